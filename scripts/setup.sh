@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the program and the tests need (when missing),
+# then configures and builds into build/. Sourced by run.sh, test.sh and bench.sh.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="${PRADOMAR_BUILD:-$ROOT/build}"
+
+PACKAGES=(cmake ninja-build ccache g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql qt6-charts-dev
+  qt6-serialport-dev qt6-translations-l10n libgl-dev
+  libxlsxwriter-dev libminizip-dev libfreexl-dev mdbtools-dev libcurl4-openssl-dev
+  libbenchmark-dev poppler-utils fonts-dejavu-core postgresql xvfb xauth)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${PRADOMAR_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+cmake --build "$BUILD" -j"$(nproc)"

@@ -1,0 +1,163 @@
+#pragma once
+// Connection to one database file (embedded back-end, SQLite) or one schema of the
+// server database (PostgreSQL). Several handles can share one physical connection:
+// the working farm's file is opened once and the shared files are attached to it, so a
+// single transaction covers all of them.
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+enum class MotorBD { SQLite, PostgreSQL };
+
+// Jet error numbers that callers test.
+namespace ErrorBD {
+constexpr int Ninguno = 0;
+constexpr int TablaYaExiste = 3010;
+constexpr int TablaErronea = 3011;     // unknown table
+constexpr int ClaveDuplicada = 3022;
+constexpr int ClaveNula = 3058;
+constexpr int CampoPequeno = 3163;     // value longer than the column
+constexpr int Bloqueado = 3260;
+constexpr int CampoNoDefinido = 3265;
+constexpr int FormatoNoReconocido = 3343; // not a database file
+constexpr int NoSePuedeAbrir = 3044;   // path or server not reachable
+constexpr int Sintaxis = 3075;
+constexpr int Desconocido = 3146;
+}  // namespace ErrorBD
+
+struct NucleoBD;
+
+// Column description used by the introspection calls.
+struct clsInfoCampo {
+    QString nombre;
+    QString tipoDeclarado;  // the back-end's declared type
+    bool esClave = false;
+};
+
+struct clsInfoIndice {
+    QString nombre;
+    QStringList campos;
+    bool unico = false;
+};
+
+class clsConexionBD {
+public:
+    clsConexionBD();
+    ~clsConexionBD();
+    clsConexionBD(const clsConexionBD&) = delete;
+    clsConexionBD& operator=(const clsConexionBD&) = delete;
+
+    // Server log-on, set before opening on the server back-end. The password is never logged.
+    QString mServidor, mUsuario, mClave;
+
+    // Opens the file `ruta` (it must exist) on a connection of its own. A path that starts with
+    // the server prefix (see fEsRutaServidor) opens the schema named after the file instead.
+    bool fAbreBD(const QString& ruta);
+    // Creates an empty database file (or server schema) and opens it.
+    bool fCreaBD(const QString& ruta);
+    // Opens this handle over the physical connection of `base`, addressing the file `ruta`;
+    // when `base`'s connection does not hold that file yet, it is attached to it.
+    bool fAbreBDSobre(const clsConexionBD& base, const QString& ruta);
+    // Attaches the file `ruta` to this connection (SQLite ATTACH; on the server, the schema)
+    // without changing what this handle addresses. Returns the alias used.
+    bool fAdjunta(const QString& ruta, QString* alias = nullptr);
+    // Detaches a file attached with fAdjunta.
+    bool fSepara(const QString& ruta);
+    bool fEstaAbierta() const;
+    void pCierraBD();
+
+    // The full path of the file this handle addresses (the "database name").
+    QString mBaseDatos() const { return m_ruta; }
+    // Schema that unqualified CREATE statements and table lookups of this handle address.
+    QString mEsquema() const { return m_esquema; }
+    MotorBD fMotor() const;
+    QSqlDatabase fBaseQt() const;
+    bool fEsPrincipal() const;  // this handle addresses the connection's main file
+
+    // Transactions (nested calls become savepoints).
+    bool fIniciaTransaccion();
+    bool fConfirmaTransaccion();
+    bool fAnulaTransaccion();
+    bool fEnTransaccion() const;
+
+    // Statements. The SQL-text forms run the text as given; the forms with a value list bind
+    // each '?' of the text to the next value.
+    bool fEjecuta(const QString& sql);
+    bool fEjecuta(const QString& sql, const QVariantList& valores);
+    void pEjecutaConEstado(const QString& sql, int& estado);
+    void pEjecutaConEstado(const QString& sql, const QVariantList& valores, int& estado);
+    bool fDameValor(const QString& sql, QString& valor);
+    bool fDameValor(const QString& sql, const QVariantList& valores, QString& valor);
+    bool fDameValorV(const QString& sql, const QVariantList& valores, QVariant& valor);
+    bool fExiste(const QString& sql, const QVariantList& valores = {});
+    // Fills matriz[row][field]; filas: in, most rows wanted (0 all); out, rows read.
+    bool fDameMatriz(const QString& sql, QVector<QVector<QVariant>>& matriz, long& filas);
+    bool fDameMatriz(const QString& sql, const QVariantList& valores,
+                     QVector<QVector<QVariant>>& matriz, long& filas);
+    // Prepares and runs a query; the caller walks it. ok tells whether it ran.
+    QSqlQuery fConsulta(const QString& sql, const QVariantList& valores, bool& ok);
+    // Rows affected by the last statement run through this handle.
+    int fFilasAfectadas() const { return m_filasAfectadas; }
+
+    // Literals for SQL text.
+    QString fFechaSQL(const QDateTime& fecha) const;
+    QString fFechaSQL(const QDate& fecha) const { return fFechaSQL(QDateTime(fecha, QTime(0, 0))); }
+    static QString fNumeroSQL(double numero);
+
+    // Last error of this handle, as a Jet number, with the back-end's own text.
+    int fUltimoError() const { return m_error; }
+    QString fUltimaDescripcion() const { return m_descripcion; }
+    void pLimpiaError();
+
+    // Introspection of the file this handle addresses; names compared without regard to case.
+    QStringList fTablas() const;
+    bool fExisteTabla(const QString& tabla) const;
+    QVector<clsInfoCampo> fCampos(const QString& tabla) const;
+    bool fExisteCampo(const QString& tabla, const QString& campo) const;
+    QVector<clsInfoIndice> fIndices(const QString& tabla) const;
+    bool fExisteIndice(const QString& tabla, const QString& indice) const;
+    // Table name as stored (its own capitals), or empty when missing.
+    QString fNombreTabla(const QString& tabla) const;
+    void pOlvidaEstructura() const;  // drop cached column lists after DDL
+
+    // SQL text with the table names of this handle's file qualified by its schema, so that a
+    // handle over an attached file reads and writes that file and not a table of the same name
+    // in the main file.
+    QString fCalifica(const QString& sql) const;
+
+    // Milliseconds a statement waits for a lock held by another connection before it
+    // reports error 3260.
+    static int sEsperaBloqueoMs;
+    // Server log-on used when a handle opens a server path and has no mUsuario/mClave of its own.
+    static QString sUsuarioServidor, sClaveServidor;
+
+    static bool fEsRutaServidor(const QString& ruta);
+    // Schema name on the server for a file name ("Fiches07.db" -> "f07", "Tablas.db" -> "tablas").
+    static QString fEsquemaDeFichero(const QString& ruta);
+
+private:
+    friend class clsTablaBD;
+    bool fPrepara(QSqlQuery& q, const QString& sql, const QVariantList& valores);
+    bool fEjecutaInterno(QSqlQuery& q, const QString& sql, const QVariantList& valores);
+    void pAnotaError(const class QSqlError& e);
+    bool fAbreFisica(const QString& ruta, bool crear);
+    QString fEsquemaConsultas() const;  // schema used to qualify names ("" when main)
+
+    std::shared_ptr<NucleoBD> m_nucleo;
+    QString m_ruta;
+    QString m_esquema;
+    int m_error = 0;
+    QString m_descripcion;
+    int m_filasAfectadas = 0;
+};
+
+// Binds one value: dates become the back-end's date form, booleans Jet's 0/-1.
+QVariant fValorParaBD(MotorBD motor, const QVariant& v);
+// Maps a back-end error onto a Jet number.
+int fNumeroErrorJet(MotorBD motor, const class QSqlError& e);

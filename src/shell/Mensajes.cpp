@@ -1,0 +1,55 @@
+#include "shell/Mensajes.h"
+
+#include "shell/Globales.h"
+
+int gBotonDialogo = 0;
+
+namespace {
+IMensajes* gMensajes = nullptr;
+}
+
+void pInstalaMensajes(IMensajes* impl) { gMensajes = impl; }
+IMensajes* fMensajesInstalados() { return gMensajes; }
+
+static int fMuestraDialogo(const clsDialogo& d) {
+    if (!gMensajes) return 0;
+    gBotonDialogo = gMensajes->fMuestra(d);
+    return gBotonDialogo;
+}
+
+int fMuestraMensaje(const QString& mensaje, const QString& titulo, int icono, const QString& texto,
+                    const QString& /*textoExtra*/, int botones, int botonDefecto) {
+    clsDialogo d;
+    d.mensaje = mensaje;
+    d.titulo = titulo;
+    d.icono = icono;
+    d.texto = texto;
+    d.botones = botones;
+    d.botonDefecto = botonDefecto;
+    return fMuestraDialogo(d);
+}
+
+int fEligeTipoListado(const QString& mensaje, const QString& titulo, int /*icono*/,
+                      const QString& texto, int botones) {
+    clsDialogo d;
+    d.mensaje = mensaje;
+    d.titulo = titulo;
+    d.texto = texto;
+    d.icono = Icono::Propio;
+    d.botones = botones;
+    d.botonesPropios = {{100, QStringLiteral("Listado Original")},
+                        {101, QStringLiteral("Listado Informativo")}};
+    d.botonDefecto = botones ? 100 : 0;
+    return fMuestraDialogo(d);
+}
+
+int fCajaMensaje(const QString& mensaje, int icono, int botones, const QString& titulo) {
+    clsDialogo d;
+    d.mensaje = mensaje;
+    d.titulo = titulo.isEmpty() ? fTituloPrograma() : titulo;
+    d.icono = icono;
+    d.botones = botones;
+    d.cajaSimple = true;
+    d.pie.clear();
+    return fMuestraDialogo(d);
+}

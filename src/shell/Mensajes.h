@@ -1,0 +1,62 @@
+#pragma once
+// Every message, warning, error and question of the program goes through one interface.
+// The program installs a dialog implementation (shell/ui/clsMensajesQt); tests install a
+// scripted one that records each dialog and answers from a queue.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// Icon codes.
+namespace Icono {
+constexpr int Aviso = 1;
+constexpr int Error = 2;
+constexpr int Informacion = 3;
+constexpr int Propio = 5;
+}  // namespace Icono
+
+// Button codes, added together.
+namespace Boton {
+constexpr int Aceptar = 1;
+constexpr int Si = 2;
+constexpr int No = 4;
+constexpr int Cancelar = 8;
+constexpr int Reintentar = 16;
+constexpr int Cerrar = 32;
+constexpr int SiNo = Si | No;
+}  // namespace Boton
+
+struct clsDialogo {
+    QString mensaje;
+    QString titulo;
+    QString texto;                      // smaller content text under the message
+    QString pie = QStringLiteral("Estelar Klimo, S.L.");
+    int icono = 0;
+    int botones = Boton::Aceptar;
+    int botonDefecto = 0;
+    QList<QPair<int, QString>> botonesPropios;  // custom buttons (id, caption)
+    bool cajaSimple = false;            // a plain message box rather than the task dialog
+};
+
+class IMensajes {
+public:
+    virtual ~IMensajes() = default;
+    // Shows the dialog modally and returns the code of the button pressed, 0 when it could not be shown.
+    virtual int fMuestra(const clsDialogo& d) = 0;
+};
+
+// Installs the implementation (not owned). Without one, every dialog answers 0.
+void pInstalaMensajes(IMensajes* impl);
+IMensajes* fMensajesInstalados();
+
+// Value of the last button pressed.
+extern int gBotonDialogo;
+
+int fMuestraMensaje(const QString& mensaje, const QString& titulo, int icono, const QString& texto,
+                    const QString& textoExtra, int botones, int botonDefecto = 0);
+// 100 "Listado Original", 101 "Listado Informativo", or a common button.
+int fEligeTipoListado(const QString& mensaje, const QString& titulo, int icono, const QString& texto,
+                      int botones = 0);
+// A plain message box with the program's title (MsgBox).
+int fCajaMensaje(const QString& mensaje, int icono = 0, int botones = Boton::Aceptar,
+                 const QString& titulo = QString());
