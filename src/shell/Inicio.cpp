@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSaveFile>
 
 #include "platform/clsConexionBD.h"
@@ -118,10 +117,21 @@ clsFormatosNumero fFormatosNumero(int decimalesPrecio, int decimalesImporte, int
 
 QString fAplicaFormato(double valor, const QString& formato) {
     const int punto = formato.indexOf(QLatin1Char('.'));
-    const int decimales = punto < 0 ? 0 : formato.size() - punto - 1;
-    QLocale es(QLocale::Spanish, QLocale::Spain);
-    es.setNumberOptions(QLocale::DefaultNumberOptions);
-    return es.toString(valor, 'f', decimales);
+    const int decimales = punto < 0 ? 0 : int(formato.size()) - punto - 1;
+    // Thousands marked with "." and the decimals after ",", as the Spanish settings write them
+    // (the toolkit's own Spanish form leaves four-digit groups unmarked).
+    QString texto = QString::number(valor, 'f', decimales);
+    const bool negativo = texto.startsWith(QLatin1Char('-'));
+    if (negativo) texto.remove(0, 1);
+    const int coma = texto.indexOf(QLatin1Char('.'));
+    QString entera = coma < 0 ? texto : texto.left(coma);
+    const QString fraccion = coma < 0 ? QString() : texto.mid(coma + 1);
+    for (int i = int(entera.size()) - 3; i > 0; i -= 3) entera.insert(i, QLatin1Char('.'));
+    QString r = entera;
+    if (!fraccion.isEmpty()) r += QLatin1Char(',') + fraccion;
+    const bool esCero = QString(r).remove(QLatin1Char('.')).remove(QLatin1Char(',')).count(QLatin1Char('0')) ==
+                        QString(r).remove(QLatin1Char('.')).remove(QLatin1Char(',')).size();
+    return negativo && !esCero ? QLatin1Char('-') + r : r;
 }
 
 QString fTextoCamino(const QString& caminoDatos) {
