@@ -56,6 +56,11 @@ MPrincipal::MPrincipal(QWidget* parent) : QMainWindow(parent) {
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
+    // Every menu of the bar fits on a screen 1024 pixels wide.
+    menuBar()->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 3px 4px; }"));
+    QFont fuenteMenu = menuBar()->font();
+    if (fuenteMenu.pointSizeF() > 8) fuenteMenu.setPointSizeF(fuenteMenu.pointSizeF() - 1);
+    menuBar()->setFont(fuenteMenu);
     pInstalaAnfitrion(this);
 }
 
@@ -427,8 +432,8 @@ void MPrincipal::pCalculaAreaTrabajo() {
 int MPrincipal::fVentanasActivas() const {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->isEnabled() && !qobject_cast<QMenu*>(w) &&
-            !w->inherits("QSplashScreen") && !(w->windowFlags() & Qt::ToolTip))
+        if (w->isVisible() && w->isEnabled() && w->windowType() != Qt::ToolTip &&
+            w->windowType() != Qt::Popup && w->windowType() != Qt::SplashScreen)
             ++n;
     for (QMdiSubWindow* s : m_area->subWindowList())
         if (s->isVisible() && s->isEnabled()) ++n;
