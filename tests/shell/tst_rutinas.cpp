@@ -6,7 +6,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
+#include "clsDatosPrueba.h"
 #include "clsMensajesGuion.h"
+#include "shell/DBAccess.h"
 #include "shell/Globales.h"
 #include "shell/Rutinas.h"
 
@@ -17,6 +21,7 @@ private:
     static QString siglo() { return QString::number(QDate::currentDate().year()).left(2); }
 
 private slots:
+    void cleanupTestCase();
     void validaFecha_data();
     void validaFecha();
     void anioCompleto_data();
@@ -39,7 +44,260 @@ private slots:
     void ultimaPalabra();
     void extraeRecurso();
     void espacioLibre();
+    void esSqlServer_data();
+    void esSqlServer();
+
+    // on a data folder of farm 07
+    void primerCodigoLibre_data();
+    void primerCodigoLibre();
+    void primerCodigoLibreTablaDesconocida();
+    void primerCodigoLibreTodosUsados();
+    void dameComunidad_data();
+    void dameComunidad();
+    void nifSoloAviso();
+    void existeFormulario();
+    void opcionesEmpresa();
+
+private:
+    // Makes the three database files with the tables these helpers read and opens farm 07.
+    bool fPreparaCarpeta();
+    std::unique_ptr<clsDatosPrueba> m_datos;
 };
+
+bool tst_rutinas::fPreparaCarpeta() {
+    if (m_datos) return true;
+    auto datos = std::make_unique<clsDatosPrueba>();
+    if (!datos->fValida() || !datos->fCreaFicheros({QStringLiteral("07")})) return false;
+    // the few tables these helpers read, as the farms, shared and farm files have them
+    QStringList empresa{QStringLiteral("Codigo TEXT"), QStringLiteral("ProcesOpci15 TEXT")};
+    for (int n = 1; n <= 18; ++n)
+        empresa << QStringLiteral("DeseaOpci%1 TEXT").arg(n) << QStringLiteral("NombreOpci%1 TEXT").arg(n);
+    const QList<QPair<QString, QStringList>> ficheros{
+        {QStringLiteral("Empresas.db"),
+         {QStringLiteral("CREATE TABLE Explotaciones (Id INTEGER PRIMARY KEY, Nombre TEXT, Comunidad TEXT)"),
+          QStringLiteral("CREATE TABLE Empresa (") + empresa.join(QStringLiteral(", ")) + QStringLiteral(")"),
+          QStringLiteral("CREATE TABLE Formulario (Codigo TEXT PRIMARY KEY, Descripcion TEXT)"),
+          QStringLiteral("INSERT INTO Formulario VALUES ('frmConsFicTratam', 'Tratamientos')")}},
+        {QStringLiteral("Tablas.db"),
+         {QStringLiteral("CREATE TABLE Razas (Codigo TEXT PRIMARY KEY, Nombre TEXT)"),
+          QStringLiteral("CREATE TABLE subGrupoGastos (Codigo TEXT, Subcodigo TEXT)")}},
+        {QStringLiteral("Fiches07.db"),
+         {QStringLiteral("CREATE TABLE Lotes (Codigo TEXT, IdExp TEXT, PRIMARY KEY (Codigo, IdExp))")}},
+    };
+    for (const auto& [fichero, sentencias] : ficheros) {
+        clsConexionBD con;
+        if (!con.fAbreBD(datos->fRuta(fichero))) return false;
+        for (const QString& sql : sentencias)
+            if (!con.fEjecuta(sql)) {
+                qWarning() << sql << con.fUltimaDescripcion();
+                return false;
+            }
+    }
+    if (!datos->fAbreSesion(QStringLiteral("07"))) return false;
+    m_datos = std::move(datos);
+    return true;
+}
+
+void tst_rutinas::cleanupTestCase() { m_datos.reset(); }
+
+void tst_rutinas::esSqlServer_data() {
+    QTest::addColumn<QString>("ruta");
+    QTest::addColumn<bool>("servidor");
+    QTest::newRow("unidad") << "C:\\" << false;
+    QTest::newRow("red") << "\\\\servidor\\recurso\\Tablas.mdb" << false;
+    QTest::newRow("carpeta") << "/home/granja/datos/Tablas.db" << false;
+    QTest::newRow("servidor") << "pgsql:host=servidor dbname=pradomar/Tablas.db" << true;
+}
+
+void tst_rutinas::esSqlServer() {
+    QFETCH(QString, ruta);
+    QFETCH(bool, servidor);
+    const QString antes = gSesion().con.rutaTablas;
+    gSesion().con.rutaTablas = ruta;
+    QCOMPARE(fEsSqlServer(), servidor);
+    gSesion().con.rutaTablas = antes;
+}
+
+void tst_rutinas::primerCodigoLibre_data() {
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<int>("longitud");
+    QTest::addColumn<bool>("porExplotacion");
+    QTest::addColumn<QStringList>("codigos");  // "code" or "code@farm" for the farm table
+    QTest::addColumn<QString>("libre");
+    QTest::newRow("hueco") << "Razas" << 3 << false << QStringList{"1", "2", "4"} << "003";
+    QTest::newRow("con ceros") << "Razas" << 3 << false << QStringList{"001", "002", "003"} << "004";
+    QTest::newRow("tabla vacia") << "Razas" << 2 << false << QStringList{} << "01";
+    QTest::newRow("sin mascara") << "RAZAS" << 0 << false << QStringList{"1"} << "2";
+    QTest::newRow("codigos no numericos o fuera de rango")
+        << "Razas" << 2 << false << QStringList{"AB", "1", "0", "99999", "-3", "2.5"} << "02";
+    QTest::newRow("subgrupos por subcodigo") << "SubGrupoGastos" << 2 << false
+                                             << QStringList{"1", "2"} << "03";
+    QTest::newRow("por explotacion") << "Lotes" << 3 << true
+                                     << QStringList{"1@07", "2@07", "3@08"} << "003";
+    QTest::newRow("otra explotacion no cuenta") << "Lotes" << 3 << true
+                                                << QStringList{"1@08", "2@08"} << "001";
+}
+
+void tst_rutinas::primerCodigoLibre() {
+    QVERIFY(fPreparaCarpeta());
+    QFETCH(QString, tabla);
+    QFETCH(int, longitud);
+    QFETCH(bool, porExplotacion);
+    QFETCH(QStringList, codigos);
+    QFETCH(QString, libre);
+    clsConexionBD& con = porExplotacion ? gConFiches() : gConTablas();
+    const QString nombre = con.fNombreTabla(tabla);
+    QVERIFY(!nombre.isEmpty());
+    QVERIFY(con.fEjecuta(QStringLiteral("DELETE FROM ") + nombre));
+    const bool subgrupos = nombre.compare(QLatin1String("subGrupoGastos"), Qt::CaseInsensitive) == 0;
+    for (const QString& c : codigos) {
+        if (porExplotacion) {
+            const QStringList partes = c.split(QLatin1Char('@'));
+            QVERIFY(con.fEjecuta(QStringLiteral("INSERT INTO Lotes (Codigo, IdExp) VALUES (?, ?)"),
+                                 {partes[0], partes[1]}));
+        } else if (subgrupos) {
+            // the main code is kept apart from the free sub-code
+            QVERIFY(con.fEjecuta(QStringLiteral("INSERT INTO subGrupoGastos (Codigo, Subcodigo) VALUES (?, ?)"),
+                                 {QStringLiteral("3"), c}));
+        } else {
+            QVERIFY(con.fEjecuta(QStringLiteral("INSERT INTO Razas (Codigo) VALUES (?)"), {c}));
+        }
+    }
+    QCOMPARE(fPrimerCodigoLibre(tabla, longitud, porExplotacion), libre);
+}
+
+void tst_rutinas::primerCodigoLibreTablaDesconocida() {
+    QVERIFY(fPreparaCarpeta());
+    QCOMPARE(fPrimerCodigoLibre(QStringLiteral("NoExiste"), 3, false), QString());
+    QCOMPARE(fPrimerCodigoLibre(QStringLiteral("Razas; DROP TABLE Razas"), 3, false), QString());
+    QVERIFY(gConTablas().fExisteTabla(QStringLiteral("Razas")));
+    // a shared table has no rows of the farm
+    QCOMPARE(fPrimerCodigoLibre(QStringLiteral("Razas"), 3, true), QString());
+}
+
+void tst_rutinas::primerCodigoLibreTodosUsados() {
+    QVERIFY(fPreparaCarpeta());
+    clsConexionBD& con = gConTablas();
+    QVERIFY(con.fEjecuta(QStringLiteral("DELETE FROM Razas")));
+    QVERIFY(con.fIniciaTransaccion());
+    for (int n = 1; n <= 9999; ++n)
+        QVERIFY(con.fEjecuta(QStringLiteral("INSERT INTO Razas (Codigo) VALUES (?)"), {QString::number(n)}));
+    QVERIFY(con.fConfirmaTransaccion());
+    QCOMPARE(fPrimerCodigoLibre(QStringLiteral("Razas"), 4, false), QString());
+    QVERIFY(con.fEjecuta(QStringLiteral("DELETE FROM Razas WHERE Codigo = ?"), {QStringLiteral("9999")}));
+    QCOMPARE(fPrimerCodigoLibre(QStringLiteral("Razas"), 4, false), QStringLiteral("9999"));
+    QVERIFY(con.fEjecuta(QStringLiteral("DELETE FROM Razas")));
+}
+
+void tst_rutinas::dameComunidad_data() {
+    QTest::addColumn<QString>("explotacion");
+    QTest::addColumn<QString>("comunidad");
+    QTest::newRow("07 es el id 7") << "07" << "1";
+    QTest::newRow("70") << "70" << "2";
+    QTest::newRow("ceros a la izquierda") << "08" << "2";
+    QTest::newRow("vacia") << "09" << "0";
+    QTest::newRow("no numerica") << "10" << "0";
+    QTest::newRow("sin fila") << "55" << "0";
+}
+
+void tst_rutinas::dameComunidad() {
+    QVERIFY(fPreparaCarpeta());
+    QFETCH(QString, explotacion);
+    QFETCH(QString, comunidad);
+    clsConexionBD& con = gConEmpresas();
+    QVERIFY(con.fEjecuta(QStringLiteral("DELETE FROM Explotaciones")));
+    const QList<QPair<int, QString>> filas{{7, "1"}, {70, "2"}, {8, "02"}, {9, ""}, {10, "X"}};
+    for (const auto& f : filas)
+        QVERIFY(con.fEjecuta(QStringLiteral("INSERT INTO Explotaciones (Id, Nombre, Comunidad) VALUES (?, ?, ?)"),
+                             {f.first, QStringLiteral("Granja"), f.second}));
+    gConfiguracion().Explotacion = explotacion;
+    const QString r = fDameComunidad();
+    gConfiguracion().Explotacion = QStringLiteral("07");
+    QCOMPARE(r, comunidad);
+}
+
+void tst_rutinas::nifSoloAviso() {
+    QVERIFY(fPreparaCarpeta());
+    clsConexionBD& con = gConEmpresas();
+    QVERIFY(con.fEjecuta(QStringLiteral("DELETE FROM Empresa")));
+    QVERIFY(con.fEjecuta(QStringLiteral("INSERT INTO Empresa (Codigo, ProcesOpci15) VALUES (?, ?)"),
+                         {QStringLiteral("07"), QStringLiteral("A6")}));
+    clsMensajesGuion mensajes;
+    mensajes.pEncola(Boton::Aceptar);
+    QString nif = QStringLiteral("12345678A");
+    bool ok = false;
+    pValidaNif(QStringLiteral("ES"), nif, ok);
+    QVERIFY(ok);  // warned and accepted
+    QCOMPARE(mensajes.textos(), QStringList{QStringLiteral("Nif incorrecto")});
+    // a correct one says nothing
+    nif = QStringLiteral("12345678Z");
+    pValidaNif(QStringLiteral("ES"), nif, ok);
+    QVERIFY(ok);
+    QCOMPARE(mensajes.dialogos().size(), 1);
+
+    // the option of another farm's company does not count
+    QVERIFY(con.fEjecuta(QStringLiteral("UPDATE Empresa SET Codigo = ?"), {QStringLiteral("08")}));
+    nif = QStringLiteral("12345678A");
+    pValidaNif(QStringLiteral("ES"), nif, ok);
+    QVERIFY(!ok);
+    QCOMPARE(mensajes.dialogos().size(), 1);
+    QVERIFY(con.fEjecuta(QStringLiteral("DELETE FROM Empresa")));
+}
+
+void tst_rutinas::existeFormulario() {
+    QVERIFY(fPreparaCarpeta());
+    QVERIFY(fExisteFormulario(QStringLiteral("frmConsFicTratam")));
+    QVERIFY(!fExisteFormulario(QStringLiteral("frmConsRecetas")));
+    QVERIFY(!fExisteFormulario(QStringLiteral("x' OR '1'='1")));
+}
+
+void tst_rutinas::opcionesEmpresa() {
+    QVERIFY(fPreparaCarpeta());
+    clsConexionBD& con = gConEmpresas();
+    QVERIFY(con.fEjecuta(QStringLiteral("DELETE FROM Empresa")));
+    QVERIFY(con.fEjecuta(
+        QStringLiteral("INSERT INTO Empresa (Codigo, DeseaOpci1, NombreOpci1, DeseaOpci7, NombreOpci7, "
+                       "DeseaOpci9, NombreOpci9, DeseaOpci12, NombreOpci12) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {QStringLiteral("07"), QStringLiteral("S"), QStringLiteral("Ruta"), QStringLiteral("S"),
+         QStringLiteral("Cuenta"), QStringLiteral("N"), QStringLiteral("Banco"), QStringLiteral("S"),
+         QStringLiteral("Zona")}));
+
+    QList<clsOpcionEmpresa> opciones;
+    QVERIFY(fDameOpcionesEmpresa(QStringLiteral("Prov"), opciones));
+    QCOMPARE(opciones.size(), 6);
+    QVERIFY(opciones[0].visible);
+    QCOMPARE(opciones[0].nombre, QStringLiteral("Cuenta"));
+    QVERIFY(!opciones[2].visible);
+    QVERIFY(opciones[5].visible);
+    QCOMPARE(opciones[5].nombre, QStringLiteral("Zona"));
+    QVERIFY(!fDameOpcionesEmpresa(QStringLiteral("Otro"), opciones));
+
+    // on a form: labels from index 2, fields from index 0
+    QObject forma;
+    QList<QObject*> etiquetas, campos;
+    for (int i = 0; i < 8; ++i) {
+        auto* e = new QObject(&forma);
+        e->setProperty("visible", false);
+        etiquetas << e;
+        auto* c = new QObject(&forma);
+        c->setProperty("visible", false);
+        campos << c;
+    }
+    pMuestraOpcionesEmpresa(QStringLiteral("Prov"), etiquetas, campos, 2, 0);
+    const QList<bool> vistas{false, false, true, false, false, false, false, true};
+    for (int i = 0; i < 8; ++i) QCOMPARE(etiquetas[i]->property("visible").toBool(), vistas[i]);
+    QCOMPARE(etiquetas[2]->property("text").toString(), QStringLiteral("Cuenta"));
+    QCOMPARE(etiquetas[7]->property("text").toString(), QStringLiteral("Zona"));
+    QVERIFY(campos[0]->property("visible").toBool());
+    QVERIFY(!campos[1]->property("visible").toBool());
+    QVERIFY(campos[5]->property("visible").toBool());
+
+    // another farm has no company row: nothing is shown
+    gConfiguracion().Explotacion = QStringLiteral("08");
+    QVERIFY(!fDameOpcionesEmpresa(QStringLiteral("Clie"), opciones));
+    gConfiguracion().Explotacion = QStringLiteral("07");
+    QVERIFY(con.fEjecuta(QStringLiteral("DELETE FROM Empresa")));
+}
 
 void tst_rutinas::validaFecha_data() {
     QTest::addColumn<QString>("tecleado");
