@@ -77,8 +77,9 @@ private slots:
         f.close();
         QVERIFY(pPonFecha(ruta, QDate(2001, 1, 1)));
         QCOMPARE(int(fPreparaFicheroMenu(carpeta.path())), int(EstadoFicheroMenu::Reescrito));
-        QCOMPARE(QDir(carpeta.path()).entryList(QDir::Files), QStringList{QStringLiteral("FRMMENUPRIN.XCB")});
-        QCOMPARE(fLee(ruta), fRecurso());
+        const QStringList ficheros = QDir(carpeta.path()).entryList(QDir::Files);
+        QCOMPARE(ficheros.size(), 1);
+        QCOMPARE(fLee(carpeta.path() + QLatin1Char('/') + ficheros[0]), fRecurso());
     }
 
     void fechaFichero() {

@@ -89,12 +89,6 @@ class tst_Principal : public QObject {
             m_abiertaAlActualizar = gConFiches().fEstaAbierta() && gConTablas().fEstaAbierta() &&
                                     gConEmpresas().fEstaAbierta();
         };
-        gEnganches().fDameComunidad = [] {
-            QString v;
-            gConEmpresas().fDameValor(QStringLiteral("Select Comunidad from Explotaciones where Id = ?"),
-                                      {gConfiguracion().Explotacion.toInt()}, v);
-            return v;
-        };
     }
 
     // A main window loaded on a new program folder.

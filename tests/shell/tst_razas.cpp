@@ -57,6 +57,8 @@ private slots:
         gSesion().con.tablas = tablas;
     }
 
+    void cleanupTestCase() { gSesion().con = clsConexionesExplotacion(); }
+
     void importa() {
         QVERIFY(gConTablas().fEjecuta(QStringLiteral("Delete from Razas")));
         QVERIFY(gConTablas().fEjecuta(

@@ -31,6 +31,7 @@
 #include "shell/Globales.h"
 #include "shell/Inicio.h"
 #include "shell/Mensajes.h"
+#include "shell/Rutinas.h"
 #include "shell/tConfiguracion.h"
 #include "shell/ui/frmBack.h"
 #include "shell/ui/frmRegenFinal.h"
@@ -244,9 +245,7 @@ void MPrincipal::Display() {
 
 void MPrincipal::pMuestraFondo() {
     if (!m_fondo) m_fondo = new frmBack(m_area->viewport());
-    QString region;
-    if (gEnganches().fDameComunidad) region = gEnganches().fDameComunidad();
-    m_fondo->pCarga(region);
+    m_fondo->pCarga(fDameComunidad());
     m_fondo->pAcomoda();
     m_fondo->show();
     m_fondo->lower();
@@ -388,9 +387,7 @@ void MPrincipal::pConstruyeEstado() {
     p1->setStyleSheet(QStringLiteral("color: rgb(64,100,176); font-weight: bold;"));
     QLabel* p2 = panel(2, QString(), 0);
     p2->setStyleSheet(QStringLiteral("background: rgb(245,245,245); padding: 0 6px;"));
-    QString region;
-    if (gEnganches().fDameComunidad) region = gEnganches().fDameComunidad();
-    pMuestraComunidad(region);
+    pMuestraComunidad(fDameComunidad());
     barra->show();
 }
 
