@@ -9,6 +9,7 @@
 
 #include "clsMensajesGuion.h"
 #include "shell/Globales.h"
+#include "shell/Idioma.h"
 #include "shell/Inicio.h"
 #include "shell/clsDisenoMenu.h"
 #include "shell/clsPeriodosConta.h"
@@ -225,6 +226,17 @@ private slots:
         QTEST(icono, "icono");
         QCOMPARE(fTextoCamino(QStringLiteral("  /home/ana/bdatos  ")),
                  QStringLiteral("Camino...: /HOME/ANA/BDATOS"));
+    }
+
+    void idioma() {
+        pIdiomaEspanol();
+        QCOMPARE(QLocale().language(), QLocale::Spanish);
+        QCOMPARE(QLocale().territory(), QLocale::Spain);
+        QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+        // The toolkit's own texts in Spanish.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+        QCOMPARE(fCreaIdLocal(fCreaIdIdioma(10, 10), 0), 0x280A);
+        QCOMPARE(fCreaIdLocal(fCreaIdIdioma(9, 1), 0), 0x0409);
     }
 
     void ficheroTurno() {

@@ -27,7 +27,7 @@
 #include "shell/clsRegistroVentanas.h"
 #include "shell/tConfiguracion.h"
 #include "shell/ui/MPrincipal.h"
-#include "shell/ui/VentanasShell.h"
+#include "shell/ui/Subsistemas.h"
 #include "shell/ui/frmAcercaDe.h"
 #include "shell/ui/frmBack.h"
 #include "shell/ui/frmRegenFinal.h"

@@ -1,4 +1,4 @@
-#include "shell/ui/VentanasShell.h"
+#include "shell/ui/Subsistemas.h"
 
 #include "shell/clsRegistroVentanas.h"
 #include "shell/ui/frmAcercaDe.h"
@@ -7,4 +7,8 @@ void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
         return static_cast<QObject*>(new frmAcercaDe);
     });
+}
+
+void pRegistraSubsistemas() {
+    pRegistraVentanasShell();
 }
