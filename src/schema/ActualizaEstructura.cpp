@@ -41,12 +41,7 @@ void pAMemo(char fichero, const QString& tabla, const QString& columna) {
 // 1. On the embedded back-end every history line carries the working farm's code.
 void pPaso01() {
     const clsConexionesEsquema& c = fConexionesEsquema();
-    if (!c.esAccess || !fExiste(Fichero::Explotacion, QStringLiteral("HistGana")) ||
-        !fExisteColumnaBD(*F(), QStringLiteral("HistGana"), QStringLiteral("IdExp")))
-        return;
-    fEjecutaEsquema(*F(), QStringLiteral("UPDATE %1 SET IdExp = ? WHERE IdExp IS NULL OR IdExp <> ?")
-                              .arg(fTablaCalificada(*F(), QStringLiteral("HistGana"))),
-                    {c.codigoExplotacion, c.codigoExplotacion});
+    if (c.esAccess && F()) fFijaCodigoExplotacion(*F(), QStringLiteral("HistGana"), c.codigoExplotacion);
 }
 
 // 12. Exit weights.

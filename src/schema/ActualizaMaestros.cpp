@@ -93,10 +93,7 @@ void pActualizaEstructuraMaestros() {
     pCreaTipoCanal();
     // 12. On the embedded back-end every census row carries the working farm's code.
     const clsConexionesEsquema& c = fConexionesEsquema();
-    if (c.esAccess && F() && fExisteTablaBD(*F(), S("Ganado")) && fExisteColumnaBD(*F(), S("Ganado"), S("IdExp")))
-        fEjecutaEsquema(*F(), S("UPDATE %1 SET IdExp = ? WHERE IdExp IS NULL OR IdExp <> ?")
-                                  .arg(fTablaCalificada(*F(), S("Ganado"))),
-                        {c.codigoExplotacion, c.codigoExplotacion});
+    if (c.esAccess && F()) fFijaCodigoExplotacion(*F(), S("Ganado"), c.codigoExplotacion);
     pActualizaEmpresas();
 }
 

@@ -667,3 +667,13 @@ bool fAnadeColumnasEn(char fichero, const QString& tabla, const QVector<clsColum
     if (!con || !fExisteTablaBD(*con, tabla)) return false;
     return fAnadeColumnas(*con, tabla, columnas, despues);
 }
+
+bool fFijaCodigoExplotacion(clsConexionBD& con, const QString& tabla, const QString& codigo) {
+    if (!fExisteTablaBD(con, tabla) || !fExisteColumnaBD(con, tabla, QStringLiteral("IdExp"))) return false;
+    const QString q = fTablaCalificada(con, tabla);
+    const QString distinta = QStringLiteral(" WHERE IdExp IS NULL OR IdExp <> ?");
+    if (!con.fExiste(QStringLiteral("SELECT 1 FROM ") + q + distinta + QStringLiteral(" LIMIT 1"), {codigo}))
+        return true;
+    return fEjecutaEsquema(con, QStringLiteral("UPDATE ") + q + QStringLiteral(" SET IdExp = ?") + distinta,
+                           {codigo, codigo});
+}

@@ -105,5 +105,8 @@ bool fFaltaColumna(char fichero, const QString& tabla, const QString& columna);
 // fAnadeColumnas on the connection of a file letter; a missing table: nothing, false.
 bool fAnadeColumnasEn(char fichero, const QString& tabla, const QVector<clsColumnaDecl>& columnas,
                       const QStringList& despues = {});
+// Gives every row of the table the farm code in IdExp. The rows are looked at first, so a table
+// whose rows all carry the code is only read.
+bool fFijaCodigoExplotacion(clsConexionBD& con, const QString& tabla, const QString& codigo);
 // Columns of a declared table, by name, for adding them to another table of the same line.
 QVector<clsColumnaDecl> fColumnasDeclaradas(const QString& tabla, const QStringList& columnas);
