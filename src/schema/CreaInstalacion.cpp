@@ -9,6 +9,8 @@
 #include "platform/clsConexionBD.h"
 #include "schema/ActualizaEstructura.h"
 #include "schema/OperacionesEsquema.h"
+#include "shell/DBAccess.h"
+#include "shell/Globales.h"
 #include "shell/Mensajes.h"
 
 namespace {
@@ -56,16 +58,14 @@ bool clsFicherosExplotacion::fAbre(const QString& carpeta, const QString& cod) {
     if (!fCodigoValido(cod)) return false;
     codigo = cod;
     carpetaDatos = carpeta.trimmed();
-    rutaFiches = fRutaDatos(carpetaDatos, fNombreFicheroExplotacion(codigo));
-    fiches = std::make_shared<clsConexionBD>();
-    fiches2 = std::make_shared<clsConexionBD>();
-    tablas = std::make_shared<clsConexionBD>();
-    empresas = std::make_shared<clsConexionBD>();
-    const bool ok = fiches->fAbreBD(rutaFiches) && fiches2->fAbreBDSobre(*fiches, rutaFiches) &&
-                    tablas->fAbreBDSobre(*fiches, fRutaDatos(carpetaDatos, S("Tablas.db"))) &&
-                    empresas->fAbreBDSobre(*fiches, fRutaDatos(carpetaDatos, S("Empresas.db")));
-    if (!ok) pCierra();
-    return ok;
+    clsConexionesExplotacion con;
+    if (!fAbreConexionesExplotacion(carpetaDatos, codigo, con)) return false;
+    fiches = con.fiches;
+    fiches2 = con.fiches2;
+    tablas = con.tablas;
+    empresas = con.empresas;
+    rutaFiches = con.rutaFiches;
+    return true;
 }
 
 void clsFicherosExplotacion::pCierra() {
