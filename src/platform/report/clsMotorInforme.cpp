@@ -53,11 +53,22 @@ QDateTime fFechaISO(const QString& s) {
     return QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+// Spanish number text: "." between thousands, "," before the decimals.
+QString fNumeroEs(double d, int decimales, bool miles) {
+    QString t = QString::number(std::fabs(d), 'f', decimales);
+    QString entera = t.section(QLatin1Char('.'), 0, 0);
+    const QString frac = decimales > 0 ? t.section(QLatin1Char('.'), 1) : QString();
+    if (miles)
+        for (int i = int(entera.size()) - 3; i > 0; i -= 3) entera.insert(i, QLatin1Char('.'));
+    QString r = frac.isEmpty() ? entera : entera + QLatin1Char(',') + frac;
+    if (d < 0 && std::round(std::fabs(d) * std::pow(10.0, decimales)) != 0) r.prepend(QLatin1Char('-'));
+    return r;
+}
+
 }  // namespace
 
 QString clsMotorInforme::fFormatea(const QVariant& v, const QString& formato) {
     if (v.isNull()) return QString();
-    static const QLocale es(QLocale::Spanish, QLocale::Spain);
     const bool fmtFecha = formato.contains(QLatin1Char('d')) || formato.contains(QLatin1Char('y'));
     QVariant x = v;
     if (x.typeId() == QMetaType::QString && fEsFechaISO(x.toString())) {
@@ -75,7 +86,7 @@ QString clsMotorInforme::fFormatea(const QVariant& v, const QString& formato) {
         if (!numero) return x.toString();
         const double d = x.toDouble();
         if (d == std::floor(d) && std::fabs(d) < 1e15) return QString::number(qint64(d));
-        return es.toString(d, 'f', 2);
+        return fNumeroEs(d, 2, true);
     }
     if (!numero) {
         bool ok = false;
@@ -93,16 +104,12 @@ QString clsMotorInforme::fFormatea(const QVariant& v, const QString& formato) {
             ++decimales;
     const int ceros = int(entera.count(QLatin1Char('0')));
     const double d = x.toDouble();
-    QString t;
-    if (entera.contains(QLatin1Char(','))) {
-        t = es.toString(d, 'f', decimales);
-    } else {
-        t = QString::number(std::fabs(d), 'f', decimales);
-        if (decimales > 0) t.replace(QLatin1Char('.'), es.decimalPoint());
-        const int largoEntero = decimales > 0 ? int(t.indexOf(es.decimalPoint())) : int(t.size());
-        if (largoEntero < ceros) t = QString(ceros - largoEntero, QLatin1Char('0')) + t;
-        if (d < 0 && std::round(std::fabs(d) * std::pow(10.0, decimales)) != 0) t = QLatin1Char('-') + t;
-    }
+    QString t = fNumeroEs(d, decimales, entera.contains(QLatin1Char(',')));
+    const bool negativo = t.startsWith(QLatin1Char('-'));
+    if (negativo) t.remove(0, 1);
+    const int largoEntero = int(t.indexOf(QLatin1Char(','))) < 0 ? int(t.size()) : int(t.indexOf(QLatin1Char(',')));
+    if (largoEntero < ceros) t.prepend(QString(ceros - largoEntero, QLatin1Char('0')));
+    if (negativo) t.prepend(QLatin1Char('-'));
     return t;
 }
 
