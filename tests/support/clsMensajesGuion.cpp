@@ -1,0 +1,30 @@
+#include "clsMensajesGuion.h"
+
+#include <QTest>
+
+clsMensajesGuion::clsMensajesGuion() : m_anterior(fMensajesInstalados()) { pInstalaMensajes(this); }
+
+clsMensajesGuion::~clsMensajesGuion() { pInstalaMensajes(m_anterior); }
+
+void clsMensajesGuion::pEncola(int respuesta) { m_cola.append(respuesta); }
+
+void clsMensajesGuion::pEncolaVarias(int veces, int respuesta) {
+    for (int i = 0; i < veces; ++i) m_cola.append(respuesta);
+}
+
+int clsMensajesGuion::fMuestra(const clsDialogo& d) {
+    m_dialogos.append(d);
+    if (!m_cola.isEmpty()) return m_cola.takeFirst();
+    if (m_haySiempre) return m_siempre;
+    const QByteArray aviso = QStringLiteral("unexpected dialog: [%1] %2 / %3")
+                                 .arg(d.titulo, d.mensaje, d.texto)
+                                 .toUtf8();
+    QTest::qFail(aviso.constData(), __FILE__, __LINE__);
+    return 0;
+}
+
+QStringList clsMensajesGuion::textos() const {
+    QStringList r;
+    for (const auto& d : m_dialogos) r << d.mensaje;
+    return r;
+}
