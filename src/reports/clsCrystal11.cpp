@@ -39,7 +39,11 @@ bool clsCrystal11::fFalla(const QString& error) const {
     return false;
 }
 
+static void pIniciaRecursosInformes() { Q_INIT_RESOURCE(report); }
+
 QString clsCrystal11::fRutaPlantilla(const QString& listado) {
+    static const bool iniciados = (pIniciaRecursosInformes(), true);
+    Q_UNUSED(iniciados);
     QString ruta = listado.trimmed();
     ruta.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (ruta.isEmpty()) return QString();
