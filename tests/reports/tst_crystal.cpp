@@ -2,6 +2,7 @@
 // read back, parameter defaults, sort fields, exports, printing, the printer file, the logo,
 // template overrides and the errors it shows.
 
+#include <QApplication>
 #include <QImage>
 #include <QProcess>
 #include <QtTest>
@@ -57,6 +58,9 @@ public:
 
 class tst_crystal : public QObject {
     Q_OBJECT
+public:
+    explicit tst_crystal(MotorBD motor) : m_motor(motor) {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -72,8 +76,10 @@ private slots:
     void ficheroDeImpresoras();
     void logotipo();
     void plantillaPropiaYSubinformes();
+    void condicionSQLSoloEnServidor();
 
 private:
+    MotorBD m_motor;
     QString fListado(const QString& nombre) const {
         return fCarpetaPrograma() + QStringLiteral("\\") + nombre + QStringLiteral(".RPT");
     }
@@ -83,7 +89,7 @@ private:
 };
 
 void tst_crystal::initTestCase() {
-    m_datos = std::make_unique<clsDatosPrueba>();
+    m_datos = std::make_unique<clsDatosPrueba>(m_motor);
     QVERIFY2(m_datos->fValida(), qPrintable(m_datos->fError()));
     qputenv("PRADOMAR_HOME", m_datos->fCarpetaPrograma().toUtf8());
     QVERIFY2(m_datos->fCreaFicheros({QStringLiteral("07")}), qPrintable(m_datos->fError()));
@@ -401,5 +407,28 @@ void tst_crystal::plantillaPropiaYSubinformes() {
     QFile::remove(f.fileName());
 }
 
-QTEST_MAIN(tst_crystal)
+void tst_crystal::condicionSQLSoloEnServidor() {
+    clsCrystal11 cr;
+    QCOMPARE(cr.fModoServidor(), m_motor == MotorBD::PostgreSQL);
+    cr.mListado = fListado(QStringLiteral("LRazas"));
+    cr.mCriteFec = QStringLiteral(" And Razas.Codigo >= '03'");
+    QVERIFY(cr.fnCRView({}, {}));
+    const QString t = m_pres.ultimo->documento.fTextoPaginas().join(QLatin1Char('\n'));
+    QVERIFY(t.contains(QStringLiteral("CHAROLES")));
+    QCOMPARE(t.contains(QStringLiteral("RETINTA")), !cr.fModoServidor());
+}
+
+// Every case on the embedded back-end, and again on the server when one is configured.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    tst_crystal embebido(MotorBD::SQLite);
+    int r = QTest::qExec(&embebido, argc, argv);
+    if (clsDatosPrueba::fHayServidor()) {
+        tst_crystal servidor(MotorBD::PostgreSQL);
+        r |= QTest::qExec(&servidor, argc, argv);
+    } else {
+        qInfo("PRADOMAR_TEST_PG not set: the server back-end run is skipped");
+    }
+    return r;
+}
 #include "tst_crystal.moc"
