@@ -27,6 +27,8 @@ constexpr int Bloqueado = 3260;
 constexpr int CampoNoDefinido = 3265;
 constexpr int FormatoNoReconocido = 3343; // not a database file
 constexpr int NoSePuedeAbrir = 3044;   // path or server not reachable
+constexpr int SoloLectura = 3051;      // file or folder is read-only
+constexpr int RegistroBorrado = 3167;  // the row is no longer there
 constexpr int Sintaxis = 3075;
 constexpr int Desconocido = 3146;
 }  // namespace ErrorBD

@@ -1,0 +1,868 @@
+#include "platform/clsConexionBD.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include "platform/TiposBD.h"
+
+int clsConexionBD::sEsperaBloqueoMs = 5000;
+QString clsConexionBD::sUsuarioServidor;
+QString clsConexionBD::sClaveServidor;
+
+static const QString kPrefijoServidor = QStringLiteral("pgsql:");
+
+// One physical connection, shared by the handles that address its files.
+struct NucleoBD {
+    QString nombreQt;
+    MotorBD motor = MotorBD::SQLite;
+    QString rutaPrincipal;
+    QString esquemaPrincipal;              // "main" on SQLite, the farm schema on the server
+    QList<QPair<QString, QString>> adjuntos;  // (path, alias) in attach order
+    int profundidad = 0;
+    mutable QHash<QString, QVector<clsInfoCampo>> campos;  // "alias.table" lower -> columns
+
+    QSqlDatabase db() const { return QSqlDatabase::database(nombreQt, false); }
+
+    ~NucleoBD() {
+        {
+            QSqlDatabase d = db();
+            if (d.isOpen()) {
+                if (profundidad > 0) d.rollback();
+                d.close();
+            }
+        }
+        QSqlDatabase::removeDatabase(nombreQt);
+    }
+
+    QString aliasDe(const QString& ruta) const {
+        for (const auto& a : adjuntos)
+            if (a.first.compare(ruta, Qt::CaseInsensitive) == 0) return a.second;
+        return {};
+    }
+
+    void ponSearchPath() {
+        if (motor != MotorBD::PostgreSQL) return;
+        QStringList esquemas{esquemaPrincipal};
+        for (const auto& a : adjuntos) esquemas << a.second;
+        esquemas << QStringLiteral("public");
+        QSqlQuery q(db());
+        q.exec(QStringLiteral("SET search_path TO ") + esquemas.join(QLatin1Char(',')));
+    }
+};
+
+namespace {
+
+QAtomicInt gSecuencia(0);
+
+QString fRutaNormalizada(const QString& ruta) {
+    if (clsConexionBD::fEsRutaServidor(ruta)) return ruta;
+    return QFileInfo(ruta).absoluteFilePath();
+}
+
+// Splits "pgsql:<conninfo>/<File>" into the connection information and the file name.
+void pPartesServidor(const QString& ruta, QString& conninfo, QString& fichero) {
+    QString resto = ruta.mid(kPrefijoServidor.size());
+    const int barra = resto.lastIndexOf(QLatin1Char('/'));
+    if (barra < 0) {
+        conninfo = resto;
+        fichero.clear();
+    } else {
+        conninfo = resto.left(barra);
+        fichero = resto.mid(barra + 1);
+    }
+}
+
+bool fEsIdentInicio(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
+bool fEsIdent(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+
+}  // namespace
+
+bool clsConexionBD::fEsRutaServidor(const QString& ruta) {
+    return ruta.startsWith(kPrefijoServidor, Qt::CaseInsensitive);
+}
+
+QString clsConexionBD::fEsquemaDeFichero(const QString& ruta) {
+    QString base = QFileInfo(ruta).completeBaseName();
+    if (fEsRutaServidor(ruta)) {
+        QString c, f;
+        pPartesServidor(ruta, c, f);
+        base = QFileInfo(f).completeBaseName();
+    }
+    base = base.toLower();
+    if (base.startsWith(QLatin1String("fiches")) && base.size() > 6) return QLatin1Char('f') + base.mid(6);
+    QString limpio;
+    for (QChar c : base) limpio += fEsIdent(c) ? c : QLatin1Char('_');
+    if (limpio.isEmpty() || limpio == QLatin1String("main") || limpio == QLatin1String("temp"))
+        limpio = QStringLiteral("bd_") + limpio;
+    if (limpio.at(0).isDigit()) limpio.prepend(QLatin1Char('b'));
+    return limpio;
+}
+
+clsConexionBD::clsConexionBD() = default;
+clsConexionBD::~clsConexionBD() = default;
+
+MotorBD clsConexionBD::fMotor() const { return m_nucleo ? m_nucleo->motor : MotorBD::SQLite; }
+
+QSqlDatabase clsConexionBD::fBaseQt() const { return m_nucleo ? m_nucleo->db() : QSqlDatabase(); }
+
+bool clsConexionBD::fEsPrincipal() const {
+    return m_nucleo && m_esquema == m_nucleo->esquemaPrincipal;
+}
+
+bool clsConexionBD::fEstaAbierta() const { return m_nucleo && m_nucleo->db().isOpen(); }
+
+void clsConexionBD::pCierraBD() {
+    m_nucleo.reset();
+    m_ruta.clear();
+    m_esquema.clear();
+}
+
+void clsConexionBD::pLimpiaError() {
+    m_error = 0;
+    m_descripcion.clear();
+}
+
+bool clsConexionBD::fAbreBD(const QString& ruta) { return fAbreFisica(ruta, false); }
+bool clsConexionBD::fCreaBD(const QString& ruta) { return fAbreFisica(ruta, true); }
+
+bool clsConexionBD::fAbreFisica(const QString& rutaDada, bool crear) {
+    pCierraBD();
+    pLimpiaError();
+    const QString ruta = fRutaNormalizada(rutaDada);
+    auto nucleo = std::make_shared<NucleoBD>();
+    nucleo->nombreQt = QStringLiteral("pradomar_%1").arg(gSecuencia.fetchAndAddRelaxed(1));
+    nucleo->rutaPrincipal = ruta;
+
+    if (fEsRutaServidor(ruta)) {
+        nucleo->motor = MotorBD::PostgreSQL;
+        QString conninfo, fichero;
+        pPartesServidor(ruta, conninfo, fichero);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nucleo->nombreQt);
+        QStringList opciones;
+        const auto pares = conninfo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString& par : pares) {
+            const int igual = par.indexOf(QLatin1Char('='));
+            if (igual < 0) continue;
+            const QString clave = par.left(igual).trimmed().toLower();
+            const QString valor = par.mid(igual + 1).trimmed();
+            if (clave == QLatin1String("host")) db.setHostName(valor);
+            else if (clave == QLatin1String("port")) db.setPort(valor.toInt());
+            else if (clave == QLatin1String("dbname")) db.setDatabaseName(valor);
+            else if (clave == QLatin1String("user")) db.setUserName(valor);
+            else if (clave != QLatin1String("password")) opciones << clave + QLatin1Char('=') + valor;
+        }
+        if (!mServidor.isEmpty()) db.setHostName(mServidor);
+        const QString usuario = !mUsuario.isEmpty() ? mUsuario : sUsuarioServidor;
+        if (!usuario.isEmpty()) db.setUserName(usuario);
+        const QString clave = !mClave.isEmpty() ? mClave : sClaveServidor;
+        if (!clave.isEmpty()) db.setPassword(clave);
+        if (!opciones.isEmpty()) db.setConnectOptions(opciones.join(QLatin1Char(';')));
+        if (!db.open()) {
+            pAnotaError(db.lastError());
+            if (m_error == ErrorBD::Desconocido) m_error = ErrorBD::NoSePuedeAbrir;
+            return false;
+        }
+        nucleo->esquemaPrincipal = fEsquemaDeFichero(ruta);
+        QSqlQuery q(db);
+        if (crear) {
+            q.exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext WITH SCHEMA public"));
+            if (!q.exec(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + nucleo->esquemaPrincipal)) {
+                pAnotaError(q.lastError());
+                return false;
+            }
+        } else {
+            q.prepare(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"));
+            q.addBindValue(nucleo->esquemaPrincipal);
+            if (!q.exec() || !q.next()) {
+                m_error = ErrorBD::NoSePuedeAbrir;
+                m_descripcion = QStringLiteral("No existe la base de datos ") + nucleo->esquemaPrincipal;
+                return false;
+            }
+        }
+        q.exec(QStringLiteral("SET lock_timeout = %1").arg(qMax(1, sEsperaBloqueoMs)));
+        q.exec(QStringLiteral("SET client_min_messages = warning"));
+        nucleo->ponSearchPath();
+    } else {
+        nucleo->motor = MotorBD::SQLite;
+        const QFileInfo info(ruta);
+        if (!crear && !info.isFile()) {
+            m_error = ErrorBD::NoSePuedeAbrir;
+            m_descripcion = QStringLiteral("No se encuentra el fichero ") + ruta;
+            return false;
+        }
+        if (crear && info.exists() && !info.isFile()) {
+            m_error = ErrorBD::NoSePuedeAbrir;
+            m_descripcion = QStringLiteral("No es un fichero: ") + ruta;
+            return false;
+        }
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nucleo->nombreQt);
+        db.setDatabaseName(ruta);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(qMax(0, sEsperaBloqueoMs)));
+        if (!db.open()) {
+            pAnotaError(db.lastError());
+            if (m_error == ErrorBD::Desconocido) m_error = ErrorBD::NoSePuedeAbrir;
+            return false;
+        }
+        QSqlQuery q(db);
+        // Reading the catalogue tells a database from any other file before anything is written.
+        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+            pAnotaError(q.lastError());
+            q = QSqlQuery();
+            db.close();
+            return false;
+        }
+        q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        nucleo->esquemaPrincipal = QStringLiteral("main");
+    }
+    m_nucleo = nucleo;
+    m_ruta = ruta;
+    m_esquema = nucleo->esquemaPrincipal;
+    return true;
+}
+
+bool clsConexionBD::fAdjunta(const QString& rutaDada, QString* aliasSalida) {
+    pLimpiaError();
+    if (!m_nucleo) {
+        m_error = ErrorBD::NoSePuedeAbrir;
+        return false;
+    }
+    const QString ruta = fRutaNormalizada(rutaDada);
+    if (ruta.compare(m_nucleo->rutaPrincipal, Qt::CaseInsensitive) == 0) {
+        if (aliasSalida) *aliasSalida = m_nucleo->esquemaPrincipal;
+        return true;
+    }
+    QString alias = m_nucleo->aliasDe(ruta);
+    if (!alias.isEmpty()) {
+        if (aliasSalida) *aliasSalida = alias;
+        return true;
+    }
+    alias = fEsquemaDeFichero(ruta);
+    // two files of the same name in different folders get different aliases
+    QString candidato = alias;
+    for (int n = 2;; ++n) {
+        bool usado = candidato == m_nucleo->esquemaPrincipal;
+        for (const auto& a : m_nucleo->adjuntos) usado = usado || a.second == candidato;
+        if (!usado) break;
+        candidato = alias + QStringLiteral("_%1").arg(n);
+    }
+    alias = candidato;
+    QSqlDatabase db = m_nucleo->db();
+    QSqlQuery q(db);
+    if (m_nucleo->motor == MotorBD::SQLite) {
+        if (!QFileInfo(ruta).isFile()) {
+            m_error = ErrorBD::NoSePuedeAbrir;
+            m_descripcion = QStringLiteral("No se encuentra el fichero ") + ruta;
+            return false;
+        }
+        q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + alias);
+        q.addBindValue(ruta);
+        if (!q.exec()) {
+            pAnotaError(q.lastError());
+            return false;
+        }
+        if (!q.exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(alias))) {
+            pAnotaError(q.lastError());
+            q.exec(QStringLiteral("DETACH DATABASE ") + alias);
+            return false;
+        }
+        q.exec(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(alias));
+    } else {
+        QString c, f;
+        pPartesServidor(ruta, c, f);
+        alias = fEsquemaDeFichero(ruta);
+        q.prepare(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = ?"));
+        q.addBindValue(alias);
+        if (!q.exec() || !q.next()) {
+            m_error = ErrorBD::NoSePuedeAbrir;
+            m_descripcion = QStringLiteral("No existe la base de datos ") + alias;
+            return false;
+        }
+    }
+    m_nucleo->adjuntos.append({ruta, alias});
+    m_nucleo->ponSearchPath();
+    if (aliasSalida) *aliasSalida = alias;
+    return true;
+}
+
+bool clsConexionBD::fSepara(const QString& rutaDada) {
+    if (!m_nucleo) return false;
+    const QString ruta = fRutaNormalizada(rutaDada);
+    const QString alias = m_nucleo->aliasDe(ruta);
+    if (alias.isEmpty()) return false;
+    if (m_nucleo->motor == MotorBD::SQLite) {
+        QSqlQuery q(m_nucleo->db());
+        if (!q.exec(QStringLiteral("DETACH DATABASE ") + alias)) {
+            pAnotaError(q.lastError());
+            return false;
+        }
+    }
+    for (int i = 0; i < m_nucleo->adjuntos.size(); ++i)
+        if (m_nucleo->adjuntos[i].second == alias) m_nucleo->adjuntos.removeAt(i--);
+    m_nucleo->ponSearchPath();
+    pOlvidaEstructura();
+    return true;
+}
+
+bool clsConexionBD::fAbreBDSobre(const clsConexionBD& base, const QString& rutaDada) {
+    pLimpiaError();
+    if (!base.m_nucleo) {
+        m_error = ErrorBD::NoSePuedeAbrir;
+        return false;
+    }
+    const QString ruta = fRutaNormalizada(rutaDada);
+    QString alias;
+    // attach through a temporary handle on the same connection
+    clsConexionBD temporal;
+    temporal.m_nucleo = base.m_nucleo;
+    if (!temporal.fAdjunta(ruta, &alias)) {
+        m_error = temporal.m_error;
+        m_descripcion = temporal.m_descripcion;
+        return false;
+    }
+    m_nucleo = base.m_nucleo;
+    m_ruta = ruta;
+    m_esquema = alias;
+    return true;
+}
+
+// ---------------------------------------------------------------- transactions
+
+bool clsConexionBD::fIniciaTransaccion() {
+    if (!fEstaAbierta()) return false;
+    QSqlDatabase db = m_nucleo->db();
+    if (m_nucleo->profundidad == 0) {
+        if (!db.transaction()) {
+            pAnotaError(db.lastError());
+            return false;
+        }
+    } else {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SAVEPOINT sp%1").arg(m_nucleo->profundidad))) {
+            pAnotaError(q.lastError());
+            return false;
+        }
+    }
+    ++m_nucleo->profundidad;
+    return true;
+}
+
+bool clsConexionBD::fConfirmaTransaccion() {
+    if (!fEstaAbierta() || m_nucleo->profundidad == 0) return false;
+    QSqlDatabase db = m_nucleo->db();
+    if (m_nucleo->profundidad > 1) {
+        QSqlQuery q(db);
+        const bool ok = q.exec(QStringLiteral("RELEASE SAVEPOINT sp%1").arg(m_nucleo->profundidad - 1));
+        if (!ok) pAnotaError(q.lastError());
+        --m_nucleo->profundidad;
+        return ok;
+    }
+    if (!db.commit()) {
+        // A commit that cannot take its lock must not pass for done: undo the whole work.
+        pAnotaError(db.lastError());
+        db.rollback();
+        m_nucleo->profundidad = 0;
+        return false;
+    }
+    m_nucleo->profundidad = 0;
+    return true;
+}
+
+bool clsConexionBD::fAnulaTransaccion() {
+    if (!fEstaAbierta() || m_nucleo->profundidad == 0) return false;
+    QSqlDatabase db = m_nucleo->db();
+    bool ok;
+    if (m_nucleo->profundidad > 1) {
+        QSqlQuery q(db);
+        const int n = m_nucleo->profundidad - 1;
+        ok = q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT sp%1").arg(n)) &&
+             q.exec(QStringLiteral("RELEASE SAVEPOINT sp%1").arg(n));
+        --m_nucleo->profundidad;
+    } else {
+        ok = db.rollback();
+        m_nucleo->profundidad = 0;
+    }
+    pOlvidaEstructura();
+    return ok;
+}
+
+bool clsConexionBD::fEnTransaccion() const { return m_nucleo && m_nucleo->profundidad > 0; }
+
+// ---------------------------------------------------------------- statements
+
+QString clsConexionBD::fEsquemaConsultas() const {
+    if (!m_nucleo || fEsPrincipal()) return {};
+    return m_esquema;
+}
+
+bool clsConexionBD::fPrepara(QSqlQuery& q, const QString& sql, const QVariantList& valores) {
+    const QString texto = fCalifica(sql);
+    if (valores.isEmpty()) return true;
+    if (!q.prepare(texto)) {
+        pAnotaError(q.lastError());
+        return false;
+    }
+    for (const QVariant& v : valores) q.addBindValue(fValorParaBD(m_nucleo->motor, v));
+    return true;
+}
+
+bool clsConexionBD::fEjecutaInterno(QSqlQuery& q, const QString& sql, const QVariantList& valores) {
+    pLimpiaError();
+    m_filasAfectadas = 0;
+    if (!fEstaAbierta()) {
+        m_error = ErrorBD::NoSePuedeAbrir;
+        m_descripcion = QStringLiteral("La conexión no está abierta");
+        return false;
+    }
+    q = QSqlQuery(m_nucleo->db());
+    // The server driver streams a forward-only result and drops it when another statement
+    // runs on the connection meanwhile; callers nest statements, so results are fetched whole.
+    q.setForwardOnly(m_nucleo->motor == MotorBD::SQLite);
+    bool ok;
+    if (valores.isEmpty()) {
+        ok = q.exec(fCalifica(sql));
+    } else {
+        if (!fPrepara(q, sql, valores)) return false;
+        ok = q.exec();
+    }
+    if (!ok) {
+        pAnotaError(q.lastError());
+        return false;
+    }
+    m_filasAfectadas = q.numRowsAffected();
+    static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|ALTER|DROP)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    if (ddl.match(sql).hasMatch()) pOlvidaEstructura();
+    return true;
+}
+
+bool clsConexionBD::fEjecuta(const QString& sql) { return fEjecuta(sql, {}); }
+
+bool clsConexionBD::fEjecuta(const QString& sql, const QVariantList& valores) {
+    QSqlQuery q;
+    return fEjecutaInterno(q, sql, valores);
+}
+
+void clsConexionBD::pEjecutaConEstado(const QString& sql, int& estado) { pEjecutaConEstado(sql, {}, estado); }
+
+void clsConexionBD::pEjecutaConEstado(const QString& sql, const QVariantList& valores, int& estado) {
+    if (fEjecuta(sql, valores)) estado = 0;
+    else estado = (m_error == ErrorBD::Bloqueado) ? 2 : 1;
+}
+
+bool clsConexionBD::fDameValor(const QString& sql, QString& valor) { return fDameValor(sql, {}, valor); }
+
+bool clsConexionBD::fDameValor(const QString& sql, const QVariantList& valores, QString& valor) {
+    QVariant v;
+    if (!fDameValorV(sql, valores, v)) return false;
+    valor = v.isNull() ? QString() : v.toString();
+    return true;
+}
+
+bool clsConexionBD::fDameValorV(const QString& sql, const QVariantList& valores, QVariant& valor) {
+    QSqlQuery q;
+    if (!fEjecutaInterno(q, sql, valores)) return false;
+    if (!q.next()) return false;
+    valor = q.value(0);
+    return true;
+}
+
+bool clsConexionBD::fExiste(const QString& sql, const QVariantList& valores) {
+    QSqlQuery q;
+    return fEjecutaInterno(q, sql, valores) && q.next();
+}
+
+bool clsConexionBD::fDameMatriz(const QString& sql, QVector<QVector<QVariant>>& matriz, long& filas) {
+    return fDameMatriz(sql, {}, matriz, filas);
+}
+
+bool clsConexionBD::fDameMatriz(const QString& sql, const QVariantList& valores,
+                                QVector<QVector<QVariant>>& matriz, long& filas) {
+    const long maximo = filas;
+    matriz.clear();
+    filas = 0;
+    QSqlQuery q;
+    if (!fEjecutaInterno(q, sql, valores)) return false;
+    const int columnas = q.record().count();
+    while ((maximo <= 0 || filas < maximo) && q.next()) {
+        QVector<QVariant> fila(columnas);
+        for (int c = 0; c < columnas; ++c) fila[c] = q.value(c);
+        matriz.append(std::move(fila));
+        ++filas;
+    }
+    return true;
+}
+
+QSqlQuery clsConexionBD::fConsulta(const QString& sql, const QVariantList& valores, bool& ok) {
+    QSqlQuery q;
+    ok = fEjecutaInterno(q, sql, valores);
+    return q;
+}
+
+QString clsConexionBD::fFechaSQL(const QDateTime& fecha) const {
+    const QString texto = fecha.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (fMotor() == MotorBD::PostgreSQL) return QStringLiteral("TIMESTAMP '") + texto + QLatin1Char('\'');
+    return QLatin1Char('\'') + texto + QLatin1Char('\'');
+}
+
+QString clsConexionBD::fNumeroSQL(double numero) {
+    QString s = QString::number(numero, 'f', 10);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+        if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    }
+    if (s == QLatin1String("-0")) s = QStringLiteral("0");
+    return s;
+}
+
+void clsConexionBD::pAnotaError(const QSqlError& e) {
+    m_error = fNumeroErrorJet(fMotor(), e);
+    m_descripcion = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+}
+
+// ---------------------------------------------------------------- introspection
+
+void clsConexionBD::pOlvidaEstructura() const {
+    if (m_nucleo) m_nucleo->campos.clear();
+}
+
+QStringList clsConexionBD::fTablas() const {
+    QStringList r;
+    if (!fEstaAbierta()) return r;
+    QSqlQuery q(m_nucleo->db());
+    if (m_nucleo->motor == MotorBD::SQLite) {
+        q.exec(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type IN ('table','view') "
+                              "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name")
+                   .arg(m_esquema));
+    } else {
+        q.prepare(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = ? "
+                                 "ORDER BY table_name"));
+        q.addBindValue(m_esquema);
+        q.exec();
+    }
+    while (q.next()) r << q.value(0).toString();
+    return r;
+}
+
+QString clsConexionBD::fNombreTabla(const QString& tabla) const {
+    const QStringList tablas = fTablas();
+    for (const QString& t : tablas)
+        if (t.compare(tabla, Qt::CaseInsensitive) == 0) return t;
+    return {};
+}
+
+bool clsConexionBD::fExisteTabla(const QString& tabla) const { return !fNombreTabla(tabla).isEmpty(); }
+
+QVector<clsInfoCampo> clsConexionBD::fCampos(const QString& tabla) const {
+    QVector<clsInfoCampo> r;
+    if (!fEstaAbierta()) return r;
+    const QString clave = m_esquema + QLatin1Char('.') + tabla.toLower();
+    auto it = m_nucleo->campos.constFind(clave);
+    if (it != m_nucleo->campos.constEnd()) return it.value();
+    const QString nombre = fNombreTabla(tabla);
+    if (nombre.isEmpty()) return r;
+    QSqlQuery q(m_nucleo->db());
+    if (m_nucleo->motor == MotorBD::SQLite) {
+        QString literal = nombre;
+        literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+        q.exec(QStringLiteral("PRAGMA %1.table_info('%2')").arg(m_esquema, literal));
+        while (q.next()) {
+            clsInfoCampo c;
+            c.nombre = q.value(1).toString();
+            c.tipoDeclarado = q.value(2).toString();
+            c.esClave = q.value(5).toInt() > 0;
+            r << c;
+        }
+    } else {
+        q.prepare(QStringLiteral(
+            "SELECT a.attname, format_type(a.atttypid, a.atttypmod), "
+            "COALESCE((SELECT true FROM pg_index i WHERE i.indrelid = c.oid AND i.indisprimary "
+            "AND a.attnum = ANY(i.indkey)), false) "
+            "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+            "JOIN pg_namespace n ON n.oid = c.relnamespace "
+            "WHERE n.nspname = ? AND c.relname = ? AND a.attnum > 0 AND NOT a.attisdropped "
+            "ORDER BY a.attnum"));
+        q.addBindValue(m_esquema);
+        q.addBindValue(nombre);
+        q.exec();
+        while (q.next()) {
+            clsInfoCampo c;
+            c.nombre = q.value(0).toString();
+            c.tipoDeclarado = q.value(1).toString();
+            c.esClave = q.value(2).toBool();
+            r << c;
+        }
+    }
+    m_nucleo->campos.insert(clave, r);
+    return r;
+}
+
+bool clsConexionBD::fExisteCampo(const QString& tabla, const QString& campo) const {
+    const auto campos = fCampos(tabla);
+    for (const auto& c : campos)
+        if (c.nombre.compare(campo, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+QVector<clsInfoIndice> clsConexionBD::fIndices(const QString& tabla) const {
+    QVector<clsInfoIndice> r;
+    if (!fEstaAbierta()) return r;
+    const QString nombre = fNombreTabla(tabla);
+    if (nombre.isEmpty()) return r;
+    QSqlQuery q(m_nucleo->db());
+    if (m_nucleo->motor == MotorBD::SQLite) {
+        QString literal = nombre;
+        literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+        q.exec(QStringLiteral("PRAGMA %1.index_list('%2')").arg(m_esquema, literal));
+        QVector<QPair<QString, bool>> lista;
+        while (q.next()) lista.append({q.value(1).toString(), q.value(2).toInt() != 0});
+        for (const auto& [indice, unico] : lista) {
+            clsInfoIndice i;
+            i.nombre = indice;
+            i.unico = unico;
+            QSqlQuery qi(m_nucleo->db());
+            QString lit = indice;
+            lit.replace(QLatin1Char('\''), QStringLiteral("''"));
+            qi.exec(QStringLiteral("PRAGMA %1.index_info('%2')").arg(m_esquema, lit));
+            QMap<int, QString> orden;
+            while (qi.next()) orden.insert(qi.value(0).toInt(), qi.value(2).toString());
+            i.campos = orden.values();
+            r << i;
+        }
+    } else {
+        q.prepare(QStringLiteral(
+            "SELECT ic.relname, i.indisunique, a.attname, k.ord "
+            "FROM pg_index i JOIN pg_class c ON c.oid = i.indrelid "
+            "JOIN pg_namespace n ON n.oid = c.relnamespace JOIN pg_class ic ON ic.oid = i.indexrelid "
+            "CROSS JOIN LATERAL unnest(i.indkey) WITH ORDINALITY AS k(attnum, ord) "
+            "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum = k.attnum "
+            "WHERE n.nspname = ? AND c.relname = ? ORDER BY ic.relname, k.ord"));
+        q.addBindValue(m_esquema);
+        q.addBindValue(nombre);
+        q.exec();
+        while (q.next()) {
+            const QString indice = q.value(0).toString();
+            if (r.isEmpty() || r.last().nombre != indice) {
+                clsInfoIndice i;
+                i.nombre = indice;
+                i.unico = q.value(1).toBool();
+                r << i;
+            }
+            r.last().campos << q.value(2).toString();
+        }
+    }
+    return r;
+}
+
+bool clsConexionBD::fExisteIndice(const QString& tabla, const QString& indice) const {
+    const auto indices = fIndices(tabla);
+    for (const auto& i : indices)
+        if (i.nombre.compare(indice, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- qualification
+
+QString clsConexionBD::fCalifica(const QString& sql) const {
+    const QString esquema = fEsquemaConsultas();
+    if (esquema.isEmpty()) return sql;
+
+    // Tokens: identifiers, quoted strings, punctuation. Only names in table position
+    // (after FROM, JOIN, INTO, UPDATE, TABLE, and the lists of FROM) are qualified.
+    struct Token {
+        int inicio, fin;
+        QString texto;  // upper-case for identifiers
+        bool ident;
+    };
+    QVector<Token> tokens;
+    const int n = sql.size();
+    for (int i = 0; i < n;) {
+        const QChar c = sql.at(i);
+        if (c.isSpace()) {
+            ++i;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            const QChar cierre = c;
+            int j = i + 1;
+            while (j < n) {
+                if (sql.at(j) == cierre) {
+                    if (j + 1 < n && sql.at(j + 1) == cierre) j += 2;
+                    else break;
+                } else ++j;
+            }
+            tokens.append({i, qMin(j + 1, n), QString(cierre), false});
+            i = j + 1;
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
+            while (i < n && sql.at(i) != QLatin1Char('\n')) ++i;
+        } else if (fEsIdentInicio(c)) {
+            int j = i + 1;
+            while (j < n && fEsIdent(sql.at(j))) ++j;
+            tokens.append({i, j, sql.mid(i, j - i).toUpper(), true});
+            i = j;
+        } else if (c.isDigit()) {
+            int j = i + 1;
+            while (j < n && (sql.at(j).isLetterOrNumber() || sql.at(j) == QLatin1Char('.'))) ++j;
+            tokens.append({i, j, QStringLiteral("0"), false});
+            i = j;
+        } else {
+            tokens.append({i, i + 1, QString(c), false});
+            ++i;
+        }
+    }
+
+    static const QSet<QString> finLista = {
+        QStringLiteral("WHERE"), QStringLiteral("GROUP"), QStringLiteral("ORDER"), QStringLiteral("HAVING"),
+        QStringLiteral("UNION"), QStringLiteral("LIMIT"), QStringLiteral("ON"), QStringLiteral("SET"),
+        QStringLiteral("VALUES"), QStringLiteral("SELECT"), QStringLiteral("LEFT"), QStringLiteral("RIGHT"),
+        QStringLiteral("INNER"), QStringLiteral("OUTER"), QStringLiteral("JOIN"), QStringLiteral("CROSS"),
+        QStringLiteral("USING"), QStringLiteral("EXCEPT"), QStringLiteral("INTERSECT")};
+    static const QSet<QString> reservadas = {
+        QStringLiteral("SELECT"), QStringLiteral("IF"), QStringLiteral("NOT"), QStringLiteral("EXISTS"),
+        QStringLiteral("ONLY"), QStringLiteral("LATERAL")};
+
+    const bool sqlite = fMotor() == MotorBD::SQLite;
+    const bool esIndice = tokens.size() > 2 && tokens[0].texto == QLatin1String("CREATE") &&
+                          (tokens[1].texto == QLatin1String("INDEX") ||
+                           (tokens[1].texto == QLatin1String("UNIQUE") && tokens.size() > 3 &&
+                            tokens[2].texto == QLatin1String("INDEX")));
+    const bool esBorraIndice = tokens.size() > 2 && tokens[0].texto == QLatin1String("DROP") &&
+                               tokens[1].texto == QLatin1String("INDEX");
+
+    QVector<int> calificar;  // token indexes to qualify
+    const QStringList propias = fTablas();
+    auto esPropia = [&](const QString& nombreMayus) {
+        for (const QString& t : propias)
+            if (t.toUpper() == nombreMayus) return true;
+        return false;
+    };
+
+    if (esIndice || esBorraIndice) {
+        // CREATE [UNIQUE] INDEX [IF NOT EXISTS] name ON table / DROP INDEX [IF EXISTS] name
+        int k = esIndice ? (tokens[1].texto == QLatin1String("UNIQUE") ? 3 : 2) : 2;
+        while (k < tokens.size() && reservadas.contains(tokens[k].texto)) ++k;
+        if (k < tokens.size() && tokens[k].ident) {
+            if (sqlite || esBorraIndice) calificar << k;
+            if (!sqlite && esIndice) {
+                for (int m = k + 1; m + 1 < tokens.size(); ++m)
+                    if (tokens[m].texto == QLatin1String("ON") && tokens[m + 1].ident) {
+                        calificar << m + 1;
+                        break;
+                    }
+            }
+        }
+    } else {
+        bool esperaTabla = false;
+        bool siempre = false;   // CREATE/DROP/ALTER TABLE: the name is this handle's
+        int listaNivel = -1;    // paren depth of an open FROM list
+        int nivel = 0;
+        for (int k = 0; k < tokens.size(); ++k) {
+            const Token& t = tokens[k];
+            if (t.texto == QLatin1String("(")) {
+                ++nivel;
+                esperaTabla = false;
+                continue;
+            }
+            if (t.texto == QLatin1String(")")) {
+                --nivel;
+                if (listaNivel > nivel) listaNivel = -1;
+                continue;
+            }
+            if (t.ident && esperaTabla && !reservadas.contains(t.texto)) {
+                const bool calificado = k + 1 < tokens.size() && tokens[k + 1].texto == QLatin1String(".");
+                if (!calificado && (siempre || esPropia(t.texto))) calificar << k;
+                esperaTabla = false;
+                siempre = false;
+                continue;
+            }
+            if (t.ident && reservadas.contains(t.texto) && esperaTabla) continue;
+            if (!t.ident && t.texto == QLatin1String(",") && listaNivel == nivel) {
+                esperaTabla = true;
+                continue;
+            }
+            if (t.ident) {
+                if (t.texto == QLatin1String("FROM")) {
+                    esperaTabla = true;
+                    listaNivel = nivel;
+                } else if (t.texto == QLatin1String("JOIN") || t.texto == QLatin1String("INTO") ||
+                           t.texto == QLatin1String("UPDATE")) {
+                    esperaTabla = true;
+                    if (t.texto == QLatin1String("JOIN")) listaNivel = -1;
+                } else if (t.texto == QLatin1String("TABLE")) {
+                    esperaTabla = true;
+                    siempre = true;
+                } else if (finLista.contains(t.texto) && listaNivel == nivel) {
+                    listaNivel = -1;
+                }
+            }
+        }
+    }
+    if (calificar.isEmpty()) return sql;
+    QString r = sql;
+    for (int i = calificar.size() - 1; i >= 0; --i) r.insert(tokens[calificar[i]].inicio, esquema + QLatin1Char('.'));
+    return r;
+}
+
+// ---------------------------------------------------------------- values and errors
+
+QVariant fValorParaBD(MotorBD motor, const QVariant& v) {
+    if (v.isNull()) return v;
+    switch (v.typeId()) {
+    case QMetaType::QDateTime: {
+        const QDateTime f = v.toDateTime();
+        if (motor == MotorBD::SQLite) return f.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return f;
+    }
+    case QMetaType::QDate: {
+        const QDateTime f(v.toDate(), QTime(0, 0));
+        if (motor == MotorBD::SQLite) return f.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return f;
+    }
+    case QMetaType::Bool:
+        return v.toBool() ? -1 : 0;
+    default:
+        return v;
+    }
+}
+
+int fNumeroErrorJet(MotorBD motor, const QSqlError& e) {
+    if (e.type() == QSqlError::NoError) return ErrorBD::Ninguno;
+    const QString texto = (e.databaseText() + QLatin1Char(' ') + e.driverText()).toLower();
+    const QString codigo = e.nativeErrorCode();
+    if (motor == MotorBD::PostgreSQL) {
+        if (codigo == QLatin1String("23505")) return ErrorBD::ClaveDuplicada;
+        if (codigo == QLatin1String("23502")) return ErrorBD::ClaveNula;
+        if (codigo == QLatin1String("23514") || codigo == QLatin1String("22001")) return ErrorBD::CampoPequeno;
+        if (codigo == QLatin1String("55P03") || codigo == QLatin1String("40P01") ||
+            codigo == QLatin1String("57014"))
+            return ErrorBD::Bloqueado;
+        if (codigo == QLatin1String("42P01") || codigo == QLatin1String("3F000")) return ErrorBD::TablaErronea;
+        if (codigo == QLatin1String("42703")) return ErrorBD::CampoNoDefinido;
+        if (codigo == QLatin1String("42P07")) return ErrorBD::TablaYaExiste;
+        if (codigo == QLatin1String("42601")) return ErrorBD::Sintaxis;
+        if (codigo.startsWith(QLatin1String("08")) || e.type() == QSqlError::ConnectionError)
+            return ErrorBD::NoSePuedeAbrir;
+        return ErrorBD::Desconocido;
+    }
+    if (texto.contains(QLatin1String("unique constraint")) || texto.contains(QLatin1String("primary key must be unique")) ||
+        texto.contains(QLatin1String("is not unique")))
+        return ErrorBD::ClaveDuplicada;
+    if (texto.contains(QLatin1String("not null constraint"))) return ErrorBD::ClaveNula;
+    if (texto.contains(QLatin1String("check constraint"))) return ErrorBD::CampoPequeno;
+    if (texto.contains(QLatin1String("database is locked")) || texto.contains(QLatin1String("database table is locked")) ||
+        codigo == QLatin1String("5") || codigo == QLatin1String("6"))
+        return ErrorBD::Bloqueado;
+    if (texto.contains(QLatin1String("no such table"))) return ErrorBD::TablaErronea;
+    if (texto.contains(QLatin1String("no such column")) || texto.contains(QLatin1String("has no column named")))
+        return ErrorBD::CampoNoDefinido;
+    if (texto.contains(QLatin1String("already exists"))) return ErrorBD::TablaYaExiste;
+    if (texto.contains(QLatin1String("file is not a database")) || codigo == QLatin1String("26"))
+        return ErrorBD::FormatoNoReconocido;
+    if (texto.contains(QLatin1String("readonly"))) return ErrorBD::SoloLectura;
+    if (texto.contains(QLatin1String("unable to open"))) return ErrorBD::NoSePuedeAbrir;
+    if (texto.contains(QLatin1String("syntax error"))) return ErrorBD::Sintaxis;
+    return ErrorBD::Desconocido;
+}

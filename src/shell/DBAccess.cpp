@@ -1,0 +1,416 @@
+#include "shell/DBAccess.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QThread>
+
+#include "platform/TiposBD.h"
+#include "shell/Globales.h"
+#include "shell/Mensajes.h"
+#include "shell/Rutinas.h"
+
+int gEsperaReintentoMs = 5000;
+
+namespace {
+
+bool fEsIdentificador(const QString& nombre) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(nombre).hasMatch();
+}
+
+bool fFicheroExiste(const QString& ruta) {
+    if (clsConexionBD::fEsRutaServidor(ruta)) return true;  // the open tells
+    return QFileInfo(ruta).isFile();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- connections
+
+bool fAbreConexionesExplotacion(const QString& carpetaDatos, const QString& codigo,
+                                clsConexionesExplotacion& nuevas, QString* error) {
+    clsConexionesExplotacion con;
+    con.rutaFiches = fRutaEnCarpeta(carpetaDatos, QStringLiteral("Fiches") + codigo + fExtensionBD());
+    con.rutaTablas = fRutaEnCarpeta(carpetaDatos, QStringLiteral("Tablas") + fExtensionBD());
+    con.rutaEmpresas = fRutaEnCarpeta(carpetaDatos, QStringLiteral("Empresas") + fExtensionBD());
+    con.rutaFiches2 = con.rutaFiches;
+    con.rutaDatos = con.rutaFiches;
+
+    auto falla = [&](const clsConexionBD& c) {
+        if (error) *error = c.fUltimaDescripcion();
+        return false;
+    };
+    auto principal = std::make_shared<clsConexionBD>();
+    if (!principal->fAbreBD(con.rutaFiches)) return falla(*principal);
+    con.tablas = std::make_shared<clsConexionBD>();
+    if (!con.tablas->fAbreBDSobre(*principal, con.rutaTablas)) return falla(*con.tablas);
+    con.empresas = std::make_shared<clsConexionBD>();
+    if (!con.empresas->fAbreBDSobre(*principal, con.rutaEmpresas)) return falla(*con.empresas);
+    con.fiches = principal;
+    con.datos = std::make_shared<clsConexionBD>();
+    con.datos->fAbreBDSobre(*principal, con.rutaFiches);
+    con.fiches2 = std::make_shared<clsConexionBD>();
+    con.fiches2->fAbreBDSobre(*principal, con.rutaFiches);
+    nuevas = std::move(con);
+    return true;
+}
+
+void fAbreBasesDatos(const QString& codigoDado, bool& correcto) {
+    const QString codigo = codigoDado.trimmed();
+    if (codigo.toInt() <= 0) {
+        fCajaMensaje(QStringLiteral("Código de Empresa no valido"));
+        correcto = false;
+        return;
+    }
+    const QString carpeta = fCarpetaDatos();
+    // A path is built only from a two-digit code.
+    if (!fCodigoExplotacionValido(codigo) ||
+        !fFicheroExiste(fRutaEnCarpeta(carpeta, QStringLiteral("Fiches") + codigo + fExtensionBD()))) {
+        fCajaMensaje(QStringLiteral("No se encuentran los ficheros de la empresa seleccionada."));
+        correcto = false;
+        return;
+    }
+    clsConexionesExplotacion nuevas;
+    if (!fAbreConexionesExplotacion(carpeta, codigo, nuevas)) return;  // the old set stays in force
+
+    clsSesion& s = gSesion();
+    s.con = std::move(nuevas);
+    const QString marca = gConfiguracion().MarcaServidor;
+    if (marca.isEmpty() || marca.at(0).unicode() <= 32) s.rutaServidor = s.con.rutaDatos;
+    s.esAccess = !clsConexionBD::fEsRutaServidor(s.con.rutaFiches);
+    pVinculaExplotacion();
+    correcto = true;
+}
+
+void pBorraVinculos(clsConexionBD& conexion) {
+    // The shared files are attachments of the connection, not table definitions of the farm
+    // file: nothing is left in the file to remove. Only the view of the farms file's company
+    // table is rebuilt, by pVinculaTabla.
+    if (!conexion.fEstaAbierta()) return;
+    conexion.fEjecuta(QStringLiteral("DROP VIEW IF EXISTS ") +
+                      (conexion.fMotor() == MotorBD::SQLite ? QStringLiteral("temp.Empresas")
+                                                            : QStringLiteral("pg_temp.Empresas")));
+}
+
+void pVinculaTablasComunes(clsConexionBD& conexion) {
+    if (!conexion.fEstaAbierta() || gRutaTablas().isEmpty()) return;
+    conexion.fAdjunta(gRutaTablas());
+}
+
+bool pVinculaTabla(clsConexionBD& conexion, const QString& nombreLocal, const QString& cadenaConexion,
+                   const QString& tablaOrigen) {
+    if (!conexion.fEstaAbierta()) return false;
+    static const QString prefijo = QStringLiteral(";DATABASE=");
+    const QString ruta = cadenaConexion.startsWith(prefijo, Qt::CaseInsensitive)
+                             ? cadenaConexion.mid(prefijo.size())
+                             : cadenaConexion;
+    QString alias;
+    if (!conexion.fAdjunta(ruta, &alias)) return false;
+    if (nombreLocal.compare(tablaOrigen, Qt::CaseInsensitive) == 0) return true;  // seen as it is
+    if (!fEsIdentificador(nombreLocal) || !fEsIdentificador(tablaOrigen)) return false;
+    // A table seen under another name: a temporary view on this connection.
+    clsConexionBD origen;
+    if (!origen.fAbreBDSobre(conexion, ruta) || !origen.fExisteTabla(tablaOrigen)) return false;
+    if (conexion.fExisteTabla(nombreLocal)) return true;  // a local table of that name wins
+    const QString sql = conexion.fMotor() == MotorBD::SQLite
+                            ? QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS %1 AS SELECT * FROM %2.%3")
+                            : QStringLiteral("CREATE OR REPLACE TEMP VIEW %1 AS SELECT * FROM %2.%3");
+    QSqlQuery q(conexion.fBaseQt());
+    return q.exec(sql.arg(nombreLocal, alias, tablaOrigen));
+}
+
+void pVinculaExplotacion() {
+    clsConexionBD& fiches = gConFiches();
+    if (!fiches.fEstaAbierta()) return;
+    pBorraVinculos(fiches);
+    pVinculaTablasComunes(fiches);
+    const QString aEmpresas = QStringLiteral(";DATABASE=") + gRutaEmpresas();
+    pVinculaTabla(fiches, QStringLiteral("Explotaciones"), aEmpresas, QStringLiteral("Explotaciones"));
+    pVinculaTabla(fiches, QStringLiteral("Empresas"), aEmpresas, QStringLiteral("Empresa"));
+}
+
+// ---------------------------------------------------------------- work tables and indexes
+
+clsConexionBD& fConexionPorCodigo(int codigo) {
+    switch (codigo) {
+    case 0: return gConTablas();
+    case 1: return gConFiches();
+    case 2: return gConDatos();
+    default: return gConFiches2();
+    }
+}
+
+void pCreaTablaTrabajo(const QString& tabla, clsConexionBD& conexion, const QStringList& nombres,
+                       const QVector<int>& tipos, const QVector<int>& tamanos) {
+    if (!conexion.fEstaAbierta() || !fEsIdentificador(tabla)) return;
+    // An existing table is only emptied, whatever the lists say; its name is found
+    // without regard to case, so a work table is never left holding old rows.
+    if (conexion.fExisteTabla(tabla)) {
+        conexion.fEjecuta(QStringLiteral("DELETE FROM ") + tabla);
+        return;
+    }
+    static const QSet<int> conocidos = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 17};
+    QStringList columnas;
+    QSet<QString> vistos;
+    bool hayContador = false;
+    const int n = qMin<int>(nombres.size(), 50);
+    for (int i = 0; i < n; ++i) {
+        const QString nombre = nombres.at(i).trimmed();
+        const int tipo = i < tipos.size() ? tipos.at(i) : 0;
+        const int tamano = i < tamanos.size() ? tamanos.at(i) : 0;
+        // a field that cannot be created is left out
+        if (!fEsIdentificador(nombre) || !conocidos.contains(tipo) || vistos.contains(nombre.toLower())) continue;
+        const bool contador = tipo == TipoJet::Largo && !hayContador;
+        hayContador = hayContador || contador;
+        columnas << fDefinicionColumna(conexion.fMotor(), nombre, tipo, tamano, contador, true);
+        vistos.insert(nombre.toLower());
+    }
+    if (columnas.isEmpty()) return;
+    if (!conexion.fEjecuta(QStringLiteral("CREATE TABLE %1 (%2)").arg(tabla, columnas.join(QStringLiteral(", ")))))
+        qDebug().noquote() << "pCreaTablaTrabajo" << tabla << conexion.fUltimaDescripcion();
+}
+
+QString fNombreIndiceBD(const QString& tabla, const QString& indice) { return tabla + QLatin1Char('_') + indice; }
+
+bool pCreaClavePrimaria(const QString& tabla, const QStringList& campos, int codigo) {
+    clsConexionBD& conexion = fConexionPorCodigo(codigo);
+    const QString nombre = conexion.fNombreTabla(tabla);
+    if (nombre.isEmpty()) return true;
+    if (!conexion.fIndices(tabla).isEmpty()) return true;
+    for (const QString& c : campos)
+        if (!fEsIdentificador(c)) return false;
+    return conexion.fEjecuta(QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
+                                 .arg(fNombreIndiceBD(tabla, QStringLiteral("PrimaryKey")), tabla,
+                                      campos.join(QStringLiteral(", "))));
+}
+
+bool pCreaIndice(const QString& tabla, const QStringList& campos, const QString& nombreIndice, int codigo) {
+    clsConexionBD& conexion = fConexionPorCodigo(codigo);
+    if (!fEsIdentificador(tabla) || !fEsIdentificador(nombreIndice)) return false;
+    for (const QString& c : campos)
+        if (!fEsIdentificador(c)) return false;
+    return conexion.fEjecuta(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                                 .arg(fNombreIndiceBD(tabla, nombreIndice), tabla, campos.join(QStringLiteral(", "))));
+}
+
+void pCreaClavePrimariaSQL(const QString& tabla, const QStringList& campos, clsConexionBD& conexion) {
+    if (!fEsIdentificador(tabla)) return;
+    conexion.fEjecuta(QStringLiteral("CREATE INDEX %1 ON %2 ( %3 )")
+                          .arg(fNombreIndiceBD(tabla, QStringLiteral("PrimaryKey")), tabla,
+                               campos.join(QStringLiteral(", "))));
+}
+
+void pBorraTabla(clsConexionBD& conexion, const QString& tabla, const QString& ruta) {
+    if (!conexion.fEstaAbierta()) {
+        // leave the connection usable: open it on its path
+        if (!ruta.isEmpty()) {
+            if (gConFiches().fEstaAbierta() && ruta.compare(gRutaFiches(), Qt::CaseInsensitive) == 0)
+                conexion.fAbreBDSobre(gConFiches(), ruta);
+            else
+                conexion.fAbreBD(ruta);
+        }
+        return;
+    }
+    const QString nombre = conexion.fNombreTabla(tabla);
+    if (nombre.isEmpty()) return;
+    conexion.fEjecuta(QStringLiteral("DROP TABLE ") + nombre);
+}
+
+void pBorraTablaConexion(clsConexionBD& conexion, const QString& tabla) {
+    const QString nombre = conexion.fNombreTabla(tabla);
+    if (!nombre.isEmpty()) conexion.fEjecuta(QStringLiteral("DROP TABLE ") + nombre);
+}
+
+int fPruebaTabla(const QString& tabla) {
+    if (!fEsIdentificador(tabla)) return -1;
+    QVector<QVector<QVariant>> m;
+    long filas = 1;
+    return gConFiches2().fDameMatriz(QStringLiteral("SELECT * FROM ") + tabla, m, filas) ? 0 : -1;
+}
+
+void pBorraFilasUsuario(const QString& tabla) {
+    if (!fEsIdentificador(tabla)) return;
+    gConFiches2().fEjecuta(QStringLiteral("DELETE FROM %1 WHERE Usuario = ?").arg(tabla),
+                           {gConfiguracion().Usuario.trimmed()});
+}
+
+static bool fAbreConModo(std::unique_ptr<clsTablaBD>& registros, clsConexionBD& conexion,
+                         clsConexionBD& conexionEmpresas, const QString& sql, const QString& tabla,
+                         const QVariantList& valores, int opcion, int modo) {
+    registros = std::make_unique<clsTablaBD>();
+    registros->mBaseDatos = &conexion;
+    registros->mTabla = tabla;
+    registros->mSQL = sql;
+    registros->mParametros = valores;
+    registros->mOpcionApertura = opcion;
+    registros->mModoApertura = modo;
+    registros->mBaseDatosEmpresas = &conexionEmpresas;
+    return registros->fAbre();
+}
+
+bool fAbreTablaBD(std::unique_ptr<clsTablaBD>& registros, clsConexionBD& conexion, clsConexionBD& conexionEmpresas,
+                  const QString& sql, const QString& tabla, const QVariantList& valores) {
+    return fAbreConModo(registros, conexion, conexionEmpresas, sql, tabla, valores, 0, 0);
+}
+
+bool fAbreTablaBDModo2(std::unique_ptr<clsTablaBD>& registros, clsConexionBD& conexion,
+                       clsConexionBD& conexionEmpresas, const QString& sql, const QString& tabla,
+                       const QVariantList& valores) {
+    return fAbreConModo(registros, conexion, conexionEmpresas, sql, tabla, valores, 0, 2);
+}
+
+static void pLeeLinea(clsTablaBD& registros, const QStringList& columnas, const QVariantList& claves,
+                      bool& encontrado) {
+    encontrado = false;
+    if (!fEsIdentificador(registros.mTabla)) return;
+    QStringList condicion;
+    for (const QString& c : columnas) condicion << c + QStringLiteral(" = ?");
+    const QString donde = QStringLiteral(" FROM %1 WHERE %2").arg(registros.mTabla, condicion.join(QStringLiteral(" AND ")));
+    bool ok = false;
+    QSqlQuery q = gConFiches().fConsulta(QStringLiteral("SELECT *") + donde, claves, ok);
+    if (!ok || !q.next()) return;
+    const int n = q.record().count();
+    for (int k = 0; k < n; ++k) registros.fDameCampo(k + 1).mValorCampo(q.value(k));
+    encontrado = true;
+}
+
+void pLeeLineaAlbaran(clsTablaBD& registros, const QString& anio, const QString& almacen, const QString& albaran,
+                      const QString& moneda, const QString& nroLinea, bool& encontrado) {
+    pLeeLinea(registros,
+              {QStringLiteral("Anio"), QStringLiteral("Almacen"), QStringLiteral("Albaran"), QStringLiteral("Moneda"),
+               QStringLiteral("NroLinea")},
+              {anio, almacen, albaran, moneda, nroLinea}, encontrado);
+}
+
+void pLeeLineaPedido(clsTablaBD& registros, const QString& anio, const QString& oficina, const QString& pedido,
+                     const QString& moneda, const QString& nroLinea, bool& encontrado) {
+    pLeeLinea(registros,
+              {QStringLiteral("Anio"), QStringLiteral("Oficinacomer"), QStringLiteral("Pedido"),
+               QStringLiteral("Moneda"), QStringLiteral("NroLinea")},
+              {anio, oficina, pedido, moneda, nroLinea}, encontrado);
+}
+
+// ---------------------------------------------------------------- direct execution and row locks
+
+static int fEjecutaEn(clsConexionBD& conexion, const QString& sql, const QVariantList& valores) {
+    int estado = 1;
+    conexion.pEjecutaConEstado(sql, valores, estado);
+    return estado;
+}
+
+int fEjecutaSQL(const QString& sql, const QVariantList& valores) { return fEjecutaEn(gConDatos(), sql, valores); }
+int fEjecutaSQLTablas(const QString& sql, const QVariantList& valores) {
+    return fEjecutaEn(gConTablas(), sql, valores);
+}
+
+namespace {
+
+struct clsBloqueo {
+    clsConexionBD& (*conexion)();
+    QString comprobacion;
+    QString actualizacion;
+    QString sinFila;
+    bool cajaSimple;  // plain message box titled "Zona1:" rather than the message dialog
+};
+
+void pMuestraBloqueo(const clsBloqueo& b, const QString& texto) {
+    if (b.cajaSimple) fCajaMensaje(texto, Icono::Error, Boton::Aceptar, QStringLiteral("Zona1:"));
+    else fMuestraMensaje(texto, QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+void pBloquea(const clsBloqueo& b, int reintentos, bool& bloqueado) {
+    clsConexionBD& con = b.conexion();
+    if (!con.fIniciaTransaccion()) {
+        bloqueado = false;
+        pMuestraBloqueo(b, QString::number(con.fUltimoError()) + QStringLiteral(" - ") + con.fUltimaDescripcion());
+        return;
+    }
+    QString valor;
+    if (!con.fDameValor(b.comprobacion, valor)) {
+        con.fAnulaTransaccion();
+        pMuestraBloqueo(b, b.sinFila);
+        bloqueado = false;
+        return;
+    }
+    for (int intento = 1; intento <= reintentos; ++intento) {
+        bloqueado = false;
+        int estado = 1;
+        con.pEjecutaConEstado(b.actualizacion, estado);
+        if (estado == 0) {
+            bloqueado = true;
+            return;  // the transaction stays open with the row's lock
+        }
+        if (estado == 1) {
+            con.fAnulaTransaccion();
+            pMuestraBloqueo(b, con.fUltimaDescripcion());
+            bloqueado = false;
+            return;
+        }
+        // locked by another user: wait, keeping the windows alive
+        QElapsedTimer reloj;
+        reloj.start();
+        while (reloj.elapsed() < gEsperaReintentoMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(qMin<qint64>(50, qMax<qint64>(1, gEsperaReintentoMs - reloj.elapsed())));
+        }
+    }
+    // Every attempt found the row locked: the transaction holds nothing and is not left open.
+    con.fAnulaTransaccion();
+    bloqueado = false;
+}
+
+}  // namespace
+
+void pBloqueaPeriodos(int reintentos, bool& bloqueado) {
+    pBloquea({&gConDatos, QStringLiteral("SELECT Anio FROM Periodos "), QStringLiteral("UPDATE Periodos SET UltimoApun = UltimoApun "),
+              QStringLiteral("Para actualizar es necesario definir al menos un contador"), true},
+             reintentos, bloqueado);
+}
+
+void pBloqueaContador2(int reintentos, bool& bloqueado) {
+    pBloquea({&gConTablas, QStringLiteral("SELECT Anio FROM Contador2 "),
+              QStringLiteral("UPDATE Contador2 SET UltiAlbVen = UltiAlbVen "),
+              QStringLiteral("Para actualizar es necesario definir al menos un contador"), true},
+             reintentos, bloqueado);
+}
+
+void pBloqueaLinSerie(int reintentos, bool& bloqueado) {
+    pBloquea({&gConFiches, QStringLiteral("SELECT Codigo FROM LinSerie Where Codigo = '999999999'"),
+              QStringLiteral("UPDATE LinSerie SET Codigo = Codigo Where Codigo = '999999999'"),
+              QStringLiteral("No se definió el apertura de Líneas de Serie"), false},
+             reintentos, bloqueado);
+}
+
+void pBloqueaTiempos(int reintentos, bool& bloqueado) {
+    pBloquea({&gConFiches, QStringLiteral("SELECT Anio FROM Tiempos"),
+              QStringLiteral("UPDATE Tiempos SET Anio = '0000' Where Anio = '0000'"),
+              QStringLiteral("Para actualizar es necesario contener al mensos un registro"), false},
+             reintentos, bloqueado);
+}
+
+void pBloqueaContadores(int reintentos, bool& bloqueado) {
+    pBloquea({&gConFiches, QStringLiteral("SELECT Anio FROM Contadores"),
+              QStringLiteral("UPDATE Contadores SET UltiPediVen = UltiPediVen"),
+              QStringLiteral("Hay que definir al menos un contador"), false},
+             reintentos, bloqueado);
+}
+
+// ---------------------------------------------------------------- formula and SQL text
+
+QString fFechaCrystal(const QDate& fecha) {
+    return QStringLiteral("Datetime(Date(") + fecha.toString(QStringLiteral("yyyy,MM,dd")) + QStringLiteral("))");
+}
+
+QString fFechaCrystal2(const QDate& fecha) { return fFechaCrystal(fecha); }
+
+QString fSqlIsNull(const QString& expresion) { return QStringLiteral("IsNull(") + expresion + QLatin1Char(')'); }
+
+QString fSqlRedondeo(const QString& expresion) {
+    return QStringLiteral("Round((") + expresion + QStringLiteral("),") +
+           QString::number(gConfiguracion().DecimalesImporte) + QLatin1Char(')');
+}

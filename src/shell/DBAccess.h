@@ -1,0 +1,75 @@
+#pragma once
+// Opening the working farm's databases, the shared tables seen from the farm file, work
+// tables and indexes built from field lists, direct statement execution and row locks.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <memory>
+
+#include "platform/clsConexionBD.h"
+#include "platform/clsTablaBD.h"
+
+// Opens the connections of farm `codigo`. The new set is opened completely before it replaces
+// the old one: on any failure the connections in force stay as they were.
+void fAbreBasesDatos(const QString& codigo, bool& correcto);
+// The same on a given data folder, without touching the session (used by the farm switch).
+bool fAbreConexionesExplotacion(const QString& carpetaDatos, const QString& codigo,
+                                struct clsConexionesExplotacion& nuevas, QString* error = nullptr);
+
+// Shared tables seen from a farm file: the shared files are attached to the farm file's
+// connection; these keep the farm file's view of them in place.
+void pBorraVinculos(clsConexionBD& conexion);
+void pVinculaTablasComunes(clsConexionBD& conexion);
+bool pVinculaTabla(clsConexionBD& conexion, const QString& nombreLocal, const QString& cadenaConexion,
+                   const QString& tablaOrigen);
+// The link set of the farm file, run after the connections open.
+void pVinculaExplotacion();
+
+// Work tables. The lists hold field 1 at index 0; at most 50 fields are created.
+void pCreaTablaTrabajo(const QString& tabla, clsConexionBD& conexion, const QStringList& nombres,
+                       const QVector<int>& tipos, const QVector<int>& tamanos);
+// Connection codes: 0 gConTablas, 1 gConFiches, 2 gConDatos, 3 gConFiches2.
+clsConexionBD& fConexionPorCodigo(int codigo);
+bool pCreaClavePrimaria(const QString& tabla, const QStringList& campos, int conexion = 3);
+bool pCreaIndice(const QString& tabla, const QStringList& campos, const QString& nombreIndice,
+                 int conexion = 3);
+void pCreaClavePrimariaSQL(const QString& tabla, const QStringList& campos, clsConexionBD& conexion);
+// Name of an index in the database: index names are kept per table.
+QString fNombreIndiceBD(const QString& tabla, const QString& indice);
+void pBorraTabla(clsConexionBD& conexion, const QString& tabla, const QString& ruta);
+void pBorraTablaConexion(clsConexionBD& conexion, const QString& tabla);
+int fPruebaTabla(const QString& tabla);
+void pBorraFilasUsuario(const QString& tabla);
+bool fAbreTablaBD(std::unique_ptr<clsTablaBD>& registros, clsConexionBD& conexion,
+                  clsConexionBD& conexionEmpresas, const QString& sql, const QString& tabla,
+                  const QVariantList& valores = {});
+bool fAbreTablaBDModo2(std::unique_ptr<clsTablaBD>& registros, clsConexionBD& conexion,
+                       clsConexionBD& conexionEmpresas, const QString& sql, const QString& tabla,
+                       const QVariantList& valores = {});
+void pLeeLineaAlbaran(clsTablaBD& registros, const QString& anio, const QString& almacen,
+                      const QString& albaran, const QString& moneda, const QString& nroLinea,
+                      bool& encontrado);
+void pLeeLineaPedido(clsTablaBD& registros, const QString& anio, const QString& oficina,
+                     const QString& pedido, const QString& moneda, const QString& nroLinea,
+                     bool& encontrado);
+
+// Direct execution: 0 done, 1 failed, 2 locked by another user.
+int fEjecutaSQL(const QString& sql, const QVariantList& valores = {});
+int fEjecutaSQLTablas(const QString& sql, const QVariantList& valores = {});
+
+// Row locks on counter tables; bloqueado true leaves the transaction open with the lock held.
+void pBloqueaPeriodos(int reintentos, bool& bloqueado);
+void pBloqueaContador2(int reintentos, bool& bloqueado);
+void pBloqueaLinSerie(int reintentos, bool& bloqueado);
+void pBloqueaTiempos(int reintentos, bool& bloqueado);
+void pBloqueaContadores(int reintentos, bool& bloqueado);
+// Seconds waited between two attempts of the lock family.
+extern int gEsperaReintentoMs;
+
+// Report-formula and SQL text.
+QString fFechaCrystal(const QDate& fecha);
+QString fFechaCrystal2(const QDate& fecha);
+QString fSqlIsNull(const QString& expresion);
+QString fSqlRedondeo(const QString& expresion);

@@ -1,0 +1,83 @@
+#include "shell/modConexiones.h"
+
+#include <QFileInfo>
+
+#include "shell/DBAccess.h"
+#include "shell/Globales.h"
+#include "shell/Mensajes.h"
+
+namespace {
+
+bool fAbreRegistros(const QString& codigo, const QString& tabla, std::unique_ptr<clsTablaBD>& registros) {
+    return fAbreTablaBDModo2(registros, gConFiches(), gConEmpresas(),
+                             QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" Where IdExp = ?"), tabla,
+                             {codigo});
+}
+
+}  // namespace
+
+bool fConectaExplotacion(const QString& codigoDado, const QString& tabla, bool& correcto,
+                         std::unique_ptr<clsTablaBD>& registros) {
+    const QString codigo = codigoDado.trimmed();
+    correcto = false;
+    if (registros) {
+        registros->pCierra();
+        registros.reset();
+    }
+    const QString ruta = fRutaEnCarpeta(fCarpetaDatos(), QStringLiteral("Fiches") + codigo + fExtensionBD());
+    const bool servidor = clsConexionBD::fEsRutaServidor(ruta);
+    const bool existe = fCodigoExplotacionValido(codigo) && (servidor || QFileInfo::exists(ruta));
+    // The other farm's file joins the working connection, so its work shares the transaction.
+    auto otra = std::make_shared<clsConexionBD>();
+    const bool abierta = existe && otra->fAbreBDSobre(gConDatos(), ruta);
+    if (!existe || (servidor && !abierta)) {
+        fMuestraMensaje(QStringLiteral("No Existe la Explotacion: ") + codigo, QStringLiteral("No se encontro explotación"),
+                        Icono::Aviso, QStringLiteral("La operacion será cancelada"), QString(), Boton::Aceptar);
+        bool vuelta = false;
+        pReconectaExplotacion(tabla, vuelta, registros);
+        return false;
+    }
+    if (!abierta) {
+        // A farm that cannot be opened is not worked on: back to the working farm.
+        bool vuelta = false;
+        pReconectaExplotacion(tabla, vuelta, registros);
+        return false;
+    }
+    gConFichesPtr() = otra;
+    correcto = true;
+    if (!fAbreRegistros(codigo, tabla, registros)) {
+        correcto = false;
+        bool vuelta = false;
+        pReconectaExplotacion(tabla, vuelta, registros);
+        return false;
+    }
+    return true;
+}
+
+void pReconectaExplotacion(const QString& tabla, bool& correcto, std::unique_ptr<clsTablaBD>& registros) {
+    if (registros) {
+        registros->pCierra();
+        registros.reset();
+    }
+    correcto = false;
+    const QString otraRuta = gConFiches().fEstaAbierta() && !gConFiches().fEsPrincipal() ? gConFiches().mBaseDatos()
+                                                                                           : QString();
+    auto propia = std::make_shared<clsConexionBD>();
+    if (!gConDatos().fEstaAbierta() || !propia->fAbreBDSobre(gConDatos(), gRutaFiches())) {
+        fMuestraMensaje(QStringLiteral("Se produjo un error al conectar con la Conexion Predeterminada. "),
+                        QStringLiteral("Error Conexion"), Icono::Aviso,
+                        QStringLiteral("Recomendamos: Salga del Programa y vuelva a Entrar"), QString(), Boton::Aceptar);
+        return;
+    }
+    gConFichesPtr() = propia;
+    // leave the connection without the other farm once no transaction needs it
+    if (!otraRuta.isEmpty() && !propia->fEnTransaccion()) propia->fSepara(otraRuta);
+    correcto = true;
+    if (tabla.isEmpty()) return;
+    if (!fAbreRegistros(gConfiguracion().Explotacion.trimmed(), tabla, registros)) {
+        correcto = false;
+        fMuestraMensaje(QStringLiteral("Se produjo un error al conectar con la Conexion Predeterminada. "),
+                        QStringLiteral("Error Conexion"), Icono::Aviso,
+                        QStringLiteral("Recomendamos: Salga del Programa y vuelva a Entrar"), QString(), Boton::Aceptar);
+    }
+}

@@ -1,0 +1,431 @@
+// The data layer on both back-ends: statements, errors, locks, transactions over the three
+// files, record sets and work tables.
+
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTest>
+#include <unistd.h>
+
+#include "clsDatosPrueba.h"
+#include "clsMensajesGuion.h"
+#include "platform/TiposBD.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsTablaBD.h"
+#include "shell/DBAccess.h"
+#include "shell/Globales.h"
+#include "shell/Rutinas.h"
+#include "shell/modConexiones.h"
+
+Q_DECLARE_METATYPE(MotorBD)
+
+namespace {
+
+// Makes the test tables of a fresh folder with farm 99 open in the session.
+bool fPreparaSesion(clsDatosPrueba& datos) {
+    if (!datos.fCreaFicheros({QStringLiteral("99"), QStringLiteral("07")})) return false;
+    if (!datos.fAbreSesion(QStringLiteral("99"))) return false;
+    const MotorBD m = datos.fMotor();
+    auto col = [m](const char* n, int t, int s = 0) { return fDefinicionColumna(m, QString::fromLatin1(n), t, s); };
+    bool ok = gConFiches().fEjecuta(QStringLiteral("CREATE TABLE Ganado (%1, %2, %3, %4, %5, %6, PRIMARY KEY (Codigo, IdExp))")
+                                        .arg(col("Codigo", 10, 20) + " NOT NULL", col("IdExp", 10, 3) + " NOT NULL", col("FechaAlt", 8),
+                                             col("Peso", 7), col("Cuenta", 4), col("Baja", 1)));
+    ok = ok && gConTablas().fEjecuta(QStringLiteral("CREATE TABLE ContadorHojas (%1, %2, PRIMARY KEY (IdExp))")
+                                         .arg(col("IdExp", 10, 3), col("UltHoja", 4)));
+    ok = ok && gConEmpresas().fEjecuta(QStringLiteral("CREATE TABLE Explotaciones (%1, %2, %3, PRIMARY KEY (Id))")
+                                           .arg(col("Id", 10, 3), col("Nombre", 10, 40), col("Machos", 4)));
+    ok = ok && gConTablas().fEjecuta(QStringLiteral("INSERT INTO ContadorHojas (IdExp, UltHoja) VALUES ('99', 1)"));
+    ok = ok && gConEmpresas().fEjecuta(QStringLiteral("INSERT INTO Explotaciones (Id, Nombre, Machos) VALUES ('99', 'Prueba', 0)"));
+    return ok;
+}
+
+QString fValor(clsConexionBD& con, const QString& sql) {
+    QString v;
+    con.fDameValor(sql, v);
+    return v;
+}
+
+}  // namespace
+
+class tst_conexion : public QObject {
+    Q_OBJECT
+
+private:
+    void motores() {
+        QTest::addColumn<MotorBD>("motor");
+        QTest::newRow("sqlite") << MotorBD::SQLite;
+        QTest::newRow("postgresql") << MotorBD::PostgreSQL;
+    }
+
+#define PREPARA_MOTOR()                                                                      \
+    QFETCH(MotorBD, motor);                                                                  \
+    if (motor == MotorBD::PostgreSQL && !clsDatosPrueba::fHayServidor())                     \
+        QSKIP("no PostgreSQL test server (PRADOMAR_TEST_PG not set)");                       \
+    clsDatosPrueba datos(motor);                                                             \
+    QVERIFY2(datos.fValida(), qPrintable(datos.fError()));                                   \
+    QVERIFY2(fPreparaSesion(datos), qPrintable(gConFiches().fUltimaDescripcion()));
+
+private slots:
+    void init() { clsConexionBD::sEsperaBloqueoMs = 300; }
+
+    void textoSQL_data() {
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("comilla") << QVariant(QStringLiteral("O'Brien")) << QStringLiteral("'O''Brien'");
+        QTest::newRow("vacio") << QVariant(QString()) << QStringLiteral("''");
+        QTest::newRow("numero") << QVariant(12) << QStringLiteral("'12'");
+        QTest::newRow("dos") << QVariant(QStringLiteral("a''b")) << QStringLiteral("'a''''b'");
+    }
+    void textoSQL() {
+        QFETCH(QVariant, valor);
+        QFETCH(QString, esperado);
+        QCOMPARE(fEntreComillas(valor), esperado);
+    }
+
+    void numerosYFechas() {
+        QCOMPARE(fNumeroConPunto(12), QStringLiteral("12"));
+        QCOMPARE(fNumeroConPunto(12.5), QStringLiteral("12.5"));
+        QCOMPARE(fNumeroConPunto(0.1234), QStringLiteral("0.123"));
+        QCOMPARE(fFechaCrystal(QDate(2008, 12, 31)), QStringLiteral("Datetime(Date(2008,12,31))"));
+        QCOMPARE(fFechaCrystal(QDate(2009, 3, 5)), QStringLiteral("Datetime(Date(2009,03,05))"));
+        QCOMPARE(clsConexionBD::fNumeroSQL(1234.5), QStringLiteral("1234.5"));
+        QCOMPARE(clsConexionBD::fNumeroSQL(-3), QStringLiteral("-3"));
+    }
+
+    void textosDeError() {
+        QCOMPARE(fTextoErrorBD(3022), QStringLiteral("Clave ya existe"));
+        QCOMPARE(fTextoErrorBD(3260, QStringLiteral("bloqueado")),
+                 QStringLiteral("Se ha producido un error no interceptable:  3260 bloqueado"));
+        QCOMPARE(fTextoErrorBD(-5, QStringLiteral("x")), QStringLiteral("Se ha producido un error no interceptable: -5 x"));
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::No);
+        pMensajeErrorBD(3058, QStringLiteral("Mantenimiento de usuarios (Form Load)"));
+        QCOMPARE(guion.dialogos().size(), 1);
+        const clsDialogo& d = guion.dialogos().first();
+        QCOMPARE(d.titulo, QStringLiteral("ERROR"));
+        QCOMPARE(d.mensaje, QStringLiteral("Un índice o clave principal no puede contener un valor nulo"));
+        QCOMPARE(d.icono, Icono::Error);
+        QCOMPARE(d.botones, Boton::No);
+    }
+
+    void transaccionFlag() {
+        QVERIFY(!fEnTransaccion());
+        pMarcaTransaccion(true);
+        QVERIFY(fEnTransaccion());
+        pMarcaTransaccion(false);
+        QVERIFY(!fEnTransaccion());
+    }
+
+    void erroresJet_data() { motores(); }
+    void erroresJet() {
+        PREPARA_MOTOR();
+        clsConexionBD& f = gConFiches();
+        QVERIFY(f.fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, IdExp) VALUES (?, ?)"), {"ES01", "99"}));
+        QVERIFY(!f.fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, IdExp) VALUES (?, ?)"), {"es01", "99"}));
+        QCOMPARE(f.fUltimoError(), ErrorBD::ClaveDuplicada);  // keys compare without regard to case
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::No);
+        pMensajeErrorBD(f.fUltimoError());
+        QCOMPARE(guion.textos(), QStringList{QStringLiteral("Clave ya existe")});
+        QCOMPARE(guion.dialogos().first().titulo, QStringLiteral("ERROR"));
+
+        QVERIFY(!f.fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, IdExp) VALUES (?, ?)"),
+                            {QString(21, QLatin1Char('X')), "99"}));
+        QCOMPARE(f.fUltimoError(), ErrorBD::CampoPequeno);
+        QVERIFY(!f.fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, IdExp) VALUES (NULL, '99')")));
+        QCOMPARE(f.fUltimoError(), ErrorBD::ClaveNula);
+        QVERIFY(!f.fEjecuta(QStringLiteral("SELECT * FROM NoExiste")));
+        QCOMPARE(f.fUltimoError(), ErrorBD::TablaErronea);
+        QVERIFY(!f.fEjecuta(QStringLiteral("SELECT Nada FROM Ganado")));
+        QCOMPARE(f.fUltimoError(), ErrorBD::CampoNoDefinido);
+        int estado = -1;
+        f.pEjecutaConEstado(QStringLiteral("UPDATE Ganado SET"), estado);
+        QCOMPARE(estado, 1);
+        f.pEjecutaConEstado(QStringLiteral("UPDATE Ganado SET Peso = 1"), estado);
+        QCOMPARE(estado, 0);
+    }
+
+    void bloqueoOtraConexion_data() { motores(); }
+    void bloqueoOtraConexion() {
+        PREPARA_MOTOR();
+        QVERIFY(gConFiches().fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, IdExp) VALUES ('A1', '99')")));
+        clsConexionBD otra;
+        QVERIFY(otra.fAbreBD(gRutaFiches()));
+        QVERIFY(otra.fIniciaTransaccion());
+        QVERIFY(otra.fEjecuta(QStringLiteral("UPDATE Ganado SET Peso = 2 WHERE Codigo = 'A1'")));
+        QCOMPARE(fEjecutaSQL(QStringLiteral("UPDATE Ganado SET Peso = 3 WHERE Codigo = 'A1'")), 2);
+        int estado = -1;
+        gConDatos().pEjecutaConEstado(QStringLiteral("UPDATE Ganado SET Peso = 3 WHERE Codigo = 'A1'"), estado);
+        QCOMPARE(estado, 2);
+        QVERIFY(otra.fAnulaTransaccion());
+        QCOMPARE(fEjecutaSQL(QStringLiteral("UPDATE Ganado SET Peso = 3 WHERE Codigo = 'A1'")), 0);
+    }
+
+    void transaccionTresFicheros_data() { motores(); }
+    void transaccionTresFicheros() {
+        PREPARA_MOTOR();
+        auto escribe = [] {
+            QVERIFY(gConFiches().fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, IdExp) VALUES ('T1', '99')")));
+            QVERIFY(gConTablas().fEjecuta(QStringLiteral("UPDATE ContadorHojas SET UltHoja = 5 WHERE IdExp = '99'")));
+            QVERIFY(gConEmpresas().fEjecuta(QStringLiteral("UPDATE Explotaciones SET Machos = 1 WHERE Id = '99'")));
+        };
+        QVERIFY(gConFiches().fIniciaTransaccion());
+        escribe();
+        QVERIFY(gConFiches().fAnulaTransaccion());
+        QCOMPARE(fValor(gConFiches(), QStringLiteral("SELECT count(*) FROM Ganado")), QStringLiteral("0"));
+        QCOMPARE(fValor(gConTablas(), QStringLiteral("SELECT UltHoja FROM ContadorHojas")), QStringLiteral("1"));
+        QCOMPARE(fValor(gConEmpresas(), QStringLiteral("SELECT Machos FROM Explotaciones")), QStringLiteral("0"));
+
+        QVERIFY(gConFiches().fIniciaTransaccion());
+        escribe();
+        QVERIFY(gConFiches().fConfirmaTransaccion());
+        // read back through connections of their own on each file
+        for (const auto& [ruta, sql, esperado] :
+             {std::tuple{gRutaFiches(), "SELECT count(*) FROM Ganado", "1"},
+              std::tuple{gRutaTablas(), "SELECT UltHoja FROM ContadorHojas", "5"},
+              std::tuple{gRutaEmpresas(), "SELECT Machos FROM Explotaciones", "1"}}) {
+            clsConexionBD propia;
+            QVERIFY(propia.fAbreBD(ruta));
+            QCOMPARE(fValor(propia, QString::fromLatin1(sql)), QString::fromLatin1(esperado));
+        }
+    }
+
+    // A process that dies inside the transaction leaves the three files as they were.
+    void procesoMuertoAntesDeConfirmar() {
+        clsDatosPrueba datos(MotorBD::SQLite);
+        QVERIFY(fPreparaSesion(datos));
+        pCierraSesionPrueba();
+        QProcess hijo;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PRADOMAR_HIJO_CARPETA"), datos.fCarpeta());
+        hijo.setProcessEnvironment(env);
+        hijo.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(hijo.waitForFinished(20000));
+        QCOMPARE(hijo.exitCode(), 3);  // the child wrote and died before committing
+        QVERIFY(datos.fAbreSesion(QStringLiteral("99")));
+        QCOMPARE(fValor(gConFiches(), QStringLiteral("SELECT count(*) FROM Ganado")), QStringLiteral("0"));
+        QCOMPARE(fValor(gConTablas(), QStringLiteral("SELECT UltHoja FROM ContadorHojas")), QStringLiteral("1"));
+        QCOMPARE(fValor(gConEmpresas(), QStringLiteral("SELECT Machos FROM Explotaciones")), QStringLiteral("0"));
+    }
+
+    void valoresComoSeEscriben_data() { motores(); }
+    void valoresComoSeEscriben() {
+        PREPARA_MOTOR();
+        const QString raro = QStringLiteral("X');DROP TABLE G;--");
+        QVERIFY(gConFiches().fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, IdExp) VALUES (?, '99')"), {raro}));
+        QVERIFY(gConFiches().fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, IdExp) VALUES (") +
+                                      fEntreComillas(QStringLiteral("O'Brien")) + QStringLiteral(", '99')")));
+        QString v;
+        QVERIFY(gConFiches().fDameValor(QStringLiteral("SELECT Codigo FROM Ganado WHERE Codigo = ?"), {raro}, v));
+        QCOMPARE(v, raro);
+        QVERIFY(gConFiches().fExiste(QStringLiteral("SELECT 1 FROM Ganado WHERE Codigo = 'O''Brien'")));
+        QVERIFY(gConFiches().fExisteTabla(QStringLiteral("GANADO")));
+    }
+
+    void conjuntoDeRegistros_data() { motores(); }
+    void conjuntoDeRegistros() {
+        PREPARA_MOTOR();
+        std::unique_ptr<clsTablaBD> rs;
+        QVERIFY(fAbreTablaBDModo2(rs, gConFiches(), gConEmpresas(), QStringLiteral("SELECT * FROM Ganado ORDER BY Codigo"),
+                                  QStringLiteral("Ganado")));
+        QVERIFY(!rs->fHayRegistros());
+        const QDateTime fecha(QDate(2009, 3, 5), QTime(0, 0));
+        for (const char* codigo : {"B2", "A1"}) {
+            rs->pNuevo();
+            rs->pPonValor(QStringLiteral("Codigo"), QString::fromLatin1(codigo));
+            rs->pPonValor(QStringLiteral("IdExp"), QStringLiteral("99"));
+            rs->pPonValor(QStringLiteral("FechaAlt"), fecha);
+            rs->pPonValor(QStringLiteral("Peso"), 412.5);
+            rs->pPonValor(QStringLiteral("Baja"), true);
+            QVERIFY2(rs->fAnade(), qPrintable(rs->fUltimaDescripcion()));
+        }
+        rs->pNuevo();
+        rs->pPonValor(QStringLiteral("Codigo"), QStringLiteral("a1"));
+        rs->pPonValor(QStringLiteral("IdExp"), QStringLiteral("99"));
+        QVERIFY(!rs->fAnade());
+        QCOMPARE(rs->fUltimoError(), ErrorBD::ClaveDuplicada);
+
+        bool ok = false;
+        rs->pReabre(QStringLiteral("SELECT * FROM Ganado ORDER BY Codigo"), ok);
+        QVERIFY(ok);
+        QCOMPARE(rs->mNumRegistros(), 2L);
+        rs->pPrimero();
+        QCOMPARE(rs->fValor(QStringLiteral("codigo")).toString(), QStringLiteral("A1"));
+        QCOMPARE(rs->fValor(QStringLiteral("FechaAlt")).toDateTime(), fecha);
+        QCOMPARE(rs->fValor(QStringLiteral("Peso")).toDouble(), 412.5);
+        QCOMPARE(rs->fValor(QStringLiteral("Baja")).toInt(), -1);
+        QVERIFY(rs->fValor(QStringLiteral("Cuenta")).isValid());
+        rs->pPonValor(QStringLiteral("Peso"), 500.0);
+        QVERIFY(rs->fModifica());
+        rs->pSiguiente();
+        QCOMPARE(rs->fValor(QStringLiteral("Codigo")).toString(), QStringLiteral("B2"));
+        QVERIFY(rs->fBorra());
+        QVERIFY(rs->fQuedanRegistros());
+        rs->pSiguiente();
+        QVERIFY(rs->fEsFin());
+        QCOMPARE(fValor(gConFiches(), QStringLiteral("SELECT Peso FROM Ganado")).toDouble(), 500.0);
+        QCOMPARE(fValor(gConFiches(), QStringLiteral("SELECT count(*) FROM Ganado")), QStringLiteral("1"));
+
+        QVERIFY(rs->fAplicaFiltro(QStringLiteral("Codigo = ?"), {QStringLiteral("zz")}));
+        QVERIFY(!rs->fHayRegistros());
+        QVERIFY(rs->fQuitaFiltro());
+        QCOMPARE(rs->mNumRegistros(), 1L);
+        rs->fDameCampo(QStringLiteral("NoHay"));
+        QCOMPARE(rs->fUltimoError(), ErrorBD::CampoNoDefinido);
+    }
+
+    void tablasDeTrabajo_data() { motores(); }
+    void tablasDeTrabajo() {
+        PREPARA_MOTOR();
+        clsConexionBD& c = gConFiches2();
+        QStringList nombres;
+        QVector<int> tipos, tamanos;
+        for (int i = 1; i <= 51; ++i) {
+            nombres << QStringLiteral("C%1").arg(i);
+            tipos << (i == 3 ? 99 : 10);  // an unknown type code leaves that field out
+            tamanos << 10;
+        }
+        pCreaTablaTrabajo(QStringLiteral("TempListado"), c, nombres, tipos, tamanos);
+        const auto campos = c.fCampos(QStringLiteral("TempListado"));
+        QCOMPARE(campos.size(), 49);  // 50 fields at most, one of them refused
+        QVERIFY(c.fEjecuta(QStringLiteral("INSERT INTO TempListado (C1) VALUES ('x')")));
+        // an existing table (found without regard to case) is only emptied
+        pCreaTablaTrabajo(QStringLiteral("templistado"), c, {QStringLiteral("Otro")}, {7}, {0});
+        QCOMPARE(fValor(c, QStringLiteral("SELECT count(*) FROM TempListado")), QStringLiteral("0"));
+        QCOMPARE(c.fCampos(QStringLiteral("TempListado")).size(), 49);
+
+        QVERIFY(pCreaClavePrimaria(QStringLiteral("TempListado"), {QStringLiteral("C1"), QStringLiteral("C2")}));
+        QVERIFY(c.fExisteIndice(QStringLiteral("TempListado"), fNombreIndiceBD(QStringLiteral("TempListado"), QStringLiteral("PrimaryKey"))));
+        QVERIFY(c.fEjecuta(QStringLiteral("INSERT INTO TempListado (C1, C2) VALUES ('a', 'b')")));
+        QVERIFY(!c.fEjecuta(QStringLiteral("INSERT INTO TempListado (C1, C2) VALUES ('a', 'b')")));
+        QCOMPARE(c.fUltimoError(), ErrorBD::ClaveDuplicada);
+        // a table that already has an index gets no key
+        QVERIFY(pCreaIndice(QStringLiteral("Ganado"), {QStringLiteral("FechaAlt")}, QStringLiteral("Libro")));
+        const int antes = c.fIndices(QStringLiteral("Ganado")).size();
+        QVERIFY(pCreaClavePrimaria(QStringLiteral("Ganado"), {QStringLiteral("Peso")}));
+        QCOMPARE(c.fIndices(QStringLiteral("Ganado")).size(), antes);
+
+        // counters and defaults
+        pCreaTablaTrabajo(QStringLiteral("TempNum"), c, {QStringLiteral("Num"), QStringLiteral("Fecha"), QStringLiteral("Importe")},
+                          {4, 8, 5}, {0, 0, 0});
+        QVERIFY(c.fEjecuta(QStringLiteral("INSERT INTO TempNum (Importe) VALUES (1)")));
+        QVERIFY(c.fEjecuta(QStringLiteral("INSERT INTO TempNum (Importe) VALUES (2)")));
+        QCOMPARE(fValor(c, QStringLiteral("SELECT max(Num) FROM TempNum")), QStringLiteral("2"));
+        QVERIFY(fValor(c, QStringLiteral("SELECT Fecha FROM TempNum")).startsWith(QStringLiteral("1900-01-01")));
+
+        pBorraTabla(c, QStringLiteral("TEMPLISTADO"), gRutaFiches2());
+        QVERIFY(!c.fExisteTabla(QStringLiteral("TempListado")));
+        pBorraTabla(c, QStringLiteral("NoExiste"), gRutaFiches2());
+        QVERIFY(c.fEstaAbierta());
+        QVERIFY(c.fExiste(QStringLiteral("SELECT 1 FROM TempNum")));
+    }
+
+    void abrirExplotacion() {
+        clsDatosPrueba datos(MotorBD::SQLite);
+        QVERIFY(fPreparaSesion(datos));
+        QVERIFY(gConFiches().fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, IdExp) VALUES ('V1', '99')")));
+        // a file that is not a database
+        const QString falso = datos.fRuta(QStringLiteral("Fiches12.db"));
+        {
+            QFile f(falso);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("esto no es una base de datos, sino texto suficiente para una cabecera");
+        }
+        const QByteArray antes = [&] { QFile f(falso); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+
+        clsMensajesGuion guion;
+        struct Caso { const char* codigo; const char* mensaje; };
+        for (const Caso& caso : {Caso{"00", "Código de Empresa no valido"}, Caso{"ab", "Código de Empresa no valido"},
+                                 Caso{"7", "No se encuentran los ficheros de la empresa seleccionada."},
+                                 Caso{"../9", "Código de Empresa no valido"},
+                                 Caso{"55", "No se encuentran los ficheros de la empresa seleccionada."}}) {
+            guion.pEncola(Boton::Aceptar);
+            bool correcto = false;
+            fAbreBasesDatos(QString::fromLatin1(caso.codigo), correcto);
+            QVERIFY(!correcto);
+            QCOMPARE(guion.textos().last(), QString::fromUtf8(caso.mensaje));
+        }
+        bool correcto = false;
+        fAbreBasesDatos(QStringLiteral("12"), correcto);  // no message: the caller reports
+        QVERIFY(!correcto);
+        QCOMPARE(guion.pendientes(), 0);
+        // the old farm still answers, and the bad file is untouched
+        QCOMPARE(fValor(gConFiches(), QStringLiteral("SELECT Codigo FROM Ganado")), QStringLiteral("V1"));
+        QVERIFY(gConFiches().fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, IdExp) VALUES ('V2', '99')")));
+        QVERIFY(gRutaFiches().endsWith(QStringLiteral("Fiches99.db")));
+        QFile f(falso);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), antes);
+
+        fAbreBasesDatos(QStringLiteral("07"), correcto);
+        QVERIFY(correcto);
+        QVERIFY(gRutaFiches().endsWith(QStringLiteral("Fiches07.db")));
+        QVERIFY(!gConFiches().fExisteTabla(QStringLiteral("Ganado")));
+        QCOMPARE(fValor(gConTablas(), QStringLiteral("SELECT UltHoja FROM ContadorHojas")), QStringLiteral("1"));
+    }
+
+    void otraExplotacion_data() { motores(); }
+    void otraExplotacion() {
+        PREPARA_MOTOR();
+        QVERIFY(gConFiches().fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, IdExp) VALUES ('P1', '99')")));
+        clsConexionBD otra;
+        QVERIFY(otra.fAbreBD(datos.fRuta(QStringLiteral("Fiches07.db"))));
+        QVERIFY(otra.fEjecuta(QStringLiteral("CREATE TABLE Ganado (Codigo VARCHAR(20), IdExp VARCHAR(3))")
+                                  .replace(QStringLiteral("VARCHAR(20)"), motor == MotorBD::SQLite ? QStringLiteral("VARCHAR(20)") : QStringLiteral("text"))
+                                  .replace(QStringLiteral("VARCHAR(3)"), motor == MotorBD::SQLite ? QStringLiteral("VARCHAR(3)") : QStringLiteral("text"))));
+        QVERIFY(otra.fEjecuta(QStringLiteral("INSERT INTO Ganado VALUES ('S1', '07'), ('S2', '07')")));
+        otra.pCierraBD();
+
+        std::unique_ptr<clsTablaBD> rs;
+        bool correcto = false;
+        QVERIFY(fConectaExplotacion(QStringLiteral("07"), QStringLiteral("Ganado"), correcto, rs));
+        QVERIFY(correcto);
+        QCOMPARE(rs->mNumRegistros(), 2L);
+        // one transaction covers the working farm and the other one
+        QVERIFY(gConFiches().fIniciaTransaccion());
+        QVERIFY(gConFiches().fEjecuta(QStringLiteral("DELETE FROM Ganado WHERE Codigo = 'S1'")));
+        QVERIFY(gConDatos().fEjecuta(QStringLiteral("DELETE FROM Ganado WHERE Codigo = 'P1'")));
+        QVERIFY(gConFiches().fAnulaTransaccion());
+        QCOMPARE(fValor(gConFiches(), QStringLiteral("SELECT count(*) FROM Ganado")), QStringLiteral("2"));
+        pReconectaExplotacion(QStringLiteral("Ganado"), correcto, rs);
+        QVERIFY(correcto);
+        QCOMPARE(rs->mNumRegistros(), 1L);
+        QCOMPARE(rs->fValor(QStringLiteral("Codigo")).toString(), QStringLiteral("P1"));
+
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::Aceptar);
+        QVERIFY(!fConectaExplotacion(QStringLiteral("33"), QStringLiteral("Ganado"), correcto, rs));
+        QCOMPARE(guion.textos(), QStringList{QStringLiteral("No Existe la Explotacion: 33")});
+        QCOMPARE(guion.dialogos().first().titulo, QStringLiteral("No se encontro explotación"));
+        QVERIFY(gConFiches().fEsPrincipal());
+        QCOMPARE(fValor(gConFiches(), QStringLiteral("SELECT Codigo FROM Ganado")), QStringLiteral("P1"));
+    }
+
+    void cleanup() { pCierraSesionPrueba(); }
+};
+
+// The child of procesoMuertoAntesDeConfirmar: writes the three files in one transaction and
+// dies before committing.
+static int fHijoSinConfirmar(const QString& carpeta) {
+    tConfiguracion& cfg = gConfiguracion();
+    cfg = fConfiguracionEnBlanco();
+    pPonCaminoDatos(cfg, carpeta);
+    bool correcto = false;
+    fAbreBasesDatos(QStringLiteral("99"), correcto);
+    if (!correcto) return 1;
+    gConFiches().fIniciaTransaccion();
+    const bool ok = gConFiches().fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, IdExp) VALUES ('K1', '99')")) &&
+                    gConTablas().fEjecuta(QStringLiteral("UPDATE ContadorHojas SET UltHoja = 9")) &&
+                    gConEmpresas().fEjecuta(QStringLiteral("UPDATE Explotaciones SET Machos = 9"));
+    _exit(ok ? 3 : 2);
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QString carpeta = qEnvironmentVariable("PRADOMAR_HIJO_CARPETA");
+    if (!carpeta.isEmpty()) return fHijoSinConfirmar(carpeta);
+    tst_conexion t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_conexion.moc"

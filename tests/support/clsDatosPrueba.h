@@ -1,0 +1,47 @@
+#pragma once
+// A fresh data folder for a test: on the embedded back-end, a temporary folder with the
+// shared files and farm files; on the server back-end, a database of its own on the test
+// server (PRADOMAR_TEST_PG) that is dropped afterwards.
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "platform/clsConexionBD.h"
+
+class clsDatosPrueba {
+public:
+    explicit clsDatosPrueba(MotorBD motor = MotorBD::SQLite);
+    ~clsDatosPrueba();
+
+    bool fValida() const { return m_valida; }
+    QString fError() const { return m_error; }
+    MotorBD fMotor() const { return m_motor; }
+    // The data folder (a folder on the embedded back-end, the server location otherwise).
+    QString fCarpeta() const { return m_carpeta; }
+    QString fRuta(const QString& fichero) const;
+    // Creates the empty database files Empresas, Tablas and Fiches<code> for each code.
+    bool fCreaFicheros(const QStringList& codigos);
+    // Points the session's configuration record at this data folder and farm.
+    void pApuntaSesion(const QString& codigo);
+    // Opens the session's connections on farm `codigo` (through fAbreBasesDatos).
+    bool fAbreSesion(const QString& codigo);
+    // A folder for the program's own files.
+    QString fCarpetaPrograma() const { return m_programa.path(); }
+
+    // True when a server is configured for the tests.
+    static bool fHayServidor();
+
+private:
+    MotorBD m_motor;
+    QTemporaryDir m_dir;
+    QTemporaryDir m_programa;
+    QString m_carpeta;
+    QString m_baseServidor;
+    QString m_error;
+    bool m_valida = false;
+};
+
+// Closes the session's connections (between tests).
+void pCierraSesionPrueba();
