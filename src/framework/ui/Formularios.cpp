@@ -199,6 +199,8 @@ void pSalidaCampo(clsVentanaDatos* f, int index, QWidget* nuevoFoco) {
     if (!nuevoFoco || !f->isAncestorOf(nuevoFoco)) return;
     QLineEdit* campo = f->Campo[index];
     pColorCampo(campo);
+    // a field the window itself disabled was not left by the user
+    if (!campo->isEnabled()) return;
     const int destino = f->fIndiceCampo(nuevoFoco);
     const bool alUltimo = nuevoFoco == f->ElUltimo;
     const bool adelante = (destino >= 0 && destino >= index) || alUltimo ||
