@@ -91,7 +91,9 @@ private slots:
     }
 
     void cleanup() {
-        for (QWidget* w : QApplication::topLevelWidgets()) delete w;
+        QList<QPointer<QWidget>> ventanas;
+        for (QWidget* w : QApplication::topLevelWidgets()) ventanas << w;
+        for (const auto& w : ventanas) delete w.data();
         msg.reset();
         datos.reset();
         gEstadoAyuda = 0;

@@ -470,6 +470,7 @@ static void pAyudaFija(clsVentanaDatos* f, QDialog& picker) {
     // a picker closed without a choice leaves the field as it was
     if (gEstadoAyuda == 2) campo->setText(gValorAyuda);
     else gValorAyuda = antes;
+    f->fMarco()->activateWindow();
     campo->setFocus(Qt::OtherFocusReason);
 }
 
@@ -563,7 +564,7 @@ void pBotonEstandar(clsVentanaDatos* f, clsTablaBD* tabla, int Index, int ultimo
             GCalenda picker(f);
             pAyudaFija(f, picker);
         } else {
-            if (fAyudaAbierta()) return;
+            if (fAyudaAbierta() && fAyudaAbierta()->isVisible()) return;
             auto* ayuda = new frmHelp();
             ayuda->strForm = f->objectName().trimmed();
             ayuda->mVentana = f;
