@@ -129,7 +129,7 @@ private slots:
         QVERIFY(!c.UnSelectDay(QDate(2023, 10, 3)));
         // Shift with a selection but no anchor in this month takes only the day clicked
         c.SelectDay(QDate(2023, 11, 2));
-        pClic(c, 2 + 10, true);  // 1 November 2023 is a Wednesday (cell 2)
+        pClic(c, 2 + 9, true);  // 1 November 2023 is a Wednesday (cell 2)
         QCOMPARE(fSeleccion(c), QStringList{"10"});
     }
 
