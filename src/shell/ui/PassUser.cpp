@@ -97,7 +97,10 @@ PassUser::PassUser(QWidget* parent) : QDialog(parent) {
     };
 }
 
-PassUser::~PassUser() = default;
+PassUser::~PassUser() {
+    // the focus leaves the fields while the dialog goes away: nothing is checked then
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 bool PassUser::fConexionAbierta() const { return m_empresas && m_empresas->fEstaAbierta(); }
 
