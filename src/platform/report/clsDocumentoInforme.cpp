@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetricsF>
+#include <optional>
 #include <QMap>
 #include <QPageLayout>
 #include <QPageSize>
@@ -21,6 +23,9 @@ void clsDocumentoInforme::pPintaPagina(QPainter& p, int pagina, double kx, doubl
     double tamanoActual = -1;
     bool n = false, c = false, s = false;
     QFont font;
+    QColor colorActual;
+    p.setPen(colorActual);
+    std::optional<QFontMetricsF> metricas;
     for (const clsOpDibujo& op : paginas[pagina].ops) {
         switch (op.tipo) {
         case clsOpDibujo::Texto: {
@@ -32,24 +37,35 @@ void clsDocumentoInforme::pPintaPagina(QPainter& p, int pagina, double kx, doubl
                 font.setItalic(op.cursiva);
                 font.setUnderline(op.subrayado);
                 p.setFont(font);
+                metricas.emplace(font, p.device());
                 fuenteActual = op.fuente;
                 tamanoActual = op.tamano;
                 n = op.negrita;
                 c = op.cursiva;
                 s = op.subrayado;
             }
-            p.setPen(op.color);
+            if (op.color != colorActual) {
+                p.setPen(op.color);
+                colorActual = op.color;
+            }
             const QRectF r = rect(op.r);
-            const int alin = (op.alineacion == 1 ? Qt::AlignHCenter : op.alineacion == 2 ? Qt::AlignRight : Qt::AlignLeft) |
-                             Qt::AlignTop;
             if (op.texto.contains(QLatin1Char('\n'))) {
+                const int alin = (op.alineacion == 1 ? Qt::AlignHCenter : op.alineacion == 2 ? Qt::AlignRight : Qt::AlignLeft) |
+                                 Qt::AlignTop;
                 p.drawText(r, alin | Qt::TextWordWrap, op.texto);
             } else {
-                p.drawText(r, alin | Qt::TextSingleLine, op.texto);
+                // One line from its baseline: much cheaper than laying the text out in a box.
+                double x = r.left();
+                if (op.alineacion != 0) {
+                    const double ancho = metricas->horizontalAdvance(op.texto);
+                    x = op.alineacion == 2 ? r.right() - ancho : r.left() + (r.width() - ancho) / 2;
+                }
+                p.drawText(QPointF(x, r.top() + metricas->ascent()), op.texto);
             }
             break;
         }
         case clsOpDibujo::Linea: {
+            colorActual = QColor();
             QPen pen(op.color);
             pen.setWidthF(qMax(0.05, op.grosor) * kx);
             p.setPen(pen);
@@ -57,6 +73,7 @@ void clsDocumentoInforme::pPintaPagina(QPainter& p, int pagina, double kx, doubl
             break;
         }
         case clsOpDibujo::Caja: {
+            colorActual = QColor();
             if (op.grosor > 0) {
                 QPen pen(op.color);
                 pen.setWidthF(op.grosor * kx);

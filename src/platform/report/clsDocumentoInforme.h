@@ -29,6 +29,8 @@ struct clsOpDibujo {
     QImage imagen;
 };
 
+Q_DECLARE_TYPEINFO(clsOpDibujo, Q_RELOCATABLE_TYPE);
+
 struct clsPaginaInforme {
     QVector<clsOpDibujo> ops;
 };
@@ -39,9 +41,12 @@ struct clsCeldaInforme {
     QVariant valor;
     QString formato;
 };
+Q_DECLARE_TYPEINFO(clsCeldaInforme, Q_RELOCATABLE_TYPE);
 struct clsFilaInforme {
     QVector<clsCeldaInforme> celdas;
 };
+Q_DECLARE_TYPEINFO(clsFilaInforme, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(clsPaginaInforme, Q_RELOCATABLE_TYPE);
 
 class clsDocumentoInforme {
 public:

@@ -41,16 +41,23 @@ struct Acumulador {
 };
 
 bool fEsFechaISO(const QString& s) {
-    static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}([ T]\\d{2}:\\d{2}(:\\d{2}(\\.\\d+)?)?)?$"));
-    return s.size() >= 10 && s[4] == QLatin1Char('-') && re.match(s).hasMatch();
+    // yyyy-MM-dd, optionally followed by " HH:mm[:ss[.zzz]]" or "T..."
+    const int n = int(s.size());
+    if (n < 10 || s[4] != QLatin1Char('-') || s[7] != QLatin1Char('-')) return false;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (!s[i].isDigit()) return false;
+    if (n == 10) return true;
+    if (n < 16 || (s[10] != QLatin1Char(' ') && s[10] != QLatin1Char('T')) || s[13] != QLatin1Char(':')) return false;
+    for (int i : {11, 12, 14, 15})
+        if (!s[i].isDigit()) return false;
+    return n == 16 || (n >= 19 && s[16] == QLatin1Char(':') && s[17].isDigit() && s[18].isDigit());
 }
 
 QDateTime fFechaISO(const QString& s) {
-    QString t = s.left(19);
-    t.replace(QLatin1Char('T'), QLatin1Char(' '));
-    if (t.size() == 10) t += QStringLiteral(" 00:00:00");
-    if (t.size() == 16) t += QStringLiteral(":00");
-    return QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    auto num = [&](int desde, int largo) { return QStringView(s).mid(desde, largo).toInt(); };
+    const QDate d(num(0, 4), num(5, 2), num(8, 2));
+    const QTime t(s.size() >= 16 ? num(11, 2) : 0, s.size() >= 16 ? num(14, 2) : 0, s.size() >= 19 ? num(17, 2) : 0);
+    return QDateTime(d, t);
 }
 
 // Spanish number text: "." between thousands, "," before the decimals.
@@ -72,7 +79,10 @@ QString clsMotorInforme::fFormatea(const QVariant& v, const QString& formato) {
     const bool fmtFecha = formato.contains(QLatin1Char('d')) || formato.contains(QLatin1Char('y'));
     QVariant x = v;
     if (x.typeId() == QMetaType::QString && fEsFechaISO(x.toString())) {
-        const QDateTime d = fFechaISO(x.toString());
+        const QString t = x.toString();
+        if (!fmtFecha)  // dd/MM/yyyy straight from the stored text
+            return t.mid(8, 2) + QLatin1Char('/') + t.mid(5, 2) + QLatin1Char('/') + t.left(4);
+        const QDateTime d = fFechaISO(t);
         if (d.isValid()) x = d;
     }
     if (clsFormulaInforme::fEsFecha(x)) {
@@ -387,7 +397,7 @@ struct clsMotorInforme::Impl {
         }
         clsFilaInforme fila;
         for (const auto& o : b.objetos) pDibujaObjeto(n, b, o, x0, yb, exporta ? &fila : nullptr);
-        if (exporta && !fila.celdas.isEmpty()) doc.filas.append(fila);
+        if (exporta && !fila.celdas.isEmpty()) doc.filas.append(std::move(fila));
         yb += b.alto;
     }
 
@@ -486,7 +496,7 @@ struct clsMotorInforme::Impl {
             return;
         }
         Q_UNUSED(b);
-        pag.ops.append(op);
+        pag.ops.append(std::move(op));
     }
 
     static QString fFormatoExcel(const QString& f) {
