@@ -16,7 +16,7 @@
 #include "shell/Mensajes.h"
 #include "shell/Rutinas.h"
 #include "shell/TablaComandos.h"
-#include "shell/TextoAnsi.h"
+#include "platform/Cp1252.h"
 #include "shell/clsPeriodosConta.h"
 #include "shell/clsRegistroVentanas.h"
 
@@ -331,7 +331,7 @@ int fImportaRazas(clsConexionBD& con, const QByteArray& datos) {
             pos += 46;
         }
         if (registro.endsWith('\x1a')) registro.chop(1);  // end-of-file mark of old editors
-        const QString linea = fDeAnsi(registro).leftJustified(46, QLatin1Char(' '));
+        const QString linea = fDeCp1252(registro).leftJustified(46, QLatin1Char(' '));
         const QString codigo = linea.left(4).trimmed();
         if (codigo.isEmpty()) continue;
         const QString nombre = linea.mid(4, 26).leftJustified(35, QLatin1Char(' '));

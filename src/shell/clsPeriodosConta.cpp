@@ -9,7 +9,7 @@
 
 #include "shell/Globales.h"
 #include "shell/Mensajes.h"
-#include "shell/TextoAnsi.h"
+#include "platform/Cp1252.h"
 
 QByteArray clsPeriodosConta::fContenidoTurno(const QString& explotacion, const QString& nombre,
                                              const QString& ejercicio, const QString& caminoDatos,
@@ -18,7 +18,7 @@ QByteArray clsPeriodosConta::fContenidoTurno(const QString& explotacion, const Q
     const QStringList valores{explotacion.trimmed(), nombre.trimmed(), ejercicio.trimmed(),
                               caminoDatos.trimmed(), usuario.trimmed(),
                               sqlServer ? QStringLiteral("SqlServer") : QStringLiteral("OleDb")};
-    for (const auto& v : valores) r += '"' + fAAnsi(v) + "\"\r\n";
+    for (const auto& v : valores) r += '"' + fACp1252(v) + "\"\r\n";
     return r;
 }
 
