@@ -14,6 +14,7 @@
 #include "shell/ui/MPrincipal.h"
 #include "shell/ui/Splash.h"
 #include "shell/ui/VentanasShell.h"
+#include "masters/ui/VentanasMaestros.h"
 #include "shell/ui/clsMensajesQt.h"
 
 namespace {
@@ -21,6 +22,7 @@ namespace {
 // Each subsystem registers its windows and the procedures the shell calls.
 void pRegistraSubsistemas() {
     pRegistraVentanasShell();
+    pRegistraVentanasMaestros();
 }
 
 void Main() {
