@@ -32,12 +32,17 @@
 #include "shell/Mensajes.h"
 #include "shell/Rutinas.h"
 
+// The listings live in the core library's resources, which a static link only keeps when named.
+static void pIniciaRecursosMaestros() { Q_INIT_RESOURCE(masters); }
+
 namespace {
 constexpr int kValor = Qt::UserRole + 1;  // the stored value of a cell
 const QColor kPanel(207, 225, 248);
 }  // namespace
 
 frmGenerico::frmGenerico(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmGenerico"), parent) {
+    static const bool recursos = (pIniciaRecursosMaestros(), true);
+    Q_UNUSED(recursos);
     pConstruye();
 }
 
@@ -470,7 +475,10 @@ void frmGenerico::pImprimeListado() {
     if (!QFile::exists(ruta)) ruta = QStringLiteral(":/listados/") + NomListado + QStringLiteral(".xml");
     auto plantilla = std::make_shared<clsPlantillaInforme>();
     QString error;
-    if (!plantilla->fCargaFichero(ruta, error)) return;
+    if (!plantilla->fCargaFichero(ruta, error)) {
+        qWarning("%s: %s", qPrintable(ruta), qPrintable(error));
+        return;
+    }
     clsMotorInforme motor;
     motor.plantilla = plantilla;
     motor.parametros.insert(QStringLiteral("Empresa"), gConfiguracion().NombreExplotacion.trimmed());
@@ -494,7 +502,10 @@ void frmGenerico::pImprimeListado() {
     motor.mCarpetaImagenes = fCarpetaPrograma();
     motor.pProgreso = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     auto doc = std::make_shared<clsDocumentoInforme>();
-    if (!motor.fGenera(*doc, error)) return;
+    if (!motor.fGenera(*doc, error)) {
+        qWarning("%s: %s", qPrintable(NomListado), qPrintable(error));
+        return;
+    }
     if (!mRutaExporta.isEmpty()) {
         doc->fGuardaPdf(mRutaExporta + QStringLiteral(".pdf"), error);
         return;
