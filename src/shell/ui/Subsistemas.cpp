@@ -2,6 +2,7 @@
 
 #include "shell/clsRegistroVentanas.h"
 #include "shell/ui/frmAcercaDe.h"
+#include "masters/ui/VentanasExplotaciones.h"
 #include "masters/ui/VentanasMaestros.h"
 #include "schema/ActualizaEstructura.h"
 #include "schema/CreaInstalacion.h"
@@ -31,4 +32,5 @@ void pRegistraSubsistemas() {
     pRegistraVentanasShell();
     pRegistraEstructura();
     pRegistraVentanasMaestros();
+    pRegistraVentanasExplotaciones();
 }
