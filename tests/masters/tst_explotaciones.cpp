@@ -24,6 +24,7 @@
 #include "schema/CreaInstalacion.h"
 #include "schema/OperacionesEsquema.h"
 #include "platform/TiposBD.h"
+#include "shell/CambioExplotacion.h"
 #include "shell/Globales.h"
 #include "shell/clsRegistroVentanas.h"
 
@@ -217,6 +218,49 @@ private slots:
         }
     }
 
+    // A data folder where no file can be made: a clear message and nothing half-made.
+    void carpetaSoloLectura() {
+        QFile::Permissions antes = QFile::permissions(m_datos->fCarpeta());
+        QVERIFY(QFile::setPermissions(m_datos->fCarpeta(), QFile::ReadOwner | QFile::ExeOwner));
+        QFile prueba(fDatos().filePath(S("prueba.txt")));
+        const bool escribible = prueba.open(QIODevice::WriteOnly);
+        if (escribible) {
+            prueba.close();
+            prueba.remove();
+            QFile::setPermissions(m_datos->fCarpeta(), antes);
+            QSKIP("the data folder stays writable for this user (root)");
+        }
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::Aceptar);
+        const bool creada = fCreaExplotacion(fFila(S("7"), S("SIETE")), S("07"), 1, 0, 0);
+        QFile::setPermissions(m_datos->fCarpeta(), antes);
+        QVERIFY(!creada);
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        pNadaDe07();
+    }
+
+    // The new farm becomes the working farm and back.
+    void cambioALaNueva() {
+        {
+            clsMensajesGuion guion;
+            QVERIFY(fCreaExplotacion(fFila(S("12"), S("DOCE")), S("12"), 1, 0, 0));
+        }
+        clsMensajesGuion guion;
+        QVERIFY(fCambiaExplotacion(m_datos->fCarpeta(), S("12"), gConfiguracion(), S("DOCE")));
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        QCOMPARE(gConfiguracion().Explotacion, S("12"));
+        QVERIFY(gRutaFiches().endsWith(S("Fiches12.db")));
+        QVERIFY(gConFiches().fExisteTabla(S("Ganado")));
+        QVERIFY(gConFiches().fExisteTabla(S("CCabeGan")));
+        QVERIFY(fCambiaExplotacion(m_datos->fCarpeta(), S("99"), gConfiguracion(), S("EXPLOTACIÓN 99")));
+        QCOMPARE(gConfiguracion().Explotacion, S("99"));
+        // farm 12 is not the working farm any more and can go
+        guion.pEncolaVarias(2, Boton::Si);
+        QVERIFY(fBorraExplotacion(S("12"), S("ES0700001")));
+        QVERIFY(!fExisteBaseExplotacion(S("12")));
+    }
+
     // The deletion asks first and only then removes: No at any question changes nothing.
     void borrar_data() {
         QTest::addColumn<QList<int>>("respuestas");
@@ -330,6 +374,24 @@ private slots:
         QTest::keyClick(ficha->Campo[1], Qt::Key_Return);
         QTest::keyClicks(ficha->Campo[2], S("Doce"));
         ficha->Campo[43]->setText(S("g1"));
+        // Enter on the last field of a page opens the next page; Up on the first one goes back
+        ficha->Campo[14]->setFocus();
+        QTest::keyClick(ficha->Campo[14], Qt::Key_Return);
+        QCOMPARE(ficha->XpTab1->currentIndex(), 1);
+        QCOMPARE(QApplication::focusWidget(), ficha->Campo[25]);
+        QTest::keyClick(ficha->Campo[25], Qt::Key_Up);
+        QCOMPARE(ficha->XpTab1->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), ficha->Campo[14]);
+        ficha->Campo[31]->setFocus();
+        ficha->pMuestraPagina(1);
+        QTest::keyClick(ficha->Campo[31], Qt::Key_Down);
+        QCOMPARE(ficha->XpTab1->currentIndex(), 2);
+        QCOMPARE(QApplication::focusWidget(), ficha->Campo[32]);
+        QTest::keyClick(ficha->Campo[32], Qt::Key_Return);
+        QTest::keyClick(ficha->Campo[33], Qt::Key_Return);
+        QCOMPARE(ficha->XpTab1->currentIndex(), 3);
+        QCOMPARE(QApplication::focusWidget(), ficha->cmbEspecie);
+        QVERIFY(guion.dialogos().isEmpty());
         ficha->pMuestraPagina(3);
         ficha->Campo[37]->setText(S("1500"));
         ficha->CmbFormato->setCurrentIndex(2);
