@@ -223,7 +223,9 @@ bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double
     if (!ok) {
         if (empresas.fEnTransaccion()) empresas.fAnulaTransaccion();
         pMarcaTransaccion(false);
-        if (ficheroHecho) pQuitaFicheroNuevo(codigo);
+        // the file is looked for again outside the transaction (a server refuses every
+        // statement of a transaction that failed)
+        if (!habiaFichero && (ficheroHecho || fExisteBaseExplotacion(codigo))) pQuitaFicheroNuevo(codigo);
         for (int i = carpetasNuevas.size() - 1; i >= 0; --i) datos.rmdir(carpetasNuevas[i]);
         return false;
     }

@@ -261,6 +261,36 @@ private slots:
         QVERIFY(!fExisteBaseExplotacion(S("12")));
     }
 
+    // On the server back-end the farm's "file" is a schema of the database: a new farm makes
+    // it, a failed one leaves none, and the deletion keeps it (as on the original server).
+    void servidor() {
+        if (!clsDatosPrueba::fHayServidor()) QSKIP("PRADOMAR_TEST_PG is not set: no server back-end test");
+        cleanup();
+        m_datos = std::make_unique<clsDatosPrueba>(MotorBD::PostgreSQL);
+        QVERIFY2(m_datos->fValida(), qPrintable(m_datos->fError()));
+        QVERIFY(fCreaInstalacion(m_datos->fCarpeta()));
+        QVERIFY(m_datos->fAbreSesion(S("99")));
+        clsMensajesGuion guion;
+        QVERIFY(!fExisteBaseExplotacion(S("07")));
+        QVERIFY2(fCreaExplotacion(fFila(S("7"), S("SIETE")), S("07"), 1, 0, 0), qPrintable(guion.textos().join(S("|"))));
+        QVERIFY(fExisteBaseExplotacion(S("07")));
+        QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM TramosAltBaja WHERE Explotacion = '07'")), 1);
+        // farm 08 whose certificate counter is there already: nothing of it stays
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO ContaCerti (Explotacion, UltCerti) VALUES ('08', '00042')")));
+        guion.pRespondeSiempre(Boton::Aceptar);
+        QVERIFY(!fCreaExplotacion(fFila(S("8"), S("OCHO")), S("08"), 1, 0, 0));
+        QVERIFY(!fExisteBaseExplotacion(S("08")));
+        QCOMPARE(fCuenta(gConEmpresas(), S("SELECT count(*) FROM Explotaciones WHERE Id = '8'")), 0);
+        QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM ContadorHojas WHERE Explotacion = '08'")), 0);
+        QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM ContaCerti WHERE Explotacion = '08'")), 1);
+        guion.pLimpia();
+        guion.pEncolaVarias(2, Boton::Si);
+        QVERIFY(fBorraExplotacion(S("7"), S("ES0700001")));
+        QVERIFY2(guion.dialogos().size() == 2, qPrintable(guion.textos().join(S("|"))));
+        QCOMPARE(fCuenta(gConEmpresas(), S("SELECT count(*) FROM Explotaciones WHERE Id = '7'")), 0);
+        QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM ContadorHojas WHERE Explotacion = '07'")), 0);
+    }
+
     // The deletion asks first and only then removes: No at any question changes nothing.
     void borrar_data() {
         QTest::addColumn<QList<int>>("respuestas");
