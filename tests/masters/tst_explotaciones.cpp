@@ -25,12 +25,29 @@
 #include "schema/OperacionesEsquema.h"
 #include "platform/TiposBD.h"
 #include "shell/CambioExplotacion.h"
+#include "shell/Comandos.h"
 #include "shell/Globales.h"
+#include "shell/IAnfitrionComandos.h"
 #include "shell/clsRegistroVentanas.h"
 
 namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
+
+// The main window as the dispatcher sees it: a count of open windows and the windows shown.
+class clsAnfitrionPrueba : public IAnfitrionComandos {
+public:
+    int abiertas = 1;
+    QList<QPointer<QObject>> ventanas;
+    int activadas = 0;
+    int fVentanasActivas() const override { return abiertas; }
+    void pMuestraVentana(QObject* v, bool) override { ventanas << v; }
+    void pMuestraModal(QObject* v) override { ventanas << v; }
+    void pActivaVentana(QObject*) override { ++activadas; }
+    bool fAbreEnShell(const QUrl&) override { return true; }
+    bool fEjecutaPrograma(const QString&) override { return true; }
+    void pDescargaPrincipal() override {}
+};
 
 const char* const kCarpetas[] = {"PrimasMa/07", "PrimasSa/07", "CopiaPri/PrimasMa/07", "CopiaPri/PrimasSa/07"};
 const char* const kContadores[] = {"ContadorBaja", "ContadorHojas", "ContaCerti", "ConExptesSacri", "ConExptesMa",
@@ -98,6 +115,7 @@ private slots:
     void codigos_data() {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("codigo");
+        QTest::newRow("5") << S("5") << S("05");
         QTest::newRow("7") << S("7") << S("07");
         QTest::newRow("07") << S("07") << S("07");
         QTest::newRow("12") << S("12") << S("12");
@@ -494,6 +512,30 @@ private slots:
         QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM ContadorHojas WHERE Explotacion = '12'")), 0);
         lista->close();
         objeto.release();
+    }
+
+    // Command 1053: refused while other windows are open, then one list only.
+    void comando() {
+        pRegistraVentanasExplotaciones();
+        clsAnfitrionPrueba anfitrion;
+        pInstalaAnfitrion(&anfitrion);
+        clsMensajesGuion guion;
+        anfitrion.abiertas = 2;
+        guion.pEncola(Boton::Aceptar);
+        pEjecutaOpcion(1053);
+        QCOMPARE(guion.textos(), QStringList{S("Existen pantallas abiertas, no se puede ejecutar la opción")});
+        QVERIFY(anfitrion.ventanas.isEmpty());
+        anfitrion.abiertas = 1;
+        pEjecutaOpcion(1053);
+        pEjecutaOpcion(1053);
+        QCOMPARE(anfitrion.ventanas.size(), 1);
+        QCOMPARE(anfitrion.activadas, 1);
+        auto* lista = qobject_cast<frmConsExplota*>(anfitrion.ventanas.first().data());
+        QVERIFY(lista);
+        QCOMPARE(lista->windowTitle(), S("Maestro de Explotaciones"));
+        QCOMPARE(lista->elGrid->rowCount(), 1);
+        delete lista;
+        pInstalaAnfitrion(nullptr);
     }
 
     // The prints: Annex I-A and the farm sheet by the working farm's region.

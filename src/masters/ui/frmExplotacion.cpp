@@ -321,7 +321,6 @@ void frmExplotacion::pCarga() {
         Campo[35]->setText(cmbClasifica->currentText());
         Campo[36]->setText(ComboBox1->currentText());
         Campo[38]->setText(cmbEspecie->currentText());
-        Tag = EstadoTag::Alta;
     }
     fMarco()->resize(fPixeles(8415), fPixeles(7620));
     QWidget* marco = fMarco();
