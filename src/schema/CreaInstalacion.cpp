@@ -40,15 +40,7 @@ bool fCreaCarpeta(const QString& ruta) { return QDir().mkpath(ruta); }
 }  // namespace
 
 QString fRutaDatos(const QString& carpetaDatos, const QString& fichero) {
-    const QString carpeta = carpetaDatos.trimmed();
-    if (clsConexionBD::fEsRutaServidor(carpeta))
-        return carpeta.endsWith(QLatin1Char('/')) ? carpeta + fichero : carpeta + QLatin1Char('/') + fichero;
-    const QDir dir(carpeta);
-    if (dir.exists()) {
-        for (const QString& f : dir.entryList(QDir::Files))
-            if (f.compare(fichero, Qt::CaseInsensitive) == 0) return dir.filePath(f);
-    }
-    return dir.filePath(fichero);
+    return fRutaEnCarpeta(carpetaDatos.trimmed(), fichero);
 }
 
 QString fNombreFicheroExplotacion(const QString& codigo) { return S("Fiches") + codigo + S(".db"); }
