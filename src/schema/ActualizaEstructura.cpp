@@ -211,6 +211,7 @@ void pActualizaEstructura() {
         return;
     }
     const QVector<clsPasoEstructura>& pasos = fPasosEstructura();
+    pIniciaCacheEsquema();
     for (int i = 0; i < pasos.size(); ++i) {
         pAvanzaAvisoEstructura(i, pasos.size());
         QElapsedTimer reloj;
@@ -218,5 +219,6 @@ void pActualizaEstructura() {
         pasos[i].accion();
         qCDebug(lcEsquema) << "paso" << pasos[i].numero << pasos[i].nombre << reloj.elapsed() << "ms";
     }
+    pTerminaCacheEsquema();
     pCierraAvisoEstructura();
 }
