@@ -4,10 +4,10 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QProcess>
 #include <QtTest>
 
 #include "clsDatosPrueba.h"
+#include "clsFicherosInforme.h"
 #include "clsMensajesGuion.h"
 #include "platform/report/clsDocumentoInforme.h"
 #include "reports/IPresentacionInformes.h"
@@ -16,13 +16,6 @@
 #include "shell/Globales.h"
 
 namespace {
-
-QString fTextoPdf(const QString& ruta) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // Records what the report class asks of the windowing side.
 class clsPresentacionPrueba : public IPresentacionInformes {
@@ -140,7 +133,7 @@ void tst_crystal::razasAPdfConParametrosPorDefecto() {
     cr.mRuta = ruta;
     QVERIFY(cr.fnCRView({QStringLiteral("Titulo")}, {QStringLiteral("Todas las razas")}));
     QVERIFY(m_msg->dialogos().isEmpty());
-    const QString t = fTextoPdf(ruta + QStringLiteral(".pdf"));
+    const QString t = clsFicherosInforme::fTextoPdf(ruta + QStringLiteral(".pdf"));
     QVERIFY2(t.contains(QStringLiteral("GRANJA LA VEGA")), qPrintable(t));
     QVERIFY(t.contains(QStringLiteral("Listado de Razas")));
     QVERIFY(t.contains(QStringLiteral("Todas las razas")));
@@ -174,7 +167,7 @@ void tst_crystal::explotacionesAPdf() {
     cr.bExporta = true;
     cr.mRuta = ruta;
     QVERIFY(cr.fnCRView({QStringLiteral("Empresa")}, {QStringLiteral("GRANJA LA VEGA")}));
-    const QString t = fTextoPdf(ruta + QStringLiteral(".pdf"));
+    const QString t = clsFicherosInforme::fTextoPdf(ruta + QStringLiteral(".pdf"));
     QVERIFY2(t.contains(QStringLiteral("Maestro de Explotaciones")), qPrintable(t));
     QVERIFY(t.contains(QStringLiteral("ES100070001")));
     QVERIFY(t.contains(QStringLiteral("EL ROBLEDO")));
@@ -192,10 +185,8 @@ void tst_crystal::exportaciones() {
     cr.mRuta = base;
     QVERIFY(cr.fnCRView({}, {}));
     QVERIFY(QFileInfo::exists(base + QStringLiteral(".xlsx")));
-    QProcess p;
-    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), base + QStringLiteral(".xlsx"), QStringLiteral("xl/sharedStrings.xml")});
-    p.waitForFinished();
-    QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("CHAROLES")));
+    QVERIFY(clsFicherosInforme::fEntradaZip(base + QStringLiteral(".xlsx"), QStringLiteral("xl/sharedStrings.xml"))
+                .contains(QStringLiteral("CHAROLES")));
 
     // A blank path writes nothing.
     QDir dir(m_datos->fCarpetaPrograma());
@@ -292,7 +283,7 @@ void tst_crystal::formulaErroneaMuestraError() {
 
     cr.mFormula = QStringLiteral("{Razas.Nombre} LIKE '*NEGRA*'");
     QVERIFY(cr.fnCRView({}, {}));
-    const QString t = fTextoPdf(ruta + QStringLiteral(".pdf"));
+    const QString t = clsFicherosInforme::fTextoPdf(ruta + QStringLiteral(".pdf"));
     QVERIFY(t.contains(QStringLiteral("AVILEÑA NEGRA")));
     QVERIFY(!t.contains(QStringLiteral("RETINTA")));
 }
@@ -340,6 +331,15 @@ void tst_crystal::ficheroDeImpresoras() {
     QVERIFY(recibo.mformato);
     m_pres.actual = QStringLiteral("Oficina");
     QFile::remove(f.fileName());
+
+    // The document families take the current printer's paper; a name that only begins
+    // like one does not.
+    clsPlantillaInforme p;
+    p.papel = QStringLiteral("A5");
+    cr.pCogeFormato(p, QStringLiteral("c:\\programa\\lalba.rpt"));
+    QCOMPARE(p.papel, QStringLiteral("A5"));
+    cr.pCogeFormato(p, QStringLiteral("c:\\programa\\lfaclase.rpt"));
+    QCOMPARE(p.papel, QStringLiteral("A4"));
 }
 
 void tst_crystal::logotipo() {
