@@ -92,22 +92,32 @@ void tst_crystal::initTestCase() {
 
     clsConexionBD& e = gConEmpresas();
     QVERIFY(e.fEjecuta(QStringLiteral("CREATE TABLE IF NOT EXISTS Tablas (Nombre TEXT, Fichero TEXT, PK TEXT, CampoRapido TEXT, CamposIndice TEXT)")));
-    QVERIFY(e.fEjecuta(QStringLiteral("INSERT INTO Tablas (Nombre, Fichero) VALUES ('Razas', 'T'), ('Explotaciones', 'E')")));
+    for (const auto& [tabla, fichero] : {std::pair{"Razas", "T"}, std::pair{"Explotaciones", "E"}}) {
+        QVERIFY(e.fEjecuta(QStringLiteral("DELETE FROM Tablas WHERE Nombre = ?"), {QString::fromLatin1(tabla)}));
+        QVERIFY(e.fEjecuta(QStringLiteral("INSERT INTO Tablas (Nombre, Fichero) VALUES (?, ?)"),
+                           {QString::fromLatin1(tabla), QString::fromLatin1(fichero)}));
+    }
     QVERIFY(e.fEjecuta(QStringLiteral("CREATE TABLE IF NOT EXISTS Explotaciones (Id TEXT, Codigo_oficial TEXT, Nombre TEXT, "
                                       "Direccion_1 TEXT, Localidad TEXT, Provincia TEXT, Telefono_1 TEXT)")));
-    QVERIFY(e.fEjecuta(QStringLiteral("INSERT INTO Explotaciones VALUES (?, ?, ?, ?, ?, ?, ?)"),
+    QVERIFY(e.fEjecuta(QStringLiteral("DELETE FROM Explotaciones")));
+    const QString insertaExplotacion = QStringLiteral(
+        "INSERT INTO Explotaciones (Id, Codigo_oficial, Nombre, Direccion_1, Localidad, Provincia, Telefono_1) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)");
+    QVERIFY(e.fEjecuta(insertaExplotacion,
                        {QStringLiteral("7"), QStringLiteral("ES100070001"), QStringLiteral("LA VEGA"), QStringLiteral("CAMINO REAL 4"),
                         QStringLiteral("TRUJILLO"), QStringLiteral("CACERES"), QStringLiteral("927000000")}));
-    QVERIFY(e.fEjecuta(QStringLiteral("INSERT INTO Explotaciones VALUES (?, ?, ?, ?, ?, ?, ?)"),
+    QVERIFY(e.fEjecuta(insertaExplotacion,
                        {QStringLiteral("12"), QStringLiteral("ES100120002"), QStringLiteral("EL ROBLEDO"), QString(),
                         QStringLiteral("PLASENCIA"), QStringLiteral("CACERES"), QString()}));
     clsConexionBD& t = gConTablas();
-    QVERIFY(t.fEjecuta(QStringLiteral("CREATE TABLE Razas (Codigo TEXT, Nombre TEXT, Abreviatura TEXT, GananciaM REAL, "
+    QVERIFY(t.fEjecuta(QStringLiteral("DROP TABLE IF EXISTS Razas")));
+    QVERIFY(t.fEjecuta(QStringLiteral("CREATE TABLE IF NOT EXISTS Razas (Codigo TEXT, Nombre TEXT, Abreviatura TEXT, GananciaM REAL, "
                                       "GananciaH REAL, PesoSalidaM REAL, PesoSalidaH REAL)")));
     const QStringList nombres = {QStringLiteral("RETINTA"), QStringLiteral("AVILEÑA NEGRA"), QStringLiteral("LIMUSIN"),
                                  QStringLiteral("CHAROLES")};
     for (int i = 0; i < nombres.size(); ++i)
-        QVERIFY(t.fEjecuta(QStringLiteral("INSERT INTO Razas VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        QVERIFY(t.fEjecuta(QStringLiteral("INSERT INTO Razas (Codigo, Nombre, Abreviatura, GananciaM, GananciaH, "
+                                          "PesoSalidaM, PesoSalidaH) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                            {QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')), nombres[i], nombres[i].left(3),
                             1.1 + i / 10.0, 0.9, 500.0 + i, 420.0}));
     pInstalaPresentacionInformes(&m_pres);
