@@ -43,6 +43,7 @@ private slots:
     void bandaMasAltaQueLaPagina();
     void exportaXlsx();
     void formulaErroneaEsError();
+    void aliasDeTabla();
     void formatos_data();
     void formatos();
 
@@ -262,6 +263,22 @@ void tst_motor::formulaErroneaEsError() {
     auto p = std::make_shared<clsPlantillaInforme>();
     QVERIFY(!p->fCarga(QStringLiteral("<informe>\n<banda tipo=\"detalle\" alto=\"5\">\n<campo ref=\"{A.B\"/></banda></informe>"), error));
     QVERIFY2(error.contains(QStringLiteral("línea 3")), qPrintable(error));
+}
+
+void tst_motor::aliasDeTabla() {
+    // "ZZZ" + one character + a table: a second instance of that table.
+    const QString xml = QStringLiteral(R"(<informe nombre="LAlias">
+      <tabla nombre="Razas"/>
+      <tabla nombre="ZZZ1Razas" union="izquierda" enlace="{ZZZ1Razas.Codigo} = '02'"/>
+      <orden campo="{Razas.Codigo}"/>
+      <banda tipo="detalle" alto="5">
+        <campo x="0" y="0" ancho="60" alto="5" ref="{Razas.Nombre} &amp; '/' &amp; {ZZZ1Razas.Nombre}"/>
+      </banda>
+    </informe>)");
+    clsDocumentoInforme doc;
+    QString error;
+    QVERIFY2(fGenera(xml, doc, error), qPrintable(error));
+    QCOMPARE(doc.fTextoPaginas().first(), QStringLiteral("Retinta/Avileña\nAvileña/Avileña\nLimusin/Avileña"));
 }
 
 void tst_motor::formatos_data() {
