@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHeaderView>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,8 @@
 #include "framework/ui/frmHelp.h"
 #include "framework/ui/xpKlimoToolTip.h"
 #include "platform/clsTablaBD.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
 #include "shell/Globales.h"
 #include "shell/Mensajes.h"
 #include "shell/Rutinas.h"
@@ -862,4 +865,84 @@ clsVentanaDatos* pEligeFormularioTabla(const QString& LaTabla) {
     const auto it = fFabricas().constFind(nombre.toLower());
     if (it == fFabricas().constEnd()) return nullptr;
     return (*it)();
+}
+
+// ---- grids and actions panel ----
+
+void pFormateaGrid(clsReportControl* grid) {
+    if (!grid) return;
+    const tConfiguracion& c = gConfiguracion();
+    QFont fuente = grid->font();
+    fuente.setFamily(QStringLiteral("Calibri"));
+    if (c.TamanoFuente != 0) {
+        fuente.setFamily(c.Fuente.trimmed());
+        fuente.setPointSize(c.TamanoFuente);
+        fuente.setBold(c.Negrita == QLatin1String("S"));
+        fuente.setItalic(c.Cursiva == QLatin1String("S"));
+        grid->header()->setFont(fuente);
+    }
+    grid->setFont(fuente);
+    QPalette p = grid->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, QColor(238, 244, 253));
+    p.setColor(QPalette::Highlight, QColor(255, 214, 155));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::Inactive, QPalette::Highlight, QColor(255, 240, 197));
+    p.setColor(QPalette::Button, QColor(213, 221, 249));
+    p.setColor(QPalette::Mid, QColor(165, 191, 225));
+    grid->setPalette(p);
+    grid->header()->setStyleSheet(QStringLiteral(
+        "QHeaderView::section { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #E2EDFC, stop:1 #B0CFF7);"
+        " color: #344D87; border: 1px solid #A5BFE1; padding: 2px; }"));
+    grid->setStyleSheet(QStringLiteral("QTreeView { gridline-color: #CBDBEE; }"
+                                       "QTreeView::item:hover { background: #D8E8FC; }"));
+    grid->viewport()->update();
+}
+
+void pCreaPanelAcciones(clsTaskPanel* panel, QWidget* panelDetalle, const QString& texto) {
+    if (!panel) return;
+    panel->pBorra();
+    const int g = panel->fAnadeGrupo(QStringLiteral("Acciones"), QStringLiteral("Acciones a realizar"));
+    panel->fAnadeEnlace(g, QStringLiteral("Nuevo"), fIconoRecurso(QStringLiteral("DOCCOMPRA_16")));
+    panel->fAnadeEnlace(g, QStringLiteral("Modificar"), fIconoRecurso(QStringLiteral("MDF_NDF_DBFILES")));
+    panel->fAnadeEnlace(g, QStringLiteral("Borrar"), fIconoRecurso(QStringLiteral("BORRAR_16")));
+    panel->fAnadeEnlace(g, QStringLiteral("Imprimir"), fIconoRecurso(QStringLiteral("PRINT_16")));
+    panel->fAnadeTexto(g, QStringLiteral("Detales del Listado:"));
+    if (panelDetalle) panel->fAnadeControl(g, panelDetalle);
+    else panel->fAnadeTexto(g, QString());
+    if (!texto.isEmpty()) panel->fAnadeEnlace(g, texto, fIconoRecurso(QStringLiteral("COMPUTER_16")));
+    panel->fAnadeEnlace(g, QStringLiteral("Salir"), fIconoRecurso(QStringLiteral("CANCELA_16")));
+    panel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+}
+
+void pCreaPanelAcciones(QWidget* ventana, const QString& texto) {
+    if (!ventana) return;
+    auto* panel = ventana->findChild<clsTaskPanel*>(QStringLiteral("TaskPanel"));
+    pCreaPanelAcciones(panel, ventana->findChild<QWidget*>(QStringLiteral("panelDetalle")), texto);
+}
+
+void pOrdenaFilasGrid(clsReportControl* grid, int primera, int segunda) {
+    if (!grid) return;
+    clsModeloReport* m = grid->fModelo();
+    QVector<QStringList> filas;
+    const int columnas = m->columnCount();
+    for (int fila : m->fFilasOrdenadas()) {
+        QStringList celdas;
+        for (int c = 0; c < columnas; ++c) celdas << m->fTexto(fila, c);
+        filas.append(celdas);
+    }
+    pOrdenaFilas(filas, primera, segunda);
+    m->pOrdena(-1);
+    m->pInicia();
+    m->pBorraFilas();
+    for (const QStringList& celdas : filas) {
+        QVector<QVariant> valores;
+        QVector<QString> textos;
+        for (const QString& t : celdas) {
+            valores << t;
+            textos << t;
+        }
+        m->fAnadeFila(valores, textos);
+    }
+    grid->pRedibuja();
 }
