@@ -854,6 +854,7 @@ void pAbreMantenimiento(const QString& tabla, QString& condicion, QWidget* venta
     v->fForm = ventana;
     v->ElCodigo = condicion;
     v->leLlaman = true;
+    v->pColocaEnArea();
     v->pCarga();
     if (!v->Campo.isEmpty() && v->Campo[0]) v->Campo[0]->setText(texto);
     v->pMuestra();
