@@ -18,6 +18,8 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/FFechas.h"
 #include "framework/ui/GAyudaI2.h"
+#include "framework/ui/GAyudaIn.h"
+#include <QLabel>
 #include "framework/ui/GCalenda.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/frmHelp.h"
@@ -182,6 +184,51 @@ private slots:
         QTest::keyClick(h->Campo, Qt::Key_Escape);
         QTRY_VERIFY(!fAyudaAbierta());
         QCOMPARE(v->Campo[1]->text(), QStringLiteral("R5"));
+    }
+
+    // The catalogue's quick-search column names the label and the column searched; Esc gives
+    // the focus to the next field when the asking one is disabled.
+    void columnaRapida() {
+        QVERIFY(gConEmpresas().fEjecuta(QStringLiteral("CREATE TABLE Tablas (%1, %2)").arg(fCol("Nombre", 10, 50), fCol("CampoRapido", 10, 50))));
+        QVERIFY(gConEmpresas().fEjecuta(QStringLiteral("INSERT INTO Tablas VALUES ('Razas', ' Codigo ')")));
+        clsVentanaPrueba* v = fAbreVentana(QStringLiteral("Razas"));
+        v->Campo[1]->setFocus();
+        QTest::keyClick(v->Campo[1], Qt::Key_F1);
+        frmHelp* h = fAyudaAbierta();
+        QVERIFY(h);
+        QCOMPARE(h->Label1->text(), QStringLiteral("Codigo.....: "));
+        QCOMPARE(h->fColumnaBusqueda(), QStringLiteral("Codigo"));
+        QTest::keyClicks(h->Campo, QStringLiteral("3"));
+        QCOMPARE(fColumna(h, 1), QStringList{QStringLiteral("100 puro")});
+        v->Campo[1]->setEnabled(false);
+        QTest::keyClick(h->Campo, Qt::Key_Escape);
+        QTRY_VERIFY(!fAyudaAbierta());
+        QTRY_COMPARE(QApplication::focusWidget(), v->Campo[2]);
+    }
+
+    // F1 in the consultation mode of a window named with a lowercase "f": the second
+    // fixed-option list, modeless, with the code in gCodigoAyuda.
+    void consulta() {
+        clsVentanaPrueba* v = fAbreVentana(QStringLiteral("Razas"));
+        v->setObjectName(QStringLiteral("fConsulta"));
+        v->DataMov[3]->setText(QStringLiteral("&Consulta"));
+        v->Campo[1]->setFocus();  // a field with help: the help button is on
+        gCampoAyuda = 1;
+        v->Campo[1]->setText(QStringLiteral("x"));
+        gParametrosAyuda = QStringLiteral("ALPHAClave|Descripción|M|Macho|H|Hembra|");
+        QTest::keyClick(v->Campo[1], Qt::Key_F1);
+        QCOMPARE(gCodigoAyuda, QStringLiteral("x"));
+        QCOMPARE(v->Tag & 2, 2);
+        GAyudaIn* lista = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* g = qobject_cast<GAyudaIn*>(w); g && g->isVisible()) lista = g;
+        QVERIFY(lista);
+        QVERIFY(!fAyudaAbierta());
+        QTest::keyClick(lista->Grid, Qt::Key_Down);
+        QTest::keyClick(lista->Grid, Qt::Key_Return);
+        QCOMPARE(gCodigoAyuda, QStringLiteral("H"));
+        QCOMPARE(gEstadoAyuda, 2);
+        QCOMPARE(v->Campo[1]->text(), QStringLiteral("x"));  // the window reads the code itself
     }
 
     // The fixed-option list from the help action: a pick, and a close without a choice.
