@@ -29,8 +29,8 @@
 
 namespace {
 
-QString fCol(const char* n, int tipo, int tam = 0) {
-    return fDefinicionColumna(MotorBD::SQLite, QString::fromLatin1(n), tipo, tam);
+QString fCol(const char* n, int tipo, int tam = 0, MotorBD motor = MotorBD::SQLite) {
+    return fDefinicionColumna(motor, QString::fromLatin1(n), tipo, tam);
 }
 
 frmHelp* fAyudaAbierta() {
@@ -83,21 +83,27 @@ class tst_ayudas : public QObject {
     }
 
 private slots:
-    void init() {
-        datos = std::make_unique<clsDatosPrueba>();
+    void pPrepara(MotorBD motor) {
+        msg.reset();
+        datos.reset();
+        datos = std::make_unique<clsDatosPrueba>(motor);
+        QVERIFY2(datos->fValida(), qPrintable(datos->fError()));
         QVERIFY(datos->fCreaFicheros({QStringLiteral("99")}));
         QVERIFY(datos->fAbreSesion(QStringLiteral("99")));
         gConfiguracion().Teclas(1) = 115;
         QVERIFY(gConFiches().fEjecuta(QStringLiteral("CREATE TABLE Prueba (%1 NOT NULL, %2, %3, %4, PRIMARY KEY (Codigo))")
-                                          .arg(fCol("Codigo", 10, 4), fCol("Raza", 10, 4), fCol("Sexo", 10, 1), fCol("Fecha", 8))));
+                                          .arg(fCol("Codigo", 10, 4, motor), fCol("Raza", 10, 4, motor),
+                                               fCol("Sexo", 10, 1, motor), fCol("Fecha", 8, 0, motor))));
         QVERIFY(gConTablas().fEjecuta(QStringLiteral("CREATE TABLE Razas (%1 NOT NULL, %2, PRIMARY KEY (Codigo))")
-                                          .arg(fCol("Codigo", 10, 4), fCol("Nombre", 10, 30))));
+                                          .arg(fCol("Codigo", 10, 4, motor), fCol("Nombre", 10, 30, motor))));
         QVERIFY(gConTablas().fEjecuta(QStringLiteral("CREATE TABLE Vacia (%1 NOT NULL, %2, PRIMARY KEY (Codigo))")
-                                          .arg(fCol("Codigo", 10, 4), fCol("Nombre", 10, 30))));
+                                          .arg(fCol("Codigo", 10, 4, motor), fCol("Nombre", 10, 30, motor))));
         QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO Razas VALUES ('R1', 'O''Brien'), ('R2', '100% pura'), "
                                                      "('R3', '100 puro'), ('R4', 'Otra_raza'), ('R5', 'Otraxraza')")));
         msg = std::make_unique<clsMensajesGuion>();
     }
+
+    void init() { pPrepara(MotorBD::SQLite); }
 
     void cleanup() {
         QList<QPointer<QWidget>> ventanas;
@@ -127,24 +133,35 @@ private slots:
 
     // The typed text is searched as it stands: quotes, % and _ are no SQL and no wildcards.
     void busqueda_data() {
+        QTest::addColumn<bool>("servidor");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QStringList>("codigos");
-        QTest::newRow("comilla") << QStringLiteral("'") << QStringList{QStringLiteral("R1")};
-        QTest::newRow("comilla y OR") << QStringLiteral("' OR '1'='1") << QStringList{};
-        QTest::newRow("por ciento") << QStringLiteral("%") << QStringList{QStringLiteral("R2")};
-        QTest::newRow("subrayado") << QStringLiteral("a_r") << QStringList{QStringLiteral("R4")};
-        QTest::newRow("mayusculas") << QStringLiteral("PUR") << QStringList{QStringLiteral("R2"), QStringLiteral("R3")};
-        QTest::newRow("vacio") << QString() << QStringList{"R1", "R2", "R3", "R4", "R5"};
+        for (bool servidor : {false, true}) {
+            const char* m = servidor ? "postgresql " : "sqlite ";
+            QTest::newRow(QByteArray(m).append("comilla")) << servidor << QStringLiteral("'") << QStringList{QStringLiteral("R1")};
+            QTest::newRow(QByteArray(m).append("comilla y OR")) << servidor << QStringLiteral("' OR '1'='1") << QStringList{};
+            QTest::newRow(QByteArray(m).append("por ciento")) << servidor << QStringLiteral("%") << QStringList{QStringLiteral("R2")};
+            QTest::newRow(QByteArray(m).append("subrayado")) << servidor << QStringLiteral("a_r") << QStringList{QStringLiteral("R4")};
+            QTest::newRow(QByteArray(m).append("barra")) << servidor << QStringLiteral("\\") << QStringList{};
+            QTest::newRow(QByteArray(m).append("mayusculas")) << servidor << QStringLiteral("PUR")
+                                                             << QStringList{QStringLiteral("R2"), QStringLiteral("R3")};
+            QTest::newRow(QByteArray(m).append("vacio")) << servidor << QString() << QStringList{"R1", "R2", "R3", "R4", "R5"};
+        }
     }
     void busqueda() {
+        QFETCH(bool, servidor);
         QFETCH(QString, texto);
         QFETCH(QStringList, codigos);
+        if (servidor) {
+            if (!clsDatosPrueba::fHayServidor()) QSKIP("no PostgreSQL test server (PRADOMAR_TEST_PG not set)");
+            pPrepara(MotorBD::PostgreSQL);
+        }
         clsVentanaPrueba* v = fAbreVentana(QStringLiteral("SELECT * FROM Razas ORDER BY Codigo"));
         v->Campo[1]->setFocus();
         QTest::keyClick(v->Campo[1], Qt::Key_F1);
         frmHelp* h = fAyudaAbierta();
         QVERIFY(h);
-        QCOMPARE(h->fColumnaBusqueda(), QStringLiteral("Nombre"));
+        QCOMPARE(h->fColumnaBusqueda().toLower(), QStringLiteral("nombre"));
         QTest::keyClicks(h->Campo, QStringLiteral("x"));
         QTest::keyClick(h->Campo, Qt::Key_Backspace);
         QTest::keyClicks(h->Campo, texto);
