@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 
 #include "framework/RutinasForm.h"
 #include "framework/ui/FFechas.h"
@@ -87,10 +88,12 @@ void pPonFiltro(clsVentanaDatos* f, bool filtrado) {
     if (!b) return;
     if (filtrado) {
         b->setText(QStringLiteral("Todo"));
-        b->setIcon(fIconoPrograma(QStringLiteral("\\Iconos\\Todo.ico")));
+        const QIcon icono = fIconoPrograma(QStringLiteral("\\Iconos\\Todo.ico"));
+        if (!icono.isNull()) b->setIcon(icono);
     } else {
         b->setText(QStringLiteral("&Filtro"));
-        b->setIcon(fIconoPrograma(QStringLiteral("\\Iconos\\Filtro.ico")));
+        const QIcon icono = fIconoPrograma(QStringLiteral("\\Iconos\\Filtro.ico"));
+        if (!icono.isNull()) b->setIcon(icono);
     }
 }
 
@@ -748,6 +751,22 @@ const Estandar kNavegacionBarra[7] = {
     {"Resumen de Registros", "\\Iconos\\Resumen.Ico"}};
 const QColor kGrisBoton(0xC0, 0xC0, 0xC0);
 
+// A picture of the style when the icon folder has none, so that no button stands blank.
+const QStyle::StandardPixmap kIconoBoton[8] = {
+    QStyle::SP_DialogCloseButton, QStyle::SP_FileIcon,        QStyle::SP_DialogSaveButton,
+    QStyle::SP_TrashIcon,         QStyle::SP_FileDialogListView, QStyle::SP_ArrowDown,
+    QStyle::SP_DialogYesButton,   QStyle::SP_DialogHelpButton};
+const QStyle::StandardPixmap kIconoNavegacion[7] = {
+    QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward, QStyle::SP_FileDialogContentsView,
+    QStyle::SP_FileDialogDetailedView, QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward,
+    QStyle::SP_FileDialogInfoView};
+
+void pPonIcono(QAbstractButton* b, const QString& ruta, QStyle::StandardPixmap reserva) {
+    const QIcon icono = fIconoPrograma(ruta);
+    if (!icono.isNull()) b->setIcon(icono);
+    else if (b->icon().isNull()) b->setIcon(b->style()->standardIcon(reserva));
+}
+
 void pBotonBarra(QAbstractButton* b, int izquierda, int arriba, int ancho, int alto) {
     b->setGeometry(fPixeles(izquierda), fPixeles(arriba), fPixeles(ancho), fPixeles(alto));
     QPalette p = b->palette();
@@ -766,8 +785,7 @@ void pDisponeBarras(clsVentanaDatos* f, bool filtro) {
         if (!b) continue;
         if (f->BarraSup && b->parentWidget() != f->BarraSup) b->setParent(f->BarraSup);
         pBotonBarra(b, i == 7 ? anchoSup - 570 : 30 + 555 * i, 30, 540, 480);
-        const QIcon icono = fIconoPrograma(QString::fromUtf8(kBotonesBarra[i].icono));
-        if (!icono.isNull()) b->setIcon(icono);
+        pPonIcono(b, QString::fromUtf8(kBotonesBarra[i].icono), kIconoBoton[i]);
         b->setToolTip(QString::fromUtf8(kBotonesBarra[i].tip));
         if (i != 5) b->show();
     }
@@ -781,15 +799,14 @@ void pDisponeBarras(clsVentanaDatos* f, bool filtro) {
         if (i == 3) {
             if (filtro || antes != QLatin1String("Todo")) {
                 b->setText(filtro ? QStringLiteral("&Filtro") : QStringLiteral("Filtro"));
-                b->setIcon(fIconoPrograma(QStringLiteral("\\Iconos\\Filtro.Ico")));
+                pPonIcono(b, QStringLiteral("\\Iconos\\Filtro.Ico"), kIconoNavegacion[3]);
                 b->setToolTip(QStringLiteral("Filtro"));
             } else {
                 b->setText(antes);  // keeps its picture and tooltip while filtered
             }
             continue;
         }
-        const QIcon icono = fIconoPrograma(QString::fromUtf8(kNavegacionBarra[i].icono));
-        if (!icono.isNull()) b->setIcon(icono);
+        pPonIcono(b, QString::fromUtf8(kNavegacionBarra[i].icono), kIconoNavegacion[i]);
         b->setToolTip(QString::fromUtf8(kNavegacionBarra[i].tip));
     }
 }
