@@ -535,6 +535,22 @@ private slots:
         QTRY_COMPARE(area->subWindowList().size(), 1);
         QVERIFY(generico->isEnabled());
         QCOMPARE(generico->recargas, 1);
+        // the lookup list of an MDI child is a child of the same area; a pick closes only it
+        generico->mCampoAyuda = 1;
+        generico->mSQLAyuda = QStringLiteral("Razas");
+        generico->Campo[0]->setEnabled(true);
+        generico->Campo[0]->setText(QStringLiteral("R9"));
+        generico->SQLAyuda = QStringLiteral("Razas");
+        generico->TipoHelp = 2;
+        generico->IndexAyu = {1};
+        generico->LPBoton(7);
+        QTRY_COMPARE(area->subWindowList().size(), 2);
+        auto* ayuda = qobject_cast<frmHelp*>(area->subWindowList().last()->widget());
+        QVERIFY(ayuda);
+        ayuda->pElige();
+        QTRY_COMPARE(area->subWindowList().size(), 1);
+        QVERIFY(principal.isVisible());
+        QCOMPARE(generico->Campo[1]->text(), QStringLiteral("R1"));
         gSesion().altoPrincipal = gSesion().anchoPrincipal = 0;
     }
 
@@ -560,6 +576,58 @@ private slots:
         // button 1 enables the fields again
         v->LPBoton(1);
         QVERIFY(v->Fondo->isEnabled());
+    }
+
+    // Leaving a field for another window changes nothing; a sex combo after a field counts as
+    // moving forward; without bars a lookup field keeps the help button and its colour.
+    void bordesDeCampo() {
+        clsVentanaPrueba* v = fAbreVentana(QStringLiteral(" WHERE CODIGO IS NULL "));
+        auto* sexo = new QComboBox(v->Fondo);
+        sexo->setObjectName(QStringLiteral("CmbSexo"));
+        sexo->show();
+        v->Campo[0]->setText(QStringLiteral("A1"));
+        v->Campo[2]->setFocus();
+        v->mVerificados.clear();
+        sexo->setFocus();
+        QCOMPARE(v->mVerificados, QStringList{QStringLiteral("LostFocus:2")});
+
+        v->Campo[1]->setFocus();
+        const QColor ayuda = v->Campo[1]->palette().color(QPalette::Base);
+        QCOMPARE(ayuda, QColor(255, 221, 166));
+        QWidget otra;
+        auto* editor = new QLineEdit(&otra);
+        otra.show();
+        otra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&otra));
+        v->mVerificados.clear();
+        editor->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), editor);
+        QVERIFY(v->mVerificados.isEmpty());
+        QCOMPARE(v->Campo[1]->palette().color(QPalette::Base), ayuda);
+
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        v->Campo[2]->setFocus();  // help off
+        QVERIFY(!v->Boton[7]->isEnabled());
+        gConfiguracion().SinBarras = 1;
+        v->Campo[1]->setFocus();
+        gConfiguracion().SinBarras = 0;
+        QVERIFY(!v->Boton[7]->isEnabled());
+        QCOMPARE(v->Campo[1]->palette().color(QPalette::Base), QColor(0, 0xFF, 0xFF));  // the focus colour only
+    }
+
+    void primerCampoYTamano() {
+        clsVentanaPrueba* v = fAbreVentana(QStringLiteral(" WHERE CODIGO IS NULL "));
+        v->PrimeraVez = true;
+        for (QLineEdit* c : v->Campo) c->setEnabled(false);
+        pFocoPrimerCampo(v, 2);
+        QVERIFY(!v->PrimeraVez);
+        v->showMaximized();
+        QTRY_VERIFY(v->isMaximized());
+        pFijaTamanoForm(v, 3000, 4500);
+        QTRY_VERIFY(!v->isMaximized());
+        pFijaTamanoForm(v, 3000, 4500);
+        QCOMPARE(v->size(), QSize(300, 200));
     }
 
     // The master tables that F5/F6 open and those they do not.
