@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "platform/clsConexionBD.h"
-#include "shell/Enganches.h"
+#include "schema/CreaInstalacion.h"
 #include "shell/Globales.h"
 #include "shell/Inicio.h"
 #include "shell/Mensajes.h"
@@ -52,12 +52,8 @@ public:
 bool fPreparaInstalacion(const QString& carpetaPrograma) {
     qputenv("PRADOMAR_HOME", carpetaPrograma.toUtf8());
     fPreparaFicheroMenu(carpetaPrograma);
-    if (!gEnganches().fCreaInstalacion) {
-        std::fprintf(stderr, "the installation cannot be created: no database structure\n");
-        return false;
-    }
     const QString datos = carpetaPrograma + QStringLiteral("/BDatos");
-    if (!gEnganches().fCreaInstalacion(datos, QStringLiteral("99"))) return false;
+    if (!fCreaInstalacion(datos)) return false;
     clsConexionBD fiches;
     if (!fiches.fAbreBD(datos + QStringLiteral("/Fiches99.db"))) return false;
     fiches.fIniciaTransaccion();

@@ -4,24 +4,17 @@
 // commands that need it are not offered.
 
 #include <QString>
-#include <QVariantList>
 #include <functional>
 
+#include "schema/ActualizaEstructura.h"
+
 struct clsEnganches {
-    // Installation: creates Empresas, Tablas and the farm's file in the data folder.
-    std::function<bool(const QString& carpetaDatos, const QString& explotacion)> fCreaInstalacion;
     // Database structure upgrade of the working farm's files, and the prescription tables.
-    std::function<void()> pActualizaEstructura;
+    std::function<void()> pActualizaEstructura = ::pActualizaEstructura;
     std::function<void()> pCreaTablasRecetas;
     // Access prompts.
     std::function<bool()> fPideClaveAcceso;
     std::function<bool()> fPideClaveAccesoFija;
-    // Report class: print or preview a report file with named parameters (names, values).
-    std::function<void(const QString& fichero, const QStringList& nombres,
-                       const QVariantList& valores)>
-        pImprimeInforme;
-    std::function<void()> pNuevoInforme;
-    std::function<void()> pMuestraInforme;
     // History restructuring run by the window shown at shut-down.
     std::function<void()> pRestructuraHistoricos;
     // Initial choice of data folder, farm and user; the values come back through the arguments.

@@ -33,6 +33,7 @@
 #include "shell/Mensajes.h"
 #include "shell/Rutinas.h"
 #include "shell/tConfiguracion.h"
+#include "schema/CreaInstalacion.h"
 #include "shell/ui/frmBack.h"
 #include "shell/ui/frmRegenFinal.h"
 
@@ -137,23 +138,12 @@ void MPrincipal::pCarga() {
         cfg.Explotacion = QStringLiteral("99");
         QFile::remove(marcaActual);
     }
-    // A data folder without the farms file gets a new installation.
+    // A data folder without the farms file gets a new installation (the default farm "99").
     const QString datos = fCaminoDatosCompleto(cfg);
     if (!datos.isEmpty() &&
-        !QFileInfo::exists(fRutaEnCarpeta(datos, QStringLiteral("Empresas") + fExtensionBD()))) {
-        QDir().mkpath(datos);
-        if (gEnganches().fCreaInstalacion) {
-            const QString explotacion =
-                fTextoEnBlanco(cfg.Explotacion) ? QStringLiteral("99") : cfg.Explotacion.trimmed();
-            if (gEnganches().fCreaInstalacion(datos, explotacion)) cfg.Explotacion = explotacion;
-        } else {
-            fMuestraMensaje(QStringLiteral("La carpeta de datos no contiene las bases de datos"),
-                            QStringLiteral("ATENCIÓN"), Icono::Aviso,
-                            QStringLiteral("Este programa no incluye todavía la creación de una "
-                                           "instalación nueva: ") + datos,
-                            QString(), Boton::Aceptar);
-        }
-    }
+        !QFileInfo::exists(fRutaEnCarpeta(datos, QStringLiteral("Empresas") + fExtensionBD())) &&
+        fCreaInstalacion(datos) && fTextoEnBlanco(cfg.Explotacion))
+        cfg.Explotacion = QStringLiteral("99");
 
     // 5.
     pGrabaRegistro();
