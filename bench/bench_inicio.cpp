@@ -58,8 +58,14 @@ bool fPreparaInstalacion(const QString& carpetaPrograma) {
     if (!fiches.fAbreBD(datos + QStringLiteral("/Fiches99.db"))) return false;
     fiches.fIniciaTransaccion();
     for (int i = 0; i < kAnimales; ++i)
-        fiches.fEjecuta(QStringLiteral("Insert into Ganado (Codigo, IdExp) values (?, '99')"),
-                        {QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0'))});
+        if (!fiches.fEjecuta(QStringLiteral("Insert into Ganado (Codigo, NumAbre, IdExp, Macho, Raza, FechaAlt) "
+                                            "values (?, ?, '99', ?, '0001', ?)"),
+                             {QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')),
+                              QString::number(i % 100000), i % 2 ? QStringLiteral("M") : QStringLiteral("H"),
+                              QDateTime(QDate(2020, 1, 1).addDays(i % 1500), QTime(0, 0))})) {
+            std::fprintf(stderr, "%s\n", qPrintable(fiches.fUltimaDescripcion()));
+            return false;
+        }
     fiches.fConfirmaTransaccion();
     QString n;
     fiches.fDameValor(QStringLiteral("Select count(*) from Ganado"), n);
