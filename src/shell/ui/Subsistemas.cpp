@@ -2,6 +2,7 @@
 
 #include "shell/clsRegistroVentanas.h"
 #include "shell/ui/frmAcercaDe.h"
+#include "masters/ui/VentanasMaestros.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
@@ -11,4 +12,5 @@ void pRegistraVentanasShell() {
 
 void pRegistraSubsistemas() {
     pRegistraVentanasShell();
+    pRegistraVentanasMaestros();
 }
