@@ -13,6 +13,7 @@
 #include "platform/clsConexionBD.h"
 #include "reports/IPresentacionInformes.h"
 #include "reports/clsCrystal11.h"
+#include "shell/AjustesInstalacion.h"
 #include "shell/Enganches.h"
 #include "shell/Globales.h"
 #include "shell/IAnfitrionComandos.h"
@@ -313,13 +314,13 @@ bool fComandoDisponible(long id) {
 }
 
 QString fAjusteMenu(const QString& clave) {
-    QSettings s;
-    return s.value(QStringLiteral("Ajustes/") + clave).toString().trimmed();
+    QSettings s(fRutaAjustesInstalacion(), QSettings::IniFormat);
+    return s.value(QStringLiteral("Menu/") + clave).toString().trimmed();
 }
 
 void pPonAjusteMenu(const QString& clave, const QString& valor) {
-    QSettings s;
-    s.setValue(QStringLiteral("Ajustes/") + clave, valor);
+    QSettings s(fRutaAjustesInstalacion(), QSettings::IniFormat);
+    s.setValue(QStringLiteral("Menu/") + clave, valor);
 }
 
 // ---- breeds ----

@@ -533,7 +533,9 @@ private slots:
         QFETCH(int, id);
         QFETCH(bool, fija);
         QFETCH(QString, ventana);
-        // Without the prompt installed the command is not offered.
+        // Without the prompt the command is not offered.
+        gEnganches().fPideClaveAcceso = nullptr;
+        gEnganches().fPideClaveAccesoFija = nullptr;
         QVERIFY(!fComandoDisponible(id));
         int preguntas = 0;
         bool respuesta = false;

@@ -30,6 +30,7 @@
 #include "shell/Enganches.h"
 #include "shell/Globales.h"
 #include "shell/Inicio.h"
+#include "shell/Login.h"
 #include "shell/Mensajes.h"
 #include "shell/Rutinas.h"
 #include "shell/tConfiguracion.h"
@@ -67,7 +68,17 @@ MPrincipal::MPrincipal(QWidget* parent) : QMainWindow(parent) {
 }
 
 MPrincipal::~MPrincipal() {
-    if (fAnfitrion() == this) pInstalaAnfitrion(nullptr);
+    if (fAnfitrion() == this) {
+        pInstalaAnfitrion(nullptr);
+        pInstalaSesionCambiada(nullptr);
+    }
+}
+
+void MPrincipal::pMuestraSesion() {
+    pPonTitulo();
+    pMuestraComunidad(fDameComunidad());
+    pAplicaFuente();
+    if (m_fondo) m_fondo->pCarga(fDameComunidad());
 }
 
 bool MPrincipal::fAbreExplotacion() {
