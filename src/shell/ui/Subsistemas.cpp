@@ -6,6 +6,7 @@
 
 #include "masters/ui/VentanasMaestros.h"
 #include "schema/ActualizaEstructura.h"
+#include "schema/ui/frmNuevasTablas.h"
 #include "shell/CambioExplotacion.h"
 #include "shell/Enganches.h"
 #include "shell/PermisosMenu.h"
@@ -34,6 +35,9 @@ void pRegistraVentanasShell() {
 
 void pRegistraSubsistemas() {
     pRegistraVentanasShell();
+    // The progress window of the database structure: the first start's installation and the
+    // upgrade at every start and change of farm report to it.
+    frmNuevasTablas::pInstala();
     pInstalaActualizaEstructura(pActualizaEstructura);
     pRegistraVentanasMaestros();
 }
