@@ -84,6 +84,9 @@ int fCuenta(const QString& tabla) { return fValor(QStringLiteral("Select Count(*
 
 class tst_fichas : public QObject {
     Q_OBJECT
+public:
+    explicit tst_fichas(MotorBD motor) : m_motor(motor) {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -106,11 +109,14 @@ private slots:
 
 private:
     std::unique_ptr<clsDatosPrueba> m_datos;
+    MotorBD m_motor;
 };
 
 void tst_fichas::initTestCase() {
+    if (m_motor == MotorBD::PostgreSQL && !clsDatosPrueba::fHayServidor())
+        QSKIP("PRADOMAR_TEST_PG is not set: the server back-end run is skipped");
     QString error;
-    m_datos = fCreaDatosMaestros(error);
+    m_datos = fCreaDatosMaestros(error, m_motor);
     QVERIFY2(m_datos, qPrintable(error));
     QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO Paises (Codigo, Nombre) VALUES ('ES', 'ESPAÑA'), ('FR', 'FRANCIA')")));
     QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO Provin (Codigo, Provincia) VALUES ('28', 'MADRID'), ('10', 'CACERES')")));
@@ -493,6 +499,7 @@ void tst_fichas::parametrosDeCertificado() {
 }
 
 void tst_fichas::ficheroInterfac() {
+    if (m_motor == MotorBD::PostgreSQL) QSKIP("INTERFAC.CAB is a file of a data folder on disk");
     const QString ruta = fRutaInterfac(fCarpetaDatos());
     QFile::remove(ruta);
     clsMensajesGuion mensajes;
@@ -551,5 +558,14 @@ void tst_fichas::datosDelTitular() {
     QCOMPARE(ADatClie::fDatosTitular().value(0), QStringLiteral("b123"));
 }
 
-QTEST_MAIN(tst_fichas)
+// The same tests on the embedded back-end and, when a test server is named, on the server.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    int r = 0;
+    for (MotorBD motor : {MotorBD::SQLite, MotorBD::PostgreSQL}) {
+        tst_fichas t(motor);
+        r |= QTest::qExec(&t, argc, argv);
+    }
+    return r;
+}
 #include "tst_fichas.moc"
