@@ -13,17 +13,10 @@
 #include "shell/Mensajes.h"
 #include "shell/ui/MPrincipal.h"
 #include "shell/ui/Splash.h"
-#include "shell/ui/VentanasShell.h"
-#include "masters/ui/VentanasMaestros.h"
+#include "shell/ui/Subsistemas.h"
 #include "shell/ui/clsMensajesQt.h"
 
 namespace {
-
-// Each subsystem registers its windows and the procedures the shell calls.
-void pRegistraSubsistemas() {
-    pRegistraVentanasShell();
-    pRegistraVentanasMaestros();
-}
 
 void Main() {
     // 1. Splash.

@@ -231,6 +231,10 @@ bool clsConexionBD::fAbreFisica(const QString& rutaDada, bool crear) {
             return false;
         }
         q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        // The test suite runs without waiting for the disk (PRADOMAR_SQLITE_SYNC=OFF);
+        // the program always does.
+        static const QString sincronia = qEnvironmentVariable("PRADOMAR_SQLITE_SYNC").toUpper();
+        if (sincronia == QLatin1String("OFF")) q.exec(QStringLiteral("PRAGMA synchronous=OFF"));
         nucleo->esquemaPrincipal = QStringLiteral("main");
     }
     m_nucleo = nucleo;
@@ -285,6 +289,8 @@ bool clsConexionBD::fAdjunta(const QString& rutaDada, QString* aliasSalida) {
             return false;
         }
         q.exec(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(alias));
+        if (qEnvironmentVariable("PRADOMAR_SQLITE_SYNC").toUpper() == QLatin1String("OFF"))
+            q.exec(QStringLiteral("PRAGMA %1.synchronous=OFF").arg(alias));
     } else {
         QString c, f;
         pPartesServidor(ruta, c, f);

@@ -40,9 +40,7 @@ struct clsErrorComando {
     long numero;
 };
 
-QString fComunidad() {
-    return gEnganches().fDameComunidad ? gEnganches().fDameComunidad() : QString();
-}
+QString fComunidad() { return fDameComunidad(); }
 
 clsConexionBD* fConexion(ConexionComando c) {
     switch (c) {

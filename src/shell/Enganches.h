@@ -13,8 +13,6 @@ struct clsEnganches {
     // Database structure upgrade of the working farm's files, and the prescription tables.
     std::function<void()> pActualizaEstructura;
     std::function<void()> pCreaTablasRecetas;
-    // Region of the working farm: "0", "1", "2" or another value.
-    std::function<QString()> fDameComunidad;
     // Access prompts.
     std::function<bool()> fPideClaveAcceso;
     std::function<bool()> fPideClaveAccesoFija;

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "platform/clsConexionBD.h"
 #include "shell/Globales.h"
 #include "shell/Mensajes.h"
+#include "shell/Rutinas.h"
 
 QString fRevisionPrograma() { return QStringLiteral("1"); }
 
@@ -23,31 +23,23 @@ static void pIniciaRecursos() { Q_INIT_RESOURCE(shell); }
 QString fRecursoMenu() {
     static const bool iniciados = (pIniciaRecursos(), true);
     Q_UNUSED(iniciados);
-    return QStringLiteral(":/shell/frmMenuPrin.xcb");
+    return fPrefijoRecursos() + QStringLiteral("frmMenuPrin.xcb");
 }
-
-namespace {
-bool fCopiaRecurso(const QString& recurso, const QString& destino) {
-    QFile origen(recurso);
-    if (!origen.open(QIODevice::ReadOnly)) return false;
-    QSaveFile f(destino);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(origen.readAll());
-    return f.commit();
-}
-}  // namespace
 
 EstadoFicheroMenu fPreparaFicheroMenu(const QString& carpetaPrograma) {
+    fRecursoMenu();  // registers the resources
+    const QString nombre = QStringLiteral("frmMenuPrin.xcb");
     QDir().mkpath(carpetaPrograma);
-    const QString ruta = fRutaEnCarpeta(carpetaPrograma, QStringLiteral("frmMenuPrin.xcb"));
+    const QString ruta = fRutaEnCarpeta(carpetaPrograma, nombre);
     if (!QFileInfo::exists(ruta))
-        return fCopiaRecurso(fRecursoMenu(), ruta) ? EstadoFicheroMenu::Escrito
-                                                   : EstadoFicheroMenu::Error;
+        return fExtraeRecursoSiFalta(carpetaPrograma, nombre) ? EstadoFicheroMenu::Escrito
+                                                              : EstadoFicheroMenu::Error;
     const QDate fecha = QDate::fromString(fFechaFichero(ruta), QStringLiteral("dd/MM/yyyy"));
-    if (fecha.isValid() && fecha < fFechaMinimaMenu())
-        return fCopiaRecurso(fRecursoMenu(), ruta) ? EstadoFicheroMenu::Reescrito
+    if (!fecha.isValid() || fecha >= fFechaMinimaMenu()) return EstadoFicheroMenu::Conservado;
+    // The same file under other capitals is replaced, not doubled.
+    if (QFileInfo(ruta).fileName() != nombre) QFile::remove(ruta);
+    return fExtraeRecurso(carpetaPrograma, nombre) ? EstadoFicheroMenu::Reescrito
                                                    : EstadoFicheroMenu::Error;
-    return EstadoFicheroMenu::Conservado;
 }
 
 bool fPantallaPequena(int ancho, int alto) { return ancho < 1024 || alto < 768; }

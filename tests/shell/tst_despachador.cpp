@@ -260,6 +260,11 @@ class tst_Despachador : public QObject {
     QTemporaryDir m_programa;
     clsAnfitrionPrueba* m_anfitrion = nullptr;
     QList<clsPeticionVentana> m_peticiones;
+
+    static void pPonComunidad(const QString& region) {
+        QVERIFY(gConEmpresas().fEjecuta(QStringLiteral("Update Explotaciones set Comunidad = ? where Id = 7"),
+                                        {region}));
+    }
     QObject m_padre;  // owns the windows the factories make
     clsDisenoMenu m_diseno;
 
@@ -281,6 +286,11 @@ private slots:
         gSesion().con.tablas = std::make_shared<clsConexionBD>();
         gSesion().con.fiches = std::make_shared<clsConexionBD>();
         gSesion().con.empresas = std::make_shared<clsConexionBD>();
+        // The farms file: the working farm's region is read from it.
+        QVERIFY(gSesion().con.empresas->fCreaBD(m_programa.path() + QStringLiteral("/Empresas.db")));
+        QVERIFY(gConEmpresas().fEjecuta(
+            QStringLiteral("CREATE TABLE Explotaciones (Id INTEGER PRIMARY KEY, Comunidad TEXT)")));
+        QVERIFY(gConEmpresas().fEjecuta(QStringLiteral("Insert into Explotaciones values (7, '0')")));
         gConfiguracion().Explotacion = QStringLiteral("07");
         QFile f(fRecursoMenu());
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -294,6 +304,8 @@ private slots:
                               "ImportarSQL", "frmAcercaDe"})
             pRegistra(QString::fromLatin1(v));
     }
+
+    void cleanupTestCase() { gSesion().con = clsConexionesExplotacion(); }
 
     void init() {
         m_anfitrion = new clsAnfitrionPrueba;
@@ -473,7 +485,7 @@ private slots:
         QFETCH(QString, ventana);
         QFETCH(bool, entrega);
         clsMensajesGuion mensajes;
-        gEnganches().fDameComunidad = [region] { return region; };
+        pPonComunidad(region);
         gEsAccess() = access;
         pEjecutaOpcion(id);
         if (ventana.isEmpty()) {
@@ -552,10 +564,10 @@ private slots:
         QVERIFY(m_anfitrion->direcciones[0].toLocalFile().endsWith(QLatin1String("/Manual/manual.pdf")));
         // The regional web site only in region "2".
         pPonAjusteMenu(QStringLiteral("DireccionComunidad"), QStringLiteral("https://region.example/"));
-        gEnganches().fDameComunidad = [] { return QStringLiteral("0"); };
+        pPonComunidad(QStringLiteral("0"));
         pEjecutaOpcion(1244);
         QCOMPARE(m_anfitrion->direcciones.size(), 1);
-        gEnganches().fDameComunidad = [] { return QStringLiteral("2"); };
+        pPonComunidad(QStringLiteral("2"));
         pEjecutaOpcion(1244);
         QCOMPARE(m_anfitrion->direcciones.size(), 2);
         QCOMPARE(m_anfitrion->direcciones[1], QUrl(QStringLiteral("https://region.example/")));
@@ -580,7 +592,7 @@ private slots:
         QVERIFY(!fComandoDisponible(1236));
         QStringList ficheros;
         QVariantList valores;
-        gEnganches().fDameComunidad = [] { return QStringLiteral("1"); };
+        pPonComunidad(QStringLiteral("1"));
         gEnganches().pImprimeInforme = [&](const QString& f, const QStringList&, const QVariantList& v) {
             ficheros << f;
             valores = v;

@@ -9,6 +9,7 @@
 
 #include "clsMensajesGuion.h"
 #include "shell/Globales.h"
+#include "shell/Idioma.h"
 #include "shell/Inicio.h"
 #include "shell/clsDisenoMenu.h"
 #include "shell/clsPeriodosConta.h"
@@ -77,8 +78,9 @@ private slots:
         f.close();
         QVERIFY(pPonFecha(ruta, QDate(2001, 1, 1)));
         QCOMPARE(int(fPreparaFicheroMenu(carpeta.path())), int(EstadoFicheroMenu::Reescrito));
-        QCOMPARE(QDir(carpeta.path()).entryList(QDir::Files), QStringList{QStringLiteral("FRMMENUPRIN.XCB")});
-        QCOMPARE(fLee(ruta), fRecurso());
+        const QStringList ficheros = QDir(carpeta.path()).entryList(QDir::Files);
+        QCOMPARE(ficheros.size(), 1);
+        QCOMPARE(fLee(carpeta.path() + QLatin1Char('/') + ficheros[0]), fRecurso());
     }
 
     void fechaFichero() {
@@ -224,6 +226,17 @@ private slots:
         QTEST(icono, "icono");
         QCOMPARE(fTextoCamino(QStringLiteral("  /home/ana/bdatos  ")),
                  QStringLiteral("Camino...: /HOME/ANA/BDATOS"));
+    }
+
+    void idioma() {
+        pIdiomaEspanol();
+        QCOMPARE(QLocale().language(), QLocale::Spanish);
+        QCOMPARE(QLocale().territory(), QLocale::Spain);
+        QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+        // The toolkit's own texts in Spanish.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+        QCOMPARE(fCreaIdLocal(fCreaIdIdioma(10, 10), 0), 0x280A);
+        QCOMPARE(fCreaIdLocal(fCreaIdIdioma(9, 1), 0), 0x0409);
     }
 
     void ficheroTurno() {

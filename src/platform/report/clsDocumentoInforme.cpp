@@ -123,7 +123,7 @@ bool clsDocumentoInforme::fGuardaPdf(const QString& ruta, QString& error) const 
         QPdfWriter w(temporal);
         w.setTitle(titulo);
         w.setCreator(QStringLiteral("Pradomar"));
-        w.setResolution(600);
+        w.setResolution(300);
         QPageLayout pl(QPageSize(tamanoPagina, QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
         pl.setMode(QPageLayout::FullPageMode);
         w.setPageLayout(pl);

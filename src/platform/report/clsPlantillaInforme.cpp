@@ -234,6 +234,18 @@ bool clsPlantillaInforme::fCarga(const QString& xml, QString& error) {
     }
     LectorPlantilla l(x);
     if (!l.fInforme(*this, error)) return false;
+    // Nothing but comments after the template.
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() || (x.isCharacters() && !x.isWhitespace())) {
+            error = QStringLiteral("Plantilla no válida (línea %1): texto después de </informe>").arg(x.lineNumber());
+            return false;
+        }
+    }
+    if (x.hasError()) {
+        error = QStringLiteral("Plantilla no válida (línea %1): %2").arg(x.lineNumber()).arg(x.errorString());
+        return false;
+    }
     if (tablas.isEmpty()) {
         for (const auto& b : bandas)
             for (const auto& o : b.objetos)

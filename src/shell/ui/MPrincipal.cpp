@@ -31,6 +31,7 @@
 #include "shell/Globales.h"
 #include "shell/Inicio.h"
 #include "shell/Mensajes.h"
+#include "shell/Rutinas.h"
 #include "shell/tConfiguracion.h"
 #include "shell/ui/frmBack.h"
 #include "shell/ui/frmRegenFinal.h"
@@ -56,6 +57,11 @@ MPrincipal::MPrincipal(QWidget* parent) : QMainWindow(parent) {
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
+    // Every menu of the bar fits on a screen 1024 pixels wide.
+    menuBar()->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 3px 4px; }"));
+    QFont fuenteMenu = menuBar()->font();
+    if (fuenteMenu.pointSizeF() > 8) fuenteMenu.setPointSizeF(fuenteMenu.pointSizeF() - 1);
+    menuBar()->setFont(fuenteMenu);
     pInstalaAnfitrion(this);
 }
 
@@ -239,9 +245,7 @@ void MPrincipal::Display() {
 
 void MPrincipal::pMuestraFondo() {
     if (!m_fondo) m_fondo = new frmBack(m_area->viewport());
-    QString region;
-    if (gEnganches().fDameComunidad) region = gEnganches().fDameComunidad();
-    m_fondo->pCarga(region);
+    m_fondo->pCarga(fDameComunidad());
     m_fondo->pAcomoda();
     m_fondo->show();
     m_fondo->lower();
@@ -383,9 +387,7 @@ void MPrincipal::pConstruyeEstado() {
     p1->setStyleSheet(QStringLiteral("color: rgb(64,100,176); font-weight: bold;"));
     QLabel* p2 = panel(2, QString(), 0);
     p2->setStyleSheet(QStringLiteral("background: rgb(245,245,245); padding: 0 6px;"));
-    QString region;
-    if (gEnganches().fDameComunidad) region = gEnganches().fDameComunidad();
-    pMuestraComunidad(region);
+    pMuestraComunidad(fDameComunidad());
     barra->show();
 }
 
@@ -427,8 +429,8 @@ void MPrincipal::pCalculaAreaTrabajo() {
 int MPrincipal::fVentanasActivas() const {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->isEnabled() && !qobject_cast<QMenu*>(w) &&
-            !w->inherits("QSplashScreen") && !(w->windowFlags() & Qt::ToolTip))
+        if (w->isVisible() && w->isEnabled() && w->windowType() != Qt::ToolTip &&
+            w->windowType() != Qt::Popup && w->windowType() != Qt::SplashScreen)
             ++n;
     for (QMdiSubWindow* s : m_area->subWindowList())
         if (s->isVisible() && s->isEnabled()) ++n;
