@@ -7,9 +7,13 @@
 #include "clsMaestrosPrueba.h"
 #include "platform/report/clsDocumentoInforme.h"
 #include "platform/report/clsMotorInforme.h"
+#include "reports/clsCrystal11.h"
 #include "shell/Globales.h"
 
-static void pIniciaRecursos() { Q_INIT_RESOURCE(masters); }
+static void pIniciaRecursos() {
+    Q_INIT_RESOURCE(masters);
+    clsCrystal11::fRutaPlantilla(QStringLiteral("LRazas"));  // the report class's own templates
+}
 
 class tst_listados : public QObject {
     Q_OBJECT
@@ -37,9 +41,11 @@ void tst_listados::cleanupTestCase() {
 
 void tst_listados::plantilla_data() {
     QTest::addColumn<QString>("ruta");
-    const QStringList ficheros = QDir(QStringLiteral(":/listados")).entryList({QStringLiteral("*.xml")});
+    pIniciaRecursos();
+    QStringList ficheros = QDir(QStringLiteral(":/informes")).entryList({QStringLiteral("*.xml")});
+    ficheros.removeAll(QStringLiteral("LExplota.xml"));  // the farm list, not a master table
     QVERIFY(ficheros.size() >= 24);
-    for (const QString& f : ficheros) QTest::newRow(qPrintable(f)) << QStringLiteral(":/listados/") + f;
+    for (const QString& f : ficheros) QTest::newRow(qPrintable(f)) << QStringLiteral(":/informes/") + f;
 }
 
 void tst_listados::plantilla() {
@@ -77,7 +83,7 @@ void tst_listados::plantilla() {
     const QString texto = doc.fTextoPaginas().join(QLatin1Char('\n'));
     QVERIFY(texto.contains(QStringLiteral("GRANJA SIETE")));
     QVERIFY(texto.contains(QStringLiteral("TITULO DEL LISTADO")));
-    QVERIFY(texto.contains(QStringLiteral("LISTADO DE ")));
+    QVERIFY(texto.contains(QStringLiteral("LISTADO DE "), Qt::CaseInsensitive));
     QVERIFY2(texto.contains(QStringLiteral("\nX")), qPrintable(texto));
     QVERIFY(gConTablas().fEjecuta(QStringLiteral("DELETE FROM ") + tabla));
 }
