@@ -12,9 +12,8 @@ int gEstadoAyuda = 0;
 QString gMensajePendiente;
 
 QChar fMarcaDecimal() {
-    // 1232 written with a thousands mark shows "1.232" where the decimal mark is a comma
-    const QString muestra = QLocale().toString(1232);
-    return muestra.contains(QLatin1Char('.')) ? QLatin1Char(',') : QLatin1Char('.');
+    const QString marca = QLocale().decimalPoint();
+    return marca == QLatin1String(",") ? QLatin1Char(',') : QLatin1Char('.');
 }
 
 bool fEsNumero(const QString& texto) {
@@ -232,7 +231,8 @@ QString fFormatoNumero(double valor, const QString& formato) {
     }
     const bool miles = formato.contains(QLatin1Char(','));
     QLocale loc;
-    if (!miles) loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    loc.setNumberOptions(miles ? (loc.numberOptions() & ~QLocale::NumberOptions(QLocale::OmitGroupSeparator))
+                               : (loc.numberOptions() | QLocale::OmitGroupSeparator));
     QString s = loc.toString(valor, 'f', decimales);
     // decimals written "#" are dropped when zero
     if (punto >= 0 && formato.mid(punto + 1).startsWith(QLatin1Char('#'))) {

@@ -21,6 +21,8 @@ private:
     static QString siglo() { return QString::number(QDate::currentDate().year()).left(2); }
 
 private slots:
+    void initTestCase_data();
+    void init();
     void cleanupTestCase();
     void validaFecha_data();
     void validaFecha();
@@ -64,9 +66,29 @@ private:
     std::unique_ptr<clsDatosPrueba> m_datos;
 };
 
+// The helpers that read the databases run on both back-ends; the others once.
+void tst_rutinas::initTestCase_data() {
+    QTest::addColumn<MotorBD>("motor");
+    QTest::newRow("sqlite") << MotorBD::SQLite;
+    QTest::newRow("postgresql") << MotorBD::PostgreSQL;
+}
+
+void tst_rutinas::init() {
+    QFETCH_GLOBAL(MotorBD, motor);
+    if (motor == MotorBD::SQLite) return;
+    const QByteArray prueba = QTest::currentTestFunction();
+    static const QList<QByteArray> deDatos{"primerCodigoLibre", "primerCodigoLibreTablaDesconocida",
+                                          "primerCodigoLibreTodosUsados", "dameComunidad",
+                                          "nifSoloAviso", "existeFormulario", "opcionesEmpresa"};
+    if (!deDatos.contains(prueba)) QSKIP("reads no database: run on the embedded back-end");
+    if (!clsDatosPrueba::fHayServidor()) QSKIP("no PostgreSQL test server (PRADOMAR_TEST_PG not set)");
+}
+
 bool tst_rutinas::fPreparaCarpeta() {
-    if (m_datos) return true;
-    auto datos = std::make_unique<clsDatosPrueba>();
+    QFETCH_GLOBAL(MotorBD, motor);
+    if (m_datos && m_datos->fMotor() == motor) return true;
+    m_datos.reset();
+    auto datos = std::make_unique<clsDatosPrueba>(motor);
     if (!datos->fValida() || !datos->fCreaFicheros({QStringLiteral("07")})) return false;
     // the few tables these helpers read, as the farms, shared and farm files have them
     QStringList empresa{QStringLiteral("Codigo TEXT"), QStringLiteral("ProcesOpci15 TEXT")};
@@ -179,10 +201,10 @@ void tst_rutinas::primerCodigoLibreTodosUsados() {
     QVERIFY(fPreparaCarpeta());
     clsConexionBD& con = gConTablas();
     QVERIFY(con.fEjecuta(QStringLiteral("DELETE FROM Razas")));
-    QVERIFY(con.fIniciaTransaccion());
-    for (int n = 1; n <= 9999; ++n)
-        QVERIFY(con.fEjecuta(QStringLiteral("INSERT INTO Razas (Codigo) VALUES (?)"), {QString::number(n)}));
-    QVERIFY(con.fConfirmaTransaccion());
+    QVERIFY2(con.fEjecuta(QStringLiteral("INSERT INTO Razas (Codigo) WITH RECURSIVE n(i) AS "
+                                         "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 9999) "
+                                         "SELECT CAST(i AS TEXT) FROM n")),
+             qPrintable(con.fUltimaDescripcion()));
     QCOMPARE(fPrimerCodigoLibre(QStringLiteral("Razas"), 4, false), QString());
     QVERIFY(con.fEjecuta(QStringLiteral("DELETE FROM Razas WHERE Codigo = ?"), {QStringLiteral("9999")}));
     QCOMPARE(fPrimerCodigoLibre(QStringLiteral("Razas"), 4, false), QStringLiteral("9999"));

@@ -199,6 +199,8 @@ void pSalidaCampo(clsVentanaDatos* f, int index, QWidget* nuevoFoco) {
     if (!nuevoFoco || !f->isAncestorOf(nuevoFoco)) return;
     QLineEdit* campo = f->Campo[index];
     pColorCampo(campo);
+    // a field the window itself disabled was not left by the user
+    if (!campo->isEnabled()) return;
     const int destino = f->fIndiceCampo(nuevoFoco);
     const bool alUltimo = nuevoFoco == f->ElUltimo;
     const bool adelante = (destino >= 0 && destino >= index) || alUltimo ||
@@ -468,6 +470,7 @@ static void pAyudaFija(clsVentanaDatos* f, QDialog& picker) {
     // a picker closed without a choice leaves the field as it was
     if (gEstadoAyuda == 2) campo->setText(gValorAyuda);
     else gValorAyuda = antes;
+    f->fMarco()->activateWindow();
     campo->setFocus(Qt::OtherFocusReason);
 }
 
@@ -561,7 +564,7 @@ void pBotonEstandar(clsVentanaDatos* f, clsTablaBD* tabla, int Index, int ultimo
             GCalenda picker(f);
             pAyudaFija(f, picker);
         } else {
-            if (fAyudaAbierta()) return;
+            if (fAyudaAbierta() && fAyudaAbierta()->isVisible()) return;
             auto* ayuda = new frmHelp();
             ayuda->strForm = f->objectName().trimmed();
             ayuda->mVentana = f;

@@ -50,8 +50,8 @@ void clsVentanaDatos::LPIniciaTodo() {
 void clsVentanaDatos::LPCargaDatos() {
     clsTablaBD* t = fTablaDatos();
     if (!t) return;
-    if (!Campo.isEmpty() && Campo[0]) Campo[0]->setEnabled(false);
     pCargaCampos(this, t, fUltimoCampo());
+    if (!Campo.isEmpty() && Campo[0]) Campo[0]->setEnabled(false);
 }
 
 void clsVentanaDatos::LPBoton(int Index) { pBotonEstandar(this, fTablaDatos(), Index, fUltimoCampo()); }
