@@ -31,7 +31,7 @@ class tst_cambioexplotacion : public QObject {
 private slots:
     void init() {
         m_datos = std::make_unique<clsDatosPrueba>();
-        QVERIFY(m_datos->fCreaFicheros({"01", "02", "06"}));
+        QVERIFY(fPreparaInstalacion(*m_datos, {"01", "02", "06"}));
         {
             clsConexionBD e;
             QVERIFY(e.fAbreBD(m_datos->fRuta("Empresas.db")));
@@ -221,13 +221,7 @@ private slots:
 
     void ventanaOtraCarpeta() {
         clsDatosPrueba otra;
-        QVERIFY(otra.fCreaFicheros({"99"}));
-        {
-            clsConexionBD e;
-            QVERIFY(e.fAbreBD(otra.fRuta("Empresas.db")));
-            QVERIFY(fCreaTablasSistema(e));
-            QVERIFY(fAnadeExplotacion(e, 99, "NOVENTA Y NUEVE"));
-        }
+        QVERIFY(fPreparaInstalacion(otra, {}));  // a new installation: farm 99
         qputenv("PRADOMAR_HOME", m_datos->fCarpetaPrograma().toUtf8());
         clsMensajesGuion guion;
         auto* w = new Aturno();
@@ -240,7 +234,7 @@ private slots:
         bool ok = false;
         w->VerifCamp(0, ok);  // the farms of the folder chosen
         QVERIFY(ok);
-        QCOMPARE(w->Campo[2]->text(), QString("NOVENTA Y NUEVE"));
+        QCOMPARE(w->Campo[2]->text(), QString("EXPLOTACIÓN 99"));
         QVERIFY(gRutaFiches().endsWith("Fiches01.db"));  // nothing switched yet
         w->pAplicar();
         QVERIFY(guion.dialogos().isEmpty());

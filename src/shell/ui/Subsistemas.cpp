@@ -1,6 +1,7 @@
 #include "shell/ui/Subsistemas.h"
 
 #include "shell/clsRegistroVentanas.h"
+#include "shell/ui/RegistroAcceso.h"
 #include "shell/ui/frmAcercaDe.h"
 #include "masters/ui/VentanasMaestros.h"
 
@@ -12,5 +13,6 @@ void pRegistraVentanasShell() {
 
 void pRegistraSubsistemas() {
     pRegistraVentanasShell();
+    pRegistraAccesoUsuarios();
     pRegistraVentanasMaestros();
 }
