@@ -243,6 +243,41 @@ private slots:
         QCOMPARE(gConfiguracion().Explotacion, QString("99"));
         pCierraSesionPrueba();
     }
+
+    // The same on the server back-end: a farm without its schema is refused and the old farm
+    // keeps working; a farm that is there is switched to.
+    void servidor() {
+        if (!clsDatosPrueba::fHayServidor()) QSKIP("PRADOMAR_TEST_PG is not set: no server back-end to test");
+        pCierraSesionPrueba();
+        clsDatosPrueba d(MotorBD::PostgreSQL);
+        QVERIFY2(fPreparaInstalacion(d, {"01", "02"}), qPrintable(d.fError()));
+        {
+            clsConexionBD e;
+            QVERIFY(e.fAbreBD(d.fRuta("Empresas.db")));
+            for (int id : {1, 2, 3}) QVERIFY(fAnadeExplotacion(e, id, QString("GRANJA %1").arg(id)));
+        }
+        for (const char* f : {"Fiches01.db", "Fiches02.db"}) {
+            clsConexionBD c;
+            QVERIFY(c.fAbreBD(d.fRuta(f)));
+            QVERIFY(c.fEjecuta("CREATE TABLE Notas (Nota VARCHAR(20))"));
+        }
+        QVERIFY(d.fAbreSesion("01"));
+        QVERIFY(fGrabaConfiguracion(fRutaCab(), gConfiguracion()));
+        const tConfiguracion antes = gConfiguracion();
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::Aceptar);
+        QVERIFY(!fCambiaExplotacion(d.fCarpeta(), "3", gConfiguracion(), "GRANJA 3"));
+        QCOMPARE(guion.textos().size(), 1);
+        QVERIFY(gConfiguracion() == antes);
+        QVERIFY(gConFiches().fEjecuta("INSERT INTO Notas (Nota) VALUES (?)", {"servidor"}));
+        QVERIFY(fTieneNota(d.fRuta("Fiches01.db"), "servidor"));
+        QVERIFY(fCambiaExplotacion(d.fCarpeta(), "2", gConfiguracion(), "GRANJA 2"));
+        QCOMPARE(gConfiguracion().Explotacion, QString("02"));
+        QVERIFY(gConFiches().fEjecuta("INSERT INTO Notas (Nota) VALUES (?)", {"segunda"}));
+        QVERIFY(fTieneNota(d.fRuta("Fiches02.db"), "segunda"));
+        QVERIFY(!fTieneNota(d.fRuta("Fiches01.db"), "segunda"));
+        pCierraSesionPrueba();
+    }
 };
 
 QTEST_MAIN(tst_cambioexplotacion)
