@@ -189,6 +189,8 @@ bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double
     if (ok) {
         // The file with its core tables, the folders and the counters, on the session's shared
         // files; the working farm's upgrade runs once everything is in place.
+        const clsConexionesEsquema previas =
+            fConexionesEsquemaFijadas() ? fConexionesEsquema() : clsConexionesEsquema();
         clsConexionesEsquema c;
         c.tablas = &tablas;
         c.empresas = &empresas;
@@ -197,7 +199,7 @@ bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double
         c.esAccess = !servidor;
         pFijaConexionesEsquema(c);
         pCreaBaseExplotacion(codigo, ok, ultimaPagina, machos, hembras);
-        pFijaConexionesEsquema(clsConexionesEsquema());
+        pFijaConexionesEsquema(previas);
         ficheroHecho = !habiaFichero && (servidor ? fExisteEsquemaServidor(codigo)
                                                   : QFileInfo::exists(fRutaFicheroExplotacion(codigo)));
         if (ok && !ficheroHecho) ok = false;
