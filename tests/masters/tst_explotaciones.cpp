@@ -20,6 +20,8 @@
 #include "masters/ui/VentanasExplotaciones.h"
 #include "masters/ui/frmConsExplota.h"
 #include "masters/ui/frmExplotacion.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
 #include "platform/clsConexionBD.h"
 #include "schema/CreaInstalacion.h"
 #include "schema/OperacionesEsquema.h"
@@ -380,12 +382,12 @@ private slots:
         auto* lista = qobject_cast<frmConsExplota*>(objeto.get());
         QVERIFY(lista);
         lista->show();
-        QCOMPARE(lista->elGrid->columnCount(), 7);
-        QCOMPARE(lista->elGrid->rowCount(), 1);
-        QCOMPARE(lista->elGrid->item(0, 0)->text(), S("99"));
+        QCOMPARE(lista->elGrid->fModelo()->fColumnas().size(), 7);
+        QCOMPARE(lista->elGrid->fModelo()->fNumFilas(), 1);
+        QCOMPARE(lista->elGrid->fModelo()->fTexto(0, 0), S("99"));
 
         clsMensajesGuion guion;
-        lista->pAccion(1);
+        lista->TaskPanel->pPulsa(0, 1);  // "Nuevo"
         QPointer<frmExplotacion> ficha = lista->fFicha();
         QVERIFY(ficha);
         QVERIFY(QTest::qWaitForWindowExposed(ficha));
@@ -452,7 +454,7 @@ private slots:
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
         QTRY_VERIFY(!ficha);
         QVERIFY(lista->isEnabled());
-        QCOMPARE(lista->elGrid->rowCount(), 2);
+        QCOMPARE(lista->elGrid->fModelo()->fNumFilas(), 2);
         QVector<QVector<QVariant>> m;
         long n = 0;
         QVERIFY(gConEmpresas().fDameMatriz(
@@ -475,8 +477,8 @@ private slots:
         QVERIFY(fExisteBaseExplotacion(S("12")));
 
         // edit it: the code cannot change, the lists show the stored values
-        int fila12 = lista->elGrid->item(0, 0)->text() == QLatin1String("12") ? 0 : 1;
-        lista->elGrid->selectRow(fila12);
+        int fila12 = lista->elGrid->fModelo()->fTexto(0, 0) == QLatin1String("12") ? 0 : 1;
+        lista->elGrid->pSeleccionaFila(fila12);
         lista->pAccion(2);
         ficha = lista->fFicha();
         QVERIFY(ficha);
@@ -496,17 +498,17 @@ private slots:
         QCOMPARE(fCuenta(gConEmpresas(), S("SELECT count(*) FROM Explotaciones WHERE Nombre = 'DOCE BIS'")), 1);
 
         // delete it from the list: No once, then Yes twice
-        fila12 = lista->elGrid->item(0, 0)->text() == QLatin1String("12") ? 0 : 1;
-        lista->elGrid->selectRow(fila12);
+        fila12 = lista->elGrid->fModelo()->fTexto(0, 0) == QLatin1String("12") ? 0 : 1;
+        lista->elGrid->pSeleccionaFila(fila12);
         guion.pEncola(Boton::No);
         lista->pAccion(3);
-        QCOMPARE(lista->elGrid->rowCount(), 2);
+        QCOMPARE(lista->elGrid->fModelo()->fNumFilas(), 2);
         QVERIFY(fExisteBaseExplotacion(S("12")));
-        lista->elGrid->selectRow(fila12);
+        lista->elGrid->pSeleccionaFila(fila12);
         guion.pEncola(Boton::Si);
         guion.pEncola(Boton::Si);
         lista->pAccion(3);
-        QCOMPARE(lista->elGrid->rowCount(), 1);
+        QCOMPARE(lista->elGrid->fModelo()->fNumFilas(), 1);
         QVERIFY(!fExisteBaseExplotacion(S("12")));
         QVERIFY(!fDatos().exists(S("PrimasMa/12")));
         QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM ContadorHojas WHERE Explotacion = '12'")), 0);
@@ -533,7 +535,7 @@ private slots:
         auto* lista = qobject_cast<frmConsExplota*>(anfitrion.ventanas.first().data());
         QVERIFY(lista);
         QCOMPARE(lista->windowTitle(), S("Maestro de Explotaciones"));
-        QCOMPARE(lista->elGrid->rowCount(), 1);
+        QCOMPARE(lista->elGrid->fModelo()->fNumFilas(), 1);
         delete lista;
         pInstalaAnfitrion(nullptr);
     }

@@ -7,8 +7,8 @@
 
 #include "framework/ui/clsVentanaDatos.h"
 
-class QPushButton;
-class QTableWidget;
+class clsReportControl;
+class clsTaskPanel;
 #include "masters/ui/frmExplotacion.h"
 
 class frmConsExplota : public clsVentanaDatos {
@@ -27,8 +27,8 @@ public:
     // The farm window opened last from this list (nullptr when none is open).
     frmExplotacion* fFicha() const { return m_ficha; }
 
-    QTableWidget* elGrid = nullptr;
-    QVector<QPushButton*> mAcciones;  // the panel's items by position
+    clsReportControl* elGrid = nullptr;
+    clsTaskPanel* TaskPanel = nullptr;
 
 protected:
     void pPrimeraActivacion() override;
