@@ -416,7 +416,8 @@ void frmExplotacion::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
     QLineEdit* c = Campo.value(Index, nullptr);
     if (!c || !c->isEnabled()) return;
-    c->setText(c->text().toUpper());
+    // the hidden password and exit-number fields are carried as they are
+    if (Index < 20 || Index > 22) c->setText(c->text().toUpper());
     const QString t = c->text().trimmed();
     const bool saliendo = Tipo == QLatin1String("LostFocus");
     const bool comprobando = saliendo || Tipo == QLatin1String("Actua");
