@@ -118,6 +118,13 @@ void tst_fichas::initTestCase() {
     QString error;
     m_datos = fCreaDatosMaestros(error, m_motor);
     QVERIFY2(m_datos, qPrintable(error));
+    // each test writes the rows it needs into tables that start empty
+    for (const char* t : {"Paises", "Provin", "AbrePost", "TipoCanal", "Monedas", "CodPos", "Causas", "Claves", "Razas",
+                          "RazaTra", "Procedencias", "TipoAnimal", "Granjas", "Sacrificio", "Mataderos", "TipoProv",
+                          "Fabricante", "Destinatario", "TipoProd", "Proveedor", "Operador", "Clientes", "TipoImp",
+                          "Parametros", "Medicamentos"})
+        QVERIFY2(gConTablas().fEjecuta(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t)),
+                 qPrintable(QString::fromLatin1(t) + gConTablas().fUltimaDescripcion()));
     QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO Paises (Codigo, Nombre) VALUES ('ES', 'ESPAÑA'), ('FR', 'FRANCIA')")));
     QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO Provin (Codigo, Provincia) VALUES ('28', 'MADRID'), ('10', 'CACERES')")));
     QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO AbrePost (Codigo, Descripcion) VALUES ('CL', 'CALLE')")));

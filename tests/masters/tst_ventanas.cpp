@@ -92,6 +92,7 @@ void tst_ventanas::initTestCase() {
     m_datos = fCreaDatosMaestros(error);
     QVERIFY2(m_datos, qPrintable(error));
     gConfiguracion().NombreExplotacion = QStringLiteral("GRANJA SIETE");
+    for (const char* t : {"Razas", "PesoMaximo"}) QVERIFY(gConTablas().fEjecuta(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t)));
     pInstalaAnfitrion(&m_anfitrion);
     pRegistraVentanasMaestros();
     gEnganches().fPideClaveAcceso = [] { return true; };
@@ -202,7 +203,7 @@ void tst_ventanas::comandosMaestros() {
     clsConexionBD* esperada = conexion == 'E' ? &gConEmpresas() : conexion == 'F' ? &gConFiches() : &gConTablas();
     QCOMPARE(g->DBAux, esperada);
     if (filas == 0) QCOMPARE(g->elCrite.toLower(), (QStringLiteral("select * from ") + tabla).toLower());
-    if (filas == 1) QCOMPARE(g->elCrite, QStringLiteral("Select * from ") + tabla + QStringLiteral(" where IdExp = '07'"));
+    if (filas == 1) QCOMPARE(g->elCrite, QStringLiteral("Select * from ") + tabla + QStringLiteral(" where IdExp = '") + QString::fromLatin1(kExplotacionPrueba) + QLatin1Char('\''));
     if (filas == 2) QVERIFY(g->elCrite.contains(tabla) && !g->elCrite.contains(QLatin1Char('*')));
     g->close();
 }
