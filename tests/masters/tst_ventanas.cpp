@@ -22,7 +22,12 @@
 #include "shell/Enganches.h"
 #include "shell/Globales.h"
 #include "shell/IAnfitrionComandos.h"
+#include "shell/Inicio.h"
 #include "shell/TablaComandos.h"
+#include "shell/ui/MPrincipal.h"
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace {
 
@@ -81,6 +86,7 @@ private slots:
     void comandosMaestros();
     void recorridoRazas();
     void sinClaveNoAbreFicha();
+    void desdeElMenuPrincipal();
 
 private:
     std::unique_ptr<clsDatosPrueba> m_datos;
@@ -304,6 +310,48 @@ void tst_ventanas::sinClaveNoAbreFicha() {
     QCOMPARE(clsFichaEspia::sCargas, 0);
     QVERIFY(g->isEnabled());
     g->close();
+}
+
+// The breeds from the main window's own command, as a user opens them.
+void tst_ventanas::desdeElMenuPrincipal() {
+    QTemporaryDir programa;
+    qputenv("PRADOMAR_HOME", programa.path().toUtf8());
+    fPreparaFicheroMenu(programa.path());
+    tConfiguracion cfg = fConfiguracionEnBlanco();
+    cfg.Explotacion = QString::fromLatin1(kExplotacionPrueba);
+    cfg.NombreExplotacion = QStringLiteral("GRANJA SIETE");
+    pPonCaminoDatos(cfg, m_datos->fCarpeta());
+    QVERIFY(fGrabaConfiguracion(fRutaConfiguracion(programa.path()), cfg));
+    gEnganches().pActualizaEstructura = [] {};
+    clsMensajesGuion mensajes;
+    mensajes.pRespondeSiempre(Boton::No);
+    auto* w = new MPrincipal;
+    w->pCarga();
+    QVERIFY(w->BootOK);
+    w->show();
+    QAction* razas = w->fAccion(1056);
+    QVERIFY(razas);
+    QVERIFY(razas->isEnabled());
+    razas->trigger();
+    frmGenerico* g = nullptr;
+    for (QMdiSubWindow* s : w->fAreaHijas()->subWindowList())
+        if (auto* v = qobject_cast<frmGenerico*>(s->widget())) g = v;
+    QVERIFY(g);
+    QCOMPARE(g->LaTabla, QStringLiteral("Razas"));
+    const int antes = g->elGrid->rowCount();
+    g->pAccion(1);
+    Frazas* f = nullptr;
+    for (QMdiSubWindow* s : w->fAreaHijas()->subWindowList())
+        if (auto* v = qobject_cast<Frazas*>(s->widget())) f = v;
+    QVERIFY2(f, "the breed window opens in the main window");
+    const QStringList textos = {"77", "Raza del menu", "RDM", "1", "500", "1", "450"};
+    for (int i = 0; i < textos.size(); ++i) f->Campo[i]->setText(textos[i]);
+    f->LPBoton(2);  // "No" to the animals' update
+    QTRY_COMPARE(g->elGrid->rowCount(), antes + 1);
+    QVERIFY(fColumna(g->elGrid, 1).contains(QStringLiteral("Raza del menu")));
+    w->pDescargaSinPreguntar();
+    delete w;
+    pInstalaAnfitrion(&m_anfitrion);
 }
 
 QTEST_MAIN(tst_ventanas)
