@@ -15,6 +15,7 @@
 #include "clsMensajesGuion.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Generico.h"
+#include "platform/report/clsDocumentoInforme.h"
 #include "masters/ui/Frazas.h"
 #include "masters/ui/VentanasMaestros.h"
 #include "masters/ui/frmGenerico.h"
@@ -251,9 +252,13 @@ void tst_ventanas::recorridoRazas() {
     g->cmbCampos->setCurrentText(QStringLiteral("Nombre"));
     g->cmbPremisa->setCurrentIndex(1);
     g->CampoValor->setText(QStringLiteral("nueva"));
-    g->pAnadeCondicion(0);
+    QTest::keyClick(g->CampoValor, Qt::Key_Return);  // Enter adds the condition with "Y"
     QCOMPARE(g->GridSelect->rowCount(), 1);
     QCOMPARE(g->GridSelect->item(0, 0)->text(), QStringLiteral("."));
+    QCOMPARE(g->GridSelect->item(0, 3)->text(), QStringLiteral("nueva"));
+    QVERIFY(g->CampoValor->text().isEmpty());
+    QTest::keyClick(g->CampoValor, Qt::Key_Return);  // with no field nor operator, Enter applies
+    QCOMPARE(fColumna(g->elGrid, 1), QStringList{"Nueva Raza"});
     g->pBoton(0);
     QCOMPARE(fColumna(g->elGrid, 1), QStringList{"Nueva Raza"});
     QVERIFY(!g->lblFiltro->isHidden());
@@ -272,6 +277,14 @@ void tst_ventanas::recorridoRazas() {
     QVERIFY(texto.contains(QStringLiteral("RAZAS NUEVAS")));
     QVERIFY(texto.contains(QStringLiteral("GRANJA SIETE")));
     QVERIFY(!texto.contains(QStringLiteral("Retinta")));
+
+    // the grid's own print shows its rows under the listing's title
+    clsDocumentoInforme rejilla;
+    QVERIFY(g->fDocumentoGrid(rejilla));
+    const QString paginas = rejilla.fTextoPaginas().join(QLatin1Char('\n'));
+    QVERIFY(paginas.contains(QStringLiteral("RAZAS NUEVAS")));
+    QVERIFY(paginas.contains(QStringLiteral("Nueva Raza")));
+    QVERIFY(!paginas.contains(QStringLiteral("Retinta")));
 
     // "Modificar" opens the chosen row; the code cannot change
     g->elGrid->setCurrentCell(0, 0);
