@@ -40,15 +40,7 @@ bool fCreaCarpeta(const QString& ruta) { return QDir().mkpath(ruta); }
 }  // namespace
 
 QString fRutaDatos(const QString& carpetaDatos, const QString& fichero) {
-    const QString carpeta = carpetaDatos.trimmed();
-    if (clsConexionBD::fEsRutaServidor(carpeta))
-        return carpeta.endsWith(QLatin1Char('/')) ? carpeta + fichero : carpeta + QLatin1Char('/') + fichero;
-    const QDir dir(carpeta);
-    if (dir.exists()) {
-        for (const QString& f : dir.entryList(QDir::Files))
-            if (f.compare(fichero, Qt::CaseInsensitive) == 0) return dir.filePath(f);
-    }
-    return dir.filePath(fichero);
+    return fRutaEnCarpeta(carpetaDatos.trimmed(), fichero);
 }
 
 QString fNombreFicheroExplotacion(const QString& codigo) { return S("Fiches") + codigo + S(".db"); }
@@ -276,7 +268,9 @@ bool fCreaInstalacion(const QString& carpetaDatos) {
     const auto fDeshace = [&creados]() {
         for (const QString& c : creados) QFile::remove(c);
     };
-    const clsConexionesEsquema previas = fConexionesEsquema();
+    // The connections in use before, given back at the end (the session's when none were given).
+    const clsConexionesEsquema previas =
+        fConexionesEsquemaFijadas() ? fConexionesEsquema() : clsConexionesEsquema();
     bool ok = true;
     {
         // The base tables of the farms file and the shared-tables file, then the farm "99".
