@@ -227,7 +227,14 @@ void tst_fichas::claveDuplicadaAlGuardar() {
     QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO Causas (Codigo, Nombre, Abreviatura, EsMuerte) VALUES ('X1', 'Venta', 'VEN', 'N')")));
     clsMensajesGuion mensajes;
     QPointer<FCausas> v = fAbre<FCausas>(QStringLiteral("FCausas"), kNuevo);
-    v->Campo[0]->setText(QStringLiteral("X1"));
+    v->Campo[0]->setText(QStringLiteral("x1"));
+    bool ack = true;
+    mensajes.pEncola(Boton::Aceptar);
+    v->LPVerifCampo(QStringLiteral("LostFocus"), 0, ack);  // the family's message, on leaving the code
+    QVERIFY(!ack);
+    QCOMPARE(mensajes.textos(), QStringList{QStringLiteral("Este código ya existe")});
+    QCOMPARE(v->Campo[0]->text(), QStringLiteral("X1"));
+    mensajes.pLimpia();
     v->Campo[1]->setText(QStringLiteral("Otra"));
     v->Campo[2]->setText(QStringLiteral("OTR"));
     mensajes.pEncola(Boton::No);
