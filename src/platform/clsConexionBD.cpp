@@ -715,7 +715,13 @@ QString clsConexionBD::fCalifica(const QString& sql) const {
         const QChar c = sql.at(i);
         if (c.isSpace()) {
             ++i;
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+        } else if (c == QLatin1Char('"')) {
+            // a quoted name is a name like any other
+            int j = i + 1;
+            while (j < n && sql.at(j) != QLatin1Char('"')) ++j;
+            tokens.append({i, qMin(j + 1, n), sql.mid(i + 1, j - i - 1).toUpper(), true});
+            i = j + 1;
+        } else if (c == QLatin1Char('\'')) {
             const QChar cierre = c;
             int j = i + 1;
             while (j < n) {
@@ -774,12 +780,15 @@ QString clsConexionBD::fCalifica(const QString& sql) const {
         // CREATE [UNIQUE] INDEX [IF NOT EXISTS] name ON table / DROP INDEX [IF EXISTS] name
         int k = esIndice ? (tokens[1].texto == QLatin1String("UNIQUE") ? 3 : 2) : 2;
         while (k < tokens.size() && reservadas.contains(tokens[k].texto)) ++k;
-        if (k < tokens.size() && tokens[k].ident) {
+        const bool nombreCalificado = k + 1 < tokens.size() && tokens[k + 1].texto == QLatin1String(".");
+        if (k < tokens.size() && tokens[k].ident && !nombreCalificado) {
             if (sqlite || esBorraIndice) calificar << k;
             if (!sqlite && esIndice) {
                 for (int m = k + 1; m + 1 < tokens.size(); ++m)
                     if (tokens[m].texto == QLatin1String("ON") && tokens[m + 1].ident) {
-                        calificar << m + 1;
+                        const bool yaCalificada =
+                            m + 2 < tokens.size() && tokens[m + 2].texto == QLatin1String(".");
+                        if (!yaCalificada) calificar << m + 1;
                         break;
                     }
             }

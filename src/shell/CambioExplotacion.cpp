@@ -87,6 +87,7 @@ bool fCambiaExplotacion(const QString& carpetaDada, const QString& codigoDado, t
     pFormatosNumericos(cfg);
     if (fActualiza()) fActualiza()();
     if (s.esAccess) pVinculaExplotacion();
+    pCopiaLogotipo(cfg.Explotacion);
     pAvisaSesionCambiada();
     return true;
 }

@@ -189,17 +189,22 @@ bool fAceptaLogin(clsConexionBD& empresas, const clsDatosLogin& d, int& campo, C
     gGrupoUsuario() = nivel;
     pCargaPermisosMenu(true);
 
-    // The farm's logo becomes the program's picture.
-    const QString carpeta = fCarpetaPrograma();
-    const QString logo = fRutaEnCarpeta(carpeta + QStringLiteral("/Logotipo"),
-                                        gConfiguracion().Explotacion.trimmed() + QStringLiteral(".jpg"));
-    if (fCodigoExplotacionValido(gConfiguracion().Explotacion.trimmed()) && QFile::exists(logo)) {
-        const QString destino = carpeta + QStringLiteral("/Empresa.jpg");
-        QFile::remove(destino);
-        QFile::copy(logo, destino);
-    }
+    pCopiaLogotipo(gConfiguracion().Explotacion.trimmed());
     pAvisaSesionCambiada();
     return true;
+}
+
+void pCopiaLogotipo(const QString& codigo) {
+    if (!fCodigoExplotacionValido(codigo)) return;  // the path is built only from a valid code
+    const QString carpeta = fCarpetaPrograma();
+    const QString logo = fRutaEnCarpeta(carpeta + QStringLiteral("/Logotipo"), codigo + QStringLiteral(".jpg"));
+    if (!QFile::exists(logo)) return;
+    const QString destino = carpeta + QStringLiteral("/Empresa.jpg");
+    const QString temporal = destino + QStringLiteral(".nuevo");
+    QFile::remove(temporal);
+    if (!QFile::copy(logo, temporal)) return;  // the picture in place stays when the copy fails
+    QFile::remove(destino);
+    QFile::rename(temporal, destino);
 }
 
 QString fTextoRegion(const QString& comunidad, int& icono) {

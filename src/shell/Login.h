@@ -49,6 +49,9 @@ bool fAceptaLogin(clsConexionBD& empresas, const clsDatosLogin& d, int& campo, C
 // Records the session in the configuration record in memory and opens the farm's connections.
 void pAbreExplotacionLogin(const clsDatosLogin& d, bool& ok);
 
+// The farm's logo (Logotipo/<code>.jpg of the program folder) copied over Empresa.jpg.
+void pCopiaLogotipo(const QString& codigo);
+
 // Region of a farm for the status bar: text and icon number, empty for an unknown region.
 QString fTextoRegion(const QString& comunidad, int& icono);
 

@@ -1,12 +1,16 @@
 // The shared grid and actions-panel routines of the list windows.
 
+#include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "framework/ui/Formularios.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "framework/ui/xpKlimoToolTip.h"
 #include "shell/Globales.h"
 
 class tst_rejillas : public QObject {
@@ -65,6 +69,28 @@ private slots:
         panel->pPulsa(0, salir);
         QCOMPARE(clics.count(), 1);
         QCOMPARE(clics[0][1].toInt(), salir);
+    }
+
+    // The balloon of the bars' buttons and the task-dialog definitions file.
+    void globoYDialogos() {
+        QPushButton boton(QStringLiteral("Nuevo"));
+        pMuestraGlobo(&boton, QStringLiteral("Alta de animales"));
+        xpKlimoToolTip& tip = gToolTip();
+        QCOMPARE(tip.fControl(), &boton);
+        QVERIFY(tip.fEsGlobo());
+        QCOMPARE(tip.fTituloMostrado(), QStringLiteral("Klimo "));
+        QCOMPARE(tip.fTextoMostrado(), QStringLiteral("Alta de animales"));
+        QCOMPARE(tip.fColorFondoMostrado(), QColor(0xFF, 0xFF, 0xE1));
+        tip.Terminar();
+
+        QTemporaryDir programa;
+        qputenv("PRADOMAR_HOME", programa.path().toUtf8());
+        QCOMPARE(fLeeDialogosXml(), QString());
+        QFile f(programa.filePath(QStringLiteral("Dialogs.xml")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<Dialogos><Dialogo id=\"1\">Atención</Dialogo></Dialogos>");
+        f.close();
+        QCOMPARE(fLeeDialogosXml(), QStringLiteral("<Dialogos><Dialogo id=\"1\">Atención</Dialogo></Dialogos>"));
     }
 
     void formateaGrid() {

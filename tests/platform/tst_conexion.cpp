@@ -222,6 +222,34 @@ private slots:
         QVERIFY(gConFiches().fExisteTabla(QStringLiteral("GANADO")));
     }
 
+    // A handle over an attached file names that file's tables, in table position only.
+    void calificacion_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("select") << "SELECT * FROM ContadorHojas WHERE IdExp = 'FROM ContadorHojas'"
+                                << "SELECT * FROM tablas.ContadorHojas WHERE IdExp = 'FROM ContadorHojas'";
+        QTest::newRow("update") << "UPDATE ContadorHojas SET UltHoja = 1" << "UPDATE tablas.ContadorHojas SET UltHoja = 1";
+        QTest::newRow("insert otro fichero") << "INSERT INTO ContadorHojas (IdExp) SELECT Id FROM Explotaciones"
+                                             << "INSERT INTO tablas.ContadorHojas (IdExp) SELECT Id FROM Explotaciones";
+        QTest::newRow("crear") << "CREATE TABLE Nueva (a INTEGER)" << "CREATE TABLE tablas.Nueva (a INTEGER)";
+        QTest::newRow("ya calificada") << "ALTER TABLE \"tablas\".\"Nueva\" RENAME TO Otra"
+                                       << "ALTER TABLE \"tablas\".\"Nueva\" RENAME TO Otra";
+        QTest::newRow("indice") << "CREATE INDEX ContadorHojas_I ON ContadorHojas (UltHoja)"
+                                << "CREATE INDEX tablas.ContadorHojas_I ON ContadorHojas (UltHoja)";
+        QTest::newRow("lista") << "SELECT c.UltHoja FROM ContadorHojas c, Ganado g WHERE c.IdExp = g.IdExp"
+                               << "SELECT c.UltHoja FROM tablas.ContadorHojas c, Ganado g WHERE c.IdExp = g.IdExp";
+        QTest::newRow("subconsulta") << "SELECT * FROM (SELECT * FROM ContadorHojas) t JOIN ContadorHojas u ON 1=1"
+                                     << "SELECT * FROM (SELECT * FROM tablas.ContadorHojas) t JOIN tablas.ContadorHojas u ON 1=1";
+    }
+    void calificacion() {
+        QFETCH(QString, sql);
+        QFETCH(QString, esperado);
+        clsDatosPrueba datos(MotorBD::SQLite);
+        QVERIFY(fPreparaSesion(datos));
+        QCOMPARE(gConTablas().fCalifica(sql), esperado);
+        QCOMPARE(gConFiches().fCalifica(sql), sql);  // the main file's handle leaves the text alone
+    }
+
     void conjuntoDeRegistros_data() { motores(); }
     void conjuntoDeRegistros() {
         PREPARA_MOTOR();

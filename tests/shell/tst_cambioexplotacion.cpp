@@ -1,7 +1,11 @@
 // The change of working farm: the new farm opened completely before anything is replaced; a
 // refused change leaves the old farm, its record and its connections working.
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "clsDatosPrueba.h"
@@ -10,6 +14,7 @@
 #include "shell/CambioExplotacion.h"
 #include "shell/Globales.h"
 #include "shell/Login.h"
+#include "shell/ui/Aturno.h"
 
 class tst_cambioexplotacion : public QObject {
     Q_OBJECT
@@ -26,7 +31,7 @@ class tst_cambioexplotacion : public QObject {
 private slots:
     void init() {
         m_datos = std::make_unique<clsDatosPrueba>();
-        QVERIFY(m_datos->fCreaFicheros({"01", "02", "06"}));
+        QVERIFY(fPreparaInstalacion(*m_datos, {"01", "02", "06"}));
         {
             clsConexionBD e;
             QVERIFY(e.fAbreBD(m_datos->fRuta("Empresas.db")));
@@ -37,6 +42,14 @@ private slots:
             clsConexionBD c;
             QVERIFY(c.fAbreBD(m_datos->fRuta(f)));
             QVERIFY(c.fEjecuta("CREATE TABLE Notas (Nota VARCHAR(20))"));
+            QVERIFY(fCreaTablaGanado(c));
+        }
+        {
+            clsConexionBD c;
+            QVERIFY(c.fAbreBD(m_datos->fRuta("Fiches01.db")));
+            for (const char* a : {"ES1 M", "ES2 M", "ES3 H"})
+                QVERIFY(c.fEjecuta("INSERT INTO Ganado (Codigo, Macho, IdExp) VALUES (?, ?, '01')",
+                                   {QString(a).left(3), QString(a).right(1)}));
         }
         QFile basura(m_datos->fCarpeta() + "/Fiches05.db");
         QVERIFY(basura.open(QIODevice::WriteOnly));
@@ -44,12 +57,16 @@ private slots:
         basura.close();
         QVERIFY(m_datos->fAbreSesion("01"));
         gConfiguracion().NombreExplotacion = "GRANJA 1";
+        gConfiguracion().DecimalesPrecio = 2;
+        gConfiguracion().TextoTurno1 = "TURNO";
+        gConfiguracion().BajasSinProvisionales = "S";
         QVERIFY(fGrabaConfiguracion(fRutaCab(), gConfiguracion()));
         m_avisos = m_actualizaciones = 0;
         pInstalaSesionCambiada([this] { ++m_avisos; });
         pInstalaActualizaEstructura([this] { ++m_actualizaciones; });
     }
     void cleanup() {
+        for (QWidget* w : QApplication::topLevelWidgets()) delete w;
         pInstalaSesionCambiada({});
         pInstalaActualizaEstructura({});
         m_datos.reset();
@@ -120,7 +137,148 @@ private slots:
         QVERIFY(fTieneNota(m_datos->fRuta("Fiches02.db"), "nueva"));
         QVERIFY(!fTieneNota(m_datos->fRuta("Fiches01.db"), "nueva"));
     }
+
+    // ---- the window ----
+    void ventanaCarga() {
+        clsMensajesGuion guion;
+        auto* w = new Aturno();
+        w->pCarga();
+        w->show();
+        QCOMPARE(w->Campo[0]->text(), QString("01"));
+        QCOMPARE(w->Campo[1]->text(), QString("ES001"));
+        QCOMPARE(w->Campo[2]->text(), QString("GRANJA 1"));
+        QCOMPARE(w->Campo[10]->text(), m_datos->fCarpeta());
+        QCOMPARE(w->Campo[12]->text(), QString("2"));
+        QCOMPARE(w->Campo[13]->text(), QString("1"));
+        QCOMPARE(w->Campo[31]->text(), QString("2"));
+        QVERIFY(w->chkActuBaja->isChecked());
+        QVERIFY(w->Aplicar->isHidden());
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    void ventanaCambio() {
+        clsMensajesGuion guion;
+        auto* w = new Aturno();
+        w->pCarga();
+        w->show();
+        w->Campo[0]->setText("2");
+        bool ok = false;
+        w->VerifCamp(0, ok);
+        QVERIFY(ok);
+        QCOMPARE(w->Campo[0]->text(), QString("02"));
+        QCOMPARE(w->Campo[2]->text(), QString("GRANJA 2"));
+        guion.pEncola(Boton::No);  // the restructuring question on closing
+        w->LPBoton(2);
+        QCOMPARE(guion.textos(), QStringList{"¿Desea restructurar los históricos (S/N)?"});
+        QVERIFY(!w->isVisible());
+        QCOMPARE(gConfiguracion().Explotacion, QString("02"));
+        tConfiguracion leida;
+        QVERIFY(fLeeConfiguracion(fRutaCab(), leida));
+        QCOMPARE(leida.Explotacion, QString("02"));
+        QCOMPARE(leida.NombreExplotacion, QString("GRANJA 2"));
+        // the hidden page goes back unchanged
+        QCOMPARE(leida.DecimalesPrecio, qint16(2));
+        QCOMPARE(leida.TextoTurno1, QString("TURNO"));
+        QCOMPARE(leida.BajasSinProvisionales, QString("S"));
+        QCOMPARE(gSesion().formatoPrecio, QString("##,###,##0.00"));
+    }
+
+    void ventanaCambioFallido() {
+        clsMensajesGuion guion;
+        const QByteArray cab = [this] {
+            QFile f(fRutaCab());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        auto* w = new Aturno();
+        w->pCarga();
+        w->show();
+        w->Campo[0]->setText("03");
+        guion.pEncola(Boton::Aceptar);
+        w->LPBoton(2);
+        QCOMPARE(guion.textos(), QStringList{"No se encuentran los ficheros de la empresa seleccionada."});
+        QVERIFY(w->isVisible());  // what the user typed stays
+        QCOMPARE(w->Campo[0]->text(), QString("03"));
+        QCOMPARE(gConfiguracion().Explotacion, QString("01"));
+        QFile f(fRutaCab());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), cab);
+        QVERIFY(gConFiches().fEjecuta("INSERT INTO Notas (Nota) VALUES (?)", {"tras ventana"}));
+        QVERIFY(fTieneNota(m_datos->fRuta("Fiches01.db"), "tras ventana"));
+    }
+
+    void ventanaEmpresaNoExiste() {
+        clsMensajesGuion guion;
+        auto* w = new Aturno();
+        w->pCarga();
+        w->show();
+        w->Campo[0]->setText("8");
+        guion.pEncola(Boton::Aceptar);
+        bool ok = true;
+        w->VerifCamp(0, ok);
+        QVERIFY(!ok);
+        QCOMPARE(guion.textos(), QStringList{"Esta Empresa no existe"});
+    }
+
+    void ventanaOtraCarpeta() {
+        clsDatosPrueba otra;
+        QVERIFY(fPreparaInstalacion(otra, {}));  // a new installation: farm 99
+        qputenv("PRADOMAR_HOME", m_datos->fCarpetaPrograma().toUtf8());
+        clsMensajesGuion guion;
+        auto* w = new Aturno();
+        w->pCarga();
+        w->show();
+        w->pEligeCarpeta(otra.fCarpeta() + "/");
+        QCOMPARE(w->Campo[0]->text(), QString("99"));
+        QCOMPARE(w->Campo[10]->text(), otra.fCarpeta());
+        QVERIFY(!w->Aplicar->isHidden());
+        bool ok = false;
+        w->VerifCamp(0, ok);  // the farms of the folder chosen
+        QVERIFY(ok);
+        QCOMPARE(w->Campo[2]->text(), QString("EXPLOTACIÓN 99"));
+        QVERIFY(gRutaFiches().endsWith("Fiches01.db"));  // nothing switched yet
+        w->pAplicar();
+        QVERIFY(guion.dialogos().isEmpty());
+        QVERIFY(w->isVisible());
+        QVERIFY(gRutaFiches().startsWith(otra.fCarpeta()));
+        QCOMPARE(gConfiguracion().Explotacion, QString("99"));
+        pCierraSesionPrueba();
+    }
+
+    // The same on the server back-end: a farm without its schema is refused and the old farm
+    // keeps working; a farm that is there is switched to.
+    void servidor() {
+        if (!clsDatosPrueba::fHayServidor()) QSKIP("PRADOMAR_TEST_PG is not set: no server back-end to test");
+        pCierraSesionPrueba();
+        clsDatosPrueba d(MotorBD::PostgreSQL);
+        QVERIFY2(fPreparaInstalacion(d, {"01", "02"}), qPrintable(d.fError()));
+        {
+            clsConexionBD e;
+            QVERIFY(e.fAbreBD(d.fRuta("Empresas.db")));
+            for (int id : {1, 2, 3}) QVERIFY(fAnadeExplotacion(e, id, QString("GRANJA %1").arg(id)));
+        }
+        for (const char* f : {"Fiches01.db", "Fiches02.db"}) {
+            clsConexionBD c;
+            QVERIFY(c.fAbreBD(d.fRuta(f)));
+            QVERIFY(c.fEjecuta("CREATE TABLE Notas (Nota VARCHAR(20))"));
+        }
+        QVERIFY(d.fAbreSesion("01"));
+        QVERIFY(fGrabaConfiguracion(fRutaCab(), gConfiguracion()));
+        const tConfiguracion antes = gConfiguracion();
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::Aceptar);
+        QVERIFY(!fCambiaExplotacion(d.fCarpeta(), "3", gConfiguracion(), "GRANJA 3"));
+        QCOMPARE(guion.textos().size(), 1);
+        QVERIFY(gConfiguracion() == antes);
+        QVERIFY(gConFiches().fEjecuta("INSERT INTO Notas (Nota) VALUES (?)", {"servidor"}));
+        QVERIFY(fTieneNota(d.fRuta("Fiches01.db"), "servidor"));
+        QVERIFY(fCambiaExplotacion(d.fCarpeta(), "2", gConfiguracion(), "GRANJA 2"));
+        QCOMPARE(gConfiguracion().Explotacion, QString("02"));
+        QVERIFY(gConFiches().fEjecuta("INSERT INTO Notas (Nota) VALUES (?)", {"segunda"}));
+        QVERIFY(fTieneNota(d.fRuta("Fiches02.db"), "segunda"));
+        QVERIFY(!fTieneNota(d.fRuta("Fiches01.db"), "segunda"));
+        pCierraSesionPrueba();
+    }
 };
 
-QTEST_GUILESS_MAIN(tst_cambioexplotacion)
+QTEST_MAIN(tst_cambioexplotacion)
 #include "tst_cambioexplotacion.moc"

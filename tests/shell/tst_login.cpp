@@ -52,7 +52,7 @@ class tst_login : public QObject {
 private slots:
     void init() {
         m_datos = std::make_unique<clsDatosPrueba>();
-        QVERIFY(m_datos->fCreaFicheros({"01", "07"}));
+        QVERIFY(fPreparaInstalacion(*m_datos, {"01", "07"}));
         {
             clsConexionBD e;
             QVERIFY(e.fAbreBD(m_datos->fRuta("Empresas.db")));
@@ -77,8 +77,9 @@ private slots:
         auto w = fVentana();
         QVERIFY(guion.dialogos().isEmpty());
         QCOMPARE(w->txtDatos[0]->text(), m_datos->fCarpeta());
-        QCOMPARE(w->cmbEmpresa->count(), 3);
-        QCOMPARE(w->cmbEmpresa->itemText(1), QString("07 SIETE"));
+        QCOMPARE(w->cmbEmpresa->count(), 4);  // with the new installation's farm 99
+        QVERIFY(w->cmbEmpresa->findText("07 SIETE") >= 0);
+        QVERIFY(w->cmbEmpresa->findText("99 EXPLOTACIÓN 99") >= 0);
         QCOMPARE(w->cmbEmpresa->currentText(), QString("01 UNO"));
         QCOMPARE(w->txtDatos[2]->text(), QString("2026"));
         QCOMPARE(w->txtDatos[3]->text(), QString("ANA"));
@@ -191,7 +192,7 @@ private slots:
         auto w = fVentana();
         QVERIFY(gConEmpresas().fEjecuta("DELETE FROM Explotaciones WHERE Id = '7'"));
         guion.pEncola(Boton::Aceptar);
-        w->cmbEmpresa->setCurrentIndex(1);
+        w->cmbEmpresa->setCurrentIndex(w->cmbEmpresa->findText("07 SIETE"));
         QCOMPARE(guion.textos(), QStringList{"No se encuentra la empresa Seleccionada"});
     }
 
@@ -221,7 +222,7 @@ private slots:
         w->pEligeCarpeta(m_datos->fCarpetaPrograma());
         QCOMPARE(guion.textos(), (QStringList{"Debe elegir el camino de la Base de Datos",
                                               "No se pudo realizar la conexión a la base de datos"}));
-        QCOMPARE(w->cmbEmpresa->count(), 3);  // the list of the folder in force stays
+        QCOMPARE(w->cmbEmpresa->count(), 4);  // the list of the folder in force stays
     }
 
     void primerArranque() {

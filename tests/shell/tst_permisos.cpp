@@ -23,7 +23,7 @@ class tst_permisos : public QObject {
 
     void pPreparaDatos() {
         m_datos = std::make_unique<clsDatosPrueba>();
-        QVERIFY(m_datos->fCreaFicheros({"01"}));
+        QVERIFY(fPreparaInstalacion(*m_datos, {"01"}));
         {
             clsConexionBD e;
             QVERIFY(e.fAbreBD(m_datos->fRuta("Empresas.db")));

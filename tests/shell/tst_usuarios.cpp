@@ -24,20 +24,23 @@ class tst_usuarios : public QObject {
 
     bool fPrepara(MotorBD motor) {
         m_datos = std::make_unique<clsDatosPrueba>(motor);
-        if (!m_datos->fValida() || !m_datos->fCreaFicheros({"01"})) return false;
+        if (!fPreparaInstalacion(*m_datos, {"01"})) return false;
         {
             clsConexionBD e;
             if (!e.fAbreBD(m_datos->fRuta("Empresas.db")) || !fCreaTablasSistema(e) ||
                 !fAnadeExplotacion(e, 1, "UNO"))
                 return false;
             clsConexionBD t;
-            if (!t.fAbreBD(m_datos->fRuta("Tablas.db")) ||
-                !t.fEjecuta("CREATE TABLE AbrePost (Codigo VARCHAR(2), Nombre VARCHAR(30))") ||
-                !t.fEjecuta("CREATE TABLE CodPos (Pais VARCHAR(2), Codigo VARCHAR(12), Poblacion VARCHAR(40), "
-                            "Provincia VARCHAR(40))") ||
-                !t.fEjecuta("INSERT INTO AbrePost VALUES ('CL', 'CALLE')") ||
-                !t.fEjecuta("INSERT INTO CodPos VALUES ('ES', '10001', 'CACERES', 'CACERES')"))
+            if (!t.fAbreBD(m_datos->fRuta("Tablas.db"))) return false;
+            t.fEjecuta("DELETE FROM AbrePost WHERE Codigo = 'CL'");
+            t.fEjecuta("DELETE FROM CodPos WHERE Pais = 'ES' AND Codigo IN ('10001', '99999')");
+            if (!t.fEjecuta("INSERT INTO AbrePost (Codigo, Descripcion) VALUES ('CL', 'CALLE')") ||
+                !t.fEjecuta("INSERT INTO CodPos (Pais, Codigo, SubCodPos, Poblacion, Provincia) "
+                            "VALUES ('ES', '10001', '', 'CACERES', 'CACERES')"))
+            {
+                qWarning("%s", qPrintable(t.fUltimaDescripcion()));
                 return false;
+            }
         }
         return m_datos->fAbreSesion("01");
     }

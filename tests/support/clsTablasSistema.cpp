@@ -2,8 +2,10 @@
 
 #include <QStringList>
 
+#include "clsDatosPrueba.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
+#include "schema/CreaInstalacion.h"
 
 namespace {
 struct Col {
@@ -23,6 +25,15 @@ bool fCrea(clsConexionBD& con, const QString& tabla, const QVector<Col>& columna
     return ok;
 }
 }  // namespace
+
+bool fPreparaInstalacion(clsDatosPrueba& datos, const QStringList& ficheros) {
+    if (!datos.fValida() || !fCreaInstalacion(datos.fCarpeta())) return false;
+    for (const QString& c : ficheros) {
+        clsConexionBD f;
+        if (!f.fCreaBD(datos.fRuta(QStringLiteral("Fiches") + c + QStringLiteral(".db")))) return false;
+    }
+    return true;
+}
 
 bool fCreaTablasSistema(clsConexionBD& e) {
     using namespace TipoJet;

@@ -1,13 +1,19 @@
 #pragma once
-// The farms-file tables the login, the rights, the farm switch and the users window read,
-// created with the columns and sizes of the program's own declarations, for tests that run
-// before the structure upgrade is part of the build.
+// A data folder made by the program's own first-start code (Empresas, Tablas, farm 99),
+// with further farm files and the rows the login, the rights, the farm switch and the users
+// window read.
 
 #include <QString>
+#include <QStringList>
 
 class clsConexionBD;
+class clsDatosPrueba;
 
-// Usuarios, Explotaciones, Empresa, Menu, Parametro and Tablas on the farms-file handle.
+// The installation of a new data folder, then an empty farm file for each code.
+bool fPreparaInstalacion(clsDatosPrueba& datos, const QStringList& ficheros);
+
+// Usuarios, Explotaciones, Empresa, Menu, Parametro and Tablas on the farms-file handle,
+// when missing (with the columns and sizes of the program's declarations).
 bool fCreaTablasSistema(clsConexionBD& empresas);
 // Ganado (code and sex) on a farm-file handle.
 bool fCreaTablaGanado(clsConexionBD& fiches);

@@ -13,7 +13,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QStandardItemModel>
+#include "platform/clsModeloReport.h"
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -27,7 +27,7 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("AYUDA DE ..........."));
-    m_modelo = new QStandardItemModel(this);
+    m_modelo = new clsModeloReport(this);
     linAyu = new QTableView(this);
     linAyu->setObjectName(QStringLiteral("linAyu"));
     linAyu->setModel(m_modelo);
@@ -91,22 +91,20 @@ bool frmHelp::fCargaFilas(const QString& sql, const QVariantList& valores) {
     bool ok = false;
     QSqlQuery q = con->fConsulta(sql, valores, ok);
     if (!ok) return false;
-    m_modelo->clear();
     const QSqlRecord rec = q.record();
-    QStringList cabeceras;
-    for (int c = 0; c < rec.count(); ++c) cabeceras << rec.fieldName(c);
-    m_modelo->setColumnCount(rec.count());
-    m_modelo->setHorizontalHeaderLabels(cabeceras);
+    m_modelo->pBorraColumnas();
+    for (int c = 0; c < rec.count(); ++c) m_modelo->fAnadeColumna(rec.fieldName(c), 1500);
+    m_modelo->pInicia();
+    QVector<QVariant> celdas(rec.count());
+    QVector<QString> textos(rec.count());
     while (q.next()) {
-        QList<QStandardItem*> fila;
         for (int c = 0; c < rec.count(); ++c) {
-            const QVariant v = q.value(c);
-            auto* item = new QStandardItem(v.isNull() ? QString() : v.toString());
-            item->setData(v, Qt::UserRole);
-            fila << item;
+            celdas[c] = q.value(c);
+            textos[c] = celdas[c].isNull() ? QString() : celdas[c].toString();
         }
-        m_modelo->appendRow(fila);
+        m_modelo->fAnadeFila(celdas, textos);
     }
+    m_modelo->pPuebla();
     return true;
 }
 
@@ -136,9 +134,9 @@ void frmHelp::pMuestra() {
         m_columna = m_rapido;
     } else {
         for (int c = 0; c < m_modelo->columnCount(); ++c) {
-            const QString n = m_modelo->horizontalHeaderItem(c)->text().toUpper();
+            const QString n = m_modelo->fColumnas()[c].caption.toUpper();
             if (n == QLatin1String("NOMBRE") || n == QLatin1String("DESCRIPCION")) {
-                m_columna = m_modelo->horizontalHeaderItem(c)->text();
+                m_columna = m_modelo->fColumnas()[c].caption;
                 break;
             }
         }
@@ -162,11 +160,11 @@ void frmHelp::pMuestra() {
 
 void frmHelp::pAjustaColumnas() {
     int suma = 0;
+    const int muestra = qMin(m_modelo->rowCount(), 2000);  // the widest of the first rows
     for (int c = 0; c < m_modelo->columnCount(); ++c) {
-        const QString nombre = m_modelo->horizontalHeaderItem(c)->text();
+        const QString nombre = m_modelo->fColumnas()[c].caption;
         int tamano = 0;
-        for (int r = 0; r < m_modelo->rowCount(); ++r)
-            tamano = qMax(tamano, static_cast<int>(m_modelo->item(r, c)->text().size()));
+        for (int r = 0; r < muestra; ++r) tamano = qMax(tamano, static_cast<int>(m_modelo->fTexto(r, c).size()));
         const int ancho = fAnchoColumnaAyuda(nombre, tamano);
         linAyu->setColumnWidth(c, fPixeles(ancho));
         suma += ancho;
@@ -222,12 +220,12 @@ void frmHelp::pElige() {
     // the code column of the list: the one named Codigo, else the first moved by the offset
     int columna = -1;
     for (int c = 0; c < m_modelo->columnCount(); ++c)
-        if (m_modelo->horizontalHeaderItem(c)->text().compare(QLatin1String("codigo"), Qt::CaseInsensitive) == 0) {
+        if (m_modelo->fColumnas()[c].caption.compare(QLatin1String("codigo"), Qt::CaseInsensitive) == 0) {
             columna = c;
             break;
         }
     if (columna < 0) columna = qMin(fDesplazamientoAyuda(stQuery, strForm), m_modelo->columnCount() - 1);
-    const QString codigo = m_modelo->item(actual.row(), columna)->text().trimmed();
+    const QString codigo = m_modelo->fTexto(m_modelo->fFilaDe(actual), columna).trimmed();
     if (clsVentanaDatos* v = fVentana()) {
         if (QLineEdit* destino = v->Campo.value(inCampo, nullptr)) {
             if (!destino->isEnabled()) destino->setEnabled(true);

@@ -9,7 +9,7 @@
 
 class QLabel;
 class QLineEdit;
-class QStandardItemModel;
+class clsModeloReport;
 class QTableView;
 class QTimer;
 class clsConexionBD;
@@ -58,7 +58,7 @@ private:
     clsVentanaDatos* fVentana() const;
     void pDevuelveFoco(bool alCampoSiguiente);
 
-    QStandardItemModel* m_modelo = nullptr;
+    clsModeloReport* m_modelo = nullptr;
     QString m_columna;
     QString m_rapido;
     int m_altoFinal = 0;

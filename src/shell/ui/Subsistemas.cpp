@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
+#include "shell/ui/RegistroAcceso.h"
 #include "masters/ui/VentanasMaestros.h"
 #include "schema/ActualizaEstructura.h"
 #include "schema/ui/frmNuevasTablas.h"
@@ -11,7 +12,7 @@
 #include "shell/Enganches.h"
 #include "shell/PermisosMenu.h"
 #include "shell/clsRegistroVentanas.h"
-#include "shell/ui/PassUser.h"
+#include "reports/ui/clsPresentacionInformesQt.h"
 #include "shell/ui/frmAcercaDe.h"
 
 void pRegistraVentanasShell() {
@@ -26,11 +27,6 @@ void pRegistraVentanasShell() {
                                       QLineEdit::Password, inicial, &ok);
         return ok;
     });
-    // The login after the main window has loaded; false when the user cancels.
-    gEnganches().fLogin = [] {
-        PassUser login(QApplication::activeWindow());
-        return login.exec() == QDialog::Accepted;
-    };
 }
 
 void pRegistraSubsistemas() {
@@ -38,6 +34,9 @@ void pRegistraSubsistemas() {
     // The progress window of the database structure: the first start's installation and the
     // upgrade at every start and change of farm report to it.
     frmNuevasTablas::pInstala();
-    pInstalaActualizaEstructura(pActualizaEstructura);
+    // The login, the access prompts, the farm switch and the users window.
+    pRegistraAccesoUsuarios();
+    // Preview and printing of the listings.
+    pInstalaInformesQt();
     pRegistraVentanasMaestros();
 }

@@ -1,0 +1,347 @@
+#include "shell/ui/Aturno.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "shell/CambioExplotacion.h"
+#include "shell/Globales.h"
+#include "shell/Mensajes.h"
+#include "shell/Rutinas.h"
+
+std::function<void()> Aturno::sRestructuraHistoricos;
+
+namespace {
+const char* const kColumnasFicha[14] = {nullptr,        "Codigo_Oficial", "Nombre",        "Direccion_1",
+                                        "Direccion_2",  "CodigoPostal",   "Localidad",     "Provincia",
+                                        "NombreTitular", "CIF_Titular",   nullptr,         "UltimoNumeroPagina",
+                                        "TotalMachos",  "TotalHembras"};
+
+QString fSN(const QCheckBox* c) { return c->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); }
+QString fNumeroExplotacion(const QString& codigo) { return QString::number(codigo.trimmed().toInt()); }
+QString fTextoValor(const QVariant& v) {
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) return QString::number(v.toDouble(), 'f', 0);
+    return v.toString();
+}
+}  // namespace
+
+Aturno::Aturno(QWidget* parent) : clsVentanaDatos(QStringLiteral("Aturno"), parent) {
+    setWindowTitle(QStringLiteral("Elección Empresa de Trabajo"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* barra = new QHBoxLayout;
+    const QPair<int, const char*> kBotones[3] = {{0, "Salir"}, {2, "Grabar"}, {7, "Ayuda"}};
+    for (const auto& [i, texto] : kBotones) {
+        auto* b = new QPushButton(QString::fromUtf8(texto), this);
+        b->setObjectName(QStringLiteral("Boton"));
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [this, i = i] { LPBoton(i); });
+        Boton[i] = b;
+        barra->addWidget(b);
+    }
+    Aplicar = new QPushButton(QStringLiteral("Aplicar"), this);
+    Refrescar = new QPushButton(QStringLiteral("Refrescar"), this);
+    for (QPushButton* b : {Aplicar, Refrescar}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        barra->addWidget(b);
+    }
+    barra->addStretch();
+    raiz->addLayout(barra);
+    auto* t1 = new QLabel(QStringLiteral("Elección de Explotación en Turno"), this);
+    QFont f = t1->font();
+    f.setBold(true);
+    t1->setFont(f);
+    raiz->addWidget(t1);
+    raiz->addWidget(new QLabel(QStringLiteral("Seleccione el código de explotación "), this));
+    Fondo = new QWidget(this);
+    raiz->addWidget(Fondo, 1);
+    auto* r = new QGridLayout(Fondo);
+    const char* const etiquetas[14] = {"Cod. Expltoación:", "Código........:", "Nombre..............:",
+                                       "Dirección1.........:", "", "Codigo Postal.....:", "Localidad...........:",
+                                       "Provincia............:", "Nombre Titular....:", "C.I.F. del Titular.:",
+                                       "Camino...............:", "Ult. Num de Hoja", "Total Machos", "Total Hembras"};
+    for (int i = 0; i < 36; ++i) fAnadeCampo();
+    Campo[0]->setMaxLength(2);
+    for (int i = 0; i < 14; ++i) {
+        r->addWidget(new QLabel(QString::fromUtf8(etiquetas[i]), Fondo), i, 0);
+        r->addWidget(Campo[i], i, 1);
+    }
+    Buscar = new QPushButton(QStringLiteral("..."), Fondo);
+    Buscar->setFocusPolicy(Qt::NoFocus);
+    r->addWidget(Buscar, 10, 2);
+    // the hidden page: configuration values loaded and written back unchanged
+    for (int i = 14; i < 36; ++i) Campo[i]->hide();
+
+    chkActuBaja = new QCheckBox(QStringLiteral("Bajas sin provisionales"), Fondo);
+    chkDiseno = new QCheckBox(QStringLiteral("Diseño de Informes"), Fondo);
+    chlAnterior = new QCheckBox(QString(), Fondo);
+    r->addWidget(chkActuBaja, 14, 0);
+    r->addWidget(chkDiseno, 14, 1);
+    r->addWidget(chlAnterior, 14, 2);
+    auto* grupo = new QGroupBox(Fondo);
+    auto* g = new QHBoxLayout(grupo);
+    cmbFuentes = new QComboBox(grupo);
+    cmbTamano = new QComboBox(grupo);
+    chkItalic = new QCheckBox(QStringLiteral("Cursiva"), grupo);
+    chkBold = new QCheckBox(QStringLiteral("Negrita"), grupo);
+    for (QWidget* w : {static_cast<QWidget*>(cmbFuentes), static_cast<QWidget*>(cmbTamano),
+                       static_cast<QWidget*>(chkItalic), static_cast<QWidget*>(chkBold)})
+        g->addWidget(w);
+    r->addWidget(grupo, 15, 0, 1, 3);
+    pCierraCampos();
+
+    connect(Aplicar, &QPushButton::clicked, this, &Aturno::pAplicar);
+    connect(Refrescar, &QPushButton::clicked, this, &Aturno::pRefrescar);
+    connect(Buscar, &QPushButton::clicked, this, [this] {
+        const QString fichero = QFileDialog::getOpenFileName(this, QString(), fCarpetaDatos(),
+                                                             QStringLiteral("Bases de Datos (Tablas*.db)"));
+        if (!fichero.isEmpty()) pEligeCarpeta(QFileInfo(fichero).absolutePath());
+    });
+}
+
+Aturno::~Aturno() = default;
+
+clsConexionBD& Aturno::fEmpresas() { return m_empresas ? *m_empresas : gConEmpresas(); }
+
+void Aturno::pCarga() {
+    fMarco()->resize(fPixeles(6210), fPixeles(7080));
+    pCentraForm(this);
+    if (leLlaman && fForm) fForm->setEnabled(false);
+    const QString ruta = fRutaConfiguracion(fCarpetaPrograma());
+    fLeeConfiguracion(ruta, m_cfg);
+    if (fTextoEnBlanco(m_cfg.Explotacion)) {
+        m_cfg = fConfiguracionEnBlanco();
+        fGrabaConfiguracion(ruta, m_cfg);
+    }
+    m_empresas = gSesion().con.empresas;
+    Boton[7]->setVisible(gConTablas().fEstaAbierta());
+    if (!fTextoEnBlanco(m_cfg.Explotacion)) {
+        QString oficial;
+        if (fEmpresas().fDameValor(QStringLiteral("SELECT Codigo_Oficial FROM Explotaciones WHERE Id = ?"),
+                                   {fNumeroExplotacion(m_cfg.Explotacion)}, oficial)) {
+            Campo[0]->setText(m_cfg.Explotacion.trimmed());
+            Campo[1]->setText(oficial);
+        } else {
+            fMuestraMensaje(QStringLiteral("Error en fichero de Empresas"), QStringLiteral("ERROR"), Icono::Error,
+                            QString(), QString(), Boton::Aceptar);
+        }
+        Campo[10]->setText(fCaminoDatosCompleto(m_cfg));
+        pLlenaPagina();
+        pLlenaExplotacion(m_cfg.Explotacion, false);
+    }
+    Aplicar->hide();
+    m_aplicar = false;
+    if (m_cfg.Explotacion.trimmed().toInt() != 0) {
+        for (const auto& [indice, sexo] : {QPair<int, QString>{12, QStringLiteral("M")}, {13, QStringLiteral("H")}}) {
+            QString cuenta;
+            if (gConFiches().fDameValor(QStringLiteral("SELECT Count(Codigo) AS Cuenta FROM Ganado Where Macho = ?"),
+                                        {sexo}, cuenta))
+                Campo[indice]->setText(cuenta);
+        }
+    }
+    for (int t = 6; t <= 72; ++t) cmbTamano->addItem(QString::number(t));
+    cmbTamano->setCurrentText(QString::number(m_cfg.TamanoFuente));
+    QStringList fuentes = QFontDatabase::families();
+    fuentes.sort(Qt::CaseInsensitive);
+    cmbFuentes->addItems(fuentes);
+    cmbFuentes->setCurrentText(m_cfg.Fuente.trimmed());
+    chkItalic->setChecked(m_cfg.Cursiva == QLatin1String("S"));
+    chkBold->setChecked(m_cfg.Negrita == QLatin1String("S"));
+}
+
+void Aturno::showEvent(QShowEvent* ev) {
+    clsVentanaDatos::showEvent(ev);
+    gGrupoUsuario() = gGrupoUsuario().left(2) + QStringLiteral("00005");
+}
+
+void Aturno::pLlenaPagina() {
+    for (int i = 1; i <= 6; ++i) Campo[13 + i]->setText(QString::number(m_cfg.LongitudCampos(i)));
+    Campo[20]->setText(m_cfg.MarcasTurno(1));
+    Campo[21]->setText(m_cfg.MarcasTurno(2));
+    Campo[24]->setText(m_cfg.Monedas(1));
+    Campo[25]->setText(m_cfg.Monedas(2));
+    Campo[29]->setText(QString::number(m_cfg.DecimalesImporte));
+    Campo[30]->setText(QString::number(m_cfg.DecimalesCantidad));
+    Campo[31]->setText(QString::number(m_cfg.DecimalesPrecio));
+    Campo[32]->setText(QString::number(m_cfg.NumeroTurno));
+    Campo[33]->setText(m_cfg.TextoTurno1);
+    Campo[34]->setText(m_cfg.TextoTurno2);
+    Campo[35]->setText(m_cfg.TextoTurno3);
+    chkActuBaja->setChecked(m_cfg.BajasSinProvisionales == QLatin1String("S"));
+    chkDiseno->setChecked(m_cfg.DisenoInformes == QLatin1String("S"));
+    chlAnterior->setChecked(m_cfg.FormatoAnterior == QLatin1String("S"));
+}
+
+void Aturno::pLlenaExplotacion(const QString& id, bool conCarpeta) {
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    QStringList columnas;
+    for (const char* c : kColumnasFicha)
+        if (c) columnas << QString::fromLatin1(c);
+    if (!fEmpresas().fDameMatriz(QStringLiteral("Select %1 From Explotaciones Where Id = ?").arg(columnas.join(", ")),
+                                 {fNumeroExplotacion(id)}, filas, n) ||
+        filas.isEmpty())
+        return;
+    int k = 0;
+    for (int i = 0; i < 14; ++i)
+        if (kColumnasFicha[i]) Campo[i]->setText(fTextoValor(filas[0].value(k++)));
+    if (conCarpeta && Campo[0]->text() == m_cfg.Explotacion.trimmed())
+        Campo[10]->setText(fCaminoDatosCompleto(m_cfg));
+}
+
+bool Aturno::fAyudaCampo(int Index) {
+    if (Index != 0) return false;
+    SQLAyuda = QStringLiteral("Select * From Explotaciones");
+    TablaAyuda = QStringLiteral("Explotaciones");
+    TipoHelp = 1;
+    return true;
+}
+
+void Aturno::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    if (Tipo == QLatin1String("Carga")) return;
+    if (Index == 1 || Index == 10) pMiraAplicar();
+    VerifCamp(Index, Ack);
+}
+
+void Aturno::pMiraAplicar() {
+    const bool cambio = Campo[0]->text().trimmed() != m_cfg.Explotacion.trimmed() ||
+                        Campo[10]->text().trimmed().compare(fCaminoDatosCompleto(m_cfg), Qt::CaseInsensitive) != 0;
+    Aplicar->setVisible(cambio);
+}
+
+void Aturno::VerifCamp(int indice, bool& correcto, bool haciaBoton) {
+    correcto = true;
+    if (indice < 0 || indice >= Campo.size()) return;
+    Campo[indice]->setText(Campo[indice]->text().toUpper());
+    if (indice != 0) return;
+    const QString codigo = Campo[0]->text().trimmed();
+    if (!fEmpresas().fExiste(QStringLiteral("Select Id From Explotaciones Where Id = ?"), {fNumeroExplotacion(codigo)})) {
+        correcto = false;
+        fMuestraMensaje(QStringLiteral("Esta Empresa no existe"), QStringLiteral("ATENCIÓN"), Icono::Error, QString(),
+                        QString(), Boton::Aceptar);
+        Campo[0]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (haciaBoton) return;
+    const int numero = codigo.toInt();
+    if (numero < 10) Campo[0]->setText(QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0')));
+    pLlenaExplotacion(Campo[0]->text(), true);
+    pLlenaPagina();
+}
+
+void Aturno::pEligeCarpeta(const QString& carpeta) {
+    if (carpeta.trimmed().isEmpty()) return;
+    QString c = carpeta.trimmed();
+    while (c.size() > 1 && c.endsWith(QLatin1Char('/'))) c.chop(1);
+    Campo[10]->setText(c);
+    Campo[0]->setText(QStringLiteral("99"));
+    // the farms of that folder, read beside the farm in force
+    auto nueva = std::make_shared<clsConexionBD>();
+    if (nueva->fAbreBD(fRutaEnCarpeta(c, QStringLiteral("Empresas") + fExtensionBD()))) m_empresas = nueva;
+    pMiraAplicar();
+}
+
+tConfiguracion Aturno::fRegistroNuevo() const {
+    tConfiguracion cfg = m_cfg;
+    for (int i = 1; i <= 6; ++i) cfg.LongitudCampos(i) = qint16(Campo[13 + i]->text().trimmed().toInt());
+    cfg.LongitudCampos(7) = 0;
+    cfg.MarcasTurno(1) = Campo[20]->text().trimmed();
+    cfg.MarcasTurno(2) = Campo[21]->text().trimmed();
+    cfg.Monedas(1) = Campo[24]->text();
+    cfg.Monedas(2) = Campo[25]->text();
+    cfg.DecimalesImporte = qint16(Campo[29]->text().trimmed().toInt());
+    cfg.DecimalesCantidad = qint16(Campo[30]->text().trimmed().toInt());
+    cfg.DecimalesPrecio = qint16(Campo[31]->text().trimmed().toInt());
+    cfg.NumeroTurno = qint16(Campo[32]->text().trimmed().toInt());
+    cfg.TextoTurno1 = Campo[33]->text();
+    cfg.TextoTurno2 = Campo[34]->text();
+    cfg.TextoTurno3 = Campo[35]->text();
+    for (QString* r : {&cfg.Reservado6, &cfg.Reservado7, &cfg.Reservado8, &cfg.Reservado9, &cfg.Reservado10,
+                       &cfg.Reservado11, &cfg.Reservado12, &cfg.Reservado13, &cfg.Reservado14, &cfg.Reservado15,
+                       &cfg.Reservado16, &cfg.Reservado17, &cfg.Reservado18, &cfg.Reservado19, &cfg.Reservado27,
+                       &cfg.Reservado28, &cfg.Reservado29, &cfg.Reservado30, &cfg.Reservado31, &cfg.Reservado32,
+                       &cfg.Reservado41, &cfg.Reservado42, &cfg.Reservado43, &cfg.Reservado44})
+        r->clear();
+    for (int i = 1; i <= 3; ++i) cfg.Reservado45(i).clear();
+    cfg.BajasSinProvisionales = fSN(chkActuBaja);
+    cfg.DisenoInformes = fSN(chkDiseno);
+    cfg.TamanoFuente = qint16(cmbTamano->currentText().toInt());
+    cfg.Fuente = cmbFuentes->currentText();
+    cfg.Cursiva = fSN(chkItalic);
+    cfg.Negrita = fSN(chkBold);
+    cfg.FormatoAnterior = fSN(chlAnterior);
+    return cfg;
+}
+
+void Aturno::LPBoton(int Index) {
+    switch (Index) {
+    case 0:
+        fMarco()->close();
+        return;
+    case 2: {
+        if (!fCaminoDatosCabe(Campo[10]->text().trimmed())) {
+            fMuestraMensaje(QStringLiteral("No se encuentran los ficheros de la empresa seleccionada."),
+                            QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+            return;
+        }
+        // the new farm is opened completely before anything of the one in force is replaced;
+        // a refused switch keeps the window with what the user typed
+        if (!fCambiaExplotacion(Campo[10]->text(), Campo[0]->text(), fRegistroNuevo(), Campo[2]->text())) {
+            if (m_aplicar) {
+                m_aplicar = false;
+                Aplicar->show();
+            }
+            return;
+        }
+        m_cfg = gConfiguracion();
+        m_empresas = gSesion().con.empresas;
+        if (m_aplicar) {
+            m_aplicar = false;
+            return;
+        }
+        fMarco()->close();
+        return;
+    }
+    case 7:
+        pBotonEstandar(this, nullptr, 7, 36);
+        return;
+    default:
+        return;
+    }
+}
+
+void Aturno::pAplicar() {
+    m_aplicar = true;
+    Aplicar->hide();
+    LPBoton(2);
+    if (gConTablas().fEstaAbierta()) Boton[7]->show();
+}
+
+void Aturno::pRefrescar() {
+    bool ok = true;
+    VerifCamp(1, ok);
+    LPBoton(2);
+}
+
+void Aturno::closeEvent(QCloseEvent* ev) {
+    if (!m_preguntado) {
+        m_preguntado = true;
+        const int r = fMuestraMensaje(QStringLiteral("¿Desea restructurar los históricos (S/N)?"),
+                                      QStringLiteral("Atención"), Icono::Aviso,
+                                      QStringLiteral("Regeneración de históricos"), QString(), Boton::SiNo, Boton::No);
+        if (r == Boton::Si && sRestructuraHistoricos) sRestructuraHistoricos();
+    }
+    clsVentanaDatos::closeEvent(ev);
+}

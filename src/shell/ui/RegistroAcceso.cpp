@@ -1,0 +1,58 @@
+#include "shell/ui/RegistroAcceso.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include "shell/CambioExplotacion.h"
+#include "shell/Enganches.h"
+#include "shell/Login.h"
+#include "shell/PermisosMenu.h"
+#include "shell/Rutinas.h"
+#include "shell/clsRegistroVentanas.h"
+#include "shell/ui/Aturno.h"
+#include "shell/ui/DialogosAcceso.h"
+#include "shell/ui/MPrincipal.h"
+#include "shell/ui/PassUser.h"
+#include "shell/ui/frmIniEmpre.h"
+
+namespace {
+MPrincipal* fPrincipal() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<MPrincipal*>(w)) return p;
+    return nullptr;
+}
+}  // namespace
+
+void pRegistraAccesoUsuarios() {
+    pInstalaDialogosAcceso();
+    clsEnganches& e = gEnganches();
+    e.fPideClaveAcceso = fPideClaveAcceso;
+    e.fPideClaveAccesoFija = fPideClaveAccesoFija;
+    e.fLogin = [] {
+        PassUser w(fPrincipal());
+        return w.exec() == QDialog::Accepted;
+    };
+    e.fEligeEmpresaInicial = [](QString& camino, QString& explotacion, QString& usuario) {
+        QString pas;
+        frmIniEmpre::pPrepara(camino, explotacion, usuario, pas, fPrincipal());
+    };
+    pInstalaActualizaEstructura([] {
+        if (gEnganches().pActualizaEstructura) gEnganches().pActualizaEstructura();
+    });
+    // after a login or a farm switch the main window shows the farm in force
+    pInstalaSesionCambiada([] {
+        if (MPrincipal* p = fPrincipal()) {
+            p->pMuestraComunidad(fDameComunidad());
+            p->pMuestraFondo();
+        }
+    });
+    Aturno::sRestructuraHistoricos = [] {
+        if (gEnganches().pRestructuraHistoricos) gEnganches().pRestructuraHistoricos();
+    };
+    clsRegistroVentanas::pRegistra(QStringLiteral("Aturno"), [](const clsPeticionVentana&) -> QObject* {
+        auto* w = new Aturno;
+        w->pCarga();
+        return w;
+    });
+    pRegistraFichaUsuario();
+}
