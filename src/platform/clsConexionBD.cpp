@@ -26,6 +26,19 @@ struct NucleoBD {
     QList<QPair<QString, QString>> adjuntos;  // (path, alias) in attach order
     int profundidad = 0;
     mutable QHash<QString, QVector<clsInfoCampo>> campos;  // "alias.table" lower -> columns
+    struct TablasEsquema {
+        qint64 version = -1;
+        QStringList nombres;
+    };
+    mutable QHash<QString, TablasEsquema> tablas;  // schema -> its tables
+
+    // SQLite's schema version of one file: any change of its layout, by any connection, moves it.
+    qint64 versionEsquema(const QString& esquema) const {
+        if (motor != MotorBD::SQLite) return 0;
+        QSqlQuery q(db());
+        if (!q.exec(QStringLiteral("PRAGMA %1.schema_version").arg(esquema)) || !q.next()) return -2;
+        return q.value(0).toLongLong();
+    }
 
     QSqlDatabase db() const { return QSqlDatabase::database(nombreQt, false); }
 
@@ -218,6 +231,10 @@ bool clsConexionBD::fAbreFisica(const QString& rutaDada, bool crear) {
             return false;
         }
         q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        // The test suite runs without waiting for the disk (PRADOMAR_SQLITE_SYNC=OFF);
+        // the program always does.
+        static const QString sincronia = qEnvironmentVariable("PRADOMAR_SQLITE_SYNC").toUpper();
+        if (sincronia == QLatin1String("OFF")) q.exec(QStringLiteral("PRAGMA synchronous=OFF"));
         nucleo->esquemaPrincipal = QStringLiteral("main");
     }
     m_nucleo = nucleo;
@@ -272,6 +289,8 @@ bool clsConexionBD::fAdjunta(const QString& rutaDada, QString* aliasSalida) {
             return false;
         }
         q.exec(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(alias));
+        if (qEnvironmentVariable("PRADOMAR_SQLITE_SYNC").toUpper() == QLatin1String("OFF"))
+            q.exec(QStringLiteral("PRAGMA %1.synchronous=OFF").arg(alias));
     } else {
         QString c, f;
         pPartesServidor(ruta, c, f);
@@ -528,12 +547,21 @@ void clsConexionBD::pAnotaError(const QSqlError& e) {
 // ---------------------------------------------------------------- introspection
 
 void clsConexionBD::pOlvidaEstructura() const {
-    if (m_nucleo) m_nucleo->campos.clear();
+    if (!m_nucleo) return;
+    m_nucleo->campos.clear();
+    m_nucleo->tablas.clear();
 }
 
 QStringList clsConexionBD::fTablas() const {
     QStringList r;
     if (!fEstaAbierta()) return r;
+    const qint64 version = m_nucleo->versionEsquema(m_esquema);
+    auto it = m_nucleo->tablas.find(m_esquema);
+    if (it != m_nucleo->tablas.end()) {
+        if (version >= 0 && it->version == version) return it->nombres;
+        // the layout moved under us (another connection): forget what was read of it
+        m_nucleo->campos.clear();
+    }
     QSqlQuery q(m_nucleo->db());
     if (m_nucleo->motor == MotorBD::SQLite) {
         q.exec(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type IN ('table','view') "
@@ -546,6 +574,8 @@ QStringList clsConexionBD::fTablas() const {
         q.exec();
     }
     while (q.next()) r << q.value(0).toString();
+    // on the server there is no cheap version to check: the list is read each time
+    if (version >= 0 && m_nucleo->motor == MotorBD::SQLite) m_nucleo->tablas.insert(m_esquema, {version, r});
     return r;
 }
 
@@ -561,10 +591,10 @@ bool clsConexionBD::fExisteTabla(const QString& tabla) const { return !fNombreTa
 QVector<clsInfoCampo> clsConexionBD::fCampos(const QString& tabla) const {
     QVector<clsInfoCampo> r;
     if (!fEstaAbierta()) return r;
+    const QString nombre = fNombreTabla(tabla);  // also drops cached columns of a moved layout
     const QString clave = m_esquema + QLatin1Char('.') + tabla.toLower();
     auto it = m_nucleo->campos.constFind(clave);
     if (it != m_nucleo->campos.constEnd()) return it.value();
-    const QString nombre = fNombreTabla(tabla);
     if (nombre.isEmpty()) return r;
     QSqlQuery q(m_nucleo->db());
     if (m_nucleo->motor == MotorBD::SQLite) {

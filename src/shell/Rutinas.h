@@ -3,8 +3,11 @@
 // error reporter and the value helpers.
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
+
+class QObject;
 
 // SQL text literal: the value between single quotes, inner quotes doubled.
 QString fEntreComillas(const QVariant& valor);
@@ -22,3 +25,60 @@ void pMensajeErrorBD(long numero, const QString& contexto = QString(),
                      const QString& descripcion = QString());
 
 // ---- value helpers ----
+// Dates typed in short forms (ddmmyy, d/mm/yy, dd/mm/yy, ddmmyyyy, d/mm/yyyy) are completed to
+// dd/mm/yyyy in place; correcto tells whether the result is a valid date. An empty text is valid.
+void pValidaFecha(QString& texto, bool& correcto);
+// Four-digit year: empty is the working year, below 99 is 20xx, otherwise padded to four digits.
+// The result is also stored in the argument.
+QString fAnioCompleto(QString& anio);
+// Whole months from inicio to fin (0 when fin is earlier).
+double fMesesEntre(const QDate& fin, const QDate& inicio);
+// The number typed with the program's thousands and decimal marks ("1.234,5" is 1234.5).
+double fValorNumero(const QString& texto);
+// The text without thousands marks.
+QString fQuitaMiles(const QString& texto);
+// Rounds in place to that many decimals, halves away from zero.
+void pRedondea(double& valor, int decimales);
+// Checks and normalises a Spanish tax identifier (NIF, NIE with "X", CIF). Other countries pass.
+void pValidaNif(const QString& pais, QString& nif, bool& correcto);
+// Letters and digits only, right-aligned in 10 characters (blanks before a letter, zeros before a digit).
+void pFormateaNif(QString& nif);
+// EAN-13 check digit test.
+void pCompruebaEAN13(const QString& codigo, bool& correcto);
+// First unused numeric code of a master table, zero-padded to longitud; per farm on the farm file,
+// otherwise on the shared-tables file. Empty when every code to 9999 is used or the table is unknown.
+QString fPrimerCodigoLibre(const QString& tabla, int longitud, bool porExplotacion);
+// Keeps only the last word of the text (empty when it has a single word).
+void pUltimaPalabra(QString& texto);
+// Free bytes on the volume that holds the path (0 when no volume can be found).
+qint64 fEspacioLibre(const QString& ruta);
+// Mount point of the first mounted optical drive, ending in "/", or an empty text.
+QString fUnidadCdRom();
+// Qt resource folder of the support files the program writes out on demand.
+inline QString fPrefijoRecursos() { return QStringLiteral(":/temas/"); }
+// Writes the support file `nombre` from the program's resources into carpeta, replacing it.
+bool fExtraeRecurso(const QString& carpeta, const QString& nombre);
+// The same, only when the file is missing.
+bool fExtraeRecursoSiFalta(const QString& carpeta, const QString& nombre);
+// Region code of the working farm ("0" Castilla la Mancha, "1" Extremadura, "2" Castilla y León),
+// "0" when unknown.
+QString fDameComunidad();
+// True when the data live on the database server.
+bool fEsSqlServer();
+
+// One optional field of the company: whether it is used and its caption.
+struct clsOpcionEmpresa {
+    bool visible = false;
+    QString nombre;
+};
+// The six optional fields of a group ("Clie", "Prov" or "Arti") of the working farm's company.
+// False when the group is unknown or the company has no row.
+bool fDameOpcionesEmpresa(const QString& tipo, QList<clsOpcionEmpresa>& opciones);
+// Shows the used optional fields of the group on a form: etiquetas[primeraEtiqueta + k] becomes
+// visible with the caption, campos[primerCampo + k] visible.
+void pMuestraOpcionesEmpresa(const QString& tipo, const QList<QObject*>& etiquetas,
+                             const QList<QObject*>& campos, int primeraEtiqueta, int primerCampo);
+// True when the form catalogue holds that code.
+bool fExisteFormulario(const QString& codigo);
+// First activation of the main window: nothing to do.
+void pPrimeraActivacion();

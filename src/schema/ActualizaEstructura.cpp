@@ -1,0 +1,222 @@
+#include "schema/ActualizaEstructura.h"
+
+#include <QElapsedTimer>
+
+#include "schema/ActualizaAnexos.h"
+#include "schema/ActualizaAnimales.h"
+#include "schema/ActualizaMaestros.h"
+#include "schema/AvisoEstructura.h"
+#include "schema/CargaFormularios.h"
+#include "schema/OperacionesEsquema.h"
+
+namespace {
+
+clsConexionBD* F() { return fConexionFichero(Fichero::Explotacion); }
+clsConexionBD* F2() { return fConexionFichero(Fichero::Trabajo); }
+clsConexionBD* E() { return fConexionFichero(Fichero::Empresas); }
+
+bool fExiste(char fichero, const QString& tabla) {
+    clsConexionBD* con = fConexionFichero(fichero);
+    return con && fExisteTablaBD(*con, tabla);
+}
+
+// Adds the declared columns of the animal line (named from `origen`) to each of the tables
+// that lacks them; each table by itself.
+void pAnadeALinea(const QStringList& tablas, const QString& origen, const QStringList& columnas) {
+    const QVector<clsColumnaDecl> cols = fColumnasDeclaradas(origen, columnas);
+    for (const QString& t : tablas) fAnadeColumnasEn(Fichero::Explotacion, t, cols);
+}
+
+// Makes a column a Memo when it is not one yet (rows kept).
+void pAMemo(char fichero, const QString& tabla, const QString& columna) {
+    clsConexionBD* con = fConexionFichero(fichero);
+    if (!con || !fExisteTablaBD(*con, tabla)) return;
+    int tipo = 0, tamano = 0;
+    if (fTipoColumnaBD(*con, tabla, columna, tipo, tamano) && tipo != TipoCampo::Memo)
+        fCambiaTipoColumna(*con, tabla, columna, TipoCampo::Memo, 0);
+}
+
+// ---- inline steps of the driver ----
+
+// 1. On the embedded back-end every history line carries the working farm's code.
+void pPaso01() {
+    const clsConexionesEsquema& c = fConexionesEsquema();
+    if (c.esAccess && F()) fFijaCodigoExplotacion(*F(), QStringLiteral("HistGana"), c.codigoExplotacion);
+}
+
+// 12. Exit weights.
+void pPaso12() { fAseguraTabla(QStringLiteral("PesosSalida")); }
+
+const QStringList kLineaAnimal = {QStringLiteral("Ganado"), QStringLiteral("HistGana"),
+                                  QStringLiteral("CLineGan"), QStringLiteral("TempOrden")};
+
+// 13. Transport cost of the animal line. (The cost tables of this step belong to their group.)
+void pPaso13() {
+    if (!fExiste(Fichero::Explotacion, QStringLiteral("Ganado"))) return;
+    pAnadeALinea(kLineaAnimal, QStringLiteral("HistGana"), {QStringLiteral("Transporte")});
+}
+
+// 21. Purchase columns of the animal line, index NumAbre of the census.
+void pPaso21() {
+    if (!fExiste(Fichero::Explotacion, QStringLiteral("Ganado"))) return;
+    pAnadeALinea(kLineaAnimal, QStringLiteral("Ganado"),
+                 {QStringLiteral("PesoCompra"), QStringLiteral("PrecioCompra"), QStringLiteral("TotalPeso"),
+                  QStringLiteral("TotalImpor")});
+    fAseguraIndices(QStringLiteral("Ganado"), {QStringLiteral("NumAbre")});
+}
+
+// 22. The dam's code on the animal line.
+void pPaso22() {
+    if (!fExiste(Fichero::Explotacion, QStringLiteral("Ganado"))) return;
+    pAnadeALinea(kLineaAnimal, QStringLiteral("Ganado"), {QStringLiteral("CodMadre")});
+}
+
+// 37. Pen periods.
+void pPaso37() { fAseguraTabla(QStringLiteral("Corrales")); }
+
+// 39. Index Codigo of the census.
+void pPaso39() { fAseguraIndices(QStringLiteral("Ganado"), {QStringLiteral("Codigo")}); }
+
+// 41, 42. Exit work tables with an 18-character NumProvi: LinGanTemp is dropped together with
+// LinGanTemp1 (their owners build them again with 20); a LinGanTemp1 left alone is widened.
+void pPaso41() {
+    clsConexionBD* con = F2();
+    if (!con || !fExisteTablaBD(*con, QStringLiteral("LinGanTemp"))) return;
+    int tipo = 0, tamano = 0;
+    if (fTipoColumnaBD(*con, QStringLiteral("LinGanTemp"), QStringLiteral("NumProvi"), tipo, tamano) &&
+        tipo == TipoCampo::Texto && tamano == 18) {
+        fBorraTablaBD(*con, QStringLiteral("LinGanTemp"));
+        fBorraTablaBD(*con, QStringLiteral("LinGanTemp1"));
+    }
+}
+
+void pPaso42() {
+    clsConexionBD* con = F2();
+    if (!con || !fExisteTablaBD(*con, QStringLiteral("LinGanTemp1"))) return;
+    int tipo = 0, tamano = 0;
+    if (fTipoColumnaBD(*con, QStringLiteral("LinGanTemp1"), QStringLiteral("NumProvi"), tipo, tamano) &&
+        tipo == TipoCampo::Texto && tamano == 18)
+        fCambiaTipoColumna(*con, QStringLiteral("LinGanTemp1"), QStringLiteral("NumProvi"), TipoCampo::Texto, 20);
+}
+
+// 43. Width of the catalogue's table names.
+void pPaso43() {
+    clsConexionBD* con = E();
+    if (!con || !fExisteTablaBD(*con, QStringLiteral("Tablas"))) return;
+    int tipo = 0, tamano = 0;
+    if (fTipoColumnaBD(*con, QStringLiteral("Tablas"), QStringLiteral("Nombre"), tipo, tamano) &&
+        !(tipo == TipoCampo::Texto && tamano == 20))
+        fCambiaTipoColumna(*con, QStringLiteral("Tablas"), QStringLiteral("Nombre"), TipoCampo::Texto, 20);
+}
+
+// 44 to 47. Remarks become Memo; indexes of the census and the history.
+void pPaso44() {
+    if (!fExiste(Fichero::Explotacion, QStringLiteral("Ganado"))) return;
+    pAMemo(Fichero::Explotacion, QStringLiteral("Ganado"), QStringLiteral("Observa"));
+    fAseguraIndices(QStringLiteral("Ganado"), {QStringLiteral("FechaAlt"), QStringLiteral("NumAbre")});
+}
+
+void pPaso45() { pAMemo(Fichero::Explotacion, QStringLiteral("CLineGan"), QStringLiteral("Observa")); }
+
+void pPaso46() {
+    if (!fExiste(Fichero::Explotacion, QStringLiteral("HistGana"))) return;
+    pAMemo(Fichero::Explotacion, QStringLiteral("HistGana"), QStringLiteral("Observa"));
+    fAseguraIndices(QStringLiteral("HistGana"),
+                    {QStringLiteral("codigo"), QStringLiteral("FechaAlta"), QStringLiteral("FechaBaja")});
+}
+
+void pPaso47() {
+    for (const QString& t : {QStringLiteral("HistPrimaGana"), QStringLiteral("HistSacriGana"),
+                             QStringLiteral("TempOrden")})
+        pAMemo(Fichero::Explotacion, t, QStringLiteral("Observa"));
+}
+
+// 48. Remarks of the exit-document header.
+void pPaso48() { fAseguraColumnas(QStringLiteral("CCabeGan"), {QStringLiteral("Observa")}); }
+
+// 53. A renumbering work table of an older layout is dropped; its owner builds it again.
+void pPaso53() {
+    if (fFaltaColumna(Fichero::Explotacion, QStringLiteral("TempOrden"), QStringLiteral("CausaCerti")))
+        fBorraTablaBD(*F(), QStringLiteral("TempOrden"));
+}
+
+// 97. The progress notice is closed.
+void pPaso97() { pCierraAvisoEstructura(); }
+
+}  // namespace
+
+void pCreaTablasBase() {
+    for (const clsTablaDecl& t : fTablasDeclaradas())
+        if (t.base) fAseguraTabla(t.nombre);
+}
+
+void pArreglaContadores() {
+    struct Arreglo {
+        char fichero;
+        const char* tabla;
+        const char* columna;
+        double de, a;
+    };
+    static const Arreglo arreglos[] = {{Fichero::Explotacion, "HistGana", "NumHoja", 0, 99999},
+                                       {Fichero::Explotacion, "Ganado", "NumHojCens", 0, 99999},
+                                       {Fichero::Empresas, "Explotaciones", "UltimoNumeroPagina", 0, 1},
+                                       {Fichero::Tablas, "ContadorHojas", "UltHoja", 0, 1}};
+    for (const Arreglo& a : arreglos) {
+        clsConexionBD* con = fConexionFichero(a.fichero);
+        const QString tabla = QString::fromLatin1(a.tabla);
+        if (!con || !fExisteTablaBD(*con, tabla)) continue;
+        fEjecutaEsquema(*con, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?")
+                                  .arg(fTablaCalificada(*con, tabla), QString::fromLatin1(a.columna)),
+                        {a.a, a.de});
+    }
+}
+
+const QVector<clsPasoEstructura>& fPasosEstructura() {
+    // Steps 3 to 11, 14 to 20, 23 to 36, 38, 40, 49 to 52, 54 to 81, 82, 84, 85, 87, 91 to 95
+    // and 99 belong to the table groups that add their procedures here.
+    static const QVector<clsPasoEstructura> pasos = {
+        {0, "pCreaTablasBase", &pCreaTablasBase},
+        {1, "IdExp de HistGana", &pPaso01},
+        {2, "pArreglaContadores", &pArreglaContadores},
+        {12, "PesosSalida", &pPaso12},
+        {13, "Transporte", &pPaso13},
+        {21, "PesoCompra", &pPaso21},
+        {22, "CodMadre", &pPaso22},
+        {37, "Corrales", &pPaso37},
+        {39, "indice Codigo de Ganado", &pPaso39},
+        {41, "LinGanTemp", &pPaso41},
+        {42, "LinGanTemp1", &pPaso42},
+        {43, "Tablas.Nombre", &pPaso43},
+        {44, "Observa de Ganado", &pPaso44},
+        {45, "Observa de CLineGan", &pPaso45},
+        {46, "Observa de HistGana", &pPaso46},
+        {47, "Observa de las primas", &pPaso47},
+        {48, "Observa de CCabeGan", &pPaso48},
+        {53, "TempOrden", &pPaso53},
+        {83, "pAnadeCamposVarios", &pAnadeCamposVarios},
+        {86, "pAnadeCamposAsociacion", &pAnadeCamposAsociacion},
+        {88, "pAnadeCamposGanancia", &pAnadeCamposGanancia},
+        {89, "pAnadeIdExpTablas", &pAnadeIdExpTablas},
+        {90, "pActualizaEstructuraAnexos", &pActualizaEstructuraAnexos},
+        {96, "pActualizaEstructuraMaestros", &pActualizaEstructuraMaestros},
+        {97, "cierre del aviso", &pPaso97},
+        {98, "pCargaFormularios", &pCargaFormularios},
+    };
+    return pasos;
+}
+
+void pActualizaEstructura() {
+    if (!fConexionesEsquema().fCompletas()) {
+        qCWarning(lcEsquema) << "pActualizaEstructura sin las conexiones de la explotación";
+        return;
+    }
+    const QVector<clsPasoEstructura>& pasos = fPasosEstructura();
+    for (int i = 0; i < pasos.size(); ++i) {
+        pAvanzaAvisoEstructura(i, pasos.size());
+        QElapsedTimer reloj;
+        reloj.start();
+        pasos[i].accion();
+        qCDebug(lcEsquema) << "paso" << pasos[i].numero << pasos[i].nombre << reloj.elapsed() << "ms";
+    }
+    pCierraAvisoEstructura();
+}

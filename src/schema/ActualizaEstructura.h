@@ -1,0 +1,26 @@
+#pragma once
+// The upgrade of the working farm's files: pActualizaEstructura runs its numbered steps in a
+// fixed order over the connections of fConexionesEsquema. Each step tests the present layout
+// and changes only what is missing or older, so a run on a current database changes nothing
+// but what the always-run steps do; a statement that fails is logged and skipped, and is tried
+// again at the next run.
+
+#include <QString>
+#include <QVector>
+
+struct clsPasoEstructura {
+    int numero;
+    const char* nombre;
+    void (*accion)();
+};
+
+// The steps in the order they run. A new group of tables adds its step here.
+const QVector<clsPasoEstructura>& fPasosEstructura();
+
+void pActualizaEstructura();
+
+// Step 0: the base tables of the three files (made when missing, with their first rows and
+// their catalogue rows).
+void pCreaTablasBase();
+// Step 2: sheet numbers 0 become 99999, page and sheet counters 0 become 1.
+void pArreglaContadores();

@@ -1,0 +1,8 @@
+#pragma once
+// Declarations of the anexos table group (see Esquema.h).
+
+#include <QVector>
+
+#include "schema/Esquema.h"
+
+void pDeclaraTablasAnexos(QVector<clsTablaDecl>& tablas);

@@ -1,0 +1,8 @@
+#pragma once
+// Declarations of the explotacion table group (see Esquema.h).
+
+#include <QVector>
+
+#include "schema/Esquema.h"
+
+void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas);

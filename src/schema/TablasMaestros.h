@@ -1,0 +1,8 @@
+#pragma once
+// Declarations of the maestros table group (see Esquema.h).
+
+#include <QVector>
+
+#include "schema/Esquema.h"
+
+void pDeclaraTablasMaestros(QVector<clsTablaDecl>& tablas);

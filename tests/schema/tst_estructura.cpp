@@ -1,0 +1,540 @@
+// The database structure: a new data folder, the upgrade run twice, its fix-ups, an older
+// farm-file layout brought to the current one, a new farm's file, and bad input.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "clsCarpetaPrueba.h"
+#include "clsMensajesGuion.h"
+#include "platform/clsConexionBD.h"
+#include "schema/ActualizaEstructura.h"
+#include "schema/CargaFormularios.h"
+#include "schema/CreaInstalacion.h"
+#include "schema/Esquema.h"
+#include "schema/OperacionesEsquema.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+clsConexionBD& Con(char fichero) { return *fConexionFichero(fichero); }
+
+// Test SQL names tables as main.X (farm file), tablas.X and empresas.X; they are written with
+// the qualification of the handle of that file.
+QString fSql(QString sql) {
+    static const QRegularExpression re(QStringLiteral(R"(\b(main|tablas|empresas)\.(\w+))"));
+    QString r;
+    int desde = 0;
+    auto it = re.globalMatch(sql);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const char f = m.captured(1) == QLatin1String("main")     ? Fichero::Explotacion
+                       : m.captured(1) == QLatin1String("tablas") ? Fichero::Tablas
+                                                                  : Fichero::Empresas;
+        r += sql.mid(desde, m.capturedStart() - desde) + fTablaCalificada(*fConexionFichero(f), m.captured(2));
+        desde = m.capturedEnd();
+    }
+    return r + sql.mid(desde);
+}
+
+bool fEj(char fichero, const QString& sql, const QVariantList& valores = {}) {
+    clsConexionBD& con = Con(fichero);
+    const bool ok = valores.isEmpty() ? con.fEjecuta(fSql(sql)) : con.fEjecuta(fSql(sql), valores);
+    if (!ok) qWarning() << sql << con.fUltimaDescripcion();
+    return ok;
+}
+
+QVariant fValor(char fichero, const QString& sql, const QVariantList& valores = {}) {
+    QVariant v;
+    Con(fichero).fDameValorV(fSql(sql), valores, v);
+    return v;
+}
+
+int fCuenta(char fichero, const QString& tabla, const QString& donde = QString(), const QVariantList& v = {}) {
+    const QString sql = S("SELECT count(*) FROM ") + fTablaCalificada(Con(fichero), tabla) +
+                        (donde.isEmpty() ? QString() : S(" WHERE ") + donde);
+    return fValor(fichero, sql, v).toInt();
+}
+
+// Integer-like Jet types cannot be told apart once stored (Yes/No is an integer 0/-1).
+int fClaseTipo(int tipo) {
+    return (tipo == TipoCampo::Booleano || tipo == TipoCampo::Entero) ? TipoCampo::Entero : tipo;
+}
+
+// Text dump of the layout and of every row of the three files.
+QString fVolcado() {
+    QString r;
+    for (char f : {Fichero::Explotacion, Fichero::Tablas, Fichero::Empresas}) {
+        clsConexionBD& con = Con(f);
+        QStringList tablas = fTablasBD(con);
+        std::sort(tablas.begin(), tablas.end(),
+                  [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
+        for (const QString& t : tablas) {
+            r += QLatin1Char(f) + S(":") + t + S("\n");
+            for (const clsColumnaBD& c : fColumnasBD(con, t))
+                r += S("  ") + c.nombre + S(" ") + c.tipoDeclarado + S(" ") + QString::number(c.tamano) +
+                     (c.noNulo ? S(" NN") : QString()) + S("\n");
+            QStringList indices;
+            for (const clsIndiceBD& i : fIndicesBD(con, t))
+                indices << i.nombre + S("(") + i.campos.join(S(",")) + (i.unico ? S(") U") : S(")"));
+            indices.sort();
+            r += S("  idx ") + indices.join(S(" ")) + S("\n");
+            QVector<QVector<QVariant>> m;
+            long n = 0;
+            con.fDameMatriz(S("SELECT * FROM ") + fTablaCalificada(con, t), m, n);
+            QStringList filas;
+            for (const auto& fila : m) {
+                QStringList celdas;
+                for (const QVariant& v : fila) celdas << (v.isNull() ? S("<null>") : v.toString());
+                filas << celdas.join(S("|"));
+            }
+            filas.sort();
+            r += filas.join(S("\n")) + S("\n");
+        }
+    }
+    return r;
+}
+
+// Compares one table of the database with its declaration; returns the differences.
+QStringList fDiferencias(const clsTablaDecl& d) {
+    QStringList r;
+    clsConexionBD* con = fConexionFichero(d.fichero);
+    if (!con || !fExisteTablaBD(*con, d.nombre)) return {d.nombre + S(" falta")};
+    // Columns by name: a column added to an existing table comes last.
+    const QVector<clsColumnaBD> cols = fColumnasBD(*con, d.nombre);
+    if (cols.size() != d.columnas.size())
+        r << S("%1: %2 columnas, declaradas %3").arg(d.nombre).arg(cols.size()).arg(d.columnas.size());
+    for (const clsColumnaDecl& c : d.columnas) {
+        const clsColumnaBD* b = nullptr;
+        for (const clsColumnaBD& x : cols)
+            if (x.nombre.compare(c.nombre, Qt::CaseInsensitive) == 0) b = &x;
+        if (!b)
+            r << S("%1.%2 falta").arg(d.nombre, c.nombre);
+        else if (fClaseTipo(b->tipo) != fClaseTipo(c.tipo) || (c.tipo == TipoCampo::Texto && b->tamano != c.tamano))
+            r << S("%1.%2: %3(%4)").arg(d.nombre, c.nombre).arg(b->tipo).arg(b->tamano);
+    }
+    QStringList clave = fCamposIndiceBD(*con, d.nombre, S("PrimaryKey"));
+    if (clave.join(S(";")).compare(d.clave.join(S(";")), Qt::CaseInsensitive) != 0)
+        r << d.nombre + S(" clave ") + clave.join(S(";"));
+    for (const clsIndiceDecl& i : d.indices)
+        if (fCamposIndiceBD(*con, d.nombre, i.nombre).join(S(";")).compare(i.campos.join(S(";")), Qt::CaseInsensitive))
+            r << d.nombre + S(" indice ") + i.nombre;
+    if (!d.catalogo.vacia()) {
+        QVector<QVector<QVariant>> m;
+        long n = 0;
+        Con(Fichero::Empresas)
+            .fDameMatriz(S("SELECT Nombre, Fichero, PK, CampoRapido, CamposIndice FROM %1 WHERE Nombre = ?")
+                             .arg(fTablaCalificada(Con(Fichero::Empresas), S("Tablas"))),
+                         {d.nombre}, m, n);
+        const QStringList esperada = {d.catalogo.nombre, d.catalogo.fichero, d.catalogo.pk, d.catalogo.campoRapido,
+                                      d.catalogo.camposIndice};
+        QStringList leida;
+        if (m.size() == 1)
+            for (const QVariant& v : m[0]) leida << v.toString();
+        if (leida != esperada) r << d.nombre + S(" catalogo ") + leida.join(S(","));
+    }
+    return r;
+}
+
+// Builds a table of a given layout (an older one) with its key, on a farm-file handle.
+void pCreaAntigua(clsConexionBD& con, const QString& nombre, const QVector<clsColumnaDecl>& columnas,
+                  const QStringList& clave) {
+    clsTablaDecl t;
+    t.nombre = nombre;
+    t.columnas = columnas;
+    t.clave = clave;
+    QVERIFY2(fCreaTabla(con, t), qPrintable(con.fUltimaDescripcion()));
+}
+
+// The declared columns of a table without those named.
+QVector<clsColumnaDecl> fSin(const QString& tabla, const QStringList& fuera, bool comoCreada = true) {
+    const clsTablaDecl* d = fTablaDeclarada(tabla);
+    QVector<clsColumnaDecl> r;
+    for (const clsColumnaDecl& c : (comoCreada ? d->fComoCreada() : *d).columnas)
+        if (!fuera.contains(c.nombre, Qt::CaseInsensitive)) r << c;
+    return r;
+}
+
+}  // namespace
+
+class tst_estructura : public QObject {
+    Q_OBJECT
+private slots:
+    void nuevaCarpetaTieneTodoLoDeclarado();
+    void segundaEjecucionNoCambiaNada();
+    void arreglosDeContadores();
+    void capaAntiguaSeActualizaConservandoFilas();
+    void catalogoYRecetasAntiguos();
+    void empresasDesdeExplotaciones();
+    void nuevaExplotacion07();
+    void nuevaExplotacionConContadorDuplicado();
+    void ficheroQueNoEsBaseDatos();
+    void carpetaDeSoloLectura();
+    void tablasQueFaltanSeReparan();
+    void textoMasLargoQueLaColumna();
+    void textosSql_data();
+    void textosSql();
+    void formularios();
+};
+
+void tst_estructura::nuevaCarpetaTieneTodoLoDeclarado() {
+    clsCarpetaPrueba carpeta;
+    QVERIFY(carpeta.fValida());
+    for (const char* f : {"Empresas.db", "Tablas.db", "Fiches99.db"}) QVERIFY(QFileInfo::exists(carpeta.fRuta(S(f))));
+    QStringList diferencias;
+    for (const clsTablaDecl& d : fTablasDeclaradas()) diferencias << fDiferencias(d);
+    QVERIFY2(diferencias.isEmpty(), qPrintable(diferencias.join(S("\n"))));
+    // first rows
+    QCOMPARE(fCuenta(Fichero::Tablas, S("Provin")), 52);
+    QCOMPARE(fValor(Fichero::Tablas, S("SELECT Provincia FROM tablas.Provin WHERE Codigo = '10'")).toString(), S("CACERES"));
+    QCOMPARE(fCuenta(Fichero::Tablas, S("Paises"), S("Codigo = 'ES'")), 1);
+    QCOMPARE(fCuenta(Fichero::Tablas, S("Monedas"), S("Codigo = 'EUR'")), 1);
+    QCOMPARE(fCuenta(Fichero::Empresas, S("Explotaciones"), S("Id = '99'")), 1);
+    QCOMPARE(fCuenta(Fichero::Empresas, S("Empresa"), S("Codigo = '99'")), 1);
+    QCOMPARE(fCuenta(Fichero::Empresas, S("Parametro"), S("Codigo = 'FormParametros'")), 1);
+    QCOMPARE(fCuenta(Fichero::Empresas, S("Formulario")), 86);
+    QCOMPARE(fCuenta(Fichero::Empresas, S("Formulario"), S("SinPermisos <> 0")), 2);
+    // the counters of the farm 99
+    for (const char* t : {"ContadorBaja", "ContadorHojas", "ContaCerti", "ConExptesSacri", "ConExptesMa"})
+        QVERIFY2(fCuenta(Fichero::Tablas, S(t), S("Explotacion = '99'")) == 1, t);
+    QCOMPARE(fValor(Fichero::Tablas, S("SELECT UltHoja FROM tablas.ContadorHojas")).toDouble(), 1.0);
+    // one catalogue row per declared table that has one, and none twice
+    QCOMPARE(fValor(Fichero::Empresas, S("SELECT count(*) - count(DISTINCT lower(Nombre)) FROM empresas.Tablas")).toInt(), 0);
+    // premium folders of the farm
+    for (const char* c : {"PrimasMa/99", "PrimasSa/99", "CopiaPri/PrimasMa/99", "CopiaPri/PrimasSa/99"})
+        QVERIFY(QFileInfo(carpeta.fRuta(S(c))).isDir());
+}
+
+void tst_estructura::segundaEjecucionNoCambiaNada() {
+    clsCarpetaPrueba carpeta;
+    QVERIFY(carpeta.fValida());
+    const QString antes = fVolcado();
+    pActualizaEstructura();
+    QCOMPARE(fVolcado(), antes);
+    // A second first start on the same folder keeps it as it is.
+    carpeta.pCierra();
+    QVERIFY(fCreaInstalacion(carpeta.fCarpeta()));
+    QVERIFY(carpeta.fAbreExplotacion());
+    QCOMPARE(fVolcado(), antes);
+}
+
+void tst_estructura::arreglosDeContadores() {
+    clsCarpetaPrueba carpeta;
+    QVERIFY(carpeta.fValida());
+    QVERIFY(fEj(Fichero::Explotacion, S("INSERT INTO main.HistGana (NumHoja, NumRegis, IdExp, Codigo) VALUES (0, 1, '99', 'A'), (7, 2, '99', 'B')")));
+    QVERIFY(fEj(Fichero::Explotacion, S("INSERT INTO main.Ganado (Codigo, NumAbre, IdExp, NumHojCens) VALUES ('A', '1', '99', 0), ('B', '2', '99', 3)")));
+    QVERIFY(fEj(Fichero::Empresas, S("UPDATE empresas.Explotaciones SET UltimoNumeroPagina = 0")));
+    QVERIFY(fEj(Fichero::Tablas, S("UPDATE tablas.ContadorHojas SET UltHoja = 0")));
+    pActualizaEstructura();
+    QCOMPARE(fValor(Fichero::Explotacion, S("SELECT NumHoja FROM main.HistGana WHERE Codigo = 'A'")).toDouble(), 99999.0);
+    QCOMPARE(fValor(Fichero::Explotacion, S("SELECT NumHoja FROM main.HistGana WHERE Codigo = 'B'")).toDouble(), 7.0);
+    QCOMPARE(fValor(Fichero::Explotacion, S("SELECT NumHojCens FROM main.Ganado WHERE Codigo = 'A'")).toDouble(), 99999.0);
+    QCOMPARE(fValor(Fichero::Explotacion, S("SELECT NumHojCens FROM main.Ganado WHERE Codigo = 'B'")).toDouble(), 3.0);
+    QCOMPARE(fValor(Fichero::Empresas, S("SELECT UltimoNumeroPagina FROM empresas.Explotaciones")).toDouble(), 1.0);
+    QCOMPARE(fValor(Fichero::Tablas, S("SELECT UltHoja FROM tablas.ContadorHojas")).toDouble(), 1.0);
+}
+
+void tst_estructura::capaAntiguaSeActualizaConservandoFilas() {
+    clsCarpetaPrueba carpeta;
+    QVERIFY(carpeta.fValida());
+    // Farm 07 with the census and history of an old layout: no transport, purchase, dam,
+    // fighting-herd or gain columns, Observa of 255 characters, the census keyed on the
+    // control key and the history keyed without the animal code.
+    clsConexionBD archivo;
+    QVERIFY(archivo.fCreaBD(carpeta.fRuta(S("Fiches07.db"))));
+    const QStringList nuevas = {S("transporte"), S("PesoCompra"), S("PrecioCompra"), S("TotalPeso"), S("TotalImpor"),
+                                S("CodMadre"), S("NumLidia"), S("CodPadre"), S("Ganancia"), S("PesoSalida"),
+                                S("ExplotaOrigen"), S("ExplotaNacimiento"), S("IdExp")};
+    pCreaAntigua(archivo, S("Ganado"), fSin(S("Ganado"), nuevas), {S("Codigo"), S("ClavControl")});
+    pCreaAntigua(archivo, S("HistGana"), fSin(S("HistGana"), nuevas), {S("NumHoja"), S("NumRegis")});
+    pCreaAntigua(archivo, S("CLineGan"), fSin(S("CLineGan"), nuevas), {S("NumProvi"), S("Anio"), S("Codigo")});
+    QVERIFY(archivo.fEjecuta(S("INSERT INTO Ganado (Codigo, ClavControl, NumAbre, Observa, NumHojCens) VALUES (?, ?, ?, ?, ?)"),
+                             {S("ES0001"), S("K1"), S("1"), S("vaca vieja"), 4.0}));
+    QVERIFY(archivo.fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, Observa, Alta_Baja) VALUES (?, ?, ?, ?, ?)"),
+                             {3.0, 10.0, S("ES0001"), S("línea vieja"), S("A")}));
+    QVERIFY(archivo.fEjecuta(S("INSERT INTO CLineGan (NumProvi, Anio, Codigo, Observa) VALUES ('P1', '2020', 'ES0001', 'x')")));
+    archivo.pCierraBD();
+    QVERIFY(fEj(Fichero::Empresas, S("INSERT INTO empresas.Explotaciones (Id, Nombre) VALUES ('7', 'SIETE')")));
+
+    QVERIFY(carpeta.fAbreExplotacion(S("07")));
+    pActualizaEstructura();
+
+    for (const char* t : {"Ganado", "HistGana", "CLineGan"}) {
+        const QStringList d = fDiferencias(*fTablaDeclarada(S(t)));
+        QVERIFY2(d.isEmpty(), qPrintable(d.join(S("\n"))));
+    }
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    QVERIFY(Con(Fichero::Explotacion)
+                .fDameMatriz(fSql(S("SELECT Observa, transporte, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, CodMadre, "
+                                    "NumLidia, IdExp, NumHojCens FROM main.Ganado")),
+                             m, n));
+    QCOMPARE(m.size(), 1);
+    QCOMPARE(m[0][0].toString(), S("vaca vieja"));
+    for (int i = 1; i <= 5; ++i) QCOMPARE(m[0][i].toDouble(), 0.0);
+    QCOMPARE(m[0][6].toString(), QString());
+    QVERIFY(!m[0][6].isNull());
+    QCOMPARE(m[0][7].toString(), QString());
+    QCOMPARE(m[0][8].toString(), S("07"));
+    QCOMPARE(m[0][9].toDouble(), 4.0);
+    QCOMPARE(fValor(Fichero::Explotacion, S("SELECT Observa FROM main.HistGana")).toString(), S("línea vieja"));
+    QCOMPARE(fValor(Fichero::Explotacion, S("SELECT IdExp FROM main.HistGana")).toString(), S("07"));
+    QCOMPARE(fValor(Fichero::Explotacion, S("SELECT CodPadre FROM main.CLineGan")).toString(), QString());
+    // the keys and the catalogue follow
+    QCOMPARE(fValor(Fichero::Empresas, S("SELECT PK FROM empresas.Tablas WHERE Nombre = 'Ganado'")).toString(),
+             S("Codigo;NumAbre;IdExp"));
+    QCOMPARE(fValor(Fichero::Empresas, S("SELECT CamposIndice FROM empresas.Tablas WHERE Nombre = 'HistGana'")).toString(),
+             S(";NumHoja;NumRegis;IdExp;Codigo"));
+    // a remark longer than 255 characters now fits
+    QVERIFY(fEj(Fichero::Explotacion, S("UPDATE main.Ganado SET Observa = ?"), {QString(400, QLatin1Char('x'))}));
+    // and a second run changes nothing more
+    const QString antes = fVolcado();
+    pActualizaEstructura();
+    QCOMPARE(fVolcado(), antes);
+}
+
+void tst_estructura::catalogoYRecetasAntiguos() {
+    clsCarpetaPrueba carpeta;
+    QVERIFY(carpeta.fValida());
+    clsConexionBD& e = Con(Fichero::Empresas);
+    clsConexionBD& f = Con(Fichero::Explotacion);
+    // A catalogue whose names were 50 wide, a postcode row with the old quick field, a
+    // prescriptions table of the older layout with a row.
+    QVERIFY(fCambiaTipoColumna(e, S("Tablas"), S("Nombre"), TipoCampo::Texto, 50));
+    QVERIFY(fEj(Fichero::Empresas, S("UPDATE empresas.Tablas SET CampoRapido = 'Descripcion' WHERE Nombre = 'CodPos'")));
+    const int filasCatalogo = fCuenta(Fichero::Empresas, S("Tablas"));
+    QVERIFY(fBorraTablaBD(f, S("Recetas")));
+    pCreaAntigua(f, S("Recetas"), {cT("NumReceta", 20), cT("NumIden", 20), cT("IdExp", 3)}, {S("NumReceta"), S("NumIden")});
+    QVERIFY(fEj(Fichero::Explotacion, S("INSERT INTO main.Recetas (NumReceta, NumIden, IdExp) VALUES ('R1', 'ES01', '99')")));
+    pActualizaEstructura();
+    int tipo = 0, tamano = 0;
+    QVERIFY(fTipoColumnaBD(e, S("Tablas"), S("Nombre"), tipo, tamano));
+    QCOMPARE(tamano, 20);
+    QCOMPARE(fCuenta(Fichero::Empresas, S("Tablas")), filasCatalogo);
+    QCOMPARE(fValor(Fichero::Empresas, S("SELECT CampoRapido FROM empresas.Tablas WHERE Nombre = 'CodPos'")).toString(),
+             S("Poblacion"));
+    const QStringList d = fDiferencias(*fTablaDeclarada(S("Recetas")));
+    QVERIFY2(d.isEmpty(), qPrintable(d.join(S("\n"))));
+    QCOMPARE(fCuenta(Fichero::Empresas, S("Tablas"), S("Nombre = 'Recetas'")), 1);
+    // the rows of the older layout are kept beside it
+    QCOMPARE(fValor(Fichero::Explotacion, S("SELECT NumIden FROM main.RecetasAnterior")).toString(), S("ES01"));
+}
+
+void tst_estructura::empresasDesdeExplotaciones() {
+    clsCarpetaPrueba carpeta;
+    QVERIFY(carpeta.fValida());
+    clsConexionBD& e = Con(Fichero::Empresas);
+    // A farms file of the layout before the database names of the companies.
+    QVERIFY(fBorraTablaBD(e, S("Empresa")));
+    pCreaAntigua(e, S("Empresa"), fSin(S("Empresa"), {S("BD"), S("AuxServidor"), S("AuxBD"), S("AuxLogin"), S("AuxPassword")}),
+                 {S("Codigo")});
+    QVERIFY(fEj(Fichero::Empresas, S("INSERT INTO empresas.Empresa (Codigo, Nombre, ProcesOpci17) VALUES ('99', 'PRUEBAS', 'A1'), "
+                         "('05', 'BORRADA', ''), ('12', 'VIEJA', 'A1')")));
+    QVERIFY(fEj(Fichero::Empresas, S("INSERT INTO empresas.Explotaciones (Id, Nombre, CIF_Explotacion) VALUES (?, ?, ?), (?, ?, ?)"),
+                       {S("1"), QString(60, QLatin1Char('N')), S("B1"), S("12"), S("DOCE"), S("B12")}));
+    pActualizaEstructura();
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    QVERIFY(e.fDameMatriz(fSql(S("SELECT Codigo, Nombre, NIF, BD, AuxBD, ProcesOpci17 FROM empresas.Empresa ORDER BY Codigo")), m, n));
+    QCOMPARE(m.size(), 3);
+    QCOMPARE(m[0][0].toString(), S("01"));
+    QCOMPARE(m[0][1].toString(), QString(40, QLatin1Char('N')));
+    QCOMPARE(m[0][3].toString(), S("Tablas"));
+    QCOMPARE(m[0][4].toString(), S("Fiches01"));
+    QCOMPARE(m[1][0].toString(), S("12"));
+    QCOMPARE(m[1][1].toString(), S("DOCE"));
+    QCOMPARE(m[1][5].toString(), S("A1"));  // the row of a farm that is still there keeps its options
+    QCOMPARE(m[2][0].toString(), S("99"));
+    QCOMPARE(m[2][1].toString(), S("PRUEBAS"));
+}
+
+void tst_estructura::nuevaExplotacion07() {
+    clsCarpetaPrueba carpeta;
+    QVERIFY(carpeta.fValida());
+    bool ok = false;
+    pCreaBaseExplotacion(S("07"), ok);
+    QVERIFY(ok);
+    QCOMPARE(fCuenta(Fichero::Tablas, S("ContadorHojas"), S("Explotacion = '07'")), 1);
+    for (const char* t : {"ContadorBaja", "ContaCerti", "ConExptesSacri", "ConExptesMa"})
+        QVERIFY2(fCuenta(Fichero::Tablas, S(t), S("Explotacion = '07'")) == 1, t);
+    QCOMPARE(fValor(Fichero::Tablas, S("SELECT UltGuiaBaj FROM tablas.ContadorBaja WHERE Explotacion = '07'")).toString(),
+             S("000000000"));
+    for (const char* c : {"PrimasMa/07", "PrimasSa/07", "CopiaPri/PrimasMa/07", "CopiaPri/PrimasSa/07"})
+        QVERIFY(QFileInfo(carpeta.fRuta(S(c))).isDir());
+
+    clsConexionBD nueva;
+    QVERIFY(nueva.fAbreBD(carpeta.fRuta(S("Fiches07.db"))));
+    QStringList tablas = fTablasBD(nueva);
+    tablas.sort();
+    QCOMPARE(tablas, (QStringList{S("CCabeGan"), S("CLineGan"), S("Ganado"), S("HistGana"), S("HistPrimaGana"),
+                                  S("HistSacriGana")}));
+    QCOMPARE(fCamposIndiceBD(nueva, S("Ganado"), S("PrimaryKey")), (QStringList{S("Codigo"), S("NumAbre"), S("IdExp")}));
+    QCOMPARE(fCamposIndiceBD(nueva, S("HistPrimaGana"), S("PrimaryKey")), (QStringList{S("Expediente"), S("Codigo")}));
+    QCOMPARE(fCamposIndiceBD(nueva, S("CCabeGan"), S("PrimaryKey")), (QStringList{S("NumProvi"), S("Anio"), S("Explotacion")}));
+    QVERIFY(!fExisteColumnaBD(nueva, S("HistPrimaGana"), S("IdExp")));
+    QCOMPARE(fColumnasBD(nueva, S("Ganado")).size(), 42);
+    QCOMPARE(fColumnasBD(nueva, S("HistGana")).size(), 49);
+    QCOMPARE(fColumnasBD(nueva, S("CLineGan")).size(), 48);
+    // a census row with only its key reads the builder's defaults
+    QVERIFY(nueva.fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp) VALUES ('ES1', '1', '07')")));
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    QVERIFY(nueva.fDameMatriz(S("SELECT NumHojCens, PesoCompra, FechaNac, FecCerti, Macho, Observa FROM Ganado"), m, n));
+    QCOMPARE(m[0][0].toDouble(), 0.0);
+    QCOMPARE(m[0][1].toDouble(), 0.0);
+    QVERIFY(m[0][2].toString().startsWith(S("1900-01-01")));
+    QVERIFY(m[0][3].toString().startsWith(S("1900-01-01")));
+    QVERIFY(m[0][4].isNull());
+    QVERIFY(m[0][5].isNull());
+    nueva.pCierraBD();
+
+    // Opening the new farm as the working farm completes its layout.
+    QVERIFY(carpeta.fAbreExplotacion(S("07")));
+    pActualizaEstructura();
+    QStringList diferencias;
+    for (const clsTablaDecl& d : fTablasDeclaradas()) diferencias << fDiferencias(d);
+    QVERIFY2(diferencias.isEmpty(), qPrintable(diferencias.join(S("\n"))));
+    QCOMPARE(fValor(Fichero::Explotacion, S("SELECT IdExp FROM main.Ganado")).toString(), S("07"));
+
+    // The same farm again: its file is kept and the creation fails.
+    clsMensajesGuion guion;
+    guion.pRespondeSiempre(Boton::Aceptar);
+    QVERIFY(carpeta.fAbreExplotacion(S("99")));
+    pCreaBaseExplotacion(S("07"), ok);
+    QVERIFY(!ok);
+    QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+    QVERIFY(nueva.fAbreBD(carpeta.fRuta(S("Fiches07.db"))));
+    QVERIFY(fExisteTablaBD(nueva, S("Corrales")));
+    QCOMPARE(fValor(Fichero::Tablas, S("SELECT count(*) FROM tablas.ContadorHojas WHERE Explotacion = '07'")).toInt(), 1);
+}
+
+void tst_estructura::nuevaExplotacionConContadorDuplicado() {
+    clsCarpetaPrueba carpeta;
+    QVERIFY(carpeta.fValida());
+    const QString anio = QDate::currentDate().toString(S("yyyy"));
+    QVERIFY(fEj(Fichero::Tablas, S("INSERT INTO tablas.ContaCerti (Explotacion, UltCerti) VALUES ('08', '00042')")));
+    QVERIFY(fEj(Fichero::Tablas, S("INSERT INTO tablas.ConExptesSacri (Explotacion, Anio, UltExpediente) VALUES ('08', ?, '1')"),
+                                          {anio}));
+    clsMensajesGuion guion;
+    guion.pEncola(Boton::Aceptar);
+    bool ok = true;
+    pCreaBaseExplotacion(S("08"), ok);
+    QVERIFY(!ok);
+    QCOMPARE(guion.textos(), QStringList{S("Error en tabla de contadores de Certificación")});
+    // the tables of the new file stay created, the existing counters untouched
+    QVERIFY(QFileInfo::exists(carpeta.fRuta(S("Fiches08.db"))));
+    QCOMPARE(fValor(Fichero::Tablas, S("SELECT UltCerti FROM tablas.ContaCerti WHERE Explotacion = '08'")).toString(), S("00042"));
+    QCOMPARE(fCuenta(Fichero::Tablas, S("ConExptesSacri"), S("Explotacion = '08'")), 1);
+    QCOMPARE(fCuenta(Fichero::Tablas, S("ContadorHojas"), S("Explotacion = '08'")), 1);
+}
+
+void tst_estructura::ficheroQueNoEsBaseDatos() {
+    QTemporaryDir dir;
+    QFile basura(QDir(dir.path()).filePath(S("Tablas.db")));
+    QVERIFY(basura.open(QIODevice::WriteOnly));
+    basura.write(QByteArray(4096, 'x'));
+    basura.close();
+    clsMensajesGuion guion;
+    guion.pEncola(Boton::Aceptar);
+    QVERIFY(!fCreaInstalacion(dir.path()));
+    QCOMPARE(guion.dialogos().size(), 1);
+    QVERIFY(guion.textos().first().contains(S("no es una base de datos")));
+    QVERIFY(!QFileInfo::exists(QDir(dir.path()).filePath(S("Empresas.db"))));
+    QVERIFY(!QFileInfo::exists(QDir(dir.path()).filePath(S("Fiches99.db"))));
+    QCOMPARE(QFileInfo(basura).size(), 4096);
+}
+
+void tst_estructura::carpetaDeSoloLectura() {
+    QTemporaryDir dir;
+    const QString carpeta = QDir(dir.path()).filePath(S("datos"));
+    QVERIFY(QDir().mkpath(carpeta));
+    QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::ExeOwner);
+    QFile prueba(QDir(carpeta).filePath(S("x")));
+    if (prueba.open(QIODevice::WriteOnly)) {
+        prueba.remove();
+        QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QSKIP("this user can write into a read-only folder (superuser)");
+    }
+    clsMensajesGuion guion;
+    guion.pEncola(Boton::Aceptar);
+    QVERIFY(!fCreaInstalacion(carpeta));
+    QVERIFY(guion.textos().first().startsWith(S("No se puede escribir en la carpeta de datos")));
+    QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(QDir(carpeta).entryList(QDir::Files).isEmpty());
+}
+
+void tst_estructura::tablasQueFaltanSeReparan() {
+    clsCarpetaPrueba carpeta;
+    QVERIFY(carpeta.fValida());
+    // One member of a group in each file, and a base table with its first rows.
+    QVERIFY(fBorraTablaBD(Con(Fichero::Explotacion), S("LibroEnfermedad")));
+    QVERIFY(fBorraTablaBD(Con(Fichero::Explotacion), S("HistSacriGana")));
+    QVERIFY(fBorraTablaBD(Con(Fichero::Tablas), S("TipoAnimal")));
+    QVERIFY(fBorraTablaBD(Con(Fichero::Tablas), S("Provin")));
+    QVERIFY(fBorraTablaBD(Con(Fichero::Empresas), S("ParametroForm")));
+    QVERIFY(fEj(Fichero::Empresas, S("DELETE FROM empresas.Formulario WHERE Codigo = 'frmTolvas'")));
+    QVERIFY(fEj(Fichero::Empresas, S("UPDATE empresas.Formulario SET Descripcion = 'Otra' WHERE Codigo = 'frmCausas'")));
+    pActualizaEstructura();
+    QStringList diferencias;
+    for (const clsTablaDecl& d : fTablasDeclaradas()) diferencias << fDiferencias(d);
+    QVERIFY2(diferencias.isEmpty(), qPrintable(diferencias.join(S("\n"))));
+    QCOMPARE(fCuenta(Fichero::Tablas, S("Provin")), 52);
+    QCOMPARE(fCuenta(Fichero::Empresas, S("Formulario")), 86);
+    QCOMPARE(fValor(Fichero::Empresas, S("SELECT Descripcion FROM empresas.Formulario WHERE Codigo = 'frmCausas'")).toString(),
+             S("Otra"));
+}
+
+void tst_estructura::textoMasLargoQueLaColumna() {
+    clsCarpetaPrueba carpeta;
+    QVERIFY(carpeta.fValida());
+    clsConexionBD& f = Con(Fichero::Explotacion);
+    QVERIFY(!fEj(Fichero::Explotacion, S("INSERT INTO main.Ganado (Codigo, NumAbre, IdExp) VALUES (?, '1', '99')"),
+                        {QString(21, QLatin1Char('9'))}));
+    QCOMPARE(f.fUltimoError(), ErrorBD::CampoPequeno);
+    QVERIFY(fEj(Fichero::Explotacion, S("INSERT INTO main.Ganado (Codigo, NumAbre, IdExp) VALUES (?, '1', '99')"),
+                       {QString(20, QLatin1Char('9'))}));
+    // keys compare without regard to case, as in Jet
+    QVERIFY(!fEj(Fichero::Explotacion, S("INSERT INTO main.Corrales (Codigo, Lote, FecAlta, IdExp) VALUES ('es1', 'L', '2020-01-01 00:00:00', '99'), "
+                          "('ES1', 'l', '2020-01-01 00:00:00', '99')")));
+    QCOMPARE(f.fUltimoError(), ErrorBD::ClaveDuplicada);
+}
+
+void tst_estructura::textosSql_data() {
+    QTest::addColumn<QString>("campos");
+    QTest::addColumn<QString>("valores");
+    QTest::addColumn<QString>("insert");
+    QTest::addColumn<QString>("update");
+    QTest::newRow("dos") << S("(a, b)") << S("(1, 2)") << S("INSERT INTO LFactura (a, b) VALUES (1, 2)")
+                         << S("UPDATE LFactura SET a = 1 ,  b =  2 ");
+    QTest::newRow("uno") << S("(a)") << S("('x')") << S("INSERT INTO LFactura (a) VALUES ('x')")
+                         << S("UPDATE LFactura SET a = 'x' ");
+    QTest::newRow("sin parentesis") << S("(a") << S("(1)") << S("INSERT INTO LFactura (a VALUES (1)") << QString();
+}
+
+void tst_estructura::textosSql() {
+    QFETCH(QString, campos);
+    QFETCH(QString, valores);
+    QFETCH(QString, insert);
+    QFETCH(QString, update);
+    QCOMPARE(fSqlInsert(S("LFactura"), campos, valores), insert);
+    QCOMPARE(fSqlUpdate(S("LFactura"), campos, valores), update);
+}
+
+void tst_estructura::formularios() {
+    const QString tolvas = fVbTypeFormulario(S("frmTolvas"));
+    const QStringList lineas = tolvas.split(S("\r\n"));
+    QCOMPARE(lineas.size(), 5);
+    QCOMPARE(lineas[0], S("<?xml version=\"1.0\" encoding=\"utf-16\"?> "));
+    QCOMPARE(lineas[2], S("<assemblyName>Q5Pradomar</assemblyName> "));
+    QCOMPARE(lineas[3], S("<name>Klimo.ZQ.Q5Pradomar.frmTolvas</name> "));
+    QCOMPARE(lineas[4], S("</Q5Type>"));
+    QVERIFY(fVbTypeFormulario(S("ConsEnfermedades"), true).split(S("\r\n"))[2].startsWith(S("  <assemblyName>")));
+    QCOMPARE(fCodigosFormularios().size(), 86);
+    QCOMPARE(fCodigosFormularios().first(), S("ConsEnfermedades"));
+}
+
+QTEST_GUILESS_MAIN(tst_estructura)
+#include "tst_estructura.moc"
