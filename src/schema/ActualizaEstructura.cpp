@@ -1,6 +1,7 @@
 #include "schema/ActualizaEstructura.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 
 #include "schema/ActualizaAnexos.h"
 #include "schema/ActualizaAnimales.h"
@@ -8,6 +9,7 @@
 #include "schema/AvisoEstructura.h"
 #include "schema/CargaFormularios.h"
 #include "schema/OperacionesEsquema.h"
+#include "schema/PasosGrupos.h"
 
 namespace {
 
@@ -171,10 +173,17 @@ void pArreglaContadores() {
     }
 }
 
+// The steps of the table groups, merged in by their numbers.
+static QVector<clsPasoEstructura> fConGrupos(QVector<clsPasoEstructura> pasos) {
+    pasos += fPasosGrupos();
+    std::stable_sort(pasos.begin(), pasos.end(), [](const auto& a, const auto& b) { return a.numero < b.numero; });
+    return pasos;
+}
+
 const QVector<clsPasoEstructura>& fPasosEstructura() {
     // Steps 3 to 11, 14 to 20, 23 to 36, 38, 40, 49 to 52, 54 to 81, 82, 84, 85, 87, 91 to 95
     // and 99 belong to the table groups that add their procedures here.
-    static const QVector<clsPasoEstructura> pasos = {
+    static const QVector<clsPasoEstructura> pasos = fConGrupos({
         {0, "pCreaTablasBase", &pCreaTablasBase},
         {1, "IdExp de HistGana", &pPaso01},
         {2, "pArreglaContadores", &pArreglaContadores},
@@ -201,7 +210,7 @@ const QVector<clsPasoEstructura>& fPasosEstructura() {
         {96, "pActualizaEstructuraMaestros", &pActualizaEstructuraMaestros},
         {97, "cierre del aviso", &pPaso97},
         {98, "pCargaFormularios", &pCargaFormularios},
-    };
+    });
     return pasos;
 }
 

@@ -48,6 +48,7 @@ void pCreaTablasRecetas() {
     if (!fConexionesEsquema().fCompletas()) return;
     bool ok = fAseguraTabla(S("Laboratorios"));
     ok = fAseguraTabla(S("ViasAdmin")) && ok;
+    ok = fAseguraTabla(S("CategoriaMed")) && ok;
     if (fFaltaColumna(Fichero::Tablas, S("Medicamentos"), S("Laboratorio")) ||
         fFaltaColumna(Fichero::Tablas, S("Medicamentos"), S("Via")))
         ok = fAnadeColumnasEn(Fichero::Tablas, S("Medicamentos"), {cT("Laboratorio", 3), cT("Via", 3)}) && ok;

@@ -83,6 +83,9 @@ QStringList fCopiaTablasBD(const QString& origen, const QString& destino, bool c
     for (const QString& tabla : fTablasBD(src)) {
         bool esta = false;
         for (const QString& p : propias) esta = esta || p.compare(tabla, Qt::CaseInsensitive) == 0;
+        // A shared table is reached from the farm file already (a local copy would hide it).
+        for (char comun : {Fichero::Tablas, Fichero::Empresas})
+            if (clsConexionBD* c = fConexionFichero(comun)) esta = esta || fExisteTablaBD(*c, tabla);
         if (esta) continue;
         clsFilaCatalogo fila;
         if (!fNombreSeguro(tabla) || !fCopiaTabla(src, dst, tabla, copiaFilas, fila)) {

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-// Copies into `destino` every table of `origen` that `destino` lacks: its columns (type and
+// Copies into `destino` every table of `origen` that `destino` lacks (and that is not one of the
+// shared tables the working farm reaches): its columns (type and
 // size), its primary key and other indexes, and with `copiaFilas` its rows and a catalogue row
 // (farm file). Only the source's own tables are copied, and only those whose table and column
 // names are plain identifiers. Each table is copied in one transaction. Returns the names of the

@@ -347,8 +347,17 @@ void tst_grupos::grupoConMiembroQueFalta() {
     const clsTablaDecl* p = fTablaDeclarada(primera);
     const clsTablaDecl* d = fTablaDeclarada(falta);
     // a row in the first table of the group, the later member dropped
-    const QString clave = p->clave.first();
-    QVERIFY(fEj(p->fichero, S("INSERT INTO %1 (%2) VALUES ('1')").arg(Q(p->fichero, primera), clave)));
+    QVariantList valores;
+    QStringList marcas;
+    for (const QString& c : p->clave) {
+        const int tipo = p->fColumna(c)->tipo;
+        valores << (tipo == TipoCampo::Fecha ? QVariant(QDateTime(QDate(2010, 1, 1), QTime(0, 0)))
+                    : tipo == TipoCampo::Texto ? QVariant(S("1")) : QVariant(1));
+        marcas << S("?");
+    }
+    QVERIFY(fEj(p->fichero, S("INSERT INTO %1 (%2) VALUES (%3)").arg(Q(p->fichero, primera), p->clave.join(S(", ")),
+                                                                   marcas.join(S(", "))),
+                valores));
     QVERIFY(fBorraTablaBD(Con(d->fichero), falta));
     pActualizaEstructura();
     QVERIFY2(fDiferencias(*d).isEmpty(), qPrintable(fDiferencias(*d).join(S("\n"))));
@@ -367,7 +376,6 @@ void tst_grupos::bandasDePrimaPorExplotacion() {
                    {S("02"), 5, 6, S("Dos"), S("D")},
                    {S("03"), 8, 999, S("Tres 'tres'"), S("T")},
                    {S("04"), 9, 12, S("Cuatro"), S("C")}});
-    clsTablaDecl claveVieja;
     QVERIFY(fCambiaClave(Con(Fichero::Tablas), S("GrupoPrimaSacri"), {S("Codigo")}));
     pActualizaEstructura();
     const QString g = Q(Fichero::Tablas, S("GrupoPrimaSacri"));
