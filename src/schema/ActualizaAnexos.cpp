@@ -16,6 +16,18 @@ QStringList fSinSignos(const QStringList& campos) {
     return r;
 }
 
+// Field names as the declaration of the table spells them (the server reads them back in
+// lower case), for the key texts of the catalogue.
+QStringList fComoDeclarados(const QString& tabla, const QStringList& campos) {
+    const clsTablaDecl* d = fTablaDeclarada(tabla);
+    QStringList r;
+    for (const QString& c : campos) {
+        const clsColumnaDecl* col = d ? d->fColumna(c) : nullptr;
+        r << (col ? col->nombre : c);
+    }
+    return r;
+}
+
 bool fContiene(const QStringList& campos, const QString& campo) {
     return fSinSignos(campos).contains(campo, Qt::CaseInsensitive);
 }
@@ -67,8 +79,10 @@ void pAnadeIdExpTablas() {
     for (const QString& t : tablas) {
         const QStringList clave = fCamposIndiceBD(*f, t, S("PrimaryKey"));
         if (clave.isEmpty() || fContiene(clave, S("IdExp"))) continue;
-        const QStringList nueva = fSinSignos(clave) << S("IdExp");
-        if (fCambiaClave(*f, t, nueva)) fActualizaClaveCatalogo(t, nueva.join(QLatin1Char(';')), fIndiceCatalogo(nueva));
+        const QStringList nueva = fComoDeclarados(t, fSinSignos(clave)) << S("IdExp");
+        const clsTablaDecl* d = fTablaDeclarada(t);
+        if (fCambiaClave(*f, t, nueva))
+            fActualizaClaveCatalogo(d ? d->nombre : t, nueva.join(QLatin1Char(';')), fIndiceCatalogo(nueva));
     }
     // 3. Calvings from calves.
     pPartosDeCrias();

@@ -60,18 +60,13 @@ void pRecetas() {
         // The indexes keep their names under the renamed table: they are made again under
         // names of the copy, so that the new table can take its own.
         if (ok) {
-            const QString prefijo = S("Recetas__");
+            const QString prefijo = fNombreIndiceFisico(S("Recetas"), QString());
             for (const clsIndiceBD& i : fIndicesBD(*f, copia)) {
                 if (!ok) break;
                 if (i.nombreFisico.startsWith(QLatin1String("sqlite_autoindex"))) continue;
                 const QString jet = i.nombre.startsWith(prefijo, Qt::CaseInsensitive) ? i.nombre.mid(prefijo.size())
                                                                                        : i.nombre;
-                ok = fEjecutaEsquema(*f, f->fMotor() == MotorBD::PostgreSQL
-                                             ? S("DROP INDEX %1.%2").arg(f->mEsquema().toLower(), i.nombreFisico)
-                                             : S("DROP INDEX %1.%2").arg(fIdentificador(f->mEsquema().isEmpty()
-                                                                                            ? S("main")
-                                                                                            : f->mEsquema()),
-                                                                         fIdentificador(i.nombreFisico))) &&
+                ok = fBorraIndice(*f, copia, i.nombre) &&
                      fCreaIndice(*f, copia, clsIndiceDecl{jet, i.campos, i.unico, false});
             }
         }

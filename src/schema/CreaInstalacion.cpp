@@ -9,6 +9,8 @@
 #include "platform/clsConexionBD.h"
 #include "schema/ActualizaEstructura.h"
 #include "schema/OperacionesEsquema.h"
+#include "shell/DBAccess.h"
+#include "shell/Globales.h"
 #include "shell/Mensajes.h"
 
 namespace {
@@ -38,15 +40,7 @@ bool fCreaCarpeta(const QString& ruta) { return QDir().mkpath(ruta); }
 }  // namespace
 
 QString fRutaDatos(const QString& carpetaDatos, const QString& fichero) {
-    const QString carpeta = carpetaDatos.trimmed();
-    if (clsConexionBD::fEsRutaServidor(carpeta))
-        return carpeta.endsWith(QLatin1Char('/')) ? carpeta + fichero : carpeta + QLatin1Char('/') + fichero;
-    const QDir dir(carpeta);
-    if (dir.exists()) {
-        for (const QString& f : dir.entryList(QDir::Files))
-            if (f.compare(fichero, Qt::CaseInsensitive) == 0) return dir.filePath(f);
-    }
-    return dir.filePath(fichero);
+    return fRutaEnCarpeta(carpetaDatos.trimmed(), fichero);
 }
 
 QString fNombreFicheroExplotacion(const QString& codigo) { return S("Fiches") + codigo + S(".db"); }
@@ -56,16 +50,14 @@ bool clsFicherosExplotacion::fAbre(const QString& carpeta, const QString& cod) {
     if (!fCodigoValido(cod)) return false;
     codigo = cod;
     carpetaDatos = carpeta.trimmed();
-    rutaFiches = fRutaDatos(carpetaDatos, fNombreFicheroExplotacion(codigo));
-    fiches = std::make_shared<clsConexionBD>();
-    fiches2 = std::make_shared<clsConexionBD>();
-    tablas = std::make_shared<clsConexionBD>();
-    empresas = std::make_shared<clsConexionBD>();
-    const bool ok = fiches->fAbreBD(rutaFiches) && fiches2->fAbreBDSobre(*fiches, rutaFiches) &&
-                    tablas->fAbreBDSobre(*fiches, fRutaDatos(carpetaDatos, S("Tablas.db"))) &&
-                    empresas->fAbreBDSobre(*fiches, fRutaDatos(carpetaDatos, S("Empresas.db")));
-    if (!ok) pCierra();
-    return ok;
+    clsConexionesExplotacion con;
+    if (!fAbreConexionesExplotacion(carpetaDatos, codigo, con)) return false;
+    fiches = con.fiches;
+    fiches2 = con.fiches2;
+    tablas = con.tablas;
+    empresas = con.empresas;
+    rutaFiches = con.rutaFiches;
+    return true;
 }
 
 void clsFicherosExplotacion::pCierra() {

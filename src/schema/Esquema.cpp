@@ -10,6 +10,7 @@
 #include "schema/TablasMaestros.h"
 #include "schema/TablasSistema.h"
 #include "schema/TablasVarias.h"
+#include "shell/Globales.h"
 
 clsColumnaDecl cT(const QString& nombre, int tamano) {
     clsColumnaDecl c;
@@ -121,6 +122,7 @@ const Registro& fRegistro() {
 }
 
 clsConexionesEsquema gConexiones;
+bool gFijadas = false;
 
 }  // namespace
 
@@ -132,10 +134,29 @@ const clsTablaDecl* fTablaDeclarada(const QString& nombre) {
     return it == r.posicion.cend() ? nullptr : &r.tablas[it.value()];
 }
 
-void pFijaConexionesEsquema(const clsConexionesEsquema& conexiones) { gConexiones = conexiones; }
-const clsConexionesEsquema& fConexionesEsquema() { return gConexiones; }
+void pFijaConexionesEsquema(const clsConexionesEsquema& conexiones) {
+    gConexiones = conexiones;
+    gFijadas = conexiones.fiches || conexiones.tablas || conexiones.empresas;
+}
+
+const clsConexionesEsquema& fConexionesEsquema() {
+    if (!gFijadas) {
+        // The working farm's connections of the session.
+        const clsConexionesExplotacion& s = gSesion().con;
+        gConexiones.fiches = s.fiches.get();
+        gConexiones.fiches2 = s.fiches2 ? s.fiches2.get() : s.fiches.get();
+        gConexiones.tablas = s.tablas.get();
+        gConexiones.empresas = s.empresas.get();
+        gConexiones.codigoExplotacion = gConfiguracion().Explotacion.trimmed();
+        gConexiones.carpetaDatos = fCarpetaDatos();
+        gConexiones.rutaFiches = s.rutaFiches;
+        gConexiones.esAccess = gEsAccess();
+    }
+    return gConexiones;
+}
 
 clsConexionBD* fConexionFichero(char fichero) {
+    fConexionesEsquema();
     switch (fichero) {
     case Fichero::Explotacion: return gConexiones.fiches;
     case Fichero::Tablas: return gConexiones.tablas;

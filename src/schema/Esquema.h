@@ -113,8 +113,9 @@ const clsTablaDecl* fTablaDeclarada(const QString& nombre);
 clsFilaCatalogo fFilaCatalogo(const QString& nombre, char fichero, const QStringList& clave,
                               const QString& campoRapido);
 
-// The connections the schema code works on. The shell fills it from the session after opening
-// the working farm's files (pFijaConexionesEsquema); tests and the first start fill it themselves.
+// The connections the schema code works on: those of the session's working farm, unless a set
+// has been given with pFijaConexionesEsquema (the first start, a new farm's file, tests);
+// an empty set given goes back to the session's.
 struct clsConexionesEsquema {
     clsConexionBD* fiches = nullptr;    // farm file
     clsConexionBD* fiches2 = nullptr;   // farm file, work tables of exits

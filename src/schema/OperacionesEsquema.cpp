@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "shell/DBAccess.h"
+
 Q_LOGGING_CATEGORY(lcEsquema, "pradomar.esquema", QtWarningMsg)
 
 namespace {
@@ -15,13 +17,8 @@ QString fEsquemaDe(const clsConexionBD& con) {
     return e.isEmpty() ? QStringLiteral("main") : e;
 }
 
-bool fEsIdentificadorSimple(const QString& n) {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return re.match(n).hasMatch();
-}
-
+// On the server, names are written in lower case, as unquoted names fold.
 QString fIdentificadorPara(const clsConexionBD& con, const QString& nombre) {
-    if (fEsPG(con) && fEsIdentificadorSimple(nombre)) return nombre.toLower();
     return fIdentificador(fEsPG(con) ? nombre.toLower() : nombre);
 }
 
@@ -45,7 +42,7 @@ private:
 };
 
 // Maps a declared type read back from the database onto a Jet type code.
-int fTipoJetDeDeclarado(const QString& declarado, const QString& defecto, bool autoincremento) {
+int fTipoDeDeclarado(const QString& declarado, const QString& defecto, bool autoincremento) {
     const QString t = declarado.toUpper();
     if (t.contains(QLatin1String("BOOL")) || t.contains(QLatin1String("BIT"))) return TipoCampo::Booleano;
     if (t.contains(QLatin1String("INT")) || t.contains(QLatin1String("SERIAL")))
@@ -149,6 +146,8 @@ QString fConversion(bool pg, const QString& col, int tipo, int tamano) {
     }
 }
 
+// Index statements name the index and the table without a schema: the data layer puts the
+// index in the file of the handle's table.
 QString fIndiceSql(const clsConexionBD& con, const QString& tabla, const QString& nombreFisico,
                    const QStringList& campos, bool unico) {
     QStringList lista;
@@ -157,26 +156,22 @@ QString fIndiceSql(const clsConexionBD& con, const QString& tabla, const QString
         if (c.startsWith(QLatin1Char('-')) || c.startsWith(QLatin1Char('+'))) c = c.mid(1);
         lista << fIdentificadorPara(con, c) + (desc ? QStringLiteral(" DESC") : QString());
     }
-    const QString cabeza = unico ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE INDEX ");
-    if (fEsPG(con))
-        return cabeza + nombreFisico.toLower() + QStringLiteral(" ON ") + fTablaCalificada(con, tabla) +
-               QStringLiteral(" (") + lista.join(QStringLiteral(", ")) + QLatin1Char(')');
-    return cabeza + fIdentificador(fEsquemaDe(con)) + QLatin1Char('.') + fIdentificador(nombreFisico) +
-           QStringLiteral(" ON ") + fIdentificador(tabla) + QStringLiteral(" (") +
-           lista.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return (unico ? QStringLiteral("CREATE UNIQUE INDEX ") : QStringLiteral("CREATE INDEX ")) +
+           fIdentificadorPara(con, nombreFisico) + QStringLiteral(" ON ") + fIdentificadorPara(con, tabla) +
+           QStringLiteral(" (") + lista.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 QString fBorraIndiceSql(const clsConexionBD& con, const QString& nombreFisico) {
-    if (fEsPG(con)) return QStringLiteral("DROP INDEX ") + fEsquemaDe(con) + QLatin1Char('.') + nombreFisico.toLower();
-    return QStringLiteral("DROP INDEX ") + fIdentificador(fEsquemaDe(con)) + QLatin1Char('.') +
-           fIdentificador(nombreFisico);
+    return QStringLiteral("DROP INDEX ") + fIdentificadorPara(con, nombreFisico);
 }
 
 }  // namespace
 
 QString fIdentificador(const QString& nombre) {
-    // Names are the program's own, never outside input; they are quoted for SQLite, and left
-    // unquoted for PostgreSQL so that they fold to lower case as the program's SQL text does.
+    // Names are the program's own, never outside input. Plain names are written as they are
+    // (the data layer recognises them and their qualification); any other is quoted.
+    static const QRegularExpression simple(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (simple.match(nombre).hasMatch()) return nombre;
     QString n = nombre;
     n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + n + QLatin1Char('"');
@@ -186,9 +181,7 @@ QString fTablaCalificada(const clsConexionBD& con, const QString& tabla) {
     return fIdentificadorPara(con, fEsquemaDe(con)) + QLatin1Char('.') + fIdentificadorPara(con, tabla);
 }
 
-QString fNombreIndiceFisico(const QString& tabla, const QString& indice) {
-    return tabla + QStringLiteral("__") + indice;
-}
+QString fNombreIndiceFisico(const QString& tabla, const QString& indice) { return fNombreIndiceBD(tabla, indice); }
 
 bool fExisteTablaBD(const clsConexionBD& con, const QString& tabla) { return con.fExisteTabla(tabla); }
 
@@ -224,7 +217,7 @@ QVector<clsColumnaBD> fColumnasBD(const clsConexionBD& con, const QString& tabla
             col.noNulo = f.value(3).toInt() != 0;
             const QString parte = partes.value(col.nombre.toLower());
             const bool autoinc = parte.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
-            col.tipo = fTipoJetDeDeclarado(col.tipoDeclarado, f.value(4).toString(), autoinc);
+            col.tipo = fTipoDeDeclarado(col.tipoDeclarado, f.value(4).toString(), autoinc);
             if (col.tipo == TipoCampo::Texto) {
                 col.tamano = fTamanoEnTipo(col.tipoDeclarado);
                 if (!col.tamano) col.tamano = limites.value(col.nombre.toLower());
@@ -260,7 +253,7 @@ QVector<clsColumnaBD> fColumnasBD(const clsConexionBD& con, const QString& tabla
         const QString defecto = f.value(4).toString();
         const bool autoinc = f.value(5).toString() == QLatin1String("YES") ||
                              defecto.startsWith(QLatin1String("nextval"));
-        col.tipo = fTipoJetDeDeclarado(f.value(1).toString() + QLatin1Char(' ') + col.tipoDeclarado,
+        col.tipo = fTipoDeDeclarado(f.value(1).toString() + QLatin1Char(' ') + col.tipoDeclarado,
                                        defecto, autoinc);
         if (col.tipo == TipoCampo::Texto) {
             col.tamano = f.value(2).toInt();
@@ -301,7 +294,7 @@ bool fTipoColumnaBD(const clsConexionBD& con, const QString& tabla, const QStrin
 
 QVector<clsIndiceBD> fIndicesBD(const clsConexionBD& con, const QString& tabla) {
     QVector<clsIndiceBD> r;
-    const QString prefijo = tabla + QStringLiteral("__");
+    const QString prefijo = fNombreIndiceBD(tabla, QString());
     for (const clsInfoIndice& i : con.fIndices(tabla)) {
         clsIndiceBD x;
         x.nombreFisico = i.nombre;
@@ -334,7 +327,7 @@ bool fEjecutaEsquema(clsConexionBD& con, const QString& sql, const QVariantList&
 }
 
 static QString fDefinicion(const clsConexionBD& con, const QString& nombre, int tipo, int tamano) {
-    return fDefinicionColumna(con.fMotor(), nombre, tipo, tamano);
+    return fDefinicionColumna(con.fMotor(), nombre, tipo, tamano, tipo == TipoCampo::Contador);
 }
 
 bool fCreaTabla(clsConexionBD& con, const clsTablaDecl& tabla) {

@@ -6,7 +6,7 @@
 // retyped (a rebuild of the table that keeps its rows), indexes named per table and key changes.
 //
 // Jet index names are per table; the database's are per file. An index is stored under
-// fNombreIndiceFisico (table, "__", index) and read back under its Jet name. The primary key of
+// fNombreIndiceFisico (the data layer's per-table name) and read back under its Jet name. The primary key of
 // a table is its unique index "PrimaryKey" (its columns are NOT NULL when the table is created
 // with it), so it can be rebuilt on either back-end like any other index.
 //
@@ -19,14 +19,12 @@
 #include <QVariantList>
 #include <QVector>
 
+#include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "schema/AvisoEstructura.h"
 #include "schema/Esquema.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcEsquema)
-
-// Column definition for a Jet type code and size on the back-end (data layer).
-QString fDefinicionColumna(MotorBD motor, const QString& nombre, int tipo, int tamano);
 
 struct clsColumnaBD {
     QString nombre;

@@ -158,10 +158,32 @@ QVector<clsColumnaDecl> fSin(const QString& tabla, const QStringList& fuera, boo
     return r;
 }
 
+// Whether the database of a data-folder path is there.
+bool fExisteBase(const QString& ruta) {
+    clsConexionBD c;
+    const bool ok = c.fAbreBD(ruta);
+    c.pCierraBD();
+    return ok;
+}
+
+QStringList fMinusculas(QStringList l) {
+    for (QString& x : l) x = x.toLower();
+    l.sort();
+    return l;
+}
+
 }  // namespace
 
+// The suite runs on the embedded back-end, and again on the server when a test server is set.
 class tst_estructura : public QObject {
     Q_OBJECT
+public:
+    explicit tst_estructura(MotorBD motor) : m_motor(motor) {}
+
+private:
+    MotorBD m_motor;
+    bool fServidor() const { return m_motor == MotorBD::PostgreSQL; }
+
 private slots:
     void nuevaCarpetaTieneTodoLoDeclarado();
     void segundaEjecucionNoCambiaNada();
@@ -181,9 +203,9 @@ private slots:
 };
 
 void tst_estructura::nuevaCarpetaTieneTodoLoDeclarado() {
-    clsCarpetaPrueba carpeta;
+    clsCarpetaPrueba carpeta(m_motor);
     QVERIFY(carpeta.fValida());
-    for (const char* f : {"Empresas.db", "Tablas.db", "Fiches99.db"}) QVERIFY(QFileInfo::exists(carpeta.fRuta(S(f))));
+    for (const char* f : {"Empresas.db", "Tablas.db", "Fiches99.db"}) QVERIFY(fExisteBase(carpeta.fRuta(S(f))));
     QStringList diferencias;
     for (const clsTablaDecl& d : fTablasDeclaradas()) diferencias << fDiferencias(d);
     QVERIFY2(diferencias.isEmpty(), qPrintable(diferencias.join(S("\n"))));
@@ -204,12 +226,13 @@ void tst_estructura::nuevaCarpetaTieneTodoLoDeclarado() {
     // one catalogue row per declared table that has one, and none twice
     QCOMPARE(fValor(Fichero::Empresas, S("SELECT count(*) - count(DISTINCT lower(Nombre)) FROM empresas.Tablas")).toInt(), 0);
     // premium folders of the farm
-    for (const char* c : {"PrimasMa/99", "PrimasSa/99", "CopiaPri/PrimasMa/99", "CopiaPri/PrimasSa/99"})
-        QVERIFY(QFileInfo(carpeta.fRuta(S(c))).isDir());
+    if (!fServidor())
+        for (const char* c : {"PrimasMa/99", "PrimasSa/99", "CopiaPri/PrimasMa/99", "CopiaPri/PrimasSa/99"})
+            QVERIFY(QFileInfo(carpeta.fRuta(S(c))).isDir());
 }
 
 void tst_estructura::segundaEjecucionNoCambiaNada() {
-    clsCarpetaPrueba carpeta;
+    clsCarpetaPrueba carpeta(m_motor);
     QVERIFY(carpeta.fValida());
     const QString antes = fVolcado();
     pActualizaEstructura();
@@ -222,7 +245,7 @@ void tst_estructura::segundaEjecucionNoCambiaNada() {
 }
 
 void tst_estructura::arreglosDeContadores() {
-    clsCarpetaPrueba carpeta;
+    clsCarpetaPrueba carpeta(m_motor);
     QVERIFY(carpeta.fValida());
     QVERIFY(fEj(Fichero::Explotacion, S("INSERT INTO main.HistGana (NumHoja, NumRegis, IdExp, Codigo) VALUES (0, 1, '99', 'A'), (7, 2, '99', 'B')")));
     QVERIFY(fEj(Fichero::Explotacion, S("INSERT INTO main.Ganado (Codigo, NumAbre, IdExp, NumHojCens) VALUES ('A', '1', '99', 0), ('B', '2', '99', 3)")));
@@ -238,7 +261,7 @@ void tst_estructura::arreglosDeContadores() {
 }
 
 void tst_estructura::capaAntiguaSeActualizaConservandoFilas() {
-    clsCarpetaPrueba carpeta;
+    clsCarpetaPrueba carpeta(m_motor);
     QVERIFY(carpeta.fValida());
     // Farm 07 with the census and history of an old layout: no transport, purchase, dam,
     // fighting-herd or gain columns, Observa of 255 characters, the census keyed on the
@@ -251,11 +274,14 @@ void tst_estructura::capaAntiguaSeActualizaConservandoFilas() {
     pCreaAntigua(archivo, S("Ganado"), fSin(S("Ganado"), nuevas), {S("Codigo"), S("ClavControl")});
     pCreaAntigua(archivo, S("HistGana"), fSin(S("HistGana"), nuevas), {S("NumHoja"), S("NumRegis")});
     pCreaAntigua(archivo, S("CLineGan"), fSin(S("CLineGan"), nuevas), {S("NumProvi"), S("Anio"), S("Codigo")});
-    QVERIFY(archivo.fEjecuta(S("INSERT INTO Ganado (Codigo, ClavControl, NumAbre, Observa, NumHojCens) VALUES (?, ?, ?, ?, ?)"),
+    QVERIFY(archivo.fEjecuta(S("INSERT INTO %1 (Codigo, ClavControl, NumAbre, Observa, NumHojCens) VALUES (?, ?, ?, ?, ?)")
+                                 .arg(fTablaCalificada(archivo, S("Ganado"))),
                              {S("ES0001"), S("K1"), S("1"), S("vaca vieja"), 4.0}));
-    QVERIFY(archivo.fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, Observa, Alta_Baja) VALUES (?, ?, ?, ?, ?)"),
+    QVERIFY(archivo.fEjecuta(S("INSERT INTO %1 (NumHoja, NumRegis, Codigo, Observa, Alta_Baja) VALUES (?, ?, ?, ?, ?)")
+                                 .arg(fTablaCalificada(archivo, S("HistGana"))),
                              {3.0, 10.0, S("ES0001"), S("línea vieja"), S("A")}));
-    QVERIFY(archivo.fEjecuta(S("INSERT INTO CLineGan (NumProvi, Anio, Codigo, Observa) VALUES ('P1', '2020', 'ES0001', 'x')")));
+    QVERIFY(archivo.fEjecuta(S("INSERT INTO %1 (NumProvi, Anio, Codigo, Observa) VALUES ('P1', '2020', 'ES0001', 'x')")
+                                 .arg(fTablaCalificada(archivo, S("CLineGan")))));
     archivo.pCierraBD();
     QVERIFY(fEj(Fichero::Empresas, S("INSERT INTO empresas.Explotaciones (Id, Nombre) VALUES ('7', 'SIETE')")));
 
@@ -297,7 +323,7 @@ void tst_estructura::capaAntiguaSeActualizaConservandoFilas() {
 }
 
 void tst_estructura::catalogoYRecetasAntiguos() {
-    clsCarpetaPrueba carpeta;
+    clsCarpetaPrueba carpeta(m_motor);
     QVERIFY(carpeta.fValida());
     clsConexionBD& e = Con(Fichero::Empresas);
     clsConexionBD& f = Con(Fichero::Explotacion);
@@ -324,7 +350,7 @@ void tst_estructura::catalogoYRecetasAntiguos() {
 }
 
 void tst_estructura::empresasDesdeExplotaciones() {
-    clsCarpetaPrueba carpeta;
+    clsCarpetaPrueba carpeta(m_motor);
     QVERIFY(carpeta.fValida());
     clsConexionBD& e = Con(Fichero::Empresas);
     // A farms file of the layout before the database names of the companies.
@@ -352,7 +378,7 @@ void tst_estructura::empresasDesdeExplotaciones() {
 }
 
 void tst_estructura::nuevaExplotacion07() {
-    clsCarpetaPrueba carpeta;
+    clsCarpetaPrueba carpeta(m_motor);
     QVERIFY(carpeta.fValida());
     bool ok = false;
     pCreaBaseExplotacion(S("07"), ok);
@@ -362,27 +388,35 @@ void tst_estructura::nuevaExplotacion07() {
         QVERIFY2(fCuenta(Fichero::Tablas, S(t), S("Explotacion = '07'")) == 1, t);
     QCOMPARE(fValor(Fichero::Tablas, S("SELECT UltGuiaBaj FROM tablas.ContadorBaja WHERE Explotacion = '07'")).toString(),
              S("000000000"));
-    for (const char* c : {"PrimasMa/07", "PrimasSa/07", "CopiaPri/PrimasMa/07", "CopiaPri/PrimasSa/07"})
-        QVERIFY(QFileInfo(carpeta.fRuta(S(c))).isDir());
+    if (!fServidor())
+        for (const char* c : {"PrimasMa/07", "PrimasSa/07", "CopiaPri/PrimasMa/07", "CopiaPri/PrimasSa/07"})
+            QVERIFY(QFileInfo(carpeta.fRuta(S(c))).isDir());
 
     clsConexionBD nueva;
     QVERIFY(nueva.fAbreBD(carpeta.fRuta(S("Fiches07.db"))));
-    QStringList tablas = fTablasBD(nueva);
-    tablas.sort();
-    QCOMPARE(tablas, (QStringList{S("CCabeGan"), S("CLineGan"), S("Ganado"), S("HistGana"), S("HistPrimaGana"),
-                                  S("HistSacriGana")}));
-    QCOMPARE(fCamposIndiceBD(nueva, S("Ganado"), S("PrimaryKey")), (QStringList{S("Codigo"), S("NumAbre"), S("IdExp")}));
-    QCOMPARE(fCamposIndiceBD(nueva, S("HistPrimaGana"), S("PrimaryKey")), (QStringList{S("Expediente"), S("Codigo")}));
-    QCOMPARE(fCamposIndiceBD(nueva, S("CCabeGan"), S("PrimaryKey")), (QStringList{S("NumProvi"), S("Anio"), S("Explotacion")}));
+    QCOMPARE(fMinusculas(fTablasBD(nueva)), fMinusculas({S("CCabeGan"), S("CLineGan"), S("Ganado"), S("HistGana"),
+                                                         S("HistPrimaGana"), S("HistSacriGana")}));
+    const auto clave = [&nueva](const char* t) {
+        QStringList r;
+        for (const QString& c : fCamposIndiceBD(nueva, S(t), S("PrimaryKey"))) r << c.toLower();
+        return r.join(S(";"));
+    };
+    QCOMPARE(clave("Ganado"), S("codigo;numabre;idexp"));
+    QCOMPARE(clave("HistPrimaGana"), S("expediente;codigo"));
+    QCOMPARE(clave("HistSacriGana"), S("expediente;codigo"));
+    QCOMPARE(clave("CCabeGan"), S("numprovi;anio;explotacion"));
     QVERIFY(!fExisteColumnaBD(nueva, S("HistPrimaGana"), S("IdExp")));
     QCOMPARE(fColumnasBD(nueva, S("Ganado")).size(), 42);
     QCOMPARE(fColumnasBD(nueva, S("HistGana")).size(), 49);
     QCOMPARE(fColumnasBD(nueva, S("CLineGan")).size(), 48);
     // a census row with only its key reads the builder's defaults
-    QVERIFY(nueva.fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp) VALUES ('ES1', '1', '07')")));
+    QVERIFY(nueva.fEjecuta(S("INSERT INTO %1 (Codigo, NumAbre, IdExp) VALUES ('ES1', '1', '07')")
+                               .arg(fTablaCalificada(nueva, S("Ganado")))));
     QVector<QVector<QVariant>> m;
     long n = 0;
-    QVERIFY(nueva.fDameMatriz(S("SELECT NumHojCens, PesoCompra, FechaNac, FecCerti, Macho, Observa FROM Ganado"), m, n));
+    QVERIFY(nueva.fDameMatriz(S("SELECT NumHojCens, PesoCompra, FechaNac, FecCerti, Macho, Observa FROM %1")
+                                  .arg(fTablaCalificada(nueva, S("Ganado"))),
+                              m, n));
     QCOMPARE(m[0][0].toDouble(), 0.0);
     QCOMPARE(m[0][1].toDouble(), 0.0);
     QVERIFY(m[0][2].toString().startsWith(S("1900-01-01")));
@@ -412,7 +446,7 @@ void tst_estructura::nuevaExplotacion07() {
 }
 
 void tst_estructura::nuevaExplotacionConContadorDuplicado() {
-    clsCarpetaPrueba carpeta;
+    clsCarpetaPrueba carpeta(m_motor);
     QVERIFY(carpeta.fValida());
     const QString anio = QDate::currentDate().toString(S("yyyy"));
     QVERIFY(fEj(Fichero::Tablas, S("INSERT INTO tablas.ContaCerti (Explotacion, UltCerti) VALUES ('08', '00042')")));
@@ -425,13 +459,14 @@ void tst_estructura::nuevaExplotacionConContadorDuplicado() {
     QVERIFY(!ok);
     QCOMPARE(guion.textos(), QStringList{S("Error en tabla de contadores de Certificación")});
     // the tables of the new file stay created, the existing counters untouched
-    QVERIFY(QFileInfo::exists(carpeta.fRuta(S("Fiches08.db"))));
+    QVERIFY(fExisteBase(carpeta.fRuta(S("Fiches08.db"))));
     QCOMPARE(fValor(Fichero::Tablas, S("SELECT UltCerti FROM tablas.ContaCerti WHERE Explotacion = '08'")).toString(), S("00042"));
     QCOMPARE(fCuenta(Fichero::Tablas, S("ConExptesSacri"), S("Explotacion = '08'")), 1);
     QCOMPARE(fCuenta(Fichero::Tablas, S("ContadorHojas"), S("Explotacion = '08'")), 1);
 }
 
 void tst_estructura::ficheroQueNoEsBaseDatos() {
+    if (fServidor()) QSKIP("files of a data folder: embedded back-end only");
     QTemporaryDir dir;
     QFile basura(QDir(dir.path()).filePath(S("Tablas.db")));
     QVERIFY(basura.open(QIODevice::WriteOnly));
@@ -448,6 +483,7 @@ void tst_estructura::ficheroQueNoEsBaseDatos() {
 }
 
 void tst_estructura::carpetaDeSoloLectura() {
+    if (fServidor()) QSKIP("files of a data folder: embedded back-end only");
     QTemporaryDir dir;
     const QString carpeta = QDir(dir.path()).filePath(S("datos"));
     QVERIFY(QDir().mkpath(carpeta));
@@ -467,7 +503,7 @@ void tst_estructura::carpetaDeSoloLectura() {
 }
 
 void tst_estructura::tablasQueFaltanSeReparan() {
-    clsCarpetaPrueba carpeta;
+    clsCarpetaPrueba carpeta(m_motor);
     QVERIFY(carpeta.fValida());
     // One member of a group in each file, and a base table with its first rows.
     QVERIFY(fBorraTablaBD(Con(Fichero::Explotacion), S("LibroEnfermedad")));
@@ -488,7 +524,7 @@ void tst_estructura::tablasQueFaltanSeReparan() {
 }
 
 void tst_estructura::textoMasLargoQueLaColumna() {
-    clsCarpetaPrueba carpeta;
+    clsCarpetaPrueba carpeta(m_motor);
     QVERIFY(carpeta.fValida());
     clsConexionBD& f = Con(Fichero::Explotacion);
     QVERIFY(!fEj(Fichero::Explotacion, S("INSERT INTO main.Ganado (Codigo, NumAbre, IdExp) VALUES (?, '1', '99')"),
@@ -515,6 +551,7 @@ void tst_estructura::textosSql_data() {
 }
 
 void tst_estructura::textosSql() {
+    if (fServidor()) QSKIP("no database: run once");
     QFETCH(QString, campos);
     QFETCH(QString, valores);
     QFETCH(QString, insert);
@@ -524,6 +561,7 @@ void tst_estructura::textosSql() {
 }
 
 void tst_estructura::formularios() {
+    if (fServidor()) QSKIP("no database: run once");
     const QString tolvas = fVbTypeFormulario(S("frmTolvas"));
     const QStringList lineas = tolvas.split(S("\r\n"));
     QCOMPARE(lineas.size(), 5);
@@ -536,5 +574,16 @@ void tst_estructura::formularios() {
     QCOMPARE(fCodigosFormularios().first(), S("ConsEnfermedades"));
 }
 
-QTEST_GUILESS_MAIN(tst_estructura)
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    tst_estructura embebido(MotorBD::SQLite);
+    int r = QTest::qExec(&embebido, argc, argv);
+    if (clsDatosPrueba::fHayServidor()) {
+        tst_estructura servidor(MotorBD::PostgreSQL);
+        r |= QTest::qExec(&servidor, argc, argv);
+    } else {
+        qInfo("PostgreSQL: no test server (PRADOMAR_TEST_PG not set), the server run is skipped");
+    }
+    return r;
+}
 #include "tst_estructura.moc"

@@ -1,20 +1,16 @@
 #include "clsCarpetaPrueba.h"
 
-#include <QDir>
-
 #include "schema/Esquema.h"
 
-clsCarpetaPrueba::clsCarpetaPrueba() {
-    m_valida = m_dir.isValid() && fCreaInstalacion(m_dir.path()) && fAbreExplotacion();
+clsCarpetaPrueba::clsCarpetaPrueba(MotorBD motor) : m_datos(motor) {
+    m_valida = m_datos.fValida() && fCreaInstalacion(m_datos.fCarpeta()) && fAbreExplotacion();
 }
 
 clsCarpetaPrueba::~clsCarpetaPrueba() { pCierra(); }
 
-QString clsCarpetaPrueba::fRuta(const QString& fichero) const { return QDir(m_dir.path()).filePath(fichero); }
-
 bool clsCarpetaPrueba::fAbreExplotacion(const QString& codigo) {
     pCierra();
-    if (!m_ficheros.fAbre(m_dir.path(), codigo)) return false;
+    if (!m_ficheros.fAbre(m_datos.fCarpeta(), codigo)) return false;
     pFijaConexionesEsquema(m_ficheros.fConexiones());
     return true;
 }

@@ -1,28 +1,31 @@
 #pragma once
-// A fresh data folder for a data test: a temporary folder in which the real first-start code
-// creates Empresas.db, Tablas.db and the farm "99", with the working farm's connections open
-// on it and handed to the schema code. Removed, connections closed, when the object goes.
+// A fresh installation for a data test: a data folder of clsDatosPrueba (a temporary folder, or
+// a database of its own on the test server) in which the real first-start code creates the
+// farms file, the shared-tables file and the farm "99". The working farm's connections are
+// open on it and handed to the schema code; everything goes when the object goes.
 
 #include <QString>
-#include <QTemporaryDir>
 
+#include "clsDatosPrueba.h"
 #include "schema/CreaInstalacion.h"
 
 class clsCarpetaPrueba {
 public:
-    clsCarpetaPrueba();   // creates the installation; fValida() tells whether it worked
+    explicit clsCarpetaPrueba(MotorBD motor = MotorBD::SQLite);
     ~clsCarpetaPrueba();
 
     bool fValida() const { return m_valida; }
-    QString fCarpeta() const { return m_dir.path(); }
-    QString fRuta(const QString& fichero) const;
+    MotorBD fMotor() const { return m_datos.fMotor(); }
+    bool fEsServidor() const { return fMotor() == MotorBD::PostgreSQL; }
+    QString fCarpeta() const { return m_datos.fCarpeta(); }
+    QString fRuta(const QString& fichero) const { return m_datos.fRuta(fichero); }
     // Opens (again) the connections of farm `codigo` and hands them to the schema code.
     bool fAbreExplotacion(const QString& codigo = QStringLiteral("99"));
     void pCierra();
     clsFicherosExplotacion& fFicheros() { return m_ficheros; }
 
 private:
-    QTemporaryDir m_dir;
+    clsDatosPrueba m_datos;
     clsFicherosExplotacion m_ficheros;
     bool m_valida = false;
 };
