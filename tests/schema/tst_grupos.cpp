@@ -177,6 +177,10 @@ void pTablaAntigua(const QString& nombre, const QStringList& sin, const QVector<
             t.columnas << c;
             nombres << c.nombre;
         }
+    // a key on a column of the newer layout: the older table was keyed on the rest of it
+    t.clave.clear();
+    for (const QString& c : d->clave)
+        if (nombres.contains(c, Qt::CaseInsensitive)) t.clave << c;
     t.semillas = filas;
     QVERIFY2(fCreaTabla(con, t), qPrintable(con.fUltimaDescripcion()));
 }
@@ -376,7 +380,6 @@ void tst_grupos::bandasDePrimaPorExplotacion() {
                    {S("02"), 5, 6, S("Dos"), S("D")},
                    {S("03"), 8, 999, S("Tres 'tres'"), S("T")},
                    {S("04"), 9, 12, S("Cuatro"), S("C")}});
-    QVERIFY(fCambiaClave(Con(Fichero::Tablas), S("GrupoPrimaSacri"), {S("Codigo")}));
     pActualizaEstructura();
     const QString g = Q(Fichero::Tablas, S("GrupoPrimaSacri"));
     QCOMPARE(fCuenta(Fichero::Tablas, S("GrupoPrimaSacri")), 12);
