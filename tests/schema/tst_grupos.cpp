@@ -185,6 +185,20 @@ void pTablaAntigua(const QString& nombre, const QStringList& sin, const QVector<
     QVERIFY2(fCreaTabla(con, t), qPrintable(con.fUltimaDescripcion()));
 }
 
+// The back-ends a data test runs on: always the embedded one, the server when one is set.
+QList<MotorBD> fMotores() {
+    QList<MotorBD> m = {MotorBD::SQLite};
+    if (clsDatosPrueba::fHayServidor()) m << MotorBD::PostgreSQL;
+    return m;
+}
+
+QString fNombreMotor(MotorBD m) { return m == MotorBD::SQLite ? S("sqlite") : S("postgresql"); }
+
+void pFilasMotor() {
+    QTest::addColumn<int>("motor");
+    for (MotorBD m : fMotores()) QTest::newRow(qPrintable(fNombreMotor(m))) << int(m);
+}
+
 }  // namespace
 
 class tst_grupos : public QObject {
@@ -194,16 +208,22 @@ private:
 private slots:
     void nuevaCarpetaTieneLosGrupos();
     void nuevaCarpetaServidor();
+    void tratamientosAntiguos_data() { pFilasMotor(); }
     void tratamientosAntiguos();
     void cifDeProveedor_data();
     void cifDeProveedor();
     void grupoConMiembroQueFalta_data();
     void grupoConMiembroQueFalta();
+    void bandasDePrimaPorExplotacion_data() { pFilasMotor(); }
     void bandasDePrimaPorExplotacion();
+    void recetasDeCadaExplotacion_data() { pFilasMotor(); }
     void recetasDeCadaExplotacion();
+    void fechaDeLineaDeFactura_data() { pFilasMotor(); }
     void fechaDeLineaDeFactura();
+    void criasYCubriciones_data() { pFilasMotor(); }
     void criasYCubriciones();
     void textosDeBaja();
+    void copiaTablasEntreFicheros_data() { pFilasMotor(); }
     void copiaTablasEntreFicheros();
     void quitaSignosMas_data();
     void quitaSignosMas();
@@ -259,8 +279,9 @@ void tst_grupos::nuevaCarpetaServidor() {
 }
 
 void tst_grupos::tratamientosAntiguos() {
+    QFETCH(int, motor);
     clsMensajesGuion mensajes;
-    clsInstalacion ins(MotorBD::SQLite);
+    clsInstalacion ins{MotorBD(motor)};
     QVERIFY(ins.fValida());
     const QDateTime dia(QDate(2010, 3, 4), QTime(0, 0));
     // An older treatment table: no withdrawal end, book numbers or end date.
@@ -293,20 +314,26 @@ void tst_grupos::tratamientosAntiguos() {
 }
 
 void tst_grupos::cifDeProveedor_data() {
+    QTest::addColumn<int>("motor");
     QTest::addColumn<int>("tipo");
     QTest::addColumn<QVariant>("cif");
     QTest::addColumn<QString>("esperado");
-    QTest::newRow("numero") << int(TipoCampo::Doble) << QVariant(12345678.0) << S("12345678");
-    QTest::newRow("texto") << int(TipoCampo::Texto) << QVariant(S("B1234567X")) << S("B1234567X");
-    QTest::newRow("nulo") << int(TipoCampo::Doble) << QVariant() << QString();
+    for (MotorBD m : fMotores()) {
+        const QString n = fNombreMotor(m);
+        QTest::newRow(qPrintable(n + S(" numero"))) << int(m) << int(TipoCampo::Doble) << QVariant(12345678.0) << S("12345678");
+        QTest::newRow(qPrintable(n + S(" texto"))) << int(m) << int(TipoCampo::Texto) << QVariant(S("B1234567X"))
+                                                   << S("B1234567X");
+        QTest::newRow(qPrintable(n + S(" nulo"))) << int(m) << int(TipoCampo::Doble) << QVariant() << QString();
+    }
 }
 
 void tst_grupos::cifDeProveedor() {
+    QFETCH(int, motor);
     QFETCH(int, tipo);
     QFETCH(QVariant, cif);
     QFETCH(QString, esperado);
     clsMensajesGuion mensajes;
-    clsInstalacion ins(MotorBD::SQLite);
+    clsInstalacion ins{MotorBD(motor)};
     QVERIFY(ins.fValida());
     clsConexionBD& t = Con(Fichero::Tablas);
     QVERIFY(fBorraTablaBD(t, S("Proveedor")));
@@ -330,23 +357,28 @@ void tst_grupos::cifDeProveedor() {
 }
 
 void tst_grupos::grupoConMiembroQueFalta_data() {
+    QTest::addColumn<int>("motor");
     QTest::addColumn<QString>("primera");
     QTest::addColumn<QString>("falta");
-    QTest::newRow("lotes de certificacion") << S("CabeCertiVald") << S("LineCertiVald");
-    QTest::newRow("medicamentos") << S("Medicamentos") << S("Proveedor");
-    QTest::newRow("salidas y madres") << S("CabeSali") << S("LinSanea");
-    QTest::newRow("certificados") << S("CabeAltCerti") << S("LineBajCerti");
-    QTest::newRow("comunicaciones") << S("CabeCertiMontaraz") << S("LineCertiMontaraz");
-    QTest::newRow("anexo XI") << S("HistAnexoXI") << S("HistSustAnexoXI");
-    QTest::newRow("facturas") << S("CCabeProf") << S("ContaF");
-    QTest::newRow("subvenciones") << S("CabeAyuPAC") << S("LineAyuPAC");
+    const char* const grupos[][3] = {{"lotes de certificacion", "CabeCertiVald", "LineCertiVald"},
+                                     {"medicamentos", "Medicamentos", "Proveedor"},
+                                     {"salidas y madres", "CabeSali", "LinSanea"},
+                                     {"certificados", "CabeAltCerti", "LineBajCerti"},
+                                     {"comunicaciones", "CabeCertiMontaraz", "LineCertiMontaraz"},
+                                     {"anexo XI", "HistAnexoXI", "HistSustAnexoXI"},
+                                     {"facturas", "CCabeProf", "ContaF"},
+                                     {"subvenciones", "CabeAyuPAC", "LineAyuPAC"}};
+    for (MotorBD m : fMotores())
+        for (const auto& g : grupos)
+            QTest::newRow(qPrintable(fNombreMotor(m) + S(" ") + S(g[0]))) << int(m) << S(g[1]) << S(g[2]);
 }
 
 void tst_grupos::grupoConMiembroQueFalta() {
+    QFETCH(int, motor);
     QFETCH(QString, primera);
     QFETCH(QString, falta);
     clsMensajesGuion mensajes;
-    clsInstalacion ins(MotorBD::SQLite);
+    clsInstalacion ins{MotorBD(motor)};
     QVERIFY(ins.fValida());
     const clsTablaDecl* p = fTablaDeclarada(primera);
     const clsTablaDecl* d = fTablaDeclarada(falta);
@@ -369,8 +401,9 @@ void tst_grupos::grupoConMiembroQueFalta() {
 }
 
 void tst_grupos::bandasDePrimaPorExplotacion() {
+    QFETCH(int, motor);
     clsMensajesGuion mensajes;
-    clsInstalacion ins(MotorBD::SQLite);
+    clsInstalacion ins{MotorBD(motor)};
     QVERIFY(ins.fValida());
     const QString e = Q(Fichero::Empresas, S("Explotaciones"));
     QVERIFY(fEj(Fichero::Empresas, S("INSERT INTO %1 (Id, Nombre) VALUES ('3', 'Tres'), ('12', 'Doce')").arg(e)));
@@ -386,8 +419,8 @@ void tst_grupos::bandasDePrimaPorExplotacion() {
     for (const char* c : {"99", "03", "12"}) QCOMPARE(fCuenta(Fichero::Tablas, S("GrupoPrimaSacri"), S("Empresa = ?"), {S(c)}), 4);
     QCOMPARE(fValor(Fichero::Tablas, S("SELECT Descripcion FROM %1 WHERE Empresa = '12' AND Codigo = '03'").arg(g)).toString(),
              S("Tres 'tres'"));
-    QCOMPARE(fCamposIndiceBD(Con(Fichero::Tablas), S("GrupoPrimaSacri"), S("PrimaryKey")).join(S(";")),
-             S("Empresa;Codigo"));
+    QCOMPARE(fCamposIndiceBD(Con(Fichero::Tablas), S("GrupoPrimaSacri"), S("PrimaryKey")).join(S(";")).toLower(),
+             S("empresa;codigo"));
     // a table that has the farm column is left as it is
     QVERIFY(fEj(Fichero::Tablas, S("DELETE FROM %1 WHERE Empresa = '12'").arg(g)));
     pActualizaEstructura();
@@ -395,8 +428,9 @@ void tst_grupos::bandasDePrimaPorExplotacion() {
 }
 
 void tst_grupos::recetasDeCadaExplotacion() {
+    QFETCH(int, motor);
     clsMensajesGuion mensajes;
-    clsInstalacion ins(MotorBD::SQLite);
+    clsInstalacion ins{MotorBD(motor)};
     QVERIFY(ins.fValida());
     // Laboratorios is there already (another farm ran the step): this farm's older prescriptions
     // still get their columns.
@@ -432,8 +466,9 @@ void tst_grupos::recetasDeCadaExplotacion() {
 }
 
 void tst_grupos::fechaDeLineaDeFactura() {
+    QFETCH(int, motor);
     clsMensajesGuion mensajes;
-    clsInstalacion ins(MotorBD::SQLite);
+    clsInstalacion ins{MotorBD(motor)};
     QVERIFY(ins.fValida());
     QVERIFY(fBorraTablaBD(Con(Fichero::Explotacion), S("LFactura")));
     clsTablaDecl antigua = *fTablaDeclarada(S("LFactura"));
@@ -452,8 +487,9 @@ void tst_grupos::fechaDeLineaDeFactura() {
 }
 
 void tst_grupos::criasYCubriciones() {
+    QFETCH(int, motor);
     clsMensajesGuion mensajes;
-    clsInstalacion ins(MotorBD::SQLite);
+    clsInstalacion ins{MotorBD(motor)};
     QVERIFY(ins.fValida());
     pTablaAntigua(S("LinMadres"), {S("PesoNac"), S("Pureza"), S("FecDestete"), S("PesoDestete")},
                   {{S("M1"), S("C1"), QDateTime(QDate(2010, 1, 1), QTime(0, 0)), S("H"), S("N"), S(""), S("R"), S("99")}});
@@ -469,7 +505,7 @@ void tst_grupos::criasYCubriciones() {
     QCOMPARE(fCuenta(Fichero::Tablas, S("TipoCubricion")), 3);
     QCOMPARE(fValor(Fichero::Tablas, S("SELECT Descripcion FROM %1 WHERE Codigo = '02'").arg(tc)).toString(),
              S("INSEMINACIÓN ARTIFICIAL"));
-    QVERIFY(fColumnas(Fichero::Explotacion, S("CabMadres")).contains(S("FechaBaja")));
+    QVERIFY(fColumnas(Fichero::Explotacion, S("CabMadres")).contains(S("FechaBaja"), Qt::CaseInsensitive));
 }
 
 void tst_grupos::textosDeBaja() {
@@ -486,11 +522,13 @@ void tst_grupos::textosDeBaja() {
 }
 
 void tst_grupos::copiaTablasEntreFicheros() {
+    QFETCH(int, motor);
     clsMensajesGuion mensajes;
-    clsInstalacion ins(MotorBD::SQLite);
+    clsInstalacion ins{MotorBD(motor)};
     QVERIFY(ins.fValida());
     // a source file with one table the farm file lacks and one it has
-    const QString origen = QDir(ins.fCarpeta()).filePath(S("Auxiliar.db"));
+    const QString origen = fRutaDatos(ins.fCarpeta(), S("Auxiliar.db"));
+    const QString destino = fRutaDatos(ins.fCarpeta(), S("Fiches99.db"));
     {
         clsConexionBD o;
         QVERIFY(o.fCreaBD(origen));
@@ -506,21 +544,24 @@ void tst_grupos::copiaTablasEntreFicheros() {
         o.pCierraBD();
     }
     QStringList errores;
-    const QStringList copiadas = fCopiaTablasBD(origen, ins.fCarpeta() + S("/Fiches99.db"), true, &errores);
-    QCOMPARE(copiadas, QStringList{S("Cuentas")});
+    const QStringList copiadas = fCopiaTablasBD(origen, destino, true, &errores);
+    QCOMPARE(copiadas.join(S(",")).toLower(), S("cuentas"));
     QVERIFY(errores.isEmpty());
     QCOMPARE(fCuenta(Fichero::Explotacion, S("Cuentas")), 2);
     QCOMPARE(fValor(Fichero::Explotacion, S("SELECT Nombre FROM %1 WHERE Codigo = '430'").arg(Q(Fichero::Explotacion, S("Cuentas")))).toString(),
              S("Clientes 'varios'"));
-    QCOMPARE(fCamposIndiceBD(Con(Fichero::Explotacion), S("Cuentas"), S("PrimaryKey")).join(S(";")), S("Codigo;IdExp"));
+    QCOMPARE(fCamposIndiceBD(Con(Fichero::Explotacion), S("Cuentas"), S("PrimaryKey")).join(S(";")).toLower(),
+             S("codigo;idexp"));
     QVERIFY(fExisteIndiceBD(Con(Fichero::Explotacion), S("Cuentas"), S("Nombre")));
-    QCOMPARE(fValor(Fichero::Empresas, S("SELECT PK FROM %1 WHERE Nombre = 'Cuentas'").arg(Q(Fichero::Empresas, S("Tablas")))).toString(),
-             S("Codigo;IdExp"));
+    QCOMPARE(fValor(Fichero::Empresas, S("SELECT PK FROM %1 WHERE lower(Nombre) = 'cuentas'").arg(Q(Fichero::Empresas, S("Tablas"))))
+                 .toString()
+                 .toLower(),
+             S("codigo;idexp"));
     // the table of the same name in the target is not touched
     QCOMPARE(fCuenta(Fichero::Explotacion, S("GastoDia")), 0);
     QCOMPARE(fCuenta(Fichero::Tablas, S("GastoDia")), 0);
     // a second copy finds everything there
-    QVERIFY(fCopiaTablasBD(origen, ins.fCarpeta() + S("/Fiches99.db"), true).isEmpty());
+    QVERIFY(fCopiaTablasBD(origen, destino, true).isEmpty());
     QCOMPARE(fCuenta(Fichero::Explotacion, S("Cuentas")), 2);
 }
 
