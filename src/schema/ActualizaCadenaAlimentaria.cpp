@@ -10,4 +10,6 @@ void pCreaTablasAnexoXI() {
 
 void pCreaTablasCadenaAlimentaria() {
     for (const char* t : {"CadAlimentaria", "HistSustAnexo"}) fAseguraTabla(QString::fromLatin1(t));
+    // The later answers of the food-chain document.
+    fAseguraColumnas(QStringLiteral("CadAlimentaria"));
 }

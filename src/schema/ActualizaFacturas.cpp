@@ -4,6 +4,8 @@
 #include "shell/Mensajes.h"
 
 void CreaFactuProf() {
+    // The articles and bar codes of the billing side (shared-tables file).
+    fAseguraTabla(QStringLiteral("Articulos"));
     clsConexionBD* f = fConexionFichero(Fichero::Explotacion);
     if (!f) return;
     // Each table by itself, so that one that failed is made at a later start; none goes into

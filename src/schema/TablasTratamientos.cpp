@@ -60,6 +60,9 @@ void pDeclaraTablasTratamientos(QVector<clsTablaDecl>& tablas) {
                          {"Codigo"}, QStringLiteral("Nombre")));
     tablas.append(fTabla(QStringLiteral("ViasAdmin"), Tablas, {cT("Codigo", 3), cT("Nombre", 150)},
                          {"Codigo"}, QStringLiteral("Nombre")));
+    // Articles of the billing side, with the bar codes the EAN numbering checks.
+    tablas.append(fTabla(QStringLiteral("Articulos"), Tablas, {cT("codigo", 20), cT("CodBarras", 20)},
+                         {"codigo"}, QString()));
     // Medicine categories: no list window shows them, so no catalogue row.
     tablas.append(fTabla(QStringLiteral("CategoriaMed"), Tablas, {cT("Codigo", 4), cT("Descripcion", 40)},
                          {"Codigo"}, QString()));

@@ -38,7 +38,7 @@ const QStringList& fTablasGrupos() {
         "AbOrganico", "Biocida", "ParamPliego", "CabeAyuPAC", "LineAyuPAC", "HistSacriGanaCalidad",
         "GrupoPrimaSacri", "GrupoPrimaMacho", "GrupoPrimaMaTra", "GrupoRetencion", "PesoMaximo",
         "Alimentacion", "TextoBaja", "HistAnexoXI", "HistTrataAnexoXI", "HistSustAnexoXI", "CadAlimentaria",
-        "HistSustAnexo", "Pesadas", "Piensos", "Tolvas", "Granjas", "TempOrden"};
+        "HistSustAnexo", "Pesadas", "Piensos", "Tolvas", "Granjas", "TempOrden", "Articulos"};
     return t;
 }
 
