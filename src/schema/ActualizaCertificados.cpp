@@ -44,11 +44,14 @@ bool fCertificado(const char* nombre) {
 
 void pCreaContaCerti(const QString& nombre) {
     clsConexionBD* t = fConexionFichero(Fichero::Tablas);
-    if (!t || fExisteTablaBD(*t, nombre)) return;
-    // The table and a zero row per farm, in one transaction.
-    if (!t->fIniciaTransaccion()) return;
-    bool ok = fCreaComo(S("ContaCerti"), nombre, Fichero::Tablas);
+    if (!t) return;
+    // The table and a zero row per farm, in one transaction. A table without any row (made
+    // empty by the base tables of the shared file) gets its rows the same way.
+    const bool existe = fExisteTablaBD(*t, nombre);
     const QString q = fTablaCalificada(*t, nombre);
+    if (existe && t->fExiste(S("SELECT Explotacion FROM %1").arg(q))) return;
+    if (!t->fIniciaTransaccion()) return;
+    bool ok = existe || fCreaComo(S("ContaCerti"), nombre, Fichero::Tablas);
     for (const QString& codigo : fCodigosExplotaciones()) {
         if (!ok) break;
         ok = fEjecutaEsquema(*t, S("INSERT INTO %1 (Explotacion, UltCerti, UltCerVeter) VALUES (?, ?, ?)").arg(q),

@@ -149,9 +149,7 @@ void pPaso56() {
 }
 
 // 57 to 63. Certificate counters, certificate tables, print headings, veterinary reports.
-void pPaso57() {
-    if (!fHay(Fichero::Tablas, S("ContaCerti"))) pCreaContaCerti(S("ContaCerti"));
-}
+void pPaso57() { pCreaContaCerti(S("ContaCerti")); }
 void pPaso58() {
     // Each certificate table is tested by itself, so a table that failed once is made later.
     pCreaTablasCabeCerti();
@@ -250,7 +248,9 @@ void pVaciaTempTratamientos() {
     clsConexionBD* f = F();
     if (!f) return;
     if (fExisteTablaBD(*f, S("TempTratamientos"))) {
-        fEjecutaEsquema(*f, S("DELETE FROM %1").arg(fTablaCalificada(*f, S("TempTratamientos"))));
+        // Emptied only when it holds rows: a write of nothing still costs a commit of the file.
+        const QString q = fTablaCalificada(*f, S("TempTratamientos"));
+        if (f->fExiste(S("SELECT NumIden FROM %1").arg(q))) fEjecutaEsquema(*f, S("DELETE FROM %1").arg(q));
         // A work copy of an older layout gets every column the treatment book numbers.
         fAseguraColumnas(S("TempTratamientos"));
     }

@@ -223,6 +223,7 @@ private slots:
     void criasYCubriciones_data() { pFilasMotor(); }
     void criasYCubriciones();
     void textosDeBaja();
+    void contadoresDeCertificados();
     void copiaTablasEntreFicheros_data() { pFilasMotor(); }
     void copiaTablasEntreFicheros();
     void quitaSignosMas_data();
@@ -519,6 +520,25 @@ void tst_grupos::textosDeBaja() {
     QCOMPARE(fValor(Fichero::Tablas, S("SELECT Descripcion FROM %1 WHERE Explotacion = '99'").arg(tb)).toString(), S("Texto propio"));
     QCOMPARE(fValor(Fichero::Tablas, S("SELECT Descripcion FROM %1 WHERE Explotacion = '05'").arg(tb)).toString(),
              fTextoBajaDefecto());
+}
+
+void tst_grupos::contadoresDeCertificados() {
+    clsMensajesGuion mensajes;
+    clsInstalacion ins(MotorBD::SQLite);
+    QVERIFY(ins.fValida());
+    QVERIFY(fEj(Fichero::Empresas, S("INSERT INTO %1 (Id, Nombre) VALUES ('7', 'Siete')").arg(Q(Fichero::Empresas, S("Explotaciones")))));
+    QVERIFY(fBorraTablaBD(Con(Fichero::Tablas), S("ContaCerti")));
+    pActualizaEstructura();
+    const QString c = Q(Fichero::Tablas, S("ContaCerti"));
+    QCOMPARE(fCuenta(Fichero::Tablas, S("ContaCerti")), 2);
+    for (const char* codigo : {"07", "99"})
+        QCOMPARE(fValor(Fichero::Tablas, S("SELECT UltCerti || '/' || UltCerVeter FROM %1 WHERE Explotacion = ?").arg(c), {S(codigo)})
+                     .toString(),
+                 S("00000/00000"));
+    // an older counter table gets the veterinary report counter
+    QVERIFY(fEjecutaEsquema(Con(Fichero::Tablas), S("ALTER TABLE %1 DROP COLUMN UltCerVeter").arg(c)));
+    pActualizaEstructura();
+    QCOMPARE(fCuenta(Fichero::Tablas, S("ContaCerti"), S("UltCerVeter = '00000'")), 2);
 }
 
 void tst_grupos::copiaTablasEntreFicheros() {
