@@ -59,6 +59,7 @@ void pPartosDeCrias() {
     if (ok) ok = fCreaIndice(*f, S("LinMadres"), clsIndiceDecl{S("FecNac"), {S("Codigo"), S("FecNac"), S("IdExp")}, false, false});
     if (ok) f->fConfirmaTransaccion();
     else f->fAnulaTransaccion();
+    pOlvidaCacheEsquema();
     f->pOlvidaEstructura();
 }
 

@@ -73,6 +73,7 @@ void pRecetas() {
         if (ok) ok = fCreaTabla(*f, *fTablaDeclarada(S("Recetas")));
         if (ok) ok = f->fConfirmaTransaccion();
         else f->fAnulaTransaccion();
+        pOlvidaCacheEsquema();
         f->pOlvidaEstructura();
         if (!ok) return;
         if (clsConexionBD* e = fConexionFichero(Fichero::Empresas))

@@ -182,7 +182,9 @@ static QVector<clsPasoEstructura> fConGrupos(QVector<clsPasoEstructura> pasos) {
 
 const QVector<clsPasoEstructura>& fPasosEstructura() {
     // Steps 3 to 11, 14 to 20, 23 to 36, 38, 40, 49 to 52, 54 to 81, 82, 84, 85, 87, 91 to 95
-    // and 99 belong to the table groups that add their procedures here.
+    // and 99 belong to the table groups that add their procedures here: a group declares its
+    // tables (Esquema.cpp) and adds {number, name, procedure}; the procedure makes a missing
+    // table with fAseguraTabla and a missing column with fAseguraColumnas, each table by itself.
     static const QVector<clsPasoEstructura> pasos = fConGrupos({
         {0, "pCreaTablasBase", &pCreaTablasBase},
         {1, "IdExp de HistGana", &pPaso01},
@@ -219,7 +221,11 @@ void pActualizaEstructura() {
         qCWarning(lcEsquema) << "pActualizaEstructura sin las conexiones de la explotación";
         return;
     }
-    const QVector<clsPasoEstructura>& pasos = fPasosEstructura();
+    // In the order of their numbers, wherever a group has added its step to the list.
+    QVector<clsPasoEstructura> pasos = fPasosEstructura();
+    std::stable_sort(pasos.begin(), pasos.end(),
+                     [](const clsPasoEstructura& a, const clsPasoEstructura& b) { return a.numero < b.numero; });
+    pIniciaCacheEsquema();
     for (int i = 0; i < pasos.size(); ++i) {
         pAvanzaAvisoEstructura(i, pasos.size());
         QElapsedTimer reloj;
@@ -227,5 +233,6 @@ void pActualizaEstructura() {
         pasos[i].accion();
         qCDebug(lcEsquema) << "paso" << pasos[i].numero << pasos[i].nombre << reloj.elapsed() << "ms";
     }
+    pTerminaCacheEsquema();
     pCierraAvisoEstructura();
 }

@@ -14,7 +14,8 @@ struct clsPasoEstructura {
     void (*accion)();
 };
 
-// The steps in the order they run. A new group of tables adds its step here.
+// The steps of a run (run in the order of their numbers). A new group of tables adds its step
+// to this list.
 const QVector<clsPasoEstructura>& fPasosEstructura();
 
 void pActualizaEstructura();

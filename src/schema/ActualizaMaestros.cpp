@@ -172,16 +172,26 @@ void pCargaEmpresas() {
 }
 
 void pCreaTablasSistema() {
+    clsConexionBD* e = E();
     for (const char* t : {"Formulario", "ParamEmpUsu", "Parametro", "ParametroEmpresa", "ParametroForm",
-                          "ParametroUsuario", "GridLayouts"})
-        fAseguraTabla(S(t));
+                          "ParametroUsuario", "GridLayouts"}) {
+        if (!fAseguraTabla(S(t))) {
+            fMuestraMensaje(e ? e->fUltimaDescripcion() : QString(), S("Atención"), Icono::Error, QString(), QString(),
+                            Boton::Aceptar, 0);
+            return;
+        }
+    }
 }
 
 void pActualizaEmpresas() {
     clsConexionBD* e = E();
     if (!e) return;
     // 1. Accounting periods of the farm.
-    fAseguraTabla(S("PeriodosConta"));
+    if (!fAseguraTabla(S("PeriodosConta"))) {
+        fMuestraMensaje(S("Ocurrío un error en la creación de las nuevas tablas de Periodos"), S("Atención"),
+                        Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+        return;
+    }
     // 2. Company table with database names: on the run that adds them the company rows are
     // built from the farms.
     if (fFaltaColumna(Fichero::Empresas, S("Empresa"), S("BD"))) {

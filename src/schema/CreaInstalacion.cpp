@@ -268,7 +268,9 @@ bool fCreaInstalacion(const QString& carpetaDatos) {
     const auto fDeshace = [&creados]() {
         for (const QString& c : creados) QFile::remove(c);
     };
-    const clsConexionesEsquema previas = fConexionesEsquema();
+    // The connections in use before, given back at the end (the session's when none were given).
+    const clsConexionesEsquema previas =
+        fConexionesEsquemaFijadas() ? fConexionesEsquema() : clsConexionesEsquema();
     bool ok = true;
     {
         // The base tables of the farms file and the shared-tables file, then the farm "99".

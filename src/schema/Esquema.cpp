@@ -139,6 +139,8 @@ void pFijaConexionesEsquema(const clsConexionesEsquema& conexiones) {
     gFijadas = conexiones.fiches || conexiones.tablas || conexiones.empresas;
 }
 
+bool fConexionesEsquemaFijadas() { return gFijadas; }
+
 const clsConexionesEsquema& fConexionesEsquema() {
     if (!gFijadas) {
         // The working farm's connections of the session.

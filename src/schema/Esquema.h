@@ -130,5 +130,7 @@ struct clsConexionesEsquema {
 
 void pFijaConexionesEsquema(const clsConexionesEsquema& conexiones);
 const clsConexionesEsquema& fConexionesEsquema();
+// True when a set has been given (false: the session's connections are used).
+bool fConexionesEsquemaFijadas();
 // The connection of a file letter ('F', 'T', 'E'); nullptr when not set.
 clsConexionBD* fConexionFichero(char fichero);

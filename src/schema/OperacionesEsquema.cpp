@@ -22,12 +22,33 @@ QString fIdentificadorPara(const clsConexionBD& con, const QString& nombre) {
     return fIdentificador(fEsPG(con) ? nombre.toLower() : nombre);
 }
 
+struct CacheEsquema {
+    bool activa = false;
+    QHash<QString, QStringList> tablas;              // file -> tables
+    QHash<QString, QVector<clsColumnaBD>> columnas;  // file|table -> columns
+    QHash<QString, QVector<clsIndiceBD>> indices;    // file|table -> indexes
+    void pVacia() {
+        tablas.clear();
+        columnas.clear();
+        indices.clear();
+    }
+};
+CacheEsquema gCache;
+
+QString fClaveFichero(const clsConexionBD& con) { return con.mBaseDatos().toLower() + QLatin1Char('|') + con.mEsquema(); }
+QString fClaveTabla(const clsConexionBD& con, const QString& tabla) {
+    return fClaveFichero(con) + QLatin1Char('|') + tabla.toLower();
+}
+
 // Transaction that rolls back unless confirmed.
 class Transaccion {
 public:
     explicit Transaccion(clsConexionBD& con) : m_con(con) { m_activa = m_con.fIniciaTransaccion(); }
     ~Transaccion() {
-        if (m_activa) m_con.fAnulaTransaccion();
+        if (m_activa) {
+            m_con.fAnulaTransaccion();
+            gCache.pVacia();
+        }
     }
     bool fActiva() const { return m_activa; }
     bool fConfirma() {
@@ -183,18 +204,56 @@ QString fTablaCalificada(const clsConexionBD& con, const QString& tabla) {
 
 QString fNombreIndiceFisico(const QString& tabla, const QString& indice) { return fNombreIndiceBD(tabla, indice); }
 
-bool fExisteTablaBD(const clsConexionBD& con, const QString& tabla) { return con.fExisteTabla(tabla); }
+void pIniciaCacheEsquema() {
+    gCache.pVacia();
+    gCache.activa = true;
+}
+
+void pTerminaCacheEsquema() {
+    gCache.pVacia();
+    gCache.activa = false;
+}
+
+void pOlvidaCacheEsquema() { gCache.pVacia(); }
+
+static QStringList fTablasDe(const clsConexionBD& con) {
+    if (!gCache.activa) return con.fTablas();
+    const QString clave = fClaveFichero(con);
+    auto it = gCache.tablas.constFind(clave);
+    if (it != gCache.tablas.constEnd()) return it.value();
+    const QStringList r = con.fTablas();
+    gCache.tablas.insert(clave, r);
+    return r;
+}
+
+bool fExisteTablaBD(const clsConexionBD& con, const QString& tabla) {
+    for (const QString& t : fTablasDe(con))
+        if (t.compare(tabla, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
 
 QStringList fTablasBD(const clsConexionBD& con) {
     QStringList r;
-    for (const QString& t : con.fTablas())
+    for (const QString& t : fTablasDe(con))
         if (!t.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive) &&
             !t.contains(QLatin1String("MSYS"), Qt::CaseInsensitive))
             r << t;
     return r;
 }
 
+static QVector<clsColumnaBD> fLeeColumnasBD(const clsConexionBD& con, const QString& tabla);
+
 QVector<clsColumnaBD> fColumnasBD(const clsConexionBD& con, const QString& tabla) {
+    if (!gCache.activa) return fLeeColumnasBD(con, tabla);
+    const QString clave = fClaveTabla(con, tabla);
+    auto it = gCache.columnas.constFind(clave);
+    if (it != gCache.columnas.constEnd()) return it.value();
+    const QVector<clsColumnaBD> r = fLeeColumnasBD(con, tabla);
+    gCache.columnas.insert(clave, r);
+    return r;
+}
+
+static QVector<clsColumnaBD> fLeeColumnasBD(const clsConexionBD& con, const QString& tabla) {
     QVector<clsColumnaBD> r;
     clsConexionBD& c = const_cast<clsConexionBD&>(con);
     QVector<QVector<QVariant>> m;
@@ -271,15 +330,6 @@ bool fExisteColumnaBD(const clsConexionBD& con, const QString& tabla, const QStr
     return false;
 }
 
-bool fExisteColumnaExactaBD(const clsConexionBD& con, const QString& tabla, const QString& columna) {
-    for (const clsColumnaBD& c : fColumnasBD(con, tabla)) {
-        // The server folds unquoted names to lower case: there the comparison cannot be exact.
-        if (fEsPG(con) ? c.nombre.compare(columna, Qt::CaseInsensitive) == 0 : c.nombre == columna)
-            return true;
-    }
-    return false;
-}
-
 bool fTipoColumnaBD(const clsConexionBD& con, const QString& tabla, const QString& columna, int& tipo,
                     int& tamano) {
     for (const clsColumnaBD& c : fColumnasBD(con, tabla)) {
@@ -293,6 +343,11 @@ bool fTipoColumnaBD(const clsConexionBD& con, const QString& tabla, const QStrin
 }
 
 QVector<clsIndiceBD> fIndicesBD(const clsConexionBD& con, const QString& tabla) {
+    const QString claveCache = fClaveTabla(con, tabla);
+    if (gCache.activa) {
+        auto it = gCache.indices.constFind(claveCache);
+        if (it != gCache.indices.constEnd()) return it.value();
+    }
     QVector<clsIndiceBD> r;
     const QString prefijo = fNombreIndiceBD(tabla, QString());
     for (const clsInfoIndice& i : con.fIndices(tabla)) {
@@ -303,6 +358,7 @@ QVector<clsIndiceBD> fIndicesBD(const clsConexionBD& con, const QString& tabla) 
         x.unico = i.unico;
         r.append(x);
     }
+    if (gCache.activa) gCache.indices.insert(claveCache, r);
     return r;
 }
 
@@ -319,6 +375,9 @@ QStringList fCamposIndiceBD(const clsConexionBD& con, const QString& tabla, cons
 }
 
 bool fEjecutaEsquema(clsConexionBD& con, const QString& sql, const QVariantList& valores) {
+    static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|ALTER|DROP)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    if (ddl.match(sql).hasMatch()) gCache.pVacia();
     const bool ok = valores.isEmpty() ? con.fEjecuta(sql) : con.fEjecuta(sql, valores);
     if (!ok)
         qCWarning(lcEsquema).noquote() << "falla:" << sql << "--" << con.fUltimoError()

@@ -48,10 +48,14 @@ QString fTablaCalificada(const clsConexionBD& con, const QString& tabla);
 QString fNombreIndiceFisico(const QString& tabla, const QString& indice);
 
 // ---- reading the layout ----
+// While an upgrade runs, what is read of the layout is kept until the next change made
+// through these operations (a run reads every table's columns many times).
+void pIniciaCacheEsquema();
+void pTerminaCacheEsquema();
+void pOlvidaCacheEsquema();  // after a rollback that undid a change of the layout
+
 bool fExisteTablaBD(const clsConexionBD& con, const QString& tabla);
 bool fExisteColumnaBD(const clsConexionBD& con, const QString& tabla, const QString& columna);
-// Exact (case-sensitive) test of a column name, for the guards that compare names exactly.
-bool fExisteColumnaExactaBD(const clsConexionBD& con, const QString& tabla, const QString& columna);
 QVector<clsColumnaBD> fColumnasBD(const clsConexionBD& con, const QString& tabla);
 bool fTipoColumnaBD(const clsConexionBD& con, const QString& tabla, const QString& columna,
                     int& tipo, int& tamano);

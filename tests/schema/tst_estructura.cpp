@@ -15,6 +15,7 @@
 #include "schema/CreaInstalacion.h"
 #include "schema/Esquema.h"
 #include "schema/OperacionesEsquema.h"
+#include "shell/Globales.h"
 
 namespace {
 
@@ -195,6 +196,8 @@ private slots:
     void nuevaExplotacionConContadorDuplicado();
     void ficheroQueNoEsBaseDatos();
     void carpetaDeSoloLectura();
+    void carpetaQueNoSePuedeCrear();
+    void conexionesDeLaSesion();
     void tablasQueFaltanSeReparan();
     void textoMasLargoQueLaColumna();
     void textosSql_data();
@@ -500,6 +503,35 @@ void tst_estructura::carpetaDeSoloLectura() {
     QVERIFY(guion.textos().first().startsWith(S("No se puede escribir en la carpeta de datos")));
     QFile::setPermissions(carpeta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(QDir(carpeta).entryList(QDir::Files).isEmpty());
+}
+
+void tst_estructura::conexionesDeLaSesion() {
+    // Without a set of its own the upgrade works on the session's working farm.
+    clsDatosPrueba datos(m_motor);
+    QVERIFY(datos.fValida());
+    QVERIFY(fCreaInstalacion(datos.fCarpeta()));
+    QVERIFY(!fConexionesEsquemaFijadas());
+    QVERIFY(datos.fAbreSesion(S("99")));
+    QVERIFY(fBorraTablaBD(gConFiches(), S("Corrales")));
+    pActualizaEstructura();
+    QVERIFY(fExisteTablaBD(gConFiches(), S("Corrales")));
+    QCOMPARE(fConexionesEsquema().codigoExplotacion, S("99"));
+    pCierraSesionPrueba();
+}
+
+void tst_estructura::carpetaQueNoSePuedeCrear() {
+    if (fServidor()) QSKIP("files of a data folder: embedded back-end only");
+    QTemporaryDir dir;
+    // A folder below a file cannot be made.
+    QFile fichero(QDir(dir.path()).filePath(S("fichero")));
+    QVERIFY(fichero.open(QIODevice::WriteOnly));
+    fichero.close();
+    clsMensajesGuion guion;
+    guion.pEncola(Boton::Aceptar);
+    QVERIFY(!fCreaInstalacion(fichero.fileName() + S("/datos")));
+    QCOMPARE(guion.dialogos().size(), 1);
+    QVERIFY(guion.textos().first().startsWith(S("No se puede crear la carpeta de datos")));
+    QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
 }
 
 void tst_estructura::tablasQueFaltanSeReparan() {

@@ -1,0 +1,865 @@
+#include "framework/ui/Formularios.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+
+#include "framework/RutinasForm.h"
+#include "framework/ui/FFechas.h"
+#include "framework/ui/GAyudaI2.h"
+#include "framework/ui/GAyudaIn.h"
+#include "framework/ui/GCalenda.h"
+#include "framework/ui/clsVentanaDatos.h"
+#include "framework/ui/frmHelp.h"
+#include "framework/ui/xpKlimoToolTip.h"
+#include "platform/clsTablaBD.h"
+#include "shell/Globales.h"
+#include "shell/Mensajes.h"
+#include "shell/Rutinas.h"
+
+namespace {
+
+const QColor kColorAyuda(255, 221, 166);
+const QString kTipAyuda = QStringLiteral("F1 Ayuda, F5 Nuevo, F6 Abrir");
+
+QColor fColor(double v) { return QColor::fromRgb(fColorRGB(v)); }
+
+bool fSinBarras() { return gConfiguracion().SinBarras != 0; }
+
+void pPonColores(QWidget* w, const QColor& fondo, const QColor& texto) {
+    if (!w) return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, fondo);
+    p.setColor(QPalette::Text, texto);
+    w->setPalette(p);
+}
+
+QAbstractButton* fBoton(clsVentanaDatos* f, int i) { return f ? f->Boton.value(i, nullptr) : nullptr; }
+QAbstractButton* fNav(clsVentanaDatos* f, int i) { return f ? f->DataMov.value(i, nullptr) : nullptr; }
+
+// Inner size of the main window in twips: the session's, else the MDI area's, else the screen's.
+void pAreaPrincipal(clsVentanaDatos* f, long& alto, long& ancho) {
+    alto = gSesion().altoPrincipal;
+    ancho = gSesion().anchoPrincipal;
+    if (alto > 0 && ancho > 0) return;
+    QSize s;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(f ? f->parentWidget() : nullptr); sub && sub->mdiArea())
+        s = sub->mdiArea()->viewport()->size();
+    else if (QScreen* pantalla = QGuiApplication::primaryScreen())
+        s = pantalla->availableGeometry().size();
+    alto = fTwips(s.height());
+    ancho = fTwips(s.width());
+}
+
+QString fContextoUsuario() { return gGrupoUsuario().mid(2); }
+
+bool fAyudaActiva(clsVentanaDatos* f) {
+    QAbstractButton* b = fBoton(f, 7);
+    return b && b->isEnabled();
+}
+
+QHash<QString, FabricaVentana>& fFabricas() {
+    static QHash<QString, FabricaVentana> fabricas;
+    return fabricas;
+}
+
+QPointer<frmHelp>& fAyudaAbierta() {
+    static QPointer<frmHelp> ayuda;
+    return ayuda;
+}
+
+void pPonFiltro(clsVentanaDatos* f, bool filtrado) {
+    QAbstractButton* b = fNav(f, 3);
+    if (!b) return;
+    if (filtrado) {
+        b->setText(QStringLiteral("Todo"));
+        b->setIcon(fIconoPrograma(QStringLiteral("\\Iconos\\Todo.ico")));
+    } else {
+        b->setText(QStringLiteral("&Filtro"));
+        b->setIcon(fIconoPrograma(QStringLiteral("\\Iconos\\Filtro.ico")));
+    }
+}
+
+}  // namespace
+
+// ---- geometry, opening and closing ----
+
+void pCentraForm(clsVentanaDatos* f) {
+    if (!f) return;
+    long alto = 0, ancho = 0;
+    pAreaPrincipal(f, alto, ancho);
+    QWidget* m = f->fMarco();
+    const long h = fTwips(m->frameGeometry().height()), w = fTwips(m->frameGeometry().width());
+    m->move(fPixeles(fIzquierdaCentrada(ancho, w, 180)), fPixeles(fArribaCentrada(alto, h, 1500, 120)));
+}
+
+void pIniciaForm(clsVentanaDatos* f, long alto, long ancho) {
+    if (!f) return;
+    f->fMarco()->resize(fPixeles(ancho), fPixeles(alto));
+    pCentraForm(f);
+    if (f->leLlaman && f->fForm) f->fForm->setEnabled(false);
+    f->Tag = f->ElCodigo.contains(QLatin1String("NULL"), Qt::CaseInsensitive) ? EstadoTag::Alta : 0;
+    if (fTieneBit(f->Tag, EstadoTag::Alta)) f->LPIniciaTodo();
+    else f->LPCargaDatos();
+}
+
+void pFijaTamanoForm(clsVentanaDatos* f, long alto, long ancho) {
+    if (!f) return;
+    QWidget* m = f->fMarco();
+    if (m->isMaximized()) {
+        m->showNormal();
+        return;
+    }
+    if (m->isMinimized()) return;
+    m->resize(fPixeles(ancho), fPixeles(alto));
+}
+
+void pMaximizaForm(clsVentanaDatos* f) {
+    if (!f) return;
+    long alto = 0, ancho = 0;
+    pAreaPrincipal(f, alto, ancho);
+    f->fMarco()->move(0, 0);
+    f->fMarco()->resize(fPixeles(ancho), fPixeles(alto));
+}
+
+void pCierraForm(clsVentanaDatos* f) {
+    if (!f || !f->leLlaman) return;
+    if (f->fForm) {
+        f->fForm->setEnabled(true);
+        if (f->fForm->objectName() == QLatin1String("frmGenerico"))
+            if (auto* g = qobject_cast<clsVentanaDatos*>(f->fForm.data())) g->pActualizaGrid();
+    }
+    f->fForm = nullptr;
+}
+
+void pFocoPrimerCampo(clsVentanaDatos* f, int ultimo) {
+    if (!f || !f->PrimeraVez) return;
+    f->PrimeraVez = false;
+    for (int i = 0; i <= ultimo && i < f->Campo.size(); ++i) {
+        QLineEdit* c = f->Campo[i];
+        if (c && c->isEnabled() && c->isVisible()) {
+            c->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+// ---- fields ----
+
+void pColorCampo(QWidget* campo) {
+    const tConfiguracion& c = gConfiguracion();
+    pPonColores(campo, fColor(c.ColorFondoCampo), fColor(c.ColorTextoCampo));
+}
+
+void pColorFoco(QWidget* campo) {
+    const tConfiguracion& c = gConfiguracion();
+    pPonColores(campo, fColor(c.ColorFondoFoco), fColor(c.ColorTextoFoco));
+}
+
+static bool fEsConfirmacion(clsVentanaDatos* f) {
+    QWidget* activa = QApplication::activeWindow();
+    return (f && f->objectName() == QLatin1String("frmConfirm")) ||
+           (activa && activa->objectName() == QLatin1String("frmConfirm"));
+}
+
+void pCampoSinAyuda() {
+    if (fSinBarras()) return;
+    clsVentanaDatos* f = clsVentanaDatos::fVentanaActiva();
+    if (!f || fEsConfirmacion(f)) return;
+    if (QAbstractButton* b = fBoton(f, 7)) b->setEnabled(false);
+}
+
+void pCampoConAyuda() {
+    if (fSinBarras()) return;
+    clsVentanaDatos* f = clsVentanaDatos::fVentanaActiva();
+    if (!f || fEsConfirmacion(f)) return;
+    if (QAbstractButton* b = fBoton(f, 7)) b->setEnabled(true);
+    QWidget* control = QApplication::focusWidget();
+    if (!control || !f->isAncestorOf(control)) return;
+    QPalette p = control->palette();
+    p.setColor(QPalette::Base, kColorAyuda);
+    control->setPalette(p);
+    control->setToolTip(kTipAyuda);
+}
+
+void pSalidaCampo(clsVentanaDatos* f, int index, QWidget* nuevoFoco) {
+    if (!f || index < 0 || index >= f->Campo.size()) return;
+    // the focus went to another window
+    if (!nuevoFoco || !f->isAncestorOf(nuevoFoco)) return;
+    QLineEdit* campo = f->Campo[index];
+    pColorCampo(campo);
+    // a field the window itself disabled was not left by the user
+    if (!campo->isEnabled()) return;
+    const int destino = f->fIndiceCampo(nuevoFoco);
+    const bool alUltimo = nuevoFoco == f->ElUltimo;
+    const bool adelante = (destino >= 0 && destino >= index) || alUltimo ||
+                          nuevoFoco->objectName().toUpper() == QLatin1String("CMBSEXO");
+    if (!adelante) return;
+    bool ack = true;
+    QPointer<QLineEdit> vuelta(campo);
+    f->LPVerifCampo(QStringLiteral("LostFocus"), index, ack);
+    if (!vuelta) return;
+    if (!ack) {
+        campo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (alUltimo) {
+        campo->setFocus(Qt::OtherFocusReason);
+        pTeclaEstandar(f, gConfiguracion().Teclas(1));
+    }
+}
+
+void pCargaCampos(clsVentanaDatos* f, clsTablaBD* tabla, int ultimo) {
+    if (!f || !tabla) return;
+    const QString formato = gSesion().formatoCantidad;
+    for (int i = 0; i <= ultimo && i < f->Campo.size(); ++i) {
+        const QString columna = f->fDataField(i);
+        if (columna.isEmpty() || !f->Campo[i]) continue;
+        clsCampoBD& c = tabla->fDameCampo(columna);
+        if (c.mNombreCampo().isEmpty()) continue;  // no such column in the set
+        f->Campo[i]->setText(fTextoDeValor(c.mTipoCampo(), c.mValorCampo(), formato));
+    }
+    for (int i = 0; i <= ultimo && i < f->Campo.size(); ++i) {
+        bool ack = true;
+        f->LPVerifCampo(QStringLiteral("Carga"), i, ack);
+    }
+}
+
+bool fExisteCodigoAyuda(clsVentanaDatos* f, const QString& texto) {
+    if (!f) return false;
+    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!identificador.match(f->TablaAyuda.trimmed()).hasMatch()) return false;
+    clsConexionBD& con = f->TipoHelp == 3 ? gConFiches() : gConTablas();
+    if (!con.fEstaAbierta()) return false;
+    return con.fExiste(QStringLiteral("SELECT codigo FROM ") + f->TablaAyuda.trimmed() +
+                           QStringLiteral(" where codigo=?"),
+                       {texto});
+}
+
+// ---- toolbar modes ----
+
+void pModoNuevo(clsVentanaDatos* f) {
+    if (!f || fSinBarras()) return;
+    for (int i = 3; i <= 6; ++i)
+        if (QAbstractButton* b = fBoton(f, i)) b->setEnabled(true);
+    for (QAbstractButton* b : f->DataMov)
+        if (b) b->setEnabled(true);
+    if (QAbstractButton* b = fBoton(f, 1)) {
+        b->setText(QStringLiteral("&Nuevo"));
+        b->setToolTip(QStringLiteral("Nuevo"));
+    }
+    pDisponeBarraBotones(f);
+    if (QAbstractButton* b = fBoton(f, 1)) {
+        const QIcon icono = fIconoPrograma(QStringLiteral("\\Iconos\\Nuevo.ico"));
+        if (!icono.isNull()) b->setIcon(icono);
+    }
+    if (QAbstractButton* b = fBoton(f, 5)) b->hide();
+}
+
+void pModoCancelar(clsVentanaDatos* f) {
+    if (!f || fSinBarras()) return;
+    for (int i = 3; i <= 6; ++i)
+        if (QAbstractButton* b = fBoton(f, i)) b->setEnabled(false);
+    for (QAbstractButton* b : f->DataMov)
+        if (b) b->setEnabled(false);
+    if (QAbstractButton* b = fBoton(f, 1)) {
+        b->setText(QStringLiteral("&Cancelar"));
+        b->setToolTip(QStringLiteral("Cancelar"));
+        const QIcon icono = fIconoPrograma(QStringLiteral("\\Iconos\\Cancelar.ico"));
+        if (!icono.isNull()) b->setIcon(icono);
+    }
+}
+
+void pModoNuevo() { pModoNuevo(clsVentanaDatos::fVentanaActiva()); }
+void pModoCancelar() { pModoCancelar(clsVentanaDatos::fVentanaActiva()); }
+
+void pModoNuevoSinBotones() {
+    clsVentanaDatos* f = clsVentanaDatos::fVentanaActiva();
+    if (!f || fSinBarras()) return;
+    for (int i = 3; i <= 6; ++i)
+        if (QAbstractButton* b = fBoton(f, i)) b->setEnabled(true);
+    for (QAbstractButton* b : f->DataMov)
+        if (b) b->setEnabled(true);
+    if (QAbstractButton* b = fBoton(f, 1)) b->setText(QStringLiteral("&Nuevo"));
+    for (int i : {1, 2, 3, 4, 7})
+        if (QAbstractButton* b = fBoton(f, i)) b->hide();
+}
+
+void pBotonAceptar(clsVentanaDatos* f) {
+    const QIcon icono = fIconoPrograma(QStringLiteral("\\Iconos\\Actualizar.ico"));
+    if (icono.isNull()) return;
+    if (QAbstractButton* b = fBoton(f, 2)) {
+        b->setIcon(icono);
+        b->setToolTip(QStringLiteral("Aceptar"));
+    }
+}
+
+// ---- styling ----
+
+static void pColoreaFondo(clsVentanaDatos* f, int ultimoCampo, int ultimaEtiqueta, bool fuenteFija) {
+    const tConfiguracion& c = gConfiguracion();
+    for (int i = 0; i <= ultimoCampo && i < f->Campo.size(); ++i) {
+        if (!f->Campo[i]) continue;
+        pColorCampo(f->Campo[i]);
+        if (fuenteFija && c.FuenteFija == QLatin1String("S")) {
+            QFont fuente(QStringLiteral("Courier New"), 8);
+            fuente.setBold(true);
+            f->Campo[i]->setFont(fuente);
+        }
+    }
+    if (f->Fondo) {
+        QPalette p = f->Fondo->palette();
+        p.setColor(QPalette::Window, fColor(c.ColorFondo));
+        f->Fondo->setPalette(p);
+        f->Fondo->setAutoFillBackground(true);
+    }
+    for (int i = 0; i <= ultimaEtiqueta && i < f->Label.size(); ++i) {
+        QLabel* l = f->Label[i];
+        if (!l) continue;
+        QPalette p = l->palette();
+        p.setColor(QPalette::Window, fColor(c.ColorFondo));
+        p.setColor(QPalette::WindowText, fColor(c.ColorTextoEtiqueta));
+        l->setPalette(p);
+        l->setAutoFillBackground(false);
+    }
+}
+
+static void pBordeBoton(QAbstractButton* b) {
+    if (auto* pb = qobject_cast<QPushButton*>(b))
+        pb->setFlat(gConfiguracion().BotonesContorno != QLatin1String("S"));
+}
+
+void pEstiloMantenimiento(clsVentanaDatos* f, int ultimoCampo, int ultimaEtiqueta, long ancho) {
+    if (!f) return;
+    const tConfiguracion& c = gConfiguracion();
+    long alto = fTwips(f->Fondo ? f->Fondo->sizeHint().height() : f->sizeHint().height()) + 350;
+    const long w = ancho + 100;
+    pColoreaFondo(f, ultimoCampo, ultimaEtiqueta, true);
+    if (c.SinBarras != 0) {
+        if (f->BarraSup) f->BarraSup->hide();
+        if (f->BarraInf) f->BarraInf->hide();
+    } else {
+        for (auto [barra, color] : {std::pair{f->BarraSup, c.ColorBarraSup}, std::pair{f->BarraInf, c.ColorBarraInf}}) {
+            if (!barra) continue;
+            QPalette p = barra->palette();
+            p.setColor(QPalette::Window, fColor(color));
+            barra->setPalette(p);
+            barra->setAutoFillBackground(true);
+        }
+        alto += 880;
+        for (QAbstractButton* b : f->Boton) pBordeBoton(b);
+        for (QAbstractButton* b : f->DataMov) pBordeBoton(b);
+    }
+    QWidget* m = f->fMarco();
+    m->resize(qMax(fPixeles(w), m->minimumSizeHint().width()), qMax(fPixeles(alto), m->minimumSizeHint().height()));
+    long altoP = 0, anchoP = 0;
+    pAreaPrincipal(f, altoP, anchoP);
+    m->move(fPixeles(fIzquierdaCentrada(anchoP, fTwips(m->width()), 120)),
+            fPixeles(fArribaCentrada(altoP, fTwips(m->height()), 1500, 300)));
+    if (f->Fondo) f->Fondo->setEnabled(false);
+}
+
+void pEstiloDialogo(clsVentanaDatos* f, int ultimoCampo, int ultimaEtiqueta, long ancho) {
+    if (!f) return;
+    const tConfiguracion& c = gConfiguracion();
+    long alto = fTwips(f->Fondo ? f->Fondo->sizeHint().height() : f->sizeHint().height()) + 400;
+    const long w = ancho + 100;
+    QWidget* m = f->fMarco();
+    long altoP = 0, anchoP = 0;
+    pAreaPrincipal(f, altoP, anchoP);
+    m->move(fPixeles(fIzquierdaCentrada(anchoP, w, 120)), fPixeles(fArribaCentrada(altoP, alto, 1500, 40)));
+    pColoreaFondo(f, ultimoCampo, ultimaEtiqueta, false);
+    if (f->BarraInf) {
+        QPalette p = f->BarraInf->palette();
+        p.setColor(QPalette::Window, fColor(c.ColorBarraInf));
+        f->BarraInf->setPalette(p);
+        f->BarraInf->setAutoFillBackground(true);
+    }
+    alto += 540;
+    for (int i : {0, 2, 7}) pBordeBoton(fBoton(f, i));
+    m->resize(qMax(fPixeles(w), m->minimumSizeHint().width()), qMax(fPixeles(alto), m->minimumSizeHint().height()));
+}
+
+// ---- pictures, tips and files ----
+
+QIcon fIconoPrograma(const QString& ruta) {
+    QString relativa = ruta;
+    relativa.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (relativa.startsWith(QLatin1Char('/'))) relativa.remove(0, 1);
+    QString carpeta = fCarpetaPrograma().trimmed();
+    const int barra = relativa.lastIndexOf(QLatin1Char('/'));
+    if (barra >= 0) {
+        carpeta = fRutaEnCarpeta(carpeta, relativa.left(barra));
+        relativa = relativa.mid(barra + 1);
+    }
+    const QString fichero = fRutaEnCarpeta(carpeta, relativa);
+    if (!QFileInfo::exists(fichero)) return QIcon();
+    return QIcon(fichero);
+}
+
+QIcon fCargaIcono(const QString& nombre) {
+    return fIconoPrograma(QStringLiteral("\\iconos\\") + nombre + QStringLiteral(".ico"));
+}
+
+QIcon fIconoRecurso(const QString& nombre) {
+    for (const QString& ext : {QStringLiteral(".ico"), QStringLiteral(".png"), QString()}) {
+        const QString ruta = QStringLiteral(":/iconos/") + nombre + ext;
+        if (QFile::exists(ruta)) return QIcon(ruta);
+    }
+    return QIcon();
+}
+
+void pMuestraGlobo(QWidget* control, const QString& texto) {
+    xpKlimoToolTip& tip = gToolTip();
+    tip.setColorFondo(0xE1FFFF);
+    tip.setColorFuente(0);
+    tip.setEstilo(1);
+    tip.setIcono(1);
+    tip.setTitulo(QStringLiteral("Klimo "));
+    tip.setTexto(texto);
+    tip.Iniciar(control);
+}
+
+QString fLeeDialogosXml() {
+    QFile f(fRutaEnCarpeta(fCarpetaPrograma().trimmed(), QStringLiteral("Dialogs.xml")));
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+// ---- standard handlers ----
+
+int fCodigoTecla(int teclaQt) {
+    switch (teclaQt) {
+    case Qt::Key_Escape: return Tecla::Esc;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Tecla::Intro;
+    case Qt::Key_Tab: return Tecla::Tab;
+    case Qt::Key_Backspace: return Tecla::Retroceso;
+    case Qt::Key_Up: return Tecla::Arriba;
+    case Qt::Key_Down: return Tecla::Abajo;
+    case Qt::Key_F1: return Tecla::F1;
+    case Qt::Key_F2: return Tecla::F2;
+    case Qt::Key_F3: return Tecla::F3;
+    case Qt::Key_F4: return Tecla::F4;
+    case Qt::Key_F5: return Tecla::F5;
+    case Qt::Key_F6: return Tecla::F6;
+    default: return 0;
+    }
+}
+
+static void pAyudaFija(clsVentanaDatos* f, QDialog& picker) {
+    const int destino = f->IndexAyu.value(0, -1);
+    const QString antes = gValorAyuda;
+    gEstadoAyuda = 0;
+    QPointer<clsVentanaDatos> yo(f);
+    picker.exec();
+    if (!yo) return;
+    QLineEdit* campo = (destino >= 0 && destino < f->Campo.size()) ? f->Campo[destino] : nullptr;
+    if (!campo) return;
+    // a picker closed without a choice leaves the field as it was
+    if (gEstadoAyuda == 2) campo->setText(gValorAyuda);
+    else gValorAyuda = antes;
+    f->fMarco()->activateWindow();
+    campo->setFocus(Qt::OtherFocusReason);
+}
+
+void pBotonEstandar(clsVentanaDatos* f, clsTablaBD* tabla, int Index, int ultimo) {
+    if (!f) return;
+    switch (Index) {
+    case 0:
+        f->fMarco()->close();
+        return;
+    case 1: {
+        if (f->Fondo && !f->Fondo->isEnabled()) f->Fondo->setEnabled(true);
+        if (!fTieneBit(f->Tag, EstadoTag::Alta)) {
+            f->LPIniciaTodo();
+            f->Tag += EstadoTag::Alta;
+            pModoCancelar(f);
+            if (!f->Campo.isEmpty() && f->Campo[0]) f->Campo[0]->setFocus(Qt::OtherFocusReason);
+        } else if (!tabla || !tabla->fHayRegistros()) {
+            fMuestraMensaje(QStringLiteral(" No existen registros en la Tabla consultada.") + QLatin1Char('\r') +
+                                QStringLiteral(" Debe dar alguno de Alta."),
+                            QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+            if (!f->Campo.isEmpty() && f->Campo[0]) f->Campo[0]->setFocus(Qt::OtherFocusReason);
+        } else {
+            f->Tag -= EstadoTag::Alta;
+            pModoNuevo(f);
+            f->LPDataMov(0);
+        }
+        return;
+    }
+    case 2: {
+        for (int i = 0; i <= ultimo && i < f->Campo.size(); ++i) {
+            bool ack = true;
+            f->LPVerifCampo(QStringLiteral("Actua"), i, ack);
+            if (!ack) return;
+        }
+        if (!tabla) return;
+        const bool alta = fTieneBit(f->Tag, EstadoTag::Alta);
+        if (alta) tabla->pNuevo();
+        for (int i = 0; i <= ultimo && i < f->Campo.size(); ++i) {
+            const QString columna = f->fDataField(i);
+            if (columna.isEmpty() || !f->Campo[i]) continue;
+            clsCampoBD& c = tabla->fDameCampo(columna);
+            if (c.mNombreCampo().isEmpty()) continue;
+            bool ok = true;
+            const QVariant valor = fValorDeTexto(c.mTipoCampo(), f->Campo[i]->text(), &ok);
+            if (!ok) {
+                fMuestraMensaje(QStringLiteral("Valor no válido para el campo ") + columna,
+                                QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+                f->Campo[i]->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+            c.mValorCampo(valor);
+        }
+        const bool guardado = alta ? tabla->fAnade() : tabla->fModifica();
+        if (!guardado) {
+            // the store refused the row: the fields and the mode stay as they are
+            pMensajeErrorBD(tabla->fUltimoError(), QString(), tabla->fUltimaDescripcion());
+            return;
+        }
+        if (!gMensajePendiente.isEmpty()) {
+            fMuestraMensaje(gMensajePendiente, QStringLiteral("ATENCIÓN"), Icono::Informacion, QString(), QString(),
+                            Boton::Aceptar);
+            gMensajePendiente.clear();
+        }
+        if (alta) {
+            f->LPIniciaTodo();
+            if (!f->Campo.isEmpty() && f->Campo[0]) f->Campo[0]->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    case 3: {
+        const int r = fMuestraMensaje(QStringLiteral("¿Desea Borrar esta Ficha (S/N)?"), QStringLiteral("ATENCIÓN"),
+                                      Icono::Aviso, QString(), QString(), Boton::SiNo);
+        if (r != Boton::Si || !tabla) return;
+        if (!tabla->fBorra()) {
+            pMensajeErrorBD(tabla->fUltimoError(), QString(), tabla->fUltimaDescripcion());
+            return;
+        }
+        if (!tabla->fQuedanRegistros() && fTieneBit(f->Tag, EstadoTag::Filtro)) {
+            f->Tag -= EstadoTag::Filtro;
+            pPonFiltro(f, false);
+        }
+        if (!f->LPDataMov(0)) f->fMarco()->close();
+        return;
+    }
+    case 7: {
+        const QString tipo = f->TipoAyuda.trimmed().toUpper();
+        if (tipo == QLatin1String("ALPHA")) {
+            GAyudaI2 picker(f);
+            pAyudaFija(f, picker);
+        } else if (tipo == QLatin1String("CALENDAR")) {
+            GCalenda picker(f);
+            pAyudaFija(f, picker);
+        } else {
+            if (fAyudaAbierta() && fAyudaAbierta()->isVisible()) return;
+            auto* ayuda = new frmHelp();
+            ayuda->strForm = f->objectName().trimmed();
+            ayuda->mVentana = f;
+            ayuda->inCampo = f->IndexAyu.value(0, 0);
+            ayuda->stQuery = f->SQLAyuda.trimmed().left(6).compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0
+                                 ? f->SQLAyuda
+                                 : QStringLiteral("SELECT * FROM ") + f->SQLAyuda;
+            ayuda->inTipoAyu = f->TipoHelp;
+            if (ayuda->hayReg()) {
+                fAyudaAbierta() = ayuda;
+                ayuda->pMuestra();
+            } else {
+                delete ayuda;
+            }
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void pTeclaEstandar(int tecla) { pTeclaEstandar(clsVentanaDatos::fVentanaActiva(), tecla); }
+
+void pTeclaEstandar(clsVentanaDatos* f, int tecla) {
+    if (!f) return;
+    const bool alta = fTieneBit(f->Tag, EstadoTag::Alta);
+    const QString nombre = f->objectName();
+    switch (tecla) {
+    case Tecla::Esc: {
+        const int r = fMuestraMensaje(alta ? QStringLiteral("¿Desea Interrumpir el Alta (S/N)?")
+                                           : QStringLiteral("¿Desea Salir (S/N)?"),
+                                      QStringLiteral("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo);
+        if (r == Boton::Si) f->LPBoton(alta ? 1 : 0);
+        return;
+    }
+    case Tecla::F1: {
+        const bool ventanaF = nombre == QLatin1String("FLotes") || nombre.startsWith(QLatin1Char('f'));
+        if (ventanaF) {
+            QAbstractButton* consulta = fNav(f, 3);
+            if (consulta && consulta->text() == QLatin1String("&Consulta")) {
+                // a consultation window: the fixed-option list or the calendar, modeless
+                if (!fSinBarras() && fAyudaActiva(f)) {
+                    QLineEdit* c = f->Campo.value(gCampoAyuda, nullptr);
+                    gCodigoAyuda = c ? c->text() : QString();
+                    f->Tag += EstadoTag::Ayuda;
+                    QDialog* picker = nullptr;
+                    if (gParametrosAyuda.startsWith(QLatin1String("ALPHA"))) picker = new GAyudaIn(f);
+                    else if (gParametrosAyuda.startsWith(QLatin1String("CALENDAR"))) picker = new GCalenda(f);
+                    if (picker) {
+                        picker->setAttribute(Qt::WA_DeleteOnClose);
+                        gEstadoAyuda = 0;
+                        picker->show();
+                    }
+                }
+                return;
+            }
+        }
+        if (fAyudaActiva(f) && (ventanaF || !fSinBarras())) f->LPBoton(7);
+        return;
+    }
+    case Tecla::F3:
+        if (!alta && fContextoUsuario() != QLatin1String("R")) f->LPBoton(1);
+        return;
+    case Tecla::F4: {
+        if (fContextoUsuario() == QLatin1String("R")) return;
+        const int r = fMuestraMensaje(QStringLiteral("¿Conforme con los datos (S/N)?"), QStringLiteral("ATENCIÓN"),
+                                      Icono::Informacion, QString(), QString(), Boton::SiNo);
+        if (r == Boton::Si) f->LPBoton(2);
+        return;
+    }
+    case Tecla::F5: {
+        if (!fAyudaActiva(f)) return;
+        QString condicion;
+        pAbreMantenimiento(f->TablaAyuda, condicion, f, QString());
+        return;
+    }
+    case Tecla::F6: {
+        if (!fAyudaActiva(f)) return;
+        QString texto;
+        if (auto* c = qobject_cast<QLineEdit*>(QApplication::focusWidget()); c && f->isAncestorOf(c)) texto = c->text();
+        else if (QLineEdit* c2 = f->Campo.value(f->IndexAyu.value(0, -1), nullptr)) texto = c2->text();
+        if (fExisteCodigoAyuda(f, texto)) {
+            QString condicion = (f->TablaAyuda.compare(QLatin1String("HistGana"), Qt::CaseInsensitive) == 0
+                                     ? QStringLiteral(" And codigo=")
+                                     : QStringLiteral(" where codigo=")) +
+                                fEntreComillas(texto);
+            pAbreMantenimiento(f->TablaAyuda, condicion, f, texto);
+        } else {
+            const int r = fMuestraMensaje(QStringLiteral("El código no existe. ¿Desea crear uno nuevo?"),
+                                          QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::SiNo);
+            if (r == Boton::Si) {
+                QString condicion;
+                pAbreMantenimiento(f->TablaAyuda, condicion, f, texto);
+            }
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void pBotonesDatos(clsVentanaDatos* f, clsTablaBD* tabla, int Index) {
+    if (!f || !tabla) return;
+    if (f->Fondo && !f->Fondo->isEnabled()) f->Fondo->setEnabled(true);
+    auto informa = [&] {
+        const int error = tabla->fUltimoError();
+        if (error == 0 || error == 3167) return;
+        if (clsVentanaDatos::fVentanaActiva() == f)
+            pMensajeErrorBD(error, QStringLiteral("Botones de Datos"), tabla->fUltimaDescripcion());
+    };
+    switch (Index) {
+    case 0: tabla->pPrimero(); break;
+    case 1:
+        tabla->pAnterior();
+        if (tabla->fEsPrincipio()) tabla->pPrimero();
+        break;
+    case 2:
+        if (tabla->fQuitaFiltro() && fTieneBit(f->Tag, EstadoTag::Filtro)) {
+            f->Tag -= EstadoTag::Filtro;
+            pPonFiltro(f, false);
+        }
+        informa();
+        break;
+    case 3:
+        if (fTieneBit(f->Tag, EstadoTag::Filtro)) {
+            f->Tag -= EstadoTag::Filtro;
+            tabla->mSQL = tabla->mSQLInicial;
+            pPonFiltro(f, false);
+            tabla->pCierra();
+            tabla->mModoApertura = 0;
+            tabla->mOpcionApertura = 1;
+            if (!tabla->fAbre()) informa();
+        } else {
+            QString condicion;
+            QVariantList valores;
+            if (f->fPideFiltro(condicion, valores) && tabla->fAplicaFiltro(condicion, valores)) {
+                f->Tag += EstadoTag::Filtro;
+                pPonFiltro(f, true);
+            } else {
+                informa();
+            }
+        }
+        break;
+    case 4:
+        tabla->pSiguiente();
+        if (tabla->fEsFin()) tabla->pUltimo();
+        break;
+    case 5: tabla->pUltimo(); break;
+    case 6: f->pResumen(); break;
+    default: break;
+    }
+    if (Index == 0 && !tabla->fHayRegistros()) {
+        f->LPBoton(1);
+        return;
+    }
+    f->LPIniciaTodo();
+    f->LPCargaDatos();
+}
+
+// ---- bar layout ----
+
+namespace {
+struct Estandar {
+    const char* tip;
+    const char* icono;
+};
+const Estandar kBotonesBarra[8] = {
+    {"Salir", "\\Iconos\\Salir.Ico"},     {"Nuevo", "\\Iconos\\Nuevo.Ico"},
+    {"Actualizar", "\\Iconos\\Grabar.Ico"}, {"Borrar", "\\Iconos\\Borrar.Ico"},
+    {"Listar", "\\Iconos\\Listar.Ico"},   {"Ordenar", "\\Iconos\\Ordenar.Ico"},
+    {"Imprimir", "\\Iconos\\Imprimir.Ico"}, {"Ayuda", "\\Iconos\\Ayuda.Ico"}};
+const Estandar kNavegacionBarra[7] = {
+    {"Primer Registro", "\\Iconos\\Atras1.Ico"},      {"Registro Anterior", "\\Iconos\\Atras.Ico"},
+    {"Buscar Registros", "\\Iconos\\BuscarMov.Ico"},  {"Filtro", "\\Iconos\\Filtro.Ico"},
+    {"Registro Siguiente", "\\Iconos\\Adelante.Ico"}, {"Ultimo Registro", "\\Iconos\\Adelante1.Ico"},
+    {"Resumen de Registros", "\\Iconos\\Resumen.Ico"}};
+const QColor kGrisBoton(0xC0, 0xC0, 0xC0);
+
+void pBotonBarra(QAbstractButton* b, int izquierda, int arriba, int ancho, int alto) {
+    b->setGeometry(fPixeles(izquierda), fPixeles(arriba), fPixeles(ancho), fPixeles(alto));
+    QPalette p = b->palette();
+    p.setColor(QPalette::ButtonText, kGrisBoton);
+    b->setPalette(p);
+    b->setText(QString());
+}
+
+void pDisponeBarras(clsVentanaDatos* f, bool filtro) {
+    if (!f || fSinBarras()) return;
+    if (f->BarraSup) f->BarraSup->setFixedHeight(fPixeles(540));
+    if (f->BarraInf) f->BarraInf->setFixedHeight(fPixeles(345));
+    const int anchoSup = f->BarraSup ? fTwips(f->BarraSup->width()) : 0;
+    for (int i = 0; i < 8; ++i) {
+        QAbstractButton* b = fBoton(f, i);
+        if (!b) continue;
+        if (f->BarraSup && b->parentWidget() != f->BarraSup) b->setParent(f->BarraSup);
+        pBotonBarra(b, i == 7 ? anchoSup - 570 : 30 + 555 * i, 30, 540, 480);
+        const QIcon icono = fIconoPrograma(QString::fromUtf8(kBotonesBarra[i].icono));
+        if (!icono.isNull()) b->setIcon(icono);
+        b->setToolTip(QString::fromUtf8(kBotonesBarra[i].tip));
+        if (i != 5) b->show();
+    }
+    if (QAbstractButton* b = fBoton(f, 1)) b->setText(QStringLiteral("Nuevo"));
+    if (QAbstractButton* b = fBoton(f, 5)) b->hide();
+    for (int i = 0; i < f->DataMov.size() && i < 7; ++i) {
+        QAbstractButton* b = f->DataMov[i];
+        if (!b) continue;
+        const QString antes = b->text();
+        pBotonBarra(b, 30 + 330 * i, 30, 312, 300);
+        if (i == 3) {
+            if (filtro || antes != QLatin1String("Todo")) {
+                b->setText(filtro ? QStringLiteral("&Filtro") : QStringLiteral("Filtro"));
+                b->setIcon(fIconoPrograma(QStringLiteral("\\Iconos\\Filtro.Ico")));
+                b->setToolTip(QStringLiteral("Filtro"));
+            } else {
+                b->setText(antes);  // keeps its picture and tooltip while filtered
+            }
+            continue;
+        }
+        const QIcon icono = fIconoPrograma(QString::fromUtf8(kNavegacionBarra[i].icono));
+        if (!icono.isNull()) b->setIcon(icono);
+        b->setToolTip(QString::fromUtf8(kNavegacionBarra[i].tip));
+    }
+}
+}  // namespace
+
+void pDisponeBarraBotones(clsVentanaDatos* f) { pDisponeBarras(f, false); }
+void pDisponeBarraBotonesFiltro(clsVentanaDatos* f) { pDisponeBarras(f, true); }
+
+void pDisponeBarraInferior(clsVentanaDatos* f, int basicos) {
+    if (!f || fSinBarras() || !f->BarraInf) return;
+    f->BarraInf->setFixedHeight(fPixeles(540));
+    auto coloca = [&](int indice, int posicion, const QString& tip, const QString& icono) {
+        QAbstractButton* b = fBoton(f, indice);
+        if (!b) return;
+        b->setParent(f->BarraInf);
+        pBotonBarra(b, 30 + 555 * posicion, 30, 540, 480);
+        b->setToolTip(tip);
+        if (!icono.isEmpty()) {
+            const QIcon i = fIconoPrograma(icono);
+            if (!i.isNull()) b->setIcon(i);
+        }
+        b->show();
+    };
+    if (basicos != 0) {
+        coloca(0, 0, QStringLiteral("Salir"), QString());
+        coloca(2, 1, QStringLiteral("Imprimir"), QString());
+        coloca(7, 2, QStringLiteral("Ayuda"), QString());
+        return;
+    }
+    int posicion = 0;
+    for (int i = 0; i < 8; ++i) {
+        if (!fBoton(f, i)) continue;
+        QString tip = fBoton(f, i)->toolTip(), icono;
+        if (i == 0) tip = QStringLiteral("Salir");
+        else if (i == 1) { tip = QStringLiteral("Aceptar"); icono = QStringLiteral("\\Iconos\\Actualizar.Ico"); }
+        else if (i == 2) tip = QStringLiteral("Ayuda");
+        coloca(i, posicion++, tip, icono);
+    }
+}
+
+void pDisponeBarraBotones() { pDisponeBarraBotones(clsVentanaDatos::fVentanaActiva()); }
+void pDisponeBarraBotonesFiltro() { pDisponeBarraBotonesFiltro(clsVentanaDatos::fVentanaActiva()); }
+void pDisponeBarraInferior(int basicos) { pDisponeBarraInferior(clsVentanaDatos::fVentanaActiva(), basicos); }
+
+// ---- record windows of the master tables ----
+
+void pRegistraVentana(const QString& ventana, FabricaVentana fabrica) {
+    fFabricas().insert(ventana.toLower(), std::move(fabrica));
+}
+
+bool fVentanaRegistrada(const QString& ventana) { return fFabricas().contains(ventana.toLower()); }
+
+void pAbreMantenimiento(const QString& tabla, QString& condicion, QWidget* ventana, const QString& texto) {
+    const QString nombre = fVentanaDeTabla(tabla, true);
+    if (nombre.isEmpty()) return;
+    if (tabla.trimmed().compare(QLatin1String("HistGana"), Qt::CaseInsensitive) == 0 && condicion.isEmpty()) return;
+    if (condicion.isEmpty()) condicion = QStringLiteral(" WHERE CODIGO IS NULL ");
+    const auto it = fFabricas().constFind(nombre.toLower());
+    if (it == fFabricas().constEnd()) return;
+    clsVentanaDatos* v = (*it)();
+    if (!v) return;
+    v->fForm = ventana;
+    v->ElCodigo = condicion;
+    v->leLlaman = true;
+    v->pCarga();
+    if (!v->Campo.isEmpty() && v->Campo[0]) v->Campo[0]->setText(texto);
+    v->pMuestra();
+}
+
+clsVentanaDatos* pEligeFormularioTabla(const QString& LaTabla) {
+    const QString nombre = fVentanaDeTabla(LaTabla, false);
+    if (nombre.isEmpty()) return nullptr;
+    const auto it = fFabricas().constFind(nombre.toLower());
+    if (it == fFabricas().constEnd()) return nullptr;
+    return (*it)();
+}

@@ -1,0 +1,81 @@
+#pragma once
+// Shared helpers and standard handlers of the data windows: geometry, opening and closing,
+// field colours and help, the field checks on leaving a field, loading a record into the
+// fields, the two toolbar modes, styling, the standard button and key actions, record
+// navigation, the bar layouts and the opening of a master table's record window.
+
+#include <QIcon>
+#include <QString>
+#include <functional>
+
+class QWidget;
+class QLineEdit;
+class clsTablaBD;
+class clsVentanaDatos;
+
+// ---- geometry, opening and closing ----
+void pCentraForm(clsVentanaDatos* f);
+void pIniciaForm(clsVentanaDatos* f, long alto, long ancho);
+void pFijaTamanoForm(clsVentanaDatos* f, long alto, long ancho);
+void pMaximizaForm(clsVentanaDatos* f);
+void pCierraForm(clsVentanaDatos* f);
+void pFocoPrimerCampo(clsVentanaDatos* f, int ultimo);
+
+// ---- fields ----
+void pCampoSinAyuda();
+void pCampoConAyuda();
+void pSalidaCampo(clsVentanaDatos* f, int index, QWidget* nuevoFoco);
+void pCargaCampos(clsVentanaDatos* f, clsTablaBD* tabla, int ultimo);
+bool fExisteCodigoAyuda(clsVentanaDatos* f, const QString& texto);
+// Field colours of the configuration: without focus, with focus, and the lookup colour.
+void pColorCampo(QWidget* campo);
+void pColorFoco(QWidget* campo);
+
+// ---- toolbar modes (on the active window) ----
+void pModoNuevo();
+void pModoCancelar();
+void pModoNuevoSinBotones();
+// The same on a given window.
+void pModoNuevo(clsVentanaDatos* f);
+void pModoCancelar(clsVentanaDatos* f);
+void pBotonAceptar(clsVentanaDatos* f);
+
+// ---- styling ----
+void pEstiloMantenimiento(clsVentanaDatos* f, int ultimoCampo, int ultimaEtiqueta, long ancho);
+void pEstiloDialogo(clsVentanaDatos* f, int ultimoCampo, int ultimaEtiqueta, long ancho);
+
+// ---- pictures, tips and files ----
+// The picture "<program folder>/Iconos/<name>.ico"; a null icon when the file is missing.
+QIcon fCargaIcono(const QString& nombre);
+// The picture of the program's resources under ":/iconos/<name>"; null when missing.
+QIcon fIconoRecurso(const QString& nombre);
+// A picture of the icon folder by its path as the windows name it ("\Iconos\Nuevo.ico"),
+// when the file exists.
+QIcon fIconoPrograma(const QString& ruta);
+void pMuestraGlobo(QWidget* control, const QString& texto);
+QString fLeeDialogosXml();
+
+// ---- standard handlers ----
+void pBotonEstandar(clsVentanaDatos* f, clsTablaBD* tabla, int Index, int ultimo);
+void pTeclaEstandar(int tecla);
+void pTeclaEstandar(clsVentanaDatos* f, int tecla);
+void pBotonesDatos(clsVentanaDatos* f, clsTablaBD* tabla, int Index);
+void pDisponeBarraBotones();
+void pDisponeBarraBotonesFiltro();
+void pDisponeBarraInferior(int basicos);
+void pDisponeBarraBotones(clsVentanaDatos* f);
+void pDisponeBarraBotonesFiltro(clsVentanaDatos* f);
+void pDisponeBarraInferior(clsVentanaDatos* f, int basicos);
+// Windows key code of a Qt key (0 for keys the handlers do not know).
+int fCodigoTecla(int teclaQt);
+
+// ---- record windows of the master tables ----
+using FabricaVentana = std::function<clsVentanaDatos*()>;
+// A record window registers how it is made under its name (Frazas, FCausas ...).
+void pRegistraVentana(const QString& ventana, FabricaVentana fabrica);
+bool fVentanaRegistrada(const QString& ventana);
+// Opens the record window of a lookup table; condicion empty opens a new record.
+void pAbreMantenimiento(const QString& tabla, QString& condicion, QWidget* ventana, const QString& texto);
+// The record window of a table listed by the generic window (not shown, not loaded);
+// nullptr when the table has none.
+clsVentanaDatos* pEligeFormularioTabla(const QString& LaTabla);

@@ -1,0 +1,303 @@
+#include "framework/ui/clsVentanaDatos.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+
+namespace {
+QPointer<clsVentanaDatos> gUltimaActiva;
+
+struct BotonEstandar {
+    const char* tip;
+    const char* icono;
+};
+const BotonEstandar kBotones[8] = {
+    {"Salir", "Salir"},       {"Nuevo", "Nuevo"},   {"Actualizar", "Grabar"}, {"Borrar", "Borrar"},
+    {"Listar", "Listar"},     {"Ordenar", "Ordenar"}, {"Imprimir", "Imprimir"}, {"Ayuda", "Ayuda"}};
+const BotonEstandar kNavegacion[7] = {
+    {"Primer Registro", "Atras1"},  {"Registro Anterior", "Atras"}, {"Buscar Registros", "BuscarMov"},
+    {"Filtro", "Filtro"},           {"Registro Siguiente", "Adelante"}, {"Ultimo Registro", "Adelante1"},
+    {"Resumen de Registros", "Resumen"}};
+}  // namespace
+
+clsVentanaDatos::clsVentanaDatos(const QString& nombre, QWidget* parent) : QWidget(parent) {
+    setObjectName(nombre);
+    setAttribute(Qt::WA_DeleteOnClose);
+    Boton.fill(nullptr, 8);
+    connect(qApp, &QApplication::focusChanged, this, &clsVentanaDatos::pCambioFoco);
+}
+
+clsVentanaDatos::~clsVentanaDatos() = default;
+
+void clsVentanaDatos::LPIniciaTodo() {
+    for (QLineEdit* c : Campo)
+        if (c) c->clear();
+    if (!Campo.isEmpty() && Campo[0]) Campo[0]->setEnabled(true);
+}
+
+void clsVentanaDatos::LPCargaDatos() {
+    clsTablaBD* t = fTablaDatos();
+    if (!t) return;
+    pCargaCampos(this, t, fUltimoCampo());
+    if (!Campo.isEmpty() && Campo[0]) Campo[0]->setEnabled(false);
+}
+
+void clsVentanaDatos::LPBoton(int Index) { pBotonEstandar(this, fTablaDatos(), Index, fUltimoCampo()); }
+
+void clsVentanaDatos::LPVerifCampo(const QString&, int, bool&) {}
+
+bool clsVentanaDatos::LPDataMov(int Index) {
+    if (DataMov.isEmpty() || !fTablaDatos()) return false;
+    pBotonesDatos(this, fTablaDatos(), Index);
+    return true;
+}
+
+void clsVentanaDatos::LPTecla(int tecla) { pTeclaEstandar(this, tecla); }
+
+bool clsVentanaDatos::fAyudaCampo(int) { return false; }
+
+bool clsVentanaDatos::fPideFiltro(QString&, QVariantList&) { return false; }
+
+QString clsVentanaDatos::fDataField(int i) const { return m_dataField.value(i); }
+
+void clsVentanaDatos::pPonDataField(int i, const QString& columna) {
+    if (i < 0) return;
+    if (m_dataField.size() <= i) m_dataField.resize(i + 1);
+    m_dataField[i] = columna;
+}
+
+QLineEdit* clsVentanaDatos::fAnadeCampo(const QString& dataField) {
+    auto* c = new QLineEdit(Fondo ? Fondo : this);
+    c->setObjectName(QStringLiteral("Campo"));
+    c->installEventFilter(this);
+    Campo.append(c);
+    pPonDataField(static_cast<int>(Campo.size()) - 1, dataField);
+    pColorCampo(c);
+    return c;
+}
+
+void clsVentanaDatos::pCreaBarras(const QList<int>& botones, bool navegacion) {
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->setSpacing(0);
+    BarraSup = new QFrame(this);
+    BarraSup->setObjectName(QStringLiteral("BarraSup"));
+    BarraSup->setFrameShape(QFrame::Panel);
+    BarraSup->setFrameShadow(QFrame::Raised);
+    BarraSup->setFixedHeight(fPixeles(540));
+    BarraSup->installEventFilter(this);
+    raiz->addWidget(BarraSup);
+    for (int i : botones) {
+        if (i < 0 || i > 7) continue;
+        auto* b = new QPushButton(BarraSup);
+        b->setObjectName(QStringLiteral("Boton"));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setToolTip(QString::fromUtf8(kBotones[i].tip));
+        b->setIcon(fIconoPrograma(QStringLiteral("\\Iconos\\") + QString::fromUtf8(kBotones[i].icono) +
+                                  QStringLiteral(".Ico")));
+        connect(b, &QPushButton::clicked, this, [this, i] { LPBoton(i); });
+        Boton[i] = b;
+    }
+    if (navegacion) {
+        BarraInf = new QFrame(this);
+        BarraInf->setObjectName(QStringLiteral("BarraInf"));
+        BarraInf->setFrameShape(QFrame::Panel);
+        BarraInf->setFrameShadow(QFrame::Raised);
+        BarraInf->setFixedHeight(fPixeles(345));
+        raiz->addWidget(BarraInf);
+        DataMov.fill(nullptr, 7);
+        for (int i = 0; i < 7; ++i) {
+            auto* b = new QPushButton(BarraInf);
+            b->setObjectName(QStringLiteral("DataMov"));
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setToolTip(QString::fromUtf8(kNavegacion[i].tip));
+            b->setIcon(fIconoPrograma(QStringLiteral("\\Iconos\\") + QString::fromUtf8(kNavegacion[i].icono) +
+                                      QStringLiteral(".Ico")));
+            connect(b, &QPushButton::clicked, this, [this, i] { LPDataMov(i); });
+            DataMov[i] = b;
+        }
+        DataMov[3]->setText(QStringLiteral("&Filtro"));
+    }
+    Fondo = new QWidget(this);
+    Fondo->setObjectName(QStringLiteral("Fondo"));
+    raiz->addWidget(Fondo, 1);
+    pDisponeBarraBotones(this);
+}
+
+void clsVentanaDatos::pCierraCampos() {
+    if (!ElUltimo) {
+        ElUltimo = new QLineEdit(Fondo ? Fondo : this);
+        ElUltimo->setObjectName(QStringLiteral("ElUltimo"));
+        ElUltimo->setFrame(false);
+        ElUltimo->setFixedSize(1, 1);
+        ElUltimo->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+        ElUltimo->setFocusPolicy(Qt::TabFocus);
+    }
+    QWidget* anterior = nullptr;
+    for (QLineEdit* c : Campo) {
+        if (!c) continue;
+        if (anterior) setTabOrder(anterior, c);
+        anterior = c;
+    }
+    if (anterior) setTabOrder(anterior, ElUltimo);
+}
+
+int clsVentanaDatos::fIndiceCampo(const QWidget* w) const {
+    if (!w) return -1;
+    for (int i = 0; i < Campo.size(); ++i)
+        if (Campo[i] == w) return i;
+    return -1;
+}
+
+QWidget* clsVentanaDatos::fMarco() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) return sub;
+    return this;
+}
+
+void clsVentanaDatos::pMuestra() {
+    if (!parentWidget()) {
+        // a window opened by another one lives in the same MDI area as its opener
+        QMdiArea* area = nullptr;
+        for (QWidget* w = fForm; w && !area; w = w->parentWidget()) area = qobject_cast<QMdiArea*>(w);
+        if (!area) {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                area = top->findChild<QMdiArea*>();
+                if (area) break;
+            }
+        }
+        if (area) area->addSubWindow(this);
+    }
+    fMarco()->show();
+    fMarco()->raise();
+    fMarco()->activateWindow();
+    show();
+}
+
+clsVentanaDatos* clsVentanaDatos::fVentanaActiva() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (auto* v = qobject_cast<clsVentanaDatos*>(w)) return v;
+    return gUltimaActiva.data();
+}
+
+bool clsVentanaDatos::eventFilter(QObject* obj, QEvent* ev) {
+    if (obj == BarraSup && ev->type() == QEvent::Resize) {
+        if (Boton.value(7)) Boton[7]->move(BarraSup->width() - fPixeles(570), fPixeles(30));
+        return false;
+    }
+    auto* campo = qobject_cast<QLineEdit*>(obj);
+    const int i = fIndiceCampo(campo);
+    if (i < 0) return QWidget::eventFilter(obj, ev);
+    if (ev->type() == QEvent::FocusIn) {
+        pEntradaCampo(i);
+        return false;
+    }
+    if (ev->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(ev);
+        const int clave = k->key();
+        const bool sinModificador = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+        if ((clave == Qt::Key_Return || clave == Qt::Key_Enter || clave == Qt::Key_Down) && sinModificador) {
+            // next control, as a Tab would
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(campo, &tab);
+            return true;
+        }
+        if (clave == Qt::Key_Up && sinModificador) {
+            if (i > 0) {
+                QKeyEvent atras(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+                QApplication::sendEvent(campo, &atras);
+            }
+            return true;
+        }
+        if (!mTipoFiltro.isEmpty() && k->text().size() == 1 && k->text()[0].isPrint() &&
+            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const QString actual = campo->text();
+            int codigo = k->text()[0].unicode();
+            const int original = codigo;
+            pFiltraTecla(mTipoFiltro, codigo, true, actual);
+            if (codigo == 0) return true;
+            if (codigo != original) {
+                campo->insert(QString(QChar(codigo)));
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+void clsVentanaDatos::keyPressEvent(QKeyEvent* ev) {
+    const int vk = fCodigoTecla(ev->key());
+    switch (vk) {
+    case Tecla::Esc:
+    case Tecla::F1:
+    case Tecla::F2:
+    case Tecla::F3:
+    case Tecla::F4:
+    case Tecla::F5:
+    case Tecla::F6:
+        LPTecla(vk);
+        ev->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(ev);
+    }
+}
+
+void clsVentanaDatos::closeEvent(QCloseEvent* ev) {
+    if (!m_cerrando) {
+        m_cerrando = true;
+        pCierraForm(this);
+        emit cerrada();
+    }
+    QWidget::closeEvent(ev);
+}
+
+void clsVentanaDatos::showEvent(QShowEvent* ev) {
+    QWidget::showEvent(ev);
+    gUltimaActiva = this;
+    if (PrimeraVez) {
+        QPointer<clsVentanaDatos> yo(this);
+        QTimer::singleShot(0, this, [yo] {
+            if (yo) yo->pPrimeraActivacion();
+        });
+    }
+}
+
+void clsVentanaDatos::pPrimeraActivacion() { pFocoPrimerCampo(this, fUltimoCampo()); }
+
+void clsVentanaDatos::pCambioFoco(QWidget* antes, QWidget* ahora) {
+    if (ahora && isAncestorOf(ahora)) gUltimaActiva = this;
+    const int i = fIndiceCampo(antes);
+    if (i < 0) return;
+    pSalidaCampo(this, i, ahora);
+}
+
+void clsVentanaDatos::pEntradaCampo(int i) {
+    gUltimaActiva = this;
+    IndexAyu = {i};
+    TipoAyuda.clear();
+    SQLAyuda.clear();
+    TablaAyuda.clear();
+    mTipoFiltro.clear();
+    const bool conAyuda = fAyudaCampo(i);
+    pColorFoco(Campo[i]);
+    Campo[i]->selectAll();
+    if (conAyuda) {
+        pCampoConAyuda();
+    } else if (!TipoAyuda.isEmpty()) {
+        if (Boton.value(7)) Boton[7]->setEnabled(true);
+    } else {
+        pCampoSinAyuda();
+    }
+}

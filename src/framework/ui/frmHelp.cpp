@@ -1,0 +1,307 @@
+#include "framework/ui/frmHelp.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "framework/ui/clsVentanaDatos.h"
+#include "shell/Globales.h"
+
+frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("frmHelp"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("AYUDA DE ..........."));
+    m_modelo = new QStandardItemModel(this);
+    linAyu = new QTableView(this);
+    linAyu->setObjectName(QStringLiteral("linAyu"));
+    linAyu->setModel(m_modelo);
+    linAyu->setSelectionBehavior(QAbstractItemView::SelectRows);
+    linAyu->setSelectionMode(QAbstractItemView::SingleSelection);
+    linAyu->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    linAyu->verticalHeader()->hide();
+    linAyu->installEventFilter(this);
+    connect(linAyu, &QTableView::doubleClicked, this, [this] { pElige(); });
+    Label1 = new QLabel(QStringLiteral("Descripción Contiene....:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Campo = new QLineEdit(this);
+    Campo->setObjectName(QStringLiteral("Campo"));
+    Campo->installEventFilter(this);
+    connect(Campo, &QLineEdit::textEdited, this, &frmHelp::pBusca);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(2, 2, 2, 2);
+    raiz->addWidget(linAyu, 1);
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(Label1);
+    fila->addWidget(Campo, 1);
+    raiz->addLayout(fila);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        // the window unrolls to its height
+        if (m_alto < m_altoFinal) {
+            m_alto = qMin(m_altoFinal, m_alto + fPixeles(800));
+            fMarco()->resize(fMarco()->width(), m_alto);
+        } else {
+            Timer1->stop();
+        }
+    });
+}
+
+QWidget* frmHelp::fMarco() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) return sub;
+    return this;
+}
+
+clsConexionBD* frmHelp::fConexion() const {
+    switch (inTipoAyu) {
+    case 1: return &gConEmpresas();
+    case 2: return &gConTablas();
+    case 4: return &gConDatos();
+    default: return &gConFiches();
+    }
+}
+
+bool frmHelp::hayReg() {
+    clsConexionBD* con = fConexion();
+    if (!con || !con->fEstaAbierta() || stQuery.trimmed().isEmpty()) return false;
+    return con->fExiste(stQuery);
+}
+
+int frmHelp::fFilas() const { return m_modelo->rowCount(); }
+
+bool frmHelp::fCargaFilas(const QString& sql, const QVariantList& valores) {
+    clsConexionBD* con = fConexion();
+    if (!con || !con->fEstaAbierta()) return false;
+    bool ok = false;
+    QSqlQuery q = con->fConsulta(sql, valores, ok);
+    if (!ok) return false;
+    m_modelo->clear();
+    const QSqlRecord rec = q.record();
+    QStringList cabeceras;
+    for (int c = 0; c < rec.count(); ++c) cabeceras << rec.fieldName(c);
+    m_modelo->setColumnCount(rec.count());
+    m_modelo->setHorizontalHeaderLabels(cabeceras);
+    while (q.next()) {
+        QList<QStandardItem*> fila;
+        for (int c = 0; c < rec.count(); ++c) {
+            const QVariant v = q.value(c);
+            auto* item = new QStandardItem(v.isNull() ? QString() : v.toString());
+            item->setData(v, Qt::UserRole);
+            fila << item;
+        }
+        m_modelo->appendRow(fila);
+    }
+    return true;
+}
+
+void frmHelp::pMuestra() {
+    // geometry: the main window's height less 3500 twips, unrolled from 50 twips
+    long altoPrincipal = gSesion().altoPrincipal;
+    if (altoPrincipal <= 0) {
+        if (QScreen* s = QGuiApplication::primaryScreen()) altoPrincipal = fTwips(s->availableGeometry().height());
+    }
+    m_altoFinal = qMax(fPixeles(altoPrincipal - 3500), fPixeles(3000));
+    m_alto = fPixeles(50);
+    setWindowTitle(fTituloAyuda(stQuery));
+    // the quick-search column of the catalogue
+    const QString tabla = fTablaDeConsulta(stQuery).trimmed();
+    if (gConEmpresas().fEstaAbierta()) {
+        QString rapido;
+        if (gConEmpresas().fDameValor(QStringLiteral("SELECT CampoRapido FROM Tablas WHERE Nombre = ?"), {tabla},
+                                      rapido) &&
+            !rapido.trimmed().isEmpty()) {
+            m_rapido = rapido.trimmed();
+            Label1->setText(m_rapido + QStringLiteral(".....: "));
+        }
+    }
+    fCargaFilas(stQuery, {});
+    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!m_rapido.isEmpty() && identificador.match(m_rapido).hasMatch()) {
+        m_columna = m_rapido;
+    } else {
+        for (int c = 0; c < m_modelo->columnCount(); ++c) {
+            const QString n = m_modelo->horizontalHeaderItem(c)->text().toUpper();
+            if (n == QLatin1String("NOMBRE") || n == QLatin1String("DESCRIPCION")) {
+                m_columna = m_modelo->horizontalHeaderItem(c)->text();
+                break;
+            }
+        }
+    }
+    QWidget* marco = this;
+    if (clsVentanaDatos* v = fVentana()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget()); sub && sub->mdiArea()) {
+            setWindowFlags(Qt::Widget);
+            marco = sub->mdiArea()->addSubWindow(this);
+        } else {
+            setParent(v->window(), Qt::Window);
+        }
+    }
+    marco->move(0, 0);
+    marco->resize(fPixeles(5025), m_alto);
+    marco->show();
+    show();
+    marco->activateWindow();
+    Timer1->start();
+}
+
+void frmHelp::pAjustaColumnas() {
+    int suma = 0;
+    for (int c = 0; c < m_modelo->columnCount(); ++c) {
+        const QString nombre = m_modelo->horizontalHeaderItem(c)->text();
+        int tamano = 0;
+        for (int r = 0; r < m_modelo->rowCount(); ++r)
+            tamano = qMax(tamano, static_cast<int>(m_modelo->item(r, c)->text().size()));
+        const int ancho = fAnchoColumnaAyuda(nombre, tamano);
+        linAyu->setColumnWidth(c, fPixeles(ancho));
+        suma += ancho;
+    }
+    const int rejilla = fAnchoRejillaAyuda(suma);
+    linAyu->setMinimumWidth(fPixeles(rejilla));
+    fMarco()->resize(fPixeles(rejilla + 60), fMarco()->height());
+}
+
+void frmHelp::showEvent(QShowEvent* ev) {
+    QWidget::showEvent(ev);
+    if (m_modelo->rowCount() == 0) {
+        QTimer::singleShot(0, this, [this] { fMarco()->close(); });
+        return;
+    }
+    if (m_primera) {
+        m_primera = false;
+        pAjustaColumnas();
+    }
+    Campo->setFocus(Qt::OtherFocusReason);
+    pSeleccionaFila(0);
+}
+
+void frmHelp::pSeleccionaFila(int fila) {
+    if (fila < 0 || fila >= m_modelo->rowCount()) return;
+    linAyu->selectRow(fila);
+    linAyu->setCurrentIndex(m_modelo->index(fila, 0));
+    linAyu->scrollTo(m_modelo->index(fila, 0), QAbstractItemView::PositionAtTop);
+}
+
+void frmHelp::pBusca(const QString& texto) {
+    if (m_columna.isEmpty()) return;
+    QVariantList valores;
+    const QString sql = fConsultaConBusqueda(stQuery, m_columna, texto, valores);
+    // a failed search leaves the list as it was
+    if (!fCargaFilas(sql, valores)) return;
+    if (m_modelo->rowCount() > 0) pSeleccionaFila(0);
+}
+
+clsVentanaDatos* frmHelp::fVentana() const {
+    if (mVentana) return mVentana;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* v = qobject_cast<clsVentanaDatos*>(w); v && v->objectName() == strForm) return v;
+    return nullptr;
+}
+
+void frmHelp::pElige() {
+    const QModelIndex actual = linAyu->currentIndex();
+    if (!actual.isValid()) {
+        Campo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // the code column of the list: the one named Codigo, else the first moved by the offset
+    int columna = -1;
+    for (int c = 0; c < m_modelo->columnCount(); ++c)
+        if (m_modelo->horizontalHeaderItem(c)->text().compare(QLatin1String("codigo"), Qt::CaseInsensitive) == 0) {
+            columna = c;
+            break;
+        }
+    if (columna < 0) columna = qMin(fDesplazamientoAyuda(stQuery, strForm), m_modelo->columnCount() - 1);
+    const QString codigo = m_modelo->item(actual.row(), columna)->text().trimmed();
+    if (clsVentanaDatos* v = fVentana()) {
+        if (QLineEdit* destino = v->Campo.value(inCampo, nullptr)) {
+            if (!destino->isEnabled()) destino->setEnabled(true);
+            destino->setText(codigo);
+            m_elegido = true;
+            v->fMarco()->activateWindow();
+            destino->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    fMarco()->close();
+}
+
+void frmHelp::pDevuelveFoco(bool alCampoSiguiente) {
+    clsVentanaDatos* v = fVentana();
+    if (!v) return;
+    v->fMarco()->activateWindow();
+    QLineEdit* destino = v->Campo.value(inCampo, nullptr);
+    if (alCampoSiguiente && destino && !destino->isEnabled()) destino = v->Campo.value(inCampo + 1, nullptr);
+    if (destino) destino->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmHelp::eventFilter(QObject* obj, QEvent* ev) {
+    if (ev->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(ev);
+        if (obj == Campo) {
+            const int fila = linAyu->currentIndex().isValid() ? linAyu->currentIndex().row() : -1;
+            switch (k->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (!Campo->text().isEmpty()) {
+                    linAyu->setFocus(Qt::OtherFocusReason);
+                    pElige();
+                }
+                return true;
+            case Qt::Key_Up:
+                if (fila > 0) pSeleccionaFila(fila - 1);
+                return true;
+            case Qt::Key_Down:
+                if (m_modelo->rowCount() == 1) pSeleccionaFila(0);
+                else if (m_modelo->rowCount() > 1 && fila + 1 < m_modelo->rowCount()) pSeleccionaFila(fila + 1);
+                return true;
+            default:
+                break;
+            }
+        } else if (obj == linAyu && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            pElige();
+            return true;
+        }
+    } else if (obj == Campo && ev->type() == QEvent::FocusIn) {
+        pColorFoco(Campo);
+        Campo->selectAll();
+    } else if (obj == Campo && ev->type() == QEvent::FocusOut) {
+        pColorCampo(Campo);
+    }
+    return QWidget::eventFilter(obj, ev);
+}
+
+void frmHelp::keyPressEvent(QKeyEvent* ev) {
+    if (ev->key() == Qt::Key_F2) {
+        Campo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (ev->key() == Qt::Key_Escape) {
+        pDevuelveFoco(true);
+        fMarco()->close();
+        return;
+    }
+    QWidget::keyPressEvent(ev);
+}
+
+void frmHelp::closeEvent(QCloseEvent* ev) {
+    Timer1->stop();
+    if (!m_elegido) {
+        if (clsVentanaDatos* v = fVentana()) v->fMarco()->activateWindow();
+    }
+    QWidget::closeEvent(ev);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The lookup list: the rows of a table or query, narrowed as the user types part of a
+// description; the chosen code goes into the field of the window that asked for it.
+
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QStandardItemModel;
+class QTableView;
+class QTimer;
+class clsConexionBD;
+class clsVentanaDatos;
+
+class frmHelp : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmHelp(QWidget* parent = nullptr);
+
+    QString strForm;    // name of the asking window
+    int inCampo = 0;    // its Campo that receives the code
+    QString stQuery;    // the SELECT listed
+    int inTipoAyu = 0;  // 1 farms file, 2 shared tables, 4 execution connection, other the farm file
+    QPointer<clsVentanaDatos> mVentana;  // the asking window, when the opener knows it
+
+    // True when stQuery returns at least one row; false when none or when it fails.
+    bool hayReg();
+    // Loads the list and shows the window (modeless).
+    void pMuestra();
+
+    // Controls, reachable by tests and callers.
+    QTableView* linAyu = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Campo = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    QString fColumnaBusqueda() const { return m_columna; }
+    int fFilas() const;
+    // Picks the selected row as Enter in the list does.
+    void pElige();
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+    void keyPressEvent(QKeyEvent* ev) override;
+    void showEvent(QShowEvent* ev) override;
+    void closeEvent(QCloseEvent* ev) override;
+
+private:
+    QWidget* fMarco();
+    clsConexionBD* fConexion() const;
+    bool fCargaFilas(const QString& sql, const QVariantList& valores);
+    void pBusca(const QString& texto);
+    void pSeleccionaFila(int fila);
+    void pAjustaColumnas();
+    clsVentanaDatos* fVentana() const;
+    void pDevuelveFoco(bool alCampoSiguiente);
+
+    QStandardItemModel* m_modelo = nullptr;
+    QString m_columna;
+    QString m_rapido;
+    int m_altoFinal = 0;
+    int m_alto = 0;
+    bool m_primera = true;
+    bool m_elegido = false;
+};

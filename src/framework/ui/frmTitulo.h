@@ -1,0 +1,25 @@
+#pragma once
+// The title prompt ("Titulo"): a free title for a listing.
+
+#include <QDialog>
+
+class QLineEdit;
+class QTimer;
+
+class frmTitulo : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmTitulo(QWidget* parent = nullptr);
+    // Shows the prompt modally and returns the text typed (possibly empty), also after Esc.
+    QString pInicia();
+
+    QLineEdit* txtTitulo = nullptr;
+    QTimer* Timer1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* ev) override;
+
+private:
+    QSize m_final;
+    bool m_primera = true;
+};

@@ -1,0 +1,146 @@
+#include "masters/Fichas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include "platform/Cp1252.h"
+#include "platform/clsConexionBD.h"
+#include "shell/Globales.h"
+#include "shell/Rutinas.h"
+
+namespace {
+bool fEsIdentificador(const QString& s) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(s).hasMatch();
+}
+}  // namespace
+
+bool fGuardaFicha(clsConexionBD& con, const QString& tabla, const QString& elCodigo, bool nuevo,
+                  const QStringList& columnas, const QVariantList& valores, int& error,
+                  QString& descripcion) {
+    error = 0;
+    descripcion.clear();
+    if (!fEsIdentificador(tabla) || columnas.isEmpty() || columnas.size() != valores.size()) {
+        error = 3265;
+        descripcion = QStringLiteral("Columnas no válidas para ") + tabla;
+        return false;
+    }
+    for (const QString& c : columnas)
+        if (!fEsIdentificador(c)) {
+            error = 3265;
+            descripcion = QStringLiteral("Columna no válida ") + c;
+            return false;
+        }
+    auto falla = [&]() {
+        error = con.fUltimoError() ? con.fUltimoError() : 3146;
+        descripcion = con.fUltimaDescripcion();
+        if (fEnTransaccion()) {
+            con.fAnulaTransaccion();
+            pMarcaTransaccion(false);
+        }
+        return false;
+    };
+    if (!con.fIniciaTransaccion()) return falla();
+    pMarcaTransaccion(true);
+    bool insertar = nuevo || elCodigo.trimmed().isEmpty();
+    if (!insertar) {
+        QStringList asignaciones;
+        for (const QString& c : columnas) asignaciones << c + QStringLiteral(" = ?");
+        const QString sql = QStringLiteral("Update ") + tabla + QStringLiteral(" Set ") +
+                            asignaciones.join(QStringLiteral(", ")) + QLatin1Char(' ') + elCodigo;
+        if (!con.fEjecuta(sql, valores)) return falla();
+        // the row was deleted by another user meanwhile: it is written again
+        if (con.fFilasAfectadas() == 0) insertar = true;
+    }
+    if (insertar) {
+        QStringList marcas;
+        for (int i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
+        const QString sql = QStringLiteral("Insert into ") + tabla + QStringLiteral(" (") +
+                            columnas.join(QLatin1Char(',')) + QStringLiteral(") values (") +
+                            marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+        if (!con.fEjecuta(sql, valores)) return falla();
+    }
+    if (!con.fConfirmaTransaccion()) return falla();
+    pMarcaTransaccion(false);
+    return true;
+}
+
+QString fSiguienteSubCodigo(const QString& ultimo, bool& agotado) {
+    agotado = false;
+    if (ultimo.isEmpty()) return QStringLiteral("0");
+    const QChar c = ultimo.at(0);
+    if (c == QLatin1Char('z')) {
+        agotado = true;
+        return QString();
+    }
+    if (c == QLatin1Char('9')) return QStringLiteral("A");
+    if (c.isDigit()) return QString(QChar(c.unicode() + 1));
+    return QString(QChar(c.unicode() + 1));
+}
+
+QByteArray fLineaInterfac(const QStringList& valores) {
+    QStringList partes;
+    for (int i = 0; i < 5; ++i) partes << QLatin1Char('"') + valores.value(i) + QLatin1Char('"');
+    return fACp1252(partes.join(QLatin1Char(','))) + QByteArray("\r\n");
+}
+
+QStringList fLeeLineaInterfac(const QByteArray& linea) {
+    const QString t = fDeCp1252(linea);
+    QStringList valores;
+    QString actual;
+    bool dentro = false, hayValor = false;
+    for (const QChar c : t) {
+        if (c == QLatin1Char('"')) {
+            dentro = !dentro;
+            hayValor = true;
+        } else if (c == QLatin1Char(',') && !dentro) {
+            valores << actual;
+            actual.clear();
+            hayValor = false;
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (!dentro) break;
+        } else if (dentro) {
+            actual += c;
+        }
+    }
+    if (hayValor || !valores.isEmpty()) valores << actual;
+    while (valores.size() < 5) valores << QString();
+    return valores.mid(0, 5);
+}
+
+bool fValorInterfacValido(const QString& valor) {
+    return !valor.contains(QLatin1Char('"')) && !valor.contains(QLatin1Char('\r')) &&
+           !valor.contains(QLatin1Char('\n')) && fCabeEnCp1252(valor);
+}
+
+QString fRutaInterfac(const QString& carpeta) { return fRutaEnCarpeta(carpeta, QStringLiteral("INTERFAC.CAB")); }
+
+bool fLeeInterfac(const QString& ruta, QStringList& valores, QString& error) {
+    valores = QStringList{QString(), QString(), QString(), QString(), QString()};
+    error.clear();
+    QFile f(ruta);
+    if (!f.exists()) return true;
+    if (!f.open(QIODevice::ReadOnly)) {
+        error = f.errorString();
+        return false;
+    }
+    valores = fLeeLineaInterfac(f.readLine());
+    return true;
+}
+
+bool fGuardaInterfac(const QString& ruta, const QStringList& valores, QString& error) {
+    error.clear();
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly)) {
+        error = f.errorString();
+        return false;
+    }
+    f.write(fLineaInterfac(valores));
+    if (!f.commit()) {
+        error = f.errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Rules of the record windows of the master tables that need no widgets: storing the edited
+// row in one transaction, the sub-code of a new town of a postcode, and the exchange-folders
+// file INTERFAC.CAB.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+class clsConexionBD;
+
+// Stores a record window's row in one transaction on `con`: the row the window was opened on
+// (`elCodigo`, a record selection " Where ...") has the window's columns updated, so columns
+// the window does not show keep their values; a new row (or one that is no longer there) is
+// inserted. False with the Jet error number and the back-end's text; nothing is changed then.
+bool fGuardaFicha(clsConexionBD& con, const QString& tabla, const QString& elCodigo, bool nuevo,
+                  const QStringList& columnas, const QVariantList& valores, int& error,
+                  QString& descripcion);
+
+// The sub-code that follows the highest one stored for a postcode: "0" to "9", then "A", "B"
+// and onward by character code. agotado is true (and the result empty) after "z".
+QString fSiguienteSubCodigo(const QString& ultimo, bool& agotado);
+
+// INTERFAC.CAB: one Windows-1252 line of five values in double quotes separated by commas,
+// ended by CR LF.
+QByteArray fLineaInterfac(const QStringList& valores);
+// Reads the five values of the line; a comma inside quotes belongs to the value. Missing
+// values are empty.
+QStringList fLeeLineaInterfac(const QByteArray& linea);
+// True when the value can be written (no double quote, every character in Windows-1252).
+bool fValorInterfacValido(const QString& valor);
+// Path of INTERFAC.CAB in a folder.
+QString fRutaInterfac(const QString& carpeta);
+// Reads the file (five empty values when it is missing); false when it cannot be read.
+bool fLeeInterfac(const QString& ruta, QStringList& valores, QString& error);
+// Writes the file whole (a half-written file never replaces the old one).
+bool fGuardaInterfac(const QString& ruta, const QStringList& valores, QString& error);

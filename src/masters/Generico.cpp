@@ -1,0 +1,245 @@
+#include "masters/Generico.h"
+
+#include <QRegularExpression>
+
+#include "framework/RutinasForm.h"
+#include "platform/TiposBD.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsTablaBD.h"
+#include "shell/DBAccess.h"
+#include "shell/Rutinas.h"
+
+QStringList fOperadoresGenerico() {
+    return {QStringLiteral("Igual que..."),        QStringLiteral("Contiene..."),
+            QStringLiteral("Mayor que..."),        QStringLiteral("Mayor o igual que..."),
+            QStringLiteral("Menor que..."),        QStringLiteral("Menor o igual que...")};
+}
+
+QString pTraduceCampo(const QString& campo) {
+    return campo == QStringLiteral("Año") ? QStringLiteral("Anio") : campo;
+}
+
+bool fEsTipoNumerico(int tipo) { return tipo >= TipoJet::SiNo && tipo <= TipoJet::Doble; }
+bool fEsTipoFecha(int tipo) { return tipo == TipoJet::Fecha; }
+bool fEsTipoTexto(int tipo) { return tipo == TipoJet::Texto || tipo == TipoJet::Memo; }
+
+namespace {
+
+bool fEsIdentificador(const QString& s) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(s).hasMatch();
+}
+
+// SQL operator of an operator text; empty for a text that is none of the six.
+QString fOperadorSQL(const QString& operador, bool& contiene) {
+    contiene = false;
+    const QStringList ops = fOperadoresGenerico();
+    if (operador == ops[0]) return QStringLiteral(" = ");
+    if (operador == ops[1] || operador.startsWith(QStringLiteral("Comienza"))) {
+        contiene = true;
+        return QStringLiteral(" LIKE ");
+    }
+    if (operador == ops[2]) return QStringLiteral(" > ");
+    if (operador == ops[3]) return QStringLiteral(" >= ");
+    if (operador == ops[4]) return QStringLiteral(" < ");
+    if (operador == ops[5]) return QStringLiteral(" <= ");
+    return QString();
+}
+
+// A literal of the report formula: the text between quotes, inner quotes doubled.
+QString fLiteralFormula(const QString& texto) {
+    QString t = texto;
+    t.replace(QLatin1Char('\''), QStringLiteral("''"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+const clsCampoGenerico* fBuscaCampo(const QVector<clsCampoGenerico>& campos, const QString& nombre) {
+    for (const clsCampoGenerico& c : campos)
+        if (c.nombre.compare(nombre, Qt::CaseInsensitive) == 0) return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+bool fCompilaFiltro(const QString& tabla, const QVector<clsCondicionGenerica>& condiciones,
+                    const QVector<clsCampoGenerico>& campos, clsFiltroGenerico& filtro,
+                    QString& mensaje) {
+    filtro = clsFiltroGenerico();
+    mensaje.clear();
+    if (!fEsIdentificador(tabla)) return false;
+    for (const clsCondicionGenerica& c : condiciones) {
+        const QString conector = c.conector.trimmed();
+        if (conector.isEmpty()) break;
+        const QString nombre = pTraduceCampo(c.campo.trimmed());
+        const clsCampoGenerico* campo = fBuscaCampo(campos, nombre);
+        // a field of another table, or a name that is not a column, never reaches the SQL
+        if (!campo || !fEsIdentificador(campo->nombre)) continue;
+        bool contiene = false;
+        const QString op = fOperadorSQL(c.operador.trimmed(), contiene);
+        if (op.isEmpty()) continue;
+
+        QString sqlValor, formulaValor;
+        QVariant valor;
+        if (fEsTipoTexto(campo->tipo)) {
+            if (contiene) {
+                valor = fPatronContiene(c.valor);
+                sqlValor = QStringLiteral("? ESCAPE '\\'");
+                formulaValor = fLiteralFormula(QLatin1Char('*') + c.valor + QLatin1Char('*'));
+            } else {
+                valor = c.valor;
+                sqlValor = QStringLiteral("?");
+                formulaValor = fLiteralFormula(c.valor);
+            }
+        } else if (fEsTipoNumerico(campo->tipo)) {
+            if (contiene) {
+                mensaje = QStringLiteral("No puede usar el operador 'CONTIENE' con numeros ");
+                filtro = clsFiltroGenerico();
+                return false;
+            }
+            const double n = fValorNumero(c.valor);
+            valor = n;
+            sqlValor = QStringLiteral("?");
+            formulaValor = clsConexionBD::fNumeroSQL(n);
+        } else if (fEsTipoFecha(campo->tipo)) {
+            QString texto = c.valor.trimmed();
+            bool correcta = false;
+            pValidaFecha(texto, correcta);
+            const QDate fecha = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+            if (texto.isEmpty() || !correcta || !fecha.isValid()) {
+                mensaje = QStringLiteral(" Formato de Fecha Incorrecto ");
+                filtro = clsFiltroGenerico();
+                return false;
+            }
+            if (contiene) {
+                mensaje = QStringLiteral("No puede usar el operador 'CONTIENE' con fechas ");
+                filtro = clsFiltroGenerico();
+                return false;
+            }
+            valor = QDateTime(fecha, QTime(0, 0));
+            sqlValor = QStringLiteral("?");
+            formulaValor = QLatin1Char(' ') + fFechaCrystal(fecha);
+        } else {
+            continue;  // a picture or binary field takes no condition
+        }
+
+        if (!filtro.sql.isEmpty()) {
+            const bool o = conector.compare(QStringLiteral("O"), Qt::CaseInsensitive) == 0;
+            filtro.sql += o ? QStringLiteral(" OR ") : QStringLiteral(" AND ");
+            filtro.formula += o ? QStringLiteral(" OR ") : QStringLiteral(" AND ");
+        }
+        const QString columna = tabla + QLatin1Char('.') + campo->nombre;
+        if (fEsTipoTexto(campo->tipo) && contiene)
+            filtro.sql += QStringLiteral("LOWER(") + columna + QStringLiteral(") LIKE LOWER(") + sqlValor.left(1) +
+                          QStringLiteral(")") + sqlValor.mid(1);
+        else
+            filtro.sql += columna + op + sqlValor;
+        filtro.formula += QLatin1Char('{') + columna + QLatin1Char('}') + op + formulaValor;
+        filtro.valores << valor;
+    }
+    return true;
+}
+
+QString fConsultaFiltrada(const QString& elCrite, const QString& tabla, const QString& condicion) {
+    if (condicion.isEmpty()) return elCrite;
+    static const QRegularExpression agrupa(QStringLiteral("\\bGROUP\\s+BY\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression donde(QStringLiteral("\\bWHERE\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (agrupa.match(elCrite).hasMatch())
+        return QStringLiteral("SELECT * FROM (") + elCrite + QStringLiteral(") AS ") + tabla +
+               QStringLiteral(" WHERE ") + condicion;
+    // the conditions go in brackets so that an "O" cannot reach past the criterion's own filter
+    if (donde.match(elCrite).hasMatch())
+        return elCrite + QStringLiteral(" And (") + condicion + QLatin1Char(')');
+    return elCrite + QStringLiteral(" where ") + condicion;
+}
+
+QStringList fClaveTabla(clsConexionBD& empresas, const QString& tabla) {
+    QString pk;
+    if (!empresas.fEstaAbierta()) return {};
+    if (!empresas.fDameValor(QStringLiteral("Select PK from Tablas where Nombre = ?"), {tabla}, pk)) return {};
+    QStringList clave;
+    for (const QString& c : pk.split(QLatin1Char(';'))) {
+        const QString t = c.trimmed();
+        if (!t.isEmpty() && fEsIdentificador(t)) clave << t;
+    }
+    return clave;
+}
+
+QString fDameElCodigo(const QStringList& clave, const QVector<clsCampoGenerico>& campos,
+                      const QHash<QString, QVariant>& fila, bool nuevo, clsConexionBD& literales) {
+    QString texto;
+    for (const QString& columna : clave) {
+        if (nuevo) {
+            texto += QStringLiteral(" And ") + columna + QStringLiteral(" Is NULL ");
+            continue;
+        }
+        const clsCampoGenerico* campo = fBuscaCampo(campos, columna);
+        QVariant valor;
+        bool hay = false;
+        for (auto it = fila.cbegin(); it != fila.cend(); ++it)
+            if (it.key().compare(columna, Qt::CaseInsensitive) == 0) {
+                valor = it.value();
+                hay = true;
+                break;
+            }
+        if (!campo || !hay) continue;
+        if (fEsTipoNumerico(campo->tipo)) {
+            texto += QStringLiteral(" And ") + columna + QStringLiteral(" = ") +
+                     clsConexionBD::fNumeroSQL(valor.toDouble());
+        } else if (fEsTipoFecha(campo->tipo)) {
+            QDateTime f = valor.toDateTime();
+            if (!f.isValid()) f = QDateTime(valor.toDate(), QTime(0, 0));
+            if (!f.isValid()) continue;
+            texto += QStringLiteral(" And ") + columna + QStringLiteral(" = ") + literales.fFechaSQL(f);
+        } else if (fEsTipoTexto(campo->tipo)) {
+            texto += QStringLiteral(" And ") + columna + QStringLiteral(" = ") + fEntreComillas(valor.toString());
+        }
+    }
+    if (texto.isEmpty()) return QString();
+    return QStringLiteral(" Where ") + texto.mid(5);
+}
+
+QString fMensajeSinClave(const QString& tabla) {
+    return QStringLiteral("La tabla ") + tabla +
+           QStringLiteral(" no tiene clave en el catálogo de tablas: no se puede abrir su ficha.");
+}
+
+int fAnchoColumnaGenerico(const QString& nombre, int tamano) {
+    int factor = 15;
+    if (tamano <= 5) factor = 30;
+    else if (tamano > 20) factor = 10;
+    else if (tamano == 13 && nombre.compare(QStringLiteral("DESCRIPCION"), Qt::CaseInsensitive) == 0) factor = 60;
+    return tamano * factor;
+}
+
+int fTamanoDeclarado(const QString& declarado) {
+    static const QRegularExpression re(QStringLiteral("\\(\\s*(\\d+)"));
+    const auto m = re.match(declarado);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+QVector<clsCampoGenerico> fCamposGenerico(clsConexionBD& con, clsConexionBD& empresas,
+                                          const QString& elCrite, const QString& tabla) {
+    QVector<clsCampoGenerico> campos;
+    std::unique_ptr<clsTablaBD> registros;
+    if (!fAbreTablaBDModo2(registros, con, empresas, elCrite, tabla) || !registros) return campos;
+    QHash<QString, int> tamanos;
+    for (const clsInfoCampo& c : con.fCampos(tabla)) tamanos.insert(c.nombre.toLower(), fTamanoDeclarado(c.tipoDeclarado));
+    for (int i = 1; i <= registros->fNumCampos(); ++i) {
+        const clsCampoBD& c = registros->fDameCampo(i);
+        clsCampoGenerico g;
+        g.nombre = c.mNombreCampo();
+        g.tipo = c.mTipoCampo();
+        g.tamano = tamanos.value(g.nombre.toLower(), 0);
+        if (g.tamano == 0) {
+            // the sizes Jet gives the types without a declared size
+            static const QHash<int, int> jet = {{TipoJet::SiNo, 1},   {TipoJet::Byte, 1},   {TipoJet::Entero, 2},
+                                                {TipoJet::Largo, 4},  {TipoJet::Moneda, 8}, {TipoJet::Simple, 4},
+                                                {TipoJet::Doble, 8},  {TipoJet::Fecha, 8}};
+            g.tamano = jet.value(g.tipo, 0);
+        }
+        campos << g;
+    }
+    registros->pCierra();
+    return campos;
+}

@@ -1,0 +1,264 @@
+#include "masters/ui/clsFichaCatalogo.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "masters/Fichas.h"
+#include "shell/DBAccess.h"
+#include "shell/Globales.h"
+#include "shell/Mensajes.h"
+#include "shell/Rutinas.h"
+
+clsFichaCatalogo::clsFichaCatalogo(const clsDefFicha& def, QWidget* parent)
+    : clsVentanaDatos(def.ventana, parent), m_def(def) {
+    NomListado = def.listado;
+    pConstruye();
+}
+
+clsFichaCatalogo::~clsFichaCatalogo() {
+    if (m_registros) m_registros->pCierra();
+}
+
+void clsFichaCatalogo::pConstruye() {
+    setWindowTitle(m_def.caption);
+    auto* raiz = new QVBoxLayout(this);
+    Fondo = new QWidget(this);
+    Fondo->setObjectName(QStringLiteral("Fondo"));
+    raiz->addWidget(Fondo);
+    auto* fondo = new QVBoxLayout(Fondo);
+
+    auto* titulo = new QLabel(m_def.titulo, Fondo);
+    titulo->setObjectName(QStringLiteral("lblTitulo"));
+    QFont f = titulo->font();
+    f.setBold(true);
+    titulo->setFont(f);
+    fondo->addWidget(titulo);
+    auto* comentario = new QLabel(m_def.comentario, Fondo);
+    comentario->setObjectName(QStringLiteral("lblComentario"));
+    fondo->addWidget(comentario);
+
+    m_rejilla = new QGridLayout;
+    fondo->addLayout(m_rejilla);
+    for (int i = 0; i < m_def.campos.size(); ++i) {
+        const clsDefCampo& d = m_def.campos[i];
+        QLineEdit* c = fAnadeCampo(d.columna);
+        if (d.max > 0) c->setMaxLength(d.max);
+        c->setReadOnly(d.soloLectura);
+        auto* l = new QLabel(d.etiqueta, Fondo);
+        l->setBuddy(c);
+        Label.append(l);
+        if (d.oculto) {
+            c->setVisible(false);
+            l->setVisible(false);
+            continue;
+        }
+        m_rejilla->addWidget(l, i, 0);
+        m_rejilla->addWidget(c, i, 1);
+    }
+    m_debajo = new QVBoxLayout;
+    fondo->addLayout(m_debajo);
+    fondo->addStretch(1);
+
+    auto* botones = new QHBoxLayout;
+    fondo->addLayout(botones);
+    struct B {
+        int i;
+        const char* texto;
+    };
+    const B lista[] = {{0, "Cancelar"}, {2, "Aceptar"}, {3, "Borrar"}, {7, "Ayuda"}};
+    for (const B& b : lista) {
+        if (b.i == 3 && !m_def.conBorrar) continue;
+        auto* p = new QPushButton(QString::fromUtf8(b.texto), Fondo);
+        p->setObjectName(QStringLiteral("Boton"));
+        p->setProperty("Index", b.i);
+        p->setFocusPolicy(Qt::NoFocus);
+        connect(p, &QPushButton::clicked, this, [this, i = b.i] { LPBoton(i); });
+        Boton[b.i] = p;
+        botones->addWidget(p);
+    }
+    if (Boton[7]) Boton[7]->setEnabled(false);
+
+    pCierraCampos();
+    if (!m_def.ordenTab.isEmpty()) {
+        QWidget* anterior = nullptr;
+        for (int i : m_def.ordenTab) {
+            QLineEdit* c = Campo.value(i, nullptr);
+            if (!c) continue;
+            if (anterior) setTabOrder(anterior, c);
+            anterior = c;
+        }
+        if (anterior) setTabOrder(anterior, ElUltimo);
+    }
+}
+
+void clsFichaCatalogo::pCarga() {
+    const QString sql = m_def.select + ElCodigo;
+    if (!fAbreTablaBD(m_registros, gConTablas(), gConEmpresas(), sql, m_def.tabla)) {
+        pMensajeErrorBD(m_registros ? m_registros->fUltimoError() : gConTablas().fUltimoError(), m_def.contexto,
+                        m_registros ? m_registros->fUltimaDescripcion() : gConTablas().fUltimaDescripcion());
+    }
+    if (m_registros && m_registros->fHayRegistros()) m_registros->pPrimero();
+    mTabla = m_registros.get();
+    PrimeraVez = true;
+    pIniciaForm(this, m_def.alto, m_def.ancho);
+    // the window keeps its size; it never stays smaller than its fields need
+    QWidget* marco = fMarco();
+    marco->setFixedSize(marco->size().expandedTo(marco->minimumSizeHint()));
+}
+
+void clsFichaCatalogo::LPIniciaTodo() {
+    for (int i = 0; i < Campo.size(); ++i) {
+        Campo[i]->clear();
+        Campo[i]->setEnabled(true);
+    }
+    pIniciaExtra();
+}
+
+void clsFichaCatalogo::LPCargaDatos() {
+    for (int i = 0; i < Campo.size(); ++i) Campo[i]->setEnabled(i >= m_def.camposClave);
+    if (m_registros && m_registros->fHayRegistros()) pCargaCampos(this, m_registros.get(), fUltimoCampo());
+    pCargaExtra();
+}
+
+QString clsFichaCatalogo::fTexto(int i) const {
+    QLineEdit* c = Campo.value(i, nullptr);
+    return c ? c->text() : QString();
+}
+
+void clsFichaCatalogo::pPonTexto(int i, const QString& texto) {
+    if (QLineEdit* c = Campo.value(i, nullptr)) c->setText(texto);
+}
+
+void clsFichaCatalogo::pFalla(const QString& Tipo, int Index, const QString& mensaje, bool& Ack) {
+    Ack = false;
+    fMuestraMensaje(mensaje, m_def.tituloError, Icono::Error, QString(), QString(), Boton::Aceptar);
+    if (m_def.focoAlFallar && Tipo == QLatin1String("Actua"))
+        if (QLineEdit* c = Campo.value(Index, nullptr)) c->setFocus(Qt::OtherFocusReason);
+}
+
+bool clsFichaCatalogo::fExisteEnTabla(const QString& columna, const QString& valor) const {
+    return gConTablas().fExiste(QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM ") + m_def.tabla +
+                                    QStringLiteral(" WHERE ") + columna + QStringLiteral(" = ?"),
+                                {valor});
+}
+
+void clsFichaCatalogo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c || Index >= m_def.campos.size()) return;
+    if (m_def.saltaDeshabilitados && !c->isEnabled()) return;
+    const clsDefCampo& d = m_def.campos[Index];
+    const bool saliendo = Tipo == QLatin1String("LostFocus");
+
+    if (Index == 0 && m_def.codigoVacio != clsDefFicha::CodigoVacio::Propio) {
+        if (!c->text().trimmed().isEmpty()) {
+            if (saliendo || m_def.codigoSiempre) {
+                c->setText(c->text().toUpper());
+                if (c->isEnabled() && fExisteEnTabla(d.columna, c->text())) {
+                    pFalla(Tipo, Index, m_def.mensajeDuplicado, Ack);
+                    return;
+                }
+            }
+        } else if (m_def.codigoVacio == clsDefFicha::CodigoVacio::Obligatorio) {
+            pFalla(Tipo, Index, QStringLiteral("Este campo no puede ser vacio"), Ack);
+            return;
+        } else {
+            c->setText(fPrimerCodigoLibre(m_def.tabla, d.max > 0 ? d.max : 4, false));
+        }
+    } else if (Index > 0 || m_def.codigoVacio != clsDefFicha::CodigoVacio::Propio) {
+        if (d.mayusculas) c->setText(c->text().toUpper());
+        if (d.ceroSiVacio && c->text().trimmed().isEmpty()) c->setText(QStringLiteral("0"));
+        if (d.obligatorio && c->text().trimmed().isEmpty()) {
+            pFalla(Tipo, Index, QStringLiteral("Este campo no puede ser vacio"), Ack);
+            return;
+        }
+    }
+    pVerificaPropio(Tipo, Index, Ack);
+}
+
+void clsFichaCatalogo::pVerificaPropio(const QString&, int, bool&) {}
+
+void clsFichaCatalogo::pColumnasExtra(QStringList&, QVariantList&) {}
+
+void clsFichaCatalogo::LPBoton(int Index) {
+    if (Index == 0) {
+        fMarco()->close();
+        return;
+    }
+    if (Index == 3 && !fAntesDeBorrar()) return;
+    if (Index != 2) {
+        pBotonEstandar(this, m_registros.get(), Index, fUltimoCampo());
+        return;
+    }
+    for (int i = 0; i <= fUltimoCampo(); ++i) {
+        bool ack = true;
+        LPVerifCampo(QStringLiteral("Actua"), i, ack);
+        if (!ack) return;
+    }
+    if (!fAntesDeGuardar()) return;
+    QStringList columnas;
+    QVariantList valores;
+    for (int i = 0; i < Campo.size(); ++i) {
+        const QString columna = fDataField(i);
+        if (columna.isEmpty()) continue;
+        int tipo = 10;
+        if (m_registros) {
+            clsCampoBD& campo = m_registros->fDameCampo(columna);
+            if (!campo.mNombreCampo().isEmpty()) tipo = campo.mTipoCampo();
+        }
+        bool ok = true;
+        const QVariant v = fValorDeTexto(tipo, Campo[i]->text(), &ok);
+        if (!ok) {
+            pFalla(QStringLiteral("Actua"), i, QStringLiteral("Este dato debe ser numérico"), ok);
+            Campo[i]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        columnas << columna;
+        valores << v;
+    }
+    pColumnasExtra(columnas, valores);
+    const bool nuevo = fTieneBit(Tag, EstadoTag::Alta);
+    int error = 0;
+    QString descripcion;
+    if (!fGuardaFicha(gConTablas(), m_def.tabla, ElCodigo, nuevo, columnas, valores, error, descripcion)) {
+        pMensajeErrorBD(error, m_def.contexto, descripcion);
+        return;
+    }
+    pDespuesDeGuardar();
+    fMarco()->close();
+}
+
+bool clsFichaCatalogo::LPDataMov(int Index) {
+    if (!m_def.conDataMov || !m_registros) return false;
+    pBotonesDatos(this, m_registros.get(), Index);
+    return true;
+}
+
+bool clsFichaCatalogo::fAyudaCampo(int Index) {
+    if (Index < 0 || Index >= m_def.campos.size()) return false;
+    const clsDefCampo& d = m_def.campos[Index];
+    mTipoFiltro = d.filtro;
+    if (d.sqlAyuda.isEmpty()) return false;
+    SQLAyuda = d.sqlAyuda;
+    TablaAyuda = d.tablaAyuda;
+    TipoHelp = d.tipoHelp;
+    if (!d.indexAyu.isEmpty()) IndexAyu = d.indexAyu;
+    return true;
+}
+
+void clsFichaCatalogo::pPonJunto(int Index, QWidget* control) {
+    control->setParent(Fondo);
+    m_rejilla->addWidget(control, Index, 2);
+}
+
+void clsFichaCatalogo::pAnadeDebajo(QWidget* control) {
+    control->setParent(Fondo);
+    m_debajo->addWidget(control);
+}

@@ -1,0 +1,126 @@
+#pragma once
+// The record window of a catalogue table of the shared-tables file: the fields of one row,
+// the code with its free-code or required rule and its duplicate check, the required and
+// upper-case fields, and the save in one transaction. Each catalogue window is this window
+// with its own description and, where it needs them, its own checks and controls.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
+#include <memory>
+
+#include "framework/ui/clsVentanaDatos.h"
+#include "platform/clsTablaBD.h"
+
+class QGridLayout;
+class QVBoxLayout;
+class QPushButton;
+
+struct clsDefCampo {
+    QString columna;       // column of the table; empty for a field without one
+    QString etiqueta;
+    int max = 0;           // most characters accepted (0 no limit)
+    bool obligatorio = false;
+    bool mayusculas = false;
+    bool oculto = false;
+    bool soloLectura = false;
+    bool ceroSiVacio = false;
+    QString filtro;        // key filter "N" or "R"
+    // lookup of the field
+    QString sqlAyuda;
+    QString tablaAyuda;
+    int tipoHelp = 2;
+    QList<int> indexAyu;
+};
+
+struct clsDefFicha {
+    QString ventana;       // class name
+    QString caption;
+    QString titulo;        // the two headings
+    QString comentario;
+    QString tabla;
+    QString select;        // "SELECT * FROM Causas "
+    QString listado;
+    QString contexto;      // context of the database error reporter
+    long alto = 3285;
+    long ancho = 5250;
+    QVector<clsDefCampo> campos;
+
+    enum class CodigoVacio { Libre, Obligatorio, Propio };
+    CodigoVacio codigoVacio = CodigoVacio::Libre;
+    bool codigoSiempre = false;        // the duplicate check on every check, not only on leaving
+    bool saltaDeshabilitados = false;  // disabled fields are accepted without a check
+    bool focoAlFallar = false;         // a failed check on saving puts the focus in the field
+    QString mensajeDuplicado = QStringLiteral("Este código ya existe");
+    QString tituloError = QStringLiteral("ERROR");
+    int camposClave = 1;               // fields 0.. that identify the row (disabled on a shown row)
+    bool conBorrar = true;
+    bool conDataMov = false;           // after a delete the window stays open for a new row
+    QList<int> ordenTab;               // tab order when it is not the fields' order
+};
+
+class clsFichaCatalogo : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    explicit clsFichaCatalogo(const clsDefFicha& def, QWidget* parent = nullptr);
+    ~clsFichaCatalogo() override;
+
+    const clsDefFicha& fDef() const { return m_def; }
+
+    void pCarga() override;
+    void LPIniciaTodo() override;
+    void LPCargaDatos() override;
+    void LPBoton(int Index) override;
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    bool LPDataMov(int Index) override;
+    bool fAyudaCampo(int Index) override;
+    clsTablaBD* fTablaDatos() override { return m_registros.get(); }
+
+    QString fTexto(int i) const;
+    void pPonTexto(int i, const QString& texto);
+
+protected:
+    // Checks of a window beyond the family's, run when the family's pass.
+    virtual void pVerificaPropio(const QString& Tipo, int Index, bool& Ack);
+    // Columns the window stores besides its fields (check boxes, options).
+    virtual void pColumnasExtra(QStringList& columnas, QVariantList& valores);
+    // Before the row is written (false stops the save); after it was written.
+    virtual bool fAntesDeGuardar() { return true; }
+    virtual void pDespuesDeGuardar() {}
+    // Before the row is deleted (false keeps it).
+    virtual bool fAntesDeBorrar() { return true; }
+    // The member's own controls for a new row, and from a shown row.
+    virtual void pIniciaExtra() {}
+    virtual void pCargaExtra() {}
+
+    // Shows a failed check's message, sets Ack False and, when the window does so, puts the
+    // focus back in the field.
+    void pFalla(const QString& Tipo, int Index, const QString& mensaje, bool& Ack);
+    // Puts a control beside a field, or below the fields.
+    void pPonJunto(int Index, QWidget* control);
+    void pAnadeDebajo(QWidget* control);
+    // True when a row with that value in the column exists in the window's table.
+    bool fExisteEnTabla(const QString& columna, const QString& valor) const;
+
+    clsDefFicha m_def;
+    std::unique_ptr<clsTablaBD> m_registros;
+
+private:
+    void pConstruye();
+    QGridLayout* m_rejilla = nullptr;
+    QVBoxLayout* m_debajo = nullptr;
+};
+
+// A field of a catalogue window.
+inline clsDefCampo fDefCampo(const QString& columna, const QString& etiqueta, int max, bool obligatorio = false,
+                             bool mayusculas = false) {
+    clsDefCampo d;
+    d.columna = columna;
+    d.etiqueta = etiqueta;
+    d.max = max;
+    d.obligatorio = obligatorio;
+    d.mayusculas = mayusculas;
+    return d;
+}

@@ -1,0 +1,48 @@
+#include "masters/ui/frmRazasTra.h"
+
+#include <QLineEdit>
+
+#include "shell/Globales.h"
+
+frmRazasTra::frmRazasTra(QWidget* parent) : clsFichaRaza(fDefinicion(), QStringLiteral("RazaTrabajo"), false, parent) {
+    lblCanal = new QLineEdit;
+    lblCanal->setObjectName(QStringLiteral("lblCanal"));
+    lblCanal->setReadOnly(true);
+    lblCanal->setFocusPolicy(Qt::NoFocus);
+    pPonJunto(7, lblCanal);
+}
+
+clsDefFicha frmRazasTra::fDefinicion() {
+    clsDefFicha d;
+    d.ventana = QStringLiteral("frmRazasTra");
+    d.caption = QStringLiteral("Razas de Trabajo");
+    d.titulo = QStringLiteral("Mantenimiento de Razas de Trabajo");
+    d.comentario = QStringLiteral("Introduzca los datos de los Claves");
+    d.tabla = QStringLiteral("RazaTra");
+    d.select = QStringLiteral("SELECT * FROM RazaTra ");
+    d.listado = QStringLiteral("LRazasTra");
+    d.contexto = QStringLiteral("Mantenimiento Razas de trabajo");
+    d.alto = 4545;
+    d.ancho = 6510;
+    pCamposRaza(d, 4, 35, 12);
+    clsDefCampo canal = fDefCampo(QStringLiteral("TipoCanal"), QStringLiteral("Tipo de Canal......:"), 4);
+    canal.sqlAyuda = QStringLiteral("Select * From TipoCanal ");
+    canal.tablaAyuda = QStringLiteral("TipoCanal");
+    canal.tipoHelp = 2;
+    d.campos << canal;
+    return d;
+}
+
+void frmRazasTra::pIniciaExtra() {
+    if (lblCanal) lblCanal->clear();
+}
+
+void frmRazasTra::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
+    if (Index != 7 || fTexto(7).trimmed().isEmpty()) return;
+    QString nombre;
+    if (!gConTablas().fDameValor(QStringLiteral("Select Nombre FROM TipoCanal Where Codigo = ?"), {fTexto(7)}, nombre)) {
+        pFalla(Tipo, Index, QStringLiteral("Tipo de canal incorrecto"), Ack);
+        return;
+    }
+    if (lblCanal) lblCanal->setText(nombre.toUpper());
+}

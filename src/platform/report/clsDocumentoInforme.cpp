@@ -1,0 +1,219 @@
+#include "platform/report/clsDocumentoInforme.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <optional>
+#include <QMap>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <xlsxwriter.h>
+
+#include "platform/report/clsFormulaInforme.h"
+
+void clsDocumentoInforme::pPintaPagina(QPainter& p, int pagina, double kx, double ky) const {
+    if (pagina < 0 || pagina >= paginas.size()) return;
+    auto rect = [&](const QRectF& r) { return QRectF(r.x() * kx, r.y() * ky, r.width() * kx, r.height() * ky); };
+    QString fuenteActual;
+    double tamanoActual = -1;
+    bool n = false, c = false, s = false;
+    QFont font;
+    QColor colorActual;
+    p.setPen(colorActual);
+    std::optional<QFontMetricsF> metricas;
+    for (const clsOpDibujo& op : paginas[pagina].ops) {
+        switch (op.tipo) {
+        case clsOpDibujo::Texto: {
+            if (op.fuente != fuenteActual || op.tamano != tamanoActual || op.negrita != n || op.cursiva != c ||
+                op.subrayado != s) {
+                font = QFont(op.fuente);
+                font.setPointSizeF(op.tamano > 0 ? op.tamano : 9);
+                font.setBold(op.negrita);
+                font.setItalic(op.cursiva);
+                font.setUnderline(op.subrayado);
+                p.setFont(font);
+                metricas.emplace(font, p.device());
+                fuenteActual = op.fuente;
+                tamanoActual = op.tamano;
+                n = op.negrita;
+                c = op.cursiva;
+                s = op.subrayado;
+            }
+            if (op.color != colorActual) {
+                p.setPen(op.color);
+                colorActual = op.color;
+            }
+            const QRectF r = rect(op.r);
+            if (op.texto.contains(QLatin1Char('\n'))) {
+                const int alin = (op.alineacion == 1 ? Qt::AlignHCenter : op.alineacion == 2 ? Qt::AlignRight : Qt::AlignLeft) |
+                                 Qt::AlignTop;
+                p.drawText(r, alin | Qt::TextWordWrap, op.texto);
+            } else {
+                // One line from its baseline: much cheaper than laying the text out in a box.
+                double x = r.left();
+                if (op.alineacion != 0) {
+                    const double ancho = metricas->horizontalAdvance(op.texto);
+                    x = op.alineacion == 2 ? r.right() - ancho : r.left() + (r.width() - ancho) / 2;
+                }
+                p.drawText(QPointF(x, r.top() + metricas->ascent()), op.texto);
+            }
+            break;
+        }
+        case clsOpDibujo::Linea: {
+            colorActual = QColor();
+            QPen pen(op.color);
+            pen.setWidthF(qMax(0.05, op.grosor) * kx);
+            p.setPen(pen);
+            p.drawLine(QPointF(op.r.left() * kx, op.r.top() * ky), QPointF(op.r.right() * kx, op.r.bottom() * ky));
+            break;
+        }
+        case clsOpDibujo::Caja: {
+            colorActual = QColor();
+            if (op.grosor > 0) {
+                QPen pen(op.color);
+                pen.setWidthF(op.grosor * kx);
+                p.setPen(pen);
+            } else {
+                p.setPen(Qt::NoPen);
+            }
+            p.setBrush(op.relleno.isValid() ? QBrush(op.relleno) : QBrush(Qt::NoBrush));
+            p.drawRect(rect(op.r));
+            p.setBrush(Qt::NoBrush);
+            break;
+        }
+        case clsOpDibujo::Imagen:
+            if (!op.imagen.isNull()) p.drawImage(rect(op.r), op.imagen);
+            break;
+        }
+    }
+}
+
+bool clsDocumentoInforme::fPinta(QPagedPaintDevice& d, QString& error, int desde, int hasta) const {
+    if (hasta < 0 || hasta >= paginas.size()) hasta = paginas.size() - 1;
+    QPainter p;
+    if (!p.begin(&d)) {
+        error = QStringLiteral("No se puede iniciar la impresión del listado");
+        return false;
+    }
+    const QRectF pag = d.pageLayout().fullRectPixels(d.logicalDpiX());
+    const double kx = pag.width() / tamanoPagina.width();
+    const double ky = pag.height() / tamanoPagina.height();
+    // The device paints from its printable area: the template's positions are on the paper.
+    const QRectF util = d.pageLayout().paintRectPixels(d.logicalDpiX());
+    p.translate(-util.left(), -util.top());
+    for (int i = desde; i <= hasta; ++i) {
+        if (i > desde && !d.newPage()) {
+            error = QStringLiteral("No se puede añadir la página %1 del listado").arg(i + 1);
+            return false;
+        }
+        pPintaPagina(p, i, kx, ky);
+    }
+    p.end();
+    return true;
+}
+
+bool clsDocumentoInforme::fGuardaPdf(const QString& ruta, QString& error) const {
+    const QString temporal = ruta + QStringLiteral(".tmp");
+    {
+        QPdfWriter w(temporal);
+        w.setTitle(titulo);
+        w.setCreator(QStringLiteral("Pradomar"));
+        w.setResolution(300);
+        QPageLayout pl(QPageSize(tamanoPagina, QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+        pl.setMode(QPageLayout::FullPageMode);
+        w.setPageLayout(pl);
+        if (paginas.isEmpty()) {
+            QPainter p(&w);  // an empty listing still gives one blank page
+        } else if (!fPinta(w, error)) {
+            QFile::remove(temporal);
+            return false;
+        }
+    }
+    QFile::remove(ruta);
+    if (!QFile::rename(temporal, ruta)) {
+        QFile::remove(temporal);
+        error = QStringLiteral("No se puede escribir el fichero %1").arg(ruta);
+        return false;
+    }
+    return true;
+}
+
+bool clsDocumentoInforme::fGuardaXlsx(const QString& ruta, QString& error) const {
+    const QString temporal = ruta + QStringLiteral(".tmp");
+    const QByteArray rutaLocal = QFile::encodeName(temporal);
+    lxw_workbook* wb = workbook_new(rutaLocal.constData());
+    if (!wb) {
+        error = QStringLiteral("No se puede crear el fichero %1").arg(ruta);
+        return false;
+    }
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    lxw_format* fFecha = workbook_add_format(wb);
+    format_set_num_format(fFecha, "dd/mm/yyyy");
+    QMap<QString, lxw_format*> formatos;
+
+    // Columns: the distinct left edges of every object, to the millimetre.
+    QMap<int, int> columnas;
+    for (const auto& f : filas)
+        for (const auto& c : f.celdas) columnas.insert(qRound(c.x), 0);
+    int k = 0;
+    for (auto it = columnas.begin(); it != columnas.end(); ++it) it.value() = k++;
+
+    lxw_row_t fila = 0;
+    for (const auto& f : filas) {
+        for (const auto& c : f.celdas) {
+            const lxw_col_t col = lxw_col_t(columnas.value(qRound(c.x)));
+            const QVariant& v = c.valor;
+            if (v.isNull()) continue;
+            if (clsFormulaInforme::fEsNumero(v)) {
+                lxw_format* fm = nullptr;
+                if (!c.formato.isEmpty()) {
+                    fm = formatos.value(c.formato, nullptr);
+                    if (!fm) {
+                        fm = workbook_add_format(wb);
+                        format_set_num_format(fm, c.formato.toUtf8().constData());
+                        formatos.insert(c.formato, fm);
+                    }
+                }
+                worksheet_write_number(ws, fila, col, v.toDouble(), fm);
+            } else if (clsFormulaInforme::fEsFecha(v)) {
+                const QDateTime d = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+                lxw_datetime dt{d.date().year(), d.date().month(), d.date().day(), d.time().hour(), d.time().minute(),
+                                double(d.time().second())};
+                worksheet_write_datetime(ws, fila, col, &dt, fFecha);
+            } else {
+                const QString t = v.toString();
+                if (!t.isEmpty()) worksheet_write_string(ws, fila, col, t.toUtf8().constData(), nullptr);
+            }
+        }
+        ++fila;
+    }
+    const lxw_error e = workbook_close(wb);
+    if (e != LXW_NO_ERROR) {
+        QFile::remove(temporal);
+        error = QStringLiteral("No se puede escribir el fichero %1: %2").arg(ruta, QString::fromUtf8(lxw_strerror(e)));
+        return false;
+    }
+    QFile::remove(ruta);
+    if (!QFile::rename(temporal, ruta)) {
+        QFile::remove(temporal);
+        error = QStringLiteral("No se puede escribir el fichero %1").arg(ruta);
+        return false;
+    }
+    return true;
+}
+
+QStringList clsDocumentoInforme::fTextoPaginas() const {
+    QStringList r;
+    for (const auto& p : paginas) {
+        QStringList t;
+        for (const auto& op : p.ops)
+            if (op.tipo == clsOpDibujo::Texto && !op.texto.isEmpty()) t << op.texto;
+        r << t.join(QLatin1Char('\n'));
+    }
+    return r;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// A laid-out listing: its pages as lists of drawing operations in millimetres, and the
+// listing's rows for the spreadsheet export. Painted onto any paged device (PDF writer,
+// printer, preview), saved as PDF or as an xlsx workbook.
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+class QPainter;
+class QPagedPaintDevice;
+
+struct clsOpDibujo {
+    enum Tipo { Texto, Linea, Caja, Imagen };
+    Tipo tipo = Texto;
+    QRectF r;                 // mm on the page; a line goes from topLeft to bottomRight
+    QString texto;
+    QString fuente;
+    double tamano = 9;
+    bool negrita = false, cursiva = false, subrayado = false;
+    int alineacion = 0;       // 0 left, 1 centre, 2 right
+    QColor color = Qt::black;
+    QColor relleno;
+    double grosor = 0.2;
+    QImage imagen;
+};
+
+Q_DECLARE_TYPEINFO(clsOpDibujo, Q_RELOCATABLE_TYPE);
+
+struct clsPaginaInforme {
+    QVector<clsOpDibujo> ops;
+};
+
+// One cell of the spreadsheet export: the object's left edge and its value.
+struct clsCeldaInforme {
+    double x = 0;
+    QVariant valor;
+    QString formato;
+};
+Q_DECLARE_TYPEINFO(clsCeldaInforme, Q_RELOCATABLE_TYPE);
+struct clsFilaInforme {
+    QVector<clsCeldaInforme> celdas;
+};
+Q_DECLARE_TYPEINFO(clsFilaInforme, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(clsPaginaInforme, Q_RELOCATABLE_TYPE);
+
+class clsDocumentoInforme {
+public:
+    QString titulo;
+    QSizeF tamanoPagina = QSizeF(210, 297);  // mm
+    bool apaisado = false;
+    QVector<clsPaginaInforme> paginas;
+    QVector<clsFilaInforme> filas;
+
+    int fNumPaginas() const { return paginas.size(); }
+
+    // Paints page `pagina` (from 0) with the painter, whose device is `ancho` x `alto` device units.
+    void pPintaPagina(QPainter& p, int pagina, double ppmX, double ppmY) const;
+    // Paints every page onto the device (newPage between pages). False with error on a fault.
+    bool fPinta(QPagedPaintDevice& dispositivo, QString& error, int desde = 0, int hasta = -1) const;
+    bool fGuardaPdf(const QString& ruta, QString& error) const;
+    bool fGuardaXlsx(const QString& ruta, QString& error) const;
+    // The text of every page, one string per page, in drawing order (tests and search).
+    QStringList fTextoPaginas() const;
+};

@@ -1,0 +1,962 @@
+#include "platform/report/clsFormulaInforme.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+struct Simbolo {
+    enum Clase { Fin, Numero, Texto, Campo, Parametro, Formula, Nombre, Operador } clase = Fin;
+    QString texto;   // operator, name, text literal; for Campo "tabla" and in texto2 the field
+    QString texto2;
+    double numero = 0;
+    int posicion = 0;
+};
+
+bool fEsLetraNombre(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+
+// Names of tables and fields that may appear in SQL text.
+bool fNombreSQLValido(const QString& s) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(s).hasMatch();
+}
+
+class Lector {
+public:
+    explicit Lector(const QString& t) : m_t(t) {}
+
+    bool fLee(QVector<Simbolo>& salida, QString& error) {
+        int i = 0;
+        const int n = m_t.size();
+        while (true) {
+            while (i < n && m_t[i].isSpace()) ++i;
+            if (i + 1 < n && m_t[i] == QLatin1Char('/') && m_t[i + 1] == QLatin1Char('/')) {
+                while (i < n && m_t[i] != QLatin1Char('\n')) ++i;
+                continue;
+            }
+            Simbolo s;
+            s.posicion = i + 1;
+            if (i >= n) { salida.append(s); return true; }
+            const QChar c = m_t[i];
+            if (c == QLatin1Char('{')) {
+                const int fin = m_t.indexOf(QLatin1Char('}'), i);
+                if (fin < 0) { error = fError(i, QStringLiteral("falta la llave de cierre")); return false; }
+                QString dentro = m_t.mid(i + 1, fin - i - 1).trimmed();
+                if (dentro.startsWith(QLatin1Char('?')) || dentro.startsWith(QLatin1Char('@'))) {
+                    s.clase = dentro.startsWith(QLatin1Char('?')) ? Simbolo::Parametro : Simbolo::Formula;
+                    s.texto = dentro.mid(1).trimmed();
+                    if (s.texto.isEmpty()) { error = fError(i, QStringLiteral("nombre vacío")); return false; }
+                } else {
+                    const int punto = dentro.indexOf(QLatin1Char('.'));
+                    s.clase = Simbolo::Campo;
+                    s.texto = punto < 0 ? QString() : dentro.left(punto).trimmed();
+                    s.texto2 = punto < 0 ? QString() : dentro.mid(punto + 1).trimmed();
+                    if (s.texto.isEmpty() || s.texto2.isEmpty() || !fSoloNombre(s.texto) || !fSoloNombre(s.texto2)) {
+                        error = fError(i, QStringLiteral("campo no válido {%1}").arg(dentro));
+                        return false;
+                    }
+                }
+                i = fin + 1;
+            } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+                QString v;
+                int j = i + 1;
+                bool cerrado = false;
+                while (j < n) {
+                    if (m_t[j] == c) {
+                        if (j + 1 < n && m_t[j + 1] == c) { v += c; j += 2; continue; }
+                        cerrado = true;
+                        break;
+                    }
+                    v += m_t[j++];
+                }
+                if (!cerrado) { error = fError(i, QStringLiteral("texto sin cerrar")); return false; }
+                s.clase = Simbolo::Texto;
+                s.texto = v;
+                i = j + 1;
+            } else if (c.isDigit() || (c == QLatin1Char('.') && i + 1 < n && m_t[i + 1].isDigit())) {
+                int j = i;
+                while (j < n && (m_t[j].isDigit() || m_t[j] == QLatin1Char('.'))) ++j;
+                bool ok = false;
+                s.numero = m_t.mid(i, j - i).toDouble(&ok);
+                if (!ok) { error = fError(i, QStringLiteral("número no válido")); return false; }
+                s.clase = Simbolo::Numero;
+                i = j;
+            } else if (c.isLetter() || c == QLatin1Char('_')) {
+                int j = i;
+                while (j < n && fEsLetraNombre(m_t[j])) ++j;
+                s.clase = Simbolo::Nombre;
+                s.texto = m_t.mid(i, j - i).toLower();
+                i = j;
+            } else {
+                static const QStringList dobles = {QStringLiteral("<>"), QStringLiteral("<="),
+                                                   QStringLiteral(">=")};
+                const QString dos = m_t.mid(i, 2);
+                if (dobles.contains(dos)) {
+                    s.texto = dos;
+                    i += 2;
+                } else if (QStringLiteral("=<>+-*/&()[],").contains(c)) {
+                    s.texto = c;
+                    ++i;
+                } else {
+                    error = fError(i, QStringLiteral("carácter no esperado '%1'").arg(c));
+                    return false;
+                }
+                s.clase = Simbolo::Operador;
+            }
+            salida.append(s);
+        }
+    }
+
+    QString fError(int i, const QString& que) const {
+        return QStringLiteral("Fórmula no válida (posición %1): %2").arg(i + 1).arg(que);
+    }
+
+private:
+    static bool fSoloNombre(const QString& s) {
+        for (QChar c : s)
+            if (!fEsLetraNombre(c)) return false;
+        return true;
+    }
+    QString m_t;
+};
+
+class Analizador {
+public:
+    Analizador(const QVector<Simbolo>& s, Lector& lector) : m_s(s), m_lector(lector) {}
+
+    PNodoFormula fFormula(QString& error) {
+        PNodoFormula n = fExpresion();
+        if (n && m_s[m_i].clase != Simbolo::Fin) fFalla(QStringLiteral("sobra texto al final"));
+        if (!m_error.isEmpty()) { error = m_error; return nullptr; }
+        return n;
+    }
+
+private:
+    const Simbolo& fActual() const { return m_s[m_i]; }
+    bool fEsNombre(const char* palabra) const {
+        return fActual().clase == Simbolo::Nombre && fActual().texto == QLatin1String(palabra);
+    }
+    bool fEsOp(const char* op) const {
+        return fActual().clase == Simbolo::Operador && fActual().texto == QLatin1String(op);
+    }
+    void fFalla(const QString& que) {
+        if (m_error.isEmpty()) m_error = m_lector.fError(fActual().posicion - 1, que);
+    }
+    bool fEspera(const char* op) {
+        if (fEsOp(op)) { ++m_i; return true; }
+        fFalla(QStringLiteral("se esperaba '%1'").arg(QLatin1String(op)));
+        return false;
+    }
+    static PNodoFormula fBinario(const QString& op, PNodoFormula a, PNodoFormula b) {
+        auto n = std::make_shared<NodoFormula>();
+        n->tipo = NodoFormula::Binario;
+        n->op = op;
+        n->hijos = {a, b};
+        return n;
+    }
+
+    PNodoFormula fExpresion() {
+        if (++m_profundidad > 200) { fFalla(QStringLiteral("fórmula demasiado anidada")); return nullptr; }
+        PNodoFormula r;
+        if (fEsNombre("if")) {
+            ++m_i;
+            PNodoFormula c = fExpresion();
+            if (!c) return nullptr;
+            if (!fEsNombre("then")) { fFalla(QStringLiteral("se esperaba Then")); return nullptr; }
+            ++m_i;
+            PNodoFormula a = fExpresion();
+            if (!a) return nullptr;
+            PNodoFormula b;
+            if (fEsNombre("else")) {
+                ++m_i;
+                b = fExpresion();
+                if (!b) return nullptr;
+            } else {
+                b = std::make_shared<NodoFormula>();
+            }
+            r = std::make_shared<NodoFormula>();
+            r->tipo = NodoFormula::Si;
+            r->hijos = {c, a, b};
+        } else {
+            r = fO();
+        }
+        --m_profundidad;
+        return r;
+    }
+    PNodoFormula fO() {
+        PNodoFormula a = fY();
+        while (a && fEsNombre("or")) {
+            ++m_i;
+            PNodoFormula b = fY();
+            if (!b) return nullptr;
+            a = fBinario(QStringLiteral("or"), a, b);
+        }
+        return a;
+    }
+    PNodoFormula fY() {
+        PNodoFormula a = fNo();
+        while (a && fEsNombre("and")) {
+            ++m_i;
+            PNodoFormula b = fNo();
+            if (!b) return nullptr;
+            a = fBinario(QStringLiteral("and"), a, b);
+        }
+        return a;
+    }
+    PNodoFormula fNo() {
+        if (fEsNombre("not")) {
+            ++m_i;
+            if (++m_profundidad > 200) { fFalla(QStringLiteral("fórmula demasiado anidada")); return nullptr; }
+            PNodoFormula a = fNo();
+            --m_profundidad;
+            if (!a) return nullptr;
+            auto n = std::make_shared<NodoFormula>();
+            n->tipo = NodoFormula::Negacion;
+            n->hijos = {a};
+            return n;
+        }
+        return fComparacion();
+    }
+    PNodoFormula fComparacion() {
+        PNodoFormula a = fSuma();
+        if (!a) return nullptr;
+        static const QStringList ops = {QStringLiteral("="), QStringLiteral("<>"), QStringLiteral("<"),
+                                        QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">=")};
+        if (fActual().clase == Simbolo::Operador && ops.contains(fActual().texto)) {
+            const QString op = fActual().texto;
+            ++m_i;
+            PNodoFormula b = fSuma();
+            if (!b) return nullptr;
+            return fBinario(op, a, b);
+        }
+        bool niega = false;
+        if (fEsNombre("not") && m_i + 1 < m_s.size() && m_s[m_i + 1].clase == Simbolo::Nombre &&
+            (m_s[m_i + 1].texto == QLatin1String("like") || m_s[m_i + 1].texto == QLatin1String("in"))) {
+            niega = true;
+            ++m_i;
+        }
+        PNodoFormula r;
+        if (fEsNombre("like") || fEsNombre("startswith")) {
+            const bool empieza = fEsNombre("startswith");
+            ++m_i;
+            PNodoFormula b = fSuma();
+            if (!b) return nullptr;
+            r = fBinario(empieza ? QStringLiteral("startswith") : QStringLiteral("like"), a, b);
+        } else if (fEsNombre("in")) {
+            ++m_i;
+            PNodoFormula b = fConjunto();
+            if (!b) return nullptr;
+            r = fBinario(QStringLiteral("in"), a, b);
+        } else {
+            return a;
+        }
+        if (niega) {
+            auto n = std::make_shared<NodoFormula>();
+            n->tipo = NodoFormula::Negacion;
+            n->hijos = {r};
+            r = n;
+        }
+        return r;
+    }
+    // [a, b, c]  [a To b]  (a To b)
+    PNodoFormula fConjunto() {
+        const bool corchete = fEsOp("[");
+        if (!corchete && !fEsOp("(")) { fFalla(QStringLiteral("se esperaba '[' o '(' tras In")); return nullptr; }
+        ++m_i;
+        auto n = std::make_shared<NodoFormula>();
+        n->tipo = NodoFormula::Lista;
+        PNodoFormula a = fSuma();
+        if (!a) return nullptr;
+        n->hijos.append(a);
+        if (fEsNombre("to")) {
+            ++m_i;
+            PNodoFormula b = fSuma();
+            if (!b) return nullptr;
+            n->tipo = NodoFormula::Rango;
+            n->hijos.append(b);
+        } else {
+            while (fEsOp(",")) {
+                ++m_i;
+                PNodoFormula b = fSuma();
+                if (!b) return nullptr;
+                n->hijos.append(b);
+            }
+        }
+        if (!fEspera(corchete ? "]" : ")")) return nullptr;
+        return n;
+    }
+    PNodoFormula fSuma() {
+        PNodoFormula a = fProducto();
+        while (a && (fEsOp("+") || fEsOp("-") || fEsOp("&"))) {
+            const QString op = fActual().texto;
+            ++m_i;
+            PNodoFormula b = fProducto();
+            if (!b) return nullptr;
+            a = fBinario(op, a, b);
+        }
+        return a;
+    }
+    PNodoFormula fProducto() {
+        PNodoFormula a = fUnario();
+        while (a && (fEsOp("*") || fEsOp("/"))) {
+            const QString op = fActual().texto;
+            ++m_i;
+            PNodoFormula b = fUnario();
+            if (!b) return nullptr;
+            a = fBinario(op, a, b);
+        }
+        return a;
+    }
+    PNodoFormula fUnario() {
+        if (fEsOp("-")) {
+            ++m_i;
+            PNodoFormula a = fUnario();
+            if (!a) return nullptr;
+            auto n = std::make_shared<NodoFormula>();
+            n->tipo = NodoFormula::Menos;
+            n->hijos = {a};
+            return n;
+        }
+        if (fEsOp("+")) { ++m_i; return fUnario(); }
+        return fPrimario();
+    }
+    PNodoFormula fPrimario() {
+        const Simbolo s = fActual();
+        auto n = std::make_shared<NodoFormula>();
+        switch (s.clase) {
+        case Simbolo::Numero:
+            ++m_i;
+            n->valor = s.numero;
+            return n;
+        case Simbolo::Texto:
+            ++m_i;
+            n->valor = s.texto;
+            return n;
+        case Simbolo::Campo:
+            ++m_i;
+            n->tipo = NodoFormula::Campo;
+            n->tabla = s.texto;
+            n->campo = s.texto2;
+            return n;
+        case Simbolo::Parametro:
+            ++m_i;
+            n->tipo = NodoFormula::Parametro;
+            n->nombre = s.texto;
+            return n;
+        case Simbolo::Formula:
+            ++m_i;
+            n->tipo = NodoFormula::Formula;
+            n->nombre = s.texto;
+            return n;
+        case Simbolo::Nombre: {
+            if (s.texto == QLatin1String("true") || s.texto == QLatin1String("false")) {
+                ++m_i;
+                n->valor = (s.texto == QLatin1String("true"));
+                return n;
+            }
+            static const QStringList reservadas = {
+                QStringLiteral("and"), QStringLiteral("or"), QStringLiteral("not"), QStringLiteral("like"),
+                QStringLiteral("in"), QStringLiteral("to"), QStringLiteral("then"), QStringLiteral("else"),
+                QStringLiteral("if")};
+            if (reservadas.contains(s.texto)) {
+                fFalla(QStringLiteral("falta un valor antes de '%1'").arg(s.texto));
+                return nullptr;
+            }
+            ++m_i;
+            if (!fEsOp("(")) { fFalla(QStringLiteral("nombre desconocido '%1'").arg(s.texto)); return nullptr; }
+            ++m_i;
+            n->tipo = NodoFormula::Funcion;
+            n->nombre = s.texto;
+            if (!fEsOp(")")) {
+                while (true) {
+                    PNodoFormula a = fExpresion();
+                    if (!a) return nullptr;
+                    n->hijos.append(a);
+                    if (fEsOp(",")) { ++m_i; continue; }
+                    break;
+                }
+            }
+            if (!fEspera(")")) return nullptr;
+            if (!fFuncionConocida(n)) return nullptr;
+            return n;
+        }
+        case Simbolo::Operador:
+            if (s.texto == QLatin1String("(")) {
+                ++m_i;
+                PNodoFormula a = fExpresion();
+                if (!a) return nullptr;
+                if (!fEspera(")")) return nullptr;
+                return a;
+            }
+            fFalla(QStringLiteral("falta un valor antes de '%1'").arg(s.texto));
+            return nullptr;
+        case Simbolo::Fin:
+            fFalla(QStringLiteral("la fórmula termina antes de tiempo"));
+            return nullptr;
+        }
+        return nullptr;
+    }
+    bool fFuncionConocida(const PNodoFormula& n) {
+        struct Aridad { const char* nombre; int min, max; };
+        static const Aridad funciones[] = {
+            {"date", 1, 3}, {"datetime", 1, 6}, {"cdate", 1, 3}, {"right", 2, 2}, {"left", 2, 2},
+            {"mid", 2, 3}, {"trim", 1, 1}, {"uppercase", 1, 1}, {"ucase", 1, 1}, {"lowercase", 1, 1},
+            {"lcase", 1, 1}, {"length", 1, 1}, {"len", 1, 1}, {"year", 1, 1}, {"month", 1, 1},
+            {"day", 1, 1}, {"isnull", 1, 1}, {"totext", 1, 2}, {"cstr", 1, 2}, {"round", 1, 2},
+            {"abs", 1, 1}, {"tonumber", 1, 1}, {"val", 1, 1}, {"cdbl", 1, 1}, {"iif", 3, 3}};
+        for (const auto& f : funciones) {
+            if (n->nombre == QLatin1String(f.nombre)) {
+                const int k = n->hijos.size();
+                if (k < f.min || k > f.max) {
+                    fFalla(QStringLiteral("número de argumentos incorrecto en %1").arg(n->nombre));
+                    return false;
+                }
+                if (n->nombre == QLatin1String("date") && k == 2) {
+                    fFalla(QStringLiteral("número de argumentos incorrecto en date"));
+                    return false;
+                }
+                return true;
+            }
+        }
+        fFalla(QStringLiteral("función desconocida '%1'").arg(n->nombre));
+        return false;
+    }
+
+    const QVector<Simbolo>& m_s;
+    Lector& m_lector;
+    int m_i = 0;
+    int m_profundidad = 0;
+    QString m_error;
+};
+
+double fNumero(const QVariant& v) {
+    if (v.typeId() == QMetaType::Bool) return v.toBool() ? -1 : 0;
+    return v.toDouble();
+}
+
+QString fTexto(const QVariant& v) {
+    if (v.isNull()) return QString();
+    if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (d == std::floor(d) && std::fabs(d) < 1e15) return QString::number(qint64(d));
+        return QString::number(d, 'f', 2);
+    }
+    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+    if (v.typeId() == QMetaType::Bool) return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    return v.toString();
+}
+
+QDateTime fFechaDe(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime();
+    if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+    const QString s = v.toString().trimmed();
+    for (const char* f : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd", "dd/MM/yyyy"}) {
+        QDateTime d = QDateTime::fromString(s.left(QString::fromLatin1(f).size()), QString::fromLatin1(f));
+        if (d.isValid()) return d;
+    }
+    return QDateTime();
+}
+
+QVariant fValorFecha(const QVector<QVariant>& a, bool conHora, QString& error) {
+    if (a.size() == 1) {
+        QDateTime d = fFechaDe(a[0]);
+        if (!d.isValid()) { error = QStringLiteral("Fecha no válida en la fórmula"); return {}; }
+        if (!conHora) d.setTime(QTime(0, 0));
+        return d;
+    }
+    const int y = int(fNumero(a[0])), m = int(fNumero(a.value(1))), dd = int(fNumero(a.value(2)));
+    QDate f(y, m, dd);
+    QTime t(a.size() > 3 ? int(fNumero(a[3])) : 0, a.size() > 4 ? int(fNumero(a[4])) : 0,
+            a.size() > 5 ? int(fNumero(a[5])) : 0);
+    if (!f.isValid() || !t.isValid()) {
+        error = QStringLiteral("Fecha no válida en la fórmula: %1/%2/%3").arg(dd).arg(m).arg(y);
+        return {};
+    }
+    return QDateTime(f, t);
+}
+
+bool fEsConstante(const PNodoFormula& n, const clsContextoFormula& ctx, int prof = 0) {
+    if (!n || prof > 50) return false;
+    switch (n->tipo) {
+    case NodoFormula::Campo: return false;
+    case NodoFormula::Formula: {
+        PNodoFormula f = ctx.formula ? ctx.formula(n->nombre) : nullptr;
+        return f && fEsConstante(f, ctx, prof + 1);
+    }
+    case NodoFormula::Funcion:
+        if (n->nombre == QLatin1String("isnull")) return false;
+        break;
+    default: break;
+    }
+    for (const auto& h : n->hijos)
+        if (!fEsConstante(h, ctx, prof)) return false;
+    return true;
+}
+
+}  // namespace
+
+PNodoFormula clsFormulaInforme::fAnaliza(const QString& texto, QString& error) {
+    error.clear();
+    if (texto.trimmed().isEmpty()) return nullptr;
+    Lector lector(texto);
+    QVector<Simbolo> simbolos;
+    if (!lector.fLee(simbolos, error)) return nullptr;
+    Analizador a(simbolos, lector);
+    return a.fFormula(error);
+}
+
+bool clsFormulaInforme::fEsNumero(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::Long:
+        return true;
+    default: return false;
+    }
+}
+
+bool clsFormulaInforme::fEsFecha(const QVariant& v) {
+    return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
+}
+
+bool clsFormulaInforme::fEsVerdad(const QVariant& v) {
+    if (v.isNull()) return false;
+    if (v.typeId() == QMetaType::Bool) return v.toBool();
+    if (fEsNumero(v)) return v.toDouble() != 0;
+    const QString s = v.toString().trimmed();
+    return !(s.isEmpty() || s == QLatin1String("0") || s.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+}
+
+int clsFormulaInforme::fCompara(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) {
+        if (a.isNull() && b.isNull()) return 0;
+        return a.isNull() ? -1 : 1;
+    }
+    if (fEsFecha(a) || fEsFecha(b)) {
+        const QDateTime x = fFechaDe(a), y = fFechaDe(b);
+        if (x.isValid() && y.isValid()) return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    const bool na = fEsNumero(a) || a.typeId() == QMetaType::Bool;
+    const bool nb = fEsNumero(b) || b.typeId() == QMetaType::Bool;
+    if (na || nb) {
+        bool oka = true, okb = true;
+        const double x = na ? fNumero(a) : a.toString().toDouble(&oka);
+        const double y = nb ? fNumero(b) : b.toString().toDouble(&okb);
+        if (oka && okb) return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    const int c = QString::compare(fTexto(a), fTexto(b), Qt::CaseInsensitive);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+bool clsFormulaInforme::fCumplePatron(const QString& texto, const QString& patron) {
+    QString re;
+    for (QChar c : patron) {
+        if (c == QLatin1Char('*')) re += QStringLiteral(".*");
+        else if (c == QLatin1Char('?')) re += QLatin1Char('.');
+        else re += QRegularExpression::escape(QString(c));
+    }
+    const QRegularExpression r(QRegularExpression::anchoredPattern(re),
+                               QRegularExpression::CaseInsensitiveOption |
+                                   QRegularExpression::DotMatchesEverythingOption);
+    return r.match(texto).hasMatch();
+}
+
+QVariant clsFormulaInforme::fEvalua(const PNodoFormula& n, const clsContextoFormula& ctx, QString& error) {
+    if (!n) return {};
+    if (!error.isEmpty()) return {};
+    switch (n->tipo) {
+    case NodoFormula::Constante: return n->valor;
+    case NodoFormula::Campo: return ctx.campo ? ctx.campo(n->tabla, n->campo) : QVariant();
+    case NodoFormula::Parametro: {
+        bool ok = false;
+        QVariant v = ctx.parametro ? ctx.parametro(n->nombre, ok) : QVariant();
+        if (!ok) error = QStringLiteral("El parámetro {?%1} no existe en el listado").arg(n->nombre);
+        return v;
+    }
+    case NodoFormula::Formula: {
+        PNodoFormula f = ctx.formula ? ctx.formula(n->nombre) : nullptr;
+        if (!f) {
+            error = QStringLiteral("La fórmula {@%1} no existe en el listado").arg(n->nombre);
+            return {};
+        }
+        thread_local int profundidad = 0;
+        if (++profundidad > 50) {
+            --profundidad;
+            error = QStringLiteral("La fórmula {@%1} se usa a sí misma").arg(n->nombre);
+            return {};
+        }
+        QVariant v = fEvalua(f, ctx, error);
+        --profundidad;
+        return v;
+    }
+    case NodoFormula::Negacion: return !fEsVerdad(fEvalua(n->hijos[0], ctx, error));
+    case NodoFormula::Menos: return -fNumero(fEvalua(n->hijos[0], ctx, error));
+    case NodoFormula::Si:
+        return fEsVerdad(fEvalua(n->hijos[0], ctx, error)) ? fEvalua(n->hijos[1], ctx, error)
+                                                          : fEvalua(n->hijos[2], ctx, error);
+    case NodoFormula::Lista:
+    case NodoFormula::Rango: {
+        QVariantList l;
+        for (const auto& h : n->hijos) l.append(fEvalua(h, ctx, error));
+        return l;
+    }
+    case NodoFormula::Binario: {
+        const QString& op = n->op;
+        if (op == QLatin1String("and")) {
+            return fEsVerdad(fEvalua(n->hijos[0], ctx, error)) && fEsVerdad(fEvalua(n->hijos[1], ctx, error));
+        }
+        if (op == QLatin1String("or")) {
+            return fEsVerdad(fEvalua(n->hijos[0], ctx, error)) || fEsVerdad(fEvalua(n->hijos[1], ctx, error));
+        }
+        const QVariant a = fEvalua(n->hijos[0], ctx, error);
+        if (op == QLatin1String("in")) {
+            const PNodoFormula& c = n->hijos[1];
+            const QVariantList l = fEvalua(c, ctx, error).toList();
+            if (c->tipo == NodoFormula::Rango)
+                return l.size() == 2 && fCompara(a, l[0]) >= 0 && fCompara(a, l[1]) <= 0;
+            for (const QVariant& x : l)
+                if (fCompara(a, x) == 0) return true;
+            return false;
+        }
+        const QVariant b = fEvalua(n->hijos[1], ctx, error);
+        if (op == QLatin1String("=")) return !a.isNull() && !b.isNull() && fCompara(a, b) == 0;
+        if (op == QLatin1String("<>")) return !a.isNull() && !b.isNull() && fCompara(a, b) != 0;
+        if (op == QLatin1String("<")) return !a.isNull() && !b.isNull() && fCompara(a, b) < 0;
+        if (op == QLatin1String("<=")) return !a.isNull() && !b.isNull() && fCompara(a, b) <= 0;
+        if (op == QLatin1String(">")) return !a.isNull() && !b.isNull() && fCompara(a, b) > 0;
+        if (op == QLatin1String(">=")) return !a.isNull() && !b.isNull() && fCompara(a, b) >= 0;
+        if (op == QLatin1String("like")) return !a.isNull() && fCumplePatron(fTexto(a), fTexto(b));
+        if (op == QLatin1String("startswith"))
+            return !a.isNull() && fTexto(a).startsWith(fTexto(b), Qt::CaseInsensitive);
+        if (op == QLatin1String("&")) return fTexto(a) + fTexto(b);
+        if (op == QLatin1String("+")) {
+            if (fEsFecha(a) && fEsNumero(b)) return fFechaDe(a).addDays(qint64(fNumero(b)));
+            if (fEsNumero(a) || fEsNumero(b) || a.typeId() == QMetaType::Bool) return fNumero(a) + fNumero(b);
+            return fTexto(a) + fTexto(b);
+        }
+        if (op == QLatin1String("-")) {
+            if (fEsFecha(a) && fEsFecha(b)) return double(fFechaDe(b).daysTo(fFechaDe(a)));
+            if (fEsFecha(a)) return fFechaDe(a).addDays(-qint64(fNumero(b)));
+            return fNumero(a) - fNumero(b);
+        }
+        if (op == QLatin1String("*")) return fNumero(a) * fNumero(b);
+        if (op == QLatin1String("/")) {
+            if (fNumero(b) == 0) { error = QStringLiteral("División por cero en la fórmula"); return {}; }
+            return fNumero(a) / fNumero(b);
+        }
+        return {};
+    }
+    case NodoFormula::Funcion: {
+        const QString& f = n->nombre;
+        if (f == QLatin1String("iif"))
+            return fEsVerdad(fEvalua(n->hijos[0], ctx, error)) ? fEvalua(n->hijos[1], ctx, error)
+                                                              : fEvalua(n->hijos[2], ctx, error);
+        QVector<QVariant> a;
+        for (const auto& h : n->hijos) a.append(fEvalua(h, ctx, error));
+        if (f == QLatin1String("date") || f == QLatin1String("cdate")) return fValorFecha(a, false, error);
+        if (f == QLatin1String("datetime")) return fValorFecha(a, true, error);
+        if (f == QLatin1String("isnull")) return a[0].isNull();
+        if (f == QLatin1String("right")) return fTexto(a[0]).right(qMax(0, int(fNumero(a[1]))));
+        if (f == QLatin1String("left")) return fTexto(a[0]).left(qMax(0, int(fNumero(a[1]))));
+        if (f == QLatin1String("mid")) {
+            const int desde = qMax(1, int(fNumero(a[1])));
+            return a.size() > 2 ? fTexto(a[0]).mid(desde - 1, qMax(0, int(fNumero(a[2]))))
+                                : fTexto(a[0]).mid(desde - 1);
+        }
+        if (f == QLatin1String("trim")) return fTexto(a[0]).trimmed();
+        if (f == QLatin1String("uppercase") || f == QLatin1String("ucase")) return fTexto(a[0]).toUpper();
+        if (f == QLatin1String("lowercase") || f == QLatin1String("lcase")) return fTexto(a[0]).toLower();
+        if (f == QLatin1String("length") || f == QLatin1String("len")) return double(fTexto(a[0]).size());
+        if (f == QLatin1String("year") || f == QLatin1String("month") || f == QLatin1String("day")) {
+            const QDate d = fFechaDe(a[0]).date();
+            if (!d.isValid()) return {};
+            return double(f == QLatin1String("year") ? d.year() : f == QLatin1String("month") ? d.month() : d.day());
+        }
+        if (f == QLatin1String("totext") || f == QLatin1String("cstr")) {
+            if (a.size() > 1 && fEsNumero(a[0])) return QString::number(fNumero(a[0]), 'f', int(fNumero(a[1])));
+            return fTexto(a[0]);
+        }
+        if (f == QLatin1String("round")) {
+            const double p = std::pow(10.0, a.size() > 1 ? int(fNumero(a[1])) : 0);
+            return std::round(fNumero(a[0]) * p) / p;
+        }
+        if (f == QLatin1String("abs")) return std::fabs(fNumero(a[0]));
+        if (f == QLatin1String("tonumber") || f == QLatin1String("val") || f == QLatin1String("cdbl")) {
+            if (fEsNumero(a[0])) return fNumero(a[0]);
+            return fTexto(a[0]).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        }
+        return {};
+    }
+    }
+    return {};
+}
+
+namespace {
+
+struct Compilador {
+    MotorBD motor;
+    const clsContextoFormula& ctx;
+    QVariantList& valores;
+    QString error;
+    int profundidad = 0;
+
+    QString fLigado(const QVariant& v) {
+        QVariant x = v;
+        if (x.typeId() == QMetaType::Bool) x = x.toBool() ? -1 : 0;
+        if (x.typeId() == QMetaType::QDate) x = QDateTime(x.toDate(), QTime(0, 0));
+        valores.append(fValorParaBD(motor, x));
+        return QStringLiteral("?");
+    }
+
+    QString fConstante(const PNodoFormula& n) {
+        QString e;
+        QVariant v = clsFormulaInforme::fEvalua(n, ctx, e);
+        if (!e.isEmpty()) { error = e; return {}; }
+        return fLigado(v);
+    }
+
+    // A value expression.
+    QString fValor(const PNodoFormula& n) {
+        if (!error.isEmpty()) return {};
+        if (fEsConstante(n, ctx)) return fConstante(n);
+        if (++profundidad > 60) { error = QStringLiteral("La fórmula se usa a sí misma"); return {}; }
+        QString r = fValorInterno(n);
+        --profundidad;
+        return r;
+    }
+
+    QString fValorInterno(const PNodoFormula& n) {
+        switch (n->tipo) {
+        case NodoFormula::Campo: {
+            if (!fNombreSQLValido(n->tabla) || !fNombreSQLValido(n->campo)) {
+                error = QStringLiteral("Nombre de campo no válido: {%1.%2}").arg(n->tabla, n->campo);
+                return {};
+            }
+            QString tabla = n->tabla;
+            if (!ctx.tablas.isEmpty()) {
+                bool hallada = false;
+                for (const QString& t : ctx.tablas)
+                    if (t.compare(n->tabla, Qt::CaseInsensitive) == 0) { tabla = t; hallada = true; break; }
+                if (!hallada) {
+                    error = QStringLiteral("La tabla %1 no pertenece al listado").arg(n->tabla);
+                    return {};
+                }
+            }
+            return tabla + QLatin1Char('.') + n->campo;
+        }
+        case NodoFormula::Formula: {
+            PNodoFormula f = ctx.formula ? ctx.formula(n->nombre) : nullptr;
+            if (!f) { error = QStringLiteral("La fórmula {@%1} no existe en el listado").arg(n->nombre); return {}; }
+            return fValor(f);
+        }
+        case NodoFormula::Menos: return QStringLiteral("(-") + fValor(n->hijos[0]) + QLatin1Char(')');
+        case NodoFormula::Binario: {
+            const QString& op = n->op;
+            static const QStringList logicos = {QStringLiteral("and"), QStringLiteral("or"), QStringLiteral("="),
+                                                QStringLiteral("<>"), QStringLiteral("<"), QStringLiteral("<="),
+                                                QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("like"),
+                                                QStringLiteral("in"), QStringLiteral("startswith")};
+            if (logicos.contains(op)) return QStringLiteral("(CASE WHEN ") + fCondicion(n) + QStringLiteral(" THEN -1 ELSE 0 END)");
+            const QString a = fValor(n->hijos[0]);
+            const QString b = fValor(n->hijos[1]);
+            if (op == QLatin1String("&")) return QLatin1Char('(') + a + QStringLiteral(" || ") + b + QLatin1Char(')');
+            if (op == QLatin1String("+")) {
+                const bool texto = fEsTexto(n->hijos[0]) || fEsTexto(n->hijos[1]);
+                return QLatin1Char('(') + a + (texto ? QStringLiteral(" || ") : QStringLiteral(" + ")) + b + QLatin1Char(')');
+            }
+            return QLatin1Char('(') + a + QLatin1Char(' ') + op + QLatin1Char(' ') + b + QLatin1Char(')');
+        }
+        case NodoFormula::Negacion: return QStringLiteral("(CASE WHEN ") + fCondicion(n) + QStringLiteral(" THEN -1 ELSE 0 END)");
+        case NodoFormula::Si: {
+            const QString c = fCondicion(n->hijos[0]);
+            const QString a = fValor(n->hijos[1]);
+            const QString b = fValor(n->hijos[2]);
+            return QStringLiteral("(CASE WHEN ") + c + QStringLiteral(" THEN ") + a + QStringLiteral(" ELSE ") + b +
+                   QStringLiteral(" END)");
+        }
+        case NodoFormula::Funcion: return fFuncion(n);
+        default:
+            error = QStringLiteral("Expresión no admitida en la fórmula de selección");
+            return {};
+        }
+    }
+
+    bool fEsTexto(const PNodoFormula& n) {
+        if (n->tipo == NodoFormula::Constante) return n->valor.typeId() == QMetaType::QString;
+        if (n->tipo == NodoFormula::Funcion)
+            return QStringList{QStringLiteral("right"), QStringLiteral("left"), QStringLiteral("mid"),
+                               QStringLiteral("trim"), QStringLiteral("uppercase"), QStringLiteral("ucase"),
+                               QStringLiteral("lowercase"), QStringLiteral("lcase"), QStringLiteral("totext"),
+                               QStringLiteral("cstr")}
+                .contains(n->nombre);
+        if (n->tipo == NodoFormula::Binario && n->op == QLatin1String("&")) return true;
+        if (n->tipo == NodoFormula::Parametro) {
+            bool ok = false;
+            return ctx.parametro && ctx.parametro(n->nombre, ok).typeId() == QMetaType::QString;
+        }
+        return false;
+    }
+
+    QString fFuncion(const PNodoFormula& n) {
+        const QString& f = n->nombre;
+        const bool pg = motor == MotorBD::PostgreSQL;
+        // Arguments compiled in order, so that the bound values follow the marks.
+        if (f == QLatin1String("iif")) {
+            const QString c = fCondicion(n->hijos[0]);
+            const QString a = fValor(n->hijos[1]);
+            const QString b = fValor(n->hijos[2]);
+            return QStringLiteral("(CASE WHEN ") + c + QStringLiteral(" THEN ") + a + QStringLiteral(" ELSE ") + b +
+                   QStringLiteral(" END)");
+        }
+        QStringList args;
+        for (const auto& h : n->hijos) args << fValor(h);
+        auto arg = [&](int i) { return args.value(i); };
+        if (f == QLatin1String("isnull")) return QStringLiteral("(CASE WHEN ") + arg(0) + QStringLiteral(" IS NULL THEN -1 ELSE 0 END)");
+        if (f == QLatin1String("right"))
+            return pg ? QStringLiteral("right(") + arg(0) + QStringLiteral(", CAST(") + arg(1) + QStringLiteral(" AS INTEGER))")
+                      : QStringLiteral("substr(") + arg(0) + QStringLiteral(", -CAST(") + arg(1) + QStringLiteral(" AS INTEGER))");
+        if (f == QLatin1String("left"))
+            return QStringLiteral("substr(") + arg(0) + QStringLiteral(", 1, CAST(") + arg(1) + QStringLiteral(" AS INTEGER))");
+        if (f == QLatin1String("mid")) {
+            QString r = QStringLiteral("substr(") + arg(0) + QStringLiteral(", CAST(") + arg(1) + QStringLiteral(" AS INTEGER)");
+            if (n->hijos.size() > 2) r += QStringLiteral(", CAST(") + arg(2) + QStringLiteral(" AS INTEGER)");
+            return r + QLatin1Char(')');
+        }
+        if (f == QLatin1String("trim")) return QStringLiteral("trim(") + arg(0) + QLatin1Char(')');
+        if (f == QLatin1String("uppercase") || f == QLatin1String("ucase")) return QStringLiteral("upper(") + arg(0) + QLatin1Char(')');
+        if (f == QLatin1String("lowercase") || f == QLatin1String("lcase")) return QStringLiteral("lower(") + arg(0) + QLatin1Char(')');
+        if (f == QLatin1String("length") || f == QLatin1String("len")) return QStringLiteral("length(") + arg(0) + QLatin1Char(')');
+        if (f == QLatin1String("abs")) return QStringLiteral("abs(") + arg(0) + QLatin1Char(')');
+        if (f == QLatin1String("year") || f == QLatin1String("month") || f == QLatin1String("day")) {
+            if (pg) {
+                const QString parte = f == QLatin1String("year") ? QStringLiteral("YEAR") : f == QLatin1String("month") ? QStringLiteral("MONTH") : QStringLiteral("DAY");
+                return QStringLiteral("CAST(EXTRACT(") + parte + QStringLiteral(" FROM ") + arg(0) + QStringLiteral(") AS INTEGER)");
+            }
+            const QString parte = f == QLatin1String("year") ? QStringLiteral("%Y") : f == QLatin1String("month") ? QStringLiteral("%m") : QStringLiteral("%d");
+            return QStringLiteral("CAST(strftime('") + parte + QStringLiteral("', ") + arg(0) + QStringLiteral(") AS INTEGER)");
+        }
+        error = QStringLiteral("La función %1 no se puede usar sobre campos en la fórmula de selección").arg(f);
+        return {};
+    }
+
+    static QString fPatronSQL(const QString& jet) {
+        QString r;
+        for (QChar c : jet) {
+            if (c == QLatin1Char('*')) r += QLatin1Char('%');
+            else if (c == QLatin1Char('?')) r += QLatin1Char('_');
+            else if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\')) { r += QLatin1Char('\\'); r += c; }
+            else r += c;
+        }
+        return r;
+    }
+
+    // A condition (true or false).
+    QString fCondicion(const PNodoFormula& n) {
+        if (!error.isEmpty()) return {};
+        if (fEsConstante(n, ctx)) {
+            QString e;
+            const bool v = clsFormulaInforme::fEsVerdad(clsFormulaInforme::fEvalua(n, ctx, e));
+            if (!e.isEmpty()) { error = e; return {}; }
+            return v ? QStringLiteral("(1 = 1)") : QStringLiteral("(1 = 0)");
+        }
+        if (++profundidad > 60) { error = QStringLiteral("La fórmula se usa a sí misma"); return {}; }
+        QString r = fCondicionInterna(n);
+        --profundidad;
+        return r;
+    }
+
+    QString fCondicionInterna(const PNodoFormula& n) {
+        switch (n->tipo) {
+        case NodoFormula::Negacion: return QStringLiteral("(NOT ") + fCondicion(n->hijos[0]) + QLatin1Char(')');
+        case NodoFormula::Formula: {
+            PNodoFormula f = ctx.formula ? ctx.formula(n->nombre) : nullptr;
+            if (!f) { error = QStringLiteral("La fórmula {@%1} no existe en el listado").arg(n->nombre); return {}; }
+            return fCondicion(f);
+        }
+        case NodoFormula::Binario: {
+            const QString& op = n->op;
+            if (op == QLatin1String("and") || op == QLatin1String("or")) {
+                const QString a = fCondicion(n->hijos[0]);
+                const QString b = fCondicion(n->hijos[1]);
+                return QLatin1Char('(') + a + (op == QLatin1String("and") ? QStringLiteral(" AND ") : QStringLiteral(" OR ")) + b +
+                       QLatin1Char(')');
+            }
+            if (op == QLatin1String("like") || op == QLatin1String("startswith")) {
+                if (!fEsConstante(n->hijos[1], ctx)) { error = QStringLiteral("El patrón de Like debe ser un texto"); return {}; }
+                QString e;
+                QString patron = clsFormulaInforme::fEvalua(n->hijos[1], ctx, e).toString();
+                if (!e.isEmpty()) { error = e; return {}; }
+                patron = fPatronSQL(patron);
+                if (op == QLatin1String("startswith")) patron += QLatin1Char('%');
+                const QString a = fValor(n->hijos[0]);
+                valores.append(patron);
+                return QLatin1Char('(') + a + (motor == MotorBD::PostgreSQL ? QStringLiteral(" ILIKE ? ESCAPE '\\')") : QStringLiteral(" LIKE ? ESCAPE '\\')"));
+            }
+            if (op == QLatin1String("in")) {
+                const QString a = fValor(n->hijos[0]);
+                const PNodoFormula& c = n->hijos[1];
+                if (c->tipo == NodoFormula::Rango) {
+                    const QString desde = fValor(c->hijos[0]);
+                    const QString hasta = fValor(c->hijos[1]);
+                    return QLatin1Char('(') + a + QStringLiteral(" BETWEEN ") + desde + QStringLiteral(" AND ") + hasta + QLatin1Char(')');
+                }
+                QStringList partes;
+                for (const auto& h : c->hijos) partes << fValor(h);
+                return QLatin1Char('(') + a + QStringLiteral(" IN (") + partes.join(QStringLiteral(", ")) + QStringLiteral("))");
+            }
+            static const QStringList comparaciones = {QStringLiteral("="), QStringLiteral("<>"), QStringLiteral("<"),
+                                                      QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">=")};
+            if (comparaciones.contains(op)) {
+                const QString a = fValor(n->hijos[0]);
+                const QString b = fValor(n->hijos[1]);
+                return QLatin1Char('(') + a + QLatin1Char(' ') + op + QLatin1Char(' ') + b + QLatin1Char(')');
+            }
+            return QLatin1Char('(') + fValor(n) + QStringLiteral(" <> 0)");
+        }
+        case NodoFormula::Funcion:
+            if (n->nombre == QLatin1String("isnull")) return QLatin1Char('(') + fValor(n->hijos[0]) + QStringLiteral(" IS NULL)");
+            return QLatin1Char('(') + fValor(n) + QStringLiteral(" <> 0)");
+        case NodoFormula::Si:
+            return QLatin1Char('(') + fValor(n) + QStringLiteral(" <> 0)");
+        case NodoFormula::Campo:
+            // A Yes/No field standing alone: True is -1.
+            return QLatin1Char('(') + fValor(n) + QStringLiteral(" <> 0)");
+        default:
+            error = QStringLiteral("La fórmula de selección no es una condición");
+            return {};
+        }
+    }
+};
+
+}  // namespace
+
+bool clsFormulaInforme::fCompilaSQL(const PNodoFormula& nodo, MotorBD motor, const clsContextoFormula& ctx,
+                                    QString& sql, QVariantList& valores, QString& error) {
+    error.clear();
+    sql.clear();
+    if (!nodo) return true;
+    QVariantList propios;
+    Compilador c{motor, ctx, propios, {}};
+    QString r = c.fCondicion(nodo);
+    if (!c.error.isEmpty()) { error = c.error; return false; }
+    sql = r;
+    valores.append(propios);
+    return true;
+}
+
+void clsFormulaInforme::pCamposUsados(const PNodoFormula& n, const clsContextoFormula& ctx, QStringList& campos,
+                                      int profundidad) {
+    if (!n || profundidad > 50) return;
+    if (n->tipo == NodoFormula::Campo) {
+        const QString c = n->tabla + QLatin1Char('.') + n->campo;
+        bool ya = false;
+        for (const QString& x : campos)
+            if (x.compare(c, Qt::CaseInsensitive) == 0) { ya = true; break; }
+        if (!ya) campos << c;
+    } else if (n->tipo == NodoFormula::Formula && ctx.formula) {
+        pCamposUsados(ctx.formula(n->nombre), ctx, campos, profundidad + 1);
+    }
+    for (const auto& h : n->hijos) pCamposUsados(h, ctx, campos, profundidad);
+}

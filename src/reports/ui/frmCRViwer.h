@@ -1,0 +1,67 @@
+#pragma once
+// "Visor de Listados": the preview of a listing's pages with zoom, page navigation, print
+// and export ("Vista Previa"), and the template's text for editing ("Vista Diseño", only
+// when the configuration's DisenoInformes is "S"), saved to the program folder.
+
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QPlainTextEdit;
+class QPrintPreviewWidget;
+class QPrinter;
+class QPushButton;
+class QTabWidget;
+class QToolBar;
+class clsInformePreparado;
+
+class frmCRViwer : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmCRViwer(QWidget* parent = nullptr);
+    ~frmCRViwer() override;
+
+    // Set by the opener before showing the window.
+    std::shared_ptr<clsInformePreparado> CRREport;
+    QString mNameRpt;  // template path; empty for a new report
+
+    // Loads the report into the preview (the window's load step).
+    void pCarga();
+
+    int pDanObjeto(int Section) const;
+
+    // Reached by the tests.
+    QTabWidget* TabControl1 = nullptr;
+    QPrintPreviewWidget* CRViwer1 = nullptr;
+    QPlainTextEdit* CRDesignerCtrl111 = nullptr;
+    QLabel* lblNombre = nullptr;
+    QPushButton* cmbGuardar = nullptr;
+    QLabel* lblPagina = nullptr;
+    bool fDisenoCargado() const { return m_disenoCargado; }
+    // Saves the design text; a new report asks for its name through `nombreNuevo` when set
+    // (tests), else with a dialog. True when saved.
+    bool fGuarda(const QString& nombreNuevo = QString());
+    QString fRutaGuardada() const { return m_rutaGuardada; }
+
+    bool fExportaPdf(const QString& ruta);
+    bool fExportaXlsx(const QString& ruta);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void pCambiaPestana(int indice);
+    void pPinta(QPrinter* impresora);
+    void pImprime();
+    void pExporta(bool excel);
+    void pActualizaPagina();
+    void pPreparaImpresora();
+
+    std::unique_ptr<QPrinter> m_impresora;
+    QToolBar* m_barra = nullptr;
+    bool m_disenoCargado = false;
+    bool m_primeraActivacion = false;
+    bool m_cargado = false;
+    QString m_rutaGuardada;
+    QString m_xmlMostrado;
+};

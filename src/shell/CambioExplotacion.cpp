@@ -1,0 +1,92 @@
+#include "shell/CambioExplotacion.h"
+
+#include <QFileInfo>
+
+#include "shell/DBAccess.h"
+#include "shell/Globales.h"
+#include "shell/Login.h"
+#include "shell/Mensajes.h"
+
+namespace {
+FnActualizaEstructura& fActualiza() {
+    static FnActualizaEstructura fn;
+    return fn;
+}
+
+QString fConDecimales(const QString& base, int decimales) {
+    return decimales > 0 ? base + QLatin1Char('.') + QString(decimales, QLatin1Char('0')) : base;
+}
+}  // namespace
+
+void pInstalaActualizaEstructura(FnActualizaEstructura fn) { fActualiza() = std::move(fn); }
+
+void pFormatosNumericos(const tConfiguracion& cfg) {
+    clsSesion& s = gSesion();
+    s.formatoPrecio = fConDecimales(QStringLiteral("##,###,##0"), cfg.DecimalesPrecio);
+    s.formatoImporte = fConDecimales(QStringLiteral("###,###,##0"), cfg.DecimalesImporte);
+    s.formatoCantidad = fConDecimales(QStringLiteral("###,##0"), cfg.DecimalesCantidad);
+}
+
+bool fCambiaExplotacion(const QString& carpetaDada, const QString& codigoDado, tConfiguracion cfg,
+                        const QString& nombreExplotacion) {
+    const int numero = codigoDado.trimmed().toInt();
+    if (numero <= 0 || numero > 99) {
+        fCajaMensaje(QStringLiteral("Código de Empresa no valido"));
+        return false;
+    }
+    const QString codigo = QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0'));
+    const QString carpeta = carpetaDada.trimmed();
+    if (!fCaminoDatosCabe(carpeta)) {
+        fCajaMensaje(QStringLiteral("No se encuentran los ficheros de la empresa seleccionada."));
+        return false;
+    }
+    if (!clsConexionBD::fEsRutaServidor(carpeta) &&
+        !QFileInfo(fRutaEnCarpeta(carpeta, QStringLiteral("Fiches") + codigo + fExtensionBD())).isFile()) {
+        fCajaMensaje(QStringLiteral("No se encuentran los ficheros de la empresa seleccionada."));
+        return false;
+    }
+
+    // 1. The new farm, opened completely beside the one in force.
+    clsConexionesExplotacion nuevas;
+    QString error;
+    if (!fAbreConexionesExplotacion(carpeta, codigo, nuevas, &error)) {
+        fMuestraMensaje(QStringLiteral("No se pudo asignar la empresa seleccionada"), QStringLiteral("ATENCIÓN"),
+                        Icono::Error, error, QString(), Boton::Aceptar);
+        return false;
+    }
+    QString id;
+    if (!nuevas.empresas->fDameValor(QStringLiteral("SELECT Id FROM Explotaciones WHERE Id = ?"),
+                                     {QString::number(numero)}, id)) {
+        if (nuevas.empresas->fUltimoError() != 0)
+            fMuestraMensaje(QStringLiteral("No se pudo asignar la empresa seleccionada"), QStringLiteral("ATENCIÓN"),
+                            Icono::Error, nuevas.empresas->fUltimaDescripcion(), QString(), Boton::Aceptar);
+        else
+            fMuestraMensaje(QStringLiteral("No existe Código de Empresa"), QStringLiteral("ERROR"), Icono::Error,
+                            QString(), QString(), Boton::Aceptar);
+        return false;
+    }
+
+    // 2. The record of the new farm, written before anything of the old one is replaced.
+    pPonCaminoDatos(cfg, carpeta);
+    cfg.Explotacion = QStringLiteral("%1").arg(id.trimmed().toInt(), 2, 10, QLatin1Char('0'));
+    cfg.NombreExplotacion = nombreExplotacion;
+    if (!fGrabaConfiguracion(fRutaConfiguracion(fCarpetaPrograma()), cfg)) {
+        fMuestraMensaje(QStringLiteral("No se pudo asignar la empresa seleccionada"), QStringLiteral("ATENCIÓN"),
+                        Icono::Error, QStringLiteral("Al asignar el turno"), QString(), Boton::Aceptar);
+        return false;
+    }
+
+    // 3. The switch.
+    clsSesion& s = gSesion();
+    s.con = std::move(nuevas);
+    s.configuracion = cfg;
+    s.otraExplotacion.reset();
+    const QString marca = cfg.MarcaServidor;
+    if (marca.isEmpty() || marca.at(0).unicode() <= 32) s.rutaServidor = s.con.rutaDatos;
+    s.esAccess = !clsConexionBD::fEsRutaServidor(s.con.rutaFiches);
+    pFormatosNumericos(cfg);
+    if (fActualiza()) fActualiza()();
+    if (s.esAccess) pVinculaExplotacion();
+    pAvisaSesionCambiada();
+    return true;
+}

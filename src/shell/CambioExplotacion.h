@@ -1,0 +1,24 @@
+#pragma once
+// The change of working farm while the program runs. The new farm is opened completely first;
+// only then are the configuration record and the connections replaced, so a failure leaves
+// the previous farm, folder and connections in force and writes nothing.
+
+#include <QString>
+#include <functional>
+
+#include "shell/tConfiguracion.h"
+
+// The structure upgrade run on the working farm's connections after a change of farm.
+// The upgrade module installs it.
+using FnActualizaEstructura = std::function<void()>;
+void pInstalaActualizaEstructura(FnActualizaEstructura fn);
+
+// Switches to farm `codigo` (its numeric value, written with two digits) of the data folder
+// `carpeta`. `cfg` is the configuration record to keep for the new farm (the window's options
+// already in it); its data folder, farm code and farm name are set here. Shows why when it
+// refuses and returns false with nothing changed.
+bool fCambiaExplotacion(const QString& carpeta, const QString& codigo, tConfiguracion cfg,
+                        const QString& nombreExplotacion);
+
+// The number formats of the session from the record's decimals.
+void pFormatosNumericos(const tConfiguracion& cfg);

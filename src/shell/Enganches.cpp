@@ -1,0 +1,6 @@
+#include "shell/Enganches.h"
+
+clsEnganches& gEnganches() {
+    static clsEnganches e;
+    return e;
+}

@@ -1,0 +1,148 @@
+#include "shell/Inicio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/clsConexionBD.h"
+#include "shell/Globales.h"
+#include "shell/Mensajes.h"
+#include "shell/Rutinas.h"
+
+QString fRevisionPrograma() { return QStringLiteral("1"); }
+
+QString fFechaFichero(const QString& ruta) {
+    const QFileInfo fi(ruta);
+    if (!fi.exists()) return QString();
+    return fi.lastModified().toUTC().date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// The resources of a static library are registered by a call from code that is linked in.
+static void pIniciaRecursos() { Q_INIT_RESOURCE(shell); }
+
+QString fRecursoMenu() {
+    static const bool iniciados = (pIniciaRecursos(), true);
+    Q_UNUSED(iniciados);
+    return fPrefijoRecursos() + QStringLiteral("frmMenuPrin.xcb");
+}
+
+EstadoFicheroMenu fPreparaFicheroMenu(const QString& carpetaPrograma) {
+    fRecursoMenu();  // registers the resources
+    const QString nombre = QStringLiteral("frmMenuPrin.xcb");
+    QDir().mkpath(carpetaPrograma);
+    const QString ruta = fRutaEnCarpeta(carpetaPrograma, nombre);
+    if (!QFileInfo::exists(ruta))
+        return fExtraeRecursoSiFalta(carpetaPrograma, nombre) ? EstadoFicheroMenu::Escrito
+                                                              : EstadoFicheroMenu::Error;
+    const QDate fecha = QDate::fromString(fFechaFichero(ruta), QStringLiteral("dd/MM/yyyy"));
+    if (!fecha.isValid() || fecha >= fFechaMinimaMenu()) return EstadoFicheroMenu::Conservado;
+    // The same file under other capitals is replaced, not doubled.
+    if (QFileInfo(ruta).fileName() != nombre) QFile::remove(ruta);
+    return fExtraeRecurso(carpetaPrograma, nombre) ? EstadoFicheroMenu::Reescrito
+                                                   : EstadoFicheroMenu::Error;
+}
+
+bool fPantallaPequena(int ancho, int alto) { return ancho < 1024 || alto < 768; }
+
+QString fTextoAvisoPantalla() {
+    return QStringLiteral("Para un correcto funcionamiento de la aplicación ") + QChar(13) +
+           QStringLiteral("Deberá modificar la resolución de la pantalla a 1024X768");
+}
+
+bool fAvisaPantalla(int ancho, int alto) {
+    if (!fPantallaPequena(ancho, alto)) return false;
+    fMuestraMensaje(fTextoAvisoPantalla(), QStringLiteral("ATENCIÓN"), Icono::Informacion,
+                    QString(), QString(), Boton::Aceptar, 0);
+    return true;
+}
+
+bool fAvisaSinImpresora(bool hayImpresoras) {
+    if (hayImpresoras) return false;
+    fMuestraMensaje(QStringLiteral("No tiene ninguna impresora instalada."),
+                    QStringLiteral("ATENCIÓN"), Icono::Aviso, QString(), QString(),
+                    Boton::Aceptar, 0);
+    return true;
+}
+
+QString fTituloPrincipal(const QString& textoGranja, const QString& nombreExplotacion,
+                         const QString& codigoOficial) {
+    return QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma() + textoGranja +
+           QStringLiteral(" Explotación: ") + nombreExplotacion.trimmed() + QLatin1Char('"') +
+           QStringLiteral("  ") + codigoOficial.trimmed();
+}
+
+QString fDameTextoGranja(const QString& explotacion) {
+    bool esNumero = false;
+    const int id = explotacion.trimmed().toInt(&esNumero);
+    if (!esNumero) return QString();
+    QString valor;
+    if (!gConEmpresas().fDameValor(
+            QStringLiteral("Select Granjas.Descripcion from Explotaciones left outer join Granjas "
+                           "on Explotaciones.Granja = Granjas.Codigo where Explotaciones.Id = ?"),
+            {QString::number(id)}, valor))
+        return QString();
+    if (valor.trimmed().isEmpty()) return QString();
+    return QStringLiteral(" Granja.: ") + valor + QStringLiteral(" ");
+}
+
+QString fCodigoOficial(const QString& explotacion) {
+    bool esNumero = false;
+    const int id = explotacion.trimmed().toInt(&esNumero);
+    if (!esNumero) return QString();
+    QString valor;
+    if (!gConEmpresas().fDameValor(
+            QStringLiteral("Select Codigo_Oficial from Explotaciones where Id = ?"),
+            {QString::number(id)}, valor))
+        return QString();
+    return valor;
+}
+
+clsFormatosNumero fFormatosNumero(int decimalesPrecio, int decimalesImporte, int decimalesCantidad) {
+    auto con = [](QString f, int d) {
+        if (d > 0) f += QLatin1Char('.') + QString(d, QLatin1Char('0'));
+        return f;
+    };
+    return {con(QStringLiteral("##,###,##0"), decimalesPrecio),
+            con(QStringLiteral("###,###,##0"), decimalesImporte),
+            con(QStringLiteral("###,##0"), decimalesCantidad)};
+}
+
+QString fAplicaFormato(double valor, const QString& formato) {
+    const int punto = formato.indexOf(QLatin1Char('.'));
+    const int decimales = punto < 0 ? 0 : int(formato.size()) - punto - 1;
+    // Thousands marked with "." and the decimals after ",", as the Spanish settings write them
+    // (the toolkit's own Spanish form leaves four-digit groups unmarked).
+    QString texto = QString::number(valor, 'f', decimales);
+    const bool negativo = texto.startsWith(QLatin1Char('-'));
+    if (negativo) texto.remove(0, 1);
+    const int coma = texto.indexOf(QLatin1Char('.'));
+    QString entera = coma < 0 ? texto : texto.left(coma);
+    const QString fraccion = coma < 0 ? QString() : texto.mid(coma + 1);
+    for (int i = int(entera.size()) - 3; i > 0; i -= 3) entera.insert(i, QLatin1Char('.'));
+    QString r = entera;
+    if (!fraccion.isEmpty()) r += QLatin1Char(',') + fraccion;
+    const bool esCero = QString(r).remove(QLatin1Char('.')).remove(QLatin1Char(',')).count(QLatin1Char('0')) ==
+                        QString(r).remove(QLatin1Char('.')).remove(QLatin1Char(',')).size();
+    return negativo && !esCero ? QLatin1Char('-') + r : r;
+}
+
+QString fTextoCamino(const QString& caminoDatos) {
+    return QStringLiteral("Camino...: ") + caminoDatos.trimmed().toUpper();
+}
+
+QString fTextoComunidad(const QString& region, int* icono) {
+    int i = 0;
+    QString texto;
+    if (region == QLatin1String("0")) {
+        texto = QStringLiteral("Castilla la Mancha");
+        i = 102;
+    } else if (region == QLatin1String("1")) {
+        texto = QStringLiteral("Extremadura");
+        i = 103;
+    } else if (region == QLatin1String("2")) {
+        texto = QStringLiteral("Castilla y León");
+        i = 101;
+    }
+    if (icono) *icono = i;
+    return texto;
+}

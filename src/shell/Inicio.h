@@ -1,0 +1,48 @@
+#pragma once
+// Start-up helpers of the main program and the main window: the layout file, the screen check,
+// the caption, the number formats and the status-bar texts.
+
+#include <QDate>
+#include <QString>
+
+// The program's revision number shown in the caption and the about window.
+QString fRevisionPrograma();
+
+// Last-write date of a file as "dd/mm/yyyy" (UTC, as the file system keeps it); empty when the
+// file does not exist.
+QString fFechaFichero(const QString& ruta);
+
+// The layout file frmMenuPrin.xcb in the program folder: written from the program's resources
+// when missing, and again when it is dated before 29/10/2008.
+enum class EstadoFicheroMenu { Conservado, Escrito, Reescrito, Error };
+EstadoFicheroMenu fPreparaFicheroMenu(const QString& carpetaPrograma);
+QString fRecursoMenu();  // resource path of the shipped layout
+inline QDate fFechaMinimaMenu() { return QDate(2008, 10, 29); }
+
+// Screen check: true when the screen is smaller than 1024 x 768 pixels.
+bool fPantallaPequena(int ancho, int alto);
+QString fTextoAvisoPantalla();
+// Shows the warning when the screen is too small; returns whether it was shown.
+bool fAvisaPantalla(int ancho, int alto);
+// Shows the warning when the system has no printer; returns whether it was shown.
+bool fAvisaSinImpresora(bool hayImpresoras);
+
+// Caption of the main window.
+QString fTituloPrincipal(const QString& textoGranja, const QString& nombreExplotacion,
+                         const QString& codigoOficial);
+// " Granja.: " + the description of the farm's unit + " ", or "" (farms connection).
+QString fDameTextoGranja(const QString& explotacion);
+// Official code of the farm (Explotaciones.Codigo_Oficial), "" when unknown.
+QString fCodigoOficial(const QString& explotacion);
+
+// Number formats from the decimals of prices, amounts and quantities.
+struct clsFormatosNumero {
+    QString precio, importe, cantidad;
+};
+clsFormatosNumero fFormatosNumero(int decimalesPrecio, int decimalesImporte, int decimalesCantidad);
+// A number written with one of those formats, in the Spanish way ("1.234,50").
+QString fAplicaFormato(double valor, const QString& formato);
+
+// Status-bar texts: pane 1 and the region pane (icon 101 to 103, 0 when none).
+QString fTextoCamino(const QString& caminoDatos);
+QString fTextoComunidad(const QString& region, int* icono = nullptr);

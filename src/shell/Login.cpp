@@ -1,0 +1,217 @@
+#include "shell/Login.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/clsConexionBD.h"
+#include "shell/ClavesUsuario.h"
+#include "shell/DBAccess.h"
+#include "shell/Globales.h"
+#include "shell/Mensajes.h"
+#include "shell/PermisosMenu.h"
+#include "shell/Rutinas.h"
+
+namespace {
+const QString kAtencion = QStringLiteral("ATENCIÓN");
+
+void pAviso(const QString& mensaje, int icono = Icono::Error, const QString& texto = QString()) {
+    fMuestraMensaje(mensaje, kAtencion, icono, texto, QString(), Boton::Aceptar);
+}
+
+FnSesionCambiada& fSesionCambiada() {
+    static FnSesionCambiada fn;
+    return fn;
+}
+
+// Id of Explotaciones as stored: the number without leading zeros.
+QString fIdExplotacion(const QString& codigo) { return QString::number(codigo.left(2).trimmed().toInt()); }
+}  // namespace
+
+ResultadoUsuario fCompruebaUsuario(clsConexionBD& empresas, const QString& login, const QString& clave,
+                                   QString& nivel) {
+    empresas.pLimpiaError();
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    if (!empresas.fDameMatriz(QStringLiteral("SELECT Reserva2, Nivel FROM Usuarios WHERE Login = ?"), {login},
+                              filas, n)) {
+        return empresas.fUltimoError() != 0 ? ResultadoUsuario::Error : ResultadoUsuario::NoExiste;
+    }
+    if (filas.isEmpty()) return ResultadoUsuario::NoExiste;
+    const QString guardada = filas.first().value(0).toString();
+    if (clave.isEmpty() || !fVerificaClave(clave, guardada)) return ResultadoUsuario::ClaveIncorrecta;
+    nivel = filas.first().value(1).toString().trimmed();
+    return ResultadoUsuario::Correcto;
+}
+
+bool fHayUsuarios(clsConexionBD& empresas, bool* error) {
+    empresas.pLimpiaError();
+    const bool hay = empresas.fExiste(QStringLiteral("SELECT Login FROM Usuarios"));
+    if (error) *error = !empresas.fEstaAbierta() || empresas.fUltimoError() != 0;
+    return hay;
+}
+
+bool fCreaPrimerUsuario(clsConexionBD& empresas, const QString& loginDado, const QString& clave,
+                        const QString& confirmacion) {
+    const QString login = loginDado.trimmed();
+    auto error = [](const QString& m) {
+        fMuestraMensaje(m, QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return false;
+    };
+    if (login.isEmpty() || clave.isEmpty()) return error(QStringLiteral("Este campo no puede ser vacío"));
+    if (clave != confirmacion)
+        return error(QStringLiteral("La confirmación del password no es incorrecta, vuelva a intentarlo."));
+    bool fallo = false;
+    if (fHayUsuarios(empresas, &fallo) || fallo) {
+        if (fallo) pMensajeErrorBD(empresas.fUltimoError(), QStringLiteral("Introducción de password de usuario"));
+        return false;  // somebody else made the first user meanwhile
+    }
+    const QString nivel = QStringLiteral("00");
+    const QString resumen = fResumenClave(clave);
+    if (!empresas.fEjecuta(QStringLiteral("INSERT INTO Usuarios (Login, Nombre, Nivel, Reserva2, Reserva, Pais) "
+                                          "VALUES (?, ?, ?, ?, ?, ?)"),
+                           {login, login, nivel, resumen, fSelloUsuario(login, resumen, nivel),
+                            QStringLiteral("ES")})) {
+        pMensajeErrorBD(empresas.fUltimoError(), QStringLiteral("Introducción de password de usuario"));
+        return false;
+    }
+    return true;
+}
+
+QStringList fListaExplotacionesLogin(clsConexionBD& empresas, bool& ok) {
+    QStringList lista;
+    QVector<QVector<QVariant>> filas;
+    long n = 0;
+    empresas.pLimpiaError();
+    ok = empresas.fEstaAbierta() &&
+         empresas.fDameMatriz(QStringLiteral("Select Id, Nombre From Explotaciones  "), filas, n);
+    if (!ok) {
+        pAviso(QStringLiteral("Error al intentar abrir la base de datos Empresas"), Icono::Error,
+               QStringLiteral("Error al Cargar Base de Datos"));
+        return lista;
+    }
+    for (const auto& f : filas)
+        lista << QStringLiteral("%1 %2").arg(f.value(0).toString().trimmed().toInt(), 2, 10, QLatin1Char('0'))
+                     .arg(f.value(1).toString());
+    return lista;
+}
+
+bool fCompruebaExplotacionLogin(clsConexionBD& empresas, const QString& elemento) {
+    if (empresas.fExiste(QStringLiteral("SELECT Nombre FROM Explotaciones WHERE Id = ?"), {fIdExplotacion(elemento)}))
+        return true;
+    pAviso(QStringLiteral("No se encuentra la empresa Seleccionada"));
+    return false;
+}
+
+bool fValidaCampoLogin(int indice, const QString& texto) {
+    if ((indice == 2 || indice == 3) && texto.trimmed().isEmpty()) {
+        pAviso(QStringLiteral("Este campo es obligatorio."));
+        return false;
+    }
+    return true;
+}
+
+void pAbreExplotacionLogin(const clsDatosLogin& d, bool& ok) {
+    ok = true;
+    tConfiguracion& cfg = gConfiguracion();
+    const QString camino = d.camino.trimmed();
+    if (!fCaminoDatosCabe(camino)) {
+        pAviso(QStringLiteral("No se pudo asignar la empresa seleccionada"));
+        ok = false;
+        return;
+    }
+    const QString codigo = d.explotacion.left(2).trimmed();
+    pPonCaminoDatos(cfg, camino);
+    cfg.Explotacion = d.explotacion.left(2);
+    cfg.NombreExplotacion = d.explotacion.mid(2).trimmed();
+    cfg.Usuario = d.usuario;
+    cfg.Ejercicio = d.ejercicio;
+
+    ok = false;  // fAbreBasesDatos leaves it as it finds it when a connection does not open
+    fAbreBasesDatos(codigo, ok);
+    if (ok) {
+        QString nombre;
+        if (gConEmpresas().fDameValor(QStringLiteral("SELECT Nombre FROM Explotaciones WHERE Id = ?"),
+                                      {fIdExplotacion(codigo)}, nombre)) {
+            pPonCaminoDatos(cfg, camino);
+            cfg.Explotacion = codigo;
+            cfg.NombreExplotacion = nombre;
+            cfg.Ejercicio = d.ejercicio;
+            cfg.Usuario = d.usuario;
+        }
+    } else {
+        pAviso(QStringLiteral("No se pudo asignar la empresa seleccionada"));
+    }
+}
+
+bool fAceptaLogin(clsConexionBD& empresas, const clsDatosLogin& d, int& campo, CamposLogin& campos) {
+    campo = -1;
+    campos = CamposLogin::Nada;
+    const QString textos[5] = {d.camino, QString(), d.ejercicio, d.usuario, d.clave};
+    for (int i = 0; i <= 4; ++i)
+        if (!fValidaCampoLogin(i, textos[i])) {
+            campo = i;
+            return false;
+        }
+    QString nivel;
+    switch (fCompruebaUsuario(empresas, d.usuario, d.clave, nivel)) {
+    case ResultadoUsuario::NoExiste:
+        pAviso(QStringLiteral("No existe Login de usuario"));
+        campo = 3;
+        campos = CamposLogin::BorraUsuarioYClave;
+        return false;
+    case ResultadoUsuario::ClaveIncorrecta:
+        pAviso(QStringLiteral("Password incorrecto"));
+        campo = 3;
+        campos = CamposLogin::BorraUsuario;
+        return false;
+    case ResultadoUsuario::Error:
+        pMensajeErrorBD(empresas.fUltimoError(), QStringLiteral("Introducción de password de usuario"));
+        return false;
+    case ResultadoUsuario::Correcto:
+        break;
+    }
+
+    // Open the farm: the record is read again from the file and written back only when the
+    // farm opened; on failure the session stays as it was.
+    const QString ruta = fRutaConfiguracion(fCarpetaPrograma());
+    const tConfiguracion anterior = gConfiguracion();
+    tConfiguracion leida;
+    if (fLeeConfiguracion(ruta, leida)) gConfiguracion() = leida;
+    bool ok = false;
+    pAbreExplotacionLogin(d, ok);
+    if (!ok) {
+        gConfiguracion() = anterior;
+        return false;
+    }
+    if (!fGrabaConfiguracion(ruta, gConfiguracion()))
+        pAviso(QStringLiteral("No se pudo asignar la empresa seleccionada"), Icono::Error,
+               QStringLiteral("Al asignar el turno"));
+    gGrupoUsuario() = nivel;
+    pCargaPermisosMenu(true);
+
+    // The farm's logo becomes the program's picture.
+    const QString carpeta = fCarpetaPrograma();
+    const QString logo = fRutaEnCarpeta(carpeta + QStringLiteral("/Logotipo"),
+                                        gConfiguracion().Explotacion.trimmed() + QStringLiteral(".jpg"));
+    if (fCodigoExplotacionValido(gConfiguracion().Explotacion.trimmed()) && QFile::exists(logo)) {
+        const QString destino = carpeta + QStringLiteral("/Empresa.jpg");
+        QFile::remove(destino);
+        QFile::copy(logo, destino);
+    }
+    pAvisaSesionCambiada();
+    return true;
+}
+
+QString fTextoRegion(const QString& comunidad, int& icono) {
+    const QString c = comunidad.trimmed();
+    if (c == QLatin1String("0")) { icono = 102; return QStringLiteral("Castilla la Mancha"); }
+    if (c == QLatin1String("1")) { icono = 103; return QStringLiteral("Extremadura"); }
+    if (c == QLatin1String("2")) { icono = 101; return QStringLiteral("Castilla y León"); }
+    icono = 0;
+    return QString();
+}
+
+void pInstalaSesionCambiada(FnSesionCambiada fn) { fSesionCambiada() = std::move(fn); }
+void pAvisaSesionCambiada() {
+    if (fSesionCambiada()) fSesionCambiada()();
+}

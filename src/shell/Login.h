@@ -1,0 +1,59 @@
+#pragma once
+// The login of the program: the user checked against table Usuarios of the farms file, the
+// first user of a new installation, the farm list of the login window and the opening of the
+// chosen farm with the session recorded in the configuration record.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class clsConexionBD;
+
+enum class ResultadoUsuario { Correcto, NoExiste, ClaveIncorrecta, Error };
+
+// Looks the login up (bound value) and checks the password against the stored digest.
+// nivel receives the user's menu group. An empty password never matches.
+ResultadoUsuario fCompruebaUsuario(clsConexionBD& empresas, const QString& login, const QString& clave,
+                                   QString& nivel);
+// True when Usuarios has a row; error set when the table could not be read.
+bool fHayUsuarios(clsConexionBD& empresas, bool* error = nullptr);
+// Creates the first user of an installation whose Usuarios is empty: group "00", the password
+// typed twice. Shows why when it refuses; false when nothing was written.
+bool fCreaPrimerUsuario(clsConexionBD& empresas, const QString& login, const QString& clave,
+                        const QString& confirmacion);
+
+// The farm list: "07 Name" per row of Explotaciones. ok false (and the message shown) on error.
+QStringList fListaExplotacionesLogin(clsConexionBD& empresas, bool& ok);
+// The list item names an existing farm; otherwise "No se encuentra la empresa Seleccionada".
+bool fCompruebaExplotacionLogin(clsConexionBD& empresas, const QString& elemento);
+
+// Field checks of the login window: 0 data folder, 2 year, 3 user (blank refused with
+// "Este campo es obligatorio."), 4 password.
+bool fValidaCampoLogin(int indice, const QString& texto);
+
+struct clsDatosLogin {
+    QString camino;       // data folder
+    QString explotacion;  // the farm list's text: code, a blank and the name
+    QString ejercicio;
+    QString usuario;
+    QString clave;
+};
+
+// What the login window does with its fields after a refused accept.
+enum class CamposLogin { Nada, BorraUsuarioYClave, BorraUsuario };
+
+// Accept of the login window: checks the fields, the user and the password, opens the farm,
+// records the session in memory and in COMCTF32.CAB and loads the menu rights. True when the
+// user is in; otherwise campo holds the field to focus (-1 none) and campos what to clear.
+bool fAceptaLogin(clsConexionBD& empresas, const clsDatosLogin& d, int& campo, CamposLogin& campos);
+// Records the session in the configuration record in memory and opens the farm's connections.
+void pAbreExplotacionLogin(const clsDatosLogin& d, bool& ok);
+
+// Region of a farm for the status bar: text and icon number, empty for an unknown region.
+QString fTextoRegion(const QString& comunidad, int& icono);
+
+// Called after a login or a farm switch has replaced the session, so that the main window
+// shows the new farm (caption, status bar, background, fonts). The main window installs it.
+using FnSesionCambiada = std::function<void()>;
+void pInstalaSesionCambiada(FnSesionCambiada fn);
+void pAvisaSesionCambiada();

@@ -1,0 +1,172 @@
+#include "shell/PermisosMenu.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include "shell/AjustesInstalacion.h"
+#include "shell/ClavesUsuario.h"
+#include "shell/Globales.h"
+#include "shell/Mensajes.h"
+#include "shell/Rutinas.h"
+
+namespace {
+FnMenuClasico& fMenuClasico() {
+    static FnMenuClasico fn;
+    return fn;
+}
+FnPideClave& fPideClave() {
+    static FnPideClave fn;
+    return fn;
+}
+
+void pMenuClasico(const QString& nombre, bool visible) {
+    if (fMenuClasico()) fMenuClasico()(nombre, visible);
+}
+
+QString fPreguntaClave() {
+    QString texto;
+    if (!fPideClave()) return QString();
+    if (!fPideClave()(QStringLiteral("Introduzca clave de Acceso"),
+                      QStringLiteral("Atención acceso restringido"), QStringLiteral("*************"),
+                      texto))
+        return QString();
+    return texto;
+}
+
+void pClaveIncorrecta() {
+    fMuestraMensaje(QStringLiteral("¡¡Clave de Acceso incorreccta!!"), QStringLiteral("Atención"),
+                    Icono::Aviso, QString(), QString(), Boton::Aceptar);
+}
+
+void pErrorClave(const clsConexionBD& con, const QString& texto) {
+    fMuestraMensaje(con.fUltimaDescripcion(), QStringLiteral("Atención"), Icono::Error, texto,
+                    QString(), Boton::Aceptar);
+}
+
+const QString kSqlAcceso = QStringLiteral("select Descripcion from Parametro Where Codigo = 'AllowedAccess'");
+
+void pAplica(const QString& menuPadre, bool activar, QSet<QString>& visitados) {
+    const QString grupo = gGrupoUsuario().left(2);
+    if (!fGrupoValido(grupo)) return;
+    clsConexionBD& con = gConEmpresas();
+    QVector<QVector<QVariant>> filas;
+    long n = 0;
+    // The column name is built only from the two validated digits.
+    const QString sql = QStringLiteral("SELECT Grupo") + grupo +
+                        QStringLiteral(", ElMenu, MenuAnte, ElMenu FROM Menu WHERE MenuAnte = ? AND Empresa = ?");
+    if (!con.fDameMatriz(sql, {menuPadre, gConfiguracion().Explotacion.trimmed()}, filas, n)) {
+        if (con.fUltimoError() != 0) pMensajeErrorBD(con.fUltimoError(), QStringLiteral("Carga Menu"));
+        return;
+    }
+    for (const auto& fila : filas) {
+        if (fila.size() < 2) continue;
+        const QString permiso = fila.at(0).toString().toUpper();
+        const QString menu = fila.at(1).toString();
+        if (permiso != QLatin1String("N")) {
+            if (activar) pMenuClasico(menu.mid(1), true);
+            const QString hijo = menu.trimmed();
+            // an entry listed under itself, or a loop of entries, is walked once
+            if (visitados.contains(hijo.toLower())) continue;
+            visitados.insert(hijo.toLower());
+            pAplica(hijo, activar, visitados);
+        } else {
+            pMenuClasico(menu.mid(1), false);
+        }
+    }
+}
+}  // namespace
+
+void pInstalaMenuClasico(FnMenuClasico fn) { fMenuClasico() = std::move(fn); }
+void pInstalaPideClave(FnPideClave fn) { fPideClave() = std::move(fn); }
+
+bool fGrupoValido(const QString& grupo) {
+    static const QRegularExpression dos(QStringLiteral("^[0-9]{2}$"));
+    return dos.match(grupo).hasMatch();
+}
+
+void pCargaPermisosMenu(bool activar) {
+    const QString g = gGrupoUsuario();
+    if (g < QLatin1String("01") || g > QLatin1String("25")) return;
+    if (!fGrupoValido(g.left(2))) return;
+    if (fTextoEnBlanco(gConfiguracion().Explotacion)) {
+        fMuestraMensaje(QStringLiteral("Los datos del inicio de sesión son incorrectos. Elija empresa, "
+                                       "cierre la aplicación y vuelva a intentarlo"),
+                        QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        gGrupoUsuario() = QStringLiteral("00");
+        return;
+    }
+    clsConexionBD& con = gConEmpresas();
+    con.pLimpiaError();
+    const bool conPermisos = con.fExiste(
+        QStringLiteral("SELECT  Codigo FROM Empresa WHERE Codigo = ? AND ProcesOpci17 = 'A1'"),
+        {gConfiguracion().Explotacion.trimmed()});
+    if (con.fUltimoError() != 0) {
+        pMensajeErrorBD(con.fUltimoError(), QStringLiteral("Carga Menu"));
+        return;
+    }
+    if (conPermisos)
+        pAplicaPermisosMenu(QStringLiteral("Seed"), activar);
+    else
+        gGrupoUsuario() = QStringLiteral("00");
+}
+
+void pAplicaPermisosMenu(const QString& menuPadre, bool activar) {
+    QSet<QString> visitados{menuPadre.trimmed().toLower()};
+    pAplica(menuPadre, activar, visitados);
+}
+
+bool fPideClaveAccesoFija() {
+    clsConexionBD& con = gConEmpresas();
+    con.pLimpiaError();
+    const bool hay = con.fExiste(kSqlAcceso);
+    if (con.fUltimoError() != 0) {
+        pErrorClave(con, QStringLiteral("ExisAllowedAccess"));
+        return false;
+    }
+    if (!hay) return true;
+    const QString texto = fPreguntaClave();
+    if (!texto.isEmpty() && fEsClaveAccesoFija(texto)) return true;
+    pClaveIncorrecta();
+    return false;
+}
+
+bool fPideClaveAcceso() {
+    clsConexionBD& con = gConEmpresas();
+    con.pLimpiaError();
+    const bool hay = con.fExiste(kSqlAcceso);
+    if (con.fUltimoError() != 0) {
+        pErrorClave(con, QStringLiteral("AllowedAccess"));
+        return false;
+    }
+    if (!hay) return true;
+    QString guardada;
+    if (!con.fDameValor(kSqlAcceso, guardada) && con.fUltimoError() != 0) {
+        pErrorClave(con, QStringLiteral("AllowedAccess"));
+        return false;
+    }
+    const QString texto = fPreguntaClave();
+    bool correcta = false;
+    if (!texto.isEmpty()) {
+        if (fEsResumenClave(guardada)) {
+            correcta = fVerificaClave(texto, guardada);
+        } else if (!guardada.isEmpty()) {
+            // a code kept as typed by an older installation: checked, then kept as a digest
+            correcta = fIgualesTiempoConstante(texto.toUtf8(), guardada.toUtf8());
+            if (correcta) pGrabaClaveAcceso(texto);
+        }
+    }
+    if (correcta) return true;
+    pClaveIncorrecta();
+    return false;
+}
+
+bool pGrabaClaveAcceso(const QString& codigo) {
+    if (codigo.isEmpty()) return false;
+    clsConexionBD& con = gConEmpresas();
+    const QString resumen = fResumenClave(codigo);
+    if (con.fExiste(kSqlAcceso))
+        return con.fEjecuta(QStringLiteral("UPDATE Parametro SET Descripcion = ? WHERE Codigo = 'AllowedAccess'"),
+                            {resumen});
+    return con.fEjecuta(QStringLiteral("INSERT INTO Parametro (Codigo, Descripcion) VALUES ('AllowedAccess', ?)"),
+                        {resumen});
+}

@@ -1,0 +1,48 @@
+#include "shell/clsPeriodosConta.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+#include "shell/Globales.h"
+#include "shell/Mensajes.h"
+#include "platform/Cp1252.h"
+
+QByteArray clsPeriodosConta::fContenidoTurno(const QString& explotacion, const QString& nombre,
+                                             const QString& ejercicio, const QString& caminoDatos,
+                                             const QString& usuario, bool sqlServer) {
+    QByteArray r;
+    const QStringList valores{explotacion.trimmed(), nombre.trimmed(), ejercicio.trimmed(),
+                              caminoDatos.trimmed(), usuario.trimmed(),
+                              sqlServer ? QStringLiteral("SqlServer") : QStringLiteral("OleDb")};
+    for (const auto& v : valores) r += '"' + fACp1252(v) + "\"\r\n";
+    return r;
+}
+
+bool clsPeriodosConta::bExisteNet(int& bEjecutaProgran) {
+    const QString carpetaNet = fCarpetaPrograma() + QStringLiteral("/Net");
+    const QString programa = fRutaEnCarpeta(carpetaNet, QStringLiteral("PradomarNet.exe"));
+    if (!QFileInfo(programa).isFile()) return false;
+    const auto& c = gConfiguracion();
+    const QString turno = fRutaEnCarpeta(carpetaNet, QStringLiteral("Turno.Q5"));
+    bool ok = true;
+    if (QFileInfo::exists(turno)) ok = QFile::remove(turno);
+    if (ok) {
+        QSaveFile f(turno);
+        ok = f.open(QIODevice::WriteOnly) &&
+             f.write(fContenidoTurno(c.Explotacion, c.NombreExplotacion, c.Ejercicio,
+                                     c.CaminoDatos, c.Usuario, !gEsAccess())) >= 0 &&
+             f.commit();
+    }
+    if (ok && bEjecutaProgran) ok = QDesktopServices::openUrl(QUrl::fromLocalFile(programa));
+    if (!ok) {
+        fMuestraMensaje(QStringLiteral("Se produjo un error en la busqueda del enlace Net"),
+                        QStringLiteral("Atención"), Icono::Error, QString(), QString(),
+                        Boton::Aceptar);
+        return false;
+    }
+    return true;
+}

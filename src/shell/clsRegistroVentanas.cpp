@@ -1,0 +1,26 @@
+#include "shell/clsRegistroVentanas.h"
+
+#include <QHash>
+
+namespace {
+QHash<QString, FabricaVentana>& fFabricas() {
+    static QHash<QString, FabricaVentana> h;
+    return h;
+}
+}  // namespace
+
+void clsRegistroVentanas::pRegistra(const QString& ventana, FabricaVentana fabrica) {
+    fFabricas().insert(ventana.toLower(), std::move(fabrica));
+}
+
+void clsRegistroVentanas::pQuita(const QString& ventana) { fFabricas().remove(ventana.toLower()); }
+
+bool clsRegistroVentanas::fRegistrada(const QString& ventana) {
+    return !ventana.isEmpty() && fFabricas().contains(ventana.toLower());
+}
+
+QObject* clsRegistroVentanas::fCrea(const clsPeticionVentana& peticion) {
+    const auto it = fFabricas().constFind(peticion.ventana.toLower());
+    if (it == fFabricas().constEnd() || !*it) return nullptr;
+    return (*it)(peticion);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The windows that the menu commands open. Each subsystem registers a factory for each of its
+// windows under the window's class name when the program starts; a command whose window has no
+// factory is not offered in the command bars.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class clsConexionBD;
+
+// What the opener hands to the window it creates.
+struct clsPeticionVentana {
+    long id = 0;          // command id
+    QString ventana;      // class name
+    QString titulo;
+    // The generic master-table window's values.
+    QString elCrite;
+    QString LaTabla;
+    QString NomListado;
+    clsConexionBD* DBAux = nullptr;
+    QString mTitulo;
+    // Record selection of a card window (" WHERE CODIGO IS NULL" opens it on no row).
+    QString ElCodigo;
+};
+
+using FabricaVentana = std::function<QObject*(const clsPeticionVentana&)>;
+
+class clsRegistroVentanas {
+public:
+    static void pRegistra(const QString& ventana, FabricaVentana fabrica);
+    static void pQuita(const QString& ventana);
+    static bool fRegistrada(const QString& ventana);
+    // A new instance, or nullptr when no factory is registered.
+    static QObject* fCrea(const clsPeticionVentana& peticion);
+};

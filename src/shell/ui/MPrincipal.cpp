@@ -1,0 +1,545 @@
+#include "shell/ui/MPrincipal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaEnum>
+#include <QProcess>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QToolBar>
+
+#include "platform/clsConexionBD.h"
+#include "shell/Comandos.h"
+#include "shell/DBAccess.h"
+#include "shell/Enganches.h"
+#include "shell/Globales.h"
+#include "shell/Inicio.h"
+#include "shell/Mensajes.h"
+#include "shell/Rutinas.h"
+#include "shell/tConfiguracion.h"
+#include "shell/ui/frmBack.h"
+#include "shell/ui/frmRegenFinal.h"
+
+namespace {
+
+QString fRutaRegistro() { return fRutaConfiguracion(fCarpetaPrograma()); }
+
+void pGrabaRegistro() { fGrabaConfiguracion(fRutaRegistro(), gConfiguracion()); }
+
+// The user's settings: window position under the program's title, command-bar arrangement
+// under "Pradomar" and the program's title.
+QSettings fAjustesVentana() { return QSettings(fTituloPrograma(), fTituloPrograma()); }
+QSettings fAjustesBarras() { return QSettings(QStringLiteral("Pradomar"), fTituloPrograma()); }
+
+}  // namespace
+
+MPrincipal::MPrincipal(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MPrincipal"));
+    setWindowTitle(fTituloPrograma());
+    m_area = new QMdiArea(this);
+    m_area->setObjectName(QStringLiteral("AreaHijas"));
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_area);
+    // Every menu of the bar fits on a screen 1024 pixels wide.
+    menuBar()->setStyleSheet(QStringLiteral("QMenuBar::item { padding: 3px 4px; }"));
+    QFont fuenteMenu = menuBar()->font();
+    if (fuenteMenu.pointSizeF() > 8) fuenteMenu.setPointSizeF(fuenteMenu.pointSizeF() - 1);
+    menuBar()->setFont(fuenteMenu);
+    pInstalaAnfitrion(this);
+}
+
+MPrincipal::~MPrincipal() {
+    if (fAnfitrion() == this) pInstalaAnfitrion(nullptr);
+}
+
+bool MPrincipal::fAbreExplotacion() {
+    bool ok = false;
+    const QString explotacion = gConfiguracion().Explotacion.trimmed();
+    if (!fCodigoExplotacionValido(explotacion)) return false;
+    fAbreBasesDatos(explotacion, ok);
+    return ok;
+}
+
+void MPrincipal::pEligeExplotacionInicial(bool& abierta, bool& seguir) {
+    abierta = false;
+    seguir = true;
+    auto& cfg = gConfiguracion();
+    for (;;) {
+        // The initial farm choice: folder, farm and user (the login subsystem's window).
+        if (gEnganches().fEligeEmpresaInicial) {
+            QString camino = fCaminoDatosCompleto(cfg), explotacion = cfg.Explotacion,
+                    usuario = cfg.Usuario;
+            gEnganches().fEligeEmpresaInicial(camino, explotacion, usuario);
+            pPonCaminoDatos(cfg, camino);
+            cfg.Explotacion = explotacion;
+            cfg.Usuario = usuario;
+            pGrabaRegistro();
+        }
+        abierta = fAbreExplotacion();
+        if (abierta) {
+            fMuestraMensaje(QStringLiteral("Elija la elección de empresa de Trabajo "),
+                            QStringLiteral("ATENCIÓN"), Icono::Informacion, QString(), QString(),
+                            Boton::Aceptar);
+            return;
+        }
+        if (fMuestraMensaje(QStringLiteral("No ha sido posible abrir la base de datos"),
+                            QStringLiteral("ATENCIÓN"), Icono::Aviso,
+                            QStringLiteral("¿Desea intentarlo de nuevo?"), QString(),
+                            Boton::SiNo) != Boton::Si) {
+            seguir = false;
+            return;
+        }
+    }
+}
+
+void MPrincipal::pCarga() {
+    BootOK = false;
+    // 1. At the top left with the size of the screen.
+    if (QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->availableGeometry());
+
+    // 3. The configuration record. A program folder without one is a new installation: its
+    // first start works on the default farm in the default data folder.
+    const QString carpeta = fCarpetaPrograma();
+    QDir().mkpath(carpeta);
+    const QString marca = fRutaEnCarpeta(carpeta, QStringLiteral("primeravez"));
+    if (!QFileInfo::exists(fRutaRegistro()) && !QFileInfo::exists(marca)) {
+        QFile f(carpeta + QStringLiteral("/primeravez"));
+        if (f.open(QIODevice::WriteOnly)) f.close();
+    }
+    auto& cfg = gConfiguracion();
+    fLeeConfiguracion(fRutaRegistro(), cfg);
+    cfg.ColorFondo = double(0x8000000F);
+    cfg.ColorBarraSup = double(0xC0C0C0);
+    cfg.ColorBarraInf = double(0xC0C0C0);
+    cfg.Teclas(1) = 115;
+
+    // 4. First start.
+    const QString marcaActual = fRutaEnCarpeta(carpeta, QStringLiteral("primeravez"));
+    if (QFileInfo::exists(marcaActual)) {
+        pPonCaminoDatos(cfg, carpeta + QStringLiteral("/BDatos"));
+        cfg.Explotacion = QStringLiteral("99");
+        QFile::remove(marcaActual);
+    }
+    // A data folder without the farms file gets a new installation.
+    const QString datos = fCaminoDatosCompleto(cfg);
+    if (!datos.isEmpty() &&
+        !QFileInfo::exists(fRutaEnCarpeta(datos, QStringLiteral("Empresas") + fExtensionBD()))) {
+        QDir().mkpath(datos);
+        if (gEnganches().fCreaInstalacion) {
+            const QString explotacion =
+                fTextoEnBlanco(cfg.Explotacion) ? QStringLiteral("99") : cfg.Explotacion.trimmed();
+            if (gEnganches().fCreaInstalacion(datos, explotacion)) cfg.Explotacion = explotacion;
+        } else {
+            fMuestraMensaje(QStringLiteral("La carpeta de datos no contiene las bases de datos"),
+                            QStringLiteral("ATENCIÓN"), Icono::Aviso,
+                            QStringLiteral("Este programa no incluye todavía la creación de una "
+                                           "instalación nueva: ") + datos,
+                            QString(), Boton::Aceptar);
+        }
+    }
+
+    // 5.
+    pGrabaRegistro();
+
+    // 6, 7. The working farm, or the initial farm choice.
+    bool abierta = !fTextoEnBlanco(cfg.Explotacion) && fAbreExplotacion();
+    bool seguir = true;
+    if (!abierta) pEligeExplotacionInicial(abierta, seguir);
+
+    if (seguir) {
+        // 8. Default data folder.
+        if (fTextoEnBlanco(cfg.CaminoDatos)) {
+            cfg.MarcaCamino = QStringLiteral("L");
+            pPonCaminoDatos(cfg, carpeta + QStringLiteral("/BDatos"));
+            pGrabaRegistro();
+        }
+        // 9. Number formats.
+        const clsFormatosNumero f =
+            fFormatosNumero(cfg.DecimalesPrecio, cfg.DecimalesImporte, cfg.DecimalesCantidad);
+        gSesion().formatoPrecio = f.precio;
+        gSesion().formatoImporte = f.importe;
+        gSesion().formatoCantidad = f.cantidad;
+        // 10. Background picture.
+        pCargaFondo();
+        // 11. The connections again; the upgrade only on a complete set of connections.
+        const bool ok = fAbreExplotacion();
+        if (ok) {
+            if (gEnganches().pActualizaEstructura) gEnganches().pActualizaEstructura();
+            if (gEnganches().pCreaTablasRecetas) gEnganches().pCreaTablasRecetas();
+        }
+        // 12.
+        if (ok) {
+            pPonTitulo();
+            BootOK = true;
+        } else {
+            fMuestraMensaje(QStringLiteral("La Empresa definida no es valida"),
+                            QStringLiteral("ERROR"), Icono::Error, QString(), QString(),
+                            Boton::Aceptar);
+            fMuestraMensaje(QStringLiteral("Debe definir Empresa de trabajo"),
+                            QStringLiteral("ERROR"), Icono::Error, QString(), QString(),
+                            Boton::Aceptar);
+        }
+    }
+
+    // 13. The farm's logo for the report headers.
+    const QString logo = fRutaEnCarpeta(carpeta + QStringLiteral("/Logotipo"),
+                                        cfg.Explotacion.trimmed() + QStringLiteral(".JPG"));
+    if (!fTextoEnBlanco(cfg.Explotacion) && QFileInfo(logo).isFile()) {
+        QFile::remove(carpeta + QStringLiteral("/Empresa.jpg"));
+        QFile::copy(logo, carpeta + QStringLiteral("/Empresa.jpg"));
+    }
+
+    // 14. Command bars, status bar and window position.
+    booPrimeraVez = true;
+    pPreparaMenu();
+
+    // 15.
+    cfg.ColorFondo = 14215660;
+
+    // 16. Embedded files or server (the shared tables are attached by the connections).
+    gEsAccess() = !gRutaFiches().isEmpty() && !clsConexionBD::fEsRutaServidor(gRutaFiches());
+    pCalculaAreaTrabajo();
+}
+
+void MPrincipal::pPonTitulo() {
+    const auto& cfg = gConfiguracion();
+    setWindowTitle(fTituloPrincipal(fDameTextoGranja(cfg.Explotacion), cfg.NombreExplotacion,
+                                    fCodigoOficial(cfg.Explotacion)));
+}
+
+void MPrincipal::pCargaFondo() {
+    const QString carpeta = fCarpetaPrograma();
+    QPixmap fondo;
+    const QString particular = fRutaEnCarpeta(carpeta, QStringLiteral("Particular.jpg"));
+    if (QFileInfo(particular).isFile()) fondo.load(particular);
+    const QString general = fRutaEnCarpeta(carpeta, width() * 15 < 10500
+                                                        ? QStringLiteral("FondoPradomar640x480.jpg")
+                                                        : QStringLiteral("FondoPradomar1024x740.jpg"));
+    if (QFileInfo(general).isFile()) fondo.load(general);
+    if (!fondo.isNull()) m_area->setBackground(QBrush(fondo));
+}
+
+void MPrincipal::Display() {
+    // A short pause so that the splash and this window paint before the next long step.
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+    show();
+    QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+void MPrincipal::pMuestraFondo() {
+    if (!m_fondo) m_fondo = new frmBack(m_area->viewport());
+    m_fondo->pCarga(fDameComunidad());
+    m_fondo->pAcomoda();
+    m_fondo->show();
+    m_fondo->lower();
+    m_fondo->pMuestraAviso();
+}
+
+// ---- command bars ----
+
+QIcon MPrincipal::fIcono(const QString& nombre) const {
+    if (nombre.isEmpty()) return QIcon();
+    if (nombre.startsWith(QLatin1String("std:"))) {
+        const QMetaEnum e = QMetaEnum::fromType<QStyle::StandardPixmap>();
+        bool ok = false;
+        const int valor = e.keyToValue(nombre.mid(4).toLatin1().constData(), &ok);
+        return ok ? style()->standardIcon(QStyle::StandardPixmap(valor)) : QIcon();
+    }
+    return QIcon(nombre);
+}
+
+void MPrincipal::pPreparaMenu() {
+    if (!booPrimeraVez) return;
+    // Window position from the user's settings, with the present one as default.
+    {
+        QSettings s = fAjustesVentana();
+        s.beginGroup(QStringLiteral("Settings"));
+        const QRect g = geometry();
+        const int left = int(s.value(QStringLiteral("MainLeft"), g.left()).toDouble());
+        const int top = int(s.value(QStringLiteral("MainTop"), g.top()).toDouble());
+        const int ancho = int(s.value(QStringLiteral("MainWidth"), g.width()).toDouble());
+        const int alto = int(s.value(QStringLiteral("MainHeight"), g.height()).toDouble());
+        setGeometry(left, top, ancho, alto);
+    }
+    pConstruyeBarras();
+    {
+        QSettings s = fAjustesBarras();
+        const QByteArray estado = s.value(QStringLiteral("Layout/Estado")).toByteArray();
+        if (!estado.isEmpty()) restoreState(estado);
+    }
+    pAplicaFuente();
+    pConstruyeEstado();
+    booPrimeraVez = false;
+}
+
+void MPrincipal::pConstruyeBarras() {
+    m_acciones.clear();
+    menuBar()->clear();
+    for (QToolBar* t : findChildren<QToolBar*>()) {
+        removeToolBar(t);
+        t->deleteLater();
+    }
+    m_diseno = clsDisenoMenu();
+    m_diseno.fLee(fRutaEnCarpeta(fCarpetaPrograma(), QStringLiteral("frmMenuPrin.xcb")));
+
+    auto accion = [this](const clsElementoMenu& e) -> QAction* {
+        if (QAction* a = m_acciones.value(e.id)) return a;
+        auto* a = new QAction(fIcono(e.icono), e.titulo, this);
+        a->setObjectName(QStringLiteral("cmd%1").arg(e.id));
+        a->setData(qlonglong(e.id));
+        a->setStatusTip(QString(e.titulo).remove(QLatin1Char('&')));
+        a->setEnabled(fComandoDisponible(e.id));
+        const long id = e.id;
+        connect(a, &QAction::triggered, this, [id] { pEjecutaOpcion(id); });
+        m_acciones.insert(e.id, a);
+        return a;
+    };
+    std::function<void(QMenu*, const QVector<clsElementoMenu>&)> llena =
+        [&](QMenu* menu, const QVector<clsElementoMenu>& elementos) {
+            for (const auto& e : elementos) {
+                if (e.tipo == clsElementoMenu::Separador) {
+                    menu->addSeparator();
+                } else if (e.tipo == clsElementoMenu::Submenu) {
+                    QMenu* sub = menu->addMenu(fIcono(e.icono), e.titulo);
+                    llena(sub, e.hijos);
+                } else {
+                    menu->addAction(accion(e));
+                }
+            }
+        };
+    for (const auto& m : m_diseno.menus) {
+        if (m.tipo != clsElementoMenu::Submenu) continue;
+        QMenu* menu = menuBar()->addMenu(m.titulo);
+        llena(menu, m.hijos);
+    }
+    // Commands with a place but no menu entry: reachable by id, not shown.
+    for (const auto& e : m_diseno.ocultos)
+        if (e.tipo == clsElementoMenu::Comando) addAction(accion(e));
+    for (const auto& b : m_diseno.barras) {
+        QToolBar* t = addToolBar(b.titulo);
+        t->setObjectName(b.nombre);
+        t->setIconSize(QSize(24, 24));
+        t->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        for (const auto& e : b.elementos) {
+            if (e.tipo == clsElementoMenu::Separador) {
+                t->addSeparator();
+            } else if (e.tipo == clsElementoMenu::Comando) {
+                clsElementoMenu completo = e;
+                if (completo.titulo.isEmpty()) completo.titulo = m_diseno.fTituloDe(e.id);
+                if (completo.icono.isEmpty()) completo.icono = m_diseno.fIconoDe(e.id);
+                QAction* a = accion(completo);
+                if (a->icon().isNull() && !completo.icono.isEmpty()) a->setIcon(fIcono(completo.icono));
+                t->addAction(a);
+            }
+        }
+    }
+}
+
+void MPrincipal::pAplicaFuente() {
+    const auto& cfg = gConfiguracion();
+    if (cfg.TamanoFuente == 0) return;
+    QFont f = menuBar()->font();
+    f.setPointSize(cfg.TamanoFuente);
+    if (!fTextoEnBlanco(cfg.Fuente)) f.setFamily(cfg.Fuente.trimmed());
+    f.setItalic(cfg.Cursiva == QLatin1String("S"));
+    f.setBold(cfg.Negrita == QLatin1String("S"));
+    menuBar()->setFont(f);
+    for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->setFont(f);
+    for (QToolBar* t : findChildren<QToolBar*>()) t->setFont(f);
+}
+
+void MPrincipal::pConstruyeEstado() {
+    QStatusBar* barra = statusBar();
+    for (QLabel* l : std::as_const(m_paneles)) {
+        barra->removeWidget(l);
+        l->deleteLater();
+    }
+    m_paneles.clear();
+    auto panel = [&](long id, const QString& texto, int estira) {
+        auto* l = new QLabel(texto, barra);
+        l->setObjectName(QStringLiteral("Panel%1").arg(id));
+        barra->addWidget(l, estira);
+        m_paneles.insert(id, l);
+        return l;
+    };
+    QLabel* p100 = panel(100, QStringLiteral("Estelar Klimo, S.L."), 0);
+    p100->setStyleSheet(QStringLiteral("color: rgb(64,100,176); background: rgb(245,245,245); "
+                                       "font-weight: bold; padding: 0 6px;"));
+    panel(0, QString(), 1);
+    QLabel* p1 = panel(1, fTextoCamino(fCaminoDatosCompleto(gConfiguracion())), 1);
+    p1->setStyleSheet(QStringLiteral("color: rgb(64,100,176); font-weight: bold;"));
+    QLabel* p2 = panel(2, QString(), 0);
+    p2->setStyleSheet(QStringLiteral("background: rgb(245,245,245); padding: 0 6px;"));
+    pMuestraComunidad(fDameComunidad());
+    barra->show();
+}
+
+void MPrincipal::pMuestraComunidad(const QString& region) {
+    QLabel* p2 = m_paneles.value(2);
+    if (!p2) return;
+    p2->setText(fTextoComunidad(region));
+}
+
+QLabel* MPrincipal::fDameIcono(long idPanel) const { return m_paneles.value(idPanel); }
+
+QAction* MPrincipal::fAccion(long id) const { return m_acciones.value(id); }
+
+bool MPrincipal::event(QEvent* e) {
+    if (e->type() == QEvent::StatusTip) {
+        if (QLabel* p0 = m_paneles.value(0)) p0->setText(static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
+    if (e->type() == QEvent::WindowActivate) pCalculaAreaTrabajo();
+    return QMainWindow::event(e);
+}
+
+void MPrincipal::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    pCalculaAreaTrabajo();
+}
+
+void MPrincipal::pCalculaAreaTrabajo() {
+    long alto = long(height()) * 15 - 700, ancho = long(width()) * 15;
+    const int sinBarras = gConfiguracion().SinBarras;
+    if (sinBarras == 1 || sinBarras == 2) alto -= 500;
+    if (sinBarras == 3 || sinBarras == 4) ancho -= 400;
+    gSesion().altoPrincipal = alto;
+    gSesion().anchoPrincipal = ancho;
+}
+
+// ---- hosting the commands' windows ----
+
+int MPrincipal::fVentanasActivas() const {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isEnabled() && w->windowType() != Qt::ToolTip &&
+            w->windowType() != Qt::Popup && w->windowType() != Qt::SplashScreen)
+            ++n;
+    for (QMdiSubWindow* s : m_area->subWindowList())
+        if (s->isVisible() && s->isEnabled()) ++n;
+    return n;
+}
+
+void MPrincipal::pMuestraVentana(QObject* ventana, bool entregaBarras) {
+    auto* w = qobject_cast<QWidget*>(ventana);
+    if (!w) {
+        if (ventana) ventana->deleteLater();
+        return;
+    }
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    if (!entregaBarras || qobject_cast<QDialog*>(w)) {
+        // Shown on its own, over the main window.
+        w->setParent(this, Qt::Window);
+        w->show();
+        return;
+    }
+    QMdiSubWindow* s = m_area->addSubWindow(w);
+    s->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    s->show();
+    m_area->setActiveSubWindow(s);
+}
+
+void MPrincipal::pMuestraModal(QObject* ventana) {
+    auto* w = qobject_cast<QWidget*>(ventana);
+    if (!w) {
+        if (ventana) ventana->deleteLater();
+        return;
+    }
+    if (auto* d = qobject_cast<QDialog*>(w)) {
+        d->setParent(this, d->windowFlags() | Qt::Dialog);
+        d->exec();
+        d->deleteLater();
+        return;
+    }
+    w->setParent(this, Qt::Window);
+    w->setWindowModality(Qt::ApplicationModal);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    QEventLoop espera;
+    connect(w, &QObject::destroyed, &espera, &QEventLoop::quit);
+    w->show();
+    espera.exec();
+}
+
+void MPrincipal::pActivaVentana(QObject* ventana) {
+    auto* w = qobject_cast<QWidget*>(ventana);
+    if (!w) return;
+    for (QMdiSubWindow* s : m_area->subWindowList())
+        if (s->widget() == w) {
+            s->showNormal();
+            m_area->setActiveSubWindow(s);
+            return;
+        }
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+bool MPrincipal::fAbreEnShell(const QUrl& destino) { return QDesktopServices::openUrl(destino); }
+
+bool MPrincipal::fEjecutaPrograma(const QString& programa) {
+    return QProcess::startDetached(programa, {});
+}
+
+void MPrincipal::pDescargaPrincipal() { close(); }
+
+void MPrincipal::pDescargaSinPreguntar() {
+    m_sinPreguntar = true;
+    close();
+}
+
+void MPrincipal::closeEvent(QCloseEvent* e) {
+    if (m_descargada) {
+        e->accept();
+        return;
+    }
+    // 1. The history restructuring, unless leaving to download updates (or the program never
+    // opened a farm: there is then nothing to restructure).
+    if (!gSalirParaActualizar && !m_sinPreguntar && BootOK) {
+        if (fMuestraMensaje(QStringLiteral("¿Desea restructurar los históricos (S/N)?"),
+                            QStringLiteral("Atención"), Icono::Aviso,
+                            QStringLiteral("Regeneración de históricos"), QString(), Boton::SiNo,
+                            Boton::No) == Boton::Si) {
+            frmRegenFinal regen(this);
+            regen.exec();
+        }
+    }
+    // 2. The command-bar arrangement.
+    {
+        QSettings s = fAjustesBarras();
+        s.setValue(QStringLiteral("Layout/Estado"), saveState());
+    }
+    // 3. The window position, unless minimised.
+    if (!isMinimized()) {
+        QSettings s = fAjustesVentana();
+        s.beginGroup(QStringLiteral("Settings"));
+        const QRect g = geometry();
+        s.setValue(QStringLiteral("MainLeft"), QString::number(g.left()));
+        s.setValue(QStringLiteral("MainTop"), QString::number(g.top()));
+        s.setValue(QStringLiteral("MainWidth"), QString::number(g.width()));
+        s.setValue(QStringLiteral("MainHeight"), QString::number(g.height()));
+    }
+    // 5. The connections.
+    m_area->closeAllSubWindows();
+    for (clsConexionBD* c : {&gConTablas(), &gConFiches(), &gConDatos(), &gConEmpresas()})
+        if (c->fEstaAbierta()) c->pCierraBD();
+    m_descargada = true;
+    e->accept();
+}

@@ -1,0 +1,228 @@
+// The generic master-table window's filter: the SQL condition with bound values and the report
+// formula with quoted literals select the same rows; the messages of the conditions that cannot
+// be used; the criterion with a WHERE or a GROUP BY; the record selection from the catalogue key.
+
+#include <QtTest>
+
+#include "clsMaestrosPrueba.h"
+#include "masters/Generico.h"
+#include "platform/TiposBD.h"
+#include "platform/report/clsFormulaInforme.h"
+#include "shell/DBAccess.h"
+#include "shell/Globales.h"
+
+class tst_generico : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void filtro_data();
+    void filtro();
+    void mensajes_data();
+    void mensajes();
+    void criterioConWhereYGroupBy();
+    void seleccionDelRegistro();
+    void anchosDeColumna();
+
+private:
+    QVector<clsCampoGenerico> m_campos;
+    std::unique_ptr<clsDatosPrueba> m_datos;
+};
+
+Q_DECLARE_METATYPE(QVector<clsCondicionGenerica>)
+
+void tst_generico::initTestCase() {
+    QString error;
+    m_datos = fCreaDatosMaestros(error);
+    QVERIFY2(m_datos, qPrintable(error));
+    clsConexionBD& t = gConTablas();
+    const QVariantList filas[] = {
+        {QStringLiteral("01"), QStringLiteral("ABC Retinta"), QStringLiteral("RET"), 1.2, 550.0},
+        {QStringLiteral("02"), QStringLiteral("Avileña"), QStringLiteral("AVI"), 0.9, 480.0},
+        {QStringLiteral("03"), QStringLiteral("Limusín abc"), QStringLiteral("LIM"), 1.5, 600.0},
+        {QStringLiteral("04"), QStringLiteral("O'Neil 50%_x"), QStringLiteral("ONE"), 1.0, 500.0},
+        {QStringLiteral("05"), QStringLiteral("Cruce 50 x"), QStringLiteral("CRU"), 1.1, 520.0},
+    };
+    for (const QVariantList& f : filas)
+        QVERIFY(t.fEjecuta(QStringLiteral("INSERT INTO Razas (Codigo, Nombre, Abreviatura, GananciaM, PesoSalidaM) "
+                                          "VALUES (?, ?, ?, ?, ?)"),
+                           f));
+    QVERIFY(t.fEjecuta(QStringLiteral("INSERT INTO TipoImp (Codigo, FecIniVig, Descripcion) VALUES ('01', ?, 'IVA')"),
+                       {QDateTime(QDate(2024, 1, 1), QTime(0, 0))}));
+    QVERIFY(t.fEjecuta(QStringLiteral("INSERT INTO TipoImp (Codigo, FecIniVig, Descripcion) VALUES ('01', ?, 'IVA')"),
+                       {QDateTime(QDate(2025, 3, 1), QTime(0, 0))}));
+    m_campos = fCamposGenerico(t, gConEmpresas(), QStringLiteral("Select * from Razas"), QStringLiteral("Razas"));
+    QCOMPARE(m_campos.size(), 7);
+}
+
+void tst_generico::cleanupTestCase() {
+    m_datos.reset();
+    pCierraSesionPrueba();
+}
+
+namespace {
+clsCondicionGenerica C(const char* conector, const char* campo, int op, const QString& valor) {
+    return {QString::fromLatin1(conector), QString::fromUtf8(campo), fOperadoresGenerico()[op], valor};
+}
+
+// Codes of the rows a query returns, sorted.
+QStringList fCodigos(const QString& sql, const QVariantList& valores) {
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!gConTablas().fDameMatriz(sql, valores, m, n)) return {QStringLiteral("ERROR: ") + gConTablas().fUltimaDescripcion()};
+    QStringList r;
+    for (const auto& f : m) r << f.value(0).toString();
+    r.sort();
+    return r;
+}
+}  // namespace
+
+void tst_generico::filtro_data() {
+    QTest::addColumn<QVector<clsCondicionGenerica>>("condiciones");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QStringList>("codigos");
+
+    QTest::newRow("contiene O igual") << QVector{C(".", "Nombre", 1, QStringLiteral("ABC")),
+                                                 C("O", "Codigo", 0, QStringLiteral("02"))}
+                                      << "{Razas.Nombre} LIKE '*ABC*' OR {Razas.Codigo} = '02'"
+                                      << QStringList{"01", "02", "03"};
+    QTest::newRow("comilla en el valor") << QVector{C(".", "Nombre", 1, QStringLiteral("O'Neil"))}
+                                         << "{Razas.Nombre} LIKE '*O''Neil*'" << QStringList{"04"};
+    QTest::newRow("% y _ son letras") << QVector{C(".", "Nombre", 1, QStringLiteral("50%_"))}
+                                      << "{Razas.Nombre} LIKE '*50%_*'" << QStringList{"04"};
+    QTest::newRow("numero con coma") << QVector{C(".", "GananciaM", 3, QStringLiteral("1,2"))}
+                                     << "{Razas.GananciaM} >= 1.2" << QStringList{"01", "03"};
+    QTest::newRow("Y entre condiciones") << QVector{C(".", "PesoSalidaM", 2, QStringLiteral("490")),
+                                                    C("Y", "PesoSalidaM", 5, QStringLiteral("520"))}
+                                         << "{Razas.PesoSalidaM} > 490 AND {Razas.PesoSalidaM} <= 520"
+                                         << QStringList{"04", "05"};
+    QTest::newRow("para en la fila sin conector")
+        << QVector{C(".", "Codigo", 4, QStringLiteral("03")), C("", "Codigo", 0, QStringLiteral("01")),
+                   C("O", "Codigo", 0, QStringLiteral("05"))}
+        << "{Razas.Codigo} < '03'" << QStringList{"01", "02"};
+}
+
+void tst_generico::filtro() {
+    QFETCH(QVector<clsCondicionGenerica>, condiciones);
+    QFETCH(QString, formula);
+    QFETCH(QStringList, codigos);
+    clsFiltroGenerico f;
+    QString mensaje;
+    QVERIFY(fCompilaFiltro(QStringLiteral("Razas"), condiciones, m_campos, f, mensaje));
+    QVERIFY(mensaje.isEmpty());
+    QCOMPARE(f.formula, formula);
+    // the typed values are bound, never part of the SQL text
+    for (const clsCondicionGenerica& c : condiciones)
+        if (!c.conector.isEmpty()) QVERIFY2(!f.sql.contains(c.valor), qPrintable(f.sql));
+    const QString sql = fConsultaFiltrada(QStringLiteral("Select Codigo from Razas"), QStringLiteral("Razas"), f.sql);
+    QCOMPARE(fCodigos(sql, f.valores), codigos);
+
+    // the listing's formula, compiled by the report engine, selects the same rows
+    QString error;
+    PNodoFormula nodo = clsFormulaInforme::fAnaliza(f.formula, error);
+    QVERIFY2(nodo, qPrintable(error));
+    clsContextoFormula ctx;
+    ctx.tablas = {QStringLiteral("Razas")};
+    ctx.parametro = [](const QString&, bool& ok) {
+        ok = false;
+        return QVariant();
+    };
+    ctx.formula = [](const QString&) { return PNodoFormula(); };
+    QString sqlFormula;
+    QVariantList valoresFormula;
+    QVERIFY2(clsFormulaInforme::fCompilaSQL(nodo, gConTablas().fMotor(), ctx, sqlFormula, valoresFormula, error),
+             qPrintable(error));
+    QCOMPARE(fCodigos(QStringLiteral("Select Codigo from Razas where ") + sqlFormula, valoresFormula), codigos);
+}
+
+void tst_generico::mensajes_data() {
+    QTest::addColumn<QString>("tabla");
+    QTest::addColumn<QVector<clsCondicionGenerica>>("condiciones");
+    QTest::addColumn<QString>("mensaje");
+    QTest::newRow("contiene numero") << "Razas" << QVector{C(".", "GananciaM", 1, QStringLiteral("1"))}
+                                     << "No puede usar el operador 'CONTIENE' con numeros ";
+    QTest::newRow("fecha mala") << "TipoImp" << QVector{C(".", "FecIniVig", 0, QStringLiteral("31/02/2024"))}
+                                << " Formato de Fecha Incorrecto ";
+    QTest::newRow("contiene fecha") << "TipoImp" << QVector{C(".", "FecIniVig", 1, QStringLiteral("01/01/2024"))}
+                                    << "No puede usar el operador 'CONTIENE' con fechas ";
+}
+
+void tst_generico::mensajes() {
+    QFETCH(QString, tabla);
+    QFETCH(QVector<clsCondicionGenerica>, condiciones);
+    QFETCH(QString, mensaje);
+    const auto campos = fCamposGenerico(gConTablas(), gConEmpresas(), QStringLiteral("Select * from ") + tabla, tabla);
+    clsFiltroGenerico f;
+    QString texto;
+    QVERIFY(!fCompilaFiltro(tabla, condiciones, campos, f, texto));
+    QCOMPARE(texto, mensaje);
+    QVERIFY(f.fVacio());
+}
+
+void tst_generico::criterioConWhereYGroupBy() {
+    // a date condition, on a criterion that already filters: the conditions stay inside it
+    const auto campos = fCamposGenerico(gConTablas(), gConEmpresas(), QStringLiteral("Select * from TipoImp"),
+                                        QStringLiteral("TipoImp"));
+    clsFiltroGenerico f;
+    QString mensaje;
+    QVERIFY(fCompilaFiltro(QStringLiteral("TipoImp"),
+                           {C(".", "FecIniVig", 2, QStringLiteral("1/06/24")), C("O", "Codigo", 0, QStringLiteral("99"))},
+                           campos, f, mensaje));
+    QCOMPARE(f.formula, QStringLiteral("{TipoImp.FecIniVig} >  Datetime(Date(2024,06,01)) OR {TipoImp.Codigo} = '99'"));
+    const QString criterio = QStringLiteral("Select Descripcion from TipoImp where Codigo = '02'");
+    const QString sql = fConsultaFiltrada(criterio, QStringLiteral("TipoImp"), f.sql);
+    QVERIFY(sql.startsWith(criterio + QStringLiteral(" And (")));
+    QCOMPARE(fCodigos(sql, f.valores), QStringList());  // the "O" does not reach past Codigo = '02'
+    QCOMPARE(fCodigos(fConsultaFiltrada(QStringLiteral("Select Descripcion from TipoImp"), QStringLiteral("TipoImp"), f.sql),
+                      f.valores),
+             QStringList{"IVA"});
+
+    // a grouped criterion becomes a sub-query
+    QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO GrupoMed (Codigo, Descripcion, Medicamento) VALUES "
+                                                 "('G1', 'Antibioticos', 'M1'), ('G1', 'Antibioticos', 'M2'), "
+                                                 "('G2', 'Vacunas', 'M3')")));
+    const QString agrupado = QStringLiteral("Select Codigo,Descripcion from GrupoMed group by Codigo,Descripcion");
+    const auto camposGrupo = fCamposGenerico(gConTablas(), gConEmpresas(), agrupado, QStringLiteral("GrupoMed"));
+    QCOMPARE(camposGrupo.size(), 2);
+    QVERIFY(fCompilaFiltro(QStringLiteral("GrupoMed"), {C(".", "Descripcion", 1, QStringLiteral("bio"))}, camposGrupo, f,
+                           mensaje));
+    const QString sg = fConsultaFiltrada(agrupado, QStringLiteral("GrupoMed"), f.sql);
+    QVERIFY(sg.startsWith(QStringLiteral("SELECT * FROM (") + agrupado + QStringLiteral(") AS GrupoMed WHERE ")));
+    QCOMPARE(fCodigos(sg, f.valores), QStringList{"G1"});
+}
+
+void tst_generico::seleccionDelRegistro() {
+    const QStringList clave = fClaveTabla(gConEmpresas(), QStringLiteral("TipoImp"));
+    QCOMPARE(clave, (QStringList{"Codigo", "FecIniVig"}));
+    const auto campos = fCamposGenerico(gConTablas(), gConEmpresas(), QStringLiteral("Select * from TipoImp"),
+                                        QStringLiteral("TipoImp"));
+    QHash<QString, QVariant> fila;
+    fila.insert(QStringLiteral("CODIGO"), QStringLiteral("0'1"));
+    fila.insert(QStringLiteral("FECINIVIG"), QDateTime(QDate(2025, 3, 1), QTime(0, 0)));
+    const QString sel = fDameElCodigo(clave, campos, fila, false, gConTablas());
+    QCOMPARE(sel, QStringLiteral(" Where Codigo = '0''1' And FecIniVig = ") +
+                      gConTablas().fFechaSQL(QDateTime(QDate(2025, 3, 1), QTime(0, 0))));
+    QCOMPARE(fDameElCodigo(clave, campos, fila, true, gConTablas()),
+             QStringLiteral(" Where Codigo Is NULL  And FecIniVig Is NULL "));
+    // the selection names exactly the row
+    fila.insert(QStringLiteral("CODIGO"), QStringLiteral("01"));
+    QCOMPARE(fCodigos(QStringLiteral("Select Descripcion from TipoImp") + fDameElCodigo(clave, campos, fila, false, gConTablas()), {}),
+             QStringList{"IVA"});
+
+    // a table without a key in the catalogue gives no selection at all
+    QVERIFY(fClaveTabla(gConEmpresas(), QStringLiteral("PesoMaximo")).isEmpty());
+    QVERIFY(fClaveTabla(gConEmpresas(), QStringLiteral("NoEsta")).isEmpty());
+    QVERIFY(fDameElCodigo({}, campos, fila, false, gConTablas()).isEmpty());
+    QVERIFY(fDameElCodigo({}, campos, fila, true, gConTablas()).isEmpty());
+}
+
+void tst_generico::anchosDeColumna() {
+    QCOMPARE(fAnchoColumnaGenerico(QStringLiteral("Codigo"), 4), 120);
+    QCOMPARE(fAnchoColumnaGenerico(QStringLiteral("Nombre"), 20), 300);
+    QCOMPARE(fAnchoColumnaGenerico(QStringLiteral("descripcion"), 13), 780);
+    QCOMPARE(fAnchoColumnaGenerico(QStringLiteral("Nombre"), 35), 350);
+    QCOMPARE(pTraduceCampo(QStringLiteral("Año")), QStringLiteral("Anio"));
+}
+
+QTEST_MAIN(tst_generico)
+#include "tst_generico.moc"

@@ -1,0 +1,314 @@
+// Selection formulas: parsing, compilation to a WHERE clause with bound values, and the rows
+// each construct selects on SQLite and (when PRADOMAR_TEST_PG is set) on PostgreSQL.
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+
+#include "platform/report/clsFormulaInforme.h"
+
+namespace {
+
+clsContextoFormula fContexto() {
+    clsContextoFormula c;
+    c.tablas = {QStringLiteral("Razas"), QStringLiteral("Ganado")};
+    c.parametro = [](const QString& n, bool& ok) -> QVariant {
+        ok = n.compare(QLatin1String("Desde"), Qt::CaseInsensitive) == 0;
+        return ok ? QVariant(QStringLiteral("02")) : QVariant();
+    };
+    c.formula = [](const QString& n) -> PNodoFormula {
+        QString e;
+        if (n == QLatin1String("Largo")) return clsFormulaInforme::fAnaliza(QStringLiteral("Length({Razas.Nombre})"), e);
+        if (n == QLatin1String("Bucle")) return clsFormulaInforme::fAnaliza(QStringLiteral("{@Bucle} = 1"), e);
+        return nullptr;
+    };
+    return c;
+}
+
+// The rows every construct is run against.
+const char* const kFilas[][4] = {
+    {"01", "Retinta", "1.2", "2024-01-15 00:00:00"},
+    {"02", "Avileña Negra", "0.9", "2024-02-01 00:00:00"},
+    {"03", "Limusin", "1.5", "2024-03-10 00:00:00"},
+    {"04", "O'Neill", "1.1", "2023-12-31 00:00:00"},
+    {"05", "Mezcla 100%", "0.7", "2024-02-29 00:00:00"},
+};
+
+}  // namespace
+
+class tst_formula : public QObject {
+    Q_OBJECT
+private slots:
+    void compila_data();
+    void compila();
+    void errores_data();
+    void errores();
+    void evalua_data();
+    void evalua();
+    void filas_data();
+    void filas();
+    void inyeccionQuedaEnValor();
+
+private:
+    bool fAbre(QSqlDatabase& db, MotorBD motor, QString& razon);
+    QStringList fCodigos(QSqlDatabase& db, MotorBD motor, const QString& formula);
+};
+
+void tst_formula::compila_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariantList>("valores");
+    QTest::newRow("igual") << "{Razas.Codigo} = '01'" << "(Razas.Codigo = ?)" << QVariantList{"01"};
+    QTest::newRow("comilla doblada") << "{Razas.Nombre} = 'O''Neill'" << "(Razas.Nombre = ?)" << QVariantList{"O'Neill"};
+    QTest::newRow("comillas dobles") << "{Razas.Nombre} = \"Dice \"\"hola\"\"\"" << "(Razas.Nombre = ?)"
+                                     << QVariantList{"Dice \"hola\""};
+    QTest::newRow("y o parentesis")
+        << "{Razas.Codigo} >= '02' AND ({Razas.GananciaM} < 1 or {Razas.GananciaM} > 1.4)"
+        << "((Razas.Codigo >= ?) AND ((Razas.GananciaM < ?) OR (Razas.GananciaM > ?)))" << QVariantList{"02", 1.0, 1.4};
+    QTest::newRow("like") << "{Razas.Nombre} LIKE '*in*'" << "(Razas.Nombre LIKE ? ESCAPE '\\')" << QVariantList{"%in%"};
+    QTest::newRow("like con % literal") << "{Razas.Nombre} like '*100%*'" << "(Razas.Nombre LIKE ? ESCAPE '\\')"
+                                        << QVariantList{"%100\\%%"};
+    QTest::newRow("not") << "Not ({Razas.Codigo} <> '01')" << "(NOT (Razas.Codigo <> ?))" << QVariantList{"01"};
+    QTest::newRow("fecha") << "{Ganado.FechaAlt} >= Datetime(Date(2024,02,01))" << "(Ganado.FechaAlt >= ?)"
+                           << QVariantList{"2024-02-01 00:00:00"};
+    QTest::newRow("in lista") << "{Razas.Codigo} In ['01', '03']" << "(Razas.Codigo IN (?, ?))" << QVariantList{"01", "03"};
+    QTest::newRow("in rango") << "{Ganado.FechaAlt} IN (Date(2024,1,1) TO Date(2024,1,31))"
+                              << "(Ganado.FechaAlt BETWEEN ? AND ?)"
+                              << QVariantList{"2024-01-01 00:00:00", "2024-01-31 00:00:00"};
+    QTest::newRow("parametro") << "{Razas.Codigo} > {?Desde}" << "(Razas.Codigo > ?)" << QVariantList{"02"};
+    QTest::newRow("constante plegada") << "{Razas.Codigo} = '0' & '1'" << "(Razas.Codigo = ?)" << QVariantList{"01"};
+    QTest::newRow("right") << "Right({Ganado.Codigo},4) = '1234'" << "(substr(Ganado.Codigo, -CAST(? AS INTEGER)) = ?)"
+                           << QVariantList{4.0, "1234"};
+    QTest::newRow("formula") << "{@Largo} > 7" << "(length(Razas.Nombre) > ?)" << QVariantList{7.0};
+    QTest::newRow("mayusculas de tabla") << "{RAZAS.Codigo} = '01'" << "(Razas.Codigo = ?)" << QVariantList{"01"};
+}
+
+void tst_formula::compila() {
+    QFETCH(QString, formula);
+    QFETCH(QString, sql);
+    QFETCH(QVariantList, valores);
+    QString error;
+    PNodoFormula n = clsFormulaInforme::fAnaliza(formula, error);
+    QVERIFY2(n, qPrintable(error));
+    QString w;
+    QVariantList v;
+    QVERIFY2(clsFormulaInforme::fCompilaSQL(n, MotorBD::SQLite, fContexto(), w, v, error), qPrintable(error));
+    QCOMPARE(w, sql);
+    QCOMPARE(v.size(), valores.size());
+    for (int i = 0; i < v.size(); ++i) QCOMPARE(v[i].toString(), valores[i].toString());
+    QVERIFY(!w.contains(QLatin1Char('\'')) || w.contains(QStringLiteral("ESCAPE '\\'")));
+}
+
+void tst_formula::errores_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<bool>("alAnalizar");  // false: the parse passes and the compilation fails
+    QTest::newRow("texto sin cerrar") << "{Razas.Codigo} = '01" << true;
+    QTest::newRow("parentesis") << "({Razas.Codigo} = '01'" << true;
+    QTest::newRow("operador suelto") << "{Razas.Codigo} = " << true;
+    QTest::newRow("and suelto") << "{Razas.Codigo} = '01' And" << true;
+    QTest::newRow("sobra texto") << "{Razas.Codigo} = '01' '02'" << true;
+    QTest::newRow("sql pegado") << "{Razas.Codigo} = '01'; DROP TABLE Razas" << true;
+    QTest::newRow("funcion desconocida") << "Borra({Razas.Codigo})" << true;
+    QTest::newRow("campo roto") << "{Razas} = 1" << true;
+    QTest::newRow("campo con blanco") << "{Razas.Co digo} = 1" << true;
+    QTest::newRow("fecha imposible") << "{Ganado.FechaAlt} = Date(2024,2,30)" << false;
+    QTest::newRow("tabla ajena") << "{Usuarios.Clave} = 'x'" << false;
+    QTest::newRow("parametro ajeno") << "{Razas.Codigo} = {?Nada}" << false;
+    QTest::newRow("formula circular") << "{@Bucle}" << false;
+    QTest::newRow("funcion del motor") << "ToText({Razas.GananciaM}, 2) = '1,00'" << false;
+}
+
+void tst_formula::errores() {
+    QFETCH(QString, formula);
+    QFETCH(bool, alAnalizar);
+    QString error;
+    PNodoFormula n = clsFormulaInforme::fAnaliza(formula, error);
+    if (alAnalizar) {
+        QVERIFY(!n);
+        QVERIFY(!error.isEmpty());
+        return;
+    }
+    QVERIFY2(n, qPrintable(error));
+    QString w;
+    QVariantList v;
+    QVERIFY(!clsFormulaInforme::fCompilaSQL(n, MotorBD::SQLite, fContexto(), w, v, error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(w.isEmpty());
+}
+
+void tst_formula::evalua_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("si") << "If {Razas.Codigo} = '01' Then 'uno' Else 'otro'" << "uno";
+    QTest::newRow("iif") << "IIf({Razas.GananciaM} > 2, 'alto', 'bajo')" << "bajo";
+    QTest::newRow("aritmetica") << "{Razas.GananciaM} * 2 + 1" << "3.4";
+    QTest::newRow("texto") << "UpperCase(Left({Razas.Nombre}, 3)) & '-' & Right({Razas.Codigo}, 1)" << "RET-1";
+    QTest::newRow("like sin caso") << "{Razas.Nombre} like 'ret*'" << "true";
+    QTest::newRow("anio") << "Year(Date(2024,5,6)) + Month(Date(2024,5,6))" << "2029";
+    QTest::newRow("nulo") << "IsNull({Razas.Nada})" << "true";
+}
+
+void tst_formula::evalua() {
+    QFETCH(QString, formula);
+    QFETCH(QString, esperado);
+    QString error;
+    PNodoFormula n = clsFormulaInforme::fAnaliza(formula, error);
+    QVERIFY2(n, qPrintable(error));
+    clsContextoFormula c = fContexto();
+    c.campo = [](const QString& t, const QString& f) -> QVariant {
+        if (t != QLatin1String("Razas")) return {};
+        if (f == QLatin1String("Codigo")) return QStringLiteral("01");
+        if (f == QLatin1String("Nombre")) return QStringLiteral("Retinta");
+        if (f == QLatin1String("GananciaM")) return 1.2;
+        return {};
+    };
+    const QVariant v = clsFormulaInforme::fEvalua(n, c, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(v.toString(), esperado);
+}
+
+bool tst_formula::fAbre(QSqlDatabase& db, MotorBD motor, QString& razon) {
+    const QString nombre = QUuid::createUuid().toString();
+    if (motor == MotorBD::SQLite) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        if (!db.open()) { razon = db.lastError().text(); return false; }
+    } else {
+        const QString cadena = qEnvironmentVariable("PRADOMAR_TEST_PG");
+        if (cadena.isEmpty()) { razon = QStringLiteral("PRADOMAR_TEST_PG not set: PostgreSQL cases skipped"); return false; }
+        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
+        QString opciones;
+        for (const QString& parte : cadena.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString k = parte.section(QLatin1Char('='), 0, 0), v = parte.section(QLatin1Char('='), 1);
+            if (k == QLatin1String("host")) db.setHostName(v);
+            else if (k == QLatin1String("port")) db.setPort(v.toInt());
+            else if (k == QLatin1String("user")) db.setUserName(v);
+            else if (k == QLatin1String("password")) db.setPassword(v);
+            else if (k == QLatin1String("dbname")) db.setDatabaseName(v);
+        }
+        if (!db.open()) { razon = db.lastError().text(); return false; }
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("DROP SCHEMA IF EXISTS tst_formula CASCADE"));
+        if (!q.exec(QStringLiteral("CREATE SCHEMA tst_formula")) || !q.exec(QStringLiteral("SET search_path = tst_formula"))) {
+            razon = q.lastError().text();
+            return false;
+        }
+    }
+    QSqlQuery q(db);
+    const QString fecha = motor == MotorBD::SQLite ? QStringLiteral("TEXT") : QStringLiteral("timestamp");
+    if (!q.exec(QStringLiteral("CREATE TABLE Razas (Codigo TEXT, Nombre TEXT, GananciaM REAL, FechaAlta %1)").arg(fecha))) {
+        razon = q.lastError().text();
+        return false;
+    }
+    for (const auto& f : kFilas) {
+        q.prepare(QStringLiteral("INSERT INTO Razas VALUES (?, ?, ?, ?)"));
+        q.addBindValue(QString::fromUtf8(f[0]));
+        q.addBindValue(QString::fromUtf8(f[1]));
+        q.addBindValue(QString::fromLatin1(f[2]).toDouble());
+        if (motor == MotorBD::SQLite) q.addBindValue(QString::fromLatin1(f[3]));
+        else q.addBindValue(QDateTime::fromString(QString::fromLatin1(f[3]), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        if (!q.exec()) { razon = q.lastError().text(); return false; }
+    }
+    return true;
+}
+
+QStringList tst_formula::fCodigos(QSqlDatabase& db, MotorBD motor, const QString& formula) {
+    QString error;
+    PNodoFormula n = clsFormulaInforme::fAnaliza(formula, error);
+    if (!n) return {QStringLiteral("ANALISIS: ") + error};
+    QString w;
+    QVariantList v;
+    clsContextoFormula c = fContexto();
+    if (!clsFormulaInforme::fCompilaSQL(n, motor, c, w, v, error)) return {QStringLiteral("COMPILA: ") + error};
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT Codigo FROM Razas WHERE ") + w + QStringLiteral(" ORDER BY Codigo"));
+    for (const QVariant& x : v) {
+        // The server holds real timestamps: give it a date where the text is one.
+        QDateTime d = QDateTime::fromString(x.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        q.addBindValue(motor == MotorBD::PostgreSQL && d.isValid() ? QVariant(d) : x);
+    }
+    if (!q.exec()) return {QStringLiteral("SQL: ") + q.lastError().text()};
+    QStringList r;
+    while (q.next()) r << q.value(0).toString();
+    return r;
+}
+
+void tst_formula::filas_data() {
+    QTest::addColumn<int>("motor");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QStringList>("codigos");
+    const struct { const char* nombre; const char* formula; QStringList codigos; } casos[] = {
+        {"igual", "{Razas.Codigo} = '03'", {"03"}},
+        {"distinto", "{Razas.Codigo} <> '03'", {"01", "02", "04", "05"}},
+        {"menor", "{Razas.GananciaM} < 1", {"02", "05"}},
+        {"menor igual", "{Razas.GananciaM} <= 1.1", {"02", "04", "05"}},
+        {"mayor", "{Razas.GananciaM} > 1.2", {"03"}},
+        {"mayor igual", "{Razas.GananciaM} >= 1.2", {"01", "03"}},
+        {"like contiene", "{Razas.Nombre} LIKE '*in*'", {"01", "03"}},
+        {"like sin caso", "{Razas.Nombre} like 'LIM*'", {"03"}},
+        {"like % literal", "{Razas.Nombre} LIKE '*100%*'", {"05"}},
+        {"like _ literal", "{Razas.Nombre} LIKE '*_*'", {}},
+        {"comilla en texto", "{Razas.Nombre} = 'O''Neill'", {"04"}},
+        {"and or parentesis", "{Razas.Codigo} >= '02' AND ({Razas.GananciaM} < 1 OR {Razas.GananciaM} > 1.4)",
+         {"02", "03", "05"}},
+        {"sin parentesis and antes que or", "{Razas.Codigo} = '01' or {Razas.Codigo} = '02' and {Razas.GananciaM} > 5",
+         {"01"}},
+        {"not", "NOT ({Razas.GananciaM} > 1)", {"02", "05"}},
+        {"fecha desde", "{Razas.FechaAlta} >= Datetime(Date(2024,02,01))", {"02", "03", "05"}},
+        {"fecha igual", "{Razas.FechaAlta} = DateTime(Date(2023,12,31))", {"04"}},
+        {"fecha rango", "{Razas.FechaAlta} In (Date(2024,1,1) To Date(2024,2,29))", {"01", "02", "05"}},
+        {"in lista", "{Razas.Codigo} In ['01', '04', '09']", {"01", "04"}},
+        {"numero entero", "{Razas.GananciaM} > 1", {"01", "03", "04"}},
+        {"right", "Right({Razas.Codigo},1) = '5'", {"05"}},
+        {"parametro", "{Razas.Codigo} <= {?Desde}", {"01", "02"}},
+        {"formula campo", "{@Largo} > 8", {"02", "05"}},
+        {"constante verdadera", "True", {"01", "02", "03", "04", "05"}},
+    };
+    for (int motor : {int(MotorBD::SQLite), int(MotorBD::PostgreSQL)})
+        for (const auto& c : casos)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(motor == int(MotorBD::SQLite) ? "sqlite" : "pg", c.nombre)))
+                << motor << QString::fromUtf8(c.formula) << c.codigos;
+}
+
+void tst_formula::filas() {
+    QFETCH(int, motor);
+    QFETCH(QString, formula);
+    QFETCH(QStringList, codigos);
+    QSqlDatabase db;
+    QString razon;
+    if (!fAbre(db, MotorBD(motor), razon)) {
+        if (motor == int(MotorBD::PostgreSQL) && qEnvironmentVariable("PRADOMAR_TEST_PG").isEmpty()) QSKIP(qPrintable(razon));
+        QFAIL(qPrintable(razon));
+    }
+    QCOMPARE(fCodigos(db, MotorBD(motor), formula), codigos);
+}
+
+void tst_formula::inyeccionQuedaEnValor() {
+    for (MotorBD motor : {MotorBD::SQLite, MotorBD::PostgreSQL}) {
+        QSqlDatabase db;
+        QString razon;
+        if (!fAbre(db, motor, razon)) {
+            if (motor == MotorBD::PostgreSQL) continue;
+            QFAIL(qPrintable(razon));
+        }
+        const QString ataque = QStringLiteral("{Razas.Nombre} = '''; DROP TABLE Razas; --' Or {Razas.Codigo} = '02'");
+        QCOMPARE(fCodigos(db, motor, ataque), QStringList{QStringLiteral("02")});
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM Razas")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 5);
+        // The text is one bound value.
+        QString error, w;
+        QVariantList v;
+        PNodoFormula n = clsFormulaInforme::fAnaliza(ataque, error);
+        QVERIFY(clsFormulaInforme::fCompilaSQL(n, motor, fContexto(), w, v, error));
+        QVERIFY(!w.contains(QStringLiteral("DROP")));
+        QCOMPARE(v.first().toString(), QStringLiteral("'; DROP TABLE Razas; --"));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_formula)
+#include "tst_formula.moc"

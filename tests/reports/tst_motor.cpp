@@ -1,0 +1,305 @@
+// The report engine over a fresh SQLite file: pagination, page numbers, groups with their
+// totals, subreports, sort fields, the PDF (read back with pdftotext) and the xlsx export
+// (unzipped and read back).
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/clsConexionBD.h"
+#include "platform/report/clsMotorInforme.h"
+
+namespace {
+
+QString fEjecuta(const QString& programa, const QStringList& args, bool* ok = nullptr) {
+    QProcess p;
+    p.start(programa, args);
+    const bool fin = p.waitForFinished(30000);
+    if (ok) *ok = fin && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int fPaginasPdf(const QString& ruta) {
+    const QString info = fEjecuta(QStringLiteral("pdfinfo"), {ruta});
+    static const QRegularExpression re(QStringLiteral("Pages:\\s+(\\d+)"));
+    const auto m = re.match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// 45 animals of three breeds; weights 100..144.
+const char* kPlantillaLista = R"(<informe nombre="LPrueba">
+  <pagina papel="A4" superior="10" inferior="10" izquierda="10" derecha="10"/>
+  <parametro nombre="Titulo" tipo="texto" defecto="SIN TITULO"/>
+  <tabla nombre="Animales" fichero="FICHES"/>
+  <orden campo="{Animales.Codigo}"/>
+  <banda tipo="cabeceraPagina" alto="20">
+    <texto x="0" y="0" ancho="120" alto="6" negrita="si">LISTADO DE PRUEBA {?Titulo}</texto>
+  </banda>
+  <banda tipo="detalle" alto="10">
+    <campo x="0" y="0" ancho="40" alto="5" ref="{Animales.Codigo}"/>
+    <campo x="50" y="0" ancho="30" alto="5" ref="{Animales.Peso}" formato="#,##0.00" alineacion="derecha"/>
+    <campo x="90" y="0" ancho="30" alto="5" ref="{Animales.FechaAlt}" formato="dd/MM/yyyy"/>
+  </banda>
+  <banda tipo="piePagina" alto="10">
+    <pagina x="100" y="2" ancho="80" alto="5" alineacion="derecha">Página {pagina} de {paginas}</pagina>
+  </banda>
+</informe>)";
+
+}  // namespace
+
+class tst_motor : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void paginacionDeterminista();
+    void gruposConTotalesYSaltoDePagina();
+    void subinformeEnlazadoConFormulaExtra();
+    void ordenSustituido();
+    void bandaMasAltaQueLaPagina();
+    void exportaXlsx();
+    void formulaErroneaEsError();
+    void formatos_data();
+    void formatos();
+
+private:
+    bool fGenera(const QString& xml, clsDocumentoInforme& doc, QString& error,
+                 const std::function<void(clsMotorInforme&)>& ajusta = {});
+    QTemporaryDir m_dir;
+    clsConexionBD m_con;
+};
+
+void tst_motor::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_con.fCreaBD(m_dir.filePath(QStringLiteral("Fiches01.db"))));
+    QVERIFY(m_con.fEjecuta(QStringLiteral("CREATE TABLE Animales (Codigo TEXT, Raza TEXT, Peso REAL, FechaAlt TEXT)")));
+    QVERIFY(m_con.fEjecuta(QStringLiteral("CREATE TABLE Razas (Codigo TEXT, Nombre TEXT)")));
+    const QStringList razas = {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")};
+    for (int i = 0; i < 45; ++i) {
+        QVERIFY(m_con.fEjecuta(QStringLiteral("INSERT INTO Animales VALUES (?, ?, ?, ?)"),
+                               {QStringLiteral("ES%1").arg(i + 1, 4, 10, QLatin1Char('0')), razas[i % 3], 100.0 + i,
+                                QStringLiteral("2024-03-%1 00:00:00").arg(i % 28 + 1, 2, 10, QLatin1Char('0'))}));
+    }
+    QVERIFY(m_con.fEjecuta(QStringLiteral("INSERT INTO Razas VALUES ('01', 'Retinta'), ('02', 'Avileña'), ('03', 'Limusin')")));
+}
+
+bool tst_motor::fGenera(const QString& xml, clsDocumentoInforme& doc, QString& error,
+                        const std::function<void(clsMotorInforme&)>& ajusta) {
+    auto p = std::make_shared<clsPlantillaInforme>();
+    if (!p->fCarga(xml, error)) return false;
+    clsMotorInforme m;
+    m.plantilla = p;
+    m.fConexion = [this](const clsTablaInforme&, QString&) { return &m_con; };
+    if (ajusta) ajusta(m);
+    return m.fGenera(doc, error);
+}
+
+void tst_motor::paginacionDeterminista() {
+    // Body: 297 - 10 - 10 - 20 (page header) - 10 (page footer) = 247 mm = 24 details of 10 mm.
+    QStringList primera;
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        clsDocumentoInforme doc;
+        QString error;
+        QVERIFY2(fGenera(QString::fromUtf8(kPlantillaLista), doc, error), qPrintable(error));
+        QCOMPARE(doc.fNumPaginas(), 2);
+        const QStringList textos = doc.fTextoPaginas();
+        QVERIFY(textos[0].contains(QStringLiteral("ES0024")));
+        QVERIFY(!textos[0].contains(QStringLiteral("ES0025")));
+        QVERIFY(textos[1].startsWith(QStringLiteral("LISTADO DE PRUEBA SIN TITULO\nES0025")));
+        if (vuelta == 0) primera = textos;
+        else QCOMPARE(textos, primera);
+
+        const QString pdf = m_dir.filePath(QStringLiteral("lista%1.pdf").arg(vuelta));
+        QVERIFY2(doc.fGuardaPdf(pdf, error), qPrintable(error));
+        QCOMPARE(fPaginasPdf(pdf), 2);
+        bool ok = false;
+        const QString texto = fEjecuta(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok);
+        QVERIFY2(ok, "pdftotext failed");
+        const QStringList paginas = texto.split(QLatin1Char('\f'));
+        QVERIFY(paginas[0].contains(QStringLiteral("Página 1 de 2")));
+        QVERIFY(paginas[1].contains(QStringLiteral("Página 2 de 2")));
+        QVERIFY(paginas[0].contains(QStringLiteral("LISTADO DE PRUEBA SIN TITULO")));
+        QVERIFY(paginas[1].contains(QStringLiteral("ES0045")));
+        QVERIFY(paginas[0].contains(QStringLiteral("100,00")));
+        QVERIFY(paginas[0].contains(QStringLiteral("01/03/2024")));
+    }
+}
+
+void tst_motor::gruposConTotalesYSaltoDePagina() {
+    const QString xml = QStringLiteral(R"(<informe nombre="LGrupos">
+      <tabla nombre="Animales"/>
+      <tabla nombre="Razas" union="izquierda" enlace="{Animales.Raza} = {Razas.Codigo}"/>
+      <grupo campo="{Animales.Raza}" nuevaPagina="si"/>
+      <orden campo="{Animales.Peso}" sentido="descendente"/>
+      <banda tipo="cabeceraGrupo" grupo="1" alto="8">
+        <texto x="0" y="0" ancho="20" alto="5">RAZA</texto>
+        <campo x="20" y="0" ancho="60" alto="5" ref="{Razas.Nombre}"/>
+      </banda>
+      <banda tipo="detalle" alto="5">
+        <campo x="0" y="0" ancho="40" alto="5" ref="{Animales.Codigo}"/>
+      </banda>
+      <banda tipo="pieGrupo" grupo="1" alto="8">
+        <texto x="0" y="0" ancho="30" alto="5">SUMA</texto>
+        <total x="30" y="0" ancho="30" alto="5" ref="{Animales.Peso}" funcion="suma" formato="0"/>
+        <texto x="70" y="0" ancho="30" alto="5">CUENTA</texto>
+        <total x="100" y="0" ancho="20" alto="5" funcion="cuenta"/>
+      </banda>
+      <banda tipo="pieInforme" alto="8">
+        <texto x="0" y="0" ancho="30" alto="5">TOTAL</texto>
+        <total x="30" y="0" ancho="30" alto="5" ref="{Animales.Peso}" formato="0"/>
+        <total x="70" y="0" ancho="30" alto="5" ref="{Animales.Peso}" funcion="maximo" formato="0"/>
+      </banda>
+    </informe>)");
+    clsDocumentoInforme doc;
+    QString error;
+    QVERIFY2(fGenera(xml, doc, error), qPrintable(error));
+    QCOMPARE(doc.fNumPaginas(), 3);
+    const QStringList t = doc.fTextoPaginas();
+    // Breed 01: animals 1, 4, ... 43 (i = 0, 3, ... 42): weights 100 + i, sum 1500 + 315 = 1815.
+    QVERIFY2(t[0].startsWith(QStringLiteral("RAZA\nRetinta\nES0043")), qPrintable(t[0]));
+    QVERIFY(t[0].endsWith(QStringLiteral("SUMA\n1815\nCUENTA\n15")));
+    QVERIFY(t[1].startsWith(QStringLiteral("RAZA\nAvileña\nES0044")));
+    QVERIFY(t[1].endsWith(QStringLiteral("SUMA\n1830\nCUENTA\n15")));
+    // Report footer: 45 * 100 + 990 = 5490; the largest weight 144.
+    QVERIFY2(t[2].endsWith(QStringLiteral("SUMA\n1845\nCUENTA\n15\nTOTAL\n5490\n144")), qPrintable(t[2]));
+}
+
+void tst_motor::subinformeEnlazadoConFormulaExtra() {
+    const QString xml = QStringLiteral(R"(<informe nombre="LRazasAnimales">
+      <tabla nombre="Razas"/>
+      <orden campo="{Razas.Codigo}"/>
+      <banda tipo="detalle" alto="6">
+        <campo x="0" y="0" ancho="40" alto="5" ref="{Razas.Nombre}"/>
+        <subinforme nombre="Animales" x="10"/>
+      </banda>
+      <informe nombre="Animales">
+        <tabla nombre="Animales"/>
+        <enlace campo="{Animales.Raza}" con="{Razas.Codigo}"/>
+        <seleccion>{Animales.Peso} &lt; 110</seleccion>
+        <orden campo="{Animales.Codigo}"/>
+        <banda tipo="detalle" alto="5">
+          <campo x="0" y="0" ancho="40" alto="5" ref="{Animales.Codigo}"/>
+        </banda>
+        <banda tipo="pieInforme" alto="5">
+          <total x="0" y="0" ancho="40" alto="5" funcion="cuenta"/>
+        </banda>
+      </informe>
+    </informe>)");
+    clsDocumentoInforme doc;
+    QString error;
+    QVERIFY2(fGenera(xml, doc, error, [](clsMotorInforme& m) {
+                 m.mSeleccionSubinforme.insert(QStringLiteral("animales"), QStringLiteral("{Animales.Peso} >= 103"));
+             }),
+             qPrintable(error));
+    QCOMPARE(doc.fNumPaginas(), 1);
+    // Weights 103..109: breed 01 has i = 3, 6, 9; 02 has 4, 7; 03 has 5, 8.
+    QCOMPARE(doc.fTextoPaginas().first(),
+             QStringLiteral("Retinta\nES0004\nES0007\nES0010\n3\nAvileña\nES0005\nES0008\n2\nLimusin\nES0006\nES0009\n2"));
+    // The subreport is drawn at its object's left.
+    const auto& ops = doc.paginas.first().ops;
+    QCOMPARE(ops[0].r.left(), 10.0);
+    QCOMPARE(ops[1].r.left(), 20.0);
+
+    QVERIFY(!fGenera(xml, doc, error, [](clsMotorInforme& m) {
+        m.mSeleccionSubinforme.insert(QStringLiteral("otro"), QStringLiteral("{Animales.Peso} > 1"));
+    }));
+    QVERIFY(error.contains(QStringLiteral("otro")));
+}
+
+void tst_motor::ordenSustituido() {
+    clsDocumentoInforme doc;
+    QString error;
+    QVERIFY2(fGenera(QString::fromUtf8(kPlantillaLista), doc, error, [](clsMotorInforme& m) {
+                 m.bSustituyeOrden = true;
+                 clsOrdenInforme o;
+                 QString e;
+                 o.expr = clsFormulaInforme::fAnaliza(QStringLiteral("{Animales.Peso}"), e);
+                 o.ascendente = false;
+                 m.mOrden = {o};
+                 m.bSustituyeSeleccion = true;
+                 m.mSeleccion = QStringLiteral("{Animales.Raza} = '02'");
+                 m.parametros.insert(QStringLiteral("titulo"), QStringLiteral("RAZA 02"));
+             }),
+             qPrintable(error));
+    QCOMPARE(doc.fNumPaginas(), 1);
+    QVERIFY(doc.fTextoPaginas().first().startsWith(QStringLiteral("LISTADO DE PRUEBA RAZA 02\nES0044\n143,00")));
+}
+
+void tst_motor::bandaMasAltaQueLaPagina() {
+    const QString xml = QStringLiteral(R"(<informe nombre="LAlta">
+      <pagina superior="10" inferior="10"/>
+      <banda tipo="cabeceraInforme" alto="20"><texto x="0" y="0" ancho="50" alto="5">CABECERA</texto></banda>
+      <banda tipo="detalle" alto="400">
+        <texto x="0" y="0" ancho="50" alto="5">ARRIBA</texto>
+        <texto x="0" y="300" ancho="50" alto="5">ABAJO</texto>
+      </banda>
+      <banda tipo="pieInforme" alto="10"><texto x="0" y="0" ancho="50" alto="5">FIN</texto></banda>
+    </informe>)");
+    clsDocumentoInforme doc;
+    QString error;
+    QVERIFY2(fGenera(xml, doc, error), qPrintable(error));
+    // The tall band starts on a page of its own and is cut at 277 mm.
+    QCOMPARE(doc.fTextoPaginas(), (QStringList{QStringLiteral("CABECERA"), QStringLiteral("ARRIBA"),
+                                               QStringLiteral("ABAJO\nFIN")}));
+    QCOMPARE(doc.paginas[2].ops[0].r.top(), 10.0 + 300 - 277);
+}
+
+void tst_motor::exportaXlsx() {
+    clsDocumentoInforme doc;
+    QString error;
+    QVERIFY2(fGenera(QString::fromUtf8(kPlantillaLista), doc, error), qPrintable(error));
+    const QString ruta = m_dir.filePath(QStringLiteral("lista.xlsx"));
+    QVERIFY2(doc.fGuardaXlsx(ruta, error), qPrintable(error));
+    bool ok = false;
+    const QString hoja = fEjecuta(QStringLiteral("unzip"), {QStringLiteral("-p"), ruta, QStringLiteral("xl/worksheets/sheet1.xml")}, &ok);
+    QVERIFY2(ok, "unzip failed");
+    const QString textos = fEjecuta(QStringLiteral("unzip"), {QStringLiteral("-p"), ruta, QStringLiteral("xl/sharedStrings.xml")}, &ok);
+    QVERIFY(ok);
+    QVERIFY(textos.contains(QStringLiteral("LISTADO DE PRUEBA SIN TITULO")));
+    QVERIFY(textos.contains(QStringLiteral("ES0001")));
+    QVERIFY(textos.contains(QStringLiteral("ES0045")));
+    // Weights are numbers, dates are serial days (1 March 2024 = 45352).
+    QVERIFY(hoja.contains(QStringLiteral("<v>144</v>")));
+    QVERIFY(hoja.contains(QStringLiteral("<v>45352</v>")));
+    // The header once, then one row per animal: 46 rows.
+    QVERIFY(hoja.contains(QStringLiteral("<row r=\"46\"")));
+    QVERIFY(!hoja.contains(QStringLiteral("<row r=\"47\"")));
+}
+
+void tst_motor::formulaErroneaEsError() {
+    clsDocumentoInforme doc;
+    QString error;
+    QVERIFY(!fGenera(QString::fromUtf8(kPlantillaLista), doc, error, [](clsMotorInforme& m) {
+        m.bSustituyeSeleccion = true;
+        m.mSeleccion = QStringLiteral("{Animales.Raza} = '02' Or");
+    }));
+    QVERIFY(error.startsWith(QStringLiteral("Fórmula no válida")));
+    QCOMPARE(doc.fNumPaginas(), 0);
+    // A template fault names its line.
+    auto p = std::make_shared<clsPlantillaInforme>();
+    QVERIFY(!p->fCarga(QStringLiteral("<informe>\n<banda tipo=\"detalle\" alto=\"5\">\n<campo ref=\"{A.B\"/></banda></informe>"), error));
+    QVERIFY2(error.contains(QStringLiteral("línea 3")), qPrintable(error));
+}
+
+void tst_motor::formatos_data() {
+    QTest::addColumn<QVariant>("valor");
+    QTest::addColumn<QString>("formato");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("miles") << QVariant(1234567.891) << "#,##0.00" << "1.234.567,89";
+    QTest::newRow("sin miles") << QVariant(1234.5) << "0.000" << "1234,500";
+    QTest::newRow("ceros") << QVariant(7.0) << "00" << "07";
+    QTest::newRow("negativo") << QVariant(-3.25) << "0.0" << "-3,3";
+    QTest::newRow("fecha iso") << QVariant(QStringLiteral("2024-02-01 00:00:00")) << "" << "01/02/2024";
+    QTest::newRow("fecha con formato") << QVariant(QDate(2024, 2, 1)) << "dd-MM-yy" << "01-02-24";
+    QTest::newRow("texto") << QVariant(QStringLiteral("ABC")) << "#,##0" << "ABC";
+    QTest::newRow("entero") << QVariant(12.0) << "" << "12";
+}
+
+void tst_motor::formatos() {
+    QFETCH(QVariant, valor);
+    QFETCH(QString, formato);
+    QFETCH(QString, texto);
+    QCOMPARE(clsMotorInforme::fFormatea(valor, formato), texto);
+}
+
+QTEST_MAIN(tst_motor)
+#include "tst_motor.moc"

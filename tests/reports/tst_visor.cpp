@@ -1,0 +1,165 @@
+// The viewer window "Visor de Listados" driven offscreen: pages and navigation of the
+// preview, the design tab (only with DisenoInformes "S", loaded once), a changed template
+// laid out again, "Guardar cambios" into the program folder, and the exports.
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "clsMensajesGuion.h"
+#include "platform/clsConexionBD.h"
+#include "reports/clsInformePreparado.h"
+#include "reports/ui/frmCRViwer.h"
+#include "shell/Globales.h"
+
+namespace {
+
+const char* kPlantilla = R"(<informe nombre="LVisor">
+  <tabla nombre="Lineas"/>
+  <orden campo="{Lineas.N}"/>
+  <banda tipo="cabeceraPagina" alto="10"><texto x="0" y="0" ancho="100" alto="5">CABECERA VISOR</texto></banda>
+  <banda tipo="detalle" alto="50"><campo x="0" y="0" ancho="40" alto="5" ref="{Lineas.N}"/></banda>
+</informe>)";
+
+}  // namespace
+
+class tst_visor : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void vistaPreviaYNavegacion();
+    void disenoSoloConPermiso();
+    void disenoCambiaYGuarda();
+    void exporta();
+
+private:
+    std::shared_ptr<clsInformePreparado> fInforme();
+    QTemporaryDir m_dir;
+    clsConexionBD m_con;
+};
+
+void tst_visor::initTestCase() {
+    QVERIFY(m_dir.isValid());
+    qputenv("PRADOMAR_HOME", m_dir.filePath(QStringLiteral("programa")).toUtf8());
+    QVERIFY(m_con.fCreaBD(m_dir.filePath(QStringLiteral("datos.db"))));
+    QVERIFY(m_con.fEjecuta(QStringLiteral("CREATE TABLE Lineas (N INTEGER)")));
+    for (int i = 1; i <= 12; ++i) QVERIFY(m_con.fEjecuta(QStringLiteral("INSERT INTO Lineas VALUES (?)"), {i}));
+}
+
+std::shared_ptr<clsInformePreparado> tst_visor::fInforme() {
+    auto inf = std::make_shared<clsInformePreparado>();
+    auto p = std::make_shared<clsPlantillaInforme>();
+    QString error;
+    if (!p->fCarga(QString::fromUtf8(kPlantilla), error)) return nullptr;
+    inf->nombre = QStringLiteral("LVisor");
+    inf->motor.plantilla = p;
+    inf->motor.fConexion = [this](const clsTablaInforme&, QString&) { return &m_con; };
+    if (!inf->fGenera(error)) return nullptr;
+    return inf;
+}
+
+void tst_visor::vistaPreviaYNavegacion() {
+    frmCRViwer w;
+    w.CRREport = fInforme();
+    QVERIFY(w.CRREport);
+    w.mNameRpt = QStringLiteral("C:\\Programa\\LVisor.RPT");
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Visor de Listados"));
+    QCOMPARE(w.TabControl1->tabText(0), QStringLiteral("Vista Previa"));
+    QCOMPARE(w.TabControl1->tabText(1), QStringLiteral("Vista Diseño"));
+    QCOMPARE(w.TabControl1->currentIndex(), 0);
+    // Body 297 - 20 - 10 = 267 mm: five details of 50 mm a page, 12 lines: 3 pages.
+    QCOMPARE(w.CRViwer1->pageCount(), 3);
+    QCOMPARE(w.CRViwer1->zoomFactor(), 1.0);
+    QCOMPARE(w.lblPagina->text().trimmed(), QStringLiteral("Página 1 de 3"));
+    QTest::keyClick(w.CRViwer1, Qt::Key_PageDown);
+    w.CRViwer1->setCurrentPage(3);
+    QCOMPARE(w.CRViwer1->currentPage(), 3);
+}
+
+void tst_visor::disenoSoloConPermiso() {
+    gConfiguracion().DisenoInformes = QStringLiteral("N");
+    frmCRViwer w;
+    w.CRREport = fInforme();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.TabControl1->setCurrentIndex(1);
+    QVERIFY(w.CRDesignerCtrl111->toPlainText().isEmpty());
+    QVERIFY(!w.cmbGuardar->isEnabled());
+    QVERIFY(!w.fDisenoCargado());
+    QVERIFY(!w.fGuarda(QStringLiteral("LNada")));
+}
+
+void tst_visor::disenoCambiaYGuarda() {
+    gConfiguracion().DisenoInformes = QStringLiteral("S");
+    clsMensajesGuion msg;
+    frmCRViwer w;
+    w.CRREport = fInforme();
+    w.mNameRpt = QStringLiteral("C:\\Programa\\LVisor.RPT");
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.TabControl1->setCurrentIndex(1);
+    QVERIFY(w.fDisenoCargado());
+    QVERIFY(w.CRDesignerCtrl111->toPlainText().contains(QStringLiteral("CABECERA VISOR")));
+    QCOMPARE(w.lblNombre->text(), QStringLiteral("Nombre del Listado...: C:\\Programa\\LVisor.RPT"));
+    // Back and forth: loaded once, so the user's edits stay.
+    QString xml = w.CRDesignerCtrl111->toPlainText();
+    xml.replace(QStringLiteral("CABECERA VISOR"), QStringLiteral("CABECERA CAMBIADA"));
+    xml.replace(QStringLiteral("alto=\"50\""), QStringLiteral("alto=\"100\""));
+    w.CRDesignerCtrl111->setPlainText(xml);
+    w.TabControl1->setCurrentIndex(0);
+    QCOMPARE(w.CRViwer1->pageCount(), 6);  // two details a page now
+    QVERIFY(w.CRREport->documento.fTextoPaginas().first().startsWith(QStringLiteral("CABECERA CAMBIADA")));
+    w.TabControl1->setCurrentIndex(1);
+    QCOMPARE(w.CRDesignerCtrl111->toPlainText(), xml);
+
+    // A broken template is refused and the preview keeps its pages.
+    w.CRDesignerCtrl111->setPlainText(xml + QStringLiteral("<basura"));
+    msg.pEncola(Boton::Aceptar);
+    w.TabControl1->setCurrentIndex(0);
+    QCOMPARE(msg.dialogos().size(), 1);
+    QCOMPARE(msg.dialogos().first().titulo, QStringLiteral("ERROR"));
+    QCOMPARE(w.CRViwer1->pageCount(), 6);
+    msg.pEncola(Boton::Aceptar);
+    QVERIFY(!w.fGuarda());
+    QCOMPARE(msg.dialogos().size(), 2);
+
+    // "Guardar cambios" writes the program folder's LVisor.xml.
+    w.TabControl1->setCurrentIndex(1);
+    w.CRDesignerCtrl111->setPlainText(xml);
+    QVERIFY(w.fGuarda());
+    QCOMPARE(QFileInfo(w.fRutaGuardada()).fileName(), QStringLiteral("LVisor.xml"));
+    QCOMPARE(QFileInfo(w.fRutaGuardada()).absolutePath(), QFileInfo(fCarpetaPrograma()).absoluteFilePath());
+    QFile f(w.fRutaGuardada());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(f.readAll()), xml);
+
+    // A new report asks its name; a name that is not a plain name is refused.
+    frmCRViwer nuevo;
+    nuevo.CRREport = fInforme();
+    nuevo.show();
+    nuevo.TabControl1->setCurrentIndex(1);
+    msg.pEncola(Boton::Aceptar);
+    QVERIFY(!nuevo.fGuarda(QStringLiteral("../fuera")));
+    QVERIFY(nuevo.fGuarda(QStringLiteral("LNuevo")));
+    QVERIFY(QFileInfo::exists(fCarpetaPrograma() + QStringLiteral("/LNuevo.xml")));
+    QCOMPARE(msg.pendientes(), 0);
+}
+
+void tst_visor::exporta() {
+    frmCRViwer w;
+    w.CRREport = fInforme();
+    w.show();
+    const QString pdf = m_dir.filePath(QStringLiteral("v.pdf"));
+    QVERIFY(w.fExportaPdf(pdf));
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QVERIFY(w.fExportaXlsx(m_dir.filePath(QStringLiteral("v.xlsx"))));
+}
+
+QTEST_MAIN(tst_visor)
+#include "tst_visor.moc"

@@ -1,0 +1,295 @@
+// The login window on a data folder with two farms: field checks, unknown user, wrong
+// password, the session written and proposed again, the farm list, the first start of an
+// installation without users and a farm that cannot be opened.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "clsDatosPrueba.h"
+#include "clsMensajesGuion.h"
+#include "clsTablasSistema.h"
+#include "shell/ClavesUsuario.h"
+#include "shell/Globales.h"
+#include "shell/Login.h"
+#include "shell/ui/PassUser.h"
+#include "shell/ui/frmUsuarioInicial.h"
+
+class tst_login : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<clsDatosPrueba> m_datos;
+
+    QString fRutaCab() const { return fRutaConfiguracion(fCarpetaPrograma()); }
+    QByteArray fBytesCab() const {
+        QFile f(fRutaCab());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void pAnadeUsuario(const QString& login, const QString& clave, const QString& nivel) {
+        const QString r = fResumenClave(clave);
+        QVERIFY(gConEmpresas().fEjecuta("INSERT INTO Usuarios (Login, Nombre, Nivel, Reserva2, Reserva, Pais) "
+                                        "VALUES (?, ?, ?, ?, ?, 'ES')",
+                                        {login, login, nivel, r, fSelloUsuario(login, r, nivel)}));
+    }
+    // A window shown and past its first activation.
+    std::unique_ptr<PassUser> fVentana() {
+        auto w = std::make_unique<PassUser>();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        if (!QTest::qWaitForWindowActive(w.get())) qWarning("login window not active");
+        QCoreApplication::processEvents();
+        return w;
+    }
+    void pEscribe(PassUser& w, const QString& ejercicio, const QString& usuario, const QString& clave) {
+        w.txtDatos[2]->setText(ejercicio);
+        w.txtDatos[3]->setText(usuario);
+        w.txtDatos[4]->setText(clave);
+    }
+
+private slots:
+    void init() {
+        m_datos = std::make_unique<clsDatosPrueba>();
+        QVERIFY(m_datos->fCreaFicheros({"01", "07"}));
+        {
+            clsConexionBD e;
+            QVERIFY(e.fAbreBD(m_datos->fRuta("Empresas.db")));
+            QVERIFY(fCreaTablasSistema(e));
+            QVERIFY(fAnadeExplotacion(e, 1, "UNO", "1"));
+            QVERIFY(fAnadeExplotacion(e, 7, "SIETE", "2", "A1"));
+            QVERIFY(fAnadeExplotacion(e, 9, "SIN FICHERO", "0"));
+        }
+        QVERIFY(m_datos->fAbreSesion("01"));
+        tConfiguracion& cfg = gConfiguracion();
+        cfg.NombreExplotacion = "UNO";
+        cfg.Ejercicio = "2026";
+        cfg.Usuario = "ANA";
+        QVERIFY(fGrabaConfiguracion(fRutaCab(), cfg));
+        gGrupoUsuario().clear();
+    }
+    void cleanup() { m_datos.reset(); }
+
+    void propuestaInicial() {
+        pAnadeUsuario("ANA", "Clave#1", "03");
+        clsMensajesGuion guion;
+        auto w = fVentana();
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(w->txtDatos[0]->text(), m_datos->fCarpeta());
+        QCOMPARE(w->cmbEmpresa->count(), 3);
+        QCOMPARE(w->cmbEmpresa->itemText(1), QString("07 SIETE"));
+        QCOMPARE(w->cmbEmpresa->currentText(), QString("01 UNO"));
+        QCOMPARE(w->txtDatos[2]->text(), QString("2026"));
+        QCOMPARE(w->txtDatos[3]->text(), QString("ANA"));
+        QCOMPARE(QApplication::focusWidget(), w->txtDatos[4]);
+    }
+
+    void rechazos_data() {
+        QTest::addColumn<QString>("ejercicio");
+        QTest::addColumn<QString>("usuario");
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("usuarioDespues");
+        QTest::addColumn<QString>("claveDespues");
+        QTest::addColumn<int>("foco");
+        QTest::newRow("blank year") << "" << "ANA" << "Clave#1" << "Este campo es obligatorio." << "ANA"
+                                    << "Clave#1" << 2;
+        QTest::newRow("blank user") << "2026" << " " << "Clave#1" << "Este campo es obligatorio." << " "
+                                    << "Clave#1" << 3;
+        QTest::newRow("unknown user") << "2026" << "PEPE" << "Clave#1" << "No existe Login de usuario" << ""
+                                      << "" << 3;
+        QTest::newRow("built-in login grants nothing") << "2026" << "UsrQb4vn" << "x" << "No existe Login de usuario"
+                                                       << "" << "" << 3;
+        QTest::newRow("wrong password") << "2026" << "ANA" << "clave#1" << "Password incorrecto" << ""
+                                        << "clave#1" << 3;
+        QTest::newRow("empty password") << "2026" << "ANA" << "" << "Password incorrecto" << "" << "" << 3;
+    }
+    void rechazos() {
+        QFETCH(QString, ejercicio);
+        QFETCH(QString, usuario);
+        QFETCH(QString, clave);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, usuarioDespues);
+        QFETCH(QString, claveDespues);
+        QFETCH(int, foco);
+        pAnadeUsuario("ANA", "Clave#1", "03");
+        const QByteArray cab = fBytesCab();
+        const QString rutaFiches = gRutaFiches();
+        clsMensajesGuion guion;
+        auto w = fVentana();
+        w->cmbEmpresa->setCurrentText("07 SIETE");
+        pEscribe(*w, ejercicio, usuario, clave);
+        guion.pRespondeSiempre(Boton::Aceptar);
+        QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+        QCOMPARE(guion.textos(), QStringList{mensaje});
+        QCOMPARE(guion.dialogos().first().titulo, QString("ATENCIÓN"));
+        QCOMPARE(guion.dialogos().first().icono, Icono::Error);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->result(), 0);
+        QCOMPARE(w->txtDatos[3]->text(), usuarioDespues);
+        QCOMPARE(w->txtDatos[4]->text(), claveDespues);
+        QCOMPARE(QApplication::focusWidget(), w->txtDatos[foco]);
+        QCOMPARE(fBytesCab(), cab);
+        QCOMPARE(gRutaFiches(), rutaFiches);
+        QVERIFY(gGrupoUsuario().isEmpty());
+    }
+
+    void campoObligatorioAlSalir() {
+        pAnadeUsuario("ANA", "Clave#1", "03");
+        clsMensajesGuion guion;
+        auto w = fVentana();
+        w->txtDatos[2]->setFocus();
+        w->txtDatos[2]->clear();
+        guion.pEncola(Boton::Aceptar);
+        QTest::keyClick(w->txtDatos[2], Qt::Key_Return);
+        QCOMPARE(guion.textos(), QStringList{"Este campo es obligatorio."});
+        QCOMPARE(QApplication::focusWidget(), w->txtDatos[2]);
+        // moving backwards checks nothing
+        QTest::keyClick(w->txtDatos[2], Qt::Key_Up);
+        QCOMPARE(guion.textos().size(), 1);
+    }
+
+    void sesionGrabadaYPropuesta() {
+        pAnadeUsuario("ANA", "Clave#1", "03");
+        {
+            clsMensajesGuion guion;
+            auto w = fVentana();
+            w->cmbEmpresa->setCurrentText("07 SIETE");
+            pEscribe(*w, "2027", "ANA", "Clave#1");
+            QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+            QVERIFY(guion.dialogos().isEmpty());
+            QCOMPARE(w->result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(gGrupoUsuario(), QString("03"));
+        QVERIFY(gRutaFiches().endsWith("Fiches07.db"));
+        tConfiguracion leida;
+        QVERIFY(fLeeConfiguracion(fRutaCab(), leida));
+        QCOMPARE(leida.Explotacion, QString("07"));
+        QCOMPARE(leida.NombreExplotacion, QString("SIETE"));
+        QCOMPARE(leida.Ejercicio, QString("2027"));
+        QCOMPARE(leida.Usuario, QString("ANA"));
+        QCOMPARE(fCaminoDatosCompleto(leida), m_datos->fCarpeta());
+        int icono = 0;
+        QCOMPARE(fTextoRegion("2", icono), QString("Castilla y León"));
+        QCOMPARE(icono, 101);
+
+        // the next start proposes the same folder, farm, year and user
+        gConfiguracion() = fConfiguracionEnBlanco();
+        pPonCaminoDatos(gConfiguracion(), m_datos->fCarpeta());
+        clsMensajesGuion guion;
+        auto w = fVentana();
+        QCOMPARE(w->txtDatos[0]->text(), m_datos->fCarpeta());
+        QCOMPARE(w->cmbEmpresa->currentText(), QString("07 SIETE"));
+        QCOMPARE(w->txtDatos[2]->text(), QString("2027"));
+        QCOMPARE(w->txtDatos[3]->text(), QString("ANA"));
+    }
+
+    void explotacionDesaparecida() {
+        pAnadeUsuario("ANA", "Clave#1", "03");
+        clsMensajesGuion guion;
+        auto w = fVentana();
+        QVERIFY(gConEmpresas().fEjecuta("DELETE FROM Explotaciones WHERE Id = '7'"));
+        guion.pEncola(Boton::Aceptar);
+        w->cmbEmpresa->setCurrentIndex(1);
+        QCOMPARE(guion.textos(), QStringList{"No se encuentra la empresa Seleccionada"});
+    }
+
+    void explotacionSinFicheros() {
+        pAnadeUsuario("ANA", "Clave#1", "03");
+        const QByteArray cab = fBytesCab();
+        clsMensajesGuion guion;
+        auto w = fVentana();
+        w->cmbEmpresa->setCurrentText("09 SIN FICHERO");
+        pEscribe(*w, "2026", "ANA", "Clave#1");
+        guion.pRespondeSiempre(Boton::Aceptar);
+        QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+        QCOMPARE(guion.textos(), (QStringList{"No se encuentran los ficheros de la empresa seleccionada.",
+                                              "No se pudo asignar la empresa seleccionada"}));
+        QVERIFY(w->isVisible());
+        QCOMPARE(fBytesCab(), cab);
+        QCOMPARE(gConfiguracion().Explotacion, QString("01"));
+        QVERIFY(gRutaFiches().endsWith("Fiches01.db"));
+    }
+
+    void carpeta() {
+        pAnadeUsuario("ANA", "Clave#1", "03");
+        clsMensajesGuion guion;
+        auto w = fVentana();
+        guion.pRespondeSiempre(Boton::Aceptar);
+        w->pEligeCarpeta("");
+        w->pEligeCarpeta(m_datos->fCarpetaPrograma());
+        QCOMPARE(guion.textos(), (QStringList{"Debe elegir el camino de la Base de Datos",
+                                              "No se pudo realizar la conexión a la base de datos"}));
+        QCOMPARE(w->cmbEmpresa->count(), 3);  // the list of the folder in force stays
+    }
+
+    void primerArranque() {
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::Aceptar);
+        QStringList preguntas;
+        auto w = std::make_unique<PassUser>();
+        w->fPideUsuarioInicial = [&](clsConexionBD& con) {
+            frmUsuarioInicial alta(con, w.get());
+            alta.txtLogin->setText("JEFE");
+            alta.txtClave->setText("Uno#2");
+            alta.txtConfirma->setText("Uno#3");
+            preguntas << QString::number(alta.fAcepta());  // refused: the two differ
+            alta.txtClave->setText("");
+            alta.txtConfirma->setText("");
+            preguntas << QString::number(alta.fAcepta());  // refused: empty
+            alta.txtClave->setText("Uno#2");
+            alta.txtConfirma->setText("Uno#2");
+            preguntas << QString::number(alta.fAcepta());
+            return alta.result() == QDialog::Accepted;
+        };
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(preguntas, (QStringList{"0", "0", "1"}));
+        QCOMPARE(guion.textos(), (QStringList{"Debe definir los usuarios de la aplicación",
+                                              "La confirmación del password no es incorrecta, vuelva a intentarlo.",
+                                              "Este campo no puede ser vacío"}));
+        QVector<QVector<QVariant>> filas;
+        long n = 0;
+        QVERIFY(gConEmpresas().fDameMatriz("SELECT Login, Nivel, Reserva2 FROM Usuarios", filas, n));
+        QCOMPARE(n, 1L);
+        QCOMPARE(filas[0][0].toString(), QString("JEFE"));
+        QCOMPARE(filas[0][1].toString(), QString("00"));
+        QVERIFY(!filas[0][2].toString().contains("Uno#2"));
+        QCOMPARE(w->txtDatos[3]->text(), QString("JEFE"));
+
+        // nobody gets in without the password
+        guion.pLimpia();
+        guion.pRespondeSiempre(Boton::Aceptar);
+        QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+        QCOMPARE(guion.textos(), QStringList{"Password incorrecto"});
+        w->txtDatos[3]->setText("JEFE");
+        w->txtDatos[4]->setText("Uno#2");
+        QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+        QCOMPARE(w->result(), int(QDialog::Accepted));
+        QCOMPARE(gGrupoUsuario(), QString("00"));
+    }
+
+    void primerArranqueCancelado() {
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::Aceptar);
+        auto w = std::make_unique<PassUser>();
+        int veces = 0;
+        w->fPideUsuarioInicial = [&](clsConexionBD&) {
+            ++veces;
+            return false;
+        };
+        w->show();
+        QCoreApplication::processEvents();
+        pEscribe(*w, "2026", "UsrQb4vn", "");
+        QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+        QCOMPARE(veces, 2);  // asked again on accept
+        QVERIFY(w->isVisible());
+        QVERIFY(gGrupoUsuario().isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_login)
+#include "tst_login.moc"

@@ -1,0 +1,355 @@
+// The main window: start-up on a new data folder, an unopenable farm, the caption, the status
+// panes, the command bars, the background notice, the shut-down question, and a picture of the
+// window at 1024 x 768.
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include "clsMensajesGuion.h"
+#include "platform/clsConexionBD.h"
+#include "shell/Comandos.h"
+#include "shell/Enganches.h"
+#include "shell/Globales.h"
+#include "shell/Inicio.h"
+#include "shell/clsRegistroVentanas.h"
+#include "shell/tConfiguracion.h"
+#include "shell/ui/MPrincipal.h"
+#include "shell/ui/Subsistemas.h"
+#include "shell/ui/frmAcercaDe.h"
+#include "shell/ui/frmBack.h"
+#include "shell/ui/frmRegenFinal.h"
+
+namespace {
+
+// The three files of an installation with the rows the main window reads.
+bool fCreaInstalacionPrueba(const QString& carpeta, const QString& explotacion) {
+    QDir().mkpath(carpeta);
+    clsConexionBD empresas, tablas, fiches;
+    if (!empresas.fCreaBD(carpeta + QStringLiteral("/Empresas.db")) ||
+        !tablas.fCreaBD(carpeta + QStringLiteral("/Tablas.db")) ||
+        !fiches.fCreaBD(carpeta + QStringLiteral("/Fiches") + explotacion + QStringLiteral(".db")))
+        return false;
+    bool ok = empresas.fEjecuta(QStringLiteral(
+                  "CREATE TABLE Explotaciones (Id INTEGER PRIMARY KEY, Nombre TEXT, "
+                  "Codigo_Oficial TEXT, Comunidad TEXT, Granja TEXT)")) &&
+              empresas.fEjecuta(QStringLiteral("CREATE TABLE Empresa (Codigo TEXT)")) &&
+              empresas.fEjecuta(QStringLiteral("Insert into Explotaciones values (?, ?, ?, ?, ?)"),
+                                {explotacion.toInt(), QStringLiteral("EXPLOTACION DE PRUEBA"),
+                                 QStringLiteral("ES450190000099"), QStringLiteral("1"),
+                                 QStringLiteral("N")}) &&
+              tablas.fEjecuta(QStringLiteral("CREATE TABLE Granjas (Codigo TEXT, Descripcion TEXT)")) &&
+              tablas.fEjecuta(QStringLiteral("Insert into Granjas values ('N', 'Norte')")) &&
+              tablas.fEjecuta(QStringLiteral("CREATE TABLE Copias (Fecha TEXT)")) &&
+              fiches.fEjecuta(QStringLiteral("CREATE TABLE Ganado (Codigo TEXT)"));
+    empresas.pCierraBD();
+    tablas.pCierraBD();
+    fiches.pCierraBD();
+    return ok;
+}
+
+// Scripted dialogs that can also act when a given text appears.
+class clsMensajesConAccion : public clsMensajesGuion {
+public:
+    QString alVer;
+    std::function<void()> accion;
+    int fMuestra(const clsDialogo& d) override {
+        if (accion && d.mensaje == alVer) accion();
+        return clsMensajesGuion::fMuestra(d);
+    }
+};
+
+}  // namespace
+
+class tst_Principal : public QObject {
+    Q_OBJECT
+    QTemporaryDir* m_programa = nullptr;
+    int m_actualizaciones = 0;
+    bool m_abiertaAlActualizar = false;
+
+    QString fCarpeta() const { return m_programa->path(); }
+
+    void pEnganchesPrueba() {
+        gEnganches() = clsEnganches();
+        gEnganches().fCreaInstalacion = fCreaInstalacionPrueba;
+        gEnganches().pActualizaEstructura = [this] {
+            ++m_actualizaciones;
+            m_abiertaAlActualizar = gConFiches().fEstaAbierta() && gConTablas().fEstaAbierta() &&
+                                    gConEmpresas().fEstaAbierta();
+        };
+    }
+
+    // A main window loaded on a new program folder.
+    MPrincipal* fCargaNueva(clsMensajesGuion& mensajes) {
+        Q_UNUSED(mensajes);
+        auto* w = new MPrincipal;
+        w->pCarga();
+        return w;
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("PradomarPruebas"));
+        QCoreApplication::setApplicationName(QStringLiteral("tst_principal"));
+        pRegistraVentanasShell();
+    }
+    void init() {
+        m_programa = new QTemporaryDir;
+        qputenv("PRADOMAR_HOME", m_programa->path().toUtf8());
+        fPreparaFicheroMenu(fCarpeta());
+        gConfiguracion() = fConfiguracionEnBlanco();
+        gSesion().con = clsConexionesExplotacion();
+        gSalirParaActualizar = false;
+        m_actualizaciones = 0;
+        m_abiertaAlActualizar = false;
+        pEnganchesPrueba();
+        QSettings(fTituloPrograma(), fTituloPrograma()).clear();
+        QSettings(QStringLiteral("Pradomar"), fTituloPrograma()).clear();
+    }
+    void cleanup() {
+        gSesion().con = clsConexionesExplotacion();
+        delete m_programa;
+    }
+
+    // A new machine: the first start creates the installation on farm "99" in BDatos.
+    void primeraVez() {
+        clsMensajesGuion mensajes;
+        std::unique_ptr<MPrincipal> w(fCargaNueva(mensajes));
+        QVERIFY(mensajes.dialogos().isEmpty());
+        QVERIFY(w->BootOK);
+        const auto& cfg = gConfiguracion();
+        QCOMPARE(cfg.Explotacion, QStringLiteral("99"));
+        QCOMPARE(fCaminoDatosCompleto(cfg), fCarpeta() + QStringLiteral("/BDatos"));
+        QVERIFY(QFile::exists(fCarpeta() + QStringLiteral("/BDatos/Fiches99.db")));
+        QVERIFY(!QFile::exists(fCarpeta() + QStringLiteral("/primeravez")));
+        QCOMPARE(m_actualizaciones, 1);
+        QVERIFY(m_abiertaAlActualizar);
+        // The record was written with the working farm.
+        tConfiguracion leida;
+        QVERIFY(fLeeConfiguracion(fRutaConfiguracion(fCarpeta()), leida));
+        QCOMPARE(leida.Explotacion, QStringLiteral("99"));
+        QCOMPARE(leida.Teclas(1), qint16(115));
+        // Caption: program, farm unit, farm name and official code.
+        QCOMPARE(w->windowTitle(), QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma() +
+                                       QStringLiteral(" Granja.: Norte  Explotación: \"  ES450190000099"));
+        // Status panes.
+        QCOMPARE(w->fDameIcono(100)->text(), QStringLiteral("Estelar Klimo, S.L."));
+        QCOMPARE(w->fDameIcono(1)->text(),
+                 QStringLiteral("Camino...: ") + (fCarpeta() + QStringLiteral("/BDatos")).toUpper());
+        QCOMPARE(w->fDameIcono(2)->text(), QStringLiteral("Extremadura"));
+        QVERIFY(w->fDameIcono(0));
+        // Number formats with the record's decimals (none).
+        QCOMPARE(gSesion().formatoImporte, QStringLiteral("###,###,##0"));
+        // The second start keeps the installation.
+        w.reset();
+        gSesion().con = clsConexionesExplotacion();
+        std::unique_ptr<MPrincipal> otra(fCargaNueva(mensajes));
+        QVERIFY(otra->BootOK);
+        QVERIFY(mensajes.dialogos().isEmpty());
+        QCOMPARE(m_actualizaciones, 2);
+        otra->pDescargaSinPreguntar();
+    }
+
+    // The farm in the record cannot be opened and the user does not retry.
+    void explotacionQueNoAbre() {
+        QVERIFY(fCreaInstalacionPrueba(fCarpeta() + QStringLiteral("/datos"), QStringLiteral("99")));
+        tConfiguracion cfg = fConfiguracionEnBlanco();
+        cfg.Explotacion = QStringLiteral("07");
+        pPonCaminoDatos(cfg, fCarpeta() + QStringLiteral("/datos"));
+        QVERIFY(fGrabaConfiguracion(fRutaConfiguracion(fCarpeta()), cfg));
+        clsMensajesGuion mensajes;
+        mensajes.pRespondeSiempre(Boton::No);
+        MPrincipal w;
+        w.pCarga();
+        QVERIFY(!w.BootOK);
+        QCOMPARE(m_actualizaciones, 0);  // no upgrade on a set that did not open
+        QVERIFY(mensajes.textos().contains(QStringLiteral("No ha sido posible abrir la base de datos")));
+        const clsDialogo& ultimo = mensajes.dialogos().last();
+        QCOMPARE(ultimo.mensaje, QStringLiteral("No ha sido posible abrir la base de datos"));
+        QCOMPARE(ultimo.texto, QStringLiteral("¿Desea intentarlo de nuevo?"));
+        QCOMPARE(ultimo.botones, Boton::SiNo);
+        w.pDescargaSinPreguntar();
+    }
+
+    // The farm opens at the first try and is gone at the second: "La Empresa definida no es
+    // valida" then "Debe definir Empresa de trabajo", and the program does not start.
+    void empresaNoValida() {
+        const QString datos = fCarpeta() + QStringLiteral("/datos");
+        QVERIFY(fCreaInstalacionPrueba(datos, QStringLiteral("05")));
+        tConfiguracion cfg = fConfiguracionEnBlanco();
+        pPonCaminoDatos(cfg, datos);
+        QVERIFY(fGrabaConfiguracion(fRutaConfiguracion(fCarpeta()), cfg));
+        gEnganches().fEligeEmpresaInicial = [](QString&, QString& explotacion, QString&) {
+            explotacion = QStringLiteral("05");
+        };
+        clsMensajesConAccion mensajes;
+        mensajes.alVer = QStringLiteral("Elija la elección de empresa de Trabajo ");
+        mensajes.accion = [datos] { QFile::remove(datos + QStringLiteral("/Fiches05.db")); };
+        mensajes.pRespondeSiempre(Boton::Aceptar);
+        MPrincipal w;
+        w.pCarga();
+        QVERIFY(!w.BootOK);
+        const QStringList t = mensajes.textos();
+        const int i = t.indexOf(QStringLiteral("La Empresa definida no es valida"));
+        QVERIFY2(i >= 0, qPrintable(t.join(QLatin1Char('|'))));
+        QCOMPARE(t.value(i + 1), QStringLiteral("Debe definir Empresa de trabajo"));
+        QCOMPARE(mensajes.dialogos()[i].titulo, QStringLiteral("ERROR"));
+        QCOMPARE(mensajes.dialogos()[i].icono, Icono::Error);
+        QCOMPARE(mensajes.dialogos()[i + 1].titulo, QStringLiteral("ERROR"));
+        QCOMPARE(m_actualizaciones, 0);
+        w.pDescargaSinPreguntar();
+    }
+
+    void barrasDeComandos() {
+        clsMensajesGuion mensajes;
+        std::unique_ptr<MPrincipal> w(fCargaNueva(mensajes));
+        QCOMPARE(w->menuBar()->actions().size(), 11);
+        QCOMPARE(w->menuBar()->actions().first()->text(), QStringLiteral("Escritorio"));
+        QVERIFY(!w->findChildren<QToolBar*>().isEmpty());
+        // Every command of the layout has its action; only what is installed is enabled.
+        for (long id : w->fDiseno().fComandos()) {
+            QAction* a = w->fAccion(id);
+            QVERIFY2(a, qPrintable(QString::number(id)));
+            QCOMPARE(a->isEnabled(), fComandoDisponible(id));
+        }
+        QVERIFY(w->fAccion(1047)->isEnabled());
+        QVERIFY(w->fAccion(1046)->isEnabled());
+        QVERIFY(!w->fAccion(1077)->isEnabled());  // its window is not part of this program yet
+        QVERIFY(!w->fAccion(1056)->isEnabled());  // nor the generic master-table window
+        w->pDescargaSinPreguntar();
+    }
+
+    void ventanasActivas() {
+        clsMensajesGuion mensajes;
+        std::unique_ptr<MPrincipal> w(fCargaNueva(mensajes));
+        w->show();
+        w->pMuestraFondo();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCOMPARE(w->fVentanasActivas(), 1);  // the background window does not count
+        auto* hija = new QWidget;
+        w->pMuestraVentana(hija, true);
+        QCOMPARE(w->fVentanasActivas(), 2);
+        mensajes.pEncola(Boton::Aceptar);
+        clsRegistroVentanas::pRegistra(QStringLiteral("frmConsExplota"),
+                                       [](const clsPeticionVentana&) { return new QWidget; });
+        pEjecutaOpcion(1053);
+        QCOMPARE(mensajes.textos(),
+                 QStringList{QStringLiteral("Existen pantallas abiertas, no se puede ejecutar la opción")});
+        w->fAreaHijas()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(w->fVentanasActivas(), 1);
+        pEjecutaOpcion(1053);
+        QCOMPARE(w->fAreaHijas()->subWindowList().size(), 1);
+        clsRegistroVentanas::pQuita(QStringLiteral("frmConsExplota"));
+        w->pDescargaSinPreguntar();
+    }
+
+    void avisoDeCopia() {
+        clsMensajesGuion mensajes;
+        std::unique_ptr<MPrincipal> w(fCargaNueva(mensajes));
+        w->show();
+        w->pMuestraFondo();
+        QVERIFY(!w->fFondo()->fAviso());  // no backup yet
+        QVERIFY(!w->fFondo()->isEnabled());
+        QVERIFY(gConTablas().fEjecuta(QStringLiteral("Insert into Copias values (?)"),
+                                      {QStringLiteral("2024-03-05 10:00:00")}));
+        QVERIFY(gConTablas().fEjecuta(QStringLiteral("Insert into Copias values (?)"),
+                                      {QStringLiteral("2023-12-31 10:00:00")}));
+        QVERIFY(w->fFondo()->pMuestraAviso());
+        QLabel* texto = w->fFondo()->fAviso()->findChild<QLabel*>(QStringLiteral("TextoAviso"));
+        QCOMPARE(texto->text(), QStringLiteral("Ultima copia generada 05/03/2024"));
+        QCOMPARE(frmBack::fFicheroFondo(QStringLiteral("5")), QString());
+        QCOMPARE(frmBack::fFicheroFondo(QStringLiteral("2")), QStringLiteral("FondoCyL.JPG"));
+        w->pDescargaSinPreguntar();
+    }
+
+    void preguntaAlSalir() {
+        clsMensajesGuion mensajes;
+        std::unique_ptr<MPrincipal> w(fCargaNueva(mensajes));
+        w->setGeometry(30, 40, 900, 700);
+        w->show();
+        mensajes.pEncola(Boton::No);
+        QVERIFY(w->close());
+        QCOMPARE(mensajes.dialogos().size(), 1);
+        const clsDialogo& d = mensajes.dialogos()[0];
+        QCOMPARE(d.mensaje, QStringLiteral("¿Desea restructurar los históricos (S/N)?"));
+        QCOMPARE(d.titulo, QStringLiteral("Atención"));
+        QCOMPARE(d.icono, Icono::Aviso);
+        QCOMPARE(d.texto, QStringLiteral("Regeneración de históricos"));
+        QCOMPARE(d.botones, Boton::SiNo);
+        QCOMPARE(d.botonDefecto, Boton::No);
+        QVERIFY(!gConFiches().fEstaAbierta());
+        QSettings s(fTituloPrograma(), fTituloPrograma());
+        QCOMPARE(s.value(QStringLiteral("Settings/MainWidth")).toString(), QString::number(w->width()));
+        QVERIFY(s.contains(QStringLiteral("Settings/MainLeft")));
+        QVERIFY(QSettings(QStringLiteral("Pradomar"), fTituloPrograma()).contains(QStringLiteral("Layout/Estado")));
+
+        // Leaving to download the updates asks nothing.
+        gSesion().con = clsConexionesExplotacion();
+        std::unique_ptr<MPrincipal> otra(fCargaNueva(mensajes));
+        mensajes.pLimpia();
+        gSalirParaActualizar = true;
+        QVERIFY(otra->close());
+        QVERIFY(mensajes.dialogos().isEmpty());
+    }
+
+    void ventanasPequenas() {
+        frmAcercaDe a;
+        QCOMPARE(a.windowTitle(), QStringLiteral("Acerca de Pradomar"));
+        QCOMPARE(a.lblVersion->text(), QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma());
+        QStringList textos;
+        for (QLabel* l : a.findChildren<QLabel*>()) textos << l->text();
+        QVERIFY(textos.contains(QStringLiteral("Estelar Klimo")));
+        QVERIFY(textos.contains(QStringLiteral("Pradomar Versión para Tierrafin.")));
+        frmRegenFinal r;
+        QCOMPARE(r.windowTitle(), QStringLiteral("Regeneranción de Histórico"));
+        QVERIFY(!r.cmdRegenera->isEnabled());  // the restructuring is not installed
+        int corridas = 0;
+        gEnganches().pRestructuraHistoricos = [&] { ++corridas; };
+        frmRegenFinal r2;
+        QVERIFY(r2.cmdRegenera->isEnabled());
+        r2.cmdRegenera->click();
+        QCOMPARE(corridas, 1);
+    }
+
+    // The main window at 1024 x 768, kept as a picture in the build folder.
+    void imagen1024x768() {
+        clsMensajesGuion mensajes;
+        std::unique_ptr<MPrincipal> w(fCargaNueva(mensajes));
+        w->setGeometry(0, 0, 1024, 768);
+        w->show();
+        w->pMuestraFondo();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->statusBar()->show();
+        QTest::qWait(50);
+        QVERIFY(w->menuBar()->isVisible());
+        QVERIFY(w->statusBar()->isVisible());
+        QVERIFY(w->findChildren<QToolBar*>().first()->isVisible());
+        // Every menu of the bar fits at this width (none is folded into the overflow button).
+        const QList<QAction*> menus = w->menuBar()->actions();
+        QVERIFY(w->menuBar()->actionGeometry(menus.last()).right() < 1024);
+        QVERIFY(!w->menuBar()->actionGeometry(menus.last()).isEmpty());
+        const QImage imagen = w->grab().toImage();
+        QCOMPARE(imagen.size(), QSize(1024, 768));
+        const QString ruta = QCoreApplication::applicationDirPath() + QStringLiteral("/MPrincipal_1024x768.png");
+        QVERIFY(imagen.save(ruta));
+        qInfo("picture: %s", qPrintable(ruta));
+        w->pDescargaSinPreguntar();
+    }
+};
+
+QTEST_MAIN(tst_Principal)
+#include "tst_principal.moc"
