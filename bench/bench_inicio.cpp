@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "platform/clsConexionBD.h"
-#include "shell/Enganches.h"
+#include "schema/CreaInstalacion.h"
 #include "shell/Globales.h"
 #include "shell/Inicio.h"
 #include "shell/Mensajes.h"
@@ -52,18 +52,20 @@ public:
 bool fPreparaInstalacion(const QString& carpetaPrograma) {
     qputenv("PRADOMAR_HOME", carpetaPrograma.toUtf8());
     fPreparaFicheroMenu(carpetaPrograma);
-    if (!gEnganches().fCreaInstalacion) {
-        std::fprintf(stderr, "the installation cannot be created: no database structure\n");
-        return false;
-    }
     const QString datos = carpetaPrograma + QStringLiteral("/BDatos");
-    if (!gEnganches().fCreaInstalacion(datos, QStringLiteral("99"))) return false;
+    if (!fCreaInstalacion(datos)) return false;
     clsConexionBD fiches;
     if (!fiches.fAbreBD(datos + QStringLiteral("/Fiches99.db"))) return false;
     fiches.fIniciaTransaccion();
     for (int i = 0; i < kAnimales; ++i)
-        fiches.fEjecuta(QStringLiteral("Insert into Ganado (Codigo, IdExp) values (?, '99')"),
-                        {QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0'))});
+        if (!fiches.fEjecuta(QStringLiteral("Insert into Ganado (Codigo, NumAbre, IdExp, Macho, Raza, FechaAlt) "
+                                            "values (?, ?, '99', ?, '0001', ?)"),
+                             {QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')),
+                              QString::number(i % 100000), i % 2 ? QStringLiteral("M") : QStringLiteral("H"),
+                              QDateTime(QDate(2020, 1, 1).addDays(i % 1500), QTime(0, 0))})) {
+            std::fprintf(stderr, "%s\n", qPrintable(fiches.fUltimaDescripcion()));
+            return false;
+        }
     fiches.fConfirmaTransaccion();
     QString n;
     fiches.fDameValor(QStringLiteral("Select count(*) from Ganado"), n);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
 #include <QSettings>
@@ -10,6 +11,9 @@
 #include <exception>
 
 #include "platform/clsConexionBD.h"
+#include "reports/IPresentacionInformes.h"
+#include "reports/clsCrystal11.h"
+#include "shell/AjustesInstalacion.h"
 #include "shell/Enganches.h"
 #include "shell/Globales.h"
 #include "shell/IAnfitrionComandos.h"
@@ -41,6 +45,10 @@ struct clsErrorComando {
 };
 
 QString fComunidad() { return fDameComunidad(); }
+
+QString fFicheroListado(const QString& listado) {
+    return fCarpetaPrograma().trimmed() + QStringLiteral("/") + listado + QStringLiteral(".rpt");
+}
 
 clsConexionBD* fConexion(ConexionComando c) {
     switch (c) {
@@ -217,12 +225,16 @@ void pComandoPropio(const clsDestinoComando& c) {
             if (!direccion.isEmpty() && gAnfitrion) gAnfitrion->fAbreEnShell(QUrl(direccion));
         }
         return;
-    case 1278:
-        if (gEnganches().pNuevoInforme) gEnganches().pNuevoInforme();
+    case 1278: {
+        clsCrystal11 informe;
+        informe.pNuevoInforme();
         return;
-    case 1279:
-        if (gEnganches().pMuestraInforme) gEnganches().pMuestraInforme();
+    }
+    case 1279: {
+        clsCrystal11 informe;
+        informe.pMuestraInforme();
         return;
+    }
     default:
         // 1286, 1289, 1292, 1293: the guard alone; 1287, 1288, 1291, 1294: nothing.
         return;
@@ -291,23 +303,24 @@ bool fComandoDisponible(long id) {
     case 1138: return hay("ActCenso") || hay("frmLibroCyL");
     case 1154: return hay("AConLiCe") || hay("frmConLibCyL");
     case 1196: return hay("Importar") || hay("ImportarCyL") || hay("ImportarSQL");
-    case 1236:
-    case 1237: return static_cast<bool>(gEnganches().pImprimeInforme);
+    // The region sheets are offered once their templates are there.
+    case 1236: return !clsCrystal11::fRutaPlantilla(fFicheroListado(QStringLiteral("LHojaControlOficial"))).isEmpty();
+    case 1237: return !clsCrystal11::fRutaPlantilla(fFicheroListado(QStringLiteral("LHojaDiligencias"))).isEmpty();
     case 1244: return !fAjusteMenu(QStringLiteral("DireccionComunidad")).isEmpty();
-    case 1278: return static_cast<bool>(gEnganches().pNuevoInforme);
-    case 1279: return static_cast<bool>(gEnganches().pMuestraInforme);
+    case 1278:
+    case 1279: return fPresentacionInformes() != nullptr;
     default: return true;
     }
 }
 
 QString fAjusteMenu(const QString& clave) {
-    QSettings s;
-    return s.value(QStringLiteral("Ajustes/") + clave).toString().trimmed();
+    QSettings s(fRutaAjustesInstalacion(), QSettings::IniFormat);
+    return s.value(QStringLiteral("Menu/") + clave).toString().trimmed();
 }
 
 void pPonAjusteMenu(const QString& clave, const QString& valor) {
-    QSettings s;
-    s.setValue(QStringLiteral("Ajustes/") + clave, valor);
+    QSettings s(fRutaAjustesInstalacion(), QSettings::IniFormat);
+    s.setValue(QStringLiteral("Menu/") + clave, valor);
 }
 
 // ---- breeds ----
@@ -379,18 +392,10 @@ void pActualizaRazas() {
 // ---- region listings and companion forms ----
 
 void pImprimeListadoComunidad(const QString& listado) {
-    if (!gEnganches().pImprimeInforme) {
-        pMensajeErrorBD(429, QStringLiteral("Impresion de Hojas"),
-                        QStringLiteral("El motor de informes no está instalado"));
-        return;
-    }
-    try {
-        gEnganches().pImprimeInforme(fCarpetaPrograma().trimmed() + QStringLiteral("/") + listado +
-                                         QStringLiteral(".rpt"),
-                                     {QStringLiteral("Comunidad")}, {fComunidad()});
-    } catch (const std::exception& e) {
-        pMensajeErrorBD(440, QStringLiteral("Impresion de Hojas"), QString::fromLocal8Bit(e.what()));
-    }
+    clsCrystal11 informe;
+    informe.mListado = fFicheroListado(listado);
+    if (!informe.fnCRView({QStringLiteral("Comunidad")}, {fDameComunidad()}))
+        QGuiApplication::restoreOverrideCursor();
 }
 
 void pAbreFormularioNet(const QString& /*ensamblado*/, const QString& /*tipo*/, QObject* /*objeto*/) {

@@ -3,13 +3,13 @@
 #include <QHash>
 
 namespace {
-QHash<QString, FabricaVentana>& fFabricas() {
-    static QHash<QString, FabricaVentana> h;
+QHash<QString, FabricaVentanaComando>& fFabricas() {
+    static QHash<QString, FabricaVentanaComando> h;
     return h;
 }
 }  // namespace
 
-void clsRegistroVentanas::pRegistra(const QString& ventana, FabricaVentana fabrica) {
+void clsRegistroVentanas::pRegistra(const QString& ventana, FabricaVentanaComando fabrica) {
     fFabricas().insert(ventana.toLower(), std::move(fabrica));
 }
 

@@ -24,11 +24,11 @@ struct clsPeticionVentana {
     QString ElCodigo;
 };
 
-using FabricaVentana = std::function<QObject*(const clsPeticionVentana&)>;
+using FabricaVentanaComando = std::function<QObject*(const clsPeticionVentana&)>;
 
 class clsRegistroVentanas {
 public:
-    static void pRegistra(const QString& ventana, FabricaVentana fabrica);
+    static void pRegistra(const QString& ventana, FabricaVentanaComando fabrica);
     static void pQuita(const QString& ventana);
     static bool fRegistrada(const QString& ventana);
     // A new instance, or nullptr when no factory is registered.

@@ -18,6 +18,8 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/FFechas.h"
 #include "framework/ui/GAyudaI2.h"
+#include "framework/ui/GAyudaIn.h"
+#include <QLabel>
 #include "framework/ui/GCalenda.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/frmHelp.h"
@@ -27,8 +29,8 @@
 
 namespace {
 
-QString fCol(const char* n, int tipo, int tam = 0) {
-    return fDefinicionColumna(MotorBD::SQLite, QString::fromLatin1(n), tipo, tam);
+QString fCol(const char* n, int tipo, int tam = 0, MotorBD motor = MotorBD::SQLite) {
+    return fDefinicionColumna(motor, QString::fromLatin1(n), tipo, tam);
 }
 
 frmHelp* fAyudaAbierta() {
@@ -81,21 +83,27 @@ class tst_ayudas : public QObject {
     }
 
 private slots:
-    void init() {
-        datos = std::make_unique<clsDatosPrueba>();
+    void pPrepara(MotorBD motor) {
+        msg.reset();
+        datos.reset();
+        datos = std::make_unique<clsDatosPrueba>(motor);
+        QVERIFY2(datos->fValida(), qPrintable(datos->fError()));
         QVERIFY(datos->fCreaFicheros({QStringLiteral("99")}));
         QVERIFY(datos->fAbreSesion(QStringLiteral("99")));
         gConfiguracion().Teclas(1) = 115;
         QVERIFY(gConFiches().fEjecuta(QStringLiteral("CREATE TABLE Prueba (%1 NOT NULL, %2, %3, %4, PRIMARY KEY (Codigo))")
-                                          .arg(fCol("Codigo", 10, 4), fCol("Raza", 10, 4), fCol("Sexo", 10, 1), fCol("Fecha", 8))));
+                                          .arg(fCol("Codigo", 10, 4, motor), fCol("Raza", 10, 4, motor),
+                                               fCol("Sexo", 10, 1, motor), fCol("Fecha", 8, 0, motor))));
         QVERIFY(gConTablas().fEjecuta(QStringLiteral("CREATE TABLE Razas (%1 NOT NULL, %2, PRIMARY KEY (Codigo))")
-                                          .arg(fCol("Codigo", 10, 4), fCol("Nombre", 10, 30))));
+                                          .arg(fCol("Codigo", 10, 4, motor), fCol("Nombre", 10, 30, motor))));
         QVERIFY(gConTablas().fEjecuta(QStringLiteral("CREATE TABLE Vacia (%1 NOT NULL, %2, PRIMARY KEY (Codigo))")
-                                          .arg(fCol("Codigo", 10, 4), fCol("Nombre", 10, 30))));
+                                          .arg(fCol("Codigo", 10, 4, motor), fCol("Nombre", 10, 30, motor))));
         QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO Razas VALUES ('R1', 'O''Brien'), ('R2', '100% pura'), "
                                                      "('R3', '100 puro'), ('R4', 'Otra_raza'), ('R5', 'Otraxraza')")));
         msg = std::make_unique<clsMensajesGuion>();
     }
+
+    void init() { pPrepara(MotorBD::SQLite); }
 
     void cleanup() {
         QList<QPointer<QWidget>> ventanas;
@@ -125,24 +133,35 @@ private slots:
 
     // The typed text is searched as it stands: quotes, % and _ are no SQL and no wildcards.
     void busqueda_data() {
+        QTest::addColumn<bool>("servidor");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QStringList>("codigos");
-        QTest::newRow("comilla") << QStringLiteral("'") << QStringList{QStringLiteral("R1")};
-        QTest::newRow("comilla y OR") << QStringLiteral("' OR '1'='1") << QStringList{};
-        QTest::newRow("por ciento") << QStringLiteral("%") << QStringList{QStringLiteral("R2")};
-        QTest::newRow("subrayado") << QStringLiteral("a_r") << QStringList{QStringLiteral("R4")};
-        QTest::newRow("mayusculas") << QStringLiteral("PUR") << QStringList{QStringLiteral("R2"), QStringLiteral("R3")};
-        QTest::newRow("vacio") << QString() << QStringList{"R1", "R2", "R3", "R4", "R5"};
+        for (bool servidor : {false, true}) {
+            const char* m = servidor ? "postgresql " : "sqlite ";
+            QTest::newRow(QByteArray(m).append("comilla")) << servidor << QStringLiteral("'") << QStringList{QStringLiteral("R1")};
+            QTest::newRow(QByteArray(m).append("comilla y OR")) << servidor << QStringLiteral("' OR '1'='1") << QStringList{};
+            QTest::newRow(QByteArray(m).append("por ciento")) << servidor << QStringLiteral("%") << QStringList{QStringLiteral("R2")};
+            QTest::newRow(QByteArray(m).append("subrayado")) << servidor << QStringLiteral("a_r") << QStringList{QStringLiteral("R4")};
+            QTest::newRow(QByteArray(m).append("barra")) << servidor << QStringLiteral("\\") << QStringList{};
+            QTest::newRow(QByteArray(m).append("mayusculas")) << servidor << QStringLiteral("PUR")
+                                                             << QStringList{QStringLiteral("R2"), QStringLiteral("R3")};
+            QTest::newRow(QByteArray(m).append("vacio")) << servidor << QString() << QStringList{"R1", "R2", "R3", "R4", "R5"};
+        }
     }
     void busqueda() {
+        QFETCH(bool, servidor);
         QFETCH(QString, texto);
         QFETCH(QStringList, codigos);
+        if (servidor) {
+            if (!clsDatosPrueba::fHayServidor()) QSKIP("no PostgreSQL test server (PRADOMAR_TEST_PG not set)");
+            pPrepara(MotorBD::PostgreSQL);
+        }
         clsVentanaPrueba* v = fAbreVentana(QStringLiteral("SELECT * FROM Razas ORDER BY Codigo"));
         v->Campo[1]->setFocus();
         QTest::keyClick(v->Campo[1], Qt::Key_F1);
         frmHelp* h = fAyudaAbierta();
         QVERIFY(h);
-        QCOMPARE(h->fColumnaBusqueda(), QStringLiteral("Nombre"));
+        QCOMPARE(h->fColumnaBusqueda().toLower(), QStringLiteral("nombre"));
         QTest::keyClicks(h->Campo, QStringLiteral("x"));
         QTest::keyClick(h->Campo, Qt::Key_Backspace);
         QTest::keyClicks(h->Campo, texto);
@@ -182,6 +201,51 @@ private slots:
         QTest::keyClick(h->Campo, Qt::Key_Escape);
         QTRY_VERIFY(!fAyudaAbierta());
         QCOMPARE(v->Campo[1]->text(), QStringLiteral("R5"));
+    }
+
+    // The catalogue's quick-search column names the label and the column searched; Esc gives
+    // the focus to the next field when the asking one is disabled.
+    void columnaRapida() {
+        QVERIFY(gConEmpresas().fEjecuta(QStringLiteral("CREATE TABLE Tablas (%1, %2)").arg(fCol("Nombre", 10, 50), fCol("CampoRapido", 10, 50))));
+        QVERIFY(gConEmpresas().fEjecuta(QStringLiteral("INSERT INTO Tablas VALUES ('Razas', ' Codigo ')")));
+        clsVentanaPrueba* v = fAbreVentana(QStringLiteral("Razas"));
+        v->Campo[1]->setFocus();
+        QTest::keyClick(v->Campo[1], Qt::Key_F1);
+        frmHelp* h = fAyudaAbierta();
+        QVERIFY(h);
+        QCOMPARE(h->Label1->text(), QStringLiteral("Codigo.....: "));
+        QCOMPARE(h->fColumnaBusqueda(), QStringLiteral("Codigo"));
+        QTest::keyClicks(h->Campo, QStringLiteral("3"));
+        QCOMPARE(fColumna(h, 1), QStringList{QStringLiteral("100 puro")});
+        v->Campo[1]->setEnabled(false);
+        QTest::keyClick(h->Campo, Qt::Key_Escape);
+        QTRY_VERIFY(!fAyudaAbierta());
+        QTRY_COMPARE(QApplication::focusWidget(), v->Campo[2]);
+    }
+
+    // F1 in the consultation mode of a window named with a lowercase "f": the second
+    // fixed-option list, modeless, with the code in gCodigoAyuda.
+    void consulta() {
+        clsVentanaPrueba* v = fAbreVentana(QStringLiteral("Razas"));
+        v->setObjectName(QStringLiteral("fConsulta"));
+        v->DataMov[3]->setText(QStringLiteral("&Consulta"));
+        v->Campo[1]->setFocus();  // a field with help: the help button is on
+        gCampoAyuda = 1;
+        v->Campo[1]->setText(QStringLiteral("x"));
+        gParametrosAyuda = QStringLiteral("ALPHAClave|Descripción|M|Macho|H|Hembra|");
+        QTest::keyClick(v->Campo[1], Qt::Key_F1);
+        QCOMPARE(gCodigoAyuda, QStringLiteral("x"));
+        QCOMPARE(v->Tag & 2, 2);
+        GAyudaIn* lista = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* g = qobject_cast<GAyudaIn*>(w); g && g->isVisible()) lista = g;
+        QVERIFY(lista);
+        QVERIFY(!fAyudaAbierta());
+        QTest::keyClick(lista->Grid, Qt::Key_Down);
+        QTest::keyClick(lista->Grid, Qt::Key_Return);
+        QCOMPARE(gCodigoAyuda, QStringLiteral("H"));
+        QCOMPARE(gEstadoAyuda, 2);
+        QCOMPARE(v->Campo[1]->text(), QStringLiteral("x"));  // the window reads the code itself
     }
 
     // The fixed-option list from the help action: a pick, and a close without a choice.

@@ -5,7 +5,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QComboBox>
 #include <QLocale>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -429,6 +434,200 @@ private slots:
         QVERIFY(!v->Boton[7]->isEnabled());
         QTest::keyClick(v->Campo[2], Qt::Key_F5);
         QCOMPARE(abiertas, 3);
+    }
+
+    // The filter of the navigation bar, and a delete that empties the filtered set.
+    void filtro() {
+        pInserta(QStringLiteral("A1"), QStringLiteral("R1"), 1);
+        pInserta(QStringLiteral("B2"), QStringLiteral("R2"), 2);
+        clsVentanaPrueba* v = fAbreVentana();
+        QTimer::singleShot(0, [] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QWidget* d = QApplication::activeModalWidget();
+            auto* campos = d->findChild<QComboBox*>();
+            campos->setCurrentIndex(campos->findData(QStringLiteral("Raza")));
+            QTest::keyClicks(d->findChild<QLineEdit*>(), QStringLiteral("r2"));
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+        v->LPDataMov(3);
+        QCOMPARE(v->Tag, 4);
+        QCOMPARE(v->DataMov[3]->text(), QStringLiteral("Todo"));
+        QCOMPARE(v->rs->mNumRegistros(), 1L);
+        QCOMPARE(v->Campo[0]->text(), QStringLiteral("B2"));
+        msg->pEncola(Boton::Si);
+        msg->pEncola(Boton::Aceptar);
+        v->LPBoton(3);
+        QCOMPARE(fFilas(QStringLiteral("Prueba")), 1);
+        QCOMPARE(v->DataMov[3]->text(), QStringLiteral("&Filtro"));
+        QCOMPARE(v->Tag, 128);  // no bit 4 left; new-record mode
+        // the filter off again shows every row
+        v->Tag = 4;
+        v->LPDataMov(3);
+        QCOMPARE(v->Tag, 0);
+        QCOMPARE(v->rs->mNumRegistros(), 1L);
+        QCOMPARE(v->Campo[0]->text(), QStringLiteral("A1"));
+        // the summary
+        msg->pEncola(Boton::Aceptar);
+        v->LPDataMov(6);
+        QCOMPARE(msg->textos().last(), QStringLiteral("Número de registros: 1"));
+    }
+
+    // Windows without bars: F1 only on FLotes and on windows named with a lowercase "f".
+    void sinBarras_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<bool>("abre");
+        QTest::newRow("FCausas") << QStringLiteral("FCausas") << false;
+        QTest::newRow("FLotes") << QStringLiteral("FLotes") << true;
+        QTest::newRow("fCodPos") << QStringLiteral("fCodPos") << true;
+    }
+    void sinBarras() {
+        QFETCH(QString, nombre);
+        QFETCH(bool, abre);
+        clsVentanaPrueba* v = fAbreVentana(QStringLiteral(" WHERE CODIGO IS NULL "));
+        v->setObjectName(nombre);
+        v->Campo[0]->setText(QStringLiteral("N1"));
+        v->Campo[1]->setFocus();
+        gConfiguracion().SinBarras = 1;
+        v->Boton[7]->setEnabled(true);
+        QTest::keyClick(v->Campo[1], Qt::Key_F1);
+        gConfiguracion().SinBarras = 0;
+        bool abierta = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) abierta |= qobject_cast<frmHelp*>(w) && w->isVisible();
+        QCOMPARE(abierta, abre);
+    }
+
+    // Inside the main window: a record window opened from another lives in the same MDI area,
+    // disables its opener and gives it back on closing (reloading the generic window's list).
+    void ventanasMdi() {
+        struct Generico : clsVentanaPrueba {
+            using clsVentanaPrueba::clsVentanaPrueba;
+            int recargas = 0;
+            void pActualizaGrid() override { ++recargas; }
+        };
+        QMainWindow principal;
+        auto* area = new QMdiArea(&principal);
+        principal.setCentralWidget(area);
+        principal.resize(1000, 700);
+        principal.show();
+        gSesion().altoPrincipal = 9000;
+        gSesion().anchoPrincipal = 12000;
+        auto* generico = new Generico(QStringLiteral("frmGenerico"), gConTablas(), QStringLiteral("Razas"),
+                                      {QStringLiteral("Codigo"), QStringLiteral("Nombre")});
+        area->addSubWindow(generico);
+        generico->pCarga();
+        generico->show();
+        pRegistraVentana(QStringLiteral("Frazas"), [] {
+            return new clsVentanaPrueba(QStringLiteral("Frazas"), gConTablas(), QStringLiteral("Razas"),
+                                        {QStringLiteral("Codigo"), QStringLiteral("Nombre")}, false);
+        });
+        QString condicion = QStringLiteral(" where codigo='R1'");
+        pAbreMantenimiento(QStringLiteral("Razas"), condicion, generico, QStringLiteral("R1"));
+        QCOMPARE(area->subWindowList().size(), 2);
+        auto* ficha = qobject_cast<clsVentanaDatos*>(area->subWindowList().last()->widget());
+        QVERIFY(ficha);
+        QCOMPARE(ficha->objectName(), QStringLiteral("Frazas"));
+        QVERIFY(!generico->isEnabled());
+        // centred in the main window: (9000 - H - 1500) / 2 twips from the top
+        const int h = ficha->fMarco()->frameGeometry().height() * 15;
+        QCOMPARE(ficha->fMarco()->y(), (9000 - h - 1500) / 2 / 15);
+        QCOMPARE(ficha->Campo[0]->text(), QStringLiteral("R1"));
+        ficha->LPBoton(0);
+        QTRY_COMPARE(area->subWindowList().size(), 1);
+        QVERIFY(generico->isEnabled());
+        QCOMPARE(generico->recargas, 1);
+        // the lookup list of an MDI child is a child of the same area; a pick closes only it
+        generico->mCampoAyuda = 1;
+        generico->mSQLAyuda = QStringLiteral("Razas");
+        generico->Campo[0]->setEnabled(true);
+        generico->Campo[0]->setText(QStringLiteral("R9"));
+        generico->SQLAyuda = QStringLiteral("Razas");
+        generico->TipoHelp = 2;
+        generico->IndexAyu = {1};
+        generico->LPBoton(7);
+        QTRY_COMPARE(area->subWindowList().size(), 2);
+        auto* ayuda = qobject_cast<frmHelp*>(area->subWindowList().last()->widget());
+        QVERIFY(ayuda);
+        ayuda->pElige();
+        QTRY_COMPARE(area->subWindowList().size(), 1);
+        QVERIFY(principal.isVisible());
+        QCOMPARE(generico->Campo[1]->text(), QStringLiteral("R1"));
+        gSesion().altoPrincipal = gSesion().anchoPrincipal = 0;
+    }
+
+    // Styling from the configuration record.
+    void estilo() {
+        clsVentanaPrueba* v = fAbreVentana();
+        gConfiguracion().FuenteFija = QStringLiteral("S");
+        gConfiguracion().ColorFondo = 0xD8E9EC;
+        gConfiguracion().ColorTextoEtiqueta = 0x0000FF;  // red
+        pEstiloMantenimiento(v, 2, 2, 6000);
+        QCOMPARE(v->Campo[1]->font().family(), QStringLiteral("Courier New"));
+        QVERIFY(v->Campo[1]->font().bold());
+        QCOMPARE(v->Fondo->palette().color(QPalette::Window), QColor(0xEC, 0xE9, 0xD8));
+        QCOMPARE(v->Label[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QVERIFY(!v->Fondo->isEnabled());  // enabled when the user starts working
+        QVERIFY(v->BarraSup->isVisible());
+        gConfiguracion().SinBarras = 1;
+        pEstiloMantenimiento(v, 2, 2, 6000);
+        QVERIFY(!v->BarraSup->isVisible());
+        QVERIFY(!v->BarraInf->isVisible());
+        gConfiguracion().SinBarras = 0;
+        gConfiguracion().FuenteFija = QStringLiteral("N");
+        // button 1 enables the fields again
+        v->LPBoton(1);
+        QVERIFY(v->Fondo->isEnabled());
+    }
+
+    // Leaving a field for another window changes nothing; a sex combo after a field counts as
+    // moving forward; without bars a lookup field keeps the help button and its colour.
+    void bordesDeCampo() {
+        clsVentanaPrueba* v = fAbreVentana(QStringLiteral(" WHERE CODIGO IS NULL "));
+        auto* sexo = new QComboBox(v->Fondo);
+        sexo->setObjectName(QStringLiteral("CmbSexo"));
+        sexo->show();
+        v->Campo[0]->setText(QStringLiteral("A1"));
+        v->Campo[2]->setFocus();
+        v->mVerificados.clear();
+        sexo->setFocus();
+        QCOMPARE(v->mVerificados, QStringList{QStringLiteral("LostFocus:2")});
+
+        v->Campo[1]->setFocus();
+        const QColor ayuda = v->Campo[1]->palette().color(QPalette::Base);
+        QCOMPARE(ayuda, QColor(255, 221, 166));
+        QWidget otra;
+        auto* editor = new QLineEdit(&otra);
+        otra.show();
+        otra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&otra));
+        v->mVerificados.clear();
+        editor->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), editor);
+        QVERIFY(v->mVerificados.isEmpty());
+        QCOMPARE(v->Campo[1]->palette().color(QPalette::Base), ayuda);
+
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        v->Campo[2]->setFocus();  // help off
+        QVERIFY(!v->Boton[7]->isEnabled());
+        gConfiguracion().SinBarras = 1;
+        v->Campo[1]->setFocus();
+        gConfiguracion().SinBarras = 0;
+        QVERIFY(!v->Boton[7]->isEnabled());
+        QCOMPARE(v->Campo[1]->palette().color(QPalette::Base), QColor(0, 0xFF, 0xFF));  // the focus colour only
+    }
+
+    void primerCampoYTamano() {
+        clsVentanaPrueba* v = fAbreVentana(QStringLiteral(" WHERE CODIGO IS NULL "));
+        v->PrimeraVez = true;
+        for (QLineEdit* c : v->Campo) c->setEnabled(false);
+        pFocoPrimerCampo(v, 2);
+        QVERIFY(!v->PrimeraVez);
+        v->showMaximized();
+        QTRY_VERIFY(v->isMaximized());
+        pFijaTamanoForm(v, 3000, 4500);
+        QTRY_VERIFY(!v->isMaximized());
+        pFijaTamanoForm(v, 3000, 4500);
+        QCOMPARE(v->size(), QSize(300, 200));
     }
 
     // The master tables that F5/F6 open and those they do not.

@@ -13,6 +13,9 @@
 
 class tst_generico : public QObject {
     Q_OBJECT
+public:
+    explicit tst_generico(MotorBD motor) : m_motor(motor) {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -27,13 +30,16 @@ private slots:
 private:
     QVector<clsCampoGenerico> m_campos;
     std::unique_ptr<clsDatosPrueba> m_datos;
+    MotorBD m_motor;
 };
 
 Q_DECLARE_METATYPE(QVector<clsCondicionGenerica>)
 
 void tst_generico::initTestCase() {
+    if (m_motor == MotorBD::PostgreSQL && !clsDatosPrueba::fHayServidor())
+        QSKIP("PRADOMAR_TEST_PG is not set: the server back-end run is skipped");
     QString error;
-    m_datos = fCreaDatosMaestros(error);
+    m_datos = fCreaDatosMaestros(error, m_motor);
     QVERIFY2(m_datos, qPrintable(error));
     clsConexionBD& t = gConTablas();
     const QVariantList filas[] = {
@@ -110,7 +116,9 @@ void tst_generico::filtro() {
     QString mensaje;
     QVERIFY(fCompilaFiltro(QStringLiteral("Razas"), condiciones, m_campos, f, mensaje));
     QVERIFY(mensaje.isEmpty());
-    QCOMPARE(f.formula, formula);
+    // the server gives the column names in lower case
+    if (m_motor == MotorBD::SQLite) QCOMPARE(f.formula, formula);
+    else QCOMPARE(f.formula.toLower(), formula.toLower());
     // the typed values are bound, never part of the SQL text
     for (const clsCondicionGenerica& c : condiciones)
         if (!c.conector.isEmpty()) QVERIFY2(!f.sql.contains(c.valor), qPrintable(f.sql));
@@ -168,7 +176,8 @@ void tst_generico::criterioConWhereYGroupBy() {
     QVERIFY(fCompilaFiltro(QStringLiteral("TipoImp"),
                            {C(".", "FecIniVig", 2, QStringLiteral("1/06/24")), C("O", "Codigo", 0, QStringLiteral("99"))},
                            campos, f, mensaje));
-    QCOMPARE(f.formula, QStringLiteral("{TipoImp.FecIniVig} >  Datetime(Date(2024,06,01)) OR {TipoImp.Codigo} = '99'"));
+    QCOMPARE(f.formula.toLower(),
+             QStringLiteral("{TipoImp.FecIniVig} >  Datetime(Date(2024,06,01)) OR {TipoImp.Codigo} = '99'").toLower());
     const QString criterio = QStringLiteral("Select Descripcion from TipoImp where Codigo = '02'");
     const QString sql = fConsultaFiltrada(criterio, QStringLiteral("TipoImp"), f.sql);
     QVERIFY(sql.startsWith(criterio + QStringLiteral(" And (")));
@@ -224,5 +233,14 @@ void tst_generico::anchosDeColumna() {
     QCOMPARE(pTraduceCampo(QStringLiteral("Año")), QStringLiteral("Anio"));
 }
 
-QTEST_MAIN(tst_generico)
+// The same tests on the embedded back-end and, when a test server is named, on the server.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    int r = 0;
+    for (MotorBD motor : {MotorBD::SQLite, MotorBD::PostgreSQL}) {
+        tst_generico t(motor);
+        r |= QTest::qExec(&t, argc, argv);
+    }
+    return r;
+}
 #include "tst_generico.moc"

@@ -256,7 +256,10 @@ void tst_ventanas::recorridoRazas() {
     QTemporaryDir dir;
     g->mRutaExporta = dir.filePath(QStringLiteral("LRazas"));
     g->txtTitulo->setText(QStringLiteral("RAZAS NUEVAS"));
+    mensajes.pEncola(Boton::Si);  // ordered by name
     g->pAccion(4);
+    QCOMPARE(mensajes.textos().last(),
+             QStringLiteral("Si desa ordenar el listado por descripción pulse SI de lo contrario pulse NO"));
     const QString texto = fTextoPdf(g->mRutaExporta + QStringLiteral(".pdf"));
     QVERIFY2(texto.contains(QStringLiteral("Nueva Raza")), qPrintable(texto));
     QVERIFY(texto.contains(QStringLiteral("RAZAS NUEVAS")));

@@ -4,10 +4,10 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QProcess>
 #include <QtTest>
 
 #include "clsDatosPrueba.h"
+#include "clsFicherosInforme.h"
 #include "clsMensajesGuion.h"
 #include "platform/report/clsDocumentoInforme.h"
 #include "reports/IPresentacionInformes.h"
@@ -16,13 +16,6 @@
 #include "shell/Globales.h"
 
 namespace {
-
-QString fTextoPdf(const QString& ruta) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // Records what the report class asks of the windowing side.
 class clsPresentacionPrueba : public IPresentacionInformes {
@@ -99,22 +92,32 @@ void tst_crystal::initTestCase() {
 
     clsConexionBD& e = gConEmpresas();
     QVERIFY(e.fEjecuta(QStringLiteral("CREATE TABLE IF NOT EXISTS Tablas (Nombre TEXT, Fichero TEXT, PK TEXT, CampoRapido TEXT, CamposIndice TEXT)")));
-    QVERIFY(e.fEjecuta(QStringLiteral("INSERT INTO Tablas (Nombre, Fichero) VALUES ('Razas', 'T'), ('Explotaciones', 'E')")));
+    for (const auto& [tabla, fichero] : {std::pair{"Razas", "T"}, std::pair{"Explotaciones", "E"}}) {
+        QVERIFY(e.fEjecuta(QStringLiteral("DELETE FROM Tablas WHERE Nombre = ?"), {QString::fromLatin1(tabla)}));
+        QVERIFY(e.fEjecuta(QStringLiteral("INSERT INTO Tablas (Nombre, Fichero) VALUES (?, ?)"),
+                           {QString::fromLatin1(tabla), QString::fromLatin1(fichero)}));
+    }
     QVERIFY(e.fEjecuta(QStringLiteral("CREATE TABLE IF NOT EXISTS Explotaciones (Id TEXT, Codigo_oficial TEXT, Nombre TEXT, "
                                       "Direccion_1 TEXT, Localidad TEXT, Provincia TEXT, Telefono_1 TEXT)")));
-    QVERIFY(e.fEjecuta(QStringLiteral("INSERT INTO Explotaciones VALUES (?, ?, ?, ?, ?, ?, ?)"),
+    QVERIFY(e.fEjecuta(QStringLiteral("DELETE FROM Explotaciones")));
+    const QString insertaExplotacion = QStringLiteral(
+        "INSERT INTO Explotaciones (Id, Codigo_oficial, Nombre, Direccion_1, Localidad, Provincia, Telefono_1) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)");
+    QVERIFY(e.fEjecuta(insertaExplotacion,
                        {QStringLiteral("7"), QStringLiteral("ES100070001"), QStringLiteral("LA VEGA"), QStringLiteral("CAMINO REAL 4"),
                         QStringLiteral("TRUJILLO"), QStringLiteral("CACERES"), QStringLiteral("927000000")}));
-    QVERIFY(e.fEjecuta(QStringLiteral("INSERT INTO Explotaciones VALUES (?, ?, ?, ?, ?, ?, ?)"),
+    QVERIFY(e.fEjecuta(insertaExplotacion,
                        {QStringLiteral("12"), QStringLiteral("ES100120002"), QStringLiteral("EL ROBLEDO"), QString(),
                         QStringLiteral("PLASENCIA"), QStringLiteral("CACERES"), QString()}));
     clsConexionBD& t = gConTablas();
-    QVERIFY(t.fEjecuta(QStringLiteral("CREATE TABLE Razas (Codigo TEXT, Nombre TEXT, Abreviatura TEXT, GananciaM REAL, "
+    QVERIFY(t.fEjecuta(QStringLiteral("DROP TABLE IF EXISTS Razas")));
+    QVERIFY(t.fEjecuta(QStringLiteral("CREATE TABLE IF NOT EXISTS Razas (Codigo TEXT, Nombre TEXT, Abreviatura TEXT, GananciaM REAL, "
                                       "GananciaH REAL, PesoSalidaM REAL, PesoSalidaH REAL)")));
     const QStringList nombres = {QStringLiteral("RETINTA"), QStringLiteral("AVILEÑA NEGRA"), QStringLiteral("LIMUSIN"),
                                  QStringLiteral("CHAROLES")};
     for (int i = 0; i < nombres.size(); ++i)
-        QVERIFY(t.fEjecuta(QStringLiteral("INSERT INTO Razas VALUES (?, ?, ?, ?, ?, ?, ?)"),
+        QVERIFY(t.fEjecuta(QStringLiteral("INSERT INTO Razas (Codigo, Nombre, Abreviatura, GananciaM, GananciaH, "
+                                          "PesoSalidaM, PesoSalidaH) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                            {QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')), nombres[i], nombres[i].left(3),
                             1.1 + i / 10.0, 0.9, 500.0 + i, 420.0}));
     pInstalaPresentacionInformes(&m_pres);
@@ -140,7 +143,7 @@ void tst_crystal::razasAPdfConParametrosPorDefecto() {
     cr.mRuta = ruta;
     QVERIFY(cr.fnCRView({QStringLiteral("Titulo")}, {QStringLiteral("Todas las razas")}));
     QVERIFY(m_msg->dialogos().isEmpty());
-    const QString t = fTextoPdf(ruta + QStringLiteral(".pdf"));
+    const QString t = clsFicherosInforme::fTextoPdf(ruta + QStringLiteral(".pdf"));
     QVERIFY2(t.contains(QStringLiteral("GRANJA LA VEGA")), qPrintable(t));
     QVERIFY(t.contains(QStringLiteral("Listado de Razas")));
     QVERIFY(t.contains(QStringLiteral("Todas las razas")));
@@ -174,7 +177,7 @@ void tst_crystal::explotacionesAPdf() {
     cr.bExporta = true;
     cr.mRuta = ruta;
     QVERIFY(cr.fnCRView({QStringLiteral("Empresa")}, {QStringLiteral("GRANJA LA VEGA")}));
-    const QString t = fTextoPdf(ruta + QStringLiteral(".pdf"));
+    const QString t = clsFicherosInforme::fTextoPdf(ruta + QStringLiteral(".pdf"));
     QVERIFY2(t.contains(QStringLiteral("Maestro de Explotaciones")), qPrintable(t));
     QVERIFY(t.contains(QStringLiteral("ES100070001")));
     QVERIFY(t.contains(QStringLiteral("EL ROBLEDO")));
@@ -192,10 +195,8 @@ void tst_crystal::exportaciones() {
     cr.mRuta = base;
     QVERIFY(cr.fnCRView({}, {}));
     QVERIFY(QFileInfo::exists(base + QStringLiteral(".xlsx")));
-    QProcess p;
-    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), base + QStringLiteral(".xlsx"), QStringLiteral("xl/sharedStrings.xml")});
-    p.waitForFinished();
-    QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral("CHAROLES")));
+    QVERIFY(clsFicherosInforme::fEntradaZip(base + QStringLiteral(".xlsx"), QStringLiteral("xl/sharedStrings.xml"))
+                .contains(QStringLiteral("CHAROLES")));
 
     // A blank path writes nothing.
     QDir dir(m_datos->fCarpetaPrograma());
@@ -292,7 +293,7 @@ void tst_crystal::formulaErroneaMuestraError() {
 
     cr.mFormula = QStringLiteral("{Razas.Nombre} LIKE '*NEGRA*'");
     QVERIFY(cr.fnCRView({}, {}));
-    const QString t = fTextoPdf(ruta + QStringLiteral(".pdf"));
+    const QString t = clsFicherosInforme::fTextoPdf(ruta + QStringLiteral(".pdf"));
     QVERIFY(t.contains(QStringLiteral("AVILEÑA NEGRA")));
     QVERIFY(!t.contains(QStringLiteral("RETINTA")));
 }
@@ -340,6 +341,15 @@ void tst_crystal::ficheroDeImpresoras() {
     QVERIFY(recibo.mformato);
     m_pres.actual = QStringLiteral("Oficina");
     QFile::remove(f.fileName());
+
+    // The document families take the current printer's paper; a name that only begins
+    // like one does not.
+    clsPlantillaInforme p;
+    p.papel = QStringLiteral("A5");
+    cr.pCogeFormato(p, QStringLiteral("c:\\programa\\lalba.rpt"));
+    QCOMPARE(p.papel, QStringLiteral("A5"));
+    cr.pCogeFormato(p, QStringLiteral("c:\\programa\\lfaclase.rpt"));
+    QCOMPARE(p.papel, QStringLiteral("A4"));
 }
 
 void tst_crystal::logotipo() {

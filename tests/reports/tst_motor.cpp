@@ -2,29 +2,14 @@
 // totals, subreports, sort fields, the PDF (read back with pdftotext) and the xlsx export
 // (unzipped and read back).
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "clsFicherosInforme.h"
 #include "platform/clsConexionBD.h"
 #include "platform/report/clsMotorInforme.h"
 
 namespace {
-
-QString fEjecuta(const QString& programa, const QStringList& args, bool* ok = nullptr) {
-    QProcess p;
-    p.start(programa, args);
-    const bool fin = p.waitForFinished(30000);
-    if (ok) *ok = fin && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int fPaginasPdf(const QString& ruta) {
-    const QString info = fEjecuta(QStringLiteral("pdfinfo"), {ruta});
-    static const QRegularExpression re(QStringLiteral("Pages:\\s+(\\d+)"));
-    const auto m = re.match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 // 45 animals of three breeds; weights 100..144.
 const char* kPlantillaLista = R"(<informe nombre="LPrueba">
@@ -58,6 +43,7 @@ private slots:
     void bandaMasAltaQueLaPagina();
     void exportaXlsx();
     void formulaErroneaEsError();
+    void aliasDeTabla();
     void formatos_data();
     void formatos();
 
@@ -110,10 +96,9 @@ void tst_motor::paginacionDeterminista() {
 
         const QString pdf = m_dir.filePath(QStringLiteral("lista%1.pdf").arg(vuelta));
         QVERIFY2(doc.fGuardaPdf(pdf, error), qPrintable(error));
-        QCOMPARE(fPaginasPdf(pdf), 2);
-        bool ok = false;
-        const QString texto = fEjecuta(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, &ok);
-        QVERIFY2(ok, "pdftotext failed");
+        QCOMPARE(clsFicherosInforme::fPaginasPdf(pdf), 2);
+        const QString texto = clsFicherosInforme::fTextoPdf(pdf);
+        QVERIFY2(!texto.isEmpty(), "pdftotext failed");
         const QStringList paginas = texto.split(QLatin1Char('\f'));
         QVERIFY(paginas[0].contains(QStringLiteral("Página 1 de 2")));
         QVERIFY(paginas[1].contains(QStringLiteral("Página 2 de 2")));
@@ -250,9 +235,9 @@ void tst_motor::exportaXlsx() {
     const QString ruta = m_dir.filePath(QStringLiteral("lista.xlsx"));
     QVERIFY2(doc.fGuardaXlsx(ruta, error), qPrintable(error));
     bool ok = false;
-    const QString hoja = fEjecuta(QStringLiteral("unzip"), {QStringLiteral("-p"), ruta, QStringLiteral("xl/worksheets/sheet1.xml")}, &ok);
-    QVERIFY2(ok, "unzip failed");
-    const QString textos = fEjecuta(QStringLiteral("unzip"), {QStringLiteral("-p"), ruta, QStringLiteral("xl/sharedStrings.xml")}, &ok);
+    const QString hoja = clsFicherosInforme::fEntradaZip(ruta, QStringLiteral("xl/worksheets/sheet1.xml"), &ok);
+    QVERIFY(ok);
+    const QString textos = clsFicherosInforme::fEntradaZip(ruta, QStringLiteral("xl/sharedStrings.xml"), &ok);
     QVERIFY(ok);
     QVERIFY(textos.contains(QStringLiteral("LISTADO DE PRUEBA SIN TITULO")));
     QVERIFY(textos.contains(QStringLiteral("ES0001")));
@@ -278,6 +263,22 @@ void tst_motor::formulaErroneaEsError() {
     auto p = std::make_shared<clsPlantillaInforme>();
     QVERIFY(!p->fCarga(QStringLiteral("<informe>\n<banda tipo=\"detalle\" alto=\"5\">\n<campo ref=\"{A.B\"/></banda></informe>"), error));
     QVERIFY2(error.contains(QStringLiteral("línea 3")), qPrintable(error));
+}
+
+void tst_motor::aliasDeTabla() {
+    // "ZZZ" + one character + a table: a second instance of that table.
+    const QString xml = QStringLiteral(R"(<informe nombre="LAlias">
+      <tabla nombre="Razas"/>
+      <tabla nombre="ZZZ1Razas" union="izquierda" enlace="{ZZZ1Razas.Codigo} = '02'"/>
+      <orden campo="{Razas.Codigo}"/>
+      <banda tipo="detalle" alto="5">
+        <campo x="0" y="0" ancho="60" alto="5" ref="{Razas.Nombre} &amp; '/' &amp; {ZZZ1Razas.Nombre}"/>
+      </banda>
+    </informe>)");
+    clsDocumentoInforme doc;
+    QString error;
+    QVERIFY2(fGenera(xml, doc, error), qPrintable(error));
+    QCOMPARE(doc.fTextoPaginas().first(), QStringLiteral("Retinta/Avileña\nAvileña/Avileña\nLimusin/Avileña"));
 }
 
 void tst_motor::formatos_data() {

@@ -2,7 +2,9 @@
 // preview, the design tab (only with DisenoInformes "S", loaded once), a changed template
 // laid out again, "Guardar cambios" into the program folder, and the exports.
 
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include "clsMensajesGuion.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsInformePreparado.h"
+#include "reports/ui/clsPresentacionInformesQt.h"
 #include "reports/ui/frmCRViwer.h"
 #include "shell/Globales.h"
 
@@ -35,6 +38,7 @@ private slots:
     void disenoSoloConPermiso();
     void disenoCambiaYGuarda();
     void exporta();
+    void presentacionQt();
 
 private:
     std::shared_ptr<clsInformePreparado> fInforme();
@@ -159,6 +163,27 @@ void tst_visor::exporta() {
     QVERIFY(w.fExportaPdf(pdf));
     QVERIFY(QFileInfo(pdf).size() > 0);
     QVERIFY(w.fExportaXlsx(m_dir.filePath(QStringLiteral("v.xlsx"))));
+}
+
+void tst_visor::presentacionQt() {
+    clsPresentacionInformesQt pr;
+    // A modeless viewer opens as a window of its own and goes when closed.
+    QVERIFY(pr.fMuestra(fInforme(), QStringLiteral("LVisor.RPT"), false));
+    frmCRViwer* w = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<frmCRViwer*>(t); v && v->isVisible()) w = v;
+    QVERIFY(w);
+    QCOMPARE(w->mNameRpt, QStringLiteral("LVisor.RPT"));
+    QCOMPARE(w->CRViwer1->pageCount(), 3);
+    QPointer<frmCRViwer> vigia(w);
+    w->close();
+    QTRY_VERIFY(vigia.isNull());
+
+    // Printing without any printer installed is refused with the program's message.
+    if (!pr.fImpresoras().isEmpty() || !pr.fImpresoraActual().isEmpty()) QSKIP("this machine has printers");
+    QString error;
+    QVERIFY(!pr.fImprime(fInforme()->documento, QString(), 1, error));
+    QCOMPARE(error, QStringLiteral("No tiene ninguna impresora instalada."));
 }
 
 QTEST_MAIN(tst_visor)

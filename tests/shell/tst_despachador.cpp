@@ -8,6 +8,9 @@
 
 #include "clsMensajesGuion.h"
 #include "platform/clsConexionBD.h"
+#include "platform/report/clsPlantillaInforme.h"
+#include "reports/IPresentacionInformes.h"
+#include "reports/clsInformePreparado.h"
 #include "shell/Comandos.h"
 #include "shell/Enganches.h"
 #include "shell/Globales.h"
@@ -251,6 +254,24 @@ public:
     }
     bool fEjecutaPrograma(const QString&) override { return true; }
     void pDescargaPrincipal() override { ++descargas; }
+};
+
+// Records the listings shown instead of opening the viewer.
+class clsPresentacionPrueba : public IPresentacionInformes {
+public:
+    QStringList nombres;
+    QVariantList comunidades;
+    QStringList fImpresoras() override { return {}; }
+    QString fImpresoraActual() override { return {}; }
+    void pPonImpresoraActual(const QString&) override {}
+    QString fPapelActual() override { return QStringLiteral("A4"); }
+    bool fImprime(const clsDocumentoInforme&, const QString&, int, QString&) override { return true; }
+    bool fMuestra(std::shared_ptr<clsInformePreparado> informe, const QString&, bool) override {
+        nombres << informe->nombre;
+        comunidades << informe->motor.parametros.value(QStringLiteral("Comunidad"));
+        return true;
+    }
+    QString fPideFicheroListado() override { return {}; }
 };
 
 }  // namespace
@@ -512,7 +533,9 @@ private slots:
         QFETCH(int, id);
         QFETCH(bool, fija);
         QFETCH(QString, ventana);
-        // Without the prompt installed the command is not offered.
+        // Without the prompt the command is not offered.
+        gEnganches().fPideClaveAcceso = nullptr;
+        gEnganches().fPideClaveAccesoFija = nullptr;
         QVERIFY(!fComandoDisponible(id));
         int preguntas = 0;
         bool respuesta = false;
@@ -587,23 +610,32 @@ private slots:
         pRegistra(QStringLiteral("AAltComp"));
     }
 
-    // The region listings need the report class; without it they are not offered.
+    // The region sheets print through the report class with the region as parameter "Comunidad";
+    // they are offered once their templates are there.
     void listadosDeComunidad() {
         QVERIFY(!fComandoDisponible(1236));
-        QStringList ficheros;
-        QVariantList valores;
-        pPonComunidad(QStringLiteral("1"));
-        gEnganches().pImprimeInforme = [&](const QString& f, const QStringList&, const QVariantList& v) {
-            ficheros << f;
-            valores = v;
-        };
+        QVERIFY(!fComandoDisponible(1237));
+        for (const char* nombre : {"LHojaControlOficial", "LHojaDiligencias"}) {
+            QString xml = clsPlantillaInforme::fXmlNuevo(QString::fromLatin1(nombre));
+            xml.replace(QStringLiteral("<parametro nombre=\"Empresa\" tipo=\"texto\"/>"),
+                        QStringLiteral("<parametro nombre=\"Empresa\" tipo=\"texto\"/>\n"
+                                       "  <parametro nombre=\"Comunidad\" tipo=\"texto\"/>"));
+            QFile f(m_programa.path() + QLatin1Char('/') + QString::fromLatin1(nombre) + QStringLiteral(".xml"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(xml.toUtf8());
+        }
         QVERIFY(fComandoDisponible(1236));
+        QVERIFY(fComandoDisponible(1237));
+        clsPresentacionPrueba presentacion;
+        pInstalaPresentacionInformes(&presentacion);
+        pPonComunidad(QStringLiteral("1"));
         pEjecutaOpcion(1236);
         gConfiguracion().FormatoAnterior = QStringLiteral("S");
         pEjecutaOpcion(1237);
-        QCOMPARE(ficheros, QStringList({m_programa.path() + QStringLiteral("/LHojaControlOficial.rpt"),
-                                        m_programa.path() + QStringLiteral("/LHojaDiligencias.rpt")}));
-        QCOMPARE(valores, QVariantList{QStringLiteral("1")});
+        pInstalaPresentacionInformes(nullptr);
+        QCOMPARE(presentacion.nombres, QStringList({QStringLiteral("LHojaControlOficial"),
+                                                    QStringLiteral("LHojaDiligencias")}));
+        QCOMPARE(presentacion.comunidades, QVariantList({QStringLiteral("1"), QStringLiteral("1")}));
     }
 };
 

@@ -31,34 +31,9 @@
 #include "shell/ui/frmAcercaDe.h"
 #include "shell/ui/frmBack.h"
 #include "shell/ui/frmRegenFinal.h"
+#include "schema/CreaInstalacion.h"
 
 namespace {
-
-// The three files of an installation with the rows the main window reads.
-bool fCreaInstalacionPrueba(const QString& carpeta, const QString& explotacion) {
-    QDir().mkpath(carpeta);
-    clsConexionBD empresas, tablas, fiches;
-    if (!empresas.fCreaBD(carpeta + QStringLiteral("/Empresas.db")) ||
-        !tablas.fCreaBD(carpeta + QStringLiteral("/Tablas.db")) ||
-        !fiches.fCreaBD(carpeta + QStringLiteral("/Fiches") + explotacion + QStringLiteral(".db")))
-        return false;
-    bool ok = empresas.fEjecuta(QStringLiteral(
-                  "CREATE TABLE Explotaciones (Id INTEGER PRIMARY KEY, Nombre TEXT, "
-                  "Codigo_Oficial TEXT, Comunidad TEXT, Granja TEXT)")) &&
-              empresas.fEjecuta(QStringLiteral("CREATE TABLE Empresa (Codigo TEXT)")) &&
-              empresas.fEjecuta(QStringLiteral("Insert into Explotaciones values (?, ?, ?, ?, ?)"),
-                                {explotacion.toInt(), QStringLiteral("EXPLOTACION DE PRUEBA"),
-                                 QStringLiteral("ES450190000099"), QStringLiteral("1"),
-                                 QStringLiteral("N")}) &&
-              tablas.fEjecuta(QStringLiteral("CREATE TABLE Granjas (Codigo TEXT, Descripcion TEXT)")) &&
-              tablas.fEjecuta(QStringLiteral("Insert into Granjas values ('N', 'Norte')")) &&
-              tablas.fEjecuta(QStringLiteral("CREATE TABLE Copias (Fecha TEXT)")) &&
-              fiches.fEjecuta(QStringLiteral("CREATE TABLE Ganado (Codigo TEXT)"));
-    empresas.pCierraBD();
-    tablas.pCierraBD();
-    fiches.pCierraBD();
-    return ok;
-}
 
 // Scripted dialogs that can also act when a given text appears.
 class clsMensajesConAccion : public clsMensajesGuion {
@@ -76,6 +51,7 @@ public:
 class tst_Principal : public QObject {
     Q_OBJECT
     QTemporaryDir* m_programa = nullptr;
+    QTemporaryDir m_plantilla;  // one new installation, copied for the tests that need one
     int m_actualizaciones = 0;
     bool m_abiertaAlActualizar = false;
 
@@ -83,11 +59,12 @@ class tst_Principal : public QObject {
 
     void pEnganchesPrueba() {
         gEnganches() = clsEnganches();
-        gEnganches().fCreaInstalacion = fCreaInstalacionPrueba;
-        gEnganches().pActualizaEstructura = [this] {
+        const auto actualiza = gEnganches().pActualizaEstructura;
+        gEnganches().pActualizaEstructura = [this, actualiza] {
             ++m_actualizaciones;
             m_abiertaAlActualizar = gConFiches().fEstaAbierta() && gConTablas().fEstaAbierta() &&
                                     gConEmpresas().fEstaAbierta();
+            actualiza();
         };
     }
 
@@ -105,6 +82,21 @@ private slots:
         QCoreApplication::setOrganizationName(QStringLiteral("PradomarPruebas"));
         QCoreApplication::setApplicationName(QStringLiteral("tst_principal"));
         pRegistraVentanasShell();
+        QVERIFY(fCreaInstalacion(m_plantilla.path()));
+    }
+
+    // A copy of the new installation in the program folder's BDatos, with the record on farm 99.
+    void pInstalacionCopiada(const QString& carpeta) {
+        QDir().mkpath(carpeta);
+        for (const QString& f : QDir(m_plantilla.path()).entryList(QDir::Files))
+            QVERIFY(QFile::copy(m_plantilla.path() + QLatin1Char('/') + f, carpeta + QLatin1Char('/') + f));
+    }
+    void pRegistroEn99() {
+        pInstalacionCopiada(fCarpeta() + QStringLiteral("/BDatos"));
+        tConfiguracion cfg = fConfiguracionEnBlanco();
+        cfg.Explotacion = QStringLiteral("99");
+        pPonCaminoDatos(cfg, fCarpeta() + QStringLiteral("/BDatos"));
+        QVERIFY(fGrabaConfiguracion(fRutaConfiguracion(fCarpeta()), cfg));
     }
     void init() {
         m_programa = new QTemporaryDir;
@@ -142,9 +134,9 @@ private slots:
         QVERIFY(fLeeConfiguracion(fRutaConfiguracion(fCarpeta()), leida));
         QCOMPARE(leida.Explotacion, QStringLiteral("99"));
         QCOMPARE(leida.Teclas(1), qint16(115));
-        // Caption: program, farm unit, farm name and official code.
+        // Caption: the farm's name comes with the login; the new farm has no unit or code yet.
         QCOMPARE(w->windowTitle(), QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma() +
-                                       QStringLiteral(" Granja.: Norte  Explotación: \"  ES450190000099"));
+                                       QStringLiteral(" Explotación: \"  "));
         // Status panes.
         QCOMPARE(w->fDameIcono(100)->text(), QStringLiteral("Estelar Klimo, S.L."));
         QCOMPARE(w->fDameIcono(1)->text(),
@@ -153,19 +145,32 @@ private slots:
         QVERIFY(w->fDameIcono(0));
         // Number formats with the record's decimals (none).
         QCOMPARE(gSesion().formatoImporte, QStringLiteral("###,###,##0"));
-        // The second start keeps the installation.
+        // The second start keeps the installation; the caption shows the farm's unit and code.
+        QVERIFY(gConEmpresas().fEjecuta(
+            QStringLiteral("Update Explotaciones set Codigo_oficial = ?, Granja = ? where Id = '99'"),
+            {QStringLiteral("ES450190000099"), QStringLiteral("N")}));
+        if (!gConTablas().fExisteTabla(QStringLiteral("Granjas")))
+            QVERIFY(gConTablas().fEjecuta(QStringLiteral("CREATE TABLE Granjas (Codigo TEXT, Descripcion TEXT)")));
+        QVERIFY(gConTablas().fEjecuta(QStringLiteral("Insert into Granjas (Codigo, Descripcion) values ('N', 'Norte')")));
+        w->pDescargaSinPreguntar();
         w.reset();
+        tConfiguracion cfg2;
+        fLeeConfiguracion(fRutaConfiguracion(fCarpeta()), cfg2);
+        cfg2.NombreExplotacion = QStringLiteral("EXPLOTACIÓN 99");
+        QVERIFY(fGrabaConfiguracion(fRutaConfiguracion(fCarpeta()), cfg2));
         gSesion().con = clsConexionesExplotacion();
         std::unique_ptr<MPrincipal> otra(fCargaNueva(mensajes));
         QVERIFY(otra->BootOK);
         QVERIFY(mensajes.dialogos().isEmpty());
         QCOMPARE(m_actualizaciones, 2);
+        QCOMPARE(otra->windowTitle(), QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma() +
+                                          QStringLiteral(" Granja.: Norte  Explotación: EXPLOTACIÓN 99\"  ES450190000099"));
         otra->pDescargaSinPreguntar();
     }
 
     // The farm in the record cannot be opened and the user does not retry.
     void explotacionQueNoAbre() {
-        QVERIFY(fCreaInstalacionPrueba(fCarpeta() + QStringLiteral("/datos"), QStringLiteral("99")));
+        pInstalacionCopiada(fCarpeta() + QStringLiteral("/datos"));
         tConfiguracion cfg = fConfiguracionEnBlanco();
         cfg.Explotacion = QStringLiteral("07");
         pPonCaminoDatos(cfg, fCarpeta() + QStringLiteral("/datos"));
@@ -188,16 +193,16 @@ private slots:
     // valida" then "Debe definir Empresa de trabajo", and the program does not start.
     void empresaNoValida() {
         const QString datos = fCarpeta() + QStringLiteral("/datos");
-        QVERIFY(fCreaInstalacionPrueba(datos, QStringLiteral("05")));
+        pInstalacionCopiada(datos);
         tConfiguracion cfg = fConfiguracionEnBlanco();
         pPonCaminoDatos(cfg, datos);
         QVERIFY(fGrabaConfiguracion(fRutaConfiguracion(fCarpeta()), cfg));
         gEnganches().fEligeEmpresaInicial = [](QString&, QString& explotacion, QString&) {
-            explotacion = QStringLiteral("05");
+            explotacion = QStringLiteral("99");
         };
         clsMensajesConAccion mensajes;
         mensajes.alVer = QStringLiteral("Elija la elección de empresa de Trabajo ");
-        mensajes.accion = [datos] { QFile::remove(datos + QStringLiteral("/Fiches05.db")); };
+        mensajes.accion = [datos] { QFile::remove(datos + QStringLiteral("/Fiches99.db")); };
         mensajes.pRespondeSiempre(Boton::Aceptar);
         MPrincipal w;
         w.pCarga();
@@ -215,6 +220,7 @@ private slots:
 
     void barrasDeComandos() {
         clsMensajesGuion mensajes;
+        pRegistroEn99();
         std::unique_ptr<MPrincipal> w(fCargaNueva(mensajes));
         QCOMPARE(w->menuBar()->actions().size(), 11);
         QCOMPARE(w->menuBar()->actions().first()->text(), QStringLiteral("Escritorio"));
@@ -234,6 +240,7 @@ private slots:
 
     void ventanasActivas() {
         clsMensajesGuion mensajes;
+        pRegistroEn99();
         std::unique_ptr<MPrincipal> w(fCargaNueva(mensajes));
         w->show();
         w->pMuestraFondo();
@@ -259,15 +266,19 @@ private slots:
 
     void avisoDeCopia() {
         clsMensajesGuion mensajes;
+        pRegistroEn99();
         std::unique_ptr<MPrincipal> w(fCargaNueva(mensajes));
         w->show();
         w->pMuestraFondo();
         QVERIFY(!w->fFondo()->fAviso());  // no backup yet
         QVERIFY(!w->fFondo()->isEnabled());
-        QVERIFY(gConTablas().fEjecuta(QStringLiteral("Insert into Copias values (?)"),
-                                      {QStringLiteral("2024-03-05 10:00:00")}));
-        QVERIFY(gConTablas().fEjecuta(QStringLiteral("Insert into Copias values (?)"),
-                                      {QStringLiteral("2023-12-31 10:00:00")}));
+        QVERIFY2(gConTablas().fEjecuta(QStringLiteral("Insert into Copias (Fecha, Hora, Usuario) values (?, ?, ?)"),
+                                       {QDateTime(QDate(2024, 3, 5), QTime(0, 0)), QStringLiteral("10:00"),
+                                        QStringLiteral("ANA")}),
+                 qPrintable(gConTablas().fUltimaDescripcion()));
+        QVERIFY(gConTablas().fEjecuta(QStringLiteral("Insert into Copias (Fecha, Hora, Usuario) values (?, ?, ?)"),
+                                      {QDateTime(QDate(2023, 12, 31), QTime(0, 0)), QStringLiteral("09:00"),
+                                       QStringLiteral("ANA")}));
         QVERIFY(w->fFondo()->pMuestraAviso());
         QLabel* texto = w->fFondo()->fAviso()->findChild<QLabel*>(QStringLiteral("TextoAviso"));
         QCOMPARE(texto->text(), QStringLiteral("Ultima copia generada 05/03/2024"));
@@ -278,6 +289,7 @@ private slots:
 
     void preguntaAlSalir() {
         clsMensajesGuion mensajes;
+        pRegistroEn99();
         std::unique_ptr<MPrincipal> w(fCargaNueva(mensajes));
         w->setGeometry(30, 40, 900, 700);
         w->show();
@@ -328,6 +340,7 @@ private slots:
     // The main window at 1024 x 768, kept as a picture in the build folder.
     void imagen1024x768() {
         clsMensajesGuion mensajes;
+        pRegistroEn99();
         std::unique_ptr<MPrincipal> w(fCargaNueva(mensajes));
         w->setGeometry(0, 0, 1024, 768);
         w->show();

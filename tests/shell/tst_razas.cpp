@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,7 +11,10 @@
 #include "clsMensajesGuion.h"
 #include "platform/clsConexionBD.h"
 #include "shell/Comandos.h"
+#include "shell/DBAccess.h"
 #include "shell/Globales.h"
+#include "shell/tConfiguracion.h"
+#include "schema/CreaInstalacion.h"
 
 namespace {
 // One record: code 4, name 26, abbreviation 16 (padded with blanks), then CR LF.
@@ -45,16 +50,20 @@ private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         qputenv("PRADOMAR_HOME", m_programa.path().toUtf8());
-        auto tablas = std::make_shared<clsConexionBD>();
-        QVERIFY(tablas->fCreaBD(m_datos.path() + QStringLiteral("/Tablas.db")));
-        QVERIFY(tablas->fEjecuta(QStringLiteral(
-            "CREATE TABLE Razas (Codigo TEXT(4) NOT NULL PRIMARY KEY, Nombre TEXT(35), "
-            "Abreviatura TEXT(16), GananciaM REAL DEFAULT 0)")));
+        // A new installation, opened on its farm "99".
+        const QString datos = m_datos.path() + QStringLiteral("/BDatos");
+        QVERIFY(fCreaInstalacion(datos));
+        gConfiguracion() = fConfiguracionEnBlanco();
+        pPonCaminoDatos(gConfiguracion(), datos);
+        bool ok = false;
+        fAbreBasesDatos(QStringLiteral("99"), ok);
+        QVERIFY(ok);
         // A breed the database refuses, to see the import go on after it.
-        QVERIFY(tablas->fEjecuta(QStringLiteral(
-            "CREATE TRIGGER RazaRechazada BEFORE INSERT ON Razas WHEN NEW.Codigo = '0099' "
-            "BEGIN SELECT RAISE(ABORT, 'rechazada'); END")));
-        gSesion().con.tablas = tablas;
+        QSqlQuery q(gConTablas().fBaseQt());
+        QVERIFY2(q.exec(QStringLiteral("CREATE TEMP TRIGGER RazaRechazada BEFORE INSERT ON %1.Razas "
+                                       "WHEN NEW.Codigo = '0099' BEGIN SELECT RAISE(ABORT, 'rechazada'); END")
+                            .arg(gConTablas().mEsquema())),
+                 qPrintable(q.lastError().text()));
     }
 
     void cleanupTestCase() { gSesion().con = clsConexionesExplotacion(); }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHeaderView>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 
 #include "framework/RutinasForm.h"
 #include "framework/ui/FFechas.h"
@@ -24,6 +26,8 @@
 #include "framework/ui/frmHelp.h"
 #include "framework/ui/xpKlimoToolTip.h"
 #include "platform/clsTablaBD.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
 #include "shell/Globales.h"
 #include "shell/Mensajes.h"
 #include "shell/Rutinas.h"
@@ -84,10 +88,12 @@ void pPonFiltro(clsVentanaDatos* f, bool filtrado) {
     if (!b) return;
     if (filtrado) {
         b->setText(QStringLiteral("Todo"));
-        b->setIcon(fIconoPrograma(QStringLiteral("\\Iconos\\Todo.ico")));
+        const QIcon icono = fIconoPrograma(QStringLiteral("\\Iconos\\Todo.ico"));
+        if (!icono.isNull()) b->setIcon(icono);
     } else {
         b->setText(QStringLiteral("&Filtro"));
-        b->setIcon(fIconoPrograma(QStringLiteral("\\Iconos\\Filtro.ico")));
+        const QIcon icono = fIconoPrograma(QStringLiteral("\\Iconos\\Filtro.ico"));
+        if (!icono.isNull()) b->setIcon(icono);
     }
 }
 
@@ -745,6 +751,22 @@ const Estandar kNavegacionBarra[7] = {
     {"Resumen de Registros", "\\Iconos\\Resumen.Ico"}};
 const QColor kGrisBoton(0xC0, 0xC0, 0xC0);
 
+// A picture of the style when the icon folder has none, so that no button stands blank.
+const QStyle::StandardPixmap kIconoBoton[8] = {
+    QStyle::SP_DialogCloseButton, QStyle::SP_FileIcon,        QStyle::SP_DialogSaveButton,
+    QStyle::SP_TrashIcon,         QStyle::SP_FileDialogListView, QStyle::SP_ArrowDown,
+    QStyle::SP_DialogYesButton,   QStyle::SP_DialogHelpButton};
+const QStyle::StandardPixmap kIconoNavegacion[7] = {
+    QStyle::SP_MediaSkipBackward, QStyle::SP_MediaSeekBackward, QStyle::SP_FileDialogContentsView,
+    QStyle::SP_FileDialogDetailedView, QStyle::SP_MediaSeekForward, QStyle::SP_MediaSkipForward,
+    QStyle::SP_FileDialogInfoView};
+
+void pPonIcono(QAbstractButton* b, const QString& ruta, QStyle::StandardPixmap reserva) {
+    const QIcon icono = fIconoPrograma(ruta);
+    if (!icono.isNull()) b->setIcon(icono);
+    else if (b->icon().isNull()) b->setIcon(b->style()->standardIcon(reserva));
+}
+
 void pBotonBarra(QAbstractButton* b, int izquierda, int arriba, int ancho, int alto) {
     b->setGeometry(fPixeles(izquierda), fPixeles(arriba), fPixeles(ancho), fPixeles(alto));
     QPalette p = b->palette();
@@ -763,8 +785,7 @@ void pDisponeBarras(clsVentanaDatos* f, bool filtro) {
         if (!b) continue;
         if (f->BarraSup && b->parentWidget() != f->BarraSup) b->setParent(f->BarraSup);
         pBotonBarra(b, i == 7 ? anchoSup - 570 : 30 + 555 * i, 30, 540, 480);
-        const QIcon icono = fIconoPrograma(QString::fromUtf8(kBotonesBarra[i].icono));
-        if (!icono.isNull()) b->setIcon(icono);
+        pPonIcono(b, QString::fromUtf8(kBotonesBarra[i].icono), kIconoBoton[i]);
         b->setToolTip(QString::fromUtf8(kBotonesBarra[i].tip));
         if (i != 5) b->show();
     }
@@ -778,15 +799,14 @@ void pDisponeBarras(clsVentanaDatos* f, bool filtro) {
         if (i == 3) {
             if (filtro || antes != QLatin1String("Todo")) {
                 b->setText(filtro ? QStringLiteral("&Filtro") : QStringLiteral("Filtro"));
-                b->setIcon(fIconoPrograma(QStringLiteral("\\Iconos\\Filtro.Ico")));
+                pPonIcono(b, QStringLiteral("\\Iconos\\Filtro.Ico"), kIconoNavegacion[3]);
                 b->setToolTip(QStringLiteral("Filtro"));
             } else {
                 b->setText(antes);  // keeps its picture and tooltip while filtered
             }
             continue;
         }
-        const QIcon icono = fIconoPrograma(QString::fromUtf8(kNavegacionBarra[i].icono));
-        if (!icono.isNull()) b->setIcon(icono);
+        pPonIcono(b, QString::fromUtf8(kNavegacionBarra[i].icono), kIconoNavegacion[i]);
         b->setToolTip(QString::fromUtf8(kNavegacionBarra[i].tip));
     }
 }
@@ -851,6 +871,7 @@ void pAbreMantenimiento(const QString& tabla, QString& condicion, QWidget* venta
     v->fForm = ventana;
     v->ElCodigo = condicion;
     v->leLlaman = true;
+    v->pColocaEnArea();
     v->pCarga();
     if (!v->Campo.isEmpty() && v->Campo[0]) v->Campo[0]->setText(texto);
     v->pMuestra();
@@ -862,4 +883,84 @@ clsVentanaDatos* pEligeFormularioTabla(const QString& LaTabla) {
     const auto it = fFabricas().constFind(nombre.toLower());
     if (it == fFabricas().constEnd()) return nullptr;
     return (*it)();
+}
+
+// ---- grids and actions panel ----
+
+void pFormateaGrid(clsReportControl* grid) {
+    if (!grid) return;
+    const tConfiguracion& c = gConfiguracion();
+    QFont fuente = grid->font();
+    fuente.setFamily(QStringLiteral("Calibri"));
+    if (c.TamanoFuente != 0) {
+        fuente.setFamily(c.Fuente.trimmed());
+        fuente.setPointSize(c.TamanoFuente);
+        fuente.setBold(c.Negrita == QLatin1String("S"));
+        fuente.setItalic(c.Cursiva == QLatin1String("S"));
+        grid->header()->setFont(fuente);
+    }
+    grid->setFont(fuente);
+    QPalette p = grid->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::AlternateBase, QColor(238, 244, 253));
+    p.setColor(QPalette::Highlight, QColor(255, 214, 155));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::Inactive, QPalette::Highlight, QColor(255, 240, 197));
+    p.setColor(QPalette::Button, QColor(213, 221, 249));
+    p.setColor(QPalette::Mid, QColor(165, 191, 225));
+    grid->setPalette(p);
+    grid->header()->setStyleSheet(QStringLiteral(
+        "QHeaderView::section { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #E2EDFC, stop:1 #B0CFF7);"
+        " color: #344D87; border: 1px solid #A5BFE1; padding: 2px; }"));
+    grid->setStyleSheet(QStringLiteral("QTreeView { gridline-color: #CBDBEE; }"
+                                       "QTreeView::item:hover { background: #D8E8FC; }"));
+    grid->viewport()->update();
+}
+
+void pCreaPanelAcciones(clsTaskPanel* panel, QWidget* panelDetalle, const QString& texto) {
+    if (!panel) return;
+    panel->pBorra();
+    const int g = panel->fAnadeGrupo(QStringLiteral("Acciones"), QStringLiteral("Acciones a realizar"));
+    panel->fAnadeEnlace(g, QStringLiteral("Nuevo"), fIconoRecurso(QStringLiteral("DOCCOMPRA_16")));
+    panel->fAnadeEnlace(g, QStringLiteral("Modificar"), fIconoRecurso(QStringLiteral("MDF_NDF_DBFILES")));
+    panel->fAnadeEnlace(g, QStringLiteral("Borrar"), fIconoRecurso(QStringLiteral("BORRAR_16")));
+    panel->fAnadeEnlace(g, QStringLiteral("Imprimir"), fIconoRecurso(QStringLiteral("PRINT_16")));
+    panel->fAnadeTexto(g, QStringLiteral("Detales del Listado:"));
+    if (panelDetalle) panel->fAnadeControl(g, panelDetalle);
+    else panel->fAnadeTexto(g, QString());
+    if (!texto.isEmpty()) panel->fAnadeEnlace(g, texto, fIconoRecurso(QStringLiteral("COMPUTER_16")));
+    panel->fAnadeEnlace(g, QStringLiteral("Salir"), fIconoRecurso(QStringLiteral("CANCELA_16")));
+    panel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+}
+
+void pCreaPanelAcciones(QWidget* ventana, const QString& texto) {
+    if (!ventana) return;
+    auto* panel = ventana->findChild<clsTaskPanel*>(QStringLiteral("TaskPanel"));
+    pCreaPanelAcciones(panel, ventana->findChild<QWidget*>(QStringLiteral("panelDetalle")), texto);
+}
+
+void pOrdenaFilasGrid(clsReportControl* grid, int primera, int segunda) {
+    if (!grid) return;
+    clsModeloReport* m = grid->fModelo();
+    QVector<QStringList> filas;
+    const int columnas = m->columnCount();
+    for (int fila : m->fFilasOrdenadas()) {
+        QStringList celdas;
+        for (int c = 0; c < columnas; ++c) celdas << m->fTexto(fila, c);
+        filas.append(celdas);
+    }
+    pOrdenaFilas(filas, primera, segunda);
+    m->pOrdena(-1);
+    m->pInicia();
+    m->pBorraFilas();
+    for (const QStringList& celdas : filas) {
+        QVector<QVariant> valores;
+        QVector<QString> textos;
+        for (const QString& t : celdas) {
+            valores << t;
+            textos << t;
+        }
+        m->fAnadeFila(valores, textos);
+    }
+    grid->pRedibuja();
 }

@@ -69,6 +69,20 @@ void pDisponeBarraInferior(clsVentanaDatos* f, int basicos);
 // Windows key code of a Qt key (0 for keys the handlers do not know).
 int fCodigoTecla(int teclaQt);
 
+// ---- grids and actions panel ----
+class clsReportControl;
+class clsTaskPanel;
+// The common look of report grids (the configuration's grid font, "Calibri" otherwise).
+void pFormateaGrid(clsReportControl* grid);
+// The standard actions panel: group "Acciones" ("Acciones a realizar") with Nuevo,
+// Modificar, Borrar, Imprimir, the text "Detales del Listado:", the window's panelDetalle,
+// the extra link when texto is not empty, and Salir.
+void pCreaPanelAcciones(clsTaskPanel* panel, QWidget* panelDetalle, const QString& texto);
+// The same on a window holding a clsTaskPanel named TaskPanel and a widget named panelDetalle.
+void pCreaPanelAcciones(QWidget* ventana, const QString& texto);
+// Reorders the grid's rows by two columns (see pOrdenaFilas); the cells become their texts.
+void pOrdenaFilasGrid(clsReportControl* grid, int primera, int segunda);
+
 // ---- record windows of the master tables ----
 using FabricaVentana = std::function<clsVentanaDatos*()>;
 // A record window registers how it is made under its name (Frazas, FCausas ...).

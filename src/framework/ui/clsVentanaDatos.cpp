@@ -15,6 +15,9 @@
 
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/clsDialogoFiltro.h"
+#include "platform/clsTablaBD.h"
+#include "shell/Mensajes.h"
 
 namespace {
 QPointer<clsVentanaDatos> gUltimaActiva;
@@ -68,7 +71,17 @@ void clsVentanaDatos::LPTecla(int tecla) { pTeclaEstandar(this, tecla); }
 
 bool clsVentanaDatos::fAyudaCampo(int) { return false; }
 
-bool clsVentanaDatos::fPideFiltro(QString&, QVariantList&) { return false; }
+bool clsVentanaDatos::fPideFiltro(QString& condicion, QVariantList& valores) {
+    clsDialogoFiltro dialogo(this);
+    return dialogo.fPide(condicion, valores);
+}
+
+void clsVentanaDatos::pResumen() {
+    clsTablaBD* t = fTablaDatos();
+    if (!t) return;
+    fMuestraMensaje(QStringLiteral("Número de registros: ") + QString::number(t->mNumRegistros()),
+                    QStringLiteral("Resumen de Registros"), Icono::Informacion, QString(), QString(), Boton::Aceptar);
+}
 
 QString clsVentanaDatos::fDataField(int i) const { return m_dataField.value(i); }
 
@@ -166,7 +179,7 @@ QWidget* clsVentanaDatos::fMarco() {
     return this;
 }
 
-void clsVentanaDatos::pMuestra() {
+void clsVentanaDatos::pColocaEnArea() {
     if (!parentWidget()) {
         // a window opened by another one lives in the same MDI area as its opener
         QMdiArea* area = nullptr;
@@ -179,6 +192,10 @@ void clsVentanaDatos::pMuestra() {
         }
         if (area) area->addSubWindow(this);
     }
+}
+
+void clsVentanaDatos::pMuestra() {
+    pColocaEnArea();
     fMarco()->show();
     fMarco()->raise();
     fMarco()->activateWindow();

@@ -48,10 +48,11 @@ public:
     // has a lookup list.
     virtual bool fAyudaCampo(int Index);
     // The filter of the navigation bar asks the user for a condition on the window's record
-    // set (SQL text with '?' for the values); false when the user gives none.
+    // set (SQL text with '?' for the values); false when the user gives none. By default a
+    // dialog of the window's fields and a value.
     virtual bool fPideFiltro(QString& condicion, QVariantList& valores);
-    // The summary of the navigation bar.
-    virtual void pResumen() {}
+    // The summary of the navigation bar (by default the number of records).
+    virtual void pResumen();
 
     // The window's record set (nullptr without one) and its last field.
     virtual clsTablaBD* fTablaDatos() { return mTabla; }
@@ -99,7 +100,9 @@ public:
     int fIndiceCampo(const QWidget* w) const;
     // The window as the user sees it: its MDI sub-window when it has one.
     QWidget* fMarco();
-    // Shows the window as a child of the main window's MDI area when there is one.
+    // Puts the window in the MDI area of its opener (or of the main window) when there is one.
+    void pColocaEnArea();
+    // Shows the window, as a child of the main window's MDI area when there is one.
     void pMuestra();
 
     // The data window that has the focus, else the one active last.

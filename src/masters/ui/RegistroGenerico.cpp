@@ -1,5 +1,6 @@
 #include "masters/ui/RegistroGenerico.h"
 
+#include "masters/ui/ADatInte.h"
 #include "masters/ui/frmGenerico.h"
 #include "shell/TablaComandos.h"
 #include "shell/clsRegistroVentanas.h"
@@ -14,5 +15,10 @@ void pRegistraGenerico() {
         g->mTitulo = p.mTitulo;
         g->pCarga();
         return g;
+    });
+    clsRegistroVentanas::pRegistra(QStringLiteral("ADatInte"), [](const clsPeticionVentana&) -> QObject* {
+        auto* v = new ADatInte;
+        v->pCarga();
+        return v;
     });
 }

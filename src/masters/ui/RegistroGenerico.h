@@ -1,5 +1,6 @@
 #pragma once
-// Registers the generic master-table window with the menu dispatcher, which opens it on the
-// table, criterion, listing, connection and title of each master-table command.
+// Registers the windows of the master data that menu commands open: the generic master-table
+// window (on the table, criterion, listing, connection and title of each master-table command)
+// and the exchange-folders window.
 
 void pRegistraGenerico();

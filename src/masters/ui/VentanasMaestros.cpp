@@ -19,6 +19,12 @@
 #include "masters/ui/frmTipoCanal.h"
 #include "masters/ui/frmTipoProd.h"
 #include "masters/ui/frmTipoProv.h"
+#include "masters/ui/frmProveedores.h"
+#include "masters/ui/frmOperadores.h"
+#include "masters/ui/frmClientes.h"
+#include "masters/ui/frmTipImp.h"
+#include "masters/ui/fCodPos.h"
+#include "masters/ui/frmParam.h"
 #include "masters/ui/RegistroGenerico.h"
 
 namespace {
@@ -48,4 +54,10 @@ void pRegistraVentanasMaestros() {
     pRegistra<fPaises>("fPaises");
     pRegistra<fProvin>("fProvin");
     pRegistra<fAbrePos>("fAbrePos");
+    pRegistra<frmParam>("frmParam");
+    pRegistra<fCodPos>("fCodPos");
+    pRegistra<frmTipImp>("frmTipImp");
+    pRegistra<frmClientes>("frmClientes");
+    pRegistra<frmOperadores>("frmOperadores");
+    pRegistra<frmProveedores>("frmProveedores");
 }

@@ -1,8 +1,10 @@
 #include "masters/ui/clsFichaCatalogo.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +17,13 @@
 #include "shell/Globales.h"
 #include "shell/Mensajes.h"
 #include "shell/Rutinas.h"
+
+std::function<int(const QString&, const QStringList&)> clsFichaCatalogo::sEligeFila =
+    [](const QString& titulo, const QStringList& filas) {
+        bool ok = false;
+        const QString elegida = QInputDialog::getItem(QApplication::activeWindow(), titulo, titulo, filas, 0, false, &ok);
+        return ok ? static_cast<int>(filas.indexOf(elegida)) : -1;
+    };
 
 clsFichaCatalogo::clsFichaCatalogo(const clsDefFicha& def, QWidget* parent)
     : clsVentanaDatos(def.ventana, parent), m_def(def) {
@@ -261,4 +270,46 @@ void clsFichaCatalogo::pPonJunto(int Index, QWidget* control) {
 void clsFichaCatalogo::pAnadeDebajo(QWidget* control) {
     control->setParent(Fondo);
     m_debajo->addWidget(control);
+}
+
+void clsFichaCatalogo::pVerificaCodigoPostal(const QString& Tipo, int Index, int localidad, int subCodigo,
+                                             int provincia, const QString& pais, bool buscar, bool& Ack) {
+    pPonTexto(localidad, QString());
+    pPonTexto(provincia, QString());
+    const QString codigo = fTexto(Index).trimmed();
+    if (codigo.isEmpty()) return;
+    const QString incorrecto = QStringLiteral("Código postal incorrecto");
+    if (buscar) {
+        QVector<QVector<QVariant>> filas;
+        long n = 0;
+        gConTablas().fDameMatriz(QStringLiteral("SELECT Codigo, SubCodPos, Poblacion FROM CodPos WHERE Pais = ? AND "
+                                                "Codigo = ? ORDER BY SubCodPos"),
+                                 {pais, codigo}, filas, n);
+        if (n <= 0) {
+            pFalla(Tipo, Index, incorrecto, Ack);
+            return;
+        }
+        int elegida = 0;
+        if (n >= 2) {
+            QStringList textos;
+            for (const auto& f : filas)
+                textos << f.value(0).toString() + QStringLiteral(" | ") + f.value(1).toString() + QStringLiteral(" | ") +
+                              f.value(2).toString();
+            elegida = sEligeFila ? sEligeFila(QStringLiteral("Poblaciones"), textos) : 0;
+            if (elegida < 0 || elegida >= filas.size()) elegida = 0;
+        }
+        pPonTexto(Index, filas[elegida].value(0).toString());
+        pPonTexto(subCodigo, filas[elegida].value(1).toString());
+    }
+    QVector<QVector<QVariant>> fila;
+    long n = 0;
+    gConTablas().fDameMatriz(QStringLiteral("SELECT Poblacion, Provincia FROM CodPos WHERE Pais = ? AND Codigo = ? AND "
+                                            "SubCodPos = ?"),
+                             {pais, fTexto(Index).trimmed(), fTexto(subCodigo)}, fila, n);
+    if (n <= 0) {
+        pFalla(Tipo, Index, incorrecto, Ack);
+        return;
+    }
+    pPonTexto(localidad, fila[0].value(0).toString().trimmed());
+    pPonTexto(provincia, fila[0].value(1).toString().trimmed());
 }

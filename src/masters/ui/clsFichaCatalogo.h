@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 #include "framework/ui/clsVentanaDatos.h"
@@ -81,6 +82,10 @@ public:
     QString fTexto(int i) const;
     void pPonTexto(int i, const QString& texto);
 
+    // The choice among several rows (the towns of a postcode): the index chosen, -1 for none.
+    // The program asks the user in a list; tests put their own choice here.
+    static std::function<int(const QString& titulo, const QStringList& filas)> sEligeFila;
+
 protected:
     // Checks of a window beyond the family's, run when the family's pass.
     virtual void pVerificaPropio(const QString& Tipo, int Index, bool& Ack);
@@ -103,6 +108,11 @@ protected:
     void pAnadeDebajo(QWidget* control);
     // True when a row with that value in the column exists in the window's table.
     bool fExisteEnTabla(const QString& columna, const QString& valor) const;
+    // The postcode of a party: empties the town and province fields and, for a given code,
+    // fills them from the CodPos row of the country; when the code changed and the country has
+    // several towns for it, the user picks one (its sub-code goes to `subCodigo`).
+    void pVerificaCodigoPostal(const QString& Tipo, int Index, int localidad, int subCodigo, int provincia,
+                               const QString& pais, bool buscar, bool& Ack);
 
     clsDefFicha m_def;
     std::unique_ptr<clsTablaBD> m_registros;

@@ -25,8 +25,8 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "platform/report/clsDocumentoInforme.h"
-#include "platform/report/clsMotorInforme.h"
 #include "platform/report/clsPlantillaInforme.h"
+#include "reports/clsCrystal11.h"
 #include "shell/DBAccess.h"
 #include "shell/Globales.h"
 #include "shell/Mensajes.h"
@@ -470,54 +470,30 @@ bool frmGenerico::eventFilter(QObject* obj, QEvent* ev) {
 // ---- printing ----
 
 void frmGenerico::pImprimeListado() {
-    // the template: a file of that name in the program folder, else the program's own
-    QString ruta = QDir(fCarpetaPrograma()).filePath(NomListado + QStringLiteral(".xml"));
-    if (!QFile::exists(ruta)) ruta = QStringLiteral(":/listados/") + NomListado + QStringLiteral(".xml");
-    auto plantilla = std::make_shared<clsPlantillaInforme>();
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma() + QStringLiteral("\\") + NomListado + QStringLiteral(".Rpt");
+    QStringList nombres{QStringLiteral("Empresa"), QStringLiteral("Fondo"), QStringLiteral("Titulo")};
+    QVariantList valores{gConfiguracion().NombreExplotacion.trimmed(), QStringLiteral("SI"), txtTitulo->text()};
+    // the ordering question, only for a listing that takes the order
+    const QString ruta = clsCrystal11::fRutaPlantilla(informe.mListado);
+    clsPlantillaInforme plantilla;
     QString error;
-    if (!plantilla->fCargaFichero(ruta, error)) {
-        qWarning("%s: %s", qPrintable(ruta), qPrintable(error));
-        return;
-    }
-    clsMotorInforme motor;
-    motor.plantilla = plantilla;
-    motor.parametros.insert(QStringLiteral("Empresa"), gConfiguracion().NombreExplotacion.trimmed());
-    motor.parametros.insert(QStringLiteral("Fondo"), QStringLiteral("SI"));
-    motor.parametros.insert(QStringLiteral("Titulo"), txtTitulo->text());
-    if (plantilla->fParametro(QStringLiteral("OrdenMed"))) {
+    if (!ruta.isEmpty() && plantilla.fCargaFichero(ruta, error) && plantilla.fParametro(QStringLiteral("OrdenMed"))) {
         QString orden = QStringLiteral("1");
-        const int r = fMuestraMensaje(QStringLiteral("Si desa ordenar el listado por descripción pulse SI de lo contrario pulse NO"),
-                                      QStringLiteral("Atención"), Icono::Aviso, QStringLiteral("Orden del listado"),
-                                      QString(), Boton::SiNo);
+        const int r = fMuestraMensaje(
+            QStringLiteral("Si desa ordenar el listado por descripción pulse SI de lo contrario pulse NO"),
+            QStringLiteral("Atención"), Icono::Aviso, QStringLiteral("Orden del listado"), QString(), Boton::SiNo);
         if (r == Boton::Si) orden = QStringLiteral("2");
-        motor.parametros.insert(QStringLiteral("OrdenMed"), orden);
+        nombres << QStringLiteral("OrdenMed");
+        valores << orden;
     }
-    motor.bSustituyeSeleccion = true;
-    motor.mSeleccion = m_formula;
-    clsConexionBD* con = DBAux;
-    motor.fConexion = [con](const clsTablaInforme&, QString& e) -> clsConexionBD* {
-        if (!con) e = QStringLiteral("Sin conexión");
-        return con;
-    };
-    motor.mCarpetaImagenes = fCarpetaPrograma();
-    motor.pProgreso = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-    auto doc = std::make_shared<clsDocumentoInforme>();
-    if (!motor.fGenera(*doc, error)) {
-        qWarning("%s: %s", qPrintable(NomListado), qPrintable(error));
-        return;
-    }
+    informe.mFormula = m_formula;
     if (!mRutaExporta.isEmpty()) {
-        doc->fGuardaPdf(mRutaExporta + QStringLiteral(".pdf"), error);
-        return;
+        informe.bExporta = true;
+        informe.iFormato = 0;
+        informe.mRuta = mRutaExporta;
     }
-    auto* vista = new QPrintPreviewDialog(this);
-    vista->setAttribute(Qt::WA_DeleteOnClose);
-    vista->setWindowTitle(QStringLiteral("Visor de Listados"));
-    connect(vista, &QPrintPreviewDialog::paintRequested, vista, [doc](QPrinter* impresora) {
-        QString e;
-        doc->fPinta(*impresora, e);
-    });
-    vista->show();
+    informe.fnCRView(nombres, valores);
 }
 
 bool frmGenerico::fDocumentoGrid(clsDocumentoInforme& doc) {

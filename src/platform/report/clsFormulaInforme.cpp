@@ -841,9 +841,9 @@ struct Compilador {
         return {};
     }
 
-    static QString fPatronSQL(const QString& jet) {
+    static QString fPatronSQL(const QString& patron) {
         QString r;
-        for (QChar c : jet) {
+        for (QChar c : patron) {
             if (c == QLatin1Char('*')) r += QLatin1Char('%');
             else if (c == QLatin1Char('?')) r += QLatin1Char('_');
             else if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\')) { r += QLatin1Char('\\'); r += c; }

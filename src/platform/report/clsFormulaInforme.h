@@ -76,7 +76,7 @@ public:
     static int fCompara(const QVariant& a, const QVariant& b);  // -1, 0, 1 (text without case)
     static bool fEsNumero(const QVariant& v);
     static bool fEsFecha(const QVariant& v);
-    // Jet pattern ('*' any text, '?' one character) matched without regard to case.
+    // Pattern of the program's own form ('*' any text, '?' one character), without regard to case.
     static bool fCumplePatron(const QString& texto, const QString& patron);
     // Every {Tabla.Campo} the tree reads, as "Tabla.Campo" (formula references followed).
     static void pCamposUsados(const PNodoFormula& nodo, const clsContextoFormula& ctx,

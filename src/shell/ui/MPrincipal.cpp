@@ -30,9 +30,11 @@
 #include "shell/Enganches.h"
 #include "shell/Globales.h"
 #include "shell/Inicio.h"
+#include "shell/Login.h"
 #include "shell/Mensajes.h"
 #include "shell/Rutinas.h"
 #include "shell/tConfiguracion.h"
+#include "schema/CreaInstalacion.h"
 #include "shell/ui/frmBack.h"
 #include "shell/ui/frmRegenFinal.h"
 
@@ -66,7 +68,17 @@ MPrincipal::MPrincipal(QWidget* parent) : QMainWindow(parent) {
 }
 
 MPrincipal::~MPrincipal() {
-    if (fAnfitrion() == this) pInstalaAnfitrion(nullptr);
+    if (fAnfitrion() == this) {
+        pInstalaAnfitrion(nullptr);
+        pInstalaSesionCambiada(nullptr);
+    }
+}
+
+void MPrincipal::pMuestraSesion() {
+    pPonTitulo();
+    pMuestraComunidad(fDameComunidad());
+    pAplicaFuente();
+    if (m_fondo) m_fondo->pCarga(fDameComunidad());
 }
 
 bool MPrincipal::fAbreExplotacion() {
@@ -137,23 +149,12 @@ void MPrincipal::pCarga() {
         cfg.Explotacion = QStringLiteral("99");
         QFile::remove(marcaActual);
     }
-    // A data folder without the farms file gets a new installation.
+    // A data folder without the farms file gets a new installation (the default farm "99").
     const QString datos = fCaminoDatosCompleto(cfg);
     if (!datos.isEmpty() &&
-        !QFileInfo::exists(fRutaEnCarpeta(datos, QStringLiteral("Empresas") + fExtensionBD()))) {
-        QDir().mkpath(datos);
-        if (gEnganches().fCreaInstalacion) {
-            const QString explotacion =
-                fTextoEnBlanco(cfg.Explotacion) ? QStringLiteral("99") : cfg.Explotacion.trimmed();
-            if (gEnganches().fCreaInstalacion(datos, explotacion)) cfg.Explotacion = explotacion;
-        } else {
-            fMuestraMensaje(QStringLiteral("La carpeta de datos no contiene las bases de datos"),
-                            QStringLiteral("ATENCIÓN"), Icono::Aviso,
-                            QStringLiteral("Este programa no incluye todavía la creación de una "
-                                           "instalación nueva: ") + datos,
-                            QString(), Boton::Aceptar);
-        }
-    }
+        !QFileInfo::exists(fRutaEnCarpeta(datos, QStringLiteral("Empresas") + fExtensionBD())) &&
+        fCreaInstalacion(datos) && fTextoEnBlanco(cfg.Explotacion))
+        cfg.Explotacion = QStringLiteral("99");
 
     // 5.
     pGrabaRegistro();

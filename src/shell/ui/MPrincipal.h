@@ -33,6 +33,8 @@ public:
 
     // The status-bar pane with this id (100, 0, 1, 2), or nullptr.
     QLabel* fDameIcono(long idPanel) const;
+    // Caption, region pane, background and fonts of the session in force.
+    void pMuestraSesion();
     // Shows the region of the working farm in pane 2.
     void pMuestraComunidad(const QString& region);
 

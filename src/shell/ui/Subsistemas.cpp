@@ -1,34 +1,43 @@
 #include "shell/ui/Subsistemas.h"
 
-#include "shell/clsRegistroVentanas.h"
-#include "shell/ui/frmAcercaDe.h"
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+
 #include "masters/ui/VentanasMaestros.h"
 #include "schema/ActualizaEstructura.h"
-#include "schema/CreaInstalacion.h"
 #include "schema/ui/frmNuevasTablas.h"
+#include "shell/CambioExplotacion.h"
 #include "shell/Enganches.h"
+#include "shell/PermisosMenu.h"
+#include "shell/clsRegistroVentanas.h"
+#include "shell/ui/PassUser.h"
+#include "shell/ui/frmAcercaDe.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
         return static_cast<QObject*>(new frmAcercaDe);
     });
-}
-
-// The database structure: the first start's installation and the upgrade at every start,
-// with its progress window.
-static void pRegistraEstructura() {
-    gEnganches().fCreaInstalacion = [](const QString& carpetaDatos, const QString& /*explotacion*/) {
-        frmNuevasTablas::pInstala();
-        return fCreaInstalacion(carpetaDatos);
-    };
-    gEnganches().pActualizaEstructura = [] {
-        frmNuevasTablas::pInstala();
-        pActualizaEstructura();
+    // The access prompts ask for the code with its characters hidden.
+    pInstalaPideClave([](const QString& mensaje, const QString& titulo, const QString& inicial,
+                         QString& texto) {
+        bool ok = false;
+        texto = QInputDialog::getText(QApplication::activeWindow(), titulo, mensaje,
+                                      QLineEdit::Password, inicial, &ok);
+        return ok;
+    });
+    // The login after the main window has loaded; false when the user cancels.
+    gEnganches().fLogin = [] {
+        PassUser login(QApplication::activeWindow());
+        return login.exec() == QDialog::Accepted;
     };
 }
 
 void pRegistraSubsistemas() {
     pRegistraVentanasShell();
-    pRegistraEstructura();
+    // The progress window of the database structure: the first start's installation and the
+    // upgrade at every start and change of farm report to it.
+    frmNuevasTablas::pInstala();
+    pInstalaActualizaEstructura(pActualizaEstructura);
     pRegistraVentanasMaestros();
 }

@@ -1,0 +1,69 @@
+#include "framework/ui/clsDialogoFiltro.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "framework/RutinasForm.h"
+#include "framework/ui/clsVentanaDatos.h"
+#include "platform/clsTablaBD.h"
+#include "shell/Mensajes.h"
+
+clsDialogoFiltro::clsDialogoFiltro(clsVentanaDatos* ventana) : QDialog(ventana), m_ventana(ventana) {
+    setObjectName(QStringLiteral("frmFiltro"));
+    setWindowTitle(QStringLiteral("Filtro"));
+    cmbCampos = new QComboBox(this);
+    txtValor = new QLineEdit(this);
+    static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    for (int i = 0; i < ventana->Campo.size(); ++i) {
+        const QString columna = ventana->fDataField(i);
+        if (columna.isEmpty() || !identificador.match(columna).hasMatch()) continue;
+        QString rotulo = ventana->Label.value(i) ? ventana->Label[i]->text() : QString();
+        if (rotulo.trimmed().isEmpty()) rotulo = columna;
+        cmbCampos->addItem(rotulo, columna);
+    }
+    auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
+    botones->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* capa = new QFormLayout(this);
+    capa->addRow(QStringLiteral("Campo :"), cmbCampos);
+    capa->addRow(QStringLiteral("Valor :"), txtValor);
+    capa->addRow(botones);
+}
+
+bool clsDialogoFiltro::fCondicion(QString& condicion, QVariantList& valores) const {
+    const QString columna = cmbCampos->currentData().toString();
+    if (columna.isEmpty()) return false;
+    int tipo = TipoBD::Texto;
+    if (clsTablaBD* t = m_ventana->fTablaDatos()) {
+        const clsCampoBD& c = t->fDameCampo(columna);
+        if (!c.mNombreCampo().isEmpty()) tipo = c.mTipoCampo();
+    }
+    if (tipo == TipoBD::Texto || tipo == TipoBD::Memo) {
+        condicion = QStringLiteral("LOWER(") + columna + QStringLiteral(") LIKE LOWER(?) ESCAPE '\\'");
+        valores = {fPatronContiene(txtValor->text())};
+        return true;
+    }
+    bool ok = false;
+    const QVariant v = fValorDeTexto(tipo, txtValor->text(), &ok);
+    if (!ok || v.isNull()) return false;
+    condicion = columna + QStringLiteral(" = ?");
+    valores = {v};
+    return true;
+}
+
+bool clsDialogoFiltro::fPide(QString& condicion, QVariantList& valores) {
+    if (cmbCampos->count() == 0) return false;
+    while (exec() == QDialog::Accepted) {
+        if (fCondicion(condicion, valores)) return true;
+        fMuestraMensaje(QStringLiteral("Valor no válido para el campo ") + cmbCampos->currentText(),
+                        QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    }
+    return false;
+}

@@ -1,0 +1,103 @@
+#include "masters/ui/ADatInte.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "masters/Fichas.h"
+#include "shell/Globales.h"
+#include "shell/Mensajes.h"
+#include "shell/Rutinas.h"
+
+ADatInte::ADatInte(QWidget* parent) : clsVentanaDatos(QStringLiteral("ADatInte"), parent) {
+    setWindowTitle(QStringLiteral("Datos para Interfaces"));
+    auto* raiz = new QVBoxLayout(this);
+    Fondo = new QWidget(this);
+    raiz->addWidget(Fondo);
+    auto* l = new QVBoxLayout(Fondo);
+    l->addWidget(new QLabel(QStringLiteral("Datos para Interface"), Fondo));
+    l->addWidget(new QLabel(QStringLiteral("Indique los los distintos directorios para los ficheros"), Fondo));
+    l->addWidget(new QLabel(QStringLiteral("Camino de Ficheros para"), Fondo));
+    auto* rejilla = new QGridLayout;
+    l->addLayout(rejilla);
+    const char* etiquetas[5] = {"Recepción de Ficheros PDA's", "Envio de Ficheros PDA's ",
+                                "Unidad para Generar fichero de Envío a Central",
+                                "Unidad de Salida para Nuevas Aplicaciones", "Unidad de Entrada de Nuevas Aplicaciones"};
+    const int maximos[5] = {100, 0, 3, 3, 3};
+    for (int i = 0; i < 5; ++i) {
+        QLineEdit* c = fAnadeCampo();
+        if (maximos[i] > 0) c->setMaxLength(maximos[i]);
+        auto* e = new QLabel(QString::fromUtf8(etiquetas[i]), Fondo);
+        Label.append(e);
+        cmdDir[i] = new QPushButton(QStringLiteral("..."), Fondo);
+        cmdDir[i]->setObjectName(QStringLiteral("cmdDir%1").arg(i));
+        cmdDir[i]->setFocusPolicy(Qt::NoFocus);
+        connect(cmdDir[i], &QPushButton::clicked, this, [this, i] {
+            const QString f = QFileDialog::getOpenFileName(this, Label[i]->text(), Campo[i]->text());
+            if (!f.isEmpty()) Campo[i]->setText(QDir::toNativeSeparators(f));
+        });
+        rejilla->addWidget(e, i, 0);
+        rejilla->addWidget(c, i, 1);
+        rejilla->addWidget(cmdDir[i], i, 2);
+    }
+    auto* botones = new QHBoxLayout;
+    l->addLayout(botones);
+    for (int i : {0, 2}) {
+        auto* b = new QPushButton(i == 0 ? QStringLiteral("Salir") : QStringLiteral("Grabar"), Fondo);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [this, i] { LPBoton(i); });
+        Boton[i] = b;
+        botones->addWidget(b);
+    }
+    pCierraCampos();
+}
+
+void ADatInte::pCarga() {
+    PrimeraVez = true;
+    fMarco()->resize(fPixeles(8850), fPixeles(4290));
+    pCentraForm(this);
+    QStringList valores;
+    QString error;
+    if (!fLeeInterfac(fRutaInterfac(fCarpetaDatos()), valores, error))
+        pMensajeErrorBD(ErrorBD::NoSePuedeAbrir, QString(), error);
+    for (int i = 0; i < 5; ++i) Campo[i]->setText(valores.value(i));
+    fMarco()->setFixedSize(fMarco()->size().expandedTo(fMarco()->minimumSizeHint()));
+}
+
+void ADatInte::VerifCampo(int Index, bool& ok) {
+    ok = fValorInterfacValido(Campo[Index]->text());
+    if (!ok)
+        fMuestraMensaje(QStringLiteral("El camino no puede llevar comillas dobles (\")"), QStringLiteral("ERROR"),
+                        Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+void ADatInte::LPVerifCampo(const QString&, int Index, bool& Ack) { VerifCampo(Index, Ack); }
+
+void ADatInte::LPBoton(int Index) {
+    if (Index == 0) {
+        fMarco()->close();
+        return;
+    }
+    if (Index != 2) return;
+    QStringList valores;
+    for (int i = 0; i < 5; ++i) {
+        bool ok = true;
+        VerifCampo(i, ok);
+        if (!ok) {
+            Campo[i]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        valores << Campo[i]->text();
+    }
+    QString error;
+    if (!fGuardaInterfac(fRutaInterfac(fCarpetaDatos()), valores, error)) {
+        pMensajeErrorBD(ErrorBD::SoloLectura, QString(), error);
+        return;
+    }
+    fMarco()->close();
+}

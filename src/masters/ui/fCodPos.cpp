@@ -1,0 +1,124 @@
+#include "masters/ui/fCodPos.h"
+
+#include <QLineEdit>
+
+#include "masters/Fichas.h"
+#include "shell/Globales.h"
+#include "shell/Mensajes.h"
+
+fCodPos::fCodPos(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
+    for (QLineEdit** caja : {&txtPais, &txtProvincia}) {
+        *caja = new QLineEdit;
+        (*caja)->setReadOnly(true);
+        (*caja)->setFocusPolicy(Qt::NoFocus);
+    }
+    txtPais->setObjectName(QStringLiteral("txtPais"));
+    txtProvincia->setObjectName(QStringLiteral("txtProvincia"));
+    pPonJunto(0, txtPais);
+    pPonJunto(3, txtProvincia);
+}
+
+clsDefFicha fCodPos::fDefinicion() {
+    clsDefFicha d;
+    d.ventana = QStringLiteral("fCodPos");
+    d.caption = QStringLiteral("Códigos Postales");
+    d.titulo = QStringLiteral("Mantenimiento Codigos Postales");
+    d.comentario = QStringLiteral("Introduzca los Codigos Postales");
+    d.tabla = QStringLiteral("CodPos");
+    d.select = QStringLiteral("SELECT * FROM CodPos  ");
+    d.listado = QStringLiteral("LCodPos");
+    d.contexto = QStringLiteral("Mantenimiento Codigos Postales");
+    d.alto = 3555;
+    d.ancho = 5835;
+    clsDefCampo pais = fDefCampo(QStringLiteral("Pais"), QStringLiteral("Pais...................:"), 2, false, true);
+    pais.sqlAyuda = QStringLiteral("Select * From Paises");
+    pais.tablaAyuda = QStringLiteral("Paises");
+    clsDefCampo codigo = fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código..............:"), 12, true);
+    codigo.sqlAyuda = QStringLiteral("Select * From CodPos");
+    codigo.tablaAyuda = QStringLiteral("CodPos");
+    clsDefCampo subcodigo = fDefCampo(QStringLiteral("SubCodPos"), QString(), 5);
+    subcodigo.oculto = true;
+    d.campos << pais << codigo
+             << fDefCampo(QStringLiteral("Poblacion"), QStringLiteral("Población.........:"), 35, true)
+             << fDefCampo(QStringLiteral("Provincia"), QStringLiteral("Provincia..........:"), 35) << subcodigo;
+    d.codigoVacio = clsDefFicha::CodigoVacio::Propio;
+    d.camposClave = 2;
+    return d;
+}
+
+void fCodPos::pIniciaExtra() {
+    if (txtPais) txtPais->clear();
+    if (txtProvincia) txtProvincia->clear();
+}
+
+bool fCodPos::fProponeSubCodigo(const QString& Tipo, bool& Ack) {
+    QVector<QVector<QVariant>> filas;
+    long n = 500;
+    gConTablas().fDameMatriz(QStringLiteral("SELECT Poblacion, SubCodPos FROM CodPos WHERE Pais = ? AND Codigo = ? "
+                                            "ORDER BY SubCodPos"),
+                             {fTexto(0), fTexto(1)}, filas, n);
+    if (n <= 0) {
+        pPonTexto(4, QStringLiteral("0"));
+        return true;
+    }
+    if (fTexto(2).trimmed().isEmpty()) pPonTexto(2, filas[0].value(0).toString().trimmed());
+    bool agotado = false;
+    const QString siguiente = fSiguienteSubCodigo(filas[n - 1].value(1).toString().trimmed(), agotado);
+    if (agotado) {
+        pFalla(Tipo, 1, QStringLiteral("No se pueden introducir más poblaciones con el mismo código postal"), Ack);
+        return false;
+    }
+    pPonTexto(4, siguiente);
+    return true;
+}
+
+void fCodPos::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
+    const bool saliendo = Tipo == QLatin1String("LostFocus");
+    switch (Index) {
+    case 0: {
+        if (fTexto(0).trimmed().isEmpty()) pPonTexto(0, QStringLiteral("ES"));
+        pPonTexto(0, fTexto(0).trimmed().toUpper());
+        QString nombre;
+        if (!gConTablas().fDameValor(QStringLiteral("SELECT Nombre FROM Paises WHERE Codigo = ?"), {fTexto(0)}, nombre)) {
+            txtPais->clear();
+            pFalla(Tipo, Index, QStringLiteral("Pais no codificado"), Ack);
+            return;
+        }
+        txtPais->setText(nombre.trimmed());
+        return;
+    }
+    case 1: {
+        if (fTexto(1).trimmed().isEmpty()) return;  // refused as a required field before
+        // a new town gets its sub-code on leaving the postcode, or at the latest when it is saved
+        if (Campo[1]->isEnabled() && (saliendo || fTexto(4).trimmed().isEmpty()))
+            if (!fProponeSubCodigo(Tipo, Ack)) return;
+        QString provincia;
+        if (gConTablas().fDameValor(QStringLiteral("SELECT Provincia FROM Provin WHERE Codigo = ?"), {fTexto(1).left(2)},
+                                    provincia)) {
+            txtProvincia->setText(provincia.trimmed());
+            if (fTexto(3).trimmed().isEmpty()) pPonTexto(3, provincia.trimmed());
+            return;
+        }
+        txtProvincia->clear();
+        if (fTexto(0).trimmed().toUpper() == QLatin1String("ES")) {
+            pFalla(Tipo, Index, QStringLiteral("Provincia no existe"), Ack);
+        } else if (saliendo) {
+            fMuestraMensaje(QStringLiteral("Provincia no existe, Pero puede continuar"), QStringLiteral("ATENCIÓN"),
+                            Icono::Aviso, QString(), QString(), Boton::Aceptar);
+        }
+        return;
+    }
+    case 2:
+        // another town of the same name for the country and postcode (the row itself does not count)
+        if (saliendo && gConTablas().fExiste(QStringLiteral("SELECT Codigo FROM CodPos WHERE Pais = ? AND Codigo = ? AND "
+                                                            "Poblacion = ? AND SubCodPos <> ?"),
+                                             {fTexto(0), fTexto(1), fTexto(2), fTexto(4)}))
+            pFalla(Tipo, Index, QStringLiteral("Este código postal ciudad ya existe"), Ack);
+        return;
+    case 3:
+        if (fTexto(3).trimmed().isEmpty()) pPonTexto(3, txtProvincia->text());
+        return;
+    default:
+        return;
+    }
+}

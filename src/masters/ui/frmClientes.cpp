@@ -1,0 +1,100 @@
+#include "masters/ui/frmClientes.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "shell/Globales.h"
+
+frmClientes::frmClientes(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
+    auto* fila = new QWidget;
+    auto* l = new QHBoxLayout(fila);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(new QLabel(QStringLiteral("Idioma................:"), fila));
+    cmbIdioma = new QComboBox(fila);
+    cmbIdioma->setObjectName(QStringLiteral("cmbIdioma"));
+    cmbIdioma->addItems({QStringLiteral("es | Español"), QStringLiteral("en | Inglés")});
+    l->addWidget(cmbIdioma);
+    l->addWidget(new QLabel(QStringLiteral("Moneda...:"), fila));
+    cmbMoneda = new QComboBox(fila);
+    cmbMoneda->setObjectName(QStringLiteral("cmbMoneda"));
+    l->addWidget(cmbMoneda);
+    pAnadeDebajo(fila);
+    pCargaMonedas();
+}
+
+clsDefFicha frmClientes::fDefinicion() {
+    clsDefFicha d;
+    d.ventana = QStringLiteral("frmClientes");
+    d.caption = QStringLiteral("Tabla de Clientes");
+    d.titulo = QStringLiteral("Mantenimiento de Clientes");
+    d.comentario = QStringLiteral("Introduzca los datos de los Clientes");
+    d.tabla = QStringLiteral("Clientes");
+    d.select = QStringLiteral("SELECT * FROM Clientes ");
+    d.listado = QStringLiteral("LCliente");
+    d.contexto = QStringLiteral("Mantenimiento Clientes");
+    d.alto = 5850;
+    d.ancho = 6915;
+    clsDefCampo postal = fDefCampo(QStringLiteral("C_Postal"), QStringLiteral("Codigo Postal.....:"), 35);
+    postal.sqlAyuda = QStringLiteral("Select * From CodPos ");
+    postal.tablaAyuda = QStringLiteral("CodPos");
+    clsDefCampo idioma = fDefCampo(QStringLiteral("Idioma"), QString(), 3);
+    idioma.oculto = true;
+    clsDefCampo moneda = fDefCampo(QStringLiteral("Moneda"), QString(), 3);
+    moneda.oculto = true;
+    d.campos << fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código...............:"), 3)
+             << fDefCampo(QStringLiteral("Nombre"), QStringLiteral("Nombre.:"), 100)
+             << fDefCampo(QStringLiteral("Direccion1"), QStringLiteral("Dirección 1.........:"), 35)
+             << fDefCampo(QStringLiteral("Direccion2"), QStringLiteral("Dirección 2.........:"), 35) << postal
+             << fDefCampo(QStringLiteral("Poblacion"), QStringLiteral("Población...........:"), 25)
+             << fDefCampo(QStringLiteral("Provincia"), QStringLiteral("Provincia............:"), 20)
+             << fDefCampo(QStringLiteral("Cif_Matadero"), QStringLiteral("C.I.F. Cliente.......:"), 20)
+             << fDefCampo(QStringLiteral("Responsable"), QStringLiteral("Responsable......:"), 35) << idioma << moneda
+             << fDefCampo(QStringLiteral("Pais"), QStringLiteral("País...................:"), 35)
+             << fDefCampo(QStringLiteral("Email"), QStringLiteral("eMail..................:"), 35)
+             << fDefCampo(QStringLiteral("Telefono1"), QStringLiteral("Teléfonos..........:"), 25)
+             << fDefCampo(QStringLiteral("Telefono2"), QString(), 25);
+    d.codigoSiempre = true;
+    d.saltaDeshabilitados = true;
+    d.focoAlFallar = true;
+    return d;
+}
+
+void frmClientes::pCargaMonedas() {
+    cmbMoneda->clear();
+    QVector<QVector<QVariant>> filas;
+    long n = 0;
+    if (gConTablas().fDameMatriz(QStringLiteral("Select Codigo, Nombre From Monedas Order by Codigo"), {}, filas, n))
+        for (const auto& f : filas)
+            cmbMoneda->addItem(f.value(0).toString().trimmed() + QLatin1Char(' ') + f.value(1).toString().trimmed());
+    if (cmbMoneda->count() > 0) cmbMoneda->setCurrentIndex(0);
+}
+
+void frmClientes::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
+    Q_UNUSED(Ack);
+    if (Index != 4 || Tipo != QLatin1String("LostFocus") || fTexto(4).trimmed().isEmpty()) return;
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    gConTablas().fDameMatriz(QStringLiteral("Select Poblacion, Provincia From CodPos Where Codigo = ?"), {fTexto(4)}, filas,
+                             n);
+    pPonTexto(5, n > 0 ? filas[0].value(0).toString().trimmed() : QString());
+    pPonTexto(6, n > 0 ? filas[0].value(1).toString().trimmed() : QString());
+}
+
+bool frmClientes::fAntesDeGuardar() {
+    pPonTexto(9, cmbIdioma->currentText().left(2));
+    pPonTexto(10, cmbMoneda->currentText().left(3));
+    return true;
+}
+
+void frmClientes::pIniciaExtra() {
+    if (cmbIdioma) cmbIdioma->setCurrentIndex(0);
+}
+
+void frmClientes::pCargaExtra() {
+    for (int i = 0; i < cmbIdioma->count(); ++i)
+        if (cmbIdioma->itemText(i).left(2) == fTexto(9).trimmed()) cmbIdioma->setCurrentIndex(i);
+    for (int i = 0; i < cmbMoneda->count(); ++i)
+        if (cmbMoneda->itemText(i).left(3) == fTexto(10).trimmed()) cmbMoneda->setCurrentIndex(i);
+}

@@ -1,0 +1,76 @@
+#include "masters/ui/frmOperadores.h"
+
+#include <QLineEdit>
+
+#include "shell/Globales.h"
+
+frmOperadores::frmOperadores(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
+    connect(Campo[5], &QLineEdit::textEdited, this, [this] { m_cambioCodPos = true; });
+}
+
+clsDefFicha frmOperadores::fDefinicion() {
+    clsDefFicha d;
+    d.ventana = QStringLiteral("frmOperadores");
+    d.caption = QStringLiteral("Tabla de Operadores Exportadores");
+    d.titulo = QStringLiteral("Mantenimiento de Operadores Exportadores");
+    d.comentario = QStringLiteral("Introduzca los datos de los Operadores Exportadores");
+    d.tabla = QStringLiteral("Operador");
+    d.select = QStringLiteral("SELECT * FROM Operador ");
+    d.listado = QStringLiteral("LOperador");
+    d.contexto = QStringLiteral("Mantenimiento Operadores");
+    d.alto = 4515;
+    d.ancho = 6030;
+    auto ayuda = [](clsDefCampo c, const char* sql, const char* tabla, QList<int> indices = {}) {
+        c.sqlAyuda = QString::fromLatin1(sql);
+        c.tablaAyuda = QString::fromLatin1(tabla);
+        c.tipoHelp = 2;
+        c.indexAyu = indices;
+        return c;
+    };
+    clsDefCampo localidad = fDefCampo(QStringLiteral("Localidad"), QStringLiteral("Localidad..................:"), 50);
+    localidad.soloLectura = true;
+    clsDefCampo subcodigo = fDefCampo(QStringLiteral("SubCodPos"), QString(), 1);
+    subcodigo.oculto = true;
+    clsDefCampo provincia = fDefCampo(QStringLiteral("Provincia"), QStringLiteral("Provincia.....................:"), 50);
+    provincia.soloLectura = true;
+    d.campos << fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código........................:"), 4)
+             << fDefCampo(QStringLiteral("Nombre"), QStringLiteral("Nombre.......................:"), 50)
+             << ayuda(fDefCampo(QStringLiteral("AbrePostal"), QStringLiteral("Dirección....................:"), 2, false, true),
+                      "Select * FROM AbrePost", "AbrePost")
+             << fDefCampo(QStringLiteral("Direccion"), QStringLiteral("Calle..........................:"), 50)
+             << fDefCampo(QStringLiteral("Numero"), QStringLiteral("Número.......................:"), 10)
+             << ayuda(fDefCampo(QStringLiteral("CodPos"), QStringLiteral("Código Postal.............:"), 12),
+                      "Select * FROM CodPos WHERE Pais = 'ES'", "CodPos", {5, 5, 7})
+             << localidad << subcodigo << provincia
+             << fDefCampo(QStringLiteral("Telefono"), QStringLiteral("Teléfono......................:"), 25)
+             << fDefCampo(QStringLiteral("CIF"), QStringLiteral("CIF/NIF.......................:"), 18, true)
+             << ayuda(fDefCampo(QStringLiteral("Pais"), QStringLiteral("País...........................:"), 2, false, true),
+                      "Select * FROM Paises", "Paises")
+             << fDefCampo(QStringLiteral("Municipio"), QStringLiteral("Municipio....................:"), 50);
+    d.codigoSiempre = true;
+    d.saltaDeshabilitados = true;
+    d.focoAlFallar = true;
+    return d;
+}
+
+void frmOperadores::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
+    switch (Index) {
+    case 2:
+        if (!fTexto(2).trimmed().isEmpty() &&
+            !gConTablas().fExiste(QStringLiteral("SELECT Codigo FROM AbrePost WHERE Codigo = ?"), {fTexto(2)}))
+            pFalla(Tipo, Index, QStringLiteral("Abreviatura postal incorrecta"), Ack);
+        return;
+    case 5: {
+        const QString pais = fTexto(11).trimmed().isEmpty() ? QStringLiteral("ES") : fTexto(11).trimmed().toUpper();
+        pVerificaCodigoPostal(Tipo, 5, 6, 7, 8, pais, Tipo == QLatin1String("LostFocus") && m_cambioCodPos, Ack);
+        return;
+    }
+    case 11:
+        if (fTexto(11).trimmed().isEmpty()) pPonTexto(11, QStringLiteral("ES"));
+        if (!gConTablas().fExiste(QStringLiteral("SELECT Codigo FROM Paises WHERE Codigo = ?"), {fTexto(11)}))
+            pFalla(Tipo, Index, QStringLiteral("País no Existe"), Ack);
+        return;
+    default:
+        return;
+    }
+}

@@ -1,0 +1,64 @@
+#include "masters/ui/frmParam.h"
+
+#include <QLineEdit>
+
+#include "shell/Globales.h"
+
+frmParam::frmParam(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
+    Campo[7]->setReadOnly(true);
+    Campo[7]->setFocusPolicy(Qt::NoFocus);
+}
+
+clsDefFicha frmParam::fDefinicion() {
+    clsDefFicha d;
+    d.ventana = QStringLiteral("frmParam");
+    d.caption = QStringLiteral("Mantenimiento de Parámetros.");
+    d.titulo = QStringLiteral("Mantenimiento de Parámetros.");
+    d.comentario = QStringLiteral("Introduzca los datos de los Parámetros");
+    d.tabla = QStringLiteral("Parametros");
+    d.select = QStringLiteral("SELECT * FROM Parametros ");
+    d.listado = QStringLiteral("LParametros");
+    d.contexto = QStringLiteral("Mantenimiento Razas");
+    d.alto = 4335;
+    d.ancho = 5895;
+    clsDefCampo codigo = fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Cód. Explotación:"), 2);
+    codigo.sqlAyuda = QStringLiteral("Select * From Explotaciones");
+    codigo.tablaAyuda = QStringLiteral("Explotaciones");
+    codigo.tipoHelp = 1;
+    d.campos << codigo << fDefCampo(QStringLiteral("Responsable"), QStringLiteral("Responsable......:"), 40, true)
+             << fDefCampo(QStringLiteral("Titulo1"), QStringLiteral("Encabezado 1º...:"), 60, true)
+             << fDefCampo(QStringLiteral("Titulo2"), QStringLiteral("Encabezado 2º...:"), 60, true)
+             << fDefCampo(QStringLiteral("CIA"), QStringLiteral("CIA/CBA.............:"), 40, true)
+             << fDefCampo(QStringLiteral("Revision"), QStringLiteral("Revisión.............:"), 40, true)
+             << fDefCampo(QStringLiteral("CEA"), QStringLiteral("C.E.A.................:"), 40, true)
+             << fDefCampo(QStringLiteral("Nombre"), QString(), 40);
+    d.codigoVacio = clsDefFicha::CodigoVacio::Propio;
+    d.conBorrar = false;
+    return d;
+}
+
+void frmParam::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
+    if (Index != 0) return;
+    if (fTexto(0).trimmed().isEmpty()) {
+        pFalla(Tipo, Index, QStringLiteral("Este campo no puede ser vacio"), Ack);
+        return;
+    }
+    bool numero = false;
+    const int id = fTexto(0).trimmed().toInt(&numero);
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    if (numero)
+        gConEmpresas().fDameMatriz(QStringLiteral("SELECT Nombre, Codigo_oficial FROM Explotaciones WHERE ID = ?"), {id},
+                                   filas, n);
+    if (!numero || n <= 0) {
+        pPonTexto(7, QString());
+        if (Tipo == QLatin1String("LostFocus")) pPonTexto(6, QString());
+        pFalla(Tipo, Index, QStringLiteral("Este código no existe"), Ack);
+        return;
+    }
+    pPonTexto(7, filas[0].value(0).toString().trimmed().toUpper());
+    if (Tipo == QLatin1String("LostFocus")) {
+        pPonTexto(6, filas[0].value(1).toString().trimmed().toUpper());
+        pPonTexto(0, QString::number(id).rightJustified(2, QLatin1Char('0')));
+    }
+}

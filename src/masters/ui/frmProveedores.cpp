@@ -1,0 +1,124 @@
+#include "masters/ui/frmProveedores.h"
+
+#include <QLineEdit>
+
+#include "shell/Globales.h"
+#include "shell/Mensajes.h"
+
+frmProveedores::frmProveedores(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
+    txtTipo = new QLineEdit;
+    txtTipo->setObjectName(QStringLiteral("txtTipo"));
+    txtTipo->setReadOnly(true);
+    txtTipo->setFocusPolicy(Qt::NoFocus);
+    pPonJunto(13, txtTipo);
+    connect(Campo[5], &QLineEdit::textEdited, this, [this] { m_cambioCodPos = true; });
+}
+
+clsDefFicha frmProveedores::fDefinicion() {
+    clsDefFicha d;
+    d.ventana = QStringLiteral("frmProveedores");
+    d.caption = QStringLiteral("Tabla de Proveedores");
+    d.titulo = QStringLiteral("Mantenimiento de Proveedores");
+    d.comentario = QStringLiteral("Introduzca los datos de los Proveedores");
+    d.tabla = QStringLiteral("Proveedor");
+    d.select = QStringLiteral("SELECT * FROM Proveedor ");
+    d.listado = QStringLiteral("LProvee");
+    d.contexto = QStringLiteral("Mantenimiento Proveedores");
+    d.alto = 5010;
+    d.ancho = 6030;
+    auto ayuda = [](clsDefCampo c, const char* sql, const char* tabla) {
+        c.sqlAyuda = QString::fromLatin1(sql);
+        c.tablaAyuda = QString::fromLatin1(tabla);
+        c.tipoHelp = 2;
+        return c;
+    };
+    clsDefCampo localidad = fDefCampo(QStringLiteral("Localidad"), QStringLiteral("Localidad..................:"), 50);
+    localidad.soloLectura = true;
+    clsDefCampo subcodigo = fDefCampo(QStringLiteral("SubCodPos"), QString(), 2);
+    subcodigo.oculto = true;
+    clsDefCampo provincia = fDefCampo(QStringLiteral("Provincia"), QStringLiteral("Provincia.....................:"), 50);
+    provincia.soloLectura = true;
+    d.campos << fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código........................:"), 4)
+             << fDefCampo(QStringLiteral("Nombre"), QStringLiteral("Nombre.......................:"), 40)
+             << ayuda(fDefCampo(QStringLiteral("AbrePostal"), QStringLiteral("Dirección....................:"), 2, false, true),
+                      "Select * FROM AbrePost", "AbrePost")
+             << fDefCampo(QStringLiteral("Direccion"), QStringLiteral("Calle..........................:"), 60)
+             << fDefCampo(QStringLiteral("Numero"), QStringLiteral("Número.......................:"), 4)
+             << ayuda(fDefCampo(QStringLiteral("CodPos"), QStringLiteral("Código Postal.............:"), 12),
+                      "Select * FROM CodPos WHERE Pais = 'ES'", "CodPos")
+             << localidad << subcodigo << provincia
+             << fDefCampo(QStringLiteral("Telefono"), QStringLiteral("Teléfono......................:"), 12)
+             << fDefCampo(QStringLiteral("CIF"), QStringLiteral("CIF/NIF.......................:"), 11, true)
+             << fDefCampo(QStringLiteral("Movil"), QStringLiteral("Movil.......:"), 12)
+             << fDefCampo(QStringLiteral("Mail"), QStringLiteral("Mail.............................:"), 50)
+             << ayuda(fDefCampo(QStringLiteral("Tipo"), QStringLiteral("Tipo de Proveedor......:"), 12, false, true),
+                      "Select * FROM TipoProv", "TipoProv");
+    d.codigoSiempre = true;
+    d.saltaDeshabilitados = true;
+    d.focoAlFallar = true;
+    d.tituloError = QStringLiteral("Error");
+    d.ordenTab = {0, 13, 1, 10, 2, 3, 4, 5, 8, 9, 11, 12};
+    return d;
+}
+
+void frmProveedores::pIniciaExtra() {
+    m_cambioCodPos = false;
+    if (txtTipo) txtTipo->clear();
+}
+
+void frmProveedores::pPrimeraActivacion() {
+    if (PrimeraVez && Campo[0] && !Campo[0]->isEnabled()) {
+        PrimeraVez = false;
+        Campo[13]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    clsFichaCatalogo::pPrimeraActivacion();
+}
+
+void frmProveedores::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
+    switch (Index) {
+    case 2:
+        if (!fTexto(2).trimmed().isEmpty() &&
+            !gConTablas().fExiste(QStringLiteral("SELECT Codigo FROM AbrePost WHERE Codigo = ?"), {fTexto(2)}))
+            pFalla(Tipo, Index, QStringLiteral("Abreviatura postal incorrecta"), Ack);
+        return;
+    case 5:
+        pVerificaCodigoPostal(Tipo, 5, 6, 7, 8, QStringLiteral("ES"),
+                              Tipo == QLatin1String("LostFocus") && m_cambioCodPos, Ack);
+        return;
+    case 13: {
+        if (fTexto(13).trimmed().isEmpty()) {
+            txtTipo->clear();
+            return;
+        }
+        QString descripcion;
+        if (!gConTablas().fDameValor(QStringLiteral("SELECT Descripcion FROM TipoProv WHERE Codigo = ?"), {fTexto(13)},
+                                     descripcion)) {
+            txtTipo->clear();
+            pFalla(Tipo, Index, QStringLiteral("Tipo de Proveedor Incorrecto"), Ack);
+            return;
+        }
+        txtTipo->setText(descripcion);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+bool frmProveedores::fProveedorEnMedicamentos() {
+    bool ok = false;
+    QSqlQuery q = gConTablas().fConsulta(QStringLiteral("Select Descripcion From Medicamentos Where Proveedor = ?"),
+                                         {fTexto(0)}, ok);
+    if (!ok) {
+        fMuestraMensaje(gConTablas().fUltimaDescripcion(), QStringLiteral("Atención"), Icono::Error,
+                        QStringLiteral("ExisteMov"), QString(), Boton::Aceptar);
+        return true;
+    }
+    if (!q.next()) return false;
+    fMuestraMensaje(QStringLiteral("Código de Proveedor se encuentra dado de alta en ficha del medicamento ") +
+                        q.value(0).toString().trimmed() +
+                        QStringLiteral(", Cambie este dato en la ficha del mismo y vuelva a intentarlo"),
+                    QStringLiteral("Atención"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    return true;
+}

@@ -1,0 +1,318 @@
+#include "platform/clsModeloReport.h"
+
+#include <QDateTime>
+#include <QFont>
+#include <QHash>
+#include <algorithm>
+
+namespace {
+// Internal ids: 0 a top-level row; g + 1 a child of group g.
+constexpr quintptr kRaiz = 0;
+}  // namespace
+
+clsModeloReport::clsModeloReport(QObject* parent) : QAbstractItemModel(parent) {}
+
+int clsModeloReport::fAnadeColumna(const QString& caption, int anchoTwips, bool redimensionable,
+                                   Qt::Alignment alineacion) {
+    beginResetModel();
+    clsColumnaReport c;
+    c.caption = caption;
+    c.anchoTwips = anchoTwips;
+    c.redimensionable = redimensionable;
+    c.alineacion = alineacion;
+    m_columnas.append(c);
+    for (clsFilaReport& f : m_filas) {
+        if (f.valores.size() < m_columnas.size()) f.valores.resize(m_columnas.size());
+        if (f.textos.size() < m_columnas.size()) f.textos.resize(m_columnas.size());
+    }
+    endResetModel();
+    return static_cast<int>(m_columnas.size()) - 1;
+}
+
+void clsModeloReport::pColumnaCasilla(int columna, bool casilla) {
+    if (columna < 0 || columna >= m_columnas.size()) return;
+    m_columnas[columna].casilla = casilla;
+    emit headerDataChanged(Qt::Horizontal, columna, columna);
+}
+
+void clsModeloReport::pBorraColumnas() {
+    beginResetModel();
+    m_columnas.clear();
+    m_filas.clear();
+    m_vista.clear();
+    m_grupos.clear();
+    m_lugar.clear();
+    m_grupo = m_orden = -1;
+    endResetModel();
+}
+
+void clsModeloReport::pInicia() { m_enCarga = true; }
+
+void clsModeloReport::pPuebla() {
+    m_enCarga = false;
+    beginResetModel();
+    pReconstruye();
+    endResetModel();
+}
+
+int clsModeloReport::fAnadeFila(const QVector<QVariant>& valores, const QVector<QString>& textos) {
+    clsFilaReport f;
+    f.valores = valores;
+    f.valores.resize(qMax(valores.size(), m_columnas.size()));
+    f.textos.resize(f.valores.size());
+    for (int c = 0; c < f.valores.size(); ++c)
+        f.textos[c] = c < textos.size() ? textos[c] : f.valores[c].toString();
+    m_filas.append(std::move(f));
+    const int n = static_cast<int>(m_filas.size()) - 1;
+    if (!m_enCarga) {
+        if (m_grupo < 0 && m_orden < 0) {
+            beginInsertRows(QModelIndex(), n, n);
+            m_vista.append(n);
+            m_lugar.append({-1, n});
+            endInsertRows();
+        } else {
+            pPuebla();
+        }
+    }
+    return n;
+}
+
+void clsModeloReport::pBorraFilas() {
+    beginResetModel();
+    m_filas.clear();
+    m_vista.clear();
+    m_grupos.clear();
+    m_lugar.clear();
+    endResetModel();
+}
+
+void clsModeloReport::pBorraFila(int fila) {
+    if (fila < 0 || fila >= m_filas.size()) return;
+    m_filas.removeAt(fila);
+    pPuebla();
+}
+
+QVariant clsModeloReport::fValor(int fila, int columna) const {
+    if (fila < 0 || fila >= m_filas.size()) return QVariant();
+    return m_filas[fila].valores.value(columna);
+}
+
+QString clsModeloReport::fTexto(int fila, int columna) const {
+    if (fila < 0 || fila >= m_filas.size()) return QString();
+    return m_filas[fila].textos.value(columna);
+}
+
+void clsModeloReport::pPonValor(int fila, int columna, const QVariant& valor, const QString& texto) {
+    if (fila < 0 || fila >= m_filas.size() || columna < 0) return;
+    clsFilaReport& f = m_filas[fila];
+    if (f.valores.size() <= columna) {
+        f.valores.resize(columna + 1);
+        f.textos.resize(columna + 1);
+    }
+    f.valores[columna] = valor;
+    f.textos[columna] = texto.isNull() ? valor.toString() : texto;
+    const QModelIndex i = fIndiceDe(fila, columna);
+    if (i.isValid()) emit dataChanged(i, i);
+}
+
+void clsModeloReport::pColorFila(int fila, const QColor& fondo, const QColor& texto) {
+    if (fila < 0 || fila >= m_filas.size()) return;
+    m_filas[fila].fondo = fondo;
+    m_filas[fila].texto = texto;
+    const QModelIndex a = fIndiceDe(fila, 0), b = fIndiceDe(fila, columnCount() - 1);
+    if (a.isValid()) emit dataChanged(a, b);
+}
+
+void clsModeloReport::pAgrupa(int columna) {
+    m_grupo = columna;
+    pPuebla();
+}
+
+QString clsModeloReport::fCaptionGrupo(int grupo) const {
+    if (grupo < 0 || grupo >= m_grupos.size() || m_grupo < 0) return QString();
+    return m_columnas.value(m_grupo).caption + QStringLiteral(": ") + m_grupos[grupo].clave;
+}
+
+int clsModeloReport::fCompara(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    const int ta = a.typeId(), tb = b.typeId();
+    auto esNumero = [](int t) {
+        return t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double || t == QMetaType::UInt ||
+               t == QMetaType::ULongLong || t == QMetaType::Float || t == QMetaType::Bool;
+    };
+    if (esNumero(ta) && esNumero(tb)) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if ((ta == QMetaType::QDate || ta == QMetaType::QDateTime) && (tb == QMetaType::QDate || tb == QMetaType::QDateTime)) {
+        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+}
+
+void clsModeloReport::pOrdena(int columna, Qt::SortOrder orden) {
+    m_orden = columna;
+    m_sentido = orden;
+    emit layoutAboutToBeChanged();
+    beginResetModel();
+    pReconstruye();
+    endResetModel();
+    emit layoutChanged();
+}
+
+void clsModeloReport::pReconstruye() {
+    m_vista.resize(m_filas.size());
+    for (int i = 0; i < m_filas.size(); ++i) m_vista[i] = i;
+    if (m_orden >= 0) {
+        const int c = m_orden;
+        const bool asc = m_sentido == Qt::AscendingOrder;
+        std::stable_sort(m_vista.begin(), m_vista.end(), [&](int x, int y) {
+            const int r = fCompara(m_filas[x].valores.value(c), m_filas[y].valores.value(c));
+            return asc ? r < 0 : r > 0;
+        });
+    }
+    m_grupos.clear();
+    if (m_grupo < 0) {
+        pAnotaLugares();
+        return;
+    }
+    QHash<QString, int> posicion;
+    for (int fila : m_vista) {
+        const QString clave = m_filas[fila].textos.value(m_grupo);
+        auto it = posicion.find(clave);
+        if (it == posicion.end()) {
+            it = posicion.insert(clave, static_cast<int>(m_grupos.size()));
+            m_grupos.append(Grupo{clave, {}, QString()});
+        }
+        m_grupos[*it].filas.append(fila);
+    }
+    // groups in the order of their own values
+    const int c = m_grupo;
+    std::stable_sort(m_grupos.begin(), m_grupos.end(), [&](const Grupo& a, const Grupo& b) {
+        return fCompara(m_filas[a.filas.first()].valores.value(c), m_filas[b.filas.first()].valores.value(c)) < 0;
+    });
+    if (m_pie)
+        for (Grupo& g : m_grupos) g.pie = m_pie(g.filas);
+    pAnotaLugares();
+}
+
+void clsModeloReport::pAnotaLugares() {
+    m_lugar.fill({-1, -1}, m_filas.size());
+    if (m_grupo < 0) {
+        for (int r = 0; r < m_vista.size(); ++r) m_lugar[m_vista[r]] = {-1, r};
+        return;
+    }
+    for (int g = 0; g < m_grupos.size(); ++g)
+        for (int r = 0; r < m_grupos[g].filas.size(); ++r) m_lugar[m_grupos[g].filas[r]] = {g, r};
+}
+
+int clsModeloReport::fFilaDe(const QModelIndex& i) const {
+    if (!i.isValid()) return -1;
+    if (m_grupo < 0) return m_vista.value(i.row(), -1);
+    if (i.internalId() == kRaiz) return -1;
+    const Grupo& g = m_grupos[static_cast<int>(i.internalId() - 1)];
+    return i.row() < g.filas.size() ? g.filas[i.row()] : -1;
+}
+
+QModelIndex clsModeloReport::fIndiceDe(int fila, int columna) const {
+    if (fila < 0 || fila >= m_lugar.size()) return QModelIndex();
+    const auto [grupo, posicion] = m_lugar[fila];
+    if (m_grupo < 0) return createIndex(posicion, columna, kRaiz);
+    if (grupo < 0) return QModelIndex();
+    return createIndex(posicion, columna, quintptr(grupo + 1));
+}
+
+QModelIndex clsModeloReport::index(int row, int column, const QModelIndex& parent) const {
+    if (row < 0 || column < 0 || column >= columnCount()) return QModelIndex();
+    if (!parent.isValid()) {
+        if (row >= rowCount()) return QModelIndex();
+        return createIndex(row, column, kRaiz);
+    }
+    if (m_grupo < 0 || parent.internalId() != kRaiz || parent.row() >= m_grupos.size()) return QModelIndex();
+    if (row >= rowCount(parent)) return QModelIndex();
+    return createIndex(row, column, quintptr(parent.row() + 1));
+}
+
+QModelIndex clsModeloReport::parent(const QModelIndex& child) const {
+    if (!child.isValid() || child.internalId() == kRaiz) return QModelIndex();
+    return createIndex(static_cast<int>(child.internalId() - 1), 0, kRaiz);
+}
+
+int clsModeloReport::rowCount(const QModelIndex& parent) const {
+    if (!parent.isValid()) return m_grupo < 0 ? static_cast<int>(m_vista.size()) : static_cast<int>(m_grupos.size());
+    if (m_grupo < 0 || parent.internalId() != kRaiz || parent.column() != 0) return 0;
+    const Grupo& g = m_grupos[parent.row()];
+    return static_cast<int>(g.filas.size()) + (m_pie ? 1 : 0);
+}
+
+int clsModeloReport::columnCount(const QModelIndex&) const { return static_cast<int>(m_columnas.size()); }
+
+QVariant clsModeloReport::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return QVariant();
+    const int c = index.column();
+    if (m_grupo >= 0 && index.internalId() == kRaiz) {
+        // a group row: its caption across the row, in bold
+        if (role == Qt::DisplayRole && c == 0) return fCaptionGrupo(index.row());
+        if (role == Qt::FontRole) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return QVariant();
+    }
+    const int fila = fFilaDe(index);
+    if (fila < 0) {
+        // the footer row of a group
+        if (role == Qt::DisplayRole && c == 0) return m_grupos[static_cast<int>(index.internalId() - 1)].pie;
+        if (role == Qt::FontRole) {
+            QFont f;
+            f.setItalic(true);
+            return f;
+        }
+        return QVariant();
+    }
+    const clsFilaReport& f = m_filas[fila];
+    const clsColumnaReport& col = m_columnas[c];
+    switch (role) {
+    case Qt::DisplayRole:
+        return col.casilla ? QVariant() : QVariant(f.textos.value(c));
+    case Qt::EditRole:
+    case Qt::UserRole:
+        return f.valores.value(c);
+    case Qt::CheckStateRole:
+        if (col.casilla) return f.valores.value(c).toBool() ? Qt::Checked : Qt::Unchecked;
+        return QVariant();
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(col.alineacion);
+    case Qt::BackgroundRole:
+        return f.fondo.isValid() ? QVariant(f.fondo) : QVariant();
+    case Qt::ForegroundRole:
+        return f.texto.isValid() ? QVariant(f.texto) : QVariant();
+    default:
+        return QVariant();
+    }
+}
+
+bool clsModeloReport::setData(const QModelIndex& index, const QVariant& value, int role) {
+    const int fila = fFilaDe(index);
+    if (fila < 0 || role != Qt::CheckStateRole || !m_columnas[index.column()].casilla) return false;
+    const bool marcada = value.toInt() == Qt::Checked;
+    m_filas[fila].valores[index.column()] = marcada;
+    m_filas[fila].textos[index.column()] = marcada ? QStringLiteral("1") : QStringLiteral("0");
+    emit dataChanged(index, index);
+    return true;
+}
+
+QVariant clsModeloReport::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columnas.size()) return QVariant();
+    if (role == Qt::DisplayRole) return m_columnas[section].caption;
+    return QVariant();
+}
+
+Qt::ItemFlags clsModeloReport::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (fFilaDe(index) >= 0 && m_columnas[index.column()].casilla) f |= Qt::ItemIsUserCheckable;
+    return f;
+}

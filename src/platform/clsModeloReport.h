@@ -1,0 +1,103 @@
+#pragma once
+// The rows of a report grid: columns with a caption and a width in twips, records whose items
+// hold a value and the text shown, a check column, coloured rows, sorting by a column, and
+// group rows (by one column) with a caption and a footer. A model over the rows, so a grid of
+// any size costs one row in memory per record and nothing per cell widget.
+
+#include <QAbstractItemModel>
+#include <QColor>
+#include <QString>
+#include <QVariant>
+#include <QPair>
+#include <QVector>
+#include <functional>
+
+struct clsColumnaReport {
+    QString caption;
+    int anchoTwips = 1500;
+    bool redimensionable = true;
+    Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter;
+    bool casilla = false;  // a check column: the item's value is true or false
+};
+
+struct clsFilaReport {
+    QVector<QVariant> valores;
+    QVector<QString> textos;
+    QColor fondo;   // invalid: the grid's own
+    QColor texto;
+};
+
+class clsModeloReport : public QAbstractItemModel {
+    Q_OBJECT
+public:
+    explicit clsModeloReport(QObject* parent = nullptr);
+
+    // Columns.
+    int fAnadeColumna(const QString& caption, int anchoTwips, bool redimensionable = true,
+                      Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter);
+    void pColumnaCasilla(int columna, bool casilla = true);
+    const QVector<clsColumnaReport>& fColumnas() const { return m_columnas; }
+    void pBorraColumnas();
+
+    // Records. A record's text defaults to its value's text.
+    int fAnadeFila(const QVector<QVariant>& valores, const QVector<QString>& textos = {});
+    void pBorraFilas();
+    void pBorraFila(int fila);
+    int fNumFilas() const { return static_cast<int>(m_filas.size()); }
+    const clsFilaReport& fFila(int fila) const { return m_filas[fila]; }
+    QVariant fValor(int fila, int columna) const;
+    QString fTexto(int fila, int columna) const;
+    void pPonValor(int fila, int columna, const QVariant& valor, const QString& texto = QString());
+    void pColorFila(int fila, const QColor& fondo, const QColor& texto = QColor());
+    // Rows added in bulk: one reset at the end (Populate).
+    void pInicia();
+    void pPuebla();
+
+    // Grouping by one column (-1 none); the footer of a group from the records it holds.
+    void pAgrupa(int columna);
+    int fColumnaGrupo() const { return m_grupo; }
+    void pPieGrupo(std::function<QString(const QVector<int>& filas)> pie) { m_pie = std::move(pie); pPuebla(); }
+    int fNumGrupos() const { return static_cast<int>(m_grupos.size()); }
+    QString fCaptionGrupo(int grupo) const;
+
+    // Sorting by a column's values (numbers as numbers, dates as dates, else text).
+    void pOrdena(int columna, Qt::SortOrder orden = Qt::AscendingOrder);
+    int fColumnaOrden() const { return m_orden; }
+    // Records in the order shown (without the group rows).
+    QVector<int> fFilasOrdenadas() const { return m_vista; }
+    // The record a model index stands for; -1 for a group or footer row.
+    int fFilaDe(const QModelIndex& i) const;
+    QModelIndex fIndiceDe(int fila, int columna = 0) const;
+
+    // QAbstractItemModel
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override { pOrdena(column, order); }
+
+private:
+    struct Grupo {
+        QString clave;
+        QVector<int> filas;
+        QString pie;
+    };
+    void pReconstruye();
+    void pAnotaLugares();
+    static int fCompara(const QVariant& a, const QVariant& b);
+
+    QVector<clsColumnaReport> m_columnas;
+    QVector<clsFilaReport> m_filas;
+    QVector<int> m_vista;        // records in the order shown
+    QVector<Grupo> m_grupos;
+    QVector<QPair<int, int>> m_lugar;  // record -> (group, row in it)
+    int m_grupo = -1;
+    int m_orden = -1;
+    Qt::SortOrder m_sentido = Qt::AscendingOrder;
+    bool m_enCarga = false;
+    std::function<QString(const QVector<int>&)> m_pie;
+};

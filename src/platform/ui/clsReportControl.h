@@ -1,0 +1,47 @@
+#pragma once
+// The report grid of list windows: a tree view over clsModeloReport (columns with widths in
+// twips, a check column, group rows that fold, coloured rows, sorting by a column) with its
+// own print and print preview.
+
+#include <QString>
+#include <QTreeView>
+
+#include "platform/clsModeloReport.h"
+
+class QPagedPaintDevice;
+class QPrinter;
+
+class clsReportControl : public QTreeView {
+    Q_OBJECT
+public:
+    explicit clsReportControl(QWidget* parent = nullptr);
+
+    clsModeloReport* fModelo() const { return m_modelo; }
+    int fAnadeColumna(const QString& caption, int anchoTwips, bool redimensionable = true,
+                      Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter);
+    int fAnadeFila(const QVector<QVariant>& valores, const QVector<QString>& textos = {}) {
+        return m_modelo->fAnadeFila(valores, textos);
+    }
+    void pBorraFilas() { m_modelo->pBorraFilas(); }
+    // Redraws after rows added between pInicia and pPuebla of the model.
+    void pRedibuja();
+    void pAgrupa(int columna);
+    void pPliegaGrupos(bool plegar);
+    // The record under the current row, -1 for none or a group row.
+    int fFilaActual() const;
+    void pSeleccionaFila(int fila);
+
+    // Title printed above the grid.
+    QString mTitulo;
+    // Paints the grid on a paged device (the printer or a PDF writer); returns the pages.
+    int fPinta(QPagedPaintDevice& dispositivo) const;
+    void pImprime(QPrinter& impresora) const;
+    void pVistaPrevia();
+
+signals:
+    void filaActivada(int fila);
+
+private:
+    void pAplicaAnchos();
+    clsModeloReport* m_modelo;
+};

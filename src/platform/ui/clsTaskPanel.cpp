@@ -1,0 +1,137 @@
+#include "platform/ui/clsTaskPanel.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+clsTaskPanel::clsTaskPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TaskPanel"));
+    m_capa = new QVBoxLayout(this);
+    m_capa->setContentsMargins(6, 6, 6, 6);
+    m_capa->setSpacing(8);
+    m_capa->addStretch(1);
+    setAutoFillBackground(true);
+}
+
+int clsTaskPanel::fAnadeGrupo(const QString& clave, const QString& caption) {
+    Grupo g;
+    g.clave = clave;
+    g.cabecera = new QLabel(caption, this);
+    QFont negrita = g.cabecera->font();
+    negrita.setBold(true);
+    g.cabecera->setFont(negrita);
+    g.marco = new QFrame(this);
+    g.marco->setFrameShape(QFrame::StyledPanel);
+    g.marco->setAutoFillBackground(true);
+    g.capa = new QVBoxLayout(g.marco);
+    g.capa->setContentsMargins(6, 4, 6, 4);
+    m_capa->insertWidget(m_capa->count() - 1, g.cabecera);
+    m_capa->insertWidget(m_capa->count() - 1, g.marco);
+    m_grupos.append(g);
+    pColores(m_colorFondo, m_colorGrupo, m_colorTexto);
+    return static_cast<int>(m_grupos.size()) - 1;
+}
+
+int clsTaskPanel::fAnadeEnlace(int grupo, const QString& texto, const QIcon& icono) {
+    if (grupo < 0 || grupo >= m_grupos.size()) return -1;
+    Grupo& g = m_grupos[grupo];
+    auto* b = new QToolButton(g.marco);
+    b->setText(texto);
+    b->setIcon(icono);
+    b->setAutoRaise(true);
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setCursor(Qt::PointingHandCursor);
+    const int posicion = static_cast<int>(g.items.size()) + 1;
+    connect(b, &QToolButton::clicked, this, [this, grupo, posicion] { emit ItemClick(grupo, posicion); });
+    g.capa->addWidget(b);
+    g.items.append({Enlace, texto, b});
+    return posicion;
+}
+
+int clsTaskPanel::fAnadeTexto(int grupo, const QString& texto) {
+    if (grupo < 0 || grupo >= m_grupos.size()) return -1;
+    Grupo& g = m_grupos[grupo];
+    auto* l = new QLabel(texto, g.marco);
+    g.capa->addWidget(l);
+    g.items.append({Texto, texto, l});
+    return static_cast<int>(g.items.size());
+}
+
+int clsTaskPanel::fAnadeControl(int grupo, QWidget* control) {
+    if (grupo < 0 || grupo >= m_grupos.size() || !control) return -1;
+    Grupo& g = m_grupos[grupo];
+    control->setParent(g.marco);
+    control->setAutoFillBackground(true);
+    QPalette p = control->palette();
+    p.setColor(QPalette::Window, m_colorGrupo);
+    control->setPalette(p);
+    g.capa->addWidget(control);
+    control->show();
+    g.items.append({Control, QString(), control});
+    return static_cast<int>(g.items.size());
+}
+
+void clsTaskPanel::pBorra() {
+    for (Grupo& g : m_grupos) {
+        delete g.cabecera;
+        delete g.marco;
+    }
+    m_grupos.clear();
+}
+
+int clsTaskPanel::fNumItems(int grupo) const {
+    return grupo >= 0 && grupo < m_grupos.size() ? static_cast<int>(m_grupos[grupo].items.size()) : 0;
+}
+
+clsTaskPanel::TipoItem clsTaskPanel::fTipo(int grupo, int posicion) const {
+    return m_grupos.value(grupo).items.value(posicion - 1, Item{Texto, QString(), nullptr}).tipo;
+}
+
+QString clsTaskPanel::fTexto(int grupo, int posicion) const {
+    return m_grupos.value(grupo).items.value(posicion - 1, Item{Texto, QString(), nullptr}).texto;
+}
+
+QString clsTaskPanel::fCaptionGrupo(int grupo) const {
+    return grupo >= 0 && grupo < m_grupos.size() ? m_grupos[grupo].cabecera->text() : QString();
+}
+
+QWidget* clsTaskPanel::fWidgetItem(int grupo, int posicion) const {
+    return m_grupos.value(grupo).items.value(posicion - 1, Item{Texto, QString(), nullptr}).widget;
+}
+
+void clsTaskPanel::pColores(const QColor& fondo, const QColor& grupo, const QColor& texto) {
+    m_colorFondo = fondo;
+    m_colorGrupo = grupo;
+    m_colorTexto = texto;
+    if (fondo.isValid()) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, fondo);
+        setPalette(p);
+    }
+    for (Grupo& g : m_grupos) {
+        QPalette pm = g.marco->palette();
+        if (grupo.isValid()) pm.setColor(QPalette::Window, grupo);
+        if (texto.isValid()) {
+            pm.setColor(QPalette::WindowText, texto);
+            pm.setColor(QPalette::ButtonText, texto);
+        }
+        g.marco->setPalette(pm);
+        if (texto.isValid()) {
+            QPalette pc = g.cabecera->palette();
+            pc.setColor(QPalette::WindowText, texto);
+            g.cabecera->setPalette(pc);
+        }
+        for (Item& i : g.items) {
+            if (i.tipo != Control || !grupo.isValid()) continue;
+            QPalette pi = i.widget->palette();
+            pi.setColor(QPalette::Window, grupo);
+            i.widget->setPalette(pi);
+        }
+    }
+}
+
+void clsTaskPanel::pPulsa(int grupo, int posicion) {
+    if (fTipo(grupo, posicion) != Enlace) return;
+    if (auto* b = qobject_cast<QToolButton*>(fWidgetItem(grupo, posicion))) b->click();
+}

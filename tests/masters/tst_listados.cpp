@@ -1,0 +1,92 @@
+// Every listing template of the master tables reads, names only columns its table has, and lays
+// out the table's rows with the parameters the generic window passes.
+
+#include <QDir>
+#include <QtTest>
+
+#include "clsMaestrosPrueba.h"
+#include "platform/report/clsDocumentoInforme.h"
+#include "platform/report/clsMotorInforme.h"
+#include "reports/clsCrystal11.h"
+#include "shell/Globales.h"
+
+static void pIniciaRecursos() {
+    Q_INIT_RESOURCE(masters);
+    clsCrystal11::fRutaPlantilla(QStringLiteral("LRazas"));  // the report class's own templates
+}
+
+class tst_listados : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void plantilla_data();
+    void plantilla();
+
+private:
+    std::unique_ptr<clsDatosPrueba> m_datos;
+};
+
+void tst_listados::initTestCase() {
+    pIniciaRecursos();
+    QString error;
+    m_datos = fCreaDatosMaestros(error);
+    QVERIFY2(m_datos, qPrintable(error));
+}
+
+void tst_listados::cleanupTestCase() {
+    m_datos.reset();
+    pCierraSesionPrueba();
+}
+
+void tst_listados::plantilla_data() {
+    QTest::addColumn<QString>("ruta");
+    pIniciaRecursos();
+    QStringList ficheros = QDir(QStringLiteral(":/informes")).entryList({QStringLiteral("*.xml")});
+    ficheros.removeAll(QStringLiteral("LExplota.xml"));  // the farm list, not a master table
+    QVERIFY(ficheros.size() >= 24);
+    for (const QString& f : ficheros) QTest::newRow(qPrintable(f)) << QStringLiteral(":/informes/") + f;
+}
+
+void tst_listados::plantilla() {
+    QFETCH(QString, ruta);
+    auto p = std::make_shared<clsPlantillaInforme>();
+    QString error;
+    QVERIFY2(p->fCargaFichero(ruta, error), qPrintable(error));
+    QCOMPARE(p->nombre + QStringLiteral(".xml"), QFileInfo(ruta).fileName());
+    QCOMPARE(p->tablas.size(), 1);
+    const QString tabla = p->tablas.first().nombre;
+    QVERIFY(gConTablas().fExisteTabla(tabla));
+    // one row with a text in every text column
+    QStringList columnas, marcas;
+    QVariantList valores;
+    for (const clsInfoCampo& c : gConTablas().fCampos(tabla)) {
+        columnas << c.nombre;
+        marcas << QStringLiteral("?");
+        const bool texto = c.tipoDeclarado.contains(QLatin1String("CHAR"), Qt::CaseInsensitive) ||
+                           c.tipoDeclarado.contains(QLatin1String("TEXT"), Qt::CaseInsensitive);
+        valores << (texto ? QVariant(QStringLiteral("X")) : QVariant(1));
+    }
+    QVERIFY(gConTablas().fEjecuta(QStringLiteral("DELETE FROM ") + tabla));
+    QVERIFY2(gConTablas().fEjecuta(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + columnas.join(QLatin1Char(',')) +
+                                       QStringLiteral(") VALUES (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
+                                   valores),
+             qPrintable(gConTablas().fUltimaDescripcion()));
+    clsMotorInforme m;
+    m.plantilla = p;
+    m.parametros.insert(QStringLiteral("Empresa"), QStringLiteral("GRANJA SIETE"));
+    m.parametros.insert(QStringLiteral("Titulo"), QStringLiteral("TITULO DEL LISTADO"));
+    m.fConexion = [](const clsTablaInforme&, QString&) { return &gConTablas(); };
+    clsDocumentoInforme doc;
+    QVERIFY2(m.fGenera(doc, error), qPrintable(error));
+    QCOMPARE(doc.fNumPaginas(), 1);
+    const QString texto = doc.fTextoPaginas().join(QLatin1Char('\n'));
+    QVERIFY(texto.contains(QStringLiteral("GRANJA SIETE")));
+    QVERIFY(texto.contains(QStringLiteral("TITULO DEL LISTADO")));
+    QVERIFY(texto.contains(QStringLiteral("LISTADO DE "), Qt::CaseInsensitive));
+    QVERIFY2(texto.contains(QStringLiteral("\nX")), qPrintable(texto));
+    QVERIFY(gConTablas().fEjecuta(QStringLiteral("DELETE FROM ") + tabla));
+}
+
+QTEST_MAIN(tst_listados)
+#include "tst_listados.moc"

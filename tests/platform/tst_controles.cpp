@@ -1,0 +1,172 @@
+// The widgets standing in for the control pack: the report grid (model, groups, check column,
+// colours, sorting, print), the task panel and the picture button bar.
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+#include "platform/ui/xpMenuSupKlimo.h"
+
+namespace {
+void pRellena(clsReportControl& g) {
+    g.fAnadeColumna(QStringLiteral("Explotacion"), 1500);
+    g.fAnadeColumna(QStringLiteral("Codigo"), 3000);
+    g.fAnadeColumna(QStringLiteral("Peso"), 1200, false, Qt::AlignRight | Qt::AlignVCenter);
+    g.fAnadeFila({QStringLiteral("02"), QStringLiteral("ES0002"), 410.5}, {QStringLiteral("02"), QStringLiteral("ES0002"), QStringLiteral("410,50")});
+    g.fAnadeFila({QStringLiteral("01"), QStringLiteral("ES0003"), 9.0});
+    g.fAnadeFila({QStringLiteral("02"), QStringLiteral("ES0001"), 100.0});
+}
+}  // namespace
+
+class tst_controles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void columnasYFilas() {
+        clsReportControl g;
+        pRellena(g);
+        clsModeloReport* m = g.fModelo();
+        QCOMPARE(m->columnCount(), 3);
+        QCOMPARE(g.columnWidth(1), 200);  // 3000 twips
+        QCOMPARE(m->index(0, 2).data().toString(), QStringLiteral("410,50"));  // the text shown
+        QCOMPARE(m->index(0, 2).data(Qt::UserRole).toDouble(), 410.5);         // and its value
+        QCOMPARE(m->index(1, 2).data().toString(), QStringLiteral("9"));
+        // sorting by a column's values: numbers as numbers
+        m->pOrdena(2);
+        QCOMPARE(m->fFilasOrdenadas(), (QVector<int>{1, 2, 0}));
+        m->pOrdena(2, Qt::DescendingOrder);
+        QCOMPARE(m->index(0, 1).data().toString(), QStringLiteral("ES0002"));
+        // coloured rows
+        m->pColorFila(1, QColor(255, 0, 0), Qt::white);
+        QCOMPARE(m->fIndiceDe(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
+        // a check column
+        const int c = g.fAnadeColumna(QStringLiteral("Marca"), 300);
+        m->pColumnaCasilla(c);
+        QVERIFY(m->flags(m->fIndiceDe(0, c)) & Qt::ItemIsUserCheckable);
+        QCOMPARE(m->fIndiceDe(0, c).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+        QVERIFY(m->setData(m->fIndiceDe(0, c), Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(m->fValor(0, c).toBool());
+    }
+
+    void grupos() {
+        clsReportControl g;
+        pRellena(g);
+        clsModeloReport* m = g.fModelo();
+        m->pPieGrupo([m](const QVector<int>& filas) {
+            double total = 0;
+            for (int f : filas) total += m->fValor(f, 2).toDouble();
+            return QStringLiteral("Total: %1").arg(total);
+        });
+        g.pAgrupa(0);
+        QCOMPARE(m->rowCount(), 2);
+        QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("Explotacion: 01"));
+        QCOMPARE(m->index(1, 0).data().toString(), QStringLiteral("Explotacion: 02"));
+        const QModelIndex dos = m->index(1, 0);
+        QCOMPARE(m->rowCount(dos), 3);  // two records and the footer
+        QCOMPARE(m->index(2, 0, dos).data().toString(), QStringLiteral("Total: 510.5"));
+        QCOMPARE(m->fFilaDe(m->index(0, 0, dos)), 0);
+        QCOMPARE(m->fFilaDe(dos), -1);
+        g.pPliegaGrupos(true);
+        QVERIFY(!g.isExpanded(dos));
+        g.pPliegaGrupos(false);
+        QVERIFY(g.isExpanded(dos));
+        // sorting inside the groups
+        m->pOrdena(1);
+        QCOMPARE(m->index(0, 1, m->index(1, 0)).data().toString(), QStringLiteral("ES0001"));
+        g.pSeleccionaFila(2);
+        QCOMPARE(g.fFilaActual(), 2);
+    }
+
+    void imprime() {
+        QTemporaryDir dir;
+        clsReportControl g;
+        pRellena(g);
+        g.mTitulo = QStringLiteral("Listado de prueba");
+        for (int i = 0; i < 200; ++i) g.fAnadeFila({QStringLiteral("03"), QStringLiteral("X%1").arg(i), i});
+        const QString ruta = dir.filePath(QStringLiteral("grid.pdf"));
+        int paginas = 0;
+        {
+            QPdfWriter pdf(ruta);
+            paginas = g.fPinta(pdf);
+        }
+        QVERIFY(paginas > 1);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {ruta, QStringLiteral("-")});
+        if (!p.waitForFinished(10000) || p.exitCode() != 0) QSKIP("pdftotext not available");
+        const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY(texto.contains(QStringLiteral("Listado de prueba")));
+        QVERIFY(texto.contains(QStringLiteral("410,50")));
+        QVERIFY(texto.contains(QStringLiteral("X199")));
+        QCOMPARE(texto.count(QStringLiteral("Explotacion")), paginas);  // the heading on every page
+    }
+
+    // A model over the rows: 100,000 of them load, sort and group quickly.
+    void muchasFilas() {
+        clsReportControl g;
+        g.fAnadeColumna(QStringLiteral("Lote"), 1000);
+        g.fAnadeColumna(QStringLiteral("Codigo"), 2000);
+        g.fAnadeColumna(QStringLiteral("Peso"), 1000);
+        QElapsedTimer t;
+        t.start();
+        clsModeloReport* m = g.fModelo();
+        m->pInicia();
+        for (int i = 0; i < 100000; ++i)
+            m->fAnadeFila({QString::number(i % 50), QStringLiteral("ES%1").arg(i, 10, 10, QLatin1Char('0')), double(i % 977)});
+        g.pRedibuja();
+        m->pOrdena(2);
+        g.pAgrupa(0);
+        g.resize(600, 400);
+        g.show();
+        QCOMPARE(m->rowCount(), 50);
+        m->pColorFila(99999, Qt::yellow);
+        QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+    }
+
+    void panel() {
+        clsTaskPanel p;
+        QSignalSpy clics(&p, &clsTaskPanel::ItemClick);
+        const int g = p.fAnadeGrupo(QStringLiteral("Acciones"), QStringLiteral("Acciones a realizar"));
+        QCOMPARE(p.fAnadeEnlace(g, QStringLiteral("Nuevo")), 1);
+        QCOMPARE(p.fAnadeTexto(g, QStringLiteral("Detalle")), 2);
+        auto* detalle = new QLabel(QStringLiteral("titulo"));
+        QCOMPARE(p.fAnadeControl(g, detalle), 3);
+        QCOMPARE(p.fAnadeEnlace(g, QStringLiteral("Salir")), 4);
+        p.pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+        QCOMPARE(detalle->palette().color(QPalette::Window), QColor(Qt::white));
+        p.pPulsa(g, 4);
+        p.pPulsa(g, 2);  // a text is no link
+        QCOMPARE(clics.count(), 1);
+        QCOMPARE(clics[0][1].toInt(), 4);
+        QCOMPARE(p.fCaptionGrupo(g), QStringLiteral("Acciones a realizar"));
+    }
+
+    void barraBotones() {
+        xpMenuSupKlimo barra;
+        QSignalSpy pulsa(&barra, &xpMenuSupKlimo::PulsaBoton);
+        QSignalSpy entra(&barra, &xpMenuSupKlimo::EntraBoton);
+        QSignalSpy sale(&barra, &xpMenuSupKlimo::SaleBoton);
+        barra.pAnadeBoton(QIcon(), QStringLiteral("Imprimir"), 1);
+        barra.pAnadeBoton(QIcon(), QStringLiteral("Salir"), 0);
+        QCOMPARE(barra.fNumBotones(), 2);
+        barra.fBoton(1)->click();
+        QCOMPARE(pulsa.count(), 1);
+        QCOMPARE(pulsa[0][0].toInt(), 1);
+        QEvent dentro(QEvent::Enter), fuera(QEvent::Leave);
+        QCoreApplication::sendEvent(barra.fBoton(0), &dentro);
+        QCoreApplication::sendEvent(barra.fBoton(0), &fuera);
+        QCOMPARE(entra.count(), 1);
+        QCOMPARE(entra[0][2].toString(), QStringLiteral("Salir"));
+        QCOMPARE(sale.count(), 1);
+    }
+};
+
+QTEST_MAIN(tst_controles)
+#include "tst_controles.moc"
