@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "shell/ui/RegistroAcceso.h"
+#include "masters/ui/VentanasExplotaciones.h"
 #include "masters/ui/VentanasMaestros.h"
 #include "schema/ActualizaEstructura.h"
 #include "schema/ui/frmNuevasTablas.h"
@@ -39,4 +40,5 @@ void pRegistraSubsistemas() {
     // Preview and printing of the listings.
     pInstalaInformesQt();
     pRegistraVentanasMaestros();
+    pRegistraVentanasExplotaciones();
 }

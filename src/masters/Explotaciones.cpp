@@ -1,0 +1,371 @@
+#include "masters/Explotaciones.h"
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "platform/clsConexionBD.h"
+#include "schema/ActualizaEstructura.h"
+#include "schema/CreaInstalacion.h"
+#include "schema/Esquema.h"
+#include "shell/Enganches.h"
+#include "shell/Globales.h"
+#include "shell/Mensajes.h"
+#include "shell/Rutinas.h"
+
+const char* const kOpcionesSexoExplotacion = "M/H/A|SELECCIONE EL SEXO DE LA EXPLOTACION|M|MACHOS |H|HEMBRAS |A|AMBOS|";
+const char* const kOpcionesCertificacion = "S/N|SELECCIONE CERTIFICACION|S|SI |N|NO |";
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+void pError(const QString& texto) {
+    fMuestraMensaje(texto, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+bool fEsServidor() { return clsConexionBD::fEsRutaServidor(fCarpetaDatos()); }
+
+// The farm's premium folders below the data folder, parents before their subfolders.
+QStringList fCarpetasPrimas(const QString& codigo) {
+    return {S("PrimasMa"),          S("PrimasMa/") + codigo,          S("CopiaPri"),
+            S("CopiaPri/PrimasMa"), S("CopiaPri/PrimasMa/") + codigo, S("PrimasSa"),
+            S("PrimasSa/") + codigo, S("CopiaPri/PrimasSa"),          S("CopiaPri/PrimasSa/") + codigo};
+}
+
+QString fRutaFicheroExplotacion(const QString& codigo) {
+    return fRutaDatos(fCarpetaDatos(), fNombreFicheroExplotacion(codigo));
+}
+
+// The farm's schema on the server back-end exists.
+bool fExisteEsquemaServidor(const QString& codigo) {
+    return gConEmpresas().fExiste(S("SELECT schema_name FROM information_schema.schemata WHERE schema_name = ?"),
+                                  {clsConexionBD::fEsquemaDeFichero(fNombreFicheroExplotacion(codigo))});
+}
+
+// Removes a farm file that this program made a moment ago (never one that was there before).
+void pQuitaFicheroNuevo(const QString& codigo) {
+    if (fCodigoFicheroExplotacion(codigo) != codigo) return;
+    if (fEsServidor()) {
+        // the schema name comes from the validated two-digit code only
+        gConEmpresas().fEjecuta(S("DROP SCHEMA IF EXISTS ") +
+                                clsConexionBD::fEsquemaDeFichero(fNombreFicheroExplotacion(codigo)) +
+                                S(" CASCADE"));
+        return;
+    }
+    const QString ruta = fRutaFicheroExplotacion(codigo);
+    QFile::remove(ruta);
+    QFile::remove(ruta + S("-journal"));
+}
+
+}  // namespace
+
+// ---- farm code ----
+
+QString fCodigoFicheroExplotacion(const QString& id) {
+    static const QRegularExpression numero(S("^[0-9]{1,2}$"));
+    const QString t = id.trimmed();
+    if (!numero.match(t).hasMatch()) return QString();
+    const int n = t.toInt();
+    if (n < 1 || n > 99) return QString();
+    return QString::number(n).rightJustified(2, QLatin1Char('0'));
+}
+
+QString fIdExplotacion(const QString& codigo) {
+    const QString c = fCodigoFicheroExplotacion(codigo);
+    return c.isEmpty() ? QString() : QString::number(c.toInt());
+}
+
+// ---- farm files ----
+
+bool fExisteBaseExplotacion(const QString& codigo) {
+    const QString c = codigo.trimmed();
+    if (fCodigoFicheroExplotacion(c) != c) return false;  // only a two-character farm code names a file
+    if (fEsServidor()) return fExisteEsquemaServidor(c);
+    return QFileInfo(fRutaFicheroExplotacion(c)).isFile();
+}
+
+bool fExistenBasesExplotacion(const QStringList& valores) {
+    QString faltan;
+    QString anterior;
+    bool primero = true;
+    for (const QString& v : valores) {
+        if (!primero && v == anterior) continue;
+        primero = false;
+        anterior = v;
+        if (!fExisteBaseExplotacion(v)) faltan += v.trimmed() + S(", ");
+    }
+    if (faltan.isEmpty()) return true;
+    faltan = faltan.trimmed();
+    faltan.chop(1);
+    fMuestraMensaje(S("Las siguientes explotaciones no se encuentran: ") + faltan, S("No se encontro explotación"),
+                    Icono::Aviso, S("La operacion será cancelada"), QString(), Boton::Aceptar);
+    return false;
+}
+
+bool fExistenBasesExplotacion(const QAbstractItemModel& grid, int columna) {
+    QStringList valores;
+    for (int f = 0; f < grid.rowCount(); ++f) valores << grid.index(f, columna).data().toString();
+    return fExistenBasesExplotacion(valores);
+}
+
+// ---- fixed-option fields ----
+
+QVector<QPair<QString, QString>> fOpcionesCampo(const QString& lista) {
+    QStringList partes = lista.split(QLatin1Char('|'));
+    if (!partes.isEmpty() && partes.last().isEmpty()) partes.removeLast();
+    QVector<QPair<QString, QString>> opciones;
+    for (int i = 2; i + 1 < partes.size(); i += 2) opciones.append({partes[i], partes[i + 1]});
+    return opciones;
+}
+
+bool fCompruebaOpcion(const QString& lista, const QString& valor, QString& mensaje) {
+    mensaje.clear();
+    const auto opciones = fOpcionesCampo(lista);
+    QString texto;
+    for (const auto& o : opciones) {
+        if (o.first == valor) return true;
+        texto += o.first + S("=") + o.second + S(" ó ");
+    }
+    texto.chop(2);
+    mensaje = S("Debe ser : ") + texto;
+    return false;
+}
+
+QString fAyudaOpciones(const QString& lista) {
+    QStringList pares;
+    for (const auto& o : fOpcionesCampo(lista)) pares << o.first + S("=") + o.second;
+    return pares.join(S(" / "));
+}
+
+// ---- saving ----
+
+bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double ultimaPagina, double machos,
+                      double hembras) {
+    if (fCodigoFicheroExplotacion(codigo) != codigo) {
+        pError(S("Código de explotación incorrecto"));
+        return false;
+    }
+    clsConexionBD& empresas = gConEmpresas();
+    clsConexionBD& tablas = gConTablas();
+    if (!empresas.fEstaAbierta() || !tablas.fEstaAbierta()) {
+        pError(S("No hay ninguna explotación de trabajo abierta"));
+        return false;
+    }
+    const bool servidor = fEsServidor();
+    const bool habiaFichero = servidor ? fExisteEsquemaServidor(codigo) : QFileInfo::exists(fRutaFicheroExplotacion(codigo));
+    const QDir datos(fCarpetaDatos());
+    QStringList carpetasNuevas;  // the folders this save makes, to take them away on a failure
+    if (!servidor)
+        for (const QString& c : fCarpetasPrimas(codigo))
+            if (!QFileInfo(datos.filePath(c)).isDir()) carpetasNuevas << c;
+
+    // The farm row, its counter rows and its limits row go in one transaction: a failure
+    // leaves none of them.
+    if (!empresas.fIniciaTransaccion()) {
+        pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
+        return false;
+    }
+    pMarcaTransaccion(true);
+    bool ok = true;
+    bool ficheroHecho = false;
+    {
+        QStringList columnas, marcas;
+        QVariantList valores;
+        for (const auto& c : fila) {
+            columnas << c.first;
+            marcas << S("?");
+            valores << c.second;
+        }
+        if (!empresas.fEjecuta(S("INSERT INTO Explotaciones (") + columnas.join(S(", ")) + S(") VALUES (") +
+                                   marcas.join(S(", ")) + S(")"),
+                               valores)) {
+            pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
+            ok = false;
+        }
+    }
+    if (ok) {
+        // The file with its core tables, the folders and the counters, on the session's shared
+        // files; the working farm's upgrade runs once everything is in place.
+        const clsConexionesEsquema previas =
+            fConexionesEsquemaFijadas() ? fConexionesEsquema() : clsConexionesEsquema();
+        clsConexionesEsquema c;
+        c.tablas = &tablas;
+        c.empresas = &empresas;
+        c.carpetaDatos = fCarpetaDatos();
+        c.codigoExplotacion = QString(gConfiguracion().Explotacion).trimmed();
+        c.esAccess = !servidor;
+        pFijaConexionesEsquema(c);
+        pCreaBaseExplotacion(codigo, ok, ultimaPagina, machos, hembras);
+        pFijaConexionesEsquema(previas);
+        ficheroHecho = !habiaFichero && (servidor ? fExisteEsquemaServidor(codigo)
+                                                  : QFileInfo::exists(fRutaFicheroExplotacion(codigo)));
+        if (ok && !ficheroHecho) ok = false;
+    }
+    if (ok && !servidor) {
+        for (const QString& c : fCarpetasPrimas(codigo)) {
+            if (QFileInfo(datos.filePath(c)).isDir()) continue;
+            pError(S("No se ha podido crear la carpeta ") + QDir::toNativeSeparators(datos.filePath(c)));
+            ok = false;
+            break;
+        }
+    }
+    if (ok && !tablas.fEjecuta(S("INSERT INTO TramosAltBaja (Explotacion, ContaAlta, ContaBaja, ContaReten, ContaCerti) "
+                                 "VALUES (?, '12', '22', '2', '3')"),
+                               {codigo})) {
+        pMensajeErrorBD(tablas.fUltimoError(), S("Mantenimiento Explotaciones"), tablas.fUltimaDescripcion());
+        ok = false;
+    }
+    if (ok && !empresas.fConfirmaTransaccion()) {
+        pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
+        ok = false;
+    }
+    if (!ok) {
+        if (empresas.fEnTransaccion()) empresas.fAnulaTransaccion();
+        pMarcaTransaccion(false);
+        // the file is looked for again outside the transaction (a server refuses every
+        // statement of a transaction that failed)
+        if (!habiaFichero && (ficheroHecho || fExisteBaseExplotacion(codigo))) pQuitaFicheroNuevo(codigo);
+        for (int i = carpetasNuevas.size() - 1; i >= 0; --i) datos.rmdir(carpetasNuevas[i]);
+        return false;
+    }
+    pMarcaTransaccion(false);
+    if (gEnganches().pActualizaEstructura)
+        gEnganches().pActualizaEstructura();
+    else
+        pActualizaEstructura();
+    return true;
+}
+
+bool fModificaExplotacion(const QString& id, const FilaExplotacion& fila, const QString& granja) {
+    clsConexionBD& empresas = gConEmpresas();
+    clsConexionBD& fiches = gConFiches();
+    const QString codigo = fCodigoFicheroExplotacion(id);
+    if (!empresas.fIniciaTransaccion()) {
+        pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
+        return false;
+    }
+    pMarcaTransaccion(true);
+    QStringList asignaciones;
+    QVariantList valores;
+    for (const auto& c : fila) {
+        if (c.first.compare(S("Id"), Qt::CaseInsensitive) == 0) continue;  // the code of a farm never changes
+        asignaciones << c.first + S(" = ?");
+        valores << c.second;
+    }
+    valores << id;
+    clsConexionBD* falla = nullptr;
+    if (!empresas.fEjecuta(S("UPDATE Explotaciones SET ") + asignaciones.join(S(", ")) + S(" WHERE Id = ?"), valores))
+        falla = &empresas;
+    // The farm unit of the farm's census animals and dams, on the working farm's file.
+    for (const char* t : {"Ganado", "CabMadres"}) {
+        if (falla || !fiches.fEstaAbierta() || !fiches.fExisteTabla(S(t))) continue;
+        if (!fiches.fEjecuta(S("UPDATE ") + S(t) + S(" SET Granja = ? WHERE IdExp = ? OR IdExp = ?"),
+                             {granja, codigo, fIdExplotacion(codigo)}))
+            falla = &fiches;
+    }
+    if (!falla && !empresas.fConfirmaTransaccion()) falla = &empresas;
+    if (falla) {
+        const int numero = falla->fUltimoError();
+        const QString descripcion = falla->fUltimaDescripcion();
+        if (empresas.fEnTransaccion()) empresas.fAnulaTransaccion();
+        pMarcaTransaccion(false);
+        pMensajeErrorBD(numero, S("Mantenimiento Explotaciones"), descripcion);
+        return false;
+    }
+    pMarcaTransaccion(false);
+    return true;
+}
+
+// ---- deletion ----
+
+bool pBorraCarpeta(const QString& relativa) {
+    const QString r = QDir::fromNativeSeparators(relativa);
+    // only a path below the data folder
+    if (r.isEmpty() || QDir::isAbsolutePath(r) || r.split(QLatin1Char('/')).contains(S(".."))) return false;
+    const QDir carpeta(QDir(fCarpetaDatos()).filePath(r));
+    if (!carpeta.exists()) return true;
+    bool ok = true;
+    for (const QString& f : carpeta.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (!QFile::remove(carpeta.filePath(f))) ok = false;
+    return QDir().rmdir(carpeta.absolutePath()) && ok;
+}
+
+bool fBorraExplotacion(const QString& id, const QString& codigoOficial) {
+    const QString codigo = fCodigoFicheroExplotacion(id);
+    if (fMuestraMensaje(S("¿  DESEA ELIMINAR LA EXPLOTACION: ") + S("\r") + id.trimmed() + S(", ") +
+                            codigoOficial.trimmed() + S("  ?"),
+                        S("ATENCIÓN"), Icono::Aviso, S("¿Eliminar Explotacion?"), QString(), Boton::SiNo) != Boton::Si)
+        return false;
+    if (codigo.isEmpty()) {
+        pError(S("Código de explotación incorrecto"));
+        return false;
+    }
+    if (codigo == fCodigoFicheroExplotacion(QString(gConfiguracion().Explotacion).trimmed())) {
+        pError(S("No se puede borrar la Base de Datos Fiches") + codigo + S(" por ser la Empresa Activa."));
+        return false;
+    }
+    if (fMuestraMensaje(S("Desea realmente Borrar la Explotación ") + codigo +
+                            S(". Recuerde que al Borrar la Explotación Borra también  el Censo de la Explotación."),
+                        S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) != Boton::Si)
+        return false;
+
+    // The farm row and its counter rows in one transaction.
+    clsConexionBD& empresas = gConEmpresas();
+    clsConexionBD& tablas = gConTablas();
+    bool fallo = false;
+    if (!empresas.fIniciaTransaccion()) {
+        pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
+        return false;
+    }
+    pMarcaTransaccion(true);
+    if (!empresas.fEjecuta(S("DELETE FROM Explotaciones WHERE Id = ?"), {id.trimmed()})) {
+        pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
+        fallo = true;
+    }
+    struct Contador {
+        const char* tabla;
+        const char* mensaje;
+    };
+    const Contador contadores[] = {
+        {"ContadorBaja", "Error al actualizar Contador de Bajas"},
+        {"ContadorHojas", "Error en tabla de contadores de Hojas"},
+        {"ConExptesSacri", "Error en Tabla de Contadores de Expedientes de Sacrificio"},
+        {"ConExptesMa", "Error en Tabla de Contadores de Expedientes de Bovinos Machos"},
+        {"TramosAltBaja", "Error en Tabla de Contadores de TRANMOS"},
+        {"ContaCerti", "Error en Tabla de Contadores de Certificados"},
+    };
+    for (const Contador& c : contadores) {
+        if (fallo) break;
+        if (!tablas.fEjecuta(S("DELETE FROM ") + S(c.tabla) + S(" WHERE Explotacion = ?"), {codigo})) {
+            pError(S(c.mensaje));
+            fallo = true;
+        }
+    }
+    if (!fallo && !empresas.fConfirmaTransaccion()) {
+        pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
+        fallo = true;
+    }
+    if (fallo) {
+        if (empresas.fEnTransaccion()) empresas.fAnulaTransaccion();
+        pMarcaTransaccion(false);
+        pError(S("Error al Borrar la Base de Datos Fiches") + codigo);
+        return false;
+    }
+    pMarcaTransaccion(false);
+
+    // Then its folders and its file.
+    for (const char* c : {"PrimasMa/", "PrimasSa/", "CopiaPri/PrimasMa/", "CopiaPri/PrimasSa/"})
+        if (!pBorraCarpeta(S(c) + codigo)) fallo = true;
+    if (!fEsServidor()) {
+        bool borrado = true;
+        const QString ruta = fRutaFicheroExplotacion(codigo);
+        pBorraFicheroDatos(ruta, borrado);
+        if (!borrado || QFileInfo::exists(ruta)) fallo = true;
+        QFile::remove(ruta + S("-journal"));
+    }
+    if (fallo) pError(S("Error al Borrar la Base de Datos Fiches") + codigo);
+    return true;
+}

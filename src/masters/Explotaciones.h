@@ -1,0 +1,61 @@
+#pragma once
+// The farms of the installation: the farm code and its files, the checks of the farm window
+// that need no widgets, the save of a farm (a new farm with its file, counters and folders)
+// and the deletion of a farm with everything that belongs to it.
+
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+class QAbstractItemModel;
+
+// Options of the farm window's fixed-option fields.
+extern const char* const kOpcionesSexoExplotacion;      // field 34
+extern const char* const kOpcionesCertificacion;        // field 16
+
+// ---- farm code ----
+// The two-character code of a farm number ("7" and "07" give "07", "12" gives "12"); empty
+// when the text is not a farm number from 1 to 99.
+QString fCodigoFicheroExplotacion(const QString& id);
+// The number as Explotaciones.Id keeps it ("07" gives "7").
+QString fIdExplotacion(const QString& codigo);
+
+// ---- farm files ----
+// True when the data folder holds the database file of the farm (two-character code).
+bool fExisteBaseExplotacion(const QString& codigo);
+// True when every farm named in the column of the grid's rows has its file; otherwise shows
+// the missing ones once ("Las siguientes explotaciones no se encuentran: ...").
+bool fExistenBasesExplotacion(const QAbstractItemModel& grid, int columna);
+bool fExistenBasesExplotacion(const QStringList& valores);
+
+// ---- fixed-option fields ----
+// The codes and names of an option text ("M/H/A|TITLE|M|MACHOS |...").
+QVector<QPair<QString, QString>> fOpcionesCampo(const QString& lista);
+// True when the value is one of the codes; else the message "Debe ser : M=MACHOS ó ...".
+bool fCompruebaOpcion(const QString& lista, const QString& valor, QString& mensaje);
+// "M=MACHOS  / H=HEMBRAS ..." for the field's tooltip.
+QString fAyudaOpciones(const QString& lista);
+
+// ---- saving ----
+using FilaExplotacion = QVector<QPair<QString, QVariant>>;  // column, value
+
+// A new farm: its Explotaciones row, its database file with the core tables, its counter rows
+// and limits row in the shared-tables file and its premium folders; then the upgrade of the
+// working farm. A failure at any step leaves nothing of it (no row, no counters, no file, no
+// folder made here) and the working farm's connections untouched. `codigo`: two characters.
+bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double ultimaPagina,
+                      double machos, double hembras);
+// An existing farm: its row, then the farm unit of its census animals and dams on the
+// working farm's file, in one transaction.
+bool fModificaExplotacion(const QString& id, const FilaExplotacion& fila, const QString& granja);
+
+// ---- deletion ----
+// Removes the folder below the data folder (a relative path such as "PrimasMa/07"): the files
+// in it, then the folder. A folder that does not exist is left alone.
+bool pBorraCarpeta(const QString& relativa);
+// The farm row of Explotaciones (Id as stored, its official code for the question): asks,
+// checks that it is not the working farm, asks again, and only then removes the row, the
+// farm's counter rows, its premium folders and its database file. True when it was deleted.
+bool fBorraExplotacion(const QString& id, const QString& codigoOficial);

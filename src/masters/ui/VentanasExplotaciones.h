@@ -1,0 +1,4 @@
+#pragma once
+// Registers the farm list with the menu dispatcher (command "Maestros de Explotaciones").
+
+void pRegistraVentanasExplotaciones();

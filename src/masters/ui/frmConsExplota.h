@@ -1,0 +1,42 @@
+#pragma once
+// The farm list: every farm of the installation in a grid beside the panel of actions (new,
+// modify, delete, print, close), and the way into the farm window.
+
+#include <QString>
+#include <QVector>
+
+#include "framework/ui/clsVentanaDatos.h"
+
+class QPushButton;
+class QTableWidget;
+#include "masters/ui/frmExplotacion.h"
+
+class frmConsExplota : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    explicit frmConsExplota(QWidget* parent = nullptr);
+
+    // The list print goes to this file (".pdf" added) instead of the viewer when it is set.
+    QString mRutaExporta;
+
+    void pCarga() override;
+    void pActualizaGrid() override;
+    // Panel actions: 1 "Nuevo", 2 "Modificar", 3 "Borrar", 4 "Imprimir", 7 "Salir".
+    void pAccion(int posicion);
+    void pImprimeExplotaciones();
+    // The farm window opened last from this list (nullptr when none is open).
+    frmExplotacion* fFicha() const { return m_ficha; }
+
+    QTableWidget* elGrid = nullptr;
+    QVector<QPushButton*> mAcciones;  // the panel's items by position
+
+protected:
+    void pPrimeraActivacion() override;
+
+private:
+    void pConstruye();
+    void pCreaColumnasGrid();
+    void pCargaGridExplotaciones(const QString& sql);
+    void pAbreFicha(const QString& id);
+    QPointer<frmExplotacion> m_ficha;
+};

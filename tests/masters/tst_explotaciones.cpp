@@ -1,0 +1,583 @@
+// The farms: farm codes and the farm-file checks, a new farm with its file, counters and folders
+// (and every failing step leaving nothing behind), the deletion with its questions, the farm
+// window and the farm list driven offscreen, and the prints read back from PDF.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardItemModel>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "clsDatosPrueba.h"
+#include "clsMensajesGuion.h"
+#include "masters/Explotaciones.h"
+#include "masters/ui/VentanasExplotaciones.h"
+#include "masters/ui/frmConsExplota.h"
+#include "masters/ui/frmExplotacion.h"
+#include "platform/clsConexionBD.h"
+#include "schema/CreaInstalacion.h"
+#include "schema/OperacionesEsquema.h"
+#include "platform/TiposBD.h"
+#include "shell/CambioExplotacion.h"
+#include "shell/Comandos.h"
+#include "shell/Globales.h"
+#include "shell/IAnfitrionComandos.h"
+#include "shell/clsRegistroVentanas.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// The main window as the dispatcher sees it: a count of open windows and the windows shown.
+class clsAnfitrionPrueba : public IAnfitrionComandos {
+public:
+    int abiertas = 1;
+    QList<QPointer<QObject>> ventanas;
+    int activadas = 0;
+    int fVentanasActivas() const override { return abiertas; }
+    void pMuestraVentana(QObject* v, bool) override { ventanas << v; }
+    void pMuestraModal(QObject* v) override { ventanas << v; }
+    void pActivaVentana(QObject*) override { ++activadas; }
+    bool fAbreEnShell(const QUrl&) override { return true; }
+    bool fEjecutaPrograma(const QString&) override { return true; }
+    void pDescargaPrincipal() override {}
+};
+
+const char* const kCarpetas[] = {"PrimasMa/07", "PrimasSa/07", "CopiaPri/PrimasMa/07", "CopiaPri/PrimasSa/07"};
+const char* const kContadores[] = {"ContadorBaja", "ContadorHojas", "ContaCerti", "ConExptesSacri", "ConExptesMa",
+                                   "TramosAltBaja"};
+
+QString fTextoPdf(const QString& ruta) {
+    QProcess p;
+    p.start(S("pdftotext"), {S("-layout"), ruta, S("-")});
+    if (!p.waitForFinished(60000)) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int fCuenta(clsConexionBD& con, const QString& sql, const QVariantList& valores = {}) {
+    QVariant v;
+    con.fDameValorV(sql, valores, v);
+    return v.toInt();
+}
+
+FilaExplotacion fFila(const QString& id, const QString& nombre) {
+    return {{S("Id"), id}, {S("Codigo_oficial"), S("ES0700001")}, {S("Nombre"), nombre},
+            {S("UltimoNumeroPagina"), 1.0}, {S("TotalMachos"), 0.0}, {S("TotalHembras"), 0.0},
+            {S("Comunidad"), S("1")}, {S("FormatoLibro"), S("C")}, {S("TipoLibro"), S("A")}};
+}
+
+}  // namespace
+
+class tst_explotaciones : public QObject {
+    Q_OBJECT
+    std::unique_ptr<clsDatosPrueba> m_datos;
+    QDir fDatos() const { return QDir(m_datos->fCarpeta()); }
+    // Nothing of farm 07 anywhere, but what a test put there itself.
+    void pNadaDe07(bool ficheroPrevio = false, const QString& contadorPrevio = QString()) {
+        QCOMPARE(fCuenta(gConEmpresas(), S("SELECT count(*) FROM Explotaciones WHERE Id = '7'")), 0);
+        for (const char* t : kContadores) {
+            const int esperado = QString::fromLatin1(t) == contadorPrevio ? 1 : 0;
+            QVERIFY2(fCuenta(gConTablas(), S("SELECT count(*) FROM %1 WHERE Explotacion = '07'").arg(S(t))) == esperado,
+                     t);
+        }
+        QCOMPARE(QFileInfo::exists(m_datos->fRuta(S("Fiches07.db"))), ficheroPrevio);
+        for (const char* c : kCarpetas) QVERIFY2(!fDatos().exists(S(c)), c);
+        // the working farm stays the working farm
+        QVERIFY(gConFiches().mBaseDatos().endsWith(S("Fiches99.db"), Qt::CaseInsensitive));
+        QVERIFY(gConFiches().fExisteTabla(S("Ganado")));
+    }
+    void pHay07() {
+        QCOMPARE(fCuenta(gConEmpresas(), S("SELECT count(*) FROM Explotaciones WHERE Id = '7'")), 1);
+        for (const char* t : kContadores)
+            QVERIFY2(fCuenta(gConTablas(), S("SELECT count(*) FROM %1 WHERE Explotacion = '07'").arg(S(t))) == 1, t);
+        QVERIFY(QFileInfo::exists(m_datos->fRuta(S("Fiches07.db"))));
+        for (const char* c : kCarpetas) QVERIFY2(fDatos().exists(S(c)), c);
+    }
+
+private slots:
+    void init() {
+        m_datos = std::make_unique<clsDatosPrueba>();
+        QVERIFY(m_datos->fValida());
+        QVERIFY(fCreaInstalacion(m_datos->fCarpeta()));
+        QVERIFY(m_datos->fAbreSesion(S("99")));
+    }
+    void cleanup() {
+        pCierraSesionPrueba();
+        m_datos.reset();
+    }
+
+    void codigos_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("5") << S("5") << S("05");
+        QTest::newRow("7") << S("7") << S("07");
+        QTest::newRow("07") << S("07") << S("07");
+        QTest::newRow("12") << S("12") << S("12");
+        QTest::newRow("123") << S("123") << QString();
+        QTest::newRow("0") << S("0") << QString();
+        QTest::newRow("letras") << S("a1") << QString();
+        QTest::newRow("camino") << S("../") << QString();
+    }
+    void codigos() {
+        QFETCH(QString, id);
+        QFETCH(QString, codigo);
+        QCOMPARE(fCodigoFicheroExplotacion(id), codigo);
+        QCOMPARE(fIdExplotacion(id), codigo.isEmpty() ? QString() : QString::number(codigo.toInt()));
+    }
+
+    void existenBases() {
+        clsMensajesGuion guion;
+        QVERIFY(fExisteBaseExplotacion(S("99")));
+        QVERIFY(!fExisteBaseExplotacion(S("9")));  // only the two-character code names the file
+        QVERIFY(fExistenBasesExplotacion(QStringList{}));
+        clsConexionBD f03;
+        QVERIFY(f03.fCreaBD(m_datos->fRuta(S("Fiches03.db"))));
+        f03.pCierraBD();
+        QStandardItemModel grid(3, 2);
+        const char* filas[] = {"03", "03", "07"};
+        for (int i = 0; i < 3; ++i) grid.setItem(i, 1, new QStandardItem(S(filas[i])));
+        guion.pEncola(Boton::Aceptar);
+        QVERIFY(!fExistenBasesExplotacion(grid, 1));
+        QCOMPARE(guion.dialogos().size(), 1);
+        const clsDialogo& d = guion.dialogos().first();
+        QCOMPARE(d.mensaje, S("Las siguientes explotaciones no se encuentran: 07"));
+        QCOMPARE(d.titulo, S("No se encontro explotación"));
+        QCOMPARE(d.texto, S("La operacion será cancelada"));
+        grid.item(2, 1)->setText(S("03"));
+        QVERIFY(fExistenBasesExplotacion(grid, 1));
+    }
+
+    void opciones() {
+        QString mensaje;
+        QVERIFY(fCompruebaOpcion(S(kOpcionesSexoExplotacion), S("H"), mensaje));
+        QVERIFY(!fCompruebaOpcion(S(kOpcionesSexoExplotacion), S("X"), mensaje));
+        QCOMPARE(mensaje, S("Debe ser : M=MACHOS  ó H=HEMBRAS  ó A=AMBOS "));
+        QCOMPARE(fAyudaOpciones(S(kOpcionesCertificacion)), S("S=SI  / N=NO "));
+    }
+
+    void nuevaExplotacion() {
+        clsMensajesGuion guion;
+        QVERIFY(fCreaExplotacion(fFila(S("7"), S("SIETE")), S("07"), 1, 0, 0));
+        QVERIFY(guion.dialogos().isEmpty());
+        pHay07();
+        QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM TramosAltBaja WHERE Explotacion = '07' AND ContaAlta = '12' "
+                                         "AND ContaBaja = '22' AND ContaReten = '2' AND ContaCerti = '3'")),
+                 1);
+        QCOMPARE(fCuenta(gConTablas(), S("SELECT UltHoja FROM ContadorHojas WHERE Explotacion = '07'")), 1);
+        clsConexionBD nueva;
+        QVERIFY(nueva.fAbreBD(m_datos->fRuta(S("Fiches07.db"))));
+        QCOMPARE(fColumnasBD(nueva, S("CCabeGan")).size(), 19);
+        QCOMPARE(fCamposIndiceBD(nueva, S("CCabeGan"), S("PrimaryKey")),
+                 (QStringList{S("NumProvi"), S("Anio"), S("Explotacion")}));
+        nueva.pCierraBD();
+        QVERIFY(gConFiches().mBaseDatos().endsWith(S("Fiches99.db"), Qt::CaseInsensitive));
+    }
+
+    // Each step of a new farm failing in turn: a clear message and nothing of the farm left.
+    void nuevaExplotacionQueFalla_data() {
+        QTest::addColumn<QString>("paso");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("fila") << S("fila") << S("Clave ya existe");
+        QTest::newRow("fichero") << S("fichero") << S("ya existe");
+        QTest::newRow("contador") << S("contador") << S("Error en tabla de contadores de Certificación");
+        QTest::newRow("carpeta") << S("carpeta") << S("No se ha podido crear la carpeta");
+        QTest::newRow("tramos") << S("tramos") << S("Clave ya existe");
+    }
+    void nuevaExplotacionQueFalla() {
+        QFETCH(QString, paso);
+        QFETCH(QString, mensaje);
+        QString contadorPrevio;
+        bool ficheroPrevio = false;
+        if (paso == QLatin1String("fila")) {
+            // a row of Id 7 is there: the farm is refused before its file is made
+            QVERIFY(gConEmpresas().fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre) VALUES ('7', 'OTRA')")));
+        } else if (paso == QLatin1String("fichero")) {
+            clsConexionBD f;
+            QVERIFY(f.fCreaBD(m_datos->fRuta(S("Fiches07.db"))));
+            QVERIFY(f.fEjecuta(S("CREATE TABLE Prueba (a INTEGER)")));
+            f.pCierraBD();
+            ficheroPrevio = true;
+        } else if (paso == QLatin1String("contador")) {
+            QVERIFY(gConTablas().fEjecuta(S("INSERT INTO ContaCerti (Explotacion, UltCerti) VALUES ('07', '00042')")));
+            contadorPrevio = S("ContaCerti");
+        } else if (paso == QLatin1String("carpeta")) {
+            QFile estorbo(fDatos().filePath(S("PrimasSa/07")));  // a file where a folder must go
+            QVERIFY(estorbo.open(QIODevice::WriteOnly));
+            estorbo.close();
+        } else {
+            QVERIFY(gConTablas().fEjecuta(S("INSERT INTO TramosAltBaja (Explotacion, ContaAlta, ContaBaja) VALUES ('07', '1', '1')")));
+            contadorPrevio = S("TramosAltBaja");
+        }
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::Aceptar);
+        QVERIFY(!fCreaExplotacion(fFila(S("7"), S("SIETE")), S("07"), 1, 0, 0));
+        QVERIFY(!guion.dialogos().isEmpty());
+        QVERIFY2(guion.textos().join(S("|")).contains(mensaje) ||
+                     guion.dialogos().first().texto.contains(mensaje),
+                 qPrintable(guion.textos().join(S("|"))));
+        if (paso == QLatin1String("fila")) {
+            QVERIFY(!QFileInfo::exists(m_datos->fRuta(S("Fiches07.db"))));
+            QVERIFY(gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = '7'")));
+        }
+        if (paso == QLatin1String("carpeta")) QVERIFY(QFile::remove(fDatos().filePath(S("PrimasSa/07"))));
+        pNadaDe07(ficheroPrevio, contadorPrevio);
+        if (ficheroPrevio) {
+            // the file that was there is kept as it was
+            clsConexionBD f;
+            QVERIFY(f.fAbreBD(m_datos->fRuta(S("Fiches07.db"))));
+            QVERIFY(f.fExisteTabla(S("Prueba")));
+            QVERIFY(!f.fExisteTabla(S("Ganado")));
+        }
+    }
+
+    // A data folder where no file can be made: a clear message and nothing half-made.
+    void carpetaSoloLectura() {
+        QFile::Permissions antes = QFile::permissions(m_datos->fCarpeta());
+        QVERIFY(QFile::setPermissions(m_datos->fCarpeta(), QFile::ReadOwner | QFile::ExeOwner));
+        QFile prueba(fDatos().filePath(S("prueba.txt")));
+        const bool escribible = prueba.open(QIODevice::WriteOnly);
+        if (escribible) {
+            prueba.close();
+            prueba.remove();
+            QFile::setPermissions(m_datos->fCarpeta(), antes);
+            QSKIP("the data folder stays writable for this user (root)");
+        }
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::Aceptar);
+        const bool creada = fCreaExplotacion(fFila(S("7"), S("SIETE")), S("07"), 1, 0, 0);
+        QFile::setPermissions(m_datos->fCarpeta(), antes);
+        QVERIFY(!creada);
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        pNadaDe07();
+    }
+
+    // The new farm becomes the working farm and back.
+    void cambioALaNueva() {
+        {
+            clsMensajesGuion guion;
+            QVERIFY(fCreaExplotacion(fFila(S("12"), S("DOCE")), S("12"), 1, 0, 0));
+        }
+        clsMensajesGuion guion;
+        QVERIFY(fCambiaExplotacion(m_datos->fCarpeta(), S("12"), gConfiguracion(), S("DOCE")));
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        QCOMPARE(gConfiguracion().Explotacion, S("12"));
+        QVERIFY(gRutaFiches().endsWith(S("Fiches12.db")));
+        QVERIFY(gConFiches().fExisteTabla(S("Ganado")));
+        QVERIFY(gConFiches().fExisteTabla(S("CCabeGan")));
+        QVERIFY(fCambiaExplotacion(m_datos->fCarpeta(), S("99"), gConfiguracion(), S("EXPLOTACIÓN 99")));
+        QCOMPARE(gConfiguracion().Explotacion, S("99"));
+        // farm 12 is not the working farm any more and can go
+        guion.pEncolaVarias(2, Boton::Si);
+        QVERIFY(fBorraExplotacion(S("12"), S("ES0700001")));
+        QVERIFY(!fExisteBaseExplotacion(S("12")));
+    }
+
+    // On the server back-end the farm's "file" is a schema of the database: a new farm makes
+    // it, a failed one leaves none, and the deletion keeps it (as on the original server).
+    void servidor() {
+        if (!clsDatosPrueba::fHayServidor()) QSKIP("PRADOMAR_TEST_PG is not set: no server back-end test");
+        cleanup();
+        m_datos = std::make_unique<clsDatosPrueba>(MotorBD::PostgreSQL);
+        QVERIFY2(m_datos->fValida(), qPrintable(m_datos->fError()));
+        QVERIFY(fCreaInstalacion(m_datos->fCarpeta()));
+        QVERIFY(m_datos->fAbreSesion(S("99")));
+        clsMensajesGuion guion;
+        QVERIFY(!fExisteBaseExplotacion(S("07")));
+        QVERIFY2(fCreaExplotacion(fFila(S("7"), S("SIETE")), S("07"), 1, 0, 0), qPrintable(guion.textos().join(S("|"))));
+        QVERIFY(fExisteBaseExplotacion(S("07")));
+        QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM TramosAltBaja WHERE Explotacion = '07'")), 1);
+        // farm 08 whose certificate counter is there already: nothing of it stays
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO ContaCerti (Explotacion, UltCerti) VALUES ('08', '00042')")));
+        guion.pRespondeSiempre(Boton::Aceptar);
+        QVERIFY(!fCreaExplotacion(fFila(S("8"), S("OCHO")), S("08"), 1, 0, 0));
+        QVERIFY(!fExisteBaseExplotacion(S("08")));
+        QCOMPARE(fCuenta(gConEmpresas(), S("SELECT count(*) FROM Explotaciones WHERE Id = '8'")), 0);
+        QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM ContadorHojas WHERE Explotacion = '08'")), 0);
+        QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM ContaCerti WHERE Explotacion = '08'")), 1);
+        guion.pLimpia();
+        guion.pEncolaVarias(2, Boton::Si);
+        QVERIFY(fBorraExplotacion(S("7"), S("ES0700001")));
+        QVERIFY2(guion.dialogos().size() == 2, qPrintable(guion.textos().join(S("|"))));
+        QCOMPARE(fCuenta(gConEmpresas(), S("SELECT count(*) FROM Explotaciones WHERE Id = '7'")), 0);
+        QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM ContadorHojas WHERE Explotacion = '07'")), 0);
+    }
+
+    // The deletion asks first and only then removes: No at any question changes nothing.
+    void borrar_data() {
+        QTest::addColumn<QList<int>>("respuestas");
+        QTest::addColumn<bool>("borrada");
+        QTest::newRow("no") << QList<int>{Boton::No} << false;
+        QTest::newRow("si-no") << QList<int>{Boton::Si, Boton::No} << false;
+        QTest::newRow("si-si") << QList<int>{Boton::Si, Boton::Si} << true;
+    }
+    void borrar() {
+        QFETCH(QList<int>, respuestas);
+        QFETCH(bool, borrada);
+        {
+            clsMensajesGuion guion;
+            QVERIFY(fCreaExplotacion(fFila(S("7"), S("SIETE")), S("07"), 1, 0, 0));
+        }
+        QFile prima(fDatos().filePath(S("PrimasSa/07/EXP001.TXT")));
+        QVERIFY(prima.open(QIODevice::WriteOnly));
+        prima.close();
+        clsMensajesGuion guion;
+        for (int r : respuestas) guion.pEncola(r);
+        QCOMPARE(fBorraExplotacion(S("7"), S("ES0700001")), borrada);
+        QCOMPARE(guion.dialogos().size(), respuestas.size());
+        QCOMPARE(guion.dialogos().first().mensaje, S("¿  DESEA ELIMINAR LA EXPLOTACION: \r7, ES0700001  ?"));
+        QCOMPARE(guion.dialogos().first().texto, S("¿Eliminar Explotacion?"));
+        if (respuestas.size() > 1)
+            QCOMPARE(guion.dialogos()[1].mensaje,
+                     S("Desea realmente Borrar la Explotación 07. Recuerde que al Borrar la Explotación Borra también  el "
+                       "Censo de la Explotación."));
+        if (borrada)
+            pNadaDe07();
+        else
+            pHay07();
+    }
+
+    void borrarExplotacionActiva() {
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Aceptar);
+        QVERIFY(!fBorraExplotacion(S("99"), QString()));
+        QCOMPARE(guion.textos().last(), S("No se puede borrar la Base de Datos Fiches99 por ser la Empresa Activa."));
+        QCOMPARE(fCuenta(gConEmpresas(), S("SELECT count(*) FROM Explotaciones WHERE Id = '99'")), 1);
+        QVERIFY(QFileInfo::exists(m_datos->fRuta(S("Fiches99.db"))));
+        QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM ContadorHojas WHERE Explotacion = '99'")), 1);
+    }
+
+    void carpetaFueraDeDatos() {
+        QTemporaryDir fuera;
+        QFile f(QDir(fuera.path()).filePath(S("x.txt")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(!pBorraCarpeta(S("../") + QFileInfo(fuera.path()).fileName()));
+        QVERIFY(!pBorraCarpeta(fuera.path()));
+        QVERIFY(QFileInfo::exists(f.fileName()));
+    }
+
+    // A user's path on the real windows: a new farm from the list, its window's lists and
+    // checks, then the farm edited and deleted.
+    void ventanas() {
+        // the farm units of the shared-tables file
+        const MotorBD motor = gConTablas().fMotor();
+        QVERIFY(gConTablas().fEjecuta(S("CREATE TABLE Granjas (") + fDefinicionColumna(motor, S("Codigo"), TipoJet::Texto, 4) +
+                                      S(", ") + fDefinicionColumna(motor, S("Descripcion"), TipoJet::Texto, 40) + S(")")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Granjas (Codigo, Descripcion) VALUES ('G1', 'NAVE 1')")));
+        pRegistraVentanasExplotaciones();
+        QVERIFY(clsRegistroVentanas::fRegistrada(S("frmConsExplota")));
+        clsPeticionVentana p;
+        p.ventana = S("frmConsExplota");
+        std::unique_ptr<QObject> objeto(clsRegistroVentanas::fCrea(p));
+        auto* lista = qobject_cast<frmConsExplota*>(objeto.get());
+        QVERIFY(lista);
+        lista->show();
+        QCOMPARE(lista->elGrid->columnCount(), 7);
+        QCOMPARE(lista->elGrid->rowCount(), 1);
+        QCOMPARE(lista->elGrid->item(0, 0)->text(), S("99"));
+
+        clsMensajesGuion guion;
+        lista->pAccion(1);
+        QPointer<frmExplotacion> ficha = lista->fFicha();
+        QVERIFY(ficha);
+        QVERIFY(QTest::qWaitForWindowExposed(ficha));
+        QTRY_VERIFY(!ficha->PrimeraVez);
+        QVERIFY(!lista->isEnabled());
+        QCOMPARE(ficha->CmbFormato->currentText(), S("01 | Junta de Extremadura"));
+        QCOMPARE(ficha->cmbLibro->currentText(), S("Cebo"));
+        QVERIFY(!ficha->Campo[17]->isEnabled());
+
+        // bad values first
+        guion.pEncolaVarias(3, Boton::Aceptar);
+        ficha->Campo[0]->setText(S("123"));
+        bool ack = true;
+        ficha->LPVerifCampo(S("LostFocus"), 0, ack);
+        QVERIFY(!ack);
+        ficha->Campo[0]->setText(S("99"));
+        ficha->LPVerifCampo(S("LostFocus"), 0, ack);
+        QVERIFY(!ack);
+        ficha->Campo[34]->setText(S("x"));
+        ficha->LPVerifCampo(S("Actua"), 34, ack);
+        QVERIFY(!ack);
+        QCOMPARE(guion.textos(), (QStringList{S("Este código ya existe"), S("Este código ya existe"),
+                                              S("Debe ser : M=MACHOS  ó H=HEMBRAS  ó A=AMBOS ")}));
+        guion.pLimpia();
+        ficha->Campo[34]->clear();
+
+        // farm 12, typed as "12", on the real fields
+        ficha->Campo[0]->clear();
+        ficha->Campo[0]->setFocus();
+        QTest::keyClicks(ficha->Campo[0], S("12"));
+        QTest::keyClick(ficha->Campo[0], Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), ficha->Campo[1]);
+        QTest::keyClicks(ficha->Campo[1], S("es120000001"));
+        QTest::keyClick(ficha->Campo[1], Qt::Key_Return);
+        QTest::keyClicks(ficha->Campo[2], S("Doce"));
+        ficha->Campo[43]->setText(S("g1"));
+        // Enter on the last field of a page opens the next page; Up on the first one goes back
+        ficha->Campo[14]->setFocus();
+        QTest::keyClick(ficha->Campo[14], Qt::Key_Return);
+        QCOMPARE(ficha->XpTab1->currentIndex(), 1);
+        QCOMPARE(QApplication::focusWidget(), ficha->Campo[25]);
+        QTest::keyClick(ficha->Campo[25], Qt::Key_Up);
+        QCOMPARE(ficha->XpTab1->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), ficha->Campo[14]);
+        ficha->Campo[31]->setFocus();
+        ficha->pMuestraPagina(1);
+        QTest::keyClick(ficha->Campo[31], Qt::Key_Down);
+        QCOMPARE(ficha->XpTab1->currentIndex(), 2);
+        QCOMPARE(QApplication::focusWidget(), ficha->Campo[32]);
+        QTest::keyClick(ficha->Campo[32], Qt::Key_Return);
+        QTest::keyClick(ficha->Campo[33], Qt::Key_Return);
+        QCOMPARE(ficha->XpTab1->currentIndex(), 3);
+        QCOMPARE(QApplication::focusWidget(), ficha->cmbEspecie);
+        QVERIFY(guion.dialogos().isEmpty());
+        ficha->pMuestraPagina(3);
+        ficha->Campo[37]->setText(S("1500"));
+        ficha->CmbFormato->setCurrentIndex(2);
+        ficha->cmbLibro->setCurrentIndex(1);
+        ficha->cmbEspecie->setCurrentIndex(1);
+        ficha->chkCertifica->setChecked(true);
+        ficha->chkCertifica->setChecked(false);
+        ficha->chkCertifica->setChecked(true);
+        ficha->LPBoton(2);
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        QTRY_VERIFY(!ficha);
+        QVERIFY(lista->isEnabled());
+        QCOMPARE(lista->elGrid->rowCount(), 2);
+        QVector<QVector<QVariant>> m;
+        long n = 0;
+        QVERIFY(gConEmpresas().fDameMatriz(
+            S("SELECT Id, Codigo_oficial, Nombre, Comunidad, FormatoLibro, AltaBajaSN, CertificaSN, TipoLibro, Plazas, "
+              "Especie, Granja, UltimoNumeroPagina FROM Explotaciones WHERE Id = '12'"),
+            m, n));
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(m[0][0].toString(), S("12"));
+        QCOMPARE(m[0][1].toString(), S("ES120000001"));
+        QCOMPARE(m[0][2].toString(), S("DOCE"));
+        QCOMPARE(m[0][3].toString(), S("2"));
+        QCOMPARE(m[0][4].toString(), S("N"));
+        QCOMPARE(m[0][5].toString(), S("S"));
+        QCOMPARE(m[0][6].toString(), S("S"));
+        QCOMPARE(m[0][7].toString(), S("A"));
+        QCOMPARE(m[0][8].toDouble(), 1500.0);
+        QCOMPARE(m[0][9].toString(), S("01 BOVINO"));  // every field is kept in capitals
+        QCOMPARE(m[0][10].toString(), S("G1"));
+        QCOMPARE(m[0][11].toDouble(), 1.0);
+        QVERIFY(fExisteBaseExplotacion(S("12")));
+
+        // edit it: the code cannot change, the lists show the stored values
+        int fila12 = lista->elGrid->item(0, 0)->text() == QLatin1String("12") ? 0 : 1;
+        lista->elGrid->selectRow(fila12);
+        lista->pAccion(2);
+        ficha = lista->fFicha();
+        QVERIFY(ficha);
+        QTRY_VERIFY(!ficha->PrimeraVez);
+        QVERIFY(!ficha->Campo[0]->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), ficha->Campo[1]);
+        QCOMPARE(ficha->Campo[2]->text(), S("DOCE"));
+        QCOMPARE(ficha->CmbFormato->currentIndex(), 2);
+        QCOMPARE(ficha->cmbLibro->currentText(), S("No Reproductor"));
+        QCOMPARE(ficha->cmbEspecie->currentIndex(), 1);
+        QVERIFY(ficha->chkCertifica->isChecked());
+        QCOMPARE(ficha->Campo[37]->text(), S("1,500"));
+        ficha->Campo[2]->setText(S("Doce bis"));
+        ficha->LPBoton(2);
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        QTRY_VERIFY(!ficha);
+        QCOMPARE(fCuenta(gConEmpresas(), S("SELECT count(*) FROM Explotaciones WHERE Nombre = 'DOCE BIS'")), 1);
+
+        // delete it from the list: No once, then Yes twice
+        fila12 = lista->elGrid->item(0, 0)->text() == QLatin1String("12") ? 0 : 1;
+        lista->elGrid->selectRow(fila12);
+        guion.pEncola(Boton::No);
+        lista->pAccion(3);
+        QCOMPARE(lista->elGrid->rowCount(), 2);
+        QVERIFY(fExisteBaseExplotacion(S("12")));
+        lista->elGrid->selectRow(fila12);
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Si);
+        lista->pAccion(3);
+        QCOMPARE(lista->elGrid->rowCount(), 1);
+        QVERIFY(!fExisteBaseExplotacion(S("12")));
+        QVERIFY(!fDatos().exists(S("PrimasMa/12")));
+        QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM ContadorHojas WHERE Explotacion = '12'")), 0);
+        lista->close();
+        objeto.release();
+    }
+
+    // Command 1053: refused while other windows are open, then one list only.
+    void comando() {
+        pRegistraVentanasExplotaciones();
+        clsAnfitrionPrueba anfitrion;
+        pInstalaAnfitrion(&anfitrion);
+        clsMensajesGuion guion;
+        anfitrion.abiertas = 2;
+        guion.pEncola(Boton::Aceptar);
+        pEjecutaOpcion(1053);
+        QCOMPARE(guion.textos(), QStringList{S("Existen pantallas abiertas, no se puede ejecutar la opción")});
+        QVERIFY(anfitrion.ventanas.isEmpty());
+        anfitrion.abiertas = 1;
+        pEjecutaOpcion(1053);
+        pEjecutaOpcion(1053);
+        QCOMPARE(anfitrion.ventanas.size(), 1);
+        QCOMPARE(anfitrion.activadas, 1);
+        auto* lista = qobject_cast<frmConsExplota*>(anfitrion.ventanas.first().data());
+        QVERIFY(lista);
+        QCOMPARE(lista->windowTitle(), S("Maestro de Explotaciones"));
+        QCOMPARE(lista->elGrid->rowCount(), 1);
+        delete lista;
+        pInstalaAnfitrion(nullptr);
+    }
+
+    // The prints: Annex I-A and the farm sheet by the working farm's region.
+    void impresos_data() {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<int>("boton");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("anexo") << S("1") << 1 << S("ANEXO I-A");
+        QTest::newRow("ficha") << S("1") << 6 << S("FICHA DE LA EXPLOTACIÓN");
+        QTest::newRow("ficha-cyl") << S("2") << 6 << S("Junta de Castilla y León");
+    }
+    void impresos() {
+        QFETCH(QString, region);
+        QFETCH(int, boton);
+        QFETCH(QString, titulo);
+        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Comunidad = ?, Codigo_oficial = 'ES990000099' WHERE Id = '99'"),
+                                        {region}));
+        clsMensajesGuion guion;
+        auto* ficha = new frmExplotacion;
+        ficha->laExplo = S("99");
+        ficha->pCarga();
+        ficha->show();
+        QTRY_VERIFY(!ficha->PrimeraVez);
+        QTemporaryDir salida;
+        ficha->mRutaExporta = QDir(salida.path()).filePath(S("impreso"));
+        ficha->LPBoton(boton);
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        const QString texto = fTextoPdf(ficha->mRutaExporta + S(".pdf"));
+        QVERIFY2(texto.contains(titulo), qPrintable(texto));
+        QVERIFY(texto.contains(S("ES990000099")));
+        ficha->close();
+
+        // the farm list with the working farm's name
+        frmConsExplota lista;
+        lista.pCarga();
+        lista.mRutaExporta = QDir(salida.path()).filePath(S("lista"));
+        lista.pAccion(4);
+        const QString listado = fTextoPdf(lista.mRutaExporta + S(".pdf"));
+        QVERIFY(listado.contains(S("Maestro de Explotaciones")));
+        QVERIFY(listado.contains(S("ES990000099")));
+    }
+};
+
+QTEST_MAIN(tst_explotaciones)
+#include "tst_explotaciones.moc"
