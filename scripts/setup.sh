@@ -24,5 +24,8 @@ if ((${#missing[@]})); then
 fi
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+# Builds in other folders (a fresh clone in CI) reuse the same cache entries.
+export CCACHE_BASEDIR="$ROOT"
+export CCACHE_NOHASHDIR=1
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${PRADOMAR_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"

@@ -9,6 +9,7 @@
 #include "schema/AvisoEstructura.h"
 #include "schema/CargaFormularios.h"
 #include "schema/OperacionesEsquema.h"
+#include "schema/PasosGrupos.h"
 
 namespace {
 
@@ -172,12 +173,19 @@ void pArreglaContadores() {
     }
 }
 
+// The steps of the table groups, merged in by their numbers.
+static QVector<clsPasoEstructura> fConGrupos(QVector<clsPasoEstructura> pasos) {
+    pasos += fPasosGrupos();
+    std::stable_sort(pasos.begin(), pasos.end(), [](const auto& a, const auto& b) { return a.numero < b.numero; });
+    return pasos;
+}
+
 const QVector<clsPasoEstructura>& fPasosEstructura() {
     // Steps 3 to 11, 14 to 20, 23 to 36, 38, 40, 49 to 52, 54 to 81, 82, 84, 85, 87, 91 to 95
     // and 99 belong to the table groups that add their procedures here: a group declares its
     // tables (Esquema.cpp) and adds {number, name, procedure}; the procedure makes a missing
     // table with fAseguraTabla and a missing column with fAseguraColumnas, each table by itself.
-    static const QVector<clsPasoEstructura> pasos = {
+    static const QVector<clsPasoEstructura> pasos = fConGrupos({
         {0, "pCreaTablasBase", &pCreaTablasBase},
         {1, "IdExp de HistGana", &pPaso01},
         {2, "pArreglaContadores", &pArreglaContadores},
@@ -204,7 +212,7 @@ const QVector<clsPasoEstructura>& fPasosEstructura() {
         {96, "pActualizaEstructuraMaestros", &pActualizaEstructuraMaestros},
         {97, "cierre del aviso", &pPaso97},
         {98, "pCargaFormularios", &pCargaFormularios},
-    };
+    });
     return pasos;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "schema/DeclaracionGrupos.h"
 #include "schema/TablasAnexos.h"
 #include "schema/TablasBase.h"
 #include "schema/TablasExplotacion.h"
@@ -112,6 +113,7 @@ const Registro& fRegistro() {
         pDeclaraTablasGastos(r.tablas);
         pDeclaraTablasVarias(r.tablas);
         pDeclaraTablasAnexos(r.tablas);
+        pDeclaraTablasGrupos(r.tablas);
         for (int i = 0; i < r.tablas.size(); ++i)
             r.posicion.insert(r.tablas[i].nombre.toLower(), i);
         return r;

@@ -118,6 +118,13 @@ void tst_fichas::initTestCase() {
     QString error;
     m_datos = fCreaDatosMaestros(error, m_motor);
     QVERIFY2(m_datos, qPrintable(error));
+    // each test writes the rows it needs into tables that start empty
+    for (const char* t : {"Paises", "Provin", "AbrePost", "TipoCanal", "Monedas", "CodPos", "Causas", "Claves", "Razas",
+                          "RazaTra", "Procedencias", "TipoAnimal", "Granjas", "Sacrificio", "Mataderos", "TipoProv",
+                          "Fabricante", "Destinatario", "TipoProd", "Proveedor", "Operador", "Clientes", "TipoImp",
+                          "Parametros", "Medicamentos"})
+        QVERIFY2(gConTablas().fEjecuta(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t)),
+                 qPrintable(QString::fromLatin1(t) + gConTablas().fUltimaDescripcion()));
     QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO Paises (Codigo, Nombre) VALUES ('ES', 'ESPAÑA'), ('FR', 'FRANCIA')")));
     QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO Provin (Codigo, Provincia) VALUES ('28', 'MADRID'), ('10', 'CACERES')")));
     QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO AbrePost (Codigo, Descripcion) VALUES ('CL', 'CALLE')")));
@@ -220,7 +227,14 @@ void tst_fichas::claveDuplicadaAlGuardar() {
     QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO Causas (Codigo, Nombre, Abreviatura, EsMuerte) VALUES ('X1', 'Venta', 'VEN', 'N')")));
     clsMensajesGuion mensajes;
     QPointer<FCausas> v = fAbre<FCausas>(QStringLiteral("FCausas"), kNuevo);
-    v->Campo[0]->setText(QStringLiteral("X1"));
+    v->Campo[0]->setText(QStringLiteral("x1"));
+    bool ack = true;
+    mensajes.pEncola(Boton::Aceptar);
+    v->LPVerifCampo(QStringLiteral("LostFocus"), 0, ack);  // the family's message, on leaving the code
+    QVERIFY(!ack);
+    QCOMPARE(mensajes.textos(), QStringList{QStringLiteral("Este código ya existe")});
+    QCOMPARE(v->Campo[0]->text(), QStringLiteral("X1"));
+    mensajes.pLimpia();
     v->Campo[1]->setText(QStringLiteral("Otra"));
     v->Campo[2]->setText(QStringLiteral("OTR"));
     mensajes.pEncola(Boton::No);

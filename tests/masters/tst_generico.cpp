@@ -42,6 +42,8 @@ void tst_generico::initTestCase() {
     m_datos = fCreaDatosMaestros(error, m_motor);
     QVERIFY2(m_datos, qPrintable(error));
     clsConexionBD& t = gConTablas();
+    for (const char* tabla : {"Razas", "TipoImp", "GrupoMed"})
+        QVERIFY(t.fEjecuta(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabla)));
     const QVariantList filas[] = {
         {QStringLiteral("01"), QStringLiteral("ABC Retinta"), QStringLiteral("RET"), 1.2, 550.0},
         {QStringLiteral("02"), QStringLiteral("Avileña"), QStringLiteral("AVI"), 0.9, 480.0},
@@ -187,7 +189,7 @@ void tst_generico::criterioConWhereYGroupBy() {
              QStringList{"IVA"});
 
     // a grouped criterion becomes a sub-query
-    QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO GrupoMed (Codigo, Descripcion, Medicamento) VALUES "
+    QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO GrupoMed (Codigo, Descripcion, CodMed) VALUES "
                                                  "('G1', 'Antibioticos', 'M1'), ('G1', 'Antibioticos', 'M2'), "
                                                  "('G2', 'Vacunas', 'M3')")));
     const QString agrupado = QStringLiteral("Select Codigo,Descripcion from GrupoMed group by Codigo,Descripcion");

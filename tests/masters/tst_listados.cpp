@@ -44,7 +44,7 @@ void tst_listados::plantilla_data() {
     pIniciaRecursos();
     QStringList ficheros = QDir(QStringLiteral(":/informes")).entryList({QStringLiteral("*.xml")});
     ficheros.removeAll(QStringLiteral("LExplota.xml"));  // the farm list, not a master table
-    QVERIFY(ficheros.size() >= 24);
+    QVERIFY(ficheros.size() >= 38);
     for (const QString& f : ficheros) QTest::newRow(qPrintable(f)) << QStringLiteral(":/informes/") + f;
 }
 
@@ -56,27 +56,28 @@ void tst_listados::plantilla() {
     QCOMPARE(p->nombre + QStringLiteral(".xml"), QFileInfo(ruta).fileName());
     QCOMPARE(p->tablas.size(), 1);
     const QString tabla = p->tablas.first().nombre;
-    QVERIFY(gConTablas().fExisteTabla(tabla));
+    clsConexionBD& con = p->tablas.first().fichero == QLatin1String("FICHES") ? gConFiches() : gConTablas();
+    QVERIFY(con.fExisteTabla(tabla));
     // one row with a text in every text column
     QStringList columnas, marcas;
     QVariantList valores;
-    for (const clsInfoCampo& c : gConTablas().fCampos(tabla)) {
+    for (const clsInfoCampo& c : con.fCampos(tabla)) {
         columnas << c.nombre;
         marcas << QStringLiteral("?");
         const bool texto = c.tipoDeclarado.contains(QLatin1String("CHAR"), Qt::CaseInsensitive) ||
                            c.tipoDeclarado.contains(QLatin1String("TEXT"), Qt::CaseInsensitive);
         valores << (texto ? QVariant(QStringLiteral("X")) : QVariant(1));
     }
-    QVERIFY(gConTablas().fEjecuta(QStringLiteral("DELETE FROM ") + tabla));
-    QVERIFY2(gConTablas().fEjecuta(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + columnas.join(QLatin1Char(',')) +
+    QVERIFY(con.fEjecuta(QStringLiteral("DELETE FROM ") + tabla));
+    QVERIFY2(con.fEjecuta(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + columnas.join(QLatin1Char(',')) +
                                        QStringLiteral(") VALUES (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
                                    valores),
-             qPrintable(gConTablas().fUltimaDescripcion()));
+             qPrintable(con.fUltimaDescripcion()));
     clsMotorInforme m;
     m.plantilla = p;
     m.parametros.insert(QStringLiteral("Empresa"), QStringLiteral("GRANJA SIETE"));
     m.parametros.insert(QStringLiteral("Titulo"), QStringLiteral("TITULO DEL LISTADO"));
-    m.fConexion = [](const clsTablaInforme&, QString&) { return &gConTablas(); };
+    m.fConexion = [&con](const clsTablaInforme&, QString&) { return &con; };
     clsDocumentoInforme doc;
     QVERIFY2(m.fGenera(doc, error), qPrintable(error));
     QCOMPARE(doc.fNumPaginas(), 1);
@@ -85,7 +86,7 @@ void tst_listados::plantilla() {
     QVERIFY(texto.contains(QStringLiteral("TITULO DEL LISTADO")));
     QVERIFY(texto.contains(QStringLiteral("LISTADO DE "), Qt::CaseInsensitive));
     QVERIFY2(texto.contains(QStringLiteral("\nX")), qPrintable(texto));
-    QVERIFY(gConTablas().fEjecuta(QStringLiteral("DELETE FROM ") + tabla));
+    QVERIFY(con.fEjecuta(QStringLiteral("DELETE FROM ") + tabla));
 }
 
 QTEST_MAIN(tst_listados)

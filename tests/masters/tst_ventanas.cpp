@@ -15,6 +15,7 @@
 #include "clsMensajesGuion.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Generico.h"
+#include "platform/report/clsDocumentoInforme.h"
 #include "masters/ui/Frazas.h"
 #include "masters/ui/VentanasMaestros.h"
 #include "masters/ui/frmGenerico.h"
@@ -22,7 +23,12 @@
 #include "shell/Enganches.h"
 #include "shell/Globales.h"
 #include "shell/IAnfitrionComandos.h"
+#include "shell/Inicio.h"
 #include "shell/TablaComandos.h"
+#include "shell/ui/MPrincipal.h"
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace {
 
@@ -81,6 +87,7 @@ private slots:
     void comandosMaestros();
     void recorridoRazas();
     void sinClaveNoAbreFicha();
+    void desdeElMenuPrincipal();
 
 private:
     std::unique_ptr<clsDatosPrueba> m_datos;
@@ -92,6 +99,7 @@ void tst_ventanas::initTestCase() {
     m_datos = fCreaDatosMaestros(error);
     QVERIFY2(m_datos, qPrintable(error));
     gConfiguracion().NombreExplotacion = QStringLiteral("GRANJA SIETE");
+    for (const char* t : {"Razas", "PesoMaximo"}) QVERIFY(gConTablas().fEjecuta(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t)));
     pInstalaAnfitrion(&m_anfitrion);
     pRegistraVentanasMaestros();
     gEnganches().fPideClaveAcceso = [] { return true; };
@@ -202,7 +210,7 @@ void tst_ventanas::comandosMaestros() {
     clsConexionBD* esperada = conexion == 'E' ? &gConEmpresas() : conexion == 'F' ? &gConFiches() : &gConTablas();
     QCOMPARE(g->DBAux, esperada);
     if (filas == 0) QCOMPARE(g->elCrite.toLower(), (QStringLiteral("select * from ") + tabla).toLower());
-    if (filas == 1) QCOMPARE(g->elCrite, QStringLiteral("Select * from ") + tabla + QStringLiteral(" where IdExp = '07'"));
+    if (filas == 1) QCOMPARE(g->elCrite, QStringLiteral("Select * from ") + tabla + QStringLiteral(" where IdExp = '") + QString::fromLatin1(kExplotacionPrueba) + QLatin1Char('\''));
     if (filas == 2) QVERIFY(g->elCrite.contains(tabla) && !g->elCrite.contains(QLatin1Char('*')));
     g->close();
 }
@@ -244,9 +252,13 @@ void tst_ventanas::recorridoRazas() {
     g->cmbCampos->setCurrentText(QStringLiteral("Nombre"));
     g->cmbPremisa->setCurrentIndex(1);
     g->CampoValor->setText(QStringLiteral("nueva"));
-    g->pAnadeCondicion(0);
+    QTest::keyClick(g->CampoValor, Qt::Key_Return);  // Enter adds the condition with "Y"
     QCOMPARE(g->GridSelect->rowCount(), 1);
     QCOMPARE(g->GridSelect->item(0, 0)->text(), QStringLiteral("."));
+    QCOMPARE(g->GridSelect->item(0, 3)->text(), QStringLiteral("nueva"));
+    QVERIFY(g->CampoValor->text().isEmpty());
+    QTest::keyClick(g->CampoValor, Qt::Key_Return);  // with no field nor operator, Enter applies
+    QCOMPARE(fColumna(g->elGrid, 1), QStringList{"Nueva Raza"});
     g->pBoton(0);
     QCOMPARE(fColumna(g->elGrid, 1), QStringList{"Nueva Raza"});
     QVERIFY(!g->lblFiltro->isHidden());
@@ -265,6 +277,14 @@ void tst_ventanas::recorridoRazas() {
     QVERIFY(texto.contains(QStringLiteral("RAZAS NUEVAS")));
     QVERIFY(texto.contains(QStringLiteral("GRANJA SIETE")));
     QVERIFY(!texto.contains(QStringLiteral("Retinta")));
+
+    // the grid's own print shows its rows under the listing's title
+    clsDocumentoInforme rejilla;
+    QVERIFY(g->fDocumentoGrid(rejilla));
+    const QString paginas = rejilla.fTextoPaginas().join(QLatin1Char('\n'));
+    QVERIFY(paginas.contains(QStringLiteral("RAZAS NUEVAS")));
+    QVERIFY(paginas.contains(QStringLiteral("Nueva Raza")));
+    QVERIFY(!paginas.contains(QStringLiteral("Retinta")));
 
     // "Modificar" opens the chosen row; the code cannot change
     g->elGrid->setCurrentCell(0, 0);
@@ -303,6 +323,48 @@ void tst_ventanas::sinClaveNoAbreFicha() {
     QCOMPARE(clsFichaEspia::sCargas, 0);
     QVERIFY(g->isEnabled());
     g->close();
+}
+
+// The breeds from the main window's own command, as a user opens them.
+void tst_ventanas::desdeElMenuPrincipal() {
+    QTemporaryDir programa;
+    qputenv("PRADOMAR_HOME", programa.path().toUtf8());
+    fPreparaFicheroMenu(programa.path());
+    tConfiguracion cfg = fConfiguracionEnBlanco();
+    cfg.Explotacion = QString::fromLatin1(kExplotacionPrueba);
+    cfg.NombreExplotacion = QStringLiteral("GRANJA SIETE");
+    pPonCaminoDatos(cfg, m_datos->fCarpeta());
+    QVERIFY(fGrabaConfiguracion(fRutaConfiguracion(programa.path()), cfg));
+    gEnganches().pActualizaEstructura = [] {};
+    clsMensajesGuion mensajes;
+    mensajes.pRespondeSiempre(Boton::No);
+    auto* w = new MPrincipal;
+    w->pCarga();
+    QVERIFY(w->BootOK);
+    w->show();
+    QAction* razas = w->fAccion(1056);
+    QVERIFY(razas);
+    QVERIFY(razas->isEnabled());
+    razas->trigger();
+    frmGenerico* g = nullptr;
+    for (QMdiSubWindow* s : w->fAreaHijas()->subWindowList())
+        if (auto* v = qobject_cast<frmGenerico*>(s->widget())) g = v;
+    QVERIFY(g);
+    QCOMPARE(g->LaTabla, QStringLiteral("Razas"));
+    const int antes = g->elGrid->rowCount();
+    g->pAccion(1);
+    Frazas* f = nullptr;
+    for (QMdiSubWindow* s : w->fAreaHijas()->subWindowList())
+        if (auto* v = qobject_cast<Frazas*>(s->widget())) f = v;
+    QVERIFY2(f, "the breed window opens in the main window");
+    const QStringList textos = {"77", "Raza del menu", "RDM", "1", "500", "1", "450"};
+    for (int i = 0; i < textos.size(); ++i) f->Campo[i]->setText(textos[i]);
+    f->LPBoton(2);  // "No" to the animals' update
+    QTRY_COMPARE(g->elGrid->rowCount(), antes + 1);
+    QVERIFY(fColumna(g->elGrid, 1).contains(QStringLiteral("Raza del menu")));
+    w->pDescargaSinPreguntar();
+    delete w;
+    pInstalaAnfitrion(&m_anfitrion);
 }
 
 QTEST_MAIN(tst_ventanas)

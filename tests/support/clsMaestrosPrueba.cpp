@@ -4,6 +4,8 @@
 
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
+#include "schema/CreaInstalacion.h"
+#include "schema/Esquema.h"
 
 namespace {
 
@@ -81,39 +83,37 @@ int fTipo(const QString& t) {
 
 std::unique_ptr<clsDatosPrueba> fCreaDatosMaestros(QString& error, MotorBD motor) {
     auto datos = std::make_unique<clsDatosPrueba>(motor);
-    if (!datos->fValida() || !datos->fCreaFicheros({QStringLiteral("07")})) {
+    if (!datos->fValida()) {
         error = datos->fError();
         return nullptr;
     }
-    QStringList catalogo;
-    for (const char* fichero : {"Empresas.db", "Tablas.db", "Fiches07.db"}) {
+    // the installation a first start makes, with the program's own table declarations
+    if (!fCreaInstalacion(datos->fCarpeta())) {
+        error = QStringLiteral("no se crea la instalación en ") + datos->fCarpeta();
+        return nullptr;
+    }
+    pFijaConexionesEsquema(clsConexionesEsquema());
+    const QString farm = QString::fromLatin1(kExplotacionPrueba);
+    // the tables no declaration makes yet, as the windows use them
+    for (const char* fichero : {"Empresas.db", "Tablas.db", "FICHES"}) {
         clsConexionBD con;
-        if (!con.fAbreBD(datos->fRuta(QString::fromLatin1(fichero)))) {
-            error = con.fUltimaDescripcion();
+        const QString nombre = QLatin1String(fichero) == QLatin1String("FICHES") ? QStringLiteral("Fiches") + farm + QStringLiteral(".db")
+                                                                            : QString::fromLatin1(fichero);
+        if (!con.fAbreBD(datos->fRuta(nombre))) {
+            error = nombre + QStringLiteral(": ") + con.fUltimaDescripcion();
             return nullptr;
         }
-        if (QLatin1String(fichero) == QLatin1String("Empresas.db")) {
-            const QString sql = QStringLiteral("CREATE TABLE Tablas (") +
-                                fDefinicionColumna(con.fMotor(), QStringLiteral("Nombre"), TipoJet::Texto, 50) + QLatin1Char(',') +
-                                fDefinicionColumna(con.fMotor(), QStringLiteral("Fichero"), TipoJet::Texto, 1) + QLatin1Char(',') +
-                                fDefinicionColumna(con.fMotor(), QStringLiteral("PK"), TipoJet::Texto, 255) + QLatin1Char(',') +
-                                fDefinicionColumna(con.fMotor(), QStringLiteral("CampoRapido"), TipoJet::Texto, 50) + QLatin1Char(',') +
-                                fDefinicionColumna(con.fMotor(), QStringLiteral("CamposIndice"), TipoJet::Texto, 255) +
-                                QStringLiteral(", PRIMARY KEY (Nombre))");
-            if (!con.fEjecuta(sql)) {
-                error = con.fUltimaDescripcion();
-                return nullptr;
-            }
-        }
+        const QString esperado = QLatin1String(fichero) == QLatin1String("FICHES") ? QStringLiteral("Fiches07.db") : nombre;
         for (const Tabla& t : kTablas) {
-            if (QLatin1String(t.fichero) != QLatin1String(fichero)) continue;
+            if (QLatin1String(t.fichero) != esperado || con.fExisteTabla(QString::fromLatin1(t.nombre))) continue;
             QStringList defs;
             for (const QString& c : QString::fromLatin1(t.columnas).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
                 const QStringList p = c.split(QLatin1Char(':'));
                 defs << fDefinicionColumna(con.fMotor(), p[0], fTipo(p.value(1)), p.value(2).toInt(), false, false);
             }
             const QString clave = QString::fromLatin1(t.clave);
-            if (!clave.isEmpty()) defs << QStringLiteral("PRIMARY KEY (") + QString(clave).replace(QLatin1Char(';'), QLatin1Char(',')) + QLatin1Char(')');
+            if (!clave.isEmpty())
+                defs << QStringLiteral("PRIMARY KEY (") + QString(clave).replace(QLatin1Char(';'), QLatin1Char(',')) + QLatin1Char(')');
             const QString sql = QStringLiteral("CREATE TABLE ") + QString::fromLatin1(t.nombre) + QStringLiteral(" (") +
                                 defs.join(QStringLiteral(", ")) + QLatin1Char(')');
             if (!con.fEjecuta(sql)) {
@@ -129,6 +129,7 @@ std::unique_ptr<clsDatosPrueba> fCreaDatosMaestros(QString& error, MotorBD motor
             return nullptr;
         }
         for (const Tabla& t : kTablas) {
+            if (con.fExiste(QStringLiteral("SELECT Nombre FROM Tablas WHERE Nombre = ?"), {QString::fromLatin1(t.nombre)})) continue;
             if (!con.fEjecuta(QStringLiteral("INSERT INTO Tablas (Nombre, Fichero, PK, CampoRapido, CamposIndice) VALUES (?, ?, ?, ?, ?)"),
                               {QString::fromLatin1(t.nombre), QString(QLatin1Char(t.catalogo)), QString::fromLatin1(t.clave),
                                QStringLiteral("Nombre"), QString()})) {
@@ -136,9 +137,14 @@ std::unique_ptr<clsDatosPrueba> fCreaDatosMaestros(QString& error, MotorBD motor
                 return nullptr;
             }
         }
-        con.fEjecuta(QStringLiteral("INSERT INTO Explotaciones (Id, Nombre, Codigo_oficial) VALUES (7, 'Granja Siete', 'es070001')"));
+        // a table the catalogue keeps without a key
+        con.fEjecuta(QStringLiteral("UPDATE Tablas SET PK = '' WHERE Nombre = 'PesoMaximo'"));
+        if (!con.fEjecuta(QStringLiteral("INSERT INTO Explotaciones (Id, Nombre, Codigo_oficial) VALUES (7, 'Granja Siete', 'es070001')"))) {
+            error = QStringLiteral("Explotaciones: ") + con.fUltimaDescripcion();
+            return nullptr;
+        }
     }
-    if (!datos->fAbreSesion(QStringLiteral("07"))) {
+    if (!datos->fAbreSesion(farm)) {
         error = QStringLiteral("no se abre la sesión: ") + datos->fError();
         return nullptr;
     }

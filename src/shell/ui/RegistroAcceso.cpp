@@ -41,10 +41,7 @@ void pRegistraAccesoUsuarios() {
     });
     // after a login or a farm switch the main window shows the farm in force
     pInstalaSesionCambiada([] {
-        if (MPrincipal* p = fPrincipal()) {
-            p->pMuestraComunidad(fDameComunidad());
-            p->pMuestraFondo();
-        }
+        if (MPrincipal* p = fPrincipal()) p->pMuestraSesion();
     });
     Aturno::sRestructuraHistoricos = [] {
         if (gEnganches().pRestructuraHistoricos) gEnganches().pRestructuraHistoricos();

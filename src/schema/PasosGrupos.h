@@ -1,0 +1,20 @@
+#pragma once
+// The upgrade steps of the table groups (certification, treatments, costs, dams, documents,
+// field registers, subsidies, farm options, food chain, weighings, invoices), numbered as in the
+// order of the upgrade; ActualizaEstructura merges them into its own list by number.
+
+#include <QStringList>
+#include <QVector>
+
+#include "schema/ActualizaEstructura.h"
+
+const QVector<clsPasoEstructura>& fPasosGrupos();
+
+// Codes of every farm of `Explotaciones`, written with two digits, in the order read.
+QStringList fCodigosExplotaciones();
+
+// Single steps, for the tests of one step.
+void pCreaTablasPrimas();          // step 18
+void pAnadeEmpresaPrimaSacri();    // step 18
+void pVaciaTempTratamientos();     // step 10
+void pCreaTextosBaja();            // step 80

@@ -1,0 +1,8 @@
+#pragma once
+// Declarations of one group of tables (see Esquema.h).
+
+#include <QVector>
+
+#include "schema/Esquema.h"
+
+void pDeclaraTablasMadres(QVector<clsTablaDecl>& tablas);

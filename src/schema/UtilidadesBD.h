@@ -1,0 +1,27 @@
+#pragma once
+// One-time conversion of a data folder of an older layout: the guide and document columns of
+// every farm file widened to 18 characters, the premium tables with their first rows, the book
+// type of the farms, the application counters and the premium folders. Works on the embedded
+// files of the data folder; the shared-tables and farms files through the connections of
+// fConexionesEsquema.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct clsAvisoUtilidad {
+    std::function<void(const QString&)> descripcion;   // file or folder being worked on
+    std::function<void(int valor, int maximo)> progreso;
+    std::function<void()> ocultaProgreso;              // after the fifth table step
+};
+
+// The farm files (FichesNN) of the data folder, matched without regard to case, by name.
+QStringList fFicherosExplotacion(const QString& carpetaDatos);
+
+// Runs the whole conversion. True when every table step and every first row went through
+// (the closing panel is shown then). Messages as the utility gives them.
+bool fConvierteBasesDatos(const QString& carpetaDatos, const clsAvisoUtilidad& aviso = {});
+
+// Makes the folder `nombre` (PrimasMa, PrimasSa) of the data folder and its copy under
+// CopiaPri, each with one subfolder per farm code.
+bool fCreaCarpetasPrimas(const QString& carpetaDatos, const QString& nombre, const QStringList& codigos);
