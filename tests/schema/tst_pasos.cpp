@@ -105,15 +105,16 @@ void tst_pasos::codigoDeExplotacionEnCadaTabla() {
 namespace {
 
 void pCreaTablasMadres() {
-    pCrea(F_, S("LinMadres"), {cT("Codigo", 20), cT("CodHijo", 20), cF("FecNac"), cT("Raza", 4), cT("IdExp", 3)},
-          {S("Codigo"), S("CodHijo"), S("IdExp")});
+    // The new installation has them in their current layout; these are the older ones.
+    for (const char* t : {"LinMadres", "HistPartos"})
+        if (fExisteTablaBD(Con(F_), S(t))) QVERIFY(fBorraTablaBD(Con(F_), S(t)));
+    pCrea(F_, S("LinMadres"), {cT("Codigo", 20), cF("FecNac"), cT("Raza", 4), cT("IdExp", 3)},
+          {S("Codigo"), S("FecNac"), S("IdExp")});
     pCrea(F_, S("HistPartos"),
           {cT("NumMadre", 20), cF("FecCubricion"), cT("TipoCubricion", 2), cF("FecParto"), cT("Macho", 20),
            cF("FecControl"), cT("Estado", 1), cD("Vivos"), cD("Muertos"), cD("Adoptados"), cD("Retirados"),
            cF("FecAborto"), cT("Raza", 4), cD("Pureza"), cF("FecPrevParto"), cT("IdExp", 3)},
           {S("NumMadre"), S("FecParto"), S("IdExp")});
-    // a farm file from before the calvings were derived from the calves: no marker index yet
-    if (fExisteIndiceBD(Con(F_), S("LinMadres"), S("FecNac"))) fBorraIndice(Con(F_), S("LinMadres"), S("FecNac"));
 }
 
 }  // namespace
@@ -122,7 +123,7 @@ void tst_pasos::partosDeLasCrias() {
     clsCarpetaPrueba carpeta(m_motor);
     QVERIFY(carpeta.fValida());
     pCreaTablasMadres();
-    QVERIFY(fEj(F_, S("INSERT INTO %1 (Codigo, CodHijo, FecNac, Raza, IdExp) VALUES ('M1', 'C1', ?, '0001', '99')").arg(Q(F_, "LinMadres")),
+    QVERIFY(fEj(F_, S("INSERT INTO %1 (Codigo, FecNac, Raza, IdExp) VALUES ('M1', ?, '0001', '99')").arg(Q(F_, "LinMadres")),
                 {QDateTime(QDate(2010, 10, 1), QTime(0, 0))}));
     pAnadeIdExpTablas();
     QVector<QVector<QVariant>> m;
@@ -155,7 +156,7 @@ void tst_pasos::partosConLinMadresVacia() {
     pCreaTablasMadres();
     pAnadeIdExpTablas();
     QVERIFY(fExisteIndiceBD(Con(F_), S("LinMadres"), S("FecNac")));
-    QVERIFY(fEj(F_, S("INSERT INTO %1 (Codigo, CodHijo, FecNac, Raza, IdExp) VALUES ('M1', 'C1', ?, '0001', '99')").arg(Q(F_, "LinMadres")),
+    QVERIFY(fEj(F_, S("INSERT INTO %1 (Codigo, FecNac, Raza, IdExp) VALUES ('M1', ?, '0001', '99')").arg(Q(F_, "LinMadres")),
                 {QDateTime(QDate(2011, 1, 1), QTime(0, 0))}));
     pAnadeIdExpTablas();
     QCOMPARE(fValor(F_, S("SELECT count(*) FROM %1").arg(Q(F_, "HistPartos"))).toInt(), 0);
