@@ -371,8 +371,9 @@ private slots:
     void ventanas() {
         // the farm units of the shared-tables file
         const MotorBD motor = gConTablas().fMotor();
-        QVERIFY(gConTablas().fEjecuta(S("CREATE TABLE Granjas (") + fDefinicionColumna(motor, S("Codigo"), TipoJet::Texto, 4) +
-                                      S(", ") + fDefinicionColumna(motor, S("Descripcion"), TipoJet::Texto, 40) + S(")")));
+        if (!gConTablas().fExisteTabla(S("Granjas")))
+            QVERIFY(gConTablas().fEjecuta(S("CREATE TABLE Granjas (") + fDefinicionColumna(motor, S("Codigo"), TipoJet::Texto, 4) +
+                                          S(", ") + fDefinicionColumna(motor, S("Descripcion"), TipoJet::Texto, 40) + S(")")));
         QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Granjas (Codigo, Descripcion) VALUES ('G1', 'NAVE 1')")));
         pRegistraVentanasExplotaciones();
         QVERIFY(clsRegistroVentanas::fRegistrada(S("frmConsExplota")));

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "clsMaestrosPrueba.h"
+#include "platform/TiposBD.h"
 #include "clsMensajesGuion.h"
 #include "masters/Fichas.h"
 #include "masters/ui/ADatClie.h"
@@ -247,6 +248,10 @@ void tst_fichas::claveDuplicadaAlGuardar() {
 }
 
 void tst_fichas::guardarFilaMostradaConservaColumnas() {
+    // a column the window does not show
+    if (!gConTablas().fExisteCampo(QStringLiteral("Proveedor"), QStringLiteral("Notas")))
+        QVERIFY(gConTablas().fEjecuta(QStringLiteral("ALTER TABLE Proveedor ADD COLUMN ") +
+                                      fDefinicionColumna(gConTablas().fMotor(), QStringLiteral("Notas"), TipoJet::Texto, 50)));
     QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO Proveedor (Codigo, Nombre, CIF, Notas) VALUES ('0100', 'Piensos Sur', 'B1', 'guardar')")));
     clsMensajesGuion mensajes;
     QPointer<frmProveedores> v = fAbre<frmProveedores>(QStringLiteral("frmProveedores"), QStringLiteral(" Where Codigo = '0100'"));

@@ -308,7 +308,9 @@ void tst_ventanas::recorridoRazas() {
 void tst_ventanas::sinClaveNoAbreFicha() {
     clsMensajesGuion mensajes;
     pRegistraVentana(QStringLiteral("frmPesoMax"), [] { return static_cast<clsVentanaDatos*>(new clsFichaEspia); });
-    QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO PesoMaximo (Raza, Peso) VALUES ('01', 700), ('02', 650)")));
+    QVERIFY(gConTablas().fEjecuta(QStringLiteral("INSERT INTO PesoMaximo (Explotacion, PesoMax) VALUES ('01', 700), ('02', 650)")));
+    // a table whose catalogue row names no key
+    QVERIFY(gConEmpresas().fEjecuta(QStringLiteral("UPDATE Tablas SET PK = '' WHERE Nombre = 'PesoMaximo'")));
     m_anfitrion.ventanas.clear();
     pEjecutaOpcion(1128);
     QPointer<frmGenerico> g = qobject_cast<frmGenerico*>(m_anfitrion.ventanas.value(0).data());

@@ -105,6 +105,9 @@ void tst_pasos::codigoDeExplotacionEnCadaTabla() {
 namespace {
 
 void pCreaTablasMadres() {
+    // The new installation has them in their current layout; these are the older ones.
+    for (const char* t : {"LinMadres", "HistPartos"})
+        if (fExisteTablaBD(Con(F_), S(t))) QVERIFY(fBorraTablaBD(Con(F_), S(t)));
     pCrea(F_, S("LinMadres"), {cT("Codigo", 20), cF("FecNac"), cT("Raza", 4), cT("IdExp", 3)},
           {S("Codigo"), S("FecNac"), S("IdExp")});
     pCrea(F_, S("HistPartos"),
