@@ -134,3 +134,12 @@ inline clsDefCampo fDefCampo(const QString& columna, const QString& etiqueta, in
     d.mayusculas = mayusculas;
     return d;
 }
+
+// The same field with a lookup list on the shared-tables file.
+inline clsDefCampo fConAyuda(clsDefCampo c, const char* sql, const char* tabla, const QList<int>& indices = {}) {
+    c.sqlAyuda = QString::fromLatin1(sql);
+    c.tablaAyuda = QString::fromLatin1(tabla);
+    c.tipoHelp = 2;
+    c.indexAyu = indices;
+    return c;
+}

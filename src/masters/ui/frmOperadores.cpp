@@ -20,13 +20,6 @@ clsDefFicha frmOperadores::fDefinicion() {
     d.contexto = QStringLiteral("Mantenimiento Operadores");
     d.alto = 4515;
     d.ancho = 6030;
-    auto ayuda = [](clsDefCampo c, const char* sql, const char* tabla, QList<int> indices = {}) {
-        c.sqlAyuda = QString::fromLatin1(sql);
-        c.tablaAyuda = QString::fromLatin1(tabla);
-        c.tipoHelp = 2;
-        c.indexAyu = indices;
-        return c;
-    };
     clsDefCampo localidad = fDefCampo(QStringLiteral("Localidad"), QStringLiteral("Localidad..................:"), 50);
     localidad.soloLectura = true;
     clsDefCampo subcodigo = fDefCampo(QStringLiteral("SubCodPos"), QString(), 1);
@@ -35,16 +28,16 @@ clsDefFicha frmOperadores::fDefinicion() {
     provincia.soloLectura = true;
     d.campos << fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código........................:"), 4)
              << fDefCampo(QStringLiteral("Nombre"), QStringLiteral("Nombre.......................:"), 50)
-             << ayuda(fDefCampo(QStringLiteral("AbrePostal"), QStringLiteral("Dirección....................:"), 2, false, true),
+             << fConAyuda(fDefCampo(QStringLiteral("AbrePostal"), QStringLiteral("Dirección....................:"), 2, false, true),
                       "Select * FROM AbrePost", "AbrePost")
              << fDefCampo(QStringLiteral("Direccion"), QStringLiteral("Calle..........................:"), 50)
              << fDefCampo(QStringLiteral("Numero"), QStringLiteral("Número.......................:"), 10)
-             << ayuda(fDefCampo(QStringLiteral("CodPos"), QStringLiteral("Código Postal.............:"), 12),
+             << fConAyuda(fDefCampo(QStringLiteral("CodPos"), QStringLiteral("Código Postal.............:"), 12),
                       "Select * FROM CodPos WHERE Pais = 'ES'", "CodPos", {5, 5, 7})
              << localidad << subcodigo << provincia
              << fDefCampo(QStringLiteral("Telefono"), QStringLiteral("Teléfono......................:"), 25)
              << fDefCampo(QStringLiteral("CIF"), QStringLiteral("CIF/NIF.......................:"), 18, true)
-             << ayuda(fDefCampo(QStringLiteral("Pais"), QStringLiteral("País...........................:"), 2, false, true),
+             << fConAyuda(fDefCampo(QStringLiteral("Pais"), QStringLiteral("País...........................:"), 2, false, true),
                       "Select * FROM Paises", "Paises")
              << fDefCampo(QStringLiteral("Municipio"), QStringLiteral("Municipio....................:"), 50);
     d.codigoSiempre = true;

@@ -26,12 +26,6 @@ clsDefFicha frmProveedores::fDefinicion() {
     d.contexto = QStringLiteral("Mantenimiento Proveedores");
     d.alto = 5010;
     d.ancho = 6030;
-    auto ayuda = [](clsDefCampo c, const char* sql, const char* tabla) {
-        c.sqlAyuda = QString::fromLatin1(sql);
-        c.tablaAyuda = QString::fromLatin1(tabla);
-        c.tipoHelp = 2;
-        return c;
-    };
     clsDefCampo localidad = fDefCampo(QStringLiteral("Localidad"), QStringLiteral("Localidad..................:"), 50);
     localidad.soloLectura = true;
     clsDefCampo subcodigo = fDefCampo(QStringLiteral("SubCodPos"), QString(), 2);
@@ -40,18 +34,18 @@ clsDefFicha frmProveedores::fDefinicion() {
     provincia.soloLectura = true;
     d.campos << fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código........................:"), 4)
              << fDefCampo(QStringLiteral("Nombre"), QStringLiteral("Nombre.......................:"), 40)
-             << ayuda(fDefCampo(QStringLiteral("AbrePostal"), QStringLiteral("Dirección....................:"), 2, false, true),
+             << fConAyuda(fDefCampo(QStringLiteral("AbrePostal"), QStringLiteral("Dirección....................:"), 2, false, true),
                       "Select * FROM AbrePost", "AbrePost")
              << fDefCampo(QStringLiteral("Direccion"), QStringLiteral("Calle..........................:"), 60)
              << fDefCampo(QStringLiteral("Numero"), QStringLiteral("Número.......................:"), 4)
-             << ayuda(fDefCampo(QStringLiteral("CodPos"), QStringLiteral("Código Postal.............:"), 12),
+             << fConAyuda(fDefCampo(QStringLiteral("CodPos"), QStringLiteral("Código Postal.............:"), 12),
                       "Select * FROM CodPos WHERE Pais = 'ES'", "CodPos")
              << localidad << subcodigo << provincia
              << fDefCampo(QStringLiteral("Telefono"), QStringLiteral("Teléfono......................:"), 12)
              << fDefCampo(QStringLiteral("CIF"), QStringLiteral("CIF/NIF.......................:"), 11, true)
              << fDefCampo(QStringLiteral("Movil"), QStringLiteral("Movil.......:"), 12)
              << fDefCampo(QStringLiteral("Mail"), QStringLiteral("Mail.............................:"), 50)
-             << ayuda(fDefCampo(QStringLiteral("Tipo"), QStringLiteral("Tipo de Proveedor......:"), 12, false, true),
+             << fConAyuda(fDefCampo(QStringLiteral("Tipo"), QStringLiteral("Tipo de Proveedor......:"), 12, false, true),
                       "Select * FROM TipoProv", "TipoProv");
     d.codigoSiempre = true;
     d.saltaDeshabilitados = true;
