@@ -376,7 +376,7 @@ private slots:
         pRegistra(f.ventana);
     }
 
-    // Every command has its place in the shipped layout: the Part's caption and menu where it
+    // Every command has its place in the shipped layout: the command table's caption and menu where it
     // gives them, a caption of its own otherwise (or a hidden place when it opens nothing).
     void lugares_data() {
         QTest::addColumn<int>("fila");
