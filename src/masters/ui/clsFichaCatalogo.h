@@ -143,3 +143,24 @@ inline clsDefCampo fConAyuda(clsDefCampo c, const char* sql, const char* tabla, 
     c.indexAyu = indices;
     return c;
 }
+
+// The address block of a party window: street type, street, number, postal code (with its
+// lookup), and the town, hidden sub-code and province the postal code fills in.
+inline QList<clsDefCampo> fCamposDomicilio(int calle, int numero, int subcodigo,
+                                           const QList<int>& indicesCodPos = {}) {
+    clsDefCampo localidad = fDefCampo(QStringLiteral("Localidad"), QStringLiteral("Localidad..................:"), 50);
+    localidad.soloLectura = true;
+    clsDefCampo sub = fDefCampo(QStringLiteral("SubCodPos"), QString(), subcodigo);
+    sub.oculto = true;
+    clsDefCampo provincia = fDefCampo(QStringLiteral("Provincia"), QStringLiteral("Provincia.....................:"), 50);
+    provincia.soloLectura = true;
+    return {fConAyuda(fDefCampo(QStringLiteral("AbrePostal"), QStringLiteral("Dirección....................:"), 2, false, true),
+                      "Select * FROM AbrePost", "AbrePost"),
+            fDefCampo(QStringLiteral("Direccion"), QStringLiteral("Calle..........................:"), calle),
+            fDefCampo(QStringLiteral("Numero"), QStringLiteral("Número.......................:"), numero),
+            fConAyuda(fDefCampo(QStringLiteral("CodPos"), QStringLiteral("Código Postal.............:"), 12),
+                      "Select * FROM CodPos WHERE Pais = 'ES'", "CodPos", indicesCodPos),
+            localidad,
+            sub,
+            provincia};
+}

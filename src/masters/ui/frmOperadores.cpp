@@ -20,21 +20,9 @@ clsDefFicha frmOperadores::fDefinicion() {
     d.contexto = QStringLiteral("Mantenimiento Operadores");
     d.alto = 4515;
     d.ancho = 6030;
-    clsDefCampo localidad = fDefCampo(QStringLiteral("Localidad"), QStringLiteral("Localidad..................:"), 50);
-    localidad.soloLectura = true;
-    clsDefCampo subcodigo = fDefCampo(QStringLiteral("SubCodPos"), QString(), 1);
-    subcodigo.oculto = true;
-    clsDefCampo provincia = fDefCampo(QStringLiteral("Provincia"), QStringLiteral("Provincia.....................:"), 50);
-    provincia.soloLectura = true;
     d.campos << fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código........................:"), 4)
              << fDefCampo(QStringLiteral("Nombre"), QStringLiteral("Nombre.......................:"), 50)
-             << fConAyuda(fDefCampo(QStringLiteral("AbrePostal"), QStringLiteral("Dirección....................:"), 2, false, true),
-                      "Select * FROM AbrePost", "AbrePost")
-             << fDefCampo(QStringLiteral("Direccion"), QStringLiteral("Calle..........................:"), 50)
-             << fDefCampo(QStringLiteral("Numero"), QStringLiteral("Número.......................:"), 10)
-             << fConAyuda(fDefCampo(QStringLiteral("CodPos"), QStringLiteral("Código Postal.............:"), 12),
-                      "Select * FROM CodPos WHERE Pais = 'ES'", "CodPos", {5, 5, 7})
-             << localidad << subcodigo << provincia
+             << fCamposDomicilio(50, 10, 1, {5, 5, 7})
              << fDefCampo(QStringLiteral("Telefono"), QStringLiteral("Teléfono......................:"), 25)
              << fDefCampo(QStringLiteral("CIF"), QStringLiteral("CIF/NIF.......................:"), 18, true)
              << fConAyuda(fDefCampo(QStringLiteral("Pais"), QStringLiteral("País...........................:"), 2, false, true),

@@ -26,21 +26,9 @@ clsDefFicha frmProveedores::fDefinicion() {
     d.contexto = QStringLiteral("Mantenimiento Proveedores");
     d.alto = 5010;
     d.ancho = 6030;
-    clsDefCampo localidad = fDefCampo(QStringLiteral("Localidad"), QStringLiteral("Localidad..................:"), 50);
-    localidad.soloLectura = true;
-    clsDefCampo subcodigo = fDefCampo(QStringLiteral("SubCodPos"), QString(), 2);
-    subcodigo.oculto = true;
-    clsDefCampo provincia = fDefCampo(QStringLiteral("Provincia"), QStringLiteral("Provincia.....................:"), 50);
-    provincia.soloLectura = true;
     d.campos << fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código........................:"), 4)
              << fDefCampo(QStringLiteral("Nombre"), QStringLiteral("Nombre.......................:"), 40)
-             << fConAyuda(fDefCampo(QStringLiteral("AbrePostal"), QStringLiteral("Dirección....................:"), 2, false, true),
-                      "Select * FROM AbrePost", "AbrePost")
-             << fDefCampo(QStringLiteral("Direccion"), QStringLiteral("Calle..........................:"), 60)
-             << fDefCampo(QStringLiteral("Numero"), QStringLiteral("Número.......................:"), 4)
-             << fConAyuda(fDefCampo(QStringLiteral("CodPos"), QStringLiteral("Código Postal.............:"), 12),
-                      "Select * FROM CodPos WHERE Pais = 'ES'", "CodPos")
-             << localidad << subcodigo << provincia
+             << fCamposDomicilio(60, 4, 2)
              << fDefCampo(QStringLiteral("Telefono"), QStringLiteral("Teléfono......................:"), 12)
              << fDefCampo(QStringLiteral("CIF"), QStringLiteral("CIF/NIF.......................:"), 11, true)
              << fDefCampo(QStringLiteral("Movil"), QStringLiteral("Movil.......:"), 12)
