@@ -13,18 +13,20 @@
 #include <QVariant>
 #include <QVector>
 
+#include "platform/TiposBD.h"
+
 class clsConexionBD;
 
-// Jet type codes of the table builder.
+// Jet type codes of the table builder, under the names the declarations use.
 namespace TipoCampo {
-constexpr int Booleano = 1;
-constexpr int Entero = 3;    // 16-bit integer
-constexpr int Contador = 4;  // Long, always an autoincrement counter
-constexpr int Doble = 7;
-constexpr int Fecha = 8;
-constexpr int Texto = 10;
-constexpr int Memo = 12;
-constexpr int Binario = 17;  // VarBinary
+constexpr int Booleano = TipoJet::SiNo;
+constexpr int Entero = TipoJet::Entero;    // 16-bit integer
+constexpr int Contador = TipoJet::Largo;   // Long, always an autoincrement counter
+constexpr int Doble = TipoJet::Doble;
+constexpr int Fecha = TipoJet::Fecha;
+constexpr int Texto = TipoJet::Texto;
+constexpr int Memo = TipoJet::Memo;
+constexpr int Binario = TipoJet::VarBinario;  // VarBinary
 }  // namespace TipoCampo
 
 // Which file holds a table.
