@@ -14,10 +14,10 @@
 
 #include "platform/clsConexionBD.h"
 #include "schema/CreaInstalacion.h"
-#include "shell/Globales.h"
+#include "common/Globales.h"
 #include "shell/Inicio.h"
-#include "shell/Mensajes.h"
-#include "shell/tConfiguracion.h"
+#include "common/Mensajes.h"
+#include "common/tConfiguracion.h"
 #include "shell/ui/MPrincipal.h"
 #include "shell/ui/Subsistemas.h"
 

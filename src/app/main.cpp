@@ -6,11 +6,11 @@
 #include <QScreen>
 #include <QStyleFactory>
 
-#include "shell/Enganches.h"
-#include "shell/Globales.h"
-#include "shell/Idioma.h"
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "common/Idioma.h"
 #include "shell/Inicio.h"
-#include "shell/Mensajes.h"
+#include "common/Mensajes.h"
 #include "shell/ui/MPrincipal.h"
 #include "shell/ui/Splash.h"
 #include "shell/ui/Subsistemas.h"

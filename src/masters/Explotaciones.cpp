@@ -10,10 +10,10 @@
 #include "schema/ActualizaEstructura.h"
 #include "schema/CreaInstalacion.h"
 #include "schema/Esquema.h"
-#include "shell/Enganches.h"
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
-#include "shell/Rutinas.h"
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
 
 const char* const kOpcionesSexoExplotacion = "M/H/A|SELECCIONE EL SEXO DE LA EXPLOTACION|M|MACHOS |H|HEMBRAS |A|AMBOS|";
 const char* const kOpcionesCertificacion = "S/N|SELECCIONE CERTIFICACION|S|SI |N|NO |";

@@ -7,8 +7,8 @@
 
 #include "platform/Cp1252.h"
 #include "platform/clsConexionBD.h"
-#include "shell/Globales.h"
-#include "shell/Rutinas.h"
+#include "common/Globales.h"
+#include "common/Rutinas.h"
 
 namespace {
 bool fEsIdentificador(const QString& s) {

@@ -6,8 +6,8 @@
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
-#include "shell/DBAccess.h"
-#include "shell/Rutinas.h"
+#include "common/DBAccess.h"
+#include "common/Rutinas.h"
 
 QStringList fOperadoresGenerico() {
     return {QStringLiteral("Igual que..."),        QStringLiteral("Contiene..."),

@@ -11,8 +11,8 @@
 #include "platform/Cp1252.h"
 #include "reports/IPresentacionInformes.h"
 #include "reports/clsInformePreparado.h"
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "schema/OperacionesEsquema.h"
 #include "schema/PasosGrupos.h"
-#include "shell/Mensajes.h"
+#include "common/Mensajes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "schema/ActualizaFacturas.h"
 
 #include "schema/OperacionesEsquema.h"
-#include "shell/Mensajes.h"
+#include "common/Mensajes.h"
 
 void CreaFactuProf() {
     // The articles and bar codes of the billing side (shared-tables file).

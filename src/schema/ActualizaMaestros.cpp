@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "schema/OperacionesEsquema.h"
-#include "shell/Mensajes.h"
+#include "common/Mensajes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "schema/ActualizaRecetas.h"
 
 #include "schema/OperacionesEsquema.h"
-#include "shell/Mensajes.h"
+#include "common/Mensajes.h"
 
 namespace {
 

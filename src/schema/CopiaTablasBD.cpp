@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 
 #include "schema/OperacionesEsquema.h"
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
 
 namespace {
 

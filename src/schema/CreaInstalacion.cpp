@@ -9,9 +9,9 @@
 #include "platform/clsConexionBD.h"
 #include "schema/ActualizaEstructura.h"
 #include "schema/OperacionesEsquema.h"
-#include "shell/DBAccess.h"
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
 
 namespace {
 

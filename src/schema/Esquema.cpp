@@ -10,7 +10,7 @@
 #include "schema/TablasMaestros.h"
 #include "schema/TablasSistema.h"
 #include "schema/TablasVarias.h"
-#include "shell/Globales.h"
+#include "common/Globales.h"
 
 clsColumnaDecl cT(const QString& nombre, int tamano) {
     clsColumnaDecl c;

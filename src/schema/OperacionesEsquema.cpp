@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "shell/DBAccess.h"
+#include "common/DBAccess.h"
 
 Q_LOGGING_CATEGORY(lcEsquema, "pradomar.esquema", QtWarningMsg)
 

@@ -7,7 +7,7 @@
 #include "schema/OperacionesEsquema.h"
 #include "schema/PasosGrupos.h"
 #include "schema/TablasPrimas.h"
-#include "shell/Mensajes.h"
+#include "common/Mensajes.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <QFileInfo>
 
-#include "shell/DBAccess.h"
-#include "shell/Globales.h"
+#include "common/DBAccess.h"
+#include "common/Globales.h"
 #include "shell/Login.h"
-#include "shell/Mensajes.h"
+#include "common/Mensajes.h"
 
 namespace {
 FnActualizaEstructura& fActualiza() {

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "shell/tConfiguracion.h"
+#include "common/tConfiguracion.h"
 
 // The structure upgrade run on the working farm's connections after a change of farm.
 // The upgrade module installs it.

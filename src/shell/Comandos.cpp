@@ -13,16 +13,16 @@
 #include "platform/clsConexionBD.h"
 #include "reports/IPresentacionInformes.h"
 #include "reports/clsCrystal11.h"
-#include "shell/AjustesInstalacion.h"
-#include "shell/Enganches.h"
-#include "shell/Globales.h"
+#include "common/AjustesInstalacion.h"
+#include "common/Enganches.h"
+#include "common/Globales.h"
 #include "shell/IAnfitrionComandos.h"
-#include "shell/Mensajes.h"
-#include "shell/Rutinas.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
 #include "shell/TablaComandos.h"
 #include "platform/Cp1252.h"
-#include "shell/clsPeriodosConta.h"
-#include "shell/clsRegistroVentanas.h"
+#include "common/clsPeriodosConta.h"
+#include "common/clsRegistroVentanas.h"
 
 bool gSalirParaActualizar = false;
 

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 
 #include "platform/clsConexionBD.h"
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
-#include "shell/Rutinas.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
 
 QString fRevisionPrograma() { return QStringLiteral("1"); }
 

@@ -4,12 +4,12 @@
 #include <QFile>
 
 #include "platform/clsConexionBD.h"
-#include "shell/ClavesUsuario.h"
-#include "shell/DBAccess.h"
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
+#include "common/ClavesUsuario.h"
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
 #include "shell/PermisosMenu.h"
-#include "shell/Rutinas.h"
+#include "common/Rutinas.h"
 
 namespace {
 const QString kAtencion = QStringLiteral("ATENCIÓN");

@@ -3,11 +3,11 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "shell/AjustesInstalacion.h"
-#include "shell/ClavesUsuario.h"
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
-#include "shell/Rutinas.h"
+#include "common/AjustesInstalacion.h"
+#include "common/ClavesUsuario.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
 
 namespace {
 FnMenuClasico& fMenuClasico() {

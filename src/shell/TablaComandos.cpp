@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "shell/Rutinas.h"
+#include "common/Rutinas.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 // this table only says where each id leads.
 
 #include <QString>
+
+#include "common/clsRegistroVentanas.h"
 #include <QVector>
 
 enum class TipoComando {
@@ -47,6 +49,3 @@ const clsDestinoComando* fBuscaComando(long id);
 // Query text of the rows that the generic window lists for a master-table command; the farm
 // code is quoted (it is a two-digit code checked by the session, never typed text).
 QString fCriterioGenerico(const clsDestinoComando& c, const QString& explotacion);
-
-// Class name under which the generic master-table window registers its factory.
-inline QString fVentanaGenerica() { return QStringLiteral("frmGenerico"); }

@@ -3,8 +3,8 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 
-#include "shell/AjustesInstalacion.h"
-#include "shell/Globales.h"
+#include "common/AjustesInstalacion.h"
+#include "common/Globales.h"
 
 bool fNombreRolValido(const QString& nombre) {
     if (nombre.isEmpty() || nombre.size() > 63) return false;

@@ -26,7 +26,7 @@
 #include "framework/ui/frmHelp.h"
 #include "framework/ui/frmTitulo.h"
 #include "platform/TiposBD.h"
-#include "shell/Globales.h"
+#include "common/Globales.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "framework/ui/xpKlimoToolTip.h"
-#include "shell/Globales.h"
+#include "common/Globales.h"
 
 class tst_rejillas : public QObject {
     Q_OBJECT

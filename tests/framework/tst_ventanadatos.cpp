@@ -22,7 +22,7 @@
 #include "framework/ui/Formularios.h"
 #include "framework/ui/frmHelp.h"
 #include "platform/TiposBD.h"
-#include "shell/Globales.h"
+#include "common/Globales.h"
 
 namespace {
 

@@ -28,9 +28,9 @@
 #include "platform/TiposBD.h"
 #include "shell/CambioExplotacion.h"
 #include "shell/Comandos.h"
-#include "shell/Globales.h"
+#include "common/Globales.h"
 #include "shell/IAnfitrionComandos.h"
-#include "shell/clsRegistroVentanas.h"
+#include "common/clsRegistroVentanas.h"
 
 namespace {
 

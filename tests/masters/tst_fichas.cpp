@@ -39,8 +39,8 @@
 #include "masters/ui/frmTipoCanal.h"
 #include "masters/ui/frmTipoProd.h"
 #include "masters/ui/frmTipoProv.h"
-#include "shell/Globales.h"
-#include "shell/Rutinas.h"
+#include "common/Globales.h"
+#include "common/Rutinas.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "masters/Generico.h"
 #include "platform/TiposBD.h"
 #include "platform/report/clsFormulaInforme.h"
-#include "shell/DBAccess.h"
-#include "shell/Globales.h"
+#include "common/DBAccess.h"
+#include "common/Globales.h"
 
 class tst_generico : public QObject {
     Q_OBJECT

@@ -8,7 +8,7 @@
 #include "platform/report/clsDocumentoInforme.h"
 #include "platform/report/clsMotorInforme.h"
 #include "reports/clsCrystal11.h"
-#include "shell/Globales.h"
+#include "common/Globales.h"
 
 static void pIniciaRecursos() {
     Q_INIT_RESOURCE(masters);

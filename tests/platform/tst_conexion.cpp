@@ -12,10 +12,10 @@
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
-#include "shell/DBAccess.h"
-#include "shell/Globales.h"
-#include "shell/Rutinas.h"
-#include "shell/modConexiones.h"
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/Rutinas.h"
+#include "common/modConexiones.h"
 
 Q_DECLARE_METATYPE(MotorBD)
 

@@ -13,7 +13,7 @@
 #include "reports/IPresentacionInformes.h"
 #include "reports/clsCrystal11.h"
 #include "reports/clsInformePreparado.h"
-#include "shell/Globales.h"
+#include "common/Globales.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "reports/clsInformePreparado.h"
 #include "reports/ui/clsPresentacionInformesQt.h"
 #include "reports/ui/frmCRViwer.h"
-#include "shell/Globales.h"
+#include "common/Globales.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "schema/CreaInstalacion.h"
 #include "schema/Esquema.h"
 #include "schema/OperacionesEsquema.h"
-#include "shell/Globales.h"
+#include "common/Globales.h"
 
 namespace {
 

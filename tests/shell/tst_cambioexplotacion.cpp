@@ -12,7 +12,7 @@
 #include "clsMensajesGuion.h"
 #include "clsTablasSistema.h"
 #include "shell/CambioExplotacion.h"
-#include "shell/Globales.h"
+#include "common/Globales.h"
 #include "shell/Login.h"
 #include "shell/ui/Aturno.h"
 

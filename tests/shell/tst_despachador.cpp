@@ -12,13 +12,13 @@
 #include "reports/IPresentacionInformes.h"
 #include "reports/clsInformePreparado.h"
 #include "shell/Comandos.h"
-#include "shell/Enganches.h"
-#include "shell/Globales.h"
+#include "common/Enganches.h"
+#include "common/Globales.h"
 #include "shell/IAnfitrionComandos.h"
 #include "shell/Inicio.h"
 #include "shell/TablaComandos.h"
 #include "shell/clsDisenoMenu.h"
-#include "shell/clsRegistroVentanas.h"
+#include "common/clsRegistroVentanas.h"
 
 namespace {
 

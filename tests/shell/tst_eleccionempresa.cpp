@@ -11,7 +11,7 @@
 
 #include "clsDatosPrueba.h"
 #include "clsMensajesGuion.h"
-#include "shell/Globales.h"
+#include "common/Globales.h"
 #include "shell/ui/PassWord.h"
 #include "shell/ui/frmIniEmpre.h"
 

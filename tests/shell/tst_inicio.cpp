@@ -8,11 +8,11 @@
 #include <QTest>
 
 #include "clsMensajesGuion.h"
-#include "shell/Globales.h"
-#include "shell/Idioma.h"
+#include "common/Globales.h"
+#include "common/Idioma.h"
 #include "shell/Inicio.h"
 #include "shell/clsDisenoMenu.h"
-#include "shell/clsPeriodosConta.h"
+#include "common/clsPeriodosConta.h"
 
 namespace {
 bool pPonFecha(const QString& ruta, const QDate& fecha) {

@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "shell/Mensajes.h"
+#include "common/Mensajes.h"
 #include "shell/ui/clsMensajesQt.h"
 
 namespace {

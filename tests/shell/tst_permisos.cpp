@@ -7,9 +7,9 @@
 #include "clsDatosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "clsTablasSistema.h"
-#include "shell/AjustesInstalacion.h"
-#include "shell/ClavesUsuario.h"
-#include "shell/Globales.h"
+#include "common/AjustesInstalacion.h"
+#include "common/ClavesUsuario.h"
+#include "common/Globales.h"
 #include "shell/PermisosMenu.h"
 
 class tst_permisos : public QObject {

@@ -21,11 +21,12 @@
 #include "clsMensajesGuion.h"
 #include "platform/clsConexionBD.h"
 #include "shell/Comandos.h"
-#include "shell/Enganches.h"
-#include "shell/Globales.h"
+#include "common/Enganches.h"
+#include "shell/EnganchesBase.h"
+#include "common/Globales.h"
 #include "shell/Inicio.h"
-#include "shell/clsRegistroVentanas.h"
-#include "shell/tConfiguracion.h"
+#include "common/clsRegistroVentanas.h"
+#include "common/tConfiguracion.h"
 #include "shell/ui/MPrincipal.h"
 #include "shell/ui/Subsistemas.h"
 #include "shell/ui/frmAcercaDe.h"
@@ -59,6 +60,7 @@ class tst_Principal : public QObject {
 
     void pEnganchesPrueba() {
         gEnganches() = clsEnganches();
+        pInstalaEnganchesBase();
         const auto actualiza = gEnganches().pActualizaEstructura;
         gEnganches().pActualizaEstructura = [this, actualiza] {
             ++m_actualizaciones;

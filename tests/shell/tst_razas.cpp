@@ -11,9 +11,9 @@
 #include "clsMensajesGuion.h"
 #include "platform/clsConexionBD.h"
 #include "shell/Comandos.h"
-#include "shell/DBAccess.h"
-#include "shell/Globales.h"
-#include "shell/tConfiguracion.h"
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/tConfiguracion.h"
 #include "schema/CreaInstalacion.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include "shell/DBAccess.h"
-#include "shell/Globales.h"
+#include "common/DBAccess.h"
+#include "common/Globales.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "shell/Mensajes.h"
+#include "common/Mensajes.h"
 
 class clsMensajesGuion : public IMensajes {
 public:

@@ -6,9 +6,9 @@
 
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
-#include "shell/DBAccess.h"
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
 
 clsVentanaPrueba::clsVentanaPrueba(const QString& nombre, clsConexionBD& conexion, const QString& tabla,
                                    const QStringList& columnas, bool navegacion)

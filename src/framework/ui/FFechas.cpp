@@ -10,8 +10,8 @@
 
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
 
 FFechas::FFechas(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FFechas"));

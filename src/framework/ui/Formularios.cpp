@@ -28,9 +28,9 @@
 #include "platform/clsTablaBD.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
-#include "shell/Rutinas.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
 
 namespace {
 

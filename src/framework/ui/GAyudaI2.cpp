@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "framework/RutinasForm.h"
-#include "shell/Globales.h"
+#include "common/Globales.h"
 
 GAyudaI2::GAyudaI2(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("GAyudaI2"));

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "framework/RutinasForm.h"
-#include "shell/Globales.h"
+#include "common/Globales.h"
 
 GCalenda::GCalenda(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("GCalenda"));

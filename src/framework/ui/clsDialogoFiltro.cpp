@@ -11,7 +11,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "platform/clsTablaBD.h"
-#include "shell/Mensajes.h"
+#include "common/Mensajes.h"
 
 clsDialogoFiltro::clsDialogoFiltro(clsVentanaDatos* ventana) : QDialog(ventana), m_ventana(ventana) {
     setObjectName(QStringLiteral("frmFiltro"));

@@ -17,7 +17,7 @@
 #include "framework/ui/Formularios.h"
 #include "framework/ui/clsDialogoFiltro.h"
 #include "platform/clsTablaBD.h"
-#include "shell/Mensajes.h"
+#include "common/Mensajes.h"
 
 namespace {
 QPointer<clsVentanaDatos> gUltimaActiva;

@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "shell/tConfiguracion.h"
+#include "common/tConfiguracion.h"
 
 namespace {
 // The tip window: a frameless tooltip window, painted as a balloon or a rectangle.

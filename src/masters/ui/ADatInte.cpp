@@ -10,9 +10,9 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Fichas.h"
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
-#include "shell/Rutinas.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
 
 ADatInte::ADatInte(QWidget* parent) : clsVentanaDatos(QStringLiteral("ADatInte"), parent) {
     setWindowTitle(QStringLiteral("Datos para Interfaces"));

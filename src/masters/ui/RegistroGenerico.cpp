@@ -2,8 +2,7 @@
 
 #include "masters/ui/ADatInte.h"
 #include "masters/ui/frmGenerico.h"
-#include "shell/TablaComandos.h"
-#include "shell/clsRegistroVentanas.h"
+#include "common/clsRegistroVentanas.h"
 
 void pRegistraGenerico() {
     clsRegistroVentanas::pRegistra(fVentanaGenerica(), [](const clsPeticionVentana& p) -> QObject* {

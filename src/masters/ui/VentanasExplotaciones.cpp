@@ -1,7 +1,7 @@
 #include "masters/ui/VentanasExplotaciones.h"
 
 #include "masters/ui/frmConsExplota.h"
-#include "shell/clsRegistroVentanas.h"
+#include "common/clsRegistroVentanas.h"
 
 void pRegistraVentanasExplotaciones() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmConsExplota"), [](const clsPeticionVentana&) -> QObject* {

@@ -13,10 +13,10 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Fichas.h"
-#include "shell/DBAccess.h"
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
-#include "shell/Rutinas.h"
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
 
 std::function<int(const QString&, const QStringList&)> clsFichaCatalogo::sEligeFila =
     [](const QString& titulo, const QStringList& filas) {

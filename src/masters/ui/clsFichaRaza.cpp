@@ -3,9 +3,9 @@
 #include <QLabel>
 
 #include "framework/RutinasForm.h"
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
-#include "shell/Rutinas.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
 
 void pCamposRaza(clsDefFicha& d, int maxCodigo, int maxNombre, int maxAbreviatura) {
     d.campos << fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código..............:"), maxCodigo)

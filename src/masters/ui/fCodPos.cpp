@@ -3,8 +3,8 @@
 #include <QLineEdit>
 
 #include "masters/Fichas.h"
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
 
 fCodPos::fCodPos(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
     for (QLineEdit** caja : {&txtPais, &txtProvincia}) {

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "shell/Globales.h"
+#include "common/Globales.h"
 
 frmClientes::frmClientes(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
     auto* fila = new QWidget;

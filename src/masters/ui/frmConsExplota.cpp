@@ -12,7 +12,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
-#include "shell/Globales.h"
+#include "common/Globales.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }

@@ -17,9 +17,9 @@
 #include "framework/ui/Formularios.h"
 #include "masters/Explotaciones.h"
 #include "reports/clsCrystal11.h"
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
-#include "shell/Rutinas.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
 
 static void pIniciaRecursosExplotaciones() { Q_INIT_RESOURCE(farms); }
 

@@ -27,10 +27,10 @@
 #include "platform/report/clsDocumentoInforme.h"
 #include "platform/report/clsPlantillaInforme.h"
 #include "reports/clsCrystal11.h"
-#include "shell/DBAccess.h"
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
-#include "shell/Rutinas.h"
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
 
 // The listings live in the core library's resources, which a static link only keeps when named.
 static void pIniciaRecursosMaestros() { Q_INIT_RESOURCE(masters); }

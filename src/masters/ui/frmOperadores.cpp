@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "shell/Globales.h"
+#include "common/Globales.h"
 
 frmOperadores::frmOperadores(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
     connect(Campo[5], &QLineEdit::textEdited, this, [this] { m_cambioCodPos = true; });

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "shell/Globales.h"
+#include "common/Globales.h"
 
 frmParam::frmParam(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
     Campo[7]->setReadOnly(true);

@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
 
 frmProveedores::frmProveedores(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
     txtTipo = new QLineEdit;

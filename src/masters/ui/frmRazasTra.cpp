@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "shell/Globales.h"
+#include "common/Globales.h"
 
 frmRazasTra::frmRazasTra(QWidget* parent) : clsFichaRaza(fDefinicion(), QStringLiteral("RazaTrabajo"), false, parent) {
     lblCanal = new QLineEdit;

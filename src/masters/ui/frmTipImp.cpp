@@ -3,8 +3,8 @@
 #include <QLineEdit>
 
 #include "framework/RutinasForm.h"
-#include "shell/Globales.h"
-#include "shell/Rutinas.h"
+#include "common/Globales.h"
+#include "common/Rutinas.h"
 
 namespace {
 const QString kClases = QStringLiteral("Clase|Descripción|I|IVA|G|IGIC|R|Retención a profesionales|");

@@ -10,7 +10,7 @@
 #include "platform/report/clsDocumentoInforme.h"
 #include "reports/clsInformePreparado.h"
 #include "reports/ui/frmCRViwer.h"
-#include "shell/Globales.h"
+#include "common/Globales.h"
 
 QStringList clsPresentacionInformesQt::fImpresoras() { return QPrinterInfo::availablePrinterNames(); }
 

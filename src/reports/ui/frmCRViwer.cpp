@@ -20,8 +20,8 @@
 
 #include "reports/clsCrystal11.h"
 #include "reports/clsInformePreparado.h"
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
 
 frmCRViwer::frmCRViwer(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Visor de Listados"));

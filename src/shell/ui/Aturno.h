@@ -3,7 +3,7 @@
 // the display options of the configuration record and the grid and command-bar font.
 
 #include "framework/ui/clsVentanaDatos.h"
-#include "shell/tConfiguracion.h"
+#include "common/tConfiguracion.h"
 
 #include <functional>
 #include <memory>

@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "shell/Globales.h"
+#include "common/Globales.h"
 #include "shell/Login.h"
-#include "shell/Mensajes.h"
-#include "shell/Rutinas.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
 #include "shell/ui/frmUsuarioInicial.h"
 
 namespace {

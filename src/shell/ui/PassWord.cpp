@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/ClavesUsuario.h"
-#include "shell/Mensajes.h"
+#include "common/ClavesUsuario.h"
+#include "common/Mensajes.h"
 
 namespace {
 // The masking character of one field.

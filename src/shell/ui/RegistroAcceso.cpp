@@ -4,11 +4,11 @@
 #include <QMainWindow>
 
 #include "shell/CambioExplotacion.h"
-#include "shell/Enganches.h"
+#include "common/Enganches.h"
 #include "shell/Login.h"
 #include "shell/PermisosMenu.h"
-#include "shell/Rutinas.h"
-#include "shell/clsRegistroVentanas.h"
+#include "common/Rutinas.h"
+#include "common/clsRegistroVentanas.h"
 #include "shell/ui/Aturno.h"
 #include "shell/ui/DialogosAcceso.h"
 #include "shell/ui/MPrincipal.h"

@@ -10,9 +10,10 @@
 #include "schema/ActualizaEstructura.h"
 #include "schema/ui/frmNuevasTablas.h"
 #include "shell/CambioExplotacion.h"
-#include "shell/Enganches.h"
+#include "shell/EnganchesBase.h"
+#include "common/Enganches.h"
 #include "shell/PermisosMenu.h"
-#include "shell/clsRegistroVentanas.h"
+#include "common/clsRegistroVentanas.h"
 #include "reports/ui/clsPresentacionInformesQt.h"
 #include "shell/ui/frmAcercaDe.h"
 
@@ -31,6 +32,7 @@ void pRegistraVentanasShell() {
 }
 
 void pRegistraSubsistemas() {
+    pInstalaEnganchesBase();
     pRegistraVentanasShell();
     // The progress window of the database structure: the first start's installation and the
     // upgrade at every start and change of farm report to it.

@@ -9,7 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "shell/Globales.h"
+#include "common/Globales.h"
 
 namespace {
 

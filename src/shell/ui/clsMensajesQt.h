@@ -2,7 +2,7 @@
 // The program's message dialog: a QMessageBox with the caption, icon, main text, smaller text,
 // the firm's footer, the common buttons in Spanish, the custom buttons and the default button.
 
-#include "shell/Mensajes.h"
+#include "common/Mensajes.h"
 
 class QMessageBox;
 class QAbstractButton;

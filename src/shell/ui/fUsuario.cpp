@@ -9,10 +9,10 @@
 
 #include "framework/ui/Formularios.h"
 #include "platform/clsTablaBD.h"
-#include "shell/ClavesUsuario.h"
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
-#include "shell/Rutinas.h"
+#include "common/ClavesUsuario.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
 #include "shell/UsuariosServidor.h"
 
 namespace {

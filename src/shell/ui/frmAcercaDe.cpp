@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/Globales.h"
+#include "common/Globales.h"
 #include "shell/Inicio.h"
 
 frmAcercaDe::frmAcercaDe(QWidget* parent) : QDialog(parent) {

@@ -15,8 +15,8 @@
 
 #include "platform/clsConexionBD.h"
 #include "shell/Comandos.h"
-#include "shell/Globales.h"
-#include "shell/clsRegistroVentanas.h"
+#include "common/Globales.h"
+#include "common/clsRegistroVentanas.h"
 #include "shell/IAnfitrionComandos.h"
 
 frmBack::frmBack(QWidget* area) : QWidget(area), m_areaCubierta(area) {

@@ -12,8 +12,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
 
 frmIniEmpre::frmIniEmpre(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmIniEmpre"));

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/Enganches.h"
+#include "common/Enganches.h"
 
 frmRegenFinal::frmRegenFinal(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmRegenFinal"));

@@ -1,4 +1,4 @@
-#include "shell/ClavesUsuario.h"
+#include "common/ClavesUsuario.h"
 
 #include <QCryptographicHash>
 #include <QPasswordDigestor>

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/Cp1252.h"
-#include "shell/tConfiguracion.h"
+#include "common/tConfiguracion.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/modConverNumLetra.h"
+#include "common/modConverNumLetra.h"
 
 #include <QStringList>
 

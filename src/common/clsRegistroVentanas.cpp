@@ -1,4 +1,4 @@
-#include "shell/clsRegistroVentanas.h"
+#include "common/clsRegistroVentanas.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "shell/DBAccess.h"
+#include "common/DBAccess.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -10,9 +10,9 @@
 #include <QThread>
 
 #include "platform/TiposBD.h"
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
-#include "shell/Rutinas.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
 
 int gEsperaReintentoMs = 5000;
 

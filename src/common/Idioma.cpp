@@ -1,4 +1,4 @@
-#include "shell/Idioma.h"
+#include "common/Idioma.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -24,6 +24,9 @@ struct clsPeticionVentana {
     QString ElCodigo;
 };
 
+// Class name under which the generic master-table window registers its factory.
+inline QString fVentanaGenerica() { return QStringLiteral("frmGenerico"); }
+
 using FabricaVentanaComando = std::function<QObject*(const clsPeticionVentana&)>;
 
 class clsRegistroVentanas {

@@ -1,4 +1,4 @@
-#include "shell/tConfiguracion.h"
+#include "common/tConfiguracion.h"
 
 #include <QDebug>
 #include <QDir>

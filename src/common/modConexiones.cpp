@@ -1,10 +1,10 @@
-#include "shell/modConexiones.h"
+#include "common/modConexiones.h"
 
 #include <QFileInfo>
 
-#include "shell/DBAccess.h"
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/Enganches.h"
+#include "common/Enganches.h"
 
 clsEnganches& gEnganches() {
     static clsEnganches e;

@@ -1,6 +1,6 @@
-#include "shell/Mensajes.h"
+#include "common/Mensajes.h"
 
-#include "shell/Globales.h"
+#include "common/Globales.h"
 
 int gBotonDialogo = 0;
 

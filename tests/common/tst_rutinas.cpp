@@ -10,9 +10,9 @@
 
 #include "clsDatosPrueba.h"
 #include "clsMensajesGuion.h"
-#include "shell/DBAccess.h"
-#include "shell/Globales.h"
-#include "shell/Rutinas.h"
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/Rutinas.h"
 
 class tst_rutinas : public QObject {
     Q_OBJECT

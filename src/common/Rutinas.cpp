@@ -1,4 +1,4 @@
-#include "shell/Rutinas.h"
+#include "common/Rutinas.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +10,8 @@
 #include <cmath>
 
 #include "platform/clsTransaccionBD.h"
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
 
 QString fEntreComillas(const QVariant& valor) {
     QString texto = valor.isNull() ? QString() : valor.toString();

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "shell/modConverNumLetra.h"
+#include "common/modConverNumLetra.h"
 
 class tst_numeroenletra : public QObject {
     Q_OBJECT

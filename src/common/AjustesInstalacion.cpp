@@ -1,10 +1,10 @@
-#include "shell/AjustesInstalacion.h"
+#include "common/AjustesInstalacion.h"
 
 #include <QSettings>
 #include <memory>
 
-#include "shell/ClavesUsuario.h"
-#include "shell/Globales.h"
+#include "common/ClavesUsuario.h"
+#include "common/Globales.h"
 
 namespace {
 const QString kClaveFijaDefecto = QStringLiteral("PUERTA72#");

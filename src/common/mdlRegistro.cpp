@@ -1,4 +1,4 @@
-#include "shell/mdlRegistro.h"
+#include "common/mdlRegistro.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "shell/clsPeriodosConta.h"
+#include "common/clsPeriodosConta.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -7,8 +7,8 @@
 #include <QSaveFile>
 #include <QUrl>
 
-#include "shell/Globales.h"
-#include "shell/Mensajes.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
 #include "platform/Cp1252.h"
 
 QByteArray clsPeriodosConta::fContenidoTurno(const QString& explotacion, const QString& nombre,

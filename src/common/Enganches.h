@@ -1,21 +1,19 @@
 #pragma once
-// Procedures of other subsystems that the shell calls. Each subsystem sets its entries when the
-// program starts; an entry left empty means that part of the program is not installed, and the
-// commands that need it are not offered.
+// Procedures of one subsystem that another calls. Each subsystem sets its entries when the
+// program starts (the shell's pInstalaEnganchesBase the upgrade and the access prompts); an entry
+// left empty means that part of the program is not installed, and the commands that need it are
+// not offered. The entries use plain types only, so this header includes no subsystem.
 
 #include <QString>
 #include <functional>
 
-#include "schema/ActualizaEstructura.h"
-#include "shell/PermisosMenu.h"
-
 struct clsEnganches {
     // Database structure upgrade of the working farm's files, and the prescription tables.
-    std::function<void()> pActualizaEstructura = ::pActualizaEstructura;
+    std::function<void()> pActualizaEstructura;
     std::function<void()> pCreaTablasRecetas;
     // Access prompts.
-    std::function<bool()> fPideClaveAcceso = ::fPideClaveAcceso;
-    std::function<bool()> fPideClaveAccesoFija = ::fPideClaveAccesoFija;
+    std::function<bool()> fPideClaveAcceso;
+    std::function<bool()> fPideClaveAccesoFija;
     // History restructuring run by the window shown at shut-down.
     std::function<void()> pRestructuraHistoricos;
     // Initial choice of data folder, farm and user; the values come back through the arguments.

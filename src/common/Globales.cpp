@@ -1,4 +1,4 @@
-#include "shell/Globales.h"
+#include "common/Globales.h"
 
 #include <QCoreApplication>
 #include <QDir>

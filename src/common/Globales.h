@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/clsConexionBD.h"
-#include "shell/tConfiguracion.h"
+#include "common/tConfiguracion.h"
 
 struct clsConexionesExplotacion {
     std::shared_ptr<clsConexionBD> tablas, fiches, datos, empresas, fiches2;

@@ -1,0 +1,12 @@
+#include "shell/EnganchesBase.h"
+
+#include "common/Enganches.h"
+#include "schema/ActualizaEstructura.h"
+#include "shell/PermisosMenu.h"
+
+void pInstalaEnganchesBase() {
+    auto& e = gEnganches();
+    e.pActualizaEstructura = ::pActualizaEstructura;
+    e.fPideClaveAcceso = ::fPideClaveAcceso;
+    e.fPideClaveAccesoFija = ::fPideClaveAccesoFija;
+}

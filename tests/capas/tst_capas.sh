@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The layering check on small trees: a clean tree passes; each kind of wrong include fails and
+# names the file and the header.
+set -u
+CHECK="$1"
+tmp="$(mktemp -d)"; trap 'rm -rf "$tmp"' EXIT
+fallos=0
+pasados=0
+
+# arbol NAME: a clean tree of every layer in $tmp/NAME
+arbol() {
+  local d="$tmp/$1"
+  mkdir -p "$d"/src/{platform,common,schema,framework/ui,reports,masters,herd,movements,shell/ui,app}
+  echo '#pragma once' > "$d/src/platform/Base.h"
+  printf '#include "platform/Base.h"\n#include <QString>\n' > "$d/src/common/Comun.h"
+  printf '#include "common/Comun.h"\n' > "$d/src/schema/Esquema.cpp"
+  printf '#include "schema/Esquema.h"\n#include <QWidget>\n#include "framework/ui/Otra.h"\n' > "$d/src/framework/ui/Ventana.cpp"
+  printf '#include "masters/Fichas.h"\n#include "common/Enganches.h"\n' > "$d/src/herd/Ganado.cpp"
+  printf '#include "herd/Ganado.h"\n' > "$d/src/shell/Comandos.cpp"
+  printf '#include <QApplication>\n#include "shell/ui/MPrincipal.h"\n' > "$d/src/app/main.cpp"
+  printf '# Architecture\n\n## Includes between task subsystems\n\n- `movements` → `herd`\n\n## Data\n' > "$d/ARCHITECTURE.md"
+  echo "$d"
+}
+
+# caso NAME EXPECTED-RC PATTERN: runs the check on $tmp/NAME
+caso() {
+  local out rc
+  out="$(bash "$CHECK" "$tmp/$1" 2>&1)"; rc=$?
+  if [ "$rc" -ne "$2" ] || ! grep -qE -- "$3" <<<"$out"; then
+    echo "FAIL: $1: rc $rc (expected $2), output:"; echo "$out"; fallos=$((fallos+1))
+  else
+    echo "PASS: $1"; pasados=$((pasados+1))
+  fi
+}
+
+arbol limpio >/dev/null
+caso limpio 0 'every include follows'
+
+d=$(arbol hacia_arriba); printf '#include "shell/Comandos.h"\n' >> "$d/src/common/Comun.h"
+caso hacia_arriba 1 'src/common/Comun.h:3: includes "shell/Comandos.h" of layer .shell., above its own layer .common.'
+
+d=$(arbol esquema_sobre_masters); printf '#include "masters/Fichas.h"\n' >> "$d/src/schema/Esquema.cpp"
+caso esquema_sobre_masters 1 'src/schema/Esquema.cpp:2: .*layer .masters.'
+
+d=$(arbol widgets_en_nucleo); printf '#include <QMessageBox>\n' >> "$d/src/masters/Fichas.cpp"
+caso widgets_en_nucleo 1 'src/masters/Fichas.cpp:1: core code includes <QMessageBox>'
+
+d=$(arbol ventana_en_nucleo); printf '#include "framework/ui/Otra.h"\n' >> "$d/src/reports/Informe.cpp"
+caso ventana_en_nucleo 1 'src/reports/Informe.cpp:1: core code includes the window header "framework/ui/Otra.h"'
+
+d=$(arbol tareas_sin_par); printf '#include "movements/Guia.h"\n' >> "$d/src/herd/Ganado.cpp"
+caso tareas_sin_par 1 "src/herd/Ganado.cpp:3: task subsystem 'herd' includes \"movements/Guia.h\""
+
+d=$(arbol par_nombrado); printf '#include "herd/Ganado.h"\n' > "$d/src/movements/Guia.cpp"
+caso par_nombrado 0 'every include follows'
+
+d=$(arbol carpeta_desconocida); mkdir -p "$d/src/varios"; echo '' > "$d/src/varios/X.cpp"
+caso carpeta_desconocida 1 "folder 'varios' is not a layer"
+
+echo "$pasados passed, $fallos failed"
+[ "$fallos" -eq 0 ]
