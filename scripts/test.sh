@@ -10,4 +10,4 @@ else
   echo "PostgreSQL could not be started: the server back-end tests will be skipped."
 fi
 cd "$BUILD"
-ctest --output-on-failure -j"$(nproc)" "$@"
+ctest --output-on-failure -j"${PRADOMAR_JOBS:-$(nproc)}" "$@"

@@ -356,7 +356,15 @@ bool clsConexionBD::fIniciaTransaccion() {
     if (!fEstaAbierta()) return false;
     QSqlDatabase db = m_nucleo->db();
     if (m_nucleo->profundidad == 0) {
-        if (!db.transaction()) {
+        // SQLite: take the write lock at once (it covers every attached file), so a read made
+        // inside the transaction is never refused the upgrade to writing.
+        if (m_nucleo->motor == MotorBD::SQLite) {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+                pAnotaError(q.lastError());
+                return false;
+            }
+        } else if (!db.transaction()) {
             pAnotaError(db.lastError());
             return false;
         }

@@ -1,0 +1,55 @@
+#pragma once
+// One unit of work over a farm connection: every save of the program is one. The outermost unit
+// begins with the write lock (SQLite BEGIN IMMEDIATE, which covers the attached files; on
+// PostgreSQL a transaction), so a read made inside it is never overtaken by another writer. A
+// unit opened while another is open on the same connection is a savepoint that rolls back
+// alone. fConfirma() commits; the destructor rolls back unless the unit was confirmed.
+//
+// Numbers (sheets, documents, prescriptions, invoices, farm codes) are drawn inside a unit
+// through fSiguienteNumero or, where the rule is more than "add one", through a locking read
+// (fLeeBloqueando) followed by the update. No code reads a counter and writes it back by hand.
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+class clsConexionBD;
+
+class UnidadTrabajo {
+public:
+    explicit UnidadTrabajo(clsConexionBD& conexion);
+    ~UnidadTrabajo();
+    UnidadTrabajo(const UnidadTrabajo&) = delete;
+    UnidadTrabajo& operator=(const UnidadTrabajo&) = delete;
+
+    // True when the unit began (false: the lock could not be had within the wait, error 3260,
+    // or the connection is closed; nothing is written then).
+    bool fValida() const { return m_iniciada && !m_cerrada; }
+    // True for the outermost unit of the connection (not a savepoint).
+    bool fEsExterior() const { return m_exterior; }
+    // Commits (the outermost) or releases (a savepoint). False: refused, and rolled back.
+    bool fConfirma();
+    // Rolls back now; the destructor then does nothing.
+    void pAnula();
+    clsConexionBD& fConexion() const { return m_con; }
+
+private:
+    clsConexionBD& m_con;
+    bool m_iniciada = false;
+    bool m_cerrada = false;
+    bool m_exterior = false;
+};
+
+// Draws the next number of a counter: inside the caller's unit, locks the counter row (the
+// first row of `tabla` that `condicion` selects), adds `incremento` to `campo`, and gives the
+// new value in `numero`. False with nothing written when no unit is open, the row is missing
+// or the update is refused.
+bool fSiguienteNumero(clsConexionBD& con, const QString& tabla, const QString& campo,
+                      const QString& condicion, const QVariantList& valores, qint64& numero,
+                      qint64 incremento = 1);
+
+// A read whose rows stay locked until the unit ends (PostgreSQL SELECT … FOR UPDATE; on
+// SQLite the unit's write lock already holds the whole file). For read-modify-write rules
+// that fSiguienteNumero does not cover. False when no unit is open or the read fails.
+bool fLeeBloqueando(clsConexionBD& con, const QString& sql, const QVariantList& valores,
+                    QVector<QVector<QVariant>>& filas);
