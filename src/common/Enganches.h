@@ -5,6 +5,8 @@
 // not offered. The entries use plain types only, so this header includes no subsystem.
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <functional>
 
 struct clsEnganches {
@@ -22,6 +24,29 @@ struct clsEnganches {
     // Login window, shown modally after the main window; false when the user cancels. Without
     // one the program starts on the farm of the configuration record.
     std::function<bool()> fLogin;
+
+    // Treatments and prescriptions (health). The batch dialog of one medicine and farm: the
+    // medicine code, then the answers and inputs by reference in the order of its opener (the
+    // quantity, prescription number, medicine description, veterinarian, dosage, observations,
+    // exceptional flag, end date, treatment date, purchase date, supplier, prescription date,
+    // packs, limit of the latest prescription, farm and document).
+    std::function<void(const QString& medicamento, double& cantidad, QString& receta, const QString& desProduc,
+                       QString& colegiado, QString& dps, QString& observ, QString& excep, QString& fecFinTrat,
+                       const QString& fecha, QString& fecAdq, QString& codProv, QString& fecRece, double& envase,
+                       const QString& primeraFechaAlta, const QString& explotacion, QString& docum)>
+        fCapCantiRecNew;
+    // The treatments of an animal in withdrawal on its exit date, shown modally: one row per
+    // treatment (treatment date, withdrawal date, medicine, nature, prescription number).
+    std::function<void(const QVector<QStringList>& filas)> pMuesTratam;
+    // The withdrawal check of an animal that is to leave on `fechaSalida` (dd/mm/yyyy); with
+    // `mostrar` the treatments found are listed first.
+    std::function<bool(const QString& numIden, const QString& fechaSalida, bool mostrar)> fTieneFechaSupresion;
+    // The animal's treatment sheet that the animal cards open, modally (`fecFinal`: the
+    // reference day of its withdrawal marks).
+    std::function<void(const QString& numIden, const QString& fecFinal)> pMuesTratamiento;
+    // The treatment record form for a new treatment of the animal (not modal); while it is
+    // empty the sheet's "Añadir" is disabled.
+    std::function<void(const QString& codigo, const QString& query)> pManTratamiento;
 };
 
 clsEnganches& gEnganches();

@@ -16,6 +16,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "reports/ui/clsPresentacionInformesQt.h"
 #include "shell/ui/frmAcercaDe.h"
+#include "health/treatments/ui/VentanasTratamientos.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
@@ -43,4 +44,6 @@ void pRegistraSubsistemas() {
     pInstalaInformesQt();
     pRegistraVentanasMaestros();
     pRegistraVentanasExplotaciones();
+    // Treatments: the batch dialog, the withdrawal list and the animal treatment sheet.
+    pRegistraVentanasTratamientos();
 }

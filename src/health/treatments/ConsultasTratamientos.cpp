@@ -1,0 +1,95 @@
+#include "health/treatments/ConsultasTratamientos.h"
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "framework/RutinasForm.h"
+#include "health/treatments/FicherosTratamiento.h"
+#include "health/treatments/clsTratamientos.h"
+#include "platform/clsConexionBD.h"
+#include "reports/clsCrystal11.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+QString fDescripcion(const QString& tabla, const QString& codigo) {
+    QString valor;
+    if (!gConTablas().fDameValor(S("SELECT Descripcion FROM %1 WHERE Codigo = ?").arg(tabla), {codigo}, valor))
+        return QString();
+    return valor.toUpper();
+}
+}  // namespace
+
+bool fCargaListaTratamientos(const QString& numIden, const QString& fecFinal, QVector<clsLineaTratamiento>& lineas) {
+    lineas.clear();
+    QVector<QVector<QVariant>> filas;
+    long n = 0;
+    if (!gConFiches().fDameMatriz(S("SELECT IdExp, FechaTratamiento, Medicamento, Naturaleza, Proveedor, Cantidad, "
+                                    "NumIden, NumReceta, FecSupresion FROM Tratamientos WHERE NumIden = ? "
+                                    "ORDER BY IdExp, FechaTratamiento"),
+                                  {numIden}, filas, n))
+        return false;
+    const QString fin = fTextoDeFechaBD(fFechaParaBD(fecFinal));
+    for (const auto& f : filas) {
+        clsLineaTratamiento l;
+        l.explotacion = f[0].toString() + S("    ");
+        l.fecha = fTextoDeFechaBD(f[1]);
+        l.producto = f[2].toString();
+        l.naturaleza = f[3].toString();
+        l.proveedor = f[4].toString();
+        l.cantidad = fFormatoNumero(f[5].isNull() ? 0.0 : f[5].toDouble(), S("###,##0.000"));
+        l.numIden = numIden;
+        l.receta = f[7].toString();
+        l.fecSupresion = fTextoDeFechaBD(f[8]);
+        clsTratamientos t;
+        t.mcodProd = l.producto;
+        t.mcodNatu = l.naturaleza;
+        t.mcodProv = l.proveedor;
+        t.mFecha = l.fecha;
+        t.mFecFin = fin;
+        if (t.fDameDescripciones()) {
+            // a description not found leaves its column empty
+            l.producto = t.mDesProduc();
+            l.naturaleza = t.mDesNatu();
+            l.proveedor = t.mDesProv();
+        }
+        QString supresion;
+        double dias = 0;
+        l.imagen = t.fEsta_en_Periodo_Supre(supresion, dias) ? 2 : 1;
+        lineas.append(l);
+    }
+    return true;
+}
+
+QVector<QStringList> fFilasSupresion(const QVector<QStringList>& filas) {
+    QVector<QStringList> r;
+    for (QStringList f : filas) {
+        while (f.size() < 5) f << QString();
+        f[2] = fDescripcion(S("Medicamentos"), f[2]);
+        f[3] = fDescripcion(S("Naturaleza"), f[3]);
+        r.append(f);
+    }
+    return r;
+}
+
+bool fImprimeFichaMedica(const QString& numIden) {
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    QString oficial, responsable;
+    const QString explotacion = fExplotacionActual();
+    if (gConEmpresas().fDameMatriz(S("SELECT Codigo_oficial, NombreResp FROM Explotaciones WHERE Id = ?"),
+                                   {QString::number(explotacion.toInt())}, filas, n) &&
+        !filas.isEmpty()) {
+        oficial = filas[0][0].toString().trimmed();
+        responsable = filas[0][1].toString().trimmed();
+    }
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma() + S("/LFicMedica.RPT");
+    informe.bEsModal = true;
+    informe.mFormula = (S("{Tratamientos.NumIden} = ") + fEntreComillas(numIden.trimmed()) +
+                        S(" And {Tratamientos.IdExp} = ") + fEntreComillas(explotacion) +
+                        S(" And {HistGana.Alta_Baja} = 'A'"))
+                           .trimmed();
+    return informe.fnCRView({S("Explotcion"), S("CodigoExp"), S("Responsable")},
+                            {QString(gConfiguracion().NombreExplotacion).trimmed(), oficial, responsable});
+}

@@ -1,0 +1,29 @@
+#pragma once
+// What the treatment windows show: the treatments of one animal with their descriptions and
+// withdrawal marks, the rows of the list of treatments in withdrawal, and the animal's
+// medication sheet.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// One line of the animal's treatment sheet.
+struct clsLineaTratamiento {
+    QString explotacion, fecha, fecSupresion, producto, naturaleza, proveedor, cantidad, numIden, receta;
+    int imagen = 1;  // 1 treatment, 2 still in withdrawal on the reference day
+};
+
+// Every treatment of the animal kept in the farm database (all its farms), by farm and date:
+// the descriptions in place of the codes, 2 as the picture of a treatment whose withdrawal
+// period (the medicine's waiting days) reaches `fecFinal`. A database error ends the list with
+// the lines read so far (false).
+bool fCargaListaTratamientos(const QString& numIden, const QString& fecFinal, QVector<clsLineaTratamiento>& lineas);
+
+// The rows of the list of treatments in withdrawal (treatment date, withdrawal date, medicine,
+// nature, prescription): the descriptions of the medicine and the nature in capitals in place
+// of the codes (empty when not found).
+QVector<QStringList> fFilasSupresion(const QVector<QStringList>& filas);
+
+// Previews the medication sheet of the animal (LFicMedica) modally: its treatments in the
+// working farm. False after an error, shown titled "ERROR".
+bool fImprimeFichaMedica(const QString& numIden);

@@ -1,0 +1,53 @@
+#include "health/treatments/FicherosTratamiento.h"
+
+#include "common/Globales.h"
+#include "platform/clsConexionBD.h"
+
+QString fExplotacionActual() { return QString(gConfiguracion().Explotacion).trimmed(); }
+
+QString fTablaDeExplotacion(const QString& codigo, const QString& tabla) {
+    const QString c = codigo.trimmed();
+    if (c.isEmpty() || c == fExplotacionActual()) return tabla;
+    if (!fCodigoExplotacionValido(c)) return QString();
+    const QString fichero = QStringLiteral("Fiches") + c + fExtensionBD();
+    clsConexionBD& con = gConFiches();
+    if (con.fMotor() == MotorBD::PostgreSQL) return clsConexionBD::fEsquemaDeFichero(fichero) + QLatin1Char('.') + tabla;
+    QString alias;
+    if (!con.fAdjunta(fRutaEnCarpeta(fCarpetaDatos(), fichero), &alias)) return QString();
+    return alias + QLatin1Char('.') + tabla;
+}
+
+QDate fFechaDeTexto(const QString& texto) {
+    const QString t = texto.trimmed();
+    QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
+    return d;
+}
+
+QString fTextoDeFechaBD(const QVariant& valor) {
+    if (valor.isNull() || !valor.isValid()) return QString();
+    QDate d;
+    if (valor.typeId() == QMetaType::QDateTime) d = valor.toDateTime().date();
+    else if (valor.typeId() == QMetaType::QDate) d = valor.toDate();
+    else {
+        const QString t = valor.toString().trimmed();
+        d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+        if (!d.isValid()) return t;
+    }
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QVariant fFechaParaBD(const QString& texto) {
+    const QDate d = fFechaDeTexto(texto);
+    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
+}
+
+QString fFechaMasDiasSQL(const clsConexionBD& con, const QString& columnaFecha, const QString& columnaDias) {
+    if (con.fMotor() == MotorBD::PostgreSQL)
+        return QStringLiteral("(CAST(%1 AS date) + CAST(trunc(%2) AS integer))").arg(columnaFecha, columnaDias);
+    return QStringLiteral("date(%1, printf('%+d days', CAST(%2 AS INTEGER)))").arg(columnaFecha, columnaDias);
+}
+
+QString fDiaSQL(const clsConexionBD& con) {
+    return con.fMotor() == MotorBD::PostgreSQL ? QStringLiteral("CAST(? AS date)") : QStringLiteral("date(?)");
+}

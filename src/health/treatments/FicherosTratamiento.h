@@ -1,0 +1,31 @@
+#pragma once
+// Helpers of the treatment and prescription rules: the farm tables of a given farm seen from the
+// farm connection, dates between the dd/mm/yyyy texts of the windows and the database, and the
+// withdrawal-date expression of both back-ends.
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+class clsConexionBD;
+
+// The working farm's code (two digits).
+QString fExplotacionActual();
+// Name of the table `tabla` of farm `codigo` for a statement on gConFiches: the table itself
+// for the working farm (or an empty code); otherwise that farm's schema (server) or its
+// attached file (embedded) qualifies it. Empty when the code is not a farm or its file cannot
+// be reached (an embedded file is attached outside a unit of work only).
+QString fTablaDeExplotacion(const QString& codigo, const QString& tabla);
+
+// A dd/mm/yyyy text (d/m/yyyy accepted) as a date; invalid when it is none.
+QDate fFechaDeTexto(const QString& texto);
+// A stored date as dd/mm/yyyy; empty for Null.
+QString fTextoDeFechaBD(const QVariant& valor);
+// A date for binding: Null when the text is not a date.
+QVariant fFechaParaBD(const QString& texto);
+
+// SQL expression, on the connection's back-end, of the day `columnaFecha` plus the whole days
+// of `columnaDias` (the fraction dropped), comparable with fDiaSQL.
+QString fFechaMasDiasSQL(const clsConexionBD& con, const QString& columnaFecha, const QString& columnaDias);
+// SQL expression of the day of the bound value `?` (a date).
+QString fDiaSQL(const clsConexionBD& con);

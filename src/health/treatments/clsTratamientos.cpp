@@ -1,0 +1,364 @@
+#include "health/treatments/clsTratamientos.h"
+
+#include <QVector>
+
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "health/treatments/FicherosTratamiento.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsSentenciaBD.h"
+
+namespace {
+
+// Marker of the rows not yet numbered in the treatment book.
+constexpr double kSinLibro = 9999999;
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+void pError(const QString& mensaje, const QString& texto = QString(), const QString& titulo = S("ERROR")) {
+    fMuestraMensaje(mensaje, titulo, Icono::Error, texto, QString(), Boton::Aceptar);
+}
+
+QString fAnimalMedicamento(const clsTratamientos& t) {
+    return S("\nCrotal...: ") + t.mNumIden + S("\nMedicamento...: ") + t.mcodProd;
+}
+
+}  // namespace
+
+struct clsSentenciasTratamiento {
+    clsSentenciaBD mismo, medicamento, inserta, compra;
+};
+
+bool clsTratamientos::fDameNatuProv() {
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    if (!gConTablas().fDameMatriz(S("SELECT Naturaleza, Proveedor FROM Medicamentos WHERE Codigo = ?"), {mcodProd},
+                                  filas, n)) {
+        pError(S("Ocurrió un error en fDameNatuprov"));
+        return false;
+    }
+    if (filas.isEmpty()) {
+        pError(S("Código de Producto no exite fDamenatuPro"));
+        return false;
+    }
+    mcodNatu = filas[0][0].toString();
+    mcodProv = filas[0][1].toString();
+    return true;
+}
+
+bool clsTratamientos::fDameDescripciones() {
+    clsConexionBD& t = gConTablas();
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    if (!t.fDameMatriz(S("SELECT Descripcion FROM Medicamentos WHERE Codigo = ?"), {mcodProd}, filas, n)) return false;
+    if (!filas.isEmpty()) m_desProduc = filas[0][0].toString();
+    n = 1;
+    if (!t.fDameMatriz(S("SELECT Descripcion FROM Naturaleza WHERE Codigo = ?"), {mcodNatu}, filas, n)) return false;
+    if (!filas.isEmpty()) m_desNatu = filas[0][0].toString();
+    n = 1;
+    if (t.fDameMatriz(S("SELECT Nombre, AbrePostal, Direccion, Numero FROM Proveedor WHERE Codigo = ?"), {mcodProv},
+                      filas, n) &&
+        !filas.isEmpty()) {
+        const auto& f = filas[0];
+        m_desProv = f[0].toString() + S(". ") + f[1].toString() + QLatin1Char(' ') + f[2].toString() +
+                    QLatin1Char(' ') + f[3].toString();
+    }
+    return true;
+}
+
+bool clsTratamientos::fEsta_en_Periodo_Supre(QString& fechaSupresion, double& diasEspera) {
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    if (!gConTablas().fDameMatriz(S("SELECT DiasEspera FROM Medicamentos WHERE Codigo = ?"), {mcodProd}, filas, n))
+        return true;
+    if (!filas.isEmpty()) diasEspera = filas[0][0].toDouble();
+    const QDate fecha = fFechaDeTexto(mFecha);
+    // whole days, the fraction dropped, as the withdrawal check adds them in the database
+    const QDate supresion = fecha.isValid() ? fecha.addDays(static_cast<qint64>(diasEspera)) : QDate();
+    fechaSupresion = supresion.isValid() ? supresion.toString(S("dd/MM/yyyy")) : QString();
+    const QDate fin = fFechaDeTexto(mFecFin);
+    return fin.isValid() && supresion.isValid() && supresion >= fin;
+}
+
+bool clsTratamientos::fMismoTratam() {
+    QString valor;
+    clsConexionBD& f = gConFiches();
+    if (f.fDameValor(S("SELECT 1 FROM Tratamientos WHERE NumIden = ? AND Medicamento = ? AND FechaTratamiento = ? "
+                       "AND IdExp = ?"),
+                     {mNumIden, mcodProd, fFechaParaBD(mFecha), fExplotacionActual()}, valor))
+        return true;
+    if (f.fUltimoError() != ErrorBD::Ninguno) pError(S("Ocurrió un error en la búsqueda mismo Tratam"));
+    return false;
+}
+
+QString clsTratamientos::fExplotacionDeEstancia() {
+    clsConexionBD& f = gConFiches();
+    if (!m_explotacionesLeidas) {
+        m_explotacionesLeidas = true;
+        QVector<QVector<QVariant>> filas;
+        long n = 0;
+        if (gConEmpresas().fDameMatriz(S("SELECT Id FROM Explotaciones"), filas, n))
+            for (const auto& fila : filas) {
+                const QString codigo = QStringLiteral("%1").arg(fila[0].toString().trimmed().toInt(), 2, 10, QLatin1Char('0'));
+                if (!fCodigoExplotacionValido(codigo) || m_explotaciones.contains(codigo)) continue;
+                // only farms whose schema is there
+                const QString esquema = clsConexionBD::fEsquemaDeFichero(S("Fiches") + codigo + fExtensionBD());
+                if (f.fExiste(S("SELECT 1 FROM pg_namespace WHERE nspname = ?"), {esquema})) m_explotaciones << codigo;
+            }
+    }
+    if (m_explotaciones.isEmpty()) return QString();
+    // every entry line of the animal on or before the treatment date whose exit line (an
+    // entry without one leaves on 31/12/2050) is on or after it; the latest entry wins
+    QStringList partes;
+    QVariantList valores;
+    const QVariant fecha = fFechaParaBD(mFecha);
+    for (const QString& codigo : m_explotaciones) {
+        const QString h = fTablaDeExplotacion(codigo, S("HistGana"));
+        partes << S("SELECT a.IdExp AS IdExp, a.FechaAlta AS FechaAlta FROM %1 a LEFT JOIN %1 b ON b.Codigo = a.Codigo "
+                    "AND b.FechaAlta = a.FechaAlta AND b.GuiaAlta = a.GuiaAlta AND b.Alta_Baja = 'B' "
+                    "WHERE a.Alta_Baja = 'A' AND a.Codigo = ? AND a.FechaAlta <= ? "
+                    "AND COALESCE(b.FechaBaja, CAST('2050-12-31' AS timestamp)) >= ?")
+                      .arg(h);
+        valores << mNumIden << fecha << fecha;
+    }
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    if (!f.fDameMatriz(partes.join(S(" UNION ALL ")) + S(" ORDER BY FechaAlta DESC"), valores, filas, n) ||
+        filas.isEmpty())
+        return QString();
+    return filas[0][0].toString().trimmed();
+}
+
+bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
+    if (!m_sentencias) m_sentencias = std::make_shared<clsSentenciasTratamiento>();
+    clsSentenciasTratamiento& sql = *m_sentencias;
+    clsConexionBD& f = gConFiches();
+    QVector<QVariant> fila;
+    bool hay = false;
+    // the same animal, medicine and date in the working farm: nothing is written
+    if (!sql.mismo.fDameFila(f, S("SELECT 1 FROM Tratamientos WHERE NumIden = ? AND Medicamento = ? "
+                                  "AND FechaTratamiento = ? AND IdExp = ?"),
+                             {mNumIden, mcodProd, fFechaParaBD(mFecha), fExplotacionActual()}, fila, hay))
+        pError(S("Ocurrió un error en la búsqueda mismo Tratam"));
+    else if (hay)
+        return false;
+    // the medicine's own nature, supplier and waiting days, read at every row
+    if (!sql.medicamento.fDameFila(gConTablas(),
+                                   S("SELECT Naturaleza, Proveedor, DiasEspera FROM Medicamentos WHERE Codigo = ?"),
+                                   {mcodProd}, fila, hay)) {
+        pError(S("Ocurrió un error en fDameNatuprov"));
+        return false;
+    }
+    if (!hay) {
+        pError(S("Código de Producto no exite fDamenatuPro"));
+        return false;
+    }
+    mcodNatu = fila[0].toString();
+    mcodProv = fila[1].toString();
+    const double dias = fila[2].toDouble();
+    const QDate tratada = fFechaDeTexto(mFecha);
+    const QString fechaSupresion =
+        tratada.isValid() ? tratada.addDays(static_cast<qint64>(dias)).toString(S("dd/MM/yyyy")) : QString();
+
+    QString explotacion = fExplotacionActual();
+    if (f.fMotor() == MotorBD::PostgreSQL && !mismaExplotacion) {
+        const QString otra = fExplotacionDeEstancia();
+        if (!otra.isEmpty()) explotacion = otra;
+    }
+    const QString tratamientos = fTablaDeExplotacion(explotacion, S("Tratamientos"));
+    const QString compras = fTablaDeExplotacion(explotacion, S("ComprasMedica"));
+    UnidadTrabajo unidad(f);
+    if (tratamientos.isEmpty() || !unidad.fValida()) {
+        pError(S("No se pudo incluir el registro ") + fAnimalMedicamento(*this));
+        return false;
+    }
+    if (!sql.inserta.fEjecuta(f,
+                              S("INSERT INTO %1 (NumIden, Medicamento, FechaTratamiento, DiasSupresion, Naturaleza, "
+                                "Proveedor, Cantidad, NumReceta, FecSupresion, NumOrden, NumHoja, FechaFintrata, IdExp) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                  .arg(tratamientos),
+                              {mNumIden, mcodProd, fFechaParaBD(mFecha), dias, mcodNatu, mcodProv, dCanti, mReceta,
+                     fFechaParaBD(fechaSupresion), kSinLibro, kSinLibro, fFechaParaBD(mFecFinTrat), explotacion})) {
+        pError(S("No se pudo incluir el registro ") + fAnimalMedicamento(*this));
+        return false;
+    }
+    // at most one purchase row per prescription and farm: the first animal makes it
+    if (!sql.compra.fDameFila(f, S("SELECT 1 FROM %1 WHERE Receta = ? AND IdExp = ?").arg(compras),
+                              {mReceta, explotacion}, fila, hay)) {
+        pMensajeErrorBD(sql.compra.fUltimoError(), S("fAnadeTratam"), sql.compra.fUltimaDescripcion());
+        return false;
+    }
+    if (!hay) {
+        // the purchase number: the farm's greatest plus one, read under the unit's lock
+        if (f.fMotor() == MotorBD::PostgreSQL &&
+            !f.fEjecuta(S("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(compras))) {
+            pMensajeErrorBD(f.fUltimoError(), S("fAnadeTratam"), f.fUltimaDescripcion());
+            return false;
+        }
+        QVariant maximo;
+        if (!f.fDameValorV(S("SELECT MAX(Id) FROM %1 WHERE IdExp = ?").arg(compras), {explotacion}, maximo)) {
+            pMensajeErrorBD(f.fUltimoError(), S("fAnadeTratam"), f.fUltimaDescripcion());
+            return false;
+        }
+        const double id = maximo.isNull() ? 1 : maximo.toDouble() + 1;
+        if (!f.fEjecuta(S("INSERT INTO %1 (Id, Fecha, Receta, Medicamento, IdExp) VALUES (?, ?, ?, ?, ?)").arg(compras),
+                        {id, fFechaParaBD(mFecAdq), mReceta, mcodProd, explotacion})) {
+            pMensajeErrorBD(f.fUltimoError(), S("fAnadeTratam"), f.fUltimaDescripcion());
+            return false;
+        }
+    }
+    if (!unidad.fConfirma()) {
+        pMensajeErrorBD(f.fUltimoError(), S("fAnadeTratam"), f.fUltimaDescripcion());
+        return false;
+    }
+    return true;
+}
+
+bool clsTratamientos::fPideCantiRece(const QString& explotacion) {
+    fDameDescripciones();
+    const auto& dialogo = gEnganches().fCapCantiRecNew;
+    if (!dialogo) return false;
+    dialogo(mcodProd, dCanti, mReceta, m_desProduc, mColegiado, mDps, mObserv, mExcep, mFecFinTrat, mFecha, mFecAdq,
+            mcodProv, mFecRece, dEnvase, mPrimeraFechaAlta, explotacion, mDocum);
+    mFecRece = fDameFecCompra(mReceta, explotacion);
+    if (mFecRece.isEmpty()) mFecRece = mFecAdq;
+    return !mReceta.isEmpty() && dCanti != 0;
+}
+
+bool clsTratamientos::fTieneFechaSupresion(const QString& fechaSalida, bool mostrar) {
+    clsConexionBD& f = gConFiches();
+    QVector<QVector<QVariant>> filas;
+    long n = 0;
+    const QString sql = S("SELECT FechaTratamiento, FecSupresion, Medicamento, Naturaleza, NumReceta FROM Tratamientos "
+                          "WHERE NumIden = ? AND %1 >= %2 ORDER BY FechaTratamiento, Medicamento")
+                            .arg(fFechaMasDiasSQL(f, S("FechaTratamiento"), S("DiasSupresion")), fDiaSQL(f));
+    if (!f.fDameMatriz(sql, {mNumIden, fFechaParaBD(fechaSalida)}, filas, n)) {
+        pError(S("Ocurrió un error en las busqueda de fechas de supresión"));
+        return false;
+    }
+    if (filas.isEmpty()) return false;
+    if (mostrar && !filas[0][0].isNull() && gEnganches().pMuesTratam) {
+        QVector<QStringList> lista;
+        for (const auto& fila : filas)
+            lista.append({fTextoDeFechaBD(fila[0]), fTextoDeFechaBD(fila[1]), fila[2].toString(), fila[3].toString(),
+                          fila[4].toString()});
+        gEnganches().pMuesTratam(lista);
+    }
+    return true;
+}
+
+int clsTratamientos::fDameNumAni(const QString& explotacion) {
+    const QString tabla = fTablaDeExplotacion(explotacion, S("Tratamientos"));
+    if (tabla.isEmpty()) return 0;
+    QString valor;
+    if (!gConFiches().fDameValor(S("SELECT COUNT(*) FROM %1 WHERE NumReceta = ? AND IdExp = ?").arg(tabla),
+                                 {mReceta, explotacion.trimmed()}, valor))
+        return 0;
+    return valor.toInt();
+}
+
+bool clsTratamientos::pAnadeReceta(const QString& explotacion) {
+    if (mColegiado.trimmed().isEmpty()) return true;
+    const int animales = fDameNumAni(explotacion);
+    if (animales == 0) return true;
+    clsConexionBD& f = gConFiches();
+    const QString recetas = fTablaDeExplotacion(explotacion, S("Recetas"));
+    const QString farm = explotacion.trimmed();
+    UnidadTrabajo unidad(f);
+    auto falla = [&] {
+        pError(f.fUltimaDescripcion() + S("\nInserción de Recetas"));
+        return false;
+    };
+    if (recetas.isEmpty() || !unidad.fValida()) return falla();
+    QString valor;
+    if (f.fDameValor(S("SELECT 1 FROM %1 WHERE NumReceta = ? AND IdExp = ?").arg(recetas), {mReceta, farm}, valor)) {
+        if (!f.fEjecuta(S("UPDATE %1 SET FecCompra = ?, Documento = ? WHERE NumReceta = ? AND IdExp = ?").arg(recetas),
+                        {fFechaParaBD(mFecAdq), mDocum, mReceta, farm}))
+            return falla();
+    } else {
+        if (f.fUltimoError() != ErrorBD::Ninguno) return falla();
+        if (!f.fEjecuta(S("INSERT INTO %1 (NumReceta, Dps, Observaciones, Colegiado, NumAnimales, FecCompra, IdExp, "
+                          "Fecha, Proveedor, Medicamento, Excepcional, Documento, Envases) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                            .arg(recetas),
+                        {mReceta, mDps, mObserv, mColegiado, animales, fFechaParaBD(mFecAdq), farm,
+                         fFechaParaBD(mFecRece), mcodProv, mcodProd, mExcep, mDocum, dEnvase})) {
+            pError(S("No se pudo incluir el registro de Recetas") + fAnimalMedicamento(*this));
+            return false;
+        }
+    }
+    if (!unidad.fConfirma()) return falla();
+    return true;
+}
+
+void clsTratamientos::pDamePoducFecTrat(bool& encontrado) {
+    mcodProd.clear();
+    mFecha.clear();
+    encontrado = false;
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    if (!gConFiches().fDameMatriz(S("SELECT Medicamento, FechaTratamiento FROM Tratamientos WHERE NumReceta = ? "
+                                    "AND IdExp = ?"),
+                                  {mReceta, fExplotacionActual()}, filas, n) ||
+        filas.isEmpty())
+        return;
+    mcodProd = filas[0][0].toString();
+    mFecha = fTextoDeFechaBD(filas[0][1]);
+    encontrado = true;
+}
+
+void clsTratamientos::pBorraTratam(bool& hecho) {
+    hecho = false;
+    clsConexionBD& f = gConFiches();
+    const QString explotacion = fExplotacionActual();
+    UnidadTrabajo unidad(f);
+    if (!unidad.fValida()) return;
+    if (!f.fEjecuta(S("DELETE FROM Tratamientos WHERE NumIden = ? AND Medicamento = ? AND NumReceta = ? AND IdExp = ?"),
+                    {mNumIden, mcodProd, mReceta, explotacion}))
+        return;
+    const int quedan = fDameNumAni(explotacion);
+    const bool ok = quedan > 0
+                        ? f.fEjecuta(S("UPDATE Recetas SET NumAnimales = ? WHERE NumReceta = ? AND IdExp = ?"),
+                                     {quedan, mReceta, explotacion})
+                        : f.fEjecuta(S("DELETE FROM Recetas WHERE NumReceta = ? AND IdExp = ?"), {mReceta, explotacion});
+    if (ok) hecho = unidad.fConfirma();
+}
+
+QString clsTratamientos::fDameReceta(const QString& medicamento, const QString& fecha, const QString& explotacion) {
+    clsConexionBD& f = gConFiches();
+    const QString recetas = fTablaDeExplotacion(explotacion, S("Recetas"));
+    const QDate limite = fFechaDeTexto(fecha);
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    // on or before the day: before the next one, whatever the time stored
+    const bool ok = !recetas.isEmpty() &&
+                    f.fDameMatriz(S("SELECT NumReceta FROM %1 WHERE Medicamento = ? AND Fecha < ? AND IdExp = ? "
+                                    "ORDER BY Fecha DESC")
+                                      .arg(recetas),
+                                  {medicamento, limite.isValid() ? QVariant(limite.addDays(1)) : QVariant(), explotacion.trimmed()},
+                                  filas, n);
+    if (!ok) {
+        fMuestraMensaje(recetas.isEmpty() ? S("No se encuentra la explotación ") + explotacion : f.fUltimaDescripcion(),
+                        S("Atención"), Icono::Aviso, S("fDameReceta"), QString(), Boton::Aceptar);
+        return QString();
+    }
+    if (!filas.isEmpty()) return filas[0][0].toString();
+    const int r = fMuestraMensaje(S("Debe introducir el Nº de receta, ya que no tiene ninguan dada de alta, o desea que el "
+                                    "sistema la genere automáticamente (S/N)?"),
+                                  S("Atención"), Icono::Aviso, QString(), QString(), Boton::SiNo);
+    return r == Boton::Si ? S("AUT") : QString();
+}
+
+QString clsTratamientos::fDameFecCompra(const QString& receta, const QString& explotacion) {
+    if (receta.isEmpty()) return QString();
+    const QString recetas = fTablaDeExplotacion(explotacion, S("Recetas"));
+    if (recetas.isEmpty()) return QString();
+    QVariant valor;
+    if (!gConFiches().fDameValorV(S("SELECT FecCompra FROM %1 WHERE NumReceta = ? AND IdExp = ?").arg(recetas),
+                                  {receta, explotacion.trimmed()}, valor))
+        return QString();
+    return fTextoDeFechaBD(valor);
+}

@@ -1,0 +1,89 @@
+#pragma once
+// One treatment being recorded and its writers: the treatment row of each animal
+// (`Tratamientos`), the medicine purchase of each prescription and farm (`ComprasMedica`) and
+// the prescription of the batch (`Recetas`), with the lookups the capture windows need, the
+// withdrawal date of a treatment and the withdrawal check of an animal that is to leave.
+//
+// A capture run sets the medicine and the date, asks for the batch data (fPideCantiRece), then
+// sets the animal and calls fAnadeTratam once per animal, and writes the prescription
+// (pAnadeReceta). Each writing operation is one unit of work on the farm connection: a
+// savepoint inside the caller's unit (a run holds one around its rows), its own otherwise;
+// when it fails, its rows are as they were. Dates travel as dd/mm/yyyy texts.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+struct clsSentenciasTratamiento;
+
+class clsTratamientos {
+public:
+    // ---- properties ----
+    double dEnvase = 0;          // packs of the prescription (Recetas.Envases)
+    QString mNumIden;            // animal code (ear tag)
+    QString mFecha;              // treatment date
+    QString mFecRece;            // prescription date (Recetas.Fecha)
+    QString mFecFin;             // reference day of fEsta_en_Periodo_Supre
+    QString mFecAdq;             // purchase date of the medicine
+    QString mDocum;              // purchase document (Recetas.Documento)
+    QString mcodProd;            // medicine code
+    const QString& mDesProduc() const { return m_desProduc; }
+    QString mcodNatu;            // nature of the medicine
+    const QString& mDesNatu() const { return m_desNatu; }
+    QString mcodProv;            // supplier of the medicine
+    const QString& mDesProv() const { return m_desProv; }
+    QString mReceta;             // prescription number
+    double dCanti = 0;           // quantity given to each animal
+    QString mColegiado;          // veterinarian of the prescription
+    QString mDps;                // dosage text
+    QString mObserv;             // observations
+    QString mExcep;              // exceptional prescription, 'S' or 'N'
+    QString mFecFinTrat;         // end date of the treatment
+    QString mPrimeraFechaAlta;   // limit of the batch dialog's search for the latest prescription
+
+    // ---- operations ----
+    // Nature and supplier of the medicine mcodProd into mcodNatu and mcodProv.
+    bool fDameNatuProv();
+    // Descriptions of the medicine, its nature and the supplier; false on a database error
+    // while reading the medicine or the nature.
+    bool fDameDescripciones();
+    // Withdrawal date (mFecha plus the medicine's waiting days) and waiting days; true when the
+    // withdrawal date is on or after mFecFin. A database error answers true, values untouched.
+    bool fEsta_en_Periodo_Supre(QString& fechaSupresion, double& diasEspera);
+    // True when the working farm already has the treatment of this animal, medicine and date.
+    bool fMismoTratam();
+    // Writes the treatment row of mNumIden and, for the first animal of the prescription in
+    // the farm, the purchase row. On the server back-end, unless mismaExplotacion, the row goes
+    // to the farm whose history holds the animal on the treatment date. True when written.
+    bool fAnadeTratam(bool mismaExplotacion);
+    // Opens the batch dialog for farm `explotacion`; true when it gave a prescription number
+    // and a quantity other than 0.
+    bool fPideCantiRece(const QString& explotacion);
+    // True when mNumIden has a treatment whose withdrawal period runs on the exit date; with
+    // `mostrar` the treatments are listed first.
+    bool fTieneFechaSupresion(const QString& fechaSalida, bool mostrar);
+    // Treatment rows of mReceta in the farm; 0 when none or on error.
+    int fDameNumAni(const QString& explotacion);
+    // Writes or refreshes the prescription row of mReceta in the farm. False when it could not
+    // be stored (the message has been shown), so that a run rolls back.
+    bool pAnadeReceta(const QString& explotacion);
+    // Medicine and date of the first treatment of mReceta in the working farm.
+    void pDamePoducFecTrat(bool& encontrado);
+    // Deletes the treatment of mNumIden, mcodProd and mReceta and recounts or deletes the
+    // prescription.
+    void pBorraTratam(bool& hecho);
+    // Latest prescription of the medicine dated on or before `fecha` in the farm; "AUT" when
+    // there is none and the user wants a number made, empty otherwise.
+    QString fDameReceta(const QString& medicamento, const QString& fecha, const QString& explotacion);
+
+private:
+    QString fDameFecCompra(const QString& receta, const QString& explotacion);
+    // The farm whose history holds mNumIden on mFecha (server back-end); empty when none.
+    QString fExplotacionDeEstancia();
+
+    QString m_desProduc, m_desNatu, m_desProv;
+    // the statements a run repeats for every animal, prepared once per instance
+    std::shared_ptr<clsSentenciasTratamiento> m_sentencias;
+    QStringList m_explotaciones;  // farms of the installation, read once
+    bool m_explotacionesLeidas = false;
+};

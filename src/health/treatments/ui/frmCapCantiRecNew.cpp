@@ -1,0 +1,484 @@
+#include "health/treatments/ui/frmCapCantiRecNew.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "health/prescriptions/Rutinas.h"
+#include "health/treatments/FicherosTratamiento.h"
+#include "health/treatments/clsTratamientos.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+const QString kFormato = QStringLiteral("###,##0.000");
+const QString kSeparador = QStringLiteral(" | ");
+
+void pRechazo(const QString& mensaje) {
+    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+// The code of a list entry: the text before " | ".
+QString fCodigoEntrada(const QString& texto) {
+    const int i = texto.indexOf(kSeparador);
+    return (i < 0 ? texto : texto.left(i)).trimmed();
+}
+
+void pLlenaLista(QComboBox* lista, const QVector<QVector<QVariant>>& filas, bool fecha) {
+    for (const auto& f : filas)
+        lista->addItem(f[0].toString() + kSeparador + (fecha ? fTextoDeFechaBD(f[1]) : f[1].toString()));
+}
+
+}  // namespace
+
+frmCapCantiRecNew::frmCapCantiRecNew(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmCapCantiRecNew"), parent) {
+    setWindowTitle(S("Captura Cantidad/receta de tratamientos"));
+    setWindowFlags(Qt::Dialog);
+    pCreaBarras({0, 2}, false);
+    Boton[0]->setText(S("Salir"));
+    Boton[2]->setText(S("Grabar"));
+
+    auto* raiz = new QVBoxLayout(Fondo);
+    auto* titulo = new QLabel(S("Captura Cantidad/receta de tratamientos"), Fondo);
+    titulo->setObjectName(S("Titulo"));
+    QFont negrita = titulo->font();
+    negrita.setBold(true);
+    titulo->setFont(negrita);
+    raiz->addWidget(titulo);
+    raiz->addWidget(new QLabel(S("Incluya la Cantidad y el Nº de receta de la Partida"), Fondo));
+    lblAviso = new QLabel(Fondo);
+    lblAviso->setObjectName(S("lblAviso"));
+    lblAviso->setFont(negrita);
+    raiz->addWidget(lblAviso);
+
+    for (int i = 0; i <= 11; ++i) fAnadeCampo();
+    const int largos[12] = {40, 40, 4, 75, 250, 4, 10, 10, 10, 10, 40, 30};
+    for (int i = 0; i <= 11; ++i) Campo[i]->setMaxLength(largos[i]);
+    Campo[0]->setAlignment(Qt::AlignRight);
+    Campo[10]->setAlignment(Qt::AlignRight);
+
+    auto* principal = new QFormLayout;
+    principal->addRow(S("Cantidad......................:"), Campo[0]);
+    cbRecetas = new QComboBox(Fondo);
+    cbRecetas->setObjectName(S("cbRecetas"));
+    principal->addRow(S("Nº de Receta..............:"), Campo[1]);
+    principal->addRow(QString(), cbRecetas);
+    principal->addRow(S("Fecha Finalización......:"), Campo[6]);
+    principal->addRow(S("Fecha Adquisición........:"), Campo[7]);
+    principal->addRow(S("Documento:"), Campo[11]);
+    raiz->addLayout(principal);
+
+    CheckBox1 = new QCheckBox(S("Generar Receta"), Fondo);
+    CheckBox1->setObjectName(S("CheckBox1"));
+    raiz->addWidget(CheckBox1);
+    GroupBox1 = new QGroupBox(S("  Datos Auxiliares  "), Fondo);
+    GroupBox1->setObjectName(S("GroupBox1"));
+    auto* grupo = new QFormLayout(GroupBox1);
+    cmbColegiados = new QComboBox(GroupBox1);
+    cmbColegiados->setObjectName(S("cmbColegiados"));
+    cmbProveedor = new QComboBox(GroupBox1);
+    cmbProveedor->setObjectName(S("cmbProveedor"));
+    chkExcep = new QCheckBox(S("Excepcional"), GroupBox1);
+    chkExcep->setObjectName(S("chkExcep"));
+    for (int i : {3, 4, 8, 9, 10}) Campo[i]->setParent(GroupBox1);
+    grupo->addRow(S("Veterinario:"), cmbColegiados);
+    grupo->addRow(S("Dosificación.................:"), Campo[3]);
+    grupo->addRow(S("Obsrvaciones..............:"), Campo[4]);
+    grupo->addRow(QString(), chkExcep);
+    grupo->addRow(S("Proveedor:"), cmbProveedor);
+    grupo->addRow(QString(), Campo[8]);
+    grupo->addRow(S("Fecha Receta..............:"), Campo[9]);
+    grupo->addRow(S("Nº de Envases............:"), Campo[10]);
+    raiz->addWidget(GroupBox1);
+    raiz->addStretch();
+    // the veterinarian code and the exceptional flag are kept out of sight
+    Campo[2]->hide();
+    Campo[5]->hide();
+    Campo[8]->setReadOnly(true);
+    pCierraCampos();
+    raiz->addWidget(ElUltimo);
+
+    m_orden = {Campo[0], Campo[1], cbRecetas, Campo[6], Campo[7], Campo[11], CheckBox1, cmbColegiados,
+               Campo[3], Campo[4], chkExcep, cmbProveedor, Campo[8], Campo[9], Campo[10], ElUltimo};
+    for (int i = 1; i < m_orden.size(); ++i) setTabOrder(m_orden[i - 1], m_orden[i]);
+    for (QWidget* w : {static_cast<QWidget*>(cbRecetas), static_cast<QWidget*>(cmbColegiados),
+                       static_cast<QWidget*>(cmbProveedor), static_cast<QWidget*>(CheckBox1),
+                       static_cast<QWidget*>(chkExcep)})
+        w->installEventFilter(this);
+
+    connect(cbRecetas, &QComboBox::activated, this, [this] { pEligeDeLista(cbRecetas, 1); });
+    connect(cmbColegiados, &QComboBox::activated, this, [this] { pEligeDeLista(cmbColegiados, 2); });
+    connect(cmbProveedor, &QComboBox::activated, this, [this] { pEligeDeLista(cmbProveedor, 8); });
+    connect(CheckBox1, &QCheckBox::toggled, this, &frmCapCantiRecNew::pGenerarReceta);
+    connect(chkExcep, &QCheckBox::toggled, this, [this](bool marcado) { Campo[5]->setText(marcado ? S("S") : S("N")); });
+    connect(qApp, &QApplication::focusChanged, this, &frmCapCantiRecNew::pCambioFocoPropio);
+    setFixedSize(fPixeles(6870), fPixeles(6495));
+}
+
+void frmCapCantiRecNew::pInicia(const QString& codProduc, const QString& desProduc, const QString& fecha,
+                                const QString& docum, const QString& primeraFechaAlta, const QString& explotacion) {
+    m_cargando = true;
+    mCodProduc = codProduc;
+    m_desProduc = desProduc;
+    m_fecha = fecha;
+    m_primeraFechaAlta = primeraFechaAlta;
+    m_explotacion = explotacion;
+    mGuardado = false;
+    mRespuesta = clsRespuestaPartida();
+    for (QLineEdit* c : Campo) c->clear();
+    Campo[11]->setText(docum);
+    Campo[5]->setText(S("N"));
+    CheckBox1->setChecked(false);
+    GroupBox1->setEnabled(false);
+
+    clsConexionBD& tablas = gConTablas();
+    QVector<QVector<QVariant>> filas;
+    long n = 0;
+    for (QComboBox* l : {cbRecetas, cmbColegiados, cmbProveedor}) {
+        l->clear();
+        l->addItem(QString());
+    }
+    if (tablas.fDameMatriz(S("SELECT Codigo, Nombre FROM Veterinarios ORDER BY Codigo"), filas, n)) {
+        pLlenaLista(cmbColegiados, filas, false);
+        n = 0;
+        if (tablas.fDameMatriz(S("SELECT Codigo, Nombre FROM Proveedor ORDER BY Codigo"), filas, n))
+            pLlenaLista(cmbProveedor, filas, false);
+    }
+    // the farm's recent prescriptions of the medicine (the farm file's Recetas)
+    const QString recetas = fTablaDeExplotacion(explotacion, S("Recetas"));
+    const QDate tratamiento = fFechaDeTexto(fecha);
+    n = 30;
+    if (!recetas.isEmpty() && tratamiento.isValid() &&
+        gConFiches().fDameMatriz(S("SELECT NumReceta, FecCompra FROM %1 WHERE Medicamento = ? AND FecCompra < ? "
+                                   "AND IdExp = ? ORDER BY Fecha DESC, NumReceta LIMIT 30")
+                                     .arg(recetas),
+                                 {codProduc, tratamiento.addDays(1), explotacion.trimmed()}, filas, n))
+        pLlenaLista(cbRecetas, filas, true);
+    for (QComboBox* l : {cbRecetas, cmbColegiados, cmbProveedor}) l->setCurrentIndex(0);
+
+    lblAviso->setText(S("--- PRODUCTO ") + desProduc.toUpper() + S(" --- IdExp: ") + explotacion);
+    QVariant administrar;
+    double dosis = 0;
+    if (tablas.fDameValorV(S("SELECT Administrar FROM Medicamentos WHERE Codigo = ?"), {codProduc}, administrar))
+        dosis = administrar.toDouble();
+    Campo[0]->setText(QLocale().toString(dosis, 'g', 15));
+    PrimeraVez = true;
+    m_cargando = false;
+}
+
+void frmCapCantiRecNew::pPrepara(const QString& mCodProduc, double& cantidad, QString& receta,
+                                 const QString& desProduc, QString& colegiado, QString& dps, QString& observ,
+                                 QString& excep, QString& fecFinTrat, const QString& fecha, QString& fecAdq,
+                                 QString& codProv, QString& fecRece, double& envase, const QString& primeraFechaAlta,
+                                 const QString& explotacion, QString& docum) {
+    excep = S("N");
+    QPointer<frmCapCantiRecNew> w = new frmCapCantiRecNew(QApplication::activeWindow());
+    w->pInicia(mCodProduc, desProduc, fecha, docum, primeraFechaAlta, explotacion);
+    bool guardado = false;
+    clsRespuestaPartida r;
+    QEventLoop bucle;
+    connect(w.data(), &clsVentanaDatos::cerrada, &bucle, [&] {
+        guardado = w->mGuardado;
+        r = w->mRespuesta;
+        bucle.quit();
+    });
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    bucle.exec();
+    if (!guardado) {
+        receta.clear();
+        return;
+    }
+    cantidad = r.cantidad;
+    receta = r.receta;
+    colegiado = r.colegiado;
+    dps = r.dps;
+    observ = r.observ;
+    excep = r.excep;
+    fecFinTrat = r.fecFinTrat;
+    fecAdq = r.fecAdq;
+    docum = r.docum;
+    codProv = r.codProv;
+    if (!r.fecRece.isEmpty()) fecRece = r.fecRece;
+    envase = r.envase;
+}
+
+bool frmCapCantiRecNew::fAyudaCampo(int Index) {
+    if (Index == 0 || Index == 10) mTipoFiltro = S("N");
+    if (Index == 2) {
+        SQLAyuda = S("Select * FROM Veterinarios");
+        TablaAyuda = S("Veterinarios");
+        TipoHelp = 2;
+        return true;
+    }
+    return false;
+}
+
+bool frmCapCantiRecNew::fCompruebaFecha(int Index, const QString& superior, const QString& inferior) {
+    QLineEdit* c = Campo[Index];
+    if (c->text().trimmed().isEmpty()) c->setText(m_fecha);
+    QString texto = c->text().trimmed();
+    bool correcto = false;
+    pValidaFecha(texto, correcto);
+    const QDate d = fFechaDeTexto(texto);
+    if (!correcto || !d.isValid()) {
+        pRechazo(S("Formato de Fecha no válido"));
+        return false;
+    }
+    c->setText(texto);
+    const QDate tratamiento = fFechaDeTexto(m_fecha);
+    if (!superior.isEmpty() && tratamiento.isValid() && d > tratamiento) {
+        pRechazo(superior);
+        return false;
+    }
+    if (!inferior.isEmpty() && tratamiento.isValid() && d < tratamiento) {
+        pRechazo(inferior);
+        return false;
+    }
+    return true;
+}
+
+void frmCapCantiRecNew::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c || m_cargando) return;
+    const bool conVeterinario = !Campo[2]->text().trimmed().isEmpty();
+    switch (Index) {
+    case 0:
+    case 10: {
+        const QString t = c->text().trimmed();
+        if (t.isEmpty()) {
+            c->setText(fFormatoNumero(0, kFormato));
+        } else if (fEsNumero(fQuitaMiles(t))) {
+            c->setText(fFormatoNumero(fValorNumero(t), kFormato));
+        } else {
+            pRechazo(S("Dato no numérico"));
+            Ack = false;
+        }
+        return;
+    }
+    case 1:
+        if (Tipo != QLatin1String("LostFocus") || !c->text().trimmed().isEmpty()) return;
+        {
+            clsTratamientos t;
+            c->setText(t.fDameReceta(mCodProduc, m_primeraFechaAlta, m_explotacion));
+        }
+        pCargaReceta();
+        if (c->text().trimmed().isEmpty()) {
+            pRechazo(S("Debe rellenar el Nº de Receta"));
+            Ack = false;
+        }
+        return;
+    case 2: {
+        const QString codigo = c->text().trimmed();
+        if (codigo.isEmpty()) return;
+        QString nombre;
+        if (!gConTablas().fDameValor(S("SELECT Nombre FROM Veterinarios WHERE Codigo = ?"), {codigo}, nombre)) {
+            pRechazo(S("Colegiado no exite en la tabla"));
+            Ack = false;
+            return;
+        }
+        if (Campo[1]->text().trimmed().compare(S("AUT"), Qt::CaseInsensitive) == 0)
+            Campo[1]->setText(fNuevoNumReceta(codigo, m_fecha));
+        return;
+    }
+    case 6:
+        if (!fCompruebaFecha(6, QString(), S("Fecha finalización inferior a la fecha de tratamiento"))) Ack = false;
+        return;
+    case 7:
+        if (!fCompruebaFecha(7, S("Fecha adquisición superior a la fecha de tratamiento"), QString())) Ack = false;
+        return;
+    case 8: {
+        if (!conVeterinario) return;
+        QString nombre;
+        const QString codigo = c->text().trimmed();
+        if (codigo.isEmpty() ||
+            !gConTablas().fDameValor(S("SELECT Nombre FROM Proveedor WHERE Codigo = ?"), {codigo}, nombre)) {
+            pRechazo(S("Proveedor no exite en la tabla"));
+            Ack = false;
+        }
+        return;
+    }
+    case 9:
+        if (conVeterinario &&
+            !fCompruebaFecha(9, S("Fecha de la receta superior a la fecha de tratamiento"), QString()))
+            Ack = false;
+        return;
+    default:
+        return;
+    }
+}
+
+void frmCapCantiRecNew::pCargaReceta() {
+    for (int i : {3, 4, 2, 5, 9, 8}) Campo[i]->clear();
+    cmbColegiados->setCurrentIndex(0);
+    cmbProveedor->setCurrentIndex(0);
+    {
+        const QSignalBlocker bloqueo(chkExcep);
+        chkExcep->setChecked(false);
+    }
+    const QString recetas = fTablaDeExplotacion(m_explotacion, S("Recetas"));
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    clsConexionBD& f = gConFiches();
+    if (recetas.isEmpty() ||
+        !f.fDameMatriz(S("SELECT Dps, Observaciones, Colegiado, Excepcional, Fecha, Proveedor FROM %1 "
+                         "WHERE NumReceta = ?")
+                           .arg(recetas),
+                       {Campo[1]->text().trimmed()}, filas, n)) {
+        fMuestraMensaje(f.fUltimaDescripcion(), S("Atención"), Icono::Aviso, QString(), QString(), Boton::Aceptar);
+        return;
+    }
+    if (filas.isEmpty()) return;
+    const auto& r = filas[0];
+    if (!r[0].isNull()) Campo[3]->setText(r[0].toString());
+    if (!r[1].isNull()) Campo[4]->setText(r[1].toString());
+    if (!r[2].isNull()) {
+        Campo[2]->setText(r[2].toString());
+        pSeleccionaEnLista(cmbColegiados, 2);
+    }
+    if (!r[3].isNull()) Campo[5]->setText(r[3].toString());
+    if (!r[4].isNull()) Campo[9]->setText(fTextoDeFechaBD(r[4]));
+    if (!r[5].isNull()) {
+        Campo[8]->setText(r[5].toString());
+        pSeleccionaEnLista(cmbProveedor, 8);
+    }
+    {
+        const QSignalBlocker bloqueo(chkExcep);
+        chkExcep->setChecked(Campo[5]->text().trimmed() == QLatin1String("S"));
+    }
+    Campo[10]->setText(fFormatoNumero(1, kFormato));
+}
+
+void frmCapCantiRecNew::pSeleccionaEnLista(QComboBox* lista, int campo) {
+    const QString codigo = Campo[campo]->text().trimmed();
+    for (int i = 1; i < lista->count(); ++i)
+        if (fCodigoEntrada(lista->itemText(i)) == codigo) {
+            lista->setCurrentIndex(i);
+            return;
+        }
+    bool ack = true;
+    LPVerifCampo(S("LostFocus"), campo, ack);
+}
+
+void frmCapCantiRecNew::pEligeDeLista(QComboBox* lista, int campo) {
+    if (lista->currentIndex() <= 0) {
+        Campo[campo]->clear();
+        return;
+    }
+    Campo[campo]->setText(fCodigoEntrada(lista->currentText()));
+    bool ack = true;
+    LPVerifCampo(S("LostFocus"), campo, ack);
+}
+
+void frmCapCantiRecNew::pGenerarReceta(bool marcado) {
+    GroupBox1->setEnabled(marcado);
+    if (marcado) {
+        cmbColegiados->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    cmbColegiados->setCurrentIndex(0);
+    cmbProveedor->setCurrentIndex(0);
+    for (int i : {2, 3, 4, 8, 9}) Campo[i]->clear();
+    chkExcep->setChecked(false);
+    Campo[5]->setText(S("N"));
+    Campo[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmCapCantiRecNew::LPBoton(int Index) {
+    if (Index == 0) {
+        pCierra();
+        return;
+    }
+    if (Index != 2) return;
+    for (int i = 0; i <= 11; ++i) {
+        bool ack = true;
+        LPVerifCampo(S("Actua"), i, ack);
+        if (!ack) {
+            if (Campo[i]->isVisible() && Campo[i]->isEnabled()) Campo[i]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    mRespuesta.cantidad = fValorNumero(Campo[0]->text());
+    mRespuesta.receta = Campo[1]->text().trimmed();
+    mRespuesta.colegiado = Campo[2]->text().trimmed();
+    mRespuesta.dps = Campo[3]->text();
+    mRespuesta.observ = Campo[4]->text();
+    mRespuesta.excep = Campo[5]->text().trimmed();
+    mRespuesta.fecFinTrat = Campo[6]->text().trimmed();
+    mRespuesta.fecAdq = Campo[7]->text().trimmed();
+    mRespuesta.codProv = Campo[8]->text().trimmed();
+    mRespuesta.fecRece = Campo[9]->text().trimmed();
+    mRespuesta.envase = fValorNumero(Campo[10]->text());
+    mRespuesta.docum = Campo[11]->text();
+    mGuardado = true;
+    pCierra();
+}
+
+void frmCapCantiRecNew::pCierra() { close(); }
+
+void frmCapCantiRecNew::LPTecla(int tecla) {
+    // Esc leaves without a batch, as the exit button does
+    if (tecla == Tecla::Esc) {
+        LPBoton(0);
+        return;
+    }
+    clsVentanaDatos::LPTecla(tecla);
+}
+
+bool frmCapCantiRecNew::eventFilter(QObject* obj, QEvent* ev) {
+    auto* w = qobject_cast<QWidget*>(obj);
+    if (w && m_orden.contains(w) && fIndiceCampo(w) < 0 && ev->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(ev);
+        const bool sinModificador = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+        if (sinModificador && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down)) {
+            focusNextChild();
+            return true;
+        }
+        if (sinModificador && k->key() == Qt::Key_Up) {
+            focusPreviousChild();
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape || k->key() == Qt::Key_F4) {
+            LPTecla(fCodigoTecla(k->key()));
+            return true;
+        }
+    }
+    return clsVentanaDatos::eventFilter(obj, ev);
+}
+
+// Leaving a field for a list or a check box further on checks it, as leaving it for a later
+// field does; reaching the end from them is the accept key.
+void frmCapCantiRecNew::pCambioFocoPropio(QWidget* antes, QWidget* ahora) {
+    if (!ahora || !isAncestorOf(ahora) || m_cargando) return;
+    const int desde = m_orden.indexOf(antes);
+    const int hasta = m_orden.indexOf(ahora);
+    if (desde < 0 || hasta <= desde) return;
+    const int campo = fIndiceCampo(antes);
+    if (campo >= 0) {
+        if (fIndiceCampo(ahora) >= 0 || ahora == ElUltimo) return;  // the form's own handling
+        if (!Campo[campo]->isEnabled()) return;
+        bool ack = true;
+        QPointer<QLineEdit> vuelta(Campo[campo]);
+        LPVerifCampo(S("LostFocus"), campo, ack);
+        if (vuelta && !ack) vuelta->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (ahora == ElUltimo) {
+        antes->setFocus(Qt::OtherFocusReason);
+        pTeclaEstandar(this, gConfiguracion().Teclas(1));
+    }
+}

@@ -1,0 +1,611 @@
+// The treatment rules on both back-ends: the treatment row and its purchase, the withdrawal
+// date and check, the prescription writer and lookups, the delete, the server's farm of the
+// stay, a whole run rolled back by its unit, and the prescription numbers.
+
+#include <QtTest>
+
+#include "clsDatosTratamientos.h"
+#include "clsMensajesGuion.h"
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "health/prescriptions/Rutinas.h"
+#include "health/treatments/ConsultasTratamientos.h"
+#include "health/treatments/clsTratamientos.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+using D = clsDatosTratamientos;
+
+clsTratamientos fTratamiento(const QString& animal, const QString& medicamento = S("M001"),
+                             const QString& fecha = S("05/03/2009"), const QString& receta = S("R1")) {
+    clsTratamientos t;
+    t.mNumIden = animal;
+    t.mcodProd = medicamento;
+    t.mFecha = fecha;
+    t.mReceta = receta;
+    t.dCanti = 2;
+    t.mFecAdq = fecha;
+    t.mFecFinTrat = fecha;
+    return t;
+}
+
+// A history entry line of an animal in a farm table, with its exit line when given.
+void pEstancia(const QString& tabla, const QString& animal, const QString& farm, const QDate& alta,
+               const QDate& baja = QDate()) {
+    clsConexionBD& f = gConFiches();
+    QVERIFY2(f.fEjecuta(S("INSERT INTO %1 (NumHoja, NumRegis, Codigo, Alta_Baja, FechaAlta, GuiaAlta, IdExp) "
+                          "VALUES (1, ?, ?, 'A', ?, 'G1', ?)")
+                            .arg(tabla),
+                        {D::fCuenta(S("SELECT COUNT(*) FROM ") + tabla) + 1, animal, alta, farm}),
+             qPrintable(f.fUltimaDescripcion()));
+    if (baja.isValid())
+        QVERIFY(f.fEjecuta(S("INSERT INTO %1 (NumHoja, NumRegis, Codigo, Alta_Baja, FechaAlta, FechaBaja, GuiaAlta, IdExp) "
+                             "VALUES (1, ?, ?, 'B', ?, ?, 'G1', ?)")
+                               .arg(tabla),
+                           {D::fCuenta(S("SELECT COUNT(*) FROM ") + tabla) + 1, animal, alta, baja, farm}));
+}
+
+}  // namespace
+
+class tst_tratamientos : public QObject {
+    Q_OBJECT
+public:
+    explicit tst_tratamientos(MotorBD motor) : m_motor(motor) {}
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void mismoTratamientoUnaFila();
+    void compraDeLaPrimeraFila_data();
+    void compraDeLaPrimeraFila();
+    void filaNueva_data();
+    void filaNueva();
+    void medicamentoInexistente();
+    void periodoSupresion_data();
+    void periodoSupresion();
+    void receta_data();
+    void receta();
+    void recetaMasReciente();
+    void recetaAutomatica_data();
+    void recetaAutomatica();
+    void borraTratamiento_data();
+    void borraTratamiento();
+    void explotacionDeLaEstancia_data();
+    void explotacionDeLaEstancia();
+    void todoONada();
+    void fechaSupresion_data();
+    void fechaSupresion();
+    void listaSupresion();
+    void numeroReceta_data();
+    void numeroReceta();
+    void numeroRecetaSinVeterinario();
+    void ultimaReceta();
+    void fichaDelAnimal_data();
+    void fichaDelAnimal();
+
+private:
+    MotorBD m_motor;
+    std::unique_ptr<D> m_datos;
+};
+
+void tst_tratamientos::initTestCase() {
+    if (m_motor == MotorBD::PostgreSQL && !clsDatosPrueba::fHayServidor())
+        QSKIP("PRADOMAR_TEST_PG is not set: the server back-end run is skipped");
+    m_datos = std::make_unique<D>(m_motor);
+    QVERIFY2(m_datos->fValida(), qPrintable(m_datos->fError()));
+    gEnganches().pMuesTratam = nullptr;
+    gEnganches().fCapCantiRecNew = nullptr;
+}
+
+void tst_tratamientos::init() { QVERIFY2(m_datos->fLimpia(), qPrintable(m_datos->fError())); }
+
+void tst_tratamientos::cleanupTestCase() {
+    m_datos.reset();
+    pCierraSesionPrueba();
+}
+
+void tst_tratamientos::mismoTratamientoUnaFila() {
+    clsMensajesGuion guion;
+    clsTratamientos t = fTratamiento(S("ES01"));
+    QVERIFY(t.fAnadeTratam(true));
+    QVERIFY(t.fMismoTratam());
+    QVERIFY(!t.fAnadeTratam(true));
+    QVERIFY(guion.dialogos().isEmpty());
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 1);
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica")), 1);
+}
+
+void tst_tratamientos::compraDeLaPrimeraFila_data() {
+    QTest::addColumn<int>("mayor");  // the farm's greatest purchase before (0: none)
+    QTest::addColumn<int>("id");
+    QTest::newRow("sin compras") << 0 << 1;
+    QTest::newRow("mayor 7") << 7 << 8;
+}
+
+void tst_tratamientos::compraDeLaPrimeraFila() {
+    QFETCH(int, mayor);
+    QFETCH(int, id);
+    clsMensajesGuion guion;
+    if (mayor > 0) {
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO ComprasMedica (Id, Fecha, Receta, Medicamento, IdExp) "
+                                        "VALUES (?, ?, 'VIEJA', 'M002', '01')"),
+                                      {mayor, QDate(2008, 1, 1)}));
+        // another farm's greater number does not count
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO ComprasMedica (Id, Fecha, Receta, Medicamento, IdExp) "
+                                        "VALUES (50, ?, 'OTRA', 'M002', '02')"),
+                                      {QDate(2008, 1, 1)}));
+    }
+    clsTratamientos t = fTratamiento(S("ES01"));
+    t.mFecAdq = S("01/03/2009");
+    for (const char* animal : {"ES01", "ES02", "ES03"}) {
+        t.mNumIden = S(animal);
+        QVERIFY(t.fAnadeTratam(true));
+    }
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'R1'")), 1);
+    QCOMPARE(D::fCuenta(S("SELECT Id FROM ComprasMedica WHERE Receta = 'R1' AND IdExp = '01' AND Medicamento = 'M001' "
+                          "AND Fecha = ?"),
+                        {QDate(2009, 3, 1)}),
+             id);
+    QVERIFY(guion.dialogos().isEmpty());
+}
+
+void tst_tratamientos::filaNueva_data() {
+    QTest::addColumn<QString>("medicamento");
+    QTest::addColumn<double>("dias");
+    QTest::addColumn<QDate>("supresion");
+    QTest::addColumn<QString>("naturaleza");
+    QTest::newRow("10 dias") << S("M001") << 10.0 << QDate(2009, 3, 15) << S("N001");
+    QTest::newRow("0 dias") << S("M002") << 0.0 << QDate(2009, 3, 5) << S("N002");
+}
+
+void tst_tratamientos::filaNueva() {
+    QFETCH(QString, medicamento);
+    QFETCH(double, dias);
+    QFETCH(QDate, supresion);
+    QFETCH(QString, naturaleza);
+    clsMensajesGuion guion;
+    clsTratamientos t = fTratamiento(S("ES01"), medicamento);
+    t.mcodNatu = S("XXXX");  // the medicine's own nature replaces it
+    QVERIFY(t.fAnadeTratam(true));
+    QCOMPARE(t.mcodNatu, naturaleza);
+    QVector<QVector<QVariant>> filas;
+    long n = 0;
+    QVERIFY(gConFiches().fDameMatriz(S("SELECT NumOrden, NumHoja, DiasSupresion, FecSupresion, FechaTratamiento, "
+                                       "Naturaleza, Proveedor, Cantidad, NumReceta, IdExp FROM Tratamientos"),
+                                     filas, n));
+    QCOMPARE(filas.size(), 1);
+    const auto& f = filas[0];
+    QCOMPARE(f[0].toDouble(), 9999999.0);
+    QCOMPARE(f[1].toDouble(), 9999999.0);
+    QCOMPARE(f[2].toDouble(), dias);
+    QCOMPARE(f[3].toDateTime().date(), supresion);
+    QCOMPARE(f[4].toDateTime().date(), QDate(2009, 3, 5));
+    QCOMPARE(f[5].toString(), naturaleza);
+    QCOMPARE(f[7].toDouble(), 2.0);
+    QCOMPARE(f[8].toString(), S("R1"));
+    QCOMPARE(f[9].toString(), S("01"));
+}
+
+void tst_tratamientos::medicamentoInexistente() {
+    clsMensajesGuion guion;
+    guion.pEncola(Boton::Aceptar);
+    clsTratamientos t = fTratamiento(S("ES01"), S("ZZZZ"));
+    QVERIFY(!t.fAnadeTratam(true));
+    QCOMPARE(guion.textos(), QStringList{S("Código de Producto no exite fDamenatuPro")});
+    QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 0);
+}
+
+void tst_tratamientos::periodoSupresion_data() {
+    QTest::addColumn<QString>("fin");
+    QTest::addColumn<bool>("enPeriodo");
+    QTest::newRow("el dia de la supresion") << S("15/03/2009") << true;
+    QTest::newRow("un dia despues") << S("16/03/2009") << false;
+    QTest::newRow("antes") << S("06/03/2009") << true;
+    QTest::newRow("sin fecha") << QString() << false;
+}
+
+void tst_tratamientos::periodoSupresion() {
+    QFETCH(QString, fin);
+    QFETCH(bool, enPeriodo);
+    clsTratamientos t = fTratamiento(S("ES01"));
+    t.mFecFin = fin;
+    QString fecha;
+    double dias = 0;
+    QCOMPARE(t.fEsta_en_Periodo_Supre(fecha, dias), enPeriodo);
+    QCOMPARE(fecha, S("15/03/2009"));
+    QCOMPARE(dias, 10.0);
+}
+
+void tst_tratamientos::receta_data() {
+    QTest::addColumn<QString>("colegiado");
+    QTest::addColumn<bool>("existente");
+    QTest::newRow("sin veterinario") << QString() << false;
+    QTest::newRow("nueva") << S("V001") << false;
+    QTest::newRow("existente") << S("V001") << true;
+}
+
+void tst_tratamientos::receta() {
+    QFETCH(QString, colegiado);
+    QFETCH(bool, existente);
+    clsMensajesGuion guion;
+    if (existente)
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Recetas (NumReceta, Dps, Observaciones, Colegiado, Excepcional, "
+                                        "NumAnimales, IdExp, FecCompra, Medicamento, Fecha, Proveedor, Envases, Documento) "
+                                        "VALUES ('R1', 'vieja', 'obs vieja', 'V002', 'N', 7, '01', ?, 'M001', ?, 'P002', 3, "
+                                        "'DOC0')"),
+                                      {QDate(2009, 1, 1), QDate(2009, 1, 1)}));
+    clsTratamientos t = fTratamiento(S("ES01"));
+    for (const char* a : {"ES01", "ES02"}) {
+        t.mNumIden = S(a);
+        QVERIFY(t.fAnadeTratam(true));
+    }
+    t.mColegiado = colegiado;
+    t.mDps = S("1 ml/10 kg");
+    t.mObserv = S("en ayunas");
+    t.mExcep = S("S");
+    t.mFecAdq = S("04/03/2009");
+    t.mFecRece = S("03/03/2009");
+    t.mcodProv = S("P001");
+    t.mDocum = S("ALB-9");
+    t.dEnvase = 2;
+    QVERIFY(t.pAnadeReceta(S("01")));
+    QVERIFY(guion.dialogos().isEmpty());
+    if (colegiado.isEmpty()) {
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 0);
+        return;
+    }
+    QVector<QVector<QVariant>> filas;
+    long n = 0;
+    QVERIFY(gConFiches().fDameMatriz(S("SELECT Dps, Observaciones, Colegiado, NumAnimales, FecCompra, Documento, "
+                                       "Fecha, Envases, Excepcional, Medicamento FROM Recetas WHERE NumReceta = 'R1'"),
+                                     filas, n));
+    QCOMPARE(filas.size(), 1);
+    const auto& f = filas[0];
+    QCOMPARE(f[4].toDateTime().date(), QDate(2009, 3, 4));
+    QCOMPARE(f[5].toString(), S("ALB-9"));
+    if (existente) {
+        QCOMPARE(f[0].toString(), S("vieja"));
+        QCOMPARE(f[2].toString(), S("V002"));
+        QCOMPARE(f[3].toInt(), 7);
+        QCOMPARE(f[7].toDouble(), 3.0);
+    } else {
+        QCOMPARE(f[0].toString(), S("1 ml/10 kg"));
+        QCOMPARE(f[1].toString(), S("en ayunas"));
+        QCOMPARE(f[2].toString(), S("V001"));
+        QCOMPARE(f[3].toInt(), 2);
+        QCOMPARE(f[6].toDateTime().date(), QDate(2009, 3, 3));
+        QCOMPARE(f[7].toDouble(), 2.0);
+        QCOMPARE(f[8].toString(), S("S"));
+        QCOMPARE(f[9].toString(), S("M001"));
+    }
+}
+
+void tst_tratamientos::recetaMasReciente() {
+    clsMensajesGuion guion;
+    for (const auto& [num, dia] : {std::pair{"R-0102", 1}, std::pair{"R-1002", 10}})
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Recetas (NumReceta, IdExp, Medicamento, Fecha, FecCompra) "
+                                        "VALUES (?, '01', 'M001', ?, ?)"),
+                                      {S(num), QDate(2009, 2, dia), QDate(2009, 2, dia)}));
+    clsTratamientos t;
+    QCOMPARE(t.fDameReceta(S("M001"), S("05/02/2009"), S("01")), S("R-0102"));
+    QCOMPARE(t.fDameReceta(S("M001"), S("10/02/2009"), S("01")), S("R-1002"));
+    QVERIFY(guion.dialogos().isEmpty());
+}
+
+void tst_tratamientos::recetaAutomatica_data() {
+    QTest::addColumn<int>("respuesta");
+    QTest::addColumn<QString>("receta");
+    QTest::newRow("si") << int(Boton::Si) << S("AUT");
+    QTest::newRow("no") << int(Boton::No) << QString();
+}
+
+void tst_tratamientos::recetaAutomatica() {
+    QFETCH(int, respuesta);
+    QFETCH(QString, receta);
+    clsMensajesGuion guion;
+    guion.pEncola(respuesta);
+    clsTratamientos t;
+    QCOMPARE(t.fDameReceta(S("M001"), S("05/02/2009"), S("01")), receta);
+    QCOMPARE(guion.textos(), QStringList{S("Debe introducir el Nº de receta, ya que no tiene ninguan dada de alta, o desea "
+                                           "que el sistema la genere automáticamente (S/N)?")});
+    QCOMPARE(guion.dialogos().first().titulo, S("Atención"));
+}
+
+void tst_tratamientos::borraTratamiento_data() {
+    QTest::addColumn<int>("animales");
+    QTest::addColumn<int>("quedan");  // NumAnimales after the delete, -1 the prescription deleted
+    QTest::newRow("uno de tres") << 3 << 2;
+    QTest::newRow("el ultimo") << 1 << -1;
+}
+
+void tst_tratamientos::borraTratamiento() {
+    QFETCH(int, animales);
+    QFETCH(int, quedan);
+    clsMensajesGuion guion;
+    clsTratamientos t = fTratamiento(S("ES01"));
+    for (int i = 1; i <= animales; ++i) {
+        t.mNumIden = S("ES0") + QString::number(i);
+        QVERIFY(t.fAnadeTratam(true));
+    }
+    t.mColegiado = S("V001");
+    QVERIFY(t.pAnadeReceta(S("01")));
+    QCOMPARE(D::fCuenta(S("SELECT NumAnimales FROM Recetas WHERE NumReceta = 'R1'")), animales);
+    t.mNumIden = S("ES01");
+    bool hecho = false;
+    t.pBorraTratam(hecho);
+    QVERIFY(hecho);
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), animales - 1);
+    if (quedan < 0) QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 0);
+    else QCOMPARE(D::fCuenta(S("SELECT NumAnimales FROM Recetas WHERE NumReceta = 'R1'")), quedan);
+}
+
+void tst_tratamientos::explotacionDeLaEstancia_data() {
+    QTest::addColumn<bool>("misma");
+    QTest::addColumn<QString>("explotacion");
+    QTest::newRow("buscada") << false << S("02");
+    QTest::newRow("la de trabajo") << true << S("01");
+}
+
+void tst_tratamientos::explotacionDeLaEstancia() {
+    if (m_motor != MotorBD::PostgreSQL) QSKIP("the farm of the stay is looked up on the server back-end only");
+    QFETCH(bool, misma);
+    QFETCH(QString, explotacion);
+    clsMensajesGuion guion;
+    pEstancia(D::fTabla02(S("HistGana")), S("ES77"), S("02"), QDate(2009, 3, 1));
+    // an earlier stay in farm 01 that ended before the treatment
+    pEstancia(S("HistGana"), S("ES77"), S("01"), QDate(2009, 1, 1), QDate(2009, 2, 1));
+    clsTratamientos t = fTratamiento(S("ES77"));
+    QVERIFY(t.fAnadeTratam(misma));
+    QVERIFY(guion.dialogos().isEmpty());
+    const QString tratamientos = explotacion == QLatin1String("02") ? D::fTabla02(S("Tratamientos")) : S("Tratamientos");
+    const QString compras = explotacion == QLatin1String("02") ? D::fTabla02(S("ComprasMedica")) : S("ComprasMedica");
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM %1 WHERE NumIden = 'ES77' AND IdExp = ?").arg(tratamientos), {explotacion}),
+             1);
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM %1 WHERE Receta = 'R1' AND IdExp = ?").arg(compras), {explotacion}), 1);
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")) + D::fCuenta(S("SELECT COUNT(*) FROM ") +
+                                                                            D::fTabla02(S("Tratamientos"))),
+             1);
+    // the prescription of that farm counts the farm's rows
+    t.mColegiado = S("V001");
+    QVERIFY(t.pAnadeReceta(explotacion));
+    const QString recetas = explotacion == QLatin1String("02") ? D::fTabla02(S("Recetas")) : S("Recetas");
+    QCOMPARE(D::fCuenta(S("SELECT NumAnimales FROM %1 WHERE NumReceta = 'R1'").arg(recetas)), 1);
+}
+
+// A run of 50 animals (one prescription each) in one unit: the 30th purchase insert fails; the
+// error is shown and the run's rollback leaves every table as it was.
+void tst_tratamientos::todoONada() {
+    clsConexionBD& f = gConFiches();
+    QVERIFY(f.fEjecuta(S("INSERT INTO ComprasMedica (Id, Fecha, Receta, Medicamento, IdExp) VALUES (1, ?, 'R0', 'M001', '01')"),
+                       {QDate(2009, 1, 1)}));
+    QVERIFY(f.fEjecuta(S("INSERT INTO Recetas (NumReceta, IdExp, Medicamento, Colegiado, NumAnimales) "
+                         "VALUES ('R0', '01', 'M001', 'V001', 1)")));
+    const bool servidor = f.fMotor() == MotorBD::PostgreSQL;
+    if (servidor) {
+        QVERIFY2(f.fEjecuta(S("CREATE OR REPLACE FUNCTION f01.fallo_prueba() RETURNS trigger AS $$ BEGIN "
+                              "IF NEW.Id >= 31 THEN RAISE EXCEPTION 'compra rechazada'; END IF; RETURN NEW; END $$ "
+                              "LANGUAGE plpgsql")),
+                 qPrintable(f.fUltimaDescripcion()));
+        QVERIFY2(f.fEjecuta(S("CREATE TRIGGER fallo_prueba BEFORE INSERT ON f01.ComprasMedica FOR EACH ROW "
+                              "EXECUTE FUNCTION f01.fallo_prueba()")),
+                 qPrintable(f.fUltimaDescripcion()));
+    } else {
+        QVERIFY2(f.fEjecuta(S("CREATE TRIGGER fallo_prueba BEFORE INSERT ON ComprasMedica WHEN NEW.Id >= 31 "
+                              "BEGIN SELECT RAISE(ABORT, 'compra rechazada'); END")),
+                 qPrintable(f.fUltimaDescripcion()));
+    }
+    const int tratamientos = D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos"));
+    clsMensajesGuion guion;
+    guion.pEncola(Boton::Aceptar);
+    int escritos = 0;
+    bool fallo = false;
+    {
+        UnidadTrabajo run(f);
+        QVERIFY(run.fValida());
+        clsTratamientos t = fTratamiento(S("ES01"));
+        t.mColegiado = S("V001");
+        for (int i = 1; i <= 50 && !fallo; ++i) {
+            t.mNumIden = S("ES%1").arg(i, 3, 10, QLatin1Char('0'));
+            t.mReceta = S("R%1").arg(i);
+            if (!t.fAnadeTratam(true) || !t.pAnadeReceta(S("01"))) fallo = true;
+            else ++escritos;
+        }
+    }  // not confirmed: rolled back
+    if (servidor) {
+        QVERIFY(f.fEjecuta(S("DROP TRIGGER fallo_prueba ON f01.ComprasMedica")));
+        QVERIFY(f.fEjecuta(S("DROP FUNCTION f01.fallo_prueba()")));
+    } else {
+        QVERIFY(f.fEjecuta(S("DROP TRIGGER fallo_prueba")));
+    }
+    QVERIFY(fallo);
+    QCOMPARE(escritos, 29);
+    QCOMPARE(guion.dialogos().size(), 1);
+    QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), tratamientos);
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica")), 1);
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 1);
+    QVERIFY(!f.fEnTransaccion());
+}
+
+void tst_tratamientos::fechaSupresion_data() {
+    QTest::addColumn<QString>("medicamento");
+    QTest::addColumn<QString>("salida");
+    QTest::addColumn<bool>("enSupresion");
+    QTest::newRow("5 dias, el ultimo") << S("M005") << S("06/03/2009") << true;
+    QTest::newRow("5 dias, libre") << S("M005") << S("07/03/2009") << false;
+    QTest::newRow("0 dias, el mismo dia") << S("M002") << S("01/03/2009") << true;
+    QTest::newRow("0 dias, al dia siguiente") << S("M002") << S("02/03/2009") << false;
+    QTest::newRow("salida antes") << S("M005") << S("20/02/2009") << true;
+}
+
+void tst_tratamientos::fechaSupresion() {
+    QFETCH(QString, medicamento);
+    QFETCH(QString, salida);
+    QFETCH(bool, enSupresion);
+    clsMensajesGuion guion;
+    clsTratamientos t = fTratamiento(S("ES01"), medicamento, S("01/03/2009"));
+    QVERIFY(t.fAnadeTratam(true));
+    // the days stored in the row count, not the medicine's present ones
+    QVERIFY(gConTablas().fEjecuta(S("UPDATE Medicamentos SET DiasEspera = 90")));
+    int mostradas = 0;
+    gEnganches().pMuesTratam = [&](const QVector<QStringList>&) { ++mostradas; };
+    clsTratamientos salidaAnimal;
+    salidaAnimal.mNumIden = S("ES01");
+    QCOMPARE(salidaAnimal.fTieneFechaSupresion(salida, false), enSupresion);
+    QCOMPARE(mostradas, 0);
+    salidaAnimal.mNumIden = S("ES02");
+    QVERIFY(!salidaAnimal.fTieneFechaSupresion(salida, true));
+    QCOMPARE(mostradas, 0);
+    gEnganches().pMuesTratam = nullptr;
+    QVERIFY(guion.dialogos().isEmpty());
+}
+
+void tst_tratamientos::listaSupresion() {
+    clsMensajesGuion guion;
+    for (const char* m : {"M001", "M005"}) {
+        clsTratamientos t = fTratamiento(S("ES01"), S(m), S("01/03/2009"), S("REC-") + S(m));
+        QVERIFY(t.fAnadeTratam(true));
+    }
+    clsTratamientos t = fTratamiento(S("ES01"), S("M002"), S("01/03/2009"), S("REC-M002"));
+    QVERIFY(t.fAnadeTratam(true));  // 0 days: over by the exit
+    QVector<QStringList> recibidas;
+    gEnganches().pMuesTratam = [&](const QVector<QStringList>& filas) { recibidas = filas; };
+    clsTratamientos salida;
+    salida.mNumIden = S("ES01");
+    QVERIFY(salida.fTieneFechaSupresion(S("04/03/2009"), true));
+    gEnganches().pMuesTratam = nullptr;
+    QCOMPARE(recibidas.size(), 2);
+    QCOMPARE(recibidas[0], (QStringList{S("01/03/2009"), S("11/03/2009"), S("M001"), S("N001"), S("REC-M001")}));
+    QCOMPARE(recibidas[1], (QStringList{S("01/03/2009"), S("06/03/2009"), S("M005"), S("N001"), S("REC-M005")}));
+    const QVector<QStringList> textos = fFilasSupresion(recibidas);
+    QCOMPARE(textos[0], (QStringList{S("01/03/2009"), S("11/03/2009"), S("ANTIBIOTICO LARGO"), S("ANTIBIÓTICO"),
+                                     S("REC-M001")}));
+    QVERIFY(guion.dialogos().isEmpty());
+}
+
+void tst_tratamientos::numeroReceta_data() {
+    QTest::addColumn<QStringList>("guardadas");  // the farm's numbers (another farm's: "02:" before)
+    QTest::addColumn<QString>("colegiado");
+    QTest::addColumn<QString>("fecha");
+    QTest::addColumn<QString>("numero");  // empty: the error
+    QTest::newRow("acaba en 41") << QStringList{S("Va.1234.09.0041"), S("Va.1234.08.0012")} << S("V001") << S("15/03/2009")
+                                 << S("Va.1234.09.0042");
+    QTest::newRow("sin recetas") << QStringList{S("02:Va.1234.09.0500")} << S("V001") << S("15/03/2009")
+                                 << S("Va.1234.09.0001");
+    QTest::newRow("Va. y Za.") << QStringList{S("Za.9999.07.0005"), S("Va.1234.09.0041")} << S("V001") << S("15/03/2009")
+                               << S("Va.1234.09.0006");
+    QTest::newRow("9999") << QStringList{S("Va.1234.09.9999")} << S("V001") << S("15/03/2009") << S("Va.1234.09.10000");
+    QTest::newRow("10000 guardada") << QStringList{S("Va.1234.09.9999"), S("Va.1234.09.10000")} << S("V001")
+                                    << S("15/03/2009") << S("Va.1234.09.10001");
+    QTest::newRow("otro prefijo da una guardada")
+        << QStringList{S("Za.1.09.0041"), S("Va.1234.09.0042")} << S("V001") << S("15/03/2009") << S("Va.1234.09.0043");
+    QTest::newRow("ZZ-A") << QStringList{S("ZZ-A")} << S("V001") << S("15/03/2009") << QString();
+    QTest::newRow("7") << QStringList{S("7")} << S("V001") << S("15/03/2009") << S("Va.1234.09.0008");
+    QTest::newRow("sin provincia") << QStringList{} << S("V002") << S("02/01/2010") << S(".1234.10.0001");
+    QTest::newRow("sin nada") << QStringList{} << S("V003") << S("02/01/2010") << S("..10.0001");
+    QTest::newRow("veterinario desconocido") << QStringList{} << S("V999") << S("02/01/2010") << QString();
+}
+
+void tst_tratamientos::numeroReceta() {
+    QFETCH(QStringList, guardadas);
+    QFETCH(QString, colegiado);
+    QFETCH(QString, fecha);
+    QFETCH(QString, numero);
+    for (QString n : guardadas) {
+        QString farm = S("01");
+        if (n.startsWith(S("02:"))) {
+            farm = S("02");
+            n = n.mid(3);
+        }
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Recetas (NumReceta, IdExp) VALUES (?, ?)"), {n, farm}));
+    }
+    clsMensajesGuion guion;
+    if (numero.isEmpty()) guion.pEncola(Boton::Aceptar);
+    QCOMPARE(fNuevoNumReceta(colegiado, fecha), numero);
+    if (numero.isEmpty()) {
+        QCOMPARE(guion.dialogos().size(), 1);
+        const clsDialogo& d = guion.dialogos().first();
+        QCOMPARE(d.mensaje, S("No se pudo generar el Nº de recta"));
+        QCOMPARE(d.titulo, S("Error"));
+        QCOMPARE(d.texto, S("Deberá incuirla manualmente"));
+        QCOMPARE(d.icono, int(Icono::Error));
+    } else {
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+}
+
+void tst_tratamientos::numeroRecetaSinVeterinario() {
+    // another year and veterinarian share the farm's sequence
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Recetas (NumReceta, IdExp) VALUES ('.1234.10.0041', '01')")));
+    clsMensajesGuion guion;
+    QCOMPARE(fNuevoNumReceta(S("V003"), S("15/03/2011")), S("..11.0042"));
+}
+
+void tst_tratamientos::ultimaReceta() {
+    clsMensajesGuion guion;
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Recetas (NumReceta, IdExp, Medicamento, Fecha) VALUES "
+                                    "('R-A', '01', 'M001', ?), ('R-B', '02', 'M001', ?)"),
+                                  {QDate(2009, 2, 1), QDate(2009, 2, 10)}));
+    QCOMPARE(fUltimaReceta(S("M001"), S("05/02/2009")), S("R-A"));
+    QVERIFY(guion.dialogos().isEmpty());
+    guion.pEncola(Boton::Aceptar);
+    QCOMPARE(fUltimaReceta(S("M001"), S("20/01/2009")), QString());
+    QCOMPARE(guion.textos(), QStringList{S("Debe introducir el Nº de receta, ya que no tiene ninguan dada de alta")});
+    QCOMPARE(guion.dialogos().first().titulo, S("Atención"));
+}
+
+void tst_tratamientos::fichaDelAnimal_data() {
+    QTest::addColumn<double>("dias");
+    QTest::addColumn<int>("imagen");
+    QTest::newRow("10 dias") << 10.0 << 2;
+    QTest::newRow("9 dias") << 9.0 << 1;
+}
+
+void tst_tratamientos::fichaDelAnimal() {
+    QFETCH(double, dias);
+    QFETCH(int, imagen);
+    clsMensajesGuion guion;
+    clsTratamientos t = fTratamiento(S("ES01"), S("M001"), S("01/03/2009"));
+    QVERIFY(t.fAnadeTratam(true));
+    // the list marks by the medicine's present waiting days
+    QVERIFY(gConTablas().fEjecuta(S("UPDATE Medicamentos SET DiasEspera = ? WHERE Codigo = 'M001'"), {dias}));
+    // a treatment under farm 02 kept in this farm file, and one of a medicine no longer there
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Tratamientos (NumIden, Medicamento, FechaTratamiento, DiasSupresion, "
+                                    "Cantidad, NumReceta, FecSupresion, IdExp) VALUES ('ES01', 'M001', ?, 10, NULL, 'R9', NULL, '02'), "
+                                    "('ES01', 'BAJA', ?, 1, 1, 'R8', NULL, '01')"),
+                                  {QDate(2009, 3, 1), QDate(2009, 2, 1)}));
+    QVector<clsLineaTratamiento> lineas;
+    QVERIFY(fCargaListaTratamientos(S("ES01"), S("11/03/2009"), lineas));
+    QCOMPARE(lineas.size(), 3);
+    QCOMPARE(lineas[0].explotacion, S("01    "));
+    QCOMPARE(lineas[0].fecha, S("01/02/2009"));
+    QCOMPARE(lineas[0].producto, QString());
+    QCOMPARE(lineas[1].fecha, S("01/03/2009"));
+    QCOMPARE(lineas[1].fecSupresion, S("11/03/2009"));
+    QCOMPARE(lineas[1].producto, S("Antibiotico largo"));
+    QCOMPARE(lineas[1].naturaleza, S("Antibiótico"));
+    QCOMPARE(lineas[1].proveedor, S("Farmacia Norte. CL Mayor 3"));
+    QCOMPARE(lineas[1].imagen, imagen);
+    QCOMPARE(lineas[2].explotacion, S("02    "));
+    QCOMPARE(lineas[2].cantidad, S("0,000"));
+    QCOMPARE(lineas[2].fecSupresion, QString());
+    QVERIFY(guion.dialogos().isEmpty());
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    int r = 0;
+    for (MotorBD motor : {MotorBD::SQLite, MotorBD::PostgreSQL}) {
+        tst_tratamientos t(motor);
+        r |= QTest::qExec(&t, argc, argv);
+    }
+    return r;
+}
+#include "tst_tratamientos.moc"
