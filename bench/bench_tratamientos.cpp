@@ -103,7 +103,6 @@ void BM_InsercionDirecta(benchmark::State& estado) {
 }
 
 void BM_TieneFechaSupresion(benchmark::State& estado) {
-    estado.PauseTiming();
     pVacia();
     {
         UnidadTrabajo carga(gConFiches());
@@ -119,7 +118,6 @@ void BM_TieneFechaSupresion(benchmark::State& estado) {
         }
         carga.fConfirma();
     }
-    estado.ResumeTiming();
     for (auto _ : estado) {
         clsTratamientos t;
         int enSupresion = 0;

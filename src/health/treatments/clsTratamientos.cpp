@@ -1,5 +1,7 @@
 #include "health/treatments/clsTratamientos.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QVector>
 
 #include "common/Enganches.h"
@@ -30,6 +32,28 @@ QString fAnimalMedicamento(const clsTratamientos& t) {
 
 struct clsSentenciasTratamiento {
     clsSentenciaBD mismo, medicamento, inserta, compra;
+    // A run binds the same few dates to every row: each text is read and converted for the
+    // back-end once (a date made for binding costs more than the insert it goes into).
+    QHash<QString, QDate> dias;
+    QHash<QString, QVariant> valores;
+    QString supresionDe;
+    double supresionDias = -1;
+    QVariant supresion;
+    QDate fDia(const QString& texto) {
+        auto i = dias.constFind(texto);
+        if (i == dias.constEnd()) i = dias.insert(texto, fFechaDeTexto(texto));
+        return *i;
+    }
+    QVariant fFecha(const clsConexionBD& con, const QString& texto) {
+        auto i = valores.constFind(texto);
+        if (i != valores.constEnd()) return *i;
+        const QDate d = fDia(texto);
+        QVariant v;
+        if (!d.isValid()) v = QVariant(QMetaType(QMetaType::QString));
+        else if (con.fMotor() == MotorBD::SQLite) v = d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
+        else v = QDateTime(d, QTime(0, 0));
+        return *valores.insert(texto, v);
+    }
 };
 
 bool clsTratamientos::fDameNatuProv() {
@@ -141,7 +165,7 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
     // the same animal, medicine and date in the working farm: nothing is written
     if (!sql.mismo.fDameFila(f, S("SELECT 1 FROM Tratamientos WHERE NumIden = ? AND Medicamento = ? "
                                   "AND FechaTratamiento = ? AND IdExp = ?"),
-                             {mNumIden, mcodProd, fFechaParaBD(mFecha), fExplotacionActual()}, fila, hay))
+                             {mNumIden, mcodProd, sql.fFecha(f, mFecha), fExplotacionActual()}, fila, hay))
         pError(S("Ocurrió un error en la búsqueda mismo Tratam"));
     else if (hay)
         return false;
@@ -159,9 +183,15 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
     mcodNatu = fila[0].toString();
     mcodProv = fila[1].toString();
     const double dias = fila[2].toDouble();
-    const QDate tratada = fFechaDeTexto(mFecha);
-    const QString fechaSupresion =
-        tratada.isValid() ? tratada.addDays(static_cast<qint64>(dias)).toString(S("dd/MM/yyyy")) : QString();
+    // the withdrawal date: the treatment date plus the whole waiting days
+    if (sql.supresionDe != mFecha || sql.supresionDias != dias) {
+        const QDate tratada = sql.fDia(mFecha);
+        sql.supresionDe = mFecha;
+        sql.supresionDias = dias;
+        sql.supresion = sql.fFecha(
+            f, tratada.isValid() ? tratada.addDays(static_cast<qint64>(dias)).toString(S("dd/MM/yyyy")) : QString());
+    }
+    const QVariant fechaSupresion = sql.supresion;
 
     QString explotacion = fExplotacionActual();
     if (f.fMotor() == MotorBD::PostgreSQL && !mismaExplotacion) {
@@ -180,8 +210,8 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
                                 "Proveedor, Cantidad, NumReceta, FecSupresion, NumOrden, NumHoja, FechaFintrata, IdExp) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                   .arg(tratamientos),
-                              {mNumIden, mcodProd, fFechaParaBD(mFecha), dias, mcodNatu, mcodProv, dCanti, mReceta,
-                     fFechaParaBD(fechaSupresion), kSinLibro, kSinLibro, fFechaParaBD(mFecFinTrat), explotacion})) {
+                              {mNumIden, mcodProd, sql.fFecha(f, mFecha), dias, mcodNatu, mcodProv, dCanti, mReceta,
+                               fechaSupresion, kSinLibro, kSinLibro, sql.fFecha(f, mFecFinTrat), explotacion})) {
         pError(S("No se pudo incluir el registro ") + fAnimalMedicamento(*this));
         return false;
     }
