@@ -197,6 +197,7 @@ void frmCapCantiRecNew::pPrepara(const QString& mCodProduc, double& cantidad, QS
         bucle.quit();
     });
     w->setWindowModality(Qt::ApplicationModal);
+    pCentraForm(w);
     w->show();
     bucle.exec();
     if (!guardado) {
