@@ -105,6 +105,7 @@ private slots:
     void veterinarioSinProveedor();
     void generarReceta();
     void salidaConTabulador();
+    void guardarConTeclado();
     void listaSupresion();
     void fichaTratamientos_data();
     void fichaTratamientos();
@@ -351,6 +352,30 @@ void tst_ventanastratamientos::salidaConTabulador() {
     QTest::keyClick(d->Campo[1], Qt::Key_Return);
     QTRY_COMPARE(d->Campo[1]->text(), S("R-0102"));
     QVERIFY(guion.dialogos().isEmpty());
+}
+
+// Tab past the last field is the accept key: its question, then the answers go back.
+void tst_ventanastratamientos::guardarConTeclado() {
+    clsMensajesGuion guion;
+    const qint16 tecla = gConfiguracion().Teclas(1);
+    gConfiguracion().Teclas(1) = 115;  // F4, the accept key of the configuration record
+    pEnDialogo([&guion](frmCapCantiRecNew* d) {
+        d->activateWindow();
+        if (!QTest::qWaitForWindowActive(d)) qWarning("the dialog is not active");
+        d->Campo[1]->setText(S("R-9"));
+        d->Campo[11]->setFocus();
+        guion.pEncola(Boton::Si);
+        QTest::keyClick(d->Campo[11], Qt::Key_Return);  // to "Generar Receta"
+        QTest::keyClick(d->CheckBox1, Qt::Key_Return);  // the group is off: to the end
+        if (d->isVisible()) d->LPBoton(0);  // not saved: the test fails below, it does not hang
+    });
+    clsTratamientos t;
+    t.mcodProd = S("M001");
+    t.mFecha = S("05/03/2009");
+    QVERIFY(t.fPideCantiRece(S("01")));
+    gConfiguracion().Teclas(1) = tecla;
+    QCOMPARE(t.mReceta, S("R-9"));
+    QCOMPARE(guion.textos(), QStringList{S("¿Conforme con los datos (S/N)?")});
 }
 
 void tst_ventanastratamientos::listaSupresion() {
