@@ -1,0 +1,310 @@
+#include "economics/clsConsulGastos.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <cmath>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// The first row of a query; ok false when it did not run.
+bool fPrimeraFila(const QString& sql, const QVariantList& valores, QVariantList& fila, QString& error) {
+    bool ok = false;
+    QSqlQuery q = gConFiches().fConsulta(sql, valores, ok);
+    fila.clear();
+    if (!ok) {
+        error = gConFiches().fUltimaDescripcion();
+        return false;
+    }
+    if (q.next())
+        for (int i = 0; i < q.record().count(); ++i) fila.append(q.value(i));
+    return true;
+}
+
+double fNumero(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
+
+// The derived table of a selection, joined on the given condition, with its values first.
+QString fUnion(const clsSeleccionGastos& s, const QString& sobre) {
+    return S(" INNER JOIN (") + s.mCriteAux() + S(") Hist ON ") + sobre;
+}
+
+}  // namespace
+
+clsSeleccionGastos clsSeleccionGastos::fDeLote(const QString& lote, const QString& altaBaja) {
+    clsSeleccionGastos s;
+    s.m_consulta = S("SELECT Codigo, IdExp, Alta_Baja, FechaAlta, GuiaBaja, SerieLote FROM HistGana WHERE IdExp = ?");
+    s.m_valores = {fExplotacionGastos()};
+    if (!altaBaja.isEmpty()) {
+        s.m_consulta += S(" AND Alta_Baja = ?");
+        s.m_valores.append(altaBaja);
+    }
+    s.m_condicion = S(" and Hist.SerieLote = ?");
+    s.m_valoresCondicion = {lote};
+    return s;
+}
+
+QString fExplotacionGastos() { return gConfiguracion().Explotacion.trimmed(); }
+
+QDate fFechaGastos(const QString& texto) {
+    const QString t = texto.trimmed();
+    QDate d = QDate::fromString(t, S("dd/MM/yyyy"));
+    if (!d.isValid()) d = QDate::fromString(t, S("d/M/yyyy"));
+    return d;
+}
+
+qint32 fDiasEstancia(const QString& fecIni, const QString& fecFin) {
+    const QDate a = fFechaGastos(fecIni), b = fFechaGastos(fecFin);
+    if (!a.isValid() || !b.isValid()) return 0;
+    return static_cast<qint32>(std::llabs(a.daysTo(b)));
+}
+
+clsTasasDiarias fTasasDiariasActuales(const QString& tablaConceptos, const QString& fecIni, const QString& fecFin) {
+    clsTasasDiarias r;
+    const QString farm = fExplotacionGastos();
+    QVariantList fila;
+    if (!fPrimeraFila(S("SELECT SUM(Importe) FROM ") + tablaConceptos + S(" WHERE IdExp = ? AND Liquidacion = 'S'"),
+                      {farm}, fila, r.error)) {
+        r.ok = false;
+        return r;
+    }
+    r.hayTasa = !fila.isEmpty() && !fila.at(0).isNull();
+    if (!r.hayTasa) return r;
+    r.fechasValidas = fFechaGastos(fecIni).isValid() && fFechaGastos(fecFin).isValid();
+    if (!r.fechasValidas) return r;
+    r.dias = fDiasEstancia(fecIni, fecFin);
+    r.valor = r.dias * fila.at(0).toDouble();
+    bool ok = false;
+    QSqlQuery q = gConFiches().fConsulta(S("SELECT Codigo, Importe FROM ") + tablaConceptos +
+                                             S(" WHERE IdExp = ? AND Importe <> 0 ORDER BY Codigo"),
+                                         {farm}, ok);
+    if (!ok) {
+        r.ok = false;
+        r.error = gConFiches().fUltimaDescripcion();
+        return r;
+    }
+    while (q.next()) r.items.append({q.value(0).toString(), q.value(1).toDouble()});
+    return r;
+}
+
+bool clsConsulGastos::fValor(const QString& sql, const QVariantList& valores, double& valor) {
+    QVariantList fila;
+    valor = 0;
+    if (!fPrimeraFila(sql, valores, fila, m_error)) return false;
+    if (!fila.isEmpty()) valor = fNumero(fila.at(0));
+    return true;
+}
+
+double clsConsulGastos::fSumaHistoria(const QString& columna, bool bEsMasivo, const clsSeleccionGastos& s) {
+    double v = 0;
+    const QString farm = fExplotacionGastos();
+    if (!bEsMasivo || s.fVacia()) {
+        const QDate ini = fFechaGastos(mFecIni);
+        if (!ini.isValid()) return 0;
+        // the entry line comes before the exit line of the same stay, and so every time
+        fValor(S("SELECT ") + columna +
+                   S(" FROM HistGana WHERE Codigo = ? AND IdExp = ? AND FechaAlta = ? "
+                     "ORDER BY Alta_Baja, NumHoja, NumRegis"),
+               {mCodigo.trimmed(), farm, ini}, v);
+        return v;
+    }
+    QString sql = S("SELECT SUM(H.") + columna + S(") FROM HistGana H") +
+                  fUnion(s, S("H.Codigo = Hist.Codigo AND H.IdExp = Hist.IdExp AND H.Alta_Baja = Hist.Alta_Baja")) +
+                  S(" WHERE H.IdExp = ?");
+    QVariantList valores = s.fValores();
+    valores.append(farm);
+    if (bEsLiquidacion) {
+        sql += S(" AND H.Alta_Baja = 'B'");
+    } else {
+        const QDate ini = fFechaGastos(mFecIni);
+        if (!ini.isValid()) return 0;
+        sql += S(" AND H.FechaAlta = ?");
+        valores.append(ini);
+    }
+    sql += s.mAuxExt();
+    valores += s.fValoresCondicion();
+    fValor(sql, valores, v);
+    return v;
+}
+
+double clsConsulGastos::fSumaPienso(const QString& columna, bool bEsMasivo, const clsSeleccionGastos& s) {
+    double v = 0;
+    const QString farm = fExplotacionGastos();
+    if (!bEsMasivo || s.fVacia()) {
+        fValor(S("SELECT SUM(") + columna + S(") FROM DatosTipoPienso WHERE CodAnimal = ? AND idExp = ?"),
+               {mCodigo.trimmed(), farm}, v);
+        return v;
+    }
+    QString sql = S("SELECT SUM(D.") + columna + S(") FROM DatosTipoPienso D") +
+                  fUnion(s, S("D.CodAnimal = Hist.Codigo AND D.idExp = Hist.IdExp")) + S(" WHERE D.idExp = ?");
+    QVariantList valores = s.fValores();
+    valores.append(farm);
+    if (bEsLiquidacion) sql += S(" AND Hist.Alta_Baja = 'B'");
+    sql += s.mAuxExt();
+    valores += s.fValoresCondicion();
+    fValor(sql, valores, v);
+    return v;
+}
+
+double clsConsulGastos::fValorCompra(bool bEsMasivo, const clsSeleccionGastos& s) {
+    return fSumaHistoria(S("PrecioCompra"), bEsMasivo, s);
+}
+double clsConsulGastos::fValorTransp(bool bEsMasivo, const clsSeleccionGastos& s) {
+    return fSumaHistoria(S("Transporte"), bEsMasivo, s);
+}
+double clsConsulGastos::fValorPienso(bool bEsMasivo, const clsSeleccionGastos& s) {
+    return fSumaPienso(S("CosteKilos"), bEsMasivo, s);
+}
+double clsConsulGastos::fValorTranspPienso(bool bEsMasivo, const clsSeleccionGastos& s) {
+    return fSumaPienso(S("CostePortes"), bEsMasivo, s);
+}
+
+// One rule on both back-ends: the prices of the exit-weight row (PesosSalida).
+double clsConsulGastos::fValorVenta(bool bEsMasivo, const clsSeleccionGastos& s) {
+    const QString farm = fExplotacionGastos();
+    QString sql;
+    QVariantList valores;
+    bool medias = false;
+    if (!bEsMasivo || s.fVacia()) {
+        const QDate ini = fFechaGastos(mFecIni);
+        if (!ini.isValid()) return 0;
+        sql = S("SELECT P.PrecioKilo * P.PesoVivo, P.PrecioKiloC * P.PesoCanal FROM PesosSalida P "
+                "INNER JOIN HistGana H ON H.Codigo = P.Codigo AND H.GuiaBaja = P.GuiaBaja AND H.IdExp = P.IdExp "
+                "WHERE P.Codigo = ? AND P.IdExp = ? AND H.FechaAlta = ? ORDER BY H.Alta_Baja, H.NumHoja, H.NumRegis");
+        valores = {mCodigo.trimmed(), farm, ini};
+    } else {
+        const QString sobre = S("P.Codigo = Hist.Codigo AND P.IdExp = Hist.IdExp AND P.GuiaBaja = Hist.GuiaBaja");
+        valores = s.fValores();
+        valores.append(farm);
+        if (bEsLiquidacion) {
+            medias = true;
+            sql = S("SELECT AVG(P.PrecioKilo), AVG(P.PrecioKiloC) FROM PesosSalida P") + fUnion(s, sobre) +
+                  S(" WHERE P.IdExp = ? AND Hist.Alta_Baja = 'B'");
+        } else {
+            const QDate ini = fFechaGastos(mFecIni);
+            if (!ini.isValid()) return 0;
+            sql = S("SELECT SUM(P.PrecioKilo * P.PesoVivo), SUM(P.PrecioKiloC * P.PesoCanal) FROM PesosSalida P") +
+                  fUnion(s, sobre) + S(" WHERE P.IdExp = ? AND Hist.FechaAlta = ? AND Hist.Alta_Baja = 'B'");
+            valores.append(ini);
+        }
+        sql += s.mAuxExt();
+        valores += s.fValoresCondicion();
+    }
+    QVariantList fila;
+    if (!fPrimeraFila(sql, valores, fila, m_error) || fila.size() < 2) return 0;
+    double vivo = fNumero(fila.at(0)), canal = fNumero(fila.at(1));
+    if (medias) {
+        vivo *= dPesoVida;
+        canal *= dPesoCanal;
+    }
+    return canal != 0 ? canal : vivo;
+}
+
+double clsConsulGastos::fValorGastComun() {
+    const QVariantList clave = {mCodigo.trimmed(), fExplotacionGastos()};
+    QVariantList fila;
+    if (!fPrimeraFila(S("SELECT SUM(Importe) FROM ImpGastComun WHERE NumIden = ? AND IdExp = ?"), clave, fila, m_error) ||
+        fila.isEmpty() || fila.at(0).isNull())
+        return 0;
+    const double suma = fila.at(0).toDouble();
+    m_entrada.pVacia();
+    bool ok = false;
+    QSqlQuery q = gConFiches().fConsulta(
+        S("SELECT codigo, Importe, Observaciones FROM ImpGastComun WHERE NumIden = ? AND IdExp = ? AND Importe <> 0 "
+          "ORDER BY codigo"),
+        clave, ok);
+    if (!ok) m_error = gConFiches().fUltimaDescripcion();
+    while (ok && q.next()) {
+        clsGastosComunes g;
+        g.mNumIden = mCodigo.trimmed();
+        g.mCodigo = q.value(0).toString();
+        g.dImpor = q.value(1).toDouble();
+        g.mObser = q.value(2).toString();
+        g.mIdExp = fExplotacionGastos();
+        m_entrada.fAnade(g, g.mCodigo);
+    }
+    return suma;
+}
+
+double clsConsulGastos::fPerDia(const QString& sqlTasa, const QVariantList& valoresTasa, const QString& sqlItems,
+                                const QVariantList& valoresItems) {
+    QVariantList fila;
+    if (!fPrimeraFila(sqlTasa, valoresTasa, fila, m_error) || fila.isEmpty() || fila.at(0).isNull()) return 0;
+    if (!fFechaGastos(mFecIni).isValid() || !fFechaGastos(mFecFin).isValid()) return 0;
+    const qint32 dias = fDiasEstancia(mFecIni, mFecFin);
+    const double resultado = dias * fila.at(0).toDouble();
+    lTotDias = dias;
+    bool ok = false;
+    QSqlQuery q = gConFiches().fConsulta(sqlItems, valoresItems, ok);
+    if (!ok) {
+        m_error = gConFiches().fUltimaDescripcion();
+        return resultado;
+    }
+    m_diarios.pVacia();
+    while (q.next()) {
+        clsGastoVariable g;
+        g.mNumIden = mCodigo.trimmed();
+        g.mCodigo = q.value(0).toString();
+        g.dImpor = q.value(1).toDouble();
+        m_diarios.fAnade(g, g.mCodigo);
+    }
+    if (!m_diarios.isEmpty()) mExtCol = std::make_shared<const clsColeccion<clsGastoVariable>>(m_diarios);
+    return resultado;
+}
+
+double clsConsulGastos::fValorGastVari() {
+    const QVariantList farm = {fExplotacionGastos()};
+    return fPerDia(S("SELECT SUM(Importe) FROM GastoVariable WHERE IdExp = ? AND Liquidacion = 'S'"), farm,
+                   S("SELECT Codigo, Importe FROM GastoVariable WHERE IdExp = ? AND Importe <> 0 ORDER BY Codigo"),
+                   farm);
+}
+
+double clsConsulGastos::fValorGastVariHistor() {
+    const QVariantList clave = {mCodigo.trimmed(), fExplotacionGastos()};
+    return fPerDia(S("SELECT SUM(Importe) FROM ImpGastVari WHERE NumIden = ? AND IdExp = ?"), clave,
+                   S("SELECT codigo, Importe FROM ImpGastVari WHERE NumIden = ? AND IdExp = ? AND Importe <> 0 "
+                     "ORDER BY codigo"),
+                   clave);
+}
+
+double clsConsulGastos::fValorGastExtra() {
+    const QVariantList clave = {mCodigo.trimmed(), fExplotacionGastos()};
+    QVariantList fila;
+    if (!fPrimeraFila(S("SELECT SUM(Importe) FROM ImpGastExtra WHERE NumIden = ? AND IdExp = ?"), clave, fila, m_error) ||
+        fila.isEmpty() || fila.at(0).isNull())
+        return 0;
+    const double suma = fila.at(0).toDouble();
+    m_fecha.pVacia();
+    bool ok = false;
+    QSqlQuery q = gConFiches().fConsulta(
+        S("SELECT codigo, Importe, Fecha FROM ImpGastExtra WHERE NumIden = ? AND IdExp = ? AND Importe <> 0 "
+          "ORDER BY Fecha, codigo"),
+        clave, ok);
+    if (!ok) m_error = gConFiches().fUltimaDescripcion();
+    while (ok && q.next()) {
+        clsGastosExtras g;
+        g.mNumIden = mCodigo.trimmed();
+        g.mCodigo = q.value(0).toString();
+        g.dImpor = q.value(1).toDouble();
+        const QVariant f = q.value(2);
+        const QDate d = f.typeId() == QMetaType::QString ? QDate::fromString(f.toString().left(10), S("yyyy-MM-dd"))
+                                                          : f.toDate();
+        g.mFecha = d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString();
+        m_fecha.fAnade(g, g.mCodigo + g.mFecha);
+    }
+    return suma;
+}
+
+double clsConsulGastos::fDameGastosTotales() {
+    m_error.clear();
+    const double total = fValorCompra() + fValorTransp() + fValorGastComun() +
+                         (bEsHistor ? fValorGastVariHistor() : fValorGastVari()) + fValorGastExtra();
+    if (!m_error.isEmpty()) {
+        fMuestraMensaje(m_error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return 0;
+    }
+    return total;
+}
