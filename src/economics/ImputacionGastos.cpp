@@ -10,6 +10,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "economics/RegistrosGastos.h"
+#include "economics/SentenciaPreparada.h"
 #include "economics/clsConsulGastos.h"
 #include "platform/UnidadTrabajo.h"
 
@@ -221,28 +222,42 @@ ItemsDiarios fItems(const clsColeccion<T>& col) {
 // ---- entry costs ----
 
 bool clsGastosComunes::fImputaGastos(const clsColeccion<clsGastosComunes>& miColeccion) {
+    m_error = 0;
+    m_descripcion.clear();
     if (miColeccion.isEmpty()) return true;
     if (iTotAni == 0) return false;
     UnidadTrabajo u(gConFiches());
     if (!u.fValida()) return false;
     clsGranjasImputacion granjas;
+    // the two statements of each farm, prepared once
+    struct Sentencias {
+        std::shared_ptr<clsSentenciaPreparada> actualiza, inserta;
+    };
+    QHash<clsConexionBD*, Sentencias> sentencias;
     for (const clsGastosComunes& r : miColeccion) {
         clsConexionBD* con = granjas.fConexion(r.mIdExp);
         if (!con) return false;
+        Sentencias& s = sentencias[con];
+        if (!s.actualiza) {
+            s.actualiza = std::make_shared<clsSentenciaPreparada>(
+                *con, S("UPDATE ImpGastComun SET Importe = ?, Observaciones = ? WHERE NumIden = ? AND codigo = ? AND IdExp = ?"));
+            s.inserta = std::make_shared<clsSentenciaPreparada>(
+                *con, S("INSERT INTO ImpGastComun (NumIden, codigo, Importe, Observaciones, IdExp) VALUES (?, ?, ?, ?, ?)"));
+        }
         dImpor = r.dImpor / iTotAni;
         mNumIden = r.mNumIden;
         mCodigo = r.mCodigo;
         mObser = r.mObser;
         mIdExp = r.mIdExp.trimmed().isEmpty() ? fExplotacionGastos() : r.mIdExp.trimmed();
-        if (!con->fEjecuta(S("UPDATE ImpGastComun SET Importe = ?, Observaciones = ? "
-                             "WHERE NumIden = ? AND codigo = ? AND IdExp = ?"),
-                           {dImpor, mObser, mNumIden, mCodigo, mIdExp}))
+        clsSentenciaPreparada* fallida = nullptr;
+        if (!s.actualiza->fEjecuta({dImpor, mObser, mNumIden, mCodigo, mIdExp})) fallida = s.actualiza.get();
+        else if (s.actualiza->fFilasAfectadas() == 0 && !s.inserta->fEjecuta({mNumIden, mCodigo, dImpor, mObser, mIdExp}))
+            fallida = s.inserta.get();
+        if (fallida) {
+            m_error = fallida->fError();
+            m_descripcion = fallida->fDescripcion();
             return false;
-        if (con->fFilasAfectadas() == 0 &&
-            !con->fEjecuta(S("INSERT INTO ImpGastComun (NumIden, codigo, Importe, Observaciones, IdExp) "
-                             "VALUES (?, ?, ?, ?, ?)"),
-                           {mNumIden, mCodigo, dImpor, mObser, mIdExp}))
-            return false;
+        }
     }
     return u.fConfirma();
 }

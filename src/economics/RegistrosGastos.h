@@ -31,6 +31,13 @@ public:
     bool fImputaGastosGranjas(const clsColeccion<clsGastosComunes>& miColeccion) {
         return fImputaGastos(miColeccion);
     }
+    // The database error of the last imputation that failed at a statement (0 otherwise).
+    int fErrorBD() const { return m_error; }
+    const QString& fDescripcionError() const { return m_descripcion; }
+
+private:
+    int m_error = 0;
+    QString m_descripcion;
 };
 
 // A per-day cost item (concepts GastoVariable, imputations ImpGastVari) and the imputer that

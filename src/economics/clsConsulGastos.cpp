@@ -64,29 +64,32 @@ qint32 fDiasEstancia(const QString& fecIni, const QString& fecFin) {
 
 clsTasasDiarias fTasasDiariasActuales(const QString& tablaConceptos, const QString& fecIni, const QString& fecFin) {
     clsTasasDiarias r;
-    const QString farm = fExplotacionGastos();
-    QVariantList fila;
-    if (!fPrimeraFila(S("SELECT SUM(Importe) FROM ") + tablaConceptos + S(" WHERE IdExp = ? AND Liquidacion = 'S'"),
-                      {farm}, fila, r.error)) {
-        r.ok = false;
-        return r;
-    }
-    r.hayTasa = !fila.isEmpty() && !fila.at(0).isNull();
-    if (!r.hayTasa) return r;
-    r.fechasValidas = fFechaGastos(fecIni).isValid() && fFechaGastos(fecFin).isValid();
-    if (!r.fechasValidas) return r;
-    r.dias = fDiasEstancia(fecIni, fecFin);
-    r.valor = r.dias * fila.at(0).toDouble();
+    // one read: the sum of the marked rates, and the items
     bool ok = false;
-    QSqlQuery q = gConFiches().fConsulta(S("SELECT Codigo, Importe FROM ") + tablaConceptos +
-                                             S(" WHERE IdExp = ? AND Importe <> 0 ORDER BY Codigo"),
-                                         {farm}, ok);
+    QSqlQuery q = gConFiches().fConsulta(S("SELECT Codigo, Importe, Liquidacion FROM ") + tablaConceptos +
+                                             S(" WHERE IdExp = ? ORDER BY Codigo"),
+                                         {fExplotacionGastos()}, ok);
     if (!ok) {
         r.ok = false;
         r.error = gConFiches().fUltimaDescripcion();
         return r;
     }
-    while (q.next()) r.items.append({q.value(0).toString(), q.value(1).toDouble()});
+    double tasa = 0;
+    QVector<QPair<QString, double>> items;
+    while (q.next()) {
+        const QVariant importe = q.value(1);
+        if (q.value(2).toString() == QLatin1String("S") && !importe.isNull()) {
+            r.hayTasa = true;
+            tasa += importe.toDouble();
+        }
+        if (!importe.isNull() && importe.toDouble() != 0) items.append({q.value(0).toString(), importe.toDouble()});
+    }
+    if (!r.hayTasa) return r;
+    r.fechasValidas = fFechaGastos(fecIni).isValid() && fFechaGastos(fecFin).isValid();
+    if (!r.fechasValidas) return r;
+    r.dias = fDiasEstancia(fecIni, fecFin);
+    r.valor = r.dias * tasa;
+    r.items = items;
     return r;
 }
 
@@ -105,8 +108,10 @@ double clsConsulGastos::fSumaHistoria(const QString& columna, bool bEsMasivo, co
         const QDate ini = fFechaGastos(mFecIni);
         if (!ini.isValid()) return 0;
         // the entry line comes before the exit line of the same stay, and so every time
+        // (the date compared through an expression, so the animal's index is the one used even
+        // where a whole entry shares the date)
         fValor(S("SELECT ") + columna +
-                   S(" FROM HistGana WHERE Codigo = ? AND IdExp = ? AND FechaAlta = ? "
+                   S(" FROM HistGana WHERE Codigo = ? AND IdExp = ? AND COALESCE(FechaAlta, FechaAlta) = ? "
                      "ORDER BY Alta_Baja, NumHoja, NumRegis"),
                {mCodigo.trimmed(), farm, ini}, v);
         return v;
@@ -173,7 +178,7 @@ double clsConsulGastos::fValorVenta(bool bEsMasivo, const clsSeleccionGastos& s)
         if (!ini.isValid()) return 0;
         sql = S("SELECT P.PrecioKilo * P.PesoVivo, P.PrecioKiloC * P.PesoCanal FROM PesosSalida P "
                 "INNER JOIN HistGana H ON H.Codigo = P.Codigo AND H.GuiaBaja = P.GuiaBaja AND H.IdExp = P.IdExp "
-                "WHERE P.Codigo = ? AND P.IdExp = ? AND H.FechaAlta = ? ORDER BY H.Alta_Baja, H.NumHoja, H.NumRegis");
+                "WHERE P.Codigo = ? AND P.IdExp = ? AND COALESCE(H.FechaAlta, H.FechaAlta) = ? ORDER BY H.Alta_Baja, H.NumHoja, H.NumRegis");
         valores = {mCodigo.trimmed(), farm, ini};
     } else {
         const QString sobre = S("P.Codigo = Hist.Codigo AND P.IdExp = Hist.IdExp AND P.GuiaBaja = Hist.GuiaBaja");
@@ -204,87 +209,97 @@ double clsConsulGastos::fValorVenta(bool bEsMasivo, const clsSeleccionGastos& s)
 }
 
 double clsConsulGastos::fValorGastComun() {
-    const QVariantList clave = {mCodigo.trimmed(), fExplotacionGastos()};
-    QVariantList fila;
-    if (!fPrimeraFila(S("SELECT SUM(Importe) FROM ImpGastComun WHERE NumIden = ? AND IdExp = ?"), clave, fila, m_error) ||
-        fila.isEmpty() || fila.at(0).isNull())
-        return 0;
-    const double suma = fila.at(0).toDouble();
-    m_entrada.pVacia();
+    // one read: the sum of the rows, and the items of those other than 0
     bool ok = false;
     QSqlQuery q = gConFiches().fConsulta(
-        S("SELECT codigo, Importe, Observaciones FROM ImpGastComun WHERE NumIden = ? AND IdExp = ? AND Importe <> 0 "
-          "ORDER BY codigo"),
-        clave, ok);
-    if (!ok) m_error = gConFiches().fUltimaDescripcion();
-    while (ok && q.next()) {
+        S("SELECT codigo, Importe, Observaciones FROM ImpGastComun WHERE NumIden = ? AND IdExp = ? ORDER BY codigo"),
+        {mCodigo.trimmed(), fExplotacionGastos()}, ok);
+    if (!ok) {
+        m_error = gConFiches().fUltimaDescripcion();
+        return 0;
+    }
+    double suma = 0;
+    bool hay = false;
+    clsColeccion<clsGastosComunes> items;
+    while (q.next()) {
+        if (q.value(1).isNull()) continue;
+        hay = true;
+        suma += q.value(1).toDouble();
+        if (q.value(1).toDouble() == 0) continue;
         clsGastosComunes g;
         g.mNumIden = mCodigo.trimmed();
         g.mCodigo = q.value(0).toString();
         g.dImpor = q.value(1).toDouble();
         g.mObser = q.value(2).toString();
         g.mIdExp = fExplotacionGastos();
-        m_entrada.fAnade(g, g.mCodigo);
+        items.fAnade(g, g.mCodigo);
     }
+    if (hay) m_entrada = items;
     return suma;
 }
 
-double clsConsulGastos::fPerDia(const QString& sqlTasa, const QVariantList& valoresTasa, const QString& sqlItems,
-                                const QVariantList& valoresItems) {
-    QVariantList fila;
-    if (!fPrimeraFila(sqlTasa, valoresTasa, fila, m_error) || fila.isEmpty() || fila.at(0).isNull()) return 0;
-    if (!fFechaGastos(mFecIni).isValid() || !fFechaGastos(mFecFin).isValid()) return 0;
-    const qint32 dias = fDiasEstancia(mFecIni, mFecFin);
-    const double resultado = dias * fila.at(0).toDouble();
-    lTotDias = dias;
-    bool ok = false;
-    QSqlQuery q = gConFiches().fConsulta(sqlItems, valoresItems, ok);
-    if (!ok) {
-        m_error = gConFiches().fUltimaDescripcion();
-        return resultado;
-    }
+double clsConsulGastos::fPerDia(bool historia) {
+    const clsTasasDiarias t = historia ? fTasasImputadas() : fTasasDiariasActuales(S("GastoVariable"), mFecIni, mFecFin);
+    if (!t.ok) m_error = t.error;
+    if (!t.ok || !t.hayTasa || !t.fechasValidas) return 0;
+    lTotDias = t.dias;
     m_diarios.pVacia();
-    while (q.next()) {
+    for (const auto& [codigo, importe] : t.items) {
         clsGastoVariable g;
         g.mNumIden = mCodigo.trimmed();
-        g.mCodigo = q.value(0).toString();
-        g.dImpor = q.value(1).toDouble();
+        g.mCodigo = codigo;
+        g.dImpor = importe;
         m_diarios.fAnade(g, g.mCodigo);
     }
     if (!m_diarios.isEmpty()) mExtCol = std::make_shared<const clsColeccion<clsGastoVariable>>(m_diarios);
-    return resultado;
+    return t.valor;
 }
 
-double clsConsulGastos::fValorGastVari() {
-    const QVariantList farm = {fExplotacionGastos()};
-    return fPerDia(S("SELECT SUM(Importe) FROM GastoVariable WHERE IdExp = ? AND Liquidacion = 'S'"), farm,
-                   S("SELECT Codigo, Importe FROM GastoVariable WHERE IdExp = ? AND Importe <> 0 ORDER BY Codigo"),
-                   farm);
+clsTasasDiarias clsConsulGastos::fTasasImputadas() const {
+    clsTasasDiarias r;
+    bool ok = false;
+    QSqlQuery q = gConFiches().fConsulta(S("SELECT codigo, Importe FROM ImpGastVari WHERE NumIden = ? AND IdExp = ? "
+                                           "ORDER BY codigo"),
+                                         {mCodigo.trimmed(), fExplotacionGastos()}, ok);
+    if (!ok) {
+        r.ok = false;
+        r.error = gConFiches().fUltimaDescripcion();
+        return r;
+    }
+    double tasa = 0;
+    while (q.next()) {
+        if (q.value(1).isNull()) continue;
+        r.hayTasa = true;
+        tasa += q.value(1).toDouble();
+        if (q.value(1).toDouble() != 0) r.items.append({q.value(0).toString(), q.value(1).toDouble()});
+    }
+    r.fechasValidas = fFechaGastos(mFecIni).isValid() && fFechaGastos(mFecFin).isValid();
+    r.dias = fDiasEstancia(mFecIni, mFecFin);
+    r.valor = r.dias * tasa;
+    return r;
 }
 
-double clsConsulGastos::fValorGastVariHistor() {
-    const QVariantList clave = {mCodigo.trimmed(), fExplotacionGastos()};
-    return fPerDia(S("SELECT SUM(Importe) FROM ImpGastVari WHERE NumIden = ? AND IdExp = ?"), clave,
-                   S("SELECT codigo, Importe FROM ImpGastVari WHERE NumIden = ? AND IdExp = ? AND Importe <> 0 "
-                     "ORDER BY codigo"),
-                   clave);
-}
+double clsConsulGastos::fValorGastVari() { return fPerDia(false); }
+
+double clsConsulGastos::fValorGastVariHistor() { return fPerDia(true); }
 
 double clsConsulGastos::fValorGastExtra() {
-    const QVariantList clave = {mCodigo.trimmed(), fExplotacionGastos()};
-    QVariantList fila;
-    if (!fPrimeraFila(S("SELECT SUM(Importe) FROM ImpGastExtra WHERE NumIden = ? AND IdExp = ?"), clave, fila, m_error) ||
-        fila.isEmpty() || fila.at(0).isNull())
-        return 0;
-    const double suma = fila.at(0).toDouble();
-    m_fecha.pVacia();
     bool ok = false;
     QSqlQuery q = gConFiches().fConsulta(
-        S("SELECT codigo, Importe, Fecha FROM ImpGastExtra WHERE NumIden = ? AND IdExp = ? AND Importe <> 0 "
-          "ORDER BY Fecha, codigo"),
-        clave, ok);
-    if (!ok) m_error = gConFiches().fUltimaDescripcion();
-    while (ok && q.next()) {
+        S("SELECT codigo, Importe, Fecha FROM ImpGastExtra WHERE NumIden = ? AND IdExp = ? ORDER BY Fecha, codigo"),
+        {mCodigo.trimmed(), fExplotacionGastos()}, ok);
+    if (!ok) {
+        m_error = gConFiches().fUltimaDescripcion();
+        return 0;
+    }
+    double suma = 0;
+    bool hay = false;
+    clsColeccion<clsGastosExtras> items;
+    while (q.next()) {
+        if (q.value(1).isNull()) continue;
+        hay = true;
+        suma += q.value(1).toDouble();
+        if (q.value(1).toDouble() == 0) continue;
         clsGastosExtras g;
         g.mNumIden = mCodigo.trimmed();
         g.mCodigo = q.value(0).toString();
@@ -293,8 +308,9 @@ double clsConsulGastos::fValorGastExtra() {
         const QDate d = f.typeId() == QMetaType::QString ? QDate::fromString(f.toString().left(10), S("yyyy-MM-dd"))
                                                           : f.toDate();
         g.mFecha = d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString();
-        m_fecha.fAnade(g, g.mCodigo + g.mFecha);
+        items.fAnade(g, g.mCodigo + g.mFecha);
     }
+    if (hay) m_fecha = items;
     return suma;
 }
 

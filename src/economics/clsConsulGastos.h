@@ -49,6 +49,20 @@ private:
     QVariantList m_valores, m_valoresCondicion;
 };
 
+// The per-day figure of a stay at the farm's current rates of a concept table ("GastoVariable"
+// or "IngresoConstante"): the sum of the rates marked Liquidacion 'S' times the days, and the
+// items (every concept with a rate other than 0, marked or not, ordered by code).
+struct clsTasasDiarias {
+    bool hayTasa = false;   // some concept is marked 'S'
+    bool fechasValidas = false;
+    double valor = 0;
+    qint32 dias = 0;
+    QVector<QPair<QString, double>> items;
+    bool ok = true;         // every query ran
+    QString error;
+};
+clsTasasDiarias fTasasDiariasActuales(const QString& tablaConceptos, const QString& fecIni, const QString& fecFin);
+
 class clsConsulGastos {
 public:
     QString mCodigo;            // the animal (single-animal mode)
@@ -92,8 +106,8 @@ public:
 private:
     double fSumaHistoria(const QString& columna, bool bEsMasivo, const clsSeleccionGastos& s);
     double fSumaPienso(const QString& columna, bool bEsMasivo, const clsSeleccionGastos& s);
-    double fPerDia(const QString& sqlTasa, const QVariantList& valoresTasa, const QString& sqlItems,
-                   const QVariantList& valoresItems);
+    double fPerDia(bool historia);
+    clsTasasDiarias fTasasImputadas() const;
     bool fValor(const QString& sql, const QVariantList& valores, double& valor);
 
     clsColeccion<clsGastosComunes> m_entrada;
@@ -110,16 +124,3 @@ QDate fFechaGastos(const QString& texto);
 // The working farm's code, trimmed.
 QString fExplotacionGastos();
 
-// The per-day figure of a stay at the farm's current rates of a concept table ("GastoVariable"
-// or "IngresoConstante"): the sum of the rates marked Liquidacion 'S' times the days, and the
-// items (every concept with a rate other than 0, marked or not, ordered by code).
-struct clsTasasDiarias {
-    bool hayTasa = false;   // some concept is marked 'S'
-    bool fechasValidas = false;
-    double valor = 0;
-    qint32 dias = 0;
-    QVector<QPair<QString, double>> items;
-    bool ok = true;         // every query ran
-    QString error;
-};
-clsTasasDiarias fTasasDiariasActuales(const QString& tablaConceptos, const QString& fecIni, const QString& fecFin);

@@ -134,8 +134,8 @@ void frmConsGastComunes::pGuarda() {
         clsGastosComunes imputador;
         imputador.iTotAni = static_cast<qint16>(m_coleccion.size());
         if (!imputador.fImputaGastos(nueva)) {
-            clsConexionBD& con = gConFiches();
-            if (con.fUltimoError()) pMensajeErrorBD(con.fUltimoError(), QString(), con.fUltimaDescripcion());
+            // (a farm without a file has been told already)
+            if (imputador.fErrorBD()) pMensajeErrorBD(imputador.fErrorBD(), QString(), imputador.fDescripcionError());
             return;
         }
     }
