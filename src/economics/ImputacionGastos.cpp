@@ -91,12 +91,14 @@ bool fGrabaImputacionesAnimal(const clsClaseDiaria& c, const QString& numIden, c
     clsConexionBD& con = gConFiches();
     const QString animal = numIden.trimmed(), farm = fExplotacionGastos();
     UnidadTrabajo u(con);
-    bool ok = u.fValida() && con.fEjecuta(S("DELETE FROM ") + S(c.imputaciones) + S(" WHERE NumIden = ? AND IdExp = ?"),
-                                          {animal, farm});
+    // the statements stay prepared for the next animal that leaves
+    bool ok = u.fValida() && fSentenciaGuardada(con, S("DELETE FROM ") + S(c.imputaciones) +
+                                                         S(" WHERE NumIden = ? AND IdExp = ?"),
+                                                {animal, farm});
     const QString insercion =
         S("INSERT INTO ") + S(c.imputaciones) + S(" (NumIden, Codigo, Importe, IdExp) VALUES (?, ?, ?, ?)");
     for (int i = 0; ok && i < items.size(); ++i)
-        ok = con.fEjecuta(insercion, {animal, items[i].first, items[i].second, farm});
+        ok = fSentenciaGuardada(con, insercion, {animal, items[i].first, items[i].second, farm});
     if (ok) ok = u.fConfirma();
     if (!ok) {
         u.pAnula();

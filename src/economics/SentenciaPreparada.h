@@ -26,3 +26,11 @@ private:
     int m_error = 0;
     QString m_descripcion;
 };
+
+// The same statement texts run once per animal by thousands of calculator and imputer objects
+// are prepared once per connection and kept: the statement of that text on that connection, its
+// values bound, run. nullptr (with the error) when it could not run. The caller reads its rows
+// and ends with finish(), so no read stays open. A statement of a connection that has been
+// closed is never reused.
+QSqlQuery* fSentenciaGuardada(clsConexionBD& con, const QString& sql, const QVariantList& valores, int* error = nullptr,
+                              QString* descripcion = nullptr);

@@ -6,6 +6,7 @@
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "economics/SentenciaPreparada.h"
 
 namespace {
 
@@ -13,16 +14,18 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The first row of a query; ok false when it did not run.
 bool fPrimeraFila(const QString& sql, const QVariantList& valores, QVariantList& fila, QString& error) {
-    bool ok = false;
-    QSqlQuery q = gConFiches().fConsulta(sql, valores, ok);
     fila.clear();
-    if (!ok) {
-        error = gConFiches().fUltimaDescripcion();
-        return false;
-    }
-    if (q.next())
-        for (int i = 0; i < q.record().count(); ++i) fila.append(q.value(i));
+    QSqlQuery* q = fSentenciaGuardada(gConFiches(), sql, valores, nullptr, &error);
+    if (!q) return false;
+    if (q->next())
+        for (int i = 0; i < q->record().count(); ++i) fila.append(q->value(i));
+    q->finish();
     return true;
+}
+
+// A statement kept prepared for the next animal; nullptr with the error when it did not run.
+QSqlQuery* fLee(const QString& sql, const QVariantList& valores, QString& error) {
+    return fSentenciaGuardada(gConFiches(), sql, valores, nullptr, &error);
 }
 
 double fNumero(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
@@ -65,25 +68,26 @@ qint32 fDiasEstancia(const QString& fecIni, const QString& fecFin) {
 clsTasasDiarias fTasasDiariasActuales(const QString& tablaConceptos, const QString& fecIni, const QString& fecFin) {
     clsTasasDiarias r;
     // one read: the sum of the marked rates, and the items
-    bool ok = false;
-    QSqlQuery q = gConFiches().fConsulta(S("SELECT Codigo, Importe, Liquidacion FROM ") + tablaConceptos +
+    QString fallo;
+    QSqlQuery* q = fLee(S("SELECT Codigo, Importe, Liquidacion FROM ") + tablaConceptos +
                                              S(" WHERE IdExp = ? ORDER BY Codigo"),
-                                         {fExplotacionGastos()}, ok);
-    if (!ok) {
+                                         {fExplotacionGastos()}, fallo);
+    if (!q) {
         r.ok = false;
-        r.error = gConFiches().fUltimaDescripcion();
+        r.error = fallo;
         return r;
     }
     double tasa = 0;
     QVector<QPair<QString, double>> items;
-    while (q.next()) {
-        const QVariant importe = q.value(1);
-        if (q.value(2).toString() == QLatin1String("S") && !importe.isNull()) {
+    while (q->next()) {
+        const QVariant importe = q->value(1);
+        if (q->value(2).toString() == QLatin1String("S") && !importe.isNull()) {
             r.hayTasa = true;
             tasa += importe.toDouble();
         }
-        if (!importe.isNull() && importe.toDouble() != 0) items.append({q.value(0).toString(), importe.toDouble()});
+        if (!importe.isNull() && importe.toDouble() != 0) items.append({q->value(0).toString(), importe.toDouble()});
     }
+    q->finish();
     if (!r.hayTasa) return r;
     r.fechasValidas = fFechaGastos(fecIni).isValid() && fFechaGastos(fecFin).isValid();
     if (!r.fechasValidas) return r;
@@ -210,30 +214,31 @@ double clsConsulGastos::fValorVenta(bool bEsMasivo, const clsSeleccionGastos& s)
 
 double clsConsulGastos::fValorGastComun() {
     // one read: the sum of the rows, and the items of those other than 0
-    bool ok = false;
-    QSqlQuery q = gConFiches().fConsulta(
+    QString fallo;
+    QSqlQuery* q = fLee(
         S("SELECT codigo, Importe, Observaciones FROM ImpGastComun WHERE NumIden = ? AND IdExp = ? ORDER BY codigo"),
-        {mCodigo.trimmed(), fExplotacionGastos()}, ok);
-    if (!ok) {
-        m_error = gConFiches().fUltimaDescripcion();
+        {mCodigo.trimmed(), fExplotacionGastos()}, fallo);
+    if (!q) {
+        m_error = fallo;
         return 0;
     }
     double suma = 0;
     bool hay = false;
     clsColeccion<clsGastosComunes> items;
-    while (q.next()) {
-        if (q.value(1).isNull()) continue;
+    while (q->next()) {
+        if (q->value(1).isNull()) continue;
         hay = true;
-        suma += q.value(1).toDouble();
-        if (q.value(1).toDouble() == 0) continue;
+        suma += q->value(1).toDouble();
+        if (q->value(1).toDouble() == 0) continue;
         clsGastosComunes g;
         g.mNumIden = mCodigo.trimmed();
-        g.mCodigo = q.value(0).toString();
-        g.dImpor = q.value(1).toDouble();
-        g.mObser = q.value(2).toString();
+        g.mCodigo = q->value(0).toString();
+        g.dImpor = q->value(1).toDouble();
+        g.mObser = q->value(2).toString();
         g.mIdExp = fExplotacionGastos();
         items.fAnade(g, g.mCodigo);
     }
+    q->finish();
     if (hay) m_entrada = items;
     return suma;
 }
@@ -257,22 +262,23 @@ double clsConsulGastos::fPerDia(bool historia) {
 
 clsTasasDiarias clsConsulGastos::fTasasImputadas() const {
     clsTasasDiarias r;
-    bool ok = false;
-    QSqlQuery q = gConFiches().fConsulta(S("SELECT codigo, Importe FROM ImpGastVari WHERE NumIden = ? AND IdExp = ? "
+    QString fallo;
+    QSqlQuery* q = fLee(S("SELECT codigo, Importe FROM ImpGastVari WHERE NumIden = ? AND IdExp = ? "
                                            "ORDER BY codigo"),
-                                         {mCodigo.trimmed(), fExplotacionGastos()}, ok);
-    if (!ok) {
+                                         {mCodigo.trimmed(), fExplotacionGastos()}, fallo);
+    if (!q) {
         r.ok = false;
-        r.error = gConFiches().fUltimaDescripcion();
+        r.error = fallo;
         return r;
     }
     double tasa = 0;
-    while (q.next()) {
-        if (q.value(1).isNull()) continue;
+    while (q->next()) {
+        if (q->value(1).isNull()) continue;
         r.hayTasa = true;
-        tasa += q.value(1).toDouble();
-        if (q.value(1).toDouble() != 0) r.items.append({q.value(0).toString(), q.value(1).toDouble()});
+        tasa += q->value(1).toDouble();
+        if (q->value(1).toDouble() != 0) r.items.append({q->value(0).toString(), q->value(1).toDouble()});
     }
+    q->finish();
     r.fechasValidas = fFechaGastos(mFecIni).isValid() && fFechaGastos(mFecFin).isValid();
     r.dias = fDiasEstancia(mFecIni, mFecFin);
     r.valor = r.dias * tasa;
@@ -284,32 +290,33 @@ double clsConsulGastos::fValorGastVari() { return fPerDia(false); }
 double clsConsulGastos::fValorGastVariHistor() { return fPerDia(true); }
 
 double clsConsulGastos::fValorGastExtra() {
-    bool ok = false;
-    QSqlQuery q = gConFiches().fConsulta(
+    QString fallo;
+    QSqlQuery* q = fLee(
         S("SELECT codigo, Importe, Fecha FROM ImpGastExtra WHERE NumIden = ? AND IdExp = ? ORDER BY Fecha, codigo"),
-        {mCodigo.trimmed(), fExplotacionGastos()}, ok);
-    if (!ok) {
-        m_error = gConFiches().fUltimaDescripcion();
+        {mCodigo.trimmed(), fExplotacionGastos()}, fallo);
+    if (!q) {
+        m_error = fallo;
         return 0;
     }
     double suma = 0;
     bool hay = false;
     clsColeccion<clsGastosExtras> items;
-    while (q.next()) {
-        if (q.value(1).isNull()) continue;
+    while (q->next()) {
+        if (q->value(1).isNull()) continue;
         hay = true;
-        suma += q.value(1).toDouble();
-        if (q.value(1).toDouble() == 0) continue;
+        suma += q->value(1).toDouble();
+        if (q->value(1).toDouble() == 0) continue;
         clsGastosExtras g;
         g.mNumIden = mCodigo.trimmed();
-        g.mCodigo = q.value(0).toString();
-        g.dImpor = q.value(1).toDouble();
-        const QVariant f = q.value(2);
+        g.mCodigo = q->value(0).toString();
+        g.dImpor = q->value(1).toDouble();
+        const QVariant f = q->value(2);
         const QDate d = f.typeId() == QMetaType::QString ? QDate::fromString(f.toString().left(10), S("yyyy-MM-dd"))
                                                           : f.toDate();
         g.mFecha = d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString();
         items.fAnade(g, g.mCodigo + g.mFecha);
     }
+    q->finish();
     if (hay) m_fecha = items;
     return suma;
 }
