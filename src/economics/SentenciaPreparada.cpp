@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QSqlDriver>
 #include <QSqlError>
+
+#include "common/Rutinas.h"
+#include "platform/UnidadTrabajo.h"
 #include <map>
 #include <memory>
 
@@ -82,4 +85,11 @@ QSqlQuery* fSentenciaGuardada(clsConexionBD& con, const QString& sql, const QVar
         if (nueva) return falla(primero);
     }
     return falla(primero);
+}
+
+void pAnulaEInforma(UnidadTrabajo& unidad, clsConexionBD& con) {
+    const int numero = con.fUltimoError();
+    const QString texto = con.fUltimaDescripcion();
+    unidad.pAnula();
+    pMensajeErrorBD(numero ? numero : ErrorBD::Desconocido, QString(), texto);
 }

@@ -34,3 +34,7 @@ private:
 // closed is never reused.
 QSqlQuery* fSentenciaGuardada(clsConexionBD& con, const QString& sql, const QVariantList& valores, int* error = nullptr,
                               QString* descripcion = nullptr);
+
+class UnidadTrabajo;
+// Rolls the unit back and shows the connection's last error (pMensajeErrorBD).
+void pAnulaEInforma(UnidadTrabajo& unidad, clsConexionBD& con);

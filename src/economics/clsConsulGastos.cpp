@@ -28,6 +28,35 @@ QSqlQuery* fLee(const QString& sql, const QVariantList& valores, QString& error)
     return fSentenciaGuardada(gConFiches(), sql, valores, nullptr, &error);
 }
 
+// The sum of an animal's rows (the amount in the second column) and, when it has any, its
+// items: one per row other than 0, made by `item`, under the key it gives.
+template <class T, class F>
+double fSumaConItems(const QString& sql, const QVariantList& valores, clsColeccion<T>& destino, QString& error,
+                     F item) {
+    QString fallo;
+    QSqlQuery* q = fLee(sql, valores, fallo);
+    if (!q) {
+        error = fallo;
+        return 0;
+    }
+    double suma = 0;
+    bool hay = false;
+    clsColeccion<T> items;
+    while (q->next()) {
+        const QVariant importe = q->value(1);
+        if (importe.isNull()) continue;
+        hay = true;
+        suma += importe.toDouble();
+        if (importe.toDouble() == 0) continue;
+        QString clave;
+        const T g = item(*q, clave);
+        items.fAnade(g, clave);
+    }
+    q->finish();
+    if (hay) destino = items;
+    return suma;
+}
+
 double fNumero(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 
 // The derived table of a selection, joined on the given condition, with its values first.
@@ -213,34 +242,19 @@ double clsConsulGastos::fValorVenta(bool bEsMasivo, const clsSeleccionGastos& s)
 }
 
 double clsConsulGastos::fValorGastComun() {
-    // one read: the sum of the rows, and the items of those other than 0
-    QString fallo;
-    QSqlQuery* q = fLee(
+    const QString animal = mCodigo.trimmed(), farm = fExplotacionGastos();
+    return fSumaConItems(
         S("SELECT codigo, Importe, Observaciones FROM ImpGastComun WHERE NumIden = ? AND IdExp = ? ORDER BY codigo"),
-        {mCodigo.trimmed(), fExplotacionGastos()}, fallo);
-    if (!q) {
-        m_error = fallo;
-        return 0;
-    }
-    double suma = 0;
-    bool hay = false;
-    clsColeccion<clsGastosComunes> items;
-    while (q->next()) {
-        if (q->value(1).isNull()) continue;
-        hay = true;
-        suma += q->value(1).toDouble();
-        if (q->value(1).toDouble() == 0) continue;
-        clsGastosComunes g;
-        g.mNumIden = mCodigo.trimmed();
-        g.mCodigo = q->value(0).toString();
-        g.dImpor = q->value(1).toDouble();
-        g.mObser = q->value(2).toString();
-        g.mIdExp = fExplotacionGastos();
-        items.fAnade(g, g.mCodigo);
-    }
-    q->finish();
-    if (hay) m_entrada = items;
-    return suma;
+        {animal, farm}, m_entrada, m_error, [&](const QSqlQuery& q, QString& clave) {
+            clsGastosComunes g;
+            g.mNumIden = animal;
+            g.mCodigo = q.value(0).toString();
+            g.dImpor = q.value(1).toDouble();
+            g.mObser = q.value(2).toString();
+            g.mIdExp = farm;
+            clave = g.mCodigo;
+            return g;
+        });
 }
 
 double clsConsulGastos::fPerDia(bool historia) {
@@ -290,35 +304,21 @@ double clsConsulGastos::fValorGastVari() { return fPerDia(false); }
 double clsConsulGastos::fValorGastVariHistor() { return fPerDia(true); }
 
 double clsConsulGastos::fValorGastExtra() {
-    QString fallo;
-    QSqlQuery* q = fLee(
+    const QString animal = mCodigo.trimmed();
+    return fSumaConItems(
         S("SELECT codigo, Importe, Fecha FROM ImpGastExtra WHERE NumIden = ? AND IdExp = ? ORDER BY Fecha, codigo"),
-        {mCodigo.trimmed(), fExplotacionGastos()}, fallo);
-    if (!q) {
-        m_error = fallo;
-        return 0;
-    }
-    double suma = 0;
-    bool hay = false;
-    clsColeccion<clsGastosExtras> items;
-    while (q->next()) {
-        if (q->value(1).isNull()) continue;
-        hay = true;
-        suma += q->value(1).toDouble();
-        if (q->value(1).toDouble() == 0) continue;
-        clsGastosExtras g;
-        g.mNumIden = mCodigo.trimmed();
-        g.mCodigo = q->value(0).toString();
-        g.dImpor = q->value(1).toDouble();
-        const QVariant f = q->value(2);
-        const QDate d = f.typeId() == QMetaType::QString ? QDate::fromString(f.toString().left(10), S("yyyy-MM-dd"))
-                                                          : f.toDate();
-        g.mFecha = d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString();
-        items.fAnade(g, g.mCodigo + g.mFecha);
-    }
-    q->finish();
-    if (hay) m_fecha = items;
-    return suma;
+        {animal, fExplotacionGastos()}, m_fecha, m_error, [&](const QSqlQuery& q, QString& clave) {
+            clsGastosExtras g;
+            g.mNumIden = animal;
+            g.mCodigo = q.value(0).toString();
+            g.dImpor = q.value(1).toDouble();
+            const QVariant f = q.value(2);
+            const QDate d = f.typeId() == QMetaType::QString ? QDate::fromString(f.toString().left(10), S("yyyy-MM-dd"))
+                                                              : f.toDate();
+            g.mFecha = d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString();
+            clave = g.mCodigo + g.mFecha;
+            return g;
+        });
 }
 
 double clsConsulGastos::fDameGastosTotales() {

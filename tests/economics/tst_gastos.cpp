@@ -382,16 +382,9 @@ private slots:
     void unidadQueFalla() {
         pTresAnimales();
         clsConexionBD& c = gConFiches();
-        if (m_motor == MotorBD::SQLite) {
-            QVERIFY(c.fEjecuta(S("CREATE TRIGGER falla BEFORE INSERT ON ImpGastComun WHEN NEW.NumIden = 'ES3' "
-                                 "BEGIN SELECT RAISE(ABORT, 'prueba'); END")));
-        } else {
-            QVERIFY(c.fEjecuta(S("CREATE OR REPLACE FUNCTION falla() RETURNS trigger AS $$ BEGIN IF NEW.numiden = "
-                                 "'ES3' THEN RAISE EXCEPTION 'prueba'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql")));
-            QVERIFY(c.fEjecuta(S("CREATE TRIGGER falla BEFORE INSERT ON ImpGastComun FOR EACH ROW EXECUTE FUNCTION falla()")));
-        }
+        QVERIFY(g->fDisparadorFallo(S("NEW.numiden = 'ES3'")));
         const bool ok = fTrabajoTresAnimales();
-        QVERIFY(c.fEjecuta(m_motor == MotorBD::SQLite ? S("DROP TRIGGER falla") : S("DROP TRIGGER falla ON ImpGastComun")));
+        QVERIFY(g->fQuitaDisparador());
         QVERIFY(!ok);
         QVERIFY(!c.fEnTransaccion());
         pSinCambios();

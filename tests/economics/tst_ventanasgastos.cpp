@@ -172,15 +172,7 @@ private slots:
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO ImpGastComun (NumIden, codigo, Importe, IdExp) VALUES "
                                         "('ES1', '0001', 12.5, '01')")));
         // a test trigger makes the insert of the second concept fail
-        clsConexionBD& c = gConFiches();
-        if (m_motor == MotorBD::SQLite) {
-            QVERIFY(c.fEjecuta(S("CREATE TRIGGER falla BEFORE INSERT ON ImpGastComun WHEN NEW.codigo = '0002' "
-                                 "BEGIN SELECT RAISE(ABORT, 'prueba'); END")));
-        } else {
-            QVERIFY(c.fEjecuta(S("CREATE OR REPLACE FUNCTION falla() RETURNS trigger AS $$ BEGIN IF NEW.codigo = "
-                                 "'0002' THEN RAISE EXCEPTION 'prueba'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql")));
-            QVERIFY(c.fEjecuta(S("CREATE TRIGGER falla BEFORE INSERT ON ImpGastComun FOR EACH ROW EXECUTE FUNCTION falla()")));
-        }
+        QVERIFY(g->fDisparadorFallo(S("NEW.codigo = '0002'")));
         frmConsGastComunes w;
         w.mCodigo = S("ES1");
         w.mIdExp = S("01");
@@ -190,7 +182,7 @@ private slots:
             QVERIFY(v->isVisible());
         });
         w.fMuestra();
-        QVERIFY(c.fEjecuta(m_motor == MotorBD::SQLite ? S("DROP TRIGGER falla") : S("DROP TRIGGER falla ON ImpGastComun")));
+        QVERIFY(g->fQuitaDisparador());
         QCOMPARE(guion.dialogos().size(), 1);
         QCOMPARE(guion.dialogos().at(0).titulo, S("ERROR"));
         QCOMPARE(g->fCuenta(S("SELECT count(*) FROM ImpGastComun WHERE NumIden = 'ES1'")), 1);

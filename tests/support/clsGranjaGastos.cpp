@@ -18,7 +18,7 @@ clsGranjaGastos::clsGranjaGastos(MotorBD motor) : m_datos(std::make_unique<clsDa
         m_error = S("installation");
         return;
     }
-    for (const QString farm : {S("02"), S("01")}) {
+    for (const QString& farm : {S("02"), S("01")}) {
         clsFicherosExplotacion f;
         if (!f.fAbre(m_datos->fCarpeta(), farm)) {
             m_error = S("open ") + farm;
@@ -104,4 +104,18 @@ int clsGranjaGastos::fCuentaEn(const QString& farm, const QString& sql, const QV
     QVariant v;
     if (!c.fDameValorV(sql, valores, v)) return -1;
     return v.toInt();
+}
+
+bool clsGranjaGastos::fDisparadorFallo(const QString& condicion) {
+    clsConexionBD& c = gConFiches();
+    if (!fEsServidor())
+        return c.fEjecuta(S("CREATE TRIGGER falla BEFORE INSERT ON ImpGastComun WHEN ") + condicion +
+                          S(" BEGIN SELECT RAISE(ABORT, 'prueba'); END"));
+    return c.fEjecuta(S("CREATE OR REPLACE FUNCTION falla() RETURNS trigger AS $$ BEGIN IF ") + condicion +
+                      S(" THEN RAISE EXCEPTION 'prueba'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql")) &&
+           c.fEjecuta(S("CREATE TRIGGER falla BEFORE INSERT ON ImpGastComun FOR EACH ROW EXECUTE FUNCTION falla()"));
+}
+
+bool clsGranjaGastos::fQuitaDisparador() {
+    return gConFiches().fEjecuta(fEsServidor() ? S("DROP TRIGGER falla ON ImpGastComun") : S("DROP TRIGGER falla"));
 }

@@ -32,6 +32,10 @@ public:
     // Rows of another farm's file (its own connection).
     int fCuentaEn(const QString& farm, const QString& sql, const QVariantList& valores = {});
 
+    // A test trigger on ImpGastComun: an insert whose row meets the condition (on NEW) fails.
+    bool fDisparadorFallo(const QString& condicion);
+    bool fQuitaDisparador();
+
 private:
     std::unique_ptr<clsDatosPrueba> m_datos;
     bool m_valida = false;

@@ -8,6 +8,7 @@
 
 #include "common/Globales.h"
 #include "common/Rutinas.h"
+#include "economics/SentenciaPreparada.h"
 #include "economics/clsConsulGastos.h"
 #include "economics/ui/clsRejillaGastos.h"
 #include "platform/UnidadTrabajo.h"
@@ -101,10 +102,7 @@ bool frmConsGastComunes::fGrabaUnAnimal() {
                           {animal, m_rejilla->fTexto(f, 0), m_rejilla->fImporte(f, 2), m_rejilla->fTexto(f, 3), farm});
     if (ok) ok = u.fConfirma();
     if (!ok) {
-        const int numero = con.fUltimoError();
-        const QString texto = con.fUltimaDescripcion();
-        u.pAnula();
-        pMensajeErrorBD(numero ? numero : ErrorBD::Desconocido, QString(), texto);
+        pAnulaEInforma(u, con);
     }
     return ok;
 }

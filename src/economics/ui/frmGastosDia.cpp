@@ -9,6 +9,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "economics/SentenciaPreparada.h"
 #include "economics/clsConsulGastos.h"
 #include "economics/ui/clsRejillaGastos.h"
 #include "platform/UnidadTrabajo.h"
@@ -142,10 +143,7 @@ void frmConsGastVariables::pGuarda() {
                           {m_rejilla->fImporte(f, 2), m_rejilla->fTexto(f, 0), fExplotacionGastos()});
     if (ok) ok = u.fConfirma();
     if (!ok) {
-        const int numero = con.fUltimoError();
-        const QString texto = con.fUltimaDescripcion();
-        u.pAnula();
-        pMensajeErrorBD(numero ? numero : ErrorBD::Desconocido, QString(), texto);
+        pAnulaEInforma(u, con);
         return;  // no rate changed; the window stays open
     }
     accept();
