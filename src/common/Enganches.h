@@ -47,6 +47,17 @@ struct clsEnganches {
     // The treatment record form for a new treatment of the animal (not modal); while it is
     // empty the sheet's "Añadir" is disabled.
     std::function<void(const QString& codigo, const QString& query)> pManTratamiento;
+
+    // Costs and incomes (economics): the cost windows of one animal that the animal cards open.
+    // Cost-structure statement of an animal over a period (left empty: not installed yet).
+    std::function<void(const QString& codigo, const QString& fecIni, const QString& fecFin, const QString& guiaAlta)>
+        pEstadoActualEstructuraGastos;
+    // By-date costs of an animal; consulta: shown only (left empty: not installed yet).
+    std::function<void(const QString& codigo, bool consulta)> frmConsGastExtra;
+    // Entry costs of an animal of a farm.
+    std::function<void(const QString& codigo, const QString& idExp)> frmConsGastComunes;
+    // The farm's per-day cost rates.
+    std::function<void()> frmConsGastVariables;
 };
 
 clsEnganches& gEnganches();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "shell/ui/RegistroAcceso.h"
+#include "economics/ui/VentanasEconomia.h"
 #include "masters/ui/VentanasExplotaciones.h"
 #include "masters/ui/VentanasMaestros.h"
 #include "schema/ActualizaEstructura.h"
@@ -46,4 +47,6 @@ void pRegistraSubsistemas() {
     pRegistraVentanasExplotaciones();
     // Treatments: the batch dialog, the withdrawal list and the animal treatment sheet.
     pRegistraVentanasTratamientos();
+    // The cost windows that the animal cards open.
+    pRegistraVentanasEconomia();
 }
