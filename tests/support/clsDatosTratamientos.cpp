@@ -1,63 +1,22 @@
 #include "clsDatosTratamientos.h"
 
-#include "clsMensajesGuion.h"
 #include "common/Globales.h"
 #include "platform/clsConexionBD.h"
-#include "schema/ActualizaEstructura.h"
-#include "schema/CreaInstalacion.h"
-#include "schema/Esquema.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
-clsDatosTratamientos::clsDatosTratamientos(MotorBD motor) : m_datos(std::make_unique<clsDatosPrueba>(motor)) {
-    if (!m_datos->fValida()) {
-        m_error = m_datos->fError();
-        return;
-    }
-    clsMensajesGuion guion;
-    guion.pRespondeSiempre(Boton::Aceptar);
-    const QString carpeta = m_datos->fCarpeta();
-    if (!fCreaInstalacion(carpeta)) {
-        m_error = S("installation not created");
-        return;
-    }
-    {
-        clsFicherosExplotacion ficheros;
-        if (!ficheros.fAbre(carpeta, S("99"))) {
-            m_error = S("farm 99 not opened");
-            return;
-        }
-        pFijaConexionesEsquema(ficheros.fConexiones());
-        for (const char* c : {"01", "02"}) {
-            bool ok = true;
-            pCreaBaseExplotacion(S(c), ok);
-            if (!ok) {
-                m_error = S("farm not created: ") + S(c);
-                pFijaConexionesEsquema(clsConexionesEsquema());
-                return;
-            }
-        }
-        for (const char* c : {"01", "02"}) {
-            if (!ficheros.fAbre(carpeta, S(c))) {
-                m_error = S("farm not opened: ") + S(c);
-                pFijaConexionesEsquema(clsConexionesEsquema());
-                return;
-            }
-            pFijaConexionesEsquema(ficheros.fConexiones());
-            pActualizaEstructura();
-        }
-        pFijaConexionesEsquema(clsConexionesEsquema());
-        ficheros.pCierra();
-    }
-    if (!m_datos->fAbreSesion(S("01"))) {
-        m_error = S("session not opened on farm 01");
+clsDatosTratamientos::clsDatosTratamientos(MotorBD motor) : m_granja(std::make_unique<clsGranjaGastos>(motor)) {
+    if (!m_granja->fValida()) {
+        m_error = m_granja->fError();
         return;
     }
     for (const char* id : {"1", "2"})
-        gConEmpresas().fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre, Codigo_oficial, NombreResp) VALUES (?, ?, ?, ?)"),
-                                {S(id), S("GRANJA ") + S(id), S("ES00000") + S(id), S("TITULAR ") + S(id)});
+        if (!gConEmpresas().fExiste(S("SELECT 1 FROM Explotaciones WHERE Id = ?"), {S(id)}))
+            gConEmpresas().fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre, Codigo_oficial, NombreResp) "
+                                      "VALUES (?, ?, ?, ?)"),
+                                    {S(id), S("GRANJA ") + S(id), S("ES00000") + S(id), S("TITULAR ") + S(id)});
     m_valida = fLimpia();
 }
 

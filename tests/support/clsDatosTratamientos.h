@@ -1,21 +1,21 @@
 #pragma once
-// A data folder for the treatment tests: a first-start installation with two more farms, "01"
-// (the working farm) and "02", each brought to the current layout, their rows in Explotaciones,
-// and the session open on farm 01. The master rows the treatments read: medicines, natures,
-// suppliers and veterinarians.
+// A data folder for the treatment tests: the two-farm folder of the cost tests (farms 01, the
+// working farm, and 02, each with every farm table), their rows in Explotaciones, and the master
+// rows the treatments read: medicines, natures, suppliers and veterinarians.
 
 #include <QString>
 #include <QVariantList>
 #include <memory>
 
 #include "clsDatosPrueba.h"
+#include "clsGranjaGastos.h"
 
 class clsDatosTratamientos {
 public:
     explicit clsDatosTratamientos(MotorBD motor);
     bool fValida() const { return m_valida; }
     QString fError() const { return m_error; }
-    clsDatosPrueba& fDatos() { return *m_datos; }
+    clsDatosPrueba& fDatos() { return m_granja->fDatos(); }
 
     // Empties the treatment, purchase and prescription tables of both farms and the history,
     // and puts back the master rows.
@@ -27,7 +27,7 @@ public:
     static QString fTabla02(const QString& tabla);
 
 private:
-    std::unique_ptr<clsDatosPrueba> m_datos;
+    std::unique_ptr<clsGranjaGastos> m_granja;
     QString m_error;
     bool m_valida = false;
 };
