@@ -7,6 +7,7 @@
 #include "shell/ui/RegistroAcceso.h"
 #include "masters/ui/VentanasExplotaciones.h"
 #include "masters/ui/VentanasMaestros.h"
+#include "herd/ui/VentanasRebano.h"
 #include "schema/ActualizaEstructura.h"
 #include "schema/ui/frmNuevasTablas.h"
 #include "shell/CambioExplotacion.h"
@@ -43,4 +44,5 @@ void pRegistraSubsistemas() {
     pInstalaInformesQt();
     pRegistraVentanasMaestros();
     pRegistraVentanasExplotaciones();
+    pRegistraVentanasRebano();
 }
