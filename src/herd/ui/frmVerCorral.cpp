@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QVector>
 
@@ -45,8 +46,7 @@ void frmVerCorral::showEvent(QShowEvent* e) {
         const QRect r = s->availableGeometry();
         setGeometry(r.left(), r.top(), r.width(), qMax(height(), r.height() / 2));
     }
-    if (m_filaArriba >= 0 && m_rejilla->item(m_filaArriba, 0))
-        m_rejilla->scrollToItem(m_rejilla->item(m_filaArriba, 0), QAbstractItemView::PositionAtTop);
+    pSubeFila();
 }
 
 void frmVerCorral::pTomaCrie(const QString& codigo, const QString& lote) {
@@ -98,6 +98,12 @@ void frmVerCorral::pTomaCrie(const QString& codigo, const QString& lote) {
         }
     }
     m_rejilla->show();
-    if (m_filaArriba >= 0)
+    pSubeFila();
+    // once more when the grid shown again has its size
+    QTimer::singleShot(0, this, &frmVerCorral::pSubeFila);
+}
+
+void frmVerCorral::pSubeFila() {
+    if (m_filaArriba >= 0 && m_rejilla->item(m_filaArriba, 0))
         m_rejilla->scrollToItem(m_rejilla->item(m_filaArriba, 0), QAbstractItemView::PositionAtTop);
 }

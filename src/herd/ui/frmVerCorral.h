@@ -23,6 +23,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Scrolls the last row of the current pen to the top.
+    void pSubeFila();
     QTableWidget* m_rejilla = nullptr;
     QPushButton* m_cerrar = nullptr;
     int m_filaArriba = -1;
