@@ -231,6 +231,9 @@ bool clsConexionBD::fAbreFisica(const QString& rutaDada, bool crear) {
             return false;
         }
         q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        // Savepoint journals and the session's work tables in memory: a unit that writes many
+        // lines, each in a savepoint of its own, does not copy pages to a temporary file per line.
+        q.exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
         // The test suite runs without waiting for the disk (PRADOMAR_SQLITE_SYNC=OFF);
         // the program always does.
         static const QString sincronia = qEnvironmentVariable("PRADOMAR_SQLITE_SYNC").toUpper();
