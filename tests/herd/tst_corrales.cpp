@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QtTest>
 
-#include "clsDatosPrueba.h"
+#include "clsAnfitrionPrueba.h"
+#include "clsEscriturasPrueba.h"
 #include "clsMaestrosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
@@ -59,50 +59,9 @@ void pAbre(const QString& lote, const QString& codigo, const QString& alta, cons
                                                   : QVariant(QDate::fromString(baja, S("dd/MM/yyyy")))}));
 }
 
-void pRechaza(clsConexionBD& con, const QString& tabla, const QString& evento) {
-    QSqlQuery q(con.fBaseQt());
-    if (con.fMotor() == MotorBD::SQLite) {
-        QVERIFY(q.exec(S("CREATE TRIGGER %1.tr_rechazo BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'rechazado'); END")
-                           .arg(con.mEsquema(), evento, tabla)));
-    } else {
-        QVERIFY(q.exec(S("CREATE OR REPLACE FUNCTION public.pradomar_rechazo() RETURNS trigger LANGUAGE plpgsql AS "
-                         "$$BEGIN RAISE EXCEPTION 'rechazado'; END$$")));
-        QVERIFY(q.exec(S("CREATE TRIGGER tr_rechazo BEFORE %1 ON %2.%3 FOR EACH ROW EXECUTE FUNCTION "
-                         "public.pradomar_rechazo()")
-                           .arg(evento, con.mEsquema(), tabla)));
-    }
-}
-void pQuitaRechazo(clsConexionBD& con, const QString& tabla) {
-    QSqlQuery q(con.fBaseQt());
-    if (con.fMotor() == MotorBD::SQLite) q.exec(S("DROP TRIGGER IF EXISTS %1.tr_rechazo").arg(con.mEsquema()));
-    else q.exec(S("DROP TRIGGER IF EXISTS tr_rechazo ON %1.%2").arg(con.mEsquema(), tabla));
-}
-
 QString fMensajePeriodo(const QString& codigo, const QString& lote, const QString& fecha, const char* final) {
     return S("El Crotal...........: ") + codigo + S("\rNum Lote ...........: ") + lote +
            S("\rCon Fecha de Alta...: ") + fecha + QLatin1Char('\r') + S(final);
-}
-
-class clsAnfitrionPrueba : public IAnfitrionComandos {
-public:
-    QList<QPointer<QObject>> ventanas;
-    int fVentanasActivas() const override { return 1; }
-    void pMuestraVentana(QObject* v, bool) override {
-        ventanas << v;
-        if (auto* w = qobject_cast<QWidget*>(v)) w->show();
-    }
-    void pMuestraModal(QObject* v) override { ventanas << v; }
-    void pActivaVentana(QObject*) override {}
-    bool fAbreEnShell(const QUrl&) override { return true; }
-    bool fEjecutaPrograma(const QString&) override { return true; }
-    void pDescargaPrincipal() override {}
-};
-
-template <class T>
-T* fVentanaAbierta() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* v = qobject_cast<T*>(w); v && v->isVisible()) return v;
-    return nullptr;
 }
 
 }  // namespace
@@ -125,10 +84,9 @@ private:
 
 private slots:
     void initTestCase() {
-        m_datos = std::make_unique<clsDatosPrueba>(m_motor);
-        QVERIFY2(m_datos->fValida(), qPrintable(m_datos->fError()));
-        QVERIFY(fCreaInstalacion(m_datos->fCarpeta()));
-        QVERIFY(m_datos->fAbreSesion(S("99")));
+        QString error;
+        m_datos = fInstalacionAbierta(m_motor, error);
+        QVERIFY2(m_datos, qPrintable(error));
     }
     void cleanupTestCase() {
         pCierraSesionPrueba();
@@ -181,7 +139,7 @@ private slots:
     void aperturaRechazada() {
         clsMensajesGuion mensajes;
         pAbre(S("03"), S("ES01"), S("10/01/2024"));
-        pRechaza(gConFiches(), S("Corrales"), S("INSERT"));
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("Corrales"), S("INSERT")));
         mensajes.pEncola(Boton::Aceptar);
         clsCorrales c = fCorrales();
         QVERIFY(!c.fActuLote(S("05"), S("ES01"), S("01/02/2024"), gConFiches()));
@@ -195,7 +153,7 @@ private slots:
     void cierreRechazado() {
         clsMensajesGuion mensajes;
         pAbre(S("03"), S("ES01"), S("10/01/2024"));
-        pRechaza(gConFiches(), S("Corrales"), S("UPDATE"));
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("Corrales"), S("UPDATE")));
         mensajes.pEncola(Boton::Aceptar);
         clsCorrales c = fCorrales();
         QVERIFY(!c.fActuLote(S("05"), S("ES01"), S("01/02/2024"), gConFiches()));
@@ -343,7 +301,7 @@ private slots:
         QCOMPARE(f->Campo[0]->text(), S("2"));
         QVERIFY(!f->Campo[0]->isEnabled());
         f->Campo[1]->setText(S("Dos bis"));
-        pRechaza(gConTablas(), S("Lotes"), S("INSERT"));
+        QVERIFY(fRechazaEscrituras(gConTablas(), S("Lotes"), S("INSERT")));
         mensajes.pEncola(Boton::Aceptar);
         f->LPBoton(2);
         QCOMPARE(mensajes.dialogos().size(), 1);
@@ -411,17 +369,7 @@ private slots:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    int r = 0;
-    {
-        tst_periodos embebido(MotorBD::SQLite);
-        r |= QTest::qExec(&embebido, argc, argv);
-    }
-    if (clsDatosPrueba::fHayServidor()) {
-        tst_periodos servidor(MotorBD::PostgreSQL);
-        r |= QTest::qExec(&servidor, argc, argv);
-    } else {
-        qInfo("PostgreSQL: no test server (PRADOMAR_TEST_PG not set), the server run is skipped");
-    }
+    int r = fEjecutaEnMotores<tst_periodos>(argc, argv);
     tst_ventanasCorrales ventanas;
     r |= QTest::qExec(&ventanas, argc, argv);
     return r;

@@ -15,7 +15,7 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "clsDatosPrueba.h"
+#include "clsEscriturasPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
@@ -38,29 +38,6 @@ int fCuenta(clsConexionBD& con, const QString& sql, const QVariantList& v = {}) 
 QDate fFecha(const QVariant& v) {
     if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
     return QDate::fromString(v.toString().left(10), S("yyyy-MM-dd"));
-}
-
-// A refusal of every INSERT or UPDATE of a table, as another program's rule would refuse it.
-void pRechaza(clsConexionBD& con, const QString& tabla, const QString& evento) {
-    QSqlQuery q(con.fBaseQt());
-    const QString esquema = con.mEsquema();
-    if (con.fMotor() == MotorBD::SQLite) {
-        QVERIFY2(q.exec(S("CREATE TRIGGER %1.tr_rechazo BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'rechazado'); END")
-                            .arg(esquema, evento, tabla)),
-                 qPrintable(q.lastError().text()));
-    } else {
-        QVERIFY(q.exec(S("CREATE OR REPLACE FUNCTION public.pradomar_rechazo() RETURNS trigger LANGUAGE plpgsql AS "
-                         "$$BEGIN RAISE EXCEPTION 'rechazado'; END$$")));
-        QVERIFY2(q.exec(S("CREATE TRIGGER tr_rechazo BEFORE %1 ON %2.%3 FOR EACH ROW EXECUTE FUNCTION "
-                          "public.pradomar_rechazo()")
-                            .arg(evento, esquema, tabla)),
-                 qPrintable(q.lastError().text()));
-    }
-}
-void pQuitaRechazo(clsConexionBD& con, const QString& tabla) {
-    QSqlQuery q(con.fBaseQt());
-    if (con.fMotor() == MotorBD::SQLite) q.exec(S("DROP TRIGGER IF EXISTS %1.tr_rechazo").arg(con.mEsquema()));
-    else q.exec(S("DROP TRIGGER IF EXISTS tr_rechazo ON %1.%2").arg(con.mEsquema(), tabla));
 }
 
 void pContadores(const QString& explotacion, double hoja, double linea, double orden) {
@@ -186,10 +163,9 @@ private:
 
 private slots:
     void initTestCase() {
-        m_datos = std::make_unique<clsDatosPrueba>(m_motor);
-        QVERIFY2(m_datos->fValida(), qPrintable(m_datos->fError()));
-        QVERIFY(fCreaInstalacion(m_datos->fCarpeta()));
-        QVERIFY(m_datos->fAbreSesion(S("99")));
+        QString error;
+        m_datos = fInstalacionAbierta(m_motor, error);
+        QVERIFY2(m_datos, qPrintable(error));
         // a second farm's counters: its lines may stand in the same file
         QVERIFY(gConTablas().fEjecuta(S("INSERT INTO ContadorHojas (Explotacion, Anio, UltHoja, NumLinea, NumOrden, "
                                         "NumOrdenProvi, NumMachos, NumHembras) VALUES ('07', '2024', 3, 5, 0, 0, 0, 0)")));
@@ -354,7 +330,7 @@ private slots:
     void contadoresRechazados() {
         clsMensajesGuion mensajes;
         pContadores(S("99"), 4, 7, 0);
-        pRechaza(gConTablas(), S("ContadorHojas"), S("UPDATE"));
+        QVERIFY(fRechazaEscrituras(gConTablas(), S("ContadorHojas"), S("UPDATE")));
         mensajes.pEncola(Boton::Aceptar);
         tLineaHistorico l = fAlta(S("ES01"));
         bool ok = true;
@@ -378,7 +354,7 @@ private slots:
             GPRellenaHist(l, ok);
             QVERIFY(ok);
         }
-        pRechaza(gConFiches(), S("HistGana"), S("INSERT"));
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("HistGana"), S("INSERT")));
         mensajes.pEncola(Boton::Aceptar);
         tLineaHistorico l = fAlta(S("MAL"));
         GPRellenaHist(l, ok);
@@ -557,15 +533,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--escritor")) return fEscritor(args);
-    tst_historico embebido(MotorBD::SQLite);
-    int r = QTest::qExec(&embebido, argc, argv);
-    if (clsDatosPrueba::fHayServidor()) {
-        tst_historico servidor(MotorBD::PostgreSQL);
-        r |= QTest::qExec(&servidor, argc, argv);
-    } else {
-        qInfo("PostgreSQL: no test server (PRADOMAR_TEST_PG not set), the server run is skipped");
-    }
-    return r;
+    return fEjecutaEnMotores<tst_historico>(argc, argv);
 }
 
 #include "tst_historico.moc"

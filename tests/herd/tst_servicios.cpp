@@ -5,7 +5,7 @@
 #include <QDate>
 #include <QtTest>
 
-#include "clsDatosPrueba.h"
+#include "clsEscriturasPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
 #include "herd/ServiciosLibro.h"
@@ -33,10 +33,9 @@ private:
 
 private slots:
     void initTestCase() {
-        m_datos = std::make_unique<clsDatosPrueba>(m_motor);
-        QVERIFY2(m_datos->fValida(), qPrintable(m_datos->fError()));
-        QVERIFY(fCreaInstalacion(m_datos->fCarpeta()));
-        QVERIFY(m_datos->fAbreSesion(S("99")));
+        QString error;
+        m_datos = fInstalacionAbierta(m_motor, error);
+        QVERIFY2(m_datos, qPrintable(error));
         // a second farm with its own file
         const FilaExplotacion fila = {{S("Id"), S("7")}, {S("Codigo_oficial"), S("ES0700001")}, {S("Nombre"), S("SIETE")},
                                       {S("UltimoNumeroPagina"), 1.0}, {S("TotalMachos"), 0.0}, {S("TotalHembras"), 0.0},
@@ -225,18 +224,7 @@ private slots:
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     tst_reglas reglas;
-    int r = QTest::qExec(&reglas, argc, argv);
-    {
-        tst_servicios embebido(MotorBD::SQLite);
-        r |= QTest::qExec(&embebido, argc, argv);
-    }
-    if (clsDatosPrueba::fHayServidor()) {
-        tst_servicios servidor(MotorBD::PostgreSQL);
-        r |= QTest::qExec(&servidor, argc, argv);
-    } else {
-        qInfo("PostgreSQL: no test server (PRADOMAR_TEST_PG not set), the server run is skipped");
-    }
-    return r;
+    return QTest::qExec(&reglas, argc, argv) | fEjecutaEnMotores<tst_servicios>(argc, argv);
 }
 
 #include "tst_servicios.moc"
