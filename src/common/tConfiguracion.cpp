@@ -251,12 +251,13 @@ bool fReparaConfiguracion(tConfiguracion& cfg) {
     texto(cfg.Fuente, QString(), blanco.Fuente);
     texto(cfg.MarcaCamino, QString(), blanco.MarcaCamino);
     texto(cfg.MarcaServidor, QString(), blanco.MarcaServidor);
-    for (QString* sn : {&cfg.BotonesContorno, &cfg.FuenteFija, &cfg.BajasSinProvisionales, &cfg.DisenoInformes,
-                        &cfg.Cursiva, &cfg.Negrita})
-        texto(*sn, QStringLiteral("^[SsNn]$"), QString());
-    if (cfg.BotonesContorno.isEmpty()) cfg.BotonesContorno = blanco.BotonesContorno;
-    if (cfg.FuenteFija.isEmpty()) cfg.FuenteFija = blanco.FuenteFija;
-    if (cfg.BajasSinProvisionales.isEmpty()) cfg.BajasSinProvisionales = blanco.BajasSinProvisionales;
+    const std::pair<QString*, QString> marcas[] = {{&cfg.BotonesContorno, blanco.BotonesContorno},
+                                                   {&cfg.FuenteFija, blanco.FuenteFija},
+                                                   {&cfg.BajasSinProvisionales, blanco.BajasSinProvisionales},
+                                                   {&cfg.DisenoInformes, blanco.DisenoInformes},
+                                                   {&cfg.Cursiva, blanco.Cursiva},
+                                                   {&cfg.Negrita, blanco.Negrita}};
+    for (const auto& [marca, defecto] : marcas) texto(*marca, QStringLiteral("^[SsNn]$"), defecto);
     // The data folder: both its stored forms go back to blank together.
     const QString camino = fCaminoDatosCompleto(cfg);
     if (!fCaminoValido(camino) || !fImprimible(cfg.CaminoDatos.trimmed())) {

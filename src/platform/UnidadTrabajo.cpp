@@ -124,16 +124,26 @@ int fQuitaSuperDiariosHuerfanos(clsConexionBD& con) {
         const QDir dir(carpeta);
         const QStringList supers = dir.entryList({QStringLiteral("*-mj*")}, QDir::Files | QDir::Hidden);
         if (supers.isEmpty()) continue;
+        // Only a live journal counts: one whose header SQLite finished (its magic number is
+        // written when the journal is synced, before the file is touched). A journal left with a
+        // blank header by a crash before that point is dead, yet it may name the super-journal.
+        static const QByteArray kMagia = QByteArray::fromHex("d9d505f920a163d7");
         QList<QByteArray> diarios;
         for (const QString& j : dir.entryList({QStringLiteral("*-journal")}, QDir::Files | QDir::Hidden)) {
             QFile f(dir.filePath(j));
-            if (f.open(QIODevice::ReadOnly)) diarios << f.readAll();
+            if (!f.open(QIODevice::ReadOnly)) {
+                diarios << QByteArray();  // unreadable: keep every super-journal of the folder
+                continue;
+            }
+            const QByteArray todo = f.readAll();
+            if (todo.startsWith(kMagia)) diarios << todo;
         }
+        const bool dudoso = diarios.contains(QByteArray());
         for (const QString& m : supers) {
             const QByteArray nombre = QFile::encodeName(m);
             bool nombrado = false;
             for (const QByteArray& d : diarios) nombrado = nombrado || d.contains(nombre);
-            if (!nombrado && QFile::remove(dir.filePath(m))) ++quitados;
+            if (!nombrado && !dudoso && QFile::remove(dir.filePath(m))) ++quitados;
         }
     }
     unidad.pAnula();  // nothing was written

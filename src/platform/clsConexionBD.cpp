@@ -176,7 +176,7 @@ bool fFicheroSQLiteSano(const QString& ruta, QString& descripcion) {
     if (pagina == 1) pagina = 65536;
     const quint64 paginas = be(28, 4);
     const bool cuentaValida = be(24, 4) == be(92, 4);
-    if (pagina < 512 || (pagina & (pagina - 1)) != 0 || quint64(tamano) % pagina != 0 ||
+    if (pagina < 512 || (pagina & (pagina - 1)) != 0 ||
         (cuentaValida && paginas > 0 && quint64(tamano) < paginas * pagina)) {
         descripcion = QStringLiteral("El fichero ") + nombre +
                       QStringLiteral(" no es una base de datos válida: está dañado o incompleto");
@@ -375,6 +375,8 @@ bool clsConexionBD::fAbreFisica(const QString& rutaDada, bool crear) {
             return false;
         }
         q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        // A new file gets its header at once: an empty file is never taken for a database.
+        if (crear && QFileInfo(ruta).size() == 0) q.exec(QStringLiteral("PRAGMA user_version = 0"));
         // The test suite runs without waiting for the disk (PRADOMAR_SQLITE_SYNC=OFF);
         // the program always does.
         static const QString sincronia = qEnvironmentVariable("PRADOMAR_SQLITE_SYNC").toUpper();

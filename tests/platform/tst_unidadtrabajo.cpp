@@ -23,6 +23,7 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "common/DBAccess.h"
+#include "common/Globales.h"
 #include "common/Rutinas.h"
 
 namespace {
@@ -163,6 +164,9 @@ bool fEsperaListo(QProcess& p, int ms = 20000) {
 
 void pArranca(QProcess& p, const QString& modo, const QMap<QString, QString>& variables) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // the children write as the program does, waiting for the disk: a commit over several files
+    // is atomic only then (with synchronous=OFF SQLite commits each file on its own)
+    env.remove(QStringLiteral("PRADOMAR_SQLITE_SYNC"));
     env.insert(QStringLiteral("PRADOMAR_HIJO_MODO"), modo);
     for (auto it = variables.begin(); it != variables.end(); ++it) env.insert(it.key(), it.value());
     p.setProcessEnvironment(env);
@@ -417,7 +421,7 @@ private slots:
             QProcess p;
             pArranca(p, QStringLiteral("muerte"), {{QStringLiteral("PRADOMAR_HIJO_RUTA"), dir.path()}});
             QVERIFY(fEsperaListo(p));
-            QThread::usleep(QRandomGenerator::global()->bounded(1000, 40000));
+            QThread::usleep(QRandomGenerator::global()->bounded(1000, 120000));
             p.kill();  // SIGKILL
             QVERIFY(p.waitForFinished(10000));
             QCOMPARE(p.exitStatus(), QProcess::CrashExit);
