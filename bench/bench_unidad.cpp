@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "InformeRazon.h"
+
 #include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -92,26 +94,11 @@ void BM_Directo(benchmark::State& estado) {
 BENCHMARK(BM_Unidad)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Prints the ratio of the two after the runs.
-class clsInformeRazon : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_name.function_name == "BM_Unidad") unidad = r.GetAdjustedRealTime();
-            if (r.run_name.function_name == "BM_Directo") directo = r.GetAdjustedRealTime();
-        }
-    }
-    double unidad = 0, directo = 0;
-};
-
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    clsInformeRazon informe;
+    clsInformeRazon informe("BM_Unidad", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
-    if (informe.directo > 0)
-        std::printf("unit of work + counter / raw prepared queries with BEGIN IMMEDIATE: %.2fx (target <= 1.3x)\n",
-                    informe.unidad / informe.directo);
+    informe.pImprime("unit of work + counter / raw prepared queries with BEGIN IMMEDIATE", 1.3);
     return 0;
 }

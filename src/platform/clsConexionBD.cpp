@@ -185,6 +185,29 @@ bool fFicheroSQLiteSano(const QString& ruta, QString& descripcion) {
     return true;
 }
 
+// Reads the catalogue of one file of the connection (which plays back a hot journal and tells a
+// database from any other file), then checks the file's header when asked. False with the Jet
+// error and a text that names the file.
+bool fLeeCatalogo(QSqlQuery& q, const QString& esquema, const QString& ruta, bool cabecera, int& error,
+                  QString& descripcion) {
+    QString dano;
+    if (q.exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(esquema)) &&
+        (!cabecera || fFicheroSQLiteSano(ruta, dano)))
+        return true;
+    if (!dano.isEmpty()) {
+        error = ErrorBD::FormatoNoReconocido;
+        descripcion = dano;
+        return false;
+    }
+    const QSqlError e = q.lastError();
+    error = fNumeroErrorJet(MotorBD::SQLite, e);
+    descripcion = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    if (error == ErrorBD::FormatoNoReconocido || error == ErrorBD::Desconocido)
+        descripcion = QStringLiteral("El fichero ") + QDir::toNativeSeparators(ruta) +
+                      QStringLiteral(" no es una base de datos válida");
+    return false;
+}
+
 bool fEsIdentInicio(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
 bool fEsIdent(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
@@ -358,18 +381,7 @@ bool clsConexionBD::fAbreFisica(const QString& rutaDada, bool crear) {
         }
         QSqlQuery q(db);
         // Reading the catalogue tells a database from any other file before anything is written.
-        QString dano;
-        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) ||
-            (!crear && !fFicheroSQLiteSano(ruta, dano))) {
-            if (dano.isEmpty()) {
-                pAnotaError(q.lastError());
-                if (m_error == ErrorBD::FormatoNoReconocido || m_error == ErrorBD::Desconocido)
-                    m_descripcion = QStringLiteral("El fichero ") + QDir::toNativeSeparators(ruta) +
-                                    QStringLiteral(" no es una base de datos válida");
-            } else {
-                m_error = ErrorBD::FormatoNoReconocido;
-                m_descripcion = dano;
-            }
+        if (!fLeeCatalogo(q, QStringLiteral("main"), ruta, !crear, m_error, m_descripcion)) {
             q = QSqlQuery();
             db.close();
             return false;
@@ -433,20 +445,15 @@ bool clsConexionBD::fAdjunta(const QString& rutaDada, QString* aliasSalida) {
         q.addBindValue(ruta);
         if (!q.exec()) {
             pAnotaError(q.lastError());
+            if (m_error == ErrorBD::FormatoNoReconocido)
+                m_descripcion = QStringLiteral("El fichero ") + QDir::toNativeSeparators(ruta) +
+                                QStringLiteral(" no es una base de datos válida");
+            else
+                m_descripcion = QStringLiteral("No se puede abrir el fichero ") + QDir::toNativeSeparators(ruta) +
+                                QStringLiteral(": ") + m_descripcion;
             return false;
         }
-        QString dano;
-        if (!q.exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(alias)) ||
-            !fFicheroSQLiteSano(ruta, dano)) {
-            if (dano.isEmpty()) {
-                pAnotaError(q.lastError());
-                if (m_error == ErrorBD::FormatoNoReconocido || m_error == ErrorBD::Desconocido)
-                    m_descripcion = QStringLiteral("El fichero ") + QDir::toNativeSeparators(ruta) +
-                                    QStringLiteral(" no es una base de datos válida");
-            } else {
-                m_error = ErrorBD::FormatoNoReconocido;
-                m_descripcion = dano;
-            }
+        if (!fLeeCatalogo(q, alias, ruta, true, m_error, m_descripcion)) {
             q.exec(QStringLiteral("DETACH DATABASE ") + alias);
             return false;
         }
@@ -1097,7 +1104,8 @@ int fNumeroErrorJet(MotorBD motor, const QSqlError& e) {
     if (texto.contains(QLatin1String("no such column")) || texto.contains(QLatin1String("has no column named")))
         return ErrorBD::CampoNoDefinido;
     if (texto.contains(QLatin1String("already exists"))) return ErrorBD::TablaYaExiste;
-    if (texto.contains(QLatin1String("file is not a database")) || codigo == QLatin1String("26"))
+    if (texto.contains(QLatin1String("file is not a database")) || codigo == QLatin1String("26") ||
+        texto.contains(QLatin1String("malformed")) || codigo == QLatin1String("11"))
         return ErrorBD::FormatoNoReconocido;
     if (texto.contains(QLatin1String("readonly"))) return ErrorBD::SoloLectura;
     if (texto.contains(QLatin1String("unable to open"))) return ErrorBD::NoSePuedeAbrir;

@@ -208,6 +208,11 @@ class tst_UnidadTrabajo : public QObject {
         }
         return fPreparaContador(ruta, tablas);
     }
+    // A new counter set, opened as the program opens a farm: the farm file with the shared
+    // file attached.
+    bool fAbreJuego(bool servidor, QString& ruta, QString& tablas, clsConexionBD& f, clsConexionBD& t) {
+        return fRutas(servidor, ruta, tablas) && f.fAbreBD(ruta) && t.fAbreBDSobre(f, tablas);
+    }
     void pQuitaEsquemas(const QString& ruta, const QString& tablas) {
         if (!clsConexionBD::fEsRutaServidor(ruta)) return;
         clsConexionBD c;
@@ -225,10 +230,8 @@ private slots:
     void banderaYPuntosDeGuardado() {
         QFETCH(bool, servidor);
         QString ruta, tablas;
-        QVERIFY(fRutas(servidor, ruta, tablas));
         clsConexionBD f, t;
-        QVERIFY(f.fAbreBD(ruta));
-        QVERIFY(t.fAbreBDSobre(f, tablas));
+        QVERIFY(fAbreJuego(servidor, ruta, tablas, f, t));
         QVERIFY(!fEnTransaccion());
         {
             UnidadTrabajo exterior(f);
@@ -261,10 +264,8 @@ private slots:
     void primitivas() {
         QFETCH(bool, servidor);
         QString ruta, tablas;
-        QVERIFY(fRutas(servidor, ruta, tablas));
         clsConexionBD f, t;
-        QVERIFY(f.fAbreBD(ruta));
-        QVERIFY(t.fAbreBDSobre(f, tablas));
+        QVERIFY(fAbreJuego(servidor, ruta, tablas, f, t));
         QVERIFY(t.fEjecuta(QStringLiteral("CREATE TABLE Texto (Id INTEGER, Ult VARCHAR(5))")));
         QVERIFY(t.fEjecuta(QStringLiteral("INSERT INTO Texto VALUES (1, '00041')")));
         qint64 n = -1;
@@ -297,10 +298,8 @@ private slots:
     // whose names are qualified; the cache follows a table made in the unit.
     void sinCatalogoDentroDeUnaUnidad() {
         QString ruta, tablas;
-        QVERIFY(fRutas(false, ruta, tablas));
         clsConexionBD f, t;
-        QVERIFY(f.fAbreBD(ruta));
-        QVERIFY(t.fAbreBDSobre(f, tablas));
+        QVERIFY(fAbreJuego(false, ruta, tablas, f, t));
         QStringList trazas;
         const QVariant h = f.fBaseQt().driver()->handle();
         sqlite3* bd = *static_cast<sqlite3* const*>(h.constData());

@@ -96,6 +96,13 @@ private slots:
         for (const QString& f : QDir(m_plantilla.path()).entryList(QDir::Files))
             QVERIFY(QFile::copy(m_plantilla.path() + QLatin1Char('/') + f, carpeta + QLatin1Char('/') + f));
     }
+    // The record on farm `explotacion` in the data folder `datos`.
+    void pRegistroEn(const QString& explotacion, const QString& datos) {
+        tConfiguracion cfg = fConfiguracionEnBlanco();
+        cfg.Explotacion = explotacion;
+        pPonCaminoDatos(cfg, datos);
+        QVERIFY(fGrabaConfiguracion(fRutaConfiguracion(fCarpeta()), cfg));
+    }
     void pRegistroEn99() {
         pInstalacionCopiada(fCarpeta() + QStringLiteral("/BDatos"));
         tConfiguracion cfg = fConfiguracionEnBlanco();
@@ -176,10 +183,7 @@ private slots:
     // The farm in the record cannot be opened and the user does not retry.
     void explotacionQueNoAbre() {
         pInstalacionCopiada(fCarpeta() + QStringLiteral("/datos"));
-        tConfiguracion cfg = fConfiguracionEnBlanco();
-        cfg.Explotacion = QStringLiteral("07");
-        pPonCaminoDatos(cfg, fCarpeta() + QStringLiteral("/datos"));
-        QVERIFY(fGrabaConfiguracion(fRutaConfiguracion(fCarpeta()), cfg));
+        pRegistroEn(QStringLiteral("07"), fCarpeta() + QStringLiteral("/datos"));
         clsMensajesGuion mensajes;
         mensajes.pRespondeSiempre(Boton::No);
         MPrincipal w;
@@ -222,8 +226,8 @@ private slots:
                                    {QStringLiteral("U%1").arg(i), QStringLiteral("Usuario %1").arg(i)}));
                 QVERIFY(t.fEjecuta(QStringLiteral("INSERT INTO Razas (Codigo, Nombre) VALUES (?, ?)"),
                                    {QStringLiteral("R%1").arg(i), QStringLiteral("Raza %1").arg(i)}));
-                QVERIFY(f.fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, IdExp) VALUES (?, '99')"),
-                                   {QStringLiteral("G%1").arg(i)}));
+                QVERIFY(f.fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, NumAbre, FechaAlt, IdExp) VALUES (?, ?, ?, '99')"),
+                                   {QStringLiteral("G%1").arg(i), QStringLiteral("A%1").arg(i), QDate(2020, 1, 1).addDays(i)}));
             }
             QVERIFY(u.fConfirma());
         }
@@ -247,10 +251,7 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadOnly));
             antes.insert(n, f.readAll());
         }
-        tConfiguracion cfg = fConfiguracionEnBlanco();
-        cfg.Explotacion = QStringLiteral("99");
-        pPonCaminoDatos(cfg, datos);
-        QVERIFY(fGrabaConfiguracion(fRutaConfiguracion(fCarpeta()), cfg));
+        pRegistroEn(QStringLiteral("99"), datos);
         clsMensajesGuion mensajes;
         mensajes.pRespondeSiempre(Boton::No);
         {
