@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "InformeRazon.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -135,27 +136,14 @@ void BM_Directo(benchmark::State& estado) {
 BENCHMARK(BM_Escritor)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-class clsInformeRazon : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.run_name.function_name == "BM_Escritor") escritor = r.GetAdjustedRealTime();
-            if (r.run_name.function_name == "BM_Directo") directo = r.GetAdjustedRealTime();
-        }
-    }
-    double escritor = 0, directo = 0;
-};
-
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
     benchmark::Initialize(&argc, argv);
-    clsInformeRazon informe;
+    clsInformeRazon informe("BM_Escritor", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
-    if (informe.directo > 0)
-        std::printf("line writer / raw prepared insert: %.2fx (target <= 3x)\n", informe.escritor / informe.directo);
+    informe.pImprime("line writer / raw prepared insert", 3);
     if (gPrimeros > 0)
         std::printf("last 1,000 lines / first 1,000 lines: %.2fx (target <= 1.5x)\n", gUltimos / gPrimeros);
     return 0;

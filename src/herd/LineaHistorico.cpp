@@ -99,7 +99,7 @@ QVariantList fValoresFila(const tLineaHistorico& l, double hoja, double linea, d
 struct clsSentenciasLinea {
     QString clave;
     const QSqlDriver* driver = nullptr;
-    QSqlQuery maximo, contadores, insercion;
+    QSqlQuery contadores, insercion;
 };
 std::unique_ptr<clsSentenciasLinea>& fCache() {
     static std::unique_ptr<clsSentenciasLinea> cache;
@@ -121,16 +121,14 @@ clsSentenciasLinea* fSentencias(clsConexionBD& fiches, clsConexionBD& tablas, QS
     auto nuevas = std::make_unique<clsSentenciasLinea>();
     nuevas->clave = clave;
     nuevas->driver = db.driver();
-    nuevas->maximo = QSqlQuery(db);
     nuevas->contadores = QSqlQuery(tablas.fBaseQt());
     nuevas->insercion = QSqlQuery(db);
     const bool ok =
-        nuevas->maximo.prepare(fiches.fCalifica(S("SELECT max(NumRegis) FROM HistGana"))) &&
         nuevas->contadores.prepare(tablas.fCalifica(
             S("UPDATE ContadorHojas SET NumOrden = ?, UltHoja = ?, NumLinea = ? WHERE Explotacion = ?"))) &&
         nuevas->insercion.prepare(fiches.fCalifica(fSentenciaInsercion()));
     if (!ok) {
-        for (QSqlQuery* q : {&nuevas->maximo, &nuevas->contadores, &nuevas->insercion})
+        for (QSqlQuery* q : {&nuevas->contadores, &nuevas->insercion})
             if (q->lastError().isValid()) error = q->lastError().text();
         return nullptr;
     }
@@ -171,15 +169,17 @@ void GPRellenaHist(tLineaHistorico& linea, bool& ok) {
     UnidadTrabajo unidad(fiches);
     if (!unidad.fValida()) return fallaBD(fiches);
 
-    // Writers of one farm file take their turn: on SQLite the unit's write lock holds the
-    // file; on the server, a lock on the file's book for the rest of the transaction, so the
-    // highest number read below stays the highest until the line is committed.
-    if (fiches.fMotor() == MotorBD::PostgreSQL) {
-        QVariant v;
-        if (!fiches.fDameValorV(S("SELECT pg_advisory_xact_lock(hashtext(?))"),
-                                {S("HistGana.") + fiches.mEsquema()}, v))
-            return fallaBD(fiches);
+    // The highest register number of the whole file + 1 (through the index on NumRegis).
+    // Writers of one file take their turn: on SQLite the unit's write lock holds the file; on
+    // the server the history stays locked until the unit ends, so the number stays the highest
+    // until the line is committed. The book first, then the farm's counters: two writers never
+    // wait for each other in a circle.
+    qint64 siguiente = 0;
+    if (!fSiguienteMayor(fiches, S("HistGana"), S("NumRegis"), QString(), {}, siguiente)) {
+        if (fiches.fUltimoError() == ErrorBD::Bloqueado) return fallaBD(fiches);
+        return falla(S("No existen Datos de contadores de esta Empresa"));
     }
+    const double registro = double(siguiente);
 
     // The farm's counters, locked until the unit ends.
     QVector<QVector<QVariant>> filas;
@@ -198,16 +198,6 @@ void GPRellenaHist(tLineaHistorico& linea, bool& ok) {
     clsSentenciasLinea* sentencias = fSentencias(fiches, tablas, error);
     auto fallaPreparada = [&]() { falla(S("Error al insertar el histórico") + QLatin1Char('\r') + error); };
     if (!sentencias) return fallaPreparada();
-
-    // The highest register number of the whole file (through the index on NumRegis).
-    QSqlQuery& consulta = sentencias->maximo;
-    if (!fEjecutaPreparada(consulta, fiches.fMotor(), {}, error, numero) || !consulta.next()) {
-        consulta.finish();
-        if (numero == ErrorBD::Bloqueado) return fallaPreparada();
-        return falla(S("No existen Datos de contadores de esta Empresa"));
-    }
-    const double registro = consulta.value(0).toDouble() + 1;
-    consulta.finish();
 
     // A full sheet (exactly 20 lines) sends the line to the next sheet.
     double hoja = ultimaHoja, numLinea = ultimaLinea + 1;
