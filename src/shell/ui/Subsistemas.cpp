@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "shell/ui/RegistroAcceso.h"
+#include "economics/ui/VentanasEconomia.h"
 #include "masters/ui/VentanasExplotaciones.h"
 #include "masters/ui/VentanasMaestros.h"
 #include "herd/ui/VentanasRebano.h"
@@ -44,5 +45,8 @@ void pRegistraSubsistemas() {
     pInstalaInformesQt();
     pRegistraVentanasMaestros();
     pRegistraVentanasExplotaciones();
+    // The pens window of the generic window and the lookups.
     pRegistraVentanasRebano();
+    // The cost windows that the animal cards open.
+    pRegistraVentanasEconomia();
 }
