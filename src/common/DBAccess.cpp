@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include "platform/TiposBD.h"
+#include "platform/UnidadTrabajo.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -56,6 +57,7 @@ bool fAbreConexionesExplotacion(const QString& carpetaDatos, const QString& codi
     con.datos->fAbreBDSobre(*principal, con.rutaFiches);
     con.fiches2 = std::make_shared<clsConexionBD>();
     con.fiches2->fAbreBDSobre(*principal, con.rutaFiches);
+    fQuitaSuperDiariosHuerfanos(*principal);
     nuevas = std::move(con);
     return true;
 }
@@ -76,7 +78,17 @@ void fAbreBasesDatos(const QString& codigoDado, bool& correcto) {
         return;
     }
     clsConexionesExplotacion nuevas;
-    if (!fAbreConexionesExplotacion(carpeta, codigo, nuevas)) return;  // the old set stays in force
+    QString error;
+    if (!fAbreConexionesExplotacion(carpeta, codigo, nuevas, &error)) {
+        // The old set stays in force; the file that did not open is named and left as it is.
+        fMuestraMensaje(error.isEmpty() ? QStringLiteral("No se pudo abrir la explotación ") + codigo : error,
+                        QStringLiteral("ERROR"), Icono::Error,
+                        QStringLiteral("No se ha abierto la explotación ") + codigo +
+                            QStringLiteral(". No se ha creado ni modificado ningún fichero."),
+                        QString(), Boton::Aceptar);
+        correcto = false;
+        return;
+    }
 
     clsSesion& s = gSesion();
     s.con = std::move(nuevas);

@@ -28,17 +28,13 @@ QString fNumeroConPunto(double valor) {
     return s;
 }
 
-namespace {
-bool gEnTransaccion = false;
-}
-
 void pMarcaTransaccion(bool valor) {
-    gEnTransaccion = valor;
     clsTransaccionBD marca;
     marca.mEnTransaccion(valor);
 }
 
-bool fEnTransaccion() { return gEnTransaccion; }
+// On while a unit of work is open (the data layer counts them) or while marked by hand.
+bool fEnTransaccion() { return clsTransaccionBD::fMarcada(); }
 
 QString fTextoErrorBD(long numero, const QString& descripcion) {
     switch (numero) {

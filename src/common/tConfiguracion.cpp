@@ -10,7 +10,12 @@
 #include <functional>
 #include <type_traits>
 
+#include <QRegularExpression>
+
 #include "platform/Cp1252.h"
+#include "platform/ClaveServidor.h"
+#include "platform/clsConexionBD.h"
+#include "common/ReparaConfiguracion.h"
 
 namespace {
 
@@ -200,7 +205,99 @@ tConfiguracion fConfiguracionEnBlanco() {
     return c;
 }
 
+namespace {
+
+bool fImprimible(const QString& t) {
+    for (QChar c : t) {
+        const ushort u = c.unicode();
+        if (u < 32 || u == 127 || (u >= 0x80 && u < 0xA0) || u == 0xFFFD) return false;
+    }
+    return true;
+}
+
+bool fColorValido(double c) {
+    if (!(c >= 0) || c != double(qint64(c))) return false;
+    return c <= 0xFFFFFF || (c >= double(0x80000000u) && c <= double(0x80000000u + 0x18));
+}
+
+// A data folder as the record can hold it: blank, a server location, or a whole path.
+bool fCaminoValido(const QString& camino) {
+    const QString c = camino.trimmed();
+    if (c.isEmpty()) return true;
+    if (!fImprimible(c)) return false;
+    if (clsConexionBD::fEsRutaServidor(c)) return true;
+    static const QRegularExpression unidad(QStringLiteral("^[A-Za-z]:[\\\\/]"));
+    return c.startsWith(QLatin1Char('/')) || c.startsWith(QStringLiteral("\\\\")) || unidad.match(c).hasMatch();
+}
+
+}  // namespace
+
+bool fReparaConfiguracion(tConfiguracion& cfg) {
+    const tConfiguracion blanco = fConfiguracionEnBlanco();
+    bool reparado = false;
+    auto texto = [&](QString& campo, const QString& patron, const QString& defecto) {
+        if (fTextoEnBlanco(campo) && fImprimible(campo.trimmed())) return;
+        const bool bien = patron.isEmpty() ? fImprimible(campo)
+                                           : QRegularExpression(patron).match(campo).hasMatch();
+        if (!bien) {
+            campo = defecto;
+            reparado = true;
+        }
+    };
+    texto(cfg.Explotacion, QStringLiteral("^\\s?[0-9]{1,2}\\s?$"), blanco.Explotacion);
+    texto(cfg.Ejercicio, QStringLiteral("^[0-9]{4}$"), blanco.Ejercicio);
+    texto(cfg.Usuario, QString(), blanco.Usuario);
+    texto(cfg.NombreExplotacion, QString(), blanco.NombreExplotacion);
+    texto(cfg.Fuente, QString(), blanco.Fuente);
+    texto(cfg.MarcaCamino, QString(), blanco.MarcaCamino);
+    texto(cfg.MarcaServidor, QString(), blanco.MarcaServidor);
+    const std::pair<QString*, QString> marcas[] = {{&cfg.BotonesContorno, blanco.BotonesContorno},
+                                                   {&cfg.FuenteFija, blanco.FuenteFija},
+                                                   {&cfg.BajasSinProvisionales, blanco.BajasSinProvisionales},
+                                                   {&cfg.DisenoInformes, blanco.DisenoInformes},
+                                                   {&cfg.Cursiva, blanco.Cursiva},
+                                                   {&cfg.Negrita, blanco.Negrita}};
+    for (const auto& [marca, defecto] : marcas) texto(*marca, QStringLiteral("^[SsNn]$"), defecto);
+    // The data folder: both its stored forms go back to blank together.
+    const QString camino = fCaminoDatosCompleto(cfg);
+    if (!fCaminoValido(camino) || !fImprimible(cfg.CaminoDatos.trimmed())) {
+        cfg.CaminoDatos = blanco.CaminoDatos;
+        cfg.Reservado46 = blanco.Reservado46;
+        reparado = true;
+    } else if (clsConexionBD::fEsRutaServidor(camino) && fSinClaveServidor(camino) != camino) {
+        // a password never stays in the record
+        pPonCaminoDatos(cfg, fSinClaveServidor(camino));
+    }
+    for (qint16* d : {&cfg.DecimalesImporte, &cfg.DecimalesCantidad, &cfg.DecimalesPrecio})
+        if (*d < 0 || *d > 9) {
+            *d = 0;
+            reparado = true;
+        }
+    if (cfg.TamanoFuente != 0 && (cfg.TamanoFuente < 6 || cfg.TamanoFuente > 72)) {
+        cfg.TamanoFuente = blanco.TamanoFuente;
+        reparado = true;
+    }
+    const std::pair<double*, double> colores[] = {
+        {&cfg.ColorFondo, blanco.ColorFondo},         {&cfg.ColorFondoCampo, blanco.ColorFondoCampo},
+        {&cfg.ColorTextoCampo, blanco.ColorTextoCampo}, {&cfg.ColorTextoEtiqueta, blanco.ColorTextoEtiqueta},
+        {&cfg.ColorResalte, blanco.ColorResalte},     {&cfg.ColorBarraSup, blanco.ColorBarraSup},
+        {&cfg.ColorBarraInf, blanco.ColorBarraInf},   {&cfg.ColorFondoFoco, blanco.ColorFondoFoco},
+        {&cfg.ColorTextoFoco, blanco.ColorTextoFoco}};
+    for (const auto& [color, defecto] : colores)
+        if (!fColorValido(*color)) {
+            *color = defecto;
+            reparado = true;
+        }
+    return reparado;
+}
+
 bool fLeeConfiguracion(const QString& rutaFichero, tConfiguracion& cfg) {
+    bool reparado = false;
+    return fLeeConfiguracion(rutaFichero, cfg, reparado);
+}
+
+bool fLeeConfiguracion(const QString& rutaFichero, tConfiguracion& cfg, bool& reparado) {
+    reparado = false;
     QFile f(rutaFichero);
     if (!f.exists() || !f.open(QIODevice::ReadOnly)) {
         cfg = fConfiguracionEnBlanco();
@@ -212,6 +309,7 @@ bool fLeeConfiguracion(const QString& rutaFichero, tConfiguracion& cfg) {
         return false;
     }
     cfg = fDesempaqueta(leidos);
+    reparado = fReparaConfiguracion(cfg);
     return true;
 }
 
@@ -224,6 +322,8 @@ bool fGrabaConfiguracion(const QString& rutaFichero, const tConfiguracion& cfg) 
         if (actual.error() != QFileDevice::NoError) return false;
         cola = todo.mid(kLongitudConfiguracion);
         actual.close();
+        // an unchanged record is not written again
+        if (todo.left(kLongitudConfiguracion) == fEmpaqueta(cfg)) return true;
     } else {
         QDir().mkpath(QFileInfo(rutaFichero).absolutePath());
     }
@@ -265,10 +365,12 @@ bool fCaminoDatosCabe(const QString& carpeta) {
 }
 
 void pPonCaminoDatos(tConfiguracion& cfg, const QString& carpeta) {
-    const QString c = carpeta.trimmed();
+    // a server password is never stored (the server library's own files or memory hold it)
+    const QString c = fSinClaveServidor(carpeta.trimmed()).trimmed();
     const QString larga = fFormaLarga(c);
     if (larga.size() > kAnchoReservado46) {
-        qWarning() << "Data folder too long for the configuration record:" << c;
+        // the folder is not printed: a server location may carry a log-on
+        qWarning() << "Data folder too long for the configuration record:" << c.size() << "characters";
         return;
     }
     cfg.CaminoDatos = fDeCp1252(fACp1252(c).left(kLongitudCaminoDatos));

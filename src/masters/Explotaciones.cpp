@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "schema/ActualizaEstructura.h"
 #include "schema/CreaInstalacion.h"
@@ -164,11 +165,11 @@ bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double
 
     // The farm row, its counter rows and its limits row go in one transaction: a failure
     // leaves none of them.
-    if (!empresas.fIniciaTransaccion()) {
+    UnidadTrabajo unidad(empresas);
+    if (!unidad.fValida()) {
         pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
         return false;
     }
-    pMarcaTransaccion(true);
     bool ok = true;
     bool ficheroHecho = false;
     {
@@ -218,20 +219,18 @@ bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double
         pMensajeErrorBD(tablas.fUltimoError(), S("Mantenimiento Explotaciones"), tablas.fUltimaDescripcion());
         ok = false;
     }
-    if (ok && !empresas.fConfirmaTransaccion()) {
+    if (ok && !unidad.fConfirma()) {
         pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
         ok = false;
     }
     if (!ok) {
-        if (empresas.fEnTransaccion()) empresas.fAnulaTransaccion();
-        pMarcaTransaccion(false);
+        unidad.pAnula();
         // the file is looked for again outside the transaction (a server refuses every
         // statement of a transaction that failed)
         if (!habiaFichero && (ficheroHecho || fExisteBaseExplotacion(codigo))) pQuitaFicheroNuevo(codigo);
         for (int i = carpetasNuevas.size() - 1; i >= 0; --i) datos.rmdir(carpetasNuevas[i]);
         return false;
     }
-    pMarcaTransaccion(false);
     if (gEnganches().pActualizaEstructura)
         gEnganches().pActualizaEstructura();
     else
@@ -243,11 +242,11 @@ bool fModificaExplotacion(const QString& id, const FilaExplotacion& fila, const 
     clsConexionBD& empresas = gConEmpresas();
     clsConexionBD& fiches = gConFiches();
     const QString codigo = fCodigoFicheroExplotacion(id);
-    if (!empresas.fIniciaTransaccion()) {
+    UnidadTrabajo unidad(empresas);
+    if (!unidad.fValida()) {
         pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
         return false;
     }
-    pMarcaTransaccion(true);
     QStringList asignaciones;
     QVariantList valores;
     for (const auto& c : fila) {
@@ -266,16 +265,14 @@ bool fModificaExplotacion(const QString& id, const FilaExplotacion& fila, const 
                              {granja, codigo, fIdExplotacion(codigo)}))
             falla = &fiches;
     }
-    if (!falla && !empresas.fConfirmaTransaccion()) falla = &empresas;
+    if (!falla && !unidad.fConfirma()) falla = &empresas;
     if (falla) {
         const int numero = falla->fUltimoError();
         const QString descripcion = falla->fUltimaDescripcion();
-        if (empresas.fEnTransaccion()) empresas.fAnulaTransaccion();
-        pMarcaTransaccion(false);
+        unidad.pAnula();
         pMensajeErrorBD(numero, S("Mantenimiento Explotaciones"), descripcion);
         return false;
     }
-    pMarcaTransaccion(false);
     return true;
 }
 
@@ -316,11 +313,11 @@ bool fBorraExplotacion(const QString& id, const QString& codigoOficial) {
     clsConexionBD& empresas = gConEmpresas();
     clsConexionBD& tablas = gConTablas();
     bool fallo = false;
-    if (!empresas.fIniciaTransaccion()) {
+    UnidadTrabajo unidad(empresas);
+    if (!unidad.fValida()) {
         pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
         return false;
     }
-    pMarcaTransaccion(true);
     if (!empresas.fEjecuta(S("DELETE FROM Explotaciones WHERE Id = ?"), {id.trimmed()})) {
         pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
         fallo = true;
@@ -344,17 +341,15 @@ bool fBorraExplotacion(const QString& id, const QString& codigoOficial) {
             fallo = true;
         }
     }
-    if (!fallo && !empresas.fConfirmaTransaccion()) {
+    if (!fallo && !unidad.fConfirma()) {
         pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
         fallo = true;
     }
     if (fallo) {
-        if (empresas.fEnTransaccion()) empresas.fAnulaTransaccion();
-        pMarcaTransaccion(false);
+        unidad.pAnula();
         pError(S("Error al Borrar la Base de Datos Fiches") + codigo);
         return false;
     }
-    pMarcaTransaccion(false);
 
     // Then its folders and its file.
     for (const char* c : {"PrimasMa/", "PrimasSa/", "CopiaPri/PrimasMa/", "CopiaPri/PrimasSa/"})

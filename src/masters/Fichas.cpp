@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "platform/Cp1252.h"
+#include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
@@ -33,17 +34,14 @@ bool fGuardaFicha(clsConexionBD& con, const QString& tabla, const QString& elCod
             descripcion = QStringLiteral("Columna no válida ") + c;
             return false;
         }
+    UnidadTrabajo unidad(con);
     auto falla = [&]() {
         error = con.fUltimoError() ? con.fUltimoError() : 3146;
         descripcion = con.fUltimaDescripcion();
-        if (fEnTransaccion()) {
-            con.fAnulaTransaccion();
-            pMarcaTransaccion(false);
-        }
+        unidad.pAnula();
         return false;
     };
-    if (!con.fIniciaTransaccion()) return falla();
-    pMarcaTransaccion(true);
+    if (!unidad.fValida()) return falla();
     bool insertar = nuevo || elCodigo.trimmed().isEmpty();
     if (!insertar) {
         QStringList asignaciones;
@@ -62,8 +60,7 @@ bool fGuardaFicha(clsConexionBD& con, const QString& tabla, const QString& elCod
                             marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
         if (!con.fEjecuta(sql, valores)) return falla();
     }
-    if (!con.fConfirmaTransaccion()) return falla();
-    pMarcaTransaccion(false);
+    if (!unidad.fConfirma()) return falla();
     return true;
 }
 

@@ -1,5 +1,10 @@
 #include "platform/UnidadTrabajo.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
 #include "platform/clsConexionBD.h"
 
 UnidadTrabajo::UnidadTrabajo(clsConexionBD& conexion) : m_con(conexion) {
@@ -33,27 +38,114 @@ bool fLeeBloqueando(clsConexionBD& con, const QString& sql, const QVariantList& 
     return con.fDameMatriz(texto, valores, filas, n);
 }
 
+namespace {
+bool fEsNombre(const QString& s) {
+    if (s.isEmpty() || !(s.at(0).isLetter() || s.at(0) == QLatin1Char('_'))) return false;
+    for (QChar c : s)
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('_'))) return false;
+    return true;
+}
+}  // namespace
+
 bool fSiguienteNumero(clsConexionBD& con, const QString& tabla, const QString& campo,
                       const QString& condicion, const QVariantList& valores, qint64& numero,
                       qint64 incremento) {
     numero = 0;
-    if (!con.fEnTransaccion()) return false;
+    if (!con.fEnTransaccion() || !fEsNombre(tabla) || !fEsNombre(campo)) return false;
     const QString donde = condicion.trimmed().isEmpty() ? QString()
                                                         : QStringLiteral(" WHERE ") + condicion;
-    UnidadTrabajo unidad(con);  // a savepoint: a refused update leaves the counter as it was
-    if (!unidad.fValida()) return false;
     QVector<QVector<QVariant>> filas;
-    if (!fLeeBloqueando(con, QStringLiteral("SELECT %1 FROM %2%3").arg(campo, tabla, donde),
-                        valores, filas) ||
+    if (!fLeeBloqueando(con, QStringLiteral("SELECT %1 FROM %2%3").arg(campo, tabla, donde), valores, filas) ||
         filas.isEmpty())
         return false;
-    const qint64 siguiente = filas.first().value(0).toLongLong() + incremento;
-    QVariantList v{siguiente};
+    const QVariant actual = filas.first().value(0);
+    bool esNumero = true;
+    const QString texto = actual.toString().trimmed();
+    const qint64 anterior = actual.isNull() || texto.isEmpty() ? 0 : texto.toLongLong(&esNumero);
+    if (!esNumero) return false;  // a counter that holds no number is not drawn from
+    const qint64 siguiente = anterior + incremento;
+    // A counter kept as text keeps its width ("00041" -> "00042").
+    QVariant nuevo = siguiente;
+    if (actual.typeId() == QMetaType::QString && siguiente >= 0)
+        nuevo = QStringLiteral("%1").arg(siguiente, int(texto.size()), 10, QLatin1Char('0'));
+    QVariantList v{nuevo};
     v += valores;
+    // One statement: a refused update leaves the counter as it was.
     if (!con.fEjecuta(QStringLiteral("UPDATE %1 SET %2 = ?%3").arg(tabla, campo, donde), v) ||
         con.fFilasAfectadas() < 1)
         return false;
-    if (!unidad.fConfirma()) return false;
     numero = siguiente;
     return true;
+}
+
+bool fSiguienteMayor(clsConexionBD& con, const QString& tabla, const QString& campo,
+                     const QString& condicion, const QVariantList& valores, qint64& numero,
+                     const QString& sqlBloqueo, const QVariantList& valoresBloqueo) {
+    numero = 0;
+    if (!con.fEnTransaccion() || !fEsNombre(tabla) || !fEsNombre(campo)) return false;
+    if (con.fMotor() == MotorBD::PostgreSQL) {
+        // Two units must not both read the same highest value: the farm's counter row (or,
+        // without one, the table) stays locked until the unit ends.
+        if (sqlBloqueo.trimmed().isEmpty()) {
+            if (!con.fEjecuta(QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(tabla))) return false;
+        } else {
+            QVector<QVector<QVariant>> filas;
+            if (!fLeeBloqueando(con, sqlBloqueo, valoresBloqueo, filas) || filas.isEmpty()) return false;
+        }
+    }
+    const QString donde = condicion.trimmed().isEmpty() ? QString()
+                                                        : QStringLiteral(" WHERE ") + condicion;
+    QVariant mayor;
+    if (!con.fDameValorV(QStringLiteral("SELECT MAX(%1) FROM %2%3").arg(campo, tabla, donde), valores, mayor))
+        return false;
+    bool esNumero = true;
+    const QString texto = mayor.toString().trimmed();
+    const qint64 actual = mayor.isNull() || texto.isEmpty() ? 0 : texto.toLongLong(&esNumero);
+    if (!esNumero) return false;
+    numero = actual + 1;
+    return true;
+}
+
+int fQuitaSuperDiariosHuerfanos(clsConexionBD& con) {
+    if (!con.fEstaAbierta() || con.fMotor() != MotorBD::SQLite || con.fEnTransaccion()) return 0;
+    // the journals of the files were played back when they were opened
+    QVector<QVector<QVariant>> ficheros;
+    long n = 0;
+    if (!con.fDameMatriz(QStringLiteral("PRAGMA database_list"), ficheros, n)) return 0;
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) return 0;
+    QSet<QString> carpetas;
+    for (const auto& f : ficheros) {
+        const QString ruta = f.value(2).toString();
+        if (!ruta.isEmpty()) carpetas.insert(QFileInfo(ruta).absolutePath());
+    }
+    int quitados = 0;
+    for (const QString& carpeta : carpetas) {
+        const QDir dir(carpeta);
+        const QStringList supers = dir.entryList({QStringLiteral("*-mj*")}, QDir::Files | QDir::Hidden);
+        if (supers.isEmpty()) continue;
+        // Only a live journal counts: one whose header SQLite finished (its magic number is
+        // written when the journal is synced, before the file is touched). A journal left with a
+        // blank header by a crash before that point is dead, yet it may name the super-journal.
+        static const QByteArray kMagia = QByteArray::fromHex("d9d505f920a163d7");
+        QList<QByteArray> diarios;
+        for (const QString& j : dir.entryList({QStringLiteral("*-journal")}, QDir::Files | QDir::Hidden)) {
+            QFile f(dir.filePath(j));
+            if (!f.open(QIODevice::ReadOnly)) {
+                diarios << QByteArray();  // unreadable: keep every super-journal of the folder
+                continue;
+            }
+            const QByteArray todo = f.readAll();
+            if (todo.startsWith(kMagia)) diarios << todo;
+        }
+        const bool dudoso = diarios.contains(QByteArray());
+        for (const QString& m : supers) {
+            const QByteArray nombre = QFile::encodeName(m);
+            bool nombrado = false;
+            for (const QByteArray& d : diarios) nombrado = nombrado || d.contains(nombre);
+            if (!nombrado && !dudoso && QFile::remove(dir.filePath(m))) ++quitados;
+        }
+    }
+    unidad.pAnula();  // nothing was written
+    return quitados;
 }

@@ -48,8 +48,25 @@ bool fSiguienteNumero(clsConexionBD& con, const QString& tabla, const QString& c
                       const QString& condicion, const QVariantList& valores, qint64& numero,
                       qint64 incremento = 1);
 
+// A number that is the highest existing value + 1 (register numbers, prescription numbers):
+// inside the caller's unit, gives MAX(`campo`) + 1 over the rows of `tabla` that `condicion`
+// selects (1 when there are none). Two units never get the same number: on SQLite the unit's
+// write lock serialises them; on PostgreSQL the row that `sqlBloqueo` reads (the farm's counter
+// row, say "SELECT Explotacion FROM ContadorHojas WHERE Explotacion = ?") is locked first, or
+// the whole table when `sqlBloqueo` is empty. The caller writes the row with that number in
+// the same unit. False with nothing written when no unit is open or a read fails.
+bool fSiguienteMayor(clsConexionBD& con, const QString& tabla, const QString& campo,
+                     const QString& condicion, const QVariantList& valores, qint64& numero,
+                     const QString& sqlBloqueo = QString(), const QVariantList& valoresBloqueo = {});
+
 // A read whose rows stay locked until the unit ends (PostgreSQL SELECT … FOR UPDATE; on
 // SQLite the unit's write lock already holds the whole file). For read-modify-write rules
 // that fSiguienteNumero does not cover. False when no unit is open or the read fails.
 bool fLeeBloqueando(clsConexionBD& con, const QString& sql, const QVariantList& valores,
                     QVector<QVector<QVariant>>& filas);
+
+// Removes the super-journals beside this connection's files that no journal names (left by a
+// crash in the middle of a commit over several files); SQLite only, outside a unit. It works
+// under the write lock on every file of the connection, which keeps out any other commit of the
+// program (each holds the shared files). Returns how many went.
+int fQuitaSuperDiariosHuerfanos(clsConexionBD& con);

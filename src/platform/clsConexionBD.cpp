@@ -1,6 +1,7 @@
 #include "platform/clsConexionBD.h"
 
 #include <QAtomicInt>
+#include <QSet>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -9,11 +10,26 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
+#include <sqlite3.h>
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include "platform/ClaveServidor.h"
 #include "platform/TiposBD.h"
+#include "platform/clsTransaccionBD.h"
 
 int clsConexionBD::sEsperaBloqueoMs = 5000;
 QString clsConexionBD::sUsuarioServidor;
 QString clsConexionBD::sClaveServidor;
+
+namespace {
+FnPideClaveServidor gPideClave;
+}
+void pInstalaPideClaveServidor(FnPideClaveServidor fn) { gPideClave = std::move(fn); }
+const FnPideClaveServidor& fPideClaveServidor() { return gPideClave; }
 
 static const QString kPrefijoServidor = QStringLiteral("pgsql:");
 
@@ -31,6 +47,31 @@ struct NucleoBD {
         QStringList nombres;
     };
     mutable QHash<QString, TablasEsquema> tablas;  // schema -> its tables
+    // The tables of each attached file, for qualifying names: filled when the file is attached
+    // and again after a change of layout made through this connection, never read from the
+    // catalogue by a statement inside a transaction.
+    struct Calificacion {
+        qint64 version = -1;
+        QSet<QString> nombres;  // upper case
+    };
+    mutable QHash<QString, Calificacion> califica;  // schema -> its tables
+
+    // The lock policy of SQLite: a statement that finds the file locked by another connection
+    // waits, polling in short steps so that it gets in as soon as the lock is free, up to
+    // sEsperaBloqueoMs; then it answers busy (error 3260) with nothing written.
+    struct Espera {
+        QElapsedTimer reloj;
+        int limiteMs = 5000;
+    } espera;
+
+    static int ocupado(void* dato, int veces) {
+        auto* e = static_cast<Espera*>(dato);
+        if (veces == 0) e->reloj.start();
+        if (e->reloj.elapsed() >= e->limiteMs) return 0;
+        // 0.2 to 1 ms: short enough to catch the gap between two units of the holder
+        QThread::usleep(200 + QRandomGenerator::global()->bounded(800));
+        return 1;
+    }
 
     // SQLite's schema version of one file: any change of its layout, by any connection, moves it.
     qint64 versionEsquema(const QString& esquema) const {
@@ -46,7 +87,10 @@ struct NucleoBD {
         {
             QSqlDatabase d = db();
             if (d.isOpen()) {
-                if (profundidad > 0) d.rollback();
+                if (profundidad > 0) {
+                    d.rollback();
+                    clsTransaccionBD::pCerrada();
+                }
                 d.close();
             }
         }
@@ -74,7 +118,7 @@ namespace {
 QAtomicInt gSecuencia(0);
 
 QString fRutaNormalizada(const QString& ruta) {
-    if (clsConexionBD::fEsRutaServidor(ruta)) return ruta;
+    if (clsConexionBD::fEsRutaServidor(ruta)) return fSinClaveServidor(ruta);
     return QFileInfo(ruta).absoluteFilePath();
 }
 
@@ -91,6 +135,79 @@ void pPartesServidor(const QString& ruta, QString& conninfo, QString& fichero) {
     }
 }
 
+const QSet<QString>& fTablasCalifica(NucleoBD* nucleo, const QString& esquema);
+
+// The lock policy on one SQLite connection (see NucleoBD::Espera).
+void pPonEspera(NucleoBD& nucleo) {
+    nucleo.espera.limiteMs = qMax(0, clsConexionBD::sEsperaBloqueoMs);
+    const QVariant h = nucleo.db().driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return;
+    if (sqlite3* bd = *static_cast<sqlite3* const*>(h.constData()))
+        sqlite3_busy_handler(bd, &NucleoBD::ocupado, &nucleo.espera);
+}
+
+// A file of an existing installation is a database only when SQLite's header says so and the
+// file holds every page the header counts: an empty file or one cut short is refused before
+// anything is written to it. Read after the file was opened, so that a hot journal has been
+// played back first.
+bool fFicheroSQLiteSano(const QString& ruta, QString& descripcion) {
+    QFile f(ruta);
+    const QString nombre = QDir::toNativeSeparators(ruta);
+    if (!f.open(QIODevice::ReadOnly)) {
+        descripcion = QStringLiteral("No se puede leer el fichero ") + nombre;
+        return false;
+    }
+    const qint64 tamano = f.size();
+    if (tamano == 0) {
+        descripcion = QStringLiteral("El fichero ") + nombre + QStringLiteral(" está vacío");
+        return false;
+    }
+    const QByteArray cabecera = f.read(100);
+    if (cabecera.size() < 100 || !cabecera.startsWith(QByteArrayLiteral("SQLite format 3\0"))) {
+        descripcion = QStringLiteral("El fichero ") + nombre + QStringLiteral(" no es una base de datos válida");
+        return false;
+    }
+    auto be = [&](int pos, int n) {
+        quint64 v = 0;
+        for (int i = 0; i < n; ++i) v = (v << 8) | quint8(cabecera.at(pos + i));
+        return v;
+    };
+    quint64 pagina = be(16, 2);
+    if (pagina == 1) pagina = 65536;
+    const quint64 paginas = be(28, 4);
+    const bool cuentaValida = be(24, 4) == be(92, 4);
+    if (pagina < 512 || (pagina & (pagina - 1)) != 0 ||
+        (cuentaValida && paginas > 0 && quint64(tamano) < paginas * pagina)) {
+        descripcion = QStringLiteral("El fichero ") + nombre +
+                      QStringLiteral(" no es una base de datos válida: está dañado o incompleto");
+        return false;
+    }
+    return true;
+}
+
+// Reads the catalogue of one file of the connection (which plays back a hot journal and tells a
+// database from any other file), then checks the file's header when asked. False with the Jet
+// error and a text that names the file.
+bool fLeeCatalogo(QSqlQuery& q, const QString& esquema, const QString& ruta, bool cabecera, int& error,
+                  QString& descripcion) {
+    QString dano;
+    if (q.exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(esquema)) &&
+        (!cabecera || fFicheroSQLiteSano(ruta, dano)))
+        return true;
+    if (!dano.isEmpty()) {
+        error = ErrorBD::FormatoNoReconocido;
+        descripcion = dano;
+        return false;
+    }
+    const QSqlError e = q.lastError();
+    error = fNumeroErrorJet(MotorBD::SQLite, e);
+    descripcion = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    if (error == ErrorBD::FormatoNoReconocido || error == ErrorBD::Desconocido)
+        descripcion = QStringLiteral("El fichero ") + QDir::toNativeSeparators(ruta) +
+                      QStringLiteral(" no es una base de datos válida");
+    return false;
+}
+
 bool fEsIdentInicio(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
 bool fEsIdent(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
@@ -98,6 +215,27 @@ bool fEsIdent(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
 bool clsConexionBD::fEsRutaServidor(const QString& ruta) {
     return ruta.startsWith(kPrefijoServidor, Qt::CaseInsensitive);
+}
+
+QString fSinClaveServidor(const QString& ruta) {
+    if (!clsConexionBD::fEsRutaServidor(ruta)) return ruta;
+    static const QRegularExpression clave(QStringLiteral("(^|\\s)password\\s*=\\s*('([^'\\\\]|\\\\.)*'|[^\\s/]*)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QString r = ruta;
+    r.replace(clave, QString());
+    // the prefix keeps no blank of its own: "pgsql: host=…" and "pgsql:host=…" are the same
+    return r;
+}
+
+bool fEsErrorDeClave(const QString& texto) {
+    const QString t = texto.toLower();
+    return t.contains(QLatin1String("password")) || t.contains(QLatin1String("fe_sendauth"));
+}
+
+QString fTextoServidor(const QString& ruta) {
+    QString conninfo, fichero;
+    pPartesServidor(fSinClaveServidor(ruta), conninfo, fichero);
+    return conninfo.trimmed();
 }
 
 QString clsConexionBD::fEsquemaDeFichero(const QString& ruta) {
@@ -176,7 +314,21 @@ bool clsConexionBD::fAbreFisica(const QString& rutaDada, bool crear) {
         const QString clave = !mClave.isEmpty() ? mClave : sClaveServidor;
         if (!clave.isEmpty()) db.setPassword(clave);
         if (!opciones.isEmpty()) db.setConnectOptions(opciones.join(QLatin1Char(';')));
-        if (!db.open()) {
+        // Without a password of its own the server library takes it from its own sources
+        // (~/.pgpass or PGPASSFILE, the service file, PGPASSWORD). When the server still asks
+        // for one, it is asked once in a password field and kept in memory only.
+        bool abierta = db.open();
+        if (!abierta && mClave.isEmpty() && fEsErrorDeClave(db.lastError().text())) {
+            QString tecleada;
+            if (sClaveServidor.isEmpty() && gPideClave && gPideClave(fTextoServidor(ruta), tecleada) && !tecleada.isEmpty()) {
+                sClaveServidor = tecleada;
+                db.setPassword(tecleada);
+                abierta = db.open();
+            }
+            // a password refused is not kept: the next open asks again
+            if (!abierta && fEsErrorDeClave(db.lastError().text())) sClaveServidor.clear();
+        }
+        if (!abierta) {
             pAnotaError(db.lastError());
             if (m_error == ErrorBD::Desconocido) m_error = ErrorBD::NoSePuedeAbrir;
             return false;
@@ -214,6 +366,11 @@ bool clsConexionBD::fAbreFisica(const QString& rutaDada, bool crear) {
             m_descripcion = QStringLiteral("No es un fichero: ") + ruta;
             return false;
         }
+        if (!crear && info.size() == 0) {
+            m_error = ErrorBD::FormatoNoReconocido;
+            m_descripcion = QStringLiteral("El fichero ") + QDir::toNativeSeparators(ruta) + QStringLiteral(" está vacío");
+            return false;
+        }
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nucleo->nombreQt);
         db.setDatabaseName(ruta);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(qMax(0, sEsperaBloqueoMs)));
@@ -224,18 +381,23 @@ bool clsConexionBD::fAbreFisica(const QString& rutaDada, bool crear) {
         }
         QSqlQuery q(db);
         // Reading the catalogue tells a database from any other file before anything is written.
-        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-            pAnotaError(q.lastError());
+        if (!fLeeCatalogo(q, QStringLiteral("main"), ruta, !crear, m_error, m_descripcion)) {
             q = QSqlQuery();
             db.close();
             return false;
         }
         q.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        // Savepoint journals and the session's work tables in memory: a unit that writes many
+        // lines, each in a savepoint of its own, does not copy pages to a temporary file per line.
+        q.exec(QStringLiteral("PRAGMA temp_store=MEMORY"));
+        // A new file gets its header at once: an empty file is never taken for a database.
+        if (crear && QFileInfo(ruta).size() == 0) q.exec(QStringLiteral("PRAGMA user_version = 0"));
         // The test suite runs without waiting for the disk (PRADOMAR_SQLITE_SYNC=OFF);
         // the program always does.
         static const QString sincronia = qEnvironmentVariable("PRADOMAR_SQLITE_SYNC").toUpper();
         if (sincronia == QLatin1String("OFF")) q.exec(QStringLiteral("PRAGMA synchronous=OFF"));
         nucleo->esquemaPrincipal = QStringLiteral("main");
+        pPonEspera(*nucleo);
     }
     m_nucleo = nucleo;
     m_ruta = ruta;
@@ -277,14 +439,24 @@ bool clsConexionBD::fAdjunta(const QString& rutaDada, QString* aliasSalida) {
             m_descripcion = QStringLiteral("No se encuentra el fichero ") + ruta;
             return false;
         }
+        if (QFileInfo(ruta).size() == 0) {
+            m_error = ErrorBD::FormatoNoReconocido;
+            m_descripcion = QStringLiteral("El fichero ") + QDir::toNativeSeparators(ruta) + QStringLiteral(" está vacío");
+            return false;
+        }
         q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + alias);
         q.addBindValue(ruta);
         if (!q.exec()) {
             pAnotaError(q.lastError());
+            if (m_error == ErrorBD::FormatoNoReconocido)
+                m_descripcion = QStringLiteral("El fichero ") + QDir::toNativeSeparators(ruta) +
+                                QStringLiteral(" no es una base de datos válida");
+            else
+                m_descripcion = QStringLiteral("No se puede abrir el fichero ") + QDir::toNativeSeparators(ruta) +
+                                QStringLiteral(": ") + m_descripcion;
             return false;
         }
-        if (!q.exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(alias))) {
-            pAnotaError(q.lastError());
+        if (!fLeeCatalogo(q, alias, ruta, true, m_error, m_descripcion)) {
             q.exec(QStringLiteral("DETACH DATABASE ") + alias);
             return false;
         }
@@ -305,6 +477,8 @@ bool clsConexionBD::fAdjunta(const QString& rutaDada, QString* aliasSalida) {
     }
     m_nucleo->adjuntos.append({ruta, alias});
     m_nucleo->ponSearchPath();
+    m_nucleo->califica.remove(alias);
+    fTablasCalifica(m_nucleo.get(), alias);  // read now, outside any unit of work
     if (aliasSalida) *aliasSalida = alias;
     return true;
 }
@@ -368,6 +542,7 @@ bool clsConexionBD::fIniciaTransaccion() {
             pAnotaError(db.lastError());
             return false;
         }
+        clsTransaccionBD::pAbierta();
     } else {
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("SAVEPOINT sp%1").arg(m_nucleo->profundidad))) {
@@ -389,14 +564,15 @@ bool clsConexionBD::fConfirmaTransaccion() {
         --m_nucleo->profundidad;
         return ok;
     }
+    m_nucleo->profundidad = 0;
+    clsTransaccionBD::pCerrada();
     if (!db.commit()) {
         // A commit that cannot take its lock must not pass for done: undo the whole work.
         pAnotaError(db.lastError());
         db.rollback();
-        m_nucleo->profundidad = 0;
+        pOlvidaEstructura();
         return false;
     }
-    m_nucleo->profundidad = 0;
     return true;
 }
 
@@ -413,6 +589,7 @@ bool clsConexionBD::fAnulaTransaccion() {
     } else {
         ok = db.rollback();
         m_nucleo->profundidad = 0;
+        clsTransaccionBD::pCerrada();
     }
     pOlvidaEstructura();
     return ok;
@@ -558,7 +735,35 @@ void clsConexionBD::pOlvidaEstructura() const {
     if (!m_nucleo) return;
     m_nucleo->campos.clear();
     m_nucleo->tablas.clear();
+    m_nucleo->califica.clear();
 }
+
+namespace {
+const QSet<QString>& fTablasCalifica(NucleoBD* nucleo, const QString& esquema) {
+    static const QSet<QString> ninguna;
+    if (!nucleo) return ninguna;
+    auto it = nucleo->califica.find(esquema);
+    // Inside a transaction the list in hand is used as it is: no statement of a unit of work
+    // reads the catalogue. Outside one, a layout moved by another connection is seen.
+    if (it != nucleo->califica.end()) {
+        if (nucleo->profundidad > 0 || nucleo->motor != MotorBD::SQLite) return it->nombres;
+        const qint64 v = nucleo->versionEsquema(esquema);
+        if (v >= 0 && v == it->version) return it->nombres;
+    }
+    NucleoBD::Calificacion c;
+    c.version = nucleo->versionEsquema(esquema);
+    QSqlQuery q(nucleo->db());
+    if (nucleo->motor == MotorBD::SQLite) {
+        q.exec(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type IN ('table','view')").arg(esquema));
+    } else {
+        q.prepare(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = ?"));
+        q.addBindValue(esquema);
+        q.exec();
+    }
+    while (q.next()) c.nombres.insert(q.value(0).toString().toUpper());
+    return nucleo->califica.insert(esquema, c)->nombres;
+}
+}  // namespace
 
 QStringList clsConexionBD::fTablas() const {
     QStringList r;
@@ -777,12 +982,8 @@ QString clsConexionBD::fCalifica(const QString& sql) const {
                                tokens[1].texto == QLatin1String("INDEX");
 
     QVector<int> calificar;  // token indexes to qualify
-    const QStringList propias = fTablas();
-    auto esPropia = [&](const QString& nombreMayus) {
-        for (const QString& t : propias)
-            if (t.toUpper() == nombreMayus) return true;
-        return false;
-    };
+    const QSet<QString>& propias = fTablasCalifica(m_nucleo.get(), m_esquema);
+    auto esPropia = [&](const QString& nombreMayus) { return propias.contains(nombreMayus); };
 
     if (esIndice || esBorraIndice) {
         // CREATE [UNIQUE] INDEX [IF NOT EXISTS] name ON table / DROP INDEX [IF EXISTS] name
@@ -906,7 +1107,8 @@ int fNumeroErrorJet(MotorBD motor, const QSqlError& e) {
     if (texto.contains(QLatin1String("no such column")) || texto.contains(QLatin1String("has no column named")))
         return ErrorBD::CampoNoDefinido;
     if (texto.contains(QLatin1String("already exists"))) return ErrorBD::TablaYaExiste;
-    if (texto.contains(QLatin1String("file is not a database")) || codigo == QLatin1String("26"))
+    if (texto.contains(QLatin1String("file is not a database")) || codigo == QLatin1String("26") ||
+        texto.contains(QLatin1String("malformed")) || codigo == QLatin1String("11"))
         return ErrorBD::FormatoNoReconocido;
     if (texto.contains(QLatin1String("readonly"))) return ErrorBD::SoloLectura;
     if (texto.contains(QLatin1String("unable to open"))) return ErrorBD::NoSePuedeAbrir;

@@ -1,5 +1,6 @@
 #include "schema/ActualizaAnexos.h"
 
+#include "platform/UnidadTrabajo.h"
 #include "schema/AvisoEstructura.h"
 #include "schema/OperacionesEsquema.h"
 
@@ -49,7 +50,8 @@ void pPartosDeCrias() {
         return pg ? S("(FecNac - interval '%1 days')").arg(n) : S("datetime(FecNac, '-%1 days')").arg(n);
     };
     pMuestraAvisoEstructura();
-    if (!f->fIniciaTransaccion()) return;
+    UnidadTrabajo unidad(*f);
+    if (!unidad.fValida()) return;
     bool ok = fEjecutaEsquema(
         *f, S("INSERT INTO %1 (NumMadre, FecCubricion, TipoCubricion, FecParto, Macho, FecControl, Estado, "
               "Vivos, Muertos, Adoptados, Retirados, FecAborto, Raza, Pureza, FecPrevParto, IdExp) "
@@ -57,8 +59,8 @@ void pPartosDeCrias() {
                 .arg(fTablaCalificada(*f, S("HistPartos")), fTablaCalificada(*f, S("LinMadres")), dias(280),
                      dias(200)));
     if (ok) ok = fCreaIndice(*f, S("LinMadres"), clsIndiceDecl{S("FecNac"), {S("Codigo"), S("FecNac"), S("IdExp")}, false, false});
-    if (ok) f->fConfirmaTransaccion();
-    else f->fAnulaTransaccion();
+    if (ok) unidad.fConfirma();
+    else unidad.pAnula();
     pOlvidaCacheEsquema();
     f->pOlvidaEstructura();
 }

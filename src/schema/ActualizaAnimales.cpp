@@ -1,5 +1,6 @@
 #include "schema/ActualizaAnimales.h"
 
+#include "platform/UnidadTrabajo.h"
 #include "schema/OperacionesEsquema.h"
 #include "common/Mensajes.h"
 
@@ -53,7 +54,8 @@ void pRecetas() {
     if (fExisteTablaBD(*f, S("Recetas")) && fExisteColumnaBD(*f, S("Recetas"), S("NumIden"))) {
         QString copia = S("RecetasAnterior");
         for (int i = 2; fExisteTablaBD(*f, copia); ++i) copia = S("RecetasAnterior") + QString::number(i);
-        if (!f->fIniciaTransaccion()) return;
+        UnidadTrabajo unidad(*f);
+        if (!unidad.fValida()) return;
         bool ok = fEjecutaEsquema(*f, S("ALTER TABLE %1 RENAME TO %2")
                                           .arg(fTablaCalificada(*f, S("Recetas")), fIdentificador(copia)));
         f->pOlvidaEstructura();
@@ -71,8 +73,7 @@ void pRecetas() {
             }
         }
         if (ok) ok = fCreaTabla(*f, *fTablaDeclarada(S("Recetas")));
-        if (ok) ok = f->fConfirmaTransaccion();
-        else f->fAnulaTransaccion();
+        ok = ok ? unidad.fConfirma() : (unidad.pAnula(), false);
         pOlvidaCacheEsquema();
         f->pOlvidaEstructura();
         if (!ok) return;

@@ -1,5 +1,6 @@
 #include "schema/ActualizaCertificados.h"
 
+#include "platform/UnidadTrabajo.h"
 #include "schema/OperacionesEsquema.h"
 #include "schema/PasosGrupos.h"
 #include "common/Mensajes.h"
@@ -50,7 +51,8 @@ void pCreaContaCerti(const QString& nombre) {
     const bool existe = fExisteTablaBD(*t, nombre);
     const QString q = fTablaCalificada(*t, nombre);
     if (existe && t->fExiste(S("SELECT Explotacion FROM %1").arg(q))) return;
-    if (!t->fIniciaTransaccion()) return;
+    UnidadTrabajo unidad(*t);
+    if (!unidad.fValida()) return;
     bool ok = existe || fCreaComo(S("ContaCerti"), nombre, Fichero::Tablas);
     for (const QString& codigo : fCodigosExplotaciones()) {
         if (!ok) break;
@@ -58,9 +60,9 @@ void pCreaContaCerti(const QString& nombre) {
                              {codigo, S("00000"), S("00000")});
     }
     if (ok)
-        t->fConfirmaTransaccion();
+        unidad.fConfirma();
     else
-        t->fAnulaTransaccion();
+        unidad.pAnula();
     t->pOlvidaEstructura();
 }
 

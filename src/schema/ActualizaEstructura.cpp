@@ -144,6 +144,8 @@ void pPaso53() {
 
 // 97. The progress notice is closed.
 void pPaso97() { pCierraAvisoEstructura(); }
+// The register numbers of the history, read by every new line.
+void pPaso100() { fAseguraIndices(QStringLiteral("HistGana"), {QStringLiteral("NumRegis")}); }
 
 }  // namespace
 
@@ -212,6 +214,7 @@ const QVector<clsPasoEstructura>& fPasosEstructura() {
         {96, "pActualizaEstructuraMaestros", &pActualizaEstructuraMaestros},
         {97, "cierre del aviso", &pPaso97},
         {98, "pCargaFormularios", &pCargaFormularios},
+        {100, "indice NumRegis de HistGana", &pPaso100},
     });
     return pasos;
 }

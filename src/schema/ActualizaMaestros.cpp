@@ -1,7 +1,9 @@
 #include "schema/ActualizaMaestros.h"
 
+#include <optional>
 #include <algorithm>
 
+#include "platform/UnidadTrabajo.h"
 #include "schema/OperacionesEsquema.h"
 #include "common/Mensajes.h"
 
@@ -137,8 +139,10 @@ void pCargaEmpresas() {
     // One transaction: a failure leaves the company rows as they were. The rows of farms that
     // still exist are updated in place, so their other columns keep their values.
     const QString q = fTablaCalificada(*e, S("Empresa"));
-    ok = ok && e->fIniciaTransaccion();
-    bool enTransaccion = ok;
+    std::optional<UnidadTrabajo> unidad;
+    if (ok) unidad.emplace(*e);
+    ok = ok && unidad->fValida();
+    const bool enTransaccion = ok;
     QStringList codigos = {S("99")};
     for (const auto& g : granjas) {
         if (!ok) break;
@@ -164,7 +168,7 @@ void pCargaEmpresas() {
         }
         ok = fEjecutaEsquema(*e, S("DELETE FROM %1 WHERE Codigo NOT IN (%2)").arg(q, marcas.join(S(", "))), valores);
     }
-    if (enTransaccion) ok = ok ? e->fConfirmaTransaccion() : (e->fAnulaTransaccion(), false);
+    if (enTransaccion) ok = ok ? unidad->fConfirma() : (unidad->pAnula(), false);
     if (!ok)
         fMuestraMensaje(e->fUltimaDescripcion() + S("\nOcurrió un error en la inicialización de empresas\n"
                                                     "Póngase en contacto con su distribuidor de Software."),

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "platform/UnidadTrabajo.h"
 #include "schema/OperacionesEsquema.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -46,7 +47,8 @@ bool fCopiaTabla(clsConexionBD& origen, clsConexionBD& destino, const QString& t
             d.indices.append(x);
         }
     }
-    if (!destino.fIniciaTransaccion()) return false;
+    UnidadTrabajo unidad(destino);
+    if (!unidad.fValida()) return false;
     bool ok = fCreaTabla(destino, d);
     if (ok && copiaFilas) {
         const QString lista = columnas.join(S(", "));
@@ -54,7 +56,7 @@ bool fCopiaTabla(clsConexionBD& origen, clsConexionBD& destino, const QString& t
                                           .arg(fTablaCalificada(destino, tabla), lista,
                                                fTablaCalificada(origen, tabla)));
     }
-    ok = ok ? destino.fConfirmaTransaccion() : (destino.fAnulaTransaccion(), false);
+    ok = ok ? unidad.fConfirma() : (unidad.pAnula(), false);
     destino.pOlvidaEstructura();
     if (ok && copiaFilas && !d.clave.isEmpty()) {
         QStringList clave = d.clave;
@@ -141,13 +143,14 @@ void pCreaTempOrden(bool marca) {
     const clsTablaDecl* d = fTablaDeclarada(S("TempOrden"));
     if (!f || !d) return;
     // Dropped and made again in one transaction: a failure keeps the old table.
-    if (!f->fIniciaTransaccion()) return;
+    UnidadTrabajo unidad(*f);
+    if (!unidad.fValida()) return;
     bool ok = !fExisteTablaBD(*f, S("TempOrden")) || fBorraTablaBD(*f, S("TempOrden"));
     f->pOlvidaEstructura();
     if (ok) ok = fCreaTabla(*f, *d);
     if (ok)
-        f->fConfirmaTransaccion();
+        unidad.fConfirma();
     else
-        f->fAnulaTransaccion();
+        unidad.pAnula();
     f->pOlvidaEstructura();
 }

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "platform/UnidadTrabajo.h"
 #include "common/DBAccess.h"
 
 Q_LOGGING_CATEGORY(lcEsquema, "pradomar.esquema", QtWarningMsg)
@@ -40,26 +41,17 @@ QString fClaveTabla(const clsConexionBD& con, const QString& tabla) {
     return fClaveFichero(con) + QLatin1Char('|') + tabla.toLower();
 }
 
-// Transaction that rolls back unless confirmed.
-class Transaccion {
+// A layout change is one unit of work; the cache of layouts read is emptied unless it commits.
+class UnidadEsquema : public UnidadTrabajo {
 public:
-    explicit Transaccion(clsConexionBD& con) : m_con(con) { m_activa = m_con.fIniciaTransaccion(); }
-    ~Transaccion() {
-        if (m_activa) {
-            m_con.fAnulaTransaccion();
-            gCache.pVacia();
-        }
+    using UnidadTrabajo::UnidadTrabajo;
+    ~UnidadEsquema() {
+        if (!m_hecha) gCache.pVacia();
     }
-    bool fActiva() const { return m_activa; }
-    bool fConfirma() {
-        if (!m_activa) return false;
-        m_activa = false;
-        return m_con.fConfirmaTransaccion();
-    }
+    bool fConfirma() { return m_hecha = UnidadTrabajo::fConfirma(); }
 
 private:
-    clsConexionBD& m_con;
-    bool m_activa = false;
+    bool m_hecha = false;
 };
 
 // Maps a declared type read back from the database onto a Jet type code.
@@ -398,8 +390,8 @@ bool fCreaTabla(clsConexionBD& con, const clsTablaDecl& tabla) {
         defs << d;
     }
     pMuestraAvisoEstructura();
-    Transaccion tr(con);
-    if (!tr.fActiva()) return false;
+    UnidadEsquema tr(con);
+    if (!tr.fValida()) return false;
     bool ok = fEjecutaEsquema(con, QStringLiteral("CREATE TABLE ") + fTablaCalificada(con, tabla.nombre) +
                                        QStringLiteral(" (") + defs.join(QStringLiteral(", ")) +
                                        QLatin1Char(')'));
@@ -456,8 +448,8 @@ bool fBorraIndice(clsConexionBD& con, const QString& tabla, const QString& indic
 bool fCambiaClave(clsConexionBD& con, const QString& tabla, const QStringList& campos) {
     if (!fExisteTablaBD(con, tabla)) return false;
     pMuestraAvisoEstructura();
-    Transaccion tr(con);
-    if (!tr.fActiva()) return false;
+    UnidadEsquema tr(con);
+    if (!tr.fValida()) return false;
     bool ok = true;
     for (const clsIndiceBD& i : fIndicesBD(con, tabla))
         if (ok && i.nombre.compare(QLatin1String("PrimaryKey"), Qt::CaseInsensitive) == 0)
@@ -482,8 +474,8 @@ bool fAnadeColumnas(clsConexionBD& con, const QString& tabla, const QVector<clsC
     }
     if (faltan.isEmpty()) return true;
     pMuestraAvisoEstructura();
-    Transaccion tr(con);
-    if (!tr.fActiva()) return false;
+    UnidadEsquema tr(con);
+    if (!tr.fValida()) return false;
     bool ok = true;
     const QString q = fTablaCalificada(con, tabla);
     for (const clsColumnaDecl& c : faltan) {
@@ -558,8 +550,8 @@ bool fCambiaTipoColumna(clsConexionBD& con, const QString& tabla, const QString&
     if (actual->noNulo) nueva += QStringLiteral(" NOT NULL");
 
     pMuestraAvisoEstructura();
-    Transaccion tr(con);
-    if (!tr.fActiva()) return false;
+    UnidadEsquema tr(con);
+    if (!tr.fValida()) return false;
     bool ok = true;
     if (pg) {
         // In place: the column keeps its position, which positional inserts rely on.

@@ -1,5 +1,6 @@
 #include "schema/PasosGrupos.h"
 
+#include "platform/UnidadTrabajo.h"
 #include "schema/ActualizaCadenaAlimentaria.h"
 #include "schema/ActualizaCertificados.h"
 #include "schema/ActualizaFacturas.h"
@@ -264,7 +265,9 @@ void pCreaTablasPrimas() {
     // bands for every farm, in one transaction with the table.
     if (!fExisteTablaBD(*t, S("GrupoPrimaSacri"))) {
         const clsTablaDecl* d = fTablaDeclarada(S("GrupoPrimaSacri"));
-        if (d && t->fIniciaTransaccion()) {
+        std::optional<UnidadTrabajo> unidad;
+        if (d) unidad.emplace(*t);
+        if (d && unidad->fValida()) {
             bool ok = fCreaTabla(*t, *d);
             const QString q = fTablaCalificada(*t, S("GrupoPrimaSacri"));
             for (const QString& codigo : fCodigosExplotaciones())
@@ -276,7 +279,7 @@ void pCreaTablasPrimas() {
                                              .arg(q),
                                          QVariantList(banda) << codigo);
                 }
-            ok = ok ? t->fConfirmaTransaccion() : (t->fAnulaTransaccion(), false);
+            ok = ok ? unidad->fConfirma() : (unidad->pAnula(), false);
             t->pOlvidaEstructura();
         }
     }
@@ -289,7 +292,8 @@ void pAnadeEmpresaPrimaSacri() {
     const QString actual = fConexionesEsquema().codigoExplotacion;
     const QString q = fTablaCalificada(*t, S("GrupoPrimaSacri"));
     // All or nothing: the column, the new key and the copies for the other farms.
-    if (!t->fIniciaTransaccion()) return;
+    UnidadTrabajo unidad(*t);
+    if (!unidad.fValida()) return;
     bool ok = fAnadeColumnas(*t, S("GrupoPrimaSacri"), {cT("Empresa", 2).ini(actual)});
     for (const clsIndiceBD& i : fIndicesBD(*t, S("GrupoPrimaSacri")))
         if (ok && i.nombre.compare(S("PrimaryKey"), Qt::CaseInsensitive) != 0 && i.campos.size() == 1 &&
@@ -307,9 +311,9 @@ void pAnadeEmpresaPrimaSacri() {
                              {codigo, actual});
     }
     if (ok)
-        t->fConfirmaTransaccion();
+        unidad.fConfirma();
     else
-        t->fAnulaTransaccion();
+        unidad.pAnula();
     t->pOlvidaEstructura();
 }
 

@@ -52,7 +52,9 @@ void pDeclaraTablasExplotacion(QVector<clsTablaDecl>& tablas) {
             {"NumHoja", "NumRegis", "IdExp", "Codigo"}, QStringLiteral("Codigo"));
         t.indices = {fIndice("Libro", {"Fecha", "Alta_Baja", "CausaAlta", "CausaBaja"}, true),
                      fIndice("codigo", {"Codigo"}, true), fIndice("FechaAlta", {"FechaAlta"}, true),
-                     fIndice("FechaBaja", {"FechaBaja"}, true)};
+                     fIndice("FechaBaja", {"FechaBaja"}, true),
+                     // the line writer finds the file's highest register number through it
+                     fIndice("NumRegis", {"NumRegis"}, true)};
         tablas.append(t);
     }
     {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/Cp1252.h"
+#include "common/ReparaConfiguracion.h"
 #include "common/tConfiguracion.h"
 
 namespace {
@@ -35,16 +36,22 @@ QByteArray fDoble(double v) {
 }
 
 // A record as another writer could have left it: every text filled to its width with
-// printable bytes (any of the code page), every number set.
+// printable bytes (any of the code page), every number set; the fields the program checks
+// hold values they can hold (farm and year digits, a whole data folder, decimals, font size,
+// colours, the "S"/"N" flags).
 QByteArray fRegistroAjeno(quint32 semilla) {
     QRandomGenerator azar(semilla);
     QByteArray r(kLongitudConfiguracion, '\0');
+    auto imprimible = [&]() {
+        const int b = azar.bounded(0x21, 0x7F + 0x60);
+        return char(b < 0x7F ? b : b - 0x7F + 0xA0);
+    };
     for (const tCampoFijo& c : fDisposicionConfiguracion()) {
         for (int i = 0; i < c.elementos; ++i) {
             char* p = r.data() + c.desplazamiento + i * c.ancho;
             switch (c.tipo) {
             case tTipoCampoFijo::Texto:
-                for (int k = 0; k < c.ancho; ++k) p[k] = char(azar.bounded(0x21, 0x100));
+                for (int k = 0; k < c.ancho; ++k) p[k] = imprimible();
                 break;
             case tTipoCampoFijo::Entero16:
                 std::memcpy(p, fEntero16(qint16(azar.bounded(-32768, 32768))).constData(), 2);
@@ -55,6 +62,22 @@ QByteArray fRegistroAjeno(quint32 semilla) {
             }
         }
     }
+    auto pon = [&](const char* nombre, const QByteArray& bytes) {
+        for (const tCampoFijo& c : fDisposicionConfiguracion())
+            if (c.nombre == QLatin1String(nombre)) std::memcpy(r.data() + c.desplazamiento, bytes.constData(), bytes.size());
+    };
+    const QByteArray digitos = QByteArray::number(azar.bounded(1000, 10000));
+    pon("Explotacion", digitos.left(2));
+    pon("Ejercicio", digitos);
+    pon("CaminoDatos", "/");
+    for (const char* d : {"DecimalesImporte", "DecimalesCantidad", "DecimalesPrecio"})
+        pon(d, fEntero16(qint16(azar.bounded(0, 10))));
+    pon("TamanoFuente", fEntero16(qint16(azar.bounded(6, 73))));
+    for (const char* c : {"ColorFondo", "ColorFondoCampo", "ColorTextoCampo", "ColorTextoEtiqueta", "ColorResalte",
+                          "ColorBarraSup", "ColorBarraInf", "ColorFondoFoco", "ColorTextoFoco"})
+        pon(c, fDoble(double(azar.bounded(0, 0x1000000))));
+    for (const char* f : {"BotonesContorno", "FuenteFija", "BajasSinProvisionales", "DisenoInformes", "Cursiva", "Negrita"})
+        pon(f, azar.bounded(2) ? "S" : "N");
     return r;
 }
 
@@ -88,6 +111,10 @@ private slots:
     void rutaSinDistinguirMayusculas();
     void colores_data();
     void colores();
+    void ficheroDanado_data();
+    void ficheroDanado();
+    void registroIntactoNoSeReescribe();
+    void claveNuncaSeGuarda();
 
 private:
     QTemporaryDir m_dir;
@@ -413,3 +440,92 @@ void tst_configuracion::colores() {
 
 QTEST_GUILESS_MAIN(tst_configuracion)
 #include "tst_configuracion.moc"
+
+// A record read from a damaged or odd file: no crash, every checked field sane; the damage is
+// told once (reparado) and a second check finds nothing more to mend.
+void tst_configuracion::ficheroDanado_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("existe");
+    QTest::addColumn<bool>("danado");
+    QRandomGenerator azar(1515);
+    auto aleatorio = [&](int n) {
+        QByteArray b(n, '\0');
+        for (char& c : b) c = char(azar.bounded(256));
+        return b;
+    };
+    QTest::newRow("no existe") << QByteArray() << false << false;
+    QTest::newRow("0 bytes") << QByteArray() << true << false;
+    QTest::newRow("100 bytes") << aleatorio(100) << true << true;
+    QTest::newRow("5000 bytes al azar") << aleatorio(5000) << true << true;
+    QTest::newRow("10 MB") << aleatorio(10 * 1024 * 1024) << true << true;
+}
+
+void tst_configuracion::ficheroDanado() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, existe);
+    QFETCH(bool, danado);
+    const QString ruta = fRuta(QStringLiteral("danado.cab"));
+    QFile::remove(ruta);
+    if (existe) pEscribeBytes(ruta, bytes);
+    tConfiguracion c;
+    bool reparado = false;
+    QCOMPARE(fLeeConfiguracion(ruta, c, reparado), existe);
+    QCOMPARE(reparado, danado);
+    tConfiguracion otra = c;
+    QVERIFY(!fReparaConfiguracion(otra));
+    QVERIFY(otra == c);
+    QVERIFY(c.DecimalesImporte >= 0 && c.DecimalesImporte <= 9);
+    QVERIFY(c.TamanoFuente == 0 || (c.TamanoFuente >= 6 && c.TamanoFuente <= 72));
+    const QString camino = fCaminoDatosCompleto(c);
+    QVERIFY2(camino.isEmpty() || camino.startsWith(QLatin1Char('/')), qPrintable(camino));
+    QVERIFY(fTextoEnBlanco(c.Explotacion) || c.Explotacion.trimmed().toInt() > 0 || c.Explotacion.trimmed() == "00");
+    // written back whole, the tail of a long file kept
+    QVERIFY(fGrabaConfiguracion(ruta, c));
+    QCOMPARE(QFileInfo(ruta).size(), qMax(qint64(kLongitudConfiguracion), qint64(bytes.size())));
+    tConfiguracion leida;
+    QVERIFY(fLeeConfiguracion(ruta, leida, reparado));
+    QVERIFY(!reparado);
+    QVERIFY(leida == c);
+}
+
+// A start that finds the record as it would write it leaves the file alone.
+void tst_configuracion::registroIntactoNoSeReescribe() {
+    tConfiguracion c = fConfiguracionEnBlanco();
+    c.Explotacion = "07";
+    pPonCaminoDatos(c, QStringLiteral("/srv/datos"));
+    QVERIFY(fGrabaConfiguracion(fRuta(), c));
+    const QDateTime antes = QFileInfo(fRuta()).lastModified();
+    QFile::setPermissions(fRuta(), QFileDevice::ReadOwner);  // any write would now fail
+    QTest::qWait(20);
+    tConfiguracion leida;
+    QVERIFY(fLeeConfiguracion(fRuta(), leida));
+    QVERIFY(fGrabaConfiguracion(fRuta(), leida));
+    QCOMPARE(QFileInfo(fRuta()).lastModified(), antes);
+    QFile::setPermissions(fRuta(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    leida.Explotacion = "08";
+    QVERIFY(fGrabaConfiguracion(fRuta(), leida));
+    QVERIFY(fLeeConfiguracion(fRuta(), c));
+    QCOMPARE(c.Explotacion, QStringLiteral("08"));
+}
+
+// A server folder with a password: the password never reaches the record, and one found in a
+// stored record goes at the next write.
+void tst_configuracion::claveNuncaSeGuarda() {
+    const QString clave = QStringLiteral("Secreto-8731");
+    tConfiguracion c = fConfiguracionEnBlanco();
+    pPonCaminoDatos(c, QStringLiteral("pgsql:host=db1 port=5432 password=") + clave + QStringLiteral(" dbname=granja user=ana"));
+    QCOMPARE(fCaminoDatosCompleto(c), QStringLiteral("pgsql:host=db1 port=5432 dbname=granja user=ana"));
+    QVERIFY(fGrabaConfiguracion(fRuta(), c));
+    QVERIFY(!fLeeBytes(fRuta()).contains(clave.toLatin1()));
+    // a record written by an older program, with the password in the folder
+    QByteArray viejo = fLeeBytes(fRuta());
+    const QByteArray camino = QByteArray("pgsql:host=db1 password=") + clave.toLatin1() + " dbname=g";
+    std::memcpy(viejo.data() + fCampo("CaminoDatos").desplazamiento, camino.leftJustified(40, ' ').constData(), 40);
+    pEscribeBytes(fRuta(), viejo);
+    tConfiguracion leida;
+    bool reparado = false;
+    QVERIFY(fLeeConfiguracion(fRuta(), leida, reparado));
+    QVERIFY(!fCaminoDatosCompleto(leida).contains(clave));
+    QVERIFY(fGrabaConfiguracion(fRuta(), leida));
+    QVERIFY(!fLeeBytes(fRuta()).contains(clave.toLatin1()));
+}

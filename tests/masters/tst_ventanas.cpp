@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QtTest>
 
+#include "clsAnfitrionPrueba.h"
 #include "clsMaestrosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "framework/ui/Formularios.h"
@@ -32,21 +33,6 @@
 
 namespace {
 
-class clsAnfitrionPrueba : public IAnfitrionComandos {
-public:
-    QList<QPointer<QObject>> ventanas;
-    int fVentanasActivas() const override { return 1; }
-    void pMuestraVentana(QObject* v, bool) override {
-        ventanas << v;
-        if (auto* w = qobject_cast<QWidget*>(v)) w->show();
-    }
-    void pMuestraModal(QObject* v) override { ventanas << v; }
-    void pActivaVentana(QObject*) override {}
-    bool fAbreEnShell(const QUrl&) override { return true; }
-    bool fEjecutaPrograma(const QString&) override { return true; }
-    void pDescargaPrincipal() override {}
-};
-
 // A record window that only notes that it was loaded.
 class clsFichaEspia : public clsVentanaDatos {
 public:
@@ -55,13 +41,6 @@ public:
     static int sCargas;
 };
 int clsFichaEspia::sCargas = 0;
-
-template <class T>
-T* fVentanaAbierta() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* v = qobject_cast<T*>(w); v && v->isVisible()) return v;
-    return nullptr;
-}
 
 QString fTextoPdf(const QString& ruta) {
     QProcess p;

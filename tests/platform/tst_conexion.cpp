@@ -374,9 +374,14 @@ private slots:
             QCOMPARE(guion.textos().last(), QString::fromUtf8(caso.mensaje));
         }
         bool correcto = false;
-        fAbreBasesDatos(QStringLiteral("12"), correcto);  // no message: the caller reports
+        // the file that did not open is named, and nothing is made of it
+        guion.pEncola(Boton::Aceptar);
+        fAbreBasesDatos(QStringLiteral("12"), correcto);
         QVERIFY(!correcto);
         QCOMPARE(guion.pendientes(), 0);
+        QVERIFY2(guion.textos().last().contains(QStringLiteral("Fiches12.db")) &&
+                     guion.textos().last().contains(QStringLiteral("no es una base de datos válida")),
+                 qPrintable(guion.textos().last()));
         // the old farm still answers, and the bad file is untouched
         QCOMPARE(fValor(gConFiches(), QStringLiteral("SELECT Codigo FROM Ganado")), QStringLiteral("V1"));
         QVERIFY(gConFiches().fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, IdExp) VALUES ('V2', '99')")));

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -26,7 +27,9 @@
 #include "common/Globales.h"
 #include "shell/Inicio.h"
 #include "common/clsRegistroVentanas.h"
+#include "common/ReparaConfiguracion.h"
 #include "common/tConfiguracion.h"
+#include "platform/UnidadTrabajo.h"
 #include "shell/ui/MPrincipal.h"
 #include "shell/ui/Subsistemas.h"
 #include "shell/ui/frmAcercaDe.h"
@@ -92,6 +95,13 @@ private slots:
         QDir().mkpath(carpeta);
         for (const QString& f : QDir(m_plantilla.path()).entryList(QDir::Files))
             QVERIFY(QFile::copy(m_plantilla.path() + QLatin1Char('/') + f, carpeta + QLatin1Char('/') + f));
+    }
+    // The record on farm `explotacion` in the data folder `datos`.
+    void pRegistroEn(const QString& explotacion, const QString& datos) {
+        tConfiguracion cfg = fConfiguracionEnBlanco();
+        cfg.Explotacion = explotacion;
+        pPonCaminoDatos(cfg, datos);
+        QVERIFY(fGrabaConfiguracion(fRutaConfiguracion(fCarpeta()), cfg));
     }
     void pRegistroEn99() {
         pInstalacionCopiada(fCarpeta() + QStringLiteral("/BDatos"));
@@ -173,10 +183,7 @@ private slots:
     // The farm in the record cannot be opened and the user does not retry.
     void explotacionQueNoAbre() {
         pInstalacionCopiada(fCarpeta() + QStringLiteral("/datos"));
-        tConfiguracion cfg = fConfiguracionEnBlanco();
-        cfg.Explotacion = QStringLiteral("07");
-        pPonCaminoDatos(cfg, fCarpeta() + QStringLiteral("/datos"));
-        QVERIFY(fGrabaConfiguracion(fRutaConfiguracion(fCarpeta()), cfg));
+        pRegistroEn(QStringLiteral("07"), fCarpeta() + QStringLiteral("/datos"));
         clsMensajesGuion mensajes;
         mensajes.pRespondeSiempre(Boton::No);
         MPrincipal w;
@@ -186,9 +193,131 @@ private slots:
         QVERIFY(mensajes.textos().contains(QStringLiteral("No ha sido posible abrir la base de datos")));
         const clsDialogo& ultimo = mensajes.dialogos().last();
         QCOMPARE(ultimo.mensaje, QStringLiteral("No ha sido posible abrir la base de datos"));
-        QCOMPARE(ultimo.texto, QStringLiteral("¿Desea intentarlo de nuevo?"));
+        QCOMPARE(ultimo.texto, QStringLiteral("No se ha podido abrir la explotación 07. ¿Desea intentarlo de nuevo?"));
         QCOMPARE(ultimo.botones, Boton::SiNo);
         w.pDescargaSinPreguntar();
+    }
+
+    // One of the three files of an installation with rows, emptied, overwritten with random
+    // bytes or cut to half: the start names the file, makes and changes nothing, runs no upgrade
+    // and never asks for a first user.
+    void ficheroDanado_data() {
+        QTest::addColumn<QString>("fichero");
+        QTest::addColumn<int>("dano");
+        for (const char* f : {"Empresas.db", "Tablas.db", "Fiches99.db"})
+            for (const auto& [nombre, d] : {std::pair{"vacío", 0}, std::pair{"al azar", 1}, std::pair{"cortado", 2}})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(f), QString::fromUtf8(nombre))))
+                    << QString::fromLatin1(f) << d;
+    }
+    void ficheroDanado() {
+        QFETCH(QString, fichero);
+        QFETCH(int, dano);
+        const QString datos = fCarpeta() + QStringLiteral("/datos");
+        pInstalacionCopiada(datos);
+        {
+            clsConexionBD f;
+            QVERIFY(f.fAbreBD(datos + QStringLiteral("/Fiches99.db")));
+            clsConexionBD t, e;
+            QVERIFY(t.fAbreBDSobre(f, datos + QStringLiteral("/Tablas.db")));
+            QVERIFY(e.fAbreBDSobre(f, datos + QStringLiteral("/Empresas.db")));
+            UnidadTrabajo u(f);
+            for (int i = 0; i < 300; ++i) {
+                QVERIFY(e.fEjecuta(QStringLiteral("INSERT INTO Usuarios (Login, Nombre, Nivel) VALUES (?, ?, '01')"),
+                                   {QStringLiteral("U%1").arg(i), QStringLiteral("Usuario %1").arg(i)}));
+                QVERIFY(t.fEjecuta(QStringLiteral("INSERT INTO Razas (Codigo, Nombre) VALUES (?, ?)"),
+                                   {QStringLiteral("R%1").arg(i), QStringLiteral("Raza %1").arg(i)}));
+                QVERIFY(f.fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, NumAbre, FechaAlt, IdExp) VALUES (?, ?, ?, '99')"),
+                                   {QStringLiteral("G%1").arg(i), QStringLiteral("A%1").arg(i), QDate(2020, 1, 1).addDays(i)}));
+            }
+            QVERIFY(u.fConfirma());
+        }
+        const QString danado = datos + QLatin1Char('/') + fichero;
+        {
+            QFile f(danado);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            const qint64 tamano = f.size();
+            if (dano == 0) QVERIFY(f.resize(0));
+            if (dano == 1) {
+                QByteArray azar(int(tamano), '\0');
+                for (char& c : azar) c = char(QRandomGenerator::global()->bounded(256));
+                QVERIFY(f.seek(0));
+                QCOMPARE(f.write(azar), tamano);
+            }
+            if (dano == 2) QVERIFY(f.resize(tamano / 2));
+        }
+        QMap<QString, QByteArray> antes;
+        for (const QString& n : QDir(datos).entryList(QDir::Files)) {
+            QFile f(datos + QLatin1Char('/') + n);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            antes.insert(n, f.readAll());
+        }
+        pRegistroEn(QStringLiteral("99"), datos);
+        clsMensajesGuion mensajes;
+        mensajes.pRespondeSiempre(Boton::No);
+        {
+            MPrincipal w;
+            w.pCarga();
+            QVERIFY(!w.BootOK);
+            w.pDescargaSinPreguntar();
+        }
+        QCOMPARE(m_actualizaciones, 0);
+        QVERIFY2(!mensajes.textos().filter(fichero).isEmpty(), qPrintable(mensajes.textos().join(QLatin1Char('|'))));
+        QVERIFY(!mensajes.textos().contains(QStringLiteral("Debe definir los usuarios de la aplicación")));
+        QCOMPARE(QDir(datos).entryList(QDir::Files), QStringList(antes.keys()));
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
+            QFile f(datos + QLatin1Char('/') + it.key());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY2(f.readAll() == it.value(), qPrintable(it.key()));
+        }
+    }
+
+    // A damaged record: the start mends it once, creates no folder from it, and a later start
+    // that finds it intact does not write it.
+    void registroDanado_data() {
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("0 bytes") << 0;
+        QTest::newRow("100 bytes") << 100;
+        QTest::newRow("5000 al azar") << 5000;
+        QTest::newRow("10 MB") << 10 * 1024 * 1024;
+    }
+    void registroDanado() {
+        QFETCH(int, bytes);
+        QRandomGenerator azar(uint(bytes) + 15);
+        QByteArray basura(bytes, '\0');
+        for (char& c : basura) c = char(azar.bounded(256));
+        const QString ruta = fRutaConfiguracion(fCarpeta());
+        {
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(basura), qint64(bytes));
+        }
+        QTemporaryDir actual;
+        const QString previa = QDir::currentPath();
+        QDir::setCurrent(actual.path());
+        const QStringList antes = QDir(fCarpeta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        clsMensajesGuion mensajes;
+        mensajes.pRespondeSiempre(Boton::No);
+        for (int vez = 0; vez < 2; ++vez) {
+            const QDateTime escrito = QFileInfo(ruta).lastModified();
+            QTest::qWait(20);
+            MPrincipal w;
+            w.pCarga();
+            w.pDescargaSinPreguntar();
+            if (vez == 1) QCOMPARE(QFileInfo(ruta).lastModified(), escrito);  // intact: not written again
+        }
+        QDir::setCurrent(previa);
+        QCOMPARE(QDir(actual.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QStringList despues = QDir(fCarpeta()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        despues.removeAll(QStringLiteral("COMCTF32.CAB"));
+        QStringList esperadas = antes;
+        esperadas.removeAll(QStringLiteral("COMCTF32.CAB"));
+        QCOMPARE(despues, esperadas);  // no data folder made from the record
+        tConfiguracion leido;
+        bool reparado = true;
+        QVERIFY(fLeeConfiguracion(ruta, leido, reparado));
+        QVERIFY(!reparado);
+        const int avisos = int(mensajes.textos().filter(QStringLiteral("estaba dañado")).size());
+        QCOMPARE(avisos, bytes >= 100 ? 1 : 0);
     }
 
     // The farm opens at the first try and is gone at the second: "La Empresa definida no es

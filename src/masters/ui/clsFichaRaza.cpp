@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "platform/UnidadTrabajo.h"
 #include "framework/RutinasForm.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -53,7 +54,8 @@ bool clsFichaRaza::fActualizaAnimales() {
                           {"Ganado", "Macho", "H", gananciaH, pesoH},
                           {"HistGana", "Sexo", "H", gananciaH, pesoH}};
     const QString contexto = m_def.contexto;
-    if (!con.fIniciaTransaccion()) {
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) {
         pMensajeErrorBD(con.fUltimoError(), contexto, con.fUltimaDescripcion());
         return false;
     }
@@ -64,14 +66,13 @@ bool clsFichaRaza::fActualizaAnimales() {
         if (!con.fEjecuta(sql, {p.ganancia, p.peso, codigo})) {
             const int error = con.fUltimoError();
             const QString texto = con.fUltimaDescripcion();
-            con.fAnulaTransaccion();
+            unidad.pAnula();
             pMensajeErrorBD(error, contexto, texto);
             return false;
         }
     }
-    if (!con.fConfirmaTransaccion()) {
+    if (!unidad.fConfirma()) {
         pMensajeErrorBD(con.fUltimoError(), contexto, con.fUltimaDescripcion());
-        con.fAnulaTransaccion();
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 
+#include "platform/ClaveServidor.h"
 #include "shell/PermisosMenu.h"
 
 void pInstalaDialogosAcceso() {
@@ -11,6 +12,16 @@ void pInstalaDialogosAcceso() {
         bool ok = false;
         texto = QInputDialog::getText(QApplication::activeWindow(), titulo, mensaje, QLineEdit::Password, inicial, &ok);
         if (!ok) texto.clear();
+        return ok;
+    });
+    // The server's password, when none of the server library's own sources gives one: asked
+    // in a password field and kept in memory only.
+    pInstalaPideClaveServidor([](const QString& servidor, QString& clave) {
+        bool ok = false;
+        clave = QInputDialog::getText(QApplication::activeWindow(), QStringLiteral("Servidor de datos"),
+                                      QStringLiteral("Contraseña del servidor ") + servidor + QLatin1Char(':'),
+                                      QLineEdit::Password, QString(), &ok);
+        if (!ok) clave.clear();
         return ok;
     });
 }

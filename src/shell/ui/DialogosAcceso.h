@@ -1,5 +1,5 @@
 #pragma once
 // The windows behind the access procedures of the shell: the hidden-text prompt of the access
-// codes. Called once when the program starts.
+// codes and of the data server's password. Called once when the program starts.
 
 void pInstalaDialogosAcceso();

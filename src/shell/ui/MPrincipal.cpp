@@ -26,6 +26,7 @@
 
 #include "platform/clsConexionBD.h"
 #include "shell/Comandos.h"
+#include "common/ReparaConfiguracion.h"
 #include "common/DBAccess.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -111,10 +112,14 @@ void MPrincipal::pEligeExplotacionInicial(bool& abierta, bool& seguir) {
                             Boton::Aceptar);
             return;
         }
+        const QString elegida = cfg.Explotacion.trimmed();
         if (fMuestraMensaje(QStringLiteral("No ha sido posible abrir la base de datos"),
                             QStringLiteral("ATENCIÓN"), Icono::Aviso,
-                            QStringLiteral("¿Desea intentarlo de nuevo?"), QString(),
-                            Boton::SiNo) != Boton::Si) {
+                            (elegida.isEmpty() ? QString()
+                                               : QStringLiteral("No se ha podido abrir la explotación ") + elegida +
+                                                     QStringLiteral(". ")) +
+                                QStringLiteral("¿Desea intentarlo de nuevo?"),
+                            QString(), Boton::SiNo) != Boton::Si) {
             seguir = false;
             return;
         }
@@ -136,7 +141,14 @@ void MPrincipal::pCarga() {
         if (f.open(QIODevice::WriteOnly)) f.close();
     }
     auto& cfg = gConfiguracion();
-    fLeeConfiguracion(fRutaRegistro(), cfg);
+    bool reparado = false;
+    fLeeConfiguracion(fRutaRegistro(), cfg, reparado);
+    if (reparado)
+        fMuestraMensaje(QStringLiteral("El fichero de configuración ") + QDir::toNativeSeparators(fRutaRegistro()) +
+                            QStringLiteral(" estaba dañado"),
+                        QStringLiteral("ATENCIÓN"), Icono::Aviso,
+                        QStringLiteral("Los datos no válidos se han repuesto con sus valores por defecto."), QString(),
+                        Boton::Aceptar);
     cfg.ColorFondo = double(0x8000000F);
     cfg.ColorBarraSup = double(0xC0C0C0);
     cfg.ColorBarraInf = double(0xC0C0C0);
@@ -144,15 +156,25 @@ void MPrincipal::pCarga() {
 
     // 4. First start.
     const QString marcaActual = fRutaEnCarpeta(carpeta, QStringLiteral("primeravez"));
-    if (QFileInfo::exists(marcaActual)) {
+    const bool primeraVez = QFileInfo::exists(marcaActual);
+    if (primeraVez) {
         pPonCaminoDatos(cfg, carpeta + QStringLiteral("/BDatos"));
         cfg.Explotacion = QStringLiteral("99");
         QFile::remove(marcaActual);
     }
-    // A data folder without the farms file gets a new installation (the default farm "99").
+    // Only a data folder with none of the farms file, the shared tables and a farm file gets a
+    // new installation (the default farm "99"): a file that is there, damaged or not, is never
+    // made again. A folder that is not there is made only at the first start (the default
+    // folder); one the record names is never made from it.
     const QString datos = fCaminoDatosCompleto(cfg);
-    if (!datos.isEmpty() &&
-        !QFileInfo::exists(fRutaEnCarpeta(datos, QStringLiteral("Empresas") + fExtensionBD())) &&
+    const bool servidor = clsConexionBD::fEsRutaServidor(datos);
+    const auto fSinFicheros = [&]() {
+        const QDir d(datos);
+        return !QFileInfo::exists(fRutaEnCarpeta(datos, QStringLiteral("Empresas") + fExtensionBD())) &&
+               !QFileInfo::exists(fRutaEnCarpeta(datos, QStringLiteral("Tablas") + fExtensionBD())) &&
+               d.entryList({QStringLiteral("Fiches*") + fExtensionBD()}, QDir::Files | QDir::Hidden).isEmpty();
+    };
+    if (!datos.isEmpty() && (servidor || ((primeraVez || QFileInfo(datos).isDir()) && fSinFicheros())) &&
         fCreaInstalacion(datos) && fTextoEnBlanco(cfg.Explotacion))
         cfg.Explotacion = QStringLiteral("99");
 

@@ -8,6 +8,7 @@
 #include "economics/ui/VentanasEconomia.h"
 #include "masters/ui/VentanasExplotaciones.h"
 #include "masters/ui/VentanasMaestros.h"
+#include "herd/ui/VentanasRebano.h"
 #include "schema/ActualizaEstructura.h"
 #include "schema/ui/frmNuevasTablas.h"
 #include "shell/CambioExplotacion.h"
@@ -47,6 +48,8 @@ void pRegistraSubsistemas() {
     pRegistraVentanasExplotaciones();
     // Treatments: the batch dialog, the withdrawal list and the animal treatment sheet.
     pRegistraVentanasTratamientos();
+    // The pens window of the generic window and the lookups.
+    pRegistraVentanasRebano();
     // The cost windows that the animal cards open.
     pRegistraVentanasEconomia();
 }

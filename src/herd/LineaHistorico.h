@@ -1,0 +1,69 @@
+#pragma once
+// The register-book line writer: every movement that reaches the farm register book ends in
+// one new line of `HistGana`, numbered in the whole farm file and placed on the farm's current
+// sheet (20 lines a sheet) through the farm's row of `ContadorHojas`.
+
+#include <QDate>
+#include <QString>
+
+// One register-book line as the callers fill it. Texts hold at most the width noted; a text
+// never set (empty, or a control character first) is stored as an empty text. A null date is
+// "no date".
+struct tLineaHistorico {
+    QString Codigo;             // 20
+    QDate FechaAlta;
+    QString CausaAlta;          // 4
+    QString Procedencia;        // 4
+    QString GuiaAlta;           // 18
+    QDate FecNac;
+    QString Sexo;               // 1: 'M' or 'H'
+    QString Raza;               // 4
+    QString AltaBaja;           // 1: 'A' entry line, 'B' exit line
+    QDate FechaBaja;            // null: not an exit line
+    QString CausaBaja;          // 4
+    QString Destino;            // 4
+    QString GuiaBaja;           // 18
+    QString NumLote;            // 4
+    QDate FechaLote;
+    QString Explotacion;        // 5, not stored (the line's farm is)
+    QString Observa;            // 1000
+    double NumUltHoj = 0;       // exit line: the sheet of the animal's entry; 0 for entries
+    double NumHoja = 0;         // out: the sheet given to the line
+    QString ClavControl;        // 10
+    QString NumAbre;            // 10
+    QString CausaCerti;         // 1
+    QString FecCerti;           // 10: dd/mm/yyyy or blank
+    QString NumReg;             // 5
+    QString seCertifica;        // 1: 'S' or 'N'
+    double PesoCompra = 0;
+    double PrecioCompra = 0;
+    double TotalPeso = 0;
+    double TotalImpor = 0;
+    QString CodMadre;           // 20
+    double Transporte = 0;
+    QString CodPadre;           // 20
+    QString NumLidia;           // 20
+    QString CodAsoc1;           // 20
+    QString CodAsoc2;           // 20
+    QString ExplotaOrigen;      // 20
+    QString ExplotaNacimiento;  // 20
+    double Ganancia = 0;
+    double PesoSalida = 0;
+    QString IdExp;              // 3: the farm whose book the line goes to (blank: the working farm)
+    QString SerieLote;          // 18
+    QString Granja;             // 4
+    QString RazaTrabajo;        // 4
+    QString TipoAnimal;         // 4
+};
+
+// Lines a sheet of the standard register book.
+inline constexpr int kLineasPorHoja = 20;
+
+// Writes one line into the register book of its farm (`linea.IdExp` when it is a farm code,
+// otherwise the working farm) on gConFiches, advancing that farm's counters in ContadorHojas.
+// Runs as a unit of its own inside the caller's unit (a savepoint), so a refusal at any step
+// shows its message, gives ok false and leaves the line, the counters and the book as they
+// were; the caller's unit decides the rest. `linea.NumHoja` receives the sheet of the line
+// (also when it was not stored, once the counters were read).
+void GPRellenaHist(tLineaHistorico& linea, bool& ok);
+

@@ -1,0 +1,186 @@
+#include "herd/ServiciosLibro.h"
+
+#include <QVector>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "herd/ValoresHistorico.h"
+#include "masters/Explotaciones.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// A column of the working farm's row in Explotaciones; false when there is no row.
+bool fDatoExplotacion(const char* columna, QString& valor) {
+    const QString id = fIdExplotacion(gConfiguracion().Explotacion);
+    return gConEmpresas().fDameValor(S("SELECT %1 FROM Explotaciones WHERE Id = ?").arg(S(columna)), {id}, valor);
+}
+
+int fCuenta(const QString& sql, const QVariantList& valores) {
+    QVariant v;
+    if (!gConFiches().fDameValorV(sql, valores, v)) return 0;
+    return v.toInt();
+}
+
+// The purchase weight of a column compared rounded to 2 decimals, on either back-end.
+QString fPesoRedondeado(const QString& columna) {
+    if (gConFiches().fMotor() == MotorBD::PostgreSQL)
+        return S("round(CAST(%1 AS numeric), 2) = round(CAST(? AS numeric), 2)").arg(columna);
+    return S("round(%1, 2) = round(?, 2)").arg(columna);
+}
+
+QVariantList fValoresPartida(const QString& serieLote, const QDate& fechaAlta, const QString& idExp,
+                             const QString& razaTrabajo, const QString& sexo, double ganancia, double pesoCompra) {
+    return {fFechaBD(fechaAlta), serieLote, idExp, razaTrabajo, sexo, pesoCompra, ganancia};
+}
+
+// The check digit of ten digits.
+int fDigitoCCC(const QString& diez) {
+    static const int pesos[10] = {1, 2, 4, 8, 5, 10, 9, 7, 3, 6};
+    int suma = 0;
+    for (int i = 0; i < 10 && i < diez.size(); ++i) suma += qMax(0, diez.at(i).digitValue()) * pesos[i];
+    const int resto = suma % 11;
+    const int valor = resto == 0 ? 0 : 11 - resto;
+    return QString::number(valor).at(0).digitValue();
+}
+
+}  // namespace
+
+void pCompruebaSexoLibro(const QString& sexo, bool& correcto, QString& mensaje) {
+    correcto = true;
+    QString tipo;
+    if (!fDatoExplotacion("TipoLibro", tipo)) {
+        mensaje = S("Error al Averiguar el Tipo de Libro de la Explotación en turno");
+        correcto = false;
+        return;
+    }
+    tipo = tipo.trimmed().toUpper();
+    const QString s = sexo.trimmed().toUpper();
+    const QString cambie = QLatin1Char('\r') + S("Cambie el Sexo del Animal o Introduzca otro Crotal.");
+    if (tipo == QLatin1String("M") && s != QLatin1String("M")) {
+        correcto = false;
+        mensaje = S("Esta explotación está diseñada solo para Machos") + cambie;
+    } else if (tipo == QLatin1String("H") && s != QLatin1String("H")) {
+        correcto = false;
+        mensaje = S("Esta explotación está diseñada solo para Hembras") + cambie;
+    }
+}
+
+QString fDameFormatoLibro() {
+    QString formato;
+    if (!fDatoExplotacion("FormatoLibro", formato)) return QString();
+    const QString f = formato.trimmed();
+    if (f == QLatin1String("R")) return S("REPRODCTOR");
+    if (f == QLatin1String("N")) return S("NO REPRODCTOR");
+    if (f == QLatin1String("C")) return S("CEBO");
+    if (f == QLatin1String("O")) return QString();
+    return formato;
+}
+
+bool fDameFechaBajaHist(const QString& codigo, QDate& fecha) {
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    if (!gConFiches().fDameMatriz(S("SELECT FechaBaja FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'B'"), {codigo},
+                                  filas, n) ||
+        filas.isEmpty())
+        return false;
+    fecha = fFechaDeValor(filas[0].value(0));
+    return true;
+}
+
+QString fBuscaExplotacionCrotal(const QString& crotal) {
+    QVector<QVector<QVariant>> ids;
+    long n = 0;
+    const bool lista = gConEmpresas().fDameMatriz(S("SELECT Id FROM Explotaciones"), ids, n);
+    const bool servidor = gConFiches().fMotor() == MotorBD::PostgreSQL;
+    for (int i = 0; lista && i < ids.size(); ++i) {
+        const QVariant id = ids[i].value(0);
+        if (id.isNull()) continue;
+        // A farm's file only from a valid two-digit code.
+        const QString codigo = fCodigoFicheroExplotacion(id.toString());
+        if (!fCodigoExplotacionValido(codigo)) continue;
+        const QString fichero = S("Fiches") + codigo + fExtensionBD();
+        bool hay = false;
+        if (servidor) {
+            // Each farm file is a schema of the one database.
+            const QString esquema = clsConexionBD::fEsquemaDeFichero(fichero);
+            if (!gConFiches().fExiste(S("SELECT 1 FROM information_schema.tables WHERE table_schema = ? AND "
+                                        "lower(table_name) = 'ganado'"),
+                                      {esquema}))
+                continue;
+            hay = gConFiches().fExiste(S("SELECT Codigo FROM %1.Ganado WHERE Codigo = ? AND IdExp = ?").arg(esquema),
+                                       {crotal, codigo});
+        } else {
+            const QString ruta = fRutaEnCarpeta(fCarpetaDatos(), fichero);
+            clsConexionBD con;
+            if (!con.fAbreBD(ruta)) continue;
+            hay = con.fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {crotal, codigo});
+            con.pCierraBD();
+        }
+        if (hay) return id.toString().trimmed();
+    }
+    fMuestraMensaje(S("Nº crotal no existe"), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+    return QString();
+}
+
+void pDigitoControlCCC(const QString& banco, const QString& sucursal, const QString& cuenta,
+                       const QString& digitos, QString& resultado, QString& calculado) {
+    const QString dados = digitos.contains(QLatin1Char(' ')) ? S("00") : digitos;
+    resultado = S("**");
+    calculado = QString::number(fDigitoCCC(S("00") + banco + sucursal)) + QString::number(fDigitoCCC(cuenta));
+    resultado = calculado;
+    if (calculado != dados) {
+        resultado = S("**");
+        fMuestraMensaje(S("El Dígito de control calculado es ") + calculado, S("ATENCIÓN"), Icono::Informacion,
+                        QString(), QString(), Boton::Aceptar, 0);
+    }
+}
+
+int fCuentaAltasPartida(const QString& serieLote, const QDate& fechaAlta, const QString& idExp,
+                        const QString& razaTrabajo, const QString& sexo, double ganancia, double pesoCompra,
+                        const QString&) {
+    return fCuenta(S("SELECT count(*) FROM HistGana WHERE FechaAlta = ? AND SerieLote = ? AND IdExp = ? AND "
+                     "RazaTrabajo = ? AND Sexo = ? AND %1 AND Ganancia = ? AND Alta_Baja = 'A'")
+                       .arg(fPesoRedondeado(S("PesoCompra"))),
+                   fValoresPartida(serieLote, fechaAlta, idExp, razaTrabajo, sexo, ganancia, pesoCompra));
+}
+
+int fCuentaCensoPartida(const QString& serieLote, const QDate& fechaAlta, const QString& idExp,
+                        const QString& razaTrabajo, const QString& sexo, double ganancia, double pesoCompra,
+                        const QString& granja) {
+    return fCuenta(S("SELECT count(*) FROM Ganado WHERE FechaAlt = ? AND SerieLote = ? AND IdExp = ? AND "
+                     "RazaTrabajo = ? AND Macho = ? AND %1 AND Ganancia = ? AND Granja = ?")
+                       .arg(fPesoRedondeado(S("PesoCompra"))),
+                   fValoresPartida(serieLote, fechaAlta, idExp, razaTrabajo, sexo, ganancia, pesoCompra) << granja);
+}
+
+int fCuentaMuertesPartida(const QString& serieLote, const QDate& fechaAlta, const QString& idExp,
+                          const QString& razaTrabajo, const QString& sexo, double ganancia, double pesoCompra,
+                          const QString& granja) {
+    return fCuenta(S("SELECT count(*) FROM HistGana LEFT OUTER JOIN Causas ON Causas.Codigo = HistGana.CausaBaja "
+                     "WHERE HistGana.FechaAlta = ? AND HistGana.SerieLote = ? AND HistGana.IdExp = ? AND "
+                     "HistGana.RazaTrabajo = ? AND HistGana.Sexo = ? AND %1 AND HistGana.Ganancia = ? AND "
+                     "HistGana.Alta_Baja = 'B' AND Causas.EsMuerte = 'S' AND HistGana.Granja = ?")
+                       .arg(fPesoRedondeado(S("HistGana.PesoCompra"))),
+                   fValoresPartida(serieLote, fechaAlta, idExp, razaTrabajo, sexo, ganancia, pesoCompra) << granja);
+}
+
+QString fDescribeCriterio(const QStringList& campos, int primero, int ultimo, QString& texto) {
+    const QString modo = campos.value(primero).trimmed();
+    if (modo == QLatin1String("A")) {
+        texto = S("Algún/a ") + texto + QLatin1Char(' ');
+        for (int i = primero + 1; i <= ultimo; ++i) {
+            const QString v = campos.value(i).trimmed();
+            if (!v.isEmpty()) texto += QLatin1Char(' ') + v + S(", ");
+        }
+    } else if (modo == QLatin1String("D")) {
+        texto = S("Dese ") + texto + QLatin1Char(' ') + campos.value(primero + 1).trimmed() + S(" hasta ") +
+                campos.value(primero + 2).trimmed();
+    } else {
+        return QString();
+    }
+    texto += QLatin1Char('\r');
+    return texto;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Services about the working farm's register book and census that the animal cards, the
+// entry windows, the book generation and other subsystems call: the sex check against the
+// farm's book type, the book format in words, an animal's exit date in the history, the farm
+// whose census holds an ear tag, the check digits of a Spanish bank account code, the counts
+// of an entry batch and the wording of a listing's criterion group.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// True in `correcto` when the working farm's book (Explotaciones.TipoLibro: 'M' males only,
+// 'H' females only, anything else both) admits `sexo`; otherwise `mensaje` holds the refusal.
+void pCompruebaSexoLibro(const QString& sexo, bool& correcto, QString& mensaje);
+// The working farm's book format in words ('R' "REPRODCTOR", 'N' "NO REPRODCTOR", 'C' "CEBO",
+// 'O' ""; any other value as stored; "" when the farm cannot be read).
+QString fDameFormatoLibro();
+// The animal's exit date from its exit line in the farm file (any farm). False, and `fecha`
+// untouched, when it has none or the read fails.
+bool fDameFechaBajaHist(const QString& codigo, QDate& fecha);
+// The farm (Explotaciones.Id, as stored) whose census holds the ear tag, looked for farm by
+// farm in the farm list's order; "" (with "Nº crotal no existe") when none does.
+QString fBuscaExplotacionCrotal(const QString& crotal);
+// Checks the two check digits of a bank account code (bank 4, branch 4, account 10 digits):
+// `calculado` the computed digits; `resultado` the same, or "**" (with a message) when they
+// differ from `digitos`.
+void pDigitoControlCCC(const QString& banco, const QString& sucursal, const QString& cuenta,
+                       const QString& digitos, QString& resultado, QString& calculado);
+
+// The counts of one entry batch (the animals that entered together with the same batch
+// series, entry date, farm, working breed, sex, daily gain, purchase weight compared rounded
+// to 2 decimals, and farm unit): entry lines in the history (the farm unit is not used), census
+// animals, and exit lines whose exit cause is a death; 0 when the count cannot be read.
+int fCuentaAltasPartida(const QString& serieLote, const QDate& fechaAlta, const QString& idExp,
+                        const QString& razaTrabajo, const QString& sexo, double ganancia, double pesoCompra,
+                        const QString& granja);
+int fCuentaCensoPartida(const QString& serieLote, const QDate& fechaAlta, const QString& idExp,
+                        const QString& razaTrabajo, const QString& sexo, double ganancia, double pesoCompra,
+                        const QString& granja);
+int fCuentaMuertesPartida(const QString& serieLote, const QDate& fechaAlta, const QString& idExp,
+                          const QString& razaTrabajo, const QString& sexo, double ganancia, double pesoCompra,
+                          const QString& granja);
+
+// The wording of a listing window's criterion group for a report title: campos[primero]
+// holds the mode ("T" all, "A" a list of values, "D" a range), campos[primero + 1 ..
+// ultimo] the values. `texto` comes in as the criterion's name ("Raza ") and leaves as the
+// wording (unchanged for "T" or an unknown mode, which give "").
+QString fDescribeCriterio(const QStringList& campos, int primero, int ultimo, QString& texto);

@@ -1,0 +1,108 @@
+#include "herd/clsCorrales.h"
+
+#include <QVector>
+
+#include "common/Mensajes.h"
+#include "herd/ValoresHistorico.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+void pMensajePeriodo(const QString& codigo, const QString& lote, const QString& fecha, const QString& final) {
+    const QChar cr(QLatin1Char('\r'));
+    fMuestraMensaje(S("El Crotal...........: ") + codigo + cr + S("Num Lote ...........: ") + lote + cr +
+                        S("Con Fecha de Alta...: ") + fecha + cr + final,
+                    S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+}
+
+// Two dates as the callers write them are the same day (another spelling of a day is the same day).
+bool fMismaFecha(const QString& a, const QString& b) {
+    const QDate da = fFechaDeTexto(a), db = fFechaDeTexto(b);
+    if (da.isValid() && db.isValid()) return da == db;
+    return a.trimmed() == b.trimmed();
+}
+
+// A start or end date to bind: the date, or the text as given when it is not one (so that a
+// wrong text is refused by the data layer rather than read as no date).
+QVariant fFechaParametro(const QString& texto) {
+    const QDate d = fFechaDeTexto(texto);
+    if (d.isValid()) return fFechaBD(d);
+    return texto.trimmed().isEmpty() ? fFechaBD(QDate()) : QVariant(texto.trimmed());
+}
+
+}  // namespace
+
+QString clsCorrales::fDameLoteAnt(const QString& codigo, clsConexionBD& con) const {
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    if (!con.fDameMatriz(S("SELECT Lote FROM Corrales WHERE Codigo = ? ORDER BY FecAlta DESC"), {codigo}, filas, n) ||
+        filas.isEmpty())
+        return QString();
+    return filas[0].value(0).toString().trimmed();
+}
+
+QString clsCorrales::fDameFechaAnt(const char* columna, const QString& codigo, clsConexionBD& con) const {
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    if (!con.fDameMatriz(S("SELECT %1 FROM Corrales WHERE Codigo = ? AND IdExp = ? ORDER BY FecAlta DESC")
+                             .arg(S(columna)),
+                         {codigo, m_explo}, filas, n) ||
+        filas.isEmpty())
+        return QString();
+    return fTextoFecha(fFechaDeValor(filas[0].value(0)));
+}
+
+QString clsCorrales::fDameFecAnt(const QString& codigo, clsConexionBD& con) const {
+    return fDameFechaAnt("FecAlta", codigo, con);
+}
+
+QString clsCorrales::fDameFinAnt(const QString& codigo, clsConexionBD& con) const {
+    return fDameFechaAnt("FecBaja", codigo, con);
+}
+
+bool clsCorrales::pAnadeCorral(const QString& lote, const QString& codigo, const QString& fecAlta,
+                               clsConexionBD& con) {
+    const QVariant fecha = fFechaParametro(fecAlta);
+    if (con.fExiste(S("SELECT Lote FROM Corrales WHERE Lote = ? AND Codigo = ? AND FecAlta = ? AND IdExp = ?"),
+                    {lote, codigo, fecha, m_explo}))
+        return true;
+    if (con.fEjecuta(S("INSERT INTO Corrales (Lote, Codigo, FecAlta, FecBaja, IdExp) VALUES (?, ?, ?, NULL, ?)"),
+                     {lote, codigo, fecha, m_explo}))
+        return true;
+    pMensajePeriodo(codigo, lote, fecAlta, S("No se ha podido incluir en Dicho lote"));
+    return false;
+}
+
+bool clsCorrales::pBorraCorral(const QString& lote, const QString& codigo, const QString& fecAlta,
+                               const QString& fecFin, clsConexionBD& con) {
+    if (fecAlta.trimmed().isEmpty()) return true;
+    const QVariant inicio = fFechaParametro(fecAlta);
+    if (!con.fExiste(S("SELECT Lote FROM Corrales WHERE Lote = ? AND Codigo = ? AND FecAlta = ? AND IdExp = ?"),
+                     {lote, codigo, inicio, m_explo}))
+        return true;
+    if (con.fEjecuta(S("UPDATE Corrales SET FecBaja = ? WHERE Lote = ? AND Codigo = ? AND FecAlta = ? AND IdExp = ?"),
+                     {fFechaParametro(fecFin), lote, codigo, inicio, m_explo}))
+        return true;
+    pMensajePeriodo(codigo, lote, fecAlta, S("No se ha podido modificar"));
+    return false;
+}
+
+bool clsCorrales::fActuLote(const QString& lote, const QString& codigo, const QString& fecAlta, clsConexionBD& con) {
+    m_lote = fDameLoteAnt(codigo, con);
+    m_fecAlta = fDameFecAnt(codigo, con);
+    m_finAnt = fDameFinAnt(codigo, con);
+    const QString nuevo = lote.trimmed();
+    if (m_lote.isEmpty() && nuevo.isEmpty()) return true;
+    const bool cambia = !fMismaFecha(fecAlta, m_fecAlta) || nuevo != m_lote;
+
+    const bool cerrado = !m_finAnt.isEmpty();
+    if (!cambia || (cerrado && nuevo.isEmpty())) return true;
+    // Opening and closing are one step: a refusal of either leaves both periods as they were.
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida() || !pAnadeCorral(lote, codigo, fecAlta, con)) return false;
+    if (!cerrado && !pBorraCorral(m_lote, codigo, m_fecAlta, fecAlta, con)) return false;
+    return unidad.fConfirma();
+}

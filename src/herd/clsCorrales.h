@@ -1,0 +1,44 @@
+#pragma once
+// The pen periods of an animal (farm table `Corrales`): one row per stay in a pen, from the day
+// it entered (FecAlta) to the day it left (FecBaja, null while open). Dates travel as
+// dd/mm/yyyy texts; every operation takes the connection of the farm file that holds the
+// periods as its last argument.
+
+#include <QString>
+
+class clsConexionBD;
+
+class clsCorrales {
+public:
+    const QString& mCodigo() const { return m_codigo; }
+    void mCodigo(const QString& v) { m_codigo = v; }
+    // The farm stored in IdExp of the periods this object opens, and matched when it looks
+    // periods up or closes them.
+    void mExplo(const QString& v) { m_explo = v; }
+    const QString& mLote() const { return m_lote; }
+    void mLote(const QString& v) { m_lote = v; }
+    const QString& mFecAlta() const { return m_fecAlta; }
+    void mFecAlta(const QString& v) { m_fecAlta = v; }
+
+    // The animal stands in `lote` from `fecAlta`: opens that period and closes the open one on
+    // that day. True when nothing needed doing or every step worked; false (with the step's
+    // message, and nothing changed) when the opening or the closing was refused. Afterwards
+    // mLote and mFecAlta hold the animal's previous latest period.
+    bool fActuLote(const QString& lote, const QString& codigo, const QString& fecAlta, clsConexionBD& con);
+    // The pen of the animal's latest period in any farm of the file ("" when none).
+    QString fDameLoteAnt(const QString& codigo, clsConexionBD& con) const;
+    // Start and end (dd/mm/yyyy) of the animal's latest period in the farm mExplo ("" when
+    // none, and the end "" while the period is open).
+    QString fDameFecAnt(const QString& codigo, clsConexionBD& con) const;
+    QString fDameFinAnt(const QString& codigo, clsConexionBD& con) const;
+    // Opens the period unless it exists; false (with its message) when refused.
+    bool pAnadeCorral(const QString& lote, const QString& codigo, const QString& fecAlta, clsConexionBD& con);
+    // Closes the period on fecFin; true and nothing done without a start date or when the
+    // period does not exist; false (with its message) when refused.
+    bool pBorraCorral(const QString& lote, const QString& codigo, const QString& fecAlta, const QString& fecFin,
+                      clsConexionBD& con);
+
+private:
+    QString fDameFechaAnt(const char* columna, const QString& codigo, clsConexionBD& con) const;
+    QString m_codigo, m_explo, m_lote, m_fecAlta, m_finAnt;
+};

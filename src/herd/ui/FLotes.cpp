@@ -1,0 +1,60 @@
+#include "herd/ui/FLotes.h"
+
+#include <QLineEdit>
+
+#include "common/Globales.h"
+#include "common/Rutinas.h"
+#include "framework/ui/Formularios.h"
+#include "herd/Lotes.h"
+
+FLotes::FLotes(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {}
+
+clsDefFicha FLotes::fDefinicion() {
+    clsDefFicha d;
+    d.ventana = QStringLiteral("FLotes");
+    d.caption = QStringLiteral("Tabla de Corrales");
+    d.titulo = QStringLiteral("Mantenimiento de Corrales");
+    d.comentario = QStringLiteral("Introduzca los datos de los Corrales");
+    d.tabla = QStringLiteral("Lotes");
+    d.select = QStringLiteral("SELECT * FROM Lotes ");
+    d.listado = QStringLiteral("LLotes");
+    d.contexto = QStringLiteral("Mantenimiento Corrales");
+    d.alto = 3285;
+    d.ancho = 5250;
+    d.campos << fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código...............:"), 4)
+             << fDefCampo(QStringLiteral("Nombre"), QStringLiteral("Nombre..............:"), 40, true)
+             << fDefCampo(QStringLiteral("Abreviatura"), QStringLiteral("Abreviatura........:"), 15, true)
+             << fConAyuda(fDefCampo(QStringLiteral("Tolva"), QStringLiteral("Tolva..:"), 4, false, true),
+                          "Select * From Tolvas ", "Tolvas");
+    return d;
+}
+
+void FLotes::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
+    // The hopper may be empty; one typed must exist.
+    if (Index != 3 || Tipo != QLatin1String("LostFocus")) return;
+    const QString tolva = fTexto(3).trimmed().toUpper();
+    pPonTexto(3, tolva);
+    if (tolva.isEmpty()) return;
+    if (!gConTablas().fExiste(QStringLiteral("SELECT Codigo FROM Tolvas WHERE Codigo = ?"), {tolva}))
+        pFalla(Tipo, Index, QStringLiteral("Este código NO existe"), Ack);
+}
+
+void FLotes::LPBoton(int Index) {
+    if (Index != 2) {
+        clsFichaCatalogo::LPBoton(Index);
+        return;
+    }
+    for (int i = 0; i <= fUltimoCampo(); ++i) {
+        bool ack = true;
+        LPVerifCampo(QStringLiteral("Actua"), i, ack);
+        if (!ack) return;
+    }
+    // The pen the window was opened on is replaced by the fields, both in one unit.
+    int error = 0;
+    QString descripcion;
+    if (!fGuardaLote(ElCodigo, fTexto(0), fTexto(1), fTexto(2), fTexto(3), error, descripcion)) {
+        pMensajeErrorBD(error, m_def.contexto, descripcion);
+        return;
+    }
+    fMarco()->close();
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The windows of the herd records, registered at start.
+
+void pRegistraVentanasRebano();

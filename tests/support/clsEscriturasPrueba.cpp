@@ -1,0 +1,49 @@
+#include "clsEscriturasPrueba.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "schema/CreaInstalacion.h"
+
+std::unique_ptr<clsDatosPrueba> fInstalacionAbierta(MotorBD motor, QString& error) {
+    auto datos = std::make_unique<clsDatosPrueba>(motor);
+    if (!datos->fValida()) {
+        error = datos->fError();
+        return nullptr;
+    }
+    if (!fCreaInstalacion(datos->fCarpeta())) {
+        error = QStringLiteral("fCreaInstalacion");
+        return nullptr;
+    }
+    if (!datos->fAbreSesion(QStringLiteral("99"))) {
+        error = QStringLiteral("fAbreSesion 99");
+        return nullptr;
+    }
+    return datos;
+}
+
+bool fRechazaEscrituras(clsConexionBD& con, const QString& tabla, const QString& evento) {
+    QSqlQuery q(con.fBaseQt());
+    bool ok;
+    if (con.fMotor() == MotorBD::SQLite) {
+        ok = q.exec(QStringLiteral("CREATE TRIGGER %1.tr_rechazo BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, "
+                                   "'rechazado'); END")
+                        .arg(con.mEsquema(), evento, tabla));
+    } else {
+        ok = q.exec(QStringLiteral("CREATE OR REPLACE FUNCTION public.pradomar_rechazo() RETURNS trigger LANGUAGE "
+                                   "plpgsql AS $$BEGIN RAISE EXCEPTION 'rechazado'; END$$")) &&
+             q.exec(QStringLiteral("CREATE TRIGGER tr_rechazo BEFORE %1 ON %2.%3 FOR EACH ROW EXECUTE FUNCTION "
+                                   "public.pradomar_rechazo()")
+                        .arg(evento, con.mEsquema(), tabla));
+    }
+    if (!ok) qWarning() << q.lastError().text();
+    return ok;
+}
+
+void pQuitaRechazo(clsConexionBD& con, const QString& tabla) {
+    QSqlQuery q(con.fBaseQt());
+    if (con.fMotor() == MotorBD::SQLite)
+        q.exec(QStringLiteral("DROP TRIGGER IF EXISTS %1.tr_rechazo").arg(con.mEsquema()));
+    else
+        q.exec(QStringLiteral("DROP TRIGGER IF EXISTS tr_rechazo ON %1.%2").arg(con.mEsquema(), tabla));
+}

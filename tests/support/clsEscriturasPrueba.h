@@ -1,0 +1,34 @@
+#pragma once
+// Fixtures of the data tests that write: a fresh installation with the session open on farm 99,
+// a refusal of a table's writes as another program's rule would refuse them, and a test class
+// run on the embedded back-end and, when a test server is configured, on the server.
+
+#include <QString>
+#include <QTest>
+#include <memory>
+
+#include "clsDatosPrueba.h"
+
+// A data folder made by the first start, the session open on farm 99; nullptr with the reason.
+std::unique_ptr<clsDatosPrueba> fInstalacionAbierta(MotorBD motor, QString& error);
+
+// Every INSERT or UPDATE (evento) of the table of that handle's file is refused; and no more.
+bool fRechazaEscrituras(clsConexionBD& con, const QString& tabla, const QString& evento);
+void pQuitaRechazo(clsConexionBD& con, const QString& tabla);
+
+// Runs the test class T (constructed from the back-end) on SQLite and, with a server, on PostgreSQL.
+template <class T>
+int fEjecutaEnMotores(int argc, char** argv) {
+    int r = 0;
+    {
+        T embebido(MotorBD::SQLite);
+        r |= QTest::qExec(&embebido, argc, argv);
+    }
+    if (clsDatosPrueba::fHayServidor()) {
+        T servidor(MotorBD::PostgreSQL);
+        r |= QTest::qExec(&servidor, argc, argv);
+    } else {
+        qInfo("PostgreSQL: no test server (PRADOMAR_TEST_PG not set), the server run is skipped");
+    }
+    return r;
+}
