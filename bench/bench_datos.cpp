@@ -11,10 +11,10 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -184,10 +184,14 @@ public:
     double capa = 0, consulta = 0, c = 0;
 };
 
+// Peak resident memory of this process image (VmHWM: unlike ru_maxrss it does not carry the
+// parent's peak across fork and exec).
 double fPicoMB() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_maxrss) / 1024.0;
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith("VmHWM:")) return l.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
 }
 
 // One run in this process: "segundos=… pico_mb=… base_mb=…".

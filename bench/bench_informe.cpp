@@ -6,9 +6,9 @@
 //   bench_informe                       both sizes, ratios, then memory
 //   bench_informe --ruta=motor|pdf --paginas=N   one run: seconds and peak memory
 
-#include <sys/resource.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -164,10 +164,14 @@ public:
     std::map<int, double> motor, plano;
 };
 
+// Peak resident memory of this process image (VmHWM: unlike ru_maxrss it does not carry the
+// parent's peak across fork and exec).
 double fPicoMB() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_maxrss) / 1024.0;
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith("VmHWM:")) return l.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
 }
 
 }  // namespace
