@@ -23,6 +23,7 @@
 #include <cstring>
 
 #include "platform/TiposBD.h"
+#include "PicoMemoria.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
 
@@ -184,15 +185,6 @@ public:
     double capa = 0, consulta = 0, c = 0;
 };
 
-// Peak resident memory of this process image (VmHWM: unlike ru_maxrss it does not carry the
-// parent's peak across fork and exec).
-double fPicoMB() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& l : f.readAll().split('\n'))
-        if (l.startsWith("VmHWM:")) return l.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
-}
 
 // One run in this process: "segundos=… pico_mb=… base_mb=…".
 int fUnaRuta(const QString& nombre, int filas) {

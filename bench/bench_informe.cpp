@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
+#include "PicoMemoria.h"
 #include "platform/clsConexionBD.h"
 #include "platform/report/clsMotorInforme.h"
 
@@ -164,15 +165,6 @@ public:
     std::map<int, double> motor, plano;
 };
 
-// Peak resident memory of this process image (VmHWM: unlike ru_maxrss it does not carry the
-// parent's peak across fork and exec).
-double fPicoMB() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& l : f.readAll().split('\n'))
-        if (l.startsWith("VmHWM:")) return l.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
-}
 
 }  // namespace
 
