@@ -27,5 +27,8 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 # Builds in other folders (a fresh clone in CI) reuse the same cache entries.
 export CCACHE_BASEDIR="$ROOT"
 export CCACHE_NOHASHDIR=1
+# The libraries and test programs compile with precompiled headers: ccache serves them only
+# when it may ignore the macros a header defines and __TIME__/__DATE__ in it.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${PRADOMAR_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 cmake --build "$BUILD" -j"${PRADOMAR_JOBS:-$(nproc)}"

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 #include <cmath>
+#include <sys/statvfs.h>
 
 #include "platform/clsTransaccionBD.h"
 #include "common/Globales.h"
@@ -369,8 +370,11 @@ qint64 fEspacioLibre(const QString& ruta) {
         camino = padre;
     }
     const QStorageInfo volumen(camino);
-    if (!volumen.isValid() || !volumen.isReady()) return 0;
-    return qMax<qint64>(volumen.bytesAvailable(), 0);
+    if (volumen.isValid() && volumen.isReady()) return qMax<qint64>(volumen.bytesAvailable(), 0);
+    // Without a mount table (a bare chroot) the volume is unknown: ask the file system itself.
+    struct statvfs sv;
+    if (::statvfs(QFile::encodeName(camino).constData(), &sv) != 0) return 0;
+    return qint64(sv.f_bavail) * qint64(sv.f_frsize);
 }
 
 QString fUnidadCdRom() {

@@ -3,7 +3,9 @@
 //  1 Yes/No  2 Byte  3 Integer  4 Long  5 Currency  6 Single  7 Double  8 Date/time
 // 10 Text(n) 11 Long binary  12 Memo  17 VarBinary
 
+#include <QDate>
 #include <QString>
+#include <QTime>
 
 #include "platform/clsConexionBD.h"
 
@@ -31,3 +33,8 @@ QString fDefinicionColumna(MotorBD motor, const QString& nombre, int tipo, int t
 int fTipoJetDeDeclarado(MotorBD motor, const QString& declarado);
 // Literal of the default of a type, or empty when it has none.
 QString fDefectoDeTipo(MotorBD motor, int tipo);
+
+// The stored text of a date and time on the embedded back-end ("yyyy-MM-dd HH:mm:ss"), written
+// from the calendar fields as they are: no time zone is applied. Writes 19 characters and a
+// terminating zero into `texto` and answers the length (0 for an invalid date).
+int fTextoFechaBD(const QDate& fecha, const QTime& hora, char (&texto)[20]);

@@ -13,6 +13,7 @@ public:
     QString mNombreCampo() const { return m_nombre; }
     int mTipoCampo() const { return m_tipo; }
     QVariant mValorCampo() const { return m_valor; }
+    const QVariant& fValorBuffer() const { return m_valor; }
     void mValorCampo(const QVariant& v) { m_valor = v; m_escrito = true; }
     bool fEscrito() const { return m_escrito; }
 

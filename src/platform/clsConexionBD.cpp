@@ -1060,14 +1060,19 @@ QVariant fValorParaBD(MotorBD motor, const QVariant& v) {
     if (v.isNull()) return v;
     switch (v.typeId()) {
     case QMetaType::QDateTime: {
+        // Stored as written: the calendar fields, with no time-zone conversion.
         const QDateTime f = v.toDateTime();
-        if (motor == MotorBD::SQLite) return f.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        return f;
+        if (motor != MotorBD::SQLite) return f;
+        char texto[20];
+        const int n = fTextoFechaBD(f.date(), f.time(), texto);
+        return n ? QString::fromLatin1(texto, n) : QString();
     }
     case QMetaType::QDate: {
-        const QDateTime f(v.toDate(), QTime(0, 0));
-        if (motor == MotorBD::SQLite) return f.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        return f;
+        // A calendar date: midnight of that day, no time zone.
+        if (motor != MotorBD::SQLite) return QDateTime(v.toDate(), QTime(0, 0));
+        char texto[20];
+        const int n = fTextoFechaBD(v.toDate(), QTime(0, 0), texto);
+        return n ? QString::fromLatin1(texto, n) : QString();
     }
     case QMetaType::Bool:
         return v.toBool() ? -1 : 0;

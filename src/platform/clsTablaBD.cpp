@@ -1,5 +1,7 @@
 #include "platform/clsTablaBD.h"
 
+#include <QPointer>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -8,7 +10,20 @@
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 
+#include <sqlite3.h>
+
 namespace {
+
+// Appended rows the set keeps beyond the ones it read (the latest ones).
+constexpr long kVentanaAnadidas = 512;
+
+// The embedded back-end's own connection behind a QtSql driver, or nullptr.
+sqlite3* fConexionSqlite(QSqlDriver* driver) {
+    if (!driver || !driver->isOpen()) return nullptr;
+    const QVariant h = driver->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(h.constData());
+}
 
 QVariant fValorLeido(int tipo, const QVariant& v) {
     if (v.isNull()) return v;
@@ -59,6 +74,128 @@ int fTipoDeMeta(int tipoMeta) {
 
 }  // namespace
 
+// One prepared INSERT of a set of columns. On the embedded back-end it is a statement of the
+// sqlite3 library on the connection QtSql holds (binding through QtSql costs more than the
+// insert itself); elsewhere a prepared QSqlQuery.
+struct clsTablaBD::Insercion {
+    QVector<int> cols;
+    QPointer<QSqlDriver> driver;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    std::unique_ptr<QSqlQuery> q;
+
+    ~Insercion() {
+        // A statement of a connection QtSql has closed meanwhile is still the library's to free.
+        if (stmt) sqlite3_finalize(stmt);
+    }
+    // Still on the connection it was prepared on.
+    bool fVigente() const { return stmt ? fConexionSqlite(driver) == db : q != nullptr; }
+
+    bool fEnlaza(int i, const QVariant& v) {
+        if (v.isNull()) return sqlite3_bind_null(stmt, i) == SQLITE_OK;
+        switch (v.typeId()) {
+        case QMetaType::QString: {
+            const QString* t = static_cast<const QString*>(v.constData());
+            // The value lives in the field buffer until the statement has run.
+            return sqlite3_bind_text16(stmt, i, t->utf16(), int(t->size() * 2), SQLITE_STATIC) ==
+                   SQLITE_OK;
+        }
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+            return sqlite3_bind_int64(stmt, i, v.toLongLong()) == SQLITE_OK;
+        case QMetaType::ULongLong:
+            return sqlite3_bind_int64(stmt, i, qint64(v.toULongLong())) == SQLITE_OK;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return sqlite3_bind_double(stmt, i, v.toDouble()) == SQLITE_OK;
+        case QMetaType::Bool:
+            return sqlite3_bind_int(stmt, i, v.toBool() ? -1 : 0) == SQLITE_OK;
+        case QMetaType::QDateTime:
+        case QMetaType::QDate: {
+            char texto[20];
+            int n = 0;
+            if (v.typeId() == QMetaType::QDate) {
+                n = fTextoFechaBD(*static_cast<const QDate*>(v.constData()), QTime(0, 0), texto);
+            } else {
+                const QDateTime* f = static_cast<const QDateTime*>(v.constData());
+                n = fTextoFechaBD(f->date(), f->time(), texto);
+            }
+            return sqlite3_bind_text(stmt, i, texto, n, SQLITE_TRANSIENT) == SQLITE_OK;
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray* b = static_cast<const QByteArray*>(v.constData());
+            return sqlite3_bind_blob(stmt, i, b->constData(), int(b->size()), SQLITE_STATIC) == SQLITE_OK;
+        }
+        default: {
+            const QString t = v.toString();
+            return sqlite3_bind_text16(stmt, i, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT) ==
+                   SQLITE_OK;
+        }
+        }
+    }
+
+    // The embedded back-end's error as QtSql would give it, for the Jet number.
+    QSqlError fErrorSqlite(int codigo) const {
+        return QSqlError(QStringLiteral("No se puede ejecutar la sentencia"),
+                         QString::fromUtf8(sqlite3_errmsg(db)), QSqlError::StatementError, QString::number(codigo));
+    }
+};
+
+clsTablaBD::Insercion* clsTablaBD::fInsercion(const QVector<int>& cols) {
+    for (auto it = m_inserciones.begin(); it != m_inserciones.end(); ++it) {
+        if ((*it)->cols != cols) continue;
+        if ((*it)->fVigente()) return it->get();
+        m_inserciones.erase(it);  // its connection was closed: prepare it again
+        break;
+    }
+    QString sql;
+    if (cols.isEmpty()) {
+        sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(mTabla);
+    } else {
+        QStringList nombres, marcas;
+        for (int c : cols) {
+            nombres << m_campos[c].mNombreCampo();
+            marcas << QStringLiteral("?");
+        }
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(mTabla, nombres.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
+    }
+    sql = mBaseDatos->fCalifica(sql);
+    const MotorBD motor = mBaseDatos->fMotor();
+    auto ins = std::make_unique<Insercion>();
+    ins->cols = cols;
+    const QSqlDatabase base = mBaseDatos->fBaseQt();
+    sqlite3* db = motor == MotorBD::SQLite ? fConexionSqlite(base.driver()) : nullptr;
+    if (db) {
+        const QByteArray texto = sql.toUtf8();
+        const int rc = sqlite3_prepare_v2(db, texto.constData(), int(texto.size()), &ins->stmt, nullptr);
+        ins->db = db;
+        ins->driver = base.driver();
+        if (rc != SQLITE_OK) {
+            const QSqlError e = ins->fErrorSqlite(rc);
+            pError(fNumeroErrorJet(motor, e), e.databaseText());
+            return nullptr;
+        }
+    } else {
+        ins->q = std::make_unique<QSqlQuery>(base);
+        if (!ins->q->prepare(sql)) {
+            pError(fNumeroErrorJet(motor, ins->q->lastError()), ins->q->lastError().text());
+            return nullptr;
+        }
+    }
+    if (m_inserciones.size() >= 4) m_inserciones.erase(m_inserciones.begin());
+    m_inserciones.push_back(std::move(ins));
+    return m_inserciones.back().get();
+}
+
 clsTablaBD::clsTablaBD() = default;
 clsTablaBD::~clsTablaBD() { pCierra(); }
 
@@ -83,8 +220,8 @@ bool clsTablaBD::fAbre() {
 }
 
 void clsTablaBD::pCierra() {
-    m_insert.reset();
-    m_insertSql.clear();
+    m_inserciones.clear();
+    m_cargadas = 0;
     m_abierta = false;
     m_campos.clear();
     m_posicion.clear();
@@ -116,6 +253,7 @@ bool clsTablaBD::fCarga(const QString& sql, const QVariantList& valores) {
     const int n = registro.count();
     const bool camposNuevos = m_campos.size() != n;
     if (camposNuevos) {
+        m_inserciones.clear();  // they name columns by position
         m_campos.clear();
         m_posicion.clear();
         m_colsTabla.clear();
@@ -161,6 +299,7 @@ bool clsTablaBD::fCarga(const QString& sql, const QVariantList& valores) {
         for (int i = 0; i < n; ++i) fila[i] = fValorLeido(m_tiposTabla[i], q.value(i));
         m_filas.append(std::move(fila));
     }
+    m_cargadas = m_filas.size();
     m_actual = m_filas.isEmpty() ? -1 : 0;
     pCargaBuffer();
     return true;
@@ -245,48 +384,49 @@ bool clsTablaBD::fAnade() {
         pError(ErrorBD::NoSePuedeAbrir, QStringLiteral("El conjunto de registros no está abierto"));
         return false;
     }
-    QStringList nombres;
-    QVector<int> cols;
+    m_colsFila.clear();
     for (int c : m_colsTabla) {
         const clsCampoBD& campo = m_campos[c];
         if (!campo.fPresente()) continue;
-        if (campo.mTipoCampo() == TipoJet::Largo && campo.mValorCampo().isNull()) continue;
-        nombres << campo.mNombreCampo();
-        cols << c;
+        if (campo.mTipoCampo() == TipoJet::Largo && campo.fValorBuffer().isNull()) continue;
+        m_colsFila << c;
     }
-    QString sql;
-    if (nombres.isEmpty()) {
-        sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(mTabla);
-    } else {
-        QStringList marcas;
-        marcas.reserve(nombres.size());
-        for (int i = 0; i < nombres.size(); ++i) marcas << QStringLiteral("?");
-        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(mTabla, nombres.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
-    }
+    Insercion* ins = fInsercion(m_colsFila);
+    if (!ins) return false;
     const MotorBD motor = mBaseDatos->fMotor();
-    if (!m_insert || m_insertSql != sql) {
-        m_insert = std::make_unique<QSqlQuery>(mBaseDatos->fBaseQt());
-        if (!m_insert->prepare(mBaseDatos->fCalifica(sql))) {
-            pError(fNumeroErrorJet(motor, m_insert->lastError()), m_insert->lastError().text());
-            m_insert.reset();
+    if (ins->stmt) {
+        bool enlazado = true;
+        for (int i = 0; i < m_colsFila.size() && enlazado; ++i)
+            enlazado = ins->fEnlaza(i + 1, m_campos[m_colsFila[i]].fValorBuffer());
+        const int rc = enlazado ? sqlite3_step(ins->stmt) : sqlite3_errcode(ins->db);
+        const QSqlError e = rc == SQLITE_DONE ? QSqlError() : ins->fErrorSqlite(rc);
+        sqlite3_reset(ins->stmt);
+        sqlite3_clear_bindings(ins->stmt);
+        if (rc != SQLITE_DONE) {
+            pError(fNumeroErrorJet(motor, e), e.databaseText());
             return false;
         }
-        m_insertSql = sql;
-    }
-    for (int i = 0; i < cols.size(); ++i)
-        m_insert->bindValue(i, fValorParaBD(motor, m_campos[cols[i]].mValorCampo()));
-    if (!m_insert->exec()) {
-        const QSqlError e = m_insert->lastError();
-        pError(fNumeroErrorJet(motor, e), e.databaseText().isEmpty() ? e.text() : e.databaseText());
-        return false;
+    } else {
+        for (int i = 0; i < m_colsFila.size(); ++i)
+            ins->q->bindValue(i, fValorParaBD(motor, m_campos[m_colsFila[i]].fValorBuffer()));
+        if (!ins->q->exec()) {
+            const QSqlError e = ins->q->lastError();
+            pError(fNumeroErrorJet(motor, e), e.databaseText().isEmpty() ? e.text() : e.databaseText());
+            return false;
+        }
     }
     QVector<QVariant> fila(m_campos.size());
     for (int i = 0; i < m_campos.size(); ++i) {
-        if (m_campos[i].fPresente()) fila[i] = m_campos[i].mValorCampo();
+        if (m_campos[i].fPresente()) fila[i] = m_campos[i].fValorBuffer();
         m_campos[i].pMarcaGuardado();
     }
     m_filas.append(std::move(fila));
+    // Past the window, the oldest appended rows go (they are stored; a new read brings them back).
+    if (m_filas.size() - m_cargadas > 2 * kVentanaAnadidas) {
+        m_filas.remove(m_cargadas, kVentanaAnadidas);
+        if (m_actual >= m_cargadas + kVentanaAnadidas) m_actual -= kVentanaAnadidas;
+        else if (m_actual >= m_cargadas) m_actual = m_cargadas;
+    }
     if (m_actual < 0) m_actual = 0;
     return true;
 }
@@ -337,6 +477,7 @@ bool clsTablaBD::fBorra() {
         return false;
     }
     m_filas.removeAt(m_actual);
+    if (m_actual < m_cargadas) --m_cargadas;
     if (m_actual >= m_filas.size()) m_actual = m_filas.size() - 1;
     pCargaBuffer();
     return true;

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QVector>
 #include <memory>
+#include <vector>
 
 #include "platform/clsCampoBD.h"
 
@@ -84,8 +85,14 @@ private:
     QVector<int> m_colsClave;
     QVector<int> m_tiposTabla;
     QString m_nombreTabla;
-    std::unique_ptr<QSqlQuery> m_insert;
-    QString m_insertSql;
+    // Prepared inserts, one per set of columns given (a few sets at most), reused row after row.
+    struct Insercion;
+    std::vector<std::unique_ptr<Insercion>> m_inserciones;
+    Insercion* fInsercion(const QVector<int>& cols);
+    QVector<int> m_colsFila;
+    // Rows read by the last SELECT; the rows appended after them are kept in a bounded window
+    // (the latest ones), so a bulk load does not grow the set without end.
+    long m_cargadas = 0;
 
     int m_error = 0;
     QString m_descripcion;

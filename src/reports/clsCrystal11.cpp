@@ -185,7 +185,7 @@ void clsCrystal11::pPonLogotipo(clsPlantillaInforme& plantilla) const {
     objetos.insert(objeto - 1, img);
 }
 
-QString clsCrystal11::fFicheroCatalogo(const QString& tabla) const {
+QString clsCrystal11::fFicheroCatalogo(const QString& tabla) {
     clsConexionBD* e = fAbierta(gSesion().con.empresas);
     if (!e) return QString();
     QString nombre = tabla;
@@ -195,7 +195,7 @@ QString clsCrystal11::fFicheroCatalogo(const QString& tabla) const {
     return fichero.trimmed().toUpper();
 }
 
-clsConexionBD* clsCrystal11::pUbicacionesAccess(const clsTablaInforme& tabla, QString& error) const {
+clsConexionBD* clsCrystal11::pUbicacionesAccess(const clsTablaInforme& tabla, QString& error) {
     const clsSesion& s = gSesion();
     std::shared_ptr<clsConexionBD> con;
     if (s.con.rutaFiches.compare(s.con.rutaTablas, Qt::CaseInsensitive) != 0) {
@@ -217,7 +217,7 @@ clsConexionBD* clsCrystal11::pUbicacionesAccess(const clsTablaInforme& tabla, QS
     return r;
 }
 
-clsConexionBD* clsCrystal11::sbUbicacionesSQL(const clsTablaInforme& tabla, QString& error) const {
+clsConexionBD* clsCrystal11::sbUbicacionesSQL(const clsTablaInforme& tabla, QString& error) {
     const clsSesion& s = gSesion();
     const QString c = fFicheroCatalogo(tabla.fOrigen());
     clsConexionBD* r = fAbierta(c == QLatin1String("E") ? s.con.empresas : s.con.tablas);
@@ -276,7 +276,7 @@ bool clsCrystal11::fnCRView(const QStringList& mNomParam, const QVariantList& mV
 
     // 6. Table locations.
     const bool servidor = m_servidor;
-    m.fConexion = [this, servidor](const clsTablaInforme& t, QString& e) {
+    m.fConexion = [servidor](const clsTablaInforme& t, QString& e) {
         return servidor ? sbUbicacionesSQL(t, e) : pUbicacionesAccess(t, e);
     };
 

@@ -41,7 +41,8 @@ public:
                   const QVariantList& mValFomuDef = {});
 
     // Connection of a table of the listing on the server back-end (by Tablas.Fichero).
-    clsConexionBD* sbUbicacionesSQL(const clsTablaInforme& tabla, QString& error) const;
+    // Reads no member: the listing's document lays its pages out again after this object has gone.
+    static clsConexionBD* sbUbicacionesSQL(const clsTablaInforme& tabla, QString& error);
     // Printer of the listing's family from INTERPRINT.CAB: returns the item taken (1 to 4)
     // and puts the printer chosen into `impresora` (empty: the current printer).
     int pEligeImpre(QString& impresora, int iOrientacion = 0);
@@ -64,8 +65,8 @@ public:
     static QSizeF fTamanoLogotipo(double alto, double h, double w);
 
 private:
-    clsConexionBD* pUbicacionesAccess(const clsTablaInforme& tabla, QString& error) const;
-    QString fFicheroCatalogo(const QString& tabla) const;
+    static clsConexionBD* pUbicacionesAccess(const clsTablaInforme& tabla, QString& error);
+    static QString fFicheroCatalogo(const QString& tabla);
     void pPonLogotipo(clsPlantillaInforme& plantilla) const;
     bool fAjusta(clsPlantillaInforme& p, QString& error) const;
     bool fFalla(const QString& error) const;

@@ -7,7 +7,7 @@ bool clsInformePreparado::fCambiaXml(const QString& xml, QString& error) {
     auto anterior = motor.plantilla;
     motor.plantilla = nueva;
     clsDocumentoInforme doc;
-    if (!motor.fGenera(doc, error)) {
+    if (!motor.fPrepara(doc, error)) {
         motor.plantilla = anterior;
         return false;
     }

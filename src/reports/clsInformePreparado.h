@@ -1,6 +1,7 @@
 #pragma once
 // A listing ready to be shown: the engine with every setting of the call (parameters,
-// selection, sort fields, table locations), the laid-out pages and the printer chosen.
+// selection, sort fields, table locations), its document (laid out page by page when it is
+// painted) and the printer chosen.
 // The viewer window holds it while it is open and lays it out again after a design change.
 
 #include <QString>
@@ -18,7 +19,8 @@ public:
     // Applies the call's formula overrides and the logo to a template read again.
     std::function<bool(clsPlantillaInforme&, QString&)> pAjustaPlantilla;
 
-    bool fGenera(QString& error) { return motor.fGenera(documento, error); }
+    // Reads the rows and counts the pages; the pages are laid out as they are shown or painted.
+    bool fGenera(QString& error) { return motor.fPrepara(documento, error); }
     // Takes a changed template text: read, adjusted and laid out; on a fault the listing
     // keeps its former template and pages.
     bool fCambiaXml(const QString& xml, QString& error);

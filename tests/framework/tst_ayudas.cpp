@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -169,22 +168,19 @@ private slots:
         QCOMPARE(fColumna(h, 0), codigos);
     }
 
-    // A list of 60,000 rows opens and narrows while the user types without a pause to notice.
+    // A list of 60,000 rows opens and narrows while the user types (its speed: bench/bench_controles).
     void listaGrande() {
         QVERIFY(gConTablas().fEjecuta(QStringLiteral(
             "INSERT INTO Razas (Codigo, Nombre) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
             "SELECT printf('%04X', i), 'Poblacion ' || i FROM n")));
         clsVentanaPrueba* v = fAbreVentana(QStringLiteral("Razas"));
         v->Campo[1]->setFocus();
-        QElapsedTimer t;
-        t.start();
         QTest::keyClick(v->Campo[1], Qt::Key_F1);
         frmHelp* h = fAyudaAbierta();
         QVERIFY(h);
         QCOMPARE(h->fFilas(), 60005);
         QTest::keyClicks(h->Campo, QStringLiteral("blacion 5999"));
         QCOMPARE(h->fFilas(), 11);
-        QVERIFY2(t.elapsed() < 8000, qPrintable(QString::number(t.elapsed())));
     }
 
     // Picking with Enter, moving with the arrows, and Esc.

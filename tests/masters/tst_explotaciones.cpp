@@ -106,7 +106,7 @@ private slots:
     void init() {
         m_datos = std::make_unique<clsDatosPrueba>();
         QVERIFY(m_datos->fValida());
-        QVERIFY(fCreaInstalacion(m_datos->fCarpeta()));
+        QVERIFY(m_datos->fInstala());
         QVERIFY(m_datos->fAbreSesion(S("99")));
     }
     void cleanup() {
@@ -288,7 +288,7 @@ private slots:
         cleanup();
         m_datos = std::make_unique<clsDatosPrueba>(MotorBD::PostgreSQL);
         QVERIFY2(m_datos->fValida(), qPrintable(m_datos->fError()));
-        QVERIFY(fCreaInstalacion(m_datos->fCarpeta()));
+        QVERIFY(m_datos->fInstala());
         QVERIFY(m_datos->fAbreSesion(S("99")));
         clsMensajesGuion guion;
         QVERIFY(!fExisteBaseExplotacion(S("07")));

@@ -1,7 +1,6 @@
 // The widgets standing in for the control pack: the report grid (model, groups, check column,
 // colours, sorting, print), the task panel and the picture button bar.
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPdfWriter>
@@ -108,14 +107,12 @@ private slots:
         QCOMPARE(texto.count(QStringLiteral("Explotacion")), paginas);  // the heading on every page
     }
 
-    // A model over the rows: 100,000 of them load, sort and group quickly.
+    // A model over the rows: 100,000 of them load, sort and group (its speed: bench/bench_controles).
     void muchasFilas() {
         clsReportControl g;
         g.fAnadeColumna(QStringLiteral("Lote"), 1000);
         g.fAnadeColumna(QStringLiteral("Codigo"), 2000);
         g.fAnadeColumna(QStringLiteral("Peso"), 1000);
-        QElapsedTimer t;
-        t.start();
         clsModeloReport* m = g.fModelo();
         m->pInicia();
         for (int i = 0; i < 100000; ++i)
@@ -127,7 +124,6 @@ private slots:
         g.show();
         QCOMPARE(m->rowCount(), 50);
         m->pColorFila(99999, Qt::yellow);
-        QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
     }
 
     void panel() {

@@ -372,7 +372,7 @@ void tst_crystal::logotipo() {
         cr.mListado = fListado(QStringLiteral("LRazas"));
         if (!cr.fnCRView({}, {})) return -1;
         int n = 0;
-        for (const auto& op : m_pres.ultimo->documento.paginas.first().ops)
+        for (const auto& op : m_pres.ultimo->documento.fPagina(0).ops)
             if (op.tipo == clsOpDibujo::Imagen) ++n;
         return n;
     };
@@ -381,7 +381,7 @@ void tst_crystal::logotipo() {
     img.fill(Qt::darkGreen);
     QVERIFY(img.save(m_datos->fCarpetaPrograma() + QStringLiteral("/Empresa.JPG"), "JPG"));
     QCOMPARE(imagenes(), 1);
-    const auto& ops = m_pres.ultimo->documento.paginas.first().ops;
+    const auto& ops = m_pres.ultimo->documento.fPagina(0).ops;
     for (const auto& op : ops)
         if (op.tipo == clsOpDibujo::Imagen) {
             QCOMPARE(op.imagen.width(), 200);

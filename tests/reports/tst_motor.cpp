@@ -46,8 +46,14 @@ private slots:
     void aliasDeTabla();
     void formatos_data();
     void formatos();
+    void cleanup();
 
 private:
+    // Lays the same listing out page by page (clsMotorInforme::fPrepara) and notes in
+    // m_diferencia where it differs from the kept pages: count, every drawing, the PDF's text
+    // and the spreadsheet.
+    void pComparaPorPaginas(clsMotorInforme& m, bool generado, const clsDocumentoInforme& doc, const QString& error);
+    QString m_diferencia;
     bool fGenera(const QString& xml, clsDocumentoInforme& doc, QString& error,
                  const std::function<void(clsMotorInforme&)>& ajusta = {});
     QTemporaryDir m_dir;
@@ -76,7 +82,55 @@ bool tst_motor::fGenera(const QString& xml, clsDocumentoInforme& doc, QString& e
     m.plantilla = p;
     m.fConexion = [this](const clsTablaInforme&, QString&) { return &m_con; };
     if (ajusta) ajusta(m);
-    return m.fGenera(doc, error);
+    const bool ok = m.fGenera(doc, error);
+    pComparaPorPaginas(m, ok, doc, error);
+    return ok;
+}
+
+void tst_motor::pComparaPorPaginas(clsMotorInforme& m, bool generado, const clsDocumentoInforme& doc,
+                                   const QString& error) {
+    clsDocumentoInforme pp;
+    QString e;
+    const bool ok = m.fPrepara(pp, e);
+    if (ok != generado || e != error) {
+        m_diferencia = QStringLiteral("page by page: %1 '%2', kept: %3 '%4'").arg(ok).arg(e).arg(generado).arg(error);
+        return;
+    }
+    if (!ok) return;
+    if (!pp.fEsPorPaginas() || pp.fNumPaginas() != doc.fNumPaginas() || !pp.paginas.isEmpty()) {
+        m_diferencia = QStringLiteral("pages: %1 page by page, %2 kept").arg(pp.fNumPaginas()).arg(doc.fNumPaginas());
+        return;
+    }
+    // Backwards too: a page asked for again after others is laid out again the same.
+    for (int i = doc.fNumPaginas() - 1; i >= 0; --i) {
+        const auto& a = doc.paginas[i].ops;
+        const auto& b = pp.fPagina(i).ops;
+        bool igual = a.size() == b.size();
+        for (int k = 0; igual && k < a.size(); ++k)
+            igual = a[k].tipo == b[k].tipo && a[k].r == b[k].r && a[k].texto == b[k].texto && a[k].fuente == b[k].fuente &&
+                    a[k].tamano == b[k].tamano && a[k].negrita == b[k].negrita && a[k].alineacion == b[k].alineacion;
+        if (!igual) {
+            m_diferencia = QStringLiteral("page %1 differs").arg(i + 1);
+            return;
+        }
+    }
+    if (pp.fTextoPaginas() != doc.fTextoPaginas()) m_diferencia = QStringLiteral("page texts differ");
+    const QString pdfA = m_dir.filePath(QStringLiteral("guardadas.pdf")), pdfB = m_dir.filePath(QStringLiteral("porpaginas.pdf"));
+    const QString xA = m_dir.filePath(QStringLiteral("guardadas.xlsx")), xB = m_dir.filePath(QStringLiteral("porpaginas.xlsx"));
+    if (!doc.fGuardaPdf(pdfA, e) || !pp.fGuardaPdf(pdfB, e) || !doc.fGuardaXlsx(xA, e) || !pp.fGuardaXlsx(xB, e)) {
+        m_diferencia = e;
+        return;
+    }
+    if (clsFicherosInforme::fTextoPdf(pdfA) != clsFicherosInforme::fTextoPdf(pdfB)) m_diferencia = QStringLiteral("PDF text differs");
+    for (const char* entrada : {"xl/worksheets/sheet1.xml", "xl/sharedStrings.xml"})
+        if (clsFicherosInforme::fEntradaZip(xA, QString::fromLatin1(entrada)) != clsFicherosInforme::fEntradaZip(xB, QString::fromLatin1(entrada)))
+            m_diferencia = QStringLiteral("%1 differs").arg(QString::fromLatin1(entrada));
+}
+
+void tst_motor::cleanup() {
+    const QString d = m_diferencia;
+    m_diferencia.clear();
+    QVERIFY2(d.isEmpty(), qPrintable(d));
 }
 
 void tst_motor::paginacionDeterminista() {

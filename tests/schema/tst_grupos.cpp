@@ -47,7 +47,7 @@ const QStringList& fTablasGrupos() {
 class clsInstalacion {
 public:
     explicit clsInstalacion(MotorBD motor) : m_datos(motor) {
-        m_valida = m_datos.fValida() && fCreaInstalacion(m_datos.fCarpeta()) && fAbre(S("99"));
+        m_valida = m_datos.fInstala() && fAbre(S("99"));
     }
     ~clsInstalacion() { pCierra(); }
     bool fValida() const { return m_valida; }

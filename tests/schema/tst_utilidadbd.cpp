@@ -43,7 +43,7 @@ void tst_utilidadbd::convierteCarpetaAntigua() {
     clsMensajesGuion mensajes;
     clsDatosPrueba datos;
     QVERIFY(datos.fValida());
-    QVERIFY(fCreaInstalacion(datos.fCarpeta()));
+    QVERIFY(datos.fInstala());
     clsFicherosExplotacion ficheros;
     QVERIFY(ficheros.fAbre(datos.fCarpeta(), S("99")));
     pFijaConexionesEsquema(ficheros.fConexiones());
@@ -95,7 +95,7 @@ void tst_utilidadbd::ficheroQueNoSeAbre() {
     clsMensajesGuion mensajes;
     clsDatosPrueba datos;
     QVERIFY(datos.fValida());
-    QVERIFY(fCreaInstalacion(datos.fCarpeta()));
+    QVERIFY(datos.fInstala());
     clsFicherosExplotacion ficheros;
     QVERIFY(ficheros.fAbre(datos.fCarpeta(), S("99")));
     pFijaConexionesEsquema(ficheros.fConexiones());

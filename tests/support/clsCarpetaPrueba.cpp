@@ -3,7 +3,7 @@
 #include "schema/Esquema.h"
 
 clsCarpetaPrueba::clsCarpetaPrueba(MotorBD motor) : m_datos(motor) {
-    m_valida = m_datos.fValida() && fCreaInstalacion(m_datos.fCarpeta()) && fAbreExplotacion();
+    m_valida = m_datos.fInstala() && fAbreExplotacion();
 }
 
 clsCarpetaPrueba::~clsCarpetaPrueba() { pCierra(); }

@@ -1,6 +1,8 @@
 #include "clsDatosPrueba.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -9,6 +11,7 @@
 
 #include "common/DBAccess.h"
 #include "common/Globales.h"
+#include "schema/CreaInstalacion.h"
 
 namespace {
 
@@ -27,7 +30,65 @@ bool fEjecutaAdmin(const QString& sql, QString* error) {
     return ok;
 }
 
+// The installation made once per program and back-end, copied for each test.
+struct Plantilla {
+    std::unique_ptr<clsDatosPrueba> datos;
+    bool hecha = false, valida = false;
+};
+Plantilla gPlantillas[2];
+
+void pBorraPlantillas() {
+    for (Plantilla& p : gPlantillas) p.datos.reset();
+}
+
+const clsDatosPrueba* fPlantilla(MotorBD motor) {
+    Plantilla& p = gPlantillas[motor == MotorBD::SQLite ? 0 : 1];
+    if (!p.hecha) {
+        p.hecha = true;
+        // Its own folders: the program folder of the test that asked stays the current one.
+        const QByteArray programa = qgetenv("PRADOMAR_HOME");
+        p.datos = std::make_unique<clsDatosPrueba>(motor);
+        p.valida = p.datos->fValida() && fCreaInstalacion(p.datos->fCarpeta());
+        qputenv("PRADOMAR_HOME", programa);
+        // Gone with the application, while the data layer still works.
+        static bool registrada = false;
+        if (!registrada) {
+            registrada = true;
+            qAddPostRoutine(pBorraPlantillas);
+        }
+    }
+    return p.valida ? p.datos.get() : nullptr;
+}
+
+bool fCopiaCarpeta(const QString& origen, const QString& destino) {
+    const QDir o(origen);
+    for (const QString& f : o.entryList(QDir::Files)) {
+        QFile::remove(QDir(destino).filePath(f));
+        if (!QFile::copy(o.filePath(f), QDir(destino).filePath(f))) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool clsDatosPrueba::fInstala() {
+    if (!m_valida) return false;
+    const clsDatosPrueba* p = fPlantilla(m_motor);
+    if (!p) {
+        m_error = QStringLiteral("no se crea la instalación de prueba");
+        return false;
+    }
+    if (m_motor == MotorBD::SQLite) {
+        if (!fCopiaCarpeta(p->m_carpeta, m_carpeta) || !fCopiaCarpeta(p->m_programa.path(), m_programa.path())) {
+            m_error = QStringLiteral("no se copia la instalación de prueba");
+            return false;
+        }
+        return true;
+    }
+    return fEjecutaAdmin(QStringLiteral("DROP DATABASE IF EXISTS ") + m_baseServidor + QStringLiteral(" WITH (FORCE)"), &m_error) &&
+           fEjecutaAdmin(QStringLiteral("CREATE DATABASE ") + m_baseServidor + QStringLiteral(" TEMPLATE ") + p->m_baseServidor,
+                         &m_error);
+}
 
 bool clsDatosPrueba::fHayServidor() { return !fInfoServidor().isEmpty(); }
 

@@ -23,6 +23,12 @@ public:
     QString fRuta(const QString& fichero) const;
     // Creates the empty database files Empresas, Tablas and Fiches<code> for each code.
     bool fCreaFicheros(const QStringList& codigos);
+    // The installation a first start makes (Empresas, Tablas and the farm "99"), in this data
+    // folder. The real creation code (fCreaInstalacion) runs once per test program and back-end,
+    // in a folder of its own; each call here gets a copy of it: the files copied on the embedded
+    // back-end, CREATE DATABASE ... TEMPLATE on the server. Tests of the creation itself call
+    // fCreaInstalacion.
+    bool fInstala();
     // Points the session's configuration record at this data folder and farm.
     void pApuntaSesion(const QString& codigo);
     // Opens the session's connections on farm `codigo` (through fAbreBasesDatos).

@@ -88,7 +88,7 @@ std::unique_ptr<clsDatosPrueba> fCreaDatosMaestros(QString& error, MotorBD motor
         return nullptr;
     }
     // the installation a first start makes, with the program's own table declarations
-    if (!fCreaInstalacion(datos->fCarpeta())) {
+    if (!datos->fInstala()) {
         error = QStringLiteral("no se crea la instalación en ") + datos->fCarpeta();
         return nullptr;
     }

@@ -27,7 +27,7 @@ bool fCrea(clsConexionBD& con, const QString& tabla, const QVector<Col>& columna
 }  // namespace
 
 bool fPreparaInstalacion(clsDatosPrueba& datos, const QStringList& ficheros) {
-    if (!datos.fValida() || !fCreaInstalacion(datos.fCarpeta())) return false;
+    if (!datos.fValida() || !datos.fInstala()) return false;
     for (const QString& c : ficheros) {
         clsConexionBD f;
         if (!f.fCreaBD(datos.fRuta(QStringLiteral("Fiches") + c + QStringLiteral(".db")))) return false;

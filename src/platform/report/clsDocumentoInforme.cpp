@@ -16,8 +16,44 @@
 
 #include "platform/report/clsFormulaInforme.h"
 
+namespace {
+// Pages kept around the one a viewer asks for: a few before it, more after it (reading order).
+constexpr int kCacheAntes = 2, kCacheDespues = 6;
+}  // namespace
+
+void clsDocumentoInforme::pPonFuente(clsFuentePaginas fuente, int numPaginas) {
+    paginas.clear();
+    filas.clear();
+    m_cache.clear();
+    m_fuente = std::move(fuente);
+    m_numPaginas = m_fuente ? numPaginas : 0;
+}
+
+const clsPaginaInforme& clsDocumentoInforme::fPagina(int pagina) const {
+    static const clsPaginaInforme vacia;
+    if (!m_fuente) return pagina >= 0 && pagina < paginas.size() ? paginas[pagina] : vacia;
+    if (pagina < 0 || pagina >= m_numPaginas) return vacia;
+    auto it = m_cache.constFind(pagina);
+    if (it != m_cache.constEnd()) return it.value();
+    m_cache.clear();
+    const int desde = pagina - kCacheAntes, hasta = pagina + kCacheDespues;
+    QString error;
+    m_fuente(false,
+             [&](int n, clsPaginaInforme& pg) {
+                 if (n >= desde) m_cache.insert(n, std::move(pg));
+                 return n < hasta;
+             },
+             error);
+    it = m_cache.constFind(pagina);
+    return it != m_cache.constEnd() ? it.value() : vacia;
+}
+
 void clsDocumentoInforme::pPintaPagina(QPainter& p, int pagina, double kx, double ky) const {
-    if (pagina < 0 || pagina >= paginas.size()) return;
+    if (pagina < 0 || pagina >= fNumPaginas()) return;
+    pPinta(p, fPagina(pagina), kx, ky);
+}
+
+void clsDocumentoInforme::pPinta(QPainter& p, const clsPaginaInforme& pagina, double kx, double ky) {
     auto rect = [&](const QRectF& r) { return QRectF(r.x() * kx, r.y() * ky, r.width() * kx, r.height() * ky); };
     QString fuenteActual;
     double tamanoActual = -1;
@@ -26,7 +62,7 @@ void clsDocumentoInforme::pPintaPagina(QPainter& p, int pagina, double kx, doubl
     QColor colorActual;
     p.setPen(colorActual);
     std::optional<QFontMetricsF> metricas;
-    for (const clsOpDibujo& op : paginas[pagina].ops) {
+    for (const clsOpDibujo& op : pagina.ops) {
         switch (op.tipo) {
         case clsOpDibujo::Texto: {
             if (op.fuente != fuenteActual || op.tamano != tamanoActual || op.negrita != n || op.cursiva != c ||
@@ -94,7 +130,7 @@ void clsDocumentoInforme::pPintaPagina(QPainter& p, int pagina, double kx, doubl
 }
 
 bool clsDocumentoInforme::fPinta(QPagedPaintDevice& d, QString& error, int desde, int hasta) const {
-    if (hasta < 0 || hasta >= paginas.size()) hasta = paginas.size() - 1;
+    if (hasta < 0 || hasta >= fNumPaginas()) hasta = fNumPaginas() - 1;
     QPainter p;
     if (!p.begin(&d)) {
         error = QStringLiteral("No se puede iniciar la impresión del listado");
@@ -106,15 +142,34 @@ bool clsDocumentoInforme::fPinta(QPagedPaintDevice& d, QString& error, int desde
     // The device paints from its printable area: the template's positions are on the paper.
     const QRectF util = d.pageLayout().paintRectPixels(d.logicalDpiX());
     p.translate(-util.left(), -util.top());
-    for (int i = desde; i <= hasta; ++i) {
-        if (i > desde && !d.newPage()) {
-            error = QStringLiteral("No se puede añadir la página %1 del listado").arg(i + 1);
-            return false;
+    if (!m_fuente) {
+        for (int i = desde; i <= hasta; ++i) {
+            if (i > desde && !d.newPage()) {
+                error = QStringLiteral("No se puede añadir la página %1 del listado").arg(i + 1);
+                return false;
+            }
+            pPinta(p, paginas[i], kx, ky);
         }
-        pPintaPagina(p, i, kx, ky);
+        p.end();
+        return true;
     }
+    // Each page painted as soon as it is laid out, then released.
+    bool ok = true;
+    const bool hecho = m_fuente(false,
+                                [&](int n, clsPaginaInforme& pg) {
+                                    if (n < desde) return true;
+                                    if (n > hasta) return false;
+                                    if (n > desde && !d.newPage()) {
+                                        error = QStringLiteral("No se puede añadir la página %1 del listado").arg(n + 1);
+                                        ok = false;
+                                        return false;
+                                    }
+                                    pPinta(p, pg, kx, ky);
+                                    return n < hasta;
+                                },
+                                error);
     p.end();
-    return true;
+    return ok && hecho;
 }
 
 bool clsDocumentoInforme::fGuardaPdf(const QString& ruta, QString& error) const {
@@ -127,7 +182,7 @@ bool clsDocumentoInforme::fGuardaPdf(const QString& ruta, QString& error) const 
         QPageLayout pl(QPageSize(tamanoPagina, QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
         pl.setMode(QPageLayout::FullPageMode);
         w.setPageLayout(pl);
-        if (paginas.isEmpty()) {
+        if (fNumPaginas() == 0) {
             QPainter p(&w);  // an empty listing still gives one blank page
         } else if (!fPinta(w, error)) {
             QFile::remove(temporal);
@@ -156,6 +211,24 @@ bool clsDocumentoInforme::fGuardaXlsx(const QString& ruta, QString& error) const
     format_set_num_format(fFecha, "dd/mm/yyyy");
     QMap<QString, lxw_format*> formatos;
 
+    // The rows: kept, or gathered from the pages laid out again.
+    QVector<clsFilaInforme> reunidas;
+    if (m_fuente) {
+        QString e;
+        const bool ok = m_fuente(true,
+                                 [&](int, clsPaginaInforme& pg) {
+                                     reunidas += std::move(pg.filas);
+                                     return true;
+                                 },
+                                 e);
+        if (!ok) {
+            workbook_close(wb);
+            QFile::remove(temporal);
+            error = e;
+            return false;
+        }
+    }
+    const QVector<clsFilaInforme>& filas = m_fuente ? reunidas : this->filas;
     // Columns: the distinct left edges of every object, to the millimetre.
     QMap<int, int> columnas;
     for (const auto& f : filas)
@@ -209,11 +282,22 @@ bool clsDocumentoInforme::fGuardaXlsx(const QString& ruta, QString& error) const
 
 QStringList clsDocumentoInforme::fTextoPaginas() const {
     QStringList r;
-    for (const auto& p : paginas) {
+    auto texto = [&r](const clsPaginaInforme& p) {
         QStringList t;
         for (const auto& op : p.ops)
             if (op.tipo == clsOpDibujo::Texto && !op.texto.isEmpty()) t << op.texto;
         r << t.join(QLatin1Char('\n'));
+    };
+    if (!m_fuente) {
+        for (const auto& p : paginas) texto(p);
+        return r;
     }
+    QString error;
+    m_fuente(false,
+             [&](int, clsPaginaInforme& pg) {
+                 texto(pg);
+                 return true;
+             },
+             error);
     return r;
 }

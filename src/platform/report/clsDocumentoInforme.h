@@ -9,7 +9,9 @@
 #include <QSizeF>
 #include <QString>
 #include <QVariant>
+#include <QMap>
 #include <QVector>
+#include <functional>
 
 class QPainter;
 class QPagedPaintDevice;
@@ -31,10 +33,6 @@ struct clsOpDibujo {
 
 Q_DECLARE_TYPEINFO(clsOpDibujo, Q_RELOCATABLE_TYPE);
 
-struct clsPaginaInforme {
-    QVector<clsOpDibujo> ops;
-};
-
 // One cell of the spreadsheet export: the object's left edge and its value.
 struct clsCeldaInforme {
     double x = 0;
@@ -46,8 +44,23 @@ struct clsFilaInforme {
     QVector<clsCeldaInforme> celdas;
 };
 Q_DECLARE_TYPEINFO(clsFilaInforme, Q_RELOCATABLE_TYPE);
+
+struct clsPaginaInforme {
+    QVector<clsOpDibujo> ops;
+    QVector<clsFilaInforme> filas;  // spreadsheet rows of the page, when they were asked for
+};
 Q_DECLARE_TYPEINFO(clsPaginaInforme, Q_RELOCATABLE_TYPE);
 
+// Lays a listing's pages out one after another from the first and hands each to `pagina`
+// (its number from 0, and the page, which the receiver may keep); stops when `pagina` answers
+// false. conFilas: with each page's spreadsheet rows. False with a Spanish description.
+using clsFuentePaginas = std::function<bool(bool conFilas, const std::function<bool(int, clsPaginaInforme&)>& pagina,
+                                            QString& error)>;
+
+// The pages are either kept (`paginas`, `filas`: clsMotorInforme::fGenera) or laid out again
+// from a source whenever they are needed (clsMotorInforme::fPrepara): painting, printing and
+// saving then go page by page, each page released once painted, and a viewer asking for one
+// page gets it from a small cache of the pages around it.
 class clsDocumentoInforme {
 public:
     QString titulo;
@@ -56,7 +69,12 @@ public:
     QVector<clsPaginaInforme> paginas;
     QVector<clsFilaInforme> filas;
 
-    int fNumPaginas() const { return paginas.size(); }
+    int fNumPaginas() const { return m_fuente ? m_numPaginas : int(paginas.size()); }
+    bool fEsPorPaginas() const { return bool(m_fuente); }
+    // Pages laid out when needed from `fuente`, `numPaginas` of them; the kept ones go.
+    void pPonFuente(clsFuentePaginas fuente, int numPaginas);
+    // Page `pagina` (from 0); an empty page when there is none.
+    const clsPaginaInforme& fPagina(int pagina) const;
 
     // Paints page `pagina` (from 0) with the painter, whose device is `ancho` x `alto` device units.
     void pPintaPagina(QPainter& p, int pagina, double ppmX, double ppmY) const;
@@ -66,4 +84,10 @@ public:
     bool fGuardaXlsx(const QString& ruta, QString& error) const;
     // The text of every page, one string per page, in drawing order (tests and search).
     QStringList fTextoPaginas() const;
+
+private:
+    static void pPinta(QPainter& p, const clsPaginaInforme& pagina, double kx, double ky);
+    clsFuentePaginas m_fuente;
+    int m_numPaginas = 0;
+    mutable QMap<int, clsPaginaInforme> m_cache;  // around the last page asked for
 };

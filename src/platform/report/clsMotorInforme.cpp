@@ -20,6 +20,14 @@ struct Datos {
     QHash<QString, int> indice;  // "tabla.campo" in lower case -> column
 };
 
+// The rows a listing read, kept with its document so that laying its pages out again reads
+// nothing twice: the main report's rows (sorted), and each subreport's by its link values.
+struct DatosLeidos {
+    bool hayPrincipal = false;
+    Datos principal;
+    QHash<QString, Datos> subinformes;
+};
+
 struct Acumulador {
     double suma = 0;
     long cuenta = 0;
@@ -134,6 +142,15 @@ struct clsMotorInforme::Impl {
     bool hayCuerpo = false;
     bool paginaAbierta = false;
     QVector<std::pair<int, int>> opsNumeroPagina;  // page, op
+    // The page being laid out, and how many have been opened.
+    clsPaginaInforme pagina;
+    int numPagina = 0;
+    // Handed each page as it closes (nothing kept); stop when it answers false.
+    const std::function<bool(int, clsPaginaInforme&)>* sumidero = nullptr;
+    bool parar = false;
+    bool conFilas = true;      // spreadsheet rows wanted
+    int totalPaginas = -1;     // known beforehand: page numbers written as each page closes
+    std::shared_ptr<DatosLeidos> leidos;
     QHash<QString, QImage> imagenes;
 
     // Current record of the main report (page headers and footers read it).
@@ -190,6 +207,30 @@ struct clsMotorInforme::Impl {
 
     bool fLeeDatos(Nivel& n, const PNodoFormula& seleccion, const QString& condicionSQL,
                    const QVector<std::pair<QString, QVariant>>& enlaces, const QVector<clsOrdenInforme>& orden) {
+        if (!leidos) return fLeeDatosBD(n, seleccion, condicionSQL, enlaces, orden);
+        const bool esPrincipal = &n == nivelPrincipal;
+        QString clave;
+        if (!esPrincipal) {
+            clave = n.p->nombre;
+            for (const auto& e : enlaces)
+                clave += QLatin1Char('\x1f') + QString::number(e.second.typeId()) + QLatin1Char(':') + e.second.toString();
+        }
+        if (esPrincipal ? leidos->hayPrincipal : leidos->subinformes.contains(clave)) {
+            n.datos = esPrincipal ? leidos->principal : leidos->subinformes.value(clave);
+            return true;
+        }
+        if (!fLeeDatosBD(n, seleccion, condicionSQL, enlaces, orden)) return false;
+        if (esPrincipal) {
+            leidos->principal = n.datos;
+            leidos->hayPrincipal = true;
+        } else {
+            leidos->subinformes.insert(clave, n.datos);
+        }
+        return true;
+    }
+
+    bool fLeeDatosBD(Nivel& n, const PNodoFormula& seleccion, const QString& condicionSQL,
+                     const QVector<std::pair<QString, QVariant>>& enlaces, const QVector<clsOrdenInforme>& orden) {
         clsPlantillaInforme& p = *n.p;
         QStringList campos;
         auto usa = [&](const PNodoFormula& e) { clsFormulaInforme::pCamposUsados(e, n.ctx, campos); };
@@ -338,14 +379,15 @@ struct clsMotorInforme::Impl {
     }
 
     void pAbrePagina() {
-        doc.paginas.append(clsPaginaInforme());
+        pagina = clsPaginaInforme();
+        ++numPagina;
         paginaAbierta = true;
         hayCuerpo = false;
         y = principal->margenSup;
         limite = fPagina().height() - principal->margenInf - fAltoBandas(*principal, clsBandaInforme::PiePagina);
         for (auto& a : nivelPrincipal->accPagina) a = Acumulador();
         for (const auto& b : principal->bandas)
-            if (b.tipo == clsBandaInforme::CabeceraPagina) pDibujaBanda(*nivelPrincipal, b, principal->margenIzq, y, doc.paginas.size() == 1);
+            if (b.tipo == clsBandaInforme::CabeceraPagina) pDibujaBanda(*nivelPrincipal, b, principal->margenIzq, y, numPagina == 1);
         yCuerpo = y;
     }
 
@@ -355,6 +397,23 @@ struct clsMotorInforme::Impl {
         for (const auto& b : principal->bandas)
             if (b.tipo == clsBandaInforme::PiePagina) pDibujaBanda(*nivelPrincipal, b, principal->margenIzq, yp, false);
         paginaAbierta = false;
+        if (sumidero) {
+            // The page goes now: its numbers are written if the count is known already.
+            if (totalPaginas >= 0)
+                for (const auto& [pg, i] : opsNumeroPagina) pNumera(pagina.ops[i].texto, pg, totalPaginas);
+            opsNumeroPagina.clear();
+        }
+        if (!sumidero) {
+            doc.paginas.append(std::move(pagina));
+        } else if (!parar && !(*sumidero)(numPagina - 1, pagina)) {
+            parar = true;
+        }
+        pagina = clsPaginaInforme();
+    }
+
+    static void pNumera(QString& t, int pg, int total) {
+        t.replace(QStringLiteral("{pagina}"), QString::number(pg + 1));
+        t.replace(QStringLiteral("{paginas}"), QString::number(total));
     }
 
     void pNuevaPagina() {
@@ -369,7 +428,7 @@ struct clsMotorInforme::Impl {
 
     // Places a body band of level n: moves to a new page when it does not fit.
     void pColoca(Nivel& n, const clsBandaInforme& b) {
-        if (!error.isEmpty() || fOculta(n, b)) return;
+        if (!error.isEmpty() || parar || fOculta(n, b)) return;
         const double disponible = limite - yCuerpo;
         if (b.alto <= disponible + 1e-9) {
             if (y + b.alto > limite + 1e-9) pNuevaPagina();
@@ -395,17 +454,23 @@ struct clsMotorInforme::Impl {
         if (b.tipo == clsBandaInforme::CabeceraPagina || b.tipo == clsBandaInforme::PiePagina) {
             if (fOculta(n, b)) return;
         }
+        exporta = exporta && conFilas;
         clsFilaInforme fila;
         for (const auto& o : b.objetos) pDibujaObjeto(n, b, o, x0, yb, exporta ? &fila : nullptr);
-        if (exporta && !fila.celdas.isEmpty()) doc.filas.append(std::move(fila));
+        if (exporta && !fila.celdas.isEmpty()) pAnadeFila(std::move(fila));
         yb += b.alto;
     }
 
     void pDibujaTrozo(Nivel& n, const clsBandaInforme& b, double x0, double yb, double desde, double hasta) {
         clsFilaInforme fila;
         for (const auto& o : b.objetos)
-            if (o.y >= desde - 1e-9 && o.y < hasta - 1e-9) pDibujaObjeto(n, b, o, x0, yb - desde, &fila);
-        if (!fila.celdas.isEmpty()) doc.filas.append(fila);
+            if (o.y >= desde - 1e-9 && o.y < hasta - 1e-9) pDibujaObjeto(n, b, o, x0, yb - desde, conFilas ? &fila : nullptr);
+        if (!fila.celdas.isEmpty()) pAnadeFila(std::move(fila));
+    }
+
+    void pAnadeFila(clsFilaInforme&& fila) {
+        if (sumidero) pagina.filas.append(std::move(fila));
+        else doc.filas.append(std::move(fila));
     }
 
     QString fTextoConParametros(Nivel& n, const QString& t) {
@@ -438,7 +503,7 @@ struct clsMotorInforme::Impl {
     void pDibujaObjeto(Nivel& n, const clsBandaInforme& b, const clsObjetoInforme& o, double x0, double yb,
                        clsFilaInforme* fila) {
         if (!error.isEmpty()) return;
-        clsPaginaInforme& pag = doc.paginas.last();
+        clsPaginaInforme& pag = pagina;
         clsOpDibujo op;
         op.r = QRectF(x0 + o.x, yb + o.y, o.ancho, o.alto);
         op.fuente = o.fuente.isEmpty() ? n.p->fuente : o.fuente;
@@ -479,7 +544,7 @@ struct clsMotorInforme::Impl {
         }
         case clsObjetoInforme::Pagina:
             op.texto = o.texto;
-            opsNumeroPagina.append({int(doc.paginas.size()) - 1, int(pag.ops.size())});
+            opsNumeroPagina.append({numPagina - 1, int(pag.ops.size())});
             break;
         case clsObjetoInforme::Linea:
             op.tipo = clsOpDibujo::Linea;
@@ -544,7 +609,7 @@ struct clsMotorInforme::Impl {
         QVector<QVariant> anteriores(ng);
         pBandas(n, clsBandaInforme::CabeceraInforme);
         const auto& filas = n.datos.filas;
-        for (int r = 0; r < filas.size() && error.isEmpty(); ++r) {
+        for (int r = 0; r < filas.size() && error.isEmpty() && !parar; ++r) {
             n.fila = &filas[r];
             if (m.pProgreso && (r % 200) == 199) m.pProgreso();
             QVector<QVariant> valores(ng);
@@ -577,7 +642,7 @@ struct clsMotorInforme::Impl {
             pAcumula(n);
             pBandas(n, clsBandaInforme::Detalle);
         }
-        if (!filas.isEmpty() && error.isEmpty()) {
+        if (!filas.isEmpty() && error.isEmpty() && !parar) {
             n.fila = &filas.last();
             for (int g = ng - 1; g >= 0; --g) pBandas(n, clsBandaInforme::PieGrupo, g + 1);
         }
@@ -660,19 +725,16 @@ struct clsMotorInforme::Impl {
         pRecorre(*n, true);
         pCierraPagina();
         if (!error.isEmpty()) return false;
-        // Page numbers, now that the count is known.
-        const QString total = QString::number(doc.paginas.size());
-        for (const auto& [pg, i] : opsNumeroPagina) {
-            QString& t = doc.paginas[pg].ops[i].texto;
-            t.replace(QStringLiteral("{pagina}"), QString::number(pg + 1));
-            t.replace(QStringLiteral("{paginas}"), total);
-        }
+        // Page numbers of the kept pages, now that the count is known.
+        if (!sumidero)
+            for (const auto& [pg, i] : opsNumeroPagina) pNumera(doc.paginas[pg].ops[i].texto, pg, int(doc.paginas.size()));
         return true;
     }
 };
 
 bool clsMotorInforme::fGenera(clsDocumentoInforme& doc, QString& error) {
     error.clear();
+    doc.pPonFuente(nullptr, 0);
     if (!plantilla) {
         error = QStringLiteral("No hay plantilla de listado");
         return false;
@@ -685,4 +747,52 @@ bool clsMotorInforme::fGenera(clsDocumentoInforme& doc, QString& error) {
         doc.filas.clear();
     }
     return ok;
+}
+
+bool clsMotorInforme::fPrepara(clsDocumentoInforme& doc, QString& error) {
+    error.clear();
+    doc.pPonFuente(nullptr, 0);
+    if (!plantilla) {
+        error = QStringLiteral("No hay plantilla de listado");
+        return false;
+    }
+    // The counting pass: every page laid out and let go at once; the rows read are kept.
+    auto leidos = std::make_shared<DatosLeidos>();
+    int paginas = 0;
+    const std::function<bool(int, clsPaginaInforme&)> cuenta = [&paginas](int, clsPaginaInforme&) {
+        ++paginas;
+        return true;
+    };
+    clsDocumentoInforme trabajo;
+    {
+        Impl impl(*this, trabajo);
+        impl.leidos = leidos;
+        impl.sumidero = &cuenta;
+        impl.conFilas = false;
+        if (!impl.fGenera()) {
+            error = impl.error;
+            return false;
+        }
+    }
+    doc.titulo = trabajo.titulo;
+    doc.tamanoPagina = trabajo.tamanoPagina;
+    doc.apaisado = trabajo.apaisado;
+    // Later passes lay the same rows out again; they keep no window alive meanwhile (a paint
+    // may be under way).
+    auto motor = std::make_shared<clsMotorInforme>(*this);
+    motor->pProgreso = nullptr;
+    doc.pPonFuente(
+        [motor, leidos, paginas](bool conFilas, const std::function<bool(int, clsPaginaInforme&)>& pagina, QString& e) {
+            clsDocumentoInforme otro;
+            Impl impl(*motor, otro);
+            impl.leidos = leidos;
+            impl.sumidero = &pagina;
+            impl.conFilas = conFilas;
+            impl.totalPaginas = paginas;
+            if (impl.fGenera()) return true;
+            e = impl.error;
+            return false;
+        },
+        paginas);
+    return true;
 }

@@ -43,8 +43,12 @@ public:
     // Called every so many records while the listing is laid out (keeps windows alive).
     std::function<void()> pProgreso;
 
-    // Lays the listing out. False with a Spanish description of the fault.
+    // Lays the listing out and keeps every page in `doc`. False with a Spanish description.
     bool fGenera(clsDocumentoInforme& doc, QString& error);
+    // Reads the listing's rows and counts its pages in a pass that keeps none; `doc` then lays
+    // its pages out again from those rows whenever they are painted, printed, saved or shown,
+    // one page at a time, so its memory does not grow with the listing. Same pages as fGenera.
+    bool fPrepara(clsDocumentoInforme& doc, QString& error);
 
     // Value text as a listing shows it ("#,##0.00" style numbers, Qt date formats).
     static QString fFormatea(const QVariant& v, const QString& formato);
