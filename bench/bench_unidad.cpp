@@ -1,7 +1,9 @@
 // Cost of the unit of work: the counter loop of one process, 10,000 units (draw a number, insert
 // a row with it, add 1 to a total, commit) through UnidadTrabajo and fSiguienteNumero over the
 // farm file and the attached shared file, beside the same statements through raw prepared
-// QSqlQuery objects with BEGIN IMMEDIATE. The files wait for the disk as in the program.
+// QSqlQuery objects with BEGIN IMMEDIATE. The files do not wait for the disk
+// (PRADOMAR_SQLITE_SYNC=OFF, as in the test suite): with it, every commit over two files costs
+// several syncs and both sides measure the disk, not the data layer.
 
 #include <benchmark/benchmark.h>
 
@@ -96,6 +98,7 @@ BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    qputenv("PRADOMAR_SQLITE_SYNC", "OFF");
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_Unidad", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);

@@ -53,6 +53,7 @@ struct NucleoBD {
     struct Calificacion {
         qint64 version = -1;
         QSet<QString> nombres;  // upper case
+        QHash<QString, QString> textos;  // statement -> the statement qualified, as computed
     };
     mutable QHash<QString, Calificacion> califica;  // schema -> its tables
 
@@ -914,6 +915,19 @@ bool clsConexionBD::fExisteIndice(const QString& tabla, const QString& indice) c
 QString clsConexionBD::fCalifica(const QString& sql) const {
     const QString esquema = fEsquemaConsultas();
     if (esquema.isEmpty()) return sql;
+    const QSet<QString>& propias = fTablasCalifica(m_nucleo.get(), m_esquema);
+    // The same statement against the same list of tables is qualified once.
+    const auto entrada = m_nucleo->califica.find(m_esquema);
+    if (entrada != m_nucleo->califica.end()) {
+        const auto hecho = entrada->textos.constFind(sql);
+        if (hecho != entrada->textos.constEnd()) return *hecho;
+    }
+    const auto fGuarda = [&](const QString& r) {
+        if (entrada == m_nucleo->califica.end()) return r;
+        if (entrada->textos.size() >= 4096) entrada->textos.clear();
+        entrada->textos.insert(sql, r);
+        return r;
+    };
 
     // Tokens: identifiers, quoted strings, punctuation. Only names in table position
     // (after FROM, JOIN, INTO, UPDATE, TABLE, and the lists of FROM) are qualified.
@@ -982,7 +996,6 @@ QString clsConexionBD::fCalifica(const QString& sql) const {
                                tokens[1].texto == QLatin1String("INDEX");
 
     QVector<int> calificar;  // token indexes to qualify
-    const QSet<QString>& propias = fTablasCalifica(m_nucleo.get(), m_esquema);
     auto esPropia = [&](const QString& nombreMayus) { return propias.contains(nombreMayus); };
 
     if (esIndice || esBorraIndice) {
@@ -1048,10 +1061,10 @@ QString clsConexionBD::fCalifica(const QString& sql) const {
             }
         }
     }
-    if (calificar.isEmpty()) return sql;
+    if (calificar.isEmpty()) return fGuarda(sql);
     QString r = sql;
     for (int i = calificar.size() - 1; i >= 0; --i) r.insert(tokens[calificar[i]].inicio, esquema + QLatin1Char('.'));
-    return r;
+    return fGuarda(r);
 }
 
 // ---------------------------------------------------------------- values and errors
