@@ -16,6 +16,8 @@
 #include "common/clsRegistroVentanas.h"
 #include "reports/ui/clsPresentacionInformesQt.h"
 #include "shell/ui/frmAcercaDe.h"
+#include "breeding/BajasMadres.h"
+#include "feeding/ui/frmPesoMax.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
@@ -43,4 +45,8 @@ void pRegistraSubsistemas() {
     pInstalaInformesQt();
     pRegistraVentanasMaestros();
     pRegistraVentanasExplotaciones();
+    // Breeding herd and weighings: the upgrade's dam exit dates, the maximum weight window
+    // (command 1128 through the generic window) and the weights consultation.
+    pInstalaEnganchesCria();
+    pRegistraVentanasAlimentacion();
 }
