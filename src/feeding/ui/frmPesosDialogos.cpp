@@ -133,10 +133,9 @@ void frmCapPesos::LPIniciaTodo() {
 }
 
 void frmCapPesos::pPrepara(QVector<clsPesos>& coleccion, bool alta) {
-    auto* f = new frmCapPesos;
-    f->setAttribute(Qt::WA_DeleteOnClose);
-    f->pInicia(&coleccion, alta);
-    f->pMuestraModal();
+    frmCapPesos f;
+    f.pInicia(&coleccion, alta);
+    f.pMuestraModal();
 }
 
 void frmCapPesos::LPBoton(int Index) {
