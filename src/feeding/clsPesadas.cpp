@@ -6,6 +6,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "feeding/TraspasoFilas.h"
 #include "feeding/clsSentencia.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -17,6 +18,9 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 QDate fFecha(const QString& texto) { return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy")); }
 
 QVariant fValorFecha(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+
+// An empty text is stored as an empty text, never as a null.
+QString T(const QString& texto) { return texto.isNull() ? QStringLiteral("") : texto; }
 
 const char* const kInserta =
     "INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES (?, ?, ?, ?, ?, ?, ?)";
@@ -76,7 +80,7 @@ bool clsPesadas::pInsertaPesada(const QString& explotacion, const QString& anima
     QString codigo;
     if (!fDameCodPesada(con, codigo)) return false;
     if (lote.trimmed().isEmpty()) lote = QStringLiteral("NO");
-    if (!con.fEjecuta(S(kInserta), {explotacion, animal, fValorFecha(fFecha(fecha)), kilos, descripcion, codigo, lote}))
+    if (!con.fEjecuta(S(kInserta), {explotacion, animal, fValorFecha(fFecha(fecha)), kilos, T(descripcion), codigo, lote}))
         return false;
     if (fEsPrimera(descripcion) &&
         !fActualizaPesoCompra(con, explotacion, animal, kilos, fFecha(mFecAlta), mGuiaAlta))
@@ -90,17 +94,19 @@ bool clsPesadas::pModificaPesada(const QString& explotacion, const QString& anim
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) return false;
     const QVariantList clave{explotacion, animal, fValorFecha(fFecha(fecha)), lote};
-    QString guardada;
-    if (!con.fDameValor(S("SELECT Descripcion FROM Pesadas WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? AND Lote = ?"),
-                        clave, guardada))
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    if (!con.fDameMatriz(S("SELECT Descripcion FROM Pesadas WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? AND Lote = ?"),
+                         clave, filas, n))
         return false;
+    const QString guardada = filas.isEmpty() ? QString() : filas.first().value(0).toString();
     const bool conserva = fEsPrimera(guardada) || fEsUltima(guardada);
     const bool ok = conserva ? con.fEjecuta(S("UPDATE Pesadas SET Kilos = ? WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? "
                                               "AND Lote = ?"),
                                             QVariantList{kilos} + clave)
                              : con.fEjecuta(S("UPDATE Pesadas SET Kilos = ?, Descripcion = ? WHERE IdExp = ? AND "
                                               "CodAnimal = ? AND Fecha = ? AND Lote = ?"),
-                                            QVariantList{kilos, descripcion} + clave);
+                                            QVariantList{kilos, T(descripcion)} + clave);
     if (!ok) return false;
     if (fEsPrimera(guardada) && !fActualizaPesoCompra(con, explotacion, animal, kilos, fFecha(mFecAlta), mGuiaAlta))
         return false;
@@ -158,8 +164,8 @@ bool clsPesadas::pInsertaPesadaMasiva(const QVector<clsPesadas>& coleccion) {
             for (const clsPesadas& e : coleccion) {
                 if (e.mFecha.trimmed().isEmpty()) continue;
                 const QVariant fecha = fValorFecha(fFecha(e.mFecha));
-                if (borrar && !borra.fEjecuta({e.mIdExp, e.mCodAnimal, fecha, e.mLote})) ok = false;
-                if (ok && !inserta.fEjecuta({e.mIdExp, e.mCodAnimal, fecha, e.dKilos, e.mDescripcion, codigo, e.mLote}))
+                if (borrar && !borra.fEjecuta({e.mIdExp, e.mCodAnimal, fecha, T(e.mLote)})) ok = false;
+                if (ok && !inserta.fEjecuta({e.mIdExp, e.mCodAnimal, fecha, e.dKilos, T(e.mDescripcion), codigo, T(e.mLote)}))
                     ok = false;
                 if (ok && fEsPrimera(e.mDescripcion) &&
                     !fActualizaPesoCompra(con, e.mIdExp, e.mCodAnimal, e.dKilos, fFecha(e.mFecAlta), e.mGuiaAlta))
@@ -198,14 +204,15 @@ bool clsPesadas::pModificaPesadasMasiva(const QVector<clsPesadas>& coleccion) {
             const QDate fecha = fFecha(e.mFecha);
             const QDate alta = fFecha(e.mFecAlta);
             if (!fecha.isValid() || (alta.isValid() && fecha < alta)) continue;
-            const QVariantList clave{e.mIdExp, e.mCodAnimal, fecha, e.mLote};
-            QString guardada;
+            const QVariantList clave{e.mIdExp, e.mCodAnimal, fecha, T(e.mLote)};
+            QVector<QVector<QVariant>> filas;
+            long n = 1;
             ok = con.fEjecuta(S("UPDATE Pesadas SET Kilos = ? WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? AND Lote = ?"),
                               QVariantList{e.dKilos} + clave) &&
-                 con.fDameValor(S("SELECT Descripcion FROM Pesadas WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? "
-                                  "AND Lote = ?"),
-                                clave, guardada) &&
-                 (!fEsPrimera(guardada) ||
+                 con.fDameMatriz(S("SELECT Descripcion FROM Pesadas WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? "
+                                   "AND Lote = ?"),
+                                 clave, filas, n) &&
+                 (filas.isEmpty() || !fEsPrimera(filas.first().value(0).toString()) ||
                   fActualizaPesoCompra(con, e.mIdExp, e.mCodAnimal, e.dKilos, alta, e.mGuiaAlta));
         }
         if (!ok) {
@@ -224,33 +231,10 @@ bool clsPesadas::pModificaPesadasMasiva(const QVector<clsPesadas>& coleccion) {
 }
 
 bool clsPesadas::pTraspasaPesadasExp(clsConexionBD& origen, clsConexionBD& destino, const QString& idExpDestino) {
-    bool ok = false;
-    {
-        UnidadTrabajo unidad(destino);
-        QVector<QVector<QVariant>> filas;
-        long n = 0;
-        ok = unidad.fValida() &&
-             origen.fDameMatriz(S("SELECT IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote FROM Pesadas "
-                                  "WHERE CodAnimal = ? AND IdExp = ? ORDER BY Fecha"),
-                                {mCodAnimal, mIdExp}, filas, n);
-        for (const auto& f : filas) {
-            if (!ok) break;
-            const QDate fecha = fFechaDeValor(f.value(2));
-            const QString lote = f.value(6).toString();
-            if (f.value(0).toString().isEmpty() || f.value(1).toString().isEmpty() || !fecha.isValid() || lote.isEmpty())
-                continue;
-            const QVariantList clave{idExpDestino, mCodAnimal, fecha, lote};
-            QVector<QVector<QVariant>> hay;
-            long m = 1;
-            ok = destino.fDameMatriz(S("SELECT Cod FROM Pesadas WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? AND Lote = ?"),
-                                     clave, hay, m);
-            if (ok && hay.isEmpty())
-                ok = destino.fEjecuta(S("INSERT INTO Pesadas VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                                      {idExpDestino, mCodAnimal, fecha, f.value(3).toDouble(), f.value(4).toString(),
-                                       f.value(5).toString(), lote});
-        }
-        ok = ok && unidad.fConfirma();
-    }
+    const bool ok = fTraspasaFilasAnimal(origen, destino, S("Pesadas"),
+                                         {S("IdExp"), S("CodAnimal"), S("Fecha"), S("Kilos"), S("Descripcion"), S("Cod"),
+                                          S("Lote")},
+                                         S("TTFDTTT"), {0, 1, 2, 6}, mIdExp, mCodAnimal, idExpDestino);
     if (!ok)
         fMuestraMensaje(S("Ocurrió un error en el traspaso de Pesadas de una explotación a Otra"), QStringLiteral("Error"),
                         Icono::Aviso, S("Consulte con su Proveedor"), QString(), Boton::Aceptar);

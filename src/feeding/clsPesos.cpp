@@ -42,7 +42,7 @@ bool fAjustaPesada(clsConexionBD& con, const QString& animal, const QString& des
     if (!clsPesadas::fDameCodPesada(con, codigo)) return false;
     return con.fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                        {fFarm(), animal, dia, kilos, descripcion, codigo, corral});
+                        {fFarm(), animal, dia, kilos, descripcion, codigo, corral.isNull() ? QStringLiteral("") : corral});
 }
 
 }  // namespace
@@ -68,7 +68,8 @@ bool clsPesos::fAnadePesos() {
                 mensaje = S("1º. Ocurrió un error en la insercion de pesos");
             } else if (!con.fEjecuta(S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, NumSacri, "
                                        "PrecioKiloC, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                                     {mCodigo, mGuiaB, dPesoCanal, dPesoVivo, dPrecioK, mNumsacri, dPrecioKC, fFarm()})) {
+                                     {mCodigo, mGuiaB, dPesoCanal, dPesoVivo, dPrecioK,
+                                      mNumsacri.isNull() ? QStringLiteral("") : mNumsacri, dPrecioKC, fFarm()})) {
                 ok = false;
                 mensaje = S("2º. Ocurrió un error en la insercion de pesos");
             }

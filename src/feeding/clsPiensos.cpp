@@ -4,6 +4,7 @@
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "feeding/TraspasoFilas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
@@ -65,7 +66,8 @@ bool clsPiensos::pInsertaPiensosMasiva(const QVector<clsPiensos>& coleccion, boo
             if (escribe)
                 ok = con.fEjecuta(S("INSERT INTO Piensos (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) "
                                     "VALUES (?, ?, ?, ?, ?, ?)"),
-                                  {e.mIdExp, animal, fecha, e.dAcumulado, e.dPienso, e.mCod});
+                                  {e.mIdExp, animal, fecha, e.dAcumulado, e.dPienso,
+                                   e.mCod.isNull() ? QStringLiteral("") : e.mCod});
         }
         ok = ok && unidad.fConfirma();
     }
@@ -133,30 +135,9 @@ bool clsPiensos::pExistePiensos(const QVector<clsPiensos>& coleccion) {
 }
 
 bool clsPiensos::pTraspasaPiensosExp(clsConexionBD& origen, clsConexionBD& destino, const QString& idExpDestino) {
-    bool ok = false;
-    {
-        UnidadTrabajo unidad(destino);
-        QVector<QVector<QVariant>> filas;
-        long n = 0;
-        ok = unidad.fValida() &&
-             origen.fDameMatriz(S("SELECT IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod FROM Piensos "
-                                  "WHERE CodAnimal = ? AND IdExp = ? ORDER BY Fecha"),
-                                {mCodAnimal, mIdExp}, filas, n);
-        for (const auto& f : filas) {
-            if (!ok) break;
-            const QDate fecha = fFechaDeValor(f.value(2));
-            if (f.value(0).toString().isEmpty() || f.value(1).toString().isEmpty() || !fecha.isValid()) continue;
-            QVector<QVector<QVariant>> hay;
-            long m = 1;
-            ok = destino.fDameMatriz(S("SELECT Cod FROM Piensos WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ?"),
-                                     {idExpDestino, mCodAnimal, fecha}, hay, m);
-            if (ok && hay.isEmpty())
-                ok = destino.fEjecuta(S("INSERT INTO Piensos VALUES (?, ?, ?, ?, ?, ?)"),
-                                      {idExpDestino, mCodAnimal, fecha, f.value(3).toDouble(), f.value(4).toDouble(),
-                                       f.value(5).toString()});
-        }
-        ok = ok && unidad.fConfirma();
-    }
+    const bool ok = fTraspasaFilasAnimal(origen, destino, S("Piensos"),
+                                         {S("IdExp"), S("CodAnimal"), S("Fecha"), S("Acumulado"), S("Pienso"), S("Cod")},
+                                         S("TTFDDT"), {0, 1, 2}, mIdExp, mCodAnimal, idExpDestino);
     if (!ok) pErrorPiensos(S("Ocurrió un error en el traspaso de Pesadas de una explotación a Otra"));
     return ok;
 }

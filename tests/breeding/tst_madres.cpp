@@ -7,6 +7,7 @@
 
 #include "breeding/BajasMadres.h"
 #include "breeding/clsMadres.h"
+#include "clsFilasPrueba.h"
 #include "clsMaestrosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
@@ -23,34 +24,7 @@ const char* const kTablas[] = {"CabMadres", "LinMadres", "HistPartos", "LinPrima
                                "Ganado", "HistGana"};
 
 // Rows of a query as texts (dates dd/mm/yyyy, numbers as plain numbers).
-QVector<QStringList> fFilas(clsConexionBD& con, const QString& sql, const QVariantList& v = {}) {
-    QVector<QVector<QVariant>> m;
-    long n = 0;
-    if (!con.fDameMatriz(sql, v, m, n)) return {{QStringLiteral("ERROR ") + con.fUltimaDescripcion()}};
-    QVector<QStringList> r;
-    for (const auto& f : m) {
-        QStringList fila;
-        for (const QVariant& x : f) {
-            if (x.isNull()) {
-                fila << QString();
-                continue;
-            }
-            const QDate d = x.typeId() == QMetaType::QString && x.toString().size() < 19 ? QDate() : fFechaDeValor(x);
-            if (d.isValid()) fila << d.toString(QStringLiteral("dd/MM/yyyy"));
-            else if (x.typeId() == QMetaType::Double || x.typeId() == QMetaType::Int || x.typeId() == QMetaType::LongLong)
-                fila << QString::number(x.toDouble());
-            else fila << x.toString();
-        }
-        r << fila;
-    }
-    return r;
-}
 
-int fCuenta(clsConexionBD& con, const QString& tabla) {
-    QVariant v;
-    con.fDameValorV(QStringLiteral("SELECT COUNT(*) FROM ") + tabla, {}, v);
-    return v.toInt();
-}
 
 }  // namespace
 
@@ -167,25 +141,25 @@ void tst_madres::anadeMadres() {
     m.mCodHijo = S("ES02");
     m.mFecNac = S("10/03/2024");
     QVERIFY(m.fAnadeMadres());
-    QCOMPARE(fFilas(f, S("SELECT FecUltParto FROM CabMadres WHERE Codigo = 'ES01'")), (QVector<QStringList>{{"10/03/2024"}}));
+    QCOMPARE(fFilasTexto(f, S("SELECT FecUltParto FROM CabMadres WHERE Codigo = 'ES01'")), (QVector<QStringList>{{"10/03/2024"}}));
     const auto partos = S("SELECT NumMadre, FecCubricion, TipoCubricion, FecParto, Macho, FecControl, Estado, FecAborto, "
                           "Vivos, Muertos, Adoptados, Retirados, FecPrevParto, Raza, Pureza, IdExp FROM HistPartos");
     const QVector<QStringList> esperado{{"ES01", "04/06/2023", "01", "10/03/2024", "T1", "23/08/2023", "S", "", "1", "0", "0",
                                          "0", "10/03/2024", "01", "100", farm}};
-    QCOMPARE(fFilas(f, partos), esperado);
+    QCOMPARE(fFilasTexto(f, partos), esperado);
     const auto crias = S("SELECT Codigo, CodHijo, FecNac, Sexo, PrimaSN, DSOA, Raza, PesoNac, Pureza, FecDestete, "
                          "PesoDestete, IdExp FROM LinMadres ORDER BY CodHijo");
-    QCOMPARE(fFilas(f, crias), (QVector<QStringList>{{"ES01", "ES02", "10/03/2024", "M", "N", "G9", "01", "40", "100",
+    QCOMPARE(fFilasTexto(f, crias), (QVector<QStringList>{{"ES01", "ES02", "10/03/2024", "M", "N", "G9", "01", "40", "100",
                                                       "07/08/2024", "40", farm}}));
     // again: nothing added
     QVERIFY(m.fAnadeMadres());
-    QCOMPARE(fCuenta(f, S("HistPartos")), 1);
-    QCOMPARE(fCuenta(f, S("LinMadres")), 1);
+    QCOMPARE(fCuentaFilas(f, S("HistPartos")), 1);
+    QCOMPARE(fCuentaFilas(f, S("LinMadres")), 1);
     // a twin: a calf line only; the calving keeps its counts
     m.mCodHijo = S("ES03");
     QVERIFY(m.fAnadeMadres());
-    QCOMPARE(fFilas(f, partos), esperado);
-    QCOMPARE(fCuenta(f, S("LinMadres")), 2);
+    QCOMPARE(fFilasTexto(f, partos), esperado);
+    QCOMPARE(fCuentaFilas(f, S("LinMadres")), 2);
 
     // a dam of the census without a card: the card is copied from her census row
     pGanado(f, farm, S("ES10"), D("01/02/2021"), S("H"), D("05/05/2021"));
@@ -195,7 +169,7 @@ void tst_madres::anadeMadres() {
     n.mCodHijo = S("ES11");
     n.mFecNac = S("01/04/2024");
     QVERIFY(n.fAnadeMadres());
-    QCOMPARE(fFilas(f, S("SELECT Codigo, FechaNac, SaneamientoSN, FecSane, Raza, PrimaSN, FecAlta, DSOA, Procedencia, Lote, "
+    QCOMPARE(fFilasTexto(f, S("SELECT Codigo, FechaNac, SaneamientoSN, FecSane, Raza, PrimaSN, FecAlta, DSOA, Procedencia, Lote, "
                          "NumAbre, Sexo, MadeSN, FecUltParto, Observaciones, IdExp, SerieLote, RazaTrabajo, TipoAnimal, "
                          "FechaBaja FROM CabMadres WHERE Codigo = 'ES10'")),
              (QVector<QStringList>{{"ES10", "01/02/2021", "N", "", "01", "N", "05/05/2021", "G9", "P1", "L1", "ES10", "H", "S",
@@ -213,14 +187,14 @@ void tst_madres::fueraDelCenso() {
     m.mCodHijo = S("ES02");
     m.mFecNac = S("10/03/2024");
     QVERIFY(m.fAnadeMadres());
-    QCOMPARE(fCuenta(f, S("CabMadres")), 0);
-    QCOMPARE(fCuenta(f, S("HistPartos")), 1);
-    QCOMPARE(fCuenta(f, S("LinMadres")), 1);
+    QCOMPARE(fCuentaFilas(f, S("CabMadres")), 0);
+    QCOMPARE(fCuentaFilas(f, S("HistPartos")), 1);
+    QCOMPARE(fCuentaFilas(f, S("LinMadres")), 1);
     m.mCodHijo = S("ES99");
     m.mFecNac = S("11/03/2024");
     QVERIFY(m.fAnadeMadres());
-    QCOMPARE(fCuenta(f, S("HistPartos")), 1);
-    QCOMPARE(fCuenta(f, S("LinMadres")), 1);
+    QCOMPARE(fCuentaFilas(f, S("HistPartos")), 1);
+    QCOMPARE(fCuentaFilas(f, S("LinMadres")), 1);
 }
 
 // A calf on a line of farm 02 is linked in farm 02's file, under its code.
@@ -237,11 +211,11 @@ void tst_madres::otraExplotacion() {
     m.mCodHijo = S("ES02");
     m.mFecNac = S("10/03/2024");
     QVERIFY(m.fAnadeMadres());
-    QCOMPARE(fCuenta(gConFiches(), S("LinMadres")), 0);
+    QCOMPARE(fCuentaFilas(gConFiches(), S("LinMadres")), 0);
     QVERIFY(otra.fAbreBD(m_datos->fRuta(QStringLiteral("Fiches02.db"))));
-    QCOMPARE(fFilas(otra, S("SELECT Codigo, CodHijo, IdExp FROM LinMadres")), (QVector<QStringList>{{"ES01", "ES02", "02"}}));
-    QCOMPARE(fFilas(otra, S("SELECT NumMadre, IdExp FROM HistPartos")), (QVector<QStringList>{{"ES01", "02"}}));
-    QCOMPARE(fFilas(otra, S("SELECT FecUltParto FROM CabMadres")), (QVector<QStringList>{{"10/03/2024"}}));
+    QCOMPARE(fFilasTexto(otra, S("SELECT Codigo, CodHijo, IdExp FROM LinMadres")), (QVector<QStringList>{{"ES01", "ES02", "02"}}));
+    QCOMPARE(fFilasTexto(otra, S("SELECT NumMadre, IdExp FROM HistPartos")), (QVector<QStringList>{{"ES01", "02"}}));
+    QCOMPARE(fFilasTexto(otra, S("SELECT FecUltParto FROM CabMadres")), (QVector<QStringList>{{"10/03/2024"}}));
 }
 
 void tst_madres::compruebaMadre_data() {
@@ -324,11 +298,11 @@ void tst_madres::insertMadresTramos() {
     m.mFecNac = S("15/03/2022");
     QVERIFY(m.fInsertMadresTramos());
     QVERIFY(m.fInsertMadresTramos());
-    QCOMPARE(fFilas(f, S("SELECT Codigo, NumAbre, FecSanea FROM LinSanea")),
+    QCOMPARE(fFilasTexto(f, S("SELECT Codigo, NumAbre, FecSanea FROM LinSanea")),
              (QVector<QStringList>{{"ES0001", "0001", "01/06/2024"}}));
-    QCOMPARE(fFilas(f, S("SELECT Codigo, NumAbre, FecPrima FROM LinPrima")),
+    QCOMPARE(fFilasTexto(f, S("SELECT Codigo, NumAbre, FecPrima FROM LinPrima")),
              (QVector<QStringList>{{"ES0001", "0001", "15/06/2024"}}));
-    QCOMPARE(fFilas(f, S("SELECT FecUltParto, FecSane, SaneamientoSN, FecPrima, PrimaSN FROM CabMadres")),
+    QCOMPARE(fFilasTexto(f, S("SELECT FecUltParto, FecSane, SaneamientoSN, FecPrima, PrimaSN FROM CabMadres")),
              (QVector<QStringList>{{"15/03/2022", "01/06/2024", "S", "15/06/2024", "S"}}));
     // a female below the minimum age gets no card
     pGanado(f, farm, S("ES0002"), D("15/03/2024"), S("H"));
@@ -336,7 +310,7 @@ void tst_madres::insertMadresTramos() {
     m.mCodMadre = S("ES0002");
     m.mFecNac = S("15/03/2024");
     QVERIFY(m.fInsertMadresTramos());
-    QCOMPARE(fCuenta(f, S("CabMadres")), 1);
+    QCOMPARE(fCuentaFilas(f, S("CabMadres")), 1);
     QCOMPARE(mensajes.dialogos().size(), 0);
 }
 
@@ -348,11 +322,11 @@ void tst_madres::ultimoPartoYDatos() {
     clsMadres m;
     m.mCodMadre = S("ES01");
     m.pUtilFecUltParto();  // no calves left: her own birth date
-    QCOMPARE(fFilas(f, S("SELECT FecUltParto FROM CabMadres")), (QVector<QStringList>{{"01/01/2020"}}));
+    QCOMPARE(fFilasTexto(f, S("SELECT FecUltParto FROM CabMadres")), (QVector<QStringList>{{"01/01/2020"}}));
     QVERIFY(f.fEjecuta(S("INSERT INTO LinMadres (Codigo, CodHijo, FecNac, IdExp) VALUES ('ES01', 'ES05', ?, ?)"),
                        {D("02/02/2023"), farm}));
     m.pUtilFecUltParto();
-    QCOMPARE(fFilas(f, S("SELECT FecUltParto FROM CabMadres")), (QVector<QStringList>{{"02/02/2023"}}));
+    QCOMPARE(fFilasTexto(f, S("SELECT FecUltParto FROM CabMadres")), (QVector<QStringList>{{"02/02/2023"}}));
     int meses = -1;
     m.mFecAlta = S("01/03/2024");
     QCOMPARE(m.fFecultParto(meses), S("02/02/2023"));
@@ -365,15 +339,15 @@ void tst_madres::ultimoPartoYDatos() {
     m.mRazaTrabajo = S("R1");
     m.mTipoAnimal = S("T1");
     QVERIFY(m.fActualizaMadre());
-    QCOMPARE(fFilas(f, S("SELECT CodAsoc1, CodAsoc2, SerieLote, RazaTrabajo, TipoAnimal FROM CabMadres")),
+    QCOMPARE(fFilasTexto(f, S("SELECT CodAsoc1, CodAsoc2, SerieLote, RazaTrabajo, TipoAnimal FROM CabMadres")),
              (QVector<QStringList>{{"A1", "A'2", "S9", "R1", "T1"}}));
     // the calf's dam link removed from the census and the history; the calf line stays
     pGanado(f, farm, S("ES05"), D("02/02/2023"), S("M"));
     QVERIFY(f.fEjecuta(S("UPDATE Ganado SET CodMadre = 'ES01'")));
     m.mCodHijo = S("ES05");
     QVERIFY(m.fDesAsignaMadre());
-    QCOMPARE(fFilas(f, S("SELECT CodMadre FROM Ganado")), (QVector<QStringList>{{""}}));
-    QCOMPARE(fCuenta(f, S("LinMadres")), 1);
+    QCOMPARE(fFilasTexto(f, S("SELECT CodMadre FROM Ganado")), (QVector<QStringList>{{""}}));
+    QCOMPARE(fCuentaFilas(f, S("LinMadres")), 1);
     QCOMPARE(mensajes.dialogos().size(), 0);
 }
 
@@ -417,14 +391,14 @@ void tst_madres::bajasMadres() {
     pCard(f, S("02"), S("ES01"), D("01/01/2020"), D("01/02/2022"), D("10/03/2024"));
     QVERIFY(f.fEjecuta(S("UPDATE CabMadres SET FechaBaja = ? WHERE IdExp = '02'"), {D("01/01/2025")}));
     QVERIFY(pActualizaBajasMadres());
-    QCOMPARE(fFilas(f, S("SELECT FechaBaja FROM CabMadres WHERE IdExp = ?"), {farm}), (QVector<QStringList>{{esperado}}));
-    QCOMPARE(fFilas(f, S("SELECT FechaBaja FROM CabMadres WHERE IdExp = '02'")), (QVector<QStringList>{{"01/01/2025"}}));
+    QCOMPARE(fFilasTexto(f, S("SELECT FechaBaja FROM CabMadres WHERE IdExp = ?"), {farm}), (QVector<QStringList>{{esperado}}));
+    QCOMPARE(fFilasTexto(f, S("SELECT FechaBaja FROM CabMadres WHERE IdExp = '02'")), (QVector<QStringList>{{"01/01/2025"}}));
     // inside a caller's unit it is a savepoint: rolled back with it
     QVERIFY(f.fIniciaTransaccion());
     QVERIFY(f.fEjecuta(S("UPDATE CabMadres SET FechaBaja = NULL")));
     QVERIFY(pActualizaBajasMadres());
     QVERIFY(f.fAnulaTransaccion());
-    QCOMPARE(fFilas(f, S("SELECT FechaBaja FROM CabMadres WHERE IdExp = ?"), {farm}), (QVector<QStringList>{{esperado}}));
+    QCOMPARE(fFilasTexto(f, S("SELECT FechaBaja FROM CabMadres WHERE IdExp = ?"), {farm}), (QVector<QStringList>{{esperado}}));
 }
 
 // The same tests on the embedded back-end and, when a test server is named, on the server.

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include "clsFilasPrueba.h"
 #include "clsMaestrosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
@@ -20,31 +21,7 @@ QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStrin
 
 const char* const kTablas[] = {"Pesadas", "Piensos", "Ganado", "HistGana", "DatosTipoPienso", "Compras"};
 
-QVector<QStringList> fFilas(clsConexionBD& con, const QString& sql, const QVariantList& v = {}) {
-    QVector<QVector<QVariant>> m;
-    long n = 0;
-    if (!con.fDameMatriz(sql, v, m, n)) return {{QStringLiteral("ERROR ") + con.fUltimaDescripcion()}};
-    QVector<QStringList> r;
-    for (const auto& f : m) {
-        QStringList fila;
-        for (const QVariant& x : f) {
-            if (x.isNull()) fila << QString();
-            else if (x.typeId() == QMetaType::QDateTime || (x.typeId() == QMetaType::QString && x.toString().size() == 19))
-                fila << fFechaDeValor(x).toString(QStringLiteral("dd/MM/yyyy"));
-            else if (x.typeId() == QMetaType::Double || x.typeId() == QMetaType::Int || x.typeId() == QMetaType::LongLong)
-                fila << QString::number(x.toDouble());
-            else fila << x.toString();
-        }
-        r << fila;
-    }
-    return r;
-}
 
-int fCuenta(clsConexionBD& con, const QString& sql, const QVariantList& v = {}) {
-    QVariant x;
-    con.fDameValorV(QStringLiteral("SELECT COUNT(*) FROM ") + sql, v, x);
-    return x.toInt();
-}
 
 clsPesadas P(const QString& animal, const char* fecha, double kilos, const QString& lote = QStringLiteral("L1"),
              const QString& descripcion = {}) {
@@ -169,7 +146,7 @@ void tst_pesadas::codigo() {
     clsPesadas p;
     QString lote;
     QVERIFY(p.pInsertaPesada(farm(), S("ES01"), S("01/03/2024"), 400, QString(), lote));
-    QCOMPARE(fFilas(gConFiches(), S("SELECT Cod FROM Pesadas WHERE CodAnimal = 'ES01'")), (QVector<QStringList>{{siguiente}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Cod FROM Pesadas WHERE CodAnimal = 'ES01'")), (QVector<QStringList>{{siguiente}}));
     // outside a unit no code is drawn
     QString codigo;
     QVERIFY(!clsPesadas::fDameCodPesada(gConFiches(), codigo));
@@ -189,24 +166,24 @@ void tst_pesadas::insercionesSimples() {
     QString lote;
     QVERIFY(p.pInsertaPesada(farm(), S("ES01"), S("01/02/2024"), 250, S("primera pesada"), lote));
     QCOMPARE(lote, S("NO"));
-    QCOMPARE(fFilas(gConFiches(), S("SELECT PesoCompra FROM HistGana ORDER BY NumRegis")),
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM HistGana ORDER BY NumRegis")),
              (QVector<QStringList>{{"250"}, {"250"}, {"250"}}));
     p.mFecAlta = S("01/02/2024");
     p.mGuiaAlta = S("G2");
     lote = S("L1");
     QVERIFY(p.pInsertaPesada(farm(), S("ES01"), S("02/02/2024"), 260, S("Primera Pesada"), lote));
-    QCOMPARE(fFilas(gConFiches(), S("SELECT PesoCompra FROM HistGana ORDER BY NumRegis")),
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM HistGana ORDER BY NumRegis")),
              (QVector<QStringList>{{"250"}, {"250"}, {"260"}}));
-    QCOMPARE(fFilas(gConFiches(), S("SELECT PesoCompra FROM Ganado")), (QVector<QStringList>{{"260"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM Ganado")), (QVector<QStringList>{{"260"}}));
     lote = S("L1");
     QVERIFY(p.pInsertaPesada(farm(), S("ES02"), S("02/02/2024"), 300, QString(), lote));
-    QCOMPARE(fFilas(gConFiches(), S("SELECT CodAnimal, Fecha, Kilos, Cod, Lote FROM Pesadas ORDER BY Cod")),
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal, Fecha, Kilos, Cod, Lote FROM Pesadas ORDER BY Cod")),
              (QVector<QStringList>{{"ES01", "01/02/2024", "250", "0001", "NO"},
                                    {"ES01", "02/02/2024", "260", "0002", "L1"},
                                    {"ES02", "02/02/2024", "300", "0003", "L1"}}));
     // the same farm, animal, date and pen again
     QVERIFY(!p.pInsertaPesada(farm(), S("ES02"), S("02/02/2024"), 310, S("Primera Pesada"), lote));
-    QCOMPARE(fCuenta(gConFiches(), S("Pesadas")), 3);
+    QCOMPARE(fCuentaFilas(gConFiches(), S("Pesadas")), 3);
     QCOMPARE(mensajes.dialogos().size(), 0);
 }
 
@@ -222,9 +199,9 @@ void tst_pesadas::modificacion() {
     QVERIFY(p.pModificaPesada(farm(), S("ES01"), S("01/02/2024"), 255, S("Ultima Pesada"), S("NO")));
     QVERIFY(p.pModificaPesada(farm(), S("ES01"), S("01/03/2024"), 320, S("Ultima Pesada"), S("NO")));
     QVERIFY(p.pModificaPesada(farm(), S("ES01"), S("05/03/2024"), 999, S("Ultima Pesada"), S("NO")));
-    QCOMPARE(fFilas(gConFiches(), S("SELECT Fecha, Kilos, Descripcion FROM Pesadas ORDER BY Fecha")),
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Fecha, Kilos, Descripcion FROM Pesadas ORDER BY Fecha")),
              (QVector<QStringList>{{"01/02/2024", "255", "Primera Pesada"}, {"01/03/2024", "320", "Ultima Pesada"}}));
-    QCOMPARE(fFilas(gConFiches(), S("SELECT PesoCompra FROM Ganado")), (QVector<QStringList>{{"255"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM Ganado")), (QVector<QStringList>{{"255"}}));
     QCOMPARE(mensajes.dialogos().size(), 0);
 }
 
@@ -241,9 +218,9 @@ void tst_pesadas::masiva() {
     c[0].mLote.clear();
     clsPesadas p;
     QVERIFY(p.pInsertaPesadaMasiva(c));
-    QCOMPARE(fCuenta(gConFiches(), S("Pesadas WHERE Cod = '0042'")), 30);
-    QCOMPARE(fCuenta(gConFiches(), S("Pesadas WHERE CodAnimal = 'ES99'")), 0);
-    QCOMPARE(fFilas(gConFiches(), S("SELECT Lote FROM Pesadas WHERE CodAnimal = 'ES01'")), (QVector<QStringList>{{""}}));
+    QCOMPARE(fCuentaFilas(gConFiches(), S("Pesadas WHERE Cod = '0042'")), 30);
+    QCOMPARE(fCuentaFilas(gConFiches(), S("Pesadas WHERE CodAnimal = 'ES99'")), 0);
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Lote FROM Pesadas WHERE CodAnimal = 'ES01'")), (QVector<QStringList>{{""}}));
     QVariant kilos;
     QVERIFY(gConFiches().fDameValorV(S("SELECT Kilos FROM Pesadas WHERE CodAnimal = 'ES02'"), {}, kilos));
     QCOMPARE(kilos.toDouble(), 1000.0 / 30);  // the share with all its decimals
@@ -283,7 +260,7 @@ void tst_pesadas::masivaConDuplicado() {
     QCOMPARE(mensajes.dialogos().first().texto, S("¿Desea Eliminarlo?"));
     if (!resultado) QCOMPARE(mensajes.textos().last(), S("Se Produjo un error en la Insercion de Pesadas"));
     QStringList hay;
-    for (const QStringList& f : fFilas(gConFiches(), S("SELECT Lote, Kilos, Cod FROM Pesadas ORDER BY CodAnimal, Lote")))
+    for (const QStringList& f : fFilasTexto(gConFiches(), S("SELECT Lote, Kilos, Cod FROM Pesadas ORDER BY CodAnimal, Lote")))
         hay << f.join(QLatin1Char(':'));
     QCOMPARE(hay, filas);
 }
@@ -298,7 +275,7 @@ void tst_pesadas::masivaTodoONada() {
     clsPesadas p;
     QVERIFY(!p.pInsertaPesadaMasiva(c));
     QCOMPARE(mensajes.textos(), QStringList{S("Se Produjo un error en la Insercion de Pesadas")});
-    QCOMPARE(fCuenta(gConFiches(), S("Pesadas")), 0);
+    QCOMPARE(fCuentaFilas(gConFiches(), S("Pesadas")), 0);
     // inside a caller's unit a failure rolls back only its own rows
     QVERIFY(gConFiches().fIniciaTransaccion());
     QString lote;
@@ -306,7 +283,7 @@ void tst_pesadas::masivaTodoONada() {
     mensajes.pEncola(Boton::Aceptar);
     QVERIFY(!p.pInsertaPesadaMasiva(c));
     QVERIFY(gConFiches().fConfirmaTransaccion());
-    QCOMPARE(fFilas(gConFiches(), S("SELECT CodAnimal FROM Pesadas")), (QVector<QStringList>{{"ES77"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal FROM Pesadas")), (QVector<QStringList>{{"ES77"}}));
 }
 
 void tst_pesadas::modificacionMasiva() {
@@ -322,9 +299,9 @@ void tst_pesadas::modificacionMasiva() {
     QVERIFY(p.pModificaPesadasMasiva(c));
     QCOMPARE(mensajes.textos(), QStringList{S("El Proceso de PESADAS Termino Satisfactoriamente")});
     QCOMPARE(mensajes.dialogos().first().titulo, S("CORRECTO"));
-    QCOMPARE(fFilas(gConFiches(), S("SELECT Kilos, Descripcion FROM Pesadas ORDER BY CodAnimal")),
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Kilos, Descripcion FROM Pesadas ORDER BY CodAnimal")),
              (QVector<QStringList>{{"260", "Primera Pesada"}, {"300", ""}}));
-    QCOMPARE(fFilas(gConFiches(), S("SELECT PesoCompra FROM Ganado")), (QVector<QStringList>{{"260"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM Ganado")), (QVector<QStringList>{{"260"}}));
 }
 
 // The animal's weighings reach farm 02's file under its code, but the date the destination
@@ -346,10 +323,10 @@ void tst_pesadas::traspasoPesadas() {
     QVERIFY(gConFiches().fIniciaTransaccion());
     QVERIFY(p.pTraspasaPesadasExp(gConFiches(), *m_destino, S("02")));
     QVERIFY(gConFiches().fConfirmaTransaccion());
-    QCOMPARE(fFilas(*m_destino, S("SELECT IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote FROM Pesadas ORDER BY Fecha")),
+    QCOMPARE(fFilasTexto(*m_destino, S("SELECT IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote FROM Pesadas ORDER BY Fecha")),
              (QVector<QStringList>{{"02", "ES01", "01/02/2024", "250", "Primera Pesada", "0001", "L1"},
                                    {"02", "ES01", "01/03/2024", "999", "x", "0100", "L1"}}));
-    QCOMPARE(fCuenta(gConFiches(), S("Pesadas")), 4);
+    QCOMPARE(fCuentaFilas(gConFiches(), S("Pesadas")), 4);
     // a destination code that does not fit its column: the message, false, nothing kept
     QVERIFY(gConFiches().fIniciaTransaccion());
     QVERIFY(m_destino->fEjecuta(S("DELETE FROM Pesadas")));
@@ -358,7 +335,7 @@ void tst_pesadas::traspasoPesadas() {
     QVERIFY(gConFiches().fAnulaTransaccion());
     QCOMPARE(mensajes.textos(), QStringList{S("Ocurrió un error en el traspaso de Pesadas de una explotación a Otra")});
     QCOMPARE(mensajes.dialogos().first().texto, S("Consulte con su Proveedor"));
-    QCOMPARE(fCuenta(*m_destino, S("Pesadas")), 2);
+    QCOMPARE(fCuentaFilas(*m_destino, S("Pesadas")), 2);
 }
 
 void tst_pesadas::piensosInsercion_data() {
@@ -389,9 +366,9 @@ void tst_pesadas::piensosInsercion() {
     QString idExp = farm();
     clsPiensos p;
     QVERIFY(p.pInsertaPiensosMasiva({e}, false, false, idExp, retro));
-    QCOMPARE(fCuenta(gConFiches(), S("Piensos")), filas);
+    QCOMPARE(fCuentaFilas(gConFiches(), S("Piensos")), filas);
     if (filas)
-        QCOMPARE(fFilas(gConFiches(), S("SELECT CodAnimal, Fecha, Acumulado, Pienso, Cod FROM Piensos")),
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal, Fecha, Acumulado, Pienso, Cod FROM Piensos")),
                  (QVector<QStringList>{{"ES01", "10/03/2024", "5", "7", "C1"}}));
 }
 
@@ -414,11 +391,11 @@ void tst_pesadas::piensosReemplazoYExistencia() {
     mensajes.pEncola(Boton::Aceptar);
     QVERIFY(!p.pInsertaPiensosMasiva(c, false, true, idExp, false));  // the key of the stored rows
     QCOMPARE(mensajes.textos(), QStringList{S("Ocurrió un error en el Proceso de Piensos")});
-    QCOMPARE(fCuenta(gConFiches(), S("DatosTipoPienso")), 1);
+    QCOMPARE(fCuentaFilas(gConFiches(), S("DatosTipoPienso")), 1);
     QVERIFY(p.pInsertaPiensosMasiva(c, true, true, idExp, false));
-    QCOMPARE(fFilas(gConFiches(), S("SELECT CodAnimal, Pienso FROM Piensos ORDER BY CodAnimal")),
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal, Pienso FROM Piensos ORDER BY CodAnimal")),
              (QVector<QStringList>{{"ES01", "9"}, {"ES02", "7"}}));
-    QCOMPARE(fCuenta(gConFiches(), S("DatosTipoPienso")), 0);
+    QCOMPARE(fCuentaFilas(gConFiches(), S("DatosTipoPienso")), 0);
     // a stored row without pen code does not count
     QVERIFY(gConFiches().fEjecuta(S("UPDATE Piensos SET Cod = ''")));
     QVERIFY(!p.pExistePiensos(c));
@@ -442,9 +419,9 @@ void tst_pesadas::piensosModificacion() {
                                   {D("09/03/2024"), farm(), D("09/03/2024"), farm()}));
     clsPiensos p;
     QVERIFY(p.pModificaPiensosMasiva({F(S("ES01"), "10/03/2024", "01/01/2024", 3, 4)}));
-    QCOMPARE(fFilas(gConFiches(), S("SELECT Acumulado, Pienso FROM Piensos")), (QVector<QStringList>{{"3", "4"}}));
-    QCOMPARE(fFilas(gConFiches(), S("SELECT Documento FROM Compras")), (QVector<QStringList>{{"DOC2"}}));
-    QCOMPARE(fCuenta(gConFiches(), S("DatosTipoPienso")), 0);
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Acumulado, Pienso FROM Piensos")), (QVector<QStringList>{{"3", "4"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Documento FROM Compras")), (QVector<QStringList>{{"DOC2"}}));
+    QCOMPARE(fCuentaFilas(gConFiches(), S("DatosTipoPienso")), 0);
 }
 
 void tst_pesadas::traspasoPiensos() {
@@ -459,11 +436,11 @@ void tst_pesadas::traspasoPiensos() {
     p.mIdExp = farm();
     p.mCodAnimal = S("ES01");
     QVERIFY(p.pTraspasaPiensosExp(gConFiches(), *m_destino, S("02")));
-    QCOMPARE(fFilas(*m_destino, S("SELECT IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod FROM Piensos ORDER BY Fecha")),
+    QCOMPARE(fFilasTexto(*m_destino, S("SELECT IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod FROM Piensos ORDER BY Fecha")),
              (QVector<QStringList>{{"02", "ES01", "01/03/2024", "0", "0", ""},
                                    {"02", "ES01", "02/03/2024", "1", "2", "C1"},
                                    {"02", "ES01", "03/03/2024", "9", "9", "Z"}}));
-    QCOMPARE(fCuenta(gConFiches(), S("Piensos")), 3);
+    QCOMPARE(fCuentaFilas(gConFiches(), S("Piensos")), 3);
 }
 
 int main(int argc, char** argv) {

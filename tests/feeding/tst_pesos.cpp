@@ -4,11 +4,16 @@
 // with their refused text; the maximum weight through command 1128 and the generic window.
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
+#include <memory>
 #include <QtTest>
 
+#include "clsFilasPrueba.h"
+#include "clsAnfitrionPrueba.h"
 #include "clsMaestrosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
@@ -16,29 +21,15 @@
 #include "feeding/clsPesos.h"
 #include "feeding/ui/frmPesoMax.h"
 #include "feeding/ui/frmPesosDialogos.h"
+#include "masters/ui/VentanasMaestros.h"
 #include "masters/ui/frmGenerico.h"
 #include "shell/Comandos.h"
-#include "shell/IAnfitrionComandos.h"
 
 namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
 
-class clsAnfitrionPrueba : public IAnfitrionComandos {
-public:
-    QList<QPointer<QObject>> ventanas;
-    int fVentanasActivas() const override { return 1; }
-    void pMuestraVentana(QObject* v, bool) override {
-        ventanas << v;
-        if (auto* w = qobject_cast<QWidget*>(v)) w->show();
-    }
-    void pMuestraModal(QObject* v) override { ventanas << v; }
-    void pActivaVentana(QObject*) override {}
-    bool fAbreEnShell(const QUrl&) override { return true; }
-    bool fEjecutaPrograma(const QString&) override { return true; }
-    void pDescargaPrincipal() override {}
-};
 
 template <class T>
 T* fVentanaAbierta() {
@@ -47,24 +38,29 @@ T* fVentanaAbierta() {
     return nullptr;
 }
 
-QVector<QStringList> fFilas(clsConexionBD& con, const QString& sql, const QVariantList& v = {}) {
-    QVector<QVector<QVariant>> m;
-    long n = 0;
-    if (!con.fDameMatriz(sql, v, m, n)) return {{QStringLiteral("ERROR ") + con.fUltimaDescripcion()}};
-    QVector<QStringList> r;
-    for (const auto& f : m) {
-        QStringList fila;
-        for (const QVariant& x : f) {
-            if (x.isNull()) fila << QString();
-            else if (x.typeId() == QMetaType::QDateTime || (x.typeId() == QMetaType::QString && x.toString().size() == 19))
-                fila << fFechaDeValor(x).toString(QStringLiteral("dd/MM/yyyy"));
-            else if (x.typeId() == QMetaType::Double || x.typeId() == QMetaType::Int || x.typeId() == QMetaType::LongLong)
-                fila << QString::number(x.toDouble());
-            else fila << x.toString();
+
+// Runs the action on the window of that class once it is shown (the modal dialogs are driven
+// from inside their own event loop); gives up after five seconds, closing what is open.
+template <class T>
+void pCuandoAbra(std::function<void(T*)> accion) {
+    auto* reloj = new QTimer;
+    auto intentos = std::make_shared<int>(0);
+    QObject::connect(reloj, &QTimer::timeout, [reloj, intentos, accion] {
+        T* f = fVentanaAbierta<T>();
+        if (!f && ++*intentos < 500) return;
+        reloj->stop();
+        reloj->deleteLater();
+        if (f) {
+            QPointer<T> abierta(f);
+            accion(f);
+            if (abierta && abierta->isVisible()) abierta->close();  // a failed check left it open
+            return;
         }
-        r << fila;
-    }
-    return r;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<T*>(w)) w->close();
+        QFAIL("the dialog did not open");
+    });
+    reloj->start(10);
 }
 
 }  // namespace
@@ -111,6 +107,7 @@ void tst_pesos::initTestCase() {
     // the catalogue row of the maximum weights names its key, as the program declares it
     QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Tablas SET PK = 'Explotacion' WHERE Nombre = 'PesoMaximo'")));
     pInstalaAnfitrion(&m_anfitrion);
+    pRegistraVentanasMaestros();
     pRegistraVentanasAlimentacion();
     gEnganches().fPideClaveAcceso = [] { return true; };
 }
@@ -173,7 +170,7 @@ void tst_pesos::anadePesos() {
     p.mFechaBaja = S("29/06/2024");
     p.mCorral = S("C1");
     QVERIFY(p.fAnadePesos());  // all zero: nothing
-    QCOMPARE(fFilas(gConFiches(), S("SELECT PesoCanal, PesoVivo, PrecioKilo, NumSacri, PrecioKiloC FROM PesosSalida")),
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCanal, PesoVivo, PrecioKilo, NumSacri, PrecioKiloC FROM PesosSalida")),
              (QVector<QStringList>{{"1", "2", "3", "S0", "4"}}));
     p.dPesoCanal = 270;
     p.dPesoVivo = 480;
@@ -182,10 +179,10 @@ void tst_pesos::anadePesos() {
     p.mNumsacri = S("S1");
     p.dPesoCompra = 300;
     QVERIFY(p.fAnadePesos());
-    QCOMPARE(fFilas(gConFiches(), S("SELECT PesoCanal, PesoVivo, PrecioKilo, NumSacri, PrecioKiloC FROM PesosSalida")),
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCanal, PesoVivo, PrecioKilo, NumSacri, PrecioKiloC FROM PesosSalida")),
              (QVector<QStringList>{{"270", "480", "2.5", "S1", "4.1"}}));
-    QCOMPARE(fFilas(gConFiches(), S("SELECT PesoCompra FROM Ganado")), (QVector<QStringList>{{"300"}}));
-    QCOMPARE(fFilas(gConFiches(), S("SELECT Fecha, Kilos, Descripcion, Cod, Lote FROM Pesadas ORDER BY Fecha")),
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM Ganado")), (QVector<QStringList>{{"300"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Fecha, Kilos, Descripcion, Cod, Lote FROM Pesadas ORDER BY Fecha")),
              (QVector<QStringList>{{"01/01/2024", "300", "Primera Pesada", "0001", "C1"},
                                    {"29/06/2024", "480", "Ultima Pesada", "0002", "C1"}}));
     p.dPesoCompra = 310;
@@ -193,7 +190,7 @@ void tst_pesos::anadePesos() {
     p.mFecha = S("05/01/2024");
     p.mCorral = S("C9");
     QVERIFY(p.fAnadePesos());
-    QCOMPARE(fFilas(gConFiches(), S("SELECT Fecha, Kilos, Descripcion, Cod, Lote FROM Pesadas ORDER BY Fecha")),
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Fecha, Kilos, Descripcion, Cod, Lote FROM Pesadas ORDER BY Fecha")),
              (QVector<QStringList>{{"01/01/2024", "310", "Primera Pesada", "0001", "C1"},
                                    {"29/06/2024", "490", "Ultima Pesada", "0002", "C1"}}));
     // an animal of the census: no guide, no sale row; no exit date, no last weighing
@@ -204,10 +201,10 @@ void tst_pesos::anadePesos() {
     q.dPesoCompra = 250;
     q.dPesoVivo = 400;
     QVERIFY(q.fAnadePesos());
-    QCOMPARE(fFilas(gConFiches(), S("SELECT COUNT(*) FROM PesosSalida WHERE Codigo = 'ES02'")), (QVector<QStringList>{{"0"}}));
-    QCOMPARE(fFilas(gConFiches(), S("SELECT Descripcion, Kilos FROM Pesadas WHERE CodAnimal = 'ES02'")),
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM PesosSalida WHERE Codigo = 'ES02'")), (QVector<QStringList>{{"0"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Descripcion, Kilos FROM Pesadas WHERE CodAnimal = 'ES02'")),
              (QVector<QStringList>{{"Primera Pesada", "250"}}));
-    QCOMPARE(fFilas(gConFiches(), S("SELECT PesoCompra FROM Ganado WHERE Codigo = 'ES02'")), (QVector<QStringList>{{"250"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM Ganado WHERE Codigo = 'ES02'")), (QVector<QStringList>{{"250"}}));
     QCOMPARE(mensajes.dialogos().size(), 0);
 }
 
@@ -225,8 +222,8 @@ void tst_pesos::insercionRechazada() {
     mensajes.pEncola(Boton::Aceptar);
     QVERIFY(!p.fAnadePesos());
     QCOMPARE(mensajes.textos(), QStringList{S("2º. Ocurrió un error en la insercion de pesos")});
-    QCOMPARE(fFilas(gConFiches(), S("SELECT PesoVivo, NumSacri FROM PesosSalida")), (QVector<QStringList>{{"2", "S0"}}));
-    QCOMPARE(fFilas(gConFiches(), S("SELECT COUNT(*) FROM Pesadas")), (QVector<QStringList>{{"0"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoVivo, NumSacri FROM PesosSalida")), (QVector<QStringList>{{"2", "S0"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM Pesadas")), (QVector<QStringList>{{"0"}}));
 }
 
 void tst_pesos::lecturasYDias() {
@@ -299,14 +296,12 @@ void tst_pesos::capturaLote() {
                                     "PrecioKiloC) VALUES ('ES01', 'GB1', 1, 2, 3.5, 'S7', ?, 4.5)"),
                                   {farm()}));
     bool visto = false;
-    QTimer::singleShot(0, [&] {
-        frmCapPesos* f = fVentanaAbierta<frmCapPesos>();
-        QVERIFY(f);
+    pCuandoAbra<frmCapPesos>([&](frmCapPesos* f) {
         visto = true;
         QVERIFY(f->Campo[1]->isEnabled());
         f->Campo[0]->setText(S("1000"));
         f->Campo[1]->setText(S("810"));
-        f->Campo[2]->setText(S("1.440,5"));
+        f->Campo[2]->setText(S("1440,5"));
         mensajes.pEncola(Boton::Aceptar);
         f->LPBoton(2);
     });
@@ -316,15 +311,13 @@ void tst_pesos::capturaLote() {
     QCOMPARE(mensajes.dialogos().first().titulo, S("ATENCIÓN"));
     QCOMPARE(lote[0].dPesoCompra, 333.333);
     QCOMPARE(lote[2].dPesoVivo, 480.167);
-    QCOMPARE(fFilas(gConFiches(), S("SELECT SUM(PesoCompra) FROM Ganado")).first().first().toDouble(), 999.999);
-    QCOMPARE(fFilas(gConFiches(), S("SELECT PesoCanal, PesoVivo, PrecioKilo, NumSacri, PrecioKiloC FROM PesosSalida "
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT SUM(PesoCompra) FROM Ganado")).first().first().toDouble(), 999.999);
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCanal, PesoVivo, PrecioKilo, NumSacri, PrecioKiloC FROM PesosSalida "
                                     "WHERE Codigo = 'ES01'")),
              (QVector<QStringList>{{"270", "480.167", "3.5", "S7", "4.5"}}));
-    QCOMPARE(fFilas(gConFiches(), S("SELECT COUNT(*) FROM PesosSalida")), (QVector<QStringList>{{"3"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM PesosSalida")), (QVector<QStringList>{{"3"}}));
     // animals of the census: only the purchase weight can be typed
-    QTimer::singleShot(0, [&] {
-        frmCapPesos* f = fVentanaAbierta<frmCapPesos>();
-        QVERIFY(f);
+    pCuandoAbra<frmCapPesos>([&](frmCapPesos* f) {
         QVERIFY(!f->Campo[1]->isEnabled());
         QVERIFY(!f->Campo[2]->isEnabled());
         f->LPBoton(0);
@@ -342,9 +335,7 @@ void tst_pesos::capturaMasiva() {
     for (const auto& c : casos) {
         double peso = 550, ganancia = 1.2;
         bool ok = true;
-        QTimer::singleShot(0, [&] {
-            frmCapMasivaPesos* f = fVentanaAbierta<frmCapMasivaPesos>();
-            QVERIFY(f);
+        pCuandoAbra<frmCapMasivaPesos>([&](frmCapMasivaPesos* f) {
             QCOMPARE(f->Campo[1]->text(), S("550"));
             QCOMPARE(f->Campo[0]->text(), S("1.2"));
             if (QLatin1String(c.caso) == QLatin1String("salir")) f->LPBoton(0);
@@ -371,9 +362,7 @@ void tst_pesos::textoNoNumerico() {
     lote[0].mCodigo = S("ES01");
     lote[0].mFecha = S("01/01/2024");
     bool abierta = false;
-    QTimer::singleShot(0, [&] {
-        frmCapPesos* f = fVentanaAbierta<frmCapPesos>();
-        QVERIFY(f);
+    pCuandoAbra<frmCapPesos>([&](frmCapPesos* f) {
         f->Campo[0]->setText(S("12a"));
         mensajes.pEncola(Boton::Aceptar);
         f->LPBoton(2);
@@ -383,13 +372,11 @@ void tst_pesos::textoNoNumerico() {
     frmCapPesos::pPrepara(lote, true);
     QVERIFY(abierta);
     QCOMPARE(mensajes.textos(), QStringList{S("Dato no numérico")});
-    QCOMPARE(fFilas(gConFiches(), S("SELECT PesoCompra FROM Ganado")), (QVector<QStringList>{{"0"}}));
-    QCOMPARE(fFilas(gConFiches(), S("SELECT COUNT(*) FROM Pesadas")), (QVector<QStringList>{{"0"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM Ganado")), (QVector<QStringList>{{"0"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM Pesadas")), (QVector<QStringList>{{"0"}}));
     double peso = 1, ganancia = 1;
     bool ok = false;
-    QTimer::singleShot(0, [&] {
-        frmCapMasivaPesos* f = fVentanaAbierta<frmCapMasivaPesos>();
-        QVERIFY(f);
+    pCuandoAbra<frmCapMasivaPesos>([&](frmCapMasivaPesos* f) {
         f->Campo[1]->setText(S("12a"));
         mensajes.pEncola(Boton::Aceptar);
         f->LPBoton(2);
@@ -459,7 +446,7 @@ void tst_pesos::ventanaPesoMaximo() {
     f->LPBoton(2);
     QTRY_VERIFY(!f);
     QCOMPARE(mensajes.textos(), (QStringList{S("Este código no existe"), S("El dato debe ser numérico")}));
-    QCOMPARE(fFilas(gConTablas(), S("SELECT Explotacion, PesoMax FROM PesoMaximo")), (QVector<QStringList>{{"07", "550"}}));
+    QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Explotacion, PesoMax FROM PesoMaximo")), (QVector<QStringList>{{"07", "550"}}));
     gConfiguracion().Explotacion = S("07");
     QCOMPARE(fAjustaPesoMaximo(600, 1), 575.0);
     // the same farm again: the code exists

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QtTest>
 
+#include "clsAnfitrionPrueba.h"
 #include "clsMaestrosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "framework/ui/Formularios.h"
@@ -32,20 +33,6 @@
 
 namespace {
 
-class clsAnfitrionPrueba : public IAnfitrionComandos {
-public:
-    QList<QPointer<QObject>> ventanas;
-    int fVentanasActivas() const override { return 1; }
-    void pMuestraVentana(QObject* v, bool) override {
-        ventanas << v;
-        if (auto* w = qobject_cast<QWidget*>(v)) w->show();
-    }
-    void pMuestraModal(QObject* v) override { ventanas << v; }
-    void pActivaVentana(QObject*) override {}
-    bool fAbreEnShell(const QUrl&) override { return true; }
-    bool fEjecutaPrograma(const QString&) override { return true; }
-    void pDescargaPrincipal() override {}
-};
 
 // A record window that only notes that it was loaded.
 class clsFichaEspia : public clsVentanaDatos {
