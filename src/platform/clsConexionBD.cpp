@@ -874,9 +874,8 @@ QDate fFechaDeValor(const QVariant& v) {
     }
     const QString t = v.toString().trimmed();
     if (t.isEmpty()) return {};
-    QDate d = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss")).date();
-    if (!d.isValid()) d = QDateTime::fromString(t.left(19), QStringLiteral("yyyy-MM-ddTHH:mm:ss")).date();
-    if (!d.isValid()) d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+    // the day alone (a date-time parse would consult the time zone at every value)
+    QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
     if (!d.isValid()) d = QDate::fromString(t.left(10), QStringLiteral("dd/MM/yyyy"));
     return d;
 }
