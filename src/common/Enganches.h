@@ -32,6 +32,17 @@ struct clsEnganches {
     // one the program starts on the farm of the configuration record.
     std::function<bool()> fLogin;
 
+    // Costs and incomes (economics): the cost windows of one animal that the animal cards open.
+    // Cost-structure statement of an animal over a period (left empty: not installed yet).
+    std::function<void(const QString& codigo, const QString& fecIni, const QString& fecFin, const QString& guiaAlta)>
+        pEstadoActualEstructuraGastos;
+    // By-date costs of an animal; consulta: shown only (left empty: not installed yet).
+    std::function<void(const QString& codigo, bool consulta)> frmConsGastExtra;
+    // Entry costs of an animal of a farm.
+    std::function<void(const QString& codigo, const QString& idExp)> frmConsGastComunes;
+    // The farm's per-day cost rates.
+    std::function<void()> frmConsGastVariables;
+
     // Breeding herd and weighings (breeding, feeding).
     // The exit dates of the dam cards of one farm's file recomputed from its history and census
     // (the upgrade runs it right after it adds the column CabMadres.FechaBaja).

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "shell/ui/RegistroAcceso.h"
+#include "economics/ui/VentanasEconomia.h"
 #include "masters/ui/VentanasExplotaciones.h"
 #include "masters/ui/VentanasMaestros.h"
 #include "schema/ActualizaEstructura.h"
@@ -45,6 +46,8 @@ void pRegistraSubsistemas() {
     pInstalaInformesQt();
     pRegistraVentanasMaestros();
     pRegistraVentanasExplotaciones();
+    // The cost windows that the animal cards open.
+    pRegistraVentanasEconomia();
     // Breeding herd and weighings: the upgrade's dam exit dates, the maximum weight window
     // (command 1128 through the generic window) and the weights consultation.
     pInstalaEnganchesCria();
