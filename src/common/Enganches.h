@@ -4,10 +4,19 @@
 // left empty means that part of the program is not installed, and the commands that need it are
 // not offered. The entries use plain types only, so this header includes no subsystem.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <functional>
+
+class clsConexionBD;
+
+// The carcass grading of one animal (its row of Romaneo), as the grading service reads and writes it.
+struct clsDatosRomaneo {
+    QString mCodigo, mFecha, mNumero, mCategoria, mGuiaBaja;
+    double dPesoCanal = 0, dOreo = 0, dPesoSalida = 0, dRendimiento = 0;
+};
 
 struct clsEnganches {
     // Database structure upgrade of the working farm's files, and the prescription tables.
@@ -58,6 +67,24 @@ struct clsEnganches {
     std::function<void(const QString& codigo, const QString& idExp)> frmConsGastComunes;
     // The farm's per-day cost rates.
     std::function<void()> frmConsGastVariables;
+
+    // Breeding herd and weighings (breeding, feeding).
+    // The exit dates of the dam cards of one farm's file recomputed from its history and census
+    // (the upgrade runs it right after it adds the column CabMadres.FechaBaja).
+    std::function<void(clsConexionBD& fiches, const QString& idExp)> pActualizaBajasMadres;
+    // The weights consultation of one animal, shown modally: purchase, carcass and live kilos
+    // and the days on the farm.
+    std::function<void(double compra, double canal, double vivo, double dias)> pMuestraConsultaPesos;
+    // Carcass grading of an animal: load, yield and save of its row, and the import of the
+    // slaughterhouse workbook of an exit guide. Not installed yet.
+    std::function<bool(clsDatosRomaneo& romaneo)> pCargaRomaneo;
+    std::function<void(clsDatosRomaneo& romaneo)> pDameRendimiento;
+    std::function<bool(clsDatosRomaneo& romaneo)> pGrabaRomaneo;
+    std::function<void(const QString& guiaBaja, const QString& libro, int& indice)> pInsertaFicheroRomaneo;
+    // Feed capture on a change of pen (old pen, new pen, date, animals moved), modal. Not
+    // installed yet.
+    std::function<void(const QString& loteViejo, const QString& loteNuevo, const QDate& fecha, int animales)>
+        pPiensosTraspaso;
 };
 
 clsEnganches& gEnganches();

@@ -715,6 +715,13 @@ QString clsConexionBD::fFechaSQL(const QDateTime& fecha) const {
     return QLatin1Char('\'') + texto + QLatin1Char('\'');
 }
 
+QString clsConexionBD::fSumaDias(const QString& expresion, int dias) const {
+    const int n = dias < 0 ? -dias : dias;
+    if (fMotor() == MotorBD::PostgreSQL)
+        return QStringLiteral("(%1 %2 interval '%3 days')").arg(expresion, dias < 0 ? QStringLiteral("-") : QStringLiteral("+")).arg(n);
+    return QStringLiteral("datetime(%1, '%2%3 days')").arg(expresion, dias < 0 ? QStringLiteral("-") : QStringLiteral("+")).arg(n);
+}
+
 QString clsConexionBD::fNumeroSQL(double numero) {
     QString s = QString::number(numero, 'f', 10);
     if (s.contains(QLatin1Char('.'))) {
@@ -1068,6 +1075,24 @@ QString clsConexionBD::fCalifica(const QString& sql) const {
 }
 
 // ---------------------------------------------------------------- values and errors
+
+QDate fFechaDeValor(const QVariant& v) {
+    if (v.isNull()) return {};
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        return v.toDate();
+    case QMetaType::QDateTime:
+        return v.toDateTime().date();
+    default:
+        break;
+    }
+    const QString t = v.toString().trimmed();
+    if (t.isEmpty()) return {};
+    // the day alone (a date-time parse would consult the time zone at every value)
+    QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid()) d = QDate::fromString(t.left(10), QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
 
 QVariant fValorParaBD(MotorBD motor, const QVariant& v) {
     if (v.isNull()) return v;

@@ -111,6 +111,9 @@ public:
     QString fFechaSQL(const QDateTime& fecha) const;
     QString fFechaSQL(const QDate& fecha) const { return fFechaSQL(QDateTime(fecha, QTime(0, 0))); }
     static QString fNumeroSQL(double numero);
+    // SQL text of the date expression `expresion` moved by `dias` days (negative: earlier), in
+    // this handle's dialect; the result is a date of the back-end's own form.
+    QString fSumaDias(const QString& expresion, int dias) const;
 
     // Last error of this handle, as a Jet number, with the back-end's own text.
     int fUltimoError() const { return m_error; }
@@ -161,5 +164,8 @@ private:
 
 // Binds one value: dates become the back-end's date form, booleans Jet's 0/-1.
 QVariant fValorParaBD(MotorBD motor, const QVariant& v);
+// The day of a date value the back-end gave back (a date, a timestamp or its ISO text); a null
+// date for an empty or unreadable value.
+QDate fFechaDeValor(const QVariant& v);
 // Maps a back-end error onto a Jet number.
 int fNumeroErrorJet(MotorBD motor, const class QSqlError& e);

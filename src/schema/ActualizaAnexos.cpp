@@ -45,10 +45,6 @@ void pPartosDeCrias() {
     clsConexionBD* f = fConexionFichero(Fichero::Explotacion);
     if (!f || !fExisteTablaBD(*f, S("LinMadres")) || !fExisteTablaBD(*f, S("HistPartos"))) return;
     if (fExisteIndiceBD(*f, S("LinMadres"), S("FecNac"))) return;
-    const bool pg = f->fMotor() == MotorBD::PostgreSQL;
-    const auto dias = [pg](int n) {
-        return pg ? S("(FecNac - interval '%1 days')").arg(n) : S("datetime(FecNac, '-%1 days')").arg(n);
-    };
     pMuestraAvisoEstructura();
     UnidadTrabajo unidad(*f);
     if (!unidad.fValida()) return;
@@ -56,8 +52,8 @@ void pPartosDeCrias() {
         *f, S("INSERT INTO %1 (NumMadre, FecCubricion, TipoCubricion, FecParto, Macho, FecControl, Estado, "
               "Vivos, Muertos, Adoptados, Retirados, FecAborto, Raza, Pureza, FecPrevParto, IdExp) "
               "SELECT Codigo, %3, '01', FecNac, '', %4, 'S', 1, 0, 0, 0, NULL, Raza, 100, FecNac, IdExp FROM %2")
-                .arg(fTablaCalificada(*f, S("HistPartos")), fTablaCalificada(*f, S("LinMadres")), dias(280),
-                     dias(200)));
+                .arg(fTablaCalificada(*f, S("HistPartos")), fTablaCalificada(*f, S("LinMadres")), f->fSumaDias(S("FecNac"), -280),
+                     f->fSumaDias(S("FecNac"), -200)));
     if (ok) ok = fCreaIndice(*f, S("LinMadres"), clsIndiceDecl{S("FecNac"), {S("Codigo"), S("FecNac"), S("IdExp")}, false, false});
     if (ok) unidad.fConfirma();
     else unidad.pAnula();

@@ -1,5 +1,6 @@
 #include "schema/ActualizaMadres.h"
 
+#include "common/Enganches.h"
 #include "schema/OperacionesEsquema.h"
 
 namespace {
@@ -19,9 +20,7 @@ void pActualizaTablasMadres() {
     // 2. Calf columns; weaning 150 days after birth.
     if (fFaltaColumna(Fichero::Explotacion, S("LinMadres"), S("PesoNac"))) {
         const QString q = fTablaCalificada(*f, S("LinMadres"));
-        const QString destete = f->fMotor() == MotorBD::PostgreSQL
-                                    ? S("UPDATE %1 SET FecDestete = FecNac + INTERVAL '150 days'").arg(q)
-                                    : S("UPDATE %1 SET FecDestete = datetime(FecNac, '+150 days')").arg(q);
+        const QString destete = S("UPDATE %1 SET FecDestete = %2").arg(q, f->fSumaDias(S("FecNac"), 150));
         fAnadeColumnasEn(Fichero::Explotacion, S("LinMadres"),
                          {cD("PesoNac"), cD("Pureza").ini(100.0), cF("FecDestete"), cD("PesoDestete")}, {destete});
     }
@@ -33,5 +32,7 @@ void pActualizaTablasMadres() {
                 fEjecutaEsquema(*t, S("INSERT INTO %1 (Codigo, Descripcion) VALUES (?, ?)").arg(q), fila);
     }
     // 4. Exit date of a dam; the breeding-herd windows compute it from the history when they open.
-    fAnadeColumnasEn(Fichero::Explotacion, S("CabMadres"), {cF("FechaBaja")});
+    if (fFaltaColumna(Fichero::Explotacion, S("CabMadres"), S("FechaBaja")) &&
+        fAnadeColumnasEn(Fichero::Explotacion, S("CabMadres"), {cF("FechaBaja")}) && gEnganches().pActualizaBajasMadres)
+        gEnganches().pActualizaBajasMadres(*f, fConexionesEsquema().codigoExplotacion);
 }

@@ -33,6 +33,7 @@
 
 namespace {
 
+
 // A record window that only notes that it was loaded.
 class clsFichaEspia : public clsVentanaDatos {
 public:

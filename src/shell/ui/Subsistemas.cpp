@@ -19,6 +19,8 @@
 #include "reports/ui/clsPresentacionInformesQt.h"
 #include "shell/ui/frmAcercaDe.h"
 #include "health/treatments/ui/VentanasTratamientos.h"
+#include "breeding/BajasMadres.h"
+#include "feeding/ui/frmPesoMax.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
@@ -52,4 +54,8 @@ void pRegistraSubsistemas() {
     pRegistraVentanasRebano();
     // The cost windows that the animal cards open.
     pRegistraVentanasEconomia();
+    // Breeding herd and weighings: the upgrade's dam exit dates, the maximum weight window
+    // (command 1128 through the generic window) and the weights consultation.
+    pInstalaEnganchesCria();
+    pRegistraVentanasAlimentacion();
 }

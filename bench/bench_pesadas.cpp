@@ -1,0 +1,151 @@
+// Weighings and dam exit dates on a farm file made by the program's first start: a bulk
+// weighing of 10,000 animals through clsPesadas::pInsertaPesadaMasiva beside the same rows
+// through a raw prepared insert (ratio printed, target at most 3x); the dam exit dates of 5,000
+// dams over 50,000 history lines, which run every time a dam window opens (target under 1 s).
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "breeding/BajasMadres.h"
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/tConfiguracion.h"
+#include "feeding/clsPesadas.h"
+#include "platform/clsConexionBD.h"
+#include "schema/CreaInstalacion.h"
+
+namespace {
+
+constexpr int kAnimales = 10000;
+
+struct clsSesionBanco {
+    QTemporaryDir dir;
+    bool ok = false;
+    clsSesionBanco() {
+        if (!fCreaInstalacion(dir.path())) return;
+        tConfiguracion& cfg = gConfiguracion();
+        cfg = fConfiguracionEnBlanco();
+        pPonCaminoDatos(cfg, dir.path());
+        cfg.Explotacion = QStringLiteral("99");
+        fAbreBasesDatos(QStringLiteral("99"), ok);
+    }
+};
+
+clsSesionBanco& fSesion() {
+    static clsSesionBanco s;
+    return s;
+}
+
+QVector<clsPesadas> fColeccion(int dia) {
+    QVector<clsPesadas> c;
+    c.reserve(kAnimales);
+    const QString fecha = QDate(2024, 1, 1).addDays(dia).toString(QStringLiteral("dd/MM/yyyy"));
+    for (int i = 0; i < kAnimales; ++i) {
+        clsPesadas p;
+        p.mIdExp = QStringLiteral("99");
+        p.mCodAnimal = QStringLiteral("ES%1").arg(i, 10, 10, QLatin1Char('0'));
+        p.mFecha = fecha;
+        p.dKilos = 412.5;
+        p.mLote = QStringLiteral("L1");
+        c << p;
+    }
+    return c;
+}
+
+void BM_PesadaMasiva(benchmark::State& estado) {
+    if (!fSesion().ok) return estado.SkipWithError("no session");
+    int dia = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        const QVector<clsPesadas> c = fColeccion(dia++);
+        estado.ResumeTiming();
+        clsPesadas p;
+        if (!p.pInsertaPesadaMasiva(c)) estado.SkipWithError("bulk insert failed");
+    }
+}
+
+void BM_InsercionDirecta(benchmark::State& estado) {
+    if (!fSesion().ok) return estado.SkipWithError("no session");
+    int dia = 1000;
+    clsConexionBD& con = gConFiches();
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        const QVector<clsPesadas> c = fColeccion(dia++);
+        estado.ResumeTiming();
+        con.fIniciaTransaccion();
+        QSqlQuery q(con.fBaseQt());
+        q.prepare(QStringLiteral("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        for (const clsPesadas& e : c) {
+            q.bindValue(0, e.mIdExp);
+            q.bindValue(1, e.mCodAnimal);
+            q.bindValue(2, fValorParaBD(MotorBD::SQLite, QDate::fromString(e.mFecha, QStringLiteral("dd/MM/yyyy"))));
+            q.bindValue(3, e.dKilos);
+            q.bindValue(4, e.mDescripcion);
+            q.bindValue(5, QStringLiteral("0001"));
+            q.bindValue(6, e.mLote);
+            if (!q.exec()) estado.SkipWithError("insert failed");
+        }
+        con.fConfirmaTransaccion();
+    }
+}
+
+// 5,000 dams, each with ten history lines (five stays), half of them still in the census.
+void BM_BajasMadres(benchmark::State& estado) {
+    if (!fSesion().ok) return estado.SkipWithError("no session");
+    clsConexionBD& f = gConFiches();
+    const bool lleno =
+        f.fEjecuta(QStringLiteral(
+            "INSERT INTO CabMadres (Codigo, IdExp, FechaNac, FecAlta, FecUltParto) "
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+            "SELECT 'M' || substr('000000' || i, -6), '99', '2015-01-01 00:00:00', '2019-01-01 00:00:00', "
+            "'2023-01-01 00:00:00' FROM n")) &&
+        f.fEjecuta(QStringLiteral(
+            "INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, FechaAlt) "
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+            "SELECT 'M' || substr('000000' || i, -6), CAST(i AS TEXT), '99', 'H', '2019-01-01 00:00:00' FROM n "
+            "WHERE i % 2 = 0")) &&
+        f.fEjecuta(QStringLiteral(
+            "INSERT INTO HistGana (NumHoja, NumRegis, IdExp, Codigo, Alta_Baja, FechaAlta, GuiaAlta, FechaBaja) "
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 49999) "
+            "SELECT 1, i, '99', 'M' || substr('000000' || (1 + i / 10), -6), CASE i % 2 WHEN 0 THEN 'A' ELSE 'B' END, "
+            "date('2015-01-01', '+' || (i % 10 / 2) || ' years') || ' 00:00:00', 'G' || (i % 10 / 2), "
+            "CASE i % 2 WHEN 1 THEN date('2015-06-01', '+' || (i % 10 / 2) || ' years') || ' 00:00:00' END FROM n"));
+    if (!lleno) return estado.SkipWithError(qPrintable(f.fUltimaDescripcion()));
+    for (auto _ : estado)
+        if (!pActualizaBajasMadres()) estado.SkipWithError("exit dates failed");
+}
+
+}  // namespace
+
+BENCHMARK(BM_PesadaMasiva)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InsercionDirecta)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BajasMadres)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+class clsInformeRazon : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.run_name.function_name == "BM_PesadaMasiva") masiva = r.GetAdjustedRealTime();
+            if (r.run_name.function_name == "BM_InsercionDirecta") directa = r.GetAdjustedRealTime();
+            if (r.run_name.function_name == "BM_BajasMadres") bajas = r.GetAdjustedRealTime();
+        }
+    }
+    double masiva = 0, directa = 0, bajas = 0;
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    clsInformeRazon informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    if (informe.directa > 0)
+        std::printf("bulk weighing / raw prepared insert: %.2fx (target <= 3x)\n", informe.masiva / informe.directa);
+    std::printf("dam exit dates, 5,000 dams and 50,000 history lines: %.0f ms (target < 1000 ms)\n", informe.bajas);
+    return 0;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The dam record class: links a calf to its dam and keeps the dam card of a breeding female.
+// A caller creates one object, sets the text properties an operation needs, calls it and drops
+// the object. Dates held in the properties are texts dd/mm/yyyy. The statements address the
+// file and rows of the farm mIdExp (empty: the working farm). Every writing operation is one
+// unit of work on that farm's connection: a savepoint inside the caller's unit, else its own;
+// when it fails its rows are as they were and it answers false. Questions are asked by the
+// checks, which write nothing; error messages are shown once the operation's unit has ended.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class clsConexionBD;
+
+class clsMadres {
+public:
+    QString mRazaTrabajo, mTipoAnimal, mCodAsoc1, mCodAsoc2, mSerieLote;
+    QString mCodHijo, mCodMadre, mFecAlta, mFecNac, mFecCubri;
+    // The farm whose file and rows the operations address; empty: the working farm.
+    QString mIdExp;
+
+    // Date of the latest calf (dd/mm/yyyy) or empty; meses: months from it to mFecAlta (her age
+    // when she has no calf).
+    QString fFecultParto(int& meses);
+    // Age in whole months at mFecAlta; 0 without a birth date.
+    int fEdadMadre();
+    bool fEsMadre();
+    // Loads the farm's dam parameters.
+    bool fMiraTramos();
+    // The female may take a calf (asks when she is too young or calved too recently).
+    bool fCompruebaMadre();
+    bool fAnadeMadres();
+    bool fInsertMadresTramos();
+    bool fDesAsignaMadre();
+    bool fMiraSexo();
+    bool fYaTieneMadre();
+    void pUtilFecUltParto();
+    bool fActualizaMadre();
+
+    // The loaded parameters.
+    int fEdadMinima() const { return m_edadMadre; }
+    int fIntervaloMinimo() const { return m_edadParto; }
+
+private:
+    clsConexionBD* fCon();
+    QString fExplotacion() const;
+    bool fActualizaFecUltParto();
+    bool fCreaMadre();
+    bool fCreaPartoCria();
+    void pAnadeFechaPrima();
+    void pAnadeFechaSaneamiento();
+    void pAnadeFechaLinea(bool prima);
+    void pError(const QString& texto) { m_errores << texto; }
+    void pMuestraErrores();
+
+    int m_edadMadre = 0;
+    int m_edadParto = 0;
+    QDate m_fecSanea, m_fecPrima;
+    std::shared_ptr<clsConexionBD> m_otra;
+    QString m_codigoOtra;
+    QStringList m_errores;
+};

@@ -1,0 +1,55 @@
+#include "feeding/TraspasoFilas.h"
+
+#include <QDate>
+#include <QVariantList>
+#include <QVector>
+
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+
+bool fTraspasaFilasAnimal(clsConexionBD& origen, clsConexionBD& destino, const QString& tabla,
+                          const QStringList& columnas, const QString& tipos, const QList<int>& clave,
+                          const QString& idExp, const QString& animal, const QString& idExpDestino) {
+    UnidadTrabajo unidad(destino);
+    QVector<QVector<QVariant>> filas;
+    long n = 0;
+    if (!unidad.fValida() ||
+        !origen.fDameMatriz(QStringLiteral("SELECT %1 FROM %2 WHERE CodAnimal = ? AND IdExp = ? ORDER BY Fecha")
+                                .arg(columnas.join(QStringLiteral(", ")), tabla),
+                            {animal, idExp}, filas, n))
+        return false;
+    QStringList condicion, marcas;
+    for (int c : clave) condicion << columnas.at(c) + QStringLiteral(" = ?");
+    for (int i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
+    const QString existe = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                               .arg(columnas.first(), tabla, condicion.join(QStringLiteral(" AND ")));
+    const QString inserta = QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(tabla, marcas.join(QStringLiteral(", ")));
+    for (const auto& f : filas) {
+        QVariantList valores;
+        bool completa = true;
+        for (int i = 0; i < columnas.size(); ++i) {
+            const QChar tipo = tipos.at(i);
+            QVariant v;
+            if (tipo == QLatin1Char('F')) {
+                const QDate d = fFechaDeValor(f.value(i));
+                if (d.isValid()) v = d;
+            } else if (tipo == QLatin1Char('D')) {
+                v = f.value(i).toDouble();
+            } else {
+                v = f.value(i).isNull() ? QString() : f.value(i).toString();
+            }
+            if (clave.contains(i) && (v.isNull() || v.toString().isEmpty())) completa = false;
+            valores << v;
+        }
+        if (!completa) continue;
+        valores[0] = idExpDestino;
+        valores[1] = animal;
+        QVariantList claveDestino;
+        for (int c : clave) claveDestino << valores.at(c);
+        QVector<QVector<QVariant>> hay;
+        long m = 1;
+        if (!destino.fDameMatriz(existe, claveDestino, hay, m)) return false;
+        if (hay.isEmpty() && !destino.fEjecuta(inserta, valores)) return false;
+    }
+    return unidad.fConfirma();
+}

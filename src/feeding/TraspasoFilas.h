@@ -1,0 +1,19 @@
+#pragma once
+// The copy of one animal's rows of a per-animal table (weighings, feed) into another farm's file
+// when the animal is transferred, as one unit of work on the destination.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class clsConexionBD;
+
+// Copies the rows of `animal` of farm `idExp` in `tabla` from origen to destino under the farm
+// idExpDestino. `columnas` in table order, beginning with IdExp, CodAnimal, Fecha; `tipos` one
+// letter a column ('T' text, null as empty; 'D' number, null as 0; 'F' date); `clave` the
+// columns that tell a row: a row with one of them empty is not copied, and a row whose key
+// the destination holds is left alone. The rows go in by position. False when a statement
+// failed (the destination is then as it was).
+bool fTraspasaFilasAnimal(clsConexionBD& origen, clsConexionBD& destino, const QString& tabla,
+                          const QStringList& columnas, const QString& tipos, const QList<int>& clave,
+                          const QString& idExp, const QString& animal, const QString& idExpDestino);

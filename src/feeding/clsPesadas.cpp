@@ -1,0 +1,242 @@
+#include "feeding/clsPesadas.h"
+
+#include <QHash>
+#include <QSet>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "feeding/TraspasoFilas.h"
+#include "feeding/clsSentencia.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+QDate fFecha(const QString& texto) { return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy")); }
+
+QVariant fValorFecha(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+
+// An empty text is stored as an empty text, never as a null.
+QString T(const QString& texto) { return texto.isNull() ? QStringLiteral("") : texto; }
+
+const char* const kInserta =
+    "INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES (?, ?, ?, ?, ?, ?, ?)";
+
+}  // namespace
+
+bool clsPesadas::fEsPrimera(const QString& descripcion) { return descripcion.toUpper().contains(S("PRIMERA")); }
+
+bool clsPesadas::fEsUltima(const QString& descripcion) { return descripcion.toUpper().contains(S("ULTIMA")); }
+
+bool clsPesadas::fDameCodPesada(clsConexionBD& con, QString& codigo) {
+    codigo.clear();
+    if (!con.fEnTransaccion()) return false;
+    // on the server the table is locked for writers until the unit ends (SQLite's unit already
+    // holds the write lock of the file)
+    if (con.fMotor() == MotorBD::PostgreSQL &&
+        !con.fEjecuta(S("LOCK TABLE Pesadas IN SHARE ROW EXCLUSIVE MODE"), QVariantList{}))
+        return false;
+    QVariant mayor;
+    if (!con.fDameValorV(S("SELECT MAX(Cod) FROM Pesadas"), {}, mayor)) return false;
+    const int ultimo = mayor.toString().trimmed().toInt();
+    if (ultimo < 9999) {
+        codigo = QStringLiteral("%1").arg(ultimo + 1, 4, 10, QLatin1Char('0'));
+        return true;
+    }
+    // every four-digit code was given: the lowest one not in use
+    QVector<QVector<QVariant>> filas;
+    long n = 0;
+    if (!con.fDameMatriz(S("SELECT DISTINCT Cod FROM Pesadas"), {}, filas, n)) return false;
+    QSet<int> usados;
+    for (const auto& f : filas) usados.insert(f.value(0).toString().trimmed().toInt());
+    for (int i = 1; i <= 9999; ++i)
+        if (!usados.contains(i)) {
+            codigo = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
+            return true;
+        }
+    return false;
+}
+
+bool clsPesadas::fActualizaPesoCompra(clsConexionBD& con, const QString& explotacion, const QString& animal,
+                                      double kilos, const QDate& fecAlta, const QString& guiaAlta) {
+    bool ok = fecAlta.isValid()
+                  ? con.fEjecuta(S("UPDATE HistGana SET PesoCompra = ? WHERE Codigo = ? AND IdExp = ? AND GuiaAlta = ? "
+                                   "AND FechaAlta = ?"),
+                                 {kilos, animal, explotacion, guiaAlta, fecAlta})
+                  : con.fEjecuta(S("UPDATE HistGana SET PesoCompra = ? WHERE Codigo = ? AND IdExp = ?"),
+                                 {kilos, animal, explotacion});
+    return ok && con.fEjecuta(S("UPDATE Ganado SET PesoCompra = ? WHERE Codigo = ? AND IdExp = ?"),
+                              {kilos, animal, explotacion});
+}
+
+bool clsPesadas::pInsertaPesada(const QString& explotacion, const QString& animal, const QString& fecha, double kilos,
+                                const QString& descripcion, QString& lote) {
+    clsConexionBD& con = gConFiches();
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) return false;
+    QString codigo;
+    if (!fDameCodPesada(con, codigo)) return false;
+    if (lote.trimmed().isEmpty()) lote = QStringLiteral("NO");
+    if (!con.fEjecuta(S(kInserta), {explotacion, animal, fValorFecha(fFecha(fecha)), kilos, T(descripcion), codigo, lote}))
+        return false;
+    if (fEsPrimera(descripcion) &&
+        !fActualizaPesoCompra(con, explotacion, animal, kilos, fFecha(mFecAlta), mGuiaAlta))
+        return false;
+    return unidad.fConfirma();
+}
+
+bool clsPesadas::pModificaPesada(const QString& explotacion, const QString& animal, const QString& fecha, double kilos,
+                                 const QString& descripcion, const QString& lote) {
+    clsConexionBD& con = gConFiches();
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) return false;
+    const QVariantList clave{explotacion, animal, fValorFecha(fFecha(fecha)), lote};
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    if (!con.fDameMatriz(S("SELECT Descripcion FROM Pesadas WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? AND Lote = ?"),
+                         clave, filas, n))
+        return false;
+    const QString guardada = filas.isEmpty() ? QString() : filas.first().value(0).toString();
+    const bool conserva = fEsPrimera(guardada) || fEsUltima(guardada);
+    const bool ok = conserva ? con.fEjecuta(S("UPDATE Pesadas SET Kilos = ? WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? "
+                                              "AND Lote = ?"),
+                                            QVariantList{kilos} + clave)
+                             : con.fEjecuta(S("UPDATE Pesadas SET Kilos = ?, Descripcion = ? WHERE IdExp = ? AND "
+                                              "CodAnimal = ? AND Fecha = ? AND Lote = ?"),
+                                            QVariantList{kilos, T(descripcion)} + clave);
+    if (!ok) return false;
+    if (fEsPrimera(guardada) && !fActualizaPesoCompra(con, explotacion, animal, kilos, fFecha(mFecAlta), mGuiaAlta))
+        return false;
+    return unidad.fConfirma();
+}
+
+bool clsPesadas::pInsertaPesadaMasiva(const QVector<clsPesadas>& coleccion) {
+    clsConexionBD& con = gConFiches();
+    const QString mensajeError = S("Se Produjo un error en la Insercion de Pesadas");
+    const auto falla = [&] {
+        fMuestraMensaje(mensajeError, QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return false;
+    };
+    // 1. A weighing of the same farm, animal and date (any pen) already stored: the first
+    // element, in order, that finds one gives its code. Read once per farm and date.
+    QHash<QString, QHash<QString, QString>> guardadas;  // farm|date -> animal -> code
+    QString codigoHallado;
+    for (const clsPesadas& e : coleccion) {
+        const QDate fecha = fFecha(e.mFecha);
+        if (e.mFecha.trimmed().isEmpty()) continue;
+        const QString clave = e.mIdExp.toUpper() + QLatin1Char('|') + fecha.toString(Qt::ISODate);
+        if (!guardadas.contains(clave)) {
+            QVector<QVector<QVariant>> filas;
+            long n = 0;
+            if (!con.fDameMatriz(S("SELECT CodAnimal, Cod FROM Pesadas WHERE IdExp = ? AND Fecha = ?"),
+                                 {e.mIdExp, fValorFecha(fecha)}, filas, n))
+                return falla();
+            QHash<QString, QString>& animales = guardadas[clave];
+            for (const auto& f : filas) {
+                const QString cod = f.value(1).toString();
+                QString& hueco = animales[f.value(0).toString().toUpper()];
+                if (hueco.isEmpty()) hueco = cod;
+            }
+        }
+        const QString cod = guardadas.value(clave).value(e.mCodAnimal.toUpper());
+        if (!cod.isEmpty()) {
+            codigoHallado = cod;
+            break;
+        }
+    }
+    // 2. The question, before the unit begins.
+    bool borrar = false;
+    if (!codigoHallado.isEmpty())
+        borrar = fMuestraMensaje(S("Existe una Pesada con esta misma Fecha y Animales"), QStringLiteral("ERROR"),
+                                 Icono::Error, S("¿Desea Eliminarlo?"), QString(), Boton::SiNo) == Boton::Si;
+    // 3. The rows, all or none.
+    bool ok = false;
+    {
+        UnidadTrabajo unidad(con);
+        QString codigo = codigoHallado;
+        ok = unidad.fValida() && (borrar || fDameCodPesada(con, codigo));
+        if (ok) {
+            clsSentencia inserta(con, S(kInserta));
+            clsSentencia borra(con, S("DELETE FROM Pesadas WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? AND Lote = ?"));
+            for (const clsPesadas& e : coleccion) {
+                if (e.mFecha.trimmed().isEmpty()) continue;
+                const QVariant fecha = fValorFecha(fFecha(e.mFecha));
+                if (borrar && !borra.fEjecuta({e.mIdExp, e.mCodAnimal, fecha, T(e.mLote)})) ok = false;
+                if (ok && !inserta.fEjecuta({e.mIdExp, e.mCodAnimal, fecha, e.dKilos, T(e.mDescripcion), codigo, T(e.mLote)}))
+                    ok = false;
+                if (ok && fEsPrimera(e.mDescripcion) &&
+                    !fActualizaPesoCompra(con, e.mIdExp, e.mCodAnimal, e.dKilos, fFecha(e.mFecAlta), e.mGuiaAlta))
+                    ok = false;
+                if (!ok) break;
+            }
+        }
+        ok = ok && unidad.fConfirma();
+    }
+    if (!ok) return falla();
+    return true;
+}
+
+bool clsPesadas::fPesadas(const QVector<clsPesadas>& coleccion) {
+    for (const clsPesadas& e : coleccion) {
+        mIdExp = e.mIdExp;
+        mCodAnimal = e.mCodAnimal;
+        mFecha = e.mFecha;
+        dKilos = e.dKilos;
+        mDescripcion = e.mDescripcion;
+        mLote = e.mLote;
+    }
+    return true;
+}
+
+bool clsPesadas::pModificaPesadasMasiva(const QVector<clsPesadas>& coleccion) {
+    clsConexionBD& con = gConFiches();
+    bool ok = false;
+    int error = 0;
+    QString descripcion;
+    {
+        UnidadTrabajo unidad(con);
+        ok = unidad.fValida();
+        for (const clsPesadas& e : coleccion) {
+            if (!ok) break;
+            const QDate fecha = fFecha(e.mFecha);
+            const QDate alta = fFecha(e.mFecAlta);
+            if (!fecha.isValid() || (alta.isValid() && fecha < alta)) continue;
+            const QVariantList clave{e.mIdExp, e.mCodAnimal, fecha, T(e.mLote)};
+            QVector<QVector<QVariant>> filas;
+            long n = 1;
+            ok = con.fEjecuta(S("UPDATE Pesadas SET Kilos = ? WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? AND Lote = ?"),
+                              QVariantList{e.dKilos} + clave) &&
+                 con.fDameMatriz(S("SELECT Descripcion FROM Pesadas WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? "
+                                   "AND Lote = ?"),
+                                 clave, filas, n) &&
+                 (filas.isEmpty() || !fEsPrimera(filas.first().value(0).toString()) ||
+                  fActualizaPesoCompra(con, e.mIdExp, e.mCodAnimal, e.dKilos, alta, e.mGuiaAlta));
+        }
+        if (!ok) {
+            error = con.fUltimoError();
+            descripcion = con.fUltimaDescripcion();
+        }
+        ok = ok && unidad.fConfirma();
+    }
+    if (!ok) {
+        pMensajeErrorBD(error ? error : ErrorBD::Desconocido, S("Modificación de Pesadas"), descripcion);
+        return false;
+    }
+    fMuestraMensaje(S("El Proceso de PESADAS Termino Satisfactoriamente"), QStringLiteral("CORRECTO"), Icono::Informacion,
+                    QString(), QString(), Boton::Aceptar);
+    return true;
+}
+
+bool clsPesadas::pTraspasaPesadasExp(clsConexionBD& origen, clsConexionBD& destino, const QString& idExpDestino) {
+    const bool ok = fTraspasaFilasAnimal(origen, destino, S("Pesadas"),
+                                         {S("IdExp"), S("CodAnimal"), S("Fecha"), S("Kilos"), S("Descripcion"), S("Cod"),
+                                          S("Lote")},
+                                         S("TTFDTTT"), {0, 1, 2, 6}, mIdExp, mCodAnimal, idExpDestino);
+    if (!ok)
+        fMuestraMensaje(S("Ocurrió un error en el traspaso de Pesadas de una explotación a Otra"), QStringLiteral("Error"),
+                        Icono::Aviso, S("Consulte con su Proveedor"), QString(), Boton::Aceptar);
+    return ok;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Weighings: one row of Pesadas per animal and date (and pen), and the service that writes
+// them. A weighing of many animals at once is one row per animal under one weighing code.
+// Every writing operation is one unit of work on its connection (a savepoint inside the
+// caller's unit, else its own): when it fails its rows are as they were and it answers false.
+// The weighing code is drawn inside that unit, under its write lock.
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+class clsConexionBD;
+
+class clsPesadas {
+public:
+    QString mFecAlta;      // entry date of the stay (dd/mm/yyyy), empty when not known
+    QString mGuiaAlta;     // entry guide of the stay
+    QString mIdExp;
+    QString mCodAnimal;
+    QString mFecha;        // date of the weighing, dd/mm/yyyy
+    double dKilos = 0;
+    QString mDescripcion;
+    QString mLote;
+
+    // Inserts one weighing under a new code; an empty pen becomes "NO" (given back in lote). A
+    // first weighing ("PRIMERA" in the description) also sets the purchase weight. False, with
+    // nothing written and nothing shown, when a statement fails.
+    bool pInsertaPesada(const QString& explotacion, const QString& animal, const QString& fecha, double kilos,
+                        const QString& descripcion, QString& lote);
+    // The kilos of the weighing of that farm, animal, date and pen; a stored first or last
+    // weighing keeps its description, a first one moves the purchase weight. False, showing
+    // nothing, when a statement fails.
+    bool pModificaPesada(const QString& explotacion, const QString& animal, const QString& fecha, double kilos,
+                         const QString& descripcion, const QString& lote);
+    // The elements with a date, under one code; asks first when the animals already have a
+    // weighing that day. All or nothing.
+    bool pInsertaPesadaMasiva(const QVector<clsPesadas>& coleccion);
+    // Reads the elements' values into this object (it ends with the last one's).
+    bool fPesadas(const QVector<clsPesadas>& coleccion);
+    // The kilos of the elements' weighings (those not dated before their entry). All or nothing.
+    bool pModificaPesadasMasiva(const QVector<clsPesadas>& coleccion);
+    // Copies the weighings of mCodAnimal of farm mIdExp from origen to destino under the farm
+    // idExpDestino, leaving those the destination already holds. False (after its message)
+    // when a statement fails, so that the caller's unit rolls back.
+    bool pTraspasaPesadasExp(clsConexionBD& origen, clsConexionBD& destino, const QString& idExpDestino);
+
+    // The next weighing code on the connection, drawn inside the caller's unit: the largest
+    // code plus one ("0001" on an empty table); after "9999" the lowest code not in use. False
+    // when no unit is open, the read fails or no code is left.
+    static bool fDameCodPesada(clsConexionBD& con, QString& codigo);
+    // The purchase weight of the animal (history lines of the stay when the entry date is
+    // known, else all its lines of the farm; and its census row).
+    static bool fActualizaPesoCompra(clsConexionBD& con, const QString& explotacion, const QString& animal,
+                                     double kilos, const QDate& fecAlta, const QString& guiaAlta);
+    static bool fEsPrimera(const QString& descripcion);
+    static bool fEsUltima(const QString& descripcion);
+};

@@ -1,0 +1,176 @@
+#include "feeding/clsPesos.h"
+
+#include <QDate>
+#include <cmath>
+
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "feeding/clsPesadas.h"
+#include "masters/Explotaciones.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+QDate fFecha(const QString& texto) { return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy")); }
+
+void pError(const QString& texto) {
+    fMuestraMensaje(texto, QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+QString fFarm() { return gConfiguracion().Explotacion; }
+
+// The animal's weighing of that description brought to the kilos: the stored one keeps its
+// date, code and pen; else a new one on `fecha` (none written without a date).
+bool fAjustaPesada(clsConexionBD& con, const QString& animal, const QString& descripcion, double kilos,
+                   const QString& fecha, const QString& corral) {
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    if (!con.fDameMatriz(S("SELECT Fecha FROM Pesadas WHERE CodAnimal = ? AND IdExp = ? AND Descripcion = ?"),
+                         {animal, fFarm(), descripcion}, filas, n))
+        return false;
+    if (!filas.isEmpty() && fFechaDeValor(filas.first().value(0)).isValid())
+        return con.fEjecuta(S("UPDATE Pesadas SET Kilos = ? WHERE CodAnimal = ? AND IdExp = ? AND Descripcion = ?"),
+                            {kilos, animal, fFarm(), descripcion});
+    const QDate dia = fFecha(fecha);
+    if (!dia.isValid()) return true;
+    QString codigo;
+    if (!clsPesadas::fDameCodPesada(con, codigo)) return false;
+    return con.fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                        {fFarm(), animal, dia, kilos, descripcion, codigo, corral.isNull() ? QStringLiteral("") : corral});
+}
+
+}  // namespace
+
+double clsPesos::fReparte(double total, int n) {
+    if (n <= 0) return 0;
+    const double v = total / n * 1000.0;
+    // halves to the even digit (the default rounding mode)
+    return std::nearbyint(v) / 1000.0;
+}
+
+bool clsPesos::fAnadePesos() {
+    clsConexionBD& con = gConFiches();
+    QString mensaje;
+    bool ok = false;
+    {
+        UnidadTrabajo unidad(con);
+        ok = unidad.fValida();
+        if (ok && (dPesoCanal != 0 || dPesoVivo != 0) && !mGuiaB.trimmed().isEmpty()) {
+            if (!con.fEjecuta(S("DELETE FROM PesosSalida WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
+                              {mCodigo, mGuiaB, fFarm()})) {
+                ok = false;
+                mensaje = S("1º. Ocurrió un error en la insercion de pesos");
+            } else if (!con.fEjecuta(S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, NumSacri, "
+                                       "PrecioKiloC, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                                     {mCodigo, mGuiaB, dPesoCanal, dPesoVivo, dPrecioK,
+                                      mNumsacri.isNull() ? QStringLiteral("") : mNumsacri, dPrecioKC, fFarm()})) {
+                ok = false;
+                mensaje = S("2º. Ocurrió un error en la insercion de pesos");
+            }
+        }
+        if (ok && dPesoCompra != 0) {
+            if (!con.fEjecuta(S("UPDATE HistGana SET PesoCompra = ? WHERE Codigo = ? AND IdExp = ?"),
+                              {dPesoCompra, mCodigo, fFarm()}) ||
+                !con.fEjecuta(S("UPDATE Ganado SET PesoCompra = ? WHERE Codigo = ? AND IdExp = ?"),
+                              {dPesoCompra, mCodigo, fFarm()})) {
+                ok = false;
+                mensaje = S("3º. Ocurrió un error en la Modificación Peso de Compra");
+            }
+            ok = ok && fAjustaPesada(con, mCodigo, S("Primera Pesada"), dPesoCompra, mFecha, mCorral);
+        }
+        if (ok && dPesoVivo != 0) ok = fAjustaPesada(con, mCodigo, S("Ultima Pesada"), dPesoVivo, mFechaBaja, mCorral);
+        ok = ok && unidad.fConfirma();
+    }
+    if (!mensaje.isEmpty()) pError(mensaje);
+    return ok;
+}
+
+bool clsPesos::fDamePesos() {
+    dPesoCanal = dPesoVivo = dPrecioK = dPrecioKC = 0;
+    mNumsacri.clear();
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    if (!gConFiches().fDameMatriz(S("SELECT PesoCanal, PesoVivo, PrecioKilo, NumSacri, PrecioKiloC FROM PesosSalida "
+                                    "WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
+                                  {mCodigo, mGuiaB, fFarm()}, filas, n)) {
+        pError(S("Ocurrió un error en la bísqueda de Pesos"));
+        return false;
+    }
+    if (filas.isEmpty()) return true;
+    const QVector<QVariant>& f = filas.first();
+    dPesoCanal = f.value(0).toDouble();
+    dPesoVivo = f.value(1).toDouble();
+    dPrecioK = f.value(2).toDouble();
+    mNumsacri = f.value(3).toString();
+    dPrecioKC = f.value(4).toDouble();
+    return true;
+}
+
+bool clsPesos::fPesosInicio() {
+    dPesoCompra = 0;
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    if (!gConFiches().fDameMatriz(S("SELECT PesoCompra FROM HistGana WHERE codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
+                                  {mCodigo, mGuiaB, fFarm()}, filas, n)) {
+        pError(S("Ocurrió un error en la búsqueda de Pesos de compra"));
+        return false;
+    }
+    if (!filas.isEmpty()) dPesoCompra = filas.first().value(0).toDouble();
+    return true;
+}
+
+double clsPesos::fDiasExplotacion() {
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    const bool salida = !mGuiaB.trimmed().isEmpty();
+    const bool ok = salida ? gConFiches().fDameMatriz(S("SELECT FechaAlta, FechaBaja FROM HistGana WHERE Codigo = ? AND "
+                                                        "GuiaBaja = ? AND Alta_Baja = 'B' AND IdExp = ?"),
+                                                      {mCodigo, mGuiaB, fFarm()}, filas, n)
+                           : gConFiches().fDameMatriz(S("SELECT FechaAlt FROM ganado WHERE Codigo = ? AND IdExp = ?"),
+                                                      {mCodigo, fFarm()}, filas, n);
+    if (!ok) {
+        pError(S("Ocurrió un error en la búsqueda de días en Explotación"));
+        return 0;
+    }
+    if (filas.isEmpty()) return 0;
+    const QDate alta = fFechaDeValor(filas.first().value(0));
+    const QDate baja = salida ? fFechaDeValor(filas.first().value(1)) : QDate::currentDate();
+    if (!alta.isValid() || !baja.isValid()) return 0;
+    return std::abs(static_cast<double>(alta.daysTo(baja)));
+}
+
+bool clsPesos::fMuestraEstado() {
+    const bool pesos = fDamePesos();
+    const bool inicio = fPesosInicio();
+    if (!pesos || !inicio) return false;
+    dDiasExplo = fDiasExplotacion();
+    if (gEnganches().pMuestraConsultaPesos) gEnganches().pMuestraConsultaPesos(dPesoCompra, dPesoCanal, dPesoVivo, dDiasExplo);
+    return true;
+}
+
+double fAjustaPesoMaximo(double peso, int cabezas) {
+    const QString farm = gConfiguracion().Explotacion.trimmed();
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    // the farm as its two-character code; a row stored as the farm's number counts too
+    if (!gConTablas().fDameMatriz(S("SELECT PesoMax FROM PesoMaximo WHERE Explotacion = ? OR Explotacion = ? "
+                                    "ORDER BY Explotacion"),
+                                  {fCodigoFicheroExplotacion(farm).isEmpty() ? farm : fCodigoFicheroExplotacion(farm),
+                                   fIdExplotacion(farm)},
+                                  filas, n)) {
+        pMensajeErrorBD(gConTablas().fUltimoError(), S("Pesos Máximos"), gConTablas().fUltimaDescripcion());
+        return peso;
+    }
+    if (filas.isEmpty()) return peso;
+    const double maximo = filas.first().value(0).toDouble();
+    if (maximo == 0 || cabezas == 0) return peso;
+    const double media = peso / cabezas;
+    if (media - maximo > 0) return (media - (media - maximo) / 2) * cabezas;
+    return peso;
+}

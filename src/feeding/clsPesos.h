@@ -1,0 +1,41 @@
+#pragma once
+// Purchase and sale weights of one animal: its row of PesosSalida for an exit guide, its
+// purchase weight in the census and history, and its first and last weighing kept in line
+// with them. fAnadePesos is one unit of work (a savepoint inside the caller's unit, else its
+// own): a failed step leaves everything as it was.
+
+#include <QString>
+
+class clsPesos {
+public:
+    double dDiasExplo = 0;
+    QString mCodigo;
+    QString mGuiaB;
+    QString mGuiaA;
+    QString mFecha;        // entry date, dd/mm/yyyy: the date of a new "Primera Pesada"
+    QString mFechaBaja;    // exit date, dd/mm/yyyy: the date of a new "Ultima Pesada"
+    QString mCorral;
+    double dPesoCanal = 0;
+    double dPesoVivo = 0;
+    double dPrecioK = 0;
+    double dPrecioKC = 0;
+    QString mNumsacri;
+    double dPesoCompra = 0;
+
+    // Loads the weights and shows the consultation window; false (nothing shown) when a read failed.
+    bool fMuestraEstado();
+    bool fDamePesos();
+    bool fAnadePesos();
+    bool fPesosInicio();
+    // Days on the farm: of the exit line of mGuiaB, or from the census entry to today.
+    double fDiasExplotacion();
+
+    // total / n brought to 3 decimals, halves to the even digit (the batch split).
+    static double fReparte(double total, int n);
+};
+
+// The maximum admitted weight per head of the working farm applied to a weight of `cabezas`
+// heads: a mean above the maximum is moved halfway down to it. Without a maximum, or with 0
+// heads, the weight comes back unchanged; a failed read shows the database error and gives
+// the weight unchanged.
+double fAjustaPesoMaximo(double peso, int cabezas);

@@ -1,0 +1,42 @@
+#pragma once
+// Feed per animal: one row of Piensos per animal and date with its share of the kilos put in
+// and of the hopper stock, and the service that writes collections of them. The bulk writes
+// are one unit of work each (a savepoint inside the caller's unit, else their own): a failure
+// leaves no row of them, shows "Ocurrió un error en el Proceso de Piensos" and answers false.
+
+#include <QString>
+#include <QVector>
+
+class clsConexionBD;
+
+class clsPiensos {
+public:
+    QString mFecBaja;
+    QString mFecAlta;    // entry date of the stay, dd/mm/yyyy
+    QString mGuiaAlta;
+    QString mIdExp;
+    QString mCodAnimal;
+    QString mFecha;      // feed date, dd/mm/yyyy
+    double dAcumulado = 0;
+    double dPienso = 0;
+    QString mCod;        // pen code, "NO" without pen
+
+    // One row per dated element present on the farm at the feed date (every dated one when
+    // esRetro). borrar first deletes the animal's row of that date (and, with
+    // borraImportePienso, its feed-type cost rows). An empty idExp takes the first element's.
+    bool pInsertaPiensosMasiva(const QVector<clsPiensos>& coleccion, bool borrar, bool borraImportePienso,
+                               QString& idExp, bool esRetro);
+    // Copies the elements' values into this object (it ends with the last one's).
+    bool fPiensos(const QVector<clsPiensos>& coleccion);
+    // The shares of the stored rows, and the feed-type cost rows and purchase of the entry removed.
+    bool pModificaPiensosMasiva(const QVector<clsPiensos>& coleccion);
+    // True when a dated element already has a row with a pen code.
+    bool pExistePiensos(const QVector<clsPiensos>& coleccion);
+    // Copies the feed rows of mCodAnimal of farm mIdExp from origen to destino under the farm
+    // idExpDestino, skipping the dates the destination holds. False (after its message) when a
+    // statement fails, so that the caller's unit rolls back.
+    bool pTraspasaPiensosExp(clsConexionBD& origen, clsConexionBD& destino, const QString& idExpDestino);
+
+private:
+    bool fAnimalPresente(const QString& animal, const QString& fecha, const QString& fecAlta);
+};

@@ -1,0 +1,306 @@
+#include "feeding/ui/frmPesosDialogos.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "platform/UnidadTrabajo.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+QString fFormato(const QString& formato) { return formato.isEmpty() ? S("###,###,##0.00") : formato; }
+
+QLabel* fTitulo(const QString& texto, QWidget* padre, bool negrita) {
+    auto* l = new QLabel(texto, padre);
+    if (negrita) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ numeric captures
+
+clsCapturaPesos::clsCapturaPesos(const QString& nombre, const QString& comentario, const QStringList& etiquetas,
+                                 long alto, long ancho)
+    : clsVentanaDatos(nombre), m_alto(alto), m_ancho(ancho) {
+    setWindowTitle(S("Captura Pesos"));
+    pCreaBarras({0, 2}, false);
+    auto* raiz = new QVBoxLayout(Fondo);
+    raiz->addWidget(fTitulo(S("Imputación de Pesos"), Fondo, true));
+    raiz->addWidget(fTitulo(comentario, Fondo, false));
+    auto* rejilla = new QGridLayout;
+    raiz->addLayout(rejilla);
+    for (int i = 0; i < etiquetas.size(); ++i) {
+        auto* l = new QLabel(etiquetas[i], Fondo);
+        Label.append(l);
+        QLineEdit* c = fAnadeCampo();
+        l->setBuddy(c);
+        rejilla->addWidget(l, i, 0);
+        rejilla->addWidget(c, i, 1);
+    }
+    raiz->addStretch(1);
+    pCierraCampos();
+}
+
+double clsCapturaPesos::fValor(int i) const {
+    const QLineEdit* c = Campo.value(i, nullptr);
+    return c ? fNumeroDeTexto(c->text()) : 0;
+}
+
+void clsCapturaPesos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c) return;
+    const QString texto = c->text().trimmed();
+    const QString formato = fFormato(gSesion().formatoImporte);
+    if (texto.isEmpty()) {
+        c->setText(fFormatoNumero(0, formato));
+        return;
+    }
+    bool ok = false;
+    const double valor = fNumeroDeTexto(texto, &ok);
+    if (!ok || !fEsNumero(texto)) {
+        Ack = false;
+        fMuestraMensaje(S("Dato no numérico"), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        if (Tipo == QLatin1String("Actua")) c->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    c->setText(fFormatoNumero(valor, formato));
+}
+
+bool clsCapturaPesos::fAyudaCampo(int) {
+    mTipoFiltro = QStringLiteral("N");
+    return false;
+}
+
+void clsCapturaPesos::LPTecla(int tecla) {
+    if (tecla == Tecla::Esc) {
+        close();
+        return;
+    }
+    clsVentanaDatos::LPTecla(tecla);
+}
+
+void clsCapturaPesos::pMuestraModal() {
+    pIniciaForm(this, m_alto, m_ancho);
+    setFixedSize(size());
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop bucle;
+    connect(this, &clsVentanaDatos::cerrada, &bucle, &QEventLoop::quit);
+    show();
+    if (isVisible()) bucle.exec();
+}
+
+// ------------------------------------------------------------------ frmCapPesos
+
+frmCapPesos::frmCapPesos()
+    : clsCapturaPesos(S("frmCapPesos"), S("Modifique los Pesos (Peso Totales de la partida)"),
+                      {S("Peso de Compra...........:"), S("Peso Venta Canal........:"), S("Peso Venta Vivo..........:")},
+                      3405, 5880) {
+    auto* nota = new QLabel(S("Tenga en cuenta que este dato sustituirá al anteriormente introducido"), Fondo);
+    nota->setObjectName(S("lblNota"));
+    nota->setWordWrap(true);
+    if (auto* raiz = qobject_cast<QVBoxLayout*>(Fondo->layout())) raiz->insertWidget(raiz->count() - 1, nota);
+    ElCodigo = S("NULL");
+}
+
+void frmCapPesos::pInicia(QVector<clsPesos>* coleccion, bool alta) {
+    m_coleccion = coleccion;
+    m_alta = alta;
+    LPIniciaTodo();
+}
+
+void frmCapPesos::LPIniciaTodo() {
+    for (QLineEdit* c : Campo) c->clear();
+    Campo[1]->setEnabled(!m_alta);
+    Campo[2]->setEnabled(!m_alta);
+}
+
+void frmCapPesos::pPrepara(QVector<clsPesos>& coleccion, bool alta) {
+    frmCapPesos f;
+    f.pInicia(&coleccion, alta);
+    f.pMuestraModal();
+}
+
+void frmCapPesos::LPBoton(int Index) {
+    if (Index == 0) {
+        close();
+        return;
+    }
+    if (Index != 2) return;
+    for (int i = 0; i <= 2; ++i) {
+        bool ack = true;
+        LPVerifCampo(S("Actua"), i, ack);
+        if (!ack) return;
+    }
+    QVector<clsPesos>& items = *m_coleccion;
+    const int n = static_cast<int>(items.size());
+    for (clsPesos& p : items) {
+        p.dPesoCompra = clsPesos::fReparte(fValor(0), n);
+        p.dPesoCanal = clsPesos::fReparte(fValor(1), n);
+        p.dPesoVivo = clsPesos::fReparte(fValor(2), n);
+    }
+    // the whole batch in one unit; the row replaced keeps its prices and slaughter number
+    bool ok = false;
+    {
+        UnidadTrabajo unidad(gConFiches());
+        ok = unidad.fValida();
+        for (const clsPesos& p : items) {
+            if (!ok) break;
+            clsPesos pesos;
+            pesos.mCodigo = p.mCodigo.trimmed();
+            pesos.mGuiaA = p.mGuiaA.trimmed();
+            pesos.mGuiaB = p.mGuiaB.trimmed();
+            ok = pesos.fDamePesos();
+            pesos.dPesoCanal = p.dPesoCanal;
+            pesos.dPesoVivo = p.dPesoVivo;
+            pesos.dPesoCompra = p.dPesoCompra;
+            pesos.mFecha = p.mFecha;
+            pesos.mFechaBaja = p.mFechaBaja;
+            pesos.mCorral = p.mCorral;
+            ok = ok && pesos.fAnadePesos();
+        }
+        ok = ok && unidad.fConfirma();
+    }
+    if (ok)
+        fMuestraMensaje(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
+                        Boton::Aceptar);
+    else
+        fMuestraMensaje(S("Ocurrió un error cargando los Pesos"), S("ERROR"), Icono::Error, QString(), QString(),
+                        Boton::Aceptar);
+    close();
+}
+
+// ------------------------------------------------------------------ frmCapMasivaPesos
+
+frmCapMasivaPesos::frmCapMasivaPesos()
+    : clsCapturaPesos(S("frmCapMasivaPesos"), S("Introduzca los diferentes datos"),
+                      {S("Ganancia Media Diaria.................:"), S("Peso Final Estimado......................:")},
+                      3315, 4095) {
+    ElCodigo = S("NULL");
+}
+
+void frmCapMasivaPesos::pInicia(double peso, double ganancia) {
+    mPeso = peso;
+    mGanancia = ganancia;
+    mAceptado = false;
+    LPIniciaTodo();
+}
+
+void frmCapMasivaPesos::LPIniciaTodo() {
+    Campo[1]->setText(QString::number(mPeso));
+    Campo[0]->setText(QString::number(mGanancia));
+}
+
+void frmCapMasivaPesos::pPrepara(double& peso, double& ganancia, bool& ok) {
+    frmCapMasivaPesos f;
+    f.pInicia(peso, ganancia);
+    f.pMuestraModal();
+    peso = f.mPeso;
+    ganancia = f.mGanancia;
+    ok = f.mAceptado;
+}
+
+void frmCapMasivaPesos::LPBoton(int Index) {
+    if (Index == 0) {
+        mPeso = 0;
+        mGanancia = 0;
+        mAceptado = false;
+        close();
+        return;
+    }
+    if (Index != 2) return;
+    for (int i = 0; i <= 1; ++i) {
+        bool ack = true;
+        LPVerifCampo(S("Actua"), i, ack);
+        if (!ack) return;
+    }
+    mPeso = fValor(1);
+    mGanancia = fValor(0);
+    mAceptado = true;
+    close();
+}
+
+void frmCapMasivaPesos::LPTecla(int tecla) {
+    if (tecla == Tecla::Esc) mAceptado = false;
+    clsCapturaPesos::LPTecla(tecla);
+}
+
+// ------------------------------------------------------------------ frmConsPesos
+
+frmConsPesos::frmConsPesos(QWidget* parent) : QDialog(parent) {
+    setObjectName(S("frmConsPesos"));
+    setWindowTitle(S("Consulta de Pesos."));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(fTitulo(S("Se muestra los pesos del crotal y la evolución de los mismos"), this, true));
+    auto* rejilla = new QGridLayout;
+    raiz->addLayout(rejilla);
+    int fila = 0;
+    const auto linea = [&](const char* texto, const char* nombre, const char* inicial) {
+        rejilla->addWidget(new QLabel(S(texto), this), fila, 0);
+        auto* l = new QLabel(S(inicial), this);
+        l->setObjectName(S(nombre));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        rejilla->addWidget(l, fila++, 1);
+        return l;
+    };
+    lblCompra = linea("Peso de Compra............:", "lblCompra", "0,00");
+    lblPCanal = linea("Peso de Venta Canal.....:", "lblPCanal", "0,00");
+    lblPvivo = linea("Peso de Venta Vivo......:", "lblPvivo", "0,00");
+    lblDias = linea("Dias en Explotación.......:", "lblDias", "0");
+    lblEvoCanal = linea("Evolución por día Peso en Canal...:", "lblEvoCanal", "0,00");
+    lblPorcenCanal = linea("", "lblPorcenCanal", "0,00");
+    lblEvovivo = linea("Evolución por día Peso en Vivo....:", "lblEvovivo", "0,00");
+    lblPorcenVivo = linea("", "lblPorcenVivo", "0,00");
+    auto* cerrar = new QPushButton(S("Salir"), this);
+    cerrar->setObjectName(S("cmdSalir"));
+    connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
+    raiz->addWidget(cerrar, 0, Qt::AlignRight);
+    setFixedSize(fPixeles(5805), fPixeles(4350));
+    move(fPixeles(200), fPixeles(200));
+}
+
+void frmConsPesos::pCarga() {
+    const QString formato = fFormato(gSesion().formatoCantidad);
+    lblCompra->setText(fFormatoNumero(dPCompra, formato));
+    lblPCanal->setText(fFormatoNumero(dVentaCanal, formato));
+    lblPvivo->setText(fFormatoNumero(dVentaVivo, formato));
+    lblDias->setText(QString::number(dDiasExp));
+    const auto evolucion = [&](double venta, QLabel* ganancia, QLabel* porcentaje) {
+        if (venta == 0 || dDiasExp == 0) return;
+        const double diferencia = venta - dPCompra;
+        const double diaria = diferencia / dDiasExp;
+        ganancia->setText(fFormatoNumero(diaria, formato));
+        if (diferencia != 0) porcentaje->setText(fFormatoNumero(diaria * 100 / diferencia, formato) + S(" %"));
+    };
+    evolucion(dVentaCanal, lblEvoCanal, lblPorcenCanal);
+    evolucion(dVentaVivo, lblEvovivo, lblPorcenVivo);
+}
+
+void pRegistraVentanasPesos() {
+    gEnganches().pMuestraConsultaPesos = [](double compra, double canal, double vivo, double dias) {
+        frmConsPesos f;
+        f.dPCompra = compra;
+        f.dVentaCanal = canal;
+        f.dVentaVivo = vivo;
+        f.dDiasExp = dias;
+        f.pCarga();
+        f.exec();
+    };
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The weights dialogs: the batch weights capture (frmCapPesos), the weights consultation of one
+// animal (frmConsPesos) and the prompt of the bulk entry (frmCapMasivaPesos). The two captures
+// are modal data windows of numeric fields; each is shown by its pPrepara.
+
+#include <QDialog>
+#include <QVector>
+
+#include "feeding/clsPesos.h"
+#include "framework/ui/clsVentanaDatos.h"
+
+class QLabel;
+
+// The numeric fields of a weights capture: captions, headings, the check "Dato no numérico",
+// Enter and the arrows between fields, and the accept key from the last one.
+class clsCapturaPesos : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    clsCapturaPesos(const QString& nombre, const QString& comentario, const QStringList& etiquetas, long alto,
+                    long ancho);
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    bool fAyudaCampo(int Index) override;
+    void LPTecla(int tecla) override;
+    // Shows the window modally; returns when it has closed.
+    void pMuestraModal();
+    // The number of a field's text (0 when empty).
+    double fValor(int i) const;
+
+protected:
+    long m_alto, m_ancho;
+};
+
+class frmCapPesos : public clsCapturaPesos {
+    Q_OBJECT
+public:
+    frmCapPesos();
+    // The batch of the caller's collection, shown modally; the items receive their shares.
+    static void pPrepara(QVector<clsPesos>& coleccion, bool alta);
+    void pInicia(QVector<clsPesos>* coleccion, bool alta);
+    void LPIniciaTodo() override;
+    void LPBoton(int Index) override;
+
+private:
+    QVector<clsPesos>* m_coleccion = nullptr;
+    bool m_alta = false;
+};
+
+class frmCapMasivaPesos : public clsCapturaPesos {
+    Q_OBJECT
+public:
+    frmCapMasivaPesos();
+    // The estimated final weight and the daily gain for the user to confirm; ok false when the
+    // user left without saving.
+    static void pPrepara(double& peso, double& ganancia, bool& ok);
+    void pInicia(double peso, double ganancia);
+    void LPIniciaTodo() override;
+    void LPBoton(int Index) override;
+    void LPTecla(int tecla) override;
+
+    double mPeso = 0, mGanancia = 0;
+    bool mAceptado = false;
+};
+
+class frmConsPesos : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmConsPesos(QWidget* parent = nullptr);
+    double dPCompra = 0, dVentaCanal = 0, dVentaVivo = 0, dDiasExp = 0;
+    // Fills the figures from the four values.
+    void pCarga();
+    QLabel *lblCompra, *lblPCanal, *lblPvivo, *lblDias, *lblEvoCanal, *lblPorcenCanal, *lblEvovivo, *lblPorcenVivo;
+};
+
+// Installs the dialog the core weights class opens.
+void pRegistraVentanasPesos();

@@ -1,0 +1,455 @@
+// Weighings and feed rows on a data folder made by the program's first start, on both
+// back-ends: the weighing code, the first-weighing rule, single and bulk writes all or nothing,
+// the duplicate question, the copy of an animal's weighings and feed into another farm's file,
+// and the presence and existence tests of the feed rows.
+
+#include <QtTest>
+
+#include "clsFilasPrueba.h"
+#include "clsMaestrosPrueba.h"
+#include "clsMensajesGuion.h"
+#include "common/Globales.h"
+#include "feeding/clsPesadas.h"
+#include "feeding/clsPiensos.h"
+#include "schema/Esquema.h"
+#include "schema/OperacionesEsquema.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
+
+const char* const kTablas[] = {"Pesadas", "Piensos", "Ganado", "HistGana", "DatosTipoPienso", "Compras"};
+
+
+
+clsPesadas P(const QString& animal, const char* fecha, double kilos, const QString& lote = QStringLiteral("L1"),
+             const QString& descripcion = {}) {
+    clsPesadas p;
+    p.mIdExp = QString::fromLatin1(kExplotacionPrueba);
+    p.mCodAnimal = animal;
+    p.mFecha = QString::fromLatin1(fecha);
+    p.dKilos = kilos;
+    p.mLote = lote;
+    p.mDescripcion = descripcion;
+    return p;
+}
+
+clsPiensos F(const QString& animal, const char* fecha, const char* alta, double acumulado, double pienso,
+             const QString& farm = QString::fromLatin1(kExplotacionPrueba)) {
+    clsPiensos p;
+    p.mIdExp = farm;
+    p.mCodAnimal = animal;
+    p.mFecha = QString::fromLatin1(fecha);
+    p.mFecAlta = QString::fromLatin1(alta);
+    p.dAcumulado = acumulado;
+    p.dPienso = pienso;
+    p.mCod = QStringLiteral("C1");
+    return p;
+}
+
+}  // namespace
+
+class tst_pesadas : public QObject {
+    Q_OBJECT
+public:
+    explicit tst_pesadas(MotorBD motor) : m_motor(motor) {}
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void codigo_data();
+    void codigo();
+    void insercionesSimples();
+    void modificacion();
+    void masiva();
+    void masivaConDuplicado_data();
+    void masivaConDuplicado();
+    void masivaTodoONada();
+    void modificacionMasiva();
+    void traspasoPesadas();
+    void piensosInsercion_data();
+    void piensosInsercion();
+    void piensosReemplazoYExistencia();
+    void piensosModificacion();
+    void traspasoPiensos();
+
+private:
+    QString farm() const { return QString::fromLatin1(kExplotacionPrueba); }
+    void pAnimal(const QString& codigo);
+    void pLinea(const QString& codigo, int n, const QString& ab, const QDate& alta, const QString& guia,
+                const QDate& baja = {});
+    std::unique_ptr<clsDatosPrueba> m_datos;
+    std::shared_ptr<clsConexionBD> m_destino;  // farm 02's file on the same connection
+    MotorBD m_motor;
+};
+
+void tst_pesadas::initTestCase() {
+    if (m_motor == MotorBD::PostgreSQL && !clsDatosPrueba::fHayServidor())
+        QSKIP("PRADOMAR_TEST_PG is not set: the server back-end run is skipped");
+    QString error;
+    m_datos = fCreaDatosMaestros(error, m_motor);
+    QVERIFY2(m_datos, qPrintable(error));
+    {
+        clsConexionBD nueva;
+        QVERIFY(nueva.fCreaBD(m_datos->fRuta(QStringLiteral("Fiches02.db"))));
+        for (const char* t : {"Pesadas", "Piensos"}) QVERIFY2(fCreaTabla(nueva, *fTablaDeclarada(S(t))), t);
+        nueva.pCierraBD();
+    }
+    m_destino = std::make_shared<clsConexionBD>();
+    QVERIFY(m_destino->fAbreBDSobre(gConDatos(), m_datos->fRuta(QStringLiteral("Fiches02.db"))));
+}
+
+void tst_pesadas::cleanupTestCase() {
+    m_destino.reset();
+    m_datos.reset();
+    pCierraSesionPrueba();
+}
+
+void tst_pesadas::init() {
+    gConfiguracion().Explotacion = farm();
+    for (const char* t : kTablas) QVERIFY(gConFiches().fEjecuta(QStringLiteral("DELETE FROM ") + S(t)));
+    if (m_destino)
+        for (const char* t : {"Pesadas", "Piensos"}) QVERIFY(m_destino->fEjecuta(QStringLiteral("DELETE FROM ") + S(t)));
+}
+
+void tst_pesadas::pAnimal(const QString& codigo) {
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, PesoCompra) VALUES (?, ?, ?, 0)"),
+                                  {codigo, codigo.right(4), farm()}));
+}
+
+void tst_pesadas::pLinea(const QString& codigo, int n, const QString& ab, const QDate& alta, const QString& guia,
+                         const QDate& baja) {
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, IdExp, Codigo, Alta_Baja, FechaAlta, GuiaAlta, "
+                                    "FechaBaja, PesoCompra) VALUES (1, ?, ?, ?, ?, ?, ?, ?, 0)"),
+                                  {n, farm(), codigo, ab, alta, guia, baja.isValid() ? QVariant(baja) : QVariant()}));
+}
+
+void tst_pesadas::codigo_data() {
+    QTest::addColumn<QStringList>("guardados");
+    QTest::addColumn<QString>("siguiente");
+    QTest::newRow("tabla vacía") << QStringList{} << "0001";
+    QTest::newRow("tras el 41") << QStringList{"0041", "0007"} << "0042";
+    QTest::newRow("tras el 9999, el primero libre") << QStringList{"0001", "0002", "0004", "9999"} << "0003";
+}
+
+void tst_pesadas::codigo() {
+    QFETCH(QStringList, guardados);
+    QFETCH(QString, siguiente);
+    int i = 0;
+    for (const QString& c : guardados)
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Cod, Lote) "
+                                        "VALUES ('05', ?, ?, 1, ?, 'NO')"),
+                                      {QStringLiteral("X%1").arg(i++), D("01/01/2024"), c}));
+    clsMensajesGuion mensajes;
+    clsPesadas p;
+    QString lote;
+    QVERIFY(p.pInsertaPesada(farm(), S("ES01"), S("01/03/2024"), 400, QString(), lote));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Cod FROM Pesadas WHERE CodAnimal = 'ES01'")), (QVector<QStringList>{{siguiente}}));
+    // outside a unit no code is drawn
+    QString codigo;
+    QVERIFY(!clsPesadas::fDameCodPesada(gConFiches(), codigo));
+    QVERIFY(codigo.isEmpty());
+}
+
+// One by one: consecutive codes; an empty pen becomes "NO"; a first weighing (in any case)
+// sets the purchase weight on the stay's lines when the entry is known, else on all; a
+// duplicate answers false, showing nothing and writing nothing.
+void tst_pesadas::insercionesSimples() {
+    clsMensajesGuion mensajes;
+    pAnimal(S("ES01"));
+    pLinea(S("ES01"), 1, S("A"), D("01/01/2023"), S("G1"));
+    pLinea(S("ES01"), 2, S("B"), D("01/01/2023"), S("G1"), D("01/06/2023"));
+    pLinea(S("ES01"), 3, S("A"), D("01/02/2024"), S("G2"));
+    clsPesadas p;
+    QString lote;
+    QVERIFY(p.pInsertaPesada(farm(), S("ES01"), S("01/02/2024"), 250, S("primera pesada"), lote));
+    QCOMPARE(lote, S("NO"));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM HistGana ORDER BY NumRegis")),
+             (QVector<QStringList>{{"250"}, {"250"}, {"250"}}));
+    p.mFecAlta = S("01/02/2024");
+    p.mGuiaAlta = S("G2");
+    lote = S("L1");
+    QVERIFY(p.pInsertaPesada(farm(), S("ES01"), S("02/02/2024"), 260, S("Primera Pesada"), lote));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM HistGana ORDER BY NumRegis")),
+             (QVector<QStringList>{{"250"}, {"250"}, {"260"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM Ganado")), (QVector<QStringList>{{"260"}}));
+    lote = S("L1");
+    QVERIFY(p.pInsertaPesada(farm(), S("ES02"), S("02/02/2024"), 300, QString(), lote));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal, Fecha, Kilos, Cod, Lote FROM Pesadas ORDER BY Cod")),
+             (QVector<QStringList>{{"ES01", "01/02/2024", "250", "0001", "NO"},
+                                   {"ES01", "02/02/2024", "260", "0002", "L1"},
+                                   {"ES02", "02/02/2024", "300", "0003", "L1"}}));
+    // the same farm, animal, date and pen again
+    QVERIFY(!p.pInsertaPesada(farm(), S("ES02"), S("02/02/2024"), 310, S("Primera Pesada"), lote));
+    QCOMPARE(fCuentaFilas(gConFiches(), S("Pesadas")), 3);
+    QCOMPARE(mensajes.dialogos().size(), 0);
+}
+
+// A stored first weighing keeps its description and moves the purchase weight; a weighing
+// that is not there changes nothing.
+void tst_pesadas::modificacion() {
+    clsMensajesGuion mensajes;
+    pAnimal(S("ES01"));
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES "
+                                    "(?, 'ES01', ?, 250, 'Primera Pesada', '0001', 'NO'), (?, 'ES01', ?, 300, '', '0002', 'NO')"),
+                                  {farm(), D("01/02/2024"), farm(), D("01/03/2024")}));
+    clsPesadas p;
+    QVERIFY(p.pModificaPesada(farm(), S("ES01"), S("01/02/2024"), 255, S("Ultima Pesada"), S("NO")));
+    QVERIFY(p.pModificaPesada(farm(), S("ES01"), S("01/03/2024"), 320, S("Ultima Pesada"), S("NO")));
+    QVERIFY(p.pModificaPesada(farm(), S("ES01"), S("05/03/2024"), 999, S("Ultima Pesada"), S("NO")));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Fecha, Kilos, Descripcion FROM Pesadas ORDER BY Fecha")),
+             (QVector<QStringList>{{"01/02/2024", "255", "Primera Pesada"}, {"01/03/2024", "320", "Ultima Pesada"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM Ganado")), (QVector<QStringList>{{"255"}}));
+    QCOMPARE(mensajes.dialogos().size(), 0);
+}
+
+// 30 animals under one code after the largest 41; an element without date is skipped; a bulk
+// insert keeps the pen as given, empty included.
+void tst_pesadas::masiva() {
+    clsMensajesGuion mensajes;
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Cod, Lote) VALUES (?, 'X', ?, 1, "
+                                    "'0041', 'NO')"),
+                                  {farm(), D("01/01/2023")}));
+    QVector<clsPesadas> c;
+    for (int i = 1; i <= 30; ++i) c << P(QStringLiteral("ES%1").arg(i, 2, 10, QLatin1Char('0')), "01/03/2024", 1000.0 / 30);
+    c << P(S("ES99"), "", 5);
+    c[0].mLote.clear();
+    clsPesadas p;
+    QVERIFY(p.pInsertaPesadaMasiva(c));
+    QCOMPARE(fCuentaFilas(gConFiches(), S("Pesadas WHERE Cod = '0042'")), 30);
+    QCOMPARE(fCuentaFilas(gConFiches(), S("Pesadas WHERE CodAnimal = 'ES99'")), 0);
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Lote FROM Pesadas WHERE CodAnimal = 'ES01'")), (QVector<QStringList>{{""}}));
+    QVariant kilos;
+    QVERIFY(gConFiches().fDameValorV(S("SELECT Kilos FROM Pesadas WHERE CodAnimal = 'ES02'"), {}, kilos));
+    QCOMPARE(kilos.toDouble(), 1000.0 / 30);  // the share with all its decimals
+    QCOMPARE(mensajes.dialogos().size(), 0);
+}
+
+void tst_pesadas::masivaConDuplicado_data() {
+    QTest::addColumn<QString>("loteGuardado");
+    QTest::addColumn<int>("respuesta");
+    QTest::addColumn<bool>("resultado");
+    QTest::addColumn<QStringList>("filas");  // Lote:Kilos:Cod of ES01, then ES02
+    QTest::newRow("mismo corral, Sí: sustituye con su código") << "L1" << int(Boton::Si) << true
+                                                                << QStringList{"L1:410:0007", "L1:420:0007"};
+    QTest::newRow("mismo corral, No: la clave, nada escrito") << "L1" << int(Boton::No) << false
+                                                              << QStringList{"L1:400:0007"};
+    QTest::newRow("otro corral, Sí: junto a la anterior") << "L2" << int(Boton::Si) << true
+                                                          << QStringList{"L1:410:0007", "L2:400:0007", "L1:420:0007"};
+    QTest::newRow("otro corral, No: código nuevo") << "L2" << int(Boton::No) << true
+                                                   << QStringList{"L1:410:0008", "L2:400:0007", "L1:420:0008"};
+}
+
+void tst_pesadas::masivaConDuplicado() {
+    QFETCH(QString, loteGuardado);
+    QFETCH(int, respuesta);
+    QFETCH(bool, resultado);
+    QFETCH(QStringList, filas);
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Cod, Lote) VALUES (?, 'ES01', ?, 400, "
+                                    "'0007', ?)"),
+                                  {farm(), D("01/03/2024"), loteGuardado}));
+    clsMensajesGuion mensajes;
+    mensajes.pEncola(respuesta);
+    if (!resultado) mensajes.pEncola(Boton::Aceptar);
+    clsPesadas p;
+    QCOMPARE(p.pInsertaPesadaMasiva({P(S("ES01"), "01/03/2024", 410), P(S("ES02"), "01/03/2024", 420)}), resultado);
+    QCOMPARE(mensajes.dialogos().first().mensaje, S("Existe una Pesada con esta misma Fecha y Animales"));
+    QCOMPARE(mensajes.dialogos().first().titulo, S("ERROR"));
+    QCOMPARE(mensajes.dialogos().first().texto, S("¿Desea Eliminarlo?"));
+    if (!resultado) QCOMPARE(mensajes.textos().last(), S("Se Produjo un error en la Insercion de Pesadas"));
+    QStringList hay;
+    for (const QStringList& f : fFilasTexto(gConFiches(), S("SELECT Lote, Kilos, Cod FROM Pesadas ORDER BY CodAnimal, Lote")))
+        hay << f.join(QLatin1Char(':'));
+    QCOMPARE(hay, filas);
+}
+
+// A bulk insert of 30 whose 20th row meets the key of an earlier one leaves none of them.
+void tst_pesadas::masivaTodoONada() {
+    clsMensajesGuion mensajes;
+    mensajes.pEncola(Boton::Aceptar);
+    QVector<clsPesadas> c;
+    for (int i = 1; i <= 30; ++i) c << P(QStringLiteral("ES%1").arg(i, 2, 10, QLatin1Char('0')), "01/03/2024", 400);
+    c[19].mCodAnimal = S("ES01");
+    clsPesadas p;
+    QVERIFY(!p.pInsertaPesadaMasiva(c));
+    QCOMPARE(mensajes.textos(), QStringList{S("Se Produjo un error en la Insercion de Pesadas")});
+    QCOMPARE(fCuentaFilas(gConFiches(), S("Pesadas")), 0);
+    // inside a caller's unit a failure rolls back only its own rows
+    QVERIFY(gConFiches().fIniciaTransaccion());
+    QString lote;
+    QVERIFY(p.pInsertaPesada(farm(), S("ES77"), S("01/01/2024"), 1, QString(), lote));
+    mensajes.pEncola(Boton::Aceptar);
+    QVERIFY(!p.pInsertaPesadaMasiva(c));
+    QVERIFY(gConFiches().fConfirmaTransaccion());
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal FROM Pesadas")), (QVector<QStringList>{{"ES77"}}));
+}
+
+void tst_pesadas::modificacionMasiva() {
+    clsMensajesGuion mensajes;
+    pAnimal(S("ES01"));
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES "
+                                    "(?, 'ES01', ?, 250, 'Primera Pesada', '0001', 'L1'), (?, 'ES02', ?, 300, '', '0001', 'L1')"),
+                                  {farm(), D("01/02/2024"), farm(), D("01/02/2024")}));
+    QVector<clsPesadas> c{P(S("ES01"), "01/02/2024", 260), P(S("ES02"), "01/02/2024", 310)};
+    c[1].mFecAlta = S("05/02/2024");  // dated before its entry: left alone
+    mensajes.pEncola(Boton::Aceptar);
+    clsPesadas p;
+    QVERIFY(p.pModificaPesadasMasiva(c));
+    QCOMPARE(mensajes.textos(), QStringList{S("El Proceso de PESADAS Termino Satisfactoriamente")});
+    QCOMPARE(mensajes.dialogos().first().titulo, S("CORRECTO"));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Kilos, Descripcion FROM Pesadas ORDER BY CodAnimal")),
+             (QVector<QStringList>{{"260", "Primera Pesada"}, {"300", ""}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM Ganado")), (QVector<QStringList>{{"260"}}));
+}
+
+// The animal's weighings reach farm 02's file under its code, but the date the destination
+// holds for that pen and the row without pen; a failure answers false and the transfer's unit
+// rolls back.
+void tst_pesadas::traspasoPesadas() {
+    clsMensajesGuion mensajes;
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES "
+                                    "(?, 'ES01', ?, 250, 'Primera Pesada', '0001', 'L1'), (?, 'ES01', ?, 300, NULL, '0002', 'L1'), "
+                                    "(?, 'ES01', ?, 320, '', '0003', ''), (?, 'ES02', ?, 1, '', '0004', 'L1')"),
+                                  {farm(), D("01/02/2024"), farm(), D("01/03/2024"), farm(), D("01/04/2024"), farm(),
+                                   D("01/02/2024")}));
+    QVERIFY(m_destino->fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES "
+                                  "('02', 'ES01', ?, 999, 'x', '0100', 'L1')"),
+                                {D("01/03/2024")}));
+    clsPesadas p;
+    p.mIdExp = farm();
+    p.mCodAnimal = S("ES01");
+    QVERIFY(gConFiches().fIniciaTransaccion());
+    QVERIFY(p.pTraspasaPesadasExp(gConFiches(), *m_destino, S("02")));
+    QVERIFY(gConFiches().fConfirmaTransaccion());
+    QCOMPARE(fFilasTexto(*m_destino, S("SELECT IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote FROM Pesadas ORDER BY Fecha")),
+             (QVector<QStringList>{{"02", "ES01", "01/02/2024", "250", "Primera Pesada", "0001", "L1"},
+                                   {"02", "ES01", "01/03/2024", "999", "x", "0100", "L1"}}));
+    QCOMPARE(fCuentaFilas(gConFiches(), S("Pesadas")), 4);
+    // a destination code that does not fit its column: the message, false, nothing kept
+    QVERIFY(gConFiches().fIniciaTransaccion());
+    QVERIFY(m_destino->fEjecuta(S("DELETE FROM Pesadas")));
+    mensajes.pEncola(Boton::Aceptar);
+    QVERIFY(!p.pTraspasaPesadasExp(gConFiches(), *m_destino, S("0222")));
+    QVERIFY(gConFiches().fAnulaTransaccion());
+    QCOMPARE(mensajes.textos(), QStringList{S("Ocurrió un error en el traspaso de Pesadas de una explotación a Otra")});
+    QCOMPARE(mensajes.dialogos().first().texto, S("Consulte con su Proveedor"));
+    QCOMPARE(fCuentaFilas(*m_destino, S("Pesadas")), 2);
+}
+
+void tst_pesadas::piensosInsercion_data() {
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<bool>("retro");
+    QTest::addColumn<int>("filas");
+    QTest::newRow("sin fecha") << "sinFecha" << false << 0;
+    QTest::newRow("otra explotación") << "otra" << false << 0;
+    QTest::newRow("otra explotación, retro") << "otra" << true << 1;
+    QTest::newRow("entra después") << "despues" << false << 0;
+    QTest::newRow("entra después, retro") << "despues" << true << 1;
+    QTest::newRow("salió antes") << "salio" << false << 0;
+    QTest::newRow("sale ese día") << "saleEseDia" << false << 1;
+    QTest::newRow("presente") << "presente" << false << 1;
+}
+
+void tst_pesadas::piensosInsercion() {
+    QFETCH(QString, caso);
+    QFETCH(bool, retro);
+    QFETCH(int, filas);
+    clsMensajesGuion mensajes;
+    clsPiensos e = F(S("ES01 "), "10/03/2024", "01/01/2024", 5, 7);
+    if (caso == QLatin1String("sinFecha")) e.mFecha.clear();
+    if (caso == QLatin1String("otra")) e.mIdExp = S("05");
+    if (caso == QLatin1String("despues")) e.mFecAlta = S("11/03/2024");
+    if (caso == QLatin1String("salio")) pLinea(S("ES01"), 1, S("B"), D("01/01/2024"), S("G1"), D("09/03/2024"));
+    if (caso == QLatin1String("saleEseDia")) pLinea(S("ES01"), 1, S("B"), D("01/01/2024"), S("G1"), D("10/03/2024"));
+    QString idExp = farm();
+    clsPiensos p;
+    QVERIFY(p.pInsertaPiensosMasiva({e}, false, false, idExp, retro));
+    QCOMPARE(fCuentaFilas(gConFiches(), S("Piensos")), filas);
+    if (filas)
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal, Fecha, Acumulado, Pienso, Cod FROM Piensos")),
+                 (QVector<QStringList>{{"ES01", "10/03/2024", "5", "7", "C1"}}));
+}
+
+// An entry replaced: the rows of that date deleted (the code trimmed alike), the cost rows only
+// with the replacement; the farm taken from the first element; the existence test.
+void tst_pesadas::piensosReemplazoYExistencia() {
+    clsMensajesGuion mensajes;
+    QVector<clsPiensos> c{F(S("ES01 "), "10/03/2024", "01/01/2024", 5, 7), F(S("ES02"), "10/03/2024", "01/01/2024", 5, 7)};
+    QString idExp;
+    clsPiensos p;
+    QVERIFY(!p.pExistePiensos(c));
+    QVERIFY(p.pInsertaPiensosMasiva(c, false, false, idExp, false));
+    QCOMPARE(idExp, farm());
+    QVERIFY(p.pExistePiensos(c));
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO DatosTipoPienso (idExp, CodAnimal, Fecha, TipoPienso, Corral) VALUES "
+                                    "(?, 'ES01', ?, 'T1', 'C1')"),
+                                  {farm(), D("10/03/2024")}));
+    // the cost rows stay without the replacement
+    c[0].dPienso = 9;
+    mensajes.pEncola(Boton::Aceptar);
+    QVERIFY(!p.pInsertaPiensosMasiva(c, false, true, idExp, false));  // the key of the stored rows
+    QCOMPARE(mensajes.textos(), QStringList{S("Ocurrió un error en el Proceso de Piensos")});
+    QCOMPARE(fCuentaFilas(gConFiches(), S("DatosTipoPienso")), 1);
+    QVERIFY(p.pInsertaPiensosMasiva(c, true, true, idExp, false));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal, Pienso FROM Piensos ORDER BY CodAnimal")),
+             (QVector<QStringList>{{"ES01", "9"}, {"ES02", "7"}}));
+    QCOMPARE(fCuentaFilas(gConFiches(), S("DatosTipoPienso")), 0);
+    // a stored row without pen code does not count
+    QVERIFY(gConFiches().fEjecuta(S("UPDATE Piensos SET Cod = ''")));
+    QVERIFY(!p.pExistePiensos(c));
+    // fPiensos on an empty collection leaves the properties
+    p.mCodAnimal = S("Z");
+    QVERIFY(p.fPiensos({}));
+    QCOMPARE(p.mCodAnimal, S("Z"));
+    QVERIFY(p.fPiensos(c));
+    QCOMPARE(p.mCodAnimal, S("ES02"));
+}
+
+void tst_pesadas::piensosModificacion() {
+    clsMensajesGuion mensajes;
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Piensos (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) VALUES "
+                                    "(?, 'ES01', ?, 1, 2, 'C1')"),
+                                  {farm(), D("10/03/2024")}));
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO DatosTipoPienso (idExp, CodAnimal, Fecha, TipoPienso, Corral, Documento, "
+                                    "FechaDocu) VALUES (?, 'ES01', ?, 'T1', 'C1', 'DOC1', ?)"),
+                                  {farm(), D("10/03/2024"), D("09/03/2024")}));
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Compras (Id, Fecha, Documento, IdExp) VALUES (1, ?, 'DOC1', ?), (2, ?, 'DOC2', ?)"),
+                                  {D("09/03/2024"), farm(), D("09/03/2024"), farm()}));
+    clsPiensos p;
+    QVERIFY(p.pModificaPiensosMasiva({F(S("ES01"), "10/03/2024", "01/01/2024", 3, 4)}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Acumulado, Pienso FROM Piensos")), (QVector<QStringList>{{"3", "4"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Documento FROM Compras")), (QVector<QStringList>{{"DOC2"}}));
+    QCOMPARE(fCuentaFilas(gConFiches(), S("DatosTipoPienso")), 0);
+}
+
+void tst_pesadas::traspasoPiensos() {
+    clsMensajesGuion mensajes;
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Piensos (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) VALUES "
+                                    "(?, 'ES01', ?, NULL, NULL, NULL), (?, 'ES01', ?, 1, 2, 'C1'), (?, 'ES01', ?, 3, 4, 'C1')"),
+                                  {farm(), D("01/03/2024"), farm(), D("02/03/2024"), farm(), D("03/03/2024")}));
+    QVERIFY(m_destino->fEjecuta(S("INSERT INTO Piensos (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) VALUES "
+                                  "('02', 'ES01', ?, 9, 9, 'Z')"),
+                                {D("03/03/2024")}));
+    clsPiensos p;
+    p.mIdExp = farm();
+    p.mCodAnimal = S("ES01");
+    QVERIFY(p.pTraspasaPiensosExp(gConFiches(), *m_destino, S("02")));
+    QCOMPARE(fFilasTexto(*m_destino, S("SELECT IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod FROM Piensos ORDER BY Fecha")),
+             (QVector<QStringList>{{"02", "ES01", "01/03/2024", "0", "0", ""},
+                                   {"02", "ES01", "02/03/2024", "1", "2", "C1"},
+                                   {"02", "ES01", "03/03/2024", "9", "9", "Z"}}));
+    QCOMPARE(fCuentaFilas(gConFiches(), S("Piensos")), 3);
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int r = 0;
+    for (MotorBD motor : {MotorBD::SQLite, MotorBD::PostgreSQL}) {
+        tst_pesadas t(motor);
+        r |= QTest::qExec(&t, argc, argv);
+    }
+    return r;
+}
+#include "tst_pesadas.moc"

@@ -1,0 +1,479 @@
+// Purchase and sale weights, their dialogs and the maximum weight per head, on both back-ends:
+// the batch split, the sale-weight row kept or replaced in one unit, the first and last
+// weighing, the days on the farm and the consultation figures; the capture dialogs offscreen
+// with their refused text; the maximum weight through command 1128 and the generic window.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <QtTest>
+
+#include "clsFilasPrueba.h"
+#include "clsAnfitrionPrueba.h"
+#include "clsMaestrosPrueba.h"
+#include "clsMensajesGuion.h"
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "feeding/clsPesos.h"
+#include "feeding/ui/frmPesoMax.h"
+#include "feeding/ui/frmPesosDialogos.h"
+#include "masters/ui/VentanasMaestros.h"
+#include "masters/ui/frmGenerico.h"
+#include "shell/Comandos.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
+
+
+template <class T>
+T* fVentanaAbierta() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<T*>(w); v && v->isVisible()) return v;
+    return nullptr;
+}
+
+
+// Runs the action on the window of that class once it is shown (the modal dialogs are driven
+// from inside their own event loop); gives up after five seconds, closing what is open.
+template <class T>
+void pCuandoAbra(std::function<void(T*)> accion) {
+    auto* reloj = new QTimer;
+    auto intentos = std::make_shared<int>(0);
+    QObject::connect(reloj, &QTimer::timeout, [reloj, intentos, accion] {
+        T* f = fVentanaAbierta<T>();
+        if (!f && ++*intentos < 500) return;
+        reloj->stop();
+        reloj->deleteLater();
+        if (f) {
+            QPointer<T> abierta(f);
+            accion(f);
+            if (abierta && abierta->isVisible()) abierta->close();  // a failed check left it open
+            return;
+        }
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<T*>(w)) w->close();
+        QFAIL("the dialog did not open");
+    });
+    reloj->start(10);
+}
+
+}  // namespace
+
+class tst_pesos : public QObject {
+    Q_OBJECT
+public:
+    explicit tst_pesos(MotorBD motor) : m_motor(motor) {}
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void reparto_data();
+    void reparto();
+    void anadePesos();
+    void insercionRechazada();
+    void lecturasYDias();
+    void consulta();
+    void capturaLote();
+    void capturaMasiva();
+    void textoNoNumerico();
+    void pesoMaximo_data();
+    void pesoMaximo();
+    void ventanaPesoMaximo();
+
+private:
+    QString farm() const { return QString::fromLatin1(kExplotacionPrueba); }
+    void pAnimal(const QString& codigo, const QString& guia = {}, const QDate& alta = {}, const QDate& baja = {});
+    std::unique_ptr<clsDatosPrueba> m_datos;
+    clsAnfitrionPrueba m_anfitrion;
+    MotorBD m_motor;
+};
+
+void tst_pesos::initTestCase() {
+    if (m_motor == MotorBD::PostgreSQL && !clsDatosPrueba::fHayServidor())
+        QSKIP("PRADOMAR_TEST_PG is not set: the server back-end run is skipped");
+    QString error;
+    m_datos = fCreaDatosMaestros(error, m_motor);
+    QVERIFY2(m_datos, qPrintable(error));
+    QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
+    gSesion().formatoCantidad = S("###,###,##0.00");
+    gSesion().formatoImporte = S("###,###,##0.00");
+    // the catalogue row of the maximum weights names its key, as the program declares it
+    QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Tablas SET PK = 'Explotacion' WHERE Nombre = 'PesoMaximo'")));
+    pInstalaAnfitrion(&m_anfitrion);
+    pRegistraVentanasMaestros();
+    pRegistraVentanasAlimentacion();
+    gEnganches().fPideClaveAcceso = [] { return true; };
+}
+
+void tst_pesos::cleanupTestCase() {
+    pInstalaAnfitrion(nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    QLocale::setDefault(QLocale::c());
+    m_datos.reset();
+    pCierraSesionPrueba();
+}
+
+void tst_pesos::init() {
+    gConfiguracion().Explotacion = farm();
+    for (const char* t : {"Pesadas", "PesosSalida", "Ganado", "HistGana"})
+        QVERIFY(gConFiches().fEjecuta(QStringLiteral("DELETE FROM ") + S(t)));
+    QVERIFY(gConTablas().fEjecuta(S("DELETE FROM PesoMaximo")));
+}
+
+void tst_pesos::pAnimal(const QString& codigo, const QString& guia, const QDate& alta, const QDate& baja) {
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, PesoCompra, FechaAlt) VALUES (?, ?, ?, 0, ?)"),
+                                  {codigo, codigo.right(4), farm(), alta.isValid() ? QVariant(alta) : QVariant()}));
+    if (!guia.isEmpty())
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, IdExp, Codigo, Alta_Baja, FechaAlta, "
+                                        "FechaBaja, GuiaBaja, PesoCompra) VALUES (1, ?, ?, ?, 'B', ?, ?, ?, 300)"),
+                                      {int(qHash(codigo) % 100000), farm(), codigo, alta, baja, guia}));
+}
+
+void tst_pesos::reparto_data() {
+    QTest::addColumn<double>("total");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<double>("parte");
+    QTest::newRow("1000 entre tres") << 1000.0 << 3 << 333.333;
+    QTest::newRow("8,25 entre cuatro: la mitad al par") << 8.25 << 4 << 2.062;
+    QTest::newRow("8,75 entre cuatro: la mitad al par") << 8.75 << 4 << 2.188;
+    QTest::newRow("nadie") << 10.0 << 0 << 0.0;
+}
+
+void tst_pesos::reparto() {
+    QFETCH(double, total);
+    QFETCH(int, n);
+    QFETCH(double, parte);
+    QCOMPARE(clsPesos::fReparte(total, n), parte);
+}
+
+// The weights of an exit: the sale row replaced, the purchase weight, the first and last
+// weighing written, then brought to the new kilos keeping date, code and pen; zero weights
+// leave the sale row; an empty guide writes none but the weighings; a weighing needing a date
+// the caller left empty is not written, the rest stands.
+void tst_pesos::anadePesos() {
+    clsMensajesGuion mensajes;
+    pAnimal(S("ES01"), S("GB1"), D("01/01/2024"), D("29/06/2024"));
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, NumSacri, IdExp, "
+                                    "PrecioKiloC) VALUES ('ES01', 'GB1', 1, 2, 3, 'S0', ?, 4)"),
+                                  {farm()}));
+    clsPesos p;
+    p.mCodigo = S("ES01");
+    p.mGuiaB = S("GB1");
+    p.mFecha = S("01/01/2024");
+    p.mFechaBaja = S("29/06/2024");
+    p.mCorral = S("C1");
+    QVERIFY(p.fAnadePesos());  // all zero: nothing
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCanal, PesoVivo, PrecioKilo, NumSacri, PrecioKiloC FROM PesosSalida")),
+             (QVector<QStringList>{{"1", "2", "3", "S0", "4"}}));
+    p.dPesoCanal = 270;
+    p.dPesoVivo = 480;
+    p.dPrecioK = 2.5;
+    p.dPrecioKC = 4.1;
+    p.mNumsacri = S("S1");
+    p.dPesoCompra = 300;
+    QVERIFY(p.fAnadePesos());
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCanal, PesoVivo, PrecioKilo, NumSacri, PrecioKiloC FROM PesosSalida")),
+             (QVector<QStringList>{{"270", "480", "2.5", "S1", "4.1"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM Ganado")), (QVector<QStringList>{{"300"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Fecha, Kilos, Descripcion, Cod, Lote FROM Pesadas ORDER BY Fecha")),
+             (QVector<QStringList>{{"01/01/2024", "300", "Primera Pesada", "0001", "C1"},
+                                   {"29/06/2024", "480", "Ultima Pesada", "0002", "C1"}}));
+    p.dPesoCompra = 310;
+    p.dPesoVivo = 490;
+    p.mFecha = S("05/01/2024");
+    p.mCorral = S("C9");
+    QVERIFY(p.fAnadePesos());
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Fecha, Kilos, Descripcion, Cod, Lote FROM Pesadas ORDER BY Fecha")),
+             (QVector<QStringList>{{"01/01/2024", "310", "Primera Pesada", "0001", "C1"},
+                                   {"29/06/2024", "490", "Ultima Pesada", "0002", "C1"}}));
+    // an animal of the census: no guide, no sale row; no exit date, no last weighing
+    pAnimal(S("ES02"));
+    clsPesos q;
+    q.mCodigo = S("ES02");
+    q.mFecha = S("01/02/2024");
+    q.dPesoCompra = 250;
+    q.dPesoVivo = 400;
+    QVERIFY(q.fAnadePesos());
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM PesosSalida WHERE Codigo = 'ES02'")), (QVector<QStringList>{{"0"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Descripcion, Kilos FROM Pesadas WHERE CodAnimal = 'ES02'")),
+             (QVector<QStringList>{{"Primera Pesada", "250"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM Ganado WHERE Codigo = 'ES02'")), (QVector<QStringList>{{"250"}}));
+    QCOMPARE(mensajes.dialogos().size(), 0);
+}
+
+// A slaughter number longer than its column: the insert is refused and the old row stays.
+void tst_pesos::insercionRechazada() {
+    clsMensajesGuion mensajes;
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, NumSacri, IdExp, "
+                                    "PrecioKiloC) VALUES ('ES01', 'GB1', 1, 2, 3, 'S0', ?, 4)"),
+                                  {farm()}));
+    clsPesos p;
+    p.mCodigo = S("ES01");
+    p.mGuiaB = S("GB1");
+    p.dPesoVivo = 480;
+    p.mNumsacri = QString(36, QLatin1Char('9'));
+    mensajes.pEncola(Boton::Aceptar);
+    QVERIFY(!p.fAnadePesos());
+    QCOMPARE(mensajes.textos(), QStringList{S("2º. Ocurrió un error en la insercion de pesos")});
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoVivo, NumSacri FROM PesosSalida")), (QVector<QStringList>{{"2", "S0"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM Pesadas")), (QVector<QStringList>{{"0"}}));
+}
+
+void tst_pesos::lecturasYDias() {
+    clsMensajesGuion mensajes;
+    pAnimal(S("ES01"), S("GB1"), D("29/06/2024"), D("01/01/2024"));
+    pAnimal(S("ES02"), QString(), QDate::currentDate().addDays(-12));
+    clsPesos p;
+    p.mCodigo = S("ES01");
+    p.mGuiaB = S("GB1");
+    QVERIFY(p.fDamePesos());
+    QCOMPARE(p.dPesoVivo, 0.0);
+    QVERIFY(p.fPesosInicio());
+    QCOMPARE(p.dPesoCompra, 300.0);
+    QCOMPARE(p.fDiasExplotacion(), 180.0);  // never negative
+    clsPesos q;
+    q.mCodigo = S("ES02");
+    QCOMPARE(q.fDiasExplotacion(), 12.0);
+    q.mCodigo = S("ES99");
+    QCOMPARE(q.fDiasExplotacion(), 0.0);
+    // the consultation gets the figures through the window's hook
+    QList<double> vistos;
+    const auto antes = gEnganches().pMuestraConsultaPesos;
+    gEnganches().pMuestraConsultaPesos = [&](double a, double b, double c, double d) { vistos = {a, b, c, d}; };
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, IdExp) "
+                                    "VALUES ('ES01', 'GB1', 270, 480, ?)"),
+                                  {farm()}));
+    QVERIFY(p.fMuestraEstado());
+    gEnganches().pMuestraConsultaPesos = antes;
+    QCOMPARE(vistos, (QList<double>{300, 270, 480, 180}));
+}
+
+void tst_pesos::consulta() {
+    frmConsPesos f;
+    f.dPCompra = 300;
+    f.dVentaVivo = 480;
+    f.dVentaCanal = 270;
+    f.dDiasExp = 180;
+    f.pCarga();
+    QCOMPARE(f.lblEvovivo->text(), S("1,00"));
+    QCOMPARE(f.lblPorcenVivo->text(), S("0,56 %"));
+    QCOMPARE(f.lblEvoCanal->text(), S("-0,17"));
+    QCOMPARE(f.lblCompra->text(), S("300,00"));
+    QCOMPARE(f.lblDias->text(), S("180"));
+    QCOMPARE(f.windowTitle(), S("Consulta de Pesos."));
+    frmConsPesos g;
+    g.dPCompra = 300;
+    g.dVentaVivo = 480;
+    g.pCarga();
+    QCOMPARE(g.lblEvovivo->text(), S("0,00"));
+    QCOMPARE(g.lblPorcenVivo->text(), S("0,00"));
+    QCOMPARE(g.lblDias->text(), S("0"));
+}
+
+// Three animals with a purchase total of 1000: 333.333 each; the exit's prices and slaughter
+// number stay; the batch in one unit.
+void tst_pesos::capturaLote() {
+    clsMensajesGuion mensajes;
+    QVector<clsPesos> lote;
+    for (const char* c : {"ES01", "ES02", "ES03"}) {
+        pAnimal(S(c), S("GB1"), D("01/01/2024"), D("29/06/2024"));
+        clsPesos p;
+        p.mCodigo = S(c);
+        p.mGuiaB = S("GB1");
+        p.mFecha = S("01/01/2024");
+        p.mFechaBaja = S("29/06/2024");
+        p.mCorral = S("C1");
+        lote << p;
+    }
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, NumSacri, IdExp, "
+                                    "PrecioKiloC) VALUES ('ES01', 'GB1', 1, 2, 3.5, 'S7', ?, 4.5)"),
+                                  {farm()}));
+    bool visto = false;
+    pCuandoAbra<frmCapPesos>([&](frmCapPesos* f) {
+        visto = true;
+        QVERIFY(f->Campo[1]->isEnabled());
+        f->Campo[0]->setText(S("1000"));
+        f->Campo[1]->setText(S("810"));
+        f->Campo[2]->setText(S("1440,5"));
+        mensajes.pEncola(Boton::Aceptar);
+        f->LPBoton(2);
+    });
+    frmCapPesos::pPrepara(lote, false);
+    QVERIFY(visto);
+    QCOMPARE(mensajes.textos(), QStringList{S("Proceso finalizado correctamente")});
+    QCOMPARE(mensajes.dialogos().first().titulo, S("ATENCIÓN"));
+    QCOMPARE(lote[0].dPesoCompra, 333.333);
+    QCOMPARE(lote[2].dPesoVivo, 480.167);
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT SUM(PesoCompra) FROM Ganado")).first().first().toDouble(), 999.999);
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCanal, PesoVivo, PrecioKilo, NumSacri, PrecioKiloC FROM PesosSalida "
+                                    "WHERE Codigo = 'ES01'")),
+             (QVector<QStringList>{{"270", "480.167", "3.5", "S7", "4.5"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM PesosSalida")), (QVector<QStringList>{{"3"}}));
+    // animals of the census: only the purchase weight can be typed
+    pCuandoAbra<frmCapPesos>([&](frmCapPesos* f) {
+        QVERIFY(!f->Campo[1]->isEnabled());
+        QVERIFY(!f->Campo[2]->isEnabled());
+        f->LPBoton(0);
+    });
+    frmCapPesos::pPrepara(lote, true);
+}
+
+void tst_pesos::capturaMasiva() {
+    clsMensajesGuion mensajes;
+    const struct {
+        const char* caso;
+        double peso, ganancia;
+        bool ok;
+    } casos[] = {{"salir", 0, 0, false}, {"esc", 550, 1.2, false}, {"aceptar", 600.5, 1.4, true}};
+    for (const auto& c : casos) {
+        double peso = 550, ganancia = 1.2;
+        bool ok = true;
+        pCuandoAbra<frmCapMasivaPesos>([&](frmCapMasivaPesos* f) {
+            QCOMPARE(f->Campo[1]->text(), S("550"));
+            QCOMPARE(f->Campo[0]->text(), S("1.2"));
+            if (QLatin1String(c.caso) == QLatin1String("salir")) f->LPBoton(0);
+            if (QLatin1String(c.caso) == QLatin1String("esc")) QTest::keyClick(f, Qt::Key_Escape);
+            if (QLatin1String(c.caso) == QLatin1String("aceptar")) {
+                f->Campo[1]->setText(S("600,5"));
+                f->Campo[0]->setText(S("1,4"));
+                f->LPBoton(2);
+            }
+        });
+        frmCapMasivaPesos::pPrepara(peso, ganancia, ok);
+        QCOMPARE(peso, c.peso);
+        QCOMPARE(ganancia, c.ganancia);
+        QCOMPARE(ok, c.ok);
+    }
+    QCOMPARE(mensajes.dialogos().size(), 0);
+}
+
+// "12a" pasted into a field: refused on saving, nothing written, the window stays open.
+void tst_pesos::textoNoNumerico() {
+    clsMensajesGuion mensajes;
+    pAnimal(S("ES01"));
+    QVector<clsPesos> lote(1);
+    lote[0].mCodigo = S("ES01");
+    lote[0].mFecha = S("01/01/2024");
+    bool abierta = false;
+    pCuandoAbra<frmCapPesos>([&](frmCapPesos* f) {
+        f->Campo[0]->setText(S("12a"));
+        mensajes.pEncola(Boton::Aceptar);
+        f->LPBoton(2);
+        abierta = f->isVisible();
+        f->LPBoton(0);
+    });
+    frmCapPesos::pPrepara(lote, true);
+    QVERIFY(abierta);
+    QCOMPARE(mensajes.textos(), QStringList{S("Dato no numérico")});
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM Ganado")), (QVector<QStringList>{{"0"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM Pesadas")), (QVector<QStringList>{{"0"}}));
+    double peso = 1, ganancia = 1;
+    bool ok = false;
+    pCuandoAbra<frmCapMasivaPesos>([&](frmCapMasivaPesos* f) {
+        f->Campo[1]->setText(S("12a"));
+        mensajes.pEncola(Boton::Aceptar);
+        f->LPBoton(2);
+        abierta = f->isVisible();
+        f->LPBoton(0);
+    });
+    frmCapMasivaPesos::pPrepara(peso, ganancia, ok);
+    QVERIFY(abierta);
+    QVERIFY(!ok);
+    QCOMPARE(mensajes.textos().last(), S("Dato no numérico"));
+}
+
+void tst_pesos::pesoMaximo_data() {
+    QTest::addColumn<QString>("guardada");  // Explotacion stored, empty: no row
+    QTest::addColumn<double>("maximo");
+    QTest::addColumn<double>("peso");
+    QTest::addColumn<int>("cabezas");
+    QTest::addColumn<double>("resultado");
+    QTest::newRow("6500 en 10") << "99" << 600.0 << 6500.0 << 10 << 6250.0;
+    QTest::newRow("igual al máximo") << "99" << 600.0 << 600.0 << 1 << 600.0;
+    QTest::newRow("sin cabezas") << "99" << 600.0 << 1300.0 << 0 << 1300.0;
+    QTest::newRow("700 en 1") << "99" << 600.0 << 700.0 << 1 << 650.0;
+    QTest::newRow("sin máximo") << "" << 0.0 << 9000.0 << 1 << 9000.0;
+    QTest::newRow("máximo 0") << "99" << 0.0 << 9000.0 << 1 << 9000.0;
+    QTest::newRow("otra explotación") << "98" << 600.0 << 700.0 << 1 << 700.0;
+}
+
+void tst_pesos::pesoMaximo() {
+    QFETCH(QString, guardada);
+    QFETCH(double, maximo);
+    QFETCH(double, peso);
+    QFETCH(int, cabezas);
+    QFETCH(double, resultado);
+    if (!guardada.isEmpty())
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO PesoMaximo (Explotacion, PesoMax) VALUES (?, ?)"), {guardada, maximo}));
+    QCOMPARE(fAjustaPesoMaximo(peso, cabezas), resultado);
+}
+
+// Command 1128 opens the generic window; "Nuevo", farm 7, 550, save: stored under "07", and
+// the working farm 07 has that maximum; an older row stored as "7" counts too.
+void tst_pesos::ventanaPesoMaximo() {
+    clsMensajesGuion mensajes;
+    m_anfitrion.ventanas.clear();
+    pEjecutaOpcion(1128);
+    QCOMPARE(m_anfitrion.ventanas.size(), 1);
+    QPointer<frmGenerico> g = qobject_cast<frmGenerico*>(m_anfitrion.ventanas.first().data());
+    QVERIFY(g);
+    g->pAccion(1);
+    QPointer<frmPesoMax> f = fVentanaAbierta<frmPesoMax>();
+    QVERIFY(f);
+    QCOMPARE(f->Tag, 128);
+    // a farm that does not exist, a weight that is not a number
+    f->Campo[0]->setText(S("5"));
+    bool ack = true;
+    mensajes.pEncola(Boton::Aceptar);
+    f->LPVerifCampo(S("LostFocus"), 0, ack);
+    QVERIFY(!ack);
+    f->Campo[0]->setText(S("7"));
+    f->LPVerifCampo(S("LostFocus"), 0, ack = true);
+    QVERIFY(ack);
+    QCOMPARE(f->Campo[1]->text(), S("GRANJA SIETE"));
+    f->Campo[2]->setText(S("55x"));
+    mensajes.pEncola(Boton::Aceptar);
+    f->LPBoton(2);
+    QVERIFY(f);
+    f->Campo[2]->setText(S("550"));
+    f->LPBoton(2);
+    QTRY_VERIFY(!f);
+    QCOMPARE(mensajes.textos(), (QStringList{S("Este código no existe"), S("El dato debe ser numérico")}));
+    QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Explotacion, PesoMax FROM PesoMaximo")), (QVector<QStringList>{{"07", "550"}}));
+    gConfiguracion().Explotacion = S("07");
+    QCOMPARE(fAjustaPesoMaximo(600, 1), 575.0);
+    // the same farm again: the code exists
+    g->pAccion(1);
+    f = fVentanaAbierta<frmPesoMax>();
+    QVERIFY(f);
+    f->Campo[0]->setText(S("07"));
+    mensajes.pEncola(Boton::Aceptar);
+    f->LPVerifCampo(S("LostFocus"), 0, ack = true);
+    QVERIFY(!ack);
+    QCOMPARE(mensajes.textos().last(), S("Este código ya existe"));
+    f->close();
+    QTRY_VERIFY(!f);
+    g->close();
+    // a row an older version stored as the farm's number
+    QVERIFY(gConTablas().fEjecuta(S("DELETE FROM PesoMaximo")));
+    QVERIFY(gConTablas().fEjecuta(S("INSERT INTO PesoMaximo (Explotacion, PesoMax) VALUES ('7', 500)")));
+    QCOMPARE(fAjustaPesoMaximo(600, 1), 550.0);
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    int r = 0;
+    for (MotorBD motor : {MotorBD::SQLite, MotorBD::PostgreSQL}) {
+        tst_pesos t(motor);
+        r |= QTest::qExec(&t, argc, argv);
+    }
+    return r;
+}
+#include "tst_pesos.moc"
