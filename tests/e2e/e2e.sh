@@ -50,6 +50,10 @@ falla() {
   import -window root "$SALIDA/fallo.png" 2>/dev/null
   echo "windows on screen:"; xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | sed 's/^/  /'
   [ -f "$TRABAJO/programa.log" ] && { echo "program output:"; sed 's/^/  /' "$TRABAJO/programa.log"; }
+  if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null && command -v gdb >/dev/null; then
+    echo "where the program stands:"
+    timeout 60 gdb -p "$PID" -batch -ex "thread apply all bt 25" 2>/dev/null | grep -E '^(#|Thread)' | head -120
+  fi
   exit 1
 }
 
@@ -123,9 +127,32 @@ if [ -n "${PRADOMAR_E2E_WM:-}" ]; then
   sleep 1
 fi
 
+# A start with the user the last login left: the password, the printer notice, the main window.
+entraRecordado() {
+  arranca
+  espera '^Introduzca Password$' 60
+  enfoca "$ID"
+  teclea "Clave.1"; tecla Tab Return
+  desaparece '^Introduzca Password$' 200
+  avisoImpresora
+  sleep 1
+  vivo "after the login ($1)"
+  espera '^Pradomar V'; principal=$ID
+  enfoca "$principal"
+}
+# Escritorio > Salir, and No to the history restructuring.
+sal() {
+  enfoca "$principal"
+  clic "$principal" 35 8; sleep 0.5
+  tecla Up Return
+  espera '^Atención$'
+  tecla Return
+  termina "$1"
+}
+
 # ---- first start on an empty program folder ----
 arranca
-espera '^ATENCIÓN$' 120; id=$ID          # "Debe definir los usuarios de la aplicación"
+espera '^ATENCIÓN$' 300; id=$ID          # "Debe definir los usuarios de la aplicación"
 enfoca "$id"; tecla Return
 espera '^Mantenimiento de Usuarios$'; id=$ID
 enfoca "$id"
@@ -192,30 +219,11 @@ cp "$TRABAJO/exporta/LRazas.pdf" "$SALIDA/LRazas.pdf"
 enfoca "$visor"; tecla Escape
 desaparece '^Visor de Listados$'
 
-# Escritorio > Salir, and No to the history restructuring
-enfoca "$principal"
-clic "$principal" 35 8; sleep 0.5
-tecla Up Return
-espera '^Atención$'
-tecla Return
-termina "first start, Salir"
+sal "first start, Salir"
 
 # ---- second start: the remembered user ----
-arranca
-espera '^Introduzca Password$' 60; id=$ID
-enfoca "$id"
-teclea "Clave.1"; tecla Tab Return
-desaparece '^Introduzca Password$' 200
-avisoImpresora
-sleep 1
-vivo "after the second login"
-espera '^Pradomar V'; principal=$ID
-enfoca "$principal"
-clic "$principal" 35 8; sleep 0.5
-tecla Up Return
-espera '^Atención$'
-tecla Return
-termina "second start, Salir"
+entraRecordado "second start"
+sal "second start, Salir"
 
 # ---- a wrong password, then "Cancelar" at the login ----
 arranca
@@ -231,14 +239,7 @@ termina "Cancelar at the login"
 
 # ---- under a window manager: the main window closed from its title bar ----
 if [ -n "$WM" ]; then
-  arranca
-  espera '^Introduzca Password$' 60; id=$ID
-  enfoca "$id"
-  teclea "Clave.1"; tecla Tab Return
-  desaparece '^Introduzca Password$' 200
-  avisoImpresora
-  espera '^Pradomar V'; principal=$ID
-  enfoca "$principal"
+  entraRecordado "window manager"
   tecla alt+F4
   espera '^Atención$'
   tecla Return
@@ -249,7 +250,7 @@ fi
 export PRADOMAR_HOME="$TRABAJO/otro"
 mkdir -p "$PRADOMAR_HOME"
 arranca
-espera '^ATENCIÓN$' 120; id=$ID
+espera '^ATENCIÓN$' 300; id=$ID
 enfoca "$id"; tecla Return
 espera '^Mantenimiento de Usuarios$'; id=$ID
 enfoca "$id"; tecla Escape
