@@ -764,16 +764,19 @@ struct Compilador {
     QString error;
     QStringList enCurso;  // the formula fields being compiled, outermost first
 
-    // The tree of {@nombre}, or nullptr with the error (missing, or naming itself on the way).
-    PNodoFormula fEntraFormula(const QString& nombre) {
+    // {@nombre} compiled by `como` (as a value or a condition); an error when the report has no
+    // such formula or the formula names itself on the way.
+    QString fFormula(const QString& nombre, QString (Compilador::*como)(const PNodoFormula&)) {
         PNodoFormula f = ctx.formula ? ctx.formula(nombre) : nullptr;
-        if (!f) { error = QStringLiteral("La fórmula {@%1} no existe en el listado").arg(nombre); return nullptr; }
+        if (!f) { error = QStringLiteral("La fórmula {@%1} no existe en el listado").arg(nombre); return {}; }
         if (enCurso.contains(nombre.toLower())) {
             error = QStringLiteral("La fórmula {@%1} se usa a sí misma").arg(nombre);
-            return nullptr;
+            return {};
         }
         enCurso.append(nombre.toLower());
-        return f;
+        const QString r = (this->*como)(f);
+        enCurso.removeLast();
+        return r;
     }
 
     QString fLigado(const QVariant& v) {
@@ -817,13 +820,7 @@ struct Compilador {
             }
             return tabla + QLatin1Char('.') + n->campo;
         }
-        case NodoFormula::Formula: {
-            PNodoFormula f = fEntraFormula(n->nombre);
-            if (!f) return {};
-            const QString r = fValor(f);
-            enCurso.removeLast();
-            return r;
-        }
+        case NodoFormula::Formula: return fFormula(n->nombre, &Compilador::fValor);
         case NodoFormula::Serie: {
             // left to right, as the chain reads; a + joins texts when either side is one
             QString r = fValor(n->hijos[0]);
@@ -981,13 +978,7 @@ struct Compilador {
     QString fCondicionInterna(const PNodoFormula& n) {
         switch (n->tipo) {
         case NodoFormula::Negacion: return QStringLiteral("(NOT ") + fCondicion(n->hijos[0]) + QLatin1Char(')');
-        case NodoFormula::Formula: {
-            PNodoFormula f = fEntraFormula(n->nombre);
-            if (!f) return {};
-            const QString r = fCondicion(f);
-            enCurso.removeLast();
-            return r;
-        }
+        case NodoFormula::Formula: return fFormula(n->nombre, &Compilador::fCondicion);
         case NodoFormula::Binario: {
             const QString& op = n->op;
             if (op == QLatin1String("and") || op == QLatin1String("or")) return fCadena(n, 0, n->hijos.size());
