@@ -22,6 +22,17 @@ struct clsEnganches {
     // Login window, shown modally after the main window; false when the user cancels. Without
     // one the program starts on the farm of the configuration record.
     std::function<bool()> fLogin;
+
+    // Costs and incomes (economics): the cost windows of one animal that the animal cards open.
+    // Cost-structure statement of an animal over a period (left empty: not installed yet).
+    std::function<void(const QString& codigo, const QString& fecIni, const QString& fecFin, const QString& guiaAlta)>
+        pEstadoActualEstructuraGastos;
+    // By-date costs of an animal; consulta: shown only (left empty: not installed yet).
+    std::function<void(const QString& codigo, bool consulta)> frmConsGastExtra;
+    // Entry costs of an animal of a farm.
+    std::function<void(const QString& codigo, const QString& idExp)> frmConsGastComunes;
+    // The farm's per-day cost rates.
+    std::function<void()> frmConsGastVariables;
 };
 
 clsEnganches& gEnganches();

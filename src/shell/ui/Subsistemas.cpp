@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "shell/ui/RegistroAcceso.h"
+#include "economics/ui/VentanasEconomia.h"
 #include "masters/ui/VentanasExplotaciones.h"
 #include "masters/ui/VentanasMaestros.h"
 #include "schema/ActualizaEstructura.h"
@@ -43,4 +44,6 @@ void pRegistraSubsistemas() {
     pInstalaInformesQt();
     pRegistraVentanasMaestros();
     pRegistraVentanasExplotaciones();
+    // The cost windows that the animal cards open.
+    pRegistraVentanasEconomia();
 }

@@ -1,0 +1,336 @@
+// The imputers of the cost and income items: entry costs shared out among the animals of an
+// entry, per-day rates frozen into an animal's rows when it leaves, the mass imputations over
+// the animals that left in a period, and the initial costs of a selection.
+
+#include <QFileInfo>
+#include <QHash>
+#include <memory>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "economics/RegistrosGastos.h"
+#include "economics/SentenciaPreparada.h"
+#include "economics/clsConsulGastos.h"
+#include "platform/UnidadTrabajo.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+void pError(const QString& mensaje) {
+    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+// A farm code as the farm files are named ("1" is farm "01").
+QString fCodigoFichero(const QString& codigo) {
+    bool numero = false;
+    const int n = codigo.toInt(&numero);
+    return numero && codigo.size() < 2 ? QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) : codigo;
+}
+
+// The handles of the farms an imputation writes into: the working farm's own, or one over
+// another farm's file joined to the working connection (its schema on the server), so the
+// rows belong to the same unit of work.
+class clsGranjasImputacion {
+public:
+    ~clsGranjasImputacion() {
+        // leave the connection without the other farms once no unit needs them
+        if (gConFiches().fEnTransaccion()) return;
+        for (const QString& r : m_rutas) gConFiches().fSepara(r);
+    }
+    // nullptr (after the message) when the farm has no file.
+    clsConexionBD* fConexion(const QString& idExp) {
+        const QString codigo = idExp.trimmed();
+        if (codigo.isEmpty() || codigo == fExplotacionGastos()) return &gConFiches();
+        auto it = m_otras.find(codigo);
+        if (it != m_otras.end()) return it->get();
+        const QString fichero = fCodigoFichero(codigo);
+        const QString ruta = fRutaEnCarpeta(fCarpetaDatos(), S("Fiches") + fichero + fExtensionBD());
+        const bool servidor = clsConexionBD::fEsRutaServidor(ruta);
+        auto con = std::make_shared<clsConexionBD>();
+        const bool abierta = fCodigoExplotacionValido(fichero) && (servidor || QFileInfo(ruta).isFile()) &&
+                             con->fAbreBDSobre(gConFiches(), ruta);
+        if (!abierta) {
+            fMuestraMensaje(S("No Existe la Explotacion: ") + codigo, S("No se encontro explotación"), Icono::Aviso,
+                            S("La operacion será cancelada"), QString(), Boton::Aceptar);
+            return nullptr;
+        }
+        if (!servidor) m_rutas.append(ruta);
+        m_otras.insert(codigo, con);
+        return con.get();
+    }
+
+private:
+    QHash<QString, std::shared_ptr<clsConexionBD>> m_otras;
+    QStringList m_rutas;
+};
+
+// ---- per-day items of costs and incomes: one engine, two tables ----
+
+struct clsClaseDiaria {
+    const char* conceptos;      // concept table whose rates are frozen
+    const char* imputaciones;   // the animals' rows
+    const char* errorGrabar;    // a statement failed
+    const char* errorAsignar;   // unexpected failure of the mass insert
+    const char* errorEliminar;  // unexpected failure of the mass delete
+};
+
+const clsClaseDiaria kGastosDia = {"GastoVariable", "ImpGastVari", "Ocurrió un error al insertar los gastos variables",
+                                   "Ocurrió un error en la asiganción de gastos Animal/día",
+                                   "Ocurrió un error en la eliminación de gastos Animal/día"};
+const clsClaseDiaria kIngresosDia = {"IngresoConstante", "ImpIngresoConstante",
+                                     "Ocurrió un error al insertar los Ingresos Constantes",
+                                     "Ocurrió un error en la asiganción de Ingresos Animal/día",
+                                     "Ocurrió un error en la eliminación de Ingresos Animal/día"};
+
+using ItemsDiarios = QVector<QPair<QString, double>>;
+
+// Deletes the animal's rows and inserts one per item, in one unit.
+bool fGrabaImputacionesAnimal(const clsClaseDiaria& c, const QString& numIden, const ItemsDiarios& items) {
+    clsConexionBD& con = gConFiches();
+    const QString animal = numIden.trimmed(), farm = fExplotacionGastos();
+    UnidadTrabajo u(con);
+    // the statements stay prepared for the next animal that leaves
+    bool ok = u.fValida() && fSentenciaGuardada(con, S("DELETE FROM ") + S(c.imputaciones) +
+                                                         S(" WHERE NumIden = ? AND IdExp = ?"),
+                                                {animal, farm});
+    const QString insercion =
+        S("INSERT INTO ") + S(c.imputaciones) + S(" (NumIden, Codigo, Importe, IdExp) VALUES (?, ?, ?, ?)");
+    for (int i = 0; ok && i < items.size(); ++i)
+        ok = fSentenciaGuardada(con, insercion, {animal, items[i].first, items[i].second, farm});
+    if (ok) ok = u.fConfirma();
+    if (!ok) {
+        u.pAnula();
+        pError(S(c.errorGrabar));
+    }
+    return ok;
+}
+
+bool fImputaDiaria(const clsClaseDiaria& c, const QString& numIden, const QString& fecIni, const QString& fecFin,
+                   bool& bError) {
+    bError = false;
+    const clsTasasDiarias t = fTasasDiariasActuales(S(c.conceptos), fecIni, fecFin);
+    if (!t.ok) {
+        bError = true;
+        pError(S(c.errorGrabar));
+        return false;
+    }
+    if (t.valor == 0) return false;
+    bError = !fGrabaImputacionesAnimal(c, numIden, t.items);
+    return !bError;
+}
+
+// The exit lines of the working farm from d to h, both days included (whatever the time).
+const char* const kBajasPeriodo =
+    " FROM HistGana WHERE IdExp = ? AND Alta_Baja = 'B' AND FechaBaja >= ? AND FechaBaja < ?";
+
+struct clsMasiva {
+    QString imputaciones;
+    QString conceptos;       // concept whose rate becomes the amount (empty: none)
+    bool conFecha = false;   // rows dated with the exit line's exit date
+    QString errorBorrar, errorInsertar, errorInesperado;
+};
+
+bool fPeriodo(const QString& d, const QString& h, QVariantList& valores) {
+    const QDate desde = fFechaGastos(d), hasta = fFechaGastos(h);
+    if (!desde.isValid() || !hasta.isValid()) return false;
+    valores = {fExplotacionGastos(), desde, hasta.addDays(1)};
+    return true;
+}
+
+void pAvisoInesperado(const QString& mensaje) {
+    fMuestraMensaje(mensaje, S("Atención"), Icono::Error, S("El proceso se abortará"), QString(), Boton::Aceptar);
+}
+
+void pExito() {
+    fMuestraMensaje(S("El proceso se realizó con exito"), S("Atención"), Icono::Informacion, QString(), QString(),
+                    Boton::Aceptar);
+}
+
+// Removes (and with insertar gives again) the concept's rows of every animal that left in the
+// period, in a unit of its own.
+bool fMasiva(const clsMasiva& m, bool insertar, const QString& d, const QString& h, double importe,
+             const QString& codigo, bool& bError) {
+    bError = true;
+    QVariantList periodo;
+    if (!fPeriodo(d, h, periodo)) {
+        pAvisoInesperado(m.errorInesperado);
+        return false;
+    }
+    clsConexionBD& con = gConFiches();
+    UnidadTrabajo u(con);
+    if (!u.fValida()) {
+        pAvisoInesperado(m.errorInesperado);
+        return false;
+    }
+    pMarcaTransaccion(true);
+    auto falla = [&](const QString& mensaje) {
+        u.pAnula();
+        pMarcaTransaccion(false);
+        pError(mensaje);
+        return false;
+    };
+    QVariantList v = {fExplotacionGastos(), codigo};
+    v += periodo;
+    if (!con.fEjecuta(S("DELETE FROM ") + m.imputaciones + S(" WHERE IdExp = ? AND Codigo = ? AND NumIden IN (SELECT Codigo") +
+                          S(kBajasPeriodo) + S(")"),
+                      v))
+        return falla(m.errorBorrar);
+    if (insertar) {
+        // one row per animal (and exit date where the rows are dated), however many exit lines
+        // (the bound values typed, so the server knows what they are in a select list)
+        const QString valores = S("CAST(? AS VARCHAR(4)), CAST(? AS DOUBLE PRECISION)");
+        const QString sql =
+            m.conFecha
+                ? S("INSERT INTO ") + m.imputaciones + S(" (NumIden, Codigo, Importe, Fecha, IdExp) SELECT B.Codigo, ") +
+                      valores + S(", B.FechaBaja, B.IdExp FROM (SELECT DISTINCT Codigo, FechaBaja, IdExp") +
+                      S(kBajasPeriodo) + S(") B")
+                : S("INSERT INTO ") + m.imputaciones + S(" (NumIden, Codigo, Importe, IdExp) SELECT B.Codigo, ") +
+                      valores + S(", B.IdExp FROM (SELECT DISTINCT Codigo, IdExp") + S(kBajasPeriodo) + S(") B");
+        QVariantList vi = {codigo, importe};
+        vi += periodo;
+        if (!con.fEjecuta(sql, vi)) return falla(m.errorInsertar);
+        if (!m.conceptos.isEmpty() &&
+            !con.fEjecuta(S("UPDATE ") + m.conceptos + S(" SET Importe = ? WHERE Codigo = ? AND IdExp = ?"),
+                          {importe, codigo, fExplotacionGastos()}))
+            return falla(m.errorInsertar);
+    }
+    const bool confirmado = u.fConfirma();
+    pMarcaTransaccion(false);
+    if (!confirmado) {
+        pAvisoInesperado(m.errorInesperado);
+        return false;
+    }
+    bError = false;
+    pExito();
+    return true;
+}
+
+clsMasiva fMasivaDiaria(const clsClaseDiaria& c, bool insertar) {
+    return {S(c.imputaciones), S(c.conceptos), false, S(c.errorGrabar), S(c.errorGrabar),
+            S(insertar ? c.errorAsignar : c.errorEliminar)};
+}
+
+template <class T>
+ItemsDiarios fItems(const clsColeccion<T>& col) {
+    ItemsDiarios items;
+    for (const T& r : col) items.append({r.mCodigo, r.dImpor});
+    return items;
+}
+
+}  // namespace
+
+// ---- entry costs ----
+
+bool clsGastosComunes::fImputaGastos(const clsColeccion<clsGastosComunes>& miColeccion) {
+    m_error = 0;
+    m_descripcion.clear();
+    if (miColeccion.isEmpty()) return true;
+    if (iTotAni == 0) return false;
+    UnidadTrabajo u(gConFiches());
+    if (!u.fValida()) return false;
+    clsGranjasImputacion granjas;
+    // the two statements of each farm, prepared once
+    struct Sentencias {
+        std::shared_ptr<clsSentenciaPreparada> actualiza, inserta;
+    };
+    QHash<clsConexionBD*, Sentencias> sentencias;
+    for (const clsGastosComunes& r : miColeccion) {
+        clsConexionBD* con = granjas.fConexion(r.mIdExp);
+        if (!con) return false;
+        Sentencias& s = sentencias[con];
+        if (!s.actualiza) {
+            s.actualiza = std::make_shared<clsSentenciaPreparada>(
+                *con, S("UPDATE ImpGastComun SET Importe = ?, Observaciones = ? WHERE NumIden = ? AND codigo = ? AND IdExp = ?"));
+            s.inserta = std::make_shared<clsSentenciaPreparada>(
+                *con, S("INSERT INTO ImpGastComun (NumIden, codigo, Importe, Observaciones, IdExp) VALUES (?, ?, ?, ?, ?)"));
+        }
+        dImpor = r.dImpor / iTotAni;
+        mNumIden = r.mNumIden;
+        mCodigo = r.mCodigo;
+        mObser = r.mObser;
+        mIdExp = r.mIdExp.trimmed().isEmpty() ? fExplotacionGastos() : r.mIdExp.trimmed();
+        clsSentenciaPreparada* fallida = nullptr;
+        if (!s.actualiza->fEjecuta({dImpor, mObser, mNumIden, mCodigo, mIdExp})) fallida = s.actualiza.get();
+        else if (s.actualiza->fFilasAfectadas() == 0 && !s.inserta->fEjecuta({mNumIden, mCodigo, dImpor, mObser, mIdExp}))
+            fallida = s.inserta.get();
+        if (fallida) {
+            m_error = fallida->fError();
+            m_descripcion = fallida->fDescripcion();
+            return false;
+        }
+    }
+    return u.fConfirma();
+}
+
+// ---- per-day costs and incomes ----
+
+bool clsGastoVariable::fImputaGVari() { return fImputaDiaria(kGastosDia, mNumIden, mFecIni, mFecFin, bError); }
+
+bool clsGastoVariable::fImputaGVariMasiva(const clsColeccion<clsGastoVariable>& miColect) {
+    bError = !fGrabaImputacionesAnimal(kGastosDia, mNumIden, fItems(miColect));
+    return !bError;
+}
+
+bool clsGastoVariable::fInserGastoMasivo(const QString& d, const QString& h, double importe, const QString& codigo) {
+    return fMasiva(fMasivaDiaria(kGastosDia, true), true, d, h, importe, codigo, bError);
+}
+
+bool clsGastoVariable::fDeleteGastoMasivo(const QString& d, const QString& h, const QString& codigo) {
+    return fMasiva(fMasivaDiaria(kGastosDia, false), false, d, h, 0, codigo, bError);
+}
+
+bool clsIngresoConst::fImputaIConst() { return fImputaDiaria(kIngresosDia, mNumIden, mFecIni, mFecFin, bError); }
+
+bool clsIngresoConst::fImputaIConstMasiva(const clsColeccion<clsIngresoConst>& miColect) {
+    bError = !fGrabaImputacionesAnimal(kIngresosDia, mNumIden, fItems(miColect));
+    return !bError;
+}
+
+bool clsIngresoConst::fInserIngresoMasivo(const QString& d, const QString& h, double importe, const QString& codigo) {
+    return fMasiva(fMasivaDiaria(kIngresosDia, true), true, d, h, importe, codigo, bError);
+}
+
+bool clsIngresoConst::fDeleteIngresoMasivo(const QString& d, const QString& h, const QString& codigo) {
+    return fMasiva(fMasivaDiaria(kIngresosDia, false), false, d, h, 0, codigo, bError);
+}
+
+// ---- by-date incomes ----
+
+bool clsIngresosFecha::fInserIngresoMasivo(const QString& d, const QString& h, double importe, const QString& codigo) {
+    bool error = false;
+    return fMasiva({S("ImporteIngresosFecha"), QString(), true, S("Ocurrió un error al insertar los Ingresos temporal"),
+                    S("Ocurrió un error al insertar los Ingresos temporales"),
+                    S("Ocurrió un error en la asiganción de Ingresos por Animal")},
+                   true, d, h, importe, codigo, error);
+}
+
+bool clsIngresosFecha::fDeleteIngresoMasivo(const QString& d, const QString& h, const QString& codigo) {
+    bool error = false;
+    return fMasiva({S("ImporteIngresosFecha"), QString(), true, S("Ocurrió un error al insertar los Importes temporales"),
+                    S("Ocurrió un error al insertar los Importes temporales"),
+                    S("Ocurrió un error en la eliminación de Ingresos por Animal")},
+                   false, d, h, 0, codigo, error);
+}
+
+// ---- initial costs ----
+
+bool clsGastosIni::fImpGasIni(const clsColeccion<clsGastosIni>& mCollecion) {
+    if (mCollecion.isEmpty()) return true;
+    clsConexionBD& con = gConFiches();
+    UnidadTrabajo u(con);
+    if (!u.fValida()) return false;
+    const int n = mCollecion.size();
+    const QString farm = fExplotacionGastos();
+    for (const clsGastosIni& r : mCollecion) {
+        dImporC = r.dImporC / n;
+        dImporT = r.dImporT / n;
+        mNumIden = r.mNumIden.trimmed();
+        for (const char* tabla : {"Ganado", "HistGana", "CLineGan"})
+            if (!con.fEjecuta(S("UPDATE ") + S(tabla) + S(" SET PrecioCompra = ?, Transporte = ? WHERE Codigo = ? AND IdExp = ?"),
+                              {dImporC, dImporT, mNumIden, farm}))
+                return false;
+    }
+    return u.fConfirma();
+}

@@ -1,0 +1,126 @@
+#pragma once
+// The cost and income calculator: what one animal has cost during one stay on the working
+// farm, or what a selection of animals (a lot) has cost: purchase, entry transport, feed, feed
+// carriage, entry costs, per-day costs, by-date costs, sale value and an animal's total cost.
+// It writes nothing. Amounts are summed and multiplied at full precision; formatting belongs
+// to the displays. A failing query counts as no row.
+
+#include <QDate>
+#include <QObject>
+#include <QPair>
+#include <QVector>
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+#include "economics/RegistrosGastos.h"
+
+// A selection of animals for the calculator: a query over the history lines (one row per
+// selected animal with at least Codigo, IdExp, Alta_Baja, FechaAlta and GuiaBaja) that the
+// calculator names Hist and joins to what it sums, and further conditions on Hist, each
+// beginning with " and ". Both are built by the program from literal SQL text; every value
+// (a lot code, a farm, a date) is bound, never pasted into the text.
+class clsSeleccionGastos {
+public:
+    clsSeleccionGastos() = default;
+    // A query and conditions given as literal SQL text with their bound values.
+    template <std::size_t N, std::size_t M>
+    static clsSeleccionGastos fDeConsulta(const char (&consulta)[N], const QVariantList& valores,
+                                          const char (&condicion)[M], const QVariantList& valoresCondicion) {
+        clsSeleccionGastos s;
+        s.m_consulta = QString::fromUtf8(consulta);
+        s.m_valores = valores;
+        s.m_condicion = QString::fromUtf8(condicion);
+        s.m_valoresCondicion = valoresCondicion;
+        return s;
+    }
+    // The history lines of the working farm of one lot (SerieLote), of one kind ('A' entry,
+    // 'B' exit; empty both), with the lot condition on Hist.
+    static clsSeleccionGastos fDeLote(const QString& lote, const QString& altaBaja = QString());
+
+    bool fVacia() const { return m_consulta.isEmpty(); }
+    const QString& mCriteAux() const { return m_consulta; }
+    const QVariantList& fValores() const { return m_valores; }
+    const QString& mAuxExt() const { return m_condicion; }
+    const QVariantList& fValoresCondicion() const { return m_valoresCondicion; }
+
+private:
+    QString m_consulta, m_condicion;
+    QVariantList m_valores, m_valoresCondicion;
+};
+
+// The per-day figure of a stay at the farm's current rates of a concept table ("GastoVariable"
+// or "IngresoConstante"): the sum of the rates marked Liquidacion 'S' times the days, and the
+// items (every concept with a rate other than 0, marked or not, ordered by code).
+struct clsTasasDiarias {
+    bool hayTasa = false;   // some concept is marked 'S'
+    bool fechasValidas = false;
+    double valor = 0;
+    qint32 dias = 0;
+    QVector<QPair<QString, double>> items;
+    bool ok = true;         // every query ran
+    QString error;
+};
+clsTasasDiarias fTasasDiariasActuales(const QString& tablaConceptos, const QString& fecIni, const QString& fecFin);
+
+class clsConsulGastos {
+public:
+    QString mCodigo;            // the animal (single-animal mode)
+    QString mFecIni;            // entry date dd/mm/yyyy: start of the period, and the FechaAlta of the stay
+    QString mFecFin;            // end of the per-day period
+    bool bEsHistor = false;     // totals take the per-day rates imputed to the animal
+    QString mGuia_Alta;         // entry guide of the stay (kept, read by no calculation)
+    bool bEsLiquidacion = false;  // selection mode of the lot settlement
+    qint32 lTotDias = 0;        // days of the last per-day figure
+    qint16 iTotAnimales = 0;    // animals of the selection (statement)
+    double dPesoVida = 0;       // live kilos of the settled lot
+    double dPesoCanal = 0;      // carcass kilos of the settled lot
+    QString mExcuye;            // "S", "N" or empty: what the statement leaves out
+    double dTotGastos = 0, dTotIngre = 0;  // running totals of the statement
+    QObject* melGrid = nullptr;  // the grid the statement writes into
+    // The per-day items of the last fValorGastVari or fValorGastVariHistor; null while unset.
+    std::shared_ptr<const clsColeccion<clsGastoVariable>> mExtCol;
+
+    // Values with a selection (bEsMasivo true) or of the animal mCodigo.
+    double fValorCompra(bool bEsMasivo = false, const clsSeleccionGastos& seleccion = {});
+    double fValorTransp(bool bEsMasivo = false, const clsSeleccionGastos& seleccion = {});
+    double fValorPienso(bool bEsMasivo = false, const clsSeleccionGastos& seleccion = {});
+    double fValorTranspPienso(bool bEsMasivo = false, const clsSeleccionGastos& seleccion = {});
+    double fValorVenta(bool bEsMasivo = false, const clsSeleccionGastos& seleccion = {});
+    // Values of the animal mCodigo.
+    double fValorGastComun();       // entry costs; rebuilds the entry-cost items
+    double fValorGastVari();        // per-day costs at the farm's current rates marked 'S'
+    double fValorGastVariHistor();  // per-day costs at the rates imputed to the animal
+    double fValorGastExtra();       // by-date costs; rebuilds the by-date items
+    // Purchase + transport + entry + per-day (imputed when bEsHistor) + by-date. A failure
+    // shows its text (title "ERROR") and gives 0.
+    double fDameGastosTotales();
+
+    // The items that make up the last figures.
+    const clsColeccion<clsGastosComunes>& fGastosEntrada() const { return m_entrada; }
+    const clsColeccion<clsGastoVariable>& fGastosDiarios() const { return m_diarios; }
+    const clsColeccion<clsGastosExtras>& fGastosFecha() const { return m_fecha; }
+    // Text of the last failure of a value function (empty when none).
+    const QString& fUltimoError() const { return m_error; }
+
+private:
+    double fSumaHistoria(const QString& columna, bool bEsMasivo, const clsSeleccionGastos& s);
+    double fSumaPienso(const QString& columna, bool bEsMasivo, const clsSeleccionGastos& s);
+    double fPerDia(bool historia);
+    clsTasasDiarias fTasasImputadas() const;
+    bool fValor(const QString& sql, const QVariantList& valores, double& valor);
+
+    clsColeccion<clsGastosComunes> m_entrada;
+    clsColeccion<clsGastoVariable> m_diarios;
+    clsColeccion<clsGastosExtras> m_fecha;
+    QString m_error;
+};
+
+// Days of stay: the absolute number of days between the two dates dd/mm/yyyy (same day 0);
+// 0 when either does not read as a date.
+qint32 fDiasEstancia(const QString& fecIni, const QString& fecFin);
+// A date text dd/mm/yyyy (also d/m/yyyy); invalid when it does not read as one.
+QDate fFechaGastos(const QString& texto);
+// The working farm's code, trimmed.
+QString fExplotacionGastos();
+

@@ -1,0 +1,51 @@
+#pragma once
+// The capture grid of the cost windows: a table whose editable cells are typed through a text
+// box laid over the cell. A printable key opens it with that character; a double click, Enter
+// or the space bar open it on the cell's text, all selected. Enter commits; Up and Down commit
+// and move one line (never past the first or the last). A "." or "," typed into a number
+// becomes the locale's decimal mark. Amount cells take the number the text reads as, formatted
+// with the amount format (0 for a text that is no number). Esc anywhere asks the window to
+// close without saving.
+
+#include <QSet>
+#include <QTableWidget>
+
+class QLineEdit;
+
+class clsRejillaGastos : public QTableWidget {
+    Q_OBJECT
+public:
+    // headers with their widths in twips; columnasImporte are amounts, columnasTexto free text
+    clsRejillaGastos(const QStringList& cabeceras, const QList<int>& anchosTwips, const QSet<int>& columnasImporte,
+                     const QSet<int>& columnasTexto, QWidget* padre = nullptr);
+
+    // Adds a line; the cells are given as texts.
+    void pAnadeFila(const QStringList& celdas);
+    QString fTexto(int fila, int col) const;
+    void pPonTexto(int fila, int col, const QString& texto);
+    // The amount of a cell (0 when it reads as no number).
+    double fImporte(int fila, int col) const;
+    // The text shown for an amount.
+    static QString fFormatoImporte(double valor);
+
+    QLineEdit* fEditor() const { return m_editor; }
+    bool fEditando() const;
+    // Writes the editor's value back into its cell and closes it.
+    void pConfirmaEdicion();
+
+signals:
+    void escape();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void pEditaCelda(const QString& inicial, bool seleccionar);
+    bool fEditable(int col) const { return m_importes.contains(col) || m_textos.contains(col); }
+    void pMueve(int paso);
+
+    QLineEdit* m_editor;
+    QSet<int> m_importes, m_textos;
+    int m_fila = -1, m_col = -1;
+};

@@ -1,0 +1,143 @@
+#include "economics/ui/frmConsGastComunes.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/Rutinas.h"
+#include "economics/SentenciaPreparada.h"
+#include "economics/clsConsulGastos.h"
+#include "economics/ui/clsRejillaGastos.h"
+#include "platform/UnidadTrabajo.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+}  // namespace
+
+frmConsGastComunes::frmConsGastComunes(QWidget* padre) : QDialog(padre) {
+    setObjectName(S("frmConsGastComunes"));
+    setWindowTitle(S("Gastos de Entrada"));
+    setModal(true);
+    setFixedSize(10485 / 15, 6255 / 15);
+    auto* v = new QVBoxLayout(this);
+    m_cabecera = new QLabel(S("Consulta/Modificación Gastos Entrada"), this);
+    QFont f = m_cabecera->font();
+    f.setBold(true);
+    m_cabecera->setFont(f);
+    v->addWidget(m_cabecera);
+    v->addWidget(new QLabel(S("Modifique los importes de Gastos"), this));
+    m_rejilla = new clsRejillaGastos({S("Código"), S("Nombre"), S("Importe"), S("Observación")}, {800, 3700, 1200, 4000},
+                                     {2}, {3}, this);
+    m_rejilla->setObjectName(S("elGrid"));
+    v->addWidget(m_rejilla, 1);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    m_cancelar = new QPushButton(S("Cancelar"), this);
+    m_cancelar->setObjectName(S("Boton0"));
+    m_guardar = new QPushButton(S("Guardar"), this);
+    m_guardar->setObjectName(S("Boton2"));
+    m_cancelar->setAutoDefault(false);
+    m_guardar->setAutoDefault(false);
+    botones->addWidget(m_cancelar);
+    botones->addWidget(m_guardar);
+    v->addLayout(botones);
+    connect(m_cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_guardar, &QPushButton::clicked, this, &frmConsGastComunes::pGuarda);
+    connect(m_rejilla, &clsRejillaGastos::escape, this, &QDialog::reject);
+}
+
+QPushButton* frmConsGastComunes::fBoton(int indice) const { return indice == 0 ? m_cancelar : m_guardar; }
+
+void frmConsGastComunes::pCarga() {
+    m_rejilla->setRowCount(0);
+    clsConexionBD& con = gConFiches();
+    const QString farm = mIdExp.trimmed();
+    bool ok = false;
+    QSqlQuery q = con.fConsulta(S("SELECT Codigo, Nombre FROM GastoComun WHERE IdExp = ? ORDER BY Codigo"), {farm}, ok);
+    while (ok && q.next())
+        m_rejilla->pAnadeFila({q.value(0).toString(), q.value(1).toString(), clsRejillaGastos::fFormatoImporte(0), QString()});
+    if (ok && esUno) {
+        for (int f = 0; ok && f < m_rejilla->rowCount(); ++f) {
+            QSqlQuery r = con.fConsulta(
+                S("SELECT Importe, Observaciones FROM ImpGastComun WHERE NumIden = ? AND codigo = ? AND IdExp = ?"),
+                {mCodigo.trimmed(), m_rejilla->fTexto(f, 0), farm}, ok);
+            if (ok && r.next()) {
+                if (!r.value(0).isNull()) m_rejilla->pPonTexto(f, 2, clsRejillaGastos::fFormatoImporte(r.value(0).toDouble()));
+                if (!r.value(1).isNull()) m_rejilla->pPonTexto(f, 3, r.value(1).toString());
+            }
+        }
+    }
+    if (!ok) pMensajeErrorBD(con.fUltimoError(), QString(), con.fUltimaDescripcion());
+    setWindowTitle(S("Gastos de Entrada") + (esUno ? S(" Num...: ") + mCodigo : S(" Guia...: ") + m_guia));
+    if (m_rejilla->rowCount() > 0) m_rejilla->setCurrentCell(0, 2);
+    m_rejilla->setFocus();
+}
+
+void frmConsGastComunes::fPrepara(clsColeccion<clsGastosComunes>& miCollection, const QString& mGuia, int iVar) {
+    esUno = false;
+    m_coleccion = miCollection;
+    m_guia = mGuia;
+    m_tipoEntrada = iVar;
+    pCarga();
+    exec();
+    miCollection = m_coleccion;
+}
+
+int frmConsGastComunes::fMuestra() {
+    esUno = true;
+    pCarga();
+    return exec();
+}
+
+bool frmConsGastComunes::fGrabaUnAnimal() {
+    clsConexionBD& con = gConFiches();
+    const QString farm = mIdExp.trimmed(), animal = mCodigo.trimmed();
+    UnidadTrabajo u(con);
+    bool ok = u.fValida() && con.fEjecuta(S("DELETE FROM ImpGastComun WHERE NumIden = ? AND IdExp = ?"), {animal, farm});
+    for (int f = 0; ok && f < m_rejilla->rowCount(); ++f)
+        ok = con.fEjecuta(S("INSERT INTO ImpGastComun (NumIden, codigo, Importe, Observaciones, IdExp) VALUES (?, ?, ?, ?, ?)"),
+                          {animal, m_rejilla->fTexto(f, 0), m_rejilla->fImporte(f, 2), m_rejilla->fTexto(f, 3), farm});
+    if (ok) ok = u.fConfirma();
+    if (!ok) {
+        pAnulaEInforma(u, con);
+    }
+    return ok;
+}
+
+void frmConsGastComunes::pGuarda() {
+    m_rejilla->pConfirmaEdicion();
+    if (esUno) {
+        if (!fGrabaUnAnimal()) return;  // the former rows stay; the window stays open
+        m_guardado = true;
+        accept();
+        return;
+    }
+    // one item per animal and concept, with the batch's total
+    clsColeccion<clsGastosComunes> nueva;
+    for (const clsGastosComunes& animal : m_coleccion) {
+        for (int f = 0; f < m_rejilla->rowCount(); ++f) {
+            clsGastosComunes g;
+            g.mNumIden = animal.mNumIden;
+            g.mIdExp = animal.mIdExp;
+            g.mCodigo = m_rejilla->fTexto(f, 0);
+            g.dImpor = m_rejilla->fImporte(f, 2);
+            g.mObser = m_rejilla->fTexto(f, 3);
+            nueva.fAnade(g, g.mNumIden + g.mCodigo);
+        }
+    }
+    if (!bSinImputar) {
+        clsGastosComunes imputador;
+        imputador.iTotAni = static_cast<qint16>(m_coleccion.size());
+        if (!imputador.fImputaGastos(nueva)) {
+            // (a farm without a file has been told already)
+            if (imputador.fErrorBD()) pMensajeErrorBD(imputador.fErrorBD(), QString(), imputador.fDescripcionError());
+            return;
+        }
+    }
+    m_coleccion = nueva;
+    m_guardado = true;
+    accept();
+}

@@ -1,0 +1,150 @@
+#include "economics/ui/frmGastosDia.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "economics/SentenciaPreparada.h"
+#include "economics/clsConsulGastos.h"
+#include "economics/ui/clsRejillaGastos.h"
+#include "platform/UnidadTrabajo.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+}  // namespace
+
+clsVentanaGastosDia::clsVentanaGastosDia(const QString& nombre, const QString& titulo, const QString& cabecera,
+                                         const QString& textoGuardar, int altoTwips, int anchoTwips, QWidget* padre)
+    : QDialog(padre) {
+    setObjectName(nombre);
+    setWindowTitle(titulo);
+    setModal(true);
+    setFixedSize(anchoTwips / 15, altoTwips / 15);
+    auto* v = new QVBoxLayout(this);
+    auto* etiqueta = new QLabel(cabecera, this);
+    QFont f = etiqueta->font();
+    f.setBold(true);
+    etiqueta->setFont(f);
+    v->addWidget(etiqueta);
+    v->addWidget(new QLabel(S("Modifique los importes de Gastos  (Gasto por Día)"), this));
+    m_rejilla = new clsRejillaGastos({S("Código"), S("Nombre"), S("Importe")}, {800, 3800, 1200}, {2}, {}, this);
+    m_rejilla->setObjectName(S("elGrid"));
+    v->addWidget(m_rejilla, 1);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    const bool captura = textoGuardar == S("Aceptar");
+    m_salir = new QPushButton(captura ? S("      Cancelar") : S("Cancelar"), this);
+    m_salir->setObjectName(S("Boton0"));
+    m_guardar = new QPushButton(captura ? S("      Aceptar") : textoGuardar, this);
+    m_guardar->setObjectName(S("Boton2"));
+    m_salir->setAutoDefault(false);
+    m_guardar->setAutoDefault(false);
+    botones->addWidget(m_salir);
+    botones->addWidget(m_guardar);
+    v->addLayout(botones);
+    connect(m_salir, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_guardar, &QPushButton::clicked, this, [this] {
+        m_rejilla->pConfirmaEdicion();
+        pGuarda();
+    });
+    connect(m_rejilla, &clsRejillaGastos::escape, this, &QDialog::reject);
+}
+
+void clsVentanaGastosDia::pCarga(bool conTasas) {
+    m_rejilla->setRowCount(0);
+    clsConexionBD& con = gConFiches();
+    bool ok = false;
+    QSqlQuery q = con.fConsulta(S("SELECT Codigo, Nombre, Importe FROM GastoVariable WHERE IdExp = ? ORDER BY Codigo"),
+                                {fExplotacionGastos()}, ok);
+    while (ok && q.next()) {
+        QString importe = clsRejillaGastos::fFormatoImporte(0);
+        if (conTasas) importe = q.value(2).isNull() ? QString() : clsRejillaGastos::fFormatoImporte(q.value(2).toDouble());
+        m_rejilla->pAnadeFila({q.value(0).toString(), q.value(1).toString(), importe});
+    }
+    if (!ok) pMensajeErrorBD(con.fUltimoError(), QString(), con.fUltimaDescripcion());
+    if (m_rejilla->rowCount() > 0) m_rejilla->setCurrentCell(0, 2);
+    m_rejilla->setFocus();
+}
+
+// ---- capture for the selected animals ----
+
+frmCapGastVariables::frmCapGastVariables(QWidget* padre)
+    : clsVentanaGastosDia(S("frmCapGastVariables"), S("Captura Gastos Variablas"),
+                          S("Consulta/Modificación Gastos Variables"), S("Aceptar"), 6585, 10485, padre) {}
+
+void frmCapGastVariables::fPrepara(clsColeccion<clsGastoVariable>& miCollection) {
+    m_animales = miCollection;
+    pCarga(false);
+    exec();
+}
+
+void frmCapGastVariables::pGuarda() {
+    if (m_rejilla->rowCount() == 0) {
+        accept();
+        return;
+    }
+    clsConexionBD& con = gConFiches();
+    bool errores = false;
+    for (const clsGastoVariable& animal : m_animales) {
+        const QString codigo = animal.mNumIden.trimmed();
+        QVector<QVector<QVariant>> m;
+        long filas = 1;
+        if (!con.fDameMatriz(S("SELECT FechaAlta, FechaBaja FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'B' AND IdExp = ?"),
+                             {codigo, fExplotacionGastos()}, m, filas)) {
+            if (con.fUltimoError()) errores = true;
+            continue;  // no exit line: the animal is still in the census
+        }
+        if (m.isEmpty() || m[0].size() < 2 || m[0][0].isNull() || m[0][1].isNull()) continue;
+        clsColeccion<clsGastoVariable> items;
+        for (int f = 0; f < m_rejilla->rowCount(); ++f) {
+            if (m_rejilla->fTexto(f, 2).trimmed().isEmpty()) m_rejilla->pPonTexto(f, 2, S("0"));
+            const double importe = m_rejilla->fImporte(f, 2);
+            if (importe == 0) continue;
+            clsGastoVariable g;
+            g.mCodigo = m_rejilla->fTexto(f, 0);
+            g.dImpor = importe;
+            items.fAnade(g, g.mCodigo);
+        }
+        if (items.isEmpty()) continue;
+        clsGastoVariable imputador;
+        imputador.mNumIden = codigo;
+        if (!imputador.fImputaGVariMasiva(items)) errores = true;
+    }
+    if (errores)
+        fMuestraMensaje(S("Proceso finalizado con errores"), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    else
+        fMuestraMensaje(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
+                        Boton::Aceptar);
+    accept();
+}
+
+// ---- view of the farm's rates ----
+
+frmConsGastVariables::frmConsGastVariables(QWidget* padre)
+    : clsVentanaGastosDia(S("frmConsGastVariables"), S("Gastos Animal/Día"), S("Consulta/Modificación Gastos Animal/Día"),
+                          S("Guardar"), 4095, 6270, padre) {}
+
+int frmConsGastVariables::fMuestra() {
+    pCarga(true);
+    return exec();
+}
+
+void frmConsGastVariables::pGuarda() {
+    clsConexionBD& con = gConFiches();
+    UnidadTrabajo u(con);
+    bool ok = u.fValida();
+    for (int f = 0; ok && f < m_rejilla->rowCount(); ++f)
+        ok = con.fEjecuta(S("UPDATE GastoVariable SET Importe = ? WHERE Codigo = ? AND IdExp = ?"),
+                          {m_rejilla->fImporte(f, 2), m_rejilla->fTexto(f, 0), fExplotacionGastos()});
+    if (ok) ok = u.fConfirma();
+    if (!ok) {
+        pAnulaEInforma(u, con);
+        return;  // no rate changed; the window stays open
+    }
+    accept();
+}
