@@ -2,6 +2,7 @@
 // window, runs the login, shows the background window and leaves the program to the event loop.
 
 #include <QApplication>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QStyleFactory>
@@ -18,7 +19,9 @@
 
 namespace {
 
-void Main() {
+// Returns the main window when the start ended with it on screen and the user logged in;
+// nullptr when the program ends here (no farm opened, login cancelled).
+MPrincipal* Main() {
     // 1. Splash.
     Splash splash;
     splash.Display();
@@ -40,8 +43,9 @@ void Main() {
     // 7.
     if (!principal->BootOK) {
         principal->pDescargaSinPreguntar();
+        delete principal;
         splash.close();
-        return;
+        return nullptr;
     }
 
     // 8. Show the main window, then the login.
@@ -51,8 +55,9 @@ void Main() {
     // 9.
     if (!principal->BootOK) {
         principal->pDescargaSinPreguntar();
+        delete principal;
         splash.close();
-        return;
+        return nullptr;
     }
 
     // 10. Background window, printers.
@@ -64,25 +69,41 @@ void Main() {
     // 11.
     splash.close();
     QApplication::restoreOverrideCursor();
+    return principal;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Pradomar"));
-    QApplication::setApplicationName(QStringLiteral("Pradomar"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    pIdiomaEspanol();
-    clsMensajesQt mensajes;
-    pInstalaMensajes(&mensajes);
-    pRegistraSubsistemas();
-    Main();
-    const bool hayVentanas = !QApplication::topLevelWidgets().isEmpty() &&
-                             std::any_of(QApplication::topLevelWidgets().cbegin(),
-                                         QApplication::topLevelWidgets().cend(),
-                                         [](QWidget* w) { return w->isVisible(); });
-    const int r = hayVentanas ? app.exec() : 0;
-    pInstalaMensajes(nullptr);
+    int r = 0;
+    {
+        QApplication app(argc, argv);
+        // The program ends with the main window's unload, never because the last visible window
+        // closed: during the start the splash, the login and the notices close while the main
+        // window may not be on screen yet.
+        QApplication::setQuitOnLastWindowClosed(false);
+        QApplication::setOrganizationName(QStringLiteral("Pradomar"));
+        QApplication::setApplicationName(QStringLiteral("Pradomar"));
+        QApplication::setWindowIcon(fIconoAplicacion());
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        pIdiomaEspanol();
+        clsMensajesQt mensajes;
+        pInstalaMensajes(&mensajes);
+        pRegistraSubsistemas();
+        QPointer<MPrincipal> principal = Main();
+        if (principal) {
+            QObject::connect(principal, &MPrincipal::descargada, &app, &QCoreApplication::quit,
+                             Qt::QueuedConnection);
+            r = app.exec();
+        }
+        // Every window goes before the session and its connections, and those before the
+        // application object: nothing reaches the database drivers after QApplication is gone.
+        delete principal.data();
+        QList<QPointer<QWidget>> restantes;
+        for (QWidget* w : QApplication::topLevelWidgets()) restantes << w;
+        for (const QPointer<QWidget>& w : restantes) delete w.data();
+        pLiberaSesion();
+        pInstalaMensajes(nullptr);
+    }
     return r;
 }

@@ -11,6 +11,13 @@ clsSesion& gSesion() {
     return sesion;
 }
 
+void pLiberaSesion() {
+    clsSesion& s = gSesion();
+    s.otraExplotacion.reset();
+    // the farm file's handles share one connection: it closes with the last of them
+    s.con = clsConexionesExplotacion();
+}
+
 namespace {
 // Answered while no farm is open: an unopened connection, so callers get a clean failure.
 clsConexionBD& fSinConexion() {

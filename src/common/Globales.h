@@ -26,6 +26,10 @@ struct clsSesion {
 };
 
 clsSesion& gSesion();
+// Releases every connection of the session (the farm's, the other farm's): the program calls
+// it after its last window and before the application object ends, so that no connection
+// outlives the database drivers.
+void pLiberaSesion();
 
 tConfiguracion& gConfiguracion();
 clsConexionBD& gConTablas();

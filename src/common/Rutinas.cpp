@@ -235,6 +235,20 @@ double fValorNumero(const QString& texto) {
     return fValorInicial(s);
 }
 
+bool fNumeroTecleado(const QString& texto, double& numero) {
+    QString s = texto.trimmed();
+    if (!fMilesConPunto()) {
+        s.remove(QLatin1Char(','));
+    } else {
+        s.remove(QLatin1Char('.'));
+        s.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    bool ok = false;
+    numero = QLocale::c().toDouble(s, &ok);
+    if (!ok || !std::isfinite(numero)) numero = 0;
+    return ok && std::isfinite(numero);
+}
+
 QString fQuitaMiles(const QString& texto) {
     QString s = texto;
     if (!fMilesConPunto()) {

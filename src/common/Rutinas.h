@@ -35,6 +35,9 @@ QString fAnioCompleto(QString& anio);
 double fMesesEntre(const QDate& fin, const QDate& inicio);
 // The number typed with the program's thousands and decimal marks ("1.234,5" is 1234.5).
 double fValorNumero(const QString& texto);
+// A number as the user types it (thousands and decimal marks as the installation writes
+// them) and nothing more: false for "12a", "abc" or a blank text.
+bool fNumeroTecleado(const QString& texto, double& numero);
 // The text without thousands marks.
 QString fQuitaMiles(const QString& texto);
 // Rounds in place to that many decimals, halves away from zero.

@@ -53,6 +53,17 @@ QString fLiteralFormula(const QString& texto) {
     return QLatin1Char('\'') + t + QLatin1Char('\'');
 }
 
+// Parts joined with `separador`, in groups of 64 at most, so that the depth of the expression
+// the database parses stays small however many conditions there are.
+QString fUneAgrupado(const QStringList& partes, const QString& separador) {
+    static constexpr int kGrupo = 64;
+    if (partes.size() <= kGrupo) return partes.join(separador);
+    QStringList grupos;
+    for (int i = 0; i < partes.size(); i += kGrupo)
+        grupos << QLatin1Char('(') + partes.mid(i, kGrupo).join(separador) + QLatin1Char(')');
+    return fUneAgrupado(grupos, separador);
+}
+
 const clsCampoGenerico* fBuscaCampo(const QVector<clsCampoGenerico>& campos, const QString& nombre) {
     for (const clsCampoGenerico& c : campos)
         if (c.nombre.compare(nombre, Qt::CaseInsensitive) == 0) return &c;
@@ -67,13 +78,23 @@ bool fCompilaFiltro(const QString& tabla, const QVector<clsCondicionGenerica>& c
     filtro = clsFiltroGenerico();
     mensaje.clear();
     if (!fEsIdentificador(tabla)) return false;
+    // the conditions joined by Y form groups; the groups are joined by O (Y binds first)
+    QList<QStringList> grupos;
+    auto falla = [&](const QString& texto) {
+        mensaje = texto;
+        filtro = clsFiltroGenerico();
+        return false;
+    };
     for (const clsCondicionGenerica& c : condiciones) {
         const QString conector = c.conector.trimmed();
         if (conector.isEmpty()) break;
         const QString nombre = pTraduceCampo(c.campo.trimmed());
         const clsCampoGenerico* campo = fBuscaCampo(campos, nombre);
         // a field of another table, or a name that is not a column, never reaches the SQL
-        if (!campo || !fEsIdentificador(campo->nombre)) continue;
+        if (!campo || !fEsIdentificador(campo->nombre))
+            return falla(QStringLiteral("El campo '") + c.campo.trimmed() +
+                         QStringLiteral("' no es una columna de la tabla ") + tabla +
+                         QStringLiteral(": no se aplica ningún filtro."));
         bool contiene = false;
         const QString op = fOperadorSQL(c.operador.trimmed(), contiene);
         if (op.isEmpty()) continue;
@@ -92,11 +113,13 @@ bool fCompilaFiltro(const QString& tabla, const QVector<clsCondicionGenerica>& c
             }
         } else if (fEsTipoNumerico(campo->tipo)) {
             if (contiene) {
-                mensaje = QStringLiteral("No puede usar el operador 'CONTIENE' con numeros ");
-                filtro = clsFiltroGenerico();
-                return false;
+                return falla(QStringLiteral("No puede usar el operador 'CONTIENE' con numeros "));
             }
-            const double n = fValorNumero(c.valor);
+            double n = 0;
+            if (!fNumeroTecleado(c.valor, n))
+                return falla(QStringLiteral("El valor '") + c.valor.trimmed() +
+                             QStringLiteral("' no es un número válido para el campo ") + c.campo.trimmed() +
+                             QStringLiteral(": no se aplica ningún filtro."));
             valor = n;
             sqlValor = QStringLiteral("?");
             formulaValor = clsConexionBD::fNumeroSQL(n);
@@ -106,14 +129,10 @@ bool fCompilaFiltro(const QString& tabla, const QVector<clsCondicionGenerica>& c
             pValidaFecha(texto, correcta);
             const QDate fecha = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
             if (texto.isEmpty() || !correcta || !fecha.isValid()) {
-                mensaje = QStringLiteral(" Formato de Fecha Incorrecto ");
-                filtro = clsFiltroGenerico();
-                return false;
+                return falla(QStringLiteral(" Formato de Fecha Incorrecto "));
             }
             if (contiene) {
-                mensaje = QStringLiteral("No puede usar el operador 'CONTIENE' con fechas ");
-                filtro = clsFiltroGenerico();
-                return false;
+                return falla(QStringLiteral("No puede usar el operador 'CONTIENE' con fechas "));
             }
             valor = QDateTime(fecha, QTime(0, 0));
             sqlValor = QStringLiteral("?");
@@ -122,20 +141,21 @@ bool fCompilaFiltro(const QString& tabla, const QVector<clsCondicionGenerica>& c
             continue;  // a picture or binary field takes no condition
         }
 
-        if (!filtro.sql.isEmpty()) {
-            const bool o = conector.compare(QStringLiteral("O"), Qt::CaseInsensitive) == 0;
-            filtro.sql += o ? QStringLiteral(" OR ") : QStringLiteral(" AND ");
-            filtro.formula += o ? QStringLiteral(" OR ") : QStringLiteral(" AND ");
-        }
+        const bool o = conector.compare(QStringLiteral("O"), Qt::CaseInsensitive) == 0;
+        if (!filtro.formula.isEmpty()) filtro.formula += o ? QStringLiteral(" OR ") : QStringLiteral(" AND ");
+        if (grupos.isEmpty() || o) grupos.append(QStringList());
         const QString columna = tabla + QLatin1Char('.') + campo->nombre;
         if (fEsTipoTexto(campo->tipo) && contiene)
-            filtro.sql += QStringLiteral("LOWER(") + columna + QStringLiteral(") LIKE LOWER(") + sqlValor.left(1) +
-                          QStringLiteral(")") + sqlValor.mid(1);
+            grupos.last() << QStringLiteral("LOWER(") + columna + QStringLiteral(") LIKE LOWER(") + sqlValor.left(1) +
+                                 QStringLiteral(")") + sqlValor.mid(1);
         else
-            filtro.sql += columna + op + sqlValor;
+            grupos.last() << columna + op + sqlValor;
         filtro.formula += QLatin1Char('{') + columna + QLatin1Char('}') + op + formulaValor;
         filtro.valores << valor;
     }
+    QStringList o;
+    for (const QStringList& y : grupos) o << fUneAgrupado(y, QStringLiteral(" AND "));
+    filtro.sql = fUneAgrupado(o, QStringLiteral(" OR "));
     return true;
 }
 

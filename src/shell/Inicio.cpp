@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 
 #include "platform/clsConexionBD.h"
 #include "common/Globales.h"
@@ -145,4 +146,9 @@ QString fTextoComunidad(const QString& region, int* icono) {
     }
     if (icono) *icono = i;
     return texto;
+}
+
+QIcon fIconoAplicacion() {
+    fRecursoMenu();  // registers the resources
+    return QIcon(QStringLiteral(":/iconos/Pradomar.png"));
 }

@@ -46,3 +46,7 @@ QString fAplicaFormato(double valor, const QString& formato);
 // Status-bar texts: pane 1 and the region pane (icon 101 to 103, 0 when none).
 QString fTextoCamino(const QString& caminoDatos);
 QString fTextoComunidad(const QString& region, int* icono = nullptr);
+
+// The program's icon (one resource), shown on every window.
+class QIcon;
+QIcon fIconoAplicacion();

@@ -26,6 +26,7 @@ private slots:
     void criterioConWhereYGroupBy();
     void seleccionDelRegistro();
     void anchosDeColumna();
+    void milCondiciones();
 
 private:
     QVector<clsCampoGenerico> m_campos;
@@ -155,6 +156,14 @@ void tst_generico::mensajes_data() {
                                 << " Formato de Fecha Incorrecto ";
     QTest::newRow("contiene fecha") << "TipoImp" << QVector{C(".", "FecIniVig", 1, QStringLiteral("01/01/2024"))}
                                     << "No puede usar el operador 'CONTIENE' con fechas ";
+    QTest::newRow("campo que no es columna")
+        << "Razas" << QVector{C(".", "Codigo", 0, QStringLiteral("01")), C("O", "NoEsColumna", 0, QStringLiteral("1"))}
+        << "El campo 'NoEsColumna' no es una columna de la tabla Razas: no se aplica ningún filtro.";
+    QTest::newRow("texto en campo numerico")
+        << "Razas" << QVector{C(".", "GananciaM", 2, QStringLiteral("1,2x"))}
+        << "El valor '1,2x' no es un número válido para el campo GananciaM: no se aplica ningún filtro.";
+    QTest::newRow("numero vacio") << "Razas" << QVector{C(".", "PesoSalidaM", 0, QStringLiteral("  "))}
+                                  << "El valor '' no es un número válido para el campo PesoSalidaM: no se aplica ningún filtro.";
 }
 
 void tst_generico::mensajes() {
@@ -225,6 +234,35 @@ void tst_generico::seleccionDelRegistro() {
     QVERIFY(fClaveTabla(gConEmpresas(), QStringLiteral("NoEsta")).isEmpty());
     QVERIFY(fDameElCodigo({}, campos, fila, false, gConTablas()).isEmpty());
     QVERIFY(fDameElCodigo({}, campos, fila, true, gConTablas()).isEmpty());
+}
+
+// A thousand conditions joined by O (a user picking rows one by one), with a Y inside: the list
+// and the listing's formula select exactly the rows named.
+void tst_generico::milCondiciones() {
+    QVector<clsCondicionGenerica> condiciones;
+    for (int i = 0; i < 1000; ++i) {
+        const QString codigo = i == 300 ? QStringLiteral("02") : i == 700 ? QStringLiteral("04") : QStringLiteral("X%1").arg(i);
+        condiciones << C(i == 0 ? "." : "O", "Codigo", 0, codigo);
+    }
+    condiciones.insert(701, C("Y", "PesoSalidaM", 3, QStringLiteral("500")));
+    clsFiltroGenerico f;
+    QString mensaje;
+    QVERIFY(fCompilaFiltro(QStringLiteral("Razas"), condiciones, m_campos, f, mensaje));
+    QCOMPARE(f.valores.size(), 1001);
+    const QString sql = fConsultaFiltrada(QStringLiteral("Select Codigo from Razas"), QStringLiteral("Razas"), f.sql);
+    QCOMPARE(fCodigos(sql, f.valores), (QStringList{"02", "04"}));
+
+    QString error;
+    PNodoFormula nodo = clsFormulaInforme::fAnaliza(f.formula, error);
+    QVERIFY2(nodo, qPrintable(error));
+    clsContextoFormula ctx;
+    ctx.tablas = {QStringLiteral("Razas")};
+    QString sqlFormula;
+    QVariantList valoresFormula;
+    QVERIFY2(clsFormulaInforme::fCompilaSQL(nodo, gConTablas().fMotor(), ctx, sqlFormula, valoresFormula, error),
+             qPrintable(error));
+    QCOMPARE(fCodigos(QStringLiteral("Select Codigo from Razas where ") + sqlFormula, valoresFormula),
+             (QStringList{"02", "04"}));
 }
 
 void tst_generico::anchosDeColumna() {

@@ -62,6 +62,7 @@ private slots:
     void razasAPdfConParametrosPorDefecto();
     void explotacionesAPdf();
     void exportaciones();
+    void hojaDeCalculo();
     void ordenDeLaLlamada();
     void impresionYVista();
     void formulaErroneaMuestraError();
@@ -184,6 +185,61 @@ void tst_crystal::explotacionesAPdf() {
     QVERIFY(t.contains(QStringLiteral("CAMINO REAL 4")));
     QVERIFY(t.contains(QStringLiteral("927000000")));
     QVERIFY(t.contains(QStringLiteral("Explotaciones:")));
+}
+
+// The workbook reads as the listing: the header texts as rows of their own above one row of
+// column captions, the records with numbers as numbers, the total; LibreOffice opens it.
+void tst_crystal::hojaDeCalculo() {
+    const QString base = m_datos->fCarpetaPrograma() + QStringLiteral("/hoja");
+    clsCrystal11 cr;
+    cr.mListado = fListado(QStringLiteral("LRazas"));
+    cr.bExporta = true;
+    cr.iFormato = 2;
+    cr.mRuta = base;
+    QVERIFY(cr.fnCRView({QStringLiteral("Titulo")}, {QStringLiteral("Razas de carne")}));
+    bool ok = false;
+    const auto hoja = clsFicherosInforme::fHojaXlsx(base + QStringLiteral(".xlsx"), &ok);
+    QVERIFY(ok);
+    auto textos = [&](int r) {
+        QStringList t;
+        for (const auto& c : hoja.value(r)) t << c.texto.trimmed();
+        while (!t.isEmpty() && t.last().isEmpty()) t.removeLast();
+        return t;
+    };
+    int cabecera = -1;
+    for (int r = 0; r < hoja.size(); ++r)
+        if (textos(r).contains(QStringLiteral("Codigo"))) {
+            QVERIFY2(cabecera < 0, "one row of column captions");
+            cabecera = r;
+        }
+    QVERIFY(cabecera >= 0);
+    QCOMPARE(textos(cabecera), (QStringList{"Codigo", "Nombre", "Abreviatura", "Ganancia", "Peso", "Ganancia", "Peso"}));
+    // the report's own header lines above it, each a row, none among the captions
+    QStringList encima;
+    for (int r = 0; r < cabecera; ++r) encima << textos(r).join(QLatin1Char('|'));
+    QCOMPARE(encima, (QStringList{"|GRANJA LA VEGA", "|Listado de Razas", "|Razas de carne", "|||Machos||Hembras"}));
+    // the records: codes as texts, gains and weights as numbers with the listing's format
+    for (int i = 0; i < 4; ++i) {
+        const auto& fila = hoja.value(cabecera + 1 + i);
+        QCOMPARE(fila.value(0).texto, QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        QVERIFY(!fila.value(0).numero);
+        QVERIFY(fila.value(3).numero);
+        QCOMPARE(fila.value(3).texto.toDouble(), 1.1 + i / 10.0);
+        QCOMPARE(fila.value(3).formato, QStringLiteral("#,##0.000"));
+        QCOMPARE(fila.value(4).texto.toDouble(), 500.0 + i);
+    }
+    // the total after them
+    const auto& pie = hoja.value(cabecera + 5);
+    QCOMPARE(pie.value(0).texto, QStringLiteral("Razas:"));
+    QVERIFY(pie.value(1).numero);
+    QCOMPARE(pie.value(1).texto, QStringLiteral("4"));
+    QCOMPARE(hoja.size(), cabecera + 6);
+
+    const QString csv = clsFicherosInforme::fCsvLibreOffice(base + QStringLiteral(".xlsx"));
+    if (!csv.isEmpty()) {
+        QVERIFY(csv.contains(QStringLiteral("Listado de Razas")));
+        QVERIFY(csv.contains(QStringLiteral("CHAROLES")));
+    }
 }
 
 void tst_crystal::exportaciones() {

@@ -51,6 +51,11 @@ private slots:
     void filas_data();
     void filas();
     void inyeccionQuedaEnValor();
+    void cadenaLargaDeO_data();
+    void cadenaLargaDeO();
+    void entradasGrandes_data();
+    void entradasGrandes();
+    void formulaRepetidaNoEsCiclo();
 
 private:
     bool fAbre(QSqlDatabase& db, MotorBD motor, QString& razon);
@@ -308,6 +313,142 @@ void tst_formula::inyeccionQuedaEnValor() {
         QVERIFY(!w.contains(QStringLiteral("DROP")));
         QCOMPARE(v.first().toString(), QStringLiteral("'; DROP TABLE Razas; --"));
     }
+}
+
+void tst_formula::cadenaLargaDeO_data() {
+    QTest::addColumn<int>("motor");
+    QTest::addColumn<int>("terminos");
+    for (int motor : {int(MotorBD::SQLite), int(MotorBD::PostgreSQL)})
+        for (int n : {60, 500, 1000})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(motor == int(MotorBD::SQLite) ? "sqlite" : "pg").arg(n)))
+                << motor << n;
+}
+
+// A user selecting animals one by one: n codes joined by Or select exactly those n rows.
+void tst_formula::cadenaLargaDeO() {
+    QFETCH(int, motor);
+    QFETCH(int, terminos);
+    QSqlDatabase db;
+    QString razon;
+    if (!fAbre(db, MotorBD(motor), razon)) {
+        if (motor == int(MotorBD::PostgreSQL) && qEnvironmentVariable("PRADOMAR_TEST_PG").isEmpty()) QSKIP(qPrintable(razon));
+        QFAIL(qPrintable(razon));
+    }
+    QSqlQuery q(db);
+    QVERIFY(db.transaction());
+    QVERIFY(q.prepare(QStringLiteral("INSERT INTO Razas (Codigo, Nombre, GananciaM) VALUES (?, 'x', 1)")));
+    for (int i = 0; i < 1200; ++i) {
+        q.addBindValue(QStringLiteral("C%1").arg(i, 4, 10, QLatin1Char('0')));
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    }
+    QVERIFY(db.commit());
+    // every third code, so the rows chosen are not a run the database could find by range
+    QStringList partes, esperados;
+    for (int i = 0; i < terminos; ++i) {
+        const QString codigo = QStringLiteral("C%1").arg(i * 3 % 1200 + i * 3 / 1200, 4, 10, QLatin1Char('0'));
+        partes << QStringLiteral("{Razas.Codigo} = '%1'").arg(codigo);
+        esperados << codigo;
+    }
+    esperados.sort();
+    esperados.removeDuplicates();
+    QCOMPARE(fCodigos(db, MotorBD(motor), partes.join(QStringLiteral(" Or "))), esperados);
+    // And chains too: the same codes, each excluded, leave the rest
+    QStringList distintos;
+    for (const QString& c : esperados) distintos << QStringLiteral("{Razas.Codigo} <> '%1'").arg(c);
+    QCOMPARE(fCodigos(db, MotorBD(motor), distintos.join(QStringLiteral(" And "))).size(), 1205 - esperados.size());
+}
+
+void tst_formula::entradasGrandes_data() {
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("error");     // empty: it compiles
+    QTest::addColumn<QString>("valor");     // its value, evaluated over the record
+    QTest::addColumn<bool>("ejecuta");      // SQLite runs the SQL (it refuses expressions over 1000 deep)
+    const int n = clsFormulaInforme::kAnidamientoMaximo;
+    QTest::newRow("100000 signos menos") << QStringLiteral("{Razas.GananciaM} > ") + QString(100000, QLatin1Char('-')) + QStringLiteral("1")
+                                        << "fórmula demasiado anidada" << QString() << false;
+    QTest::newRow("10000 parentesis") << QString(10000, QLatin1Char('(')) + QStringLiteral("{Razas.Codigo} = '01'") +
+                                             QString(10000, QLatin1Char(')'))
+                                      << "fórmula demasiado anidada" << QString() << false;
+    QTest::newRow("10000 not") << QStringLiteral("Not ").repeated(10000) + QStringLiteral("{Razas.Codigo} = '01'")
+                               << "fórmula demasiado anidada" << QString() << false;
+    QTest::newRow("parentesis en el limite") << QString(n - 1, QLatin1Char('(')) + QStringLiteral("{Razas.Codigo} = '01'") +
+                                                    QString(n - 1, QLatin1Char(')'))
+                                             << QString() << "true" << true;
+    QTest::newRow("signos en el limite") << QStringLiteral("{Razas.GananciaM} > ") + QStringLiteral("-").repeated(n - 2) + QStringLiteral("1")
+                                         << QString() << "true" << true;
+    QStringList unos(50000, QStringLiteral("1"));
+    QTest::newRow("50000 sumandos") << QStringLiteral("{Razas.GananciaM} + 49998.7 < ") + unos.join(QStringLiteral(" + "))
+                                    << QString() << "true" << true;
+    QTest::newRow("20000 sumandos sobre un campo")
+        << QStringLiteral("{Razas.GananciaM}") + QStringLiteral(" + 1 - 1").repeated(10000) + QStringLiteral(" > 1")
+        << QString() << "true" << false;
+    QTest::newRow("20000 textos") << QStringLiteral("{Razas.Codigo} & 'a'").repeated(1) + QStringLiteral(" & 'a'").repeated(19999) +
+                                         QStringLiteral(" = '01") + QString(20000, QLatin1Char('a')) + QStringLiteral("'")
+                                  << QString() << "true" << false;
+}
+
+// Inputs of any size: long chains compile and evaluate; deep nesting is refused with its
+// message; nothing overflows the stack.
+void tst_formula::entradasGrandes() {
+    QFETCH(QString, formula);
+    QFETCH(QString, error);
+    QFETCH(QString, valor);
+    QFETCH(bool, ejecuta);
+    QString e;
+    PNodoFormula n = clsFormulaInforme::fAnaliza(formula, e);
+    if (!error.isEmpty()) {
+        QVERIFY(!n);
+        QVERIFY2(e.contains(error), qPrintable(e));
+        return;
+    }
+    QVERIFY2(n, qPrintable(e));
+    clsContextoFormula c = fContexto();
+    c.campo = [](const QString&, const QString& f) -> QVariant {
+        if (f == QLatin1String("Codigo")) return QStringLiteral("01");
+        return 1.2;
+    };
+    const QVariant v = clsFormulaInforme::fEvalua(n, c, e);
+    QVERIFY2(e.isEmpty(), qPrintable(e));
+    QCOMPARE(v.toString(), valor);
+    // it compiles; a chain the database cannot parse as deep is told by the database, not a crash
+    QString w;
+    QVariantList vs;
+    QVERIFY2(clsFormulaInforme::fCompilaSQL(n, MotorBD::SQLite, c, w, vs, e), qPrintable(e));
+    QSqlDatabase db;
+    QString razon;
+    QVERIFY2(fAbre(db, MotorBD::SQLite, razon), qPrintable(razon));
+    QSqlQuery q(db);
+    const bool preparada = q.prepare(QStringLiteral("SELECT Codigo FROM Razas WHERE ") + w);
+    if (!ejecuta) {
+        QVERIFY(!preparada || !q.exec());
+        QVERIFY(!q.lastError().text().isEmpty());
+        return;
+    }
+    QVERIFY2(preparada, qPrintable(q.lastError().text()));
+    for (const QVariant& x : vs) q.addBindValue(x);
+    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    QVERIFY(q.next());
+}
+
+// A formula field used many times in one condition is not a cycle; one that names itself is.
+void tst_formula::formulaRepetidaNoEsCiclo() {
+    QStringList partes;
+    for (int i = 0; i < 300; ++i) partes << QStringLiteral("{@Largo} > %1").arg(i);
+    QString e, w;
+    QVariantList v;
+    PNodoFormula n = clsFormulaInforme::fAnaliza(partes.join(QStringLiteral(" And ")), e);
+    QVERIFY2(n, qPrintable(e));
+    QVERIFY2(clsFormulaInforme::fCompilaSQL(n, MotorBD::SQLite, fContexto(), w, v, e), qPrintable(e));
+    QCOMPARE(v.size(), 300);
+    n = clsFormulaInforme::fAnaliza(QStringLiteral("{Razas.Codigo} = '01' Or {@Bucle}"), e);
+    QVERIFY(n);
+    QVERIFY(!clsFormulaInforme::fCompilaSQL(n, MotorBD::SQLite, fContexto(), w, v, e));
+    QCOMPARE(e, QStringLiteral("La fórmula {@Bucle} se usa a sí misma"));
+    clsContextoFormula c = fContexto();
+    c.campo = [](const QString&, const QString&) -> QVariant { return QStringLiteral("02"); };
+    e.clear();
+    clsFormulaInforme::fEvalua(n, c, e);
+    QCOMPARE(e, QStringLiteral("La fórmula {@Bucle} se usa a sí misma"));
 }
 
 QTEST_GUILESS_MAIN(tst_formula)

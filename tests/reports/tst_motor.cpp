@@ -302,6 +302,16 @@ void tst_motor::exportaXlsx() {
     // The header once, then one row per animal: 46 rows.
     QVERIFY(hoja.contains(QStringLiteral("<row r=\"46\"")));
     QVERIFY(!hoja.contains(QStringLiteral("<row r=\"47\"")));
+    // read back: the weight a number in its format, the date a date
+    const auto celdas = clsFicherosInforme::fHojaXlsx(ruta, &ok);
+    QVERIFY(ok);
+    QCOMPARE(celdas.value(0).value(0).texto, QStringLiteral("LISTADO DE PRUEBA SIN TITULO"));
+    const auto& primera = celdas.value(1);
+    QCOMPARE(primera.value(0).texto, QStringLiteral("ES0001"));
+    QVERIFY(primera.value(1).numero);
+    QCOMPARE(primera.value(1).formato, QStringLiteral("#,##0.00"));
+    QVERIFY(primera.value(2).numero);
+    QCOMPARE(primera.value(2).formato, QStringLiteral("dd/mm/yyyy"));
 }
 
 void tst_motor::formulaErroneaEsError() {

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QGraphicsView>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "clsMensajesGuion.h"
@@ -79,7 +81,16 @@ void tst_visor::vistaPreviaYNavegacion() {
     QCOMPARE(w.TabControl1->currentIndex(), 0);
     // Body 297 - 20 - 10 = 267 mm: five details of 50 mm a page, 12 lines: 3 pages.
     QCOMPARE(w.CRViwer1->pageCount(), 3);
-    QCOMPARE(w.CRViwer1->zoomFactor(), 1.0);
+    // it opens on page 1, at its top, as wide as the window; it stays there when the window
+    // is maximised after it is shown
+    QCOMPARE(w.CRViwer1->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    QCOMPARE(w.CRViwer1->currentPage(), 1);
+    w.resize(900, 700);
+    QTest::qWait(50);
+    QGraphicsView* vista = w.fVistaPaginas();
+    QVERIFY(vista);
+    QVERIFY(vista->verticalScrollBar()->maximum() > 0);
+    QTRY_COMPARE(vista->verticalScrollBar()->value(), vista->verticalScrollBar()->minimum());
     QCOMPARE(w.lblPagina->text().trimmed(), QStringLiteral("Página 1 de 3"));
     QTest::keyClick(w.CRViwer1, Qt::Key_PageDown);
     w.CRViwer1->setCurrentPage(3);

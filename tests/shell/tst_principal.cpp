@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -425,7 +427,12 @@ private slots:
         w->setGeometry(30, 40, 900, 700);
         w->show();
         mensajes.pEncola(Boton::No);
+        QSignalSpy descargada(w.get(), &MPrincipal::descargada);
         QVERIFY(w->close());
+        // the unload ends the program: it says so, and no connection of the session is left
+        QCOMPARE(descargada.size(), 1);
+        QVERIFY2(QSqlDatabase::connectionNames().isEmpty(), qPrintable(QSqlDatabase::connectionNames().join(QLatin1Char(' '))));
+        QVERIFY(!gSesion().con.fiches && !gSesion().con.tablas && !gSesion().con.empresas && !gSesion().con.fiches2);
         QCOMPARE(mensajes.dialogos().size(), 1);
         const clsDialogo& d = mensajes.dialogos()[0];
         QCOMPARE(d.mensaje, QStringLiteral("¿Desea restructurar los históricos (S/N)?"));
@@ -447,6 +454,35 @@ private slots:
         gSalirParaActualizar = true;
         QVERIFY(otra->close());
         QVERIFY(mensajes.dialogos().isEmpty());
+    }
+
+    // A child window larger than the work area is shrunk into it (the area scrolls past its
+    // minimum size); the program's icon is on it.
+    void hijaCabeEnElArea() {
+        clsMensajesGuion mensajes;
+        pRegistroEn99();
+        std::unique_ptr<MPrincipal> w(fCargaNueva(mensajes));
+        QApplication::setWindowIcon(fIconoAplicacion());
+        w->setGeometry(0, 0, 1024, 768);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto* grande = new QWidget;
+        grande->resize(1600, 1200);
+        grande->setMinimumSize(300, 200);
+        w->pMuestraVentana(grande, true);
+        QMdiSubWindow* marco = w->fAreaHijas()->subWindowList().value(0);
+        QVERIFY(marco);
+        const QRect area(QPoint(0, 0), w->fAreaHijas()->viewport()->size());
+        QVERIFY2(area.contains(marco->geometry()), qPrintable(QStringLiteral("%1x%2").arg(marco->width()).arg(marco->height())));
+        QVERIFY(!marco->windowIcon().isNull());
+        QCOMPARE(marco->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+        auto* minima = new QWidget;
+        minima->setMinimumSize(2000, 300);
+        w->pMuestraVentana(minima, true);
+        QMdiSubWindow* ancho = w->fAreaHijas()->subWindowList().value(1);
+        QVERIFY(ancho->width() >= 2000);
+        QCOMPARE(ancho->pos().x(), 0);
+        w->pDescargaSinPreguntar();
     }
 
     void ventanasPequenas() {

@@ -27,6 +27,7 @@
 #include "framework/ui/xpKlimoToolTip.h"
 #include "platform/clsTablaBD.h"
 #include "platform/ui/clsReportControl.h"
+#include "platform/ui/Medidas.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -56,9 +57,19 @@ QAbstractButton* fNav(clsVentanaDatos* f, int i) { return f ? f->DataMov.value(i
 void pAreaPrincipal(clsVentanaDatos* f, long& alto, long& ancho) {
     alto = gSesion().altoPrincipal;
     ancho = gSesion().anchoPrincipal;
-    if (alto > 0 && ancho > 0) return;
     QSize s;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(f ? f->parentWidget() : nullptr); sub && sub->mdiArea())
+    auto* sub = qobject_cast<QMdiSubWindow*>(f ? f->parentWidget() : nullptr);
+    if (sub && sub->mdiArea()) {
+        // the main window's working size, but never more than its MDI area really has
+        const QSize area = sub->mdiArea()->viewport()->size();
+        if (alto > 0 && ancho > 0 && area.isValid() && !area.isEmpty()) {
+            alto = qMin(alto, fTwips(area.height()));
+            ancho = qMin(ancho, fTwips(area.width()));
+            return;
+        }
+    }
+    if (alto > 0 && ancho > 0) return;
+    if (sub && sub->mdiArea())
         s = sub->mdiArea()->viewport()->size();
     else if (QScreen* pantalla = QGuiApplication::primaryScreen())
         s = pantalla->availableGeometry().size();
@@ -108,6 +119,7 @@ void pCentraForm(clsVentanaDatos* f) {
     QWidget* m = f->fMarco();
     const long h = fTwips(m->frameGeometry().height()), w = fTwips(m->frameGeometry().width());
     m->move(fPixeles(fIzquierdaCentrada(ancho, w, 180)), fPixeles(fArribaCentrada(alto, h, 1500, 120)));
+    pAjustaAlArea(m);
 }
 
 void pIniciaForm(clsVentanaDatos* f, long alto, long ancho) {
@@ -129,6 +141,7 @@ void pFijaTamanoForm(clsVentanaDatos* f, long alto, long ancho) {
     }
     if (m->isMinimized()) return;
     m->resize(fPixeles(ancho), fPixeles(alto));
+    pAjustaAlArea(m);
 }
 
 void pMaximizaForm(clsVentanaDatos* f) {
@@ -137,6 +150,7 @@ void pMaximizaForm(clsVentanaDatos* f) {
     pAreaPrincipal(f, alto, ancho);
     f->fMarco()->move(0, 0);
     f->fMarco()->resize(fPixeles(ancho), fPixeles(alto));
+    pAjustaAlArea(f->fMarco());
 }
 
 void pCierraForm(clsVentanaDatos* f) {
@@ -269,6 +283,7 @@ void pModoNuevo(clsVentanaDatos* f) {
     if (QAbstractButton* b = fBoton(f, 1)) {
         const QIcon icono = fIconoPrograma(QStringLiteral("\\Iconos\\Nuevo.ico"));
         if (!icono.isNull()) b->setIcon(icono);
+        pCabeTexto(b);
     }
     if (QAbstractButton* b = fBoton(f, 5)) b->hide();
 }
@@ -297,7 +312,10 @@ void pModoNuevoSinBotones() {
         if (QAbstractButton* b = fBoton(f, i)) b->setEnabled(true);
     for (QAbstractButton* b : f->DataMov)
         if (b) b->setEnabled(true);
-    if (QAbstractButton* b = fBoton(f, 1)) b->setText(QStringLiteral("&Nuevo"));
+    if (QAbstractButton* b = fBoton(f, 1)) {
+        b->setText(QStringLiteral("&Nuevo"));
+        pCabeTexto(b);
+    }
     for (int i : {1, 2, 3, 4, 7})
         if (QAbstractButton* b = fBoton(f, i)) b->hide();
 }
@@ -789,7 +807,10 @@ void pDisponeBarras(clsVentanaDatos* f, bool filtro) {
         b->setToolTip(QString::fromUtf8(kBotonesBarra[i].tip));
         if (i != 5) b->show();
     }
-    if (QAbstractButton* b = fBoton(f, 1)) b->setText(QStringLiteral("Nuevo"));
+    if (QAbstractButton* b = fBoton(f, 1)) {
+        b->setText(QStringLiteral("Nuevo"));
+        pCabeTexto(b);
+    }
     if (QAbstractButton* b = fBoton(f, 5)) b->hide();
     for (int i = 0; i < f->DataMov.size() && i < 7; ++i) {
         QAbstractButton* b = f->DataMov[i];

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/ui/Medidas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/clsDialogoFiltro.h"
@@ -197,6 +198,7 @@ void clsVentanaDatos::pColocaEnArea() {
 void clsVentanaDatos::pMuestra() {
     pColocaEnArea();
     fMarco()->show();
+    pAjustaAlArea(fMarco());
     fMarco()->raise();
     fMarco()->activateWindow();
     show();

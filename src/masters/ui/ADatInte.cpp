@@ -1,6 +1,8 @@
 #include "masters/ui/ADatInte.h"
+#include "platform/ui/DialogosFichero.h"
 
-#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,7 +40,10 @@ ADatInte::ADatInte(QWidget* parent) : clsVentanaDatos(QStringLiteral("ADatInte")
         cmdDir[i]->setObjectName(QStringLiteral("cmdDir%1").arg(i));
         cmdDir[i]->setFocusPolicy(Qt::NoFocus);
         connect(cmdDir[i], &QPushButton::clicked, this, [this, i] {
-            const QString f = QFileDialog::getOpenFileName(this, Label[i]->text(), Campo[i]->text());
+            const QString f = fPideFicheroAbrir(this, QStringLiteral("Intercambio"), Label[i]->text(), QString(),
+                                                    Campo[i]->text().trimmed().isEmpty()
+                                                        ? QString()
+                                                        : QFileInfo(Campo[i]->text()).absolutePath());
             if (!f.isEmpty()) Campo[i]->setText(QDir::toNativeSeparators(f));
         });
         rejilla->addWidget(e, i, 0);

@@ -25,6 +25,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "platform/report/clsDocumentoInforme.h"
+#include "platform/ui/Medidas.h"
 #include "platform/report/clsPlantillaInforme.h"
 #include "reports/clsCrystal11.h"
 #include "common/DBAccess.h"
@@ -223,6 +224,7 @@ void frmGenerico::pCreaColumnas() {
     }
     elGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     if (cmbCampos->count() > 0) cmbCampos->setCurrentIndex(0);
+    m_anchosFijados = false;
 }
 
 void frmGenerico::pRellenaGrid(const QString& sql, const QVariantList& valores) {
@@ -232,7 +234,10 @@ void frmGenerico::pRellenaGrid(const QString& sql, const QVariantList& valores) 
     if (!DBAux || !DBAux->fEstaAbierta()) return;
     QVector<QVector<QVariant>> matriz;
     long filas = 0;
-    if (!DBAux->fDameMatriz(sql, valores, matriz, filas) || filas <= 0) return;
+    if (!DBAux->fDameMatriz(sql, valores, matriz, filas) || filas <= 0) {
+        pFijaAnchos();
+        return;
+    }
     const int columnas = m_campos.size();
     elGrid->setSortingEnabled(false);
     elGrid->setRowCount(static_cast<int>(filas));
@@ -246,6 +251,9 @@ void frmGenerico::pRellenaGrid(const QString& sql, const QVariantList& valores) 
             if (fEsTipoFecha(tipo)) {
                 const QDateTime d = v.toDateTime();
                 texto = d.isValid() ? d.date().toString(QStringLiteral("dd/MM/yyyy")) : v.toString().trimmed();
+            } else if (!v.isNull() && fEsTipoNumerico(tipo) && tipo != TipoBD::Booleano) {
+                // numbers as the record window writes them (the locale's decimal comma)
+                texto = fTextoDeValor(tipo, v, QString());
             } else {
                 texto = v.isNull() ? QString() : v.toString().trimmed();
             }
@@ -257,6 +265,17 @@ void frmGenerico::pRellenaGrid(const QString& sql, const QVariantList& valores) 
         }
     }
     Q_UNUSED(formato);
+    pFijaAnchos();
+}
+
+void frmGenerico::pFijaAnchos() {
+    // each column as wide as its caption and its values (the table's own widths at least),
+    // until the table has rows; then they stay, so that a filter does not move them
+    if (m_anchosFijados) return;
+    m_anchosFijados = elGrid->rowCount() > 0;
+    QVector<int> minimos;
+    for (const clsCampoGenerico& c : m_campos) minimos << qMax(fPixeles(fAnchoColumnaGenerico(c.nombre, c.tamano)), 40);
+    pAjustaColumnas(elGrid, minimos);
 }
 
 // ---- filter ----

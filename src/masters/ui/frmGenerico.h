@@ -75,6 +75,7 @@ protected:
     void pPrimeraActivacion() override;
 
 private:
+    void pFijaAnchos();
     void pConstruye();
     void pCreaColumnas();
     void pRellenaGrid(const QString& sql, const QVariantList& valores);
@@ -87,6 +88,7 @@ private:
 
     QVector<clsCampoGenerico> m_campos;
     QString m_formula;
+    bool m_anchosFijados = false;
     QString m_ultimaConsulta;
     QVariantList m_ultimosValores;
 };

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <optional>
 #include <QMap>
+#include <algorithm>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -229,42 +230,94 @@ bool clsDocumentoInforme::fGuardaXlsx(const QString& ruta, QString& error) const
         }
     }
     const QVector<clsFilaInforme>& filas = m_fuente ? reunidas : this->filas;
-    // Columns: the distinct left edges of every object, to the millimetre.
-    QMap<int, int> columnas;
-    for (const auto& f : filas)
-        for (const auto& c : f.celdas) columnas.insert(qRound(c.x), 0);
-    int k = 0;
-    for (auto it = columnas.begin(); it != columnas.end(); ++it) it.value() = k++;
+
+    // The sheet reads as the listing: the report and page header texts, one row per line of
+    // them, above the column header row; then the records; then the totals. A band's objects
+    // at different heights are lines of their own (within a millimetre they are one line).
+    struct Linea {
+        QVector<const clsCeldaInforme*> celdas;
+        bool detalle = false;
+    };
+    QVector<Linea> lineas;
+    for (const auto& f : filas) {
+        QVector<const clsCeldaInforme*> orden;
+        for (const auto& c : f.celdas) orden << &c;
+        std::stable_sort(orden.begin(), orden.end(), [](const clsCeldaInforme* a, const clsCeldaInforme* b) { return a->y < b->y; });
+        double arriba = 0;
+        for (int i = 0; i < orden.size(); ++i) {
+            if (i == 0 || orden[i]->y - arriba > 1.0) {
+                lineas.append(Linea());
+                lineas.last().detalle = f.detalle;
+                arriba = orden[i]->y;
+            }
+            lineas.last().celdas << orden[i];
+        }
+    }
+    for (Linea& l : lineas)
+        std::stable_sort(l.celdas.begin(), l.celdas.end(), [](const clsCeldaInforme* a, const clsCeldaInforme* b) { return a->x < b->x; });
+
+    // Columns: the left edges of the records' objects, to the millimetre (of every object when
+    // the listing has no records). Any other text goes to the column it starts in, or the next
+    // free one of its row.
+    QVector<int> bordes;
+    for (const Linea& l : lineas)
+        if (l.detalle)
+            for (const clsCeldaInforme* c : l.celdas) bordes << qRound(c->x);
+    if (bordes.isEmpty())
+        for (const Linea& l : lineas)
+            for (const clsCeldaInforme* c : l.celdas) bordes << qRound(c->x);
+    std::sort(bordes.begin(), bordes.end());
+    bordes.erase(std::unique(bordes.begin(), bordes.end()), bordes.end());
+    auto columnaDe = [&](double x) {
+        const auto it = std::upper_bound(bordes.cbegin(), bordes.cend(), qRound(x));
+        return it == bordes.cbegin() ? 0 : int(it - bordes.cbegin()) - 1;
+    };
+    QVector<int> anchos;  // characters, for the column widths
 
     lxw_row_t fila = 0;
-    for (const auto& f : filas) {
-        for (const auto& c : f.celdas) {
-            const lxw_col_t col = lxw_col_t(columnas.value(qRound(c.x)));
-            const QVariant& v = c.valor;
-            if (v.isNull()) continue;
+    for (const Linea& l : lineas) {
+        QVector<bool> ocupada;
+        bool escrita = false;
+        for (const clsCeldaInforme* c : l.celdas) {
+            const QVariant& v = c->valor;
+            if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())) continue;
+            int k = columnaDe(c->x);
+            while (k < ocupada.size() && ocupada[k]) ++k;
+            if (k >= ocupada.size()) ocupada.resize(k + 1);
+            ocupada[k] = true;
+            escrita = true;
+            if (k >= anchos.size()) anchos.resize(k + 1);
+            const lxw_col_t col = lxw_col_t(k);
             if (clsFormulaInforme::fEsNumero(v)) {
                 lxw_format* fm = nullptr;
-                if (!c.formato.isEmpty()) {
-                    fm = formatos.value(c.formato, nullptr);
+                if (!c->formato.isEmpty()) {
+                    fm = formatos.value(c->formato, nullptr);
                     if (!fm) {
                         fm = workbook_add_format(wb);
-                        format_set_num_format(fm, c.formato.toUtf8().constData());
-                        formatos.insert(c.formato, fm);
+                        format_set_num_format(fm, c->formato.toUtf8().constData());
+                        formatos.insert(c->formato, fm);
                     }
                 }
                 worksheet_write_number(ws, fila, col, v.toDouble(), fm);
+                anchos[k] = qMax(anchos[k], 12);
             } else if (clsFormulaInforme::fEsFecha(v)) {
                 const QDateTime d = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
                 lxw_datetime dt{d.date().year(), d.date().month(), d.date().day(), d.time().hour(), d.time().minute(),
                                 double(d.time().second())};
                 worksheet_write_datetime(ws, fila, col, &dt, fFecha);
+                anchos[k] = qMax(anchos[k], 11);
             } else {
                 const QString t = v.toString();
-                if (!t.isEmpty()) worksheet_write_string(ws, fila, col, t.toUtf8().constData(), nullptr);
+                worksheet_write_string(ws, fila, col, t.toUtf8().constData(), nullptr);
+                // the long titles of the header lines may run over the next cells
+                if (l.detalle) anchos[k] = qMax(anchos[k], int(t.size()));
+                else if (!bordes.isEmpty()) anchos[k] = qMax(anchos[k], qMin(int(t.size()), 12));
             }
         }
-        ++fila;
+        if (escrita) ++fila;  // a line whose texts are all blank leaves no empty row
     }
+    for (int k = 0; k < anchos.size(); ++k)
+        worksheet_set_column(ws, lxw_col_t(k), lxw_col_t(k), qBound(8, anchos[k] + 2, 60), nullptr);
     const lxw_error e = workbook_close(wb);
     if (e != LXW_NO_ERROR) {
         QFile::remove(temporal);

@@ -33,15 +33,19 @@ struct clsOpDibujo {
 
 Q_DECLARE_TYPEINFO(clsOpDibujo, Q_RELOCATABLE_TYPE);
 
-// One cell of the spreadsheet export: the object's left edge and its value.
+// One cell of the spreadsheet export: the object's left edge, its value, its number format and
+// its top within the band (objects of one band at different heights are rows of their own).
 struct clsCeldaInforme {
     double x = 0;
     QVariant valor;
     QString formato;
+    double y = 0;
 };
 Q_DECLARE_TYPEINFO(clsCeldaInforme, Q_RELOCATABLE_TYPE);
+// The cells one band printed; `detalle` for a detail band (its objects make the columns).
 struct clsFilaInforme {
     QVector<clsCeldaInforme> celdas;
+    bool detalle = false;
 };
 Q_DECLARE_TYPEINFO(clsFilaInforme, Q_RELOCATABLE_TYPE);
 

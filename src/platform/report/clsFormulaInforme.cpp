@@ -157,8 +157,26 @@ private:
         return n;
     }
 
+    // One more level of nesting; false (with the error) past the limit.
+    bool fEntra() {
+        if (++m_profundidad > clsFormulaInforme::kAnidamientoMaximo) {
+            fFalla(QStringLiteral("fórmula demasiado anidada"));
+            return false;
+        }
+        return true;
+    }
+    // A chain of one operator: one node with every operand, however long the chain.
+    static PNodoFormula fCadena(const QString& op, QVector<PNodoFormula>& partes) {
+        if (partes.size() == 1) return partes.first();
+        auto n = std::make_shared<NodoFormula>();
+        n->tipo = NodoFormula::Binario;
+        n->op = op;
+        n->hijos = std::move(partes);
+        return n;
+    }
+
     PNodoFormula fExpresion() {
-        if (++m_profundidad > 200) { fFalla(QStringLiteral("fórmula demasiado anidada")); return nullptr; }
+        if (!fEntra()) return nullptr;
         PNodoFormula r;
         if (fEsNombre("if")) {
             ++m_i;
@@ -187,28 +205,32 @@ private:
     }
     PNodoFormula fO() {
         PNodoFormula a = fY();
-        while (a && fEsNombre("or")) {
+        if (!a) return nullptr;
+        QVector<PNodoFormula> partes{a};
+        while (fEsNombre("or")) {
             ++m_i;
             PNodoFormula b = fY();
             if (!b) return nullptr;
-            a = fBinario(QStringLiteral("or"), a, b);
+            partes.append(b);
         }
-        return a;
+        return fCadena(QStringLiteral("or"), partes);
     }
     PNodoFormula fY() {
         PNodoFormula a = fNo();
-        while (a && fEsNombre("and")) {
+        if (!a) return nullptr;
+        QVector<PNodoFormula> partes{a};
+        while (fEsNombre("and")) {
             ++m_i;
             PNodoFormula b = fNo();
             if (!b) return nullptr;
-            a = fBinario(QStringLiteral("and"), a, b);
+            partes.append(b);
         }
-        return a;
+        return fCadena(QStringLiteral("and"), partes);
     }
     PNodoFormula fNo() {
         if (fEsNombre("not")) {
             ++m_i;
-            if (++m_profundidad > 200) { fFalla(QStringLiteral("fórmula demasiado anidada")); return nullptr; }
+            if (!fEntra()) return nullptr;
             PNodoFormula a = fNo();
             --m_profundidad;
             if (!a) return nullptr;
@@ -287,16 +309,26 @@ private:
         if (!fEspera(corchete ? "]" : ")")) return nullptr;
         return n;
     }
+    // a + b - c & d ...: two operands make a Binario, a longer chain one Serie.
     PNodoFormula fSuma() {
         PNodoFormula a = fProducto();
-        while (a && (fEsOp("+") || fEsOp("-") || fEsOp("&"))) {
-            const QString op = fActual().texto;
+        if (!a) return nullptr;
+        QVector<PNodoFormula> partes{a};
+        QStringList ops{QString()};
+        while (fEsOp("+") || fEsOp("-") || fEsOp("&")) {
+            ops.append(fActual().texto);
             ++m_i;
             PNodoFormula b = fProducto();
             if (!b) return nullptr;
-            a = fBinario(op, a, b);
+            partes.append(b);
         }
-        return a;
+        if (partes.size() == 1) return a;
+        if (partes.size() == 2) return fBinario(ops[1], partes[0], partes[1]);
+        auto n = std::make_shared<NodoFormula>();
+        n->tipo = NodoFormula::Serie;
+        n->hijos = std::move(partes);
+        n->ops = std::move(ops);
+        return n;
     }
     PNodoFormula fProducto() {
         PNodoFormula a = fUnario();
@@ -312,14 +344,22 @@ private:
     PNodoFormula fUnario() {
         if (fEsOp("-")) {
             ++m_i;
+            if (!fEntra()) return nullptr;
             PNodoFormula a = fUnario();
+            --m_profundidad;
             if (!a) return nullptr;
             auto n = std::make_shared<NodoFormula>();
             n->tipo = NodoFormula::Menos;
             n->hijos = {a};
             return n;
         }
-        if (fEsOp("+")) { ++m_i; return fUnario(); }
+        if (fEsOp("+")) {
+            ++m_i;
+            if (!fEntra()) return nullptr;
+            PNodoFormula a = fUnario();
+            --m_profundidad;
+            return a;
+        }
         return fPrimario();
     }
     PNodoFormula fPrimario() {
@@ -563,6 +603,45 @@ bool clsFormulaInforme::fCumplePatron(const QString& texto, const QString& patro
     return r.match(texto).hasMatch();
 }
 
+namespace {
+
+// The value of `a op b` for the comparison and arithmetic operators.
+QVariant fOpera(const QString& op, const QVariant& a, const QVariant& b, QString& error) {
+    using F = clsFormulaInforme;
+    auto fCompara = &F::fCompara;
+    auto fCumplePatron = &F::fCumplePatron;
+    auto fEsFecha = &F::fEsFecha;
+    auto fEsNumero = &F::fEsNumero;
+    if (op == QLatin1String("=")) return !a.isNull() && !b.isNull() && fCompara(a, b) == 0;
+    if (op == QLatin1String("<>")) return !a.isNull() && !b.isNull() && fCompara(a, b) != 0;
+    if (op == QLatin1String("<")) return !a.isNull() && !b.isNull() && fCompara(a, b) < 0;
+    if (op == QLatin1String("<=")) return !a.isNull() && !b.isNull() && fCompara(a, b) <= 0;
+    if (op == QLatin1String(">")) return !a.isNull() && !b.isNull() && fCompara(a, b) > 0;
+    if (op == QLatin1String(">=")) return !a.isNull() && !b.isNull() && fCompara(a, b) >= 0;
+    if (op == QLatin1String("like")) return !a.isNull() && fCumplePatron(fTexto(a), fTexto(b));
+    if (op == QLatin1String("startswith"))
+        return !a.isNull() && fTexto(a).startsWith(fTexto(b), Qt::CaseInsensitive);
+    if (op == QLatin1String("&")) return fTexto(a) + fTexto(b);
+    if (op == QLatin1String("+")) {
+        if (fEsFecha(a) && fEsNumero(b)) return fFechaDe(a).addDays(qint64(fNumero(b)));
+        if (fEsNumero(a) || fEsNumero(b) || a.typeId() == QMetaType::Bool) return fNumero(a) + fNumero(b);
+        return fTexto(a) + fTexto(b);
+    }
+    if (op == QLatin1String("-")) {
+        if (fEsFecha(a) && fEsFecha(b)) return double(fFechaDe(b).daysTo(fFechaDe(a)));
+        if (fEsFecha(a)) return fFechaDe(a).addDays(-qint64(fNumero(b)));
+        return fNumero(a) - fNumero(b);
+    }
+    if (op == QLatin1String("*")) return fNumero(a) * fNumero(b);
+    if (op == QLatin1String("/")) {
+        if (fNumero(b) == 0) { error = QStringLiteral("División por cero en la fórmula"); return {}; }
+        return fNumero(a) / fNumero(b);
+    }
+    return {};
+}
+
+}  // namespace
+
 QVariant clsFormulaInforme::fEvalua(const PNodoFormula& n, const clsContextoFormula& ctx, QString& error) {
     if (!n) return {};
     if (!error.isEmpty()) return {};
@@ -581,14 +660,16 @@ QVariant clsFormulaInforme::fEvalua(const PNodoFormula& n, const clsContextoForm
             error = QStringLiteral("La fórmula {@%1} no existe en el listado").arg(n->nombre);
             return {};
         }
-        thread_local int profundidad = 0;
-        if (++profundidad > 50) {
-            --profundidad;
+        // the formulas being evaluated, outermost first: one that names itself on the way is a cycle
+        thread_local QStringList enCurso;
+        const QString clave = n->nombre.toLower();
+        if (enCurso.contains(clave)) {
             error = QStringLiteral("La fórmula {@%1} se usa a sí misma").arg(n->nombre);
             return {};
         }
+        enCurso.append(clave);
         QVariant v = fEvalua(f, ctx, error);
-        --profundidad;
+        enCurso.removeLast();
         return v;
     }
     case NodoFormula::Negacion: return !fEsVerdad(fEvalua(n->hijos[0], ctx, error));
@@ -604,11 +685,12 @@ QVariant clsFormulaInforme::fEvalua(const PNodoFormula& n, const clsContextoForm
     }
     case NodoFormula::Binario: {
         const QString& op = n->op;
-        if (op == QLatin1String("and")) {
-            return fEsVerdad(fEvalua(n->hijos[0], ctx, error)) && fEsVerdad(fEvalua(n->hijos[1], ctx, error));
-        }
-        if (op == QLatin1String("or")) {
-            return fEsVerdad(fEvalua(n->hijos[0], ctx, error)) || fEsVerdad(fEvalua(n->hijos[1], ctx, error));
+        if (op == QLatin1String("and") || op == QLatin1String("or")) {
+            // stops at the first operand that decides
+            const bool y = op == QLatin1String("and");
+            for (const auto& h : n->hijos)
+                if (fEsVerdad(fEvalua(h, ctx, error)) != y) return !y;
+            return y;
         }
         const QVariant a = fEvalua(n->hijos[0], ctx, error);
         if (op == QLatin1String("in")) {
@@ -620,33 +702,13 @@ QVariant clsFormulaInforme::fEvalua(const PNodoFormula& n, const clsContextoForm
                 if (fCompara(a, x) == 0) return true;
             return false;
         }
-        const QVariant b = fEvalua(n->hijos[1], ctx, error);
-        if (op == QLatin1String("=")) return !a.isNull() && !b.isNull() && fCompara(a, b) == 0;
-        if (op == QLatin1String("<>")) return !a.isNull() && !b.isNull() && fCompara(a, b) != 0;
-        if (op == QLatin1String("<")) return !a.isNull() && !b.isNull() && fCompara(a, b) < 0;
-        if (op == QLatin1String("<=")) return !a.isNull() && !b.isNull() && fCompara(a, b) <= 0;
-        if (op == QLatin1String(">")) return !a.isNull() && !b.isNull() && fCompara(a, b) > 0;
-        if (op == QLatin1String(">=")) return !a.isNull() && !b.isNull() && fCompara(a, b) >= 0;
-        if (op == QLatin1String("like")) return !a.isNull() && fCumplePatron(fTexto(a), fTexto(b));
-        if (op == QLatin1String("startswith"))
-            return !a.isNull() && fTexto(a).startsWith(fTexto(b), Qt::CaseInsensitive);
-        if (op == QLatin1String("&")) return fTexto(a) + fTexto(b);
-        if (op == QLatin1String("+")) {
-            if (fEsFecha(a) && fEsNumero(b)) return fFechaDe(a).addDays(qint64(fNumero(b)));
-            if (fEsNumero(a) || fEsNumero(b) || a.typeId() == QMetaType::Bool) return fNumero(a) + fNumero(b);
-            return fTexto(a) + fTexto(b);
-        }
-        if (op == QLatin1String("-")) {
-            if (fEsFecha(a) && fEsFecha(b)) return double(fFechaDe(b).daysTo(fFechaDe(a)));
-            if (fEsFecha(a)) return fFechaDe(a).addDays(-qint64(fNumero(b)));
-            return fNumero(a) - fNumero(b);
-        }
-        if (op == QLatin1String("*")) return fNumero(a) * fNumero(b);
-        if (op == QLatin1String("/")) {
-            if (fNumero(b) == 0) { error = QStringLiteral("División por cero en la fórmula"); return {}; }
-            return fNumero(a) / fNumero(b);
-        }
-        return {};
+        return fOpera(op, a, fEvalua(n->hijos[1], ctx, error), error);
+    }
+    case NodoFormula::Serie: {
+        QVariant a = fEvalua(n->hijos[0], ctx, error);
+        for (int i = 1; i < n->hijos.size() && error.isEmpty(); ++i)
+            a = fOpera(n->ops.value(i), a, fEvalua(n->hijos[i], ctx, error), error);
+        return a;
     }
     case NodoFormula::Funcion: {
         const QString& f = n->nombre;
@@ -700,7 +762,22 @@ struct Compilador {
     const clsContextoFormula& ctx;
     QVariantList& valores;
     QString error;
-    int profundidad = 0;
+    QStringList enCurso;  // the formula fields being compiled, outermost first
+
+    // {@nombre} compiled by `como` (as a value or a condition); an error when the report has no
+    // such formula or the formula names itself on the way.
+    QString fFormula(const QString& nombre, QString (Compilador::*como)(const PNodoFormula&)) {
+        PNodoFormula f = ctx.formula ? ctx.formula(nombre) : nullptr;
+        if (!f) { error = QStringLiteral("La fórmula {@%1} no existe en el listado").arg(nombre); return {}; }
+        if (enCurso.contains(nombre.toLower())) {
+            error = QStringLiteral("La fórmula {@%1} se usa a sí misma").arg(nombre);
+            return {};
+        }
+        enCurso.append(nombre.toLower());
+        const QString r = (this->*como)(f);
+        enCurso.removeLast();
+        return r;
+    }
 
     QString fLigado(const QVariant& v) {
         QVariant x = v;
@@ -721,10 +798,7 @@ struct Compilador {
     QString fValor(const PNodoFormula& n) {
         if (!error.isEmpty()) return {};
         if (fEsConstante(n, ctx)) return fConstante(n);
-        if (++profundidad > 60) { error = QStringLiteral("La fórmula se usa a sí misma"); return {}; }
-        QString r = fValorInterno(n);
-        --profundidad;
-        return r;
+        return fValorInterno(n);
     }
 
     QString fValorInterno(const PNodoFormula& n) {
@@ -746,10 +820,22 @@ struct Compilador {
             }
             return tabla + QLatin1Char('.') + n->campo;
         }
-        case NodoFormula::Formula: {
-            PNodoFormula f = ctx.formula ? ctx.formula(n->nombre) : nullptr;
-            if (!f) { error = QStringLiteral("La fórmula {@%1} no existe en el listado").arg(n->nombre); return {}; }
-            return fValor(f);
+        case NodoFormula::Formula: return fFormula(n->nombre, &Compilador::fValor);
+        case NodoFormula::Serie: {
+            // left to right, as the chain reads; a + joins texts when either side is one
+            QString r = fValor(n->hijos[0]);
+            bool texto = fEsTexto(n->hijos[0]);
+            for (int i = 1; i < n->hijos.size() && error.isEmpty(); ++i) {
+                const QString& op = n->ops[i];
+                const QString b = fValor(n->hijos[i]);
+                const bool textoB = fEsTexto(n->hijos[i]);
+                QString sqlOp;
+                if (op == QLatin1String("&")) { sqlOp = QStringLiteral(" || "); texto = true; }
+                else if (op == QLatin1String("+")) { texto = texto || textoB; sqlOp = texto ? QStringLiteral(" || ") : QStringLiteral(" + "); }
+                else { sqlOp = QLatin1Char(' ') + op + QLatin1Char(' '); texto = false; }
+                r = QLatin1Char('(') + r + sqlOp + b + QLatin1Char(')');
+            }
+            return r;
         }
         case NodoFormula::Menos: return QStringLiteral("(-") + fValor(n->hijos[0]) + QLatin1Char(')');
         case NodoFormula::Binario: {
@@ -861,28 +947,41 @@ struct Compilador {
             if (!e.isEmpty()) { error = e; return {}; }
             return v ? QStringLiteral("(1 = 1)") : QStringLiteral("(1 = 0)");
         }
-        if (++profundidad > 60) { error = QStringLiteral("La fórmula se usa a sí misma"); return {}; }
-        QString r = fCondicionInterna(n);
-        --profundidad;
-        return r;
+        return fCondicionInterna(n);
+    }
+
+    // The operands hijos[desde, hasta) of an And or Or chain. The SQL groups them by 64 at
+    // most, so that the depth of the expression the database parses stays small however
+    // long the chain (SQLite refuses an expression more than 1000 deep).
+    QString fCadena(const PNodoFormula& n, int desde, int hasta) {
+        static constexpr int kGrupo = 64;
+        const QString sep = n->op == QLatin1String("and") ? QStringLiteral(" AND ") : QStringLiteral(" OR ");
+        const int total = hasta - desde;
+        if (total <= kGrupo) {
+            QString r(QLatin1Char('('));
+            for (int i = desde; i < hasta && error.isEmpty(); ++i) {
+                if (i > desde) r += sep;
+                r += fCondicion(n->hijos[i]);
+            }
+            return r + QLatin1Char(')');
+        }
+        int paso = kGrupo;
+        while (paso * kGrupo < total) paso *= kGrupo;
+        QString r(QLatin1Char('('));
+        for (int i = desde; i < hasta && error.isEmpty(); i += paso) {
+            if (i > desde) r += sep;
+            r += fCadena(n, i, qMin(hasta, i + paso));
+        }
+        return r + QLatin1Char(')');
     }
 
     QString fCondicionInterna(const PNodoFormula& n) {
         switch (n->tipo) {
         case NodoFormula::Negacion: return QStringLiteral("(NOT ") + fCondicion(n->hijos[0]) + QLatin1Char(')');
-        case NodoFormula::Formula: {
-            PNodoFormula f = ctx.formula ? ctx.formula(n->nombre) : nullptr;
-            if (!f) { error = QStringLiteral("La fórmula {@%1} no existe en el listado").arg(n->nombre); return {}; }
-            return fCondicion(f);
-        }
+        case NodoFormula::Formula: return fFormula(n->nombre, &Compilador::fCondicion);
         case NodoFormula::Binario: {
             const QString& op = n->op;
-            if (op == QLatin1String("and") || op == QLatin1String("or")) {
-                const QString a = fCondicion(n->hijos[0]);
-                const QString b = fCondicion(n->hijos[1]);
-                return QLatin1Char('(') + a + (op == QLatin1String("and") ? QStringLiteral(" AND ") : QStringLiteral(" OR ")) + b +
-                       QLatin1Char(')');
-            }
+            if (op == QLatin1String("and") || op == QLatin1String("or")) return fCadena(n, 0, n->hijos.size());
             if (op == QLatin1String("like") || op == QLatin1String("startswith")) {
                 if (!fEsConstante(n->hijos[1], ctx)) { error = QStringLiteral("El patrón de Like debe ser un texto"); return {}; }
                 QString e;
@@ -919,6 +1018,7 @@ struct Compilador {
             if (n->nombre == QLatin1String("isnull")) return QLatin1Char('(') + fValor(n->hijos[0]) + QStringLiteral(" IS NULL)");
             return QLatin1Char('(') + fValor(n) + QStringLiteral(" <> 0)");
         case NodoFormula::Si:
+        case NodoFormula::Serie:
             return QLatin1Char('(') + fValor(n) + QStringLiteral(" <> 0)");
         case NodoFormula::Campo:
             // A Yes/No field standing alone: True is -1.

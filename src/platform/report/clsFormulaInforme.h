@@ -29,7 +29,8 @@ struct NodoFormula {
         Campo,       // tabla.campo
         Parametro,   // nombre
         Formula,     // nombre
-        Binario,     // op, hijos[0], hijos[1]
+        Binario,     // op, hijos[0], hijos[1]; "and" and "or" take two or more hijos
+        Serie,       // hijos[0] ops[1] hijos[1] ops[2] hijos[2] ... (+, -, & chains, left to right)
         Negacion,    // Not hijos[0]
         Menos,       // - hijos[0]
         Funcion,     // nombre (lower case), hijos = arguments
@@ -41,6 +42,7 @@ struct NodoFormula {
     QVariant valor;
     QString tabla, campo, nombre, op;
     QVector<std::shared_ptr<NodoFormula>> hijos;
+    QStringList ops;  // Serie: the operator before each hijo (ops[0] empty)
 };
 using PNodoFormula = std::shared_ptr<NodoFormula>;
 
@@ -58,6 +60,11 @@ struct clsContextoFormula {
 
 class clsFormulaInforme {
 public:
+    // Deepest nesting of parentheses, Not, signs, function arguments and If a formula may
+    // have; a deeper one is refused ("fórmula demasiado anidada"). Chains of And, Or, +, -
+    // and & of any length are not nesting.
+    static constexpr int kAnidamientoMaximo = 200;
+
     // Parses `texto`; an empty or blank text gives nullptr with no error. On a syntax error
     // returns nullptr and puts a Spanish description in `error`.
     static PNodoFormula fAnaliza(const QString& texto, QString& error);

@@ -456,6 +456,7 @@ struct clsMotorInforme::Impl {
         }
         exporta = exporta && conFilas;
         clsFilaInforme fila;
+        fila.detalle = b.tipo == clsBandaInforme::Detalle;
         for (const auto& o : b.objetos) pDibujaObjeto(n, b, o, x0, yb, exporta ? &fila : nullptr);
         if (exporta && !fila.celdas.isEmpty()) pAnadeFila(std::move(fila));
         yb += b.alto;
@@ -463,6 +464,7 @@ struct clsMotorInforme::Impl {
 
     void pDibujaTrozo(Nivel& n, const clsBandaInforme& b, double x0, double yb, double desde, double hasta) {
         clsFilaInforme fila;
+        fila.detalle = b.tipo == clsBandaInforme::Detalle;
         for (const auto& o : b.objetos)
             if (o.y >= desde - 1e-9 && o.y < hasta - 1e-9) pDibujaObjeto(n, b, o, x0, yb - desde, conFilas ? &fila : nullptr);
         if (!fila.celdas.isEmpty()) pAnadeFila(std::move(fila));
@@ -518,7 +520,7 @@ struct clsMotorInforme::Impl {
         switch (o.tipo) {
         case clsObjetoInforme::Texto:
             op.texto = fTextoConParametros(n, o.texto);
-            if (fila) fila->celdas.append({x0 + o.x, op.texto, {}});
+            if (fila) fila->celdas.append({x0 + o.x, op.texto, {}, o.y});
             break;
         case clsObjetoInforme::Campo: {
             const QVariant v = clsFormulaInforme::fEvalua(o.expr, n.ctx, error);
@@ -526,7 +528,7 @@ struct clsMotorInforme::Impl {
             if (fila) {
                 QVariant x = v;
                 if (x.typeId() == QMetaType::QString && fEsFechaISO(x.toString())) x = fFechaISO(x.toString());
-                fila->celdas.append({x0 + o.x, x, fFormatoExcel(o.formato)});
+                fila->celdas.append({x0 + o.x, x, fFormatoExcel(o.formato), o.y});
             }
             break;
         }
@@ -539,7 +541,7 @@ struct clsMotorInforme::Impl {
                               : nivel == 0 ? n.accInforme[i].fValor(o.funcion) : n.accGrupo[nivel - 1][i].fValor(o.funcion);
             }
             op.texto = fFormatea(v, o.formato);
-            if (fila) fila->celdas.append({x0 + o.x, v, fFormatoExcel(o.formato)});
+            if (fila) fila->celdas.append({x0 + o.x, v, fFormatoExcel(o.formato), o.y});
             break;
         }
         case clsObjetoInforme::Pagina:

@@ -1,7 +1,7 @@
 #include "reports/ui/clsPresentacionInformesQt.h"
+#include "platform/ui/DialogosFichero.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -71,8 +71,8 @@ bool clsPresentacionInformesQt::fMuestra(std::shared_ptr<clsInformePreparado> in
 }
 
 QString clsPresentacionInformesQt::fPideFicheroListado() {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Abrir listado"), fCarpetaPrograma(),
-                                        QStringLiteral("Listados (*.xml)"));
+    return fPideFicheroAbrir(QApplication::activeWindow(), QStringLiteral("Plantillas"), QStringLiteral("Abrir listado"),
+                             QStringLiteral("Listados (*.xml)"), fCarpetaPrograma());
 }
 
 void pInstalaInformesQt() {

@@ -1,8 +1,11 @@
 #include "reports/ui/frmCRViwer.h"
+#include "platform/ui/DialogosFichero.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsView>
+#include <QScrollBar>
+#include <QTimer>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPageLayout>
@@ -43,6 +46,7 @@ frmCRViwer::frmCRViwer(QWidget* parent) : QDialog(parent) {
     auto accion = [&](const QString& texto, const QKeySequence& tecla, auto&& f) {
         QAction* a = m_barra->addAction(texto);
         if (!tecla.isEmpty()) a->setShortcut(tecla);
+        connect(a, &QAction::triggered, this, [this] { m_alPrincipio = false; });
         connect(a, &QAction::triggered, this, f);
         return a;
     };
@@ -109,7 +113,10 @@ void frmCRViwer::pCarga() {
     if (CRREport && !CRREport->impresora.isEmpty()) m_impresora->setPrinterName(CRREport->impresora);
     pPreparaImpresora();
     CRViwer1->updatePreview();
-    CRViwer1->setZoomFactor(1.0);
+    // the first page, at its top, as wide as the window
+    CRViwer1->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    CRViwer1->setCurrentPage(1);
+    m_alPrincipio = true;
     m_primeraActivacion = true;
     m_cargado = true;
     pActualizaPagina();
@@ -122,6 +129,29 @@ void frmCRViwer::showEvent(QShowEvent* e) {
         m_primeraActivacion = false;
         m_disenoCargado = false;
     }
+    QTimer::singleShot(0, this, &frmCRViwer::pAlPrincipio);
+}
+
+void frmCRViwer::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    // the window is maximised or laid out after it is shown: it stays at the top of page 1
+    // until the user moves through the listing
+    if (m_alPrincipio) QTimer::singleShot(0, this, &frmCRViwer::pAlPrincipio);
+}
+
+QGraphicsView* frmCRViwer::fVistaPaginas() const { return CRViwer1->findChild<QGraphicsView*>(); }
+
+void frmCRViwer::pAlPrincipio() {
+    if (!m_alPrincipio) return;
+    QGraphicsView* vista = fVistaPaginas();
+    if (!vista) return;
+    if (!m_vistaConectada) {
+        m_vistaConectada = true;
+        for (QScrollBar* b : {vista->verticalScrollBar(), vista->horizontalScrollBar()})
+            connect(b, &QAbstractSlider::actionTriggered, this, [this] { m_alPrincipio = false; });
+    }
+    vista->verticalScrollBar()->setValue(vista->verticalScrollBar()->minimum());
+    vista->horizontalScrollBar()->setValue(vista->horizontalScrollBar()->minimum());
 }
 
 void frmCRViwer::pPinta(QPrinter* impresora) {
@@ -241,7 +271,8 @@ void frmCRViwer::pExporta(bool excel) {
     if (!CRREport) return;
     const QString filtro = excel ? QStringLiteral("Libro de Excel (*.xlsx)") : QStringLiteral("Documento PDF (*.pdf)");
     const QString ext = excel ? QStringLiteral(".xlsx") : QStringLiteral(".pdf");
-    QString ruta = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar listado"), CRREport->nombre + ext, filtro);
+    QString ruta = fPideFicheroGuardar(this, QStringLiteral("Exportacion"), QStringLiteral("Exportar listado"),
+                                       CRREport->nombre + ext, filtro);
     if (ruta.isEmpty()) return;
     if (!ruta.endsWith(ext, Qt::CaseInsensitive)) ruta += ext;
     if (excel) fExportaXlsx(ruta);

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <memory>
 
+class QGraphicsView;
 class QLabel;
 class QPlainTextEdit;
 class QPrintPreviewWidget;
@@ -46,8 +47,12 @@ public:
     bool fExportaPdf(const QString& ruta);
     bool fExportaXlsx(const QString& ruta);
 
+    // The view of the pages (its scroll bars tell where the preview stands).
+    QGraphicsView* fVistaPaginas() const;
+
 protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void pCambiaPestana(int indice);
@@ -56,12 +61,15 @@ private:
     void pExporta(bool excel);
     void pActualizaPagina();
     void pPreparaImpresora();
+    void pAlPrincipio();
 
     std::unique_ptr<QPrinter> m_impresora;
     QToolBar* m_barra = nullptr;
     bool m_disenoCargado = false;
     bool m_primeraActivacion = false;
     bool m_cargado = false;
+    bool m_alPrincipio = false;  // the preview stays at the top of page 1 until the user moves
+    bool m_vistaConectada = false;
     QString m_rutaGuardada;
     QString m_xmlMostrado;
 };

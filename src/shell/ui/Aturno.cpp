@@ -1,9 +1,9 @@
 #include "shell/ui/Aturno.h"
+#include "platform/ui/DialogosFichero.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -104,8 +104,8 @@ Aturno::Aturno(QWidget* parent) : clsVentanaDatos(QStringLiteral("Aturno"), pare
     connect(Aplicar, &QPushButton::clicked, this, &Aturno::pAplicar);
     connect(Refrescar, &QPushButton::clicked, this, &Aturno::pRefrescar);
     connect(Buscar, &QPushButton::clicked, this, [this] {
-        const QString fichero = QFileDialog::getOpenFileName(this, QString(), fCarpetaDatos(),
-                                                             QStringLiteral("Bases de Datos (Tablas*.db)"));
+        const QString fichero = fPideFicheroAbrir(this, QStringLiteral("Tablas"), QString(),
+                                                  QStringLiteral("Bases de Datos (Tablas*.db)"), fCarpetaDatos());
         if (!fichero.isEmpty()) pEligeCarpeta(QFileInfo(fichero).absolutePath());
     });
 }

@@ -38,6 +38,7 @@
 #include "schema/CreaInstalacion.h"
 #include "shell/ui/frmBack.h"
 #include "shell/ui/frmRegenFinal.h"
+#include "platform/ui/Medidas.h"
 
 namespace {
 
@@ -477,6 +478,7 @@ void MPrincipal::pMuestraVentana(QObject* ventana, bool entregaBarras) {
     s->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
     s->show();
+    pAjustaAlArea(s);
     m_area->setActiveSubWindow(s);
 }
 
@@ -563,6 +565,8 @@ void MPrincipal::closeEvent(QCloseEvent* e) {
     m_area->closeAllSubWindows();
     for (clsConexionBD* c : {&gConTablas(), &gConFiches(), &gConDatos(), &gConEmpresas()})
         if (c->fEstaAbierta()) c->pCierraBD();
+    pLiberaSesion();
     m_descargada = true;
     e->accept();
+    emit descargada();
 }

@@ -54,6 +54,10 @@ public:
     bool fEjecutaPrograma(const QString& programa) override;
     void pDescargaPrincipal() override;
 
+signals:
+    // The unload has ended: the program ends with it.
+    void descargada();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;

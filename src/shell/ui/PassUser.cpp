@@ -1,8 +1,8 @@
 #include "shell/ui/PassUser.h"
+#include "platform/ui/DialogosFichero.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -77,8 +77,8 @@ PassUser::PassUser(QWidget* parent) : QDialog(parent) {
     connect(SSCommand1, &QPushButton::clicked, this, [this] { fAcepta(); });
     connect(SSCommand2, &QPushButton::clicked, this, [this] { reject(); });
     connect(Command1, &QPushButton::clicked, this, [this] {
-        const QString fichero = QFileDialog::getOpenFileName(this, QString(), fCarpetaPrograma(),
-                                                             QStringLiteral("(Empresas.db) (Empresas.db)"));
+        const QString fichero = fPideFicheroAbrir(this, QStringLiteral("Empresas"), QString(),
+                                                  QStringLiteral("(Empresas.db) (Empresas.db)"), fCarpetaPrograma());
         pEligeCarpeta(fichero.isEmpty() ? QString() : QFileInfo(fichero).absolutePath());
     });
     connect(cmbEmpresa, &QComboBox::currentTextChanged, this, [this] { pCompruebaExplotacion(); });

@@ -1,8 +1,8 @@
 #include "shell/ui/frmIniEmpre.h"
+#include "platform/ui/DialogosFichero.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +44,7 @@ frmIniEmpre::frmIniEmpre(QWidget* parent) : QDialog(parent) {
     resize(520, 380);
 
     connect(PushButton1, &QPushButton::clicked, this, [this] {
-        const QString carpeta = QFileDialog::getExistingDirectory(this, QString(), QDir::rootPath());
+        const QString carpeta = fPideCarpeta(this, QStringLiteral("CarpetaDatos"), QString(), QDir::rootPath());
         if (carpeta.isEmpty()) return;
         txtCamino->setText(QDir::toNativeSeparators(carpeta));
         pListaExplotaciones();
