@@ -15,31 +15,6 @@ QVariant fFechaBD(const QDate& fecha) {
     return QVariant(fecha);
 }
 
-QDate fFechaDeValor(const QVariant& valor) {
-    if (valor.isNull() || !valor.isValid()) return QDate();
-    switch (valor.typeId()) {
-    case QMetaType::QDate:
-        return valor.toDate();
-    case QMetaType::QDateTime:
-        return valor.toDateTime().date();
-    default:
-        break;
-    }
-    const QString t = valor.toString().trimmed();
-    if (t.isEmpty()) return QDate();
-    const QDate iso = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
-    return iso.isValid() ? iso : fFechaDeTexto(t);
-}
-
-QDate fFechaDeTexto(const QString& texto) {
-    const QStringList p = texto.trimmed().split(QLatin1Char('/'));
-    if (p.size() != 3) return QDate();
-    bool a = false, b = false, c = false;
-    const int d = p[0].toInt(&a), m = p[1].toInt(&b), y = p[2].toInt(&c);
-    if (!a || !b || !c || p[2].size() != 4) return QDate();
-    return QDate(y, m, d);
-}
-
 QString fTextoFecha(const QDate& fecha) {
     return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }

@@ -1094,6 +1094,13 @@ QDate fFechaDeValor(const QVariant& v) {
     return d;
 }
 
+QDate fFechaDeTexto(const QString& texto) {
+    const QString t = texto.trimmed();
+    QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
+    return d;
+}
+
 QVariant fValorParaBD(MotorBD motor, const QVariant& v) {
     if (v.isNull()) return v;
     switch (v.typeId()) {

@@ -167,5 +167,7 @@ QVariant fValorParaBD(MotorBD motor, const QVariant& v);
 // The day of a date value the back-end gave back (a date, a timestamp or its ISO text); a null
 // date for an empty or unreadable value.
 QDate fFechaDeValor(const QVariant& v);
+// dd/mm/yyyy (also d/m/yyyy) as a date, the form the windows write; null when no such date.
+QDate fFechaDeTexto(const QString& texto);
 // Maps a back-end error onto a Jet number.
 int fNumeroErrorJet(MotorBD motor, const class QSqlError& e);

@@ -31,13 +31,6 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
 
 
-template <class T>
-T* fVentanaAbierta() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* v = qobject_cast<T*>(w); v && v->isVisible()) return v;
-    return nullptr;
-}
-
 
 // Runs the action on the window of that class once it is shown (the modal dialogs are driven
 // from inside their own event loop); gives up after five seconds, closing what is open.

@@ -60,12 +60,16 @@ const clsDatosPrueba* fPlantilla(MotorBD motor) {
     return p.valida ? p.datos.get() : nullptr;
 }
 
+// The whole installation: its files and its folders (the farms' premium folders), below `origen`.
 bool fCopiaCarpeta(const QString& origen, const QString& destino) {
     const QDir o(origen);
-    for (const QString& f : o.entryList(QDir::Files)) {
+    if (!QDir().mkpath(destino)) return false;
+    for (const QString& f : o.entryList(QDir::Files | QDir::Hidden)) {
         QFile::remove(QDir(destino).filePath(f));
         if (!QFile::copy(o.filePath(f), QDir(destino).filePath(f))) return false;
     }
+    for (const QString& d : o.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        if (!fCopiaCarpeta(o.filePath(d), QDir(destino).filePath(d))) return false;
     return true;
 }
 

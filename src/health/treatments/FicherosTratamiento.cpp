@@ -17,13 +17,6 @@ QString fTablaDeExplotacion(const QString& codigo, const QString& tabla) {
     return alias + QLatin1Char('.') + tabla;
 }
 
-QDate fFechaDeTexto(const QString& texto) {
-    const QString t = texto.trimmed();
-    QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
-    return d;
-}
-
 QString fTextoDeFechaBD(const QVariant& valor) {
     if (valor.isNull() || !valor.isValid()) return QString();
     QDate d;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/clsConexionBD.h"  // fFechaDeTexto
+
 class clsConexionBD;
 
 // The working farm's code (two digits).
@@ -17,8 +19,6 @@ QString fExplotacionActual();
 // be reached (an embedded file is attached outside a unit of work only).
 QString fTablaDeExplotacion(const QString& codigo, const QString& tabla);
 
-// A dd/mm/yyyy text (d/m/yyyy accepted) as a date; invalid when it is none.
-QDate fFechaDeTexto(const QString& texto);
 // A stored date as dd/mm/yyyy; empty for Null.
 QString fTextoDeFechaBD(const QVariant& valor);
 // A date for binding: Null when the text is not a date.
