@@ -1,17 +1,21 @@
 #pragma once
-// A console reporter that keeps the time of two benchmarks and prints their ratio at the end.
+// A console reporter that keeps the time of every benchmark it reports, by name, and prints the
+// ratio of two of them at the end.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 
 class clsInformeRazon : public benchmark::ConsoleReporter {
 public:
+    clsInformeRazon() = default;
     clsInformeRazon(std::string medido, std::string base) : m_medido(std::move(medido)), m_base(std::move(base)) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
+            t[r.run_name.function_name] = r.GetAdjustedRealTime();
             if (r.run_name.function_name == m_medido) medido = r.GetAdjustedRealTime();
             if (r.run_name.function_name == m_base) base = r.GetAdjustedRealTime();
         }
@@ -20,7 +24,13 @@ public:
     void pImprime(const char* texto, double objetivo) const {
         if (base > 0) std::printf("%s: %.2fx (target <= %.1fx)\n", texto, medido / base, objetivo);
     }
+    // The ratio of two benchmarks by name; 0 until the second ran.
+    double fRazon(const std::string& a, const std::string& b) const {
+        const auto x = t.find(a), y = t.find(b);
+        return x != t.end() && y != t.end() && y->second > 0 ? x->second / y->second : 0.0;
+    }
     double medido = 0, base = 0;
+    std::map<std::string, double> t;
 
 private:
     std::string m_medido, m_base;

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "InformeRazon.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMap>
@@ -121,15 +123,6 @@ BENCHMARK(BM_RejillaBase)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Ayuda)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AyudaBase)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-class clsInformeRazon : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) t[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> t;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,8 +132,8 @@ int main(int argc, char** argv) {
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     auto razon = [&](const char* a, const char* b) {
-        const double x = informe.t[a], y = informe.t[b];
-        if (y > 0) std::printf("%s / %s: %.2fx (%.0f ms)\n", a, b, x / y, x);
+        if (const double r = informe.fRazon(a, b); r > 0)
+            std::printf("%s / %s: %.2fx (%.0f ms)\n", a, b, r, informe.t[a]);
     };
     razon("BM_Rejilla", "BM_RejillaBase");
     razon("BM_Ayuda", "BM_AyudaBase");

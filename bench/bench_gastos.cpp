@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "InformeRazon.h"
+
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -200,15 +202,6 @@ BENCHMARK(BM_CifrasDirecto)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ImputaGVari)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ImputaGVariDirecto)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-class clsInformeRazon : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) t[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> t;
-};
-
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
@@ -219,9 +212,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
-    auto razon = [&](const char* a, const char* b) {
-        return informe.t[b] > 0 ? informe.t[a] / informe.t[b] : 0.0;
-    };
+    auto razon = [&](const char* a, const char* b) { return informe.fRazon(a, b); };
     std::printf("fImputaGastos 10,000 x 3 / raw prepared inserts: %.2fx (target <= 3x)\n",
                 razon("BM_ImputaGastos", "BM_ImputaGastosDirecto"));
     std::printf("exit figures of 10,000 animals: %.0f ms (target < 2000 ms), %.2fx one grouped raw query\n",
