@@ -1,9 +1,10 @@
 # Starts a throw-away PostgreSQL server on a private port and folder for the tests,
 # and exports PRADOMAR_TEST_PG with its connection string.
-PG_PORT="${PRADOMAR_PG_PORT:-55439}"
+PG_PORT="${PRADOMAR_PG_PORT:-55439}"  # read again by pg_start
 PG_DIR=""
 pg_bin() { ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1; }
 pg_start() {
+  PG_PORT="${PRADOMAR_PG_PORT:-$PG_PORT}"
   local bin; bin="$(pg_bin)"
   [ -n "$bin" ] && [ -x "$bin/initdb" ] || return 1
   PG_DIR="$(mktemp -d /tmp/pradomar-pg.XXXXXX)"

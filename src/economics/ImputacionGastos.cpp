@@ -10,7 +10,6 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "economics/RegistrosGastos.h"
-#include "economics/SentenciaPreparada.h"
 #include "economics/clsConsulGastos.h"
 #include "platform/UnidadTrabajo.h"
 
@@ -92,13 +91,12 @@ bool fGrabaImputacionesAnimal(const clsClaseDiaria& c, const QString& numIden, c
     const QString animal = numIden.trimmed(), farm = fExplotacionGastos();
     UnidadTrabajo u(con);
     // the statements stay prepared for the next animal that leaves
-    bool ok = u.fValida() && fSentenciaGuardada(con, S("DELETE FROM ") + S(c.imputaciones) +
-                                                         S(" WHERE NumIden = ? AND IdExp = ?"),
-                                                {animal, farm});
+    bool ok = u.fValida() && con.fSentencia(S("DELETE FROM ") + S(c.imputaciones) + S(" WHERE NumIden = ? AND IdExp = ?"),
+                                                    {animal, farm});
     const QString insercion =
         S("INSERT INTO ") + S(c.imputaciones) + S(" (NumIden, Codigo, Importe, IdExp) VALUES (?, ?, ?, ?)");
     for (int i = 0; ok && i < items.size(); ++i)
-        ok = fSentenciaGuardada(con, insercion, {animal, items[i].first, items[i].second, farm});
+        ok = con.fSentencia(insercion, {animal, items[i].first, items[i].second, farm});
     if (ok) ok = u.fConfirma();
     if (!ok) {
         u.pAnula();
@@ -231,33 +229,24 @@ bool clsGastosComunes::fImputaGastos(const clsColeccion<clsGastosComunes>& miCol
     UnidadTrabajo u(gConFiches());
     if (!u.fValida()) return false;
     clsGranjasImputacion granjas;
-    // the two statements of each farm, prepared once
-    struct Sentencias {
-        std::shared_ptr<clsSentenciaPreparada> actualiza, inserta;
-    };
-    QHash<clsConexionBD*, Sentencias> sentencias;
+    // the two statements stay prepared on each farm's connection
     for (const clsGastosComunes& r : miColeccion) {
         clsConexionBD* con = granjas.fConexion(r.mIdExp);
         if (!con) return false;
-        Sentencias& s = sentencias[con];
-        if (!s.actualiza) {
-            s.actualiza = std::make_shared<clsSentenciaPreparada>(
-                *con, S("UPDATE ImpGastComun SET Importe = ?, Observaciones = ? WHERE NumIden = ? AND codigo = ? AND IdExp = ?"));
-            s.inserta = std::make_shared<clsSentenciaPreparada>(
-                *con, S("INSERT INTO ImpGastComun (NumIden, codigo, Importe, Observaciones, IdExp) VALUES (?, ?, ?, ?, ?)"));
-        }
         dImpor = r.dImpor / iTotAni;
         mNumIden = r.mNumIden;
         mCodigo = r.mCodigo;
         mObser = r.mObser;
         mIdExp = r.mIdExp.trimmed().isEmpty() ? fExplotacionGastos() : r.mIdExp.trimmed();
-        clsSentenciaPreparada* fallida = nullptr;
-        if (!s.actualiza->fEjecuta({dImpor, mObser, mNumIden, mCodigo, mIdExp})) fallida = s.actualiza.get();
-        else if (s.actualiza->fFilasAfectadas() == 0 && !s.inserta->fEjecuta({mNumIden, mCodigo, dImpor, mObser, mIdExp}))
-            fallida = s.inserta.get();
-        if (fallida) {
-            m_error = fallida->fError();
-            m_descripcion = fallida->fDescripcion();
+        const bool ok =
+            con->fSentencia(S("UPDATE ImpGastComun SET Importe = ?, Observaciones = ? WHERE NumIden = ? AND codigo = ? AND IdExp = ?"),
+                            {dImpor, mObser, mNumIden, mCodigo, mIdExp}) &&
+            (con->fFilasAfectadas() > 0 ||
+             con->fSentencia(S("INSERT INTO ImpGastComun (NumIden, codigo, Importe, Observaciones, IdExp) VALUES (?, ?, ?, ?, ?)"),
+                             {mNumIden, mCodigo, dImpor, mObser, mIdExp}));
+        if (!ok) {
+            m_error = con->fUltimoError() ? con->fUltimoError() : ErrorBD::Desconocido;
+            m_descripcion = con->fUltimaDescripcion();
             return false;
         }
     }
@@ -333,4 +322,11 @@ bool clsGastosIni::fImpGasIni(const clsColeccion<clsGastosIni>& mCollecion) {
                 return false;
     }
     return u.fConfirma();
+}
+
+void pAnulaEInforma(UnidadTrabajo& unidad, clsConexionBD& con) {
+    const int numero = con.fUltimoError();
+    const QString texto = con.fUltimaDescripcion();
+    unidad.pAnula();
+    pMensajeErrorBD(numero ? numero : ErrorBD::Desconocido, QString(), texto);
 }

@@ -116,3 +116,8 @@ public:
     // nothing changed) at the first statement that fails; true for an empty collection.
     bool fImpGasIni(const clsColeccion<clsGastosIni>& mCollecion);
 };
+
+class UnidadTrabajo;
+class clsConexionBD;
+// Rolls the unit back and shows the connection's last error (pMensajeErrorBD).
+void pAnulaEInforma(UnidadTrabajo& unidad, clsConexionBD& con);

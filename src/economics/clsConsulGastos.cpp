@@ -6,7 +6,6 @@
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
-#include "economics/SentenciaPreparada.h"
 
 namespace {
 
@@ -15,8 +14,11 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 // The first row of a query; ok false when it did not run.
 bool fPrimeraFila(const QString& sql, const QVariantList& valores, QVariantList& fila, QString& error) {
     fila.clear();
-    QSqlQuery* q = fSentenciaGuardada(gConFiches(), sql, valores, nullptr, &error);
-    if (!q) return false;
+    QSqlQuery* q = gConFiches().fSentencia(sql, valores);
+    if (!q) {
+        error = gConFiches().fUltimaDescripcion();
+        return false;
+    }
     if (q->next())
         for (int i = 0; i < q->record().count(); ++i) fila.append(q->value(i));
     q->finish();
@@ -25,7 +27,9 @@ bool fPrimeraFila(const QString& sql, const QVariantList& valores, QVariantList&
 
 // A statement kept prepared for the next animal; nullptr with the error when it did not run.
 QSqlQuery* fLee(const QString& sql, const QVariantList& valores, QString& error) {
-    return fSentenciaGuardada(gConFiches(), sql, valores, nullptr, &error);
+    QSqlQuery* q = gConFiches().fSentencia(sql, valores);
+    if (!q) error = gConFiches().fUltimaDescripcion();
+    return q;
 }
 
 // The sum of an animal's rows (the amount in the second column) and, when it has any, its

@@ -7,7 +7,6 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "feeding/TraspasoFilas.h"
-#include "feeding/clsSentencia.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
@@ -159,13 +158,14 @@ bool clsPesadas::pInsertaPesadaMasiva(const QVector<clsPesadas>& coleccion) {
         QString codigo = codigoHallado;
         ok = unidad.fValida() && (borrar || fDameCodPesada(con, codigo));
         if (ok) {
-            clsSentencia inserta(con, S(kInserta));
-            clsSentencia borra(con, S("DELETE FROM Pesadas WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? AND Lote = ?"));
+            // both statements stay prepared on the connection, row after row
+            const QString inserta = S(kInserta);
+            const QString borra = S("DELETE FROM Pesadas WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? AND Lote = ?");
             for (const clsPesadas& e : coleccion) {
                 if (e.mFecha.trimmed().isEmpty()) continue;
                 const QVariant fecha = fValorFecha(fFecha(e.mFecha));
-                if (borrar && !borra.fEjecuta({e.mIdExp, e.mCodAnimal, fecha, T(e.mLote)})) ok = false;
-                if (ok && !inserta.fEjecuta({e.mIdExp, e.mCodAnimal, fecha, e.dKilos, T(e.mDescripcion), codigo, T(e.mLote)}))
+                if (borrar && !con.fSentencia(borra, {e.mIdExp, e.mCodAnimal, fecha, T(e.mLote)})) ok = false;
+                if (ok && !con.fSentencia(inserta, {e.mIdExp, e.mCodAnimal, fecha, e.dKilos, T(e.mDescripcion), codigo, T(e.mLote)}))
                     ok = false;
                 if (ok && fEsPrimera(e.mDescripcion) &&
                     !fActualizaPesoCompra(con, e.mIdExp, e.mCodAnimal, e.dKilos, fFecha(e.mFecAlta), e.mGuiaAlta))

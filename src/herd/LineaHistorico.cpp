@@ -1,12 +1,7 @@
 #include "herd/LineaHistorico.h"
 
-#include <QCoreApplication>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QVariantList>
 #include <QVector>
-#include <memory>
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -94,57 +89,6 @@ QVariantList fValoresFila(const tLineaHistorico& l, double hoja, double linea, d
             fTextoLinea(l.TipoAnimal, 4)};
 }
 
-// The statements a line costs, prepared once per connection: a mass entry writes thousands of
-// lines in one unit. Rebuilt when the handles address another connection or file.
-struct clsSentenciasLinea {
-    QString clave;
-    const QSqlDriver* driver = nullptr;
-    QSqlQuery contadores, insercion;
-};
-std::unique_ptr<clsSentenciasLinea>& fCache() {
-    static std::unique_ptr<clsSentenciasLinea> cache;
-    static const bool limpieza = [] {
-        qAddPostRoutine([] { fCache().reset(); });
-        return true;
-    }();
-    Q_UNUSED(limpieza);
-    return cache;
-}
-
-clsSentenciasLinea* fSentencias(clsConexionBD& fiches, clsConexionBD& tablas, QString& error) {
-    const QSqlDatabase db = fiches.fBaseQt();
-    const QString clave = db.connectionName() + QLatin1Char('|') + fiches.mEsquema() + QLatin1Char('|') +
-                          tablas.fBaseQt().connectionName() + QLatin1Char('|') + tablas.mEsquema();
-    std::unique_ptr<clsSentenciasLinea>& cache = fCache();
-    if (cache && cache->clave == clave && cache->driver == db.driver() && db.isOpen()) return cache.get();
-    cache.reset();
-    auto nuevas = std::make_unique<clsSentenciasLinea>();
-    nuevas->clave = clave;
-    nuevas->driver = db.driver();
-    nuevas->contadores = QSqlQuery(tablas.fBaseQt());
-    nuevas->insercion = QSqlQuery(db);
-    const bool ok =
-        nuevas->contadores.prepare(tablas.fCalifica(
-            S("UPDATE ContadorHojas SET NumOrden = ?, UltHoja = ?, NumLinea = ? WHERE Explotacion = ?"))) &&
-        nuevas->insercion.prepare(fiches.fCalifica(fSentenciaInsercion()));
-    if (!ok) {
-        for (QSqlQuery* q : {&nuevas->contadores, &nuevas->insercion})
-            if (q->lastError().isValid()) error = q->lastError().text();
-        return nullptr;
-    }
-    cache = std::move(nuevas);
-    return cache.get();
-}
-
-// Runs a prepared statement with its values; false with the back-end's text in `error`.
-bool fEjecutaPreparada(QSqlQuery& q, MotorBD motor, const QVariantList& valores, QString& error, int& numero) {
-    for (int i = 0; i < valores.size(); ++i) q.bindValue(i, fValorParaBD(motor, valores[i]));
-    if (q.exec()) return true;
-    error = q.lastError().text();
-    numero = fNumeroErrorJet(motor, q.lastError());
-    return false;
-}
-
 }  // namespace
 
 void GPRellenaHist(tLineaHistorico& linea, bool& ok) {
@@ -193,12 +137,6 @@ void GPRellenaHist(tLineaHistorico& linea, bool& ok) {
     const double ultimaHoja = filas[0].value(0).toDouble();
     const double ultimaLinea = filas[0].value(2).toDouble();
 
-    QString error;
-    int numero = 0;
-    clsSentenciasLinea* sentencias = fSentencias(fiches, tablas, error);
-    auto fallaPreparada = [&]() { falla(S("Error al insertar el histórico") + QLatin1Char('\r') + error); };
-    if (!sentencias) return fallaPreparada();
-
     // A full sheet (exactly 20 lines) sends the line to the next sheet.
     double hoja = ultimaHoja, numLinea = ultimaLinea + 1;
     if (ultimaLinea == kLineasPorHoja) {
@@ -207,19 +145,19 @@ void GPRellenaHist(tLineaHistorico& linea, bool& ok) {
     }
     linea.NumHoja = hoja;
 
-    // The counters first, then the line.
-    QSqlQuery& contadores = sentencias->contadores;
-    if (!fEjecutaPreparada(contadores, tablas.fMotor(), {registro, hoja, numLinea, codigo}, error, numero) ||
-        contadores.numRowsAffected() < 1) {
-        if (numero == ErrorBD::Bloqueado) return fallaPreparada();
+    // The counters first, then the line; both statements kept prepared on their connection
+    // (a mass entry writes thousands of lines in one unit).
+    if (!tablas.fSentencia(S("UPDATE ContadorHojas SET NumOrden = ?, UltHoja = ?, NumLinea = ? WHERE Explotacion = ?"),
+                           {registro, hoja, numLinea, codigo}) ||
+        tablas.fFilasAfectadas() < 1) {
+        if (tablas.fUltimoError() == ErrorBD::Bloqueado) return fallaBD(tablas);
         const QString sentencia = S("UPDATE ContadorHojas SET NumOrden = %1, UltHoja = %2, NumLinea = %3 WHERE Explotacion = '%4'")
                                       .arg(clsConexionBD::fNumeroSQL(registro), clsConexionBD::fNumeroSQL(hoja),
                                            clsConexionBD::fNumeroSQL(numLinea), codigo);
         return falla(S("Error al modificar los contadores de hojas") + QLatin1Char('\r') + S("Módulo GPRellenaHist") +
                      QLatin1Char('\r') + sentencia);
     }
-    if (!fEjecutaPreparada(sentencias->insercion, fiches.fMotor(),
-                           fValoresFila(linea, hoja, numLinea, registro, numeroExplotacion, codigo), error, numero))
-        return fallaPreparada();
+    if (!fiches.fSentencia(fSentenciaInsercion(), fValoresFila(linea, hoja, numLinea, registro, numeroExplotacion, codigo)))
+        return fallaBD(fiches);
     if (!unidad.fConfirma()) return fallaBD(fiches);
 }

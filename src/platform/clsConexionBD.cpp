@@ -16,6 +16,8 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QThread>
+#include <atomic>
+#include <unordered_map>
 
 #include "platform/ClaveServidor.h"
 #include "platform/TiposBD.h"
@@ -57,6 +59,52 @@ struct NucleoBD {
     };
     mutable QHash<QString, Calificacion> califica;  // schema -> its tables
 
+    // Statements kept prepared (fSentencia, fSentenciaSqlite), by their qualified text. Dropped
+    // when the layout changes through this connection or a file is detached; the least recently
+    // used goes past kMaxSentencias. Every drop moves the generation.
+    struct Sentencia {
+        std::unique_ptr<QSqlQuery> q;
+        sqlite3_stmt* stmt = nullptr;
+        quint64 uso = 0;
+        ~Sentencia() {
+            if (stmt) sqlite3_finalize(stmt);
+        }
+    };
+    static constexpr int kMaxSentencias = 256;
+    std::unordered_map<QString, std::unique_ptr<Sentencia>> sentencias;
+    quint64 usoSentencias = 0;
+    // Unique across connections: a statement of a closed connection never passes for one of a
+    // connection opened later.
+    static quint64 nuevaGeneracion() {
+        static std::atomic<quint64> siguiente{1};
+        return siguiente++;
+    }
+    quint64 generacionSentencias = nuevaGeneracion();
+
+    Sentencia& sentencia(const QString& clave) {
+        auto it = sentencias.find(clave);
+        if (it == sentencias.end()) {
+            if (int(sentencias.size()) >= kMaxSentencias) {
+                auto viejo = sentencias.begin();
+                for (auto s = sentencias.begin(); s != sentencias.end(); ++s)
+                    if (s->second->uso < viejo->second->uso) viejo = s;
+                sentencias.erase(viejo);
+                generacionSentencias = nuevaGeneracion();
+            }
+            it = sentencias.emplace(clave, std::make_unique<Sentencia>()).first;
+        }
+        it->second->uso = ++usoSentencias;
+        return *it->second;
+    }
+    void olvida(const QString& clave) {
+        if (sentencias.erase(clave)) generacionSentencias = nuevaGeneracion();
+    }
+    void olvidaSentencias() {
+        if (sentencias.empty()) return;
+        sentencias.clear();
+        generacionSentencias = nuevaGeneracion();
+    }
+
     // The lock policy of SQLite: a statement that finds the file locked by another connection
     // waits, polling in short steps so that it gets in as soon as the lock is free, up to
     // sEsperaBloqueoMs; then it answers busy (error 3260) with nothing written.
@@ -85,6 +133,7 @@ struct NucleoBD {
     QSqlDatabase db() const { return QSqlDatabase::database(nombreQt, false); }
 
     ~NucleoBD() {
+        sentencias.clear();  // before the connection closes
         {
             QSqlDatabase d = db();
             if (d.isOpen()) {
@@ -489,6 +538,7 @@ bool clsConexionBD::fSepara(const QString& rutaDada) {
     const QString ruta = fRutaNormalizada(rutaDada);
     const QString alias = m_nucleo->aliasDe(ruta);
     if (alias.isEmpty()) return false;
+    m_nucleo->olvidaSentencias();  // none may hold the file
     if (m_nucleo->motor == MotorBD::SQLite) {
         QSqlQuery q(m_nucleo->db());
         if (!q.exec(QStringLiteral("DETACH DATABASE ") + alias)) {
@@ -616,6 +666,30 @@ bool clsConexionBD::fPrepara(QSqlQuery& q, const QString& sql, const QVariantLis
     return true;
 }
 
+namespace {
+// A statement whose result columns can change with the layout ("SELECT *", "t.*"). The embedded
+// back-end's driver sizes a statement's row by the columns it had when it was prepared, and
+// SQLite prepares it again at its first step when another connection has changed the layout
+// meanwhile: more columns would then be written past the row. Such a statement is never kept,
+// and it is prepared on a fresh view of the layout (pRefrescaEsquemas). Any '*' but count(*)
+// counts (a product too: that costs a little time, never a wrong row).
+bool fColumnasVariables(const QString& texto) {
+    if (!texto.contains(QLatin1Char('*'))) return false;
+    static const QRegularExpression cuenta(QStringLiteral("count\\s*\\(\\s*\\*\\s*\\)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return QString(texto).remove(cuenta).contains(QLatin1Char('*'));
+}
+}  // namespace
+
+// Makes the connection read the layout of every file again if another connection changed it:
+// a statement that reads each file's catalogue sees the change and renews the connection's view.
+void pRefrescaEsquemas(NucleoBD& nucleo) {
+    if (nucleo.motor != MotorBD::SQLite) return;
+    QSqlQuery q(nucleo.db());
+    q.exec(QStringLiteral("SELECT 1 FROM main.sqlite_master LIMIT 1"));
+    for (const auto& a : nucleo.adjuntos) q.exec(QStringLiteral("SELECT 1 FROM %1.sqlite_master LIMIT 1").arg(a.second));
+}
+
 bool clsConexionBD::fEjecutaInterno(QSqlQuery& q, const QString& sql, const QVariantList& valores) {
     pLimpiaError();
     m_filasAfectadas = 0;
@@ -628,6 +702,7 @@ bool clsConexionBD::fEjecutaInterno(QSqlQuery& q, const QString& sql, const QVar
     // The server driver streams a forward-only result and drops it when another statement
     // runs on the connection meanwhile; callers nest statements, so results are fetched whole.
     q.setForwardOnly(m_nucleo->motor == MotorBD::SQLite);
+    if (m_nucleo->motor == MotorBD::SQLite && fColumnasVariables(sql)) pRefrescaEsquemas(*m_nucleo);
     bool ok;
     if (valores.isEmpty()) {
         ok = q.exec(fCalifica(sql));
@@ -642,9 +717,116 @@ bool clsConexionBD::fEjecutaInterno(QSqlQuery& q, const QString& sql, const QVar
     m_filasAfectadas = q.numRowsAffected();
     static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|ALTER|DROP)\\b"),
                                         QRegularExpression::CaseInsensitiveOption);
-    if (ddl.match(sql).hasMatch()) pOlvidaEstructura();
+    if (ddl.match(sql).hasMatch()) {
+        pOlvidaEstructura();
+        m_nucleo->olvidaSentencias();
+    }
     return true;
 }
+
+
+QSqlQuery* clsConexionBD::fSentencia(const QString& sql, const QVariantList& valores) {
+    pLimpiaError();
+    m_filasAfectadas = 0;
+    if (!fEstaAbierta()) {
+        m_error = ErrorBD::NoSePuedeAbrir;
+        m_descripcion = QStringLiteral("La conexión no está abierta");
+        return nullptr;
+    }
+    const QString texto = fCalifica(sql);
+    const QString clave = QStringLiteral("Q|") + texto;
+    const bool guardable = m_nucleo->motor != MotorBD::SQLite || !fColumnasVariables(texto);
+    QSqlError primero;
+    for (int intento = 0; intento < 2; ++intento) {
+        NucleoBD::Sentencia& s = m_nucleo->sentencia(clave);
+        if (!guardable) {
+            s.q.reset();
+            pRefrescaEsquemas(*m_nucleo);
+        }
+        const bool nueva = !s.q;
+        if (nueva) {
+            s.q = std::make_unique<QSqlQuery>(m_nucleo->db());
+            // (the server driver's forward-only results do not survive another statement meanwhile)
+            s.q->setForwardOnly(m_nucleo->motor == MotorBD::SQLite);
+            if (!s.q->prepare(texto)) {
+                pAnotaError(s.q->lastError());
+                m_nucleo->olvida(clave);
+                return nullptr;
+            }
+        } else {
+            s.q->finish();
+        }
+        for (int i = 0; i < valores.size(); ++i) s.q->bindValue(i, fValorParaBD(m_nucleo->motor, valores[i]));
+        if (s.q->exec()) {
+            m_filasAfectadas = s.q->numRowsAffected();
+            return s.q.get();
+        }
+        const QSqlError e = s.q->lastError();
+        m_nucleo->olvida(clave);
+        if (intento == 0) primero = e;
+        // A statement kept from before a change of layout made elsewhere is prepared anew once;
+        // a new one that fails reports its own error.
+        if (nueva) break;
+    }
+    pAnotaError(primero);
+    if (m_error == ErrorBD::Ninguno) m_error = ErrorBD::Desconocido;
+    return nullptr;
+}
+
+bool clsConexionBD::fPrimeraFila(const QString& sql, const QVariantList& valores, QVector<QVariant>& fila, bool& hay) {
+    hay = false;
+    fila.clear();
+    QSqlQuery* q = fSentencia(sql, valores);
+    if (!q) return false;
+    if (q->next()) {
+        hay = true;
+        const int n = q->record().count();
+        fila.reserve(n);
+        for (int c = 0; c < n; ++c) fila.append(q->value(c));
+    }
+    q->finish();
+    return true;
+}
+
+sqlite3_stmt* clsConexionBD::fSentenciaSqlite(const QString& sql, quint64& generacion) {
+    pLimpiaError();
+    generacion = 0;
+    if (!fEstaAbierta() || m_nucleo->motor != MotorBD::SQLite) {
+        m_error = ErrorBD::NoSePuedeAbrir;
+        m_descripcion = QStringLiteral("La conexión no está abierta");
+        return nullptr;
+    }
+    sqlite3* db = nullptr;
+    if (QSqlDriver* d = m_nucleo->db().driver()) {
+        const QVariant h = d->handle();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) db = *static_cast<sqlite3* const*>(h.constData());
+    }
+    if (!db) {
+        m_error = ErrorBD::NoSePuedeAbrir;
+        m_descripcion = QStringLiteral("La conexión no está abierta");
+        return nullptr;
+    }
+    const QString texto = fCalifica(sql);
+    const QString clave = QStringLiteral("C|") + texto;
+    NucleoBD::Sentencia& s = m_nucleo->sentencia(clave);
+    if (!s.stmt) {
+        const QByteArray utf8 = texto.toUtf8();
+        const int rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &s.stmt,
+                                          nullptr);
+        if (rc != SQLITE_OK) {
+            pAnotaError(QSqlError(QStringLiteral("No se puede preparar la sentencia"), QString::fromUtf8(sqlite3_errmsg(db)),
+                                  QSqlError::StatementError, QString::number(rc)));
+            m_nucleo->olvida(clave);
+            return nullptr;
+        }
+    }
+    sqlite3_reset(s.stmt);
+    sqlite3_clear_bindings(s.stmt);
+    generacion = m_nucleo->generacionSentencias;
+    return s.stmt;
+}
+
+quint64 clsConexionBD::fGeneracionSentencias() const { return m_nucleo ? m_nucleo->generacionSentencias : 0; }
 
 bool clsConexionBD::fEjecuta(const QString& sql) { return fEjecuta(sql, {}); }
 

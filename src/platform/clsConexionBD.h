@@ -13,6 +13,8 @@
 #include <QVector>
 #include <memory>
 
+struct sqlite3_stmt;
+
 enum class MotorBD { SQLite, PostgreSQL };
 
 // Jet error numbers that callers test.
@@ -106,6 +108,24 @@ public:
     QSqlQuery fConsulta(const QString& sql, const QVariantList& valores, bool& ok);
     // Rows affected by the last statement run through this handle.
     int fFilasAfectadas() const { return m_filasAfectadas; }
+
+    // The statements that loops run row after row. The text (its table names qualified by this
+    // handle) is prepared once per connection and kept for the next call of the same text; the
+    // values are bound in order and the statement run. nullptr when it could not run
+    // (fUltimoError, fUltimaDescripcion); fFilasAfectadas as for fEjecuta. A query's rows are read
+    // from the statement given, and the caller ends with finish() so that no read stays open.
+    // What it gives stays valid until the same text is run again on this connection.
+    QSqlQuery* fSentencia(const QString& sql, const QVariantList& valores);
+    // The same cache in the embedded back-end's own library, for the bulk inserts of
+    // clsTablaBD: the statement of that text, reset and without values, to bind, step and reset.
+    // nullptr on the server back-end or when it cannot be prepared (the error noted).
+    // `generacion` receives the cache's generation: while fGeneracionSentencias() still gives
+    // it, the statement is the same and may be used again without asking.
+    // The first row of a query run through fSentencia: true when it ran, `hay` whether it gave a
+    // row (its columns in `fila`); the statement is finished at once, so it holds no read.
+    bool fPrimeraFila(const QString& sql, const QVariantList& valores, QVector<QVariant>& fila, bool& hay);
+    sqlite3_stmt* fSentenciaSqlite(const QString& sql, quint64& generacion);
+    quint64 fGeneracionSentencias() const;
 
     // Literals for SQL text.
     QString fFechaSQL(const QDateTime& fecha) const;

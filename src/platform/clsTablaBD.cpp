@@ -1,7 +1,5 @@
 #include "platform/clsTablaBD.h"
 
-#include <QPointer>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -16,14 +14,6 @@ namespace {
 
 // Appended rows the set keeps beyond the ones it read (the latest ones).
 constexpr long kVentanaAnadidas = 512;
-
-// The embedded back-end's own connection behind a QtSql driver, or nullptr.
-sqlite3* fConexionSqlite(QSqlDriver* driver) {
-    if (!driver || !driver->isOpen()) return nullptr;
-    const QVariant h = driver->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
-    return *static_cast<sqlite3* const*>(h.constData());
-}
 
 QVariant fValorLeido(int tipo, const QVariant& v) {
     if (v.isNull()) return v;
@@ -74,24 +64,16 @@ int fTipoDeMeta(int tipoMeta) {
 
 }  // namespace
 
-// One prepared INSERT of a set of columns. On the embedded back-end it is a statement of the
-// sqlite3 library on the connection QtSql holds (binding through QtSql costs more than the
-// insert itself); elsewhere a prepared QSqlQuery.
+// The INSERT of a set of columns. On the embedded back-end it is run through the sqlite3
+// library on the connection QtSql holds (binding through QtSql costs more than the insert
+// itself); the statement itself is the connection's, kept in its statement cache.
 struct clsTablaBD::Insercion {
     QVector<int> cols;
-    QPointer<QSqlDriver> driver;
-    sqlite3* db = nullptr;
-    sqlite3_stmt* stmt = nullptr;
-    std::unique_ptr<QSqlQuery> q;
+    QString sql;
+    sqlite3_stmt* stmt = nullptr;  // the connection's; valid while its generation is `generacion`
+    quint64 generacion = 0;
 
-    ~Insercion() {
-        // A statement of a connection QtSql has closed meanwhile is still the library's to free.
-        if (stmt) sqlite3_finalize(stmt);
-    }
-    // Still on the connection it was prepared on.
-    bool fVigente() const { return stmt ? fConexionSqlite(driver) == db : q != nullptr; }
-
-    bool fEnlaza(int i, const QVariant& v) {
+    static bool fEnlaza(sqlite3_stmt* stmt, int i, const QVariant& v) {
         if (v.isNull()) return sqlite3_bind_null(stmt, i) == SQLITE_OK;
         switch (v.typeId()) {
         case QMetaType::QString: {
@@ -143,19 +125,16 @@ struct clsTablaBD::Insercion {
     }
 
     // The embedded back-end's error as QtSql would give it, for the Jet number.
-    QSqlError fErrorSqlite(int codigo) const {
+    static QSqlError fErrorSqlite(sqlite3_stmt* stmt, int codigo) {
         return QSqlError(QStringLiteral("No se puede ejecutar la sentencia"),
-                         QString::fromUtf8(sqlite3_errmsg(db)), QSqlError::StatementError, QString::number(codigo));
+                         QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt))), QSqlError::StatementError,
+                         QString::number(codigo));
     }
 };
 
 clsTablaBD::Insercion* clsTablaBD::fInsercion(const QVector<int>& cols) {
-    for (auto it = m_inserciones.begin(); it != m_inserciones.end(); ++it) {
-        if ((*it)->cols != cols) continue;
-        if ((*it)->fVigente()) return it->get();
-        m_inserciones.erase(it);  // its connection was closed: prepare it again
-        break;
-    }
+    for (auto& ins : m_inserciones)
+        if (ins->cols == cols) return ins.get();
     QString sql;
     if (cols.isEmpty()) {
         sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(mTabla);
@@ -168,29 +147,9 @@ clsTablaBD::Insercion* clsTablaBD::fInsercion(const QVector<int>& cols) {
         sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                   .arg(mTabla, nombres.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
     }
-    sql = mBaseDatos->fCalifica(sql);
-    const MotorBD motor = mBaseDatos->fMotor();
     auto ins = std::make_unique<Insercion>();
     ins->cols = cols;
-    const QSqlDatabase base = mBaseDatos->fBaseQt();
-    sqlite3* db = motor == MotorBD::SQLite ? fConexionSqlite(base.driver()) : nullptr;
-    if (db) {
-        const QByteArray texto = sql.toUtf8();
-        const int rc = sqlite3_prepare_v2(db, texto.constData(), int(texto.size()), &ins->stmt, nullptr);
-        ins->db = db;
-        ins->driver = base.driver();
-        if (rc != SQLITE_OK) {
-            const QSqlError e = ins->fErrorSqlite(rc);
-            pError(fNumeroErrorJet(motor, e), e.databaseText());
-            return nullptr;
-        }
-    } else {
-        ins->q = std::make_unique<QSqlQuery>(base);
-        if (!ins->q->prepare(sql)) {
-            pError(fNumeroErrorJet(motor, ins->q->lastError()), ins->q->lastError().text());
-            return nullptr;
-        }
-    }
+    ins->sql = sql;
     if (m_inserciones.size() >= 4) m_inserciones.erase(m_inserciones.begin());
     m_inserciones.push_back(std::move(ins));
     return m_inserciones.back().get();
@@ -392,26 +351,34 @@ bool clsTablaBD::fAnade() {
         m_colsFila << c;
     }
     Insercion* ins = fInsercion(m_colsFila);
-    if (!ins) return false;
     const MotorBD motor = mBaseDatos->fMotor();
-    if (ins->stmt) {
+    if (motor == MotorBD::SQLite) {
+        // The connection's statement, asked for again only when its cache has changed.
+        if (!ins->stmt || ins->generacion != mBaseDatos->fGeneracionSentencias()) {
+            ins->stmt = mBaseDatos->fSentenciaSqlite(ins->sql, ins->generacion);
+            if (!ins->stmt) {
+                pError(mBaseDatos->fUltimoError(), mBaseDatos->fUltimaDescripcion());
+                return false;
+            }
+        }
+        sqlite3_stmt* stmt = ins->stmt;
         bool enlazado = true;
         for (int i = 0; i < m_colsFila.size() && enlazado; ++i)
-            enlazado = ins->fEnlaza(i + 1, m_campos[m_colsFila[i]].fValorBuffer());
-        const int rc = enlazado ? sqlite3_step(ins->stmt) : sqlite3_errcode(ins->db);
-        const QSqlError e = rc == SQLITE_DONE ? QSqlError() : ins->fErrorSqlite(rc);
-        sqlite3_reset(ins->stmt);
-        sqlite3_clear_bindings(ins->stmt);
+            enlazado = Insercion::fEnlaza(stmt, i + 1, m_campos[m_colsFila[i]].fValorBuffer());
+        const int rc = enlazado ? sqlite3_step(stmt) : sqlite3_errcode(sqlite3_db_handle(stmt));
+        const QSqlError e = rc == SQLITE_DONE ? QSqlError() : Insercion::fErrorSqlite(stmt, rc);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
         if (rc != SQLITE_DONE) {
             pError(fNumeroErrorJet(motor, e), e.databaseText());
             return false;
         }
     } else {
-        for (int i = 0; i < m_colsFila.size(); ++i)
-            ins->q->bindValue(i, fValorParaBD(motor, m_campos[m_colsFila[i]].fValorBuffer()));
-        if (!ins->q->exec()) {
-            const QSqlError e = ins->q->lastError();
-            pError(fNumeroErrorJet(motor, e), e.databaseText().isEmpty() ? e.text() : e.databaseText());
+        QVariantList valores;
+        valores.reserve(m_colsFila.size());
+        for (int c : m_colsFila) valores << m_campos[c].fValorBuffer();
+        if (!mBaseDatos->fSentencia(ins->sql, valores)) {
+            pError(mBaseDatos->fUltimoError(), mBaseDatos->fUltimaDescripcion());
             return false;
         }
     }

@@ -302,6 +302,92 @@ private slots:
         QCOMPARE(rs->fUltimoError(), ErrorBD::CampoNoDefinido);
     }
 
+    // The statements kept prepared on a connection: one per text and handle, run again with new
+    // values; a failure, a change of layout (here or by another connection), a detached file and
+    // a connection opened again never leave a stale statement in use.
+    void sentenciasGuardadas_data() { motores(); }
+    void sentenciasGuardadas() {
+        PREPARA_MOTOR();
+        clsConexionBD& f = gConFiches();
+        clsConexionBD& t = gConTablas();
+        auto col = [motor](const char* n, int tipo, int s = 0) { return fDefinicionColumna(motor, QString::fromLatin1(n), tipo, s); };
+        const QString crea = QStringLiteral("CREATE TABLE Marcas (%1 NOT NULL, %2, PRIMARY KEY (Id))").arg(col("Id", 4), col("Texto", 10, 10));
+        QVERIFY(f.fEjecuta(crea));
+        QVERIFY(t.fEjecuta(crea));
+        const QString inserta = QStringLiteral("INSERT INTO Marcas (Id, Texto) VALUES (?, ?)");
+        QSqlQuery* primera = f.fSentencia(inserta, {1, QStringLiteral("fiches")});
+        QVERIFY2(primera, qPrintable(f.fUltimaDescripcion()));
+        QCOMPARE(f.fFilasAfectadas(), 1);
+        QCOMPARE(f.fSentencia(inserta, {2, QStringLiteral("fiches")}), primera);  // prepared once
+        QVERIFY(t.fSentencia(inserta, {1, QStringLiteral("tablas")}));
+        QVERIFY(t.fSentencia(inserta, {1, QStringLiteral("tablas")}) == nullptr);
+        QCOMPARE(t.fUltimoError(), ErrorBD::ClaveDuplicada);
+        // the same text on each handle reads that handle's file
+        const QString lee = QStringLiteral("SELECT count(*), max(Texto) FROM Marcas");
+        QVector<QVariant> fila;
+        bool hay = false;
+        QVERIFY(f.fPrimeraFila(lee, {}, fila, hay) && hay);
+        QCOMPARE(fila.value(0).toInt(), 2);
+        QCOMPARE(fila.value(1).toString(), QStringLiteral("fiches"));
+        QVERIFY(t.fPrimeraFila(lee, {}, fila, hay) && hay);
+        QCOMPARE(fila.value(0).toInt(), 1);
+        QCOMPARE(fila.value(1).toString(), QStringLiteral("tablas"));
+
+        // a change of layout through this connection, then by another connection
+        const QString todo = QStringLiteral("SELECT * FROM Marcas WHERE Id = ?");
+        QVERIFY(f.fPrimeraFila(todo, {1}, fila, hay) && hay);
+        QCOMPARE(fila.size(), 2);
+        QVERIFY(f.fEjecuta(QStringLiteral("ALTER TABLE Marcas ADD COLUMN ") + col("Otra", 4)));
+        QVERIFY2(f.fPrimeraFila(todo, {1}, fila, hay) && hay, qPrintable(f.fUltimaDescripcion()));
+        QCOMPARE(fila.size(), 3);
+        {
+            clsConexionBD otra;
+            QVERIFY(otra.fAbreBD(gRutaFiches()));
+            QVERIFY(otra.fEjecuta(QStringLiteral("ALTER TABLE Marcas ADD COLUMN ") + col("Cuarta", 4)));
+        }
+        QVERIFY2(f.fPrimeraFila(todo, {1}, fila, hay) && hay, qPrintable(f.fUltimaDescripcion()));
+        QCOMPARE(fila.size(), 4);
+        {
+            clsConexionBD otra;
+            QVERIFY(otra.fAbreBD(gRutaFiches()));
+            QVERIFY(otra.fEjecuta(QStringLiteral("ALTER TABLE Marcas ADD COLUMN ") + col("Quinta", 4)));
+        }
+        QVector<QVector<QVariant>> filas;
+        long n = 0;
+        QVERIFY(f.fDameMatriz(QStringLiteral("SELECT * FROM Marcas ORDER BY Id"), filas, n));
+        QCOMPARE(n, 2L);
+        QCOMPARE(filas.first().size(), 5);
+
+        // another farm's file joined to the connection, read through a kept statement, then let go
+        clsConexionBD granja;
+        QVERIFY2(granja.fAbreBDSobre(f, datos.fRuta(QStringLiteral("Fiches07.db"))), qPrintable(granja.fUltimaDescripcion()));
+        QVERIFY(granja.fEjecuta(crea));
+        QVERIFY(granja.fSentencia(inserta, {7, QStringLiteral("granja")}));
+        QVERIFY(granja.fPrimeraFila(lee, {}, fila, hay) && hay);
+        QCOMPARE(fila.value(1).toString(), QStringLiteral("granja"));
+        QVERIFY2(f.fSepara(granja.mBaseDatos()), qPrintable(f.fUltimaDescripcion()));
+
+        // a record set whose connection is closed and opened again prepares its insert anew
+        clsConexionBD propia;
+        QVERIFY(propia.fAbreBD(gRutaFiches()));
+        clsTablaBD rs;
+        rs.mBaseDatos = &propia;
+        rs.mTabla = QStringLiteral("Marcas");
+        rs.mSQL = QStringLiteral("SELECT * FROM Marcas WHERE Id < 0");
+        QVERIFY2(rs.fAbre(), qPrintable(rs.fUltimaDescripcion()));
+        for (int id : {10, 11}) {
+            if (id == 11) {
+                propia.pCierraBD();
+                QVERIFY(propia.fAbreBD(gRutaFiches()));
+            }
+            rs.pNuevo();
+            rs.pPonValor(QStringLiteral("Id"), id);
+            rs.pPonValor(QStringLiteral("Texto"), QStringLiteral("rs"));
+            QVERIFY2(rs.fAnade(), qPrintable(rs.fUltimaDescripcion()));
+        }
+        QCOMPARE(fValor(f, QStringLiteral("SELECT count(*) FROM Marcas WHERE Texto = 'rs'")), QStringLiteral("2"));
+    }
+
     void tablasDeTrabajo_data() { motores(); }
     void tablasDeTrabajo() {
         PREPARA_MOTOR();

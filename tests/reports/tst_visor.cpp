@@ -6,11 +6,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPlainTextEdit>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QGraphicsView>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -18,6 +16,7 @@
 #include "platform/clsConexionBD.h"
 #include "reports/clsInformePreparado.h"
 #include "reports/ui/clsPresentacionInformesQt.h"
+#include "reports/ui/clsVistaPaginas.h"
 #include "reports/ui/frmCRViwer.h"
 #include "common/Globales.h"
 
@@ -37,13 +36,14 @@ class tst_visor : public QObject {
 private slots:
     void initTestCase();
     void vistaPreviaYNavegacion();
+    void muchasPaginas();
     void disenoSoloConPermiso();
     void disenoCambiaYGuarda();
     void exporta();
     void presentacionQt();
 
 private:
-    std::shared_ptr<clsInformePreparado> fInforme();
+    std::shared_ptr<clsInformePreparado> fInforme(const QString& tabla = QStringLiteral("Lineas"));
     QTemporaryDir m_dir;
     clsConexionBD m_con;
 };
@@ -54,13 +54,43 @@ void tst_visor::initTestCase() {
     QVERIFY(m_con.fCreaBD(m_dir.filePath(QStringLiteral("datos.db"))));
     QVERIFY(m_con.fEjecuta(QStringLiteral("CREATE TABLE Lineas (N INTEGER)")));
     for (int i = 1; i <= 12; ++i) QVERIFY(m_con.fEjecuta(QStringLiteral("INSERT INTO Lineas VALUES (?)"), {i}));
+    QVERIFY(m_con.fEjecuta(QStringLiteral("CREATE TABLE Largas (N INTEGER)")));
+    QVERIFY(m_con.fEjecuta(QStringLiteral("WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 1000) "
+                                          "INSERT INTO Largas SELECT n FROM s")));
 }
 
-std::shared_ptr<clsInformePreparado> tst_visor::fInforme() {
+// A long listing: the view paints the pages in sight only and keeps a few; the page shown is
+// the one asked for, with its own lines.
+void tst_visor::muchasPaginas() {
+    frmCRViwer w;
+    w.CRREport = fInforme(QStringLiteral("Largas"));
+    QVERIFY(w.CRREport);
+    w.resize(900, 700);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.CRViwer1->pageCount(), 200);
+    for (int pagina : {150, 151, 2, 200, 37}) {
+        w.CRViwer1->setCurrentPage(pagina);
+        QCOMPARE(w.CRViwer1->currentPage(), pagina);
+        const QImage vista = w.CRViwer1->viewport()->grab().toImage();
+        QVERIFY(w.CRViwer1->fPaginasPintadas() >= 1);
+        QVERIFY(w.CRViwer1->fPaginasPintadas() <= 6);
+        // the page's first line is drawn: dark pixels on the white page
+        int oscuros = 0;
+        for (int y = 0; y < vista.height(); ++y)
+            for (int x = 0; x < vista.width(); ++x)
+                if (qGray(vista.pixel(x, y)) < 60) ++oscuros;
+        QVERIFY2(oscuros > 20, qPrintable(QString::number(oscuros)));
+        QCOMPARE(w.lblPagina->text().trimmed(), QStringLiteral("Página %1 de 200").arg(pagina));
+    }
+    QCOMPARE(w.CRREport->documento.fTextoPaginas().at(36).section(QLatin1Char('\n'), 1, 1), QStringLiteral("181"));
+}
+
+std::shared_ptr<clsInformePreparado> tst_visor::fInforme(const QString& tabla) {
     auto inf = std::make_shared<clsInformePreparado>();
     auto p = std::make_shared<clsPlantillaInforme>();
     QString error;
-    if (!p->fCarga(QString::fromUtf8(kPlantilla), error)) return nullptr;
+    if (!p->fCarga(QString::fromUtf8(kPlantilla).replace(QStringLiteral("Lineas"), tabla), error)) return nullptr;
     inf->nombre = QStringLiteral("LVisor");
     inf->motor.plantilla = p;
     inf->motor.fConexion = [this](const clsTablaInforme&, QString&) { return &m_con; };
@@ -83,11 +113,11 @@ void tst_visor::vistaPreviaYNavegacion() {
     QCOMPARE(w.CRViwer1->pageCount(), 3);
     // it opens on page 1, at its top, as wide as the window; it stays there when the window
     // is maximised after it is shown
-    QCOMPARE(w.CRViwer1->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    QCOMPARE(w.CRViwer1->zoomMode(), clsVistaPaginas::FitToWidth);
     QCOMPARE(w.CRViwer1->currentPage(), 1);
     w.resize(900, 700);
     QTest::qWait(50);
-    QGraphicsView* vista = w.fVistaPaginas();
+    QAbstractScrollArea* vista = w.fVistaPaginas();
     QVERIFY(vista);
     QVERIFY(vista->verticalScrollBar()->maximum() > 0);
     QTRY_COMPARE(vista->verticalScrollBar()->value(), vista->verticalScrollBar()->minimum());

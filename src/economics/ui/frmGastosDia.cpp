@@ -9,7 +9,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
-#include "economics/SentenciaPreparada.h"
+#include "economics/RegistrosGastos.h"
 #include "economics/clsConsulGastos.h"
 #include "economics/ui/clsRejillaGastos.h"
 #include "platform/UnidadTrabajo.h"

@@ -11,7 +11,6 @@
 #include "health/treatments/FicherosTratamiento.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
-#include "platform/clsSentenciaBD.h"
 
 namespace {
 
@@ -31,7 +30,6 @@ QString fAnimalMedicamento(const clsTratamientos& t) {
 }  // namespace
 
 struct clsSentenciasTratamiento {
-    clsSentenciaBD mismo, medicamento, inserta, compra;
     // A run binds the same few dates to every row: each text is read and converted for the
     // back-end once (a date made for binding costs more than the insert it goes into).
     QHash<QString, QDate> dias;
@@ -163,14 +161,14 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
     QVector<QVariant> fila;
     bool hay = false;
     // the same animal, medicine and date in the working farm: nothing is written
-    if (!sql.mismo.fDameFila(f, S("SELECT 1 FROM Tratamientos WHERE NumIden = ? AND Medicamento = ? "
+    if (!f.fPrimeraFila(S("SELECT 1 FROM Tratamientos WHERE NumIden = ? AND Medicamento = ? "
                                   "AND FechaTratamiento = ? AND IdExp = ?"),
                              {mNumIden, mcodProd, sql.fFecha(f, mFecha), fExplotacionActual()}, fila, hay))
         pError(S("Ocurrió un error en la búsqueda mismo Tratam"));
     else if (hay)
         return false;
     // the medicine's own nature, supplier and waiting days, read at every row
-    if (!sql.medicamento.fDameFila(gConTablas(),
+    if (!gConTablas().fPrimeraFila(
                                    S("SELECT Naturaleza, Proveedor, DiasEspera FROM Medicamentos WHERE Codigo = ?"),
                                    {mcodProd}, fila, hay)) {
         pError(S("Ocurrió un error en fDameNatuprov"));
@@ -205,7 +203,7 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
         pError(S("No se pudo incluir el registro ") + fAnimalMedicamento(*this));
         return false;
     }
-    if (!sql.inserta.fEjecuta(f,
+    if (!f.fSentencia(
                               S("INSERT INTO %1 (NumIden, Medicamento, FechaTratamiento, DiasSupresion, Naturaleza, "
                                 "Proveedor, Cantidad, NumReceta, FecSupresion, NumOrden, NumHoja, FechaFintrata, IdExp) "
                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
@@ -216,9 +214,9 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
         return false;
     }
     // at most one purchase row per prescription and farm: the first animal makes it
-    if (!sql.compra.fDameFila(f, S("SELECT 1 FROM %1 WHERE Receta = ? AND IdExp = ?").arg(compras),
+    if (!f.fPrimeraFila(S("SELECT 1 FROM %1 WHERE Receta = ? AND IdExp = ?").arg(compras),
                               {mReceta, explotacion}, fila, hay)) {
-        pMensajeErrorBD(sql.compra.fUltimoError(), S("fAnadeTratam"), sql.compra.fUltimaDescripcion());
+        pMensajeErrorBD(f.fUltimoError(), S("fAnadeTratam"), f.fUltimaDescripcion());
         return false;
     }
     if (!hay) {

@@ -150,6 +150,9 @@ struct clsMotorInforme::Impl {
     bool parar = false;
     bool conFilas = true;      // spreadsheet rows wanted
     int totalPaginas = -1;     // known beforehand: page numbers written as each page closes
+    // Only the pages are counted: the bands are placed (their heights are fixed) and nothing is
+    // drawn; a field is still evaluated, so that a fault of its formula shows in the count.
+    bool contando = false;
     std::shared_ptr<DatosLeidos> leidos;
     QHash<QString, QImage> imagenes;
 
@@ -505,6 +508,10 @@ struct clsMotorInforme::Impl {
     void pDibujaObjeto(Nivel& n, const clsBandaInforme& b, const clsObjetoInforme& o, double x0, double yb,
                        clsFilaInforme* fila) {
         if (!error.isEmpty()) return;
+        if (contando) {
+            if (o.tipo == clsObjetoInforme::Campo) clsFormulaInforme::fEvalua(o.expr, n.ctx, error);
+            return;
+        }
         clsPaginaInforme& pag = pagina;
         clsOpDibujo op;
         op.r = QRectF(x0 + o.x, yb + o.y, o.ancho, o.alto);
@@ -771,6 +778,7 @@ bool clsMotorInforme::fPrepara(clsDocumentoInforme& doc, QString& error) {
         impl.leidos = leidos;
         impl.sumidero = &cuenta;
         impl.conFilas = false;
+        impl.contando = true;
         if (!impl.fGenera()) {
             error = impl.error;
             return false;

@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QGraphicsView>
 #include <QScrollBar>
 #include <QTimer>
 #include <QInputDialog>
@@ -12,7 +11,6 @@
 #include <QPageSize>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -23,6 +21,7 @@
 
 #include "reports/clsCrystal11.h"
 #include "reports/clsInformePreparado.h"
+#include "reports/ui/clsVistaPaginas.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 
@@ -41,7 +40,7 @@ frmCRViwer::frmCRViwer(QWidget* parent) : QDialog(parent) {
     auto* l1 = new QVBoxLayout(pagina1);
     l1->setContentsMargins(0, 0, 0, 0);
     m_barra = new QToolBar(pagina1);
-    CRViwer1 = new QPrintPreviewWidget(m_impresora.get(), pagina1);
+    CRViwer1 = new clsVistaPaginas(pagina1);
     lblPagina = new QLabel(pagina1);
     auto accion = [&](const QString& texto, const QKeySequence& tecla, auto&& f) {
         QAction* a = m_barra->addAction(texto);
@@ -86,8 +85,7 @@ frmCRViwer::frmCRViwer(QWidget* parent) : QDialog(parent) {
     l2->addWidget(CRDesignerCtrl111, 1);
     TabControl1->addTab(pagina2, QStringLiteral("Vista Diseño"));
 
-    connect(CRViwer1, &QPrintPreviewWidget::paintRequested, this, &frmCRViwer::pPinta);
-    connect(CRViwer1, &QPrintPreviewWidget::previewChanged, this, &frmCRViwer::pActualizaPagina);
+    connect(CRViwer1, &clsVistaPaginas::previewChanged, this, &frmCRViwer::pActualizaPagina);
     connect(TabControl1, &QTabWidget::currentChanged, this, &frmCRViwer::pCambiaPestana);
     connect(cmbGuardar, &QPushButton::clicked, this, [this] { fGuarda(); });
     resize(1000, 750);
@@ -112,9 +110,9 @@ void frmCRViwer::pCarga() {
     TabControl1->setCurrentIndex(0);
     if (CRREport && !CRREport->impresora.isEmpty()) m_impresora->setPrinterName(CRREport->impresora);
     pPreparaImpresora();
-    CRViwer1->updatePreview();
+    CRViwer1->pPonDocumento(CRREport ? &CRREport->documento : nullptr);
     // the first page, at its top, as wide as the window
-    CRViwer1->setZoomMode(QPrintPreviewWidget::FitToWidth);
+    CRViwer1->setZoomMode(clsVistaPaginas::FitToWidth);
     CRViwer1->setCurrentPage(1);
     m_alPrincipio = true;
     m_primeraActivacion = true;
@@ -139,11 +137,11 @@ void frmCRViwer::resizeEvent(QResizeEvent* e) {
     if (m_alPrincipio) QTimer::singleShot(0, this, &frmCRViwer::pAlPrincipio);
 }
 
-QGraphicsView* frmCRViwer::fVistaPaginas() const { return CRViwer1->findChild<QGraphicsView*>(); }
+QAbstractScrollArea* frmCRViwer::fVistaPaginas() const { return CRViwer1; }
 
 void frmCRViwer::pAlPrincipio() {
     if (!m_alPrincipio) return;
-    QGraphicsView* vista = fVistaPaginas();
+    QAbstractScrollArea* vista = fVistaPaginas();
     if (!vista) return;
     if (!m_vistaConectada) {
         m_vistaConectada = true;
@@ -152,14 +150,6 @@ void frmCRViwer::pAlPrincipio() {
     }
     vista->verticalScrollBar()->setValue(vista->verticalScrollBar()->minimum());
     vista->horizontalScrollBar()->setValue(vista->horizontalScrollBar()->minimum());
-}
-
-void frmCRViwer::pPinta(QPrinter* impresora) {
-    if (!CRREport) return;
-    QString error;
-    if (CRREport->documento.fNumPaginas() == 0) return;
-    if (!CRREport->documento.fPinta(*impresora, error))
-        fMuestraMensaje(error, QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
 void frmCRViwer::pActualizaPagina() {

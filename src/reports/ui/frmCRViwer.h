@@ -6,15 +6,15 @@
 #include <QDialog>
 #include <memory>
 
-class QGraphicsView;
+class QAbstractScrollArea;
 class QLabel;
 class QPlainTextEdit;
-class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
 class QTabWidget;
 class QToolBar;
 class clsInformePreparado;
+class clsVistaPaginas;
 
 class frmCRViwer : public QDialog {
     Q_OBJECT
@@ -33,7 +33,7 @@ public:
 
     // Reached by the tests.
     QTabWidget* TabControl1 = nullptr;
-    QPrintPreviewWidget* CRViwer1 = nullptr;
+    clsVistaPaginas* CRViwer1 = nullptr;
     QPlainTextEdit* CRDesignerCtrl111 = nullptr;
     QLabel* lblNombre = nullptr;
     QPushButton* cmbGuardar = nullptr;
@@ -48,7 +48,7 @@ public:
     bool fExportaXlsx(const QString& ruta);
 
     // The view of the pages (its scroll bars tell where the preview stands).
-    QGraphicsView* fVistaPaginas() const;
+    QAbstractScrollArea* fVistaPaginas() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -56,7 +56,6 @@ protected:
 
 private:
     void pCambiaPestana(int indice);
-    void pPinta(QPrinter* impresora);
     void pImprime();
     void pExporta(bool excel);
     void pActualizaPagina();
