@@ -54,6 +54,9 @@ public:
     QTabWidget* elTab = nullptr;
     QProgressBar* Progreso = nullptr;
 
+    // When set, the print goes to this PDF (path without extension) instead of the preview.
+    QString mRutaExporta;
+
     bool bSalidaTecleada = false;
     bool bRecalculaGanancia = false;
     bool bAyudaCenso = false;
