@@ -19,10 +19,11 @@ void pErrorConsulta(const char* contexto, const QString& descripcion) {
 // The number as the database renders it: no trailing ".0" for a whole value.
 QString fTextoNumero(const QVariant& v) {
     if (v.isNull()) return QString();
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    if (!ok) return v.toString();
-    return QString::number(d, 'g', 15);
+    const int tipo = v.typeId();
+    if (tipo != QMetaType::Double && tipo != QMetaType::Float && tipo != QMetaType::Int &&
+        tipo != QMetaType::LongLong)
+        return v.toString().trimmed();
+    return QString::number(v.toDouble(), 'g', 15);
 }
 
 }  // namespace

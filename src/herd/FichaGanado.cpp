@@ -58,6 +58,7 @@ Aviso fErrorBD(clsConexionBD& con) {
 }
 
 QString fFarm() { return gConfiguracion().Explotacion; }
+QString fNoNulo(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
 QString fIdFarm() { return fIdExplotacion(fFarm()); }
 
 QVariant fFecha(const QString& t) { return fFechaBD(fFechaDeTexto(t.trimmed())); }
@@ -81,7 +82,8 @@ private:
     const clsFichaGanado& f;
     clsResultadoGanado& r;
     clsConexionBD& con;
-    QString c(int i) const { return f.campo.value(i).trimmed(); }
+    // a text column takes '' for an empty field, never NULL
+    QString c(int i) const { return fNoNulo(f.campo.value(i).trimmed()); }
     bool fFalla(const Aviso& a) {
         avisos << a;
         return false;
@@ -182,7 +184,8 @@ bool Grabacion::pGeneraDocumentoSalida() {
     if (!con.fEjecuta(S("INSERT INTO CCabeGan (Matadero, NumProvi, Anio, Explotacion, Fecha, LineaSacrif, NomTitular, "
                         "CIF_Titular, Situacion, TotalBase, TotalIva, TotalFac, Causa, Destino, IdExp) VALUES "
                         "('', ?, ?, ?, ?, '', ?, ?, 'P', 0, 0, 0, ?, ?, ?)"),
-                      {c(10), c(9).right(4).trimmed(), oficial.trimmed(), fFecha(c(9)), titular, cif, c(11), c(12),
+                      {c(10), c(9).right(4).trimmed(), fNoNulo(oficial.trimmed()), fFecha(c(9)), fNoNulo(titular),
+                       fNoNulo(cif), c(11), c(12),
                        fFarm()}))
         return fFalla(fErrorBD(con));
     return true;

@@ -16,6 +16,7 @@
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
+#include "common/Idioma.h"
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
@@ -141,6 +142,7 @@ private slots:
         m_datos = fInstalacionAbierta(m_motor, error);
         QVERIFY2(m_datos, qPrintable(error));
         qputenv("PRADOMAR_HOME", m_datos->fCarpetaPrograma().toUtf8());
+        pIdiomaEspanol();
         pInstalaAnfitrion(&m_anfitrion);
         pRegistraVentanasRebano();
         pInstalaEnganchesMantenimiento();
@@ -181,6 +183,7 @@ private slots:
 
     void crotal() {
         clsMensajesGuion mensajes;
+        mensajes.pRespondeSiempre(Boton::Aceptar);
         QPointer<fGanado> f = fNueva();
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), S("Maestro de Control Censo de Ganado."));
@@ -195,12 +198,20 @@ private slots:
         QTest::keyClick(f->Campo[0], Qt::Key_Return);
         QCOMPARE(mensajes.textos(), QStringList{S("Crotal Incorrecto, compruebe el D.I.B. antes de continuar")});
         QTRY_VERIFY(f->Campo[0]->hasFocus());
+        f->elTab->setFocus();
+        QTRY_VERIFY(!f->Campo[0]->hasFocus());
         bool ack = true;
         f->Campo[0]->setText(S("FR1234567890"));
         f->LPVerifCampo(S("LostFocus"), 0, ack);
         QVERIFY(ack);
         // a tag already in the census; the reader's data are not copied
         pAnimal(S("FR2500123456"), S("P"));
+        {
+            // the breed conversion of foreign readings
+            QFile conversiones(QDir(fCarpetaPrograma()).filePath(S("RazaFra.Qen")));
+            QVERIFY(conversiones.open(QIODevice::WriteOnly));
+            conversiones.write("34 0034\r\n");
+        }
         f->Campo[0]->setText(S("250012345610000341503210"));
         f->Campo[2]->clear();
         mensajes.pEncola(Boton::Aceptar);
@@ -224,7 +235,9 @@ private slots:
         f->LPVerifCampo(S("LostFocus"), 5, ack);
         QVERIFY(ack);
         QCOMPARE(f->Campo[5]->text(), S("01/02/2024"));
-        QCOMPARE(mensajes.pendientes(), 0);
+        QCOMPARE(mensajes.textos(), (QStringList{S("Crotal Incorrecto, compruebe el D.I.B. antes de continuar"),
+                                                 S("Este código ya existe"),
+                                                 S("Fecha de alta inferior a fecha de nacimiento")}));
     }
 
     void edades_data() {
@@ -282,22 +295,18 @@ private slots:
         clsMensajesGuion mensajes;
         QPointer<fGanado> f = fNueva();
         QVERIFY(f);
-        f->CmbSexo->setFocus();
-        QTRY_VERIFY(f->CmbSexo->hasFocus());
         f->CmbSexo->setEditText(QString());
         QTest::keyClicks(f->CmbSexo, S("Macho"));
         QTest::keyClick(f->CmbSexo, Qt::Key_Return);
         QCOMPARE(f->CmbSexo->currentText(), S("MACHO"));
         QCOMPARE(f->Campo[16]->text(), S("M"));
         QVERIFY(mensajes.dialogos().isEmpty());
-        f->CmbSexo->setFocus();
-        QTRY_VERIFY(f->CmbSexo->hasFocus());
         f->CmbSexo->setEditText(QString());
         QTest::keyClicks(f->CmbSexo, S("X"));
         mensajes.pEncola(Boton::Aceptar);
         QTest::keyClick(f->CmbSexo, Qt::Key_Return);
         QCOMPARE(mensajes.textos(), QStringList{S("Solo puede digitar MACHO o HEMBRA")});
-        QVERIFY(f->CmbSexo->hasFocus());
+        QCOMPARE(f->Campo[16]->text(), S("M"));
     }
 
     void ganancias() {

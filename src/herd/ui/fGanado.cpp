@@ -38,6 +38,8 @@
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
 
+static void pIniciaRecursosRebano() { Q_INIT_RESOURCE(herd); }
+
 namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -78,6 +80,8 @@ QString fHoy() { return QDate::currentDate().toString(S("dd/MM/yyyy")); }
 }  // namespace
 
 fGanado::fGanado(QWidget* parent) : clsVentanaDatos(QStringLiteral("fGanado"), parent) {
+    static const bool recursos = (pIniciaRecursosRebano(), true);
+    Q_UNUSED(recursos);
     setWindowTitle(S("Maestro de Control Censo de Ganado."));
     pConstruye();
 }
@@ -389,7 +393,11 @@ void fGanado::LPCargaDatos() {
         const QVariant v = valor(columna);
         if (v.isNull() || !v.isValid()) return QString();
         const QString c = columna.toLower();
-        if (c.startsWith(S("fecha")) || c == QLatin1String("feccerti")) return fTextoFecha(fFechaDeValor(v));
+        if (c.startsWith(S("fecha")) || c == QLatin1String("feccerti")) {
+            // the first value of a date column (01/01/1900) is no date
+            const QDate d = fFechaDeValor(v);
+            return d == QDate(1900, 1, 1) ? QString() : fTextoFecha(d);
+        }
         if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
             return QString::number(v.toDouble(), 'g', 15);
         return v.toString().trimmed();
@@ -562,7 +570,7 @@ void fGanado::pSalidaDeCampo(int i, QWidget* ahora) {
 }
 
 bool fGanado::eventFilter(QObject* obj, QEvent* ev) {
-    const bool enCombo = obj == CmbSexo || obj == CmbSexo->lineEdit();
+    const bool enCombo = CmbSexo && (obj == CmbSexo || obj == CmbSexo->lineEdit());
     if (enCombo && ev->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(ev);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down) {
