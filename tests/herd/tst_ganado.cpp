@@ -26,6 +26,8 @@
 #include "herd/ui/fGanado.h"
 #include "maintenance/EnganchesMantenimiento.h"
 #include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+#include <QCheckBox>
 #include "shell/Comandos.h"
 
 namespace {
@@ -331,6 +333,34 @@ private slots:
         f->Campo[33]->setText(S("540"));
         f->LPVerifCampo(S("LostFocus"), 33, ack);
         QCOMPARE(f->Campo[34]->text(), QDate(2024, 1, 10).addDays(200).toString(S("dd/MM/yyyy")));
+        QVERIFY(mensajes.dialogos().isEmpty());
+    }
+
+    // The task panel: the links of windows not installed are disabled and a click does nothing;
+    // the treatments link opens the animal's sheet through its hook with today's date.
+    void panel() {
+        pAnimal(S("ES0000000030"), S("P"));
+        QString codigo, fecha;
+        gEnganches().pMuesTratamiento = [&](const QString& c, const QString& f) {
+            codigo = c;
+            fecha = f;
+        };
+        gEnganches().frmConsGastExtra = nullptr;
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000030"));
+        QVERIFY(f);
+        clsTaskPanel* p = f->elPanel;
+        QCOMPARE(p->fNumGrupos(), 3);
+        QCOMPARE(p->fNumItems(0), 6);
+        QCOMPARE(p->fNumItems(1), 10);
+        QCOMPARE(p->fTexto(0, 6), S("Consutla Gast. por Fecha"));
+        QVERIFY(!p->fEnlaceHabilitado(0, 6));
+        QVERIFY(!f->chkPiensos->isEnabled());
+        p->pPulsa(0, 6);
+        p->pPulsa(0, 1);
+        QCOMPARE(codigo, S("ES0000000030"));
+        QCOMPARE(fecha, QDate::currentDate().toString(S("dd/MM/yyyy")));
+        gEnganches().pMuesTratamiento = nullptr;
         QVERIFY(mensajes.dialogos().isEmpty());
     }
 
