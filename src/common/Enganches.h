@@ -5,6 +5,8 @@
 // not offered. The entries use plain types only, so this header includes no subsystem.
 
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -85,6 +87,23 @@ struct clsEnganches {
     // installed yet.
     std::function<void(const QString& loteViejo, const QString& loteNuevo, const QDate& fecha, int animales)>
         pPiensosTraspaso;
+    // Register book (herd, maintenance). The rebuild of the working farm's standard book from its
+    // first open sheet, inside the caller's unit: 0 rebuilt, 1 stopped before writing anything,
+    // 2 failed (the caller undoes its unit); the messages (text, second text) are shown by the
+    // caller once its unit has ended.
+    std::function<int(const std::function<void(int valor, int maximo)>& progreso,
+                      QList<QPair<QString, QString>>& mensajes)>
+        pRegeneraLibro;
+    // The book renumbering of the server back-end; false when it failed. Not installed yet: the
+    // rebuild above serves both back-ends meanwhile.
+    std::function<bool()> GeneraLibroCCMSQL;
+    // The regional book (region "2"), regenerated only: the sheet to start from (false: the
+    // book cannot be regenerated), then its generation from that sheet. Not installed yet.
+    std::function<bool(double& hoja)> fDameHojaCyL;
+    std::function<bool(double hoja)> pGeneraLibroCyL;
+    // The menu dispatcher: runs a menu command as its button would (the shell installs it).
+    std::function<void(long comando)> pEjecutaOpcion;
 };
+
 
 clsEnganches& gEnganches();

@@ -2,6 +2,7 @@
 
 #include "common/Enganches.h"
 #include "schema/ActualizaEstructura.h"
+#include "shell/Comandos.h"
 #include "shell/PermisosMenu.h"
 
 void pInstalaEnganchesBase() {
@@ -9,4 +10,5 @@ void pInstalaEnganchesBase() {
     e.pActualizaEstructura = ::pActualizaEstructura;
     e.fPideClaveAcceso = ::fPideClaveAcceso;
     e.fPideClaveAccesoFija = ::fPideClaveAccesoFija;
+    e.pEjecutaOpcion = [](long comando) { ::pEjecutaOpcion(comando); };
 }

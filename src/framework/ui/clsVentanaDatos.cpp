@@ -299,8 +299,10 @@ void clsVentanaDatos::pCambioFoco(QWidget* antes, QWidget* ahora) {
     if (ahora && isAncestorOf(ahora)) gUltimaActiva = this;
     const int i = fIndiceCampo(antes);
     if (i < 0) return;
-    pSalidaCampo(this, i, ahora);
+    pSalidaDeCampo(i, ahora);
 }
+
+void clsVentanaDatos::pSalidaDeCampo(int i, QWidget* ahora) { pSalidaCampo(this, i, ahora); }
 
 void clsVentanaDatos::pEntradaCampo(int i) {
     gUltimaActiva = this;

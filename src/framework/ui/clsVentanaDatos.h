@@ -116,6 +116,9 @@ protected:
     void keyPressEvent(QKeyEvent* ev) override;
     void closeEvent(QCloseEvent* ev) override;
     void showEvent(QShowEvent* ev) override;
+    // The focus left Campo(i) for `ahora`: by default the shared field exit (the field is
+    // checked when the focus moved forward).
+    virtual void pSalidaDeCampo(int i, QWidget* ahora);
     // First activation: focus on the first enabled field.
     virtual void pPrimeraActivacion();
 

@@ -135,3 +135,14 @@ void clsTaskPanel::pPulsa(int grupo, int posicion) {
     if (fTipo(grupo, posicion) != Enlace) return;
     if (auto* b = qobject_cast<QToolButton*>(fWidgetItem(grupo, posicion))) b->click();
 }
+
+void clsTaskPanel::pHabilitaEnlace(int grupo, int posicion, bool habilitado) {
+    if (fTipo(grupo, posicion) != Enlace) return;
+    if (QWidget* w = fWidgetItem(grupo, posicion)) w->setEnabled(habilitado);
+}
+
+bool clsTaskPanel::fEnlaceHabilitado(int grupo, int posicion) const {
+    if (fTipo(grupo, posicion) != Enlace) return false;
+    QWidget* w = fWidgetItem(grupo, posicion);
+    return w && w->isEnabled();
+}

@@ -38,6 +38,9 @@ public:
     // The panel's colour set: back of the panel, back of the groups, captions and links.
     void pColores(const QColor& fondo, const QColor& grupo, const QColor& texto);
     QColor fColorGrupo() const { return m_colorGrupo; }
+    // A link that cannot be followed now is shown disabled; a click on it does nothing.
+    void pHabilitaEnlace(int grupo, int posicion, bool habilitado);
+    bool fEnlaceHabilitado(int grupo, int posicion) const;
     // Clicks a link as the user would.
     void pPulsa(int grupo, int posicion);
 

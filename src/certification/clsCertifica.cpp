@@ -1,0 +1,105 @@
+#include "certification/clsCertifica.h"
+
+#include <QVariant>
+#include <QVector>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+void pErrorConsulta(const char* contexto, const QString& descripcion) {
+    fMuestraMensaje(S(contexto) + QLatin1Char('\r') + descripcion, S("ERROR"), Icono::Error, QString(), QString(),
+                    Boton::Aceptar);
+}
+
+// The number as the database renders it: no trailing ".0" for a whole value.
+QString fTextoNumero(const QVariant& v) {
+    if (v.isNull()) return QString();
+    const int tipo = v.typeId();
+    if (tipo != QMetaType::Double && tipo != QMetaType::Float && tipo != QMetaType::Int &&
+        tipo != QMetaType::LongLong)
+        return v.toString().trimmed();
+    return QString::number(v.toDouble(), 'g', 15);
+}
+
+}  // namespace
+
+bool clsCertifica::fHayCertVald() {
+    clsConexionBD& con = gConFiches();
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    if (!con.fDameMatriz(S("SELECT NumLote FROM LineCertiVald WHERE NumIden = ? AND IdExp = ?"),
+                         {mCodigo, gConfiguracion().Explotacion}, m, n)) {
+        pErrorConsulta("Buscando Certificación ", con.fUltimaDescripcion());
+        return false;
+    }
+    return !m.isEmpty();
+}
+
+bool clsCertifica::fValor(const QString& columna, const char* contexto, bool avisaSinFila, QString& valor) {
+    clsConexionBD& con = gConFiches();
+    valor.clear();
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    // the column name is one of this class's own, never outside input
+    if (!con.fDameMatriz(S("SELECT %1 FROM LineCertiVald WHERE NumIden = ? AND IdExp = ?").arg(columna),
+                         {mCodigo, gConfiguracion().Explotacion}, m, n)) {
+        pErrorConsulta(contexto, con.fUltimaDescripcion());
+        return false;
+    }
+    if (m.isEmpty()) {
+        if (avisaSinFila) pErrorConsulta(contexto, QString());
+        return false;
+    }
+    valor = fTextoNumero(m[0][0]);
+    return true;
+}
+
+QString clsCertifica::fDameNumTramel() {
+    QString v;
+    fValor(S("NumTramel"), "Buscando Número Tramel", true, v);
+    return v;
+}
+
+QString clsCertifica::fDameProcedencia() {
+    QString v;
+    fValor(S("Procedencia"), "Buscando Procedencia", false, v);
+    return v;
+}
+
+QString clsCertifica::fDamePesoMedio() {
+    QString v;
+    fValor(S("PesoMedio"), "Buscando Peso", false, v);
+    return v;
+}
+
+QString clsCertifica::fDamePesoCanal() {
+    QString v;
+    fValor(S("PesoCanal"), "Buscando Peso", false, v);
+    return v;
+}
+
+QString clsCertifica::fFecha(bool conCausa, const char* contexto) {
+    clsConexionBD& con = gConFiches();
+    const QString farm = gConfiguracion().Explotacion;
+    const QString causa = conCausa ? S("COALESCE(L.CausaBaja, '') <> ''") : S("COALESCE(L.CausaBaja, '') = ''");
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    if (!con.fDameMatriz(S("SELECT C.Fecha FROM LineCertiVald L INNER JOIN CabeCertiVald C ON C.NumLote = L.NumLote "
+                           "WHERE C.IdExp = ? AND L.IdExp = ? AND L.NumIden = ? AND ") + causa,
+                         {farm, farm, mCodigo}, m, n)) {
+        pErrorConsulta(contexto, con.fUltimaDescripcion());
+        return QString();
+    }
+    if (m.isEmpty()) return QString();
+    const QDate d = fFechaDeValor(m[0][0]);
+    return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString();
+}
+
+QString clsCertifica::fDameFechaAlta() { return fFecha(false, "Buscando Fecha de alta Certi"); }
+
+QString clsCertifica::fDameFechaBaja() { return fFecha(true, "Buscando Fecha de Baja Certi"); }

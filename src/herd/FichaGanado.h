@@ -1,0 +1,79 @@
+#pragma once
+// The census animal card's rules without widgets: the columns of its fields, the figures it
+// computes (estimated exit date, real daily gain), and its save and delete. The card hands its
+// field texts and flags over in a clsFichaGanado; each save and each delete is one unit of
+// work on the farm connection (farm file, shared counters and farm totals together): a
+// failure at any step shows its message once the unit has been undone and leaves every row as
+// it was. Questions are asked by the card before; what follows a commit (the feed capture,
+// the book generation of the companion program) is handed back in the result.
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+#include <functional>
+
+inline constexpr int kCamposGanado = 47;
+
+// The Ganado column that field `i` shows ("" for a display field).
+QString fColumnaGanado(int i);
+
+// The card as the save and the delete read it.
+struct clsFichaGanado {
+    QVector<QString> campo = QVector<QString>(kCamposGanado);  // field texts as shown
+    QString sexoCombo;           // text of the sex combo
+    bool bNuevo = false;         // new-record mode
+    bool bSalidaTecleada = false;
+    bool bPrimeraPesada = false;  // the purchase weight went into the grid as first weighing
+    bool bPasaHistorico = false;  // new animal: Yes to passing it straight to the history
+    bool bPiensos = false;        // the feed capture box is ticked
+    // the census row as loaded
+    QString mCodMadreAnt, mMachoAnt, mNumLoteAnt, mNumRegAnt;
+    double dNumHojCensAnt = 0;
+    // first row of the weighing grid
+    bool bHayPesadas = false;
+    QString pesIdExp, pesCodigo, pesFecha, pesKilos, pesDescripcion;
+};
+
+struct clsResultadoGanado {
+    double hojaCenso = 0;          // sheet of the new animal's entry line
+    bool bBajaDirecta = false;     // death or self-consumption: the census row is gone
+    bool bRecargaPesadas = false;  // the stored first weighing took the purchase weight
+    QString loteViejo, loteNuevo;  // a pen change for the feed capture (both empty: none)
+};
+
+// A death or self-consumption marker in the exit document field.
+bool fEsBajaDirecta(const QString& documento);
+
+// The warning of a sex change of an animal on a sheet already printed, "" when none applies.
+QString fAvisoSexoGanado(const clsFichaGanado& f);
+
+// Saves the card. False when a step refused (its message shown, nothing written).
+bool fGrabaGanado(const clsFichaGanado& f, clsResultadoGanado& r);
+
+enum class ResultadoBorrado {
+    Borrado,          // deleted; the card closes
+    SoloCenso,        // only the census row was deleted; the card stays open
+    Rechazado,        // refused before writing; the card stays open
+    RechazadoCierra,  // refused; the card closes
+};
+
+struct clsResultadoBorrado {
+    ResultadoBorrado estado = ResultadoBorrado::Rechazado;
+    bool bPreguntaNet = false;  // the companion program is to be offered the book generation
+};
+
+// Deletes the animal of the card with its lines, pen periods, imputations and identifiers,
+// winding the book back and rebuilding it. `progreso` follows the rebuild.
+clsResultadoBorrado fBorraGanado(const clsFichaGanado& f, const std::function<void(int, int)>& progreso);
+
+// The estimated exit date: entry date + (exit weight − purchase weight) / gain days; null
+// when a figure is missing or the gain is 0.
+QDate fFechaEstimadaBaja(const QDate& fechaAlta, double pesoCompra, double ganancia, double pesoSalida);
+
+// The real daily gain from the animal's earliest and latest weighings (any farm); false when
+// there are not two weighing dates.
+bool fGananciaReal(const QString& codigo, double& ganancia);
+
+// The farm totals of males and females in the census recounted into Explotaciones (inside the
+// caller's unit). False with `mensaje` when a count or the update failed.
+bool fRecuentaTotalesGanado(QString& mensaje);

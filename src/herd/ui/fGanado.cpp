@@ -1,0 +1,1354 @@
+#include "herd/ui/fGanado.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "certification/clsCertifica.h"
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "common/clsPeriodosConta.h"
+#include "breeding/clsMadres.h"
+#include "feeding/clsPesos.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "herd/LecturaCrotal.h"
+#include "herd/ServiciosLibro.h"
+#include "herd/ValoresHistorico.h"
+#include "herd/ui/frmVerCorral.h"
+#include "masters/Explotaciones.h"
+#include "platform/clsConexionBD.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+#include "reports/clsCrystal11.h"
+
+static void pIniciaRecursosRebano() { Q_INIT_RESOURCE(herd); }
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+const QString kPrimera = QStringLiteral("Primera Pesada");
+
+// The captions beside the fields.
+const char* const kEtiquetas[kCamposGanado] = {
+    "Numero Identificativo.:", "Nº Abreviado.:", "Fecha de Nacimiento.:", "Raza..........................:",
+    "Clave de Control........:", "Fecha de Alta.:", "Num. Doc Sanitario....:", "Causa.............:",
+    "Procedencia...:", "Fecha de Baja..:", "Num. Doc Sanitario....:", "Causa.............:", "Destino...........:",
+    "Número..........:", "Fecha Corral:", "Observaciones:", "", "Num. Hoja Censo.:", "Provisional/Actualizado..:",
+    "Certificado S/N).........:", "Num. Com. Alta:", "Fec. Comuni....:", "Peso Compra..:", "Importe Compra...:",
+    "Código de la Madre.............:", "Transporte......:", "Código del Padre..:", "Nº de Lidia.................:",
+    "", "", "Código Explotación Origen..:", "Peso Compra..................:", "Ganancia Media Diaria...:",
+    "Peso Final Estimado.......:", "Fecha Estimada Baja...:", "Fecha Pesada..:", "Pesada...:",
+    "Código Explotación Nac...:", "Fecha Piensos..:", "Piensos...:", "Granja..:", "Explotacion..:", "Lote.....:",
+    "Desviación..:", "Ganacia Media Diaria...:", "Raza..:", "Tipo de Animal.:"};
+
+// The name of a master row, upper case and cut to 29 characters; false when there is none.
+bool fNombreMaestro(const char* tabla, const QString& codigo, QString& nombre) {
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    nombre.clear();
+    if (!gConTablas().fDameMatriz(S("SELECT Nombre FROM %1 WHERE Codigo = ?").arg(S(tabla)), {codigo.toUpper()}, m, n) ||
+        m.isEmpty())
+        return false;
+    nombre = m[0][0].toString().toUpper().left(29);
+    return true;
+}
+
+QString fFarm() { return gConfiguracion().Explotacion; }
+
+bool fEsNumeroTexto(const QString& t, double& v) { return fNumeroTecleado(t.trimmed(), v); }
+
+QString fHoy() { return QDate::currentDate().toString(S("dd/MM/yyyy")); }
+
+}  // namespace
+
+fGanado::fGanado(QWidget* parent) : clsVentanaDatos(QStringLiteral("fGanado"), parent) {
+    static const bool recursos = (pIniciaRecursosRebano(), true);
+    Q_UNUSED(recursos);
+    setWindowTitle(S("Maestro de Control Censo de Ganado."));
+    pConstruye();
+}
+
+void fGanado::pConstruye() {
+    pCreaBarras({0, 2, 3, 6, 7}, false);
+    auto* raiz = new QHBoxLayout(Fondo);
+    auto* izquierda = new QVBoxLayout;
+    raiz->addLayout(izquierda, 1);
+    auto* cabecera = new QLabel(S("Mantenimiento deAnimales Censo Actual"), Fondo);
+    cabecera->setObjectName(S("lblTitulo"));
+    izquierda->addWidget(cabecera);
+    izquierda->addWidget(new QLabel(S("Introduzca los datos correspondientes para los Animales"), Fondo));
+
+    for (int i = 0; i < kCamposGanado; ++i) fAnadeCampo(fColumnaGanado(i));
+    for (int i = 0; i < kCamposGanado; ++i) Campo[i]->setObjectName(S("Campo%1").arg(i));
+    auto etiqueta = [this](int i) { return new QLabel(S(kEtiquetas[i]), Fondo); };
+    auto nombre = [this](const char* n) {
+        auto* l = new QLabel(Fondo);
+        l->setObjectName(S(n));
+        l->setMinimumWidth(180);
+        return l;
+    };
+    lblRaza = nombre("lblRaza");
+    lblClave = nombre("lblClave");
+    lblRazaTra = nombre("lblRazaTra");
+    lblTipoAinimal = nombre("lblTipoAinimal");
+    Label1.fill(nullptr, 7);
+    for (int i = 2; i <= 6; ++i) Label1[i] = nombre("Label1");
+    Label3 = nombre("Label3");
+    lblEdad = nombre("lblEdad");
+    lblDiasEstancia = nombre("lblDiasEstancia");
+
+    CmbSexo = new QComboBox(Fondo);
+    CmbSexo->setObjectName(S("CmbSexo"));
+    CmbSexo->setEditable(true);
+    CmbSexo->addItems({S("MACHO"), S("HEMBRA")});
+    CmbSexo->setCurrentIndex(-1);
+    CmbSexo->installEventFilter(this);
+    CmbSexo->lineEdit()->installEventFilter(this);
+    connect(CmbSexo, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
+        pPon(16, CmbSexo->currentText() == QLatin1String("HEMBRA") ? S("H") : S("M"));
+        fCompruebaSexo(S("Error en Sexo"));
+        m_sexoComprobado = true;
+    });
+    Campo[16]->setVisible(false);
+
+    // head
+    auto* head = new QGridLayout;
+    izquierda->addLayout(head);
+    auto fila = [&](int r, int c, int campo, QWidget* extra = nullptr) {
+        head->addWidget(etiqueta(campo), r, c * 3);
+        head->addWidget(Campo[campo], r, c * 3 + 1);
+        if (extra) head->addWidget(extra, r, c * 3 + 2);
+    };
+    fila(0, 0, 0);
+    fila(0, 1, 1);
+    fila(1, 0, 2, lblEdad);
+    head->addWidget(new QLabel(S("Sexo..:"), Fondo), 1, 3);
+    head->addWidget(CmbSexo, 1, 4);
+    fila(2, 0, 3, lblRaza);
+    fila(2, 1, 4, lblClave);
+    fila(3, 0, 27);
+    auto* asociados = new QGroupBox(S("Códigos Asociados"), Fondo);
+    auto* la = new QHBoxLayout(asociados);
+    la->addWidget(Campo[28]);
+    la->addWidget(Campo[29]);
+    head->addWidget(asociados, 3, 3, 1, 3);
+
+    // tabs
+    elTab = new QTabWidget(Fondo);
+    elTab->setObjectName(S("elTab"));
+    izquierda->addWidget(elTab, 1);
+    auto pagina = [this](const QString& titulo, std::initializer_list<int> campos) {
+        auto* w = new QWidget;
+        auto* f = new QFormLayout(w);
+        for (int i : campos) {
+            QWidget* derecha = Campo[i];
+            QLabel* l = nullptr;
+            switch (i) {
+            case 7: l = Label1[2]; break;
+            case 8: l = Label1[3]; break;
+            case 12: l = Label1[4]; break;
+            case 11: l = Label1[5]; break;
+            case 13: l = Label1[6]; break;
+            default: break;
+            }
+            if (l) {
+                auto* h = new QWidget;
+                auto* hl = new QHBoxLayout(h);
+                hl->setContentsMargins(0, 0, 0, 0);
+                Campo[i]->setParent(h);
+                hl->addWidget(Campo[i]);
+                hl->addWidget(l);
+                derecha = h;
+            }
+            f->addRow(S(kEtiquetas[i]), derecha);
+        }
+        elTab->addTab(w, titulo);
+        return f;
+    };
+    QFormLayout* p0 = pagina(S("Alta"), {5, 6, 7, 8, 22, 23, 25, 17, 40, 41, 42, 30});
+    p0->addRow(QString(), Label3);
+    p0->addRow(QString(), lblDiasEstancia);
+    btExplotacion[0] = new QPushButton(S("..."));
+    btExplotacion[0]->setObjectName(S("btExplotacion"));
+    p0->addRow(QString(), btExplotacion[0]);
+    QFormLayout* p1 = pagina(S("Corral y Padres"), {37, 24, 26, 18, 13, 14});
+    btExplotacion[1] = new QPushButton(S("..."));
+    btExplotacion[1]->setObjectName(S("btExplotacion"));
+    p1->addRow(QString(), btExplotacion[1]);
+    chkPiensos = new QCheckBox(S("Piensos"));
+    chkPiensos->setObjectName(S("chkPiensos"));
+    p1->addRow(QString(), chkPiensos);
+    QFormLayout* p2 = pagina(S("Pesos y Ganancia"), {32, 33, 31, 34, 44, 43, 35, 36});
+    elGrid = new clsReportControl;
+    elGrid->setObjectName(S("elGrid"));
+    p2->addRow(elGrid);
+    BotLinea = new QPushButton(S("Eliminar Linea"));
+    BotLinea->setObjectName(S("BotLinea"));
+    SelPesada = new QPushButton(S("Primera Pesada"));
+    SelPesada->setObjectName(S("SelPesada"));
+    auto* botones = new QWidget;
+    auto* hb = new QHBoxLayout(botones);
+    hb->addWidget(BotLinea);
+    hb->addWidget(SelPesada);
+    p2->addRow(botones);
+    QFormLayout* p3 = pagina(S("Baja y Piensos"), {9, 10, 11, 12, 19, 38, 39});
+    elGridPiensos = new clsReportControl;
+    elGridPiensos->setObjectName(S("elGridPiensos"));
+    p3->addRow(elGridPiensos);
+    for (int i : {38, 39}) Campo[i]->setEnabled(false);
+    for (int i : {31, 34, 43, 44}) Campo[i]->setReadOnly(true);
+
+    // below the tabs
+    auto* pie = new QGridLayout;
+    izquierda->addLayout(pie);
+    pie->addWidget(etiqueta(15), 0, 0);
+    pie->addWidget(Campo[15], 0, 1, 1, 5);
+    auto* trabajo = new QGroupBox(S("Datos de Trabajo"), Fondo);
+    auto* lt = new QFormLayout(trabajo);
+    auto conNombre = [](QLineEdit* c, QLabel* l) {
+        auto* w = new QWidget;
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        c->setParent(w);
+        h->addWidget(c);
+        h->addWidget(l);
+        return w;
+    };
+    lt->addRow(S(kEtiquetas[45]), conNombre(Campo[45], lblRazaTra));
+    lt->addRow(S(kEtiquetas[46]), conNombre(Campo[46], lblTipoAinimal));
+    pie->addWidget(trabajo, 1, 0, 1, 3);
+    auto* certi = new QGroupBox(S("Certificación"), Fondo);
+    auto* lc = new QFormLayout(certi);
+    lc->addRow(S(kEtiquetas[20]), Campo[20]);
+    lc->addRow(S(kEtiquetas[21]), Campo[21]);
+    pie->addWidget(certi, 1, 3, 1, 3);
+    for (int i : {20, 21}) Campo[i]->setReadOnly(true);
+    Progreso = new QProgressBar(Fondo);
+    Progreso->setObjectName(S("Progreso"));
+    Progreso->setVisible(false);
+    izquierda->addWidget(Progreso);
+
+    elPanel = new clsTaskPanel(Fondo);
+    elPanel->setObjectName(S("elPanel"));
+    elPanel->setFixedWidth(230);
+    raiz->addWidget(elPanel);
+
+    QPalette rojo = Campo[18]->palette();
+    rojo.setColor(QPalette::Text, Qt::red);
+    Campo[18]->setPalette(rojo);
+
+    // the tab order: the head, the associated codes, the four tabs, then the remarks and the
+    // working data
+    m_orden = {Campo[0], Campo[1], Campo[2], CmbSexo, Campo[3], Campo[4], Campo[27], Campo[28], Campo[29]};
+    for (int i : {5, 6, 7, 8, 22, 23, 25, 17, 40, 41, 42, 30, 37, 24, 26, 18, 13, 14, 32, 33, 31, 34, 44, 43, 35, 36, 9,
+                  10, 11, 12, 19, 38, 39, 15, 45, 46, 20, 21})
+        m_orden << Campo[i];
+    pCierraCampos();
+    m_orden << ElUltimo;
+    for (int i = 1; i < m_orden.size(); ++i) setTabOrder(m_orden[i - 1], m_orden[i]);
+
+    connect(Campo[10], &QLineEdit::textChanged, this,
+            [this](const QString& t) { bSalidaTecleada = !t.trimmed().isEmpty(); });
+    for (int i : {3, 16, 45})
+        connect(Campo[i], &QLineEdit::textChanged, this, [this] { bRecalculaGanancia = true; });
+    connect(elTab, &QTabWidget::currentChanged, this, [this](int tab) {
+        const int primero[] = {5, 37, 32, Campo[9]->isEnabled() ? 9 : 19};
+        if (tab >= 0 && tab < 4) Campo[primero[tab]]->setFocus(Qt::OtherFocusReason);
+    });
+    for (int k = 0; k < 2; ++k)
+        connect(btExplotacion[k], &QPushButton::clicked, this, [this, k] {
+            QString oficial;
+            gConEmpresas().fDameValor(S("SELECT codigo_Oficial FROM Explotaciones WHERE Id = ?"),
+                                      {fIdExplotacion(fFarm())}, oficial);
+            pPon(k == 0 ? 30 : 37, oficial);
+        });
+    connect(BotLinea, &QPushButton::clicked, this, &fGanado::pBotLinea);
+    connect(SelPesada, &QPushButton::clicked, this, &fGanado::pSelPesada);
+    connect(elPanel, &clsTaskPanel::ItemClick, this, [this](int g, int i) { pAccionPanel(g + 1, i); });
+}
+
+void fGanado::pCarga() {
+    mTabla = nullptr;
+    NomListado = S("LGanado");
+    bSalidaTecleada = false;
+    pCreaPanel();
+    LPPreparaGrid();
+    LPPreparaGridPiensos();
+    pIniciaForm(this, 9630, 12555);
+    bRecalculaGanancia = false;
+    bPrimeraPesada = false;
+    elTab->setCurrentIndex(0);
+}
+
+void fGanado::pCreaPanel() {
+    elPanel->pBorra();
+    elPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    const char* iconos[] = {"applications_16", "Vacunas", "paste_16", "mdf_ndf_dbfiles", "Causas", "Procedencias",
+                            "Razas", "REFBARH", "Claves", "DOLLAR", "situacion", "comunes", "Variable",
+                            "Extraordinario", "MYDOCSDROPTARGET(.MYDOCS)", "RazasTra", "TipoAnimal"};
+    auto icono = [&](int n) { return fIconoRecurso(S(iconos[n - 1])); };
+    const int g1 = elPanel->fAnadeGrupo(S("Acciones a realizar"), S("Opciones"));
+    elPanel->fAnadeEnlace(g1, S("Tratamientos"), icono(2));
+    elPanel->fAnadeEnlace(g1, S("Seguimiento de Corrales"), icono(8));
+    elPanel->fAnadeEnlace(g1, S("Imputación Gast. Entrada"), icono(12));
+    elPanel->fAnadeEnlace(g1, S("Imputación Gast. Animal/Día"), icono(13));
+    elPanel->fAnadeEnlace(g1, S("Imputación Gast. por Fecha"), icono(14));
+    elPanel->fAnadeEnlace(g1, S("Consutla Gast. por Fecha"), icono(15));
+    const int g2 = elPanel->fAnadeGrupo(S("Tablas Asociadas"), S("Tablas Asociadas"));
+    const struct {
+        const char* texto;
+        int icono;
+    } tablas[] = {{"Corrales/Lotes", 4}, {"Causas", 5},           {"Procedencias", 6},     {"Razas", 7},
+                  {"Claves", 9},         {"Gastos Entrada", 12},  {"Gastos animal/día", 13}, {"Gastos por fecha", 14},
+                  {"Razas de Trabajo", 16}, {"Tipo Animal", 17}};
+    for (const auto& t : tablas) elPanel->fAnadeEnlace(g2, S(t.texto), icono(t.icono));
+    const int g3 = elPanel->fAnadeGrupo(S("Gastos"), S("Balance Económico"));
+    elPanel->fAnadeEnlace(g3, S("Situación Actual"), icono(4));
+    // the windows of subsystems not installed cannot be opened
+    const clsEnganches& e = gEnganches();
+    elPanel->pHabilitaEnlace(g1, 1, static_cast<bool>(e.pMuesTratamiento));
+    elPanel->pHabilitaEnlace(g1, 3, static_cast<bool>(e.frmConsGastComunes));
+    elPanel->pHabilitaEnlace(g1, 4, static_cast<bool>(e.frmConsGastVariables));
+    elPanel->pHabilitaEnlace(g1, 5, static_cast<bool>(e.frmConsGastExtra));
+    elPanel->pHabilitaEnlace(g1, 6, static_cast<bool>(e.frmConsGastExtra));
+    for (int i = 1; i <= 10; ++i) elPanel->pHabilitaEnlace(g2, i, static_cast<bool>(e.pEjecutaOpcion));
+    elPanel->pHabilitaEnlace(g3, 1, static_cast<bool>(e.pEstadoActualEstructuraGastos));
+    chkPiensos->setEnabled(static_cast<bool>(e.pPiensosTraspaso));
+}
+
+QString fGanado::fT(int i) const { return Campo.value(i) ? Campo[i]->text() : QString(); }
+
+void fGanado::pPon(int i, const QString& texto) {
+    if (Campo.value(i)) Campo[i]->setText(texto);
+}
+
+void fGanado::LPIniciaTodo() {
+    for (int i = 0; i < kCamposGanado; ++i) Campo[i]->clear();
+    for (QLabel* l : {lblRaza, lblClave, lblRazaTra, lblTipoAinimal, lblEdad, lblDiasEstancia}) l->clear();
+    for (int i = 2; i <= 6; ++i) Label1[i]->clear();
+    CmbSexo->setCurrentIndex(-1);
+    CmbSexo->setEditText(QString());
+    Label3->setText(S("Euros/Kilo"));
+    Boton[3]->setEnabled(false);
+    Boton[6]->setEnabled(false);
+    for (int i = 9; i <= 12; ++i) Campo[i]->setEnabled(false);
+    CmbSexo->setEnabled(true);
+    Campo[0]->setEnabled(true);
+    Campo[17]->setEnabled(false);
+    Campo[18]->setEnabled(false);
+    pPon(18, S("P"));
+    Campo[19]->setEnabled(true);
+    pPon(41, fFarm());
+    Campo[36]->setEnabled(false);
+    m_codMadreAnt.clear();
+    m_machoAnt.clear();
+    m_numLoteAnt.clear();
+    m_numRegAnt.clear();
+    m_numHojCensAnt = 0;
+    if (elGrid) elGrid->pBorraFilas();
+    if (elGridPiensos) elGridPiensos->pBorraFilas();
+    bSalidaTecleada = false;
+    bPrimeraPesada = false;
+}
+
+bool fGanado::fLeeFila(QVector<QVariant>& fila, QStringList& columnas) {
+    bool ok = false;
+    QSqlQuery q = gConFiches().fConsulta(S("SELECT * FROM Ganado ") + ElCodigo, {}, ok);
+    if (!ok || !q.next()) return false;
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i) {
+        columnas << r.fieldName(i).toLower();
+        fila << r.value(i);
+    }
+    return true;
+}
+
+void fGanado::LPCargaDatos() {
+    QVector<QVariant> fila;
+    QStringList columnas;
+    if (!fLeeFila(fila, columnas)) {
+        LPIniciaTodo();
+        return;
+    }
+    auto valor = [&](const QString& columna) { return fila.value(columnas.indexOf(columna.toLower())); };
+    auto texto = [&](const QString& columna) -> QString {
+        const QVariant v = valor(columna);
+        if (v.isNull() || !v.isValid()) return QString();
+        const QString c = columna.toLower();
+        if (c.startsWith(S("fecha")) || c == QLatin1String("feccerti")) {
+            // the first value of a date column (01/01/1900) is no date
+            const QDate d = fFechaDeValor(v);
+            return d == QDate(1900, 1, 1) ? QString() : fTextoFecha(d);
+        }
+        if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+            return QString::number(v.toDouble(), 'g', 15);
+        return v.toString().trimmed();
+    };
+    for (int i = 0; i < kCamposGanado; ++i) {
+        const QString c = fColumnaGanado(i);
+        if (!c.isEmpty()) pPon(i, texto(c));
+    }
+    m_codMadreAnt = texto(S("CodMadre"));
+    m_machoAnt = texto(S("Macho"));
+    m_numLoteAnt = texto(S("NumLote"));
+    m_numRegAnt = texto(S("NumReg"));
+    m_numHojCensAnt = valor(S("NumHojCens")).toDouble();
+    Campo[0]->setEnabled(false);
+    Campo[17]->setEnabled(false);
+    Campo[18]->setEnabled(false);
+    Campo[36]->setEnabled(false);
+    for (int i = 9; i <= 12; ++i) Campo[i]->setEnabled(true);
+    Boton[3]->setEnabled(true);
+    Boton[6]->setEnabled(true);
+    for (int i = 0; i < kCamposGanado; ++i) {
+        if (fColumnaGanado(i).isEmpty()) continue;
+        bool ack = true;
+        LPVerifCampo(S("Carga"), i, ack);
+    }
+    for (int i : {46, 45, 22, 23}) {
+        bool ack = true;
+        LPVerifCampo(S("Carga"), i, ack);
+    }
+    const QDate nacimiento = fFechaDeTexto(fT(2).trimmed());
+    lblEdad->setText(S("Edad..: ") + QString::number(fMesesEntre(QDate::currentDate(), nacimiento), 'g', 10) +
+                     S(" meses"));
+    // certification
+    clsCertifica certifica;
+    certifica.mCodigo = fT(0).trimmed();
+    if (certifica.fHayCertVald()) {
+        pPon(20, certifica.fDameNumTramel());
+        pPon(21, certifica.fDameFechaAlta());
+    } else {
+        QVector<QVector<QVariant>> m;
+        long n = 1;
+        pPon(20, QString());
+        pPon(21, QString());
+        if (gConFiches().fDameMatriz(S("SELECT FecCerti, NumReg FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND "
+                                       "IdExp = ?"),
+                                     {fT(0).trimmed(), fFarm()}, m, n) &&
+            !m.isEmpty()) {
+            pPon(20, m[0][1].toString().trimmed());
+            pPon(21, fTextoFecha(fFechaDeValor(m[0][0])));
+        }
+    }
+    bSalidaTecleada = false;
+    const QDate alta = fFechaDeTexto(fT(5).trimmed());
+    if (alta.isValid()) {
+        const QDate baja = fFechaDeTexto(fT(9).trimmed());
+        const QDate fin = baja.isValid() ? baja : QDate::currentDate();
+        lblDiasEstancia->setText(QString::number(alta.daysTo(fin)) + S(" días de estancia en al explotación "));
+    }
+    BDatosGrid();
+    BDatosGridPiensos();
+    pGananciaReal();
+    bRecalculaGanancia = false;
+}
+
+bool fGanado::fAyudaCampo(int Index) {
+    struct Ayuda {
+        int campo;
+        const char* sql;
+        const char* tabla;
+        int tipo;
+    };
+    static const Ayuda ayudas[] = {{3, "Select * From Razas", "Razas", 2},
+                                   {4, "Select * From Claves", "Claves", 2},
+                                   {7, "Select * From Causas", "Causas", 2},
+                                   {11, "Select * From Causas", "Causas", 2},
+                                   {8, "Select * From Procedencias", "Procedencias", 2},
+                                   {12, "Select * From Procedencias", "Procedencias", 2},
+                                   {13, "Select * From Lotes", "Lotes", 2},
+                                   {45, "Select * From RazaTra", "RazaTra", 2},
+                                   {46, "Select * From TipoAnimal", "TipoAnimal", 2}};
+    bAyudaCenso = false;
+    for (const Ayuda& a : ayudas) {
+        if (a.campo != Index) continue;
+        SQLAyuda = S(a.sql);
+        TablaAyuda = S(a.tabla);
+        TipoHelp = a.tipo;
+        return true;
+    }
+    if (Index == 24 || Index == 26) {
+        SQLAyuda = S("Select * From Ganado Where Macho = '") + (Index == 24 ? S("H") : S("M")) + S("' And IdExp = ") +
+                   fEntreComillas(fFarm());
+        TablaAyuda = S("Ganado");
+        TipoHelp = 3;
+        bAyudaCenso = true;
+        return true;
+    }
+    if (Index == 22 || Index == 23 || Index == 32 || Index == 33 || Index == 36) mTipoFiltro = S("N");
+    return false;
+}
+
+int fGanado::fOrden(QWidget* w) const { return static_cast<int>(m_orden.indexOf(w)); }
+
+void fGanado::pSalidaDeCampo(int i, QWidget* ahora) {
+    QLineEdit* campo = Campo[i];
+    pColorCampo(campo);
+    if (!ahora || !isAncestorOf(ahora) || !campo->isEnabled()) return;
+    const int destino = fIndiceCampo(ahora);
+    auto comprueba = [&]() {
+        bool ack = true;
+        QPointer<QLineEdit> vuelta(campo);
+        m_vuelta = nullptr;
+        LPVerifCampo(S("LostFocus"), i, ack);
+        if (!vuelta) return false;
+        if (!ack || m_vuelta == campo) {
+            campo->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        if (m_vuelta) m_vuelta->setFocus(Qt::OtherFocusReason);
+        return true;
+    };
+    if (destino >= 0) {
+        const bool atras = fOrden(ahora) < fOrden(campo);
+        if (atras) {
+            if (i != 9 && i != 32 && i != 37) return;
+            if (destino == 29) {
+                if (i == 9 && fT(9).trimmed().isEmpty()) {
+                    elTab->setCurrentIndex(2);
+                    Campo[32]->setFocus(Qt::OtherFocusReason);
+                } else if (i == 32) {
+                    elTab->setCurrentIndex(1);
+                    Campo[37]->setFocus(Qt::OtherFocusReason);
+                } else if (i == 37) {
+                    elTab->setCurrentIndex(0);
+                    Campo[5]->setFocus(Qt::OtherFocusReason);
+                }
+            }
+            comprueba();
+            return;
+        }
+        if (i == 35) {
+            // the weighing date is checked before the focus moves on
+            if (!comprueba()) return;
+            if (destino == 15 && fT(35).trimmed().isEmpty()) {
+                elTab->setCurrentIndex(3);
+                Campo[9]->setFocus(Qt::OtherFocusReason);
+            }
+            return;
+        }
+        if (destino == 15) {
+            if (i == 30) {
+                elTab->setCurrentIndex(1);
+                Campo[37]->setFocus(Qt::OtherFocusReason);
+            } else if (i == 14) {
+                elTab->setCurrentIndex(2);
+                Campo[32]->setFocus(Qt::OtherFocusReason);
+            } else if (i == 34 || i == 36) {
+                elTab->setCurrentIndex(3);
+                Campo[9]->setFocus(Qt::OtherFocusReason);
+            }
+        }
+        comprueba();
+        return;
+    }
+    if (ahora == ElUltimo || ahora == CmbSexo || CmbSexo->isAncestorOf(ahora)) {
+        if (comprueba() && ahora == ElUltimo) {
+            campo->setFocus(Qt::OtherFocusReason);
+            pTeclaEstandar(this, gConfiguracion().Teclas(1));
+        }
+    }
+}
+
+bool fGanado::eventFilter(QObject* obj, QEvent* ev) {
+    const bool enCombo = CmbSexo && (obj == CmbSexo || obj == CmbSexo->lineEdit());
+    if (enCombo && ev->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(ev);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down) {
+            const QString t = CmbSexo->currentText().trimmed().toUpper();
+            CmbSexo->setEditText(t);
+            if (t != QLatin1String("MACHO") && t != QLatin1String("HEMBRA")) {
+                fMuestraMensaje(S("Solo puede digitar MACHO o HEMBRA"), S("ERROR"), Icono::Error, QString(), QString(),
+                                Boton::Aceptar);
+                CmbSexo->setFocus(Qt::OtherFocusReason);
+                return true;
+            }
+            pPon(16, t == QLatin1String("HEMBRA") ? S("H") : S("M"));
+            m_sexoComprobado = true;
+            if (fCompruebaSexo(S("ERROR"))) focusNextChild();
+            return true;
+        }
+        if (k->key() == Qt::Key_Up) {
+            focusPreviousChild();
+            return true;
+        }
+    }
+    if (enCombo && ev->type() == QEvent::FocusIn) m_sexoComprobado = false;
+    if (enCombo && ev->type() == QEvent::FocusOut && !m_sexoComprobado) {
+        const QString t = CmbSexo->currentText().trimmed().toUpper();
+        if (t == QLatin1String("HEMBRA") || t == QLatin1String("MACHO")) {
+            pPon(16, t == QLatin1String("HEMBRA") ? S("H") : S("M"));
+            m_sexoComprobado = true;
+            fCompruebaSexo(S("ERROR"));
+        }
+    }
+    // the remarks take Enter and every key
+    if (obj == Campo.value(15) && ev->type() == QEvent::KeyPress) return QWidget::eventFilter(obj, ev);
+    if (obj == Campo.value(15) && ev->type() == QEvent::FocusIn) {
+        const bool r = clsVentanaDatos::eventFilter(obj, ev);
+        QTimer::singleShot(0, Campo[15], [c = Campo[15]] { c->end(false); });
+        return r;
+    }
+    return clsVentanaDatos::eventFilter(obj, ev);
+}
+
+bool fGanado::fCompruebaSexo(const QString& titulo) {
+    bool correcto = true;
+    QString mensaje;
+    pCompruebaSexoLibro(fT(16).trimmed().toUpper(), correcto, mensaje);
+    if (!correcto)
+        fMuestraMensaje(mensaje, titulo, Icono::Error, QString(), QString(), Boton::Aceptar);
+    return correcto;
+}
+
+void fGanado::pValoresGanancia() {
+    const QString sexo = fT(16).trimmed().toUpper();
+    const char* ganancia = nullptr;
+    const char* peso = nullptr;
+    if (sexo == QLatin1String("M")) {
+        ganancia = "GananciaM";
+        peso = "PesoSalidaM";
+    } else if (sexo == QLatin1String("H")) {
+        ganancia = "GananciaH";
+        peso = "PesoSalidaH";
+    } else {
+        bRecalculaGanancia = false;
+        return;
+    }
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    const QString trabajo = fT(45).trimmed();
+    const bool deTrabajo =
+        !trabajo.isEmpty() &&
+        gConTablas().fExiste(S("SELECT %1 FROM RazaTra WHERE Codigo = ? AND %1 <> 0").arg(S(ganancia)), {trabajo});
+    const QString sql = S("SELECT %1, %2 FROM %3 WHERE Codigo = ?").arg(S(ganancia), S(peso),
+                                                                       deTrabajo ? S("RazaTra") : S("Razas"));
+    if (gConTablas().fDameMatriz(sql, {deTrabajo ? trabajo : fT(3).trimmed()}, m, n) && !m.isEmpty()) {
+        pPon(32, QString::number(m[0][0].toDouble(), 'g', 15).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+        pPon(33, QString::number(m[0][1].toDouble(), 'g', 15).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+        pFechaEstimada();
+    }
+    bRecalculaGanancia = false;
+}
+
+void fGanado::pFechaEstimada() {
+    double compra = 0, ganancia = 0, salida = 0;
+    if (fT(31).trimmed().isEmpty() || fT(32).trimmed().isEmpty() || fT(33).trimmed().isEmpty()) return;
+    compra = fValorNumero(fT(31));
+    ganancia = fValorNumero(fT(32));
+    salida = fValorNumero(fT(33));
+    const QDate d = fFechaEstimadaBaja(fFechaDeTexto(fT(5).trimmed()), compra, ganancia, salida);
+    if (d.isValid()) pPon(34, fTextoFecha(d));
+}
+
+void fGanado::pGananciaReal() {
+    double ganancia = 0;
+    if (!fGananciaReal(fT(0), ganancia)) return;
+    const QString formato = gSesion().formatoCantidad.isEmpty() ? S("#,##0.00") : gSesion().formatoCantidad;
+    pPon(44, fFormatoNumero(ganancia, formato));
+    if (fT(32).trimmed().isEmpty()) pPon(32, S("0"));
+    double desviacion = fValorNumero(fFormatoNumero(ganancia - fValorNumero(fT(32)), formato));
+    pPon(43, (desviacion >= 0 ? S("+") : QString()) + fFormatoNumero(desviacion, S("0.##########")));
+}
+
+void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    if (Index < 0 || Index >= kCamposGanado) return;
+    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
+    const bool carga = Tipo == QLatin1String("Carga");
+    const bool saliendo = Tipo == QLatin1String("LostFocus");
+    const bool nuevo = fTieneBit(Tag, EstadoTag::Alta);
+    Ack = true;
+    QLineEdit* c = Campo[Index];
+    c->setText(c->text().toUpper());
+    QString mensaje;
+    auto falla = [&](const QString& m) {
+        Ack = false;
+        mensaje = m;
+    };
+    auto alInstante = [&](const QString& m) {
+        Ack = false;
+        fMuestraMensaje(m, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    };
+    auto maestro = [&](const char* tabla, QLabel* l, const char* noExiste, bool vacioVacia) {
+        const QString t = c->text().trimmed();
+        if (t.isEmpty()) {
+            if (vacioVacia && l) l->clear();
+            return true;
+        }
+        QString nombre;
+        if (!fNombreMaestro(tabla, t, nombre)) {
+            if (vacioVacia && l) l->clear();
+            falla(S(noExiste));
+            return false;
+        }
+        if (l) l->setText(nombre);
+        return true;
+    };
+    const QString t = c->text().trimmed();
+    auto fechaValida = [&](int i, bool& ok) {
+        QString v = Campo[i]->text().trimmed();
+        pValidaFecha(v, ok);
+        if (ok) Campo[i]->setText(v);
+        return fFechaDeTexto(v);
+    };
+    auto lecturaNacimiento = [&](int destino) {
+        const QString nac = fT(2).trimmed();
+        if (nac.size() > 10 && nac.at(0).isDigit()) {
+            QString fecha, sexo, raza;
+            bool correcto = true;
+            pDesglosaFechaSexoRaza(nac, fecha, sexo, raza, correcto);
+            pPon(destino, fecha);
+            pPon(16, sexo == QLatin1String("F") ? S("H") : sexo);
+            if (sexo == QLatin1String("M")) CmbSexo->setEditText(S("MACHO"));
+            else if (sexo == QLatin1String("F")) CmbSexo->setEditText(S("HEMBRA"));
+            pPon(3, raza);
+        }
+    };
+    switch (Index) {
+    case 0: {
+        if (t.isEmpty()) {
+            falla(S("Este campo no puede ser vacio"));
+            break;
+        }
+        if (t.startsWith(QLatin1String("FR")) && t.size() < 12) {
+            alInstante(S("Crotal Incorrecto, compruebe el D.I.B. antes de continuar"));
+            return;
+        }
+        if (!nuevo || carga) break;
+        QString lectura = t, codigo = t, fecha, sexo, raza, resto;
+        fLeeCrotalLector(lectura, codigo, fecha, sexo, raza, false, resto);
+        if (gConFiches().fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fFarm()})) {
+            falla(S("Este código ya existe"));
+            break;
+        }
+        pPon(0, codigo);
+        if (!fecha.isEmpty()) pPon(2, fecha);
+        if (!raza.isEmpty()) {
+            pPon(3, raza);
+            QString nombre;
+            if (fNombreMaestro("Razas", raza, nombre)) lblRaza->setText(nombre);
+            else falla(S("Código de Raza no Existe"));
+        }
+        if (!resto.isEmpty()) pPon(24, resto);
+        if (sexo == QLatin1String("01")) {
+            CmbSexo->setEditText(S("MACHO"));
+            pPon(16, S("M"));
+        } else if (sexo == QLatin1String("02") || sexo == QLatin1String("04")) {
+            CmbSexo->setEditText(S("HEMBRA"));
+            pPon(16, S("H"));
+        }
+        break;
+    }
+    case 1:
+        if (t.isEmpty()) pPon(1, fT(0).trimmed().right(4));
+        break;
+    case 2: {
+        lecturaNacimiento(2);
+        if (fT(2).trimmed().isEmpty()) {
+            falla(S("La Fecha de Nacimiento es un campo Obligatorio"));
+            break;
+        }
+        bool ok = true;
+        fechaValida(2, ok);
+        if (!ok) falla(S("Formato de Fecha Invalido"));
+        break;
+    }
+    case 5: {
+        lecturaNacimiento(5);
+        if (fT(5).trimmed().isEmpty()) pPon(5, fT(2).trimmed());
+        bool ok = true;
+        const QDate alta = fechaValida(5, ok);
+        if (!ok) {
+            falla(S("Formato de Fecha Invalido"));
+            break;
+        }
+        bool okNac = true;
+        QString nacTexto = fT(2).trimmed();
+        pValidaFecha(nacTexto, okNac);
+        const QDate nac = fFechaDeTexto(nacTexto);
+        if (nac.isValid() && alta.isValid() && alta < nac) {
+            falla(S("Fecha de alta inferior a fecha de nacimiento"));
+            break;
+        }
+        if (!nuevo || carga || !nac.isValid() || !alta.isValid()) break;
+        const double meses = fMesesEntre(alta, nac);
+        QVector<QVector<QVariant>> m;
+        long n = 1;
+        if (!gConTablas().fDameMatriz(S("SELECT ContaAlta, MesesMinAlta FROM TramosAltBaja WHERE Explotacion = ?"),
+                                      {fFarm()}, m, n) ||
+            m.isEmpty())
+            break;
+        const QString contaAlta = m[0][0].toString().trimmed();
+        const QString minAlta = m[0][1].toString().trimmed();
+        if (!contaAlta.isEmpty() && meses >= fValorNumero(contaAlta)) {
+            const int r = fMuestraMensaje(S("Atención Crotal con edad igual o superior a ") + contaAlta +
+                                              S(" meses. ¿Desea Continuar (S/N)?"),
+                                          S("ERROR"), Icono::Error, QString(), QString(), Boton::SiNo);
+            if (r != Boton::Si) {
+                m_vuelta = c;
+                break;
+            }
+        }
+        if (!minAlta.isEmpty() && meses < fValorNumero(minAlta)) {
+            const int r = fMuestraMensaje(S("Atención crotral con edad inferior a la establecida para Altas ") +
+                                              minAlta + S(" meses. ¿Desea Continuar (S/N)?"),
+                                          S("ERROR"), Icono::Error, QString(), QString(), Boton::SiNo);
+            if (r != Boton::Si) m_vuelta = c;
+        }
+        break;
+    }
+    case 3:
+        if (!maestro("Razas", lblRaza, "Código de Raza no Existe", false)) break;
+        if (saliendo && bRecalculaGanancia) {
+            const QString sexo = fT(16).trimmed().toUpper();
+            if (sexo != QLatin1String("M") && sexo != QLatin1String("H")) {
+                bRecalculaGanancia = false;
+                falla(S("No introdujo el Sexo del Animal"));
+                break;
+            }
+            pValoresGanancia();
+        }
+        break;
+    case 45:
+        if (!maestro("RazaTra", lblRazaTra, "Raza de Trabajo no Existe", false)) break;
+        if (saliendo && bRecalculaGanancia) {
+            const QString sexo = fT(16).trimmed().toUpper();
+            if (sexo != QLatin1String("M") && sexo != QLatin1String("H")) {
+                bRecalculaGanancia = false;
+                falla(S("No introdujo el Sexo del Animal"));
+                break;
+            }
+            pValoresGanancia();
+        }
+        break;
+    case 4:
+        maestro("Claves", lblClave, "Código de clave no Existe", false);
+        break;
+    case 7:
+        if (t.isEmpty()) {
+            Label1[2]->clear();
+            falla(S("Código de Causa alta no Existe"));
+            break;
+        }
+        if (!maestro("Causas", Label1[2], "Código de Causa no Existe", true)) break;
+        if (!fT(11).trimmed().isEmpty() && fT(9).trimmed().isEmpty()) falla(S("Campo fecha de Baja no introducido"));
+        break;
+    case 8:
+        maestro("Procedencias", Label1[3], "Código de Procedencia, Destino no Existe", false);
+        break;
+    case 9:
+    case 14: {
+        if (Index == 14 && t.isEmpty() && !fT(13).trimmed().isEmpty()) pPon(14, fHoy());
+        if (fT(Index).trimmed().isEmpty()) break;
+        bool ok = true;
+        const QDate d = fechaValida(Index, ok);
+        if (!ok) {
+            alInstante(S("Formato de Fecha Invalido"));
+            if (saliendo) m_vuelta = c;
+            return;
+        }
+        const QDate alta = fFechaDeTexto(fT(5).trimmed());
+        if (Index == 9) {
+            if (alta.isValid() && d < alta) falla(S("Fecha de Baja inferior a fecha de Alta"));
+        } else {
+            const QDate baja = fFechaDeTexto(fT(9).trimmed());
+            if (alta.isValid() && d < alta) falla(S("Fecha de Lote inferior a fecha de Alta"));
+            else if (baja.isValid() && d > baja) falla(S("Fecha de Baja inferior a fecha de Lote"));
+        }
+        break;
+    }
+    case 10: {
+        if (carga) break;
+        const bool hayFecha = !fT(9).trimmed().isEmpty();
+        if (hayFecha && t.isEmpty()) {
+            falla(S("Número de Documento Sanitario de Baja debe rellenarse "));
+        } else if (!t.isEmpty() && !hayFecha) {
+            falla(S("Campo fecha de Baja no introducido"));
+        } else if (!t.isEmpty() &&
+                   gConFiches().fExiste(S("SELECT NumProvi FROM CCabeGan WHERE NumProvi = ? AND Situacion = 'A' AND "
+                                          "IdExp = ?"),
+                                        {t, fFarm()})) {
+            alInstante(S("Numero ya ha sido utilizado anteriormente.\rUtilice Otro....."));
+            return;
+        }
+        break;
+    }
+    case 11:
+        if (t.isEmpty()) {
+            Label1[5]->clear();
+            if (!fT(10).trimmed().isEmpty()) falla(S("Código de Causa de Baja no Existe"));
+            break;
+        }
+        if (!maestro("Causas", Label1[5], "Código de Causa no Existe", true)) break;
+        if (fT(9).trimmed().isEmpty()) falla(S("Campo fecha de Baja no introducido"));
+        break;
+    case 12:
+        if (t.isEmpty()) {
+            Label1[4]->clear();
+            if (!fT(10).trimmed().isEmpty()) falla(S("Código Destino no Existe"));
+            break;
+        }
+        if (!maestro("Procedencias", Label1[4], "Código de Procedencia, Destino no Existe", true)) break;
+        if (fT(9).trimmed().isEmpty()) falla(S("Campo fecha de Baja no introducido"));
+        break;
+    case 13:
+        maestro("Lotes", Label1[6], "Código de Lote no Existe", true);
+        break;
+    case 16: {
+        if (t == QLatin1String("M")) CmbSexo->setEditText(S("MACHO"));
+        else if (t == QLatin1String("H")) CmbSexo->setEditText(S("HEMBRA"));
+        if (t.isEmpty()) {
+            const QString combo = CmbSexo->currentText().trimmed().toUpper();
+            if (combo == QLatin1String("MACHO")) pPon(16, S("M"));
+            else if (combo == QLatin1String("HEMBRA")) pPon(16, S("H"));
+            if (fT(16).isEmpty()) {
+                falla(S("El Campo Sexo Es Obligatorio"));
+                break;
+            }
+        }
+        bool correcto = true;
+        QString m;
+        pCompruebaSexoLibro(fT(16).trimmed(), correcto, m);
+        if (!correcto) falla(m);
+        break;
+    }
+    case 19:
+        if (t.isEmpty()) pPon(19, S("N"));
+        if (fT(19).trimmed().size() != 1 || !S("SN").contains(fT(19).trimmed()))
+            falla(S("Debe ser S-> Certificado ó N-> No Certificado"));
+        break;
+    case 22:
+    case 23:
+    case 25: {
+        if (t.isEmpty()) pPon(Index, S("0"));
+        double v = 0;
+        if (!fEsNumeroTexto(fT(Index), v)) {
+            falla(S("Este dato debe ser numérico"));
+            break;
+        }
+        if (Index == 22) {
+            pPon(22, fFormatoNumero(v, S("###,###,##0.000")));
+            pPon(31, fFormatoNumero(v, S("###,###,##0.00")));
+            if (v != 0 && saliendo) pPesoCompraComoPrimera();
+        } else {
+            pPon(Index, fFormatoNumero(v, S("###,###,##0.00")));
+        }
+        if (Index == 23 || Index == 22) {
+            const double importe = fValorNumero(fT(23));
+            const double peso = fValorNumero(fT(22));
+            if (importe != 0 && peso != 0) {
+                const double ajustado = fAjustaPesoMaximo(peso, 1);
+                if (ajustado != 0)
+                    Label3->setText(S(" Euros/Kilo..: ") + fFormatoNumero(importe / ajustado, S("###,###,##0.000")));
+            }
+        }
+        break;
+    }
+    case 24: {
+        if (!saliendo || t.isEmpty()) break;
+        if (!gConFiches().fExiste(S("SELECT FechaNac FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {t, fFarm()})) break;
+        if (t == m_codMadreAnt.trimmed()) break;
+        clsMadres madres;
+        madres.mCodMadre = t;
+        madres.mFecAlta = fT(5).trimmed();
+        madres.mCodHijo = fT(0).trimmed();
+        if (madres.fYaTieneMadre() || !madres.fCompruebaMadre()) Ack = false;
+        break;
+    }
+    case 32:
+        pGananciaReal();
+        break;
+    case 33: {
+        double v = 0;
+        if (!t.isEmpty() && !fEsNumeroTexto(t, v)) falla(S("Este valor debe ser numerico"));
+        else if (!t.isEmpty()) pFechaEstimada();
+        break;
+    }
+    case 35: {
+        if (t.isEmpty()) {
+            Campo[36]->clear();
+            Campo[36]->setEnabled(false);
+            break;
+        }
+        bool ok = true;
+        fechaValida(35, ok);
+        if (!ok) {
+            falla(S("Formato de Fecha Invalido"));
+            break;
+        }
+        Campo[36]->setEnabled(true);
+        if (saliendo) m_vuelta = Campo[36];
+        break;
+    }
+    case 36: {
+        if (!saliendo && t.isEmpty()) pPon(36, S("0"));
+        if (saliendo && !t.isEmpty() && fT(35).trimmed().isEmpty()) {
+            falla(S("El campo fecha de Pesada esta vacio"));
+            break;
+        }
+        double v = 0;
+        if (c->isEnabled() && !fEsNumeroTexto(fT(36), v)) {
+            falla(S("Este dato debe ser numérico"));
+            break;
+        }
+        if (!fT(36).trimmed().isEmpty()) pPon(36, fFormatoNumero(fValorNumero(fT(36)), S("###,###,##0.000")));
+        if (saliendo && !t.isEmpty()) LPCargaGrid();
+        break;
+    }
+    case 46:
+        maestro("TipoAnimal", lblTipoAinimal, "Tipo de Animal no Existe", false);
+        break;
+    default:
+        break;
+    }
+    if (!Ack && !mensaje.isEmpty())
+        fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+// ---- grids ----
+
+void fGanado::LPPreparaGrid() {
+    elGrid->pBorraFilas();
+    elGrid->fModelo()->pBorraColumnas();
+    elGrid->fAnadeColumna(S("IdExp"), 0, false);
+    elGrid->fAnadeColumna(S("Codigo"), 0, false);
+    elGrid->fAnadeColumna(S("Fecha Pesada"), 150 * 15, false);
+    elGrid->fAnadeColumna(S("Kilos"), 150 * 15, false);
+    elGrid->fAnadeColumna(S("Pesada"), 200 * 15, false);
+    pFormateaGrid(elGrid);
+}
+
+void fGanado::LPPreparaGridPiensos() {
+    elGridPiensos->pBorraFilas();
+    elGridPiensos->fModelo()->pBorraColumnas();
+    elGridPiensos->fAnadeColumna(S("IdExp"), 0, false);
+    elGridPiensos->fAnadeColumna(S("Lote"), 0, false);
+    elGridPiensos->fAnadeColumna(S("Codigo"), 0, false);
+    elGridPiensos->fAnadeColumna(S("Fecha"), 150 * 15, false);
+    elGridPiensos->fAnadeColumna(S("Acumulado"), 150 * 15, false);
+    elGridPiensos->fAnadeColumna(S("Pienso"), 200 * 15, false);
+    pFormateaGrid(elGridPiensos);
+}
+
+
+void fGanado::BDatosGrid() {
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!gConFiches().fDameMatriz(S("SELECT IdExp, CodAnimal, Fecha, Kilos, Descripcion FROM Pesadas WHERE CodAnimal = ? "
+                                    "AND IdExp = ?"),
+                                  {fT(0).trimmed(), fFarm()}, m, n))
+        return;
+    for (const auto& r : m) {
+        QVector<QVariant> v;
+        QVector<QString> textos;
+        for (int k = 0; k < r.size(); ++k) {
+            QString tx = r[k].isNull() ? QString() : r[k].toString();
+            if (k == 2) tx = fTextoFecha(fFechaDeValor(r[k]));
+            if (k == 3 && !r[k].isNull()) tx = fFormatoNumero(r[k].toDouble(), S("###,###,##0.000"));
+            v << tx;
+            textos << tx;
+        }
+        elGrid->fAnadeFila(v, textos);
+    }
+    elGrid->pRedibuja();
+}
+
+void fGanado::BDatosGridPiensos() {
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!gConFiches().fDameMatriz(S("SELECT IdExp, Cod, CodAnimal, Fecha, Acumulado, Pienso FROM Piensos WHERE "
+                                    "CodAnimal = ? AND IdExp = ?"),
+                                  {fT(0).trimmed(), fFarm()}, m, n))
+        return;
+    for (const auto& r : m) {
+        QVector<QVariant> v;
+        QVector<QString> textos;
+        for (int k = 0; k < r.size(); ++k) {
+            QString tx = r[k].isNull() ? QString() : r[k].toString();
+            if (k == 3) tx = fTextoFecha(fFechaDeValor(r[k]));
+            v << tx;
+            textos << tx;
+        }
+        elGridPiensos->fAnadeFila(v, textos);
+    }
+    elGridPiensos->pRedibuja();
+}
+
+void fGanado::LPCargaGrid() {
+    QString descripcion;
+    if (elGrid->fModelo()->fNumFilas() == 0 &&
+        fMuestraMensaje(S("¿Desea Incluir este Peso como ''Primera Pesada''?"), S("¿Incluir?"), Icono::Informacion,
+                        QString(), QString(), Boton::SiNo) == Boton::Si)
+        descripcion = kPrimera;
+    const QVector<QString> t = {fFarm(), fT(0), fT(35), fT(36), descripcion};
+    elGrid->fAnadeFila(QVector<QVariant>(t.cbegin(), t.cend()), t);
+    elGrid->pRedibuja();
+    Campo[35]->clear();
+    Campo[36]->clear();
+    m_vuelta = Campo[35];
+}
+
+void fGanado::pPesoCompraComoPrimera() {
+    clsModeloReport* m = elGrid->fModelo();
+    bool vaciada = false;
+    if (m->fNumFilas() > 0) {
+        const QDate primera = fFechaDeTexto(m->fTexto(0, 2).trimmed());
+        const QDate alta = fFechaDeTexto(fT(5).trimmed());
+        if (!m->fTexto(0, 4).trimmed().isEmpty() || !primera.isValid() || !alta.isValid() || primera <= alta) return;
+        elGrid->pBorraFilas();
+        vaciada = true;
+    }
+    if (fMuestraMensaje(S("¿Desea Incluir este Peso como ''Primera Pesada''?"), S("¿Incluir?"), Icono::Informacion,
+                        QString(), QString(), Boton::SiNo) != Boton::Si)
+        return;
+    bPrimeraPesada = true;
+    const QVector<QString> t = {fFarm(), fT(0), fT(5), fT(22), kPrimera};
+    elGrid->fAnadeFila(QVector<QVariant>(t.cbegin(), t.cend()), t);
+    if (vaciada) BDatosGrid();
+    elGrid->pRedibuja();
+}
+
+void fGanado::pBotLinea() {
+    const int fila = elGrid->fFilaActual();
+    if (fila < 0) return;
+    clsModeloReport* m = elGrid->fModelo();
+    if (fMuestraMensaje(S("¿Desea Eliminar esta Linea?"), S("¿Eliminar Linea?"), Icono::Informacion,
+                        S("Fecha: ") + m->fTexto(fila, 2) + S(" / Pesada: ") + m->fTexto(fila, 3), QString(),
+                        Boton::SiNo) != Boton::Si)
+        return;
+    m->pBorraFila(fila);
+    elGrid->pRedibuja();
+}
+
+void fGanado::pSelPesada() {
+    const int fila = elGrid->fFilaActual();
+    if (fila < 0) return;
+    clsModeloReport* m = elGrid->fModelo();
+    if (fMuestraMensaje(S("¿Desea Seleccionar esta Linea como Primera Pesada?"), S("Seleccionar Linea Linea?"),
+                        Icono::Informacion, S("Fecha: ") + m->fTexto(fila, 2) + S(" / Pesada: ") + m->fTexto(fila, 3),
+                        QString(), Boton::SiNo) != Boton::Si)
+        return;
+    for (int i = 0; i < m->fNumFilas(); ++i) m->pPonValor(i, 4, QString(), QString());
+    m->pPonValor(fila, 4, kPrimera, kPrimera);
+    elGrid->pRedibuja();
+}
+
+// ---- task panel ----
+
+void fGanado::pAccionPanel(int grupo, int item) {
+    const clsEnganches& e = gEnganches();
+    const QString codigo = fT(0).trimmed();
+    if (grupo == 1) {
+        switch (item) {
+        case 1:
+            if (!codigo.isEmpty() && e.pMuesTratamiento) e.pMuesTratamiento(fT(0), fHoy());
+            break;
+        case 2:
+            if (!codigo.isEmpty()) {
+                frmVerCorral v(this);
+                v.pTomaCrie(codigo, fT(13).trimmed());
+                v.setWindowModality(Qt::ApplicationModal);
+                v.show();
+                while (v.isVisible()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            }
+            break;
+        case 3:
+            if (e.frmConsGastComunes) e.frmConsGastComunes(fT(0), fT(41));
+            break;
+        case 4:
+            if (e.frmConsGastVariables) e.frmConsGastVariables();
+            break;
+        case 5:
+        case 6:
+            if (e.frmConsGastExtra) e.frmConsGastExtra(fT(0), item == 6);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    if (grupo == 2) {
+        static const long comandos[] = {1057, 1059, 1060, 1056, 1058, 1169, 1170, 1171, 1254, 1255};
+        if (item >= 1 && item <= 10 && e.pEjecutaOpcion) e.pEjecutaOpcion(comandos[item - 1]);
+        return;
+    }
+    if (grupo == 3 && item == 1 && e.pEstadoActualEstructuraGastos)
+        e.pEstadoActualEstructuraGastos(fT(0), fT(5), fHoy(), fT(6));
+}
+
+// ---- toolbar ----
+
+void fGanado::LPBoton(int Index) {
+    switch (Index) {
+    case 0:
+        pBotonEstandar(this, nullptr, 0, kCamposGanado - 1);
+        break;
+    case 2:
+        pGraba();
+        break;
+    case 3:
+        pBorra();
+        break;
+    case 6:
+        pImprime();
+        break;
+    case 7:
+        pBotonEstandar(this, nullptr, 7, kCamposGanado - 1);
+        break;
+    default:
+        break;
+    }
+}
+
+clsFichaGanado fGanado::fFicha() const {
+    clsFichaGanado f;
+    for (int i = 0; i < kCamposGanado; ++i) f.campo[i] = fT(i);
+    f.sexoCombo = CmbSexo->currentText();
+    f.bNuevo = fTieneBit(Tag, EstadoTag::Alta);
+    f.bSalidaTecleada = bSalidaTecleada;
+    f.bPrimeraPesada = bPrimeraPesada;
+    f.bPiensos = chkPiensos->isChecked();
+    f.mCodMadreAnt = m_codMadreAnt;
+    f.mMachoAnt = m_machoAnt;
+    f.mNumLoteAnt = m_numLoteAnt;
+    f.mNumRegAnt = m_numRegAnt;
+    f.dNumHojCensAnt = m_numHojCensAnt;
+    clsModeloReport* m = elGrid->fModelo();
+    f.bHayPesadas = m->fNumFilas() > 0;
+    if (f.bHayPesadas) {
+        f.pesIdExp = m->fTexto(0, 0);
+        f.pesCodigo = m->fTexto(0, 1);
+        f.pesFecha = m->fTexto(0, 2);
+        f.pesKilos = m->fTexto(0, 3);
+        f.pesDescripcion = m->fTexto(0, 4);
+    }
+    return f;
+}
+
+void fGanado::pGraba() {
+    for (int i = 0; i < kCamposGanado; ++i) {
+        bool ack = true;
+        LPVerifCampo(S("Verif"), i, ack);
+        if (!ack) return;
+    }
+    for (int i : {22, 23}) {
+        bool ack = true;
+        LPVerifCampo(S("Verif"), i, ack);
+        if (!ack) return;
+    }
+    const QString combo = CmbSexo->currentText().trimmed();
+    if (combo == QLatin1String("HEMBRA")) pPon(16, S("H"));
+    else if (combo == QLatin1String("MACHO")) pPon(16, S("M"));
+    clsFichaGanado f = fFicha();
+    if (f.bNuevo) {
+        f.bPasaHistorico = fMuestraMensaje(S("Desea pasar esta Guía directamente a las hojas de Censo(HISTORICO) (S/N)"),
+                                           S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) == Boton::Si;
+        if (f.bPasaHistorico) f.campo[18] = S("A");
+    }
+    const QString aviso = fAvisoSexoGanado(f);
+    if (!aviso.isEmpty()) fMuestraMensaje(aviso, S("Atención"), Icono::Aviso, S("Abra el libro"), QString(), Boton::Aceptar);
+    clsResultadoGanado r;
+    if (!fGrabaGanado(f, r)) return;
+    if (f.bPasaHistorico) pPon(18, S("A"));
+    if (!r.loteNuevo.isEmpty() || !r.loteViejo.isEmpty()) {
+        if (gEnganches().pPiensosTraspaso)
+            gEnganches().pPiensosTraspaso(r.loteViejo, r.loteNuevo, fFechaDeTexto(fT(14).trimmed()), 1);
+    }
+    if (!gMensajePendiente.isEmpty()) {
+        fMuestraMensaje(gMensajePendiente, S("ATENCIÓN"), Icono::Informacion, QString(), QString(), Boton::Aceptar);
+        gMensajePendiente.clear();
+    }
+    if (f.bNuevo) {
+        LPIniciaTodo();
+        Campo[0]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (r.bBajaDirecta) {
+        Label1[5]->clear();
+        Label1[4]->clear();
+        LPCargaDatos();
+        return;
+    }
+    // the stored animal: the card follows what was stored
+    m_codMadreAnt = fT(24).trimmed();
+    m_machoAnt = fT(16).trimmed();
+    m_numLoteAnt = fT(13).trimmed();
+    bSalidaTecleada = false;
+    if (r.bRecargaPesadas) {
+        elGrid->pBorraFilas();
+        BDatosGrid();
+    }
+    bPrimeraPesada = false;
+    if (!r.loteNuevo.isEmpty() || !r.loteViejo.isEmpty()) {
+        elGridPiensos->pBorraFilas();
+        BDatosGridPiensos();
+    }
+}
+
+void fGanado::pBorra() {
+    if (Fondo && !Fondo->isEnabled()) {
+        pBotonEstandar(this, nullptr, 3, kCamposGanado - 1);
+        return;
+    }
+    if (fMuestraMensaje(S(" ¿Desea Borrar esta Ficha ? "), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
+                        Boton::SiNo) != Boton::Si)
+        return;
+    Progreso->setValue(0);
+    Progreso->setVisible(true);
+    const clsResultadoBorrado r = fBorraGanado(fFicha(), [this](int valor, int maximo) {
+        Progreso->setMaximum(qMax(1, maximo));
+        Progreso->setValue(qMin(valor, qMax(1, maximo)));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    Progreso->setVisible(false);
+    if (r.bPreguntaNet &&
+        fMuestraMensaje(S("Recuerde volver a generar nuevamente el libro de explotación correspondiente\r\n¿Desea generar "
+                          "nuevamente el libro (S/N)?"),
+                        S("Atención"), Icono::Aviso, QString(), QString(), Boton::SiNo) == Boton::Si) {
+        int ejecuta = 1;
+        clsPeriodosConta().bExisteNet(ejecuta);
+    }
+    switch (r.estado) {
+    case ResultadoBorrado::Borrado:
+    case ResultadoBorrado::RechazadoCierra:
+        fMarco()->close();
+        break;
+    case ResultadoBorrado::SoloCenso:
+    case ResultadoBorrado::Rechazado:
+        break;
+    }
+}
+
+void fGanado::pImprime() {
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LFicCens.RPT");
+    const QStringList nombres = {S("Empresa"), S("NumComAlta"), S("FecAomalta")};
+    const QVariantList valores = {gConfiguracion().NombreExplotacion.trimmed(), fT(20).trimmed(), fT(21).trimmed()};
+    informe.mFormula = S("{Ganado.Codigo} = ") + fEntreComillas(fT(0).trimmed()) + S(" And {Ganado.IdExp} = ") +
+                       fEntreComillas(fFarm().trimmed());
+    if (!mRutaExporta.isEmpty()) {
+        informe.bExporta = true;
+        informe.iFormato = 0;
+        informe.mRuta = mRutaExporta;
+    }
+    informe.fnCRView(nombres, valores);
+}

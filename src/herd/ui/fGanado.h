@@ -1,0 +1,94 @@
+#pragma once
+// The census animal card: one animal of the working farm's census (its row of Ganado), with
+// its entry, pen and parents, weights and expected gain, exit and feed, the weighing and feed
+// grids and the task panel of related windows. From the menu it opens empty for a new animal;
+// other windows open it on an animal through ElCodigo.
+
+#include <QVector>
+
+#include "framework/ui/clsVentanaDatos.h"
+#include "herd/FichaGanado.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class clsReportControl;
+class clsTaskPanel;
+
+class fGanado : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    explicit fGanado(QWidget* parent = nullptr);
+
+    void pCarga() override;
+    void LPIniciaTodo() override;
+    void LPCargaDatos() override;
+    void LPBoton(int Index) override;
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    bool fAyudaCampo(int Index) override;
+    int fUltimoCampo() const override { return kCamposGanado - 1; }
+
+    // The weighing typed in fields 35 and 36 goes into the grid.
+    void LPCargaGrid();
+    // The purchase weight offered as the first weighing.
+    void pPesoCompraComoPrimera();
+    // Grid buttons: remove the selected weighing, mark it as the first.
+    void pBotLinea();
+    void pSelPesada();
+    // A task-panel link (group and item from 1).
+    void pAccionPanel(int grupo, int item);
+
+    QComboBox* CmbSexo = nullptr;
+    QLabel *lblRaza = nullptr, *lblClave = nullptr, *lblRazaTra = nullptr, *lblTipoAinimal = nullptr;
+    QVector<QLabel*> Label1;  // 2..6: entry cause, origin, destination, exit cause, pen
+    QLabel *Label3 = nullptr, *lblEdad = nullptr, *lblDiasEstancia = nullptr;
+    QPushButton* btExplotacion[2] = {nullptr, nullptr};
+    QCheckBox* chkPiensos = nullptr;
+    clsReportControl* elGrid = nullptr;
+    clsReportControl* elGridPiensos = nullptr;
+    QPushButton *BotLinea = nullptr, *SelPesada = nullptr;
+    clsTaskPanel* elPanel = nullptr;
+    QTabWidget* elTab = nullptr;
+    QProgressBar* Progreso = nullptr;
+
+    // When set, the print goes to this PDF (path without extension) instead of the preview.
+    QString mRutaExporta;
+
+    bool bSalidaTecleada = false;
+    bool bRecalculaGanancia = false;
+    bool bAyudaCenso = false;
+    bool bPrimeraPesada = false;
+
+protected:
+    void pSalidaDeCampo(int i, QWidget* ahora) override;
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    void pConstruye();
+    void pCreaPanel();
+    void LPPreparaGrid();
+    void LPPreparaGridPiensos();
+    void BDatosGrid();
+    void BDatosGridPiensos();
+    void pGananciaReal();
+    void pFechaEstimada();
+    void pValoresGanancia();
+    bool fCompruebaSexo(const QString& titulo);
+    bool fLeeFila(QVector<QVariant>& fila, QStringList& columnas);
+    clsFichaGanado fFicha() const;
+    QString fT(int i) const;
+    void pPon(int i, const QString& texto);
+    int fOrden(QWidget* w) const;
+    void pGraba();
+    void pBorra();
+    void pImprime();
+
+    QVector<QWidget*> m_orden;  // the tab order
+    QString m_codMadreAnt, m_machoAnt, m_numLoteAnt, m_numRegAnt;
+    double m_numHojCensAnt = 0;
+    QPointer<QWidget> m_vuelta;  // a field the focus must go back to after a check
+    bool m_sexoComprobado = false;
+};

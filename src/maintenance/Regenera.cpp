@@ -1,0 +1,222 @@
+#include "maintenance/Regenera.h"
+
+#include <QHash>
+#include <QVariant>
+#include <QVector>
+#include <algorithm>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "masters/Explotaciones.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsSentenciaBD.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// The columns of a register-book line, in the order in which they are written back.
+const char* const kColumnas[] = {
+    "NumHoja",    "FechaAlta",  "CausaAlta",   "Destino",      "Codigo",       "FecNac",        "Sexo",
+    "Raza",       "Alta_Baja",  "FechaBaja",   "CausaBaja",    "Procedencia",  "NumLinea",      "NumRegis",
+    "Explotacion", "NumLote",   "FechaLote",   "Observa",      "NumUltHoj",    "Fecha",         "Machos",
+    "Hembras",    "ClavControl", "GuiaAlta",   "GuiaBaja",     "NumAbre",      "CausaCerti",    "FecCerti",
+    "NumReg",     "seCertifica", "PesoCompra", "PrecioCompra", "TotalPeso",    "TotalImpor",    "CodMadre",
+    "Transporte", "NumLidia",   "CodPadre",    "CodAsoc1",     "CodAsoc2",     "SerieLote",     "Granja",
+    "RazaTrabajo", "TipoAnimal", "Ganancia",   "PesoSalida",   "ExplotaOrigen", "ExplotaNacimiento", "IdExp"};
+constexpr int kNumColumnas = sizeof(kColumnas) / sizeof(kColumnas[0]);
+
+int fColumna(const char* nombre) {
+    for (int i = 0; i < kNumColumnas; ++i)
+        if (qstrcmp(kColumnas[i], nombre) == 0) return i;
+    return -1;
+}
+
+const int cHoja = fColumna("NumHoja"), cCodigo = fColumna("Codigo"), cSexo = fColumna("Sexo"),
+          cAltaBaja = fColumna("Alta_Baja"), cLinea = fColumna("NumLinea"), cRegis = fColumna("NumRegis"),
+          cUltHoj = fColumna("NumUltHoj"), cMachos = fColumna("Machos"), cHembras = fColumna("Hembras"),
+          cGuiaAlta = fColumna("GuiaAlta"), cIdExp = fColumna("IdExp");
+
+QString fListaColumnas() {
+    QStringList l;
+    for (const char* c : kColumnas) l << S(c);
+    return l.join(S(", "));
+}
+
+QString fClave(const QVariant& codigo, const QVariant& guia) {
+    return codigo.toString().trimmed().toUpper() + QLatin1Char('\x1f') + guia.toString().trimmed().toUpper();
+}
+
+}  // namespace
+
+ResultadoRegenera pRegeneraLibro(const std::function<void(int, int)>& progreso, QList<clsMensajeRegenera>& mensajes) {
+    auto avisa = [&](const QString& m, const QString& t = QString()) { mensajes.append({m, t}); };
+    auto paso = [&](int valor, int maximo) {
+        if (progreso) progreso(valor, maximo);
+    };
+    const QString farm = gConfiguracion().Explotacion;
+    const QString id = fIdExplotacion(farm);
+    clsConexionBD& fiches = gConFiches();
+
+    // 1-2. the first open sheet and the book's sex
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    if (!gConEmpresas().fDameMatriz(S("SELECT UltimoNumeroPagina, TipoLibro FROM Explotaciones WHERE Id = ?"), {id}, m,
+                                    n) ||
+        m.isEmpty()) {
+        avisa(S("Error en fichero de Explotaciones"));
+        return ResultadoRegenera::SinCambios;
+    }
+    const double primera = m[0][0].toDouble();
+    if (m[0][1].isNull()) {
+        avisa(S("Debe Definir el Sexo de la Explotación en su ficha correspondiente."), S("ELECCIÓN TIPO EXPLOTACIÓN"));
+        return ResultadoRegenera::SinCambios;
+    }
+    const QString tipoLibro = m[0][1].toString().trimmed().toUpper();
+
+    UnidadTrabajo unidad(fiches);
+    if (!unidad.fValida()) {
+        avisa(S("Error al Regenerar el Histórico.\r") + fiches.fUltimaDescripcion());
+        return ResultadoRegenera::Fallo;
+    }
+    auto falla = [&](const QString& descripcion) {
+        unidad.pAnula();
+        avisa(S("Error al Regenerar el Histórico.\r") + descripcion);
+        return ResultadoRegenera::Fallo;
+    };
+
+    // 3. a one-sex book that holds a line of the other sex
+    if (tipoLibro == QLatin1String("M") || tipoLibro == QLatin1String("H")) {
+        if (fiches.fExiste(S("SELECT Codigo FROM HistGana WHERE IdExp = ? AND UPPER(COALESCE(Sexo, '')) <> ?"),
+                           {farm, tipoLibro}))
+            avisa(S(tipoLibro == QLatin1String("M") ? "El libro contiene algún Código distinto a Machos"
+                                                    : "El libro contiene algún Código distinto a Hembras") +
+                      S("\rTenga en cuenta que este libro es erróneo."),
+                  S("LIBRO ERRÓNEO"));
+    }
+
+    // 4. the order number of the first line of the first sheet
+    QVariant primerOrden;
+    m.clear();
+    n = 1;
+    if (!fiches.fDameMatriz(S("SELECT NumRegis FROM HistGana WHERE IdExp = ? AND NumHoja >= ? ORDER BY NumHoja, NumRegis"),
+                            {farm, primera}, m, n))
+        return falla(fiches.fUltimaDescripcion());
+    if (m.isEmpty()) {
+        avisa(S("Error en Fichero de Histórico de Ganado\rHoja ") + QString::number(primera, 'g', 15) + S(" sin Datos."));
+        return ResultadoRegenera::SinCambios;
+    }
+    double orden = m[0][0].toDouble();
+
+    // 6. the lines of the open sheets in the book's order
+    QVector<QVector<QVariant>> lineas;
+    long todas = 0;
+    if (!fiches.fDameMatriz(S("SELECT ") + fListaColumnas() +
+                                S(" FROM HistGana WHERE IdExp = ? AND NumHoja >= ? ORDER BY Fecha, Alta_Baja, "
+                                  "COALESCE(GuiaAlta, ''), COALESCE(GuiaBaja, ''), Codigo"),
+                            {farm, primera}, lineas, todas))
+        return falla(fiches.fUltimaDescripcion());
+
+    // 9. the totals carried into the first sheet (0 and 0 without a counter row)
+    double machos = 0, hembras = 0;
+    m.clear();
+    n = 1;
+    if (gConTablas().fDameMatriz(S("SELECT NumMachos, NumHembras FROM ContadorHojas WHERE Explotacion = ?"), {farm}, m,
+                                 n) &&
+        !m.isEmpty()) {
+        machos = m[0][0].toDouble();
+        hembras = m[0][1].toDouble();
+    }
+
+    // 10. new numbers and running totals
+    const int maximo = static_cast<int>(lineas.size() / 20);
+    paso(0, maximo);
+    int linea = 0;
+    double hoja = primera;
+    QHash<QString, double> hojaAlta;  // entry sheet of each animal and entry guide
+    for (QVector<QVariant>& l : lineas) {
+        ++linea;
+        l[cRegis] = orden;
+        l[cLinea] = linea;
+        l[cHoja] = hoja;
+        const QString sexo = l[cSexo].toString().trimmed().toUpper();
+        const int signo = l[cAltaBaja].toString().trimmed().toUpper() == QLatin1String("A") ? 1 : -1;
+        if (sexo == QLatin1String("M")) machos += signo;
+        else if (sexo == QLatin1String("H")) hembras += signo;
+        l[cMachos] = machos;
+        l[cHembras] = hembras;
+        l[cIdExp] = farm;
+        if (signo == 1) {
+            const QString k = fClave(l[cCodigo], l[cGuiaAlta]);
+            if (!hojaAlta.contains(k)) hojaAlta.insert(k, hoja);
+        }
+        if (linea == 20) {
+            linea = 0;
+            hoja += 1;
+            paso(static_cast<int>(hoja - primera), maximo);
+        }
+        orden += 1;
+    }
+
+    // entry lines on the sheets before the first one
+    QVector<QVector<QVariant>> anteriores;
+    long na = 0;
+    if (!fiches.fDameMatriz(S("SELECT Codigo, GuiaAlta, NumHoja FROM HistGana WHERE IdExp = ? AND Alta_Baja = 'A' AND "
+                              "NumHoja < ? ORDER BY NumHoja, NumRegis"),
+                            {farm, primera}, anteriores, na))
+        return falla(fiches.fUltimaDescripcion());
+    for (const auto& a : anteriores) {
+        const QString k = fClave(a[0], a[1]);
+        if (!hojaAlta.contains(k)) hojaAlta.insert(k, a[2].toDouble());
+    }
+    // each exit line points at its entry's sheet (it keeps its own when there is none)
+    for (QVector<QVariant>& l : lineas) {
+        if (l[cAltaBaja].toString().trimmed().toUpper() != QLatin1String("B")) continue;
+        const auto it = hojaAlta.constFind(fClave(l[cCodigo], l[cGuiaAlta]));
+        if (it != hojaAlta.constEnd()) l[cUltHoj] = it.value();
+    }
+
+    // 11. the old lines out, the renumbered ones in
+    if (!fiches.fEjecuta(S("DELETE FROM HistGana WHERE IdExp = ? AND NumHoja >= ?"), {farm, primera})) {
+        unidad.pAnula();
+        avisa(S("Error en Fichero de Histórico de Ganado"));
+        return ResultadoRegenera::Fallo;
+    }
+    QStringList marcas;
+    for (int i = 0; i < kNumColumnas; ++i) marcas << S("?");
+    const QString insercion =
+        S("INSERT INTO HistGana (") + fListaColumnas() + S(") VALUES (") + marcas.join(QLatin1Char(',')) + S(")");
+    clsSentenciaBD sentencia;
+    int hechas = 0;
+    for (const QVector<QVariant>& l : lineas) {
+        if (!sentencia.fEjecuta(fiches, insercion, QVariantList(l.cbegin(), l.cend())))
+            return falla(sentencia.fUltimaDescripcion());
+        if (++hechas % 20 == 0) paso(hechas / 20, maximo);
+    }
+
+    // the census animals entered on the rebuilt sheets take their entry sheet; an animal with
+    // two entry lines there takes the first
+    if (!fiches.fEjecuta(S("UPDATE Ganado SET NumHojCens = (SELECT MIN(H.NumHoja) FROM HistGana H WHERE H.IdExp = ? "
+                           "AND H.Codigo = Ganado.Codigo AND H.GuiaAlta = Ganado.GuiaAlta) "
+                           "WHERE IdExp = ? AND Codigo IN (SELECT A.Codigo FROM HistGana A WHERE A.IdExp = ? AND "
+                           "A.Alta_Baja = 'A' AND A.NumHoja >= ?) AND EXISTS (SELECT 1 FROM HistGana H WHERE "
+                           "H.IdExp = ? AND H.Codigo = Ganado.Codigo AND H.GuiaAlta = Ganado.GuiaAlta)"),
+                         {farm, farm, farm, primera, farm})) {
+        unidad.pAnula();
+        avisa(S("¡¡Error 2 Ejecuta.!!\r No se han podido modificar los Números de hoja \rdel censo actual. Vuelva a "
+                "intentarlo"));
+        return ResultadoRegenera::Fallo;
+    }
+    if (!unidad.fConfirma()) {
+        avisa(S("Error al Regenerar el Histórico.\r") + fiches.fUltimaDescripcion());
+        return ResultadoRegenera::Fallo;
+    }
+    paso(0, 0);
+    return ResultadoRegenera::Hecho;
+}
+
+void pMuestraMensajesRegenera(const QList<clsMensajeRegenera>& mensajes) {
+    for (const clsMensajeRegenera& m : mensajes)
+        fMuestraMensaje(m.mensaje, S("ERROR"), Icono::Error, m.texto, QString(), Boton::Aceptar);
+}

@@ -1,0 +1,76 @@
+// The certification lookups of one animal on both back-ends: lines of the working farm only,
+// the entry and exit batch dates, the values of its line.
+
+#include <QtTest>
+
+#include "certification/clsCertifica.h"
+#include "clsEscriturasPrueba.h"
+#include "clsMensajesGuion.h"
+#include "common/Globales.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+}  // namespace
+
+class tst_certifica : public QObject {
+    Q_OBJECT
+public:
+    explicit tst_certifica(MotorBD motor) : m_motor(motor) {}
+
+private:
+    MotorBD m_motor;
+    std::unique_ptr<clsDatosPrueba> m_datos;
+
+private slots:
+    void initTestCase() {
+        QString error;
+        m_datos = fInstalacionAbierta(m_motor, error);
+        QVERIFY2(m_datos, qPrintable(error));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CabeCertiVald (NumLote, Fecha, IdExp) VALUES ('L1', '2024-02-03', "
+                                        "'99'), ('L2', '2024-05-06', '99'), ('L1', '2024-09-09', '98')")));
+        QVERIFY(gConFiches().fEjecuta(S(
+            "INSERT INTO LineCertiVald (NumLote, NumIden, NumTramel, Procedencia, PesoMedio, PesoCanal, CausaBaja, IdExp) "
+            "VALUES ('L1', 'ES1', '000123', 'P1', 250.5, 300, '', '99'), "
+            "('L2', 'ES1', '000123', 'P1', 250.5, 300, 'M1', '99'), "
+            "('L2', 'ES2', '000124', 'P2', 0, 0, 'M1', '99'), "
+            "('L1', 'ES3', '000125', 'P3', 0, 0, '', '98')")));
+    }
+    void cleanupTestCase() {
+        pCierraSesionPrueba();
+        m_datos.reset();
+    }
+
+    void consultas() {
+        clsMensajesGuion mensajes;
+        clsCertifica c;
+        c.mCodigo = S("ES1");
+        QVERIFY(c.fHayCertVald());
+        QCOMPARE(c.fDameFechaAlta(), S("03/02/2024"));
+        QCOMPARE(c.fDameFechaBaja(), S("06/05/2024"));
+        QCOMPARE(c.fDameNumTramel(), S("000123"));
+        QCOMPARE(c.fDameProcedencia(), S("P1"));
+        QCOMPARE(c.fDamePesoMedio(), S("250.5"));
+        QCOMPARE(c.fDamePesoCanal(), S("300"));
+        // only an exit line: no entry date
+        c.mCodigo = S("ES2");
+        QVERIFY(c.fHayCertVald());
+        QCOMPARE(c.fDameFechaAlta(), QString());
+        QCOMPARE(c.fDameFechaBaja(), S("06/05/2024"));
+        // lines of another farm do not count
+        c.mCodigo = S("ES3");
+        QVERIFY(!c.fHayCertVald());
+        QCOMPARE(c.fDameProcedencia(), QString());
+        QVERIFY(mensajes.dialogos().isEmpty());
+        // the number of an animal without lines says so
+        mensajes.pEncola(Boton::Aceptar);
+        QCOMPARE(c.fDameNumTramel(), QString());
+        QCOMPARE(mensajes.textos(), QStringList{S("Buscando Número Tramel\r")});
+    }
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    return fEjecutaEnMotores<tst_certifica>(argc, argv);
+}
+
+#include "tst_certifica.moc"

@@ -1,0 +1,611 @@
+// The census animal card on both back-ends, driven offscreen as a user would (command 1075 or
+// opened on an animal), with scripted messages: the field checks and their messages, the
+// figures it computes, the save of a new animal (provisional or passed to the history), exits
+// with a document or by death, the delete with the book wound back and rebuilt, and saves and
+// deletes that fail half-way leaving every table as it was.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include "clsAnfitrionPrueba.h"
+#include "clsEscriturasPrueba.h"
+#include "clsFicherosInforme.h"
+#include "clsMensajesGuion.h"
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "common/Idioma.h"
+#include "common/Rutinas.h"
+#include "common/clsRegistroVentanas.h"
+#include "framework/RutinasForm.h"
+#include "herd/FichaGanado.h"
+#include "herd/LineaHistorico.h"
+#include "herd/ui/VentanasRebano.h"
+#include "herd/ui/fGanado.h"
+#include "maintenance/EnganchesMantenimiento.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+#include <QCheckBox>
+#include "shell/Comandos.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+QVariant fValor(clsConexionBD& con, const QString& sql, const QVariantList& v = {}) {
+    QVariant r;
+    con.fDameValorV(sql, v, r);
+    return r;
+}
+int fCuenta(clsConexionBD& con, const QString& sql, const QVariantList& v = {}) { return fValor(con, sql, v).toInt(); }
+
+// The rows of the tables a save or a delete touches, as text, for before/after comparisons.
+QString fFoto() {
+    QString foto;
+    auto tabla = [&](clsConexionBD& con, const char* sql) {
+        QVector<QVector<QVariant>> m;
+        long n = 0;
+        con.fDameMatriz(S(sql), m, n);
+        foto += S(sql) + QLatin1Char('\n');
+        for (const auto& fila : m) {
+            QStringList l;
+            for (const QVariant& v : fila) l << v.toString();
+            foto += l.join(QLatin1Char('|')) + QLatin1Char('\n');
+        }
+    };
+    tabla(gConFiches(), "SELECT Codigo, Provisional, NumHojCens, FechaBaj, GuiaBaja FROM Ganado ORDER BY Codigo");
+    tabla(gConFiches(), "SELECT Codigo, Alta_Baja, NumHoja, NumLinea, NumRegis, Machos, Hembras FROM HistGana "
+                        "ORDER BY NumRegis, Codigo");
+    tabla(gConFiches(), "SELECT NumProvi, Codigo FROM CLineGan ORDER BY NumProvi, Codigo");
+    tabla(gConFiches(), "SELECT NumProvi, Situacion FROM CCabeGan ORDER BY NumProvi");
+    tabla(gConFiches(), "SELECT Codigo, Lote FROM Corrales ORDER BY Codigo");
+    tabla(gConTablas(), "SELECT Explotacion, UltHoja, NumLinea, NumOrden, NumMachos, NumHembras FROM ContadorHojas");
+    tabla(gConEmpresas(), "SELECT Id, UltimoNumeroPagina, TotalMachos, TotalHembras FROM Explotaciones ORDER BY Id");
+    return foto;
+}
+
+}  // namespace
+
+class tst_ganado : public QObject {
+    Q_OBJECT
+public:
+    explicit tst_ganado(MotorBD motor) : m_motor(motor) {}
+
+private:
+    MotorBD m_motor;
+    std::unique_ptr<clsDatosPrueba> m_datos;
+    clsAnfitrionPrueba m_anfitrion;
+
+    // The card of command 1075, empty for a new animal.
+    fGanado* fNueva() {
+        m_anfitrion.ventanas.clear();
+        pEjecutaOpcion(1075);
+        if (m_anfitrion.ventanas.size() != 1) return nullptr;
+        return qobject_cast<fGanado*>(m_anfitrion.ventanas.first().data());
+    }
+    // The card opened on an animal of the census, as another window opens it.
+    fGanado* fSobre(const QString& codigo) {
+        clsPeticionVentana p;
+        p.ventana = S("fGanado");
+        p.ElCodigo = S(" WHERE Codigo = ") + fEntreComillas(codigo) + S(" And IdExp = '99'");
+        auto* v = qobject_cast<fGanado*>(clsRegistroVentanas::fCrea(p));
+        if (v) v->show();
+        return v;
+    }
+    // A census animal, provisional ('P') or in the history ('A').
+    void pAnimal(const QString& codigo, const QString& provisional, const QString& sexo = S("M"),
+                 const QString& alta = S("2024-01-10"), double hoja = 0) {
+        QVERIFY(gConFiches().fEjecuta(
+            S("INSERT INTO Ganado (Codigo, NumAbre, FechaNac, Macho, Raza, FechaAlt, CausaAlt, Procedencia, GuiaAlta, "
+              "Provisional, seCertifica, IdExp, NumHojCens, PesoCompra, PrecioCompra, Transporte) VALUES "
+              "(?, ?, '2023-06-01', ?, '01', ?, 'C1', 'P1', 'G1', ?, 'N', '99', ?, 0, 0, 0)"),
+            {codigo, codigo.right(4), sexo, alta, provisional, hoja}));
+    }
+    // A register-book line put straight into the book.
+    void pLinea(const QString& codigo, const QString& ab, double hoja, double linea, double regis,
+                const QString& sexo = S("M"), const QString& fecha = S("2024-01-10")) {
+        QVERIFY(gConFiches().fEjecuta(
+            S("INSERT INTO HistGana (Codigo, Alta_Baja, NumHoja, NumLinea, NumRegis, Sexo, Fecha, FechaAlta, GuiaAlta, "
+              "IdExp, Explotacion, Machos, Hembras) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'G1', '99', '99', 0, 0)"),
+            {codigo, ab, hoja, linea, regis, sexo, fecha, fecha}));
+    }
+    void pContadores(double hoja, double linea, double orden, double ultima) {
+        QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET UltHoja = ?, NumLinea = ?, NumOrden = ? WHERE "
+                                        "Explotacion = '99'"),
+                                      {hoja, linea, orden}));
+        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET UltimoNumeroPagina = ? WHERE Id = '99'"), {ultima}));
+    }
+    QVector<double> fContadores() {
+        QVector<QVector<QVariant>> m;
+        long n = 0;
+        gConTablas().fDameMatriz(S("SELECT UltHoja, NumLinea, NumOrden FROM ContadorHojas WHERE Explotacion = '99'"), m,
+                                 n);
+        const double u = fValor(gConEmpresas(), S("SELECT UltimoNumeroPagina FROM Explotaciones WHERE Id = '99'")).toDouble();
+        if (m.isEmpty()) return {};
+        return {m[0][0].toDouble(), m[0][1].toDouble(), m[0][2].toDouble(), u};
+    }
+    // Types a new animal into the empty card.
+    void pTecleaNuevo(fGanado* f, const QString& codigo) {
+        f->Campo[0]->setText(codigo);
+        f->Campo[2]->setText(S("01/06/2023"));
+        f->Campo[3]->setText(S("01"));
+        f->Campo[5]->setText(S("10/01/2024"));
+        f->Campo[7]->setText(S("C1"));
+        f->Campo[8]->setText(S("P1"));
+        f->Campo[6]->setText(S("G7"));
+        f->CmbSexo->setEditText(S("MACHO"));
+    }
+
+private slots:
+    void initTestCase() {
+        QString error;
+        m_datos = fInstalacionAbierta(m_motor, error);
+        QVERIFY2(m_datos, qPrintable(error));
+        qputenv("PRADOMAR_HOME", m_datos->fCarpetaPrograma().toUtf8());
+        pIdiomaEspanol();
+        pInstalaAnfitrion(&m_anfitrion);
+        pRegistraVentanasRebano();
+        pInstalaEnganchesMantenimiento();
+    }
+    void cleanupTestCase() {
+        pInstalaAnfitrion(nullptr);
+        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+        QApplication::processEvents();
+        pCierraSesionPrueba();
+        m_datos.reset();
+    }
+    void init() {
+        for (const char* t : {"Ganado", "HistGana", "CLineGan", "CCabeGan", "Corrales", "Pesadas", "LinMadres",
+                              "CabMadres", "ImpGastComun", "LineCertiVald", "CabeCertiVald"})
+            QVERIFY2(gConFiches().fEjecuta(S("DELETE FROM ") + S(t)), t);
+        for (const char* t : {"Razas", "Causas", "Procedencias", "TramosAltBaja", "RazaTra"})
+            QVERIFY2(gConTablas().fEjecuta(S("DELETE FROM ") + S(t)), t);
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Razas (Codigo, Nombre, GananciaM, PesoSalidaM, GananciaH, "
+                                        "PesoSalidaH) VALUES ('01', 'Limusina', 1.2, 540, 1, 480)")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Causas (Codigo, Nombre) VALUES ('C1', 'Compra'), ('M1', 'Muerte')")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Procedencias (Codigo, Nombre) VALUES ('P1', 'Feria')")));
+        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TipoLibro = 'A', Comunidad = '0', "
+                                          "UltimoNumeroPagina = 1, TotalMachos = 0, TotalHembras = 0 WHERE Id = '99'")));
+        if (!gConTablas().fExiste(S("SELECT Explotacion FROM ContadorHojas WHERE Explotacion = '99'")))
+            QVERIFY(gConTablas().fEjecuta(S("INSERT INTO ContadorHojas (Explotacion, UltHoja, NumLinea, NumOrden, "
+                                            "NumMachos, NumHembras) VALUES ('99', 1, 0, 0, 0, 0)")));
+        QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET UltHoja = 1, NumLinea = 0, NumOrden = 0, NumMachos = "
+                                        "0, NumHembras = 0 WHERE Explotacion = '99'")));
+    }
+    void cleanup() {
+        pQuitaRechazo(gConEmpresas(), S("Explotaciones"));
+        pQuitaRechazo(gConFiches(), S("HistGana"));
+        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+        QApplication::processEvents();
+    }
+
+    // ---- field checks ----
+
+    void crotal() {
+        clsMensajesGuion mensajes;
+        mensajes.pRespondeSiempre(Boton::Aceptar);
+        QPointer<fGanado> f = fNueva();
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), S("Maestro de Control Censo de Ganado."));
+        QCOMPARE(f->Campo[18]->text(), S("P"));
+        QCOMPARE(f->Campo[41]->text(), S("99"));
+        QVERIFY(!f->Boton[3]->isEnabled());
+        // a short French tag, refused as the user leaves the field
+        f->Campo[0]->setFocus();
+        QTRY_VERIFY(f->Campo[0]->hasFocus());
+        QTest::keyClicks(f->Campo[0], S("FR123"));
+        mensajes.pEncola(Boton::Aceptar);
+        QTest::keyClick(f->Campo[0], Qt::Key_Return);
+        QCOMPARE(mensajes.textos(), QStringList{S("Crotal Incorrecto, compruebe el D.I.B. antes de continuar")});
+        QTRY_VERIFY(f->Campo[0]->hasFocus());
+        f->elTab->setFocus();
+        QTRY_VERIFY(!f->Campo[0]->hasFocus());
+        bool ack = true;
+        f->Campo[0]->setText(S("FR1234567890"));
+        f->LPVerifCampo(S("LostFocus"), 0, ack);
+        QVERIFY(ack);
+        // a tag already in the census; the reader's data are not copied
+        pAnimal(S("FR2500123456"), S("P"));
+        {
+            // the breed conversion of foreign readings
+            QFile conversiones(QDir(fCarpetaPrograma()).filePath(S("RazaFra.Qen")));
+            QVERIFY(conversiones.open(QIODevice::WriteOnly));
+            conversiones.write("34 0034\r\n");
+        }
+        f->Campo[0]->setText(S("250012345610000341503210"));
+        f->Campo[2]->clear();
+        mensajes.pEncola(Boton::Aceptar);
+        f->LPVerifCampo(S("LostFocus"), 0, ack);
+        QVERIFY(!ack);
+        QCOMPARE(mensajes.textos().last(), S("Este código ya existe"));
+        QVERIFY(f->Campo[2]->text().isEmpty());
+        // the short number
+        f->Campo[0]->setText(S("ES0123458901"));
+        f->Campo[1]->clear();
+        f->LPVerifCampo(S("LostFocus"), 1, ack);
+        QCOMPARE(f->Campo[1]->text(), S("8901"));
+        // entry date before the birth date; an empty one takes it
+        f->Campo[2]->setText(S("01/02/2024"));
+        f->Campo[5]->setText(S("01/01/2024"));
+        mensajes.pEncola(Boton::Aceptar);
+        f->LPVerifCampo(S("LostFocus"), 5, ack);
+        QVERIFY(!ack);
+        QCOMPARE(mensajes.textos().last(), S("Fecha de alta inferior a fecha de nacimiento"));
+        f->Campo[5]->clear();
+        f->LPVerifCampo(S("LostFocus"), 5, ack);
+        QVERIFY(ack);
+        QCOMPARE(f->Campo[5]->text(), S("01/02/2024"));
+        QCOMPARE(mensajes.textos(), (QStringList{S("Crotal Incorrecto, compruebe el D.I.B. antes de continuar"),
+                                                 S("Este código ya existe"),
+                                                 S("Fecha de alta inferior a fecha de nacimiento")}));
+    }
+
+    void edades_data() {
+        QTest::addColumn<QString>("nacimiento");
+        QTest::addColumn<QStringList>("preguntas");
+        QTest::newRow("14 meses") << S("01/01/2023")
+                                  << QStringList{S("Atención Crotal con edad igual o superior a 12 meses. ¿Desea "
+                                                   "Continuar (S/N)?")};
+        QTest::newRow("0 meses") << S("01/03/2024")
+                                 << QStringList{S("Atención crotral con edad inferior a la establecida para Altas 1 "
+                                                  "meses. ¿Desea Continuar (S/N)?")};
+    }
+    void edades() {
+        QFETCH(QString, nacimiento);
+        QFETCH(QStringList, preguntas);
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO TramosAltBaja (Explotacion, ContaAlta, MesesMinAlta) VALUES "
+                                        "('99', '12', '1')")));
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fNueva();
+        QVERIFY(f);
+        f->Campo[2]->setText(nacimiento);
+        f->Campo[5]->setText(S("01/03/2024"));
+        mensajes.pEncola(Boton::Si);
+        bool ack = true;
+        f->LPVerifCampo(S("LostFocus"), 5, ack);
+        QVERIFY(ack);  // a warning, not a refusal
+        QCOMPARE(mensajes.textos(), preguntas);
+        QCOMPARE(mensajes.dialogos().first().titulo, S("ERROR"));
+    }
+
+    void salida() {
+        pAnimal(S("ES0000000001"), S("P"));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CCabeGan (NumProvi, Anio, Explotacion, Situacion, IdExp) VALUES "
+                                        "('000099', '2024', 'X', 'A', '99')")));
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000001"));
+        QVERIFY(f);
+        QVERIFY(f->Campo[9]->isEnabled());
+        QVERIFY(!f->Campo[0]->isEnabled());
+        bool ack = true;
+        f->Campo[9]->setText(S("01/03/2024"));
+        mensajes.pEncola(Boton::Aceptar);
+        f->LPVerifCampo(S("LostFocus"), 10, ack);
+        QVERIFY(!ack);
+        QCOMPARE(mensajes.textos().last(), S("Número de Documento Sanitario de Baja debe rellenarse "));
+        f->Campo[10]->setText(S("000099"));
+        mensajes.pEncola(Boton::Aceptar);
+        f->LPVerifCampo(S("LostFocus"), 10, ack);
+        QVERIFY(!ack);
+        QCOMPARE(mensajes.textos().last(), S("Numero ya ha sido utilizado anteriormente.\rUtilice Otro....."));
+        QVERIFY(f->bSalidaTecleada);
+    }
+
+    void sexo() {
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fNueva();
+        QVERIFY(f);
+        f->CmbSexo->setEditText(QString());
+        QTest::keyClicks(f->CmbSexo, S("Macho"));
+        QTest::keyClick(f->CmbSexo, Qt::Key_Return);
+        QCOMPARE(f->CmbSexo->currentText(), S("MACHO"));
+        QCOMPARE(f->Campo[16]->text(), S("M"));
+        QVERIFY(mensajes.dialogos().isEmpty());
+        f->CmbSexo->setEditText(QString());
+        QTest::keyClicks(f->CmbSexo, S("X"));
+        mensajes.pEncola(Boton::Aceptar);
+        QTest::keyClick(f->CmbSexo, Qt::Key_Return);
+        QCOMPARE(mensajes.textos(), QStringList{S("Solo puede digitar MACHO o HEMBRA")});
+        QCOMPARE(f->Campo[16]->text(), S("M"));
+    }
+
+    void ganancias() {
+        pAnimal(S("ES0000000002"), S("P"));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                                        "VALUES ('99', 'ES0000000002', '2024-01-01', 300, 'Primera Pesada', '0001', 'NO'), "
+                                        "('99', 'ES0000000002', '2024-01-31', 360, '', '0002', 'NO')")));
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000002"));
+        QVERIFY(f);
+        QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 2);
+        const QString formato = gSesion().formatoCantidad.isEmpty() ? S("#,##0.00") : gSesion().formatoCantidad;
+        QCOMPARE(f->Campo[44]->text(), fFormatoNumero(2, formato));
+        f->Campo[32]->setText(fFormatoNumero(1.5, S("0.0")));
+        bool ack = true;
+        f->LPVerifCampo(S("LostFocus"), 32, ack);
+        QCOMPARE(f->Campo[43]->text(), S("+") + fFormatoNumero(0.5, S("0.0")));
+        // the estimated exit date: (540 - 300) / 1.2 = 200 days after the entry
+        f->Campo[22]->setText(S("300"));
+        f->LPVerifCampo(S("Carga"), 22, ack);
+        f->Campo[32]->setText(fFormatoNumero(1.2, S("0.0")));
+        f->Campo[33]->setText(S("540"));
+        f->LPVerifCampo(S("LostFocus"), 33, ack);
+        QCOMPARE(f->Campo[34]->text(), QDate(2024, 1, 10).addDays(200).toString(S("dd/MM/yyyy")));
+        QVERIFY(mensajes.dialogos().isEmpty());
+    }
+
+    // The task panel: the links of windows not installed are disabled and a click does nothing;
+    // the treatments link opens the animal's sheet through its hook with today's date.
+    void panel() {
+        pAnimal(S("ES0000000030"), S("P"));
+        QString codigo, fecha;
+        gEnganches().pMuesTratamiento = [&](const QString& c, const QString& f) {
+            codigo = c;
+            fecha = f;
+        };
+        gEnganches().frmConsGastExtra = nullptr;
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000030"));
+        QVERIFY(f);
+        clsTaskPanel* p = f->elPanel;
+        QCOMPARE(p->fNumGrupos(), 3);
+        QCOMPARE(p->fNumItems(0), 6);
+        QCOMPARE(p->fNumItems(1), 10);
+        QCOMPARE(p->fTexto(0, 6), S("Consutla Gast. por Fecha"));
+        QVERIFY(!p->fEnlaceHabilitado(0, 6));
+        QVERIFY(!f->chkPiensos->isEnabled());
+        p->pPulsa(0, 6);
+        p->pPulsa(0, 1);
+        QCOMPARE(codigo, S("ES0000000030"));
+        QCOMPARE(fecha, QDate::currentDate().toString(S("dd/MM/yyyy")));
+        gEnganches().pMuesTratamiento = nullptr;
+        QVERIFY(mensajes.dialogos().isEmpty());
+    }
+
+    // ---- saving ----
+
+    void nuevoProvisionalOHistorico_data() {
+        QTest::addColumn<int>("respuesta");
+        QTest::newRow("provisional") << int(Boton::No);
+        QTest::newRow("al histórico") << int(Boton::Si);
+    }
+    void nuevoProvisionalOHistorico() {
+        QFETCH(int, respuesta);
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fNueva();
+        QVERIFY(f);
+        pTecleaNuevo(f, S("ES0000000003"));
+        mensajes.pEncola(respuesta);
+        f->LPBoton(2);
+        QCOMPARE(mensajes.textos(),
+                 QStringList{S("Desea pasar esta Guía directamente a las hojas de Censo(HISTORICO) (S/N)")});
+        const bool historico = respuesta == Boton::Si;
+        QCOMPARE(fValor(gConFiches(), S("SELECT Provisional FROM Ganado WHERE Codigo = 'ES0000000003'")).toString(),
+                 historico ? S("A") : S("P"));
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM HistGana WHERE Codigo = 'ES0000000003'")), historico ? 1 : 0);
+        QCOMPARE(fValor(gConFiches(), S("SELECT NumHojCens FROM Ganado WHERE Codigo = 'ES0000000003'")).toDouble(),
+                 historico ? 1.0 : 0.0);
+        QCOMPARE(fValor(gConEmpresas(), S("SELECT TotalMachos FROM Explotaciones WHERE Id = '99'")).toInt(),
+                 historico ? 1 : 0);
+        // the card is empty again for the next animal
+        QVERIFY(f);
+        QVERIFY(f->Campo[0]->text().isEmpty());
+        QCOMPARE(f->Campo[18]->text(), S("P"));
+    }
+
+    void salidaConDocumento() {
+        pAnimal(S("ES0000000004"), S("P"));
+        pAnimal(S("ES0000000005"), S("P"), S("H"));
+        for (const char* codigo : {"ES0000000004", "ES0000000005"}) {
+            clsMensajesGuion mensajes;
+            QPointer<fGanado> f = fSobre(S(codigo));
+            QVERIFY(f);
+            f->Campo[9]->setText(S("01/03/2024"));
+            f->Campo[10]->setText(S("000012"));
+            f->Campo[11]->setText(S("M1"));
+            f->Campo[12]->setText(S("P1"));
+            f->LPBoton(2);
+            QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S(" / "))));
+            f->close();
+        }
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM CCabeGan WHERE NumProvi = '000012' AND Situacion = 'P' "
+                                         "AND Anio = '2024'")),
+                 1);
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM CLineGan WHERE NumProvi = '000012'")), 2);
+        QCOMPARE(fValor(gConFiches(), S("SELECT Sexo FROM CLineGan WHERE Codigo = 'ES0000000005'")).toString(), S("H"));
+    }
+
+    void muerte() {
+        pAnimal(S("ES0000000006"), S("A"), S("M"), S("2024-01-10"), 1);
+        pLinea(S("ES0000000006"), S("A"), 1, 1, 1);
+        pContadores(1, 1, 1, 1);
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000006"));
+        QVERIFY(f);
+        f->Campo[9]->setText(S("05/03/2024"));
+        f->Campo[10]->setText(S("=MUERTE"));
+        f->Campo[11]->setText(S("M1"));
+        f->Campo[12]->setText(S("P1"));
+        f->LPBoton(2);
+        QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S(" / "))));
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Ganado WHERE Codigo = 'ES0000000006'")), 0);
+        QVariant baja = fValor(gConFiches(), S("SELECT FechaBaja FROM HistGana WHERE Codigo = 'ES0000000006' AND "
+                                               "Alta_Baja = 'B'"));
+        QCOMPARE(fFechaDeValor(baja), QDate(2024, 3, 5));
+        QCOMPARE(fValor(gConFiches(), S("SELECT NumProvi FROM CLineGan WHERE Codigo = 'ES0000000006'")).toString(),
+                 S("=MUERTE"));
+        QCOMPARE(fValor(gConEmpresas(), S("SELECT TotalMachos FROM Explotaciones WHERE Id = '99'")).toInt(), 0);
+    }
+
+    // A death whose totals update is refused leaves every table as it was.
+    void muerteQueFalla() {
+        pAnimal(S("ES0000000007"), S("A"), S("M"), S("2024-01-10"), 1);
+        pLinea(S("ES0000000007"), S("A"), 1, 1, 1);
+        pContadores(1, 1, 1, 1);
+        const QString antes = fFoto();
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000007"));
+        QVERIFY(f);
+        f->Campo[9]->setText(S("05/03/2024"));
+        f->Campo[10]->setText(S("=MUERTE"));
+        f->Campo[11]->setText(S("M1"));
+        f->Campo[12]->setText(S("P1"));
+        QVERIFY(fRechazaEscrituras(gConEmpresas(), S("Explotaciones"), S("UPDATE")));
+        mensajes.pEncola(Boton::Aceptar);
+        f->LPBoton(2);
+        QCOMPARE(mensajes.dialogos().size(), 1);
+        pQuitaRechazo(gConEmpresas(), S("Explotaciones"));
+        QCOMPARE(fFoto(), antes);
+    }
+
+    void historicoSinLineas() {
+        pAnimal(S("ES0000000008"), S("A"));
+        const QString antes = fFoto();
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000008"));
+        QVERIFY(f);
+        f->Campo[15]->setText(S("cambio"));
+        mensajes.pEncola(Boton::Aceptar);
+        f->LPBoton(2);
+        QCOMPARE(mensajes.textos(),
+                 QStringList{S("El Crotal que desea modificar, no se encuentra en el fichero de Histórico.")});
+        QCOMPARE(fFoto(), antes);
+        QVERIFY(fValor(gConFiches(), S("SELECT Observa FROM Ganado WHERE Codigo = 'ES0000000008'")).toString().isEmpty());
+    }
+
+    void primeraPesadaTecleada() {
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fNueva();
+        QVERIFY(f);
+        pTecleaNuevo(f, S("ES0000000009"));
+        f->Campo[35]->setText(S("15/01/2024"));
+        bool ack = true;
+        f->LPVerifCampo(S("LostFocus"), 35, ack);
+        QVERIFY(f->Campo[36]->isEnabled());
+        f->Campo[36]->setText(S("412"));
+        mensajes.pEncola(Boton::Si);
+        f->LPVerifCampo(S("LostFocus"), 36, ack);
+        QCOMPARE(mensajes.textos(), QStringList{S("¿Desea Incluir este Peso como ''Primera Pesada''?")});
+        QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 1);
+        QCOMPARE(f->elGrid->fModelo()->fTexto(0, 4), S("Primera Pesada"));
+        mensajes.pEncola(Boton::No);
+        f->LPBoton(2);
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Ganado WHERE Codigo = 'ES0000000009'")), 1);
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Pesadas")), 0);
+    }
+
+    void impresion() {
+        pAnimal(S("ES0000000020"), S("P"));
+        pAnimal(S("ES0000000021"), S("P"));
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000020"));
+        QVERIFY(f);
+        QTemporaryDir salida;
+        f->mRutaExporta = QDir(salida.path()).filePath(S("ficha"));
+        f->LPBoton(6);
+        QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S("|"))));
+        const QString texto = clsFicherosInforme::fTextoPdf(f->mRutaExporta + S(".pdf"));
+        QVERIFY2(texto.contains(S("ES0000000020")), qPrintable(texto));
+        QVERIFY(!texto.contains(S("ES0000000021")));
+        QCOMPARE(clsFicherosInforme::fPaginasPdf(f->mRutaExporta + S(".pdf")), 1);
+    }
+
+    // ---- deleting ----
+
+    void borradoPaginaActualizada() {
+        pAnimal(S("ES0000000010"), S("A"), S("M"), S("2024-01-10"), 3);
+        pLinea(S("ES0000000010"), S("A"), 3, 1, 41);
+        pContadores(5, 4, 84, 5);
+        const QString antes = fFoto();
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000010"));
+        QVERIFY(f);
+        mensajes.pEncola(Boton::Si);
+        mensajes.pEncola(Boton::Aceptar);
+        f->LPBoton(3);
+        QCOMPARE(mensajes.textos().last(), S("El registro que quiere borrar, se encuentra en una página ya actualizada.\r"
+                                             "Imposible poder realizar algún cambio sobre este registro."));
+        QCOMPARE(fFoto(), antes);
+        QVERIFY(f);
+    }
+
+    void borradoContadores_data() {
+        QTest::addColumn<QVector<double>>("antes");    // UltHoja, NumLinea, NumOrden, UltimoNumeroPagina
+        QTest::addColumn<double>("hoja");              // sheet of the animal's line
+        QTest::addColumn<QVector<double>>("despues");
+        QTest::newRow("abre su hoja") << QVector<double>{8, 1, 141, 8} << 8.0 << QVector<double>{7, 20, 140, 7};
+        QTest::newRow("en medio de la hoja") << QVector<double>{3, 12, 52, 3} << 3.0 << QVector<double>{3, 11, 51, 3};
+        QTest::newRow("única línea") << QVector<double>{1, 1, 1, 1} << 1.0 << QVector<double>{1, 0, 0, 1};
+    }
+    void borradoContadores() {
+        QFETCH(QVector<double>, antes);
+        QFETCH(double, hoja);
+        QFETCH(QVector<double>, despues);
+        pAnimal(S("ES0000000011"), S("A"), S("M"), S("2024-01-10"), hoja);
+        pLinea(S("ES0000000011"), S("A"), hoja, antes[1], antes[2]);
+        pContadores(antes[0], antes[1], antes[2], antes[3]);
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000011"));
+        QVERIFY(f);
+        mensajes.pEncola(Boton::Si);
+        mensajes.pRespondeSiempre(Boton::Aceptar);
+        f->LPBoton(3);
+        QTRY_VERIFY(!f);
+        QCOMPARE(fContadores(), despues);
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Ganado WHERE Codigo = 'ES0000000011'")), 0);
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM HistGana WHERE Codigo = 'ES0000000011'")), 0);
+    }
+
+    void borradoOtraLineaEnLaHoja() {
+        pAnimal(S("ES0000000012"), S("A"), S("M"), S("2024-01-10"), 4);
+        pAnimal(S("ES0000000013"), S("A"), S("H"), S("2024-01-11"), 4);
+        pLinea(S("ES0000000012"), S("A"), 4, 1, 61, S("M"), S("2024-01-10"));
+        pLinea(S("ES0000000013"), S("A"), 4, 2, 62, S("H"), S("2024-01-11"));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp) VALUES ('X', '2024', "
+                                        "'ES0000000012', '99')")));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Corrales (Codigo, Lote, FecAlta, IdExp) VALUES "
+                                        "('ES0000000012', '1', '2024-01-10', '99')")));
+        pContadores(4, 2, 62, 4);
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000012"));
+        QVERIFY(f);
+        mensajes.pEncola(Boton::Si);
+        f->LPBoton(3);
+        QVERIFY2(mensajes.dialogos().size() == 1, qPrintable(mensajes.textos().join(S(" / "))));
+        QTRY_VERIFY(!f);
+        QCOMPARE(fValor(gConFiches(), S("SELECT NumRegis FROM HistGana WHERE Codigo = 'ES0000000013'")).toInt(), 61);
+        QCOMPARE(fValor(gConFiches(), S("SELECT NumLinea FROM HistGana WHERE Codigo = 'ES0000000013'")).toInt(), 1);
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM CLineGan")), 0);
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Corrales")), 0);
+        QCOMPARE(fValor(gConEmpresas(), S("SELECT TotalHembras FROM Explotaciones WHERE Id = '99'")).toInt(), 1);
+    }
+
+    // A delete whose rebuild cannot write the book back leaves every table as it was.
+    void borradoQueFalla() {
+        pAnimal(S("ES0000000014"), S("A"), S("M"), S("2024-01-10"), 4);
+        pAnimal(S("ES0000000015"), S("A"), S("H"), S("2024-01-11"), 4);
+        pLinea(S("ES0000000014"), S("A"), 4, 1, 61, S("M"), S("2024-01-10"));
+        pLinea(S("ES0000000015"), S("A"), 4, 2, 62, S("H"), S("2024-01-11"));
+        pContadores(4, 2, 62, 4);
+        const QString antes = fFoto();
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000015"));
+        QVERIFY(f);
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("HistGana"), S("INSERT")));
+        mensajes.pEncola(Boton::Si);
+        mensajes.pRespondeSiempre(Boton::Aceptar);
+        f->LPBoton(3);
+        pQuitaRechazo(gConFiches(), S("HistGana"));
+        QVERIFY(mensajes.textos().last().startsWith(S("Error al Regenerar el Histórico.")));
+        QCOMPARE(fFoto(), antes);
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return fEjecutaEnMotores<tst_ganado>(argc, argv);
+}
+
+#include "tst_ganado.moc"

@@ -1,0 +1,198 @@
+// The register-book rebuild on both back-ends: lines of the open sheets renumbered in date
+// order onto sheets of 20 with consecutive order numbers, the running totals, exit lines and
+// census animals pointed at their entry sheet, and the rebuild that stops or fails leaving
+// the book as it was.
+
+#include <QtTest>
+
+#include "clsEscriturasPrueba.h"
+#include "clsMensajesGuion.h"
+#include "common/Globales.h"
+#include "maintenance/Regenera.h"
+#include "platform/UnidadTrabajo.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+struct Linea {
+    QString codigo;
+    double hoja, linea, regis, machos, hembras, ultHoj;
+};
+
+QVector<Linea> fLibro() {
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    gConFiches().fDameMatriz(S("SELECT Codigo, NumHoja, NumLinea, NumRegis, Machos, Hembras, NumUltHoj FROM HistGana "
+                               "WHERE IdExp = '99' ORDER BY NumRegis"),
+                             m, n);
+    QVector<Linea> r;
+    for (const auto& f : m)
+        r.append({f[0].toString(), f[1].toDouble(), f[2].toDouble(), f[3].toDouble(), f[4].toDouble(), f[5].toDouble(),
+                  f[6].toDouble()});
+    return r;
+}
+
+}  // namespace
+
+class tst_regenera : public QObject {
+    Q_OBJECT
+public:
+    explicit tst_regenera(MotorBD motor) : m_motor(motor) {}
+
+private:
+    MotorBD m_motor;
+    std::unique_ptr<clsDatosPrueba> m_datos;
+
+    void pLinea(const QString& codigo, const QString& ab, double hoja, double regis, const QDate& fecha,
+                const QString& sexo = S("M"), const QString& guia = S("G1")) {
+        QVERIFY(gConFiches().fEjecuta(
+            S("INSERT INTO HistGana (Codigo, Alta_Baja, NumHoja, NumLinea, NumRegis, Sexo, Fecha, FechaAlta, GuiaAlta, "
+              "IdExp, Explotacion, NumUltHoj) VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, '99', '99', 0)"),
+            {codigo, ab, hoja, regis, sexo, fecha.toString(Qt::ISODate), fecha.toString(Qt::ISODate), guia}));
+    }
+    void pTotales(double machos, double hembras) {
+        QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET NumMachos = ?, NumHembras = ? WHERE Explotacion = '99'"),
+                                      {machos, hembras}));
+    }
+    ResultadoRegenera fRegenera(QList<clsMensajeRegenera>& mensajes, int* pasos = nullptr) {
+        int n = 0;
+        const ResultadoRegenera r = pRegeneraLibro([&](int, int) { ++n; }, mensajes);
+        if (pasos) *pasos = n;
+        return r;
+    }
+
+private slots:
+    void initTestCase() {
+        QString error;
+        m_datos = fInstalacionAbierta(m_motor, error);
+        QVERIFY2(m_datos, qPrintable(error));
+    }
+    void cleanupTestCase() {
+        pCierraSesionPrueba();
+        m_datos.reset();
+    }
+    void init() {
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM HistGana")));
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM Ganado")));
+        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TipoLibro = 'A', UltimoNumeroPagina = 3 WHERE Id = "
+                                          "'99'")));
+        if (!gConTablas().fExiste(S("SELECT Explotacion FROM ContadorHojas WHERE Explotacion = '99'")))
+            QVERIFY(gConTablas().fEjecuta(S("INSERT INTO ContadorHojas (Explotacion) VALUES ('99')")));
+        pTotales(0, 0);
+    }
+    void cleanup() { pQuitaRechazo(gConFiches(), S("HistGana")); }
+
+    void hojasDeVeinte() {
+        // 7 lines on the first open sheet and 30 on the next ones, written out of date order
+        const QDate d0(2024, 1, 1);
+        for (int i = 0; i < 7; ++i) pLinea(S("A%1").arg(i, 2, 10, QLatin1Char('0')), S("A"), 3, 41 + i, d0.addDays(i * 2));
+        for (int i = 0; i < 30; ++i)
+            pLinea(S("B%1").arg(i, 2, 10, QLatin1Char('0')), S("A"), 4 + i / 20, 48 + i, d0.addDays(i * 2 + 1));
+        // a line on a printed sheet stays as it is
+        pLinea(S("VIEJA"), S("A"), 2, 40, QDate(2023, 12, 1));
+        QList<clsMensajeRegenera> mensajes;
+        int pasos = 0;
+        QCOMPARE(fRegenera(mensajes, &pasos), ResultadoRegenera::Hecho);
+        QVERIFY(mensajes.isEmpty());
+        QVERIFY(pasos > 0);
+        const QVector<Linea> libro = fLibro();
+        QCOMPARE(libro.size(), 38);
+        QCOMPARE(libro[0].codigo, S("VIEJA"));
+        QCOMPARE(libro[0].hoja, 2.0);
+        for (int i = 1; i < libro.size(); ++i) {
+            const int k = i - 1;
+            QCOMPARE(libro[i].regis, 41.0 + k);
+            QCOMPARE(libro[i].hoja, k < 20 ? 3.0 : 4.0);
+            QCOMPARE(libro[i].linea, double(k % 20 + 1));
+            QCOMPARE(libro[i].machos, double(k + 1));
+        }
+        // date order: A00, B00, A01, B01 ...
+        QCOMPARE(libro[1].codigo, S("A00"));
+        QCOMPARE(libro[2].codigo, S("B00"));
+        QCOMPARE(libro[37].codigo, S("B29"));
+    }
+
+    void totales() {
+        pTotales(10, 5);
+        pLinea(S("M1"), S("A"), 3, 41, QDate(2024, 1, 1), S("M"));
+        pLinea(S("H1"), S("B"), 3, 42, QDate(2024, 1, 2), S("H"));
+        pLinea(S("X1"), S("A"), 3, 43, QDate(2024, 1, 3), QString());
+        QList<clsMensajeRegenera> mensajes;
+        QCOMPARE(fRegenera(mensajes), ResultadoRegenera::Hecho);
+        const QVector<Linea> libro = fLibro();
+        QCOMPARE(libro.size(), 3);
+        QCOMPARE((QVector<double>{libro[0].machos, libro[0].hembras}), (QVector<double>{11, 5}));
+        QCOMPARE((QVector<double>{libro[1].machos, libro[1].hembras}), (QVector<double>{11, 4}));
+        QCOMPARE((QVector<double>{libro[2].machos, libro[2].hembras}), (QVector<double>{11, 4}));
+        // no counter row: the totals start from 0 and 0
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM ContadorHojas WHERE Explotacion = '99'")));
+        QCOMPARE(fRegenera(mensajes), ResultadoRegenera::Hecho);
+        QCOMPARE(fLibro()[0].machos, 1.0);
+        QCOMPARE(fLibro()[1].hembras, -1.0);
+    }
+
+    void hojasDeEntrada() {
+        // an exit pointed at the sheet of its entry on a printed sheet; a census animal with two
+        // entry lines on the open sheets takes the first
+        pLinea(S("E1"), S("A"), 2, 30, QDate(2023, 12, 1));
+        pLinea(S("E1"), S("B"), 3, 41, QDate(2024, 1, 5));
+        for (int i = 0; i < 20; ++i) pLinea(S("R%1").arg(i), S("A"), 3, 42 + i, QDate(2024, 1, 1));
+        pLinea(S("DOS"), S("A"), 3, 62, QDate(2024, 2, 1));
+        pLinea(S("DOS"), S("A"), 4, 63, QDate(2024, 2, 2));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, GuiaAlta, IdExp, NumHojCens) VALUES "
+                                        "('DOS', 'DOS', 'G1', '99', 0), ('R3', 'R3', 'G1', '99', 0)")));
+        QList<clsMensajeRegenera> mensajes;
+        QCOMPARE(fRegenera(mensajes), ResultadoRegenera::Hecho);
+        QVariant v;
+        QVERIFY(gConFiches().fDameValorV(S("SELECT NumUltHoj FROM HistGana WHERE Codigo = 'E1' AND Alta_Baja = 'B'"), {}, v));
+        QCOMPARE(v.toDouble(), 2.0);
+        // the 20 entries of 01/01 fill sheet 3; the exit of 05/01 opens sheet 4
+        QVERIFY(gConFiches().fDameValorV(S("SELECT NumHoja FROM HistGana WHERE Codigo = 'E1' AND Alta_Baja = 'B'"), {}, v));
+        QCOMPARE(v.toDouble(), 4.0);
+        QVERIFY(gConFiches().fDameValorV(S("SELECT NumHojCens FROM Ganado WHERE Codigo = 'DOS'"), {}, v));
+        QCOMPARE(v.toDouble(), 4.0);
+        QVERIFY(gConFiches().fDameValorV(S("SELECT NumHojCens FROM Ganado WHERE Codigo = 'R3'"), {}, v));
+        QCOMPARE(v.toDouble(), 3.0);
+    }
+
+    void paradasYFallos() {
+        QList<clsMensajeRegenera> mensajes;
+        // no line on the open sheets
+        pLinea(S("VIEJA"), S("A"), 2, 40, QDate(2023, 12, 1));
+        QCOMPARE(fRegenera(mensajes), ResultadoRegenera::SinCambios);
+        QCOMPARE(mensajes.last().mensaje, S("Error en Fichero de Histórico de Ganado\rHoja 3 sin Datos."));
+        // a one-sex book with a line of the other sex warns and goes on
+        pLinea(S("H9"), S("A"), 3, 41, QDate(2024, 1, 1), S("H"));
+        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TipoLibro = 'M' WHERE Id = '99'")));
+        mensajes.clear();
+        QCOMPARE(fRegenera(mensajes), ResultadoRegenera::Hecho);
+        QCOMPARE(mensajes.size(), 1);
+        QCOMPARE(mensajes[0].mensaje, S("El libro contiene algún Código distinto a Machos\rTenga en cuenta que este libro "
+                                        "es erróneo."));
+        QCOMPARE(mensajes[0].texto, S("LIBRO ERRÓNEO"));
+        // a refused write back leaves the book whole, inside the caller's unit too
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistGana SET NumLinea = 7 WHERE Codigo = 'H9'")));
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("HistGana"), S("INSERT")));
+        {
+            UnidadTrabajo unidad(gConFiches());
+            QVERIFY(unidad.fValida());
+            mensajes.clear();
+            QCOMPARE(fRegenera(mensajes), ResultadoRegenera::Fallo);
+            QVERIFY(mensajes.last().mensaje.startsWith(S("Error al Regenerar el Histórico.\r")));
+            QVERIFY(unidad.fConfirma());
+        }
+        pQuitaRechazo(gConFiches(), S("HistGana"));
+        const QVector<Linea> libro = fLibro();
+        QCOMPARE(libro.size(), 2);
+        QCOMPARE(libro[1].codigo, S("H9"));
+        QCOMPARE(libro[1].linea, 7.0);
+    }
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    return fEjecutaEnMotores<tst_regenera>(argc, argv);
+}
+
+#include "tst_regenera.moc"
