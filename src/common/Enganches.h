@@ -85,6 +85,11 @@ struct clsEnganches {
     // installed yet.
     std::function<void(const QString& loteViejo, const QString& loteNuevo, const QDate& fecha, int animales)>
         pPiensosTraspaso;
+
+    // The capture of the exit weights and prices of one animal and exit guide, modal.
+    std::function<void(const QString& codigo, const QString& guiaBaja)> pCapturaPesosSalida;
+    // A menu command run by a window (the master tables a card's task panel opens).
+    std::function<void(long id)> pEjecutaOpcion;
 };
 
 clsEnganches& gEnganches();

@@ -21,6 +21,9 @@
 #include "health/treatments/ui/VentanasTratamientos.h"
 #include "breeding/BajasMadres.h"
 #include "feeding/ui/frmPesoMax.h"
+#include "feeding/clsRomaneo.h"
+#include "feeding/ui/frmPesosDialogos.h"
+#include "shell/Comandos.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
@@ -58,4 +61,14 @@ void pRegistraSubsistemas() {
     // (command 1128 through the generic window) and the weights consultation.
     pInstalaEnganchesCria();
     pRegistraVentanasAlimentacion();
+    // The carcass grading of the animal cards, and the menu commands their panels run.
+    clsRomaneo::pInstalaEnganches();
+    gEnganches().pEjecutaOpcion = [](long id) { pEjecutaOpcion(id); };
+    gEnganches().pCapturaPesosSalida = [](const QString& codigo, const QString& guiaBaja) {
+        clsPesos p;
+        p.mCodigo = codigo;
+        p.mGuiaB = guiaBaja;
+        QVector<clsPesos> coleccion{p};
+        frmCapPesos::pPrepara(coleccion, false);
+    };
 }
