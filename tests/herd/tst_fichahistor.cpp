@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 
 #include "clsAnfitrionPrueba.h"
@@ -319,8 +320,8 @@ private slots:
         QFETCH(QString, evento);
         QFETCH(bool, mensajeError);
         pAnimalConBaja(S("ES01"));
-        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, Macho, IdExp, FechaAlta, FecNac) VALUES "
-                                        "('MADRE1', 'H', '99', ?, ?)"),
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, Macho, IdExp, FechaAlt, FechaNac) VALUES "
+                                        "('MADRE1', '1', 'H', '99', ?, ?)"),
                                       {D("01/01/2015"), D("01/01/2013")}));
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Romaneo (Codigo, Fecha, Numero, Peso, Oreo, Rendimiento, Categoria, "
                                         "PesoSali, IdExp) VALUES ('ES01', ?, 'N1', 250, 0, 50, 'U', 500, '99')"),
@@ -358,7 +359,7 @@ private slots:
         QCOMPARE(fDia(S("SELECT FechaAlta FROM HistGana WHERE Alta_Baja = 'A'")), D("05/03/2020"));
         QCOMPARE(fTexto(S("SELECT CodMadre FROM HistGana WHERE Alta_Baja = 'B'")), S("MADRE1"));
         QCOMPARE(fTexto(S("SELECT Peso FROM Romaneo")).toDouble(), 280.0);
-        QCOMPARE(fCuenta(S("LinMadres"), S(" WHERE CodMadre = 'MADRE1'")), 1);
+        QCOMPARE(fCuenta(S("LinMadres"), S(" WHERE Codigo = 'MADRE1'")), 1);
     }
 
     // The delete takes both lines and the exit document line and closes the card; a failed
@@ -366,7 +367,7 @@ private slots:
     void borra() {
         pAnimalConBaja(S("ES01"));
         pLinea(S("ES02"), "A", D("01/03/2020"), 1, 3);
-        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, Macho, IdExp) VALUES ('ES02', 'M', '99')")));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, Macho, IdExp) VALUES ('ES02', '2', 'M', '99')")));
         const QString contador = fTexto(S("SELECT COUNT(*) FROM ContadorHojas"));
         clsMensajesGuion guion;
         QPointer<frmHistor> f = fAbre(S("ES01"));
@@ -440,8 +441,12 @@ private slots:
         QPointer<frmHistor> f = fAbre(S("ES01"));
         QVERIFY(f);
         guion.pEncola(Boton::Si);
-        pVerifica(f, 24, S("400"), QString());
-        QCOMPARE(guion.dialogos().size(), 0);  // pVerifica's own script answered it
+        f->Campo[24]->setText(S("400"));
+        bool ack = false;
+        f->LPVerifCampo(S("LostFocus"), 24, ack);
+        QVERIFY(ack);
+        QCOMPARE(guion.textos(), QStringList{S("¿Desea Incluir este Peso como ''Primera Pesada''?")});
+        QCOMPARE(guion.dialogos().first().titulo, S("¿Incluir?"));
         QVERIFY(f->fPrimeraPesada());
         QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 1);
         guion.pEncola(Boton::Aceptar);
@@ -565,8 +570,10 @@ private slots:
         for (const char* sub : {"FicBajas", "FicAltas", "FicTratam", "FicLotes"})
             QVERIFY(QDir(carpeta).exists(S(sub)));
         QString otra;
+        // a farm code that is no farm's makes no folder
         QVERIFY(fCreaCarpetasLector(S("../"), otra).isEmpty());
-        QVERIFY(!QDir(fCarpetaPrograma()).exists(S("Lector/..")) || QDir(fCarpetaPrograma()).exists(S("Lector")));
+        QVERIFY(!QDir(fCarpetaPrograma()).exists(S("FicAltas")));
+        QVERIFY(!QDir(fCarpetaPrograma()).exists(S("Lector/..")) || QDir(carpeta).exists());
         QTemporaryDir d;
         auto escribe = [&](const char* nombre, const QByteArray& datos) {
             QFile f(QDir(d.path()).filePath(S(nombre)));
@@ -574,8 +581,8 @@ private slots:
             f.write(datos);
         };
         escribe("vacio.m90", QByteArray());
-        escribe("TRES.M90", QByteArray("ES0123456789  \r\n") + QByteArray("  372123456789  \r\n").left(18) +
-                                QByteArray("ES\xd1" "99", 5));
+        auto reg = [](const char* c) { return QByteArray(c).leftJustified(16, ' ') + "\r\n"; };
+        escribe("TRES.M90", reg("ES0123456789") + reg("  372123456789") + QByteArray("ES\xd1" "99", 5));
         escribe("otro.txt", "x");
         QStringList nombres = fFicherosLector(d.path());
         nombres.sort();
@@ -616,7 +623,7 @@ private slots:
             a.write(datos);
             a.close();
             QVERIFY(a.open(QIODevice::ReadWrite));
-            QVERIFY(a.setFileTime(QDateTime(dia, QTime(12, 0), QTimeZone::UTC), QFileDevice::FileModificationTime));
+            QVERIFY(a.setFileTime(QDateTime(dia, QTime(12, 0), QTimeZone::utc()), QFileDevice::FileModificationTime));
         };
         auto reg = [](const char* c) { return QByteArray(c).leftJustified(16, ' ') + "\r\n"; };
         escribe("a1.m90", reg("ES0123456789") + reg("372123456789") + reg("ES0999") + reg("1234567890123"),
