@@ -21,6 +21,7 @@
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
+#include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
 #include "exchange/FicherosLector.h"
 #include "feeding/clsRomaneo.h"
@@ -122,6 +123,7 @@ private slots:
         QString error;
         m_datos = fCreaDatosMaestros(error, m_motor);
         QVERIFY2(m_datos, qPrintable(error));
+        QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
         gSesion().formatoCantidad = S("###,###,##0.00");
         gSesion().formatoImporte = S("###,###,##0.00");
         pInstalaAnfitrion(&m_anfitrion);
@@ -140,6 +142,7 @@ private slots:
     void cleanupTestCase() {
         pInstalaAnfitrion(nullptr);
         for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+        QLocale::setDefault(QLocale::c());
         m_datos.reset();
         pCierraSesionPrueba();
     }
@@ -149,7 +152,7 @@ private slots:
             QVERIFY2(gConFiches().fEjecuta(S("DELETE FROM ") + S(t)), t);
     }
     void cleanup() {
-        for (const char* t : {"HistGana", "CLineGan", "Romaneo", "LinMadres", "Pesadas"})
+        for (const char* t : {"HistGana", "CLineGan", "Romaneo", "CabMadres", "Pesadas"})
             pQuitaRechazo(gConFiches(), S(t));
         for (QWidget* w : QApplication::topLevelWidgets()) w->close();
         QApplication::processEvents();
@@ -216,7 +219,7 @@ private slots:
     void lecturaEscaner() {
         QFile conv(QDir(fCarpetaPrograma()).filePath(S("RazaFra.Qen")));
         QVERIFY(conv.open(QIODevice::WriteOnly));
-        conv.write("ab 0002\r\n");
+        conv.write("AB 0002\r\n");
         conv.close();
         clsMensajesGuion guion;
         pLinea(S("ES01"), "A", D("01/03/2020"), 1, 1);
@@ -313,7 +316,7 @@ private slots:
         QTest::addColumn<QString>("evento");
         QTest::addColumn<bool>("mensajeError");
         QTest::newRow("línea de salida") << S("CLineGan") << S("UPDATE") << true;
-        QTest::newRow("madre rechazada") << S("LinMadres") << S("INSERT") << false;
+        QTest::newRow("madre rechazada") << S("CabMadres") << S("INSERT") << false;
     }
     void todoONada() {
         QFETCH(QString, tabla);
@@ -359,7 +362,7 @@ private slots:
         QCOMPARE(fDia(S("SELECT FechaAlta FROM HistGana WHERE Alta_Baja = 'A'")), D("05/03/2020"));
         QCOMPARE(fTexto(S("SELECT CodMadre FROM HistGana WHERE Alta_Baja = 'B'")), S("MADRE1"));
         QCOMPARE(fTexto(S("SELECT Peso FROM Romaneo")).toDouble(), 280.0);
-        QCOMPARE(fCuenta(S("LinMadres"), S(" WHERE Codigo = 'MADRE1'")), 1);
+        QCOMPARE(fCuenta(S("CabMadres"), S(" WHERE Codigo = 'MADRE1'")), 1);
     }
 
     // The delete takes both lines and the exit document line and closes the card; a failed
@@ -420,7 +423,7 @@ private slots:
         // estimated exit date: rounded down
         f->Campo[5]->setText(S("01/03/2020"));
         f->Campo[33]->setText(S("350"));
-        f->Campo[34]->setText(S("1.5"));
+        f->Campo[34]->setText(QLocale().toString(1.5));
         pVerifica(f, 35, S("650"), QString());
         QCOMPARE(f->Campo[50]->text(), S("17/09/2020"));
         f->Campo[50]->clear();
