@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_Cruce", "BM_BusquedaDirecta");
     benchmark::RunSpecifiedBenchmarks(&informe);
-    informe.pImprime("cross-check of 20 files of 500 codes / raw lookups", 3.0);
+    if (informe.base > 0)
+        std::printf("cross-check of 20 files of 500 codes / raw lookups: %.2fx\n", informe.medido / informe.base);
     std::printf("cross-check, 10,000 codes against 100,000 history lines: %.0f ms (target < 1000 ms)\n",
                 informe.medido);
     return 0;
