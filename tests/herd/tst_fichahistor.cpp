@@ -660,6 +660,12 @@ private slots:
         QVERIFY2(texto.contains(S("IE123456789")), qPrintable(texto));
         QVERIFY(texto.contains(S("Fecha de Ficheros Comprendidas entre 01-05-2020 y 10-05-2020")));
         QVERIFY(texto.contains(S("A2.M90")));
+        // past the last date: the question, and No runs nothing
+        guion.pLimpia();
+        guion.pEncola(Boton::No);
+        QTest::keyClick(f->Campo[1], Qt::Key_Tab);
+        QCOMPARE(guion.textos(), QStringList{S("¿CONFORME CON LOS DATOS (S/N)?")});
+        QCOMPARE(guion.dialogos().first().titulo, S("¡¡¡ ATENCIÓN !!!"));
         // the date checks
         pVerificaFecha(f, QString(), S("El campo fecha no puede ser vacío"));
         pVerificaFecha(f, S("1234"), S("Fecha incorrecta"));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -44,6 +45,23 @@ frmFechas::frmFechas(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmFecha
     l->addWidget(Command1, 3, 1);
     connect(Command1, &QPushButton::clicked, this, &frmFechas::pAceptar);
     pCierraCampos();
+    // past the last date the window asks and runs the cross-check itself
+    ElUltimo->setFocusPolicy(Qt::NoFocus);
+}
+
+bool frmFechas::eventFilter(QObject* obj, QEvent* ev) {
+    if (obj == Campo.value(1) && ev->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(ev)->key();
+        if (k == Qt::Key_Tab || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down) {
+            bool ack = true;
+            LPVerifCampo(S("LostFocus"), 1, ack);
+            if (ack && fMuestraMensaje(S("¿CONFORME CON LOS DATOS (S/N)?"), S("¡¡¡ ATENCIÓN !!!"), Icono::Aviso,
+                                       QString(), QString(), Boton::SiNo) == Boton::Si)
+                pAceptar();
+            return true;
+        }
+    }
+    return clsVentanaDatos::eventFilter(obj, ev);
 }
 
 void frmFechas::pCarga() {

@@ -23,6 +23,9 @@ public:
     QString mRutaExporta;
     QPushButton* Command1 = nullptr;
 
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
 private:
     void pImprimeCruce();
 };
