@@ -266,6 +266,15 @@ private slots:
         pVerifica(f, 41, QString(), QString());
         QVERIFY(f->Campo[43]->text().isEmpty());
         QVERIFY(!f->GroupBox1->isEnabled());
+        // the price per kilo
+        f->Campo[24]->setText(S("400"));
+        pVerifica(f, 25, S("1000"), QString());
+        QCOMPARE(f->Label3->text(), S(" Euros/Kilo..: 2,500"));
+        // a new sex refills the expected gain and exit weight when the breed is left
+        f->Campo[16]->setText(S("H"));
+        pVerifica(f, 3, S("01"), QString());
+        QCOMPARE(f->Campo[34]->text(), S("1"));
+        QCOMPARE(f->Campo[35]->text(), S("500"));
         // a dam that is not in the census; the save does not repeat it
         pVerifica(f, 27, S("ES77"), S("CÓDIGO NO EXISTE"));
         pVerifica(f, 27, S("ES77"), QString(), S("Verif"));
