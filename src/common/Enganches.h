@@ -103,6 +103,9 @@ struct clsEnganches {
     std::function<bool(double hoja)> pGeneraLibroCyL;
     // The menu dispatcher: runs a menu command as its button would (the shell installs it).
     std::function<void(long comando)> pEjecutaOpcion;
+
+    // The capture of the exit weights and prices of one animal and exit guide, modal.
+    std::function<void(const QString& codigo, const QString& guiaBaja)> pCapturaPesosSalida;
 };
 
 

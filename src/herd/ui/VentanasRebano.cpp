@@ -4,6 +4,8 @@
 #include "framework/ui/Formularios.h"
 #include "herd/ui/FLotes.h"
 #include "herd/ui/fGanado.h"
+#include "herd/ui/frmFechas.h"
+#include "herd/ui/frmHistor.h"
 
 void pRegistraVentanasRebano() {
     // The pens: the generic window of the table Lotes (command 1057) and its lookups open it.
@@ -16,4 +18,19 @@ void pRegistraVentanasRebano() {
         return v;
     });
     pRegistraVentana(QStringLiteral("fGanado"), [] { return static_cast<clsVentanaDatos*>(new fGanado); });
+    // The history card: from the menu (command 1076, empty: a new line) and, on a line, from the
+    // windows that name an animal (F5/F6 of HistGana).
+    pRegistraVentana(QStringLiteral("frmHistor"), [] { return static_cast<clsVentanaDatos*>(new frmHistor); });
+    clsRegistroVentanas::pRegistra(QStringLiteral("frmHistor"), [](const clsPeticionVentana& p) -> QObject* {
+        auto* w = new frmHistor;
+        w->ElCodigo = p.ElCodigo;
+        w->pCarga();
+        return w;
+    });
+    // The cross-check of the reader's entry files (command 1221).
+    clsRegistroVentanas::pRegistra(QStringLiteral("frmFechas"), [](const clsPeticionVentana&) -> QObject* {
+        auto* w = new frmFechas;
+        w->pCarga();
+        return w;
+    });
 }

@@ -22,6 +22,8 @@
 #include "breeding/BajasMadres.h"
 #include "feeding/ui/frmPesoMax.h"
 #include "maintenance/EnganchesMantenimiento.h"
+#include "feeding/clsRomaneo.h"
+#include "feeding/ui/frmPesosDialogos.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
@@ -61,4 +63,13 @@ void pRegistraSubsistemas() {
     pRegistraVentanasAlimentacion();
     // The register-book rebuild that the census card runs after a delete.
     pInstalaEnganchesMantenimiento();
+    // The carcass grading of the animal cards, and the menu commands their panels run.
+    clsRomaneo::pInstalaEnganches();
+    gEnganches().pCapturaPesosSalida = [](const QString& codigo, const QString& guiaBaja) {
+        clsPesos p;
+        p.mCodigo = codigo;
+        p.mGuiaB = guiaBaja;
+        QVector<clsPesos> coleccion{p};
+        frmCapPesos::pPrepara(coleccion, false);
+    };
 }

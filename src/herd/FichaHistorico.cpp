@@ -1,0 +1,359 @@
+#include "herd/FichaHistorico.h"
+
+#include <QMap>
+#include <cmath>
+
+#include "breeding/clsMadres.h"
+#include "common/Globales.h"
+#include "common/Rutinas.h"
+#include "feeding/clsPesadas.h"
+#include "framework/RutinasForm.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+
+namespace FichaHistor {
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fFarm() { return gConfiguracion().Explotacion; }
+
+constexpr int T = TipoBD::Texto, F = TipoBD::Fecha, D = TipoBD::Doble, M = TipoBD::Memo;
+
+// Condition on one column of the line's key: a stored Null is matched as Null.
+void pCondicion(QString& sql, QVariantList& valores, const char* columna, const QVariant& v) {
+    sql += sql.isEmpty() ? S(" WHERE ") : S(" AND ");
+    if (v.isNull() || !v.isValid()) {
+        sql += S(columna) + S(" IS NULL");
+    } else {
+        sql += S(columna) + S(" = ?");
+        valores << v;
+    }
+}
+
+QString fClave(const clsLineaLeida& l, QVariantList& valores) {
+    QString w;
+    pCondicion(w, valores, "NumHoja", l.numHoja);
+    pCondicion(w, valores, "NumRegis", l.numRegis);
+    pCondicion(w, valores, "IdExp", l.idExp);
+    pCondicion(w, valores, "Codigo", l.codigo);
+    return w;
+}
+
+QVariant fNumero(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return QVariant(QMetaType::fromType<double>());
+    return fValorNumero(t);
+}
+
+QVariant fFecha(const QString& texto) {
+    const QDate d = fFechaDeTexto(texto);
+    return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QDate>());
+}
+
+}  // namespace
+
+const QVector<clsCampo>& fCampos() {
+    static const QVector<clsCampo> campos = {
+        {0, "Numero Identificativo.:", "Codigo", T, -1},
+        {1, "Nº Abreviado:", "NumAbre", T, -1},
+        {2, "Fecha de Nacimiento.:", "FecNac", F, -1},
+        {3, "Raza..........................:", "Raza", T, -1},
+        {4, "Clave de Control........:", "ClavControl", T, -1},
+        {5, "Fecha de Alta.:", "FechaAlta", F, 0},
+        {6, "Num. Doc Sanitario....:", "GuiaAlta", T, 0},
+        {7, "Causa.............:", "CausaAlta", T, 0},
+        {8, "Procedencia...:", "Procedencia", T, 0},
+        {9, "Fecha de Baja:", "FechaBaja", F, 3},
+        {10, "Num. Doc Sanitario....:", "GuiaBaja", T, 3},
+        {11, "Causa.............:", "CausaBaja", T, 3},
+        {12, "Destino...........:", "Destino", T, 3},
+        {13, "Número..........:", "NumLote", T, 1},
+        {14, "Fecha Corral...:", "FechaLote", F, 1},
+        {15, "Observaciones:", "Observa", M, -1},
+        {16, "", "Sexo", T, -1},
+        {17, "Num. Hoja Censo.:", "NumUltHoj", D, 0},
+        {18, "Num. Hoja Censo.:", "NumHoja", D, 3},
+        {19, "Certificado S/N).........:", "seCertifica", T, 3},
+        {20, "Num. Com. Baj.:", "NumReg", T, 3},
+        {21, "Fec. Comunica.:", "FecCerti", F, 3},
+        {22, "Fec. Comuni......:", "", 0, -1},
+        {23, "Num. Com. Alta.:", "", 0, -1},
+        {24, "Peso Compra...:", "PesoCompra", D, 0},
+        {25, "Importe Compra...:", "PrecioCompra", D, 0},
+        {26, "Transporte......:", "Transporte", D, 0},
+        {27, "Código de la Madre.............:", "CodMadre", T, 1},
+        {28, "Código del Padre...:", "CodPadre", T, 1},
+        {29, "Nº de Lidia................:", "NumLidia", T, -1},
+        {30, "1º.......:", "CodAsoc1", T, -1},
+        {31, "2º.......:", "CodAsoc2", T, -1},
+        {32, "Código Explotación Origen..:", "ExplotaOrigen", T, 1},
+        {33, "Peso Compra..................:", "PesoCompra", D, 2},
+        {34, "Ganancia Media Diaria...:", "Ganancia", D, 2},
+        {35, "Peso Final Estimado.......:", "PesoSalida", D, 2},
+        {36, "Granja..:", "Granja", T, 0},
+        {37, "Explotacion..:", "IdExp", T, 0},
+        {38, "Lote.....:", "SerieLote", T, 0},
+        {39, "Raza..:", "RazaTrabajo", T, -1},
+        {40, "Tipo de Animal.:", "TipoAnimal", T, -1},
+        {41, "Fecha.............:", "", 0, 4},
+        {42, "Número...........:", "", 0, 4},
+        {43, "Peso Canal.....:", "", 0, 4},
+        {44, "Categoría........:", "", 0, 4},
+        {45, "Peso Salida...:", "", 0, 4},
+        {46, "Rendimiento..:", "", 0, 4},
+        {47, "% de Oreo......:", "", 0, 4},
+        {48, "Ganacia Media Diaria...:", "", 0, 2},
+        {49, "Desviación..:", "", 0, 2},
+        {50, "Fecha Estimada Baja...:", "", 0, 2},
+        {51, "Fecha Pesada..:", "", 0, 2},
+        {52, "Pesada...:", "", 0, 2},
+    };
+    return campos;
+}
+
+QStringList fPaginas() {
+    return {S("Datos Alta"), S("Nacimiento / Lote"), S("Ganancias y Pesos"), S("Datos Baja"), S("Romaneo")};
+}
+
+QString fConsulta(const QString& elCodigo, const QString& guiaAltaCons) {
+    if (elCodigo.contains(S("WHERE"), Qt::CaseInsensitive)) return S("SELECT * FROM HistGana ") + elCodigo;
+    const QString resto = elCodigo + S(" And IdExp = ") + fEntreComillas(fFarm()) + guiaAltaCons;
+    const QString baja = S("SELECT * FROM HistGana Where alta_Baja = 'B' ") + resto;
+    if (gConFiches().fExiste(baja)) return baja;
+    return S("SELECT * FROM HistGana Where alta_Baja = 'A' ") + resto;
+}
+
+bool fGananciaReal(const QString& codigo, double& ganancia) {
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!gConFiches().fDameMatriz(S("SELECT Fecha, Kilos FROM Pesadas WHERE CodAnimal = ? ORDER BY Fecha"),
+                                  {codigo}, m, n) ||
+        m.size() < 2)
+        return false;
+    const QDate primera = fFechaDeValor(m.first().value(0)), ultima = fFechaDeValor(m.last().value(0));
+    const qint64 dias = primera.daysTo(ultima);
+    if (!primera.isValid() || !ultima.isValid() || dias == 0) return false;
+    // the first row of each of the two days
+    double kPrimera = m.first().value(1).toDouble(), kUltima = 0;
+    for (const auto& f : m)
+        if (fFechaDeValor(f.value(0)) == ultima) {
+            kUltima = f.value(1).toDouble();
+            break;
+        }
+    ganancia = (kUltima - kPrimera) / double(dias);
+    return true;
+}
+
+QDate fFechaEstimadaBaja(double pesoCompra, double ganancia, double pesoSalida, const QDate& alta) {
+    if (ganancia == 0 || !alta.isValid()) return {};
+    const double dias = std::floor((pesoSalida - pesoCompra) / ganancia);
+    if (!std::isfinite(dias)) return {};
+    return alta.addDays(static_cast<qint64>(dias));
+}
+
+Resultado fGraba(clsGrabacion& g, QString& error) {
+    clsConexionBD& con = gConFiches();
+    auto c = [&](int i) { return g.campos.value(i); };
+    UnidadTrabajo unidad(con);
+    auto fallo = [&] {
+        error = con.fUltimaDescripcion();
+        return Resultado::Error;
+    };
+    if (!unidad.fValida()) return fallo();
+
+    // the shown line: the card's own values, then every field with a column
+    QStringList columnas;
+    QVariantList valores;
+    QMap<QString, QVariant> linea;
+    auto pon = [&](const QString& col, const QVariant& v) {
+        const QString k = col.toLower();
+        if (!linea.contains(k)) columnas << col;
+        linea[k] = v;
+    };
+    pon(S("Fecha"), fFecha(c(9)));
+    pon(S("PesoCompra"), fNumero(c(24)));
+    pon(S("TotalPeso"), fNumero(c(24)));
+    pon(S("PrecioCompra"), fNumero(c(25)));
+    pon(S("TotalImpor"), fNumero(c(25)));
+    pon(S("Transporte"), fNumero(c(26)));
+    pon(S("CodPadre"), c(28));
+    pon(S("NumLidia"), c(29));
+    pon(S("CodAsoc1"), c(30));
+    pon(S("CodAsoc2"), c(31));
+    pon(S("ExplotaOrigen"), c(32));
+    pon(S("Ganancia"), fNumero(c(34)));
+    pon(S("PesoSalida"), fNumero(c(35)));
+    pon(S("IdExp"), fFarm());
+    pon(S("SerieLote"), c(38));
+    pon(S("Granja"), c(36));
+    pon(S("RazaTrabajo"), c(39));
+    pon(S("TipoAnimal"), c(40));
+
+    // the grading, a unit of its own inside this one
+    g.romaneo.mCodigo = c(0);
+    if (!c(41).trimmed().isEmpty()) {
+        g.romaneo.mCategoria = c(44);
+        g.romaneo.mNumero = c(42);
+        g.romaneo.mFecha = c(41);
+        g.romaneo.dPesoCanal = fValorNumero(c(43));
+        g.romaneo.dOreo = fValorNumero(c(47));
+        g.romaneo.dRendimiento = fValorNumero(c(46));
+        g.romaneo.dPesoSalida = fValorNumero(c(45));
+        if (gEnganches().pDameRendimiento) gEnganches().pDameRendimiento(g.romaneo);
+    }
+    if (gEnganches().pGrabaRomaneo && !gEnganches().pGrabaRomaneo(g.romaneo)) return Resultado::Rechazado;
+
+    // a new dam links the calf to her
+    if (!c(27).trimmed().isEmpty() && c(27).trimmed() != g.linea.codMadre.trimmed()) {
+        clsMadres madre;
+        madre.mCodMadre = c(27).trimmed();
+        madre.mCodHijo = c(0).trimmed();
+        madre.mFecAlta = c(5);
+        madre.mFecNac = c(2);
+        madre.mCodAsoc1 = c(30);
+        madre.mCodAsoc2 = c(31);
+        madre.mSerieLote = c(38);
+        madre.mRazaTrabajo = c(39);
+        madre.mTipoAnimal = c(40);
+        if (!madre.fAnadeMadres()) return Resultado::Rechazado;
+    }
+    pon(S("CodMadre"), c(27));
+
+    if (!con.fEjecuta(S("UPDATE CabMadres SET Observaciones = ? WHERE Codigo = ? AND IdExp = ?"),
+                      {c(15), c(0).trimmed(), fFarm()}))
+        return fallo();
+
+    for (const clsCampo& campo : fCampos()) {
+        if (campo.indice > UltimoGrabado || !campo.tipo) continue;
+        bool ok = true;
+        const QVariant v = fValorDeTexto(campo.tipo, c(campo.indice), &ok);
+        if (!ok) {
+            error = S("Valor no válido para el campo ") + S(campo.columna);
+            return Resultado::Error;
+        }
+        pon(S(campo.columna), v);
+    }
+    QVariantList fila;
+    for (const QString& col : columnas) fila << linea.value(col.toLower());
+    if (g.linea.nueva) {
+        QStringList marcas;
+        for (int i = 0; i < columnas.size(); ++i) marcas << S("?");
+        if (!con.fEjecuta(S("INSERT INTO HistGana (") + columnas.join(S(", ")) + S(") VALUES (") + marcas.join(S(", ")) +
+                              S(")"),
+                          fila))
+            return fallo();
+    } else {
+        QStringList pares;
+        for (const QString& col : columnas) pares << col + S(" = ?");
+        QVariantList clave;
+        const QString donde = fClave(g.linea, clave);
+        if (!con.fEjecuta(S("UPDATE HistGana SET ") + pares.join(S(", ")) + donde, fila + clave)) return fallo();
+    }
+    auto v = [&](const char* col) { return linea.value(S(col).toLower()); };
+
+    // the entry line repeats the entry data
+    static const char* const kAlta[] = {"FechaAlta", "CausaAlta", "FecNac", "Raza", "Procedencia", "Fecha",
+                                        "ClavControl", "GuiaAlta", "NumAbre", "PesoCompra", "PrecioCompra",
+                                        "Transporte", "CodMadre", "NumLidia", "CodPadre", "CodAsoc1", "CodAsoc2",
+                                        "ExplotaOrigen", "Ganancia", "PesoSalida", "RazaTrabajo", "TipoAnimal"};
+    QStringList pares;
+    QVariantList valAlta;
+    for (const char* col : kAlta) {
+        pares << S(col) + S(" = ?");
+        valAlta << (qstrcmp(col, "Fecha") == 0 ? v("FechaAlta") : v(col));
+    }
+    valAlta << c(0) << fFarm();
+    if (!con.fEjecuta(S("UPDATE HistGana SET ") + pares.join(S(", ")) +
+                          S(" WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ?"),
+                      valAlta))
+        return fallo();
+
+    // the exit document line, found by the exit guide stored before
+    static const char* const kSalida[][2] = {
+        {"Raza", "Raza"}, {"FechaNac", "FecNac"}, {"FechaAlt", "FechaAlta"}, {"Procedencia", "Procedencia"},
+        {"CausaAlt", "CausaAlta"}, {"FechaBaj", "FechaBaja"}, {"Destino", "Destino"}, {"CausaBaj", "CausaBaja"},
+        {"ClavControl", "ClavControl"}, {"Observa", "Observa"}, {"NumLote", "NumLote"}, {"FechaLote", "FechaLote"},
+        {"NumAbre", "NumAbre"}, {"GuiaAlta", "GuiaAlta"}, {"GuiaBaja", "GuiaBaja"}, {"CodAsoc1", "CodAsoc1"},
+        {"CodAsoc2", "CodAsoc2"}, {"ExplotaOrigen", "ExplotaOrigen"}, {"Ganancia", "Ganancia"},
+        {"PesoSalida", "PesoSalida"}, {"RazaTrabajo", "RazaTrabajo"}, {"TipoAnimal", "TipoAnimal"}};
+    pares.clear();
+    QVariantList valSalida;
+    for (const auto& par : kSalida) {
+        pares << S(par[0]) + S(" = ?");
+        valSalida << v(par[1]);
+    }
+    valSalida << c(0) << g.linea.guiaBaja << fFarm();
+    if (!con.fEjecuta(S("UPDATE CLineGan SET ") + pares.join(S(", ")) +
+                          S(" WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
+                      valSalida))
+        return fallo();
+
+    if (!unidad.fConfirma()) return fallo();
+    return Resultado::Grabado;
+}
+
+bool fBorra(const clsLineaLeida& linea, QString& error) {
+    clsConexionBD& con = gConFiches();
+    const QString codigo = linea.codigo.toString();
+    bool ok = false;
+    {
+        UnidadTrabajo unidad(con);
+        ok = unidad.fValida() &&
+             con.fEjecuta(S("DELETE FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ?"),
+                          {codigo, fFarm()}) &&
+             con.fEjecuta(S("DELETE FROM CLineGan WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
+                          {codigo, linea.guiaBaja, fFarm()});
+        if (ok && linea.alta_Baja.trimmed().toUpper() != S("A")) {
+            // the entry line went with the first statement
+            QVariantList clave;
+            const QString donde = fClave(linea, clave);
+            ok = con.fEjecuta(S("DELETE FROM HistGana") + donde, clave);
+        }
+        ok = ok && unidad.fConfirma();
+    }
+    if (!ok) error = con.fUltimaDescripcion();
+    return ok;
+}
+
+QVector<QStringList> fPesadas(const QString& codigo) {
+    QVector<QStringList> r;
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!gConFiches().fDameMatriz(S("SELECT IdExp, CodAnimal, Fecha, Kilos, Descripcion FROM Pesadas "
+                                    "WHERE CodAnimal = ? AND IdExp = ?"),
+                                  {codigo, fFarm()}, m, n))
+        return r;
+    for (const auto& f : m) {
+        const QDate d = fFechaDeValor(f.value(2));
+        r.append({f.value(0).toString(), f.value(1).toString(), d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(),
+                  f.value(3).isNull() ? QString() : QString::number(f.value(3).toDouble()), f.value(4).toString()});
+    }
+    return r;
+}
+
+void pGrabaPrimeraPesada(const QStringList& fila, const QString& lote) {
+    clsConexionBD& con = gConFiches();
+    UnidadTrabajo unidad(con);
+    QString codigo;
+    if (!unidad.fValida() || !clsPesadas::fDameCodPesada(con, codigo)) return;
+    // a weighing already stored for that day is refused by the key: the save stands
+    if (con.fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                     {fila.value(0), fila.value(1), fFecha(fila.value(2)), fValorNumero(fila.value(3)),
+                      fila.value(4), codigo, lote.trimmed().isEmpty() ? S("1Pes") : lote.trimmed()}))
+        unidad.fConfirma();
+}
+
+bool fAlineaPrimeraPesada(const QString& codigo, const QString& pesoCompra) {
+    clsConexionBD& con = gConFiches();
+    const QString filtro = S(" WHERE IdExp = ? AND CodAnimal = ? AND UPPER(Descripcion) LIKE '%PRIMERA%'");
+    QVariant kilos;
+    if (!con.fDameValorV(S("SELECT Kilos FROM Pesadas") + filtro, {fFarm(), codigo}, kilos) || kilos.isNull())
+        return false;
+    const double compra = fValorNumero(pesoCompra);
+    if (std::fabs(kilos.toDouble() - compra) < 0.0005) return false;
+    return con.fEjecuta(S("UPDATE Pesadas SET Kilos = ?") + filtro, {compra, fFarm(), codigo});
+}
+
+}  // namespace FichaHistor

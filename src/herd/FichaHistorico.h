@@ -1,0 +1,73 @@
+#pragma once
+// The history animal card without its window: the card's fields and the HistGana columns they
+// show, the query of the line it opens, the real and expected gains, and the save and delete of
+// an animal's stay. A save writes the shown line, the animal's entry line, its exit document
+// line, the dam card's remark, the grading and the dam link as one unit of work; a delete removes
+// the entry line, the shown line and the exit document line as one. Neither renumbers the book.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include "common/Enganches.h"
+
+class clsConexionBD;
+
+namespace FichaHistor {
+
+constexpr int NumCampos = 53;
+constexpr int UltimoGrabado = 40;
+
+// Tipo: the Jet type code of the column (TipoBD), 0 without column.
+struct clsCampo {
+    int indice;
+    const char* etiqueta;
+    const char* columna;
+    int tipo;
+    int pagina;  // -1 main area, 0..4 the pages
+};
+const QVector<clsCampo>& fCampos();
+QStringList fPaginas();
+
+// The SELECT of the card and its values: a condition holding "WHERE" stands on its own, else the
+// exit line of the farm, or the entry line when the animal has no exit line.
+QString fConsulta(const QString& elCodigo, const QString& guiaAltaCons);
+
+// Real daily gain from the animal's first and last weighing (any farm); false without two dates.
+bool fGananciaReal(const QString& codigo, double& ganancia);
+// The day the animal reaches the expected exit weight; null when a value is missing or the gain is 0.
+QDate fFechaEstimadaBaja(double pesoCompra, double ganancia, double pesoSalida, const QDate& alta);
+
+// The line shown as it was read: its key and the values a save compares.
+struct clsLineaLeida {
+    bool nueva = false;  // new-record mode: the save adds the line
+    QVariant numHoja, numRegis, idExp, codigo;
+    QString alta_Baja;
+    QString guiaBaja;  // exit guide as stored
+    QString codMadre;  // dam as stored
+};
+
+struct clsGrabacion {
+    QStringList campos;  // the card's 53 texts
+    clsLineaLeida linea;
+    clsDatosRomaneo romaneo;  // the grading the card holds
+};
+
+// Rechazado: a step refused with its own message (the grading, the dam link).
+enum class Resultado { Grabado, Rechazado, Error };
+
+// Steps of the save, in one unit of work. Error: `error` holds the description.
+Resultado fGraba(clsGrabacion& g, QString& error);
+// The delete of the stay, in one unit of work.
+bool fBorra(const clsLineaLeida& linea, QString& error);
+
+// The stored weighings of the animal in the farm: farm, ear tag, date dd/mm/yyyy, kilos, description.
+QVector<QStringList> fPesadas(const QString& codigo);
+// After a save: the proposed first weighing stored (first row of the grid), or the stored first
+// weighing brought to the purchase weight (true when it changed, so the grid reloads).
+void pGrabaPrimeraPesada(const QStringList& fila, const QString& lote);
+bool fAlineaPrimeraPesada(const QString& codigo, const QString& pesoCompra);
+
+}  // namespace FichaHistor

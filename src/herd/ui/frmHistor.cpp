@@ -1,0 +1,927 @@
+#include "herd/ui/frmHistor.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "breeding/clsMadres.h"
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "feeding/clsPesos.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "herd/LecturaCrotal.h"
+#include "herd/ServiciosLibro.h"
+#include "herd/ui/frmVerCorral.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsTablaBD.h"
+#include "platform/ui/Medidas.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+#include "reports/clsCrystal11.h"
+
+using namespace FichaHistor;
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fFarm() { return gConfiguracion().Explotacion; }
+QString fHoy() { return QDate::currentDate().toString(S("dd/MM/yyyy")); }
+
+// A number as the user would type it: the locale's decimal mark, no thousands marks.
+QString fLlano(double v) {
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    return loc.toString(v, 'g', 15);
+}
+
+bool fEsNumero(const QString& t, double& v) { return fNumeroTecleado(t, v); }
+
+}  // namespace
+
+frmHistor::frmHistor(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmHistor"), parent) {
+    setWindowTitle(S("Maestro de Control Histórico de Ganado."));
+    pCreaBarras({0, 2, 3, 6, 7}, false);
+    auto* titulo = new QLabel(S("Mantenimiento deAnimales Histórico de Ganado"), BarraSup);
+    titulo->setObjectName(S("lblTitulo"));
+    titulo->move(fPixeles(3200), fPixeles(60));
+    auto* badge = new QLabel(S("HISTORICO"), BarraSup);
+    badge->setObjectName(S("lblBadge"));
+    badge->move(fPixeles(3200), fPixeles(300));
+    setToolTip(S("Introduzca los datos correspondientes para los Animales"));
+
+    auto* raiz = new QHBoxLayout(Fondo);
+    auto* izquierda = new QVBoxLayout;
+    raiz->addLayout(izquierda, 1);
+    auto* principal = new QGridLayout;
+    izquierda->addLayout(principal);
+    elTab = new QTabWidget(Fondo);
+    elTab->setObjectName(S("elTab"));
+    izquierda->addWidget(elTab, 1);
+    QVector<QGridLayout*> paginas;
+    for (const QString& p : fPaginas()) {
+        auto* w = new QWidget(elTab);
+        auto* g = new QGridLayout(w);
+        paginas << g;
+        elTab->addTab(w, p);
+    }
+    TaskPanel = new clsTaskPanel(Fondo);
+    TaskPanel->setObjectName(S("TaskPanel"));
+    TaskPanel->setFixedWidth(fPixeles(3000));
+    raiz->addWidget(TaskPanel);
+
+    Label1.fill(nullptr, 7);
+    auto descripcion = [this](const char* nombre) {
+        auto* l = new QLabel(Fondo);
+        l->setObjectName(S(nombre));
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setMinimumWidth(fPixeles(2400));
+        return l;
+    };
+    lblRaza = descripcion("lblRaza");
+    lblClave = descripcion("lblClave");
+    lblRazaTra = descripcion("lblRazaTra");
+    lblTipoAinimal = descripcion("lblTipoAinimal");
+    for (int i = 2; i <= 6; ++i) Label1[i] = descripcion("Label1");
+    QHash<int, QLabel*> descripciones{{3, lblRaza},     {4, lblClave},     {7, Label1[2]},     {8, Label1[3]},
+                                      {11, Label1[5]},  {12, Label1[4]},   {13, Label1[6]},    {39, lblRazaTra},
+                                      {40, lblTipoAinimal}};
+
+    GroupBox1 = new QGroupBox(S(" Datos del Romaneo "), Fondo);
+    GroupBox1->setObjectName(S("GroupBox1"));
+    auto* romaneo = new QGridLayout(GroupBox1);
+
+    int filaPrincipal = 0;
+    QVector<int> filaPagina(5, 0);
+    int filaRomaneo = 0;
+    for (const clsCampo& c : fCampos()) {
+        QLineEdit* e = fAnadeCampo(c.indice <= UltimoGrabado ? S(c.columna) : QString());
+        auto* etiqueta = new QLabel(S(c.etiqueta), Fondo);
+        etiqueta->setObjectName(S("Label"));
+        Label.append(etiqueta);
+        QGridLayout* g = principal;
+        int fila = 0;
+        if (c.indice >= 42 && c.indice <= 47) {
+            g = romaneo;
+            fila = filaRomaneo++;
+        } else if (c.pagina >= 0) {
+            g = paginas[c.pagina];
+            fila = filaPagina[c.pagina]++;
+        } else {
+            fila = filaPrincipal++;
+        }
+        if (c.indice == 16) {
+            // the sex code stands behind the combo
+            e->hide();
+            etiqueta->setText(S("Sexo...............:"));
+            CmbSexo = new QComboBox(Fondo);
+            CmbSexo->setObjectName(S("CmbSexo"));
+            CmbSexo->setEditable(true);
+            CmbSexo->addItems({S("MACHO"), S("HEMBRA")});
+            CmbSexo->setCurrentIndex(-1);
+            CmbSexo->installEventFilter(this);
+            connect(CmbSexo, QOverload<int>::of(&QComboBox::activated), this,
+                    [this](int) { pSexoCombo(S("Error en Sexo")); });
+            g->addWidget(etiqueta, fila, 0);
+            g->addWidget(CmbSexo, fila, 1);
+            continue;
+        }
+        g->addWidget(etiqueta, fila, 0);
+        g->addWidget(e, fila, 1);
+        if (QLabel* d = descripciones.value(c.indice)) g->addWidget(d, fila, 2);
+        if (c.indice == 25) {
+            Label3 = new QLabel(S("Euros/Kilo"), Fondo);
+            Label3->setObjectName(S("Label3"));
+            g->addWidget(Label3, fila, 2);
+        }
+        if (c.indice == 41) paginas[4]->addWidget(GroupBox1, filaPagina[4]++, 0, 1, 3);
+        if (c.indice == 46 || (c.indice >= 48 && c.indice <= 50)) e->setReadOnly(true);
+    }
+    Campo[15]->setMinimumHeight(fPixeles(600));
+    Campo[18]->setStyleSheet(S("color: red;"));
+    lblEdad = new QLabel(Fondo);
+    lblEdad->setObjectName(S("lblEdad"));
+    lblDiasEstancia = new QLabel(Fondo);
+    lblDiasEstancia->setObjectName(S("lblDiasEstancia"));
+    principal->addWidget(lblEdad, filaPrincipal, 0, 1, 2);
+    principal->addWidget(lblDiasEstancia, filaPrincipal + 1, 0, 1, 3);
+
+    auto* grupoPesadas = new QGroupBox(S(" Pesadas  "), Fondo);
+    auto* lp = new QVBoxLayout(grupoPesadas);
+    elGrid = new clsReportControl(grupoPesadas);
+    elGrid->setObjectName(S("elGrid"));
+    lp->addWidget(elGrid);
+    BotLinea = new QPushButton(S("Eliminar Línea"), grupoPesadas);
+    BotLinea->setObjectName(S("BotLinea"));
+    SelPesada = new QPushButton(S("Seleccionar"), grupoPesadas);
+    SelPesada->setObjectName(S("SelPesada"));
+    lp->addWidget(BotLinea);
+    lp->addWidget(SelPesada);
+    paginas[2]->addWidget(grupoPesadas, filaPagina[2], 0, 1, 3);
+    connect(BotLinea, &QPushButton::clicked, this, &frmHistor::pBotLinea);
+    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int g, int i) { pAccionPanel(g + 1, i); });
+    connect(elTab, &QTabWidget::tabBarClicked, this, [this](int p) {
+        static const int primero[] = {5, 32, 34, 9, -1};
+        if (p < 0 || p > 4 || primero[p] < 0) return;
+        int destino = primero[p];
+        if (p == 3 && !Campo[9]->isEnabled()) destino = 19;
+        elTab->setCurrentIndex(p);
+        Campo[destino]->setFocus(Qt::OtherFocusReason);
+    });
+    pCierraCampos();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+        // walking the pages with the keyboard
+        const int dejado = fIndiceCampo(antes);
+        const int llega = fIndiceCampo(ahora);
+        struct Paso { int deja, llega, pagina, foco; };
+        static const Paso pasos[] = {{26, 15, 1, 32}, {14, 15, 2, 34}, {35, 15, 3, 9},
+                                     {9, 31, 2, 34},  {34, 31, 1, 32}, {32, 31, 0, 5}};
+        for (const Paso& p : pasos)
+            if (p.deja == dejado && p.llega == llega) {
+                elTab->setCurrentIndex(p.pagina);
+                Campo[p.foco]->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+    });
+    connect(Campo[3], &QLineEdit::textChanged, this, [this] { m_refrescoGanancia = true; });
+    connect(Campo[16], &QLineEdit::textChanged, this, [this] { m_refrescoGanancia = true; });
+}
+
+frmHistor::~frmHistor() = default;
+
+QString frmHistor::fT(int i) const { return Campo.value(i) ? Campo[i]->text() : QString(); }
+void frmHistor::pPon(int i, const QString& t) {
+    if (Campo.value(i)) Campo[i]->setText(t);
+}
+
+void frmHistor::pCarga() {
+    fMarco()->resize(fPixeles(12405), fPixeles(9930));
+    pCentraForm(this);
+    fAbreTablaBDModo2(m_ayuda, gConTablas(), gConEmpresas(), S("SELECT * FROM Razas"), S("Razas"));
+    const QString sql = fConsulta(ElCodigo, GuiaAltaCons);
+    if (!fAbreTablaBD(m_tabla, gConFiches(), gConEmpresas(), sql, S("HistGana")))
+        pMensajeErrorBD(m_tabla ? m_tabla->fUltimoError() : 0, S("Maestro Control Histórico"),
+                        m_tabla ? m_tabla->fUltimaDescripcion() : QString());
+    pPreparaPanelTareas();
+    if (leLlaman && fForm) fForm->setEnabled(false);
+    LPPreparaGrid();
+    if (!ElCodigo.isEmpty()) {
+        Tag = 0;
+        LPCargaDatos();
+    } else {
+        Tag = EstadoTag::Alta;
+        LPIniciaTodo();
+    }
+    elTab->setCurrentIndex(0);
+    m_refrescoGanancia = false;
+    m_primeraPesada = false;
+}
+
+void frmHistor::LPIniciaTodo() {
+    for (int i = 0; i <= UltimoGrabado; ++i) Campo[i]->clear();
+    for (QLabel* l : {Label1[2], Label1[3], Label1[4], Label1[5], Label1[6], lblRaza, lblClave, lblRazaTra,
+                      lblTipoAinimal, lblEdad, lblDiasEstancia})
+        if (l) l->clear();
+    if (CmbSexo) CmbSexo->setCurrentIndex(-1);
+    Campo[22]->clear();
+    Campo[23]->clear();
+    Campo[0]->setEnabled(true);
+}
+
+FichaHistor::clsLineaLeida frmHistor::fLineaLeida() {
+    clsLineaLeida l;
+    l.nueva = fTieneBit(Tag, EstadoTag::Alta);
+    if (!m_tabla || !m_tabla->fHayRegistros() || m_tabla->fEsFin()) {
+        l.nueva = true;
+        return l;
+    }
+    l.numHoja = m_tabla->fValor(S("NumHoja"));
+    l.numRegis = m_tabla->fValor(S("NumRegis"));
+    l.idExp = m_tabla->fValor(S("IdExp"));
+    l.codigo = m_tabla->fValor(S("Codigo"));
+    l.alta_Baja = m_tabla->fValor(S("Alta_Baja")).toString();
+    l.guiaBaja = m_tabla->fValor(S("GuiaBaja")).toString();
+    l.codMadre = m_tabla->fValor(S("CodMadre")).toString();
+    return l;
+}
+
+void frmHistor::LPCargaDatos() {
+    if (!m_tabla || !m_tabla->fHayRegistros()) return;
+    m_cargando = true;
+    auto texto = [this](const clsCampo& c) -> QString {
+        const QVariant v = m_tabla->fValor(S(c.columna));
+        if (v.isNull() || !v.isValid()) return QString();
+        if (c.tipo == TipoBD::Fecha) {
+            const QDate d = fFechaDeValor(v);
+            return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString();
+        }
+        if (c.tipo == TipoBD::Doble) return fLlano(v.toDouble());
+        return v.toString();
+    };
+    for (const clsCampo& c : fCampos())
+        if (c.indice <= UltimoGrabado && c.tipo) pPon(c.indice, texto(c));
+    for (int i = 0; i <= UltimoGrabado; ++i) {
+        bool ack = true;
+        LPVerifCampo(S("Carga"), i, ack);
+    }
+    for (int i : {24, 25}) {
+        pPon(i, texto(fCampos()[i]));
+        bool ack = true;
+        LPVerifCampo(S("Carga"), i, ack);
+    }
+    for (int i = 27; i <= 40; ++i)
+        if (i != 33) pPon(i, texto(fCampos()[i]));
+    Campo[0]->setEnabled(false);
+
+    const QDate nacido = fFechaDeTexto(fT(2));
+    const QDate baja = fFechaDeTexto(fT(9));
+    const QDate fin = baja.isValid() ? baja : QDate::currentDate();
+    if (nacido.isValid())
+        lblEdad->setText(S("Edad..: ") + QString::number(fMesesEntre(fin, nacido)) + S(" meses"));
+    // communications of the entry: the entry line's date and number
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    if (gConFiches().fDameMatriz(S("SELECT FecCerti, NumReg FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ?"),
+                                 {fT(0), fFarm()}, m, n) &&
+        !m.isEmpty()) {
+        const QDate d = fFechaDeValor(m[0].value(0));
+        if (d.isValid()) pPon(22, d.toString(S("dd/MM/yyyy")));
+        if (!m[0].value(1).isNull()) pPon(23, m[0].value(1).toString());
+    }
+    const QDate alta = fFechaDeTexto(fT(5));
+    if (alta.isValid())
+        lblDiasEstancia->setText(QString::number(alta.daysTo(fin)) + S(" días de estancia en al explotación "));
+    BDatosGrid();
+    pGananciaReal();
+    m_romaneo = clsDatosRomaneo();
+    m_romaneo.mCodigo = fT(0);
+    if (gEnganches().pCargaRomaneo && gEnganches().pCargaRomaneo(m_romaneo) && !m_romaneo.mFecha.isEmpty()) {
+        pPon(44, m_romaneo.mCategoria);
+        pPon(42, m_romaneo.mNumero);
+        pPon(41, m_romaneo.mFecha);
+        pPon(43, fLlano(m_romaneo.dPesoCanal));
+        pPon(47, fLlano(m_romaneo.dOreo));
+        pPon(46, fLlano(m_romaneo.dRendimiento));
+        pPon(45, fLlano(m_romaneo.dPesoSalida));
+    }
+    m_cargando = false;
+}
+
+bool frmHistor::fDescripcion(const char* tabla, const QString& codigo, QLabel* destino) {
+    QString nombre;
+    const bool hay = !codigo.isEmpty() &&
+                     gConTablas().fExiste(S("SELECT Codigo FROM ") + S(tabla) + S(" WHERE Codigo = ?"), {codigo});
+    if (hay) gConTablas().fDameValor(S("SELECT Nombre FROM ") + S(tabla) + S(" WHERE Codigo = ?"), {codigo}, nombre);
+    if (destino) destino->setText(hay ? nombre.left(29).toUpper() : QString());
+    return hay;
+}
+
+void frmHistor::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    if (!Campo.value(Index)) return;
+    const bool carga = Tipo == QLatin1String("Carga");
+    const bool sale = Tipo == QLatin1String("LostFocus");
+    QString mensaje;
+    auto falla = [&](const char* m) {
+        Ack = false;
+        mensaje = S(m);
+    };
+    auto mayus = [&] {
+        pPon(Index, fT(Index).toUpper());
+        return fT(Index).trimmed();
+    };
+    auto fecha = [&](const char* m) {
+        QString t = fT(Index).trimmed();
+        bool ok = true;
+        pValidaFecha(t, ok);
+        if (!ok || (!t.isEmpty() && !fFechaDeTexto(t).isValid())) falla(m);
+        else pPon(Index, t);
+    };
+    auto numero = [&](const QString& formato, double& v) {
+        QString t = mayus();
+        if (t.isEmpty()) t = S("0");
+        if (!fEsNumero(t, v)) {
+            falla("Este dato debe ser numérico");
+            return false;
+        }
+        pPon(Index, fFormatoNumero(v, formato));
+        return true;
+    };
+    auto reglaCausaBaja = [&] {
+        if (!fT(11).trimmed().isEmpty() && fT(9).trimmed().isEmpty()) falla("Campo fecha de Baja no introducido");
+    };
+    switch (Index) {
+    case 2:
+    case 5: {
+        const QString t = mayus();
+        const QString nacimiento = fT(2).trimmed();
+        if (!t.isEmpty() && nacimiento.size() > 10 && nacimiento[0].isDigit()) {
+            QString f, sexo, raza;
+            bool correcto = true;
+            pDesglosaFechaSexoRaza(nacimiento, f, sexo, raza, correcto);
+            pPon(Index, f);
+            if (sexo.toUpper() == S("M")) {
+                pPon(16, S("M"));
+                CmbSexo->setCurrentText(S("MACHO"));
+            } else if (sexo.toUpper() == S("F")) {
+                pPon(16, S("H"));
+                CmbSexo->setCurrentText(S("HEMBRA"));
+            }
+            if (!raza.isEmpty()) pPon(3, raza);
+        }
+        if (fT(Index).trimmed().isEmpty()) {
+            if (Index == 2) falla("La Fecha de Nacimiento es un campo Obligatorio");
+            else pPon(5, fHoy());
+            break;
+        }
+        fecha("Formato de Fecha Invalido");
+        break;
+    }
+    case 3:
+        if (!fDescripcion("Razas", mayus(), lblRaza)) falla("Código de Raza no Existe");
+        else if (sale && m_refrescoGanancia) pGananciaLookup();
+        break;
+    case 4: {
+        const QString t = mayus();
+        if (!t.isEmpty() && !fDescripcion("Claves", t, lblClave)) falla("Código de clave no Existe");
+        if (t.isEmpty()) lblClave->clear();
+        break;
+    }
+    case 6:
+        if (mayus().isEmpty() && !carga) falla("Número de Documento Sanitario debe rellenarse ");
+        break;
+    case 7: {
+        const QString t = mayus();
+        if (t.isEmpty()) {
+            falla("Código de Causa alta no Existe");
+            Label1[2]->clear();
+            break;
+        }
+        if (!fDescripcion("Causas", t, Label1[2])) falla("Código de Causa no Existe");
+        reglaCausaBaja();
+        break;
+    }
+    case 8:
+        if (!fDescripcion("Procedencias", mayus(), Label1[3])) falla("Código de Procedencia, Destino no Existe");
+        break;
+    case 9:
+    case 14:
+    case 21:
+        if (!mayus().isEmpty()) fecha("Formato de Fecha Invalido");
+        break;
+    case 10:
+        if (carga) break;
+        mayus();
+        if (!fT(9).trimmed().isEmpty() && fT(10).trimmed().isEmpty())
+            falla("Número de Documento Sanitario de Baja debe rellenarse ");
+        else if (!fT(10).trimmed().isEmpty() && fT(9).trimmed().isEmpty())
+            falla("Campo fecha de Baja no introducido");
+        break;
+    case 11: {
+        const QString t = mayus();
+        if (t.isEmpty()) {
+            Label1[5]->clear();
+            if (!fT(10).trimmed().isEmpty()) falla("Código de Causa de Baja no Existe");
+            break;
+        }
+        if (!fDescripcion("Causas", t, Label1[5])) falla("Código de Causa no Existe");
+        reglaCausaBaja();
+        break;
+    }
+    case 12: {
+        const QString t = mayus();
+        if (t.isEmpty()) {
+            Label1[4]->clear();
+            if (!fT(10).trimmed().isEmpty()) falla("Código Destino no Existe");
+            break;
+        }
+        if (!fDescripcion("Procedencias", t, Label1[4])) falla("Código de Procedencia, Destino no Existe");
+        else if (fT(9).trimmed().isEmpty()) falla("Campo fecha de Baja no introducido");
+        break;
+    }
+    case 13: {
+        const QString t = mayus();
+        if (t.isEmpty()) Label1[6]->clear();
+        else if (!fDescripcion("Lotes", t, Label1[6])) falla("Código de Corral no Existe");
+        break;
+    }
+    case 16: {
+        const QString antes = mayus();
+        if (antes == S("M")) CmbSexo->setCurrentText(S("MACHO"));
+        else if (antes == S("H")) CmbSexo->setCurrentText(S("HEMBRA"));
+        if (antes.isEmpty()) {
+            const QString combo = CmbSexo->currentText().trimmed().toUpper();
+            if (combo == S("MACHO")) pPon(16, S("M"));
+            else if (combo == S("HEMBRA")) pPon(16, S("H"));
+            if (fT(16).isEmpty()) falla("El Campo Sexo Es Obligatorio");
+            break;
+        }
+        bool correcto = true;
+        QString m;
+        pCompruebaSexoLibro(antes, correcto, m);
+        if (!correcto) {
+            Ack = false;
+            mensaje = m;
+        }
+        break;
+    }
+    case 19: {
+        const QString t = mayus();
+        if (t.isEmpty()) pPon(19, S("N"));
+        else if (t != S("S") && t != S("N")) falla("Debe ser S-> Certificado ó N-> No Certificado");
+        break;
+    }
+    case 24: {
+        double v = 0;
+        if (!numero(S("###,###,##0.000"), v)) break;
+        pPon(33, fT(24));
+        if (sale && v != 0) pPropuestaPrimeraPesada();
+        break;
+    }
+    case 25: {
+        double v = 0;
+        if (!numero(S("###,###,##0.00"), v)) break;
+        const double peso = fValorNumero(fT(24));
+        if (v != 0 && peso != 0 && Label3) {
+            const double ajustado = fAjustaPesoMaximo(peso, 1);
+            if (ajustado != 0)
+                Label3->setText(S(" Euros/Kilo..: ") + fFormatoNumero(v / ajustado, S("###,###,##0.000")));
+        }
+        break;
+    }
+    case 26: {
+        double v = 0;
+        numero(S("###,###,##0.00"), v);
+        break;
+    }
+    case 27: {
+        const QString t = mayus();
+        if (!sale || t.isEmpty()) break;
+        QString hay;
+        if (!gConFiches().fDameValor(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {t, fFarm()}, hay) ||
+            hay.isEmpty()) {
+            falla("CÓDIGO NO EXISTE");
+            break;
+        }
+        clsMadres madre;
+        madre.mCodMadre = t;
+        madre.mFecAlta = fT(5);
+        if (!madre.fCompruebaMadre()) Ack = false;
+        break;
+    }
+    case 35: {
+        const QString t = mayus();
+        if (t.isEmpty()) break;
+        double v = 0;
+        if (!fEsNumero(t, v)) falla("Este valor debe ser numerico");
+        else pFechaEstimadaBaja();
+        break;
+    }
+    case 39: {
+        const QString t = mayus();
+        if (t.isEmpty()) {
+            lblRazaTra->clear();
+            break;
+        }
+        if (!fDescripcion("RazaTra", t, lblRazaTra)) falla("Raza de Trabajo no Existe");
+        else if (sale && m_refrescoGanancia) pGananciaLookup();
+        break;
+    }
+    case 40: {
+        const QString t = mayus();
+        if (t.isEmpty()) lblTipoAinimal->clear();
+        else if (!fDescripcion("TipoAnimal", t, lblTipoAinimal)) falla("Tipo de Animal no Existe");
+        break;
+    }
+    case 41: {
+        if (mayus().isEmpty()) {
+            for (int i = 41; i <= 47; ++i) Campo[i]->clear();
+            GroupBox1->setEnabled(false);
+            break;
+        }
+        GroupBox1->setEnabled(true);
+        fecha("Formato de fecha no valido");
+        if (!Ack) break;
+        const QDate baja = fFechaDeTexto(fT(9));
+        if (baja.isValid() && fFechaDeTexto(fT(41)) < baja)
+            falla("La fecha de romaneo no puede ser menor a la fecha de baja");
+        else if (sale)
+            Campo[42]->setFocus(Qt::OtherFocusReason);
+        break;
+    }
+    case 43:
+    case 45:
+    case 47: {
+        double v = 0;
+        if (!numero(gSesion().formatoImporte.isEmpty() ? S("###,###,##0.00") : gSesion().formatoImporte, v)) break;
+        if (Index == 43) m_romaneo.dPesoCanal = v;
+        if (Index == 45) m_romaneo.dPesoSalida = v;
+        if (Index == 47 || !fT(47).trimmed().isEmpty()) m_romaneo.dOreo = fValorNumero(fT(47));
+        if (gEnganches().pDameRendimiento) gEnganches().pDameRendimiento(m_romaneo);
+        pPon(46, fLlano(m_romaneo.dRendimiento));
+        if (Index == 45) pFechaEstimadaBaja();
+        break;
+    }
+    default:
+        break;
+    }
+    if (!Ack && !mensaje.isEmpty())
+        fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+void frmHistor::pGananciaLookup() {
+    m_refrescoGanancia = false;
+    const QString sexo = fT(16).trimmed().toUpper();
+    if (sexo != S("M") && sexo != S("H")) {
+        fMuestraMensaje(S("No introdujo el Sexo del Animal"), S("ERROR"), Icono::Error, QString(), QString(),
+                        Boton::Aceptar);
+        return;
+    }
+    const QString columnas = S("Ganancia") + sexo + S(", PesoSalida") + sexo;
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    bool hay = !fT(39).trimmed().isEmpty() &&
+               gConTablas().fDameMatriz(S("SELECT ") + columnas + S(" FROM RazaTra WHERE Codigo = ?"), {fT(39).trimmed()},
+                                        m, n) &&
+               !m.isEmpty() && m[0].value(0).toDouble() != 0;
+    if (!hay) {
+        m.clear();
+        n = 1;
+        gConTablas().fDameMatriz(S("SELECT ") + columnas + S(" FROM Razas WHERE Codigo = ?"), {fT(3).trimmed()}, m, n);
+    }
+    if (m.isEmpty()) return;
+    pPon(34, fLlano(m[0].value(0).toDouble()));
+    pPon(35, fLlano(m[0].value(1).toDouble()));
+    m_refrescoGanancia = false;
+    pFechaEstimadaBaja();
+}
+
+void frmHistor::pGananciaReal() {
+    double g = 0;
+    if (!fGananciaReal(fT(0), g)) return;
+    const QString formato = gSesion().formatoCantidad.isEmpty() ? S("###,###,##0.00") : gSesion().formatoCantidad;
+    pPon(48, fFormatoNumero(g, formato));
+    if (fT(34).trimmed().isEmpty()) pPon(34, S("0"));
+    const double desviacion = fValorNumero(fFormatoNumero(g - fValorNumero(fT(34)), formato));
+    pPon(49, (desviacion < 0 ? QString() : S("+")) + fLlano(desviacion));
+}
+
+void frmHistor::pFechaEstimadaBaja() {
+    if (fT(33).trimmed().isEmpty() || fT(34).trimmed().isEmpty() || fT(35).trimmed().isEmpty()) return;
+    const QDate alta = fFechaDeTexto(fT(5));
+    const QDate d = FichaHistor::fFechaEstimadaBaja(fValorNumero(fT(33)), fValorNumero(fT(34)), fValorNumero(fT(35)), alta);
+    if (d.isValid()) pPon(50, d.toString(S("dd/MM/yyyy")));
+}
+
+void frmHistor::LPPreparaGrid() {
+    elGrid->fModelo()->pBorraColumnas();
+    elGrid->pBorraFilas();
+    elGrid->fAnadeColumna(S("IdExp"), 0, false);
+    elGrid->fAnadeColumna(S("Codigo"), 0, false);
+    elGrid->fAnadeColumna(S("Fecha Pesada"), 150 * 15, false);
+    elGrid->fAnadeColumna(S("Kilos"), 150 * 15, false);
+    elGrid->fAnadeColumna(S("Pesada"), 200 * 15, false);
+    pFormateaGrid(elGrid);
+}
+
+void frmHistor::BDatosGrid() {
+    for (const QStringList& f : fPesadas(fT(0))) {
+        QVector<QVariant> v;
+        QVector<QString> t;
+        for (const QString& s : f) {
+            v << s;
+            t << s;
+        }
+        elGrid->fAnadeFila(v, t);
+        elGrid->pRedibuja();
+    }
+}
+
+void frmHistor::pPropuestaPrimeraPesada() {
+    clsModeloReport* m = elGrid->fModelo();
+    bool vaciada = false;
+    if (m->fNumFilas() > 0) {
+        const QDate primera = fFechaDeTexto(m->fTexto(0, 2));
+        const QDate alta = fFechaDeTexto(fT(5));
+        if (!m->fTexto(0, 4).trimmed().isEmpty() || !(primera.isValid() && alta.isValid() && primera > alta)) return;
+        elGrid->pBorraFilas();
+        vaciada = true;
+    }
+    if (fMuestraMensaje(S("¿Desea Incluir este Peso como ''Primera Pesada''?"), S("¿Incluir?"), Icono::Informacion,
+                        QString(), QString(), Boton::SiNo) != Boton::Si)
+        return;
+    m_primeraPesada = true;
+    const QStringList fila{fFarm(), fT(0), fT(5), fLlano(fValorNumero(fT(24))), S("Primera Pesada")};
+    elGrid->fAnadeFila({fila[0], fila[1], fila[2], fila[3], fila[4]}, {fila[0], fila[1], fila[2], fila[3], fila[4]});
+    elGrid->pRedibuja();
+    if (vaciada) BDatosGrid();
+}
+
+void frmHistor::pBotLinea() {
+    const int fila = elGrid->fFilaActual();
+    if (fila < 0) return;
+    clsModeloReport* m = elGrid->fModelo();
+    if (fMuestraMensaje(S("¿Desea Eliminar esta Linea?"), S("¿Eliminar Linea?"), Icono::Informacion,
+                        S("Fecha: ") + m->fTexto(fila, 2) + S(" / Pesada: ") + m->fTexto(fila, 3), QString(),
+                        Boton::SiNo) != Boton::Si)
+        return;
+    m->pBorraFila(fila);
+    elGrid->pRedibuja();
+}
+
+void frmHistor::pSexoCombo(const QString& segundo) {
+    const QString t = CmbSexo->currentText().trimmed().toUpper();
+    if (t == S("HEMBRA")) pPon(16, S("H"));
+    else if (t == S("MACHO")) pPon(16, S("M"));
+    bool correcto = true;
+    QString m;
+    pCompruebaSexoLibro(fT(16), correcto, m);
+    if (!correcto) fMuestraMensaje(m, S("ERROR"), Icono::Error, segundo, QString(), Boton::Aceptar);
+}
+
+bool frmHistor::eventFilter(QObject* obj, QEvent* ev) {
+    if (obj == CmbSexo) {
+        if (ev->type() == QEvent::FocusOut) {
+            pSexoCombo(QString());
+        } else if (ev->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(ev);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down) {
+                const QString t = CmbSexo->currentText().trimmed().toUpper();
+                CmbSexo->setCurrentText(t);
+                if (t != S("MACHO") && t != S("HEMBRA")) {
+                    fMuestraMensaje(S("Solo puede digitar MACHO o HEMBRA"), S("ERROR"), Icono::Error, QString(),
+                                    QString(), Boton::Aceptar);
+                    return true;
+                }
+                pSexoCombo(S("error en sexo"));
+                focusNextChild();
+                return true;
+            }
+            if (k->key() == Qt::Key_Up) {
+                focusPreviousChild();
+                return true;
+            }
+        }
+        return false;
+    }
+    if (Campo.value(15) && obj == Campo[15] && ev->type() == QEvent::KeyPress) return false;
+    return clsVentanaDatos::eventFilter(obj, ev);
+}
+
+bool frmHistor::LPDataMov(int) { return false; }
+
+bool frmHistor::fAyudaCampo(int Index) {
+    static const QHash<int, const char*> tablas{{3, "Razas"},         {4, "Claves"}, {7, "Causas"},
+                                                {11, "Causas"},       {8, "Procedencias"}, {12, "Procedencias"},
+                                                {13, "Lotes"},        {39, "RazaTra"}, {40, "TipoAnimal"}};
+    if (Index == 24 || Index == 25 || Index == 26 || Index == 34 || Index == 35 || Index == 43 || Index == 45 ||
+        Index == 47)
+        mTipoFiltro = S("N");
+    if (Index == 27) {
+        SQLAyuda = S("Select * From Ganado Where Macho = 'H' And IdExp = ") + fEntreComillas(fFarm());
+        TablaAyuda = S("Ganado");
+        TipoHelp = 3;
+        return true;
+    }
+    if (!tablas.contains(Index)) return false;
+    TablaAyuda = S(tablas.value(Index));
+    SQLAyuda = S("Select * From ") + TablaAyuda;
+    TipoHelp = 2;
+    return true;
+}
+
+void frmHistor::pPrimeraActivacion() { pFocoPrimerCampo(this, UltimoGrabado); }
+
+void frmHistor::LPBoton(int Index) {
+    switch (Index) {
+    case 2:
+        pGraba();
+        return;
+    case 3:
+        pBorra();
+        return;
+    case 6:
+        pImprime();
+        return;
+    case 0:
+    case 7:
+        pBotonEstandar(this, m_tabla.get(), Index, UltimoGrabado);
+        return;
+    default:
+        return;
+    }
+}
+
+void frmHistor::pGraba() {
+    for (int i = 0; i <= UltimoGrabado; ++i) {
+        bool ack = true;
+        LPVerifCampo(S("Verif"), i, ack);
+        if (!ack) {
+            Campo[i]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    clsGrabacion g;
+    for (int i = 0; i < NumCampos; ++i) g.campos << fT(i);
+    g.linea = fLineaLeida();
+    g.romaneo = m_romaneo;
+    QString error;
+    const Resultado r = fGraba(g, error);
+    if (r == Resultado::Rechazado) return;
+    if (r == Resultado::Error) {
+        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return;
+    }
+    m_romaneo = g.romaneo;
+    fMuestraMensaje(S("Recuerde que debe regenerar el Libro nuevamente") + QLatin1Char('\r') +
+                        S("siempre y cuando haya variado Fechas"),
+                    S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::Aceptar);
+    // the first weighing, after the commit
+    clsModeloReport* m = elGrid->fModelo();
+    if (m_primeraPesada) {
+        if (m->fNumFilas() > 0) {
+            QStringList fila;
+            for (int c = 0; c < 5; ++c) fila << m->fTexto(0, c);
+            pGrabaPrimeraPesada(fila, fT(13));
+        }
+    } else if (m->fNumFilas() > 0 && fAlineaPrimeraPesada(m->fTexto(0, 1), fT(24))) {
+        elGrid->pBorraFilas();
+        BDatosGrid();
+    }
+    // the set follows the stored line
+    QString sql = fConsulta(ElCodigo.isEmpty() ? S(" And Codigo = ") + fEntreComillas(fT(0)) : ElCodigo, GuiaAltaCons);
+    if (fTieneBit(Tag, EstadoTag::Alta)) {
+        LPIniciaTodo();
+        Campo[0]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    fAbreTablaBD(m_tabla, gConFiches(), gConEmpresas(), sql, S("HistGana"));
+}
+
+void frmHistor::pBorra() {
+    const clsLineaLeida linea = fLineaLeida();
+    if (fMuestraMensaje(S(" ¿Desea Borrar esta Ficha ? "), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
+                        Boton::SiNo) != Boton::Si)
+        return;
+    if (linea.nueva) return;
+    QString error;
+    if (!fBorra(linea, error)) {
+        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return;
+    }
+    fMuestraMensaje(S("Recuerde que debe regenerar el Libro nuevamente"), S("ATENCIÓN"), Icono::Aviso, QString(),
+                    QString(), Boton::Aceptar);
+    fMarco()->close();
+}
+
+void frmHistor::pImprime() {
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LFicHist.RPT");
+    if (!mRutaExporta.isEmpty()) {
+        informe.bExporta = true;
+        informe.iFormato = 0;
+        informe.mRuta = mRutaExporta;
+    }
+    informe.mFormula = S("{HistGana.Codigo} = ") + fEntreComillas(fT(0).trimmed()) + S(" And {HistGana.Alta_Baja} = 'B' ") +
+                       S(" And {HistGana.NumHoja} = ") + clsConexionBD::fNumeroSQL(fValorNumero(fT(18))) +
+                       S("  And {HistGana.IdExp} = ") + fEntreComillas(fFarm());
+    informe.fnCRView({S("Empresa"), S("NumHoja"), S("NumComAlta"), S("FecAomalta")},
+                     {gConfiguracion().NombreExplotacion.trimmed(), fT(17).trimmed(), fT(23).trimmed(), fT(22).trimmed()});
+}
+
+void frmHistor::pPreparaPanelTareas() {
+    static const char* const imagenes[] = {"applications_16", "Vacunas", "paste_16", "mdf_ndf_dbfiles", "Causas",
+                                           "Procedencias", "Razas", "REFBARH", "Claves", "DOLLAR", "situacion",
+                                           "comunes", "Variable", "Extraordinario", "MYDOCSDROPTARGET(.MYDOCS)",
+                                           "PESO", "Ingresos"};
+    auto icono = [](int i) { return fIconoRecurso(S(imagenes[i - 1])); };
+    TaskPanel->pBorra();
+    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    int g = TaskPanel->fAnadeGrupo(S("Opciones"), S("Acciones a realizar"));
+    TaskPanel->fAnadeEnlace(g, S("Tratamientos"), icono(2));
+    TaskPanel->fAnadeEnlace(g, S("Seguimiento de Corrales"), icono(8));
+    TaskPanel->fAnadeEnlace(g, S("Imputación Gast. Entrada"), icono(12));
+    TaskPanel->fAnadeEnlace(g, S("Imputación Gast. Animal/Día"), icono(13));
+    TaskPanel->fAnadeEnlace(g, S("Imputación Gast. por Fecha"), icono(14));
+    TaskPanel->fAnadeEnlace(g, S("Consutla Gast. por Fecha"), icono(15));
+    g = TaskPanel->fAnadeGrupo(S("Tablas Asociadas"), S("Tablas Asociadas"));
+    TaskPanel->fAnadeEnlace(g, S("Corrales/Lotes"), icono(4));
+    TaskPanel->fAnadeEnlace(g, S("Causas"), icono(5));
+    TaskPanel->fAnadeEnlace(g, S("Procedencias"), icono(6));
+    TaskPanel->fAnadeEnlace(g, S("Razas"), icono(7));
+    TaskPanel->fAnadeEnlace(g, S("Claves"), icono(9));
+    TaskPanel->fAnadeEnlace(g, S("Gastos Entrada"), icono(12));
+    TaskPanel->fAnadeEnlace(g, S("Gastos animal/día"), icono(13));
+    TaskPanel->fAnadeEnlace(g, S("Gastos por fecha"), icono(14));
+    g = TaskPanel->fAnadeGrupo(S("Gastos"), S("Balance Económico"));
+    TaskPanel->fAnadeEnlace(g, S("Situación Actual"), icono(4));
+    g = TaskPanel->fAnadeGrupo(S("Pesos"), S("Pesos"));
+    TaskPanel->fAnadeEnlace(g, S("Situación Actual"), icono(11));
+    TaskPanel->fAnadeEnlace(g, S("Consulta/Modif Pesos salida"), icono(11));
+}
+
+void frmHistor::pAccionPanel(int grupo, int item) {
+    const QString codigo = fT(0);
+    clsEnganches& e = gEnganches();
+    if (grupo == 1) {
+        switch (item) {
+        case 1:
+            if (!codigo.isEmpty() && e.pMuesTratamiento) e.pMuesTratamiento(codigo, fHoy());
+            return;
+        case 2:
+            if (!codigo.isEmpty()) {
+                frmVerCorral v(this);
+                v.setWindowFlags(Qt::Dialog);
+                v.setWindowModality(Qt::ApplicationModal);
+                v.pTomaCrie(codigo.trimmed(), fT(13).trimmed());
+                v.show();
+                while (v.isVisible()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            }
+            return;
+        case 3:
+            if (e.frmConsGastComunes) e.frmConsGastComunes(codigo, fT(37));
+            return;
+        case 4:
+            if (e.frmConsGastVariables) e.frmConsGastVariables();
+            return;
+        case 5:
+        case 6:
+            if (e.frmConsGastExtra) e.frmConsGastExtra(codigo, item == 6);
+            return;
+        default:
+            return;
+        }
+    }
+    if (grupo == 2) {
+        static const long comandos[] = {1057, 1059, 1060, 1056, 1058, 1169, 1170, 1171};
+        if (item >= 1 && item <= 8 && e.pEjecutaOpcion) e.pEjecutaOpcion(comandos[item - 1]);
+        return;
+    }
+    if (grupo == 3 && item == 1) {
+        if (e.pEstadoActualEstructuraGastos) e.pEstadoActualEstructuraGastos(codigo, fT(5), fT(9), fT(6));
+        return;
+    }
+    if (grupo == 4) {
+        clsPesos p;
+        p.mCodigo = codigo.trimmed();
+        p.mGuiaB = fT(10).trimmed();
+        if (item == 1) p.fMuestraEstado();
+        else if (item == 2 && e.pCapturaPesosSalida)
+            e.pCapturaPesosSalida(p.mCodigo, p.mGuiaB);
+    }
+}

@@ -1,0 +1,705 @@
+// The history animal card through its window on both back-ends: opening and loading a line, the
+// field checks, the save and delete of a stay as one unit of work, weighings and gains, the
+// carcass grading class, the print; the reader's folders and files and the cross-check window.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QtTest>
+
+#include "clsAnfitrionPrueba.h"
+#include "clsEscriturasPrueba.h"
+#include "clsFicherosInforme.h"
+#include "clsMaestrosPrueba.h"
+#include "clsMensajesGuion.h"
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "common/Rutinas.h"
+#include "common/clsRegistroVentanas.h"
+#include "exchange/FicherosLector.h"
+#include "feeding/clsRomaneo.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "herd/FichaHistorico.h"
+#include "herd/ui/VentanasRebano.h"
+#include "herd/ui/frmFechas.h"
+#include "herd/ui/frmHistor.h"
+#include "platform/clsConexionBD.h"
+#include "platform/ui/clsReportControl.h"
+#include "shell/Comandos.h"
+#include "shell/IAnfitrionComandos.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+QDate D(const char* t) { return QDate::fromString(S(t), S("dd/MM/yyyy")); }
+const QVariant kFechaNula = QVariant(QMetaType::fromType<QDate>());
+
+QString fTexto(const QString& sql, const QVariantList& v = {}) {
+    QString r;
+    gConFiches().fDameValor(sql, v, r);
+    return r;
+}
+int fCuenta(const QString& tabla, const QString& donde = QString(), const QVariantList& v = {}) {
+    QString r;
+    gConFiches().fDameValor(S("SELECT COUNT(*) FROM ") + tabla + donde, v, r);
+    return r.toInt();
+}
+QDate fDia(const QString& sql, const QVariantList& v = {}) {
+    QVariant r;
+    gConFiches().fDameValorV(sql, v, r);
+    return fFechaDeValor(r);
+}
+
+// A history line of the farm 99.
+void pLinea(const QString& codigo, const char* altaBaja, const QVariant& fechaAlta, int hoja, int regis,
+            const QVariant& fechaBaja = kFechaNula, const QString& guiaBaja = QString(),
+            const QString& certifica = S("S")) {
+    const bool baja = QByteArray(altaBaja) == "B";
+    QVERIFY(gConFiches().fEjecuta(
+        S("INSERT INTO HistGana (Codigo, Alta_Baja, FechaAlta, FecNac, Sexo, Raza, CausaAlta, Procedencia, GuiaAlta, "
+          "NumHoja, NumLinea, NumRegis, NumUltHoj, IdExp, Explotacion, seCertifica, Fecha, FechaBaja, GuiaBaja, "
+          "CausaBaja, Destino, PesoCompra, Ganancia, PesoSalida) "
+          "VALUES (?, ?, ?, ?, 'M', '01', 'C1', 'P1', 'GA1', ?, 3, ?, 1, '99', '99', ?, ?, ?, ?, ?, ?, 0, 1.5, 0)"),
+        {codigo, S(altaBaja), fechaAlta, D("01/01/2019"), hoja, regis, certifica, baja ? fechaBaja : fechaAlta,
+         fechaBaja, baja ? guiaBaja : S(""), baja ? S("M") : S(""), baja ? S("P1") : S("")}));
+}
+void pLineaSalida(const QString& codigo, const QString& guia) {
+    QVERIFY(gConFiches().fEjecuta(
+        S("INSERT INTO CLineGan (Matadero, Anio, Codigo, NumProvi, IdExp, GuiaBaja, FechaAlt, FechaBaj) "
+          "VALUES ('001', '2020', ?, 'P1', '99', ?, ?, ?)"),
+        {codigo, guia, D("01/03/2020"), D("01/06/2020")}));
+}
+
+}  // namespace
+
+class tst_fichaHistor : public QObject {
+    Q_OBJECT
+public:
+    explicit tst_fichaHistor(MotorBD motor) : m_motor(motor) {}
+
+private:
+    MotorBD m_motor;
+    std::unique_ptr<clsDatosPrueba> m_datos;
+    clsAnfitrionPrueba m_anfitrion;
+
+    // The card on the animal, as the other windows open it.
+    frmHistor* fAbre(const QString& codigo) {
+        clsPeticionVentana p;
+        p.ventana = S("frmHistor");
+        p.ElCodigo = S(" And Codigo = ") + fEntreComillas(codigo);
+        auto* f = qobject_cast<frmHistor*>(clsRegistroVentanas::fCrea(p));
+        if (f) f->show();
+        return f;
+    }
+    // An animal with its entry and exit lines and its exit document line.
+    void pAnimalConBaja(const QString& codigo) {
+        pLinea(codigo, "A", D("01/03/2020"), 1, 1);
+        pLinea(codigo, "B", D("01/03/2020"), 2, 2, D("01/06/2020"), S("GB1"));
+        pLineaSalida(codigo, S("GB1"));
+    }
+    void pVerifica(frmHistor* f, int campo, const QString& texto, const QString& mensaje,
+                   const QString& tipo = S("LostFocus")) {
+        clsMensajesGuion guion;
+        if (!mensaje.isEmpty()) guion.pEncola(Boton::Aceptar);
+        f->Campo[campo]->setText(texto);
+        bool ack = true;
+        f->LPVerifCampo(tipo, campo, ack);
+        QCOMPARE(ack, mensaje.isEmpty());
+        QCOMPARE(guion.textos(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+    }
+
+private slots:
+    void initTestCase() {
+        if (m_motor == MotorBD::PostgreSQL && !clsDatosPrueba::fHayServidor())
+            QSKIP("PRADOMAR_TEST_PG is not set: the server back-end run is skipped");
+        QString error;
+        m_datos = fCreaDatosMaestros(error, m_motor);
+        QVERIFY2(m_datos, qPrintable(error));
+        QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
+        gSesion().formatoCantidad = S("###,###,##0.00");
+        gSesion().formatoImporte = S("###,###,##0.00");
+        pInstalaAnfitrion(&m_anfitrion);
+        pRegistraVentanasRebano();
+        clsRomaneo::pInstalaEnganches();
+        for (const char* t : {"Razas", "Causas", "Procedencias", "Lotes", "RazaTra"})
+            QVERIFY(gConTablas().fEjecuta(S("DELETE FROM ") + S(t)));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Razas (Codigo, Nombre, Abreviatura, GananciaM, GananciaH, PesoSalidaM, "
+                                        "PesoSalidaH) VALUES ('01', 'Retinta', 'RT', 1.2, 1.0, 600, 500), "
+                                        "('0002', 'Charolesa', 'CH', 1.4, 1.1, 640, 520)")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Causas (Codigo, Nombre, Abreviatura) VALUES ('C1', 'Compra', 'C'), "
+                                        "('M', 'Muerte', 'M')")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Procedencias (Codigo, Nombre, Abreviatura) VALUES ('P1', 'Feria', 'F')")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Lotes (Codigo, Nombre, Abreviatura) VALUES ('L1', 'Nave', 'N')")));
+    }
+    void cleanupTestCase() {
+        pInstalaAnfitrion(nullptr);
+        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+        QLocale::setDefault(QLocale::c());
+        m_datos.reset();
+        pCierraSesionPrueba();
+    }
+    void init() {
+        for (const char* t : {"HistGana", "CLineGan", "Romaneo", "Pesadas", "PesosSalida", "CabMadres", "LinMadres",
+                              "HistPartos", "Ganado"})
+            QVERIFY2(gConFiches().fEjecuta(S("DELETE FROM ") + S(t)), t);
+    }
+    void cleanup() {
+        for (const char* t : {"HistGana", "CLineGan", "Romaneo", "CabMadres", "Pesadas"})
+            pQuitaRechazo(gConFiches(), S(t));
+        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+        QApplication::processEvents();
+    }
+
+    // The menu command opens an empty card in new-record mode.
+    void comandoNuevo() {
+        clsMensajesGuion guion;
+        m_anfitrion.ventanas.clear();
+        pEjecutaOpcion(1076);
+        QCOMPARE(m_anfitrion.ventanas.size(), 1);
+        QPointer<frmHistor> f = qobject_cast<frmHistor*>(m_anfitrion.ventanas.first().data());
+        QVERIFY(f);
+        QCOMPARE(f->Tag, 128);
+        QCOMPARE(f->windowTitle(), S("Maestro de Control Histórico de Ganado."));
+        QCOMPARE(f->Campo.size(), 53);
+        QVERIFY(f->Campo[0]->isEnabled());
+        QVERIFY(f->Campo[0]->text().isEmpty());
+        QVERIFY(guion.dialogos().isEmpty());
+        f->close();
+    }
+
+    // Only the entry line: it is shown, the exit fields stay empty, age and days run to today;
+    // an empty entry date opens as today and an empty certified flag as "N".
+    void soloAlta() {
+        clsMensajesGuion guion;
+        pLinea(S("ES01"), "A", D("01/03/2020"), 1, 1);
+        pLinea(S("ES02"), "A", kFechaNula, 1, 2, kFechaNula, QString(), QString());
+        QPointer<frmHistor> f = fAbre(S("ES01"));
+        QVERIFY(f);
+        QCOMPARE(f->Tag, 0);
+        QCOMPARE(f->Campo[0]->text(), S("ES01"));
+        QVERIFY(!f->Campo[0]->isEnabled());
+        QCOMPARE(f->Campo[5]->text(), S("01/03/2020"));
+        for (int i : {9, 10, 11, 12}) QVERIFY(f->Campo[i]->text().isEmpty());
+        QCOMPARE(f->Campo[19]->text(), S("S"));
+        QCOMPARE(f->lblRaza->text(), S("RETINTA"));
+        const int dias = static_cast<int>(D("01/03/2020").daysTo(QDate::currentDate()));
+        QCOMPARE(f->lblDiasEstancia->text(), QString::number(dias) + S(" días de estancia en al explotación "));
+        QVERIFY(f->lblEdad->text().startsWith(S("Edad..: ")));
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        f->close();
+        QPointer<frmHistor> g = fAbre(S("ES02"));
+        QVERIFY(g);
+        QCOMPARE(g->Campo[5]->text(), QDate::currentDate().toString(S("dd/MM/yyyy")));
+        QCOMPARE(g->Campo[19]->text(), S("N"));
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+    }
+
+    // With an exit line the card shows it.
+    void lineaDeBaja() {
+        clsMensajesGuion guion;
+        pAnimalConBaja(S("ES01"));
+        QPointer<frmHistor> f = fAbre(S("ES01"));
+        QVERIFY(f);
+        QCOMPARE(f->Campo[9]->text(), S("01/06/2020"));
+        QCOMPARE(f->Campo[10]->text(), S("GB1"));
+        QCOMPARE(f->Campo[18]->text(), S("2"));
+        QCOMPARE(f->lblDiasEstancia->text(), S("92 días de estancia en al explotación "));
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+    }
+
+    // A scan typed into the birth date fills date, sex and breed; a plain date stays a date.
+    void lecturaEscaner() {
+        QFile conv(QDir(fCarpetaPrograma()).filePath(S("RazaFra.Qen")));
+        QVERIFY(conv.open(QIODevice::WriteOnly));
+        conv.write("AB 0002\r\n");
+        conv.close();
+        clsMensajesGuion guion;
+        pLinea(S("ES01"), "A", D("01/03/2020"), 1, 1);
+        QPointer<frmHistor> f = fAbre(S("ES01"));
+        QVERIFY(f);
+        f->Campo[16]->setText(S("H"));
+        pVerifica(f, 2, S("15032021Mab"), QString());
+        QCOMPARE(f->Campo[2]->text(), S("15/03/2021"));
+        QCOMPARE(f->Campo[16]->text(), S("M"));
+        QCOMPARE(f->CmbSexo->currentText(), S("MACHO"));
+        QCOMPARE(f->Campo[3]->text(), S("0002"));
+        f->Campo[3]->setText(S("01"));
+        pVerifica(f, 2, S("01/02/2019"), QString());
+        QCOMPARE(f->Campo[2]->text(), S("01/02/2019"));
+        QCOMPARE(f->Campo[3]->text(), S("01"));
+        pVerifica(f, 2, S("31/02/2019"), S("Formato de Fecha Invalido"));
+        pVerifica(f, 2, QString(), S("La Fecha de Nacimiento es un campo Obligatorio"));
+        QFile::remove(conv.fileName());
+    }
+
+    // The exit fields and their rules, the grading date, the dam.
+    void comprobaciones() {
+        pLinea(S("ES01"), "A", D("01/03/2020"), 1, 1);
+        QPointer<frmHistor> f = fAbre(S("ES01"));
+        QVERIFY(f);
+        pVerifica(f, 11, S("m"), S("Campo fecha de Baja no introducido"));
+        QCOMPARE(f->Campo[11]->text(), S("M"));
+        f->Campo[11]->clear();
+        pVerifica(f, 10, S("GB9"), S("Campo fecha de Baja no introducido"));
+        f->Campo[10]->clear();
+        f->Campo[9]->setText(S("01/06/2020"));
+        pVerifica(f, 10, QString(), S("Número de Documento Sanitario de Baja debe rellenarse "));
+        pVerifica(f, 10, QString(), QString(), S("Carga"));
+        pVerifica(f, 10, QString(), S("Número de Documento Sanitario de Baja debe rellenarse "), S("Verif"));
+        pVerifica(f, 11, S("ZZ"), S("Código de Causa no Existe"));
+        pVerifica(f, 3, S("99"), S("Código de Raza no Existe"));
+        pVerifica(f, 19, S("x"), S("Debe ser S-> Certificado ó N-> No Certificado"));
+        pVerifica(f, 24, S("abc"), S("Este dato debe ser numérico"));
+        // the grading date
+        f->Campo[43]->setText(S("280"));
+        pVerifica(f, 41, S("31/05/2020"), S("La fecha de romaneo no puede ser menor a la fecha de baja"));
+        pVerifica(f, 41, S("02/06/2020"), QString());
+        QVERIFY(f->GroupBox1->isEnabled());
+        pVerifica(f, 41, QString(), QString());
+        QVERIFY(f->Campo[43]->text().isEmpty());
+        QVERIFY(!f->GroupBox1->isEnabled());
+        // the price per kilo
+        f->Campo[24]->setText(S("400"));
+        pVerifica(f, 25, S("1000"), QString());
+        QCOMPARE(f->Label3->text(), S(" Euros/Kilo..: 2,500"));
+        // a new sex refills the expected gain and exit weight when the breed is left
+        f->Campo[16]->setText(S("H"));
+        pVerifica(f, 3, S("01"), QString());
+        QCOMPARE(f->Campo[34]->text(), S("1"));
+        QCOMPARE(f->Campo[35]->text(), S("500"));
+        // a dam that is not in the census; the save does not repeat it
+        pVerifica(f, 27, S("ES77"), S("CÓDIGO NO EXISTE"));
+        pVerifica(f, 27, S("ES77"), QString(), S("Verif"));
+    }
+
+    // A new entry date and a new exit guide reach the entry line and the exit document line;
+    // sheet and line numbers stay; the reminder follows.
+    void grabaCambios() {
+        pAnimalConBaja(S("ES01"));
+        clsMensajesGuion guion;
+        QPointer<frmHistor> f = fAbre(S("ES01"));
+        QVERIFY(f);
+        f->Campo[5]->setText(S("05/03/2020"));
+        f->Campo[10]->setText(S("GB2"));
+        guion.pEncola(Boton::Aceptar);
+        f->LPBoton(2);
+        QCOMPARE(guion.textos(), QStringList{S("Recuerde que debe regenerar el Libro nuevamente\rsiempre y cuando haya "
+                                               "variado Fechas")});
+        QCOMPARE(fDia(S("SELECT FechaAlta FROM HistGana WHERE Alta_Baja = 'A'")), D("05/03/2020"));
+        QCOMPARE(fDia(S("SELECT Fecha FROM HistGana WHERE Alta_Baja = 'A'")), D("05/03/2020"));
+        QCOMPARE(fDia(S("SELECT FechaAlta FROM HistGana WHERE Alta_Baja = 'B'")), D("05/03/2020"));
+        QCOMPARE(fDia(S("SELECT FechaAlt FROM CLineGan")), D("05/03/2020"));
+        QCOMPARE(fTexto(S("SELECT GuiaBaja FROM CLineGan")), S("GB2"));
+        QCOMPARE(fTexto(S("SELECT GuiaBaja FROM HistGana WHERE Alta_Baja = 'B'")), S("GB2"));
+        QCOMPARE(fTexto(S("SELECT NumHoja FROM HistGana WHERE Alta_Baja = 'A'")).toDouble(), 1.0);
+        QCOMPARE(fTexto(S("SELECT NumHoja FROM HistGana WHERE Alta_Baja = 'B'")).toDouble(), 2.0);
+        QCOMPARE(fTexto(S("SELECT NumLinea FROM HistGana WHERE Alta_Baja = 'B'")).toDouble(), 3.0);
+        QCOMPARE(fCuenta(S("HistGana")), 2);
+        QVERIFY(f && f->isVisible());
+        // a second save finds the exit document line by the guide now stored
+        f->Campo[10]->setText(S("GB3"));
+        guion.pEncola(Boton::Aceptar);
+        f->LPBoton(2);
+        QCOMPARE(fTexto(S("SELECT GuiaBaja FROM CLineGan")), S("GB3"));
+        // the exit cleared: Null in the exit document line
+        for (int i : {9, 10, 11, 12}) f->Campo[i]->clear();
+        guion.pEncola(Boton::Aceptar);
+        f->LPBoton(2);
+        QCOMPARE(guion.pendientes(), 0);
+        QVERIFY(!fDia(S("SELECT FechaBaj FROM CLineGan")).isValid());
+        QCOMPARE(fCuenta(S("CLineGan"), S(" WHERE FechaBaj IS NULL")), 1);
+    }
+
+    // A save whose exit document update fails leaves every row as it was: the lines, the
+    // grading and the dam link; a refused dam link writes nothing.
+    void todoONada_data() {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<bool>("mensajeError");
+        QTest::newRow("línea de salida") << S("CLineGan") << S("UPDATE") << true;
+        QTest::newRow("madre rechazada") << S("CabMadres") << S("INSERT") << false;
+    }
+    void todoONada() {
+        QFETCH(QString, tabla);
+        QFETCH(QString, evento);
+        QFETCH(bool, mensajeError);
+        pAnimalConBaja(S("ES01"));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, Macho, IdExp, FechaAlt, FechaNac) VALUES "
+                                        "('MADRE1', '1', 'H', '99', ?, ?)"),
+                                      {D("01/01/2015"), D("01/01/2013")}));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Romaneo (Codigo, Fecha, Numero, Peso, Oreo, Rendimiento, Categoria, "
+                                        "PesoSali, IdExp) VALUES ('ES01', ?, 'N1', 250, 0, 50, 'U', 500, '99')"),
+                                      {D("01/06/2020")}));
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::Si);
+        QPointer<frmHistor> f = fAbre(S("ES01"));
+        QVERIFY(f);
+        QCOMPARE(f->Campo[43]->text(), S("250"));
+        f->Campo[5]->setText(S("05/03/2020"));
+        f->Campo[27]->setText(S("MADRE1"));
+        f->Campo[41]->setText(S("02/06/2020"));
+        f->Campo[43]->setText(S("280"));
+        QVERIFY(fRechazaEscrituras(gConFiches(), tabla, evento));
+        const int cab = fCuenta(S("CabMadres")), lin = fCuenta(S("LinMadres")), partos = fCuenta(S("HistPartos"));
+        guion.pLimpia();
+        f->LPBoton(2);
+        QCOMPARE(fDia(S("SELECT FechaAlta FROM HistGana WHERE Alta_Baja = 'A'")), D("01/03/2020"));
+        QCOMPARE(fDia(S("SELECT FechaAlta FROM HistGana WHERE Alta_Baja = 'B'")), D("01/03/2020"));
+        QCOMPARE(fTexto(S("SELECT CodMadre FROM HistGana WHERE Alta_Baja = 'B'")), QString());
+        QCOMPARE(fTexto(S("SELECT Peso FROM Romaneo")).toDouble(), 250.0);
+        QCOMPARE(fDia(S("SELECT Fecha FROM Romaneo")), D("01/06/2020"));
+        QCOMPARE(fCuenta(S("CabMadres")), cab);
+        QCOMPARE(fCuenta(S("LinMadres")), lin);
+        QCOMPARE(fCuenta(S("HistPartos")), partos);
+        QVERIFY(!guion.textos().contains(S("Recuerde que debe regenerar el Libro nuevamente\rsiempre y cuando haya "
+                                           "variado Fechas")));
+        if (mensajeError) {
+            QVERIFY(!guion.dialogos().isEmpty());
+            QCOMPARE(guion.dialogos().last().titulo, S("ERROR"));
+        }
+        // once the refusal goes, the same save stores all of it
+        pQuitaRechazo(gConFiches(), tabla);
+        f->LPBoton(2);
+        QCOMPARE(fDia(S("SELECT FechaAlta FROM HistGana WHERE Alta_Baja = 'A'")), D("05/03/2020"));
+        QCOMPARE(fTexto(S("SELECT CodMadre FROM HistGana WHERE Alta_Baja = 'B'")), S("MADRE1"));
+        QCOMPARE(fTexto(S("SELECT Peso FROM Romaneo")).toDouble(), 280.0);
+        QCOMPARE(fCuenta(S("CabMadres"), S(" WHERE Codigo = 'MADRE1'")), 1);
+    }
+
+    // The delete takes both lines and the exit document line and closes the card; a failed
+    // delete of the exit document line leaves everything.
+    void borra() {
+        pAnimalConBaja(S("ES01"));
+        pLinea(S("ES02"), "A", D("01/03/2020"), 1, 3);
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, Macho, IdExp) VALUES ('ES02', '2', 'M', '99')")));
+        const QString contador = fTexto(S("SELECT COUNT(*) FROM ContadorHojas"));
+        clsMensajesGuion guion;
+        QPointer<frmHistor> f = fAbre(S("ES01"));
+        QVERIFY(f);
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("CLineGan"), S("DELETE")));
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Aceptar);
+        f->LPBoton(3);
+        QCOMPARE(guion.dialogos().last().titulo, S("ERROR"));
+        QCOMPARE(fCuenta(S("HistGana"), S(" WHERE Codigo = 'ES01'")), 2);
+        QCOMPARE(fCuenta(S("CLineGan")), 1);
+        QVERIFY(f && f->isVisible());
+        pQuitaRechazo(gConFiches(), S("CLineGan"));
+        guion.pLimpia();
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Aceptar);
+        f->LPBoton(3);
+        QCOMPARE(guion.textos(), (QStringList{S(" ¿Desea Borrar esta Ficha ? "),
+                                              S("Recuerde que debe regenerar el Libro nuevamente")}));
+        QTRY_VERIFY(!f);
+        QCOMPARE(fCuenta(S("HistGana"), S(" WHERE Codigo = 'ES01'")), 0);
+        QCOMPARE(fCuenta(S("CLineGan")), 0);
+        QCOMPARE(fCuenta(S("HistGana")), 1);
+        QCOMPARE(fCuenta(S("Ganado")), 1);
+        QCOMPARE(fTexto(S("SELECT COUNT(*) FROM ContadorHojas")), contador);
+        // the shown line is the entry line: gone once, and the action commits
+        QPointer<frmHistor> g = fAbre(S("ES02"));
+        QVERIFY(g);
+        guion.pLimpia();
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Aceptar);
+        g->LPBoton(3);
+        QTRY_VERIFY(!g);
+        QCOMPARE(fCuenta(S("HistGana")), 0);
+    }
+
+    // Weighings, the real gain and its deviation, the estimated exit date.
+    void ganancias() {
+        pLinea(S("ES01"), "A", D("01/03/2020"), 1, 1);
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                                        "VALUES ('99', 'ES01', ?, 300, 'Primera Pesada', '0001', 'L1'), "
+                                        "('99', 'ES01', ?, 360, '', '0002', 'L1')"),
+                                      {D("01/01/2020"), D("31/01/2020")}));
+        clsMensajesGuion guion;
+        QPointer<frmHistor> f = fAbre(S("ES01"));
+        QVERIFY(f);
+        QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 2);
+        QCOMPARE(f->Campo[48]->text(), fFormatoNumero(2, gSesion().formatoCantidad));
+        QCOMPARE(f->Campo[49]->text(), S("+") + QLocale().toString(0.5));
+        // estimated exit date: rounded down
+        f->Campo[5]->setText(S("01/03/2020"));
+        f->Campo[33]->setText(S("350"));
+        f->Campo[34]->setText(QLocale().toString(1.5));
+        pVerifica(f, 35, S("650"), QString());
+        QCOMPARE(f->Campo[50]->text(), S("17/09/2020"));
+        f->Campo[50]->clear();
+        pVerifica(f, 35, S("651"), QString());
+        QCOMPARE(f->Campo[50]->text(), S("17/09/2020"));
+        QCOMPARE(FichaHistor::fFechaEstimadaBaja(350, 0, 650, D("01/03/2020")), QDate());
+        // one date only: no real gain
+        double g = 0;
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM Pesadas WHERE Kilos = 360")));
+        QVERIFY(!FichaHistor::fGananciaReal(S("ES01"), g));
+    }
+
+    // The accepted proposal stores one first weighing with the save; a stored first weighing of
+    // other kilos is set to the purchase weight and the grid reloads.
+    void primeraPesada() {
+        pLinea(S("ES01"), "A", D("01/03/2020"), 1, 1);
+        clsMensajesGuion guion;
+        QPointer<frmHistor> f = fAbre(S("ES01"));
+        QVERIFY(f);
+        guion.pEncola(Boton::Si);
+        f->Campo[24]->setText(S("400"));
+        bool ack = false;
+        f->LPVerifCampo(S("LostFocus"), 24, ack);
+        QVERIFY(ack);
+        QCOMPARE(guion.textos(), QStringList{S("¿Desea Incluir este Peso como ''Primera Pesada''?")});
+        QCOMPARE(guion.dialogos().first().titulo, S("¿Incluir?"));
+        QVERIFY(f->fPrimeraPesada());
+        QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 1);
+        guion.pEncola(Boton::Aceptar);
+        f->LPBoton(2);
+        QCOMPARE(fCuenta(S("Pesadas")), 1);
+        QCOMPARE(fDia(S("SELECT Fecha FROM Pesadas")), D("01/03/2020"));
+        QCOMPARE(fTexto(S("SELECT Kilos FROM Pesadas")).toDouble(), 400.0);
+        QCOMPARE(fTexto(S("SELECT Descripcion FROM Pesadas")), S("Primera Pesada"));
+        QCOMPARE(fTexto(S("SELECT Lote FROM Pesadas")), S("1Pes"));
+        QCOMPARE(fTexto(S("SELECT PesoCompra FROM HistGana")).toDouble(), 400.0);
+        f->close();
+        // a described first weighing: nothing asked; a save aligns its kilos
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE Pesadas SET Kilos = 380")));
+        QPointer<frmHistor> g = fAbre(S("ES01"));
+        QVERIFY(g);
+        QCOMPARE(g->elGrid->fModelo()->fTexto(0, 3), S("380"));
+        pVerifica(g, 24, S("400"), QString());
+        QVERIFY(!g->fPrimeraPesada());
+        guion.pLimpia();
+        guion.pEncola(Boton::Aceptar);
+        g->LPBoton(2);
+        QCOMPARE(fCuenta(S("Pesadas")), 1);
+        QCOMPARE(fTexto(S("SELECT Kilos FROM Pesadas")).toDouble(), 400.0);
+        QCOMPARE(g->elGrid->fModelo()->fTexto(0, 3), S("400"));
+    }
+
+    // The grading: yield, the replaced row, a refused insert that keeps the former grading.
+    void romaneo_data() {
+        QTest::addColumn<double>("canal");
+        QTest::addColumn<double>("oreo");
+        QTest::addColumn<double>("salida");
+        QTest::addColumn<double>("rendimiento");
+        QTest::newRow("con oreo") << 280.0 << 2.0 << 500.0 << 54.90;
+        QTest::newRow("sin oreo") << 280.0 << 0.0 << 500.0 << 56.00;
+        QTest::newRow("sin canal") << 0.0 << 2.0 << 500.0 << 0.0;
+        QTest::newRow("sin salida") << 280.0 << 2.0 << 0.0 << 0.0;
+    }
+    void romaneo() {
+        QFETCH(double, canal);
+        QFETCH(double, oreo);
+        QFETCH(double, salida);
+        QFETCH(double, rendimiento);
+        clsRomaneo r;
+        r.dPesoCanal = canal;
+        r.dOreo = oreo;
+        r.dPesoSalida = salida;
+        r.pDameRendimiento();
+        QCOMPARE(r.dRendimiento, rendimiento);
+    }
+    void grabaRomaneo() {
+        clsMensajesGuion guion;
+        pLinea(S("ES01"), "B", D("01/03/2020"), 2, 2, D("01/06/2020"), S("GB1"));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, IdExp) "
+                                        "VALUES ('ES01', 'GB1', 0, 500, '99')")));
+        clsRomaneo r;
+        r.mCodigo = S("ES01 ");
+        r.mFecha = S("01/06/2020");
+        r.mNumero = S("N1");
+        r.dPesoCanal = 280;
+        r.dOreo = 2;
+        QVERIFY(r.pGrabaRomaneo());
+        QCOMPARE(r.mGuiaBaja, S("GB1"));
+        QCOMPARE(fTexto(S("SELECT PesoCanal FROM PesosSalida")).toDouble(), 280.0);
+        QCOMPARE(fTexto(S("SELECT PesoSali FROM Romaneo")).toDouble(), 500.0);
+        QCOMPARE(fTexto(S("SELECT Rendimiento FROM Romaneo")).toDouble(), 54.90);
+        clsRomaneo c;
+        c.mCodigo = S("ES01");
+        QVERIFY(c.pCargaRomaneo());
+        QCOMPARE(c.mFecha, S("01/06/2020"));
+        QCOMPARE(c.dRendimiento, 54.90);
+        // a refused insert: the former grading stays, with its message
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("Romaneo"), S("INSERT")));
+        guion.pEncola(Boton::Aceptar);
+        r.dPesoCanal = 300;
+        QVERIFY(!r.pGrabaRomaneo());
+        QCOMPARE(guion.textos(), QStringList{S("Ocurrió un error al grabar el romaneo")});
+        QCOMPARE(fTexto(S("SELECT Peso FROM Romaneo")).toDouble(), 280.0);
+        pQuitaRechazo(gConFiches(), S("Romaneo"));
+        // an empty date or no carcass: the grading goes, none stored
+        r.mFecha.clear();
+        QVERIFY(r.pGrabaRomaneo());
+        QCOMPARE(fCuenta(S("Romaneo")), 0);
+        r.mFecha = S("01/06/2020");
+        r.dPesoCanal = 0;
+        QVERIFY(r.pGrabaRomaneo());
+        QCOMPARE(fCuenta(S("Romaneo")), 0);
+    }
+
+    // The history sheet: the exit line on its sheet; without an exit line, an empty sheet.
+    void impresion() {
+        pAnimalConBaja(S("ES01"));
+        pLinea(S("ES02"), "A", D("01/03/2020"), 1, 3);
+        clsMensajesGuion guion;
+        QTemporaryDir salida;
+        QPointer<frmHistor> f = fAbre(S("ES01"));
+        QVERIFY(f);
+        f->mRutaExporta = QDir(salida.path()).filePath(S("ficha"));
+        f->LPBoton(6);
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        const QString texto = clsFicherosInforme::fTextoPdf(f->mRutaExporta + S(".pdf"));
+        QVERIFY2(texto.contains(S("FICHA HISTÓRICA DEL ANIMAL")), qPrintable(texto));
+        QVERIFY(texto.contains(S("ES01")));
+        QVERIFY(texto.contains(S("GB1")));
+        QVERIFY(texto.contains(S("01/06/2020")));
+        f->close();
+        QPointer<frmHistor> g = fAbre(S("ES02"));
+        QVERIFY(g);
+        g->mRutaExporta = QDir(salida.path()).filePath(S("vacia"));
+        g->LPBoton(6);
+        const QString vacia = clsFicherosInforme::fTextoPdf(g->mRutaExporta + S(".pdf"));
+        QVERIFY(!vacia.contains(S("ES02")));
+        QVERIFY(!vacia.contains(S("Crotal:")));
+    }
+
+    // Reader folders and files.
+    void ficherosLector() {
+        QString base;
+        const QString carpeta = fCreaCarpetasLector(S("99"), base);
+        QCOMPARE(base, fCarpetaPrograma());
+        QCOMPARE(carpeta, QDir(fCarpetaPrograma()).filePath(S("Lector/99")));
+        for (const char* sub : {"FicBajas", "FicAltas", "FicTratam", "FicLotes"})
+            QVERIFY(QDir(carpeta).exists(S(sub)));
+        QString otra;
+        // a farm code that is no farm's makes no folder
+        QVERIFY(fCreaCarpetasLector(S("../"), otra).isEmpty());
+        QVERIFY(!QDir(fCarpetaPrograma()).exists(S("FicAltas")));
+        QVERIFY(!QDir(fCarpetaPrograma()).exists(S("Lector/..")) || QDir(carpeta).exists());
+        QTemporaryDir d;
+        auto escribe = [&](const char* nombre, const QByteArray& datos) {
+            QFile f(QDir(d.path()).filePath(S(nombre)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(datos);
+        };
+        escribe("vacio.m90", QByteArray());
+        auto reg = [](const char* c) { return QByteArray(c).leftJustified(16, ' ') + "\r\n"; };
+        escribe("TRES.M90", reg("ES0123456789") + reg("  372123456789") + QByteArray("ES\xd1" "99", 5));
+        escribe("otro.txt", "x");
+        QStringList nombres = fFicherosLector(d.path());
+        nombres.sort();
+        QCOMPARE(nombres, (QStringList{S("TRES.M90"), S("vacio.m90")}));
+        QStringList codigos;
+        QVERIFY(fCodigosLector(QDir(d.path()).filePath(S("vacio.m90")), codigos));
+        QVERIFY(codigos.isEmpty());
+        QVERIFY(fCodigosLector(QDir(d.path()).filePath(S("TRES.M90")), codigos));
+        QCOMPARE(codigos, (QStringList{S("ES0123456789"), S("372123456789"), S("ESÑ99")}));
+        QVERIFY(!fCodigosLector(QDir(d.path()).filePath(S("no.m90")), codigos));
+    }
+
+    // The cross-check window: the files of the range, the rows of TempCruce, the listing.
+    void cruce() {
+        clsMensajesGuion guion;
+        pAnimalConBaja(S("ES0123456789"));
+        pLinea(S("IE123456789"), "A", D("01/03/2020"), 1, 3);
+        QString base;
+        const QString altas = QDir(fCreaCarpetasLector(S("99"), base)).filePath(S("FicAltas"));
+        for (const QString& n : QDir(altas).entryList(QDir::Files)) QFile::remove(QDir(altas).filePath(n));
+        m_anfitrion.ventanas.clear();
+        pEjecutaOpcion(1221);
+        QPointer<frmFechas> f = qobject_cast<frmFechas*>(m_anfitrion.ventanas.value(0).data());
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), S("Cruce de partidas"));
+        f->Campo[0]->setText(S("01/05/2020"));
+        f->Campo[1]->setText(S("10052020"));
+        // no file
+        guion.pEncola(Boton::Aceptar);
+        f->pAceptar();
+        QCOMPARE(guion.textos(), QStringList{S("No se encuentran ficheros de altas")});
+        QCOMPARE(guion.dialogos().first().titulo, S("ATENCIÓN"));
+        QCOMPARE(guion.dialogos().first().texto, S("El proceso se abortará"));
+        QCOMPARE(f->Campo[1]->text(), S("10-05-2020"));
+        auto escribe = [&](const char* nombre, const QByteArray& datos, const QDate& dia) {
+            QFile a(QDir(altas).filePath(S(nombre)));
+            QVERIFY(a.open(QIODevice::WriteOnly));
+            a.write(datos);
+            a.close();
+            QVERIFY(a.open(QIODevice::ReadWrite));
+            QVERIFY(a.setFileTime(QDateTime(dia, QTime(12, 0), QTimeZone::utc()), QFileDevice::FileModificationTime));
+        };
+        auto reg = [](const char* c) { return QByteArray(c).leftJustified(16, ' ') + "\r\n"; };
+        escribe("a1.m90", reg("ES0123456789") + reg("372123456789") + reg("ES0999") + reg("1234567890123"),
+                D("10/05/2020"));
+        escribe("A2.M90", reg("ES0123456789"), D("02/05/2020"));
+        escribe("a3.m90", reg("ES0123456789"), D("11/05/2020"));
+        guion.pLimpia();
+        guion.pEncola(Boton::Aceptar);
+        guion.pEncola(Boton::No);
+        QTemporaryDir salida;
+        f->mRutaExporta = QDir(salida.path()).filePath(S("cruce"));
+        f->pAceptar();
+        QCOMPARE(guion.textos(), (QStringList{S("¡¡¡PROCESO FINALIZADO!!!"), S("Desea incluir un título en el listado (S/N)?")}));
+        QCOMPARE(f->Progreso->maximum(), 3);
+        QCOMPARE(f->Progreso->value(), 3);
+        QVector<QVector<QVariant>> m;
+        long n = 0;
+        QVERIFY(gConFiches2().fDameMatriz(S("SELECT Codigo, Fecha, NomFichero, Alta, Baja FROM TempCruce ORDER BY NomFichero, Codigo"),
+                                          m, n));
+        QStringList filas;
+        for (const auto& r : m) {
+            QStringList c;
+            for (const QVariant& v : r) c << v.toString();
+            filas << c.join(S(";"));
+        }
+        filas.sort();
+        QCOMPARE(filas, (QStringList{S(";10/05/2020;a1.m90;N;N"), S("ES0123456789;02/05/2020;A2.M90;S;S"),
+                                     S("ES0123456789;10/05/2020;a1.m90;S;S"), S("ES0999;10/05/2020;a1.m90;N;N"),
+                                     S("IE123456789;10/05/2020;a1.m90;S;N")}));
+        const QString texto = clsFicherosInforme::fTextoPdf(f->mRutaExporta + S(".pdf"));
+        QVERIFY2(texto.contains(S("IE123456789")), qPrintable(texto));
+        QVERIFY(texto.contains(S("Fecha de Ficheros Comprendidas entre 01-05-2020 y 10-05-2020")));
+        QVERIFY(texto.contains(S("A2.M90")));
+        // past the last date: the question, and No runs nothing
+        guion.pLimpia();
+        guion.pEncola(Boton::No);
+        QTest::keyClick(f->Campo[1], Qt::Key_Tab);
+        QCOMPARE(guion.textos(), QStringList{S("¿CONFORME CON LOS DATOS (S/N)?")});
+        QCOMPARE(guion.dialogos().first().titulo, S("¡¡¡ ATENCIÓN !!!"));
+        // the date checks
+        pVerificaFecha(f, QString(), S("El campo fecha no puede ser vacío"));
+        pVerificaFecha(f, S("1234"), S("Fecha incorrecta"));
+        pVerificaFecha(f, S("31/02/2020"), S("Fecha incorrecta"));
+    }
+
+private:
+    void pVerificaFecha(frmFechas* f, const QString& texto, const QString& mensaje) {
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::Aceptar);
+        f->Campo[0]->setText(texto);
+        bool ack = true;
+        f->LPVerifCampo(S("LostFocus"), 0, ack);
+        QVERIFY(!ack);
+        QCOMPARE(guion.textos(), QStringList{mensaje});
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    int r = 0;
+    for (MotorBD motor : {MotorBD::SQLite, MotorBD::PostgreSQL}) {
+        tst_fichaHistor t(motor);
+        r |= QTest::qExec(&t, argc, argv);
+    }
+    return r;
+}
+#include "tst_fichahistor.moc"
