@@ -441,26 +441,6 @@ bool fRecuentaTotalesGanado(QString& mensaje) {
     return true;
 }
 
-QDate fFechaEstimadaBaja(const QDate& fechaAlta, double pesoCompra, double ganancia, double pesoSalida) {
-    if (!fechaAlta.isValid() || ganancia == 0) return QDate();
-    const double dias = std::trunc((pesoSalida - pesoCompra) / ganancia);
-    return fechaAlta.addDays(static_cast<qint64>(dias));
-}
-
-bool fGananciaReal(const QString& codigo, double& ganancia) {
-    QVector<QVector<QVariant>> m;
-    long n = 0;
-    if (!gConFiches().fDameMatriz(S("SELECT Fecha, Kilos FROM Pesadas WHERE CodAnimal = ? ORDER BY Fecha"), {codigo.trimmed()},
-                                  m, n) ||
-        m.size() < 2)
-        return false;
-    const QDate primera = fFechaDeValor(m.first()[0]);
-    const QDate ultima = fFechaDeValor(m.last()[0]);
-    if (!primera.isValid() || !ultima.isValid() || primera == ultima) return false;
-    ganancia = (m.last()[1].toDouble() - m.first()[1].toDouble()) / primera.daysTo(ultima);
-    return true;
-}
-
 namespace {
 
 class Borrado {

@@ -7,6 +7,7 @@
 // it was. Questions are asked by the card before; what follows a commit (the feed capture,
 // the book generation of the companion program) is handed back in the result.
 
+#include "herd/GananciasAnimal.h"
 #include <QDate>
 #include <QString>
 #include <QVector>
@@ -66,13 +67,6 @@ struct clsResultadoBorrado {
 // winding the book back and rebuilding it. `progreso` follows the rebuild.
 clsResultadoBorrado fBorraGanado(const clsFichaGanado& f, const std::function<void(int, int)>& progreso);
 
-// The estimated exit date: entry date + (exit weight − purchase weight) / gain days; null
-// when a figure is missing or the gain is 0.
-QDate fFechaEstimadaBaja(const QDate& fechaAlta, double pesoCompra, double ganancia, double pesoSalida);
-
-// The real daily gain from the animal's earliest and latest weighings (any farm); false when
-// there are not two weighing dates.
-bool fGananciaReal(const QString& codigo, double& ganancia);
 
 // The farm totals of males and females in the census recounted into Explotaciones (inside the
 // caller's unit). False with `mensaje` when a count or the update failed.

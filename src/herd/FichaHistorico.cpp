@@ -124,34 +124,6 @@ QString fConsulta(const QString& elCodigo, const QString& guiaAltaCons) {
     return S("SELECT * FROM HistGana Where alta_Baja = 'A' ") + resto;
 }
 
-bool fGananciaReal(const QString& codigo, double& ganancia) {
-    QVector<QVector<QVariant>> m;
-    long n = 0;
-    if (!gConFiches().fDameMatriz(S("SELECT Fecha, Kilos FROM Pesadas WHERE CodAnimal = ? ORDER BY Fecha"),
-                                  {codigo}, m, n) ||
-        m.size() < 2)
-        return false;
-    const QDate primera = fFechaDeValor(m.first().value(0)), ultima = fFechaDeValor(m.last().value(0));
-    const qint64 dias = primera.daysTo(ultima);
-    if (!primera.isValid() || !ultima.isValid() || dias == 0) return false;
-    // the first row of each of the two days
-    double kPrimera = m.first().value(1).toDouble(), kUltima = 0;
-    for (const auto& f : m)
-        if (fFechaDeValor(f.value(0)) == ultima) {
-            kUltima = f.value(1).toDouble();
-            break;
-        }
-    ganancia = (kUltima - kPrimera) / double(dias);
-    return true;
-}
-
-QDate fFechaEstimadaBaja(double pesoCompra, double ganancia, double pesoSalida, const QDate& alta) {
-    if (ganancia == 0 || !alta.isValid()) return {};
-    const double dias = std::floor((pesoSalida - pesoCompra) / ganancia);
-    if (!std::isfinite(dias)) return {};
-    return alta.addDays(static_cast<qint64>(dias));
-}
-
 Resultado fGraba(clsGrabacion& g, QString& error) {
     clsConexionBD& con = gConFiches();
     auto c = [&](int i) { return g.campos.value(i); };

@@ -5,6 +5,7 @@
 // line, the dam card's remark, the grading and the dam link as one unit of work; a delete removes
 // the entry line, the shown line and the exit document line as one. Neither renumbers the book.
 
+#include "herd/GananciasAnimal.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -35,10 +36,6 @@ QStringList fPaginas();
 // exit line of the farm, or the entry line when the animal has no exit line.
 QString fConsulta(const QString& elCodigo, const QString& guiaAltaCons);
 
-// Real daily gain from the animal's first and last weighing (any farm); false without two dates.
-bool fGananciaReal(const QString& codigo, double& ganancia);
-// The day the animal reaches the expected exit weight; null when a value is missing or the gain is 0.
-QDate fFechaEstimadaBaja(double pesoCompra, double ganancia, double pesoSalida, const QDate& alta);
 
 // The line shown as it was read: its key and the values a save compares.
 struct clsLineaLeida {

@@ -438,11 +438,11 @@ private slots:
         f->Campo[50]->clear();
         pVerifica(f, 35, S("651"), QString());
         QCOMPARE(f->Campo[50]->text(), S("17/09/2020"));
-        QCOMPARE(FichaHistor::fFechaEstimadaBaja(350, 0, 650, D("01/03/2020")), QDate());
+        QCOMPARE(fFechaEstimadaBaja(D("01/03/2020"), 350, 0, 650), QDate());
         // one date only: no real gain
         double g = 0;
         QVERIFY(gConFiches().fEjecuta(S("DELETE FROM Pesadas WHERE Kilos = 360")));
-        QVERIFY(!FichaHistor::fGananciaReal(S("ES01"), g));
+        QVERIFY(!fGananciaReal(S("ES01"), g));
     }
 
     // The accepted proposal stores one first weighing with the save; a stored first weighing of

@@ -624,7 +624,7 @@ void frmHistor::pGananciaReal() {
 void frmHistor::pFechaEstimadaBaja() {
     if (fT(33).trimmed().isEmpty() || fT(34).trimmed().isEmpty() || fT(35).trimmed().isEmpty()) return;
     const QDate alta = fFechaDeTexto(fT(5));
-    const QDate d = FichaHistor::fFechaEstimadaBaja(fValorNumero(fT(33)), fValorNumero(fT(34)), fValorNumero(fT(35)), alta);
+    const QDate d = ::fFechaEstimadaBaja(alta, fValorNumero(fT(33)), fValorNumero(fT(34)), fValorNumero(fT(35)));
     if (d.isValid()) pPon(50, d.toString(S("dd/MM/yyyy")));
 }
 
