@@ -10,7 +10,6 @@
 #include "herd/LecturaCrotal.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
-#include "platform/clsSentenciaBD.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -43,7 +42,6 @@ bool fCruzaFicheros(const QStringList& ficheros, const QDate& desde, const QDate
                     const std::function<void(int)>& avance, QString& error) {
     clsConexionBD& fiches = gConFiches();
     clsConexionBD& destino = gConFiches2();
-    clsSentenciaBD alta, baja, inserta;
     int hechos = 0;
     for (const QString& ruta : ficheros) {
         const QDate dia = fFechaFicheroLector(ruta);
@@ -65,16 +63,16 @@ bool fCruzaFicheros(const QStringList& ficheros, const QDate& desde, const QDate
                 pCrotalPaisLetras(leido, crotal);
                 QVector<QVariant> fila;
                 bool hayAlta = false, hayBaja = false;
-                if (!alta.fDameFila(fiches, S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A'"),
+                if (!fiches.fPrimeraFila(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A'"),
                                     {crotal.isNull() ? S("") : crotal}, fila, hayAlta) ||
-                    (hayAlta && !baja.fDameFila(fiches, S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'B'"),
+                    (hayAlta && !fiches.fPrimeraFila(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'B'"),
                                                 {crotal.isNull() ? S("") : crotal}, fila, hayBaja))) {
-                    error = alta.fUltimaDescripcion() + baja.fUltimaDescripcion();
+                    error = fiches.fUltimaDescripcion();
                     return false;
                 }
-                if (!inserta.fEjecuta(destino, S("INSERT INTO TempCruce (Codigo, Fecha, NomFichero, Alta, Baja) VALUES (?, ?, ?, ?, ?)"),
+                if (!destino.fSentencia(S("INSERT INTO TempCruce (Codigo, Fecha, NomFichero, Alta, Baja) VALUES (?, ?, ?, ?, ?)"),
                                       {crotal.isNull() ? S("") : crotal, fecha, nombre, hayAlta ? S("S") : S("N"), hayBaja ? S("S") : S("N")})) {
-                    error = inserta.fUltimaDescripcion();
+                    error = destino.fUltimaDescripcion();
                     return false;
                 }
             }

@@ -10,7 +10,6 @@
 #include "masters/Explotaciones.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
-#include "platform/clsSentenciaBD.h"
 
 namespace {
 
@@ -187,11 +186,10 @@ ResultadoRegenera pRegeneraLibro(const std::function<void(int, int)>& progreso, 
     for (int i = 0; i < kNumColumnas; ++i) marcas << S("?");
     const QString insercion =
         S("INSERT INTO HistGana (") + fListaColumnas() + S(") VALUES (") + marcas.join(QLatin1Char(',')) + S(")");
-    clsSentenciaBD sentencia;
     int hechas = 0;
     for (const QVector<QVariant>& l : lineas) {
-        if (!sentencia.fEjecuta(fiches, insercion, QVariantList(l.cbegin(), l.cend())))
-            return falla(sentencia.fUltimaDescripcion());
+        if (!fiches.fSentencia(insercion, QVariantList(l.cbegin(), l.cend())))
+            return falla(fiches.fUltimaDescripcion());
         if (++hechas % 20 == 0) paso(hechas / 20, maximo);
     }
 
