@@ -85,6 +85,13 @@ struct clsEnganches {
     // installed yet.
     std::function<void(const QString& loteViejo, const QString& loteNuevo, const QDate& fecha, int animales)>
         pPiensosTraspaso;
+
+    // Food-chain documents (registers). The food-chain information document of an exit, not
+    // modal: the document number, the exit date (dd/mm/yyyy), the number of animals in words,
+    // the mean age in months and the selection. Not installed yet.
+    std::function<void(const QString& numProvi, const QString& fechaBaja, const QString& numAnimales, int edadMedia,
+                       const QString& elCodigo)>
+        frmDocCadAlimenta;
 };
 
 clsEnganches& gEnganches();
