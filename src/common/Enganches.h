@@ -86,6 +86,9 @@ struct clsEnganches {
     std::function<void(const QString& loteViejo, const QString& loteNuevo, const QDate& fecha, int animales)>
         pPiensosTraspaso;
 
+    // The menu dispatcher: the windows of a command (the task panels' links to master tables).
+    std::function<void(long id)> pEjecutaOpcion;
+
     // Food-chain documents (registers). The food-chain information document of an exit, not
     // modal: the document number, the exit date (dd/mm/yyyy), the number of animals in words,
     // the mean age in months and the selection. Not installed yet.

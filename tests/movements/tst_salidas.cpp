@@ -6,6 +6,7 @@
 //
 // The program re-invokes itself as a writer process: tst_salidas --escritor <mode> <folder> <n>.
 
+#include <QApplication>
 #include <QDate>
 #include <QProcess>
 #include <QSet>
@@ -160,6 +161,7 @@ int fEscritor(const QStringList& a) {
     // "mata": a definitive exit inside a unit that stays open until the process is killed
     UnidadTrabajo unidad(gConFiches());
     if (!unidad.fValida()) return 4;
+    clsBajas::sRutaExporta() = QDir::tempPath() + S("/pradomar-matado-") + QString::number(QCoreApplication::applicationPid());
     clsBajas b;
     b.mNumBajas = a.value(5);
     b.mFecBaja = S("10/05/2024");
@@ -684,7 +686,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--escritor")) return fEscritor(args);
     return fEjecutaEnMotores<tst_salidas>(argc, argv);

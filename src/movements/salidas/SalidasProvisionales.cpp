@@ -11,6 +11,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "platform/Cp1252.h"
+#include "platform/TiposBD.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"

@@ -21,6 +21,8 @@
 #include "health/treatments/ui/VentanasTratamientos.h"
 #include "breeding/BajasMadres.h"
 #include "feeding/ui/frmPesoMax.h"
+#include "movements/salidas/ui/ABajas.h"
+#include "shell/Comandos.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
@@ -58,4 +60,8 @@ void pRegistraSubsistemas() {
     // (command 1128 through the generic window) and the weights consultation.
     pInstalaEnganchesCria();
     pRegistraVentanasAlimentacion();
+    // Exits: the exit window (command 1079), its counters window and the weights dialog of the
+    // definitive exit; its task panel opens master tables through the dispatcher.
+    gEnganches().pEjecutaOpcion = [](long id) { pEjecutaOpcion(id); };
+    pRegistraVentanasSalidas();
 }
