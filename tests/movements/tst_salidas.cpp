@@ -155,6 +155,7 @@ int fEscritor(const QStringList& a) {
         }
         salida << "hechas " << hechas << "\n";
         salida.flush();
+        pCierraSesionPrueba();
         pInstalaMensajes(nullptr);
         return hechas == n ? 0 : 1;
     }
@@ -410,7 +411,7 @@ private slots:
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistSustAnexo (NumProvi, FechBaj, ContHist, Anio, IdExp) "
                                         "VALUES (?, ?, '1', '2024', '99')"),
                                       {numero, QDate(2024, 5, 10)}));
-        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CadAlimentaria (NumRegistro, Fecha) VALUES (?, ?)"),
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CadAlimentaria (NumRegistro, Fecha, IdExp) VALUES (?, ?, '99')"),
                                       {numero, QDate(2024, 5, 10)}));
         QVERIFY(fAnulaSalidaProvisional(numero, S("10/05/2024")));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT FechaBaj, CausaBaj, Destino, GuiaBaja, seCertifica, Observa FROM "

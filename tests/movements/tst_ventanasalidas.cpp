@@ -24,6 +24,7 @@
 #include "common/Globales.h"
 #include "framework/RutinasForm.h"
 #include "masters/ui/VentanasMaestros.h"
+#include "platform/LibroCalculo.h"
 #include "movements/salidas/clsBajas.h"
 #include "movements/salidas/ui/ABajas.h"
 #include "movements/salidas/ui/frmContadorBaja.h"
@@ -128,6 +129,7 @@ private slots:
         pRegistraVentanasMaestros();
         pRegistraVentanasSalidas();
         ABajas::sRutaExporta() = QDir(m_salida.path()).filePath(S("salida"));
+        clsBajas::sRutaExporta() = QDir(m_salida.path()).filePath(S("definitiva"));
         QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Causas WHERE Codigo = '01'")));
         QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Causas (Codigo, Nombre) VALUES ('01', 'Venta')")));
         QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Procedencias WHERE Codigo IN ('01', '02')")));
@@ -156,7 +158,7 @@ private slots:
 
     void comprobacionesDelAnimal() {
         clsMensajesGuion mensajes;
-        QVERIFY(fAnimal(S("ESPROV"), S("P")));
+        QVERIFY(fAnimal(S("ES77"), S("P")));
         QVERIFY(fAnimal(S("ES01")));
         QVERIFY(fAnimal(S("ES02")));
         QVERIFY(fAnimal(S("ES03")));
@@ -167,12 +169,12 @@ private slots:
         QVERIFY(v);
         pCabecera(v);
         mensajes.pEncola(Boton::Aceptar);
-        QVERIFY(!fVerifica(v, 4, S("esprov")));
+        QVERIFY(!fVerifica(v, 4, S("es77")));
         QCOMPARE(mensajes.textos().last(), S("Nº de Identificación en estado Provisional\r\nActualice la entrada y vuelva a intentarlo"));
         mensajes.pEncola(Boton::Aceptar);
-        QVERIFY(!fVerifica(v, 4, S("NOESTA")));
+        QVERIFY(!fVerifica(v, 4, S("ES88")));
         QCOMPARE(mensajes.textos().last(),
-                 S("¡¡Error!!. Codigo no Existe.- NOESTA\r\n Si el código tiene espacios o símbolos distintos de "
+                 S("¡¡Error!!. Codigo no Existe.- ES88\r\n Si el código tiene espacios o símbolos distintos de "
                    "caracteres \r\n elija el Check de no suprimir símbolos."));
         QVERIFY(fVerifica(v, 4, S("ES01")));
         QCOMPARE(fCodigosRejilla(v), QStringList{S("ES01")});
@@ -233,6 +235,13 @@ private slots:
         ABajas* v = fAbre();
         QVERIFY(v);
         pCabecera(v);
+        {
+            QString e;
+            auto l = clsLibroCalculo::fAbre(ruta, &e);
+            QVERIFY2(l, qPrintable(e));
+            QCOMPARE(l->fTexto(13, 1), S("1"));
+            QCOMPARE(l->fTexto(14, 3), S("ES02"));
+        }
         ABajas::sEligeLibro() = [ruta](QWidget*) { return ruta; };
         mensajes.pEncola(Boton::Aceptar);
         v->pPideExcel();

@@ -94,7 +94,7 @@ bool fGrabaLinea(const clsSalidaProvisional& doc, const clsLineaSalida& l, const
     }
     QVector<QVector<QVariant>> censo;
     long n = 0;
-    if (!f.fDameMatriz(S("SELECT Observa FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()}, censo, n) ||
+    if (!f.fDameMatriz(S("SELECT Observa FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()}, censo, n = 0) ||
         censo.isEmpty()) {
         error = S("Error al Abrir el fichero de Ganado");
         return false;
@@ -134,16 +134,19 @@ bool fGrabaCabecera(const clsSalidaProvisional& doc, const QString& anio) {
     QVector<QVector<QVariant>> m;
     long n = 0;
     if (gConEmpresas().fDameMatriz(S("SELECT Codigo_oficial FROM Explotaciones WHERE Id = ?"), {fIdExplotaciones()},
-                                   m, n) &&
+                                   m, n = 0) &&
         !m.isEmpty())
         oficial = m[0][0].toString().trimmed();
     m.clear();
     if (gConEmpresas().fDameMatriz(S("SELECT NombreTitular, CIF_Titular FROM Explotaciones WHERE Id = ?"),
-                                   {fIdExplotaciones()}, m, n) &&
+                                   {fIdExplotaciones()}, m, n = 0) &&
         !m.isEmpty()) {
         titular = m[0][0].toString().left(35).trimmed();
         cif = m[0][1].toString().trimmed();
     }
+    // a farm row that is not found leaves empty texts, never nulls (Explotacion is part of the key)
+    for (QString* t : {&oficial, &titular, &cif})
+        if (t->isNull()) *t = QLatin1String("");
     return gConFiches().fEjecuta(
         S("INSERT INTO CCabeGan (NumProvi, Anio, Explotacion, IdExp, Fecha, Causa, Destino, Cliente, Matadero, "
           "LineaSacrif, NomTitular, CIF_Titular, Situacion, TotalBase, TotalIva, TotalFac, Observa) "
@@ -163,6 +166,9 @@ bool fGrabaOperador(const clsSalidaProvisional& doc) {
 }
 
 }  // namespace
+
+// The templates of the exit documents, in the program's resources.
+void pIniciaRecursosSalidas() { Q_INIT_RESOURCE(movements); }
 
 QString fNumero18(qint64 numero) { return QString::number(numero).rightJustified(18, QLatin1Char('0')); }
 
@@ -217,7 +223,7 @@ QString fMezclaObservaciones(const QString& censo, const QString& documento) {
 QStringList fItemsOperadores() {
     QVector<QVector<QVariant>> m;
     long n = 0;
-    if (!gConTablas().fDameMatriz(S("SELECT Codigo, Nombre FROM Operador ORDER BY Codigo"), {}, m, n) || m.isEmpty())
+    if (!gConTablas().fDameMatriz(S("SELECT Codigo, Nombre FROM Operador ORDER BY Codigo"), {}, m, n = 0) || m.isEmpty())
         return {};
     QStringList items{QString()};
     for (const auto& f : m) items << f.value(0).toString() + S(" | ") + f.value(1).toString();
@@ -231,11 +237,11 @@ bool fCargaOperadorGuia(const QString& guia, int& indice, QString& dua, QString&
     long n = 0;
     if (!gConFiches().fDameMatriz(S("SELECT Codigo, NumDocum, Fecha, Hora FROM DetOperador WHERE GuiaBaja = ? AND "
                                     "IdExp = ?"),
-                                  {guia.trimmed(), fExplo()}, m, n) ||
+                                  {guia.trimmed(), fExplo()}, m, n = 0) ||
         m.isEmpty())
         return false;
     QVector<QVector<QVariant>> ops;
-    if (!gConTablas().fDameMatriz(S("SELECT Codigo FROM Operador ORDER BY Codigo"), {}, ops, n)) return false;
+    if (!gConTablas().fDameMatriz(S("SELECT Codigo FROM Operador ORDER BY Codigo"), {}, ops, n = 0)) return false;
     for (int i = 0; i < ops.size(); ++i) {
         if (ops[i].value(0).toString().trimmed() != m[0][0].toString().trimmed()) continue;
         indice = i + 1;
@@ -252,7 +258,7 @@ ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto) {
     QVector<QVector<QVariant>> m;
     long n = 0;
     if (!gConTablas().fDameMatriz(S("SELECT UltGuiaBaj FROM ContadorBaja WHERE Explotacion = ? ORDER BY Anio"),
-                                  {fExplo()}, m, n) ||
+                                  {fExplo()}, m, n = 0) ||
         m.isEmpty()) {
         pError(S("Debe Iniciar contadores de Baja"));
         return ResultadoNumero::Falla;
@@ -293,11 +299,11 @@ bool fCargaSalidaProvisional(const QString& numero, clsSalidaProvisional& doc) {
     const QVariantList v = {numero.trimmed(), fExplo()};
     if (!gConFiches().fDameMatriz(S("SELECT Fecha, Causa, Destino, Cliente, Observa FROM CCabeGan WHERE "
                                     "TRIM(NumProvi) = ? AND IdExp = ?"),
-                                  v, cab, n) ||
+                                  v, cab, n = 0) ||
         cab.isEmpty() ||
         !gConFiches().fDameMatriz(S("SELECT Codigo, FechaAlt, FechaNac, Sexo, Raza, NumLote, seCertifica, Peso FROM "
                                     "CLineGan WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
-                                  v, lin, n) ||
+                                  v, lin, n = 0) ||
         lin.isEmpty()) {
         pError(S("Error al buscar en fichero de Cabecera de Ganado"));
         return false;
@@ -387,7 +393,8 @@ bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia) {
             if (!fGrabaLinea(doc, l, anio, aviso, error)) break;
             if (!aviso.isEmpty()) omitidos << aviso;
         }
-        if (error.isEmpty() && !fGrabaCabecera(doc, anio)) error = S("Error al grabar la cabecera de la salida");
+        if (error.isEmpty() && !fGrabaCabecera(doc, anio))
+            error = S("Error al grabar la cabecera de la salida: ") + gConFiches().fUltimaDescripcion();
         // The counter follows a number one above it, proposed or typed; others leave it.
         if (error.isEmpty() && !doc.reabierta && fEsEntero(numero) && numero.toLongLong() > contador &&
             (doc.propuesto || numero.toLongLong() == contador + 1) &&
@@ -422,7 +429,8 @@ bool fAnulaSalidaProvisional(const QString& numero, const QString& fecha) {
     ok = ok &&
          gConFiches().fEjecuta(S("DELETE FROM HistSustAnexo WHERE NumProvi = ? AND FechBaj = ? AND IdExp = ?"),
                                {n, fFechaBD(fecha), fExplo()}) &&
-         gConFiches().fEjecuta(S("DELETE FROM CadAlimentaria WHERE NumRegistro = ? AND Fecha = ?"), {n, fFechaBD(fecha)}) &&
+         gConFiches().fEjecuta(S("DELETE FROM CadAlimentaria WHERE NumRegistro = ? AND Fecha = ? AND IdExp = ?"),
+                               {n, fFechaBD(fecha), fExplo()}) &&
          unidad.fConfirma();
     if (!ok) pMensajeErrorBD(gConFiches().fUltimoError(), S("Selección de Albaranes"), gConFiches().fUltimaDescripcion());
     return ok;
@@ -433,7 +441,7 @@ QStringList fSalidasPendientes() {
     long n = 0;
     QStringList r;
     if (gConFiches().fDameMatriz(S("SELECT NumProvi FROM CCabeGan WHERE Situacion = 'P' AND IdExp = ? ORDER BY NumProvi"),
-                                 {fExplo()}, m, n))
+                                 {fExplo()}, m, n = 0))
         for (const auto& f : m) r << f.value(0).toString().trimmed();
     return r;
 }
@@ -454,7 +462,7 @@ clsTotalesSalida fRellenaLinGanTemp(const QString& numero) {
     clsTotalesSalida tot;
     if (!gConFiches().fDameMatriz(S("SELECT NumProvi, Anio, Codigo, Sexo, Procedencia, GuiaAlta, seCertifica FROM "
                                     "CLineGan WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
-                                  {numero.trimmed(), fExplo()}, m, n))
+                                  {numero.trimmed(), fExplo()}, m, n = 0))
         return tot;
     UnidadTrabajo unidad(t);
     for (const auto& f : m) {
@@ -478,6 +486,7 @@ QString fFormulaSalidaProvisional(const QString& numero) {
 
 bool fImprimeSalidaProvisional(const QString& numero, const QString& texto, const QString& observa,
                                bool codigosBarras, const QString& rutaExporta) {
+    pIniciaRecursosSalidas();
     const clsTotalesSalida tot = fRellenaLinGanTemp(numero);
     QString titular;
     QVector<QVector<QVariant>> m;

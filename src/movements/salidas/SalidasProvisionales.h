@@ -92,5 +92,7 @@ QString fFormulaSalidaProvisional(const QString& numero);
 // Prints the provisional document (LSaliPro, or LSaliProCBarra with bar codes).
 bool fImprimeSalidaProvisional(const QString& numero, const QString& texto, const QString& observa,
                                bool codigosBarras, const QString& rutaExporta = QString());
+// Makes the exit documents' templates known (the resources of this subsystem).
+void pIniciaRecursosSalidas();
 // Mean age in months, halves to the even number.
 int fEdadMedia(const QVector<int>& edades);

@@ -11,6 +11,7 @@
 #include "feeding/clsPesos.h"
 #include "herd/LineaHistorico.h"
 #include "herd/clsCorrales.h"
+#include "movements/salidas/SalidasProvisionales.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
@@ -61,7 +62,7 @@ bool clsBajas::fLineas(QString& error) {
     long n = 0;
     if (!gConFiches().fDameMatriz(S("SELECT Codigo, Peso, GuiaBaja, NumLote FROM CLineGan WHERE TRIM(NumProvi) = ? "
                                     "AND IdExp = ? ORDER BY Codigo"),
-                                  {mNumBajas.trimmed(), fExplo()}, m, n)) {
+                                  {mNumBajas.trimmed(), fExplo()}, m, n = 0)) {
         error = S("Error al Abrir el fichero de Líneas");
         return false;
     }
@@ -275,6 +276,7 @@ QString clsBajas::fFormulaSalidaDefinitiva(const QString& numero) {
 }
 
 bool clsBajas::fImprimeSalidaDefinitiva(const QString& numero, const QString& rutaExporta) {
+    pIniciaRecursosSalidas();
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LSaliAct.RPT");
     informe.mFormula = fFormulaSalidaDefinitiva(numero);

@@ -495,7 +495,7 @@ bool ABajas::fCompruebaAnimal(const QString& Tipo, bool& Ack) {
     long n = 0;
     gConFiches().fDameMatriz(S("SELECT FechaNac, Macho, Raza, NumLote, FechaAlt, Provisional, GuiaAlta FROM Ganado "
                                "WHERE Codigo = ? AND IdExp = ?"),
-                             {codigo, fExplo()}, g, n);
+                             {codigo, fExplo()}, g, n = 0);
     if (g.isEmpty())
         return falla(S("¡¡Error!!. Codigo no Existe.- ") + codigo +
                      S("\r\n Si el código tiene espacios o símbolos distintos de caracteres \r\n elija el Check de no "
@@ -510,7 +510,7 @@ bool ABajas::fCompruebaAnimal(const QString& Tipo, bool& Ack) {
     gConFiches().fDameValor(S("SELECT GuiaAlta FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {texto, fExplo()}, guiaAlta);
     QVector<QVector<QVariant>> otra;
     gConFiches().fDameMatriz(S("SELECT NumProvi FROM CLineGan WHERE Codigo = ? AND GuiaAlta = ? AND IdExp = ?"),
-                             {texto, guiaAlta, fExplo()}, otra, n);
+                             {texto, guiaAlta, fExplo()}, otra, n = 0);
     if (!otra.isEmpty())
         return falla(S("¡¡Codigo ya Introducido en la guia....") + otra[0][0].toString().trimmed() +
                      S("\r\nInserte otro denuevo."));
@@ -543,7 +543,7 @@ bool ABajas::fCompruebaAnimal(const QString& Tipo, bool& Ack) {
     QVector<QVector<QVariant>> lim;
     gConTablas().fDameMatriz(S("SELECT ContaBaja, MesesMinBaja, ContaReten, ContaCerti FROM TramosAltBaja WHERE "
                                "Explotacion = ?"),
-                             {fExplo()}, lim, n);
+                             {fExplo()}, lim, n = 0);
     m_certi.clear();
     if (!lim.isEmpty()) {
         const QString conta = lim[0][0].toString(), minimo = lim[0][1].toString(), reten = lim[0][2].toString();
@@ -840,7 +840,6 @@ void ABajas::pImportaExcelSalida(const QString& ruta) {
         Campo[4]->setText(libro->fTexto(fila, 3));
         bool ack = true;
         LPVerifCampo(S("LostFocus"), 4, ack);
-        QCoreApplication::processEvents();
     }
     fMuestraMensaje(S("Proceso finalizado"), S("Atención"), Icono::Informacion, S("Proceso finalizado correctamente"),
                     QString(), Boton::Aceptar);
