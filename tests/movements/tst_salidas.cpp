@@ -23,7 +23,11 @@
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/clsBajas.h"
 #include "platform/UnidadTrabajo.h"
+#include "schema/ActualizaEstructura.h"
 #include "schema/CreaInstalacion.h"
+#include "schema/Esquema.h"
+#include "schema/OperacionesEsquema.h"
+#include "platform/TiposBD.h"
 
 namespace {
 
@@ -257,6 +261,20 @@ private slots:
         QCOMPARE(fFilasTexto(gConTablas(), S("SELECT UltGuiaBaj FROM ContadorBaja WHERE Explotacion = '99' ORDER BY Anio")),
                  (QVector<QStringList>{{S("000000000000000001")}, {S("000000000000000001")}}));
         QCOMPARE(mensajes.dialogos().size(), 0);
+    }
+
+    // An older file holds the counter in 9 characters: the upgrade widens it, rows kept.
+    void contadorAntiguoSeAmplia() {
+        clsMensajesGuion mensajes;
+        QVERIFY(fCambiaTipoColumna(gConTablas(), S("ContadorBaja"), S("UltGuiaBaj"), TipoCampo::Texto, 9));
+        gConTablas().pOlvidaEstructura();
+        QVERIFY(!gConTablas().fEjecuta(S("UPDATE ContadorBaja SET UltGuiaBaj = '000000000000000001'")));
+        pActualizaEstructura();
+        int tipo = 0, tamano = 0;
+        QVERIFY(fTipoColumnaBD(gConTablas(), S("ContadorBaja"), S("UltGuiaBaj"), tipo, tamano));
+        QCOMPARE(tamano, 18);
+        QCOMPARE(fCuentaFilas(gConTablas(), S("ContadorBaja WHERE UltGuiaBaj = '000000000'")), 2);
+        QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorBaja SET UltGuiaBaj = '000000000000000001'")));
     }
 
     void sinContador() {
