@@ -106,6 +106,14 @@ struct clsEnganches {
 
     // The capture of the exit weights and prices of one animal and exit guide, modal.
     std::function<void(const QString& codigo, const QString& guiaBaja)> pCapturaPesosSalida;
+
+
+    // Food-chain documents (registers). The food-chain information document of an exit, not
+    // modal: the document number, the exit date (dd/mm/yyyy), the number of animals in words,
+    // the mean age in months and the selection. Not installed yet.
+    std::function<void(const QString& numProvi, const QString& fechaBaja, const QString& numAnimales, int edadMedia,
+                       const QString& elCodigo)>
+        frmDocCadAlimenta;
 };
 
 

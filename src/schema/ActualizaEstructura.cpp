@@ -101,7 +101,7 @@ void pPaso42() {
         fCambiaTipoColumna(*con, QStringLiteral("LinGanTemp1"), QStringLiteral("NumProvi"), TipoCampo::Texto, 20);
 }
 
-// 43. Width of the catalogue's table names.
+// 43. Width of the catalogue's table names and of the exit counter.
 void pPaso43() {
     clsConexionBD* con = E();
     if (!con || !fExisteTablaBD(*con, QStringLiteral("Tablas"))) return;
@@ -109,6 +109,12 @@ void pPaso43() {
     if (fTipoColumnaBD(*con, QStringLiteral("Tablas"), QStringLiteral("Nombre"), tipo, tamano) &&
         !(tipo == TipoCampo::Texto && tamano == 20))
         fCambiaTipoColumna(*con, QStringLiteral("Tablas"), QStringLiteral("Nombre"), TipoCampo::Texto, 20);
+    // The exit counter holds 18-digit numbers; older files declared 9 characters.
+    clsConexionBD* t = fConexionFichero(Fichero::Tablas);
+    if (t && fExisteTablaBD(*t, QStringLiteral("ContadorBaja")) &&
+        fTipoColumnaBD(*t, QStringLiteral("ContadorBaja"), QStringLiteral("UltGuiaBaj"), tipo, tamano) &&
+        tipo == TipoCampo::Texto && tamano < 18)
+        fCambiaTipoColumna(*t, QStringLiteral("ContadorBaja"), QStringLiteral("UltGuiaBaj"), TipoCampo::Texto, 18);
 }
 
 // 44 to 47. Remarks become Memo; indexes of the census and the history.

@@ -165,7 +165,7 @@ void pDeclaraTablasBase(QVector<clsTablaDecl>& tablas) {
                           cD("NumOrdenTrat").despues(), cD("NumHojaTrat").despues()},
                          {"Explotacion"}, QStringLiteral("Explotacion")));
     tablas.append(fTabla(QStringLiteral("ContadorBaja"), Tablas,
-                         {cT("Explotacion", 2), cT("Anio", 4), cT("UltGuiaBaj", 9)},
+                         {cT("Explotacion", 2), cT("Anio", 4), cT("UltGuiaBaj", 18)},
                          {"Explotacion", "Anio"}, QStringLiteral("Explotacion")));
     tablas.append(fTabla(QStringLiteral("TramosAltBaja"), Tablas,
                          {cT("Explotacion", 2), cT("ContaAlta", 5), cT("ContaBaja", 5),

@@ -1,5 +1,7 @@
 #include "platform/report/clsMotorInforme.h"
 
+#include "platform/report/CodigoBarras.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -568,6 +570,20 @@ struct clsMotorInforme::Impl {
             break;
         case clsObjetoInforme::Subinforme:
             return;
+        case clsObjetoInforme::CodigoBarras: {
+            // the bars are filled boxes; the spreadsheet export keeps the text
+            const QString texto = fTextoCodigo39(fFormatea(clsFormulaInforme::fEvalua(o.expr, n.ctx, error), o.formato));
+            if (fila) fila->celdas.append({x0 + o.x, texto, {}, o.y});
+            for (const QRectF& r : fRectangulosCodigo39(texto, op.r)) {
+                clsOpDibujo barra = op;
+                barra.tipo = clsOpDibujo::Caja;
+                barra.r = r;
+                barra.relleno = op.color.isValid() ? op.color : QColor(Qt::black);
+                barra.grosor = 0;
+                pag.ops.append(std::move(barra));
+            }
+            return;
+        }
         }
         Q_UNUSED(b);
         pag.ops.append(std::move(op));

@@ -145,7 +145,8 @@ private:
         const auto at = m_x.attributes();
         static const QStringList tipos = {QStringLiteral("texto"), QStringLiteral("campo"), QStringLiteral("total"),
                                           QStringLiteral("pagina"), QStringLiteral("linea"), QStringLiteral("caja"),
-                                          QStringLiteral("imagen"), QStringLiteral("subinforme")};
+                                          QStringLiteral("imagen"), QStringLiteral("subinforme"),
+                                          QStringLiteral("codigoBarras")};
         int i = tipos.indexOf(n);
         if (n == QLatin1String("formula")) i = clsObjetoInforme::Campo;
         if (i < 0) return fFalla(QStringLiteral("objeto desconocido <%1>").arg(n), error);
@@ -180,7 +181,8 @@ private:
         } else {
             m_x.skipCurrentElement();
         }
-        if (o.tipo == clsObjetoInforme::Campo || o.tipo == clsObjetoInforme::Total) {
+        if (o.tipo == clsObjetoInforme::Campo || o.tipo == clsObjetoInforme::Total ||
+            o.tipo == clsObjetoInforme::CodigoBarras) {
             if (!fFormula(o.ref, o.expr, error)) return false;
             if (!o.expr && !(o.tipo == clsObjetoInforme::Total && o.funcion == QLatin1String("cuenta")))
                 return fFalla(QStringLiteral("<%1> sin ref").arg(n), error);
@@ -249,7 +251,8 @@ bool clsPlantillaInforme::fCarga(const QString& xml, QString& error) {
     if (tablas.isEmpty()) {
         for (const auto& b : bandas)
             for (const auto& o : b.objetos)
-                if (o.tipo == clsObjetoInforme::Campo || o.tipo == clsObjetoInforme::Total) {
+                if (o.tipo == clsObjetoInforme::Campo || o.tipo == clsObjetoInforme::Total ||
+            o.tipo == clsObjetoInforme::CodigoBarras) {
                     QStringList usados;
                     clsContextoFormula ctx;
                     ctx.formula = [this](const QString& n) { auto* f = fFormula(n); return f ? f->nodo : nullptr; };

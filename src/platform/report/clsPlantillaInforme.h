@@ -14,7 +14,7 @@
 #include "platform/report/clsFormulaInforme.h"
 
 struct clsObjetoInforme {
-    enum Tipo { Texto, Campo, Total, Pagina, Linea, Caja, Imagen, Subinforme };
+    enum Tipo { Texto, Campo, Total, Pagina, Linea, Caja, Imagen, Subinforme, CodigoBarras };
     Tipo tipo = Texto;
     QString nombre;          // object name ("Logotipo" is the farm's logo placeholder)
     double x = 0, y = 0, ancho = 0, alto = 0;

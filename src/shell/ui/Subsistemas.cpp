@@ -24,6 +24,7 @@
 #include "maintenance/EnganchesMantenimiento.h"
 #include "feeding/clsRomaneo.h"
 #include "feeding/ui/frmPesosDialogos.h"
+#include "movements/salidas/ui/ABajas.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
@@ -72,4 +73,7 @@ void pRegistraSubsistemas() {
         QVector<clsPesos> coleccion{p};
         frmCapPesos::pPrepara(coleccion, false);
     };
+    // Exits: the exit window (command 1079), its counters window and the weights dialog of the
+    // definitive exit; its task panel opens master tables through the dispatcher.
+    pRegistraVentanasSalidas();
 }

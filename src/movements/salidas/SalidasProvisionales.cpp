@@ -1,0 +1,510 @@
+#include "movements/salidas/SalidasProvisionales.h"
+
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+#include <cmath>
+
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "framework/RutinasForm.h"
+#include "platform/Cp1252.h"
+#include "platform/TiposBD.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "reports/clsCrystal11.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
+
+QVariant fFechaBD(const QString& texto) {
+    const QDate d = fFechaDeTexto(texto.trimmed());
+    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
+}
+
+QString fTextoFecha(const QVariant& v) {
+    const QDate d = fFechaDeValor(v);
+    return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString();
+}
+
+bool fEsEntero(const QString& t) {
+    static const QRegularExpression re(S("^[0-9]{1,18}$"));
+    return re.match(t).hasMatch();
+}
+
+// A refusal; a second line follows the first after a line break.
+void pError(const QString& m, const QString& segunda = QString()) {
+    fMuestraMensaje(segunda.isEmpty() ? m : m + S("\r\n") + segunda, S("ERROR"), Icono::Error, QString(), QString(),
+                    Boton::Aceptar);
+}
+
+// The farm's row of Explotaciones is selected by the farm code's numeric value.
+QString fIdExplotaciones() { return QString::number(fExplo().toInt()); }
+
+// The farm's counter rows, locked until the unit ends; the highest value (-1 without a row).
+qint64 fContadorBloqueado(bool& ok) {
+    QVector<QVector<QVariant>> filas;
+    ok = fLeeBloqueando(gConTablas(), S("SELECT UltGuiaBaj FROM ContadorBaja WHERE Explotacion = ?"), {fExplo()},
+                        filas);
+    qint64 c = -1;
+    for (const auto& f : filas) c = qMax(c, f.value(0).toString().trimmed().toLongLong());
+    return c;
+}
+
+bool fNumeroUsado(const QString& numero) {
+    return gConFiches().fExiste(S("SELECT NumProvi FROM CCabeGan WHERE IdExp = ? AND TRIM(NumProvi) = ?"),
+                                {fExplo(), numero.trimmed()});
+}
+
+// Census release of the document's animals.
+bool fLiberaCenso(const QString& numero) {
+    return gConFiches().fEjecuta(S("UPDATE Ganado SET FechaBaj = NULL, Destino = '', CausaBaj = '', GuiaBaja = '', "
+                                   "seCertifica = 'N' WHERE GuiaBaja = ? AND IdExp = ?"),
+                                 {numero.trimmed(), fExplo()});
+}
+
+bool fBorraDocumento(const QString& numero) {
+    const QVariantList v = {numero.trimmed(), fExplo()};
+    return gConFiches().fEjecuta(S("DELETE FROM CLineGan WHERE TRIM(NumProvi) = ? AND IdExp = ?"), v) &&
+           gConFiches().fEjecuta(S("DELETE FROM CCabeGan WHERE TRIM(NumProvi) = ? AND IdExp = ?"), v);
+}
+
+const char* kColumnasCenso =
+    "FechaNac, FechaAlt, FechaLote, Procedencia, CausaAlt, NumLote, Granja, RazaTrabajo, TipoAnimal, GuiaAlta, "
+    "SerieLote, ClavControl, NumAbre, CodMadre, CodPadre, NumLidia, CodAsoc1, CodAsoc2, ExplotaOrigen, "
+    "ExplotaNacimiento, NumHojCens, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, Transporte, Ganancia, "
+    "PesoSalida";
+
+// One line of the document and the census marks of its animal. aviso: the animal was already
+// on this document (skipped). False with the error text.
+bool fGrabaLinea(const clsSalidaProvisional& doc, const clsLineaSalida& l, const QString& anio, QString& aviso,
+                 QString& error) {
+    clsConexionBD& f = gConFiches();
+    const QString codigo = l.codigo.trimmed();
+    const QString numero = doc.numero.trimmed();
+    if (f.fExiste(S("SELECT Codigo FROM CLineGan WHERE Codigo = ? AND TRIM(NumProvi) = ? AND IdExp = ?"),
+                  {codigo, numero, fExplo()})) {
+        aviso = codigo;
+        return true;
+    }
+    QVector<QVector<QVariant>> censo;
+    long n = 0;
+    if (!f.fDameMatriz(S("SELECT Observa FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()}, censo, n = 0) ||
+        censo.isEmpty()) {
+        error = S("Error al Abrir el fichero de Ganado");
+        return false;
+    }
+    const QString sexo = l.sexo.trimmed() == S("MACHO") ? S("M") : S("H");
+    const QString sql =
+        S("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp, GuiaBaja, FechaBaj, CausaBaj, Destino, Sexo, Raza, "
+          "Peso, seCertifica, Observa, Situacion, Matadero, NumSacrif, PtsKilo, %1) "
+          "SELECT ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'P', '', '', 0, %1 FROM Ganado WHERE Codigo = ? AND IdExp = ?")
+            .arg(S(kColumnasCenso));
+    const double peso = l.peso.trimmed().isEmpty() ? 0.0 : fNumeroDeTexto(l.peso.trimmed());
+    if (!f.fEjecuta(sql, {numero, anio, codigo, fExplo(), numero, fFechaBD(doc.fecha), doc.causa.trimmed(),
+                          doc.destino.trimmed(), sexo, l.raza.trimmed(), peso, l.certi.trimmed(), doc.observa,
+                          codigo, fExplo()})) {
+        error = S("Error al grabar la línea de ") + codigo;
+        return false;
+    }
+    const QString mezcla = fMezclaObservaciones(censo[0][0].toString(), doc.observa);
+    if (!f.fEjecuta(S("UPDATE CabMadres SET Observaciones = ? WHERE Codigo = ? AND IdExp = ?"),
+                    {mezcla, codigo, fExplo()})) {
+        error = S("Error al actualizar maestro de Ganado");
+        return false;
+    }
+    if (!f.fEjecuta(S("UPDATE Ganado SET FechaBaj = ?, CausaBaj = ?, Destino = ?, GuiaBaja = ?, Observa = ?, "
+                      "seCertifica = ? WHERE Codigo = ? AND IdExp = ?"),
+                    {fFechaBD(doc.fecha), doc.causa.trimmed(), doc.destino.trimmed(), numero, mezcla,
+                     l.certi.trimmed(), codigo, fExplo()}) ||
+        f.fFilasAfectadas() < 1) {
+        error = S("Error al actualizar maestro de Ganado");
+        return false;
+    }
+    return true;
+}
+
+bool fGrabaCabecera(const clsSalidaProvisional& doc, const QString& anio) {
+    QString oficial, titular, cif;
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (gConEmpresas().fDameMatriz(S("SELECT Codigo_oficial FROM Explotaciones WHERE Id = ?"), {fIdExplotaciones()},
+                                   m, n = 0) &&
+        !m.isEmpty())
+        oficial = m[0][0].toString().trimmed();
+    m.clear();
+    if (gConEmpresas().fDameMatriz(S("SELECT NombreTitular, CIF_Titular FROM Explotaciones WHERE Id = ?"),
+                                   {fIdExplotaciones()}, m, n = 0) &&
+        !m.isEmpty()) {
+        titular = m[0][0].toString().left(35).trimmed();
+        cif = m[0][1].toString().trimmed();
+    }
+    // a farm row that is not found leaves empty texts, never nulls (Explotacion is part of the key)
+    for (QString* t : {&oficial, &titular, &cif})
+        if (t->isNull()) *t = QLatin1String("");
+    return gConFiches().fEjecuta(
+        S("INSERT INTO CCabeGan (NumProvi, Anio, Explotacion, IdExp, Fecha, Causa, Destino, Cliente, Matadero, "
+          "LineaSacrif, NomTitular, CIF_Titular, Situacion, TotalBase, TotalIva, TotalFac, Observa) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, '', '', ?, ?, 'P', 0, 0, 0, ?)"),
+        {doc.numero.trimmed(), anio, oficial, fExplo(), fFechaBD(doc.fecha), doc.causa, doc.destino,
+         doc.cliente.trimmed(), titular, cif, doc.observa.trimmed()});
+}
+
+bool fGrabaOperador(const clsSalidaProvisional& doc) {
+    const QString codigo = fCodigoOperador(doc.operador);
+    if (codigo.isEmpty()) return true;
+    const QString numero = doc.numero.trimmed();
+    return gConFiches().fEjecuta(S("DELETE FROM DetOperador WHERE GuiaBaja = ? AND IdExp = ?"), {numero, fExplo()}) &&
+           gConFiches().fEjecuta(
+               S("INSERT INTO DetOperador (Codigo, GuiaBaja, NumDocum, Fecha, IdExp, Hora) VALUES (?, ?, ?, ?, ?, ?)"),
+               {codigo, numero, doc.dua, fFechaBD(doc.fechaExpedicion), fExplo(), doc.hora});
+}
+
+}  // namespace
+
+// The templates of the exit documents, in the program's resources.
+void pIniciaRecursosSalidas() { Q_INIT_RESOURCE(movements); }
+
+QString fNumero18(qint64 numero) { return QString::number(numero).rightJustified(18, QLatin1Char('0')); }
+
+QString fTextoBajaPorDefecto() {
+    return S("Los animales cuyas Procedencias y Números de Documentos ") +
+           S("Sanitarios, que están  reflejados en la Relacción precedente, ") +
+           S("proceden de explotaciones Oficialmente Indemnes de B.S.E. ,  ") +
+           S("según consta en los certifcados que obran en poder: ");
+}
+
+QString fTextoBaja() {
+    QString texto;
+    gConTablas().fDameValor(S("SELECT Descripcion FROM TextoBaja WHERE Explotacion = ?"), {fExplo()}, texto);
+    return texto.trimmed().isEmpty() ? fTextoBajaPorDefecto() : texto;
+}
+
+QString fCabezaTexto(const QString& texto) {
+    const QString t = texto.trimmed();
+    const int i = t.indexOf(QLatin1Char(':'));
+    return i < 0 ? t : t.left(i + 1);
+}
+
+bool fGuardaCabezaTexto(const QString& texto) {
+    QFile f(fCarpetaPrograma() + S("/Texto.txt"));
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    QByteArray registro = fACp1252(fCabezaTexto(texto)).left(255);
+    registro.append(QByteArray(255 - registro.size(), ' '));
+    return f.seek(0) && f.write(registro) == 255;
+}
+
+QString fLeeCabezaTexto() {
+    QFile f(fCarpetaPrograma() + S("/Texto.txt"));
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return fDeCp1252(f.read(255)).trimmed();
+}
+
+bool fGuardaTextoBaja(const QString& texto) {
+    UnidadTrabajo unidad(gConFiches());
+    return unidad.fValida() &&
+           gConTablas().fEjecuta(S("DELETE FROM TextoBaja WHERE Explotacion = ?"), {fExplo()}) &&
+           gConTablas().fEjecuta(S("INSERT INTO TextoBaja (Explotacion, Descripcion) VALUES (?, ?)"),
+                                 {fExplo(), fCabezaTexto(texto)}) &&
+           unidad.fConfirma();
+}
+
+QString fMezclaObservaciones(const QString& censo, const QString& documento) {
+    const int i = censo.indexOf(S("@-"));
+    if (i >= 0) return censo.left(i) + S("@-") + documento;
+    return censo + S("\r\n@-") + documento;
+}
+
+QStringList fItemsOperadores() {
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!gConTablas().fDameMatriz(S("SELECT Codigo, Nombre FROM Operador ORDER BY Codigo"), {}, m, n = 0) || m.isEmpty())
+        return {};
+    QStringList items{QString()};
+    for (const auto& f : m) items << f.value(0).toString() + S(" | ") + f.value(1).toString();
+    return items;
+}
+
+QString fCodigoOperador(const QString& item) { return item.section(QLatin1Char('|'), 0, 0).trimmed(); }
+
+bool fCargaOperadorGuia(const QString& guia, int& indice, QString& dua, QString& fecha, QString& hora) {
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!gConFiches().fDameMatriz(S("SELECT Codigo, NumDocum, Fecha, Hora FROM DetOperador WHERE GuiaBaja = ? AND "
+                                    "IdExp = ?"),
+                                  {guia.trimmed(), fExplo()}, m, n = 0) ||
+        m.isEmpty())
+        return false;
+    QVector<QVector<QVariant>> ops;
+    if (!gConTablas().fDameMatriz(S("SELECT Codigo FROM Operador ORDER BY Codigo"), {}, ops, n = 0)) return false;
+    for (int i = 0; i < ops.size(); ++i) {
+        if (ops[i].value(0).toString().trimmed() != m[0][0].toString().trimmed()) continue;
+        indice = i + 1;
+        dua = m[0][1].toString();
+        fecha = fTextoFecha(m[0][2]);
+        hora = m[0][3].toString();
+        return true;
+    }
+    return false;
+}
+
+ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto) {
+    propuesto = false;
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!gConTablas().fDameMatriz(S("SELECT UltGuiaBaj FROM ContadorBaja WHERE Explotacion = ? ORDER BY Anio"),
+                                  {fExplo()}, m, n = 0) ||
+        m.isEmpty()) {
+        pError(S("Debe Iniciar contadores de Baja"));
+        return ResultadoNumero::Falla;
+    }
+    const qint64 contador = m[0][0].toString().trimmed().toLongLong();
+    QString valor = numero.trimmed();
+    if (valor.isEmpty()) {
+        valor = fNumero18(contador + 1);
+        propuesto = true;
+    }
+    if (gConFiches().fExiste(S("SELECT NumProvi FROM CCabeGan WHERE IdExp = ? AND TRIM(NumProvi) = ? AND Situacion = 'A'"),
+                             {fExplo(), valor})) {
+        pError(S("Numero ya ha sido utilizado anteriormente."), S("Utilice Otro....."));
+        return ResultadoNumero::Falla;
+    }
+    if (fNumeroUsado(valor)) {
+        numero = valor;
+        propuesto = false;
+        return ResultadoNumero::Reabre;
+    }
+    if (fEsEntero(valor) && valor.toLongLong() == contador + 1) {
+        numero = fNumero18(contador + 1);
+        propuesto = true;
+        return ResultadoNumero::Nueva;
+    }
+    if (fMuestraMensaje(S("El número provisional anterior es ") + fNumero18(contador) + S(" Desea dejar el digitado.?"),
+                        S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) != Boton::Si) {
+        pError(S("El número provisional anterior es ") + fNumero18(contador));
+        return ResultadoNumero::Falla;
+    }
+    numero = valor;
+    return ResultadoNumero::Nueva;
+}
+
+bool fCargaSalidaProvisional(const QString& numero, clsSalidaProvisional& doc) {
+    QVector<QVector<QVariant>> cab, lin;
+    long n = 0;
+    const QVariantList v = {numero.trimmed(), fExplo()};
+    if (!gConFiches().fDameMatriz(S("SELECT Fecha, Causa, Destino, Cliente, Observa FROM CCabeGan WHERE "
+                                    "TRIM(NumProvi) = ? AND IdExp = ?"),
+                                  v, cab, n = 0) ||
+        cab.isEmpty() ||
+        !gConFiches().fDameMatriz(S("SELECT Codigo, FechaAlt, FechaNac, Sexo, Raza, NumLote, seCertifica, Peso FROM "
+                                    "CLineGan WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
+                                  v, lin, n = 0) ||
+        lin.isEmpty()) {
+        pError(S("Error al buscar en fichero de Cabecera de Ganado"));
+        return false;
+    }
+    doc = clsSalidaProvisional();
+    doc.numero = numero.trimmed();
+    doc.fecha = fTextoFecha(cab[0][0]);
+    doc.causa = cab[0][1].toString();
+    doc.destino = cab[0][2].toString();
+    doc.cliente = cab[0][3].toString();
+    doc.observa = cab[0][4].toString();
+    doc.reabierta = true;
+    const QDate salida = fFechaDeTexto(doc.fecha);
+    for (const auto& r : lin) {
+        clsLineaSalida l;
+        l.codigo = r[0].toString();
+        l.fechaAlta = fTextoFecha(r[1]);
+        l.fechaNac = fTextoFecha(r[2]);
+        l.sexo = r[3].toString() == S("M") ? S("MACHO") : S("HEMBRA");
+        l.raza = r[4].toString();
+        l.corral = r[5].toString();
+        const QDate nac = fFechaDeValor(r[2]);
+        if (nac.isValid()) l.edad = QString::number(static_cast<int>(fMesesEntre(salida, nac)));
+        const QString c = r[6].toString().trimmed();
+        l.certi = (c == S("N") || c.isEmpty()) ? S("N") : S("S");
+        if (!r[7].isNull()) l.peso = fFormatoNumero(r[7].toDouble(), gSesion().formatoCantidad);
+        doc.lineas << l;
+    }
+    return true;
+}
+
+int fEdadMedia(const QVector<int>& edades) {
+    if (edades.isEmpty()) return 0;
+    double suma = 0;
+    for (int e : edades) suma += e;
+    return static_cast<int>(std::nearbyint(suma / edades.size()));
+}
+
+bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia) {
+    edadMedia = 0;
+    QString error, avisoFinal;
+    QStringList omitidos;
+    {
+        UnidadTrabajo unidad(gConFiches());
+        if (!unidad.fValida()) {
+            pMensajeErrorBD(gConFiches().fUltimoError(), S("Selección de Albaranes"), gConFiches().fUltimaDescripcion());
+            return false;
+        }
+        bool ok = false;
+        const qint64 contador = fContadorBloqueado(ok);
+        if (!ok || contador < 0) {
+            unidad.pAnula();
+            pError(S("Debe Iniciar contadores de Baja"));
+            return false;
+        }
+        QString numero = doc.numero.trimmed();
+        if (doc.reabierta) {
+            if (!fBorraDocumento(numero) ||
+                !gConFiches().fEjecuta(S("DELETE FROM DetOperador WHERE GuiaBaja = ? AND IdExp = ?"), {numero, fExplo()}) ||
+                !fLiberaCenso(numero)) {
+                unidad.pAnula();
+                pError(S("Error en Fichero de Censo Actual, para Eliminación"));
+                return false;
+            }
+            if (doc.lineas.isEmpty()) return unidad.fConfirma();
+        } else {
+            if (doc.lineas.isEmpty()) return true;
+            if (fNumeroUsado(numero)) {
+                if (!doc.propuesto) {
+                    unidad.pAnula();
+                    pError(S("Numero ya ha sido utilizado anteriormente."), S("Utilice Otro....."));
+                    return false;
+                }
+                qint64 libre = qMax(contador, fEsEntero(numero) ? numero.toLongLong() : 0) + 1;
+                while (fNumeroUsado(fNumero18(libre))) ++libre;
+                avisoFinal = S("El número provisional ") + numero + S(" ya ha sido utilizado. Se grabará con el número ") +
+                             fNumero18(libre);
+                numero = fNumero18(libre);
+            }
+            doc.numero = numero;
+        }
+        const QString anio = doc.fecha.trimmed().right(4).trimmed();
+        QVector<int> edades;
+        for (const clsLineaSalida& l : doc.lineas) {
+            edades << l.edad.trimmed().toInt();
+            QString aviso;
+            if (!fGrabaLinea(doc, l, anio, aviso, error)) break;
+            if (!aviso.isEmpty()) omitidos << aviso;
+        }
+        if (error.isEmpty() && !fGrabaCabecera(doc, anio))
+            error = S("Error al grabar la cabecera de la salida: ") + gConFiches().fUltimaDescripcion();
+        // The counter follows a number one above it, proposed or typed; others leave it.
+        if (error.isEmpty() && !doc.reabierta && fEsEntero(numero) && numero.toLongLong() > contador &&
+            (doc.propuesto || numero.toLongLong() == contador + 1) &&
+            !gConTablas().fEjecuta(S("UPDATE ContadorBaja SET UltGuiaBaj = ? WHERE Explotacion = ?"),
+                                   {fNumero18(numero.toLongLong()), fExplo()}))
+            error = S("Error al Incrementar contadores de Bajas");
+        if (error.isEmpty() && !fGrabaOperador(doc)) error = S("Error al grabar el operador de transporte");
+        if (error.isEmpty() && !unidad.fConfirma()) error = S("Error al grabar la salida: ") + gConFiches().fUltimaDescripcion();
+        if (error.isEmpty()) edadMedia = fEdadMedia(edades);
+    }
+    if (!error.isEmpty()) {
+        pError(error);
+        return false;
+    }
+    for (const QString& c : omitidos)
+        fMuestraMensaje(S("¡¡¡ ATENCIÓN EL Nº ") + c + S(" YA HA SIDO INTRODUCIDO EN OTRA GUÍA PROVISONAL"), S("ATENCIÓN"),
+                        Icono::Aviso, S("Este animal se omitirá"), QString(), Boton::Aceptar);
+    if (!avisoFinal.isEmpty())
+        fMuestraMensaje(avisoFinal, S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::Aceptar);
+    return true;
+}
+
+bool fAnulaSalidaProvisional(const QString& numero, const QString& fecha) {
+    UnidadTrabajo unidad(gConFiches());
+    const QString n = numero.trimmed();
+    bool ok = unidad.fValida() && fBorraDocumento(n);
+    if (ok && !fLiberaCenso(n)) {
+        unidad.pAnula();
+        pError(S("Error en Fichero de Censo Actual, para Eliminación"));
+        return false;
+    }
+    ok = ok &&
+         gConFiches().fEjecuta(S("DELETE FROM HistSustAnexo WHERE NumProvi = ? AND FechBaj = ? AND IdExp = ?"),
+                               {n, fFechaBD(fecha), fExplo()}) &&
+         gConFiches().fEjecuta(S("DELETE FROM CadAlimentaria WHERE NumRegistro = ? AND Fecha = ? AND IdExp = ?"),
+                               {n, fFechaBD(fecha), fExplo()}) &&
+         unidad.fConfirma();
+    if (!ok) pMensajeErrorBD(gConFiches().fUltimoError(), S("Selección de Albaranes"), gConFiches().fUltimaDescripcion());
+    return ok;
+}
+
+QStringList fSalidasPendientes() {
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    QStringList r;
+    if (gConFiches().fDameMatriz(S("SELECT NumProvi FROM CCabeGan WHERE Situacion = 'P' AND IdExp = ? ORDER BY NumProvi"),
+                                 {fExplo()}, m, n = 0))
+        for (const auto& f : m) r << f.value(0).toString().trimmed();
+    return r;
+}
+
+clsTotalesSalida fRellenaLinGanTemp(const QString& numero) {
+    clsConexionBD& t = gConFiches2();
+    pCreaTablaTrabajo(S("LinGanTemp"), t,
+                      {S("NumProvi"), S("Anio"), S("Codigo1"), S("Sexo1"), S("Procedencia"), S("GuiaAlta"),
+                       S("seCertifica"), S("IdExp")},
+                      {TipoJet::Texto, TipoJet::Texto, TipoJet::Texto, TipoJet::Texto, TipoJet::Texto, TipoJet::Texto,
+                       TipoJet::Texto, TipoJet::Texto},
+                      {20, 4, 20, 1, 4, 18, 1, 3});
+    if (t.fMotor() == MotorBD::PostgreSQL)
+        t.fEjecuta(S("DELETE FROM LinGanTemp WHERE NumProvi = ? AND IdExp = ?"), {numero.trimmed(), fExplo()});
+    pCreaClavePrimaria(S("LinGanTemp"), {S("NumProvi"), S("Anio"), S("Codigo1"), S("IdExp")});
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    clsTotalesSalida tot;
+    if (!gConFiches().fDameMatriz(S("SELECT NumProvi, Anio, Codigo, Sexo, Procedencia, GuiaAlta, seCertifica FROM "
+                                    "CLineGan WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
+                                  {numero.trimmed(), fExplo()}, m, n = 0))
+        return tot;
+    UnidadTrabajo unidad(t);
+    for (const auto& f : m) {
+        t.fEjecuta(S("INSERT INTO LinGanTemp (NumProvi, Anio, Codigo1, Sexo1, Procedencia, GuiaAlta, seCertifica, IdExp) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {f[0].toString().trimmed(), f[1], f[2].toString().trimmed(), f[3], f[4], f[5], f[6], fExplo()});
+        ++tot.total;
+        if (f[3].toString() == S("M")) ++tot.machos;
+        if (f[3].toString() == S("H")) ++tot.hembras;
+    }
+    unidad.fConfirma();
+    return tot;
+}
+
+QString fFormulaSalidaProvisional(const QString& numero) {
+    const QString n = numero.trimmed();
+    if (gConFiches2().fMotor() == MotorBD::PostgreSQL)
+        return S("({LinGanTemp.NumProvi} = '") + n + S("') And ({LinGanTemp.IdExp} = '") + fExplo() + S("')");
+    return S("({LinGanTemp.NumProvi} = '") + n + S("') ");
+}
+
+bool fImprimeSalidaProvisional(const QString& numero, const QString& texto, const QString& observa,
+                               bool codigosBarras, const QString& rutaExporta) {
+    pIniciaRecursosSalidas();
+    const clsTotalesSalida tot = fRellenaLinGanTemp(numero);
+    QString titular;
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (gConEmpresas().fDameMatriz(S("SELECT NombreTitular FROM Explotaciones WHERE Id = ?"), {fIdExplotaciones()}, m,
+                                   n) &&
+        !m.isEmpty())
+        titular = m[0][0].toString().trimmed();
+    else
+        pError(S("Error al Buscar Nombre de Empresa"));
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() + (codigosBarras ? S("\\LSaliProCBarra.RPT") : S("\\LSaliPro.RPT"));
+    informe.mFormula = fFormulaSalidaProvisional(numero);
+    if (!rutaExporta.isEmpty()) {
+        informe.bExporta = true;
+        informe.iFormato = 0;
+        informe.mRuta = rutaExporta;
+    }
+    return informe.fnCRView({S("Total"), S("TotalMachos"), S("TotalHembras"), S("Texto"), S("Observa")},
+                            {tot.total, tot.machos, tot.hembras, texto + S(" ") + titular, observa});
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The provisional exit document of the working farm: header CCabeGan and one CLineGan line per
+// animal in the farm file, numbered from the farm's rows of ContadorBaja (shared-tables file),
+// with the transport operator (DetOperador), the declaration text (TextoBaja, Texto.txt) and
+// the exit marks of the animals' census rows. A save, a change and an annulment are each one
+// unit of work over the farm file and the shared files.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// One animal of the exit window's grid, as the grid shows it.
+struct clsLineaSalida {
+    QString codigo;
+    QString fechaAlta;   // dd/mm/yyyy
+    QString fechaNac;    // dd/mm/yyyy
+    QString sexo;        // "MACHO" or "HEMBRA"
+    QString raza;
+    QString corral;
+    QString edad;        // months
+    QString certi;       // "S", "N" or empty
+    QString peso;        // as shown (quantities format); empty is 0
+};
+
+// The document shown in the exit window.
+struct clsSalidaProvisional {
+    QString numero;
+    QString fecha;       // dd/mm/yyyy
+    QString causa, destino, cliente;
+    QString observa;
+    QString operador;    // the operator combo's item ("code | name"), empty for none
+    QString dua, fechaExpedicion, hora;
+    QVector<clsLineaSalida> lineas;  // in grid order (the first row first)
+    bool reabierta = false;          // loaded from its number for a change
+    bool propuesto = false;          // the number is the counter's proposal
+};
+
+// The 18-digit form of a document number ("000000000000000012").
+QString fNumero18(qint64 numero);
+// The default declaration text of a farm without one.
+QString fTextoBajaPorDefecto();
+// The farm's declaration text (TextoBaja), or the default text when it has none.
+QString fTextoBaja();
+// The head of a declaration: up to and including its first colon (all of it without one).
+QString fCabezaTexto(const QString& texto);
+// Record 1 of Texto.txt in the program folder: the head padded to 255 characters, Windows-1252.
+bool fGuardaCabezaTexto(const QString& texto);
+QString fLeeCabezaTexto();
+// The head stored as the farm's TextoBaja row (one unit).
+bool fGuardaTextoBaja(const QString& texto);
+
+// The census observations with the document's observations merged after the marker "@-".
+QString fMezclaObservaciones(const QString& censo, const QString& documento);
+
+// Operators: an empty first item, then "code | name" per row of Operador (empty list: none).
+QStringList fItemsOperadores();
+// The operator code of a combo item: the text before its first "|", trimmed.
+QString fCodigoOperador(const QString& item);
+// The operator detail of a guide: the combo index of its operator (position in Operador + 1),
+// the customs number, the dispatch date (dd/mm/yyyy) and time. False, outputs untouched, when
+// the guide has no detail or its operator is gone.
+bool fCargaOperadorGuia(const QString& guia, int& indice, QString& dua, QString& fecha, QString& hora);
+
+// The check of the number field. numero is rewritten as the field should show it.
+enum class ResultadoNumero { Falla, Nueva, Reabre };
+ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto);
+
+// Loads a stored provisional document into doc (lines in stored order, ages from the exit
+// date). False with "Error al buscar en fichero de Cabecera de Ganado" when not found.
+bool fCargaSalidaProvisional(const QString& numero, clsSalidaProvisional& doc);
+
+// Writes the document (a reopened one replaces its stored self) in one unit: lines with the
+// census marks, header, counter and operator detail; all or nothing. An empty grid of a
+// reopened document deletes it. numero comes back as written; edadMedia is the mean age
+// (halves to the even number). False after its message, with nothing written.
+bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia);
+
+// Deletes the provisional document, releases its animals in the census and deletes the
+// food-chain rows of the number and exit date, in one unit; the operator detail stays.
+bool fAnulaSalidaProvisional(const QString& numero, const QString& fecha);
+
+// The numbers of the farm's provisional documents.
+QStringList fSalidasPendientes();
+
+// The print's work table LinGanTemp filled from the document's lines, with its counts.
+struct clsTotalesSalida {
+    int total = 0, machos = 0, hembras = 0;
+};
+clsTotalesSalida fRellenaLinGanTemp(const QString& numero);
+// The selection formula of the provisional print.
+QString fFormulaSalidaProvisional(const QString& numero);
+// Prints the provisional document (LSaliPro, or LSaliProCBarra with bar codes).
+bool fImprimeSalidaProvisional(const QString& numero, const QString& texto, const QString& observa,
+                               bool codigosBarras, const QString& rutaExporta = QString());
+// Makes the exit documents' templates known (the resources of this subsystem).
+void pIniciaRecursosSalidas();
+// Mean age in months, halves to the even number.
+int fEdadMedia(const QVector<int>& edades);

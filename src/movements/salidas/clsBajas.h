@@ -1,0 +1,45 @@
+#pragma once
+// The definitive exit of a provisional exit document of the working farm: weights and prices
+// into its lines and each animal's exit weights, the header closed with its totals, one
+// register-book exit line per animal, its exit weighing, its pen period closed, its per-day
+// costs and incomes imputed, its census row removed and the farm's totals recounted. The
+// weights dialog is asked first; the rest is one unit of work, and the exit document prints
+// after the commit.
+
+#include <QString>
+#include <functional>
+
+// The weights and prices of the batch asked before the exit (batch weight in and out, price
+// per live kilo, carcass weight, price per carcass kilo, "last weighing" flag). The windows
+// install the dialog; without one the values stay as given.
+using fnPideDatosBaja = std::function<void(double& peso, double& precio, double& canal, double& precioCanal,
+                                           bool& ultimaPesada)>;
+
+class clsBajas {
+public:
+    QString mFecBaja;        // exit date, dd/mm/yyyy
+    QString mNumBajas;       // document number
+    qint16 iNumAni = 1;      // animals on the document
+    double dPeso = 0;        // batch live weight (0: none)
+    bool bPesoAnimal = false;  // every line keeps its own exit weight
+
+    // True when the document became definitive; false (after its message) with nothing changed.
+    bool fBajaDefi();
+
+    // The print of a definitive exit document.
+    static bool fImprimeSalidaDefinitiva(const QString& numero, const QString& rutaExporta = QString());
+    static QString fFormulaSalidaDefinitiva(const QString& numero);
+
+    static fnPideDatosBaja& sPideDatos();
+    // Where the print goes (tests export it); empty: the report class decides.
+    static QString& sRutaExporta();
+
+private:
+    double m_precio = 0, m_canal = 0, m_precioCanal = 0;
+    QString m_fechaDocumento;
+    QString m_etiqueta;
+    bool fLineas(QString& error);
+    bool fCabecera(QString& error);
+    bool fHistorico(QString& error);
+    bool fTotales(QString& error);
+};

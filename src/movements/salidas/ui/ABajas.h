@@ -1,0 +1,78 @@
+#pragma once
+// The exit window "Salidas por D.S.O.A.": builds or reopens a provisional exit document of the
+// working farm (header, then the animals one by one, typed, read, looked up or imported from a
+// workbook), checks every animal before it joins the grid, shows the counts and the costs so
+// far, and saves, annuls, prints and (when allowed) makes the document definitive at once.
+
+#include <QString>
+#include <functional>
+
+#include "framework/ui/clsVentanaDatos.h"
+#include "movements/salidas/SalidasProvisionales.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class ABajas : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    explicit ABajas(QWidget* parent = nullptr);
+    void pCarga() override;
+    void LPBoton(int Index) override;
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    bool fAyudaCampo(int Index) override;
+
+    // The spreadsheet import of a workbook (the task panel asks for the file first).
+    void pImportaExcelSalida(const QString& ruta);
+    void pPideExcel();
+    // "Borrar" and "Modificar Certificación" on the focused grid row.
+    void pBorraFila();
+    void pCambiaCertificacion();
+    // The counters window on the working farm's rows.
+    void pAbreContadores();
+    // The food-chain document of the exit, when its box is ticked.
+    void ImprimeAnexoXI(int edadMedia, int numAnimales);
+
+    QTableWidget* Grid = nullptr;
+    QComboBox* Pendientes = nullptr;
+    QComboBox* cmbOperador = nullptr;
+    QCheckBox *chkCon = nullptr, *chkPesada = nullptr, *chkCodBarras = nullptr, *chkBajaTotal = nullptr,
+              *chkAnexoXI = nullptr;
+    QPushButton *BotonDesel = nullptr, *ssCerti = nullptr;
+    QLabel *lblHembras = nullptr, *lblMachos = nullptr, *lblTotal = nullptr, *lblEdad = nullptr, *lblCerti = nullptr;
+    QLabel* lblNombre[4] = {};  // cause, destination, customer, breed or pen
+    QLabel* lblGastos[6] = {};
+
+    // Where the prints go (tests export them); empty: the report class decides.
+    static QString& sRutaExporta();
+    // The file dialog of the import (tests answer it).
+    static std::function<QString(QWidget*)>& sEligeLibro();
+
+private:
+    void pConstruye();
+    bool fCompruebaAnimal(const QString& Tipo, bool& Ack);
+    void pAnadeAnimal();
+    void pCostes(const QString& codigo, const QString& fechaAlta, double signo);
+    void pMuestraCostes();
+    void pReabre(const QString& numero);
+    void pLimpia(int desde);
+    void pNuevaSalida();
+    void pCargaPendientes();
+    void pCuentas();
+    QString fNombre(const QString& tabla, const QString& codigo, bool& existe);
+    clsSalidaProvisional fDocumento() const;
+
+    bool m_reabierta = false;
+    bool m_propuesto = false;
+    bool m_excel = false;
+    QString m_rutaExcel;
+    double m_pesoExcel = 0;
+    int m_machos = 0, m_hembras = 0;
+    double m_gastos[6] = {};
+    QString m_edad, m_certi;
+};
+
+void pRegistraVentanasSalidas();

@@ -1,0 +1,92 @@
+#include "movements/salidas/ui/frmCapPesoPrecDSOA.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "framework/RutinasForm.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fFormato(const QString& f, const char* defecto) { return f.isEmpty() ? S(defecto) : f; }
+}  // namespace
+
+frmCapPesoPrecDSOA::frmCapPesoPrecDSOA()
+    : clsCapturaPesos(S("frmCapPesoPrecDSOA"), S("Introduzca el peso total de la partida y el precio kilo."),
+                      {S("Peso de Salida.................................:"),
+                       S("Precio Kilo.........................................:"),
+                       S("Peso Canal........................................:"),
+                       S("Precio Kilo.........................................:")},
+                      4245, 6120) {
+    setWindowTitle(S("Captura de pesos y precios de venta."));
+    if (auto* raiz = qobject_cast<QVBoxLayout*>(Fondo->layout())) {
+        if (auto* titulo = qobject_cast<QLabel*>(raiz->itemAt(0)->widget()))
+            titulo->setText(S("Imputación de peso y precio de venta"));
+        chkPesada = new QCheckBox(S("Incluir Pesos como \"Ultima Pesada\""), Fondo);
+        chkPesada->setObjectName(S("chkPesada"));
+        raiz->insertWidget(raiz->count() - 1, chkPesada);
+    }
+    ElCodigo = S("NULL");
+}
+
+void frmCapPesoPrecDSOA::pInicia(double peso) {
+    mPeso = peso;
+    Campo[0]->setText(fFormatoNumero(peso, fFormato(gSesion().formatoCantidad, "###,###,##0.00")));
+}
+
+void frmCapPesoPrecDSOA::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    if (Index != 1 && Index != 3) {
+        clsCapturaPesos::LPVerifCampo(Tipo, Index, Ack);
+        return;
+    }
+    Ack = true;
+    QLineEdit* c = Campo[Index];
+    const QString texto = c->text().trimmed();
+    const QString formato = fFormato(gSesion().formatoPrecio, "###,###,##0.000");
+    bool ok = true;
+    const double v = texto.isEmpty() ? 0 : fNumeroDeTexto(texto, &ok);
+    if (!texto.isEmpty() && (!ok || !fEsNumero(texto))) {
+        Ack = false;
+        fMuestraMensaje(S("Dato no numérico"), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        if (Tipo == QLatin1String("Actua")) c->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    c->setText(fFormatoNumero(v, formato));
+}
+
+void frmCapPesoPrecDSOA::LPBoton(int Index) {
+    if (Index == 0) {
+        mPeso = mPrecio = mCanal = mPrecioCanal = 0;
+        mUltima = false;
+        close();
+        return;
+    }
+    if (Index != 2) return;
+    for (int i = 0; i <= 3; ++i) {
+        bool ack = true;
+        LPVerifCampo(S("Actua"), i, ack);
+        if (!ack) return;
+    }
+    mPeso = fValor(0);
+    mPrecio = fValor(1);
+    mCanal = fValor(2);
+    mPrecioCanal = fValor(3);
+    mUltima = chkPesada->isChecked() && mPeso != 0;
+    close();
+}
+
+void frmCapPesoPrecDSOA::pPrepara(double& peso, double& precio, double& canal, double& precioCanal,
+                                  bool& ultimaPesada) {
+    frmCapPesoPrecDSOA f;
+    f.pInicia(peso);
+    f.pMuestraModal();
+    // Escape leaves the weight passed in and the rest at 0
+    peso = f.mPeso;
+    precio = f.mPrecio;
+    canal = f.mCanal;
+    precioCanal = f.mPrecioCanal;
+    ultimaPesada = f.mUltima;
+}
