@@ -46,11 +46,15 @@ private:
         QStringList r;
         for (const auto& f : m) {
             QStringList c;
-            for (const auto& v : f)
-                c << (v.typeId() == QMetaType::QString || v.isNull() ? v.toString()
-                      : fFechaDeValor(v).isValid() && v.typeId() != QMetaType::Double
-                          ? fFechaDeValor(v).toString(S("dd/MM/yyyy"))
-                          : QString::number(v.toDouble()));
+            for (const auto& v : f) {
+                const int tipo = v.typeId();
+                if (tipo == QMetaType::Double || tipo == QMetaType::Int || tipo == QMetaType::LongLong)
+                    c << QString::number(v.toDouble());
+                else if (!v.isNull() && fFechaDeValor(v).isValid())
+                    c << fFechaDeValor(v).toString(S("dd/MM/yyyy"));
+                else
+                    c << v.toString();
+            }
             r << c.join(S(" "));
         }
         return r;

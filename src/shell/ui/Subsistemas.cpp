@@ -9,6 +9,7 @@
 #include "masters/ui/VentanasExplotaciones.h"
 #include "masters/ui/VentanasMaestros.h"
 #include "herd/ui/VentanasRebano.h"
+#include "movements/salidas/ui/frmListSalida.h"
 #include "schema/ActualizaEstructura.h"
 #include "schema/ui/frmNuevasTablas.h"
 #include "shell/CambioExplotacion.h"
@@ -58,4 +59,6 @@ void pRegistraSubsistemas() {
     // (command 1128 through the generic window) and the weights consultation.
     pInstalaEnganchesCria();
     pRegistraVentanasAlimentacion();
+    // Exit estimates and exit weights (commands 1234 and 1247).
+    pRegistraVentanasEstimaSalida();
 }
