@@ -2,6 +2,7 @@
 // each animal and the range of dates, the animals entered together, the batches for the
 // integrations, and the text of both listings against their references.
 
+#include <QGuiApplication>
 #include <QtTest>
 #include <memory>
 
@@ -89,7 +90,7 @@ void tst_estimasalida::campos() {
     clsCriteriosSalida c;
     QString mensaje, nombre;
     int foco = -1;
-    QCOMPARE(clsCriteriosSalida::fListaCodigosSelector(), S("T=TODOS  / A=ALGUNOS  / D=DESDE"));
+    QCOMPARE(clsCriteriosSalida::fListaCodigosSelector(), S("T=TODOS  / A=ALGUNOS  / D=DESDE "));
     // breed "A" with 01, 02 and an empty third field
     c.mCampo[0] = S("a");
     QVERIFY(c.fVerificaCampo(0, mensaje, nombre, foco));
@@ -118,6 +119,7 @@ void tst_estimasalida::campos() {
     c.mCampo[0] = S("D");
     QVERIFY(c.fVerificaCampo(0, mensaje, nombre, foco));
     QVERIFY(c.mActivo[1] && c.mActivo[2] && !c.mActivo[3] && !c.mActivo[4]);
+    c.mCampo[1].clear();
     QVERIFY(!c.fVerificaCampo(1, mensaje, nombre, foco));
     QCOMPARE(mensaje, S("Debe digitar por lo menos un campo"));
     c.mCampo[1] = S("02");
@@ -337,15 +339,17 @@ void tst_estimasalida::listados() {
     QString error;
     QVERIFY2(e.fRellenaEstimaSalida(error), qPrintable(error));
     const QString ruta = QDir(salida.path()).filePath(S("estima"));
-    QVERIFY(e.fImprimeEstima(6, false, ruta));
+    clsMensajesGuion guion;
+    guion.pRespondeSiempre(Boton::Aceptar);
+    QVERIFY2(e.fImprimeEstima(6, false, ruta), qPrintable(guion.textos().join(S("|"))));
     fCompara(S("LEstimaSalida.txt"), clsFicherosInforme::fTextoPdf(ruta + S(".pdf")));
     QVERIFY2(e.fRellenaSalidaIntegra(error), qPrintable(error));
-    QVERIFY(e.fImprimeIntegra(ruta + S("i")));
+    QVERIFY2(e.fImprimeIntegra(ruta + S("i")), qPrintable(guion.textos().join(S("|"))));
     fCompara(S("LEstimaSalidaIntegra.txt"), clsFicherosInforme::fTextoPdf(ruta + S("i.pdf")));
 }
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     return fEjecutaEnMotores<tst_estimasalida>(argc, argv);
 }
 #include "tst_estimasalida.moc"

@@ -2,6 +2,7 @@
 // rows below the band and the weighed gain, the batch counts, the walk over the farms without
 // repointing the session, and the work table of the print.
 
+#include <QGuiApplication>
 #include <QtTest>
 #include <memory>
 
@@ -209,7 +210,7 @@ void tst_pesossalida::explotacionQueFalla() {
     QVERIFY(fAnimal(g, S("02"), S("ES0000000052"), 300, 2, 500, D("01/03/2024")));
     {
         clsFicheroGranja f(g, S("02"));
-        QVERIFY(f.con->fEjecuta(S("ALTER TABLE Pesadas RENAME TO PesadasFuera")));
+        QVERIFY(f.con->fEjecuta(S("ALTER TABLE Pesadas RENAME COLUMN Kilos TO KilosFuera")));
     }
     clsMensajesGuion guion;
     guion.pRespondeSiempre(Boton::Aceptar);
@@ -218,7 +219,7 @@ void tst_pesossalida::explotacionQueFalla() {
     QVERIFY(p.fCalcula());
     {
         clsFicheroGranja f(g, S("02"));
-        QVERIFY(f.con->fEjecuta(S("ALTER TABLE PesadasFuera RENAME TO Pesadas")));
+        QVERIFY(f.con->fEjecuta(S("ALTER TABLE Pesadas RENAME COLUMN KilosFuera TO Kilos")));
     }
     QVERIFY(!guion.dialogos().isEmpty());
     QCOMPARE(guion.dialogos().first().titulo, S("Error"));
@@ -264,7 +265,10 @@ void tst_pesossalida::tablaImpresion() {
     // the print, largest current weight first
     QTemporaryDir salida;
     const QString ruta = QDir(salida.path()).filePath(S("pesos"));
-    QVERIFY(clsPesosSalida::fImprime(true, S("Kilos entre 200 y 9999, Sin Fecha Determinada"), true, 12, ruta));
+    clsMensajesGuion guion;
+    guion.pRespondeSiempre(Boton::Aceptar);
+    QVERIFY2(clsPesosSalida::fImprime(true, S("Kilos entre 200 y 9999, Sin Fecha Determinada"), true, 12, ruta),
+             qPrintable(guion.textos().join(S("|"))));
     const QString texto = clsFicherosInforme::fTextoPdf(ruta + S(".pdf"));
     QVERIFY2(texto.contains(S("PESOS DE SALIDA")), qPrintable(texto));
     QVERIFY(texto.contains(S("Kilos entre 200 y 9999, Sin Fecha Determinada")));
@@ -273,7 +277,7 @@ void tst_pesossalida::tablaImpresion() {
 }
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     return fEjecutaEnMotores<tst_pesossalida>(argc, argv);
 }
 #include "tst_pesossalida.moc"

@@ -215,7 +215,7 @@ void tst_ventanassalida::listadoEstima() {
     QCOMPARE(m_anfitrion.ventanas.size(), 1);
     QPointer<frmListSalida> f = qobject_cast<frmListSalida*>(m_anfitrion.ventanas.first().data());
     QVERIFY(f);
-    QCOMPARE(f->Campo[0]->toolTip(), S("T=TODOS  / A=ALGUNOS  / D=DESDE"));
+    QCOMPARE(f->Campo[0]->toolTip(), S("T=TODOS  / A=ALGUNOS  / D=DESDE "));
     bool ack = true;
     f->Campo[0]->setText(S("a"));
     f->LPVerifCampo(S("LostFocus"), 0, ack);

@@ -258,7 +258,8 @@ QString clsCriteriosSalida::fDameCondicionGrupo(const clsGrupoCriterioSalida& g,
 }
 
 void clsCriteriosSalida::pDameCriteriosSalida(QString& criterio, QVariantList& valores, QString& titulo) const {
-    titulo = S("Fecha de Salida desde ") + mCampo[kFechaDesde] + S(" hasta ") + mCampo[kFechaHasta] + QLatin1Char('\r');
+    titulo = S("Fecha de Salida desde ") + fDesde().toString(S("dd/MM/yyyy")) + S(" hasta ") +
+             fHasta().toString(S("dd/MM/yyyy")) + QLatin1Char('\r');
     criterio.clear();
     valores.clear();
     for (const int selector : kOrdenCriterios) {
@@ -524,15 +525,15 @@ bool clsEstimaSalida::fImprimeEstima(int orden, bool soloTotales, const QString&
         informe.mRuta = rutaExporta;
     }
     const QString grupo = mGrupo == S("*") ? QString() : mGrupo;
+    // The order goes to the listing's three sort formulas (the work table is the session's own).
     const QStringList campos = fOrdenEstima(orden);
-    QStringList tablas;
-    QVector<int> sentidos;
-    for (int i = 0; i < campos.size(); ++i) {
-        tablas << S("tempEstimaSalida");
-        sentidos << 1;
+    QVariantList formulas;
+    for (int i = 0; i < 3; ++i) {
+        const QString c = campos.value(i);
+        formulas << (c.isEmpty() ? S("''") : c.startsWith(QLatin1Char('{')) ? c : S("{tempEstimaSalida.") + c + S("}"));
     }
-    return informe.fnCRView({S("Grupo"), S("Totales")},
-                            {grupo, soloTotales && !grupo.isEmpty() ? S("S") : S("N")}, tablas, campos, sentidos);
+    return informe.fnCRView({S("Grupo"), S("Totales")}, {grupo, soloTotales && !grupo.isEmpty() ? S("S") : S("N")}, {},
+                            {}, {}, {S("Orden1"), S("Orden2"), S("Orden3")}, formulas);
 }
 
 bool clsEstimaSalida::fImprimeIntegra(const QString& rutaExporta) const {

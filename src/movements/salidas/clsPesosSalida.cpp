@@ -395,7 +395,8 @@ bool clsPesosSalida::fImprime(bool detallado, const QString& titulo, bool lote, 
         informe.iFormato = 0;
         informe.mRuta = rutaExporta;
     }
-    const QString tabla = S("TempPesoSalida");
-    return informe.fnCRView({S("Detallado"), S("Titulo"), S("Lote")}, {detallado, titulo, lote}, {tabla, tabla, tabla},
-                            {fCampoOrden(orden), S("IdExp"), S("Codigo")}, {0, 1, 1});
+    // The chosen order goes to the listing's first sort formula (largest first), then IdExp
+    // and Codigo (the work table is the session's own).
+    return informe.fnCRView({S("Detallado"), S("Titulo"), S("Lote")}, {detallado, titulo, lote}, {}, {}, {},
+                            {S("Orden1")}, {S("{TempPesoSalida.") + fCampoOrden(orden) + S("}")});
 }
