@@ -30,6 +30,7 @@ private slots:
     void altasJuntas();
     void explotacionDefecto();
     void integracion();
+    void errorDeTabla();
     void listados();
 
 private:
@@ -310,6 +311,22 @@ void tst_estimasalida::integracion() {
     QVERIFY2(e.fRellenaSalidaIntegra(error), qPrintable(error));
     QVERIFY(gConFiches2().fDameMatriz(S("SELECT Lote FROM TempSalidaIntegra ORDER BY Lote"), {}, m, n));
     QCOMPARE(m.size(), 1);
+}
+
+// A row that does not fit the work table stops the listing with the statement's error, and the
+// table is left empty: nothing half filled is printed.
+void tst_estimasalida::errorDeTabla() {
+    clsGranjaGastos& g = *m_granja;
+    QVERIFY(gConTablas().fEjecuta(S("DELETE FROM RazaTra WHERE Codigo = 'RT9'")));
+    QVERIFY(gConTablas().fEjecuta(S("INSERT INTO RazaTra (Codigo, Nombre) VALUES ('RT9', ?)"), {QString(35, QLatin1Char('N'))}));
+    QVERIFY(fAnimal(g, S("01"), S("ES0000000161"), 300, 1.3, 500, D("01/03/2024")));
+    QVERIFY(fAnimal(g, S("01"), S("ES0000000162"), 300, 1.3, 500, D("01/03/2024"), {{S("RazaTrabajo"), S("RT9")}}));
+    clsEstimaSalida e = fEstima();
+    QString error;
+    QVERIFY(!e.fRellenaEstimaSalida(error));
+    QVERIFY2(error.startsWith(S("Ocurrió un error en la inserción del temporal.\r")), qPrintable(error));
+    QCOMPARE(fTabla(S("Codigo")), QStringList());
+    QVERIFY(gConTablas().fEjecuta(S("DELETE FROM RazaTra WHERE Codigo = 'RT9'")));
 }
 
 void tst_estimasalida::listados() {

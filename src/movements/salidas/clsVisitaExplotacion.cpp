@@ -6,6 +6,7 @@
 #include "masters/Explotaciones.h"
 #include "platform/TiposBD.h"
 #include "platform/UnidadTrabajo.h"
+#include "platform/clsSentenciaBD.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -67,11 +68,13 @@ bool fLlenaTablaTrabajo(const QString& tabla, const clsCampoTrabajo* campos, int
     const QString insercion = S("INSERT INTO ") + tabla + S(" (") + nombres.join(S(",")) + S(") VALUES (") +
                               marcas.join(S(",")) + S(")");
     UnidadTrabajo unidad(con);
+    clsSentenciaBD sentencia;
+    QVariantList v;
     for (const auto& f : filas) {
-        QVariantList v;
+        v.clear();
         for (int i = 0; i < n; ++i) v << f.value(i);
-        if (!con.fEjecuta(insercion, v)) {
-            error = con.fUltimaDescripcion();
+        if (!sentencia.fEjecuta(con, insercion, v)) {
+            error = sentencia.fUltimaDescripcion();
             return false;
         }
     }
