@@ -9,6 +9,7 @@
 #include "masters/ui/VentanasExplotaciones.h"
 #include "masters/ui/VentanasMaestros.h"
 #include "herd/ui/VentanasRebano.h"
+#include "movements/salidas/ui/frmListSalida.h"
 #include "schema/ActualizaEstructura.h"
 #include "schema/ui/frmNuevasTablas.h"
 #include "shell/CambioExplotacion.h"
@@ -76,4 +77,6 @@ void pRegistraSubsistemas() {
     // Exits: the exit window (command 1079), its counters window and the weights dialog of the
     // definitive exit; its task panel opens master tables through the dispatcher.
     pRegistraVentanasSalidas();
+    // Exit estimates and exit weights (commands 1234 and 1247).
+    pRegistraVentanasEstimaSalida();
 }

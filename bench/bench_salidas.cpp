@@ -1,0 +1,140 @@
+// Exit estimates over two farms of 20,000 census animals each (the work table of the listing)
+// and the exit weights of 20,000 animals with two weighings each, beside a raw pass of the
+// sqlite3 library over the same rows (read the census, write the same number of work rows).
+// Targets: under 2 s each.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <cstdio>
+
+#include "InformeRazon.h"
+#include "clsGranjaGastos.h"
+#include "common/Globales.h"
+#include "movements/salidas/clsEstimaSalida.h"
+#include "movements/salidas/clsPesosSalida.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+constexpr int kAnimales = 20000;
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+std::unique_ptr<clsGranjaGastos>& fGranja() {
+    static std::unique_ptr<clsGranjaGastos> g;
+    return g;
+}
+
+bool fLlena(const QString& farm) {
+    clsGranjaGastos& g = *fGranja();
+    clsConexionBD propia;
+    clsConexionBD* con = &gConFiches();
+    if (farm != S("01")) {
+        if (!propia.fAbreBDSobre(gConFiches(), g.fDatos().fRuta(S("Fiches") + farm + S(".db")))) return false;
+        con = &propia;
+    }
+    UnidadTrabajo u(*con);
+    for (int i = 0; i < kAnimales; ++i) {
+        const QString codigo = S("ES") + farm + QString::number(i).rightJustified(8, QLatin1Char('0'));
+        const QDate alta = QDate(2024, 1, 1).addDays(i % 200);
+        const double compra = 150 + (i % 300);
+        if (!con->fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, FechaAlt, PesoCompra, Ganancia, PesoSalida, "
+                             "SerieLote, RazaTrabajo) VALUES (?, ?, ?, ?, ?, 1.2, 550, ?, 'RT1')"),
+                           {codigo, QString::number(i), farm, alta, compra, S("L") + QString::number(i % 50)}) ||
+            !con->fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, PesoCompra, "
+                             "Ganancia, PesoSalida, SerieLote) VALUES (?, 1, ?, ?, 'A', ?, ?, 1.2, 550, ?)"),
+                           {i + 1, codigo, farm, alta, compra, S("L") + QString::number(i % 50)}))
+            return false;
+        if (farm == S("01"))
+            for (int k = 0; k < 2; ++k)
+                if (!con->fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Lote) VALUES (?, ?, ?, ?, 'NO')"),
+                                   {farm, codigo, alta.addDays(30 * k), compra + 30 * k}))
+                    return false;
+    }
+    return u.fConfirma();
+}
+
+bool fPrepara() {
+    fGranja() = std::make_unique<clsGranjaGastos>(MotorBD::SQLite);
+    if (!fGranja()->fValida()) return false;
+    clsConexionBD& e = gConEmpresas();
+    return e.fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre) VALUES ('1', 'UNO'), ('2', 'DOS')")) &&
+           gConTablas().fEjecuta(S("INSERT INTO TipoCanal (Codigo, Nombre) VALUES ('TC1', 'CANAL')")) &&
+           gConTablas().fEjecuta(S("INSERT INTO RazaTra (Codigo, Nombre, TipoCanal) VALUES ('RT1', 'CRUCE', 'TC1')")) &&
+           fLlena(S("01")) && fLlena(S("02"));
+}
+
+void BM_EstimaSalida(benchmark::State& estado) {
+    for (auto _ : estado) {
+        clsEstimaSalida e;
+        e.mTodas = true;
+        e.mGrupo = S("Lote");
+        QString error;
+        if (!e.fRellenaEstimaSalida(error) || e.mFilas != 2 * kAnimales) estado.SkipWithError("estimate failed");
+    }
+}
+
+void BM_PesosSalida(benchmark::State& estado) {
+    for (auto _ : estado) {
+        clsPesosSalida p;
+        p.mFiltro.kilosDesde = S("500");
+        if (!p.fCalcula() || p.mFilas.size() != kAnimales) estado.SkipWithError("exit weights failed");
+    }
+}
+
+// The raw baseline: the census rows of both files read and as many rows written to a temporary table.
+void BM_Directo(benchmark::State& estado) {
+    clsGranjaGastos& g = *fGranja();
+    for (auto _ : estado) {
+        sqlite3* db = nullptr;
+        sqlite3_open(g.fDatos().fRuta(S("Fiches01.db")).toUtf8().constData(), &db);
+        sqlite3_exec(db, ("ATTACH '" + g.fDatos().fRuta(S("Fiches02.db")).toStdString() + "' AS f2").c_str(), nullptr,
+                     nullptr, nullptr);
+        sqlite3_exec(db, "CREATE TEMP TABLE t (Codigo TEXT, Fecha TEXT, Dias REAL, PAtual REAL)", nullptr, nullptr,
+                     nullptr);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* ins = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO t VALUES (?, ?, ?, ?)", -1, &ins, nullptr);
+        for (const char* sql : {"SELECT Codigo, FechaAlt, PesoCompra, Ganancia, PesoSalida FROM main.Ganado",
+                                "SELECT Codigo, FechaAlt, PesoCompra, Ganancia, PesoSalida FROM f2.Ganado"}) {
+            sqlite3_stmt* q = nullptr;
+            sqlite3_prepare_v2(db, sql, -1, &q, nullptr);
+            while (sqlite3_step(q) == SQLITE_ROW) {
+                sqlite3_bind_text(ins, 1, reinterpret_cast<const char*>(sqlite3_column_text(q, 0)), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(ins, 2, reinterpret_cast<const char*>(sqlite3_column_text(q, 1)), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_double(ins, 3, (sqlite3_column_double(q, 4) - sqlite3_column_double(q, 2)) /
+                                                sqlite3_column_double(q, 3));
+                sqlite3_bind_double(ins, 4, sqlite3_column_double(q, 2));
+                sqlite3_step(ins);
+                sqlite3_reset(ins);
+            }
+            sqlite3_finalize(q);
+        }
+        sqlite3_finalize(ins);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+}
+}  // namespace
+
+BENCHMARK(BM_EstimaSalida)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PesosSalida)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (!fPrepara()) {
+        std::fprintf(stderr, "the farms could not be prepared\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    clsInformeRazon informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    std::printf("exit estimate, 2 x 20,000 animals: %.0f ms (target < 2000 ms), %.2fx the raw pass\n",
+                informe.t["BM_EstimaSalida"], informe.fRazon("BM_EstimaSalida", "BM_Directo"));
+    std::printf("exit weights, 20,000 animals weighed twice: %.0f ms (target < 2000 ms), %.2fx the raw pass\n",
+                informe.t["BM_PesosSalida"], informe.fRazon("BM_PesosSalida", "BM_Directo"));
+    return 0;
+}

@@ -1,0 +1,552 @@
+#include "movements/salidas/clsEstimaSalida.h"
+
+#include <QHash>
+#include <QMap>
+#include <cmath>
+
+#include "common/Globales.h"
+#include "common/Rutinas.h"
+#include "herd/ServiciosLibro.h"
+#include "movements/salidas/clsVisitaExplotacion.h"
+#include "platform/TiposBD.h"
+#include "platform/clsConexionBD.h"
+#include "reports/clsCrystal11.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fTexto(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
+
+using G = clsGrupoCriterioSalida;
+const QVector<G> kGrupos = {
+    {0, 1, 4, "TDA", "Ganado.Raza", "Raza ", 4, G::Codigo, "SELECT Nombre FROM Razas WHERE Codigo = ?", "RAZA : ",
+     "Raza no existe", true},
+    {5, 6, 9, "TDA", "Ganado.Procedencia", "Procedencia ", 4, G::Codigo,
+     "SELECT Nombre FROM Procedencias WHERE Codigo = ?", "PROCEDENCIA/DESTINO : ", "Procedencia/Destino no existe", true},
+    {10, 11, 14, "TDA", "Ganado.CausaAlt", "Causa ", 4, G::Codigo, "SELECT Nombre FROM Causas WHERE Codigo = ?",
+     "CAUSA : ", "Causa no existe", true},
+    {15, 16, 19, "TDA", "Ganado.NumLote", "Corral ", 4, G::Codigo, "SELECT Nombre FROM Lotes WHERE Codigo = ?",
+     "LOTE : ", "Corral no existe", true},
+    {20, 21, 24, "TDA", "Ganado.ClavControl", "Clave de Control ", 4, G::Codigo,
+     "SELECT Nombre FROM Claves WHERE Codigo = ?", "CLAVE DE CONTROL : ", "Clave de Control no existe", true},
+    {25, 26, 27, "TD", "Ganado.FechaAlt", "Fecha de Alta ", 10, G::Fecha, "", "", "", false},
+    {28, 29, 30, "TD", "Ganado.FechaNac", "Fecha de Nacimiento ", 10, G::Fecha, "", "", "", false},
+    {31, 32, 33, "TD", "Ganado.NumAbre", "Nº Abreviado ", 20, G::Censo, "SELECT NumAbre FROM Ganado WHERE NumAbre = ?",
+     "Nº. ABREVIADO : ", "Número Abreviado no existe", false},
+    {34, 35, 35, "TA", "Ganado.Macho", "Sexo ", 1, G::Sexo, "", "", "", false},
+    {36, 37, 40, "TDA", "", "", 4, G::Numero, "", "", "", false},
+    {41, 42, 45, "TDA", "Ganado.GuiaAlta", "Guía de Alta ", 20, G::Censo,
+     "SELECT GuiaAlta FROM Ganado WHERE GuiaAlta = ?", "GUIA DE ALTA : ", "Guia de Alta no Exite", false},
+    {46, 47, 48, "TA", "Ganado.Observa", "", 100, G::Contiene, "", "", "", false},
+    {51, 52, 55, "TDA", "Ganado.SerieLote", "Nº de lote ", 30, G::Texto, "", "", "", false},
+    {56, 57, 60, "TDA", "Ganado.Granja", "Granja ", 4, G::Codigo, "SELECT Descripcion FROM Granjas WHERE Codigo = ?",
+     "GRNAJA : ", "Granja no existe", true},
+    {61, 62, 65, "TDA", "Ganado.RazaTrabajo", "Raza de Trabajo ", 4, G::Codigo,
+     "SELECT Nombre FROM RazaTra WHERE Codigo = ?", "RAZA DE TRABAJO : ", "Raza de trabajo no existe", true},
+};
+// The order in which the groups enter the criteria and the title.
+const int kOrdenCriterios[] = {0, 5, 10, 51, 56, 61, 15, 41, 20, 25, 28, 31, 34, 46};
+
+const G* fGrupoPorSelector(int selector) {
+    for (const G& g : kGrupos)
+        if (g.selector == selector) return &g;
+    return nullptr;
+}
+
+// A LIKE pattern that finds the text anywhere, its own wildcards taken literally.
+QString fPatronContiene(const QString& v) {
+    QString r;
+    for (const QChar c : v) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) r += QLatin1Char('\\');
+        r += c;
+    }
+    return QLatin1Char('%') + r + QLatin1Char('%');
+}
+}  // namespace
+
+qint64 fDiasEstimaSalida(double pesoCompra, double pesoSalida, double ganancia) {
+    return static_cast<qint64>(std::floor((pesoSalida - pesoCompra) / ganancia));
+}
+
+int fEdadMeses(const QDate& nacimiento, const QDate& hoy) {
+    if (!nacimiento.isValid()) return 0;
+    return static_cast<int>(std::nearbyint(std::fabs(static_cast<double>(nacimiento.daysTo(hoy))) / 30.0));
+}
+
+clsCriteriosSalida::clsCriteriosSalida() {
+    for (const G& g : kGrupos) {
+        mActivo[g.selector] = true;
+        mCampo[g.selector] = S("T");
+    }
+    mActivo[kFechaDesde] = mActivo[kFechaHasta] = true;
+}
+
+const QVector<clsGrupoCriterioSalida>& clsCriteriosSalida::fGrupos() { return kGrupos; }
+
+const clsGrupoCriterioSalida* clsCriteriosSalida::fGrupoDe(int indice) {
+    for (const G& g : kGrupos)
+        if (indice == g.selector || (indice >= g.primero && indice <= g.ultimo)) return &g;
+    return nullptr;
+}
+
+QString clsCriteriosSalida::fListaCodigosSelector() {
+    const QStringList partes = S("T/A/D|DESCRIPCION|T|TODOS |A|ALGUNOS |D|DESDE|").split(QLatin1Char('|'));
+    QString r;
+    for (int i = 2; i + 1 < partes.size(); i += 2) r += partes[i] + S("=") + partes[i + 1] + S(" / ");
+    r.chop(2);
+    return r;
+}
+
+QDate clsCriteriosSalida::fDesde() const {
+    const QDate d = fFechaDeTexto(mCampo[kFechaDesde].trimmed());
+    return d.isValid() ? d : QDate(1990, 1, 1);
+}
+
+QDate clsCriteriosSalida::fHasta() const {
+    const QDate d = fFechaDeTexto(mCampo[kFechaHasta].trimmed());
+    return d.isValid() ? d : QDate(mHoy.year(), 12, 31);
+}
+
+bool clsCriteriosSalida::fVerificaCampo(int indice, QString& mensaje, QString& nomGen, int& foco) {
+    foco = -1;
+    if (indice < 0 || indice >= kCampos || !mActivo[indice]) return true;
+    QString& campo = mCampo[indice];
+    campo = campo.toUpper();
+    const auto fFalla = [&](const QString& m) {
+        mensaje = m;
+        return false;
+    };
+    const auto fFecha = [&](QString& t) {
+        bool bien = false;
+        pValidaFecha(t, bien);
+        return bien && fFechaDeTexto(t).isValid();
+    };
+    if (indice == kFechaDesde || indice == kFechaHasta) {
+        if (campo.trimmed().isEmpty())
+            campo = indice == kFechaDesde ? S("01/01/1990") : S("31/12/") + QString::number(mHoy.year());
+        if (!fFecha(campo)) return fFalla(S("Formato de Fecha Invalido"));
+        if (indice == kFechaHasta && fFechaDeTexto(campo) < fFechaDeTexto(mCampo[kFechaDesde]))
+            return fFalla(S("LA FECHA DESDE NO DESBE SER MAYOR QUE LA FECHA HASTA"));
+        return true;
+    }
+    const G* g = fGrupoDe(indice);
+    if (!g) return true;
+    const QString modos = S(g->modos);
+    if (indice == g->selector) {
+        if (campo.trimmed().isEmpty()) campo = S("T");
+        campo = campo.trimmed();
+        if (campo.size() != 1 || !modos.contains(campo)) {
+            if (modos == S("TDA")) return fFalla(S("El campo debe ser T = Todos, D = Desde, A = Algunos"));
+            if (modos == S("TD")) return fFalla(S("El campo debe ser T = Todos, D = Desde"));
+            return fFalla(S("El campo debe ser T = Todos, A = Algunos"));
+        }
+        for (int i = g->primero; i <= g->ultimo; ++i) {
+            const bool activo = campo == S("A") || (campo == S("D") && i <= g->primero + 1);
+            if (!activo) mCampo[i].clear();
+            mActivo[i] = activo;
+        }
+        if (campo != S("T")) foco = g->primero;
+        return true;
+    }
+    const QString modo = mCampo[g->selector].trimmed();
+    const int pos = indice - g->primero;
+    // the check of one value, shared by the values and the upper bound
+    const auto fCompruebaValor = [&](bool hasta) -> bool {
+        switch (g->tipo) {
+        case G::Codigo:
+        case G::Censo: {
+            if (hasta && (g->selector == 51 || g->selector == 56 || g->selector == 61)) return true;
+            clsConexionBD& con = g->enTablas ? gConTablas() : gConFiches();
+            QString nombre;
+            QVariant v;
+            if (con.fDameValorV(S(g->consulta), {campo}, v) && !v.isNull()) {
+                nomGen = S(g->rotulo) + (g->tipo == G::Censo ? campo : v.toString().trimmed());
+                return true;
+            }
+            if (hasta && g->selector == 41) return fFalla(S("Guía de Alta no Exite"));
+            return fFalla(S(g->noExiste));
+        }
+        case G::Fecha:
+            if (!fFecha(campo)) {
+                foco = g->selector;
+                return fFalla(S("Formato de Fecha Invalido"));
+            }
+            return true;
+        case G::Sexo:
+            if (campo != S("M") && campo != S("H")) return fFalla(S("Solo puede se M --> Macho o H --> Hembra"));
+            nomGen = campo == S("M") ? S("SEXO : MACHO") : S("SEXO : HEMBRA");
+            return true;
+        case G::Numero: {
+            bool numero = false;
+            campo.trimmed().toDouble(&numero);
+            if (!numero) return fFalla(hasta ? S("¡Este campo debe ser numérico") : S("¡Este campo debe ser numérico!"));
+            return true;
+        }
+        case G::Contiene:
+            nomGen = S("CONTIENE : ") + campo;
+            return true;
+        case G::Texto:
+            return true;
+        }
+        return true;
+    };
+    if (modo == S("D") && pos == 1) {
+        if (campo.isEmpty()) {
+            campo = mCampo[g->primero];
+            if (campo.isEmpty()) campo = QString(g->longitud, QLatin1Char('z'));
+        }
+        if (!fCompruebaValor(true)) return false;
+        const QString desde = mCampo[g->primero];
+        if (g->tipo == G::Fecha) {
+            if (fFechaDeTexto(campo) < fFechaDeTexto(desde)) return fFalla(S("La Fecha Hasta debe ser mayor al desde"));
+        } else if (campo < desde) {
+            return fFalla(S("El Campo Hasta debe ser mayor al desde"));
+        }
+        return true;
+    }
+    if (modo != S("A") && !(modo == S("D") && pos == 0)) return true;
+    if (!campo.isEmpty())
+        for (int i = g->primero; i < indice; ++i)
+            if (mCampo[i] == campo) return fFalla(S("No puede digitar dos veces el mismo campo"));
+    if (campo.isEmpty()) {
+        if (pos == 0) return fFalla(S("Debe digitar por lo menos un campo"));
+        for (int i = indice + 1; i <= g->ultimo; ++i) {
+            mCampo[i].clear();
+            mActivo[i] = false;
+        }
+        return true;
+    }
+    if (!fCompruebaValor(false)) return false;
+    if (modo == S("A") && indice < g->ultimo) mActivo[indice + 1] = true;
+    return true;
+}
+
+QString clsCriteriosSalida::fDameCondicionGrupo(const clsGrupoCriterioSalida& g, QVariantList& valores) const {
+    const QString modo = mCampo[g.selector].trimmed();
+    const QString c = S(g.columna);
+    if (c.isEmpty()) return QString();
+    const auto fValor = [&](const QString& t) -> QVariant {
+        if (g.tipo == G::Fecha) return fFechaDeTexto(t.trimmed());
+        return t.trimmed();
+    };
+    if (modo == S("A")) {
+        QStringList partes;
+        for (int i = g.primero; i <= g.ultimo; ++i) {
+            const QString v = mCampo[i].trimmed();
+            if (v.isEmpty()) break;
+            if (g.tipo == G::Contiene) {
+                partes << S("UPPER(") + c + S(") LIKE ? ESCAPE '\\'");
+                valores << fPatronContiene(v.toUpper());
+            } else {
+                partes << c + S(" = ?");
+                valores << fValor(v);
+            }
+        }
+        if (partes.isEmpty()) return QString();
+        return S(" AND (") + partes.join(S(" OR ")) + S(")");
+    }
+    if (modo == S("D")) {
+        if (g.tipo == G::Fecha) {
+            const QDate d = fFechaDeTexto(mCampo[g.primero].trimmed()), h = fFechaDeTexto(mCampo[g.primero + 1].trimmed());
+            if (!d.isValid() || !h.isValid()) return QString();
+            valores << d << h.addDays(1);
+            return S(" AND (") + c + S(" >= ? AND ") + c + S(" < ?)");
+        }
+        valores << mCampo[g.primero].trimmed() << mCampo[g.primero + 1].trimmed();
+        return S(" AND (") + c + S(" >= ? AND ") + c + S(" <= ?)");
+    }
+    return QString();
+}
+
+void clsCriteriosSalida::pDameCriteriosSalida(QString& criterio, QVariantList& valores, QString& titulo) const {
+    titulo = S("Fecha de Salida desde ") + fDesde().toString(S("dd/MM/yyyy")) + S(" hasta ") +
+             fHasta().toString(S("dd/MM/yyyy")) + QLatin1Char('\r');
+    criterio.clear();
+    valores.clear();
+    for (const int selector : kOrdenCriterios) {
+        const G* g = fGrupoPorSelector(selector);
+        if (!g) continue;
+        criterio += fDameCondicionGrupo(*g, valores);
+        if (*g->titulo) {
+            QString texto = S(g->titulo);
+            titulo += fDescribeCriterio(mCampo, g->selector, g->ultimo, texto);
+        }
+    }
+    if (criterio.startsWith(S(" AND "))) criterio = criterio.mid(5);
+}
+
+// ---- the estimate ----
+
+namespace {
+// Names of the farms by their number (Explotaciones.Id holds "5" or "05").
+struct clsDatosExplotacion {
+    QString nombre, provincia, localidad, titular;
+};
+QHash<int, clsDatosExplotacion> fDatosExplotaciones() {
+    QHash<int, clsDatosExplotacion> r;
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (gConEmpresas().fDameMatriz(S("SELECT Id, Nombre, Provincia, Localidad, NombreTitular FROM Explotaciones"), {}, m,
+                                   n))
+        for (const auto& f : m)
+            r.insert(f.value(0).toString().trimmed().toInt(),
+                     {fTexto(f.value(1)), fTexto(f.value(2)), fTexto(f.value(3)), fTexto(f.value(4))});
+    return r;
+}
+
+QString fClaveNumero(double v) { return QString::number(v, 'g', 15); }
+}  // namespace
+
+bool clsEstimaSalida::fRellenaEstimaSalida(QString& error) {
+    static const clsCampoTrabajo campos[] = {
+        {"Explotacion", TipoJet::Texto, 3},  {"Codigo", TipoJet::Texto, 20},     {"NumAbre", TipoJet::Texto, 10},
+        {"Raza", TipoJet::Texto, 30},        {"FechaNac", TipoJet::Fecha, 0},    {"FechaAlta", TipoJet::Fecha, 0},
+        {"Procedencia", TipoJet::Texto, 30}, {"Causa", TipoJet::Texto, 30},      {"Lote", TipoJet::Texto, 30},
+        {"Sexo", TipoJet::Texto, 1},         {"Fecha", TipoJet::Fecha, 0},       {"Dias", TipoJet::Doble, 0},
+        {"NumLote", TipoJet::Texto, 20},     {"RazaTra", TipoJet::Texto, 30},    {"GuiaAlta", TipoJet::Texto, 20},
+        {"NomExplotacion", TipoJet::Texto, 50}, {"NumAlta", TipoJet::Doble, 0}, {"Edad", TipoJet::Entero, 0},
+        {"PEntrada", TipoJet::Doble, 0},     {"PAtual", TipoJet::Doble, 0},      {"PSalida", TipoJet::Doble, 0},
+        {"Ganancia", TipoJet::Doble, 0}};
+    mFilas = 0;
+    QString criterio, titulo;
+    QVariantList valoresCriterio;
+    mCriterios.pDameCriteriosSalida(criterio, valoresCriterio, titulo);
+    bool ok = true;
+    const QStringList farms = fExplotacionesRecorrido(mTodas, false, ok);
+    if (!ok) {
+        error = gConEmpresas().fUltimaDescripcion();
+        return false;
+    }
+    const QHash<int, clsDatosExplotacion> datos = fDatosExplotaciones();
+    const QDate desde = mCriterios.fDesde(), hasta = mCriterios.fHasta(), hoy = mCriterios.mHoy;
+    QVector<QVector<QVariant>> filas;
+    for (const QString& farm : farms) {
+        clsVisitaExplotacion visita;
+        if (!visita.fAbre(farm)) continue;  // a farm without its file is passed over
+        clsConexionBD& con = visita.fConexion();
+        QString sql = S("SELECT Ganado.Codigo, Ganado.NumAbre, Razas.Nombre, Ganado.FechaNac, Ganado.FechaAlt, "
+                        "Procedencias.Nombre, Causas.Nombre, Lotes.Nombre, Ganado.Macho, Ganado.SerieLote, "
+                        "RazaTra.Nombre, Ganado.GuiaAlta, Ganado.PesoCompra, Ganado.PesoSalida, Ganado.Ganancia "
+                        "FROM Ganado LEFT JOIN Razas ON Razas.Codigo = Ganado.Raza "
+                        "LEFT JOIN Procedencias ON Procedencias.Codigo = Ganado.Procedencia "
+                        "LEFT JOIN Lotes ON Lotes.Codigo = Ganado.NumLote "
+                        "LEFT JOIN Causas ON Causas.Codigo = Ganado.CausaAlt "
+                        "LEFT JOIN RazaTra ON RazaTra.Codigo = Ganado.RazaTrabajo "
+                        "WHERE Ganado.Codigo IS NOT NULL AND Ganado.IdExp = ?");
+        QVariantList valores{farm};
+        if (!criterio.isEmpty()) {
+            sql += S(" AND ") + criterio;
+            valores += valoresCriterio;
+        }
+        sql += S(" ORDER BY Ganado.Codigo");
+        QVector<QVector<QVariant>> m;
+        long n = 0;
+        if (!con.fDameMatriz(sql, valores, m, n)) {
+            error = con.fUltimaDescripcion();
+            return false;
+        }
+        // the animals that entered together, counted once per farm from its entry lines
+        QHash<QString, int> altas;
+        const bool cuenta = !mGrupo.isEmpty();
+        const auto fClave = [&](const QDate& alta, double compra, double salida, double ganancia, const QString& guia,
+                                const QString& lote, const QDate& nacimiento) {
+            QString k = alta.toString(Qt::ISODate) + QChar(1) + fClaveNumero(compra) + QChar(1) + fClaveNumero(salida) +
+                        QChar(1) + fClaveNumero(ganancia) + QChar(1);
+            if (mGrupo == S("Guia")) k += guia.toUpper();
+            else if (mGrupo == S("Lote")) k += lote.toUpper();
+            else if (mGrupo == S("Edad")) k += QString::number(fEdadMeses(nacimiento, hoy));
+            else if (mGrupo == S("FNac")) k += nacimiento.toString(Qt::ISODate);
+            return k;
+        };
+        if (cuenta) {
+            QVector<QVector<QVariant>> h;
+            long k = 0;
+            if (!con.fDameMatriz(S("SELECT FechaAlta, PesoCompra, PesoSalida, Ganancia, GuiaAlta, SerieLote, FecNac "
+                                   "FROM HistGana WHERE Alta_Baja = 'A' AND IdExp = ?"),
+                                 {farm}, h, k)) {
+                error = S("No se pudo obtener los datos del historico de total de animales");
+                return false;
+            }
+            for (const auto& r : h)
+                ++altas[fClave(fFechaDeValor(r.at(0)), r.at(1).toDouble(), r.at(2).toDouble(), r.at(3).toDouble(),
+                               fTexto(r.at(4)), fTexto(r.at(5)), fFechaDeValor(r.at(6)))];
+        }
+        const clsDatosExplotacion exp = datos.value(farm.toInt());
+        int hechas = 0;
+        for (const auto& r : m) {
+            if (pProgreso) pProgreso(++hechas, m.size());
+            const double p = r.at(12).toDouble(), t = r.at(13).toDouble(), g = r.at(14).toDouble();
+            const QDate alta = fFechaDeValor(r.at(4));
+            if (g == 0 || t == 0 || !alta.isValid()) continue;
+            const QDate fecha = alta.addDays(fDiasEstimaSalida(p, t, g));
+            if (fecha < desde || fecha > hasta) continue;
+            const QDate nacimiento = fFechaDeValor(r.at(3));
+            const int edad = fEdadMeses(nacimiento, hoy);
+            const double actual = p + static_cast<double>(qMax<qint64>(0, alta.daysTo(hoy))) * g;
+            int numAlta = 0;
+            if (cuenta)
+                numAlta = altas.value(fClave(alta, p, t, g, fTexto(r.at(11)), fTexto(r.at(9)), nacimiento));
+            filas.append({farm, fTexto(r.at(0)), fTexto(r.at(1)), fTexto(r.at(2)),
+                          nacimiento.isValid() ? QVariant(nacimiento) : QVariant(), alta, fTexto(r.at(5)),
+                          fTexto(r.at(6)), fTexto(r.at(7)), fTexto(r.at(8)), fecha,
+                          static_cast<double>(fecha.daysTo(hoy)), fTexto(r.at(9)), fTexto(r.at(10)), fTexto(r.at(11)),
+                          exp.nombre, static_cast<double>(numAlta), edad, p, actual, t, g});
+        }
+    }
+    if (!fLlenaTablaTrabajo(S("tempEstimaSalida"), campos, 22, filas, error)) {
+        error = S("Ocurrió un error en la inserción del temporal.") + QLatin1Char('\r') + error;
+        return false;
+    }
+    mFilas = filas.size();
+    return true;
+}
+
+bool clsEstimaSalida::fRellenaSalidaIntegra(QString& error) {
+    static const clsCampoTrabajo campos[] = {
+        {"RazaTrabajo", TipoJet::Texto, 30}, {"Provincia", TipoJet::Texto, 6},  {"Localidad", TipoJet::Texto, 30},
+        {"Titular", TipoJet::Texto, 50},     {"Lote", TipoJet::Texto, 20},      {"FechaLote", TipoJet::Fecha, 0},
+        {"TotalLote", TipoJet::Doble, 0},    {"PesoEntrada", TipoJet::Doble, 0}, {"Sexo", TipoJet::Texto, 1},
+        {"Raza", TipoJet::Texto, 20},        {"TotalVivos", TipoJet::Doble, 0}, {"GMD", TipoJet::Doble, 0},
+        {"PesoActu", TipoJet::Doble, 0},     {"FecSalida", TipoJet::Fecha, 0},  {"PesoSalida", TipoJet::Doble, 0},
+        {"IdExp", TipoJet::Texto, 3}};
+    mFilas = 0;
+    mOmitidas.clear();
+    QString criterio, titulo;
+    QVariantList valoresCriterio;
+    mCriterios.pDameCriteriosSalida(criterio, valoresCriterio, titulo);
+    bool ok = true;
+    const QStringList farms = fExplotacionesRecorrido(mTodas, false, ok);
+    if (!ok) {
+        error = gConEmpresas().fUltimaDescripcion();
+        return false;
+    }
+    const QHash<int, clsDatosExplotacion> datos = fDatosExplotaciones();
+    const QDateTime desde(mCriterios.fDesde(), QTime(0, 0)), hasta(mCriterios.fHasta(), QTime(0, 0));
+    const QDate hoy = mCriterios.mHoy;
+    QVector<QVector<QVariant>> filas;
+    QHash<QString, int> posicion;  // batch -> row
+    for (const QString& farm : farms) {
+        clsVisitaExplotacion visita;
+        if (!visita.fAbre(farm)) continue;
+        clsConexionBD& con = visita.fConexion();
+        QString sql = S("SELECT TipoCanal.Nombre, Ganado.SerieLote, Ganado.FechaAlt, Ganado.PesoCompra, Ganado.Macho, "
+                        "RazaTra.Nombre, Ganado.Ganancia, Ganado.PesoSalida, Ganado.IdExp, Ganado.RazaTrabajo, "
+                        "COUNT(*) FROM Ganado LEFT JOIN RazaTra ON RazaTra.Codigo = Ganado.RazaTrabajo "
+                        "LEFT JOIN TipoCanal ON TipoCanal.Codigo = RazaTra.TipoCanal "
+                        "WHERE Ganado.Ganancia <> 0 AND Ganado.IdExp = ?");
+        QVariantList valores{farm};
+        if (!criterio.isEmpty()) {
+            sql += S(" AND ") + criterio;
+            valores += valoresCriterio;
+        }
+        sql += S(" GROUP BY TipoCanal.Nombre, Ganado.SerieLote, Ganado.FechaAlt, Ganado.PesoCompra, Ganado.Macho, "
+                 "RazaTra.Nombre, Ganado.Ganancia, Ganado.PesoSalida, Ganado.IdExp, Ganado.RazaTrabajo "
+                 "ORDER BY Ganado.SerieLote, Ganado.FechaAlt, Ganado.PesoSalida, Ganado.PesoCompra");
+        QVector<QVector<QVariant>> m;
+        long n = 0;
+        if (!con.fDameMatriz(sql, valores, m, n)) {
+            error = con.fUltimaDescripcion();
+            return false;
+        }
+        // entry counts of the batches
+        QHash<QString, int> altas;
+        const auto fClaveAlta = [](const QString& raza, const QString& lote, const QDate& fecha, const QString& sexo,
+                                   double ganancia, double salida) {
+            return raza.toUpper() + QChar(1) + lote.toUpper() + QChar(1) + fecha.toString(Qt::ISODate) + QChar(1) +
+                   sexo.toUpper() + QChar(1) + fClaveNumero(ganancia) + QChar(1) + fClaveNumero(salida);
+        };
+        {
+            QVector<QVector<QVariant>> h;
+            long k = 0;
+            if (con.fDameMatriz(S("SELECT RazaTrabajo, SerieLote, FechaAlta, Sexo, Ganancia, PesoSalida FROM HistGana "
+                                  "WHERE Alta_Baja = 'A' AND IdExp = ?"),
+                                {farm}, h, k))
+                for (const auto& r : h)
+                    ++altas[fClaveAlta(fTexto(r.at(0)), fTexto(r.at(1)), fFechaDeValor(r.at(2)), fTexto(r.at(3)),
+                                       r.at(4).toDouble(), r.at(5).toDouble())];
+        }
+        const clsDatosExplotacion exp = datos.value(farm.toInt());
+        int hechas = 0;
+        for (const auto& r : m) {
+            if (pProgreso) pProgreso(++hechas, m.size());
+            bool falta = false;
+            for (int c : {0, 1, 2, 3, 4, 6, 7, 8, 9})
+                if (r.at(c).isNull()) falta = true;
+            if (falta) continue;
+            const QDate alta = fFechaDeValor(r.at(2));
+            const double p = r.at(3).toDouble(), g = r.at(6).toDouble(), t = r.at(7).toDouble();
+            // the estimate keeps its fraction of a day
+            const QDateTime salida = QDateTime(alta, QTime(0, 0)).addMSecs(static_cast<qint64>(std::llround((t - p) / g * 86400000.0)));
+            if (salida < desde || salida > hasta) continue;
+            const QString carcasa = fTexto(r.at(0)), lote = fTexto(r.at(1)), sexo = fTexto(r.at(4)),
+                          raza = fTexto(r.at(5)), idExp = fTexto(r.at(8));
+            const int vivos = r.at(10).toInt();
+            const QString clave = carcasa.toUpper() + QChar(1) + idExp + QChar(1) + lote.toUpper() + QChar(1) +
+                                  fClaveNumero(p) + QChar(1) + sexo.toUpper() + QChar(1) + raza.toUpper() + QChar(1) +
+                                  fClaveNumero(g);
+            const auto it = posicion.constFind(clave);
+            if (it != posicion.constEnd()) {
+                filas[*it][10] = filas[*it][10].toDouble() + vivos;
+                continue;
+            }
+            const double actual = p + static_cast<double>(qMax<qint64>(0, alta.daysTo(hoy))) * g;
+            const int total = altas.value(fClaveAlta(fTexto(r.at(9)), lote, alta, sexo, g, t));
+            posicion.insert(clave, filas.size());
+            filas.append({carcasa, exp.provincia, exp.localidad, exp.titular, lote, alta, static_cast<double>(total), p,
+                          sexo, raza, static_cast<double>(vivos), g, actual, salida, t, idExp});
+        }
+    }
+    if (!fLlenaTablaTrabajo(S("TempSalidaIntegra"), campos, 16, filas, error)) {
+        error = S("Ocurrió un error en la inserción del temporal.") + QLatin1Char('\r') + error;
+        return false;
+    }
+    mFilas = filas.size();
+    return true;
+}
+
+QStringList clsEstimaSalida::fOrdenEstima(int boton) {
+    switch (boton) {
+    case 0: return {S("Lote"), S("FechaAlta"), S("Codigo")};
+    case 1: return {S("FechaAlta"), S("Codigo")};
+    case 2: return {S("Codigo"), S("FechaAlta")};
+    case 3: return {S("FechaNac"), S("FechaAlta"), S("Codigo")};
+    case 4: return {S("{@Edad}"), S("Codigo")};
+    case 5: return {S("NumAbre"), S("Codigo")};
+    case 7: return {S("NumLote"), S("Codigo")};
+    default: return {S("Fecha"), S("Codigo")};
+    }
+}
+
+bool clsEstimaSalida::fImprimeEstima(int orden, bool soloTotales, const QString& rutaExporta) const {
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LEstimaSalida.RPT");
+    if (!rutaExporta.isEmpty()) {
+        informe.bExporta = true;
+        informe.iFormato = 0;
+        informe.mRuta = rutaExporta;
+    }
+    const QString grupo = mGrupo == S("*") ? QString() : mGrupo;
+    // The order goes to the listing's three sort formulas (the work table is the session's own).
+    const QStringList campos = fOrdenEstima(orden);
+    QVariantList formulas;
+    for (int i = 0; i < 3; ++i) {
+        const QString c = campos.value(i);
+        formulas << (c.isEmpty() ? S("''") : c.startsWith(QLatin1Char('{')) ? c : S("{tempEstimaSalida.") + c + S("}"));
+    }
+    return informe.fnCRView({S("Grupo"), S("Totales")}, {grupo, soloTotales && !grupo.isEmpty() ? S("S") : S("N")}, {},
+                            {}, {}, {S("Orden1"), S("Orden2"), S("Orden3")}, formulas);
+}
+
+bool clsEstimaSalida::fImprimeIntegra(const QString& rutaExporta) const {
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LEstimaSalidaIntegra.RPT");
+    if (!rutaExporta.isEmpty()) {
+        informe.bExporta = true;
+        informe.iFormato = 0;
+        informe.mRuta = rutaExporta;
+    }
+    QString criterio, titulo;
+    QVariantList valores;
+    mCriterios.pDameCriteriosSalida(criterio, valores, titulo);
+    const QString empresa = mTodas ? S("Todas las Explotaciones") : gConfiguracion().NombreExplotacion.trimmed();
+    return informe.fnCRView({S("Empresa"), S("Titulo")}, {empresa, titulo});
+}

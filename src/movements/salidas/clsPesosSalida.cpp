@@ -1,0 +1,402 @@
+#include "movements/salidas/clsPesosSalida.h"
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <cmath>
+#include <memory>
+
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "framework/RutinasForm.h"
+#include "masters/Explotaciones.h"
+#include "movements/salidas/clsVisitaExplotacion.h"
+#include "platform/TiposBD.h"
+#include "reports/clsCrystal11.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+QString fTexto(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
+// Text joined with + in the census query: empty when a part is missing.
+QString fUne(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) return QString();
+    return a.toString().trimmed() + QLatin1Char(' ') + b.toString().trimmed();
+}
+// A number as the report engine's CStr writes it: plain, with the decimal comma.
+QString fCStr(double v) { return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')); }
+QString fFechaTexto(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
+
+// Columns of the census query.
+enum Col {
+    cGranja, cIdExp, cCodigo, cSerieLote, cFechaAlt, cPesoCompra, cMacho, cRazaTrabajo, cRazaTraNombre,
+    cGuiaAlta, cGanancia, cPesoSalida, cNumLote, cLoteNombre, cRaza, cRazaNombre, cProcedencia,
+    cProcedenciaNombre, cTipoCanalCodigo, cTipoCanalNombre, cRazaTraCodigo
+};
+
+const char* const kConsultaCenso =
+    "SELECT Ganado.Granja, Ganado.IdExp, Ganado.Codigo, Ganado.SerieLote, Ganado.FechaAlt, Ganado.PesoCompra, "
+    "Ganado.Macho, Ganado.RazaTrabajo, RazaTra.Nombre, Ganado.GuiaAlta, Ganado.Ganancia, Ganado.PesoSalida, "
+    "Ganado.NumLote, Lotes.Nombre, Ganado.Raza, Razas.Nombre, Ganado.Procedencia, Procedencias.Nombre, "
+    "TipoCanal.Codigo, TipoCanal.Nombre, RazaTra.Codigo "
+    "FROM Ganado LEFT JOIN Razas ON Razas.Codigo = Ganado.Raza "
+    "LEFT JOIN Procedencias ON Procedencias.Codigo = Ganado.Procedencia "
+    "LEFT JOIN Lotes ON Lotes.Codigo = Ganado.NumLote "
+    "LEFT JOIN RazaTra ON RazaTra.Codigo = Ganado.RazaTrabajo "
+    "LEFT JOIN TipoCanal ON RazaTra.TipoCanal = TipoCanal.Codigo "
+    "WHERE Ganado.Codigo <> ''";
+
+double fRedondeoPar(double x) { return std::nearbyint(x); }  // the default rounding mode: halves to even
+}  // namespace
+
+QString fEstimaFechaSalida(const QDate& fecha, double peso, double objetivo, double ganancia) {
+    if (!fecha.isValid()) return QString();
+    qint64 dias = 0;
+    if (ganancia != 0) dias = static_cast<qint64>(fRedondeoPar((objetivo - peso) / ganancia + 0.5));
+    return fFechaTexto(fecha.addDays(dias));
+}
+
+QString fEstimaFechaSalida(const QString& fecha, double peso, double objetivo, double ganancia) {
+    return fEstimaFechaSalida(fFechaDeTexto(fecha.trimmed()), peso, objetivo, ganancia);
+}
+
+double fEstimaPesoActual(const QDate& fecha, double peso, double ganancia, const QDate& hoy) {
+    if (!fecha.isValid()) return 0;
+    const qint64 span = fecha.daysTo(hoy);
+    return span > 0 ? peso + ganancia * static_cast<double>(span) : peso;
+}
+
+QStringList clsPesosSalida::fOpcionesAgrupa() {
+    return {S("Lote"), S("Fecha Alta"), S("Guia Alta"), S("Corral"), S("Raza Trabajo"), S("Tipo Canal")};
+}
+
+QStringList clsPesosSalida::fOpcionesOrden() {
+    return {S("Granja"), S("IdExp"), S("Codigo"), S("Guia Alta"), S("Raza"), S("Procedencia"), S("Corral"), S("Sexo"),
+            S("Lote"), S("Raza Trabajo"), S("Fecha Alta"), S("Peso Compra"), S("Peso Actual"), S("Peso Salida"),
+            S("Desviacion"), S("Fecha Salida")};
+}
+
+QString clsPesosSalida::fCampoOrden(int posicion) {
+    static const char* const campos[] = {"Granja", "IdExp", "Codigo", "GuiaAlta", "Raza", "Procedencia",
+                                         "Corral", "Sexo", "Lote", "RazaTra", "FechaAlta", "PesoCompra",
+                                         "PesoActual", "PesoSalida", "Desviacion", "FechaSalida"};
+    if (posicion < 0 || posicion >= 16) posicion = 8;
+    return S(campos[posicion]);
+}
+
+QString clsPesosSalida::fNumero(double v) const {
+    const QString formato = gSesion().formatoCantidad.trimmed();
+    return fFormatoNumero(v, formato.isEmpty() ? S("#,##0.00") : formato);
+}
+
+void clsPesosSalida::pDameCondiciones(QString& sql, QVariantList& valores) const {
+    const clsFiltroPesosSalida& f = mFiltro;
+    const auto fIgual = [&](const QString& columna, const QString& valor) {
+        if (valor.trimmed().isEmpty()) return;
+        sql += S(" AND ") + columna + S(" = ?");
+        valores << valor.trimmed();
+    };
+    fIgual(S("Ganado.Codigo"), f.codigo);
+    fIgual(S("Ganado.Raza"), f.raza);
+    fIgual(S("Ganado.NumLote"), f.corral);
+    fIgual(S("Ganado.Procedencia"), f.procedencia);
+    fIgual(S("Ganado.GuiaAlta"), f.guiaAlta);
+    fIgual(S("Ganado.ClavControl"), f.clave);
+    const auto fEntre = [&](const QString& columna, const QString& desde, const QString& hasta) {
+        const QDate d = fFechaDeTexto(desde.trimmed()), h = fFechaDeTexto(hasta.trimmed());
+        if (!d.isValid() || !h.isValid()) return;  // one bound alone adds no condition
+        sql += S(" AND ") + columna + S(" >= ? AND ") + columna + S(" < ?");
+        valores << d << h.addDays(1);
+    };
+    fEntre(S("Ganado.FechaNac"), f.fecNacDesde, f.fecNacHasta);
+    fEntre(S("Ganado.FechaAlt"), f.fecAltaDesde, f.fecAltaHasta);
+    fIgual(S("Ganado.SerieLote"), f.lote);
+    fIgual(S("Ganado.Granja"), f.granja);
+    fIgual(S("RazaTra.Codigo"), f.razaTrabajo);
+    fIgual(S("TipoCanal.Codigo"), f.tipoCanal);
+    if (f.sexo == S("M") || f.sexo == S("H")) fIgual(S("Ganado.Macho"), f.sexo);
+    if (f.anio > 0) {
+        sql += S(" AND Ganado.FechaAlt >= ? AND Ganado.FechaAlt < ?");
+        valores << QDate(f.anio, 1, 1) << QDate(f.anio + 1, 1, 1);
+    }
+}
+
+QStringList clsPesosSalida::fExplotaciones(bool conDefecto, bool& ok) const {
+    return fExplotacionesRecorrido(mFiltro.todas, conDefecto, ok);
+}
+
+bool clsPesosSalida::fCalcula() {
+    mFilas.clear();
+    mErrores.clear();
+    bool ok = true;
+    const QStringList estima = fExplotaciones(false, ok);
+    if (!ok) return false;
+    const QStringList pesadas = fExplotaciones(true, ok);
+    if (!ok) return false;
+    for (const QString& codigo : estima) {
+        clsVisitaExplotacion visita;
+        if (visita.fAbre(codigo)) fRecorreExplotacion(visita.fConexion(), codigo, true, false);
+    }
+    for (const QString& codigo : pesadas) {
+        clsVisitaExplotacion visita;
+        if (visita.fAbre(codigo)) fRecorreExplotacion(visita.fConexion(), codigo, false, true);
+    }
+    pCuentaPartidas();
+    return true;
+}
+
+bool clsPesosSalida::fRecorreExplotacion(clsConexionBD& con, const QString& codigo, bool estima, bool pesadas) {
+    const clsFiltroPesosSalida& f = mFiltro;
+    QString sql = S(kConsultaCenso);
+    QVariantList valores;
+    pDameCondiciones(sql, valores);
+    sql += S(" AND Ganado.IdExp = ? ORDER BY Ganado.Codigo");
+    valores << codigo;
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!con.fDameMatriz(sql, valores, m, n)) {
+        mErrores << con.fUltimaDescripcion();
+        fMuestraMensaje(con.fUltimaDescripcion(), S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return false;
+    }
+    // entry year and month of the filter
+    if (f.mes > 0) {
+        QVector<QVector<QVariant>> quedan;
+        for (const auto& r : m)
+            if (fFechaDeValor(r.at(cFechaAlt)).month() == f.mes) quedan << r;
+        m = quedan;
+    }
+    const double D = fValorNumero(f.kilosDesde.trimmed().isEmpty() ? S("0") : f.kilosDesde);
+    const double H = fValorNumero(f.kilosHasta.trimmed().isEmpty() ? S("9999") : f.kilosHasta);
+    const QDate E = fFechaDeTexto(f.fechaSalida.trimmed());
+
+    // Names of the farm units and farms, read once.
+    QHash<QString, QString> granjas, empresas;
+    {
+        QVector<QVector<QVariant>> g;
+        long k = 0;
+        if (gConTablas().fDameMatriz(S("SELECT Codigo, Descripcion FROM Granjas"), {}, g, k))
+            for (const auto& r : g) granjas.insert(fTexto(r.at(0)).toUpper(), fTexto(r.at(1)));
+        if (gConEmpresas().fDameMatriz(S("SELECT Codigo, Nombre FROM Empresa"), {}, g, k))
+            for (const auto& r : g) empresas.insert(fTexto(r.at(0)).toUpper(), fTexto(r.at(1)));
+    }
+    // Weighings of the farm: earliest and latest of each animal.
+    struct Extremos {
+        QDate primera, ultima;
+        double kilosPrimera = 0, kilosUltima = 0;
+    };
+    QHash<QString, Extremos> extremos;
+    {
+        QVector<QVector<QVariant>> p;
+        long k = 0;
+        if (!con.fDameMatriz(S("SELECT CodAnimal, Fecha, Kilos FROM Pesadas WHERE IdExp = ? ORDER BY CodAnimal, Fecha"),
+                             {codigo}, p, k)) {
+            mErrores << con.fUltimaDescripcion();
+            fMuestraMensaje(con.fUltimaDescripcion(), S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
+            return false;
+        }
+        for (const auto& r : p) {
+            const QString animal = fTexto(r.at(0)).toUpper();
+            const QDate d = fFechaDeValor(r.at(1));
+            if (!d.isValid()) continue;
+            auto it = extremos.find(animal);
+            if (it == extremos.end()) {
+                extremos.insert(animal, {d, d, r.at(2).toDouble(), r.at(2).toDouble()});
+            } else if (d > it->ultima) {
+                it->ultima = d;
+                it->kilosUltima = r.at(2).toDouble();
+            }
+        }
+    }
+
+    const QString agrupa = f.agrupa;
+    const auto fFila = [&](const QVector<QVariant>& r, clsFilaPesoSalida::Tipo tipo, double ganancia,
+                           const QString& fechaSalida, double desviacion) {
+        clsFilaPesoSalida fila;
+        fila.tipo = tipo;
+        fila.idExp = fTexto(r.at(cIdExp));
+        const QString granja = fTexto(r.at(cGranja));
+        fila.pPon(0, granja + QLatin1Char(' ') + granjas.value(granja.toUpper()));
+        fila.pPon(1, fila.idExp + QLatin1Char(' ') + empresas.value(fila.idExp.toUpper()));
+        fila.pPon(2, fTexto(r.at(cCodigo)));
+        fila.pPon(3, fTexto(r.at(cSerieLote)));
+        const QDate alta = fFechaDeValor(r.at(cFechaAlt));
+        fila.pPon(4, alta, fFechaTexto(alta));
+        const double compra = r.at(cPesoCompra).toDouble();
+        fila.pPon(5, compra, fNumero(compra));
+        fila.pPon(6, fTexto(r.at(cMacho)));
+        fila.pPon(7, fUne(r.at(cRazaTrabajo), r.at(cRazaTraNombre)));
+        fila.pPon(8, fTexto(r.at(cGuiaAlta)));
+        if (tipo == clsFilaPesoSalida::Banda)
+            fila.pPon(9, ganancia, fCStr(ganancia));
+        else
+            fila.pPon(9, ganancia, fNumero(ganancia));
+        double actual = fEstimaPesoActual(alta, compra, ganancia, mHoy);
+        pRedondea(actual, mDecimales);
+        fila.pPon(10, actual, fNumero(actual));
+        fila.pPon(11, fFechaDeTexto(fechaSalida).isValid() ? QVariant(fFechaDeTexto(fechaSalida)) : QVariant(fechaSalida),
+                  fechaSalida);
+        const double salida = r.at(cPesoSalida).toDouble();
+        fila.pPon(12, salida, fNumero(salida));
+        fila.pPon(13, desviacion, fNumero(desviacion));
+        fila.pPon(14, fUne(r.at(cNumLote), r.at(cLoteNombre)));
+        fila.pPon(15, fUne(r.at(cRaza), r.at(cRazaNombre)));
+        fila.pPon(16, fUne(r.at(cProcedencia), r.at(cProcedenciaNombre)));
+        fila.pPon(17, fUne(r.at(cTipoCanalCodigo), r.at(cTipoCanalNombre)));
+        // the batch text
+        QVariant valorGrupo;
+        if (agrupa == S("Fecha Alta"))
+            valorGrupo = r.at(cFechaAlt).isNull() ? QVariant() : QVariant(fFechaTexto(alta));
+        else if (agrupa == S("Guia Alta"))
+            valorGrupo = r.at(cGuiaAlta);
+        else if (agrupa == S("Corral"))
+            valorGrupo = r.at(cLoteNombre);
+        else if (agrupa == S("Raza Trabajo"))
+            valorGrupo = r.at(cRazaTraNombre);
+        else if (agrupa == S("Tipo Canal"))
+            valorGrupo = r.at(cTipoCanalNombre);
+        else
+            valorGrupo = r.at(cSerieLote);
+        QString partida;
+        if (!valorGrupo.isNull()) partida = agrupa + QLatin1Char(' ') + valorGrupo.toString().trimmed() + S("   Fecha Alta: ");
+        partida += fFechaTexto(alta) + S("   Peso Compra: ") + fCStr(compra) + S("   Ganancia: ") +
+                   (tipo == clsFilaPesoSalida::Pesada ? fNumero(ganancia) : fCStr(ganancia));
+        partida += S("   Peso Actual: ") + fNumero(actual) + S("   Fecha Salida: ") + fechaSalida +
+                   S("   Peso Salida: ") + fNumero(salida);
+        fila.pPon(18, partida);
+        fila.pPon(19, QString());
+        mFilas << fila;
+    };
+
+    if (estima) {
+        // band pass, then the pass below the band
+        for (int pasada = 0; pasada < 2; ++pasada) {
+            int hechas = 0;
+            for (const auto& r : m) {
+                if (pProgreso) pProgreso(++hechas, m.size());
+                if (r.at(cPesoCompra).isNull()) continue;
+                const double compra = r.at(cPesoCompra).toDouble();
+                const double salida = r.at(cPesoSalida).toDouble();
+                const double ganancia = r.at(cGanancia).toDouble();
+                const QDate alta = fFechaDeValor(r.at(cFechaAlt));
+                if (pasada == 0) {
+                    if (compra < D || compra > H) continue;
+                    const QString fecha = fEstimaFechaSalida(alta, compra, salida, ganancia);
+                    if (fecha.isEmpty()) continue;
+                    if (E.isValid() && fFechaDeTexto(fecha) > E) continue;
+                    fFila(r, clsFilaPesoSalida::Banda, ganancia, fecha, 0);
+                } else {
+                    if (compra >= D) continue;
+                    if (r.at(cPesoSalida).isNull() || salida == 0) continue;
+                    const auto it = extremos.constFind(fTexto(r.at(cCodigo)).toUpper());
+                    if (it != extremos.constEnd() && it->primera != it->ultima) continue;
+                    QString fecha;
+                    if (E.isValid()) {
+                        if (!alta.isValid()) continue;
+                        const double enE = compra + ganancia * static_cast<double>(alta.daysTo(E));
+                        if (enE < D) continue;
+                        fecha = fEstimaFechaSalida(alta, compra, salida, ganancia);
+                    } else if (ganancia > 0 && alta.isValid()) {
+                        // the gain added day by day while the weight is at most D
+                        const qint64 veces = static_cast<qint64>(std::floor((D - compra) / ganancia + 1e-9)) + 1;
+                        fecha = fFechaTexto(alta.addDays(veces));
+                    }
+                    // without gain the weight never passes D: the row keeps an empty date
+                    if (fecha.isEmpty()) fecha = f.fechaSalida.trimmed();
+                    fFila(r, clsFilaPesoSalida::BajoBanda, ganancia, fecha, 0);
+                }
+            }
+        }
+    }
+    if (pesadas) {
+        int hechas = 0;
+        for (const auto& r : m) {
+            if (pProgreso) pProgreso(++hechas, m.size());
+            if (r.at(cRazaTraCodigo).isNull() || r.at(cTipoCanalCodigo).isNull()) continue;
+            if (r.at(cPesoCompra).isNull() || r.at(cPesoCompra).toDouble() >= D) continue;
+            const auto it = extremos.constFind(fTexto(r.at(cCodigo)).toUpper());
+            if (it == extremos.constEnd() || it->primera == it->ultima) continue;
+            const double G = (it->kilosUltima - it->kilosPrimera) / static_cast<double>(it->primera.daysTo(it->ultima));
+            const QString fecha = fEstimaFechaSalida(it->primera, it->kilosPrimera, D, G);
+            if (E.isValid()) {
+                const double proyectado = it->kilosUltima + G * static_cast<double>(it->ultima.daysTo(E));
+                if (proyectado < D) continue;
+            }
+            double g = G;
+            pRedondea(g, mDecimales);
+            fFila(r, clsFilaPesoSalida::Pesada, g, fecha, G - r.at(cGanancia).toDouble());
+        }
+    }
+    return true;
+}
+
+void clsPesosSalida::pCuentaPartidas() {
+    QHash<QString, int> cuenta;
+    const auto fClave = [](const clsFilaPesoSalida& f) {
+        return f.texto.at(0) + QChar(1) + f.texto.at(1) + QChar(1) + f.texto.at(18);
+    };
+    for (const auto& f : mFilas) ++cuenta[fClave(f)];
+    for (auto& f : mFilas) {
+        const int n = cuenta.value(fClave(f));
+        f.pPon(18, QString::number(n) + S("   ") + f.texto.at(18));
+        f.pPon(19, n, QString::number(n));
+    }
+}
+
+// ---- print ----
+
+QString clsPesosSalida::fTituloListado(const QString& titulo, const QString& kilosDesde, const QString& kilosHasta,
+                                       const QString& fechaSalida) {
+    if (!titulo.isEmpty()) return titulo;
+    QString t = S("Kilos entre ") + kilosDesde + S(" y ") + kilosHasta;
+    t += fechaSalida.isEmpty() ? S(", Sin Fecha Determinada") : S(", Con Fecha: ") + fechaSalida;
+    return t;
+}
+
+bool clsPesosSalida::fRellenaTempPesoSalida(QString& error) const {
+    static const clsCampoTrabajo campos[] = {
+        {"Granja", TipoJet::Texto, 50},      {"IdExp", TipoJet::Texto, 50},       {"Codigo", TipoJet::Texto, 20},
+        {"Lote", TipoJet::Texto, 100},       {"FechaAlta", TipoJet::Fecha, 0},    {"PesoCompra", TipoJet::Doble, 0},
+        {"Sexo", TipoJet::Texto, 1},         {"RazaTra", TipoJet::Texto, 100},    {"GuiaAlta", TipoJet::Texto, 18},
+        {"Ganancia", TipoJet::Doble, 0},     {"PesoActual", TipoJet::Doble, 0},   {"FechaSalida", TipoJet::Fecha, 0},
+        {"PesoSalida", TipoJet::Doble, 0},   {"Desviacion", TipoJet::Doble, 0},   {"Corral", TipoJet::Texto, 100},
+        {"Raza", TipoJet::Texto, 100},       {"Procedencia", TipoJet::Texto, 100}, {"TipoCanal", TipoJet::Texto, 100},
+        {"Agrupado", TipoJet::Texto, 255},   {"NumAnimales", TipoJet::Doble, 0},  {"Teorico", TipoJet::Texto, 1}};
+    QVector<QVector<QVariant>> filas;
+    filas.reserve(mFilas.size());
+    for (const auto& f : mFilas) {
+        QVector<QVariant> v(21);
+        for (int c = 0; c < 18; ++c) {
+            const QVariant& x = f.valor.at(c);
+            v[c] = x.typeId() == QMetaType::QString ? QVariant(x.toString().trimmed()) : x;
+        }
+        if (!f.valor.at(11).isNull() && f.valor.at(11).typeId() == QMetaType::QString)
+            v[11] = fFechaDeTexto(f.valor.at(11).toString().trimmed()).isValid()
+                        ? QVariant(fFechaDeTexto(f.valor.at(11).toString().trimmed()))
+                        : QVariant();
+        const QString texto = f.texto.at(18);
+        const int desde = texto.indexOf(mFiltro.agrupa);
+        v[18] = (desde >= 0 ? texto.mid(desde) : texto).trimmed();
+        v[19] = f.valor.at(19).toDouble();
+        v[20] = f.tipo == clsFilaPesoSalida::Banda ? S("N") : S("S");
+        filas << v;
+    }
+    return fLlenaTablaTrabajo(S("TempPesoSalida"), campos, 21, filas, error);
+}
+
+bool clsPesosSalida::fImprime(bool detallado, const QString& titulo, bool lote, int orden, const QString& rutaExporta) {
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LPesosSalida.RPT");
+    informe.mFormula.clear();
+    if (!rutaExporta.isEmpty()) {
+        informe.bExporta = true;
+        informe.iFormato = 0;
+        informe.mRuta = rutaExporta;
+    }
+    // The chosen order goes to the listing's first sort formula (largest first), then IdExp
+    // and Codigo (the work table is the session's own).
+    return informe.fnCRView({S("Detallado"), S("Titulo"), S("Lote")}, {detallado, titulo, lote}, {}, {}, {},
+                            {S("Orden1")}, {S("{TempPesoSalida.") + fCampoOrden(orden) + S("}")});
+}

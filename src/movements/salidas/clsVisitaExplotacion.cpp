@@ -1,0 +1,84 @@
+#include "movements/salidas/clsVisitaExplotacion.h"
+
+#include <algorithm>
+
+#include "common/Globales.h"
+#include "masters/Explotaciones.h"
+#include "platform/TiposBD.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+}  // namespace
+
+QStringList fExplotacionesRecorrido(bool todas, bool conDefecto, bool& ok) {
+    ok = true;
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!gConEmpresas().fDameMatriz(S("SELECT Id FROM Explotaciones"), {}, m, n)) {
+        ok = false;
+        return {};
+    }
+    const QString actual = fCodigoFicheroExplotacion(gConfiguracion().Explotacion.trimmed());
+    QStringList r;
+    for (const auto& fila : m) {
+        const QString codigo = fCodigoFicheroExplotacion(fila.value(0).toString().trimmed());
+        if (codigo.isEmpty() || r.contains(codigo)) continue;
+        if (codigo == S("99") && !conDefecto) continue;
+        if (!todas && codigo != actual) continue;
+        r << codigo;
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+bool clsVisitaExplotacion::fAbre(const QString& codigo) {
+    m_con = nullptr;
+    m_propia.reset();
+    if (fCodigoFicheroExplotacion(codigo) != codigo) return false;
+    if (codigo == fCodigoFicheroExplotacion(gConfiguracion().Explotacion.trimmed()) && gConFiches().fEstaAbierta()) {
+        m_con = &gConFiches();
+        return true;
+    }
+    if (!fExisteBaseExplotacion(codigo)) return false;
+    auto propia = std::make_unique<clsConexionBD>();
+    if (!propia->fAbreBDSobre(gConDatos(), fRutaEnCarpeta(fCarpetaDatos(), S("Fiches") + codigo + fExtensionBD()))) return false;
+    m_propia = std::move(propia);
+    m_con = m_propia.get();
+    return true;
+}
+
+bool fLlenaTablaTrabajo(const QString& tabla, const clsCampoTrabajo* campos, int n,
+                        const QVector<QVector<QVariant>>& filas, QString& error) {
+    clsConexionBD& con = gConFiches2();
+    const bool pg = con.fMotor() == MotorBD::PostgreSQL;
+    con.fEjecuta(S("DROP TABLE IF EXISTS ") + (pg ? S("pg_temp.") : S("temp.")) + tabla);
+    QStringList columnas, nombres, marcas;
+    for (int i = 0; i < n; ++i) {
+        columnas << fDefinicionColumna(con.fMotor(), S(campos[i].nombre), campos[i].tipo, campos[i].tamano, false, true);
+        nombres << S(campos[i].nombre);
+        marcas << S("?");
+    }
+    if (!con.fEjecuta(S("CREATE TEMP TABLE ") + tabla + S(" (") + columnas.join(S(", ")) + S(")"))) {
+        error = con.fUltimaDescripcion();
+        return false;
+    }
+    const QString insercion = S("INSERT INTO ") + tabla + S(" (") + nombres.join(S(",")) + S(") VALUES (") +
+                              marcas.join(S(",")) + S(")");
+    UnidadTrabajo unidad(con);
+    QVariantList v;
+    for (const auto& f : filas) {
+        v.clear();
+        for (int i = 0; i < n; ++i) v << f.value(i);
+        if (!con.fSentencia(insercion, v)) {
+            error = con.fUltimaDescripcion();
+            return false;
+        }
+    }
+    if (!unidad.fConfirma()) {
+        error = con.fUltimaDescripcion();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Walking the farms of the installation without repointing the session: each farm visited is
+// read through a handle of its own over the working connection (the working farm through
+// gConFiches itself), released when the visit ends. And the session's own work tables of the
+// listings, made in the connection's temporary schema.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+class clsConexionBD;
+
+// The farms of Explotaciones as two-character codes, in code order: every farm with `todas`,
+// else only the working farm; farm "99" only with `conDefecto`. ok false when the list cannot
+// be read.
+QStringList fExplotacionesRecorrido(bool todas, bool conDefecto, bool& ok);
+
+class clsVisitaExplotacion {
+public:
+    // False (nothing open) when the farm has no file or it cannot be opened.
+    bool fAbre(const QString& codigo);
+    clsConexionBD& fConexion() { return *m_con; }
+
+private:
+    std::unique_ptr<clsConexionBD> m_propia;
+    clsConexionBD* m_con = nullptr;
+};
+
+struct clsCampoTrabajo {
+    const char* nombre;
+    int tipo;    // Jet type code
+    int tamano;  // texts
+};
+
+// Makes the session's work table `tabla` anew (temporary schema of the work-table connection)
+// and inserts the rows, all or nothing. False with the error text (the table then is empty).
+bool fLlenaTablaTrabajo(const QString& tabla, const clsCampoTrabajo* campos, int n,
+                        const QVector<QVector<QVariant>>& filas, QString& error);

@@ -1,0 +1,461 @@
+#include "movements/salidas/ui/frmConsPesosSalida.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <QXmlStreamReader>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "common/clsRegistroVentanas.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+const QColor kColorTeorico(21, 66, 139);
+
+// The print choice of Dialogs.xml: <Dialog Name="Dialog005"> with <MainInstruction>,
+// <Content> and <Button ID="..">caption</Button>; false when the file has no such dialog.
+bool fDialogoXml(const QString& xml, const QString& nombre, clsDialogo& d) {
+    QXmlStreamReader r(xml);
+    bool dentro = false, hallado = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            if (r.name() == QLatin1String("Dialog")) {
+                dentro = r.attributes().value(QLatin1String("Name")) == nombre;
+                hallado = hallado || dentro;
+            } else if (dentro && r.name() == QLatin1String("MainInstruction")) {
+                d.mensaje = r.readElementText();
+            } else if (dentro && r.name() == QLatin1String("Content")) {
+                d.texto = r.readElementText();
+            } else if (dentro && r.name() == QLatin1String("Button")) {
+                const int id = r.attributes().value(QLatin1String("ID")).toInt();
+                d.botonesPropios << qMakePair(id, r.readElementText());
+            }
+        } else if (r.isEndElement() && r.name() == QLatin1String("Dialog")) {
+            dentro = false;
+        }
+    }
+    return hallado && !r.hasError();
+}
+}  // namespace
+
+frmConsPesosSalida::frmConsPesosSalida(QWidget* parent) : clsVentanaDatos(S("frmConsPesosSalida"), parent) {
+    NomListado = S("LPesosSalida");
+    pConstruye();
+}
+
+void frmConsPesosSalida::pConstruye() {
+    setWindowTitle(S("Consulta de Pesos Salida"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* filtro = new QWidget(this);
+    filtro->setObjectName(S("ctlFlatBtn1"));
+    auto* rejilla = new QGridLayout(filtro);
+    rejilla->setContentsMargins(2, 2, 2, 2);
+    for (int i = 0; i < 18; ++i) fAnadeCampo();
+    const int longitudes[18] = {20, 0, 4, 4, 4, 4, 10, 10, 10, 10, 10, 10, 10, 18, 0, 4, 4, 4};
+    for (int i = 0; i < 18; ++i)
+        if (longitudes[i]) Campo[i]->setMaxLength(longitudes[i]);
+    const auto fPon = [&](int fila, int col, const char* rotulo, QWidget* w, QWidget* w2 = nullptr) {
+        rejilla->addWidget(new QLabel(S(rotulo), filtro), fila, col);
+        if (w2) {
+            auto* par = new QHBoxLayout;
+            par->addWidget(w);
+            par->addWidget(w2);
+            rejilla->addLayout(par, fila, col + 1);
+        } else {
+            rejilla->addWidget(w, fila, col + 1);
+        }
+    };
+    fPon(0, 0, "Código..:", Campo[0]);
+    fPon(0, 2, "Granja.:", Campo[15]);
+    fPon(0, 4, "Guía Alta..:", Campo[1]);
+    fPon(0, 6, "Raza..:", Campo[2]);
+    fPon(0, 8, "Procedencia..:", Campo[3]);
+    fPon(0, 10, "Clav. Control..:", Campo[4]);
+    fPon(0, 12, "Corral...:", Campo[5]);
+    fPon(0, 14, "Lote..:", Campo[13]);
+    fPon(1, 0, "Fec. Nac D/H.:", Campo[6], Campo[7]);
+    fPon(1, 2, "Fecha Alta D/H..:", Campo[8], Campo[9]);
+    fPon(1, 4, "Raza Trabajo..:", Campo[16]);
+    fPon(1, 6, "Tipo Canal..:", Campo[17]);
+    CmbAnio = new QComboBox(filtro);
+    CmbAnio->setObjectName(S("CmbAnio"));
+    fPon(1, 8, "Año Alta..:", CmbAnio);
+    CmbMes = new QComboBox(filtro);
+    CmbMes->setObjectName(S("CmbMes"));
+    fPon(1, 10, "Mes Alta..:", CmbMes);
+    fPon(2, 0, "Kilos D/H.....:", Campo[10], Campo[11]);
+    fPon(2, 2, "Fecha Salida......:", Campo[12]);
+    Campo[14]->setText(S("Este campo para recoger el ultimo foco"));
+    Campo[14]->setFixedSize(1, 1);
+    rejilla->addWidget(Campo[14], 2, 16);
+    auto* GroupBox1 = new QGroupBox(filtro);
+    GroupBox1->setObjectName(S("GroupBox1"));
+    auto* g1 = new QHBoxLayout(GroupBox1);
+    chkMacho = new QRadioButton(S("Machos"), GroupBox1);
+    chkHembras = new QRadioButton(S("Hembras"), GroupBox1);
+    chkTodos = new QRadioButton(S("Todos"), GroupBox1);
+    for (auto* b : {chkMacho, chkHembras, chkTodos}) g1->addWidget(b);
+    rejilla->addWidget(GroupBox1, 2, 4, 1, 4);
+    auto* GroupBox2 = new QGroupBox(filtro);
+    GroupBox2->setObjectName(S("GroupBox2"));
+    auto* g2 = new QHBoxLayout(GroupBox2);
+    optExp[0] = new QRadioButton(S("Explotación Actual"), GroupBox2);
+    optExp[1] = new QRadioButton(S("Todas"), GroupBox2);
+    g2->addWidget(optExp[0]);
+    g2->addWidget(optExp[1]);
+    rejilla->addWidget(GroupBox2, 2, 8, 1, 4);
+    Progreso = new QProgressBar(filtro);
+    Progreso->setObjectName(S("Progreso"));
+    Progreso->setValue(0);
+    rejilla->addWidget(Progreso, 2, 12, 1, 2);
+    lblTotal = new QLabel(S("Total 0"), filtro);
+    lblTotal->setObjectName(S("lblTotal"));
+    rejilla->addWidget(lblTotal, 2, 14, 1, 2);
+    raiz->addWidget(filtro);
+    // the tab order of the fields
+    const int orden[] = {0, 15, 1, 2, 3, 4, 5, 13, 6, 7, 8, 9, 16, 17, 10, 11, 12, 14};
+    for (int i = 0; i + 1 < 18; ++i) setTabOrder(Campo[orden[i]], Campo[orden[i + 1]]);
+
+    auto* abajo = new QHBoxLayout;
+    raiz->addLayout(abajo, 1);
+    TaskPanel = new clsTaskPanel(this);
+    TaskPanel->setObjectName(S("TaskPanel"));
+    TaskPanel->setFixedWidth(fPixeles(3300));
+    abajo->addWidget(TaskPanel);
+    auto* derecha = new QVBoxLayout;
+    abajo->addLayout(derecha, 1);
+    auto* captionTitle = new QLabel(S("Consulta de Pesos Salida"), this);
+    captionTitle->setObjectName(S("captionTitle"));
+    derecha->addWidget(captionTitle);
+    elGrid = new clsReportControl(this);
+    elGrid->setObjectName(S("elGrid"));
+    derecha->addWidget(elGrid, 1);
+    connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreAnimal(fila); });
+
+    auto* panelDetalle = new QWidget(this);
+    panelDetalle->setObjectName(S("panelDetalle"));
+    auto* pd = new QVBoxLayout(panelDetalle);
+    pd->addWidget(new QLabel(S("Agrupacion"), panelDetalle));
+    cmbAgrupa = new QComboBox(panelDetalle);
+    cmbAgrupa->setObjectName(S("cmbAgrupa"));
+    pd->addWidget(cmbAgrupa);
+    pd->addWidget(new QLabel(S("Orden del Listado"), panelDetalle));
+    cmbOrden = new QComboBox(panelDetalle);
+    cmbOrden->setObjectName(S("cmbOrden"));
+    pd->addWidget(cmbOrden);
+    pd->addWidget(new QLabel(S("Título del Listado"), panelDetalle));
+    txtTitulo = new QLineEdit(panelDetalle);
+    txtTitulo->setObjectName(S("txtTitulo"));
+    pd->addWidget(txtTitulo);
+    const int general = TaskPanel->fAnadeGrupo(S("General"), S("General"));
+    TaskPanel->fAnadeEnlace(general, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
+    TaskPanel->fAnadeEnlace(general, S("Salir"), fIconoRecurso(S("CANCELA_16")));
+    TaskPanel->fAnadeEnlace(general, S("Imprimir "), fIconoRecurso(S("PRINT_16")));
+    TaskPanel->fAnadeControl(general, panelDetalle);
+    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int grupo, int posicion) {
+        if (grupo == 0) pAccion(posicion);
+    });
+    connect(cmbAgrupa, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
+        if (!PrimeraVez) pMuestraDatos();
+    });
+}
+
+void frmConsPesosSalida::pPreparaGridPesos() {
+    struct Col {
+        const char* caption;
+        int ancho;
+        bool redimensiona;
+    };
+    static const Col columnas[20] = {
+        {"Granja", 40, true},       {"idExp", 40, true},        {"Codigo", 100, true},
+        {"Lote", 120, true},        {"Fecha Alta", 80, true},   {"Peso Compra", 70, true},
+        {"Sexo", 30, true},         {"Raza Trabajo", 120, true}, {"Guia Alta", 80, true},
+        {"Ganancia", 80, true},     {"Peso Actual", 70, true},  {"Fecha Salida", 70, true},
+        {"Peso Salida", 70, true},  {"Desv.", 40, true},        {"Corral", 90, true},
+        {"Raza", 130, true},        {"Procedencia", 130, true}, {"Tipo Canal", 120, true},
+        {"Num Animales", 100, false}, {"Animales", 100, false}};
+    for (int i = 0; i < 20; ++i) {
+        const bool derecha = i == 5 || i == 9 || i == 10 || i == 12 || i == 13;
+        elGrid->fAnadeColumna(S(columnas[i].caption), columnas[i].ancho * 15, columnas[i].redimensiona,
+                              derecha ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    cmbAgrupa->addItems(clsPesosSalida::fOpcionesAgrupa());
+    cmbAgrupa->setCurrentIndex(0);
+    cmbOrden->addItems(clsPesosSalida::fOpcionesOrden());
+    cmbOrden->setCurrentIndex(8);
+    pFormateaGrid(elGrid);
+    // the batch: the level that groups the animals bought together
+    elGrid->pAgrupa(18);
+}
+
+void frmConsPesosSalida::pCarga() {
+    PrimeraVez = true;
+    const int anio = QDate::currentDate().year();
+    for (int a = 2000; a <= anio + 1; ++a) CmbAnio->addItem(QString::number(a));
+    CmbAnio->addItem(S("Todos los Años"));
+    CmbAnio->setCurrentIndex(CmbAnio->count() - 1);
+    bool bien = false;
+    const int ejercicio = gConfiguracion().Ejercicio.trimmed().toInt(&bien);
+    const QLocale local(QLocale::Spanish, QLocale::Spain);
+    for (int m = 1; m <= 12; ++m) {
+        const QDate d(bien && ejercicio > 0 ? ejercicio : anio, m, 1);
+        CmbMes->addItem(QString::asprintf("%02d", m) + S("| ") + local.toString(d, S("MMMM")));
+    }
+    CmbMes->addItem(S("Todos los Meses"));
+    CmbMes->setCurrentIndex(CmbMes->count() - 1);
+    chkTodos->setChecked(true);
+    optExp[0]->setChecked(true);
+    pPreparaGridPesos();
+    fMarco()->resize(fPixeles(15200), fPixeles(8000));
+    PrimeraVez = false;
+}
+
+void frmConsPesosSalida::pFalla(const QString& mensaje, bool& Ack) {
+    fMuestraMensaje(mensaje, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    Ack = false;
+}
+
+void frmConsPesosSalida::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c) return;
+    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
+    c->setText(c->text().toUpper());
+    const QString t = c->text();
+    const QString farm = gConfiguracion().Explotacion.trimmed();
+    const auto fExisteTablas = [&](const char* tabla, const char* mensaje) {
+        if (t.trimmed().isEmpty()) return;
+        if (!gConTablas().fExiste(S("SELECT Nombre FROM ") + S(tabla) + S(" WHERE Codigo = ?"), {t.trimmed()}))
+            pFalla(S(mensaje), Ack);
+    };
+    const auto fFecha = [&](QLineEdit* campo) {
+        QString f = campo->text();
+        bool bien = false;
+        pValidaFecha(f, bien);
+        if (!bien || !fFechaDeTexto(f).isValid()) return false;
+        campo->setText(f);
+        return true;
+    };
+    const auto fNumero = [&](QLineEdit* campo) {
+        double v = 0;
+        if (!fNumeroTecleado(campo->text().trimmed(), v)) return false;
+        campo->setText(QString::number(v));
+        return true;
+    };
+    switch (Index) {
+    case 0:
+        if (t.startsWith(S("FR")) && t.size() < 12) {
+            fMuestraMensaje(S("Crotal Incorrecto"), S("Error en D.I.B"), Icono::Aviso,
+                            S("Compruebe el D.I.B. antes de continuar"), QString(), Boton::Aceptar);
+            Ack = false;
+            return;
+        }
+        if (!t.isEmpty() &&
+            !gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND IdExp = ?"), {t, farm}))
+            pFalla(S("Código no exite"), Ack);
+        return;
+    case 1:
+        if (!t.trimmed().isEmpty() &&
+            !gConFiches().fExiste(S("SELECT GuiaAlta FROM HistGana WHERE GuiaAlta = ? AND Alta_Baja = 'A' AND IdExp = ?"),
+                                  {t, farm}))
+            pFalla(S("Guia de Alta no exite"), Ack);
+        return;
+    case 2: fExisteTablas("Razas", "Código de Raza no Existe"); return;
+    case 3: fExisteTablas("Procedencias", "Código de Procedencia no Existe"); return;
+    case 4: fExisteTablas("Claves", "Clave no Existe"); return;
+    case 5: fExisteTablas("Lotes", "Código de Corral no Existe"); return;
+    case 16: fExisteTablas("RazaTra", "Código de Raza de Trabajo NO Existe"); return;
+    case 17: fExisteTablas("TipoCanal", "Tipo Canal NO Existe"); return;
+    case 6:
+    case 8:
+    case 12:
+        if (!t.isEmpty() && !fFecha(c)) pFalla(S("Formato de Fecha no Válido"), Ack);
+        return;
+    case 7:
+    case 9: {
+        if (t.isEmpty()) c->setText(Campo[Index - 1]->text());
+        if (c->text().isEmpty()) return;
+        if (!fFecha(c)) {
+            pFalla(S("Formato de Fecha no Válido"), Ack);
+            return;
+        }
+        const QDate desde = fFechaDeTexto(Campo[Index - 1]->text());
+        if (desde.isValid() && fFechaDeTexto(c->text()) < desde)
+            pFalla(S("Fecha desde debe ser menor o igual que fecha hasta"), Ack);
+        return;
+    }
+    case 10:
+        if (t.trimmed().isEmpty()) {
+            c->setText(S("0"));
+            return;
+        }
+        if (!fNumero(c)) pFalla(S("Dato no numérico"), Ack);
+        return;
+    case 11:
+        if (t.trimmed().isEmpty()) {
+            if (!Campo[10]->text().trimmed().isEmpty()) c->setText(S("9999"));
+            return;
+        }
+        if (Campo[10]->text().trimmed().isEmpty()) Campo[10]->setText(S("0"));
+        if (!fNumero(c)) {
+            pFalla(S("Dato no numérico"), Ack);
+            return;
+        }
+        if (fValorNumero(c->text()) < fValorNumero(Campo[10]->text()))
+            pFalla(S("Cantidad DESDE debe ser menor o igual que Cantidad HASTA"), Ack);
+        return;
+    case 13:
+        if (!t.trimmed().isEmpty() &&
+            !gConFiches().fExiste(S("SELECT SerieLote FROM HistGana WHERE Alta_Baja = 'A' AND SerieLote = ?"), {t}))
+            pFalla(S("Numero Lote NO Existe"), Ack);
+        return;
+    default: return;
+    }
+}
+
+void frmConsPesosSalida::LPBoton(int Index) { pBotonEstandar(this, nullptr, Index, 13); }
+
+void frmConsPesosSalida::LPTecla(int tecla) {
+    if (tecla == Tecla::Esc) {
+        if (fMuestraMensaje(S("¿Desea Salir (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
+            Boton::Si)
+            fMarco()->close();
+        return;
+    }
+    pTeclaEstandar(tecla);
+}
+
+void frmConsPesosSalida::pAccion(int posicion) {
+    switch (posicion) {
+    case 1: pMuestraDatos(); break;
+    case 2: fMarco()->close(); break;
+    case 3: pImprime(); break;
+    default: break;
+    }
+}
+
+void frmConsPesosSalida::pLeeFiltro() {
+    clsFiltroPesosSalida& f = mPesos.mFiltro;
+    const auto t = [this](int i) { return Campo[i]->text(); };
+    f.codigo = t(0);
+    f.guiaAlta = t(1);
+    f.raza = t(2);
+    f.procedencia = t(3);
+    f.clave = t(4);
+    f.corral = t(5);
+    f.fecNacDesde = t(6);
+    f.fecNacHasta = t(7);
+    f.fecAltaDesde = t(8);
+    f.fecAltaHasta = t(9);
+    f.kilosDesde = t(10);
+    f.kilosHasta = t(11);
+    f.fechaSalida = t(12).trimmed();
+    f.lote = t(13);
+    f.granja = t(15);
+    f.razaTrabajo = t(16);
+    f.tipoCanal = t(17);
+    f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
+    f.anio = CmbAnio->currentIndex() < CmbAnio->count() - 1 ? CmbAnio->currentText().toInt() : 0;
+    f.mes = CmbMes->currentIndex() < CmbMes->count() - 1 ? CmbMes->currentText().left(2).toInt() : 0;
+    f.todas = optExp[1]->isChecked();
+    f.agrupa = cmbAgrupa->currentText();
+}
+
+void frmConsPesosSalida::pMuestraDatos() {
+    elGrid->pBorraFilas();
+    for (int i : {10, 11, 12}) {
+        bool ack = true;
+        LPVerifCampo(S("LostFocus"), i, ack);
+    }
+    if (Campo[11]->text().trimmed().isEmpty()) Campo[11]->setText(S("9999"));
+    pLeeFiltro();
+    mPesos.mDecimales = gConfiguracion().DecimalesCantidad > 0 ? gConfiguracion().DecimalesCantidad : 2;
+    mPesos.pProgreso = [this](int hecho, int total) {
+        Progreso->setMaximum(qMax(1, total));
+        Progreso->setValue(qMin(hecho, total));
+        if (hecho % 200 == 0) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    mPesos.fCalcula();
+    QApplication::restoreOverrideCursor();
+    clsModeloReport* m = elGrid->fModelo();
+    m->pInicia();
+    for (const auto& f : mPesos.mFilas) {
+        const int fila = m->fAnadeFila(f.valor, f.texto.toVector());
+        if (f.tipo != clsFilaPesoSalida::Banda) m->pColorFila(fila, QColor(), kColorTeorico);
+    }
+    m->pPuebla();
+    elGrid->pRedibuja();
+    elGrid->pPliegaGrupos(true);
+    Progreso->setValue(0);
+    lblTotal->setText(S("Total ") + QString::number(mPesos.mFilas.size()) + S(" "));
+}
+
+void frmConsPesosSalida::pAbreAnimal(int fila) {
+    if (fila < 0 || fila >= mPesos.mFilas.size()) return;
+    const clsFilaPesoSalida& f = mPesos.mFilas.at(fila);
+    const QString codigo = f.texto.at(2).trimmed();
+    if (codigo.isEmpty()) return;
+    clsPeticionVentana p;
+    p.ventana = S("fGanado");
+    p.ElCodigo = S(" Where Codigo = ") + fEntreComillas(codigo) + S(" and IdExp=") + fEntreComillas(f.idExp);
+    QObject* o = clsRegistroVentanas::fCrea(p);
+    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) {
+        v->pMuestra();
+    } else if (auto* w = qobject_cast<QWidget*>(o)) {
+        w->show();
+    }
+}
+
+void frmConsPesosSalida::pImprime() {
+    if (mPesos.mFilas.isEmpty()) return;
+    clsDialogo d;
+    if (!fDialogoXml(fLeeDialogosXml(), S("Dialog005"), d) || d.botonesPropios.isEmpty()) {
+        d = clsDialogo();
+        d.mensaje = S("Tipo de listado");
+        d.texto = S("Elija el listado de pesos de salida que desea imprimir");
+        d.botonesPropios = {{11, S("Listado Detallado")}, {12, S("Listado Resumido")}};
+    }
+    d.titulo = S("Pesos Salida");
+    d.icono = Icono::Informacion;
+    d.botones = Boton::Cancelar;
+    IMensajes* mensajes = fMensajesInstalados();
+    pImprimeEleccion(mensajes ? mensajes->fMuestra(d) : 0);
+}
+
+void frmConsPesosSalida::pImprimeEleccion(int boton) {
+    if (boton != 11 && boton != 12) return;
+    QString error;
+    if (!mPesos.fRellenaTempPesoSalida(error)) {
+        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return;
+    }
+    const QString titulo = clsPesosSalida::fTituloListado(txtTitulo->text(), Campo[10]->text(), Campo[11]->text(),
+                                                          Campo[12]->text());
+    clsPesosSalida::fImprime(boton == 11, titulo, cmbAgrupa->currentText().contains(S("Lote")), cmbOrden->currentIndex(),
+                             mRutaExporta);
+}
+
+void pRegistraVentanasSalidasPesos() {
+    clsRegistroVentanas::pRegistra(S("frmConsPesosSalida"), [](const clsPeticionVentana&) -> QObject* {
+        auto* v = new frmConsPesosSalida;
+        v->pCarga();
+        return v;
+    });
+}
