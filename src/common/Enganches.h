@@ -85,6 +85,12 @@ struct clsEnganches {
     // installed yet.
     std::function<void(const QString& loteViejo, const QString& loteNuevo, const QDate& fecha, int animales)>
         pPiensosTraspaso;
+    // The weights prompt of a bulk entry: the final weight and daily gain for the user to
+    // confirm (ok false when left without saving).
+    std::function<void(double& peso, double& ganancia, bool& ok)> pCapMasivaPesos;
+    // The picker of a reader file to check an entry against (subsystem 19): the file name
+    // chosen, empty when none. Not installed yet.
+    std::function<QString()> fEligeFicheroM90;
 };
 
 clsEnganches& gEnganches();

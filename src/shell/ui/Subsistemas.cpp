@@ -21,6 +21,7 @@
 #include "health/treatments/ui/VentanasTratamientos.h"
 #include "breeding/BajasMadres.h"
 #include "feeding/ui/frmPesoMax.h"
+#include "movements/entradas/ui/VentanasEntradas.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
@@ -58,4 +59,6 @@ void pRegistraSubsistemas() {
     // (command 1128 through the generic window) and the weights consultation.
     pInstalaEnganchesCria();
     pRegistraVentanasAlimentacion();
+    // Entries: the entry by purchase.
+    pRegistraVentanasEntradas();
 }
