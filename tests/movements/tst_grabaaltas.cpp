@@ -144,14 +144,13 @@ public:
 private:
     MotorBD m_motor;
     std::unique_ptr<clsGranjaGastos> m_granja;
-    clsMensajesGuion m_guion;
+    std::unique_ptr<clsMensajesGuion> m_guion;
     std::unique_ptr<clsConexionBD> m_f02;
 
     clsConexionBD& f02() {
-        if (!m_f02 || !m_f02->fEstaAbierta()) {
-            m_f02 = std::make_unique<clsConexionBD>();
-            m_f02->fAbreBDSobre(gConFiches(), m_granja->fDatos().fRuta(S("Fiches02.db")));
-        }
+        // joined again each time: a save leaves the connection without the other farms' files
+        m_f02 = std::make_unique<clsConexionBD>();
+        m_f02->fAbreBDSobre(gConFiches(), m_granja->fDatos().fRuta(S("Fiches02.db")));
         return *m_f02;
     }
     QVariant fValor(clsConexionBD& con, const QString& sql, const QVariantList& v = {}) {
@@ -210,10 +209,10 @@ private slots:
                                             "NumOrdenProvi, NumMachos, NumHembras) VALUES (?, '2024', 1, 0, 0, 0, 0, 0)"),
                                           {S(g)}));
         }
-        pInstalaMensajes(&m_guion);
+        m_guion = std::make_unique<clsMensajesGuion>();
     }
     void cleanupTestCase() {
-        pInstalaMensajes(nullptr);
+        m_guion.reset();
         m_f02.reset();
         pCierraSesionPrueba();
         m_granja.reset();
@@ -226,12 +225,12 @@ private slots:
                 QVERIFY2(c->fEjecuta(S("DELETE FROM ") + S(t)), t);
         QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET UltHoja = 1, NumLinea = 0, NumOrden = 0")));
         QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TotalMachos = 0, TotalHembras = 0")));
-        m_guion.pLimpia();
+        m_guion->pLimpia();
     }
     void cleanup() {
         for (clsConexionBD* c : {&gConFiches(), &f02()})
             for (const char* t : {"HistGana", "CabMadres", "LinMadres"}) pQuitaRechazo(*c, S(t));
-        QCOMPARE(m_guion.pendientes(), 0);
+        QCOMPARE(m_guion->pendientes(), 0);
     }
 
     void definitiva() {
@@ -337,11 +336,11 @@ private slots:
         QVector<tLineaAlta> v = fLineas(3, 0);
         if (campo == QLatin1String("FechaNac")) v[2].FechaNac = valor;
         else v[2].Sexo = valor;
-        m_guion.pEncola(Boton::Aceptar);
+        m_guion->pEncola(Boton::Aceptar);
         QVERIFY(!pGrabaAltas(fCabecera(true), v, 3, {}));
-        QCOMPARE(m_guion.dialogos().size(), 1);
-        QCOMPARE(m_guion.dialogos().at(0).mensaje, mensaje);
-        QCOMPARE(m_guion.dialogos().at(0).texto, v[2].Codigo);
+        QCOMPARE(m_guion->dialogos().size(), 1);
+        QCOMPARE(m_guion->dialogos().at(0).mensaje, mensaje);
+        QCOMPARE(m_guion->dialogos().at(0).texto, v[2].Codigo);
         QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Ganado")), 0);
     }
 
@@ -352,7 +351,7 @@ private slots:
         QVector<tLineaAlta> v = fLineas(5, 0);
         v[4].CodMadre = S("ESMADRE00001");
         QVERIFY(fRechazaEscrituras(gConFiches(), S("LinMadres"), S("INSERT")));
-        m_guion.pRespondeSiempre(Boton::Aceptar);
+        m_guion->pRespondeSiempre(Boton::Aceptar);
         QVERIFY(!pGrabaAltas(fCabecera(true), v, 5, {}));
         pQuitaRechazo(gConFiches(), S("LinMadres"));
         QCOMPARE(fVolcado(gConFiches(), f02()), antes);
@@ -372,9 +371,9 @@ private slots:
         }
         const QStringList antes = fVolcado(gConFiches(), f02());
         QVERIFY(fRechazaCodigo(f02(), S("HistGana"), v.last().Codigo));
-        m_guion.pRespondeSiempre(Boton::Aceptar);
+        m_guion->pRespondeSiempre(Boton::Aceptar);
         QVERIFY(!pGrabaAltas(fCabecera(true), v, 5, gastos));
-        QVERIFY(!m_guion.dialogos().isEmpty());
+        QVERIFY(!m_guion->dialogos().isEmpty());
         pQuitaRechazo(f02(), S("HistGana"));
         QCOMPARE(fVolcado(gConFiches(), f02()), antes);
         QVERIFY(gConFiches().fEsPrincipal());  // back on the working farm

@@ -246,7 +246,7 @@ void frmAltaGranja::LPBoton(int Index) {
     } else if (Index == 2) {
         pGrabaAltas();
     } else if (Index == 7) {
-        pBotonEstandar(this, 7);
+        pBotonEstandar(this, nullptr, 7, 24);
     }
 }
 
