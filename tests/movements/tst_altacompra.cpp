@@ -17,6 +17,7 @@
 #include "clsTablasSistema.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
+#include "movements/entradas/EntradaCompra.h"
 #include "movements/entradas/ImportaAltas.h"
 #include "movements/entradas/ImprimeAltas.h"
 #include "movements/entradas/ui/VentanasEntradas.h"
@@ -72,11 +73,15 @@ private:
         pEscribe(20, S("GUIA1"), 22);
         pEscribe(22, S("1"), 10);
     }
+    // A scan with birth date, sex and breed in the ear-tag field, and the field left.
     void pLinea(const QString& codigo, const QString& nacimiento, const QString& sexo) {
+        w->Campo[10]->setFocus();
+        QApplication::processEvents();
         w->Campo[11]->setText(nacimiento);
         w->Campo[12]->setText(sexo);
         w->Campo[13]->setText(S("01"));
         pEscribe(10, codigo, 11);
+        QApplication::processEvents();
     }
     int fCuenta(const QString& sql, const QVariantList& v = {}) {
         QVariant r;
@@ -109,31 +114,37 @@ private slots:
                                 "INSERT INTO Procedencias (Codigo, Nombre) VALUES ('P1', 'Mercado')",
                                 "INSERT INTO Causas (Codigo, Nombre) VALUES ('C1', 'Compra')"})
             QVERIFY2(t.fEjecuta(S(sql)), sql);
+        {
+            bool hay = false;
+            fNombreMaestro(S("Granjas"), S("G001"), hay);
+            QVERIFY2(hay, qPrintable(gConTablas().fUltimaDescripcion()));
+        }
         gConfiguracion().NombreExplotacion = S("GRANJA UNO");
         gSesion().formatoCantidad = S("###,###,##0.000");
         gSesion().formatoPrecio = S("###,###,##0.00");
         pInstalaAnfitrion(&m_anfitrion);
         pRegistraVentanasEntradas();
         gEnganches().pCapMasivaPesos = nullptr;
+        m_guion = std::make_unique<clsMensajesGuion>();
     }
     void cleanupTestCase() {
         pInstalaAnfitrion(nullptr);
         for (QWidget* v : QApplication::topLevelWidgets()) v->close();
         pCierraSesionPrueba();
         m_granja.reset();
+        m_guion.reset();
     }
     void init() {
         QVERIFY(m_granja->fVacia());
         QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET UltHoja = 1, NumLinea = 0, NumOrden = 0")));
-        m_guion = std::make_unique<clsMensajesGuion>();
+        m_guion->pLimpia();
         w = fAbre();
         QVERIFY(w);
     }
     void cleanup() {
         if (w) w->fMarco()->close();
         delete w.data();
-        if (m_guion) QCOMPARE(m_guion->pendientes(), 0);
-        m_guion.reset();
+        QCOMPARE(m_guion->pendientes(), 0);
     }
 
     // A new window per command; the batch series is proposed from the farm unit and the date.
@@ -145,9 +156,11 @@ private slots:
         delete segunda;
         w = primera;
         w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
         pEscribe(0, S("G001"), 1);
         pEscribe(1, S("05/03/2024"), 2);
         QCOMPARE(w->fTexto(2), S("G001/05-03-24/0001"));
+        m_guion->pEncola(Boton::Aceptar);
         pEscribe(22, S("7"), 23);  // a farm not in the farms file
         QCOMPARE(w->fTexto(22), S("07"));
         QCOMPARE(m_guion->textos(), QStringList{S("Explotacion Incorrecta")});
@@ -161,30 +174,31 @@ private slots:
     void lineasYComprobaciones() {
         pCabecera();
         QCOMPARE(m_guion->dialogos().size(), 0);
-        pLinea(S("ES0000000001"), S("01/01/2024"), S("MACHO"));
+        // a tag in the census of the line's farm
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp) VALUES ('ES000000000099', '0099', '01')")));
+        m_guion->pEncola(Boton::Aceptar);
+        pLinea(S("ES000000000099"), S("01/01/2024"), S("MACHO"));
+        QCOMPARE(m_guion->textos(), QStringList{S("¡¡Error!!. Codigo ya Existe")});
+        QCOMPARE(w->fLineas().size(), 0);
+        pLinea(S("ES000000000001"), S("01/01/2024"), S("MACHO"));
         QCOMPARE(w->fLineas().size(), 1);  // added at once
         QCOMPARE(w->fMachos(), 1);
         QCOMPARE(w->fLineas().first().Ganancia, 1.2);
         QCOMPARE(w->Campo[10]->text(), QString());
         // the same tag again
         m_guion->pEncola(Boton::Aceptar);
-        pLinea(S("ES0000000001"), S("01/01/2024"), S("MACHO"));
+        pLinea(S("ES000000000001"), S("01/01/2024"), S("MACHO"));
         QCOMPARE(m_guion->textos().last(),
                  S("¡¡Codigo ya Introducido en la compra!!.") + QLatin1Char('\r') + S("Inserte otro Nuevo."));
         QCOMPARE(w->fLineas().size(), 1);
-        // a tag in the census
-        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp) VALUES ('ES0000000099', '0099', '01')")));
-        m_guion->pEncola(Boton::Aceptar);
-        pLinea(S("ES0000000099"), S("01/01/2024"), S("MACHO"));
-        QCOMPARE(m_guion->textos().last(), S("¡¡Error!!. Codigo ya Existe"));
         // FR and 7 digits
         m_guion->pEncola(Boton::Aceptar);
         pLinea(S("FR1234567"), S("01/01/2024"), S("MACHO"));
         QCOMPARE(m_guion->textos().last(), S("Crotal Incorrecto, compruebe el D.I.B. antes de continuar"));
         // a second line takes the farm and guide of the first; a female counts as one
-        pLinea(S("ES0000000002"), S("01/02/2024"), S("HEMBRA"));
+        pLinea(S("ES000000000002"), S("01/02/2024"), S("HEMBRA"));
         QCOMPARE(w->fLineas().size(), 2);
-        QCOMPARE(w->fLineas().first().Codigo, S("ES0000000002"));  // newest first
+        QCOMPARE(w->fLineas().first().Codigo, S("ES000000000002"));  // newest first
         QCOMPARE(w->fLineas().first().IdExp, S("01"));
         QCOMPARE(w->fLineas().first().GuiaAlta, S("GUIA1"));
         QCOMPARE(w->fHembras(), 1);
@@ -200,7 +214,7 @@ private slots:
     void noALasPreguntasNoCambiaNada() {
         QFETCH(int, primera);
         pCabecera();
-        for (const char* c : {"ES0000000001", "ES0000000002", "ES0000000003"}) pLinea(S(c), S("01/01/2024"), S("MACHO"));
+        for (const char* c : {"ES000000000001", "ES000000000002", "ES0000000003"}) pLinea(S(c), S("01/01/2024"), S("MACHO"));
         QCOMPARE(w->fLineas().size(), 3);
         m_guion->pEncola(primera);
         if (primera == Boton::Si) m_guion->pEncola(Boton::No);
@@ -213,7 +227,7 @@ private slots:
     void guardaYEmpieza() {
         pCabecera();
         pEscribe(6, S("900"), 7);
-        for (const char* c : {"ES0000000001", "ES0000000002", "ES0000000003"}) pLinea(S(c), S("01/01/2024"), S("MACHO"));
+        for (const char* c : {"ES000000000001", "ES000000000002", "ES0000000003"}) pLinea(S(c), S("01/01/2024"), S("MACHO"));
         pEscribe(7, S("2"), 8);
         w->chkHistor->setChecked(true);
         m_guion->pEncolaVarias(2, Boton::Si);
@@ -315,6 +329,8 @@ private slots:
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp) VALUES ('ES0000000016', '0016', '01')")));
         pEscribe(0, S("G001"), 1);
         pEscribe(1, S("05/03/2024"), 2);
+        pEscribe(3, S("P1"), 4);
+        pEscribe(4, S("C1"), 6);
         pEscribe(20, S("GUIAW"), 22);
         m_guion->pEncola(Boton::Si);       // skip the tag in the census
         m_guion->pEncola(Boton::Aceptar);  // "Proceso finalizado"

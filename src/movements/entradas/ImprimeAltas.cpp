@@ -9,7 +9,14 @@
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
 
+static void pIniciaRecursosEntradas() { Q_INIT_RESOURCE(entradas); }
+
 namespace {
+
+void pIniciaRecursos() {
+    static const bool iniciados = (pIniciaRecursosEntradas(), true);
+    Q_UNUSED(iniciados);
+}
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
@@ -75,12 +82,14 @@ int fLlenaLinGanTemp1(const QVector<tLineaAlta>& lineas, const QString& guia, co
 }
 
 bool fImprimeListadoAltas(clsCrystal11& informe, const tImpresoAlta& datos) {
+    pIniciaRecursos();
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LAltaComp.RPT");
     informe.mFormula = S("({LinganTemp1.NumProvi} = ") + fEntreComillas(datos.Guia.trimmed()) + S(")");
     return informe.fnCRView(fNombres(false), fValores(datos, false));
 }
 
 bool fImprimeDocumentoCompra(clsCrystal11& informe, const tImpresoAlta& datos) {
+    pIniciaRecursos();
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LDocuComp.RPT");
     informe.mFormula = S("({Ganado.SerieLote} = ") + fEntreComillas(datos.SerieLote.trimmed()) +
                        S(") And ({Ganado.IdExp} = ") + fEntreComillas(gConfiguracion().Explotacion.trimmed()) + S(")");

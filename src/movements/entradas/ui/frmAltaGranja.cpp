@@ -51,7 +51,7 @@ QDate fFecha(const QString& t) { return QDate::fromString(t.trimmed(), S("dd/MM/
 frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaDatos(S("frmAltaGranja"), parent) {
     setWindowTitle(S("Entrada por Compras."));
     pCreaBarras({0, 2, 7}, false);
-    for (int i = 0; i <= 24; ++i) Campo << fAnadeCampo();
+    for (int i = 0; i <= 24; ++i) fAnadeCampo();
     auto* fondo = new QVBoxLayout(Fondo);
     auto* titulo = new QLabel(S("Entrada Masiva de Animales"), Fondo);
     QFont f = titulo->font();
@@ -181,6 +181,15 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaDatos(S("frmAltaGranja
         if (fila >= 0) pCambiaLinea(Grid->fModelo()->fValor(fila, 16).toInt());
     });
     resize(16155 / 15, 9840 / 15);
+    // The guide, farm, animal type and working breed come before the ear tag in the tab order
+    // though their numbers are higher: leaving them for a line field is moving forward.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+        const int de = fIndiceCampo(antes), a = fIndiceCampo(ahora);
+        if (de < 20 || de == 21 || a < 10 || a > 19 || !isActiveWindow()) return;
+        bool ack = true;
+        LPVerifCampo(S("LostFocus"), de, ack);
+        if (!ack && Campo.value(de)) Campo[de]->setFocus();
+    });
     fPideCodigoRaza = [this](const QString& nombre, const QString& propuesta, bool& aceptado) {
         return QInputDialog::getText(this, S("Raza ") + nombre, S("Código de raza"), QLineEdit::Normal, propuesta,
                                      &aceptado);
@@ -195,7 +204,17 @@ void frmAltaGranja::pPonTexto(int i, const QString& t) {
     if (i == 5) Observa->setPlainText(t);
     else Campo[i]->setText(t);
 }
-double frmAltaGranja::fNumero(int i) const { return fValorNumero(fTexto(i).trimmed()); }
+// A number field keeps the value it was shown from, so no round trip through its text.
+double frmAltaGranja::fNumero(int i) const {
+    const auto it = m_numeros.constFind(i);
+    if (it != m_numeros.constEnd() && it->first == fTexto(i)) return it->second;
+    double v = 0;
+    return fNumeroTecleado(fTexto(i).trimmed(), v) ? v : fValorNumero(fTexto(i).trimmed());
+}
+void frmAltaGranja::pPonNumero(int i, double v, const QString& formato) {
+    pPonTexto(i, fFormatoNumero(v, formato));
+    m_numeros[i] = {fTexto(i), v};
+}
 
 void frmAltaGranja::pCarga() {
     m_machos = m_hembras = 0;
@@ -274,15 +293,16 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     };
     auto numero = [&](int decimales) {
         if (texto.isEmpty()) {
-            pPonTexto(Index, S("0"));
+            pPonNumero(Index, 0, S("0"));
             return true;
         }
-        double v = 0;
-        if (!fNumeroTecleado(texto, v)) {
+        const double v = fNumero(Index);
+        double tecleado = 0;
+        if (!fNumeroTecleado(texto, tecleado) && !(m_numeros.contains(Index) && m_numeros[Index].first == texto)) {
             pFalla(S("Este dato debe ser numérico"), Ack);
             return false;
         }
-        pPonTexto(Index, fFormatoNumero(v, decimales == 3 ? S("###,###,##0.000") : S("###,###,##0.00")));
+        pPonNumero(Index, v, decimales == 3 ? S("###,###,##0.000") : S("###,###,##0.00"));
         return true;
     };
     switch (Index) {
@@ -331,10 +351,10 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         {
             const double ajustado = fAjustaPesoMaximo(fNumero(6), LabelTotal->text().toInt());
             if (ajustado != 0) {
-                if (Index == 7) pPonTexto(8, fFormatoNumero(fNumero(7) * ajustado, S("###,###,##0.000")));
-                else pPonTexto(7, fFormatoNumero(fNumero(8) / ajustado, S("###,###,##0.000")));
+                if (Index == 7) pPonNumero(8, fNumero(7) * ajustado, S("###,###,##0.000"));
+                else pPonNumero(7, fNumero(8) / ajustado, S("###,###,##0.000"));
             }
-            pPonTexto(21, fFormatoNumero(ajustado, gSesion().formatoCantidad));
+            pPonNumero(21, ajustado, gSesion().formatoCantidad);
         }
         return;
     case 10:
@@ -591,8 +611,8 @@ void frmAltaGranja::pAnadeLineaAlta() {
 
 void frmAltaGranja::pAjustaPeso() {
     const double ajustado = fAjustaPesoMaximo(fNumero(6), LabelTotal->text().toInt());
-    if (ajustado != 0) pPonTexto(8, fFormatoNumero(fNumero(7) * ajustado, S("###,###,##0.000")));
-    pPonTexto(21, fFormatoNumero(ajustado, gSesion().formatoCantidad));
+    if (ajustado != 0) pPonNumero(8, fNumero(7) * ajustado, S("###,###,##0.000"));
+    pPonNumero(21, ajustado, gSesion().formatoCantidad);
 }
 
 void frmAltaGranja::LPModificar() {
@@ -737,7 +757,7 @@ void frmAltaGranja::pImprime(const tCabeceraAlta& c, const QVector<tLineaAlta>& 
     d.NombreProcedencia = CampoLabel3->text();
     d.Observa = c.Observa;
     d.SerieLote = c.SerieLote;
-    d.PesoReal = fValorNumero(fTexto(21));
+    d.PesoReal = fNumero(21);
     if (listado) {
         clsCrystal11 informe;
         fImprimeListadoAltas(informe, d);
@@ -777,8 +797,8 @@ void frmAltaGranja::pImportaExcelAltas(const QString& rutaDada) {
         fRespuesta(S("Ocurrió un error en la captura de ficheros"), S("Atención"), Icono::Aviso, Boton::Aceptar, motivo);
         return;
     }
-    if (cab.Precio != 0) pPonTexto(7, fFormatoNumero(cab.Precio, gSesion().formatoPrecio));
-    if (cab.PesoTotal != 0) pPonTexto(6, fFormatoNumero(cab.PesoTotal, gSesion().formatoImporte));
+    if (cab.Precio != 0) pPonNumero(7, cab.Precio, gSesion().formatoPrecio);
+    if (cab.PesoTotal != 0) pPonNumero(6, cab.PesoTotal, gSesion().formatoImporte);
     QString guia = cab.Guia.isEmpty() ? fTexto(20) : cab.Guia;
     optPesos1->setChecked(true);
     m_enImportacion = true;

@@ -3,6 +3,8 @@
 // field by field and kept in a grid (newest line first), the save of the lines into the census,
 // the prints after it, and the import of the lines from a purchase workbook.
 
+#include <QHash>
+#include <QPair>
 #include <QVector>
 #include <functional>
 
@@ -82,10 +84,12 @@ private:
     void pFalla(const QString& mensaje, bool& Ack);
     tLineaAlta fLineaDeCampos() const;
     double fNumero(int i) const;
+    void pPonNumero(int i, double v, const QString& formato);
 
     QVector<tLineaAlta> m_lineas;
     int m_machos = 0, m_hembras = 0;
     bool m_validacion = true;
     int m_cambiando = -1;       // list position of the line being changed
     bool m_enImportacion = false;
+    QHash<int, QPair<QString, double>> m_numeros;  // number fields: text shown and its value
 };
