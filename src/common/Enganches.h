@@ -88,9 +88,6 @@ struct clsEnganches {
     // The weights prompt of a bulk entry: the final weight and daily gain for the user to
     // confirm (ok false when left without saving).
     std::function<void(double& peso, double& ganancia, bool& ok)> pCapMasivaPesos;
-    // The picker of a reader file to check an entry against (subsystem 19): the file name
-    // chosen, empty when none. Not installed yet.
-    std::function<QString()> fEligeFicheroM90;
 };
 
 clsEnganches& gEnganches();
