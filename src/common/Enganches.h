@@ -114,6 +114,9 @@ struct clsEnganches {
     std::function<void(const QString& numProvi, const QString& fechaBaja, const QString& numAnimales, int edadMedia,
                        const QString& elCodigo)>
         frmDocCadAlimenta;
+    // The weights prompt of a bulk entry: the final weight and daily gain for the user to
+    // confirm (ok false when left without saving).
+    std::function<void(double& peso, double& ganancia, bool& ok)> pCapMasivaPesos;
 };
 
 

@@ -303,4 +303,7 @@ void pRegistraVentanasPesos() {
         f.pCarga();
         f.exec();
     };
+    gEnganches().pCapMasivaPesos = [](double& peso, double& ganancia, bool& ok) {
+        frmCapMasivaPesos::pPrepara(peso, ganancia, ok);
+    };
 }

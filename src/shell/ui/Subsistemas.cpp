@@ -26,6 +26,7 @@
 #include "feeding/clsRomaneo.h"
 #include "feeding/ui/frmPesosDialogos.h"
 #include "movements/salidas/ui/ABajas.h"
+#include "movements/entradas/ui/VentanasEntradas.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
@@ -79,4 +80,6 @@ void pRegistraSubsistemas() {
     pRegistraVentanasSalidas();
     // Exit estimates and exit weights (commands 1234 and 1247).
     pRegistraVentanasEstimaSalida();
+    // Entries: the entry by purchase.
+    pRegistraVentanasEntradas();
 }

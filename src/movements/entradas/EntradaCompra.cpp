@@ -1,0 +1,131 @@
+#include "movements/entradas/EntradaCompra.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include "common/Globales.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fIdNumerico(const QString& explotacion) {
+    bool ok = false;
+    const int n = explotacion.trimmed().toInt(&ok);
+    return ok ? QString::number(n) : explotacion.trimmed();
+}
+}  // namespace
+
+QString fSiguienteSerieLote(const QString& granja, const QString& fechaAlta) {
+    const QDate d = QDate::fromString(fechaAlta.trimmed(), S("dd/MM/yyyy"));
+    const QString prefijo = granja.trimmed() + S("/") + d.toString(S("dd-MM-yy"));
+    int mayor = 0;
+    bool ok = false;
+    QSqlQuery q = gConFiches().fConsulta(S("SELECT SerieLote FROM HistGana WHERE SUBSTR(SerieLote, 1, ?) = ?"),
+                                         {int(prefijo.size()), prefijo}, ok);
+    while (ok && q.next()) mayor = qMax(mayor, q.value(0).toString().trimmed().right(4).toInt());
+    return prefijo + S("/") + QStringLiteral("%1").arg(mayor + 1, 4, 10, QLatin1Char('0'));
+}
+
+bool fGranjaDeExplotacion(const QString& explotacion, QString& granja) {
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    granja.clear();
+    if (!gConEmpresas().fDameMatriz(S("SELECT Granja FROM Explotaciones WHERE Id = ?"), {fIdNumerico(explotacion)}, m, n) ||
+        m.isEmpty())
+        return false;
+    granja = m[0].value(0).toString().trimmed();
+    return true;
+}
+
+bool fCrotalEnCensoDe(const QString& codigo, const QString& explotacion) {
+    return gConFiches().fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"),
+                                {codigo.trimmed(), explotacion.trimmed()});
+}
+
+QString fNombreMaestro(const QString& tabla, const QString& codigo, bool& encontrado) {
+    static const QStringList tablas{S("Procedencias"), S("Causas"), S("Razas"), S("Lotes"), S("Claves"),
+                                    S("TipoAnimal"), S("RazaTra"), S("Granjas")};
+    encontrado = false;
+    if (!tablas.contains(tabla)) return QString();
+    const QString columna = tabla == QLatin1String("Granjas") ? S("Descripcion") : S("Nombre");
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    if (!gConTablas().fDameMatriz(S("SELECT ") + columna + S(" FROM ") + tabla + S(" WHERE Codigo = ?"),
+                                  {codigo.trimmed()}, m, n) ||
+        m.isEmpty())
+        return QString();
+    encontrado = true;
+    return m[0].value(0).toString();
+}
+
+bool fGananciaRaza(const QString& sexo, const QString& razaTrabajo, const QString& raza, double& ganancia,
+                   double& pesoFinal) {
+    ganancia = pesoFinal = 0;
+    const QString s = sexo.trimmed().toUpper();
+    QString g, p;
+    if (s == QLatin1String("MACHO")) {
+        g = S("GananciaM");
+        p = S("PesoSalidaM");
+    } else if (s == QLatin1String("HEMBRA") || s == QLatin1String("VACA")) {
+        g = S("GananciaH");
+        p = S("PesoSalidaH");
+    } else {
+        return false;
+    }
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    clsConexionBD& t = gConTablas();
+    if (t.fDameMatriz(S("SELECT ") + g + S(", ") + p + S(" FROM RazaTra WHERE Codigo = ? AND ") + g + S(" <> 0"),
+                      {razaTrabajo.trimmed()}, m, n) &&
+        !m.isEmpty()) {
+        ganancia = m[0].value(0).toDouble();
+        pesoFinal = m[0].value(1).toDouble();
+        return true;
+    }
+    m.clear();
+    n = 1;
+    if (!t.fDameMatriz(S("SELECT ") + g + S(", ") + p + S(" FROM Razas WHERE Codigo = ?"), {raza.trimmed()}, m, n) ||
+        m.isEmpty())
+        return false;
+    ganancia = m[0].value(0).toDouble();
+    pesoFinal = m[0].value(1).toDouble();
+    return true;
+}
+
+void pLimitesAlta(const QString& explotacion, QString& contaAlta, QString& mesesMin) {
+    contaAlta.clear();
+    mesesMin.clear();
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    if (gConTablas().fDameMatriz(S("SELECT ContaAlta, MesesMinAlta FROM TramosAltBaja WHERE Explotacion = ?"),
+                                 {explotacion.trimmed()}, m, n) &&
+        !m.isEmpty()) {
+        if (!m[0].value(0).isNull()) contaAlta = m[0].value(0).toString().trimmed();
+        if (!m[0].value(1).isNull()) mesesMin = m[0].value(1).toString().trimmed();
+    }
+}
+
+bool fSexoAdmitido(const QString& sexo, const QString& explotacion, QString& mensaje) {
+    mensaje.clear();
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    if (!gConEmpresas().fDameMatriz(S("SELECT TipoLibro FROM Explotaciones WHERE Id = ?"), {fIdNumerico(explotacion)},
+                                    m, n) ||
+        m.isEmpty()) {
+        mensaje = S("Error al Averiguar el Tipo de Libro de la Explotación en turno");
+        return false;
+    }
+    const QString tipo = m[0].value(0).toString().trimmed().toUpper();
+    const QString s = sexo.trimmed().toUpper().left(1);
+    const QString cambie = QLatin1Char('\r') + S("Cambie el Sexo del Animal o Introduzca otro Crotal.");
+    if (tipo == QLatin1String("M") && s != QLatin1String("M")) {
+        mensaje = S("Esta explotación está diseñada solo para Machos") + cambie;
+        return false;
+    }
+    if (tipo == QLatin1String("H") && s != QLatin1String("H")) {
+        mensaje = S("Esta explotación está diseñada solo para Hembras") + cambie;
+        return false;
+    }
+    return true;
+}

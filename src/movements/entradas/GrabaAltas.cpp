@@ -1,0 +1,299 @@
+#include "movements/entradas/GrabaAltas.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QHash>
+#include <memory>
+
+#include "breeding/clsMadres.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "feeding/clsPesadas.h"
+#include "herd/LineaHistorico.h"
+#include "herd/clsCorrales.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+void pError(const QString& mensaje, const QString& texto = QString()) {
+    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, texto, QString(), Boton::Aceptar);
+}
+
+QDate fFecha(const QString& texto) { return QDate::fromString(texto.trimmed(), S("dd/MM/yyyy")); }
+QVariant fFechaONulo(const QString& texto) {
+    const QDate d = fFecha(texto);
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+
+const char* kInsertaGanado =
+    "INSERT INTO Ganado (Codigo, FechaNac, Macho, Raza, NumLote, FechaLote, NumAbre, ClavControl, GuiaAlta, "
+    "FechaAlt, CausaAlt, Procedencia, FechaBaj, Destino, CausaBaj, GuiaBaja, Observa, seCertifica, Provisional, "
+    "CausaCerti, NumReg, FecCerti, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, transporte, CodMadre, NumLidia, "
+    "CodPadre, CodAsoc1, CodAsoc2, ExplotaOrigen, Ganancia, PesoSalida, IdExp, TipoAnimal, RazaTrabajo, SerieLote, "
+    "Granja) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, '', '', '', ?, 'N', ?, '', '', NULL, ?, ?, ?, ?, ?, ?, "
+    "'', '', '', '', ?, ?, ?, ?, ?, ?, ?, ?)";
+
+// The farms of one save: the working farm's handle and one over the file of every other farm
+// of the lines, all on the working connection (so one unit covers them). The files are joined
+// before the unit begins; the session's farm handle is switched from line to line and is back
+// on the working farm when this object goes.
+class clsGranjasAlta {
+public:
+    clsGranjasAlta() : m_propia(gConFichesPtr()), m_trabajo(gConfiguracion().Explotacion.trimmed()) {}
+    ~clsGranjasAlta() {
+        gConFichesPtr() = m_propia;
+        if (m_propia->fEnTransaccion()) return;
+        for (const QString& r : m_rutas) m_propia->fSepara(r);
+    }
+    // False after "No Existe la Explotacion: " when a farm has no file.
+    bool fPrepara(const QStringList& codigos) {
+        for (const QString& codigo : codigos) {
+            if (codigo == m_trabajo || m_otras.contains(codigo)) continue;
+            const QString ruta = fRutaEnCarpeta(fCarpetaDatos(), S("Fiches") + codigo + fExtensionBD());
+            const bool servidor = clsConexionBD::fEsRutaServidor(ruta);
+            auto con = std::make_shared<clsConexionBD>();
+            if (!fCodigoExplotacionValido(codigo) || (!servidor && !QFileInfo(ruta).isFile()) ||
+                !con->fAbreBDSobre(gConDatos(), ruta)) {
+                fMuestraMensaje(S("No Existe la Explotacion: ") + codigo, S("No se encontro explotación"), Icono::Aviso,
+                                S("La operacion será cancelada"), QString(), Boton::Aceptar);
+                return false;
+            }
+            if (!servidor) m_rutas.append(ruta);
+            m_otras.insert(codigo, con);
+        }
+        return true;
+    }
+    clsConexionBD& fActiva(const QString& codigo) {
+        gConFichesPtr() = codigo == m_trabajo ? m_propia : m_otras.value(codigo, m_propia);
+        return gConFiches();
+    }
+    clsConexionBD& fPropia() { return *m_propia; }
+
+private:
+    std::shared_ptr<clsConexionBD> m_propia;
+    QString m_trabajo;
+    QHash<QString, std::shared_ptr<clsConexionBD>> m_otras;
+    QStringList m_rutas;
+};
+
+tLineaHistorico fLineaHistorico(const tCabeceraAlta& c, const tLineaAlta& l, const tValoresAlta& v,
+                                const QString& sexo, const QDate& fechaLote) {
+    tLineaHistorico h;
+    h.Codigo = l.Codigo.trimmed();
+    h.FechaAlta = fFecha(c.FechaAlt);
+    h.CausaAlta = c.CausaAlt.trimmed();
+    h.Procedencia = c.Procedencia.trimmed();
+    h.GuiaAlta = l.GuiaAlta.trimmed();
+    h.Sexo = sexo;
+    h.FecNac = fFecha(l.FechaNac);
+    h.Raza = l.Raza.trimmed();
+    h.AltaBaja = S("A");
+    h.NumLote = l.NumLote.trimmed();
+    h.FechaLote = fechaLote;
+    h.Observa = c.Observa;
+    h.NumUltHoj = 0;
+    h.ClavControl = l.ClavControl.trimmed();
+    h.NumAbre = l.NumAbre.trimmed();
+    h.seCertifica = S("N");
+    h.PesoCompra = v.PesoCompra;
+    h.PrecioCompra = v.PrecioCompra;
+    h.TotalPeso = v.TotalPeso;
+    h.TotalImpor = v.TotalImpor;
+    h.CodMadre = l.CodMadre;
+    h.Transporte = v.Transporte;
+    h.ExplotaOrigen = l.ExplotaOrigen;
+    h.Ganancia = l.Ganancia;
+    h.PesoSalida = l.PesoSalida;
+    h.SerieLote = c.SerieLote.trimmed();
+    h.IdExp = l.IdExp.trimmed();
+    h.Granja = c.Granja.trimmed();
+    h.RazaTrabajo = l.RazaTrabajo;
+    h.TipoAnimal = l.TipoAnimal;
+    return h;
+}
+
+}  // namespace
+
+QString fCodigoGranjaAlta(const QString& texto) {
+    const QString t = texto.trimmed();
+    bool numero = false;
+    const int n = t.toInt(&numero);
+    if (!numero || t.isEmpty() || t.size() > 2 || n < 0) return QString();
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+tValoresAlta fValoresAlta(const tCabeceraAlta& c, int animales) {
+    tValoresAlta v;
+    if (c.PesoTotal != 0 && animales != 0) {
+        v.PesoCompra = c.PesoTotal / animales;
+        v.PrecioCompra = c.Importe / animales;
+        v.TotalPeso = c.PesoTotal;
+        v.TotalImpor = c.Importe;
+    }
+    if (c.Transporte != 0 && animales != 0) v.Transporte = c.Transporte / animales;
+    return v;
+}
+
+bool fCompruebaLineasAlta(const QVector<tLineaAlta>& lineas) {
+    for (const tLineaAlta& l : lineas) {
+        const QString codigo = l.Codigo.trimmed();
+        if (!fFecha(l.FechaNac).isValid()) {
+            pError(S("La Fecha de Nacimiento es un campo Obligatorio"), codigo);
+            return false;
+        }
+        const QString sexo = l.Sexo.trimmed().toUpper();
+        if (sexo != QLatin1String("MACHO") && sexo != QLatin1String("HEMBRA")) {
+            pError(S("Sexo Incorrecto"), codigo);
+            return false;
+        }
+        if (fCodigoGranjaAlta(l.IdExp).isEmpty()) {
+            pError(S("Explotacion Incorrecta"), codigo);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int animales,
+                 const clsColeccion<clsGastosComunes>& gastos, const std::function<void(int)>& progreso) {
+    if (lineas.isEmpty() || !fCompruebaLineasAlta(lineas)) return false;
+
+    // The farms of the lines, in list order, each once.
+    QStringList granjas;
+    for (const tLineaAlta& l : lineas) {
+        const QString g = fCodigoGranjaAlta(l.IdExp);
+        if (!granjas.contains(g)) granjas << g;
+    }
+    clsGranjasAlta farms;
+    if (!farms.fPrepara(granjas)) return false;
+
+    UnidadTrabajo unidad(farms.fPropia());
+    if (!unidad.fValida()) {
+        pError(farms.fPropia().fUltimaDescripcion());
+        return false;
+    }
+    auto fallaBD = [&](const clsConexionBD& con, const QString& texto = QString()) {
+        const QString descripcion = con.fUltimaDescripcion();
+        unidad.pAnula();
+        pError(descripcion.isEmpty() ? texto : descripcion, descripcion.isEmpty() ? QString() : texto);
+        return false;
+    };
+    auto falla = [&](const QString& mensaje = QString(), const QString& texto = QString()) {
+        unidad.pAnula();
+        if (!mensaje.isEmpty()) pError(mensaje, texto);
+        return false;
+    };
+
+    const tValoresAlta v = fValoresAlta(c, animales);
+    const QDate hoy = QDate::currentDate();
+    const QVariant fechaAlta = fFechaONulo(c.FechaAlt);
+    const QString provisional = c.Definitiva ? S("A") : S("P");
+    QList<QPair<QString, QString>> guias;  // guide and farm of the definitive lines
+
+    for (int i = 0; i < lineas.size(); ++i) {
+        const tLineaAlta& l = lineas[i];
+        const QString granja = fCodigoGranjaAlta(l.IdExp);
+        clsConexionBD& con = farms.fActiva(granja);
+        const QString codigo = l.Codigo.trimmed();
+        const QString sexo = l.Sexo.trimmed().toUpper() == QLatin1String("MACHO") ? S("M") : S("H");
+        const QString lote = l.NumLote.trimmed();
+        const QDate fechaLote = lote.isEmpty() ? QDate() : hoy;
+
+        const QVariantList fila{codigo, fFechaONulo(l.FechaNac), sexo, l.Raza.trimmed(), lote,
+                                fechaLote.isValid() ? QVariant(fechaLote) : QVariant(), l.NumAbre.trimmed(),
+                                l.ClavControl.trimmed(), l.GuiaAlta.trimmed(), fechaAlta, c.CausaAlt.trimmed(),
+                                c.Procedencia.trimmed(), c.Observa, provisional, v.PesoCompra, v.PrecioCompra,
+                                v.TotalPeso, v.TotalImpor, v.Transporte, l.CodMadre, l.ExplotaOrigen, l.Ganancia,
+                                l.PesoSalida, granja, l.TipoAnimal, l.RazaTrabajo, c.SerieLote.trimmed(),
+                                c.Granja.trimmed()};
+        // (the statements stay prepared on the farm's connection, line after line)
+        if (!con.fSentencia(S(kInsertaGanado), fila) || con.fFilasAfectadas() != 1) {
+            const QString d = con.fUltimaDescripcion();
+            return falla(d.isEmpty() ? S("No se ha podido añadir el animal al censo") : d, codigo);
+        }
+
+        if (!l.CodMadre.trimmed().isEmpty()) {
+            clsMadres madre;
+            madre.mCodMadre = l.CodMadre;
+            madre.mCodHijo = codigo;
+            madre.mFecAlta = c.FechaAlt.trimmed();
+            madre.mFecNac = l.FechaNac.trimmed();
+            madre.mIdExp = granja;
+            if (!madre.fAnadeMadres()) return falla();
+        }
+
+        if (c.PrimeraPesada && c.PesoTotal != 0) {
+            clsPesadas pesada;
+            pesada.mFecAlta = c.FechaAlt.trimmed();
+            pesada.mGuiaAlta = l.GuiaAlta.trimmed();
+            pesada.mIdExp = granja;
+            QString lotePesada = lote;
+            if (!pesada.pInsertaPesada(granja, codigo, c.FechaAlt.trimmed(), c.PesoTotal / lineas.size(),
+                                       S("Primera Pesada"), lotePesada))
+                return fallaBD(con, S("Se Produjo un error en la Insercion de Pesadas"));
+        }
+
+        if (c.Definitiva) {
+            tLineaHistorico h = fLineaHistorico(c, l, v, sexo, fechaLote);
+            if (!lote.isEmpty()) {
+                clsCorrales corral;
+                corral.mCodigo(codigo);
+                corral.mLote(lote);
+                corral.mFecAlta(fechaLote.toString(S("dd/MM/yyyy")));
+                corral.mExplo(granja);
+                if (!corral.fActuLote(lote, codigo, fechaLote.toString(S("dd/MM/yyyy")), con)) return falla();
+            }
+            bool ok = false;
+            GPRellenaHist(h, ok);
+            if (!ok) return falla();
+            const QPair<QString, QString> guia{l.GuiaAlta.trimmed(), granja};
+            if (!guias.contains(guia)) guias << guia;
+            if (!con.fSentencia(S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = ?"),
+                                {h.NumHoja, codigo, granja}) ||
+                con.fFilasAfectadas() < 1)
+                return falla(S("error en adaptación de Num. Hoja de censo"), codigo);
+        }
+        if (progreso) progreso(i + 1);
+    }
+
+    // Every entry line of each guide and farm carries this save's totals.
+    for (const auto& g : guias) {
+        clsConexionBD& con = farms.fActiva(g.second);
+        if (!con.fEjecuta(S("UPDATE HistGana SET TotalPeso = ?, TotalImpor = ? WHERE Alta_Baja = 'A' AND GuiaAlta = ? "
+                            "AND IdExp = ?"),
+                          {v.TotalPeso, v.TotalImpor, g.first, g.second}))
+            return fallaBD(con);
+    }
+
+    // The totals of each farm of the lines, counted once.
+    for (const QString& granja : granjas) {
+        clsConexionBD& con = farms.fActiva(granja);
+        QVariant machos, hembras;
+        const QString cuenta = S("SELECT COUNT(Codigo) FROM Ganado WHERE Macho = ? AND Provisional <> 'P' AND IdExp = ?");
+        if (!con.fDameValorV(cuenta, {S("M"), granja}, machos) || !machos.isValid() ||
+            !con.fDameValorV(cuenta, {S("H"), granja}, hembras) || !hembras.isValid())
+            return falla(S("Error en fichero de Ganado"), con.fUltimaDescripcion());
+        clsConexionBD& empresas = gConEmpresas();
+        if (!empresas.fEjecuta(S("UPDATE Explotaciones SET TotalMachos = ?, TotalHembras = ? WHERE Id = ?"),
+                               {machos.toDouble(), hembras.toDouble(), QString::number(granja.toInt())}))
+            return fallaBD(empresas);
+        if (empresas.fFilasAfectadas() < 1)
+            return falla(S("No Existe la Explotacion: ") + granja, S("Error en fichero de Ganado"));
+    }
+
+    // The entry costs, once for the N animals, each record into its own farm.
+    farms.fActiva(gConfiguracion().Explotacion.trimmed());
+    clsGastosComunes imputador;
+    imputador.iTotAni = qint16(animales);
+    if (!imputador.fImputaGastos(gastos))
+        return falla(imputador.fDescripcionError().isEmpty() ? QString() : imputador.fDescripcionError());
+
+    if (!unidad.fConfirma()) {
+        pError(farms.fPropia().fUltimaDescripcion());
+        return false;
+    }
+    return true;
+}

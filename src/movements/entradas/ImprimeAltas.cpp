@@ -1,0 +1,97 @@
+#include "movements/entradas/ImprimeAltas.h"
+
+#include <QDate>
+
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/Rutinas.h"
+#include "platform/TiposBD.h"
+#include "platform/clsConexionBD.h"
+#include "reports/clsCrystal11.h"
+
+static void pIniciaRecursosEntradas() { Q_INIT_RESOURCE(entradas); }
+
+namespace {
+
+void pIniciaRecursos() {
+    static const bool iniciados = (pIniciaRecursosEntradas(), true);
+    Q_UNUSED(iniciados);
+}
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+double fEdad(const tLineaAlta& l, const QDate& alta) {
+    const QDate nacimiento = QDate::fromString(l.FechaNac.trimmed(), S("dd/MM/yyyy"));
+    return nacimiento.isValid() && alta.isValid() ? fMesesEntre(alta, nacimiento) : 0;
+}
+
+QString fSexo(const tLineaAlta& l) { return l.Sexo.trimmed().toUpper() == QLatin1String("MACHO") ? S("M") : S("H"); }
+
+QString fTitular() {
+    QString titular;
+    const QString id = QString::number(gConfiguracion().Explotacion.trimmed().toInt());
+    if (!gConEmpresas().fDameValor(S("SELECT NombreTitular FROM Explotaciones WHERE Id = ?"), {id}, titular))
+        return QString();
+    return titular.trimmed();
+}
+
+QStringList fNombres(bool documento) {
+    QStringList n{S("Total"), S("TotalMachos"), S("TotalHembras"), S("Explota"), S("Titular"), S("Guia"),
+                  S("FechaAlt"), S("Causa"), S("Procedencia"), S("Observa")};
+    if (documento) n << S("PesoReal");
+    return n;
+}
+
+QVariantList fValores(const tImpresoAlta& d, bool documento) {
+    QVariantList v{QString::number(d.Total), d.Machos, d.Hembras, gConfiguracion().NombreExplotacion.trimmed(),
+                   fTitular(), d.Guia.trimmed(), d.FechaAlt.trimmed(), d.NombreCausa.trimmed(),
+                   d.NombreProcedencia.trimmed(), d.Observa.trimmed()};
+    if (documento) v << d.PesoReal;
+    return v;
+}
+
+}  // namespace
+
+int fLlenaLinGanTemp1(const QVector<tLineaAlta>& lineas, const QString& guia, const QString& fechaAlt) {
+    clsConexionBD& con = gConFiches2();
+    using namespace TipoJet;
+    pCreaTablaTrabajo(S("LinGanTemp1"), con,
+                      {S("NumProvi"), S("Anio"), S("Codigo1"), S("Edad1"), S("Sexo1"), S("Codigo2"), S("Edad2"),
+                       S("Sexo2")},
+                      {Texto, Texto, Texto, Doble, Texto, Texto, Doble, Texto}, {20, 4, 20, 1, 1, 20, 1, 1});
+    pCreaClavePrimariaSQL(S("LinGanTemp1"), {S("NumProvi"), S("Anio"), S("Codigo1"), S("Codigo2")}, con);
+    const QDate alta = QDate::fromString(fechaAlt.trimmed(), S("dd/MM/yyyy"));
+    const QString anio = fechaAlt.trimmed().right(4);
+    const QString sql = S("INSERT INTO LinGanTemp1 (NumProvi, Anio, Codigo1, Edad1, Sexo1, Codigo2, Edad2, Sexo2) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    int total = 0;
+    for (int i = 0; i < lineas.size(); i += 2) {
+        const tLineaAlta& a = lineas[i];
+        QVariantList v{guia.trimmed(), anio, a.Codigo.trimmed(), fEdad(a, alta), fSexo(a)};
+        if (i + 1 < lineas.size()) {
+            const tLineaAlta& b = lineas[i + 1];
+            v << b.Codigo.trimmed() << fEdad(b, alta) << fSexo(b);
+            total += 2;
+        } else {
+            v << QString() << 0.0 << QString();
+            total += 1;
+        }
+        con.fEjecuta(sql, v);
+    }
+    return total;
+}
+
+bool fImprimeListadoAltas(clsCrystal11& informe, const tImpresoAlta& datos) {
+    pIniciaRecursos();
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LAltaComp.RPT");
+    informe.mFormula = S("({LinganTemp1.NumProvi} = ") + fEntreComillas(datos.Guia.trimmed()) + S(")");
+    return informe.fnCRView(fNombres(false), fValores(datos, false));
+}
+
+bool fImprimeDocumentoCompra(clsCrystal11& informe, const tImpresoAlta& datos) {
+    pIniciaRecursos();
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LDocuComp.RPT");
+    informe.mFormula = S("({Ganado.SerieLote} = ") + fEntreComillas(datos.SerieLote.trimmed()) +
+                       S(") And ({Ganado.IdExp} = ") + fEntreComillas(gConfiguracion().Explotacion.trimmed()) + S(")");
+    return informe.fnCRView(fNombres(true), fValores(datos, true));
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The windows of the animal entries, registered at start.
+
+void pRegistraVentanasEntradas();

@@ -1,0 +1,95 @@
+#pragma once
+// The entry by purchase window: a header for the whole entry, one line per animal checked
+// field by field and kept in a grid (newest line first), the save of the lines into the census,
+// the prints after it, and the import of the lines from a purchase workbook.
+
+#include <QHash>
+#include <QPair>
+#include <QVector>
+#include <functional>
+
+#include "economics/RegistrosGastos.h"
+#include "framework/ui/clsVentanaDatos.h"
+#include "movements/entradas/GrabaAltas.h"
+
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+class clsReportControl;
+
+class frmAltaGranja : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    explicit frmAltaGranja(QWidget* parent = nullptr);
+
+    void pCarga() override;
+    void LPBoton(int Index) override;
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    bool fAyudaCampo(int Index) override;
+
+    void LPModificar();
+    void pAnadeLineaAlta();
+    void pSiguienteSerieLote();
+    // Fills the grid from a purchase workbook (asks for the file when `ruta` is empty).
+    void pImportaExcelAltas(const QString& ruta = QString());
+    // Removes the focused line (asks first).
+    void pBorraLinea();
+    // Starts changing the line of that list position.
+    void pCambiaLinea(int posicion);
+
+    // The lines, newest first, as the save takes them.
+    const QVector<tLineaAlta>& fLineas() const { return m_lineas; }
+    int fMachos() const { return m_machos; }
+    int fHembras() const { return m_hembras; }
+    QString fTexto(int i) const;
+    void pPonTexto(int i, const QString& t);
+
+    // Asks for a breed code for a breed name that is not in the breeds table.
+    std::function<QString(const QString& nombre, const QString& propuesta, bool& aceptado)> fPideCodigoRaza;
+
+    // The entry costs collected for the save.
+    clsColeccion<clsGastosComunes> mGastos;
+
+    QCheckBox* SSCheckValidLin = nullptr;
+    QCheckBox* chkCambio = nullptr;
+    QCheckBox* chkHistor = nullptr;
+    QCheckBox* chkDocCompra = nullptr;
+    QCheckBox* chkPesada = nullptr;
+    QRadioButton* optOrdena0 = nullptr;
+    QRadioButton* optOrdena1 = nullptr;
+    QRadioButton* optPesos0 = nullptr;
+    QRadioButton* optPesos1 = nullptr;
+    QPushButton* BotonDesel = nullptr;
+    clsReportControl* Grid = nullptr;
+    QLabel* CampoLabel3 = nullptr;
+    QLabel* CampoLabel4 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* LabelMachos = nullptr;
+    QLabel* LabelHembras = nullptr;
+    QLabel* LabelTotal = nullptr;
+    QProgressBar* Progreso = nullptr;
+    QTextEdit* Observa = nullptr;
+
+private:
+    void pGrabaAltas();
+    void pVerificaCrotal(const QString& Tipo, bool& Ack);
+    bool fEdadYLimites();
+    void pRellenaGrid();
+    void pAjustaPeso();
+    void pVacia();
+    void pImprime(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas);
+    void pFalla(const QString& mensaje, bool& Ack);
+    tLineaAlta fLineaDeCampos() const;
+    double fNumero(int i) const;
+    void pPonNumero(int i, double v, const QString& formato);
+
+    QVector<tLineaAlta> m_lineas;
+    int m_machos = 0, m_hembras = 0;
+    bool m_validacion = true;
+    int m_cambiando = -1;       // list position of the line being changed
+    bool m_enImportacion = false;
+    QHash<int, QPair<QString, double>> m_numeros;  // number fields: text shown and its value
+};

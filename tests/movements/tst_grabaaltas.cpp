@@ -1,0 +1,428 @@
+// The save of an entry by purchase on both back-ends: what a definitive and a provisional
+// entry store, lines of two farms each in its own file and book, the entry costs once, the
+// refusals before the save, all or nothing when a later line fails (also when the saving
+// process is killed), and two processes saving at once.
+//
+// The program re-invokes itself as a saving process: tst_grabaaltas --guardador <mode> <folder> <n>.
+
+#include <QDate>
+#include <QProcess>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QtTest>
+#include <cstdio>
+
+#include "clsEscriturasPrueba.h"
+#include "clsGranjaGastos.h"
+#include "clsMensajesGuion.h"
+#include "clsTablasSistema.h"
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "movements/entradas/GrabaAltas.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+tCabeceraAlta fCabecera(bool definitiva) {
+    tCabeceraAlta c;
+    c.Granja = S("G001");
+    c.FechaAlt = S("05/03/2024");
+    c.SerieLote = S("G001/05-03-24/0001");
+    c.Procedencia = S("P1");
+    c.CausaAlt = S("C1");
+    c.Observa = S("compra");
+    c.Definitiva = definitiva;
+    return c;
+}
+
+tLineaAlta fLinea(const QString& codigo, const QString& granja, const QString& lote = QString(),
+                  const QString& sexo = S("MACHO")) {
+    tLineaAlta l;
+    l.Codigo = codigo;
+    l.FechaNac = S("01/01/2024");
+    l.Sexo = sexo;
+    l.Raza = S("01");
+    l.NumLote = lote;
+    l.NumAbre = codigo.right(4);
+    l.GuiaAlta = S("GUIA1");
+    l.IdExp = granja;
+    return l;
+}
+
+QVector<tLineaAlta> fLineas(int n01, int n02, const QString& prefijo = S("ES0000")) {
+    QVector<tLineaAlta> v;
+    for (int i = 0; i < n01; ++i) v << fLinea(prefijo + S("1%1").arg(i, 6, 10, QLatin1Char('0')), S("01"), S("L1"));
+    for (int i = 0; i < n02; ++i) v << fLinea(prefijo + S("2%1").arg(i, 6, 10, QLatin1Char('0')), S("02"), S("L1"),
+                                              i % 2 ? S("HEMBRA") : S("MACHO"));
+    return v;
+}
+
+// The rows of the tables a save writes, in every file, as sorted texts.
+QStringList fVolcado(clsConexionBD& f01, clsConexionBD& f02) {
+    QStringList r;
+    auto vuelca = [&](clsConexionBD& con, const QString& nombre, const QString& tabla) {
+        QSqlQuery q(con.fBaseQt());
+        q.exec(S("SELECT * FROM ") + con.fCalifica(tabla));
+        QStringList filas;
+        while (q.next()) {
+            QStringList celdas;
+            for (int i = 0; i < q.record().count(); ++i) celdas << q.value(i).toString();
+            filas << nombre + S(":") + celdas.join(S("|"));
+        }
+        filas.sort();
+        r << filas;
+    };
+    for (const char* t : {"Ganado", "HistGana", "Corrales", "Pesadas", "CabMadres", "LinMadres", "ImpGastComun"}) {
+        vuelca(f01, S("01"), S(t));
+        vuelca(f02, S("02"), S(t));
+    }
+    vuelca(gConTablas(), S("tablas"), S("ContadorHojas"));
+    vuelca(gConEmpresas(), S("empresas"), S("Explotaciones"));
+    return r;
+}
+
+// The saving process: opens the session on farm 01 and saves n lines of 01 and n of 02.
+class clsMensajesSilencio : public IMensajes {
+public:
+    int fMuestra(const clsDialogo& d) override {
+        std::fprintf(stderr, "%s %s\n", qPrintable(d.mensaje), qPrintable(d.texto));
+        return Boton::Aceptar;
+    }
+};
+
+int fGuardador(const QStringList& a) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    const QString modo = a.value(2), carpeta = a.value(3);
+    const int n = a.value(4).toInt();
+    tConfiguracion& cfg = gConfiguracion();
+    cfg = fConfiguracionEnBlanco();
+    pPonCaminoDatos(cfg, carpeta);
+    cfg.Explotacion = S("01");
+    bool abierta = false;
+    fAbreBasesDatos(S("01"), abierta);
+    if (!abierta) return 2;
+    QTextStream salida(stdout);
+    const QString prefijo = S("P%1-").arg(QCoreApplication::applicationPid());
+    if (modo == QLatin1String("dos")) {
+        salida << "listo\n";
+        salida.flush();
+        char c;
+        if (std::fread(&c, 1, 1, stdin) != 1) return 3;
+        int hechas = 0;
+        for (int i = 0; i < n; ++i) {
+            QVector<tLineaAlta> v{fLinea(prefijo + QString::number(i), S("01"))};
+            if (pGrabaAltas(fCabecera(true), v, 1, {})) ++hechas;
+        }
+        salida << "hechas " << hechas << "\n";
+        salida.flush();
+        pCierraSesionPrueba();
+        return hechas == n ? 0 : 1;
+    }
+    // "mata": stops after reporting its 500th line, until it is killed
+    const QVector<tLineaAlta> lineas = fLineas(n, n, prefijo);
+    pGrabaAltas(fCabecera(true), lineas, lineas.size(), {}, [&](int hechas) {
+        if (hechas == 500) {
+            salida << "linea 500\n";
+            salida.flush();
+            QThread::msleep(60000);
+        }
+    });
+    return 4;
+}
+
+}  // namespace
+
+class tst_grabaaltas : public QObject {
+    Q_OBJECT
+public:
+    explicit tst_grabaaltas(MotorBD motor) : m_motor(motor) {}
+
+private:
+    MotorBD m_motor;
+    std::unique_ptr<clsGranjaGastos> m_granja;
+    std::unique_ptr<clsMensajesGuion> m_guion;
+    std::unique_ptr<clsConexionBD> m_f02;
+
+    clsConexionBD& f02() {
+        // joined again each time: a save leaves the connection without the other farms' files
+        m_f02 = std::make_unique<clsConexionBD>();
+        m_f02->fAbreBDSobre(gConFiches(), m_granja->fDatos().fRuta(S("Fiches02.db")));
+        return *m_f02;
+    }
+    QVariant fValor(clsConexionBD& con, const QString& sql, const QVariantList& v = {}) {
+        QVariant r;
+        con.fDameValorV(sql, v, r);
+        return r;
+    }
+    int fCuenta(clsConexionBD& con, const QString& sql, const QVariantList& v = {}) { return fValor(con, sql, v).toInt(); }
+    double fLineaContador(const QString& farm) {
+        return fValor(gConTablas(), S("SELECT NumLinea FROM ContadorHojas WHERE Explotacion = ?"), {farm}).toDouble();
+    }
+    // A test trigger: an insert into `tabla` of that file whose Codigo is `codigo` fails.
+    bool fRechazaCodigo(clsConexionBD& con, const QString& tabla, const QString& codigo) {
+        QSqlQuery q(con.fBaseQt());
+        if (m_motor == MotorBD::SQLite)
+            return q.exec(S("CREATE TRIGGER %1.tr_rechazo BEFORE INSERT ON %2 WHEN NEW.Codigo = '%3' BEGIN "
+                            "SELECT RAISE(ABORT, 'rechazado'); END")
+                              .arg(con.mEsquema(), tabla, codigo));
+        return q.exec(S("CREATE OR REPLACE FUNCTION public.pradomar_rechazo() RETURNS trigger LANGUAGE plpgsql AS "
+                        "$$BEGIN IF NEW.Codigo = '%1' THEN RAISE EXCEPTION 'rechazado'; END IF; RETURN NEW; END$$")
+                          .arg(codigo)) &&
+               q.exec(S("CREATE TRIGGER tr_rechazo BEFORE INSERT ON %1.%2 FOR EACH ROW EXECUTE FUNCTION "
+                        "public.pradomar_rechazo()")
+                          .arg(con.mEsquema(), tabla));
+    }
+    QProcess* fLanza(const QString& modo, int n, QObject* padre) {
+        auto* p = new QProcess(padre);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {S("--guardador"), modo, m_granja->fDatos().fCarpeta(), QString::number(n)});
+        return p;
+    }
+    bool fEsperaLinea(QProcess* p, const char* linea) {
+        QElapsedTimer t;
+        t.start();
+        QByteArray leido;
+        while (t.elapsed() < 240000) {
+            if (!p->waitForReadyRead(1000) && p->state() == QProcess::NotRunning) return false;
+            leido += p->readAll();
+            if (leido.contains(linea)) return true;
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase() {
+        m_granja = std::make_unique<clsGranjaGastos>(m_motor);
+        QVERIFY2(m_granja->fValida(), qPrintable(m_granja->fError()));
+        clsConexionBD& e = gConEmpresas();
+        e.fEjecuta(S("DELETE FROM Explotaciones WHERE Id IN ('1', '2')"));
+        QVERIFY(fAnadeExplotacion(e, 1, S("UNO")));
+        QVERIFY(fAnadeExplotacion(e, 2, S("DOS")));
+        for (const char* g : {"01", "02"}) {
+            gConTablas().fEjecuta(S("DELETE FROM ContadorHojas WHERE Explotacion = ?"), {S(g)});
+            QVERIFY(gConTablas().fEjecuta(S("INSERT INTO ContadorHojas (Explotacion, Anio, UltHoja, NumLinea, NumOrden, "
+                                            "NumOrdenProvi, NumMachos, NumHembras) VALUES (?, '2024', 1, 0, 0, 0, 0, 0)"),
+                                          {S(g)}));
+        }
+        m_guion = std::make_unique<clsMensajesGuion>();
+    }
+    void cleanupTestCase() {
+        m_guion.reset();
+        m_f02.reset();
+        pCierraSesionPrueba();
+        m_granja.reset();
+    }
+    void init() {
+        QVERIFY(m_granja->fVacia());
+        for (clsConexionBD* c : {&gConFiches(), &f02()})
+            for (const char* t : {"Ganado", "HistGana", "Corrales", "Pesadas", "CabMadres", "LinMadres", "HistPartos",
+                                  "ImpGastComun"})
+                QVERIFY2(c->fEjecuta(S("DELETE FROM ") + S(t)), t);
+        QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET UltHoja = 1, NumLinea = 0, NumOrden = 0")));
+        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TotalMachos = 0, TotalHembras = 0")));
+        m_guion->pLimpia();
+    }
+    void cleanup() {
+        for (clsConexionBD* c : {&gConFiches(), &f02()})
+            for (const char* t : {"HistGana", "CabMadres", "LinMadres"}) pQuitaRechazo(*c, S(t));
+        QCOMPARE(m_guion->pendientes(), 0);
+    }
+
+    void definitiva() {
+        tCabeceraAlta c = fCabecera(true);
+        c.PesoTotal = 900;
+        c.Importe = 1800;
+        QVector<tLineaAlta> v{fLinea(S("ES0000000003"), S("01"), S("L1")), fLinea(S("ES0000000002"), S("01")),
+                              fLinea(S("ES0000000001"), S("01"), S("L1"), S("HEMBRA"))};
+        QVERIFY(pGrabaAltas(c, v, 3, {}));
+        clsConexionBD& f = gConFiches();
+        QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM Ganado WHERE Provisional = 'A' AND IdExp = '01' AND PesoCompra = 300 "
+                              "AND PrecioCompra = 600 AND TotalPeso = 900 AND TotalImpor = 1800")),
+                 3);
+        // history lines numbered in list order, newest line first
+        QCOMPARE(fValor(f, S("SELECT Codigo FROM HistGana WHERE NumRegis = 1")).toString(), S("ES0000000003"));
+        QCOMPARE(fValor(f, S("SELECT Codigo FROM HistGana WHERE NumRegis = 3")).toString(), S("ES0000000001"));
+        QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM HistGana WHERE TotalPeso = 900 AND TotalImpor = 1800 "
+                              "AND Alta_Baja = 'A'")),
+                 3);
+        QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM Ganado WHERE NumHojCens = 1")), 3);
+        // the pen's day is the save's; no pen, no date and no period
+        QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM Ganado WHERE FechaLote = ?"), {QDate::currentDate()}), 2);
+        QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM Ganado WHERE FechaLote IS NULL AND Codigo = 'ES0000000002'")), 1);
+        QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM Corrales")), 2);
+        QCOMPARE(fLineaContador(S("01")), 3.0);
+        QCOMPARE(fValor(gConEmpresas(), S("SELECT TotalMachos FROM Explotaciones WHERE Id = '1'")).toInt(), 2);
+        QCOMPARE(fValor(gConEmpresas(), S("SELECT TotalHembras FROM Explotaciones WHERE Id = '1'")).toInt(), 1);
+    }
+
+    void provisionalConMadreYPesada() {
+        // the dam stands in the census
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Provisional, FechaNac) "
+                                        "VALUES ('ESMADRE00001', '0001', '01', 'H', 'A', ?)"),
+                                      {QDate(2018, 1, 1)}));
+        tCabeceraAlta c = fCabecera(false);
+        c.PesoTotal = 400;
+        c.PrimeraPesada = true;
+        QVector<tLineaAlta> v{fLinea(S("ES0000000011"), S("01")), fLinea(S("ES0000000012"), S("01"), S("L1"))};
+        v[0].CodMadre = S("ESMADRE00001");
+        QVERIFY(pGrabaAltas(c, v, 2, {}));
+        clsConexionBD& f = gConFiches();
+        QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM Ganado WHERE Provisional = 'P'")), 2);
+        QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM HistGana")), 0);
+        QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM Corrales")), 0);
+        QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM LinMadres WHERE CodHijo = 'ES0000000011'")), 1);
+        QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM Pesadas WHERE Kilos = 200")), 2);
+        QCOMPARE(fLineaContador(S("01")), 0.0);
+        // provisional animals are not counted in the farm's totals
+        QCOMPARE(fValor(gConEmpresas(), S("SELECT TotalMachos FROM Explotaciones WHERE Id = '1'")).toInt(), 0);
+    }
+
+    void pesoCeroAnulaImportes() {
+        tCabeceraAlta c = fCabecera(true);
+        c.Importe = 1800;
+        c.PrimeraPesada = true;
+        QVERIFY(pGrabaAltas(c, {fLinea(S("ES0000000021"), S("01"))}, 1, {}));
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Ganado WHERE PesoCompra = 0 AND PrecioCompra = 0 "
+                                         "AND TotalPeso = 0 AND TotalImpor = 0")),
+                 1);
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Pesadas")), 0);
+    }
+
+    void dosGranjasYGastos() {
+        QVERIFY(m_granja->fGastoComun(S("GC1"), S("TRANSPORTE")));
+        clsColeccion<clsGastosComunes> gastos;
+        const QVector<tLineaAlta> v = fLineas(3, 2);
+        for (const tLineaAlta& l : v) {
+            clsGastosComunes g;
+            g.mNumIden = l.Codigo;
+            g.mCodigo = S("GC1");
+            g.dImpor = 50;
+            g.mIdExp = l.IdExp;
+            QVERIFY(gastos.fAnade(g, l.Codigo + S("GC1")));
+        }
+        QVERIFY(pGrabaAltas(fCabecera(true), v, 5, gastos));
+        QVERIFY(gConFiches().fEsPrincipal());  // back on the working farm
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Ganado WHERE IdExp = '01'")), 3);
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Ganado WHERE IdExp = '02'")), 0);
+        QCOMPARE(fCuenta(f02(), S("SELECT COUNT(*) FROM Ganado WHERE IdExp = '02'")), 2);
+        QCOMPARE(fCuenta(f02(), S("SELECT COUNT(*) FROM HistGana WHERE IdExp = '02'")), 2);
+        QCOMPARE(fLineaContador(S("01")), 3.0);
+        QCOMPARE(fLineaContador(S("02")), 2.0);
+        QCOMPARE(fValor(gConEmpresas(), S("SELECT TotalMachos FROM Explotaciones WHERE Id = '2'")).toInt(), 1);
+        QCOMPARE(fValor(gConEmpresas(), S("SELECT TotalHembras FROM Explotaciones WHERE Id = '2'")).toInt(), 1);
+        QCOMPARE(fValor(gConEmpresas(), S("SELECT TotalMachos FROM Explotaciones WHERE Id = '1'")).toInt(), 3);
+        // each animal's share of the cost (50 / 5) in its own farm
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM ImpGastComun WHERE Importe = 10 AND IdExp = '01'")), 3);
+        QCOMPARE(fCuenta(f02(), S("SELECT COUNT(*) FROM ImpGastComun WHERE Importe = 10 AND IdExp = '02'")), 2);
+    }
+
+    void refusadasAntes_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("sin nacimiento") << "FechaNac" << "" << "La Fecha de Nacimiento es un campo Obligatorio";
+        QTest::newRow("vaca") << "Sexo" << "VACA" << "Sexo Incorrecto";
+        QTest::newRow("sin sexo") << "Sexo" << "" << "Sexo Incorrecto";
+    }
+    void refusadasAntes() {
+        QFETCH(QString, campo);
+        QFETCH(QString, valor);
+        QFETCH(QString, mensaje);
+        QVector<tLineaAlta> v = fLineas(3, 0);
+        if (campo == QLatin1String("FechaNac")) v[2].FechaNac = valor;
+        else v[2].Sexo = valor;
+        m_guion->pEncola(Boton::Aceptar);
+        QVERIFY(!pGrabaAltas(fCabecera(true), v, 3, {}));
+        QCOMPARE(m_guion->dialogos().size(), 1);
+        QCOMPARE(m_guion->dialogos().at(0).mensaje, mensaje);
+        QCOMPARE(m_guion->dialogos().at(0).texto, v[2].Codigo);
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Ganado")), 0);
+    }
+
+    void madreFallidaNoDejaNada() {
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Provisional) "
+                                        "VALUES ('ESMADRE00001', '0001', '01', 'H', 'A')")));
+        const QStringList antes = fVolcado(gConFiches(), f02());
+        QVector<tLineaAlta> v = fLineas(5, 0);
+        v[4].CodMadre = S("ESMADRE00001");
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("LinMadres"), S("INSERT")));
+        m_guion->pRespondeSiempre(Boton::Aceptar);
+        QVERIFY(!pGrabaAltas(fCabecera(true), v, 5, {}));
+        pQuitaRechazo(gConFiches(), S("LinMadres"));
+        QCOMPARE(fVolcado(gConFiches(), f02()), antes);
+    }
+
+    void ultimaLineaFallidaEnOtraGranja() {
+        QVERIFY(m_granja->fGastoComun(S("GC1"), S("TRANSPORTE")));
+        clsColeccion<clsGastosComunes> gastos;
+        const QVector<tLineaAlta> v = fLineas(3, 2);
+        for (const tLineaAlta& l : v) {
+            clsGastosComunes g;
+            g.mNumIden = l.Codigo;
+            g.mCodigo = S("GC1");
+            g.dImpor = 50;
+            g.mIdExp = l.IdExp;
+            gastos.fAnade(g, l.Codigo);
+        }
+        const QStringList antes = fVolcado(gConFiches(), f02());
+        QVERIFY(fRechazaCodigo(f02(), S("HistGana"), v.last().Codigo));
+        m_guion->pRespondeSiempre(Boton::Aceptar);
+        QVERIFY(!pGrabaAltas(fCabecera(true), v, 5, gastos));
+        QVERIFY(!m_guion->dialogos().isEmpty());
+        pQuitaRechazo(f02(), S("HistGana"));
+        QCOMPARE(fVolcado(gConFiches(), f02()), antes);
+        QVERIFY(gConFiches().fEsPrincipal());  // back on the working farm
+    }
+
+    void procesoMuertoNoDejaNada() {
+        const QStringList antes = fVolcado(gConFiches(), f02());
+        m_f02.reset();
+        QObject padre;
+        QProcess* p = fLanza(S("mata"), 500, &padre);
+        QVERIFY2(fEsperaLinea(p, "linea 500"), "the saving process did not reach its 500th line");
+        p->kill();
+        p->waitForFinished(10000);
+        QCOMPARE(p->exitStatus(), QProcess::CrashExit);
+        // the session's own connection sees what the killed process left: nothing
+        pCierraSesionPrueba();
+        QVERIFY(m_granja->fDatos().fAbreSesion(S("01")));
+        QCOMPARE(fVolcado(gConFiches(), f02()), antes);
+    }
+
+    void dosProcesosNumeranSinHuecos() {
+        m_f02.reset();
+        QObject padre;
+        QProcess* a = fLanza(S("dos"), 40, &padre);
+        QProcess* b = fLanza(S("dos"), 40, &padre);
+        QVERIFY(fEsperaLinea(a, "listo"));
+        QVERIFY(fEsperaLinea(b, "listo"));
+        a->write("x");
+        b->write("x");
+        for (QProcess* p : {a, b}) {
+            QVERIFY(p->waitForFinished(240000));
+            QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0, p->readAll().constData());
+        }
+        clsConexionBD& f = gConFiches();
+        QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM HistGana")), 80);
+        QCOMPARE(fCuenta(f, S("SELECT COUNT(DISTINCT NumRegis) FROM HistGana")), 80);
+        QCOMPARE(fCuenta(f, S("SELECT MAX(NumRegis) FROM HistGana")), 80);
+        QCOMPARE(fLineaContador(S("01")), 20.0);  // 80 lines: four full sheets
+        QCOMPARE(fValor(gConTablas(), S("SELECT UltHoja FROM ContadorHojas WHERE Explotacion = '01'")).toInt(), 4);
+        QCOMPARE(fValor(gConEmpresas(), S("SELECT TotalMachos FROM Explotaciones WHERE Id = '1'")).toInt(), 80);
+    }
+
+private:
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    if (a.value(1) == QLatin1String("--guardador")) return fGuardador(a);
+    return fEjecutaEnMotores<tst_grabaaltas>(argc, argv);
+}
+#include "tst_grabaaltas.moc"
