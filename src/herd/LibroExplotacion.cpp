@@ -1,5 +1,6 @@
 #include "herd/LibroExplotacion.h"
 
+#include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -378,17 +379,31 @@ QString fPlantillaLibro(int tipoListado) {
     return separadas ? (original ? S("LCenso") : S("LCensoInf")) : (original ? S("LCensoSin") : S("LCensoInfSin"));
 }
 
-bool fImprimeLibro(double hojaInicial, int tipoListado, const QString& rutaExporta) {
+namespace {
+bool fImprimeListadoLibro(const QString& hojas, int tipoListado, const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma() + S("\\") + fPlantillaLibro(tipoListado) + S(".RPT");
-    informe.mFormula = S("({HistGana.NumHoja} >= %1) And ({HistGana.IdExp} = %2)")
-                           .arg(N(hojaInicial), fEntreComillas(fCodigoTrabajo()));
+    const QString farm = S("({HistGana.IdExp} = %1)").arg(fEntreComillas(fCodigoTrabajo()));
+    informe.mFormula = hojas.isEmpty() ? farm : hojas + S(" And ") + farm;
     if (!rutaExporta.isEmpty()) {
         informe.bExporta = true;
         informe.iFormato = 0;
         informe.mRuta = rutaExporta;
     }
     return informe.fnCRView({S("Comunidad"), S("Tipo")}, {fDameComunidad(), fDameFormatoLibro()});
+}
+}  // namespace
+
+bool fImprimeLibro(double hojaInicial, int tipoListado, const QString& rutaExporta) {
+    return fImprimeListadoLibro(S("({HistGana.NumHoja} >= %1)").arg(N(hojaInicial)), tipoListado, rutaExporta);
+}
+bool fImprimeHojasLibro(double desde, double hasta, int tipoListado, const QString& rutaExporta) {
+    const QString hojas =
+        desde == 0 ? QString() : S("({HistGana.NumHoja} >= %1 And {HistGana.NumHoja} <= %2)").arg(N(desde), N(hasta));
+    return fImprimeListadoLibro(hojas, tipoListado, rutaExporta);
+}
+bool fImprimeHojaLibro(double hoja, int tipoListado, const QString& rutaExporta) {
+    return fImprimeListadoLibro(S("({HistGana.NumHoja} = %1)").arg(N(hoja)), tipoListado, rutaExporta);
 }
 
 QString fFirmaLibro(double hojaInicial) {
@@ -402,4 +417,30 @@ QString fFirmaLibro(double hojaInicial) {
     QString t = primera;
     for (const QVariant& v : m.value(0)) t += QLatin1Char('|') + v.toString();
     return t;
+}
+
+bool fExisteHojaLibro(double hoja) {
+    return gConFiches().fExiste(S("SELECT NumHoja FROM HistGana WHERE IdExp = ? AND NumHoja = ?"), {fCodigoTrabajo(), hoja});
+}
+
+bool fCensoAFecha(const QDate& fecha, double& hoja, double& machos, double& hembras) {
+    clsConexionBD& f = gConFiches();
+    const QString id = fCodigoTrabajo();
+    const QDate enero(fecha.year(), 1, 1), despues = fecha.addDays(1);
+    QVariant r;
+    if (!f.fDameValorV(S("SELECT MAX(NumRegis) FROM HistGana WHERE IdExp = ? AND Fecha >= ? AND Fecha < ?"),
+                       {id, enero, despues}, r) ||
+        r.isNull())
+        return false;
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!f.fDameMatriz(S("SELECT Machos, Hembras, NumHoja FROM HistGana WHERE IdExp = ? AND NumRegis = ? AND Fecha >= ? "
+                         "AND Fecha < ?"),
+                       {id, r, enero, despues}, m, n) ||
+        m.isEmpty())
+        return false;
+    machos = m[0].value(0).toDouble();
+    hembras = m[0].value(1).toDouble();
+    hoja = m[0].value(2).toDouble();
+    return true;
 }

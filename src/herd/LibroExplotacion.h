@@ -6,6 +6,7 @@
 // write lock until it commits: a failure anywhere leaves the book, the work table, the census
 // and the counters as they were.
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -81,8 +82,17 @@ bool fActualizacionDefinitiva();
 // and exit columns). Printed or previewed, or exported to `rutaExporta` (.pdf added) when given.
 // False when the listing could not be made.
 bool fImprimeLibro(double hojaInicial, int tipoListado, const QString& rutaExporta = QString());
+// The same listing of the sheets desde..hasta (desde 0: the whole book).
+bool fImprimeHojasLibro(double desde, double hasta, int tipoListado, const QString& rutaExporta = QString());
+// The same listing of one sheet.
+bool fImprimeHojaLibro(double hoja, int tipoListado, const QString& rutaExporta = QString());
 // The template of that listing for the working farm.
 QString fPlantillaLibro(int tipoListado);
 // What a later change of the farm's book alters: its lines from the first open sheet on (their
 // count and highest register number) and the first open sheet.
 QString fFirmaLibro(double hojaInicial);
+// True when the working farm's book has a line on that sheet.
+bool fExisteHojaLibro(double hoja);
+// The census on a day: the totals after the farm's last line of that day's year on or before it,
+// and its sheet. False when that year has no line up to the day.
+bool fCensoAFecha(const QDate& fecha, double& hoja, double& machos, double& hembras);

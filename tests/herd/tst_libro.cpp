@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "clsEscriturasPrueba.h"
+#include "clsLibroPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
@@ -31,83 +32,20 @@ QVariant fValor(clsConexionBD& con, const QString& sql, const QVariantList& v = 
     return r;
 }
 
-// One book line as the tests write it.
-struct tLinea {
-    QString codigo;
-    QDate fecha;
-    QString ab = S("A");
-    QString sexo = S("M");
-    QString guiaAlta = S("G1");
-    QString guiaBaja;
-    double hoja = 1, linea = 1, registro = 1;
-};
-
-bool fInserta(const tLinea& l, const QString& idExp = S("99")) {
-    const bool salida = l.ab == QLatin1String("B");
-    return gConFiches().fEjecuta(
-        S("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Fecha, FechaAlta, FechaBaja, Alta_Baja, Sexo, "
-          "GuiaAlta, GuiaBaja, IdExp, Explotacion, Machos, Hembras, NumUltHoj, Raza, FecNac) "
-          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '99', 0, 0, 7, '01', ?)"),
-        {l.hoja, l.linea, l.registro, l.codigo, fFechaBD(l.fecha), fFechaBD(salida ? QDate() : l.fecha),
-         fFechaBD(salida ? l.fecha : QDate()), l.ab, l.sexo, l.guiaAlta, l.guiaBaja, idExp,
-         fFechaBD(QDate(2020, 1, 1))});
-}
-
-bool fCenso(const QString& codigo, const QString& guia, double hoja = 0) {
-    return gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, GuiaAlta, NumHojCens, Macho) "
-                                   "VALUES (?, ?, '99', ?, ?, 'M')"),
-                                 {codigo, codigo.right(4), guia, hoja});
-}
-
-// n entries, one a day from `desde`, on sheet `hoja` on (20 a sheet), register numbers from `registro`.
+using tLinea = tLineaPrueba;
+bool fInserta(const tLinea& l, const QString& idExp = QStringLiteral("99")) { return fInsertaLinea(l, idExp); }
+bool fCenso(const QString& c, const QString& g, double h = 0) { return fCensoPrueba(c, g, h); }
 bool fAltas(int n, double hoja, double registro, const QDate& desde = QDate(2024, 1, 1)) {
-    for (int i = 0; i < n; ++i) {
-        tLinea l;
-        l.codigo = S("ES%1").arg(i, 6, 10, QLatin1Char('0'));
-        l.fecha = desde.addDays(i);
-        l.hoja = hoja + i / 20;
-        l.linea = i % 20 + 1;
-        l.registro = registro + i;
-        if (!fInserta(l)) return false;
-    }
-    return true;
+    return fAltasPrueba(n, hoja, registro, desde);
 }
-
-void pExplotacion(double ultimoNumeroPagina, const QString& tipoLibro = S("A")) {
-    QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET UltimoNumeroPagina = ?, TipoLibro = ? WHERE Id = '99'"),
-                                    {ultimoNumeroPagina, tipoLibro}));
+void pExplotacion(double ultimoNumeroPagina, const QString& tipoLibro = QStringLiteral("A")) {
+    QVERIFY(fLibroExplotacion(ultimoNumeroPagina, tipoLibro));
 }
 void pContadores(double ultHoja, double numLinea, double machos, double hembras) {
-    QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET UltHoja = ?, NumLinea = ?, NumMachos = ?, NumHembras = ? "
-                                    "WHERE Explotacion = '99'"),
-                                  {ultHoja, numLinea, machos, hembras}));
+    QVERIFY(fContadoresLibro(ultHoja, numLinea, machos, hembras));
 }
-
-QVector<QVector<QVariant>> fFilas(clsConexionBD& con, const QString& sql) {
-    QVector<QVector<QVariant>> m;
-    long n = 0;
-    con.fDameMatriz(sql, m, n);
-    return m;
-}
-
-// Everything a generation may touch, as text.
-QString fVolcado() {
-    QString t;
-    auto vuelca = [&](clsConexionBD& con, const char* sql) {
-        for (const auto& fila : fFilas(con, S(sql))) {
-            for (const QVariant& v : fila) t += v.toString() + QLatin1Char('|');
-            t += QLatin1Char('\n');
-        }
-        t += S("--\n");
-    };
-    vuelca(gConFiches(), "SELECT NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, Machos, Hembras, NumUltHoj, IdExp "
-                         "FROM HistGana ORDER BY IdExp, NumRegis");
-    vuelca(gConFiches(), "SELECT NumHoja, NumRegis, Codigo FROM TempOrden ORDER BY IdExp, NumRegis");
-    vuelca(gConFiches(), "SELECT Codigo, NumHojCens FROM Ganado ORDER BY Codigo");
-    vuelca(gConTablas(), "SELECT UltHoja, NumLinea, NumMachos, NumHembras FROM ContadorHojas ORDER BY Explotacion");
-    vuelca(gConEmpresas(), "SELECT UltimoNumeroPagina FROM Explotaciones WHERE Id = '99'");
-    return t;
-}
+QVector<QVector<QVariant>> fFilas(clsConexionBD& con, const QString& sql) { return fFilasPrueba(con, sql); }
+QString fVolcado() { return fVolcadoLibro(); }
 
 struct tLibro {
     QString codigo, ab;
