@@ -6,6 +6,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "herd/LibroExplotacion.h"
 #include "masters/Explotaciones.h"
 #include "platform/TiposBD.h"
 #include "platform/UnidadTrabajo.h"
@@ -164,9 +165,10 @@ bool clsLibroCyL::pGeneraLibroCyL(int desde, const tVentanaLibroCyL& v, double h
             }
             if (!ok) {
                 falla();
-            } else if (pNumeraLibroCyL(desde, hasta, escribeLibro, hayDatos)) {
-                if (!unidad.fConfirma()) falla();
-                else completa = true;
+            } else if (!pNumeraLibroCyL(desde, hasta, escribeLibro, hayDatos) || !unidad.fConfirma()) {
+                falla();
+            } else {
+                completa = true;
             }
         }
     }
@@ -224,6 +226,7 @@ bool clsLibroCyL::pNumeraLibroCyL(int desde, double hasta, bool escribeLibro, bo
 
     // The lines in book order; equal ones in a fixed order of their other columns.
     QVector<QVector<QVariant>> filas;
+    n = 0;
     if (!f.fDameMatriz(S("SELECT Fecha, CausaAlta, CausaBaja, Alta_Baja, NumAnimales, Alta, Baja, GuiaAlta, GuiaBaja, "
                          "TotDocum FROM TempLibroCyLHojas ORDER BY Fecha, Alta_Baja, GuiaAlta, GuiaBaja, Alta, Baja, "
                          "CausaAlta, CausaBaja"),
@@ -281,6 +284,7 @@ bool clsLibroCyL::pImprimeLibroCyL() {
     QString codigo;
     gConEmpresas().fDameValor(S("SELECT Codigo_oficial FROM Explotaciones WHERE Id = ?"),
                               {fIdExplotacion(fCodigoTrabajo())}, codigo);
+    pIniciaRecursosLibro();
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma() + S("\\LLibroAltas_BajasCyL.RPT");
     if (!mRutaExporta.isEmpty()) {

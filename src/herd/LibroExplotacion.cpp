@@ -379,8 +379,15 @@ QString fPlantillaLibro(int tipoListado) {
     return separadas ? (original ? S("LCenso") : S("LCensoInf")) : (original ? S("LCensoSin") : S("LCensoInfSin"));
 }
 
+static void pIniciaRecursosHerd() { Q_INIT_RESOURCE(herd); }
+void pIniciaRecursosLibro() {
+    static const bool iniciados = (pIniciaRecursosHerd(), true);
+    Q_UNUSED(iniciados);
+}
+
 namespace {
 bool fImprimeListadoLibro(const QString& hojas, int tipoListado, const QString& rutaExporta) {
+    pIniciaRecursosLibro();
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma() + S("\\") + fPlantillaLibro(tipoListado) + S(".RPT");
     const QString farm = S("({HistGana.IdExp} = %1)").arg(fEntreComillas(fCodigoTrabajo()));

@@ -96,3 +96,5 @@ bool fExisteHojaLibro(double hoja);
 // The census on a day: the totals after the farm's last line of that day's year on or before it,
 // and its sheet. False when that year has no line up to the day.
 bool fCensoAFecha(const QDate& fecha, double& hoja, double& machos, double& hembras);
+// Makes the book listings' templates reachable (once).
+void pIniciaRecursosLibro();

@@ -163,8 +163,8 @@ private slots:
     void sinTipoLibro() {
         clsMensajesGuion mensajes;
         QVERIFY(fAltas(3, 1, 1));
-        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Id = '98' WHERE Id = '99'")));
         const QString antes = fVolcado();
+        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Id = '98' WHERE Id = '99'")));
         mensajes.pEncola(Boton::Aceptar);
         const auto r = fGenera(1);
         QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Id = '99' WHERE Id = '98'")));

@@ -62,6 +62,7 @@ public:
 private:
     MotorBD m_motor;
     std::unique_ptr<clsDatosPrueba> m_datos;
+    QTemporaryDir m_salida;  // the listings go there as PDF
 
     // n one-animal movements on n days; every third an exit.
     void pMovimientos(int n, double registro = 1) {
@@ -103,6 +104,7 @@ private slots:
         // another farm's line of the same day, cause and guide is not touched
         QVERIFY(fInsertaLinea(fMov(S("OT"), d, "A", S("G1"), 50), S("07")));
         clsLibroCyL libro;
+        libro.mRutaExporta = QDir(m_salida.path()).filePath(S("libro"));
         QVERIFY(libro.pGeneraLibroCyL(1, {}, 0));
         const QVector<tFilaCyL> h = fHojas();
         QCOMPARE(h.size(), 3);
@@ -134,6 +136,7 @@ private slots:
         clsMensajesGuion mensajes;
         pMovimientos(14);
         clsLibroCyL libro;
+        libro.mRutaExporta = QDir(m_salida.path()).filePath(S("libro"));
         QVERIFY(libro.pGeneraLibroCyL(1, {}, 0));
         const QVector<tFilaCyL> h = fHojas();
         QCOMPARE(h.size(), 14);
@@ -161,6 +164,7 @@ private slots:
         QVERIFY(fContadoresLibro(1, 0, 9, 0));
         pMovimientos(5);
         clsLibroCyL libro;
+        libro.mRutaExporta = QDir(m_salida.path()).filePath(S("libro"));
         QVERIFY(libro.pGeneraLibroCyL(1, {}, 0));
         mensajes.pEncola(Boton::Si);
         mensajes.pEncola(Boton::Si);
@@ -178,6 +182,7 @@ private slots:
         pMovimientos(60);
         {
             clsLibroCyL libro;
+            libro.mRutaExporta = QDir(m_salida.path()).filePath(S("libro"));
             QVERIFY(libro.pGeneraLibroCyL(1, {}, 0));
         }
         const double balance3 =
@@ -185,6 +190,7 @@ private slots:
                 .toDouble();
         const QString antes = fVolcadoLibro();
         clsLibroCyL libro;
+        libro.mRutaExporta = QDir(m_salida.path()).filePath(S("libro"));
         libro.iHojaIni = 4;
         libro.iHojaHasta = 4;
         libro.bSoloTemporal = true;
@@ -204,6 +210,7 @@ private slots:
         const QString antes = fVolcadoLibro();
         QVERIFY(fRechazaEscrituras(gConFiches(), S("HistGana"), S("UPDATE"), S("NEW.NumLinea = 5")));
         clsLibroCyL libro;
+        libro.mRutaExporta = QDir(m_salida.path()).filePath(S("libro"));
         mensajes.pEncola(Boton::Aceptar);
         QVERIFY(!libro.pGeneraLibroCyL(1, {}, 0));
         QVERIFY(mensajes.textos().value(0).startsWith(S("Ha ocurrido un error al General el Libro.")));

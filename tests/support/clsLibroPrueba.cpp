@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "common/DBAccess.h"
+#include "common/Globales.h"
 #include "herd/ValoresHistorico.h"
 #include "platform/clsConexionBD.h"
 
