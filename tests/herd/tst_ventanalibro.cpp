@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include "clsAnfitrionPrueba.h"
@@ -14,7 +16,11 @@
 #include "clsMensajesGuion.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
+#include "herd/ui/AConLiCe.h"
 #include "herd/ui/ActCenso.h"
+#include "herd/ui/frmConsCensoRetro.h"
+#include "herd/ui/frmLibroCyL.h"
+#include "herd/LibroExplotacion.h"
 #include "herd/ui/VentanasRebano.h"
 #include "reports/IPresentacionInformes.h"
 #include "reports/clsInformePreparado.h"
@@ -175,6 +181,106 @@ private slots:
         QVERIFY(w && w->isVisible());
         QVERIFY(w->Boton[1]->isEnabled());
         QCOMPARE(fValor(gConEmpresas(), S("SELECT UltimoNumeroPagina FROM Explotaciones WHERE Id = '99'")).toDouble(), 1.0);
+    }
+    // Reprint (1154): the checks of the two sheets, then the listing of the range; the book and
+    // its counters stay as they were.
+    void reimpresion() {
+        QVERIFY(fLibroExplotacion(3));
+        QVERIFY(fAltasPrueba(45, 1, 1));
+        clsMensajesGuion mensajes;
+        QPointer<AConLiCe> w = fAbre<AConLiCe>(1154);
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), S("Histórico Hojas de Censo."));
+        bool ok = true;
+        w->Campo[0]->setText(S("5"));
+        w->Campo[1]->setText(S("3"));
+        mensajes.pEncola(Boton::Aceptar);
+        w->LPVerifCampo(S("LostFocus"), 1, ok);
+        QVERIFY(!ok);
+        QCOMPARE(mensajes.textos().last(), S("La Hoja desde no puede ser mayor que la hoja Hasta"));
+        w->Campo[0]->clear();
+        ok = true;
+        mensajes.pEncola(Boton::Aceptar);
+        w->LPVerifCampo(S("LostFocus"), 0, ok);
+        QVERIFY(!ok);
+        QCOMPARE(w->Campo[0]->text(), S("0"));
+        QCOMPARE(mensajes.textos().last(), S("¡¡Error!!. Esta Hoja no Existe"));
+        // the print button: the listing of sheets 2 to 3
+        const QString antes = fVolcadoLibro();
+        w->Campo[0]->setText(S("2"));
+        w->Campo[1]->setText(S("3"));
+        mensajes.pEncola(101);
+        w->LPBoton(2);
+        QTRY_COMPARE(m_presentacion.mostrados, QStringList{S("LCensoInf")});
+        QCOMPARE(fVolcadoLibro(), antes);
+    }
+
+    // Regional reprint (1154, region 2): the work tables of the range only.
+    void reimpresionRegional() {
+        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Comunidad = '2' WHERE Id = '99'")));
+        QVERIFY(fLibroExplotacion(1));
+        QVERIFY(fContadoresLibro(1, 0, 0, 0));
+        QVERIFY(fAltasPrueba(30, 1, 1));
+        clsMensajesGuion mensajes;
+        QPointer<frmLibroCyL> g = fAbre<frmLibroCyL>(1138);
+        QVERIFY(g);
+        QVERIFY(!g->Boton[2]->isEnabled());
+        g->Boton[0]->click();
+        QCOMPARE(m_presentacion.mostrados, QStringList{S("LLibroAltas_BajasCyL")});
+        QVERIFY(g->Boton[2]->isEnabled());
+        QVERIFY(!g->Boton[0]->isEnabled());
+        g->close();
+        const QString antes = fVolcadoLibro();
+        QPointer<frmConLibCyL> w = fAbre<frmConLibCyL>(1154);
+        QVERIFY(w);
+        w->Campo[0]->setText(S("2"));
+        w->Campo[1]->setText(S("2"));
+        w->LPBoton(2);
+        QCOMPARE(m_presentacion.mostrados.size(), 2);
+        QVERIFY(w->Boton[2]->isEnabled());
+        QCOMPARE(fVolcadoLibro(), antes);
+        QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S("|"))));
+    }
+
+    // Census at a past date (1147): between two movements, and before the year's first one.
+    void censoRetroactivo() {
+        QVERIFY(fLibroExplotacion(1));
+        QVERIFY(fContadoresLibro(1, 0, 0, 0));
+        QVERIFY(fAltasPrueba(25, 1, 1, QDate(2023, 12, 20)));
+        {
+            clsMensajesGuion sinDialogos;
+            clsGeneraLibro g(1);
+            QCOMPARE(g.fGenera(), clsGeneraLibro::Resultado::Generado);
+        }
+        clsMensajesGuion mensajes;
+        QPointer<frmConsCensoRetro> w = fAbre<frmConsCensoRetro>(1147);
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), S("Consulta de Censo Retroactivo."));
+        // 20/12/2023 + 22 days: the 23rd line, on sheet 2
+        w->Campo[0]->setText(S("11/01/2024"));
+        mensajes.pEncola(Boton::Aceptar);
+        w->LPBoton(2);
+        QCOMPARE(mensajes.textos().value(0), S("Censo Actual a Fecha 11/01/2024\rNº de Hoja....: 2\rTotal Machos..: 23"
+                                               "\rTotal Hembras.: 0"));
+        // early January before the year's first movement: nothing to show
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM HistGana WHERE Fecha < ? AND Fecha >= ?"),
+                                      {QDate(2024, 1, 3), QDate(2024, 1, 1)}));
+        w->Campo[0]->setText(S("02/01/2024"));
+        w->LPBoton(2);
+        QCOMPARE(mensajes.dialogos().size(), 1);
+        // the sheet of that date, listed
+        w->Campo[0]->setText(S("11/01/2024"));
+        w->chkMuestra[1]->setChecked(true);
+        mensajes.pEncola(100);
+        w->LPBoton(2);
+        QCOMPARE(m_presentacion.mostrados, QStringList{S("LCenso")});
+        // an invalid date
+        w->Campo[0]->setText(S("45/13/2024"));
+        bool ok = true;
+        mensajes.pEncola(Boton::Aceptar);
+        w->LPVerifCampo(S("LostFocus"), 0, ok);
+        QVERIFY(!ok);
+        QCOMPARE(mensajes.textos().last(), S("Formato de Fecha Inocorrecto"));
     }
 };
 

@@ -8,6 +8,8 @@
 #include "herd/ui/frmLibroCyL.h"
 #include "common/clsRegistroVentanas.h"
 
+#include <functional>
+
 void pRegistraVentanasRebano() {
     // The pens: the generic window of the table Lotes (command 1057) and its lookups open it.
     pRegistraVentana(QStringLiteral("FLotes"), [] { return static_cast<clsVentanaDatos*>(new FLotes); });
@@ -20,8 +22,14 @@ void pRegistraVentanasRebano() {
         return static_cast<QObject*>(new frmLibroCyL);
     });
     // Reprint of sheets (command 1154) and the census at a past date (command 1147).
-    pRegistraVentana(QStringLiteral("AConLiCe"), [] { return static_cast<clsVentanaDatos*>(new AConLiCe); });
-    pRegistraVentana(QStringLiteral("frmConLibCyL"), [] { return static_cast<clsVentanaDatos*>(new frmConLibCyL); });
-    pRegistraVentana(QStringLiteral("frmConsCensoRetro"),
-                     [] { return static_cast<clsVentanaDatos*>(new frmConsCensoRetro); });
+    auto registra = [](const char* nombre, std::function<clsVentanaDatos*()> crea) {
+        clsRegistroVentanas::pRegistra(QString::fromLatin1(nombre), [crea](const clsPeticionVentana&) -> QObject* {
+            clsVentanaDatos* v = crea();
+            v->pCarga();
+            return v;
+        });
+    };
+    registra("AConLiCe", [] { return new AConLiCe; });
+    registra("frmConLibCyL", [] { return new frmConLibCyL; });
+    registra("frmConsCensoRetro", [] { return new frmConsCensoRetro; });
 }

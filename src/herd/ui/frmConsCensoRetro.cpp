@@ -84,16 +84,6 @@ void frmConsCensoRetro::LPVerifCampo(const QString&, int Index, bool& Ack) {
     Campo[0]->setText(t);
 }
 
-void frmConsCensoRetro::LPTecla(int tecla) {
-    if (tecla == 27) {
-        if (fMuestraMensaje(S("¿Desea Salir (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
-            Boton::Si)
-            fMarco()->close();
-        return;
-    }
-    clsVentanaDatos::LPTecla(tecla);
-}
-
 void frmConsCensoRetro::LPBoton(int Index) {
     if (Index == 0) fMarco()->close();
     else if (Index == 2) pCensoAFecha();

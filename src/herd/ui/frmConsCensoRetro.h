@@ -14,7 +14,6 @@ public:
     void pCarga() override;
     void LPBoton(int Index) override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
-    void LPTecla(int tecla) override;
     void pCensoAFecha();
 
     QVector<QRadioButton*> chkMuestra;
