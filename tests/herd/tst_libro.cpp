@@ -273,6 +273,7 @@ private slots:
         QTest::newRow("21 desde la 1") << 21 << 1.0 << 2.0;
         QTest::newRow("45 desde la 5") << 45 << 5.0 << 7.0;
         QTest::newRow("40 desde la 3") << 40 << 3.0 << 4.0;
+        QTest::newRow("41 desde la 1") << 41 << 1.0 << 3.0;
     }
     void recuento() {
         QFETCH(int, lineas);
@@ -284,6 +285,10 @@ private slots:
         QVERIFY(fAltas(lineas, desde, 1));
         QCOMPARE(fGenera(desde), clsGeneraLibro::Resultado::Generado);
         QCOMPARE(fUltHoja(), ultima);
+        const tLibro ultimaLinea = fLibro().last();
+        QCOMPARE(ultimaLinea.hoja, desde + (lineas - 1) / 20);
+        QCOMPARE(ultimaLinea.linea, (lineas - 1) % 20 + 1.0);
+        QCOMPARE(ultimaLinea.registro, double(lineas));
     }
 
     void actualizacionDefinitiva_data() {
