@@ -94,13 +94,6 @@ struct clsEnganches {
     std::function<int(const std::function<void(int valor, int maximo)>& progreso,
                       QList<QPair<QString, QString>>& mensajes)>
         pRegeneraLibro;
-    // The book renumbering of the server back-end; false when it failed. Not installed yet: the
-    // rebuild above serves both back-ends meanwhile.
-    std::function<bool()> GeneraLibroCCMSQL;
-    // The regional book (region "2"), regenerated only: the sheet to start from (false: the
-    // book cannot be regenerated), then its generation from that sheet. Not installed yet.
-    std::function<bool(double& hoja)> fDameHojaCyL;
-    std::function<bool(double hoja)> pGeneraLibroCyL;
     // The menu dispatcher: runs a menu command as its button would (the shell installs it).
     std::function<void(long comando)> pEjecutaOpcion;
 

@@ -12,6 +12,7 @@
 #include "common/clsPeriodosConta.h"
 #include "economics/RegistrosGastos.h"
 #include "feeding/clsPesadas.h"
+#include "herd/LibroCyL.h"
 #include "herd/LineaHistorico.h"
 #include "herd/ValoresHistorico.h"
 #include "herd/clsCorrales.h"
@@ -594,7 +595,6 @@ bool Borrado::fReconstruyeLibro(bool net, clsResultadoBorrado& r) {
             r.bPreguntaNet = true;
             return true;
         }
-        if (fEsSqlServer() && gEnganches().GeneraLibroCCMSQL) return gEnganches().GeneraLibroCCMSQL();
         if (!gEnganches().pRegeneraLibro) return true;
         QList<QPair<QString, QString>> mensajes;
         const int resultado = gEnganches().pRegeneraLibro(progreso, mensajes);
@@ -602,10 +602,13 @@ bool Borrado::fReconstruyeLibro(bool net, clsResultadoBorrado& r) {
         return resultado != 2;
     }
     if (region == QLatin1String("2")) {
-        double hoja = 0;
-        if (!gEnganches().fDameHojaCyL || !gEnganches().pGeneraLibroCyL) return true;
-        if (!gEnganches().fDameHojaCyL(hoja)) return false;
-        return gEnganches().pGeneraLibroCyL(hoja);
+        // the regional book renumbered from its first open sheet, silently
+        clsLibroCyL libro;
+        libro.bSoloRegenera = true;
+        bool ack = true;
+        const int hoja = libro.fDameHoja(ack);
+        if (!ack) return false;
+        return libro.pGeneraLibroCyL(hoja, {}, 0);
     }
     return true;
 }

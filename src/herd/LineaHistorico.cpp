@@ -18,20 +18,12 @@ void pError(const QString& mensaje) {
     fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
 }
 
-// The columns of a line in the order of the insert.
-const char* const kColumnas =
-    "NumHoja, FechaAlta, CausaAlta, Destino, Codigo, FecNac, Sexo, Raza, Alta_Baja, FechaBaja, "
-    "CausaBaja, Procedencia, NumLinea, NumRegis, Explotacion, NumLote, FechaLote, Observa, "
-    "NumUltHoj, Fecha, Machos, Hembras, ClavControl, GuiaAlta, GuiaBaja, NumAbre, CausaCerti, "
-    "FecCerti, NumReg, seCertifica, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, CodMadre, "
-    "Transporte, NumLidia, CodPadre, CodAsoc1, CodAsoc2, Ganancia, PesoSalida, ExplotaOrigen, "
-    "ExplotaNacimiento, IdExp, SerieLote, Granja, RazaTrabajo, TipoAnimal";
 constexpr int kNumColumnas = 49;
 
 QString fSentenciaInsercion() {
     QString marcas;
     for (int i = 0; i < kNumColumnas; ++i) marcas += i ? QStringLiteral(", ?") : QStringLiteral("?");
-    return S("INSERT INTO HistGana (%1) VALUES (%2)").arg(S(kColumnas), marcas);
+    return S("INSERT INTO HistGana (%1) VALUES (%2)").arg(fColumnasLibro(), marcas);
 }
 
 QVariantList fValoresFila(const tLineaHistorico& l, double hoja, double linea, double registro,
@@ -90,6 +82,16 @@ QVariantList fValoresFila(const tLineaHistorico& l, double hoja, double linea, d
 }
 
 }  // namespace
+
+QString fColumnasLibro() {
+    return QStringLiteral(
+        "NumHoja, FechaAlta, CausaAlta, Destino, Codigo, FecNac, Sexo, Raza, Alta_Baja, FechaBaja, "
+        "CausaBaja, Procedencia, NumLinea, NumRegis, Explotacion, NumLote, FechaLote, Observa, "
+        "NumUltHoj, Fecha, Machos, Hembras, ClavControl, GuiaAlta, GuiaBaja, NumAbre, CausaCerti, "
+        "FecCerti, NumReg, seCertifica, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, CodMadre, "
+        "Transporte, NumLidia, CodPadre, CodAsoc1, CodAsoc2, Ganancia, PesoSalida, ExplotaOrigen, "
+        "ExplotaNacimiento, IdExp, SerieLote, Granja, RazaTrabajo, TipoAnimal");
+}
 
 void GPRellenaHist(tLineaHistorico& linea, bool& ok) {
     ok = true;

@@ -56,6 +56,9 @@ struct tLineaHistorico {
     QString TipoAnimal;         // 4
 };
 
+// The 49 columns of a book line (HistGana, and its work copy TempOrden), comma-separated.
+QString fColumnasLibro();
+
 // Lines a sheet of the standard register book.
 inline constexpr int kLineasPorHoja = 20;
 

@@ -22,19 +22,21 @@ std::unique_ptr<clsDatosPrueba> fInstalacionAbierta(MotorBD motor, QString& erro
     return datos;
 }
 
-bool fRechazaEscrituras(clsConexionBD& con, const QString& tabla, const QString& evento) {
+bool fRechazaEscrituras(clsConexionBD& con, const QString& tabla, const QString& evento, const QString& cuando) {
     QSqlQuery q(con.fBaseQt());
     bool ok;
     if (con.fMotor() == MotorBD::SQLite) {
-        ok = q.exec(QStringLiteral("CREATE TRIGGER %1.tr_rechazo BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, "
+        ok = q.exec(QStringLiteral("CREATE TRIGGER %1.tr_rechazo BEFORE %2 ON %3 %4 BEGIN SELECT RAISE(ABORT, "
                                    "'rechazado'); END")
-                        .arg(con.mEsquema(), evento, tabla));
+                        .arg(con.mEsquema(), evento, tabla,
+                             cuando.isEmpty() ? QString() : QStringLiteral("WHEN ") + cuando));
     } else {
         ok = q.exec(QStringLiteral("CREATE OR REPLACE FUNCTION public.pradomar_rechazo() RETURNS trigger LANGUAGE "
                                    "plpgsql AS $$BEGIN RAISE EXCEPTION 'rechazado'; END$$")) &&
-             q.exec(QStringLiteral("CREATE TRIGGER tr_rechazo BEFORE %1 ON %2.%3 FOR EACH ROW EXECUTE FUNCTION "
+             q.exec(QStringLiteral("CREATE TRIGGER tr_rechazo BEFORE %1 ON %2.%3 FOR EACH ROW %4 EXECUTE FUNCTION "
                                    "public.pradomar_rechazo()")
-                        .arg(evento, con.mEsquema(), tabla));
+                        .arg(evento, con.mEsquema(), tabla,
+                             cuando.isEmpty() ? QString() : QStringLiteral("WHEN (") + cuando + QLatin1Char(')')));
     }
     if (!ok) qWarning() << q.lastError().text();
     return ok;

@@ -6,6 +6,12 @@
 #include "herd/ui/fGanado.h"
 #include "herd/ui/frmFechas.h"
 #include "herd/ui/frmHistor.h"
+#include "herd/ui/AConLiCe.h"
+#include "herd/ui/ActCenso.h"
+#include "herd/ui/frmConsCensoRetro.h"
+#include "herd/ui/frmLibroCyL.h"
+
+#include <functional>
 
 void pRegistraVentanasRebano() {
     // The pens: the generic window of the table Lotes (command 1057) and its lookups open it.
@@ -33,4 +39,23 @@ void pRegistraVentanasRebano() {
         w->pCarga();
         return w;
     });
+    // The farm register book: its generation (command 1138, regions "0" and "1").
+    clsRegistroVentanas::pRegistra(QStringLiteral("ActCenso"), [](const clsPeticionVentana&) {
+        return static_cast<QObject*>(new ActCenso);
+    });
+    // Region "2": the regional book (command 1138).
+    clsRegistroVentanas::pRegistra(QStringLiteral("frmLibroCyL"), [](const clsPeticionVentana&) {
+        return static_cast<QObject*>(new frmLibroCyL);
+    });
+    // Reprint of sheets (command 1154) and the census at a past date (command 1147).
+    auto registra = [](const char* nombre, std::function<clsVentanaDatos*()> crea) {
+        clsRegistroVentanas::pRegistra(QString::fromLatin1(nombre), [crea](const clsPeticionVentana&) -> QObject* {
+            clsVentanaDatos* v = crea();
+            v->pCarga();
+            return v;
+        });
+    };
+    registra("AConLiCe", [] { return new AConLiCe; });
+    registra("frmConLibCyL", [] { return new frmConLibCyL; });
+    registra("frmConsCensoRetro", [] { return new frmConsCensoRetro; });
 }

@@ -1,0 +1,123 @@
+#include "herd/ui/frmConsCensoRetro.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "herd/LibroCyL.h"
+#include "herd/LibroExplotacion.h"
+#include "herd/ui/frmLibroCyL.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fEntero(double v) { return QLocale(QLocale::Spanish, QLocale::Spain).toString(qint64(qRound64(v))); }
+}  // namespace
+
+frmConsCensoRetro::frmConsCensoRetro(QWidget* parent) : clsVentanaDatos(S("frmConsCensoRetro"), parent) {
+    setWindowTitle(S("Consulta de Censo Retroactivo."));
+    auto* raiz = new QVBoxLayout(this);
+    auto* barra = new QHBoxLayout;
+    const QPair<int, const char*> botones[] = {{0, "Salir"}, {1, "Actualizar"}, {2, "Consultar"}};
+    for (const auto& [i, texto] : botones) {
+        auto* b = new QPushButton(S(texto), this);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [this, i = i] { LPBoton(i); });
+        Boton[i] = b;
+        barra->addWidget(b);
+    }
+    Boton[1]->setEnabled(false);
+    barra->addStretch();
+    raiz->addLayout(barra);
+    auto* titulo = new QLabel(S("Consulta de Censo Retroactivo."), this);
+    QFont f = titulo->font();
+    f.setBold(true);
+    titulo->setFont(f);
+    raiz->addWidget(titulo);
+    auto* texto = new QLabel(S("Esta Consulta muestra el Censo Retroactivo a una fecha en concreto. Si no existiese en "
+                               "dicha fecha coge la más proxima con anterioridad. Para que dicha consulta surja efecto,  "
+                               "debe tener el libro correctamente actualizado"),
+                             this);
+    texto->setWordWrap(true);
+    raiz->addWidget(texto);
+    Fondo = new QWidget(this);
+    auto* h = new QHBoxLayout(Fondo);
+    h->addWidget(new QLabel(S("Fecha...:"), Fondo));
+    h->addWidget(fAnadeCampo());
+    raiz->addWidget(Fondo);
+    pCierraCampos();
+    chkMuestra << new QRadioButton(S("Mostrar Solo el Censo"), this) << new QRadioButton(S("Mostrar Hojas del Censo"), this);
+    chkMuestra[0]->setChecked(true);
+    for (QRadioButton* r : chkMuestra) {
+        r->setFocusPolicy(Qt::NoFocus);
+        connect(r, &QRadioButton::clicked, this, [this] { Campo[0]->setFocus(); });
+        raiz->addWidget(r);
+    }
+    lblDescrip = new QLabel(this);
+    raiz->addWidget(lblDescrip);
+}
+
+void frmConsCensoRetro::pCarga() {
+    fMarco()->resize(fPixeles(4920), fPixeles(4395));
+    pCentraForm(this);
+}
+
+void frmConsCensoRetro::LPVerifCampo(const QString&, int Index, bool& Ack) {
+    if (Index != 0) return;
+    QString t = Campo[0]->text().trimmed();
+    if (t.isEmpty()) t = QDate::currentDate().toString(S("dd/MM/yyyy"));
+    bool correcto = false;
+    pValidaFecha(t, correcto);
+    if (!correcto) {
+        fMuestraMensaje(S("Formato de Fecha Inocorrecto"), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        Ack = false;
+        return;
+    }
+    Campo[0]->setText(t);
+}
+
+void frmConsCensoRetro::LPBoton(int Index) {
+    if (Index == 0) fMarco()->close();
+    else if (Index == 2) pCensoAFecha();
+}
+
+void frmConsCensoRetro::pCensoAFecha() {
+    bool ack = true;
+    LPVerifCampo(S("Actua"), 0, ack);
+    if (!ack) return;
+    const QDate d = QDate::fromString(Campo[0]->text(), S("dd/MM/yyyy"));
+    double hoja = 0, machos = 0, hembras = 0;
+    if (!fCensoAFecha(d, hoja, machos, hembras)) return;
+    if (chkMuestra[0]->isChecked()) {
+        fMuestraMensaje(S("Censo Actual a Fecha ") + Campo[0]->text() + S("\rNº de Hoja....: ") + fEntero(hoja) +
+                            S("\rTotal Machos..: ") + fEntero(machos) + S("\rTotal Hembras.: ") + fEntero(hembras),
+                        S("ATENCIÓN"), Icono::Informacion, QString(), QString(), Boton::Aceptar);
+        return;
+    }
+    if (fDameComunidad() != QLatin1String("2")) {
+        const int tipo = fEligeTipoListado(
+            S("Elija tipo de Informa a listar"), S("INFORME A LISTAR"), Icono::Aviso,
+            S("La diferencia entre el listado original y el Informativo es que el primero no muestra el indicativo "
+              "de hoja de alta."),
+            Boton::Cerrar);
+        if (tipo == 100 || tipo == 101) fImprimeHojaLibro(hoja, tipo, mRutaExporta);
+        return;
+    }
+    clsLibroCyL libro;
+    libro.iHojaIni = int(hoja);
+    libro.iHojaHasta = int(hoja);
+    libro.bSoloTemporal = true;
+    libro.mRutaExporta = mRutaExporta;
+    QVector<QPushButton*> botones;
+    for (QAbstractButton* b : Boton) botones << qobject_cast<QPushButton*>(b);
+    libro.pGeneraLibroCyL(int(hoja), fVentanaLibroCyL(botones, lblDescrip, nullptr), hoja);
+    Boton[0]->setEnabled(true);
+}

@@ -1,0 +1,122 @@
+#include "herd/ui/frmLibroCyL.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "herd/LibroExplotacion.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+}  // namespace
+
+tVentanaLibroCyL fVentanaLibroCyL(const QVector<QPushButton*>& botones, QLabel* estado, QProgressBar* progreso) {
+    tVentanaLibroCyL v;
+    QVector<QPointer<QPushButton>> b(botones.begin(), botones.end());
+    QPointer<QLabel> e(estado);
+    QPointer<QProgressBar> p(progreso);
+    v.pBoton = [b](int i, bool activo) {
+        if (i >= 0 && i < b.size() && b[i]) b[i]->setEnabled(activo);
+    };
+    v.pEstado = [e](const QString& t) {
+        if (!e) return;
+        e->setText(t);
+        e->setVisible(true);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    v.pProgreso = [p](int valor, int maximo) {
+        if (!p) return;
+        p->setMaximum(qMax(1, maximo));
+        p->setValue(qMin(valor, qMax(1, maximo)));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    return v;
+}
+
+frmLibroCyL::frmLibroCyL(QWidget* parent) : QWidget(parent), m_libro(std::make_unique<clsLibroCyL>()) {
+    setWindowTitle(S("Generar Libro de la Explotación."));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* titulo = new QLabel(S("Generar Libro de la Explotación."), this);
+    QFont f = titulo->font();
+    f.setBold(true);
+    titulo->setFont(f);
+    titulo->setAlignment(Qt::AlignCenter);
+    auto* nombre = new QLabel(QString(gConfiguracion().NombreExplotacion).trimmed(), this);
+    nombre->setAlignment(Qt::AlignCenter);
+    auto* pista = new QLabel(S("Pulse generar para Inciar el proceso"), this);
+    auto* r = new QGridLayout;
+    m_hoja = new QLabel(S("0"), this);
+    m_machos = new QLabel(S("0"), this);
+    m_hembras = new QLabel(S("0"), this);
+    m_total = new QLabel(S("0"), this);
+    const char* const textos[] = {"Numero de Hoja......................................:",
+                                  "Total Machos..........................................:",
+                                  "Total Hembras........................................:",
+                                  "Total de animales...................................:"};
+    QLabel* valores[] = {m_hoja, m_machos, m_hembras, m_total};
+    for (int i = 0; i < 4; ++i) {
+        r->addWidget(new QLabel(S(textos[i]), this), i, 0);
+        r->addWidget(valores[i], i, 1);
+    }
+    lblDescrip = new QLabel(this);
+    Progreso = new QProgressBar(this);
+    auto* botones = new QHBoxLayout;
+    const char* const nombres[] = {"&Generar", "&Salir", "&Actualizar"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(S(nombres[i]), this);
+        connect(b, &QPushButton::clicked, this, [this, i] { pBoton(i); });
+        botones->addWidget(b);
+        Boton << b;
+    }
+    // the final update only after a completed generation
+    Boton[2]->setEnabled(false);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(titulo);
+    v->addWidget(pista);
+    v->addWidget(nombre);
+    v->addLayout(r);
+    v->addWidget(lblDescrip);
+    v->addWidget(Progreso);
+    v->addStretch();
+    v->addLayout(botones);
+    setFixedSize(5235 / 15, 5130 / 15);
+}
+
+frmLibroCyL::~frmLibroCyL() = default;
+
+void frmLibroCyL::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (m_cargado) return;
+    tCabeceraLibro c;
+    m_cargado = fLeeCabeceraLibro(c);
+    if (!m_cargado) return;
+    m_hoja->setText(clsConexionBD::fNumeroSQL(c.hoja));
+    m_machos->setText(clsConexionBD::fNumeroSQL(c.totalMachos));
+    m_hembras->setText(clsConexionBD::fNumeroSQL(c.totalHembras));
+    m_total->setText(clsConexionBD::fNumeroSQL(c.totalMachos + c.totalHembras));
+}
+
+tVentanaLibroCyL frmLibroCyL::fVentana() { return fVentanaLibroCyL(Boton, lblDescrip, Progreso); }
+
+void frmLibroCyL::pBoton(int indice) {
+    switch (indice) {
+    case 0: {
+        bool ok = false;
+        const int hoja = m_libro->fDameHoja(ok);
+        m_libro->pGeneraLibroCyL(hoja, fVentana(), 0);
+        // a generation runs once in this window
+        Boton[0]->setEnabled(false);
+        break;
+    }
+    case 1: close(); break;
+    case 2: m_libro->pActualiza(fVentana()); break;
+    default: break;
+    }
+}
