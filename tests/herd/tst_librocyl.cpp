@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "RutasPrueba.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFicherosInforme.h"
 #include "clsLibroPrueba.h"
@@ -228,7 +229,7 @@ private slots:
         QVERIFY(libro.pGeneraLibroCyL(1, {}, 0));
         QVERIFY(mensajes.dialogos().isEmpty());
         const QString texto = clsFicherosInforme::fTextoPdf(libro.mRutaExporta + S(".pdf"));
-        const QString ruta = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + S("/referencias/LLibroAltas_BajasCyL.txt");
+        const QString ruta = fRutaPrueba(S("herd/referencias/LLibroAltas_BajasCyL.txt"));
         QString error;
         QVERIFY2(fComparaPaginas(ruta, texto, 2, error), qPrintable(error));
     }

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "RutasPrueba.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFicherosInforme.h"
 #include "clsLibroPrueba.h"
@@ -22,7 +23,7 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-QString fCarpetaReferencias() { return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + S("/referencias"); }
+QString fCarpetaReferencias() { return fRutaPrueba(S("herd/referencias")); }
 
 }  // namespace
 

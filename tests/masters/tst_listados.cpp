@@ -55,6 +55,9 @@ void tst_listados::plantilla() {
     QVERIFY2(p->fCargaFichero(ruta, error), qPrintable(error));
     QCOMPARE(p->nombre + QStringLiteral(".xml"), QFileInfo(ruta).fileName());
     QCOMPARE(p->tablas.size(), 1);
+    // a listing of a work table its window fills is printed by that window's own tests
+    if (p->tablas.first().fichero.compare(QLatin1String("TEMPORAL.MDB"), Qt::CaseInsensitive) == 0)
+        QSKIP("listing of a work table");
     const QString tabla = p->tablas.first().nombre;
     clsConexionBD& con = p->tablas.first().fichero == QLatin1String("FICHES") ? gConFiches() : gConTablas();
     QVERIFY(con.fExisteTabla(tabla));

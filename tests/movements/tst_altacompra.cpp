@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "RutasPrueba.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFicherosInforme.h"
@@ -31,7 +32,7 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fReferencia(const QString& nombre) {
-    QFile f(QFINDTESTDATA(S("altas/") + nombre));
+    QFile f(fRutaPrueba(S("movements/altas/") + nombre));
     if (!f.open(QIODevice::ReadOnly)) return QString();
     return QString::fromUtf8(f.readAll());
 }
@@ -309,7 +310,7 @@ private slots:
             const QString texto = clsFicherosInforme::fTextoPdf(pdf);
             const QString referencia = fReferencia(S(nombre) + S(".txt"));
             if (qEnvironmentVariableIsSet("PRADOMAR_ESCRIBE_REFERENCIAS")) {
-                QFile f(QFileInfo(QFINDTESTDATA("altas")).filePath() + S("/") + S(nombre) + S(".txt"));
+                QFile f(fRutaPrueba(S("movements/altas")) + S("/") + S(nombre) + S(".txt"));
                 f.open(QIODevice::WriteOnly);
                 f.write(texto.toUtf8());
             }
@@ -334,7 +335,7 @@ private slots:
         pEscribe(20, S("GUIAW"), 22);
         m_guion->pEncola(Boton::Si);       // skip the tag in the census
         m_guion->pEncola(Boton::Aceptar);  // "Proceso finalizado"
-        w->pImportaExcelAltas(QFINDTESTDATA(S("altas/") + fichero));
+        w->pImportaExcelAltas(fRutaPrueba(S("movements/altas/") + fichero));
         QCOMPARE(m_guion->textos().first(), S("Nº de crotal ES0000000016 ya existe en la explotación") +
                                                 QLatin1Char('\r') + S("El Código no se incluirá"));
         QCOMPARE(m_guion->textos().last(), S("Proceso finalizado"));
@@ -357,14 +358,14 @@ private slots:
     void importacionRechazada_data() {
         QTest::addColumn<QByteArray>("contenido");
         QTest::addColumn<QString>("nombre");
-        QFile x(QFINDTESTDATA("altas/compra.xlsx"));
+        QFile x(fRutaPrueba(S("movements/altas/compra.xlsx")));
         QVERIFY(x.open(QIODevice::ReadOnly));
         const QByteArray xlsx = x.readAll();
-        QFile s(QFINDTESTDATA("altas/compra.xls"));
+        QFile s(fRutaPrueba(S("movements/altas/compra.xls")));
         QVERIFY(s.open(QIODevice::ReadOnly));
         QByteArray xls = s.readAll();
         for (int i = 600; i < xls.size(); ++i) xls[i] = char(i * 7);
-        QFile b(QFINDTESTDATA("altas/fecha-mala.xlsx"));
+        QFile b(fRutaPrueba(S("movements/altas/fecha-mala.xlsx")));
         QVERIFY(b.open(QIODevice::ReadOnly));
         QTest::newRow("texto") << QByteArray("no soy un libro\r\n") << S("texto.xlsx");
         QTest::newRow("cortado") << xlsx.left(xlsx.size() / 2) << S("cortado.xlsx");

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include "RutasPrueba.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFicherosInforme.h"
 #include "clsMensajesGuion.h"
@@ -20,7 +21,7 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-QString fCarpetaReferencias() { return QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + S("/impresos"); }
+QString fCarpetaReferencias() { return fRutaPrueba(S("movements/impresos")); }
 
 bool fAnimal(const QString& codigo, const QString& sexo, const QDate& nac) {
     return gConFiches().fEjecuta(

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "RutasPrueba.h"
 #include "platform/LibroCalculo.h"
 
 #include <minizip/zip.h>
@@ -200,10 +201,10 @@ void tst_librocalculo::ficherosQueNoSeLeen_data() {
     QTest::addColumn<QByteArray>("contenido");
     QTest::addColumn<QString>("causa");
 
-    QFile xls(QFINDTESTDATA("libros/libro.xls"));
+    QFile xls(fRutaPrueba(QStringLiteral("platform/libros/libro.xls")));
     QVERIFY(xls.open(QIODevice::ReadOnly));
     QByteArray buenXls = xls.readAll();
-    QFile xlsx(QFINDTESTDATA("libros/libro.xlsx"));
+    QFile xlsx(fRutaPrueba(QStringLiteral("platform/libros/libro.xlsx")));
     QVERIFY(xlsx.open(QIODevice::ReadOnly));
     const QByteArray buenXlsx = xlsx.readAll();
 
@@ -246,8 +247,8 @@ void tst_librocalculo::ficherosQueNoSeLeen() {
 
 void tst_librocalculo::libroDeUnaHojaDeCalculo_data() {
     QTest::addColumn<QString>("fichero");
-    QTest::newRow("xlsx") << QFINDTESTDATA("libros/libro.xlsx");
-    QTest::newRow("xls") << QFINDTESTDATA("libros/libro.xls");
+    QTest::newRow("xlsx") << fRutaPrueba(QStringLiteral("platform/libros/libro.xlsx"));
+    QTest::newRow("xls") << fRutaPrueba(QStringLiteral("platform/libros/libro.xls"));
 }
 
 // libro.xlsx and libro.xls were made from libro.csv by a spreadsheet program (convert to xlsx

@@ -43,7 +43,11 @@ clsVentanaDatos::clsVentanaDatos(const QString& nombre, QWidget* parent) : QWidg
     connect(qApp, &QApplication::focusChanged, this, &clsVentanaDatos::pCambioFoco);
 }
 
-clsVentanaDatos::~clsVentanaDatos() = default;
+clsVentanaDatos::~clsVentanaDatos() {
+    // The base widget's destructor still moves the focus away from the fields: by then this
+    // window's own part is gone, so it must no longer hear of it.
+    disconnect(qApp, &QApplication::focusChanged, this, &clsVentanaDatos::pCambioFoco);
+}
 
 void clsVentanaDatos::LPIniciaTodo() {
     for (QLineEdit* c : Campo)
