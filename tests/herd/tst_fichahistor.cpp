@@ -148,7 +148,7 @@ private slots:
     }
     void init() {
         for (const char* t : {"HistGana", "CLineGan", "Romaneo", "Pesadas", "PesosSalida", "CabMadres", "LinMadres",
-                              "HistPartos", "Ganado"})
+                              "HistPartos", "Ganado", "CabeCertiVald", "LineCertiVald"})
             QVERIFY2(gConFiches().fEjecuta(S("DELETE FROM ") + S(t)), t);
     }
     void cleanup() {
@@ -177,6 +177,31 @@ private slots:
 
     // Only the entry line: it is shown, the exit fields stay empty, age and days run to today;
     // an empty entry date opens as today and an empty certified flag as "N".
+    // The certification body's batch line, when the animal has one, gives the communications'
+    // numbers and dates; else the entry line's own.
+    void certificacion() {
+        clsMensajesGuion guion;
+        pLinea(S("ES01"), "A", D("01/03/2020"), 1, 1);
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistGana SET NumReg = 'R9', FecCerti = ? WHERE Codigo = 'ES01'"),
+                                      {D("05/03/2020")}));
+        QPointer<frmHistor> f = fAbre(S("ES01"));
+        QVERIFY(f);
+        QCOMPARE(f->Campo[22]->text(), S("05/03/2020"));
+        QCOMPARE(f->Campo[23]->text(), S("R9"));
+        f->close();
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CabeCertiVald (NumLote, Fecha, IdExp) VALUES "
+                                        "('L1', '2024-02-03', '99'), ('L2', '2024-05-06', '99')")));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO LineCertiVald (NumLote, NumIden, NumTramel, CausaBaja, IdExp) VALUES "
+                                        "('L1', 'ES01', '000123', '', '99'), ('L2', 'ES01', '000123', 'M1', '99')")));
+        QPointer<frmHistor> g = fAbre(S("ES01"));
+        QVERIFY(g);
+        QCOMPARE(g->Campo[23]->text(), S("000123"));
+        QCOMPARE(g->Campo[22]->text(), S("03/02/2024"));
+        QCOMPARE(g->Campo[20]->text(), S("000123"));
+        QCOMPARE(g->Campo[21]->text(), S("06/05/2024"));
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+    }
+
     void soloAlta() {
         clsMensajesGuion guion;
         pLinea(S("ES01"), "A", D("01/03/2020"), 1, 1);

@@ -1,3 +1,4 @@
+#include "certification/clsCertifica.h"
 #include "herd/ui/frmHistor.h"
 
 #include <QApplication>
@@ -293,12 +294,21 @@ void frmHistor::LPCargaDatos() {
     const QDate fin = baja.isValid() ? baja : QDate::currentDate();
     if (nacido.isValid())
         lblEdad->setText(S("Edad..: ") + QString::number(fMesesEntre(fin, nacido)) + S(" meses"));
-    // communications of the entry: the entry line's date and number
+    // communications of the certification body: its batch line when the animal has one, else
+    // the entry line's date and number
+    clsCertifica certifica;
+    certifica.mCodigo = fT(0);
     QVector<QVector<QVariant>> m;
     long n = 1;
-    if (gConFiches().fDameMatriz(S("SELECT FecCerti, NumReg FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ?"),
-                                 {fT(0), fFarm()}, m, n) &&
-        !m.isEmpty()) {
+    if (certifica.fHayCertVald()) {
+        const QString numero = certifica.fDameNumTramel();
+        pPon(23, numero);
+        pPon(22, certifica.fDameFechaAlta());
+        pPon(20, numero);
+        pPon(21, certifica.fDameFechaBaja());
+    } else if (gConFiches().fDameMatriz(S("SELECT FecCerti, NumReg FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ?"),
+                                        {fT(0), fFarm()}, m, n) &&
+               !m.isEmpty()) {
         const QDate d = fFechaDeValor(m[0].value(0));
         if (d.isValid()) pPon(22, d.toString(S("dd/MM/yyyy")));
         if (!m[0].value(1).isNull()) pPon(23, m[0].value(1).toString());
