@@ -3,11 +3,17 @@
 // census animals pointed at their entry sheet, and the rebuild that stops or fails leaving
 // the book as it was.
 
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
 #include <QtTest>
+#include <cstdio>
 
 #include "clsEscriturasPrueba.h"
 #include "clsMensajesGuion.h"
+#include "common/DBAccess.h"
 #include "common/Globales.h"
+#include "common/tConfiguracion.h"
 #include "maintenance/Regenera.h"
 #include "platform/UnidadTrabajo.h"
 
@@ -31,6 +37,42 @@ QVector<Linea> fLibro() {
         r.append({f[0].toString(), f[1].toDouble(), f[2].toDouble(), f[3].toDouble(), f[4].toDouble(), f[5].toDouble(),
                   f[6].toDouble()});
     return r;
+}
+
+// The rebuilding process: the rebuild inside a unit of its own, held (and killed there) once the
+// open sheets have been taken out and part of them written back.
+class clsMensajesSilencio : public IMensajes {
+public:
+    int fMuestra(const clsDialogo& d) override {
+        std::fprintf(stderr, "%s\n", qPrintable(d.mensaje));
+        return Boton::Aceptar;
+    }
+};
+
+int fRegenerador(const QString& carpeta) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    tConfiguracion& cfg = gConfiguracion();
+    cfg = fConfiguracionEnBlanco();
+    pPonCaminoDatos(cfg, carpeta);
+    cfg.Explotacion = S("99");
+    bool abierta = false;
+    fAbreBasesDatos(S("99"), abierta);
+    if (!abierta) return 2;
+    bool retenido = false;
+    QList<clsMensajeRegenera> mensajes;
+    UnidadTrabajo unidad(gConFiches());
+    if (!unidad.fValida()) return 3;
+    pRegeneraLibro(
+        [&](int valor, int) {
+            if (retenido || valor < 100) return;
+            retenido = true;
+            std::printf("retenido\n");
+            std::fflush(stdout);
+            QThread::msleep(60000);
+        },
+        mensajes);
+    return unidad.fConfirma() ? 0 : 1;
 }
 
 }  // namespace
@@ -156,6 +198,50 @@ private slots:
         QCOMPARE(v.toDouble(), 3.0);
     }
 
+    // A process killed in the middle of the rebuild of a 10,000-line book leaves the book as it
+    // was.
+    void procesoMatado() {
+        {
+            UnidadTrabajo unidad(gConFiches());
+            QVERIFY(unidad.fValida());
+            for (int i = 0; i < 10000; ++i) {
+                const QDate fecha = QDate(2024, 1, 1).addDays(i / 50);
+                QVERIFY(gConFiches().fSentencia(
+                    S("INSERT INTO HistGana (Codigo, Alta_Baja, NumHoja, NumLinea, NumRegis, Sexo, Fecha, FechaAlta, GuiaAlta, "
+                      "IdExp, Explotacion, NumUltHoj) VALUES (?, 'A', ?, 1, ?, ?, ?, ?, 'G1', '99', '99', 0)"),
+                    {S("ES%1").arg(i, 10, 10, QLatin1Char('0')), 3 + i / 7, 1000 + i, i % 3 ? S("M") : S("H"),
+                     fecha.toString(Qt::ISODate), fecha.toString(Qt::ISODate)}));
+            }
+            QVERIFY(unidad.fConfirma());
+        }
+        const auto volcado = [] {
+            QStringList r;
+            for (const Linea& l : fLibro())
+                r << S("%1 %2 %3 %4 %5 %6 %7").arg(l.codigo).arg(l.hoja).arg(l.linea).arg(l.regis).arg(l.machos).arg(l.hembras).arg(l.ultHoj);
+            return r;
+        };
+        const QStringList antes = volcado();
+        QCOMPARE(antes.size(), 10000);
+        pCierraSesionPrueba();
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QCoreApplication::applicationFilePath(), {S("--regenera"), m_datos->fCarpeta()});
+        QElapsedTimer t;
+        t.start();
+        QByteArray leido;
+        while (!leido.contains("retenido") && t.elapsed() < 120000) {
+            if (!p.waitForReadyRead(1000) && p.state() == QProcess::NotRunning) break;
+            leido += p.readAll();
+        }
+        QVERIFY2(leido.contains("retenido"), leido.constData());
+        p.kill();
+        QVERIFY(p.waitForFinished(30000));
+        QVERIFY(m_datos->fAbreSesion(S("99")));
+        // the next unit finds the files as they were (on SQLite, the hot journal rolled back)
+        { UnidadTrabajo unidad(gConFiches()); QVERIFY(unidad.fValida()); }
+        QCOMPARE(volcado(), antes);
+    }
+
     void paradasYFallos() {
         QList<clsMensajeRegenera> mensajes;
         // no line on the open sheets
@@ -192,6 +278,7 @@ private slots:
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (app.arguments().value(1) == QLatin1String("--regenera")) return fRegenerador(app.arguments().value(2));
     return fEjecutaEnMotores<tst_regenera>(argc, argv);
 }
 
