@@ -9,6 +9,7 @@
 #include <csignal>
 #include <unistd.h>
 
+#include "ProcesoHijo.h"
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
 #include "common/DBAccess.h"
@@ -410,13 +411,7 @@ private slots:
 // The killed process: opens the session, does the work of three animals and is killed before
 // the commit.
 static int fHijo(const QString& carpeta) {
-    tConfiguracion& cfg = gConfiguracion();
-    cfg = fConfiguracionEnBlanco();
-    pPonCaminoDatos(cfg, carpeta);
-    cfg.Explotacion = S("01");
-    bool ok = false;
-    fAbreBasesDatos(S("01"), ok);
-    if (!ok) return 3;
+    if (!fAbreSesionHijo(carpeta, S("01"))) return 3;
     UnidadTrabajo u(gConFiches());
     for (const char* a : {"ES1", "ES2", "ES3"}) {
         gConFiches().fEjecuta(S("UPDATE Ganado SET PrecioCompra = 999 WHERE Codigo = ?"), {S(a)});

@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "ProcesoHijo.h"
 #include "clsEscriturasPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/DBAccess.h"
@@ -68,27 +69,12 @@ tLineaHistorico fAlta(const QString& codigo) {
     return l;
 }
 
-// The writer process.
-class clsMensajesSilencio : public IMensajes {
-public:
-    int fMuestra(const clsDialogo& d) override {
-        std::fprintf(stderr, "%s\n", qPrintable(d.mensaje));
-        return Boton::Aceptar;
-    }
-};
-
 int fEscritor(const QStringList& a) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     const QString modo = a.value(2), carpeta = a.value(3);
     const int n = a.value(4).toInt();
-    tConfiguracion& cfg = gConfiguracion();
-    cfg = fConfiguracionEnBlanco();
-    pPonCaminoDatos(cfg, carpeta);
-    cfg.Explotacion = S("99");
-    bool abierta = false;
-    fAbreBasesDatos(S("99"), abierta);
-    if (!abierta) return 2;
+    if (!fAbreSesionHijo(carpeta, S("99"))) return 2;
     QTextStream salida(stdout);
     if (modo == QLatin1String("escribe")) {
         salida << "listo\n";
@@ -145,17 +131,6 @@ private:
         p->start(QCoreApplication::applicationFilePath(),
                  {S("--escritor"), modo, m_datos->fCarpeta(), QString::number(n)});
         return p;
-    }
-    bool fEsperaLinea(QProcess* p, const char* linea) {
-        QElapsedTimer t;
-        t.start();
-        QByteArray leido;
-        while (t.elapsed() < 120000) {
-            if (!p->waitForReadyRead(1000) && p->state() == QProcess::NotRunning) return false;
-            leido += p->readAll();
-            if (leido.contains(linea)) return true;
-        }
-        return false;
     }
     double fTotalMachos() {
         return fValor(gConEmpresas(), S("SELECT TotalMachos FROM Explotaciones WHERE Id = '99'")).toDouble();

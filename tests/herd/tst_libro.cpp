@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "ProcesoHijo.h"
 #include "clsEscriturasPrueba.h"
 #include "clsLibroPrueba.h"
 #include "clsMensajesGuion.h"
@@ -62,26 +63,11 @@ QVector<tLibro> fLibro() {
 
 double fUltHoja() { return fValor(gConTablas(), S("SELECT UltHoja FROM ContadorHojas WHERE Explotacion = '99'")).toDouble(); }
 
-// The generating process.
-class clsMensajesSilencio : public IMensajes {
-public:
-    int fMuestra(const clsDialogo& d) override {
-        std::fprintf(stderr, "%s\n", qPrintable(d.mensaje));
-        return Boton::Aceptar;
-    }
-};
-
 int fGenerador(const QStringList& a) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     const QString modo = a.value(2), carpeta = a.value(3);
-    tConfiguracion& cfg = gConfiguracion();
-    cfg = fConfiguracionEnBlanco();
-    pPonCaminoDatos(cfg, carpeta);
-    cfg.Explotacion = S("99");
-    bool abierta = false;
-    fAbreBasesDatos(S("99"), abierta);
-    if (!abierta) return 2;
+    if (!fAbreSesionHijo(carpeta, S("99"))) return 2;
     QTextStream salida(stdout);
     // Held once the open sheets were replaced: killed there ("mata"), or after a second ("espera").
     bool retenido = false;
@@ -118,17 +104,6 @@ private:
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p->start(QCoreApplication::applicationFilePath(), {S("--genera"), modo, m_datos->fCarpeta()});
         return p;
-    }
-    bool fEsperaLinea(QProcess* p, const char* linea) {
-        QElapsedTimer t;
-        t.start();
-        QByteArray leido;
-        while (t.elapsed() < 120000) {
-            if (!p->waitForReadyRead(1000) && p->state() == QProcess::NotRunning) return false;
-            leido += p->readAll();
-            if (leido.contains(linea)) return true;
-        }
-        return false;
     }
 
 private slots:

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "ProcesoHijo.h"
 #include "clsEscriturasPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/DBAccess.h"
@@ -41,24 +42,10 @@ QVector<Linea> fLibro() {
 
 // The rebuilding process: the rebuild inside a unit of its own, held (and killed there) once the
 // open sheets have been taken out and part of them written back.
-class clsMensajesSilencio : public IMensajes {
-public:
-    int fMuestra(const clsDialogo& d) override {
-        std::fprintf(stderr, "%s\n", qPrintable(d.mensaje));
-        return Boton::Aceptar;
-    }
-};
-
 int fRegenerador(const QString& carpeta) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
-    tConfiguracion& cfg = gConfiguracion();
-    cfg = fConfiguracionEnBlanco();
-    pPonCaminoDatos(cfg, carpeta);
-    cfg.Explotacion = S("99");
-    bool abierta = false;
-    fAbreBasesDatos(S("99"), abierta);
-    if (!abierta) return 2;
+    if (!fAbreSesionHijo(carpeta, S("99"))) return 2;
     bool retenido = false;
     QList<clsMensajeRegenera> mensajes;
     UnidadTrabajo unidad(gConFiches());

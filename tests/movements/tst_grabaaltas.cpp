@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "ProcesoHijo.h"
 #include "clsEscriturasPrueba.h"
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
@@ -85,26 +86,13 @@ QStringList fVolcado(clsConexionBD& f01, clsConexionBD& f02) {
 }
 
 // The saving process: opens the session on farm 01 and saves n lines of 01 and n of 02.
-class clsMensajesSilencio : public IMensajes {
-public:
-    int fMuestra(const clsDialogo& d) override {
-        std::fprintf(stderr, "%s %s\n", qPrintable(d.mensaje), qPrintable(d.texto));
-        return Boton::Aceptar;
-    }
-};
 
 int fGuardador(const QStringList& a) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     const QString modo = a.value(2), carpeta = a.value(3);
     const int n = a.value(4).toInt();
-    tConfiguracion& cfg = gConfiguracion();
-    cfg = fConfiguracionEnBlanco();
-    pPonCaminoDatos(cfg, carpeta);
-    cfg.Explotacion = S("01");
-    bool abierta = false;
-    fAbreBasesDatos(S("01"), abierta);
-    if (!abierta) return 2;
+    if (!fAbreSesionHijo(carpeta, S("01"))) return 2;
     QTextStream salida(stdout);
     const QString prefijo = S("P%1-").arg(QCoreApplication::applicationPid());
     if (modo == QLatin1String("dos")) {
@@ -182,17 +170,6 @@ private:
         p->start(QCoreApplication::applicationFilePath(),
                  {S("--guardador"), modo, m_granja->fDatos().fCarpeta(), QString::number(n)});
         return p;
-    }
-    bool fEsperaLinea(QProcess* p, const char* linea) {
-        QElapsedTimer t;
-        t.start();
-        QByteArray leido;
-        while (t.elapsed() < 240000) {
-            if (!p->waitForReadyRead(1000) && p->state() == QProcess::NotRunning) return false;
-            leido += p->readAll();
-            if (leido.contains(linea)) return true;
-        }
-        return false;
     }
 
 private slots:

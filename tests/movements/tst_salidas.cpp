@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "ProcesoHijo.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFilasPrueba.h"
 #include "clsMensajesGuion.h"
@@ -117,23 +118,7 @@ void pQuitaRechazoCodigo(const QString& tabla) {
     else q.exec(S("DROP TRIGGER IF EXISTS tr_codigo ON %1.%2").arg(con.mEsquema(), tabla));
 }
 
-class clsMensajesSilencio : public IMensajes {
-public:
-    int fMuestra(const clsDialogo& d) override {
-        std::fprintf(stderr, "%s\n", qPrintable(d.mensaje));
-        return Boton::Aceptar;
-    }
-};
-
-bool fAbreEscritor(const QString& carpeta) {
-    tConfiguracion& cfg = gConfiguracion();
-    cfg = fConfiguracionEnBlanco();
-    pPonCaminoDatos(cfg, carpeta);
-    cfg.Explotacion = S("99");
-    bool abierta = false;
-    fAbreBasesDatos(S("99"), abierta);
-    return abierta;
-}
+bool fAbreEscritor(const QString& carpeta) { return fAbreSesionHijo(carpeta, S("99")); }
 
 int fEscritor(const QStringList& a) {
     clsMensajesSilencio silencio;
@@ -196,17 +181,6 @@ private:
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p->start(QCoreApplication::applicationFilePath(), QStringList{S("--escritor")} + args);
         return p;
-    }
-    bool fEspera(QProcess* p, const char* linea) {
-        QElapsedTimer t;
-        t.start();
-        QByteArray leido;
-        while (t.elapsed() < 120000) {
-            if (!p->waitForReadyRead(1000) && p->state() == QProcess::NotRunning) return false;
-            leido += p->readAll();
-            if (leido.contains(linea)) return true;
-        }
-        return false;
     }
     // A provisional document of the proposed number with these animals.
     QString fProvisional(const QStringList& codigos, const QStringList& pesos = {}) {
@@ -373,8 +347,8 @@ private slots:
         QObject padre;
         QProcess* a = fLanza({S("numeraA"), m_datos->fCarpeta(), S("50")}, &padre);
         QProcess* b = fLanza({S("numeraB"), m_datos->fCarpeta(), S("50")}, &padre);
-        QVERIFY(fEspera(a, "listo"));
-        QVERIFY(fEspera(b, "listo"));
+        QVERIFY(fEsperaLinea(a, "listo"));
+        QVERIFY(fEsperaLinea(b, "listo"));
         a->write("x");
         b->write("x");
         for (QProcess* p : {a, b}) {
@@ -694,7 +668,7 @@ private slots:
         const QStringList antes = fVolcado();
         QObject padre;
         QProcess* p = fLanza({S("mata"), m_datos->fCarpeta(), S("2"), numero}, &padre);
-        QVERIFY(fEspera(p, "retenido"));
+        QVERIFY(fEsperaLinea(p, "retenido"));
         p->kill();
         QVERIFY(p->waitForFinished(30000));
         UnidadTrabajo unidad(gConFiches());

@@ -1,0 +1,22 @@
+#pragma once
+// The child processes of the tests that prove all-or-nothing and two writers at once: the test
+// program started again with arguments of its own (a writer, a process killed in the middle of
+// a save), its dialogs written to standard error, and the wait for a line it prints.
+
+#include <QProcess>
+#include <QString>
+
+#include "common/Mensajes.h"
+
+// The child's dialogs: written to standard error and answered "Aceptar".
+class clsMensajesSilencio : public IMensajes {
+public:
+    int fMuestra(const clsDialogo& d) override;
+};
+
+// Opens, in the child, the session of farm `explotacion` of the data folder `carpeta` from a
+// blank configuration; false when it did not open.
+bool fAbreSesionHijo(const QString& carpeta, const QString& explotacion);
+
+// Waits until the child has printed `linea` (true), has ended or `ms` have passed (false).
+bool fEsperaLinea(QProcess* p, const char* linea, int ms = 240000);
