@@ -3,7 +3,6 @@
 // census animals pointed at their entry sheet, and the rebuild that stops or fails leaving
 // the book as it was.
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
 #include <QtTest>
@@ -213,14 +212,7 @@ private slots:
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(QCoreApplication::applicationFilePath(), {S("--regenera"), m_datos->fCarpeta()});
-        QElapsedTimer t;
-        t.start();
-        QByteArray leido;
-        while (!leido.contains("retenido") && t.elapsed() < 120000) {
-            if (!p.waitForReadyRead(1000) && p.state() == QProcess::NotRunning) break;
-            leido += p.readAll();
-        }
-        QVERIFY2(leido.contains("retenido"), leido.constData());
+        QVERIFY(fEsperaLinea(&p, "retenido"));
         p.kill();
         QVERIFY(p.waitForFinished(30000));
         QVERIFY(m_datos->fAbreSesion(S("99")));

@@ -151,15 +151,13 @@ Resultado fLeeHijo(QProcess& p) {
     return r;
 }
 
-bool fEsperaListo(QProcess& p, int ms = 20000) {
-    QElapsedTimer reloj;
-    reloj.start();
-    while (reloj.elapsed() < ms) {
-        if (p.canReadLine() && p.readLine().startsWith("LISTO")) return true;
-        if (p.state() == QProcess::NotRunning) return false;
-        p.waitForReadyRead(50);
+// Reads the child's lines up to "LISTO" (true), or until it ends without it (false).
+bool fEsperaListo(QProcess& p) {
+    for (;;) {
+        while (p.canReadLine())
+            if (p.readLine().startsWith("LISTO")) return true;
+        if (!p.waitForReadyRead(-1)) return false;
     }
-    return false;
 }
 
 void pArranca(QProcess& p, const QString& modo, const QMap<QString, QString>& variables) {

@@ -1,6 +1,5 @@
 #include "ProcesoHijo.h"
 
-#include <QElapsedTimer>
 #include <cstdio>
 
 #include "common/DBAccess.h"
@@ -22,14 +21,12 @@ bool fAbreSesionHijo(const QString& carpeta, const QString& explotacion) {
     return abierta;
 }
 
-bool fEsperaLinea(QProcess* p, const char* linea, int ms) {
-    QElapsedTimer t;
-    t.start();
+bool fEsperaLinea(QProcess* p, const char* linea) {
+    // no clock: the child answers or ends (a hung child is the test runner's timeout to catch)
     QByteArray leido;
-    while (t.elapsed() < ms) {
-        if (!p->waitForReadyRead(1000) && p->state() == QProcess::NotRunning) return false;
+    for (;;) {
         leido += p->readAll();
         if (leido.contains(linea)) return true;
+        if (!p->waitForReadyRead(-1)) return p->readAll().prepend(leido).contains(linea);
     }
-    return false;
 }

@@ -18,5 +18,5 @@ public:
 // blank configuration; false when it did not open.
 bool fAbreSesionHijo(const QString& carpeta, const QString& explotacion);
 
-// Waits until the child has printed `linea` (true), has ended or `ms` have passed (false).
-bool fEsperaLinea(QProcess* p, const char* linea, int ms = 240000);
+// Waits until the child has printed `linea` (true) or has ended without printing it (false).
+bool fEsperaLinea(QProcess* p, const char* linea);
