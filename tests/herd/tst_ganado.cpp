@@ -878,6 +878,52 @@ private slots:
         QCOMPARE(fValor(gConEmpresas(), S("SELECT TotalHembras FROM Explotaciones WHERE Id = '99'")).toInt(), 1);
     }
 
+    // The register number of another animal's line left on the sheet cannot be written: the
+    // message is shown and the delete goes on, the standard book's rebuild renumbering the
+    // lines of the sheet; the regional book, which renumbers its lines in place, cannot either, and then the
+    // whole delete is undone.
+    void borradoSinNumeroDeRegistro_data() {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<bool>("rechaza");
+        QTest::addColumn<bool>("borrado");
+        QTest::newRow("libro estándar") << S("0") << true << true;
+        QTest::newRow("libro regional") << S("2") << true << false;
+        QTest::newRow("libro regional sin fallo") << S("2") << false << true;
+    }
+    void borradoSinNumeroDeRegistro() {
+        QFETCH(QString, region);
+        QFETCH(bool, rechaza);
+        QFETCH(bool, borrado);
+        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Comunidad = ? WHERE Id = '99'"), {region}));
+        pAnimal(S("ES0000000018"), S("A"), S("M"), S("2024-01-10"), 4);
+        pAnimal(S("ES0000000019"), S("A"), S("H"), S("2024-01-11"), 4);
+        pLinea(S("ES0000000018"), S("A"), 4, 1, 61, S("M"), S("2024-01-10"));
+        pLinea(S("ES0000000019"), S("A"), 4, 2, 62, S("H"), S("2024-01-11"));
+        pContadores(4, 2, 62, 4);
+        const QString antes = fFoto();
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000018"));
+        QVERIFY(f);
+        if (rechaza) QVERIFY(fRechazaEscrituras(gConFiches(), S("HistGana"), S("UPDATE")));
+        mensajes.pEncola(Boton::Si);
+        mensajes.pRespondeSiempre(Boton::Aceptar);
+        f->LPBoton(3);
+        pQuitaRechazo(gConFiches(), S("HistGana"));
+        QCOMPARE(mensajes.textos().contains(S("Error 5.- No se ha podido actualizar el nº de registro \rdel histórico.")),
+                 rechaza);
+        if (!rechaza) QCOMPARE(mensajes.dialogos().size(), 1);
+        if (borrado) {
+            QTRY_VERIFY(!f);
+            QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Ganado WHERE Codigo = 'ES0000000018'")), 0);
+            QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM HistGana WHERE Codigo = 'ES0000000018'")), 0);
+            QCOMPARE(fValor(gConFiches(), S("SELECT NumLinea FROM HistGana WHERE Codigo = 'ES0000000019'")).toInt(), 1);
+            QCOMPARE(fContadores(), (QVector<double>{4, 1, 61, 4}));
+        } else {
+            QCOMPARE(fFoto(), antes);
+            QVERIFY(f);
+        }
+    }
+
     // A delete whose rebuild cannot write the book back leaves every table as it was.
     void borradoQueFalla() {
         pAnimal(S("ES0000000014"), S("A"), S("M"), S("2024-01-10"), 4);
