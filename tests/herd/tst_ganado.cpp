@@ -830,6 +830,48 @@ private slots:
         QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM HistGana WHERE Codigo = 'ES0000000011'")), 0);
     }
 
+    // A provisional animal, and one whose card shows a death typed in the exit document, leave
+    // with their exit lines, pen periods, cost imputations and the census row; the book's
+    // counters stay where they were (and the death's lines in the book, on a printed sheet).
+    void borradoSinRetroceso_data() {
+        QTest::addColumn<QString>("provisional");
+        QTest::addColumn<QString>("documento");  // typed into the exit document field
+        QTest::addColumn<int>("lineas");         // the animal's lines left in the book
+        QTest::newRow("provisional") << S("P") << QString() << 0;
+        QTest::newRow("muerte tecleada") << S("A") << S("=MUERTE") << 1;
+    }
+    void borradoSinRetroceso() {
+        QFETCH(QString, provisional);
+        QFETCH(QString, documento);
+        QFETCH(int, lineas);
+        pAnimal(S("ES0000000022"), provisional, S("M"), S("2024-01-10"), provisional == QLatin1String("A") ? 3 : 0);
+        if (lineas) pLinea(S("ES0000000022"), S("A"), 3, 1, 41);
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp) VALUES ('X', '2024', "
+                                        "'ES0000000022', '99')")));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Corrales (Codigo, Lote, FecAlta, IdExp) VALUES "
+                                        "('ES0000000022', '1', '2024-01-10', '99')")));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO ImpGastComun (NumIden, Codigo, Importe, IdExp) VALUES "
+                                        "('ES0000000022', 'GC1', 12, '99')")));
+        pContadores(5, 4, 84, 5);
+        const QVector<double> contadores = fContadores();
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000022"));
+        QVERIFY(f);
+        if (!documento.isEmpty()) f->Campo[10]->setText(documento);
+        mensajes.pEncola(Boton::Si);
+        mensajes.pRespondeSiempre(Boton::Aceptar);
+        f->LPBoton(3);
+        QTRY_VERIFY(!f);
+        QCOMPARE(mensajes.textos().first(), S(" ¿Desea Borrar esta Ficha ? "));
+        for (const char* t : {"SELECT COUNT(*) FROM Ganado WHERE Codigo = 'ES0000000022'",
+                              "SELECT COUNT(*) FROM CLineGan WHERE Codigo = 'ES0000000022'",
+                              "SELECT COUNT(*) FROM Corrales WHERE Codigo = 'ES0000000022'",
+                              "SELECT COUNT(*) FROM ImpGastComun WHERE NumIden = 'ES0000000022'"})
+            QVERIFY2(fCuenta(gConFiches(), S(t)) == 0, t);
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM HistGana WHERE Codigo = 'ES0000000022'")), lineas);
+        QCOMPARE(fContadores(), contadores);
+    }
+
     // The last line of the book opened sheet 8: the counters go back to line 20 of sheet 7 and
     // carry the totals of sheet 7's first line less that line's own movement (a female entry).
     void borradoLlevaTotales() {
