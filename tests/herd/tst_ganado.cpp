@@ -130,6 +130,14 @@ private:
         if (m.isEmpty()) return {};
         return {m[0][0].toDouble(), m[0][1].toDouble(), m[0][2].toDouble(), u};
     }
+    // Two animals in the history whose entry lines share sheet 4, the second the book's last line.
+    void pDosEnLaHoja4(const QString& primero, const QString& segundo) {
+        pAnimal(primero, S("A"), S("M"), S("2024-01-10"), 4);
+        pAnimal(segundo, S("A"), S("H"), S("2024-01-11"), 4);
+        pLinea(primero, S("A"), 4, 1, 61, S("M"), S("2024-01-10"));
+        pLinea(segundo, S("A"), 4, 2, 62, S("H"), S("2024-01-11"));
+        pContadores(4, 2, 62, 4);
+    }
     // The per-day cost and income items of the farm that an exit freezes into the animal's rows.
     void pPartidasDiarias() {
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO GastoVariable (Codigo, Nombre, Importe, IdExp, Liquidacion) "
@@ -897,15 +905,11 @@ private slots:
     }
 
     void borradoOtraLineaEnLaHoja() {
-        pAnimal(S("ES0000000012"), S("A"), S("M"), S("2024-01-10"), 4);
-        pAnimal(S("ES0000000013"), S("A"), S("H"), S("2024-01-11"), 4);
-        pLinea(S("ES0000000012"), S("A"), 4, 1, 61, S("M"), S("2024-01-10"));
-        pLinea(S("ES0000000013"), S("A"), 4, 2, 62, S("H"), S("2024-01-11"));
+        pDosEnLaHoja4(S("ES0000000012"), S("ES0000000013"));
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp) VALUES ('X', '2024', "
                                         "'ES0000000012', '99')")));
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Corrales (Codigo, Lote, FecAlta, IdExp) VALUES "
                                         "('ES0000000012', '1', '2024-01-10', '99')")));
-        pContadores(4, 2, 62, 4);
         clsMensajesGuion mensajes;
         QPointer<fGanado> f = fSobre(S("ES0000000012"));
         QVERIFY(f);
@@ -937,11 +941,7 @@ private slots:
         QFETCH(bool, rechaza);
         QFETCH(bool, borrado);
         QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Comunidad = ? WHERE Id = '99'"), {region}));
-        pAnimal(S("ES0000000018"), S("A"), S("M"), S("2024-01-10"), 4);
-        pAnimal(S("ES0000000019"), S("A"), S("H"), S("2024-01-11"), 4);
-        pLinea(S("ES0000000018"), S("A"), 4, 1, 61, S("M"), S("2024-01-10"));
-        pLinea(S("ES0000000019"), S("A"), 4, 2, 62, S("H"), S("2024-01-11"));
-        pContadores(4, 2, 62, 4);
+        pDosEnLaHoja4(S("ES0000000018"), S("ES0000000019"));
         const QString antes = fFoto();
         clsMensajesGuion mensajes;
         QPointer<fGanado> f = fSobre(S("ES0000000018"));
@@ -968,11 +968,7 @@ private slots:
 
     // A delete whose rebuild cannot write the book back leaves every table as it was.
     void borradoQueFalla() {
-        pAnimal(S("ES0000000014"), S("A"), S("M"), S("2024-01-10"), 4);
-        pAnimal(S("ES0000000015"), S("A"), S("H"), S("2024-01-11"), 4);
-        pLinea(S("ES0000000014"), S("A"), 4, 1, 61, S("M"), S("2024-01-10"));
-        pLinea(S("ES0000000015"), S("A"), 4, 2, 62, S("H"), S("2024-01-11"));
-        pContadores(4, 2, 62, 4);
+        pDosEnLaHoja4(S("ES0000000014"), S("ES0000000015"));
         const QString antes = fFoto();
         clsMensajesGuion mensajes;
         QPointer<fGanado> f = fSobre(S("ES0000000015"));
