@@ -4,6 +4,7 @@
 // factory is not offered in the command bars.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -22,6 +23,10 @@ struct clsPeticionVentana {
     QString mTitulo;
     // Record selection of a card window (" WHERE CODIGO IS NULL" opens it on no row).
     QString ElCodigo;
+    // A window that waits for the card it opens: the card disables it while open and enables
+    // it again when it closes. Windows whose factory does not read them ignore both.
+    bool leLlaman = false;
+    QPointer<QObject> fForm;
 };
 
 // Class name under which the generic master-table window registers its factory.

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -61,6 +62,9 @@ QString fFoto() {
     tabla(gConFiches(), "SELECT NumProvi, Codigo FROM CLineGan ORDER BY NumProvi, Codigo");
     tabla(gConFiches(), "SELECT NumProvi, Situacion FROM CCabeGan ORDER BY NumProvi");
     tabla(gConFiches(), "SELECT Codigo, Lote FROM Corrales ORDER BY Codigo");
+    tabla(gConFiches(), "SELECT NumIden, Codigo, Importe FROM ImpGastVari ORDER BY NumIden, Codigo");
+    tabla(gConFiches(), "SELECT NumIden, Codigo, Importe FROM ImpIngresoConstante ORDER BY NumIden, Codigo");
+    tabla(gConFiches(), "SELECT CodAnimal, Cod, Kilos FROM Pesadas ORDER BY Cod");
     tabla(gConTablas(), "SELECT Explotacion, UltHoja, NumLinea, NumOrden, NumMachos, NumHembras FROM ContadorHojas");
     tabla(gConEmpresas(), "SELECT Id, UltimoNumeroPagina, TotalMachos, TotalHembras FROM Explotaciones ORDER BY Id");
     return foto;
@@ -126,6 +130,65 @@ private:
         if (m.isEmpty()) return {};
         return {m[0][0].toDouble(), m[0][1].toDouble(), m[0][2].toDouble(), u};
     }
+    // Two animals in the history whose entry lines share sheet 4, the second the book's last line.
+    void pDosEnLaHoja4(const QString& primero, const QString& segundo) {
+        pAnimal(primero, S("A"), S("M"), S("2024-01-10"), 4);
+        pAnimal(segundo, S("A"), S("H"), S("2024-01-11"), 4);
+        pLinea(primero, S("A"), 4, 1, 61, S("M"), S("2024-01-10"));
+        pLinea(segundo, S("A"), 4, 2, 62, S("H"), S("2024-01-11"));
+        pContadores(4, 2, 62, 4);
+    }
+    // The per-day cost and income items of the farm that an exit freezes into the animal's rows.
+    void pPartidasDiarias() {
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO GastoVariable (Codigo, Nombre, Importe, IdExp, Liquidacion) "
+                                        "VALUES ('GV1', 'PIENSO', 1.5, '99', 'S'), ('GV2', 'PAJA', 0.25, '99', 'S')")));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO IngresoConstante (Codigo, Nombre, Importe, IdExp, Liquidacion) "
+                                        "VALUES ('IC1', 'ESTIERCOL', 0.1, '99', 'S')")));
+    }
+    // The rows of a query as "a|b|c" texts (numbers without trailing zeros, dates dd/MM/yyyy).
+    QStringList fFilas(const QString& sql, const QVariantList& v = {}) {
+        QVector<QVector<QVariant>> m;
+        long n = 0;
+        gConFiches().fDameMatriz(sql, v, m, n);
+        QStringList r;
+        for (const auto& fila : m) {
+            QStringList l;
+            for (const QVariant& x : fila) {
+                if (x.typeId() == QMetaType::Double || x.typeId() == QMetaType::Int || x.typeId() == QMetaType::LongLong)
+                    l << QString::number(x.toDouble(), 'g', 10);
+                else if (x.typeId() == QMetaType::QDateTime || x.typeId() == QMetaType::QDate ||
+                         QRegularExpression(S("^\\d{4}-\\d{2}-\\d{2}")).match(x.toString()).hasMatch())
+                    l << fFechaDeValor(x).toString(S("dd/MM/yyyy"));
+                else
+                    l << x.toString().trimmed();
+            }
+            r << l.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+    // The rows of the weighing grid as "date|kilos|description".
+    static QStringList fRejilla(fGanado* f) {
+        QStringList r;
+        clsModeloReport* m = f->elGrid->fModelo();
+        for (int i = 0; i < m->fNumFilas(); ++i)
+            r << m->fTexto(i, 2) + QLatin1Char('|') + m->fTexto(i, 3) + QLatin1Char('|') + m->fTexto(i, 4);
+        return r;
+    }
+    // Shown, active and past its first activation, so that focus moves act as a user's.
+    static void pActiva(fGanado* f) {
+        QVERIFY(f);
+        f->show();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTRY_VERIFY(!f->PrimeraVez);
+    }
+    // Puts the focus on a field, on its tab.
+    static bool fEnfoca(fGanado* f, int campo, int pestana) {
+        if (pestana >= 0) f->elTab->setCurrentIndex(pestana);
+        f->Campo[campo]->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        return f->Campo[campo]->hasFocus();
+    }
     // Types a new animal into the empty card.
     void pTecleaNuevo(fGanado* f, const QString& codigo) {
         f->Campo[0]->setText(codigo);
@@ -158,7 +221,8 @@ private slots:
     }
     void init() {
         for (const char* t : {"Ganado", "HistGana", "CLineGan", "CCabeGan", "Corrales", "Pesadas", "LinMadres",
-                              "CabMadres", "ImpGastComun", "LineCertiVald", "CabeCertiVald"})
+                              "CabMadres", "ImpGastComun", "LineCertiVald", "CabeCertiVald", "GastoVariable",
+                              "IngresoConstante", "ImpGastVari", "ImpIngresoConstante"})
             QVERIFY2(gConFiches().fEjecuta(S("DELETE FROM ") + S(t)), t);
         for (const char* t : {"Razas", "Causas", "Procedencias", "TramosAltBaja", "RazaTra"})
             QVERIFY2(gConTablas().fEjecuta(S("DELETE FROM ") + S(t)), t);
@@ -177,6 +241,7 @@ private slots:
     void cleanup() {
         pQuitaRechazo(gConEmpresas(), S("Explotaciones"));
         pQuitaRechazo(gConFiches(), S("HistGana"));
+        pQuitaRechazo(gConFiches(), S("ImpGastVari"));
         for (QWidget* w : QApplication::topLevelWidgets()) w->close();
         QApplication::processEvents();
     }
@@ -364,6 +429,98 @@ private slots:
         QVERIFY(mensajes.dialogos().isEmpty());
     }
 
+    // A window that waits for the card opens it through the registry with itself as the opener:
+    // it is disabled while the card is open and enabled again when the card closes. An opener
+    // that does not wait is left alone.
+    void abiertaPorOtraVentana_data() {
+        QTest::addColumn<bool>("espera");
+        QTest::newRow("espera a la ficha") << true;
+        QTest::newRow("no espera") << false;
+    }
+    void abiertaPorOtraVentana() {
+        QFETCH(bool, espera);
+        pAnimal(S("ES0000000040"), S("P"));
+        clsMensajesGuion mensajes;
+        QWidget llamante;
+        llamante.show();
+        clsPeticionVentana p;
+        p.ventana = S("fGanado");
+        p.ElCodigo = S(" WHERE Codigo = ") + fEntreComillas(S("ES0000000040")) + S(" And IdExp = '99'");
+        p.leLlaman = espera;
+        p.fForm = &llamante;
+        QPointer<fGanado> f = qobject_cast<fGanado*>(clsRegistroVentanas::fCrea(p));
+        QVERIFY(f);
+        // the opener was known when the card loaded the animal
+        QCOMPARE(f->Campo[0]->text(), S("ES0000000040"));
+        QCOMPARE(f->Tag, 0);
+        QCOMPARE(llamante.isEnabled(), !espera);
+        f->show();
+        f->LPBoton(0);
+        QTRY_VERIFY(!f || !f->isVisible());
+        QVERIFY(llamante.isEnabled());
+        QVERIFY(mensajes.dialogos().isEmpty());
+    }
+
+    // Moving through the card with Enter and the Up arrow: the jumps from one tab to the next
+    // (fields 15 and 29 stand after and before the tabs), and checks only on moving forward
+    // except from fields 9, 32 and 37.
+    void saltosDePestana_data() {
+        QTest::addColumn<int>("pestana");  // tab of the field left
+        QTest::addColumn<int>("desde");
+        QTest::addColumn<QString>("texto");  // put into the field first (null: as loaded)
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("pestanaFinal");
+        QTest::addColumn<int>("foco");
+        QTest::newRow("9 atrás vacío") << 3 << 9 << S("") << int(Qt::Key_Up) << 2 << 32;
+        QTest::newRow("9 atrás con fecha") << 3 << 9 << S("05/03/2024") << int(Qt::Key_Up) << 3 << 29;
+        QTest::newRow("32 atrás") << 2 << 32 << QString() << int(Qt::Key_Up) << 1 << 37;
+        QTest::newRow("37 atrás") << 1 << 37 << QString() << int(Qt::Key_Up) << 0 << 5;
+        QTest::newRow("35 adelante vacío") << 2 << 35 << S("") << int(Qt::Key_Return) << 3 << 9;
+        QTest::newRow("30 adelante") << 0 << 30 << QString() << int(Qt::Key_Return) << 1 << 37;
+        QTest::newRow("14 adelante") << 1 << 14 << S("") << int(Qt::Key_Down) << 2 << 32;
+        QTest::newRow("dentro de la pestaña") << 0 << 6 << QString() << int(Qt::Key_Return) << 0 << 7;
+    }
+    void saltosDePestana() {
+        QFETCH(int, pestana);
+        QFETCH(int, desde);
+        QFETCH(QString, texto);
+        QFETCH(int, tecla);
+        QFETCH(int, pestanaFinal);
+        QFETCH(int, foco);
+        pAnimal(S("ES0000000041"), S("P"));
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000041"));
+        pActiva(f);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(fEnfoca(f, desde, pestana));
+        if (!texto.isNull()) f->Campo[desde]->setText(texto);
+        QTest::keyClick(f->Campo[desde], Qt::Key(tecla));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->Campo[foco]));
+        QCOMPARE(f->elTab->currentIndex(), pestanaFinal);
+        QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S(" / "))));
+    }
+
+    // A wrong code is checked as the user moves forward out of its field, not backward.
+    void compruebaSoloAdelante() {
+        pAnimal(S("ES0000000042"), S("P"));
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000042"));
+        pActiva(f);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(fEnfoca(f, 7, 0));
+        f->Campo[7]->setText(S("ZZ"));
+        QTest::keyClick(f->Campo[7], Qt::Key_Up);
+        QTRY_VERIFY(f->Campo[6]->hasFocus());
+        QVERIFY(mensajes.dialogos().isEmpty());
+        QTest::keyClick(f->Campo[6], Qt::Key_Return);
+        QTRY_VERIFY(f->Campo[7]->hasFocus());
+        QVERIFY(mensajes.dialogos().isEmpty());
+        mensajes.pEncola(Boton::Aceptar);
+        QTest::keyClick(f->Campo[7], Qt::Key_Return);
+        QCOMPARE(mensajes.textos(), QStringList{S("Código de Causa no Existe")});
+        QTRY_VERIFY(f->Campo[7]->hasFocus());
+    }
+
     // ---- saving ----
 
     void nuevoProvisionalOHistorico_data() {
@@ -421,6 +578,10 @@ private slots:
         pAnimal(S("ES0000000006"), S("A"), S("M"), S("2024-01-10"), 1);
         pLinea(S("ES0000000006"), S("A"), 1, 1, 1);
         pContadores(1, 1, 1, 1);
+        pPartidasDiarias();
+        // a row of an item the farm no longer has goes; another animal's rows stay
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO ImpGastVari (NumIden, Codigo, Importe, IdExp) VALUES "
+                                        "('ES0000000006', 'GV9', 9, '99'), ('ES0000000099', 'GV1', 7, '99')")));
         clsMensajesGuion mensajes;
         QPointer<fGanado> f = fSobre(S("ES0000000006"));
         QVERIFY(f);
@@ -437,13 +598,36 @@ private slots:
         QCOMPARE(fValor(gConFiches(), S("SELECT NumProvi FROM CLineGan WHERE Codigo = 'ES0000000006'")).toString(),
                  S("=MUERTE"));
         QCOMPARE(fValor(gConEmpresas(), S("SELECT TotalMachos FROM Explotaciones WHERE Id = '99'")).toInt(), 0);
+        // the per-day costs and incomes of the stay, imputed before the animal left
+        QCOMPARE(fFilas(S("SELECT NumIden, Codigo, Importe FROM ImpGastVari WHERE IdExp = '99' ORDER BY NumIden, "
+                          "Codigo")),
+                 (QStringList{S("ES0000000006|GV1|1.5"), S("ES0000000006|GV2|0.25"), S("ES0000000099|GV1|7")}));
+        QCOMPARE(fFilas(S("SELECT NumIden, Codigo, Importe FROM ImpIngresoConstante WHERE IdExp = '99'")),
+                 QStringList{S("ES0000000006|IC1|0.1")});
+        // the census row that was deleted is not written back, and the card is left empty
+        QVERIFY(f);
+        QVERIFY(f->Campo[0]->text().isEmpty());
     }
 
-    // A death whose totals update is refused leaves every table as it was.
+    // A death whose totals update or whose per-day imputation is refused leaves every table as
+    // it was.
+    void muerteQueFalla_data() {
+        QTest::addColumn<bool>("enEmpresas");
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<QString>("ultimo");  // the last message begins so ("" any)
+        QTest::newRow("totales") << true << S("Explotaciones") << S("UPDATE") << QString();
+        QTest::newRow("gastos por día") << false << S("ImpGastVari") << S("INSERT") << S("Error el Módulo Histor");
+    }
     void muerteQueFalla() {
+        QFETCH(bool, enEmpresas);
+        QFETCH(QString, tabla);
+        QFETCH(QString, evento);
+        QFETCH(QString, ultimo);
         pAnimal(S("ES0000000007"), S("A"), S("M"), S("2024-01-10"), 1);
         pLinea(S("ES0000000007"), S("A"), 1, 1, 1);
         pContadores(1, 1, 1, 1);
+        pPartidasDiarias();
         const QString antes = fFoto();
         clsMensajesGuion mensajes;
         QPointer<fGanado> f = fSobre(S("ES0000000007"));
@@ -452,12 +636,17 @@ private slots:
         f->Campo[10]->setText(S("=MUERTE"));
         f->Campo[11]->setText(S("M1"));
         f->Campo[12]->setText(S("P1"));
-        QVERIFY(fRechazaEscrituras(gConEmpresas(), S("Explotaciones"), S("UPDATE")));
-        mensajes.pEncola(Boton::Aceptar);
+        clsConexionBD& con = enEmpresas ? gConEmpresas() : gConFiches();
+        QVERIFY(fRechazaEscrituras(con, tabla, evento));
+        mensajes.pRespondeSiempre(Boton::Aceptar);
         f->LPBoton(2);
-        QCOMPARE(mensajes.dialogos().size(), 1);
-        pQuitaRechazo(gConEmpresas(), S("Explotaciones"));
+        pQuitaRechazo(con, tabla);
+        QVERIFY(!mensajes.dialogos().isEmpty());
+        QVERIFY2(mensajes.textos().last().startsWith(ultimo), qPrintable(mensajes.textos().join(S(" / "))));
         QCOMPARE(fFoto(), antes);
+        // the card still holds the animal, to be saved again
+        QVERIFY(f);
+        QCOMPARE(f->Campo[0]->text(), S("ES0000000007"));
     }
 
     void historicoSinLineas() {
@@ -475,25 +664,114 @@ private slots:
         QVERIFY(fValor(gConFiches(), S("SELECT Observa FROM Ganado WHERE Codigo = 'ES0000000008'")).toString().isEmpty());
     }
 
+    // 412 kg typed on the empty weighing grid, with Enter: the first-weighing question, the line
+    // in the grid, the focus back on the weighing date; the save stores no weighing for it.
     void primeraPesadaTecleada() {
         clsMensajesGuion mensajes;
         QPointer<fGanado> f = fNueva();
-        QVERIFY(f);
+        pActiva(f);
+        if (QTest::currentTestFailed()) return;
         pTecleaNuevo(f, S("ES0000000009"));
-        f->Campo[35]->setText(S("15/01/2024"));
-        bool ack = true;
-        f->LPVerifCampo(S("LostFocus"), 35, ack);
-        QVERIFY(f->Campo[36]->isEnabled());
-        f->Campo[36]->setText(S("412"));
+        QVERIFY(fEnfoca(f, 35, 2));
+        QTest::keyClicks(f->Campo[35], S("15/01/2024"));
+        QTest::keyClick(f->Campo[35], Qt::Key_Return);
+        QTRY_VERIFY(f->Campo[36]->hasFocus());
+        QTest::keyClicks(f->Campo[36], S("412"));
         mensajes.pEncola(Boton::Si);
-        f->LPVerifCampo(S("LostFocus"), 36, ack);
+        QTest::keyClick(f->Campo[36], Qt::Key_Return);
         QCOMPARE(mensajes.textos(), QStringList{S("¿Desea Incluir este Peso como ''Primera Pesada''?")});
-        QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 1);
-        QCOMPARE(f->elGrid->fModelo()->fTexto(0, 4), S("Primera Pesada"));
+        QCOMPARE(mensajes.dialogos().first().titulo, S("¿Incluir?"));
+        QCOMPARE(fRejilla(f), QStringList{S("15/01/2024|") + fFormatoNumero(412, S("###,###,##0.000")) +
+                                          S("|Primera Pesada")});
+        QTRY_VERIFY(f->Campo[35]->hasFocus());
+        QCOMPARE(f->elTab->currentIndex(), 2);
+        QVERIFY(f->Campo[35]->text().isEmpty());
+        QVERIFY(f->Campo[36]->text().isEmpty());
         mensajes.pEncola(Boton::No);
         f->LPBoton(2);
         QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Ganado WHERE Codigo = 'ES0000000009'")), 1);
         QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Pesadas")), 0);
+    }
+
+    // The purchase weight of a new animal, typed and left with Enter, offered as its first
+    // weighing: Yes puts it into the grid on the entry date, and the save stores it with the
+    // next four-digit weighing code and the pen "1Pes" of an animal without pen.
+    void pesoCompraPrimeraPesada() {
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                                        "VALUES ('99', 'ES0000000098', '2023-12-01', 200, 'Primera Pesada', '0041', "
+                                        "'1Pes')")));
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fNueva();
+        pActiva(f);
+        if (QTest::currentTestFailed()) return;
+        pTecleaNuevo(f, S("ES0000000043"));
+        QVERIFY(fEnfoca(f, 22, 0));
+        QTest::keyClicks(f->Campo[22], S("350"));
+        mensajes.pEncola(Boton::Si);
+        QTest::keyClick(f->Campo[22], Qt::Key_Return);
+        QCOMPARE(mensajes.textos(), QStringList{S("¿Desea Incluir este Peso como ''Primera Pesada''?")});
+        const QString kilos = fFormatoNumero(350, S("###,###,##0.000"));
+        QCOMPARE(f->Campo[22]->text(), kilos);
+        QCOMPARE(f->Campo[31]->text(), fFormatoNumero(350, S("###,###,##0.00")));
+        QCOMPARE(fRejilla(f), QStringList{S("10/01/2024|") + kilos + S("|Primera Pesada")});
+        QVERIFY(f->bPrimeraPesada);
+        mensajes.pEncola(Boton::No);
+        f->LPBoton(2);
+        QCOMPARE(mensajes.dialogos().size(), 2);
+        QCOMPARE(fFilas(S("SELECT IdExp, Fecha, Kilos, Descripcion, Cod, Lote FROM Pesadas WHERE CodAnimal = ?"),
+                        {S("ES0000000043")}),
+                 QStringList{S("99|10/01/2024|350|Primera Pesada|0042|1Pes")});
+        QCOMPARE(fValor(gConFiches(), S("SELECT PesoCompra FROM Ganado WHERE Codigo = 'ES0000000043'")).toDouble(), 350.0);
+        // the card is empty for the next animal, its grid too
+        QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 0);
+        QVERIFY(!f->bPrimeraPesada);
+    }
+
+    // The purchase weight of a stored animal against its stored weighings: a described first
+    // weighing takes the new weight on saving and nothing is asked; a first weighing without
+    // description after the entry date gives way to the purchase weight on Yes (the stored ones
+    // follow it), and on No the grid stays empty and nothing is stored.
+    void pesoCompraConPesadas_data() {
+        QTest::addColumn<QString>("descripcion");  // of the stored weighing of 01/02/2024, 300 kg
+        QTest::addColumn<int>("respuesta");        // 0: no question
+        QTest::addColumn<QStringList>("rejilla");  // date|kilos|description after leaving the field
+        QTest::addColumn<QStringList>("guardadas");  // Fecha|Kilos|Descripcion|Cod|Lote after saving
+        const QString k300 = fFormatoNumero(300, S("###,###,##0.000"));
+        const QString k350 = fFormatoNumero(350, S("###,###,##0.000"));
+        QTest::newRow("primera descrita") << S("Primera Pesada") << 0
+                                          << QStringList{S("01/02/2024|") + k300 + S("|Primera Pesada")}
+                                          << QStringList{S("01/02/2024|350|Primera Pesada|0007|NO")};
+        QTest::newRow("sin descripción, sí")
+            << QString() << int(Boton::Si)
+            << QStringList{S("10/01/2024|") + k350 + S("|Primera Pesada"), S("01/02/2024|") + k300 + S("|")}
+            << QStringList{S("01/02/2024|300||0007|NO"), S("10/01/2024|350|Primera Pesada|0008|1Pes")};
+        QTest::newRow("sin descripción, no") << QString() << int(Boton::No) << QStringList{}
+                                             << QStringList{S("01/02/2024|300||0007|NO")};
+    }
+    void pesoCompraConPesadas() {
+        QFETCH(QString, descripcion);
+        QFETCH(int, respuesta);
+        QFETCH(QStringList, rejilla);
+        QFETCH(QStringList, guardadas);
+        pAnimal(S("ES0000000044"), S("P"));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                                        "VALUES ('99', 'ES0000000044', '2024-02-01', 300, ?, '0007', 'NO')"),
+                                      {descripcion.isNull() ? S("") : descripcion}));
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000044"));
+        pActiva(f);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(fEnfoca(f, 22, 0));
+        QTest::keyClicks(f->Campo[22], S("350"));
+        if (respuesta) mensajes.pEncola(respuesta);
+        QTest::keyClick(f->Campo[22], Qt::Key_Return);
+        QCOMPARE(mensajes.dialogos().size(), respuesta ? 1 : 0);
+        QCOMPARE(fRejilla(f), rejilla);
+        f->LPBoton(2);
+        QCOMPARE(mensajes.dialogos().size(), respuesta ? 1 : 0);
+        QCOMPARE(fFilas(S("SELECT Fecha, Kilos, Descripcion, Cod, Lote FROM Pesadas WHERE CodAnimal = ? ORDER BY Cod"),
+                        {S("ES0000000044")}),
+                 guardadas);
     }
 
     void impresion() {
@@ -538,6 +816,8 @@ private slots:
         QTest::newRow("abre su hoja") << QVector<double>{8, 1, 141, 8} << 8.0 << QVector<double>{7, 20, 140, 7};
         QTest::newRow("en medio de la hoja") << QVector<double>{3, 12, 52, 3} << 3.0 << QVector<double>{3, 11, 51, 3};
         QTest::newRow("única línea") << QVector<double>{1, 1, 1, 1} << 1.0 << QVector<double>{1, 0, 0, 1};
+        QTest::newRow("en la primera página abierta") << QVector<double>{5, 4, 84, 5} << 5.0
+                                                      << QVector<double>{5, 3, 83, 5};
     }
     void borradoContadores() {
         QFETCH(QVector<double>, antes);
@@ -558,16 +838,78 @@ private slots:
         QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM HistGana WHERE Codigo = 'ES0000000011'")), 0);
     }
 
+    // A provisional animal, and one whose card shows a death typed in the exit document, leave
+    // with their exit lines, pen periods, cost imputations and the census row; the book's
+    // counters stay where they were (and the death's lines in the book, on a printed sheet).
+    void borradoSinRetroceso_data() {
+        QTest::addColumn<QString>("provisional");
+        QTest::addColumn<QString>("documento");  // typed into the exit document field
+        QTest::addColumn<int>("lineas");         // the animal's lines left in the book
+        QTest::newRow("provisional") << S("P") << QString() << 0;
+        QTest::newRow("muerte tecleada") << S("A") << S("=MUERTE") << 1;
+    }
+    void borradoSinRetroceso() {
+        QFETCH(QString, provisional);
+        QFETCH(QString, documento);
+        QFETCH(int, lineas);
+        pAnimal(S("ES0000000022"), provisional, S("M"), S("2024-01-10"), provisional == QLatin1String("A") ? 3 : 0);
+        if (lineas) pLinea(S("ES0000000022"), S("A"), 3, 1, 41);
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp) VALUES ('X', '2024', "
+                                        "'ES0000000022', '99')")));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Corrales (Codigo, Lote, FecAlta, IdExp) VALUES "
+                                        "('ES0000000022', '1', '2024-01-10', '99')")));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO ImpGastComun (NumIden, Codigo, Importe, IdExp) VALUES "
+                                        "('ES0000000022', 'GC1', 12, '99')")));
+        pContadores(5, 4, 84, 5);
+        const QVector<double> contadores = fContadores();
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000022"));
+        QVERIFY(f);
+        if (!documento.isEmpty()) f->Campo[10]->setText(documento);
+        mensajes.pEncola(Boton::Si);
+        mensajes.pRespondeSiempre(Boton::Aceptar);
+        f->LPBoton(3);
+        QTRY_VERIFY(!f);
+        QCOMPARE(mensajes.textos().first(), S(" ¿Desea Borrar esta Ficha ? "));
+        for (const char* t : {"SELECT COUNT(*) FROM Ganado WHERE Codigo = 'ES0000000022'",
+                              "SELECT COUNT(*) FROM CLineGan WHERE Codigo = 'ES0000000022'",
+                              "SELECT COUNT(*) FROM Corrales WHERE Codigo = 'ES0000000022'",
+                              "SELECT COUNT(*) FROM ImpGastComun WHERE NumIden = 'ES0000000022'"})
+            QVERIFY2(fCuenta(gConFiches(), S(t)) == 0, t);
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM HistGana WHERE Codigo = 'ES0000000022'")), lineas);
+        QCOMPARE(fContadores(), contadores);
+    }
+
+    // The last line of the book opened sheet 8: the counters go back to line 20 of sheet 7 and
+    // carry the totals of sheet 7's first line less that line's own movement (a female entry).
+    void borradoLlevaTotales() {
+        pAnimal(S("ES0000000016"), S("A"), S("H"), S("2024-01-09"), 7);
+        pAnimal(S("ES0000000017"), S("A"), S("M"), S("2024-01-10"), 8);
+        pLinea(S("ES0000000016"), S("A"), 7, 1, 121, S("H"), S("2024-01-09"));
+        pLinea(S("ES0000000017"), S("A"), 8, 1, 141, S("M"), S("2024-01-10"));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistGana SET Machos = 30, Hembras = 10 WHERE Codigo = 'ES0000000016'")));
+        pContadores(8, 1, 141, 8);
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000017"));
+        QVERIFY(f);
+        mensajes.pEncola(Boton::Si);
+        f->LPBoton(3);
+        QTRY_VERIFY(!f);
+        QCOMPARE(fContadores(), (QVector<double>{7, 20, 140, 7}));
+        QVector<QVector<QVariant>> m;
+        long n = 0;
+        gConTablas().fDameMatriz(S("SELECT NumMachos, NumHembras FROM ContadorHojas WHERE Explotacion = '99'"), m, n);
+        QCOMPARE(m.size(), 1);
+        QCOMPARE((QVector<double>{m[0][0].toDouble(), m[0][1].toDouble()}), (QVector<double>{30, 9}));
+        QCOMPARE(mensajes.dialogos().size(), 1);
+    }
+
     void borradoOtraLineaEnLaHoja() {
-        pAnimal(S("ES0000000012"), S("A"), S("M"), S("2024-01-10"), 4);
-        pAnimal(S("ES0000000013"), S("A"), S("H"), S("2024-01-11"), 4);
-        pLinea(S("ES0000000012"), S("A"), 4, 1, 61, S("M"), S("2024-01-10"));
-        pLinea(S("ES0000000013"), S("A"), 4, 2, 62, S("H"), S("2024-01-11"));
+        pDosEnLaHoja4(S("ES0000000012"), S("ES0000000013"));
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp) VALUES ('X', '2024', "
                                         "'ES0000000012', '99')")));
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Corrales (Codigo, Lote, FecAlta, IdExp) VALUES "
                                         "('ES0000000012', '1', '2024-01-10', '99')")));
-        pContadores(4, 2, 62, 4);
         clsMensajesGuion mensajes;
         QPointer<fGanado> f = fSobre(S("ES0000000012"));
         QVERIFY(f);
@@ -582,13 +924,51 @@ private slots:
         QCOMPARE(fValor(gConEmpresas(), S("SELECT TotalHembras FROM Explotaciones WHERE Id = '99'")).toInt(), 1);
     }
 
+    // The register number of another animal's line left on the sheet cannot be written: the
+    // message is shown and the delete goes on, the standard book's rebuild renumbering the
+    // lines of the sheet; the regional book, which renumbers its lines in place, cannot either, and then the
+    // whole delete is undone.
+    void borradoSinNumeroDeRegistro_data() {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<bool>("rechaza");
+        QTest::addColumn<bool>("borrado");
+        QTest::newRow("libro estándar") << S("0") << true << true;
+        QTest::newRow("libro regional") << S("2") << true << false;
+        QTest::newRow("libro regional sin fallo") << S("2") << false << true;
+    }
+    void borradoSinNumeroDeRegistro() {
+        QFETCH(QString, region);
+        QFETCH(bool, rechaza);
+        QFETCH(bool, borrado);
+        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Comunidad = ? WHERE Id = '99'"), {region}));
+        pDosEnLaHoja4(S("ES0000000018"), S("ES0000000019"));
+        const QString antes = fFoto();
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000018"));
+        QVERIFY(f);
+        if (rechaza) QVERIFY(fRechazaEscrituras(gConFiches(), S("HistGana"), S("UPDATE")));
+        mensajes.pEncola(Boton::Si);
+        mensajes.pRespondeSiempre(Boton::Aceptar);
+        f->LPBoton(3);
+        pQuitaRechazo(gConFiches(), S("HistGana"));
+        QCOMPARE(mensajes.textos().contains(S("Error 5.- No se ha podido actualizar el nº de registro \rdel histórico.")),
+                 rechaza);
+        if (!rechaza) QCOMPARE(mensajes.dialogos().size(), 1);
+        if (borrado) {
+            QTRY_VERIFY(!f);
+            QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Ganado WHERE Codigo = 'ES0000000018'")), 0);
+            QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM HistGana WHERE Codigo = 'ES0000000018'")), 0);
+            QCOMPARE(fValor(gConFiches(), S("SELECT NumLinea FROM HistGana WHERE Codigo = 'ES0000000019'")).toInt(), 1);
+            QCOMPARE(fContadores(), (QVector<double>{4, 1, 61, 4}));
+        } else {
+            QCOMPARE(fFoto(), antes);
+            QVERIFY(f);
+        }
+    }
+
     // A delete whose rebuild cannot write the book back leaves every table as it was.
     void borradoQueFalla() {
-        pAnimal(S("ES0000000014"), S("A"), S("M"), S("2024-01-10"), 4);
-        pAnimal(S("ES0000000015"), S("A"), S("H"), S("2024-01-11"), 4);
-        pLinea(S("ES0000000014"), S("A"), 4, 1, 61, S("M"), S("2024-01-10"));
-        pLinea(S("ES0000000015"), S("A"), 4, 2, 62, S("H"), S("2024-01-11"));
-        pContadores(4, 2, 62, 4);
+        pDosEnLaHoja4(S("ES0000000014"), S("ES0000000015"));
         const QString antes = fFoto();
         clsMensajesGuion mensajes;
         QPointer<fGanado> f = fSobre(S("ES0000000015"));

@@ -20,6 +20,9 @@ void pRegistraVentanasRebano() {
     clsRegistroVentanas::pRegistra(QStringLiteral("fGanado"), [](const clsPeticionVentana& p) -> QObject* {
         auto* v = new fGanado;
         v->ElCodigo = p.ElCodigo.isEmpty() ? QStringLiteral(" WHERE CODIGO IS NULL") : p.ElCodigo;
+        // the opener that waits for the card, set before the card loads
+        v->fForm = qobject_cast<QWidget*>(p.fForm.data());
+        v->leLlaman = p.leLlaman;
         v->pCarga();
         return v;
     });

@@ -553,7 +553,7 @@ void fGanado::pSalidaDeCampo(int i, QWidget* ahora) {
             } else if (i == 14) {
                 elTab->setCurrentIndex(2);
                 Campo[32]->setFocus(Qt::OtherFocusReason);
-            } else if (i == 34 || i == 36) {
+            } else if (i == 34) {
                 elTab->setCurrentIndex(3);
                 Campo[9]->setFocus(Qt::OtherFocusReason);
             }
