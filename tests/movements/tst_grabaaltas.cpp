@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QThread>
 #include <QtTest>
 #include <cstdio>
@@ -354,6 +355,29 @@ private slots:
         pQuitaRechazo(f02(), S("HistGana"));
         QCOMPARE(fVolcado(gConFiches(), f02()), antes);
         QVERIFY(gConFiches().fEsPrincipal());  // back on the working farm
+    }
+
+    // The entry costs are imputed last, inside the save's unit: when the last cost row (in the
+    // other farm) is refused, no line, counter, total or cost of either farm is left.
+    void gastoFallidoNoDejaNada() {
+        QVERIFY(m_granja->fGastoComun(S("GC1"), S("TRANSPORTE")));
+        clsColeccion<clsGastosComunes> gastos;
+        const QVector<tLineaAlta> v = fLineas(3, 2);
+        for (const tLineaAlta& l : v) {
+            clsGastosComunes g;
+            g.mNumIden = l.Codigo;
+            g.mCodigo = S("GC1");
+            g.dImpor = 50;
+            g.mIdExp = l.IdExp;
+            QVERIFY(gastos.fAnade(g, l.Codigo));
+        }
+        const QStringList antes = fVolcado(gConFiches(), f02());
+        QVERIFY(fRechazaEscrituras(f02(), S("ImpGastComun"), S("INSERT")));
+        m_guion->pRespondeSiempre(Boton::Aceptar);
+        QVERIFY(!pGrabaAltas(fCabecera(true), v, 5, gastos));
+        pQuitaRechazo(f02(), S("ImpGastComun"));
+        QCOMPARE(fVolcado(gConFiches(), f02()), antes);
+        QVERIFY(gConFiches().fEsPrincipal());
     }
 
     void procesoMuertoNoDejaNada() {

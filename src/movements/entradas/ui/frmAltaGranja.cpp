@@ -51,6 +51,9 @@ void pAviso(const QString& mensaje, const QString& titulo = S("ERROR"), int icon
 
 QDate fFecha(const QString& t) { return QDate::fromString(t.trimmed(), S("dd/MM/yyyy")); }
 
+// The fields in tab order: the header, the guide and the line's farm, then the line.
+const int kOrdenTab[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 20, 22, 10, 11, 12, 13, 14, 15, 16, 23, 24, 18, 19};
+
 }  // namespace
 
 frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaDatos(S("frmAltaGranja"), parent) {
@@ -113,10 +116,10 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaDatos(S("frmAltaGranja
     Label3 = new QLabel(Fondo);
     fondo->addWidget(Label3);
 
-    // tab order: header, guide, then the line fields
-    const int orden[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 20, 22, 10, 11, 12, 13, 14, 15, 16, 23, 24, 18, 19};
-    for (int i = 0; i + 1 < int(std::size(orden)); ++i) setTabOrder(Campo[orden[i]], Campo[orden[i + 1]]);
+    // tab order: header, guide, then the line fields, then ElUltimo
     pCierraCampos();
+    for (int i = 0; i + 1 < int(std::size(kOrdenTab)); ++i) setTabOrder(Campo[kOrdenTab[i]], Campo[kOrdenTab[i + 1]]);
+    setTabOrder(Campo[kOrdenTab[std::size(kOrdenTab) - 1]], ElUltimo);
 
     auto* opciones = new QHBoxLayout;
     SSCheckValidLin = new QCheckBox(S("Validación de Líneas"), Fondo);
@@ -190,19 +193,36 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaDatos(S("frmAltaGranja
         if (fila >= 0) pCambiaLinea(Grid->fModelo()->fValor(fila, 16).toInt());
     });
     resize(16155 / 15, 9840 / 15);
-    // The guide, farm, animal type and working breed come before the ear tag in the tab order
-    // though their numbers are higher: leaving them for a line field is moving forward.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
-        const int de = fIndiceCampo(antes), a = fIndiceCampo(ahora);
-        if (de < 20 || de == 21 || a < 10 || a > 19 || !isActiveWindow()) return;
-        bool ack = true;
-        LPVerifCampo(S("LostFocus"), de, ack);
-        if (!ack && Campo.value(de)) Campo[de]->setFocus();
-    });
     fPideCodigoRaza = [this](const QString& nombre, const QString& propuesta, bool& aceptado) {
         return QInputDialog::getText(this, S("Raza ") + nombre, S("Código de raza"), QLineEdit::Normal, propuesta,
                                      &aceptado);
     };
+}
+
+// Forward and backward follow this window's tab order, not the field numbers: the guide and the
+// line's farm come before the ear tag, the animal type and working breed before the dam. Going
+// back to a field whose check failed is moving backward, so it checks nothing.
+double frmAltaGranja::fPosicionTab(int campo) {
+    for (int p = 0; p < int(std::size(kOrdenTab)); ++p)
+        if (kOrdenTab[p] == campo) return p;
+    if (campo == 5) return 4.5;    // the observations, after the cause
+    if (campo == 21) return 8.5;   // the adjusted weight, after the transport
+    if (campo == 17) return 14.5;  // the age, computed
+    return -1;
+}
+
+void frmAltaGranja::pSalidaDeCampo(int i, QWidget* ahora) {
+    if (i < 0 || i >= Campo.size() || !ahora || !isAncestorOf(ahora)) return;
+    QLineEdit* campo = Campo[i];
+    pColorCampo(campo);
+    if (!campo->isEnabled()) return;
+    const int destino = fIndiceCampo(ahora);
+    // reaching ElUltimo starts nothing more than the check
+    if (ahora != ElUltimo && (destino < 0 || fPosicionTab(destino) < fPosicionTab(i))) return;
+    bool ack = true;
+    QPointer<QLineEdit> vuelta(campo);
+    LPVerifCampo(S("LostFocus"), i, ack);
+    if (vuelta && !ack) campo->setFocus(Qt::OtherFocusReason);
 }
 
 QString frmAltaGranja::fTexto(int i) const {

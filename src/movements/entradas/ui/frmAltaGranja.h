@@ -95,7 +95,11 @@ public:
     QProgressBar* Progreso = nullptr;
     QTextEdit* Observa = nullptr;
 
+protected:
+    void pSalidaDeCampo(int i, QWidget* ahora) override;
+
 private:
+    static double fPosicionTab(int campo);
     void pCreaPanel(QWidget* panelPesos);
     void pAccionPanel(int grupo, int item);
     void pGrabaAltas();
