@@ -62,6 +62,20 @@ QVector<tLineaAlta> fLineas(int n01, int n02, const QString& prefijo = S("ES0000
     return v;
 }
 
+// The cost GC1 of 50 for the whole entry, one item per line in its own farm.
+clsColeccion<clsGastosComunes> fGastosGC1(const QVector<tLineaAlta>& v) {
+    clsColeccion<clsGastosComunes> gastos;
+    for (const tLineaAlta& l : v) {
+        clsGastosComunes g;
+        g.mNumIden = l.Codigo;
+        g.mCodigo = S("GC1");
+        g.dImpor = 50;
+        g.mIdExp = l.IdExp;
+        gastos.fAnade(g, l.Codigo + g.mCodigo);
+    }
+    return gastos;
+}
+
 // The rows of the tables a save writes, in every file, as sorted texts.
 QStringList fVolcado(clsConexionBD& f01, clsConexionBD& f02) {
     QStringList r;
@@ -273,16 +287,8 @@ private slots:
 
     void dosGranjasYGastos() {
         QVERIFY(m_granja->fGastoComun(S("GC1"), S("TRANSPORTE")));
-        clsColeccion<clsGastosComunes> gastos;
         const QVector<tLineaAlta> v = fLineas(3, 2);
-        for (const tLineaAlta& l : v) {
-            clsGastosComunes g;
-            g.mNumIden = l.Codigo;
-            g.mCodigo = S("GC1");
-            g.dImpor = 50;
-            g.mIdExp = l.IdExp;
-            QVERIFY(gastos.fAnade(g, l.Codigo + S("GC1")));
-        }
+        const clsColeccion<clsGastosComunes> gastos = fGastosGC1(v);
         QVERIFY(pGrabaAltas(fCabecera(true), v, 5, gastos));
         QVERIFY(gConFiches().fEsPrincipal());  // back on the working farm
         QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Ganado WHERE IdExp = '01'")), 3);
@@ -337,16 +343,8 @@ private slots:
 
     void ultimaLineaFallidaEnOtraGranja() {
         QVERIFY(m_granja->fGastoComun(S("GC1"), S("TRANSPORTE")));
-        clsColeccion<clsGastosComunes> gastos;
         const QVector<tLineaAlta> v = fLineas(3, 2);
-        for (const tLineaAlta& l : v) {
-            clsGastosComunes g;
-            g.mNumIden = l.Codigo;
-            g.mCodigo = S("GC1");
-            g.dImpor = 50;
-            g.mIdExp = l.IdExp;
-            gastos.fAnade(g, l.Codigo);
-        }
+        const clsColeccion<clsGastosComunes> gastos = fGastosGC1(v);
         const QStringList antes = fVolcado(gConFiches(), f02());
         QVERIFY(fRechazaCodigo(f02(), S("HistGana"), v.last().Codigo));
         m_guion->pRespondeSiempre(Boton::Aceptar);
@@ -361,16 +359,8 @@ private slots:
     // other farm) is refused, no line, counter, total or cost of either farm is left.
     void gastoFallidoNoDejaNada() {
         QVERIFY(m_granja->fGastoComun(S("GC1"), S("TRANSPORTE")));
-        clsColeccion<clsGastosComunes> gastos;
         const QVector<tLineaAlta> v = fLineas(3, 2);
-        for (const tLineaAlta& l : v) {
-            clsGastosComunes g;
-            g.mNumIden = l.Codigo;
-            g.mCodigo = S("GC1");
-            g.dImpor = 50;
-            g.mIdExp = l.IdExp;
-            QVERIFY(gastos.fAnade(g, l.Codigo));
-        }
+        const clsColeccion<clsGastosComunes> gastos = fGastosGC1(v);
         const QStringList antes = fVolcado(gConFiches(), f02());
         QVERIFY(fRechazaEscrituras(f02(), S("ImpGastComun"), S("INSERT")));
         m_guion->pRespondeSiempre(Boton::Aceptar);
