@@ -655,6 +655,23 @@ private slots:
         QVERIFY(gConFiches().fEsPrincipal());
     }
 
+    // The grid left without saving: nothing to impute (not one empty item per animal).
+    void gastosCancelados() {
+        QVERIFY(fConcepto(S("01"), S("GC1"), S("TRANSPORTE")));
+        pCabecera();
+        pLinea(S("ES000000000001"), S("01/01/2024"), S("MACHO"));
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* g = qobject_cast<frmConsGastComunes*>(QApplication::activeModalWidget());
+            QVERIFY(g);
+            visto = true;
+            g->fBoton(0)->click();
+        });
+        w->TaskPanel->pPulsa(0, 2);
+        QVERIFY(visto);
+        QCOMPARE(w->mGastos.size(), 0);
+    }
+
     void gastosComunesDiferentes() {
         QVERIFY(fConcepto(S("01"), S("GC1"), S("TRANSPORTE")));
         QVERIFY(fConcepto(S("02"), S("GC1"), S("TRANSPORTE")));
