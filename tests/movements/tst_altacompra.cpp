@@ -753,6 +753,38 @@ private slots:
         QCOMPARE(m_guion->dialogos().size(), 0);
     }
 
+    // Page numbers go on from one check to the next; a guide that is no plain file name files
+    // nothing and the reader file stays.
+    void verificacionM90Paginas() {
+        QString base;
+        const QString carpeta = fCreaCarpetasLector(S("01"), base);
+        const QString ruta = QDir(carpeta).filePath(S("PAGINAS.M90"));
+        const QVector<QStringList> lineas{{S("ES000000000009"), S("01/01/2024"), S("MACHO")}};
+        tListadoLector listado;
+        QTemporaryDir dir;
+        for (int vez = 1; vez <= 2; ++vez) {
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("  ES000000000001\r\n");
+            f.close();
+            const QString pdf = dir.filePath(S("p%1.pdf").arg(vez));
+            std::unique_ptr<QPdfWriter> escritor;
+            QVector<int> noLeidas;
+            QVERIFY(pCompruebaFicheroM90(S("PAGINAS.M90"), lineas, tColumnasLector{0, 2}, vez == 1 ? S("G9") : S("../G9"),
+                                         listado, [&]() -> QPagedPaintDevice* {
+                                             escritor = std::make_unique<QPdfWriter>(pdf);
+                                             return escritor.get();
+                                         },
+                                         noLeidas));
+            escritor.reset();
+            QCOMPARE(noLeidas, QVector<int>{0});
+            QVERIFY(clsFicherosInforme::fTextoPdf(pdf).contains(S("Pág.- %1").arg(vez)));
+            QCOMPARE(QFile::exists(ruta), vez == 2);
+        }
+        QVERIFY(QFile::exists(QDir(carpeta).filePath(S("FicAltas/G9.M90"))));
+        QFile::remove(ruta);
+    }
+
     void verificacionM90SinFichero() {
         pCabecera();
         pLinea(S("ES000000000001"), S("01/01/2024"), S("MACHO"));
