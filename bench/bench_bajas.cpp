@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "InformeRazon.h"
+#include "SesionBench.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -22,29 +23,10 @@ namespace {
 constexpr int kAnimales = 1000;
 const QString kNumero = QStringLiteral("000000000000000001");
 
-class clsSinDialogos : public IMensajes {
-public:
-    int fMuestra(const clsDialogo&) override { return Boton::Aceptar; }
-};
-
-QTemporaryDir* gCarpeta = nullptr;
-QTemporaryDir* gPrograma = nullptr;
-
 bool fPreparaSesion() {
-    static bool hecha = false, bien = false;
-    if (hecha) return bien;
-    hecha = true;
-    gPrograma = new QTemporaryDir;
-    qputenv("PRADOMAR_HOME", gPrograma->path().toUtf8());
-    gCarpeta = new QTemporaryDir;
-    if (!fCreaInstalacion(gCarpeta->path())) return false;
-    tConfiguracion& cfg = gConfiguracion();
-    cfg = fConfiguracionEnBlanco();
-    pPonCaminoDatos(cfg, gCarpeta->path());
-    cfg.Explotacion = QStringLiteral("99");
-    fAbreBasesDatos(QStringLiteral("99"), bien);
-    clsBajas::sRutaExporta() = gPrograma->path() + QStringLiteral("/LSaliAct");
-    return bien;
+    if (!fSesionBench()) return false;
+    clsBajas::sRutaExporta() = fCarpetaPrograma() + QStringLiteral("/LSaliAct");
+    return true;
 }
 
 // A provisional document of kAnimales animals in the census.

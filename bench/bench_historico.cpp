@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "InformeRazon.h"
+#include "SesionBench.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -23,28 +24,9 @@ namespace {
 constexpr int kLineas = 10000;
 constexpr int kTramo = 1000;
 
-class clsSinDialogos : public IMensajes {
-public:
-    int fMuestra(const clsDialogo&) override { return Boton::Aceptar; }
-};
-
-QTemporaryDir* gCarpeta = nullptr;
-QTemporaryDir* gPrograma = nullptr;
-
 bool fPreparaSesion() {
-    static bool hecha = false, bien = false;
-    if (hecha) return bien;
-    hecha = true;
-    gPrograma = new QTemporaryDir;
-    qputenv("PRADOMAR_HOME", gPrograma->path().toUtf8());
-    gCarpeta = new QTemporaryDir;
-    if (!fCreaInstalacion(gCarpeta->path())) return false;
-    tConfiguracion& cfg = gConfiguracion();
-    cfg = fConfiguracionEnBlanco();
-    pPonCaminoDatos(cfg, gCarpeta->path());
-    cfg.Explotacion = QStringLiteral("99");
-    fAbreBasesDatos(QStringLiteral("99"), bien);
-    return bien;
+    if (!fSesionBench()) return false;
+    return true;
 }
 
 void pVacia() {

@@ -5,8 +5,11 @@
 
 #include <QCheckBox>
 #include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPdfWriter>
+#include <QTimer>
 #include <QtTest>
 
 #include "RutasPrueba.h"
@@ -17,6 +20,13 @@
 #include "clsMensajesGuion.h"
 #include "clsTablasSistema.h"
 #include "common/Enganches.h"
+#include "economics/ui/VentanasEconomia.h"
+#include "economics/ui/clsRejillaGastos.h"
+#include "economics/ui/frmConsGastComunes.h"
+#include "exchange/FicherosLector.h"
+#include "movements/entradas/ComprobacionLector.h"
+#include "movements/entradas/GastosEntrada.h"
+#include "platform/ui/clsTaskPanel.h"
 #include "common/Globales.h"
 #include "movements/entradas/EntradaCompra.h"
 #include "movements/entradas/ImportaAltas.h"
@@ -84,6 +94,16 @@ private:
         pEscribe(10, codigo, 11);
         QApplication::processEvents();
     }
+    // An entry-cost concept in the farm's own file.
+    bool fConcepto(const QString& farm, const QString& codigo, const QString& nombre) {
+        if (farm == QLatin1String("01")) return m_granja->fGastoComun(codigo, nombre);
+        clsConexionBD f02;
+        return f02.fAbreBDSobre(gConFiches(), m_granja->fDatos().fRuta(S("Fiches02.db"))) &&
+               f02.fEjecuta(S("INSERT INTO GastoComun (Codigo, Nombre, IdExp) VALUES (?, ?, ?)"), {codigo, nombre, farm});
+    }
+    int fCuentaGranja(const QString& farm, const QString& sql, const QVariantList& v = {}) {
+        return farm == QLatin1String("01") ? fCuenta(sql, v) : m_granja->fCuentaEn(farm, sql, v);
+    }
     int fCuenta(const QString& sql, const QVariantList& v = {}) {
         QVariant r;
         gConFiches().fDameValorV(sql, v, r);
@@ -125,6 +145,7 @@ private slots:
         gSesion().formatoPrecio = S("###,###,##0.00");
         pInstalaAnfitrion(&m_anfitrion);
         pRegistraVentanasEntradas();
+        pRegistraVentanasEconomia();
         gEnganches().pCapMasivaPesos = nullptr;
         m_guion = std::make_unique<clsMensajesGuion>();
     }
@@ -137,6 +158,11 @@ private slots:
     }
     void init() {
         QVERIFY(m_granja->fVacia());
+        {
+            clsConexionBD f02;
+            QVERIFY(f02.fAbreBDSobre(gConFiches(), m_granja->fDatos().fRuta(S("Fiches02.db"))));
+            for (const char* t : {"Ganado", "HistGana", "Corrales", "GastoComun"}) QVERIFY2(f02.fEjecuta(S("DELETE FROM ") + S(t)), t);
+        }
         QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET UltHoja = 1, NumLinea = 0, NumOrden = 0")));
         m_guion->pLimpia();
         w = fAbre();
@@ -390,6 +416,400 @@ private slots:
         QCOMPARE(m_guion->dialogos().first().titulo, S("Atención"));
         QVERIFY(!m_guion->dialogos().first().texto.isEmpty());
         QCOMPARE(w->fLineas().size(), 0);
+    }
+
+    // An empty guide left for the (empty) ear tag: one message, back on the guide, and the
+    // ear tag is not checked on the way back.
+    void guiaVaciaUnSoloAviso() {
+        pCabecera();
+        w->Campo[20]->setFocus();
+        w->Campo[20]->clear();
+        m_guion->pEncola(Boton::Aceptar);
+        w->Campo[10]->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(m_guion->textos(), QStringList{S("Este campo no puede ser vacio")});
+        QVERIFY(w->Campo[20]->hasFocus());
+    }
+
+    // ---- line change and removal ----
+
+    void cambioDeLinea_data() {
+        QTest::addColumn<bool>("validacion");
+        QTest::newRow("al dejar el crotal") << true;
+        QTest::newRow("al dejar la explotación de origen") << false;
+    }
+    // A double click takes a line into the fields; the change goes back into that line and
+    // adds none, the counters stay.
+    void cambioDeLinea() {
+        QFETCH(bool, validacion);
+        pCabecera();
+        pLinea(S("ES000000000001"), S("01/01/2024"), S("MACHO"));
+        pLinea(S("ES000000000002"), S("01/02/2024"), S("HEMBRA"));
+        w->SSCheckValidLin->setChecked(validacion);
+        w->Grid->pSeleccionaFila(0);  // ES...01, second in the list
+        const QRect celda = w->Grid->visualRect(w->Grid->currentIndex());
+        QVERIFY(celda.isValid());
+        QTest::mouseClick(w->Grid->viewport(), Qt::LeftButton, {}, celda.center());
+        QTest::mouseDClick(w->Grid->viewport(), Qt::LeftButton, {}, celda.center());
+        QCOMPARE(w->fTexto(10), S("ES000000000001"));
+        QCOMPARE(w->fTexto(12), S("MACHO"));
+        QVERIFY(w->Campo[10]->hasFocus());
+        w->Campo[19]->setText(S("ORIGEN2"));
+        if (validacion) {
+            w->Campo[11]->setFocus();
+        } else {
+            pEscribe(10, w->fTexto(10), 11);
+            w->Campo[19]->setFocus();
+            QTest::keyClick(w->Campo[19], Qt::Key_Tab);  // past the last field
+        }
+        QApplication::processEvents();
+        QCOMPARE(m_guion->dialogos().size(), 0);
+        QCOMPARE(w->fLineas().size(), 2);
+        QCOMPARE(w->fLineas()[1].Codigo, S("ES000000000001"));
+        QCOMPARE(w->fLineas()[1].ExplotaOrigen, S("ORIGEN2"));
+        QCOMPARE(w->fLineas()[0].ExplotaOrigen, QString());
+        QCOMPARE(w->fMachos(), 1);
+        QCOMPARE(w->fHembras(), 1);
+        QCOMPARE(w->fTexto(10), QString());
+    }
+
+    void borradoDeLinea() {
+        pCabecera();
+        pLinea(S("ES000000000001"), S("01/01/2024"), S("MACHO"));
+        pLinea(S("ES000000000002"), S("01/02/2024"), S("HEMBRA"));
+        w->Grid->pSeleccionaFila(1);  // ES...02
+        m_guion->pEncola(Boton::No);
+        QTest::mouseClick(w->BotonDesel, Qt::LeftButton);
+        QCOMPARE(m_guion->textos(), QStringList{S("Desea realmente anular codigo ES000000000002")});
+        QCOMPARE(m_guion->dialogos().first().titulo, S("ATENCIÓN"));
+        QCOMPARE(w->fLineas().size(), 2);
+        m_guion->pEncola(Boton::Si);
+        QTest::mouseClick(w->BotonDesel, Qt::LeftButton);
+        QCOMPARE(w->fLineas().size(), 1);
+        QCOMPARE(w->fLineas().first().Codigo, S("ES000000000001"));
+        QCOMPARE(w->fHembras(), 0);
+        QCOMPARE(w->LabelTotal->text(), S("1"));
+        QVERIFY(w->BotonDesel->isEnabled());
+        w->Grid->pSeleccionaFila(0);
+        m_guion->pEncola(Boton::Si);
+        QTest::mouseClick(w->BotonDesel, Qt::LeftButton);
+        QCOMPARE(w->fLineas().size(), 0);
+        QCOMPARE(w->LabelTotal->text(), S("0"));
+        QCOMPARE(w->LabelMachos->text(), S("0"));
+        QVERIFY(!w->BotonDesel->isEnabled());
+    }
+
+    // ---- the farm's entry limits and the dam ----
+
+    void limitesDeEdad_data() {
+        QTest::addColumn<QString>("nacimiento");
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<QString>("pregunta");
+        QTest::addColumn<int>("lineas");
+        const QString mayor = S("Atención Crotal con edad igual o superior a 12 meses. ¿Desea Continuar (S/N)?");
+        const QString menor = S("Atención crotral con edad inferior a la establecida para Altas 2 meses. ¿Desea Continuar (S/N)?");
+        QTest::newRow("12 meses, no") << S("05/03/2023") << int(Boton::No) << mayor << 0;
+        QTest::newRow("12 meses, sí") << S("05/03/2023") << int(Boton::Si) << mayor << 1;
+        QTest::newRow("1 mes, no") << S("01/02/2024") << int(Boton::No) << menor << 0;
+        QTest::newRow("1 mes, sí") << S("01/02/2024") << int(Boton::Si) << menor << 1;
+        QTest::newRow("11 meses, nada") << S("06/03/2023") << -1 << QString() << 1;
+    }
+    void limitesDeEdad() {
+        QFETCH(QString, nacimiento);
+        QFETCH(int, respuesta);
+        QFETCH(QString, pregunta);
+        QFETCH(int, lineas);
+        clsConexionBD& t = gConTablas();
+        QVERIFY(t.fEjecuta(S("DELETE FROM TramosAltBaja")));
+        QVERIFY(t.fEjecuta(S("INSERT INTO TramosAltBaja (Explotacion, ContaAlta, ContaBaja, MesesMinAlta) "
+                             "VALUES ('01', '12', '30', '2')")));
+        pCabecera();
+        if (respuesta >= 0) m_guion->pEncola(respuesta);
+        pLinea(S("ES000000000001"), nacimiento, S("MACHO"));
+        QVERIFY(t.fEjecuta(S("DELETE FROM TramosAltBaja")));
+        QCOMPARE(m_guion->textos(), pregunta.isEmpty() ? QStringList() : QStringList{pregunta});
+        if (!pregunta.isEmpty()) QCOMPARE(m_guion->dialogos().first().titulo, S("ATENCIÓN"));
+        QCOMPARE(w->fLineas().size(), lineas);
+        if (lineas == 0) {
+            QVERIFY(w->Campo[10]->hasFocus());
+            QCOMPARE(w->fTexto(10), S("ES000000000001"));
+        }
+    }
+
+    void madre() {
+        pCabecera();
+        pLinea(S("ES000000000001"), S("01/01/2024"), S("MACHO"));
+        // not in the census of the line's farm
+        w->SSCheckValidLin->setChecked(false);
+        w->Campo[0]->setFocus();  // (back past the emptied ear tag)
+        m_guion->pEncola(Boton::Aceptar);
+        pEscribe(18, S("ESMADRE0001"), 19);
+        QCOMPARE(m_guion->textos(), QStringList{S("CÓDIGO NO EXISTE")});
+        QVERIFY(w->Campo[18]->hasFocus());
+        // in the census, too young for the farm's dam parameters: the question decides
+        clsConexionBD& f = gConFiches();
+        QVERIFY(f.fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Provisional, FechaNac) "
+                             "VALUES ('ESMADRE0001', '0001', '01', 'H', 'A', ?)"),
+                           {QDate(2023, 6, 1)}));
+        QVERIFY(f.fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FecNac, Sexo) "
+                             "VALUES (1, 1, 'ESMADRE0001', '01', 'A', ?, 'H')"),
+                           {QDate(2023, 6, 1)}));
+        QVERIFY(f.fEjecuta(S("DELETE FROM ParamMadres")));
+        QVERIFY(f.fEjecuta(S("INSERT INTO ParamMadres (codigo, EdadMadre, EdadParto, IdExp) VALUES ('01', 20, 10, '01')")));
+        for (int respuesta : {int(Boton::No), int(Boton::Si)}) {
+            m_guion->pLimpia();
+            m_guion->pEncola(respuesta);
+            pEscribe(18, S("ESMADRE0001"), 19);
+            QCOMPARE(m_guion->dialogos().size(), 1);
+            QVERIFY(m_guion->textos().first().startsWith(S("¡ATENCIÓN! CROTAL SIN EDAD SUFICIENTE PARA ASIGNARLE UNA CRÍA.")));
+            QCOMPARE(w->Campo[18]->hasFocus(), respuesta == Boton::No);
+        }
+        QVERIFY(f.fEjecuta(S("DELETE FROM ParamMadres")));
+    }
+
+    // A scanner's birth data in the birth-date field: date, sex and breed, the line added at once.
+    void lecturaDeNacimiento() {
+        QFile conversion(fRutaEnCarpeta(fCarpetaPrograma(), S("RazaFra.Qen")));
+        QVERIFY(conversion.open(QIODevice::WriteOnly));
+        conversion.write("34 02  \r\n56 01  \r\n");
+        conversion.close();
+        pCabecera();
+        w->SSCheckValidLin->setChecked(false);
+        w->Campo[10]->setFocus();
+        pEscribe(10, S("ES000000000007"), 11);
+        QCOMPARE(w->fLineas().size(), 0);
+        w->SSCheckValidLin->setChecked(true);
+        pEscribe(11, S("15062023F34"), 12);
+        QCOMPARE(m_guion->dialogos().size(), 0);
+        QCOMPARE(w->fLineas().size(), 1);
+        const tLineaAlta& l = w->fLineas().first();
+        QCOMPARE(l.Codigo, S("ES000000000007"));
+        QCOMPARE(l.FechaNac, S("15/06/2023"));
+        QCOMPARE(l.Sexo, S("HEMBRA"));
+        QCOMPARE(l.Raza, S("02"));
+        QCOMPARE(l.Ganancia, 1.1);
+        QFile::remove(conversion.fileName());
+    }
+
+    // ---- entry costs ----
+
+    void gastosDeEntrada_data() {
+        QTest::addColumn<QString>("granja");
+        QTest::addColumn<bool>("pregunta");
+        QTest::addColumn<QString>("guia");
+        QTest::addColumn<int>("conceptos");
+        QTest::newRow("granja de trabajo") << S("1") << false << S("GUIA1") << 2;
+        QTest::newRow("otra granja") << S("2") << true << S("Varias Guias") << 1;
+    }
+    // The costs typed in the grid are imputed by the save, once, with the entry's N, into the
+    // animals' own farm.
+    void gastosDeEntrada() {
+        QFETCH(QString, granja);
+        QFETCH(bool, pregunta);
+        QFETCH(QString, guia);
+        QFETCH(int, conceptos);
+        QVERIFY(fConcepto(S("01"), S("GC1"), S("TRANSPORTE")));
+        QVERIFY(fConcepto(S("01"), S("GC2"), S("VETERINARIO")));
+        QVERIFY(fConcepto(S("02"), S("GC1"), S("TRANSPORTE")));
+        pCabecera();
+        w->Campo[0]->setFocus();
+        pEscribe(22, granja, 10);
+        for (const char* c : {"ES000000000001", "ES000000000002", "ES000000000003"})
+            pLinea(S(c), S("01/01/2024"), S("MACHO"));
+        QCOMPARE(w->fLineas().size(), 3);
+        if (pregunta) m_guion->pEncola(Boton::Si);
+        QString titulo;
+        int filas = -1;
+        QTimer::singleShot(0, [&] {
+            auto* g = qobject_cast<frmConsGastComunes*>(QApplication::activeModalWidget());
+            QVERIFY(g);
+            titulo = g->windowTitle();
+            filas = g->fRejilla()->rowCount();
+            g->fRejilla()->pPonTexto(0, 2, S("90"));
+            g->fBoton(2)->click();
+        });
+        w->TaskPanel->pPulsa(0, 2);
+        if (pregunta) {
+            QCOMPARE(m_guion->dialogos().size(), 1);
+            QCOMPARE(m_guion->dialogos().first().titulo, S("Varias Explotaciones"));
+            QCOMPARE(m_guion->dialogos().first().texto, S("¿Desea Continuar?"));
+        } else {
+            QCOMPARE(m_guion->dialogos().size(), 0);
+        }
+        QCOMPARE(titulo, S("Gastos de Entrada Guia...: ") + guia);
+        QCOMPARE(filas, conceptos);
+        QCOMPARE(w->mGastos.size(), 3 * conceptos);
+        // nothing stored until the entry is saved
+        QCOMPARE(fCuentaGranja(S("0") + granja, S("SELECT COUNT(*) FROM ImpGastComun")), 0);
+        m_guion->pLimpia();
+        w->chkHistor->setChecked(true);
+        m_guion->pEncolaVarias(2, Boton::Si);
+        m_guion->pEncola(Boton::No);
+        w->LPBoton(2);
+        QCOMPARE(w->fLineas().size(), 0);
+        QCOMPARE(fCuentaGranja(S("0") + granja,
+                                     S("SELECT COUNT(*) FROM ImpGastComun WHERE codigo = 'GC1' AND Importe = 30 AND IdExp = ?"),
+                                     {S("0") + granja}),
+                 3);
+        QCOMPARE(fCuentaGranja(S("0") + granja, S("SELECT COUNT(*) FROM Ganado WHERE IdExp = ?"), {S("0") + granja}), 3);
+        QVERIFY(gConFiches().fEsPrincipal());
+    }
+
+    // The grid left without saving: nothing to impute (not one empty item per animal).
+    void gastosCancelados() {
+        QVERIFY(fConcepto(S("01"), S("GC1"), S("TRANSPORTE")));
+        pCabecera();
+        pLinea(S("ES000000000001"), S("01/01/2024"), S("MACHO"));
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* g = qobject_cast<frmConsGastComunes*>(QApplication::activeModalWidget());
+            QVERIFY(g);
+            visto = true;
+            g->fBoton(0)->click();
+        });
+        w->TaskPanel->pPulsa(0, 2);
+        QVERIFY(visto);
+        QCOMPARE(w->mGastos.size(), 0);
+    }
+
+    void gastosComunesDiferentes() {
+        QVERIFY(fConcepto(S("01"), S("GC1"), S("TRANSPORTE")));
+        QVERIFY(fConcepto(S("02"), S("GC1"), S("TRANSPORTE")));
+        QVERIFY(fConcepto(S("02"), S("GC2"), S("VETERINARIO")));
+        pCabecera();
+        pLinea(S("ES000000000001"), S("01/01/2024"), S("MACHO"));
+        w->chkCambio->setChecked(true);
+        w->Campo[0]->setFocus();
+        pEscribe(22, S("2"), 10);
+        pLinea(S("ES000000000002"), S("01/01/2024"), S("MACHO"));
+        QCOMPARE(w->fLineas().first().IdExp, S("02"));
+        m_guion->pEncola(Boton::Aceptar);
+        w->TaskPanel->pPulsa(0, 2);
+        QCOMPARE(m_guion->textos(), QStringList{S("Los Gastos Comunes de las Explotacion son Diferentes")});
+        QCOMPARE(m_guion->dialogos().first().titulo, S("Gastos Comunes Diferentes"));
+        QCOMPARE(w->mGastos.size(), 0);
+        QVERIFY(gConFiches().fEsPrincipal());
+    }
+
+    // ---- the reader-file check ----
+
+    void verificacionM90_data() {
+        QTest::addColumn<QByteArray>("lecturas");
+        QTest::addColumn<QStringList>("marcadas");
+        QTest::newRow("todas leídas") << QByteArray("  ES000000000001\r\n            0002\r\n") << QStringList();
+        QTest::newRow("una sin leer") << QByteArray("  ES000000000001\r\n") << QStringList{S("ES000000000002")};
+    }
+    void verificacionM90() {
+        QFETCH(QByteArray, lecturas);
+        QFETCH(QStringList, marcadas);
+        pCabecera();
+        pLinea(S("ES000000000001"), S("01/01/2024"), S("MACHO"));
+        pLinea(S("ES000000000002"), S("01/01/2024"), S("MACHO"));
+        QString base;
+        const QString carpeta = fCreaCarpetasLector(S("01"), base);
+        QFile lector(QDir(carpeta).filePath(S("LLEGADA.M90")));
+        QVERIFY(lector.open(QIODevice::WriteOnly));
+        lector.write(lecturas);
+        lector.close();
+        QFile::remove(QDir(carpeta).filePath(S("FicAltas/GUIA1.M90")));
+        QStringList pedidos;
+        gEnganches().frmCompM90 = [&](clsColeccion<clsM90>& c, QString& fichero) {
+            for (const clsM90& m : c) pedidos << m.mNumIden;
+            fichero = S("LLEGADA.M90");
+        };
+        QTemporaryDir dir;
+        int impresos = 0;
+        std::unique_ptr<QPdfWriter> pdf;
+        w->fImpresoraLector = [&]() -> QPagedPaintDevice* {
+            ++impresos;
+            pdf = std::make_unique<QPdfWriter>(dir.filePath(S("m90.pdf")));
+            return pdf.get();
+        };
+        w->pHabilitaPanel();
+        QVERIFY(w->TaskPanel->fEnlaceHabilitado(0, 1));
+        w->TaskPanel->pPulsa(0, 1);
+        gEnganches().frmCompM90 = nullptr;
+        w->fImpresoraLector = nullptr;
+        QCOMPARE(pedidos, (QStringList{S("ES000000000002"), S("ES000000000001")}));
+        QStringList conMarca;
+        for (const tLineaAlta& l : w->fLineas())
+            if (l.Marca == QLatin1String("VERIFM90")) conMarca << l.Codigo;
+        QCOMPARE(conMarca, marcadas);
+        QCOMPARE(impresos, marcadas.isEmpty() ? 0 : 1);
+        if (!marcadas.isEmpty()) {
+            pdf.reset();
+            const QString texto = clsFicherosInforme::fTextoPdf(dir.filePath(S("m90.pdf")));
+            QVERIFY2(texto.contains(S("LISTADO DE ANIMALES NO COINCIDENTES CON FICHERO DE COMPROBACIÓN")), qPrintable(texto));
+            QVERIFY(texto.contains(S("Nº DE GUIA DE ALTA.... GUIA1")));
+            QVERIFY(texto.contains(S("ES000000000002")));
+            QVERIFY(!texto.contains(S("ES000000000001")));
+            QVERIFY(texto.contains(S("Pág.- 1")));
+        }
+        // filed under the guide, gone from the reader folder
+        QVERIFY(!QFile::exists(lector.fileName()));
+        QFile archivado(QDir(carpeta).filePath(S("FicAltas/GUIA1.M90")));
+        QVERIFY(archivado.open(QIODevice::ReadOnly));
+        QCOMPARE(archivado.readAll(), lecturas);
+        QCOMPARE(m_guion->dialogos().size(), 0);
+    }
+
+    // Page numbers go on from one check to the next; a guide that is no plain file name files
+    // nothing and the reader file stays.
+    void verificacionM90Paginas() {
+        QString base;
+        const QString carpeta = fCreaCarpetasLector(S("01"), base);
+        const QString ruta = QDir(carpeta).filePath(S("PAGINAS.M90"));
+        const QVector<QStringList> lineas{{S("ES000000000009"), S("01/01/2024"), S("MACHO")}};
+        tListadoLector listado;
+        QTemporaryDir dir;
+        for (int vez = 1; vez <= 2; ++vez) {
+            QFile f(ruta);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("  ES000000000001\r\n");
+            f.close();
+            const QString pdf = dir.filePath(S("p%1.pdf").arg(vez));
+            std::unique_ptr<QPdfWriter> escritor;
+            QVector<int> noLeidas;
+            QVERIFY(pCompruebaFicheroM90(S("PAGINAS.M90"), lineas, tColumnasLector{0, 2}, vez == 1 ? S("G9") : S("../G9"),
+                                         listado, [&]() -> QPagedPaintDevice* {
+                                             escritor = std::make_unique<QPdfWriter>(pdf);
+                                             return escritor.get();
+                                         },
+                                         noLeidas));
+            escritor.reset();
+            QCOMPARE(noLeidas, QVector<int>{0});
+            QVERIFY(clsFicherosInforme::fTextoPdf(pdf).contains(S("Pág.- %1").arg(vez)));
+            QCOMPARE(QFile::exists(ruta), vez == 2);
+        }
+        QVERIFY(QFile::exists(QDir(carpeta).filePath(S("FicAltas/G9.M90"))));
+        QFile::remove(ruta);
+    }
+
+    void verificacionM90SinFichero() {
+        pCabecera();
+        pLinea(S("ES000000000001"), S("01/01/2024"), S("MACHO"));
+        for (const char* nombre : {"NOESTA.M90", "../Fuera.M90"}) {
+            m_guion->pLimpia();
+            m_guion->pEncola(Boton::Aceptar);
+            QVERIFY(!w->pCompruebaFicheroM90(S(nombre)));
+            QCOMPARE(m_guion->textos(), QStringList{S("El fichero ") + S(nombre) + S(" no existe")});
+        }
+        // without the picker of the data exchange the check is not offered
+        gEnganches().frmCompM90 = nullptr;
+        w->pHabilitaPanel();
+        QVERIFY(!w->TaskPanel->fEnlaceHabilitado(0, 1));
+        // two lines with one ear tag: the collection refuses the second
+        clsColeccion<clsM90> c;
+        m_guion->pLimpia();
+        m_guion->pEncola(Boton::Aceptar);
+        QVERIFY(!fColeccionLector({S("ES1"), S("ES2"), S("es1")}, c));
+        QVERIFY(m_guion->textos().first().endsWith(QLatin1Char('\r') + S("Cargando Colección")));
+        QCOMPARE(c.size(), 0);
+        // a blank record reads no animal; a short numeric reading is the end of a tag
+        QVERIFY(!fLecturaDeCrotal(S("   "), S("ES000000000001")));
+        QVERIFY(fLecturaDeCrotal(S("0001"), S("ES000000000001")));
+        QVERIFY(!fLecturaDeCrotal(S("0002"), S("ES000000000001")));
+        QVERIFY(fLecturaDeCrotal(S("es000000000001"), S("ES000000000001")));
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QThread>
 #include <QtTest>
 #include <cstdio>
@@ -59,6 +60,20 @@ QVector<tLineaAlta> fLineas(int n01, int n02, const QString& prefijo = S("ES0000
     for (int i = 0; i < n02; ++i) v << fLinea(prefijo + S("2%1").arg(i, 6, 10, QLatin1Char('0')), S("02"), S("L1"),
                                               i % 2 ? S("HEMBRA") : S("MACHO"));
     return v;
+}
+
+// The cost GC1 of 50 for the whole entry, one item per line in its own farm.
+clsColeccion<clsGastosComunes> fGastosGC1(const QVector<tLineaAlta>& v) {
+    clsColeccion<clsGastosComunes> gastos;
+    for (const tLineaAlta& l : v) {
+        clsGastosComunes g;
+        g.mNumIden = l.Codigo;
+        g.mCodigo = S("GC1");
+        g.dImpor = 50;
+        g.mIdExp = l.IdExp;
+        gastos.fAnade(g, l.Codigo + g.mCodigo);
+    }
+    return gastos;
 }
 
 // The rows of the tables a save writes, in every file, as sorted texts.
@@ -272,16 +287,8 @@ private slots:
 
     void dosGranjasYGastos() {
         QVERIFY(m_granja->fGastoComun(S("GC1"), S("TRANSPORTE")));
-        clsColeccion<clsGastosComunes> gastos;
         const QVector<tLineaAlta> v = fLineas(3, 2);
-        for (const tLineaAlta& l : v) {
-            clsGastosComunes g;
-            g.mNumIden = l.Codigo;
-            g.mCodigo = S("GC1");
-            g.dImpor = 50;
-            g.mIdExp = l.IdExp;
-            QVERIFY(gastos.fAnade(g, l.Codigo + S("GC1")));
-        }
+        const clsColeccion<clsGastosComunes> gastos = fGastosGC1(v);
         QVERIFY(pGrabaAltas(fCabecera(true), v, 5, gastos));
         QVERIFY(gConFiches().fEsPrincipal());  // back on the working farm
         QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Ganado WHERE IdExp = '01'")), 3);
@@ -336,16 +343,8 @@ private slots:
 
     void ultimaLineaFallidaEnOtraGranja() {
         QVERIFY(m_granja->fGastoComun(S("GC1"), S("TRANSPORTE")));
-        clsColeccion<clsGastosComunes> gastos;
         const QVector<tLineaAlta> v = fLineas(3, 2);
-        for (const tLineaAlta& l : v) {
-            clsGastosComunes g;
-            g.mNumIden = l.Codigo;
-            g.mCodigo = S("GC1");
-            g.dImpor = 50;
-            g.mIdExp = l.IdExp;
-            gastos.fAnade(g, l.Codigo);
-        }
+        const clsColeccion<clsGastosComunes> gastos = fGastosGC1(v);
         const QStringList antes = fVolcado(gConFiches(), f02());
         QVERIFY(fRechazaCodigo(f02(), S("HistGana"), v.last().Codigo));
         m_guion->pRespondeSiempre(Boton::Aceptar);
@@ -354,6 +353,21 @@ private slots:
         pQuitaRechazo(f02(), S("HistGana"));
         QCOMPARE(fVolcado(gConFiches(), f02()), antes);
         QVERIFY(gConFiches().fEsPrincipal());  // back on the working farm
+    }
+
+    // The entry costs are imputed last, inside the save's unit: when the last cost row (in the
+    // other farm) is refused, no line, counter, total or cost of either farm is left.
+    void gastoFallidoNoDejaNada() {
+        QVERIFY(m_granja->fGastoComun(S("GC1"), S("TRANSPORTE")));
+        const QVector<tLineaAlta> v = fLineas(3, 2);
+        const clsColeccion<clsGastosComunes> gastos = fGastosGC1(v);
+        const QStringList antes = fVolcado(gConFiches(), f02());
+        QVERIFY(fRechazaEscrituras(f02(), S("ImpGastComun"), S("INSERT")));
+        m_guion->pRespondeSiempre(Boton::Aceptar);
+        QVERIFY(!pGrabaAltas(fCabecera(true), v, 5, gastos));
+        pQuitaRechazo(f02(), S("ImpGastComun"));
+        QCOMPARE(fVolcado(gConFiches(), f02()), antes);
+        QVERIFY(gConFiches().fEsPrincipal());
     }
 
     void procesoMuertoNoDejaNada() {

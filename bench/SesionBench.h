@@ -1,0 +1,32 @@
+#pragma once
+// What the benchmarks over a data folder share: dialogs answered at once, and a data folder
+// made by the first start's own code with the session open on farm 99 (once per process; the
+// program folder is a temporary folder named by PRADOMAR_HOME).
+
+#include <QTemporaryDir>
+
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "schema/CreaInstalacion.h"
+
+class clsSinDialogos : public IMensajes {
+public:
+    int fMuestra(const clsDialogo&) override { return Boton::Aceptar; }
+};
+
+inline bool fSesionBench() {
+    static bool hecha = false, bien = false;
+    if (hecha) return bien;
+    hecha = true;
+    static QTemporaryDir programa;
+    qputenv("PRADOMAR_HOME", programa.path().toUtf8());
+    static QTemporaryDir carpeta;
+    if (!fCreaInstalacion(carpeta.path())) return false;
+    tConfiguracion& cfg = gConfiguracion();
+    cfg = fConfiguracionEnBlanco();
+    pPonCaminoDatos(cfg, carpeta.path());
+    cfg.Explotacion = QStringLiteral("99");
+    fAbreBasesDatos(QStringLiteral("99"), bien);
+    return bien;
+}
