@@ -117,6 +117,30 @@ tLineaHistorico fLineaHistorico(const tCabeceraAlta& c, const tLineaAlta& l, con
 
 }  // namespace
 
+bool fRecuentaExplotacion(clsConexionBD& con, const QString& granja, QString& mensaje, QString& texto) {
+    QVariant machos, hembras;
+    const QString cuenta = S("SELECT COUNT(Codigo) FROM Ganado WHERE Macho = ? AND Provisional <> 'P' AND IdExp = ?");
+    if (!con.fDameValorV(cuenta, {S("M"), granja}, machos) || !machos.isValid() ||
+        !con.fDameValorV(cuenta, {S("H"), granja}, hembras) || !hembras.isValid()) {
+        mensaje = S("Error en fichero de Ganado");
+        texto = con.fUltimaDescripcion();
+        return false;
+    }
+    clsConexionBD& empresas = gConEmpresas();
+    if (!empresas.fEjecuta(S("UPDATE Explotaciones SET TotalMachos = ?, TotalHembras = ? WHERE Id = ?"),
+                           {machos.toDouble(), hembras.toDouble(), QString::number(granja.toInt())})) {
+        mensaje = empresas.fUltimaDescripcion();
+        texto.clear();
+        return false;
+    }
+    if (empresas.fFilasAfectadas() < 1) {
+        mensaje = S("No Existe la Explotacion: ") + granja;
+        texto = S("Error en fichero de Ganado");
+        return false;
+    }
+    return true;
+}
+
 QString fCodigoGranjaAlta(const QString& texto) {
     const QString t = texto.trimmed();
     bool numero = false;
@@ -270,18 +294,8 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
 
     // The totals of each farm of the lines, counted once.
     for (const QString& granja : granjas) {
-        clsConexionBD& con = farms.fActiva(granja);
-        QVariant machos, hembras;
-        const QString cuenta = S("SELECT COUNT(Codigo) FROM Ganado WHERE Macho = ? AND Provisional <> 'P' AND IdExp = ?");
-        if (!con.fDameValorV(cuenta, {S("M"), granja}, machos) || !machos.isValid() ||
-            !con.fDameValorV(cuenta, {S("H"), granja}, hembras) || !hembras.isValid())
-            return falla(S("Error en fichero de Ganado"), con.fUltimaDescripcion());
-        clsConexionBD& empresas = gConEmpresas();
-        if (!empresas.fEjecuta(S("UPDATE Explotaciones SET TotalMachos = ?, TotalHembras = ? WHERE Id = ?"),
-                               {machos.toDouble(), hembras.toDouble(), QString::number(granja.toInt())}))
-            return fallaBD(empresas);
-        if (empresas.fFilasAfectadas() < 1)
-            return falla(S("No Existe la Explotacion: ") + granja, S("Error en fichero de Ganado"));
+        QString mensaje, texto;
+        if (!fRecuentaExplotacion(farms.fActiva(granja), granja, mensaje, texto)) return falla(mensaje, texto);
     }
 
     // The entry costs, once for the N animals, each record into its own farm.

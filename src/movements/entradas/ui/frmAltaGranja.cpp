@@ -26,6 +26,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "herd/LecturaCrotal.h"
+#include "herd/TramosAltBaja.h"
 #include "movements/entradas/EntradaCompra.h"
 #include "movements/entradas/ImportaAltas.h"
 #include "movements/entradas/ImprimeAltas.h"
@@ -442,17 +443,7 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 bool frmAltaGranja::fEdadYLimites() {
     const double edad = fMesesEntre(fFecha(fTexto(1)), fFecha(fTexto(11)));
     pPonTexto(17, QString::number(edad));
-    QString conta, minimo;
-    pLimitesAlta(fTexto(22), conta, minimo);
-    bool seguir = true;
-    if (!conta.isEmpty() && edad >= fValorNumero(conta))
-        seguir = fRespuesta(S("Atención Crotal con edad igual o superior a ") + conta +
-                                S(" meses. ¿Desea Continuar (S/N)?"),
-                            S("ATENCIÓN"), Icono::Aviso, Boton::SiNo) == Boton::Si;
-    if (seguir && !minimo.isEmpty() && edad < fValorNumero(minimo))
-        seguir = fRespuesta(S("Atención crotral con edad inferior a la establecida para Altas ") + minimo +
-                                S(" meses. ¿Desea Continuar (S/N)?"),
-                            S("ATENCIÓN"), Icono::Aviso, Boton::SiNo) == Boton::Si;
+    const bool seguir = fConfirmaLimitesAlta(fTexto(22), edad);
     if (!seguir) Campo[10]->setFocus();
     return seguir;
 }
