@@ -211,7 +211,21 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
         return false;
     };
 
-    const tValoresAlta v = fValoresAlta(c, animales);
+    tValoresAlta v = fValoresAlta(c, animales);
+    if (c.SumaGuia) {
+        // the totals of the guide's batches already in the book
+        QVector<QVariant> previa;
+        bool hay = false;
+        if (!farms.fPropia().fPrimeraFila(S("SELECT TotalPeso, TotalImpor, transporte FROM HistGana WHERE Alta_Baja = 'A' "
+                                            "AND GuiaAlta = ? AND IdExp = ? ORDER BY NumRegis"),
+                                          {lineas.first().GuiaAlta.trimmed(), granjas.first()}, previa, hay))
+            return fallaBD(farms.fPropia());
+        if (hay) {
+            v.TotalPeso += previa.value(0).toDouble();
+            v.TotalImpor += previa.value(1).toDouble();
+            v.Transporte += previa.value(2).toDouble();
+        }
+    }
     const QDate hoy = QDate::currentDate();
     const QVariant fechaAlta = fFechaONulo(c.FechaAlt);
     const QString provisional = c.Definitiva ? S("A") : S("P");
@@ -278,11 +292,18 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
             if (!con.fSentencia(S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = ?"),
                                 {h.NumHoja, codigo, granja}) ||
                 con.fFilasAfectadas() < 1)
-                return falla(S("error en adaptación de Num. Hoja de censo"), codigo);
+                return falla(c.MensajeHojaCenso, codigo);
         }
         if (progreso) progreso(i + 1);
     }
 
+    // Every census row of the guide carries the combined totals.
+    if (c.SumaGuia) {
+        clsConexionBD& con = farms.fActiva(granjas.first());
+        if (!con.fEjecuta(S("UPDATE Ganado SET TotalPeso = ?, TotalImpor = ? WHERE GuiaAlta = ? AND IdExp = ?"),
+                          {v.TotalPeso, v.TotalImpor, lineas.first().GuiaAlta.trimmed(), granjas.first()}))
+            return fallaBD(con);
+    }
     // Every entry line of each guide and farm carries this save's totals.
     for (const auto& g : guias) {
         clsConexionBD& con = farms.fActiva(g.second);

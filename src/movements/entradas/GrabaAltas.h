@@ -47,6 +47,11 @@ struct tCabeceraAlta {
     double Transporte = 0;
     bool Definitiva = false;     // "Incluir en el Histórico"
     bool PrimeraPesada = false;  // " Incluir Peso como Primera Pesada"
+    // The older entry window's save: one guide of the working farm whose totals add those of
+    // the guide's first entry line already in the book, and every census row of the guide
+    // carries the combined totals.
+    bool SumaGuia = false;
+    QString MensajeHojaCenso = QStringLiteral("error en adaptación de Num. Hoja de censo");
 };
 
 // The values per head of a save of n animals.

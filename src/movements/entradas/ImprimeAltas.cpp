@@ -91,7 +91,8 @@ bool fImprimeListadoAltas(clsCrystal11& informe, const tImpresoAlta& datos) {
 bool fImprimeDocumentoCompra(clsCrystal11& informe, const tImpresoAlta& datos) {
     pIniciaRecursos();
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LDocuComp.RPT");
-    informe.mFormula = S("({Ganado.SerieLote} = ") + fEntreComillas(datos.SerieLote.trimmed()) +
+    informe.mFormula = (datos.PorGuia ? S("({Ganado.GuiaAlta} = ") + fEntreComillas(datos.Guia.trimmed())
+                                      : S("({Ganado.SerieLote} = ") + fEntreComillas(datos.SerieLote.trimmed())) +
                        S(") And ({Ganado.IdExp} = ") + fEntreComillas(gConfiguracion().Explotacion.trimmed()) + S(")");
     return informe.fnCRView(fNombres(true), fValores(datos, true));
 }

@@ -24,6 +24,7 @@ struct tImpresoAlta {
     QString Observa;
     QString SerieLote;
     double PesoReal = 0;    // the adjusted weight
+    bool PorGuia = false;   // the document selects the entry's guide (Guia) instead of its batch series
 };
 
 // Runs the listing or the document through the given report object (its output options are

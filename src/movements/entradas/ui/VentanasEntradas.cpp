@@ -3,6 +3,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "framework/ui/Formularios.h"
 #include "movements/entradas/ui/AActComp.h"
+#include "movements/entradas/ui/AAltComp.h"
 #include "movements/entradas/ui/frmAltaGranja.h"
 #include "movements/entradas/ui/frmTramos.h"
 
@@ -18,6 +19,12 @@ void pRegistraVentanasEntradas() {
     // The incorporation of provisional entries (command 1078): a new window each time.
     clsRegistroVentanas::pRegistra(QStringLiteral("AActComp"), [](const clsPeticionVentana&) -> QObject* {
         auto* v = new AActComp;
+        v->pCarga();
+        return v;
+    });
+    // The older entry window (command 1077): a new window each time.
+    clsRegistroVentanas::pRegistra(QStringLiteral("AAltComp"), [](const clsPeticionVentana&) -> QObject* {
+        auto* v = new AAltComp;
         v->pCarga();
         return v;
     });
