@@ -13,6 +13,10 @@
 #include <functional>
 
 class clsConexionBD;
+class clsGastosComunes;
+class clsM90;
+template <class T>
+class clsColeccion;
 
 // The carcass grading of one animal (its row of Romaneo), as the grading service reads and writes it.
 struct clsDatosRomaneo {
@@ -110,6 +114,18 @@ struct clsEnganches {
     // The weights prompt of a bulk entry: the final weight and daily gain for the user to
     // confirm (ok false when left without saving).
     std::function<void(double& peso, double& ganancia, bool& ok)> pCapMasivaPesos;
+
+    // The entry-cost grid of an entry's animals, modal: the collection comes with one item per
+    // animal (ear tag and farm) and, after "Guardar", holds one item per animal and concept
+    // with the entry's total amount; the grid imputes nothing (the entry's save does, in its
+    // own unit). `idExp` is the farm of the concepts, `guia` the caption's guide, `clase` the
+    // entry's classification. False when the grid was left without saving.
+    std::function<bool(clsColeccion<clsGastosComunes>& coleccion, const QString& idExp, const QString& guia, int clase)>
+        fPreparaGastosEntrada;
+    // The reader-file picker of an entry grid (data exchange), modal: marks the items of the
+    // collection read in the file chosen and gives back that file's name (empty when none).
+    // While it is empty the entry windows' reader-file check is not offered.
+    std::function<void(clsColeccion<clsM90>& coleccion, QString& fichero)> frmCompM90;
 };
 
 

@@ -14,6 +14,15 @@ void pRegistraVentanasEconomia() {
         v.mIdExp = idExp;
         v.fMuestra();
     };
+    // The entry windows' batch: the grid only collects; the entry imputes when it is saved.
+    e.fPreparaGastosEntrada = [](clsColeccion<clsGastosComunes>& coleccion, const QString& idExp, const QString& guia,
+                                 int clase) {
+        frmConsGastComunes v(QApplication::activeWindow());
+        v.mIdExp = idExp;
+        v.bSinImputar = true;
+        v.fPrepara(coleccion, guia, clase);
+        return v.fGuardado();
+    };
     e.frmConsGastVariables = [] {
         frmConsGastVariables v(QApplication::activeWindow());
         v.fMuestra();

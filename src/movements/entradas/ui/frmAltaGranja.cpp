@@ -31,6 +31,11 @@
 #include "movements/entradas/ImportaAltas.h"
 #include "movements/entradas/ImprimeAltas.h"
 #include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+#include "masters/Explotaciones.h"
+#include "movements/entradas/GastosEntrada.h"
+#include "movements/entradas/ComprobacionLector.h"
+#include <QPrinter>
 #include "reports/clsCrystal11.h"
 
 namespace {
@@ -127,8 +132,10 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaDatos(S("frmAltaGranja
                                                       optOrdena1})
         opciones->addWidget(w);
     fondo->addLayout(opciones);
-    auto* pesos = new QGroupBox(S("Opciones de Pesada"), Fondo);
-    auto* pl = new QHBoxLayout(pesos);
+    // the weighing options stand in the task panel's third group
+    auto* pesos = new QWidget(Fondo);
+    pesos->setObjectName(S("panelPesos"));
+    auto* pl = new QVBoxLayout(pesos);
     optPesos0 = new QRadioButton(S("Mostrar la Pantalla de Pesos"), pesos);
     optPesos1 = new QRadioButton(S("Insertar Pesos de la Raza"), pesos);
     optPesos0->setChecked(true);
@@ -136,7 +143,9 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaDatos(S("frmAltaGranja
     pl->addWidget(optPesos0);
     pl->addWidget(optPesos1);
     pl->addWidget(chkPesada);
-    fondo->addWidget(pesos);
+    TaskPanel = new clsTaskPanel(Fondo);
+    TaskPanel->setObjectName(S("TaskPanel"));
+    pCreaPanel(pesos);
 
     Grid = new clsReportControl(Fondo);
     Grid->setObjectName(S("Grid"));
@@ -145,7 +154,10 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaDatos(S("frmAltaGranja
                               "idExp", "Tipo Animal", "Raza Trabajo", ""};
     const int anchos[] = {135, 66, 54, 58, 61, 62, 62, 34, 135, 120, 100, 100, 100, 50, 50, 50, 20};
     for (int i = 0; i < 17; ++i) Grid->fAnadeColumna(S(columnas[i]), anchos[i] * 15);
-    fondo->addWidget(Grid, 1);
+    auto* centro = new QHBoxLayout;
+    centro->addWidget(Grid, 1);
+    centro->addWidget(TaskPanel);
+    fondo->addLayout(centro, 1);
 
     auto* pie = new QHBoxLayout;
     LabelMachos = new QLabel(S("0"), Fondo);
@@ -164,15 +176,12 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaDatos(S("frmAltaGranja
     BotonDesel->setObjectName(S("BotonDesel"));
     BotonDesel->setEnabled(false);
     pie->addWidget(BotonDesel);
-    auto* importa = new QPushButton(S("Importar fichero Excel"), Fondo);
-    importa->setObjectName(S("Importar"));
-    pie->addWidget(importa);
     Progreso = new QProgressBar(Fondo);
     pie->addWidget(Progreso, 1);
     fondo->addLayout(pie);
 
     connect(BotonDesel, &QPushButton::clicked, this, &frmAltaGranja::pBorraLinea);
-    connect(importa, &QPushButton::clicked, this, [this] { pImportaExcelAltas(); });
+    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int g, int i) { pAccionPanel(g + 1, i); });
     connect(SSCheckValidLin, &QCheckBox::toggled, this, [this](bool v) { m_validacion = v; });
     connect(chkCambio, &QCheckBox::clicked, this, [this](bool v) { Campo[v ? 22 : 10]->setFocus(); });
     connect(optOrdena0, &QRadioButton::clicked, this, [this] { pRellenaGrid(); });
@@ -361,8 +370,22 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 10:
         return pVerificaCrotal(Tipo, Ack);
     case 11: {
-        if (texto.isEmpty()) return;
+        Campo[11]->selectAll();
+        if (texto.isEmpty()) return pFalla(S("La Fecha de Nacimiento es un campo Obligatorio"), Ack);
         QString fecha = texto;
+        // a scanner's birth data (ddmmyyyy, sex letter, foreign breed) split as the cards do
+        const bool lectura = texto.size() > 10 && texto.at(0).isDigit();
+        if (lectura) {
+            QString sexo, raza;
+            bool correcto = true;
+            pDesglosaFechaSexoRaza(texto, fecha, sexo, raza, correcto);
+            if (!correcto) {
+                Ack = false;
+                return;
+            }
+            pPonTexto(12, sexo == QLatin1String("M") ? S("MACHO") : sexo == QLatin1String("F") ? S("HEMBRA") : QString());
+            pPonTexto(13, raza);
+        }
         bool valida = false;
         pValidaFecha(fecha, valida);
         if (!valida) return pFalla(S("Formato de Fecha Invalido"), Ack);
@@ -372,7 +395,19 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             Ack = false;
             return;
         }
-        if (!fEdadYLimites()) Ack = false;
+        if (!fEdadYLimites()) {
+            Ack = false;
+            return;
+        }
+        if (lectura && m_validacion && !fTexto(13).trimmed().isEmpty()) {
+            if (fTexto(12).trimmed().isEmpty()) {
+                pAviso(S("El Campo Sexo no puede estar vacío"));
+            } else if (m_cambiando >= 0) {
+                LPModificar();
+            } else {
+                pAnadeLineaAlta();  // (the focus goes back to the emptied ear tag)
+            }
+        }
         return;
     }
     case 12: {
@@ -541,7 +576,9 @@ void frmAltaGranja::pVerificaCrotal(const QString&, bool& Ack) {
         } else if (fTexto(13).trimmed().isEmpty()) {
             pAviso(S("El Campo Raza no puede estar vacío"));
         } else if (SSCheckValidLin->isChecked()) {
-            pAnadeLineaAlta();
+            // a line being changed takes the fields back; it is not added a second time
+            if (m_cambiando >= 0) LPModificar();
+            else pAnadeLineaAlta();
             Ack = false;  // the focus stays on the (emptied) ear tag
         } else {
             Campo[11]->setFocus();
@@ -856,4 +893,118 @@ void frmAltaGranja::pImportaExcelAltas(const QString& rutaDada) {
     m_enImportacion = false;
     fRespuesta(S("Proceso finalizado"), S("Atención"), Icono::Informacion, Boton::Aceptar,
                S("Proceso finalizado correctamente"));
+}
+
+// ---- task panel ----
+
+void frmAltaGranja::pCreaPanel(QWidget* panelPesos) {
+    TaskPanel->pBorra();
+    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    const char* iconos[] = {"applications_16", "MyDocsDropTarget(.mydocs)", "paste_16", "mdf_ndf_dbfiles", "Causas",
+                            "Procedencias", "Razas", "comunes", "comunes", "Excel"};
+    auto icono = [&](int n) { return fIconoRecurso(S(iconos[n - 1])); };
+    const int g1 = TaskPanel->fAnadeGrupo(S("Opciones"), S("Opciones"));
+    TaskPanel->fAnadeEnlace(g1, S("Verificación Mediante Ficheros M90"), icono(2));
+    TaskPanel->fAnadeEnlace(g1, S("Imputación Gast. Entrada"), icono(9));
+    TaskPanel->fAnadeEnlace(g1, S("Importar fichero Excel"), icono(10));
+    const int g2 = TaskPanel->fAnadeGrupo(S("Tablas Asociadas"), S("Tablas Asociadas"));
+    const struct {
+        const char* texto;
+        int icono;
+    } tablas[] = {{"Corrales", 4}, {"Causas", 5},           {"Procedencias", 6}, {"Razas", 7},
+                  {"Razas de Trabajo", 4}, {"Tipo Animal", 4}, {"Gastos Entrada", 8}};
+    for (const auto& t : tablas) TaskPanel->fAnadeEnlace(g2, S(t.texto), icono(t.icono));
+    const int g3 = TaskPanel->fAnadeGrupo(S("Opciones de Pesada"), S("Opciones de Pesada"));
+    TaskPanel->fAnadeControl(g3, panelPesos);
+    // the weighing panel and its controls take the group's back colour
+    QList<QWidget*> pintados = panelPesos->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    pintados << panelPesos;
+    for (QWidget* w : pintados) {
+        w->setAutoFillBackground(true);
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Window, TaskPanel->fColorGrupo());
+        w->setPalette(pal);
+    }
+    pHabilitaPanel();
+}
+
+void frmAltaGranja::pHabilitaPanel() {
+    const clsEnganches& e = gEnganches();
+    // the reader-file picker belongs to the data exchange: without it there is no check
+    TaskPanel->pHabilitaEnlace(0, 1, static_cast<bool>(e.frmCompM90));
+    TaskPanel->pHabilitaEnlace(0, 2, static_cast<bool>(e.fPreparaGastosEntrada));
+    for (int i = 1; i <= 7; ++i) TaskPanel->pHabilitaEnlace(1, i, static_cast<bool>(e.pEjecutaOpcion));
+}
+
+void frmAltaGranja::pAccionPanel(int grupo, int item) {
+    if (grupo == 1) {
+        if (item == 1) pVerificacionM90();
+        else if (item == 2) pImputacionGastos();
+        else if (item == 3) pImportaExcelAltas();
+    } else if (grupo == 2) {
+        static const long comandos[] = {1057, 1059, 1060, 1056, 1254, 1255, 1169};
+        if (item >= 1 && item <= 7 && gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(comandos[item - 1]);
+    }
+}
+
+void frmAltaGranja::pImputacionGastos() {
+    if (m_lineas.isEmpty()) return;
+    // 1: every farm of the lines has its file
+    QStringList granjas;
+    for (const tLineaAlta& l : m_lineas) granjas << l.IdExp;
+    if (!fExistenBasesExplotacion(granjas)) return;
+    // 2: the same cost concepts in every farm
+    if (!fMismosGastosComunes(fGranjasDeLineas(m_lineas))) return;
+    // 3-4
+    const int clase = fClaseGastosEntrada(m_lineas, gConfiguracion().Explotacion);
+    QVector<QPair<QString, QString>> animales;
+    for (const tLineaAlta& l : m_lineas) animales.append({l.Codigo, fCodigoGranjaAlta(l.IdExp)});
+    if (clase > 4) {
+        if (fRespuesta(S("Tiene varias Explotaciones o una Explotación distinta a la Actual Seleccionada, Recuerde que "
+                         "los Gastos Comunes se APLICARAN A TODAS ELLAS"),
+                       S("Varias Explotaciones"), Icono::Informacion, Boton::SiNo, S("¿Desea Continuar?")) != Boton::Si)
+            return;
+        // the animals go to the grid by farm and ear tag
+        std::stable_sort(animales.begin(), animales.end(), [](const auto& a, const auto& b) {
+            return a.second != b.second ? a.second < b.second : a.first < b.first;
+        });
+    }
+    // 5-6
+    const tLineaAlta& primera = m_lineas.first();
+    fPreparaGastosEntrada(animales, fCodigoGranjaAlta(primera.IdExp), clase < 5 ? primera.GuiaAlta : S("Varias Guias"),
+                          clase, mGastos);
+}
+
+void frmAltaGranja::pVerificacionM90() {
+    if (LabelTotal->text().toInt() == 0 || !gEnganches().frmCompM90) return;
+    QStringList crotales;
+    for (const tLineaAlta& l : m_lineas) crotales << l.Codigo;
+    if (!fColeccionLector(crotales, mLector)) return;
+    QString fichero;
+    gEnganches().frmCompM90(mLector, fichero);
+    if (!fichero.isEmpty()) pCompruebaFicheroM90(fichero);
+}
+
+bool frmAltaGranja::pCompruebaFicheroM90(const QString& fichero) {
+    QVector<QStringList> celdas;
+    for (const tLineaAlta& l : m_lineas)
+        celdas << QStringList{l.Codigo,       l.FechaNac,   l.Sexo,
+                              l.Raza,         l.NumLote,    l.NumAbre,
+                              l.ClavControl,  QString::number(l.Edad), l.CodMadre,
+                              l.ExplotaOrigen, QString::number(l.Ganancia), QString::number(l.PesoSalida),
+                              l.GuiaAlta,     l.IdExp,      l.TipoAnimal,
+                              l.RazaTrabajo,  l.Marca};
+    // the entry's reference: the guide of its first line
+    const QString guia = m_lineas.isEmpty() ? QString() : m_lineas.first().GuiaAlta.trimmed();
+    auto impresora = [this]() -> QPagedPaintDevice* {
+        if (fImpresoraLector) return fImpresoraLector();
+        m_impresora = std::make_unique<QPrinter>();
+        return m_impresora.get();
+    };
+    QVector<int> noLeidas;
+    const bool ok = ::pCompruebaFicheroM90(fichero, celdas, tColumnasLector{0, 16}, guia, mListadoLector, impresora,
+                                           noLeidas);
+    for (int i : noLeidas) m_lineas[i].Marca = S("VERIFM90");
+    pRellenaGrid();
+    return ok;
 }

@@ -7,8 +7,11 @@
 #include <QPair>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 #include "economics/RegistrosGastos.h"
+#include "exchange/clsM90.h"
+#include "movements/entradas/ComprobacionLector.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "movements/entradas/GrabaAltas.h"
 
@@ -19,6 +22,8 @@ class QPushButton;
 class QRadioButton;
 class QTextEdit;
 class clsReportControl;
+class clsTaskPanel;
+class QPagedPaintDevice;
 
 class frmAltaGranja : public clsVentanaDatos {
     Q_OBJECT
@@ -52,6 +57,23 @@ public:
 
     // The entry costs collected for the save.
     clsColeccion<clsGastosComunes> mGastos;
+    // The reader items of the lines, made for each reader-file check.
+    clsColeccion<clsM90> mLector;
+
+    // Task panel: "Imputación Gast. Entrada" (the entry costs of the lines, kept for the save).
+    void pImputacionGastos();
+    // Task panel: "Verificación Mediante Ficheros M90" (the picker of the data exchange, then
+    // the check of the file chosen).
+    void pVerificacionM90();
+    // The check of the lines against that reader file of the farm's reader folder; false when
+    // the file does not exist.
+    bool pCompruebaFicheroM90(const QString& fichero);
+    // The device the reader-file listing is printed on (the system printer unless replaced).
+    std::function<QPagedPaintDevice*()> fImpresoraLector;
+    tListadoLector mListadoLector;
+    clsTaskPanel* TaskPanel = nullptr;
+    // The links whose subsystems are installed (hooks) are enabled.
+    void pHabilitaPanel();
 
     QCheckBox* SSCheckValidLin = nullptr;
     QCheckBox* chkCambio = nullptr;
@@ -74,6 +96,8 @@ public:
     QTextEdit* Observa = nullptr;
 
 private:
+    void pCreaPanel(QWidget* panelPesos);
+    void pAccionPanel(int grupo, int item);
     void pGrabaAltas();
     void pVerificaCrotal(const QString& Tipo, bool& Ack);
     bool fEdadYLimites();
@@ -92,4 +116,5 @@ private:
     int m_cambiando = -1;       // list position of the line being changed
     bool m_enImportacion = false;
     QHash<int, QPair<QString, double>> m_numeros;  // number fields: text shown and its value
+    std::unique_ptr<QPagedPaintDevice> m_impresora;
 };

@@ -1,0 +1,190 @@
+#include "movements/entradas/ComprobacionLector.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "exchange/FicherosLector.h"
+#include "herd/LecturaCrotal.h"
+#include "movements/entradas/GastosEntrada.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// The printed listing, in twips: 60 lines of 232 twips a page, line n at y = 232 x n.
+class clsHojaLector {
+public:
+    clsHojaLector(QPagedPaintDevice* d, tListadoLector& estado, const QString& guia) : m_estado(estado), m_guia(guia) {
+        if (!d || !m_p.begin(d)) return;
+        m_p.scale(d->logicalDpiX() / 1440.0, d->logicalDpiY() / 1440.0);
+        m_dispositivo = d;
+        pNuevaPagina();
+        pCabecera();
+    }
+    bool fValida() const { return m_dispositivo != nullptr; }
+    void pLinea(const QStringList& celdas, int ultima) {
+        pAvanza(1);
+        pFuente(9, false);
+        pTexto(200, celdas.value(0).trimmed());
+        for (int j = 1; j <= ultima; ++j) pTexto(1000 * j + 2000, celdas.value(j).trimmed());
+    }
+    bool fTermina() {
+        pPie();
+        return m_p.end();
+    }
+
+private:
+    void pFuente(int puntos, bool negrita) {
+        QFont f(S("Arial"));
+        f.setPixelSize(puntos * 20);  // points in twips
+        f.setBold(negrita);
+        m_p.setFont(f);
+    }
+    void pTexto(int x, const QString& t) {
+        if (t.isEmpty()) return;
+        m_p.drawText(QPointF(x, m_y + QFontMetricsF(m_p.font()).ascent()), t);
+    }
+    void pNuevaPagina() {
+        if (m_empezada) m_dispositivo->newPage();
+        m_empezada = true;
+        pFuente(14, true);
+        m_linea = 1;  // line 0, advanced by one
+        m_y = 232;
+        ++m_estado.iPagina;
+    }
+    void pCabecera() {
+        pFuente(14, true);
+        pTexto(200, S("LISTADO DE ANIMALES NO COINCIDENTES CON FICHERO DE COMPROBACIÓN"));
+        pAvanza(2);
+        pTexto(200, S("Nº DE GUIA DE ALTA.... ") + m_guia);
+        pAvanza(2);
+        pTexto(200, QString(115, QLatin1Char('-')));
+        pAvanza(3);
+        pFuente(9, true);
+        const struct {
+            int x;
+            const char* t;
+        } cabezas[] = {{200, "CODIGO"}, {3000, "F. NAC"},  {4000, "SEXO"},    {5000, "RAZA"},
+                       {6000, "LOTE"},  {7000, "NºABRE"}, {8000, "CLAVE.C"}, {9000, "EDAD"}};
+        for (const auto& c : cabezas) pTexto(c.x, S(c.t));
+    }
+    void pAvanza(int n) {
+        for (int i = 0; i < n; ++i) {
+            if (m_linea + 1 > 60) {
+                // a full page: its footer, then a new page under the same header
+                const QFont f = m_p.font();
+                pPie();
+                pNuevaPagina();
+                pCabecera();
+                m_p.setFont(f);
+            }
+            ++m_linea;
+            m_y = 232 * m_linea;
+        }
+    }
+    void pPie() {
+        const QFont f = m_p.font();
+        pFuente(9, true);
+        m_y = 14616;
+        pTexto(1000, QString(160, QLatin1Char('-')));
+        m_y = 14848;
+        pTexto(9000, S("Pág.- ") + QString::number(m_estado.iPagina));
+        m_p.setFont(f);
+    }
+
+    QPainter m_p;
+    QPagedPaintDevice* m_dispositivo = nullptr;
+    tListadoLector& m_estado;
+    QString m_guia;
+    bool m_empezada = false;
+    int m_linea = 0;
+    double m_y = 0;
+};
+
+// Files the reader file: a good copy in FicAltas first, then the file goes from the folder.
+bool fArchiva(const QString& origen, const QString& carpeta, const QString& guia) {
+    if (!fEsNombreFicheroSimple(guia + S(".M90"))) return false;
+    const QString destino = QDir(carpeta).filePath(S("FicAltas/") + guia + S(".M90"));
+    const QString temporal = destino + S(".tmp");
+    QFile::remove(temporal);
+    if (!QFile::copy(origen, temporal) || QFileInfo(temporal).size() != QFileInfo(origen).size()) {
+        QFile::remove(temporal);
+        return false;
+    }
+    QFile::remove(destino);  // a copy filed before under the same guide is replaced
+    if (!QFile::rename(temporal, destino)) {
+        QFile::remove(temporal);
+        return false;
+    }
+    return QFile::remove(origen);
+}
+
+}  // namespace
+
+bool fEsNombreFicheroSimple(const QString& nombre) {
+    if (nombre.trimmed().isEmpty() || nombre == QLatin1String(".") || nombre == QLatin1String("..")) return false;
+    for (const QChar c : nombre)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32) return false;
+    return true;
+}
+
+bool fColeccionLector(const QStringList& crotales, clsColeccion<clsM90>& coleccion) {
+    coleccion.pVacia();
+    for (const QString& c : crotales) {
+        clsM90 item;
+        item.mNumIden = c;
+        if (!coleccion.fAnade(item, c.trimmed())) {
+            coleccion.pVacia();
+            fMuestraMensaje(fTextoClaveRepetida() + QLatin1Char('\r') + S("Cargando Colección"), S("ERROR"), Icono::Error,
+                            QString(), QString(), Boton::Aceptar);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool fLecturaDeCrotal(const QString& leido, const QString& crotal) {
+    const QString r = leido.trimmed(), e = crotal.trimmed();
+    if (r.isEmpty() || e.isEmpty()) return false;  // a blank record stands for no animal
+    QString t;
+    pCrotalPaisLetras(r, t);
+    if (t.isEmpty() && e.right(r.size()) == r) t = e;
+    return t.trimmed().toUpper() == e.toUpper();
+}
+
+bool pCompruebaFicheroM90(const QString& fichero, const QVector<QStringList>& lineas, const tColumnasLector& columnas,
+                          const QString& guia, tListadoLector& listado,
+                          const std::function<QPagedPaintDevice*()>& impresora, QVector<int>& noLeidas) {
+    noLeidas.clear();
+    QString base;
+    const QString carpeta = fCreaCarpetasLector(gConfiguracion().Explotacion.trimmed(), base);
+    const QString ruta = QDir(carpeta).filePath(fichero);
+    if (carpeta.isEmpty() || !fEsNombreFicheroSimple(fichero) || !QFileInfo(ruta).isFile()) {
+        fMuestraMensaje(S("El fichero ") + fichero + S(" no existe"), S("ERROR"), Icono::Error, QString(), QString(),
+                        Boton::Aceptar);
+        return false;
+    }
+    QStringList leidos;
+    if (!fCodigosLector(ruta, leidos)) return true;
+    for (int i = 0; i < lineas.size(); ++i) {
+        const QString crotal = lineas[i].value(columnas.crotal);
+        bool leida = false;
+        for (const QString& r : leidos)
+            if ((leida = fLecturaDeCrotal(r, crotal))) break;
+        if (!leida) noLeidas << i;
+    }
+    if (!noLeidas.isEmpty()) {
+        clsHojaLector hoja(impresora ? impresora() : nullptr, listado, guia);
+        if (!hoja.fValida()) return true;
+        for (int i : noLeidas) hoja.pLinea(lineas[i], columnas.ultimaImpresa);
+        if (!hoja.fTermina()) return true;
+    }
+    fArchiva(ruta, carpeta, guia.trimmed());
+    return true;
+}
