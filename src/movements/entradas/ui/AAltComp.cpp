@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +26,7 @@
 #include "herd/LecturaCrotal.h"
 #include "herd/TramosAltBaja.h"
 #include "movements/entradas/EntradaCompra.h"
+#include "movements/entradas/GastosEntrada.h"
 #include "movements/entradas/ImprimeAltas.h"
 #include "platform/ui/clsReportControl.h"
 #include "reports/clsCrystal11.h"
@@ -167,7 +169,8 @@ AAltComp::AAltComp(QWidget* parent) : clsVentanaDatos(S("AAltComp"), parent) {
     };
     lado->addWidget(new QLabel(S("Opciones"), Fondo));
     tareaM90 = enlace(S("Verificación Mediante Ficheros M90"));
-    tareaM90->setEnabled(false);  // the reader-file picker is not installed
+    tareaM90->setEnabled(bool(gEnganches().frmCompM90));  // until the reader-file picker is installed
+    connect(tareaM90, &QPushButton::clicked, this, &AAltComp::pVerificacionM90);
     tareaGastos = enlace(S("Imputación Gast. Entrada"));
     connect(tareaGastos, &QPushButton::clicked, this, &AAltComp::pGastosEntrada);
     lado->addWidget(new QLabel(S("Tablas Asociadas"), Fondo));
@@ -567,16 +570,41 @@ void AAltComp::pGastosEntrada() {
         pAviso(S("Debe Digitar Guia de Alta"));
         return;
     }
-    mGastos.pVacia();
-    for (const tLineaAlta& l : m_lineas) {
-        clsGastosComunes g;
-        g.mNumIden = l.Codigo;
-        g.mIdExp = gConfiguracion().Explotacion.trimmed();
-        if (!mGastos.fAnade(g, l.Codigo)) {
-            pAviso(S("Cargando Colección"));
-            return;
-        }
-    }
+    if (m_lineas.isEmpty()) return;
+    const QString granja = gConfiguracion().Explotacion.trimmed();
+    QVector<QPair<QString, QString>> animales;
+    for (const tLineaAlta& l : m_lineas) animales.append({l.Codigo, granja});
+    fPreparaGastosEntrada(animales, granja, fTexto(0).trimmed(), 0, mGastos);
+}
+
+void AAltComp::pVerificacionM90() {
+    if (m_machos + m_hembras == 0 || !gEnganches().frmCompM90) return;
+    QStringList crotales;
+    for (const tLineaAlta& l : m_lineas) crotales << l.Codigo;
+    if (!fColeccionLector(crotales, mLector)) return;
+    QString fichero;
+    gEnganches().frmCompM90(mLector, fichero);
+    if (!fichero.isEmpty()) pCompruebaFicheroM90(fichero);
+}
+
+bool AAltComp::pCompruebaFicheroM90(const QString& fichero) {
+    QVector<QStringList> celdas;
+    for (const tLineaAlta& l : m_lineas)
+        celdas << QStringList{l.Codigo,  l.FechaNac,      l.Sexo,     l.Raza,
+                              l.NumLote, l.NumAbre,       l.ClavControl, QString::number(l.Edad),
+                              l.CodMadre, l.ExplotaOrigen, QString::number(l.Ganancia), QString::number(l.PesoSalida),
+                              l.Marca};
+    auto impresora = [this]() -> QPagedPaintDevice* {
+        if (fImpresoraLector) return fImpresoraLector();
+        m_impresora = std::make_unique<QPrinter>();
+        return m_impresora.get();
+    };
+    QVector<int> noLeidas;
+    const bool ok = ::pCompruebaFicheroM90(fichero, celdas, tColumnasLector{0, 12}, fTexto(0).trimmed(), mListadoLector,
+                                           impresora, noLeidas);
+    for (int i : noLeidas) m_lineas[i].Marca = S("VERIFM90");
+    pRellenaGrid();
+    return ok;
 }
 
 void AAltComp::pGraba() {

@@ -7,8 +7,12 @@
 #include <QHash>
 #include <QPair>
 #include <QVector>
+#include <functional>
+#include <memory>
 
 #include "economics/RegistrosGastos.h"
+#include "exchange/clsM90.h"
+#include "movements/entradas/ComprobacionLector.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "movements/entradas/GrabaAltas.h"
 
@@ -17,6 +21,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QPagedPaintDevice;
 class clsReportControl;
 
 class AAltComp : public clsVentanaDatos {
@@ -31,14 +36,22 @@ public:
 
     void pAnadeLineaAlta();
     void pBorraLinea();
-    // The entry-cost item of the task panel: the collection of one item per line.
+    // The entry-cost item of the task panel: the guide first, then the cost step of the
+    // working farm with classification 0.
     void pGastosEntrada();
+    // The reader-file item: the picker, then the check of the lines against the chosen file.
+    void pVerificacionM90();
+    bool pCompruebaFicheroM90(const QString& fichero);
 
     const QVector<tLineaAlta>& fLineas() const { return m_lineas; }
     QString fTexto(int i) const;
     void pPonTexto(int i, const QString& t);
 
     clsColeccion<clsGastosComunes> mGastos;
+    clsColeccion<clsM90> mLector;
+    // The device the reader-file listing prints on (the printer when unset).
+    std::function<QPagedPaintDevice*()> fImpresoraLector;
+    tListadoLector mListadoLector;
 
     QCheckBox* SSCheckValidLin = nullptr;
     QCheckBox* chkHistor = nullptr;
@@ -81,4 +94,5 @@ private:
     int m_machos = 0, m_hembras = 0;
     double m_importe = 0;
     QHash<int, QPair<QString, double>> m_numeros;  // number fields: text shown and its value
+    std::unique_ptr<QPagedPaintDevice> m_impresora;
 };
