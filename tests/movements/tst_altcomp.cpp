@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include "clsAnfitrionPrueba.h"
@@ -19,6 +20,7 @@
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "movements/entradas/ui/AAltComp.h"
+#include "platform/ui/clsReportControl.h"
 #include "movements/entradas/ui/VentanasEntradas.h"
 #include "shell/Comandos.h"
 
@@ -206,6 +208,27 @@ private slots:
         w->LPVerifCampo(S("LostFocus"), campo, ack);
         QCOMPARE(ack, mensaje.isEmpty());
         QCOMPARE(m_guion->textos(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+    }
+
+    // The entry costs need the guide; the grid sorts by ear tag or by short number.
+    void gastosYOrden() {
+        m_guion->pEncola(Boton::Aceptar);
+        w->pGastosEntrada();
+        QCOMPARE(m_guion->textos(), QStringList{S("Debe Digitar Guia de Alta")});
+        QCOMPARE(m_guion->dialogos().at(0).titulo, S("ERROR"));
+        m_guion->pLimpia();
+        pCabecera();
+        pLinea(S("ES1000000019"), S("01/01/2024"), S("MACHO"));
+        pLinea(S("ES0000000028"), S("01/01/2024"), S("MACHO"));
+        pLinea(S("ES0500000011"), S("01/01/2024"), S("MACHO"));
+        auto columna = [&] {
+            QStringList r;
+            for (int i = 0; i < w->Grid->fModelo()->fNumFilas(); ++i) r << w->Grid->fModelo()->fTexto(i, 0);
+            return r;
+        };
+        QCOMPARE(columna(), (QStringList{S("ES0000000028"), S("ES0500000011"), S("ES1000000019")}));
+        w->optOrdena1->click();
+        QCOMPARE(columna(), (QStringList{S("ES0500000011"), S("ES1000000019"), S("ES0000000028")}));
     }
 
     // Definitive, total weight 0 with a first weighing asked: 0 weights and amounts, no
