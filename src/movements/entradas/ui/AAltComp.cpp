@@ -28,6 +28,7 @@
 #include "movements/entradas/EntradaCompra.h"
 #include "movements/entradas/GastosEntrada.h"
 #include "movements/entradas/ImprimeAltas.h"
+#include "movements/entradas/ui/LineasAlta.h"
 #include "platform/ui/clsReportControl.h"
 #include "reports/clsCrystal11.h"
 
@@ -42,6 +43,13 @@ void pAviso(const QString& mensaje, const QString& titulo = S("ERROR"), int icon
     fRespuesta(mensaje, titulo, icono, Boton::Aceptar);
 }
 QDate fFecha(const QString& t) { return QDate::fromString(t.trimmed(), S("dd/MM/yyyy")); }
+
+// The grid cells of a line, column by column (the last: the reader-file mark).
+QStringList fCeldasLinea(const tLineaAlta& l) {
+    return {l.Codigo,  l.FechaNac, l.Sexo,          l.Raza,          l.NumLote,
+            l.NumAbre, l.ClavControl, QString::number(l.Edad), l.CodMadre, l.ExplotaOrigen,
+            QString::number(l.Ganancia), QString::number(l.PesoSalida), l.Marca};
+}
 
 // The fields in the order the user goes through them: header, then the line.
 const int kOrden[] = {0, 1, 2, 3, 13, 14, 15, 17, 4, 5, 6, 7, 8, 9, 10, 12, 18};
@@ -194,17 +202,8 @@ AAltComp::AAltComp(QWidget* parent) : clsVentanaDatos(S("AAltComp"), parent) {
 QString AAltComp::fTexto(int i) const { return Campo[i]->text(); }
 void AAltComp::pPonTexto(int i, const QString& t) { Campo[i]->setText(t); }
 
-// A number field keeps the value it was shown from, so no round trip through its text.
-double AAltComp::fNumero(int i) const {
-    const auto it = m_numeros.constFind(i);
-    if (it != m_numeros.constEnd() && it->first == fTexto(i)) return it->second;
-    double v = 0;
-    return fNumeroTecleado(fTexto(i).trimmed(), v) ? v : fValorNumero(fTexto(i).trimmed());
-}
-void AAltComp::pPonNumero(int i, double v, const QString& formato) {
-    pPonTexto(i, fFormatoNumero(v, formato));
-    m_numeros[i] = {fTexto(i), v};
-}
+double AAltComp::fNumero(int i) const { return m_numeros.fNumero(i, fTexto(i)); }
+void AAltComp::pPonNumero(int i, double v, const QString& formato) { m_numeros.pPon(i, Campo[i], v, formato); }
 
 void AAltComp::pCarga() {
     m_machos = m_hembras = 0;
@@ -284,8 +283,7 @@ void AAltComp::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             pPonNumero(Index, 0, decimales == 3 ? S("###,###,##0.000") : S("###,###,##0.00"));
             return true;
         }
-        double tecleado = 0;
-        if (!fNumeroTecleado(texto, tecleado) && !(m_numeros.contains(Index) && m_numeros[Index].first == texto)) {
+        if (!m_numeros.fEsNumero(Index, texto)) {
             pFalla(S("Este dato debe ser numérico"), Ack);
             return false;
         }
@@ -539,30 +537,7 @@ void AAltComp::pBorraLinea() {
 // The grid shows the lines in the chosen order; the list keeps its own. Column 12 holds the
 // mark of the reader-file check and, as value, the line's place in the list.
 void AAltComp::pRellenaGrid() {
-    QVector<int> orden(m_lineas.size());
-    for (int i = 0; i < orden.size(); ++i) orden[i] = i;
-    const bool porAbre = optOrdena1 && optOrdena1->isChecked();
-    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
-        return porAbre ? m_lineas[a].NumAbre < m_lineas[b].NumAbre : m_lineas[a].Codigo < m_lineas[b].Codigo;
-    });
-    clsModeloReport* m = Grid->fModelo();
-    m->pInicia();
-    m->pBorraFilas();
-    for (int i : orden) {
-        const tLineaAlta& l = m_lineas[i];
-        const QString textos[] = {l.Codigo, l.FechaNac, l.Sexo, l.Raza, l.NumLote, l.NumAbre, l.ClavControl,
-                                  QString::number(l.Edad), l.CodMadre, l.ExplotaOrigen, QString::number(l.Ganancia),
-                                  QString::number(l.PesoSalida), l.Marca};
-        QVector<QVariant> valores;
-        QVector<QString> t;
-        for (int c = 0; c < 13; ++c) {
-            valores << (c == 12 ? QVariant(i) : QVariant(textos[c]));
-            t << textos[c];
-        }
-        m->fAnadeFila(valores, t);
-    }
-    m->pPuebla();
-    Grid->pRedibuja();
+    pLlenaGridAltas(Grid, m_lineas, optOrdena1 && optOrdena1->isChecked(), fCeldasLinea);
 }
 
 void AAltComp::pGastosEntrada() {
@@ -589,11 +564,7 @@ void AAltComp::pVerificacionM90() {
 
 bool AAltComp::pCompruebaFicheroM90(const QString& fichero) {
     QVector<QStringList> celdas;
-    for (const tLineaAlta& l : m_lineas)
-        celdas << QStringList{l.Codigo,  l.FechaNac,      l.Sexo,     l.Raza,
-                              l.NumLote, l.NumAbre,       l.ClavControl, QString::number(l.Edad),
-                              l.CodMadre, l.ExplotaOrigen, QString::number(l.Ganancia), QString::number(l.PesoSalida),
-                              l.Marca};
+    for (const tLineaAlta& l : m_lineas) celdas << fCeldasLinea(l);
     auto impresora = [this]() -> QPagedPaintDevice* {
         if (fImpresoraLector) return fImpresoraLector();
         m_impresora = std::make_unique<QPrinter>();

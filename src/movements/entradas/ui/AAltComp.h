@@ -4,8 +4,6 @@
 // into the census through the entry save (the guide's earlier batches' totals added), and the
 // prints after it.
 
-#include <QHash>
-#include <QPair>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -15,6 +13,7 @@
 #include "movements/entradas/ComprobacionLector.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "movements/entradas/GrabaAltas.h"
+#include "movements/entradas/ui/LineasAlta.h"
 
 class QCheckBox;
 class QLabel;
@@ -93,6 +92,6 @@ private:
     QVector<tLineaAlta> m_lineas;
     int m_machos = 0, m_hembras = 0;
     double m_importe = 0;
-    QHash<int, QPair<QString, double>> m_numeros;  // number fields: text shown and its value
+    clsCamposNumero m_numeros;
     std::unique_ptr<QPagedPaintDevice> m_impresora;
 };

@@ -30,6 +30,7 @@
 #include "movements/entradas/EntradaCompra.h"
 #include "movements/entradas/ImportaAltas.h"
 #include "movements/entradas/ImprimeAltas.h"
+#include "movements/entradas/ui/LineasAlta.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "masters/Explotaciones.h"
@@ -51,6 +52,13 @@ void pAviso(const QString& mensaje, const QString& titulo = S("ERROR"), int icon
 }
 
 QDate fFecha(const QString& t) { return QDate::fromString(t.trimmed(), S("dd/MM/yyyy")); }
+
+// The grid cells of a line, column by column (the last: the reader-file mark).
+QStringList fCeldasLinea(const tLineaAlta& l) {
+    return {l.Codigo,      l.FechaNac,      l.Sexo,     l.Raza,     l.NumLote,  l.NumAbre,
+            l.ClavControl, QString::number(l.Edad), l.CodMadre, l.ExplotaOrigen, QString::number(l.Ganancia),
+            QString::number(l.PesoSalida), l.GuiaAlta, l.IdExp, l.TipoAnimal, l.RazaTrabajo, l.Marca};
+}
 
 }  // namespace
 
@@ -214,17 +222,8 @@ void frmAltaGranja::pPonTexto(int i, const QString& t) {
     if (i == 5) Observa->setPlainText(t);
     else Campo[i]->setText(t);
 }
-// A number field keeps the value it was shown from, so no round trip through its text.
-double frmAltaGranja::fNumero(int i) const {
-    const auto it = m_numeros.constFind(i);
-    if (it != m_numeros.constEnd() && it->first == fTexto(i)) return it->second;
-    double v = 0;
-    return fNumeroTecleado(fTexto(i).trimmed(), v) ? v : fValorNumero(fTexto(i).trimmed());
-}
-void frmAltaGranja::pPonNumero(int i, double v, const QString& formato) {
-    pPonTexto(i, fFormatoNumero(v, formato));
-    m_numeros[i] = {fTexto(i), v};
-}
+double frmAltaGranja::fNumero(int i) const { return m_numeros.fNumero(i, fTexto(i)); }
+void frmAltaGranja::pPonNumero(int i, double v, const QString& formato) { m_numeros.pPon(i, Campo[i], v, formato); }
 
 void frmAltaGranja::pCarga() {
     m_machos = m_hembras = 0;
@@ -307,8 +306,7 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             return true;
         }
         const double v = fNumero(Index);
-        double tecleado = 0;
-        if (!fNumeroTecleado(texto, tecleado) && !(m_numeros.contains(Index) && m_numeros[Index].first == texto)) {
+        if (!m_numeros.fEsNumero(Index, texto)) {
             pFalla(S("Este dato debe ser numérico"), Ack);
             return false;
         }
@@ -698,31 +696,7 @@ void frmAltaGranja::pBorraLinea() {
 // The grid shows the lines in the chosen order; the list keeps its own. Column 16 holds the
 // mark of the reader-file check and, as value, the line's place in the list.
 void frmAltaGranja::pRellenaGrid() {
-    QVector<int> orden(m_lineas.size());
-    for (int i = 0; i < orden.size(); ++i) orden[i] = i;
-    const bool porAbre = optOrdena1 && optOrdena1->isChecked();
-    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
-        return porAbre ? m_lineas[a].NumAbre < m_lineas[b].NumAbre : m_lineas[a].Codigo < m_lineas[b].Codigo;
-    });
-    clsModeloReport* m = Grid->fModelo();
-    m->pInicia();
-    m->pBorraFilas();
-    for (int i : orden) {
-        const tLineaAlta& l = m_lineas[i];
-        const QString textos[] = {l.Codigo, l.FechaNac, l.Sexo, l.Raza, l.NumLote, l.NumAbre, l.ClavControl,
-                                  QString::number(l.Edad), l.CodMadre, l.ExplotaOrigen, QString::number(l.Ganancia),
-                                  QString::number(l.PesoSalida), l.GuiaAlta, l.IdExp, l.TipoAnimal, l.RazaTrabajo,
-                                  l.Marca};
-        QVector<QVariant> valores;
-        QVector<QString> t;
-        for (int c = 0; c < 17; ++c) {
-            valores << (c == 16 ? QVariant(i) : QVariant(textos[c]));
-            t << textos[c];
-        }
-        m->fAnadeFila(valores, t);
-    }
-    m->pPuebla();
-    Grid->pRedibuja();
+    pLlenaGridAltas(Grid, m_lineas, optOrdena1 && optOrdena1->isChecked(), fCeldasLinea);
 }
 
 void frmAltaGranja::pSiguienteSerieLote() {
@@ -987,13 +961,7 @@ void frmAltaGranja::pVerificacionM90() {
 
 bool frmAltaGranja::pCompruebaFicheroM90(const QString& fichero) {
     QVector<QStringList> celdas;
-    for (const tLineaAlta& l : m_lineas)
-        celdas << QStringList{l.Codigo,       l.FechaNac,   l.Sexo,
-                              l.Raza,         l.NumLote,    l.NumAbre,
-                              l.ClavControl,  QString::number(l.Edad), l.CodMadre,
-                              l.ExplotaOrigen, QString::number(l.Ganancia), QString::number(l.PesoSalida),
-                              l.GuiaAlta,     l.IdExp,      l.TipoAnimal,
-                              l.RazaTrabajo,  l.Marca};
+    for (const tLineaAlta& l : m_lineas) celdas << fCeldasLinea(l);
     // the entry's reference: the guide of its first line
     const QString guia = m_lineas.isEmpty() ? QString() : m_lineas.first().GuiaAlta.trimmed();
     auto impresora = [this]() -> QPagedPaintDevice* {
