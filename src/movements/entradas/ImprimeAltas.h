@@ -31,3 +31,8 @@ struct tImpresoAlta {
 // the caller's); false when the report could not be shown (after its own message).
 bool fImprimeListadoAltas(clsCrystal11& informe, const tImpresoAlta& datos);
 bool fImprimeDocumentoCompra(clsCrystal11& informe, const tImpresoAlta& datos);
+
+// The prints after an entry's save: asks "¿Desea ver listado de altas?"; with the listing, or
+// with the purchase document asked for (`documento`), fills the work table from the lines
+// under the data's guide and entry date and shows the listing, the document or both.
+void pImprimeTrasAlta(const QVector<tLineaAlta>& lineas, tImpresoAlta datos, bool documento);

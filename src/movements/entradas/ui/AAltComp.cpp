@@ -617,11 +617,7 @@ void AAltComp::pGraba() {
 }
 
 void AAltComp::pImprime(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas) {
-    const bool documento = chkDocCompra->isChecked();
-    const bool listado = fRespuesta(S("¿Desea ver listado de altas?"), S("ATENCIÓN"), Icono::Aviso, Boton::SiNo) == Boton::Si;
-    if (!documento && !listado) return;
     tImpresoAlta d;
-    d.Total = fLlenaLinGanTemp1(lineas, fTexto(0), c.FechaAlt);
     d.Machos = QString::number(m_machos);
     d.Hembras = QString::number(m_hembras);
     d.Guia = fTexto(0).trimmed();
@@ -631,14 +627,7 @@ void AAltComp::pImprime(const tCabeceraAlta& c, const QVector<tLineaAlta>& linea
     d.Observa = c.Observa;
     d.PesoReal = fNumero(16);
     d.PorGuia = true;
-    if (listado) {
-        clsCrystal11 informe;
-        fImprimeListadoAltas(informe, d);
-    }
-    if (documento) {
-        clsCrystal11 informe;
-        fImprimeDocumentoCompra(informe, d);
-    }
+    pImprimeTrasAlta(lineas, d, chkDocCompra->isChecked());
 }
 
 void AAltComp::pVacia() {

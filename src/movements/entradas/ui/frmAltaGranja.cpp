@@ -746,11 +746,7 @@ void frmAltaGranja::pGrabaAltas() {
 }
 
 void frmAltaGranja::pImprime(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas) {
-    const bool documento = chkDocCompra->isChecked();
-    const bool listado = fRespuesta(S("¿Desea ver listado de altas?"), S("ATENCIÓN"), Icono::Aviso, Boton::SiNo) == Boton::Si;
-    if (!documento && !listado) return;
     tImpresoAlta d;
-    d.Total = fLlenaLinGanTemp1(lineas, fTexto(20), c.FechaAlt);
     d.Machos = QString::number(m_machos);
     d.Hembras = QString::number(m_hembras);
     d.Guia = fTexto(20);
@@ -760,14 +756,7 @@ void frmAltaGranja::pImprime(const tCabeceraAlta& c, const QVector<tLineaAlta>& 
     d.Observa = c.Observa;
     d.SerieLote = c.SerieLote;
     d.PesoReal = fNumero(21);
-    if (listado) {
-        clsCrystal11 informe;
-        fImprimeListadoAltas(informe, d);
-    }
-    if (documento) {
-        clsCrystal11 informe;
-        fImprimeDocumentoCompra(informe, d);
-    }
+    pImprimeTrasAlta(lineas, d, chkDocCompra->isChecked());
 }
 
 void frmAltaGranja::pVacia() {
