@@ -113,7 +113,7 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
     const QString guia = c.GuiaAlta.trimmed();
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) {
-        pError(con.fUltimaDescripcion().isEmpty() ? S("Registro bloqueado por otro usuario") : con.fUltimaDescripcion());
+        pError(con.fUltimaDescripcion());
         return false;
     }
     auto falla = [&](const QString& mensaje, const QString& texto = QString()) {

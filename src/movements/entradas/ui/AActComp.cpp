@@ -184,8 +184,7 @@ void AActComp::pVaciaCabecera() {
     for (int i = 0; i <= 3; ++i) Campo[i]->clear();
     CampoLabel2->clear();
     CampoLabel3->clear();
-    m_machos = m_hembras = 0;
-    pMuestraCuentas();
+    for (QLabel* l : {LabelMachos, LabelHembras, LabelTotal}) l->setText(S("0"));
 }
 
 void AActComp::pCargaGuia(bool& Ack) {
@@ -295,12 +294,12 @@ void AActComp::pAnulaAnimal() {
     const tAnimalProvisional a = m_animales[fila];
     if (fPregunta(S("Desea realmente anular codigo ") + a.Codigo) != Boton::Si) return;
     if (!fAnulaProvisional(a.Codigo)) return;
-    (a.Sexo == QLatin1String("MACHO") ? m_machos : m_hembras)--;
     m_animales.removeAt(fila);
+    m_machos = m_hembras = 0;
+    for (const tAnimalProvisional& b : m_animales) (b.Sexo == QLatin1String("MACHO") ? m_machos : m_hembras)++;
     pRellenaGrid();
     cmdAnula->setEnabled(!m_animales.isEmpty());
     pVaciaCabecera();
-    Campo[4]->clear();
     if (m_animales.isEmpty()) Campo[0]->setEnabled(true);
     pRellenaPendientes();
 }
@@ -338,6 +337,7 @@ void AActComp::pIncorpora() {
     if (fPregunta(S("¿Desea ver listado de altas?")) == Boton::Si) pImprimeListado(c, m_animales);
     pVaciaCabecera();
     Campo[4]->clear();
+    m_machos = m_hembras = 0;
     m_animales.clear();
     m_guia.clear();
     pRellenaGrid();
