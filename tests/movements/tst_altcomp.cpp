@@ -210,6 +210,31 @@ private slots:
         QCOMPARE(m_guion->textos(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
     }
 
+    // The farm's maximum age at entry: 11 months passes, 12 asks, and No leaves the line out.
+    void limiteEdad_data() {
+        QTest::addColumn<QString>("alta");
+        QTest::addColumn<bool>("pregunta");
+        QTest::newRow("11 meses") << "14/01/2024" << false;
+        QTest::newRow("12 meses") << "15/01/2024" << true;
+    }
+    void limiteEdad() {
+        QFETCH(QString, alta);
+        QFETCH(bool, pregunta);
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO TramosAltBaja (Explotacion, ContaAlta, ContaBaja, ContaReten, "
+                                        "ContaCerti, MesesMinAlta, MesesMinBaja) VALUES ('01', '12', '22', '2', '3', '0', '0')")));
+        pEscribe(0, S("GUIA9"), 1);
+        pEscribe(1, alta, 2);
+        pEscribe(2, S("C1"), 3);
+        pEscribe(3, S("P1"), 13);
+        if (pregunta) m_guion->pEncola(Boton::No);
+        pLinea(S("ES0000000051"), S("15/01/2023"), S("MACHO"));
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM TramosAltBaja")));
+        QCOMPARE(m_guion->textos(),
+                 pregunta ? QStringList{S("Atención Crotal con edad igual o superior a 12 meses. ¿Desea Continuar (S/N)?")}
+                          : QStringList());
+        QCOMPARE(w->fLineas().size(), pregunta ? 0 : 1);
+    }
+
     // The entry costs need the guide; the grid sorts by ear tag or by short number.
     void gastosYOrden() {
         m_guion->pEncola(Boton::Aceptar);
