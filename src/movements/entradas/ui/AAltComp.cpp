@@ -586,10 +586,7 @@ void AAltComp::pGraba() {
     }
     pRellenaGrid();
     if (m_lineas.isEmpty() || m_lineas.first().Codigo.trimmed().isEmpty()) return;
-    if (fRespuesta(S("Va a incorporar en el Censo ") + QString::number(m_lineas.size()) + S(" Animales"), S("ATENCIÓN"),
-                   Icono::Aviso, Boton::SiNo) != Boton::Si ||
-        fRespuesta(S("Está Seguro de la Incorporación"), S("ATENCIÓN"), Icono::Aviso, Boton::SiNo) != Boton::Si)
-        return;
+    if (!fConfirmaGrabarAltas(int(m_lineas.size()))) return;
     tCabeceraAlta c;
     c.FechaAlt = fTexto(1).trimmed();
     c.CausaAlt = fTexto(2).trimmed();
@@ -604,14 +601,7 @@ void AAltComp::pGraba() {
     c.MensajeHojaCenso = S("error en adaptación de NUm. Hoja de censo");
     QVector<tLineaAlta> lineas = m_lineas;
     for (tLineaAlta& l : lineas) l.GuiaAlta = fTexto(0).trimmed();
-    Progreso->setMaximum(int(lineas.size()));
-    Progreso->setValue(0);
-    const bool ok = ::pGrabaAltas(c, lineas, m_machos + m_hembras, mGastos, [this](int n) {
-        Progreso->setValue(n);
-        Progreso->repaint();
-    });
-    Progreso->setValue(0);
-    if (!ok) return;
+    if (!fGrabaAltasConProgreso(c, lineas, m_machos + m_hembras, mGastos, Progreso)) return;
     pImprime(c, lineas);
     pVacia();
 }

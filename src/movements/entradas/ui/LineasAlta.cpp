@@ -1,8 +1,10 @@
 #include "movements/entradas/ui/LineasAlta.h"
 
 #include <QLineEdit>
+#include <QProgressBar>
 #include <algorithm>
 
+#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "platform/ui/clsReportControl.h"
@@ -44,4 +46,26 @@ void pLlenaGridAltas(clsReportControl* grid, const QVector<tLineaAlta>& lineas, 
     }
     m->pPuebla();
     grid->pRedibuja();
+}
+
+bool fConfirmaGrabarAltas(int lineas) {
+    auto si = [](const QString& mensaje) {
+        return fMuestraMensaje(mensaje, QStringLiteral("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
+               Boton::Si;
+    };
+    return si(QStringLiteral("Va a incorporar en el Censo ") + QString::number(lineas) + QStringLiteral(" Animales")) &&
+           si(QString::fromUtf8("Está Seguro de la Incorporación"));
+}
+
+bool fGrabaAltasConProgreso(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int animales,
+                            const clsColeccion<clsGastosComunes>& gastos, QProgressBar* progreso) {
+    progreso->setMaximum(int(lineas.size()));
+    progreso->setValue(0);
+    // the bar repaints without taking user input, so nothing else writes into the open unit
+    const bool ok = pGrabaAltas(c, lineas, animales, gastos, [progreso](int n) {
+        progreso->setValue(n);
+        progreso->repaint();
+    });
+    progreso->setValue(0);
+    return ok;
 }

@@ -13,6 +13,7 @@
 #include "movements/entradas/GrabaAltas.h"
 
 class QLineEdit;
+class QProgressBar;
 class clsReportControl;
 
 class clsCamposNumero {
@@ -33,3 +34,10 @@ private:
 // cells are `textos` of its line, and the last cell's value is the line's place in the list.
 void pLlenaGridAltas(clsReportControl* grid, const QVector<tLineaAlta>& lineas, bool porAbre,
                      const std::function<QStringList(const tLineaAlta&)>& textos);
+
+// The two confirmations of an entry's save ("Va a incorporar en el Censo …", "Está Seguro de
+// la Incorporación"); true when both were answered Yes.
+bool fConfirmaGrabarAltas(int lineas);
+// The save of the lines with the window's progress bar; true when stored.
+bool fGrabaAltasConProgreso(const tCabeceraAlta& cabecera, const QVector<tLineaAlta>& lineas, int animales,
+                            const clsColeccion<clsGastosComunes>& gastos, QProgressBar* progreso);

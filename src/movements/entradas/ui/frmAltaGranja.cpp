@@ -716,10 +716,7 @@ void frmAltaGranja::pGrabaAltas() {
     if (!ack) return;
     pRellenaGrid();
     if (m_lineas.isEmpty() || m_lineas.first().Codigo.trimmed().isEmpty()) return;
-    if (fRespuesta(S("Va a incorporar en el Censo ") + QString::number(m_lineas.size()) + S(" Animales"), S("ATENCIÓN"),
-                   Icono::Aviso, Boton::SiNo) != Boton::Si ||
-        fRespuesta(S("Está Seguro de la Incorporación"), S("ATENCIÓN"), Icono::Aviso, Boton::SiNo) != Boton::Si)
-        return;
+    if (!fConfirmaGrabarAltas(int(m_lineas.size()))) return;
     tCabeceraAlta c;
     c.Granja = fTexto(0).trimmed();
     c.FechaAlt = fTexto(1).trimmed();
@@ -732,15 +729,7 @@ void frmAltaGranja::pGrabaAltas() {
     c.Transporte = fNumero(9);
     c.Definitiva = chkHistor->isChecked();
     c.PrimeraPesada = chkPesada->isChecked();
-    Progreso->setMaximum(m_lineas.size());
-    Progreso->setValue(0);
-    // the bar repaints without taking user input, so nothing else writes into the open unit
-    const bool ok = ::pGrabaAltas(c, m_lineas, m_machos + m_hembras, mGastos, [this](int n) {
-        Progreso->setValue(n);
-        Progreso->repaint();
-    });
-    Progreso->setValue(0);
-    if (!ok) return;
+    if (!fGrabaAltasConProgreso(c, m_lineas, m_machos + m_hembras, mGastos, Progreso)) return;
     pImprime(c, m_lineas);
     pVacia();
 }
