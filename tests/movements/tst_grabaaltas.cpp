@@ -370,6 +370,41 @@ private slots:
         QVERIFY(gConFiches().fEsPrincipal());
     }
 
+    // The older window's save: a second batch of a guide whose first went into the book adds
+    // its totals, and every census row and entry line of the guide carries the combined ones;
+    // a refused last line of a batch stores none of it.
+    void sumaGuiaAnterior() {
+        tCabeceraAlta c = fCabecera(true);
+        c.Granja.clear();
+        c.SerieLote.clear();
+        c.SumaGuia = true;
+        c.MensajeHojaCenso = S("error en adaptación de NUm. Hoja de censo");
+        c.PesoTotal = 600;
+        c.Importe = 1200;
+        c.Transporte = 100;
+        QVERIFY(pGrabaAltas(c, {fLinea(S("ES0000000041"), S("01")), fLinea(S("ES0000000042"), S("01"))}, 2, {}));
+        c.PesoTotal = 300;
+        c.Importe = 900;
+        c.Transporte = 30;
+        const QVector<tLineaAlta> segunda{fLinea(S("ES0000000043"), S("01")), fLinea(S("ES0000000044"), S("01"))};
+        const QStringList antes = fVolcado(gConFiches(), f02());
+        QVERIFY(fRechazaCodigo(gConFiches(), S("HistGana"), S("ES0000000044")));
+        m_guion->pRespondeSiempre(Boton::Aceptar);
+        QVERIFY(!pGrabaAltas(c, segunda, 2, {}));
+        pQuitaRechazo(gConFiches(), S("HistGana"));
+        QCOMPARE(fVolcado(gConFiches(), f02()), antes);
+        QVERIFY(pGrabaAltas(c, segunda, 2, {}));
+        clsConexionBD& f = gConFiches();
+        QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM Ganado WHERE TotalPeso = 900 AND TotalImpor = 2100")), 4);
+        QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM HistGana WHERE Alta_Baja = 'A' AND TotalPeso = 900 AND "
+                              "TotalImpor = 2100")),
+                 4);
+        // the second batch: its own weight per head, the transport per head with the first's added
+        QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM Ganado WHERE PesoCompra = 150 AND transporte = 65")), 2);
+        // the book line leaves the farm unit and the batch series empty
+        QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM HistGana WHERE Granja = '' AND SerieLote = ''")), 4);
+    }
+
     void procesoMuertoNoDejaNada() {
         const QStringList antes = fVolcado(gConFiches(), f02());
         m_f02.reset();

@@ -30,6 +30,7 @@
 #include "framework/ui/Formularios.h"
 #include "herd/LecturaCrotal.h"
 #include "herd/ServiciosLibro.h"
+#include "herd/TramosAltBaja.h"
 #include "herd/ValoresHistorico.h"
 #include "herd/ui/frmVerCorral.h"
 #include "masters/Explotaciones.h"
@@ -790,30 +791,7 @@ void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             break;
         }
         if (!nuevo || carga || !nac.isValid() || !alta.isValid()) break;
-        const double meses = fMesesEntre(alta, nac);
-        QVector<QVector<QVariant>> m;
-        long n = 1;
-        if (!gConTablas().fDameMatriz(S("SELECT ContaAlta, MesesMinAlta FROM TramosAltBaja WHERE Explotacion = ?"),
-                                      {fFarm()}, m, n) ||
-            m.isEmpty())
-            break;
-        const QString contaAlta = m[0][0].toString().trimmed();
-        const QString minAlta = m[0][1].toString().trimmed();
-        if (!contaAlta.isEmpty() && meses >= fValorNumero(contaAlta)) {
-            const int r = fMuestraMensaje(S("Atención Crotal con edad igual o superior a ") + contaAlta +
-                                              S(" meses. ¿Desea Continuar (S/N)?"),
-                                          S("ERROR"), Icono::Error, QString(), QString(), Boton::SiNo);
-            if (r != Boton::Si) {
-                m_vuelta = c;
-                break;
-            }
-        }
-        if (!minAlta.isEmpty() && meses < fValorNumero(minAlta)) {
-            const int r = fMuestraMensaje(S("Atención crotral con edad inferior a la establecida para Altas ") +
-                                              minAlta + S(" meses. ¿Desea Continuar (S/N)?"),
-                                          S("ERROR"), Icono::Error, QString(), QString(), Boton::SiNo);
-            if (r != Boton::Si) m_vuelta = c;
-        }
+        if (!fConfirmaLimitesAlta(fFarm(), fMesesEntre(alta, nac), S("ERROR"), Icono::Error)) m_vuelta = c;
         break;
     }
     case 3:

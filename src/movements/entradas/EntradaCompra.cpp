@@ -93,19 +93,6 @@ bool fGananciaRaza(const QString& sexo, const QString& razaTrabajo, const QStrin
     return true;
 }
 
-void pLimitesAlta(const QString& explotacion, QString& contaAlta, QString& mesesMin) {
-    contaAlta.clear();
-    mesesMin.clear();
-    QVector<QVector<QVariant>> m;
-    long n = 1;
-    if (gConTablas().fDameMatriz(S("SELECT ContaAlta, MesesMinAlta FROM TramosAltBaja WHERE Explotacion = ?"),
-                                 {explotacion.trimmed()}, m, n) &&
-        !m.isEmpty()) {
-        if (!m[0].value(0).isNull()) contaAlta = m[0].value(0).toString().trimmed();
-        if (!m[0].value(1).isNull()) mesesMin = m[0].value(1).toString().trimmed();
-    }
-}
-
 bool fSexoAdmitido(const QString& sexo, const QString& explotacion, QString& mensaje) {
     mensaje.clear();
     QVector<QVector<QVariant>> m;

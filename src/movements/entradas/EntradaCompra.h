@@ -18,7 +18,5 @@ QString fNombreMaestro(const QString& tabla, const QString& codigo, bool& encont
 // gives nothing.
 bool fGananciaRaza(const QString& sexo, const QString& razaTrabajo, const QString& raza, double& ganancia,
                    double& pesoFinal);
-// The entry limits of the farm (ContaAlta, MesesMinAlta); empty when not set.
-void pLimitesAlta(const QString& explotacion, QString& contaAlta, QString& mesesMin);
 // The farm's book admits the sex ('M'/'H'); otherwise mensaje holds the refusal.
 bool fSexoAdmitido(const QString& sexo, const QString& explotacion, QString& mensaje);

@@ -117,6 +117,30 @@ tLineaHistorico fLineaHistorico(const tCabeceraAlta& c, const tLineaAlta& l, con
 
 }  // namespace
 
+bool fRecuentaExplotacion(clsConexionBD& con, const QString& granja, QString& mensaje, QString& texto) {
+    QVariant machos, hembras;
+    const QString cuenta = S("SELECT COUNT(Codigo) FROM Ganado WHERE Macho = ? AND Provisional <> 'P' AND IdExp = ?");
+    if (!con.fDameValorV(cuenta, {S("M"), granja}, machos) || !machos.isValid() ||
+        !con.fDameValorV(cuenta, {S("H"), granja}, hembras) || !hembras.isValid()) {
+        mensaje = S("Error en fichero de Ganado");
+        texto = con.fUltimaDescripcion();
+        return false;
+    }
+    clsConexionBD& empresas = gConEmpresas();
+    if (!empresas.fEjecuta(S("UPDATE Explotaciones SET TotalMachos = ?, TotalHembras = ? WHERE Id = ?"),
+                           {machos.toDouble(), hembras.toDouble(), QString::number(granja.toInt())})) {
+        mensaje = empresas.fUltimaDescripcion();
+        texto.clear();
+        return false;
+    }
+    if (empresas.fFilasAfectadas() < 1) {
+        mensaje = S("No Existe la Explotacion: ") + granja;
+        texto = S("Error en fichero de Ganado");
+        return false;
+    }
+    return true;
+}
+
 QString fCodigoGranjaAlta(const QString& texto) {
     const QString t = texto.trimmed();
     bool numero = false;
@@ -187,7 +211,21 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
         return false;
     };
 
-    const tValoresAlta v = fValoresAlta(c, animales);
+    tValoresAlta v = fValoresAlta(c, animales);
+    if (c.SumaGuia) {
+        // the totals of the guide's batches already in the book
+        QVector<QVariant> previa;
+        bool hay = false;
+        if (!farms.fPropia().fPrimeraFila(S("SELECT TotalPeso, TotalImpor, transporte FROM HistGana WHERE Alta_Baja = 'A' "
+                                            "AND GuiaAlta = ? AND IdExp = ? ORDER BY NumRegis"),
+                                          {lineas.first().GuiaAlta.trimmed(), granjas.first()}, previa, hay))
+            return fallaBD(farms.fPropia());
+        if (hay) {
+            v.TotalPeso += previa.value(0).toDouble();
+            v.TotalImpor += previa.value(1).toDouble();
+            v.Transporte += previa.value(2).toDouble();
+        }
+    }
     const QDate hoy = QDate::currentDate();
     const QVariant fechaAlta = fFechaONulo(c.FechaAlt);
     const QString provisional = c.Definitiva ? S("A") : S("P");
@@ -254,11 +292,18 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
             if (!con.fSentencia(S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = ?"),
                                 {h.NumHoja, codigo, granja}) ||
                 con.fFilasAfectadas() < 1)
-                return falla(S("error en adaptación de Num. Hoja de censo"), codigo);
+                return falla(c.MensajeHojaCenso, codigo);
         }
         if (progreso) progreso(i + 1);
     }
 
+    // Every census row of the guide carries the combined totals.
+    if (c.SumaGuia) {
+        clsConexionBD& con = farms.fActiva(granjas.first());
+        if (!con.fEjecuta(S("UPDATE Ganado SET TotalPeso = ?, TotalImpor = ? WHERE GuiaAlta = ? AND IdExp = ?"),
+                          {v.TotalPeso, v.TotalImpor, lineas.first().GuiaAlta.trimmed(), granjas.first()}))
+            return fallaBD(con);
+    }
     // Every entry line of each guide and farm carries this save's totals.
     for (const auto& g : guias) {
         clsConexionBD& con = farms.fActiva(g.second);
@@ -270,18 +315,8 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
 
     // The totals of each farm of the lines, counted once.
     for (const QString& granja : granjas) {
-        clsConexionBD& con = farms.fActiva(granja);
-        QVariant machos, hembras;
-        const QString cuenta = S("SELECT COUNT(Codigo) FROM Ganado WHERE Macho = ? AND Provisional <> 'P' AND IdExp = ?");
-        if (!con.fDameValorV(cuenta, {S("M"), granja}, machos) || !machos.isValid() ||
-            !con.fDameValorV(cuenta, {S("H"), granja}, hembras) || !hembras.isValid())
-            return falla(S("Error en fichero de Ganado"), con.fUltimaDescripcion());
-        clsConexionBD& empresas = gConEmpresas();
-        if (!empresas.fEjecuta(S("UPDATE Explotaciones SET TotalMachos = ?, TotalHembras = ? WHERE Id = ?"),
-                               {machos.toDouble(), hembras.toDouble(), QString::number(granja.toInt())}))
-            return fallaBD(empresas);
-        if (empresas.fFilasAfectadas() < 1)
-            return falla(S("No Existe la Explotacion: ") + granja, S("Error en fichero de Ganado"));
+        QString mensaje, texto;
+        if (!fRecuentaExplotacion(farms.fActiva(granja), granja, mensaje, texto)) return falla(mensaje, texto);
     }
 
     // The entry costs, once for the N animals, each record into its own farm.

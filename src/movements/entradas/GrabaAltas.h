@@ -47,6 +47,11 @@ struct tCabeceraAlta {
     double Transporte = 0;
     bool Definitiva = false;     // "Incluir en el Histórico"
     bool PrimeraPesada = false;  // " Incluir Peso como Primera Pesada"
+    // The older entry window's save: one guide of the working farm whose totals add those of
+    // the guide's first entry line already in the book, and every census row of the guide
+    // carries the combined totals.
+    bool SumaGuia = false;
+    QString MensajeHojaCenso = QStringLiteral("error en adaptación de Num. Hoja de censo");
 };
 
 // The values per head of a save of n animals.
@@ -66,6 +71,12 @@ bool fCompruebaLineasAlta(const QVector<tLineaAlta>& lineas);
 // step, with nothing stored. The session is back on the working farm either way.
 bool pGrabaAltas(const tCabeceraAlta& cabecera, const QVector<tLineaAlta>& lineas, int animales,
                  const clsColeccion<clsGastosComunes>& gastos, const std::function<void(int)>& progreso = {});
+
+// Counts the farm's census animals that are not provisional, males and females, on `con` and
+// writes them into its Explotaciones row; inside the caller's unit. False with the message
+// and its second text to show.
+class clsConexionBD;
+bool fRecuentaExplotacion(clsConexionBD& con, const QString& granja, QString& mensaje, QString& texto);
 
 // A farm code as the farm files are named: "7" is "07"; "" when the text is no farm code.
 QString fCodigoGranjaAlta(const QString& texto);

@@ -4,6 +4,7 @@
 
 #include "common/DBAccess.h"
 #include "common/Globales.h"
+#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
@@ -91,7 +92,23 @@ bool fImprimeListadoAltas(clsCrystal11& informe, const tImpresoAlta& datos) {
 bool fImprimeDocumentoCompra(clsCrystal11& informe, const tImpresoAlta& datos) {
     pIniciaRecursos();
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LDocuComp.RPT");
-    informe.mFormula = S("({Ganado.SerieLote} = ") + fEntreComillas(datos.SerieLote.trimmed()) +
+    informe.mFormula = (datos.PorGuia ? S("({Ganado.GuiaAlta} = ") + fEntreComillas(datos.Guia.trimmed())
+                                      : S("({Ganado.SerieLote} = ") + fEntreComillas(datos.SerieLote.trimmed())) +
                        S(") And ({Ganado.IdExp} = ") + fEntreComillas(gConfiguracion().Explotacion.trimmed()) + S(")");
     return informe.fnCRView(fNombres(true), fValores(datos, true));
+}
+
+void pImprimeTrasAlta(const QVector<tLineaAlta>& lineas, tImpresoAlta d, bool documento) {
+    const bool listado = fMuestraMensaje(S("¿Desea ver listado de altas?"), S("ATENCIÓN"), Icono::Aviso, QString(),
+                                         QString(), Boton::SiNo) == Boton::Si;
+    if (!documento && !listado) return;
+    d.Total = fLlenaLinGanTemp1(lineas, d.Guia, d.FechaAlt);
+    if (listado) {
+        clsCrystal11 informe;
+        fImprimeListadoAltas(informe, d);
+    }
+    if (documento) {
+        clsCrystal11 informe;
+        fImprimeDocumentoCompra(informe, d);
+    }
 }

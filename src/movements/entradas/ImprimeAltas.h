@@ -24,9 +24,15 @@ struct tImpresoAlta {
     QString Observa;
     QString SerieLote;
     double PesoReal = 0;    // the adjusted weight
+    bool PorGuia = false;   // the document selects the entry's guide (Guia) instead of its batch series
 };
 
 // Runs the listing or the document through the given report object (its output options are
 // the caller's); false when the report could not be shown (after its own message).
 bool fImprimeListadoAltas(clsCrystal11& informe, const tImpresoAlta& datos);
 bool fImprimeDocumentoCompra(clsCrystal11& informe, const tImpresoAlta& datos);
+
+// The prints after an entry's save: asks "¿Desea ver listado de altas?"; with the listing, or
+// with the purchase document asked for (`documento`), fills the work table from the lines
+// under the data's guide and entry date and shows the listing, the document or both.
+void pImprimeTrasAlta(const QVector<tLineaAlta>& lineas, tImpresoAlta datos, bool documento);

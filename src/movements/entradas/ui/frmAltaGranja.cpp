@@ -26,9 +26,11 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "herd/LecturaCrotal.h"
+#include "herd/TramosAltBaja.h"
 #include "movements/entradas/EntradaCompra.h"
 #include "movements/entradas/ImportaAltas.h"
 #include "movements/entradas/ImprimeAltas.h"
+#include "movements/entradas/ui/LineasAlta.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "masters/Explotaciones.h"
@@ -53,6 +55,13 @@ QDate fFecha(const QString& t) { return QDate::fromString(t.trimmed(), S("dd/MM/
 
 // The fields in tab order: the header, the guide and the line's farm, then the line.
 const int kOrdenTab[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 20, 22, 10, 11, 12, 13, 14, 15, 16, 23, 24, 18, 19};
+
+// The grid cells of a line, column by column (the last: the reader-file mark).
+QStringList fCeldasLinea(const tLineaAlta& l) {
+    return {l.Codigo,      l.FechaNac,      l.Sexo,     l.Raza,     l.NumLote,  l.NumAbre,
+            l.ClavControl, QString::number(l.Edad), l.CodMadre, l.ExplotaOrigen, QString::number(l.Ganancia),
+            QString::number(l.PesoSalida), l.GuiaAlta, l.IdExp, l.TipoAnimal, l.RazaTrabajo, l.Marca};
+}
 
 }  // namespace
 
@@ -233,17 +242,8 @@ void frmAltaGranja::pPonTexto(int i, const QString& t) {
     if (i == 5) Observa->setPlainText(t);
     else Campo[i]->setText(t);
 }
-// A number field keeps the value it was shown from, so no round trip through its text.
-double frmAltaGranja::fNumero(int i) const {
-    const auto it = m_numeros.constFind(i);
-    if (it != m_numeros.constEnd() && it->first == fTexto(i)) return it->second;
-    double v = 0;
-    return fNumeroTecleado(fTexto(i).trimmed(), v) ? v : fValorNumero(fTexto(i).trimmed());
-}
-void frmAltaGranja::pPonNumero(int i, double v, const QString& formato) {
-    pPonTexto(i, fFormatoNumero(v, formato));
-    m_numeros[i] = {fTexto(i), v};
-}
+double frmAltaGranja::fNumero(int i) const { return m_numeros.fNumero(i, fTexto(i)); }
+void frmAltaGranja::pPonNumero(int i, double v, const QString& formato) { m_numeros.pPon(i, Campo[i], v, formato); }
 
 void frmAltaGranja::pCarga() {
     m_machos = m_hembras = 0;
@@ -326,8 +326,7 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             return true;
         }
         const double v = fNumero(Index);
-        double tecleado = 0;
-        if (!fNumeroTecleado(texto, tecleado) && !(m_numeros.contains(Index) && m_numeros[Index].first == texto)) {
+        if (!m_numeros.fEsNumero(Index, texto)) {
             pFalla(S("Este dato debe ser numérico"), Ack);
             return false;
         }
@@ -497,17 +496,7 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 bool frmAltaGranja::fEdadYLimites() {
     const double edad = fMesesEntre(fFecha(fTexto(1)), fFecha(fTexto(11)));
     pPonTexto(17, QString::number(edad));
-    QString conta, minimo;
-    pLimitesAlta(fTexto(22), conta, minimo);
-    bool seguir = true;
-    if (!conta.isEmpty() && edad >= fValorNumero(conta))
-        seguir = fRespuesta(S("Atención Crotal con edad igual o superior a ") + conta +
-                                S(" meses. ¿Desea Continuar (S/N)?"),
-                            S("ATENCIÓN"), Icono::Aviso, Boton::SiNo) == Boton::Si;
-    if (seguir && !minimo.isEmpty() && edad < fValorNumero(minimo))
-        seguir = fRespuesta(S("Atención crotral con edad inferior a la establecida para Altas ") + minimo +
-                                S(" meses. ¿Desea Continuar (S/N)?"),
-                            S("ATENCIÓN"), Icono::Aviso, Boton::SiNo) == Boton::Si;
+    const bool seguir = fConfirmaLimitesAlta(fTexto(22), edad);
     if (!seguir) Campo[10]->setFocus();
     return seguir;
 }
@@ -727,31 +716,7 @@ void frmAltaGranja::pBorraLinea() {
 // The grid shows the lines in the chosen order; the list keeps its own. Column 16 holds the
 // mark of the reader-file check and, as value, the line's place in the list.
 void frmAltaGranja::pRellenaGrid() {
-    QVector<int> orden(m_lineas.size());
-    for (int i = 0; i < orden.size(); ++i) orden[i] = i;
-    const bool porAbre = optOrdena1 && optOrdena1->isChecked();
-    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
-        return porAbre ? m_lineas[a].NumAbre < m_lineas[b].NumAbre : m_lineas[a].Codigo < m_lineas[b].Codigo;
-    });
-    clsModeloReport* m = Grid->fModelo();
-    m->pInicia();
-    m->pBorraFilas();
-    for (int i : orden) {
-        const tLineaAlta& l = m_lineas[i];
-        const QString textos[] = {l.Codigo, l.FechaNac, l.Sexo, l.Raza, l.NumLote, l.NumAbre, l.ClavControl,
-                                  QString::number(l.Edad), l.CodMadre, l.ExplotaOrigen, QString::number(l.Ganancia),
-                                  QString::number(l.PesoSalida), l.GuiaAlta, l.IdExp, l.TipoAnimal, l.RazaTrabajo,
-                                  l.Marca};
-        QVector<QVariant> valores;
-        QVector<QString> t;
-        for (int c = 0; c < 17; ++c) {
-            valores << (c == 16 ? QVariant(i) : QVariant(textos[c]));
-            t << textos[c];
-        }
-        m->fAnadeFila(valores, t);
-    }
-    m->pPuebla();
-    Grid->pRedibuja();
+    pLlenaGridAltas(Grid, m_lineas, optOrdena1 && optOrdena1->isChecked(), fCeldasLinea);
 }
 
 void frmAltaGranja::pSiguienteSerieLote() {
@@ -771,10 +736,7 @@ void frmAltaGranja::pGrabaAltas() {
     if (!ack) return;
     pRellenaGrid();
     if (m_lineas.isEmpty() || m_lineas.first().Codigo.trimmed().isEmpty()) return;
-    if (fRespuesta(S("Va a incorporar en el Censo ") + QString::number(m_lineas.size()) + S(" Animales"), S("ATENCIÓN"),
-                   Icono::Aviso, Boton::SiNo) != Boton::Si ||
-        fRespuesta(S("Está Seguro de la Incorporación"), S("ATENCIÓN"), Icono::Aviso, Boton::SiNo) != Boton::Si)
-        return;
+    if (!fConfirmaGrabarAltas(int(m_lineas.size()))) return;
     tCabeceraAlta c;
     c.Granja = fTexto(0).trimmed();
     c.FechaAlt = fTexto(1).trimmed();
@@ -787,25 +749,13 @@ void frmAltaGranja::pGrabaAltas() {
     c.Transporte = fNumero(9);
     c.Definitiva = chkHistor->isChecked();
     c.PrimeraPesada = chkPesada->isChecked();
-    Progreso->setMaximum(m_lineas.size());
-    Progreso->setValue(0);
-    // the bar repaints without taking user input, so nothing else writes into the open unit
-    const bool ok = ::pGrabaAltas(c, m_lineas, m_machos + m_hembras, mGastos, [this](int n) {
-        Progreso->setValue(n);
-        Progreso->repaint();
-    });
-    Progreso->setValue(0);
-    if (!ok) return;
+    if (!fGrabaAltasConProgreso(c, m_lineas, m_machos + m_hembras, mGastos, Progreso)) return;
     pImprime(c, m_lineas);
     pVacia();
 }
 
 void frmAltaGranja::pImprime(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas) {
-    const bool documento = chkDocCompra->isChecked();
-    const bool listado = fRespuesta(S("¿Desea ver listado de altas?"), S("ATENCIÓN"), Icono::Aviso, Boton::SiNo) == Boton::Si;
-    if (!documento && !listado) return;
     tImpresoAlta d;
-    d.Total = fLlenaLinGanTemp1(lineas, fTexto(20), c.FechaAlt);
     d.Machos = QString::number(m_machos);
     d.Hembras = QString::number(m_hembras);
     d.Guia = fTexto(20);
@@ -815,14 +765,7 @@ void frmAltaGranja::pImprime(const tCabeceraAlta& c, const QVector<tLineaAlta>& 
     d.Observa = c.Observa;
     d.SerieLote = c.SerieLote;
     d.PesoReal = fNumero(21);
-    if (listado) {
-        clsCrystal11 informe;
-        fImprimeListadoAltas(informe, d);
-    }
-    if (documento) {
-        clsCrystal11 informe;
-        fImprimeDocumentoCompra(informe, d);
-    }
+    pImprimeTrasAlta(lineas, d, chkDocCompra->isChecked());
 }
 
 void frmAltaGranja::pVacia() {
@@ -1016,13 +959,7 @@ void frmAltaGranja::pVerificacionM90() {
 
 bool frmAltaGranja::pCompruebaFicheroM90(const QString& fichero) {
     QVector<QStringList> celdas;
-    for (const tLineaAlta& l : m_lineas)
-        celdas << QStringList{l.Codigo,       l.FechaNac,   l.Sexo,
-                              l.Raza,         l.NumLote,    l.NumAbre,
-                              l.ClavControl,  QString::number(l.Edad), l.CodMadre,
-                              l.ExplotaOrigen, QString::number(l.Ganancia), QString::number(l.PesoSalida),
-                              l.GuiaAlta,     l.IdExp,      l.TipoAnimal,
-                              l.RazaTrabajo,  l.Marca};
+    for (const tLineaAlta& l : m_lineas) celdas << fCeldasLinea(l);
     // the entry's reference: the guide of its first line
     const QString guia = m_lineas.isEmpty() ? QString() : m_lineas.first().GuiaAlta.trimmed();
     auto impresora = [this]() -> QPagedPaintDevice* {

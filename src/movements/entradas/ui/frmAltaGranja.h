@@ -14,6 +14,7 @@
 #include "movements/entradas/ComprobacionLector.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "movements/entradas/GrabaAltas.h"
+#include "movements/entradas/ui/LineasAlta.h"
 
 class QCheckBox;
 class QLabel;
@@ -119,6 +120,6 @@ private:
     bool m_validacion = true;
     int m_cambiando = -1;       // list position of the line being changed
     bool m_enImportacion = false;
-    QHash<int, QPair<QString, double>> m_numeros;  // number fields: text shown and its value
+    clsCamposNumero m_numeros;  // number fields: text shown and its value
     std::unique_ptr<QPagedPaintDevice> m_impresora;
 };

@@ -24,6 +24,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "herd/LecturaCrotal.h"
+#include "herd/TramosAltBaja.h"
 #include "movements/salidas/clsBajas.h"
 #include "movements/salidas/ui/frmCapPesoPrecDSOA.h"
 #include "movements/salidas/ui/frmContadorBaja.h"
@@ -540,22 +541,21 @@ bool ABajas::fCompruebaAnimal(const QString& Tipo, bool& Ack) {
         !fPregunta(S("Crotal en Tratamiento. Desea continuar (S/N)?")))
         return vuelve();
     // 9. limits
-    QVector<QVector<QVariant>> lim;
-    gConTablas().fDameMatriz(S("SELECT ContaBaja, MesesMinBaja, ContaReten, ContaCerti FROM TramosAltBaja WHERE "
-                               "Explotacion = ?"),
-                             {fExplo()}, lim, n = 0);
+    tTramosAltBaja lim;
+    const bool conTramos = fLeeTramosAltBaja(fExplo(), lim);
     m_certi.clear();
-    if (!lim.isEmpty()) {
-        const QString conta = lim[0][0].toString(), minimo = lim[0][1].toString(), reten = lim[0][2].toString();
-        if (!conta.trimmed().isEmpty() && fValorNumero(conta) <= edad &&
-            !fPregunta(S("Atención Crotal con edad igual o superior a ") + conta + S(" meses. ¿Desea Continuar (S/N)?")))
-            return vuelve();
-        if (!minimo.trimmed().isEmpty() && fValorNumero(minimo) > edad &&
-            !fPregunta(S("Atención crotral con edad inferior a la establecida para Bajas ") + minimo +
+    if (conTramos) {
+        if (fSuperaMaximoBaja(lim, edad) &&
+            !fPregunta(S("Atención Crotal con edad igual o superior a ") + lim.ContaBaja +
                        S(" meses. ¿Desea Continuar (S/N)?")))
             return vuelve();
-        if (!reten.trimmed().isEmpty() && fValorNumero(reten) > estancia &&
-            !fPregunta(S("Atención Crotal tiempo de retención inferior a ") + reten + S(" meses. ¿Desea Continuar (S/N)?")))
+        if (fBajoMinimoBaja(lim, edad) &&
+            !fPregunta(S("Atención crotral con edad inferior a la establecida para Bajas ") + lim.MesesMinBaja +
+                       S(" meses. ¿Desea Continuar (S/N)?")))
+            return vuelve();
+        if (fBajoRetencion(lim, estancia) &&
+            !fPregunta(S("Atención Crotal tiempo de retención inferior a ") + lim.ContaReten +
+                       S(" meses. ¿Desea Continuar (S/N)?")))
             return vuelve();
     }
     // 10. certification mark
@@ -564,11 +564,10 @@ bool ABajas::fCompruebaAnimal(const QString& Tipo, bool& Ack) {
                             certifica);
     if (certifica.trimmed() != S("S")) {
         m_certi = S("N");
-    } else if (!lim.isEmpty()) {
-        const QString certi = lim[0][3].toString();
-        if (fValorNumero(certi) > estancia) {
+    } else if (conTramos) {
+        if (fBajoRetencionCerti(lim, estancia)) {
             m_certi = S("N");
-            if (!fPregunta(S("Atención Crotal tiempo de retención Para Certificación inferior a ") + certi +
+            if (!fPregunta(S("Atención Crotal tiempo de retención Para Certificación inferior a ") + lim.ContaCerti +
                            S(" meses. ¿Desea Continuar (S/N)?")))
                 return vuelve();
         } else {

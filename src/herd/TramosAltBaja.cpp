@@ -1,0 +1,71 @@
+#include "herd/TramosAltBaja.h"
+
+#include <QVariant>
+#include <QVector>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+double fMeses(const QString& texto) { return texto.trimmed().isEmpty() ? 0 : fValorNumero(texto); }
+QString fTexto(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
+}  // namespace
+
+double tTramosAltBaja::fContaAlta() const { return fMeses(ContaAlta); }
+double tTramosAltBaja::fContaBaja() const { return fMeses(ContaBaja); }
+double tTramosAltBaja::fContaReten() const { return fMeses(ContaReten); }
+double tTramosAltBaja::fContaCerti() const { return fMeses(ContaCerti); }
+double tTramosAltBaja::fMesesMinAlta() const { return fMeses(MesesMinAlta); }
+double tTramosAltBaja::fMesesMinBaja() const { return fMeses(MesesMinBaja); }
+
+bool fLeeTramosAltBaja(const QString& explotacion, tTramosAltBaja& t) {
+    t = tTramosAltBaja();
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    if (!gConTablas().fDameMatriz(QStringLiteral("SELECT ContaAlta, ContaBaja, ContaReten, ContaCerti, MesesMinAlta, "
+                                                 "MesesMinBaja FROM TramosAltBaja WHERE Explotacion = ?"),
+                                  {explotacion.trimmed()}, m, n) ||
+        m.isEmpty())
+        return false;
+    const QVector<QVariant>& f = m.first();
+    t.ContaAlta = fTexto(f.value(0));
+    t.ContaBaja = fTexto(f.value(1));
+    t.ContaReten = fTexto(f.value(2));
+    t.ContaCerti = fTexto(f.value(3));
+    t.MesesMinAlta = fTexto(f.value(4));
+    t.MesesMinBaja = fTexto(f.value(5));
+    return true;
+}
+
+bool fSuperaMaximoAlta(const tTramosAltBaja& t, double edad) { return edad >= t.fContaAlta(); }
+bool fBajoMinimoAlta(const tTramosAltBaja& t, double edad) {
+    const double minimo = t.fMesesMinAlta();
+    return minimo > 0 && edad < minimo;
+}
+
+bool fConfirmaLimitesAlta(const QString& explotacion, double edad, const QString& titulo, int icono) {
+    tTramosAltBaja t;
+    if (!fLeeTramosAltBaja(explotacion, t)) return true;
+    auto sigue = [&](const QString& mensaje) {
+        return fMuestraMensaje(mensaje, titulo, icono, QString(), QString(), Boton::SiNo) == Boton::Si;
+    };
+    if (fSuperaMaximoAlta(t, edad) &&
+        !sigue(QString::fromUtf8("Atención Crotal con edad igual o superior a ") + t.ContaAlta +
+               QString::fromUtf8(" meses. ¿Desea Continuar (S/N)?")))
+        return false;
+    if (fBajoMinimoAlta(t, edad) &&
+        !sigue(QString::fromUtf8("Atención crotral con edad inferior a la establecida para Altas ") + t.MesesMinAlta +
+               QString::fromUtf8(" meses. ¿Desea Continuar (S/N)?")))
+        return false;
+    return true;
+}
+
+bool fSuperaMaximoBaja(const tTramosAltBaja& t, double edad) { return edad >= t.fContaBaja(); }
+bool fBajoMinimoBaja(const tTramosAltBaja& t, double edad) {
+    const double minimo = t.fMesesMinBaja();
+    return minimo > 0 && edad < minimo;
+}
+bool fBajoRetencion(const tTramosAltBaja& t, double estancia) { return estancia < t.fContaReten(); }
+bool fBajoRetencionCerti(const tTramosAltBaja& t, double estancia) { return estancia < t.fContaCerti(); }

@@ -1,0 +1,237 @@
+#include "movements/entradas/IncorporaAltas.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "herd/LineaHistorico.h"
+#include "herd/ServiciosLibro.h"
+#include "herd/clsCorrales.h"
+#include "movements/entradas/GrabaAltas.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fGranja() { return gConfiguracion().Explotacion.trimmed(); }
+QDate fFecha(const QString& texto) { return QDate::fromString(texto.trimmed(), S("dd/MM/yyyy")); }
+QVariant fFechaONulo(const QString& texto) {
+    const QDate d = fFecha(texto);
+    return d.isValid() ? QVariant(d) : QVariant();
+}
+QString fTextoFecha(const QVariant& v) {
+    if (v.isNull()) return QString();
+    const QDate d = v.toDate();
+    return d.isValid() ? d.toString(S("dd/MM/yyyy")) : v.toString().trimmed();
+}
+
+void pError(const QString& mensaje, const QString& texto = QString()) {
+    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, texto, QString(), Boton::Aceptar);
+}
+
+// The columns of a provisional row that its register-book line copies.
+const char* kColumnasFila =
+    "Codigo, Destino, GuiaBaja, CausaBaj, ClavControl, NumAbre, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, "
+    "CodMadre, transporte, CodPadre, NumLidia, CodAsoc1, CodAsoc2, ExplotaOrigen, ExplotaNacimiento, Ganancia, "
+    "PesoSalida, SerieLote, IdExp, Granja, RazaTrabajo, TipoAnimal, FechaLote";
+
+}  // namespace
+
+QStringList fGuiasPendientes() {
+    QStringList guias;
+    bool ok = false;
+    QSqlQuery q = gConFiches().fConsulta(
+        S("SELECT DISTINCT GuiaAlta FROM Ganado WHERE Provisional = 'P' AND IdExp = ? ORDER BY GuiaAlta"), {fGranja()}, ok);
+    while (ok && q.next()) guias << q.value(0).toString().trimmed();
+    return guias;
+}
+
+bool fLeeGuiaProvisional(const QString& guia, tGuiaProvisional& cabecera, QVector<tAnimalProvisional>& animales) {
+    animales.clear();
+    cabecera = tGuiaProvisional();
+    cabecera.GuiaAlta = guia.trimmed();
+    bool ok = false;
+    QSqlQuery q = gConFiches().fConsulta(
+        S("SELECT Codigo, FechaNac, Macho, Raza, NumLote, ClavControl, FechaAlt, CausaAlt, Procedencia, Observa "
+          "FROM Ganado WHERE GuiaAlta = ? AND Provisional = 'P' AND IdExp = ? ORDER BY Codigo"),
+        {guia.trimmed(), fGranja()}, ok);
+    if (!ok) return false;
+    while (q.next()) {
+        tAnimalProvisional a;
+        a.Codigo = q.value(0).toString().trimmed();
+        a.FechaNac = fTextoFecha(q.value(1));
+        a.Sexo = q.value(2).toString().trimmed().toUpper() == QLatin1String("M") ? S("MACHO") : S("HEMBRA");
+        a.Raza = q.value(3).toString().trimmed();
+        a.NumLote = q.value(4).toString().trimmed();
+        a.NumAbre = a.Codigo.right(4);
+        a.ClavControl = q.value(5).toString().trimmed();
+        if (animales.isEmpty()) {
+            cabecera.FechaAlt = fTextoFecha(q.value(6));
+            cabecera.CausaAlt = q.value(7).toString().trimmed();
+            cabecera.Procedencia = q.value(8).toString().trimmed();
+            cabecera.Observa = q.value(9).toString();
+        }
+        animales << a;
+    }
+    return true;
+}
+
+bool fCompruebaSexoGuia(const QVector<tAnimalProvisional>& animales, QString& mensaje) {
+    mensaje.clear();
+    for (const tAnimalProvisional& a : animales) {
+        bool correcto = true;
+        QString texto;
+        pCompruebaSexoLibro(a.Sexo.left(1), correcto, texto);
+        if (correcto) continue;
+        const QChar cr = QLatin1Char('\r');
+        mensaje = texto + cr + S("El Crotal Nº..: ") + a.Codigo + cr + S("Sexo..........: ") + a.Sexo + cr +
+                  S("No corresponde con el la apertura del libro") + cr + S("Corriga en el Maestro el sexo del animal.");
+        return false;
+    }
+    return true;
+}
+
+bool fAnulaProvisional(const QString& codigo) {
+    clsConexionBD& con = gConFiches();
+    if (!con.fEjecuta(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ? AND Provisional = 'P'"),
+                      {codigo.trimmed(), fGranja()})) {
+        pError(con.fUltimaDescripcion(), codigo.trimmed());
+        return false;
+    }
+    return true;
+}
+
+bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalProvisional>& animales,
+                             const std::function<void(int)>& progreso) {
+    clsConexionBD& con = gConFiches();
+    const QString granja = fGranja();
+    const QString guia = c.GuiaAlta.trimmed();
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) {
+        pError(con.fUltimaDescripcion());
+        return false;
+    }
+    auto falla = [&](const QString& mensaje, const QString& texto = QString()) {
+        unidad.pAnula();
+        if (!mensaje.isEmpty()) pError(mensaje, texto);
+        return false;
+    };
+
+    // The guide's provisional rows, read once.
+    QHash<QString, QVector<QVariant>> filas;
+    {
+        bool ok = false;
+        QSqlQuery q = con.fConsulta(S("SELECT ") + S(kColumnasFila) +
+                                        S(" FROM Ganado WHERE GuiaAlta = ? AND Provisional = 'P' AND IdExp = ?"),
+                                    {guia, granja}, ok);
+        if (!ok) return falla(con.fUltimaDescripcion(), guia);
+        const int n = q.record().count();
+        while (q.next()) {
+            QVector<QVariant> f(n);
+            for (int i = 0; i < n; ++i) f[i] = q.value(i);
+            filas.insert(f[0].toString().trimmed(), f);
+        }
+    }
+
+    const QDate hoy = QDate::currentDate();
+    const QDate alta = fFecha(c.FechaAlt);
+    const QString causa = c.CausaAlt.trimmed(), procedencia = c.Procedencia.trimmed(), observa = c.Observa.trimmed();
+    const QString conLote =
+        S("UPDATE Ganado SET FechaNac = ?, Macho = ?, Raza = ?, NumLote = ?, FechaLote = ?, GuiaAlta = ?, FechaAlt = ?, "
+          "CausaAlt = ?, Procedencia = ?, Observa = ?, Provisional = 'A', seCertifica = 'N', CausaCerti = '', "
+          "NumReg = '', FecCerti = NULL WHERE Codigo = ? AND IdExp = ? AND Provisional = 'P'");
+    const QString sinLote =
+        S("UPDATE Ganado SET FechaNac = ?, Macho = ?, Raza = ?, NumLote = ?, GuiaAlta = ?, FechaAlt = ?, "
+          "CausaAlt = ?, Procedencia = ?, Observa = ?, Provisional = 'A', seCertifica = 'N', CausaCerti = '', "
+          "NumReg = '', FecCerti = NULL WHERE Codigo = ? AND IdExp = ? AND Provisional = 'P'");
+    const QString hoja = S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = ?");
+
+    int hechos = 0;
+    for (const tAnimalProvisional& a : animales) {
+        const QString codigo = a.Codigo.trimmed();
+        const auto it = filas.constFind(codigo);
+        if (it == filas.constEnd()) continue;  // no longer provisional in this guide: left as it is
+        const QVector<QVariant>& f = *it;
+        auto t = [&](int i) { return f.value(i).toString(); };
+        auto d = [&](int i) { return f.value(i).toDouble(); };
+        const QString sexo = a.Sexo.trimmed().toUpper() == QLatin1String("MACHO") ? S("M") : S("H");
+        const QString lote = a.NumLote.trimmed();
+
+        if (!lote.isEmpty()) {
+            clsCorrales corral;
+            corral.mCodigo(codigo);
+            corral.mLote(lote);
+            corral.mFecAlta(c.FechaAlt.trimmed());
+            corral.mExplo(granja);
+            if (!corral.fActuLote(lote, codigo, c.FechaAlt.trimmed(), con))
+                return falla(con.fUltimaDescripcion().isEmpty() ? S("Error en el alta del corral") : con.fUltimaDescripcion(),
+                             codigo);
+        }
+        QVariantList v{fFechaONulo(a.FechaNac), sexo, a.Raza.trimmed(), lote};
+        if (!lote.isEmpty()) v << hoy;
+        v << guia << (alta.isValid() ? QVariant(alta) : QVariant()) << causa << procedencia << observa << codigo << granja;
+        if (!con.fSentencia(lote.isEmpty() ? sinLote : conLote, v) || con.fFilasAfectadas() != 1)
+            return falla(con.fUltimaDescripcion().isEmpty() ? S("Error en fichero de Ganado") : con.fUltimaDescripcion(),
+                         codigo);
+
+        tLineaHistorico h;
+        h.Codigo = codigo;
+        h.FechaAlta = alta;
+        h.CausaAlta = causa;
+        h.Procedencia = procedencia;
+        h.GuiaAlta = guia;
+        h.Sexo = sexo;
+        h.FecNac = fFecha(a.FechaNac);
+        h.Raza = a.Raza.trimmed();
+        h.AltaBaja = S("A");
+        h.Destino = t(1).trimmed();
+        h.GuiaBaja = t(2).trimmed();
+        h.CausaBaja = t(3).trimmed();
+        h.NumLote = lote;
+        h.FechaLote = lote.isEmpty() ? f.value(25).toDate() : hoy;
+        h.ClavControl = t(4).trimmed();
+        h.NumAbre = t(5).trimmed();
+        h.Observa = observa;
+        h.seCertifica = S("N");
+        h.PesoCompra = d(6);
+        h.PrecioCompra = d(7);
+        h.TotalPeso = d(8);
+        h.TotalImpor = d(9);
+        h.CodMadre = t(10);
+        h.Transporte = d(11);
+        h.CodPadre = t(12);
+        h.NumLidia = t(13);
+        h.CodAsoc1 = t(14);
+        h.CodAsoc2 = t(15);
+        h.ExplotaOrigen = t(16);
+        h.ExplotaNacimiento = t(17);
+        h.Ganancia = d(18);
+        h.PesoSalida = d(19);
+        h.SerieLote = t(20).trimmed();
+        h.IdExp = t(21).trimmed();
+        h.Granja = t(22).trimmed();
+        h.RazaTrabajo = t(23).trimmed();
+        h.TipoAnimal = t(24).trimmed();
+        h.NumUltHoj = 0;
+        bool ok = false;
+        GPRellenaHist(h, ok);
+        if (!ok) return falla(QString());  // the writer has shown its message
+        if (!con.fSentencia(hoja, {h.NumHoja, codigo, granja}) || con.fFilasAfectadas() < 1)
+            return falla(S("error en adaptación de NUm. Hoja de censo"), codigo);
+        ++hechos;
+        if (progreso) progreso(hechos);
+    }
+
+    QString mensaje, texto;
+    if (!fRecuentaExplotacion(con, granja, mensaje, texto)) return falla(mensaje, texto);
+    if (!unidad.fConfirma()) {
+        pError(con.fUltimaDescripcion());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,71 @@
+#include "movements/entradas/ui/LineasAlta.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
+#include <algorithm>
+
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "framework/RutinasForm.h"
+#include "platform/ui/clsReportControl.h"
+
+double clsCamposNumero::fNumero(int i, const QString& texto) const {
+    const auto it = m_numeros.constFind(i);
+    if (it != m_numeros.constEnd() && it->first == texto) return it->second;
+    double v = 0;
+    return fNumeroTecleado(texto.trimmed(), v) ? v : fValorNumero(texto.trimmed());
+}
+
+void clsCamposNumero::pPon(int i, QLineEdit* campo, double v, const QString& formato) {
+    campo->setText(fFormatoNumero(v, formato));
+    m_numeros[i] = {campo->text(), v};
+}
+
+bool clsCamposNumero::fEsNumero(int i, const QString& texto) const {
+    double tecleado = 0;
+    if (fNumeroTecleado(texto, tecleado)) return true;
+    const auto it = m_numeros.constFind(i);
+    return it != m_numeros.constEnd() && it->first == texto;
+}
+
+void pLlenaGridAltas(clsReportControl* grid, const QVector<tLineaAlta>& lineas, bool porAbre,
+                     const std::function<QStringList(const tLineaAlta&)>& textos) {
+    QVector<int> orden(lineas.size());
+    for (int i = 0; i < orden.size(); ++i) orden[i] = i;
+    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
+        return porAbre ? lineas[a].NumAbre < lineas[b].NumAbre : lineas[a].Codigo < lineas[b].Codigo;
+    });
+    clsModeloReport* m = grid->fModelo();
+    m->pInicia();
+    m->pBorraFilas();
+    for (int i : orden) {
+        const QStringList t = textos(lineas[i]);
+        QVector<QVariant> valores;
+        for (int c = 0; c < t.size(); ++c) valores << (c + 1 == t.size() ? QVariant(i) : QVariant(t[c]));
+        m->fAnadeFila(valores, t.toVector());
+    }
+    m->pPuebla();
+    grid->pRedibuja();
+}
+
+bool fConfirmaGrabarAltas(int lineas) {
+    auto si = [](const QString& mensaje) {
+        return fMuestraMensaje(mensaje, QStringLiteral("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
+               Boton::Si;
+    };
+    return si(QStringLiteral("Va a incorporar en el Censo ") + QString::number(lineas) + QStringLiteral(" Animales")) &&
+           si(QString::fromUtf8("Está Seguro de la Incorporación"));
+}
+
+bool fGrabaAltasConProgreso(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int animales,
+                            const clsColeccion<clsGastosComunes>& gastos, QProgressBar* progreso) {
+    progreso->setMaximum(int(lineas.size()));
+    progreso->setValue(0);
+    // the bar repaints without taking user input, so nothing else writes into the open unit
+    const bool ok = pGrabaAltas(c, lineas, animales, gastos, [progreso](int n) {
+        progreso->setValue(n);
+        progreso->repaint();
+    });
+    progreso->setValue(0);
+    return ok;
+}

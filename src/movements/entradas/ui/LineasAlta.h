@@ -1,0 +1,43 @@
+#pragma once
+// What the two entry windows share about their fields and grid: the number fields that keep
+// the value they were shown from (so no round trip through their text), and the grid of the
+// lines in the chosen display order.
+
+#include <QHash>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+#include "movements/entradas/GrabaAltas.h"
+
+class QLineEdit;
+class QProgressBar;
+class clsReportControl;
+
+class clsCamposNumero {
+public:
+    // The value of field i: the one it was shown from while its text is unchanged, else what
+    // the text reads as.
+    double fNumero(int i, const QString& texto) const;
+    // Shows v in the field in that format and keeps it.
+    void pPon(int i, QLineEdit* campo, double v, const QString& formato);
+    // The text is a number typed, or the text the field was shown with.
+    bool fEsNumero(int i, const QString& texto) const;
+
+private:
+    QHash<int, QPair<QString, double>> m_numeros;
+};
+
+// Fills the grid with the lines by ear tag or, with `porAbre`, by short number; each row's
+// cells are `textos` of its line, and the last cell's value is the line's place in the list.
+void pLlenaGridAltas(clsReportControl* grid, const QVector<tLineaAlta>& lineas, bool porAbre,
+                     const std::function<QStringList(const tLineaAlta&)>& textos);
+
+// The two confirmations of an entry's save ("Va a incorporar en el Censo …", "Está Seguro de
+// la Incorporación"); true when both were answered Yes.
+bool fConfirmaGrabarAltas(int lineas);
+// The save of the lines with the window's progress bar; true when stored.
+bool fGrabaAltasConProgreso(const tCabeceraAlta& cabecera, const QVector<tLineaAlta>& lineas, int animales,
+                            const clsColeccion<clsGastosComunes>& gastos, QProgressBar* progreso);
