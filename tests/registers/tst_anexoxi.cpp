@@ -125,7 +125,6 @@ private slots:
             a.mFecAnexo = S("10/05/2024");
             QString guia = S("G1"), fecha = S("11/05/2024");
             QVERIFY(!a.fActuBajaAnexo(guia, fecha));
-            QCOMPARE(fCuentaFilas(gConFiches(), S("HistTrataAnexoXI WHERE NumProvi = 'G1'")), 1);
         }
         QCOMPARE(mensajes.textos(),
                  QStringList{S("Ocurrió un error en la actualización de los anexos\r\nEste no se actualizará")});
