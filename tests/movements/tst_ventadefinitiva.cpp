@@ -307,8 +307,8 @@ private slots:
         QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado")), 0);
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, GuiaBaja, Observa FROM HistGana WHERE Alta_Baja = 'B' "
                                              "ORDER BY Codigo")),
-                 (QVector<QStringList>{{S("ES01"), S("G-1"), S("censo@-x\r\n#-x")},
-                                       {S("ES02"), S("G-1"), S("censo@-x\r\n#-x")}}));
+                 (QVector<QStringList>{{S("ES01"), S("G-1"), S("censo\r\n@-x\r\n#-x")},
+                                       {S("ES02"), S("G-1"), S("censo\r\n@-x\r\n#-x")}}));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo FROM PesosSalida "
                                              "ORDER BY Codigo")),
                  (QVector<QStringList>{{S("ES01"), S("G-1"), S("250"), S("300"), S("2")},
@@ -534,8 +534,8 @@ private slots:
                                             "VALUES ('ES01', 'G-1', ?, ?, '99')"),
                                           {canal, vivo}));
         if (linea)
-            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CLineGan (Codigo, GuiaBaja, NumProvi, Peso, PtsKilo, IdExp) "
-                                            "VALUES ('ES01', 'G-1', 'G-1', 7, 7, '99')")));
+            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CLineGan (Codigo, GuiaBaja, NumProvi, Anio, Peso, PtsKilo, IdExp) "
+                                            "VALUES ('ES01', 'G-1', 'G-1', '2024', 7, 7, '99')")));
         clsColeccion<clsImpVenta> c;
         clsImpVenta i;
         i.mCodigo = S("ES01");
@@ -557,8 +557,8 @@ private slots:
             QVERIFY(gConFiches().fEjecuta(S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, IdExp) "
                                             "VALUES (?, 'G-1', 0, 500, '99')"),
                                           {S(a)}));
-            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CLineGan (Codigo, GuiaBaja, NumProvi, Peso, PtsKilo, IdExp) "
-                                            "VALUES (?, 'G-1', 'G-1', 7, 7, '99')"),
+            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CLineGan (Codigo, GuiaBaja, NumProvi, Anio, Peso, PtsKilo, IdExp) "
+                                            "VALUES (?, 'G-1', 'G-1', '2024', 7, 7, '99')"),
                                           {S(a)}));
         }
         QVERIFY(fRechazaEscrituras(gConFiches(), S("PesosSalida"), S("UPDATE"), S("NEW.Codigo = 'ES02'")));

@@ -324,8 +324,8 @@ private slots:
         clsMensajesGuion mensajes;
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, IdExp) "
                                         "VALUES ('ES01', 'G-1', 0, 500, '99')")));
-        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CLineGan (Codigo, GuiaBaja, NumProvi, Peso, PtsKilo, IdExp) "
-                                        "VALUES ('ES01', 'G-1', 'G-1', 7, 7, '99')")));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CLineGan (Codigo, GuiaBaja, NumProvi, Anio, Peso, PtsKilo, IdExp) "
+                                        "VALUES ('ES01', 'G-1', 'G-1', '2024', 7, 7, '99')")));
         const auto antes = fFilasTexto(gConFiches(), S("SELECT Peso, PtsKilo FROM CLineGan"));
         clsColeccion<clsImpVenta> c;
         clsImpVenta i;

@@ -25,9 +25,12 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 QString fFecha(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
 QString fFormato(const QString& f) { return f.trimmed().isEmpty() ? S("###,###,##0.00") : f; }
-// A shown number brought to the shown form of a format and read back.
+// A number rounded as a format shows it (its decimals after the point).
 double fPorFormato(double valor, const QString& formato) {
-    return fValorNumero(fFormatoNumero(valor, fFormato(formato)));
+    const QString f = fFormato(formato);
+    const int punto = f.lastIndexOf(QLatin1Char('.'));
+    pRedondea(valor, punto < 0 ? 0 : f.size() - punto - 1);
+    return valor;
 }
 void pError(const QString& m, const QString& segundo = QString()) {
     fMuestraMensaje(m, S("ERROR"), Icono::Error, segundo, QString(), Boton::Aceptar);
