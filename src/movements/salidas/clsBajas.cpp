@@ -219,23 +219,27 @@ bool clsBajas::fHistorico(QString& error) {
     return true;
 }
 
-bool clsBajas::fTotales(QString& error) {
+int fRecuentaTotalesExplotacion(QString& error, QString& etiqueta) {
+    const QString explo = gConfiguracion().Explotacion.trimmed();
     const QString sql = S("SELECT COUNT(Codigo) FROM Ganado WHERE Macho = ? AND Provisional <> 'P' AND IdExp = ?");
-    m_etiqueta = S("6.- Al recuperar el Total de Machos ..: ") + sql;
+    etiqueta = S("6.- Al recuperar el Total de Machos ..: ") + sql;
     QVariant machos, hembras;
-    if (!gConFiches().fDameValorV(sql, {S("M"), fExplo()}, machos) || !machos.isValid()) {
+    if (!gConFiches().fDameValorV(sql, {S("M"), explo}, machos) || !machos.isValid()) {
         error = S("Error en fichero de Ganado");
-        return false;
+        return 1;
     }
-    m_etiqueta = S("7.- Al recuperar el Total de Hembras ..: ") + sql;
-    if (!gConFiches().fDameValorV(sql, {S("H"), fExplo()}, hembras) || !hembras.isValid()) return true;
+    etiqueta = S("7.- Al recuperar el Total de Hembras ..: ") + sql;
+    if (!gConFiches().fDameValorV(sql, {S("H"), explo}, hembras) || !hembras.isValid()) return 0;
+    // the farms file keys a farm by its number without leading zeros ("05" is 5)
     if (!gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TotalMachos = ?, TotalHembras = ? WHERE Id = ?"),
-                                 {machos.toDouble(), hembras.toDouble(), QString::number(fExplo().toInt())})) {
-        error = gConEmpresas().fUltimaDescripcion() + S("\r") + m_etiqueta;
-        return false;
+                                 {machos.toDouble(), hembras.toDouble(), QString::number(explo.toInt())})) {
+        error = gConEmpresas().fUltimaDescripcion() + S("\r") + etiqueta;
+        return 2;
     }
-    return true;
+    return 0;
 }
+
+bool clsBajas::fTotales(QString& error) { return fRecuentaTotalesExplotacion(error, m_etiqueta) == 0; }
 
 bool clsBajas::fBajaDefi() {
     // The dialog comes first: no dialog is open while the unit holds the write lock.
@@ -276,14 +280,18 @@ QString clsBajas::fFormulaSalidaDefinitiva(const QString& numero) {
 }
 
 bool clsBajas::fImprimeSalidaDefinitiva(const QString& numero, const QString& rutaExporta) {
+    return fImprimeLSaliAct(fFormulaSalidaDefinitiva(numero), S("0"), rutaExporta);
+}
+
+bool fImprimeLSaliAct(const QString& formula, const QString& descuento, const QString& rutaExporta) {
     pIniciaRecursosSalidas();
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LSaliAct.RPT");
-    informe.mFormula = fFormulaSalidaDefinitiva(numero);
+    informe.mFormula = formula;
     if (!rutaExporta.isEmpty()) {
         informe.bExporta = true;
         informe.iFormato = 0;
         informe.mRuta = rutaExporta;
     }
-    return informe.fnCRView({S("Descuento")}, {S("0")});
+    return informe.fnCRView({S("Descuento")}, {descuento});
 }

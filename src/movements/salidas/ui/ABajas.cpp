@@ -25,6 +25,7 @@
 #include "framework/ui/Formularios.h"
 #include "herd/LecturaCrotal.h"
 #include "movements/salidas/clsBajas.h"
+#include "movements/salidas/ui/AActuBaj.h"
 #include "movements/salidas/ui/frmCapPesoPrecDSOA.h"
 #include "movements/salidas/ui/frmContadorBaja.h"
 #include "platform/LibroCalculo.h"
@@ -855,4 +856,5 @@ void pRegistraVentanasSalidas() {
     clsBajas::sPideDatos() = [](double& peso, double& precio, double& canal, double& precioCanal, bool& ultima) {
         frmCapPesoPrecDSOA::pPrepara(peso, precio, canal, precioCanal, ultima);
     };
+    pRegistraVentanaActuBaj();
 }
