@@ -30,6 +30,7 @@
 #include "herd/LibroExplotacion.h"
 #include "movements/entradas/GrabaAltas.h"
 #include "movements/salidas/SalidasProvisionales.h"
+#include "movements/salidas/VentaDefinitiva.h"
 #include "movements/salidas/clsBajas.h"
 #include "movements/traslados/BorraGuia.h"
 #include "movements/traslados/TraspasoExplotaciones.h"
@@ -42,7 +43,7 @@ namespace {
 const QStringList kTablasGranja{S("Ganado"),      S("HistGana"),     S("Corrales"),    S("Pesadas"),
                                 S("Piensos"),     S("CabMadres"),    S("LinMadres"),   S("HistPartos"),
                                 S("CCabeGan"),    S("CLineGan"),     S("PesosSalida"), S("ImpGastComun"),
-                                S("ImpGastExtra"), S("ImpGastVari"), S("ImpIngresoConstante")};
+                                S("ImpGastExtra"), S("ImpGastVari"), S("ImpIngresoConstante"), S("HistAnexoXI")};
 
 // The transferring process: the session of farm 01, the transfer of the document, stopped
 // after its third animal until it is killed.
@@ -188,10 +189,14 @@ private slots:
                            {fCodigo(1)}));
         QVERIFY(f.fEjecuta(S("INSERT INTO HistPartos (NumMadre, FecCubricion, Estado, IdExp) VALUES (?, ?, 'C', '01')"),
                            {fCodigo(2), QDate(2024, 4, 1)}));
+        QVERIFY(f.fEjecuta(S("INSERT INTO HistAnexoXI (NumProvi, FechBaj, Anio, IdExp) VALUES (?, ?, '2024', '01')"),
+                           {numero, QDate(2024, 5, 10)}));
         tTraspaso t = fDatos(numero);
         t.PesoTotal = 600;
         t.PrecioKilo = 2;
         QVERIFY(fTraspasaExplotacion(t));
+        QCOMPARE(fFilasTexto(f, S("SELECT NumProvi, FechBaj FROM HistAnexoXI")),
+                 (QVector<QStringList>{{S("GT-1"), S("10/05/2024")}}));
         QVERIFY(gConFiches().fEsPrincipal());
         // the working farm: document definitive under the guide, weights, exit lines, pens closed
         QCOMPARE(fFilasTexto(f, S("SELECT NumProvi, Situacion, TotalBase, TotalIva, TotalFac, TotPeso, PtaKilo, Causa, "

@@ -17,8 +17,10 @@
 #include "herd/LineaHistorico.h"
 #include "herd/clsCorrales.h"
 #include "masters/Explotaciones.h"
+#include "movements/salidas/VentaDefinitiva.h"
 #include "movements/salidas/clsBajas.h"
 #include "platform/UnidadTrabajo.h"
+#include "registers/clsAnexoXI.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -400,11 +402,6 @@ bool fLeeDocumentoTraspaso(const QString& numero, QString& causa, QString& desti
     return true;
 }
 
-bool fGuiaBajaUsada(const QString& guia) {
-    return gConFiches().fExiste(S("SELECT GuiaBaja FROM HistGana WHERE GuiaBaja = ? AND Alta_Baja = 'B' AND IdExp = ?"),
-                                {guia.trimmed(), fExplo()});
-}
-
 QString fCompruebaDestinoTraspaso(QString& codigo, const QString& origen, int machos, int hembras, QString& nombre,
                                   QString& segundo) {
     segundo.clear();
@@ -490,8 +487,23 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
             fallo.fPon(org.fUltimaDescripcion());
         } else {
             pMarcaTransaccion(true);
+            // the guide is checked again under the write lock: two runs never take one guide
             QDate fecha;
-            bool ok = pRellenaLineasTraspaso(t, fallo) || fallo.fPon(S("3.- Al rellenar las líneas ..: "));
+            QVariant dia;
+            bool ok = !fGuiaBajaUsada(t.GuiaBaja) ||
+                      fallo.fPon(S("Guía de Baja ya ha sido utilizado anteriormente."), S("Utilice Otro....."));
+            // the document's food-chain declaration follows it to the guide
+            ok = ok && (org.fDameValorV(S("SELECT Fecha FROM CCabeGan WHERE NumProvi = ? AND Situacion = 'P' AND IdExp = ?"),
+                                        {numero, origen}, dia) ||
+                        fallo.fPon(org.fUltimaDescripcion()));
+            if (ok) {
+                clsAnexoXI anexo;
+                anexo.mNumAnexo = numero;
+                anexo.mFecAnexo = fTexto(fFechaDeValor(dia));
+                QString guia = t.GuiaBaja.trimmed(), fechaAnexo = anexo.mFecAnexo;
+                ok = anexo.fActuBajaAnexo(guia, fechaAnexo);
+            }
+            ok = ok && (pRellenaLineasTraspaso(t, fallo) || fallo.fPon(S("3.- Al rellenar las líneas ..: ")));
             ok = ok && pRellenaCabeceraTraspaso(t, tasa, fecha, fallo);
             for (int i = 0; ok && i < censo.size(); ++i) {
                 ok = pTraspasaGanado(granjas, t, destino, fecha, censo[i], fallo);

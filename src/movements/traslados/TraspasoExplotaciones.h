@@ -32,8 +32,6 @@ QStringList fDocumentosTraspaso();
 // The cause and destination of a provisional document and its male and female lines; false
 // when it is not a provisional document of the working farm.
 bool fLeeDocumentoTraspaso(const QString& numero, QString& causa, QString& destino, int& machos, int& hembras);
-// True when an exit line of the working farm carries the guide.
-bool fGuiaBajaUsada(const QString& guia);
 // The destination farm field: the code as typed becomes two digits (5 gives 05); empty text
 // when it passes, else the message (and its second line) of the refusal. `nombre` receives
 // the farm's official code and name.

@@ -14,6 +14,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "movements/salidas/VentaDefinitiva.h"
 #include "movements/traslados/TraspasoExplotaciones.h"
 #include "platform/clsConexionBD.h"
 
