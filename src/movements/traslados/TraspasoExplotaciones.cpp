@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
 #include <QVector>
@@ -82,11 +83,17 @@ const char* kInsertaGanado =
 bool fCopiaFilas(clsConexionBD& org, clsConexionBD& dst, const QString& tabla, const QStringList& columnas,
                  const QString& filtro, const QString& valor, const QStringList& clave, const QString& idOrg,
                  const QString& idDst, const QStringList& nulas = {}) {
+    // the statements stay prepared on the connection, animal after animal
     QVector<QVector<QVariant>> filas;
-    long n = 0;
-    if (!org.fDameMatriz(S("SELECT %1 FROM %2 WHERE %3 = ? AND IdExp = ?").arg(columnas.join(S(", ")), tabla, filtro),
-                         {valor, idOrg}, filas, n))
-        return false;
+    QSqlQuery* lectura = org.fSentencia(S("SELECT %1 FROM %2 WHERE %3 = ? AND IdExp = ?").arg(columnas.join(S(", ")), tabla, filtro),
+                                        {valor, idOrg});
+    if (!lectura) return false;
+    while (lectura->next()) {
+        QVector<QVariant> f;
+        for (int i = 0; i < columnas.size(); ++i) f << lectura->value(i);
+        filas << f;
+    }
+    lectura->finish();
     QStringList condicion, todas = columnas, marcas;
     for (const QString& c : clave) condicion << c + S(" = ?");
     todas << nulas << S("IdExp");
