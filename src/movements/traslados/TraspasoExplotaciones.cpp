@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QHash>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
 #include <QVector>
 
@@ -18,6 +17,7 @@
 #include "herd/LineaHistorico.h"
 #include "herd/clsCorrales.h"
 #include "masters/Explotaciones.h"
+#include "movements/salidas/LineaBaja.h"
 #include "movements/salidas/VentaDefinitiva.h"
 #include "movements/salidas/clsBajas.h"
 #include "platform/UnidadTrabajo.h"
@@ -33,28 +33,6 @@ QVariant fFechaONulo(const QDate& d) { return d.isValid() ? QVariant(d) : QVaria
 
 void pError(const QString& mensaje, const QString& texto = QString()) {
     fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, texto, QString(), Boton::Aceptar);
-}
-
-// One row read by column name (names compared in lower case).
-struct clsFila {
-    QHash<QString, QVariant> v;
-    QVariant c(const char* n) const { return v.value(QString::fromLatin1(n).toLower()); }
-    QString t(const char* n) const { return c(n).isNull() ? QString() : c(n).toString(); }
-    double d(const char* n) const { return c(n).toDouble(); }
-    QDate f(const char* n) const { return fFechaDeValor(c(n)); }
-};
-
-bool fLeeFilas(clsConexionBD& con, const QString& sql, const QVariantList& valores, QVector<clsFila>& filas) {
-    bool ok = false;
-    QSqlQuery q = con.fConsulta(sql, valores, ok);
-    if (!ok) return false;
-    while (q.next()) {
-        clsFila f;
-        const QSqlRecord r = q.record();
-        for (int i = 0; i < r.count(); ++i) f.v.insert(r.fieldName(i).toLower(), r.value(i));
-        filas << f;
-    }
-    return true;
 }
 
 // A failure of the run: the message to show once the unit has rolled back.
@@ -156,13 +134,13 @@ bool fRecuentaTotales(clsConexionBD& con, const QString& granja, clsFallo& fallo
 bool pRellenaLineasTraspaso(const tTraspaso& t, clsFallo& fallo) {
     clsConexionBD& f = gConFiches();
     const QString numero = t.NumProvi.trimmed(), guia = t.GuiaBaja.trimmed();
-    QVector<clsFila> lineas;
-    if (!fLeeFilas(f, S("SELECT * FROM CLineGan WHERE NumProvi = ? AND IdExp = ? ORDER BY Codigo"), {numero, fExplo()},
+    QVector<clsFilaCenso> lineas;
+    if (!fLeeFilasCenso(f, S("SELECT * FROM CLineGan WHERE NumProvi = ? AND IdExp = ? ORDER BY Codigo"), {numero, fExplo()},
                    lineas))
         return fallo.fPon(S("Error al Abrir el fichero de Ganado"));
     const int n = lineas.isEmpty() ? 1 : int(lineas.size());
     const double w = t.PesoTotal != 0 ? t.PesoTotal / n : 0;
-    for (const clsFila& l : lineas) {
+    for (const clsFilaCenso& l : lineas) {
         const QString codigo = l.t("Codigo").trimmed();
         if (!f.fSentencia(S("UPDATE CLineGan SET Peso = 0, CausaBaj = ?, Destino = ?, GuiaBaja = ?, NumSacrif = '', "
                             "PtsKilo = 0, Situacion = 'A', seCertifica = 'N', IdExp = ? "
@@ -231,7 +209,7 @@ bool pRellenaHistoricoTraspaso(clsGranjasUnidad& granjas, const QString& destino
 
 // Moves one animal of the document (its census row of the working farm).
 bool pTraspasaGanado(clsGranjasUnidad& granjas, const tTraspaso& t, const QString& destino, const QDate& fecha,
-                     const clsFila& g, clsFallo& fallo) {
+                     const clsFilaCenso& g, clsFallo& fallo) {
     clsConexionBD& org = granjas.fPropia();
     clsConexionBD& dst = *granjas.fConexion(destino);
     const QString codigo = g.t("Codigo").trimmed();
@@ -259,46 +237,13 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, const tTraspaso& t, const QStrin
         return fallo.fPon(dst.fUltimaDescripcion(), codigo);
 
     // 4. the exit line
-    tLineaHistorico l;
+    tLineaHistorico l = fLineaBajaCenso(g);
     l.Codigo = codigo;
-    l.FechaAlta = g.f("FechaAlt");
-    l.CausaAlta = g.t("CausaAlt");
-    l.Procedencia = g.t("Procedencia");
-    l.GuiaAlta = g.t("GuiaAlta");
-    l.FecNac = g.f("FechaNac");
-    l.Sexo = g.t("Macho");
-    l.Raza = g.t("Raza");
-    l.AltaBaja = S("B");
     l.FechaBaja = fecha;
     l.CausaBaja = t.CausaBaja.trimmed();
     l.Destino = t.Destino.trimmed();
     l.GuiaBaja = t.GuiaBaja;
-    l.NumLote = g.t("NumLote");
-    l.FechaLote = g.f("FechaLote");
-    l.Observa = g.t("Observa").trimmed();
-    l.NumUltHoj = g.d("NumHojCens");
-    l.ClavControl = g.t("ClavControl");
-    l.NumAbre = g.t("NumAbre").trimmed();
-    l.seCertifica = S("N");
-    l.PesoCompra = g.d("PesoCompra");
-    l.PrecioCompra = g.d("PrecioCompra");
-    l.TotalPeso = g.d("TotalPeso");
-    l.TotalImpor = g.d("TotalImpor");
-    l.Transporte = g.d("Transporte");
-    l.Ganancia = g.d("Ganancia");
-    l.PesoSalida = g.d("PesoSalida");
-    l.CodMadre = g.t("CodMadre");
-    l.CodPadre = g.t("CodPadre");
-    l.NumLidia = g.t("NumLidia");
-    l.CodAsoc1 = g.t("CodAsoc1");
-    l.CodAsoc2 = g.t("CodAsoc2");
-    l.ExplotaOrigen = g.t("ExplotaOrigen");
-    l.ExplotaNacimiento = g.t("ExplotaNacimiento");
     l.IdExp = fExplo();
-    l.SerieLote = g.t("SerieLote");
-    l.Granja = g.t("Granja");
-    l.RazaTrabajo = g.t("RazaTrabajo");
-    l.TipoAnimal = g.t("TipoAnimal");
 
     // 5. the pen period in the working farm closes today
     clsCorrales c;
@@ -473,13 +418,13 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
         pError(S("No existen Datos de contadores de esta Empresa"), S("Explotación ") + destino);
         return false;
     }
-    QVector<clsFila> censo;
-    if (!fLeeFilas(org, S("SELECT * FROM Ganado WHERE GuiaBaja = ? AND IdExp = ? ORDER BY Codigo"), {numero, origen},
+    QVector<clsFilaCenso> censo;
+    if (!fLeeFilasCenso(org, S("SELECT * FROM Ganado WHERE GuiaBaja = ? AND IdExp = ? ORDER BY Codigo"), {numero, origen},
                    censo)) {
         pError(S("Error al Abrir el fichero de Ganado"), org.fUltimaDescripcion());
         return false;
     }
-    for (const clsFila& g : censo) {
+    for (const clsFilaCenso& g : censo) {
         if (dst.fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {g.t("Codigo").trimmed(), destino})) {
             pError(S("Crotal ya existente en el censo de la explotación ") + destino, g.t("Codigo").trimmed());
             return false;
