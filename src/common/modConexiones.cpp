@@ -81,3 +81,45 @@ void pReconectaExplotacion(const QString& tabla, bool& correcto, std::unique_ptr
                         QStringLiteral("Recomendamos: Salga del Programa y vuelva a Entrar"), QString(), Boton::Aceptar);
     }
 }
+
+clsGranjasUnidad::clsGranjasUnidad() : m_propia(gConFichesPtr()), m_trabajo(gConfiguracion().Explotacion.trimmed()) {}
+
+clsGranjasUnidad::~clsGranjasUnidad() {
+    gConFichesPtr() = m_propia;
+    if (!m_propia || m_propia->fEnTransaccion()) return;
+    for (const QString& r : m_rutas) m_propia->fSepara(r);
+}
+
+bool clsGranjasUnidad::fPrepara(const QStringList& codigos) {
+    for (const QString& codigo : codigos) {
+        if (fConexion(codigo)) continue;
+        const QString ruta = fRutaEnCarpeta(fCarpetaDatos(), QStringLiteral("Fiches") + codigo + fExtensionBD());
+        const bool servidor = clsConexionBD::fEsRutaServidor(ruta);
+        auto con = std::make_shared<clsConexionBD>();
+        if (!fCodigoExplotacionValido(codigo) || (!servidor && !QFileInfo(ruta).isFile()) ||
+            !con->fAbreBDSobre(gConDatos(), ruta)) {
+            fMuestraMensaje(QStringLiteral("No Existe la Explotacion: ") + codigo,
+                            QStringLiteral("No se encontro explotación"), Icono::Aviso,
+                            QStringLiteral("La operacion será cancelada"), QString(), Boton::Aceptar);
+            return false;
+        }
+        if (!servidor) m_rutas.append(ruta);
+        m_otras.append({codigo, con});
+    }
+    return true;
+}
+
+clsConexionBD* clsGranjasUnidad::fConexion(const QString& codigo) {
+    if (codigo == m_trabajo) return m_propia.get();
+    for (const auto& o : m_otras)
+        if (o.first == codigo) return o.second.get();
+    return nullptr;
+}
+
+clsConexionBD& clsGranjasUnidad::fActiva(const QString& codigo) {
+    std::shared_ptr<clsConexionBD> elegida = m_propia;
+    for (const auto& o : m_otras)
+        if (o.first == codigo) elegida = o.second;
+    gConFichesPtr() = elegida;
+    return gConFiches();
+}

@@ -1,6 +1,7 @@
 #include "feeding/TraspasoFilas.h"
 
 #include <QDate>
+#include <QSqlQuery>
 #include <QVariantList>
 #include <QVector>
 
@@ -11,13 +12,19 @@ bool fTraspasaFilasAnimal(clsConexionBD& origen, clsConexionBD& destino, const Q
                           const QStringList& columnas, const QString& tipos, const QList<int>& clave,
                           const QString& idExp, const QString& animal, const QString& idExpDestino) {
     UnidadTrabajo unidad(destino);
+    if (!unidad.fValida()) return false;
+    // the statements stay prepared on the connection, animal after animal
     QVector<QVector<QVariant>> filas;
-    long n = 0;
-    if (!unidad.fValida() ||
-        !origen.fDameMatriz(QStringLiteral("SELECT %1 FROM %2 WHERE CodAnimal = ? AND IdExp = ? ORDER BY Fecha")
-                                .arg(columnas.join(QStringLiteral(", ")), tabla),
-                            {animal, idExp}, filas, n))
-        return false;
+    QSqlQuery* lectura = origen.fSentencia(QStringLiteral("SELECT %1 FROM %2 WHERE CodAnimal = ? AND IdExp = ? ORDER BY Fecha")
+                                               .arg(columnas.join(QStringLiteral(", ")), tabla),
+                                           {animal, idExp});
+    if (!lectura) return false;
+    while (lectura->next()) {
+        QVector<QVariant> f;
+        for (int i = 0; i < columnas.size(); ++i) f << lectura->value(i);
+        filas << f;
+    }
+    lectura->finish();
     QStringList condicion, marcas;
     for (int c : clave) condicion << columnas.at(c) + QStringLiteral(" = ?");
     for (int i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
@@ -46,10 +53,10 @@ bool fTraspasaFilasAnimal(clsConexionBD& origen, clsConexionBD& destino, const Q
         valores[1] = animal;
         QVariantList claveDestino;
         for (int c : clave) claveDestino << valores.at(c);
-        QVector<QVector<QVariant>> hay;
-        long m = 1;
-        if (!destino.fDameMatriz(existe, claveDestino, hay, m)) return false;
-        if (hay.isEmpty() && !destino.fEjecuta(inserta, valores)) return false;
+        QVector<QVariant> hay;
+        bool existeFila = false;
+        if (!destino.fPrimeraFila(existe, claveDestino, hay, existeFila)) return false;
+        if (!existeFila && !destino.fSentencia(inserta, valores)) return false;
     }
     return unidad.fConfirma();
 }

@@ -1,13 +1,11 @@
 #include "movements/entradas/GrabaAltas.h"
 
 #include <QDate>
-#include <QFileInfo>
-#include <QHash>
-#include <memory>
 
 #include "breeding/clsMadres.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "common/modConexiones.h"
 #include "feeding/clsPesadas.h"
 #include "herd/LineaHistorico.h"
 #include "herd/clsCorrales.h"
@@ -35,49 +33,6 @@ const char* kInsertaGanado =
     "CodPadre, CodAsoc1, CodAsoc2, ExplotaOrigen, Ganancia, PesoSalida, IdExp, TipoAnimal, RazaTrabajo, SerieLote, "
     "Granja) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, '', '', '', ?, 'N', ?, '', '', NULL, ?, ?, ?, ?, ?, ?, "
     "'', '', '', '', ?, ?, ?, ?, ?, ?, ?, ?)";
-
-// The farms of one save: the working farm's handle and one over the file of every other farm
-// of the lines, all on the working connection (so one unit covers them). The files are joined
-// before the unit begins; the session's farm handle is switched from line to line and is back
-// on the working farm when this object goes.
-class clsGranjasAlta {
-public:
-    clsGranjasAlta() : m_propia(gConFichesPtr()), m_trabajo(gConfiguracion().Explotacion.trimmed()) {}
-    ~clsGranjasAlta() {
-        gConFichesPtr() = m_propia;
-        if (m_propia->fEnTransaccion()) return;
-        for (const QString& r : m_rutas) m_propia->fSepara(r);
-    }
-    // False after "No Existe la Explotacion: " when a farm has no file.
-    bool fPrepara(const QStringList& codigos) {
-        for (const QString& codigo : codigos) {
-            if (codigo == m_trabajo || m_otras.contains(codigo)) continue;
-            const QString ruta = fRutaEnCarpeta(fCarpetaDatos(), S("Fiches") + codigo + fExtensionBD());
-            const bool servidor = clsConexionBD::fEsRutaServidor(ruta);
-            auto con = std::make_shared<clsConexionBD>();
-            if (!fCodigoExplotacionValido(codigo) || (!servidor && !QFileInfo(ruta).isFile()) ||
-                !con->fAbreBDSobre(gConDatos(), ruta)) {
-                fMuestraMensaje(S("No Existe la Explotacion: ") + codigo, S("No se encontro explotación"), Icono::Aviso,
-                                S("La operacion será cancelada"), QString(), Boton::Aceptar);
-                return false;
-            }
-            if (!servidor) m_rutas.append(ruta);
-            m_otras.insert(codigo, con);
-        }
-        return true;
-    }
-    clsConexionBD& fActiva(const QString& codigo) {
-        gConFichesPtr() = codigo == m_trabajo ? m_propia : m_otras.value(codigo, m_propia);
-        return gConFiches();
-    }
-    clsConexionBD& fPropia() { return *m_propia; }
-
-private:
-    std::shared_ptr<clsConexionBD> m_propia;
-    QString m_trabajo;
-    QHash<QString, std::shared_ptr<clsConexionBD>> m_otras;
-    QStringList m_rutas;
-};
 
 tLineaHistorico fLineaHistorico(const tCabeceraAlta& c, const tLineaAlta& l, const tValoresAlta& v,
                                 const QString& sexo, const QDate& fechaLote) {
@@ -191,7 +146,7 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
         const QString g = fCodigoGranjaAlta(l.IdExp);
         if (!granjas.contains(g)) granjas << g;
     }
-    clsGranjasAlta farms;
+    clsGranjasUnidad farms;
     if (!farms.fPrepara(granjas)) return false;
 
     UnidadTrabajo unidad(farms.fPropia());

@@ -11,6 +11,7 @@
 #include "feeding/clsPesos.h"
 #include "herd/LineaHistorico.h"
 #include "herd/clsCorrales.h"
+#include "movements/salidas/LineaBaja.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -22,26 +23,9 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 QString fTexto(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
 
-// One census row of the document, by column name.
-struct clsFilaCenso {
-    QHash<QString, QVariant> v;
-    QString t(const char* c) const { return v.value(QString::fromLatin1(c).toLower()).toString(); }
-    double d(const char* c) const { return v.value(QString::fromLatin1(c).toLower()).toDouble(); }
-    QDate f(const char* c) const { return fFechaDeValor(v.value(QString::fromLatin1(c).toLower())); }
-};
-
 bool fLeeCenso(const QString& numero, QVector<clsFilaCenso>& filas) {
-    bool ok = false;
-    QSqlQuery q = gConFiches().fConsulta(S("SELECT * FROM Ganado WHERE GuiaBaja = ? AND IdExp = ? ORDER BY Codigo"),
-                                         {numero.trimmed(), fExplo()}, ok);
-    if (!ok) return false;
-    while (q.next()) {
-        clsFilaCenso f;
-        const QSqlRecord r = q.record();
-        for (int i = 0; i < r.count(); ++i) f.v.insert(r.fieldName(i).toLower(), r.value(i));
-        filas << f;
-    }
-    return true;
+    return fLeeFilasCenso(gConFiches(), S("SELECT * FROM Ganado WHERE GuiaBaja = ? AND IdExp = ? ORDER BY Codigo"),
+                          {numero.trimmed(), fExplo()}, filas);
 }
 
 }  // namespace
@@ -123,22 +107,11 @@ bool clsBajas::fHistorico(QString& error) {
     const QString hoy = fTexto(QDate::currentDate());
     for (const clsFilaCenso& g : filas) {
         const QString codigo = g.t("Codigo").trimmed();
-        tLineaHistorico l;
-        l.Codigo = g.t("Codigo");
-        l.FechaAlta = g.f("FechaAlt");
-        l.CausaAlta = g.t("CausaAlt");
-        l.Procedencia = g.t("Procedencia");
-        l.GuiaAlta = g.t("GuiaAlta");
-        l.Sexo = g.t("Macho");
-        l.FecNac = g.f("FechaNac");
-        l.Raza = g.t("Raza");
-        l.AltaBaja = S("B");
+        tLineaHistorico l = fLineaBajaCenso(g);
         l.FechaBaja = g.f("FechaBaj");
-        l.Observa = g.t("Observa").trimmed();
         l.Destino = g.t("Destino");
         l.GuiaBaja = mNumBajas.trimmed();
         l.CausaBaja = g.t("CausaBaj");
-        l.NumUltHoj = g.d("NumHojCens");
         // exit kilos: the line's own weight, else the batch share
         double kilos = iNumAni > 0 ? dPeso / iNumAni : 0;
         QVariant peso;
@@ -169,30 +142,6 @@ bool clsBajas::fHistorico(QString& error) {
             corral.mFecAlta(fTexto(fechaLote));
             corral.pBorraCorral(g.t("NumLote"), codigo, fTexto(fechaLote), hoy, f);
         }
-        l.NumAbre = g.t("NumAbre").trimmed();
-        l.ClavControl = g.t("ClavControl");
-        l.NumLote = g.t("NumLote");
-        l.seCertifica = S("N");
-        l.FechaLote = fechaLote;
-        l.PesoCompra = g.d("PesoCompra");
-        l.PrecioCompra = g.d("PrecioCompra");
-        l.TotalPeso = g.d("TotalPeso");
-        l.TotalImpor = g.d("TotalImpor");
-        l.Transporte = g.d("Transporte");
-        l.Ganancia = g.d("Ganancia");
-        l.PesoSalida = g.d("PesoSalida");
-        l.CodMadre = g.t("CodMadre");
-        l.CodPadre = g.t("CodPadre");
-        l.NumLidia = g.t("NumLidia");
-        l.CodAsoc1 = g.t("CodAsoc1");
-        l.CodAsoc2 = g.t("CodAsoc2");
-        l.ExplotaOrigen = g.t("ExplotaOrigen");
-        l.ExplotaNacimiento = g.t("ExplotaNacimiento");
-        l.SerieLote = g.t("SerieLote");
-        l.IdExp = g.t("IdExp");
-        l.Granja = g.t("Granja");
-        l.RazaTrabajo = g.t("RazaTrabajo");
-        l.TipoAnimal = g.t("TipoAnimal");
         // the per-day rates of the stay are frozen into the animal's rows
         clsGastoVariable gasto;
         gasto.mNumIden = codigo;
@@ -219,23 +168,27 @@ bool clsBajas::fHistorico(QString& error) {
     return true;
 }
 
-bool clsBajas::fTotales(QString& error) {
+int fRecuentaTotalesExplotacion(QString& error, QString& etiqueta) {
+    const QString explo = gConfiguracion().Explotacion.trimmed();
     const QString sql = S("SELECT COUNT(Codigo) FROM Ganado WHERE Macho = ? AND Provisional <> 'P' AND IdExp = ?");
-    m_etiqueta = S("6.- Al recuperar el Total de Machos ..: ") + sql;
+    etiqueta = S("6.- Al recuperar el Total de Machos ..: ") + sql;
     QVariant machos, hembras;
-    if (!gConFiches().fDameValorV(sql, {S("M"), fExplo()}, machos) || !machos.isValid()) {
+    if (!gConFiches().fDameValorV(sql, {S("M"), explo}, machos) || !machos.isValid()) {
         error = S("Error en fichero de Ganado");
-        return false;
+        return 1;
     }
-    m_etiqueta = S("7.- Al recuperar el Total de Hembras ..: ") + sql;
-    if (!gConFiches().fDameValorV(sql, {S("H"), fExplo()}, hembras) || !hembras.isValid()) return true;
+    etiqueta = S("7.- Al recuperar el Total de Hembras ..: ") + sql;
+    if (!gConFiches().fDameValorV(sql, {S("H"), explo}, hembras) || !hembras.isValid()) return 0;
+    // the farms file keys a farm by its number without leading zeros ("05" is 5)
     if (!gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TotalMachos = ?, TotalHembras = ? WHERE Id = ?"),
-                                 {machos.toDouble(), hembras.toDouble(), QString::number(fExplo().toInt())})) {
-        error = gConEmpresas().fUltimaDescripcion() + S("\r") + m_etiqueta;
-        return false;
+                                 {machos.toDouble(), hembras.toDouble(), QString::number(explo.toInt())})) {
+        error = gConEmpresas().fUltimaDescripcion() + S("\r") + etiqueta;
+        return 2;
     }
-    return true;
+    return 0;
 }
+
+bool clsBajas::fTotales(QString& error) { return fRecuentaTotalesExplotacion(error, m_etiqueta) == 0; }
 
 bool clsBajas::fBajaDefi() {
     // The dialog comes first: no dialog is open while the unit holds the write lock.
@@ -276,14 +229,18 @@ QString clsBajas::fFormulaSalidaDefinitiva(const QString& numero) {
 }
 
 bool clsBajas::fImprimeSalidaDefinitiva(const QString& numero, const QString& rutaExporta) {
+    return fImprimeLSaliAct(fFormulaSalidaDefinitiva(numero), S("0"), rutaExporta);
+}
+
+bool fImprimeLSaliAct(const QString& formula, const QString& descuento, const QString& rutaExporta) {
     pIniciaRecursosSalidas();
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LSaliAct.RPT");
-    informe.mFormula = fFormulaSalidaDefinitiva(numero);
+    informe.mFormula = formula;
     if (!rutaExporta.isEmpty()) {
         informe.bExporta = true;
         informe.iFormato = 0;
         informe.mRuta = rutaExporta;
     }
-    return informe.fnCRView({S("Descuento")}, {S("0")});
+    return informe.fnCRView({S("Descuento")}, {descuento});
 }

@@ -43,3 +43,12 @@ private:
     bool fHistorico(QString& error);
     bool fTotales(QString& error);
 };
+
+// Recounts the farm's males and females of the census into Explotaciones (inside the caller's
+// unit). 0 done (also when the female count cannot be read: nothing updated), 1 the male count
+// cannot be read ("Error en fichero de Ganado", nothing updated), 2 the update was refused.
+// etiqueta names the step reached.
+int fRecuentaTotalesExplotacion(QString& error, QString& etiqueta);
+// The definitive exit document LSaliAct for a selection formula, with the named parameter
+// "Descuento".
+bool fImprimeLSaliAct(const QString& formula, const QString& descuento, const QString& rutaExporta = QString());

@@ -27,6 +27,7 @@
 #include "feeding/ui/frmPesosDialogos.h"
 #include "movements/salidas/ui/ABajas.h"
 #include "movements/entradas/ui/VentanasEntradas.h"
+#include "movements/traslados/ui/VentanasTraslados.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
@@ -82,4 +83,6 @@ void pRegistraSubsistemas() {
     pRegistraVentanasEstimaSalida();
     // Entries: the entry by purchase.
     pRegistraVentanasEntradas();
+    // Transfers and movement guides: the transfer between farms and the undoing of a guide.
+    pRegistraVentanasTraslados();
 }

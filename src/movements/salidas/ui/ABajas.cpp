@@ -26,6 +26,7 @@
 #include "herd/LecturaCrotal.h"
 #include "herd/TramosAltBaja.h"
 #include "movements/salidas/clsBajas.h"
+#include "movements/salidas/ui/AActuBaj.h"
 #include "movements/salidas/ui/frmCapPesoPrecDSOA.h"
 #include "movements/salidas/ui/frmContadorBaja.h"
 #include "platform/LibroCalculo.h"
@@ -854,4 +855,5 @@ void pRegistraVentanasSalidas() {
     clsBajas::sPideDatos() = [](double& peso, double& precio, double& canal, double& precioCanal, bool& ultima) {
         frmCapPesoPrecDSOA::pPrepara(peso, precio, canal, precioCanal, ultima);
     };
+    pRegistraVentanaActuBaj();
 }

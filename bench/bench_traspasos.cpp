@@ -1,0 +1,196 @@
+// Cost of a transfer between farms: fTraspasaExplotacion of a document of 1,000 animals, each
+// with two weighings, two feed rows and a pen period (target under 1 s), beside the same rows
+// copied by raw prepared statements of the sqlite3 library in one transaction over both files.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <cstdio>
+#include <sqlite3.h>
+
+#include "InformeRazon.h"
+#include "clsGranjaGastos.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "movements/traslados/TraspasoExplotaciones.h"
+#include "platform/UnidadTrabajo.h"
+
+namespace {
+
+constexpr int kAnimales = 1000;
+const QString kNumero = QStringLiteral("000000000000000001");
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fCodigo(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
+
+class clsSinDialogos : public IMensajes {
+public:
+    int fMuestra(const clsDialogo&) override { return Boton::Aceptar; }
+};
+
+clsGranjaGastos* gGranja = nullptr;
+
+bool fPrepara() {
+    static bool hecha = false, bien = false;
+    if (hecha) return bien;
+    hecha = true;
+    gGranja = new clsGranjaGastos(MotorBD::SQLite);
+    if (!gGranja->fValida()) return false;
+    clsConexionBD& e = gConEmpresas();
+    e.fEjecuta(S("DELETE FROM Explotaciones WHERE Id IN ('1', '2')"));
+    bien = e.fEjecuta(S("INSERT INTO Explotaciones (Id, Codigo_oficial, Nombre, TipoLibro, UltimoNumeroPagina, TotalMachos, "
+                        "TotalHembras) VALUES ('1', 'ES01', 'UNO', 'A', 1, 0, 0), ('2', 'ES02', 'DOS', 'A', 1, 0, 0)"));
+    return bien;
+}
+
+// The other farm's file on the working connection.
+std::unique_ptr<clsConexionBD> fOtra() {
+    auto c = std::make_unique<clsConexionBD>();
+    c->fAbreBDSobre(gConFiches(), gGranja->fDatos().fRuta(S("Fiches02.db")));
+    return c;
+}
+
+// Both farms emptied; in farm 01 a provisional document of kAnimales census animals, each with
+// its entry line, pen period, two weighings and two feed rows.
+void pDocumento() {
+    clsConexionBD& f = gConFiches();
+    auto otra = fOtra();
+    for (clsConexionBD* c : {&f, otra.get()})
+        for (const char* t : {"Ganado", "HistGana", "Corrales", "Pesadas", "Piensos", "CCabeGan", "CLineGan", "PesosSalida",
+                              "CabMadres", "LinMadres", "HistPartos"})
+            c->fEjecuta(S("DELETE FROM ") + S(t));
+    gConTablas().fEjecuta(S("DELETE FROM ContadorHojas WHERE Explotacion IN ('01', '02')"));
+    gConTablas().fEjecuta(S("INSERT INTO ContadorHojas (Explotacion, Anio, UltHoja, NumLinea, NumOrden, NumOrdenProvi, "
+                            "NumMachos, NumHembras) VALUES ('01', '2024', 50, 0, 1000, 0, 0, 0), "
+                            "('02', '2024', 1, 0, 0, 0, 0, 0)"));
+    UnidadTrabajo u(f);
+    f.fEjecuta(S("INSERT INTO CCabeGan (NumProvi, Anio, Explotacion, IdExp, Fecha, Causa, Destino, Situacion) "
+                 "VALUES (?, '2024', 'ES01', '01', ?, '01', '01', 'P')"),
+               {kNumero, QDate(2024, 5, 10)});
+    for (int i = 0; i < kAnimales; ++i) {
+        const QString c = fCodigo(i);
+        f.fSentencia(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Raza, FechaNac, FechaAlt, FechaBaj, CausaBaj, "
+                       "Destino, GuiaBaja, GuiaAlta, Provisional, NumLote, FechaLote, NumHojCens) "
+                       "VALUES (?, ?, '01', 'M', '01', ?, ?, ?, '01', '01', ?, 'GA', 'A', 'L1', ?, 1)"),
+                     {c, c.right(6), QDate(2022, 1, 1), QDate(2023, 6, 1), QDate(2024, 5, 10), kNumero, QDate(2023, 6, 1)});
+        f.fSentencia(S("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaAlta, Fecha, GuiaAlta, "
+                       "IdExp, Sexo) VALUES (1, 1, ?, ?, 'A', ?, ?, 'GA', '01', 'M')"),
+                     {i + 1, c, QDate(2023, 6, 1), QDate(2023, 6, 1)});
+        f.fSentencia(S("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp, GuiaBaja, FechaBaj, FechaAlt, GuiaAlta, Peso, "
+                       "NumLote, Situacion, Sexo) VALUES (?, '2024', ?, '01', ?, ?, ?, 'GA', 0, 'L1', 'P', 'M')"),
+                     {kNumero, c, kNumero, QDate(2024, 5, 10), QDate(2023, 6, 1)});
+        f.fSentencia(S("INSERT INTO Corrales (Codigo, Lote, FecAlta, IdExp) VALUES (?, 'L1', ?, '01')"), {c, QDate(2023, 6, 1)});
+        for (int k = 0; k < 2; ++k) {
+            f.fSentencia(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                           "VALUES ('01', ?, ?, 300, 'Control', ?, 'L1')"),
+                         {c, QDate(2023, 7, 1 + k), QStringLiteral("%1").arg(i * 2 + k, 4, 10, QLatin1Char('0'))});
+            f.fSentencia(S("INSERT INTO Piensos (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) "
+                           "VALUES ('01', ?, ?, 10, 4, 'L1')"),
+                         {c, QDate(2023, 8, 1 + k)});
+        }
+    }
+    u.fConfirma();
+}
+
+tTraspaso fDatos() {
+    tTraspaso t;
+    t.NumProvi = kNumero;
+    t.CausaBaja = S("05");
+    t.GuiaBaja = S("GT-1");
+    t.Destino = S("06");
+    t.Explotacion = S("02");
+    t.CausaAlta = S("02");
+    t.Corral = S("L2");
+    t.Procedencia = S("03");
+    t.PesoTotal = 450000;
+    t.PrecioKilo = 2;
+    return t;
+}
+
+void BM_Traspaso(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pDocumento();
+        estado.ResumeTiming();
+        if (!fTraspasaExplotacion(fDatos())) estado.SkipWithError("transfer failed");
+    }
+}
+
+// The same rows by raw statements: census row, entry line, pen period, weighings and feed into
+// the other file; exit line, census delete and document lines in the working file.
+void BM_Directo(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pDocumento();
+        auto otra = fOtra();
+        const QByteArray d = otra->mEsquema().toUtf8();
+        sqlite3* db = *static_cast<sqlite3**>(gConFiches().fBaseQt().driver()->handle().data());
+        estado.ResumeTiming();
+        auto prepara = [&](const QByteArray& sql) {
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr);
+            return s;
+        };
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt* ganado = prepara("INSERT INTO " + d + ".Ganado (Codigo, NumAbre, FechaNac, Macho, Raza, FechaAlt, "
+                                       "GuiaAlta, NumLote, FechaLote, Provisional, IdExp) SELECT Codigo, NumAbre, FechaNac, "
+                                       "Macho, Raza, '2024-05-10 00:00:00', 'GT-1', 'L2', '2024-05-10 00:00:00', 'A', '02' "
+                                       "FROM main.Ganado WHERE Codigo = ? AND IdExp = '01'");
+        sqlite3_stmt* alta = prepara("INSERT INTO " + d + ".HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, "
+                                     "FechaAlta, Fecha, GuiaAlta, IdExp) VALUES (?, ?, ?, ?, 'A', '2024-05-10 00:00:00', "
+                                     "'2024-05-10 00:00:00', 'GT-1', '02')");
+        sqlite3_stmt* baja = prepara("INSERT INTO main.HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaBaja, "
+                                     "Fecha, GuiaBaja, IdExp) VALUES (?, ?, ?, ?, 'B', '2024-05-10 00:00:00', "
+                                     "'2024-05-10 00:00:00', 'GT-1', '01')");
+        sqlite3_stmt* corral = prepara("INSERT INTO " + d + ".Corrales (Codigo, Lote, FecAlta, IdExp) "
+                                       "VALUES (?, 'L2', '2024-05-10 00:00:00', '02')");
+        sqlite3_stmt* pesadas = prepara("INSERT INTO " + d + ".Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, "
+                                        "Lote) SELECT '02', CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote FROM "
+                                        "main.Pesadas WHERE IdExp = '01' AND CodAnimal = ?");
+        sqlite3_stmt* piensos = prepara("INSERT INTO " + d + ".Piensos (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) "
+                                        "SELECT '02', CodAnimal, Fecha, Acumulado, Pienso, Cod FROM main.Piensos "
+                                        "WHERE IdExp = '01' AND CodAnimal = ?");
+        sqlite3_stmt* borra = prepara("DELETE FROM main.Ganado WHERE Codigo = ? AND IdExp = '01'");
+        sqlite3_stmt* linea = prepara("UPDATE main.CLineGan SET NumProvi = 'GT-1', GuiaBaja = 'GT-1', Situacion = 'A' "
+                                      "WHERE Codigo = ?");
+        for (int i = 0; i < kAnimales; ++i) {
+            const QByteArray c = fCodigo(i).toUtf8();
+            for (sqlite3_stmt* s : {ganado, corral, pesadas, piensos, borra, linea}) {
+                sqlite3_bind_text(s, 1, c.constData(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(s) != SQLITE_DONE) estado.SkipWithError("statement failed");
+                sqlite3_reset(s);
+            }
+            for (sqlite3_stmt* s : {alta, baja}) {
+                sqlite3_bind_int(s, 1, 1 + i / 20);
+                sqlite3_bind_int(s, 2, 1 + i % 20);
+                sqlite3_bind_int(s, 3, 1001 + i);
+                sqlite3_bind_text(s, 4, c.constData(), -1, SQLITE_TRANSIENT);
+                if (sqlite3_step(s) != SQLITE_DONE) estado.SkipWithError("statement failed");
+                sqlite3_reset(s);
+            }
+        }
+        for (sqlite3_stmt* s : {ganado, alta, baja, corral, pesadas, piensos, borra, linea}) sqlite3_finalize(s);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Traspaso)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    clsSinDialogos sinDialogos;
+    pInstalaMensajes(&sinDialogos);
+    benchmark::Initialize(&argc, argv);
+    clsInformeRazon informe("BM_Traspaso", "BM_Directo");
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    informe.pImprime("transfer of 1,000 animals between two farms / raw prepared statements", 10);
+    if (informe.medido > 0) std::printf("transfer of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.medido);
+    return 0;
+}

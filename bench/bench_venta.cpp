@@ -1,0 +1,164 @@
+// Cost of the sale completion: fGrabaVenta of a document of 1,000 animals in per-animal mode
+// (target under 1 s), beside the same rows written by raw prepared statements in one transaction.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "InformeRazon.h"
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "movements/salidas/VentaDefinitiva.h"
+#include "platform/UnidadTrabajo.h"
+#include "schema/CreaInstalacion.h"
+
+namespace {
+
+constexpr int kAnimales = 1000;
+const QString kNumero = QStringLiteral("000000000000000001");
+
+class clsSinDialogos : public IMensajes {
+public:
+    int fMuestra(const clsDialogo&) override { return Boton::Aceptar; }
+};
+
+QTemporaryDir* gCarpeta = nullptr;
+QTemporaryDir* gPrograma = nullptr;
+
+bool fPreparaSesion() {
+    static bool hecha = false, bien = false;
+    if (hecha) return bien;
+    hecha = true;
+    gPrograma = new QTemporaryDir;
+    qputenv("PRADOMAR_HOME", gPrograma->path().toUtf8());
+    gCarpeta = new QTemporaryDir;
+    if (!fCreaInstalacion(gCarpeta->path())) return false;
+    tConfiguracion& cfg = gConfiguracion();
+    cfg = fConfiguracionEnBlanco();
+    pPonCaminoDatos(cfg, gCarpeta->path());
+    cfg.Explotacion = QStringLiteral("99");
+    fAbreBasesDatos(QStringLiteral("99"), bien);
+    return bien;
+}
+
+// A provisional document of kAnimales animals in the census.
+void pDocumento() {
+    clsConexionBD& f = gConFiches();
+    for (const char* t : {"Ganado", "CCabeGan", "CLineGan", "HistGana", "PesosSalida", "Pesadas"})
+        f.fEjecuta(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+    gConTablas().fEjecuta(
+        QStringLiteral("UPDATE ContadorHojas SET UltHoja = 1, NumLinea = 0, NumOrden = 0 WHERE Explotacion = '99'"));
+    UnidadTrabajo u(f);
+    f.fEjecuta(QStringLiteral("INSERT INTO CCabeGan (NumProvi, Anio, Explotacion, IdExp, Fecha, Causa, Destino, "
+                              "Situacion) VALUES (?, '2024', 'ES99', '99', ?, '01', '01', 'P')"),
+               {kNumero, QDate(2024, 5, 10)});
+    for (int i = 0; i < kAnimales; ++i) {
+        const QString c = QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0'));
+        f.fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Raza, FechaNac, FechaAlt, "
+                                  "FechaBaj, CausaBaj, Destino, GuiaBaja, GuiaAlta, Provisional, NumLote) "
+                                  "VALUES (?, ?, '99', 'M', '01', ?, ?, ?, '01', '01', ?, 'GA', 'A', 'L1')"),
+                   {c, c.right(4), QDate(2022, 1, 1), QDate(2023, 6, 1), QDate(2024, 5, 10), kNumero});
+        f.fEjecuta(QStringLiteral("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp, GuiaBaja, FechaBaj, Peso, "
+                                  "NumLote, Situacion) VALUES (?, '2024', ?, '99', ?, ?, 0, 'L1', 'P')"),
+                   {kNumero, c, kNumero, QDate(2024, 5, 10)});
+    }
+    u.fConfirma();
+}
+
+void BM_Venta(benchmark::State& estado) {
+    if (!fPreparaSesion()) {
+        estado.SkipWithError("no data folder");
+        return;
+    }
+    clsVentaDefinitiva v;
+    v.campo[0] = kNumero;
+    v.campo[1] = QStringLiteral("12/05/2024");
+    v.campo[2] = v.campo[3] = QStringLiteral("01");
+    v.campo[8] = QStringLiteral("G-BENCH");
+    v.cabezas = kAnimales;
+    for (int i = 0; i < kAnimales; ++i) {
+        clsFilaVenta f;
+        f.codigo = QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0'));
+        f.peso = QStringLiteral("450");
+        f.precio = QStringLiteral("2");
+        f.pesoVivo = QStringLiteral("460");
+        f.certi = QStringLiteral("N");
+        v.filas << f;
+    }
+    const QString ruta = gPrograma->path() + QStringLiteral("/LSaliAct");
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pDocumento();
+        estado.ResumeTiming();
+        if (fGrabaVenta(v, {}, ruta).resultado != ResultadoVenta::Hecha) estado.SkipWithError("fGrabaVenta failed");
+    }
+}
+
+void BM_Directo(benchmark::State& estado) {
+    if (!fPreparaSesion()) {
+        estado.SkipWithError("no data folder");
+        return;
+    }
+    clsConexionBD& f = gConFiches();
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pDocumento();
+        estado.ResumeTiming();
+        f.fIniciaTransaccion();
+        QSqlQuery linea(f.fBaseQt()), pesos(f.fBaseQt()), pesada(f.fBaseQt()), hist(f.fBaseQt()), borra(f.fBaseQt());
+        linea.prepare(QStringLiteral("UPDATE CLineGan SET Peso = ?, PtsKilo = ?, Situacion = 'A', seCertifica = 'N' "
+                                     "WHERE Codigo = ? AND NumProvi = ? AND IdExp = '99'"));
+        pesos.prepare(QStringLiteral("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, "
+                                     "NumSacri, IdExp, PrecioKiloC) VALUES (?, ?, 0, ?, 2, '', '99', 0)"));
+        pesada.prepare(QStringLiteral("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                                      "VALUES ('99', ?, '2024-05-10 00:00:00', ?, 'Ultima Pesada', '0001', 'L1')"));
+        hist.prepare(QStringLiteral("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaBaja, "
+                                    "Fecha, GuiaBaja, IdExp) VALUES (?, ?, ?, ?, 'B', '2024-05-10 00:00:00', "
+                                    "'2024-05-10 00:00:00', ?, '99')"));
+        borra.prepare(QStringLiteral("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = '99'"));
+        for (int i = 0; i < kAnimales; ++i) {
+            const QString c = QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0'));
+            linea.addBindValue(450.0);
+            linea.addBindValue(2.0);
+            linea.addBindValue(c);
+            linea.addBindValue(kNumero);
+            pesos.addBindValue(c);
+            pesos.addBindValue(kNumero);
+            pesos.addBindValue(450.0);
+            pesada.addBindValue(c);
+            pesada.addBindValue(450.0);
+            hist.addBindValue(1.0 + i / 20);
+            hist.addBindValue(1.0 + i % 20);
+            hist.addBindValue(1.0 + i);
+            hist.addBindValue(c);
+            hist.addBindValue(kNumero);
+            borra.addBindValue(c);
+            if (!linea.exec() || !pesos.exec() || !pesada.exec() || !hist.exec() || !borra.exec())
+                estado.SkipWithError("statement failed");
+        }
+        QSqlQuery(f.fBaseQt()).exec(QStringLiteral("UPDATE CCabeGan SET Situacion = 'A', TotPeso = 450000 WHERE IdExp = '99'"));
+        f.fConfirmaTransaccion();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Venta)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    clsSinDialogos sinDialogos;
+    pInstalaMensajes(&sinDialogos);
+    benchmark::Initialize(&argc, argv);
+    clsInformeRazon informe("BM_Venta", "BM_Directo");
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    informe.pImprime("sale completion of 1,000 animals / raw prepared statements", 10);
+    if (informe.medido > 0) std::printf("sale completion of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.medido);
+    return 0;
+}

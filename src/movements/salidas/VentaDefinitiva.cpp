@@ -1,0 +1,446 @@
+#include "movements/salidas/VentaDefinitiva.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "economics/RegistrosGastos.h"
+#include "feeding/clsPesadas.h"
+#include "feeding/clsPesos.h"
+#include "framework/RutinasForm.h"
+#include "herd/LineaHistorico.h"
+#include "herd/clsCorrales.h"
+#include "movements/salidas/SalidasProvisionales.h"
+#include "movements/salidas/clsBajas.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "registers/clsAnexoXI.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
+QString fFecha(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
+QString fFormato(const QString& f) { return f.trimmed().isEmpty() ? S("###,###,##0.00") : f; }
+// A number rounded as a format shows it (its decimals after the point).
+double fPorFormato(double valor, const QString& formato) {
+    const QString f = fFormato(formato);
+    const int punto = f.lastIndexOf(QLatin1Char('.'));
+    pRedondea(valor, punto < 0 ? 0 : f.size() - punto - 1);
+    return valor;
+}
+void pError(const QString& m, const QString& segundo = QString()) {
+    fMuestraMensaje(m, S("ERROR"), Icono::Error, segundo, QString(), Boton::Aceptar);
+}
+
+// The weight and mean price of the rows (per-animal mode): the running weight is capped
+// after each row in a live sale; the price sum runs over the rows with a weight and is
+// divided by every row.
+void pPesoYPrecio(const clsVentaDefinitiva& v, double& peso, double& precioMedio) {
+    peso = 0;
+    double suma = 0;
+    const bool vivo = !v.fMatadero();
+    for (const clsFilaVenta& f : v.filas) {
+        if (f.peso.trimmed().isEmpty()) continue;
+        peso += fValorNumero(f.peso);
+        if (vivo) peso = fAjustaPesoMaximo(peso, v.cabezas);
+        suma += fValorNumero(f.precio.trimmed().isEmpty() ? S("0") : f.precio);
+    }
+    precioMedio = v.filas.isEmpty() ? 0 : suma / v.filas.size();
+}
+
+// A column of the animal's exit line.
+struct clsLinea {
+    QHash<QString, QVariant> v;
+    QVariant x(const char* c) const { return v.value(QString::fromLatin1(c).toLower()); }
+    QString t(const char* c) const { return x(c).toString(); }
+    double d(const char* c) const { return x(c).toDouble(); }
+    QDate f(const char* c) const { return fFechaDeValor(x(c)); }
+};
+
+class clsGrabacion {
+public:
+    explicit clsGrabacion(const clsVentaDefinitiva& v) : m_v(v) {}
+    clsResultadoVenta fGraba(const std::function<void(int, int)>& progreso, QString& aviso);
+
+private:
+    const clsVentaDefinitiva& m_v;
+    clsResultadoVenta m_r;
+    QString m_numero, m_guia;
+    QDate m_fechaBaja;
+    QString m_observaNueva;  // CR LF "#-" field 13
+    bool fAnimal(int fila);
+    bool fCabecera();
+};
+
+bool clsGrabacion::fAnimal(int fila) {
+    clsConexionBD& con = gConFiches();
+    const clsFilaVenta& g = m_v.filas[fila];
+    const QString codigo = g.codigo.trimmed();
+    QVector<QVariant> fl;
+    bool hay = false;
+    QSqlQuery* q = con.fSentencia(S("SELECT * FROM CLineGan WHERE Codigo = ? AND IdExp = ? AND "
+                                    "(TRIM(NumProvi) = ? OR TRIM(NumProvi) = ?)"),
+                                  {codigo, fExplo(), m_numero, m_guia});
+    clsLinea l;
+    if (q && q->next()) {
+        hay = true;
+        const QSqlRecord r = q->record();
+        for (int i = 0; i < r.count(); ++i) l.v.insert(r.fieldName(i).toLower(), r.value(i));
+    }
+    if (q) q->finish();
+    if (!hay) {
+        pError(S("Error al Abrir el fichero de Ganado"));
+        return false;
+    }
+    // weights and price
+    double peso = l.d("Peso"), precio = l.d("PtsKilo"), vivo = 0;
+    double numero = 0;
+    if (m_v.pesoTotal) {
+        if (m_v.cabezas != 0) {
+            peso = fValorNumero(m_v.lblPeso) / m_v.cabezas;
+            if (fNumeroTecleado(m_v.lblPrecio.trimmed(), numero) || m_v.lblPrecio.trimmed().isEmpty())
+                precio = fValorNumero(m_v.lblPrecio);
+            vivo = fValorNumero(m_v.campo[14]) / m_v.cabezas;
+        }
+    } else {
+        peso = fValorNumero(g.peso);
+        // a price that is not a number keeps the line's price
+        if (g.precio.trimmed().isEmpty() || fNumeroTecleado(g.precio.trimmed(), numero))
+            precio = fValorNumero(g.precio);
+        vivo = fValorNumero(g.pesoVivo);
+    }
+    const QString observa = l.t("Observa") + m_observaNueva;
+    const QString lineaProvi = l.t("NumProvi").trimmed();
+    // the dam card, when the animal has one
+    if (!con.fEjecuta(S("UPDATE CabMadres SET Observaciones = Observaciones || ? WHERE Codigo = ? AND IdExp = ?"),
+                      {m_observaNueva, codigo, fExplo()})) {
+        pError(con.fUltimaDescripcion());
+        return false;
+    }
+    m_r.base += peso * precio;
+    // the register-book line from the completed line
+    tLineaHistorico h;
+    h.Codigo = codigo;
+    h.FechaAlta = l.f("FechaAlt");
+    h.CausaAlta = l.t("CausaAlt");
+    h.Procedencia = l.t("Procedencia");
+    h.GuiaAlta = l.t("GuiaAlta");
+    h.FecNac = l.f("FechaNac");
+    h.Sexo = l.t("Sexo");
+    h.Raza = l.t("Raza");
+    h.AltaBaja = S("B");
+    h.FechaBaja = m_fechaBaja;
+    h.CausaBaja = m_v.campo[2].trimmed();
+    h.Destino = m_v.campo[3].trimmed();
+    h.GuiaBaja = m_guia;
+    h.NumLote = l.t("NumLote");
+    h.FechaLote = l.f("FechaLote");
+    h.PesoCompra = l.d("PesoCompra");
+    h.PrecioCompra = l.d("PrecioCompra");
+    h.TotalPeso = l.d("TotalPeso");
+    h.TotalImpor = l.d("TotalImpor");
+    h.Transporte = l.d("Transporte");
+    h.CodMadre = l.t("CodMadre");
+    h.CodPadre = l.t("CodPadre");
+    h.NumLidia = l.t("NumLidia");
+    h.CodAsoc1 = l.t("CodAsoc1");
+    h.CodAsoc2 = l.t("CodAsoc2");
+    h.ExplotaOrigen = l.t("ExplotaOrigen");
+    h.ExplotaNacimiento = l.t("ExplotaNacimiento");
+    h.Ganancia = l.d("Ganancia");
+    h.PesoSalida = l.d("PesoSalida");
+    h.SerieLote = l.t("SerieLote");
+    h.IdExp = l.t("IdExp");
+    h.Granja = l.t("Granja");
+    h.RazaTrabajo = l.t("RazaTrabajo");
+    h.TipoAnimal = l.t("TipoAnimal");
+    // last weighing
+    const QString lote = l.t("NumLote");
+    if (m_v.ultimaPesada && peso != 0) {
+        clsPesadas pesada;
+        pesada.mFecAlta = fFecha(l.f("FechaAlt"));
+        pesada.mGuiaAlta = l.t("GuiaAlta");
+        const bool existe =
+            con.fExiste(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND Fecha = ? AND IdExp = ? AND Lote = ?"),
+                        {codigo, m_fechaBaja, l.t("IdExp"), lote});
+        QString corral = lote;
+        const bool hecho = existe ? pesada.pModificaPesada(l.t("IdExp"), codigo, fFecha(m_fechaBaja), peso,
+                                                           S("Ultima Pesada"), corral)
+                                  : pesada.pInsertaPesada(l.t("IdExp"), codigo, fFecha(m_fechaBaja), peso,
+                                                          S("Ultima Pesada"), corral);
+        if (!hecho) {
+            pError(con.fUltimaDescripcion());
+            return false;
+        }
+    }
+    // pen period
+    if (!lote.trimmed().isEmpty()) {
+        clsCorrales corral;
+        corral.mCodigo(codigo);
+        corral.mLote(lote.trimmed());
+        corral.mFecAlta(fFecha(l.f("FechaAlt")));
+        corral.mExplo(fExplo());
+        if (!corral.pBorraCorral(lote.trimmed(), codigo, fFecha(l.f("FechaAlt")), fFecha(m_fechaBaja), con))
+            return false;  // its own message
+    }
+    // per-day costs and incomes of the stay
+    clsGastoVariable gasto;
+    gasto.mNumIden = codigo;
+    gasto.mFecIni = fFecha(l.f("FechaAlt"));
+    gasto.mFecFin = fFecha(m_fechaBaja);
+    gasto.fImputaGVari();
+    clsIngresoConst ingreso;
+    ingreso.mNumIden = codigo;
+    ingreso.mFecIni = gasto.mFecIni;
+    ingreso.mFecFin = gasto.mFecFin;
+    ingreso.fImputaIConst();
+    if (gasto.bError || ingreso.bError) {
+        pError(S("Error al imputar los gastos e ingresos diarios de ") + codigo);
+        return false;
+    }
+    // exit weights
+    clsPesos pesos;
+    pesos.mCodigo = codigo;
+    pesos.mGuiaB = m_guia;
+    pesos.mNumsacri = g.sacrificio.trimmed();
+    pesos.dPesoCanal = peso;
+    pesos.dPesoVivo = vivo;
+    pesos.dPrecioK = precio;
+    pesos.dPrecioKC = precio;
+    pesos.mFechaBaja = fFecha(m_fechaBaja);
+    pesos.mCorral = lote;
+    if (!pesos.fAnadePesos()) return false;  // its own message
+    // census values of the book line
+    QVector<QVariant> censo;
+    bool enCenso = false;
+    if (!con.fPrimeraFila(S("SELECT NumHojCens, ClavControl, NumAbre, Observa FROM Ganado WHERE Codigo = ? AND IdExp = ?"),
+                          {codigo, fExplo()}, censo, enCenso)) {
+        pError(con.fUltimaDescripcion());
+        return false;
+    }
+    h.seCertifica = g.certi;
+    h.NumUltHoj = enCenso ? censo[0].toDouble() : 0;
+    h.ClavControl = enCenso ? censo[1].toString() : QString();
+    h.NumAbre = enCenso && !censo[2].isNull() ? censo[2].toString() : codigo.right(4);
+    h.Observa = enCenso && !censo[3].isNull() ? censo[3].toString() + m_observaNueva : observa;
+    bool ok = false;
+    GPRellenaHist(h, ok);
+    if (!ok) return false;  // its own message
+    // the completed line, then every line of the document under the guide
+    if (!con.fSentencia(S("UPDATE CLineGan SET Matadero = ?, FechaBaj = ?, Peso = ?, PtsKilo = ?, CausaBaj = ?, "
+                          "Destino = ?, GuiaBaja = ?, NumSacrif = ?, Situacion = 'A', seCertifica = ?, Observa = ? "
+                          "WHERE Codigo = ? AND TRIM(NumProvi) = ? AND IdExp = ?"),
+                        {m_v.campo[5].trimmed(), m_fechaBaja, peso, precio, m_v.campo[2].trimmed(),
+                         m_v.campo[3].trimmed(), m_guia, g.sacrificio.trimmed(), g.certi, observa, codigo, lineaProvi,
+                         fExplo()}) ||
+        !con.fSentencia(S("UPDATE CLineGan SET NumProvi = ? WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
+                        {m_guia, lineaProvi, fExplo()})) {
+        pError(con.fUltimaDescripcion());
+        return false;
+    }
+    if (!con.fSentencia(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()})) {
+        pError(S("Error al actualizar maestro de Ganado"));
+        return false;
+    }
+    return true;
+}
+
+bool clsGrabacion::fCabecera() {
+    clsConexionBD& con = gConFiches();
+    QVector<QVariant> cab;
+    bool hay = false;
+    if (!con.fPrimeraFila(S("SELECT Observa FROM CCabeGan WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
+                          {m_numero, fExplo()}, cab, hay) ||
+        !hay)
+        return false;  // no message
+    double totPeso = 0, ptaKilo = 0;
+    if (m_v.pesoTotal) {
+        totPeso = fValorNumero(m_v.campo[9]);
+        ptaKilo = fValorNumero(m_v.campo[11]);
+    } else {
+        totPeso = fValorNumero(m_v.lblPeso);
+        ptaKilo = fValorNumero(m_v.lblPrecio);
+    }
+    if (!con.fEjecuta(S("UPDATE CCabeGan SET Cliente = ?, Matadero = ?, Fecha = ?, LineaSacrif = ?, Situacion = 'A', "
+                        "TotalBase = ?, TotalIva = ?, TotalFac = ?, Causa = ?, Destino = ?, TipoImp = ?, Observa = ?, "
+                        "TotPeso = ?, PtaKilo = ?, NumProvi = ? WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
+                      {m_v.campo[4].trimmed(), m_v.campo[5].trimmed(), m_fechaBaja, m_v.campo[6].trimmed(), m_r.base,
+                       m_r.iva, m_r.total, m_v.campo[2], m_v.campo[3], m_v.campo[7], cab[0].toString() + m_observaNueva,
+                       totPeso, ptaKilo, m_guia, m_numero, fExplo()})) {
+        pError(con.fUltimaDescripcion());
+        return false;
+    }
+    return true;
+}
+
+clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& progreso, QString& aviso) {
+    clsConexionBD& con = gConFiches();
+    m_numero = m_v.campo[0].trimmed();
+    m_guia = m_v.fGuia();
+    m_fechaBaja = fFechaDeTexto(m_v.campo[1].trimmed());
+    m_observaNueva = S("\r\n#-") + m_v.campo[13];
+    m_r.resultado = ResultadoVenta::Falla;
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) {
+        pError(con.fUltimaDescripcion());
+        return m_r;
+    }
+    pMarcaTransaccion(true);
+    struct Bandera {
+        ~Bandera() { pMarcaTransaccion(false); }
+    } bandera;
+    if (!m_v.filas.isEmpty()) {
+        // the guide is checked again under the write lock: two windows never complete under one guide
+        if (fGuiaBajaUsada(m_guia)) {
+            m_r.resultado = ResultadoVenta::GuiaUsada;
+            return m_r;
+        }
+        QVariant fecha;
+        if (!con.fDameValorV(S("SELECT Fecha FROM CCabeGan WHERE Situacion = 'P' AND TRIM(NumProvi) = ? AND IdExp = ?"),
+                             {m_numero, fExplo()}, fecha)) {
+            pError(con.fUltimaDescripcion());
+            return m_r;
+        }
+        clsAnexoXI anexo;
+        anexo.mFecAnexo = fFecha(fFechaDeValor(fecha));
+        anexo.mNumAnexo = m_numero;
+        QString guia = m_guia, fechaBaja = fFecha(m_fechaBaja);
+        if (!anexo.fActuBajaAnexo(guia, fechaBaja)) return m_r;
+        m_r.base = m_r.iva = m_r.total = 0;
+        const int fallida = fCompruebaLineas(m_v);
+        if (fallida >= 0) {
+            m_r.resultado = ResultadoVenta::Lineas;
+            m_r.filaFallida = fallida;
+            return m_r;
+        }
+        for (int i = 0; i < m_v.filas.size(); ++i) {
+            if (!fAnimal(i)) return m_r;
+            if (progreso) progreso(i + 1, m_v.filas.size());
+        }
+        // the invoice amounts
+        QVariant tipo;
+        double tasa = 0;
+        if (gConTablas().fDameValorV(S("SELECT Tipo FROM TipoImp WHERE Codigo = ?"), {m_v.campo[7].trimmed()}, tipo) &&
+            tipo.isValid())
+            tasa = tipo.isNull() ? 0 : tipo.toDouble();
+        if (m_v.pesoTotal) m_r.base = fValorNumero(m_v.campo[9]) * fValorNumero(m_v.campo[11]);
+        m_r.base -= fValorNumero(m_v.campo[12]);
+        m_r.iva = m_r.base * tasa / 100;
+        m_r.total = m_r.base + m_r.iva;
+        // the operator detail moves from the document number to the guide
+        if (!con.fEjecuta(S("DELETE FROM DetOperador WHERE GuiaBaja = ? AND IdExp = ?"), {m_numero, fExplo()})) {
+            pError(con.fUltimaDescripcion());
+            return m_r;
+        }
+        if (!m_v.operador.trimmed().isEmpty()) {
+            const QDate f15 = fFechaDeTexto(m_v.campo[15].trimmed());
+            if (!con.fEjecuta(S("INSERT INTO DetOperador (Codigo, GuiaBaja, NumDocum, Fecha, IdExp, Hora) "
+                                "VALUES (?, ?, ?, ?, ?, ?)"),
+                              {fCodigoOperador(m_v.operador), m_guia, m_v.campo[16],
+                               f15.isValid() ? QVariant(f15) : QVariant(QMetaType(QMetaType::QDate)), fExplo(),
+                               m_v.campo[17]})) {
+                pError(con.fUltimaDescripcion());
+                return m_r;
+            }
+        }
+        if (!fCabecera()) return m_r;
+    }
+    QString error, etiqueta;
+    const int recuento = fRecuentaTotalesExplotacion(error, etiqueta);
+    if (recuento == 1) aviso = error;  // shown after the commit; the save goes on
+    else if (recuento == 2) {
+        pError(error);
+        return m_r;
+    }
+    if (!unidad.fConfirma()) {
+        pError(S("La actualización no ha sido posible (LPBoton) : ") + con.fUltimaDescripcion());
+        return m_r;
+    }
+    m_r.resultado = ResultadoVenta::Hecha;
+    return m_r;
+}
+
+}  // namespace
+
+double fPesoMenosDos(double peso) { return peso - peso * 2 / 100; }
+
+double fPesoRestituido(double pesoVenta, bool matadero) {
+    if (!matadero) return pesoVenta;
+    double p = pesoVenta + pesoVenta * 2.04 / 100;
+    pRedondea(p, gConfiguracion().DecimalesCantidad);
+    return p;
+}
+
+void pCalculaPrecioMinimo(const clsVentaDefinitiva& v, const QString& dosPorCiento, double costeTotal,
+                          clsPanelesVenta& p) {
+    p.precioMinimo = 0;
+    double r = 0, medio = 0;
+    if (v.pesoTotal) {
+        r = fValorNumero(dosPorCiento.trimmed().isEmpty() ? S("0") : dosPorCiento);
+        if (!v.fMatadero()) r = fAjustaPesoMaximo(r, v.cabezas);
+    } else {
+        pPesoYPrecio(v, r, medio);
+    }
+    p.rectificado = r;
+    p.precioMinimo = r != 0 ? fPorFormato(costeTotal / r, gSesion().formatoPrecio) : (v.pesoTotal ? 0 : medio);
+}
+
+void pCalculaMargenes(const clsVentaDefinitiva& v, const QString& dosPorCiento, double costeTotal,
+                      clsPanelesVenta& p) {
+    if (v.filas.isEmpty()) return;
+    p.rojo = false;
+    double peso = 0, precio = 0;
+    if (v.pesoTotal) {
+        peso = fPorFormato(fValorNumero(dosPorCiento.trimmed().isEmpty() ? S("0") : dosPorCiento),
+                           gSesion().formatoCantidad);
+        if (!v.fMatadero()) peso = fAjustaPesoMaximo(peso, v.cabezas);
+        precio = fPorFormato(fValorNumero(v.campo[11].trimmed().isEmpty() ? S("0") : v.campo[11]),
+                             gSesion().formatoCantidad);
+    } else {
+        pPesoYPrecio(v, peso, precio);
+    }
+    p.rectificado = peso;
+    p.peso = peso;
+    p.precio = precio;
+    p.total = peso * precio;
+    p.rojo = p.total < costeTotal;
+    p.margen = p.total - costeTotal;
+    p.unitario = v.cabezas != 0 ? p.margen / v.cabezas : 0;
+}
+
+bool fGuiaBajaUsada(const QString& guia) {
+    return gConFiches().fExiste(S("SELECT GuiaBaja FROM HistGana WHERE GuiaBaja = ? AND Alta_Baja = 'B' AND IdExp = ?"),
+                                {guia.trimmed(), fExplo()});
+}
+
+int fCompruebaLineas(const clsVentaDefinitiva& v) {
+    if (v.campo[5].trimmed().isEmpty() || v.campo[6].trimmed().isEmpty()) return -1;
+    for (int i = 0; i < v.filas.size(); ++i)
+        if (v.filas[i].sacrificio.trimmed().isEmpty()) return i;
+    return -1;
+}
+
+QString fFormulaVenta(const QString& guia) {
+    return S("({CCAbeGan.NumProvi} = ") + fEntreComillas(guia.trimmed()) + S(") And ({CCAbeGan.IdExp} = ") +
+           fEntreComillas(fExplo()) + S(")");
+}
+
+clsResultadoVenta fGrabaVenta(const clsVentaDefinitiva& v, const std::function<void(int, int)>& progreso,
+                              const QString& rutaExporta) {
+    QString aviso;
+    clsGrabacion g(v);
+    clsResultadoVenta r = g.fGraba(progreso, aviso);
+    // the messages of a refused save come once the unit is rolled back
+    if (r.resultado == ResultadoVenta::GuiaUsada)
+        pError(S("Guía de Baja ya ha sido utilizado anteriormente."), S("Utilice Otro....."));
+    else if (r.resultado == ResultadoVenta::Lineas)
+        pError(S("Quedan datos por rellenar"));
+    if (r.resultado != ResultadoVenta::Hecha) return r;
+    if (!aviso.isEmpty()) pError(aviso);
+    fImprimeLSaliAct(fFormulaVenta(v.fGuia()), v.campo[12].trimmed(), rutaExporta);
+    return r;
+}

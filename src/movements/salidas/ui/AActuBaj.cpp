@@ -1,0 +1,915 @@
+#include "movements/salidas/ui/AActuBaj.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTime>
+#include <QVBoxLayout>
+
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "common/clsRegistroVentanas.h"
+#include "economics/clsConsulGastos.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "movements/salidas/SalidasProvisionales.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
+QString fFormato(const QString& f) { return f.trimmed().isEmpty() ? S("###,###,##0.00") : f; }
+QString fCantidad(double v) { return fFormatoNumero(v, fFormato(gSesion().formatoCantidad)); }
+QString fImporte(double v) { return fFormatoNumero(v, fFormato(gSesion().formatoImporte)); }
+QString fPrecio(double v) { return fFormatoNumero(v, fFormato(gSesion().formatoPrecio)); }
+QString fDosDecimales(double v) { return fFormatoNumero(v, S("###,##0.00")); }
+bool fPregunta(const QString& m) {
+    return fMuestraMensaje(m, S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) == Boton::Si;
+}
+bool fNumerico(const QString& t) {
+    double n = 0;
+    return fNumeroTecleado(t.trimmed(), n);
+}
+QString fPlano(double v) { return QString::number(v, 'f', qMax<int>(0, gConfiguracion().DecimalesCantidad)); }
+
+enum Col { cTick, cCodigo, cNac, cSexo, cRaza, cLote, cPeso, cSacrif, cPrecio, cVivo, cCerti };
+
+const char* kEtiquetas[18] = {"Nº. Provisional:",
+                              "Fecha de Baja...............:",
+                              "Causa............................:",
+                              "Destino..........................:",
+                              "Cliente...........................:",
+                              "Matadero.......................:",
+                              "Linea de Sacrificio.........:",
+                              "Tipo de Impuesto...........:",
+                              "Doc. S. O. A.:",
+                              "Peso en Kgms...:",
+                              "Nº. Sacrificio.....:",
+                              "Eur/Kgms..........:",
+                              "Descuento Eur.:",
+                              "Observaciones..............:",
+                              "Peso vivo.........:",
+                              "Fecha....:",
+                              "Nº D.U.A.",
+                              "Hora..:"};
+
+}  // namespace
+
+QString& AActuBaj::sRutaExporta() {
+    static QString r;
+    return r;
+}
+
+AActuBaj::AActuBaj(QWidget* parent) : clsVentanaDatos(S("AActuBaj"), parent) { pConstruye(); }
+
+void AActuBaj::pConstruye() {
+    setWindowTitle(S("Factura de Venta. (Actualización de Salida de Ganado)."));
+    pCreaBarras({0, 2, 7}, false);
+    auto* raiz = new QHBoxLayout(Fondo);
+    auto* izquierda = new QVBoxLayout;
+    raiz->addLayout(izquierda, 1);
+    auto* titulo = new QLabel(S("Actualización de Salidas"), Fondo);
+    QFont f = titulo->font();
+    f.setBold(true);
+    titulo->setFont(f);
+    izquierda->addWidget(titulo);
+    izquierda->addWidget(new QLabel(S("Introduzca los Datos de la salida"), Fondo));
+    for (int i = 0; i < 18; ++i) {
+        QLineEdit* c = fAnadeCampo();
+        auto* l = new QLabel(S(kEtiquetas[i]), Fondo);
+        l->setBuddy(c);
+        Label.append(l);
+    }
+    // the observation field holds several lines
+    Campo[13]->setProperty("multilinea", true);
+    auto* arriba = new QHBoxLayout;
+    izquierda->addLayout(arriba);
+    auto* provisionales = new QGroupBox(S("Datos Provisionales:  "), Fondo);
+    auto* pg = new QGridLayout(provisionales);
+    CombGuia = new QComboBox(provisionales);
+    CombGuia->setObjectName(S("CombGuia"));
+    CombGuia->setEditable(true);
+    pg->addWidget(CombGuia, 0, 2);
+    QLabel** nombres[] = {nullptr, nullptr, &lblCausa, &lblDestino, &lblclien, &lblMatadero, nullptr, &lblTipoImp};
+    const char* objetos[] = {"", "", "lblCausa", "lblDestino", "lblclien", "lblMatadero", "", "lblTipoImp"};
+    for (int i = 0; i <= 7; ++i) {
+        pg->addWidget(Label[i], i, 0);
+        pg->addWidget(Campo[i], i, 1);
+        if (nombres[i]) {
+            *nombres[i] = new QLabel(provisionales);
+            (*nombres[i])->setObjectName(S(objetos[i]));
+            pg->addWidget(*nombres[i], i, 2);
+        }
+    }
+    arriba->addWidget(provisionales, 1);
+    auto* derecha = new QGridLayout;
+    arriba->addLayout(derecha);
+    QPalette pal = Label[8]->palette();
+    pal.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
+    Label[8]->setPalette(pal);
+    derecha->addWidget(Label[8], 0, 0);
+    derecha->addWidget(Campo[8], 0, 1);
+    derecha->addWidget(Label[12], 1, 0);
+    derecha->addWidget(Campo[12], 1, 1);
+    derecha->addWidget(Label[13], 2, 0);
+    derecha->addWidget(Campo[13], 2, 1);
+    CheckPeso = new QCheckBox(S("Peso total."), Fondo);
+    CheckPeso->setObjectName(S("CheckPeso"));
+    derecha->addWidget(CheckPeso, 3, 0);
+    chkPesada = new QCheckBox(S("Incluir Pesos como \"Ultima Pesada\""), Fondo);
+    chkPesada->setObjectName(S("chkPesada"));
+    derecha->addWidget(chkPesada, 3, 1);
+    GroupBox1 = new QGroupBox(S(" Operador Exportador"), Fondo);
+    GroupBox1->setObjectName(S("GroupBox1"));
+    auto* og = new QGridLayout(GroupBox1);
+    cmbOperador = new QComboBox(GroupBox1);
+    cmbOperador->setObjectName(S("cmbOperador"));
+    og->addWidget(cmbOperador, 0, 0, 1, 2);
+    int r = 1;
+    for (int k : {15, 16, 17}) {
+        og->addWidget(Label[k], r, 0);
+        og->addWidget(Campo[k], r, 1);
+        ++r;
+    }
+    derecha->addWidget(GroupBox1, 4, 0, 1, 2);
+    // the official data of the animal being edited
+    auto* oficiales = new QGroupBox(S("Datos Oficiales: "), Fondo);
+    auto* og2 = new QGridLayout(oficiales);
+    lblIden = new QLabel(oficiales);
+    lblIden->setObjectName(S("lblIden"));
+    og2->addWidget(new QLabel(S("Nº. Identificativo:"), oficiales), 0, 0);
+    og2->addWidget(lblIden, 0, 1);
+    int col = 2;
+    for (int k : {9, 10, 14, 11}) {
+        og2->addWidget(Label[k], 0, col);
+        og2->addWidget(Campo[k], 0, col + 1);
+        col += 2;
+    }
+    lbl2Por = new QLabel(oficiales);
+    lbl2Por->setObjectName(S("lbl2Por"));
+    lblRecti = new QLabel(oficiales);
+    lblRecti->setObjectName(S("lblRecti"));
+    og2->addWidget(new QLabel(S("2 %:"), oficiales), 1, 2);
+    og2->addWidget(lbl2Por, 1, 3);
+    og2->addWidget(new QLabel(S("Rectif."), oficiales), 1, 4);
+    og2->addWidget(lblRecti, 1, 5);
+    izquierda->addWidget(oficiales);
+    // the grid
+    Grid = new QTableWidget(0, 11, Fondo);
+    Grid->setObjectName(S("Grid"));
+    Grid->setHorizontalHeaderLabels({QString(), S("Num. Identificativo"), S("F. Nac"), S("Sexo"), S("Raza"), S("Lote"),
+                                     S("Peso"), S("Nº Sacrif."), S("€/kg"), S("Peso V."), S("Cert.")});
+    const int anchos[] = {20, 135, 66, 54, 58, 61, 62, 62, 62, 62, 34};
+    for (int k = 0; k < 11; ++k) Grid->setColumnWidth(k, anchos[k] * 3 / 2);
+    Grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid->verticalHeader()->hide();
+    izquierda->addWidget(Grid, 1);
+    auto* pie = new QHBoxLayout;
+    izquierda->addLayout(pie);
+    const char* cuentas[] = {"Machos....:", "Hembras..:", "Total .......:"};
+    for (int i = 0; i < 3; ++i) {
+        pie->addWidget(new QLabel(S(cuentas[i]), Fondo));
+        Label3[i] = new QLabel(S("0"), Fondo);
+        Label3[i]->setObjectName(S("Label3_%1").arg(i));
+        pie->addWidget(Label3[i]);
+    }
+    BotonDesel = new QPushButton(S("Borrar"), Fondo);
+    BotonDesel->setObjectName(S("BotonDesel"));
+    ssCerti = new QPushButton(S("Modificar Certificación"), Fondo);
+    ssCerti->setObjectName(S("ssCerti"));
+    pie->addWidget(BotonDesel);
+    pie->addWidget(ssCerti);
+    Progreso = new QProgressBar(Fondo);
+    Progreso->setObjectName(S("Progreso"));
+    Progreso->setValue(0);
+    izquierda->addWidget(Progreso);
+    // side panels
+    auto* lado = new QVBoxLayout;
+    raiz->addLayout(lado);
+    struct Fila {
+        const char* caption;
+        QLabel** label;
+        const char* nombre;
+    };
+    auto panel = [&](const char* titulo, const QVector<Fila>& filas) {
+        auto* g = new QGroupBox(S(titulo), Fondo);
+        auto* gl = new QGridLayout(g);
+        int i = 0;
+        for (const Fila& p : filas) {
+            gl->addWidget(new QLabel(S(p.caption), g), i, 0);
+            *p.label = new QLabel(S("0"), g);
+            (*p.label)->setObjectName(S(p.nombre));
+            (*p.label)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            gl->addWidget(*p.label, i++, 1);
+        }
+        lado->addWidget(g);
+    };
+    panel("Gastos Imputados", {{"Gastos Compra..............:", &lblIniciales, "lblIniciales"},
+                               {"Gastos Entrada..............:", &lblComunes, "lblComunes"},
+                               {"Gastos Animal/Día........:", &lblVariables, "lblVariables"},
+                               {"Gastos por Fecha..........:", &lblExtra, "lblExtra"},
+                               {"Pienso, Transporte........:", &lblPienso, "lblPienso"},
+                               {"Total..............................:", &lblTotal, "lblTotal"}});
+    panel("Cálculos Mínimos", {{"Peso total......:", &lblPeso, "lblPeso"},
+                               {"Precio Kilo.....:", &lblPrecio, "lblPrecio"},
+                               {"Total............................:", &lblTotMargen, "lblTotMargen"},
+                               {"Precio Mínimo de Venta...:", &lblPrecMin, "lblPrecMin"}});
+    panel("Márgenes", {{"Unitario", &lblUni, "lblUni"}, {"Total", &lblMarTotal, "lblMarTotal"}});
+    lado->addWidget(new QLabel(S("Tablas Asociadas"), Fondo));
+    const QPair<const char*, long> tablas[] = {
+        {"Matadero", 1055}, {"Causas", 1059}, {"Procedencias", 1060}, {"Lineas Sacrificio", 1042}, {"Cientes", 1054}};
+    for (const auto& t : tablas) {
+        auto* b = new QPushButton(S(t.first), Fondo);
+        b->setFlat(true);
+        b->setObjectName(S("tarea_") + S(t.first));
+        const long id = t.second;
+        connect(b, &QPushButton::clicked, this, [id] {
+            if (gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(id);
+        });
+        lado->addWidget(b);
+    }
+    lado->addStretch(1);
+    // tab order: 0 to 8, then 13, 9, 10, 14, 11, 12 and ElUltimo
+    pCierraCampos();
+    QWidget* anterior = Campo[0];
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 13, 9, 10, 14, 11, 12}) {
+        setTabOrder(anterior, Campo[k]);
+        anterior = Campo[k];
+    }
+    setTabOrder(anterior, ElUltimo);
+    anterior = ElUltimo;
+    for (QWidget* w : std::initializer_list<QWidget*>{CombGuia, CheckPeso, Grid, BotonDesel, ssCerti, Campo[15],
+                                                     Campo[17], Campo[16], cmbOperador, chkPesada}) {
+        setTabOrder(anterior, w);
+        anterior = w;
+    }
+
+    connect(BotonDesel, &QPushButton::clicked, this, [this] { pBorraFila(); });
+    connect(ssCerti, &QPushButton::clicked, this, [this] { pCambiaCertificacion(); });
+    connect(CombGuia, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int i) { pEligeDocumento(CombGuia->itemText(i)); });
+    connect(CombGuia, &QComboBox::editTextChanged, this, [this](const QString&) {
+        if (m_cargando) return;
+        for (int i = 0; i <= 14; ++i)
+            if (i != 13) {
+                Campo[i]->clear();
+                Campo[i]->setEnabled(false);
+            }
+        lblIden->clear();
+        lbl2Por->clear();
+        lblRecti->clear();
+        pLimpiaDocumento();
+    });
+    connect(CheckPeso, &QCheckBox::clicked, this, [this](bool) { pClickPeso(); });
+    connect(Grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+        if (m_cargando || !it || it->column() != cTick) return;
+        pMarcaFila(it->row(), it->checkState() == Qt::Checked);
+    });
+}
+
+QString AActuBaj::fTexto(int fila, int col) const {
+    const QTableWidgetItem* it = Grid->item(fila, col);
+    return it ? it->text() : QString();
+}
+
+void AActuBaj::pPonTexto(int fila, int col, const QString& t) {
+    const bool antes = m_cargando;
+    m_cargando = true;
+    if (QTableWidgetItem* it = Grid->item(fila, col)) it->setText(t);
+    else Grid->setItem(fila, col, new QTableWidgetItem(t));
+    m_cargando = antes;
+}
+
+void AActuBaj::pCarga() {
+    pMaximizaForm(this);
+    Tag = 0;
+    pCargaLista();
+    if (CombGuia->count() == 0) {
+        fMuestraMensaje(S("No existen Documentos de Actualización"), S("ERROR"), Icono::Error, QString(), QString(),
+                        Boton::Aceptar);
+        m_cerrar = true;
+    }
+    for (int i = 0; i <= 14; ++i)
+        if (i != 13) Campo[i]->setEnabled(false);
+    CheckPeso->setEnabled(false);
+    m_ultimoPrecio = S("0");
+    m_machos = m_hembras = 0;
+    pCuentas();
+    cmbOperador->clear();
+    cmbOperador->addItems(fItemsOperadores());
+    if (cmbOperador->count()) cmbOperador->setCurrentIndex(0);
+    BotonDesel->setEnabled(false);
+    pMuestraGastos();
+}
+
+void AActuBaj::pPrimeraActivacion() {
+    PrimeraVez = false;
+    if (m_cerrar) {
+        fMarco()->close();
+        return;
+    }
+    CombGuia->setFocus();
+}
+
+void AActuBaj::pCargaLista() {
+    const bool antes = m_cargando;
+    m_cargando = true;
+    CombGuia->clear();
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (gConFiches().fDameMatriz(S("SELECT NumProvi FROM CCabeGan WHERE Situacion = 'P' AND IdExp = ? ORDER BY NumProvi"),
+                                 {fExplo()}, m, n))
+        for (const auto& f : m) CombGuia->addItem(f[0].toString());
+    CombGuia->setCurrentIndex(-1);
+    CombGuia->setEditText(QString());
+    m_cargando = antes;
+}
+
+void AActuBaj::pInicializaPantalla() {
+    for (int i = 0; i <= 14; ++i) Campo[i]->clear();
+    for (QLabel* l : {lblIden, lblMatadero, lblCausa, lblDestino, lblclien, lblTipoImp}) l->clear();
+    pCargaLista();
+    for (int k : {9, 10, 11, 14}) {
+        Campo[k]->clear();
+        Campo[k]->setEnabled(false);
+    }
+    CheckPeso->setChecked(false);
+    CheckPeso->setEnabled(false);
+    lbl2Por->clear();
+    Grid->setEnabled(true);
+    for (double& g : m_gastos) g = 0;
+    pMuestraGastos();
+    for (QLabel* l : {lblPeso, lblPrecio, lblTotMargen, lblUni, lblMarTotal}) l->setText(S("0"));
+    lblTotMargen->setStyleSheet(QString());
+}
+
+void AActuBaj::pLimpiaDocumento() {
+    Grid->setRowCount(0);
+    m_fila = -1;
+    for (int i = 0; i <= 14; ++i) Campo[i]->clear();
+    pInicializaPantalla();
+}
+
+void AActuBaj::pCuentas() {
+    Label3[0]->setText(QString::number(m_machos));
+    Label3[1]->setText(QString::number(m_hembras));
+    Label3[2]->setText(QString::number(m_machos + m_hembras));
+}
+
+void AActuBaj::pMuestraGastos() {
+    m_gastos[5] = m_gastos[0] + m_gastos[1] + m_gastos[2] + m_gastos[3] + m_gastos[4];
+    QLabel* l[] = {lblIniciales, lblComunes, lblVariables, lblExtra, lblPienso, lblTotal};
+    for (int i = 0; i < 6; ++i) l[i]->setText(fImporte(m_gastos[i]));
+}
+
+void AActuBaj::pEligeDocumento(const QString& numero) {
+    if (numero.trimmed().isEmpty()) {
+        for (int i = 1; i <= 14; ++i)
+            if (i != 13) {
+                Campo[i]->clear();
+                Campo[i]->setEnabled(false);
+            }
+        for (QLabel* l : {lblCausa, lblDestino, lblclien, lblMatadero, lblTipoImp, lblIden, lbl2Por, lblRecti})
+            l->clear();
+        return;
+    }
+    const QString elegido = numero.trimmed();
+    m_cargando = true;
+    pLimpiaDocumento();
+    CombGuia->setEditText(elegido);
+    m_cargando = false;
+    Campo[0]->setText(elegido);
+    int indice = 0;
+    QString dua, fecha, hora;
+    if (fCargaOperadorGuia(elegido, indice, dua, fecha, hora)) {
+        cmbOperador->setCurrentIndex(indice);
+        Campo[16]->setText(dua);
+        Campo[15]->setText(fecha);
+        Campo[17]->setText(hora);
+    }
+    QVector<QVector<QVariant>> cab;
+    long n = 1;
+    if (gConFiches().fDameMatriz(S("SELECT Fecha, Causa, Destino, Cliente, Matadero, Observa FROM CCabeGan "
+                                   "WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
+                                 {elegido, fExplo()}, cab, n) &&
+        !cab.isEmpty()) {
+        for (int i = 1; i <= 9; ++i) Campo[i]->setEnabled(true);
+        const QDate f = fFechaDeValor(cab[0][0]);
+        Campo[1]->setText(f.isValid() ? f.toString(S("dd/MM/yyyy")) : QString());
+        for (int i = 2; i <= 5; ++i) Campo[i]->setText(cab[0][i - 1].toString().trimmed());
+        Campo[13]->setText(cab[0][5].toString());
+    }
+    QVector<QVector<QVariant>> lineas;
+    n = 0;
+    m_machos = m_hembras = 0;
+    if (!gConFiches().fDameMatriz(S("SELECT Codigo, FechaNac, Sexo, Raza, NumLote, Peso, seCertifica, FechaAlt "
+                                    "FROM CLineGan WHERE TRIM(NumProvi) = ? AND IdExp = ? ORDER BY Codigo"),
+                                  {elegido, fExplo()}, lineas, n)) {
+        fMuestraMensaje(S("Error al Abrir Fichero de Lineas de Ganado"), S("ERROR"), Icono::Error, QString(), QString(),
+                        Boton::Aceptar);
+    } else {
+        for (const auto& l : lineas) pAnadeLineaGrid(l);
+    }
+    BotonDesel->setEnabled(Grid->rowCount() > 0);
+    Campo[1]->setFocus();
+    for (int i = 0; i <= 7; ++i) {
+        bool ack = true;
+        LPVerifCampo(S("Combo"), i, ack);
+    }
+    pCalculaPrecioMinimo();
+}
+
+void AActuBaj::pAnadeLineaGrid(const QVector<QVariant>& l) {
+    m_cargando = true;
+    const int r = Grid->rowCount();
+    Grid->insertRow(r);
+    auto* tick = new QTableWidgetItem;
+    tick->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    tick->setCheckState(Qt::Unchecked);
+    Grid->setItem(r, cTick, tick);
+    const QDate nac = fFechaDeValor(l[1]);
+    const bool macho = l[2].toString().trimmed() == S("M");
+    const QString v[] = {l[0].toString().trimmed(),
+                         nac.isValid() ? nac.toString(S("dd/MM/yyyy")) : QString(),
+                         macho ? S("MACHO") : S("HEMBRA"),
+                         l[3].toString().trimmed(),
+                         l[4].toString().trimmed(),
+                         l[5].isNull() ? QString() : fCantidad(l[5].toDouble()),
+                         QString(),
+                         QString(),
+                         QString(),
+                         l[6].toString()};
+    for (int k = 0; k < 10; ++k) Grid->setItem(r, k + 1, new QTableWidgetItem(v[k]));
+    m_cargando = false;
+    if (macho) ++m_machos;
+    else ++m_hembras;
+    pCuentas();
+    clsConsulGastos g;
+    g.mCodigo = v[0];
+    const QDate alta = fFechaDeValor(l[7]);
+    g.mFecIni = alta.isValid() ? alta.toString(S("dd/MM/yyyy")) : QString();
+    g.mFecFin = Campo[1]->text();
+    m_gastos[0] += g.fValorCompra() + g.fValorTransp();
+    m_gastos[1] += g.fValorGastComun();
+    m_gastos[2] += g.fValorGastVari();
+    m_gastos[3] += g.fValorGastExtra();
+    m_gastos[4] += g.fValorPienso() + g.fValorTranspPienso();
+    pMuestraGastos();
+}
+
+clsVentaDefinitiva AActuBaj::fVenta() const {
+    clsVentaDefinitiva v;
+    for (int i = 0; i < 18; ++i) v.campo[i] = Campo[i]->text();
+    v.operador = cmbOperador->currentText();
+    v.pesoTotal = CheckPeso->isChecked() && CheckPeso->isEnabled();
+    v.ultimaPesada = chkPesada->isChecked();
+    v.lblPeso = lblPeso->text();
+    v.lblPrecio = lblPrecio->text();
+    v.cabezas = Label3[2]->text().toInt();
+    for (int r = 0; r < Grid->rowCount(); ++r) {
+        clsFilaVenta f;
+        f.marcada = Grid->item(r, cTick) && Grid->item(r, cTick)->checkState() == Qt::Checked;
+        f.codigo = fTexto(r, cCodigo);
+        f.fechaNac = fTexto(r, cNac);
+        f.sexo = fTexto(r, cSexo);
+        f.raza = fTexto(r, cRaza);
+        f.lote = fTexto(r, cLote);
+        f.peso = fTexto(r, cPeso);
+        f.sacrificio = fTexto(r, cSacrif);
+        f.precio = fTexto(r, cPrecio);
+        f.pesoVivo = fTexto(r, cVivo);
+        f.certi = fTexto(r, cCerti);
+        v.filas << f;
+    }
+    return v;
+}
+
+void AActuBaj::pCalculaPrecioMinimo() {
+    lblPrecMin->setText(S("0"));
+    clsPanelesVenta p;
+    const clsVentaDefinitiva v = fVenta();
+    ::pCalculaPrecioMinimo(v, lbl2Por->text(), m_gastos[5], p);
+    lblRecti->setText(fCantidad(p.rectificado));
+    lblPrecMin->setText(fPrecio(p.precioMinimo));
+}
+
+void AActuBaj::pCalculaMargenes() {
+    if (Grid->rowCount() == 0) return;
+    lblTotMargen->setStyleSheet(QString());
+    for (QLabel* l : {lblUni, lblMarTotal, lblPeso, lblPrecio, lblTotMargen}) l->setText(S("0"));
+    clsPanelesVenta p;
+    const clsVentaDefinitiva v = fVenta();
+    ::pCalculaMargenes(v, lbl2Por->text(), m_gastos[5], p);
+    lblRecti->setText(fCantidad(p.rectificado));
+    lblPeso->setText(fCantidad(p.peso));
+    lblPrecio->setText(fPrecio(p.precio));
+    lblTotMargen->setText(fImporte(p.total));
+    if (p.rojo) lblTotMargen->setStyleSheet(S("color: red"));
+    lblMarTotal->setText(fImporte(p.margen));
+    lblUni->setText(fImporte(p.unitario));
+}
+
+void AActuBaj::pDesmarcaLineas() {
+    m_cargando = true;
+    for (int r = 0; r < Grid->rowCount(); ++r)
+        if (QTableWidgetItem* t = Grid->item(r, cTick)) t->setCheckState(Qt::Unchecked);
+    m_cargando = false;
+}
+
+void AActuBaj::pCargaFilaEnCampos(int fila) {
+    lblIden->setText(fTexto(fila, cCodigo));
+    if (fTexto(fila, cPeso).trimmed().isEmpty()) pPonTexto(fila, cPeso, S("0"));
+    const double peso = fValorNumero(fTexto(fila, cPeso));
+    Campo[9]->setText(fPlano(fPesoRestituido(peso, !Campo[5]->text().trimmed().isEmpty())));
+    lblRecti->setText(fDosDecimales(peso));
+    Campo[10]->setText(fTexto(fila, cSacrif));
+    Campo[11]->setText(fTexto(fila, cPrecio).isEmpty() ? m_ultimoPrecio : fTexto(fila, cPrecio));
+    if (fTexto(fila, cVivo).trimmed().isEmpty()) pPonTexto(fila, cVivo, S("0"));
+    Campo[14]->setText(fTexto(fila, cVivo));
+}
+
+void AActuBaj::pMarcaFila(int fila, bool marcada) {
+    if (fila < 0 || fila >= Grid->rowCount()) return;
+    if (!marcada) {
+        lblIden->clear();
+        for (int k : {9, 10, 11, 14}) {
+            Campo[k]->clear();
+            Campo[k]->setEnabled(false);
+        }
+        lblRecti->clear();
+        if (m_fila == fila) m_fila = -1;
+        return;
+    }
+    m_fila = fila;
+    Grid->setCurrentCell(fila, cCodigo);
+    pCargaFilaEnCampos(fila);
+    for (int k : {9, 10, 11, 14}) Campo[k]->setEnabled(true);
+    Campo[9]->setFocus();
+}
+
+void AActuBaj::pClickPeso() {
+    if (Grid->rowCount() == 0) {
+        CheckPeso->setChecked(!CheckPeso->isChecked());  // a click does nothing without rows
+        return;
+    }
+    if (CheckPeso->isChecked()) {
+        if (!lblIden->text().isEmpty()) pDesmarcaLineas();
+        m_fila = -1;
+        lblIden->clear();
+        for (int k : {9, 11, 14}) {
+            Campo[k]->setEnabled(true);
+            Campo[k]->setText(S("0"));
+        }
+        Grid->setEnabled(false);
+        Campo[9]->setFocus();
+    } else {
+        for (int k : {9, 11, 14}) {
+            Campo[k]->setEnabled(false);
+            Campo[k]->clear();
+        }
+        Grid->setEnabled(true);
+    }
+}
+
+void AActuBaj::pMueveFila() {
+    const int f = m_fila;
+    if (f < 0 || f >= Grid->rowCount()) return;
+    pPonTexto(f, cPeso, lbl2Por->text().trimmed());
+    pPonTexto(f, cSacrif, Campo[10]->text());
+    pPonTexto(f, cPrecio, Campo[11]->text());
+    pPonTexto(f, cVivo, Campo[14]->text());
+    m_ultimoPrecio = fTexto(f, cPrecio);
+    lbl2Por->clear();
+    for (int k : {9, 10, 11, 14}) Campo[k]->clear();
+    pCalculaMargenes();
+    pCalculaPrecioMinimo();
+}
+
+void AActuBaj::pBorraFila() {
+    const int r = Grid->currentRow() >= 0 ? Grid->currentRow() : (Grid->rowCount() ? 0 : -1);
+    if (r < 0) return;
+    if (fMuestraMensaje(S("Desea realmente anular codigo ") + fTexto(r, cCodigo), S("ATENCIÓN"), Icono::Aviso,
+                        QString(), QString(), Boton::SiNo) != Boton::Si)
+        return;
+    if (fTexto(r, cSexo) == S("MACHO")) --m_machos;
+    else --m_hembras;
+    pCuentas();
+    if (m_fila == r) m_fila = -1;
+    else if (m_fila > r) --m_fila;
+    Grid->removeRow(r);
+    BotonDesel->setEnabled(Grid->rowCount() > 0);
+}
+
+void AActuBaj::pCambiaCertificacion() {
+    if (Grid->rowCount() == 0) return;
+    const int r = Grid->currentRow() >= 0 ? Grid->currentRow() : 0;
+    if (!fPregunta(S("Desea realmente Modificar la Certifiación de Código ") + fTexto(r, cCodigo))) return;
+    pPonTexto(r, cCerti, fTexto(r, cCerti) == S("N") ? S("S") : S("N"));
+}
+
+bool AActuBaj::fAyudaCampo(int Index) {
+    static const char* tablas[] = {"Causas", "Procedencias", "Clientes", "Mataderos", "Sacrificio", "TipoImp"};
+    mTipoFiltro = Index == 12 ? S("N") : QString();
+    if (Index >= 2 && Index <= 7) {
+        SQLAyuda = S("Select * From ") + S(tablas[Index - 2]);
+        TablaAyuda = S(tablas[Index - 2]);
+        TipoHelp = 2;
+        return true;
+    }
+    return false;
+}
+
+bool AActuBaj::fNombre(const QString& sql, const QString& codigo, QString& nombre) {
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    nombre.clear();
+    if (!gConTablas().fDameMatriz(sql, {codigo}, m, n) || m.isEmpty()) return false;
+    nombre = m[0][0].toString().toUpper();
+    return true;
+}
+
+void AActuBaj::pSalidaDeCampo(int i, QWidget* ahora) {
+    // forward follows the tab order of the window, not the field numbers
+    static const int rango[18] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 14, 9, 12, 15, 17, 16};
+    if (!ahora || !isAncestorOf(ahora)) return;
+    pColorCampo(Campo[i]);
+    if (!Campo[i]->isEnabled()) return;
+    const int destino = fIndiceCampo(ahora);
+    const bool alUltimo = ahora == ElUltimo;
+    const bool adelante = (destino >= 0 && rango[destino] >= rango[i]) || alUltimo || ahora == Grid ||
+                          Grid->isAncestorOf(ahora);
+    if (!adelante) return;
+    bool ack = true;
+    QPointer<QLineEdit> vuelta(Campo[i]);
+    LPVerifCampo(S("LostFocus"), i, ack);
+    if (!vuelta) return;
+    if (!ack) {
+        Campo[i]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (alUltimo) {
+        Campo[i]->setFocus(Qt::OtherFocusReason);
+        pTeclaEstandar(this, gConfiguracion().Teclas(1));
+    }
+}
+
+void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    if (Tipo == S("LostFocus")) QCoreApplication::processEvents();
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c) return;
+    const QString t = c->text().trimmed();
+    const bool matadero = !Campo[5]->text().trimmed().isEmpty();
+    QString mensaje;
+    switch (Index) {
+    case 1: {
+        if (t.isEmpty()) {
+            c->setText(QDate::currentDate().toString(S("dd/MM/yyyy")));
+            break;
+        }
+        QString f = t;
+        bool ok = false;
+        pValidaFecha(f, ok);
+        if (!ok) {
+            Ack = false;
+            mensaje = S("Formato de Fecha Invalido");
+        } else {
+            c->setText(f);
+        }
+        break;
+    }
+    case 2: {
+        QString n;
+        if (t.isEmpty() || !fNombre(S("SELECT Nombre FROM Causas WHERE Codigo = ?"), t, n)) {
+            Ack = false;
+            mensaje = S("Código de Causa Incorrecta");
+        }
+        lblCausa->setText(n.left(29));
+        break;
+    }
+    case 3: {
+        QString n;
+        if (t.isEmpty() || !fNombre(S("SELECT Nombre, Ubicacion FROM Procedencias WHERE Codigo = ?"), t, n)) {
+            Ack = false;
+            mensaje = S("Código de Procedencia Incorrecta");
+        } else {
+            GroupBox1->setEnabled(true);
+        }
+        lblDestino->setText(n.left(29));
+        break;
+    }
+    case 4: {
+        if (t.isEmpty()) {
+            if (Tipo != S("Combo")) lblclien->clear();
+            break;
+        }
+        QString n;
+        if (!fNombre(S("SELECT Nombre FROM Clientes WHERE Codigo = ?"), t, n)) {
+            Ack = false;
+            mensaje = S("Código de Cliente Incorrecto");
+        }
+        lblclien->setText(n);
+        break;
+    }
+    case 5: {
+        if (Tipo == S("Combo") || Tipo == S("Actua")) break;
+        if (t.isEmpty()) {
+            lblMatadero->clear();
+        } else {
+            QString n;
+            if (!fNombre(S("SELECT Nombre FROM Mataderos WHERE Codigo = ?"), t, n)) {
+                Ack = false;
+                mensaje = S("Código de Matadoer Incorrecto");
+            }
+            lblMatadero->setText(n);
+        }
+        if (Ack && CheckPeso->isChecked()) {
+            CheckPeso->setChecked(false);
+            pClickPeso();
+        }
+        break;
+    }
+    case 6: {
+        if (Tipo == S("Combo") || t.isEmpty()) break;
+        QString n;
+        if (!fNombre(S("SELECT Nombre FROM Sacrificio WHERE Codigo = ?"), c->text(), n)) {
+            Ack = false;
+            mensaje = S("Codigo Erróneo");
+        }
+        break;
+    }
+    case 7: {
+        if (Tipo == S("Combo")) break;
+        if (t.isEmpty()) {
+            Campo[12]->setEnabled(false);
+            lblTipoImp->clear();
+            break;
+        }
+        QString n;
+        if (!fNombre(S("SELECT Descripcion FROM TipoImp WHERE Codigo = ?"), t, n)) {
+            Ack = false;
+            mensaje = S("Código de Impuesto Incorrecto");
+            lblTipoImp->clear();
+        } else {
+            lblTipoImp->setText(n);
+            Campo[12]->setEnabled(true);
+        }
+        break;
+    }
+    case 8: {
+        if (t.isEmpty()) {
+            Grid->setEnabled(false);
+            for (int k : {9, 10, 11, 14}) Campo[k]->setEnabled(false);
+            CheckPeso->setEnabled(false);
+            Ack = false;
+            mensaje = S("La guía de baja no puede ser vacío");
+            break;
+        }
+        if (Tipo == S("LostFocus")) {
+            if (fGuiaBajaUsada(t)) {
+                Ack = false;
+                fMuestraMensaje(S("Guía de Baja ya ha sido utilizado anteriormente."), S("ERROR"), Icono::Error,
+                                S("Utilice Otro....."), QString(), Boton::Aceptar);
+                break;
+            }
+            Grid->setEnabled(true);
+            CheckPeso->setEnabled(true);
+            if (!CheckPeso->isChecked() && Grid->rowCount() > 0) {
+                CheckPeso->setChecked(true);
+                pClickPeso();
+            } else {
+                CheckPeso->setChecked(true);
+            }
+        } else if (Tipo == S("Actua")) {
+            Grid->setEnabled(true);
+            CheckPeso->setEnabled(!matadero);
+        }
+        break;
+    }
+    case 9: {
+        if (!t.isEmpty()) {
+            if (!fNumerico(t)) {
+                Ack = false;
+                mensaje = S("Este campo debe ser numérico");
+            } else {
+                const double v = fValorNumero(t);
+                c->setText(fCantidad(v));
+                lbl2Por->setText(fDosDecimales(matadero ? fPesoMenosDos(v) : v));
+                if (matadero && !CheckPeso->isChecked() && m_fila >= 0)
+                    pPonTexto(m_fila, cPeso, lbl2Por->text());
+            }
+        }
+        pCalculaPrecioMinimo();
+        break;
+    }
+    case 11: {
+        if (CheckPeso->isChecked()) break;
+        // a live sale's price is refused as a slaughter sale's is
+        bool numerico = true;
+        if (!fNumerico(t)) {
+            numerico = false;
+            Ack = false;
+            mensaje = S("Este campo debe ser numérico");
+        } else {
+            c->setText(fImporte(fValorNumero(t)));
+        }
+        if (numerico) pMueveFila();
+        else pCalculaMargenes();
+        break;
+    }
+    case 14: {
+        if (t.isEmpty()) {
+            c->setText(fCantidad(0));
+        } else if (!fNumerico(t)) {
+            Ack = false;
+            mensaje = S("Este campo debe ser numérico");
+        } else {
+            c->setText(fCantidad(fValorNumero(t)));
+        }
+        break;
+    }
+    case 17:
+        if (!Campo[15]->text().trimmed().isEmpty() && t.isEmpty())
+            c->setText(QTime::currentTime().toString(S("HH:mm")));
+        break;
+    default:
+        break;
+    }
+    Grid->viewport()->update();
+    if (!Ack && !mensaje.isEmpty())
+        fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+void AActuBaj::LPBoton(int Index) {
+    if (Index == 0) {
+        fMarco()->close();
+        return;
+    }
+    if (Index == 7) {
+        clsVentanaDatos::LPBoton(Index);
+        return;
+    }
+    if (Index != 2) return;
+    for (int i = 0; i <= 8; ++i) {
+        bool ack = true;
+        LPVerifCampo(S("Actua"), i, ack);
+        if (!ack) return;
+    }
+    for (int k : {12, 9, 11})
+        if (Campo[k]->text().trimmed().isEmpty()) Campo[k]->setText(S("0"));
+    pDesmarcaLineas();
+    m_fila = -1;
+    Progreso->setMaximum(qMax(1, Grid->rowCount()));
+    Progreso->setValue(0);
+    if (Boton.value(2)) Boton[2]->setEnabled(false);
+    const clsVentaDefinitiva v = fVenta();
+    const clsResultadoVenta r = fGrabaVenta(
+        v,
+        [this](int hechas, int) {
+            Progreso->setValue(hechas);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        },
+        sRutaExporta());
+    if (Boton.value(2)) Boton[2]->setEnabled(true);
+    Progreso->setValue(0);
+    if (r.resultado == ResultadoVenta::Lineas && r.filaFallida >= 0) {
+        // the failing row in the animal fields
+        const int f = r.filaFallida;
+        m_fila = f;
+        pCargaFilaEnCampos(f);
+        Campo[9]->setEnabled(true);
+        Campo[9]->setFocus();
+        return;
+    }
+    if (r.resultado == ResultadoVenta::GuiaUsada) {
+        Campo[8]->setFocus();
+        return;
+    }
+    if (r.resultado != ResultadoVenta::Hecha) return;
+    pInicializaPantalla();
+    Grid->setRowCount(0);
+    m_machos = m_hembras = 0;
+    pCuentas();
+}
+
+void pRegistraVentanaActuBaj() {
+    clsRegistroVentanas::pRegistra(S("AActuBaj"), [](const clsPeticionVentana&) -> QObject* {
+        auto* v = new AActuBaj;
+        v->pCarga();
+        return v;
+    });
+}

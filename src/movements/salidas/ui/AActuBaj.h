@@ -1,0 +1,91 @@
+#pragma once
+// The sale completion window "Factura de Venta. (Actualización de Salida de Ganado).": picks a
+// provisional exit document of the working farm, takes its official sale data (header data,
+// slaughter line, tax type, discount, exit guide, transport operator) and, per animal or for
+// the whole document, weight, slaughter number, price per kilo and live weight; shows the
+// costs of the animals, the minimum sale price and the margin; and saves the document as
+// definitive under the guide.
+
+#include <QString>
+
+#include "framework/ui/clsVentanaDatos.h"
+#include "movements/salidas/VentaDefinitiva.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+
+class AActuBaj : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    explicit AActuBaj(QWidget* parent = nullptr);
+    void pCarga() override;
+    void LPBoton(int Index) override;
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    bool fAyudaCampo(int Index) override;
+
+    // A click in the document list on this number (empty: the empty choice).
+    void pEligeDocumento(const QString& numero);
+    // The user ticks or unticks a row.
+    void pMarcaFila(int fila, bool marcada);
+    // A click on "Peso total.".
+    void pClickPeso();
+    // Remove the focused row; toggle its certification mark.
+    void pBorraFila();
+    void pCambiaCertificacion();
+
+    QComboBox* CombGuia = nullptr;
+    QComboBox* cmbOperador = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QCheckBox *CheckPeso = nullptr, *chkPesada = nullptr;
+    QTableWidget* Grid = nullptr;
+    QProgressBar* Progreso = nullptr;
+    QPushButton *BotonDesel = nullptr, *ssCerti = nullptr;
+    QLabel *lblCausa = nullptr, *lblDestino = nullptr, *lblclien = nullptr, *lblMatadero = nullptr,
+           *lblTipoImp = nullptr, *lblIden = nullptr, *lbl2Por = nullptr, *lblRecti = nullptr;
+    QLabel *lblIniciales = nullptr, *lblComunes = nullptr, *lblVariables = nullptr, *lblExtra = nullptr,
+           *lblPienso = nullptr, *lblTotal = nullptr;
+    QLabel *lblPeso = nullptr, *lblPrecio = nullptr, *lblTotMargen = nullptr, *lblPrecMin = nullptr;
+    QLabel *lblUni = nullptr, *lblMarTotal = nullptr;
+    QLabel* Label3[3] = {};
+
+    // The row being edited (-1: none).
+    int fFilaEditada() const { return m_fila; }
+    // Where the print goes (tests export it); empty: the report class decides.
+    static QString& sRutaExporta();
+
+protected:
+    void pSalidaDeCampo(int i, QWidget* ahora) override;
+    void pPrimeraActivacion() override;
+
+private:
+    void pConstruye();
+    void pCargaLista();
+    void pInicializaPantalla();
+    void pLimpiaDocumento();
+    void pAnadeLineaGrid(const QVector<QVariant>& linea);
+    void pCuentas();
+    void pMuestraGastos();
+    void pDesmarcaLineas();
+    void pCalculaPrecioMinimo();
+    void pCalculaMargenes();
+    void pMueveFila();
+    void pCargaFilaEnCampos(int fila);
+    QString fTexto(int fila, int col) const;
+    void pPonTexto(int fila, int col, const QString& t);
+    bool fNombre(const QString& sql, const QString& codigo, QString& nombre);
+    clsVentaDefinitiva fVenta() const;
+
+    bool m_cerrar = false;
+    bool m_cargando = false;
+    int m_fila = -1;
+    int m_machos = 0, m_hembras = 0;
+    double m_gastos[6] = {};
+    QString m_ultimoPrecio = QStringLiteral("0");
+};
+
+void pRegistraVentanaActuBaj();

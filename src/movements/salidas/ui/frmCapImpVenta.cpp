@@ -1,0 +1,70 @@
+#include "movements/salidas/ui/frmCapImpVenta.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "framework/RutinasForm.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+}  // namespace
+
+frmCapImpVenta::frmCapImpVenta()
+    : clsCapturaPesos(S("frmCapImpVenta"), S("Modifique los importes de Venta (Precio Kilo)"),
+                      {S("Importe de Venta Vivo .:"), S("Importe Canal...............:")}, 3120, 5880) {
+    setWindowTitle(S("Captura Importe de Venta"));
+    if (auto* raiz = qobject_cast<QVBoxLayout*>(Fondo->layout())) {
+        if (auto* titulo = qobject_cast<QLabel*>(raiz->itemAt(0)->widget()))
+            titulo->setText(S("Imputación de Importe de Venta"));
+        auto* nota = new QLabel(S("Tenga en cuenta que este dato sustituirá al anteriormente introducido"), Fondo);
+        nota->setObjectName(S("lblNota"));
+        nota->setWordWrap(true);
+        raiz->insertWidget(raiz->count() - 1, nota);
+    }
+    ElCodigo = S("NULL");
+}
+
+void frmCapImpVenta::pInicia(clsColeccion<clsImpVenta>* coleccion) { m_coleccion = coleccion; }
+
+bool frmCapImpVenta::fCargaColeccion() {
+    if (!m_coleccion) return true;
+    double vivo = 0, canal = 0;
+    bool ok = true;
+    vivo = Campo[0]->text().trimmed().isEmpty() ? 0 : fNumeroDeTexto(Campo[0]->text().trimmed(), &ok);
+    if (!ok) return false;
+    canal = Campo[1]->text().trimmed().isEmpty() ? 0 : fNumeroDeTexto(Campo[1]->text().trimmed(), &ok);
+    if (!ok) return false;
+    for (int i = 0; i < m_coleccion->size(); ++i) {
+        (*m_coleccion)[i].dImporVenta = vivo;
+        (*m_coleccion)[i].dImporVentaC = canal;
+    }
+    return true;
+}
+
+void frmCapImpVenta::LPBoton(int Index) {
+    if (Index == 0) {
+        close();
+        return;
+    }
+    if (Index != 2) return;
+    for (int i = 0; i <= 1; ++i) {
+        bool ack = true;
+        LPVerifCampo(S("Actua"), i, ack);
+        if (!ack) return;
+    }
+    if (!fCargaColeccion()) return;
+    if (m_coleccion && fAplicaImpVenta(*m_coleccion))
+        fMuestraMensaje(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
+                        Boton::Aceptar);
+    close();
+}
+
+void frmCapImpVenta::pPrepara(clsColeccion<clsImpVenta>& coleccion) {
+    frmCapImpVenta f;
+    f.pInicia(&coleccion);
+    f.pMuestraModal();
+    f.pInicia(nullptr);
+}

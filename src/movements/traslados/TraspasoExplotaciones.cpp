@@ -1,0 +1,480 @@
+#include "movements/traslados/TraspasoExplotaciones.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSqlQuery>
+#include <QVariant>
+#include <QVector>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "common/modConexiones.h"
+#include "economics/RegistrosGastos.h"
+#include "feeding/clsPesadas.h"
+#include "feeding/clsPesos.h"
+#include "feeding/clsPiensos.h"
+#include "herd/LineaHistorico.h"
+#include "herd/clsCorrales.h"
+#include "masters/Explotaciones.h"
+#include "movements/salidas/LineaBaja.h"
+#include "movements/salidas/VentaDefinitiva.h"
+#include "movements/salidas/clsBajas.h"
+#include "platform/UnidadTrabajo.h"
+#include "registers/clsAnexoXI.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
+QString fTexto(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
+QVariant fFechaONulo(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
+
+void pError(const QString& mensaje, const QString& texto = QString()) {
+    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, texto, QString(), Boton::Aceptar);
+}
+
+// A failure of the run: the message to show once the unit has rolled back.
+struct clsFallo {
+    QString mensaje, texto;
+    bool fPon(const QString& m, const QString& t = QString()) {
+        if (mensaje.isEmpty()) {
+            mensaje = m;
+            texto = t;
+        }
+        return false;
+    }
+};
+
+const char* kInsertaGanado =
+    "INSERT INTO Ganado (Codigo, NumAbre, FechaNac, Macho, Raza, FechaAlt, Procedencia, CausaAlt, GuiaAlta, FechaBaj, "
+    "Destino, CausaBaj, GuiaBaja, ClavControl, Observa, NumHojCens, NumLote, seCertifica, FechaLote, CausaCerti, "
+    "FecCerti, NumReg, Provisional, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, CodMadre, transporte, CodPadre, "
+    "NumLidia, CodAsoc1, CodAsoc2, ExplotaOrigen, ExplotaNacimiento, Ganancia, PesoSalida, SerieLote, Granja, "
+    "RazaTrabajo, TipoAnimal, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, '', '', '', ?, ?, 0, ?, 'N', ?, '', NULL, "
+    "'', 'A', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+// Copies the rows of `tabla` whose `filtro` column is `valor` from the origin farm's file into
+// the destination's under its farm code, leaving the rows whose key (`clave`, with the farm)
+// the destination holds; `nulas` are written as Null.
+bool fCopiaFilas(clsConexionBD& org, clsConexionBD& dst, const QString& tabla, const QStringList& columnas,
+                 const QString& filtro, const QString& valor, const QStringList& clave, const QString& idOrg,
+                 const QString& idDst, const QStringList& nulas = {}) {
+    // the statements stay prepared on the connection, animal after animal
+    QVector<QVector<QVariant>> filas;
+    QSqlQuery* lectura = org.fSentencia(S("SELECT %1 FROM %2 WHERE %3 = ? AND IdExp = ?").arg(columnas.join(S(", ")), tabla, filtro),
+                                        {valor, idOrg});
+    if (!lectura) return false;
+    while (lectura->next()) {
+        QVector<QVariant> f;
+        for (int i = 0; i < columnas.size(); ++i) f << lectura->value(i);
+        filas << f;
+    }
+    lectura->finish();
+    QStringList condicion, todas = columnas, marcas;
+    for (const QString& c : clave) condicion << c + S(" = ?");
+    todas << nulas << S("IdExp");
+    for (int i = 0; i < columnas.size(); ++i) marcas << S("?");
+    for (int i = 0; i < nulas.size(); ++i) marcas << S("NULL");
+    marcas << S("?");
+    const QString existe = S("SELECT %1 FROM %2 WHERE %3 AND IdExp = ?").arg(clave.first(), tabla, condicion.join(S(" AND ")));
+    const QString inserta = S("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, todas.join(S(", ")), marcas.join(S(", ")));
+    for (const auto& f : filas) {
+        QVariantList k;
+        for (const QString& c : clave) k << f.value(columnas.indexOf(c));
+        k << idDst;
+        QVector<QVariant> fila;
+        bool hay = false;
+        if (!dst.fPrimeraFila(existe, k, fila, hay)) return false;
+        if (hay) continue;
+        QVariantList v(f.begin(), f.end());
+        v << idDst;
+        if (!dst.fSentencia(inserta, v)) return false;
+    }
+    return true;
+}
+
+// The dam records of the animal: its dam card, its calves, its own calf line and its services
+// and calvings, into the destination farm, each row once.
+bool pCopiaMadresTraspaso(clsConexionBD& org, clsConexionBD& dst, const QString& codigo, const QString& idOrg,
+                          const QString& idDst) {
+    const QStringList lineas{S("Codigo"), S("CodHijo"), S("FecNac"), S("Sexo"), S("PrimaSN"), S("DSOA"), S("Raza"),
+                             S("PesoNac"), S("Pureza"), S("FecDestete"), S("PesoDestete")};
+    return fCopiaFilas(org, dst, S("CabMadres"),
+                       {S("Codigo"), S("FechaNac"), S("SaneamientoSN"), S("FecSane"), S("Raza"), S("PrimaSN"),
+                        S("FecAlta"), S("DSOA"), S("Procedencia"), S("Lote"), S("NumAbre"), S("Sexo"), S("MadeSN"),
+                        S("FecUltParto"), S("Observaciones"), S("FecPrima"), S("CodAsoc1"), S("CodAsoc2"),
+                        S("SerieLote"), S("Granja"), S("RazaTrabajo"), S("TipoAnimal")},
+                       S("Codigo"), codigo, {S("Codigo")}, idOrg, idDst, {S("FechaBaja")}) &&
+           fCopiaFilas(org, dst, S("LinMadres"), lineas, S("Codigo"), codigo, {S("Codigo"), S("CodHijo")}, idOrg, idDst) &&
+           fCopiaFilas(org, dst, S("LinMadres"), lineas, S("CodHijo"), codigo, {S("Codigo"), S("CodHijo")}, idOrg, idDst) &&
+           fCopiaFilas(org, dst, S("HistPartos"),
+                       {S("NumMadre"), S("FecCubricion"), S("TipoCubricion"), S("FecParto"), S("Macho"), S("FecControl"),
+                        S("Estado"), S("FecAborto"), S("Vivos"), S("Muertos"), S("Adoptados"), S("Retirados"),
+                        S("FecPrevParto"), S("Raza"), S("Pureza")},
+                       S("NumMadre"), codigo, {S("NumMadre"), S("FecCubricion")}, idOrg, idDst);
+}
+
+// The male and female totals of the farm into its row of Explotaciones.
+bool fRecuentaTotales(clsConexionBD& con, const QString& granja, clsFallo& fallo) {
+    const QString cuenta = S("SELECT COUNT(Codigo) FROM Ganado WHERE Macho = ? AND Provisional <> 'P' AND IdExp = ?");
+    QVariant machos, hembras;
+    if (!con.fDameValorV(cuenta, {S("M"), granja}, machos) || !machos.isValid() ||
+        !con.fDameValorV(cuenta, {S("H"), granja}, hembras) || !hembras.isValid())
+        return fallo.fPon(S("Error en fichero de Ganado"), con.fUltimaDescripcion());
+    clsConexionBD& e = gConEmpresas();
+    if (!e.fEjecuta(S("UPDATE Explotaciones SET TotalMachos = ?, TotalHembras = ? WHERE Id = ?"),
+                    {machos.toDouble(), hembras.toDouble(), fIdExplotacion(granja)}))
+        return fallo.fPon(e.fUltimaDescripcion(), granja);
+    return true;
+}
+
+// The document's lines become definitive under the guide, with each animal's exit weights.
+bool pRellenaLineasTraspaso(const tTraspaso& t, clsFallo& fallo) {
+    clsConexionBD& f = gConFiches();
+    const QString numero = t.NumProvi.trimmed(), guia = t.GuiaBaja.trimmed();
+    QVector<clsFilaCenso> lineas;
+    if (!fLeeFilasCenso(f, S("SELECT * FROM CLineGan WHERE NumProvi = ? AND IdExp = ? ORDER BY Codigo"), {numero, fExplo()},
+                   lineas))
+        return fallo.fPon(S("Error al Abrir el fichero de Ganado"));
+    const int n = lineas.isEmpty() ? 1 : int(lineas.size());
+    const double w = t.PesoTotal != 0 ? t.PesoTotal / n : 0;
+    for (const clsFilaCenso& l : lineas) {
+        const QString codigo = l.t("Codigo").trimmed();
+        if (!f.fSentencia(S("UPDATE CLineGan SET Peso = 0, CausaBaj = ?, Destino = ?, GuiaBaja = ?, NumSacrif = '', "
+                            "PtsKilo = 0, Situacion = 'A', seCertifica = 'N', IdExp = ? "
+                            "WHERE NumProvi = ? AND Codigo = ? AND IdExp = ?"),
+                          {t.CausaBaja.trimmed(), t.Destino.trimmed(), guia, fExplo(), numero, l.t("Codigo"), fExplo()}))
+            return fallo.fPon(f.fUltimaDescripcion(), S("Actualizando líneas de origen"));
+        clsPesos p;
+        p.mCodigo = codigo;
+        p.mGuiaB = guia;
+        p.mNumsacri.clear();
+        p.dPesoCanal = 0;
+        p.dPesoVivo = w;
+        p.dPrecioK = t.PrecioKilo;
+        if (!p.fAnadePesos()) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+        if (w != 0) {
+            clsPesadas pesada;
+            pesada.mFecAlta = fTexto(l.f("FechaAlt"));
+            pesada.mGuiaAlta = l.t("GuiaAlta");
+            QString lote = l.t("NumLote");
+            QVector<QVariant> fila;
+            bool hay = false;
+            if (!f.fPrimeraFila(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND Fecha = ? AND IdExp = ? AND Lote = ?"),
+                                {codigo, fFechaONulo(l.f("FechaBaj")), l.t("IdExp"), lote}, fila, hay))
+                return fallo.fPon(f.fUltimaDescripcion(), codigo);
+            const QString fecha = fTexto(l.f("FechaBaj"));
+            const bool ok = hay ? pesada.pModificaPesada(l.t("IdExp"), codigo, fecha, w, S("Cambio de Explotacion"), lote)
+                                : pesada.pInsertaPesada(l.t("IdExp"), codigo, fecha, w, S("Cambio de Explotacion"), lote);
+            if (!ok) return fallo.fPon(S("Se Produjo un error en la Insercion de Pesadas"), codigo);
+        }
+        if (!f.fSentencia(S("UPDATE CLineGan SET NumProvi = ? WHERE NumProvi = ? AND Codigo = ? AND IdExp = ?"),
+                          {guia, numero, l.t("Codigo"), fExplo()}))
+            return fallo.fPon(f.fUltimaDescripcion(), S("Actualizando líneas de origen"));
+    }
+    return true;
+}
+
+// The document's header becomes definitive under the guide with its totals; gives the
+// transfer date.
+bool pRellenaCabeceraTraspaso(const tTraspaso& t, double tasa, QDate& fecha, clsFallo& fallo) {
+    clsConexionBD& f = gConFiches();
+    const QString numero = t.NumProvi.trimmed();
+    QVariant valor;
+    if (!f.fDameValorV(S("SELECT Fecha FROM CCabeGan WHERE NumProvi = ? AND IdExp = ?"), {numero, fExplo()}, valor) ||
+        !valor.isValid())
+        return fallo.fPon(S("Error en Fichero de Cabeceras de Ganado"));
+    fecha = fFechaDeValor(valor);
+    const double base = t.PesoTotal * t.PrecioKilo;
+    const double iva = base * tasa / 100;
+    if (!f.fEjecuta(S("UPDATE CCabeGan SET Situacion = 'A', TipoImp = ?, TotalBase = ?, TotalIva = ?, TotalFac = ?, "
+                      "TotPeso = ?, PtaKilo = ?, Causa = ?, Destino = ?, IdExp = ?, NumProvi = ? "
+                      "WHERE NumProvi = ? AND IdExp = ?"),
+                    {t.TipoImp.trimmed(), base, iva, base + iva, t.PesoTotal, t.PrecioKilo, t.CausaBaja.trimmed(),
+                     t.Destino.trimmed(), fExplo(), t.GuiaBaja.trimmed(), numero, fExplo()}))
+        return fallo.fPon(S("Error en Fichero de Cabeceras de Ganado"), f.fUltimaDescripcion());
+    return true;
+}
+
+// The entry line of the animal in the destination's register book, numbered on its sheets.
+bool pRellenaHistoricoTraspaso(clsGranjasUnidad& granjas, const QString& destino, tLineaHistorico& linea) {
+    granjas.fActiva(destino);
+    bool ok = false;
+    GPRellenaHist(linea, ok);
+    granjas.fActiva(fExplo());
+    return ok;
+}
+
+// Moves one animal of the document (its census row of the working farm).
+bool pTraspasaGanado(clsGranjasUnidad& granjas, const tTraspaso& t, const QString& destino, const QDate& fecha,
+                     const clsFilaCenso& g, clsFallo& fallo) {
+    clsConexionBD& org = granjas.fPropia();
+    clsConexionBD& dst = *granjas.fConexion(destino);
+    const QString codigo = g.t("Codigo").trimmed();
+    const QString corral = t.Corral.trimmed();
+    const QString guia = t.GuiaBaja.trimmed();
+
+    // 1-2. the pen period in the destination opens on the destination pen and the transfer date
+    if (!corral.isEmpty()) {
+        clsCorrales c;
+        c.mCodigo(codigo);
+        c.mLote(corral);
+        c.mFecAlta(fTexto(fecha));
+        c.mExplo(destino);
+        if (!c.fActuLote(corral, codigo, fTexto(fecha), dst)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    }
+    // 3. the census row in the destination
+    if (!dst.fSentencia(S(kInsertaGanado),
+                        {codigo, g.c("NumAbre"), g.c("FechaNac"), g.c("Macho"), g.c("Raza"), fecha,
+                         t.Procedencia.trimmed(), t.CausaAlta.trimmed(), guia, g.c("ClavControl"), g.c("Observa"),
+                         corral, fecha, g.d("PesoCompra"), g.d("PrecioCompra"), g.d("TotalPeso"), g.d("TotalImpor"),
+                         g.c("CodMadre"), g.d("Transporte"), g.c("CodPadre"), g.c("NumLidia"), g.c("CodAsoc1"),
+                         g.c("CodAsoc2"), g.c("ExplotaOrigen"), g.c("ExplotaNacimiento"), g.d("Ganancia"),
+                         g.d("PesoSalida"), g.c("SerieLote"), g.c("Granja"), g.c("RazaTrabajo"), g.c("TipoAnimal"),
+                         destino}))
+        return fallo.fPon(dst.fUltimaDescripcion(), codigo);
+
+    // 4. the exit line
+    tLineaHistorico l = fLineaBajaCenso(g);
+    l.Codigo = codigo;
+    l.FechaBaja = fecha;
+    l.CausaBaja = t.CausaBaja.trimmed();
+    l.Destino = t.Destino.trimmed();
+    l.GuiaBaja = t.GuiaBaja;
+    l.IdExp = fExplo();
+
+    // 5. the pen period in the working farm closes today
+    clsCorrales c;
+    c.mCodigo(codigo);
+    c.mLote(g.t("NumLote"));
+    c.mExplo(fExplo());
+    c.mFecAlta(fTexto(g.f("FechaLote")));
+    if (!c.pBorraCorral(g.t("NumLote"), codigo, fTexto(g.f("FechaLote")), fTexto(QDate::currentDate()), org))
+        return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+
+    // 6. per-day costs and incomes of the stay up to the transfer
+    clsGastoVariable gasto;
+    gasto.mNumIden = codigo;
+    gasto.mFecIni = fTexto(g.f("FechaAlt"));
+    gasto.mFecFin = fTexto(fecha);
+    gasto.fImputaGVari();
+    clsIngresoConst ingreso;
+    ingreso.mNumIden = codigo;
+    ingreso.mFecIni = gasto.mFecIni;
+    ingreso.mFecFin = gasto.mFecFin;
+    ingreso.fImputaIConst();
+    if (gasto.bError || ingreso.bError)
+        return fallo.fPon(S("Error al imputar los gastos e ingresos diarios de ") + codigo);
+
+    // 7. the exit line of the working farm
+    bool ok = false;
+    GPRellenaHist(l, ok);
+    if (!ok) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+
+    // 8. out of the working farm's census
+    if (!org.fSentencia(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()}) ||
+        org.fFilasAfectadas() < 1)
+        return fallo.fPon(S("Error al actualizar maestro de Ganado"), codigo);
+
+    // 9-10. the entry line in the destination
+    tLineaHistorico e = l;
+    e.FechaAlta = fecha;
+    e.CausaAlta = t.CausaAlta.trimmed();
+    e.Procedencia = t.Procedencia.trimmed();
+    e.GuiaAlta = guia;
+    e.AltaBaja = S("A");
+    e.FechaBaja = QDate();
+    e.CausaBaja.clear();
+    e.Destino.clear();
+    e.GuiaBaja.clear();
+    e.NumLote = corral;
+    e.FechaLote = fecha;
+    e.Observa = g.t("Observa");
+    e.NumUltHoj = 0;
+    e.CausaCerti.clear();
+    e.FecCerti.clear();
+    e.NumReg.clear();
+    e.IdExp = destino;
+    e.NumHoja = 0;
+    if (!pRellenaHistoricoTraspaso(granjas, destino, e)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+
+    // 11. the census sheet in the destination
+    if (!dst.fSentencia(S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = ?"), {e.NumHoja, codigo, destino}) ||
+        dst.fFilasAfectadas() < 1)
+        return fallo.fPon(S("error en adaptación de NUm. Hoja de censo"), codigo);
+
+    // 12. dam, calf and calving records
+    if (!pCopiaMadresTraspaso(org, dst, codigo, fExplo(), destino))
+        return fallo.fPon(S("Ocurrió un error en la inserción del histórico de partos del Crotal ") + codigo,
+                          dst.fUltimaDescripcion().isEmpty() ? org.fUltimaDescripcion() : dst.fUltimaDescripcion());
+
+    // 13-14. weighings and feed
+    clsPesadas pesadas;
+    pesadas.mIdExp = fExplo();
+    pesadas.mCodAnimal = codigo;
+    pesadas.mFecAlta = fTexto(fecha);
+    pesadas.mGuiaAlta = guia;
+    if (!pesadas.pTraspasaPesadasExp(org, dst, destino)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    clsPiensos piensos;
+    piensos.mIdExp = fExplo();
+    piensos.mCodAnimal = codigo;
+    if (!piensos.pTraspasaPiensosExp(org, dst, destino)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    return true;
+}
+
+}  // namespace
+
+QStringList fDocumentosTraspaso() {
+    QStringList r;
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (gConFiches().fDameMatriz(S("SELECT NumProvi FROM CCabeGan WHERE Situacion = 'P' AND IdExp = ? ORDER BY NumProvi"),
+                                 {fExplo()}, m, n))
+        for (const auto& f : m) r << f.value(0).toString();
+    return r;
+}
+
+bool fLeeDocumentoTraspaso(const QString& numero, QString& causa, QString& destino, int& machos, int& hembras) {
+    machos = hembras = 0;
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    clsConexionBD& f = gConFiches();
+    if (!f.fDameMatriz(S("SELECT Causa, Destino FROM CCabeGan WHERE NumProvi = ? AND Situacion = 'P' AND IdExp = ?"),
+                       {numero.trimmed(), fExplo()}, m, n) ||
+        m.isEmpty())
+        return false;
+    causa = m[0].value(0).toString();
+    destino = m[0].value(1).toString();
+    QVariant v;
+    const QString cuenta = S("SELECT COUNT(*) FROM CLineGan WHERE NumProvi = ? AND Sexo = ? AND IdExp = ?");
+    if (f.fDameValorV(cuenta, {numero.trimmed(), S("M"), fExplo()}, v)) machos = v.toInt();
+    if (f.fDameValorV(cuenta, {numero.trimmed(), S("H"), fExplo()}, v)) hembras = v.toInt();
+    return true;
+}
+
+QString fCompruebaDestinoTraspaso(QString& codigo, const QString& origen, int machos, int hembras, QString& nombre,
+                                  QString& segundo) {
+    segundo.clear();
+    nombre.clear();
+    const QString incorrecto = S("Código de Explotación Incorrecto");
+    if (codigo.trimmed().isEmpty()) return incorrecto;
+    bool numero = false;
+    const int n = codigo.trimmed().toInt(&numero);
+    if (!numero || n < 0) return incorrecto;
+    codigo = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    if (codigo == fCodigoFicheroExplotacion(origen.trimmed()) || codigo == origen.trimmed())
+        return S("Código de Explotación Inicial igual a Final");
+    QVector<QVector<QVariant>> m;
+    long filas = 1;
+    if (!gConEmpresas().fDameMatriz(S("SELECT Codigo_oficial, Nombre, TipoLibro FROM Explotaciones WHERE Id = ?"),
+                                    {QString::number(n)}, m, filas) ||
+        m.isEmpty())
+        return incorrecto;
+    nombre = (m[0].value(0).toString().trimmed() + S(" ") + m[0].value(1).toString().trimmed()).toUpper();
+    const QString libro = m[0].value(2).toString().trimmed().toUpper();
+    if ((libro == QLatin1String("M") && hembras > 0) || (libro == QLatin1String("H") && machos > 0)) {
+        segundo = S("Compruebe en el maestro el Sexo del mismo y cámbielo o bórrelo.");
+        return S("Esta Guía contine Crotales con el Sexo Distinto al del Libro de la Explotación Destino.");
+    }
+    return QString();
+}
+
+bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)>& progreso) {
+    const QString origen = fExplo();
+    const QString destino = fCodigoFicheroExplotacion(t.Explotacion.trimmed());
+    const QString numero = t.NumProvi.trimmed();
+    if (destino.isEmpty()) {
+        pError(S("Código de Explotación Incorrecto"), t.Explotacion);
+        return false;
+    }
+    if (destino == fCodigoFicheroExplotacion(origen)) {
+        pError(S("Código de Explotación Inicial igual a Final"));
+        return false;
+    }
+    if (t.GuiaBaja.trimmed().isEmpty()) {
+        pError(S("El campo Guía no puede estar vacío"));
+        return false;
+    }
+
+    // The tax rate, read before the unit: a missing tax type is said and the rate is 1.
+    double tasa = 1;
+    if (!t.TipoImp.trimmed().isEmpty()) {
+        QVariant v;
+        if (gConTablas().fDameValorV(S("SELECT Tipo FROM TipoImp WHERE Codigo = ?"), {t.TipoImp.trimmed()}, v) &&
+            v.isValid())
+            tasa = v.toDouble();
+        else
+            pError(S("Error en fichero de Tipos de Impuestos"));
+    }
+
+    // The destination's file joins the working connection; checked before anything is written.
+    clsGranjasUnidad granjas;
+    if (!granjas.fPrepara({destino})) return false;
+    clsConexionBD& org = granjas.fPropia();
+    clsConexionBD& dst = *granjas.fConexion(destino);
+    if (!gConTablas().fExiste(S("SELECT Explotacion FROM ContadorHojas WHERE Explotacion = ?"), {destino})) {
+        pError(S("No existen Datos de contadores de esta Empresa"), S("Explotación ") + destino);
+        return false;
+    }
+    QVector<clsFilaCenso> censo;
+    if (!fLeeFilasCenso(org, S("SELECT * FROM Ganado WHERE GuiaBaja = ? AND IdExp = ? ORDER BY Codigo"), {numero, origen},
+                   censo)) {
+        pError(S("Error al Abrir el fichero de Ganado"), org.fUltimaDescripcion());
+        return false;
+    }
+    for (const clsFilaCenso& g : censo) {
+        if (dst.fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {g.t("Codigo").trimmed(), destino})) {
+            pError(S("Crotal ya existente en el censo de la explotación ") + destino, g.t("Codigo").trimmed());
+            return false;
+        }
+    }
+
+    clsFallo fallo;
+    bool hecho = false;
+    {
+        UnidadTrabajo unidad(org);
+        if (!unidad.fValida()) {
+            fallo.fPon(org.fUltimaDescripcion());
+        } else {
+            pMarcaTransaccion(true);
+            // the guide is checked again under the write lock: two runs never take one guide
+            QDate fecha;
+            QVariant dia;
+            bool ok = !fGuiaBajaUsada(t.GuiaBaja) ||
+                      fallo.fPon(S("Guía de Baja ya ha sido utilizado anteriormente."), S("Utilice Otro....."));
+            // the document's food-chain declaration follows it to the guide
+            ok = ok && (org.fDameValorV(S("SELECT Fecha FROM CCabeGan WHERE NumProvi = ? AND Situacion = 'P' AND IdExp = ?"),
+                                        {numero, origen}, dia) ||
+                        fallo.fPon(org.fUltimaDescripcion()));
+            if (ok) {
+                clsAnexoXI anexo;
+                anexo.mNumAnexo = numero;
+                anexo.mFecAnexo = fTexto(fFechaDeValor(dia));
+                QString guia = t.GuiaBaja.trimmed(), fechaAnexo = anexo.mFecAnexo;
+                ok = anexo.fActuBajaAnexo(guia, fechaAnexo);
+            }
+            ok = ok && (pRellenaLineasTraspaso(t, fallo) || fallo.fPon(S("3.- Al rellenar las líneas ..: ")));
+            ok = ok && pRellenaCabeceraTraspaso(t, tasa, fecha, fallo);
+            for (int i = 0; ok && i < censo.size(); ++i) {
+                ok = pTraspasaGanado(granjas, t, destino, fecha, censo[i], fallo);
+                if (ok && progreso) progreso(i + 1, int(censo.size()));
+            }
+            ok = ok && fRecuentaTotales(org, origen, fallo) && fRecuentaTotales(dst, destino, fallo);
+            hecho = ok && unidad.fConfirma();
+            if (ok && !hecho) fallo.fPon(org.fUltimaDescripcion());
+            pMarcaTransaccion(false);
+        }
+    }
+    if (!hecho) {
+        pError(fallo.mensaje.isEmpty() ? S("Proceso finalizado con errores. La Actualización no se realizó") : fallo.mensaje,
+               fallo.texto);
+        return false;
+    }
+    return true;
+}
+
+bool fImprimeTraspaso(const QString& guia, const QString& ruta) {
+    return clsBajas::fImprimeSalidaDefinitiva(guia, ruta);
+}

@@ -1,0 +1,630 @@
+// The sale completion on both back-ends: the weights and panels (2 % off a slaughter-sale
+// weight and 2.04 % back, the live sale's cap per head), the save's amounts, total-weight mode,
+// an empty grid, the operator detail, the observations, the farm totals under the farm's
+// number, a removed animal, a guide typed with blanks, a guide taken meanwhile, a row without
+// slaughter number, and its all-or-nothing (a refused census delete at the third animal, a
+// killed process); the sale amounts of exited animals; and the exit document as printed.
+//
+// The program re-invokes itself as a writer process: tst_ventadefinitiva --escritor <folder> <number>.
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QThread>
+#include <QtTest>
+
+#include "ProcesoHijo.h"
+#include "RutasPrueba.h"
+#include "clsEscriturasPrueba.h"
+#include "clsFicherosInforme.h"
+#include "clsFilasPrueba.h"
+#include "clsMensajesGuion.h"
+#include "common/Globales.h"
+#include "economics/clsColeccion.h"
+#include "movements/salidas/SalidasProvisionales.h"
+#include "movements/salidas/VentaDefinitiva.h"
+#include "movements/salidas/clsImpVenta.h"
+#include "platform/UnidadTrabajo.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+QString fValor(clsConexionBD& con, const QString& sql, const QVariantList& v = {}) {
+    const auto f = fFilasTexto(con, sql, v);
+    return f.isEmpty() || f[0].isEmpty() ? QString() : f[0][0];
+}
+
+bool fAnimal(const QString& codigo, const QString& sexo = S("M"), const QString& farm = S("99")) {
+    return gConFiches().fEjecuta(
+        S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Raza, FechaNac, FechaAlt, Procedencia, CausaAlt, "
+          "GuiaAlta, Provisional, Observa, NumHojCens, PesoCompra) "
+          "VALUES (?, ?, ?, ?, '01', ?, ?, '01', '01', 'GA1', 'A', 'censo', 1, 200)"),
+        {codigo, codigo.right(4), farm, sexo, QDate(2022, 1, 15), QDate(2023, 6, 1)});
+}
+
+// A provisional document of these animals, its observation "x".
+QString fProvisional(const QStringList& codigos) {
+    QString numero;
+    bool propuesto = false;
+    if (fCompruebaNumeroProvisional(numero, propuesto) != ResultadoNumero::Nueva) return QString();
+    clsSalidaProvisional d;
+    d.numero = numero;
+    d.fecha = S("10/05/2024");
+    d.causa = S("01");
+    d.destino = S("01");
+    d.observa = S("x");
+    d.propuesto = propuesto;
+    d.operador = S("OP1 | TRANSPORTES");
+    d.dua = S("DUA1");
+    d.fechaExpedicion = S("10/05/2024");
+    d.hora = S("08:00");
+    for (const QString& c : codigos) {
+        clsLineaSalida l;
+        l.codigo = c;
+        l.sexo = S("MACHO");
+        l.raza = S("01");
+        l.edad = S("20");
+        l.certi = S("N");
+        d.lineas << l;
+    }
+    int edad = 0;
+    return fGrabaSalidaProvisional(d, edad) ? d.numero : QString();
+}
+
+// The window's data for the document: one row per code with weight, price and live weight.
+clsVentaDefinitiva fVenta(const QString& numero, const QStringList& codigos, const QString& peso = S("250"),
+                          const QString& precio = S("2")) {
+    clsVentaDefinitiva v;
+    v.campo[0] = numero;
+    v.campo[1] = S("12/05/2024");
+    v.campo[2] = S("01");
+    v.campo[3] = S("01");
+    v.campo[8] = S("G-1");
+    v.campo[13] = S("x");
+    v.operador = S("OP1 | TRANSPORTES");
+    v.campo[15] = S("12/05/2024");
+    v.campo[16] = S("DUA9");
+    v.campo[17] = S("09:30");
+    v.cabezas = codigos.size();
+    for (const QString& c : codigos) {
+        clsFilaVenta f;
+        f.codigo = c;
+        f.sexo = S("MACHO");
+        f.peso = peso;
+        f.precio = precio;
+        f.pesoVivo = S("300");
+        f.certi = S("N");
+        v.filas << f;
+    }
+    return v;
+}
+
+// Every table the save writes, in all three files, as sorted text rows.
+QStringList fVolcado() {
+    QStringList r;
+    struct T {
+        clsConexionBD* con;
+        const char* tabla;
+    };
+    const T tablas[] = {{&gConFiches(), "CCabeGan"},         {&gConFiches(), "CLineGan"},
+                        {&gConFiches(), "Ganado"},           {&gConFiches(), "HistGana"},
+                        {&gConFiches(), "PesosSalida"},      {&gConFiches(), "Pesadas"},
+                        {&gConFiches(), "Corrales"},         {&gConFiches(), "ImpGastVari"},
+                        {&gConFiches(), "DetOperador"},      {&gConFiches(), "CabMadres"},
+                        {&gConFiches(), "HistAnexoXI"},      {&gConFiches(), "HistTrataAnexoXI"},
+                        {&gConFiches(), "HistSustAnexoXI"},  {&gConTablas(), "ContadorHojas"},
+                        {&gConEmpresas(), "Explotaciones"}};
+    for (const T& t : tablas) {
+        QStringList filas;
+        for (const QStringList& f : fFilasTexto(*t.con, S("SELECT * FROM ") + S(t.tabla))) filas << f.join(S("|"));
+        filas.sort();
+        r << S(t.tabla) + S(": ") + filas.join(S("\n"));
+    }
+    return r;
+}
+
+bool fDeclaracion(const QString& numero) {
+    clsConexionBD& f = gConFiches();
+    return f.fEjecuta(S("INSERT INTO HistAnexoXI (NumProvi, FechBaj, Anio, IdExp) VALUES (?, ?, '2024', '99')"),
+                      {numero, QDate(2024, 5, 10)}) &&
+           f.fEjecuta(S("INSERT INTO HistTrataAnexoXI (NumProvi, FechBaj, ContHist, Anio, IdExp) "
+                        "VALUES (?, '10/05/2024', '1', '2024', '99')"),
+                      {numero}) &&
+           f.fEjecuta(S("INSERT INTO HistSustAnexoXI (NumProvi, FechBaj, ContHist, Anio, IdExp) "
+                        "VALUES (?, '10/05/2024', '1', '2024', '99')"),
+                      {numero});
+}
+
+// A test trigger: the census delete of the animal `codigo` fails.
+bool fRechazaBorrado(const QString& codigo) {
+    clsConexionBD& con = gConFiches();
+    QSqlQuery q(con.fBaseQt());
+    if (con.fMotor() == MotorBD::SQLite)
+        return q.exec(S("CREATE TRIGGER %1.tr_codigo BEFORE DELETE ON Ganado WHEN OLD.Codigo = '%2' BEGIN SELECT "
+                        "RAISE(ABORT, 'rechazado'); END")
+                          .arg(con.mEsquema(), codigo));
+    return q.exec(S("CREATE OR REPLACE FUNCTION public.pradomar_codigo() RETURNS trigger LANGUAGE plpgsql AS "
+                    "$$BEGIN IF OLD.Codigo = '%1' THEN RAISE EXCEPTION 'rechazado'; END IF; RETURN OLD; END$$")
+                      .arg(codigo)) &&
+           q.exec(S("CREATE TRIGGER tr_codigo BEFORE DELETE ON %1.Ganado FOR EACH ROW EXECUTE FUNCTION "
+                    "public.pradomar_codigo()")
+                      .arg(con.mEsquema()));
+}
+void pQuitaRechazoBorrado() {
+    clsConexionBD& con = gConFiches();
+    QSqlQuery q(con.fBaseQt());
+    if (con.fMotor() == MotorBD::SQLite) q.exec(S("DROP TRIGGER IF EXISTS %1.tr_codigo").arg(con.mEsquema()));
+    else q.exec(S("DROP TRIGGER IF EXISTS tr_codigo ON %1.Ganado").arg(con.mEsquema()));
+}
+
+// The child: the save inside a unit that stays open until the process is killed.
+int fEscritor(const QStringList& a) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(a.value(2), S("99"))) return 2;
+    gConfiguracion().Explotacion = S("99");
+    UnidadTrabajo unidad(gConFiches());
+    if (!unidad.fValida()) return 4;
+    const clsVentaDefinitiva v = fVenta(a.value(3), {S("ES01"), S("ES02"), S("ES03")});
+    const QString ruta = QDir::tempPath() + S("/pradomar-venta-") + QString::number(QCoreApplication::applicationPid());
+    if (fGrabaVenta(v, {}, ruta).resultado != ResultadoVenta::Hecha) return 5;
+    QFile::remove(ruta + S(".pdf"));
+    QTextStream salida(stdout);
+    salida << "retenido\n";
+    salida.flush();
+    QThread::msleep(60000);
+    return 0;
+}
+
+}  // namespace
+
+class tst_ventadefinitiva : public QObject {
+    Q_OBJECT
+public:
+    explicit tst_ventadefinitiva(MotorBD motor) : m_motor(motor) {}
+
+private:
+    MotorBD m_motor;
+    std::unique_ptr<clsDatosPrueba> m_datos;
+    QTemporaryDir m_salida;
+
+    QString fRuta(const char* nombre) const { return QDir(m_salida.path()).filePath(S(nombre)); }
+
+private slots:
+    void initTestCase() {
+        QString error;
+        m_datos = fInstalacionAbierta(m_motor, error);
+        QVERIFY2(m_datos, qPrintable(error));
+        gConfiguracion().Explotacion = S("99");
+        gConfiguracion().DecimalesCantidad = 2;
+        clsConexionBD& t = gConTablas();
+        QVERIFY(t.fEjecuta(S("DELETE FROM TipoImp")));
+        QVERIFY(t.fEjecuta(S("INSERT INTO TipoImp (Codigo, Descripcion, Tipo) VALUES ('10', 'IVA REDUCIDO', 10)")));
+        QVERIFY(t.fEjecuta(S("DELETE FROM Operador")));
+        QVERIFY(t.fEjecuta(S("INSERT INTO Operador (Codigo, Nombre) VALUES ('OP1', 'TRANSPORTES')")));
+        QVERIFY(t.fEjecuta(S("DELETE FROM Mataderos")));
+        QVERIFY(t.fEjecuta(S("INSERT INTO Mataderos (Codigo, Nombre) VALUES ('M1', 'MATADERO DEL NORTE')")));
+        QVERIFY(t.fEjecuta(S("DELETE FROM Clientes")));
+        QVERIFY(t.fEjecuta(S("INSERT INTO Clientes (Codigo, Nombre) VALUES ('C1', 'CARNES DEL VALLE')")));
+    }
+    void cleanupTestCase() {
+        pCierraSesionPrueba();
+        m_datos.reset();
+    }
+    void init() {
+        gConfiguracion().Explotacion = S("99");
+        for (const char* t : {"Ganado", "CCabeGan", "CLineGan", "HistGana", "DetOperador", "PesosSalida", "Pesadas",
+                              "Corrales", "CabMadres", "HistAnexoXI", "HistTrataAnexoXI", "HistSustAnexoXI"})
+            QVERIFY(gConFiches().fEjecuta(S("DELETE FROM ") + S(t)));
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM ContadorBaja")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO ContadorBaja (Explotacion, Anio, UltGuiaBaj) VALUES "
+                                        "('99', '2024', '000000000')")));
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM PesoMaximo")));
+    }
+    void cleanup() {
+        pQuitaRechazoBorrado();
+        pQuitaRechazo(gConFiches(), S("PesosSalida"));
+        gConfiguracion().Explotacion = S("99");
+    }
+
+    // ---- weights and panels ----
+
+    void pesos() {
+        QCOMPARE(fPesoMenosDos(500), 490.0);
+        // 490 + 490 × 2.04 / 100 = 499.996, brought back to 500.00
+        QCOMPARE(fPesoRestituido(490, true), 500.0);
+        QCOMPARE(fPesoRestituido(500, false), 500.0);
+    }
+
+    // A live sale of three rows of 700 kg with a maximum of 600 a head: the running sums 700 and
+    // 1,400 stay, the last 2,100 becomes 650 × 3.
+    void topePorCabeza() {
+        clsMensajesGuion mensajes;
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO PesoMaximo (Explotacion, PesoMax) VALUES ('99', 600)")));
+        clsVentaDefinitiva v = fVenta(S("1"), {S("A"), S("B"), S("C")}, S("700"), S("2"));
+        clsPanelesVenta p;
+        pCalculaMargenes(v, QString(), 1000, p);
+        QCOMPARE(p.peso, 1950.0);
+        QCOMPARE(p.precio, 2.0);
+        QCOMPARE(p.total, 3900.0);
+        QCOMPARE(p.margen, 2900.0);
+        QVERIFY(!p.rojo);
+        pCalculaPrecioMinimo(v, QString(), 1950, p);
+        QCOMPARE(p.precioMinimo, 1.0);
+        // a slaughter sale is not capped
+        v.campo[5] = S("M1");
+        pCalculaMargenes(v, QString(), 10000, p);
+        QCOMPARE(p.peso, 2100.0);
+        QVERIFY(p.rojo);
+    }
+
+    void sinFilas() {
+        clsVentaDefinitiva v = fVenta(S("1"), {});
+        clsPanelesVenta p;
+        pCalculaPrecioMinimo(v, QString(), 500, p);
+        QCOMPARE(p.precioMinimo, 0.0);
+        pCalculaMargenes(v, QString(), 500, p);
+        QCOMPARE(p.margen, 0.0);
+    }
+
+    // ---- save ----
+
+    void importes_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QStringList>("cabecera");
+        QTest::newRow("descuento e IVA") << S("10") << QStringList{S("990"), S("99"), S("1089")};
+        QTest::newRow("sin tipo") << QString() << QStringList{S("990"), S("0"), S("990")};
+    }
+    void importes() {
+        QFETCH(QString, tipo);
+        QFETCH(QStringList, cabecera);
+        clsMensajesGuion mensajes;
+        QVERIFY(fAnimal(S("ES01")));
+        QVERIFY(fAnimal(S("ES02"), S("H")));
+        const QString numero = fProvisional({S("ES01"), S("ES02")});
+        QVERIFY(!numero.isEmpty());
+        clsVentaDefinitiva v = fVenta(numero, {S("ES01"), S("ES02")});
+        v.campo[7] = tipo;
+        v.campo[12] = S("10");
+        v.lblPeso = S("500");
+        v.lblPrecio = S("2");
+        int avances = 0;
+        const clsResultadoVenta r = fGrabaVenta(v, [&](int, int) { ++avances; }, fRuta("importes"));
+        QVERIFY(r.resultado == ResultadoVenta::Hecha);
+        QCOMPARE(avances, 2);
+        QCOMPARE(mensajes.dialogos().size(), 0);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT TotalBase, TotalIva, TotalFac FROM CCabeGan")).value(0), cabecera);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Situacion, NumProvi, TipoImp, TotPeso, PtaKilo, Fecha FROM CCabeGan")),
+                 (QVector<QStringList>{{S("A"), S("G-1"), tipo, S("500"), S("2"), S("12/05/2024")}}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, Peso, PtsKilo, Situacion, GuiaBaja, NumProvi, FechaBaj "
+                                             "FROM CLineGan ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES01"), S("250"), S("2"), S("A"), S("G-1"), S("G-1"), S("12/05/2024")},
+                                       {S("ES02"), S("250"), S("2"), S("A"), S("G-1"), S("G-1"), S("12/05/2024")}}));
+        QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado")), 0);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, GuiaBaja, Observa FROM HistGana WHERE Alta_Baja = 'B' "
+                                             "ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES01"), S("G-1"), S("censo\r\n@-x\r\n#-x")},
+                                       {S("ES02"), S("G-1"), S("censo\r\n@-x\r\n#-x")}}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo FROM PesosSalida "
+                                             "ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES01"), S("G-1"), S("250"), S("300"), S("2")},
+                                       {S("ES02"), S("G-1"), S("250"), S("300"), S("2")}}));
+        QVERIFY(QFile::exists(fRuta("importes") + S(".pdf")));
+    }
+
+    // Total-weight live sale: the base is the typed weight × price; each line gets the panel's
+    // weight / heads and the panel's price; the header the typed weight and price.
+    void pesoTotal() {
+        clsMensajesGuion mensajes;
+        for (const char* c : {"ES01", "ES02", "ES03"}) QVERIFY(fAnimal(S(c)));
+        const QString numero = fProvisional({S("ES01"), S("ES02"), S("ES03")});
+        clsVentaDefinitiva v = fVenta(numero, {S("ES01"), S("ES02"), S("ES03")}, QString(), QString());
+        v.pesoTotal = true;
+        v.campo[9] = S("1000");
+        v.campo[11] = S("2");
+        v.campo[14] = S("900");
+        v.lblPeso = S("1000");
+        v.lblPrecio = S("2");
+        QVERIFY(fGrabaVenta(v, {}, fRuta("total")).resultado == ResultadoVenta::Hecha);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT TotalBase, TotPeso, PtaKilo FROM CCabeGan")),
+                 (QVector<QStringList>{{S("2000"), S("1000"), S("2")}}));
+        for (const auto& f : fFilasTexto(gConFiches(), S("SELECT Peso, PtsKilo FROM CLineGan"))) {
+            QCOMPARE(f[0], QString::number(1000.0 / 3));
+            QCOMPARE(f[1], S("2"));
+        }
+        QCOMPARE(fValor(gConFiches(), S("SELECT MAX(PesoVivo) FROM PesosSalida")), S("300"));
+    }
+
+    // An empty grid changes nothing of the document, recounts the totals and prints.
+    void gridVacio() {
+        clsMensajesGuion mensajes;
+        QVERIFY(fAnimal(S("ES01")));
+        QVERIFY(fAnimal(S("ES02"), S("H")));
+        QVERIFY(fAnimal(S("ES03"), S("H")));
+        const QString numero = fProvisional({S("ES01")});
+        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TotalMachos = 0, TotalHembras = 0 WHERE Id = '99'")));
+        const QStringList antes = fVolcado();
+        clsVentaDefinitiva v = fVenta(numero, {});
+        QVERIFY(fGrabaVenta(v, {}, fRuta("vacio")).resultado == ResultadoVenta::Hecha);
+        const QStringList despues = fVolcado();
+        QCOMPARE(despues.mid(0, despues.size() - 1), antes.mid(0, antes.size() - 1));
+        QCOMPARE(fFilasTexto(gConEmpresas(), S("SELECT TotalMachos, TotalHembras FROM Explotaciones WHERE Id = '99'")),
+                 (QVector<QStringList>{{S("1"), S("2")}}));
+        QVERIFY(QFile::exists(fRuta("vacio") + S(".pdf")));
+    }
+
+    // The farm's row of the farms file is keyed by the farm's number: farm 05 is row 5.
+    void totalesGranja05() {
+        clsMensajesGuion mensajes;
+        QVERIFY(gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = '5'")));
+        QVERIFY(gConEmpresas().fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre) VALUES ('5', 'GRANJA CINCO')")));
+        QVERIFY(fAnimal(S("ES51"), S("M"), S("05")));
+        QVERIFY(fAnimal(S("ES52"), S("H"), S("05")));
+        QVERIFY(fAnimal(S("ES53"), S("H"), S("05")));
+        gConfiguracion().Explotacion = S("05");
+        clsVentaDefinitiva v = fVenta(S("7"), {});
+        QVERIFY(fGrabaVenta(v, {}, fRuta("granja05")).resultado == ResultadoVenta::Hecha);
+        QCOMPARE(fFilasTexto(gConEmpresas(), S("SELECT TotalMachos, TotalHembras FROM Explotaciones WHERE Id = '5'")),
+                 (QVector<QStringList>{{S("1"), S("2")}}));
+    }
+
+    // The operator detail leaves the document number; an empty operator writes none. A guide
+    // typed with blanks reaches every row trimmed (the declaration and the operator too).
+    void operadorYGuia_data() {
+        QTest::addColumn<QString>("operador");
+        QTest::addColumn<QVector<QStringList>>("detalle");
+        QTest::newRow("con operador") << S("OP1 | TRANSPORTES")
+                                      << QVector<QStringList>{{S("OP1"), S("G-1"), S("DUA9"), S("12/05/2024"), S("09:30")}};
+        QTest::newRow("sin operador") << QString() << QVector<QStringList>{};
+    }
+    void operadorYGuia() {
+        QFETCH(QString, operador);
+        QFETCH(QVector<QStringList>, detalle);
+        clsMensajesGuion mensajes;
+        QVERIFY(fAnimal(S("ES01")));
+        const QString numero = fProvisional({S("ES01")});
+        QVERIFY(fDeclaracion(numero));
+        QCOMPARE(fCuentaFilas(gConFiches(), S("DetOperador WHERE GuiaBaja = ?"), {numero}), 1);
+        clsVentaDefinitiva v = fVenta(numero, {S("ES01")});
+        v.operador = operador;
+        v.campo[8] = S("  G-1 ");
+        QVERIFY(fGrabaVenta(v, {}, fRuta("operador")).resultado == ResultadoVenta::Hecha);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, GuiaBaja, NumDocum, Fecha, Hora FROM DetOperador")), detalle);
+        for (const char* t : {"HistAnexoXI", "HistTrataAnexoXI", "HistSustAnexoXI"})
+            QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumProvi FROM ") + S(t)), (QVector<QStringList>{{S("G-1")}}));
+        QCOMPARE(fValor(gConFiches(), S("SELECT FechBaj FROM HistTrataAnexoXI")), S("12/05/2024"));
+        QCOMPARE(fValor(gConFiches(), S("SELECT NumProvi FROM CCabeGan")), S("G-1"));
+        QCOMPARE(fValor(gConFiches(), S("SELECT GuiaBaja FROM HistGana WHERE Alta_Baja = 'B'")), S("G-1"));
+    }
+
+    // An unchanged observation is stored twice; a dam card gets it appended.
+    void observaciones() {
+        clsMensajesGuion mensajes;
+        QVERIFY(fAnimal(S("ES01"), S("H")));
+        const QString numero = fProvisional({S("ES01")});
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CabMadres (Codigo, IdExp, Observaciones) VALUES ('ES01', '99', 'm')")));
+        clsVentaDefinitiva v = fVenta(numero, {S("ES01")});
+        QVERIFY(fGrabaVenta(v, {}, fRuta("observa")).resultado == ResultadoVenta::Hecha);
+        QCOMPARE(fValor(gConFiches(), S("SELECT Observa FROM CCabeGan")), S("x\r\n#-x"));
+        QCOMPARE(fValor(gConFiches(), S("SELECT Observa FROM CLineGan")), S("x\r\n#-x"));
+        QCOMPARE(fValor(gConFiches(), S("SELECT Observaciones FROM CabMadres")).endsWith(S("\r\n#-x")), true);
+    }
+
+    // An animal removed from the grid keeps its census row; its line follows the guide as 'P'.
+    void animalQuitado() {
+        clsMensajesGuion mensajes;
+        QVERIFY(fAnimal(S("ES01")));
+        QVERIFY(fAnimal(S("ES02")));
+        const QString numero = fProvisional({S("ES01"), S("ES02")});
+        clsVentaDefinitiva v = fVenta(numero, {S("ES01")});
+        QVERIFY(fGrabaVenta(v, {}, fRuta("quitado")).resultado == ResultadoVenta::Hecha);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, Situacion, NumProvi FROM CLineGan ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES01"), S("A"), S("G-1")}, {S("ES02"), S("P"), S("G-1")}}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, GuiaBaja FROM Ganado")),
+                 (QVector<QStringList>{{S("ES02"), numero}}));
+    }
+
+    // Refusals before anything stays written: the guide taken by another user meanwhile, and a
+    // slaughter sale with a slaughter line whose second row lacks its slaughter number. Each
+    // message comes after the rollback.
+    void rechazos_data() {
+        QTest::addColumn<bool>("guiaTomada");
+        QTest::addColumn<QStringList>("textos");
+        QTest::addColumn<int>("fila");
+        QTest::newRow("guía tomada") << true << QStringList{S("Guía de Baja ya ha sido utilizado anteriormente.")} << -1;
+        QTest::newRow("sin número de sacrificio") << false << QStringList{S("Quedan datos por rellenar")} << 1;
+    }
+    void rechazos() {
+        QFETCH(bool, guiaTomada);
+        QFETCH(QStringList, textos);
+        QFETCH(int, fila);
+        clsMensajesGuion mensajes;
+        QVERIFY(fAnimal(S("ES01")));
+        QVERIFY(fAnimal(S("ES02")));
+        const QString numero = fProvisional({S("ES01"), S("ES02")});
+        QVERIFY(fDeclaracion(numero));
+        clsVentaDefinitiva v = fVenta(numero, {S("ES01"), S("ES02")});
+        if (guiaTomada) {
+            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistGana (NumRegis, Codigo, IdExp, Alta_Baja, GuiaBaja) VALUES "
+                                            "(90, 'OTRO', '99', 'B', 'G-1')")));
+        } else {
+            v.campo[5] = S("M1");
+            v.campo[6] = S("L1");
+            v.filas[0].sacrificio = S("S1");
+        }
+        const QStringList antes = fVolcado();
+        mensajes.pEncola(Boton::Aceptar);
+        const clsResultadoVenta r = fGrabaVenta(v, {}, fRuta("rechazo"));
+        QVERIFY(r.resultado == (guiaTomada ? ResultadoVenta::GuiaUsada : ResultadoVenta::Lineas));
+        QCOMPARE(r.filaFallida, fila);
+        QCOMPARE(mensajes.textos(), textos);
+        if (guiaTomada) QCOMPARE(mensajes.dialogos().first().texto, S("Utilice Otro....."));
+        QCOMPARE(fVolcado(), antes);
+        QVERIFY(!QFile::exists(fRuta("rechazo") + S(".pdf")));
+    }
+
+    // The third animal's census row refuses its delete: nothing of the save remains.
+    void rechazoTercerAnimal() {
+        clsMensajesGuion mensajes;
+        for (const char* c : {"ES01", "ES02", "ES03"}) QVERIFY(fAnimal(S(c)));
+        const QString numero = fProvisional({S("ES01"), S("ES02"), S("ES03")});
+        QVERIFY(fDeclaracion(numero));
+        const QStringList antes = fVolcado();
+        QVERIFY(fRechazaBorrado(S("ES03")));
+        mensajes.pEncola(Boton::Aceptar);
+        const clsVentaDefinitiva v = fVenta(numero, {S("ES01"), S("ES02"), S("ES03")});
+        QVERIFY(fGrabaVenta(v, {}, fRuta("tercero")).resultado == ResultadoVenta::Falla);
+        QCOMPARE(mensajes.textos(), QStringList{S("Error al actualizar maestro de Ganado")});
+        pQuitaRechazoBorrado();
+        QCOMPARE(fVolcado(), antes);
+        QCOMPARE(fValor(gConFiches(), S("SELECT Situacion FROM CCabeGan")), S("P"));
+    }
+
+    void procesoMatado() {
+        clsMensajesGuion mensajes;
+        for (const char* c : {"ES01", "ES02", "ES03"}) QVERIFY(fAnimal(S(c)));
+        const QString numero = fProvisional({S("ES01"), S("ES02"), S("ES03")});
+        QVERIFY(fDeclaracion(numero));
+        const QStringList antes = fVolcado();
+        QObject padre;
+        auto* p = new QProcess(&padre);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QCoreApplication::applicationFilePath(), {S("--escritor"), m_datos->fCarpeta(), numero});
+        QVERIFY(fEsperaLinea(p, "retenido"));
+        p->kill();
+        QVERIFY(p->waitForFinished(30000));
+        UnidadTrabajo unidad(gConFiches());
+        QVERIFY(unidad.fValida());
+        QCOMPARE(fVolcado(), antes);
+    }
+
+    // ---- sale amounts of exited animals ----
+
+    void importeVenta_data() {
+        QTest::addColumn<bool>("pesos");
+        QTest::addColumn<double>("canal");
+        QTest::addColumn<double>("vivo");
+        QTest::addColumn<bool>("linea");
+        QTest::addColumn<QVector<QStringList>>("lineas");
+        QTest::addColumn<QVector<QStringList>>("pesosSalida");
+        QTest::newRow("canal 0, vivo 500") << true << 0.0 << 500.0 << true
+                                           << QVector<QStringList>{{S("500"), S("2")}}
+                                           << QVector<QStringList>{{S("1000"), S("30")}};
+        QTest::newRow("canal 250") << true << 250.0 << 500.0 << true << QVector<QStringList>{{S("250"), S("4")}}
+                                   << QVector<QStringList>{{S("1000"), S("30")}};
+        QTest::newRow("sin pesos") << false << 0.0 << 0.0 << true << QVector<QStringList>{{S("1"), S("1000")}}
+                                   << QVector<QStringList>{};
+        QTest::newRow("sin línea") << true << 0.0 << 500.0 << false << QVector<QStringList>{}
+                                   << QVector<QStringList>{{S("1000"), S("30")}};
+    }
+    void importeVenta() {
+        QFETCH(bool, pesos);
+        QFETCH(double, canal);
+        QFETCH(double, vivo);
+        QFETCH(bool, linea);
+        QFETCH(QVector<QStringList>, lineas);
+        QFETCH(QVector<QStringList>, pesosSalida);
+        clsMensajesGuion mensajes;
+        if (pesos)
+            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, IdExp) "
+                                            "VALUES ('ES01', 'G-1', ?, ?, '99')"),
+                                          {canal, vivo}));
+        if (linea)
+            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CLineGan (Codigo, GuiaBaja, NumProvi, Anio, Peso, PtsKilo, IdExp) "
+                                            "VALUES ('ES01', 'G-1', 'G-1', '2024', 7, 7, '99')")));
+        clsColeccion<clsImpVenta> c;
+        clsImpVenta i;
+        i.mCodigo = S("ES01");
+        i.mGuiaB = S("G-1");
+        i.dImporVenta = 1000;
+        i.dImporVentaC = 30;
+        QVERIFY(c.fAnade(i, S("ES01G-1")));
+        QVERIFY(fAplicaImpVenta(c));
+        QCOMPARE(mensajes.dialogos().size(), 0);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Peso, PtsKilo FROM CLineGan")), lineas);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PrecioKilo, PrecioKiloC FROM PesosSalida")), pesosSalida);
+    }
+
+    // A refused exit-weights update is that animal's failure: its line keeps its values, the
+    // earlier animal keeps its new ones, the later one is not written.
+    void importeVentaRechazado() {
+        clsMensajesGuion mensajes;
+        for (const char* a : {"ES01", "ES02", "ES03"}) {
+            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, IdExp) "
+                                            "VALUES (?, 'G-1', 0, 500, '99')"),
+                                          {S(a)}));
+            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CLineGan (Codigo, GuiaBaja, NumProvi, Anio, Peso, PtsKilo, IdExp) "
+                                            "VALUES (?, 'G-1', 'G-1', '2024', 7, 7, '99')"),
+                                          {S(a)}));
+        }
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("PesosSalida"), S("UPDATE"), S("NEW.Codigo = 'ES02'")));
+        clsColeccion<clsImpVenta> c;
+        for (const char* a : {"ES01", "ES02", "ES03"}) {
+            clsImpVenta i;
+            i.mCodigo = S(a);
+            i.mGuiaB = S("G-1");
+            i.dImporVenta = 1000;
+            QVERIFY(c.fAnade(i, S(a) + S("G-1")));
+        }
+        mensajes.pEncolaVarias(2, Boton::Aceptar);
+        QVERIFY(!fAplicaImpVenta(c));
+        QCOMPARE(mensajes.textos().size(), 2);
+        QVERIFY(mensajes.textos()[0].startsWith(S("Ocurrió un error en la modificación de Importe en PesosSalida")));
+        QCOMPARE(mensajes.textos()[1], S("Ocurrió un error cargando los gasots Venta"));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, Peso, PtsKilo FROM CLineGan ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES01"), S("500"), S("2")}, {S("ES02"), S("7"), S("7")},
+                                       {S("ES03"), S("7"), S("7")}}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, PrecioKilo FROM PesosSalida ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES01"), S("1000")}, {S("ES02"), S("0")}, {S("ES03"), S("0")}}));
+    }
+
+    // ---- the exit document after a completion ----
+
+    void impreso() {
+        clsMensajesGuion mensajes;
+        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Codigo_oficial = 'ES150300000099', NombreTitular = "
+                                          "'GANADERÍA DE PRUEBA, S.L.', CIF_Titular = 'B15000000' WHERE Id = '99'")));
+        QVERIFY(fAnimal(S("ES011234567890")));
+        QVERIFY(fAnimal(S("ES021234567891"), S("H")));
+        const QString numero = fProvisional({S("ES011234567890"), S("ES021234567891")});
+        clsVentaDefinitiva v = fVenta(numero, {S("ES011234567890"), S("ES021234567891")}, S("490"), S("3,5"));
+        v.campo[4] = S("C1");
+        v.campo[5] = S("M1");
+        v.campo[7] = S("10");
+        v.campo[8] = S("ES-GB-2024-0007");
+        v.campo[12] = S("15");
+        v.filas[0].sacrificio = S("101");
+        v.filas[1].sacrificio = S("102");
+        v.lblPeso = S("980");
+        v.lblPrecio = S("3,5");
+        const QString ruta = fRuta("LSaliActVenta");
+        QVERIFY(fGrabaVenta(v, {}, ruta).resultado == ResultadoVenta::Hecha);
+        const QString pdf = ruta + S(".pdf");
+        QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
+        const QString texto = clsFicherosInforme::fTextoPdf(pdf);
+        const QString referencia = fRutaPrueba(S("movements/impresos/LSaliActVenta.txt"));
+        if (qEnvironmentVariableIsSet("PRADOMAR_ESCRIBE_REFERENCIAS") && m_motor == MotorBD::SQLite) {
+            QFile f(referencia);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(texto.toUtf8());
+        }
+        QFile f(referencia);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(referencia));
+        QCOMPARE(texto, QString::fromUtf8(f.readAll()));
+        QCOMPARE(clsFicherosInforme::fPaginasPdf(pdf), 1);
+        QCOMPARE(fFormulaVenta(S(" G'1 ")), S("({CCAbeGan.NumProvi} = 'G''1') And ({CCAbeGan.IdExp} = '99')"));
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--escritor")) return fEscritor(args);
+    return fEjecutaEnMotores<tst_ventadefinitiva>(argc, argv);
+}
+
+#include "tst_ventadefinitiva.moc"

@@ -1,0 +1,375 @@
+// The sale completion window driven offscreen from command 1134: opening without documents,
+// a document without lines, the field checks and their messages, the exit guide (blank, used,
+// valid with rows), the weights per animal in a slaughter and a live sale, the last price, the
+// save from the window; and the sale amounts dialog (its checks, Esc and exit, success).
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "clsAnfitrionPrueba.h"
+#include "clsEscriturasPrueba.h"
+#include "clsFilasPrueba.h"
+#include "clsMensajesGuion.h"
+#include "common/Globales.h"
+#include "economics/clsColeccion.h"
+#include "framework/RutinasForm.h"
+#include "movements/salidas/SalidasProvisionales.h"
+#include "movements/salidas/ui/AActuBaj.h"
+#include "movements/salidas/ui/ABajas.h"
+#include "movements/salidas/ui/frmCapImpVenta.h"
+#include "shell/Comandos.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+bool fAnimal(const QString& codigo, const QString& sexo = S("M")) {
+    return gConFiches().fEjecuta(
+        S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Raza, FechaNac, FechaAlt, Procedencia, CausaAlt, "
+          "GuiaAlta, Provisional, NumHojCens) VALUES (?, ?, '99', ?, '01', ?, ?, '01', '01', 'GA1', 'A', 1)"),
+        {codigo, codigo.right(4), sexo, QDate(2022, 1, 15), QDate(2023, 6, 1)});
+}
+
+QString fProvisional(const QStringList& codigos) {
+    QString numero;
+    bool propuesto = false;
+    if (fCompruebaNumeroProvisional(numero, propuesto) != ResultadoNumero::Nueva) return QString();
+    clsSalidaProvisional d;
+    d.numero = numero;
+    d.fecha = S("10/05/2024");
+    d.causa = S("01");
+    d.destino = S("01");
+    d.cliente = S("C1");
+    d.propuesto = propuesto;
+    for (const QString& c : codigos) {
+        clsLineaSalida l;
+        l.codigo = c;
+        l.sexo = S("MACHO");
+        l.raza = S("01");
+        l.edad = S("20");
+        l.certi = S("N");
+        d.lineas << l;
+    }
+    int edad = 0;
+    return fGrabaSalidaProvisional(d, edad) ? d.numero : QString();
+}
+
+}  // namespace
+
+class tst_ventanaactubaj : public QObject {
+    Q_OBJECT
+public:
+    explicit tst_ventanaactubaj(MotorBD motor) : m_motor(motor) {}
+
+private:
+    MotorBD m_motor;
+    std::unique_ptr<clsDatosPrueba> m_datos;
+    clsAnfitrionPrueba m_anfitrion;
+    QTemporaryDir m_salida;
+
+    AActuBaj* fAbre() {
+        m_anfitrion.ventanas.clear();
+        pEjecutaOpcion(1134);
+        if (m_anfitrion.ventanas.size() != 1) return nullptr;
+        return qobject_cast<AActuBaj*>(m_anfitrion.ventanas.first().data());
+    }
+    // The window on a document of these animals.
+    AActuBaj* fAbreDocumento(const QStringList& codigos, QString* numero = nullptr) {
+        for (const QString& c : codigos)
+            if (!fAnimal(c)) return nullptr;
+        const QString n = fProvisional(codigos);
+        if (n.isEmpty()) return nullptr;
+        if (numero) *numero = n;
+        AActuBaj* v = fAbre();
+        if (!v) return nullptr;
+        v->pEligeDocumento(n);
+        return v;
+    }
+    static void pVerifica(AActuBaj* v, int campo, const QString& texto, bool& ack) {
+        v->Campo[campo]->setText(texto);
+        v->LPVerifCampo(S("LostFocus"), campo, ack);
+    }
+
+private slots:
+    void initTestCase() {
+        QString error;
+        m_datos = fInstalacionAbierta(m_motor, error);
+        QVERIFY2(m_datos, qPrintable(error));
+        gConfiguracion().Explotacion = S("99");
+        gConfiguracion().DecimalesCantidad = 2;
+        gSesion().formatoCantidad = S("###,###,##0.00");
+        gSesion().formatoImporte = S("###,###,##0.00");
+        gSesion().formatoPrecio = S("###,###,##0.000");
+        pInstalaAnfitrion(&m_anfitrion);
+        pRegistraVentanasSalidas();
+        AActuBaj::sRutaExporta() = QDir(m_salida.path()).filePath(S("venta"));
+        clsConexionBD& t = gConTablas();
+        QVERIFY(t.fEjecuta(S("DELETE FROM Causas WHERE Codigo = '01'")));
+        QVERIFY(t.fEjecuta(S("INSERT INTO Causas (Codigo, Nombre) VALUES ('01', 'venta')")));
+        QVERIFY(t.fEjecuta(S("DELETE FROM Procedencias WHERE Codigo = '01'")));
+        QVERIFY(t.fEjecuta(S("INSERT INTO Procedencias (Codigo, Nombre) VALUES ('01', 'matadero')")));
+        for (const char* tabla : {"Clientes", "Mataderos", "Sacrificio", "TipoImp"})
+            QVERIFY(t.fEjecuta(S("DELETE FROM ") + S(tabla)));
+        QVERIFY(t.fEjecuta(S("INSERT INTO Clientes (Codigo, Nombre) VALUES ('C1', 'carnes')")));
+        QVERIFY(t.fEjecuta(S("INSERT INTO Mataderos (Codigo, Nombre) VALUES ('M1', 'norte')")));
+        QVERIFY(t.fEjecuta(S("INSERT INTO Sacrificio (Codigo, Nombre) VALUES ('L1', 'linea')")));
+        QVERIFY(t.fEjecuta(S("INSERT INTO TipoImp (Codigo, Descripcion, Tipo) VALUES ('10', 'iva', 10)")));
+    }
+    void cleanupTestCase() {
+        pInstalaAnfitrion(nullptr);
+        pCierraSesionPrueba();
+        m_datos.reset();
+    }
+    void init() {
+        for (const char* t : {"Ganado", "CCabeGan", "CLineGan", "HistGana", "DetOperador", "PesosSalida", "Pesadas"})
+            QVERIFY(gConFiches().fEjecuta(S("DELETE FROM ") + S(t)));
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM ContadorBaja")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO ContadorBaja (Explotacion, Anio, UltGuiaBaj) VALUES "
+                                        "('99', '2024', '000000000')")));
+    }
+    void cleanup() {
+        for (auto& v : m_anfitrion.ventanas)
+            if (auto* w = qobject_cast<QWidget*>(v.data())) {
+                w->close();
+                delete w;
+            }
+        m_anfitrion.ventanas.clear();
+    }
+
+    void sinDocumentos() {
+        clsMensajesGuion mensajes;
+        mensajes.pEncola(Boton::Aceptar);
+        QPointer<AActuBaj> v = fAbre();
+        QVERIFY(v);
+        QCOMPARE(mensajes.textos(), QStringList{S("No existen Documentos de Actualización")});
+        QCOMPARE(mensajes.dialogos().first().titulo, S("ERROR"));
+        QTRY_VERIFY(!v || !v->isVisible());
+    }
+
+    void documentoSinLineas() {
+        clsMensajesGuion mensajes;
+        QVERIFY(fAnimal(S("ES01")));
+        const QString numero = fProvisional({S("ES01")});
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM CLineGan")));
+        QPointer<AActuBaj> v = fAbre();
+        QVERIFY(v);
+        QCOMPARE(v->CombGuia->count(), 1);
+        v->pEligeDocumento(numero);
+        QCOMPARE(v->Grid->rowCount(), 0);
+        QCOMPARE(v->lblPrecMin->text(), S("0,000"));
+        QCOMPARE(v->Campo[1]->text(), S("10/05/2024"));
+        QCOMPARE(v->lblCausa->text(), S("VENTA"));
+        QCOMPARE(v->lblclien->text(), S("CARNES"));
+        v->pClickPeso();
+        QVERIFY(!v->CheckPeso->isChecked());
+        QCOMPARE(v->lblMarTotal->text(), S("0"));
+        QCOMPARE(mensajes.dialogos().size(), 0);
+    }
+
+    void comprobaciones_data() {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("fecha") << 1 << S("31/02/2024") << S("Formato de Fecha Invalido");
+        QTest::newRow("causa") << 2 << S("99") << S("Código de Causa Incorrecta");
+        QTest::newRow("destino") << 3 << S("") << S("Código de Procedencia Incorrecta");
+        QTest::newRow("cliente") << 4 << S("ZZ") << S("Código de Cliente Incorrecto");
+        QTest::newRow("matadero") << 5 << S("ZZ") << S("Código de Matadoer Incorrecto");
+        QTest::newRow("línea") << 6 << S("ZZ") << S("Codigo Erróneo");
+        QTest::newRow("impuesto") << 7 << S("ZZ") << S("Código de Impuesto Incorrecto");
+        QTest::newRow("peso") << 9 << S("12a") << S("Este campo debe ser numérico");
+        QTest::newRow("peso vivo") << 14 << S("x") << S("Este campo debe ser numérico");
+    }
+    void comprobaciones() {
+        QFETCH(int, campo);
+        QFETCH(QString, texto);
+        QFETCH(QString, mensaje);
+        clsMensajesGuion mensajes;
+        QPointer<AActuBaj> v = fAbreDocumento({S("ES01")});
+        QVERIFY(v);
+        mensajes.pEncola(Boton::Aceptar);
+        bool ack = true;
+        pVerifica(v, campo, texto, ack);
+        QVERIFY(!ack);
+        QCOMPARE(mensajes.textos(), QStringList{mensaje});
+    }
+
+    // A blank tax type disables the discount; one not found leaves it as it was.
+    void tipoImpuesto() {
+        clsMensajesGuion mensajes;
+        QPointer<AActuBaj> v = fAbreDocumento({S("ES01")});
+        QVERIFY(v);
+        bool ack = true;
+        pVerifica(v, 7, S("10"), ack);
+        QVERIFY(ack);
+        QVERIFY(v->Campo[12]->isEnabled());
+        QCOMPARE(v->lblTipoImp->text(), S("IVA"));
+        mensajes.pEncola(Boton::Aceptar);
+        pVerifica(v, 7, S("ZZ"), ack);
+        QVERIFY(!ack);
+        QVERIFY(v->Campo[12]->isEnabled());
+        pVerifica(v, 7, QString(), ack);
+        QVERIFY(ack);
+        QVERIFY(!v->Campo[12]->isEnabled());
+    }
+
+    void guia() {
+        clsMensajesGuion mensajes;
+        QPointer<AActuBaj> v = fAbreDocumento({S("ES01"), S("ES02")});
+        QVERIFY(v);
+        bool ack = true;
+        mensajes.pEncola(Boton::Aceptar);
+        pVerifica(v, 8, S("  "), ack);
+        QVERIFY(!ack);
+        QCOMPARE(mensajes.textos().last(), S("La guía de baja no puede ser vacío"));
+        QVERIFY(!v->Grid->isEnabled());
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistGana (NumRegis, Codigo, IdExp, Alta_Baja, GuiaBaja) VALUES "
+                                        "(90, 'OTRO', '99', 'B', 'USADA')")));
+        mensajes.pEncola(Boton::Aceptar);
+        pVerifica(v, 8, S("USADA"), ack);
+        QVERIFY(!ack);
+        QCOMPARE(mensajes.textos().last(), S("Guía de Baja ya ha sido utilizado anteriormente."));
+        QCOMPARE(mensajes.dialogos().last().texto, S("Utilice Otro....."));
+        // a valid guide with rows: total-weight mode
+        pVerifica(v, 8, S("G-1"), ack);
+        QVERIFY(ack);
+        QVERIFY(v->CheckPeso->isChecked());
+        QVERIFY(v->CheckPeso->isEnabled());
+        for (int k : {9, 11, 14}) QCOMPARE(v->Campo[k]->text(), S("0"));
+        QVERIFY(!v->Grid->isEnabled());
+    }
+
+    // Slaughter sale, 2 quantity decimals: 500 → 490,00 into the row; ticked again → 500.
+    // Live sale: 500 stays. The first ticked row without a price offers "0".
+    void pesosPorAnimal_data() {
+        QTest::addColumn<QString>("matadero");
+        QTest::addColumn<QString>("dos");
+        QTest::addColumn<QString>("columna");
+        QTest::newRow("sacrificio") << S("M1") << S("490,00") << S("490,00");
+        QTest::newRow("vivo") << QString() << S("500,00") << S("500,00");
+    }
+    void pesosPorAnimal() {
+        QFETCH(QString, matadero);
+        QFETCH(QString, dos);
+        QFETCH(QString, columna);
+        clsMensajesGuion mensajes;
+        QPointer<AActuBaj> v = fAbreDocumento({S("ES01"), S("ES02")});
+        QVERIFY(v);
+        bool ack = true;
+        pVerifica(v, 5, matadero, ack);
+        QVERIFY(ack);
+        v->Grid->item(0, 0)->setCheckState(Qt::Checked);
+        QCOMPARE(v->fFilaEditada(), 0);
+        QCOMPARE(v->lblIden->text(), S("ES01"));
+        QCOMPARE(v->Campo[11]->text(), S("0"));
+        pVerifica(v, 9, S("500"), ack);
+        QVERIFY(ack);
+        QCOMPARE(v->lbl2Por->text(), dos);
+        v->Campo[10]->setText(S("77"));
+        v->Campo[14]->setText(S("520"));
+        pVerifica(v, 11, S("2,5"), ack);
+        QVERIFY(ack);
+        QCOMPARE(v->Grid->item(0, 6)->text(), columna);
+        QCOMPARE(v->Grid->item(0, 7)->text(), S("77"));
+        QCOMPARE(v->Grid->item(0, 8)->text(), S("2,50"));
+        v->Grid->item(0, 0)->setCheckState(Qt::Unchecked);
+        v->Grid->item(0, 0)->setCheckState(Qt::Checked);
+        QCOMPARE(v->Campo[9]->text(), S("500.00"));
+        // the next row offers the last price
+        v->Grid->item(0, 0)->setCheckState(Qt::Unchecked);
+        v->Grid->item(1, 0)->setCheckState(Qt::Checked);
+        QCOMPARE(v->Campo[11]->text(), S("2,50"));
+        // a live sale's price that is not a number is refused
+        mensajes.pEncola(Boton::Aceptar);
+        pVerifica(v, 11, S("abc"), ack);
+        QVERIFY(!ack);
+        QCOMPARE(mensajes.textos(), QStringList{S("Este campo debe ser numérico")});
+        QCOMPARE(v->Grid->item(1, 8)->text(), QString());
+    }
+
+    // The save from the window: the document leaves the list, the animals the census.
+    void grabaDesdeVentana() {
+        clsMensajesGuion mensajes;
+        QString numero;
+        QPointer<AActuBaj> v = fAbreDocumento({S("ES01")}, &numero);
+        QVERIFY(v);
+        bool ack = true;
+        pVerifica(v, 8, S("G-7"), ack);
+        QVERIFY(ack);
+        v->CheckPeso->setChecked(false);
+        v->pClickPeso();
+        v->Grid->item(0, 0)->setCheckState(Qt::Checked);
+        pVerifica(v, 9, S("400"), ack);
+        v->Campo[14]->setText(S("410"));
+        pVerifica(v, 11, S("3"), ack);
+        v->LPBoton(2);
+        QCOMPARE(mensajes.dialogos().size(), 0);
+        QCOMPARE(v->CombGuia->count(), 0);
+        QCOMPARE(v->Grid->rowCount(), 0);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Situacion, NumProvi, TotalBase FROM CCabeGan")),
+                 (QVector<QStringList>{{S("A"), S("G-7"), S("1200")}}));
+        QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado")), 0);
+    }
+
+    // ---- the sale amounts dialog ----
+
+    void dialogoImportes() {
+        clsMensajesGuion mensajes;
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, IdExp) "
+                                        "VALUES ('ES01', 'G-1', 0, 500, '99')")));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CLineGan (Codigo, GuiaBaja, NumProvi, Anio, Peso, PtsKilo, IdExp) "
+                                        "VALUES ('ES01', 'G-1', 'G-1', '2024', 7, 7, '99')")));
+        const auto antes = fFilasTexto(gConFiches(), S("SELECT Peso, PtsKilo FROM CLineGan"));
+        clsColeccion<clsImpVenta> c;
+        clsImpVenta i;
+        i.mCodigo = S("ES01");
+        i.mGuiaB = S("G-1");
+        QVERIFY(c.fAnade(i, S("ES01G-1")));
+        {
+            // the exit button and Esc write nothing
+            frmCapImpVenta f;
+            f.pInicia(&c);
+            f.Campo[0]->setText(S("1000"));
+            f.LPBoton(0);
+            frmCapImpVenta g;
+            g.pInicia(&c);
+            g.Campo[0]->setText(S("1000"));
+            g.LPTecla(Tecla::Esc);
+        }
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Peso, PtsKilo FROM CLineGan")), antes);
+        QCOMPARE(mensajes.dialogos().size(), 0);
+        frmCapImpVenta f;
+        f.pInicia(&c);
+        bool ack = true;
+        mensajes.pEncola(Boton::Aceptar);
+        f.Campo[0]->setText(S("mil"));
+        f.LPVerifCampo(S("LostFocus"), 0, ack);
+        QVERIFY(!ack);
+        QCOMPARE(mensajes.textos(), QStringList{S("Dato no numérico")});
+        f.Campo[0]->setText(S("1000"));
+        f.Campo[1]->clear();
+        mensajes.pEncola(Boton::Aceptar);
+        f.LPBoton(2);
+        QCOMPARE(mensajes.textos().last(), S("Proceso finalizado correctamente"));
+        QCOMPARE(mensajes.dialogos().last().titulo, S("ATENCIÓN"));
+        QCOMPARE(f.Campo[1]->text(), S("0,00"));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Peso, PtsKilo FROM CLineGan")),
+                 (QVector<QStringList>{{S("500"), S("2")}}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PrecioKilo, PrecioKiloC FROM PesosSalida")),
+                 (QVector<QStringList>{{S("1000"), S("0")}}));
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return fEjecutaEnMotores<tst_ventanaactubaj>(argc, argv);
+}
+
+#include "tst_ventanaactubaj.moc"
