@@ -99,6 +99,7 @@ private:
 
 private slots:
     void initTestCase() {
+        QLocale::setDefault(QLocale(S("es_ES")));
         QString error;
         m_datos = fInstalacionAbierta(m_motor, error);
         QVERIFY2(m_datos, qPrintable(error));
@@ -167,7 +168,9 @@ private slots:
         QCOMPARE(v->Campo[1]->text(), S("10/05/2024"));
         QCOMPARE(v->lblCausa->text(), S("VENTA"));
         QCOMPARE(v->lblclien->text(), S("CARNES"));
-        v->pClickPeso();
+        // a click on "Peso total." does nothing without rows
+        v->CheckPeso->setEnabled(true);
+        v->CheckPeso->click();
         QVERIFY(!v->CheckPeso->isChecked());
         QCOMPARE(v->lblMarTotal->text(), S("0"));
         QCOMPARE(mensajes.dialogos().size(), 0);

@@ -260,8 +260,12 @@ void AActuBaj::pConstruye() {
 
     connect(BotonDesel, &QPushButton::clicked, this, [this] { pBorraFila(); });
     connect(ssCerti, &QPushButton::clicked, this, [this] { pCambiaCertificacion(); });
-    connect(CombGuia, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int i) { pEligeDocumento(CombGuia->itemText(i)); });
+    connect(CombGuia, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
+        // the editable list also reports its text when it loses the focus: the document shown stays
+        const QString numero = CombGuia->itemText(i);
+        if (!numero.isEmpty() && numero.trimmed() == Campo[0]->text().trimmed()) return;
+        pEligeDocumento(numero);
+    });
     connect(CombGuia, &QComboBox::editTextChanged, this, [this](const QString&) {
         if (m_cargando) return;
         for (int i = 0; i <= 14; ++i)
