@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -295,6 +296,33 @@ private slots:
         QVERIFY(!ack);
         QCOMPARE(mensajes.textos(), QStringList{S("Este campo debe ser numérico")});
         QCOMPARE(v->Grid->item(1, 8)->text(), QString());
+    }
+
+    // Removing rows: the counters follow, the costs panel stays, the button goes with the last
+    // row; the certification mark toggles after its question.
+    void filasYCertificacion() {
+        clsMensajesGuion mensajes;
+        QPointer<AActuBaj> v = fAbreDocumento({S("ES01"), S("ES02")});
+        QVERIFY(v);
+        QCOMPARE(v->Label3[2]->text(), S("2"));
+        v->Grid->setCurrentCell(1, 1);
+        mensajes.pEncola(Boton::Si);
+        v->pCambiaCertificacion();
+        QCOMPARE(mensajes.textos().last(), S("Desea realmente Modificar la Certifiación de Código ES02"));
+        QCOMPARE(v->Grid->item(1, 10)->text(), S("S"));
+        const QString costes = v->lblTotal->text();
+        mensajes.pEncola(Boton::No);
+        v->pBorraFila();
+        QCOMPARE(v->Grid->rowCount(), 2);
+        mensajes.pEncolaVarias(2, Boton::Si);
+        v->pBorraFila();
+        v->pBorraFila();
+        QCOMPARE(mensajes.textos().last(), S("Desea realmente anular codigo ES01"));
+        QCOMPARE(v->Grid->rowCount(), 0);
+        QCOMPARE(v->Label3[0]->text(), S("0"));
+        QCOMPARE(v->Label3[2]->text(), S("0"));
+        QVERIFY(!v->BotonDesel->isEnabled());
+        QCOMPARE(v->lblTotal->text(), costes);
     }
 
     // The save from the window: the document leaves the list, the animals the census.

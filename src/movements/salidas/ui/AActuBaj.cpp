@@ -25,6 +25,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "movements/salidas/SalidasProvisionales.h"
+#include "movements/salidas/ui/ABajas.h"
 
 namespace {
 
@@ -35,9 +36,6 @@ QString fCantidad(double v) { return fFormatoNumero(v, fFormato(gSesion().format
 QString fImporte(double v) { return fFormatoNumero(v, fFormato(gSesion().formatoImporte)); }
 QString fPrecio(double v) { return fFormatoNumero(v, fFormato(gSesion().formatoPrecio)); }
 QString fDosDecimales(double v) { return fFormatoNumero(v, S("###,##0.00")); }
-bool fPregunta(const QString& m) {
-    return fMuestraMensaje(m, S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) == Boton::Si;
-}
 bool fNumerico(const QString& t) {
     double n = 0;
     return fNumeroTecleado(t.trimmed(), n);
@@ -618,12 +616,7 @@ void AActuBaj::pBorraFila() {
     BotonDesel->setEnabled(Grid->rowCount() > 0);
 }
 
-void AActuBaj::pCambiaCertificacion() {
-    if (Grid->rowCount() == 0) return;
-    const int r = Grid->currentRow() >= 0 ? Grid->currentRow() : 0;
-    if (!fPregunta(S("Desea realmente Modificar la Certifiación de Código ") + fTexto(r, cCodigo))) return;
-    pPonTexto(r, cCerti, fTexto(r, cCerti) == S("N") ? S("S") : S("N"));
-}
+void AActuBaj::pCambiaCertificacion() { pCambiaCertificacionFila(Grid, cCodigo, cCerti); }
 
 bool AActuBaj::fAyudaCampo(int Index) {
     static const char* tablas[] = {"Causas", "Procedencias", "Clientes", "Mataderos", "Sacrificio", "TipoImp"};
