@@ -349,6 +349,30 @@ private slots:
         QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado")), 0);
     }
 
+    // Total-weight live sale typed in the window: the panels follow the typed weight and price,
+    // and the save spreads the panel's weight over the heads.
+    void pesoTotalDesdeVentana() {
+        clsMensajesGuion mensajes;
+        QPointer<AActuBaj> v = fAbreDocumento({S("ES01"), S("ES02"), S("ES03")});
+        QVERIFY(v);
+        bool ack = true;
+        pVerifica(v, 8, S("G-9"), ack);
+        QVERIFY(v->CheckPeso->isChecked());
+        pVerifica(v, 9, S("1000"), ack);
+        QVERIFY(ack);
+        QCOMPARE(v->lbl2Por->text(), S("1000,00"));
+        pVerifica(v, 14, S("900"), ack);
+        pVerifica(v, 11, S("2"), ack);
+        QCOMPARE(v->lblPeso->text(), S("1000,00"));
+        QCOMPARE(v->lblTotMargen->text(), S("2000,00"));
+        v->LPBoton(2);
+        QCOMPARE(mensajes.dialogos().size(), 0);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT TotalBase, TotPeso, PtaKilo FROM CCabeGan")),
+                 (QVector<QStringList>{{S("2000"), S("1000"), S("2")}}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT DISTINCT Peso, PtsKilo FROM CLineGan")),
+                 (QVector<QStringList>{{QString::number(1000.0 / 3), S("2")}}));
+    }
+
     // ---- the sale amounts dialog ----
 
     void dialogoImportes() {

@@ -814,7 +814,10 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         break;
     }
     case 11: {
-        if (CheckPeso->isChecked()) break;
+        if (CheckPeso->isChecked()) {
+            pCalculaMargenes();
+            break;
+        }
         // a live sale's price is refused as a slaughter sale's is
         bool numerico = true;
         if (!fNumerico(t)) {
