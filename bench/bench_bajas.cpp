@@ -1,5 +1,6 @@
-// Cost of the definitive exit: fBajaDefi on a document of 1,000 animals (target under 1 s),
-// beside the same rows written by raw prepared statements in one transaction.
+// Cost of the definitive exit (fBajaDefi) and of the sale completion (fGrabaVenta, per-animal
+// mode) on a document of 1,000 animals (target under 1 s each), beside the same rows written by
+// raw prepared statements in one transaction.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "movements/salidas/VentaDefinitiva.h"
 #include "movements/salidas/clsBajas.h"
 #include "platform/UnidadTrabajo.h"
 #include "schema/CreaInstalacion.h"
@@ -74,6 +76,35 @@ void BM_BajaDefinitiva(benchmark::State& estado) {
     }
 }
 
+void BM_Venta(benchmark::State& estado) {
+    if (!fPreparaSesion()) {
+        estado.SkipWithError("no data folder");
+        return;
+    }
+    clsVentaDefinitiva v;
+    v.campo[0] = kNumero;
+    v.campo[1] = QStringLiteral("12/05/2024");
+    v.campo[2] = v.campo[3] = QStringLiteral("01");
+    v.campo[8] = QStringLiteral("G-BENCH");
+    v.cabezas = kAnimales;
+    for (int i = 0; i < kAnimales; ++i) {
+        clsFilaVenta f;
+        f.codigo = QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0'));
+        f.peso = QStringLiteral("450");
+        f.precio = QStringLiteral("2");
+        f.pesoVivo = QStringLiteral("460");
+        f.certi = QStringLiteral("N");
+        v.filas << f;
+    }
+    const QString ruta = gPrograma->path() + QStringLiteral("/LSaliAct");
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pDocumento();
+        estado.ResumeTiming();
+        if (fGrabaVenta(v, {}, ruta).resultado != ResultadoVenta::Hecha) estado.SkipWithError("fGrabaVenta failed");
+    }
+}
+
 void BM_Directo(benchmark::State& estado) {
     if (!fPreparaSesion()) {
         estado.SkipWithError("no data folder");
@@ -124,6 +155,7 @@ void BM_Directo(benchmark::State& estado) {
 }  // namespace
 
 BENCHMARK(BM_BajaDefinitiva)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Venta)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
@@ -135,5 +167,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.pImprime("definitive exit of 1,000 animals / raw prepared statements", 10);
     if (informe.medido > 0) std::printf("definitive exit of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.medido);
+    const double venta = informe.fRazon("BM_Venta", "BM_Directo");
+    if (venta > 0) {
+        std::printf("sale completion of 1,000 animals / raw prepared statements: %.2fx (target <= 10.0x)\n", venta);
+        std::printf("sale completion of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.t["BM_Venta"]);
+    }
     return 0;
 }

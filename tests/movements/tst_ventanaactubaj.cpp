@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -99,6 +100,7 @@ private:
 
 private slots:
     void initTestCase() {
+        QLocale::setDefault(QLocale(S("es_ES")));
         QString error;
         m_datos = fInstalacionAbierta(m_motor, error);
         QVERIFY2(m_datos, qPrintable(error));
@@ -167,7 +169,9 @@ private slots:
         QCOMPARE(v->Campo[1]->text(), S("10/05/2024"));
         QCOMPARE(v->lblCausa->text(), S("VENTA"));
         QCOMPARE(v->lblclien->text(), S("CARNES"));
-        v->pClickPeso();
+        // a click on "Peso total." does nothing without rows
+        v->CheckPeso->setEnabled(true);
+        v->CheckPeso->click();
         QVERIFY(!v->CheckPeso->isChecked());
         QCOMPARE(v->lblMarTotal->text(), S("0"));
         QCOMPARE(mensajes.dialogos().size(), 0);
@@ -294,6 +298,33 @@ private slots:
         QCOMPARE(v->Grid->item(1, 8)->text(), QString());
     }
 
+    // Removing rows: the counters follow, the costs panel stays, the button goes with the last
+    // row; the certification mark toggles after its question.
+    void filasYCertificacion() {
+        clsMensajesGuion mensajes;
+        QPointer<AActuBaj> v = fAbreDocumento({S("ES01"), S("ES02")});
+        QVERIFY(v);
+        QCOMPARE(v->Label3[2]->text(), S("2"));
+        v->Grid->setCurrentCell(1, 1);
+        mensajes.pEncola(Boton::Si);
+        v->pCambiaCertificacion();
+        QCOMPARE(mensajes.textos().last(), S("Desea realmente Modificar la Certifiación de Código ES02"));
+        QCOMPARE(v->Grid->item(1, 10)->text(), S("S"));
+        const QString costes = v->lblTotal->text();
+        mensajes.pEncola(Boton::No);
+        v->pBorraFila();
+        QCOMPARE(v->Grid->rowCount(), 2);
+        mensajes.pEncolaVarias(2, Boton::Si);
+        v->pBorraFila();
+        v->pBorraFila();
+        QCOMPARE(mensajes.textos().last(), S("Desea realmente anular codigo ES01"));
+        QCOMPARE(v->Grid->rowCount(), 0);
+        QCOMPARE(v->Label3[0]->text(), S("0"));
+        QCOMPARE(v->Label3[2]->text(), S("0"));
+        QVERIFY(!v->BotonDesel->isEnabled());
+        QCOMPARE(v->lblTotal->text(), costes);
+    }
+
     // The save from the window: the document leaves the list, the animals the census.
     void grabaDesdeVentana() {
         clsMensajesGuion mensajes;
@@ -316,6 +347,30 @@ private slots:
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Situacion, NumProvi, TotalBase FROM CCabeGan")),
                  (QVector<QStringList>{{S("A"), S("G-7"), S("1200")}}));
         QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado")), 0);
+    }
+
+    // Total-weight live sale typed in the window: the panels follow the typed weight and price,
+    // and the save spreads the panel's weight over the heads.
+    void pesoTotalDesdeVentana() {
+        clsMensajesGuion mensajes;
+        QPointer<AActuBaj> v = fAbreDocumento({S("ES01"), S("ES02"), S("ES03")});
+        QVERIFY(v);
+        bool ack = true;
+        pVerifica(v, 8, S("G-9"), ack);
+        QVERIFY(v->CheckPeso->isChecked());
+        pVerifica(v, 9, S("1000"), ack);
+        QVERIFY(ack);
+        QCOMPARE(v->lbl2Por->text(), S("1000,00"));
+        pVerifica(v, 14, S("900"), ack);
+        pVerifica(v, 11, S("2"), ack);
+        QCOMPARE(v->lblPeso->text(), S("1000,00"));
+        QCOMPARE(v->lblTotMargen->text(), S("2000,00"));
+        v->LPBoton(2);
+        QCOMPARE(mensajes.dialogos().size(), 0);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT TotalBase, TotPeso, PtaKilo FROM CCabeGan")),
+                 (QVector<QStringList>{{S("2000"), S("1000"), S("2")}}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT DISTINCT Peso, PtsKilo FROM CLineGan")),
+                 (QVector<QStringList>{{QString::number(1000.0 / 3), S("2")}}));
     }
 
     // ---- the sale amounts dialog ----

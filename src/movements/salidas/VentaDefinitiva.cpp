@@ -82,9 +82,9 @@ bool clsGrabacion::fAnimal(int fila) {
     const QString codigo = g.codigo.trimmed();
     QVector<QVariant> fl;
     bool hay = false;
-    QSqlQuery* q = con.fSentencia(S("SELECT * FROM CLineGan WHERE Codigo = ? AND IdExp = ? AND "
-                                    "(TRIM(NumProvi) = ? OR TRIM(NumProvi) = ?)"),
-                                  {codigo, fExplo(), m_numero, m_guia});
+    QSqlQuery* q = con.fSentencia(S("SELECT * FROM CLineGan WHERE (NumProvi = ? OR NumProvi = ?) AND Codigo = ? "
+                                    "AND IdExp = ?"),
+                                  {m_numero, m_guia, codigo, fExplo()});
     clsLinea l;
     if (q && q->next()) {
         hay = true;
@@ -116,8 +116,8 @@ bool clsGrabacion::fAnimal(int fila) {
     const QString observa = l.t("Observa") + m_observaNueva;
     const QString lineaProvi = l.t("NumProvi").trimmed();
     // the dam card, when the animal has one
-    if (!con.fEjecuta(S("UPDATE CabMadres SET Observaciones = Observaciones || ? WHERE Codigo = ? AND IdExp = ?"),
-                      {m_observaNueva, codigo, fExplo()})) {
+    if (!con.fSentencia(S("UPDATE CabMadres SET Observaciones = Observaciones || ? WHERE Codigo = ? AND IdExp = ?"),
+                        {m_observaNueva, codigo, fExplo()})) {
         pError(con.fUltimaDescripcion());
         return false;
     }
@@ -233,12 +233,14 @@ bool clsGrabacion::fAnimal(int fila) {
     // the completed line, then every line of the document under the guide
     if (!con.fSentencia(S("UPDATE CLineGan SET Matadero = ?, FechaBaj = ?, Peso = ?, PtsKilo = ?, CausaBaj = ?, "
                           "Destino = ?, GuiaBaja = ?, NumSacrif = ?, Situacion = 'A', seCertifica = ?, Observa = ? "
-                          "WHERE Codigo = ? AND TRIM(NumProvi) = ? AND IdExp = ?"),
+                          "WHERE NumProvi = ? AND Codigo = ? AND IdExp = ?"),
                         {m_v.campo[5].trimmed(), m_fechaBaja, peso, precio, m_v.campo[2].trimmed(),
-                         m_v.campo[3].trimmed(), m_guia, g.sacrificio.trimmed(), g.certi, observa, codigo, lineaProvi,
-                         fExplo()}) ||
-        !con.fSentencia(S("UPDATE CLineGan SET NumProvi = ? WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
-                        {m_guia, lineaProvi, fExplo()})) {
+                         m_v.campo[3].trimmed(), m_guia, g.sacrificio.trimmed(), g.certi, observa, l.t("NumProvi"),
+                         codigo, fExplo()}) ||
+        // once the first animal moved them, the lines already carry the guide
+        (lineaProvi != m_guia &&
+         !con.fSentencia(S("UPDATE CLineGan SET NumProvi = ? WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
+                         {m_guia, lineaProvi, fExplo()}))) {
         pError(con.fUltimaDescripcion());
         return false;
     }

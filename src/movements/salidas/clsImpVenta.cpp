@@ -31,20 +31,21 @@ bool clsImpVenta::fAnadeImpVenta() {
     // The farm condition and the values as the message shows them.
     const QString donde = S(" Where Codigo = ") + fEntreComillas(mCodigo) + S(" and GuiaBaja = ") +
                           fEntreComillas(mGuiaB) + S(" And IdExp = ") + fEntreComillas(explo);
+    bool hayLinea = false;
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    if (!con.fDameMatriz(S("SELECT Codigo FROM CLineGan WHERE Codigo = ? AND IdExp = ?"), {mCodigo, explo}, m, n))
+        pError(S("Ocurrió un error en la busqueda de CLineGan"));  // counts as no line
+    else
+        hayLinea = !m.isEmpty();
     QString error;
     {
+        // no dialog is open while the unit holds the write lock: a refusal is shown after the rollback
         UnidadTrabajo unidad(con);
         if (!unidad.fValida()) {
             error = con.fUltimaDescripcion();
         } else {
             bool ok = true;
-            bool hayLinea = false;
-            QVector<QVector<QVariant>> m;
-            long n = 1;
-            if (!con.fDameMatriz(S("SELECT Codigo FROM CLineGan WHERE Codigo = ? AND IdExp = ?"), {mCodigo, explo}, m, n))
-                pError(S("Ocurrió un error en la busqueda de CLineGan"));  // counts as no line
-            else
-                hayLinea = !m.isEmpty();
             if (hayLinea &&
                 !con.fEjecuta(S("UPDATE CLineGan SET Peso = ?, PtsKilo = ? WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
                               {divisor, precio, mCodigo, mGuiaB, explo})) {

@@ -25,6 +25,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "movements/salidas/SalidasProvisionales.h"
+#include "movements/salidas/ui/ABajas.h"
 
 namespace {
 
@@ -35,9 +36,6 @@ QString fCantidad(double v) { return fFormatoNumero(v, fFormato(gSesion().format
 QString fImporte(double v) { return fFormatoNumero(v, fFormato(gSesion().formatoImporte)); }
 QString fPrecio(double v) { return fFormatoNumero(v, fFormato(gSesion().formatoPrecio)); }
 QString fDosDecimales(double v) { return fFormatoNumero(v, S("###,##0.00")); }
-bool fPregunta(const QString& m) {
-    return fMuestraMensaje(m, S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) == Boton::Si;
-}
 bool fNumerico(const QString& t) {
     double n = 0;
     return fNumeroTecleado(t.trimmed(), n);
@@ -260,8 +258,12 @@ void AActuBaj::pConstruye() {
 
     connect(BotonDesel, &QPushButton::clicked, this, [this] { pBorraFila(); });
     connect(ssCerti, &QPushButton::clicked, this, [this] { pCambiaCertificacion(); });
-    connect(CombGuia, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int i) { pEligeDocumento(CombGuia->itemText(i)); });
+    connect(CombGuia, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
+        // the editable list also reports its text when it loses the focus: the document shown stays
+        const QString numero = CombGuia->itemText(i);
+        if (!numero.isEmpty() && numero.trimmed() == Campo[0]->text().trimmed()) return;
+        pEligeDocumento(numero);
+    });
     connect(CombGuia, &QComboBox::editTextChanged, this, [this](const QString&) {
         if (m_cargando) return;
         for (int i = 0; i <= 14; ++i)
@@ -614,12 +616,7 @@ void AActuBaj::pBorraFila() {
     BotonDesel->setEnabled(Grid->rowCount() > 0);
 }
 
-void AActuBaj::pCambiaCertificacion() {
-    if (Grid->rowCount() == 0) return;
-    const int r = Grid->currentRow() >= 0 ? Grid->currentRow() : 0;
-    if (!fPregunta(S("Desea realmente Modificar la Certifiación de Código ") + fTexto(r, cCodigo))) return;
-    pPonTexto(r, cCerti, fTexto(r, cCerti) == S("N") ? S("S") : S("N"));
-}
+void AActuBaj::pCambiaCertificacion() { pCambiaCertificacionFila(Grid, cCodigo, cCerti); }
 
 bool AActuBaj::fAyudaCampo(int Index) {
     static const char* tablas[] = {"Causas", "Procedencias", "Clientes", "Mataderos", "Sacrificio", "TipoImp"};
@@ -817,7 +814,10 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         break;
     }
     case 11: {
-        if (CheckPeso->isChecked()) break;
+        if (CheckPeso->isChecked()) {
+            pCalculaMargenes();
+            break;
+        }
         // a live sale's price is refused as a slaughter sale's is
         bool numerico = true;
         if (!fNumerico(t)) {

@@ -623,11 +623,15 @@ void ABajas::pBorraFila() {
     BotonDesel->setEnabled(Grid->rowCount() > 0);
 }
 
-void ABajas::pCambiaCertificacion() {
-    if (Grid->rowCount() == 0) return;
-    const int r = Grid->currentRow() >= 0 ? Grid->currentRow() : 0;
-    if (!fPregunta(S("Desea realmente Modificar la Certifiación de Código ") + Grid->item(r, cCodigo)->text())) return;
-    QTableWidgetItem* it = Grid->item(r, cCerti);
+void ABajas::pCambiaCertificacion() { pCambiaCertificacionFila(Grid, cCodigo, cCerti); }
+
+void pCambiaCertificacionFila(QTableWidget* grid, int colCodigo, int colCerti) {
+    if (grid->rowCount() == 0) return;
+    const int r = grid->currentRow() >= 0 ? grid->currentRow() : 0;
+    const QTableWidgetItem* codigo = grid->item(r, colCodigo);
+    QTableWidgetItem* it = grid->item(r, colCerti);
+    if (!codigo || !it) return;
+    if (!fPregunta(S("Desea realmente Modificar la Certifiación de Código ") + codigo->text())) return;
     it->setText(it->text() == S("N") ? S("S") : S("N"));
 }
 

@@ -76,3 +76,6 @@ private:
 };
 
 void pRegistraVentanasSalidas();
+// "Modificar Certificación" on the focused row of an animal grid: after the question, the mark
+// of that row turns from "N" to "S" and from anything else to "N".
+void pCambiaCertificacionFila(QTableWidget* grid, int colCodigo, int colCerti);
