@@ -110,6 +110,10 @@ struct clsEnganches {
     // The weights prompt of a bulk entry: the final weight and daily gain for the user to
     // confirm (ok false when left without saving).
     std::function<void(double& peso, double& ganancia, bool& ok)> pCapMasivaPesos;
+    // The choice of a reader file of the farm's reader folder of a kind ("Lotes": FicLotes),
+    // modal: ok true when the user accepts one, with its code and the ear tags read, in file
+    // order. Not installed yet.
+    std::function<void(QStringList& crotales, bool& ok, const QString& tipo, QString& codigoFichero)> frmDatTerminal;
 };
 
 

@@ -22,6 +22,8 @@ struct clsPeticionVentana {
     QString mTitulo;
     // Record selection of a card window (" WHERE CODIGO IS NULL" opens it on no row).
     QString ElCodigo;
+    // The history card's stay selection (" And GuiaAlta = " + quoted guide, or GuiaBaja).
+    QString GuiaAltaCons;
 };
 
 // Class name under which the generic master-table window registers its factory.

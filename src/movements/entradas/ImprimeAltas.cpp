@@ -95,3 +95,11 @@ bool fImprimeDocumentoCompra(clsCrystal11& informe, const tImpresoAlta& datos) {
                        S(") And ({Ganado.IdExp} = ") + fEntreComillas(gConfiguracion().Explotacion.trimmed()) + S(")");
     return informe.fnCRView(fNombres(true), fValores(datos, true));
 }
+
+bool fImprimeDocumentoCompraGuia(clsCrystal11& informe, const tImpresoAlta& datos) {
+    pIniciaRecursos();
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LDocuComp.RPT");
+    informe.mFormula = S("({Ganado.GuiaAlta} = ") + fEntreComillas(datos.Guia.trimmed()) + S(") And {Ganado.IdExp} = ") +
+                       fEntreComillas(gConfiguracion().Explotacion.trimmed());
+    return informe.fnCRView(fNombres(true), fValores(datos, true));
+}

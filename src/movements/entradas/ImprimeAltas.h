@@ -30,3 +30,6 @@ struct tImpresoAlta {
 // the caller's); false when the report could not be shown (after its own message).
 bool fImprimeListadoAltas(clsCrystal11& informe, const tImpresoAlta& datos);
 bool fImprimeDocumentoCompra(clsCrystal11& informe, const tImpresoAlta& datos);
+// The purchase document of an entry guide again: the census rows of the guide (its animals
+// that have left since are not printed).
+bool fImprimeDocumentoCompraGuia(clsCrystal11& informe, const tImpresoAlta& datos);

@@ -27,6 +27,7 @@
 #include "feeding/ui/frmPesosDialogos.h"
 #include "movements/salidas/ui/ABajas.h"
 #include "movements/entradas/ui/VentanasEntradas.h"
+#include "movements/traslados/ui/VentanasGuias.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
@@ -82,4 +83,6 @@ void pRegistraSubsistemas() {
     pRegistraVentanasEstimaSalida();
     // Entries: the entry by purchase.
     pRegistraVentanasEntradas();
+    // Guides: the guide query and its reprints (command 1148); the transfer between pens (1136).
+    pRegistraVentanasGuias();
 }
