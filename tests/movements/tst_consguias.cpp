@@ -203,6 +203,40 @@ private slots:
         QCOMPARE(w->lblGuias->text(), S("Guias Totales 1 Altas 0 Bajas 1"));
         w->pAccion(2);
         pComparaConReferencia(w->mRutaExporta + S(".pdf"));
+        // a typed guide is a value of the selection, never part of it
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::Aceptar);
+        w->mRutaExporta = QDir(m_salida.path()).filePath(S("ajena"));
+        w->Campo[2]->setText(S("X') Or ('1' = '1"));
+        w->pAccion(2);
+        if (QFile::exists(w->mRutaExporta + S(".pdf")))
+            QVERIFY(!clsFicherosInforme::fTextoPdf(w->mRutaExporta + S(".pdf")).contains(S("ES011234567890")));
+    }
+
+    // An entry guide some of whose animals have left: the purchase document lists the census
+    // animals of the guide, the totals count every line of it.
+    void reimprimeEntrada() {
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM HistGana WHERE GuiaAlta LIKE 'T%'")));
+        QVERIFY(fLinea(1, S("ES4001"), S("M"), S("TE"), D("01/03/2021")));
+        QVERIFY(fLinea(2, S("ES4002"), S("H"), S("TE"), D("01/03/2021")));
+        QVERIFY(fLinea(3, S("ES4003"), S("M"), S("TE"), D("01/03/2021")));
+        for (const char* c : {"ES4001", "ES4002"})
+            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, GuiaAlta, Provisional) "
+                                            "VALUES (?, ?, '99', 'M', 'TE', 'A')"),
+                                          {S(c), S(c).right(4)}));
+        clsMensajesGuion guion;
+        QPointer<frmConsGuias> w = fAbre();
+        QVERIFY(w);
+        w->mRutaExporta = QDir(m_salida.path()).filePath(S("LDocuComp"));
+        pBusca(w, QString(), QString(), S("TE"));
+        QVERIFY(w->chkalta[0]->isChecked());
+        w->pAccion(2);
+        const QString texto = clsFicherosInforme::fTextoPdf(w->mRutaExporta + S(".pdf"));
+        QVERIFY2(texto.contains(S("ES4001")) && texto.contains(S("ES4002")), qPrintable(texto));
+        QVERIFY(!texto.contains(S("ES4003")));
+        QVERIFY(texto.contains(S("Machos: 2")) && texto.contains(S("Hembras: 1")));
+        QVERIFY(texto.contains(S("Causa: COMPRA")) && texto.contains(S("Procedencia: FERIA")));
+        QVERIFY(guion.dialogos().isEmpty());
     }
 
     // Both dates empty and no guide: only the root; a from date alone searches one day.
