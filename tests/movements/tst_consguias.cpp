@@ -285,6 +285,28 @@ private slots:
         QCOMPARE(guion.textos().last(), S("Fecha desde debe ser menor o igual que fecha hasta"));
     }
 
+    // Leaving the date to forward to the hidden last field runs the search and gives the field
+    // the focus back; "Salir" closes the window.
+    void teclado() {
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM HistGana WHERE GuiaAlta LIKE 'T%'")));
+        QVERIFY(fLinea(1, S("ES1001"), S("M"), S("TA1"), D("03/02/2021")));
+        clsMensajesGuion guion;
+        QPointer<frmConsGuias> w = fAbre();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w->fMarco()));
+        w->Campo[0]->setFocus();
+        QTest::keyClicks(w->Campo[0], S("030221"));
+        w->Campo[1]->setFocus();
+        QCOMPARE(w->Campo[0]->text(), S("03/02/2021"));
+        w->ElUltimo->setFocus();
+        QCOMPARE(w->Campo[1]->text(), S("03/02/2021"));
+        QCOMPARE(w->lblGuias->text(), S("Guias Totales 1 Altas 1 Bajas 0"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[1]));
+        QVERIFY(guion.dialogos().isEmpty());
+        w->pAccion(4);
+        QTRY_VERIFY(!w || !w->isVisible());
+    }
+
     // A guide number: both kinds is taken as an exit; an entry guide on two dates gives two
     // nodes with the whole guide's totals; an unknown number says so; an exit guide with dates
     // also lists the entry guides of its animals in the range.

@@ -234,6 +234,20 @@ private slots:
         QVERIFY(!texto.contains(S("ES0000000001")));
     }
 
+    // A save without a destination pen (never left forward) moves no animal out of its pen.
+    void sinDestino() {
+        clsMensajesGuion guion;
+        QPointer<ATrasLot> w = fAbre();
+        QVERIFY(w);
+        QVERIFY(fCampo(w, 2, S("ES0000000001")));
+        const QString antes = fEstado();
+        guion.pEncola(Boton::Aceptar);
+        w->LPBoton(2);
+        QCOMPARE(guion.textos(), QStringList{S("Nº de lote Incorrecto.")});
+        QCOMPARE(fEstado(), antes);
+        QCOMPARE(w->Grid->rowCount(), 1);
+    }
+
     // The feed capture: pens A then B (as the list shows them) give A to no pen, then B to the
     // destination, each with every ticked animal, after the user is told.
     void piensos() {
