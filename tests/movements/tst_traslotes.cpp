@@ -234,6 +234,30 @@ private slots:
         QVERIFY(!texto.contains(S("ES0000000001")));
     }
 
+    // A reader file: once the reader subsystem offers one, its tags are looked up and listed
+    // in file order, an unknown one refused with the tag message.
+    void terminal() {
+        gEnganches().frmDatTerminal = [](QStringList& crotales, bool& ok, const QString& tipo, QString& fichero) {
+            QCOMPARE(tipo, S("Lotes"));
+            crotales = {S("ES0000000002"), S("ES0000000099"), S("ES0000000003")};
+            fichero = S("F1");
+            ok = true;
+        };
+        clsMensajesGuion guion;
+        QPointer<ATrasLot> w = fAbre();
+        QVERIFY(w);
+        QVERIFY(w->btnTerminal->isEnabled());
+        QVERIFY(fCampo(w, 0, S("DEST")));
+        guion.pEncola(Boton::Aceptar);
+        w->btnTerminal->click();
+        gEnganches().frmDatTerminal = nullptr;
+        QCOMPARE(w->Grid->rowCount(), 2);
+        QCOMPARE(w->Grid->item(0, 0)->text(), S("ES0000000003"));
+        QCOMPARE(w->Grid->item(1, 0)->text(), S("ES0000000002"));
+        QVERIFY(guion.textos().last().startsWith(S("¡¡Error!!. Codigo no Existe.- ES0000000099")));
+        QCOMPARE(w->Campo[1]->text(), QDate::currentDate().toString(S("dd/MM/yyyy")));
+    }
+
     // A save without a destination pen (never left forward) moves no animal out of its pen.
     void sinDestino() {
         clsMensajesGuion guion;
