@@ -126,6 +126,10 @@ struct clsEnganches {
     // collection read in the file chosen and gives back that file's name (empty when none).
     // While it is empty the entry windows' reader-file check is not offered.
     std::function<void(clsColeccion<clsM90>& coleccion, QString& fichero)> frmCompM90;
+    // The choice of a reader file of the farm's reader folder of a kind ("Lotes": FicLotes),
+    // modal: ok true when the user accepts one, with its code and the ear tags read, in file
+    // order. Not installed yet.
+    std::function<void(QStringList& crotales, bool& ok, const QString& tipo, QString& codigoFichero)> frmDatTerminal;
 };
 
 

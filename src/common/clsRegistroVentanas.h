@@ -27,6 +27,8 @@ struct clsPeticionVentana {
     // it again when it closes. Windows whose factory does not read them ignore both.
     bool leLlaman = false;
     QPointer<QObject> fForm;
+    // The history card's stay selection (" And GuiaAlta = " + quoted guide, or GuiaBaja).
+    QString GuiaAltaCons;
 };
 
 // Class name under which the generic master-table window registers its factory.

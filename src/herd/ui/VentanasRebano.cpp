@@ -33,6 +33,7 @@ void pRegistraVentanasRebano() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmHistor"), [](const clsPeticionVentana& p) -> QObject* {
         auto* w = new frmHistor;
         w->ElCodigo = p.ElCodigo;
+        w->GuiaAltaCons = p.GuiaAltaCons;
         w->pCarga();
         return w;
     });

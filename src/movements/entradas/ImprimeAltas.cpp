@@ -112,3 +112,11 @@ void pImprimeTrasAlta(const QVector<tLineaAlta>& lineas, tImpresoAlta d, bool do
         fImprimeDocumentoCompra(informe, d);
     }
 }
+
+bool fImprimeDocumentoCompraGuia(clsCrystal11& informe, const tImpresoAlta& datos) {
+    pIniciaRecursos();
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LDocuComp.RPT");
+    informe.mFormula = S("({Ganado.GuiaAlta} = ") + fEntreComillas(datos.Guia.trimmed()) + S(") And {Ganado.IdExp} = ") +
+                       fEntreComillas(gConfiguracion().Explotacion.trimmed());
+    return informe.fnCRView(fNombres(true), fValores(datos, true));
+}

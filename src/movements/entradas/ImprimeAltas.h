@@ -36,3 +36,6 @@ bool fImprimeDocumentoCompra(clsCrystal11& informe, const tImpresoAlta& datos);
 // with the purchase document asked for (`documento`), fills the work table from the lines
 // under the data's guide and entry date and shows the listing, the document or both.
 void pImprimeTrasAlta(const QVector<tLineaAlta>& lineas, tImpresoAlta datos, bool documento);
+// The purchase document of an entry guide again: the census rows of the guide (its animals
+// that have left since are not printed).
+bool fImprimeDocumentoCompraGuia(clsCrystal11& informe, const tImpresoAlta& datos);

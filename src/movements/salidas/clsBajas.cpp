@@ -225,7 +225,8 @@ bool clsBajas::fBajaDefi() {
 }
 
 QString clsBajas::fFormulaSalidaDefinitiva(const QString& numero) {
-    return S("({CCAbeGan.NumProvi} = '") + numero.trimmed() + S("') And {CCAbeGan.IdExp} = ") + fEntreComillas(fExplo());
+    return S("({CCAbeGan.NumProvi} = ") + fEntreComillas(numero.trimmed()) + S(") And {CCAbeGan.IdExp} = ") +
+           fEntreComillas(fExplo());
 }
 
 bool clsBajas::fImprimeSalidaDefinitiva(const QString& numero, const QString& rutaExporta) {

@@ -28,6 +28,7 @@
 #include "movements/salidas/ui/ABajas.h"
 #include "movements/entradas/ui/VentanasEntradas.h"
 #include "movements/traslados/ui/VentanasTraslados.h"
+#include "movements/traslados/ui/VentanasGuias.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
@@ -85,4 +86,6 @@ void pRegistraSubsistemas() {
     pRegistraVentanasEntradas();
     // Transfers and movement guides: the transfer between farms and the undoing of a guide.
     pRegistraVentanasTraslados();
+    // Guides: the guide query and its reprints (command 1148); the transfer between pens (1136).
+    pRegistraVentanasGuias();
 }

@@ -1,0 +1,143 @@
+#include "movements/traslados/TraspasoLotes.h"
+
+#include "common/Globales.h"
+#include "common/Rutinas.h"
+#include "herd/clsCorrales.h"
+#include "movements/salidas/clsVisitaExplotacion.h"
+#include "movements/traslados/ConsultaGuias.h"
+#include "platform/TiposBD.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "reports/clsCrystal11.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
+QString fTexto(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
+}  // namespace
+
+bool fLeeAnimalTraspaso(const QString& codigo, tLineaTraspaso& linea) {
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!gConFiches().fPrimeraFila(S("SELECT FechaNac, Macho, Raza, NumLote FROM Ganado WHERE Codigo = ? AND IdExp = ?"),
+                                   {codigo.trimmed(), fExplo()}, fila, hay) ||
+        !hay)
+        return false;
+    linea.codigo = codigo.trimmed();
+    linea.fechaNac = fTexto(fFechaDeValor(fila[0]));
+    linea.sexo = fila[1].toString().trimmed() == QLatin1String("M") ? S("MACHO") : S("HEMBRA");
+    linea.raza = fila[2].toString().trimmed();
+    linea.loteOri = fila[3].toString().trimmed();
+    linea.marcada = true;
+    return true;
+}
+
+QVector<QString> fCodigosLote(const QString& lote) {
+    QVector<QString> r;
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (gConFiches().fDameMatriz(S("SELECT Codigo FROM Ganado WHERE NumLote = ? AND IdExp = ?"), {lote.trimmed(), fExplo()},
+                                 m, n))
+        for (const auto& f : m) r << f[0].toString();
+    return r;
+}
+
+bool fNombreLote(const QString& lote, QString& nombre) {
+    nombre.clear();
+    if (lote.trimmed().isEmpty()) return false;
+    return gConTablas().fDameValor(S("SELECT Nombre FROM Lotes WHERE Codigo = ?"), {lote.trimmed()}, nombre);
+}
+
+bool fTraspasaLotes(const QVector<tLineaTraspaso>& lineas, const QString& destinoDado, const QDate& fecha,
+                    QString& error) {
+    clsConexionBD& f = gConFiches();
+    const QString destino = destinoDado.trimmed();
+    error.clear();
+    UnidadTrabajo unidad(f);
+    if (!unidad.fValida()) {
+        error = f.fUltimaDescripcion();
+        return false;
+    }
+    pMarcaTransaccion(true);
+    bool ok = true;
+    for (const tLineaTraspaso& l : lineas) {
+        if (!l.marcada) continue;
+        const QString codigo = l.codigo.trimmed();
+        // the census row, and the register-book lines of its current stay only
+        if (!f.fEjecuta(S("UPDATE Ganado SET NumLote = ?, FechaLote = ? WHERE Codigo = ? AND IdExp = ?"),
+                        {destino, fecha, codigo, fExplo()}) ||
+            !f.fEjecuta(S("UPDATE HistGana SET NumLote = ?, FechaLote = ? WHERE Codigo = ? AND IdExp = ? AND "
+                          "COALESCE(GuiaAlta, '') = COALESCE((SELECT g.GuiaAlta FROM Ganado g WHERE g.Codigo = ? AND "
+                          "g.IdExp = ?), '')"),
+                        {destino, fecha, codigo, fExplo(), codigo, fExplo()})) {
+            error = S("Error al Actualizar el maestro en el código ") + codigo;
+            ok = false;
+            break;
+        }
+        clsCorrales corral;
+        corral.mCodigo(codigo);
+        corral.mLote(destino);
+        corral.mFecAlta(fTexto(fecha));
+        corral.mExplo(fExplo());
+        if (!corral.fActuLote(destino, codigo, fTexto(fecha), f)) {
+            ok = false;  // its own message
+            break;
+        }
+    }
+    if (ok && !unidad.fConfirma()) {
+        error = f.fUltimaDescripcion();
+        ok = false;
+    }
+    pMarcaTransaccion(false);
+    return ok;
+}
+
+bool fLlenaTempLotes(const QVector<tLineaTraspaso>& lineas, QString& error) {
+    static const clsCampoTrabajo campos[] = {{"Codigo", TipoJet::Texto, 20},  {"Raza", TipoJet::Texto, 4},
+                                             {"FechaNac", TipoJet::Texto, 10}, {"LoteOri", TipoJet::Texto, 4},
+                                             {"Sexo", TipoJet::Texto, 6},      {"IdExp", TipoJet::Texto, 3}};
+    QVector<QVector<QVariant>> filas;
+    for (const tLineaTraspaso& l : lineas)
+        if (l.marcada)
+            filas.append({l.codigo.trimmed().left(20), l.raza.left(4), l.fechaNac.left(10), l.loteOri.left(4),
+                          l.sexo.left(6), fExplo()});
+    return fLlenaTablaTrabajo(S("TempLotes"), campos, 6, filas, error);
+}
+
+bool fImprimeTraspasoLotes(const QString& nombreDestino, const QString& fecha, const QString& rutaExporta) {
+    pIniciaRecursosGuias();
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LTrasLot.RPT");
+    if (!rutaExporta.isEmpty()) {
+        informe.bExporta = true;
+        informe.iFormato = 0;
+        informe.mRuta = rutaExporta;
+    }
+    return informe.fnCRView({S("Explotacion"), S("LoteDesti"), S("Fecha")},
+                            {gConfiguracion().NombreExplotacion.trimmed(), nombreDestino, fecha.trimmed()});
+}
+
+QVector<tLlamadaPiensos> fLlamadasPiensos(const QVector<tLineaTraspaso>& lineas, bool loteCompleto,
+                                          const QString& destino, bool& aviso) {
+    QVector<tLlamadaPiensos> r;
+    aviso = false;
+    int marcadas = 0;
+    for (const tLineaTraspaso& l : lineas) marcadas += l.marcada ? 1 : 0;
+    if (loteCompleto) {
+        r.append({lineas.isEmpty() ? QString() : lineas.first().loteOri.trimmed(), destino.trimmed(), marcadas});
+        return r;
+    }
+    QVector<QString> lotes;
+    for (const tLineaTraspaso& l : lineas) {
+        const QString lote = l.loteOri.trimmed();
+        if (!lote.isEmpty() && !lotes.contains(lote)) lotes << lote;
+    }
+    if (lotes.isEmpty()) {
+        r.append({QString(), destino.trimmed(), marcadas});
+        return r;
+    }
+    aviso = true;
+    for (int i = 0; i < lotes.size(); ++i)
+        r.append({lotes[i], i + 1 == lotes.size() ? destino.trimmed() : QString(), marcadas});
+    return r;
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The windows of the guide query and of the transfer between pens, registered at start.
+
+void pRegistraVentanasGuias();
