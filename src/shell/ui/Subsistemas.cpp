@@ -27,6 +27,7 @@
 #include "feeding/ui/frmPesosDialogos.h"
 #include "movements/salidas/ui/ABajas.h"
 #include "movements/entradas/ui/VentanasEntradas.h"
+#include "movements/traslados/ui/VentanasFacturas.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
@@ -82,4 +83,7 @@ void pRegistraSubsistemas() {
     pRegistraVentanasEstimaSalida();
     // Entries: the entry by purchase.
     pRegistraVentanasEntradas();
+    // Movement documents (the generic window of CabeSali, command 1174), customer documents and
+    // the invoice query (command 1135).
+    pRegistraVentanasFacturas();
 }
