@@ -65,6 +65,7 @@ private slots:
         m_datos = fInstalacionAbierta(m_motor, error);
         QVERIFY2(m_datos, qPrintable(error));
         clsMensajesGuion mensajes;
+        gConfiguracion().NombreExplotacion = S("GANADERÍA DE PRUEBA, S.L.");
         QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Razas WHERE Codigo = '01'")));
         QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Razas (Codigo, Nombre) VALUES ('01', 'ASTURIANA DE LOS VALLES')")));
         QVERIFY(fAnimal(S("ES011234567890"), S("M"), QDate(2022, 1, 15)));

@@ -24,6 +24,7 @@
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/clsRegistroVentanas.h"
+#include "framework/RutinasForm.h"
 #include "masters/ui/VentanasMaestros.h"
 #include "masters/ui/frmGenerico.h"
 #include "movements/traslados/ui/VentanasFacturas.h"
@@ -376,7 +377,7 @@ private slots:
         QCOMPARE(f->Campo[9]->text(), S("37,50"));
         QVERIFY(f->BotonDesel->isEnabled());
         // the totals on the shown values
-        f->Campo[9]->setText(S("1.000,00"));
+        f->Campo[9]->setText(fFormatoNumero(1000, S("###,###,###,##0.00")));
         f->Campo[6]->setText(S("10"));
         f->Campo[7]->setText(S("16"));
         f->Campo[15]->setText(S("2"));
@@ -385,10 +386,11 @@ private slots:
         QCOMPARE(f->Campo[14]->text(), S("900,00"));
         QCOMPARE(f->Campo[13]->text(), S("144,00"));
         QCOMPARE(f->Campo[16]->text(), S("18,00"));
-        QCOMPARE(f->Campo[8]->text(), S("1.026,00"));
+        QCOMPARE(f->Campo[8]->text(), fFormatoNumero(1026, S("###,###,###,##0.00")));
+        QCOMPARE(fNumeroDeTexto(f->Campo[8]->text()), 1026.0);
         f->chkReten->click();
         QCOMPARE(f->Campo[16]->text(), S("20,88"));
-        QCOMPARE(f->Campo[8]->text(), S("1.023,12"));
+        QCOMPARE(fNumeroDeTexto(f->Campo[8]->text()), 1023.12);
         // a customer that does not exist: nothing is written
         f->Campo[1]->setText(S("ZZZ"));
         guion.pEncola(Boton::Aceptar);

@@ -202,7 +202,7 @@ void frmSalida::LPCargaDatos() {
         LPVerifCampo(S("Carga"), i, ack);
     }
     // a stored price comes back as it was typed, whatever the decimals of the amounts
-    if (fNumeroDeTexto(Campo[4]->text()) != d.precio) Campo[4]->setText(QLocale().toString(d.precio, 'f', -1));
+    if (fNumeroDeTexto(Campo[4]->text()) != d.precio) Campo[4]->setText(QLocale().toString(d.precio, 'f', QLocale::FloatingPointShortest));
     elGrid->setUpdatesEnabled(false);
     for (const clsLineaMovimiento& l : d.lineas) {
         pAnadeFila(l);
@@ -305,7 +305,7 @@ void frmSalida::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         } else {
             // the price keeps what was typed; shown with at least the decimals of the amounts
             const QString mostrado = fFormatoNumero(v, fFormatoImporte());
-            c->setText(fNumeroDeTexto(mostrado) == v ? mostrado : QLocale().toString(v, 'f', -1));
+            c->setText(fNumeroDeTexto(mostrado) == v ? mostrado : QLocale().toString(v, 'f', QLocale::FloatingPointShortest));
             pMargenesMovimiento();
         }
         pPrecioMinimoMovimiento();
