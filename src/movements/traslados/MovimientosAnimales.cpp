@@ -188,7 +188,7 @@ bool fLeeMovimiento(const QString& codigo, clsDocumentoMovimiento& d) {
     m.clear();
     n = 0;
     // the lines in the order they were entered (the order they were written)
-    const QString orden = con.fMotor() == MotorBD::SQLite ? S(" ORDER BY rowid") : QString();
+    const QString orden = con.fMotor() == MotorBD::SQLite ? S(" ORDER BY rowid") : S(" ORDER BY ctid");
     if (!con.fDameMatriz(S("SELECT NumCodigo, FechaNac, Sexo, Raza, DSOA, Edad FROM LinSali WHERE Codigo = ? AND IdExp = ?") +
                              orden,
                          {d.codigo, fExplo()}, m, n) &&
