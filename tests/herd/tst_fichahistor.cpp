@@ -3,6 +3,7 @@
 // carcass grading class, the print; the reader's folders and files and the cross-check window.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
