@@ -26,6 +26,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
 #include "masters/ui/VentanasMaestros.h"
+#include "masters/ui/frmClientes.h"
 #include "masters/ui/frmGenerico.h"
 #include "movements/traslados/ui/VentanasFacturas.h"
 #include "movements/traslados/ui/fFacClie.h"
@@ -314,6 +315,33 @@ private slots:
         QCOMPARE(guion.pendientes(), 0);
     }
 
+    void movimientoNavegacion() {
+        for (const char* c : {"000001", "000002", "000003"})
+            QVERIFY(gConDatos().fEjecuta(S("INSERT INTO CabeSali (Codigo, Fecha, Motivo, IdExp) VALUES (?, ?, ?, '99')"),
+                                         {S(c), QDate(2024, 6, 1), S("MOTIVO ") + S(c)}));
+        clsMensajesGuion guion;
+        m_anfitrion.ventanas.clear();
+        pEjecutaOpcion(1174);
+        QPointer<frmGenerico> g = qobject_cast<frmGenerico*>(m_anfitrion.ventanas.value(0).data());
+        QVERIFY(g);
+        g->pAccion(2);
+        QPointer<frmSalida> f = fVentanaAbierta<frmSalida>();
+        QVERIFY(f);
+        QVERIFY(f->LPDataMov(0));
+        QCOMPARE(f->Campo[0]->text(), S("000001"));
+        f->LPDataMov(4);
+        QCOMPARE(f->Campo[0]->text(), S("000002"));
+        QCOMPARE(f->Campo[2]->text(), S("MOTIVO 000002"));
+        f->LPDataMov(5);
+        QCOMPARE(f->Campo[0]->text(), S("000003"));
+        f->LPDataMov(4);
+        QCOMPARE(f->Campo[0]->text(), S("000003"));
+        f->LPDataMov(1);
+        QCOMPARE(f->Campo[0]->text(), S("000002"));
+        QCOMPARE(f->Tag, 0);
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
     void movimientoLineaRechazada() {
         QVERIFY(fAnimal(S("ES0100000021"), QDate(2023, 1, 1), 100));
         QVERIFY(fAnimal(S("ES0100000022"), QDate(2023, 1, 1), 100));
@@ -441,6 +469,13 @@ private slots:
         QCOMPARE(modelo->fNumFilas(), 1);
         QCOMPARE(modelo->fTexto(0, 1), S("Factura..: 2024/0000005 Cliente....: CARNES DEL VALLE  Fecha..: 02/04/2024"));
         QCOMPARE(modelo->fTexto(0, 4), S("PAJA"));
+        // a double click on the customer opens its card
+        q->pDobleClickNodo(raiz->child(0));
+        QPointer<clsVentanaDatos> ficha = qobject_cast<clsVentanaDatos*>(fVentanaAbierta<frmClientes>());
+        QVERIFY(ficha);
+        QCOMPARE(ficha->ElCodigo, S(" Where Codigo = 'C01'"));
+        ficha->close();
+        QVERIFY(q->isEnabled());
         q->wndReportControl->pSeleccionaFila(0);
         q->pAccion(4);
         QPointer<fFacClie> f = fVentanaAbierta<fFacClie>();

@@ -234,6 +234,20 @@ bool frmSalida::fAyudaCampo(int Index) {
     return false;
 }
 
+bool frmSalida::eventFilter(QObject* obj, QEvent* ev) {
+    // the tip of cmdVer as a balloon, once until the mouse leaves the button
+    if (obj == cmdVer) {
+        if (ev->type() == QEvent::Enter && !m_globo) {
+            m_globo = true;
+            pMuestraGlobo(cmdVer, cmdVer->toolTip());
+        } else if (ev->type() == QEvent::Leave) {
+            m_globo = false;
+        }
+        return false;
+    }
+    return clsVentanaDatos::eventFilter(obj, ev);
+}
+
 void frmSalida::pSalidaDeCampo(int i, QWidget* ahora) {
     const bool alUltimo = ahora && ahora == ElUltimo;
     if (!alUltimo) {

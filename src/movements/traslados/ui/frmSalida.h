@@ -44,6 +44,7 @@ public:
 
 protected:
     void pSalidaDeCampo(int i, QWidget* ahora) override;
+    bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
     void pConstruye();
@@ -57,6 +58,7 @@ private:
     void pImprime();
     clsLineaMovimiento fLineaDeFila(int fila) const;
     bool m_cargado = false;
+    bool m_globo = false;
     bool m_propuesto = false;
     clsCostesMovimiento m_costes;
 };
