@@ -38,9 +38,10 @@ bool clsPesadas::fDameCodPesada(clsConexionBD& con, QString& codigo) {
     if (con.fMotor() == MotorBD::PostgreSQL &&
         !con.fEjecuta(S("LOCK TABLE Pesadas IN SHARE ROW EXCLUSIVE MODE"), QVariantList{}))
         return false;
-    QVariant mayor;
-    if (!con.fDameValorV(S("SELECT MAX(Cod) FROM Pesadas"), {}, mayor)) return false;
-    const int ultimo = mayor.toString().trimmed().toInt();
+    QVector<QVariant> mayor;
+    bool hay = false;
+    if (!con.fPrimeraFila(S("SELECT MAX(Cod) FROM Pesadas"), {}, mayor, hay)) return false;
+    const int ultimo = mayor.value(0).toString().trimmed().toInt();
     if (ultimo < 9999) {
         codigo = QStringLiteral("%1").arg(ultimo + 1, 4, 10, QLatin1Char('0'));
         return true;
@@ -79,7 +80,7 @@ bool clsPesadas::pInsertaPesada(const QString& explotacion, const QString& anima
     QString codigo;
     if (!fDameCodPesada(con, codigo)) return false;
     if (lote.trimmed().isEmpty()) lote = QStringLiteral("NO");
-    if (!con.fEjecuta(S(kInserta), {explotacion, animal, fValorFecha(fFecha(fecha)), kilos, T(descripcion), codigo, lote}))
+    if (!con.fSentencia(S(kInserta), {explotacion, animal, fValorFecha(fFecha(fecha)), kilos, T(descripcion), codigo, lote}))
         return false;
     if (fEsPrimera(descripcion) &&
         !fActualizaPesoCompra(con, explotacion, animal, kilos, fFecha(mFecAlta), mGuiaAlta))

@@ -50,15 +50,6 @@ QStringList fListaColumnas() {
     return l;
 }
 
-bool fPrepara(clsConexionBD& con, QSqlQuery& q, const QString& sql) {
-    q = QSqlQuery(con.fBaseQt());
-    return q.prepare(con.fCalifica(sql));
-}
-bool fEjecuta(QSqlQuery& q, MotorBD motor, const QVariantList& valores) {
-    for (int i = 0; i < valores.size(); ++i) q.bindValue(i, fValorParaBD(motor, valores[i]));
-    return q.exec();
-}
-
 // The sex totals of one line: +1 for an entry of that sex, -1 for any other line of it.
 void pSumaSexo(const QString& altaBaja, const QString& sexo, double& machos, double& hembras) {
     const double d = altaBaja.trimmed().toUpper() == QLatin1String("A") ? 1 : -1;
@@ -181,65 +172,62 @@ bool clsGeneraLibro::fNumeraRecorriendo() {
     QVariant total;
     fiches.fDameValorV(S("SELECT COUNT(*) FROM HistGana WHERE IdExp = ? AND NumHoja >= ?"), {m_idExp, m_s0}, total);
     const int maximo = qMax(1, total.toInt());
-
-    QSqlQuery lineas, insercion, censo;
-    if (!fPrepara(fiches, lineas, S("SELECT %1 FROM HistGana WHERE IdExp = ? AND NumHoja >= ? ORDER BY %2")
-                                      .arg(fColumnasLibro(), fOrdenLibro(motor))))
-        return false;
-    lineas.setForwardOnly(true);
-    if (!fEjecuta(lineas, motor, {m_idExp, m_s0})) return false;
-    if (!fPrepara(fiches, insercion, S("INSERT INTO TempOrden (%1) VALUES (%2)").arg(fColumnasLibro(), marcas)) ||
-        !fPrepara(fiches, censo, S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = ?"))) {
+    QVector<QVariant> primera;
+    bool hay = false;
+    if (!fiches.fPrimeraFila(S("SELECT COUNT(*) FROM TempOrden WHERE IdExp = ?"), {m_idExp}, primera, hay)) {
         pAviso(S("Ha ocurrido un error al abrir el temporal") + CR + S("Cosulte con su proveedor"),
                S("LIBRO ERRÓNEO"), Icono::Error);
         return false;
     }
-    m_insercion = &insercion;
-    m_censo = &censo;
     if (m_progreso) m_progreso(0, maximo, S("Procesando Temporal"));
 
     int i = 0, hechas = 0;
     m_hoja = m_s0;
     m_registro = m_r0;
-    bool ok = true;
-    while (ok && lineas.next()) {
-        ++i;
-        m_fila.resize(columnas.size());
-        for (int c = 0; c < columnas.size(); ++c) m_fila[c] = lineas.value(c);
-        m_linea = i;
-        RellenaTemp(ok);
-        if (i == kLineasPorHoja) {
-            i = 0;
-            m_hoja += 1;
-        }
-        m_registro += 1;
-        ++hechas;
-        if (m_progreso && (hechas % 200 == 0 || hechas == maximo))
-            m_progreso(hechas, maximo, S("PROCENSANDO TEMPORAL ") + N(m_registro));
-    }
-    if (lineas.lastError().isValid()) ok = false;
-    m_insercion = m_censo = nullptr;
+    // Each line read in the book's order is copied into the work table with its new numbering.
+    const bool ok = fiches.fCopiaFilas(
+        S("SELECT %1 FROM HistGana WHERE IdExp = ? AND NumHoja >= ? ORDER BY %2").arg(fColumnasLibro(), fOrdenLibro(motor)),
+        {m_idExp, m_s0}, S("INSERT INTO TempOrden (%1) VALUES (%2)").arg(fColumnasLibro(), marcas),
+        [&](clsFilaCopia& fila) {
+            ++i;
+            m_fila = &fila;
+            m_linea = i;
+            bool bien = false;
+            RellenaTemp(bien);
+            m_fila = nullptr;
+            if (!bien) return false;
+            if (i == kLineasPorHoja) {
+                i = 0;
+                m_hoja += 1;
+            }
+            m_registro += 1;
+            ++hechas;
+            if (m_progreso && (hechas % 200 == 0 || hechas == maximo))
+                m_progreso(hechas, maximo, S("PROCENSANDO TEMPORAL ") + N(m_registro));
+            return true;
+        });
     return ok;
 }
 
 void clsGeneraLibro::RellenaTemp(bool& ok) {
     ok = false;
-    if (!m_insercion || !m_censo) return;
+    if (!m_fila) return;
     static const QStringList columnas = fListaColumnas();
     static const int cHoja = columnas.indexOf(S("NumHoja")), cLinea = columnas.indexOf(S("NumLinea")),
                      cRegis = columnas.indexOf(S("NumRegis")), cMachos = columnas.indexOf(S("Machos")),
                      cHembras = columnas.indexOf(S("Hembras")), cCodigo = columnas.indexOf(S("Codigo")),
                      cAltaBaja = columnas.indexOf(S("Alta_Baja")), cSexo = columnas.indexOf(S("Sexo"));
-    const MotorBD motor = gConFiches().fMotor();
-    if (!fEjecuta(*m_censo, motor, {m_hoja, m_fila[cCodigo].toString().trimmed(), m_idExp})) return;
-    pSumaSexo(m_fila[cAltaBaja].toString(), m_fila[cSexo].toString(), m_machos, m_hembras);
-    m_fila[cHoja] = m_hoja;
-    m_fila[cLinea] = m_linea;
-    m_fila[cRegis] = m_registro;
-    m_fila[cMachos] = m_machos;
-    m_fila[cHembras] = m_hembras;
-    QVariantList valores(m_fila.begin(), m_fila.end());
-    ok = fEjecuta(*m_insercion, motor, valores);
+    clsConexionBD& fiches = gConFiches();
+    if (!fiches.fSentencia(S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = ?"),
+                           {m_hoja, m_fila->fTexto(cCodigo).trimmed(), m_idExp}))
+        return;
+    pSumaSexo(m_fila->fTexto(cAltaBaja), m_fila->fTexto(cSexo), m_machos, m_hembras);
+    m_fila->pFijaNumero(cHoja, m_hoja);
+    m_fila->pFijaNumero(cLinea, m_linea);
+    m_fila->pFijaNumero(cRegis, m_registro);
+    m_fila->pFijaNumero(cMachos, m_machos);
+    m_fila->pFijaNumero(cHembras, m_hembras);
+    ok = true;
 }
 
 // The same numbering as the walk, in one statement (window functions).

@@ -14,6 +14,7 @@
 
 class clsConexionBD;
 class QSqlQuery;
+class clsFilaCopia;
 
 // The farm's book counters shown by the generation window.
 struct tCabeceraLibro {
@@ -59,11 +60,9 @@ private:
     QString m_idExp;      // farm code as the configuration record holds it
     double m_r0 = 0;
     double m_machos = 0, m_hembras = 0;
-    // the line of the walk: its values, and the numbering it receives
-    QVector<QVariant> m_fila;
+    // the line of the walk, on its way to the work table, and the numbering it receives
+    clsFilaCopia* m_fila = nullptr;
     double m_hoja = 0, m_linea = 0, m_registro = 0;
-    QSqlQuery* m_insercion = nullptr;
-    QSqlQuery* m_censo = nullptr;
 };
 
 // Recounts the farm's last sheet (ContadorHojas.UltHoja) from its lines: the lowest sheet other

@@ -12,6 +12,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/EnlaceSqlite.h"
+
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -788,6 +790,115 @@ bool clsConexionBD::fPrimeraFila(const QString& sql, const QVariantList& valores
     return true;
 }
 
+namespace {
+
+// The embedded back-end's own handle under QtSql's connection, or nullptr.
+sqlite3* fManejadorSqlite(const QSqlDatabase& base) {
+    if (QSqlDriver* d = base.driver()) {
+        const QVariant h = d->handle();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) return *static_cast<sqlite3* const*>(h.constData());
+    }
+    return nullptr;
+}
+
+// A statement of the embedded back-end's own, finalised on every way out.
+struct SentenciaPropia {
+    sqlite3_stmt* stmt = nullptr;
+    ~SentenciaPropia() { sqlite3_finalize(stmt); }
+};
+
+}  // namespace
+
+QString clsFilaCopia::fTexto(int columna) const {
+    if (m_lectura) {
+        const void* t = sqlite3_column_text16(m_lectura, columna);
+        if (!t) return QString();
+        return QString::fromUtf16(static_cast<const char16_t*>(t), sqlite3_column_bytes16(m_lectura, columna) / 2);
+    }
+    return m_consulta ? m_consulta->value(columna).toString() : QString();
+}
+
+void clsFilaCopia::pFijaNumero(int columna, double valor) {
+    if (columna < 0 || columna >= m_fijada.size()) return;
+    m_fijada[columna] = 1;
+    m_numero[columna] = valor;
+}
+
+bool clsConexionBD::fCopiaFilas(const QString& consulta, const QVariantList& valores, const QString& insercion,
+                                const std::function<bool(clsFilaCopia&)>& porFila) {
+    pLimpiaError();
+    if (!fEstaAbierta()) {
+        m_error = ErrorBD::NoSePuedeAbrir;
+        m_descripcion = QStringLiteral("La conexión no está abierta");
+        return false;
+    }
+    clsFilaCopia fila;
+    if (m_nucleo->motor == MotorBD::SQLite) {
+        sqlite3* db = fManejadorSqlite(m_nucleo->db());
+        if (!db) {
+            m_error = ErrorBD::NoSePuedeAbrir;
+            m_descripcion = QStringLiteral("La conexión no está abierta");
+            return false;
+        }
+        auto fallo = [&](int rc) {
+            pAnotaError(QSqlError(QStringLiteral("No se puede ejecutar la sentencia"), QString::fromUtf8(sqlite3_errmsg(db)),
+                                  QSqlError::StatementError, QString::number(rc)));
+            return false;
+        };
+        SentenciaPropia lee, escribe;
+        const QByteArray l = fCalifica(consulta).toUtf8(), e = fCalifica(insercion).toUtf8();
+        int rc = sqlite3_prepare_v2(db, l.constData(), int(l.size()), &lee.stmt, nullptr);
+        if (rc != SQLITE_OK) return fallo(rc);
+        rc = sqlite3_prepare_v2(db, e.constData(), int(e.size()), &escribe.stmt, nullptr);
+        if (rc != SQLITE_OK) return fallo(rc);
+        for (int i = 0; i < valores.size(); ++i)
+            if (!fEnlazaSqlite(lee.stmt, i + 1, valores[i])) return fallo(sqlite3_errcode(db));
+        const int n = sqlite3_column_count(lee.stmt);
+        if (sqlite3_bind_parameter_count(escribe.stmt) != n) {
+            pAnotaError(QSqlError(QStringLiteral("No se puede ejecutar la sentencia"),
+                                  QStringLiteral("La inserción no toma las columnas de la consulta"),
+                                  QSqlError::StatementError));
+            return false;
+        }
+        fila.m_lectura = lee.stmt;
+        fila.m_fijada.resize(n);
+        fila.m_numero.resize(n);
+        while ((rc = sqlite3_step(lee.stmt)) == SQLITE_ROW) {
+            std::fill(fila.m_fijada.begin(), fila.m_fijada.end(), 0);
+            if (porFila && !porFila(fila)) return false;
+            for (int c = 0; c < n; ++c) {
+                const int r = fila.m_fijada[c] ? sqlite3_bind_double(escribe.stmt, c + 1, fila.m_numero[c])
+                                               : sqlite3_bind_value(escribe.stmt, c + 1, sqlite3_column_value(lee.stmt, c));
+                if (r != SQLITE_OK) return fallo(r);
+            }
+            const int w = sqlite3_step(escribe.stmt);
+            sqlite3_reset(escribe.stmt);
+            if (w != SQLITE_DONE) return fallo(w);
+        }
+        return rc == SQLITE_DONE ? true : fallo(rc);
+    }
+    bool ok = false;
+    QSqlQuery q = fConsulta(consulta, valores, ok);
+    if (!ok) return false;
+    const int n = q.record().count();
+    fila.m_consulta = &q;
+    fila.m_fijada.resize(n);
+    fila.m_numero.resize(n);
+    QVariantList fuera;
+    while (q.next()) {
+        std::fill(fila.m_fijada.begin(), fila.m_fijada.end(), 0);
+        if (porFila && !porFila(fila)) return false;
+        fuera.clear();
+        for (int c = 0; c < n; ++c) fuera << (fila.m_fijada[c] ? QVariant(fila.m_numero[c]) : q.value(c));
+        if (!fSentencia(insercion, fuera)) return false;
+    }
+    if (q.lastError().isValid()) {
+        pAnotaError(q.lastError());
+        return false;
+    }
+    return true;
+}
+
 sqlite3_stmt* clsConexionBD::fSentenciaSqlite(const QString& sql, quint64& generacion) {
     pLimpiaError();
     generacion = 0;
@@ -796,11 +907,7 @@ sqlite3_stmt* clsConexionBD::fSentenciaSqlite(const QString& sql, quint64& gener
         m_descripcion = QStringLiteral("La conexión no está abierta");
         return nullptr;
     }
-    sqlite3* db = nullptr;
-    if (QSqlDriver* d = m_nucleo->db().driver()) {
-        const QVariant h = d->handle();
-        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) db = *static_cast<sqlite3* const*>(h.constData());
-    }
+    sqlite3* db = fManejadorSqlite(m_nucleo->db());
     if (!db) {
         m_error = ErrorBD::NoSePuedeAbrir;
         m_descripcion = QStringLiteral("La conexión no está abierta");

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 struct sqlite3_stmt;
@@ -48,6 +49,20 @@ struct clsInfoIndice {
     QString nombre;
     QStringList campos;
     bool unico = false;
+};
+
+// The row fCopiaFilas is about to write: what was read, and the numbers put in its place.
+class clsFilaCopia {
+public:
+    QString fTexto(int columna) const;
+    void pFijaNumero(int columna, double valor);
+
+private:
+    friend class clsConexionBD;
+    sqlite3_stmt* m_lectura = nullptr;       // embedded back-end
+    const QSqlQuery* m_consulta = nullptr;   // server
+    QVector<char> m_fijada;
+    QVector<double> m_numero;
 };
 
 class clsConexionBD {
@@ -116,16 +131,23 @@ public:
     // from the statement given, and the caller ends with finish() so that no read stays open.
     // What it gives stays valid until the same text is run again on this connection.
     QSqlQuery* fSentencia(const QString& sql, const QVariantList& valores);
+    // The first row of a query run through fSentencia: true when it ran, `hay` whether it gave a
+    // row (its columns in `fila`); the statement is finished at once, so it holds no read.
+    bool fPrimeraFila(const QString& sql, const QVariantList& valores, QVector<QVariant>& fila, bool& hay);
     // The same cache in the embedded back-end's own library, for the bulk inserts of
     // clsTablaBD: the statement of that text, reset and without values, to bind, step and reset.
     // nullptr on the server back-end or when it cannot be prepared (the error noted).
     // `generacion` receives the cache's generation: while fGeneracionSentencias() still gives
     // it, the statement is the same and may be used again without asking.
-    // The first row of a query run through fSentencia: true when it ran, `hay` whether it gave a
-    // row (its columns in `fila`); the statement is finished at once, so it holds no read.
-    bool fPrimeraFila(const QString& sql, const QVariantList& valores, QVector<QVariant>& fila, bool& hay);
     sqlite3_stmt* fSentenciaSqlite(const QString& sql, quint64& generacion);
     quint64 fGeneracionSentencias() const;
+    // Copies the rows of `consulta` (run with `valores`) into `insercion`, which takes one value
+    // per column of the query, in its order. Before each row is written `porFila` may read it and
+    // change numeric columns (clsFilaCopia); a false answer stops the copy and gives false (the
+    // caller notes its own error). On the embedded back-end the values go from the read to the
+    // write without conversion. False on any error of the back-end (fUltimoError).
+    bool fCopiaFilas(const QString& consulta, const QVariantList& valores, const QString& insercion,
+                     const std::function<bool(class clsFilaCopia&)>& porFila);
 
     // Literals for SQL text.
     QString fFechaSQL(const QDateTime& fecha) const;

@@ -10,6 +10,8 @@
 
 #include <sqlite3.h>
 
+#include "platform/EnlaceSqlite.h"
+
 namespace {
 
 // Appended rows the set keeps beyond the ones it read (the latest ones).
@@ -73,63 +75,8 @@ struct clsTablaBD::Insercion {
     sqlite3_stmt* stmt = nullptr;  // the connection's; valid while its generation is `generacion`
     quint64 generacion = 0;
 
-    static bool fEnlaza(sqlite3_stmt* stmt, int i, const QVariant& v) {
-        if (v.isNull()) return sqlite3_bind_null(stmt, i) == SQLITE_OK;
-        switch (v.typeId()) {
-        case QMetaType::QString: {
-            const QString* t = static_cast<const QString*>(v.constData());
-            // The value lives in the field buffer until the statement has run.
-            return sqlite3_bind_text16(stmt, i, t->utf16(), int(t->size() * 2), SQLITE_STATIC) ==
-                   SQLITE_OK;
-        }
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Char:
-        case QMetaType::SChar:
-        case QMetaType::UChar:
-        case QMetaType::Long:
-        case QMetaType::ULong:
-            return sqlite3_bind_int64(stmt, i, v.toLongLong()) == SQLITE_OK;
-        case QMetaType::ULongLong:
-            return sqlite3_bind_int64(stmt, i, qint64(v.toULongLong())) == SQLITE_OK;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            return sqlite3_bind_double(stmt, i, v.toDouble()) == SQLITE_OK;
-        case QMetaType::Bool:
-            return sqlite3_bind_int(stmt, i, v.toBool() ? -1 : 0) == SQLITE_OK;
-        case QMetaType::QDateTime:
-        case QMetaType::QDate: {
-            char texto[20];
-            int n = 0;
-            if (v.typeId() == QMetaType::QDate) {
-                n = fTextoFechaBD(*static_cast<const QDate*>(v.constData()), QTime(0, 0), texto);
-            } else {
-                const QDateTime* f = static_cast<const QDateTime*>(v.constData());
-                n = fTextoFechaBD(f->date(), f->time(), texto);
-            }
-            return sqlite3_bind_text(stmt, i, texto, n, SQLITE_TRANSIENT) == SQLITE_OK;
-        }
-        case QMetaType::QByteArray: {
-            const QByteArray* b = static_cast<const QByteArray*>(v.constData());
-            return sqlite3_bind_blob(stmt, i, b->constData(), int(b->size()), SQLITE_STATIC) == SQLITE_OK;
-        }
-        default: {
-            const QString t = v.toString();
-            return sqlite3_bind_text16(stmt, i, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT) ==
-                   SQLITE_OK;
-        }
-        }
-    }
-
-    // The embedded back-end's error as QtSql would give it, for the Jet number.
-    static QSqlError fErrorSqlite(sqlite3_stmt* stmt, int codigo) {
-        return QSqlError(QStringLiteral("No se puede ejecutar la sentencia"),
-                         QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt))), QSqlError::StatementError,
-                         QString::number(codigo));
-    }
+    static bool fEnlaza(sqlite3_stmt* stmt, int i, const QVariant& v) { return fEnlazaSqlite(stmt, i, v); }
+    static QSqlError fErrorSqlite(sqlite3_stmt* stmt, int codigo) { return fErrorDeSqlite(stmt, codigo); }
 };
 
 clsTablaBD::Insercion* clsTablaBD::fInsercion(const QVector<int>& cols) {

@@ -388,6 +388,54 @@ private slots:
         QCOMPARE(fValor(f, QStringLiteral("SELECT count(*) FROM Marcas WHERE Texto = 'rs'")), QStringLiteral("2"));
     }
 
+    // Rows copied from a query into an insert: values as read (texts, dates, nulls), the numbers
+    // the caller sets, a stop asked by the caller, and an insert that does not take the columns.
+    void copiaFilas_data() { motores(); }
+    void copiaFilas() {
+        PREPARA_MOTOR();
+        clsConexionBD& f = gConFiches();
+        auto col = [motor](const char* n, int tipo, int s = 0) { return fDefinicionColumna(motor, QString::fromLatin1(n), tipo, s); };
+        for (const char* t : {"Origen", "Destino"})
+            QVERIFY(f.fEjecuta(QStringLiteral("CREATE TABLE %1 (%2, %3, %4, %5)")
+                                   .arg(QLatin1String(t), col("Id", 4), col("Texto", 10, 20), col("Fecha", 8), col("Total", 7))));
+        const QDate dia(2024, 2, 29);
+        QVERIFY(f.fEjecuta(QStringLiteral("INSERT INTO Origen VALUES (?, ?, ?, ?)"), {1, QStringLiteral("Añojo"), dia, 5.5}));
+        QVERIFY(f.fEjecuta(QStringLiteral("INSERT INTO Origen VALUES (?, ?, ?, ?)"), {2, QVariant(), QVariant(), QVariant()}));
+        QVERIFY(f.fEjecuta(QStringLiteral("INSERT INTO Origen VALUES (?, ?, ?, ?)"), {3, QStringLiteral("x"), dia, 1.0}));
+        QStringList leidos;
+        double suma = 0;
+        const QString consulta = QStringLiteral("SELECT Id, Texto, Fecha, Total FROM Origen WHERE Id <= ? ORDER BY Id");
+        const QString inserta = QStringLiteral("INSERT INTO Destino (Id, Texto, Fecha, Total) VALUES (?, ?, ?, ?)");
+        QVERIFY2(f.fCopiaFilas(consulta, {2}, inserta,
+                               [&](clsFilaCopia& fila) {
+                                   leidos << fila.fTexto(1);
+                                   suma += 10;
+                                   fila.pFijaNumero(3, suma);
+                                   return true;
+                               }),
+                 qPrintable(f.fUltimaDescripcion()));
+        QCOMPARE(leidos, (QStringList{QStringLiteral("Añojo"), QString()}));
+        QVector<QVector<QVariant>> m;
+        long n = 0;
+        QVERIFY(f.fDameMatriz(QStringLiteral("SELECT Id, Texto, Fecha, Total FROM Destino ORDER BY Id"), m, n));
+        QCOMPARE(n, 2L);
+        QCOMPARE(m[0][1].toString(), QStringLiteral("Añojo"));
+        QCOMPARE(fFechaDeValor(m[0][2]), dia);
+        QCOMPARE(m[0][3].toDouble(), 10.0);
+        QVERIFY(m[1][1].isNull());
+        QVERIFY(m[1][2].isNull());
+        QCOMPARE(m[1][3].toDouble(), 20.0);
+        // the caller stops at the second row: the first is written, the call answers false
+        int vistas = 0;
+        QVERIFY(!f.fCopiaFilas(consulta, {3}, inserta, [&](clsFilaCopia&) { return ++vistas < 2; }));
+        QCOMPARE(vistas, 2);
+        QCOMPARE(fValor(f, QStringLiteral("SELECT count(*) FROM Destino")), QStringLiteral("3"));
+        // an insert of fewer columns than the query gives is refused before any row is written
+        QVERIFY(!f.fCopiaFilas(consulta, {3}, QStringLiteral("INSERT INTO Destino (Id) VALUES (?)"), {}));
+        QVERIFY(f.fUltimoError() != 0);
+        QCOMPARE(fValor(f, QStringLiteral("SELECT count(*) FROM Destino")), QStringLiteral("3"));
+    }
+
     void tablasDeTrabajo_data() { motores(); }
     void tablasDeTrabajo() {
         PREPARA_MOTOR();
