@@ -29,6 +29,7 @@
 #include "movements/entradas/ui/VentanasEntradas.h"
 #include "movements/traslados/ui/VentanasTraslados.h"
 #include "movements/traslados/ui/VentanasGuias.h"
+#include "movements/traslados/ui/VentanasFacturas.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
@@ -88,4 +89,7 @@ void pRegistraSubsistemas() {
     pRegistraVentanasTraslados();
     // Guides: the guide query and its reprints (command 1148); the transfer between pens (1136).
     pRegistraVentanasGuias();
+    // Movement documents (the generic window of CabeSali, command 1174), customer documents and
+    // the invoice query (command 1135).
+    pRegistraVentanasFacturas();
 }

@@ -1,0 +1,16 @@
+#include "movements/traslados/ui/VentanasFacturas.h"
+
+#include "common/clsRegistroVentanas.h"
+#include "movements/traslados/ui/fFacClie.h"
+#include "movements/traslados/ui/frmConsFactura.h"
+#include "movements/traslados/ui/frmSalida.h"
+
+void pRegistraVentanasFacturas() {
+    pRegistraVentanaSalida();
+    pRegistraVentanaFacClie();
+    clsRegistroVentanas::pRegistra(QStringLiteral("frmConsFactura"), [](const clsPeticionVentana&) -> QObject* {
+        auto* v = new frmConsFactura;
+        v->pCarga();
+        return v;
+    });
+}

@@ -1,0 +1,67 @@
+#include "platform/DialectoSQL.h"
+
+#include <QVariant>
+#include <QVector>
+
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+bool fEsNombreSQL(const QString& s) {
+    if (s.isEmpty() || !(s.at(0).isLetter() || s.at(0) == QLatin1Char('_'))) return false;
+    for (QChar c : s)
+        if (!(c.isLetterOrNumber() || c == QLatin1Char('_'))) return false;
+    return true;
+}
+}  // namespace
+
+QString fAnioSQL(const clsConexionBD& con, const QString& expresion) {
+    if (con.fMotor() == MotorBD::PostgreSQL) return QStringLiteral("CAST(EXTRACT(YEAR FROM %1) AS INTEGER)").arg(expresion);
+    return QStringLiteral("CAST(strftime('%Y', %1) AS INTEGER)").arg(expresion);
+}
+
+QString fConcatenaSQL(const clsConexionBD& con, const QStringList& expresiones) {
+    QStringList partes;
+    for (const QString& e : expresiones)
+        partes << (con.fMotor() == MotorBD::PostgreSQL ? QStringLiteral("CAST(%1 AS TEXT)").arg(e) : e);
+    return QStringLiteral("(") + partes.join(QStringLiteral(" || ")) + QStringLiteral(")");
+}
+
+bool fMayorNumerico(clsConexionBD& con, const QString& tabla, const QString& campo, const QString& condicion,
+                    const QVariantList& valores, qint64& mayor) {
+    mayor = 0;
+    if (!fEsNombreSQL(tabla) || !fEsNombreSQL(campo)) return false;
+    QString digitos, valor;
+    if (con.fMotor() == MotorBD::PostgreSQL) {
+        digitos = QStringLiteral("CAST(%1 AS TEXT) ~ '^[0-9]{1,18}$'").arg(campo);
+        valor = QStringLiteral("CAST(CAST(%1 AS TEXT) AS BIGINT)").arg(campo);
+    } else {
+        digitos = QStringLiteral("%1 <> '' AND length(%1) <= 18 AND %1 NOT GLOB '*[^0-9]*'").arg(campo);
+        valor = QStringLiteral("CAST(%1 AS INTEGER)").arg(campo);
+    }
+    const QString donde = condicion.trimmed().isEmpty() ? QStringLiteral(" WHERE ") + digitos
+                                                        : QStringLiteral(" WHERE (") + condicion + QStringLiteral(") AND ") + digitos;
+    QVariant v;
+    if (!con.fDameValorV(QStringLiteral("SELECT MAX(%1) FROM %2%3").arg(valor, tabla, donde), valores, v)) return false;
+    mayor = v.isNull() ? 0 : v.toLongLong();
+    return true;
+}
+
+bool fSiguienteMayorNumerico(clsConexionBD& con, const QString& tabla, const QString& campo,
+                             const QString& condicion, const QVariantList& valores, qint64& numero,
+                             const QString& sqlBloqueo, const QVariantList& valoresBloqueo) {
+    numero = 0;
+    if (!con.fEnTransaccion() || !fEsNombreSQL(tabla) || !fEsNombreSQL(campo)) return false;
+    if (con.fMotor() == MotorBD::PostgreSQL) {
+        if (sqlBloqueo.trimmed().isEmpty()) {
+            if (!con.fEjecuta(QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(tabla))) return false;
+        } else {
+            QVector<QVector<QVariant>> filas;
+            if (!fLeeBloqueando(con, sqlBloqueo, valoresBloqueo, filas) || filas.isEmpty()) return false;
+        }
+    }
+    qint64 mayor = 0;
+    if (!fMayorNumerico(con, tabla, campo, condicion, valores, mayor)) return false;
+    numero = mayor + 1;
+    return true;
+}

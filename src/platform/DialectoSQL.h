@@ -1,0 +1,26 @@
+#pragma once
+// The few pieces of SQL text whose form depends on the back-end, for the queries that the
+// windows build: the year of a date, texts joined, and the highest of the codes of a text
+// column that hold digits only (the "highest + 1" numbering where codes may be texts).
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+class clsConexionBD;
+
+// SQL text of the year (a whole number) of the date expression `expresion`.
+QString fAnioSQL(const clsConexionBD& con, const QString& expresion);
+// SQL text of the text expressions joined in order.
+QString fConcatenaSQL(const clsConexionBD& con, const QStringList& expresiones);
+
+// The highest value among the rows of `tabla` that `condicion` selects whose text column
+// `campo` holds digits only (up to 18), read as a number; 0 when there is none. A code that is
+// not a number takes no part. Outside a unit it only reads (a proposal, drawn again at the save).
+bool fMayorNumerico(clsConexionBD& con, const QString& tabla, const QString& campo, const QString& condicion,
+                    const QVariantList& valores, qint64& mayor);
+// fSiguienteMayor (UnidadTrabajo.h) over those numeric codes only: inside the caller's unit,
+// the highest + 1 (1 when there is none), with the same lock on PostgreSQL.
+bool fSiguienteMayorNumerico(clsConexionBD& con, const QString& tabla, const QString& campo,
+                             const QString& condicion, const QVariantList& valores, qint64& numero,
+                             const QString& sqlBloqueo = QString(), const QVariantList& valoresBloqueo = {});
