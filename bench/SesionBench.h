@@ -15,12 +15,17 @@ public:
     int fMuestra(const clsDialogo&) override { return Boton::Aceptar; }
 };
 
+// The temporary program folder of the process.
+inline QTemporaryDir& fProgramaBench() {
+    static QTemporaryDir programa;
+    return programa;
+}
+
 inline bool fSesionBench() {
     static bool hecha = false, bien = false;
     if (hecha) return bien;
     hecha = true;
-    static QTemporaryDir programa;
-    qputenv("PRADOMAR_HOME", programa.path().toUtf8());
+    qputenv("PRADOMAR_HOME", fProgramaBench().path().toUtf8());
     static QTemporaryDir carpeta;
     if (!fCreaInstalacion(carpeta.path())) return false;
     tConfiguracion& cfg = gConfiguracion();

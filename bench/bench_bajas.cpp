@@ -96,7 +96,7 @@ void BM_Venta(benchmark::State& estado) {
         f.certi = QStringLiteral("N");
         v.filas << f;
     }
-    const QString ruta = gPrograma->path() + QStringLiteral("/LSaliAct");
+    const QString ruta = fProgramaBench().path() + QStringLiteral("/LSaliAct");
     for (auto _ : estado) {
         estado.PauseTiming();
         pDocumento();
