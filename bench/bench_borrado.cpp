@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "InformeRazon.h"
+#include "SesionBench.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -23,28 +24,14 @@ namespace {
 
 constexpr int kLineas = 10000;
 
-class clsSinDialogos : public IMensajes {
+class clsSiADialogos : public IMensajes {
 public:
     int fMuestra(const clsDialogo& d) override { return d.botones & Boton::Si ? Boton::Si : Boton::Aceptar; }
 };
 
-QTemporaryDir* gCarpeta = nullptr;
-QTemporaryDir* gPrograma = nullptr;
-
 bool fPreparaSesion() {
-    static bool hecha = false, bien = false;
-    if (hecha) return bien;
-    hecha = true;
-    gPrograma = new QTemporaryDir;
-    qputenv("PRADOMAR_HOME", gPrograma->path().toUtf8());
-    gCarpeta = new QTemporaryDir;
-    if (!fCreaInstalacion(gCarpeta->path())) return false;
-    tConfiguracion& cfg = gConfiguracion();
-    cfg = fConfiguracionEnBlanco();
-    pPonCaminoDatos(cfg, gCarpeta->path());
-    cfg.Explotacion = QStringLiteral("99");
-    fAbreBasesDatos(QStringLiteral("99"), bien);
-    pInstalaEnganchesMantenimiento();
+    static const bool bien = fSesionBench();
+    if (bien) pInstalaEnganchesMantenimiento();
     return bien;
 }
 
@@ -137,7 +124,7 @@ BENCHMARK(BM_CopiaDirecta)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    clsSinDialogos sinDialogos;
+    clsSiADialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_Borrado", "BM_CopiaDirecta");

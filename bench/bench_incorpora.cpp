@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "InformeRazon.h"
+#include "SesionBench.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -25,28 +26,8 @@ namespace {
 
 constexpr int kAnimales = 1000;
 
-class clsSinDialogos : public IMensajes {
-public:
-    int fMuestra(const clsDialogo&) override { return Boton::Aceptar; }
-};
-
-QTemporaryDir* gCarpeta = nullptr;
-QTemporaryDir* gPrograma = nullptr;
-
 bool fPreparaSesion() {
-    static bool hecha = false, bien = false;
-    if (hecha) return bien;
-    hecha = true;
-    gPrograma = new QTemporaryDir;
-    qputenv("PRADOMAR_HOME", gPrograma->path().toUtf8());
-    gCarpeta = new QTemporaryDir;
-    if (!fCreaInstalacion(gCarpeta->path())) return false;
-    tConfiguracion& cfg = gConfiguracion();
-    cfg = fConfiguracionEnBlanco();
-    pPonCaminoDatos(cfg, gCarpeta->path());
-    cfg.Explotacion = QStringLiteral("99");
-    fAbreBasesDatos(QStringLiteral("99"), bien);
-    return bien;
+    return fSesionBench();
 }
 
 QString fCodigo(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
