@@ -61,15 +61,7 @@ private:
     std::unique_ptr<clsMensajesGuion> m_guion;
     QPointer<frmAltaGranja> w;
 
-    frmAltaGranja* fAbre() {
-        m_anfitrion.ventanas.clear();
-        pEjecutaOpcion(1250);
-        auto* v = m_anfitrion.ventanas.isEmpty() ? nullptr : qobject_cast<frmAltaGranja*>(m_anfitrion.ventanas.first());
-        if (!v) return nullptr;
-        v->activateWindow();
-        if (!QTest::qWaitForWindowActive(v)) qWarning("window not active");
-        return v;
-    }
+    frmAltaGranja* fAbre() { return fAbreComando<frmAltaGranja>(m_anfitrion, 1250); }
     // Types the text into field i and moves forward to field `siguiente`, which runs its check.
     void pEscribe(int i, const QString& texto, int siguiente) {
         w->Campo[i]->setFocus();

@@ -40,15 +40,7 @@ private:
     std::unique_ptr<clsMensajesGuion> m_guion;
     QPointer<AAltComp> w;
 
-    AAltComp* fAbre() {
-        m_anfitrion.ventanas.clear();
-        pEjecutaOpcion(1077);
-        auto* v = m_anfitrion.ventanas.isEmpty() ? nullptr : qobject_cast<AAltComp*>(m_anfitrion.ventanas.first());
-        if (!v) return nullptr;
-        v->activateWindow();
-        if (!QTest::qWaitForWindowActive(v)) qWarning("window not active");
-        return v;
-    }
+    AAltComp* fAbre() { return fAbreComando<AAltComp>(m_anfitrion, 1077); }
     // Types the text into field i and moves forward to field `siguiente`, which runs its check.
     void pEscribe(int i, const QString& texto, int siguiente) {
         w->Campo[i]->setFocus();

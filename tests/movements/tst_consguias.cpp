@@ -80,12 +80,7 @@ private:
     QString m_guiaSalida;
     QList<clsPeticionVentana> m_peticiones;
 
-    frmConsGuias* fAbre() {
-        m_anfitrion.ventanas.clear();
-        pEjecutaOpcion(1148);
-        if (m_anfitrion.ventanas.size() != 1) return nullptr;
-        return qobject_cast<frmConsGuias*>(m_anfitrion.ventanas.first().data());
-    }
+    frmConsGuias* fAbre() { return fAbreComando<frmConsGuias>(m_anfitrion, 1148, false); }
     static void pBusca(frmConsGuias* w, const QString& desde, const QString& hasta, const QString& guia) {
         bool ack = true;
         w->Campo[0]->setText(desde);

@@ -95,15 +95,7 @@ private:
     std::unique_ptr<clsMensajesGuion> m_guion;
     QPointer<AActComp> w;
 
-    AActComp* fAbre() {
-        m_anfitrion.ventanas.clear();
-        pEjecutaOpcion(1078);
-        auto* v = m_anfitrion.ventanas.isEmpty() ? nullptr : qobject_cast<AActComp*>(m_anfitrion.ventanas.first());
-        if (!v) return nullptr;
-        v->activateWindow();
-        if (!QTest::qWaitForWindowActive(v)) qWarning("window not active");
-        return v;
-    }
+    AActComp* fAbre() { return fAbreComando<AActComp>(m_anfitrion, 1078); }
     int fCuenta(clsConexionBD& con, const QString& sql, const QVariantList& v = {}) {
         QVariant r;
         con.fDameValorV(sql, v, r);

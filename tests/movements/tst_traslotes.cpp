@@ -78,12 +78,7 @@ private:
     clsAnfitrionPrueba m_anfitrion;
     QTemporaryDir m_salida;
 
-    ATrasLot* fAbre() {
-        m_anfitrion.ventanas.clear();
-        pEjecutaOpcion(1136);
-        if (m_anfitrion.ventanas.size() != 1) return nullptr;
-        return qobject_cast<ATrasLot*>(m_anfitrion.ventanas.first().data());
-    }
+    ATrasLot* fAbre() { return fAbreComando<ATrasLot>(m_anfitrion, 1136, false); }
     static bool fCampo(ATrasLot* w, int i, const QString& texto) {
         w->Campo[i]->setText(texto);
         bool ack = true;

@@ -75,12 +75,7 @@ private:
     clsAnfitrionPrueba m_anfitrion;
     QTemporaryDir m_salida;
 
-    AActuBaj* fAbre() {
-        m_anfitrion.ventanas.clear();
-        pEjecutaOpcion(1134);
-        if (m_anfitrion.ventanas.size() != 1) return nullptr;
-        return qobject_cast<AActuBaj*>(m_anfitrion.ventanas.first().data());
-    }
+    AActuBaj* fAbre() { return fAbreComando<AActuBaj>(m_anfitrion, 1134, false); }
     // The window on a document of these animals.
     AActuBaj* fAbreDocumento(const QStringList& codigos, QString* numero = nullptr) {
         for (const QString& c : codigos)

@@ -1,12 +1,15 @@
 #pragma once
 // The main window as the command dispatcher sees it, for window tests: the windows it was
-// asked to show (shown at once), one window open; and the visible top-level window of a class.
+// asked to show (shown at once), one window open; the visible top-level window of a class; and
+// the window a command opens.
 
 #include <QApplication>
 #include <QList>
 #include <QPointer>
+#include <QTest>
 #include <QWidget>
 
+#include "shell/Comandos.h"
 #include "shell/IAnfitrionComandos.h"
 
 class clsAnfitrionPrueba : public IAnfitrionComandos {
@@ -29,4 +32,17 @@ T* fVentanaAbierta() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* v = qobject_cast<T*>(w); v && v->isVisible()) return v;
     return nullptr;
+}
+
+// Runs a command as its menu option does and gives the window it showed (nullptr when it showed
+// none of that class); `activa`: waits until the window is the active one.
+template <class T>
+T* fAbreComando(clsAnfitrionPrueba& anfitrion, long comando, bool activa = true) {
+    anfitrion.ventanas.clear();
+    pEjecutaOpcion(comando);
+    auto* v = anfitrion.ventanas.isEmpty() ? nullptr : qobject_cast<T*>(anfitrion.ventanas.first().data());
+    if (!v || !activa) return v;
+    v->activateWindow();
+    if (!QTest::qWaitForWindowActive(v)) qWarning("window not active");
+    return v;
 }
