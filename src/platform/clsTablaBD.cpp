@@ -74,9 +74,6 @@ struct clsTablaBD::Insercion {
     QString sql;
     sqlite3_stmt* stmt = nullptr;  // the connection's; valid while its generation is `generacion`
     quint64 generacion = 0;
-
-    static bool fEnlaza(sqlite3_stmt* stmt, int i, const QVariant& v) { return fEnlazaSqlite(stmt, i, v); }
-    static QSqlError fErrorSqlite(sqlite3_stmt* stmt, int codigo) { return fErrorDeSqlite(stmt, codigo); }
 };
 
 clsTablaBD::Insercion* clsTablaBD::fInsercion(const QVector<int>& cols) {
@@ -311,9 +308,9 @@ bool clsTablaBD::fAnade() {
         sqlite3_stmt* stmt = ins->stmt;
         bool enlazado = true;
         for (int i = 0; i < m_colsFila.size() && enlazado; ++i)
-            enlazado = Insercion::fEnlaza(stmt, i + 1, m_campos[m_colsFila[i]].fValorBuffer());
+            enlazado = fEnlazaSqlite(stmt, i + 1, m_campos[m_colsFila[i]].fValorBuffer());
         const int rc = enlazado ? sqlite3_step(stmt) : sqlite3_errcode(sqlite3_db_handle(stmt));
-        const QSqlError e = rc == SQLITE_DONE ? QSqlError() : Insercion::fErrorSqlite(stmt, rc);
+        const QSqlError e = rc == SQLITE_DONE ? QSqlError() : fErrorDeSqlite(stmt, rc);
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
         if (rc != SQLITE_DONE) {
