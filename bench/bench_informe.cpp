@@ -77,21 +77,18 @@ int fMotor(Datos& d, const QString& pdf, QString& error) {
     return doc.fNumPaginas();
 }
 
-// The same rows drawn straight onto a QPdfWriter: heading, line, five texts a row, page footer.
+// The same rows drawn straight onto a QPdfWriter as the query returns them (the rows counted
+// first, for "de N"): heading, line, five texts a row, page footer. Nothing is kept.
 int fPdfPlano(Datos& d, const QString& pdf, QString& error) {
     bool ok = false;
-    QSqlQuery q = d.con.fConsulta(QStringLiteral("SELECT Codigo, Raza, Peso, FechaAlt, Nombre FROM Animales ORDER BY Codigo"), {}, ok);
+    QSqlQuery c = d.con.fConsulta(QStringLiteral("SELECT COUNT(*) FROM Animales"), {}, ok);
+    QSqlQuery q;
+    if (ok && c.next()) q = d.con.fConsulta(QStringLiteral("SELECT Codigo, Raza, Peso, FechaAlt, Nombre FROM Animales ORDER BY Codigo"), {}, ok);
     if (!ok) {
         error = d.con.fUltimaDescripcion();
         return -1;
     }
-    QVector<QStringList> filas;
-    while (q.next()) {
-        const QString f = q.value(3).toString();
-        filas.append({q.value(0).toString(), q.value(1).toString(), QString::number(q.value(2).toDouble(), 'f', 2).replace('.', ','),
-                      f.mid(8, 2) + '/' + f.mid(5, 2) + '/' + f.left(4), q.value(4).toString()});
-    }
-    const int paginas = int((filas.size() + kFilasPagina - 1) / kFilasPagina);
+    const int paginas = int((c.value(0).toLongLong() + kFilasPagina - 1) / kFilasPagina);
     QPdfWriter w(pdf);
     w.setResolution(300);
     QPageLayout pl(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
@@ -106,20 +103,23 @@ int fPdfPlano(Datos& d, const QString& pdf, QString& error) {
     normal.setPointSizeF(9);
     const QFontMetricsF mt(titulo, &w), mn(normal, &w);
     const double xs[] = {10, 50, 70, 105, 135};
+    bool quedan = q.next();
     for (int pg = 0; pg < paginas; ++pg) {
         if (pg > 0) w.newPage();
         p.setFont(titulo);
         p.drawText(QPointF(10 * k, 10 * k + mt.ascent()), QStringLiteral("LISTADO DE ANIMALES"));
         p.drawLine(QPointF(10 * k, 22 * k), QPointF(200 * k, 22 * k));
         p.setFont(normal);
-        for (int r = 0; r < kFilasPagina; ++r) {
-            const int i = pg * kFilasPagina + r;
-            if (i >= filas.size()) break;
+        for (int r = 0; r < kFilasPagina && quedan; ++r, quedan = q.next()) {
+            const QString f = q.value(3).toString();
+            const QString celdas[] = {q.value(0).toString(), q.value(1).toString(),
+                                      QString::number(q.value(2).toDouble(), 'f', 2).replace('.', ','),
+                                      f.mid(8, 2) + '/' + f.mid(5, 2) + '/' + f.left(4), q.value(4).toString()};
             const double y = (25 + r * 5) * k + mn.ascent();
-            for (int c = 0; c < 5; ++c) {
-                double x = xs[c] * k;
-                if (c == 2) x = 95 * k - mn.horizontalAdvance(filas[i][c]);
-                p.drawText(QPointF(x, y), filas[i][c]);
+            for (int col = 0; col < 5; ++col) {
+                double x = xs[col] * k;
+                if (col == 2) x = 95 * k - mn.horizontalAdvance(celdas[col]);
+                p.drawText(QPointF(x, y), celdas[col]);
             }
         }
         const QString pie = QStringLiteral("Página %1 de %2").arg(pg + 1).arg(paginas);

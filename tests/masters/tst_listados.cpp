@@ -2,8 +2,10 @@
 // out the table's rows with the parameters the generic window passes.
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QtTest>
 
+#include "RutasPrueba.h"
 #include "clsMaestrosPrueba.h"
 #include "platform/report/clsDocumentoInforme.h"
 #include "platform/report/clsMotorInforme.h"
@@ -42,10 +44,21 @@ void tst_listados::cleanupTestCase() {
 void tst_listados::plantilla_data() {
     QTest::addColumn<QString>("ruta");
     pIniciaRecursos();
-    QStringList ficheros = QDir(QStringLiteral(":/informes")).entryList({QStringLiteral("*.xml")});
+    // the templates the master tables' resources and the report class's own ship (other
+    // subsystems put theirs under the same prefix and print them in their own tests)
+    QStringList ficheros;
+    for (const char* qrc : {"masters.qrc", "report.qrc"}) {
+        QFile f(fRutaPrueba(QStringLiteral("../resources/") + QLatin1String(qrc)));
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+        static const QRegularExpression alias(QStringLiteral("alias=\"([^\"]+\\.xml)\""));
+        for (auto it = alias.globalMatch(QString::fromUtf8(f.readAll())); it.hasNext();) ficheros << it.next().captured(1);
+    }
     ficheros.removeAll(QStringLiteral("LExplota.xml"));  // the farm list, not a master table
     QVERIFY(ficheros.size() >= 38);
-    for (const QString& f : ficheros) QTest::newRow(qPrintable(f)) << QStringLiteral(":/informes/") + f;
+    for (const QString& f : ficheros) {
+        QVERIFY2(QFile::exists(QStringLiteral(":/informes/") + f), qPrintable(f));
+        QTest::newRow(qPrintable(f)) << QStringLiteral(":/informes/") + f;
+    }
 }
 
 void tst_listados::plantilla() {

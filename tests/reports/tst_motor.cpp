@@ -44,6 +44,7 @@ private slots:
     void exportaXlsx();
     void formulaErroneaEsError();
     void aliasDeTabla();
+    void valoresComoSeLeyeron();
     void formatos_data();
     void formatos();
     void cleanup();
@@ -343,6 +344,37 @@ void tst_motor::aliasDeTabla() {
     QString error;
     QVERIFY2(fGenera(xml, doc, error), qPrintable(error));
     QCOMPARE(doc.fTextoPaginas().first(), QStringLiteral("Retinta/Avileña\nAvileña/Avileña\nLimusin/Avileña"));
+}
+
+void tst_motor::valoresComoSeLeyeron() {
+    // What the listing keeps of its rows comes back as read: text beyond Latin-1, nulls (still
+    // null to IsNull, empty on the page), an empty text, large integers, reals; sorted in
+    // reverse so the rows are reordered before they are laid out.
+    QVERIFY(m_con.fEjecuta(QStringLiteral("CREATE TABLE Celdas (Orden INTEGER, Texto TEXT, Numero REAL, Entero INTEGER)")));
+    QVERIFY(m_con.fEjecuta(QStringLiteral("INSERT INTO Celdas VALUES (1, ?, 1.5, 7), (2, NULL, NULL, NULL), (3, '', 0, -9000000000), "
+                                          "(4, 'Avileña', 2.25, 3)"),
+                           {QStringLiteral("Łódź €")}));
+    const QString xml = QStringLiteral(R"x(<informe nombre="LCeldas">
+      <tabla nombre="Celdas"/>
+      <orden campo="{Celdas.Orden}" sentido="descendente"/>
+      <banda tipo="detalle" alto="5">
+        <campo x="0" y="0" ancho="10" alto="5" ref="{Celdas.Orden}"/>
+        <campo x="10" y="0" ancho="40" alto="5" ref="IIf(IsNull({Celdas.Texto}), 'nulo', '[' &amp; {Celdas.Texto} &amp; ']')"/>
+        <campo x="50" y="0" ancho="30" alto="5" ref="{Celdas.Numero}" formato="#,##0.00"/>
+        <campo x="80" y="0" ancho="40" alto="5" ref="{Celdas.Entero}"/>
+        <campo x="120" y="0" ancho="40" alto="5" ref="IIf(IsNull({Celdas.Entero}), 'nulo', 'dato')"/>
+      </banda>
+    </informe>)x");
+    clsDocumentoInforme doc;
+    QString error;
+    QVERIFY2(fGenera(xml, doc, error), qPrintable(error));
+    // row 2: the null number and integer draw nothing; IsNull sees both texts and integers null
+    QCOMPARE(doc.fTextoPaginas().first(),
+             QStringLiteral("4\n[Avileña]\n2,25\n3\ndato\n"
+                            "3\n[]\n0,00\n-9000000000\ndato\n"
+                            "2\nnulo\nnulo\n"
+                            "1\n[Łódź €]\n1,50\n7\ndato"));
+    QVERIFY(m_con.fEjecuta(QStringLiteral("DROP TABLE Celdas")));
 }
 
 void tst_motor::formatos_data() {

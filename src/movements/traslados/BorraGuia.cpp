@@ -36,11 +36,6 @@ struct clsFiltro {
     }
 };
 
-QVariantList operator+(QVariantList a, const QVariantList& b) {
-    a.append(b);
-    return a;
-}
-
 bool fPrimero(clsConexionBD& con, const QString& sql, const QVariantList& v, QVariant& valor) {
     QVector<QVariant> fila;
     bool hay = false;

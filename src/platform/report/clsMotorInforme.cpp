@@ -12,13 +12,133 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/clsConexionBD.h"
 
 namespace {
 
+// The rows of a listing, kept compact: every cell tagged in one byte buffer, an offset per
+// row. A listing's memory then grows by the size of its values, not by a QVariant and a heap
+// block per cell; a row is decoded only while it is laid out.
+class clsFilasCompactas {
+public:
+    qsizetype size() const { return inicio.size(); }
+    bool isEmpty() const { return inicio.isEmpty(); }
+
+    void pAnade(const QVector<QVariant>& fila) {
+        pEmpieza();
+        for (const QVariant& v : fila) pAnadeCelda(v);
+    }
+    void pEmpieza() {
+        inicio.append(bytes.size());
+    }
+    void pAnadeCelda(const QVariant& v) {
+        const int tipo = v.typeId();
+        if (v.isNull()) {
+            // a null of its type (the drivers type their nulls), restored as it was read
+            pEscribe(char(Nulo));
+            pEscribe(qint32(tipo));
+            return;
+        }
+        switch (tipo) {
+        case QMetaType::QString: {
+            const QString t = v.toString();
+            if (t.isNull()) break;
+            bool latin1 = true;
+            for (QChar c : t)
+                if (c.unicode() > 0xff) { latin1 = false; break; }
+            pEscribe(char(latin1 ? TextoLatin1 : TextoUtf16));
+            pEscribe(qint32(t.size()));
+            if (latin1) {
+                const qsizetype desde = bytes.size();
+                bytes.resize(desde + t.size());
+                char* d = bytes.data() + desde;
+                for (QChar c : t) *d++ = char(c.unicode());
+            } else {
+                bytes.append(reinterpret_cast<const char*>(t.utf16()), t.size() * qsizetype(sizeof(char16_t)));
+            }
+            return;
+        }
+        case QMetaType::LongLong: pEscribe(char(Entero64)); pEscribe(v.toLongLong()); return;
+        case QMetaType::Int: pEscribe(char(Entero32)); pEscribe(qint32(v.toInt())); return;
+        case QMetaType::Double: pEscribe(char(Real)); pEscribe(v.toDouble()); return;
+        case QMetaType::Bool: pEscribe(char(Logico)); pEscribe(char(v.toBool() ? 1 : 0)); return;
+        case QMetaType::QDate: pEscribe(char(Fecha)); pEscribe(v.toDate().toJulianDay()); return;
+        default: break;
+        }
+        // anything else (date-times, blobs, ...) is kept as it is
+        pEscribe(char(Otro));
+        pEscribe(qint32(otros.size()));
+        otros.append(v);
+    }
+
+    void pLee(qsizetype r, QVector<QVariant>& fila) const {
+        fila.clear();
+        const char* p = bytes.constData() + inicio[r];
+        const char* fin = bytes.constData() + (r + 1 < inicio.size() ? inicio[r + 1] : bytes.size());
+        while (p < fin) {
+            const char tag = *p++;
+            switch (tag) {
+            case Nulo: fila.append(QVariant(QMetaType(fLee<qint32>(p)))); break;
+            case TextoLatin1: {
+                const qint32 n = fLee<qint32>(p);
+                fila.append(QString::fromLatin1(p, n));
+                p += n;
+                break;
+            }
+            case TextoUtf16: {
+                const qint32 n = fLee<qint32>(p);
+                QString t(n, Qt::Uninitialized);
+                std::memcpy(t.data(), p, size_t(n) * sizeof(char16_t));
+                fila.append(t);
+                p += qsizetype(n) * qsizetype(sizeof(char16_t));
+                break;
+            }
+            case Entero64: fila.append(fLee<qlonglong>(p)); break;
+            case Entero32: fila.append(int(fLee<qint32>(p))); break;
+            case Real: fila.append(fLee<double>(p)); break;
+            case Logico: fila.append(bool(*p++)); break;
+            case Fecha: fila.append(QDate::fromJulianDay(fLee<qint64>(p))); break;
+            default: fila.append(otros[fLee<qint32>(p)]); break;
+            }
+        }
+    }
+
+    // The same rows in the order given (indexes into these rows).
+    clsFilasCompactas fReordenadas(const QVector<int>& orden) const {
+        clsFilasCompactas r;
+        r.bytes.reserve(bytes.size());
+        r.inicio.reserve(inicio.size());
+        r.otros = otros;
+        for (int i : orden) {
+            const qsizetype desde = inicio[i], hasta = i + 1 < inicio.size() ? inicio[i + 1] : bytes.size();
+            r.inicio.append(r.bytes.size());
+            r.bytes.append(bytes.constData() + desde, hasta - desde);
+        }
+        return r;
+    }
+
+private:
+    enum Etiqueta : char { Nulo, TextoLatin1, TextoUtf16, Entero64, Entero32, Real, Logico, Fecha, Otro };
+    template <typename T>
+    void pEscribe(T v) {
+        bytes.append(reinterpret_cast<const char*>(&v), qsizetype(sizeof(T)));
+    }
+    template <typename T>
+    static T fLee(const char*& p) {
+        T v;
+        std::memcpy(&v, p, sizeof(T));
+        p += sizeof(T);
+        return v;
+    }
+    QByteArray bytes;
+    QVector<qsizetype> inicio;
+    QVector<QVariant> otros;
+};
+
 struct Datos {
-    QVector<QVector<QVariant>> filas;
+    clsFilasCompactas filas;
     QHash<QString, int> indice;  // "tabla.campo" in lower case -> column
 };
 
@@ -166,6 +286,23 @@ struct clsMotorInforme::Impl {
         clsPlantillaInforme* p = nullptr;
         Datos datos;
         const QVector<QVariant>* fila = nullptr;
+        // Row r decoded. Two rows are kept decoded: the record and the one before it (a group
+        // footer reads the previous record while `fila` still points at the current one).
+        const QVector<QVariant>* fFila(qsizetype r) {
+            for (int k = 0; k < 2; ++k)
+                if (decodificada[k] == r) return &filaDecodificada[k];
+            const int k = fila == &filaDecodificada[0] ? 1 : 0;
+            datos.filas.pLee(r, filaDecodificada[k]);
+            decodificada[k] = r;
+            return &filaDecodificada[k];
+        }
+        // After `datos` changed: nothing decoded is valid any more.
+        void pOlvidaFilas() {
+            decodificada[0] = decodificada[1] = -1;
+            fila = nullptr;
+        }
+        QVector<QVariant> filaDecodificada[2];
+        qsizetype decodificada[2] = {-1, -1};
         clsContextoFormula ctx;
         QVector<const clsObjetoInforme*> totales;
         QVector<int> nivelTotal;  // group level each total reads (0 report, -1 page)
@@ -212,6 +349,7 @@ struct clsMotorInforme::Impl {
 
     bool fLeeDatos(Nivel& n, const PNodoFormula& seleccion, const QString& condicionSQL,
                    const QVector<std::pair<QString, QVariant>>& enlaces, const QVector<clsOrdenInforme>& orden) {
+        n.pOlvidaFilas();
         if (!leidos) return fLeeDatosBD(n, seleccion, condicionSQL, enlaces, orden);
         const bool esPrincipal = &n == nivelPrincipal;
         QString clave;
@@ -222,6 +360,7 @@ struct clsMotorInforme::Impl {
         }
         if (esPrincipal ? leidos->hayPrincipal : leidos->subinformes.contains(clave)) {
             n.datos = esPrincipal ? leidos->principal : leidos->subinformes.value(clave);
+            n.pOlvidaFilas();
             return true;
         }
         if (!fLeeDatosBD(n, seleccion, condicionSQL, enlaces, orden)) return false;
@@ -248,7 +387,7 @@ struct clsMotorInforme::Impl {
         for (const auto& s : p.subinformes)
             for (const auto& e : s->enlaces) usa(e.conExpr);
         if (p.tablas.isEmpty()) {
-            n.datos.filas.append(QVector<QVariant>());
+            n.datos.filas.pAnade({});
             return true;
         }
         QVector<QString> columnas;
@@ -332,9 +471,8 @@ struct clsMotorInforme::Impl {
         }
         const int nc = int(columnas.size());
         while (q.next()) {
-            QVector<QVariant> f(nc);
-            for (int i = 0; i < nc; ++i) f[i] = q.value(i);
-            n.datos.filas.append(std::move(f));
+            n.datos.filas.pEmpieza();
+            for (int i = 0; i < nc; ++i) n.datos.filas.pAnadeCelda(q.value(i));
         }
         return pOrdena(n, orden);
     }
@@ -348,7 +486,7 @@ struct clsMotorInforme::Impl {
         const int nf = int(n.datos.filas.size());
         QVector<QVector<QVariant>> valores(nf);
         for (int i = 0; i < nf; ++i) {
-            n.fila = &n.datos.filas[i];
+            n.fila = n.fFila(i);
             valores[i].reserve(claves.size());
             for (const auto& c : claves) {
                 valores[i] << clsFormulaInforme::fEvalua(c, n.ctx, error);
@@ -365,10 +503,9 @@ struct clsMotorInforme::Impl {
             }
             return false;
         });
-        QVector<QVector<QVariant>> ordenadas;
-        ordenadas.reserve(nf);
-        for (int i : idx) ordenadas.append(std::move(n.datos.filas[i]));
-        n.datos.filas = std::move(ordenadas);
+        valores = {};
+        n.datos.filas = n.datos.filas.fReordenadas(idx);
+        n.pOlvidaFilas();
         return true;
     }
 
@@ -633,9 +770,9 @@ struct clsMotorInforme::Impl {
         const int ng = int(n.p->grupos.size());
         QVector<QVariant> anteriores(ng);
         pBandas(n, clsBandaInforme::CabeceraInforme);
-        const auto& filas = n.datos.filas;
-        for (int r = 0; r < filas.size() && error.isEmpty() && !parar; ++r) {
-            n.fila = &filas[r];
+        const qsizetype nf = n.datos.filas.size();
+        for (qsizetype r = 0; r < nf && error.isEmpty() && !parar; ++r) {
+            n.fila = n.fFila(r);
             if (m.pProgreso && (r % 200) == 199) m.pProgreso();
             QVector<QVariant> valores(ng);
             for (int g = 0; g < ng; ++g) valores[g] = clsFormulaInforme::fEvalua(n.p->grupos[g].expr, n.ctx, error);
@@ -646,9 +783,9 @@ struct clsMotorInforme::Impl {
                     if (clsFormulaInforme::fCompara(valores[g], anteriores[g]) != 0 ||
                         valores[g].isNull() != anteriores[g].isNull()) { cambia = g; break; }
             if (r > 0 && cambia < ng) {
-                n.fila = &filas[r - 1];
+                n.fila = n.fFila(r - 1);
                 for (int g = ng - 1; g >= cambia; --g) pBandas(n, clsBandaInforme::PieGrupo, g + 1);
-                n.fila = &filas[r];
+                n.fila = n.fFila(r);
             }
             if (cambia < ng) {
                 for (int g = cambia; g < ng; ++g) {
@@ -667,8 +804,8 @@ struct clsMotorInforme::Impl {
             pAcumula(n);
             pBandas(n, clsBandaInforme::Detalle);
         }
-        if (!filas.isEmpty() && error.isEmpty() && !parar) {
-            n.fila = &filas.last();
+        if (nf > 0 && error.isEmpty() && !parar) {
+            n.fila = n.fFila(nf - 1);
             for (int g = ng - 1; g >= 0; --g) pBandas(n, clsBandaInforme::PieGrupo, g + 1);
         }
         pBandas(n, clsBandaInforme::PieInforme);
@@ -745,7 +882,7 @@ struct clsMotorInforme::Impl {
         for (auto it = m.mSeleccionSubinforme.constBegin(); it != m.mSeleccionSubinforme.constEnd(); ++it)
             if (!p.fSubinforme(it.key())) return fFalla(QStringLiteral("El subinforme %1 no existe en el listado %2").arg(it.key(), p.nombre));
         if (!fLeeDatos(*n, sel, m.mCondicionSQL, {}, m.bSustituyeOrden ? m.mOrden : p.orden)) return false;
-        n->fila = n->datos.filas.isEmpty() ? nullptr : &n->datos.filas.first();
+        n->fila = n->datos.filas.isEmpty() ? nullptr : n->fFila(0);
         pAbrePagina();
         pRecorre(*n, true);
         pCierraPagina();
