@@ -18,7 +18,6 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
-QVariant V(const char* t) { return *t ? QVariant(D(t)) : QVariant(); }
 
 const char* const kTablas[] = {"CabMadres", "LinMadres", "HistPartos", "LinPrima", "LinSanea", "ParamMadres",
                                "Ganado", "HistGana"};

@@ -1038,7 +1038,7 @@ bool clsFormulaInforme::fCompilaSQL(const PNodoFormula& nodo, MotorBD motor, con
     sql.clear();
     if (!nodo) return true;
     QVariantList propios;
-    Compilador c{motor, ctx, propios, {}};
+    Compilador c{motor, ctx, propios, {}, {}};
     QString r = c.fCondicion(nodo);
     if (!c.error.isEmpty()) { error = c.error; return false; }
     sql = r;
