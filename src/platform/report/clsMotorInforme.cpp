@@ -26,13 +26,8 @@ public:
     qsizetype size() const { return inicio.size(); }
     bool isEmpty() const { return inicio.isEmpty(); }
 
-    void pAnade(const QVector<QVariant>& fila) {
-        pEmpieza();
-        for (const QVariant& v : fila) pAnadeCelda(v);
-    }
-    void pEmpieza() {
-        inicio.append(bytes.size());
-    }
+    // A new row; its cells follow through pAnadeCelda.
+    void pEmpieza() { inicio.append(bytes.size()); }
     void pAnadeCelda(const QVariant& v) {
         const int tipo = v.typeId();
         if (v.isNull()) {
@@ -360,7 +355,6 @@ struct clsMotorInforme::Impl {
         }
         if (esPrincipal ? leidos->hayPrincipal : leidos->subinformes.contains(clave)) {
             n.datos = esPrincipal ? leidos->principal : leidos->subinformes.value(clave);
-            n.pOlvidaFilas();
             return true;
         }
         if (!fLeeDatosBD(n, seleccion, condicionSQL, enlaces, orden)) return false;
@@ -387,7 +381,7 @@ struct clsMotorInforme::Impl {
         for (const auto& s : p.subinformes)
             for (const auto& e : s->enlaces) usa(e.conExpr);
         if (p.tablas.isEmpty()) {
-            n.datos.filas.pAnade({});
+            n.datos.filas.pEmpieza();  // one row with no cells
             return true;
         }
         QVector<QString> columnas;
