@@ -80,7 +80,8 @@ void BM_PesosSalida(benchmark::State& estado) {
     for (auto _ : estado) {
         clsPesosSalida p;
         p.mFiltro.kilosDesde = S("500");
-        if (!p.fCalcula() || p.mFilas.size() != kAnimales) estado.SkipWithError("exit weights failed");
+        if (!(p.pMuestraEstimaciones() && p.pMuestraPesadas()) || p.mFilas.size() != kAnimales)
+            estado.SkipWithError("exit weights failed");
     }
 }
 
