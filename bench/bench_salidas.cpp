@@ -72,7 +72,8 @@ void BM_EstimaSalida(benchmark::State& estado) {
         e.mTodas = true;
         e.mGrupo = S("Lote");
         QString error;
-        if (!e.fRellenaEstimaSalida(error) || e.mFilas != 2 * kAnimales) estado.SkipWithError("estimate failed");
+        if (!(e.pCreaTempEstimaSalida(error) && e.pPreparaListadoEstima(error)) || e.mFilas != 2 * kAnimales)
+            estado.SkipWithError("estimate failed");
     }
 }
 
