@@ -10,6 +10,7 @@
 #include <QVector>
 
 class clsConexionBD;
+class UnidadTrabajo;
 
 class clsPesadas {
 public:
@@ -24,7 +25,8 @@ public:
 
     // Inserts one weighing under a new code; an empty pen becomes "NO" (given back in lote). A
     // first weighing ("PRIMERA" in the description) also sets the purchase weight. False, with
-    // nothing written and nothing shown, when a statement fails.
+    // nothing written, when a statement fails; when the code cannot be read its error is shown
+    // and the insert is not tried.
     bool pInsertaPesada(const QString& explotacion, const QString& animal, const QString& fecha, double kilos,
                         const QString& descripcion, QString& lote);
     // The kilos of the weighing of that farm, animal, date and pen; a stored first or last
@@ -54,4 +56,11 @@ public:
                                      double kilos, const QDate& fecAlta, const QString& guiaAlta);
     static bool fEsPrimera(const QString& descripcion);
     static bool fEsUltima(const QString& descripcion);
+    // The error of a code that could not be read (title "Error").
+    static void pAvisoCodPesada(const QString& descripcion);
+
+private:
+    bool fGrabaPesada(clsConexionBD& con, UnidadTrabajo& unidad, const QString& explotacion, const QString& animal,
+                      const QString& fecha, double kilos, const QString& descripcion, const QString& codigo,
+                      QString& lote);
 };
