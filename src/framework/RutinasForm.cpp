@@ -231,9 +231,18 @@ QString fFormatoNumero(double valor, const QString& formato) {
     }
     const bool miles = formato.contains(QLatin1Char(','));
     QLocale loc;
-    loc.setNumberOptions(miles ? (loc.numberOptions() & ~QLocale::NumberOptions(QLocale::OmitGroupSeparator))
-                               : (loc.numberOptions() | QLocale::OmitGroupSeparator));
+    loc.setNumberOptions(loc.numberOptions() | QLocale::OmitGroupSeparator);
     QString s = loc.toString(valor, 'f', decimales);
+    if (miles) {
+        // every three digits of the whole part, from four digits on (the locale's own rule may
+        // leave four digits ungrouped)
+        const QString separador = loc.groupSeparator();
+        int fin = s.indexOf(loc.decimalPoint());
+        if (fin < 0) fin = s.size();
+        int inicio = 0;
+        while (inicio < fin && !s.at(inicio).isDigit()) ++inicio;
+        for (int i = fin - 3; i > inicio; i -= 3) s.insert(i, separador);
+    }
     // decimals written "#" are dropped when zero
     if (punto >= 0 && formato.mid(punto + 1).startsWith(QLatin1Char('#'))) {
         const QChar marca = loc.decimalPoint().at(0);
