@@ -41,10 +41,10 @@ public:
     bool fPesadas(const QVector<clsPesadas>& coleccion);
     // The kilos of the elements' weighings (those not dated before their entry). All or nothing.
     bool pModificaPesadasMasiva(const QVector<clsPesadas>& coleccion);
-    // Copies the weighings of mCodAnimal of farm mIdExp from origen to destino under the farm
-    // idExpDestino, leaving those the destination already holds. False (after its message)
+    // Copies the weighings of mCodAnimal of farm mIdExp from mConexOr to mConexDestino under the farm
+    // mIdExpDestino, leaving those the destination already holds. False (after its message)
     // when a statement fails, so that the caller's unit rolls back.
-    bool pTraspasaPesadasExp(clsConexionBD& origen, clsConexionBD& destino, const QString& idExpDestino);
+    bool pTraspasaPesadasExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino);
 
     // The next weighing code on the connection, drawn inside the caller's unit: the largest
     // code plus one ("0001" on an empty table); after "9999" the lowest code not in use. False
