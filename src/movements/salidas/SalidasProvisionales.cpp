@@ -446,7 +446,7 @@ QStringList fSalidasPendientes() {
     return r;
 }
 
-clsTotalesSalida pRellenaLinGanTemp(const QString& numero) {
+void pCreaTablaLinGanTemp(const QString& numero) {
     clsConexionBD& t = gConFiches2();
     pCreaTablaTrabajo(S("LinGanTemp"), t,
                       {S("NumProvi"), S("Anio"), S("Codigo1"), S("Sexo1"), S("Procedencia"), S("GuiaAlta"),
@@ -457,6 +457,10 @@ clsTotalesSalida pRellenaLinGanTemp(const QString& numero) {
     if (t.fMotor() == MotorBD::PostgreSQL)
         t.fEjecuta(S("DELETE FROM LinGanTemp WHERE NumProvi = ? AND IdExp = ?"), {numero.trimmed(), fExplo()});
     pCreaClavePrimaria(S("LinGanTemp"), {S("NumProvi"), S("Anio"), S("Codigo1"), S("IdExp")});
+}
+
+clsTotalesSalida pRellenaLinGanTemp(const QString& numero) {
+    clsConexionBD& t = gConFiches2();
     QVector<QVector<QVariant>> m;
     long n = 0;
     clsTotalesSalida tot;
@@ -487,6 +491,7 @@ QString fFormulaSalidaProvisional(const QString& numero) {
 bool fImprimeSalidaProvisional(const QString& numero, const QString& texto, const QString& observa,
                                bool codigosBarras, const QString& rutaExporta) {
     pIniciaRecursosSalidas();
+    pCreaTablaLinGanTemp(numero);
     const clsTotalesSalida tot = pRellenaLinGanTemp(numero);
     QString titular;
     QVector<QVector<QVariant>> m;

@@ -82,10 +82,12 @@ bool fAnulaDocumentoSalida(const QString& numero, const QString& fecha);
 // The numbers of the farm's provisional documents.
 QStringList fSalidasPendientes();
 
-// The print's work table LinGanTemp filled from the document's lines, with its counts.
+// The print's work table LinGanTemp: made (empty of the document's rows on the server), then
+// filled from the document's lines, with its counts.
 struct clsTotalesSalida {
     int total = 0, machos = 0, hembras = 0;
 };
+void pCreaTablaLinGanTemp(const QString& numero);
 clsTotalesSalida pRellenaLinGanTemp(const QString& numero);
 // The selection formula of the provisional print.
 QString fFormulaSalidaProvisional(const QString& numero);
