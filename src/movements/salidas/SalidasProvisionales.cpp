@@ -220,16 +220,6 @@ QString fMezclaObservaciones(const QString& censo, const QString& documento) {
     return censo + S("\r\n@-") + documento;
 }
 
-QStringList fItemsOperadores() {
-    QVector<QVector<QVariant>> m;
-    long n = 0;
-    if (!gConTablas().fDameMatriz(S("SELECT Codigo, Nombre FROM Operador ORDER BY Codigo"), {}, m, n = 0) || m.isEmpty())
-        return {};
-    QStringList items{QString()};
-    for (const auto& f : m) items << f.value(0).toString() + S(" | ") + f.value(1).toString();
-    return items;
-}
-
 QString fCodigoOperador(const QString& item) { return item.section(QLatin1Char('|'), 0, 0).trimmed(); }
 
 bool pCargaOperadorGuia(const QString& guia, int& indice, QString& dua, QString& fecha, QString& hora) {

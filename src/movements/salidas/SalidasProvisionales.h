@@ -52,8 +52,6 @@ bool fGuardaTextoBaja(const QString& texto);
 // The census observations with the document's observations merged after the marker "@-".
 QString fMezclaObservaciones(const QString& censo, const QString& documento);
 
-// Operators: an empty first item, then "code | name" per row of Operador (empty list: none).
-QStringList fItemsOperadores();
 // The operator code of a combo item: the text before its first "|", trimmed.
 QString fCodigoOperador(const QString& item);
 // The operator detail of a guide: the combo index of its operator (position in Operador + 1),
