@@ -79,6 +79,8 @@ void clsPesadas::pAvisoCodPesada(const QString& descripcion) {
 bool clsPesadas::pInsertaPesada(const QString& explotacion, const QString& animal, const QString& fecha, double kilos,
                                 const QString& descripcion, QString& lote) {
     clsConexionBD& con = gConFiches();
+    // inside a caller's unit the caller tells the error (the connection keeps its description)
+    const bool propia = !con.fEnTransaccion();
     QString codigo, error;
     {
         UnidadTrabajo unidad(con);
@@ -88,7 +90,7 @@ bool clsPesadas::pInsertaPesada(const QString& explotacion, const QString& anima
         error = con.fUltimaDescripcion();
     }
     // the code could not be read: its error, once the unit is undone; nothing is inserted
-    pAvisoCodPesada(error);
+    if (propia) pAvisoCodPesada(error);
     return false;
 }
 

@@ -25,8 +25,9 @@ public:
 
     // Inserts one weighing under a new code; an empty pen becomes "NO" (given back in lote). A
     // first weighing ("PRIMERA" in the description) also sets the purchase weight. False, with
-    // nothing written, when a statement fails; when the code cannot be read its error is shown
-    // and the insert is not tried.
+    // nothing written, when a statement fails; when the code cannot be read the insert is not
+    // tried and the read's error is shown (left to the caller, who holds the connection's
+    // description, when it runs inside the caller's unit).
     bool pInsertaPesada(const QString& explotacion, const QString& animal, const QString& fecha, double kilos,
                         const QString& descripcion, QString& lote);
     // The kilos of the weighing of that farm, animal, date and pen; a stored first or last
