@@ -27,6 +27,7 @@
 #include "movements/salidas/ui/frmConsPesosSalida.h"
 #include "movements/salidas/ui/frmListSalida.h"
 #include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
 #include "shell/Comandos.h"
 
 using namespace salidas;

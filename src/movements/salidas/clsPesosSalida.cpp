@@ -179,14 +179,17 @@ bool clsPesosSalida::fLeeExplotacion(clsConexionBD& con, const QString& codigo, 
         l.censo = quedan;
     }
     // Names of the farm units and farms, read once.
+    // (each read asks for all its rows: the count is also the most rows wanted)
     QVector<QVector<QVariant>> g;
     long k = 0;
     if (gConTablas().fDameMatriz(S("SELECT Codigo, Descripcion FROM Granjas"), {}, g, k))
         for (const auto& r : g) l.granjas.insert(fTexto(r.at(0)).toUpper(), fTexto(r.at(1)));
+    k = 0;
     if (gConEmpresas().fDameMatriz(S("SELECT Codigo, Nombre FROM Empresa"), {}, g, k))
         for (const auto& r : g) l.empresas.insert(fTexto(r.at(0)).toUpper(), fTexto(r.at(1)));
     // Weighings of the farm: earliest and latest of each animal.
     QVector<QVector<QVariant>> p;
+    k = 0;
     if (!con.fDameMatriz(S("SELECT CodAnimal, Fecha, Kilos FROM Pesadas WHERE IdExp = ? ORDER BY CodAnimal, Fecha"),
                          {codigo}, p, k)) {
         mErrores << con.fUltimaDescripcion();
