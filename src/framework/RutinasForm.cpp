@@ -27,7 +27,19 @@ double fNumeroDeTexto(const QString& texto, bool* ok) {
     bool bien = false;
     double v = 0;
     if (!t.isEmpty()) {
-        v = QLocale().toDouble(t, &bien);
+        const QLocale local;
+        v = local.toDouble(t, &bien);
+        if (!bien) {
+            // thousands grouped from four digits on, as the number formats write them ("1.234")
+            const QString grupo = QRegularExpression::escape(local.groupSeparator());
+            const QString marca = QRegularExpression::escape(local.decimalPoint());
+            const QRegularExpression agrupado(QStringLiteral("^-?\\d{1,3}(%1\\d{3})+(%2\\d*)?$").arg(grupo, marca));
+            if (!grupo.isEmpty() && agrupado.match(t).hasMatch()) {
+                QString sin = t;
+                sin.remove(local.groupSeparator());
+                v = local.toDouble(sin, &bien);
+            }
+        }
         if (!bien) v = QLocale::c().toDouble(t, &bien);
         if (!bien) {
             // a comma typed as decimal mark under a point locale, or the reverse

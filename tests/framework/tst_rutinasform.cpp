@@ -194,6 +194,7 @@ private slots:
         QCOMPARE(fFormatoNumero(999, QStringLiteral("###,##0")), QStringLiteral("999"));
         QCOMPARE(fFormatoNumero(1234, QStringLiteral("0")), QStringLiteral("1234"));
         QCOMPARE(fNumeroDeTexto(QStringLiteral("1.234")), 1234.0);
+        QCOMPARE(fNumeroDeTexto(QStringLiteral("-1.234,50")), -1234.5);
         QCOMPARE(fNumeroDeTexto(QStringLiteral("12.345,68")), 12345.68);
         QCOMPARE(fNumeroDeTexto(QStringLiteral("1.5")), 1.5);
     }
