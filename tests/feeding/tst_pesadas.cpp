@@ -157,13 +157,16 @@ void tst_pesadas::codigo() {
 // The highest code cannot be read: the database's own error is shown, once, and no row is
 // inserted.
 void tst_pesadas::codigoIlegible() {
-    QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE Pesadas RENAME TO PesadasAparte")));
+    // (farm 02's file shares the connection: its table would answer the unqualified name)
+    for (clsConexionBD* c : {&gConFiches(), m_destino.get()})
+        QVERIFY(c->fEjecuta(S("ALTER TABLE Pesadas RENAME TO PesadasAparte")));
     clsMensajesGuion mensajes;
     mensajes.pEncola(Boton::Aceptar);
     clsPesadas p;
     QString lote;
     const bool ok = p.pInsertaPesada(farm(), S("ES01"), S("01/03/2024"), 400, QString(), lote);
-    QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE PesadasAparte RENAME TO Pesadas")));
+    for (clsConexionBD* c : {&gConFiches(), m_destino.get()})
+        QVERIFY(c->fEjecuta(S("ALTER TABLE PesadasAparte RENAME TO Pesadas")));
     QVERIFY(!ok);
     QCOMPARE(mensajes.dialogos().size(), 1);
     QVERIFY2(mensajes.textos().first().contains(S("Pesadas"), Qt::CaseInsensitive), qPrintable(mensajes.textos().first()));

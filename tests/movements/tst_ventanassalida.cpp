@@ -248,7 +248,8 @@ void tst_ventanassalida::nivelesYExplotacionSinFichero() {
     clsMensajesGuion guion;
     QPointer<frmConsPesosSalida> f = fAbreComando<frmConsPesosSalida>(m_anfitrion, 1247);
     QVERIFY(f);
-    QTest::mouseClick(f->optExp[1], Qt::LeftButton);
+    // (on its mark: the button is wider than its mark and text)
+    QTest::mouseClick(f->optExp[1], Qt::LeftButton, {}, QPoint(8, f->optExp[1]->height() / 2));
     QVERIFY(f->optExp[1]->isChecked());
     f->pPasoEstimaciones();
     // 1 farm unit + 2 farms + 4 batches + 8 animals
@@ -281,7 +282,12 @@ void tst_ventanassalida::nivelesYExplotacionSinFichero() {
 // card closes.
 void tst_ventanassalida::fichaDesdeLaRejilla() {
     clsGranjaGastos& g = *m_granja;
-    QVERIFY(fAnimal(g, S("01"), S("ES0000000241"), 300, 1.2, 550, D("01/03/2024"), {{S("SerieLote"), S("P4")}}));
+    // a complete census row: the card checks its fields as it shows them
+    QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Causas WHERE Codigo = 'C1'")));
+    QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Causas (Codigo, Nombre) VALUES ('C1', 'COMPRA')")));
+    QVERIFY(fAnimal(g, S("01"), S("ES0000000241"), 300, 1.2, 550, D("01/03/2024"),
+                    {{S("SerieLote"), S("P4")}, {S("FechaNac"), D("01/01/2024")}, {S("Macho"), S("M")},
+                     {S("CausaAlt"), S("C1")}}));
     pRegistraVentanasRebano();
     clsMensajesGuion guion;
     QPointer<frmConsPesosSalida> f = fAbreComando<frmConsPesosSalida>(m_anfitrion, 1247);
