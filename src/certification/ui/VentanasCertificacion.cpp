@@ -1,5 +1,6 @@
 #include "certification/ui/VentanasCertificacion.h"
 
+#include "certification/ui/frmConsCertAlt.h"
 #include "certification/ui/frmGenCerti.h"
 #include "common/clsRegistroVentanas.h"
 
@@ -16,4 +17,6 @@ void pRegistra(const char* nombre) {
 
 void pRegistraVentanasCertificacion() {
     pRegistra<frmGenCerti>("frmGenCerti");
+    pRegistra<frmConsCertAlt>("frmConsCertAlt");
+    pRegistra<frmConsCertBaj>("frmConsCertBaj");
 }
