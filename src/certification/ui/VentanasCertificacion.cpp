@@ -1,5 +1,6 @@
 #include "certification/ui/VentanasCertificacion.h"
 
+#include "certification/ui/frmCertiVald.h"
 #include "certification/ui/frmConsCertAlt.h"
 #include "certification/ui/frmGenCerti.h"
 #include "common/clsRegistroVentanas.h"
@@ -19,4 +20,5 @@ void pRegistraVentanasCertificacion() {
     pRegistra<frmGenCerti>("frmGenCerti");
     pRegistra<frmConsCertAlt>("frmConsCertAlt");
     pRegistra<frmConsCertBaj>("frmConsCertBaj");
+    pRegistra<frmCertiVald>("frmCertiVald");
 }
