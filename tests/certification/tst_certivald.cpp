@@ -18,16 +18,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
 #include "ProcesoHijo.h"
-#include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFilasPrueba.h"
 #include "clsGranjaCertificacion.h"
-#include "clsMensajesGuion.h"
 #include "certification/CertificacionLotes.h"
 #include "certification/ui/VentanasCertificacion.h"
 #include "certification/ui/frmCertiVald.h"
@@ -96,16 +93,12 @@ public:
 
 private:
     MotorBD m_motor;
-    std::unique_ptr<clsGranjaCertificacion> m_granja;
-    std::unique_ptr<clsMensajesGuion> m_guion;
-    std::unique_ptr<clsPresentacionPrueba> m_presentacion;
-    clsAnfitrionPrueba m_anfitrion;
-    QTemporaryDir m_salida;
+    clsEntornoCerti m_e;
 
-    clsGranjaCertificacion& g() { return *m_granja; }
+    clsGranjaCertificacion& g() { return *m_e.granja; }
     QString fValor(const QString& sql, const QVariantList& v = {}) { return g().fValor(sql, v); }
     QVector<QStringList> fFilas(const QString& sql, const QVariantList& v = {}) { return fFilasTexto(gConFiches(), sql, v); }
-    frmCertiVald* fAbre() { return fAbreComando<frmCertiVald>(m_anfitrion, 1190); }
+    frmCertiVald* fAbre() { return fAbreComando<frmCertiVald>(m_e.anfitrion, 1190); }
 
     static void pTeclea(QWidget* c, const QString& texto) {
         QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
@@ -129,7 +122,7 @@ private:
     // Types a line, confirmed at its sample field.
     void pLinea(frmCertiVald* w, const QString& codigo, const QString& tramel, const QString& peso = S("250"),
                 const QString& procedencia = S("p1"), const QString& canal = S("300")) {
-        m_guion->pEncola(Boton::Si);
+        m_e.guion->pEncola(Boton::Si);
         pTeclea(w->Campo[F::kCrotal], codigo);
         QCOMPARE(QApplication::focusWidget(), w->Campo[F::kTramel]);
         pTeclea(w->Campo[F::kTramel], tramel);
@@ -159,50 +152,28 @@ private:
         QVERIFY(!texto.isEmpty());
         QCOMPARE(texto, fReferenciaCerti(nombre, texto, m_motor == MotorBD::SQLite));
     }
-    QProcess* fHijo(QObject* padre, const QStringList& argumentos) {
-        auto* p = new QProcess(padre);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QCoreApplication::applicationFilePath(), argumentos);
-        return p;
-    }
     static QString fDiasHasta(const QDate& alta, const QDate& fin) { return QString::number(alta.daysTo(fin)); }
 
 private slots:
     void initTestCase() {
         if (m_motor == MotorBD::PostgreSQL && !clsDatosPrueba::fHayServidor()) QSKIP("no test server");
-        m_granja = std::make_unique<clsGranjaCertificacion>(m_motor);
-        QVERIFY2(m_granja->fValida(), qPrintable(m_granja->fError()));
-        pInstalaAnfitrion(&m_anfitrion);
+        const QString error = m_e.fInicia(m_motor);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         pRegistraVentanasCertificacion();
-        m_guion = std::make_unique<clsMensajesGuion>();
-        m_presentacion = std::make_unique<clsPresentacionPrueba>();
     }
     void init() {
-        QVERIFY(g().fVacia());
+        QVERIFY(m_e.fPrepara());
         // census animals ES01 to ES04 (ES03 a female); ES09 left the farm on 14/03/2010
         for (int i = 1; i <= 4; ++i)
             QVERIFY(g().fEntrada(S("ES0%1").arg(i), D(i, 3), S("GA-1"), S("P1"), true, S("01"), i == 3 ? S("H") : S("M")));
         QVERIFY(g().fSalida(S("ES09"), D(1, 2), D(14, 3), S("GB-9"), QVariant(), S("P2"), S("V01"), S("01"), S("H")));
-        m_guion->pLimpia();
-        m_presentacion->informes.clear();
     }
     void cleanup() {
         pQuitaRechazo(gConFiches(), S("LineCertiVald"));
-        for (auto& v : m_anfitrion.ventanas)
-            if (auto* w = qobject_cast<QWidget*>(v.data())) {
-                w->close();
-                delete w;
-            }
-        m_anfitrion.ventanas.clear();
-        QCOMPARE(m_guion->pendientes(), 0);
+        const int pendientes = m_e.fCierraVentanas();
+        QCOMPARE(pendientes, 0);
     }
-    void cleanupTestCase() {
-        pInstalaAnfitrion(nullptr);
-        m_presentacion.reset();
-        m_guion.reset();
-        pCierraSesionPrueba();
-        m_granja.reset();
-    }
+    void cleanupTestCase() { m_e.pTermina(); }
 
     // ---- a batch typed and saved ----
 
@@ -216,7 +187,7 @@ private slots:
         pLinea(w, S("ES02"), S("T00002"), S("260"), S("P1"), S("310"));
         pLinea(w, S("ES03"), S("T00003"));
         pLinea(w, S("ES09"), S("T00009"));
-        QCOMPARE(m_guion->textos(), QStringList(4, S("¿Conforme con los Datos (S/N)?")));
+        QCOMPARE(m_e.guion->textos(), QStringList(4, S("¿Conforme con los Datos (S/N)?")));
         QCOMPARE(fColumna(w, 0), (QStringList{S("ES01"), S("ES02"), S("ES03"), S("ES09")}));
         QCOMPARE(fColumna(w, 2), (QStringList{S("MACHO"), S("MACHO"), S("HEMBRA"), S("HEMBRA")}));
         QCOMPARE(fColumna(w, 4), (QStringList{S("P1"), S("P1"), S("P1"), S("P1")}));
@@ -251,7 +222,7 @@ private slots:
                       fDiasHasta(D(3, 3), hoy)},
                      {S("ES09"), S("T00009"), S("P1"), S("250"), S("300"), S("S"), S("C1"), S("V01"), S("14/03/2010"),
                       S("41")}}));
-        QCOMPARE(m_presentacion->informes.size(), 1);
+        QCOMPARE(m_e.presentacion->informes.size(), 1);
         QCOMPARE(w->grdLineas->rowCount(), 0);
         QVERIFY(w->Campo[F::kLote]->text().isEmpty() && w->Campo[F::kLote]->isEnabled());
         QCOMPARE(QApplication::focusWidget(), w->Campo[F::kLote]);
@@ -265,10 +236,10 @@ private slots:
         pTeclea(w->Campo[F::kLote], QString());
         QCOMPARE(w->Campo[F::kLote]->text(), S("00008"));
         // a typed number the farm has is refused
-        m_guion->pEncola(Boton::Aceptar);
+        m_e.guion->pEncola(Boton::Aceptar);
         QTest::keyClick(w->Campo[F::kMes], Qt::Key_Tab, Qt::ShiftModifier);
         pTeclea(w->Campo[F::kLote], S("00007"));
-        QCOMPARE(m_guion->textos(), QStringList{S("Nº lote ya introducido")});
+        QCOMPARE(m_e.guion->textos(), QStringList{S("Nº lote ya introducido")});
         QCOMPARE(QApplication::focusWidget(), w->Campo[F::kLote]);
     }
 
@@ -301,11 +272,11 @@ private slots:
         // the delete asks first
         QTest::keyClick(w->cmbLotes, Qt::Key_Down);
         QCOMPARE(w->Campo[F::kLote]->text(), S("00004"));
-        m_guion->pEncola(Boton::No);
+        m_e.guion->pEncola(Boton::No);
         w->Boton[1]->click();
-        QCOMPARE(m_guion->textos().last(), S("¿Desea Borrar esta Ficha (S/N)?"));
+        QCOMPARE(m_e.guion->textos().last(), S("¿Desea Borrar esta Ficha (S/N)?"));
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM LineCertiVald WHERE NumLote = '00004'")), S("1"));
-        m_guion->pEncola(Boton::Si);
+        m_e.guion->pEncola(Boton::Si);
         w->Boton[1]->click();
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM CabeCertiVald WHERE NumLote = '00004'")), S("0"));
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM LineCertiVald WHERE NumLote = '00004'")), S("0"));
@@ -319,14 +290,14 @@ private slots:
         pCabecera(w, QString());
         pLinea(w, S("ES01"), S("T00001"));
         pLinea(w, S("ES02"), S("1234567"));
-        m_guion->pLimpia();
-        m_guion->pEncola(Boton::Aceptar);
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Aceptar);
         w->Boton[4]->click();
-        QCOMPARE(m_guion->dialogos().size(), 1);
-        QCOMPARE(m_guion->dialogos().first().titulo, S("ERROR"));
+        QCOMPARE(m_e.guion->dialogos().size(), 1);
+        QCOMPARE(m_e.guion->dialogos().first().titulo, S("ERROR"));
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM CabeCertiVald")), S("0"));
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM LineCertiVald")), S("0"));
-        QCOMPARE(m_presentacion->informes.size(), 0);
+        QCOMPARE(m_e.presentacion->informes.size(), 0);
         // the batch stays on screen, to be mended and saved
         QCOMPARE(w->Campo[F::kLote]->text(), S("00001"));
         QCOMPARE(fColumna(w, 1), (QStringList{S("T00001"), S("1234567")}));
@@ -336,7 +307,7 @@ private slots:
         pLinea(w, S("ES02"), S("T00002"));
         w->Boton[4]->click();
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM LineCertiVald WHERE NumLote = '00001'")), S("2"));
-        QCOMPARE(m_presentacion->informes.size(), 1);
+        QCOMPARE(m_e.presentacion->informes.size(), 1);
     }
 
     void certificado() {
@@ -350,9 +321,9 @@ private slots:
         pLinea(w, S("ES08"), S("T00008"), S("242"), S("P2"), S("289"));
         pLinea(w, S("ES09"), S("T00009"), S("233"), S("P1"), S("277"));
         w->Boton[4]->click();
-        QCOMPARE(m_presentacion->informes.size(), 1);
+        QCOMPARE(m_e.presentacion->informes.size(), 1);
         int paginas = 0;
-        pComparaReferencia(m_presentacion->fTexto(0, m_salida.path(), &paginas), S("LCertiVald"));
+        pComparaReferencia(m_e.presentacion->fTexto(0, m_e.salida.path(), &paginas), S("LCertiVald"));
         QCOMPARE(paginas, 1);
     }
 
@@ -369,10 +340,10 @@ private slots:
         QCOMPARE(w->Campo[F::kLote]->text(), S("00005"));
         pLinea(w, S("ES03"), S("T00003"));
         pLinea(w, S("ES04"), S("T00004"));
-        m_guion->pLimpia();
-        m_guion->pEncola(Boton::Aceptar);
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Aceptar);
         w->Boton[4]->click();
-        QCOMPARE(m_guion->dialogos().size(), 1);
+        QCOMPARE(m_e.guion->dialogos().size(), 1);
         pQuitaRechazo(gConFiches(), S("LineCertiVald"));
         QCOMPARE(g().fVolcado(), antes);
         QCOMPARE(w->grdLineas->rowCount(), 4);
@@ -380,23 +351,14 @@ private slots:
 
     void grabacionMuertaNoDejaNada() {
         pLoteGrabado(S("00005"), {S("ES01")});
-        const QStringList antes = g().fVolcado();
-        QObject padre;
-        QProcess* p = fHijo(&padre, {S("--graba"), g().fDatos().fCarpeta(), S("2")});
-        QVERIFY2(fEsperaLinea(p, "linea 2"), "the child did not reach the point before its commit");
-        p->kill();
-        p->waitForFinished(10000);
-        QCOMPARE(p->exitStatus(), QProcess::CrashExit);
-        pCierraSesionPrueba();
-        QVERIFY(g().fDatos().fAbreSesion(S("01")));
-        QCOMPARE(g().fVolcado(), antes);
+        m_e.pMataAntesDelCommit({S("--graba"), g().fDatos().fCarpeta(), S("2")}, "linea 2");
     }
 
     void dosProcesosGrabando() {
         pLoteGrabado(S("00007"), {S("ES04")});
         QObject padre;
-        QProcess* a = fHijo(&padre, {S("--carrera"), g().fDatos().fCarpeta()});
-        QProcess* b = fHijo(&padre, {S("--carrera"), g().fDatos().fCarpeta()});
+        QProcess* a = clsEntornoCerti::fHijo(&padre, {S("--carrera"), g().fDatos().fCarpeta()});
+        QProcess* b = clsEntornoCerti::fHijo(&padre, {S("--carrera"), g().fDatos().fCarpeta()});
         QVERIFY(fEsperaLinea(a, "propuesto 00008") && fEsperaLinea(b, "propuesto 00008"));
         a->write("ya\n");
         b->write("ya\n");

@@ -9,15 +9,12 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFilasPrueba.h"
 #include "clsGranjaCertificacion.h"
-#include "clsMensajesGuion.h"
 #include "certification/ui/VentanasCertificacion.h"
 #include "certification/ui/frmConsCertAlt.h"
 #include "common/Globales.h"
@@ -44,19 +41,15 @@ public:
 
 private:
     MotorBD m_motor;
-    std::unique_ptr<clsGranjaCertificacion> m_granja;
-    std::unique_ptr<clsMensajesGuion> m_guion;
-    std::unique_ptr<clsPresentacionPrueba> m_presentacion;
-    clsAnfitrionPrueba m_anfitrion;
-    QTemporaryDir m_salida;
+    clsEntornoCerti m_e;
     QList<clsPeticionVentana> m_fichas;
     QList<QPointer<QWidget>> m_abiertas;
 
-    clsGranjaCertificacion& g() { return *m_granja; }
+    clsGranjaCertificacion& g() { return *m_e.granja; }
     QString fValor(const QString& sql, const QVariantList& v = {}) { return g().fValor(sql, v); }
     QVector<QStringList> fFilas(const QString& sql, const QVariantList& v = {}) { return fFilasTexto(gConFiches(), sql, v); }
     frmConsCertAlt* fAbre(QChar tipo = QLatin1Char('A')) {
-        return fAbreComando<frmConsCertAlt>(m_anfitrion, tipo == QLatin1Char('B') ? 1183 : 1182);
+        return fAbreComando<frmConsCertAlt>(m_e.anfitrion, tipo == QLatin1Char('B') ? 1183 : 1182);
     }
     // Clicks the tree node of a registration.
     static bool fElige(frmConsCertAlt* w, const QString& clave) {
@@ -97,9 +90,8 @@ private:
 private slots:
     void initTestCase() {
         if (m_motor == MotorBD::PostgreSQL && !clsDatosPrueba::fHayServidor()) QSKIP("no test server");
-        m_granja = std::make_unique<clsGranjaCertificacion>(m_motor);
-        QVERIFY2(m_granja->fValida(), qPrintable(m_granja->fError()));
-        pInstalaAnfitrion(&m_anfitrion);
+        const QString error = m_e.fInicia(m_motor);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         pRegistraVentanasCertificacion();
         // the animal cards, as the card windows' factories are asked for them
         for (const char* v : {"frmHistor", "fGanado"})
@@ -109,34 +101,21 @@ private slots:
                 m_abiertas << w;
                 return w;
             });
-        m_guion = std::make_unique<clsMensajesGuion>();
-        m_presentacion = std::make_unique<clsPresentacionPrueba>();
     }
     void init() {
-        QVERIFY(g().fVacia());
-        m_guion->pLimpia();
-        m_presentacion->informes.clear();
+        QVERIFY(m_e.fPrepara());
         m_fichas.clear();
     }
     void cleanup() {
-        for (auto& v : m_anfitrion.ventanas)
-            if (auto* w = qobject_cast<QWidget*>(v.data())) {
-                w->close();
-                delete w;
-            }
-        m_anfitrion.ventanas.clear();
+        const int pendientes = m_e.fCierraVentanas();
         qDeleteAll(m_abiertas);
         m_abiertas.clear();
-        QCOMPARE(m_guion->pendientes(), 0);
+        QCOMPARE(pendientes, 0);
     }
     void cleanupTestCase() {
         clsRegistroVentanas::pQuita(S("frmHistor"));
         clsRegistroVentanas::pQuita(S("fGanado"));
-        pInstalaAnfitrion(nullptr);
-        m_presentacion.reset();
-        m_guion.reset();
-        pCierraSesionPrueba();
-        m_granja.reset();
+        m_e.pTermina();
     }
 
     void borraRegistro() {
@@ -148,9 +127,9 @@ private slots:
         QVERIFY(fElige(w, S("P00042-02/03/2010")));
         QCOMPARE(fCodigosGrid(w), (QStringList{S("ES01"), S("ES02")}));
         QCOMPARE(w->lblTotal->text(), S("Total Animales 2"));
-        m_guion->pEncola(Boton::Si);
+        m_e.guion->pEncola(Boton::Si);
         w->TaskPanel->pPulsa(0, kBorrar);
-        QCOMPARE(m_guion->textos(), QStringList{S("ESTÁ SEGURO DE BORRAR EL CERTIFICADO -00042-")});
+        QCOMPARE(m_e.guion->textos(), QStringList{S("ESTÁ SEGURO DE BORRAR EL CERTIFICADO -00042-")});
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM CabeAltCerti WHERE NumReg = '00042'")), S("0"));
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM LineAltCerti WHERE NumReg = '00042'")), S("0"));
         QCOMPARE(fAbiertas(S("ES01")), S("1"));
@@ -171,12 +150,12 @@ private slots:
         QCOMPARE(fCodigosGrid(w), QStringList{S("ES02")});
         // the certificate printed is that registration's
         w->TaskPanel->pPulsa(0, kImprimir);
-        QCOMPARE(m_presentacion->informes.size(), 1);
-        const QString texto = m_presentacion->fTexto(0, m_salida.path());
+        QCOMPARE(m_e.presentacion->informes.size(), 1);
+        const QString texto = m_e.presentacion->fTexto(0, m_e.salida.path());
         QVERIFY(texto.contains(S("ES02")));
         QVERIFY(!texto.contains(S("ES01")));
         // deleting it leaves the other registration of the number whole
-        m_guion->pEncola(Boton::Si);
+        m_e.guion->pEncola(Boton::Si);
         w->TaskPanel->pPulsa(0, kBorrar);
         QCOMPARE(fFilas(S("SELECT Fecha, NumReg FROM CabeAltCerti")), (QVector<QStringList>{{S("10/03/2010"), S("00100")}}));
         QCOMPARE(fFilas(S("SELECT Codigo FROM LineAltCerti")), QVector<QStringList>{{S("ES01")}});
@@ -194,12 +173,12 @@ private slots:
         w->TaskPanel->pPulsa(0, kAnadir);
         QVERIFY(w->ssAddCerti->isVisible());
         QCOMPARE(QApplication::focusWidget(), w->Campo[0]);
-        m_guion->pEncola(Boton::Si);        // ¿Conforme con los datos (S/N)?
-        m_guion->pEncola(Boton::Aceptar);   // Proceso Finalizado Sin Errores
+        m_e.guion->pEncola(Boton::Si);        // ¿Conforme con los datos (S/N)?
+        m_e.guion->pEncola(Boton::Aceptar);   // Proceso Finalizado Sin Errores
         pTeclea(w->Campo[0], S("ES01"));
         pTeclea(w->Campo[1], S("00100"));
         pTeclea(w->Campo[2], S("10/03/2010"), Qt::Key_Return);
-        QCOMPARE(m_guion->textos(), (QStringList{S("¿Conforme con los datos (S/N)?"), S("Proceso Finalizado Sin Errores")}));
+        QCOMPARE(m_e.guion->textos(), (QStringList{S("¿Conforme con los datos (S/N)?"), S("Proceso Finalizado Sin Errores")}));
         QCOMPARE(fFilas(S("SELECT Fecha, NumReg, FecCrea, Veterinario, IdExp FROM CabeAltCerti")),
                  (QVector<QStringList>{{S("10/03/2010"), S("00100"), fHoy(), S("N"), S("01")}}));
         QCOMPARE(fFilas(S("SELECT Fecha, NumReg, Codigo, Guia, FecAltaBaj, DestiProce, seCertifica FROM LineAltCerti")),
@@ -212,31 +191,31 @@ private slots:
         QVERIFY(w->Campo[0]->text().isEmpty());
 
         // the same animal again is refused at its code
-        m_guion->pLimpia();
-        m_guion->pEncola(Boton::Aceptar);
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Aceptar);
         pTeclea(w->Campo[0], S("ES01"));
-        QCOMPARE(m_guion->textos(), QStringList{S("Este código ya ha sido Introducido en el Registro 00100")});
+        QCOMPARE(m_e.guion->textos(), QStringList{S("Este código ya ha sido Introducido en el Registro 00100")});
         QCOMPARE(QApplication::focusWidget(), w->Campo[0]);
 
         // another animal under that number on another day is refused at the date
-        m_guion->pLimpia();
-        m_guion->pEncola(Boton::Aceptar);
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Aceptar);
         pTeclea(w->Campo[0], S("ES02"));
         pTeclea(w->Campo[1], S("00100"));
         QCOMPARE(w->Campo[2]->text(), S("10/03/2010"));
         pTeclea(w->Campo[2], S("11/03/2010"), Qt::Key_Return);
-        QCOMPARE(m_guion->textos(), QStringList{S("Fecha no corresponde con la del Numero de Registro 10/03/2010")});
+        QCOMPARE(m_e.guion->textos(), QStringList{S("Fecha no corresponde con la del Numero de Registro 10/03/2010")});
         QCOMPARE(QApplication::focusWidget(), w->Campo[2]);
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM LineAltCerti WHERE Codigo = 'ES02'")), S("0"));
 
         // an animal whose first row has no guide: neither header nor line
         w->TaskPanel->pPulsa(0, kAnadir);
-        m_guion->pLimpia();
-        m_guion->pEncola(Boton::Si);
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Si);
         pTeclea(w->Campo[0], S("ES03"));
         pTeclea(w->Campo[1], S("00101"));
         pTeclea(w->Campo[2], S("12/03/2010"), Qt::Key_Return);
-        QCOMPARE(m_guion->textos(), QStringList{S("¿Conforme con los datos (S/N)?")});
+        QCOMPARE(m_e.guion->textos(), QStringList{S("¿Conforme con los datos (S/N)?")});
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM CabeAltCerti WHERE NumReg = '00101'")), S("0"));
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM LineAltCerti WHERE Codigo = 'ES03'")), S("0"));
     }
@@ -248,9 +227,9 @@ private slots:
         QVERIFY(w);
         QVERIFY(fElige(w, S("P00042-02/03/2010")));
         QTest::mouseClick(w->elGrid->viewport(), Qt::LeftButton, {}, fCelda(w, 1, 2).center());
-        m_guion->pEncola(Boton::Si);
+        m_e.guion->pEncola(Boton::Si);
         w->TaskPanel->pPulsa(0, kQuitar);
-        QCOMPARE(m_guion->textos(), QStringList{S("ESTÁ SEGURO DE QUITAR EL CRITAL ES02 DEL CERTIFICADO 00042")});
+        QCOMPARE(m_e.guion->textos(), QStringList{S("ESTÁ SEGURO DE QUITAR EL CRITAL ES02 DEL CERTIFICADO 00042")});
         QCOMPARE(fFilas(S("SELECT Codigo FROM LineAltCerti")), QVector<QStringList>{{S("ES01")}});
         QCOMPARE(fAbiertas(S("ES02")), S("1"));
         QCOMPARE(fMarcas(S("ES01")), (QVector<QStringList>{{S("A"), S("A"), S("02/03/2010"), S("00042")}}));
@@ -270,18 +249,18 @@ private slots:
         w->TaskPanel->pPulsa(0, kCambio);
         QVERIFY(w->ssCerti->isVisible());
         QCOMPARE(QApplication::focusWidget(), w->Campo[3]);
-        m_guion->pEncola(Boton::Aceptar);
+        m_e.guion->pEncola(Boton::Aceptar);
         pTeclea(w->Campo[3], S("ES01"));
         QCOMPARE(w->Campo[4]->text(), S("00042"));
         pTeclea(w->Campo[4], S("00042"));
         pTeclea(w->Campo[5], S("x"), Qt::Key_Return);
-        QCOMPARE(m_guion->textos(), QStringList{S("Debe ser Sí o Nó")});
+        QCOMPARE(m_e.guion->textos(), QStringList{S("Debe ser Sí o Nó")});
         QCOMPARE(QApplication::focusWidget(), w->Campo[5]);
-        m_guion->pLimpia();
-        m_guion->pEncola(Boton::Si);
-        m_guion->pEncola(Boton::Aceptar);
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Si);
+        m_e.guion->pEncola(Boton::Aceptar);
         pTeclea(w->Campo[5], S("s"), Qt::Key_Return);
-        QCOMPARE(m_guion->textos(), (QStringList{S("Está Seguro del cambio de Certificación (S/N)?"),
+        QCOMPARE(m_e.guion->textos(), (QStringList{S("Está Seguro del cambio de Certificación (S/N)?"),
                                                  S("Proceso Finalizado correctamente")}));
         QCOMPARE(fFilas(flags, {S("ES01")}), (QVector<QStringList>{{S("S"), S("S"), S("S")}}));
         QCOMPARE(fFilas(flags, {S("ES02")}), (QVector<QStringList>{{S("N"), QString(), S("N")}}));
@@ -296,13 +275,13 @@ private slots:
         QTest::mouseClick(w->Check1, Qt::LeftButton, {}, QPoint(4, w->Check1->height() / 2));
         QVERIFY(!w->Campo[3]->isEnabled() && !w->Campo[4]->isEnabled());
         QCOMPARE(QApplication::focusWidget(), w->Campo[5]);
-        m_guion->pLimpia();
-        m_guion->pEncola(Boton::Si);
-        m_guion->pEncola(Boton::Aceptar);
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Si);
+        m_e.guion->pEncola(Boton::Aceptar);
         QTest::keyClick(w->Campo[5], Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(w->Campo[5], S("S"));
         w->BotonCer[2]->click();
-        QCOMPARE(m_guion->textos().last(), S("Proceso Finalizado correctamente"));
+        QCOMPARE(m_e.guion->textos().last(), S("Proceso Finalizado correctamente"));
         QCOMPARE(fFilas(flags, {S("ES02")}), (QVector<QStringList>{{S("S"), S("S"), S("S")}}));
     }
 
@@ -318,15 +297,15 @@ private slots:
         QCOMPARE(w->elGrid->model()->index(0, 5).data().toString(), S("MATADERO CENTRAL"));
         // an exit line takes the exit row's flag, guide, destination and months
         w->TaskPanel->pPulsa(0, kAnadir);
-        m_guion->pEncola(Boton::Si);
-        m_guion->pEncola(Boton::Aceptar);
+        m_e.guion->pEncola(Boton::Si);
+        m_e.guion->pEncola(Boton::Aceptar);
         pTeclea(w->Campo[0], S("ES05"));
         QCOMPARE(w->Campo[3]->text(), S("S"));
         pTeclea(w->Campo[1], S("00044"));
         QCOMPARE(w->Campo[2]->text(), S("09/03/2010"));
         pTeclea(w->Campo[2], S("09/03/2010"));
         pTeclea(w->Campo[3], S("S"), Qt::Key_Return);
-        QCOMPARE(m_guion->textos().last(), S("Proceso Finalizado Sin Errores"));
+        QCOMPARE(m_e.guion->textos().last(), S("Proceso Finalizado Sin Errores"));
         QCOMPARE(fFilas(S("SELECT Guia, FecAltaBaj, DestiProce, Meses, seCertifica FROM LineBajCerti WHERE Codigo = 'ES05'")),
                  (QVector<QStringList>{{S("GB-5"), S("09/03/2010"), S("P2"),
                                         QString::number(fMesesEntre(D(9, 3), D(15, 1))), S("S")}}));
@@ -334,14 +313,14 @@ private slots:
         // the change by code sets the animal's exit document lines too
         w->TaskPanel->pPulsa(0, kCambio);
         QCOMPARE(QApplication::focusWidget(), w->Campo[4]);
-        m_guion->pLimpia();
-        m_guion->pEncola(Boton::Si);
-        m_guion->pEncola(Boton::Aceptar);
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Si);
+        m_e.guion->pEncola(Boton::Aceptar);
         pTeclea(w->Campo[4], S("ES04"));
         QCOMPARE(w->Campo[5]->text(), S("00044"));
         pTeclea(w->Campo[5], S("00044"));
         pTeclea(w->Campo[6], S("S"), Qt::Key_Return);
-        QCOMPARE(m_guion->textos().last(), S("Proceso Finalizado correctamente"));
+        QCOMPARE(m_e.guion->textos().last(), S("Proceso Finalizado correctamente"));
         QCOMPARE(fFilas(S("SELECT L.seCertifica, H.seCertifica, C.seCertifica FROM LineBajCerti L, HistGana H, CLineGan C "
                           "WHERE L.Codigo = 'ES04' AND H.Codigo = L.Codigo AND C.Codigo = L.Codigo")),
                  (QVector<QStringList>{{S("S"), S("S"), S("S")}}));

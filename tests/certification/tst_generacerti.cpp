@@ -14,16 +14,13 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
 #include "ProcesoHijo.h"
-#include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFilasPrueba.h"
 #include "clsGranjaCertificacion.h"
-#include "clsMensajesGuion.h"
 #include "certification/GeneraCertificados.h"
 #include "certification/ui/VentanasCertificacion.h"
 #include "certification/ui/frmGenCerti.h"
@@ -87,13 +84,9 @@ public:
 
 private:
     MotorBD m_motor;
-    std::unique_ptr<clsGranjaCertificacion> m_granja;
-    std::unique_ptr<clsMensajesGuion> m_guion;
-    std::unique_ptr<clsPresentacionPrueba> m_presentacion;
-    clsAnfitrionPrueba m_anfitrion;
-    QTemporaryDir m_salida;
+    clsEntornoCerti m_e;
 
-    clsGranjaCertificacion& g() { return *m_granja; }
+    clsGranjaCertificacion& g() { return *m_e.granja; }
     QString fValor(const QString& sql, const QVariantList& v = {}, const QString& farm = S("01")) {
         return g().fValor(sql, v, farm);
     }
@@ -101,7 +94,7 @@ private:
     QString fContador(const QString& farm = S("01")) {
         return fFilasTexto(gConTablas(), S("SELECT UltCerti FROM ContaCerti WHERE Explotacion = ?"), {farm}).value(0).value(0);
     }
-    frmGenCerti* fAbre() { return fAbreComando<frmGenCerti>(m_anfitrion, 1181); }
+    frmGenCerti* fAbre() { return fAbreComando<frmGenCerti>(m_e.anfitrion, 1181); }
 
     // The farm's initial registration as an older run left it: entry "00001", every row closed.
     void pIniciales(const QString& farm = S("01")) {
@@ -129,62 +122,34 @@ private:
         QTest::keyClicks(w->Campo[1], hasta);
         QTest::keyClick(w->Campo[1], Qt::Key_Return);
     }
+    // A run typed through the window, confirmed, its certificates previewed.
+    void pGeneraConImpresion(frmGenCerti* w, const QString& desde, const QString& hasta) {
+        m_e.guion->pEncola(Boton::Si);        // ¿Conforme con los Datos (S/N)?
+        m_e.guion->pEncola(Boton::Aceptar);   // Proceso finalizado Correctamente
+        m_e.guion->pEncola(Boton::Si);        // ¿Desea Imprimir el Imforme (S/N)?
+        pTecleaFechas(w, desde, hasta);
+    }
     void pComparaReferencia(const QString& texto, const QString& nombre) {
         QVERIFY(!texto.isEmpty());
         QCOMPARE(texto, fReferenciaCerti(nombre, texto, m_motor == MotorBD::SQLite));
     }
-    QProcess* fHijo(QObject* padre, const QStringList& argumentos) {
-        auto* p = new QProcess(padre);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QCoreApplication::applicationFilePath(), argumentos);
-        return p;
-    }
-    void pMataAntesDelCommit(const QStringList& argumentos, const char* linea) {
-        const QStringList antes = g().fVolcado();
-        QObject padre;
-        QProcess* p = fHijo(&padre, argumentos);
-        QVERIFY2(fEsperaLinea(p, linea), "the child did not reach the point before its commit");
-        p->kill();
-        p->waitForFinished(10000);
-        QCOMPARE(p->exitStatus(), QProcess::CrashExit);
-        pCierraSesionPrueba();
-        QVERIFY(g().fDatos().fAbreSesion(S("01")));
-        QCOMPARE(g().fVolcado(), antes);
-    }
-
 private slots:
     void initTestCase() {
         if (m_motor == MotorBD::PostgreSQL && !clsDatosPrueba::fHayServidor()) QSKIP("no test server");
-        m_granja = std::make_unique<clsGranjaCertificacion>(m_motor);
-        QVERIFY2(m_granja->fValida(), qPrintable(m_granja->fError()));
-        pInstalaAnfitrion(&m_anfitrion);
+        const QString error = m_e.fInicia(m_motor);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         pRegistraVentanasCertificacion();
-        m_guion = std::make_unique<clsMensajesGuion>();
-        m_presentacion = std::make_unique<clsPresentacionPrueba>();
     }
     void init() {
-        QVERIFY(g().fVacia());
-        m_guion->pLimpia();
-        m_presentacion->informes.clear();
+        QVERIFY(m_e.fPrepara());
     }
     void cleanup() {
         pQuitaRechazo(gConFiches(), S("LineAltCerti"));
         pQuitaRechazo(gConFiches(), S("HistGana"));
-        for (auto& v : m_anfitrion.ventanas)
-            if (auto* w = qobject_cast<QWidget*>(v.data())) {
-                w->close();
-                delete w;
-            }
-        m_anfitrion.ventanas.clear();
-        QCOMPARE(m_guion->pendientes(), 0);
+        const int pendientes = m_e.fCierraVentanas();
+        QCOMPARE(pendientes, 0);
     }
-    void cleanupTestCase() {
-        pInstalaAnfitrion(nullptr);
-        m_presentacion.reset();
-        m_guion.reset();
-        pCierraSesionPrueba();
-        m_granja.reset();
-    }
+    void cleanupTestCase() { m_e.pTermina(); }
 
     // ---- the initial registration ----
 
@@ -195,19 +160,19 @@ private slots:
         frmGenCerti* w = fAbre();
         QVERIFY(w);
         // an ordinary run on a farm without its initial registration is refused
-        m_guion->pEncola(Boton::Aceptar);
+        m_e.guion->pEncola(Boton::Aceptar);
         w->Boton[2]->click();
-        QCOMPARE(m_guion->textos(), QStringList{S("No tiene generado registros Iniciales.\rMarque esta Opción y vuelva a Generarlo")});
+        QCOMPARE(m_e.guion->textos(), QStringList{S("No tiene generado registros Iniciales.\rMarque esta Opción y vuelva a Generarlo")});
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM CabeAltCerti")), S("0"));
         // the initial registration: the census animal registered today, every other row closed
         QTest::mouseClick(w->chkInicial, Qt::LeftButton, {}, QPoint(4, w->chkInicial->height() / 2));
         QVERIFY(w->chkInicial->isChecked());
         QVERIFY(!w->Campo[0]->isEnabled());
-        m_guion->pLimpia();
-        m_guion->pEncola(Boton::Aceptar);
-        m_guion->pEncola(Boton::No);
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Aceptar);
+        m_e.guion->pEncola(Boton::No);
         w->Boton[2]->click();
-        QCOMPARE(m_guion->textos(), (QStringList{S("Proceso finalizado Correctamente"), S("¿Desea Imprimir el Imforme (S/N)?")}));
+        QCOMPARE(m_e.guion->textos(), (QStringList{S("Proceso finalizado Correctamente"), S("¿Desea Imprimir el Imforme (S/N)?")}));
         QCOMPARE(fFilas(S("SELECT Fecha, NumReg FROM CabeAltCerti")), (QVector<QStringList>{{fHoy(), S("00001")}}));
         QCOMPARE(fFilas(S("SELECT Codigo, Guia, FecAltaBaj, DestiProce, Meses, seCertifica FROM LineAltCerti")),
                  (QVector<QStringList>{{S("ES01"), S("GA-1"), S("02/03/2010"), S("P1"), S("0"), S("N")}}));
@@ -221,10 +186,10 @@ private slots:
         w = fAbre();
         QVERIFY(w);
         w->chkInicial->setChecked(true);
-        m_guion->pLimpia();
-        m_guion->pEncola(Boton::Aceptar);
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Aceptar);
         w->Boton[2]->click();
-        QCOMPARE(m_guion->textos(), QStringList{S("Ya tiene generado registros Iniciales.\rDesmarque esta Opción y acote por Fechas")});
+        QCOMPARE(m_e.guion->textos(), QStringList{S("Ya tiene generado registros Iniciales.\rDesmarque esta Opción y acote por Fechas")});
         QCOMPARE(fContador(), S("00001"));
         QVERIFY(w->isVisible());
     }
@@ -236,11 +201,8 @@ private slots:
         pMovimientos();
         frmGenCerti* w = fAbre();
         QVERIFY(w);
-        m_guion->pEncola(Boton::Si);        // ¿Conforme con los Datos (S/N)?
-        m_guion->pEncola(Boton::Aceptar);   // Proceso finalizado Correctamente
-        m_guion->pEncola(Boton::Si);        // ¿Desea Imprimir el Imforme (S/N)?
-        pTecleaFechas(w, S("01/03/2010"), S("10/03/2010"));
-        QCOMPARE(m_guion->textos(), (QStringList{S("¿Conforme con los Datos (S/N)?"), S("Proceso finalizado Correctamente"),
+        pGeneraConImpresion(w, S("01/03/2010"), S("10/03/2010"));
+        QCOMPARE(m_e.guion->textos(), (QStringList{S("¿Conforme con los Datos (S/N)?"), S("Proceso finalizado Correctamente"),
                                                  S("¿Desea Imprimir el Imforme (S/N)?")}));
         QCOMPARE(fFilas(S("SELECT Fecha, NumReg, FecCrea FROM CabeAltCerti WHERE NumReg <> '00001' ORDER BY NumReg")),
                  (QVector<QStringList>{{S("02/03/2010"), S("00042"), fHoy()}, {S("05/03/2010"), S("00043"), fHoy()}}));
@@ -265,20 +227,20 @@ private slots:
                  (QVector<QStringList>{{S("ES04"), S("B"), S("00044")}, {S("ES05"), QString(), QString()}}));
         QCOMPARE(fValor(S("SELECT FecCerti FROM HistGana WHERE Codigo = 'ES04'")), S("09/03/2010"));
         // the entry certificates, then the exit certificate, each of this farm's new numbers
-        QCOMPARE(m_presentacion->informes.size(), 2);
-        const QString altas = m_presentacion->fTexto(0, m_salida.path());
+        QCOMPARE(m_e.presentacion->informes.size(), 2);
+        const QString altas = m_e.presentacion->fTexto(0, m_e.salida.path());
         QVERIFY(altas.contains(S("00042")) && altas.contains(S("00043")) && !altas.contains(S("00001")));
-        QVERIFY(m_presentacion->fTexto(1, m_salida.path()).contains(S("ES04")));
+        QVERIFY(m_e.presentacion->fTexto(1, m_e.salida.path()).contains(S("ES04")));
         QTRY_VERIFY(!w->isVisible());
 
         // a rerun finds nothing open in the range and uses no number
         w = fAbre();
         QVERIFY(w);
-        m_guion->pLimpia();
-        m_guion->pEncola(Boton::Si);
-        m_guion->pEncola(Boton::Aceptar);
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Si);
+        m_e.guion->pEncola(Boton::Aceptar);
         pTecleaFechas(w, S("01/03/2010"), S("10/03/2010"));
-        QCOMPARE(m_guion->textos(), (QStringList{S("¿Conforme con los Datos (S/N)?"), S("No existen Datos para procesar")}));
+        QCOMPARE(m_e.guion->textos(), (QStringList{S("¿Conforme con los Datos (S/N)?"), S("No existen Datos para procesar")}));
         QCOMPARE(fContador(), S("00044"));
         QVERIFY(w->isVisible());
     }
@@ -286,17 +248,17 @@ private slots:
     void fechasDeLaVentana() {
         frmGenCerti* w = fAbre();
         QVERIFY(w);
-        m_guion->pEncola(Boton::Aceptar);
+        m_e.guion->pEncola(Boton::Aceptar);
         pTecleaFechas(w, S("10/03/2010"), S("01/03/2010"));
-        QCOMPARE(m_guion->textos(), QStringList{S("Fecha desde no debe ser mayor que fecha hasta")});
+        QCOMPARE(m_e.guion->textos(), QStringList{S("Fecha desde no debe ser mayor que fecha hasta")});
         QCOMPARE(QApplication::focusWidget(), w->Campo[1]);
-        m_guion->pLimpia();
-        m_guion->pEncola(Boton::Aceptar);
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Aceptar);
         w->Campo[1]->setText(S("31/02/2010"));
         bool ack = true;
         w->LPVerifCampo(S("LostFocus"), 1, ack);
         QVERIFY(!ack);
-        QCOMPARE(m_guion->textos(), QStringList{S("Formato de Fecha Inocorrecto")});
+        QCOMPARE(m_e.guion->textos(), QStringList{S("Formato de Fecha Inocorrecto")});
         // an empty date is today's
         w->Campo[0]->clear();
         w->LPVerifCampo(S("Actua"), 0, ack);
@@ -316,15 +278,15 @@ private slots:
         QVERIFY(gConFiches().fEjecuta(S("UPDATE HistGana SET CausaCerti = 'X', NumReg = '99999'")));
         frmGenCerti* w = fAbre();
         QVERIFY(w);
-        m_guion->pEncola(Boton::Aceptar);
+        m_e.guion->pEncola(Boton::Aceptar);
         QTest::mouseClick(w->chkRegenera, Qt::LeftButton, {}, QPoint(4, w->chkRegenera->height() / 2));
-        QCOMPARE(m_guion->textos().value(0),
+        QCOMPARE(m_e.guion->textos().value(0),
                  S("¡¡¡ATENCIÓN!!!\rEsta Opción Regenerá desde el Inicio Todas las Certificaciónes\rCompruebe que realmente "
                    "desea dicha opción"));
         QVERIFY(w->Campo[2]->isEnabled());
-        m_guion->pEncola(Boton::Aceptar);
+        m_e.guion->pEncola(Boton::Aceptar);
         w->Boton[2]->click();
-        QCOMPARE(m_guion->textos().last(), S("Proceso de regeneración efectuado satisfactoriamente"));
+        QCOMPARE(m_e.guion->textos().last(), S("Proceso de regeneración efectuado satisfactoriamente"));
         // rows with a line take their latest registration, the others are closed today
         QCOMPARE(fFilas(S("SELECT Codigo, GuiaAlta, Alta_Baja, CausaCerti, FecCerti, NumReg FROM HistGana "
                           "ORDER BY Codigo, Alta_Baja, GuiaAlta")),
@@ -346,16 +308,16 @@ private slots:
         QVERIFY(w);
         QTest::mouseClick(w->chkMasiva, Qt::LeftButton, {}, QPoint(4, w->chkMasiva->height() / 2));
         QVERIFY(w->chkMasiva->isChecked() && !w->Campo[0]->isEnabled());
-        m_guion->pEncola(Boton::Aceptar);
+        m_e.guion->pEncola(Boton::Aceptar);
         w->Boton[2]->click();
-        QCOMPARE(m_guion->textos(), QStringList{S("Proceso finalizado ")});
+        QCOMPARE(m_e.guion->textos(), QStringList{S("Proceso finalizado ")});
         QCOMPARE(fFilas(S("SELECT Codigo, NumReg, IdExp FROM LineAltCerti")),
                  (QVector<QStringList>{{S("ES11"), S("00001"), S("01")}}));
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM LineAltCerti"), {}, S("02")), S("0"));
         QCOMPARE(fValor(S("SELECT CausaCerti FROM HistGana"), {}, S("02")), QString());
         // printed at once, with farm 01's headings
-        QCOMPARE(m_presentacion->informes.size(), 1);
-        QVERIFY(m_presentacion->fTexto(0, m_salida.path()).contains(S("CERTIFICACION DE CARNE")));
+        QCOMPARE(m_e.presentacion->informes.size(), 1);
+        QVERIFY(m_e.presentacion->fTexto(0, m_e.salida.path()).contains(S("CERTIFICACION DE CARNE")));
         QTRY_VERIFY(!w->isVisible());
         QVERIFY(gConFiches().fEsPrincipal());
 
@@ -366,10 +328,10 @@ private slots:
         w = fAbre();
         QVERIFY(w);
         w->chkMasiva->setChecked(true);
-        m_guion->pLimpia();
-        m_guion->pEncola(Boton::Aceptar);
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Aceptar);
         w->Boton[2]->click();
-        QCOMPARE(m_guion->textos(),
+        QCOMPARE(m_e.guion->textos(),
                  QStringList{S("No tiene generado registros Iniciales EXPLOTACION .02\rMarque esta Opción y vuelva a Generarlo")});
         QCOMPARE(g().fVolcado(), antes);
         QVERIFY(w->isVisible());
@@ -389,12 +351,9 @@ private slots:
         QVERIFY(gConTablas().fEjecuta(S("UPDATE ContaCerti SET UltCerti = '00041' WHERE Explotacion = '01'")));
         frmGenCerti* w = fAbre();
         QVERIFY(w);
-        m_guion->pEncola(Boton::Si);
-        m_guion->pEncola(Boton::Aceptar);
-        m_guion->pEncola(Boton::Si);
-        pTecleaFechas(w, S("01/03/2010"), S("10/03/2010"));
-        QCOMPARE(m_presentacion->informes.size(), 1);
-        const QString texto = m_presentacion->fTexto(0, m_salida.path());
+        pGeneraConImpresion(w, S("01/03/2010"), S("10/03/2010"));
+        QCOMPARE(m_e.presentacion->informes.size(), 1);
+        const QString texto = m_e.presentacion->fTexto(0, m_e.salida.path());
         QVERIFY(texto.contains(S("ES01")));
         QVERIFY(!texto.contains(S("ESOTRA")));
     }
@@ -410,15 +369,12 @@ private slots:
         QVERIFY(gConTablas().fEjecuta(S("UPDATE ContaCerti SET UltCerti = '00041' WHERE Explotacion = '01'")));
         frmGenCerti* w = fAbre();
         QVERIFY(w);
-        m_guion->pEncola(Boton::Si);
-        m_guion->pEncola(Boton::Aceptar);
-        m_guion->pEncola(Boton::Si);
-        pTecleaFechas(w, S("01/03/2010"), S("31/03/2010"));
-        QCOMPARE(m_presentacion->informes.size(), 2);
+        pGeneraConImpresion(w, S("01/03/2010"), S("31/03/2010"));
+        QCOMPARE(m_e.presentacion->informes.size(), 2);
         int paginas = 0;
-        pComparaReferencia(m_presentacion->fTexto(0, m_salida.path(), &paginas), S("LCeritificaAlta"));
+        pComparaReferencia(m_e.presentacion->fTexto(0, m_e.salida.path(), &paginas), S("LCeritificaAlta"));
         QCOMPARE(paginas, 1);
-        pComparaReferencia(m_presentacion->fTexto(1, m_salida.path(), &paginas), S("LCeritificaBaja"));
+        pComparaReferencia(m_e.presentacion->fTexto(1, m_e.salida.path(), &paginas), S("LCeritificaBaja"));
         QCOMPARE(paginas, 3);
     }
 
@@ -431,10 +387,10 @@ private slots:
         QVERIFY(fRechazaEscrituras(gConFiches(), S("LineAltCerti"), S("INSERT"), S("NEW.Codigo = 'ES03'")));
         frmGenCerti* w = fAbre();
         QVERIFY(w);
-        m_guion->pEncola(Boton::Si);
-        m_guion->pEncola(Boton::Aceptar);
+        m_e.guion->pEncola(Boton::Si);
+        m_e.guion->pEncola(Boton::Aceptar);
         pTecleaFechas(w, S("01/03/2010"), S("10/03/2010"));
-        QCOMPARE(m_guion->textos().last(),
+        QCOMPARE(m_e.guion->textos().last(),
                  S("Error en la Inserción del Registro..: LineAltCerti\rFecha.........: 02/03/2010\rNº Registro...: "
                    "00001\rcodigo........: ES03\rEste Proceso se Abortará."));
         pQuitaRechazo(gConFiches(), S("LineAltCerti"));
@@ -448,10 +404,10 @@ private slots:
         const QStringList antes = g().fVolcado();
         QVERIFY(fRechazaEscrituras(gConFiches(), S("HistGana"), S("UPDATE"),
                                    S("NEW.Codigo = 'ES03' AND NEW.CausaCerti = 'A'")));
-        m_guion->pEncola(Boton::Aceptar);
+        m_e.guion->pEncola(Boton::Aceptar);
         QVERIFY(!fRegeneraCertificaciones(QDate()));
-        QCOMPARE(m_guion->dialogos().size(), 1);
-        QCOMPARE(m_guion->dialogos().first().titulo, S("ERROR"));
+        QCOMPARE(m_e.guion->dialogos().size(), 1);
+        QCOMPARE(m_e.guion->dialogos().first().titulo, S("ERROR"));
         pQuitaRechazo(gConFiches(), S("HistGana"));
         QCOMPARE(g().fVolcado(), antes);
     }
@@ -459,13 +415,13 @@ private slots:
     void generacionMuertaNoDejaNada() {
         pIniciales();
         for (const char* c : {"ES01", "ES02", "ES03", "ES04"}) QVERIFY(g().fEntrada(S(c), D(2, 3), S("GA-1")));
-        pMataAntesDelCommit({S("--genera"), g().fDatos().fCarpeta(), S("3")}, "fila 3");
+        m_e.pMataAntesDelCommit({S("--genera"), g().fDatos().fCarpeta(), S("3")}, "fila 3");
     }
 
     void regeneracionMuertaNoDejaNada() {
         for (const char* c : {"ES01", "ES02"}) QVERIFY(g().fEntrada(S(c), D(2, 3), S("GA-1")));
         QVERIFY(g().fRegistro(QLatin1Char('A'), D(2, 3), S("00003"), {S("ES01")}));
-        pMataAntesDelCommit({S("--regenera"), g().fDatos().fCarpeta()}, "paso 3");
+        m_e.pMataAntesDelCommit({S("--regenera"), g().fDatos().fCarpeta()}, "paso 3");
     }
 
     void dosProcesosGenerando() {
@@ -476,8 +432,8 @@ private slots:
         for (int i = 1; i <= 4; ++i)
             QVERIFY(g().fSalida(S("EB%1").arg(i), D(1, 1), D(i + 10, 3), S("GB-1")));
         QObject padre;
-        QProcess* a = fHijo(&padre, {S("--carrera"), g().fDatos().fCarpeta()});
-        QProcess* b = fHijo(&padre, {S("--carrera"), g().fDatos().fCarpeta()});
+        QProcess* a = clsEntornoCerti::fHijo(&padre, {S("--carrera"), g().fDatos().fCarpeta()});
+        QProcess* b = clsEntornoCerti::fHijo(&padre, {S("--carrera"), g().fDatos().fCarpeta()});
         QVERIFY(a->waitForFinished(60000) && b->waitForFinished(60000));
         QCOMPARE(a->exitCode(), 0);
         QCOMPARE(b->exitCode(), 0);

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QtTest>
 
+#include "ProcesoHijo.h"
 #include "RutasPrueba.h"
 #include "clsFicherosInforme.h"
 #include "clsFilasPrueba.h"
@@ -164,4 +167,57 @@ QString clsPresentacionPrueba::fTexto(int i, const QString& carpeta, int* pagina
     if (!informes[i]->documento.fGuardaPdf(pdf, error)) return QString();
     if (paginas) *paginas = clsFicherosInforme::fPaginasPdf(pdf);
     return clsFicherosInforme::fTextoPdf(pdf);
+}
+
+QString clsEntornoCerti::fInicia(MotorBD motor) {
+    granja = std::make_unique<clsGranjaCertificacion>(motor);
+    if (!granja->fValida()) return granja->fError();
+    pInstalaAnfitrion(&anfitrion);
+    guion = std::make_unique<clsMensajesGuion>();
+    presentacion = std::make_unique<clsPresentacionPrueba>();
+    return QString();
+}
+
+bool clsEntornoCerti::fPrepara() {
+    guion->pLimpia();
+    presentacion->informes.clear();
+    return granja->fVacia();
+}
+
+int clsEntornoCerti::fCierraVentanas() {
+    for (auto& v : anfitrion.ventanas)
+        if (auto* w = qobject_cast<QWidget*>(v.data())) {
+            w->close();
+            delete w;
+        }
+    anfitrion.ventanas.clear();
+    return guion->pendientes();
+}
+
+void clsEntornoCerti::pTermina() {
+    pInstalaAnfitrion(nullptr);
+    presentacion.reset();
+    guion.reset();
+    pCierraSesionPrueba();
+    granja.reset();
+}
+
+QProcess* clsEntornoCerti::fHijo(QObject* padre, const QStringList& argumentos) {
+    auto* p = new QProcess(padre);
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start(QCoreApplication::applicationFilePath(), argumentos);
+    return p;
+}
+
+void clsEntornoCerti::pMataAntesDelCommit(const QStringList& argumentos, const char* linea) {
+    const QStringList antes = granja->fVolcado();
+    QObject padre;
+    QProcess* p = fHijo(&padre, argumentos);
+    QVERIFY2(fEsperaLinea(p, linea), "the child did not reach the point before its commit");
+    p->kill();
+    p->waitForFinished(10000);
+    QCOMPARE(p->exitStatus(), QProcess::CrashExit);
+    pCierraSesionPrueba();
+    QVERIFY(granja->fDatos().fAbreSesion(S("01")));
+    QCOMPARE(granja->fVolcado(), antes);
 }

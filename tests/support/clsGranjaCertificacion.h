@@ -7,11 +7,16 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVariant>
 #include <memory>
 
+#include "clsAnfitrionPrueba.h"
 #include "clsDatosPrueba.h"
+#include "clsMensajesGuion.h"
 #include "reports/IPresentacionInformes.h"
+
+class QProcess;
 
 class clsGranjaGastos;
 class clsInformePreparado;
@@ -72,4 +77,28 @@ public:
     QString fPideFicheroListado() override { return QString(); }
     // The text of a listing kept (pdftotext -layout of its PDF in `carpeta`); empty on failure.
     QString fTexto(int i, const QString& carpeta, int* paginas = nullptr) const;
+};
+
+// What the certification window tests share: the data folder, the host the commands open their
+// windows through, the scripted dialogs and the listings kept.
+class clsEntornoCerti {
+public:
+    // Makes the folder and installs the host, the dialogs and the listings; the error, or empty.
+    QString fInicia(MotorBD motor);
+    // Before each test: the farm emptied, no dialog, answer or listing kept.
+    bool fPrepara();
+    // After each test: the windows shown closed and deleted; gives the answers left unused.
+    int fCierraVentanas();
+    void pTermina();
+    // This test program started again with `argumentos` (its errors on ours).
+    static QProcess* fHijo(QObject* padre, const QStringList& argumentos);
+    // Starts the child, kills it once it has printed `linea` (a point before its commit) and
+    // checks, on the session opened again, that every row is as it was.
+    void pMataAntesDelCommit(const QStringList& argumentos, const char* linea);
+
+    std::unique_ptr<clsGranjaCertificacion> granja;
+    std::unique_ptr<clsMensajesGuion> guion;
+    std::unique_ptr<clsPresentacionPrueba> presentacion;
+    clsAnfitrionPrueba anfitrion;
+    QTemporaryDir salida;
 };
