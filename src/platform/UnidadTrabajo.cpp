@@ -12,6 +12,11 @@ UnidadTrabajo::UnidadTrabajo(clsConexionBD& conexion) : m_con(conexion) {
     m_iniciada = m_con.fIniciaTransaccion();
 }
 
+UnidadTrabajo::UnidadTrabajo(clsConexionBD& conexion, SoloSesion) : m_con(conexion) {
+    m_exterior = !m_con.fEnTransaccion();
+    m_iniciada = m_con.fIniciaTransaccion(false);
+}
+
 UnidadTrabajo::~UnidadTrabajo() {
     if (fValida()) pAnula();
 }
