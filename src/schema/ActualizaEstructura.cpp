@@ -152,6 +152,8 @@ void pPaso53() {
 void pPaso97() { pCierraAvisoEstructura(); }
 // The register numbers of the history, read by every new line.
 void pPaso100() { fAseguraIndices(QStringLiteral("HistGana"), {QStringLiteral("NumRegis")}); }
+// The weighing codes, read by every new weighing.
+void pPaso101() { fAseguraIndices(QStringLiteral("Pesadas"), {QStringLiteral("Cod")}); }
 
 }  // namespace
 
@@ -221,6 +223,7 @@ const QVector<clsPasoEstructura>& fPasosEstructura() {
         {97, "cierre del aviso", &pPaso97},
         {98, "pCargaFormularios", &pCargaFormularios},
         {100, "indice NumRegis de HistGana", &pPaso100},
+        {101, "indice Cod de Pesadas", &pPaso101},
     });
     return pasos;
 }
