@@ -64,6 +64,13 @@ QString fNombre(const QWidget* w) {
 
 QString fTextoVisible(QString t) { return t.remove(QLatin1Char('&')).trimmed(); }
 
+// The width of a caption as drawn: its widest line.
+int fAnchoTexto(const QFontMetrics& fm, const QString& texto) {
+    int ancho = 0;
+    for (const QString& linea : texto.split(QLatin1Char('\n'))) ancho = qMax(ancho, fm.horizontalAdvance(linea));
+    return ancho;
+}
+
 // Controls inside a scrolled view (an item view's editors, a scroll area's contents) move with it:
 // they are not laid out by the window. The view that holds `w`, or nullptr.
 const QAbstractScrollArea* fVistaDesplazable(const QWidget* w, const QWidget* ventana) {
@@ -101,7 +108,7 @@ QStringList fDefectos(QWidget* ventana) {
             const QString texto = fTextoVisible(b->text());
             if (texto.isEmpty()) continue;
             if (auto* t = qobject_cast<QToolButton*>(b); t && t->toolButtonStyle() == Qt::ToolButtonIconOnly) continue;
-            int necesita = fm.horizontalAdvance(texto) + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+            int necesita = fAnchoTexto(fm, texto) + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
             if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) necesita += 16;
             else necesita += 8;
             if (b->width() < necesita) d << S("button \"%1\" cut (%2 of %3 px)").arg(texto).arg(b->width()).arg(necesita);
