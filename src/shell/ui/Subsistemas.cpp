@@ -30,6 +30,7 @@
 #include "movements/traslados/ui/VentanasTraslados.h"
 #include "movements/traslados/ui/VentanasGuias.h"
 #include "movements/traslados/ui/VentanasFacturas.h"
+#include "registers/cadena/ui/VentanasCadena.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
@@ -92,4 +93,6 @@ void pRegistraSubsistemas() {
     // Movement documents (the generic window of CabeSali, command 1174), customer documents and
     // the invoice query (command 1135).
     pRegistraVentanasFacturas();
+    // Food-chain documents: the history (command 1218) and the exit window's document.
+    pRegistraVentanasCadena();
 }
