@@ -24,6 +24,7 @@
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
+#include "common/Rutinas.h"
 #include "masters/ui/VentanasMaestros.h"
 #include "movements/salidas/clsBajas.h"
 #include "movements/salidas/ui/ABajas.h"
@@ -68,6 +69,9 @@ bool fDocumentoPrevio() {
 
 // The window's answer, its SI or NO clicked.
 void pElige(clsParSiNo* par, bool si) { QTest::mouseClick(si ? par->optSi : par->optNo, Qt::LeftButton); }
+
+// A box clicked on its square, as a user does.
+void pMarca(QCheckBox* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->height() / 2, c->height() / 2)); }
 
 void pPagina(QTabWidget* tab, int pagina) {
     QTabBar* barra = tab->tabBar();
@@ -123,6 +127,7 @@ private slots:
         m_datos = fInstalacionAbierta(m_motor, error);
         QVERIFY2(m_datos, qPrintable(error));
         pInstalaAnfitrion(&m_anfitrion);
+        gConfiguracion().Teclas(1) = 115;  // F4, the accept key of the configuration record, as at start
         pRegistraVentanasMaestros();
         pRegistraVentanasSalidas();
         pRegistraVentanasCadena();
@@ -260,7 +265,7 @@ private slots:
         QTest::keyClicks(d->Campo[D::cSustancia], S("Zinc"));
         QTest::keyClick(d->Campo[D::cSustancia], Qt::Key_Tab);
         QTest::keyClicks(d->Campo[D::cResultado], S("negativo"));
-        for (int i : {0, 3, 4}) QTest::mouseClick(d->chkControl[i], Qt::LeftButton);
+        for (int i : {0, 3, 4}) pMarca(d->chkControl[i]);
 
         // page 4: the dates; the reception one day before the dispatch is refused
         pPagina(d->TabControl, 3);
@@ -347,7 +352,7 @@ private slots:
             QVERIFY(!d->Campo[c.campo]->isEnabled());
             QCOMPARE(d->Campo[c.campo]->text(), QString());
         }
-        QTest::mouseClick(d->chkOtros, Qt::LeftButton);
+        pMarca(d->chkOtros);
         QCOMPARE(fFoco(), static_cast<QWidget*>(d->Campo[D::cEspecOtros]));
         QCOMPARE(d->Campo[D::cOtros]->text(), S("S"));
         // question 12 of page 3 and question 11 of page 4 are one answer
@@ -504,7 +509,8 @@ private slots:
             doc.valores = {{S("Titular"), S("ANA")}, {S("Documento"), S("D-") + numero.right(1)},
                            {S("FechaSali"), fecha}};
             doc.sustancias = {{S("COBRE"), S("NEGATIVO")}};
-            QVERIFY(fGrabaDocCadAlimentaria(doc, true, error));
+            // saved as stored documents (inserted when missing): a new "C" document would take the next number
+            QVERIFY(fGrabaDocCadAlimentaria(doc, false, error));
         }
         QPointer<frmConsDocCadAlimen> h = fHistorial();
         QVERIFY(h);

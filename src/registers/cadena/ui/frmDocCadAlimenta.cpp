@@ -67,6 +67,8 @@ QWidget* fPagina(QTabWidget* tab, const QString& titulo, QWidget*& contenido) {
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
+    // the pages are laid out to the window's width and scroll down only
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     contenido = new QWidget(area);
     area->setWidget(contenido);
     tab->addTab(area, titulo);
@@ -130,6 +132,9 @@ void frmDocCadAlimenta::pConstruye() {
 
     TabControl = new QTabWidget(this);
     TabControl->setObjectName(S("TabControl"));
+    // the four pages' tabs always in sight, their titles shortened when they do not fit
+    TabControl->setUsesScrollButtons(false);
+    TabControl->setElideMode(Qt::ElideRight);
     raiz->addWidget(TabControl, 1);
     QWidget* contenido = nullptr;
     fPagina(TabControl, S("Datos Administrativos"), contenido);
@@ -337,6 +342,7 @@ void frmDocCadAlimenta::pConstruyePagina3(QWidget* p) {
     ocho->addWidget(optEnfermedades);
     ocho->addWidget(Campo[cEspecDiagnostico], 1);
     v->addLayout(ocho);
+    v->addWidget(fEtiqueta(S("9. Resultados de análisis pertinentes para la protección de la salud pública:"), p));
     auto* nueve = new QGridLayout;
     nueve->addWidget(fEtiqueta(S("a) Enfermedades incluidas en el marco de vigilancia y control de zoonosis? "), p), 0, 0);
     optZoonosis = fPar(cZoonosis, p);
@@ -381,14 +387,14 @@ void frmDocCadAlimenta::pConstruyePagina3(QWidget* p) {
     v->addWidget(fEtiqueta(S("11. La explotación participa en los siguientes programas de control o vigilancia de "
                              "enfermedades (marcar):"),
                            p));
-    // two rows of boxes; the order of the characters of Control
+    // three rows of three boxes, as on the print; the order of the characters of Control
     auto* programas = new QGridLayout;
     const QStringList& nombres = fProgramasControl();
     for (int i = 0; i < nombres.size(); ++i) {
         auto* c = new QCheckBox(nombres[i], p);
         c->setObjectName(S("chkControl"));
         chkControl << c;
-        programas->addWidget(c, i / 5, i % 5);
+        programas->addWidget(c, i / 3, i % 3);
     }
     v->addLayout(programas);
     auto* doce = new QHBoxLayout;
