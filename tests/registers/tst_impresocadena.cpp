@@ -12,6 +12,7 @@
 #include "RutasPrueba.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFicherosInforme.h"
+#include "clsLibroPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
 #include "registers/cadena/DocCadAlimentaria.h"
@@ -106,19 +107,8 @@ private slots:
         QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
         const QString texto = clsFicherosInforme::fTextoPdf(pdf);
         QVERIFY(!texto.isEmpty());
-        const QString referencia = fRutaPrueba(S("registers/impresos/LCadAlimen.txt"));
-        if (qEnvironmentVariableIsSet("PRADOMAR_ESCRIBE_REFERENCIAS") && m_motor == MotorBD::SQLite) {
-            QDir().mkpath(QFileInfo(referencia).absolutePath());
-            QFile f(referencia);
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(texto.toUtf8());
-        }
-        QFile f(referencia);
-        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(referencia));
-        const QStringList paginas = texto.split(QLatin1Char('\f'));
-        const QStringList esperadas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\f'));
-        QCOMPARE(paginas.size(), esperadas.size());
-        for (int i = 0; i < paginas.size(); ++i) QCOMPARE(paginas[i], esperadas[i]);
+        QString error;
+        QVERIFY2(fComparaPaginas(fRutaPrueba(S("registers/impresos/LCadAlimen.txt")), texto, 4, error), qPrintable(error));
         QCOMPARE(clsFicherosInforme::fPaginasPdf(pdf), 4);
         QCOMPARE(mensajes.dialogos().size(), 0);
     }

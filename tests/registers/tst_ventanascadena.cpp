@@ -110,15 +110,6 @@ private:
         QCoreApplication::processEvents();
         return h;
     }
-    void pCierraTodo() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<clsVentanaDatos*>(w)) {
-                w->close();
-                w->deleteLater();
-            }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_anfitrion.ventanas.clear();
-    }
 
 private slots:
     void initTestCase() {
@@ -144,7 +135,7 @@ private slots:
         QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET NombreResp = 'LUIS GÓMEZ' WHERE Id = '99'")));
     }
     void cleanupTestCase() {
-        pCierraTodo();
+        pCierraVentanas<clsVentanaDatos>(m_anfitrion);
         pInstalaAnfitrion(nullptr);
         pCierraSesionPrueba();
         m_datos.reset();
@@ -159,7 +150,7 @@ private slots:
     }
     void cleanup() {
         pQuitaRechazo(gConFiches(), S("HistSustAnexo"));
-        pCierraTodo();
+        pCierraVentanas<clsVentanaDatos>(m_anfitrion);
     }
 
     // The main path: an exit saved with the food-chain box ticked opens its document, filled

@@ -203,11 +203,16 @@ bool frmConsDocCadAlimen::fDocumentoGuardado(const char* palabra) {
 
 void frmConsDocCadAlimen::pVer() {
     if (!fDocumentoGuardado(" visualizacion ")) return;
+    pAbreDocumento(S(" Where NumRegistro = ") + fEntreComillas(mNumero) + S(" And Fecha = ") +
+                   gConFiches().fFechaSQL(fFechaDeTexto(mFecha)));
+}
+
+void frmConsDocCadAlimen::pAbreDocumento(const QString& elCodigo) {
     auto* v = new frmDocCadAlimenta;
     v->mNumProvi = mNumero;
     v->mFechaBaja = mFecha;
-    v->ElCodigo = S(" Where NumRegistro = ") + fEntreComillas(mNumero) + S(" And Fecha = ") +
-                  gConFiches().fFechaSQL(fFechaDeTexto(mFecha));
+    v->ElCodigo = elCodigo;
+    // the list is read again when the document closes
     QPointer<frmConsDocCadAlimen> yo(this);
     connect(v, &clsVentanaDatos::cerrada, this, [yo] {
         if (yo) yo->pPideActivacion();
@@ -244,16 +249,5 @@ void frmConsDocCadAlimen::pNuevo() {
     }
     mNumero = numero;
     mFecha = QDate::currentDate().toString(S("dd/MM/yyyy"));
-    auto* v = new frmDocCadAlimenta;
-    v->mNumProvi = mNumero;
-    v->mFechaBaja = mFecha;
-    v->ElCodigo = S(" Where NumRegistro = '' And Fecha = Null ");
-    QPointer<frmConsDocCadAlimen> yo(this);
-    connect(v, &clsVentanaDatos::cerrada, this, [yo] {
-        if (yo) yo->pPideActivacion();
-    });
-    v->fForm = this;
-    v->pColocaEnArea();
-    v->pCarga();
-    v->pMuestra();
+    pAbreDocumento(S(" Where NumRegistro = '' And Fecha = Null "));
 }

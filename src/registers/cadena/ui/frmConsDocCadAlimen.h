@@ -46,6 +46,8 @@ private:
     void pImprime();
     void pBorra();
     void pNuevo();
+    // The document window on mNumero and mFecha, read by that condition.
+    void pAbreDocumento(const QString& elCodigo);
     bool m_pendiente = false;
     bool m_cerrando = false;
     bool m_enlazada = false;

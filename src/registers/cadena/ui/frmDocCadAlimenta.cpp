@@ -93,6 +93,25 @@ clsParSiNo* frmDocCadAlimenta::fPar(int campo, QWidget* padre) {
     return par;
 }
 
+clsParSiNo* frmDocCadAlimenta::fPregunta(QVBoxLayout* v, const QString& pregunta, int campo, QWidget* padre) {
+    v->addWidget(fEtiqueta(pregunta, padre));
+    clsParSiNo* par = fPar(campo, padre);
+    v->addWidget(par);
+    return par;
+}
+
+clsParSiNo* frmDocCadAlimenta::fPreguntaConCampo(QVBoxLayout* v, const QString& pregunta, int campo, int detalle,
+                                                 QWidget* padre, const QString& etiqueta) {
+    v->addWidget(fEtiqueta(pregunta, padre));
+    auto* fila = new QHBoxLayout;
+    clsParSiNo* par = fPar(campo, padre);
+    fila->addWidget(par);
+    if (!etiqueta.isEmpty()) fila->addWidget(fEtiqueta(etiqueta, padre));
+    fila->addWidget(Campo[detalle], 1);
+    v->addLayout(fila);
+    return par;
+}
+
 void frmDocCadAlimenta::pConstruye() {
     setWindowTitle(S("Documento para Transmisión de Información de la Cadena Alimentaria"));
     for (int i = 0; i < cNumCampos; ++i) {
@@ -160,7 +179,6 @@ void frmDocCadAlimenta::pConstruye() {
     }
     raiz->addLayout(botones);
 
-    pCierraCampos();
     pOrdenFoco();
     connect(TabControl, &QTabWidget::currentChanged, this, [this](int p) {
         if (!PrimeraVez && !m_saltando) pFocoPagina(p);
@@ -240,11 +258,9 @@ void frmDocCadAlimenta::pConstruyePagina1(QWidget* p) {
     a->addWidget(fEtiqueta(S("Nº DOCUMENTO DE TRASLADO.:"), p), 4, 0);
     a->addWidget(Campo[cDocTraslado], 4, 1, 1, 3);
     v->addLayout(a);
-    v->addWidget(fEtiqueta(S("1. ¿Los animales han permanecido durante los últimos 30 días en la explotación "
-                             "detallada?"),
-                           p));
-    optPerExplotacion = fPar(cPerExplotacion, p);
-    v->addWidget(optPerExplotacion);
+    optPerExplotacion = fPregunta(
+        v, S("1. ¿Los animales han permanecido durante los últimos 30 días en la explotación detallada?"),
+        cPerExplotacion, p);
     lblInformacion = fEtiqueta(S("En caso negativo, ¿aporta información facilitada por el propietario anterior?"), p);
     v->addWidget(lblInformacion);
     optInformacion = fPar(cInformacion, p);
@@ -280,44 +296,31 @@ void frmDocCadAlimenta::pConstruyePagina1(QWidget* p) {
 void frmDocCadAlimenta::pConstruyePagina2(QWidget* p) {
     auto* v = new QVBoxLayout(p);
     v->addWidget(fEtiqueta(S("C. INFORMACIÓN SOBRE LOS ANIMALES ENVIADOS"), p, true));
-    v->addWidget(fEtiqueta(S("2.- ¿Han sido objeto de una revisión general por un veterinario en las 48 horas "
-                             "anteriores al traslado de la documentación?"),
-                           p));
-    optRevision = fPar(cRevision, p);
-    v->addWidget(optRevision);
+    optRevision = fPregunta(v,
+                            S("2.- ¿Han sido objeto de una revisión general por un veterinario en las 48 horas "
+                              "anteriores al traslado de la documentación?"),
+                            cRevision, p);
     v->addWidget(fEtiqueta(S("En caso de haberse detectado anomalías, especificar cuales:"), p));
     v->addWidget(Campo[cEspecAnomalias]);
     const QString supresion = S("En caso afirmativo indicar ¿Se han respetado los períodos de supresión?");
     const QString obs = S("En caso afirmativo indicar nombre, fecha de administración y tiempo de espera");
-    v->addWidget(fEtiqueta(S("3. ¿Los animales se han sometido a algún tratamiento en los últimos 30 días? "), p));
-    optTratamientos = fPar(cTratamientos, p);
-    v->addWidget(optTratamientos);
-    v->addWidget(fEtiqueta(supresion, p));
-    optSupresion = fPar(cSupresion, p);
-    v->addWidget(optSupresion);
+    optTratamientos =
+        fPregunta(v, S("3. ¿Los animales se han sometido a algún tratamiento en los últimos 30 días? "), cTratamientos, p);
+    optSupresion = fPregunta(v, supresion, cSupresion, p);
     v->addWidget(fEtiqueta(obs, p));
     v->addWidget(Campo[cObsTratam]);
-    v->addWidget(fEtiqueta(S("3.1. ¿Ha habido algún tratamiento dentro de los ultimos 90 días cuyo periodo de "
-                             "supresión sea mayor a 30 días?"),
-                           p));
-    optTratamientos90 = fPar(cTratamientos90, p);
-    v->addWidget(optTratamientos90);
-    v->addWidget(fEtiqueta(supresion, p));
-    optSupresion90 = fPar(cSupresion90, p);
-    v->addWidget(optSupresion90);
+    optTratamientos90 = fPregunta(v,
+                                  S("3.1. ¿Ha habido algún tratamiento dentro de los ultimos 90 días cuyo periodo de "
+                                    "supresión sea mayor a 30 días?"),
+                                  cTratamientos90, p);
+    optSupresion90 = fPregunta(v, supresion, cSupresion90, p);
     v->addWidget(fEtiqueta(obs, p));
     v->addWidget(Campo[cObsTratam90]);
-    v->addWidget(fEtiqueta(S("4. ¿El estado de salud de los animales es correcto? "), p));
-    optSaludCorrecta = fPar(cSaludCorrecta, p);
-    v->addWidget(optSaludCorrecta);
+    optSaludCorrecta = fPregunta(v, S("4. ¿El estado de salud de los animales es correcto? "), cSaludCorrecta, p);
     v->addWidget(fEtiqueta(S("En caso negativo especificar:"), p));
     v->addWidget(Campo[cEspecSalud]);
-    v->addWidget(fEtiqueta(S("5. ¿Se requieren condiciones específicas para el transporte de los animales?"), p));
-    auto* cinco = new QHBoxLayout;
-    optCondTransp = fPar(cCondTransp, p);
-    cinco->addWidget(optCondTransp);
-    cinco->addWidget(Campo[cEspecTransp], 1);
-    v->addLayout(cinco);
+    optCondTransp = fPreguntaConCampo(
+        v, S("5. ¿Se requieren condiciones específicas para el transporte de los animales?"), cCondTransp, cEspecTransp, p);
     v->addStretch(1);
 }
 
@@ -326,22 +329,12 @@ void frmDocCadAlimenta::pConstruyePagina3(QWidget* p) {
     v->addWidget(fEtiqueta(S("D. INFORMACIÓN SOBRE LA EXPLOTACIÓN DE PROCEDENCIA"), p, true));
     v->addWidget(fEtiqueta(S("6.- Calificación sanitaria de la explotación (Si no consta en la guía):"), p));
     v->addWidget(Campo[cCalificacion]);
-    v->addWidget(fEtiqueta(S("7. ¿Se han detectado alteraciones en el estado sanitario del resto de animales en las "
-                             "últimas 48 h? "),
-                           p));
-    auto* siete = new QHBoxLayout;
-    optAlteracion = fPar(cAlteracion, p);
-    siete->addWidget(optAlteracion);
-    siete->addWidget(Campo[cEspecAlteracion], 1);
-    v->addLayout(siete);
-    v->addWidget(fEtiqueta(S("8. En los últimos 12 meses, ¿se han diagnosticado enfermedades por parte de un "
-                             "veterinario?"),
-                           p));
-    auto* ocho = new QHBoxLayout;
-    optEnfermedades = fPar(cEnfermedades, p);
-    ocho->addWidget(optEnfermedades);
-    ocho->addWidget(Campo[cEspecDiagnostico], 1);
-    v->addLayout(ocho);
+    optAlteracion = fPreguntaConCampo(
+        v, S("7. ¿Se han detectado alteraciones en el estado sanitario del resto de animales en las últimas 48 h? "),
+        cAlteracion, cEspecAlteracion, p);
+    optEnfermedades = fPreguntaConCampo(
+        v, S("8. En los últimos 12 meses, ¿se han diagnosticado enfermedades por parte de un veterinario?"),
+        cEnfermedades, cEspecDiagnostico, p);
     v->addWidget(fEtiqueta(S("9. Resultados de análisis pertinentes para la protección de la salud pública:"), p));
     auto* nueve = new QGridLayout;
     nueve->addWidget(fEtiqueta(S("a) Enfermedades incluidas en el marco de vigilancia y control de zoonosis? "), p), 0, 0);
@@ -375,15 +368,10 @@ void frmDocCadAlimenta::pConstruyePagina3(QWidget* p) {
     otros->addWidget(chkOtros);
     otros->addWidget(Campo[cEspecOtros], 1);
     v->addLayout(otros);
-    v->addWidget(fEtiqueta(S("10. ¿Dispone de notificaciones de algún matadero sobre hallazgos con relevancia "
-                             "sanitaria en otros animales de esta explotación en los últimos 24 meses?"),
-                           p));
-    auto* diez = new QHBoxLayout;
-    optMatadero = fPar(cMatadero, p);
-    diez->addWidget(optMatadero);
-    diez->addWidget(fEtiqueta(S(" En caso afirmativo indicar: "), p));
-    diez->addWidget(Campo[cEspecMatadero], 1);
-    v->addLayout(diez);
+    optMatadero = fPreguntaConCampo(v,
+                                    S("10. ¿Dispone de notificaciones de algún matadero sobre hallazgos con relevancia "
+                                      "sanitaria en otros animales de esta explotación en los últimos 24 meses?"),
+                                    cMatadero, cEspecMatadero, p, S(" En caso afirmativo indicar: "));
     v->addWidget(fEtiqueta(S("11. La explotación participa en los siguientes programas de control o vigilancia de "
                              "enfermedades (marcar):"),
                            p));
@@ -414,15 +402,12 @@ void frmDocCadAlimenta::pConstruyePagina3(QWidget* p) {
 
 void frmDocCadAlimenta::pConstruyePagina4(QWidget* p) {
     auto* v = new QVBoxLayout(p);
-    v->addWidget(fEtiqueta(S("10. La explotación se encuentra en uno de los supuestos contemplados en el artículo 3.3 "
-                             "(ver observaciones más abajo) en los que la información de la cadena alimentaria debe "
-                             "enviarse 24 horas antes hasta el matadero"),
-                           p));
-    optArti33 = fPar(cArti33, p);
-    v->addWidget(optArti33);
-    v->addWidget(fEtiqueta(S("11. Los animales proceden de explotaciones en régimen extensivo"), p));
-    optExtensivo = fPar(cExtensivo, p);
-    v->addWidget(optExtensivo);
+    optArti33 = fPregunta(v,
+                          S("10. La explotación se encuentra en uno de los supuestos contemplados en el artículo 3.3 "
+                            "(ver observaciones más abajo) en los que la información de la cadena alimentaria debe "
+                            "enviarse 24 horas antes hasta el matadero"),
+                          cArti33, p);
+    optExtensivo = fPregunta(v, S("11. Los animales proceden de explotaciones en régimen extensivo"), cExtensivo, p);
     txtObservaciones = new QPlainTextEdit(p);
     txtObservaciones->setObjectName(S("txtObservaciones"));
     txtObservaciones->setReadOnly(true);
@@ -443,13 +428,8 @@ void frmDocCadAlimenta::pConstruyePagina4(QWidget* p) {
     Campo[cFechaRecep]->setFixedWidth(fPixeles(1400));
     fechas->setColumnStretch(2, 1);
     v->addLayout(fechas);
-    // the last field of the walk: reaching it asks to save
-    ElUltimo = new QLineEdit(p);
-    ElUltimo->setObjectName(S("ElUltimo"));
-    ElUltimo->setFrame(false);
-    ElUltimo->setFixedSize(1, 1);
-    ElUltimo->setStyleSheet(S("background: transparent; border: none;"));
-    ElUltimo->setFocusPolicy(Qt::TabFocus);
+    // the last field of the walk, on this page: reaching it asks to save
+    pCierraCampos();
     v->addWidget(ElUltimo);
     auto* firmas = new QHBoxLayout;
     for (const char* t : {"Conformidad del titular de la explotación de procedencia",

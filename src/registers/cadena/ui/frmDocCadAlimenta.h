@@ -17,6 +17,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QVBoxLayout;
 class QPlainTextEdit;
 class clsParSiNo;
 class clsRejillaLineas;
@@ -97,6 +98,10 @@ private:
     void pConstruyePagina3(QWidget* pagina);
     void pConstruyePagina4(QWidget* pagina);
     clsParSiNo* fPar(int campo, QWidget* padre);
+    // A question over its answer; with its detail field beside the answer (after etiqueta, when given).
+    clsParSiNo* fPregunta(QVBoxLayout* v, const QString& pregunta, int campo, QWidget* padre);
+    clsParSiNo* fPreguntaConCampo(QVBoxLayout* v, const QString& pregunta, int campo, int detalle, QWidget* padre,
+                                  const QString& etiqueta = QString());
     // The rule of an answer: the fields it opens or closes (foco: the opened one takes the focus).
     void pRegla(clsParSiNo* par, bool foco);
     void pReglaOtros(bool foco);
