@@ -39,7 +39,6 @@ void pErrorAccion(const char* palabra) {
 frmConsDocCadAlimen::frmConsDocCadAlimen(QWidget* parent) : clsVentanaDatos(S("frmConsDocCadAlimen"), parent) {
     setWindowTitle(S("Historico Documentos Cadena Alimentaria"));
     auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(4, 4, 4, 4);
     xpMenuSupKlimo1 = new xpMenuSupKlimo(this);
     raiz->addWidget(xpMenuSupKlimo1);
     Lineas = new clsReportControl(this);
@@ -47,6 +46,7 @@ frmConsDocCadAlimen::frmConsDocCadAlimen(QWidget* parent) : clsVentanaDatos(S("f
     raiz->addWidget(Lineas, 1);
     pCreaColumnas();
     pPrepara();
+    pAjustaLista();
     connect(xpMenuSupKlimo1, &xpMenuSupKlimo::PulsaBoton, this, [this](int i) { LPBoton(i); });
     connect(xpMenuSupKlimo1, &xpMenuSupKlimo::EntraBoton, this,
             [](bool, QWidget* boton, const QString& texto) { pMuestraGlobo(boton, texto); });
@@ -65,6 +65,12 @@ void frmConsDocCadAlimen::pCreaColumnas() {
                                                      {"Fecha Prev. Recep", 100}};
     for (const auto& [caption, ancho] : columnas) Lineas->fAnadeColumna(S(caption), ancho * 15);
     pFormateaGrid(Lineas);
+}
+
+void frmConsDocCadAlimen::pAjustaLista() {
+    // the grid takes the window's width but 100 twips each side and the height below the bar,
+    // and follows the window through the layout
+    layout()->setContentsMargins(fPixeles(100), 4, fPixeles(100), 4);
 }
 
 void frmConsDocCadAlimen::pPrepara() {
@@ -116,6 +122,7 @@ void frmConsDocCadAlimen::pPideActivacion() {
 void frmConsDocCadAlimen::pActivacion() {
     if (m_cerrando) return;
     pMaximizaForm(this);
+    pAjustaLista();
     LPIniciaTodo();
     LPCargaDatos();
 }
@@ -126,7 +133,7 @@ void frmConsDocCadAlimen::LPCargaDatos() {
     QVector<QVector<QVariant>> filas;
     clsErrorCadena error;
     if (!fListaDocCadAlimentaria(filas, error)) {
-        pMensajeErrorBD(error.numero, windowTitle(), error.descripcion);
+        pMensajeErrorBD(error.numero, windowTitle() + S(" (Form Load)"), error.descripcion);
         return;
     }
     if (filas.isEmpty()) {

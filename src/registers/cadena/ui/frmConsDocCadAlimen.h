@@ -38,6 +38,7 @@ protected:
 
 private:
     void pCreaColumnas();
+    void pAjustaLista();
     // The focused document is still stored; otherwise the action's error, and the list again.
     bool fDocumentoGuardado(const char* palabra);
     void pPideActivacion();
