@@ -14,11 +14,11 @@
 
 #include "common/Enganches.h"
 #include "common/Globales.h"
+#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
-#include "herd/LecturaCrotal.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
