@@ -193,6 +193,31 @@ private slots:
         otra->pDescargaSinPreguntar();
     }
 
+    // Under a window manager the main window is maximised by it (its title bar stays in sight),
+    // unless the user left it smaller: then it opens as it was left.
+    void ventanaMaximizada() {
+        clsMensajesGuion mensajes;
+        pRegistroEn99();
+        std::unique_ptr<MPrincipal> w(fCargaNueva(mensajes));
+        w->Display();
+        QVERIFY(w->isMaximized());
+        w->pDescargaSinPreguntar();
+        w.reset();
+        {
+            QSettings s(fTituloPrograma(), fTituloPrograma());
+            s.setValue(QStringLiteral("Settings/MainLeft"), 40);
+            s.setValue(QStringLiteral("Settings/MainTop"), 30);
+            s.setValue(QStringLiteral("Settings/MainWidth"), 600);
+            s.setValue(QStringLiteral("Settings/MainHeight"), 400);
+        }
+        gSesion().con = clsConexionesExplotacion();
+        std::unique_ptr<MPrincipal> otra(fCargaNueva(mensajes));
+        otra->Display();
+        QVERIFY(!otra->isMaximized());
+        QCOMPARE(otra->size(), QSize(600, 400));
+        otra->pDescargaSinPreguntar();
+    }
+
     // The farm in the record cannot be opened and the user does not retry.
     void explotacionQueNoAbre() {
         pInstalacionCopiada(fCarpeta() + QStringLiteral("/datos"));
