@@ -266,7 +266,9 @@ private slots:
             if (clases.size() == 10) break;
             if (clases.contains(i.clase)) continue;
             clases.insert(i.clase);
-            i.imagen.save(carpeta + S("/%1_%2.png").arg(clases.size(), 2, 10, QLatin1Char('0')).arg(i.nombre));
+            // named by what opened it, and by the window's class where that is another window
+            const QString nombre = i.nombre.endsWith(i.clase) ? i.nombre : i.nombre + QLatin1Char('_') + i.clase;
+            i.imagen.save(carpeta + S("/%1_%2.png").arg(clases.size(), 2, 10, QLatin1Char('0')).arg(nombre));
         }
         qInfo("pictures: %s", qPrintable(carpeta));
         if (m_principal) m_principal->pDescargaSinPreguntar();
