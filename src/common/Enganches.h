@@ -39,6 +39,9 @@ struct clsEnganches {
     // Login window, shown modally after the main window; false when the user cancels. Without
     // one the program starts on the farm of the configuration record.
     std::function<bool()> fLogin;
+    // A farm's row of Explotaciones was saved: the main window's caption shows the working
+    // farm's name as it now stands.
+    std::function<void()> pExplotacionGrabada;
 
     // Treatments and prescriptions (health). The batch dialog of one medicine and farm: the
     // medicine code, then the answers and inputs by reference in the order of its opener (the
@@ -107,7 +110,7 @@ struct clsEnganches {
 
     // Food-chain documents (registers). The food-chain information document of an exit, not
     // modal: the document number, the exit date (dd/mm/yyyy), the number of animals in words,
-    // the mean age in months and the selection. Not installed yet.
+    // the mean age in months and the selection (registers installs it).
     std::function<void(const QString& numProvi, const QString& fechaBaja, const QString& numAnimales, int edadMedia,
                        const QString& elCodigo)>
         frmDocCadAlimenta;
