@@ -216,10 +216,15 @@ bool fRellena(clsConexionBD& con, const QString& tabla, const std::function<bool
     return unidad.fConfirma() || falla();
 }
 
-QString fListaColumnas(const QStringList& columnas, bool& valida) {
-    valida = !columnas.isEmpty();
+// The column names joined for an INSERT; false, with the error, when one is not a plain name.
+bool fListaColumnas(const QString& tabla, const QStringList& columnas, QString& lista, int& numero, QString& error) {
+    bool valida = !columnas.isEmpty();
     for (const QString& c : columnas) valida = valida && fEsIdentificador(c);
-    return columnas.join(QStringLiteral(", "));
+    lista = columnas.join(QStringLiteral(", "));
+    if (valida) return true;
+    numero = ErrorBD::CampoNoDefinido;
+    error = QStringLiteral("Columnas no válidas para la tabla de trabajo ") + tabla;
+    return false;
 }
 
 }  // namespace
@@ -244,13 +249,8 @@ bool fCreaTablaTrabajo(const QString& tabla, clsConexionBD& conexion, const QStr
 
 bool fLlenaTablaSesion(clsConexionBD& conexion, const QString& tabla, const QStringList& columnas,
                        const QVector<QVector<QVariant>>& filas, int& numero, QString& error) {
-    bool valida = false;
-    const QString lista = fListaColumnas(columnas, valida);
-    if (!valida) {
-        numero = ErrorBD::CampoNoDefinido;
-        error = QStringLiteral("Columnas no válidas para la tabla de trabajo ") + tabla;
-        return false;
-    }
+    QString lista;
+    if (!fListaColumnas(tabla, columnas, lista, numero, error)) return false;
     QString marcas;
     for (int i = 0; i < columnas.size(); ++i) marcas += i ? QStringLiteral(", ?") : QStringLiteral("?");
     const QString insercion = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, lista, marcas);
@@ -268,13 +268,8 @@ bool fLlenaTablaSesion(clsConexionBD& conexion, const QString& tabla, const QStr
 bool fLlenaTablaSesionConsulta(clsConexionBD& conexion, const QString& tabla, const QStringList& columnas,
                                const QString& consulta, const QVariantList& valores, int& numero,
                                QString& error) {
-    bool valida = false;
-    const QString lista = fListaColumnas(columnas, valida);
-    if (!valida) {
-        numero = ErrorBD::CampoNoDefinido;
-        error = QStringLiteral("Columnas no válidas para la tabla de trabajo ") + tabla;
-        return false;
-    }
+    QString lista;
+    if (!fListaColumnas(tabla, columnas, lista, numero, error)) return false;
     return fRellena(conexion, tabla, [&]() {
         return conexion.fEjecuta(QStringLiteral("INSERT INTO %1 (%2) ").arg(tabla, lista) + consulta, valores);
     }, numero, error);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include "platform/DialectoSQL.h"
 #include "platform/clsConexionBD.h"
 
 UnidadTrabajo::UnidadTrabajo(clsConexionBD& conexion) : m_con(conexion) {
@@ -43,20 +44,11 @@ bool fLeeBloqueando(clsConexionBD& con, const QString& sql, const QVariantList& 
     return con.fDameMatriz(texto, valores, filas, n);
 }
 
-namespace {
-bool fEsNombre(const QString& s) {
-    if (s.isEmpty() || !(s.at(0).isLetter() || s.at(0) == QLatin1Char('_'))) return false;
-    for (QChar c : s)
-        if (!(c.isLetterOrNumber() || c == QLatin1Char('_'))) return false;
-    return true;
-}
-}  // namespace
-
 bool fSiguienteNumero(clsConexionBD& con, const QString& tabla, const QString& campo,
                       const QString& condicion, const QVariantList& valores, qint64& numero,
                       qint64 incremento) {
     numero = 0;
-    if (!con.fEnTransaccion() || !fEsNombre(tabla) || !fEsNombre(campo)) return false;
+    if (!con.fEnTransaccion() || !fEsNombreSQL(tabla) || !fEsNombreSQL(campo)) return false;
     const QString donde = condicion.trimmed().isEmpty() ? QString()
                                                         : QStringLiteral(" WHERE ") + condicion;
     QVector<QVector<QVariant>> filas;
@@ -87,7 +79,7 @@ bool fSiguienteMayor(clsConexionBD& con, const QString& tabla, const QString& ca
                      const QString& condicion, const QVariantList& valores, qint64& numero,
                      const QString& sqlBloqueo, const QVariantList& valoresBloqueo) {
     numero = 0;
-    if (!con.fEnTransaccion() || !fEsNombre(tabla) || !fEsNombre(campo)) return false;
+    if (!con.fEnTransaccion() || !fEsNombreSQL(tabla) || !fEsNombreSQL(campo)) return false;
     if (con.fMotor() == MotorBD::PostgreSQL) {
         // Two units must not both read the same highest value: the farm's counter row (or,
         // without one, the table) stays locked until the unit ends.

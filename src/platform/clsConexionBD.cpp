@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/DialectoSQL.h"
 #include "platform/EnlaceSqlite.h"
 
 #include <QDirIterator>
@@ -1104,15 +1105,6 @@ void clsConexionBD::pOlvidaEstructura() const {
 
 // ---------------------------------------------------------------- the session's own tables
 
-namespace {
-bool fNombreSimple(const QString& s) {
-    if (s.isEmpty() || !(s.at(0).isLetter() || s.at(0) == QLatin1Char('_'))) return false;
-    for (QChar c : s)
-        if (!(c.isLetterOrNumber() || c == QLatin1Char('_'))) return false;
-    return true;
-}
-}  // namespace
-
 bool clsConexionBD::fEsTablaSesion(const QString& tabla) const {
     if (!m_nucleo || !m_nucleo->sesionUsada) return false;
     return m_nucleo->tablasSesion().contains(tabla.toUpper());
@@ -1132,7 +1124,7 @@ bool clsConexionBD::fCreaTablaSesion(const QString& tabla, const QStringList& co
         m_descripcion = QStringLiteral("La conexión no está abierta");
         return false;
     }
-    if (!fNombreSimple(tabla) || columnas.isEmpty()) {
+    if (!fEsNombreSQL(tabla) || columnas.isEmpty()) {
         m_error = ErrorBD::TablaErronea;
         m_descripcion = QStringLiteral("Nombre de tabla no válido: ") + tabla;
         return false;
