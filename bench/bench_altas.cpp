@@ -153,7 +153,10 @@ void pMideAltas(benchmark::State& estado, int previos) {
         estado.PauseTiming();
         pVacia();
         estado.ResumeTiming();
-        if (!pGrabaAltas(fCabecera(), lineas, kAnimales, gastos)) estado.SkipWithError("pGrabaAltas failed");
+        if (!pGrabaAltas(fCabecera(), lineas, kAnimales, gastos)) {
+            estado.SkipWithError("pGrabaAltas failed");
+            break;
+        }
     }
 }
 

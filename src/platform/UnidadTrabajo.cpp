@@ -1,6 +1,7 @@
 #include "platform/UnidadTrabajo.h"
 
 #include <QDir>
+#include <cmath>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -44,6 +45,25 @@ bool fLeeBloqueando(clsConexionBD& con, const QString& sql, const QVariantList& 
     return con.fDameMatriz(texto, valores, filas, n);
 }
 
+namespace {
+// The whole number a counter or a highest value holds (0 when null or empty); false when it
+// holds none. A real column is read as a number: its text reads "1e+05" from 100,000 on.
+bool fEnteroDe(const QVariant& v, qint64& n) {
+    n = 0;
+    if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (d != std::floor(d) || std::fabs(d) >= 9e15) return false;
+        n = qint64(d);
+        return true;
+    }
+    const QString texto = v.toString().trimmed();
+    if (v.isNull() || texto.isEmpty()) return true;
+    bool esNumero = false;
+    n = texto.toLongLong(&esNumero);
+    return esNumero;
+}
+}  // namespace
+
 bool fSiguienteNumero(clsConexionBD& con, const QString& tabla, const QString& campo,
                       const QString& condicion, const QVariantList& valores, qint64& numero,
                       qint64 incremento) {
@@ -56,10 +76,9 @@ bool fSiguienteNumero(clsConexionBD& con, const QString& tabla, const QString& c
         filas.isEmpty())
         return false;
     const QVariant actual = filas.first().value(0);
-    bool esNumero = true;
     const QString texto = actual.toString().trimmed();
-    const qint64 anterior = actual.isNull() || texto.isEmpty() ? 0 : texto.toLongLong(&esNumero);
-    if (!esNumero) return false;  // a counter that holds no number is not drawn from
+    qint64 anterior = 0;
+    if (!fEnteroDe(actual, anterior)) return false;  // a counter that holds no number is not drawn from
     const qint64 siguiente = anterior + incremento;
     // A counter kept as text keeps its width ("00041" -> "00042").
     QVariant nuevo = siguiente;
@@ -95,10 +114,8 @@ bool fSiguienteMayor(clsConexionBD& con, const QString& tabla, const QString& ca
     QVariant mayor;
     if (!con.fDameValorV(QStringLiteral("SELECT MAX(%1) FROM %2%3").arg(campo, tabla, donde), valores, mayor))
         return false;
-    bool esNumero = true;
-    const QString texto = mayor.toString().trimmed();
-    const qint64 actual = mayor.isNull() || texto.isEmpty() ? 0 : texto.toLongLong(&esNumero);
-    if (!esNumero) return false;
+    qint64 actual = 0;
+    if (!fEnteroDe(mayor, actual)) return false;
     numero = actual + 1;
     return true;
 }
