@@ -426,6 +426,7 @@ private slots:
     // the grid and its weight, slaughter number, live weight and price typed, then "Actualizar".
     void ventaConTecladoYRaton() {
         clsMensajesGuion mensajes;
+        usuario::clsTeclaFinal teclaFinal;
         for (const char* c : {"ES01", "ES02"}) QVERIFY(fAnimal(S(c)));
         const QString numero = fProvisional({S("ES01"), S("ES02")});
         QVERIFY(!numero.isEmpty());
@@ -476,16 +477,19 @@ private slots:
             usuario::pTecla(Qt::Key_Tab);
             QVERIFY(foco(11));
             usuario::pTeclea(S(animales[fila].precio));
+            // past the last field the window offers the save; the user goes on with the next row
+            mensajes.pEncola(Boton::No);
             usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(mensajes.textos().value(fila), S("¿Conforme con los datos (S/N)?"));
             QVERIFY(v->Campo[9]->text().isEmpty());
         }
         QCOMPARE(v->Grid->item(0, 6)->text(), S("490,00"));
         QCOMPARE(v->Grid->item(1, 6)->text(), S("392,00"));
         QCOMPARE(v->Grid->item(1, 8)->text(), S("3,00"));
         QCOMPARE(v->lblPeso->text(), S("882,00"));
-        QCOMPARE(mensajes.dialogos().size(), 0);
+        QCOMPARE(mensajes.dialogos().size(), 2);
         usuario::pClic(v->Boton[2]);
-        QCOMPARE(mensajes.dialogos().size(), 0);
+        QCOMPARE(mensajes.dialogos().size(), 2);
         QCOMPARE(v->CombGuia->count(), 0);
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Situacion, NumProvi, Matadero, LineaSacrif FROM CCabeGan")),
                  (QVector<QStringList>{{S("A"), S("G-5"), S("M1"), S("L1")}}));

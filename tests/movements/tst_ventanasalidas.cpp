@@ -347,6 +347,7 @@ private slots:
     // typed with Tab and Return, saved with Aceptar.
     void documentoConTecladoYRaton() {
         clsMensajesGuion mensajes;
+        usuario::clsTeclaFinal teclaFinal;
         QVERIFY(fAnimal(S("ES01")));
         QVERIFY(fAnimal(S("ES02")));
         QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Causas WHERE Codigo = '07'")));

@@ -169,6 +169,7 @@ private slots:
     void traspasoConTecladoYRaton() {
         QFETCH(bool, raton);
         clsMensajesGuion guion;
+        usuario::clsTeclaFinal teclaFinal;
         // animals of their own: the other farm keeps those of the other runs
         const QStringList codigos{fCodigo(raton ? 21 : 31), fCodigo(raton ? 22 : 32)};
         const QString guia = raton ? S("GT-21") : S("GT-31");

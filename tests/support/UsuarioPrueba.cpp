@@ -8,6 +8,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "common/Globales.h"
+
 namespace usuario {
 
 QWidget* fFoco() { return QApplication::focusWidget(); }
@@ -83,5 +85,8 @@ bool fClicCasilla(QTableWidget* grid, int fila, int columna) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, casilla.center());
     return true;
 }
+
+clsTeclaFinal::clsTeclaFinal() : m_antes(gConfiguracion().Teclas(1)) { gConfiguracion().Teclas(1) = 115; }
+clsTeclaFinal::~clsTeclaFinal() { gConfiguracion().Teclas(1) = static_cast<qint16>(m_antes); }
 
 }  // namespace usuario

@@ -31,4 +31,17 @@ bool fEligeConRaton(QComboBox* combo, int indice);
 // A click on the tick box of a grid cell.
 bool fClicCasilla(QTableWidget* grid, int fila, int columna);
 
+// While it lives, the key the program sets at every start for the user moving past the last
+// field (F4: "¿Conforme con los datos (S/N)?" and the save), as a user meets it.
+class clsTeclaFinal {
+public:
+    clsTeclaFinal();
+    ~clsTeclaFinal();
+    clsTeclaFinal(const clsTeclaFinal&) = delete;
+    clsTeclaFinal& operator=(const clsTeclaFinal&) = delete;
+
+private:
+    int m_antes;
+};
+
 }  // namespace usuario
