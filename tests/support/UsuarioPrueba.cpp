@@ -71,6 +71,31 @@ bool fEligeConRaton(QComboBox* combo, int indice) {
     return QTest::qWaitFor([&] { return !lista->isVisible(); });
 }
 
+namespace {
+QPoint fPuntoDe(QAbstractItemView* vista, const QModelIndex& indice) {
+    if (!vista || !indice.isValid()) return QPoint(-1, -1);
+    vista->scrollTo(indice);
+    const QRect r = vista->visualRect(indice);
+    return r.isValid() && vista->viewport()->rect().intersects(r) ? r.center() : QPoint(-1, -1);
+}
+}  // namespace
+
+bool fClicEn(QAbstractItemView* vista, const QModelIndex& indice) {
+    const QPoint p = fPuntoDe(vista, indice);
+    if (p.x() < 0) return false;
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    return true;
+}
+
+bool fDobleClicEn(QAbstractItemView* vista, const QModelIndex& indice) {
+    const QPoint p = fPuntoDe(vista, indice);
+    if (p.x() < 0) return false;
+    // the widget form of a double click is the second press alone
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseDClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    return true;
+}
+
 bool fClicCasilla(QTableWidget* grid, int fila, int columna) {
     QTableWidgetItem* it = grid ? grid->item(fila, columna) : nullptr;
     if (!it) return false;
