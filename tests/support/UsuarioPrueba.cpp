@@ -49,6 +49,8 @@ bool fEligeConTeclas(QComboBox* combo, int indice) {
     QTest::keyClick(foco, Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView* lista = combo->view();
     if (!QTest::qWaitFor([&] { return lista->isVisible(); })) return false;
+    // the platform activates the list's window after showing it: not later, once it is closed
+    (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == lista->window(); }, 1000);
     for (int paso = 0; paso <= combo->count() && lista->currentIndex().row() != indice; ++paso)
         QTest::keyClick(lista, lista->currentIndex().row() < indice ? Qt::Key_Down : Qt::Key_Up);
     if (lista->currentIndex().row() != indice) return false;
