@@ -4,6 +4,7 @@
 // with a document or by death, the delete with the book wound back and rebuilt, and saves and
 // deletes that fail half-way leaving every table as it was.
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
@@ -375,6 +376,11 @@ private slots:
         QTest::keyClick(f->CmbSexo, Qt::Key_Return);
         QCOMPARE(mensajes.textos(), QStringList{S("Solo puede digitar MACHO o HEMBRA")});
         QCOMPARE(f->Campo[16]->text(), S("M"));
+        // F4 on the combo is the window's save question, not the combo's list
+        mensajes.pEncola(Boton::No);
+        QTest::keyClick(f->CmbSexo, Qt::Key_F4);
+        QCOMPARE(mensajes.textos().value(1), S("¿Conforme con los datos (S/N)?"));
+        QVERIFY(!f->CmbSexo->view()->isVisible());
     }
 
     void ganancias() {
