@@ -364,7 +364,7 @@ private slots:
         QVERIFY(foco(2));
         // F5: the causes' record window on a new cause; the exit window waits for it
         usuario::pTecla(Qt::Key_F5);
-        clsVentanaDatos* causas = nullptr;
+        QPointer<clsVentanaDatos> causas;
         QTRY_VERIFY((causas = qobject_cast<clsVentanaDatos*>(QApplication::activeWindow())) && causas != v);
         QCOMPARE(causas->objectName(), S("FCausas"));
         QVERIFY(!v->isEnabled());
@@ -377,7 +377,8 @@ private slots:
         usuario::pClic(causas->Boton[2]);
         QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Nombre FROM Causas WHERE Codigo = '07'")),
                  (QVector<QStringList>{{S("Baja por venta")}}));
-        usuario::pClic(causas->Boton[0]);
+        // saved, the record window closes and gives the exit window back
+        QTRY_VERIFY(!causas || !causas->isVisible());
         QTRY_VERIFY(v->isEnabled());
         QTRY_VERIFY(foco(2));
         usuario::pTeclea(S("07"));
