@@ -408,6 +408,68 @@ private slots:
         QCOMPARE(v->Grid->rowCount(), 0);
     }
 
+    // A pending document chosen in its list by keys or by a click and reopened from its field;
+    // a transport operator chosen in its list, its document typed, saved with the button.
+    void reabreConTecladoYRaton_data() {
+        QTest::addColumn<bool>("teclas");
+        QTest::newRow("teclas") << true;
+        QTest::newRow("raton") << false;
+    }
+    void reabreConTecladoYRaton() {
+        QFETCH(bool, teclas);
+        clsMensajesGuion mensajes;
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Operador")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Operador (Codigo, Nombre) VALUES ('T1', 'TRANSPORTES NORTE')")));
+        QVERIFY(fAnimal(S("ES01")));
+        QVERIFY(fAnimal(S("ES02")));
+        ABajas* v = fAbre();
+        QVERIFY(v);
+        pCabecera(v);
+        QVERIFY(fVerifica(v, 4, S("ES01")));
+        QVERIFY(fVerifica(v, 4, S("ES02")));
+        v->LPBoton(2);
+        QCOMPARE(v->Pendientes->count(), 1);
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        auto foco = [&](int campo) { return usuario::fFoco() == v->Campo[campo]; };
+        QTRY_VERIFY(foco(0));
+        if (teclas) {
+            usuario::pTecla(Qt::Key_Backtab);
+            QCOMPARE(usuario::fFoco(), v->Pendientes);
+            QVERIFY(usuario::fEligeConTeclas(v->Pendientes, 0));
+        } else {
+            QVERIFY(usuario::fEligeConRaton(v->Pendientes, 0));
+        }
+        QVERIFY(foco(0));
+        QCOMPARE(v->Campo[0]->text(), S("000000000000000001"));
+        mensajes.pEncola(Boton::No);  // change it
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(mensajes.textos().value(0), S("¡¡Número Provisional Existe!!. Si desea Eliminar Nº Provisional pulse "
+                                               "SI, si desea Modificar pulse No"));
+        QCOMPARE(v->Grid->rowCount(), 2);
+        QVERIFY(!v->Campo[0]->isEnabled());
+        // the operator: its document number and date
+        if (teclas) {
+            for (int i = 0; i < 25 && usuario::fFoco() != v->cmbOperador; ++i) usuario::pTecla(Qt::Key_Backtab);
+            QCOMPARE(usuario::fFoco(), v->cmbOperador);
+            QVERIFY(usuario::fEligeConTeclas(v->cmbOperador, 1));
+        } else {
+            QVERIFY(usuario::fEligeConRaton(v->cmbOperador, 1));
+        }
+        QVERIFY(foco(13));
+        usuario::pTeclea(S("DUA7"));
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(foco(14));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(v->Campo[14]->text(), S("10/05/2024"));
+        QCOMPARE(mensajes.dialogos().size(), 1);
+        usuario::pClic(v->Boton[2]);
+        QCOMPARE(mensajes.dialogos().size(), 1);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, GuiaBaja, NumDocum FROM DetOperador")),
+                 (QVector<QStringList>{{S("T1"), S("000000000000000001"), S("DUA7")}}));
+        QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado WHERE GuiaBaja = '000000000000000001'")), 2);
+    }
+
     void contadores_data() {
         QTest::addColumn<QString>("anio");
         QTest::addColumn<QString>("ultimo");
