@@ -117,6 +117,16 @@ private:
         QVERIFY(fVerifica(v, 2, S("01")));
         QVERIFY(fVerifica(v, 3, destino));
     }
+    // The window after saving a provisional document of ES01 and ES02 (nullptr when it failed).
+    ABajas* fPendienteDeDos() {
+        if (!fAnimal(S("ES01")) || !fAnimal(S("ES02"))) return nullptr;
+        ABajas* v = fAbre();
+        if (!v) return nullptr;
+        pCabecera(v);
+        if (QTest::currentTestFailed() || !fVerifica(v, 4, S("ES01")) || !fVerifica(v, 4, S("ES02"))) return nullptr;
+        v->LPBoton(2);
+        return v;
+    }
     QStringList fCodigosRejilla(ABajas* v) {
         QStringList r;
         for (int i = 0; i < v->Grid->rowCount(); ++i) r << v->Grid->item(i, 0)->text();
@@ -287,14 +297,8 @@ private slots:
 
     void reabiertoVaciadoYGuardado() {
         clsMensajesGuion mensajes;
-        QVERIFY(fAnimal(S("ES01")));
-        QVERIFY(fAnimal(S("ES02")));
-        ABajas* v = fAbre();
+        ABajas* v = fPendienteDeDos();
         QVERIFY(v);
-        pCabecera(v);
-        QVERIFY(fVerifica(v, 4, S("ES01")));
-        QVERIFY(fVerifica(v, 4, S("ES02")));
-        v->LPBoton(2);
         QCOMPARE(fCuentaFilas(gConFiches(), S("CCabeGan")), 1);
         QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado WHERE GuiaBaja = '000000000000000001'")), 2);
         // reopened from the pending list, for a change
@@ -420,14 +424,8 @@ private slots:
         clsMensajesGuion mensajes;
         QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Operador")));
         QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Operador (Codigo, Nombre) VALUES ('T1', 'TRANSPORTES NORTE')")));
-        QVERIFY(fAnimal(S("ES01")));
-        QVERIFY(fAnimal(S("ES02")));
-        ABajas* v = fAbre();
+        ABajas* v = fPendienteDeDos();
         QVERIFY(v);
-        pCabecera(v);
-        QVERIFY(fVerifica(v, 4, S("ES01")));
-        QVERIFY(fVerifica(v, 4, S("ES02")));
-        v->LPBoton(2);
         QCOMPARE(v->Pendientes->count(), 1);
         v->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(v));

@@ -70,6 +70,19 @@ QString fCenso() {
     return t.join(S("|"));
 }
 
+// The save as a user asks for it, by F4 ("¿Conforme con los datos (S/N)?" answered Yes) or by
+// the save button, with No to the print question.
+void pGuardaSinImprimir(clsMensajesGuion& guion, clsVentanaDatos* v, bool teclas) {
+    if (teclas) {
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::No);
+        usuario::pTecla(Qt::Key_F4);
+    } else {
+        guion.pEncola(Boton::No);
+        usuario::pClic(v->Boton[2]);
+    }
+}
+
 void pSale(clsVentanaDatos* v, int i, bool& ack) {
     ack = true;
     v->LPVerifCampo(S("LostFocus"), i, ack);
@@ -357,14 +370,7 @@ private slots:
         QCOMPARE(f->lblTotal->text(), S("600,00"));
         QCOMPARE(f->lblMarTotal->text(), S("600,00"));
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
-        if (teclas) {
-            guion.pEncola(Boton::Si);  // "¿Conforme con los datos (S/N)?"
-            guion.pEncola(Boton::No);  // no print
-            usuario::pTecla(Qt::Key_F4);
-        } else {
-            guion.pEncola(Boton::No);
-            usuario::pClic(f->Boton[2]);
-        }
+        pGuardaSinImprimir(guion, f, teclas);
         QCOMPARE(guion.textos().last(), S("Desea imprimir el documento (S/N)"));
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM CabeSali WHERE Codigo = '000004' AND Motivo = 'TRASLADO' AND Peso = 600 "
                            "AND Precio = 2")),
@@ -574,14 +580,7 @@ private slots:
             teclea(campo, texto);
         QCOMPARE(f->Campo[8]->text(), S("41,25"));
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
-        if (teclas) {
-            guion.pEncola(Boton::Si);  // "¿Conforme con los datos (S/N)?"
-            guion.pEncola(Boton::No);  // no print
-            usuario::pTecla(Qt::Key_F4);
-        } else {
-            guion.pEncola(Boton::No);
-            usuario::pClic(f->Boton[2]);
-        }
+        pGuardaSinImprimir(guion, f, teclas);
         QCOMPARE(guion.textos().last(), S("Desea Imprimir el Documento (S/N)?"));
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM CFactura WHERE NroFactura = '0000001' AND Cliente = 'C01' AND IVA = 10 "
                            "AND TotalFactura = 41.25")),
