@@ -16,6 +16,7 @@
 
 #include "clsDatosPrueba.h"
 #include "clsMensajesGuion.h"
+#include "framework/RutinasForm.h"
 #include "masters/Explotaciones.h"
 #include "masters/ui/VentanasExplotaciones.h"
 #include "masters/ui/frmConsExplota.h"
