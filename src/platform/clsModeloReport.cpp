@@ -123,6 +123,10 @@ void clsModeloReport::pColorFila(int fila, const QColor& fondo, const QColor& te
     if (a.isValid()) emit dataChanged(a, b);
 }
 
+void clsModeloReport::pMarcaColumna(int columna, const QVariant& valor, const QIcon& icono, const QString& tip) {
+    m_marcas.append({columna, valor, icono, tip});
+}
+
 void clsModeloReport::pAgrupa(int columna) {
     m_grupo = columna;
     pPuebla();
@@ -130,7 +134,10 @@ void clsModeloReport::pAgrupa(int columna) {
 
 QString clsModeloReport::fCaptionGrupo(int grupo) const {
     if (grupo < 0 || grupo >= m_grupos.size() || m_grupo < 0) return QString();
-    return m_columnas.value(m_grupo).caption + QStringLiteral(": ") + m_grupos[grupo].clave;
+    // a grouping column without a caption shows only the group's key
+    const QString caption = m_columnas.value(m_grupo).caption;
+    if (caption.isEmpty()) return m_grupos[grupo].clave;
+    return caption + QStringLiteral(": ") + m_grupos[grupo].clave;
 }
 
 int clsModeloReport::fCompara(const QVariant& a, const QVariant& b) {
@@ -289,6 +296,12 @@ QVariant clsModeloReport::data(const QModelIndex& index, int role) const {
         return f.fondo.isValid() ? QVariant(f.fondo) : QVariant();
     case Qt::ForegroundRole:
         return f.texto.isValid() ? QVariant(f.texto) : QVariant();
+    case Qt::DecorationRole:
+    case Qt::ToolTipRole:
+        for (const Marca& m : m_marcas)
+            if (m.columna == c && f.valores.value(c) == m.valor)
+                return role == Qt::DecorationRole ? QVariant(m.icono) : QVariant(m.tip);
+        return QVariant();
     default:
         return QVariant();
     }

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QColor>
+#include <QIcon>
 #include <QString>
 #include <QVariant>
 #include <QPair>
@@ -60,6 +61,10 @@ public:
     int fNumGrupos() const { return static_cast<int>(m_grupos.size()); }
     QString fCaptionGrupo(int grupo) const;
 
+    // A marker column: the records whose value in it is `valor` show the icon and the tooltip
+    // in that cell (a provisional exit, say).
+    void pMarcaColumna(int columna, const QVariant& valor, const QIcon& icono, const QString& tip);
+
     // Sorting by a column's values (numbers as numbers, dates as dates, else text).
     void pOrdena(int columna, Qt::SortOrder orden = Qt::AscendingOrder);
     int fColumnaOrden() const { return m_orden; }
@@ -100,4 +105,11 @@ private:
     Qt::SortOrder m_sentido = Qt::AscendingOrder;
     bool m_enCarga = false;
     std::function<QString(const QVector<int>&)> m_pie;
+    struct Marca {
+        int columna;
+        QVariant valor;
+        QIcon icono;
+        QString tip;
+    };
+    QVector<Marca> m_marcas;
 };

@@ -1,0 +1,5 @@
+#include "herd/ui/VentanasConsultas.h"
+
+#include "common/clsRegistroVentanas.h"
+
+void pRegistraVentanasConsultas() {}
