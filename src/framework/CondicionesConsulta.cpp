@@ -23,7 +23,8 @@ void clsCondicionesConsulta::pIgual(const QString& columna, const QVariant& valo
 
 void clsCondicionesConsulta::pContiene(const QString& columna, const QString& texto) {
     if (texto.trimmed().isEmpty()) return;
-    pCondicion(S(" ") + columna + S(" LIKE ? ESCAPE '\\' "), {fPatronContiene(texto)});
+    // without regard to case on both back-ends
+    pCondicion(S(" LOWER(") + columna + S(") LIKE LOWER(?) ESCAPE '\\' "), {fPatronContiene(texto)});
 }
 
 void clsCondicionesConsulta::pEntreFechas(const QString& columna, const QString& desde, const QString& hasta,

@@ -274,7 +274,8 @@ void clsCriteriosListado::pCondicionCriterio(int k, int n, const QString& column
         if (v.isEmpty()) break;
         valores << valoresColumna;
         if (g->comprobacion == clsGrupoCriterio::Contiene) {
-            terminos << columna + S(" LIKE ? ESCAPE '\\'");
+            // without regard to case, as the report formula's Like
+            terminos << S("LOWER(") + columna + S(") LIKE LOWER(?) ESCAPE '\\'");
             valores << fPatronContiene(v);
         } else {
             terminos << columna + S(" = ?");
