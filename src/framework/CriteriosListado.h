@@ -21,23 +21,25 @@ struct clsGrupoCriterio {
     // through `consulta`), a date, the sex "M" or "H", a number, a text that the field must
     // contain (remarks), or none.
     enum Comprobacion { Ninguna, Maestro, Censo, Fecha, Sexo, Numero, Contiene };
+    // Every member has its default, so a window's table names only what its groups need
+    // ({.k = 0, .n = 4, .campo = ...}).
 
     int k = 0;                 // the mode field
     int n = 0;                 // value fields Campo(k+1) ... Campo(k+n)
     Clase clase = TDA;
     Comprobacion comprobacion = Ninguna;
-    QString campo;             // report field of the formula ("{Ganado.Raza}", "{@Edad}"); "" none
-    QString consulta;          // Maestro, Censo: SELECT of one column for the value bound to its '?'
+    QString campo{};           // report field of the formula ("{Ganado.Raza}", "{@Edad}"); "" none
+    QString consulta{};        // Maestro, Censo: SELECT of one column for the value bound to its '?'
     bool enTablas = true;      // the consulta runs on the shared tables (else the farm file)
-    QString rotulo;            // NomGen: rotulo + the name found (Maestro) or the value (Censo)
-    QString noExiste;          // the refusal of a value the consulta does not find
-    QString noExisteHasta;     // the same refusal of a "to" value, when it is worded apart
+    QString rotulo{};          // NomGen: rotulo + the name found (Maestro) or the value (Censo)
+    QString noExiste{};        // the refusal of a value the consulta does not find
+    QString noExisteHasta{};   // the same refusal of a "to" value, when it is worded apart
     bool hastaLibre = false;   // a "to" value passes unchecked
     int longitud = 0;          // maximum length of the value fields
-    QString ayuda;             // lookup list of the value fields (SQLAyuda), "" none
-    QString tablaAyuda;        // its table (TablaAyuda)
+    QString ayuda{};           // lookup list of the value fields (SQLAyuda), "" none
+    QString tablaAyuda{};      // its table (TablaAyuda)
     int tipoHelp = 2;          // its connection (TipoHelp: 2 shared tables, 3 farm file)
-    QString opciones;          // fixed option list of the mode field ("T/A/D|DESCRIPCION|T|TODOS |..."), "" none
+    QString opciones{};        // fixed option list of the mode field ("T/A/D|DESCRIPCION|T|TODOS |..."), "" none
 };
 
 class clsCriteriosListado {

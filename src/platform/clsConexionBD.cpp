@@ -789,7 +789,9 @@ QSqlQuery* clsConexionBD::fSentencia(const QString& sql, const QVariantList& val
             // (the server driver's forward-only results do not survive another statement meanwhile)
             s.q->setForwardOnly(m_nucleo->motor == MotorBD::SQLite);
             if (!s.q->prepare(texto)) {
-                pAnotaError(s.q->lastError());
+                // on a second attempt the first failure is the one to tell (on the server the
+                // failed statement has aborted the transaction, which refuses the new prepare)
+                pAnotaError(intento > 0 && primero.isValid() ? primero : s.q->lastError());
                 m_nucleo->olvida(clave);
                 return nullptr;
             }

@@ -281,7 +281,7 @@ private slots:
         c.mCampo[0] = S("X");
         c.pAyudaOpciones(S("Verif"), 0, mensaje, ok);
         QVERIFY(!ok);
-        QCOMPARE(mensaje, S("Debe ser : T=TODOS  ó A=ALGUNOS  ó D=DESDE"));
+        QCOMPARE(mensaje, S("Debe ser : T=TODOS  ó A=ALGUNOS  ó D=DESDE "));  // the joined text less its last two characters
     }
 
     // The value and "to" checks with their messages and NomGen texts.

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -18,6 +17,7 @@
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/Formularios.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
@@ -206,19 +206,7 @@ void frmConsPesosSalida::pPreparaGridPesos() {
 
 void frmConsPesosSalida::pCarga() {
     PrimeraVez = true;
-    const int anio = QDate::currentDate().year();
-    for (int a = 2000; a <= anio + 1; ++a) CmbAnio->addItem(QString::number(a));
-    CmbAnio->addItem(S("Todos los Años"));
-    CmbAnio->setCurrentIndex(CmbAnio->count() - 1);
-    bool bien = false;
-    const int ejercicio = gConfiguracion().Ejercicio.trimmed().toInt(&bien);
-    const QLocale local(QLocale::Spanish, QLocale::Spain);
-    for (int m = 1; m <= 12; ++m) {
-        const QDate d(bien && ejercicio > 0 ? ejercicio : anio, m, 1);
-        CmbMes->addItem(QString::asprintf("%02d", m) + S("| ") + local.toString(d, S("MMMM")));
-    }
-    CmbMes->addItem(S("Todos los Meses"));
-    CmbMes->setCurrentIndex(CmbMes->count() - 1);
+    pLlenaAniosMeses(CmbAnio, CmbMes);
     chkTodos->setChecked(true);
     optExp[0]->setChecked(true);
     pPreparaGridPesos();
