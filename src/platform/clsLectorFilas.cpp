@@ -87,6 +87,19 @@ QString clsLectorFilas::fTexto(int c) const {
     }
 }
 
+QString clsLectorFilas::fTextoComun(int c) const {
+    if (!m_stmt || c < 0 || sqlite3_column_type(m_stmt, c) != SQLITE_TEXT) return fTexto(c);
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, c));
+    const int n = sqlite3_column_bytes(m_stmt, c);
+    if (m_comunes.size() <= c) m_comunes.resize(c + 1);
+    QHash<QByteArray, QString>& hechos = m_comunes[c];
+    const auto i = hechos.constFind(QByteArray::fromRawData(t, n));
+    if (i != hechos.constEnd()) return i.value();
+    const QString s = QString::fromUtf8(t, n);
+    if (hechos.size() < kMaxComunes) hechos.insert(QByteArray(t, n), s);
+    return s;
+}
+
 QDate clsLectorFilas::fFecha(int c) const {
     if (!m_stmt) return fFechaDeValor(m_q.value(c));
     if (sqlite3_column_type(m_stmt, c) == SQLITE_NULL) return {};

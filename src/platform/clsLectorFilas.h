@@ -4,7 +4,10 @@
 // through QtSql. The values are bound in order. The read ends with the reader (no read stays
 // open on the connection).
 
+#include <QByteArray>
 #include <QDate>
+#include <QHash>
+#include <QVector>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -30,6 +33,9 @@ public:
     // The columns of the current row.
     bool fNulo(int c) const;
     QString fTexto(int c) const;  // empty for Null
+    // The same text, for a column whose values repeat down the rows (a breed, a lot): each
+    // distinct text is made once and shared by the rows that hold it (no allocation per row).
+    QString fTextoComun(int c) const;
     QDate fFecha(int c) const;    // invalid for Null or what is no date
     double fNumero(int c) const;  // 0 for Null
     QVariant fValor(int c) const;
@@ -41,4 +47,8 @@ private:
     bool m_valida = false;
     int m_total = -1;
     QString m_error;
+    // the texts already made, per column, up to kMaxComunes each (a column of all-different
+    // values stops growing there)
+    static constexpr int kMaxComunes = 4096;
+    mutable QVector<QHash<QByteArray, QString>> m_comunes;
 };
