@@ -220,9 +220,9 @@ clsConexionBD* clsCrystal11::sbUbicacionesAccess(const clsTablaInforme& tabla, Q
 clsConexionBD* clsCrystal11::sbUbicacionesSQL(const clsTablaInforme& tabla, QString& error) {
     const clsSesion& s = gSesion();
     const QString c = fFicheroCatalogo(tabla.fOrigen());
-    // By the table's database in the catalogue: the farms file, the farm file (whose tables the
-    // server keeps apart from the shared ones), else the shared tables; a work table out of the
-    // catalogue on the work-table connection.
+    // By the table's database in the catalogue: the farms file, the farm file (on the farm
+    // handle, which addresses the farm being worked on), else the shared tables; a work table out
+    // of the catalogue on the work-table connection.
     std::shared_ptr<clsConexionBD> con = s.con.tablas;
     if (c == QLatin1String("E")) con = s.con.empresas;
     else if (c == QLatin1String("F")) con = s.con.fiches;

@@ -16,7 +16,8 @@ void pLlenaAniosMeses(QComboBox* anio, QComboBox* mes) {
     if (mes) {
         bool bien = false;
         const int ejercicio = gConfiguracion().Ejercicio.trimmed().toInt(&bien);
-        const QLocale local(QLocale::Spanish, QLocale::Spain);
+        // the month names of the system's own language
+        const QLocale local = QLocale::system();
         for (int m = 1; m <= 12; ++m) {
             const QDate d(bien && ejercicio > 0 ? ejercicio : actual, m, 1);
             mes->addItem(QString::asprintf("%02d", m) + QStringLiteral("| ") + local.toString(d, QStringLiteral("MMMM")));
