@@ -126,10 +126,15 @@ void pRejilla(benchmark::State& estado, bool filtros, bool nueva) {
     if (!nueva && !fLeeGridCenso(sql, valores, QDate(2024, 6, 15), *modelo, leidas, error))
         return estado.SkipWithError("load failed");
     for (auto _ : estado) {
-        if (nueva)
+        if (nueva) {
+            // the window's first load: a grid just made (the earlier one's freeing not timed)
+            estado.PauseTiming();
+            modelo.reset();
             modelo = fModeloCenso();
-        else
+            estado.ResumeTiming();
+        } else {
             modelo->pBorraFilas();
+        }
         if (!fLeeGridCenso(sql, valores, QDate(2024, 6, 15), *modelo, leidas, error)) estado.SkipWithError("load failed");
         benchmark::DoNotOptimize(modelo->fNumFilas());
     }

@@ -64,11 +64,11 @@ void clsCondicionesConsulta::pCondicion(const QString& condicion, const QVariant
     m_valores << valores;
 }
 
-QString clsCondicionesConsulta::fUne() const {
-    if (m_condiciones.isEmpty()) return QString();
-    QString r = S(" ");
-    for (const QString& c : m_condiciones) r += S(" And ") + c;
-    return r;
+void clsCondicionesConsulta::pUneCondiciones(QString& unidas) const {
+    unidas.clear();
+    if (m_condiciones.isEmpty()) return;
+    unidas = S(" ");
+    for (const QString& c : m_condiciones) unidas += S(" And ") + c;
 }
 
 void clsCondicionesConsulta::pLimpia() {

@@ -42,8 +42,9 @@ public:
     // A condition of the window's own, its '?' bound to the values in order.
     void pCondicion(const QString& condicion, const QVariantList& valores = {});
 
-    // The joined text: " And c1 And c2 ..." (empty without conditions).
-    QString fUne() const;
+    // Joins the conditions into `unidas`: a leading blank, then " And " and each condition in
+    // the order they were added (empty without conditions).
+    void pUneCondiciones(QString& unidas) const;
     // The values of the joined text, in the order of its marks.
     const QVariantList& fValores() const { return m_valores; }
     int fNumero() const { return static_cast<int>(m_condiciones.size()); }

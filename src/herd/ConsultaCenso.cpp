@@ -114,12 +114,14 @@ void pDameSQLCenso(const clsFiltroCenso& filtro, QString& sql, QVariantList& val
     const clsConexionBD& con = gConFiches();
     clsCondicionesConsulta c(con);
     pCondicionesCenso(filtro, c);
+    QString condiciones;
+    c.pUneCondiciones(condiciones);
     sql = S("SELECT Ganado.Codigo, Ganado.FechaNac, Ganado.Macho, ") + fCodigoNombre(con, "Ganado.Raza", "Razas.Nombre") +
           S(", Ganado.FechaAlt, ") + fCodigoNombre(con, "Ganado.Procedencia", "Procedencias.Nombre") + S(", ") +
           fCodigoNombre(con, "Ganado.CausaAlt", "Causas.Nombre") +
           S(", Ganado.GuiaAlta, Ganado.NumAbre, Ganado.CodAsoc1, Ganado.CodAsoc2, Ganado.NumHojCens, "
             "Ganado.ExplotaOrigen, Ganado.GuiaBaja, Ganado.SerieLote, ") +
-          fCodigoNombre(con, "Ganado.NumLote", "Lotes.Nombre") + fDesdeCenso(fFiltraDestete(filtro)) + c.fUne();
+          fCodigoNombre(con, "Ganado.NumLote", "Lotes.Nombre") + fDesdeCenso(fFiltraDestete(filtro)) + condiciones;
     valores = QVariantList{fFarm()} + c.fValores();
 }
 
@@ -351,10 +353,12 @@ void pDameSQLSexoRaza(const clsFiltroCenso& filtro, QString& sql, QVariantList& 
     const clsConexionBD& con = gConFiches();
     clsCondicionesConsulta c(con);
     pCondicionesCenso(filtro, c);
+    QString condiciones;
+    c.pUneCondiciones(condiciones);
     // every animal counts: a breed missing from Razas shows its code alone
     sql = S("SELECT Ganado.Macho, ") +
           fConcatenaSQL(con, {S("Ganado.Raza"), S("' '"), S("COALESCE(Razas.Nombre, '')")}) +
-          S(", COUNT(*)") + fDesdeCenso(fFiltraDestete(filtro)) + c.fUne();
+          S(", COUNT(*)") + fDesdeCenso(fFiltraDestete(filtro)) + condiciones;
     valores = QVariantList{fFarm()} + c.fValores();
 }
 

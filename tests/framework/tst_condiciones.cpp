@@ -236,18 +236,23 @@ private slots:
             caso.pon(c);
             QStringList esperados = caso.esperados;
             std::sort(esperados.begin(), esperados.end());
-            QVERIFY2(fCodigos(c.fUne(), c.fValores()) == esperados, caso.nombre);
+            QString condiciones;
+            c.pUneCondiciones(condiciones);
+            QVERIFY2(fCodigos(condiciones, c.fValores()) == esperados, caso.nombre);
         }
     }
 
     // The joined text keeps the window's order behind a leading blank, one " And " each.
     void union_() {
         clsCondicionesConsulta c(gConFiches());
-        QCOMPARE(c.fUne(), QString());
+        QString unidas = S("x");
+        c.pUneCondiciones(unidas);
+        QCOMPARE(unidas, QString());
         c.pIgual(S("Ganado.Raza"), S("AA"));
         c.pIgual(S("Ganado.NumLote"), S(" "));
         c.pCondicion(S(" Ganado.Macho = ? "), {S("M")});
-        QCOMPARE(c.fUne(), S("  And  Ganado.Raza = ?  And  Ganado.Macho = ? "));
+        c.pUneCondiciones(unidas);
+        QCOMPARE(unidas, S("  And  Ganado.Raza = ?  And  Ganado.Macho = ? "));
         QCOMPARE(c.fValores(), (QVariantList{S("AA"), S("M")}));
         QCOMPARE(c.fNumero(), 2);
     }

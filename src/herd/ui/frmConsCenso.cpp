@@ -88,11 +88,8 @@ const Columna kColumnas[CeldaCenso::Total] = {
     {"Corral", 100, true},   {"", 18, false},
 };
 
-// A small picture for the legend and the marker cell when the program's resources have none.
-QIcon fIconoBaja() {
-    QIcon i = fIconoRecurso(S("GuiaBaja"));
-    return i;
-}
+// The provisional-exit picture of the legend and of the marker cell.
+QIcon fIconoBaja() { return fIconoRecurso(S("GuiaBaja")); }
 }  // namespace
 
 frmConsCenso::frmConsCenso(QWidget* parent) : clsVentanaDatos(S("frmConsCenso"), parent) { pConstruye(); }
@@ -323,20 +320,13 @@ void frmConsCenso::pConstruye() {
 }
 
 void frmConsCenso::pCarga() {
-    QString paso = S("Inicio");
     pLlenaAniosMeses(CmbAnio, CmbMes);
     chkTodos->setChecked(true);
     bListo = true;
-    paso = S("Antes de crea panel");
     pCreaPanel(this, QString());
-    paso = S("Despues de crea panel");
     imagen->setPixmap(fIconoBaja().pixmap(16, 16));
-    paso = S("Despues de cargar la imagen 7");
     LPCArgacmd();
-    paso = S("Despues de LPCArgacmd");
     LPCabeceraGrid();
-    paso = S("Despues de LPCabeceraGrid");
-    Q_UNUSED(paso);
     pMaximizaForm(this);
 }
 
