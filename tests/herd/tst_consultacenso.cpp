@@ -31,6 +31,7 @@
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFilasPrueba.h"
+#include "clsLibroPrueba.h"
 #include "clsFicherosInforme.h"
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
@@ -266,19 +267,15 @@ private:
         QFile::remove(w->mRutaExporta + S(".pdf"));
         QTest::mouseClick(w->TaskPanel->fWidgetItem(0, 4), Qt::LeftButton);
     }
-    void pComparaConReferencia(const QString& pdf, const char* referencia) {
+    // The pages of a listing against its reference (written only from the embedded back-end).
+    void pComparaConReferencia(const QString& pdf, const char* referencia, int paginas) {
         QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
         const QString texto = clsFicherosInforme::fTextoPdf(pdf);
         QVERIFY(!texto.isEmpty());
         const QString ruta = fRutaPrueba(S("herd/referencias/") + S(referencia));
-        if (qEnvironmentVariableIsSet("PRADOMAR_ESCRIBE_REFERENCIAS") && m_motor == MotorBD::SQLite) {
-            QFile f(ruta);
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(texto.toUtf8());
-        }
-        QFile f(ruta);
-        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(ruta));
-        QCOMPARE(texto, QString::fromUtf8(f.readAll()));
+        QString error;
+        if (m_motor == MotorBD::SQLite || !qEnvironmentVariableIntValue("PRADOMAR_ESCRIBE_REFERENCIAS"))
+            QVERIFY2(fComparaPaginas(ruta, texto, paginas, error), qPrintable(error));
     }
 
 private slots:
@@ -767,12 +764,10 @@ private slots:
         QTest::mouseClick(w->txtTitulo, Qt::LeftButton);
         QTest::keyClicks(w->txtTitulo, S("Animales de la prueba"));
         pImprime(w, "LCenActu_C");
-        pComparaConReferencia(w->mRutaExporta + S(".pdf"), "LCenActu_C.txt");
-        QCOMPARE(clsFicherosInforme::fPaginasPdf(w->mRutaExporta + S(".pdf")), 1);
+        pComparaConReferencia(w->mRutaExporta + S(".pdf"), "LCenActu_C.txt", 1);
         QTest::mouseClick(w->chkCodBarras, Qt::LeftButton);
         pImprime(w, "LCenActuCodB_C");
-        pComparaConReferencia(w->mRutaExporta + S(".pdf"), "LCenActuCodB_C.txt");
-        QCOMPARE(clsFicherosInforme::fPaginasPdf(w->mRutaExporta + S(".pdf")), 2);
+        pComparaConReferencia(w->mRutaExporta + S(".pdf"), "LCenActuCodB_C.txt", 2);
 
         QTest::mouseClick(w->chkCodBarras, Qt::LeftButton);
         QTest::keyClicks(w->cmbOrden, S("Edad"));

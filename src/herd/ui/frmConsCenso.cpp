@@ -22,6 +22,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CombosAnioMes.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/FFechas.h"
 #include "framework/ui/Formularios.h"
 #include "herd/ui/frmConsultaCenso.h"
@@ -226,21 +227,11 @@ void frmConsCenso::pConstruye() {
     estado->addWidget(lblTotal);
     raiz->addLayout(estado);
 
-    auto* cuerpo = new QHBoxLayout;
-    raiz->addLayout(cuerpo, 1);
-    TaskPanel = new clsTaskPanel(this);
-    TaskPanel->setObjectName(S("TaskPanel"));
-    TaskPanel->setFixedWidth(fPixeles(3300));
-    cuerpo->addWidget(TaskPanel);
-    auto* derecha = new QVBoxLayout;
-    cuerpo->addLayout(derecha, 1);
-    captionTitle = new QLabel(S("Consultas de Censo Actual."), this);
-    captionTitle->setObjectName(S("captionTitle"));
-    derecha->addWidget(captionTitle);
-    elGrid = new clsReportControl(this);
-    elGrid->setObjectName(S("elGrid"));
+    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Consultas de Censo Actual."));
+    TaskPanel = cuerpo.TaskPanel;
+    captionTitle = cuerpo.captionTitle;
+    elGrid = cuerpo.elGrid;
     elGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    derecha->addWidget(elGrid, 1);
 
     // the listing details
     panelDetalle = new QWidget(this);

@@ -20,6 +20,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CombosAnioMes.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
@@ -140,20 +141,9 @@ void frmConsPesosSalida::pConstruye() {
     ayuda->hide();
     Boton[7] = ayuda;
 
-    auto* abajo = new QHBoxLayout;
-    raiz->addLayout(abajo, 1);
-    TaskPanel = new clsTaskPanel(this);
-    TaskPanel->setObjectName(S("TaskPanel"));
-    TaskPanel->setFixedWidth(fPixeles(3300));
-    abajo->addWidget(TaskPanel);
-    auto* derecha = new QVBoxLayout;
-    abajo->addLayout(derecha, 1);
-    auto* captionTitle = new QLabel(S("Consulta de Pesos Salida"), this);
-    captionTitle->setObjectName(S("captionTitle"));
-    derecha->addWidget(captionTitle);
-    elGrid = new clsReportControl(this);
-    elGrid->setObjectName(S("elGrid"));
-    derecha->addWidget(elGrid, 1);
+    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Consulta de Pesos Salida"));
+    TaskPanel = cuerpo.TaskPanel;
+    elGrid = cuerpo.elGrid;
     connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreAnimal(fila); });
 }
 
