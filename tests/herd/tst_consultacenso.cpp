@@ -57,6 +57,9 @@ QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStrin
 const QDate kHoy = D("15/06/2024");
 
 int gRegistro = 0;
+// The last request the animal card's factory was given.
+clsPeticionVentana gFicha;
+int gFichas = 0;
 
 // A census animal of the working farm with the entry line of its current stay; `columnas`
 // replaces the defaults (and adds columns).
@@ -299,7 +302,11 @@ private slots:
         QLocale::setDefault(QLocale(S("es_ES")));
         pInstalaAnfitrion(&m_anfitrion);
         pRegistraVentanasConsultas();
-        clsRegistroVentanas::pRegistra(S("fGanado"), [](const clsPeticionVentana&) -> QObject* { return nullptr; });
+        clsRegistroVentanas::pRegistra(S("fGanado"), [](const clsPeticionVentana& p) -> QObject* {
+            gFicha = p;
+            ++gFichas;
+            return nullptr;
+        });
     }
     void init() {
         for (const char* t : {"Ganado", "HistGana", "CabMadres", "LinMadres"})
@@ -398,6 +405,47 @@ private slots:
         guion.pEncola(Boton::Aceptar);
         pTeclea(w, 20, S("diez"));
         QCOMPARE(guion.textos().last(), S("¡Este campo debe ser numérico!"));
+    }
+
+    // Kept rows pile up over two reloads; a double click opens the card of that animal, "Nuevo"
+    // a new one, a blank row none; Esc asks, and No keeps the window.
+    void filasYFicha() {
+        QVERIFY(fAnimal(S("ES01")));
+        QVERIFY(fAnimal(S("ES02"), {{S("Raza"), S("AB")}}));
+        clsMensajesGuion guion;
+        QPointer<frmConsCenso> w = fAbre();
+        QVERIFY(w);
+        // the opening's blank row opens nothing
+        gFichas = 0;
+        const auto fDobleClic = [&w](int fila) {
+            const QPoint p = w->elGrid->visualRect(w->elGrid->fModelo()->fIndiceDe(fila, CeldaCenso::Codigo)).center();
+            QTest::mouseClick(w->elGrid->viewport(), Qt::LeftButton, {}, p);
+            QTest::mouseDClick(w->elGrid->viewport(), Qt::LeftButton, {}, p);
+        };
+        fDobleClic(0);
+        QCOMPARE(gFichas, 0);
+        QTest::mouseClick(w->chkTodos, Qt::LeftButton);
+        QTest::mouseClick(w->chkMantaner, Qt::LeftButton);
+        pTeclea(w, 3, S("AB"));
+        QCOMPARE(fCodigosGrid(w), (QStringList{S("ES01"), S("ES02"), S("ES02")}));
+        QCOMPARE(w->lblTotal->text(), S("Total 3"));
+
+        fDobleClic(fFilaDe(w, S("ES01")));
+        QCOMPARE(gFichas, 1);
+        QCOMPARE(gFicha.ventana, S("fGanado"));
+        QCOMPARE(gFicha.ElCodigo, S(" Where Codigo = 'ES01' And FechaAlt = ") + gConFiches().fFechaSQL(D("10/03/2024")));
+        QVERIFY(gFicha.leLlaman);
+        QCOMPARE(gFicha.fForm.data(), static_cast<QObject*>(w.data()));
+        QTest::mouseClick(w->TaskPanel->fWidgetItem(0, 1), Qt::LeftButton);
+        QCOMPARE(gFicha.ElCodigo, S(" WHERE CODIGO IS NULL"));
+
+        guion.pEncola(Boton::No);
+        QTest::keyClick(w->Campo[0], Qt::Key_Escape);
+        QCOMPARE(guion.textos(), QStringList{S("¿Desea Salir (S/N)?")});
+        QVERIFY(w && w->isVisible());
+        guion.pEncola(Boton::Si);
+        QTest::keyClick(w->Campo[0], Qt::Key_Escape);
+        QTRY_VERIFY(!w || !w->isVisible());
     }
 
     // Quotes and LIKE wildcards typed in a "contains" filter match themselves.
