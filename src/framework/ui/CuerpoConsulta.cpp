@@ -13,7 +13,7 @@ clsCuerpoConsulta fCuerpoConsulta(QWidget* ventana, QBoxLayout* raiz, const QStr
     raiz->addLayout(cuerpo, 1);
     c.TaskPanel = new clsTaskPanel(ventana);
     c.TaskPanel->setObjectName(QStringLiteral("TaskPanel"));
-    c.TaskPanel->setFixedWidth(fPixeles(3300));
+    c.TaskPanel->setMinimumWidth(fPixeles(3300));
     cuerpo->addWidget(c.TaskPanel);
     c.derecha = new QVBoxLayout;
     cuerpo->addLayout(c.derecha, 1);
