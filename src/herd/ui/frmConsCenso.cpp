@@ -28,6 +28,7 @@
 #include "herd/ui/frmConsultaCenso.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
+#include "platform/ui/Medidas.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "schema/CopiaTablasBD.h"
@@ -129,46 +130,54 @@ void frmConsCenso::pConstruye() {
             rejilla->addWidget(Campo[campo], fila, col + 1);
         }
     };
+    // four columns of a label and its field, so that the panel fits a screen of 1024 x 768
     fPon(0, 0, "Código..:", 0, -1, true);
     fPon(0, 2, "Num Abre..:", 1, -1, true);
     fPon(0, 4, "Causas..:", 2);
     fPon(0, 6, "Raza..:", 3);
-    fPon(0, 8, "Corral..:", 4);
-    fPon(0, 10, "Procedencia..:", 5);
-    fPon(1, 0, "Guia Alta..:", 6, -1, true);
-    fPon(1, 2, "Clav. Control..:", 8);
-    fPon(1, 4, "Fecha Nac..:", 9, 10);
-    fPon(1, 6, "Fecha Alta..:", 11, 12);
-    fPon(1, 8, "Nº Lidia..:", 13);
-    fPon(1, 10, "Cod. Asoc. 1.:", 14);
-    fPon(2, 0, "Cod. Asoc. 2.:", 15);
-    fPon(2, 2, "Cod. Explot. Origen.:", 16);
-    fPon(2, 4, "Lote..:", 17, -1, true);
-    fPon(2, 6, "Tipo de Animal..:", 18);
-    fPon(2, 8, "Raza de Trabajo..:", 19);
-    fPon(2, 10, "Edad..:", 20, 21);
-    fPon(3, 0, "Granja.:", 22);
-    fPon(3, 2, "Fecha Destete..:", 23, 24);
-    fPon(3, 4, "Observaciones..:", 25, -1, true);
-    fPon(3, 6, "Meses en Explotación.:", 26, 27);
+    fPon(1, 0, "Corral..:", 4);
+    fPon(1, 2, "Procedencia..:", 5);
+    fPon(1, 4, "Guia Alta..:", 6, -1, true);
+    fPon(1, 6, "Clav. Control..:", 8);
+    fPon(2, 0, "Fecha Nac..:", 9, 10);
+    fPon(2, 2, "Fecha Alta..:", 11, 12);
+    fPon(2, 4, "Nº Lidia..:", 13);
+    fPon(2, 6, "Cod. Asoc. 1.:", 14);
+    fPon(3, 0, "Cod. Asoc. 2.:", 15);
+    fPon(3, 2, "Cod. Explot. Origen.:", 16);
+    fPon(3, 4, "Lote..:", 17, -1, true);
+    fPon(3, 6, "Tipo de Animal..:", 18);
+    fPon(4, 0, "Raza de Trabajo..:", 19);
+    fPon(4, 2, "Edad..:", 20, 21);
+    fPon(4, 4, "Granja.:", 22);
+    fPon(4, 6, "Fecha Destete..:", 23, 24);
+    fPon(5, 0, "Observaciones..:", 25, -1, true);
+    fPon(5, 2, "Meses en Explotación.:", 26, 27);
+    for (int i : {0, 16}) pAnchoCrotal(Campo[i]);
     CmbAnio = new QComboBox(SSPanel1);
     CmbAnio->setObjectName(S("CmbAnio"));
-    rejilla->addWidget(new QLabel(S("Año Alta...:"), SSPanel1), 3, 8);
-    rejilla->addWidget(CmbAnio, 3, 9);
+    rejilla->addWidget(new QLabel(S("Año Alta...:"), SSPanel1), 5, 4);
+    rejilla->addWidget(CmbAnio, 5, 5);
     CmbMes = new QComboBox(SSPanel1);
     CmbMes->setObjectName(S("CmbMes"));
     CmbMes->setEditable(true);
     CmbMes->setInsertPolicy(QComboBox::NoInsert);
-    rejilla->addWidget(new QLabel(S("Meses Alta..:"), SSPanel1), 3, 10);
-    rejilla->addWidget(CmbMes, 3, 11);
+    rejilla->addWidget(new QLabel(S("Meses Alta..:"), SSPanel1), 5, 6);
+    rejilla->addWidget(CmbMes, 5, 7);
     // the field columns share the width; the labels keep theirs
-    for (int col = 1; col <= 11; col += 2) rejilla->setColumnStretch(col, 1);
+    for (int col = 1; col <= 7; col += 2) rejilla->setColumnStretch(col, 1);
     raiz->addWidget(SSPanel1);
 
+    // the options and selection buttons over the legend and the mean per day
     auto* ssBotones = new QWidget(this);
     ssBotones->setObjectName(S("ssBotones"));
-    auto* abajo = new QHBoxLayout(ssBotones);
-    abajo->setContentsMargins(2, 0, 2, 0);
+    auto* botones = new QVBoxLayout(ssBotones);
+    botones->setContentsMargins(2, 0, 2, 0);
+    botones->setSpacing(2);
+    auto* arriba = new QHBoxLayout;
+    auto* abajo = new QHBoxLayout;
+    botones->addLayout(arriba);
+    botones->addLayout(abajo);
     auto* sexo = new QGroupBox(ssBotones);
     auto* capaSexo = new QHBoxLayout(sexo);
     capaSexo->setContentsMargins(4, 0, 4, 0);
@@ -179,20 +188,21 @@ void frmConsCenso::pConstruye() {
     chkHembras = new QRadioButton(S("Hembra"), sexo);
     chkHembras->setObjectName(S("chkHembras"));
     for (auto* b : {chkTodos, chkMacho, chkHembras}) capaSexo->addWidget(b);
-    abajo->addWidget(sexo);
+    arriba->addWidget(sexo);
     chkMantaner = new QCheckBox(S("Mantener datos en la consulta"), ssBotones);
     chkMantaner->setObjectName(S("chkMantaner"));
-    abajo->addWidget(chkMantaner);
+    arriba->addWidget(chkMantaner);
     chkCodBarras = new QCheckBox(S("Listado con Códigos de Barras"), ssBotones);
     chkCodBarras->setObjectName(S("chkCodBarras"));
-    abajo->addWidget(chkCodBarras);
+    arriba->addWidget(chkCodBarras);
+    arriba->addStretch(1);
     cmdTodos = new QPushButton(S("Seleccionar Todas"), ssBotones);
     cmdTodos->setObjectName(S("cmdTodos"));
     cmdDesSelec = new QPushButton(S("Deseleccionar Todas"), ssBotones);
     cmdDesSelec->setObjectName(S("cmdDesSelec"));
     for (auto* b : {cmdTodos, cmdDesSelec}) {
         b->setFocusPolicy(Qt::NoFocus);
-        abajo->addWidget(b);
+        arriba->addWidget(b);
     }
     imagen = new QLabel(ssBotones);
     imagen->setObjectName(S("imagen"));
