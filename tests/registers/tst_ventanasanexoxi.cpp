@@ -302,6 +302,28 @@ private slots:
         QVERIFY(v->optLimpieza->fEsNo());
         QCOMPARE(v->Campo[F::cRespExp]->text(), S("ANA"));
         QCOMPARE(mensajes.dialogos().size(), 0);
+        // always a new entry: Esc asks about interrupting it, also on a stored declaration
+        mensajes.pEncola(Boton::No);
+        QTest::keyClick(v->Campo[F::cRespExp], Qt::Key_Escape);
+        QCOMPARE(mensajes.textos(), QStringList{S("¿Desea Interrumpir el Alta (S/N)?")});
+        QVERIFY(v->isVisible());
+    }
+
+    // A read that fails while gathering: its error shown once, the window opened with the rest.
+    void errorAlRecoger() {
+        clsMensajesGuion mensajes;
+        QVERIFY(fLinea(kNumero, S("ES01"), kBaja.addDays(-5)));
+        QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE CLineGan RENAME TO CLineGanFuera")));
+        mensajes.pEncola(Boton::No);
+        QPointer<F> v = fAbre(kNumero, kFecha);
+        const bool devuelta = gConFiches().fEjecuta(S("ALTER TABLE CLineGanFuera RENAME TO CLineGan"));
+        QVERIFY(devuelta);
+        QVERIFY(v && v->isVisible());
+        QCOMPARE(mensajes.dialogos().size(), 1);
+        QCOMPARE(mensajes.dialogos().first().titulo, S("ERROR"));
+        QCOMPARE(v->Campo[F::cNomEmp]->text(), S("LOS ROBLES"));
+        QCOMPARE(v->elGrid->fNumLineas(), 0);
+        QVERIFY(v->optExplotacion->fEsSi());
     }
 
     // ---- the window ----
@@ -532,6 +554,11 @@ private slots:
             QCOMPARE(m->fTexto(i, 5), S("3"));
             QCOMPARE(m->fTexto(i, 6), kNumero);
         }
+        // no selected declaration: the bar's actions do nothing
+        h->Lineas->setCurrentIndex(QModelIndex());
+        for (int i : {1, 2, 3}) QTest::mouseClick(h->xpMenuSupKlimo1->fBoton(i), Qt::LeftButton);
+        QVERIFY(!fVentanaAbierta<F>());
+        QCOMPARE(mensajes.dialogos().size(), 0);
         const int editada = fFilaDe(m, S("12/05/2024"));
         QVERIFY(editada >= 0);
         // a click shows the animals of the number, every date
@@ -624,6 +651,14 @@ private slots:
         QCOMPARE(mensajes.dialogos().last().titulo, S("ERROR"));
         QVERIFY(v->isVisible());
         QCOMPARE(fVolcado(), antes);
+        // the window's delete: asked, then the three tables' rows in one unit, and it closes
+        mensajes.pEncola(Boton::Si);
+        QPointer<F> vigilada(v);
+        QTest::mouseClick(v->Boton[3], Qt::LeftButton);
+        QCOMPARE(mensajes.dialogos().last().mensaje, S("¿Quiere eliminar esta ficha del Anexo XI?"));
+        QCOMPARE(mensajes.dialogos().last().texto, S("Eliminación de un Expediene"));
+        QTRY_VERIFY(!vigilada || !vigilada->isVisible());
+        QCOMPARE(fVolcado(), QStringList());
         QCOMPARE(mensajes.pendientes(), 0);
     }
 
