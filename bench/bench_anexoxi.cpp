@@ -44,8 +44,8 @@ bool fPrepara() {
         for (int k = 0; k < kTratamientos; ++k)
             if (!f.fEjecuta(S("INSERT INTO Tratamientos (NumIden, Medicamento, FechaTratamiento, FecSupresion, IdExp) "
                               "VALUES (?, 'MB', ?, ?, '99')"),
-                            {c, QDate(2024, 5, 1).addDays(-(kTratamientos - 1 - k) * 14 + i % 5),
-                             QDate(2024, 5, 11).addDays(-(kTratamientos - 1 - k) * 14)}))
+                            {c, QDate(2024, 5, 1).addDays(-(kTratamientos - 1 - k) * 35 + i % 5),
+                             QDate(2024, 5, 11).addDays(-(kTratamientos - 1 - k) * 35)}))
                 return false;
     }
     return u.fConfirma();
