@@ -32,6 +32,7 @@
 #include "movements/traslados/ui/VentanasGuias.h"
 #include "movements/traslados/ui/VentanasFacturas.h"
 #include "certification/ui/VentanasCertificacion.h"
+#include "registers/anexoxi/ui/VentanasAnexoXI.h"
 #include "registers/cadena/ui/VentanasCadena.h"
 
 void pRegistraVentanasShell() {
@@ -102,4 +103,6 @@ void pRegistraSubsistemas() {
     pRegistraVentanasCertificacion();
     // Food-chain documents: the history (command 1218) and the exit window's document.
     pRegistraVentanasCadena();
+    // Annex XI declarations: the history (command 1133) and the declaration it opens.
+    pRegistraVentanasAnexoXI();
 }
