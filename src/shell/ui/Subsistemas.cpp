@@ -32,6 +32,7 @@
 #include "movements/traslados/ui/VentanasFacturas.h"
 #include "certification/ui/VentanasCertificacion.h"
 #include "maintenance/ui/VentanasMantenimiento.h"
+#include "registers/cadena/ui/VentanasCadena.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
@@ -99,4 +100,6 @@ void pRegistraSubsistemas() {
     pRegistraVentanasCertificacion();
     // Backups: the backup, the restore, and the repair and compaction (commands 1116, 1198, 1117).
     pRegistraVentanasMantenimiento();
+    // Food-chain documents: the history (command 1218) and the exit window's document.
+    pRegistraVentanasCadena();
 }
