@@ -149,6 +149,16 @@ private:
         clsConexionBD c;
         return c.fAbreBD(fRuta(S("Fiches") + codigo + S(".db"))) && c.fEjecuta(sql.arg(S("main")), valores);
     }
+    // Two sets of dumps compared file by file, a difference shown by its first differing line.
+    void pComparaVolcados(const QMap<QString, QString>& actual, const QMap<QString, QString>& esperado) {
+        QCOMPARE(actual.keys(), esperado.keys());
+        for (auto it = esperado.constBegin(); it != esperado.constEnd(); ++it) {
+            const QStringList a = actual.value(it.key()).split(QLatin1Char('\n')), e = it.value().split(QLatin1Char('\n'));
+            for (int i = 0; i < qMax(a.size(), e.size()); ++i)
+                QVERIFY2(a.value(i) == e.value(i),
+                         qPrintable(it.key() + S(": ") + a.value(i) + S(" <> ") + e.value(i)));
+        }
+    }
     QString fVolcadoGranja(const QString& codigo) { return fVolcadoBD(fRuta(S("Fiches") + codigo + S(".db"))); }
     // Every database of the installation, by file.
     QMap<QString, QString> fVolcados() {
@@ -293,8 +303,8 @@ private slots:
         QVERIFY(fCreaExplotacion(fFila(S("3"), S("Tres")), S("03"), 1, 0, 0));
         for (const char* c : {"01", "03"})
             for (int i = 0; i < 3; ++i)
-                QVERIFY(fEnGranja(S(c), S("INSERT INTO %1.Ganado (Codigo, IdExp, Macho) VALUES (?, ?, 'M')"),
-                                  {S("ES%1%2").arg(S(c)).arg(i), S(c)}));
+                QVERIFY(fEnGranja(S(c), S("INSERT INTO %1.Ganado (Codigo, NumAbre, IdExp, Macho) VALUES (?, ?, ?, 'M')"),
+                                  {S("ES%1%2").arg(S(c)).arg(i), S("A%1%2").arg(S(c)).arg(i), S(c)}));
         QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET UltHoja = 4, NumLinea = 7, NumOrden = 67 WHERE Explotacion = '03'")));
         QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET UltimoNumeroPagina = 3, TotalMachos = 12 WHERE Id = '3'")));
         if (!fServidor()) {
@@ -487,7 +497,7 @@ private slots:
             hijo.readAll();
             QVERIFY(fEsperaLinea(&hijo, "unidad"));
             const QString carpeta = fCopia();
-            QVERIFY(!carpeta.isEmpty());
+            QVERIFY2(!carpeta.isEmpty(), qPrintable(S("backup %1").arg(i + 1)));
             int contadas = 0, contador = -1;
             if (fServidor()) {
                 const QString volcado = carpeta + S("/") + fNombreVolcado();
@@ -590,10 +600,10 @@ private slots:
         QVERIFY(fEscribe(fPrograma() + S("/Lector/03/B7.M90"), "posterior"));
         // later work: in the farm restored, in another farm and a new user
         QVERIFY(fEnGranja(codigo, S("DELETE FROM %1.Ganado")));
-        QVERIFY(fEnGranja(codigo, S("INSERT INTO %1.Ganado (Codigo, IdExp, Macho) VALUES ('NUEVO', ?, 'H')"), {codigo}));
+        QVERIFY(fEnGranja(codigo, S("INSERT INTO %1.Ganado (Codigo, NumAbre, IdExp, Macho) VALUES ('NUEVO', 'NUEVO', ?, 'H')"), {codigo}));
         QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET UltHoja = 77, NumOrden = 1500 WHERE Explotacion = ?"), {codigo}));
         QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TotalMachos = 55 WHERE Id = ?"), {fIdExplotacion(codigo)}));
-        QVERIFY(fEnGranja(otra, S("INSERT INTO %1.Ganado (Codigo, IdExp, Macho) VALUES ('DESPUES', ?, 'M')"), {otra}));
+        QVERIFY(fEnGranja(otra, S("INSERT INTO %1.Ganado (Codigo, NumAbre, IdExp, Macho) VALUES ('DESPUES', 'DESPUES', ?, 'M')"), {otra}));
         QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET UltHoja = 88 WHERE Explotacion = ?"), {otra}));
         QVERIFY(gConEmpresas().fEjecuta(S("INSERT INTO Usuarios (Login, Nivel) VALUES ('LUIS', '01')")));
         const QString otraDespues = fVolcadoGranja(otra), contadoresOtra = fContadores(otra);
@@ -645,7 +655,7 @@ private slots:
         const QMap<QString, QString> antes = fVolcados();
         const QString carpeta = fCopia();
         QVERIFY(!carpeta.isEmpty());
-        QVERIFY(fEnGranja(S("01"), S("INSERT INTO %1.Ganado (Codigo, IdExp, Macho) VALUES ('DESPUES', '01', 'M')")));
+        QVERIFY(fEnGranja(S("01"), S("INSERT INTO %1.Ganado (Codigo, NumAbre, IdExp, Macho) VALUES ('DESPUES', 'DESPUES', '01', 'M')")));
         QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET UltHoja = 88")));
         QVERIFY(gConEmpresas().fEjecuta(S("INSERT INTO Usuarios (Login, Nivel) VALUES ('LUIS', '01')")));
         if (fServidor()) {
@@ -670,8 +680,9 @@ private slots:
         if (fServidor()) QSKIP("the server restore is one transaction");
         const QString carpeta = fCopia();
         QVERIFY(!carpeta.isEmpty());
-        QVERIFY(fEnGranja(S("01"), S("INSERT INTO %1.Ganado (Codigo, IdExp, Macho) VALUES ('DESPUES', '01', 'M')")));
-        QVERIFY(gConEmpresas().fEjecuta(S("INSERT INTO Usuarios (Login, Nivel) VALUES ('LUIS', '01')")));
+        QVERIFY(fEnGranja(S("01"), S("INSERT INTO %1.Ganado (Codigo, NumAbre, IdExp, Macho) VALUES ('DESPUES', 'DESPUES', '01', 'M')")));
+        // a later user, its mark as every start leaves it
+        QVERIFY(gConEmpresas().fEjecuta(S("INSERT INTO Usuarios (Login, Nivel, Reserva) VALUES ('LUIS', '01', '')")));
         const QMap<QString, QString> antes = fVolcados();
         pCierraSesionPrueba();
         QProcess hijo;
@@ -700,7 +711,7 @@ private slots:
             w.pDescargaSinPreguntar();
         }
         pCierraSesionPrueba();
-        QCOMPARE(fVolcados(), antes);
+        pComparaVolcados(fVolcados(), antes);
         QVERIFY(!QFileInfo::exists(fDatos() + S("/Restauracion/Restauracion.txt")));
         pInstalaAnfitrion(&m_anfitrion);
     }
@@ -710,7 +721,7 @@ private slots:
         if (!fServidor()) QSKIP("the server's own restore");
         const QString carpeta = fCopia();
         QVERIFY(!carpeta.isEmpty());
-        QVERIFY(fEnGranja(S("01"), S("INSERT INTO %1.Ganado (Codigo, IdExp, Macho) VALUES ('DESPUES', '01', 'M')")));
+        QVERIFY(fEnGranja(S("01"), S("INSERT INTO %1.Ganado (Codigo, NumAbre, IdExp, Macho) VALUES ('DESPUES', 'DESPUES', '01', 'M')")));
         const QMap<QString, QString> antes = fVolcados();
         clsConexionBD otra;
         QVERIFY(otra.fAbreBD(fRuta(S("Tablas.db"))));

@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(d.size(), 1);
         QCOMPARE(d.at(0).mensaje, S("Base de Datos Reparada y compactada"));
         QCOMPARE(fVolcadoBD(ruta), filas);
-        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, IdExp, Macho) VALUES ('TRAS', '99', 'M')")));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho) VALUES ('TRAS', 'TRAS', '99', 'M')")));
         QVERIFY(gConFiches().fEjecuta(S("DELETE FROM Ganado WHERE Codigo = 'TRAS'")));
     }
 

@@ -6,12 +6,12 @@
 #include "platform/clsConexionBD.h"
 #include "schema/OperacionesEsquema.h"
 
-QString fVolcadoConexion(clsConexionBD& con) {
+QString fVolcadoConexion(clsConexionBD& con, const QString& prefijo) {
     QString r;
     QStringList tablas = fTablasBD(con);
     std::sort(tablas.begin(), tablas.end(), [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
     for (const QString& t : tablas) {
-        r += t + QStringLiteral("\n");
+        r += prefijo + t + QStringLiteral("\n");
         for (const clsColumnaBD& c : fColumnasBD(con, t))
             r += QStringLiteral("  ") + c.nombre + QLatin1Char(' ') + c.tipoDeclarado + QLatin1Char(' ') +
                  QString::number(c.tamano) + (c.noNulo ? QStringLiteral(" NN") : QString()) + QLatin1Char('\n');

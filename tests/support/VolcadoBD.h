@@ -10,5 +10,5 @@ class clsConexionBD;
 // The dump of the file or server path `ruta`, opened on a connection of its own; a text that
 // starts with "ERROR" when it cannot be opened.
 QString fVolcadoBD(const QString& ruta);
-// The dump of what a handle addresses.
-QString fVolcadoConexion(clsConexionBD& con);
+// The dump of what a handle addresses, each table's name after `prefijo`.
+QString fVolcadoConexion(clsConexionBD& con, const QString& prefijo = QString());

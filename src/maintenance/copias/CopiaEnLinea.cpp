@@ -2,7 +2,9 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QThread>
 #include <sqlite3.h>
 
@@ -41,6 +43,21 @@ void pCierra(sqlite3*& bd) {
 // only. It waits for a lock held elsewhere twice as long as the data layer's connections: a
 // unit of work that needs a file this connection holds while holding one it needs gives up
 // first, with nothing written, and the copy goes on.
+// The wait for a lock: polling in short steps, as the data layer's connections do, so that a
+// copy gets in between two units of a process that saves without pause; a longer sleep would
+// miss every gap. One wait at a time per thread: its clock is the thread's.
+int fOcupado(void* dato, int veces) {
+    thread_local QElapsedTimer reloj;
+    if (veces == 0) reloj.start();
+    if (reloj.elapsed() >= qint64(reinterpret_cast<quintptr>(dato))) return 0;
+    QThread::usleep(200 + QRandomGenerator::global()->bounded(800));
+    return 1;
+}
+
+void pEspera(sqlite3* bd, int ms) {
+    sqlite3_busy_handler(bd, &fOcupado, reinterpret_cast<void*>(quintptr(qMax(0, ms))));
+}
+
 int fAbre(const QString& ruta, int modo, sqlite3*& bd) {
     bd = nullptr;
     const QByteArray nombre = QFile::encodeName(ruta);
@@ -49,7 +66,7 @@ int fAbre(const QString& ruta, int modo, sqlite3*& bd) {
         pCierra(bd);
         rc = sqlite3_open_v2(nombre.constData(), &bd, SQLITE_OPEN_READONLY, nullptr);
     }
-    if (bd) sqlite3_busy_timeout(bd, 2 * qMax(0, clsConexionBD::sEsperaBloqueoMs));
+    if (bd) pEspera(bd, 2 * qMax(0, clsConexionBD::sEsperaBloqueoMs));
     return rc;
 }
 
@@ -352,7 +369,7 @@ bool fReparaBD(const QString& ruta, const std::function<void(PasoReparacion)>& a
     sqlite3* bd = nullptr;
     // written in place only: a missing file is not made
     int rc = sqlite3_open_v2(QFile::encodeName(ruta).constData(), &bd, SQLITE_OPEN_READWRITE, nullptr);
-    if (bd) sqlite3_busy_timeout(bd, qMax(0, clsConexionBD::sEsperaBloqueoMs));
+    if (bd) pEspera(bd, qMax(0, clsConexionBD::sEsperaBloqueoMs));
     if (rc == SQLITE_OK) rc = fLeeCatalogo(bd);
     if (rc != SQLITE_OK) {
         fFalla(error, rc, ruta, bd);

@@ -83,16 +83,10 @@ void pAnadeLector(clsPlanCopia& plan, const QString& programa) {
 
 bool fPlanServidor(clsPlanCopia& plan, clsErrorCopia& error) {
     clsConexionBD& con = gConEmpresas();
-    QVector<QVector<QVariant>> filas;
-    long n = 0;
-    if (!con.fDameMatriz(QStringLiteral("SELECT nspname FROM pg_namespace WHERE nspname IN ('empresas', 'tablas') "
-                                        "OR nspname ~ '^f[0-9]{2}$' ORDER BY nspname"),
-                         filas, n) &&
-        con.fUltimoError())
-        return fFallaConexion(error, con);
+    QStringList todos;
+    if (!fEsquemasServidor(con, todos)) return fFallaConexion(error, con);
     QStringList granjas;
-    for (const auto& f : filas) {
-        const QString e = f.value(0).toString();
+    for (const QString& e : todos) {
         if (e == QLatin1String("empresas") || e == QLatin1String("tablas")) continue;
         if (plan.explotacion.isEmpty() || e == QLatin1Char('f') + plan.explotacion) granjas << e;
     }

@@ -51,6 +51,19 @@ std::unique_ptr<QTemporaryDir> fCarpetaClave(QProcessEnvironment& entorno, QStri
 
 }  // namespace
 
+bool fEsquemasServidor(clsConexionBD& con, QStringList& esquemas) {
+    esquemas.clear();
+    QVector<QVector<QVariant>> filas;
+    long n = 0;
+    if (!con.fDameMatriz(QStringLiteral("SELECT nspname FROM pg_namespace WHERE nspname IN ('empresas', 'tablas') "
+                                        "OR nspname ~ '^f[0-9]{2}$' ORDER BY nspname"),
+                         filas, n) &&
+        con.fUltimoError())
+        return false;
+    for (const auto& f : filas) esquemas << f.value(0).toString();
+    return true;
+}
+
 bool fEsquemaValido(const QString& esquema) {
     static const QRegularExpression re(QStringLiteral("^[a-z_][a-z0-9_]*$"));
     return re.match(esquema).hasMatch();

@@ -21,5 +21,11 @@ QString fConexionHerramientas(const QString& carpetaServidor);
 bool fEjecutaHerramienta(const QString& programa, const QStringList& argumentos, QString& error,
                          QByteArray* salida = nullptr);
 
+class clsConexionBD;
+
+// The schemas of the installation in the server database (empresas, tablas and the farms'
+// fNN), in order, read through `con`; false on a database error.
+bool fEsquemasServidor(clsConexionBD& con, QStringList& esquemas);
+
 // A schema name that the tools may be given (lower-case letters, digits and "_").
 bool fEsquemaValido(const QString& esquema);

@@ -30,15 +30,7 @@ bool fEsquemasReparables(QStringList& esquemas, clsErrorCopia& error) {
     error = clsErrorCopia();
     clsConexionBD con;
     if (!fAbreServidor(con, error)) return false;
-    QVector<QVector<QVariant>> filas;
-    long n = 0;
-    if (!con.fDameMatriz(QStringLiteral("SELECT nspname FROM pg_namespace WHERE nspname IN ('empresas', 'tablas') "
-                                        "OR nspname ~ '^f[0-9]{2}$' ORDER BY nspname"),
-                         filas, n) &&
-        con.fUltimoError())
-        return fFalla(error, con);
-    for (const auto& f : filas) esquemas << f.value(0).toString();
-    return true;
+    return fEsquemasServidor(con, esquemas) || fFalla(error, con);
 }
 
 bool fReparaEsquema(const QString& esquema, clsErrorCopia& error) {

@@ -383,6 +383,7 @@ bool fRestauraExplotacion(const QString& rutaCopia, const QString& codigo, const
         sentencias << QStringLiteral("DELETE FROM %1.%2").arg(esquema, fIdentificador(tabla));
         if (!enCopia.contains(tabla, Qt::CaseInsensitive)) continue;
         QStringList deCopia;
+        n = 0;  // every column
         if (con.fDameMatriz(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {tabla, copia}, filas, n))
             for (const auto& f : filas) deCopia << f.value(0).toString();
         QStringList comunes;
