@@ -75,7 +75,7 @@ FilaExplotacion fFila(const QString& id, const QString& nombre) {
 // The rows of one table in a server dump (its COPY block).
 QStringList fFilasVolcado(const QString& volcado, const QString& esquema, const QString& tabla) {
     QProcess p;
-    p.start(S("pg_restore"), {S("--data-only"), S("--schema=") + esquema, S("--table=") + tabla, volcado});
+    p.start(S("pg_restore"), {S("--data-only"), S("--file=-"), S("--schema=") + esquema, S("--table=") + tabla, volcado});
     p.waitForFinished(-1);
     QStringList r;
     bool dentro = false;
