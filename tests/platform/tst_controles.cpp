@@ -55,6 +55,27 @@ private slots:
         QVERIFY(m->fValor(0, c).toBool());
     }
 
+    // A column given too narrow still shows a whole ear tag and its whole heading, for rows
+    // loaded at once and rows added later; it never narrows below the width it was given.
+    void anchoDeContenido() {
+        clsReportControl g;
+        g.fAnadeColumna(QStringLiteral("Num. Identificativo"), 750);  // 50 px
+        g.fAnadeColumna(QStringLiteral("Sx"), 3000);
+        const QFontMetrics fm(g.font());
+        QVERIFY(g.columnWidth(0) >= QFontMetrics(g.header()->font()).horizontalAdvance(QStringLiteral("Num. Identificativo")));
+        QCOMPARE(g.columnWidth(1), 200);
+        g.fAnadeFila({QStringLiteral("ES012345678901"), QStringLiteral("M")});
+        QVERIFY(g.columnWidth(0) > fm.horizontalAdvance(QStringLiteral("ES012345678901")));
+        QCOMPARE(g.columnWidth(1), 200);
+        const int antes = g.columnWidth(0);
+        clsModeloReport* m = g.fModelo();
+        m->pInicia();
+        m->fAnadeFila({QStringLiteral("ES0123456789012345"), QStringLiteral("H")});
+        m->pPuebla();
+        QVERIFY(g.columnWidth(0) > fm.horizontalAdvance(QStringLiteral("ES0123456789012345")));
+        QVERIFY(g.columnWidth(0) > antes);
+    }
+
     void grupos() {
         clsReportControl g;
         pRellena(g);
