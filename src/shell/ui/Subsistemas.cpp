@@ -33,6 +33,7 @@
 #include "movements/traslados/ui/VentanasFacturas.h"
 #include "certification/ui/VentanasCertificacion.h"
 #include "registers/anexoxi/ui/VentanasAnexoXI.h"
+#include "maintenance/ui/VentanasMantenimiento.h"
 #include "registers/cadena/ui/VentanasCadena.h"
 
 void pRegistraVentanasShell() {
@@ -101,6 +102,8 @@ void pRegistraSubsistemas() {
     // Meat certification: the generation of the registrations, the entry and exit certificate
     // queries and the capture by batch (commands 1181, 1182, 1183, 1190).
     pRegistraVentanasCertificacion();
+    // Backups: the backup, the restore, and the repair and compaction (commands 1116, 1198, 1117).
+    pRegistraVentanasMantenimiento();
     // Food-chain documents: the history (command 1218) and the exit window's document.
     pRegistraVentanasCadena();
     // Annex XI declarations: the history (command 1133) and the declaration it opens.

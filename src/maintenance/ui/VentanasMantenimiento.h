@@ -1,0 +1,4 @@
+#pragma once
+// The windows of database maintenance, registered under their class names at start.
+
+void pRegistraVentanasMantenimiento();
