@@ -23,6 +23,7 @@
 #include "breeding/BajasMadres.h"
 #include "feeding/ui/frmPesoMax.h"
 #include "maintenance/EnganchesMantenimiento.h"
+#include "maintenance/ui/VentanasMantenimiento.h"
 #include "feeding/clsRomaneo.h"
 #include "feeding/ui/frmPesosDialogos.h"
 #include "movements/salidas/ui/ABajas.h"
@@ -71,6 +72,9 @@ void pRegistraSubsistemas() {
     pRegistraVentanasAlimentacion();
     // The register-book rebuild that the census card runs after a delete.
     pInstalaEnganchesMantenimiento();
+    // The history repairs, and the restructuring offered when the main window or the farm
+    // choice closes.
+    pRegistraVentanasMantenimiento();
     // The carcass grading of the animal cards, and the menu commands their panels run.
     clsRomaneo::pInstalaEnganches();
     gEnganches().pCapturaPesosSalida = [](const QString& codigo, const QString& guiaBaja) {

@@ -1,0 +1,31 @@
+#include "maintenance/ui/VentanasMantenimiento.h"
+
+#include <QApplication>
+
+#include "common/Enganches.h"
+#include "common/clsRegistroVentanas.h"
+#include "maintenance/ui/AregHist.h"
+#include "maintenance/ui/frmCompFecha.h"
+#include "maintenance/ui/frmRegFechasHist.h"
+#include "maintenance/ui/frmRegenFinal.h"
+
+namespace {
+template <class T>
+void pRegistra(const char* nombre) {
+    clsRegistroVentanas::pRegistra(QString::fromLatin1(nombre), [](const clsPeticionVentana&) -> QObject* {
+        auto* v = new T;
+        v->pCarga();
+        return v;
+    });
+}
+}  // namespace
+
+void pRegistraVentanasMantenimiento() {
+    pRegistra<AregHist>("AregHist");
+    pRegistra<frmCompFecha>("frmCompFecha");
+    pRegistra<frmRegFechasHist>("frmRegFechasHist");
+    gEnganches().pRestructuraHistoricos = [] {
+        frmRegenFinal regen(QApplication::activeWindow());
+        regen.exec();
+    };
+}
