@@ -29,10 +29,10 @@ bool fPreparaGranja() {
     clsConexionBD& f = gConFiches();
     UnidadTrabajo unidad(f);
     const QString ficha = QStringLiteral("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, FechaAlt, CausaAlt, GuiaAlta, "
-                                         "Provisional, NumHojCens) VALUES (?, ?, '99', 'M', '2024-01-01', 'C', 'G1', 'N', 1)");
+                                         "Provisional, NumHojCens) VALUES (?, ?, '99', 'M', '2024-01-01 00:00:00', 'C', 'G1', 'N', 1)");
     const QString linea = QStringLiteral("INSERT INTO HistGana (Codigo, Alta_Baja, NumHoja, NumLinea, NumRegis, Sexo, "
                                          "Fecha, FechaAlta, FechaBaja, GuiaAlta, IdExp, Explotacion, NumUltHoj) VALUES "
-                                         "(?, ?, ?, 1, ?, 'M', '2024-01-01', '2024-01-01', ?, 'G1', '99', '99', 0)");
+                                         "(?, ?, ?, 1, ?, 'M', '2024-01-01 00:00:00', '2024-01-01 00:00:00', ?, 'G1', '99', '99', 0)");
     int regis = 0;
     bien = unidad.fValida();
     for (int i = 0; bien && i < kFichas; ++i) {
@@ -43,7 +43,7 @@ bool fPreparaGranja() {
     for (int i = 0; bien && i < kSalidos; ++i) {
         const QString c = fCodigo("SA", i);
         bien = f.fSentencia(linea, {c, QStringLiteral("A"), 1 + regis / 20, ++regis, QVariant()}) &&
-               f.fSentencia(linea, {c, QStringLiteral("B"), 1 + regis / 20, ++regis, QStringLiteral("2024-06-01")});
+               f.fSentencia(linea, {c, QStringLiteral("B"), 1 + regis / 20, ++regis, QStringLiteral("2024-06-01 00:00:00")});
     }
     bien = bien && unidad.fConfirma();
     return bien;
@@ -74,7 +74,7 @@ void BM_Directo(benchmark::State& estado) {
     const char* sql =
         "INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, NumUltHoj, Machos, Hembras, Explotacion, Alta_Baja, Codigo, "
         "FechaAlta, CausaAlta, Sexo, GuiaAlta, NumAbre, Fecha, IdExp) VALUES (9001, 15, ?, 1, 1, 1, '99', 'A', ?, "
-        "'2024-01-01', 'C', 'M', 'G1', ?, '2024-01-01', '99')";
+        "'2024-01-01 00:00:00', 'C', 'M', 'G1', ?, '2024-01-01 00:00:00', '99')";
     for (auto _ : estado) {
         estado.PauseTiming();
         pQuitaAnadidas();

@@ -22,7 +22,7 @@
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
-QVariant D(int d, int m, int a = 2010) { return QDate(a, m, d).toString(Qt::ISODate); }
+QVariant D(int d, int m, int a = 2010) { return QDate(a, m, d).toString(QStringLiteral("yyyy-MM-dd 00:00:00")); }
 }  // namespace
 
 class tst_fechashist : public QObject {

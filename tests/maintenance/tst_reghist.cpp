@@ -30,7 +30,7 @@
 namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
-QString D(int d, int m, int a = 2024) { return QDate(a, m, d).toString(Qt::ISODate); }
+QString D(int d, int m, int a = 2024) { return QDate(a, m, d).toString(QStringLiteral("yyyy-MM-dd 00:00:00")); }
 
 // The rows of the two tables a run writes, as text, for comparing before and after.
 QStringList fVolcado() {
@@ -200,8 +200,8 @@ private slots:
         const QVector<QStringList> his2 = fHistoria(S("HIS2"));
         QCOMPARE(his2.size(), 2);
         // the card of pass 3 counts: the entry of pass 4 takes the next order number after it
-        QCOMPARE(his2[0].mid(0, 4), (QStringList{S("9000"), S("15"), S("10004"), S("A")}));
-        QCOMPARE(his2[0][10], S("06/04/2024"));
+        QCOMPARE(his2[1].mid(0, 4), (QStringList{S("9000"), S("15"), S("10004"), S("A")}));
+        QCOMPARE(his2[1][10], S("06/04/2024"));
         QCOMPARE(fCuentaFilas(gConFiches(), S("HistGana WHERE IdExp = '98'")), 1);
         QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado WHERE IdExp = '98'")), 1);
 
