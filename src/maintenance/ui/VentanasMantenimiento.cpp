@@ -1,9 +1,16 @@
 #include "maintenance/ui/VentanasMantenimiento.h"
 
+#include <QApplication>
+
+#include "common/Enganches.h"
 #include "common/clsRegistroVentanas.h"
 #include "maintenance/copias/ui/frmCopia.h"
 #include "maintenance/copias/ui/frmRestau.h"
 #include "maintenance/copias/ui/frmUtilBd.h"
+#include "maintenance/ui/AregHist.h"
+#include "maintenance/ui/frmCompFecha.h"
+#include "maintenance/ui/frmRegFechasHist.h"
+#include "maintenance/ui/frmRegenFinal.h"
 
 namespace {
 template <class T>
@@ -22,4 +29,11 @@ void pRegistraVentanasMantenimiento() {
     pRegistra<frmCopia>("frmCopia");
     pRegistra<frmRestau>("frmRestau");
     pRegistra<frmUtilBd>("frmUtilBd");
+    pRegistra<AregHist>("AregHist");
+    pRegistra<frmCompFecha>("frmCompFecha");
+    pRegistra<frmRegFechasHist>("frmRegFechasHist");
+    gEnganches().pRestructuraHistoricos = [] {
+        frmRegenFinal regen(QApplication::activeWindow());
+        regen.exec();
+    };
 }
