@@ -12,26 +12,15 @@
 #include "maintenance/ui/frmRegFechasHist.h"
 #include "maintenance/ui/frmRegenFinal.h"
 
-namespace {
-template <class T>
-void pRegistra(const char* nombre) {
-    clsRegistroVentanas::pRegistra(QString::fromLatin1(nombre), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new T;
-        v->pCarga();
-        return v;
-    });
-}
-}  // namespace
-
 void pRegistraVentanasMantenimiento() {
     // The backup (command 1116 and the background window's link), the restore (1198) and the
     // repair and compaction (1117).
-    pRegistra<frmCopia>("frmCopia");
-    pRegistra<frmRestau>("frmRestau");
-    pRegistra<frmUtilBd>("frmUtilBd");
-    pRegistra<AregHist>("AregHist");
-    pRegistra<frmCompFecha>("frmCompFecha");
-    pRegistra<frmRegFechasHist>("frmRegFechasHist");
+    pRegistraConCarga<frmCopia>("frmCopia");
+    pRegistraConCarga<frmRestau>("frmRestau");
+    pRegistraConCarga<frmUtilBd>("frmUtilBd");
+    pRegistraConCarga<AregHist>("AregHist");
+    pRegistraConCarga<frmCompFecha>("frmCompFecha");
+    pRegistraConCarga<frmRegFechasHist>("frmRegFechasHist");
     gEnganches().pRestructuraHistoricos = [] {
         frmRegenFinal regen(QApplication::activeWindow());
         regen.exec();
