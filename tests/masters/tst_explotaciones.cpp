@@ -17,6 +17,7 @@
 #include "clsDatosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
+#include "framework/RutinasForm.h"
 #include "masters/Explotaciones.h"
 #include "masters/ui/VentanasExplotaciones.h"
 #include "masters/ui/frmConsExplota.h"

@@ -147,6 +147,40 @@ private slots:
         m->pColorFila(99999, Qt::yellow);
     }
 
+    // Records written in place, dropped unseen or shown; a column added later, a record taken
+    // away with the colours of the ones after it.
+    void cargaEnSitio() {
+        clsReportControl g;
+        pRellena(g);
+        clsModeloReport* m = g.fModelo();
+        m->pInicia();
+        clsModeloReport::Celdas f = m->fNuevaFila(3);
+        f.valores[1] = QStringLiteral("ES0009");
+        m->pDescarta();
+        QCOMPARE(m->fNumFilas(), 3);
+        QCOMPARE(m->rowCount(), 3);
+        m->pInicia();
+        f = m->fNuevaFila(3);
+        f.valores[1] = QStringLiteral("ES0004");
+        f.valores[2] = 7.25;
+        f.textos[2] = QStringLiteral("7,25");
+        m->pPuebla();
+        QCOMPARE(m->rowCount(), 4);
+        QCOMPARE(m->index(3, 1).data().toString(), QStringLiteral("ES0004"));  // the value's text
+        QCOMPARE(m->index(3, 2).data().toString(), QStringLiteral("7,25"));
+        const int c = g.fAnadeColumna(QStringLiteral("Otra"), 500);
+        QCOMPARE(m->fTexto(0, 2), QStringLiteral("410,50"));
+        QCOMPARE(m->fValor(3, 2).toDouble(), 7.25);
+        QVERIFY(m->fValor(3, c).isNull());
+        m->pColorFila(1, Qt::red);
+        m->pColorFila(2, Qt::green);
+        m->pBorraFila(1);
+        QCOMPARE(m->fTexto(1, 1), QStringLiteral("ES0001"));
+        QCOMPARE(m->fIndiceDe(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::green));
+        QVERIFY(!m->fIndiceDe(2, 0).data(Qt::BackgroundRole).isValid());
+        QCOMPARE(m->fFila(2).textos.value(1), QStringLiteral("ES0004"));
+    }
+
     void panel() {
         clsTaskPanel p;
         QSignalSpy clics(&p, &clsTaskPanel::ItemClick);

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +19,8 @@
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CombosAnioMes.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
@@ -141,20 +142,9 @@ void frmConsPesosSalida::pConstruye() {
     ayuda->hide();
     Boton[7] = ayuda;
 
-    auto* abajo = new QHBoxLayout;
-    raiz->addLayout(abajo, 1);
-    TaskPanel = new clsTaskPanel(this);
-    TaskPanel->setObjectName(S("TaskPanel"));
-    TaskPanel->setMinimumWidth(fPixeles(3300));
-    abajo->addWidget(TaskPanel);
-    auto* derecha = new QVBoxLayout;
-    abajo->addLayout(derecha, 1);
-    auto* captionTitle = new QLabel(S("Consulta de Pesos Salida"), this);
-    captionTitle->setObjectName(S("captionTitle"));
-    derecha->addWidget(captionTitle);
-    elGrid = new clsReportControl(this);
-    elGrid->setObjectName(S("elGrid"));
-    derecha->addWidget(elGrid, 1);
+    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Consulta de Pesos Salida"));
+    TaskPanel = cuerpo.TaskPanel;
+    elGrid = cuerpo.elGrid;
     connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreAnimal(fila); });
 }
 
@@ -218,20 +208,7 @@ void frmConsPesosSalida::pPreparaGridPesos() {
 
 void frmConsPesosSalida::pCarga() {
     PrimeraVez = true;
-    const int anio = QDate::currentDate().year();
-    for (int a = 2000; a <= anio + 1; ++a) CmbAnio->addItem(QString::number(a));
-    CmbAnio->addItem(S("Todos los Años"));
-    CmbAnio->setCurrentIndex(CmbAnio->count() - 1);
-    bool bien = false;
-    const int ejercicio = gConfiguracion().Ejercicio.trimmed().toInt(&bien);
-    // the month names of the system's own language
-    const QLocale local = QLocale::system();
-    for (int m = 1; m <= 12; ++m) {
-        const QDate d(bien && ejercicio > 0 ? ejercicio : anio, m, 1);
-        CmbMes->addItem(QString::asprintf("%02d", m) + S("| ") + local.toString(d, S("MMMM")));
-    }
-    CmbMes->addItem(S("Todos los Meses"));
-    CmbMes->setCurrentIndex(CmbMes->count() - 1);
+    pLlenaAniosMeses(CmbAnio, CmbMes);
     chkTodos->setChecked(true);
     optExp[0]->setChecked(true);
     pCreaPanelTareas();
