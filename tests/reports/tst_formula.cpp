@@ -394,18 +394,7 @@ void tst_formula::cadenasSobreUnCampo_data() {
 }
 
 // Chains of + and & that hold a field, of any length, select the right rows on both back-ends.
-void tst_formula::cadenasSobreUnCampo() {
-    QFETCH(int, motor);
-    QFETCH(QString, formula);
-    QFETCH(QStringList, codigos);
-    QSqlDatabase db;
-    QString razon;
-    if (!fAbre(db, MotorBD(motor), razon)) {
-        if (motor == int(MotorBD::PostgreSQL) && qEnvironmentVariable("PRADOMAR_TEST_PG").isEmpty()) QSKIP(qPrintable(razon));
-        QFAIL(qPrintable(razon));
-    }
-    QCOMPARE(fCodigos(db, MotorBD(motor), formula), codigos);
-}
+void tst_formula::cadenasSobreUnCampo() { filas(); }
 
 void tst_formula::textoDeUnMega_data() {
     QTest::addColumn<int>("motor");
