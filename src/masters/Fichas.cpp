@@ -141,3 +141,20 @@ bool fGuardaInterfac(const QString& ruta, const QStringList& valores, QString& e
     }
     return true;
 }
+
+QString fNombreMaestro(const QString& tabla, const QString& codigo, bool& encontrado) {
+    static const QStringList tablas{QStringLiteral("Procedencias"), QStringLiteral("Causas"), QStringLiteral("Razas"),
+                                    QStringLiteral("Lotes"),        QStringLiteral("Claves"), QStringLiteral("TipoAnimal"),
+                                    QStringLiteral("RazaTra"),      QStringLiteral("Granjas")};
+    encontrado = false;
+    if (!tablas.contains(tabla)) return QString();
+    const QString columna = tabla == QLatin1String("Granjas") ? QStringLiteral("Descripcion") : QStringLiteral("Nombre");
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    if (!gConTablas().fDameMatriz(QStringLiteral("SELECT %1 FROM %2 WHERE Codigo = ?").arg(columna, tabla),
+                                  {codigo.trimmed()}, m, n) ||
+        m.isEmpty())
+        return QString();
+    encontrado = true;
+    return m[0].value(0).toString();
+}

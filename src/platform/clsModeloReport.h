@@ -1,8 +1,9 @@
 #pragma once
 // The rows of a report grid: columns with a caption and a width in twips, records whose items
 // hold a value and the text shown, a check column, coloured rows, sorting by a column, and
-// group rows (by one column) with a caption and a footer. A model over the rows, so a grid of
-// any size costs one row in memory per record and nothing per cell widget.
+// group rows (by one column) with a caption and a footer, and a footer row under the records
+// of an ungrouped grid. A model over the rows, so a grid of any size costs one row in memory per
+// record and nothing per cell widget.
 
 #include <QAbstractItemModel>
 #include <QColor>
@@ -60,6 +61,16 @@ public:
     int fNumGrupos() const { return static_cast<int>(m_grupos.size()); }
     QString fCaptionGrupo(int grupo) const;
 
+    // The footer row of an ungrouped grid: one text per column, shown in bold under the last
+    // record whatever the order. It stays when the records go (pBorraPie removes it).
+    void pPonPie(int columna, const QString& texto, Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter);
+    void pBorraPie();
+    bool fHayPie() const { return !m_pie0.isEmpty(); }
+    QString fPie(int columna) const { return m_pie0.value(columna).first; }
+    Qt::Alignment fAlineacionPie(int columna) const {
+        return columna < m_pie0.size() ? m_pie0[columna].second : Qt::AlignLeft | Qt::AlignVCenter;
+    }
+
     // Sorting by a column's values (numbers as numbers, dates as dates, else text).
     void pOrdena(int columna, Qt::SortOrder orden = Qt::AscendingOrder);
     int fColumnaOrden() const { return m_orden; }
@@ -100,4 +111,6 @@ private:
     Qt::SortOrder m_sentido = Qt::AscendingOrder;
     bool m_enCarga = false;
     std::function<QString(const QVector<int>&)> m_pie;
+    QVector<QPair<QString, Qt::Alignment>> m_pie0;  // the grid's footer row (empty: none)
+    bool fEsPie(const QModelIndex& i) const;
 };

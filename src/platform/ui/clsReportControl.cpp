@@ -124,6 +124,16 @@ int clsReportControl::fPinta(QPagedPaintDevice& dispositivo) const {
     };
     if (m_modelo->fColumnaGrupo() < 0) {
         for (int fila : m_modelo->fFilasOrdenadas()) filaDatos(fila);
+        if (m_modelo->fHayPie())
+            linea([&] {
+                QFont n = fuente;
+                n.setBold(true);
+                p.setFont(n);
+                for (int c = 0; c < columnas.size(); ++c)
+                    p.drawText(QRect(x[c] + 2, y, x[c + 1] - x[c] - 4, alto), int(m_modelo->fAlineacionPie(c)),
+                               m_modelo->fPie(c));
+                p.setFont(fuente);
+            });
     } else {
         for (int g = 0; g < m_modelo->fNumGrupos(); ++g) {
             const QModelIndex grupo = m_modelo->index(g, 0);
