@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include "ProcesoHijo.h"
+#include "clsAnfitrionPrueba.h"
 #include "breeding/FichaMadres.h"
 #include "breeding/ui/VentanasCria.h"
 #include "breeding/ui/frmMadres.h"
@@ -44,7 +45,6 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(S(t), S("dd/MM/yyyy")); }
 const QVariant kSinFecha = QVariant(QMetaType::fromType<QDate>());
-QString fHoy() { return QDate::currentDate().toString(S("dd/MM/yyyy")); }
 
 const char* const kTablasMadre[] = {"CabMadres", "LinMadres", "HistPartos", "LinPrima",
                                     "LinSanea",  "ParamMadres", "Ganado",   "HistGana"};
@@ -184,6 +184,7 @@ private slots:
         m_datos = fCreaDatosMaestros(error, m_motor);
         QVERIFY2(m_datos, qPrintable(error));
         QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
+        gConfiguracion().Teclas(1) = 115;  // F4, the accept key the program sets at start
         pRegistraVentanasCria();
         pRegistraVentanasRebano();
         for (const char* t : {"Razas", "Procedencias", "Lotes", "RazaTra", "TipoAnimal"})
@@ -438,7 +439,7 @@ private slots:
         f->Campo[14]->setText(S("NUEVA"));
         f->LPBoton(2);
         QCOMPARE(guion.textos(), QStringList{S("Formato de Fecha Incorrecto")});
-        QCOMPARE(QApplication::focusWidget(), f->Campo[1]);
+        QCOMPARE(f->focusWidget(), f->Campo[1]);
         QCOMPARE(fVolcado(), antes);
     }
 
@@ -693,6 +694,8 @@ private slots:
         QVERIFY(f);
         QVERIFY(f->TaskPanel->fEnlaceHabilitado(0, 1));
         QCOMPARE(f->TaskPanel->fTexto(0, 1), S("Ir Ficha de Censo"));
+        // the history card's own checks of this bare history line (entry cause, origin)
+        guion.pEncolaVarias(2, Boton::Aceptar);
         f->TaskPanel->pPulsa(0, 1);
         frmHistor* h = fVentanaAbierta<frmHistor>();
         QVERIFY(h);
@@ -742,11 +745,13 @@ private slots:
         const QModelIndex fila = f->elGrid->fModelo()->fIndiceDe(1, 0);
         f->elGrid->scrollTo(fila);
         const QRect r = f->elGrid->visualRect(fila);
+        QTest::mouseClick(f->elGrid->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
         QTest::mouseDClick(f->elGrid->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
         QCOMPARE(fRecibida().peticion.LaFecha, S("01/01/2021"));
         QCOMPARE(fRecibida().peticion.ElCodigo, S(" Where NumMadre = 'ES01' and FecCubricion = ") +
                                                     gConFiches().fFechaSQL(D("01/01/2021")));
         fRecibida().ventana->close();
+        QTRY_VERIFY(f->isEnabled());
         // "Modificar Fecundación" opens the focused row
         f->elGrid->pSeleccionaFila(0);
         f->TaskPanel->pPulsa(1, 2);

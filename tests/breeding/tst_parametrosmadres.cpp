@@ -107,6 +107,7 @@ private slots:
         m_datos = fCreaDatosMaestros(error, m_motor);
         QVERIFY2(m_datos, qPrintable(error));
         QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
+        gConfiguracion().Teclas(1) = 115;  // F4, the accept key the program sets at start
         pInstalaAnfitrion(&m_anfitrion);
         pRegistraVentanasCria();
     }
@@ -268,7 +269,9 @@ private slots:
             GCalenda* c = fVentanaAbierta<GCalenda>();
             QVERIFY(c);
             QCOMPARE(c->ElCalen->selectedDate(), QDate::currentDate());
+            c->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(c));
+            QTRY_VERIFY(c->isAncestorOf(QApplication::focusWidget()));
             c->ElCalen->setSelectedDate(QDate(2025, 3, 10 + campo));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QTRY_VERIFY(!c->isVisible());

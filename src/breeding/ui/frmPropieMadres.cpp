@@ -154,6 +154,7 @@ void frmPropieMadres::pCalendario(int campo) {
     connect(calendario, &QDialog::accepted, this, [destino] {
         if (!destino) return;
         destino->setText(gValorAyuda);
+        destino->activateWindow();
         destino->setFocus(Qt::OtherFocusReason);
     });
     calendario->open();
