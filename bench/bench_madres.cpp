@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QSqlQuery>
 #include <cstdio>
 
 #include "InformeRazon.h"
@@ -73,21 +74,28 @@ void BM_CargaFicha(benchmark::State& estado) {
     }
 }
 
-// The raw baseline: the five names, the services with their type's description, and both date
-// lists, through prepared sqlite3 statements on the same files.
+// The raw baseline: the four names the load shows (the origin's waits until its field is
+// left), the services with their type's description, and both date lists, through prepared
+// sqlite3 statements on the same files.
 void BM_Directo(benchmark::State& estado) {
+    // the same files the farm connection has open, under the same names
     sqlite3* db = nullptr;
-    sqlite3_open(gConFiches().fBaseQt().databaseName().toUtf8().constData(), &db);
-    sqlite3_exec(db, ("ATTACH '" + gConTablas().fBaseQt().databaseName().toStdString() + "' AS t").c_str(), nullptr,
-                 nullptr, nullptr);
+    QSqlQuery ficheros(gConFiches().fBaseQt());
+    ficheros.exec(QStringLiteral("PRAGMA database_list"));
+    while (ficheros.next()) {
+        const QString nombre = ficheros.value(1).toString(), ruta = ficheros.value(2).toString();
+        if (nombre == QLatin1String("main")) sqlite3_open(ruta.toUtf8().constData(), &db);
+        else if (db && !ruta.isEmpty() && nombre != QLatin1String("temp"))
+            sqlite3_exec(db, ("ATTACH '" + ruta.toStdString() + "' AS " + nombre.toStdString()).c_str(), nullptr,
+                         nullptr, nullptr);
+    }
     const char* const consultas[] = {
-        "SELECT Nombre FROM t.Razas WHERE Codigo = '01'",
-        "SELECT Nombre FROM t.Procedencias WHERE Codigo = 'P1'",
-        "SELECT Nombre FROM t.Lotes WHERE Codigo = 'L1'",
-        "SELECT Nombre FROM t.RazaTra WHERE Codigo = 'RT'",
-        "SELECT Nombre FROM t.TipoAnimal WHERE Codigo = 'TA'",
+        "SELECT Nombre FROM Razas WHERE Codigo = '01'",
+        "SELECT Nombre FROM Lotes WHERE Codigo = 'L1'",
+        "SELECT Nombre FROM RazaTra WHERE Codigo = 'RT'",
+        "SELECT Nombre FROM TipoAnimal WHERE Codigo = 'TA'",
         "SELECT H.FecCubricion, H.TipoCubricion, T.Descripcion, H.FecControl, H.Estado, H.FecParto, H.Vivos, "
-        "H.Muertos, H.Adoptados, H.Retirados, H.FecAborto FROM HistPartos H LEFT JOIN t.TipoCubricion T ON "
+        "H.Muertos, H.Adoptados, H.Retirados, H.FecAborto FROM HistPartos H LEFT JOIN TipoCubricion T ON "
         "T.Codigo = H.TipoCubricion WHERE H.NumMadre = 'ES01' AND H.IdExp = '99' ORDER BY H.FecCubricion DESC",
         "SELECT FecPrima FROM LinPrima WHERE Codigo = 'ES01' AND IdExp = '99' ORDER BY FecPrima",
         "SELECT FecSanea FROM LinSanea WHERE Codigo = 'ES01' AND IdExp = '99' ORDER BY FecSanea",
@@ -96,7 +104,10 @@ void BM_Directo(benchmark::State& estado) {
         long celdas = 0;
         for (const char* sql : consultas) {
             sqlite3_stmt* q = nullptr;
-            sqlite3_prepare_v2(db, sql, -1, &q, nullptr);
+            if (sqlite3_prepare_v2(db, sql, -1, &q, nullptr) != SQLITE_OK) {
+                estado.SkipWithError(sqlite3_errmsg(db));
+                break;
+            }
             while (sqlite3_step(q) == SQLITE_ROW)
                 for (int c = 0; c < sqlite3_column_count(q); ++c)
                     if (sqlite3_column_text(q, c)) ++celdas;

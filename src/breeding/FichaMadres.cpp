@@ -16,10 +16,19 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
-QString fTextoFecha(const QVariant& v) {
-    const QDate d = fFechaDeValor(v);
-    return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString();
+// A date as dd/mm/yyyy, written by hand: the locale's formatter costs most of a grid's load.
+QString fDiaMesAnio(const QDate& d) {
+    if (!d.isValid()) return QString();
+    int y = 0, m = 0, dia = 0;
+    d.getDate(&y, &m, &dia);
+    if (y < 1 || y > 9999) return d.toString(S("dd/MM/yyyy"));
+    const char16_t t[10] = {char16_t(u'0' + dia / 10), char16_t(u'0' + dia % 10), u'/',
+                            char16_t(u'0' + m / 10),   char16_t(u'0' + m % 10),   u'/',
+                            char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10),
+                            char16_t(u'0' + y / 10 % 10), char16_t(u'0' + y % 10)};
+    return QString(reinterpret_cast<const QChar*>(t), 10);
 }
+QString fTextoFecha(const QVariant& v) { return fDiaMesAnio(fFechaDeValor(v)); }
 
 constexpr int T = TipoBD::Texto, F = TipoBD::Fecha, M = TipoBD::Memo;
 
@@ -67,47 +76,47 @@ QString fConsulta(const QString& madre, QVariantList& valores) {
 
 QVector<clsServicio> fServicios(const QString& madre, bool& ok) {
     QVector<clsServicio> r;
-    QVector<QVector<QVariant>> m;
-    long n = 0;
-    // the service types live in the shared-tables file, attached to the farm's connection
-    ok = gConFiches().fDameMatriz(
+    // the service types live in the shared-tables file, attached to the farm's connection; the
+    // statement is kept prepared for the next load of the card
+    ok = gConFiches().fLeeFilas(
         S("SELECT H.FecCubricion, H.TipoCubricion, T.Descripcion, H.FecControl, H.Estado, H.FecParto, H.Vivos, "
           "H.Muertos, H.Adoptados, H.Retirados, H.FecAborto FROM HistPartos H LEFT JOIN TipoCubricion T ON "
           "T.Codigo = H.TipoCubricion WHERE H.NumMadre = ? AND H.IdExp = ? ORDER BY H.FecCubricion DESC"),
-        {madre.trimmed(), fFarm()}, m, n);
-    if (!ok) return r;
-    r.reserve(m.size());
-    for (const QVector<QVariant>& f : m) {
-        clsServicio s;
-        s.valores.resize(10);
-        s.textos.resize(10);
-        auto fecha = [&](int celda, const QVariant& v) {
-            const QDate d = fFechaDeValor(v);
-            if (!d.isValid()) return;
-            s.valores[celda] = d;
-            s.textos[celda] = d.toString(S("dd/MM/yyyy"));
-        };
-        fecha(0, f.value(0));
-        const QString tipo = f.value(1).toString();
-        const QString descripcion = f.value(2).toString();
-        s.textos[1] = descripcion.trimmed().isEmpty() ? tipo : descripcion;
-        s.valores[1] = s.textos[1];
-        fecha(2, f.value(3));
-        const QString estado = f.value(4).toString().trimmed();
-        s.textos[3] = estado.isEmpty() ? QString() : (estado.toUpper() == S("S") ? S("Llena") : S("Vacía"));
-        s.valores[3] = s.textos[3];
-        fecha(4, f.value(5));
-        for (int c = 5; c <= 8; ++c) {
-            const QVariant v = f.value(c + 1);
-            if (v.isNull() || !v.isValid()) continue;
-            s.valores[c] = v.toInt();
-            s.textos[c] = QString::number(v.toInt());
-        }
-        // the abortion date sorts as its text
-        s.textos[9] = fTextoFecha(f.value(10));
-        s.valores[9] = s.textos[9];
-        r.append(std::move(s));
-    }
+        {madre.trimmed(), fFarm()}, [&r](const clsFilaLeida& f) {
+            clsServicio s;
+            s.valores.resize(10);
+            s.textos.resize(10);
+            auto fecha = [&](int celda, int columna) {
+                const QDate d = f.fFecha(columna);
+                if (!d.isValid()) return;
+                s.valores[celda] = d;
+                s.textos[celda] = fDiaMesAnio(d);
+            };
+            fecha(0, 0);
+            const QString descripcion = f.fTexto(2);
+            s.textos[1] = descripcion.trimmed().isEmpty() ? f.fTexto(1) : descripcion;
+            s.valores[1] = s.textos[1];
+            fecha(2, 3);
+            static const QString llena = S("Llena"), vacia = S("Vacía");
+            const QString estado = f.fTexto(4).trimmed();
+            if (!estado.isEmpty()) s.textos[3] = estado.compare(u"S", Qt::CaseInsensitive) == 0 ? llena : vacia;
+            s.valores[3] = s.textos[3];
+            fecha(4, 5);
+            // the counts of a calving are small: their texts are shared
+            static const QString cifras[] = {S("0"), S("1"), S("2"), S("3"), S("4"), S("5"), S("6"), S("7"), S("8"), S("9")};
+            for (int c = 5; c <= 8; ++c) {
+                if (f.fNula(c + 1)) continue;
+                const int n = static_cast<int>(f.fEntero(c + 1));
+                s.valores[c] = n;
+                s.textos[c] = n >= 0 && n <= 9 ? cifras[n] : QString::number(n);
+            }
+            // the abortion date sorts as its text
+            s.textos[9] = fDiaMesAnio(f.fFecha(10));
+            s.valores[9] = s.textos[9];
+            r.append(std::move(s));
+            return true;
+        });
+    if (!ok) r.clear();
     return r;
 }
 
@@ -125,15 +134,13 @@ QStringList fMediasPartos(const QVector<clsServicio>& servicios) {
 
 QStringList fFechas(const QString& madre, bool prima) {
     QStringList r;
-    QVector<QVector<QVariant>> m;
-    long n = 0;
     const QString sql = prima ? S("SELECT FecPrima FROM LinPrima WHERE Codigo = ? AND IdExp = ? ORDER BY FecPrima")
                               : S("SELECT FecSanea FROM LinSanea WHERE Codigo = ? AND IdExp = ? ORDER BY FecSanea");
-    if (!gConDatos().fDameMatriz(sql, {madre.trimmed(), fFarm()}, m, n)) return r;
-    for (const QVector<QVariant>& f : m) {
-        const QString t = fTextoFecha(f.value(0));
+    gConDatos().fLeeFilas(sql, {madre.trimmed(), fFarm()}, [&r](const clsFilaLeida& f) {
+        const QString t = fDiaMesAnio(f.fFecha(0));
         if (!t.isEmpty()) r << t;
-    }
+        return true;
+    });
     return r;
 }
 

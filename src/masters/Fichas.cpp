@@ -149,12 +149,13 @@ QString fNombreMaestro(const QString& tabla, const QString& codigo, bool& encont
     encontrado = false;
     if (!tablas.contains(tabla)) return QString();
     const QString columna = tabla == QLatin1String("Granjas") ? QStringLiteral("Descripcion") : QStringLiteral("Nombre");
-    QVector<QVector<QVariant>> m;
-    long n = 1;
-    if (!gConTablas().fDameMatriz(QStringLiteral("SELECT %1 FROM %2 WHERE Codigo = ?").arg(columna, tabla),
-                                  {codigo.trimmed()}, m, n) ||
-        m.isEmpty())
-        return QString();
-    encontrado = true;
-    return m[0].value(0).toString();
+    QString nombre;
+    // kept prepared: the cards look names up at every load and every field left
+    gConTablas().fLeeFilas(QStringLiteral("SELECT %1 FROM %2 WHERE Codigo = ?").arg(columna, tabla), {codigo.trimmed()},
+                           [&](const clsFilaLeida& f) {
+                               encontrado = true;
+                               nombre = f.fTexto(0);
+                               return false;
+                           });
+    return nombre;
 }

@@ -58,11 +58,16 @@ void clsModeloReport::pPuebla() {
 
 int clsModeloReport::fAnadeFila(const QVector<QVariant>& valores, const QVector<QString>& textos) {
     clsFilaReport f;
+    // the caller's vectors are shared, not copied, when they already have a cell per column
     f.valores = valores;
-    f.valores.resize(qMax(valores.size(), m_columnas.size()));
-    f.textos.resize(f.valores.size());
-    for (int c = 0; c < f.valores.size(); ++c)
-        f.textos[c] = c < textos.size() ? textos[c] : f.valores[c].toString();
+    const qsizetype celdas = qMax(valores.size(), m_columnas.size());
+    if (f.valores.size() < celdas) f.valores.resize(celdas);
+    if (textos.size() == celdas) {
+        f.textos = textos;
+    } else {
+        f.textos.resize(celdas);
+        for (int c = 0; c < celdas; ++c) f.textos[c] = c < textos.size() ? textos[c] : f.valores[c].toString();
+    }
     m_filas.append(std::move(f));
     const int n = static_cast<int>(m_filas.size()) - 1;
     if (!m_enCarga) {

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -540,13 +539,7 @@ private slots:
         pCenso(S("ES01"), S("H"));
         pFicha(S("ES01"));
         const QStringList antes = fVolcado();
-        QObject padre;
-        auto* p = new QProcess(&padre);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QCoreApplication::applicationFilePath(), {S("--escritor"), m_datos->fCarpeta()});
-        QVERIFY(fEsperaLinea(p, "retenido"));
-        p->kill();
-        QVERIFY(p->waitForFinished(30000));
+        QVERIFY(fMataEscritorRetenido(m_datos->fCarpeta()));
         UnidadTrabajo unidad(gConFiches());
         QVERIFY(unidad.fValida());
         QCOMPARE(fVolcado(), antes);

@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QTextStream>
 #include <QThread>
@@ -307,13 +306,7 @@ private slots:
     void procesoMatado() {
         pParametros("99", D("01/01/2024"), D("02/02/2024"));
         const QStringList antes = fVolcado();
-        QObject padre;
-        auto* p = new QProcess(&padre);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QCoreApplication::applicationFilePath(), {S("--escritor"), m_datos->fCarpeta()});
-        QVERIFY(fEsperaLinea(p, "retenido"));
-        p->kill();
-        QVERIFY(p->waitForFinished(30000));
+        QVERIFY(fMataEscritorRetenido(m_datos->fCarpeta()));
         UnidadTrabajo unidad(gConFiches());
         QVERIFY(unidad.fValida());
         QCOMPARE(fVolcado(), antes);

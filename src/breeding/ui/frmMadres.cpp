@@ -11,9 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "breeding/FichaMadres.h"
@@ -25,6 +23,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/TamanoFijo.h"
 #include "masters/Explotaciones.h"
 #include "masters/Fichas.h"
 #include "platform/clsConexionBD.h"
@@ -202,7 +201,9 @@ void frmMadres::pPon(int i, const QString& t) {
 void frmMadres::pCarga() {
     fMarco()->resize(fPixeles(kAncho), fPixeles(kAlto));
     pCentraForm(this);
-    fMarco()->installEventFilter(this);
+    // a card of fixed size: never maximised nor minimised
+    if (fMarco() != this)
+        pFijaTamano(fMarco(), QSize(fPixeles(kAncho), fPixeles(kAlto)), Qt::WindowMaximized | Qt::WindowMinimized);
     // the lookups' record sets, on the shared tables and on the farm file
     m_ayudaTablas = std::make_unique<clsTablaBD>();
     m_ayudaTablas->mBaseDatos = &gConTablas();
@@ -232,19 +233,6 @@ void frmMadres::pCarga() {
 }
 
 bool frmMadres::eventFilter(QObject* obj, QEvent* ev) {
-    if (obj == fMarco() && obj != this && ev->type() == QEvent::WindowStateChange) {
-        // a card of fixed size: never maximised nor minimised
-        auto* marco = static_cast<QWidget*>(obj);
-        if (marco->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) {
-            QPointer<QWidget> m(marco);
-            QTimer::singleShot(0, marco, [m] {
-                if (!m) return;
-                m->showNormal();
-                m->resize(fPixeles(kAncho), fPixeles(kAlto));
-            });
-        }
-        return false;
-    }
     // the remarks keep their keys
     if (Campo.value(14) && obj == Campo[14] && ev->type() == QEvent::KeyPress) return false;
     return clsVentanaDatos::eventFilter(obj, ev);
@@ -306,7 +294,7 @@ void frmMadres::LPCargaDatos() {
     }
     pActualizaGrid();
     for (QComboBox* l : {cmbPrimas, cmbSanea}) {
-        for (int i = l->count() - 1; i >= 0; --i) l->removeItem(i);
+        l->clear();
         l->addItems(fFechas(fT(0), l == cmbPrimas));
         l->setCurrentIndex(l->count() - 1);
     }

@@ -3,14 +3,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "breeding/ParametrosMadres.h"
@@ -20,6 +18,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/GCalenda.h"
+#include "framework/ui/TamanoFijo.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -101,25 +100,9 @@ frmPropieMadres::frmPropieMadres(QWidget* parent) : clsVentanaDatos(QStringLiter
 void frmPropieMadres::pCarga() {
     fMarco()->resize(fPixeles(kAncho), fPixeles(kAlto));
     pCentraForm(this);
-    fMarco()->installEventFilter(this);
+    if (fMarco() != this) pFijaTamano(fMarco(), QSize(fPixeles(kAncho), fPixeles(kAlto)));
     ElUltimo->move(ElUltimo->x(), fPixeles(15000));
     pCargaParametrosMadres();
-}
-
-bool frmPropieMadres::eventFilter(QObject* obj, QEvent* ev) {
-    if (obj == fMarco() && obj != this && ev->type() == QEvent::WindowStateChange) {
-        auto* marco = static_cast<QWidget*>(obj);
-        if (marco->windowState() & Qt::WindowMaximized) {
-            QPointer<QWidget> m(marco);
-            QTimer::singleShot(0, marco, [m] {
-                if (!m) return;
-                m->showNormal();
-                m->resize(fPixeles(kAncho), fPixeles(kAlto));
-            });
-        }
-        return false;
-    }
-    return clsVentanaDatos::eventFilter(obj, ev);
 }
 
 bool frmPropieMadres::fAyudaCampo(int Index) {

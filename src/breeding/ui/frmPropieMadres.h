@@ -32,9 +32,6 @@ public:
     QPushButton* XpAyudaPrima = nullptr;
     QVector<QPushButton*> cmbBoton;  // 0 Cancelar, 2 Aceptar, 3 Borrar (1 unused)
 
-protected:
-    bool eventFilter(QObject* obj, QEvent* ev) override;
-
 private:
     // The pop-up calendar for a date field.
     void pCalendario(int campo);
