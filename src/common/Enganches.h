@@ -86,7 +86,7 @@ struct clsEnganches {
     std::function<bool(clsDatosRomaneo& romaneo)> pCargaRomaneo;
     std::function<void(clsDatosRomaneo& romaneo)> pDameRendimiento;
     std::function<bool(clsDatosRomaneo& romaneo)> pGrabaRomaneo;
-    std::function<void(const QString& guiaBaja, const QString& libro, int& indice)> pInsertaFicheroRomaneo;
+    std::function<void(const QString& guiaBaja, const QString& libro, int& indice)> pInserta_Fichero_Romaneo;
     // Feed capture on a change of pen (old pen, new pen, date, animals moved), modal. Not
     // installed yet.
     std::function<void(const QString& loteViejo, const QString& loteNuevo, const QDate& fecha, int animales)>
@@ -107,7 +107,7 @@ struct clsEnganches {
 
     // Food-chain documents (registers). The food-chain information document of an exit, not
     // modal: the document number, the exit date (dd/mm/yyyy), the number of animals in words,
-    // the mean age in months and the selection. Not installed yet.
+    // the mean age in months and the selection (registers installs it).
     std::function<void(const QString& numProvi, const QString& fechaBaja, const QString& numAnimales, int edadMedia,
                        const QString& elCodigo)>
         frmDocCadAlimenta;

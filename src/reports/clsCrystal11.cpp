@@ -195,7 +195,7 @@ QString clsCrystal11::fFicheroCatalogo(const QString& tabla) {
     return fichero.trimmed().toUpper();
 }
 
-clsConexionBD* clsCrystal11::pUbicacionesAccess(const clsTablaInforme& tabla, QString& error) {
+clsConexionBD* clsCrystal11::sbUbicacionesAccess(const clsTablaInforme& tabla, QString& error) {
     const clsSesion& s = gSesion();
     std::shared_ptr<clsConexionBD> con;
     if (s.con.rutaFiches.compare(s.con.rutaTablas, Qt::CaseInsensitive) != 0) {
@@ -220,7 +220,10 @@ clsConexionBD* clsCrystal11::pUbicacionesAccess(const clsTablaInforme& tabla, QS
 clsConexionBD* clsCrystal11::sbUbicacionesSQL(const clsTablaInforme& tabla, QString& error) {
     const clsSesion& s = gSesion();
     const QString c = fFicheroCatalogo(tabla.fOrigen());
-    clsConexionBD* r = fAbierta(c == QLatin1String("E") ? s.con.empresas : s.con.tablas);
+    // a farm table is read on the farm handle, which addresses the farm being worked on
+    clsConexionBD* r = fAbierta(c == QLatin1String("E")   ? s.con.empresas
+                                : c == QLatin1String("F") ? s.con.fiches
+                                                          : s.con.tablas);
     if (!r) r = fAbierta(s.con.fiches);
     if (!r) error = QStringLiteral("No está abierta la base de datos de la tabla %1").arg(tabla.nombre);
     return r;
@@ -277,7 +280,7 @@ bool clsCrystal11::fnCRView(const QStringList& mNomParam, const QVariantList& mV
     // 6. Table locations.
     const bool servidor = m_servidor;
     m.fConexion = [servidor](const clsTablaInforme& t, QString& e) {
-        return servidor ? sbUbicacionesSQL(t, e) : pUbicacionesAccess(t, e);
+        return servidor ? sbUbicacionesSQL(t, e) : sbUbicacionesAccess(t, e);
     };
 
     // 5. Sort fields in place of the template's.

@@ -144,7 +144,7 @@ bool fBandasPorExplotacion() {
 }
 
 // The counter row of each farm file for the current year, when missing.
-bool fContadores(const char* tabla, const QStringList& codigos, const clsAvisoUtilidad& aviso) {
+bool pCreaContadoresExpedientes(const char* tabla, const QStringList& codigos, const clsAvisoUtilidad& aviso) {
     clsConexionBD* t = fConexionFichero(Fichero::Tablas);
     if (!t || !fExisteTablaBD(*t, S(tabla))) return false;
     const QString q = fTablaCalificada(*t, S(tabla));
@@ -174,7 +174,7 @@ QStringList fFicherosExplotacion(const QString& carpetaDatos) {
     return r;
 }
 
-bool fCreaCarpetasPrimas(const QString& carpetaDatos, const QString& nombre, const QStringList& codigos) {
+bool pCreaCarpetasPrimas(const QString& carpetaDatos, const QString& nombre, const QStringList& codigos) {
     QDir datos(carpetaDatos);
     bool ok = true;
     for (const QString& base : {nombre, S("CopiaPri/") + nombre}) {
@@ -184,6 +184,19 @@ bool fCreaCarpetasPrimas(const QString& carpetaDatos, const QString& nombre, con
     }
     return ok;
 }
+
+namespace {
+// The exit-document counter's last guide widened to 18 characters.
+bool pAmpliaContadorBaja() {
+    clsConexionBD* t = fConexionFichero(Fichero::Tablas);
+    return t && (!fExisteTablaBD(*t, S("ContadorBaja")) || fAmplia(*t, S("ContadorBaja"), {S("UltGuiaBaj")}));
+}
+// The farms' book type.
+bool pAnadeTipoLibro() { return fAnadeColumnasEn(Fichero::Empresas, S("Explotaciones"), {cT("TipoLibro", 1)}); }
+// The application counters of the two premiums.
+void pCreaConExptesSacri() { fAseguraTabla(S("ConExptesSacri")); }
+void pCreaConExptesMa() { fAseguraTabla(S("ConExptesMa")); }
+}  // namespace
 
 bool fConvierteBasesDatos(const QString& carpetaDatos, const clsAvisoUtilidad& aviso) {
     const QString carpeta = carpetaDatos.trimmed();
@@ -202,19 +215,17 @@ bool fConvierteBasesDatos(const QString& carpetaDatos, const clsAvisoUtilidad& a
     if (bien) bien = fPorFichero(carpeta, aviso, &pAmpliaCLineGan);
     if (bien) bien = fPorFichero(carpeta, aviso, &pBorraTempOrden);
     if (aviso.ocultaProgreso) aviso.ocultaProgreso();
-    if (bien) {
-        clsConexionBD* t = fConexionFichero(Fichero::Tablas);
-        bien = t && (!fExisteTablaBD(*t, S("ContadorBaja")) || fAmplia(*t, S("ContadorBaja"), {S("UltGuiaBaj")}));
-    }
-    if (bien) bien = fAnadeColumnasEn(Fichero::Empresas, S("Explotaciones"), {cT("TipoLibro", 1)});
+    if (bien) bien = pAmpliaContadorBaja();
+    if (bien) bien = pAnadeTipoLibro();
     if (bien) {
         pCreaTablasPrimas();
-        for (const char* t : {"ConExptesSacri", "ConExptesMa"}) fAseguraTabla(S(t));
+        pCreaConExptesSacri();
+        pCreaConExptesMa();
     }
     if (bien) bien = fPorFichero(carpeta, aviso, &pCreaHistPrimaGanaFiches);
-    if (bien) fCreaCarpetasPrimas(carpeta, S("PrimasMa"), codigos);
+    if (bien) pCreaCarpetasPrimas(carpeta, S("PrimasMa"), codigos);
     if (bien) bien = fPorFichero(carpeta, aviso, &pCreaHistSacriGanaFiches);
-    if (bien) fCreaCarpetasPrimas(carpeta, S("PrimasSa"), codigos);
+    if (bien) pCreaCarpetasPrimas(carpeta, S("PrimasSa"), codigos);
 
     // 5. Catalogue rows of the new tables (the rows already there are kept).
     for (const char* t : {"ConExptesMa", "ConExptesSacri", "GrupoPrimaMacho", "GrupoPrimaMaTra", "GrupoPrimaSacri",
@@ -230,7 +241,7 @@ bool fConvierteBasesDatos(const QString& carpetaDatos, const clsAvisoUtilidad& a
     bien = fFilasGrupo("GrupoPrimaMaTra", "Error en Tabla de Grupos de Prima Machos por Tramos") && bien;
     bien = fFilasGrupo("GrupoRetencion", "Error en Tabla de Grupos de Retención") && bien;
     // 8. Application counters.
-    bien = fContadores("ConExptesSacri", codigos, aviso) && bien;
-    bien = fContadores("ConExptesMa", codigos, aviso) && bien;
+    bien = pCreaContadoresExpedientes("ConExptesSacri", codigos, aviso) && bien;
+    bien = pCreaContadoresExpedientes("ConExptesMa", codigos, aviso) && bien;
     return bien;
 }

@@ -117,7 +117,9 @@ void frmGenerico::pConstruye() {
     connect(elGrid, &QTableWidget::cellDoubleClicked, this, [this](int, int) { pAbreFicha(false); });
     connect(elGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         QMenu mImp(QStringLiteral("Impresión"), this);
-        mImp.addAction(QStringLiteral("Imprimir Report"), this, [this] { pImprimeGrid(); });
+        mImp.setObjectName(QStringLiteral("mImp"));
+        QAction* mImpReport = mImp.addAction(QStringLiteral("Imprimir Report"), this, [this] { pImprimeGrid(); });
+        mImpReport->setObjectName(QStringLiteral("mImpReport"));
         mImp.exec(elGrid->viewport()->mapToGlobal(p));
     });
     derecha->addWidget(elGrid, 1);
@@ -187,14 +189,18 @@ void frmGenerico::pConstruye() {
 void frmGenerico::pCarga() {
     LabelTitulo->setText(QStringLiteral("Mantenimiento de") + QLatin1Char(' ') + mTitulo);
     LabelComentario->setText(QStringLiteral("Introduzca los datos correspondientes para") + QLatin1Char(' ') + LaTabla);
-    pCreaColumnas();
-    pRellenaGrid(elCrite, {});
-    cmbPremisa->clear();
-    cmbPremisa->addItems(fOperadoresGenerico());
-    cmbPremisa->setCurrentIndex(0);
+    pPreparaColumnas();
+    pCargaGridGenerico(elCrite, {});
+    pCargaOperadores();
     captionTitle->setText(mTitulo);
     setWindowTitle(mTitulo);
     PrimeraVez = true;
+}
+
+void frmGenerico::pCargaOperadores() {
+    cmbPremisa->clear();
+    cmbPremisa->addItems(fOperadoresGenerico());
+    cmbPremisa->setCurrentIndex(0);
 }
 
 void frmGenerico::pPrimeraActivacion() {
@@ -203,7 +209,7 @@ void frmGenerico::pPrimeraActivacion() {
     pMaximizaForm(this);
 }
 
-void frmGenerico::pCreaColumnas() {
+void frmGenerico::pPreparaColumnas() {
     m_campos.clear();
     if (DBAux && DBAux->fEstaAbierta()) m_campos = fCamposGenerico(*DBAux, gConEmpresas(), elCrite, LaTabla);
     cmbCampos->clear();
@@ -227,7 +233,7 @@ void frmGenerico::pCreaColumnas() {
     m_anchosFijados = false;
 }
 
-void frmGenerico::pRellenaGrid(const QString& sql, const QVariantList& valores) {
+void frmGenerico::pCargaGridGenerico(const QString& sql, const QVariantList& valores) {
     elGrid->setRowCount(0);
     m_ultimaConsulta = sql;
     m_ultimosValores = valores;
@@ -359,7 +365,7 @@ void frmGenerico::pBoton(int Index) {
         if (cmbCampos->count() > 0) cmbCampos->setCurrentIndex(0);
         cmbPremisa->setCurrentIndex(0);
         m_formula.clear();
-        pRellenaGrid(elCrite, {});
+        pCargaGridGenerico(elCrite, {});
         return;
     }
     elGrid->setRowCount(0);
@@ -372,10 +378,10 @@ void frmGenerico::pBoton(int Index) {
     if (!filtro.fVacio()) {
         pEstadoFiltro(true);
         m_formula = filtro.formula;
-        pRellenaGrid(fConsultaFiltrada(elCrite, LaTabla, filtro.sql), filtro.valores);
+        pCargaGridGenerico(fConsultaFiltrada(elCrite, LaTabla, filtro.sql), filtro.valores);
     } else {
         m_formula.clear();
-        pRellenaGrid(elCrite, {});
+        pCargaGridGenerico(elCrite, {});
     }
 }
 
@@ -399,7 +405,7 @@ void frmGenerico::pAbreFicha(bool nuevo) {
             if (h) fila.insert(h->text(), i ? i->data(kValor) : QVariant());
         }
     }
-    const QString elCodigo = fDameElCodigo(clave, m_campos, fila, nuevo, DBAux ? *DBAux : gConTablas());
+    const QString elCodigo = pDameElCodigo(clave, m_campos, fila, nuevo, DBAux ? *DBAux : gConTablas());
     if (elCodigo.isEmpty()) {
         // without a key no row can be named: opening the window would edit another row
         delete ficha;

@@ -52,14 +52,12 @@ bool fGuardaTextoBaja(const QString& texto);
 // The census observations with the document's observations merged after the marker "@-".
 QString fMezclaObservaciones(const QString& censo, const QString& documento);
 
-// Operators: an empty first item, then "code | name" per row of Operador (empty list: none).
-QStringList fItemsOperadores();
 // The operator code of a combo item: the text before its first "|", trimmed.
 QString fCodigoOperador(const QString& item);
 // The operator detail of a guide: the combo index of its operator (position in Operador + 1),
 // the customs number, the dispatch date (dd/mm/yyyy) and time. False, outputs untouched, when
 // the guide has no detail or its operator is gone.
-bool fCargaOperadorGuia(const QString& guia, int& indice, QString& dua, QString& fecha, QString& hora);
+bool pCargaOperadorGuia(const QString& guia, int& indice, QString& dua, QString& fecha, QString& hora);
 
 // The check of the number field. numero is rewritten as the field should show it.
 enum class ResultadoNumero { Falla, Nueva, Reabre };
@@ -67,7 +65,7 @@ ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto);
 
 // Loads a stored provisional document into doc (lines in stored order, ages from the exit
 // date). False with "Error al buscar en fichero de Cabecera de Ganado" when not found.
-bool fCargaSalidaProvisional(const QString& numero, clsSalidaProvisional& doc);
+bool pCargaSalidaProvisional(const QString& numero, clsSalidaProvisional& doc);
 
 // Writes the document (a reopened one replaces its stored self) in one unit: lines with the
 // census marks, header, counter and operator detail; all or nothing. An empty grid of a
@@ -77,16 +75,18 @@ bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia);
 
 // Deletes the provisional document, releases its animals in the census and deletes the
 // food-chain rows of the number and exit date, in one unit; the operator detail stays.
-bool fAnulaSalidaProvisional(const QString& numero, const QString& fecha);
+bool fAnulaDocumentoSalida(const QString& numero, const QString& fecha);
 
 // The numbers of the farm's provisional documents.
 QStringList fSalidasPendientes();
 
-// The print's work table LinGanTemp filled from the document's lines, with its counts.
+// The print's work table LinGanTemp: made (empty of the document's rows on the server), then
+// filled from the document's lines, with its counts.
 struct clsTotalesSalida {
     int total = 0, machos = 0, hembras = 0;
 };
-clsTotalesSalida fRellenaLinGanTemp(const QString& numero);
+void pCreaTablaLinGanTemp(const QString& numero);
+clsTotalesSalida pRellenaLinGanTemp(const QString& numero);
 // The selection formula of the provisional print.
 QString fFormulaSalidaProvisional(const QString& numero);
 // Prints the provisional document (LSaliPro, or LSaliProCBarra with bar codes).

@@ -17,13 +17,13 @@
 
 #include "common/Enganches.h"
 #include "common/Globales.h"
+#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/modConverNumLetra.h"
 #include "economics/clsConsulGastos.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
-#include "herd/LecturaCrotal.h"
 #include "herd/TramosAltBaja.h"
 #include "movements/salidas/clsBajas.h"
 #include "movements/salidas/ui/AActuBaj.h"
@@ -256,10 +256,7 @@ void ABajas::pCarga() {
     pCargaPendientes();
     for (int i = 0; i < 6; ++i) m_gastos[i] = 0;
     pMuestraCostes();
-    const QStringList ops = fItemsOperadores();
-    cmbOperador->clear();
-    cmbOperador->addItems(ops);
-    if (!ops.isEmpty()) cmbOperador->setCurrentIndex(0);
+    pCargaComboOperadores(cmbOperador);
     for (int k = 13; k <= 15; ++k) Campo[k]->setEnabled(false);
     chkBajaTotal->setVisible(gConfiguracion().BajasSinProvisionales.trimmed() == S("S"));
     chkPesada->setChecked(false);
@@ -349,7 +346,7 @@ void ABajas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             return;
         }
         m_reabierta = false;
-        pLimpia(1);
+        pLimpiaSalida(1);
         c->setFocus();
         return;
     }
@@ -421,7 +418,7 @@ void ABajas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 8:
     case 9: {
         if (t.isEmpty()) {
-            if (Index == 9 && !Tipo.isEmpty() && !Campo[4]->text().trimmed().isEmpty()) pAnadeAnimal();
+            if (Index == 9 && !Tipo.isEmpty() && !Campo[4]->text().trimmed().isEmpty()) pAnadeAnimalSalida();
             return;
         }
         bool existe = false;
@@ -431,7 +428,7 @@ void ABajas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             pError(Index == 8 ? S("Código de Raza Incorrecta") : S("Código de Lote Incorrecta"));
             return;
         }
-        if (Index == 9 && !Tipo.isEmpty() && !Campo[4]->text().trimmed().isEmpty()) pAnadeAnimal();
+        if (Index == 9 && !Tipo.isEmpty() && !Campo[4]->text().trimmed().isEmpty()) pAnadeAnimalSalida();
         return;
     }
     case 14: {
@@ -465,7 +462,7 @@ void ABajas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             return;
         }
         c->setText(fFormatoNumero(v, fFormatoCantidad()));
-        if (!Campo[4]->text().trimmed().isEmpty()) pAnadeAnimal();
+        if (!Campo[4]->text().trimmed().isEmpty()) pAnadeAnimalSalida();
         return;
     }
     case 11:
@@ -582,11 +579,11 @@ bool ABajas::fCompruebaAnimal(const QString& Tipo, bool& Ack) {
         Campo[16]->setFocus();
         return true;
     }
-    pAnadeAnimal();
+    pAnadeAnimalSalida();
     return true;
 }
 
-void ABajas::pAnadeAnimal() {
+void ABajas::pAnadeAnimalSalida() {
     Grid->insertRow(0);
     const QString valores[] = {Campo[4]->text().trimmed(), Campo[5]->text(), Campo[6]->text(), Campo[7]->text(),
                                Campo[8]->text(), Campo[9]->text(), m_edad, m_certi, Campo[16]->text()};
@@ -637,7 +634,7 @@ void pCambiaCertificacionFila(QTableWidget* grid, int colCodigo, int colCerti) {
 
 void ABajas::pReabre(const QString& numero) {
     clsSalidaProvisional d;
-    if (!fCargaSalidaProvisional(numero, d)) return;
+    if (!pCargaSalidaProvisional(numero, d)) return;
     Campo[0]->setEnabled(false);
     Grid->setRowCount(0);
     m_machos = m_hembras = 0;
@@ -663,7 +660,7 @@ void ABajas::pReabre(const QString& numero) {
     m_reabierta = true;
     int indice = 0;
     QString dua, fecha, hora;
-    if (fCargaOperadorGuia(numero, indice, dua, fecha, hora)) {
+    if (pCargaOperadorGuia(numero, indice, dua, fecha, hora)) {
         cmbOperador->setCurrentIndex(indice);
         Campo[13]->setText(dua);
         Campo[14]->setText(fecha);
@@ -674,18 +671,18 @@ void ABajas::pReabre(const QString& numero) {
         return;
     if (!fPregunta(S("¿¿¿Está Seguro???"))) {
         m_reabierta = false;
-        pLimpia(0);
+        pLimpiaSalida(0);
         return;
     }
-    if (fAnulaSalidaProvisional(numero, d.fecha)) {
-        pLimpia(0);
+    if (fAnulaDocumentoSalida(numero, d.fecha)) {
+        pLimpiaSalida(0);
         m_reabierta = false;
         lblTotal->setText(S("0"));
         pCargaPendientes();
     }
 }
 
-void ABajas::pLimpia(int desde) {
+void ABajas::pLimpiaSalida(int desde) {
     Grid->setRowCount(0);
     for (int i = desde; i <= 10; ++i) Campo[i]->clear();
     m_machos = m_hembras = 0;
@@ -785,9 +782,9 @@ void ABajas::LPBoton(int Index) {
         b.bPesoAnimal = chkPesada->isChecked();
         if (!b.fBajaDefi())
             pError(S("No se pudo dar de baja definitivo este documento.\r\nSe quedará como provisional"));
-        if (m_excel && gEnganches().pInsertaFicheroRomaneo) {
+        if (m_excel && gEnganches().pInserta_Fichero_Romaneo) {
             int indice = 0;
-            gEnganches().pInsertaFicheroRomaneo(d.numero, m_rutaExcel, indice);
+            gEnganches().pInserta_Fichero_Romaneo(d.numero, m_rutaExcel, indice);
         }
         ImprimeAnexoXI(edadMedia, animales);
         pNuevaSalida();
@@ -847,6 +844,17 @@ void ABajas::pImportaExcelSalida(const QString& ruta) {
     }
     fMuestraMensaje(S("Proceso finalizado"), S("Atención"), Icono::Informacion, S("Proceso finalizado correctamente"),
                     QString(), Boton::Aceptar);
+}
+
+void pCargaComboOperadores(QComboBox* combo) {
+    combo->clear();
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!gConTablas().fDameMatriz(S("SELECT Codigo, Nombre FROM Operador ORDER BY Codigo"), {}, m, n) || m.isEmpty())
+        return;
+    combo->addItem(QString());
+    for (const auto& f : m) combo->addItem(f.value(0).toString() + S(" | ") + f.value(1).toString());
+    combo->setCurrentIndex(0);
 }
 
 void pRegistraVentanasSalidas() {

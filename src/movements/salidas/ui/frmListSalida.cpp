@@ -52,7 +52,7 @@ void frmListSalida::pConstruye() {
     auto* rejilla = new QGridLayout;
     raiz->addLayout(rejilla);
     int fila = 0;
-    const QString ayuda = clsCriteriosSalida::fListaCodigosSelector();
+    const QString ayuda = clsCriteriosSalida::pListaCodigosSelector();
     QWidget* anterior = nullptr;
     const auto fOrden = [&](QWidget* w) {
         if (anterior) setTabOrder(anterior, w);
@@ -202,7 +202,8 @@ void frmListSalida::LPBoton(int Index) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
     const bool integra = chkIntegracion->isChecked();
-    const bool ok = integra ? mEstima.fRellenaSalidaIntegra(error) : mEstima.fRellenaEstimaSalida(error);
+    const bool ok = integra ? mEstima.pCreaTempSalidaIntegra(error) && mEstima.pPreparaListadoIntegra(error)
+                            : mEstima.pCreaTempEstimaSalida(error) && mEstima.pPreparaListadoEstima(error);
     QApplication::restoreOverrideCursor();
     Proceso->setValue(0);
     if (!ok) {
