@@ -83,6 +83,9 @@ frmMadres::frmMadres(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmMadre
     for (const clsCampo& c : fCampos()) {
         QLineEdit* e = fAnadeCampo(S(c.columna));
         if (c.largo > 0) e->setMaxLength(c.largo);
+        // wide enough to show what it holds: a date whole, an ear tag whole
+        const int letras = c.tipo == TipoBD::Fecha ? 10 : (c.largo > 0 ? qMin(c.largo, 14) : 14);
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (letras + 2));
         auto* l = new QLabel(S(c.etiqueta), Fondo);
         l->setObjectName(S("Label"));
         Label.append(l);
