@@ -140,13 +140,11 @@ entraRecordado() {
   espera '^Pradomar V'; principal=$ID
   enfoca "$principal"
 }
-# Escritorio > Salir, and No to the history restructuring.
+# Escritorio > Salir (no history restructuring is installed: nothing is asked).
 sal() {
   enfoca "$principal"
   clic "$principal" 35 8; sleep 0.5
   tecla Up Return
-  espera '^Atención$'
-  tecla Return
   termina "$1"
 }
 
@@ -241,8 +239,6 @@ termina "Cancelar at the login"
 if [ -n "$WM" ]; then
   entraRecordado "window manager"
   tecla alt+F4
-  espera '^Atención$'
-  tecla Return
   termina "main window closed"
 fi
 

@@ -1,4 +1,6 @@
-// The exit window driven offscreen from command 1079 on both back-ends: the animal checks in
+// The exit window driven offscreen from command 1079 on both back-ends: a document made through
+// the keyboard and the mouse (the number proposed on leaving its field, the header, two animals
+// typed, a new cause made through F5 from its field, Aceptar), the animal checks in
 // their order and with their texts, the certification mark and its switch, the workbook import
 // (and a file that is no workbook), a reopened document emptied and saved; and the counters
 // window opened from the exit window's task panel.
@@ -20,6 +22,7 @@
 #include "clsEscriturasPrueba.h"
 #include "clsFilasPrueba.h"
 #include "clsMensajesGuion.h"
+#include "UsuarioPrueba.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "framework/RutinasForm.h"
@@ -113,6 +116,16 @@ private:
         QVERIFY(fVerifica(v, 1, S("10/05/2024")));
         QVERIFY(fVerifica(v, 2, S("01")));
         QVERIFY(fVerifica(v, 3, destino));
+    }
+    // The window after saving a provisional document of ES01 and ES02 (nullptr when it failed).
+    ABajas* fPendienteDeDos() {
+        if (!fAnimal(S("ES01")) || !fAnimal(S("ES02"))) return nullptr;
+        ABajas* v = fAbre();
+        if (!v) return nullptr;
+        pCabecera(v);
+        if (QTest::currentTestFailed() || !fVerifica(v, 4, S("ES01")) || !fVerifica(v, 4, S("ES02"))) return nullptr;
+        v->LPBoton(2);
+        return v;
     }
     QStringList fCodigosRejilla(ABajas* v) {
         QStringList r;
@@ -284,14 +297,8 @@ private slots:
 
     void reabiertoVaciadoYGuardado() {
         clsMensajesGuion mensajes;
-        QVERIFY(fAnimal(S("ES01")));
-        QVERIFY(fAnimal(S("ES02")));
-        ABajas* v = fAbre();
+        ABajas* v = fPendienteDeDos();
         QVERIFY(v);
-        pCabecera(v);
-        QVERIFY(fVerifica(v, 4, S("ES01")));
-        QVERIFY(fVerifica(v, 4, S("ES02")));
-        v->LPBoton(2);
         QCOMPARE(fCuentaFilas(gConFiches(), S("CCabeGan")), 1);
         QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado WHERE GuiaBaja = '000000000000000001'")), 2);
         // reopened from the pending list, for a change
@@ -311,6 +318,154 @@ private slots:
         QCOMPARE(fCuentaFilas(gConFiches(), S("CCabeGan")), 0);
         QCOMPARE(fCuentaFilas(gConFiches(), S("CLineGan")), 0);
         QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado WHERE GuiaBaja <> '' OR FechaBaj IS NOT NULL")), 0);
+    }
+
+    // ---- through the keyboard and the mouse ----
+
+    // Leaving the empty number field, by Tab or by a click on another field, proposes the next
+    // number and goes on to the exit date.
+    void dejaElNumero_data() {
+        QTest::addColumn<bool>("clic");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("clic en la causa") << true;
+    }
+    void dejaElNumero() {
+        QFETCH(bool, clic);
+        clsMensajesGuion mensajes;
+        ABajas* v = fAbre();
+        QVERIFY(v);
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(v->Campo[0]));
+        if (clic) usuario::pClic(v->Campo[2]);
+        else usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(v->Campo[0]->text(), S("000000000000000001"));
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(v->Campo[1]));
+        QTest::qWait(20);
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(v->Campo[1]));
+        QCOMPARE(mensajes.dialogos().size(), 0);
+    }
+
+    // A document as a user makes it: the header typed field after field, a cause that does not
+    // exist yet made through F5 from its field (the focus comes back to the field), two animals
+    // typed with Tab and Return, saved with Aceptar.
+    void documentoConTecladoYRaton() {
+        clsMensajesGuion mensajes;
+        usuario::clsTeclaFinal teclaFinal;
+        QVERIFY(fAnimal(S("ES01")));
+        QVERIFY(fAnimal(S("ES02")));
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Causas WHERE Codigo = '07'")));
+        ABajas* v = fAbre();
+        QVERIFY(v);
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        auto foco = [&](int campo) { return usuario::fFoco() == v->Campo[campo]; };
+        QTRY_VERIFY(foco(0));
+        usuario::pTecla(Qt::Key_Return);
+        QTRY_VERIFY(foco(1));
+        usuario::pTeclea(S("10/05/2024"));
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(foco(2));
+        // F5: the causes' record window on a new cause; the exit window waits for it
+        usuario::pTecla(Qt::Key_F5);
+        QPointer<clsVentanaDatos> causas;
+        QTRY_VERIFY((causas = qobject_cast<clsVentanaDatos*>(QApplication::activeWindow())) && causas != v);
+        QCOMPARE(causas->objectName(), S("FCausas"));
+        QVERIFY(!v->isEnabled());
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(causas->Campo[0]));
+        usuario::pTeclea(S("07"));
+        usuario::pTecla(Qt::Key_Tab);
+        usuario::pTeclea(S("Baja por venta"));
+        usuario::pTecla(Qt::Key_Tab);
+        usuario::pTeclea(S("VENTA"));
+        usuario::pClic(causas->Boton[2]);
+        QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Nombre FROM Causas WHERE Codigo = '07'")),
+                 (QVector<QStringList>{{S("Baja por venta")}}));
+        // saved, the record window closes and gives the exit window back
+        QTRY_VERIFY(!causas || !causas->isVisible());
+        QTRY_VERIFY(v->isEnabled());
+        QTRY_VERIFY(foco(2));
+        usuario::pTeclea(S("07"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(v->lblNombre[0]->text(), S("BAJA POR VENTA"));
+        QVERIFY(foco(3));
+        usuario::pTeclea(S("01"));
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(foco(4));
+        usuario::pTeclea(S("es01"));
+        usuario::pTecla(Qt::Key_Tab);
+        QTRY_VERIFY(foco(4));
+        usuario::pTeclea(S("ES02"));
+        usuario::pTecla(Qt::Key_Return);
+        QTRY_VERIFY(foco(4));
+        QCOMPARE(fCodigosRejilla(v), (QStringList{S("ES02"), S("ES01")}));
+        QCOMPARE(v->lblTotal->text(), S("2"));
+        QCOMPARE(mensajes.dialogos().size(), 0);
+        usuario::pClic(v->Boton[2]);
+        QCOMPARE(mensajes.dialogos().size(), 0);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumProvi, Situacion, Causa, Destino FROM CCabeGan")),
+                 (QVector<QStringList>{{S("000000000000000001"), S("P"), S("07"), S("01")}}));
+        QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado WHERE GuiaBaja = '000000000000000001'")), 2);
+        // the window is ready for the next document
+        QTRY_VERIFY(foco(0));
+        QVERIFY(v->Campo[0]->text().isEmpty());
+        QCOMPARE(v->Grid->rowCount(), 0);
+    }
+
+    // A pending document chosen in its list by keys or by a click and reopened from its field;
+    // a transport operator chosen in its list, its document typed, saved with the button.
+    void reabreConTecladoYRaton_data() {
+        QTest::addColumn<bool>("teclas");
+        QTest::newRow("teclas") << true;
+        QTest::newRow("raton") << false;
+    }
+    void reabreConTecladoYRaton() {
+        QFETCH(bool, teclas);
+        clsMensajesGuion mensajes;
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Operador")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Operador (Codigo, Nombre) VALUES ('T1', 'TRANSPORTES NORTE')")));
+        ABajas* v = fPendienteDeDos();
+        QVERIFY(v);
+        QCOMPARE(v->Pendientes->count(), 1);
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        auto foco = [&](int campo) { return usuario::fFoco() == v->Campo[campo]; };
+        QTRY_VERIFY(foco(0));
+        if (teclas) {
+            usuario::pTecla(Qt::Key_Backtab);
+            QCOMPARE(usuario::fFoco(), v->Pendientes);
+            QVERIFY(usuario::fEligeConTeclas(v->Pendientes, 0));
+        } else {
+            QVERIFY(usuario::fEligeConRaton(v->Pendientes, 0));
+        }
+        QVERIFY(foco(0));
+        QCOMPARE(v->Campo[0]->text(), S("000000000000000001"));
+        mensajes.pEncola(Boton::No);  // change it
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(mensajes.textos().value(0), S("¡¡Número Provisional Existe!!. Si desea Eliminar Nº Provisional pulse "
+                                               "SI, si desea Modificar pulse No"));
+        QCOMPARE(v->Grid->rowCount(), 2);
+        QVERIFY(!v->Campo[0]->isEnabled());
+        // the operator: its document number and date
+        if (teclas) {
+            for (int i = 0; i < 25 && usuario::fFoco() != v->cmbOperador; ++i) usuario::pTecla(Qt::Key_Backtab);
+            QCOMPARE(usuario::fFoco(), v->cmbOperador);
+            QVERIFY(usuario::fEligeConTeclas(v->cmbOperador, 1));
+        } else {
+            QVERIFY(usuario::fEligeConRaton(v->cmbOperador, 1));
+        }
+        QVERIFY(foco(13));
+        usuario::pTeclea(S("DUA7"));
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(foco(14));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(v->Campo[14]->text(), S("10/05/2024"));
+        QCOMPARE(mensajes.dialogos().size(), 1);
+        usuario::pClic(v->Boton[2]);
+        QCOMPARE(mensajes.dialogos().size(), 1);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, GuiaBaja, NumDocum FROM DetOperador")),
+                 (QVector<QStringList>{{S("T1"), S("000000000000000001"), S("DUA7")}}));
+        QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado WHERE GuiaBaja = '000000000000000001'")), 2);
     }
 
     void contadores_data() {

@@ -1,5 +1,6 @@
 // The transfer and guide-undo windows driven offscreen from their commands: the transfer
-// window without documents says so and closes; a document chosen fills its fields, the
+// window without documents says so and closes; a transfer made through the keyboard and the
+// mouse (the document chosen in its list by a click or by the keys); a document chosen fills its fields, the
 // destination field writes two digits, a run moves the animals and prints the exit document;
 // the undo window enables the undo of the guide's kind, refuses a guide that does not exist,
 // opens the register-book window after an undo, and "Salir" closes it.
@@ -18,6 +19,7 @@
 #include "clsEscriturasPrueba.h"
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
+#include "UsuarioPrueba.h"
 #include "clsTablasSistema.h"
 #include "herd/ui/ActCenso.h"
 #include "herd/ui/VentanasRebano.h"
@@ -155,6 +157,52 @@ private slots:
         QVERIFY(!ack);
         QCOMPARE(guion.dialogos().last().mensaje, S("Guía de Baja ya ha sido utilizado anteriormente."));
         QCOMPARE(guion.dialogos().last().texto, S("Utilice Otro....."));
+    }
+
+    // The transfer as a user makes it: the document chosen in the list, the fields typed one
+    // after the other with Tab, the run started with the save button.
+    void traspasoConTecladoYRaton_data() {
+        QTest::addColumn<bool>("raton");
+        QTest::newRow("clic en la lista") << true;
+        QTest::newRow("teclas") << false;
+    }
+    void traspasoConTecladoYRaton() {
+        QFETCH(bool, raton);
+        clsMensajesGuion guion;
+        usuario::clsTeclaFinal teclaFinal;
+        // animals of their own: the other farm keeps those of the other runs
+        const QStringList codigos{fCodigo(raton ? 21 : 31), fCodigo(raton ? 22 : 32)};
+        const QString guia = raton ? S("GT-21") : S("GT-31");
+        QVERIFY(fEntra(codigos, S("GA-1")));
+        const QString numero = fProvisional(codigos);
+        QVERIFY(!numero.isEmpty());
+        QPointer<ATrasExp> f = fAbreComando<ATrasExp>(m_anfitrion, 1137);
+        QVERIFY(f);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(f->CombGuia));
+        QVERIFY(raton ? usuario::fEligeConRaton(f->CombGuia, 0) : usuario::fEligeConTeclas(f->CombGuia, 0));
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(f->Campo[2]));
+        QCOMPARE(f->Campo[1]->text(), S("01"));
+        QCOMPARE(f->lblTotNum[0]->text(), S("1"));
+        // guide, destination (as the document has it), farm, entry cause, pen, origin, weight,
+        // price; the tax type left empty
+        const QList<QPair<int, QString>> tecleado = {{2, guia}, {3, QString()}, {4, S("2")}, {5, S("02")},
+                                                     {6, S("L2")},   {7, S("03")},  {8, S("300")}, {9, S("2,5")}};
+        for (const auto& [campo, texto] : tecleado) {
+            QVERIFY2(usuario::fFoco() == f->Campo[campo], qPrintable(QString::number(campo)));
+            usuario::pTeclea(texto);
+            usuario::pTecla(Qt::Key_Tab);
+        }
+        QCOMPARE(f->Campo[4]->text(), S("02"));
+        QCOMPARE(f->Label2[3]->text(), S("ES002 DOS"));
+        QCOMPARE(f->Campo[8]->text(), S("300,00"));
+        QCOMPARE(guion.dialogos().size(), 0);
+        usuario::pClic(f->Boton[2]);
+        QCOMPARE(guion.dialogos().size(), 0);
+        QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado")), 0);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumProvi, Situacion, TotPeso FROM CCabeGan")),
+                 (QVector<QStringList>{{guia, S("A"), S("300")}}));
+        QCOMPARE(m_granja->fCuentaEn(S("02"), S("SELECT COUNT(*) FROM Ganado WHERE GuiaAlta = ? AND NumLote = 'L2'"), {guia}),
+                 2);
     }
 
     void anulacionDesdeLaVentana() {

@@ -47,6 +47,8 @@ public:
     // TipoHelp, TipoAyuda and gParametrosAyuda, mTipoFiltro) and returns true when the field
     // has a lookup list.
     virtual bool fAyudaCampo(int Index);
+    // A field whose caret goes after its text on entry (remarks); the others select their whole text.
+    virtual bool fCaretAlFinal(int Index) const { (void)Index; return false; }
     // The filter of the navigation bar asks the user for a condition on the window's record
     // set (SQL text with '?' for the values); false when the user gives none. By default a
     // dialog of the window's fields and a value.
@@ -84,6 +86,14 @@ public:
 
     clsTablaBD* mTabla = nullptr;
 
+    // A record window opened from a field of another data window (F5, F6): the index of that
+    // field in the opener, -1 otherwise. On closing, the opener comes back active with the
+    // focus in the field, which takes the code of the row saved here, if one was.
+    int mCampoLlamada = -1;
+    QString mCodigoGrabado;
+    // A save of the window's row: its code goes back to the calling field.
+    void pRegistroGrabado(const QString& codigo) { mCodigoGrabado = codigo.trimmed(); }
+
     // Column of the window's table a field shows (empty for a field without column).
     QString fDataField(int i) const;
     void pPonDataField(int i, const QString& columna);
@@ -96,6 +106,11 @@ public:
     void pCreaBarras(const QList<int>& botones, bool navegacion);
     // Puts ElUltimo after the last field in the tab order (call after adding the fields).
     void pCierraCampos();
+    // The fields in the order Tab goes through them, ElUltimo after the last (call after
+    // pCierraCampos); a field's place in it tells whether the focus moved forward.
+    void pOrdenCampos(const QVector<int>& campos);
+    // The place of Campo(i) in the tab order: its index unless pOrdenCampos gave another order.
+    int fPosicionTab(int i) const;
     // Index of a widget in Campo, -1 when it is none.
     int fIndiceCampo(const QWidget* w) const;
     // The window as the user sees it: its MDI sub-window when it has one.
@@ -126,5 +141,6 @@ private:
     void pCambioFoco(QWidget* antes, QWidget* ahora);
     void pEntradaCampo(int i);
     QVector<QString> m_dataField;
+    QVector<int> m_ordenCampos;
     bool m_cerrando = false;
 };

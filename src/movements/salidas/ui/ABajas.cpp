@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTime>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/Enganches.h"
@@ -31,6 +32,7 @@
 #include "movements/salidas/ui/frmContadorBaja.h"
 #include "platform/LibroCalculo.h"
 #include "platform/ui/DialogosFichero.h"
+#include "platform/ui/Medidas.h"
 #include "common/clsRegistroVentanas.h"
 
 namespace {
@@ -153,13 +155,18 @@ void ABajas::pConstruye() {
     lblNombre[3] = new QLabel(Fondo);
     animal->addWidget(lblNombre[3], 2, 0, 1, 9);
     Campo[7]->setToolTip(S("M=Macho / H=Hembra"));
+    pAnchoCrotal(Campo[4]);
     Grid = new QTableWidget(0, 9, Fondo);
     Grid->setObjectName(S("Grid"));
     Grid->setHorizontalHeaderLabels({S("Num. Identificativo"), S("F .Alta"), S("F. Nac"), S("Sexo"), S("Raza"),
                                      S("Corral"), S("Edad"), S("Certi"), S("Peso")});
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid->setTabKeyNavigation(false);  // Tab goes on to the next control, not through the cells
     Grid->verticalHeader()->hide();
+    // the ear tag's column holds a whole tag
+    Grid->setColumnWidth(0, qMax(Grid->horizontalHeader()->sectionSizeHint(0),
+                                 Grid->fontMetrics().horizontalAdvance(S("ES01234567890123")) + 16));
     izquierda->addWidget(Grid, 1);
     auto* pie = new QHBoxLayout;
     izquierda->addLayout(pie);
@@ -229,6 +236,11 @@ void ABajas::pConstruye() {
     enlace(S("Contadores"), [this] { pAbreContadores(); });
     lado->addStretch(1);
     pCierraCampos();
+    // the pending list just before the number field (Shift+Tab from it): choosing one gives the
+    // number field the focus, and Tab from the number goes on to the date
+    QWidget* antes = Campo[0]->previousInFocusChain();
+    while (antes != Campo[0] && !(antes->focusPolicy() & Qt::TabFocus)) antes = antes->previousInFocusChain();
+    setTabOrder(antes, Pendientes);
 
     connect(BotonDesel, &QPushButton::clicked, this, [this] { pBorraFila(); });
     connect(ssCerti, &QPushButton::clicked, this, [this] { pCambiaCertificacion(); });
@@ -264,6 +276,25 @@ void ABajas::pCarga() {
     chkAnexoXI->setEnabled(static_cast<bool>(gEnganches().frmDocCadAlimenta));
     if (!gEnganches().frmDocCadAlimenta) chkAnexoXI->setChecked(false);
     pCuentas();
+}
+
+void ABajas::changeEvent(QEvent* ev) {
+    clsVentanaDatos::changeEvent(ev);
+    if (ev->type() != QEvent::EnabledChange) return;
+    if (!isEnabled()) {
+        m_campoVuelta = IndexAyu.value(0, -1);
+        return;
+    }
+    const int campo = m_campoVuelta;
+    m_campoVuelta = -1;
+    if (campo < 0 || campo >= Campo.size()) return;
+    // after the window that closes has gone
+    QPointer<QLineEdit> destino(Campo[campo]);
+    QTimer::singleShot(0, this, [this, destino] {
+        if (!destino || !isEnabled() || !destino->isEnabled()) return;
+        fMarco()->activateWindow();
+        destino->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void ABajas::pCargaPendientes() {
@@ -346,8 +377,8 @@ void ABajas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             return;
         }
         m_reabierta = false;
+        // a new document goes on at the exit date
         pLimpiaSalida(1);
-        c->setFocus();
         return;
     }
     case 1: {
