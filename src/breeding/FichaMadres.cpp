@@ -7,6 +7,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "masters/Fichas.h"
+#include "platform/TiposBD.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
@@ -28,7 +29,7 @@ QString fDiaMesAnio(const QDate& d) {
                             char16_t(u'0' + y / 10 % 10), char16_t(u'0' + y % 10)};
     return QString(reinterpret_cast<const QChar*>(t), 10);
 }
-QString fTextoFecha(const QVariant& v) { return fDiaMesAnio(fFechaDeValor(v)); }
+QString fTextoFecha(const QVariant& v) { return fDiaMesAnio(fFechaPuesta(fFechaDeValor(v))); }
 
 constexpr int T = TipoBD::Texto, F = TipoBD::Fecha, M = TipoBD::Memo;
 
@@ -86,11 +87,13 @@ QVector<clsServicio> fServicios(const QString& madre, bool& ok) {
             clsServicio s;
             s.valores.resize(10);
             s.textos.resize(10);
+            // a date never written shows empty; the cell keeps the stored value, by which the
+            // calving window finds its service
             auto fecha = [&](int celda, int columna) {
                 const QDate d = f.fFecha(columna);
                 if (!d.isValid()) return;
                 s.valores[celda] = d;
-                s.textos[celda] = fDiaMesAnio(d);
+                s.textos[celda] = fDiaMesAnio(fFechaPuesta(d));
             };
             fecha(0, 0);
             const QString descripcion = f.fTexto(2);
@@ -111,7 +114,7 @@ QVector<clsServicio> fServicios(const QString& madre, bool& ok) {
                 s.textos[c] = n >= 0 && n <= 9 ? cifras[n] : QString::number(n);
             }
             // the abortion date sorts as its text
-            s.textos[9] = fDiaMesAnio(f.fFecha(10));
+            s.textos[9] = fDiaMesAnio(fFechaPuesta(f.fFecha(10)));
             s.valores[9] = s.textos[9];
             r.append(std::move(s));
             return true;

@@ -424,6 +424,38 @@ private slots:
         for (int i = 1; i <= 13; ++i) QVERIFY(g->Campo[i]->isEnabled());
     }
 
+    // Dates never written hold the date columns' first value (01/01/1900): the card's save leaves
+    // the exit date out, and a calving may have no abortion date. Reopened, the card shows no
+    // exit date and counts the stay to today; the calving's abortion cell is empty; each date
+    // column of the grid is wide enough for a whole date.
+    void fechasNoEscritas() {
+        clsMensajesGuion guion;
+        QPointer<frmMadres> f = fAbre(QString());
+        QVERIFY(f);
+        for (const auto& [campo, texto] : {std::pair{0, "ES05"}, {1, "01/01/2015"}, {3, "01"}, {4, "01/01/2020"}, {12, "S"}})
+            f->Campo[campo]->setText(S(texto));
+        f->LPBoton(2);
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        QVariant baja;
+        QVERIFY(gConFiches().fDameValorV(S("SELECT FechaBaja FROM CabMadres WHERE Codigo = ?"), {S("ES05")}, baja));
+        QCOMPARE(fFechaDeValor(baja), QDate(1900, 1, 1));
+        pServicio(S("ES05"), D("01/01/2021"), S("01"), S("S"), 1, D("01/10/2021"));
+        f->close();
+        QPointer<frmMadres> g = fAbre(S("ES05"));
+        QVERIFY(g);
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(g->Campo[15]->text(), QString());
+        QCOMPARE(g->lblDiasEstancia->text(),
+                 QString::number(D("01/01/2020").daysTo(QDate::currentDate())) + S(" días de estancia en al explotación "));
+        clsModeloReport* m = g->elGrid->fModelo();
+        QCOMPARE(m->fNumFilas(), 1);
+        QCOMPARE(m->fTexto(0, 4), S("01/10/2021"));
+        QCOMPARE(m->fTexto(0, 9), QString());
+        const int fecha = g->elGrid->fontMetrics().horizontalAdvance(S("28/08/2020"));
+        for (int c : {0, 2, 4, 9}) QVERIFY2(g->elGrid->columnWidth(c) > fecha, qPrintable(m->fColumnas()[c].caption));
+        if (qEnvironmentVariableIsSet("I43_GRAB")) g->fMarco()->grab().save(qEnvironmentVariable("I43_GRAB"));
+    }
+
     // A card without birth or entry date: the load says so, and the save refuses it.
     void fechasVacias() {
         pFicha(S("ES01"), kSinFecha, kSinFecha);

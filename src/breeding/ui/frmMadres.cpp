@@ -26,9 +26,11 @@
 #include "framework/ui/TamanoFijo.h"
 #include "masters/Explotaciones.h"
 #include "masters/Fichas.h"
+#include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
 #include "platform/ui/clsReportControl.h"
+#include "platform/ui/Medidas.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
 
@@ -67,7 +69,9 @@ frmMadres::frmMadres(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmMadre
         l->setObjectName(S(n));
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
-        l->setMinimumWidth(fPixeles(2400));
+        // a name never widens the card: what does not fit its box is not shown
+        l->setMinimumWidth(fPixeles(1500));
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         return l;
     };
     lblRaza = nombre("lblRaza");
@@ -88,6 +92,8 @@ frmMadres::frmMadres(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmMadre
         e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * (letras + 2));
         auto* l = new QLabel(S(c.etiqueta), Fondo);
         l->setObjectName(S("Label"));
+        // a long caption takes two lines rather than the card's width
+        l->setWordWrap(true);
         Label.append(l);
     }
     auto fila = [this](QGridLayout* g, int r, int col, int campo, QWidget* extra = nullptr) {
@@ -122,6 +128,10 @@ frmMadres::frmMadres(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmMadre
     fila(datos, 9, 3, 20, lblTipoAinimal);
     fila(datos, 10, 0, 19, lblRazaTra);
     datos->addWidget(XpButton2, 10, 3, 1, 2);
+    // the names take what room is left
+    datos->setColumnStretch(2, 1);
+    datos->setColumnStretch(5, 1);
+    pAnchoCrotal(Campo[0]);
 
     auto* fechas = new QHBoxLayout;
     izquierda->addLayout(fechas);
@@ -281,7 +291,8 @@ void frmMadres::LPCargaDatos() {
         if (!c.tipo) continue;
         const QVariant v = m_tabla->fValor(S(c.columna));
         if (c.tipo == TipoBD::Fecha) {
-            const QDate d = fFechaDeValor(v);
+            // a date the card never wrote (the exit date of a dam still here) shows empty
+            const QDate d = fFechaPuesta(fFechaDeValor(v));
             pPon(c.indice, d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString());
         } else {
             pPon(c.indice, v.isNull() ? QString() : v.toString());
@@ -647,7 +658,8 @@ void frmMadres::pAbrePartos(int fila) {
         p.ElCodigo = S(" Where NumMadre IS NULL");
     } else {
         const QDate servicio = fFechaDeValor(elGrid->fModelo()->fValor(fila, 0));
-        p.LaFecha = servicio.isValid() ? servicio.toString(S("dd/MM/yyyy")) : QString();
+        const QDate puesta = fFechaPuesta(servicio);
+        p.LaFecha = puesta.isValid() ? puesta.toString(S("dd/MM/yyyy")) : QString();
         p.ElCodigo = S(" Where NumMadre = ") + fEntreComillas(fT(0)) + S(" and FecCubricion = ") +
                      (servicio.isValid() ? gConFiches().fFechaSQL(servicio) : S("Null"));
     }
