@@ -453,7 +453,6 @@ private slots:
         QCOMPARE(m->fTexto(0, 9), QString());
         const int fecha = g->elGrid->fontMetrics().horizontalAdvance(S("28/08/2020"));
         for (int c : {0, 2, 4, 9}) QVERIFY2(g->elGrid->columnWidth(c) > fecha, qPrintable(m->fColumnas()[c].caption));
-        if (qEnvironmentVariableIsSet("I43_GRAB")) g->fMarco()->grab().save(qEnvironmentVariable("I43_GRAB"));
     }
 
     // A card without birth or entry date: the load says so, and the save refuses it.
