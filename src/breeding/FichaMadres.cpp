@@ -8,6 +8,7 @@
 #include "framework/RutinasForm.h"
 #include "masters/Fichas.h"
 #include "platform/TiposBD.h"
+#include "platform/clsModeloReport.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
@@ -75,18 +76,16 @@ QString fConsulta(const QString& madre, QVariantList& valores) {
     return S("Select * From CabMadres Where codigo = ? And IdExp = ?");
 }
 
-QVector<clsServicio> fServicios(const QString& madre, bool& ok) {
-    QVector<clsServicio> r;
+bool fCargaServicios(const QString& madre, clsModeloReport& rejilla) {
     // the service types live in the shared-tables file, attached to the farm's connection; the
-    // statement is kept prepared for the next load of the card
-    ok = gConFiches().fLeeFilas(
+    // statement is kept prepared for the next load of the card. Each service is written in its
+    // record's cells in place.
+    return gConFiches().fLeeFilas(
         S("SELECT H.FecCubricion, H.TipoCubricion, T.Descripcion, H.FecControl, H.Estado, H.FecParto, H.Vivos, "
           "H.Muertos, H.Adoptados, H.Retirados, H.FecAborto FROM HistPartos H LEFT JOIN TipoCubricion T ON "
           "T.Codigo = H.TipoCubricion WHERE H.NumMadre = ? AND H.IdExp = ? ORDER BY H.FecCubricion DESC"),
-        {madre.trimmed(), fFarm()}, [&r](const clsFilaLeida& f) {
-            clsServicio s;
-            s.valores.resize(10);
-            s.textos.resize(10);
+        {madre.trimmed(), fFarm()}, [&rejilla](const clsFilaLeida& f) {
+            const clsModeloReport::Celdas s = rejilla.fNuevaFila(10);
             // a date never written shows empty; the cell keeps the stored value, by which the
             // calving window finds its service
             auto fecha = [&](int celda, int columna) {
@@ -116,35 +115,57 @@ QVector<clsServicio> fServicios(const QString& madre, bool& ok) {
             // the abortion date sorts as its text
             s.textos[9] = fDiaMesAnio(fFechaPuesta(f.fFecha(10)));
             s.valores[9] = s.textos[9];
-            r.append(std::move(s));
             return true;
         });
-    if (!ok) r.clear();
-    return r;
 }
 
-QStringList fMediasPartos(const QVector<clsServicio>& servicios) {
+QStringList fMediasPartos(const clsModeloReport& rejilla) {
     QStringList medias;
-    if (servicios.isEmpty()) return medias;
+    const int filas = rejilla.fNumFilas();
+    if (filas == 0) return medias;
     for (int c = 5; c <= 8; ++c) {
         qint64 total = 0;
-        for (const clsServicio& s : servicios)
-            if (!s.textos.value(c).isEmpty()) total += s.valores.value(c).toInt();
-        medias << QString::number(total / servicios.size());
+        for (int r = 0; r < filas; ++r)
+            if (!rejilla.fTexto(r, c).isEmpty()) total += rejilla.fValor(r, c).toInt();
+        medias << QString::number(total / filas);
     }
     return medias;
 }
 
-QStringList fFechas(const QString& madre, bool prima) {
-    QStringList r;
-    const QString sql = prima ? S("SELECT FecPrima FROM LinPrima WHERE Codigo = ? AND IdExp = ? ORDER BY FecPrima")
-                              : S("SELECT FecSanea FROM LinSanea WHERE Codigo = ? AND IdExp = ? ORDER BY FecSanea");
-    gConDatos().fLeeFilas(sql, {madre.trimmed(), fFarm()}, [&r](const clsFilaLeida& f) {
-        const QString t = fDiaMesAnio(f.fFecha(0));
-        if (!t.isEmpty()) r << t;
-        return true;
+void pFechas(const QString& madre, QStringList& primas, QStringList& saneamientos) {
+    primas.clear();
+    saneamientos.clear();
+    const QString codigo = madre.trimmed(), farm = fFarm();
+    gConDatos().fLeeFilas(S("SELECT 0, FecPrima FROM LinPrima WHERE Codigo = ? AND IdExp = ? UNION ALL "
+                            "SELECT 1, FecSanea FROM LinSanea WHERE Codigo = ? AND IdExp = ? ORDER BY 1, 2"),
+                          {codigo, farm, codigo, farm}, [&](const clsFilaLeida& f) {
+                              const QString t = fDiaMesAnio(f.fFecha(1));
+                              if (!t.isEmpty()) (f.fEntero(0) == 0 ? primas : saneamientos) << t;
+                              return true;
+                          });
+}
+
+bool fLeeNombres(QVector<clsNombre>& nombres) {
+    static const QStringList tablas{S("Razas"), S("Procedencias"), S("Lotes"), S("RazaTra"), S("TipoAnimal")};
+    if (nombres.isEmpty()) return true;
+    // one statement for them all: a code that is not in its table reads as null
+    QStringList columnas;
+    QVariantList valores;
+    for (clsNombre& n : nombres) {
+        if (!tablas.contains(n.tabla)) return false;
+        columnas << S("(SELECT COALESCE(Nombre, '') FROM %1 WHERE Codigo = ?)").arg(n.tabla);
+        valores << n.codigo.trimmed();
+    }
+    bool leida = false;
+    const bool ok = gConTablas().fLeeFilas(S("SELECT ") + columnas.join(S(", ")), valores, [&](const clsFilaLeida& f) {
+        for (int i = 0; i < nombres.size(); ++i) {
+            nombres[i].hay = !f.fNula(i);
+            nombres[i].nombre = nombres[i].hay ? f.fTexto(i) : QString();
+        }
+        leida = true;
+        return false;
     });
-    return r;
+    return ok && leida;
 }
 
 bool fEnCenso(const QString& codigo) {

@@ -12,6 +12,8 @@
 #include <QVariant>
 #include <QVector>
 
+class clsModeloReport;
+
 namespace FichaMadres {
 
 constexpr int NumCampos = 21;
@@ -37,19 +39,25 @@ QString fConsulta(const QString& madre, QVariantList& valores);
 
 // ---- what the card shows ----
 
-// One service of the calvings grid: its ten cells, each with the value it sorts by and its text.
-struct clsServicio {
-    QVector<QVariant> valores;
-    QVector<QString> textos;
-};
-// The services of the dam in the working farm, the latest service first. ok is false when the
-// read failed.
-QVector<clsServicio> fServicios(const QString& madre, bool& ok);
+// The services of the dam in the working farm, the latest service first, appended to `rejilla`
+// as records of the calvings grid (inside its bulk load, pInicia to pPuebla): ten cells each,
+// with the value it sorts by and its text. False when the read failed; the records read until
+// then stay.
+bool fCargaServicios(const QString& madre, clsModeloReport& rejilla);
 // The footer of the four counts (columns 5 to 8): each the whole part of the column's total
-// over the number of rows, every row counting (also one whose count is empty).
-QStringList fMediasPartos(const QVector<clsServicio>& servicios);
-// The premium (prima) or sanitation dates of the dam, oldest first, as dd/mm/yyyy.
-QStringList fFechas(const QString& madre, bool prima);
+// over the number of records, every record counting (also one whose count is empty).
+QStringList fMediasPartos(const clsModeloReport& rejilla);
+// The premium (prima) and sanitation dates of the dam, each list oldest first, as dd/mm/yyyy,
+// read together.
+void pFechas(const QString& madre, QStringList& primas, QStringList& saneamientos);
+// The names of codes of the shared tables the card shows (Razas, Procedencias, Lotes, RazaTra,
+// TipoAnimal), read together: each entry's `hay` tells whether its code is in its table. False
+// when the read failed (or a table is none of those).
+struct clsNombre {
+    QString tabla, codigo, nombre;
+    bool hay = false;
+};
+bool fLeeNombres(QVector<clsNombre>& nombres);
 // Whether an animal stands in the census of the working farm, and whether it has a card.
 bool fEnCenso(const QString& codigo);
 bool fTieneFicha(const QString& codigo);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -370,6 +371,10 @@ private slots:
         QCOMPARE(m->fPie(5), media);
         QCOMPARE(m->fPie(6), S("0"));
         QCOMPARE(m->fAlineacionPie(5) & Qt::AlignRight, Qt::AlignRight);
+        // the footer's caption shows whole under its column, in the grid's bold face
+        QFont negrita = f->elGrid->font();
+        negrita.setBold(true);
+        QVERIFY(f->elGrid->columnWidth(1) > QFontMetrics(negrita).horizontalAdvance(S("Medias de partos")));
         // the footer stays last whatever the order
         m->pOrdena(0, Qt::AscendingOrder);
         QCOMPARE(m->index(m->rowCount() - 1, 1).data().toString(), S("Medias de partos"));

@@ -52,17 +52,22 @@ frmMadres::frmMadres(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmMadre
     pCreaBarras({0, 2, 3, 6, 7}, false);
     auto* titulo = new QLabel(S("Mantenimiento de Madres"), BarraSup);
     titulo->setObjectName(S("lblTitulo"));
-    titulo->move(fPixeles(3200), fPixeles(60));
+    // past the bar's last button on the left (print)
+    titulo->move(fPixeles(4000), fPixeles(60));
     auto* subtitulo = new QLabel(S("Introduzca los Datos de la ficha"), BarraSup);
     subtitulo->setObjectName(S("lblSubtitulo"));
-    subtitulo->move(fPixeles(3200), fPixeles(300));
+    subtitulo->move(fPixeles(4000), fPixeles(300));
 
-    auto* raiz = new QHBoxLayout(Fondo);
+    // the card's data on the left with the task panel beside them; under both, the days of
+    // stay and the calvings grid, across the whole card so that its ten columns show whole
+    auto* raiz = new QVBoxLayout(Fondo);
+    auto* arriba = new QHBoxLayout;
+    raiz->addLayout(arriba);
     auto* izquierda = new QVBoxLayout;
-    raiz->addLayout(izquierda, 1);
+    arriba->addLayout(izquierda, 1);
     TaskPanel = new clsTaskPanel(Fondo);
     TaskPanel->setFixedWidth(fPixeles(3300));
-    raiz->addWidget(TaskPanel);
+    arriba->addWidget(TaskPanel);
 
     auto nombre = [this](const char* n) {
         auto* l = new QLabel(Fondo);
@@ -166,11 +171,11 @@ frmMadres::frmMadres(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmMadre
     Campo[14]->setMinimumHeight(fPixeles(500));
     lblDiasEstancia = new QLabel(Fondo);
     lblDiasEstancia->setObjectName(S("lblDiasEstancia"));
-    izquierda->addWidget(lblDiasEstancia);
+    raiz->addWidget(lblDiasEstancia);
 
     elGrid = new clsReportControl(Fondo);
     elGrid->setObjectName(S("elGrid"));
-    izquierda->addWidget(elGrid, 1);
+    raiz->addWidget(elGrid, 1);
 
     PicImagen = new QWidget(TaskPanel);
     PicImagen->setObjectName(S("PicImagen"));
@@ -298,6 +303,17 @@ void frmMadres::LPCargaDatos() {
             pPon(c.indice, v.isNull() ? QString() : v.toString());
         }
     }
+    // the names the checks show (breed, pen, working breed, animal type), read at once
+    {
+        QVector<clsNombre> nombres;
+        static const std::pair<int, const char*> kNombres[] = {{3, "Razas"}, {7, "Lotes"}, {19, "RazaTra"}, {20, "TipoAnimal"}};
+        for (const auto& [campo, tabla] : kNombres) {
+            const QString codigo = (campo == 7 ? fT(campo) : fT(campo).toUpper()).trimmed();
+            if (!codigo.isEmpty()) nombres.append({S(tabla), codigo, QString(), false});
+        }
+        if (fLeeNombres(nombres))
+            for (const clsNombre& n : nombres) m_nombresCarga.insert(n.tabla + QLatin1Char('|') + n.codigo, {n.hay, n.nombre});
+    }
     for (int i = 0; i <= UltimoVerificado; ++i) {
         bool ack = true;
         LPVerifCampo(S("Carga"), i, ack);
@@ -306,10 +322,13 @@ void frmMadres::LPCargaDatos() {
         bool ack = true;
         LPVerifCampo(S("Carga"), i, ack);
     }
+    m_nombresCarga.clear();
     pActualizaGrid();
+    QStringList primas, saneamientos;
+    pFechas(fT(0), primas, saneamientos);
     for (QComboBox* l : {cmbPrimas, cmbSanea}) {
         l->clear();
-        l->addItems(fFechas(fT(0), l == cmbPrimas));
+        l->addItems(l == cmbPrimas ? primas : saneamientos);
         l->setCurrentIndex(l->count() - 1);
     }
     if (isVisible()) Campo[CampoSaneamiento]->setFocus(Qt::OtherFocusReason);
@@ -327,20 +346,28 @@ void frmMadres::pActualizaGrid() {
     clsModeloReport* m = elGrid->fModelo();
     elGrid->pBorraFilas();
     m->pBorraPie();
-    bool ok = true;
-    const QVector<clsServicio> servicios = fServicios(fT(0), ok);
     m->pInicia();
-    for (const clsServicio& s : servicios) m->fAnadeFila(s.valores, s.textos);
+    const bool ok = fCargaServicios(fT(0), *m);
     m->pPuebla();
-    if (!ok || servicios.isEmpty()) return;
+    if (!ok || m->fNumFilas() == 0) return;
     m->pPonPie(1, S("Medias de partos"));
-    const QStringList medias = fMediasPartos(servicios);
+    const QStringList medias = fMediasPartos(*m);
     for (int c = 0; c < medias.size(); ++c) m->pPonPie(5 + c, medias[c], Qt::AlignRight | Qt::AlignVCenter);
 }
 
 bool frmMadres::fNombre(const char* tabla, const QString& codigo, QLabel* destino, int largo) {
     bool hay = false;
-    const QString nombre = codigo.isEmpty() ? QString() : fNombreMaestro(S(tabla), codigo, hay).toUpper();
+    QString nombre;
+    if (!codigo.isEmpty()) {
+        const auto leido = m_nombresCarga.constFind(S(tabla) + QLatin1Char('|') + codigo.trimmed());
+        if (leido != m_nombresCarga.constEnd()) {
+            hay = leido->first;
+            nombre = leido->second;
+        } else {
+            nombre = fNombreMaestro(S(tabla), codigo, hay);
+        }
+        nombre = nombre.toUpper();
+    }
     destino->setText(hay ? (largo > 0 ? nombre.left(largo) : nombre) : QString());
     return hay;
 }

@@ -6,6 +6,8 @@
 
 #include "framework/ui/clsVentanaDatos.h"
 
+#include <QHash>
+#include <QPair>
 #include <memory>
 
 class QComboBox;
@@ -86,4 +88,6 @@ private:
     std::unique_ptr<clsTablaBD> m_ayudaFiches;
     bool m_desbloqueado = false;
     int m_grupoAcciones = -1;
+    // While a card loads: the names its checks show, read at once ("table|code" -> found, name).
+    QHash<QString, QPair<bool, QString>> m_nombresCarga;
 };
