@@ -30,6 +30,9 @@ struct clsPeticionVentana {
     QPointer<QObject> fForm;
     // The history card's stay selection (" And GuiaAlta = " + quoted guide, or GuiaBaja).
     QString GuiaAltaCons;
+    // The calving window's dam and the service date (dd/mm/yyyy) of the service it opens on.
+    QString laMadre;
+    QString LaFecha;
 };
 
 // Class name under which the generic master-table window registers its factory.

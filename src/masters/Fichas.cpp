@@ -141,3 +141,21 @@ bool fGuardaInterfac(const QString& ruta, const QStringList& valores, QString& e
     }
     return true;
 }
+
+QString fNombreMaestro(const QString& tabla, const QString& codigo, bool& encontrado) {
+    static const QStringList tablas{QStringLiteral("Procedencias"), QStringLiteral("Causas"), QStringLiteral("Razas"),
+                                    QStringLiteral("Lotes"),        QStringLiteral("Claves"), QStringLiteral("TipoAnimal"),
+                                    QStringLiteral("RazaTra"),      QStringLiteral("Granjas")};
+    encontrado = false;
+    if (!tablas.contains(tabla)) return QString();
+    const QString columna = tabla == QLatin1String("Granjas") ? QStringLiteral("Descripcion") : QStringLiteral("Nombre");
+    QString nombre;
+    // kept prepared: the cards look names up at every load and every field left
+    gConTablas().fLeeFilas(QStringLiteral("SELECT %1 FROM %2 WHERE Codigo = ?").arg(columna, tabla), {codigo.trimmed()},
+                           [&](const clsFilaLeida& f) {
+                               encontrado = true;
+                               nombre = f.fTexto(0);
+                               return false;
+                           });
+    return nombre;
+}

@@ -1,6 +1,6 @@
 #pragma once
-// Rules of the record windows of the master tables that need no widgets: storing the edited
-// row in one transaction, the sub-code of a new town of a postcode, and the exchange-folders
+// Rules of the record windows of the master tables that need no widgets: the name of a code,
+// storing the edited row in one transaction, the sub-code of a new town of a postcode, and the exchange-folders
 // file INTERFAC.CAB.
 
 #include <QByteArray>
@@ -9,6 +9,11 @@
 #include <QVariantList>
 
 class clsConexionBD;
+
+// The name of a code in one of the master tables the cards and lines show (Procedencias,
+// Causas, Razas, Lotes, Claves, TipoAnimal, RazaTra, Granjas); "" with encontrado false when
+// the table holds no such code.
+QString fNombreMaestro(const QString& tabla, const QString& codigo, bool& encontrado);
 
 // Stores a record window's row in one transaction on `con`: the row the window was opened on
 // (`elCodigo`, a record selection " Where ...") has the window's columns updated, so columns

@@ -17,6 +17,8 @@ QString fDefectoDeTipo(MotorBD motor, int tipo) {
     }
 }
 
+QDate fFechaPuesta(const QDate& fecha) { return fecha == QDate(1900, 1, 1) ? QDate() : fecha; }
+
 QString fDefinicionColumna(MotorBD motor, const QString& nombre, int tipo, int tamano, bool contador,
                            bool conDefecto) {
     const bool pg = motor == MotorBD::PostgreSQL;

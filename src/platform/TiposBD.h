@@ -33,6 +33,9 @@ QString fDefinicionColumna(MotorBD motor, const QString& nombre, int tipo, int t
 int fTipoJetDeDeclarado(MotorBD motor, const QString& declarado);
 // Literal of the default of a type, or empty when it has none.
 QString fDefectoDeTipo(MotorBD motor, int tipo);
+// A date a column holds as one that was set: null for a null date and for the column's default
+// (01/01/1900), which stands in a row that never had the date written.
+QDate fFechaPuesta(const QDate& fecha);
 
 // The stored text of a date and time on the embedded back-end ("yyyy-MM-dd HH:mm:ss"), written
 // from the calendar fields as they are: no time zone is applied. Writes 19 characters and a

@@ -43,6 +43,18 @@ const FnPideClaveServidor& fPideClaveServidor() { return gPideClave; }
 
 static const QString kPrefijoServidor = QStringLiteral("pgsql:");
 
+namespace {
+// The embedded back-end's own handle under QtSql's connection, or nullptr.
+sqlite3* fManejadorSqlite(const QSqlDatabase& base) {
+    if (QSqlDriver* d = base.driver()) {
+        const QVariant h = d->handle();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) return *static_cast<sqlite3* const*>(h.constData());
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 // One physical connection, shared by the handles that address its files.
 struct NucleoBD {
     QString nombreQt;
@@ -142,6 +154,7 @@ struct NucleoBD {
         if (sentencias.erase(clave)) generacionSentencias = nuevaGeneracion();
     }
     void olvidaSentencias() {
+        olvidaVersiones();
         if (sentencias.empty()) return;
         sentencias.clear();
         generacionSentencias = nuevaGeneracion();
@@ -165,17 +178,44 @@ struct NucleoBD {
     }
 
     // SQLite's schema version of one file: any change of its layout, by any connection, moves it.
+    // Read at almost every statement outside a transaction: its PRAGMA is kept prepared per file.
     qint64 versionEsquema(const QString& esquema) const {
         if (motor != MotorBD::SQLite) return 0;
-        QSqlQuery q(db());
-        if (!q.exec(QStringLiteral("PRAGMA %1.schema_version").arg(esquema)) || !q.next()) return -2;
-        return q.value(0).toLongLong();
+        sqlite3* h = fManejadorSqlite(db());
+        if (!h) return -2;
+        for (int intento = 0; intento < 2; ++intento) {
+            sqlite3_stmt*& st = versiones[esquema];
+            if (!st) {
+                const QByteArray t = QStringLiteral("PRAGMA %1.schema_version").arg(esquema).toUtf8();
+                if (sqlite3_prepare_v3(h, t.constData(), int(t.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
+                    SQLITE_OK) {
+                    olvidaVersion(esquema);
+                    return -2;
+                }
+            }
+            const int rc = sqlite3_step(st);
+            const qint64 v = rc == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -2;
+            sqlite3_reset(st);
+            if (rc == SQLITE_ROW) return v;
+            // a file detached and attached again under the same name: prepared anew once
+            olvidaVersion(esquema);
+        }
+        return -2;
+    }
+    mutable QHash<QString, sqlite3_stmt*> versiones;  // schema -> its PRAGMA schema_version
+    void olvidaVersion(const QString& esquema) const {
+        if (sqlite3_stmt* st = versiones.take(esquema)) sqlite3_finalize(st);
+    }
+    void olvidaVersiones() const {
+        for (sqlite3_stmt* st : std::as_const(versiones)) sqlite3_finalize(st);
+        versiones.clear();
     }
 
     QSqlDatabase db() const { return QSqlDatabase::database(nombreQt, false); }
 
     ~NucleoBD() {
         sentencias.clear();  // before the connection closes
+        olvidaVersiones();
         {
             QSqlDatabase d = db();
             if (d.isOpen()) {
@@ -628,6 +668,7 @@ bool clsConexionBD::fAdjuntaFichero(const QString& rutaDada, QString* aliasSalid
             return false;
         }
         if (!fLeeCatalogo(q, alias, ruta, true, m_error, m_descripcion)) {
+            m_nucleo->olvidaVersion(alias);
             q.exec(QStringLiteral("DETACH DATABASE ") + alias);
             return false;
         }
@@ -931,15 +972,6 @@ bool clsConexionBD::fPrimeraFila(const QString& sql, const QVariantList& valores
 
 namespace {
 
-// The embedded back-end's own handle under QtSql's connection, or nullptr.
-sqlite3* fManejadorSqlite(const QSqlDatabase& base) {
-    if (QSqlDriver* d = base.driver()) {
-        const QVariant h = d->handle();
-        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) return *static_cast<sqlite3* const*>(h.constData());
-    }
-    return nullptr;
-}
-
 // A statement of the embedded back-end's own, finalised on every way out.
 struct SentenciaPropia {
     sqlite3_stmt* stmt = nullptr;
@@ -948,13 +980,40 @@ struct SentenciaPropia {
 
 }  // namespace
 
-QString clsFilaCopia::fTexto(int columna) const {
+bool clsFilaLeida::fNula(int columna) const {
+    if (m_lectura) return sqlite3_column_type(m_lectura, columna) == SQLITE_NULL;
+    return !m_consulta || m_consulta->value(columna).isNull();
+}
+
+QString clsFilaLeida::fTexto(int columna) const {
     if (m_lectura) {
-        const void* t = sqlite3_column_text16(m_lectura, columna);
+        // the files keep their texts as UTF-8: read so, without the library's own conversion
+        const unsigned char* t = sqlite3_column_text(m_lectura, columna);
         if (!t) return QString();
-        return QString::fromUtf16(static_cast<const char16_t*>(t), sqlite3_column_bytes16(m_lectura, columna) / 2);
+        return QString::fromUtf8(reinterpret_cast<const char*>(t), sqlite3_column_bytes(m_lectura, columna));
     }
     return m_consulta ? m_consulta->value(columna).toString() : QString();
+}
+
+qint64 clsFilaLeida::fEntero(int columna) const {
+    if (m_lectura) return sqlite3_column_int64(m_lectura, columna);
+    return m_consulta ? m_consulta->value(columna).toLongLong() : 0;
+}
+
+QDate clsFilaLeida::fFecha(int columna) const {
+    if (!m_lectura) return m_consulta ? fFechaDeValor(m_consulta->value(columna)) : QDate();
+    if (sqlite3_column_type(m_lectura, columna) != SQLITE_TEXT) return fFechaDeValor(QVariant(fTexto(columna)));
+    // the stored form, yyyy-mm-dd and the time, read by hand; any other text as fFechaDeValor reads it
+    const unsigned char* t = sqlite3_column_text(m_lectura, columna);
+    const int n = sqlite3_column_bytes(m_lectura, columna);
+    auto digito = [t](int i) { return t[i] >= '0' && t[i] <= '9'; };
+    if (n >= 10 && t[4] == '-' && t[7] == '-' && (n == 10 || t[10] == ' ' || t[10] == 'T') && digito(0) && digito(1) &&
+        digito(2) && digito(3) && digito(5) && digito(6) && digito(8) && digito(9)) {
+        const QDate d((t[0] - '0') * 1000 + (t[1] - '0') * 100 + (t[2] - '0') * 10 + (t[3] - '0'),
+                      (t[5] - '0') * 10 + (t[6] - '0'), (t[8] - '0') * 10 + (t[9] - '0'));
+        if (d.isValid()) return d;
+    }
+    return fFechaDeValor(QVariant(fTexto(columna)));
 }
 
 void clsFilaCopia::pFijaNumero(int columna, double valor) {
@@ -1033,6 +1092,50 @@ bool clsConexionBD::fCopiaFilas(const QString& consulta, const QVariantList& val
     }
     if (q.lastError().isValid()) {
         pAnotaError(q.lastError());
+        return false;
+    }
+    return true;
+}
+
+bool clsConexionBD::fLeeFilas(const QString& sql, const QVariantList& valores,
+                              const std::function<bool(const clsFilaLeida&)>& porFila) {
+    clsFilaLeida fila;
+    if (fEstaAbierta() && m_nucleo->motor == MotorBD::SQLite) {
+        quint64 generacion = 0;
+        sqlite3_stmt* stmt = fSentenciaSqlite(sql, generacion);
+        if (!stmt) return false;
+        // reset on every way out: a statement left on a row would hold its read open
+        struct Reinicio {
+            sqlite3_stmt* s;
+            ~Reinicio() {
+                sqlite3_reset(s);
+                sqlite3_clear_bindings(s);
+            }
+        } reinicio{stmt};
+        for (int i = 0; i < valores.size(); ++i)
+            if (!fEnlazaSqlite(stmt, i + 1, valores[i])) {
+                pAnotaError(fErrorDeSqlite(stmt, sqlite3_errcode(sqlite3_db_handle(stmt))));
+                return false;
+            }
+        fila.m_lectura = stmt;
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+            if (porFila && !porFila(fila)) return true;
+        if (rc != SQLITE_DONE) {
+            pAnotaError(fErrorDeSqlite(stmt, rc));
+            return false;
+        }
+        return true;
+    }
+    QSqlQuery* q = fSentencia(sql, valores);
+    if (!q) return false;
+    fila.m_consulta = q;
+    bool sigue = true;
+    while (sigue && q->next()) sigue = !porFila || porFila(fila);
+    const QSqlError e = q->lastError();
+    q->finish();
+    if (sigue && e.isValid()) {
+        pAnotaError(e);
         return false;
     }
     return true;
@@ -1583,8 +1686,10 @@ QDate fFechaDeValor(const QVariant& v) {
     }
     const QString t = v.toString().trimmed();
     if (t.isEmpty()) return {};
-    // the day alone (a date-time parse would consult the time zone at every value)
-    QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+    // the day alone (a date-time parse would consult the time zone at every value); the stored
+    // form first through the ISO reader, many times faster than a format's parser
+    QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+    if (!d.isValid()) d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
     if (!d.isValid()) d = QDate::fromString(t.left(10), QStringLiteral("dd/MM/yyyy"));
     return d;
 }

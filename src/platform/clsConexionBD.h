@@ -51,16 +51,29 @@ struct clsInfoIndice {
     bool unico = false;
 };
 
-// The row fCopiaFilas is about to write: what was read, and the numbers put in its place.
-class clsFilaCopia {
+// A row of a query walked by fLeeFilas or fCopiaFilas, its values read as the back-end holds
+// them (on the embedded back-end straight from its own library, without a QVariant per value).
+class clsFilaLeida {
 public:
+    bool fNula(int columna) const;
     QString fTexto(int columna) const;
+    qint64 fEntero(int columna) const;
+    // The day of a date column, as fFechaDeValor reads it.
+    QDate fFecha(int columna) const;
+
+protected:
+    friend class clsConexionBD;
+    sqlite3_stmt* m_lectura = nullptr;       // embedded back-end
+    const QSqlQuery* m_consulta = nullptr;   // server
+};
+
+// The row fCopiaFilas is about to write: what was read, and the numbers put in its place.
+class clsFilaCopia : public clsFilaLeida {
+public:
     void pFijaNumero(int columna, double valor);
 
 private:
     friend class clsConexionBD;
-    sqlite3_stmt* m_lectura = nullptr;       // embedded back-end
-    const QSqlQuery* m_consulta = nullptr;   // server
     QVector<char> m_fijada;
     QVector<double> m_numero;
 };
@@ -138,6 +151,12 @@ public:
     // The first row of a query run through fSentencia: true when it ran, `hay` whether it gave a
     // row (its columns in `fila`); the statement is finished at once, so it holds no read.
     bool fPrimeraFila(const QString& sql, const QVariantList& valores, QVector<QVariant>& fila, bool& hay);
+    // A query's rows handed one by one to `porFila` (false stops the walk, and gives true), the
+    // statement kept prepared as fSentencia keeps it and finished at the end, so no read stays
+    // open. For the lists a window loads at every change of record. False on an error of the
+    // back-end (fUltimoError).
+    bool fLeeFilas(const QString& sql, const QVariantList& valores,
+                   const std::function<bool(const clsFilaLeida&)>& porFila);
     // The same cache in the embedded back-end's own library, for the bulk inserts of
     // clsTablaBD: the statement of that text, reset and without values, to bind, step and reset.
     // nullptr on the server back-end or when it cannot be prepared (the error noted).

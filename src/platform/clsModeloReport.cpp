@@ -45,6 +45,7 @@ void clsModeloReport::pBorraColumnas() {
     m_lugar.clear();
     m_columnasGrupo.clear();
     m_orden = -1;
+    m_pie0.clear();
     endResetModel();
 }
 
@@ -220,6 +221,35 @@ int clsModeloReport::fNivelGrupo(const QModelIndex& i) const {
     return g < 0 ? -1 : m_grupos[g].nivel;
 }
 
+void clsModeloReport::pPonPie(int columna, const QString& texto, Qt::Alignment alineacion) {
+    if (columna < 0 || columna >= m_columnas.size()) return;
+    const bool avisa = m_columnasGrupo.isEmpty() && !m_enCarga;
+    const int fila = static_cast<int>(m_vista.size());
+    if (m_pie0.isEmpty()) {
+        if (avisa) beginInsertRows(QModelIndex(), fila, fila);
+        m_pie0.fill({QString(), Qt::AlignLeft | Qt::AlignVCenter}, m_columnas.size());
+        m_pie0[columna] = {texto, alineacion};
+        if (avisa) endInsertRows();
+        return;
+    }
+    m_pie0[columna] = {texto, alineacion};
+    if (avisa) emit dataChanged(createIndex(fila, columna, kRaiz), createIndex(fila, columna, kRaiz));
+}
+
+void clsModeloReport::pBorraPie() {
+    if (m_pie0.isEmpty()) return;
+    const bool avisa = m_columnasGrupo.isEmpty() && !m_enCarga;
+    const int fila = static_cast<int>(m_vista.size());
+    if (avisa) beginRemoveRows(QModelIndex(), fila, fila);
+    m_pie0.clear();
+    if (avisa) endRemoveRows();
+}
+
+bool clsModeloReport::fEsPie(const QModelIndex& i) const {
+    return i.isValid() && m_columnasGrupo.isEmpty() && !m_pie0.isEmpty() && i.internalId() == kRaiz &&
+           i.row() == m_vista.size();
+}
+
 int clsModeloReport::fCompara(const QVariant& a, const QVariant& b) {
     if (a.isNull() || b.isNull()) return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
     const int ta = a.typeId(), tb = b.typeId();
@@ -355,7 +385,8 @@ QModelIndex clsModeloReport::parent(const QModelIndex& child) const {
 
 int clsModeloReport::rowCount(const QModelIndex& parent) const {
     if (!parent.isValid())
-        return m_columnasGrupo.isEmpty() ? static_cast<int>(m_vista.size()) : static_cast<int>(m_raiz.size());
+        return m_columnasGrupo.isEmpty() ? static_cast<int>(m_vista.size()) + (m_pie0.isEmpty() ? 0 : 1)
+                                         : static_cast<int>(m_raiz.size());
     if (parent.column() != 0) return 0;
     const int g = fGrupoDe(parent);
     if (g < 0) return 0;
@@ -368,6 +399,17 @@ int clsModeloReport::columnCount(const QModelIndex&) const { return static_cast<
 QVariant clsModeloReport::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return QVariant();
     const int c = index.column();
+    if (fEsPie(index)) {
+        // the grid's footer row
+        if (role == Qt::DisplayRole) return m_pie0.value(c).first;
+        if (role == Qt::TextAlignmentRole) return QVariant::fromValue(m_pie0.value(c).second);
+        if (role == Qt::FontRole) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return QVariant();
+    }
     if (const int g = fGrupoDe(index); g >= 0) {
         // a group row: its caption across the row, in bold
         if (role == Qt::DisplayRole && c == 0) return fCaption(g);
@@ -433,6 +475,7 @@ QVariant clsModeloReport::headerData(int section, Qt::Orientation orientation, i
 
 Qt::ItemFlags clsModeloReport::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
+    if (fEsPie(index)) return Qt::ItemIsEnabled;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (fFilaDe(index) >= 0 && m_columnas[index.column()].casilla) f |= Qt::ItemIsUserCheckable;
     return f;

@@ -1,9 +1,10 @@
 #pragma once
 // The rows of a report grid: columns with a caption and a width in twips, records whose items
 // hold a value and the text shown, a check column, coloured rows, sorting by a column, and
-// group rows (by one column, or nested by several) with a caption and a footer. A model over
-// the rows, so a grid of any size costs its cells in memory and nothing per cell widget; the
-// cells of all the records are held in one block (a record is no allocation of its own).
+// group rows (by one column, or nested by several) with a caption and a footer, and a footer
+// row under the records of an ungrouped grid. A model over the rows, so a grid of any size costs
+// its cells in memory and nothing per cell widget; the cells of all the records are held in one
+// block (a record is no allocation of its own).
 
 #include <QAbstractItemModel>
 #include <QColor>
@@ -81,6 +82,16 @@ public:
     // The level (0 outermost) of a group row, -1 for a record, a footer or no row.
     int fNivelGrupo(const QModelIndex& i) const;
 
+    // The footer row of an ungrouped grid: one text per column, shown in bold under the last
+    // record whatever the order. It stays when the records go (pBorraPie removes it).
+    void pPonPie(int columna, const QString& texto, Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter);
+    void pBorraPie();
+    bool fHayPie() const { return !m_pie0.isEmpty(); }
+    QString fPie(int columna) const { return m_pie0.value(columna).first; }
+    Qt::Alignment fAlineacionPie(int columna) const {
+        return columna < m_pie0.size() ? m_pie0[columna].second : Qt::AlignLeft | Qt::AlignVCenter;
+    }
+
     // A marker column: the records whose value in it is `valor` show the icon and the tooltip
     // in that cell (a provisional exit, say).
     void pMarcaColumna(int columna, const QVariant& valor, const QIcon& icono, const QString& tip);
@@ -151,6 +162,8 @@ private:
     Qt::SortOrder m_sentido = Qt::AscendingOrder;
     bool m_enCarga = false;
     std::function<QString(const QVector<int>&)> m_pie;
+    QVector<QPair<QString, Qt::Alignment>> m_pie0;  // the grid's footer row (empty: none)
+    bool fEsPie(const QModelIndex& i) const;
     struct Marca {
         int columna;
         QVariant valor;

@@ -437,6 +437,49 @@ private slots:
         QCOMPARE(fValor(f, QStringLiteral("SELECT count(*) FROM Destino")), QStringLiteral("3"));
     }
 
+    // Rows walked one by one: texts, whole numbers, dates (stored or as text) and nulls as
+    // read; a walk stopped by the caller leaves no read open (another connection writes at once);
+    // a query that cannot run answers false with its error.
+    void leeFilas_data() { motores(); }
+    void leeFilas() {
+        PREPARA_MOTOR();
+        clsConexionBD& f = gConFiches();
+        auto col = [motor](const char* n, int tipo, int s = 0) { return fDefinicionColumna(motor, QString::fromLatin1(n), tipo, s); };
+        QVERIFY(f.fEjecuta(QStringLiteral("CREATE TABLE Leidas (%1, %2, %3, %4)")
+                               .arg(col("Id", 4), col("Texto", 10, 20), col("Fecha", 8), col("Cuenta", 4))));
+        const QDate dia(2024, 2, 29);
+        QVERIFY(f.fEjecuta(QStringLiteral("INSERT INTO Leidas VALUES (?, ?, ?, ?)"), {1, QStringLiteral("Añojo"), dia, 7}));
+        QVERIFY(f.fEjecuta(QStringLiteral("INSERT INTO Leidas VALUES (?, ?, ?, ?)"), {2, QVariant(), QVariant(), QVariant()}));
+        QVERIFY(f.fEjecuta(QStringLiteral("INSERT INTO Leidas VALUES (?, ?, ?, ?)"), {3, QStringLiteral("x"), dia.addDays(1), 0}));
+        QStringList vistos;
+        const QString consulta = QStringLiteral("SELECT Id, Texto, Fecha, Cuenta FROM Leidas WHERE Id <= ? ORDER BY Id");
+        QVERIFY2(f.fLeeFilas(consulta, {3},
+                             [&](const clsFilaLeida& fila) {
+                                 vistos << QStringLiteral("%1|%2|%3|%4|%5")
+                                               .arg(fila.fEntero(0))
+                                               .arg(fila.fTexto(1), fila.fFecha(2).toString(Qt::ISODate))
+                                               .arg(fila.fNula(3) ? QStringLiteral("nula") : QString::number(fila.fEntero(3)))
+                                               .arg(fila.fNula(1) ? QStringLiteral("sin texto") : QStringLiteral("con texto"));
+                                 return true;
+                             }),
+                 qPrintable(f.fUltimaDescripcion()));
+        QCOMPARE(vistos, (QStringList{QStringLiteral("1|Añojo|2024-02-29|7|con texto"), QStringLiteral("2|||nula|sin texto"),
+                                      QStringLiteral("3|x|2024-03-01|0|con texto")}));
+        // a walk stopped at its first row
+        int filas = 0;
+        QVERIFY(f.fLeeFilas(consulta, {3}, [&](const clsFilaLeida&) { return ++filas < 1; }));
+        QCOMPARE(filas, 1);
+        {
+            clsConexionBD otra;
+            QVERIFY(otra.fAbreBD(gRutaFiches()));
+            QVERIFY2(otra.fEjecuta(QStringLiteral("UPDATE Leidas SET Cuenta = 8 WHERE Id = 1")),
+                     qPrintable(otra.fUltimaDescripcion()));
+        }
+        QCOMPARE(fValor(f, QStringLiteral("SELECT Cuenta FROM Leidas WHERE Id = 1")), QStringLiteral("8"));
+        QVERIFY(!f.fLeeFilas(QStringLiteral("SELECT Nada FROM Leidas"), {}, {}));
+        QVERIFY(f.fUltimoError() != 0);
+    }
+
     void tablasDeTrabajo_data() { motores(); }
     void tablasDeTrabajo() {
         PREPARA_MOTOR();

@@ -1,5 +1,6 @@
 #include "ProcesoHijo.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 #include "common/DBAccess.h"
@@ -29,4 +30,13 @@ bool fEsperaLinea(QProcess* p, const char* linea) {
         if (leido.contains(linea)) return true;
         if (!p->waitForReadyRead(-1)) return p->readAll().prepend(leido).contains(linea);
     }
+}
+
+bool fMataEscritorRetenido(const QString& carpeta) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--escritor"), carpeta});
+    if (!fEsperaLinea(&p, "retenido")) return false;
+    p.kill();
+    return p.waitForFinished(30000);
 }

@@ -38,6 +38,7 @@
 #include "herd/ui/frmVerCorral.h"
 #include "masters/Explotaciones.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TiposBD.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
@@ -439,9 +440,7 @@ void fGanado::LPCargaDatos() {
         if (v.isNull() || !v.isValid()) return QString();
         const QString c = columna.toLower();
         if (c.startsWith(S("fecha")) || c == QLatin1String("feccerti")) {
-            // the first value of a date column (01/01/1900) is no date
-            const QDate d = fFechaDeValor(v);
-            return d == QDate(1900, 1, 1) ? QString() : fTextoFecha(d);
+            return fTextoFecha(fFechaPuesta(fFechaDeValor(v)));
         }
         if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
             return QString::number(v.toDouble(), 'g', 15);

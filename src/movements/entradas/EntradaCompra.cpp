@@ -43,22 +43,6 @@ bool fCrotalEnCensoDe(const QString& codigo, const QString& explotacion) {
                                 {codigo.trimmed(), explotacion.trimmed()});
 }
 
-QString fNombreMaestro(const QString& tabla, const QString& codigo, bool& encontrado) {
-    static const QStringList tablas{S("Procedencias"), S("Causas"), S("Razas"), S("Lotes"), S("Claves"),
-                                    S("TipoAnimal"), S("RazaTra"), S("Granjas")};
-    encontrado = false;
-    if (!tablas.contains(tabla)) return QString();
-    const QString columna = tabla == QLatin1String("Granjas") ? S("Descripcion") : S("Nombre");
-    QVector<QVector<QVariant>> m;
-    long n = 1;
-    if (!gConTablas().fDameMatriz(S("SELECT ") + columna + S(" FROM ") + tabla + S(" WHERE Codigo = ?"),
-                                  {codigo.trimmed()}, m, n) ||
-        m.isEmpty())
-        return QString();
-    encontrado = true;
-    return m[0].value(0).toString();
-}
-
 bool fGananciaRaza(const QString& sexo, const QString& razaTrabajo, const QString& raza, double& ganancia,
                    double& pesoFinal) {
     ganancia = pesoFinal = 0;

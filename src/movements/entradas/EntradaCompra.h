@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "masters/Fichas.h"  // fNombreMaestro
+
 // The next batch series of the farm unit on the entry date: unit + "/" + dd-mm-yy + "/" +
 // (the highest of that prefix in the history + 1) as "0000".
 QString fSiguienteSerieLote(const QString& granja, const QString& fechaAlta);
@@ -11,8 +13,6 @@ QString fSiguienteSerieLote(const QString& granja, const QString& fechaAlta);
 bool fGranjaDeExplotacion(const QString& explotacion, QString& granja);
 // Whether the ear tag stands in the census of that farm.
 bool fCrotalEnCensoDe(const QString& codigo, const QString& explotacion);
-// The name of a code in one of the master tables the lines use ("" with encontrado false).
-QString fNombreMaestro(const QString& tabla, const QString& codigo, bool& encontrado);
 // Daily gain and final weight for the sex: from the working breed when it has a gain for that
 // sex, else from the breed. False (0 and 0) when neither has a row; any sex but MACHO/HEMBRA
 // gives nothing.

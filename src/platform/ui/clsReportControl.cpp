@@ -1,11 +1,70 @@
 #include "platform/ui/clsReportControl.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <array>
+#include <cmath>
 #include <functional>
+#include <memory>
+
+namespace {
+
+// The room a footer text takes: the footer shows in the grid's face, in bold.
+int fAnchoPie(QFont fuente, const QString& texto) {
+    if (texto.isEmpty()) return 0;
+    fuente.setBold(true);
+    return QFontMetrics(fuente).horizontalAdvance(texto) + 12;
+}
+
+// The width of a cell's text in a face: the sum of its letters' advances, each measured once
+// per face (a grid measures thousands of cells at each load, and shaping every one of them
+// costs more than the load's reads). A text with a letter past the Latin ones is shaped whole.
+class clsAnchoTextos {
+public:
+    explicit clsAnchoTextos(const QFont& fuente) : m_fm(fuente), m_letras(fTabla(fuente)) {}
+    int fAncho(const QString& texto) {
+        qreal ancho = 0;
+        for (const QChar ch : texto) {
+            const char16_t u = ch.unicode();
+            if (u >= kLetras) return static_cast<int>(std::ceil(m_fm.horizontalAdvance(texto)));
+            qreal& a = (*m_letras)[u];
+            if (a < 0) a = m_fm.horizontalAdvance(ch);
+            ancho += a;
+        }
+        return static_cast<int>(std::ceil(ancho));
+    }
+
+private:
+    static constexpr char16_t kLetras = 0x180;
+    using Tabla = std::array<qreal, kLetras>;
+    static Tabla* fTabla(const QFont& fuente) {
+        static QHash<QString, std::shared_ptr<Tabla>> tablas;
+        std::shared_ptr<Tabla>& t = tablas[fuente.key()];
+        if (!t) {
+            t = std::make_shared<Tabla>();
+            t->fill(-1);
+        }
+        return t.get();
+    }
+    QFontMetricsF m_fm;
+    Tabla* m_letras;
+};
+
+// The room a column's texts take: its heading with the sort mark, the texts of the records
+// `desde` to `hasta` and the footer's.
+int fAnchoTextos(const clsModeloReport* m, int c, int desde, int hasta, clsAnchoTextos& celdas,
+                 clsAnchoTextos& cabecera, const QFont& fuente) {
+    int ancho = cabecera.fAncho(m->fColumnas()[c].caption) + 24;
+    for (int f = qMax(0, desde); f < hasta; ++f) ancho = qMax(ancho, celdas.fAncho(m->fTexto(f, c)) + 12);
+    if (m->fHayPie()) ancho = qMax(ancho, fAnchoPie(fuente, m->fPie(c)));
+    return ancho;
+}
+
+}  // namespace
 
 clsReportControl::clsReportControl(QWidget* parent) : QTreeView(parent), m_modelo(new clsModeloReport(this)) {
     setModel(m_modelo);
@@ -24,8 +83,8 @@ clsReportControl::clsReportControl(QWidget* parent) : QTreeView(parent), m_model
         if (fila >= 0) emit filaActivada(fila);
     });
     connect(m_modelo, &QAbstractItemModel::modelReset, this, [this] {
-        pAplicaAnchos();
-        pAnchoContenido(0, m_modelo->fNumFilas());
+        // emptied (most often to be filled again at once): the columns keep their widths
+        if (m_modelo->fNumFilas() > 0) pAplicaAnchos();
         if (m_modelo->fColumnaGrupo() >= 0) {
             pExtiendeGrupos();
             pPliegaGrupos(false);
@@ -35,19 +94,23 @@ clsReportControl::clsReportControl(QWidget* parent) : QTreeView(parent), m_model
         // the records appended (each insertion is of the latest ones)
         if (!padre.isValid()) pAnchoContenido(m_modelo->fNumFilas() - (hasta - desde + 1), m_modelo->fNumFilas());
     });
+    // a footer text set once the footer row stands
+    connect(m_modelo, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& desde, const QModelIndex& hasta) {
+        if (!m_modelo->fHayPie() || desde.parent().isValid() || desde.row() != m_modelo->rowCount() - 1) return;
+        for (int c = desde.column(); c <= hasta.column(); ++c) {
+            const int ancho = qMin(fAnchoPie(font(), m_modelo->fPie(c)), kAnchoMaximo);
+            if (!isColumnHidden(c) && ancho > columnWidth(c)) setColumnWidth(c, ancho);
+        }
+    });
 }
 
 void clsReportControl::pAnchoContenido(int desde, int hasta) {
     const auto& columnas = m_modelo->fColumnas();
-    const QFontMetrics fm(font());
-    const QFontMetrics fmCabecera(header()->font());
+    clsAnchoTextos celdas(font()), cabecera(header()->font());
     hasta = qMin(hasta, desde + kFilasMedidas);
     for (int c = 0; c < columnas.size(); ++c) {
         if (isColumnHidden(c) || columnas[c].anchoTwips <= 0) continue;
-        // the heading, with room for the sort mark
-        int ancho = fmCabecera.horizontalAdvance(columnas[c].caption) + 24;
-        for (int f = qMax(0, desde); f < hasta; ++f) ancho = qMax(ancho, fm.horizontalAdvance(m_modelo->fTexto(f, c)) + 12);
-        ancho = qMin(ancho, kAnchoMaximo);
+        const int ancho = qMin(fAnchoTextos(m_modelo, c, desde, hasta, celdas, cabecera, font()), kAnchoMaximo);
         if (ancho > columnWidth(c)) setColumnWidth(c, ancho);
     }
 }
@@ -61,15 +124,22 @@ int clsReportControl::fAnadeColumna(const QString& caption, int anchoTwips, bool
                                     Qt::Alignment alineacion) {
     const int c = m_modelo->fAnadeColumna(caption, anchoTwips, redimensionable, alineacion);
     pAplicaAnchos();
-    pAnchoContenido(0, m_modelo->fNumFilas());
     return c;
 }
 
 void clsReportControl::pAplicaAnchos() {
+    // each column at its own width, widened to what it holds; a header section is touched only
+    // when it changes (each change costs the header a layout)
     const auto& columnas = m_modelo->fColumnas();
+    clsAnchoTextos celdas(font()), cabecera(header()->font());
+    const int hasta = qMin(m_modelo->fNumFilas(), kFilasMedidas);
     for (int c = 0; c < columnas.size(); ++c) {
-        header()->setSectionResizeMode(c, columnas[c].redimensionable ? QHeaderView::Interactive : QHeaderView::Fixed);
-        setColumnWidth(c, columnas[c].anchoTwips / 15);
+        const auto modo = columnas[c].redimensionable ? QHeaderView::Interactive : QHeaderView::Fixed;
+        if (header()->sectionResizeMode(c) != modo) header()->setSectionResizeMode(c, modo);
+        int ancho = columnas[c].anchoTwips / 15;
+        if (!isColumnHidden(c) && columnas[c].anchoTwips > 0)
+            ancho = qMax(ancho, qMin(fAnchoTextos(m_modelo, c, 0, hasta, celdas, cabecera, font()), kAnchoMaximo));
+        if (columnWidth(c) != ancho) setColumnWidth(c, ancho);
     }
 }
 
@@ -178,6 +248,16 @@ int clsReportControl::fPinta(QPagedPaintDevice& dispositivo) const {
     };
     if (m_modelo->fColumnaGrupo() < 0) {
         for (int fila : m_modelo->fFilasOrdenadas()) filaDatos(fila);
+        if (m_modelo->fHayPie())
+            linea([&] {
+                QFont n = fuente;
+                n.setBold(true);
+                p.setFont(n);
+                for (int c = 0; c < columnas.size(); ++c)
+                    p.drawText(QRect(x[c] + 2, y, x[c + 1] - x[c] - 4, alto), int(m_modelo->fAlineacionPie(c)),
+                               m_modelo->fPie(c));
+                p.setFont(fuente);
+            });
     } else {
         // each group's caption, then what it holds: its groups, or its records and footer
         const std::function<void(const QModelIndex&)> grupo = [&](const QModelIndex& g) {

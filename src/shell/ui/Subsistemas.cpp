@@ -22,6 +22,7 @@
 #include "shell/ui/frmAcercaDe.h"
 #include "health/treatments/ui/VentanasTratamientos.h"
 #include "breeding/BajasMadres.h"
+#include "breeding/ui/VentanasCria.h"
 #include "feeding/ui/frmPesoMax.h"
 #include "maintenance/EnganchesMantenimiento.h"
 #include "maintenance/ui/VentanasMantenimiento.h"
@@ -73,6 +74,8 @@ void pRegistraSubsistemas() {
     // Breeding herd and weighings: the upgrade's dam exit dates, the maximum weight window
     // (command 1128 through the generic window) and the weights consultation.
     pInstalaEnganchesCria();
+    // The dam card and the dam parameters (command 1157).
+    pRegistraVentanasCria();
     pRegistraVentanasAlimentacion();
     // The register-book rebuild that the census card runs after a delete.
     pInstalaEnganchesMantenimiento();

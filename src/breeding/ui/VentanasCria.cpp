@@ -1,0 +1,24 @@
+#include "breeding/ui/VentanasCria.h"
+
+#include "breeding/ui/frmMadres.h"
+#include "breeding/ui/frmPropieMadres.h"
+#include "common/clsRegistroVentanas.h"
+
+void pRegistraVentanasCria() {
+    // The dam card: the dam windows open it on a dam (the request's ElCodigo holds her ear tag,
+    // empty for new dams) and wait for it.
+    clsRegistroVentanas::pRegistra(QStringLiteral("frmMadres"), [](const clsPeticionVentana& p) -> QObject* {
+        auto* v = new frmMadres;
+        v->mCodMad = p.ElCodigo.trimmed();
+        v->leLlaman = p.leLlaman;
+        v->fForm = qobject_cast<QWidget*>(p.fForm.data());
+        v->pCarga();
+        return v;
+    });
+    // The dam parameters (command 1157), a new window each time.
+    clsRegistroVentanas::pRegistra(QStringLiteral("frmPropieMadres"), [](const clsPeticionVentana&) -> QObject* {
+        auto* v = new frmPropieMadres;
+        v->pCarga();
+        return v;
+    });
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The windows of the breeding herd, registered at start.
+
+void pRegistraVentanasCria();

@@ -1,0 +1,223 @@
+#include "breeding/ui/frmPropieMadres.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "breeding/ParametrosMadres.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "framework/ui/GCalenda.h"
+#include "framework/ui/TamanoFijo.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+constexpr long kAlto = 4035, kAncho = 6390;
+
+}  // namespace
+
+frmPropieMadres::frmPropieMadres(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmPropieMadres"), parent) {
+    setWindowTitle(S("Parámetros de Madres."));
+    auto* raiz = new QVBoxLayout(this);
+    auto* titulo = new QLabel(S("Parámetros para Madres"), this);
+    titulo->setObjectName(S("lblTitulo"));
+    QFont negrita = titulo->font();
+    negrita.setBold(true);
+    titulo->setFont(negrita);
+    raiz->addWidget(titulo);
+    auto* subtitulo = new QLabel(S("Introduzca los datos a Definir"), this);
+    subtitulo->setObjectName(S("lblSubtitulo"));
+    raiz->addWidget(subtitulo);
+
+    auto* rejilla = new QGridLayout;
+    raiz->addLayout(rejilla);
+    static const char* const etiquetas[] = {"Edad mínima para Madres..:", "Fecha de Saneamiento......:",
+                                            "Fecha de Primas................:", "Edad mínima entre Partos.:"};
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit* c = fAnadeCampo();
+        c->setMaxLength(10);
+        auto* l = new QLabel(S(etiquetas[i]), this);
+        l->setObjectName(S("Label"));
+        Label.append(l);
+        rejilla->addWidget(l, i, 0);
+        rejilla->addWidget(c, i, 1);
+    }
+    for (int i : {0, 3}) {
+        auto* meses = new QLabel(S("(En Meses)"), this);
+        rejilla->addWidget(meses, i, 2);
+    }
+    xpAyudaSanea = new QPushButton(S("..."), this);
+    xpAyudaSanea->setObjectName(S("xpAyudaSanea"));
+    XpAyudaPrima = new QPushButton(S("..."), this);
+    XpAyudaPrima->setObjectName(S("XpAyudaPrima"));
+    for (QPushButton* b : {xpAyudaSanea, XpAyudaPrima}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setToolTip(S("Calendario"));
+    }
+    rejilla->addWidget(xpAyudaSanea, 1, 2);
+    rejilla->addWidget(XpAyudaPrima, 2, 2);
+    cmbSanea = new QComboBox(this);
+    cmbSanea->setObjectName(S("cmbSanea"));
+    cmbPrima = new QComboBox(this);
+    cmbPrima->setObjectName(S("cmbPrima"));
+    for (QComboBox* c : {cmbSanea, cmbPrima}) {
+        c->setEditable(false);
+        c->setFocusPolicy(Qt::ClickFocus);
+    }
+    rejilla->addWidget(cmbSanea, 1, 3);
+    rejilla->addWidget(cmbPrima, 2, 3);
+
+    auto* botones = new QHBoxLayout;
+    raiz->addStretch(1);
+    raiz->addLayout(botones);
+    cmbBoton.fill(nullptr, 4);
+    const QPair<int, const char*> textos[] = {{0, "      Cancelar"}, {2, "      Aceptar"}, {3, "      Borrar"}};
+    for (const auto& [i, texto] : textos) {
+        auto* b = new QPushButton(S(texto), this);
+        b->setObjectName(S("cmbBoton"));
+        b->setFocusPolicy(Qt::NoFocus);
+        cmbBoton[i] = b;
+        botones->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i = i] { LPBoton(i); });
+    }
+    pCierraCampos();
+    connect(xpAyudaSanea, &QPushButton::clicked, this, [this] { pCalendario(1); });
+    connect(XpAyudaPrima, &QPushButton::clicked, this, [this] { pCalendario(2); });
+}
+
+void frmPropieMadres::pCarga() {
+    fMarco()->resize(fPixeles(kAncho), fPixeles(kAlto));
+    pCentraForm(this);
+    if (fMarco() != this) pFijaTamano(fMarco(), QSize(fPixeles(kAncho), fPixeles(kAlto)));
+    ElUltimo->move(ElUltimo->x(), fPixeles(15000));
+    pCargaParametrosMadres();
+}
+
+bool frmPropieMadres::fAyudaCampo(int Index) {
+    // the ages take digits and the decimal mark only
+    if (Index == 0 || Index == 3) mTipoFiltro = S("N");
+    return false;
+}
+
+void frmPropieMadres::pCargaParametrosMadres() {
+    clsParametrosMadres p;
+    if (fCargaParametrosMadres(p)) {
+        Campo[0]->setText(p.edadMadre);
+        Campo[1]->setText(p.fecSanea);
+        Campo[2]->setText(p.fecPrima);
+        Campo[3]->setText(p.edadParto);
+    }
+    for (QComboBox* c : {cmbSanea, cmbPrima}) {
+        c->clear();
+        c->addItems(fHistorialParametros(c == cmbPrima));
+        if (c->count() > 0) c->setCurrentIndex(0);
+    }
+}
+
+void frmPropieMadres::pCalendario(int campo) {
+    // the calendar opens on today's date, below the top of the main window
+    gParametrosAyuda = S("CALENDAR") + QDate::currentDate().toString(S("dd/MM/yyyy"));
+    auto* calendario = new GCalenda(this);
+    calendario->setObjectName(S("Calendario"));
+    calendario->setAttribute(Qt::WA_DeleteOnClose);
+    if (QWidget* principal = window()) calendario->move(calendario->x(), principal->y() + fPixeles(5000));
+    QPointer<QLineEdit> destino(Campo[campo]);
+    connect(calendario, &QDialog::accepted, this, [destino] {
+        if (!destino) return;
+        destino->setText(gValorAyuda);
+        destino->activateWindow();
+        destino->setFocus(Qt::OtherFocusReason);
+    });
+    calendario->open();
+}
+
+void frmPropieMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Q_UNUSED(Tipo);
+    Ack = true;
+    QLineEdit* c = Campo.value(Index);
+    if (!c || !c->isEnabled()) return;
+    c->setText(c->text().toUpper());
+    QString mensaje;
+    switch (Index) {
+    case 0:
+    case 3: {
+        if (c->text().trimmed().isEmpty()) c->setText(Index == 0 ? S("24") : S("10"));
+        double v = 0;
+        if (!fNumeroTecleado(c->text().trimmed(), v)) mensaje = S("Este dato debe ser Numérico");
+        break;
+    }
+    case 1:
+    case 2: {
+        QString t = c->text().trimmed();
+        if (t.isEmpty()) t = QDate::currentDate().toString(S("dd/MM/yyyy"));
+        bool ok = true;
+        pValidaFecha(t, ok);
+        const QDate fecha = fFechaDeTexto(t);
+        if (!ok || !fecha.isValid()) {
+            mensaje = S("Formato de Fecha Incorrecto");
+            break;
+        }
+        c->setText(t);
+        if (fFechaEnHistorial(Index == 2, fecha))
+            mensaje = S("Esta fecha de saneamiento ya ha sido introducida con anterioridad");
+        break;
+    }
+    default:
+        break;
+    }
+    if (mensaje.isEmpty()) return;
+    Ack = false;
+    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+void frmPropieMadres::LPBoton(int Index) {
+    switch (Index) {
+    case 0:
+        fMarco()->close();
+        return;
+    case 2:
+        pGrabaParametrosMadres();
+        fMarco()->close();
+        return;
+    case 3:
+        pBorraParametrosMadres();
+        return;
+    default:
+        return;
+    }
+}
+
+void frmPropieMadres::pGrabaParametrosMadres() {
+    for (int i = 0; i < 4; ++i) {
+        bool ack = true;
+        LPVerifCampo(S("Actua"), i, ack);
+        if (!ack) return;
+    }
+    clsParametrosMadres p;
+    p.edadMadre = Campo[0]->text().trimmed();
+    p.fecSanea = Campo[1]->text().trimmed();
+    p.fecPrima = Campo[2]->text().trimmed();
+    p.edadParto = Campo[3]->text().trimmed();
+    if (!fGrabaParametrosMadres(p)) return;
+    fMuestraMensaje(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
+                    Boton::Aceptar);
+}
+
+void frmPropieMadres::pBorraParametrosMadres() {
+    if (fMuestraMensaje(S("¿Está Vd. seguro de borrar esta fichas de propiedades (S/N)?"), S("ATENCIÓN"), Icono::Aviso,
+                        QString(), QString(), Boton::SiNo) != Boton::Si)
+        return;
+    fBorraParametrosMadres();
+}
