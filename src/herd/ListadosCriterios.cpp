@@ -1,0 +1,112 @@
+#include "herd/ListadosCriterios.h"
+
+#include "common/Globales.h"
+#include "common/Rutinas.h"
+#include "reports/clsCrystal11.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// The condition of the group at Campo(k) on a report field (the group's own when empty).
+QString fCondicion(const clsCriteriosListado& c, int k, const QString& campo = QString()) {
+    const clsGrupoCriterio* g = c.fGrupoDe(k);
+    if (!g) return QString();
+    QString condicion;
+    c.pFormulaCriterio(k, g->n, campo.isEmpty() ? g->campo : campo, condicion);
+    return condicion;
+}
+}  // namespace
+
+QVector<clsGrupoCriterio> fGruposListadoCenso() {
+    using G = clsGrupoCriterio;
+    const QString opciones = S("T/A/D|DESCRIPCION|T|TODOS |A|ALGUNOS |D|DESDE|");
+    const auto maestro = [&](int k, const char* campo, const char* tabla, const char* nombre, const char* rotulo,
+                             const char* noExiste) {
+        return G{.k = k, .n = 4, .clase = G::TDA, .comprobacion = G::Maestro, .campo = S(campo),
+                 .consulta = S("SELECT ") + S(nombre) + S(" FROM ") + S(tabla) + S(" WHERE Codigo = ?"),
+                 .rotulo = S(rotulo), .noExiste = S(noExiste), .longitud = 4,
+                 .ayuda = S("Select * From ") + S(tabla), .tablaAyuda = S(tabla), .tipoHelp = 2};
+    };
+    QVector<G> g;
+    g << maestro(0, "{Ganado.Raza}", "Razas", "Nombre", "RAZA : ", "Raza no existe");
+    g << maestro(5, "{Ganado.Procedencia}", "Procedencias", "Nombre", "PROCEDENCIA/DESTINO : ",
+                 "Procedencia/Destino no existe");
+    g << maestro(10, "{Ganado.CausaAlt}", "Causas", "Nombre", "CAUSA : ", "Causa no existe");
+    g << maestro(15, "{Ganado.NumLote}", "Lotes", "Nombre", "LOTE : ", "Lote no existe");
+    g << maestro(20, "{Ganado.ClavControl}", "Claves", "Nombre", "CLAVE DE CONTROL : ", "Clave de Control no existe");
+    for (int k : {0, 5, 10, 15, 20}) g[k / 5].opciones = opciones;
+    g << G{.k = 25, .n = 2, .clase = G::TD, .comprobacion = G::Fecha, .campo = S("{Ganado.FechaAlt}"), .longitud = 10};
+    g << G{.k = 28, .n = 2, .clase = G::TD, .comprobacion = G::Fecha, .campo = S("{Ganado.FechaNac}"), .longitud = 10};
+    g << G{.k = 31, .n = 2, .clase = G::TD, .comprobacion = G::Censo, .campo = S("{Ganado.NumAbre}"),
+           .consulta = S("SELECT NumAbre FROM Ganado WHERE NumAbre = ?"), .enTablas = false,
+           .rotulo = S("Nº. ABREVIADO : "), .noExiste = S("Número Abreviado no existe"), .longitud = 20};
+    g << G{.k = 34, .n = 1, .clase = G::TA, .comprobacion = G::Sexo, .campo = S("{Ganado.Macho}"), .longitud = 1};
+    g << G{.k = 36, .n = 4, .clase = G::TDA, .comprobacion = G::Numero, .campo = S("{@Edad}"), .longitud = 4,
+           .opciones = opciones};
+    g << G{.k = 41, .n = 4, .clase = G::TDA, .comprobacion = G::Censo, .campo = S("{Ganado.GuiaAlta}"),
+           .consulta = S("SELECT GuiaAlta FROM Ganado WHERE GuiaAlta = ?"), .enTablas = false,
+           .rotulo = S("GUIA DE ALTA : "), .noExiste = S("Guia de Alta no Exite"),
+           .noExisteHasta = S("Guía de Alta no Exite"), .longitud = 20,
+           .ayuda = S("Select GuiaAlta, FechaAlt From Ganado Where GuiaAlta <> '' Group by GuiaAlta, FechaAlt"),
+           .tablaAyuda = S("Ganado"), .tipoHelp = 3, .opciones = opciones};
+    g << G{.k = 46, .n = 2, .clase = G::TA, .comprobacion = G::Contiene, .campo = S("{Ganado.Observa}"),
+           .longitud = 100};
+    g << G{.k = 49, .n = 4, .clase = G::TDA, .comprobacion = G::Ninguna, .campo = S("{Ganado.SerieLote}"),
+           .longitud = 30, .ayuda = S("Select SerieLote From Ganado Group by SerieLote"), .tablaAyuda = S("Ganado"),
+           .tipoHelp = 3};
+    G granja = maestro(54, "{Ganado.Granja}", "Granjas", "Descripcion", "GRNAJA : ", "Granja no existe");
+    granja.hastaLibre = true;
+    g << granja;
+    return g;
+}
+
+QString fFormulaListadoCenso(const clsCriteriosListado& c) {
+    QString f;
+    f += fCondicion(c, 0);
+    f += clsCriteriosListado::fUneFormulaPar(fCondicion(c, 5), fCondicion(c, 5, S("{Ganado.Destino}")));
+    f += clsCriteriosListado::fUneFormulaPar(fCondicion(c, 10), fCondicion(c, 10, S("{Ganado.CausaBaj}")));
+    for (int k : {15, 36, 41, 49, 54, 20, 25, 28, 31, 34, 46}) f += fCondicion(c, k);
+    return clsCriteriosListado::fFormulaFinal(f);
+}
+
+QStringList fOrdenesListadoCenso() {
+    return {S("Por Corral"),  S("Por Fecha de Alta"), S("Por Codigo"),    S("Por Fecha Nacimiento"),
+            S("Por Edad"),    S("Por Nº Abreviado"),  S("Por Nº de Hoja"), S("Por Nº de Lote")};
+}
+
+QStringList fCamposOrdenListadoCenso(int orden) {
+    switch (orden) {
+    case 0: return {S("{Ganado.NumLote}"), S("{Ganado.FechaAlt}"), S("{Ganado.Codigo}")};
+    case 1: return {S("{Ganado.FechaAlt}"), S("{Ganado.Codigo}")};
+    case 3: return {S("{Ganado.FechaNac}"), S("{Ganado.FechaAlt}"), S("{Ganado.Codigo}")};
+    case 4: return {S("{@Edad}"), S("{Ganado.Codigo}")};
+    case 5: return {S("{Ganado.NumAbre}"), S("{Ganado.Codigo}")};
+    case 6: return {S("{Ganado.NumHojCens}"), S("{Ganado.Codigo}"), S("{Ganado.FechaAlt}")};
+    case 7: return {S("{Ganado.SerieLote}"), S("{Ganado.Codigo}"), S("{Ganado.FechaAlt}")};
+    default: return {S("{Ganado.Codigo}"), S("{Ganado.FechaAlt}")};
+    }
+}
+
+bool fImprimeListadoCenso(const QString& formula, int orden, bool graficos, const QString& rutaExporta) {
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LCenActuLis.RPT");
+    if (!rutaExporta.isEmpty()) {
+        informe.bExporta = true;
+        informe.iFormato = 0;
+        informe.mRuta = rutaExporta;
+    }
+    const QStringList campos = fCamposOrdenListadoCenso(orden);
+    QStringList tablas;
+    QVector<int> sentidos;
+    for (int i = 0; i < campos.size(); ++i) {
+        tablas << S("Ganado");
+        sentidos << 0;
+    }
+    // the farms share one census table: the working farm's animals only
+    const QString granja = S("{Ganado.IdExp} = ") + fEntreComillas(gConfiguracion().Explotacion.trimmed());
+    informe.mFormula = formula.isEmpty() ? granja : S("(") + formula + S(") AND ") + granja;
+    return informe.fnCRView({S("Explotacion"), S("Titulo2"), S("Titulo"), S("Graficos")},
+                            {gConfiguracion().NombreExplotacion.trimmed(), QString(), QString(),
+                             graficos ? S("S") : S("N")},
+                            tablas, campos, sentidos);
+}

@@ -1,0 +1,360 @@
+// The criteria listings driven offscreen from their commands on both back-ends: the census
+// listing's fields as they are typed and left (modes, values, "to" values, dates, ages, sex,
+// quotes), the formula of the groups, the eight orders, the print question on the last field,
+// the menu context of the listing windows and the listing as its reference page.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "RutasPrueba.h"
+#include "clsAnfitrionPrueba.h"
+#include "clsEscriturasPrueba.h"
+#include "clsFicherosInforme.h"
+#include "clsLibroPrueba.h"
+#include "clsMensajesGuion.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/clsRegistroVentanas.h"
+#include "herd/ListadosCriterios.h"
+#include "herd/ui/AListGan.h"
+#include "herd/ui/VentanasConsultas.h"
+#include "platform/clsConexionBD.h"
+#include "platform/report/clsFormulaInforme.h"
+#include "shell/Comandos.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
+const QDate kHoy = D("15/06/2024");
+
+// A census animal of the working farm (or of `granja`), born `meses` months before kHoy.
+bool fAnimal(const QString& codigo, const QVariantMap& columnas = {}) {
+    QVariantMap c{{S("Codigo"), codigo},
+                  {S("NumAbre"), codigo.right(4)},
+                  {S("IdExp"), gConfiguracion().Explotacion.trimmed()},
+                  {S("Macho"), S("M")},
+                  {S("Raza"), S("AA")},
+                  {S("FechaNac"), kHoy.addMonths(-10)},
+                  {S("FechaAlt"), D("10/03/2024")},
+                  {S("NumLote"), S("LA")},
+                  {S("CausaAlt"), S("C1")},
+                  {S("Procedencia"), S("P1")},
+                  {S("Destino"), S("")},
+                  {S("GuiaAlta"), S("GA1")},
+                  {S("GuiaBaja"), S("")},
+                  {S("NumHojCens"), 1}};
+    for (auto it = columnas.begin(); it != columnas.end(); ++it) c[it.key()] = it.value();
+    QStringList nombres, marcas;
+    QVariantList valores;
+    for (auto it = c.begin(); it != c.end(); ++it) {
+        nombres << it.key();
+        marcas << S("?");
+        valores << it.value();
+    }
+    return gConFiches().fEjecuta(
+        S("INSERT INTO Ganado (") + nombres.join(S(", ")) + S(") VALUES (") + marcas.join(S(", ")) + S(")"), valores);
+}
+
+// Types into Campo(i) as a user does: a click into it, its text replaced, Tab.
+void pTeclea(clsVentanaDatos* w, int i, const QString& texto) {
+    QLineEdit* c = w->Campo[i];
+    QTest::mouseClick(c, Qt::LeftButton);
+    c->selectAll();
+    if (c->hasSelectedText()) QTest::keyClick(c, Qt::Key_Delete);
+    QTest::keyClicks(c, texto);
+    QTest::keyClick(c, Qt::Key_Tab);
+}
+}  // namespace
+
+class tst_listadoscriterios : public QObject {
+    Q_OBJECT
+public:
+    explicit tst_listadoscriterios(MotorBD motor) : m_motor(motor) {}
+
+private:
+    MotorBD m_motor;
+    std::unique_ptr<clsDatosPrueba> m_datos;
+    clsAnfitrionPrueba m_anfitrion;
+    QTemporaryDir m_salida;
+
+    AListGan* fAbre() { return fAbreComando<AListGan>(m_anfitrion, 1150); }
+    QString fRuta(const char* nombre) const { return QDir(m_salida.path()).filePath(S(nombre)); }
+    // Prints with a click on "Imprimir"; the text of the PDF made ("" none).
+    QString fImprime(AListGan* w, const char* nombre) {
+        w->mRutaExporta = fRuta(nombre);
+        QFile::remove(w->mRutaExporta + S(".pdf"));
+        QTest::mouseClick(w->Boton[2], Qt::LeftButton);
+        const QString pdf = w->mRutaExporta + S(".pdf");
+        return QFile::exists(pdf) ? clsFicherosInforme::fTextoPdf(pdf) : QString();
+    }
+
+private slots:
+    void initTestCase() {
+        if (m_motor == MotorBD::PostgreSQL && !clsDatosPrueba::fHayServidor()) QSKIP("no test server");
+        QString error;
+        m_datos = fInstalacionAbierta(m_motor, error);
+        QVERIFY2(m_datos, qPrintable(error));
+        const QVector<QPair<const char*, QStringList>> maestros = {
+            {"Causas", {S("C1"), S("C2")}},           {"Razas", {S("AA"), S("AB"), S("A'B")}},
+            {"Lotes", {S("LA"), S("LB")}},            {"Procedencias", {S("P1"), S("P2")}},
+            {"Claves", {S("K1"), S("K2")}}};
+        for (const auto& [tabla, codigos] : maestros)
+            for (const QString& c : codigos) {
+                QVERIFY(gConTablas().fEjecuta(S("DELETE FROM ") + S(tabla) + S(" WHERE Codigo = ?"), {c}));
+                QVERIFY(gConTablas().fEjecuta(S("INSERT INTO ") + S(tabla) + S(" (Codigo, Nombre) VALUES (?, ?)"),
+                                              {c, S(tabla).toUpper() + S(" ") + c}));
+            }
+        QLocale::setDefault(QLocale(S("es_ES")));
+        pInstalaAnfitrion(&m_anfitrion);
+        pRegistraVentanasConsultas();
+    }
+    void init() {
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM Ganado")));
+        clsFormulaInforme::pFijaHoy(kHoy);
+    }
+    void cleanup() {
+        for (auto& v : m_anfitrion.ventanas)
+            if (auto* w = qobject_cast<QWidget*>(v.data())) {
+                w->close();
+                delete w;
+            }
+        m_anfitrion.ventanas.clear();
+        clsFormulaInforme::pFijaHoy(QDate());
+    }
+    void cleanupTestCase() {
+        QLocale::setDefault(QLocale::c());
+        pInstalaAnfitrion(nullptr);
+        pCierraSesionPrueba();
+        m_datos.reset();
+    }
+
+    // Opening: every mode field empty and enabled, every value disabled, "Por Codigo" chosen,
+    // the listing windows' menu context; printed as it stands every mode becomes "T", the
+    // formula is empty and the whole census of the farm is listed (not another farm's).
+    void todoVacio() {
+        QVERIFY(fAnimal(S("ES0000000001")));
+        QVERIFY(fAnimal(S("ES0000000002"), {{S("Raza"), S("AB")}}));
+        QVERIFY(fAnimal(S("ES0000000009"), {{S("IdExp"), S("98")}}));
+        gGrupoUsuario() = S("0300005");
+        clsMensajesGuion guion;
+        QPointer<AListGan> w = fAbre();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), S("Listados Varios de Ganado."));
+        QCOMPARE(gGrupoUsuario(), S("0300580"));
+        QCOMPARE(w->Campo.size(), 59);
+        QVERIFY(w->Option1[2]->isChecked());
+        QVERIFY(!w->chkGraficos->isChecked());
+        for (int i = 0; i < 59; ++i) QCOMPARE(w->Campo[i]->isEnabled(), w->mCriterios.fGrupoDe(i)->k == i);
+        QCOMPARE(w->Campo[0]->toolTip(), S("T=TODOS  / A=ALGUNOS  / D=DES"));
+        const QString texto = fImprime(w, "todo");
+        for (const clsGrupoCriterio& g : w->mCriterios.fGrupos()) QCOMPARE(w->Campo[g.k]->text(), S("T"));
+        QCOMPARE(w->fFormula(), QString());
+        QVERIFY2(texto.contains(S("ES0000000001")) && texto.contains(S("ES0000000002")), qPrintable(texto));
+        QVERIFY(!texto.contains(S("ES0000000009")));
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // The fields typed and left one after another: the formula they make, or the refusal of
+    // the last one (title "ERROR"), and what the fields hold after.
+    void campos_data() {
+        QTest::addColumn<QStringList>("tecleo");  // field=text, in tab order
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QStringList>("despues");  // field=text expected after
+        QTest::newRow("desde sin hasta") << QStringList{S("0=d"), S("1=AB"), S("2=")} << QString()
+                                         << S("({Ganado.Raza}>='AB' AND {Ganado.Raza}<='AB')")
+                                         << QStringList{S("0=D"), S("2=AB")};
+        QTest::newRow("hasta menor") << QStringList{S("0=D"), S("1=AB"), S("2=AA")}
+                                     << S("El Campo Hasta debe ser mayor al desde") << QString() << QStringList{};
+        QTest::newRow("algunos") << QStringList{S("0=A"), S("1=AA"), S("2=AB"), S("3=")} << QString()
+                                 << S("({Ganado.Raza} ='AA' OR {Ganado.Raza} ='AB')") << QStringList{S("4=")};
+        QTest::newRow("procedencia o destino")
+            << QStringList{S("5=A"), S("6=P1"), S("7=")} << QString()
+            << S("({Ganado.Procedencia} ='P1' OR {Ganado.Destino} ='P1')") << QStringList{};
+        QTest::newRow("causa de alta o baja")
+            << QStringList{S("10=D"), S("11=C1"), S("12=C2")} << QString()
+            << S("({Ganado.CausaAlt}>='C1' AND {Ganado.CausaAlt}<='C2' OR {Ganado.CausaBaj}>='C1' AND "
+                 "{Ganado.CausaBaj}<='C2')")
+            << QStringList{};
+        QTest::newRow("dos veces") << QStringList{S("0=A"), S("1=AA"), S("2=AA")}
+                                   << S("No puede digitar dos veces el mismo campo") << QString() << QStringList{};
+        QTest::newRow("ninguno") << QStringList{S("0=A"), S("1=")} << S("Debe digitar por lo menos un campo")
+                                 << QString() << QStringList{};
+        QTest::newRow("modo TDA") << QStringList{S("0=X")} << S("El campo debe ser T = Todos, D = Desde, A = Algunos")
+                                  << QString() << QStringList{};
+        QTest::newRow("modo TD") << QStringList{S("25=A")} << S("El campo debe ser T = Todos, D = Desde") << QString()
+                                 << QStringList{};
+        QTest::newRow("modo TA") << QStringList{S("34=D")} << S("El campo debe ser T = Todos, A = Algunos")
+                                 << QString() << QStringList{};
+        QTest::newRow("t") << QStringList{S("0=t")} << QString() << QString() << QStringList{S("0=T")};
+        QTest::newRow("fechas") << QStringList{S("25=D"), S("26=010324"), S("27=310324")} << QString()
+                                << S("({Ganado.FechaAlt}>=Datetime(Date(2024,03,01)) AND "
+                                     "{Ganado.FechaAlt}<=Datetime(Date(2024,03,31)))")
+                                << QStringList{S("26=01/03/2024"), S("27=31/03/2024")};
+        QTest::newRow("fechas al reves") << QStringList{S("25=D"), S("26=010324"), S("27=010224")}
+                                         << S("La Fecha Hasta debe ser mayor al desde") << QString() << QStringList{};
+        QTest::newRow("fecha mala") << QStringList{S("28=D"), S("29=330124")} << S("Formato de Fecha Invalido")
+                                    << QString() << QStringList{};
+        QTest::newRow("edades") << QStringList{S("36=D"), S("37=6"), S("38=12")} << QString()
+                                << S("({@Edad}>=6 AND {@Edad}<=12)") << QStringList{};
+        QTest::newRow("edades al reves") << QStringList{S("36=D"), S("37=12"), S("38=6")}
+                                         << S("El Campo Hasta debe ser mayor al desde") << QString() << QStringList{};
+        QTest::newRow("edad no numerica") << QStringList{S("36=A"), S("37=DIEZ")}
+                                          << S("¡Este campo debe ser numérico!") << QString() << QStringList{};
+        QTest::newRow("sexo") << QStringList{S("34=A"), S("35=m")} << QString() << S("({Ganado.Macho} ='M')")
+                              << QStringList{S("35=M"), S("NomGen=SEXO : MACHO")};
+        QTest::newRow("sexo malo") << QStringList{S("34=A"), S("35=X")}
+                                   << S("Solo puede se M --> Macho o H --> Hembra") << QString() << QStringList{};
+        QTest::newRow("comilla") << QStringList{S("0=A"), S("1=A'B"), S("2=")} << QString()
+                                 << S("({Ganado.Raza} ='A''B')") << QStringList{S("NomGen=RAZA : RAZAS A'B")};
+        QTest::newRow("corral") << QStringList{S("15=A"), S("16=ZZ")} << S("Lote no existe") << QString()
+                                << QStringList{};
+        QTest::newRow("guia") << QStringList{S("41=A"), S("42=NOHAY")} << S("Guia de Alta no Exite") << QString()
+                              << QStringList{};
+        QTest::newRow("observaciones")
+            << QStringList{S("46=A"), S("47=vac"), S("48=")} << QString() << S("({Ganado.Observa} LIKE '*VAC*')")
+            << QStringList{S("NomGen=CONTIENE : VAC")};
+        QTest::newRow("varios grupos") << QStringList{S("0=A"), S("1=AA"), S("2="), S("34=A"), S("35=H")} << QString()
+                                       << S("({Ganado.Raza} ='AA') AND ({Ganado.Macho} ='H')") << QStringList{};
+    }
+    void campos() {
+        QFETCH(QStringList, tecleo);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, formula);
+        QFETCH(QStringList, despues);
+        QVERIFY(fAnimal(S("ES0000000001")));
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::Aceptar);
+        QPointer<AListGan> w = fAbre();
+        QVERIFY(w);
+        for (const QString& t : tecleo) pTeclea(w, t.section(QLatin1Char('='), 0, 0).toInt(), t.section(QLatin1Char('='), 1));
+        const int ultimo = tecleo.last().section(QLatin1Char('='), 0, 0).toInt();
+        if (!mensaje.isEmpty()) {
+            QCOMPARE(guion.textos(), QStringList{mensaje});
+            QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[ultimo]));
+            return;
+        }
+        QCOMPARE(guion.textos(), QStringList());
+        QCOMPARE(w->fFormula(), formula);
+        for (const QString& d : despues) {
+            const QString campo = d.section(QLatin1Char('='), 0, 0), valor = d.section(QLatin1Char('='), 1);
+            if (campo == S("NomGen")) {
+                QCOMPARE(w->NomGen->text(), valor);
+                continue;
+            }
+            QCOMPARE(w->Campo[campo.toInt()]->text(), valor);
+            if (valor.isEmpty()) QVERIFY(!w->Campo[campo.toInt()]->isEnabled());
+        }
+    }
+
+    // Ages 6 to 12 list exactly the animals of those ages; a refused field stops the print
+    // with the focus on it.
+    void edadesImpresas() {
+        const int edades[] = {5, 6, 12, 13};
+        for (int e : edades)
+            QVERIFY(fAnimal(S("ES00000000%1").arg(e, 2, 10, QLatin1Char('0')), {{S("FechaNac"), kHoy.addMonths(-e)}}));
+        clsMensajesGuion guion;
+        QPointer<AListGan> w = fAbre();
+        QVERIFY(w);
+        pTeclea(w, 36, S("D"));
+        pTeclea(w, 37, S("6"));
+        pTeclea(w, 38, S("12"));
+        const QString texto = fImprime(w, "edades");
+        QVERIFY2(texto.contains(S("ES0000000006")) && texto.contains(S("ES0000000012")), qPrintable(texto));
+        QVERIFY(!texto.contains(S("ES0000000005")) && !texto.contains(S("ES0000000013")));
+        // a field gone bad since it was left is refused at print time, nothing printed
+        w->Campo[38]->setText(S("4"));
+        guion.pEncola(Boton::Aceptar);
+        QCOMPARE(fImprime(w, "edades2"), QString());
+        QCOMPARE(guion.textos(), QStringList{S("El Campo Hasta debe ser mayor al desde")});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[38]));
+    }
+
+    // Each order gives its own sort fields and prints (the template holds every one of them).
+    void ordenes() {
+        const QVector<QStringList> esperados = {
+            {S("{Ganado.NumLote}"), S("{Ganado.FechaAlt}"), S("{Ganado.Codigo}")},
+            {S("{Ganado.FechaAlt}"), S("{Ganado.Codigo}")},
+            {S("{Ganado.Codigo}"), S("{Ganado.FechaAlt}")},
+            {S("{Ganado.FechaNac}"), S("{Ganado.FechaAlt}"), S("{Ganado.Codigo}")},
+            {S("{@Edad}"), S("{Ganado.Codigo}")},
+            {S("{Ganado.NumAbre}"), S("{Ganado.Codigo}")},
+            {S("{Ganado.NumHojCens}"), S("{Ganado.Codigo}"), S("{Ganado.FechaAlt}")},
+            {S("{Ganado.SerieLote}"), S("{Ganado.Codigo}"), S("{Ganado.FechaAlt}")}};
+        QVERIFY(fAnimal(S("ES0000000001"), {{S("SerieLote"), S("S2")}, {S("FechaNac"), kHoy.addMonths(-20)}}));
+        QVERIFY(fAnimal(S("ES0000000002"), {{S("SerieLote"), S("S1")}, {S("FechaNac"), kHoy.addMonths(-30)}}));
+        clsMensajesGuion guion;
+        QPointer<AListGan> w = fAbre();
+        QVERIFY(w);
+        for (int i = 0; i < 8; ++i) {
+            QTest::mouseClick(w->Option1[i], Qt::LeftButton);
+            QCOMPARE(w->fOrden(), i);
+            QCOMPARE(fCamposOrdenListadoCenso(i), esperados[i]);
+            const QString texto = fImprime(w, "orden");
+            QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("\n"))));
+            // descending: the later code first by code, the older animal first by age, S2 before S1
+            const qsizetype uno = texto.indexOf(S("ES0000000001")), dos = texto.indexOf(S("ES0000000002"));
+            QVERIFY(uno >= 0 && dos >= 0);
+            if (i == 2 || i == 4) QVERIFY2(dos < uno, qPrintable(QString::number(i)));
+            if (i == 7) QVERIFY(uno < dos);
+        }
+    }
+
+    // Enter on the last field checks it and asks "Desea Imprimir ? "; No prints nothing, Yes
+    // prints the remarks' animals only.
+    void ultimoCampo() {
+        QVERIFY(fAnimal(S("ES0000000001"), {{S("Observa"), S("vacunado ayer")}}));
+        QVERIFY(fAnimal(S("ES0000000002"), {{S("Observa"), S("nada")}}));
+        clsMensajesGuion guion;
+        QPointer<AListGan> w = fAbre();
+        QVERIFY(w);
+        w->mRutaExporta = fRuta("ultimo");
+        pTeclea(w, 46, S("A"));
+        pTeclea(w, 47, S("VACUNADO"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[48]));
+        guion.pEncola(Boton::No);
+        QTest::keyClick(w->Campo[48], Qt::Key_Return);
+        QCOMPARE(guion.textos(), QStringList{S("Desea Imprimir ? ")});
+        QCOMPARE(guion.dialogos().first().titulo, S("ATENCIÓN"));
+        QVERIFY(!QFile::exists(w->mRutaExporta + S(".pdf")));
+        guion.pEncola(Boton::Si);
+        QTest::keyClick(w->Campo[48], Qt::Key_Down);
+        QTRY_VERIFY(QFile::exists(w->mRutaExporta + S(".pdf")));
+        const QString texto = clsFicherosInforme::fTextoPdf(w->mRutaExporta + S(".pdf"));
+        QVERIFY(texto.contains(S("ES0000000001")));
+        QVERIFY(!texto.contains(S("ES0000000002")));
+    }
+
+    // The listing as its reference page: three animals, the whole census, "Por Corral".
+    void listado() {
+        QVERIFY(fAnimal(S("ES0000000001"), {{S("NumLote"), S("LB")}}));
+        QVERIFY(fAnimal(S("ES0000000002"), {{S("Raza"), S("AB")}, {S("Macho"), S("H")}}));
+        QVERIFY(fAnimal(S("ES0000000003"), {{S("FechaNac"), kHoy.addMonths(-25)}}));
+        clsMensajesGuion guion;
+        QPointer<AListGan> w = fAbre();
+        QVERIFY(w);
+        QTest::mouseClick(w->Option1[0], Qt::LeftButton);
+        const QString texto = fImprime(w, "listado");
+        QVERIFY(!texto.isEmpty());
+        QString error;
+        if (m_motor == MotorBD::SQLite || !qEnvironmentVariableIntValue("PRADOMAR_ESCRIBE_REFERENCIAS"))
+            QVERIFY2(fComparaPaginas(fRutaPrueba(S("herd/referencias/LCenActuLis.txt")), texto, 1, error),
+                     qPrintable(error));
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return fEjecutaEnMotores<tst_listadoscriterios>(argc, argv);
+}
+
+#include "tst_listadoscriterios.moc"
