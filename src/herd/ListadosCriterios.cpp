@@ -1,7 +1,10 @@
 #include "herd/ListadosCriterios.h"
 
+#include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
+#include "masters/Explotaciones.h"
+#include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
 
 namespace {
@@ -14,6 +17,16 @@ QString fCondicion(const clsCriteriosListado& c, int k, const QString& campo = Q
     QString condicion;
     c.pFormulaCriterio(k, g->n, campo.isEmpty() ? g->campo : campo, condicion);
     return condicion;
+}
+
+QString fGranja() { return gConfiguracion().Explotacion.trimmed(); }
+
+// The export options of a report object.
+void pExporta(clsCrystal11& informe, const QString& rutaExporta) {
+    if (rutaExporta.isEmpty()) return;
+    informe.bExporta = true;
+    informe.iFormato = 0;
+    informe.mRuta = rutaExporta;
 }
 }  // namespace
 
@@ -90,11 +103,7 @@ QStringList fCamposOrdenListadoCenso(int orden) {
 bool fImprimeListadoCenso(const QString& formula, int orden, bool graficos, const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LCenActuLis.RPT");
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
+    pExporta(informe, rutaExporta);
     const QStringList campos = fCamposOrdenListadoCenso(orden);
     QStringList tablas;
     QVector<int> sentidos;
@@ -103,10 +112,95 @@ bool fImprimeListadoCenso(const QString& formula, int orden, bool graficos, cons
         sentidos << 0;
     }
     // the farms share one census table: the working farm's animals only
-    const QString granja = S("{Ganado.IdExp} = ") + fEntreComillas(gConfiguracion().Explotacion.trimmed());
+    const QString granja = S("{Ganado.IdExp} = ") + fEntreComillas(fGranja());
     informe.mFormula = formula.isEmpty() ? granja : S("(") + formula + S(") AND ") + granja;
     return informe.fnCRView({S("Explotacion"), S("Titulo2"), S("Titulo"), S("Graficos")},
                             {gConfiguracion().NombreExplotacion.trimmed(), QString(), QString(),
                              graficos ? S("S") : S("N")},
                             tablas, campos, sentidos);
+}
+
+// ---- the entry/exit and pen control listings ----
+
+QString fFormulaAltaBaja(const clsCriteriosAltaBaja& c) {
+    const QString rango = fFechaCrystal(fFechaDeTexto(c.desde)) + S(" TO ") + fFechaCrystal(fFechaDeTexto(c.hasta));
+    const auto codigo = [](const QString& v) { return v.trimmed() != S("****"); };
+    QString f;
+    if (c.modo == S("A") || c.modo == S("B")) {
+        const bool alta = c.modo == S("A");
+        f = S("({HistGana.Alta_Baja} = ") + fEntreComillas(c.modo) +
+            (alta ? S(" AND {HistGana.FechaAlta} IN ( ") : S(" AND {HistGana.FechaBaja} IN ( ")) + rango + S(")");
+        if (codigo(c.causa))
+            f += (alta ? S(" AND {HistGana.CausaAlta} = ") : S(" AND {HistGana.CausaBaja} = ")) + fEntreComillas(c.causa);
+        if (codigo(c.procedencia))
+            f += (alta ? S(" AND {HistGana.Procedencia} = ") : S(" AND {HistGana.Destino} = ")) +
+                 fEntreComillas(c.procedencia);
+        if (codigo(c.raza))
+            f += (alta ? S(" AND  {HistGana.Raza} = ") : S(" AND {HistGana.Raza}  = ")) + fEntreComillas(c.raza);
+    } else {
+        f = S("({HistGana.Fecha} IN (") + rango + S(")");
+        if (codigo(c.causa))
+            f += S(" AND ({HistGana.CausaBaja} = ") + fEntreComillas(c.causa) + S(" OR {HistGana.CausaAlta} = ") +
+                 fEntreComillas(c.causa) + S(")");
+        if (codigo(c.procedencia))
+            f += S(" AND ({HistGana.Destino} = ") + fEntreComillas(c.procedencia) +
+                 S(" OR {HistGana.Procedencia} = ") + fEntreComillas(c.procedencia) + S(")");
+        if (codigo(c.raza)) f += S(" AND ({HistGana.Raza}  = ") + fEntreComillas(c.raza) + S(")");
+    }
+    return f + S(") AND ({HistGana.IdExp} = ") + fEntreComillas(fGranja()) + S(")");
+}
+
+QStringList fCamposOrdenAltaBaja(const QString& modo) {
+    if (modo == S("B")) return {S("{HistGana.FechaBaja}"), S("{HistGana.FechaAlta}"), S("{HistGana.Codigo}")};
+    return {S("{HistGana.FechaAlta}"), S("{HistGana.FechaBaja}"), S("{HistGana.Codigo}")};
+}
+
+QString fFormulaCorrales(const QString& desde, const QString& hasta) {
+    const QString primero = desde.trimmed() == S("****") ? S("''") : fEntreComillas(desde);
+    // "ZZZZ" (or "****") is the last pen of all
+    const bool todos = hasta.trimmed() == S("****") || hasta.trimmed() == S("ZZZZ");
+    const QString ultimo = todos ? S("'zzzz'") : fEntreComillas(hasta);
+    // a census row without exit may hold no guide at all
+    return S("({Ganado.NumLote} >= ") + primero + S(" AND {Ganado.NumLote} <= ") + ultimo +
+           S(" AND ({Ganado.GuiaBaja} = '' OR IsNull({Ganado.GuiaBaja}))) AND {Ganado.IdExp} = ") +
+           fEntreComillas(fGranja());
+}
+
+void pTitularExplotacion(QString& titular, QString& explotacion) {
+    titular.clear();
+    explotacion.clear();
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!gConEmpresas().fDameMatriz(S("SELECT NombreTitular, Codigo_oficial FROM Explotaciones WHERE Id = ?"),
+                                    {fIdExplotacion(fGranja())}, m, n) ||
+        m.isEmpty())
+        return;
+    titular = m[0].value(0).toString().trimmed();
+    explotacion = m[0].value(1).toString().trimmed() + S("  ") + gConfiguracion().NombreExplotacion.trimmed();
+}
+
+bool fImprimeAltaBaja(const clsCriteriosAltaBaja& c, const QString& rutaExporta) {
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LAltBaj.RPT");
+    pExporta(informe, rutaExporta);
+    QString titular, explotacion;
+    pTitularExplotacion(titular, explotacion);
+    const QString control = c.modo == S("A") ? S("ALTAS") : (c.modo == S("B") ? S("BAJAS") : S("*****"));
+    const QStringList campos = fCamposOrdenAltaBaja(c.modo);
+    informe.mFormula = fFormulaAltaBaja(c);
+    return informe.fnCRView({S("Titular"), S("Explotacion"), S("Control"), S("FechaDesde"), S("FechaHasta"),
+                             S("Causa"), S("Procedencia"), S("Razas"), S("Titulo")},
+                            {titular, explotacion, control, c.desde, c.hasta, c.causa, c.procedencia, c.raza, c.titulo},
+                            {S("HistGana"), S("HistGana"), S("HistGana")}, campos, {1, 1, 1});
+}
+
+bool fImprimeCorrales(const QString& desde, const QString& hasta, bool graficos, const QString& rutaExporta) {
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LLisLote.RPT");
+    pExporta(informe, rutaExporta);
+    QString titular, explotacion;
+    pTitularExplotacion(titular, explotacion);
+    informe.mFormula = fFormulaCorrales(desde, hasta);
+    return informe.fnCRView({S("Titular"), S("Explotacion"), S("Graficos")},
+                            {titular, explotacion, graficos ? S("S") : S("N")});
 }

@@ -21,10 +21,12 @@
 #include "clsLibroPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
+#include "common/DBAccess.h"
 #include "common/Mensajes.h"
 #include "common/clsRegistroVentanas.h"
 #include "herd/ListadosCriterios.h"
 #include "herd/ui/AListGan.h"
+#include "herd/ui/ListadosControl.h"
 #include "herd/ui/VentanasConsultas.h"
 #include "platform/clsConexionBD.h"
 #include "platform/report/clsFormulaInforme.h"
@@ -61,6 +63,20 @@ bool fAnimal(const QString& codigo, const QVariantMap& columnas = {}) {
     }
     return gConFiches().fEjecuta(
         S("INSERT INTO Ganado (") + nombres.join(S(", ")) + S(") VALUES (") + marcas.join(S(", ")) + S(")"), valores);
+}
+
+// A register-book line of the working farm: "A" with its entry date and cause, or "B" with its
+// exit date, cause and destination.
+int gRegistro = 0;
+bool fLinea(const QString& codigo, const char* altaBaja, const QDate& fecha, const char* causa, const char* lugar) {
+    const bool alta = QString::fromLatin1(altaBaja) == S("A");
+    return gConFiches().fEjecuta(
+        S("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, Fecha, FechaBaja, "
+          "CausaAlta, CausaBaja, Procedencia, Destino, Sexo, Raza) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'M', "
+          "'AA')"),
+        {++gRegistro, gRegistro, codigo, gConfiguracion().Explotacion.trimmed(), S(altaBaja),
+         alta ? fecha : fecha.addMonths(-3), fecha, alta ? QVariant() : QVariant(fecha), alta ? S(causa) : S("C9"),
+         alta ? S("") : S(causa), alta ? S(lugar) : S("P9"), alta ? S("") : S(lugar)});
 }
 
 // Types into Campo(i) as a user does: a click into it, its text replaced, Tab.
@@ -153,7 +169,7 @@ private slots:
         QVERIFY(w->Option1[2]->isChecked());
         QVERIFY(!w->chkGraficos->isChecked());
         for (int i = 0; i < 59; ++i) QCOMPARE(w->Campo[i]->isEnabled(), w->mCriterios.fGrupoDe(i)->k == i);
-        QCOMPARE(w->Campo[0]->toolTip(), S("T=TODOS  / A=ALGUNOS  / D=DES"));
+        QCOMPARE(w->Campo[0]->toolTip(), S("T=TODOS  / A=ALGUNOS  / D=DESDE"));
         const QString texto = fImprime(w, "todo");
         for (const clsGrupoCriterio& g : w->mCriterios.fGrupos()) QCOMPARE(w->Campo[g.k]->text(), S("T"));
         QCOMPARE(w->fFormula(), QString());
@@ -332,6 +348,116 @@ private slots:
         const QString texto = clsFicherosInforme::fTextoPdf(w->mRutaExporta + S(".pdf"));
         QVERIFY(texto.contains(S("ES0000000001")));
         QVERIFY(!texto.contains(S("ES0000000002")));
+    }
+
+    // The entry/exit control left empty: "T", today twice, every code "****" ("TODAS"), the
+    // formula of today's lines of the farm; after the print the fields are empty again.
+    void altaBajaVacio() {
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM HistGana")));
+        QVERIFY(fLinea(S("ES0000000001"), "A", QDate::currentDate(), "C1", "P1"));
+        QVERIFY(fLinea(S("ES0000000002"), "A", QDate::currentDate().addDays(-1), "C1", "P1"));
+        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET NombreTitular = 'TITULAR UNO' WHERE Id = ?"),
+                                        {S("99")}));
+        clsMensajesGuion guion;
+        QPointer<ALisAlBa> w = fAbreComando<ALisAlBa>(m_anfitrion, 1139);
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), S("Control Ganado Alta y Baja."));
+        for (int i = 0; i <= 5; ++i) {
+            bool ack = true;
+            w->LPVerifCampo(S("Verifi"), i, ack);
+            QVERIFY(ack);
+        }
+        const QString hoy = QDate::currentDate().toString(S("dd/MM/yyyy"));
+        QCOMPARE(w->Campo[0]->text(), S("T"));
+        QCOMPARE(w->Campo[1]->text(), hoy);
+        QCOMPARE(w->Campo[2]->text(), hoy);
+        for (int i = 3; i <= 5; ++i) QCOMPARE(w->Campo[i]->text(), S("****"));
+        QCOMPARE(w->Label2[0]->text(), S("TODAS"));
+        const QString d = fFechaCrystal(QDate::currentDate());
+        QCOMPARE(fFormulaAltaBaja({S("T"), hoy, hoy, S("****"), S("****"), S("****"), QString()}),
+                 S("({HistGana.Fecha} IN (") + d + S(" TO ") + d + S(")) AND ({HistGana.IdExp} = '99')"));
+        w->mRutaExporta = fRuta("altabaja");
+        QFile::remove(w->mRutaExporta + S(".pdf"));
+        QTest::mouseClick(w->Boton[2], Qt::LeftButton);
+        const QString texto = clsFicherosInforme::fTextoPdf(w->mRutaExporta + S(".pdf"));
+        QVERIFY2(texto.contains(S("ES0000000001")) && !texto.contains(S("ES0000000002")), qPrintable(texto));
+        QVERIFY(texto.contains(S("TITULAR UNO")));
+        QVERIFY(texto.contains(S("*****")));
+        for (QLineEdit* c : w->Campo) QCOMPARE(c->text(), QString());
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // Exits with cause C1 in the range; all movements with entry or exit cause C1; the refusals.
+    void altaBajaCausas() {
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM HistGana")));
+        QVERIFY(fLinea(S("ES01"), "A", D("10/03/2024"), "C1", "P1"));
+        QVERIFY(fLinea(S("ES02"), "B", D("12/03/2024"), "C1", "P2"));
+        QVERIFY(fLinea(S("ES03"), "B", D("13/03/2024"), "C2", "P2"));
+        QVERIFY(fLinea(S("ES04"), "B", D("13/05/2024"), "C1", "P2"));
+        clsMensajesGuion guion;
+        QPointer<ALisAlBa> w = fAbreComando<ALisAlBa>(m_anfitrion, 1139);
+        QVERIFY(w);
+        const auto imprime = [&](const char* modo) {
+            pTeclea(w, 0, S(modo));
+            pTeclea(w, 1, S("010324"));
+            pTeclea(w, 2, S("310324"));
+            pTeclea(w, 3, S("C1"));
+            w->mRutaExporta = fRuta("causas");
+            QFile::remove(w->mRutaExporta + S(".pdf"));
+            QTest::mouseClick(w->Boton[2], Qt::LeftButton);
+            QStringList codigos;
+            const QString texto = clsFicherosInforme::fTextoPdf(w->mRutaExporta + S(".pdf"));
+            for (const char* c : {"ES01", "ES02", "ES03", "ES04"})
+                if (texto.contains(S(c))) codigos << S(c);
+            return codigos;
+        };
+        QCOMPARE(imprime("b"), QStringList{S("ES02")});
+        QCOMPARE(imprime("T"), (QStringList{S("ES01"), S("ES02")}));
+        QVERIFY(guion.dialogos().isEmpty());
+        guion.pRespondeSiempre(Boton::Aceptar);
+        pTeclea(w, 0, S("X"));
+        QCOMPARE(guion.textos(), QStringList{S("Debe ser A,B ó T")});
+        pTeclea(w, 0, S("b"));
+        QCOMPARE(w->Campo[0]->text(), S("B"));
+        pTeclea(w, 1, S("010324"));
+        pTeclea(w, 2, S("010224"));
+        QCOMPARE(guion.textos().last(), S("La Fecha Hasta tiene que ser mayor o igual Fecha Desde"));
+        pTeclea(w, 2, S("010324"));
+        pTeclea(w, 3, S("ZZ"));
+        QCOMPARE(guion.textos().last(), S("Código de Causa Incorrecta"));
+        QCOMPARE(guion.dialogos().last().titulo, S("ERROR"));
+    }
+
+    // The pen control left empty: "****" and "ZZZZ", both "TODOS", only the animals without exit
+    // guide (empty or none); a last pen below the first refused; a quote doubled.
+    void corrales() {
+        QVERIFY(fAnimal(S("ES0000000001"), {{S("NumLote"), S("LA")}}));
+        QVERIFY(fAnimal(S("ES0000000002"), {{S("NumLote"), S("LB")}, {S("GuiaBaja"), QVariant()}}));
+        QVERIFY(fAnimal(S("ES0000000003"), {{S("NumLote"), S("LB")}, {S("GuiaBaja"), S("GB1")}}));
+        clsMensajesGuion guion;
+        QPointer<ALisLote> w = fAbreComando<ALisLote>(m_anfitrion, 1140);
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), S("Control Ganado por Corrales."));
+        pTeclea(w, 0, QString());
+        pTeclea(w, 1, QString());
+        QCOMPARE(w->Campo[0]->text(), S("****"));
+        QCOMPARE(w->Campo[1]->text(), S("ZZZZ"));
+        QCOMPARE(w->Label2[0]->text(), S("TODOS"));
+        QCOMPARE(w->Label2[1]->text(), S("TODOS"));
+        w->mRutaExporta = fRuta("corrales");
+        QFile::remove(w->mRutaExporta + S(".pdf"));
+        QTest::mouseClick(w->Boton[2], Qt::LeftButton);
+        const QString texto = clsFicherosInforme::fTextoPdf(w->mRutaExporta + S(".pdf"));
+        QVERIFY2(texto.contains(S("ES0000000001")) && texto.contains(S("ES0000000002")), qPrintable(texto));
+        QVERIFY(!texto.contains(S("ES0000000003")));
+        QCOMPARE(w->Campo[0]->text(), QString());
+        guion.pRespondeSiempre(Boton::Aceptar);
+        pTeclea(w, 0, S("LB"));
+        pTeclea(w, 1, S("LA"));
+        QCOMPARE(guion.textos(), QStringList{S("Código Desde tiene que ser menor que Código Hasta")});
+        QCOMPARE(fFormulaCorrales(S("L'A"), S("ZZZZ")),
+                 S("({Ganado.NumLote} >= 'L''A' AND {Ganado.NumLote} <= 'zzzz' AND ({Ganado.GuiaBaja} = '' OR "
+                   "IsNull({Ganado.GuiaBaja}))) AND {Ganado.IdExp} = '99'"));
     }
 
     // The listing as its reference page: three animals, the whole census, "Por Corral".

@@ -2,6 +2,7 @@
 
 #include "common/clsRegistroVentanas.h"
 #include "herd/ui/AListGan.h"
+#include "herd/ui/ListadosControl.h"
 #include "herd/ui/frmConsCenso.h"
 
 void pRegistraVentanasConsultas() {
@@ -17,4 +18,6 @@ void pRegistraVentanasConsultas() {
         v->pCarga();
         return v;
     });
+    // The entry/exit and pen control listings (commands 1139 and 1140).
+    pRegistraVentanasControl();
 }
