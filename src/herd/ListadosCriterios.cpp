@@ -3,6 +3,7 @@
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
+#include "herd/ConsultaCenso.h"
 #include "masters/Explotaciones.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
@@ -88,16 +89,9 @@ QStringList fOrdenesListadoCenso() {
 }
 
 QStringList fCamposOrdenListadoCenso(int orden) {
-    switch (orden) {
-    case 0: return {S("{Ganado.NumLote}"), S("{Ganado.FechaAlt}"), S("{Ganado.Codigo}")};
-    case 1: return {S("{Ganado.FechaAlt}"), S("{Ganado.Codigo}")};
-    case 3: return {S("{Ganado.FechaNac}"), S("{Ganado.FechaAlt}"), S("{Ganado.Codigo}")};
-    case 4: return {S("{@Edad}"), S("{Ganado.Codigo}")};
-    case 5: return {S("{Ganado.NumAbre}"), S("{Ganado.Codigo}")};
-    case 6: return {S("{Ganado.NumHojCens}"), S("{Ganado.Codigo}"), S("{Ganado.FechaAlt}")};
-    case 7: return {S("{Ganado.SerieLote}"), S("{Ganado.Codigo}"), S("{Ganado.FechaAlt}")};
-    default: return {S("{Ganado.Codigo}"), S("{Ganado.FechaAlt}")};
-    }
+    // the census query's orders, but for the batch number's, which ends with the entry date
+    if (orden == 7) return {S("{Ganado.SerieLote}"), S("{Ganado.Codigo}"), S("{Ganado.FechaAlt}")};
+    return fCamposOrdenCenso(orden);
 }
 
 bool fImprimeListadoCenso(const QString& formula, int orden, bool graficos, const QString& rutaExporta) {

@@ -42,6 +42,30 @@ bool fNombreMaestro(const QString& tabla, const QString& codigo, QString& nombre
     return true;
 }
 
+// The buttons of a control window: 0 closes, 7 the lookup list; 2 checks Campo(0) ... Campo(ultimo)
+// in order and is true when every one passed (a refused field keeps the focus and stops the
+// print: the listing is never made from values refused).
+bool fBotonControl(clsVentanaDatos* w, int Index, int ultimo) {
+    if (Index == 0) {
+        w->fMarco()->close();
+        return false;
+    }
+    if (Index == 7) {
+        pBotonEstandar(w, nullptr, Index, ultimo);
+        return false;
+    }
+    if (Index != 2) return false;
+    for (int i = 0; i <= ultimo; ++i) {
+        bool ack = true;
+        w->LPVerifCampo(S("Verifi"), i, ack);
+        if (!ack) {
+            w->Campo[i]->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
 void pError(const QString& mensaje) { fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar); }
 
 // A date field: empty takes `hoy`, else completed; false (message shown) on a bad date.
@@ -166,24 +190,7 @@ void ALisAlBa::LPVerifCampo(const QString& /*Tipo*/, int Index, bool& Ack) {
 }
 
 void ALisAlBa::LPBoton(int Index) {
-    if (Index == 0) {
-        fMarco()->close();
-        return;
-    }
-    if (Index == 7) {
-        pBotonEstandar(this, nullptr, Index, 6);
-        return;
-    }
-    if (Index != 2) return;
-    for (int i = 0; i <= 6; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Verifi"), i, ack);
-        // a refused field stops the print: the listing is never made from values refused
-        if (!ack) {
-            Campo[i]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    if (!fBotonControl(this, Index, 6)) return;
     clsCriteriosAltaBaja c;
     c.modo = Campo[0]->text().trimmed();
     c.desde = Campo[1]->text().trimmed();
@@ -265,23 +272,7 @@ void ALisLote::LPVerifCampo(const QString& /*Tipo*/, int Index, bool& Ack) {
 }
 
 void ALisLote::LPBoton(int Index) {
-    if (Index == 0) {
-        fMarco()->close();
-        return;
-    }
-    if (Index == 7) {
-        pBotonEstandar(this, nullptr, Index, 1);
-        return;
-    }
-    if (Index != 2) return;
-    for (int i = 0; i <= 1; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Verifi"), i, ack);
-        if (!ack) {
-            Campo[i]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    if (!fBotonControl(this, Index, 1)) return;
     const QString desde = Campo[0]->text().trimmed(), hasta = Campo[1]->text().trimmed();
     for (QLineEdit* campo : Campo) campo->clear();
     for (QLabel* l : Label2) l->clear();
