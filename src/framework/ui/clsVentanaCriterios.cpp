@@ -104,14 +104,17 @@ void clsVentanaCriterios::LPVerifCampo(const QString& /*Tipo*/, int Index, bool&
     if (!mCriterios.mNomGen.isEmpty()) NomGen->setText(mCriterios.mNomGen);
     if (!Ack && !mensaje.isEmpty())
         fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-    const int foco = Ack ? mCriterios.mFoco : -1;
+    // checking every field before a print moves no focus (the first refused one takes it)
+    const int foco = Ack && !m_verificando ? mCriterios.mFoco : -1;
     if (foco >= 0 && foco < Campo.size() && Campo[foco]->isEnabled()) Campo[foco]->setFocus(Qt::OtherFocusReason);
 }
 
 bool clsVentanaCriterios::fVerificaTodos() {
     for (int i = 0; i < Campo.size(); ++i) {
         bool ack = true;
+        m_verificando = true;
         LPVerifCampo(S("Verifi"), i, ack);
+        m_verificando = false;
         if (!ack) {
             Campo[i]->setFocus(Qt::OtherFocusReason);
             return false;

@@ -74,4 +74,5 @@ private:
     QVector<int> m_orden;
     int m_ultimoTab = -1;
     bool m_conectada = false;
+    bool m_verificando = false;
 };
