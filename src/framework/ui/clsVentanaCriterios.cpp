@@ -55,7 +55,6 @@ void clsVentanaCriterios::pFilaCriterio(QGridLayout* rejilla, int fila, const QS
 }
 
 void clsVentanaCriterios::pOrdenCriterios() {
-    for (int j = 1; j < m_orden.size(); ++j) setTabOrder(Campo[m_orden[j - 1]], Campo[m_orden[j]]);
     m_ultimoTab = m_orden.isEmpty() ? -1 : m_orden.last();
     pCierraCampos();
     pOrdenCampos(m_orden);
