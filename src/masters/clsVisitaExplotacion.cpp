@@ -94,3 +94,18 @@ bool fLlenaTablaTrabajo(const QString& tabla, const clsCampoTrabajo* campos, int
                         const QVector<QVector<QVariant>>& filas, QString& error) {
     return fCreaTablaSesion(tabla, campos, n, error) && fInsertaTablaSesion(tabla, campos, n, filas, error);
 }
+
+bool fLlenaTablaTrabajoConsulta(const QString& tabla, const clsCampoTrabajo* campos, int n, const QString& seleccion,
+                                const QVariantList& valores, QString& error) {
+    if (!fCreaTablaSesion(tabla, campos, n, error)) return false;
+    clsConexionBD& con = gConFiches2();
+    QStringList nombres;
+    for (int i = 0; i < n; ++i) nombres << S(campos[i].nombre);
+    UnidadTrabajo unidad(con);
+    if (!con.fSentencia(S("INSERT INTO ") + tabla + S(" (") + nombres.join(S(",")) + S(") ") + seleccion, valores) ||
+        !unidad.fConfirma()) {
+        error = con.fUltimaDescripcion();
+        return false;
+    }
+    return true;
+}

@@ -43,3 +43,8 @@ bool fInsertaTablaSesion(const QString& tabla, const clsCampoTrabajo* campos, in
 // Both: the table anew with the rows, all or nothing (the table then is empty).
 bool fLlenaTablaTrabajo(const QString& tabla, const clsCampoTrabajo* campos, int n,
                         const QVector<QVector<QVariant>>& filas, QString& error);
+// The table anew, filled by one INSERT naming its columns from `seleccion` (a SELECT of the farm
+// file whose columns follow `campos`, its values bound from `valores`), all or nothing (the
+// table then is empty). False with the error text.
+bool fLlenaTablaTrabajoConsulta(const QString& tabla, const clsCampoTrabajo* campos, int n, const QString& seleccion,
+                                const QVariantList& valores, QString& error);

@@ -18,6 +18,7 @@
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFicherosInforme.h"
+#include "clsFilasPrueba.h"
 #include "clsLibroPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
@@ -28,6 +29,8 @@
 #include "herd/ui/AListGan.h"
 #include "herd/ui/ListadosControl.h"
 #include "herd/ui/VentanasConsultas.h"
+#include "masters/clsVisitaExplotacion.h"
+#include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "platform/report/clsFormulaInforme.h"
 #include "shell/Comandos.h"
@@ -458,6 +461,27 @@ private slots:
         QCOMPARE(fFormulaCorrales(S("L'A"), S("ZZZZ")),
                  S("({Ganado.NumLote} >= 'L''A' AND {Ganado.NumLote} <= 'zzzz' AND ({Ganado.GuiaBaja} = '' OR "
                    "IsNull({Ganado.GuiaBaja}))) AND {Ganado.IdExp} = '99'"));
+    }
+
+    // A session's work table filled from a bound SELECT: the farm's rows only, in the columns
+    // named; a failing SELECT leaves it empty with the error's text.
+    void tablaDeConsulta() {
+        QVERIFY(fAnimal(S("ES0000000001")));
+        QVERIFY(fAnimal(S("ES0000000002"), {{S("Raza"), S("AB")}}));
+        QVERIFY(fAnimal(S("ES0000000009"), {{S("IdExp"), S("98")}}));
+        static const clsCampoTrabajo campos[] = {{"Codigo", TipoJet::Texto, 20}, {"Raza", TipoJet::Texto, 4}};
+        QString error;
+        QVERIFY2(fLlenaTablaTrabajoConsulta(S("TempPrueba"), campos, 2,
+                                            S("SELECT Codigo, Raza FROM Ganado WHERE IdExp = ?"), {S("99")}, error),
+                 qPrintable(error));
+        QStringList filas;
+        for (const QStringList& f : fFilasTexto(gConFiches2(), S("SELECT Codigo, Raza FROM TempPrueba ORDER BY Codigo")))
+            filas << f.join(S("|"));
+        QCOMPARE(filas, (QStringList{S("ES0000000001|AA"), S("ES0000000002|AB")}));
+        QVERIFY(!fLlenaTablaTrabajoConsulta(S("TempPrueba"), campos, 2, S("SELECT Codigo, NoHay FROM Ganado"), {},
+                                            error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(fFilasTexto(gConFiches2(), S("SELECT Codigo FROM TempPrueba")).size(), 0);
     }
 
     // The listing as its reference page: three animals, the whole census, "Por Corral".
