@@ -95,9 +95,8 @@ bool fLlenaTablaTrabajo(const QString& tabla, const clsCampoTrabajo* campos, int
     return fCreaTablaSesion(tabla, campos, n, error) && fInsertaTablaSesion(tabla, campos, n, filas, error);
 }
 
-bool fLlenaTablaTrabajoConsulta(const QString& tabla, const clsCampoTrabajo* campos, int n, const QString& seleccion,
-                                const QVariantList& valores, QString& error) {
-    if (!fCreaTablaSesion(tabla, campos, n, error)) return false;
+bool fInsertaTablaSesionConsulta(const QString& tabla, const clsCampoTrabajo* campos, int n, const QString& seleccion,
+                                 const QVariantList& valores, QString& error) {
     clsConexionBD& con = gConFiches2();
     QStringList nombres;
     for (int i = 0; i < n; ++i) nombres << S(campos[i].nombre);
@@ -108,4 +107,10 @@ bool fLlenaTablaTrabajoConsulta(const QString& tabla, const clsCampoTrabajo* cam
         return false;
     }
     return true;
+}
+
+bool fLlenaTablaTrabajoConsulta(const QString& tabla, const clsCampoTrabajo* campos, int n, const QString& seleccion,
+                                const QVariantList& valores, QString& error) {
+    return fCreaTablaSesion(tabla, campos, n, error) &&
+           fInsertaTablaSesionConsulta(tabla, campos, n, seleccion, valores, error);
 }

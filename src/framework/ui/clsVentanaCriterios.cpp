@@ -2,12 +2,15 @@
 
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -60,15 +63,45 @@ void clsVentanaCriterios::pOrdenCriterios() {
     pOrdenCampos(m_orden);
 }
 
-void clsVentanaCriterios::pCreaBotones(QBoxLayout* fila, const QString& cancelar) {
-    Boton[0] = new QPushButton(cancelar, this);
-    Boton[2] = new QPushButton(S("Imprimir"), this);
+void clsVentanaCriterios::pCreaBotones(QBoxLayout* fila, const QString& imprimir) {
+    Boton[0] = new QPushButton(S("Cancelar"), this);
+    Boton[2] = new QPushButton(imprimir, this);
     Boton[7] = new QPushButton(S("Ayuda"), this);
     for (int i : {0, 2, 7}) {
         Boton[i]->setObjectName(S("Boton") + QString::number(i));
         fila->addWidget(Boton[i]);
         connect(Boton[i], &QAbstractButton::clicked, this, [this, i] { LPBoton(i); });
     }
+}
+
+QVBoxLayout* clsVentanaCriterios::fCabecera(const QString& titulo) {
+    auto* raiz = new QVBoxLayout(this);
+    auto* linea = new QLabel(titulo, this);
+    QFont f = linea->font();
+    f.setBold(true);
+    linea->setFont(f);
+    raiz->addWidget(linea);
+    raiz->addWidget(new QLabel(S("Seleccione los criterios a Imprimir"), this));
+    return raiz;
+}
+
+QGroupBox* clsVentanaCriterios::fCajaOrdenes(const QStringList& ordenes, QRadioButton** opciones, int elegida) {
+    auto* caja = new QGroupBox(S(" Ordenado Por "), this);
+    auto* o = new QGridLayout(caja);
+    o->setVerticalSpacing(2);
+    for (int i = 0; i < ordenes.size(); ++i) {
+        opciones[i] = new QRadioButton(ordenes[i], caja);
+        opciones[i]->setObjectName(S("Option1_") + QString::number(i));
+        o->addWidget(opciones[i], i / 2, i % 2);
+    }
+    if (elegida >= 0 && elegida < ordenes.size()) opciones[elegida]->setChecked(true);
+    return caja;
+}
+
+int clsVentanaCriterios::fOpcionElegida(QRadioButton* const* opciones, int n, int defecto) {
+    for (int i = 0; i < n; ++i)
+        if (opciones[i] && opciones[i]->isChecked()) return i;
+    return defecto;
 }
 
 void clsVentanaCriterios::pIniciaCriterios() {
@@ -165,7 +198,8 @@ QString clsVentanaCriterios::fFormulaGrupo(int k, const QString& campo) const {
 }
 
 bool clsVentanaCriterios::eventFilter(QObject* obj, QEvent* ev) {
-    if (ev->type() == QEvent::KeyPress && m_ultimoTab >= 0 && obj == Campo.value(m_ultimoTab)) {
+    if (ev->type() == QEvent::KeyPress && m_ultimoTab >= 0 && obj == Campo.value(m_ultimoTab) &&
+        !fPreguntaImprimir().isEmpty()) {
         auto* k = static_cast<QKeyEvent*>(ev);
         const bool sinModificador = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down) && sinModificador) {
@@ -191,6 +225,18 @@ void clsVentanaCriterios::showEvent(QShowEvent* ev) {
         connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] { pContexto(); });
         m_conectada = true;
     }
+}
+
+void clsVentanaCriterios::pSalidaDeCampo(int i, QWidget* ahora) {
+    const clsGrupoCriterio* g = mCriterios.fGrupoDe(i);
+    if (ahora && ahora == ElUltimo && g && g->k == i && g->n > 0 && Campo[i]->isEnabled()) {
+        const QString modo = Campo[i]->text().trimmed().toUpper();
+        if ((modo == S("D") && g->clase != clsGrupoCriterio::TA) || (modo == S("A") && g->clase != clsGrupoCriterio::TD)) {
+            pSalidaCampo(this, i, Campo[i + 1]);
+            return;
+        }
+    }
+    clsVentanaDatos::pSalidaDeCampo(i, ahora);
 }
 
 // The menu context of the listing windows behind the user's menu group.

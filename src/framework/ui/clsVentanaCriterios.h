@@ -15,7 +15,10 @@
 
 class QGridLayout;
 class QBoxLayout;
+class QGroupBox;
 class QLabel;
+class QRadioButton;
+class QVBoxLayout;
 
 class clsVentanaCriterios : public clsVentanaDatos {
     Q_OBJECT
@@ -59,15 +62,26 @@ protected:
     void pOrdenCriterios();
     // A field of no group in the row order (a free field).
     void pFilaCampo(int i) { m_orden << i; }
-    // The buttons "Cancelar" (0), "Imprimir" (2) and "Ayuda" (7) into a row.
-    void pCreaBotones(QBoxLayout* fila, const QString& cancelar = QStringLiteral("Cancelar"));
+    // The buttons "Cancelar" (0), the print button (2) and "Ayuda" (7) into a row.
+    void pCreaBotones(QBoxLayout* fila, const QString& imprimir = QStringLiteral("Imprimir"));
+    // The window's layout with its heading: the title line in bold over "Seleccione los
+    // criterios a Imprimir".
+    QVBoxLayout* fCabecera(const QString& titulo);
+    // The box of the sort orders, one option each (Option1_<i>), `elegida` ticked.
+    QGroupBox* fCajaOrdenes(const QStringList& ordenes, QRadioButton** opciones, int elegida);
+    // The first ticked of n options; `defecto` when none is.
+    static int fOpcionElegida(QRadioButton* const* opciones, int n, int defecto);
     // Load: the tooltips of the fixed option lists, the fields' state.
     void pIniciaCriterios();
-    // Asked on Enter in the last field when its check passes ("Desea Imprimir ? ").
+    // Asked on Enter in the last field when its check passes ("Desea Imprimir ? "); empty: that
+    // Enter moves on as in any field.
     virtual QString fPreguntaImprimir() const { return QStringLiteral("Desea Imprimir ? "); }
 
     bool eventFilter(QObject* obj, QEvent* ev) override;
     void showEvent(QShowEvent* ev) override;
+    // A mode field of the last group left forward while its values are still disabled: the
+    // mode that opens them moves on into them, not to the end of the window.
+    void pSalidaDeCampo(int i, QWidget* ahora) override;
 
 private:
     void pContexto();

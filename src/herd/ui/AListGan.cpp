@@ -2,11 +2,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "framework/RutinasForm.h"
@@ -32,13 +28,7 @@ const Fila kFilas[] = {{0, "Raza.....................:"},  {5, "Procedencia.....
 
 AListGan::AListGan(QWidget* parent) : clsVentanaCriterios(S("AListGan"), fGruposListadoCenso(), kCamposListadoCenso, parent) {
     setWindowTitle(S("Listados Varios de Ganado."));
-    auto* raiz = new QVBoxLayout(this);
-    auto* titulo = new QLabel(S("Listados Varios de ganado"), this);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    raiz->addWidget(titulo);
-    raiz->addWidget(new QLabel(S("Seleccione los criterios a Imprimir"), this));
+    QVBoxLayout* raiz = fCabecera(S("Listados Varios de ganado"));
     auto* rejilla = new QGridLayout;
     rejilla->setVerticalSpacing(2);
     raiz->addLayout(rejilla);
@@ -49,17 +39,7 @@ AListGan::AListGan(QWidget* parent) : clsVentanaCriterios(S("AListGan"), fGrupos
 
     auto* opciones = new QHBoxLayout;
     raiz->addLayout(opciones);
-    auto* orden = new QGroupBox(S(" Ordenado Por "), this);
-    auto* o = new QGridLayout(orden);
-    o->setVerticalSpacing(2);
-    const QStringList ordenes = fOrdenesListadoCenso();
-    for (int i = 0; i < 8; ++i) {
-        Option1[i] = new QRadioButton(ordenes[i], orden);
-        Option1[i]->setObjectName(S("Option1_") + QString::number(i));
-        o->addWidget(Option1[i], i / 2, i % 2);
-    }
-    Option1[2]->setChecked(true);
-    opciones->addWidget(orden);
+    opciones->addWidget(fCajaOrdenes(fOrdenesListadoCenso(), Option1, 2));
     chkGraficos = new QCheckBox(S("Imprimir Gráficos"), this);
     opciones->addWidget(chkGraficos, 0, Qt::AlignTop);
     auto* botones = new QHBoxLayout;
@@ -77,10 +57,6 @@ void AListGan::pCarga() {
 
 QString AListGan::fFormula() const { return fFormulaListadoCenso(mCriterios); }
 
-int AListGan::fOrden() const {
-    for (int i = 0; i < 8; ++i)
-        if (Option1[i]->isChecked()) return i;
-    return 2;
-}
+int AListGan::fOrden() const { return fOpcionElegida(Option1, 8, 2); }
 
 void AListGan::pImprime() { fImprimeListadoCenso(fFormula(), fOrden(), chkGraficos->isChecked(), mRutaExporta); }

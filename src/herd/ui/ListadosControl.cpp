@@ -11,7 +11,6 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
-#include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "herd/ListadosCriterios.h"
@@ -277,17 +276,4 @@ void ALisLote::LPBoton(int Index) {
     for (QLineEdit* campo : Campo) campo->clear();
     for (QLabel* l : Label2) l->clear();
     fImprimeCorrales(desde, hasta, chkGrafico->isChecked(), mRutaExporta);
-}
-
-void pRegistraVentanasControl() {
-    clsRegistroVentanas::pRegistra(S("ALisAlBa"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new ALisAlBa;
-        v->pCarga();
-        return v;
-    });
-    clsRegistroVentanas::pRegistra(S("ALisLote"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new ALisLote;
-        v->pCarga();
-        return v;
-    });
 }

@@ -41,4 +41,3 @@ public:
     QString mRutaExporta;
 };
 
-void pRegistraVentanasControl();
