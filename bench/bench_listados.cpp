@@ -157,7 +157,8 @@ void BM_TempGanaCruda(benchmark::State& estado) {
     QStringList columnas;
     for (QString col : seleccion.mid(7, seleccion.indexOf(S(" FROM ")) - 7).split(S(", ")))
         columnas << col.remove(S("HistGana."));
-    const QByteArray crea = (S("CREATE TEMP TABLE TempGanaCruda (") + columnas.join(S(" TEXT, ")) + S(" TEXT)")).toUtf8();
+    // columns without a declared type: nothing converted on the way in
+    const QByteArray crea = (S("CREATE TEMP TABLE TempGanaCruda (") + columnas.join(S(", ")) + S(")")).toUtf8();
     const QByteArray inserta =
         (S("INSERT INTO TempGanaCruda (") + columnas.join(S(",")) + S(") ") + f.fCalifica(seleccion)).toUtf8();
     sqlite3* db = fBase();

@@ -57,6 +57,15 @@ void clsVentanaCriterios::pFilaCriterio(QGridLayout* rejilla, int fila, const QS
     }
 }
 
+QGridLayout* clsVentanaCriterios::fRejillaCriterios(QVBoxLayout* raiz, const QVector<clsFilaCriterio>& filas) {
+    auto* rejilla = new QGridLayout;
+    rejilla->setVerticalSpacing(2);
+    raiz->addLayout(rejilla);
+    int fila = 0;
+    for (const clsFilaCriterio& r : filas) pFilaCriterio(rejilla, fila++, QString::fromUtf8(r.rotulo), r.k);
+    return rejilla;
+}
+
 void clsVentanaCriterios::pOrdenCriterios() {
     m_ultimoTab = m_orden.isEmpty() ? -1 : m_orden.last();
     pCierraCampos();

@@ -20,6 +20,12 @@ class QLabel;
 class QRadioButton;
 class QVBoxLayout;
 
+// One screen row of a criteria window: the label and the mode field of its group.
+struct clsFilaCriterio {
+    int k;
+    const char* rotulo;
+};
+
 class clsVentanaCriterios : public clsVentanaDatos {
     Q_OBJECT
 public:
@@ -57,6 +63,8 @@ protected:
     // One screen row of a group: its label, the mode field, the hint of its kind and its value
     // fields, in the tab order given so far (pOrdenCriterios closes it).
     void pFilaCriterio(QGridLayout* rejilla, int fila, const QString& rotulo, int k);
+    // A grid under the window's layout with the rows, from top to bottom, in that tab order.
+    QGridLayout* fRejillaCriterios(QVBoxLayout* raiz, const QVector<clsFilaCriterio>& filas);
     // The tab order of the rows laid out (every field of each group in turn, the free ones where
     // pFilaCampo put them); the last becomes the field whose Enter asks to print.
     void pOrdenCriterios();

@@ -18,12 +18,8 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 
 constexpr long kAlto = 8940, kAncho = 7725;
 
-// The screen rows from top to bottom: the label and the mode field of each group.
-struct Fila {
-    int k;
-    const char* rotulo;
-};
-const Fila kFilas[] = {{0, "Raza.....................:"},   {5, "Procedencia.........:"},
+// The screen rows from top to bottom.
+const QVector<clsFilaCriterio> kFilas = {{0, "Raza.....................:"},   {5, "Procedencia.........:"},
                        {10, "Causa Alta............:"},    {57, "Destino.................:"},
                        {62, "Causa Baja...........:"},     {15, "Lote......................:"},
                        {20, "Clave de Control....:"},      {36, "Edad.....................:"},
@@ -37,11 +33,7 @@ ALisHist::ALisHist(QWidget* parent)
     : clsVentanaCriterios(S("ALisHist"), fGruposListadoHistorico(), kCamposListadoHistorico, parent) {
     setWindowTitle(S("Listados Varios de Histórico de Ganado"));
     QVBoxLayout* raiz = fCabecera(S("Listados Varios Histórico de Ganado"));
-    auto* rejilla = new QGridLayout;
-    rejilla->setVerticalSpacing(2);
-    raiz->addLayout(rejilla);
-    int fila = 0;
-    for (const Fila& r : kFilas) pFilaCriterio(rejilla, fila++, S(r.rotulo), r.k);
+    fRejillaCriterios(raiz, kFilas);
     pOrdenCriterios();
     raiz->addWidget(NomGen);
 

@@ -12,12 +12,8 @@
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-// The screen rows from top to bottom: the label and the mode field of each group.
-struct Fila {
-    int k;
-    const char* rotulo;
-};
-const Fila kFilas[] = {{0, "Raza.....................:"},  {5, "Procedencia.........:"},
+// The screen rows from top to bottom.
+const QVector<clsFilaCriterio> kFilas = {{0, "Raza.....................:"},  {5, "Procedencia.........:"},
                        {10, "Causa...................:"}, {15, "Corrar...................:"},
                        {20, "Clave de Control....:"},     {36, "Edad.....................:"},
                        {41, "Guía de Alta..........:"},   {49, "Nº de Lote.............:"},
@@ -29,11 +25,7 @@ const Fila kFilas[] = {{0, "Raza.....................:"},  {5, "Procedencia.....
 AListGan::AListGan(QWidget* parent) : clsVentanaCriterios(S("AListGan"), fGruposListadoCenso(), kCamposListadoCenso, parent) {
     setWindowTitle(S("Listados Varios de Ganado."));
     QVBoxLayout* raiz = fCabecera(S("Listados Varios de ganado"));
-    auto* rejilla = new QGridLayout;
-    rejilla->setVerticalSpacing(2);
-    raiz->addLayout(rejilla);
-    int fila = 0;
-    for (const Fila& r : kFilas) pFilaCriterio(rejilla, fila++, S(r.rotulo), r.k);
+    fRejillaCriterios(raiz, kFilas);
     pOrdenCriterios();
     raiz->addWidget(NomGen);
 

@@ -20,11 +20,8 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr long kAlto = 9225, kAncho = 5355;
 constexpr int kTexto = 46;  // Campo(46): the text to add
 
-struct Fila {
-    int k;
-    const char* rotulo;
-};
-const Fila kFilas[] = {{0, "Raza.....................:"},  {5, "Procedencia.........:"},
+// The screen rows from top to bottom.
+const QVector<clsFilaCriterio> kFilas = {{0, "Raza.....................:"},  {5, "Procedencia.........:"},
                        {10, "Causa...................:"}, {15, "Lote......................:"},
                        {20, "Clave de Control....:"},     {36, "Edad.....................:"},
                        {41, "Guía de Alta..........:"},   {25, "Fecha Alta.............:"},
@@ -36,11 +33,8 @@ frmAnota::frmAnota(QWidget* parent)
     : clsVentanaCriterios(S("frmAnota"), fGruposAnotaciones(), kCamposAnotaciones + 1, parent) {
     setWindowTitle(S("Inserción Masivas de Observaciones."));
     QVBoxLayout* raiz = fCabecera(S("Anotaciones masivas en observaciones"));
-    auto* rejilla = new QGridLayout;
-    rejilla->setVerticalSpacing(2);
-    raiz->addLayout(rejilla);
-    int fila = 0;
-    for (const Fila& r : kFilas) pFilaCriterio(rejilla, fila++, S(r.rotulo), r.k);
+    QGridLayout* rejilla = fRejillaCriterios(raiz, kFilas);
+    const int fila = rejilla->rowCount();
     rejilla->addWidget(new QLabel(S("Observaciones"), this), fila, 0);
     Campo[kTexto]->setMaxLength(255);
     rejilla->addWidget(Campo[kTexto], fila, 1, 1, 6);
