@@ -83,14 +83,14 @@ void clsVentanaCriterios::pCreaBotones(QBoxLayout* fila, const QString& imprimir
     }
 }
 
-QVBoxLayout* clsVentanaCriterios::fCabecera(const QString& titulo) {
+QVBoxLayout* clsVentanaCriterios::fCabecera(const QString& titulo, const QString& segunda) {
     auto* raiz = new QVBoxLayout(this);
     auto* linea = new QLabel(titulo, this);
     QFont f = linea->font();
     f.setBold(true);
     linea->setFont(f);
     raiz->addWidget(linea);
-    raiz->addWidget(new QLabel(S("Seleccione los criterios a Imprimir"), this));
+    raiz->addWidget(new QLabel(segunda, this));
     return raiz;
 }
 

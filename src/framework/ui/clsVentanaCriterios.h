@@ -72,9 +72,9 @@ protected:
     void pFilaCampo(int i) { m_orden << i; }
     // The buttons "Cancelar" (0), the print button (2) and "Ayuda" (7) into a row.
     void pCreaBotones(QBoxLayout* fila, const QString& imprimir = QStringLiteral("Imprimir"));
-    // The window's layout with its heading: the title line in bold over "Seleccione los
-    // criterios a Imprimir".
-    QVBoxLayout* fCabecera(const QString& titulo);
+    // The window's layout with its heading: the title line in bold over the second line.
+    QVBoxLayout* fCabecera(const QString& titulo,
+                           const QString& segunda = QStringLiteral("Seleccione los criterios a Imprimir"));
     // The box of the sort orders, one option each (Option1_<i>), `elegida` ticked.
     QGroupBox* fCajaOrdenes(const QStringList& ordenes, QRadioButton** opciones, int elegida);
     // The first ticked of n options; `defecto` when none is.

@@ -32,7 +32,7 @@ const QVector<clsFilaCriterio> kFilas = {{0, "Raza.....................:"},  {5,
 frmAnota::frmAnota(QWidget* parent)
     : clsVentanaCriterios(S("frmAnota"), fGruposAnotaciones(), kCamposAnotaciones + 1, parent) {
     setWindowTitle(S("Inserción Masivas de Observaciones."));
-    QVBoxLayout* raiz = fCabecera(S("Anotaciones masivas en observaciones"));
+    QVBoxLayout* raiz = fCabecera(S("Anotaciones masivas en observaciones"), S("Seleccione los criterios "));
     QGridLayout* rejilla = fRejillaCriterios(raiz, kFilas);
     const int fila = rejilla->rowCount();
     rejilla->addWidget(new QLabel(S("Observaciones"), this), fila, 0);
@@ -41,6 +41,7 @@ frmAnota::frmAnota(QWidget* parent)
     pFilaCampo(kTexto);
     pOrdenCriterios();
     raiz->addWidget(NomGen);
+    raiz->addStretch(1);
     Progreso = new QProgressBar(this);
     Progreso->setObjectName(S("Progreso"));
     Progreso->setValue(0);
