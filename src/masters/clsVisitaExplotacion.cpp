@@ -76,16 +76,10 @@ bool fLlenaTablaTrabajo(const QString& tabla, const clsCampoTrabajo* campos, int
 
 bool fInsertaTablaSesionConsulta(const QString& tabla, const clsCampoTrabajo* campos, int n, const QString& seleccion,
                                  const QVariantList& valores, QString& error) {
-    clsConexionBD& con = gConFiches2();
     QStringList nombres;
     for (int i = 0; i < n; ++i) nombres << S(campos[i].nombre);
-    UnidadTrabajo unidad(con);
-    if (!con.fSentencia(S("INSERT INTO ") + tabla + S(" (") + nombres.join(S(",")) + S(") ") + seleccion, valores) ||
-        !unidad.fConfirma()) {
-        error = con.fUltimaDescripcion();
-        return false;
-    }
-    return true;
+    int numero = 0;
+    return fLlenaTablaSesionConsulta(gConFiches2(), tabla, nombres, seleccion, valores, numero, error);
 }
 
 bool fLlenaTablaTrabajoConsulta(const QString& tabla, const clsCampoTrabajo* campos, int n, const QString& seleccion,

@@ -319,19 +319,7 @@ bool clsCrystal11::fnCRView(const QStringList& mNomParam, const QVariantList& mV
                 static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
                 QString e;
                 clsConexionBD* con = re.match(campo).hasMatch() ? m.fConexion(*t, e) : nullptr;
-                // the session's own work tables are no part of the file's catalogue: their column is
-                // looked for by reading it
-                const auto existe = [&] {
-                    if (con->fExisteCampo(t->fOrigen(), campo)) return true;
-                    if (!t->fichero.contains(QLatin1String("TEMPORAL"), Qt::CaseInsensitive) ||
-                        !re.match(t->fOrigen()).hasMatch())
-                        return false;
-                    QVector<QVector<QVariant>> filas;
-                    long n = 0;
-                    return con->fDameMatriz(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(campo, t->fOrigen()),
-                                            filas, n);
-                };
-                if (!con || !existe())
+                if (!con || !con->fExisteCampo(t->fOrigen(), campo))
                     return fFalla(QStringLiteral("El campo de orden %1.%2 no existe").arg(tabla, campo));
                 o.ref = QLatin1Char('{') + t->nombre + QLatin1Char('.') + campo + QLatin1Char('}');
             }
