@@ -98,7 +98,9 @@ bool clsCriteriosListado::fCompruebaValor(const clsGrupoCriterio& g, int i, bool
         if (hasta && g.hastaLibre) return true;
         clsConexionBD& con = g.enTablas ? gConTablas() : gConFiches();
         QVariant v;
-        if (con.fDameValorV(g.consulta, {valor.trimmed()}, v) && !v.isNull()) {
+        QVariantList valores{valor.trimmed()};
+        if (g.conGranja) valores << gConfiguracion().Explotacion.trimmed();
+        if (con.fDameValorV(g.consulta, valores, v) && !v.isNull()) {
             mNomGen = g.rotulo + (g.comprobacion == clsGrupoCriterio::Censo ? valor.trimmed() : v.toString().trimmed());
             return true;
         }

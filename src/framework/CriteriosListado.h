@@ -31,6 +31,7 @@ struct clsGrupoCriterio {
     QString campo{};           // report field of the formula ("{Ganado.Raza}", "{@Edad}"); "" none
     QString consulta{};        // Maestro, Censo: SELECT of one column for the value bound to its '?'
     bool enTablas = true;      // the consulta runs on the shared tables (else the farm file)
+    bool conGranja = false;    // the consulta's second mark takes the working farm's code
     QString rotulo{};          // NomGen: rotulo + the name found (Maestro) or the value (Censo)
     QString noExiste{};        // the refusal of a value the consulta does not find
     QString noExisteHasta{};   // the same refusal of a "to" value, when it is worded apart

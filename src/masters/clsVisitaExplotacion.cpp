@@ -73,3 +73,17 @@ bool fLlenaTablaTrabajo(const QString& tabla, const clsCampoTrabajo* campos, int
                         const QVector<QVector<QVariant>>& filas, QString& error) {
     return fCreaTablaSesion(tabla, campos, n, error) && fInsertaTablaSesion(tabla, campos, n, filas, error);
 }
+
+bool fInsertaTablaSesionConsulta(const QString& tabla, const clsCampoTrabajo* campos, int n, const QString& seleccion,
+                                 const QVariantList& valores, QString& error) {
+    QStringList nombres;
+    for (int i = 0; i < n; ++i) nombres << S(campos[i].nombre);
+    int numero = 0;
+    return fLlenaTablaSesionConsulta(gConFiches2(), tabla, nombres, seleccion, valores, numero, error);
+}
+
+bool fLlenaTablaTrabajoConsulta(const QString& tabla, const clsCampoTrabajo* campos, int n, const QString& seleccion,
+                                const QVariantList& valores, QString& error) {
+    return fCreaTablaSesion(tabla, campos, n, error) &&
+           fInsertaTablaSesionConsulta(tabla, campos, n, seleccion, valores, error);
+}

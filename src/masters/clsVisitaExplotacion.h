@@ -43,3 +43,11 @@ bool fInsertaTablaSesion(const QString& tabla, const clsCampoTrabajo* campos, in
 // Both: the table anew with the rows, all or nothing (the table then is empty).
 bool fLlenaTablaTrabajo(const QString& tabla, const clsCampoTrabajo* campos, int n,
                         const QVector<QVector<QVariant>>& filas, QString& error);
+// Inserts into the session's work table, by one INSERT naming its columns, the rows of
+// `seleccion` (a SELECT of the farm file whose columns follow `campos`, its values bound from
+// `valores`), all or nothing. False with the error text.
+bool fInsertaTablaSesionConsulta(const QString& tabla, const clsCampoTrabajo* campos, int n, const QString& seleccion,
+                                 const QVariantList& valores, QString& error);
+// Both: the table anew, filled from `seleccion`, all or nothing (the table then is empty).
+bool fLlenaTablaTrabajoConsulta(const QString& tabla, const clsCampoTrabajo* campos, int n, const QString& seleccion,
+                                const QVariantList& valores, QString& error);

@@ -1,13 +1,22 @@
 #include "herd/ui/VentanasConsultas.h"
 
 #include "common/clsRegistroVentanas.h"
+#include "herd/ui/AListGan.h"
+#include "herd/ui/ALisHist.h"
+#include "herd/ui/ListadosControl.h"
+#include "herd/ui/frmAnota.h"
 #include "herd/ui/frmConsCenso.h"
 
 void pRegistraVentanasConsultas() {
     // The census query (command 1146).
-    clsRegistroVentanas::pRegistra(QStringLiteral("frmConsCenso"), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new frmConsCenso;
-        v->pCarga();
-        return v;
-    });
+    pRegistraConCarga<frmConsCenso>("frmConsCenso");
+    // The census listing (command 1150).
+    pRegistraConCarga<AListGan>("AListGan");
+    // The history listing (command 1151).
+    pRegistraConCarga<ALisHist>("ALisHist");
+    // The bulk remarks (command 1176).
+    pRegistraConCarga<frmAnota>("frmAnota");
+    // The entry/exit and pen control listings (commands 1139 and 1140).
+    pRegistraConCarga<ALisAlBa>("ALisAlBa");
+    pRegistraConCarga<ALisLote>("ALisLote");
 }

@@ -806,6 +806,8 @@ struct Compilador {
         QVariant x = v;
         if (x.typeId() == QMetaType::Bool) x = x.toBool() ? -1 : 0;
         if (x.typeId() == QMetaType::QDate) x = QDateTime(x.toDate(), QTime(0, 0));
+        // an empty text ('') is a text, never bound as a null
+        if (x.typeId() == QMetaType::QString && x.toString().isNull()) x = QStringLiteral("");
         valores.append(fValorParaBD(motor, x));
         return QStringLiteral("?");
     }

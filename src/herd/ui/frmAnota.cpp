@@ -1,0 +1,105 @@
+#include "herd/ui/frmAnota.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include "common/Mensajes.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "herd/ListadosCriterios.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+constexpr long kAlto = 9225, kAncho = 5355;
+constexpr int kTexto = 46;  // Campo(46): the text to add
+
+// The screen rows from top to bottom.
+const QVector<clsFilaCriterio> kFilas = {{0, "Raza.....................:"},  {5, "Procedencia.........:"},
+                       {10, "Causa...................:"}, {15, "Lote......................:"},
+                       {20, "Clave de Control....:"},     {36, "Edad.....................:"},
+                       {41, "Guía de Alta..........:"},   {25, "Fecha Alta.............:"},
+                       {28, "Fecha Nacimiento.:"},        {31, "Num. Abreviado....:"},
+                       {34, "Sexo.....................:"}};
+}  // namespace
+
+frmAnota::frmAnota(QWidget* parent)
+    : clsVentanaCriterios(S("frmAnota"), fGruposAnotaciones(), kCamposAnotaciones + 1, parent) {
+    setWindowTitle(S("Inserción Masivas de Observaciones."));
+    QVBoxLayout* raiz = fCabecera(S("Anotaciones masivas en observaciones"), S("Seleccione los criterios "));
+    QGridLayout* rejilla = fRejillaCriterios(raiz, kFilas);
+    const int fila = rejilla->rowCount();
+    rejilla->addWidget(new QLabel(S("Observaciones"), this), fila, 0);
+    Campo[kTexto]->setMaxLength(255);
+    rejilla->addWidget(Campo[kTexto], fila, 1, 1, 6);
+    pFilaCampo(kTexto);
+    pOrdenCriterios();
+    raiz->addWidget(NomGen);
+    raiz->addStretch(1);
+    Progreso = new QProgressBar(this);
+    Progreso->setObjectName(S("Progreso"));
+    Progreso->setValue(0);
+    raiz->addWidget(Progreso);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    raiz->addLayout(botones);
+    pCreaBotones(botones, S("Aceptar"));
+}
+
+void frmAnota::pCarga() {
+    PrimeraVez = true;
+    pIniciaCriterios();
+    pFijaTamanoForm(this, kAlto, kAncho);
+    pCentraForm(this);
+}
+
+void frmAnota::pInsertaObservaciones(bool& hecho) {
+    hecho = false;
+    pLeeCriterios();
+    QPointer<frmAnota> yo(this);
+    int anotados = 0;
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ResultadoAnotacion r = fInsertaAnotaciones(
+        mCriterios, Campo[kTexto]->text(), mHoy,
+        [this, yo](int hechos, int total) {
+            if (!yo) return;
+            Progreso->setMaximum(total);
+            Progreso->setValue(hechos);
+            if (hechos % 200 == 0) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        },
+        anotados, error);
+    QApplication::restoreOverrideCursor();
+    if (!yo) return;
+    Progreso->setValue(0);
+    if (r == ResultadoAnotacion::SinCoincidencias) {
+        fMuestraMensaje(S("No se ha encontrado ninguna coincidencia"), S("ATENCIÓN"), Icono::Informacion, QString(),
+                        QString(), Boton::Aceptar);
+        return;
+    }
+    if (r == ResultadoAnotacion::Error) {
+        fMuestraMensaje(S("Se produjo un error en la inserción de Datos"), S("ERROR"), Icono::Error, error, QString(),
+                        Boton::Aceptar);
+        return;
+    }
+    hecho = true;
+}
+
+void frmAnota::pImprime() {
+    if (Campo[kTexto]->text().trimmed().isEmpty()) {
+        fMuestraMensaje(S("Debe introducir algún texto en las observaciones"), S("ERROR"), Icono::Error, QString(),
+                        QString(), Boton::Aceptar);
+        Campo[kTexto]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    bool hecho = false;
+    pInsertaObservaciones(hecho);
+    if (!hecho) return;
+    fImprimeAnotaciones(mCriterios, Campo[kTexto]->text(), mRutaExporta);
+}

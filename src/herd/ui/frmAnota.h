@@ -1,0 +1,27 @@
+#pragma once
+// The bulk remarks: one text appended to the remark of every census animal of the working farm
+// that meets the criteria typed (and to its dam card's), then the census listing of those
+// criteria with the text.
+
+#include <QDate>
+
+#include "framework/ui/clsVentanaCriterios.h"
+
+class QProgressBar;
+
+class frmAnota : public clsVentanaCriterios {
+    Q_OBJECT
+public:
+    explicit frmAnota(QWidget* parent = nullptr);
+
+    void pCarga() override;
+    // Selects the animals and appends the text; `hecho` true when it ran to its end.
+    void pInsertaObservaciones(bool& hecho);
+
+    QProgressBar* Progreso = nullptr;
+    QDate mHoy = QDate::currentDate();   // the day the ages are counted to
+
+protected:
+    void pImprime() override;
+    QString fPreguntaImprimir() const override { return QString(); }
+};
