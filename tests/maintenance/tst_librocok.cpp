@@ -66,8 +66,8 @@ private:
                    {++m_regis, codigo, idExp.isEmpty() ? farm : idExp, ab, alta, alta});
     }
     bool fFicha(const QString& farm, const QString& codigo, const QVariant& alta, const QString& provisional = S("A")) {
-        return fEn(farm, S("INSERT INTO Ganado (Codigo, IdExp, Provisional, FechaAlt) VALUES (?, ?, ?, ?)"),
-                   {codigo, farm, provisional, alta});
+        return fEn(farm, S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Provisional, FechaAlt) VALUES (?, ?, ?, ?, ?)"),
+                   {codigo, codigo.right(4), farm, provisional, alta});
     }
     bool fDocumento(const QString& farm, const QString& numProvi, const QString& anio, const QString& situacion,
                     const QStringList& codigos) {
@@ -181,6 +181,7 @@ private slots:
         w->fImpresora = [&]() -> QPagedPaintDevice* {
             ++pedidas;
             pdf = std::make_unique<QPdfWriter>(dir.filePath(S("errores.pdf")));
+            pdf->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
             return pdf.get();
         };
         guion.pEncola(Boton::Si);
