@@ -2,18 +2,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "maintenance/ui/BotonesMantenimiento.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -51,19 +50,7 @@ LibroCOK::LibroCOK(QWidget* parent)
     Progreso->setObjectName(S("Progreso"));
     Progreso->setValue(0);
     raiz->addWidget(Progreso);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    auto* aceptar = new QPushButton(S("Aceptar"), this);
-    auto* cancelar = new QPushButton(S("Cancelar"), this);
-    aceptar->setObjectName(S("Boton2"));
-    cancelar->setObjectName(S("Boton0"));
-    botones->addWidget(aceptar);
-    botones->addWidget(cancelar);
-    Boton[0] = cancelar;
-    Boton[2] = aceptar;
-    connect(cancelar, &QPushButton::clicked, this, [this] { LPBoton(0); });
-    connect(aceptar, &QPushButton::clicked, this, [this] { LPBoton(2); });
-    raiz->addLayout(botones);
+    raiz->addLayout(fBotonesAceptarCancelar(this, S("Aceptar"), S("Cancelar")));
     pCierraCampos();
 }
 
