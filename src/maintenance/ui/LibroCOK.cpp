@@ -42,6 +42,7 @@ LibroCOK::LibroCOK(QWidget* parent)
                         this);
     Label1->setObjectName(S("Label1"));
     Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     raiz->addWidget(Label1, 1);
     Descripcion = new QLabel(this);
     Descripcion->setObjectName(S("Descripcion"));
