@@ -7,6 +7,7 @@
 #include "common/Globales.h"
 #include "masters/Explotaciones.h"
 #include "platform/UnidadTrabajo.h"
+#include "platform/clsLectorFilas.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -143,20 +144,20 @@ private:
     }
 
     bool fCargaCodigos() {
-        QVector<QVector<QVariant>> m;
-        long n = 0;
-        if (!m_fiches.fDameMatriz(S("SELECT Codigo, Alta_Baja FROM HistGana WHERE IdExp = ?"), {m_farm}, m, n))
-            return false;
-        for (const auto& f : m) {
-            const QString ab = f[1].toString().trimmed().toUpper();
-            if (ab == QLatin1String("A")) m_altas.insert(fClave(f[0]));
-            else if (ab == QLatin1String("B")) m_bajas.insert(fClave(f[0]));
+        {
+            clsLectorFilas l(m_fiches, S("SELECT Codigo, Alta_Baja FROM HistGana WHERE IdExp = ?"), {m_farm});
+            if (!l.fValida()) return false;
+            while (l.fSiguiente()) {
+                const QString ab = l.fTextoComun(1).trimmed().toUpper();
+                if (ab == QLatin1String("A")) m_altas.insert(fClave(l.fTexto(0)));
+                else if (ab == QLatin1String("B")) m_bajas.insert(fClave(l.fTexto(0)));
+            }
+            if (!l.fError().isEmpty()) return false;
         }
-        m.clear();
-        n = 0;
-        if (!m_fiches.fDameMatriz(S("SELECT Codigo FROM Ganado WHERE IdExp = ?"), {m_farm}, m, n)) return false;
-        for (const auto& f : m) m_fichas.insert(fClave(f[0]));
-        return true;
+        clsLectorFilas l(m_fiches, S("SELECT Codigo FROM Ganado WHERE IdExp = ?"), {m_farm});
+        if (!l.fValida()) return false;
+        while (l.fSiguiente()) m_fichas.insert(fClave(l.fTexto(0)));
+        return l.fError().isEmpty();
     }
 
     // The certification of the animal's entry (LineAltCerti) or exit (LineBajCerti) onto the line.
@@ -255,8 +256,11 @@ private:
 
     bool fPaseCenso() {
         QVector<QVector<QVariant>> filas;
+        // only the cards without an entry line are read; the check below also covers a code that
+        // differs from its line's in blanks only
         if (!fLee(S("SELECT %1 FROM Ganado G WHERE G.IdExp = ? AND (G.Provisional IS NULL OR G.Provisional <> 'P') "
-                    "ORDER BY G.Codigo")
+                    "AND NOT EXISTS (SELECT 1 FROM HistGana A WHERE A.IdExp = G.IdExp AND A.Codigo = G.Codigo AND "
+                    "A.Alta_Baja = 'A') ORDER BY G.Codigo")
                       .arg(fListaFicha()),
                   filas))
             return false;
@@ -278,6 +282,7 @@ private:
         QVector<QVector<QVariant>> filas;
         if (!fLee(S("SELECT %1 FROM HistGana H WHERE H.IdExp = ? AND H.Alta_Baja = 'A' AND NOT EXISTS (SELECT 1 FROM "
                     "HistGana B WHERE B.IdExp = H.IdExp AND B.Codigo = H.Codigo AND B.Alta_Baja = 'B') "
+                    "AND NOT EXISTS (SELECT 1 FROM Ganado G WHERE G.IdExp = H.IdExp AND G.Codigo = H.Codigo) "
                     "ORDER BY H.NumHoja, H.NumRegis")
                       .arg(fListaHistorico()),
                   filas))

@@ -8,6 +8,7 @@
 #include "maintenance/copias/ui/frmRestau.h"
 #include "maintenance/copias/ui/frmUtilBd.h"
 #include "maintenance/ui/AregHist.h"
+#include "maintenance/ui/LibroCOK.h"
 #include "maintenance/ui/frmCompFecha.h"
 #include "maintenance/ui/frmRegFechasHist.h"
 #include "maintenance/ui/frmRegenFinal.h"
@@ -19,6 +20,7 @@ void pRegistraVentanasMantenimiento() {
     pRegistraConCarga<frmRestau>("frmRestau");
     pRegistraConCarga<frmUtilBd>("frmUtilBd");
     pRegistraConCarga<AregHist>("AregHist");
+    pRegistraConCarga<LibroCOK>("LibroCOK");
     pRegistraConCarga<frmCompFecha>("frmCompFecha");
     pRegistraConCarga<frmRegFechasHist>("frmRegFechasHist");
     gEnganches().pRestructuraHistoricos = [] {

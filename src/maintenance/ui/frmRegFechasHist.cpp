@@ -1,15 +1,14 @@
 #include "maintenance/ui/frmRegFechasHist.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "maintenance/FechasHistorico.h"
+#include "maintenance/ui/BotonesMantenimiento.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -35,19 +34,7 @@ frmRegFechasHist::frmRegFechasHist(QWidget* parent) : clsVentanaDatos(S("frmRegF
     lblDescrip->setObjectName(S("lblDescrip"));
     lblDescrip->setWordWrap(true);
     raiz->addWidget(lblDescrip, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    auto* aceptar = new QPushButton(S("   Aceptar"), this);
-    auto* cancelar = new QPushButton(S("   Cancelar"), this);
-    aceptar->setObjectName(S("Boton2"));
-    cancelar->setObjectName(S("Boton0"));
-    botones->addWidget(aceptar);
-    botones->addWidget(cancelar);
-    Boton[0] = cancelar;
-    Boton[2] = aceptar;
-    connect(cancelar, &QPushButton::clicked, this, [this] { LPBoton(0); });
-    connect(aceptar, &QPushButton::clicked, this, [this] { LPBoton(2); });
-    raiz->addLayout(botones);
+    raiz->addLayout(fBotonesAceptarCancelar(this, S("   Aceptar"), S("   Cancelar")));
     pCierraCampos();
 }
 

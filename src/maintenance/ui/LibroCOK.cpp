@@ -1,0 +1,117 @@
+#include "maintenance/ui/LibroCOK.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "maintenance/ui/BotonesMantenimiento.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+// The window keeps this size (twips).
+constexpr long kAlto = 5595, kAncho = 5430;
+}  // namespace
+
+LibroCOK::LibroCOK(QWidget* parent)
+    : clsVentanaDatos(S("LibroCOK"), parent), m_listado(fRutaListadoErrores()) {
+    setWindowTitle(S("Comprobación de la Corrección del Libro."));
+    auto* raiz = new QVBoxLayout(this);
+    auto* titulo = new QLabel(S("Comprobación de libro"), this);
+    titulo->setObjectName(S("lblTitulo"));
+    QFont f = titulo->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    titulo->setFont(f);
+    raiz->addWidget(titulo);
+    auto* pista = new QLabel(S("Pulse a iniciar para comenzar."), this);
+    pista->setObjectName(S("lblPista"));
+    raiz->addWidget(pista);
+    Label1 = new QLabel(S("¡¡Atención!!          Este proceso verifica que el libro del Censo y las Bases de Datos no "
+                          "registra ningún error. En caso contrario, apresúrese a  Regenerar los Históricos "
+                          "correspondientes. No afecta a las B.D. Se recomienda ejecutarlo siempre que se tengan "
+                          "dudas sobre la corrección del Libro.          Si se detectaran fallos, se recogerán en un "
+                          "listado. Para ello, ¡¡¡¡ ENCIENDA LA IMPRESORA PREDETERMINADA !!!!"),
+                        this);
+    Label1->setObjectName(S("Label1"));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    raiz->addWidget(Label1, 1);
+    Descripcion = new QLabel(this);
+    Descripcion->setObjectName(S("Descripcion"));
+    raiz->addWidget(Descripcion);
+    Progreso = new QProgressBar(this);
+    Progreso->setObjectName(S("Progreso"));
+    Progreso->setValue(0);
+    raiz->addWidget(Progreso);
+    raiz->addLayout(fBotonesAceptarCancelar(this, S("Aceptar"), S("Cancelar")));
+    pCierraCampos();
+}
+
+LibroCOK::~LibroCOK() = default;
+
+void LibroCOK::pCarga() {
+    setFixedSize(fPixeles(kAncho), fPixeles(kAlto));
+    pCentraForm(this);
+    ElUltimo->move(-100, -100);
+}
+
+void LibroCOK::closeEvent(QCloseEvent* ev) {
+    // not while the farms are being read
+    if (m_trabajando) {
+        ev->ignore();
+        return;
+    }
+    clsVentanaDatos::closeEvent(ev);
+}
+
+void LibroCOK::pCierra() {
+    if (QWidget* m = fMarco()) m->close();
+}
+
+void LibroCOK::LPBoton(int Index) {
+    if (m_trabajando) return;
+    if (Index == 0) {
+        pCierra();
+    } else if (Index == 2) {
+        if (fMuestraMensaje(S("Este Proceso puede durar varios minutos. No es peligroso para la B.D.\r\n"
+                              "¿Quiere Continuar?"),
+                            S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo, Boton::No) == Boton::Si &&
+            !pComprueba())
+            return;
+        pCierra();
+    }
+}
+
+bool LibroCOK::pComprueba() {
+    m_trabajando = true;
+    tAvanceLibros avance;
+    avance.explotacion = [this](const QString& codigo, int farm, int farms) {
+        Progreso->setRange(0, farms);
+        Progreso->setValue(farm);
+        Descripcion->setText(fCarpetaDatos() + S("/") + codigo);
+        QCoreApplication::processEvents();
+    };
+    avance.linea = [this](int linea, int lineas) {
+        if (linea == 0) Progreso->setRange(0, lineas);
+        Progreso->setValue(linea);
+        QCoreApplication::processEvents();
+    };
+    const tResultadoLibros r = fCompruebaLibros(
+        m_listado,
+        [this]() -> QPagedPaintDevice* {
+            if (fImpresora) return fImpresora();
+            m_impresora = std::make_unique<QPrinter>();
+            return m_impresora.get();
+        },
+        avance);
+    m_trabajando = false;
+    return r.leidas;
+}
