@@ -8,10 +8,12 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSet>
 #include <QSqlQuery>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 #include <cstdio>
 
@@ -23,6 +25,7 @@
 #include "common/Globales.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/clsBajas.h"
+#include "movements/salidas/ui/frmCapPesoPrecDSOA.h"
 #include "platform/UnidadTrabajo.h"
 #include "schema/ActualizaEstructura.h"
 #include "schema/CreaInstalacion.h"
@@ -523,11 +526,11 @@ private slots:
         QTest::addColumn<QStringList>("cabecera");
         QTest::newRow("lote repartido") << 900.0 << 2.0 << 0.0 << false << QStringList{} << QStringList{"450", "450"}
                                         << QStringList{"450", "450"} << QStringList{"0", "0"}
-                                        << QStringList{"450", "450"} << QStringList{"A", "1800", "18", "1818", "900", "2"};
+                                        << QStringList{"450", "450"} << QStringList{"A", "1800", "0", "1800", "900", "2"};
         QTest::newRow("peso de cada línea")
             << 900.0 << 2.0 << 0.0 << true << QStringList{"420", "480"} << QStringList{"420", "480"}
             << QStringList{"450", "450"} << QStringList{"0", "0"} << QStringList{"420", "480"}
-            << QStringList{"A", "1800", "18", "1818", "900", "2"};
+            << QStringList{"A", "1800", "0", "1800", "900", "2"};
         QTest::newRow("canal en tres") << 0.0 << 0.0 << 600.0 << false << QStringList{"300", "300", "300"}
                                        << QStringList{"300", "300", "300"} << QStringList{"300", "300", "300"}
                                        << QStringList{"200", "200", "200"} << QStringList{"300", "300", "300"}
@@ -603,6 +606,53 @@ private slots:
         QCOMPARE(fFilasTexto(gConEmpresas(), S("SELECT TotalMachos, TotalHembras FROM Explotaciones WHERE Id = '99'")),
                  (QVector<QStringList>{{S("0"), S("0")}}));
         QVERIFY(QFile::exists(clsBajas::sRutaExporta() + S(".pdf")));
+    }
+
+    // The weights dialog of a new installation (formats without decimals) driven by keys: a
+    // weight and a price per kilo typed with decimals are stored as typed, and with no tax type
+    // the exit charges no tax.
+    void dialogoDePesosTecleado() {
+        clsMensajesGuion mensajes;
+        const QString cantidad = gSesion().formatoCantidad, precio = gSesion().formatoPrecio;
+        gSesion().formatoCantidad = S("###,##0");
+        gSesion().formatoPrecio = S("##,###,##0");
+        QVERIFY(fAnimal(S("ES01")));
+        QVERIFY(fAnimal(S("ES02"), S("H")));
+        const QString numero = fProvisional({S("ES01"), S("ES02")});
+        QStringList mostrados;
+        clsBajas::sPideDatos() = frmCapPesoPrecDSOA::pPrepara;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<frmCapPesoPrecDSOA*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            const auto teclea = [&](const QString& texto) {
+                QWidget* foco = QApplication::focusWidget();
+                QVERIFY(foco);
+                if (auto* c = qobject_cast<QLineEdit*>(foco)) c->selectAll();
+                QTest::keyClicks(foco, texto);
+                QTest::keyClick(foco, Qt::Key_Tab);
+            };
+            QCOMPARE(QApplication::focusWidget(), d->Campo[0]);
+            teclea(S("900,5"));
+            teclea(S("3,10"));
+            teclea(S("0"));
+            mensajes.pEncola(Boton::Si);  // tabbing past the last field asks to save
+            teclea(S("0"));
+            for (int i = 0; i < 2; ++i) mostrados << d->Campo[i]->text();
+        });
+        clsBajas b;
+        b.mNumBajas = numero;
+        b.mFecBaja = S("10/05/2024");
+        b.iNumAni = 2;
+        const bool hecha = b.fBajaDefi();
+        clsBajas::sPideDatos() = nullptr;
+        gSesion().formatoCantidad = cantidad;
+        gSesion().formatoPrecio = precio;
+        QVERIFY(hecha);
+        QCOMPARE(mostrados, (QStringList{S("900,5"), S("3,1")}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Peso, PtsKilo FROM CLineGan ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("450.25"), S("3.1")}, {S("450.25"), S("3.1")}}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT TotalBase, TotalIva, TotalFac, TotPeso, PtaKilo FROM CCabeGan")),
+                 (QVector<QStringList>{{S("2791.55"), S("0"), S("2791.55"), S("900.5"), S("3.1")}}));
     }
 
     void totalesDelCenso() {

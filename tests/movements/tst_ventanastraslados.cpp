@@ -16,6 +16,7 @@
 #include "FixtureTraspasos.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
+#include "clsFicherosInforme.h"
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
 #include "clsTablasSistema.h"
@@ -155,6 +156,45 @@ private slots:
         QVERIFY(!ack);
         QCOMPARE(guion.dialogos().last().mensaje, S("Guía de Baja ya ha sido utilizado anteriormente."));
         QCOMPARE(guion.dialogos().last().texto, S("Utilice Otro....."));
+    }
+
+    // A transfer typed and clicked as a user does, with a total weight and a price per kilo with
+    // decimals and no tax type: each exit line holds its share of the weight and the price as
+    // typed, the document charges no tax, and its print shows the lines' weight and price.
+    void importesDelDocumento() {
+        clsMensajesGuion guion;
+        QVERIFY(fEntra({fCodigo(21), fCodigo(22)}, S("GA-2")));
+        const QString numero = fProvisional({fCodigo(21), fCodigo(22)});
+        QVERIFY(!numero.isEmpty());
+        QPointer<ATrasExp> f = fAbre<ATrasExp>(1137);
+        QVERIFY(f);
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTRY_COMPARE(QApplication::focusWidget(), f->CombGuia->lineEdit());
+        QTest::keyClicks(f->CombGuia, numero);
+        QTest::keyClick(f->CombGuia, Qt::Key_Return);
+        QVERIFY(f->Campo[2]->isEnabled());
+        const auto teclea = [&](int campo, const QString& texto) {
+            QTest::mouseClick(f->Campo[campo], Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), f->Campo[campo]);
+            f->Campo[campo]->selectAll();
+            QTest::keyClicks(f->Campo[campo], texto);
+            QTest::keyClick(f->Campo[campo], Qt::Key_Tab);
+        };
+        for (const auto& [campo, texto] : {std::pair{2, "GT-9"}, {4, "2"}, {5, "02"}, {6, "L2"}, {7, "03"},
+                                           {8, "600,5"}, {9, "2,125"}})
+            teclea(campo, S(texto));
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        QCOMPARE(f->Campo[8]->text(), S("600,50"));
+        QCOMPARE(f->Campo[9]->text(), S("2,125"));
+        QTest::mouseClick(f->Boton[2], Qt::LeftButton);
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Peso, PtsKilo FROM CLineGan WHERE NumProvi = 'GT-9' ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("300.25"), S("2.125")}, {S("300.25"), S("2.125")}}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT TotalBase, TotalIva, TotalFac FROM CCabeGan WHERE NumProvi = 'GT-9'")),
+                 (QVector<QStringList>{{S("1276.0625"), S("0"), S("1276.0625")}}));
+        const QString impreso = clsFicherosInforme::fTextoPdf(ATrasExp::sRutaExporta() + S(".pdf"));
+        QVERIFY2(impreso.count(S("300,25")) == 2 && impreso.count(S("2,125")) == 2, qPrintable(impreso));
     }
 
     void anulacionDesdeLaVentana() {
