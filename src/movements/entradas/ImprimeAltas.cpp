@@ -1,5 +1,7 @@
 #include "movements/entradas/ImprimeAltas.h"
 
+#include <algorithm>
+
 #include <QDate>
 
 #include "common/DBAccess.h"
@@ -65,12 +67,19 @@ int fLlenaLinGanTemp1(const QVector<tLineaAlta>& lineas, const QString& guia, co
     const QString anio = fechaAlt.trimmed().right(4);
     const QString sql = S("INSERT INTO LinGanTemp1 (NumProvi, Anio, Codigo1, Edad1, Sexo1, Codigo2, Edad2, Sexo2) "
                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    // The listing shows its rows in ear-tag order: the pairs are made in that order, so each
+    // row holds two neighbouring animals and the odd one ends the list.
+    QVector<const tLineaAlta*> orden;
+    for (const tLineaAlta& l : lineas) orden << &l;
+    std::stable_sort(orden.begin(), orden.end(), [](const tLineaAlta* x, const tLineaAlta* y) {
+        return x->Codigo.trimmed() < y->Codigo.trimmed();
+    });
     int total = 0;
-    for (int i = 0; i < lineas.size(); i += 2) {
-        const tLineaAlta& a = lineas[i];
+    for (int i = 0; i < orden.size(); i += 2) {
+        const tLineaAlta& a = *orden[i];
         QVariantList v{guia.trimmed(), anio, a.Codigo.trimmed(), fEdad(a, alta), fSexo(a)};
-        if (i + 1 < lineas.size()) {
-            const tLineaAlta& b = lineas[i + 1];
+        if (i + 1 < orden.size()) {
+            const tLineaAlta& b = *orden[i + 1];
             v << b.Codigo.trimmed() << fEdad(b, alta) << fSexo(b);
             total += 2;
         } else {
