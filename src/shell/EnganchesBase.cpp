@@ -3,6 +3,7 @@
 #include "common/Enganches.h"
 #include "schema/ActualizaEstructura.h"
 #include "shell/Comandos.h"
+#include "shell/Login.h"
 #include "shell/PermisosMenu.h"
 
 void pInstalaEnganchesBase() {
@@ -11,4 +12,5 @@ void pInstalaEnganchesBase() {
     e.fPideClaveAcceso = ::fPideClaveAcceso;
     e.fPideClaveAccesoFija = ::fPideClaveAccesoFija;
     e.pEjecutaOpcion = [](long comando) { ::pEjecutaOpcion(comando); };
+    e.pSesionCambiada = [] { ::pAvisaSesionCambiada(); };
 }

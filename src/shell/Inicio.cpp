@@ -68,7 +68,7 @@ bool fAvisaSinImpresora(bool hayImpresoras) {
 QString fTituloPrincipal(const QString& textoGranja, const QString& nombreExplotacion,
                          const QString& codigoOficial) {
     return QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma() + textoGranja +
-           QStringLiteral(" Explotación: ") + nombreExplotacion.trimmed() + QLatin1Char('"') +
+           QStringLiteral(" Explotación: \"") + nombreExplotacion.trimmed() + QLatin1Char('"') +
            QStringLiteral("  ") + codigoOficial.trimmed();
 }
 

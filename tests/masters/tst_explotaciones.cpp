@@ -28,6 +28,7 @@
 #include "platform/TiposBD.h"
 #include "shell/CambioExplotacion.h"
 #include "shell/Comandos.h"
+#include "common/Enganches.h"
 #include "common/Globales.h"
 #include "shell/IAnfitrionComandos.h"
 #include "common/clsRegistroVentanas.h"
@@ -513,6 +514,47 @@ private slots:
         QVERIFY(!fExisteBaseExplotacion(S("12")));
         QVERIFY(!fDatos().exists(S("PrimasMa/12")));
         QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM ContadorHojas WHERE Explotacion = '12'")), 0);
+        lista->close();
+        objeto.release();
+    }
+
+    // The working farm renamed in its window by keys and clicks: the session's name and the
+    // caption hook take the new name at once, and so does the list.
+    void renombrarLaDeTrabajo() {
+        pRegistraVentanasExplotaciones();
+        int avisos = 0;
+        QString nombreAlAvisar;
+        gEnganches().pSesionCambiada = [&] {
+            ++avisos;
+            nombreAlAvisar = gConfiguracion().NombreExplotacion;
+        };
+        clsPeticionVentana p;
+        p.ventana = S("frmConsExplota");
+        std::unique_ptr<QObject> objeto(clsRegistroVentanas::fCrea(p));
+        auto* lista = qobject_cast<frmConsExplota*>(objeto.get());
+        QVERIFY(lista);
+        lista->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lista));
+        lista->elGrid->pSeleccionaFila(0);
+        const QRect celda = lista->elGrid->visualRect(lista->elGrid->currentIndex());
+        QTest::mouseDClick(lista->elGrid->viewport(), Qt::LeftButton, {}, celda.center());
+        QPointer<frmExplotacion> ficha = lista->fFicha();
+        QVERIFY(ficha);
+        QTRY_VERIFY(!ficha->PrimeraVez);
+        QCOMPARE(QApplication::focusWidget(), ficha->Campo[1]);
+        QTest::keyClick(ficha->Campo[1], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ficha->Campo[2]);
+        ficha->Campo[2]->selectAll();
+        QTest::keyClicks(ficha->Campo[2], S("Finca La Dehesa"));
+        clsMensajesGuion guion;
+        QTest::mouseClick(ficha->Boton[2], Qt::LeftButton);
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        QTRY_VERIFY(!ficha);
+        QCOMPARE(gConfiguracion().NombreExplotacion, S("FINCA LA DEHESA"));
+        QCOMPARE(avisos, 1);
+        QCOMPARE(nombreAlAvisar, S("FINCA LA DEHESA"));
+        QCOMPARE(lista->elGrid->fModelo()->fTexto(0, 2), S("FINCA LA DEHESA"));
+        gEnganches().pSesionCambiada = nullptr;
         lista->close();
         objeto.release();
     }

@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(leida.Teclas(1), qint16(115));
         // Caption: the farm's name comes with the login; the new farm has no unit or code yet.
         QCOMPARE(w->windowTitle(), QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma() +
-                                       QStringLiteral(" Explotación: \"  "));
+                                       QStringLiteral(" Explotación: \"\"  "));
         // Status panes.
         QCOMPARE(w->fDameIcono(100)->text(), QStringLiteral("Estelar Klimo, S.L."));
         QCOMPARE(w->fDameIcono(1)->text(),
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(mensajes.dialogos().isEmpty());
         QCOMPARE(m_actualizaciones, 2);
         QCOMPARE(otra->windowTitle(), QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma() +
-                                          QStringLiteral(" Granja.: Norte  Explotación: EXPLOTACIÓN 99\"  ES450190000099"));
+                                          QStringLiteral(" Granja.: Norte  Explotación: \"EXPLOTACIÓN 99\"  ES450190000099"));
         otra->pDescargaSinPreguntar();
     }
 
