@@ -67,7 +67,7 @@ void BM_Cruce(benchmark::State& estado) {
     const QDate hoy = QDate::currentDate();
     for (auto _ : estado) {
         QString error;
-        if (!fCreaTempCruce(error) ||
+        if (!pCreaTempCruce(error) ||
             !fCruzaFicheros(fSesion().ficheros, hoy.addDays(-1), hoy.addDays(1), {}, error))
             estado.SkipWithError(qPrintable(error));
     }

@@ -86,7 +86,7 @@ struct clsEnganches {
     std::function<bool(clsDatosRomaneo& romaneo)> pCargaRomaneo;
     std::function<void(clsDatosRomaneo& romaneo)> pDameRendimiento;
     std::function<bool(clsDatosRomaneo& romaneo)> pGrabaRomaneo;
-    std::function<void(const QString& guiaBaja, const QString& libro, int& indice)> pInsertaFicheroRomaneo;
+    std::function<void(const QString& guiaBaja, const QString& libro, int& indice)> pInserta_Fichero_Romaneo;
     // Feed capture on a change of pen (old pen, new pen, date, animals moved), modal. Not
     // installed yet.
     std::function<void(const QString& loteViejo, const QString& loteNuevo, const QDate& fecha, int animales)>

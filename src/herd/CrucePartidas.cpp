@@ -15,7 +15,7 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
-bool fCreaTempCruce(QString& error) {
+bool pCreaTempCruce(QString& error) {
     clsConexionBD& con = gConFiches2();
     con.pLimpiaError();
     pCreaTablaTrabajo(S("TempCruce"), con, {S("Codigo"), S("Fecha"), S("NomFichero"), S("Alta"), S("Baja")},

@@ -9,7 +9,7 @@
 #include <functional>
 
 // Rebuilds TempCruce (Codigo, Fecha, NomFichero, Alta, Baja) on the second farm connection.
-bool fCreaTempCruce(QString& error);
+bool pCreaTempCruce(QString& error);
 
 // The entry files of the farm's reader folder (made when missing), as full paths.
 QStringList fFicherosAltas(const QString& explotacion);

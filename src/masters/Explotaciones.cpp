@@ -297,7 +297,7 @@ bool pBorraCarpeta(const QString& relativa) {
     return QDir().rmdir(carpeta.absolutePath()) && ok;
 }
 
-bool fBorraExplotacion(const QString& id, const QString& codigoOficial) {
+bool pBorraExplotacion(const QString& id, const QString& codigoOficial) {
     const QString codigo = fCodigoFicheroExplotacion(id);
     if (fMuestraMensaje(S("¿  DESEA ELIMINAR LA EXPLOTACION: ") + S("\r") + id.trimmed() + S(", ") +
                             codigoOficial.trimmed() + S("  ?"),

@@ -58,4 +58,4 @@ bool pBorraCarpeta(const QString& relativa);
 // The farm row of Explotaciones (Id as stored, its official code for the question): asks,
 // checks that it is not the working farm, asks again, and only then removes the row, the
 // farm's counter rows, its premium folders and its database file. True when it was deleted.
-bool fBorraExplotacion(const QString& id, const QString& codigoOficial);
+bool pBorraExplotacion(const QString& id, const QString& codigoOficial);

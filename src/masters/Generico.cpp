@@ -185,7 +185,7 @@ QStringList fClaveTabla(clsConexionBD& empresas, const QString& tabla) {
     return clave;
 }
 
-QString fDameElCodigo(const QStringList& clave, const QVector<clsCampoGenerico>& campos,
+QString pDameElCodigo(const QStringList& clave, const QVector<clsCampoGenerico>& campos,
                       const QHash<QString, QVariant>& fila, bool nuevo, clsConexionBD& literales) {
     QString texto;
     for (const QString& columna : clave) {

@@ -66,7 +66,7 @@ QStringList fClaveTabla(clsConexionBD& empresas, const QString& tabla);
 // for a new record each key column "Is NULL"; otherwise each key column's value in the row
 // (`fila`: value by column name, compared without regard to case) written by its type.
 // Empty when there is no key.
-QString fDameElCodigo(const QStringList& clave, const QVector<clsCampoGenerico>& campos,
+QString pDameElCodigo(const QStringList& clave, const QVector<clsCampoGenerico>& campos,
                       const QHash<QString, QVariant>& fila, bool nuevo, clsConexionBD& literales);
 
 // The message shown when a table has no key in the catalogue and so no record can be opened.

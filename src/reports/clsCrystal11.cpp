@@ -195,7 +195,7 @@ QString clsCrystal11::fFicheroCatalogo(const QString& tabla) {
     return fichero.trimmed().toUpper();
 }
 
-clsConexionBD* clsCrystal11::pUbicacionesAccess(const clsTablaInforme& tabla, QString& error) {
+clsConexionBD* clsCrystal11::sbUbicacionesAccess(const clsTablaInforme& tabla, QString& error) {
     const clsSesion& s = gSesion();
     std::shared_ptr<clsConexionBD> con;
     if (s.con.rutaFiches.compare(s.con.rutaTablas, Qt::CaseInsensitive) != 0) {
@@ -277,7 +277,7 @@ bool clsCrystal11::fnCRView(const QStringList& mNomParam, const QVariantList& mV
     // 6. Table locations.
     const bool servidor = m_servidor;
     m.fConexion = [servidor](const clsTablaInforme& t, QString& e) {
-        return servidor ? sbUbicacionesSQL(t, e) : pUbicacionesAccess(t, e);
+        return servidor ? sbUbicacionesSQL(t, e) : sbUbicacionesAccess(t, e);
     };
 
     // 5. Sort fields in place of the template's.

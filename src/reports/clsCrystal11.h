@@ -65,7 +65,7 @@ public:
     static QSizeF fTamanoLogotipo(double alto, double h, double w);
 
 private:
-    static clsConexionBD* pUbicacionesAccess(const clsTablaInforme& tabla, QString& error);
+    static clsConexionBD* sbUbicacionesAccess(const clsTablaInforme& tabla, QString& error);
     static QString fFicheroCatalogo(const QString& tabla);
     void pPonLogotipo(clsPlantillaInforme& plantilla) const;
     bool fAjusta(clsPlantillaInforme& p, QString& error) const;

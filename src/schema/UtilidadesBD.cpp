@@ -144,7 +144,7 @@ bool fBandasPorExplotacion() {
 }
 
 // The counter row of each farm file for the current year, when missing.
-bool fContadores(const char* tabla, const QStringList& codigos, const clsAvisoUtilidad& aviso) {
+bool pCreaContadoresExpedientes(const char* tabla, const QStringList& codigos, const clsAvisoUtilidad& aviso) {
     clsConexionBD* t = fConexionFichero(Fichero::Tablas);
     if (!t || !fExisteTablaBD(*t, S(tabla))) return false;
     const QString q = fTablaCalificada(*t, S(tabla));
@@ -174,7 +174,7 @@ QStringList fFicherosExplotacion(const QString& carpetaDatos) {
     return r;
 }
 
-bool fCreaCarpetasPrimas(const QString& carpetaDatos, const QString& nombre, const QStringList& codigos) {
+bool pCreaCarpetasPrimas(const QString& carpetaDatos, const QString& nombre, const QStringList& codigos) {
     QDir datos(carpetaDatos);
     bool ok = true;
     for (const QString& base : {nombre, S("CopiaPri/") + nombre}) {
@@ -212,9 +212,9 @@ bool fConvierteBasesDatos(const QString& carpetaDatos, const clsAvisoUtilidad& a
         for (const char* t : {"ConExptesSacri", "ConExptesMa"}) fAseguraTabla(S(t));
     }
     if (bien) bien = fPorFichero(carpeta, aviso, &pCreaHistPrimaGanaFiches);
-    if (bien) fCreaCarpetasPrimas(carpeta, S("PrimasMa"), codigos);
+    if (bien) pCreaCarpetasPrimas(carpeta, S("PrimasMa"), codigos);
     if (bien) bien = fPorFichero(carpeta, aviso, &pCreaHistSacriGanaFiches);
-    if (bien) fCreaCarpetasPrimas(carpeta, S("PrimasSa"), codigos);
+    if (bien) pCreaCarpetasPrimas(carpeta, S("PrimasSa"), codigos);
 
     // 5. Catalogue rows of the new tables (the rows already there are kept).
     for (const char* t : {"ConExptesMa", "ConExptesSacri", "GrupoPrimaMacho", "GrupoPrimaMaTra", "GrupoPrimaSacri",
@@ -230,7 +230,7 @@ bool fConvierteBasesDatos(const QString& carpetaDatos, const clsAvisoUtilidad& a
     bien = fFilasGrupo("GrupoPrimaMaTra", "Error en Tabla de Grupos de Prima Machos por Tramos") && bien;
     bien = fFilasGrupo("GrupoRetencion", "Error en Tabla de Grupos de Retención") && bien;
     // 8. Application counters.
-    bien = fContadores("ConExptesSacri", codigos, aviso) && bien;
-    bien = fContadores("ConExptesMa", codigos, aviso) && bien;
+    bien = pCreaContadoresExpedientes("ConExptesSacri", codigos, aviso) && bien;
+    bien = pCreaContadoresExpedientes("ConExptesMa", codigos, aviso) && bien;
     return bien;
 }

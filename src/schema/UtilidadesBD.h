@@ -24,4 +24,4 @@ bool fConvierteBasesDatos(const QString& carpetaDatos, const clsAvisoUtilidad& a
 
 // Makes the folder `nombre` (PrimasMa, PrimasSa) of the data folder and its copy under
 // CopiaPri, each with one subfolder per farm code.
-bool fCreaCarpetasPrimas(const QString& carpetaDatos, const QString& nombre, const QStringList& codigos);
+bool pCreaCarpetasPrimas(const QString& carpetaDatos, const QString& nombre, const QStringList& codigos);

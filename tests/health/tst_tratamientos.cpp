@@ -581,7 +581,7 @@ void tst_tratamientos::fichaDelAnimal() {
                                     "('ES01', 'BAJA', ?, 1, 1, 'R8', NULL, '01')"),
                                   {QDate(2009, 3, 1), QDate(2009, 2, 1)}));
     QVector<clsLineaTratamiento> lineas;
-    QVERIFY(fCargaListaTratamientos(S("ES01"), S("11/03/2009"), lineas));
+    QVERIFY(pCargaListaTratamientos(S("ES01"), S("11/03/2009"), lineas));
     QCOMPARE(lineas.size(), 3);
     QCOMPARE(lineas[0].explotacion, S("01    "));
     QCOMPARE(lineas[0].fecha, S("01/02/2009"));

@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(gConfiguracion().Explotacion, S("99"));
         // farm 12 is not the working farm any more and can go
         guion.pEncolaVarias(2, Boton::Si);
-        QVERIFY(fBorraExplotacion(S("12"), S("ES0700001")));
+        QVERIFY(pBorraExplotacion(S("12"), S("ES0700001")));
         QVERIFY(!fExisteBaseExplotacion(S("12")));
     }
 
@@ -306,7 +306,7 @@ private slots:
         QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM ContaCerti WHERE Explotacion = '08'")), 1);
         guion.pLimpia();
         guion.pEncolaVarias(2, Boton::Si);
-        QVERIFY(fBorraExplotacion(S("7"), S("ES0700001")));
+        QVERIFY(pBorraExplotacion(S("7"), S("ES0700001")));
         QVERIFY2(guion.dialogos().size() == 2, qPrintable(guion.textos().join(S("|"))));
         QCOMPARE(fCuenta(gConEmpresas(), S("SELECT count(*) FROM Explotaciones WHERE Id = '7'")), 0);
         QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM ContadorHojas WHERE Explotacion = '07'")), 0);
@@ -332,7 +332,7 @@ private slots:
         prima.close();
         clsMensajesGuion guion;
         for (int r : respuestas) guion.pEncola(r);
-        QCOMPARE(fBorraExplotacion(S("7"), S("ES0700001")), borrada);
+        QCOMPARE(pBorraExplotacion(S("7"), S("ES0700001")), borrada);
         QCOMPARE(guion.dialogos().size(), respuestas.size());
         QCOMPARE(guion.dialogos().first().mensaje, S("¿  DESEA ELIMINAR LA EXPLOTACION: \r7, ES0700001  ?"));
         QCOMPARE(guion.dialogos().first().texto, S("¿Eliminar Explotacion?"));
@@ -350,7 +350,7 @@ private slots:
         clsMensajesGuion guion;
         guion.pEncola(Boton::Si);
         guion.pEncola(Boton::Aceptar);
-        QVERIFY(!fBorraExplotacion(S("99"), QString()));
+        QVERIFY(!pBorraExplotacion(S("99"), QString()));
         QCOMPARE(guion.textos().last(), S("No se puede borrar la Base de Datos Fiches99 por ser la Empresa Activa."));
         QCOMPARE(fCuenta(gConEmpresas(), S("SELECT count(*) FROM Explotaciones WHERE Id = '99'")), 1);
         QVERIFY(QFileInfo::exists(m_datos->fRuta(S("Fiches99.db"))));

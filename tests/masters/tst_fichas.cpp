@@ -402,7 +402,7 @@ void tst_fichas::codigoPostalDeProveedorYOperador() {
     clsMensajesGuion mensajes;
     // two towns: the user picks the second
     QStringList ofrecidas;
-    clsFichaCatalogo::sEligeFila = [&](const QString&, const QStringList& filas) {
+    clsFichaCatalogo::fEligeRegistro = [&](const QString&, const QStringList& filas) {
         ofrecidas = filas;
         return 1;
     };
@@ -439,7 +439,7 @@ void tst_fichas::codigoPostalDeProveedorYOperador() {
     o->LPVerifCampo(QStringLiteral("LostFocus"), 5, ack);
     QVERIFY(ack);
     QCOMPARE(o->Campo[6]->text(), QStringLiteral("Paris"));
-    clsFichaCatalogo::sEligeFila = nullptr;
+    clsFichaCatalogo::fEligeRegistro = nullptr;
 }
 
 void tst_fichas::razasActualizanAnimales() {

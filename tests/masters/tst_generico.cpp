@@ -219,21 +219,21 @@ void tst_generico::seleccionDelRegistro() {
     QHash<QString, QVariant> fila;
     fila.insert(QStringLiteral("CODIGO"), QStringLiteral("0'1"));
     fila.insert(QStringLiteral("FECINIVIG"), QDateTime(QDate(2025, 3, 1), QTime(0, 0)));
-    const QString sel = fDameElCodigo(clave, campos, fila, false, gConTablas());
+    const QString sel = pDameElCodigo(clave, campos, fila, false, gConTablas());
     QCOMPARE(sel, QStringLiteral(" Where Codigo = '0''1' And FecIniVig = ") +
                       gConTablas().fFechaSQL(QDateTime(QDate(2025, 3, 1), QTime(0, 0))));
-    QCOMPARE(fDameElCodigo(clave, campos, fila, true, gConTablas()),
+    QCOMPARE(pDameElCodigo(clave, campos, fila, true, gConTablas()),
              QStringLiteral(" Where Codigo Is NULL  And FecIniVig Is NULL "));
     // the selection names exactly the row
     fila.insert(QStringLiteral("CODIGO"), QStringLiteral("01"));
-    QCOMPARE(fCodigos(QStringLiteral("Select Descripcion from TipoImp") + fDameElCodigo(clave, campos, fila, false, gConTablas()), {}),
+    QCOMPARE(fCodigos(QStringLiteral("Select Descripcion from TipoImp") + pDameElCodigo(clave, campos, fila, false, gConTablas()), {}),
              QStringList{"IVA"});
 
     // a table without a key in the catalogue gives no selection at all
     QVERIFY(fClaveTabla(gConEmpresas(), QStringLiteral("PesoMaximo")).isEmpty());
     QVERIFY(fClaveTabla(gConEmpresas(), QStringLiteral("NoEsta")).isEmpty());
-    QVERIFY(fDameElCodigo({}, campos, fila, false, gConTablas()).isEmpty());
-    QVERIFY(fDameElCodigo({}, campos, fila, true, gConTablas()).isEmpty());
+    QVERIFY(pDameElCodigo({}, campos, fila, false, gConTablas()).isEmpty());
+    QVERIFY(pDameElCodigo({}, campos, fila, true, gConTablas()).isEmpty());
 }
 
 // A thousand conditions joined by O (a user picking rows one by one), with a Y inside: the list

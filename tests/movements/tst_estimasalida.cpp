@@ -91,7 +91,7 @@ void tst_estimasalida::campos() {
     clsCriteriosSalida c;
     QString mensaje, nombre;
     int foco = -1;
-    QCOMPARE(clsCriteriosSalida::fListaCodigosSelector(), S("T=TODOS  / A=ALGUNOS  / D=DESDE "));
+    QCOMPARE(clsCriteriosSalida::pListaCodigosSelector(), S("T=TODOS  / A=ALGUNOS  / D=DESDE "));
     // breed "A" with 01, 02 and an empty third field
     c.mCampo[0] = S("a");
     QVERIFY(c.fVerificaCampo(0, mensaje, nombre, foco));

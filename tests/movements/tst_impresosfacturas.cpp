@@ -79,7 +79,7 @@ private slots:
         d.precio = 2.4;
         for (const char* c : {"ES011234567890", "ES021234567891", "ES031234567892"}) {
             clsLineaMovimiento l;
-            QCOMPARE(fDatosAnimalMovimiento(S(c), d.fecha, l), DatosAnimalMovimiento::Bien);
+            QCOMPARE(pCargaDatosAnimal(S(c), d.fecha, l), DatosAnimalMovimiento::Bien);
             d.lineas << l;
         }
         QCOMPARE(fGrabaMovimiento(d, true, true), GrabaMovimiento::Grabado);

@@ -124,7 +124,7 @@ private slots:
         QFETCH(QString, crotal);
         QFETCH(bool, conversion);
         bool busca = !conversion;
-        QCOMPARE(fCrotalMovimiento(lectura, busca), crotal);
+        QCOMPARE(pLeeCrotalMovimiento(lectura, busca), crotal);
         QCOMPARE(busca, conversion);
     }
 
@@ -152,15 +152,15 @@ private slots:
         QVERIFY(fAnimal(S("ES0100000001"), QDate(2023, 3, 15), S("H")));
         QVERIFY(fAnimal(S("ES0100000002"), QVariant(QMetaType(QMetaType::QDate))));
         clsLineaMovimiento l;
-        QCOMPARE(fDatosAnimalMovimiento(S("ES0100000001"), S("14/06/2024"), l), DatosAnimalMovimiento::Bien);
+        QCOMPARE(pCargaDatosAnimal(S("ES0100000001"), S("14/06/2024"), l), DatosAnimalMovimiento::Bien);
         QCOMPARE(l.sexo, S("HEMBRA"));
         QCOMPARE(l.fechaNac, S("15/03/2023"));
         QCOMPARE(l.edad, 14);
         QCOMPARE(l.nombreRaza, S("ASTURIANA"));
         QCOMPARE(l.dsoa, S("ES-GA-2024-7"));
-        QCOMPARE(fDatosAnimalMovimiento(S("ES0100000001"), QString(), l), DatosAnimalMovimiento::SinHistorico);
-        QCOMPARE(fDatosAnimalMovimiento(S("ES0100000002"), S("14/06/2024"), l), DatosAnimalMovimiento::SinHistorico);
-        QCOMPARE(fDatosAnimalMovimiento(S("ES0199999999"), S("14/06/2024"), l), DatosAnimalMovimiento::NoExiste);
+        QCOMPARE(pCargaDatosAnimal(S("ES0100000001"), QString(), l), DatosAnimalMovimiento::SinHistorico);
+        QCOMPARE(pCargaDatosAnimal(S("ES0100000002"), S("14/06/2024"), l), DatosAnimalMovimiento::SinHistorico);
+        QCOMPARE(pCargaDatosAnimal(S("ES0199999999"), S("14/06/2024"), l), DatosAnimalMovimiento::NoExiste);
     }
 
     void costes() {
@@ -188,7 +188,7 @@ private slots:
         d.precio = 1.255;  // more decimals than the amounts show
         for (const char* c : {"ES0100000022", "ES0100000021"}) {
             clsLineaMovimiento l;
-            QCOMPARE(fDatosAnimalMovimiento(S(c), d.fecha, l), DatosAnimalMovimiento::Bien);
+            QCOMPARE(pCargaDatosAnimal(S(c), d.fecha, l), DatosAnimalMovimiento::Bien);
             d.lineas << l;
         }
         QCOMPARE(fGrabaMovimiento(d, true, true), GrabaMovimiento::Grabado);

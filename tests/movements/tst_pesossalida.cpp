@@ -240,7 +240,7 @@ void tst_pesossalida::tablaImpresion() {
     clsPesosSalida p = fCalculo(S("200"));
     QVERIFY(p.fCalcula());
     QString error;
-    QVERIFY2(p.fRellenaTempPesoSalida(error), qPrintable(error));
+    QVERIFY2(p.pRellenaTempPesoSalida(error), qPrintable(error));
     QVector<QVector<QVariant>> m;
     long n = 0;
     QVERIFY(gConFiches2().fDameMatriz(S("SELECT Codigo, Teorico, Agrupado, NumAnimales, PesoCompra, FechaSalida "

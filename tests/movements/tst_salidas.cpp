@@ -408,7 +408,7 @@ private slots:
                                       {numero, QDate(2024, 5, 10)}));
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CadAlimentaria (NumRegistro, Fecha, IdExp) VALUES (?, ?, '99')"),
                                       {numero, QDate(2024, 5, 10)}));
-        QVERIFY(fAnulaSalidaProvisional(numero, S("10/05/2024")));
+        QVERIFY(fAnulaDocumentoSalida(numero, S("10/05/2024")));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT FechaBaj, CausaBaj, Destino, GuiaBaja, seCertifica, Observa FROM "
                                              "Ganado WHERE Codigo = 'ES01'")),
                  (QVector<QStringList>{{QString(), QString(), QString(), QString(), S("N"), S("abc@-new")}}));
@@ -430,7 +430,7 @@ private slots:
         bool propuesto = false;
         QCOMPARE(fCompruebaNumeroProvisional(n, propuesto), ResultadoNumero::Reabre);
         clsSalidaProvisional d;
-        QVERIFY(fCargaSalidaProvisional(n, d));
+        QVERIFY(pCargaSalidaProvisional(n, d));
         QCOMPARE(d.lineas.size(), 2);
         QCOMPARE(d.fecha, S("10/05/2024"));
 
@@ -452,7 +452,7 @@ private slots:
         QCOMPARE(fValor(gConTablas(), S("SELECT UltGuiaBaj FROM ContadorBaja WHERE Anio = '2024'")), numero);
 
         // emptied and saved: deleted with its census marks
-        QVERIFY(fCargaSalidaProvisional(numero, d));
+        QVERIFY(pCargaSalidaProvisional(numero, d));
         d.lineas.clear();
         QVERIFY(fGrabaSalidaProvisional(d, edad));
         QCOMPARE(fCuentaFilas(gConFiches(), S("CCabeGan")), 0);
@@ -499,7 +499,7 @@ private slots:
         d.lineas[2].sexo = S("HEMBRA");
         int edad = 0;
         QVERIFY(fGrabaSalidaProvisional(d, edad));
-        const clsTotalesSalida t = fRellenaLinGanTemp(numero);
+        const clsTotalesSalida t = pRellenaLinGanTemp(numero);
         QCOMPARE(t.total, 3);
         QCOMPARE(t.machos, 2);
         QCOMPARE(t.hembras, 1);

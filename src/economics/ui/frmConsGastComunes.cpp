@@ -51,7 +51,7 @@ frmConsGastComunes::frmConsGastComunes(QWidget* padre) : QDialog(padre) {
 
 QPushButton* frmConsGastComunes::fBoton(int indice) const { return indice == 0 ? m_cancelar : m_guardar; }
 
-void frmConsGastComunes::pCarga() {
+void frmConsGastComunes::pCargaGastos() {
     m_rejilla->setRowCount(0);
     clsConexionBD& con = gConFiches();
     const QString farm = mIdExp.trimmed();
@@ -81,14 +81,14 @@ void frmConsGastComunes::fPrepara(clsColeccion<clsGastosComunes>& miCollection, 
     m_coleccion = miCollection;
     m_guia = mGuia;
     m_tipoEntrada = iVar;
-    pCarga();
+    pCargaGastos();
     exec();
     miCollection = m_coleccion;
 }
 
 int frmConsGastComunes::fMuestra() {
     esUno = true;
-    pCarga();
+    pCargaGastos();
     return exec();
 }
 

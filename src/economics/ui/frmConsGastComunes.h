@@ -37,7 +37,7 @@ public:
     bool fGuardado() const { return m_guardado; }
 
 private:
-    void pCarga();
+    void pCargaGastos();
     void pGuarda();
     bool fGrabaUnAnimal();
 

@@ -20,7 +20,7 @@ QString fDescripcion(const QString& tabla, const QString& codigo) {
 }
 }  // namespace
 
-bool fCargaListaTratamientos(const QString& numIden, const QString& fecFinal, QVector<clsLineaTratamiento>& lineas) {
+bool pCargaListaTratamientos(const QString& numIden, const QString& fecFinal, QVector<clsLineaTratamiento>& lineas) {
     lineas.clear();
     QVector<QVector<QVariant>> filas;
     long n = 0;
@@ -72,7 +72,7 @@ QVector<QStringList> fFilasSupresion(const QVector<QStringList>& filas) {
     return r;
 }
 
-bool fImprimeFichaMedica(const QString& numIden) {
+bool pImprimeFichaMedica(const QString& numIden) {
     QVector<QVector<QVariant>> filas;
     long n = 1;
     QString oficial, responsable;

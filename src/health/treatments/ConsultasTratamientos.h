@@ -17,7 +17,7 @@ struct clsLineaTratamiento {
 // the descriptions in place of the codes, 2 as the picture of a treatment whose withdrawal
 // period (the medicine's waiting days) reaches `fecFinal`. A database error ends the list with
 // the lines read so far (false).
-bool fCargaListaTratamientos(const QString& numIden, const QString& fecFinal, QVector<clsLineaTratamiento>& lineas);
+bool pCargaListaTratamientos(const QString& numIden, const QString& fecFinal, QVector<clsLineaTratamiento>& lineas);
 
 // The rows of the list of treatments in withdrawal (treatment date, withdrawal date, medicine,
 // nature, prescription): the descriptions of the medicine and the nature in capitals in place
@@ -26,4 +26,4 @@ QVector<QStringList> fFilasSupresion(const QVector<QStringList>& filas);
 
 // Previews the medication sheet of the animal (LFicMedica) modally: its treatments in the
 // working farm. False after an error, shown titled "ERROR".
-bool fImprimeFichaMedica(const QString& numIden);
+bool pImprimeFichaMedica(const QString& numIden);

@@ -118,7 +118,7 @@ void frmFechas::pAceptar() {
         return;
     }
     QString error;
-    if (!fCreaTempCruce(error)) {
+    if (!pCreaTempCruce(error)) {
         fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return;
     }

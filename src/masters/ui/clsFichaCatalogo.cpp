@@ -18,7 +18,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 
-std::function<int(const QString&, const QStringList&)> clsFichaCatalogo::sEligeFila =
+std::function<int(const QString&, const QStringList&)> clsFichaCatalogo::fEligeRegistro =
     [](const QString& titulo, const QStringList& filas) {
         bool ok = false;
         const QString elegida = QInputDialog::getItem(QApplication::activeWindow(), titulo, titulo, filas, 0, false, &ok);
@@ -295,7 +295,7 @@ void clsFichaCatalogo::pVerificaCodigoPostal(const QString& Tipo, int Index, int
             for (const auto& f : filas)
                 textos << f.value(0).toString() + QStringLiteral(" | ") + f.value(1).toString() + QStringLiteral(" | ") +
                               f.value(2).toString();
-            elegida = sEligeFila ? sEligeFila(QStringLiteral("Poblaciones"), textos) : 0;
+            elegida = fEligeRegistro ? fEligeRegistro(QStringLiteral("Poblaciones"), textos) : 0;
             if (elegida < 0 || elegida >= filas.size()) elegida = 0;
         }
         pPonTexto(Index, filas[elegida].value(0).toString());

@@ -84,7 +84,7 @@ public:
 
     // The choice among several rows (the towns of a postcode): the index chosen, -1 for none.
     // The program asks the user in a list; tests put their own choice here.
-    static std::function<int(const QString& titulo, const QStringList& filas)> sEligeFila;
+    static std::function<int(const QString& titulo, const QStringList& filas)> fEligeRegistro;
 
 protected:
     // Checks of a window beyond the family's, run when the family's pass.

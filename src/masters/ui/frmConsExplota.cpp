@@ -125,7 +125,7 @@ void frmConsExplota::pAccion(int posicion) {
         break;
     case 3:
         if (!hayFila) break;
-        fBorraExplotacion(celda(0), celda(1));
+        pBorraExplotacion(celda(0), celda(1));
         pActualizaGrid();
         break;
     case 4: pImprimeExplotaciones(); break;

@@ -187,8 +187,8 @@ void frmGenerico::pConstruye() {
 void frmGenerico::pCarga() {
     LabelTitulo->setText(QStringLiteral("Mantenimiento de") + QLatin1Char(' ') + mTitulo);
     LabelComentario->setText(QStringLiteral("Introduzca los datos correspondientes para") + QLatin1Char(' ') + LaTabla);
-    pCreaColumnas();
-    pRellenaGrid(elCrite, {});
+    pPreparaColumnas();
+    pCargaGridGenerico(elCrite, {});
     cmbPremisa->clear();
     cmbPremisa->addItems(fOperadoresGenerico());
     cmbPremisa->setCurrentIndex(0);
@@ -203,7 +203,7 @@ void frmGenerico::pPrimeraActivacion() {
     pMaximizaForm(this);
 }
 
-void frmGenerico::pCreaColumnas() {
+void frmGenerico::pPreparaColumnas() {
     m_campos.clear();
     if (DBAux && DBAux->fEstaAbierta()) m_campos = fCamposGenerico(*DBAux, gConEmpresas(), elCrite, LaTabla);
     cmbCampos->clear();
@@ -227,7 +227,7 @@ void frmGenerico::pCreaColumnas() {
     m_anchosFijados = false;
 }
 
-void frmGenerico::pRellenaGrid(const QString& sql, const QVariantList& valores) {
+void frmGenerico::pCargaGridGenerico(const QString& sql, const QVariantList& valores) {
     elGrid->setRowCount(0);
     m_ultimaConsulta = sql;
     m_ultimosValores = valores;
@@ -359,7 +359,7 @@ void frmGenerico::pBoton(int Index) {
         if (cmbCampos->count() > 0) cmbCampos->setCurrentIndex(0);
         cmbPremisa->setCurrentIndex(0);
         m_formula.clear();
-        pRellenaGrid(elCrite, {});
+        pCargaGridGenerico(elCrite, {});
         return;
     }
     elGrid->setRowCount(0);
@@ -372,10 +372,10 @@ void frmGenerico::pBoton(int Index) {
     if (!filtro.fVacio()) {
         pEstadoFiltro(true);
         m_formula = filtro.formula;
-        pRellenaGrid(fConsultaFiltrada(elCrite, LaTabla, filtro.sql), filtro.valores);
+        pCargaGridGenerico(fConsultaFiltrada(elCrite, LaTabla, filtro.sql), filtro.valores);
     } else {
         m_formula.clear();
-        pRellenaGrid(elCrite, {});
+        pCargaGridGenerico(elCrite, {});
     }
 }
 
@@ -399,7 +399,7 @@ void frmGenerico::pAbreFicha(bool nuevo) {
             if (h) fila.insert(h->text(), i ? i->data(kValor) : QVariant());
         }
     }
-    const QString elCodigo = fDameElCodigo(clave, m_campos, fila, nuevo, DBAux ? *DBAux : gConTablas());
+    const QString elCodigo = pDameElCodigo(clave, m_campos, fila, nuevo, DBAux ? *DBAux : gConTablas());
     if (elCodigo.isEmpty()) {
         // without a key no row can be named: opening the window would edit another row
         delete ficha;

@@ -77,8 +77,8 @@ protected:
 private:
     void pFijaAnchos();
     void pConstruye();
-    void pCreaColumnas();
-    void pRellenaGrid(const QString& sql, const QVariantList& valores);
+    void pPreparaColumnas();
+    void pCargaGridGenerico(const QString& sql, const QVariantList& valores);
     void pAbreFicha(bool nuevo);
     void pEstadoFiltro(bool enUso);
     void pQuitaCondiciones();

@@ -81,7 +81,7 @@ bool fLeeGuiaProvisional(const QString& guia, tGuiaProvisional& cabecera, QVecto
     return true;
 }
 
-bool fCompruebaSexoGuia(const QVector<tAnimalProvisional>& animales, QString& mensaje) {
+bool pCompruebaSexoGuia(const QVector<tAnimalProvisional>& animales, QString& mensaje) {
     mensaje.clear();
     for (const tAnimalProvisional& a : animales) {
         bool correcto = true;

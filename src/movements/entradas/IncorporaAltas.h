@@ -38,7 +38,7 @@ QStringList fGuiasPendientes();
 bool fLeeGuiaProvisional(const QString& guia, tGuiaProvisional& cabecera, QVector<tAnimalProvisional>& animales);
 // The first animal whose sex the working farm's book does not admit: false with the message
 // of the book check followed by its lines about the animal; true when every animal passes.
-bool fCompruebaSexoGuia(const QVector<tAnimalProvisional>& animales, QString& mensaje);
+bool pCompruebaSexoGuia(const QVector<tAnimalProvisional>& animales, QString& mensaje);
 // Deletes one provisional animal of the working farm's census. False after the message.
 bool fAnulaProvisional(const QString& codigo);
 // Makes the animals of the guide definitive (see above). `progreso` is told the animals done.

@@ -62,7 +62,7 @@ bool fNumeroUsado(const QString& numero) {
 }
 
 // Census release of the document's animals.
-bool fLiberaCenso(const QString& numero) {
+bool pAnulaSalidaProvisional(const QString& numero) {
     return gConFiches().fEjecuta(S("UPDATE Ganado SET FechaBaj = NULL, Destino = '', CausaBaj = '', GuiaBaja = '', "
                                    "seCertifica = 'N' WHERE GuiaBaja = ? AND IdExp = ?"),
                                  {numero.trimmed(), fExplo()});
@@ -82,7 +82,7 @@ const char* kColumnasCenso =
 
 // One line of the document and the census marks of its animal. aviso: the animal was already
 // on this document (skipped). False with the error text.
-bool fGrabaLinea(const clsSalidaProvisional& doc, const clsLineaSalida& l, const QString& anio, QString& aviso,
+bool pGrabaLineaBaja(const clsSalidaProvisional& doc, const clsLineaSalida& l, const QString& anio, QString& aviso,
                  QString& error) {
     clsConexionBD& f = gConFiches();
     const QString codigo = l.codigo.trimmed();
@@ -129,7 +129,7 @@ bool fGrabaLinea(const clsSalidaProvisional& doc, const clsLineaSalida& l, const
     return true;
 }
 
-bool fGrabaCabecera(const clsSalidaProvisional& doc, const QString& anio) {
+bool pGrabaCabeceraBaja(const clsSalidaProvisional& doc, const QString& anio) {
     QString oficial, titular, cif;
     QVector<QVector<QVariant>> m;
     long n = 0;
@@ -232,7 +232,7 @@ QStringList fItemsOperadores() {
 
 QString fCodigoOperador(const QString& item) { return item.section(QLatin1Char('|'), 0, 0).trimmed(); }
 
-bool fCargaOperadorGuia(const QString& guia, int& indice, QString& dua, QString& fecha, QString& hora) {
+bool pCargaOperadorGuia(const QString& guia, int& indice, QString& dua, QString& fecha, QString& hora) {
     QVector<QVector<QVariant>> m;
     long n = 0;
     if (!gConFiches().fDameMatriz(S("SELECT Codigo, NumDocum, Fecha, Hora FROM DetOperador WHERE GuiaBaja = ? AND "
@@ -293,7 +293,7 @@ ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto) {
     return ResultadoNumero::Nueva;
 }
 
-bool fCargaSalidaProvisional(const QString& numero, clsSalidaProvisional& doc) {
+bool pCargaSalidaProvisional(const QString& numero, clsSalidaProvisional& doc) {
     QVector<QVector<QVariant>> cab, lin;
     long n = 0;
     const QVariantList v = {numero.trimmed(), fExplo()};
@@ -363,7 +363,7 @@ bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia) {
         if (doc.reabierta) {
             if (!fBorraDocumento(numero) ||
                 !gConFiches().fEjecuta(S("DELETE FROM DetOperador WHERE GuiaBaja = ? AND IdExp = ?"), {numero, fExplo()}) ||
-                !fLiberaCenso(numero)) {
+                !pAnulaSalidaProvisional(numero)) {
                 unidad.pAnula();
                 pError(S("Error en Fichero de Censo Actual, para Eliminación"));
                 return false;
@@ -390,10 +390,10 @@ bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia) {
         for (const clsLineaSalida& l : doc.lineas) {
             edades << l.edad.trimmed().toInt();
             QString aviso;
-            if (!fGrabaLinea(doc, l, anio, aviso, error)) break;
+            if (!pGrabaLineaBaja(doc, l, anio, aviso, error)) break;
             if (!aviso.isEmpty()) omitidos << aviso;
         }
-        if (error.isEmpty() && !fGrabaCabecera(doc, anio))
+        if (error.isEmpty() && !pGrabaCabeceraBaja(doc, anio))
             error = S("Error al grabar la cabecera de la salida: ") + gConFiches().fUltimaDescripcion();
         // The counter follows a number one above it, proposed or typed; others leave it.
         if (error.isEmpty() && !doc.reabierta && fEsEntero(numero) && numero.toLongLong() > contador &&
@@ -417,11 +417,11 @@ bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia) {
     return true;
 }
 
-bool fAnulaSalidaProvisional(const QString& numero, const QString& fecha) {
+bool fAnulaDocumentoSalida(const QString& numero, const QString& fecha) {
     UnidadTrabajo unidad(gConFiches());
     const QString n = numero.trimmed();
     bool ok = unidad.fValida() && fBorraDocumento(n);
-    if (ok && !fLiberaCenso(n)) {
+    if (ok && !pAnulaSalidaProvisional(n)) {
         unidad.pAnula();
         pError(S("Error en Fichero de Censo Actual, para Eliminación"));
         return false;
@@ -446,7 +446,7 @@ QStringList fSalidasPendientes() {
     return r;
 }
 
-clsTotalesSalida fRellenaLinGanTemp(const QString& numero) {
+clsTotalesSalida pRellenaLinGanTemp(const QString& numero) {
     clsConexionBD& t = gConFiches2();
     pCreaTablaTrabajo(S("LinGanTemp"), t,
                       {S("NumProvi"), S("Anio"), S("Codigo1"), S("Sexo1"), S("Procedencia"), S("GuiaAlta"),
@@ -487,7 +487,7 @@ QString fFormulaSalidaProvisional(const QString& numero) {
 bool fImprimeSalidaProvisional(const QString& numero, const QString& texto, const QString& observa,
                                bool codigosBarras, const QString& rutaExporta) {
     pIniciaRecursosSalidas();
-    const clsTotalesSalida tot = fRellenaLinGanTemp(numero);
+    const clsTotalesSalida tot = pRellenaLinGanTemp(numero);
     QString titular;
     QVector<QVector<QVariant>> m;
     long n = 0;

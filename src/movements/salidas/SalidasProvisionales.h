@@ -59,7 +59,7 @@ QString fCodigoOperador(const QString& item);
 // The operator detail of a guide: the combo index of its operator (position in Operador + 1),
 // the customs number, the dispatch date (dd/mm/yyyy) and time. False, outputs untouched, when
 // the guide has no detail or its operator is gone.
-bool fCargaOperadorGuia(const QString& guia, int& indice, QString& dua, QString& fecha, QString& hora);
+bool pCargaOperadorGuia(const QString& guia, int& indice, QString& dua, QString& fecha, QString& hora);
 
 // The check of the number field. numero is rewritten as the field should show it.
 enum class ResultadoNumero { Falla, Nueva, Reabre };
@@ -67,7 +67,7 @@ ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto);
 
 // Loads a stored provisional document into doc (lines in stored order, ages from the exit
 // date). False with "Error al buscar en fichero de Cabecera de Ganado" when not found.
-bool fCargaSalidaProvisional(const QString& numero, clsSalidaProvisional& doc);
+bool pCargaSalidaProvisional(const QString& numero, clsSalidaProvisional& doc);
 
 // Writes the document (a reopened one replaces its stored self) in one unit: lines with the
 // census marks, header, counter and operator detail; all or nothing. An empty grid of a
@@ -77,7 +77,7 @@ bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia);
 
 // Deletes the provisional document, releases its animals in the census and deletes the
 // food-chain rows of the number and exit date, in one unit; the operator detail stays.
-bool fAnulaSalidaProvisional(const QString& numero, const QString& fecha);
+bool fAnulaDocumentoSalida(const QString& numero, const QString& fecha);
 
 // The numbers of the farm's provisional documents.
 QStringList fSalidasPendientes();
@@ -86,7 +86,7 @@ QStringList fSalidasPendientes();
 struct clsTotalesSalida {
     int total = 0, machos = 0, hembras = 0;
 };
-clsTotalesSalida fRellenaLinGanTemp(const QString& numero);
+clsTotalesSalida pRellenaLinGanTemp(const QString& numero);
 // The selection formula of the provisional print.
 QString fFormulaSalidaProvisional(const QString& numero);
 // Prints the provisional document (LSaliPro, or LSaliProCBarra with bar codes).

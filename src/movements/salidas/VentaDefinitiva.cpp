@@ -72,11 +72,11 @@ private:
     QString m_numero, m_guia;
     QDate m_fechaBaja;
     QString m_observaNueva;  // CR LF "#-" field 13
-    bool fAnimal(int fila);
-    bool fCabecera();
+    bool pActualizaLineasVenta(int fila);
+    bool pActualizaCabeceraVenta();
 };
 
-bool clsGrabacion::fAnimal(int fila) {
+bool clsGrabacion::pActualizaLineasVenta(int fila) {
     clsConexionBD& con = gConFiches();
     const clsFilaVenta& g = m_v.filas[fila];
     const QString codigo = g.codigo.trimmed();
@@ -251,7 +251,7 @@ bool clsGrabacion::fAnimal(int fila) {
     return true;
 }
 
-bool clsGrabacion::fCabecera() {
+bool clsGrabacion::pActualizaCabeceraVenta() {
     clsConexionBD& con = gConFiches();
     QVector<QVariant> cab;
     bool hay = false;
@@ -313,14 +313,14 @@ clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& prog
         QString guia = m_guia, fechaBaja = fFecha(m_fechaBaja);
         if (!anexo.fActuBajaAnexo(guia, fechaBaja)) return m_r;
         m_r.base = m_r.iva = m_r.total = 0;
-        const int fallida = fCompruebaLineas(m_v);
+        const int fallida = pCompruebaLineas(m_v);
         if (fallida >= 0) {
             m_r.resultado = ResultadoVenta::Lineas;
             m_r.filaFallida = fallida;
             return m_r;
         }
         for (int i = 0; i < m_v.filas.size(); ++i) {
-            if (!fAnimal(i)) return m_r;
+            if (!pActualizaLineasVenta(i)) return m_r;
             if (progreso) progreso(i + 1, m_v.filas.size());
         }
         // the invoice amounts
@@ -349,10 +349,10 @@ clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& prog
                 return m_r;
             }
         }
-        if (!fCabecera()) return m_r;
+        if (!pActualizaCabeceraVenta()) return m_r;
     }
     QString error, etiqueta;
-    const int recuento = fRecuentaTotalesExplotacion(error, etiqueta);
+    const int recuento = pActualizaTotalesExplotacion(error, etiqueta);
     if (recuento == 1) aviso = error;  // shown after the commit; the save goes on
     else if (recuento == 2) {
         pError(error);
@@ -418,7 +418,7 @@ bool fGuiaBajaUsada(const QString& guia) {
                                 {guia.trimmed(), fExplo()});
 }
 
-int fCompruebaLineas(const clsVentaDefinitiva& v) {
+int pCompruebaLineas(const clsVentaDefinitiva& v) {
     if (v.campo[5].trimmed().isEmpty() || v.campo[6].trimmed().isEmpty()) return -1;
     for (int i = 0; i < v.filas.size(); ++i)
         if (v.filas[i].sacrificio.trimmed().isEmpty()) return i;

@@ -67,7 +67,7 @@ void pCalculaMargenes(const clsVentaDefinitiva& v, const QString& dosPorCiento, 
 bool fGuiaBajaUsada(const QString& guia);
 // The row check (pCompruebaLineas): in a slaughter sale with a slaughter line every row needs
 // a slaughter number. -1 when every row passes, else the first failing row.
-int fCompruebaLineas(const clsVentaDefinitiva& v);
+int pCompruebaLineas(const clsVentaDefinitiva& v);
 
 // ---- save ----
 enum class ResultadoVenta {

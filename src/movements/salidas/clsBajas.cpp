@@ -40,7 +40,7 @@ QString& clsBajas::sRutaExporta() {
     return r;
 }
 
-bool clsBajas::fLineas(QString& error) {
+bool clsBajas::pRellenaLineasBaja(QString& error) {
     m_etiqueta = S("1.- Al rellenar las líneas ..: ");
     QVector<QVector<QVariant>> m;
     long n = 0;
@@ -75,7 +75,7 @@ bool clsBajas::fLineas(QString& error) {
     return true;
 }
 
-bool clsBajas::fCabecera(QString& error) {
+bool clsBajas::pRellenaCabeceraBaja(QString& error) {
     m_etiqueta = S("2.- Al rellenar las cabeceras ..: ");
     QVariant fecha;
     if (!gConFiches().fDameValorV(S("SELECT Fecha FROM CCabeGan WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
@@ -97,7 +97,7 @@ bool clsBajas::fCabecera(QString& error) {
     return true;
 }
 
-bool clsBajas::fHistorico(QString& error) {
+bool clsBajas::pRellenaHistoricoBaja(QString& error) {
     m_etiqueta = S("3.- Al rellenar el histórico ..: ");
     clsConexionBD& f = gConFiches();
     QVector<clsFilaCenso> filas;
@@ -169,7 +169,7 @@ bool clsBajas::fHistorico(QString& error) {
     return true;
 }
 
-int fRecuentaTotalesExplotacion(QString& error, QString& etiqueta) {
+int pActualizaTotalesExplotacion(QString& error, QString& etiqueta) {
     const QString explo = gConfiguracion().Explotacion.trimmed();
     const QString sql = S("SELECT COUNT(Codigo) FROM Ganado WHERE Macho = ? AND Provisional <> 'P' AND IdExp = ?");
     etiqueta = S("6.- Al recuperar el Total de Machos ..: ") + sql;
@@ -188,8 +188,6 @@ int fRecuentaTotalesExplotacion(QString& error, QString& etiqueta) {
     }
     return 0;
 }
-
-bool clsBajas::fTotales(QString& error) { return fRecuentaTotalesExplotacion(error, m_etiqueta) == 0; }
 
 bool clsBajas::fBajaDefi() {
     // The dialog comes first: no dialog is open while the unit holds the write lock.
@@ -211,7 +209,8 @@ bool clsBajas::fBajaDefi() {
             // the census rows first: a document whose animals cannot be read changes nothing
             QVector<clsFilaCenso> filas;
             if (!fLeeCenso(mNumBajas, filas) || filas.isEmpty()) error = S("Error al Abrir el fichero de Ganado");
-            else if (fLineas(error) && fCabecera(error) && fHistorico(error) && fTotales(error) &&
+            else if (pRellenaLineasBaja(error) && pRellenaCabeceraBaja(error) && pRellenaHistoricoBaja(error) &&
+                     pActualizaTotalesExplotacion(error, m_etiqueta) == 0 &&
                      !(hecho = unidad.fConfirma()))
                 error = gConFiches().fUltimaDescripcion();
             pMarcaTransaccion(false);
@@ -221,7 +220,7 @@ bool clsBajas::fBajaDefi() {
         if (!error.isEmpty()) fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return false;
     }
-    fImprimeSalidaDefinitiva(mNumBajas, sRutaExporta());
+    pImprimeSalidaDefinitiva(mNumBajas, sRutaExporta());
     return true;
 }
 
@@ -230,7 +229,7 @@ QString clsBajas::fFormulaSalidaDefinitiva(const QString& numero) {
            fEntreComillas(fExplo());
 }
 
-bool clsBajas::fImprimeSalidaDefinitiva(const QString& numero, const QString& rutaExporta) {
+bool clsBajas::pImprimeSalidaDefinitiva(const QString& numero, const QString& rutaExporta) {
     return fImprimeLSaliAct(fFormulaSalidaDefinitiva(numero), S("0"), rutaExporta);
 }
 

@@ -27,7 +27,7 @@ public:
     bool fBajaDefi();
 
     // The print of a definitive exit document.
-    static bool fImprimeSalidaDefinitiva(const QString& numero, const QString& rutaExporta = QString());
+    static bool pImprimeSalidaDefinitiva(const QString& numero, const QString& rutaExporta = QString());
     static QString fFormulaSalidaDefinitiva(const QString& numero);
 
     static fnPideDatosBaja& sPideDatos();
@@ -38,17 +38,16 @@ private:
     double m_precio = 0, m_canal = 0, m_precioCanal = 0;
     QString m_fechaDocumento;
     QString m_etiqueta;
-    bool fLineas(QString& error);
-    bool fCabecera(QString& error);
-    bool fHistorico(QString& error);
-    bool fTotales(QString& error);
+    bool pRellenaLineasBaja(QString& error);
+    bool pRellenaCabeceraBaja(QString& error);
+    bool pRellenaHistoricoBaja(QString& error);
 };
 
 // Recounts the farm's males and females of the census into Explotaciones (inside the caller's
 // unit). 0 done (also when the female count cannot be read: nothing updated), 1 the male count
 // cannot be read ("Error en fichero de Ganado", nothing updated), 2 the update was refused.
 // etiqueta names the step reached.
-int fRecuentaTotalesExplotacion(QString& error, QString& etiqueta);
+int pActualizaTotalesExplotacion(QString& error, QString& etiqueta);
 // The definitive exit document LSaliAct for a selection formula, with the named parameter
 // "Descuento".
 bool fImprimeLSaliAct(const QString& formula, const QString& descuento, const QString& rutaExporta = QString());

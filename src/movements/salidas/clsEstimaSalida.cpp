@@ -88,7 +88,7 @@ const clsGrupoCriterioSalida* clsCriteriosSalida::fGrupoDe(int indice) {
     return nullptr;
 }
 
-QString clsCriteriosSalida::fListaCodigosSelector() {
+QString clsCriteriosSalida::pListaCodigosSelector() {
     const QStringList partes = S("T/A/D|DESCRIPCION|T|TODOS |A|ALGUNOS |D|DESDE|").split(QLatin1Char('|'));
     QString r;
     for (int i = 2; i + 1 < partes.size(); i += 2) r += partes[i] + S("=") + partes[i + 1] + S(" / ");
@@ -220,7 +220,7 @@ bool clsCriteriosSalida::fVerificaCampo(int indice, QString& mensaje, QString& n
     return true;
 }
 
-QString clsCriteriosSalida::fDameCondicionGrupo(const clsGrupoCriterioSalida& g, QVariantList& valores) const {
+QString clsCriteriosSalida::pDameCondicionGrupo(const clsGrupoCriterioSalida& g, QVariantList& valores) const {
     const QString modo = mCampo[g.selector].trimmed();
     const QString c = S(g.columna);
     if (c.isEmpty()) return QString();
@@ -265,7 +265,7 @@ void clsCriteriosSalida::pDameCriteriosSalida(QString& criterio, QVariantList& v
     for (const int selector : kOrdenCriterios) {
         const G* g = fGrupoPorSelector(selector);
         if (!g) continue;
-        criterio += fDameCondicionGrupo(*g, valores);
+        criterio += pDameCondicionGrupo(*g, valores);
         if (*g->titulo) {
             QString texto = S(g->titulo);
             titulo += fDescribeCriterio(mCampo, g->selector, g->ultimo, texto);

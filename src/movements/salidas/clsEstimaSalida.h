@@ -40,7 +40,7 @@ public:
     // The group a field belongs to (selector or value), or nullptr (date range, age marker).
     static const clsGrupoCriterioSalida* fGrupoDe(int indice);
     // The tool tip of the selectors: "T=TODOS  / A=ALGUNOS  / D=DESDE".
-    static QString fListaCodigosSelector();
+    static QString pListaCodigosSelector();
 
     // Checks field `indice` as the window does when the focus leaves it forward: upper case,
     // the selector's codes, the values' look-ups, the bounds; enables and disables the group's
@@ -51,7 +51,7 @@ public:
     // The criteria as a condition on Ganado with its bound values ("" when none), and the title.
     void pDameCriteriosSalida(QString& criterio, QVariantList& valores, QString& titulo) const;
     // The condition of one group (" AND (...)"), its values appended.
-    QString fDameCondicionGrupo(const clsGrupoCriterioSalida& g, QVariantList& valores) const;
+    QString pDameCondicionGrupo(const clsGrupoCriterioSalida& g, QVariantList& valores) const;
     QDate fDesde() const;
     QDate fHasta() const;
 };

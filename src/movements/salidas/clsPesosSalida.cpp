@@ -355,7 +355,7 @@ QString clsPesosSalida::fTituloListado(const QString& titulo, const QString& kil
     return t;
 }
 
-bool clsPesosSalida::fRellenaTempPesoSalida(QString& error) const {
+bool clsPesosSalida::pRellenaTempPesoSalida(QString& error) const {
     static const clsCampoTrabajo campos[] = {
         {"Granja", TipoJet::Texto, 50},      {"IdExp", TipoJet::Texto, 50},       {"Codigo", TipoJet::Texto, 20},
         {"Lote", TipoJet::Texto, 100},       {"FechaAlta", TipoJet::Fecha, 0},    {"PesoCompra", TipoJet::Doble, 0},

@@ -79,7 +79,7 @@ public:
 
     // ---- print ----
     // Fills the session's work table TempPesoSalida with the rows. False with the error text.
-    bool fRellenaTempPesoSalida(QString& error) const;
+    bool pRellenaTempPesoSalida(QString& error) const;
     static QString fTituloListado(const QString& titulo, const QString& kilosDesde, const QString& kilosHasta,
                                   const QString& fechaSalida);
     // Sort field of the order combo's position.

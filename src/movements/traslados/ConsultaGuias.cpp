@@ -200,7 +200,7 @@ tCuentaGuia fCuentaGuia(const QString& guia, QChar tipo) {
 bool fReimprimeGuia(const QString& guiaDada, QChar tipo, const QString& rutaExporta) {
     const QString guia = guiaDada.trimmed();
     if (guia.isEmpty()) return false;
-    if (tipo == QLatin1Char('B')) return clsBajas::fImprimeSalidaDefinitiva(guia, rutaExporta);
+    if (tipo == QLatin1Char('B')) return clsBajas::pImprimeSalidaDefinitiva(guia, rutaExporta);
     const tCuentaGuia c = fCuentaGuia(guia, tipo);
     QVector<QVector<QVariant>> m;
     long n = 1;

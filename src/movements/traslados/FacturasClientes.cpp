@@ -40,7 +40,7 @@ bool fSoloDigitos(const QString& t) {
 }
 
 // The filter conditions in their order, with their values.
-void pCondiciones(const clsFiltroFacturas& f, QString& sql, QVariantList& valores) {
+void pUneCondiciones(const clsFiltroFacturas& f, QString& sql, QVariantList& valores) {
     clsConexionBD& con = gConFiches();
     const QDate desde = fFechaDeTexto(f.desde.trimmed()), hasta = fFechaDeTexto(f.hasta.trimmed());
     if (desde.isValid() && hasta.isValid()) {
@@ -283,7 +283,7 @@ bool fClientesConFacturas(const clsFiltroFacturas& f, QVector<QPair<QString, QSt
                     "(SELECT CFactura.Cliente FROM CFactura, LFactura WHERE CFactura.Anio = LFactura.Anio "
                     "AND CFactura.NroFactura = LFactura.NroFactura AND CFactura.IdExp = ?");
     QVariantList valores{fExplo()};
-    pCondiciones(f, sql, valores);
+    pUneCondiciones(f, sql, valores);
     sql += S(")");
     if (!f.cliente.trimmed().isEmpty()) {
         sql += S(" AND Clientes.Codigo = ?");
@@ -306,7 +306,7 @@ bool fLineasFacturasCliente(const clsFiltroFacturas& f, const QString& cliente, 
                     "WHERE Clientes.Codigo = CFactura.Cliente AND CFactura.Anio = LFactura.Anio "
                     "AND CFactura.NroFactura = LFactura.NroFactura AND CFactura.IdExp = LFactura.IdExp AND CFactura.IdExp = ?");
     QVariantList valores{fExplo()};
-    pCondiciones(f, sql, valores);
+    pUneCondiciones(f, sql, valores);
     sql += S(" AND CFactura.Cliente = ? ORDER BY CFactura.Fecha DESC, CFactura.Anio, CFactura.NroFactura, LFactura.NroLinea");
     valores << cliente.trimmed();
     long n = 0;

@@ -81,7 +81,7 @@ double fPrecioMinimoMovimiento(double totalCostes, double pesoCorregido, int dec
     return v;
 }
 
-QString fCrotalMovimiento(const QString& lectura, bool& buscaConversion) {
+QString pLeeCrotalMovimiento(const QString& lectura, bool& buscaConversion) {
     buscaConversion = false;
     const QString s = lectura.trimmed().toUpper();
     const int L = static_cast<int>(s.size());
@@ -114,7 +114,7 @@ QString fNombreRazaMovimiento(const QString& codigo, bool& existe) {
     return existe ? fila.value(0).toString().trimmed().toUpper() : QString();
 }
 
-DatosAnimalMovimiento fDatosAnimalMovimiento(const QString& crotal, const QString& fechaMovimiento,
+DatosAnimalMovimiento pCargaDatosAnimal(const QString& crotal, const QString& fechaMovimiento,
                                              clsLineaMovimiento& l) {
     QVector<QVariant> fila;
     bool hay = false;

@@ -57,14 +57,14 @@ double fPrecioMinimoMovimiento(double totalCostes, double pesoCorregido, int dec
 // The tag that a typed or scanned reading names: the data a bar code carries behind the tag
 // are dropped. buscaConversion is set for a French numeric reading (the foreign breed file
 // is looked for, its result not used).
-QString fCrotalMovimiento(const QString& lectura, bool& buscaConversion);
+QString pLeeCrotalMovimiento(const QString& lectura, bool& buscaConversion);
 // True when the program folder holds the foreign breed conversion file.
 bool fHayConversionRazas();
 
 // The census data of a line. NoExiste: the animal is not in the working farm's census;
 // SinHistorico: its row cannot be read, it has no birth date or the movement date is empty.
 enum class DatosAnimalMovimiento { Bien, NoExiste, SinHistorico };
-DatosAnimalMovimiento fDatosAnimalMovimiento(const QString& crotal, const QString& fechaMovimiento,
+DatosAnimalMovimiento pCargaDatosAnimal(const QString& crotal, const QString& fechaMovimiento,
                                              clsLineaMovimiento& linea);
 // The upper-cased name of a breed; existe false when the code is not in Razas.
 QString fNombreRazaMovimiento(const QString& codigo, bool& existe);

@@ -479,5 +479,5 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
 }
 
 bool fImprimeTraspaso(const QString& guia, const QString& ruta) {
-    return clsBajas::fImprimeSalidaDefinitiva(guia, ruta);
+    return clsBajas::pImprimeSalidaDefinitiva(guia, ruta);
 }

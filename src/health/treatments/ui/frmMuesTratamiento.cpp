@@ -58,7 +58,7 @@ frmMuesTratamiento::frmMuesTratamiento(QWidget* parent)
     barra->addWidget(Boton[0]);
     raiz->addLayout(barra);
     connect(Boton[0], &QPushButton::clicked, this, &QDialog::reject);
-    connect(Boton[1], &QPushButton::clicked, this, [this] { fImprimeFichaMedica(mNumIden); });
+    connect(Boton[1], &QPushButton::clicked, this, [this] { pImprimeFichaMedica(mNumIden); });
     connect(Boton[2], &QPushButton::clicked, this, &frmMuesTratamiento::pAnadir);
     // the treatment record form, when it is installed
     Boton[2]->setEnabled(static_cast<bool>(gEnganches().pManTratamiento));
@@ -77,7 +77,7 @@ void frmMuesTratamiento::pCarga() {
     Label1->setText(S("Consulta de Tratamiento Nº Crotal...: ") + mNumIden);
     lLista->clear();
     QVector<clsLineaTratamiento> lineas;
-    fCargaListaTratamientos(mNumIden, mFecFinal, lineas);
+    pCargaListaTratamientos(mNumIden, mFecFinal, lineas);
     for (const clsLineaTratamiento& l : lineas) {
         auto* item = new QTreeWidgetItem(lLista, QStringList{l.explotacion, l.fecha, l.fecSupresion, l.producto,
                                                              l.naturaleza, l.proveedor, l.cantidad, l.numIden, l.receta});

@@ -210,7 +210,7 @@ void AActComp::pCargaGuia(bool& Ack) {
     m_animales.clear();
     m_machos = m_hembras = 0;
     QString mensaje;
-    if (!fCompruebaSexoGuia(animales, mensaje)) {
+    if (!pCompruebaSexoGuia(animales, mensaje)) {
         fMuestraMensaje(mensaje, S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::Aceptar);
         pVaciaCabecera();
         pRellenaGrid();

@@ -400,7 +400,7 @@ void AActuBaj::pEligeDocumento(const QString& numero) {
     Campo[0]->setText(elegido);
     int indice = 0;
     QString dua, fecha, hora;
-    if (fCargaOperadorGuia(elegido, indice, dua, fecha, hora)) {
+    if (pCargaOperadorGuia(elegido, indice, dua, fecha, hora)) {
         cmbOperador->setCurrentIndex(indice);
         Campo[16]->setText(dua);
         Campo[15]->setText(fecha);

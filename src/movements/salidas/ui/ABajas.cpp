@@ -349,7 +349,7 @@ void ABajas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             return;
         }
         m_reabierta = false;
-        pLimpia(1);
+        pLimpiaSalida(1);
         c->setFocus();
         return;
     }
@@ -421,7 +421,7 @@ void ABajas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 8:
     case 9: {
         if (t.isEmpty()) {
-            if (Index == 9 && !Tipo.isEmpty() && !Campo[4]->text().trimmed().isEmpty()) pAnadeAnimal();
+            if (Index == 9 && !Tipo.isEmpty() && !Campo[4]->text().trimmed().isEmpty()) pAnadeAnimalSalida();
             return;
         }
         bool existe = false;
@@ -431,7 +431,7 @@ void ABajas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             pError(Index == 8 ? S("Código de Raza Incorrecta") : S("Código de Lote Incorrecta"));
             return;
         }
-        if (Index == 9 && !Tipo.isEmpty() && !Campo[4]->text().trimmed().isEmpty()) pAnadeAnimal();
+        if (Index == 9 && !Tipo.isEmpty() && !Campo[4]->text().trimmed().isEmpty()) pAnadeAnimalSalida();
         return;
     }
     case 14: {
@@ -465,7 +465,7 @@ void ABajas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             return;
         }
         c->setText(fFormatoCampo(v, fFormatoCantidad()));
-        if (!Campo[4]->text().trimmed().isEmpty()) pAnadeAnimal();
+        if (!Campo[4]->text().trimmed().isEmpty()) pAnadeAnimalSalida();
         return;
     }
     case 11:
@@ -582,11 +582,11 @@ bool ABajas::fCompruebaAnimal(const QString& Tipo, bool& Ack) {
         Campo[16]->setFocus();
         return true;
     }
-    pAnadeAnimal();
+    pAnadeAnimalSalida();
     return true;
 }
 
-void ABajas::pAnadeAnimal() {
+void ABajas::pAnadeAnimalSalida() {
     Grid->insertRow(0);
     const QString valores[] = {Campo[4]->text().trimmed(), Campo[5]->text(), Campo[6]->text(), Campo[7]->text(),
                                Campo[8]->text(), Campo[9]->text(), m_edad, m_certi, Campo[16]->text()};
@@ -637,7 +637,7 @@ void pCambiaCertificacionFila(QTableWidget* grid, int colCodigo, int colCerti) {
 
 void ABajas::pReabre(const QString& numero) {
     clsSalidaProvisional d;
-    if (!fCargaSalidaProvisional(numero, d)) return;
+    if (!pCargaSalidaProvisional(numero, d)) return;
     Campo[0]->setEnabled(false);
     Grid->setRowCount(0);
     m_machos = m_hembras = 0;
@@ -663,7 +663,7 @@ void ABajas::pReabre(const QString& numero) {
     m_reabierta = true;
     int indice = 0;
     QString dua, fecha, hora;
-    if (fCargaOperadorGuia(numero, indice, dua, fecha, hora)) {
+    if (pCargaOperadorGuia(numero, indice, dua, fecha, hora)) {
         cmbOperador->setCurrentIndex(indice);
         Campo[13]->setText(dua);
         Campo[14]->setText(fecha);
@@ -674,18 +674,18 @@ void ABajas::pReabre(const QString& numero) {
         return;
     if (!fPregunta(S("¿¿¿Está Seguro???"))) {
         m_reabierta = false;
-        pLimpia(0);
+        pLimpiaSalida(0);
         return;
     }
-    if (fAnulaSalidaProvisional(numero, d.fecha)) {
-        pLimpia(0);
+    if (fAnulaDocumentoSalida(numero, d.fecha)) {
+        pLimpiaSalida(0);
         m_reabierta = false;
         lblTotal->setText(S("0"));
         pCargaPendientes();
     }
 }
 
-void ABajas::pLimpia(int desde) {
+void ABajas::pLimpiaSalida(int desde) {
     Grid->setRowCount(0);
     for (int i = desde; i <= 10; ++i) Campo[i]->clear();
     m_machos = m_hembras = 0;
@@ -785,9 +785,9 @@ void ABajas::LPBoton(int Index) {
         b.bPesoAnimal = chkPesada->isChecked();
         if (!b.fBajaDefi())
             pError(S("No se pudo dar de baja definitivo este documento.\r\nSe quedará como provisional"));
-        if (m_excel && gEnganches().pInsertaFicheroRomaneo) {
+        if (m_excel && gEnganches().pInserta_Fichero_Romaneo) {
             int indice = 0;
-            gEnganches().pInsertaFicheroRomaneo(d.numero, m_rutaExcel, indice);
+            gEnganches().pInserta_Fichero_Romaneo(d.numero, m_rutaExcel, indice);
         }
         ImprimeAnexoXI(edadMedia, animales);
         pNuevaSalida();

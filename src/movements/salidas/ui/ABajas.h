@@ -54,11 +54,11 @@ public:
 private:
     void pConstruye();
     bool fCompruebaAnimal(const QString& Tipo, bool& Ack);
-    void pAnadeAnimal();
+    void pAnadeAnimalSalida();
     void pCostes(const QString& codigo, const QString& fechaAlta, double signo);
     void pMuestraCostes();
     void pReabre(const QString& numero);
-    void pLimpia(int desde);
+    void pLimpiaSalida(int desde);
     void pNuevaSalida();
     void pCargaPendientes();
     void pCuentas();

@@ -442,7 +442,7 @@ void frmConsPesosSalida::pImprime() {
 void frmConsPesosSalida::pImprimeEleccion(int boton) {
     if (boton != 11 && boton != 12) return;
     QString error;
-    if (!mPesos.fRellenaTempPesoSalida(error)) {
+    if (!mPesos.pRellenaTempPesoSalida(error)) {
         fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return;
     }

@@ -52,7 +52,7 @@ void frmListSalida::pConstruye() {
     auto* rejilla = new QGridLayout;
     raiz->addLayout(rejilla);
     int fila = 0;
-    const QString ayuda = clsCriteriosSalida::fListaCodigosSelector();
+    const QString ayuda = clsCriteriosSalida::pListaCodigosSelector();
     QWidget* anterior = nullptr;
     const auto fOrden = [&](QWidget* w) {
         if (anterior) setTabOrder(anterior, w);

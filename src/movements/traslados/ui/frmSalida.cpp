@@ -205,7 +205,7 @@ void frmSalida::LPCargaDatos() {
     if (fNumeroDeTexto(Campo[4]->text()) != d.precio) Campo[4]->setText(QLocale().toString(d.precio, 'f', QLocale::FloatingPointShortest));
     elGrid->setUpdatesEnabled(false);
     for (const clsLineaMovimiento& l : d.lineas) {
-        pAnadeFila(l);
+        pAnadeLineaMovimiento(l);
         m_costes.pSuma(fCostesAnimalMovimiento(l.crotal, d.fecha));
     }
     elGrid->setUpdatesEnabled(true);
@@ -368,7 +368,7 @@ void frmSalida::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 
 void frmSalida::pAnadeLinea() {
     bool buscaConversion = false;
-    const QString crotal = fCrotalMovimiento(Campo[5]->text(), buscaConversion);
+    const QString crotal = pLeeCrotalMovimiento(Campo[5]->text(), buscaConversion);
     if (buscaConversion && !fHayConversionRazas())
         pError(S("No se prodrán realizar la conversión de Raza.") + QLatin1Char('\r') +
                S("No se ha encontrado el fichero de Conversiones."));
@@ -381,12 +381,12 @@ void frmSalida::pAnadeLinea() {
         }
     }
     clsLineaMovimiento l;
-    switch (fDatosAnimalMovimiento(crotal, Campo[1]->text(), l)) {
+    switch (pCargaDatosAnimal(crotal, Campo[1]->text(), l)) {
     case DatosAnimalMovimiento::NoExiste: pError(S("Código no existe")); return;
     case DatosAnimalMovimiento::SinHistorico: pError(S("Error en el Histórico de Ganado")); return;
     case DatosAnimalMovimiento::Bien: break;
     }
-    pAnadeFila(l);
+    pAnadeLineaMovimiento(l);
     for (int k = 5; k <= 10; ++k) Campo[k]->clear();
     lblRazaHijo->clear();
     m_costes.pSuma(fCostesAnimalMovimiento(crotal, Campo[1]->text()));
@@ -396,7 +396,7 @@ void frmSalida::pAnadeLinea() {
     QMetaObject::invokeMethod(this, [this] { Campo[5]->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
 }
 
-void frmSalida::pAnadeFila(const clsLineaMovimiento& l) {
+void frmSalida::pAnadeLineaMovimiento(const clsLineaMovimiento& l) {
     const int r = elGrid->rowCount();
     elGrid->insertRow(r);
     const QString textos[] = {l.crotal, l.fechaNac, l.sexo, l.raza, l.nombreRaza, l.dsoa, QString::number(l.edad)};

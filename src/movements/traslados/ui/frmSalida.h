@@ -49,7 +49,7 @@ protected:
 private:
     void pConstruye();
     void pAnadeLinea();
-    void pAnadeFila(const clsLineaMovimiento& l);
+    void pAnadeLineaMovimiento(const clsLineaMovimiento& l);
     void pCostes(const QString& crotal, double signo);
     void pMuestraCostes();
     void pMargenesMovimiento();
