@@ -1,4 +1,5 @@
-// The transfer between pens driven offscreen from its command on both back-ends: the list (a
+// The transfer between pens driven offscreen from its command on both back-ends: a transfer
+// made through the keyboard and the mouse (typed tags; a whole pen), the list (a
 // tag twice, a whole pen equal to the destination), the save (census rows, the current stay's
 // lines only, pen periods, the transfer list), the feed captures it asks for, and a save whose
 // second pen period is refused, which moves nothing.
@@ -18,6 +19,7 @@
 #include "clsEscriturasPrueba.h"
 #include "clsFicherosInforme.h"
 #include "clsMensajesGuion.h"
+#include "UsuarioPrueba.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "movements/traslados/TraspasoLotes.h"
@@ -136,6 +138,61 @@ private slots:
         QCOMPARE(guion.textos().last(), S("Nº de lote Incorrecto."));
         QVERIFY(fCampo(w, 0, S("DEST")));
         QCOMPARE(w->Label2[0]->text(), S("NAVE DE CEBO NUMERO "));
+    }
+
+    // A transfer as a user makes it: destination and date typed, then either two tags typed
+    // (Tab and Return add each) and the save button, or "Corral Completo" clicked and the origin
+    // pen typed, whose Tab past the last field offers the save.
+    void traspasoConTeclado_data() {
+        QTest::addColumn<bool>("completo");
+        QTest::newRow("crotales") << false;
+        QTest::newRow("corral completo") << true;
+    }
+    void traspasoConTeclado() {
+        QFETCH(bool, completo);
+        clsMensajesGuion guion;
+        usuario::clsTeclaFinal teclaFinal;
+        QPointer<ATrasLot> w = fAbreComando<ATrasLot>(m_anfitrion, 1136);
+        QVERIFY(w);
+        w->mRutaExporta = QDir(m_salida.path()).filePath(S("LTrasLotTeclado"));
+        auto foco = [&](int campo) { return usuario::fFoco() == w->Campo[campo]; };
+        QTRY_VERIFY(foco(0));
+        usuario::pTeclea(S("DEST"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(w->Label2[0]->text(), S("NAVE DE CEBO NUMERO "));
+        QVERIFY(foco(1));
+        usuario::pTeclea(S("10/04/2024"));
+        if (completo) {
+            usuario::pClic(w->CheckLote);
+            QVERIFY(w->CheckLote->isChecked());
+            usuario::pClic(w->Campo[7]);
+            QVERIFY(foco(7));
+            usuario::pTeclea(S("A"));
+            guion.pEncola(Boton::Si);      // "¿Conforme con los datos (S/N)?"
+            guion.pEncola(Boton::Aceptar);  // "Traspaso realizado."
+            usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(guion.textos(), (QStringList{S("¿Conforme con los datos (S/N)?"), S("Traspaso realizado.")}));
+        } else {
+            usuario::pTecla(Qt::Key_Tab);
+            QVERIFY(foco(2));
+            usuario::pTeclea(S("es0000000001"));
+            usuario::pTecla(Qt::Key_Tab);
+            QVERIFY(foco(2));
+            usuario::pTeclea(S("ES0000000003"));
+            usuario::pTecla(Qt::Key_Return);
+            QVERIFY(foco(2));
+            QCOMPARE(w->Grid->rowCount(), 2);
+            QCOMPARE(w->Grid->item(0, 0)->text(), S("ES0000000003"));
+            QCOMPARE(guion.dialogos().size(), 0);
+            guion.pEncola(Boton::Aceptar);
+            usuario::pClic(w->Boton[2]);
+            QCOMPARE(guion.textos(), QStringList{S("Traspaso realizado.")});
+        }
+        QCOMPARE(fVuelca(S("SELECT Codigo, NumLote FROM Ganado ORDER BY Codigo")),
+                 S("ES0000000001|DEST\nES0000000002|B\nES0000000003|DEST"));
+        QVariant fecha;
+        QVERIFY(gConFiches().fDameValorV(S("SELECT FechaLote FROM Ganado WHERE Codigo = 'ES0000000003'"), {}, fecha));
+        QCOMPARE(fFechaDeValor(fecha), D("10/04/2024"));
     }
 
     // A tag read twice is refused the second time; the list keeps one row of it.

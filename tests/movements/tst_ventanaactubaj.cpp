@@ -1,4 +1,6 @@
-// The sale completion window driven offscreen from command 1134: opening without documents,
+// The sale completion window driven offscreen from command 1134: a document chosen in the list
+// by a click, by the keys and by its typed number, and a slaughter sale completed through the
+// keyboard and the mouse from the choice to the save; opening without documents,
 // a document without lines, the field checks and their messages, the exit guide (blank, used,
 // valid with rows), the weights per animal in a slaughter and a live sale, the last price, the
 // save from the window; and the sale amounts dialog (its checks, Esc and exit, success).
@@ -18,6 +20,7 @@
 #include "clsEscriturasPrueba.h"
 #include "clsFilasPrueba.h"
 #include "clsMensajesGuion.h"
+#include "UsuarioPrueba.h"
 #include "common/Globales.h"
 #include "economics/clsColeccion.h"
 #include "framework/RutinasForm.h"
@@ -366,6 +369,133 @@ private slots:
                  (QVector<QStringList>{{S("2000"), S("1000"), S("2")}}));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT DISTINCT Peso, PtsKilo FROM CLineGan")),
                  (QVector<QStringList>{{QString::number(1000.0 / 3), S("2")}}));
+    }
+
+    // ---- through the keyboard and the mouse ----
+
+    // The second of two documents chosen as a user does: it loads, the list keeps both, the
+    // focus goes to the exit date.
+    void eligeDocumento_data() {
+        QTest::addColumn<QString>("como");
+        QTest::newRow("clic en la lista") << S("raton");
+        QTest::newRow("teclas") << S("teclas");
+        QTest::newRow("número tecleado") << S("numero");
+    }
+    void eligeDocumento() {
+        QFETCH(QString, como);
+        clsMensajesGuion mensajes;
+        for (const char* c : {"ES01", "ES02", "ES03"}) QVERIFY(fAnimal(S(c)));
+        QVERIFY(!fProvisional({S("ES01")}).isEmpty());
+        const QString segundo = fProvisional({S("ES02"), S("ES03")});
+        QVERIFY(!segundo.isEmpty());
+        QPointer<AActuBaj> v = fAbreComando<AActuBaj>(m_anfitrion, 1134);
+        QVERIFY(v);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(v->CombGuia));
+        QCOMPARE(v->CombGuia->count(), 2);
+        if (como == S("raton")) {
+            QVERIFY(usuario::fEligeConRaton(v->CombGuia, 1));
+        } else if (como == S("teclas")) {
+            QVERIFY(usuario::fEligeConTeclas(v->CombGuia, 1));
+        } else {
+            usuario::pTeclea(segundo);
+            QCOMPARE(v->CombGuia->currentText(), segundo);
+            usuario::pTecla(Qt::Key_Return);
+        }
+        QTRY_COMPARE(v->Campo[0]->text(), segundo);
+        QCOMPARE(v->Grid->rowCount(), 2);
+        QCOMPARE(v->Grid->item(1, 1)->text(), S("ES03"));
+        QCOMPARE(v->CombGuia->count(), 2);
+        QCOMPARE(v->CombGuia->currentText(), segundo);
+        QCOMPARE(v->Campo[1]->text(), S("10/05/2024"));
+        QCOMPARE(v->lblCausa->text(), S("VENTA"));
+        QCOMPARE(v->Label3[2]->text(), S("2"));
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(v->Campo[1]));
+        QCOMPARE(mensajes.dialogos().size(), 0);
+        // typing into the list again empties the document shown and keeps what is typed
+        v->CombGuia->setFocus();
+        v->CombGuia->lineEdit()->selectAll();
+        usuario::pTeclea(S("00"));
+        QCOMPARE(v->CombGuia->lineEdit()->text().left(2), S("00"));
+        QCOMPARE(v->Grid->rowCount(), 0);
+        QVERIFY(v->Campo[0]->text().isEmpty());
+        QCOMPARE(v->CombGuia->count(), 2);
+    }
+
+    // A slaughter sale from the choice to the save, through the widgets only: the header fields
+    // by Tab, the guide, the per-animal mode by a click on "Peso total.", each animal ticked in
+    // the grid and its weight, slaughter number, live weight and price typed, then "Actualizar".
+    void ventaConTecladoYRaton() {
+        clsMensajesGuion mensajes;
+        usuario::clsTeclaFinal teclaFinal;
+        for (const char* c : {"ES01", "ES02"}) QVERIFY(fAnimal(S(c)));
+        const QString numero = fProvisional({S("ES01"), S("ES02")});
+        QVERIFY(!numero.isEmpty());
+        QPointer<AActuBaj> v = fAbreComando<AActuBaj>(m_anfitrion, 1134);
+        QVERIFY(v);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(v->CombGuia));
+        QVERIFY(usuario::fEligeConRaton(v->CombGuia, 0));
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(v->Campo[1]));
+        auto foco = [&](int campo) { return usuario::fFoco() == v->Campo[campo]; };
+        // date, cause, destination and customer as the document has them
+        for (int campo : {1, 2, 3, 4}) {
+            QVERIFY2(foco(campo), qPrintable(QString::number(campo)));
+            usuario::pTecla(Qt::Key_Tab);
+        }
+        QVERIFY(foco(5));
+        usuario::pTeclea(S("M1"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(v->lblMatadero->text(), S("NORTE"));
+        QVERIFY(foco(6));
+        usuario::pTeclea(S("L1"));
+        usuario::pTecla(Qt::Key_Return);
+        QVERIFY(foco(7));
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(foco(8));
+        usuario::pTeclea(S("G-5"));
+        usuario::pTecla(Qt::Key_Tab);
+        // a valid guide starts the total-weight mode in the total weight
+        QVERIFY(v->CheckPeso->isChecked());
+        QTRY_VERIFY(foco(9));
+        usuario::pClic(v->CheckPeso);
+        QVERIFY(!v->CheckPeso->isChecked());
+        QVERIFY(v->Grid->isEnabled());
+        const struct {
+            const char *peso, *sacrificio, *vivo, *precio;
+        } animales[] = {{"500", "77", "520", "2,5"}, {"400", "78", "410", "3"}};
+        for (int fila = 0; fila < 2; ++fila) {
+            QVERIFY(usuario::fClicCasilla(v->Grid, fila, 0));
+            QCOMPARE(v->fFilaEditada(), fila);
+            QCOMPARE(v->lblIden->text(), v->Grid->item(fila, 1)->text());
+            QTRY_VERIFY(foco(9));
+            usuario::pTeclea(S(animales[fila].peso));
+            usuario::pTecla(Qt::Key_Tab);
+            QVERIFY(foco(10));
+            usuario::pTeclea(S(animales[fila].sacrificio));
+            usuario::pTecla(Qt::Key_Tab);
+            QVERIFY(foco(14));
+            usuario::pTeclea(S(animales[fila].vivo));
+            usuario::pTecla(Qt::Key_Tab);
+            QVERIFY(foco(11));
+            usuario::pTeclea(S(animales[fila].precio));
+            // past the last field the window offers the save; the user goes on with the next row
+            mensajes.pEncola(Boton::No);
+            usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(mensajes.textos().value(fila), S("¿Conforme con los datos (S/N)?"));
+            QVERIFY(v->Campo[9]->text().isEmpty());
+        }
+        QCOMPARE(v->Grid->item(0, 6)->text(), S("490,00"));
+        QCOMPARE(v->Grid->item(1, 6)->text(), S("392,00"));
+        QCOMPARE(v->Grid->item(1, 8)->text(), S("3,00"));
+        QCOMPARE(v->lblPeso->text(), S("882,00"));
+        QCOMPARE(mensajes.dialogos().size(), 2);
+        usuario::pClic(v->Boton[2]);
+        QCOMPARE(mensajes.dialogos().size(), 2);
+        QCOMPARE(v->CombGuia->count(), 0);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Situacion, NumProvi, Matadero, LineaSacrif FROM CCabeGan")),
+                 (QVector<QStringList>{{S("A"), S("G-5"), S("M1"), S("L1")}}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, Peso, NumSacrif, PtsKilo FROM CLineGan ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES01"), S("490"), S("77"), S("2.5")}, {S("ES02"), S("392"), S("78"), S("3")}}));
+        QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado")), 0);
     }
 
     // ---- the sale amounts dialog ----

@@ -1,4 +1,6 @@
-// The exit window driven offscreen from command 1079 on both back-ends: the animal checks in
+// The exit window driven offscreen from command 1079 on both back-ends: a document made through
+// the keyboard and the mouse (the number proposed on leaving its field, the header, two animals
+// typed, a new cause made through F5 from its field, Aceptar), the animal checks in
 // their order and with their texts, the certification mark and its switch, the workbook import
 // (and a file that is no workbook), a reopened document emptied and saved; and the counters
 // window opened from the exit window's task panel.
@@ -20,6 +22,7 @@
 #include "clsEscriturasPrueba.h"
 #include "clsFilasPrueba.h"
 #include "clsMensajesGuion.h"
+#include "UsuarioPrueba.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "framework/RutinasForm.h"
@@ -311,6 +314,97 @@ private slots:
         QCOMPARE(fCuentaFilas(gConFiches(), S("CCabeGan")), 0);
         QCOMPARE(fCuentaFilas(gConFiches(), S("CLineGan")), 0);
         QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado WHERE GuiaBaja <> '' OR FechaBaj IS NOT NULL")), 0);
+    }
+
+    // ---- through the keyboard and the mouse ----
+
+    // Leaving the empty number field, by Tab or by a click on another field, proposes the next
+    // number and goes on to the exit date.
+    void dejaElNumero_data() {
+        QTest::addColumn<bool>("clic");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("clic en la causa") << true;
+    }
+    void dejaElNumero() {
+        QFETCH(bool, clic);
+        clsMensajesGuion mensajes;
+        ABajas* v = fAbre();
+        QVERIFY(v);
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(v->Campo[0]));
+        if (clic) usuario::pClic(v->Campo[2]);
+        else usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(v->Campo[0]->text(), S("000000000000000001"));
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(v->Campo[1]));
+        QTest::qWait(20);
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(v->Campo[1]));
+        QCOMPARE(mensajes.dialogos().size(), 0);
+    }
+
+    // A document as a user makes it: the header typed field after field, a cause that does not
+    // exist yet made through F5 from its field (the focus comes back to the field), two animals
+    // typed with Tab and Return, saved with Aceptar.
+    void documentoConTecladoYRaton() {
+        clsMensajesGuion mensajes;
+        usuario::clsTeclaFinal teclaFinal;
+        QVERIFY(fAnimal(S("ES01")));
+        QVERIFY(fAnimal(S("ES02")));
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Causas WHERE Codigo = '07'")));
+        ABajas* v = fAbre();
+        QVERIFY(v);
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        auto foco = [&](int campo) { return usuario::fFoco() == v->Campo[campo]; };
+        QTRY_VERIFY(foco(0));
+        usuario::pTecla(Qt::Key_Return);
+        QTRY_VERIFY(foco(1));
+        usuario::pTeclea(S("10/05/2024"));
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(foco(2));
+        // F5: the causes' record window on a new cause; the exit window waits for it
+        usuario::pTecla(Qt::Key_F5);
+        clsVentanaDatos* causas = nullptr;
+        QTRY_VERIFY((causas = qobject_cast<clsVentanaDatos*>(QApplication::activeWindow())) && causas != v);
+        QCOMPARE(causas->objectName(), S("FCausas"));
+        QVERIFY(!v->isEnabled());
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(causas->Campo[0]));
+        usuario::pTeclea(S("07"));
+        usuario::pTecla(Qt::Key_Tab);
+        usuario::pTeclea(S("Baja por venta"));
+        usuario::pTecla(Qt::Key_Tab);
+        usuario::pTeclea(S("VENTA"));
+        usuario::pClic(causas->Boton[2]);
+        QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Nombre FROM Causas WHERE Codigo = '07'")),
+                 (QVector<QStringList>{{S("Baja por venta")}}));
+        usuario::pClic(causas->Boton[0]);
+        QTRY_VERIFY(v->isEnabled());
+        QTRY_VERIFY(foco(2));
+        usuario::pTeclea(S("07"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(v->lblNombre[0]->text(), S("BAJA POR VENTA"));
+        QVERIFY(foco(3));
+        usuario::pTeclea(S("01"));
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(foco(4));
+        usuario::pTeclea(S("es01"));
+        usuario::pTecla(Qt::Key_Tab);
+        QTRY_VERIFY(foco(4));
+        usuario::pTeclea(S("ES02"));
+        usuario::pTecla(Qt::Key_Return);
+        QTRY_VERIFY(foco(4));
+        QCOMPARE(fCodigosRejilla(v), (QStringList{S("ES02"), S("ES01")}));
+        QCOMPARE(v->lblTotal->text(), S("2"));
+        QCOMPARE(mensajes.dialogos().size(), 0);
+        usuario::pClic(v->Boton[2]);
+        QCOMPARE(mensajes.dialogos().size(), 0);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumProvi, Situacion, Causa, Destino FROM CCabeGan")),
+                 (QVector<QStringList>{{S("000000000000000001"), S("P"), S("07"), S("01")}}));
+        QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado WHERE GuiaBaja = '000000000000000001'")), 2);
+        // the window is ready for the next document
+        QTRY_VERIFY(foco(0));
+        QVERIFY(v->Campo[0]->text().isEmpty());
+        QCOMPARE(v->Grid->rowCount(), 0);
     }
 
     void contadores_data() {

@@ -1,5 +1,6 @@
 // The transfer and guide-undo windows driven offscreen from their commands: the transfer
-// window without documents says so and closes; a document chosen fills its fields, the
+// window without documents says so and closes; a transfer made through the keyboard and the
+// mouse (the document chosen in its list by a click or by the keys); a document chosen fills its fields, the
 // destination field writes two digits, a run moves the animals and prints the exit document;
 // the undo window enables the undo of the guide's kind, refuses a guide that does not exist,
 // opens the register-book window after an undo, and "Salir" closes it.
@@ -19,6 +20,7 @@
 #include "clsFicherosInforme.h"
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
+#include "UsuarioPrueba.h"
 #include "clsTablasSistema.h"
 #include "herd/ui/ActCenso.h"
 #include "herd/ui/VentanasRebano.h"
@@ -158,43 +160,58 @@ private slots:
         QCOMPARE(guion.dialogos().last().texto, S("Utilice Otro....."));
     }
 
-    // A transfer typed and clicked as a user does, with a total weight and a price per kilo with
-    // decimals and no tax type: each exit line holds its share of the weight and the price as
-    // typed, the document charges no tax, and its print shows the lines' weight and price.
-    void importesDelDocumento() {
+    // The transfer as a user makes it: the document chosen in the list, the fields typed one
+    // after the other with Tab, the run started with the save button.
+    void traspasoConTecladoYRaton_data() {
+        QTest::addColumn<bool>("raton");
+        QTest::newRow("clic en la lista") << true;
+        QTest::newRow("teclas") << false;
+    }
+    void traspasoConTecladoYRaton() {
+        QFETCH(bool, raton);
         clsMensajesGuion guion;
-        QVERIFY(fEntra({fCodigo(21), fCodigo(22)}, S("GA-2")));
-        const QString numero = fProvisional({fCodigo(21), fCodigo(22)});
+        usuario::clsTeclaFinal teclaFinal;
+        // animals of their own: the other farm keeps those of the other runs
+        const QStringList codigos{fCodigo(raton ? 21 : 31), fCodigo(raton ? 22 : 32)};
+        const QString guia = raton ? S("GT-21") : S("GT-31");
+        QVERIFY(fEntra(codigos, S("GA-1")));
+        const QString numero = fProvisional(codigos);
         QVERIFY(!numero.isEmpty());
-        QPointer<ATrasExp> f = fAbre<ATrasExp>(1137);
+        QPointer<ATrasExp> f = fAbreComando<ATrasExp>(m_anfitrion, 1137);
         QVERIFY(f);
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
-        QTRY_COMPARE(QApplication::focusWidget(), f->CombGuia->lineEdit());
-        QTest::keyClicks(f->CombGuia, numero);
-        QTest::keyClick(f->CombGuia, Qt::Key_Return);
-        QVERIFY(f->Campo[2]->isEnabled());
-        const auto teclea = [&](int campo, const QString& texto) {
-            QTest::mouseClick(f->Campo[campo], Qt::LeftButton);
-            QCOMPARE(QApplication::focusWidget(), f->Campo[campo]);
-            f->Campo[campo]->selectAll();
-            QTest::keyClicks(f->Campo[campo], texto);
-            QTest::keyClick(f->Campo[campo], Qt::Key_Tab);
-        };
-        for (const auto& [campo, texto] : {std::pair{2, "GT-9"}, {4, "2"}, {5, "02"}, {6, "L2"}, {7, "03"},
-                                           {8, "600,5"}, {9, "2,125"}})
-            teclea(campo, S(texto));
-        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(f->CombGuia));
+        QVERIFY(raton ? usuario::fEligeConRaton(f->CombGuia, 0) : usuario::fEligeConTeclas(f->CombGuia, 0));
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(f->Campo[2]));
+        QCOMPARE(f->Campo[1]->text(), S("01"));
+        QCOMPARE(f->lblTotNum[0]->text(), S("1"));
+        // guide, destination (as the document has it), farm, entry cause, pen, origin, weight and
+        // price with decimals; the tax type left empty
+        const QList<QPair<int, QString>> tecleado = {{2, guia}, {3, QString()}, {4, S("2")},     {5, S("02")},
+                                                     {6, S("L2")}, {7, S("03")}, {8, S("600,5")}, {9, S("2,125")}};
+        for (const auto& [campo, texto] : tecleado) {
+            QVERIFY2(usuario::fFoco() == f->Campo[campo], qPrintable(QString::number(campo)));
+            usuario::pTeclea(texto);
+            usuario::pTecla(Qt::Key_Tab);
+        }
+        QCOMPARE(f->Campo[4]->text(), S("02"));
+        QCOMPARE(f->Label2[3]->text(), S("ES002 DOS"));
         QCOMPARE(f->Campo[8]->text(), S("600,50"));
         QCOMPARE(f->Campo[9]->text(), S("2,125"));
-        QTest::mouseClick(f->Boton[2], Qt::LeftButton);
-        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
-        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Peso, PtsKilo FROM CLineGan WHERE NumProvi = 'GT-9' ORDER BY Codigo")),
+        QCOMPARE(guion.dialogos().size(), 0);
+        usuario::pClic(f->Boton[2]);
+        QCOMPARE(guion.dialogos().size(), 0);
+        QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado")), 0);
+        // no tax type, no tax; each exit line holds its share of the weight and the price as typed,
+        // and the exit document prints them
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumProvi, Situacion, TotPeso, TotalBase, TotalIva, TotalFac "
+                                             "FROM CCabeGan")),
+                 (QVector<QStringList>{{guia, S("A"), S("600.5"), S("1276.0625"), S("0"), S("1276.0625")}}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Peso, PtsKilo FROM CLineGan ORDER BY Codigo")),
                  (QVector<QStringList>{{S("300.25"), S("2.125")}, {S("300.25"), S("2.125")}}));
-        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT TotalBase, TotalIva, TotalFac FROM CCabeGan WHERE NumProvi = 'GT-9'")),
-                 (QVector<QStringList>{{S("1276.0625"), S("0"), S("1276.0625")}}));
         const QString impreso = clsFicherosInforme::fTextoPdf(ATrasExp::sRutaExporta() + S(".pdf"));
         QVERIFY2(impreso.count(S("300,25")) == 2 && impreso.count(S("2,125")) == 2, qPrintable(impreso));
+        QCOMPARE(m_granja->fCuentaEn(S("02"), S("SELECT COUNT(*) FROM Ganado WHERE GuiaAlta = ? AND NumLote = 'L2'"), {guia}),
+                 2);
     }
 
     void anulacionDesdeLaVentana() {

@@ -261,14 +261,20 @@ void AActuBaj::pConstruye() {
 
     connect(BotonDesel, &QPushButton::clicked, this, [this] { pBorraFila(); });
     connect(ssCerti, &QPushButton::clicked, this, [this] { pCambiaCertificacion(); });
+    // A document is chosen by a click in the list, by the arrow keys or by Return on its typed
+    // number: each of them ends in `activated`, after the list has shown the choice.
+    CombGuia->setInsertPolicy(QComboBox::NoInsert);
     connect(CombGuia, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
-        // the editable list also reports its text when it loses the focus: the document shown stays
         const QString numero = CombGuia->itemText(i);
         if (!numero.isEmpty() && numero.trimmed() == Campo[0]->text().trimmed()) return;
         pEligeDocumento(numero);
     });
-    connect(CombGuia, &QComboBox::editTextChanged, this, [this](const QString&) {
+    // Only what the user types empties the document shown; the text the list shows for a choice
+    // is no typing. The typed text and the list stay as they are, so the number can be finished
+    // and taken with Return.
+    connect(CombGuia->lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) {
         if (m_cargando) return;
+        m_cargando = true;
         for (int i = 0; i <= 14; ++i)
             if (i != 13) {
                 Campo[i]->clear();
@@ -277,7 +283,10 @@ void AActuBaj::pConstruye() {
         lblIden->clear();
         lbl2Por->clear();
         lblRecti->clear();
-        pLimpiaDocumento();
+        Grid->setRowCount(0);
+        m_fila = -1;
+        pVaciaPaneles();
+        m_cargando = false;
     });
     connect(CheckPeso, &QCheckBox::clicked, this, [this](bool) { pClickPeso(); });
     connect(Grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
@@ -346,8 +355,14 @@ void AActuBaj::pCargaLista() {
 
 void AActuBaj::pInicializaPantalla() {
     for (int i = 0; i <= 14; ++i) Campo[i]->clear();
-    for (QLabel* l : {lblIden, lblMatadero, lblCausa, lblDestino, lblclien, lblTipoImp}) l->clear();
     pCargaLista();
+    pVaciaPaneles();
+}
+
+void AActuBaj::pVaciaPaneles() {
+    for (QLabel* l : {lblIden, lblMatadero, lblCausa, lblDestino, lblclien, lblTipoImp}) l->clear();
+    m_machos = m_hembras = 0;
+    pCuentas();
     for (int k : {9, 10, 11, 14}) {
         Campo[k]->clear();
         Campo[k]->setEnabled(false);
@@ -395,7 +410,10 @@ void AActuBaj::pEligeDocumento(const QString& numero) {
     const QString elegido = numero.trimmed();
     m_cargando = true;
     pLimpiaDocumento();
-    CombGuia->setEditText(elegido);
+    // the list, read again, shows the chosen document as its choice
+    const int enLista = CombGuia->findText(elegido);
+    if (enLista >= 0) CombGuia->setCurrentIndex(enLista);
+    else CombGuia->setEditText(elegido);
     m_cargando = false;
     Campo[0]->setText(elegido);
     int indice = 0;
@@ -599,6 +617,8 @@ void AActuBaj::pMueveFila() {
     pPonTexto(f, cPrecio, Campo[11]->text());
     pPonTexto(f, cVivo, Campo[14]->text());
     m_ultimoPrecio = fTexto(f, cPrecio);
+    // the row has its data: the emptied fields serve no row until the next one is ticked
+    m_fila = -1;
     lbl2Por->clear();
     for (int k : {9, 10, 11, 14}) Campo[k]->clear();
     pCalculaMargenes();
@@ -822,6 +842,8 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             pCalculaMargenes();
             break;
         }
+        // leaving the emptied price of a row already moved checks nothing
+        if (m_fila < 0) break;
         // a live sale's price is refused as a slaughter sale's is
         bool numerico = true;
         if (!fNumerico(t)) {
@@ -906,8 +928,6 @@ void AActuBaj::LPBoton(int Index) {
     if (r.resultado != ResultadoVenta::Hecha) return;
     pInicializaPantalla();
     Grid->setRowCount(0);
-    m_machos = m_hembras = 0;
-    pCuentas();
 }
 
 void pRegistraVentanaActuBaj() {

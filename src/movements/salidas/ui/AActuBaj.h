@@ -67,6 +67,8 @@ private:
     void pCargaLista();
     void pInicializaPantalla();
     void pLimpiaDocumento();
+    // The animal fields, the weight mode, the name boxes, the counters and the panels emptied.
+    void pVaciaPaneles();
     void pAnadeLineaGrid(const QVector<QVariant>& linea);
     void pCuentas();
     void pMuestraGastos();

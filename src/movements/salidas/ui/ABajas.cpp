@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTime>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/Enganches.h"
@@ -269,6 +270,25 @@ void ABajas::pCarga() {
     pCuentas();
 }
 
+void ABajas::changeEvent(QEvent* ev) {
+    clsVentanaDatos::changeEvent(ev);
+    if (ev->type() != QEvent::EnabledChange) return;
+    if (!isEnabled()) {
+        m_campoVuelta = IndexAyu.value(0, -1);
+        return;
+    }
+    const int campo = m_campoVuelta;
+    m_campoVuelta = -1;
+    if (campo < 0 || campo >= Campo.size()) return;
+    // after the window that closes has gone
+    QPointer<QLineEdit> destino(Campo[campo]);
+    QTimer::singleShot(0, this, [this, destino] {
+        if (!destino || !isEnabled() || !destino->isEnabled()) return;
+        fMarco()->activateWindow();
+        destino->setFocus(Qt::OtherFocusReason);
+    });
+}
+
 void ABajas::pCargaPendientes() {
     const QStringList p = fSalidasPendientes();
     Pendientes->clear();
@@ -349,8 +369,8 @@ void ABajas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             return;
         }
         m_reabierta = false;
+        // a new document goes on at the exit date
         pLimpiaSalida(1);
-        c->setFocus();
         return;
     }
     case 1: {

@@ -51,6 +51,11 @@ public:
     // The file dialog of the import (tests answer it).
     static std::function<QString(QWidget*)>& sEligeLibro();
 
+protected:
+    // Back from a window it waited for (F5 on a field, the counters): the focus returns to the
+    // field the user was in.
+    void changeEvent(QEvent* ev) override;
+
 private:
     void pConstruye();
     bool fCompruebaAnimal(const QString& Tipo, bool& Ack);
@@ -73,6 +78,7 @@ private:
     int m_machos = 0, m_hembras = 0;
     double m_gastos[6] = {};
     QString m_edad, m_certi;
+    int m_campoVuelta = -1;
 };
 
 void pRegistraVentanasSalidas();

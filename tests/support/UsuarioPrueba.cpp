@@ -1,0 +1,92 @@
+#include "UsuarioPrueba.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
+#include <QTest>
+
+#include "common/Globales.h"
+
+namespace usuario {
+
+QWidget* fFoco() { return QApplication::focusWidget(); }
+
+void pTeclea(const QString& texto) {
+    QWidget* w = fFoco();
+    if (!w) {
+        QTest::qFail("no widget has the focus to type into", __FILE__, __LINE__);
+        return;
+    }
+    // each key goes where the focus is at that moment, as a keyboard sends it
+    for (const QChar c : texto) {
+        QWidget* aqui = fFoco();
+        if (!aqui) return;
+        QTest::keyClicks(aqui, QString(c));
+    }
+}
+
+void pTecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
+    QWidget* w = fFoco();
+    if (!w) {
+        QTest::qFail("no widget has the focus for the key", __FILE__, __LINE__);
+        return;
+    }
+    QTest::keyClick(w, tecla, modificadores);
+}
+
+void pClic(QWidget* w) {
+    if (!w) return;
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+bool fEligeConTeclas(QComboBox* combo, int indice) {
+    if (!combo || indice < 0 || indice >= combo->count()) return false;
+    QWidget* foco = fFoco();
+    if (foco != combo && !(foco && combo->isAncestorOf(foco))) return false;
+    QTest::keyClick(foco, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* lista = combo->view();
+    if (!QTest::qWaitFor([&] { return lista->isVisible(); })) return false;
+    for (int paso = 0; paso <= combo->count() && lista->currentIndex().row() != indice; ++paso)
+        QTest::keyClick(lista, lista->currentIndex().row() < indice ? Qt::Key_Down : Qt::Key_Up);
+    if (lista->currentIndex().row() != indice) return false;
+    QTest::keyClick(lista, Qt::Key_Return);
+    return QTest::qWaitFor([&] { return !lista->isVisible(); });
+}
+
+bool fEligeConRaton(QComboBox* combo, int indice) {
+    if (!combo || indice < 0 || indice >= combo->count()) return false;
+    combo->showPopup();
+    QAbstractItemView* lista = combo->view();
+    if (!QTest::qWaitFor([&] { return lista->isVisible(); })) return false;
+    // the list ignores a release that comes as fast as a double click after it opened
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QModelIndex i = lista->model()->index(indice, combo->modelColumn(), lista->rootIndex());
+    lista->scrollTo(i);
+    const QPoint p = lista->visualRect(i).center();
+    QTest::mouseMove(lista->viewport(), p);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    return QTest::qWaitFor([&] { return !lista->isVisible(); });
+}
+
+bool fClicCasilla(QTableWidget* grid, int fila, int columna) {
+    QTableWidgetItem* it = grid ? grid->item(fila, columna) : nullptr;
+    if (!it) return false;
+    grid->scrollToItem(it);
+    QStyleOptionViewItem opcion;
+    opcion.initFrom(grid->viewport());
+    opcion.rect = grid->visualItemRect(it);
+    opcion.features = QStyleOptionViewItem::HasCheckIndicator;
+    opcion.checkState = it->checkState();
+    const QRect casilla = grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcion, grid);
+    if (!casilla.isValid()) return false;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, casilla.center());
+    return true;
+}
+
+clsTeclaFinal::clsTeclaFinal() : m_antes(gConfiguracion().Teclas(1)) { gConfiguracion().Teclas(1) = 115; }
+clsTeclaFinal::~clsTeclaFinal() { gConfiguracion().Teclas(1) = static_cast<qint16>(m_antes); }
+
+}  // namespace usuario

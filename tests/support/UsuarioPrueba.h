@@ -1,0 +1,47 @@
+#pragma once
+// What a user does at the keyboard and the mouse, for window tests: text typed into the widget
+// that has the focus, keys sent to it, a combo's list opened and an item chosen by the arrow
+// keys or by a click in its view, buttons, check boxes, fields and grid ticks clicked. Each
+// step fails the running test when the widget it needs is not there (no focus, an item that
+// is not in the list), so a test shows where the user would have been stuck.
+
+#include <QString>
+#include <Qt>
+
+class QAbstractButton;
+class QComboBox;
+class QTableWidget;
+class QWidget;
+
+namespace usuario {
+
+// The widget with the keyboard focus (nullptr when none: the caller's check fails).
+QWidget* fFoco();
+// The text typed into the focused widget, key by key.
+void pTeclea(const QString& texto);
+// One key to the focused widget (Tab, Return, F5 ...).
+void pTecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
+// A mouse click in the middle of a widget (a field, a button, a check box).
+void pClic(QWidget* w);
+// The list of the focused combo opened with Alt+Down, item `indice` reached with the arrow keys
+// and taken with Return. False when the combo has not the focus or the item is not reached.
+bool fEligeConTeclas(QComboBox* combo, int indice);
+// The list of a combo opened as its arrow does and item `indice` clicked in its view.
+bool fEligeConRaton(QComboBox* combo, int indice);
+// A click on the tick box of a grid cell.
+bool fClicCasilla(QTableWidget* grid, int fila, int columna);
+
+// While it lives, the key the program sets at every start for the user moving past the last
+// field (F4: "¿Conforme con los datos (S/N)?" and the save), as a user meets it.
+class clsTeclaFinal {
+public:
+    clsTeclaFinal();
+    ~clsTeclaFinal();
+    clsTeclaFinal(const clsTeclaFinal&) = delete;
+    clsTeclaFinal& operator=(const clsTeclaFinal&) = delete;
+
+private:
+    int m_antes;
+};
+
+}  // namespace usuario
