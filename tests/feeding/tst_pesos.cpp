@@ -15,6 +15,7 @@
 #include "clsFilasPrueba.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsMaestrosPrueba.h"
+#include "UsuarioPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -324,6 +325,7 @@ void tst_pesos::capturaLote() {
 void tst_pesos::capturaMasiva() {
     const QString cantidad = gSesion().formatoCantidad;
     gSesion().formatoCantidad = S("###,##0");
+    usuario::clsTeclaFinal teclaFinal;
     const struct {
         const char* caso;
         double peso, ganancia;

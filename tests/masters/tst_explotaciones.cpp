@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "UsuarioPrueba.h"
 #include "clsDatosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "masters/Explotaciones.h"
@@ -535,19 +536,20 @@ private slots:
         QVERIFY(lista);
         lista->show();
         QVERIFY(QTest::qWaitForWindowExposed(lista));
-        lista->elGrid->pSeleccionaFila(0);
-        const QRect celda = lista->elGrid->visualRect(lista->elGrid->currentIndex());
+        const QRect celda = lista->elGrid->visualRect(lista->elGrid->model()->index(0, 2));
+        QVERIFY(celda.isValid());
+        QTest::mouseClick(lista->elGrid->viewport(), Qt::LeftButton, {}, celda.center());
         QTest::mouseDClick(lista->elGrid->viewport(), Qt::LeftButton, {}, celda.center());
         QPointer<frmExplotacion> ficha = lista->fFicha();
         QVERIFY(ficha);
         QTRY_VERIFY(!ficha->PrimeraVez);
-        QCOMPARE(QApplication::focusWidget(), ficha->Campo[1]);
-        QTest::keyClick(ficha->Campo[1], Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), ficha->Campo[2]);
-        ficha->Campo[2]->selectAll();
-        QTest::keyClicks(ficha->Campo[2], S("Finca La Dehesa"));
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(ficha->Campo[1]));
+        usuario::pTeclea(S("ES990000000001"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(ficha->Campo[2]));
+        usuario::pTeclea(S("Finca La Dehesa"));
         clsMensajesGuion guion;
-        QTest::mouseClick(ficha->Boton[2], Qt::LeftButton);
+        usuario::pClic(ficha->Boton[2]);
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
         QTRY_VERIFY(!ficha);
         QCOMPARE(gConfiguracion().NombreExplotacion, S("FINCA LA DEHESA"));

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QLineEdit>
 #include <QProcess>
 #include <QSet>
 #include <QSqlQuery>
@@ -20,6 +19,7 @@
 #include "ProcesoHijo.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFilasPrueba.h"
+#include "UsuarioPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
@@ -616,28 +616,31 @@ private slots:
         const QString cantidad = gSesion().formatoCantidad, precio = gSesion().formatoPrecio;
         gSesion().formatoCantidad = S("###,##0");
         gSesion().formatoPrecio = S("##,###,##0");
+        const QLocale local;
+        QLocale::setDefault(QLocale(S("es_ES")));
+        clsBajas::sRutaExporta() = QDir(m_salida.path()).filePath(S("tecleado"));
         QVERIFY(fAnimal(S("ES01")));
         QVERIFY(fAnimal(S("ES02"), S("H")));
         const QString numero = fProvisional({S("ES01"), S("ES02")});
         QStringList mostrados;
+        usuario::clsTeclaFinal teclaFinal;
         clsBajas::sPideDatos() = frmCapPesoPrecDSOA::pPrepara;
         QTimer::singleShot(0, [&] {
             auto* d = qobject_cast<frmCapPesoPrecDSOA*>(QApplication::activeModalWidget());
-            QVERIFY(d);
-            const auto teclea = [&](const QString& texto) {
-                QWidget* foco = QApplication::focusWidget();
-                QVERIFY(foco);
-                if (auto* c = qobject_cast<QLineEdit*>(foco)) c->selectAll();
-                QTest::keyClicks(foco, texto);
-                QTest::keyClick(foco, Qt::Key_Tab);
-            };
-            QCOMPARE(QApplication::focusWidget(), d->Campo[0]);
-            teclea(S("900,5"));
-            teclea(S("3,10"));
-            teclea(S("0"));
-            mensajes.pEncola(Boton::Si);  // tabbing past the last field asks to save
-            teclea(S("0"));
-            for (int i = 0; i < 2; ++i) mostrados << d->Campo[i]->text();
+            if (!d) return;
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(d));
+                QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(d->Campo[0]));
+                for (const char* texto : {"900,5", "3,10", "0"}) {
+                    usuario::pTeclea(S(texto));
+                    usuario::pTecla(Qt::Key_Tab);
+                }
+                for (int i = 0; i < 2; ++i) mostrados << d->Campo[i]->text();
+                mensajes.pEncola(Boton::Si);  // moving past the last field asks to save
+                usuario::pTeclea(S("0"));
+                usuario::pTecla(Qt::Key_Tab);
+            }();
+            if (d->isVisible()) d->close();  // a failed step leaves no dialog behind
         });
         clsBajas b;
         b.mNumBajas = numero;
@@ -647,6 +650,7 @@ private slots:
         clsBajas::sPideDatos() = nullptr;
         gSesion().formatoCantidad = cantidad;
         gSesion().formatoPrecio = precio;
+        QLocale::setDefault(local);
         QVERIFY(hecha);
         QCOMPARE(mostrados, (QStringList{S("900,5"), S("3,1")}));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Peso, PtsKilo FROM CLineGan ORDER BY Codigo")),

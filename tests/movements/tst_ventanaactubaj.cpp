@@ -280,14 +280,14 @@ private slots:
         QVERIFY(ack);
         QCOMPARE(v->Grid->item(0, 6)->text(), columna);
         QCOMPARE(v->Grid->item(0, 7)->text(), S("77"));
-        QCOMPARE(v->Grid->item(0, 8)->text(), S("2,50"));
+        QCOMPARE(v->Grid->item(0, 8)->text(), S("2,500"));
         v->Grid->item(0, 0)->setCheckState(Qt::Unchecked);
         v->Grid->item(0, 0)->setCheckState(Qt::Checked);
         QCOMPARE(v->Campo[9]->text(), S("500.00"));
         // the next row offers the last price
         v->Grid->item(0, 0)->setCheckState(Qt::Unchecked);
         v->Grid->item(1, 0)->setCheckState(Qt::Checked);
-        QCOMPARE(v->Campo[11]->text(), S("2,50"));
+        QCOMPARE(v->Campo[11]->text(), S("2,500"));
         // a live sale's price that is not a number is refused
         mensajes.pEncola(Boton::Aceptar);
         pVerifica(v, 11, S("abc"), ack);
@@ -485,7 +485,7 @@ private slots:
         }
         QCOMPARE(v->Grid->item(0, 6)->text(), S("490,00"));
         QCOMPARE(v->Grid->item(1, 6)->text(), S("392,00"));
-        QCOMPARE(v->Grid->item(1, 8)->text(), S("3,00"));
+        QCOMPARE(v->Grid->item(1, 8)->text(), S("3,000"));
         QCOMPARE(v->lblPeso->text(), S("882,00"));
         QCOMPARE(mensajes.dialogos().size(), 2);
         usuario::pClic(v->Boton[2]);

@@ -201,11 +201,11 @@ private slots:
         usuario::pClic(f->Boton[2]);
         QCOMPARE(guion.dialogos().size(), 0);
         QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado")), 0);
-        // no tax type, no tax; each exit line holds its share of the weight and the price as typed,
-        // and the exit document prints them
+        // no tax type, no tax (the amounts in cents); each exit line holds its share of the weight
+        // and the price as typed, and the exit document prints them
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumProvi, Situacion, TotPeso, TotalBase, TotalIva, TotalFac "
                                              "FROM CCabeGan")),
-                 (QVector<QStringList>{{guia, S("A"), S("600.5"), S("1276.0625"), S("0"), S("1276.0625")}}));
+                 (QVector<QStringList>{{guia, S("A"), S("600.5"), S("1276.06"), S("0"), S("1276.06")}}));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Peso, PtsKilo FROM CLineGan ORDER BY Codigo")),
                  (QVector<QStringList>{{S("300.25"), S("2.125")}, {S("300.25"), S("2.125")}}));
         const QString impreso = clsFicherosInforme::fTextoPdf(ATrasExp::sRutaExporta() + S(".pdf"));
