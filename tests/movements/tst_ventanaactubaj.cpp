@@ -410,6 +410,9 @@ private slots:
         QCOMPARE(v->lblCausa->text(), S("VENTA"));
         QCOMPARE(v->Label3[2]->text(), S("2"));
         QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(v->Campo[1]));
+        // the date shown is selected, as in any field entered: a date typed replaces it
+        usuario::pTeclea(S("12/05/2024"));
+        QCOMPARE(v->Campo[1]->text(), S("12/05/2024"));
         QCOMPARE(mensajes.dialogos().size(), 0);
         // typing into the list again empties the document shown and keeps what is typed
         v->CombGuia->setFocus();

@@ -453,6 +453,8 @@ void AActuBaj::pEligeDocumento(const QString& numero) {
         bool ack = true;
         LPVerifCampo(S("Combo"), i, ack);
     }
+    // the checks wrote the date again: it is selected, as entering a field leaves it
+    Campo[1]->selectAll();
     pCalculaPrecioMinimo();
 }
 
