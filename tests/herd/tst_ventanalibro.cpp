@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -162,6 +163,10 @@ private slots:
         clsMensajesGuion mensajes;
         QPointer<ActCenso> w = fAbre<ActCenso>(1138);
         QVERIFY(w);
+        // in the main window's area, as the program shows it: leaving closes its frame too
+        QMdiArea area;
+        area.addSubWindow(w)->show();
+        area.show();
         w->mRutaExporta = primera;
         mensajes.pEncola(100);
         QTest::mouseClick(w->Boton[0], Qt::LeftButton);
@@ -169,6 +174,7 @@ private slots:
         mensajes.pEncola(Boton::Si);
         QTest::mouseClick(w->Boton[1], Qt::LeftButton);
         QTRY_VERIFY(!w);
+        QTRY_VERIFY(area.subWindowList().isEmpty());
         QCOMPARE(fValor(gConEmpresas(), S("SELECT UltimoNumeroPagina FROM Explotaciones WHERE Id = '99'")).toDouble(), 2.0);
         const QStringList paginas = clsFicherosInforme::fTextoPdf(primera + S(".pdf")).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
         QCOMPARE(paginas.size(), 2);
