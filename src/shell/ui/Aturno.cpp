@@ -151,11 +151,13 @@ void Aturno::pCarga() {
         }
     }
     for (int t = 6; t <= 72; ++t) cmbTamano->addItem(QString::number(t));
-    cmbTamano->setCurrentText(QString::number(m_cfg.TamanoFuente));
     QStringList fuentes = QFontDatabase::families();
     fuentes.sort(Qt::CaseInsensitive);
     cmbFuentes->addItems(fuentes);
-    cmbFuentes->setCurrentText(m_cfg.Fuente.trimmed());
+    // a size or a font the lists lack (size 0: the controls' own font) shows none chosen, and
+    // saving keeps the record's own
+    cmbTamano->setCurrentIndex(cmbTamano->findText(QString::number(m_cfg.TamanoFuente)));
+    cmbFuentes->setCurrentIndex(cmbFuentes->findText(m_cfg.Fuente.trimmed()));
     chkItalic->setChecked(m_cfg.Cursiva == QLatin1String("S"));
     chkBold->setChecked(m_cfg.Negrita == QLatin1String("S"));
 }
@@ -277,8 +279,8 @@ tConfiguracion Aturno::fRegistroNuevo() const {
     for (int i = 1; i <= 3; ++i) cfg.Reservado45(i).clear();
     cfg.BajasSinProvisionales = fSN(chkActuBaja);
     cfg.DisenoInformes = fSN(chkDiseno);
-    cfg.TamanoFuente = qint16(cmbTamano->currentText().toInt());
-    cfg.Fuente = cmbFuentes->currentText();
+    if (cmbTamano->currentIndex() >= 0) cfg.TamanoFuente = qint16(cmbTamano->currentText().toInt());
+    if (cmbFuentes->currentIndex() >= 0) cfg.Fuente = cmbFuentes->currentText();
     cfg.Cursiva = fSN(chkItalic);
     cfg.Negrita = fSN(chkBold);
     cfg.FormatoAnterior = fSN(chlAnterior);
