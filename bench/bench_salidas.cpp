@@ -72,7 +72,8 @@ void BM_EstimaSalida(benchmark::State& estado) {
         e.mTodas = true;
         e.mGrupo = S("Lote");
         QString error;
-        if (!e.fRellenaEstimaSalida(error) || e.mFilas != 2 * kAnimales) estado.SkipWithError("estimate failed");
+        if (!(e.pCreaTempEstimaSalida(error) && e.pPreparaListadoEstima(error)) || e.mFilas != 2 * kAnimales)
+            estado.SkipWithError("estimate failed");
     }
 }
 
@@ -80,7 +81,8 @@ void BM_PesosSalida(benchmark::State& estado) {
     for (auto _ : estado) {
         clsPesosSalida p;
         p.mFiltro.kilosDesde = S("500");
-        if (!p.fCalcula() || p.mFilas.size() != kAnimales) estado.SkipWithError("exit weights failed");
+        if (!(p.pMuestraEstimaciones() && p.pMuestraPesadas()) || p.mFilas.size() != kAnimales)
+            estado.SkipWithError("exit weights failed");
     }
 }
 

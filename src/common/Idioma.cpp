@@ -8,14 +8,27 @@
 int fCreaIdIdioma(int primario, int sublenguaje) { return primario + sublenguaje * 1024; }
 int fCreaIdLocal(int idIdioma, int ordenacion) { return idIdioma + ordenacion * 65536; }
 
-void pIdiomaEspanol() {
-    const QLocale es(QLocale::Spanish, QLocale::Spain);
-    QLocale::setDefault(es);
+void pAplicaIdioma(const QLocale& idioma) {
+    QLocale::setDefault(idioma);
     if (!QCoreApplication::instance()) return;
     static QTranslator* qt = nullptr;
-    if (qt) return;
+    if (qt) {
+        QCoreApplication::removeTranslator(qt);
+        delete qt;
+    }
     qt = new QTranslator(QCoreApplication::instance());
-    if (qt->load(es, QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qt->load(idioma, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
+}
+
+void pIdiomaEspanol() {
+    // the translations are loaded once; the locale is set on every call
+    static bool cargado = false;
+    const QLocale es(QLocale::Spanish, QLocale::Spain);
+    if (cargado) {
+        QLocale::setDefault(es);
+        return;
+    }
+    cargado = QCoreApplication::instance() != nullptr;
+    pAplicaIdioma(es);
 }

@@ -226,13 +226,24 @@ bool clsGastosComunes::fImputaGastos(const clsColeccion<clsGastosComunes>& miCol
     m_descripcion.clear();
     if (miColeccion.isEmpty()) return true;
     if (iTotAni == 0) return false;
+    // nothing is written when the imputation fails, and the imputer's own values stay as they were
+    const double antesImpor = dImpor;
+    const QString antesNumIden = mNumIden, antesCodigo = mCodigo, antesObser = mObser, antesIdExp = mIdExp;
+    const auto falla = [&] {
+        dImpor = antesImpor;
+        mNumIden = antesNumIden;
+        mCodigo = antesCodigo;
+        mObser = antesObser;
+        mIdExp = antesIdExp;
+        return false;
+    };
     UnidadTrabajo u(gConFiches());
-    if (!u.fValida()) return false;
+    if (!u.fValida()) return falla();
     clsGranjasImputacion granjas;
     // the two statements stay prepared on each farm's connection
     for (const clsGastosComunes& r : miColeccion) {
         clsConexionBD* con = granjas.fConexion(r.mIdExp);
-        if (!con) return false;
+        if (!con) return falla();
         dImpor = r.dImpor / iTotAni;
         mNumIden = r.mNumIden;
         mCodigo = r.mCodigo;
@@ -247,10 +258,10 @@ bool clsGastosComunes::fImputaGastos(const clsColeccion<clsGastosComunes>& miCol
         if (!ok) {
             m_error = con->fUltimoError() ? con->fUltimoError() : ErrorBD::Desconocido;
             m_descripcion = con->fUltimaDescripcion();
-            return false;
+            return falla();
         }
     }
-    return u.fConfirma();
+    return u.fConfirma() || falla();
 }
 
 // ---- per-day costs and incomes ----

@@ -25,7 +25,7 @@ public:
     // working connection (its schema on the server), so every row belongs to the caller's unit.
     // An empty collection writes nothing and answers true. iTotAni 0 with records, a failed
     // statement or a farm without a file (after "No Existe la Explotacion: " and the code)
-    // answer false with nothing written.
+    // answer false with nothing written and the imputer's values as they were before the call.
     bool fImputaGastos(const clsColeccion<clsGastosComunes>& miColeccion);
     // The same imputation for records of several farms: one path serves both.
     bool fImputaGastosGranjas(const clsColeccion<clsGastosComunes>& miColeccion) {

@@ -72,13 +72,31 @@ bool clsPesadas::fActualizaPesoCompra(clsConexionBD& con, const QString& explota
                               {kilos, animal, explotacion});
 }
 
+void clsPesadas::pAvisoCodPesada(const QString& descripcion) {
+    fMuestraMensaje(descripcion, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
 bool clsPesadas::pInsertaPesada(const QString& explotacion, const QString& animal, const QString& fecha, double kilos,
                                 const QString& descripcion, QString& lote) {
     clsConexionBD& con = gConFiches();
-    UnidadTrabajo unidad(con);
-    if (!unidad.fValida()) return false;
-    QString codigo;
-    if (!fDameCodPesada(con, codigo)) return false;
+    // inside a caller's unit the caller tells the error (the connection keeps its description)
+    const bool propia = !con.fEnTransaccion();
+    QString codigo, error;
+    {
+        UnidadTrabajo unidad(con);
+        if (!unidad.fValida()) return false;
+        if (fDameCodPesada(con, codigo)) return fGrabaPesada(con, unidad, explotacion, animal, fecha, kilos,
+                                                             descripcion, codigo, lote);
+        error = con.fUltimaDescripcion();
+    }
+    // the code could not be read: its error, once the unit is undone; nothing is inserted
+    if (propia) pAvisoCodPesada(error);
+    return false;
+}
+
+bool clsPesadas::fGrabaPesada(clsConexionBD& con, UnidadTrabajo& unidad, const QString& explotacion,
+                              const QString& animal, const QString& fecha, double kilos, const QString& descripcion,
+                              const QString& codigo, QString& lote) {
     if (lote.trimmed().isEmpty()) lote = QStringLiteral("NO");
     if (!con.fSentencia(S(kInserta), {explotacion, animal, fValorFecha(fFecha(fecha)), kilos, T(descripcion), codigo, lote}))
         return false;
@@ -154,10 +172,15 @@ bool clsPesadas::pInsertaPesadaMasiva(const QVector<clsPesadas>& coleccion) {
                                  Icono::Error, S("¿Desea Eliminarlo?"), QString(), Boton::SiNo) == Boton::Si;
     // 3. The rows, all or none.
     bool ok = false;
+    QString errorCodigo;
     {
         UnidadTrabajo unidad(con);
         QString codigo = codigoHallado;
-        ok = unidad.fValida() && (borrar || fDameCodPesada(con, codigo));
+        ok = unidad.fValida();
+        if (ok && !borrar && !fDameCodPesada(con, codigo)) {
+            ok = false;
+            errorCodigo = con.fUltimaDescripcion();
+        }
         if (ok) {
             // both statements stay prepared on the connection, row after row
             const QString inserta = S(kInserta);
@@ -175,6 +198,10 @@ bool clsPesadas::pInsertaPesadaMasiva(const QVector<clsPesadas>& coleccion) {
             }
         }
         ok = ok && unidad.fConfirma();
+    }
+    if (!errorCodigo.isEmpty()) {
+        pAvisoCodPesada(errorCodigo);  // the code could not be read: its own error, nothing written
+        return false;
     }
     if (!ok) return falla();
     return true;
@@ -231,11 +258,11 @@ bool clsPesadas::pModificaPesadasMasiva(const QVector<clsPesadas>& coleccion) {
     return true;
 }
 
-bool clsPesadas::pTraspasaPesadasExp(clsConexionBD& origen, clsConexionBD& destino, const QString& idExpDestino) {
-    const bool ok = fTraspasaFilasAnimal(origen, destino, S("Pesadas"),
+bool clsPesadas::pTraspasaPesadasExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino) {
+    const bool ok = fTraspasaFilasAnimal(mConexOr, mConexDestino, S("Pesadas"),
                                          {S("IdExp"), S("CodAnimal"), S("Fecha"), S("Kilos"), S("Descripcion"), S("Cod"),
                                           S("Lote")},
-                                         S("TTFDTTT"), {0, 1, 2, 6}, mIdExp, mCodAnimal, idExpDestino);
+                                         S("TTFDTTT"), {0, 1, 2, 6}, mIdExp, mCodAnimal, mIdExpDestino);
     if (!ok)
         fMuestraMensaje(S("Ocurrió un error en el traspaso de Pesadas de una explotación a Otra"), QStringLiteral("Error"),
                         Icono::Aviso, S("Consulte con su Proveedor"), QString(), Boton::Aceptar);

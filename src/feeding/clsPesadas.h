@@ -10,6 +10,7 @@
 #include <QVector>
 
 class clsConexionBD;
+class UnidadTrabajo;
 
 class clsPesadas {
 public:
@@ -24,7 +25,9 @@ public:
 
     // Inserts one weighing under a new code; an empty pen becomes "NO" (given back in lote). A
     // first weighing ("PRIMERA" in the description) also sets the purchase weight. False, with
-    // nothing written and nothing shown, when a statement fails.
+    // nothing written, when a statement fails; when the code cannot be read the insert is not
+    // tried and the read's error is shown (left to the caller, who holds the connection's
+    // description, when it runs inside the caller's unit).
     bool pInsertaPesada(const QString& explotacion, const QString& animal, const QString& fecha, double kilos,
                         const QString& descripcion, QString& lote);
     // The kilos of the weighing of that farm, animal, date and pen; a stored first or last
@@ -39,10 +42,10 @@ public:
     bool fPesadas(const QVector<clsPesadas>& coleccion);
     // The kilos of the elements' weighings (those not dated before their entry). All or nothing.
     bool pModificaPesadasMasiva(const QVector<clsPesadas>& coleccion);
-    // Copies the weighings of mCodAnimal of farm mIdExp from origen to destino under the farm
-    // idExpDestino, leaving those the destination already holds. False (after its message)
+    // Copies the weighings of mCodAnimal of farm mIdExp from mConexOr to mConexDestino under the farm
+    // mIdExpDestino, leaving those the destination already holds. False (after its message)
     // when a statement fails, so that the caller's unit rolls back.
-    bool pTraspasaPesadasExp(clsConexionBD& origen, clsConexionBD& destino, const QString& idExpDestino);
+    bool pTraspasaPesadasExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino);
 
     // The next weighing code on the connection, drawn inside the caller's unit: the largest
     // code plus one ("0001" on an empty table); after "9999" the lowest code not in use. False
@@ -54,4 +57,11 @@ public:
                                      double kilos, const QDate& fecAlta, const QString& guiaAlta);
     static bool fEsPrimera(const QString& descripcion);
     static bool fEsUltima(const QString& descripcion);
+    // The error of a code that could not be read (title "Error").
+    static void pAvisoCodPesada(const QString& descripcion);
+
+private:
+    bool fGrabaPesada(clsConexionBD& con, UnidadTrabajo& unidad, const QString& explotacion, const QString& animal,
+                      const QString& fecha, double kilos, const QString& descripcion, const QString& codigo,
+                      QString& lote);
 };

@@ -39,7 +39,7 @@ bool clsPiensos::fAnimalPresente(const QString& animal, const QString& fecha, co
     return filas.isEmpty();
 }
 
-bool clsPiensos::pInsertaPiensosMasiva(const QVector<clsPiensos>& coleccion, bool borrar, bool borraImportePienso,
+bool clsPiensos::pInsertaPiensosMasiva(const QVector<clsPiensos>& coleccion, bool bBorrar, bool bBorraImportePienso,
                                        QString& idExp, bool esRetro) {
     clsConexionBD& con = gConFiches();
     bool ok = false;
@@ -52,10 +52,10 @@ bool clsPiensos::pInsertaPiensosMasiva(const QVector<clsPiensos>& coleccion, boo
             if (e.mFecha.trimmed().isEmpty()) continue;
             const QString animal = e.mCodAnimal.trimmed();
             const QVariant fecha = fValorFecha(fFecha(e.mFecha));
-            if (borrar) {
+            if (bBorrar) {
                 ok = con.fEjecuta(S("DELETE FROM Piensos WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ?"),
                                   {idExp, animal, fecha}) &&
-                     (!borraImportePienso ||
+                     (!bBorraImportePienso ||
                       con.fEjecuta(S("DELETE FROM DatosTipoPienso WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ?"),
                                    {idExp, animal, fecha}));
                 if (!ok) break;
@@ -134,10 +134,10 @@ bool clsPiensos::pExistePiensos(const QVector<clsPiensos>& coleccion) {
     return false;
 }
 
-bool clsPiensos::pTraspasaPiensosExp(clsConexionBD& origen, clsConexionBD& destino, const QString& idExpDestino) {
-    const bool ok = fTraspasaFilasAnimal(origen, destino, S("Piensos"),
+bool clsPiensos::pTraspasaPiensosExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino) {
+    const bool ok = fTraspasaFilasAnimal(mConexOr, mConexDestino, S("Piensos"),
                                          {S("IdExp"), S("CodAnimal"), S("Fecha"), S("Acumulado"), S("Pienso"), S("Cod")},
-                                         S("TTFDDT"), {0, 1, 2}, mIdExp, mCodAnimal, idExpDestino);
+                                         S("TTFDDT"), {0, 1, 2}, mIdExp, mCodAnimal, mIdExpDestino);
     if (!ok) pErrorPiensos(S("Ocurrió un error en el traspaso de Pesadas de una explotación a Otra"));
     return ok;
 }

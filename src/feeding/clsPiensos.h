@@ -22,9 +22,9 @@ public:
     QString mCod;        // pen code, "NO" without pen
 
     // One row per dated element present on the farm at the feed date (every dated one when
-    // esRetro). borrar first deletes the animal's row of that date (and, with
-    // borraImportePienso, its feed-type cost rows). An empty idExp takes the first element's.
-    bool pInsertaPiensosMasiva(const QVector<clsPiensos>& coleccion, bool borrar, bool borraImportePienso,
+    // esRetro). bBorrar first deletes the animal's row of that date (and, with
+    // bBorraImportePienso, its feed-type cost rows). An empty idExp takes the first element's.
+    bool pInsertaPiensosMasiva(const QVector<clsPiensos>& coleccion, bool bBorrar, bool bBorraImportePienso,
                                QString& idExp, bool esRetro);
     // Copies the elements' values into this object (it ends with the last one's).
     bool fPiensos(const QVector<clsPiensos>& coleccion);
@@ -32,10 +32,10 @@ public:
     bool pModificaPiensosMasiva(const QVector<clsPiensos>& coleccion);
     // True when a dated element already has a row with a pen code.
     bool pExistePiensos(const QVector<clsPiensos>& coleccion);
-    // Copies the feed rows of mCodAnimal of farm mIdExp from origen to destino under the farm
-    // idExpDestino, skipping the dates the destination holds. False (after its message) when a
+    // Copies the feed rows of mCodAnimal of farm mIdExp from mConexOr to mConexDestino under the farm
+    // mIdExpDestino, skipping the dates the destination holds. False (after its message) when a
     // statement fails, so that the caller's unit rolls back.
-    bool pTraspasaPiensosExp(clsConexionBD& origen, clsConexionBD& destino, const QString& idExpDestino);
+    bool pTraspasaPiensosExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino);
 
 private:
     bool fAnimalPresente(const QString& animal, const QString& fecha, const QString& fecAlta);

@@ -27,7 +27,19 @@ double fNumeroDeTexto(const QString& texto, bool* ok) {
     bool bien = false;
     double v = 0;
     if (!t.isEmpty()) {
-        v = QLocale().toDouble(t, &bien);
+        const QLocale local;
+        v = local.toDouble(t, &bien);
+        if (!bien) {
+            // thousands grouped from four digits on, as the number formats write them ("1.234")
+            const QString grupo = QRegularExpression::escape(local.groupSeparator());
+            const QString marca = QRegularExpression::escape(local.decimalPoint());
+            const QRegularExpression agrupado(QStringLiteral("^-?\\d{1,3}(%1\\d{3})+(%2\\d*)?$").arg(grupo, marca));
+            if (!grupo.isEmpty() && agrupado.match(t).hasMatch()) {
+                QString sin = t;
+                sin.remove(local.groupSeparator());
+                v = local.toDouble(sin, &bien);
+            }
+        }
         if (!bien) v = QLocale::c().toDouble(t, &bien);
         if (!bien) {
             // a comma typed as decimal mark under a point locale, or the reverse
@@ -231,9 +243,18 @@ QString fFormatoNumero(double valor, const QString& formato) {
     }
     const bool miles = formato.contains(QLatin1Char(','));
     QLocale loc;
-    loc.setNumberOptions(miles ? (loc.numberOptions() & ~QLocale::NumberOptions(QLocale::OmitGroupSeparator))
-                               : (loc.numberOptions() | QLocale::OmitGroupSeparator));
+    loc.setNumberOptions(loc.numberOptions() | QLocale::OmitGroupSeparator);
     QString s = loc.toString(valor, 'f', decimales);
+    if (miles) {
+        // every three digits of the whole part, from four digits on (the locale's own rule may
+        // leave four digits ungrouped)
+        const QString separador = loc.groupSeparator();
+        int fin = s.indexOf(loc.decimalPoint());
+        if (fin < 0) fin = s.size();
+        int inicio = 0;
+        while (inicio < fin && !s.at(inicio).isDigit()) ++inicio;
+        for (int i = fin - 3; i > inicio; i -= 3) s.insert(i, separador);
+    }
     // decimals written "#" are dropped when zero
     if (punto >= 0 && formato.mid(punto + 1).startsWith(QLatin1Char('#'))) {
         const QChar marca = loc.decimalPoint().at(0);

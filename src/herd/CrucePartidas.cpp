@@ -5,9 +5,9 @@
 
 #include "common/DBAccess.h"
 #include "common/Globales.h"
+#include "common/LecturaCrotal.h"
 #include "exchange/FicherosLector.h"
 #include "framework/RutinasForm.h"
-#include "herd/LecturaCrotal.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 

@@ -196,6 +196,8 @@ Resultado fGraba(clsGrabacion& g, QString& error) {
                       {c(15), c(0).trimmed(), fFarm()}))
         return fallo();
 
+    // the standard save checks the fields again before it stores the line
+    if (g.fVerificaActua && !g.fVerificaActua()) return Resultado::Rechazado;
     for (const clsCampo& campo : fCampos()) {
         if (campo.indice > UltimoGrabado || !campo.tipo) continue;
         bool ok = true;
@@ -288,6 +290,64 @@ bool fBorra(const clsLineaLeida& linea, QString& error) {
     return ok;
 }
 
+void pActualizaHistoricoBaja(const QStringList& campos, const QString& sexo, bool& hecho) {
+    hecho = false;
+    auto c = [&](int i) { return campos.value(i).trimmed(); };
+    auto valor = [&](int i, bool& ok) {
+        bool bien = true;
+        const QVariant v = fValorDeTexto(fCampos()[i].tipo, c(i), &bien);
+        ok = ok && bien;
+        return v;
+    };
+    bool ok = true;
+    const QVariant fechaBaja = valor(9, ok);
+    const QList<QPair<const char*, QVariant>> columnas = {
+        {"FechaAlta", valor(5, ok)},
+        {"Fecha", c(9).isEmpty() ? valor(5, ok) : fechaBaja},
+        {"CausaAlta", c(7)},
+        {"Destino", c(12)},
+        {"GuiaAlta", c(6)},
+        {"FecNac", valor(2, ok)},
+        {"Sexo", sexo.trimmed().toUpper() == S("MACHO") ? S("M") : S("H")},
+        {"Raza", c(3)},
+        {"FechaBaja", fechaBaja},
+        {"CausaBaja", c(11)},
+        {"Procedencia", c(8)},
+        {"GuiaBaja", c(10)},
+        {"NumLote", c(13)},
+        {"FechaLote", valor(14, ok)},
+        {"Observa", c(15)},
+        {"CodMadre", c(27)},
+        {"Transporte", valor(26, ok)},
+        {"CodPadre", c(28)},
+        {"NumLidia", c(29)},
+        {"CodAsoc1", c(30)},
+        {"CodAsoc2", c(31)},
+        {"ExplotaOrigen", c(32)},
+        {"Ganancia", valor(34, ok)},
+        {"PesoSalida", valor(35, ok)},
+        {"IdExp", fFarm()},
+        {"Granja", c(36)},
+        {"SerieLote", c(38)},
+        {"RazaTrabajo", c(39)},
+        {"TipoAnimal", c(40)}};
+    if (!ok) return;
+    QStringList pares;
+    QVariantList valores;
+    for (const auto& [columna, v] : columnas) {
+        pares << S(columna) + S(" = ?");
+        valores << v;
+    }
+    valores << c(0) << fFarm();
+    clsConexionBD& con = gConFiches();
+    UnidadTrabajo unidad(con);
+    hecho = unidad.fValida() &&
+            con.fEjecuta(S("UPDATE HistGana SET ") + pares.join(S(", ")) +
+                             S(" WHERE Codigo = ? AND IdExp = ? AND Alta_Baja <> 'A'"),
+                         valores) &&
+            unidad.fConfirma();
+}
+
 QVector<QStringList> fPesadas(const QString& codigo) {
     QVector<QStringList> r;
     QVector<QVector<QVariant>> m;
@@ -306,15 +366,24 @@ QVector<QStringList> fPesadas(const QString& codigo) {
 
 void pGrabaPrimeraPesada(const QStringList& fila, const QString& lote) {
     clsConexionBD& con = gConFiches();
-    UnidadTrabajo unidad(con);
-    QString codigo;
-    if (!unidad.fValida() || !clsPesadas::fDameCodPesada(con, codigo)) return;
-    // a weighing already stored for that day is refused by the key: the save stands
-    if (con.fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                     {fila.value(0), fila.value(1), fFecha(fila.value(2)), fValorNumero(fila.value(3)),
-                      fila.value(4), codigo, lote.trimmed().isEmpty() ? S("1Pes") : lote.trimmed()}))
-        unidad.fConfirma();
+    QString error;
+    {
+        UnidadTrabajo unidad(con);
+        QString codigo;
+        if (!unidad.fValida()) return;
+        if (!clsPesadas::fDameCodPesada(con, codigo)) {
+            error = con.fUltimaDescripcion();
+        } else {
+            // a weighing already stored for that day is refused by the key: the save stands
+            if (con.fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                             {fila.value(0), fila.value(1), fFecha(fila.value(2)), fValorNumero(fila.value(3)),
+                              fila.value(4), codigo, lote.trimmed().isEmpty() ? S("1Pes") : lote.trimmed()}))
+                unidad.fConfirma();
+            return;
+        }
+    }
+    clsPesadas::pAvisoCodPesada(error);
 }
 
 bool fAlineaPrimeraPesada(const QString& codigo, const QString& pesoCompra) {

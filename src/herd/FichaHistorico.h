@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 #include "common/Enganches.h"
 
@@ -50,6 +51,9 @@ struct clsGrabacion {
     QStringList campos;  // the card's 53 texts
     clsLineaLeida linea;
     clsDatosRomaneo romaneo;  // the grading the card holds
+    // The card's fields checked again just before the line is written ("Actua"): false when one
+    // is refused (its message shown), and the save then writes nothing.
+    std::function<bool()> fVerificaActua;
 };
 
 // Rechazado: a step refused with its own message (the grading, the dam link).
@@ -59,6 +63,11 @@ enum class Resultado { Grabado, Rechazado, Error };
 Resultado fGraba(clsGrabacion& g, QString& error);
 // The delete of the stay, in one unit of work.
 bool fBorra(const clsLineaLeida& linea, QString& error);
+
+// Every history line of the animal (field 0) in the farm other than its entry lines takes the
+// card's entry, exit, batch, parentage, gain and work data (sexo: the sex combo's text), in one
+// unit of work; hecho false when a line is not stored (then none is).
+void pActualizaHistoricoBaja(const QStringList& campos, const QString& sexo, bool& hecho);
 
 // The stored weighings of the animal in the farm: farm, ear tag, date dd/mm/yyyy, kilos, description.
 QVector<QStringList> fPesadas(const QString& codigo);

@@ -47,6 +47,70 @@ QString fClave(const QVariant& codigo, const QVariant& guia) {
     return codigo.toString().trimmed().toUpper() + QLatin1Char('\x1f') + guia.toString().trimmed().toUpper();
 }
 
+// One line of the work copy: the running totals after it (an entry adds its sex, any other line
+// takes it away; another sex changes neither) and the working farm.
+void pCopiaRegistroTempOrden(QVector<QVariant>& l, double& machos, double& hembras, const QString& farm) {
+    const QString sexo = l[cSexo].toString().trimmed().toUpper();
+    const int signo = l[cAltaBaja].toString().trimmed().toUpper() == QLatin1String("A") ? 1 : -1;
+    if (sexo == QLatin1String("M")) machos += signo;
+    else if (sexo == QLatin1String("H")) hembras += signo;
+    l[cMachos] = machos;
+    l[cHembras] = hembras;
+    l[cIdExp] = farm;
+}
+
+// After the rebuilt lines are written: each exit line points at its entry's sheet (it keeps its
+// own when there is none), each census animal entered on the rebuilt sheets at its entry sheet
+// (an animal with two entry lines there takes the first). ok false (its message given) on an error.
+void pRenumeraHojasCenso(QVector<QVector<QVariant>>& lineas, const QString& farm, double primera, bool& ok,
+                         const std::function<void(const QString&)>& avisa) {
+    clsConexionBD& fiches = gConFiches();
+    // the entry sheet of each animal and entry guide: the rebuilt sheets in the book's order,
+    // then the sheets before them
+    QHash<QString, double> hojaAlta;
+    for (const QVector<QVariant>& l : lineas)
+        if (l[cAltaBaja].toString().trimmed().toUpper() == QLatin1String("A")) {
+            const QString k = fClave(l[cCodigo], l[cGuiaAlta]);
+            if (!hojaAlta.contains(k)) hojaAlta.insert(k, l[cHoja].toDouble());
+        }
+    QVector<QVector<QVariant>> anteriores;
+    long na = 0;
+    if (!fiches.fDameMatriz(S("SELECT Codigo, GuiaAlta, NumHoja FROM HistGana WHERE IdExp = ? AND Alta_Baja = 'A' AND "
+                              "NumHoja < ? ORDER BY NumHoja, NumRegis"),
+                            {farm, primera}, anteriores, na)) {
+        avisa(S("Error en Fichero de Historico"));
+        ok = false;
+        return;
+    }
+    for (const auto& a : anteriores) {
+        const QString k = fClave(a[0], a[1]);
+        if (!hojaAlta.contains(k)) hojaAlta.insert(k, a[2].toDouble());
+    }
+    const QString cambia = S("UPDATE HistGana SET NumUltHoj = ? WHERE IdExp = ? AND NumHoja = ? AND NumRegis = ? AND "
+                             "Codigo = ? AND Alta_Baja = 'B'");
+    for (QVector<QVariant>& l : lineas) {
+        if (l[cAltaBaja].toString().trimmed().toUpper() != QLatin1String("B")) continue;
+        const auto it = hojaAlta.constFind(fClave(l[cCodigo], l[cGuiaAlta]));
+        if (it == hojaAlta.constEnd() || l[cUltHoj].toDouble() == it.value()) continue;
+        l[cUltHoj] = it.value();
+        if (!fiches.fSentencia(cambia, {it.value(), farm, l[cHoja], l[cRegis], l[cCodigo]})) {
+            avisa(S("Error al Regenerar el Histórico.\r") + fiches.fUltimaDescripcion());
+            ok = false;
+            return;
+        }
+    }
+    if (!fiches.fEjecuta(S("UPDATE Ganado SET NumHojCens = (SELECT MIN(H.NumHoja) FROM HistGana H WHERE H.IdExp = ? "
+                           "AND H.Codigo = Ganado.Codigo AND H.GuiaAlta = Ganado.GuiaAlta) "
+                           "WHERE IdExp = ? AND Codigo IN (SELECT A.Codigo FROM HistGana A WHERE A.IdExp = ? AND "
+                           "A.Alta_Baja = 'A' AND A.NumHoja >= ?) AND EXISTS (SELECT 1 FROM HistGana H WHERE "
+                           "H.IdExp = ? AND H.Codigo = Ganado.Codigo AND H.GuiaAlta = Ganado.GuiaAlta)"),
+                         {farm, farm, farm, primera, farm})) {
+        avisa(S("¡¡Error 2 Ejecuta.!!\r No se han podido modificar los Números de hoja \rdel censo actual. Vuelva a "
+                "intentarlo"));
+        ok = false;
+    }
+}
+
 }  // namespace
 
 ResultadoRegenera pRegeneraLibro(const std::function<void(int, int)>& progreso, QList<clsMensajeRegenera>& mensajes) {
@@ -133,47 +197,18 @@ ResultadoRegenera pRegeneraLibro(const std::function<void(int, int)>& progreso, 
     paso(0, maximo);
     int linea = 0;
     double hoja = primera;
-    QHash<QString, double> hojaAlta;  // entry sheet of each animal and entry guide
     for (QVector<QVariant>& l : lineas) {
         ++linea;
         l[cRegis] = orden;
         l[cLinea] = linea;
         l[cHoja] = hoja;
-        const QString sexo = l[cSexo].toString().trimmed().toUpper();
-        const int signo = l[cAltaBaja].toString().trimmed().toUpper() == QLatin1String("A") ? 1 : -1;
-        if (sexo == QLatin1String("M")) machos += signo;
-        else if (sexo == QLatin1String("H")) hembras += signo;
-        l[cMachos] = machos;
-        l[cHembras] = hembras;
-        l[cIdExp] = farm;
-        if (signo == 1) {
-            const QString k = fClave(l[cCodigo], l[cGuiaAlta]);
-            if (!hojaAlta.contains(k)) hojaAlta.insert(k, hoja);
-        }
+        pCopiaRegistroTempOrden(l, machos, hembras, farm);
         if (linea == 20) {
             linea = 0;
             hoja += 1;
             paso(static_cast<int>(hoja - primera), maximo);
         }
         orden += 1;
-    }
-
-    // entry lines on the sheets before the first one
-    QVector<QVector<QVariant>> anteriores;
-    long na = 0;
-    if (!fiches.fDameMatriz(S("SELECT Codigo, GuiaAlta, NumHoja FROM HistGana WHERE IdExp = ? AND Alta_Baja = 'A' AND "
-                              "NumHoja < ? ORDER BY NumHoja, NumRegis"),
-                            {farm, primera}, anteriores, na))
-        return falla(fiches.fUltimaDescripcion());
-    for (const auto& a : anteriores) {
-        const QString k = fClave(a[0], a[1]);
-        if (!hojaAlta.contains(k)) hojaAlta.insert(k, a[2].toDouble());
-    }
-    // each exit line points at its entry's sheet (it keeps its own when there is none)
-    for (QVector<QVariant>& l : lineas) {
-        if (l[cAltaBaja].toString().trimmed().toUpper() != QLatin1String("B")) continue;
-        const auto it = hojaAlta.constFind(fClave(l[cCodigo], l[cGuiaAlta]));
-        if (it != hojaAlta.constEnd()) l[cUltHoj] = it.value();
     }
 
     // 11. the old lines out, the renumbered ones in
@@ -193,17 +228,11 @@ ResultadoRegenera pRegeneraLibro(const std::function<void(int, int)>& progreso, 
         if (++hechas % 20 == 0) paso(hechas / 20, maximo);
     }
 
-    // the census animals entered on the rebuilt sheets take their entry sheet; an animal with
-    // two entry lines there takes the first
-    if (!fiches.fEjecuta(S("UPDATE Ganado SET NumHojCens = (SELECT MIN(H.NumHoja) FROM HistGana H WHERE H.IdExp = ? "
-                           "AND H.Codigo = Ganado.Codigo AND H.GuiaAlta = Ganado.GuiaAlta) "
-                           "WHERE IdExp = ? AND Codigo IN (SELECT A.Codigo FROM HistGana A WHERE A.IdExp = ? AND "
-                           "A.Alta_Baja = 'A' AND A.NumHoja >= ?) AND EXISTS (SELECT 1 FROM HistGana H WHERE "
-                           "H.IdExp = ? AND H.Codigo = Ganado.Codigo AND H.GuiaAlta = Ganado.GuiaAlta)"),
-                         {farm, farm, farm, primera, farm})) {
+    // the entry sheets of the exit lines and of the census animals
+    bool ok = true;
+    pRenumeraHojasCenso(lineas, farm, primera, ok, avisa);
+    if (!ok) {
         unidad.pAnula();
-        avisa(S("¡¡Error 2 Ejecuta.!!\r No se han podido modificar los Números de hoja \rdel censo actual. Vuelva a "
-                "intentarlo"));
         return ResultadoRegenera::Fallo;
     }
     if (!unidad.fConfirma()) {

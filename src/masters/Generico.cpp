@@ -185,36 +185,36 @@ QStringList fClaveTabla(clsConexionBD& empresas, const QString& tabla) {
     return clave;
 }
 
+QString fCondicionClave(const QString& columna, const QVector<clsCampoGenerico>& campos,
+                        const QHash<QString, QVariant>& fila, bool nuevo, clsConexionBD& literales) {
+    if (nuevo) return QStringLiteral(" And ") + columna + QStringLiteral(" Is NULL ");
+    const clsCampoGenerico* campo = fBuscaCampo(campos, columna);
+    QVariant valor;
+    bool hay = false;
+    for (auto it = fila.cbegin(); it != fila.cend(); ++it)
+        if (it.key().compare(columna, Qt::CaseInsensitive) == 0) {
+            valor = it.value();
+            hay = true;
+            break;
+        }
+    if (!campo || !hay) return QString();
+    if (fEsTipoNumerico(campo->tipo))
+        return QStringLiteral(" And ") + columna + QStringLiteral(" = ") + clsConexionBD::fNumeroSQL(valor.toDouble());
+    if (fEsTipoFecha(campo->tipo)) {
+        QDateTime f = valor.toDateTime();
+        if (!f.isValid()) f = QDateTime(valor.toDate(), QTime(0, 0));
+        if (!f.isValid()) return QString();
+        return QStringLiteral(" And ") + columna + QStringLiteral(" = ") + literales.fFechaSQL(f);
+    }
+    if (fEsTipoTexto(campo->tipo))
+        return QStringLiteral(" And ") + columna + QStringLiteral(" = ") + fEntreComillas(valor.toString());
+    return QString();
+}
+
 QString pDameElCodigo(const QStringList& clave, const QVector<clsCampoGenerico>& campos,
                       const QHash<QString, QVariant>& fila, bool nuevo, clsConexionBD& literales) {
     QString texto;
-    for (const QString& columna : clave) {
-        if (nuevo) {
-            texto += QStringLiteral(" And ") + columna + QStringLiteral(" Is NULL ");
-            continue;
-        }
-        const clsCampoGenerico* campo = fBuscaCampo(campos, columna);
-        QVariant valor;
-        bool hay = false;
-        for (auto it = fila.cbegin(); it != fila.cend(); ++it)
-            if (it.key().compare(columna, Qt::CaseInsensitive) == 0) {
-                valor = it.value();
-                hay = true;
-                break;
-            }
-        if (!campo || !hay) continue;
-        if (fEsTipoNumerico(campo->tipo)) {
-            texto += QStringLiteral(" And ") + columna + QStringLiteral(" = ") +
-                     clsConexionBD::fNumeroSQL(valor.toDouble());
-        } else if (fEsTipoFecha(campo->tipo)) {
-            QDateTime f = valor.toDateTime();
-            if (!f.isValid()) f = QDateTime(valor.toDate(), QTime(0, 0));
-            if (!f.isValid()) continue;
-            texto += QStringLiteral(" And ") + columna + QStringLiteral(" = ") + literales.fFechaSQL(f);
-        } else if (fEsTipoTexto(campo->tipo)) {
-            texto += QStringLiteral(" And ") + columna + QStringLiteral(" = ") + fEntreComillas(valor.toString());
-        }
-    }
+    for (const QString& columna : clave) texto += fCondicionClave(columna, campos, fila, nuevo, literales);
     if (texto.isEmpty()) return QString();
     return QStringLiteral(" Where ") + texto.mid(5);
 }

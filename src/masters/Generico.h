@@ -68,6 +68,9 @@ QStringList fClaveTabla(clsConexionBD& empresas, const QString& tabla);
 // Empty when there is no key.
 QString pDameElCodigo(const QStringList& clave, const QVector<clsCampoGenerico>& campos,
                       const QHash<QString, QVariant>& fila, bool nuevo, clsConexionBD& literales);
+// The condition of one key column (" And A = 1"; "" when the row has no value of it written by type).
+QString fCondicionClave(const QString& columna, const QVector<clsCampoGenerico>& campos,
+                        const QHash<QString, QVariant>& fila, bool nuevo, clsConexionBD& literales);
 
 // The message shown when a table has no key in the catalogue and so no record can be opened.
 QString fMensajeSinClave(const QString& tabla);

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 namespace {
-// Internal ids: 0 a top-level row; g + 1 a child of group g.
+// Internal ids: 0 a top-level row; g + 1 a row of group g.
 constexpr quintptr kRaiz = 0;
 }  // namespace
 
@@ -41,8 +41,10 @@ void clsModeloReport::pBorraColumnas() {
     m_filas.clear();
     m_vista.clear();
     m_grupos.clear();
+    m_raiz.clear();
     m_lugar.clear();
-    m_grupo = m_orden = -1;
+    m_columnasGrupo.clear();
+    m_orden = -1;
     endResetModel();
 }
 
@@ -65,7 +67,7 @@ int clsModeloReport::fAnadeFila(const QVector<QVariant>& valores, const QVector<
     m_filas.append(std::move(f));
     const int n = static_cast<int>(m_filas.size()) - 1;
     if (!m_enCarga) {
-        if (m_grupo < 0 && m_orden < 0) {
+        if (m_columnasGrupo.isEmpty() && m_orden < 0) {
             beginInsertRows(QModelIndex(), n, n);
             m_vista.append(n);
             m_lugar.append({-1, n});
@@ -82,6 +84,7 @@ void clsModeloReport::pBorraFilas() {
     m_filas.clear();
     m_vista.clear();
     m_grupos.clear();
+    m_raiz.clear();
     m_lugar.clear();
     endResetModel();
 }
@@ -123,14 +126,26 @@ void clsModeloReport::pColorFila(int fila, const QColor& fondo, const QColor& te
     if (a.isValid()) emit dataChanged(a, b);
 }
 
-void clsModeloReport::pAgrupa(int columna) {
-    m_grupo = columna;
+void clsModeloReport::pAgrupa(int columna) { pAgrupa(columna >= 0 ? QVector<int>{columna} : QVector<int>{}); }
+
+void clsModeloReport::pAgrupa(const QVector<int>& columnas) {
+    m_columnasGrupo = columnas;
     pPuebla();
 }
 
+QString clsModeloReport::fCaption(int grupo) const {
+    const Grupo& g = m_grupos[grupo];
+    return m_columnas.value(m_columnasGrupo.value(g.nivel)).caption + QStringLiteral(": ") + g.clave;
+}
+
 QString clsModeloReport::fCaptionGrupo(int grupo) const {
-    if (grupo < 0 || grupo >= m_grupos.size() || m_grupo < 0) return QString();
-    return m_columnas.value(m_grupo).caption + QStringLiteral(": ") + m_grupos[grupo].clave;
+    if (grupo < 0 || grupo >= m_raiz.size()) return QString();
+    return fCaption(m_raiz[grupo]);
+}
+
+int clsModeloReport::fNivelGrupo(const QModelIndex& i) const {
+    const int g = fGrupoDe(i);
+    return g < 0 ? -1 : m_grupos[g].nivel;
 }
 
 int clsModeloReport::fCompara(const QVariant& a, const QVariant& b) {
@@ -173,33 +188,53 @@ void clsModeloReport::pReconstruye() {
         });
     }
     m_grupos.clear();
-    if (m_grupo < 0) {
+    m_raiz.clear();
+    if (m_columnasGrupo.isEmpty()) {
         pAnotaLugares();
         return;
     }
-    QHash<QString, int> posicion;
+    const int niveles = static_cast<int>(m_columnasGrupo.size());
+    // each record goes down the levels, making the groups it meets the first time
+    QHash<QPair<int, QString>, int> posicion;  // (parent, key) -> group
     for (int fila : m_vista) {
-        const QString clave = m_filas[fila].textos.value(m_grupo);
-        auto it = posicion.find(clave);
-        if (it == posicion.end()) {
-            it = posicion.insert(clave, static_cast<int>(m_grupos.size()));
-            m_grupos.append(Grupo{clave, {}, QString()});
+        int padre = -1;
+        for (int nivel = 0; nivel < niveles; ++nivel) {
+            const QString clave = m_filas[fila].textos.value(m_columnasGrupo[nivel]);
+            auto it = posicion.find({padre, clave});
+            if (it == posicion.end()) {
+                Grupo g;
+                g.clave = clave;
+                g.nivel = nivel;
+                g.padre = padre;
+                g.primera = fila;
+                it = posicion.insert({padre, clave}, static_cast<int>(m_grupos.size()));
+                m_grupos.append(g);
+                (padre < 0 ? m_raiz : m_grupos[padre].hijos).append(*it);
+            }
+            padre = *it;
         }
-        m_grupos[*it].filas.append(fila);
+        m_grupos[padre].filas.append(fila);
     }
-    // groups in the order of their own values
-    const int c = m_grupo;
-    std::stable_sort(m_grupos.begin(), m_grupos.end(), [&](const Grupo& a, const Grupo& b) {
-        return fCompara(m_filas[a.filas.first()].valores.value(c), m_filas[b.filas.first()].valores.value(c)) < 0;
-    });
-    if (m_pie)
-        for (Grupo& g : m_grupos) g.pie = m_pie(g.filas);
+    // the groups of each level in the order of their own values
+    const auto ordena = [this](QVector<int>& grupos) {
+        std::stable_sort(grupos.begin(), grupos.end(), [this](int a, int b) {
+            const int c = m_columnasGrupo[m_grupos[a].nivel];
+            return fCompara(m_filas[m_grupos[a].primera].valores.value(c), m_filas[m_grupos[b].primera].valores.value(c)) <
+                   0;
+        });
+        for (int i = 0; i < grupos.size(); ++i) m_grupos[grupos[i]].lugar = i;
+    };
+    ordena(m_raiz);
+    for (Grupo& g : m_grupos) {
+        if (!g.hijos.isEmpty()) ordena(g.hijos);
+        if (m_pie && g.nivel + 1 == niveles) g.pie = m_pie(g.filas);
+    }
     pAnotaLugares();
 }
 
 void clsModeloReport::pAnotaLugares() {
     m_lugar.fill({-1, -1}, m_filas.size());
-    if (m_grupo < 0) {
+    if (m_columnasGrupo.isEmpty()) {
         for (int r = 0; r < m_vista.size(); ++r) m_lugar[m_vista[r]] = {-1, r};
         return;
     }
@@ -207,18 +242,25 @@ void clsModeloReport::pAnotaLugares() {
         for (int r = 0; r < m_grupos[g].filas.size(); ++r) m_lugar[m_grupos[g].filas[r]] = {g, r};
 }
 
+int clsModeloReport::fGrupoDe(const QModelIndex& i) const {
+    if (!i.isValid() || m_columnasGrupo.isEmpty()) return -1;
+    if (i.internalId() == kRaiz) return m_raiz.value(i.row(), -1);
+    const int padre = static_cast<int>(i.internalId() - 1);
+    return fInterior(padre) ? m_grupos[padre].hijos.value(i.row(), -1) : -1;
+}
+
 int clsModeloReport::fFilaDe(const QModelIndex& i) const {
     if (!i.isValid()) return -1;
-    if (m_grupo < 0) return m_vista.value(i.row(), -1);
+    if (m_columnasGrupo.isEmpty()) return m_vista.value(i.row(), -1);
     if (i.internalId() == kRaiz) return -1;
-    const Grupo& g = m_grupos[static_cast<int>(i.internalId() - 1)];
-    return i.row() < g.filas.size() ? g.filas[i.row()] : -1;
+    const int padre = static_cast<int>(i.internalId() - 1);
+    return fInterior(padre) ? -1 : m_grupos[padre].filas.value(i.row(), -1);
 }
 
 QModelIndex clsModeloReport::fIndiceDe(int fila, int columna) const {
     if (fila < 0 || fila >= m_lugar.size()) return QModelIndex();
     const auto [grupo, posicion] = m_lugar[fila];
-    if (m_grupo < 0) return createIndex(posicion, columna, kRaiz);
+    if (m_columnasGrupo.isEmpty()) return createIndex(posicion, columna, kRaiz);
     if (grupo < 0) return QModelIndex();
     return createIndex(posicion, columna, quintptr(grupo + 1));
 }
@@ -229,21 +271,25 @@ QModelIndex clsModeloReport::index(int row, int column, const QModelIndex& paren
         if (row >= rowCount()) return QModelIndex();
         return createIndex(row, column, kRaiz);
     }
-    if (m_grupo < 0 || parent.internalId() != kRaiz || parent.row() >= m_grupos.size()) return QModelIndex();
-    if (row >= rowCount(parent)) return QModelIndex();
-    return createIndex(row, column, quintptr(parent.row() + 1));
+    const int g = fGrupoDe(parent);
+    if (g < 0 || row >= rowCount(parent)) return QModelIndex();
+    return createIndex(row, column, quintptr(g + 1));
 }
 
 QModelIndex clsModeloReport::parent(const QModelIndex& child) const {
     if (!child.isValid() || child.internalId() == kRaiz) return QModelIndex();
-    return createIndex(static_cast<int>(child.internalId() - 1), 0, kRaiz);
+    const Grupo& g = m_grupos[static_cast<int>(child.internalId() - 1)];
+    return createIndex(g.lugar, 0, quintptr(g.padre + 1));
 }
 
 int clsModeloReport::rowCount(const QModelIndex& parent) const {
-    if (!parent.isValid()) return m_grupo < 0 ? static_cast<int>(m_vista.size()) : static_cast<int>(m_grupos.size());
-    if (m_grupo < 0 || parent.internalId() != kRaiz || parent.column() != 0) return 0;
-    const Grupo& g = m_grupos[parent.row()];
-    return static_cast<int>(g.filas.size()) + (m_pie ? 1 : 0);
+    if (!parent.isValid())
+        return m_columnasGrupo.isEmpty() ? static_cast<int>(m_vista.size()) : static_cast<int>(m_raiz.size());
+    if (parent.column() != 0) return 0;
+    const int g = fGrupoDe(parent);
+    if (g < 0) return 0;
+    if (fInterior(g)) return static_cast<int>(m_grupos[g].hijos.size());
+    return static_cast<int>(m_grupos[g].filas.size()) + (m_pie ? 1 : 0);
 }
 
 int clsModeloReport::columnCount(const QModelIndex&) const { return static_cast<int>(m_columnas.size()); }
@@ -251,9 +297,9 @@ int clsModeloReport::columnCount(const QModelIndex&) const { return static_cast<
 QVariant clsModeloReport::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return QVariant();
     const int c = index.column();
-    if (m_grupo >= 0 && index.internalId() == kRaiz) {
+    if (const int g = fGrupoDe(index); g >= 0) {
         // a group row: its caption across the row, in bold
-        if (role == Qt::DisplayRole && c == 0) return fCaptionGrupo(index.row());
+        if (role == Qt::DisplayRole && c == 0) return fCaption(g);
         if (role == Qt::FontRole) {
             QFont f;
             f.setBold(true);

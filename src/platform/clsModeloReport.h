@@ -1,7 +1,7 @@
 #pragma once
 // The rows of a report grid: columns with a caption and a width in twips, records whose items
 // hold a value and the text shown, a check column, coloured rows, sorting by a column, and
-// group rows (by one column) with a caption and a footer. A model over the rows, so a grid of
+// group rows (by one column, or nested by several) with a caption and a footer. A model over the rows, so a grid of
 // any size costs one row in memory per record and nothing per cell widget.
 
 #include <QAbstractItemModel>
@@ -53,12 +53,19 @@ public:
     void pInicia();
     void pPuebla();
 
-    // Grouping by one column (-1 none); the footer of a group from the records it holds.
+    // Grouping by one column (-1 none), or by several, the outermost first: each group of a
+    // level holds the groups of the next one, the innermost the records. The footer of an
+    // innermost group comes from the records it holds.
     void pAgrupa(int columna);
-    int fColumnaGrupo() const { return m_grupo; }
+    void pAgrupa(const QVector<int>& columnas);
+    int fColumnaGrupo() const { return m_columnasGrupo.value(0, -1); }
+    const QVector<int>& fColumnasGrupo() const { return m_columnasGrupo; }
     void pPieGrupo(std::function<QString(const QVector<int>& filas)> pie) { m_pie = std::move(pie); pPuebla(); }
-    int fNumGrupos() const { return static_cast<int>(m_grupos.size()); }
+    // The groups of the outermost level, and the caption of one of them.
+    int fNumGrupos() const { return static_cast<int>(m_raiz.size()); }
     QString fCaptionGrupo(int grupo) const;
+    // The level (0 outermost) of a group row, -1 for a record, a footer or no row.
+    int fNivelGrupo(const QModelIndex& i) const;
 
     // Sorting by a column's values (numbers as numbers, dates as dates, else text).
     void pOrdena(int columna, Qt::SortOrder orden = Qt::AscendingOrder);
@@ -81,21 +88,33 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override { pOrdena(column, order); }
 
 private:
+    // A group of some level: its key, its parent (-1 the top), its place among its parent's
+    // rows, the groups it holds (levels above the innermost) or its records (innermost).
     struct Grupo {
         QString clave;
+        int nivel = 0;
+        int padre = -1;
+        int lugar = 0;
+        int primera = -1;  // its first record, whose value orders the groups of a level
+        QVector<int> hijos;
         QVector<int> filas;
         QString pie;
     };
     void pReconstruye();
     void pAnotaLugares();
+    // The group a row stands for, -1 for a record or a footer.
+    int fGrupoDe(const QModelIndex& i) const;
+    bool fInterior(int grupo) const { return m_grupos[grupo].nivel + 1 < m_columnasGrupo.size(); }
+    QString fCaption(int grupo) const;
     static int fCompara(const QVariant& a, const QVariant& b);
 
     QVector<clsColumnaReport> m_columnas;
     QVector<clsFilaReport> m_filas;
     QVector<int> m_vista;        // records in the order shown
-    QVector<Grupo> m_grupos;
-    QVector<QPair<int, int>> m_lugar;  // record -> (group, row in it)
-    int m_grupo = -1;
+    QVector<Grupo> m_grupos;           // every group of every level
+    QVector<int> m_raiz;               // the outermost groups in the order shown
+    QVector<QPair<int, int>> m_lugar;  // record -> (innermost group, row in it)
+    QVector<int> m_columnasGrupo;
     int m_orden = -1;
     Qt::SortOrder m_sentido = Qt::AscendingOrder;
     bool m_enCarga = false;

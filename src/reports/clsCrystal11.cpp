@@ -220,7 +220,10 @@ clsConexionBD* clsCrystal11::sbUbicacionesAccess(const clsTablaInforme& tabla, Q
 clsConexionBD* clsCrystal11::sbUbicacionesSQL(const clsTablaInforme& tabla, QString& error) {
     const clsSesion& s = gSesion();
     const QString c = fFicheroCatalogo(tabla.fOrigen());
-    clsConexionBD* r = fAbierta(c == QLatin1String("E") ? s.con.empresas : s.con.tablas);
+    // a farm table is read on the farm handle, which addresses the farm being worked on
+    clsConexionBD* r = fAbierta(c == QLatin1String("E")   ? s.con.empresas
+                                : c == QLatin1String("F") ? s.con.fiches
+                                                          : s.con.tablas);
     if (!r) r = fAbierta(s.con.fiches);
     if (!r) error = QStringLiteral("No está abierta la base de datos de la tabla %1").arg(tabla.nombre);
     return r;

@@ -135,6 +135,21 @@ QString fSqlUpdate(const QString& tabla, const QString& campos, const QString& v
     return sql.left(sql.size() - 2);
 }
 
+namespace {
+// One table of a new farm file with its key, on that file's connection.
+bool fCreaTablaExplotacion(clsConexionBD& con, const char* tabla) {
+    const clsTablaDecl* d = fTablaDeclarada(S(tabla));
+    if (d && fCreaTabla(con, d->fComoCreada())) return true;
+    pError(S("Error al crear la tabla ") + S(tabla) + S(": ") + con.fUltimaDescripcion());
+    return false;
+}
+bool pCreaTablaCCabeGan(clsConexionBD& con) { return fCreaTablaExplotacion(con, "CCabeGan"); }
+bool pCreaTablaCLineGan(clsConexionBD& con) { return fCreaTablaExplotacion(con, "CLineGan"); }
+bool pCreaTablaHistGana(clsConexionBD& con) { return fCreaTablaExplotacion(con, "HistGana"); }
+bool pCreaTablaHistPrimaGana(clsConexionBD& con) { return fCreaTablaExplotacion(con, "HistPrimaGana"); }
+bool pCreaTablaHistSacriGana(clsConexionBD& con) { return fCreaTablaExplotacion(con, "HistSacriGana"); }
+}  // namespace
+
 void pCreaBaseExplotacion(const QString& codigo, bool& ok, double ultimaPagina, double machos, double hembras) {
     ok = true;
     if (!fCodigoValido(codigo)) {
@@ -154,13 +169,11 @@ void pCreaBaseExplotacion(const QString& codigo, bool& ok, double ultimaPagina, 
             ok = false;
             return;
         }
-        for (const char* t : {"Ganado", "CCabeGan", "CLineGan", "HistGana", "HistPrimaGana", "HistSacriGana"}) {
-            const clsTablaDecl* d = fTablaDeclarada(S(t));
-            if (!d || !fCreaTabla(nueva, d->fComoCreada())) {
-                pError(S("Error al crear la tabla ") + S(t) + S(": ") + nueva.fUltimaDescripcion());
-                ok = false;
-            }
-        }
+        // each table is tried even when one before failed, so every error is told
+        for (const auto paso : {+[](clsConexionBD& c) { return fCreaTablaExplotacion(c, "Ganado"); }, &pCreaTablaCCabeGan,
+                                &pCreaTablaCLineGan, &pCreaTablaHistGana, &pCreaTablaHistPrimaGana,
+                                &pCreaTablaHistSacriGana})
+            if (!paso(nueva)) ok = false;
         nueva.pCierraBD();
         if (!ok) {
             // Never a half-made farm file: it is removed again.

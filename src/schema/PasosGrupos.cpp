@@ -258,7 +258,7 @@ void pVaciaTempTratamientos() {
     fAseguraTabla(S("TempTratamientos"));
 }
 
-void pCreaTablasPrimas() {
+void pCreaGrupoPrimaSacri() {
     clsConexionBD* t = T();
     if (!t) return;
     // The age bands of the slaughter premium are a setting of each farm: a new table gets the
@@ -283,7 +283,18 @@ void pCreaTablasPrimas() {
             t->pOlvidaEstructura();
         }
     }
-    pTablas({"GrupoPrimaSacri", "GrupoPrimaMacho", "GrupoPrimaMaTra", "GrupoRetencion"});
+    fAseguraTabla(S("GrupoPrimaSacri"));
+}
+
+void pCreaGrupoPrimaMacho() { fAseguraTabla(S("GrupoPrimaMacho")); }
+void pCreaGrupoPrimaMaTra() { fAseguraTabla(S("GrupoPrimaMaTra")); }
+void pCreaGrupoRetencion() { fAseguraTabla(S("GrupoRetencion")); }
+
+void pCreaTablasPrimas() {
+    pCreaGrupoPrimaSacri();
+    pCreaGrupoPrimaMacho();
+    pCreaGrupoPrimaMaTra();
+    pCreaGrupoRetencion();
 }
 
 void pAnadeEmpresaPrimaSacri() {

@@ -14,7 +14,11 @@ const QVector<clsPasoEstructura>& fPasosGrupos();
 QStringList fCodigosExplotaciones();
 
 // Single steps, for the tests of one step.
-void pCreaTablasPrimas();          // step 18
+void pCreaTablasPrimas();          // step 18: the four group tables below, in this order
+void pCreaGrupoPrimaSacri();       // with the slaughter premium's age bands of every farm
+void pCreaGrupoPrimaMacho();
+void pCreaGrupoPrimaMaTra();
+void pCreaGrupoRetencion();
 void pAnadeEmpresaPrimaSacri();    // step 18
 void pVaciaTempTratamientos();     // step 10
 void pCreaTextosBaja();            // step 80

@@ -185,6 +185,19 @@ bool pCreaCarpetasPrimas(const QString& carpetaDatos, const QString& nombre, con
     return ok;
 }
 
+namespace {
+// The exit-document counter's last guide widened to 18 characters.
+bool pAmpliaContadorBaja() {
+    clsConexionBD* t = fConexionFichero(Fichero::Tablas);
+    return t && (!fExisteTablaBD(*t, S("ContadorBaja")) || fAmplia(*t, S("ContadorBaja"), {S("UltGuiaBaj")}));
+}
+// The farms' book type.
+bool pAnadeTipoLibro() { return fAnadeColumnasEn(Fichero::Empresas, S("Explotaciones"), {cT("TipoLibro", 1)}); }
+// The application counters of the two premiums.
+void pCreaConExptesSacri() { fAseguraTabla(S("ConExptesSacri")); }
+void pCreaConExptesMa() { fAseguraTabla(S("ConExptesMa")); }
+}  // namespace
+
 bool fConvierteBasesDatos(const QString& carpetaDatos, const clsAvisoUtilidad& aviso) {
     const QString carpeta = carpetaDatos.trimmed();
     QStringList codigos;
@@ -202,14 +215,12 @@ bool fConvierteBasesDatos(const QString& carpetaDatos, const clsAvisoUtilidad& a
     if (bien) bien = fPorFichero(carpeta, aviso, &pAmpliaCLineGan);
     if (bien) bien = fPorFichero(carpeta, aviso, &pBorraTempOrden);
     if (aviso.ocultaProgreso) aviso.ocultaProgreso();
-    if (bien) {
-        clsConexionBD* t = fConexionFichero(Fichero::Tablas);
-        bien = t && (!fExisteTablaBD(*t, S("ContadorBaja")) || fAmplia(*t, S("ContadorBaja"), {S("UltGuiaBaj")}));
-    }
-    if (bien) bien = fAnadeColumnasEn(Fichero::Empresas, S("Explotaciones"), {cT("TipoLibro", 1)});
+    if (bien) bien = pAmpliaContadorBaja();
+    if (bien) bien = pAnadeTipoLibro();
     if (bien) {
         pCreaTablasPrimas();
-        for (const char* t : {"ConExptesSacri", "ConExptesMa"}) fAseguraTabla(S(t));
+        pCreaConExptesSacri();
+        pCreaConExptesMa();
     }
     if (bien) bien = fPorFichero(carpeta, aviso, &pCreaHistPrimaGanaFiches);
     if (bien) pCreaCarpetasPrimas(carpeta, S("PrimasMa"), codigos);

@@ -12,10 +12,28 @@
 
 QString fRevisionPrograma() { return QStringLiteral("1"); }
 
-QString fFechaFichero(const QString& ruta) {
+clsDatosFichero fDatosFichero(const QString& ruta) {
+    clsDatosFichero d;
     const QFileInfo fi(ruta);
-    if (!fi.exists()) return QString();
-    return fi.lastModified().toUTC().date().toString(QStringLiteral("dd/MM/yyyy"));
+    if (!fi.exists()) {
+        d.nombre = QStringLiteral("Error");
+        return d;
+    }
+    d.nombre = fi.fileName();
+    d.soloLectura = !fi.isWritable();
+    d.oculto = fi.isHidden();
+    d.carpeta = fi.isDir();
+    d.creado = fi.birthTime().toUTC();
+    d.accedido = fi.lastRead().toUTC();
+    d.escrito = fi.lastModified().toUTC();
+    d.tamano = fi.size();
+    return d;
+}
+
+QString fFechaFichero(const QString& ruta) {
+    const clsDatosFichero d = fDatosFichero(ruta);
+    if (!d.escrito.isValid()) return QString();
+    return d.escrito.date().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 // The resources of a static library are registered by a call from code that is linked in.

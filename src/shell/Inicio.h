@@ -3,11 +3,21 @@
 // the caption, the number formats and the status-bar texts.
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 // The program's revision number shown in the caption and the about window.
 QString fRevisionPrograma();
 
+// What the file system holds of a file: name ("Error" for a file that does not exist),
+// attributes, times (UTC) and size.
+struct clsDatosFichero {
+    QString nombre;
+    bool soloLectura = false, oculto = false, carpeta = false;
+    QDateTime creado, accedido, escrito;
+    qint64 tamano = 0;
+};
+clsDatosFichero fDatosFichero(const QString& ruta);
 // Last-write date of a file as "dd/mm/yyyy" (UTC, as the file system keeps it); empty when the
 // file does not exist.
 QString fFechaFichero(const QString& ruta);

@@ -274,6 +274,25 @@ private slots:
         QVERIFY(!imp.fImputaGastos(fEntrada({{S("ES7"), S("A"), 30, S("01")}, {S("ES8"), S("A"), 30, S("05")}})));
         QCOMPARE(guion.textos(), QStringList{S("No Existe la Explotacion: 05")});
         QCOMPARE(g->fCuenta(S("SELECT count(*) FROM ImpGastComun WHERE NumIden = 'ES7'")), 0);
+        // the farm without a file between two that have one: named, nothing written in any
+        // farm, and the imputer's values as before the run
+        guion.pLimpia();
+        imp.dImpor = 7;
+        imp.mNumIden = S("ANTES");
+        imp.mCodigo = S("Z");
+        imp.mObser = S("obs antes");
+        imp.mIdExp = S("09");
+        QVERIFY(!imp.fImputaGastos(fEntrada({{S("ES4"), S("A"), 30, S("01")},
+                                             {S("ES5"), S("A"), 30, S("05")},
+                                             {S("ES6"), S("A"), 30, S("02")}})));
+        QCOMPARE(guion.textos(), QStringList{S("No Existe la Explotacion: 05")});
+        QCOMPARE(g->fCuenta(S("SELECT count(*) FROM ImpGastComun WHERE NumIden IN ('ES4', 'ES5', 'ES6')")), 0);
+        QCOMPARE(g->fCuentaEn(S("02"), S("SELECT count(*) FROM ImpGastComun WHERE NumIden IN ('ES4', 'ES5', 'ES6')")), 0);
+        QCOMPARE(imp.dImpor, 7.0);
+        QCOMPARE(imp.mNumIden, S("ANTES"));
+        QCOMPARE(imp.mCodigo, S("Z"));
+        QCOMPARE(imp.mObser, S("obs antes"));
+        QCOMPARE(imp.mIdExp, S("09"));
     }
 
     void gastosPorDia() {

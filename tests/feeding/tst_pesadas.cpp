@@ -61,6 +61,7 @@ private slots:
     void init();
     void codigo_data();
     void codigo();
+    void codigoIlegible();
     void insercionesSimples();
     void modificacion();
     void masiva();
@@ -151,6 +152,27 @@ void tst_pesadas::codigo() {
     QString codigo;
     QVERIFY(!clsPesadas::fDameCodPesada(gConFiches(), codigo));
     QVERIFY(codigo.isEmpty());
+}
+
+// The highest code cannot be read: the database's own error is shown, once, and no row is
+// inserted.
+void tst_pesadas::codigoIlegible() {
+    // (farm 02's file shares the connection: its table would answer the unqualified name)
+    for (clsConexionBD* c : {&gConFiches(), m_destino.get()})
+        QVERIFY(c->fEjecuta(S("ALTER TABLE Pesadas RENAME TO PesadasAparte")));
+    clsMensajesGuion mensajes;
+    mensajes.pEncola(Boton::Aceptar);
+    clsPesadas p;
+    QString lote;
+    const bool ok = p.pInsertaPesada(farm(), S("ES01"), S("01/03/2024"), 400, QString(), lote);
+    for (clsConexionBD* c : {&gConFiches(), m_destino.get()})
+        QVERIFY(c->fEjecuta(S("ALTER TABLE PesadasAparte RENAME TO Pesadas")));
+    QVERIFY(!ok);
+    QCOMPARE(mensajes.dialogos().size(), 1);
+    QVERIFY2(mensajes.textos().first().contains(S("Pesadas"), Qt::CaseInsensitive), qPrintable(mensajes.textos().first()));
+    QCOMPARE(mensajes.dialogos().first().titulo, S("Error"));
+    QCOMPARE(mensajes.dialogos().first().icono, int(Icono::Error));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Cod FROM Pesadas")), QVector<QStringList>{});
 }
 
 // One by one: consecutive codes; an empty pen becomes "NO"; a first weighing (in any case)

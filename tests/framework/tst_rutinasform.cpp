@@ -188,6 +188,14 @@ private slots:
         QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
         QCOMPARE(fFormatoNumero(12345.678, QStringLiteral("#,##0.00")), QStringLiteral("12.345,68"));
         QCOMPARE(fFormatoNumero(1.5, QStringLiteral("0.000")), QStringLiteral("1,500"));
+        // thousands are grouped from four digits on, as the format asks
+        QCOMPARE(fFormatoNumero(1234, QStringLiteral("###,##0")), QStringLiteral("1.234"));
+        QCOMPARE(fFormatoNumero(-1234.5, QStringLiteral("###,##0.00")), QStringLiteral("-1.234,50"));
+        QCOMPARE(fFormatoNumero(1234567, QStringLiteral("###,##0")), QStringLiteral("1.234.567"));
+        QCOMPARE(fFormatoNumero(999, QStringLiteral("###,##0")), QStringLiteral("999"));
+        QCOMPARE(fFormatoNumero(1234, QStringLiteral("0")), QStringLiteral("1234"));
+        QCOMPARE(fNumeroDeTexto(QStringLiteral("1.234")), 1234.0);
+        QCOMPARE(fNumeroDeTexto(QStringLiteral("-1.234,50")), -1234.5);
         QCOMPARE(fNumeroDeTexto(QStringLiteral("12.345,68")), 12345.68);
         QCOMPARE(fNumeroDeTexto(QStringLiteral("1.5")), 1.5);
     }

@@ -490,7 +490,7 @@ void tst_tratamientos::listaSupresion() {
 }
 
 void tst_tratamientos::numeroReceta_data() {
-    QTest::addColumn<QStringList>("guardadas");  // the farm's numbers (another farm's: "02:" before)
+    QTest::addColumn<QStringList>("guardadas");  // the farm's numbers (another farm's: "02:" before; '' empty)
     QTest::addColumn<QString>("colegiado");
     QTest::addColumn<QString>("fecha");
     QTest::addColumn<QString>("numero");  // empty: the error
@@ -506,6 +506,10 @@ void tst_tratamientos::numeroReceta_data() {
     QTest::newRow("otro prefijo da una guardada")
         << QStringList{S("Za.1.09.0041"), S("Va.1234.09.0042")} << S("V001") << S("15/03/2009") << S("Va.1234.09.0043");
     QTest::newRow("ZZ-A") << QStringList{S("ZZ-A")} << S("V001") << S("15/03/2009") << QString();
+    // a tail that is not a whole number is not rounded, signed or read with an exponent
+    for (const char* cola : {"12.7", "-012", "01e3", "AB12", "+012", " 012"})
+        QTest::newRow(cola) << QStringList{S("Va.1234.09.") + S(cola)} << S("V001") << S("15/03/2009") << QString();
+    QTest::newRow("vacia") << QStringList{S("''")} << S("V001") << S("15/03/2009") << QString();
     QTest::newRow("7") << QStringList{S("7")} << S("V001") << S("15/03/2009") << S("Va.1234.09.0008");
     QTest::newRow("sin provincia") << QStringList{} << S("V002") << S("02/01/2010") << S(".1234.10.0001");
     QTest::newRow("sin nada") << QStringList{} << S("V003") << S("02/01/2010") << S("..10.0001");
@@ -523,7 +527,10 @@ void tst_tratamientos::numeroReceta() {
             farm = S("02");
             n = n.mid(3);
         }
-        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Recetas (NumReceta, IdExp) VALUES (?, ?)"), {n, farm}));
+        if (n == S("''"))
+            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Recetas (NumReceta, IdExp) VALUES ('', ?)"), {farm}));
+        else
+            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Recetas (NumReceta, IdExp) VALUES (?, ?)"), {n, farm}));
     }
     clsMensajesGuion guion;
     if (numero.isEmpty()) guion.pEncola(Boton::Aceptar);

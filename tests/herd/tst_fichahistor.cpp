@@ -442,6 +442,98 @@ private slots:
         QCOMPARE(fCuenta(S("HistGana")), 0);
     }
 
+    // The fields are checked again just before the line is written: a code that goes away while
+    // the save runs (here during the grading step) refuses the save with that field's message,
+    // and nothing is written.
+    void grabaCompruebaDeNuevo() {
+        pAnimalConBaja(S("ES01"));
+        clsMensajesGuion guion;
+        QPointer<frmHistor> f = fAbre(S("ES01"));
+        QVERIFY(f);
+        f->Campo[5]->setText(S("05/03/2020"));
+        const auto graba = gEnganches().pGrabaRomaneo;
+        gEnganches().pGrabaRomaneo = [graba](clsDatosRomaneo& r) {
+            gConTablas().fEjecuta(S("DELETE FROM Causas WHERE Codigo = 'C1'"));
+            return graba(r);
+        };
+        guion.pEncola(Boton::Aceptar);
+        f->LPBoton(2);
+        gEnganches().pGrabaRomaneo = graba;
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Causas WHERE Codigo = 'C1'")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Causas (Codigo, Nombre, Abreviatura) VALUES ('C1', 'Compra', 'C')")));
+        QCOMPARE(guion.textos(), QStringList{S("Código de Causa no Existe")});
+        QCOMPARE(fDia(S("SELECT FechaAlta FROM HistGana WHERE Alta_Baja = 'B'")), D("01/03/2020"));
+        QCOMPARE(fDia(S("SELECT FechaAlta FROM HistGana WHERE Alta_Baja = 'A'")), D("01/03/2020"));
+    }
+
+    // A delete that leaves the card's filtered set without rows drops the filter mark; rows
+    // left keep it. (This card has no filter button of its own: the mark is set as a filter
+    // window sets it.)
+    void borraConFiltro_data() {
+        QTest::addColumn<QString>("seleccion");
+        QTest::addColumn<bool>("quedaFiltro");
+        QTest::newRow("sin filas") << S("WHERE Codigo = 'ES01' AND Alta_Baja = 'B'") << false;
+        QTest::newRow("quedan filas") << S("WHERE IdExp = '99' ORDER BY Codigo, Alta_Baja DESC") << true;
+    }
+    void borraConFiltro() {
+        QFETCH(QString, seleccion);
+        QFETCH(bool, quedaFiltro);
+        pAnimalConBaja(S("ES01"));
+        pLinea(S("ES02"), "A", D("01/03/2020"), 1, 3);
+        // the card's mark when the reminder shows, just before it closes
+        struct clsGuionMarca : clsMensajesGuion {
+            QPointer<frmHistor> ficha;
+            int marca = -1;
+            int fMuestra(const clsDialogo& d) override {
+                if (d.mensaje.startsWith(S("Recuerde")) && ficha) marca = ficha->Tag;
+                return clsMensajesGuion::fMuestra(d);
+            }
+        } guion;
+        clsPeticionVentana p;
+        p.ventana = S("frmHistor");
+        p.ElCodigo = seleccion;
+        guion.ficha = qobject_cast<frmHistor*>(clsRegistroVentanas::fCrea(p));
+        QVERIFY(guion.ficha);
+        guion.ficha->show();
+        QCOMPARE(guion.ficha->Campo[0]->text().trimmed(), S("ES01"));
+        guion.ficha->Tag = fConBit(guion.ficha->Tag, EstadoTag::Filtro);
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Aceptar);
+        guion.ficha->LPBoton(3);
+        QCOMPARE(fCuenta(S("HistGana"), S(" WHERE Codigo = 'ES01'")), 0);
+        QVERIFY(guion.marca >= 0);
+        QCOMPARE(fTieneBit(guion.marca, EstadoTag::Filtro), quedaFiltro);
+        QTRY_VERIFY(!guion.ficha);
+    }
+
+    // The card's rewrite of the animal's lines other than its entry lines.
+    void actualizaHistoricoBaja() {
+        pAnimalConBaja(S("ES01"));
+        pLinea(S("ES02"), "B", D("01/03/2020"), 2, 3, D("01/06/2020"), S("GB7"));
+        clsMensajesGuion guion;
+        QPointer<frmHistor> f = fAbre(S("ES01"));
+        QVERIFY(f);
+        f->Campo[5]->setText(S("04/03/2020"));
+        f->Campo[13]->setText(S(" L7 "));
+        f->Campo[9]->clear();
+        QStringList campos;
+        for (int i = 0; i < FichaHistor::NumCampos; ++i) campos << f->Campo[i]->text();
+        bool hecho = false;
+        FichaHistor::pActualizaHistoricoBaja(campos, S("HEMBRA"), hecho);
+        QVERIFY(hecho);
+        // the exit line: entry date, and Fecha from the entry date when the exit date is blank
+        QCOMPARE(fDia(S("SELECT FechaAlta FROM HistGana WHERE Codigo = 'ES01' AND Alta_Baja = 'B'")), D("04/03/2020"));
+        QCOMPARE(fDia(S("SELECT Fecha FROM HistGana WHERE Codigo = 'ES01' AND Alta_Baja = 'B'")), D("04/03/2020"));
+        QVERIFY(!fDia(S("SELECT FechaBaja FROM HistGana WHERE Codigo = 'ES01' AND Alta_Baja = 'B'")).isValid());
+        QCOMPARE(fTexto(S("SELECT NumLote FROM HistGana WHERE Codigo = 'ES01' AND Alta_Baja = 'B'")), S("L7"));
+        QCOMPARE(fTexto(S("SELECT Sexo FROM HistGana WHERE Codigo = 'ES01' AND Alta_Baja = 'B'")), S("H"));
+        // the entry line and another animal's lines stay
+        QCOMPARE(fDia(S("SELECT FechaAlta FROM HistGana WHERE Codigo = 'ES01' AND Alta_Baja = 'A'")), D("01/03/2020"));
+        QCOMPARE(fTexto(S("SELECT Sexo FROM HistGana WHERE Codigo = 'ES01' AND Alta_Baja = 'A'")), S("M"));
+        QCOMPARE(fTexto(S("SELECT Sexo FROM HistGana WHERE Codigo = 'ES02'")), S("M"));
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
     // Weighings, the real gain and its deviation, the estimated exit date.
     void ganancias() {
         pLinea(S("ES01"), "A", D("01/03/2020"), 1, 1);

@@ -135,6 +135,36 @@ private slots:
         QCOMPARE(fVolcado(), antes);
     }
 
+    // An empty book stops with the same message on both back-ends and leaves the farm's sheet
+    // counter as it was (no recount of an empty book).
+    void libroVacio() {
+        clsMensajesGuion mensajes;
+        pContadores(4, 12, 0, 0);
+        mensajes.pEncola(Boton::Aceptar);
+        QCOMPARE(fGenera(1), clsGeneraLibro::Resultado::SinDatos);
+        QCOMPARE(mensajes.textos().last(), S("Error en Fichero de Histórico de Ganado\rHoja 1 sin Datos."));
+        QCOMPARE(fUltHoja(), 4.0);
+    }
+
+    // A census row whose entry guide has no line in the book takes the sheet of its code's last
+    // line, as the walk leaves it, on both back-ends; a stale entry sheet on an exit line is
+    // recomputed, not copied.
+    void censoSinLineaDeSuGuia() {
+        clsMensajesGuion mensajes;
+        QVERIFY(fAltas(20, 1, 1, QDate(2024, 1, 1)));
+        QVERIFY(fInserta({S("ES5"), QDate(2024, 3, 1), S("A"), S("M"), S("G5"), QString(), 1, 21, 21}));
+        QVERIFY(fInserta({S("ES5"), QDate(2024, 3, 2), S("B"), S("M"), S("G5"), S("S5"), 1, 22, 22}));
+        QVERIFY(fCenso(S("ES5"), S("GX"), 99999));
+        QCOMPARE(fGenera(1), clsGeneraLibro::Resultado::Generado);
+        QCOMPARE(fValor(gConFiches(), S("SELECT NumHojCens FROM Ganado WHERE Codigo = 'ES5'")).toDouble(), 2.0);
+        const QVector<tLibro> libro = fLibro();
+        QCOMPARE(libro.size(), 22);
+        QCOMPARE(libro.last().ab, S("B"));
+        QCOMPARE(libro.last().hoja, 2.0);
+        QCOMPARE(libro.last().ultHoja, 2.0);  // written 7 before
+        QVERIFY(mensajes.dialogos().isEmpty());
+    }
+
     void sinTipoLibro() {
         clsMensajesGuion mensajes;
         QVERIFY(fAltas(3, 1, 1));

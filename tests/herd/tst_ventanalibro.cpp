@@ -343,6 +343,16 @@ private slots:
         w->LPBoton(2);
         QCOMPARE(mensajes.textos().value(0), S("Censo Actual a Fecha 11/01/2024\rNº de Hoja....: 2\rTotal Machos..: 23"
                                                "\rTotal Hembras.: 0"));
+        // the totals are written with their thousands grouped, in the session's language
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistGana SET Machos = 1234, Hembras = 12345")));
+        const QLocale antes;
+        QLocale::setDefault(QLocale(S("es_ES")));
+        mensajes.pLimpia();
+        mensajes.pEncola(Boton::Aceptar);
+        w->LPBoton(2);
+        QLocale::setDefault(antes);
+        QCOMPARE(mensajes.textos().value(0), S("Censo Actual a Fecha 11/01/2024\rNº de Hoja....: 2\rTotal Machos..: 1.234"
+                                               "\rTotal Hembras.: 12.345"));
         // early January before the year's first movement: nothing to show
         QVERIFY(gConFiches().fEjecuta(S("DELETE FROM HistGana WHERE Fecha < ? AND Fecha >= ?"),
                                       {QDate(2024, 1, 3), QDate(2024, 1, 1)}));

@@ -186,17 +186,17 @@ void tst_estimasalida::estima() {
     QVERIFY(fAnimal(g, S("02"), S("ES0000000107"), 300, 1.3, 500, D("01/03/2024")));
     clsEstimaSalida e = fEstima();
     QString error;
-    QVERIFY2(e.fRellenaEstimaSalida(error), qPrintable(error));
+    QVERIFY2((e.pCreaTempEstimaSalida(error) && e.pPreparaListadoEstima(error)), qPrintable(error));
     QCOMPARE(fTabla(S("Codigo, Fecha, Dias, PAtual")),
              QStringList({S("ES0000000101 01/08/2024 -61 419.6"), S("ES0000000102 05/02/2024 117 590.4")}));
     e.mTodas = true;
-    QVERIFY2(e.fRellenaEstimaSalida(error), qPrintable(error));
+    QVERIFY2((e.pCreaTempEstimaSalida(error) && e.pPreparaListadoEstima(error)), qPrintable(error));
     QCOMPARE(fTabla(S("Codigo, Explotacion, NomExplotacion")),
              QStringList({S("ES0000000101 01 GRANJA UNO"), S("ES0000000102 01 GRANJA UNO"),
                           S("ES0000000107 02 GRANJA DOS")}));
     // a range that leaves out the estimate before the entry
     e.mCriterios.mCampo[49] = S("01/03/2024");
-    QVERIFY2(e.fRellenaEstimaSalida(error), qPrintable(error));
+    QVERIFY2((e.pCreaTempEstimaSalida(error) && e.pPreparaListadoEstima(error)), qPrintable(error));
     QCOMPARE(e.mFilas, 2);
 }
 
@@ -214,7 +214,7 @@ void tst_estimasalida::criterios() {
         e.mCriterios.mCampo[0] = S("A");
         e.mCriterios.mCampo[1] = S("01");
         e.mCriterios.mCampo[2] = S("02");
-        QVERIFY2(e.fRellenaEstimaSalida(error), qPrintable(error));
+        QVERIFY2((e.pCreaTempEstimaSalida(error) && e.pPreparaListadoEstima(error)), qPrintable(error));
         QCOMPARE(fTabla(S("Codigo, Raza")), QStringList({S("ES0000000111 LIMUSIN"), S("ES0000000112 CHAROLES")}));
     }
     {
@@ -222,7 +222,7 @@ void tst_estimasalida::criterios() {
         e.mCriterios.mCampo[0] = S("D");
         e.mCriterios.mCampo[1] = S("02");
         e.mCriterios.mCampo[2] = S("02");
-        QVERIFY2(e.fRellenaEstimaSalida(error), qPrintable(error));
+        QVERIFY2((e.pCreaTempEstimaSalida(error) && e.pPreparaListadoEstima(error)), qPrintable(error));
         QCOMPARE(fTabla(S("Codigo")), QStringList({S("ES0000000112")}));
         QString criterio, titulo;
         QVariantList valores;
@@ -234,7 +234,7 @@ void tst_estimasalida::criterios() {
         clsEstimaSalida e = fEstima();
         e.mCriterios.mCampo[46] = S("A");
         e.mCriterios.mCampo[47] = valor;
-        QVERIFY2(e.fRellenaEstimaSalida(error), qPrintable(error));
+        QVERIFY2((e.pCreaTempEstimaSalida(error) && e.pPreparaListadoEstima(error)), qPrintable(error));
         QCOMPARE(fTabla(S("Codigo")), QStringList({codigo}));
     }
 }
@@ -252,7 +252,7 @@ void tst_estimasalida::altasJuntas() {
         clsEstimaSalida e = fEstima();
         e.mGrupo = grupo;
         QString error;
-        QVERIFY2(e.fRellenaEstimaSalida(error), qPrintable(error));
+        QVERIFY2((e.pCreaTempEstimaSalida(error) && e.pPreparaListadoEstima(error)), qPrintable(error));
         QCOMPARE(fTabla(S("NumAlta")).join(S(" ")), esperado);
     }
     QCOMPARE(fTabla(S("Edad")).join(S(" ")), S("5 5 2"));  // 152 days -> 5.07; 45 -> 1.5 -> 2
@@ -265,7 +265,7 @@ void tst_estimasalida::explotacionDefecto() {
     gConfiguracion().Explotacion = S("99");
     clsEstimaSalida e = fEstima();
     QString error;
-    const bool ok = e.fRellenaEstimaSalida(error);
+    const bool ok = (e.pCreaTempEstimaSalida(error) && e.pPreparaListadoEstima(error));
     gConfiguracion().Explotacion = antes;
     QVERIFY2(ok, qPrintable(error));
     QCOMPARE(e.mFilas, 0);
@@ -286,7 +286,7 @@ void tst_estimasalida::integracion() {
     clsEstimaSalida e = fEstima();
     e.mTodas = true;
     QString error;
-    QVERIFY2(e.fRellenaSalidaIntegra(error), qPrintable(error));
+    QVERIFY2((e.pCreaTempSalidaIntegra(error) && e.pPreparaListadoIntegra(error)), qPrintable(error));
     QVector<QVector<QVariant>> m;
     long n = 0;
     QVERIFY(gConFiches2().fDameMatriz(S("SELECT Lote, TotalVivos, TotalLote, PesoSalida, FechaLote, RazaTrabajo, "
@@ -304,11 +304,11 @@ void tst_estimasalida::integracion() {
     QCOMPARE(m[1][7].toString(), S("02"));
     // the last day of the range plus a fraction of a day is outside it
     e.mCriterios.mCampo[50] = S("06/05/2024");
-    QVERIFY2(e.fRellenaSalidaIntegra(error), qPrintable(error));
+    QVERIFY2((e.pCreaTempSalidaIntegra(error) && e.pPreparaListadoIntegra(error)), qPrintable(error));
     QVERIFY(gConFiches2().fDameMatriz(S("SELECT Lote FROM TempSalidaIntegra ORDER BY Lote"), {}, m, n));
     QCOMPARE(m.size(), 0);
     e.mCriterios.mCampo[50] = S("07/05/2024");
-    QVERIFY2(e.fRellenaSalidaIntegra(error), qPrintable(error));
+    QVERIFY2((e.pCreaTempSalidaIntegra(error) && e.pPreparaListadoIntegra(error)), qPrintable(error));
     QVERIFY(gConFiches2().fDameMatriz(S("SELECT Lote FROM TempSalidaIntegra ORDER BY Lote"), {}, m, n));
     QCOMPARE(m.size(), 1);
 }
@@ -323,7 +323,7 @@ void tst_estimasalida::errorDeTabla() {
     QVERIFY(fAnimal(g, S("01"), S("ES0000000162"), 300, 1.3, 500, D("01/03/2024"), {{S("RazaTrabajo"), S("RT9")}}));
     clsEstimaSalida e = fEstima();
     QString error;
-    QVERIFY(!e.fRellenaEstimaSalida(error));
+    QVERIFY(!(e.pCreaTempEstimaSalida(error) && e.pPreparaListadoEstima(error)));
     QVERIFY2(error.startsWith(S("Ocurrió un error en la inserción del temporal.\r")), qPrintable(error));
     QCOMPARE(fTabla(S("Codigo")), QStringList());
     QVERIFY(gConTablas().fEjecuta(S("DELETE FROM RazaTra WHERE Codigo = 'RT9'")));
@@ -354,13 +354,13 @@ void tst_estimasalida::listados() {
     e.mTodas = true;
     e.mGrupo = S("Lote");
     QString error;
-    QVERIFY2(e.fRellenaEstimaSalida(error), qPrintable(error));
+    QVERIFY2((e.pCreaTempEstimaSalida(error) && e.pPreparaListadoEstima(error)), qPrintable(error));
     const QString ruta = QDir(salida.path()).filePath(S("estima"));
     clsMensajesGuion guion;
     guion.pRespondeSiempre(Boton::Aceptar);
     QVERIFY2(e.fImprimeEstima(6, false, ruta), qPrintable(guion.textos().join(S("|"))));
     fCompara(S("LEstimaSalida.txt"), clsFicherosInforme::fTextoPdf(ruta + S(".pdf")));
-    QVERIFY2(e.fRellenaSalidaIntegra(error), qPrintable(error));
+    QVERIFY2((e.pCreaTempSalidaIntegra(error) && e.pPreparaListadoIntegra(error)), qPrintable(error));
     QVERIFY2(e.fImprimeIntegra(ruta + S("i")), qPrintable(guion.textos().join(S("|"))));
     fCompara(S("LEstimaSalidaIntegra.txt"), clsFicherosInforme::fTextoPdf(ruta + S("i.pdf")));
 }

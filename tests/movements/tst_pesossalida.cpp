@@ -116,7 +116,7 @@ void tst_pesossalida::bandaYPesadas() {
 
     clsMensajesGuion guion;
     clsPesosSalida p = fCalculo(S("200"));
-    QVERIFY(p.fCalcula());
+    QVERIFY(p.pMuestraEstimaciones() && p.pMuestraPesadas());
     QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
     int veces = 0;
     const clsFilaPesoSalida* a = fFila(p, S("ES0000000001"));
@@ -150,7 +150,7 @@ void tst_pesossalida::bajoBandaSinFecha() {
     QVERIFY(fAnimal(g, S("01"), S("ES0000000012"), 250, 0, 600, D("01/03/2024")));
     QVERIFY(fAnimal(g, S("01"), S("ES0000000013"), 250, -1, 600, D("01/03/2024")));
     clsPesosSalida p = fCalculo(S("400"));
-    QVERIFY(p.fCalcula());
+    QVERIFY(p.pMuestraEstimaciones() && p.pMuestraPesadas());
     QCOMPARE(fFila(p, S("ES0000000011"))->texto.at(11), S("10/06/2024"));  // entry + 101 days
     // a weight that never reaches the band ends the walk: the row stays without a date
     QCOMPARE(fFila(p, S("ES0000000012"))->texto.at(11), QString());
@@ -164,13 +164,13 @@ void tst_pesossalida::fechaLimite() {
     QVERIFY(fAnimal(g, S("01"), S("ES0000000023"), 150, 2, 500, D("01/03/2024")));  // 200 on 26/03
     QVERIFY(fAnimal(g, S("01"), S("ES0000000024"), 150, 2, 500, D("01/06/2024")));  // 172 on 10/06
     clsPesosSalida p = fCalculo(S("200"), S("10/06/2024"));
-    QVERIFY(p.fCalcula());
+    QVERIFY(p.pMuestraEstimaciones() && p.pMuestraPesadas());
     QVERIFY(fFila(p, S("ES0000000021")));
     QVERIFY(!fFila(p, S("ES0000000022")));
     QCOMPARE(fFila(p, S("ES0000000023"))->texto.at(11), S("24/08/2024"));
     QVERIFY(!fFila(p, S("ES0000000024")));
     clsPesosSalida q = fCalculo(S("200"), S("09/06/2024"));
-    QVERIFY(q.fCalcula());
+    QVERIFY(q.pMuestraEstimaciones() && q.pMuestraPesadas());
     QVERIFY(fFila(q, S("ES0000000021")));  // the date equal to E is listed
 }
 
@@ -181,7 +181,7 @@ void tst_pesossalida::partidas() {
         QVERIFY(fAnimal(g, S("01"), S(c), 300, 1.2, 550, D("01/03/2024"), lote));
     QVERIFY(fAnimal(g, S("01"), S("ES0000000034"), 310, 1.2, 550, D("01/03/2024"), lote));
     clsPesosSalida p = fCalculo(S("0"));
-    QVERIFY(p.fCalcula());
+    QVERIFY(p.pMuestraEstimaciones() && p.pMuestraPesadas());
     const clsFilaPesoSalida* f = fFila(p, S("ES0000000032"));
     QVERIFY(f->texto.at(18).startsWith(S("3   Lote PARTIDA7   Fecha Alta: 01/03/2024   Peso Compra: 300")));
     QCOMPARE(f->valor.at(19).toInt(), 3);
@@ -194,10 +194,10 @@ void tst_pesossalida::todasLasExplotaciones() {
     QVERIFY(fAnimal(g, S("02"), S("ES0000000042"), 300, 2, 500, D("01/03/2024")));
     const QString antes = gConFiches().mBaseDatos();
     clsPesosSalida p = fCalculo(S("0"));
-    QVERIFY(p.fCalcula());
+    QVERIFY(p.pMuestraEstimaciones() && p.pMuestraPesadas());
     QVERIFY(fFila(p, S("ES0000000041")) && !fFila(p, S("ES0000000042")));
     p.mFiltro.todas = true;
-    QVERIFY(p.fCalcula());
+    QVERIFY(p.pMuestraEstimaciones() && p.pMuestraPesadas());
     QVERIFY(fFila(p, S("ES0000000041")) && fFila(p, S("ES0000000042")));
     QCOMPARE(fFila(p, S("ES0000000042"))->idExp, S("02"));
     QCOMPARE(fFila(p, S("ES0000000042"))->texto.at(1), S("02 EMPRESA DOS"));
@@ -216,7 +216,7 @@ void tst_pesossalida::explotacionQueFalla() {
     guion.pRespondeSiempre(Boton::Aceptar);
     clsPesosSalida p = fCalculo(S("0"));
     p.mFiltro.todas = true;
-    QVERIFY(p.fCalcula());
+    QVERIFY(p.pMuestraEstimaciones() && p.pMuestraPesadas());
     {
         clsFicheroGranja f(g, S("02"));
         QVERIFY(f.con->fEjecuta(S("ALTER TABLE Pesadas RENAME COLUMN KilosFuera TO Kilos")));
@@ -238,9 +238,9 @@ void tst_pesossalida::tablaImpresion() {
     QVERIFY(fAnimal(g, S("01"), S("ES0000000062"), 320, 1, 500, D("01/03/2024"), canal));
     QVERIFY(fAnimal(g, S("01"), S("ES0000000063"), 150, 1.5, 500, D("01/03/2024"), canal));
     clsPesosSalida p = fCalculo(S("200"));
-    QVERIFY(p.fCalcula());
+    QVERIFY(p.pMuestraEstimaciones() && p.pMuestraPesadas());
     QString error;
-    QVERIFY2(p.pRellenaTempPesoSalida(error), qPrintable(error));
+    QVERIFY2(p.pCreaTempPesoSalida(error), qPrintable(error));
     QVector<QVector<QVariant>> m;
     long n = 0;
     QVERIFY(gConFiches2().fDameMatriz(S("SELECT Codigo, Teorico, Agrupado, NumAnimales, PesoCompra, FechaSalida "
@@ -267,7 +267,7 @@ void tst_pesossalida::tablaImpresion() {
     const QString ruta = QDir(salida.path()).filePath(S("pesos"));
     clsMensajesGuion guion;
     guion.pRespondeSiempre(Boton::Aceptar);
-    QVERIFY2(clsPesosSalida::fImprime(true, S("Kilos entre 200 y 9999, Sin Fecha Determinada"), true, 12, ruta),
+    QVERIFY2(clsPesosSalida::pImprimePesosSalida(true, S("Kilos entre 200 y 9999, Sin Fecha Determinada"), true, 12, ruta),
              qPrintable(guion.textos().join(S("|"))));
     const QString texto = clsFicherosInforme::fTextoPdf(ruta + S(".pdf"));
     QVERIFY2(texto.contains(S("PESOS DE SALIDA")), qPrintable(texto));

@@ -499,6 +499,7 @@ private slots:
         d.lineas[2].sexo = S("HEMBRA");
         int edad = 0;
         QVERIFY(fGrabaSalidaProvisional(d, edad));
+        pCreaTablaLinGanTemp(numero);
         const clsTotalesSalida t = pRellenaLinGanTemp(numero);
         QCOMPARE(t.total, 3);
         QCOMPARE(t.machos, 2);

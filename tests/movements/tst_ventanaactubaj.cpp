@@ -358,11 +358,11 @@ private slots:
         QVERIFY(v->CheckPeso->isChecked());
         pVerifica(v, 9, S("1000"), ack);
         QVERIFY(ack);
-        QCOMPARE(v->lbl2Por->text(), S("1000,00"));
+        QCOMPARE(v->lbl2Por->text(), S("1.000,00"));
         pVerifica(v, 14, S("900"), ack);
         pVerifica(v, 11, S("2"), ack);
-        QCOMPARE(v->lblPeso->text(), S("1000,00"));
-        QCOMPARE(v->lblTotMargen->text(), S("2000,00"));
+        QCOMPARE(v->lblPeso->text(), S("1.000,00"));
+        QCOMPARE(v->lblTotMargen->text(), S("2.000,00"));
         v->LPBoton(2);
         QCOMPARE(mensajes.dialogos().size(), 0);
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT TotalBase, TotPeso, PtaKilo FROM CCabeGan")),

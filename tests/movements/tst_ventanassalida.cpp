@@ -21,9 +21,13 @@
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
 #include "common/clsRegistroVentanas.h"
+#include "framework/ui/frmHelp.h"
+#include "herd/ui/VentanasRebano.h"
+#include "herd/ui/fGanado.h"
 #include "movements/salidas/ui/frmConsPesosSalida.h"
 #include "movements/salidas/ui/frmListSalida.h"
 #include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
 #include "shell/Comandos.h"
 
 using namespace salidas;
@@ -40,6 +44,9 @@ private slots:
     void apertura();
     void camposPesos();
     void muestraYFicha();
+    void ayudasYTeclas();
+    void nivelesYExplotacionSinFichero();
+    void fichaDesdeLaRejilla();
     void imprimePesos();
     void listadoEstima();
 
@@ -88,7 +95,8 @@ void tst_ventanassalida::apertura() {
     QCOMPARE(f->optExp[0]->text(), S("Explotación Actual"));
     QCOMPARE(f->CmbAnio->currentText(), S("Todos los Años"));
     QCOMPARE(f->CmbMes->currentText(), S("Todos los Meses"));
-    QCOMPARE(f->CmbMes->itemText(0), S("01| enero"));
+    // the month names in the system's own language
+    QCOMPARE(f->CmbMes->itemText(0), S("01| ") + QLocale::system().toString(QDate(2000, 1, 1), S("MMMM")));
     QCOMPARE(f->cmbAgrupa->currentText(), S("Lote"));
     QCOMPARE(f->cmbOrden->currentText(), S("Lote"));
     QCOMPARE(f->lblTotal->text(), S("Total 0"));
@@ -180,6 +188,126 @@ void tst_ventanassalida::muestraYFicha() {
     QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp) VALUES ('ES0000000299', '299', '01')")));
     QCOMPARE(g.fCuentaEn(S("02"), S("SELECT COUNT(*) FROM Ganado WHERE Codigo = 'ES0000000299'")), 0);
     QCOMPARE(g.fCuenta(S("SELECT COUNT(*) FROM Ganado WHERE Codigo = 'ES0000000299'")), 1);
+}
+
+// F1 on each field with a lookup opens its list; the kilos fields take digits only.
+void tst_ventanassalida::ayudasYTeclas() {
+    clsGranjaGastos& g = *m_granja;
+    QVERIFY(fAnimal(g, S("01"), S("ES0000000231"), 300, 1.2, 550, D("01/03/2024"), {{S("SerieLote"), S("P3")}}));
+    for (const char* t : {"Procedencias", "Claves", "Lotes"}) {
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM ") + S(t) + S(" WHERE Codigo = 'ZZ'")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO ") + S(t) + S(" (Codigo, Nombre) VALUES ('ZZ', 'PRUEBA')")));
+    }
+    QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Granjas WHERE Codigo = 'G9'")));
+    QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Granjas (Codigo, Descripcion) VALUES ('G9', 'NAVE')")));
+    clsMensajesGuion guion;
+    QPointer<frmConsPesosSalida> f = fAbreComando<frmConsPesosSalida>(m_anfitrion, 1247);
+    QVERIFY(f);
+    const QPair<int, const char*> ayudas[] = {{0, "HistGana"}, {2, "Razas"},   {3, "Procedencias"},
+                                              {4, "Claves"},   {5, "Lotes"},   {13, "Ganado"},
+                                              {15, "Granjas"}, {16, "RazaTra"}, {17, "TipoCanal"}};
+    for (const auto& [campo, tabla] : ayudas) {
+        f->Campo[campo]->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), f->Campo[campo]);
+        QTest::keyClick(f->Campo[campo], Qt::Key_F1);
+        frmHelp* h = fVentanaAbierta<frmHelp>();
+        QVERIFY2(h, tabla);
+        QVERIFY2(h->stQuery.contains(S(tabla)), qPrintable(h->stQuery));
+        h->close();
+        delete h;
+    }
+    // a field without a list opens none
+    f->Campo[1]->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), f->Campo[1]);
+    QTest::keyClick(f->Campo[1], Qt::Key_F1);
+    QVERIFY(!fVentanaAbierta<frmHelp>());
+    // the kilos: letters are not taken
+    for (int campo : {10, 11}) {
+        f->Campo[campo]->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), f->Campo[campo]);
+        QTest::keyClicks(f->Campo[campo], S("abc"));
+        QCOMPARE(f->Campo[campo]->text(), QString());
+        QTest::keyClicks(f->Campo[campo], S("450"));
+        QCOMPARE(f->Campo[campo]->text(), S("450"));
+    }
+    QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+}
+
+// Every farm's animals, grouped by farm unit, farm and batch; a farm listed without its file
+// is passed over without a message. The total after the estimate step counts the grid's rows
+// (groups too), the total at the end the animals.
+void tst_ventanassalida::nivelesYExplotacionSinFichero() {
+    clsGranjaGastos& g = *m_granja;
+    for (const char* farm : {"01", "02"})
+        for (const char* lote : {"PA", "PB"})
+            for (int i = 0; i < 2; ++i)
+                QVERIFY(fAnimal(g, S(farm), S("ES") + S(farm) + S(lote) + QString::number(i), 300, 1.2, 550,
+                                D("01/03/2024"), {{S("SerieLote"), S(lote)}, {S("Granja"), S("G1")}}));
+    QVERIFY(gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = '3'")));
+    QVERIFY(gConEmpresas().fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre) VALUES ('3', 'GRANJA SIN FICHERO')")));
+    clsMensajesGuion guion;
+    QPointer<frmConsPesosSalida> f = fAbreComando<frmConsPesosSalida>(m_anfitrion, 1247);
+    QVERIFY(f);
+    // (on its mark: the button is wider than its mark and text)
+    QTest::mouseClick(f->optExp[1], Qt::LeftButton, {}, QPoint(8, f->optExp[1]->height() / 2));
+    QVERIFY(f->optExp[1]->isChecked());
+    f->pPasoEstimaciones();
+    // 1 farm unit + 2 farms + 4 batches + 8 animals
+    QCOMPARE(f->lblTotal->text(), S("Total 15 "));
+    QTest::mouseClick(f->TaskPanel->fWidgetItem(0, 1), Qt::LeftButton);  // "Mostrar Datos"
+    QVERIFY(gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = '3'")));
+    QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+    QCOMPARE(f->lblTotal->text(), S("Total 8 "));
+    const clsModeloReport* m = f->elGrid->fModelo();
+    QCOMPARE(m->rowCount(), 1);
+    const QModelIndex granja = m->index(0, 0);
+    QCOMPARE(m->fNivelGrupo(granja), 0);
+    QVERIFY(granja.data().toString().startsWith(S("Granja: G1")));
+    QCOMPARE(m->rowCount(granja), 2);
+    const QModelIndex dos = m->index(1, 0, granja);
+    QCOMPARE(m->fNivelGrupo(dos), 1);
+    QCOMPARE(dos.data().toString(), S("idExp: 02 EMPRESA DOS"));
+    QCOMPARE(m->rowCount(dos), 2);
+    const QModelIndex partida = m->index(0, 0, dos);
+    QCOMPARE(m->fNivelGrupo(partida), 2);
+    QVERIFY2(partida.data().toString().startsWith(S("Num Animales: 2   Lote PA")), qPrintable(partida.data().toString()));
+    QCOMPARE(m->rowCount(partida), 2);
+    QCOMPARE(m->fTexto(m->fFilaDe(m->index(0, 0, partida)), 1), S("02 EMPRESA DOS"));
+    // the farm units open, everything below them folded
+    QVERIFY(f->elGrid->isExpanded(granja));
+    QVERIFY(!f->elGrid->isExpanded(dos));
+}
+
+// A double click on an animal opens its census card; the query waits, disabled, until the
+// card closes.
+void tst_ventanassalida::fichaDesdeLaRejilla() {
+    clsGranjaGastos& g = *m_granja;
+    // a complete census row: the card checks its fields as it shows them
+    QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Causas WHERE Codigo = 'C1'")));
+    QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Causas (Codigo, Nombre) VALUES ('C1', 'COMPRA')")));
+    QVERIFY(fAnimal(g, S("01"), S("ES0000000241"), 300, 1.2, 550, D("01/03/2024"),
+                    {{S("SerieLote"), S("P4")}, {S("FechaNac"), D("01/01/2024")}, {S("Macho"), S("M")},
+                     {S("CausaAlt"), S("C1")}}));
+    pRegistraVentanasRebano();
+    clsMensajesGuion guion;
+    QPointer<frmConsPesosSalida> f = fAbreComando<frmConsPesosSalida>(m_anfitrion, 1247);
+    QVERIFY(f);
+    QTest::mouseClick(f->TaskPanel->fWidgetItem(0, 1), Qt::LeftButton);
+    f->elGrid->expandAll();
+    const QModelIndex animal = f->elGrid->fModelo()->fIndiceDe(0, 2);
+    QVERIFY(animal.isValid());
+    const QRect celda = f->elGrid->visualRect(animal);
+    QVERIFY(!celda.isEmpty());
+    QTest::mouseClick(f->elGrid->viewport(), Qt::LeftButton, {}, celda.center());
+    QTest::mouseDClick(f->elGrid->viewport(), Qt::LeftButton, {}, celda.center());
+    QPointer<fGanado> ficha = fVentanaAbierta<fGanado>();
+    QVERIFY2(ficha, qPrintable(guion.textos().join(S("|"))));
+    QCOMPARE(ficha->Campo[0]->text().trimmed(), S("ES0000000241"));
+    QVERIFY(!f->isEnabled());
+    ficha->close();
+    QVERIFY(f->isEnabled());
+    delete ficha.data();
+    clsRegistroVentanas::pQuita(S("fGanado"));
 }
 
 void tst_ventanassalida::imprimePesos() {

@@ -88,10 +88,15 @@ private slots:
         const QString ruta = carpeta.path() + QStringLiteral("/x");
         QFile f(ruta);
         QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("abc");
         f.close();
         QVERIFY(pPonFecha(ruta, QDate(2008, 3, 7)));
         QCOMPARE(fFechaFichero(ruta), QStringLiteral("07/03/2008"));
         QCOMPARE(fFechaFichero(carpeta.path() + QStringLiteral("/none")), QString());
+        const clsDatosFichero d = fDatosFichero(ruta);
+        QCOMPARE(d.nombre, QStringLiteral("x"));
+        QCOMPARE(d.tamano, qint64(3));
+        QCOMPARE(fDatosFichero(carpeta.path() + QStringLiteral("/none")).nombre, QStringLiteral("Error"));
     }
 
     void disenoIdaVuelta() {

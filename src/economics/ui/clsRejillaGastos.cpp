@@ -11,13 +11,12 @@
 clsRejillaGastos::clsRejillaGastos(const QStringList& cabeceras, const QList<int>& anchosTwips,
                                    const QSet<int>& columnasImporte, const QSet<int>& columnasTexto, QWidget* padre)
     : QTableWidget(0, cabeceras.size(), padre), m_importes(columnasImporte), m_textos(columnasTexto) {
-    setHorizontalHeaderLabels(cabeceras);
     QFont negrita = horizontalHeader()->font();
     negrita.setBold(true);
     horizontalHeader()->setFont(negrita);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     verticalHeader()->hide();
-    for (int i = 0; i < anchosTwips.size() && i < cabeceras.size(); ++i) setColumnWidth(i, anchosTwips[i] / 15);
+    pFijaColumnas(cabeceras, anchosTwips);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     m_editor = new QLineEdit(viewport());
@@ -28,6 +27,13 @@ clsRejillaGastos::clsRejillaGastos(const QStringList& cabeceras, const QList<int
         setCurrentCell(f, c);
         if (fEditable(c)) pEditaCelda(fTexto(f, c), true);
     });
+}
+
+void clsRejillaGastos::pFijaColumnas(const QStringList& cabeceras, const QList<int>& anchosTwips) {
+    setRowCount(0);
+    setColumnCount(cabeceras.size());
+    setHorizontalHeaderLabels(cabeceras);
+    for (int i = 0; i < anchosTwips.size() && i < cabeceras.size(); ++i) setColumnWidth(i, anchosTwips[i] / 15);
 }
 
 void clsRejillaGastos::pAnadeFila(const QStringList& celdas) {
@@ -84,25 +90,29 @@ void clsRejillaGastos::pMueve(int paso) {
     if (destino >= 0 && destino < rowCount()) setCurrentCell(destino, currentColumn());
 }
 
-void clsRejillaGastos::keyPressEvent(QKeyEvent* e) {
+bool clsRejillaGastos::pTeclaEdicion(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
         emit escape();
-        return;
+        return true;
     }
     const int col = currentColumn();
     if (currentRow() >= 0 && fEditable(col)) {
         const QString t = e->text();
         if (!t.isEmpty() && t.at(0).unicode() > 32 && !(e->modifiers() & Qt::ControlModifier)) {
             pEditaCelda(t, false);
-            return;
+            return true;
         }
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space ||
             e->key() == Qt::Key_F2) {
             pEditaCelda(fTexto(currentRow(), col), true);
-            return;
+            return true;
         }
     }
-    QTableWidget::keyPressEvent(e);
+    return false;
+}
+
+void clsRejillaGastos::keyPressEvent(QKeyEvent* e) {
+    if (!pTeclaEdicion(e)) QTableWidget::keyPressEvent(e);
 }
 
 bool clsRejillaGastos::eventFilter(QObject* o, QEvent* e) {

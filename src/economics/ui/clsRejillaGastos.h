@@ -19,6 +19,8 @@ public:
     clsRejillaGastos(const QStringList& cabeceras, const QList<int>& anchosTwips, const QSet<int>& columnasImporte,
                      const QSet<int>& columnasTexto, QWidget* padre = nullptr);
 
+    // The columns (headers with their widths in twips), only the header row left.
+    void pFijaColumnas(const QStringList& cabeceras, const QList<int>& anchosTwips);
     // Adds a line; the cells are given as texts.
     void pAnadeFila(const QStringList& celdas);
     QString fTexto(int fila, int col) const;
@@ -41,6 +43,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // A key on the grid itself: a printable character, Enter, space or F2 on an editable cell
+    // opens the editor; Esc asks to close. True when taken.
+    bool pTeclaEdicion(QKeyEvent* e);
     void pEditaCelda(const QString& inicial, bool seleccionar);
     bool fEditable(int col) const { return m_importes.contains(col) || m_textos.contains(col); }
     void pMueve(int paso);

@@ -29,9 +29,9 @@ frmConsGastComunes::frmConsGastComunes(QWidget* padre) : QDialog(padre) {
     m_cabecera->setFont(f);
     v->addWidget(m_cabecera);
     v->addWidget(new QLabel(S("Modifique los importes de Gastos"), this));
-    m_rejilla = new clsRejillaGastos({S("Código"), S("Nombre"), S("Importe"), S("Observación")}, {800, 3700, 1200, 4000},
-                                     {2}, {3}, this);
+    m_rejilla = new clsRejillaGastos({}, {}, {2}, {3}, this);
     m_rejilla->setObjectName(S("elGrid"));
+    pPreparaGrid();
     v->addWidget(m_rejilla, 1);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
@@ -51,8 +51,12 @@ frmConsGastComunes::frmConsGastComunes(QWidget* padre) : QDialog(padre) {
 
 QPushButton* frmConsGastComunes::fBoton(int indice) const { return indice == 0 ? m_cancelar : m_guardar; }
 
+void frmConsGastComunes::pPreparaGrid() {
+    m_rejilla->pFijaColumnas({S("Código"), S("Nombre"), S("Importe"), S("Observación")}, {800, 3700, 1200, 4000});
+}
+
 void frmConsGastComunes::pCargaGastos() {
-    m_rejilla->setRowCount(0);
+    pPreparaGrid();
     clsConexionBD& con = gConFiches();
     const QString farm = mIdExp.trimmed();
     bool ok = false;
@@ -92,31 +96,23 @@ int frmConsGastComunes::fMuestra() {
     return exec();
 }
 
-bool frmConsGastComunes::fGrabaUnAnimal() {
-    clsConexionBD& con = gConFiches();
-    const QString farm = mIdExp.trimmed(), animal = mCodigo.trimmed();
-    UnidadTrabajo u(con);
-    bool ok = u.fValida() && con.fEjecuta(S("DELETE FROM ImpGastComun WHERE NumIden = ? AND IdExp = ?"), {animal, farm});
-    for (int f = 0; ok && f < m_rejilla->rowCount(); ++f)
-        ok = con.fEjecuta(S("INSERT INTO ImpGastComun (NumIden, codigo, Importe, Observaciones, IdExp) VALUES (?, ?, ?, ?, ?)"),
-                          {animal, m_rejilla->fTexto(f, 0), m_rejilla->fImporte(f, 2), m_rejilla->fTexto(f, 3), farm});
-    if (ok) ok = u.fConfirma();
-    if (!ok) {
-        pAnulaEInforma(u, con);
-    }
-    return ok;
-}
-
-void frmConsGastComunes::pGuarda() {
-    m_rejilla->pConfirmaEdicion();
+bool frmConsGastComunes::pGrabaGastosEntrada(clsColeccion<clsGastosComunes>& nueva) {
     if (esUno) {
-        if (!fGrabaUnAnimal()) return;  // the former rows stay; the window stays open
-        m_guardado = true;
-        accept();
-        return;
+        // the animal's rows replaced by one per concept, amount 0 too
+        clsConexionBD& con = gConFiches();
+        const QString farm = mIdExp.trimmed(), animal = mCodigo.trimmed();
+        UnidadTrabajo u(con);
+        bool ok = u.fValida() && con.fEjecuta(S("DELETE FROM ImpGastComun WHERE NumIden = ? AND IdExp = ?"), {animal, farm});
+        for (int f = 0; ok && f < m_rejilla->rowCount(); ++f)
+            ok = con.fEjecuta(
+                S("INSERT INTO ImpGastComun (NumIden, codigo, Importe, Observaciones, IdExp) VALUES (?, ?, ?, ?, ?)"),
+                {animal, m_rejilla->fTexto(f, 0), m_rejilla->fImporte(f, 2), m_rejilla->fTexto(f, 3), farm});
+        if (ok) ok = u.fConfirma();
+        if (!ok) pAnulaEInforma(u, con);
+        return ok;
     }
     // one item per animal and concept, with the batch's total
-    clsColeccion<clsGastosComunes> nueva;
+    nueva.pVacia();
     for (const clsGastosComunes& animal : m_coleccion) {
         for (int f = 0; f < m_rejilla->rowCount(); ++f) {
             clsGastosComunes g;
@@ -128,7 +124,14 @@ void frmConsGastComunes::pGuarda() {
             nueva.fAnade(g, g.mNumIden + g.mCodigo);
         }
     }
-    if (!bSinImputar) {
+    return true;
+}
+
+void frmConsGastComunes::pGuarda() {
+    m_rejilla->pConfirmaEdicion();
+    clsColeccion<clsGastosComunes> nueva;
+    if (!pGrabaGastosEntrada(nueva)) return;  // the former rows stay; the window stays open
+    if (!esUno && !bSinImputar) {
         clsGastosComunes imputador;
         imputador.iTotAni = static_cast<qint16>(m_coleccion.size());
         if (!imputador.fImputaGastos(nueva)) {
@@ -137,7 +140,7 @@ void frmConsGastComunes::pGuarda() {
             return;
         }
     }
-    m_coleccion = nueva;
+    if (!esUno) m_coleccion = nueva;
     m_guardado = true;
     accept();
 }

@@ -37,9 +37,12 @@ public:
     bool fGuardado() const { return m_guardado; }
 
 private:
+    void pPreparaGrid();
     void pCargaGastos();
     void pGuarda();
-    bool fGrabaUnAnimal();
+    // One animal: its rows rewritten in one unit (false after the error's message). A batch:
+    // the new collection, one item per animal and concept; nothing is written.
+    bool pGrabaGastosEntrada(clsColeccion<clsGastosComunes>& nueva);
 
     clsRejillaGastos* m_rejilla;
     QLabel* m_cabecera;

@@ -32,8 +32,9 @@ clsVentanaGastosDia::clsVentanaGastosDia(const QString& nombre, const QString& t
     etiqueta->setFont(f);
     v->addWidget(etiqueta);
     v->addWidget(new QLabel(S("Modifique los importes de Gastos  (Gasto por Día)"), this));
-    m_rejilla = new clsRejillaGastos({S("Código"), S("Nombre"), S("Importe")}, {800, 3800, 1200}, {2}, {}, this);
+    m_rejilla = new clsRejillaGastos({}, {}, {2}, {}, this);
     m_rejilla->setObjectName(S("elGrid"));
+    pPreparaGrid();
     v->addWidget(m_rejilla, 1);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
@@ -55,8 +56,12 @@ clsVentanaGastosDia::clsVentanaGastosDia(const QString& nombre, const QString& t
     connect(m_rejilla, &clsRejillaGastos::escape, this, &QDialog::reject);
 }
 
+void clsVentanaGastosDia::pPreparaGrid() {
+    m_rejilla->pFijaColumnas({S("Código"), S("Nombre"), S("Importe")}, {800, 3800, 1200});
+}
+
 void clsVentanaGastosDia::pCarga(bool conTasas) {
-    m_rejilla->setRowCount(0);
+    pPreparaGrid();
     clsConexionBD& con = gConFiches();
     bool ok = false;
     QSqlQuery q = con.fConsulta(S("SELECT Codigo, Nombre, Importe FROM GastoVariable WHERE IdExp = ? ORDER BY Codigo"),

@@ -20,6 +20,8 @@ protected:
     clsVentanaGastosDia(const QString& nombre, const QString& titulo, const QString& cabecera,
                         const QString& textoGuardar, int altoTwips, int anchoTwips, QWidget* padre);
     // Loads the items; conTasas: each line shows the item's rate, else 0.
+    // The grid's columns and headers, only the header row left.
+    void pPreparaGrid();
     void pCarga(bool conTasas);
     virtual void pGuarda() = 0;
 

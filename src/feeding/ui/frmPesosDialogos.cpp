@@ -135,9 +135,9 @@ void frmCapPesos::LPIniciaTodo() {
     Campo[2]->setEnabled(!m_alta);
 }
 
-void frmCapPesos::pPrepara(QVector<clsPesos>& coleccion, bool alta) {
+void frmCapPesos::pPrepara(QVector<clsPesos>& mColet, bool bAlta) {
     frmCapPesos f;
-    f.pInicia(&coleccion, alta);
+    f.pInicia(&mColet, bAlta);
     f.pMuestraModal();
 }
 

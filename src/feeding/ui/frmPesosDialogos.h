@@ -37,7 +37,7 @@ class frmCapPesos : public clsCapturaPesos {
 public:
     frmCapPesos();
     // The batch of the caller's collection, shown modally; the items receive their shares.
-    static void pPrepara(QVector<clsPesos>& coleccion, bool alta);
+    static void pPrepara(QVector<clsPesos>& mColet, bool bAlta);
     void pInicia(QVector<clsPesos>* coleccion, bool alta);
     void LPIniciaTodo() override;
     void LPBoton(int Index) override;

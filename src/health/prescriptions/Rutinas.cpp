@@ -17,15 +17,15 @@ QString fSinNumero() {
     return QString();
 }
 
-// The last four characters of a number read as a number.
+// The last four characters of a number (all of it when shorter) read as a whole number: digits
+// only, no sign, no decimals, no exponent, not empty.
 bool fSecuencia(const QString& numero, qint64& secuencia) {
-    const QString cola = numero.right(4).trimmed();
-    bool ok = false;
-    secuencia = cola.toLongLong(&ok);
-    if (ok) return true;
-    const double d = cola.toDouble(&ok);
-    secuencia = qRound64(d);
-    return ok;
+    const QString cola = numero.right(4);
+    if (cola.isEmpty()) return false;
+    for (const QChar c : cola)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    secuencia = cola.toLongLong();
+    return true;
 }
 
 }  // namespace
@@ -41,12 +41,12 @@ QString fNuevoNumReceta(const QString& colegiado, const QString& fecha) {
                             QLatin1Char('.') + fecha.right(2);
     clsConexionBD& f = gConFiches();
     const QString explotacion = fExplotacionActual();
-    QString mayor;
-    if (!f.fDameValor(S("SELECT MAX(NumReceta) FROM Recetas WHERE IdExp = ?"), {explotacion}, mayor) &&
+    QVariant mayor;
+    if (!f.fDameValorV(S("SELECT MAX(NumReceta) FROM Recetas WHERE IdExp = ?"), {explotacion}, mayor) &&
         f.fUltimoError() != ErrorBD::Ninguno)
         return fSinNumero();
-    qint64 secuencia = 0;
-    if (!mayor.isEmpty() && !fSecuencia(mayor, secuencia)) return fSinNumero();
+    qint64 secuencia = 0;  // a farm without prescriptions starts at 1
+    if (!mayor.isNull() && !fSecuencia(mayor.toString(), secuencia)) return fSinNumero();
     for (++secuencia;; ++secuencia) {
         const QString numero = prefijo + QLatin1Char('.') + QStringLiteral("%1").arg(secuencia, 4, 10, QLatin1Char('0'));
         QString valor;

@@ -19,7 +19,7 @@
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
-QString fEntero(double v) { return QLocale(QLocale::Spanish, QLocale::Spain).toString(qint64(qRound64(v))); }
+QString fEntero(double v) { return fFormatoNumero(v, QStringLiteral("###,##0")); }
 }  // namespace
 
 frmConsCensoRetro::frmConsCensoRetro(QWidget* parent) : clsVentanaDatos(S("frmConsCensoRetro"), parent) {

@@ -20,12 +20,12 @@
 #include "breeding/clsMadres.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
+#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "feeding/clsPesos.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
-#include "herd/LecturaCrotal.h"
 #include "herd/ServiciosLibro.h"
 #include "herd/ui/frmVerCorral.h"
 #include "platform/clsConexionBD.h"
@@ -790,6 +790,17 @@ void frmHistor::pGraba() {
     for (int i = 0; i < NumCampos; ++i) g.campos << fT(i);
     g.linea = fLineaLeida();
     g.romaneo = m_romaneo;
+    g.fVerificaActua = [this] {
+        for (int i = 0; i <= UltimoGrabado; ++i) {
+            bool ack = true;
+            LPVerifCampo(S("Actua"), i, ack);
+            if (!ack) {
+                Campo[i]->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
+        }
+        return true;
+    };
     QString error;
     const Resultado r = fGraba(g, error);
     if (r == Resultado::Rechazado) return;
@@ -833,6 +844,12 @@ void frmHistor::pBorra() {
     if (!fBorra(linea, error)) {
         fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return;
+    }
+    // a filtered set left without rows drops its filter mark
+    if (m_tabla) {
+        bool ok = true;
+        m_tabla->pReabre(m_tabla->mSQL, ok);
+        if (ok && !m_tabla->fQuedanRegistros()) Tag = fSinBit(Tag, EstadoTag::Filtro);
     }
     fMuestraMensaje(S("Recuerde que debe regenerar el Libro nuevamente"), S("ATENCIÓN"), Icono::Aviso, QString(),
                     QString(), Boton::Aceptar);

@@ -117,7 +117,9 @@ void frmGenerico::pConstruye() {
     connect(elGrid, &QTableWidget::cellDoubleClicked, this, [this](int, int) { pAbreFicha(false); });
     connect(elGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         QMenu mImp(QStringLiteral("Impresión"), this);
-        mImp.addAction(QStringLiteral("Imprimir Report"), this, [this] { pImprimeGrid(); });
+        mImp.setObjectName(QStringLiteral("mImp"));
+        QAction* mImpReport = mImp.addAction(QStringLiteral("Imprimir Report"), this, [this] { pImprimeGrid(); });
+        mImpReport->setObjectName(QStringLiteral("mImpReport"));
         mImp.exec(elGrid->viewport()->mapToGlobal(p));
     });
     derecha->addWidget(elGrid, 1);
@@ -189,12 +191,16 @@ void frmGenerico::pCarga() {
     LabelComentario->setText(QStringLiteral("Introduzca los datos correspondientes para") + QLatin1Char(' ') + LaTabla);
     pPreparaColumnas();
     pCargaGridGenerico(elCrite, {});
-    cmbPremisa->clear();
-    cmbPremisa->addItems(fOperadoresGenerico());
-    cmbPremisa->setCurrentIndex(0);
+    pCargaOperadores();
     captionTitle->setText(mTitulo);
     setWindowTitle(mTitulo);
     PrimeraVez = true;
+}
+
+void frmGenerico::pCargaOperadores() {
+    cmbPremisa->clear();
+    cmbPremisa->addItems(fOperadoresGenerico());
+    cmbPremisa->setCurrentIndex(0);
 }
 
 void frmGenerico::pPrimeraActivacion() {

@@ -78,6 +78,7 @@ private:
     void pFijaAnchos();
     void pConstruye();
     void pPreparaColumnas();
+    void pCargaOperadores();
     void pCargaGridGenerico(const QString& sql, const QVariantList& valores);
     void pAbreFicha(bool nuevo);
     void pEstadoFiltro(bool enUso);

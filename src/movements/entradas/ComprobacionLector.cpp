@@ -8,9 +8,9 @@
 #include <QPainter>
 
 #include "common/Globales.h"
+#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "exchange/FicherosLector.h"
-#include "herd/LecturaCrotal.h"
 #include "movements/entradas/GastosEntrada.h"
 
 namespace {

@@ -220,16 +220,6 @@ QString fMezclaObservaciones(const QString& censo, const QString& documento) {
     return censo + S("\r\n@-") + documento;
 }
 
-QStringList fItemsOperadores() {
-    QVector<QVector<QVariant>> m;
-    long n = 0;
-    if (!gConTablas().fDameMatriz(S("SELECT Codigo, Nombre FROM Operador ORDER BY Codigo"), {}, m, n = 0) || m.isEmpty())
-        return {};
-    QStringList items{QString()};
-    for (const auto& f : m) items << f.value(0).toString() + S(" | ") + f.value(1).toString();
-    return items;
-}
-
 QString fCodigoOperador(const QString& item) { return item.section(QLatin1Char('|'), 0, 0).trimmed(); }
 
 bool pCargaOperadorGuia(const QString& guia, int& indice, QString& dua, QString& fecha, QString& hora) {
@@ -446,7 +436,7 @@ QStringList fSalidasPendientes() {
     return r;
 }
 
-clsTotalesSalida pRellenaLinGanTemp(const QString& numero) {
+void pCreaTablaLinGanTemp(const QString& numero) {
     clsConexionBD& t = gConFiches2();
     pCreaTablaTrabajo(S("LinGanTemp"), t,
                       {S("NumProvi"), S("Anio"), S("Codigo1"), S("Sexo1"), S("Procedencia"), S("GuiaAlta"),
@@ -457,6 +447,10 @@ clsTotalesSalida pRellenaLinGanTemp(const QString& numero) {
     if (t.fMotor() == MotorBD::PostgreSQL)
         t.fEjecuta(S("DELETE FROM LinGanTemp WHERE NumProvi = ? AND IdExp = ?"), {numero.trimmed(), fExplo()});
     pCreaClavePrimaria(S("LinGanTemp"), {S("NumProvi"), S("Anio"), S("Codigo1"), S("IdExp")});
+}
+
+clsTotalesSalida pRellenaLinGanTemp(const QString& numero) {
+    clsConexionBD& t = gConFiches2();
     QVector<QVector<QVariant>> m;
     long n = 0;
     clsTotalesSalida tot;
@@ -487,6 +481,7 @@ QString fFormulaSalidaProvisional(const QString& numero) {
 bool fImprimeSalidaProvisional(const QString& numero, const QString& texto, const QString& observa,
                                bool codigosBarras, const QString& rutaExporta) {
     pIniciaRecursosSalidas();
+    pCreaTablaLinGanTemp(numero);
     const clsTotalesSalida tot = pRellenaLinGanTemp(numero);
     QString titular;
     QVector<QVector<QVariant>> m;

@@ -52,8 +52,6 @@ bool fGuardaTextoBaja(const QString& texto);
 // The census observations with the document's observations merged after the marker "@-".
 QString fMezclaObservaciones(const QString& censo, const QString& documento);
 
-// Operators: an empty first item, then "code | name" per row of Operador (empty list: none).
-QStringList fItemsOperadores();
 // The operator code of a combo item: the text before its first "|", trimmed.
 QString fCodigoOperador(const QString& item);
 // The operator detail of a guide: the combo index of its operator (position in Operador + 1),
@@ -82,10 +80,12 @@ bool fAnulaDocumentoSalida(const QString& numero, const QString& fecha);
 // The numbers of the farm's provisional documents.
 QStringList fSalidasPendientes();
 
-// The print's work table LinGanTemp filled from the document's lines, with its counts.
+// The print's work table LinGanTemp: made (empty of the document's rows on the server), then
+// filled from the document's lines, with its counts.
 struct clsTotalesSalida {
     int total = 0, machos = 0, hembras = 0;
 };
+void pCreaTablaLinGanTemp(const QString& numero);
 clsTotalesSalida pRellenaLinGanTemp(const QString& numero);
 // The selection formula of the provisional print.
 QString fFormulaSalidaProvisional(const QString& numero);

@@ -106,117 +106,165 @@ QDate clsCriteriosSalida::fHasta() const {
     return d.isValid() ? d : QDate(mHoy.year(), 12, 31);
 }
 
+namespace {
+bool fFechaCriterio(QString& t) {
+    bool bien = false;
+    pValidaFecha(t, bien);
+    return bien && fFechaDeTexto(t).isValid();
+}
+}  // namespace
+
 bool clsCriteriosSalida::fVerificaCampo(int indice, QString& mensaje, QString& nomGen, int& foco) {
     foco = -1;
     if (indice < 0 || indice >= kCampos || !mActivo[indice]) return true;
     QString& campo = mCampo[indice];
     campo = campo.toUpper();
-    const auto fFalla = [&](const QString& m) {
-        mensaje = m;
-        return false;
-    };
-    const auto fFecha = [&](QString& t) {
-        bool bien = false;
-        pValidaFecha(t, bien);
-        return bien && fFechaDeTexto(t).isValid();
-    };
     if (indice == kFechaDesde || indice == kFechaHasta) {
         if (campo.trimmed().isEmpty())
             campo = indice == kFechaDesde ? S("01/01/1990") : S("31/12/") + QString::number(mHoy.year());
-        if (!fFecha(campo)) return fFalla(S("Formato de Fecha Invalido"));
-        if (indice == kFechaHasta && fFechaDeTexto(campo) < fFechaDeTexto(mCampo[kFechaDesde]))
-            return fFalla(S("LA FECHA DESDE NO DESBE SER MAYOR QUE LA FECHA HASTA"));
+        if (!fFechaCriterio(campo)) {
+            mensaje = S("Formato de Fecha Invalido");
+            return false;
+        }
+        if (indice == kFechaHasta && fFechaDeTexto(campo) < fFechaDeTexto(mCampo[kFechaDesde])) {
+            mensaje = S("LA FECHA DESDE NO DESBE SER MAYOR QUE LA FECHA HASTA");
+            return false;
+        }
         return true;
     }
     const G* g = fGrupoDe(indice);
     if (!g) return true;
-    const QString modos = S(g->modos);
     if (indice == g->selector) {
-        if (campo.trimmed().isEmpty()) campo = S("T");
-        campo = campo.trimmed();
-        if (campo.size() != 1 || !modos.contains(campo)) {
-            if (modos == S("TDA")) return fFalla(S("El campo debe ser T = Todos, D = Desde, A = Algunos"));
-            if (modos == S("TD")) return fFalla(S("El campo debe ser T = Todos, D = Desde"));
-            return fFalla(S("El campo debe ser T = Todos, A = Algunos"));
-        }
-        for (int i = g->primero; i <= g->ultimo; ++i) {
-            const bool activo = campo == S("A") || (campo == S("D") && i <= g->primero + 1);
-            if (!activo) mCampo[i].clear();
-            mActivo[i] = activo;
-        }
-        if (campo != S("T")) foco = g->primero;
-        return true;
+        const QString modos = S(g->modos);
+        if (modos == S("TDA")) return pVerificaSelectorTDA(*g, mensaje, foco);
+        if (modos == S("TD")) return pVerificaSelectorTD(*g, mensaje, foco);
+        return pVerificaSelectorTA(*g, mensaje, foco);
     }
     const QString modo = mCampo[g->selector].trimmed();
     const int pos = indice - g->primero;
-    // the check of one value, shared by the values and the upper bound
-    const auto fCompruebaValor = [&](bool hasta) -> bool {
-        switch (g->tipo) {
-        case G::Codigo:
-        case G::Censo: {
-            if (hasta && (g->selector == 51 || g->selector == 56 || g->selector == 61)) return true;
-            clsConexionBD& con = g->enTablas ? gConTablas() : gConFiches();
-            QString nombre;
-            QVariant v;
-            if (con.fDameValorV(S(g->consulta), {campo}, v) && !v.isNull()) {
-                nomGen = S(g->rotulo) + (g->tipo == G::Censo ? campo : v.toString().trimmed());
-                return true;
-            }
-            if (hasta && g->selector == 41) return fFalla(S("Guía de Alta no Exite"));
-            return fFalla(S(g->noExiste));
+    if (modo == S("D") && pos == 1) return pVerificaHastaGrupo(*g, mensaje, nomGen, foco);
+    if (modo != S("A") && !(modo == S("D") && pos == 0)) return true;
+    return pVerificaValorGrupo(*g, indice, mensaje, nomGen, foco);
+}
+
+bool clsCriteriosSalida::fAplicaSelector(const clsGrupoCriterioSalida& g, const QString& error, QString& mensaje,
+                                         int& foco) {
+    QString& campo = mCampo[g.selector];
+    if (campo.trimmed().isEmpty()) campo = S("T");
+    campo = campo.trimmed();
+    if (campo.size() != 1 || !S(g.modos).contains(campo)) {
+        mensaje = error;
+        return false;
+    }
+    for (int i = g.primero; i <= g.ultimo; ++i) {
+        const bool activo = campo == S("A") || (campo == S("D") && i <= g.primero + 1);
+        if (!activo) mCampo[i].clear();
+        mActivo[i] = activo;
+    }
+    if (campo != S("T")) foco = g.primero;
+    return true;
+}
+
+bool clsCriteriosSalida::pVerificaSelectorTDA(const clsGrupoCriterioSalida& g, QString& mensaje, int& foco) {
+    return fAplicaSelector(g, S("El campo debe ser T = Todos, D = Desde, A = Algunos"), mensaje, foco);
+}
+
+bool clsCriteriosSalida::pVerificaSelectorTD(const clsGrupoCriterioSalida& g, QString& mensaje, int& foco) {
+    return fAplicaSelector(g, S("El campo debe ser T = Todos, D = Desde"), mensaje, foco);
+}
+
+bool clsCriteriosSalida::pVerificaSelectorTA(const clsGrupoCriterioSalida& g, QString& mensaje, int& foco) {
+    return fAplicaSelector(g, S("El campo debe ser T = Todos, A = Algunos"), mensaje, foco);
+}
+
+bool clsCriteriosSalida::fCompruebaValor(const clsGrupoCriterioSalida& g, QString& campo, bool hasta,
+                                         QString& mensaje, QString& nomGen, int& foco) const {
+    const auto fFalla = [&](const QString& m) {
+        mensaje = m;
+        return false;
+    };
+    switch (g.tipo) {
+    case G::Codigo:
+    case G::Censo: {
+        if (hasta && (g.selector == 51 || g.selector == 56 || g.selector == 61)) return true;
+        clsConexionBD& con = g.enTablas ? gConTablas() : gConFiches();
+        QVariant v;
+        if (con.fDameValorV(S(g.consulta), {campo}, v) && !v.isNull()) {
+            nomGen = S(g.rotulo) + (g.tipo == G::Censo ? campo : v.toString().trimmed());
+            return true;
         }
-        case G::Fecha:
-            if (!fFecha(campo)) {
-                foco = g->selector;
-                return fFalla(S("Formato de Fecha Invalido"));
-            }
-            return true;
-        case G::Sexo:
-            if (campo != S("M") && campo != S("H")) return fFalla(S("Solo puede se M --> Macho o H --> Hembra"));
-            nomGen = campo == S("M") ? S("SEXO : MACHO") : S("SEXO : HEMBRA");
-            return true;
-        case G::Numero: {
-            bool numero = false;
-            campo.trimmed().toDouble(&numero);
-            if (!numero) return fFalla(hasta ? S("¡Este campo debe ser numérico") : S("¡Este campo debe ser numérico!"));
-            return true;
-        }
-        case G::Contiene:
-            nomGen = S("CONTIENE : ") + campo;
-            return true;
-        case G::Texto:
-            return true;
+        if (hasta && g.selector == 41) return fFalla(S("Guía de Alta no Exite"));
+        return fFalla(S(g.noExiste));
+    }
+    case G::Fecha:
+        if (!fFechaCriterio(campo)) {
+            foco = g.selector;
+            return fFalla(S("Formato de Fecha Invalido"));
         }
         return true;
-    };
-    if (modo == S("D") && pos == 1) {
-        if (campo.isEmpty()) {
-            campo = mCampo[g->primero];
-            if (campo.isEmpty()) campo = QString(g->longitud, QLatin1Char('z'));
-        }
-        if (!fCompruebaValor(true)) return false;
-        const QString desde = mCampo[g->primero];
-        if (g->tipo == G::Fecha) {
-            if (fFechaDeTexto(campo) < fFechaDeTexto(desde)) return fFalla(S("La Fecha Hasta debe ser mayor al desde"));
-        } else if (campo < desde) {
-            return fFalla(S("El Campo Hasta debe ser mayor al desde"));
-        }
+    case G::Sexo:
+        if (campo != S("M") && campo != S("H")) return fFalla(S("Solo puede se M --> Macho o H --> Hembra"));
+        nomGen = campo == S("M") ? S("SEXO : MACHO") : S("SEXO : HEMBRA");
+        return true;
+    case G::Numero: {
+        bool numero = false;
+        campo.trimmed().toDouble(&numero);
+        if (!numero) return fFalla(hasta ? S("¡Este campo debe ser numérico") : S("¡Este campo debe ser numérico!"));
         return true;
     }
-    if (modo != S("A") && !(modo == S("D") && pos == 0)) return true;
-    if (!campo.isEmpty())
-        for (int i = g->primero; i < indice; ++i)
-            if (mCampo[i] == campo) return fFalla(S("No puede digitar dos veces el mismo campo"));
+    case G::Contiene:
+        nomGen = S("CONTIENE : ") + campo;
+        return true;
+    case G::Texto:
+        return true;
+    }
+    return true;
+}
+
+bool clsCriteriosSalida::pVerificaHastaGrupo(const clsGrupoCriterioSalida& g, QString& mensaje, QString& nomGen,
+                                             int& foco) {
+    QString& campo = mCampo[g.primero + 1];
     if (campo.isEmpty()) {
-        if (pos == 0) return fFalla(S("Debe digitar por lo menos un campo"));
-        for (int i = indice + 1; i <= g->ultimo; ++i) {
+        campo = mCampo[g.primero];
+        if (campo.isEmpty()) campo = QString(g.longitud, QLatin1Char('z'));
+    }
+    if (!fCompruebaValor(g, campo, true, mensaje, nomGen, foco)) return false;
+    const QString desde = mCampo[g.primero];
+    if (g.tipo == G::Fecha) {
+        if (fFechaDeTexto(campo) < fFechaDeTexto(desde)) {
+            mensaje = S("La Fecha Hasta debe ser mayor al desde");
+            return false;
+        }
+    } else if (campo < desde) {
+        mensaje = S("El Campo Hasta debe ser mayor al desde");
+        return false;
+    }
+    return true;
+}
+
+bool clsCriteriosSalida::pVerificaValorGrupo(const clsGrupoCriterioSalida& g, int indice, QString& mensaje,
+                                             QString& nomGen, int& foco) {
+    QString& campo = mCampo[indice];
+    const int pos = indice - g.primero;
+    if (!campo.isEmpty())
+        for (int i = g.primero; i < indice; ++i)
+            if (mCampo[i] == campo) {
+                mensaje = S("No puede digitar dos veces el mismo campo");
+                return false;
+            }
+    if (campo.isEmpty()) {
+        if (pos == 0) {
+            mensaje = S("Debe digitar por lo menos un campo");
+            return false;
+        }
+        for (int i = indice + 1; i <= g.ultimo; ++i) {
             mCampo[i].clear();
             mActivo[i] = false;
         }
         return true;
     }
-    if (!fCompruebaValor(false)) return false;
-    if (modo == S("A") && indice < g->ultimo) mActivo[indice + 1] = true;
+    if (!fCompruebaValor(g, campo, false, mensaje, nomGen, foco)) return false;
+    if (mCampo[g.selector].trimmed() == S("A") && indice < g.ultimo) mActivo[indice + 1] = true;
     return true;
 }
 
@@ -296,17 +344,41 @@ QHash<int, clsDatosExplotacion> fDatosExplotaciones() {
 QString fClaveNumero(double v) { return QString::number(v, 'g', 15); }
 }  // namespace
 
-bool clsEstimaSalida::fRellenaEstimaSalida(QString& error) {
-    static const clsCampoTrabajo campos[] = {
-        {"Explotacion", TipoJet::Texto, 3},  {"Codigo", TipoJet::Texto, 20},     {"NumAbre", TipoJet::Texto, 10},
-        {"Raza", TipoJet::Texto, 30},        {"FechaNac", TipoJet::Fecha, 0},    {"FechaAlta", TipoJet::Fecha, 0},
-        {"Procedencia", TipoJet::Texto, 30}, {"Causa", TipoJet::Texto, 30},      {"Lote", TipoJet::Texto, 30},
-        {"Sexo", TipoJet::Texto, 1},         {"Fecha", TipoJet::Fecha, 0},       {"Dias", TipoJet::Doble, 0},
-        {"NumLote", TipoJet::Texto, 20},     {"RazaTra", TipoJet::Texto, 30},    {"GuiaAlta", TipoJet::Texto, 20},
-        {"NomExplotacion", TipoJet::Texto, 50}, {"NumAlta", TipoJet::Doble, 0}, {"Edad", TipoJet::Entero, 0},
-        {"PEntrada", TipoJet::Doble, 0},     {"PAtual", TipoJet::Doble, 0},      {"PSalida", TipoJet::Doble, 0},
-        {"Ganancia", TipoJet::Doble, 0}};
-    mFilas = 0;
+namespace {
+const clsCampoTrabajo kCamposEstima[] = {
+    {"Explotacion", TipoJet::Texto, 3},  {"Codigo", TipoJet::Texto, 20},     {"NumAbre", TipoJet::Texto, 10},
+    {"Raza", TipoJet::Texto, 30},        {"FechaNac", TipoJet::Fecha, 0},    {"FechaAlta", TipoJet::Fecha, 0},
+    {"Procedencia", TipoJet::Texto, 30}, {"Causa", TipoJet::Texto, 30},      {"Lote", TipoJet::Texto, 30},
+    {"Sexo", TipoJet::Texto, 1},         {"Fecha", TipoJet::Fecha, 0},       {"Dias", TipoJet::Doble, 0},
+    {"NumLote", TipoJet::Texto, 20},     {"RazaTra", TipoJet::Texto, 30},    {"GuiaAlta", TipoJet::Texto, 20},
+    {"NomExplotacion", TipoJet::Texto, 50}, {"NumAlta", TipoJet::Doble, 0}, {"Edad", TipoJet::Entero, 0},
+    {"PEntrada", TipoJet::Doble, 0},     {"PAtual", TipoJet::Doble, 0},      {"PSalida", TipoJet::Doble, 0},
+    {"Ganancia", TipoJet::Doble, 0}};
+const clsCampoTrabajo kCamposIntegra[] = {
+    {"RazaTrabajo", TipoJet::Texto, 30}, {"Provincia", TipoJet::Texto, 6},  {"Localidad", TipoJet::Texto, 30},
+    {"Titular", TipoJet::Texto, 50},     {"Lote", TipoJet::Texto, 20},      {"FechaLote", TipoJet::Fecha, 0},
+    {"TotalLote", TipoJet::Doble, 0},    {"PesoEntrada", TipoJet::Doble, 0}, {"Sexo", TipoJet::Texto, 1},
+    {"Raza", TipoJet::Texto, 20},        {"TotalVivos", TipoJet::Doble, 0}, {"GMD", TipoJet::Doble, 0},
+    {"PesoActu", TipoJet::Doble, 0},     {"FecSalida", TipoJet::Fecha, 0},  {"PesoSalida", TipoJet::Doble, 0},
+    {"IdExp", TipoJet::Texto, 3}};
+constexpr int kNumEstima = sizeof(kCamposEstima) / sizeof(kCamposEstima[0]);
+constexpr int kNumIntegra = sizeof(kCamposIntegra) / sizeof(kCamposIntegra[0]);
+
+QString fErrorTemporal(const QString& error) {
+    return S("Ocurrió un error en la inserción del temporal.") + QLatin1Char('\r') + error;
+}
+}  // namespace
+
+bool clsEstimaSalida::pCreaTempEstimaSalida(QString& error) {
+    return fCreaTablaSesion(S("tempEstimaSalida"), kCamposEstima, kNumEstima, error);
+}
+
+bool clsEstimaSalida::pCreaTempSalidaIntegra(QString& error) {
+    return fCreaTablaSesion(S("TempSalidaIntegra"), kCamposIntegra, kNumIntegra, error);
+}
+
+bool clsEstimaSalida::pEstimaSalidaExplotaciones(const QString& consulta, const QString& agrupacion,
+                                                 const FnExplotacion& porExplotacion, QString& error) {
     QString criterio, titulo;
     QVariantList valoresCriterio;
     mCriterios.pDameCriteriosSalida(criterio, valoresCriterio, titulo);
@@ -316,187 +388,203 @@ bool clsEstimaSalida::fRellenaEstimaSalida(QString& error) {
         error = gConEmpresas().fUltimaDescripcion();
         return false;
     }
-    const QHash<int, clsDatosExplotacion> datos = fDatosExplotaciones();
-    const QDate desde = mCriterios.fDesde(), hasta = mCriterios.fHasta(), hoy = mCriterios.mHoy;
-    QVector<QVector<QVariant>> filas;
     for (const QString& farm : farms) {
         clsVisitaExplotacion visita;
         if (!visita.fAbre(farm)) continue;  // a farm without its file is passed over
         clsConexionBD& con = visita.fConexion();
-        QString sql = S("SELECT Ganado.Codigo, Ganado.NumAbre, Razas.Nombre, Ganado.FechaNac, Ganado.FechaAlt, "
-                        "Procedencias.Nombre, Causas.Nombre, Lotes.Nombre, Ganado.Macho, Ganado.SerieLote, "
-                        "RazaTra.Nombre, Ganado.GuiaAlta, Ganado.PesoCompra, Ganado.PesoSalida, Ganado.Ganancia "
-                        "FROM Ganado LEFT JOIN Razas ON Razas.Codigo = Ganado.Raza "
-                        "LEFT JOIN Procedencias ON Procedencias.Codigo = Ganado.Procedencia "
-                        "LEFT JOIN Lotes ON Lotes.Codigo = Ganado.NumLote "
-                        "LEFT JOIN Causas ON Causas.Codigo = Ganado.CausaAlt "
-                        "LEFT JOIN RazaTra ON RazaTra.Codigo = Ganado.RazaTrabajo "
-                        "WHERE Ganado.Codigo IS NOT NULL AND Ganado.IdExp = ?");
+        QString sql = consulta;
         QVariantList valores{farm};
         if (!criterio.isEmpty()) {
             sql += S(" AND ") + criterio;
             valores += valoresCriterio;
         }
-        sql += S(" ORDER BY Ganado.Codigo");
+        sql += agrupacion;
         QVector<QVector<QVariant>> m;
         long n = 0;
         if (!con.fDameMatriz(sql, valores, m, n)) {
             error = con.fUltimaDescripcion();
             return false;
         }
-        // the animals that entered together, counted once per farm from its entry lines
-        QHash<QString, int> altas;
-        const bool cuenta = !mGrupo.isEmpty();
-        const auto fClave = [&](const QDate& alta, double compra, double salida, double ganancia, const QString& guia,
-                                const QString& lote, const QDate& nacimiento) {
-            QString k = alta.toString(Qt::ISODate) + QChar(1) + fClaveNumero(compra) + QChar(1) + fClaveNumero(salida) +
-                        QChar(1) + fClaveNumero(ganancia) + QChar(1);
-            if (mGrupo == S("Guia")) k += guia.toUpper();
-            else if (mGrupo == S("Lote")) k += lote.toUpper();
-            else if (mGrupo == S("Edad")) k += QString::number(fEdadMeses(nacimiento, hoy));
-            else if (mGrupo == S("FNac")) k += nacimiento.toString(Qt::ISODate);
-            return k;
-        };
-        if (cuenta) {
-            QVector<QVector<QVariant>> h;
-            long k = 0;
-            if (!con.fDameMatriz(S("SELECT FechaAlta, PesoCompra, PesoSalida, Ganancia, GuiaAlta, SerieLote, FecNac "
-                                   "FROM HistGana WHERE Alta_Baja = 'A' AND IdExp = ?"),
-                                 {farm}, h, k)) {
-                error = S("No se pudo obtener los datos del historico de total de animales");
-                return false;
-            }
-            for (const auto& r : h)
-                ++altas[fClave(fFechaDeValor(r.at(0)), r.at(1).toDouble(), r.at(2).toDouble(), r.at(3).toDouble(),
-                               fTexto(r.at(4)), fTexto(r.at(5)), fFechaDeValor(r.at(6)))];
-        }
-        const clsDatosExplotacion exp = datos.value(farm.toInt());
-        int hechas = 0;
-        for (const auto& r : m) {
-            if (pProgreso) pProgreso(++hechas, m.size());
-            const double p = r.at(12).toDouble(), t = r.at(13).toDouble(), g = r.at(14).toDouble();
-            const QDate alta = fFechaDeValor(r.at(4));
-            if (g == 0 || t == 0 || !alta.isValid()) continue;
-            const QDate fecha = alta.addDays(fDiasEstimaSalida(p, t, g));
-            if (fecha < desde || fecha > hasta) continue;
-            const QDate nacimiento = fFechaDeValor(r.at(3));
-            const int edad = fEdadMeses(nacimiento, hoy);
-            const double actual = p + static_cast<double>(qMax<qint64>(0, alta.daysTo(hoy))) * g;
-            int numAlta = 0;
-            if (cuenta)
-                numAlta = altas.value(fClave(alta, p, t, g, fTexto(r.at(11)), fTexto(r.at(9)), nacimiento));
-            filas.append({farm, fTexto(r.at(0)), fTexto(r.at(1)), fTexto(r.at(2)),
-                          nacimiento.isValid() ? QVariant(nacimiento) : QVariant(), alta, fTexto(r.at(5)),
-                          fTexto(r.at(6)), fTexto(r.at(7)), fTexto(r.at(8)), fecha,
-                          static_cast<double>(fecha.daysTo(hoy)), fTexto(r.at(9)), fTexto(r.at(10)), fTexto(r.at(11)),
-                          exp.nombre, static_cast<double>(numAlta), edad, p, actual, t, g});
-        }
+        if (!porExplotacion(farm, con, m, error)) return false;
     }
-    if (!fLlenaTablaTrabajo(S("tempEstimaSalida"), campos, 22, filas, error)) {
-        error = S("Ocurrió un error en la inserción del temporal.") + QLatin1Char('\r') + error;
+    return true;
+}
+
+QString clsEstimaSalida::fClaveAltaGrupo(const QDate& alta, double compra, double salida, double ganancia,
+                                         const QString& guia, const QString& lote, const QDate& nacimiento) const {
+    QString k = alta.toString(Qt::ISODate) + QChar(1) + fClaveNumero(compra) + QChar(1) + fClaveNumero(salida) +
+                QChar(1) + fClaveNumero(ganancia) + QChar(1);
+    if (mGrupo == S("Guia")) k += guia.toUpper();
+    else if (mGrupo == S("Lote")) k += lote.toUpper();
+    else if (mGrupo == S("Edad")) k += QString::number(fEdadMeses(nacimiento, mCriterios.mHoy));
+    else if (mGrupo == S("FNac")) k += nacimiento.toString(Qt::ISODate);
+    return k;
+}
+
+bool clsEstimaSalida::fLeeAltasExplotacion(clsConexionBD& con, const QString& farm, QHash<QString, int>& altas,
+                                           QString& error) const {
+    altas.clear();
+    if (mGrupo.isEmpty()) return true;  // without a grouping the count is 0
+    QVector<QVector<QVariant>> h;
+    long k = 0;
+    if (!con.fDameMatriz(S("SELECT FechaAlta, PesoCompra, PesoSalida, Ganancia, GuiaAlta, SerieLote, FecNac "
+                           "FROM HistGana WHERE Alta_Baja = 'A' AND IdExp = ?"),
+                         {farm}, h, k)) {
+        error = S("No se pudo obtener los datos del historico de total de animales");
+        return false;
+    }
+    for (const auto& r : h)
+        ++altas[fClaveAltaGrupo(fFechaDeValor(r.at(0)), r.at(1).toDouble(), r.at(2).toDouble(), r.at(3).toDouble(),
+                                fTexto(r.at(4)), fTexto(r.at(5)), fFechaDeValor(r.at(6)))];
+    return true;
+}
+
+int clsEstimaSalida::pCuentaAltasGrupo(const QHash<QString, int>& altas, const QVector<QVariant>& animal) const {
+    if (mGrupo.isEmpty()) return 0;
+    return altas.value(fClaveAltaGrupo(fFechaDeValor(animal.at(4)), animal.at(12).toDouble(), animal.at(13).toDouble(),
+                                       animal.at(14).toDouble(), fTexto(animal.at(11)), fTexto(animal.at(9)),
+                                       fFechaDeValor(animal.at(3))));
+}
+
+void clsEstimaSalida::pEstimaSalidaAnimal(const QVector<QVariant>& animal, const QString& farm,
+                                          const QString& nombreExplotacion, const QHash<QString, int>& altas,
+                                          QVector<QVector<QVariant>>& filas) const {
+    const double p = animal.at(12).toDouble(), t = animal.at(13).toDouble(), g = animal.at(14).toDouble();
+    const QDate alta = fFechaDeValor(animal.at(4));
+    if (g == 0 || t == 0 || !alta.isValid()) return;
+    const QDate fecha = alta.addDays(fDiasEstimaSalida(p, t, g));
+    if (fecha < mCriterios.fDesde() || fecha > mCriterios.fHasta()) return;
+    pRellenaEstimaSalida(animal, farm, nombreExplotacion, fecha, pCuentaAltasGrupo(altas, animal), filas);
+}
+
+void clsEstimaSalida::pRellenaEstimaSalida(const QVector<QVariant>& r, const QString& farm,
+                                           const QString& nombreExplotacion, const QDate& fecha, int numAlta,
+                                           QVector<QVector<QVariant>>& filas) const {
+    const QDate hoy = mCriterios.mHoy;
+    const double p = r.at(12).toDouble(), t = r.at(13).toDouble(), g = r.at(14).toDouble();
+    const QDate alta = fFechaDeValor(r.at(4)), nacimiento = fFechaDeValor(r.at(3));
+    const double actual = p + static_cast<double>(qMax<qint64>(0, alta.daysTo(hoy))) * g;
+    filas.append({farm, fTexto(r.at(0)), fTexto(r.at(1)), fTexto(r.at(2)),
+                  nacimiento.isValid() ? QVariant(nacimiento) : QVariant(), alta, fTexto(r.at(5)), fTexto(r.at(6)),
+                  fTexto(r.at(7)), fTexto(r.at(8)), fecha, static_cast<double>(fecha.daysTo(hoy)), fTexto(r.at(9)),
+                  fTexto(r.at(10)), fTexto(r.at(11)), nombreExplotacion, static_cast<double>(numAlta),
+                  fEdadMeses(nacimiento, hoy), p, actual, t, g});
+}
+
+bool clsEstimaSalida::pPreparaListadoEstima(QString& error) {
+    mFilas = 0;
+    const QHash<int, clsDatosExplotacion> datos = fDatosExplotaciones();
+    QVector<QVector<QVariant>> filas;
+    const QString consulta =
+        S("SELECT Ganado.Codigo, Ganado.NumAbre, Razas.Nombre, Ganado.FechaNac, Ganado.FechaAlt, "
+          "Procedencias.Nombre, Causas.Nombre, Lotes.Nombre, Ganado.Macho, Ganado.SerieLote, "
+          "RazaTra.Nombre, Ganado.GuiaAlta, Ganado.PesoCompra, Ganado.PesoSalida, Ganado.Ganancia "
+          "FROM Ganado LEFT JOIN Razas ON Razas.Codigo = Ganado.Raza "
+          "LEFT JOIN Procedencias ON Procedencias.Codigo = Ganado.Procedencia "
+          "LEFT JOIN Lotes ON Lotes.Codigo = Ganado.NumLote "
+          "LEFT JOIN Causas ON Causas.Codigo = Ganado.CausaAlt "
+          "LEFT JOIN RazaTra ON RazaTra.Codigo = Ganado.RazaTrabajo "
+          "WHERE Ganado.Codigo IS NOT NULL AND Ganado.IdExp = ?");
+    const bool ok = pEstimaSalidaExplotaciones(
+        consulta, S(" ORDER BY Ganado.Codigo"),
+        [&](const QString& farm, clsConexionBD& con, const QVector<QVector<QVariant>>& animales, QString& e) {
+            // the animals that entered together, counted once per farm from its entry lines
+            QHash<QString, int> altas;
+            if (!fLeeAltasExplotacion(con, farm, altas, e)) return false;
+            const QString nombre = datos.value(farm.toInt()).nombre;
+            int hechas = 0;
+            for (const auto& r : animales) {
+                if (pProgreso) pProgreso(++hechas, animales.size());
+                pEstimaSalidaAnimal(r, farm, nombre, altas, filas);
+            }
+            return true;
+        },
+        error);
+    if (!ok) return false;
+    if (!fInsertaTablaSesion(S("tempEstimaSalida"), kCamposEstima, kNumEstima, filas, error)) {
+        error = fErrorTemporal(error);
         return false;
     }
     mFilas = filas.size();
     return true;
 }
 
-bool clsEstimaSalida::fRellenaSalidaIntegra(QString& error) {
-    static const clsCampoTrabajo campos[] = {
-        {"RazaTrabajo", TipoJet::Texto, 30}, {"Provincia", TipoJet::Texto, 6},  {"Localidad", TipoJet::Texto, 30},
-        {"Titular", TipoJet::Texto, 50},     {"Lote", TipoJet::Texto, 20},      {"FechaLote", TipoJet::Fecha, 0},
-        {"TotalLote", TipoJet::Doble, 0},    {"PesoEntrada", TipoJet::Doble, 0}, {"Sexo", TipoJet::Texto, 1},
-        {"Raza", TipoJet::Texto, 20},        {"TotalVivos", TipoJet::Doble, 0}, {"GMD", TipoJet::Doble, 0},
-        {"PesoActu", TipoJet::Doble, 0},     {"FecSalida", TipoJet::Fecha, 0},  {"PesoSalida", TipoJet::Doble, 0},
-        {"IdExp", TipoJet::Texto, 3}};
+bool clsEstimaSalida::pAgrupaIntegracion(const QVector<QVariant>& r, const clsLoteIntegracion& lote,
+                                         QHash<QString, int>& posicion, QVector<QVector<QVariant>>& filas) const {
+    for (int c : {0, 1, 2, 3, 4, 6, 7, 8, 9})
+        if (r.at(c).isNull()) return false;
+    const QDate alta = fFechaDeValor(r.at(2));
+    const double p = r.at(3).toDouble(), g = r.at(6).toDouble(), t = r.at(7).toDouble();
+    // the estimate keeps its fraction of a day
+    const QDateTime salida =
+        QDateTime(alta, QTime(0, 0)).addMSecs(static_cast<qint64>(std::llround((t - p) / g * 86400000.0)));
+    if (salida < QDateTime(mCriterios.fDesde(), QTime(0, 0)) || salida > QDateTime(mCriterios.fHasta(), QTime(0, 0)))
+        return false;
+    const QString carcasa = fTexto(r.at(0)), serie = fTexto(r.at(1)), sexo = fTexto(r.at(4)), raza = fTexto(r.at(5)),
+                  idExp = fTexto(r.at(8));
+    const int vivos = r.at(10).toInt();
+    const QString clave = carcasa.toUpper() + QChar(1) + idExp + QChar(1) + serie.toUpper() + QChar(1) +
+                          fClaveNumero(p) + QChar(1) + sexo.toUpper() + QChar(1) + raza.toUpper() + QChar(1) +
+                          fClaveNumero(g);
+    const auto it = posicion.constFind(clave);
+    if (it != posicion.constEnd()) {
+        filas[*it][10] = filas[*it][10].toDouble() + vivos;
+        return true;
+    }
+    const double actual = p + static_cast<double>(qMax<qint64>(0, alta.daysTo(mCriterios.mHoy))) * g;
+    const int total = lote.altas.value(fClaveAltaIntegra(fTexto(r.at(9)), serie, alta, sexo, g, t));
+    posicion.insert(clave, filas.size());
+    filas.append({carcasa, lote.provincia, lote.localidad, lote.titular, serie, alta, static_cast<double>(total), p,
+                  sexo, raza, static_cast<double>(vivos), g, actual, salida, t, idExp});
+    return true;
+}
+
+QString clsEstimaSalida::fClaveAltaIntegra(const QString& raza, const QString& lote, const QDate& fecha,
+                                           const QString& sexo, double ganancia, double salida) {
+    return raza.toUpper() + QChar(1) + lote.toUpper() + QChar(1) + fecha.toString(Qt::ISODate) + QChar(1) +
+           sexo.toUpper() + QChar(1) + fClaveNumero(ganancia) + QChar(1) + fClaveNumero(salida);
+}
+
+bool clsEstimaSalida::pPreparaListadoIntegra(QString& error) {
     mFilas = 0;
     mOmitidas.clear();
-    QString criterio, titulo;
-    QVariantList valoresCriterio;
-    mCriterios.pDameCriteriosSalida(criterio, valoresCriterio, titulo);
-    bool ok = true;
-    const QStringList farms = fExplotacionesRecorrido(mTodas, false, ok);
-    if (!ok) {
-        error = gConEmpresas().fUltimaDescripcion();
-        return false;
-    }
     const QHash<int, clsDatosExplotacion> datos = fDatosExplotaciones();
-    const QDateTime desde(mCriterios.fDesde(), QTime(0, 0)), hasta(mCriterios.fHasta(), QTime(0, 0));
-    const QDate hoy = mCriterios.mHoy;
     QVector<QVector<QVariant>> filas;
     QHash<QString, int> posicion;  // batch -> row
-    for (const QString& farm : farms) {
-        clsVisitaExplotacion visita;
-        if (!visita.fAbre(farm)) continue;
-        clsConexionBD& con = visita.fConexion();
-        QString sql = S("SELECT TipoCanal.Nombre, Ganado.SerieLote, Ganado.FechaAlt, Ganado.PesoCompra, Ganado.Macho, "
-                        "RazaTra.Nombre, Ganado.Ganancia, Ganado.PesoSalida, Ganado.IdExp, Ganado.RazaTrabajo, "
-                        "COUNT(*) FROM Ganado LEFT JOIN RazaTra ON RazaTra.Codigo = Ganado.RazaTrabajo "
-                        "LEFT JOIN TipoCanal ON TipoCanal.Codigo = RazaTra.TipoCanal "
-                        "WHERE Ganado.Ganancia <> 0 AND Ganado.IdExp = ?");
-        QVariantList valores{farm};
-        if (!criterio.isEmpty()) {
-            sql += S(" AND ") + criterio;
-            valores += valoresCriterio;
-        }
-        sql += S(" GROUP BY TipoCanal.Nombre, Ganado.SerieLote, Ganado.FechaAlt, Ganado.PesoCompra, Ganado.Macho, "
-                 "RazaTra.Nombre, Ganado.Ganancia, Ganado.PesoSalida, Ganado.IdExp, Ganado.RazaTrabajo "
-                 "ORDER BY Ganado.SerieLote, Ganado.FechaAlt, Ganado.PesoSalida, Ganado.PesoCompra");
-        QVector<QVector<QVariant>> m;
-        long n = 0;
-        if (!con.fDameMatriz(sql, valores, m, n)) {
-            error = con.fUltimaDescripcion();
-            return false;
-        }
-        // entry counts of the batches
-        QHash<QString, int> altas;
-        const auto fClaveAlta = [](const QString& raza, const QString& lote, const QDate& fecha, const QString& sexo,
-                                   double ganancia, double salida) {
-            return raza.toUpper() + QChar(1) + lote.toUpper() + QChar(1) + fecha.toString(Qt::ISODate) + QChar(1) +
-                   sexo.toUpper() + QChar(1) + fClaveNumero(ganancia) + QChar(1) + fClaveNumero(salida);
-        };
-        {
+    const QString consulta =
+        S("SELECT TipoCanal.Nombre, Ganado.SerieLote, Ganado.FechaAlt, Ganado.PesoCompra, Ganado.Macho, "
+          "RazaTra.Nombre, Ganado.Ganancia, Ganado.PesoSalida, Ganado.IdExp, Ganado.RazaTrabajo, "
+          "COUNT(*) FROM Ganado LEFT JOIN RazaTra ON RazaTra.Codigo = Ganado.RazaTrabajo "
+          "LEFT JOIN TipoCanal ON TipoCanal.Codigo = RazaTra.TipoCanal "
+          "WHERE Ganado.Ganancia <> 0 AND Ganado.IdExp = ?");
+    const QString agrupacion =
+        S(" GROUP BY TipoCanal.Nombre, Ganado.SerieLote, Ganado.FechaAlt, Ganado.PesoCompra, Ganado.Macho, "
+          "RazaTra.Nombre, Ganado.Ganancia, Ganado.PesoSalida, Ganado.IdExp, Ganado.RazaTrabajo "
+          "ORDER BY Ganado.SerieLote, Ganado.FechaAlt, Ganado.PesoSalida, Ganado.PesoCompra");
+    const bool ok = pEstimaSalidaExplotaciones(
+        consulta, agrupacion,
+        [&](const QString& farm, clsConexionBD& con, const QVector<QVector<QVariant>>& lotes, QString&) {
+            const clsDatosExplotacion exp = datos.value(farm.toInt());
+            clsLoteIntegracion lote{exp.provincia, exp.localidad, exp.titular, {}};
             QVector<QVector<QVariant>> h;
             long k = 0;
             if (con.fDameMatriz(S("SELECT RazaTrabajo, SerieLote, FechaAlta, Sexo, Ganancia, PesoSalida FROM HistGana "
                                   "WHERE Alta_Baja = 'A' AND IdExp = ?"),
                                 {farm}, h, k))
                 for (const auto& r : h)
-                    ++altas[fClaveAlta(fTexto(r.at(0)), fTexto(r.at(1)), fFechaDeValor(r.at(2)), fTexto(r.at(3)),
-                                       r.at(4).toDouble(), r.at(5).toDouble())];
-        }
-        const clsDatosExplotacion exp = datos.value(farm.toInt());
-        int hechas = 0;
-        for (const auto& r : m) {
-            if (pProgreso) pProgreso(++hechas, m.size());
-            bool falta = false;
-            for (int c : {0, 1, 2, 3, 4, 6, 7, 8, 9})
-                if (r.at(c).isNull()) falta = true;
-            if (falta) continue;
-            const QDate alta = fFechaDeValor(r.at(2));
-            const double p = r.at(3).toDouble(), g = r.at(6).toDouble(), t = r.at(7).toDouble();
-            // the estimate keeps its fraction of a day
-            const QDateTime salida = QDateTime(alta, QTime(0, 0)).addMSecs(static_cast<qint64>(std::llround((t - p) / g * 86400000.0)));
-            if (salida < desde || salida > hasta) continue;
-            const QString carcasa = fTexto(r.at(0)), lote = fTexto(r.at(1)), sexo = fTexto(r.at(4)),
-                          raza = fTexto(r.at(5)), idExp = fTexto(r.at(8));
-            const int vivos = r.at(10).toInt();
-            const QString clave = carcasa.toUpper() + QChar(1) + idExp + QChar(1) + lote.toUpper() + QChar(1) +
-                                  fClaveNumero(p) + QChar(1) + sexo.toUpper() + QChar(1) + raza.toUpper() + QChar(1) +
-                                  fClaveNumero(g);
-            const auto it = posicion.constFind(clave);
-            if (it != posicion.constEnd()) {
-                filas[*it][10] = filas[*it][10].toDouble() + vivos;
-                continue;
+                    ++lote.altas[fClaveAltaIntegra(fTexto(r.at(0)), fTexto(r.at(1)), fFechaDeValor(r.at(2)),
+                                                   fTexto(r.at(3)), r.at(4).toDouble(), r.at(5).toDouble())];
+            int hechas = 0;
+            for (const auto& r : lotes) {
+                if (pProgreso) pProgreso(++hechas, lotes.size());
+                pAgrupaIntegracion(r, lote, posicion, filas);
             }
-            const double actual = p + static_cast<double>(qMax<qint64>(0, alta.daysTo(hoy))) * g;
-            const int total = altas.value(fClaveAlta(fTexto(r.at(9)), lote, alta, sexo, g, t));
-            posicion.insert(clave, filas.size());
-            filas.append({carcasa, exp.provincia, exp.localidad, exp.titular, lote, alta, static_cast<double>(total), p,
-                          sexo, raza, static_cast<double>(vivos), g, actual, salida, t, idExp});
-        }
-    }
-    if (!fLlenaTablaTrabajo(S("TempSalidaIntegra"), campos, 16, filas, error)) {
-        error = S("Ocurrió un error en la inserción del temporal.") + QLatin1Char('\r') + error;
+            return true;
+        },
+        error);
+    if (!ok) return false;
+    if (!fInsertaTablaSesion(S("TempSalidaIntegra"), kCamposIntegra, kNumIntegra, filas, error)) {
+        error = fErrorTemporal(error);
         return false;
     }
     mFilas = filas.size();

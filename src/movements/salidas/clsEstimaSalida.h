@@ -6,11 +6,14 @@
 // tables tempEstimaSalida and TempSalidaIntegra, which the listings print.
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <functional>
+
+class clsConexionBD;
 
 // One criteria group of the window: its selector field, its value fields and what it selects.
 struct clsGrupoCriterioSalida {
@@ -54,6 +57,20 @@ public:
     QString pDameCondicionGrupo(const clsGrupoCriterioSalida& g, QVariantList& valores) const;
     QDate fDesde() const;
     QDate fHasta() const;
+
+private:
+    // The selector of a group with its codes: empty becomes "T"; the value fields enabled as
+    // the code asks. False with the message of the group's codes.
+    bool pVerificaSelectorTDA(const clsGrupoCriterioSalida& g, QString& mensaje, int& foco);
+    bool pVerificaSelectorTD(const clsGrupoCriterioSalida& g, QString& mensaje, int& foco);
+    bool pVerificaSelectorTA(const clsGrupoCriterioSalida& g, QString& mensaje, int& foco);
+    bool fAplicaSelector(const clsGrupoCriterioSalida& g, const QString& error, QString& mensaje, int& foco);
+    // A value of a group in "A", or the first one of a group in "D"; the upper bound of a group in "D".
+    bool pVerificaValorGrupo(const clsGrupoCriterioSalida& g, int indice, QString& mensaje, QString& nomGen,
+                             int& foco);
+    bool pVerificaHastaGrupo(const clsGrupoCriterioSalida& g, QString& mensaje, QString& nomGen, int& foco);
+    bool fCompruebaValor(const clsGrupoCriterioSalida& g, QString& campo, bool hasta, QString& mensaje,
+                         QString& nomGen, int& foco) const;
 };
 
 // Days from the entry to the exit of one animal: (t - p) / g rounded towards minus infinity.
@@ -72,14 +89,47 @@ public:
     int mFilas = 0;           // rows written
     QStringList mOmitidas;    // rows left out for errors (integrations)
 
-    // Fills tempEstimaSalida. False with the error (the listing is then not printed).
-    bool fRellenaEstimaSalida(QString& error);
-    // Fills TempSalidaIntegra.
-    bool fRellenaSalidaIntegra(QString& error);
+    // The session's work tables made anew and empty. False with the error.
+    bool pCreaTempEstimaSalida(QString& error);
+    bool pCreaTempSalidaIntegra(QString& error);
+    // Fills tempEstimaSalida (one row per animal) or TempSalidaIntegra (one row per batch), made
+    // before. False with the error (the listing is then not printed).
+    bool pPreparaListadoEstima(QString& error);
+    bool pPreparaListadoIntegra(QString& error);
 
     // Sort fields of the order buttons 0 to 7.
     static QStringList fOrdenEstima(int boton);
     // Prints: with rutaExporta a PDF there.
     bool fImprimeEstima(int orden, bool soloTotales, const QString& rutaExporta) const;
     bool fImprimeIntegra(const QString& rutaExporta) const;
+
+private:
+    // Per farm: its code, its connection and the rows of its query. False with the error stops.
+    using FnExplotacion =
+        std::function<bool(const QString&, clsConexionBD&, const QVector<QVector<QVariant>>&, QString&)>;
+    struct clsLoteIntegracion {
+        QString provincia, localidad, titular;
+        QHash<QString, int> altas;  // entry lines by batch
+    };
+    // The farm loop: the farms of the all-farms box that have their file, each queried with the
+    // criteria (`consulta` ends with the farm's condition; `agrupacion` follows the criteria).
+    bool pEstimaSalidaExplotaciones(const QString& consulta, const QString& agrupacion,
+                                    const FnExplotacion& porExplotacion, QString& error);
+    // One animal of the farm's query: listed when its estimated exit falls within the dates.
+    void pEstimaSalidaAnimal(const QVector<QVariant>& animal, const QString& farm, const QString& nombreExplotacion,
+                             const QHash<QString, int>& altas, QVector<QVector<QVariant>>& filas) const;
+    void pRellenaEstimaSalida(const QVector<QVariant>& animal, const QString& farm, const QString& nombreExplotacion,
+                              const QDate& fecha, int numAlta, QVector<QVector<QVariant>>& filas) const;
+    // The animals that entered with this one under the chosen grouping, from the farm's entry lines.
+    int pCuentaAltasGrupo(const QHash<QString, int>& altas, const QVector<QVariant>& animal) const;
+    bool fLeeAltasExplotacion(clsConexionBD& con, const QString& farm, QHash<QString, int>& altas,
+                              QString& error) const;
+    QString fClaveAltaGrupo(const QDate& alta, double compra, double salida, double ganancia, const QString& guia,
+                            const QString& lote, const QDate& nacimiento) const;
+    // One batch of the grouped query: a new row, or its living animals added to the batch's row.
+    // False when the row is left out (a value missing, the exit outside the dates).
+    bool pAgrupaIntegracion(const QVector<QVariant>& fila, const clsLoteIntegracion& lote,
+                            QHash<QString, int>& posicion, QVector<QVector<QVariant>>& filas) const;
+    static QString fClaveAltaIntegra(const QString& raza, const QString& lote, const QDate& fecha,
+                                     const QString& sexo, double ganancia, double salida);
 };

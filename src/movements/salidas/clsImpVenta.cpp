@@ -13,6 +13,17 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 void pError(const QString& m) { fMuestraMensaje(m, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar); }
 }  // namespace
 
+bool clsImpVenta::fExisteLineaSalida() const {
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    if (!gConFiches().fDameMatriz(S("SELECT Codigo FROM CLineGan WHERE Codigo = ? AND IdExp = ?"),
+                                  {mCodigo, gConfiguracion().Explotacion.trimmed()}, m, n)) {
+        pError(S("Ocurrió un error en la busqueda de CLineGan"));  // counts as no line
+        return false;
+    }
+    return !m.isEmpty();
+}
+
 bool clsImpVenta::fAnadeImpVenta() {
     clsConexionBD& con = gConFiches();
     const QString explo = gConfiguracion().Explotacion.trimmed();
@@ -31,13 +42,7 @@ bool clsImpVenta::fAnadeImpVenta() {
     // The farm condition and the values as the message shows them.
     const QString donde = S(" Where Codigo = ") + fEntreComillas(mCodigo) + S(" and GuiaBaja = ") +
                           fEntreComillas(mGuiaB) + S(" And IdExp = ") + fEntreComillas(explo);
-    bool hayLinea = false;
-    QVector<QVector<QVariant>> m;
-    long n = 1;
-    if (!con.fDameMatriz(S("SELECT Codigo FROM CLineGan WHERE Codigo = ? AND IdExp = ?"), {mCodigo, explo}, m, n))
-        pError(S("Ocurrió un error en la busqueda de CLineGan"));  // counts as no line
-    else
-        hayLinea = !m.isEmpty();
+    const bool hayLinea = fExisteLineaSalida();
     QString error;
     {
         // no dialog is open while the unit holds the write lock: a refusal is shown after the rollback

@@ -23,6 +23,8 @@ public:
     bool fAnadeImpVenta();
 
 private:
+    // The farm holds an exit document line of the animal (a read error is told and counts as none).
+    bool fExisteLineaSalida() const;
     double m_canal = 0, m_vivo = 0;
 };
 

@@ -91,8 +91,9 @@ QString clsPesosSalida::fNumero(double v) const {
     return fFormatoNumero(v, formato.isEmpty() ? S("#,##0.00") : formato);
 }
 
-void clsPesosSalida::pDameCondiciones(QString& sql, QVariantList& valores) const {
+QString clsPesosSalida::fUneCriterios(QVariantList& valores) const {
     const clsFiltroPesosSalida& f = mFiltro;
+    QString sql;
     const auto fIgual = [&](const QString& columna, const QString& valor) {
         if (valor.trimmed().isEmpty()) return;
         sql += S(" AND ") + columna + S(" = ?");
@@ -121,42 +122,51 @@ void clsPesosSalida::pDameCondiciones(QString& sql, QVariantList& valores) const
         sql += S(" AND Ganado.FechaAlt >= ? AND Ganado.FechaAlt < ?");
         valores << QDate(f.anio, 1, 1) << QDate(f.anio + 1, 1, 1);
     }
+    return sql;
+}
+
+void clsPesosSalida::pDameSQLPesosSalida(QString& texto, QVariantList& valores) const {
+    texto = S(kConsultaCenso) + fUneCriterios(valores);
 }
 
 QStringList clsPesosSalida::fExplotaciones(bool conDefecto, bool& ok) const {
     return fExplotacionesRecorrido(mFiltro.todas, conDefecto, ok);
 }
 
-bool clsPesosSalida::fCalcula() {
+bool clsPesosSalida::pMuestraEstimaciones() {
     mFilas.clear();
     mErrores.clear();
     bool ok = true;
-    const QStringList estima = fExplotaciones(false, ok);
+    const QStringList explotaciones = fExplotaciones(false, ok);
     if (!ok) return false;
-    const QStringList pesadas = fExplotaciones(true, ok);
-    if (!ok) return false;
-    for (const QString& codigo : estima) {
+    for (const QString& codigo : explotaciones) {
         clsVisitaExplotacion visita;
-        if (visita.fAbre(codigo)) fRecorreExplotacion(visita.fConexion(), codigo, true, false);
+        if (visita.fAbre(codigo)) pCargaEstimacionesExplotacion(visita.fConexion(), codigo);
     }
-    for (const QString& codigo : pesadas) {
+    return true;
+}
+
+bool clsPesosSalida::pMuestraPesadas() {
+    bool ok = true;
+    const QStringList explotaciones = fExplotaciones(true, ok);
+    if (!ok) return false;
+    for (const QString& codigo : explotaciones) {
         clsVisitaExplotacion visita;
-        if (visita.fAbre(codigo)) fRecorreExplotacion(visita.fConexion(), codigo, false, true);
+        if (visita.fAbre(codigo)) pCalculaPesadasExplotacion(visita.fConexion(), codigo);
     }
     pCuentaPartidas();
     return true;
 }
 
-bool clsPesosSalida::fRecorreExplotacion(clsConexionBD& con, const QString& codigo, bool estima, bool pesadas) {
+bool clsPesosSalida::fLeeExplotacion(clsConexionBD& con, const QString& codigo, clsLecturaExplotacion& l) {
     const clsFiltroPesosSalida& f = mFiltro;
-    QString sql = S(kConsultaCenso);
+    QString sql;
     QVariantList valores;
-    pDameCondiciones(sql, valores);
+    pDameSQLPesosSalida(sql, valores);
     sql += S(" AND Ganado.IdExp = ? ORDER BY Ganado.Codigo");
     valores << codigo;
-    QVector<QVector<QVariant>> m;
     long n = 0;
-    if (!con.fDameMatriz(sql, valores, m, n)) {
+    if (!con.fDameMatriz(sql, valores, l.censo, n)) {
         mErrores << con.fUltimaDescripcion();
         fMuestraMensaje(con.fUltimaDescripcion(), S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return false;
@@ -164,170 +174,178 @@ bool clsPesosSalida::fRecorreExplotacion(clsConexionBD& con, const QString& codi
     // entry year and month of the filter
     if (f.mes > 0) {
         QVector<QVector<QVariant>> quedan;
-        for (const auto& r : m)
+        for (const auto& r : l.censo)
             if (fFechaDeValor(r.at(cFechaAlt)).month() == f.mes) quedan << r;
-        m = quedan;
+        l.censo = quedan;
     }
+    // Names of the farm units and farms, read once.
+    // (each read asks for all its rows: the count is also the most rows wanted)
+    QVector<QVector<QVariant>> g;
+    long k = 0;
+    if (gConTablas().fDameMatriz(S("SELECT Codigo, Descripcion FROM Granjas"), {}, g, k))
+        for (const auto& r : g) l.granjas.insert(fTexto(r.at(0)).toUpper(), fTexto(r.at(1)));
+    k = 0;
+    if (gConEmpresas().fDameMatriz(S("SELECT Codigo, Nombre FROM Empresa"), {}, g, k))
+        for (const auto& r : g) l.empresas.insert(fTexto(r.at(0)).toUpper(), fTexto(r.at(1)));
+    // Weighings of the farm: earliest and latest of each animal.
+    QVector<QVector<QVariant>> p;
+    k = 0;
+    if (!con.fDameMatriz(S("SELECT CodAnimal, Fecha, Kilos FROM Pesadas WHERE IdExp = ? ORDER BY CodAnimal, Fecha"),
+                         {codigo}, p, k)) {
+        mErrores << con.fUltimaDescripcion();
+        fMuestraMensaje(con.fUltimaDescripcion(), S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return false;
+    }
+    for (const auto& r : p) {
+        const QString animal = fTexto(r.at(0)).toUpper();
+        const QDate d = fFechaDeValor(r.at(1));
+        if (!d.isValid()) continue;
+        auto it = l.pesadas.find(animal);
+        if (it == l.pesadas.end()) {
+            l.pesadas.insert(animal, {d, d, r.at(2).toDouble(), r.at(2).toDouble()});
+        } else if (d > it->ultima) {
+            it->ultima = d;
+            it->kilosUltima = r.at(2).toDouble();
+        }
+    }
+    return true;
+}
+
+void clsPesosSalida::pAnadeFilaPesada(const clsLecturaExplotacion& l, const QVector<QVariant>& r,
+                                      clsFilaPesoSalida::Tipo tipo, double ganancia, const QString& fechaSalida,
+                                      double desviacion) {
+    clsFilaPesoSalida fila;
+    fila.tipo = tipo;
+    fila.idExp = fTexto(r.at(cIdExp));
+    const QString granja = fTexto(r.at(cGranja));
+    fila.pPon(0, granja + QLatin1Char(' ') + l.granjas.value(granja.toUpper()));
+    fila.pPon(1, fila.idExp + QLatin1Char(' ') + l.empresas.value(fila.idExp.toUpper()));
+    fila.pPon(2, fTexto(r.at(cCodigo)));
+    fila.pPon(3, fTexto(r.at(cSerieLote)));
+    const QDate alta = fFechaDeValor(r.at(cFechaAlt));
+    fila.pPon(4, alta, fFechaTexto(alta));
+    const double compra = r.at(cPesoCompra).toDouble();
+    fila.pPon(5, compra, fNumero(compra));
+    fila.pPon(6, fTexto(r.at(cMacho)));
+    fila.pPon(7, fUne(r.at(cRazaTrabajo), r.at(cRazaTraNombre)));
+    fila.pPon(8, fTexto(r.at(cGuiaAlta)));
+    if (tipo == clsFilaPesoSalida::Banda)
+        fila.pPon(9, ganancia, fCStr(ganancia));
+    else
+        fila.pPon(9, ganancia, fNumero(ganancia));
+    double actual = fEstimaPesoActual(alta, compra, ganancia, mHoy);
+    pRedondea(actual, mDecimales);
+    fila.pPon(10, actual, fNumero(actual));
+    fila.pPon(11, fFechaDeTexto(fechaSalida).isValid() ? QVariant(fFechaDeTexto(fechaSalida)) : QVariant(fechaSalida),
+              fechaSalida);
+    const double salida = r.at(cPesoSalida).toDouble();
+    fila.pPon(12, salida, fNumero(salida));
+    fila.pPon(13, desviacion, fNumero(desviacion));
+    fila.pPon(14, fUne(r.at(cNumLote), r.at(cLoteNombre)));
+    fila.pPon(15, fUne(r.at(cRaza), r.at(cRazaNombre)));
+    fila.pPon(16, fUne(r.at(cProcedencia), r.at(cProcedenciaNombre)));
+    fila.pPon(17, fUne(r.at(cTipoCanalCodigo), r.at(cTipoCanalNombre)));
+    // the batch text
+    const QString& agrupa = mFiltro.agrupa;
+    QVariant valorGrupo;
+    if (agrupa == S("Fecha Alta"))
+        valorGrupo = r.at(cFechaAlt).isNull() ? QVariant() : QVariant(fFechaTexto(alta));
+    else if (agrupa == S("Guia Alta"))
+        valorGrupo = r.at(cGuiaAlta);
+    else if (agrupa == S("Corral"))
+        valorGrupo = r.at(cLoteNombre);
+    else if (agrupa == S("Raza Trabajo"))
+        valorGrupo = r.at(cRazaTraNombre);
+    else if (agrupa == S("Tipo Canal"))
+        valorGrupo = r.at(cTipoCanalNombre);
+    else
+        valorGrupo = r.at(cSerieLote);
+    QString partida;
+    if (!valorGrupo.isNull()) partida = agrupa + QLatin1Char(' ') + valorGrupo.toString().trimmed() + S("   Fecha Alta: ");
+    partida += fFechaTexto(alta) + S("   Peso Compra: ") + fCStr(compra) + S("   Ganancia: ") +
+               (tipo == clsFilaPesoSalida::Pesada ? fNumero(ganancia) : fCStr(ganancia));
+    partida += S("   Peso Actual: ") + fNumero(actual) + S("   Fecha Salida: ") + fechaSalida + S("   Peso Salida: ") +
+               fNumero(salida);
+    fila.pPon(18, partida);
+    fila.pPon(19, QString());
+    mFilas << fila;
+}
+
+bool clsPesosSalida::pCargaEstimacionesExplotacion(clsConexionBD& con, const QString& codigo) {
+    clsLecturaExplotacion l;
+    if (!fLeeExplotacion(con, codigo, l)) return false;
+    const clsFiltroPesosSalida& f = mFiltro;
     const double D = fValorNumero(f.kilosDesde.trimmed().isEmpty() ? S("0") : f.kilosDesde);
     const double H = fValorNumero(f.kilosHasta.trimmed().isEmpty() ? S("9999") : f.kilosHasta);
     const QDate E = fFechaDeTexto(f.fechaSalida.trimmed());
-
-    // Names of the farm units and farms, read once.
-    QHash<QString, QString> granjas, empresas;
-    {
-        QVector<QVector<QVariant>> g;
-        long k = 0;
-        if (gConTablas().fDameMatriz(S("SELECT Codigo, Descripcion FROM Granjas"), {}, g, k))
-            for (const auto& r : g) granjas.insert(fTexto(r.at(0)).toUpper(), fTexto(r.at(1)));
-        if (gConEmpresas().fDameMatriz(S("SELECT Codigo, Nombre FROM Empresa"), {}, g, k))
-            for (const auto& r : g) empresas.insert(fTexto(r.at(0)).toUpper(), fTexto(r.at(1)));
-    }
-    // Weighings of the farm: earliest and latest of each animal.
-    struct Extremos {
-        QDate primera, ultima;
-        double kilosPrimera = 0, kilosUltima = 0;
-    };
-    QHash<QString, Extremos> extremos;
-    {
-        QVector<QVector<QVariant>> p;
-        long k = 0;
-        if (!con.fDameMatriz(S("SELECT CodAnimal, Fecha, Kilos FROM Pesadas WHERE IdExp = ? ORDER BY CodAnimal, Fecha"),
-                             {codigo}, p, k)) {
-            mErrores << con.fUltimaDescripcion();
-            fMuestraMensaje(con.fUltimaDescripcion(), S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
-            return false;
-        }
-        for (const auto& r : p) {
-            const QString animal = fTexto(r.at(0)).toUpper();
-            const QDate d = fFechaDeValor(r.at(1));
-            if (!d.isValid()) continue;
-            auto it = extremos.find(animal);
-            if (it == extremos.end()) {
-                extremos.insert(animal, {d, d, r.at(2).toDouble(), r.at(2).toDouble()});
-            } else if (d > it->ultima) {
-                it->ultima = d;
-                it->kilosUltima = r.at(2).toDouble();
-            }
-        }
-    }
-
-    const QString agrupa = f.agrupa;
-    const auto fFila = [&](const QVector<QVariant>& r, clsFilaPesoSalida::Tipo tipo, double ganancia,
-                           const QString& fechaSalida, double desviacion) {
-        clsFilaPesoSalida fila;
-        fila.tipo = tipo;
-        fila.idExp = fTexto(r.at(cIdExp));
-        const QString granja = fTexto(r.at(cGranja));
-        fila.pPon(0, granja + QLatin1Char(' ') + granjas.value(granja.toUpper()));
-        fila.pPon(1, fila.idExp + QLatin1Char(' ') + empresas.value(fila.idExp.toUpper()));
-        fila.pPon(2, fTexto(r.at(cCodigo)));
-        fila.pPon(3, fTexto(r.at(cSerieLote)));
-        const QDate alta = fFechaDeValor(r.at(cFechaAlt));
-        fila.pPon(4, alta, fFechaTexto(alta));
-        const double compra = r.at(cPesoCompra).toDouble();
-        fila.pPon(5, compra, fNumero(compra));
-        fila.pPon(6, fTexto(r.at(cMacho)));
-        fila.pPon(7, fUne(r.at(cRazaTrabajo), r.at(cRazaTraNombre)));
-        fila.pPon(8, fTexto(r.at(cGuiaAlta)));
-        if (tipo == clsFilaPesoSalida::Banda)
-            fila.pPon(9, ganancia, fCStr(ganancia));
-        else
-            fila.pPon(9, ganancia, fNumero(ganancia));
-        double actual = fEstimaPesoActual(alta, compra, ganancia, mHoy);
-        pRedondea(actual, mDecimales);
-        fila.pPon(10, actual, fNumero(actual));
-        fila.pPon(11, fFechaDeTexto(fechaSalida).isValid() ? QVariant(fFechaDeTexto(fechaSalida)) : QVariant(fechaSalida),
-                  fechaSalida);
-        const double salida = r.at(cPesoSalida).toDouble();
-        fila.pPon(12, salida, fNumero(salida));
-        fila.pPon(13, desviacion, fNumero(desviacion));
-        fila.pPon(14, fUne(r.at(cNumLote), r.at(cLoteNombre)));
-        fila.pPon(15, fUne(r.at(cRaza), r.at(cRazaNombre)));
-        fila.pPon(16, fUne(r.at(cProcedencia), r.at(cProcedenciaNombre)));
-        fila.pPon(17, fUne(r.at(cTipoCanalCodigo), r.at(cTipoCanalNombre)));
-        // the batch text
-        QVariant valorGrupo;
-        if (agrupa == S("Fecha Alta"))
-            valorGrupo = r.at(cFechaAlt).isNull() ? QVariant() : QVariant(fFechaTexto(alta));
-        else if (agrupa == S("Guia Alta"))
-            valorGrupo = r.at(cGuiaAlta);
-        else if (agrupa == S("Corral"))
-            valorGrupo = r.at(cLoteNombre);
-        else if (agrupa == S("Raza Trabajo"))
-            valorGrupo = r.at(cRazaTraNombre);
-        else if (agrupa == S("Tipo Canal"))
-            valorGrupo = r.at(cTipoCanalNombre);
-        else
-            valorGrupo = r.at(cSerieLote);
-        QString partida;
-        if (!valorGrupo.isNull()) partida = agrupa + QLatin1Char(' ') + valorGrupo.toString().trimmed() + S("   Fecha Alta: ");
-        partida += fFechaTexto(alta) + S("   Peso Compra: ") + fCStr(compra) + S("   Ganancia: ") +
-                   (tipo == clsFilaPesoSalida::Pesada ? fNumero(ganancia) : fCStr(ganancia));
-        partida += S("   Peso Actual: ") + fNumero(actual) + S("   Fecha Salida: ") + fechaSalida +
-                   S("   Peso Salida: ") + fNumero(salida);
-        fila.pPon(18, partida);
-        fila.pPon(19, QString());
-        mFilas << fila;
-    };
-
-    if (estima) {
-        // band pass, then the pass below the band
-        for (int pasada = 0; pasada < 2; ++pasada) {
-            int hechas = 0;
-            for (const auto& r : m) {
-                if (pProgreso) pProgreso(++hechas, m.size());
-                if (r.at(cPesoCompra).isNull()) continue;
-                const double compra = r.at(cPesoCompra).toDouble();
-                const double salida = r.at(cPesoSalida).toDouble();
-                const double ganancia = r.at(cGanancia).toDouble();
-                const QDate alta = fFechaDeValor(r.at(cFechaAlt));
-                if (pasada == 0) {
-                    if (compra < D || compra > H) continue;
-                    const QString fecha = fEstimaFechaSalida(alta, compra, salida, ganancia);
-                    if (fecha.isEmpty()) continue;
-                    if (E.isValid() && fFechaDeTexto(fecha) > E) continue;
-                    fFila(r, clsFilaPesoSalida::Banda, ganancia, fecha, 0);
-                } else {
-                    if (compra >= D) continue;
-                    if (r.at(cPesoSalida).isNull() || salida == 0) continue;
-                    const auto it = extremos.constFind(fTexto(r.at(cCodigo)).toUpper());
-                    if (it != extremos.constEnd() && it->primera != it->ultima) continue;
-                    QString fecha;
-                    if (E.isValid()) {
-                        if (!alta.isValid()) continue;
-                        const double enE = compra + ganancia * static_cast<double>(alta.daysTo(E));
-                        if (enE < D) continue;
-                        fecha = fEstimaFechaSalida(alta, compra, salida, ganancia);
-                    } else if (ganancia > 0 && alta.isValid()) {
-                        // the gain added day by day while the weight is at most D
-                        const qint64 veces = static_cast<qint64>(std::floor((D - compra) / ganancia + 1e-9)) + 1;
-                        fecha = fFechaTexto(alta.addDays(veces));
-                    }
-                    // without gain the weight never passes D: the row keeps an empty date
-                    if (fecha.isEmpty()) fecha = f.fechaSalida.trimmed();
-                    fFila(r, clsFilaPesoSalida::BajoBanda, ganancia, fecha, 0);
-                }
-            }
-        }
-    }
-    if (pesadas) {
+    // band pass, then the pass below the band
+    for (int pasada = 0; pasada < 2; ++pasada) {
         int hechas = 0;
-        for (const auto& r : m) {
-            if (pProgreso) pProgreso(++hechas, m.size());
-            if (r.at(cRazaTraCodigo).isNull() || r.at(cTipoCanalCodigo).isNull()) continue;
-            if (r.at(cPesoCompra).isNull() || r.at(cPesoCompra).toDouble() >= D) continue;
-            const auto it = extremos.constFind(fTexto(r.at(cCodigo)).toUpper());
-            if (it == extremos.constEnd() || it->primera == it->ultima) continue;
-            const double G = (it->kilosUltima - it->kilosPrimera) / static_cast<double>(it->primera.daysTo(it->ultima));
-            const QString fecha = fEstimaFechaSalida(it->primera, it->kilosPrimera, D, G);
-            if (E.isValid()) {
-                const double proyectado = it->kilosUltima + G * static_cast<double>(it->ultima.daysTo(E));
-                if (proyectado < D) continue;
+        for (const auto& r : l.censo) {
+            if (pProgreso) pProgreso(++hechas, l.censo.size());
+            if (r.at(cPesoCompra).isNull()) continue;
+            const double compra = r.at(cPesoCompra).toDouble();
+            const double salida = r.at(cPesoSalida).toDouble();
+            const double ganancia = r.at(cGanancia).toDouble();
+            const QDate alta = fFechaDeValor(r.at(cFechaAlt));
+            if (pasada == 0) {
+                if (compra < D || compra > H) continue;
+                const QString fecha = fEstimaFechaSalida(alta, compra, salida, ganancia);
+                if (fecha.isEmpty()) continue;
+                if (E.isValid() && fFechaDeTexto(fecha) > E) continue;
+                pAnadeFilaPesada(l, r, clsFilaPesoSalida::Banda, ganancia, fecha, 0);
+            } else {
+                if (compra >= D) continue;
+                if (r.at(cPesoSalida).isNull() || salida == 0) continue;
+                const auto it = l.pesadas.constFind(fTexto(r.at(cCodigo)).toUpper());
+                if (it != l.pesadas.constEnd() && it->primera != it->ultima) continue;
+                QString fecha;
+                if (E.isValid()) {
+                    if (!alta.isValid()) continue;
+                    const double enE = compra + ganancia * static_cast<double>(alta.daysTo(E));
+                    if (enE < D) continue;
+                    fecha = fEstimaFechaSalida(alta, compra, salida, ganancia);
+                } else if (ganancia > 0 && alta.isValid()) {
+                    // the gain added day by day while the weight is at most D
+                    const qint64 veces = static_cast<qint64>(std::floor((D - compra) / ganancia + 1e-9)) + 1;
+                    fecha = fFechaTexto(alta.addDays(veces));
+                }
+                // without gain the weight never passes D: the row keeps an empty date
+                if (fecha.isEmpty()) fecha = f.fechaSalida.trimmed();
+                pAnadeFilaPesada(l, r, clsFilaPesoSalida::BajoBanda, ganancia, fecha, 0);
             }
-            double g = G;
-            pRedondea(g, mDecimales);
-            fFila(r, clsFilaPesoSalida::Pesada, g, fecha, G - r.at(cGanancia).toDouble());
         }
+    }
+    return true;
+}
+
+void clsPesosSalida::pAnadePesadaAnimal(const clsLecturaExplotacion& l, const QVector<QVariant>& r, double ganancia,
+                                        const QString& fecha) {
+    double g = ganancia;
+    pRedondea(g, mDecimales);
+    pAnadeFilaPesada(l, r, clsFilaPesoSalida::Pesada, g, fecha, ganancia - r.at(cGanancia).toDouble());
+}
+
+bool clsPesosSalida::pCalculaPesadasExplotacion(clsConexionBD& con, const QString& codigo) {
+    clsLecturaExplotacion l;
+    if (!fLeeExplotacion(con, codigo, l)) return false;
+    const clsFiltroPesosSalida& f = mFiltro;
+    const double D = fValorNumero(f.kilosDesde.trimmed().isEmpty() ? S("0") : f.kilosDesde);
+    const QDate E = fFechaDeTexto(f.fechaSalida.trimmed());
+    int hechas = 0;
+    for (const auto& r : l.censo) {
+        if (pProgreso) pProgreso(++hechas, l.censo.size());
+        if (r.at(cRazaTraCodigo).isNull() || r.at(cTipoCanalCodigo).isNull()) continue;
+        if (r.at(cPesoCompra).isNull() || r.at(cPesoCompra).toDouble() >= D) continue;
+        const auto it = l.pesadas.constFind(fTexto(r.at(cCodigo)).toUpper());
+        if (it == l.pesadas.constEnd() || it->primera == it->ultima) continue;
+        const double G = (it->kilosUltima - it->kilosPrimera) / static_cast<double>(it->primera.daysTo(it->ultima));
+        const QString fecha = fEstimaFechaSalida(it->primera, it->kilosPrimera, D, G);
+        if (E.isValid()) {
+            const double proyectado = it->kilosUltima + G * static_cast<double>(it->ultima.daysTo(E));
+            if (proyectado < D) continue;
+        }
+        pAnadePesadaAnimal(l, r, G, fecha);
     }
     return true;
 }
@@ -355,15 +373,24 @@ QString clsPesosSalida::fTituloListado(const QString& titulo, const QString& kil
     return t;
 }
 
+namespace {
+const clsCampoTrabajo kCamposTempPesoSalida[] = {
+    {"Granja", TipoJet::Texto, 50},      {"IdExp", TipoJet::Texto, 50},       {"Codigo", TipoJet::Texto, 20},
+    {"Lote", TipoJet::Texto, 100},       {"FechaAlta", TipoJet::Fecha, 0},    {"PesoCompra", TipoJet::Doble, 0},
+    {"Sexo", TipoJet::Texto, 1},         {"RazaTra", TipoJet::Texto, 100},    {"GuiaAlta", TipoJet::Texto, 18},
+    {"Ganancia", TipoJet::Doble, 0},     {"PesoActual", TipoJet::Doble, 0},   {"FechaSalida", TipoJet::Fecha, 0},
+    {"PesoSalida", TipoJet::Doble, 0},   {"Desviacion", TipoJet::Doble, 0},   {"Corral", TipoJet::Texto, 100},
+    {"Raza", TipoJet::Texto, 100},       {"Procedencia", TipoJet::Texto, 100}, {"TipoCanal", TipoJet::Texto, 100},
+    {"Agrupado", TipoJet::Texto, 255},   {"NumAnimales", TipoJet::Doble, 0},  {"Teorico", TipoJet::Texto, 1}};
+constexpr int kNumCamposTempPesoSalida = 21;
+}  // namespace
+
+bool clsPesosSalida::pCreaTempPesoSalida(QString& error) const {
+    return fCreaTablaSesion(S("TempPesoSalida"), kCamposTempPesoSalida, kNumCamposTempPesoSalida, error) &&
+           pRellenaTempPesoSalida(error);
+}
+
 bool clsPesosSalida::pRellenaTempPesoSalida(QString& error) const {
-    static const clsCampoTrabajo campos[] = {
-        {"Granja", TipoJet::Texto, 50},      {"IdExp", TipoJet::Texto, 50},       {"Codigo", TipoJet::Texto, 20},
-        {"Lote", TipoJet::Texto, 100},       {"FechaAlta", TipoJet::Fecha, 0},    {"PesoCompra", TipoJet::Doble, 0},
-        {"Sexo", TipoJet::Texto, 1},         {"RazaTra", TipoJet::Texto, 100},    {"GuiaAlta", TipoJet::Texto, 18},
-        {"Ganancia", TipoJet::Doble, 0},     {"PesoActual", TipoJet::Doble, 0},   {"FechaSalida", TipoJet::Fecha, 0},
-        {"PesoSalida", TipoJet::Doble, 0},   {"Desviacion", TipoJet::Doble, 0},   {"Corral", TipoJet::Texto, 100},
-        {"Raza", TipoJet::Texto, 100},       {"Procedencia", TipoJet::Texto, 100}, {"TipoCanal", TipoJet::Texto, 100},
-        {"Agrupado", TipoJet::Texto, 255},   {"NumAnimales", TipoJet::Doble, 0},  {"Teorico", TipoJet::Texto, 1}};
     QVector<QVector<QVariant>> filas;
     filas.reserve(mFilas.size());
     for (const auto& f : mFilas) {
@@ -383,10 +410,10 @@ bool clsPesosSalida::pRellenaTempPesoSalida(QString& error) const {
         v[20] = f.tipo == clsFilaPesoSalida::Banda ? S("N") : S("S");
         filas << v;
     }
-    return fLlenaTablaTrabajo(S("TempPesoSalida"), campos, 21, filas, error);
+    return fInsertaTablaSesion(S("TempPesoSalida"), kCamposTempPesoSalida, kNumCamposTempPesoSalida, filas, error);
 }
 
-bool clsPesosSalida::fImprime(bool detallado, const QString& titulo, bool lote, int orden, const QString& rutaExporta) {
+bool clsPesosSalida::pImprimePesosSalida(bool detallado, const QString& titulo, bool lote, int orden, const QString& rutaExporta) {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LPesosSalida.RPT");
     informe.mFormula.clear();

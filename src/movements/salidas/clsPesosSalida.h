@@ -6,6 +6,7 @@
 // exit weight query window shows and prints; nothing here writes farm data.
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -62,14 +63,25 @@ public:
     QVector<clsFilaPesoSalida> mFilas;
     QStringList mErrores;  // one text per farm whose run failed
 
-    // The estimate step and the weighing step over the farms of the filter, then the batch
-    // counts. Each farm's file is read through a handle of its own; nothing of the session
-    // is repointed. False when the list of farms cannot be read.
-    bool fCalcula();
+    // The estimate step: the rows are emptied, then each farm of the filter (farm "99" left
+    // out) adds its band and below-band rows. Each farm's file is read through a handle of its
+    // own, nothing of the session is repointed; a farm whose file is missing or does not open
+    // is passed over without a message. False when the list of farms cannot be read.
+    bool pMuestraEstimaciones();
+    // The weighing step: each farm of the filter (farm "99" kept) adds its weighing rows; then
+    // the batch counts.
+    bool pMuestraPesadas();
+    // The band pass and then the below-band pass of one farm; false (after the error's own
+    // message) when its rows cannot be read.
+    bool pCargaEstimacionesExplotacion(clsConexionBD& con, const QString& codigo);
+    // The weighing rows of one farm: its animals weighed on two dates.
+    bool pCalculaPesadasExplotacion(clsConexionBD& con, const QString& codigo);
 
-    // The conditions of the filter (" And ..." each) with their bound values, for the census
-    // rows `Ganado` joined to the names.
-    void pDameCondiciones(QString& sql, QVariantList& valores) const;
+    // The estimate query with the filter conditions (no weight and no farm condition) and
+    // their bound values.
+    void pDameSQLPesosSalida(QString& texto, QVariantList& valores) const;
+    // The conditions of the filter, each as " AND ...", with their bound values appended.
+    QString fUneCriterios(QVariantList& valores) const;
     // Column 18 of each row of a batch group gets "n   " in front and column 19 the count n.
     void pCuentaPartidas();
 
@@ -78,7 +90,9 @@ public:
     QStringList fExplotaciones(bool conDefecto, bool& ok) const;
 
     // ---- print ----
-    // Fills the session's work table TempPesoSalida with the rows. False with the error text.
+    // Makes the session's work table TempPesoSalida anew and fills it with the rows
+    // (pRellenaTempPesoSalida). False with the error text.
+    bool pCreaTempPesoSalida(QString& error) const;
     bool pRellenaTempPesoSalida(QString& error) const;
     static QString fTituloListado(const QString& titulo, const QString& kilosDesde, const QString& kilosHasta,
                                   const QString& fechaSalida);
@@ -87,9 +101,27 @@ public:
     static QStringList fOpcionesOrden();
     static QStringList fOpcionesAgrupa();
     // Prints the work table: detailed or summary. rutaExporta non-empty: a PDF there (no preview).
-    static bool fImprime(bool detallado, const QString& titulo, bool lote, int orden, const QString& rutaExporta);
+    static bool pImprimePesosSalida(bool detallado, const QString& titulo, bool lote, int orden,
+                                    const QString& rutaExporta);
 
 private:
-    bool fRecorreExplotacion(clsConexionBD& con, const QString& codigo, bool estima, bool pesadas);
+    // What one farm's run reads once: its census rows by the filter, the names of the farm
+    // units and farms, and the first and last weighing of each animal.
+    struct clsPesadasAnimal {
+        QDate primera, ultima;
+        double kilosPrimera = 0, kilosUltima = 0;
+    };
+    struct clsLecturaExplotacion {
+        QVector<QVector<QVariant>> censo;
+        QHash<QString, QString> granjas, empresas;
+        QHash<QString, clsPesadasAnimal> pesadas;
+    };
+    bool fLeeExplotacion(clsConexionBD& con, const QString& codigo, clsLecturaExplotacion& l);
+    // A weighing row of a census animal with its weighed gain and the date at the lower bound.
+    void pAnadePesadaAnimal(const clsLecturaExplotacion& l, const QVector<QVariant>& animal, double ganancia,
+                            const QString& fecha);
+    // Adds one row of its kind for a census animal.
+    void pAnadeFilaPesada(const clsLecturaExplotacion& l, const QVector<QVariant>& animal, clsFilaPesoSalida::Tipo tipo,
+                          double ganancia, const QString& fechaSalida, double desviacion);
     QString fNumero(double v) const;
 };

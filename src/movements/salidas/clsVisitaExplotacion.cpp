@@ -49,20 +49,27 @@ bool clsVisitaExplotacion::fAbre(const QString& codigo) {
     return true;
 }
 
-bool fLlenaTablaTrabajo(const QString& tabla, const clsCampoTrabajo* campos, int n,
-                        const QVector<QVector<QVariant>>& filas, QString& error) {
+bool fCreaTablaSesion(const QString& tabla, const clsCampoTrabajo* campos, int n, QString& error) {
     clsConexionBD& con = gConFiches2();
     const bool pg = con.fMotor() == MotorBD::PostgreSQL;
     con.fEjecuta(S("DROP TABLE IF EXISTS ") + (pg ? S("pg_temp.") : S("temp.")) + tabla);
-    QStringList columnas, nombres, marcas;
-    for (int i = 0; i < n; ++i) {
+    QStringList columnas;
+    for (int i = 0; i < n; ++i)
         columnas << fDefinicionColumna(con.fMotor(), S(campos[i].nombre), campos[i].tipo, campos[i].tamano, false, true);
-        nombres << S(campos[i].nombre);
-        marcas << S("?");
-    }
     if (!con.fEjecuta(S("CREATE TEMP TABLE ") + tabla + S(" (") + columnas.join(S(", ")) + S(")"))) {
         error = con.fUltimaDescripcion();
         return false;
+    }
+    return true;
+}
+
+bool fInsertaTablaSesion(const QString& tabla, const clsCampoTrabajo* campos, int n,
+                         const QVector<QVector<QVariant>>& filas, QString& error) {
+    clsConexionBD& con = gConFiches2();
+    QStringList nombres, marcas;
+    for (int i = 0; i < n; ++i) {
+        nombres << S(campos[i].nombre);
+        marcas << S("?");
     }
     const QString insercion = S("INSERT INTO ") + tabla + S(" (") + nombres.join(S(",")) + S(") VALUES (") +
                               marcas.join(S(",")) + S(")");
@@ -81,4 +88,9 @@ bool fLlenaTablaTrabajo(const QString& tabla, const clsCampoTrabajo* campos, int
         return false;
     }
     return true;
+}
+
+bool fLlenaTablaTrabajo(const QString& tabla, const clsCampoTrabajo* campos, int n,
+                        const QVector<QVector<QVariant>>& filas, QString& error) {
+    return fCreaTablaSesion(tabla, campos, n, error) && fInsertaTablaSesion(tabla, campos, n, filas, error);
 }

@@ -34,7 +34,12 @@ struct clsCampoTrabajo {
     int tamano;  // texts
 };
 
-// Makes the session's work table `tabla` anew (temporary schema of the work-table connection)
-// and inserts the rows, all or nothing. False with the error text (the table then is empty).
+// Makes the session's work table `tabla` anew and empty (temporary schema of the work-table
+// connection). False with the error text.
+bool fCreaTablaSesion(const QString& tabla, const clsCampoTrabajo* campos, int n, QString& error);
+// Inserts the rows into the session's work table, all or nothing. False with the error text.
+bool fInsertaTablaSesion(const QString& tabla, const clsCampoTrabajo* campos, int n,
+                         const QVector<QVector<QVariant>>& filas, QString& error);
+// Both: the table anew with the rows, all or nothing (the table then is empty).
 bool fLlenaTablaTrabajo(const QString& tabla, const clsCampoTrabajo* campos, int n,
                         const QVector<QVector<QVariant>>& filas, QString& error);

@@ -154,6 +154,39 @@ bool fLeeFactura(const QString& anio, const QString& numero, clsFactura& f) {
     return true;
 }
 
+namespace {
+// The document's lines rewritten: the stored ones deleted, one row per grid line. False after
+// the message of the statement that failed.
+bool pGrabaLineas(clsConexionBD& con, const QString& anio, const clsFactura& f, const QString& farm) {
+    if (!con.fEjecuta(S("DELETE FROM LFactura WHERE Anio = ? AND NroFactura = ?"), {anio, f.numero.trimmed()})) {
+        pMensajeErrorBD(con.fUltimoError(), S("Albaranes"), con.fUltimaDescripcion());
+        return false;
+    }
+    const QString insercion = S("INSERT INTO LFactura (Anio, NroFactura, Articulo, NroLinea, PVP, Cantidad, Importe, Fecha, "
+                                "IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (int i = 0; i < f.lineas.size(); ++i) {
+        const clsLineaFactura& l = f.lineas[i];
+        if (!con.fEjecuta(insercion, {anio, f.numero.trimmed(), l.articulo,
+                                      QString::number(i + 1).rightJustified(3, QLatin1Char('0')),
+                                      fRedondeado(l.pvp, 3), fRedondeado(l.cantidad, 2), fRedondeado(l.importe, 2),
+                                      std::trunc(l.fecha), farm})) {
+            fMuestraMensaje(S("Error al insertar el el fichero de Lineas.") + S("\r\n") + S("Anio......: ") + anio +
+                                S("\r\n") + S("Factura...: ") + f.numero.trimmed() + S("\r\n") + S("Artículo..: ") +
+                                l.articulo + S("\r\n") + S("Consulte con su proveedor o vuelva a introducir esta linea"),
+                            S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The document's lines deleted.
+bool pBorraLineas(clsConexionBD& con, const QString& anio, const QString& numero) {
+    return con.fEjecuta(S("DELETE FROM LFactura WHERE Anio = ? AND NroFactura = ?"), {anio.trimmed(), numero.trimmed()});
+}
+
+}  // namespace
+
 GrabaFactura fGrabaFactura(clsFactura& f, bool nuevo, bool propuesto) {
     if (f.lineas.size() > kMaxLineasFactura) {
         pError(S("Un documento no puede tener más de 999 líneas."));
@@ -206,25 +239,7 @@ GrabaFactura fGrabaFactura(clsFactura& f, bool nuevo, bool propuesto) {
                         con.fUltimaDescripcion());
         return GrabaFactura::Fallo;
     }
-    if (!con.fEjecuta(S("DELETE FROM LFactura WHERE Anio = ? AND NroFactura = ?"), {anio, f.numero.trimmed()})) {
-        pMensajeErrorBD(con.fUltimoError(), S("Albaranes"), con.fUltimaDescripcion());
-        return GrabaFactura::Fallo;
-    }
-    const QString insercion = S("INSERT INTO LFactura (Anio, NroFactura, Articulo, NroLinea, PVP, Cantidad, Importe, Fecha, "
-                                "IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    for (int i = 0; i < f.lineas.size(); ++i) {
-        const clsLineaFactura& l = f.lineas[i];
-        if (!con.fEjecuta(insercion, {anio, f.numero.trimmed(), l.articulo,
-                                      QString::number(i + 1).rightJustified(3, QLatin1Char('0')),
-                                      fRedondeado(l.pvp, 3), fRedondeado(l.cantidad, 2), fRedondeado(l.importe, 2),
-                                      std::trunc(l.fecha), farm})) {
-            fMuestraMensaje(S("Error al insertar el el fichero de Lineas.") + S("\r\n") + S("Anio......: ") + anio +
-                                S("\r\n") + S("Factura...: ") + f.numero.trimmed() + S("\r\n") + S("Artículo..: ") +
-                                l.articulo + S("\r\n") + S("Consulte con su proveedor o vuelva a introducir esta linea"),
-                            S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-            return GrabaFactura::Fallo;
-        }
-    }
+    if (!pGrabaLineas(con, anio, f, farm)) return GrabaFactura::Fallo;
     if (!unidad.fConfirma()) {
         pMensajeErrorBD(con.fUltimoError() ? con.fUltimoError() : ErrorBD::Desconocido, S("Albaranes"),
                         con.fUltimaDescripcion());
@@ -240,7 +255,7 @@ bool fBorraFactura(const QString& anio, const QString& numero) {
         UnidadTrabajo unidad(con);
         pMarcaTransaccion(true);
         ok = unidad.fValida() &&
-             con.fEjecuta(S("DELETE FROM LFactura WHERE Anio = ? AND NroFactura = ?"), {anio.trimmed(), numero.trimmed()}) &&
+             pBorraLineas(con, anio, numero) &&
              con.fEjecuta(S("DELETE FROM CFactura WHERE Anio = ? AND NroFactura = ?"), {anio.trimmed(), numero.trimmed()}) &&
              unidad.fConfirma();
         pMarcaTransaccion(false);

@@ -92,16 +92,21 @@ bool fTraspasaLotes(const QVector<tLineaTraspaso>& lineas, const QString& destin
     return ok;
 }
 
+namespace {
+const clsCampoTrabajo kCamposTempLotes[] = {{"Codigo", TipoJet::Texto, 20},  {"Raza", TipoJet::Texto, 4},
+                                            {"FechaNac", TipoJet::Texto, 10}, {"LoteOri", TipoJet::Texto, 4},
+                                            {"Sexo", TipoJet::Texto, 6},      {"IdExp", TipoJet::Texto, 3}};
+}  // namespace
+
+bool pCreaTempLotes(QString& error) { return fCreaTablaSesion(S("TempLotes"), kCamposTempLotes, 6, error); }
+
 bool fLlenaTempLotes(const QVector<tLineaTraspaso>& lineas, QString& error) {
-    static const clsCampoTrabajo campos[] = {{"Codigo", TipoJet::Texto, 20},  {"Raza", TipoJet::Texto, 4},
-                                             {"FechaNac", TipoJet::Texto, 10}, {"LoteOri", TipoJet::Texto, 4},
-                                             {"Sexo", TipoJet::Texto, 6},      {"IdExp", TipoJet::Texto, 3}};
     QVector<QVector<QVariant>> filas;
     for (const tLineaTraspaso& l : lineas)
         if (l.marcada)
             filas.append({l.codigo.trimmed().left(20), l.raza.left(4), l.fechaNac.left(10), l.loteOri.left(4),
                           l.sexo.left(6), fExplo()});
-    return fLlenaTablaTrabajo(S("TempLotes"), campos, 6, filas, error);
+    return fInsertaTablaSesion(S("TempLotes"), kCamposTempLotes, 6, filas, error);
 }
 
 bool fImprimeTraspasoLotes(const QString& nombreDestino, const QString& fecha, const QString& rutaExporta) {

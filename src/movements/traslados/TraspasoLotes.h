@@ -26,7 +26,8 @@ bool fNombreLote(const QString& lote, QString& nombre);
 // nothing moved (the message of the step that failed already shown, or `error` to show).
 bool fTraspasaLotes(const QVector<tLineaTraspaso>& lineas, const QString& destino, const QDate& fecha,
                     QString& error);
-// Rewrites the session's work table TempLotes with the ticked lines.
+// The session's work table TempLotes made anew and empty; then the ticked lines written into it.
+bool pCreaTempLotes(QString& error);
 bool fLlenaTempLotes(const QVector<tLineaTraspaso>& lineas, QString& error);
 // The transfer list.
 bool fImprimeTraspasoLotes(const QString& nombreDestino, const QString& fecha, const QString& rutaExporta = QString());

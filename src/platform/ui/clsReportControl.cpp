@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <functional>
 
 clsReportControl::clsReportControl(QWidget* parent) : QTreeView(parent), m_modelo(new clsModeloReport(this)) {
     setModel(m_modelo);
@@ -24,7 +25,10 @@ clsReportControl::clsReportControl(QWidget* parent) : QTreeView(parent), m_model
     });
     connect(m_modelo, &QAbstractItemModel::modelReset, this, [this] {
         pAplicaAnchos();
-        if (m_modelo->fColumnaGrupo() >= 0) pPliegaGrupos(false);
+        if (m_modelo->fColumnaGrupo() >= 0) {
+            pExtiendeGrupos();
+            pPliegaGrupos(false);
+        }
     });
 }
 
@@ -45,15 +49,39 @@ void clsReportControl::pAplicaAnchos() {
 
 void clsReportControl::pRedibuja() { m_modelo->pPuebla(); }
 
-void clsReportControl::pAgrupa(int columna) {
-    m_modelo->pAgrupa(columna);
-    setRootIsDecorated(columna >= 0);
-    for (int g = 0; g < m_modelo->fNumGrupos(); ++g) setFirstColumnSpanned(g, QModelIndex(), true);
+void clsReportControl::pAgrupa(int columna) { pAgrupa(columna >= 0 ? QVector<int>{columna} : QVector<int>{}); }
+
+void clsReportControl::pAgrupa(const QVector<int>& columnas) {
+    m_modelo->pAgrupa(columnas);
+    setRootIsDecorated(!columnas.isEmpty());
+    pExtiendeGrupos();
     pPliegaGrupos(false);
 }
 
+void clsReportControl::pExtiendeGrupos(const QModelIndex& padre) {
+    for (int r = 0; r < m_modelo->rowCount(padre); ++r) {
+        const QModelIndex i = m_modelo->index(r, 0, padre);
+        if (m_modelo->fNivelGrupo(i) < 0) continue;
+        setFirstColumnSpanned(r, padre, true);
+        pExtiendeGrupos(i);
+    }
+}
+
 void clsReportControl::pPliegaGrupos(bool plegar) {
-    for (int g = 0; g < m_modelo->rowCount(); ++g) setExpanded(m_modelo->index(g, 0), !plegar);
+    pPliegaNiveles(plegar ? 0 : static_cast<int>(m_modelo->fColumnasGrupo().size()));
+}
+
+void clsReportControl::pPliegaNiveles(int abiertos) {
+    const std::function<void(const QModelIndex&)> pliega = [&](const QModelIndex& padre) {
+        for (int r = 0; r < m_modelo->rowCount(padre); ++r) {
+            const QModelIndex i = m_modelo->index(r, 0, padre);
+            const int nivel = m_modelo->fNivelGrupo(i);
+            if (nivel < 0) continue;
+            setExpanded(i, nivel < abiertos);
+            pliega(i);
+        }
+    };
+    pliega(QModelIndex());
 }
 
 int clsReportControl::fFilaActual() const { return m_modelo->fFilaDe(currentIndex()); }
@@ -125,26 +153,31 @@ int clsReportControl::fPinta(QPagedPaintDevice& dispositivo) const {
     if (m_modelo->fColumnaGrupo() < 0) {
         for (int fila : m_modelo->fFilasOrdenadas()) filaDatos(fila);
     } else {
-        for (int g = 0; g < m_modelo->fNumGrupos(); ++g) {
-            const QModelIndex grupo = m_modelo->index(g, 0);
+        // each group's caption, then what it holds: its groups, or its records and footer
+        const std::function<void(const QModelIndex&)> grupo = [&](const QModelIndex& g) {
+            const int nivel = m_modelo->fNivelGrupo(g);
+            const QString caption = g.data().toString();
             linea([&] {
                 QFont n = fuente;
                 n.setBold(true);
                 p.setFont(n);
-                p.drawText(QRect(2, y, pagina.width(), alto), Qt::AlignLeft | Qt::AlignVCenter, m_modelo->fCaptionGrupo(g));
+                p.drawText(QRect(2 + nivel * 12, y, pagina.width(), alto), Qt::AlignLeft | Qt::AlignVCenter, caption);
                 p.setFont(fuente);
             });
-            const int hijos = m_modelo->rowCount(grupo);
+            const int hijos = m_modelo->rowCount(g);
             for (int r = 0; r < hijos; ++r) {
-                const int fila = m_modelo->fFilaDe(m_modelo->index(r, 0, grupo));
-                if (fila >= 0) {
+                const QModelIndex h = m_modelo->index(r, 0, g);
+                if (m_modelo->fNivelGrupo(h) >= 0) {
+                    grupo(h);
+                } else if (const int fila = m_modelo->fFilaDe(h); fila >= 0) {
                     filaDatos(fila);
                 } else {
-                    const QString pie = m_modelo->index(r, 0, grupo).data().toString();
+                    const QString pie = h.data().toString();
                     linea([&] { p.drawText(QRect(2, y, pagina.width(), alto), Qt::AlignLeft | Qt::AlignVCenter, pie); });
                 }
             }
-        }
+        };
+        for (int g = 0; g < m_modelo->rowCount(); ++g) grupo(m_modelo->index(g, 0));
     }
     return paginas;
 }

@@ -26,7 +26,11 @@ public:
     // Redraws after rows added between pInicia and pPuebla of the model.
     void pRedibuja();
     void pAgrupa(int columna);
+    void pAgrupa(const QVector<int>& columnas);
+    // Every group row folded or unfolded; or the groups of the first `abiertos` levels
+    // unfolded and those below folded.
     void pPliegaGrupos(bool plegar);
+    void pPliegaNiveles(int abiertos);
     // The record under the current row, -1 for none or a group row.
     int fFilaActual() const;
     void pSeleccionaFila(int fila);
@@ -43,5 +47,7 @@ signals:
 
 private:
     void pAplicaAnchos();
+    // Group rows span the whole row, at every level under `padre`.
+    void pExtiendeGrupos(const QModelIndex& padre = QModelIndex());
     clsModeloReport* m_modelo;
 };

@@ -30,6 +30,7 @@
 #include "movements/traslados/ui/VentanasTraslados.h"
 #include "movements/traslados/ui/VentanasGuias.h"
 #include "movements/traslados/ui/VentanasFacturas.h"
+#include "certification/ui/VentanasCertificacion.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
@@ -92,4 +93,7 @@ void pRegistraSubsistemas() {
     // Movement documents (the generic window of CabeSali, command 1174), customer documents and
     // the invoice query (command 1135).
     pRegistraVentanasFacturas();
+    // Meat certification: the generation of the registrations, the entry and exit certificate
+    // queries and the capture by batch (commands 1181, 1182, 1183, 1190).
+    pRegistraVentanasCertificacion();
 }

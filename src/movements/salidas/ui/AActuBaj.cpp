@@ -170,14 +170,7 @@ void AActuBaj::pConstruye() {
     // the grid
     Grid = new QTableWidget(0, 11, Fondo);
     Grid->setObjectName(S("Grid"));
-    Grid->setHorizontalHeaderLabels({QString(), S("Num. Identificativo"), S("F. Nac"), S("Sexo"), S("Raza"), S("Lote"),
-                                     S("Peso"), S("Nº Sacrif."), S("€/kg"), S("Peso V."), S("Cert.")});
-    const int anchos[] = {20, 135, 66, 54, 58, 61, 62, 62, 62, 62, 34};
-    for (int k = 0; k < 11; ++k) Grid->setColumnWidth(k, anchos[k] * 3 / 2);
-    Grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid->verticalHeader()->hide();
+    pPreparaGrid();
     izquierda->addWidget(Grid, 1);
     auto* pie = new QHBoxLayout;
     izquierda->addLayout(pie);
@@ -230,19 +223,7 @@ void AActuBaj::pConstruye() {
                                {"Total............................:", &lblTotMargen, "lblTotMargen"},
                                {"Precio Mínimo de Venta...:", &lblPrecMin, "lblPrecMin"}});
     panel("Márgenes", {{"Unitario", &lblUni, "lblUni"}, {"Total", &lblMarTotal, "lblMarTotal"}});
-    lado->addWidget(new QLabel(S("Tablas Asociadas"), Fondo));
-    const QPair<const char*, long> tablas[] = {
-        {"Matadero", 1055}, {"Causas", 1059}, {"Procedencias", 1060}, {"Lineas Sacrificio", 1042}, {"Cientes", 1054}};
-    for (const auto& t : tablas) {
-        auto* b = new QPushButton(S(t.first), Fondo);
-        b->setFlat(true);
-        b->setObjectName(S("tarea_") + S(t.first));
-        const long id = t.second;
-        connect(b, &QPushButton::clicked, this, [id] {
-            if (gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(id);
-        });
-        lado->addWidget(b);
-    }
+    pCreaPanelTablas(lado);
     lado->addStretch(1);
     // tab order: 0 to 8, then 13, 9, 10, 14, 11, 12 and ElUltimo
     pCierraCampos();
@@ -295,6 +276,34 @@ void AActuBaj::pConstruye() {
     });
 }
 
+void AActuBaj::pPreparaGrid() {
+    Grid->setColumnCount(11);
+    Grid->setHorizontalHeaderLabels({QString(), S("Num. Identificativo"), S("F. Nac"), S("Sexo"), S("Raza"), S("Lote"),
+                                     S("Peso"), S("Nº Sacrif."), S("€/kg"), S("Peso V."), S("Cert.")});
+    const int anchos[] = {20, 135, 66, 54, 58, 61, 62, 62, 62, 62, 34};
+    for (int k = 0; k < 11; ++k) Grid->setColumnWidth(k, anchos[k] * 3 / 2);
+    Grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid->verticalHeader()->hide();
+}
+
+void AActuBaj::pCreaPanelTablas(QVBoxLayout* lado) {
+    lado->addWidget(new QLabel(S("Tablas Asociadas"), Fondo));
+    const QPair<const char*, long> tablas[] = {
+        {"Matadero", 1055}, {"Causas", 1059}, {"Procedencias", 1060}, {"Lineas Sacrificio", 1042}, {"Cientes", 1054}};
+    for (const auto& t : tablas) {
+        auto* b = new QPushButton(S(t.first), Fondo);
+        b->setFlat(true);
+        b->setObjectName(S("tarea_") + S(t.first));
+        const long id = t.second;
+        connect(b, &QPushButton::clicked, this, [id] {
+            if (gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(id);
+        });
+        lado->addWidget(b);
+    }
+}
+
 QString AActuBaj::fTexto(int fila, int col) const {
     const QTableWidgetItem* it = Grid->item(fila, col);
     return it ? it->text() : QString();
@@ -323,9 +332,7 @@ void AActuBaj::pCarga() {
     m_ultimoPrecio = S("0");
     m_machos = m_hembras = 0;
     pCuentas();
-    cmbOperador->clear();
-    cmbOperador->addItems(fItemsOperadores());
-    if (cmbOperador->count()) cmbOperador->setCurrentIndex(0);
+    pCargaComboOperadores(cmbOperador);
     BotonDesel->setEnabled(false);
     pMuestraGastos();
 }

@@ -18,6 +18,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
+class QVBoxLayout;
 
 class AActuBaj : public clsVentanaDatos {
     Q_OBJECT
@@ -64,6 +65,10 @@ protected:
 
 private:
     void pConstruye();
+    // The grid's columns, headers and widths.
+    void pPreparaGrid();
+    // The links to the associated tables' windows.
+    void pCreaPanelTablas(QVBoxLayout* lado);
     void pCargaLista();
     void pInicializaPantalla();
     void pLimpiaDocumento();

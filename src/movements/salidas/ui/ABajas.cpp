@@ -18,13 +18,13 @@
 
 #include "common/Enganches.h"
 #include "common/Globales.h"
+#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/modConverNumLetra.h"
 #include "economics/clsConsulGastos.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
-#include "herd/LecturaCrotal.h"
 #include "herd/TramosAltBaja.h"
 #include "movements/salidas/clsBajas.h"
 #include "movements/salidas/ui/AActuBaj.h"
@@ -257,10 +257,7 @@ void ABajas::pCarga() {
     pCargaPendientes();
     for (int i = 0; i < 6; ++i) m_gastos[i] = 0;
     pMuestraCostes();
-    const QStringList ops = fItemsOperadores();
-    cmbOperador->clear();
-    cmbOperador->addItems(ops);
-    if (!ops.isEmpty()) cmbOperador->setCurrentIndex(0);
+    pCargaComboOperadores(cmbOperador);
     for (int k = 13; k <= 15; ++k) Campo[k]->setEnabled(false);
     chkBajaTotal->setVisible(gConfiguracion().BajasSinProvisionales.trimmed() == S("S"));
     chkPesada->setChecked(false);
@@ -867,6 +864,17 @@ void ABajas::pImportaExcelSalida(const QString& ruta) {
     }
     fMuestraMensaje(S("Proceso finalizado"), S("Atención"), Icono::Informacion, S("Proceso finalizado correctamente"),
                     QString(), Boton::Aceptar);
+}
+
+void pCargaComboOperadores(QComboBox* combo) {
+    combo->clear();
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!gConTablas().fDameMatriz(S("SELECT Codigo, Nombre FROM Operador ORDER BY Codigo"), {}, m, n) || m.isEmpty())
+        return;
+    combo->addItem(QString());
+    for (const auto& f : m) combo->addItem(f.value(0).toString() + S(" | ") + f.value(1).toString());
+    combo->setCurrentIndex(0);
 }
 
 void pRegistraVentanasSalidas() {

@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QXmlStreamReader>
+#include <functional>
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -131,6 +133,13 @@ void frmConsPesosSalida::pConstruye() {
     const int orden[] = {0, 15, 1, 2, 3, 4, 5, 13, 6, 7, 8, 9, 16, 17, 10, 11, 12, 14};
     for (int i = 0; i + 1 < 18; ++i) setTabOrder(Campo[orden[i]], Campo[orden[i + 1]]);
 
+    // the help button of the lookups, out of sight
+    auto* ayuda = new QPushButton(S("Ayuda"), this);
+    ayuda->setObjectName(S("Boton7"));
+    ayuda->setEnabled(false);
+    ayuda->hide();
+    Boton[7] = ayuda;
+
     auto* abajo = new QHBoxLayout;
     raiz->addLayout(abajo, 1);
     TaskPanel = new clsTaskPanel(this);
@@ -146,7 +155,9 @@ void frmConsPesosSalida::pConstruye() {
     elGrid->setObjectName(S("elGrid"));
     derecha->addWidget(elGrid, 1);
     connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreAnimal(fila); });
+}
 
+void frmConsPesosSalida::pCreaPanelTareas() {
     auto* panelDetalle = new QWidget(this);
     panelDetalle->setObjectName(S("panelDetalle"));
     auto* pd = new QVBoxLayout(panelDetalle);
@@ -200,8 +211,8 @@ void frmConsPesosSalida::pPreparaGridPesos() {
     cmbOrden->addItems(clsPesosSalida::fOpcionesOrden());
     cmbOrden->setCurrentIndex(8);
     pFormateaGrid(elGrid);
-    // the batch: the level that groups the animals bought together
-    elGrid->pAgrupa(18);
+    // the levels: farm unit, farm, and the batch that groups the animals bought together
+    elGrid->pAgrupa(QVector<int>{0, 1, 18});
 }
 
 void frmConsPesosSalida::pCarga() {
@@ -212,7 +223,8 @@ void frmConsPesosSalida::pCarga() {
     CmbAnio->setCurrentIndex(CmbAnio->count() - 1);
     bool bien = false;
     const int ejercicio = gConfiguracion().Ejercicio.trimmed().toInt(&bien);
-    const QLocale local(QLocale::Spanish, QLocale::Spain);
+    // the month names of the system's own language
+    const QLocale local = QLocale::system();
     for (int m = 1; m <= 12; ++m) {
         const QDate d(bien && ejercicio > 0 ? ejercicio : anio, m, 1);
         CmbMes->addItem(QString::asprintf("%02d", m) + S("| ") + local.toString(d, S("MMMM")));
@@ -221,6 +233,7 @@ void frmConsPesosSalida::pCarga() {
     CmbMes->setCurrentIndex(CmbMes->count() - 1);
     chkTodos->setChecked(true);
     optExp[0]->setChecked(true);
+    pCreaPanelTareas();
     pPreparaGridPesos();
     fMarco()->resize(fPixeles(15200), fPixeles(8000));
     PrimeraVez = false;
@@ -329,6 +342,35 @@ void frmConsPesosSalida::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
     }
 }
 
+bool frmConsPesosSalida::fAyudaCampo(int Index) {
+    struct Ayuda {
+        int campo;
+        const char* sql;
+        const char* tabla;
+        int tipo;
+    };
+    static const Ayuda ayudas[] = {
+        {0, "Select * From HistGana Where Alta_Baja = 'A'", "HistGana", 3},
+        {2, "Select * From Razas", "Razas", 2},
+        {3, "Select * From Procedencias", "Procedencias", 2},
+        {4, "Select * From Claves", "Claves", 2},
+        {5, "Select * From Lotes", "Lotes", 2},
+        {13, "Select SerieLote From Ganado Group by SerieLote", "Ganado", 3},
+        {15, "Select * From Granjas", "Granjas", 2},
+        {16, "Select * From RazaTra", "RazaTra", 2},
+        {17, "Select * From TipoCanal", "TipoCanal", 2}};
+    TipoAyuda.clear();
+    mTipoFiltro = (Index == 10 || Index == 11) ? S("N") : QString();
+    for (const Ayuda& a : ayudas)
+        if (a.campo == Index) {
+            SQLAyuda = S(a.sql);
+            TablaAyuda = S(a.tabla);
+            TipoHelp = a.tipo;
+            return true;
+        }
+    return false;
+}
+
 void frmConsPesosSalida::LPBoton(int Index) { pBotonEstandar(this, nullptr, Index, 13); }
 
 void frmConsPesosSalida::LPTecla(int tecla) {
@@ -384,6 +426,11 @@ void frmConsPesosSalida::pMuestraDatos() {
         LPVerifCampo(S("LostFocus"), i, ack);
     }
     if (Campo[11]->text().trimmed().isEmpty()) Campo[11]->setText(S("9999"));
+    pPasoEstimaciones();
+    pPasoPesadas();
+}
+
+void frmConsPesosSalida::pPasoEstimaciones() {
     pLeeFiltro();
     mPesos.mDecimales = gConfiguracion().DecimalesCantidad > 0 ? gConfiguracion().DecimalesCantidad : 2;
     mPesos.pProgreso = [this](int hecho, int total) {
@@ -392,19 +439,42 @@ void frmConsPesosSalida::pMuestraDatos() {
         if (hecho % 200 == 0) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    mPesos.fCalcula();
+    mPesos.pMuestraEstimaciones();
     QApplication::restoreOverrideCursor();
+    pPintaFilas();
+    // every row of the grid, the group rows of each level with the animals
+    int filas = 0;
+    const clsModeloReport* m = elGrid->fModelo();
+    const std::function<void(const QModelIndex&)> cuenta = [&](const QModelIndex& padre) {
+        for (int r = 0; r < m->rowCount(padre); ++r) {
+            ++filas;
+            cuenta(m->index(r, 0, padre));
+        }
+    };
+    cuenta(QModelIndex());
+    lblTotal->setText(S("Total ") + QString::number(filas) + S(" "));
+    Progreso->setValue(0);
+}
+
+void frmConsPesosSalida::pPasoPesadas() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    mPesos.pMuestraPesadas();
+    QApplication::restoreOverrideCursor();
+    pPintaFilas();
+    elGrid->pPliegaNiveles(1);
+    Progreso->setValue(0);
+    lblTotal->setText(S("Total ") + QString::number(mPesos.mFilas.size()) + S(" "));
+}
+
+void frmConsPesosSalida::pPintaFilas() {
     clsModeloReport* m = elGrid->fModelo();
+    m->pBorraFilas();
     m->pInicia();
     for (const auto& f : mPesos.mFilas) {
         const int fila = m->fAnadeFila(f.valor, f.texto.toVector());
         if (f.tipo != clsFilaPesoSalida::Banda) m->pColorFila(fila, QColor(), kColorTeorico);
     }
     m->pPuebla();
-    elGrid->pRedibuja();
-    elGrid->pPliegaGrupos(true);
-    Progreso->setValue(0);
-    lblTotal->setText(S("Total ") + QString::number(mPesos.mFilas.size()) + S(" "));
 }
 
 void frmConsPesosSalida::pAbreAnimal(int fila) {
@@ -415,6 +485,9 @@ void frmConsPesosSalida::pAbreAnimal(int fila) {
     clsPeticionVentana p;
     p.ventana = S("fGanado");
     p.ElCodigo = S(" Where Codigo = ") + fEntreComillas(codigo) + S(" and IdExp=") + fEntreComillas(f.idExp);
+    // the query waits for the card: disabled until the card closes
+    p.leLlaman = true;
+    p.fForm = this;
     QObject* o = clsRegistroVentanas::fCrea(p);
     if (auto* v = qobject_cast<clsVentanaDatos*>(o)) {
         v->pMuestra();
@@ -442,14 +515,14 @@ void frmConsPesosSalida::pImprime() {
 void frmConsPesosSalida::pImprimeEleccion(int boton) {
     if (boton != 11 && boton != 12) return;
     QString error;
-    if (!mPesos.pRellenaTempPesoSalida(error)) {
+    if (!mPesos.pCreaTempPesoSalida(error)) {
         fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return;
     }
     const QString titulo = clsPesosSalida::fTituloListado(txtTitulo->text(), Campo[10]->text(), Campo[11]->text(),
                                                           Campo[12]->text());
-    clsPesosSalida::fImprime(boton == 11, titulo, cmbAgrupa->currentText().contains(S("Lote")), cmbOrden->currentIndex(),
-                             mRutaExporta);
+    clsPesosSalida::pImprimePesosSalida(boton == 11, titulo, cmbAgrupa->currentText().contains(S("Lote")),
+                                        cmbOrden->currentIndex(), mRutaExporta);
 }
 
 void pRegistraVentanasSalidasPesos() {

@@ -24,10 +24,16 @@ public:
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     void LPBoton(int Index) override;
     void LPTecla(int tecla) override;
+    bool fAyudaCampo(int Index) override;
 
     // Task panel items of "General": 1 "Mostrar Datos", 2 "Salir", 3 "Imprimir ".
     void pAccion(int posicion);
+    // "Mostrar Datos": the kilos fields checked, then the estimate step (the grid and the
+    // total of its rows shown) and the weighing step (the batch counts, the groups below the
+    // farm units folded, the total of animals).
     void pMuestraDatos();
+    void pPasoEstimaciones();
+    void pPasoPesadas();
     // The print choice: 11 detailed, 12 summary, any other id nothing.
     void pImprime();
     void pImprimeEleccion(int boton);
@@ -54,7 +60,10 @@ public:
 
 private:
     void pConstruye();
+    void pCreaPanelTareas();
     void pPreparaGridPesos();
+    // The grid filled again from the rows of mPesos.
+    void pPintaFilas();
     void pLeeFiltro();
     void pFalla(const QString& mensaje, bool& Ack);
 };

@@ -202,7 +202,8 @@ void frmListSalida::LPBoton(int Index) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
     const bool integra = chkIntegracion->isChecked();
-    const bool ok = integra ? mEstima.fRellenaSalidaIntegra(error) : mEstima.fRellenaEstimaSalida(error);
+    const bool ok = integra ? mEstima.pCreaTempSalidaIntegra(error) && mEstima.pPreparaListadoIntegra(error)
+                            : mEstima.pCreaTempEstimaSalida(error) && mEstima.pPreparaListadoEstima(error);
     QApplication::restoreOverrideCursor();
     Proceso->setValue(0);
     if (!ok) {

@@ -14,11 +14,11 @@
 
 #include "common/Enganches.h"
 #include "common/Globales.h"
+#include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
-#include "herd/LecturaCrotal.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -394,10 +394,12 @@ void ATrasLot::pGraba() {
     if (!ok) return;
     const QVector<tLineaTraspaso> lineas = fLineas();
     QString error;
-    if (lineas.isEmpty()) {
-        fLlenaTempLotes(lineas, error);
+    if (!pCreaTempLotes(error)) {
+        fMuestraMensaje(S("Ha ocurrido un error al General el Temporal.\rError Nº..: ") + error, S("Error"),
+                        Icono::Error, QString(), QString(), Boton::Aceptar);
         return;
     }
+    if (lineas.isEmpty()) return;
     Progreso->setMaximum(lineas.size());
     const QString destino = Campo[0]->text().trimmed();
     const QString fechaTexto = Campo[1]->text().trimmed();

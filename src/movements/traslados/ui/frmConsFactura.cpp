@@ -36,36 +36,42 @@ const QString kTodos = QStringLiteral("Todos los Años");
 frmConsFactura::frmConsFactura(QWidget* parent) : clsVentanaDatos(S("frmConsFactura"), parent) { pConstruye(); }
 
 void frmConsFactura::pConstruye() {
-    pIniciaRecursosTraslados();
+    pCargaImagenes();
     setWindowTitle(S("Consulta de Facturación"));
     pCreaBarras({7}, false);
     if (Boton.value(7)) Boton[7]->setVisible(false);
-    auto* raiz = new QVBoxLayout(Fondo);
-    auto* filtros = new QGridLayout;
-    raiz->addLayout(filtros);
     for (int i = 0; i < 4; ++i) fAnadeCampo();
-    filtros->addWidget(new QLabel(S("Fecha (D/H)..:"), Fondo), 0, 0);
-    filtros->addWidget(Campo[0], 0, 1);
-    filtros->addWidget(Campo[1], 0, 2);
-    filtros->addWidget(new QLabel(S("Cliente...:"), Fondo), 1, 0);
-    filtros->addWidget(Campo[2], 1, 1);
-    filtros->addWidget(new QLabel(S("Concepto..:"), Fondo), 2, 0);
-    filtros->addWidget(Campo[3], 2, 1, 1, 2);
     Selec = new QComboBox(Fondo);
     Selec->setObjectName(S("Selec"));
     for (int a = 2000; a <= QDate::currentDate().year() + 1; ++a) Selec->addItem(QString::number(a));
     Selec->addItem(kTodos);
     Selec->setCurrentIndex(Selec->count() - 1);
-    filtros->addWidget(new QLabel(S("Año..:"), Fondo), 3, 0);
-    filtros->addWidget(Selec, 3, 1);
     DatePicker = new QCalendarWidget(Fondo);
     DatePicker->setObjectName(S("DatePicker"));
-    filtros->addWidget(DatePicker, 0, 3, 5, 1);
     Progreso = new QProgressBar(Fondo);
     Progreso->setObjectName(S("Progreso"));
-    filtros->addWidget(Progreso, 4, 0, 1, 3);
-    auto* cuerpo = new QHBoxLayout;
-    raiz->addLayout(cuerpo, 1);
+    pCreaMenuLateral();
+    treLista = new QTreeWidget(Fondo);
+    treLista->setObjectName(S("treLista"));
+    treLista->setHeaderHidden(true);
+    pPreparaLista();
+    pColocaControles();
+    pCierraCampos();
+    connect(XP_SideMenu1, &clsTaskPanel::ItemClick, this, [this](int grupo, int item) {
+        if (grupo == m_grupo) pAccion(item);
+    });
+    connect(treLista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* n, int) { pClickNodo(n); });
+    connect(treLista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* n, int) { pDobleClickNodo(n); });
+    connect(DatePicker, &QCalendarWidget::clicked, this, [this](const QDate& d) { m_dia = d; });
+}
+
+void frmConsFactura::pCargaImagenes() {
+    pIniciaRecursosTraslados();
+    // the icon strip of the list, written into the program folder when missing
+    fExtraeRecursoSiFalta(QDir(fCarpetaPrograma()).filePath(S("Iconos")), S("bmreport.bmp"));
+}
+
+void frmConsFactura::pCreaMenuLateral() {
     XP_SideMenu1 = new clsTaskPanel(Fondo);
     XP_SideMenu1->setObjectName(S("XP_SideMenu1"));
     m_grupo = XP_SideMenu1->fAnadeGrupo(S("Opciones"), S("Opciones"));
@@ -74,15 +80,11 @@ void frmConsFactura::pConstruye() {
     XP_SideMenu1->fAnadeEnlace(m_grupo, S("Nuevo "), fIconoRecurso(S("DOCCOMPRA_16")));
     XP_SideMenu1->fAnadeEnlace(m_grupo, S("Modificar"), fIconoRecurso(S("MDF_NDF_DBFILES")));
     XP_SideMenu1->setWindowIcon(fIconoRecurso(S("applications_16")));
-    cuerpo->addWidget(XP_SideMenu1);
-    treLista = new QTreeWidget(Fondo);
-    treLista->setObjectName(S("treLista"));
-    treLista->setHeaderHidden(true);
-    cuerpo->addWidget(treLista, 1);
+}
+
+void frmConsFactura::pPreparaLista() {
     wndReportControl = new clsReportControl(Fondo);
     wndReportControl->setObjectName(S("wndReportControl"));
-    // the icon strip of the list, written into the program folder when missing
-    fExtraeRecursoSiFalta(QDir(fCarpetaPrograma()).filePath(S("Iconos")), S("bmreport.bmp"));
     wndReportControl->fAnadeColumna(QString(), 50);
     wndReportControl->fAnadeColumna(QString(), 0, false);
     wndReportControl->fAnadeColumna(QString(), 0, false);
@@ -94,14 +96,30 @@ void frmConsFactura::pConstruye() {
     pFormateaGrid(wndReportControl);
     wndReportControl->fAnadeFila({QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
                                   QVariant()});
+}
+
+// The filters above; below them the side menu, the tree and the list, which takes the rest of
+// the width (the layouts keep it so on every resize).
+void frmConsFactura::pColocaControles() {
+    auto* raiz = new QVBoxLayout(Fondo);
+    auto* filtros = new QGridLayout;
+    raiz->addLayout(filtros);
+    filtros->addWidget(new QLabel(S("Fecha (D/H)..:"), Fondo), 0, 0);
+    filtros->addWidget(Campo[0], 0, 1);
+    filtros->addWidget(Campo[1], 0, 2);
+    filtros->addWidget(new QLabel(S("Cliente...:"), Fondo), 1, 0);
+    filtros->addWidget(Campo[2], 1, 1);
+    filtros->addWidget(new QLabel(S("Concepto..:"), Fondo), 2, 0);
+    filtros->addWidget(Campo[3], 2, 1, 1, 2);
+    filtros->addWidget(new QLabel(S("Año..:"), Fondo), 3, 0);
+    filtros->addWidget(Selec, 3, 1);
+    filtros->addWidget(DatePicker, 0, 3, 5, 1);
+    filtros->addWidget(Progreso, 4, 0, 1, 3);
+    auto* cuerpo = new QHBoxLayout;
+    raiz->addLayout(cuerpo, 1);
+    cuerpo->addWidget(XP_SideMenu1);
+    cuerpo->addWidget(treLista, 1);
     cuerpo->addWidget(wndReportControl, 2);
-    pCierraCampos();
-    connect(XP_SideMenu1, &clsTaskPanel::ItemClick, this, [this](int grupo, int item) {
-        if (grupo == m_grupo) pAccion(item);
-    });
-    connect(treLista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* n, int) { pClickNodo(n); });
-    connect(treLista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* n, int) { pDobleClickNodo(n); });
-    connect(DatePicker, &QCalendarWidget::clicked, this, [this](const QDate& d) { m_dia = d; });
 }
 
 void frmConsFactura::pCarga() {
@@ -194,6 +212,10 @@ void frmConsFactura::pBuscaClientes() {
                         QString(), Boton::Aceptar);
         return;
     }
+    pCargaArbol(clientes);
+}
+
+void frmConsFactura::pCargaArbol(const QVector<QPair<QString, QString>>& clientes) {
     if (clientes.isEmpty()) return;
     QTreeWidgetItem* raiz = treLista->topLevelItem(0);
     Progreso->setMaximum(static_cast<int>(clientes.size()) + 1);

@@ -5,7 +5,9 @@
 // window for a new document or for the document of a listed line.
 
 #include <QDate>
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 #include "framework/ui/clsVentanaDatos.h"
 #include "movements/traslados/FacturasClientes.h"
@@ -45,6 +47,12 @@ public:
 
 private:
     void pConstruye();
+    void pCargaImagenes();
+    void pCreaMenuLateral();
+    void pPreparaLista();
+    void pColocaControles();
+    // The customers as nodes under the tree's root.
+    void pCargaArbol(const QVector<QPair<QString, QString>>& clientes);
     bool fFiltro(clsFiltroFacturas& f);
     void pBuscaClientes();
     void pCargaFacturasCliente(const QString& cliente);

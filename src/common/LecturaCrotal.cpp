@@ -1,4 +1,4 @@
-#include "herd/LecturaCrotal.h"
+#include "common/LecturaCrotal.h"
 
 #include <QDate>
 #include <QFile>

@@ -9,7 +9,7 @@
 
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
-#include "herd/LecturaCrotal.h"
+#include "common/LecturaCrotal.h"
 
 namespace {
 

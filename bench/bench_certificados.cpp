@@ -1,0 +1,153 @@
+// Cost of the generation of registration certificates on the embedded back-end: 20,000 open
+// entry rows over 200 days registered by fGeneraExplotacion in its one unit of work, beside the
+// same headers, lines, counter and history marks written by raw prepared statements in one
+// transaction (ratio printed, target at most 4x).
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QSqlQuery>
+#include <cstdio>
+
+#include "InformeRazon.h"
+#include "SesionBench.h"
+#include "certification/GeneraCertificados.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+constexpr int kFilas = 20000;
+constexpr int kDias = 200;
+const QDate kInicio(2010, 1, 1);
+
+QString fAnimal(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
+QDate fDia(int i) { return kInicio.addDays(i % kDias); }
+
+bool fPreparada() {
+    static bool hecha = false, bien = false;
+    if (hecha) return bien;
+    hecha = true;
+    if (!fSesionBench()) return false;
+    clsConexionBD& f = gConFiches();
+    clsConexionBD& t = gConTablas();
+    if (!t.fEjecuta(QStringLiteral("DELETE FROM ContaCerti WHERE Explotacion = '99'")) ||
+        !t.fEjecuta(QStringLiteral("INSERT INTO ContaCerti (Explotacion, UltCerti, UltCerVeter) VALUES ('99', '00001', "
+                                   "'00000')")))
+        return false;
+    UnidadTrabajo u(f);
+    // the initial registration, then the open entries
+    bien = f.fEjecuta(QStringLiteral("INSERT INTO CabeAltCerti (Fecha, NumReg, FecCrea, IdExp) VALUES (?, '00001', ?, "
+                                     "'99')"),
+                      {kInicio.addDays(-1), kInicio.addDays(-1)});
+    QSqlQuery q(f.fBaseQt());
+    q.prepare(QStringLiteral("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, Fecha, FechaAlta, "
+                             "GuiaAlta, Procedencia, CausaAlta) VALUES (1, ?, ?, '99', 'A', ?, ?, 'GA-1', 'P1', 'C1')"));
+    for (int i = 0; bien && i < kFilas; ++i) {
+        const QString dia = fDia(i).toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+        q.addBindValue(double(i + 1));
+        q.addBindValue(fAnimal(i));
+        q.addBindValue(dia);
+        q.addBindValue(dia);
+        bien = q.exec();
+    }
+    bien = bien && u.fConfirma();
+    return bien;
+}
+
+// Every entry open again, the counter back after the initial registration.
+void pReabre() {
+    clsConexionBD& f = gConFiches();
+    f.fEjecuta(QStringLiteral("DELETE FROM CabeAltCerti WHERE NumReg <> '00001'"));
+    f.fEjecuta(QStringLiteral("DELETE FROM LineAltCerti"));
+    f.fEjecuta(QStringLiteral("UPDATE HistGana SET CausaCerti = NULL, FecCerti = NULL, NumReg = NULL"));
+    gConTablas().fEjecuta(QStringLiteral("UPDATE ContaCerti SET UltCerti = '00001' WHERE Explotacion = '99'"));
+}
+
+void BM_Generacion(benchmark::State& estado) {
+    if (!fPreparada()) {
+        estado.SkipWithError("no data folder");
+        return;
+    }
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pReabre();
+        tGeneracionCerti g;
+        g.farm = QStringLiteral("99");
+        g.desde = kInicio;
+        g.hasta = kInicio.addDays(kDias);
+        estado.ResumeTiming();
+        if (fGeneraExplotacion(g) != ResultadoGeneracion::Generado || g.altas.size() != kDias)
+            estado.SkipWithError("fGeneraExplotacion failed");
+    }
+}
+
+void BM_Directo(benchmark::State& estado) {
+    if (!fPreparada()) {
+        estado.SkipWithError("no data folder");
+        return;
+    }
+    clsConexionBD& f = gConFiches();
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pReabre();
+        estado.ResumeTiming();
+        UnidadTrabajo u(f);
+        QSqlQuery abiertas(f.fBaseQt());
+        abiertas.exec(QStringLiteral("SELECT FechaAlta, Codigo, GuiaAlta, Procedencia FROM HistGana WHERE IdExp = '99' "
+                                     "AND Alta_Baja = 'A' AND (FecCerti IS NULL OR CausaCerti IS NULL OR CausaCerti = "
+                                     "'') ORDER BY FechaAlta, Codigo"));
+        QSqlQuery contador(f.fBaseQt()), cabecera(f.fBaseQt()), linea(f.fBaseQt()), marcas(f.fBaseQt());
+        contador.prepare(QStringLiteral("UPDATE ContaCerti SET UltCerti = ? WHERE Explotacion = '99'"));
+        cabecera.prepare(QStringLiteral("INSERT INTO CabeAltCerti (Fecha, NumReg, FecCrea, IdExp) VALUES (?, ?, ?, '99')"));
+        linea.prepare(QStringLiteral("INSERT INTO LineAltCerti (Fecha, NumReg, Codigo, Guia, FecAltaBaj, DestiProce, "
+                                     "Meses, FecCrea, seCertifica, IdExp) VALUES (?, ?, ?, ?, ?, ?, 0, ?, 'N', '99')"));
+        marcas.prepare(QStringLiteral("UPDATE HistGana SET CausaCerti = 'A', FecCerti = ?, NumReg = ? WHERE Codigo = ? "
+                                      "AND Alta_Baja = 'A' AND IdExp = '99'"));
+        const QString hoy = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+        QVariant dia;
+        QString numero;
+        int n = 1;
+        while (abiertas.next()) {
+            if (abiertas.value(0) != dia) {
+                dia = abiertas.value(0);
+                numero = QStringLiteral("%1").arg(++n, 5, 10, QLatin1Char('0'));
+                contador.addBindValue(numero);
+                cabecera.addBindValue(dia);
+                cabecera.addBindValue(numero);
+                cabecera.addBindValue(hoy);
+                if (!contador.exec() || !cabecera.exec()) estado.SkipWithError("header failed");
+            }
+            linea.addBindValue(dia);
+            linea.addBindValue(numero);
+            linea.addBindValue(abiertas.value(1));
+            linea.addBindValue(abiertas.value(2));
+            linea.addBindValue(dia);
+            linea.addBindValue(abiertas.value(3));
+            linea.addBindValue(hoy);
+            marcas.addBindValue(dia);
+            marcas.addBindValue(numero);
+            marcas.addBindValue(abiertas.value(1));
+            if (!linea.exec() || !marcas.exec()) estado.SkipWithError("line failed");
+        }
+        u.fConfirma();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Generacion)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    clsSinDialogos mensajes;
+    pInstalaMensajes(&mensajes);
+    benchmark::Initialize(&argc, argv);
+    clsInformeRazon informe(std::string("BM_Generacion"), std::string("BM_Directo"));
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    informe.pImprime("generation of 20,000 open rows / raw prepared statements", 4.0);
+    gSesion().con = clsConexionesExplotacion();
+    return 0;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The certification batches of the working farm: one header per batch (CabeCertiVald: number,
+// month of entry, sheet, mean age, date, remarks, number of lines) and one line per animal
+// (LineCertiVald: ear tag, Tramel number, weights, origin, sample, days, and the entry and exit
+// causes looked up at the save). The numbering, the look-ups of the capture window, the save and
+// the delete (each one unit of work) and the print of a batch.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+// One line as the capture window holds it: the texts of its eight columns.
+struct tLineaLote {
+    QString numIden, numTramel, sexo, pesoMedio, procedencia, pesoCanal, muestra, dias;
+};
+
+struct tLoteCerti {
+    QString numLote, mesEntrada, numHoja, edadMedia, fecha, observaciones;  // fecha dd/mm/yyyy
+    QVector<tLineaLote> lineas;
+};
+
+// The number proposed for a new batch: the farm's highest numeric NumLote + 1 ("00001" first).
+QString fPropuestaLote();
+bool fExisteLote(const QString& numLote);
+// The items of the batch list, by number: number + "-" + sheet + "- Fecha " + dd/mm/yyyy
+// (headers with a number, a sheet and a date).
+QStringList fListaLotes();
+// The stored batch (its lines in stored order); false when it has no header.
+bool fLeeLote(const QString& numLote, tLoteCerti& lote);
+
+// What the window shows of an animal at its ear tag: from the census (days to today) or from
+// its exit row (days to its exit); false when the farm has neither.
+struct tAnimalLote {
+    QString sexo;  // "MACHO" or "HEMBRA"
+    QString dias;
+};
+bool fAnimalLote(const QString& codigo, tAnimalLote& animal);
+// The batch of a line of the farm with an exit cause for the animal (or for the Tramel
+// number); empty when there is none.
+QString fLoteConBajaCodigo(const QString& codigo);
+QString fLoteConBajaTramel(const QString& tramel);
+
+enum class GrabaLote {
+    Grabado,
+    Existente,  // a typed number of a new batch that the farm already has: nothing written
+    Fallo       // rolled back; the error shown
+};
+// Saves the batch in one unit: the stored batch of that number replaced (a new batch: a
+// proposed number taken meanwhile is drawn again, `lote.numLote` gets it). `progreso` counts the lines.
+GrabaLote pGrabaCertiLote(tLoteCerti& lote, bool nuevo, bool propuesto,
+                          const std::function<void(int hechas, int total)>& progreso = {});
+// Deletes the batch in one unit; false (with its error shown) when it could not.
+bool pBorraCertiLote(const QString& numLote);
+// Prints (previews) the batch: LCertiVald with the farm's headings.
+bool fImprimeLote(const QString& numLote);

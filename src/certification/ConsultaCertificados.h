@@ -1,0 +1,71 @@
+#pragma once
+// What the entry and exit certificate queries read and change: the farm's registrations of a
+// kind, the animals of one registration, the checks of the add and change panels, and the
+// actions on a registration (delete it, add an animal, remove an animal, change the certify
+// flag), each in one unit of work with its messages shown after it.
+//
+// A registration is its date and its number: numbers typed in the query windows do not come
+// from the counter, so two registrations may share a number; every action selects both.
+
+#include <QChar>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "certification/RutinasCertificacion.h"
+
+struct tRegistroCerti {
+    QDate fecha;
+    QString numReg;
+    bool fValido() const { return fecha.isValid() && !numReg.trimmed().isEmpty(); }
+    // The tree node: key "P" + number + "-" + dd/mm/yyyy, text dd/mm/yyyy + "-" + number.
+    QString fClave() const;
+    QString fTexto() const;
+};
+// The registration of a node key; false for the root or another key.
+bool fRegistroDeClave(const QString& clave, tRegistroCerti& r);
+
+struct tLineaConsultaCerti {
+    QDate fecha;
+    QString numReg, codigo, guia;
+    QDate fecAltaBaj;
+    QString procedencia;  // the origin's (or destination's) name, the code when it has none
+    QString seCertifica;
+};
+
+// The farm's registrations of the kind, by date and number.
+bool fRegistrosCerti(QChar tipo, QVector<tRegistroCerti>& registros);
+// The animals of a registration, by code.
+bool fLineasRegistroCerti(QChar tipo, const tRegistroCerti& r, QVector<tLineaConsultaCerti>& lineas);
+
+// ---- checks of the panels ----
+// The animal has a row in the farm's history (exits: an exit row).
+bool fEnHistoricoCerti(QChar tipo, const QString& codigo);
+// The number of the registration of the kind that already holds the animal; empty when none.
+QString fRegistroDeCodigo(QChar tipo, const QString& codigo, QDate* fecha = nullptr);
+// The date of a number's lines (entries) or of its header (exits); null when it has none.
+QDate fFechaDeNumero(QChar tipo, const QString& numero, bool deCabecera);
+// The history row's certify flag of the animal (its exit row for exits).
+QString fCertificaHistorico(QChar tipo, const QString& codigo);
+
+// ---- actions ----
+// The header when the farm has none of that date and number (Veterinario "N", FecCrea today).
+void pGrabaCabecera(QChar tipo, const QDate& fecha, const QString& numero, bool& ok, clsAvisosCerti& avisos);
+// The animal's line from its history row (entries: its first row; exits: its exit row).
+// escrita false when the row is missing or incomplete: nothing is written.
+void pAnadeCrotal(QChar tipo, const QString& codigo, const QDate& fecha, const QString& numero,
+                  const QString& certifica, bool& escrita, bool& ok, clsAvisosCerti& avisos);
+enum class AnadeCrotal { Anadido, SinLinea, Fallo };
+// Header and line in one unit; an add that writes no line leaves nothing.
+AnadeCrotal fAnadeCrotalCerti(QChar tipo, const QString& codigo, const QDate& fecha, const QString& numero,
+                              const QString& certifica);
+// Deletes the registration (header, lines) and opens its history rows again.
+bool fBorraRegistroCerti(QChar tipo, const tRegistroCerti& r);
+// Removes an animal from the registration and opens its history rows again.
+bool fQuitaCrotalCerti(QChar tipo, const tRegistroCerti& r, const QString& codigo);
+// The certify flag of the registration's lines (one animal when `codigo` is given), of their
+// history rows and of the census (exits: the animal's exit document lines).
+bool fCambiaCertificacion(QChar tipo, const tRegistroCerti& r, const QString& codigo, const QString& flag);
+// The same for each animal of `codigos`, all its lines of the kind in the farm.
+bool fCambiaCertificacionCodigos(QChar tipo, const QStringList& codigos, const QString& flag);

@@ -1,0 +1,437 @@
+#include "certification/GeneraCertificados.h"
+
+#include <QVariant>
+#include <QVector>
+#include <iterator>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "common/modConexiones.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+const QChar CR(QLatin1Char('\r'));
+const QString kAtencion = QStringLiteral("ATENCIÓN");
+const QString kError = QStringLiteral("ERROR");
+
+QString fDia(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+// A history row is open while FecCerti is null or CausaCerti empty.
+const char* const kAbierta = "(FecCerti IS NULL OR CausaCerti IS NULL OR CausaCerti = '')";
+
+struct tFilaAbierta {
+    QDate fecha;      // FechaAlta of an entry, FechaBaja of an exit
+    QString codigo, guia, destiProce;
+    QDate fechaAlta;  // exits: the entry date
+    QString seCertifica;
+};
+
+bool fLeeFilas(const QString& sql, const QVariantList& valores, bool salida, QVector<tFilaAbierta>& filas) {
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    clsConexionBD& con = gConFiches();
+    if (!con.fDameMatriz(sql, valores, m, n) && con.fUltimoError() != 0) return false;
+    filas.reserve(m.size());
+    for (const QVector<QVariant>& f : m) {
+        tFilaAbierta r;
+        r.fecha = fFechaDeValor(f.value(0));
+        r.codigo = f.value(1).toString();
+        r.guia = f.value(2).toString();
+        r.destiProce = f.value(3).toString();
+        if (salida) {
+            r.fechaAlta = fFechaDeValor(f.value(4));
+            r.seCertifica = f.value(5).toString();
+        }
+        filas.append(r);
+    }
+    return true;
+}
+
+bool fTieneCabeceraAlta(const QString& farm, bool& hay) {
+    QVector<QVariant> fila;
+    return gConFiches().fPrimeraFila(S("SELECT NumReg FROM CabeAltCerti WHERE IdExp = ?"), {farm}, fila, hay);
+}
+
+// One walk of rows: a header for each new date, a line for each row.
+bool fRecorre(const QVector<tFilaAbierta>& filas, const tTablasCerti& t, bool inicial, tGeneracionCerti& g,
+              QStringList& numeros, clsAvisosCerti& avisos) {
+    QDate cabecera;
+    QString numero;
+    const int total = int(filas.size());
+    for (int i = 0; i < total; ++i) {
+        const tFilaAbierta& f = filas[i];
+        if (g.progreso) g.progreso(i, total);
+        const QDate fecha = inicial ? QDate::currentDate() : f.fecha;
+        if (i == 0 || fecha != cabecera) {
+            cabecera = fecha;
+            bool ok = true;
+            fDameContadorCerti(numero, ok, g.farm, avisos);
+            if (!ok) {
+                avisos.pAnade(S("Error en Contadores. El Proceso se Abortará"), kError, Icono::Error);
+                return false;
+            }
+            pInsertaCabeceraCerti(cabecera, numero, t.cabecera, ok, g.farm, avisos);
+            if (!ok) return false;
+            if (inicial &&
+                !gConFiches().fEjecuta(S("UPDATE HistGana SET CausaCerti = 'I', FecCerti = ?, NumReg = 'INI' "
+                                         "WHERE IdExp = ?"),
+                                       {cabecera, g.farm})) {
+                avisos.pAnade(gConFiches().fUltimaDescripcion(), kAtencion, Icono::Error);
+                return false;
+            }
+            numeros << numero;
+        }
+        tLineaCerti l;
+        l.tabla = t.lineas;
+        l.fecha = cabecera;
+        l.fechaAltaBaja = f.fecha;
+        l.numReg = numero;
+        l.codigo = f.codigo;
+        l.guia = f.guia;
+        l.destiProce = f.destiProce;
+        l.tipo = t.tipo;
+        if (t.tipo == QLatin1Char('B')) {
+            l.meses = fMesesEntre(f.fecha, f.fechaAlta);
+            l.seCertifica = f.seCertifica.isEmpty() ? S("N") : f.seCertifica;
+        } else {
+            l.seCertifica = S("N");
+        }
+        bool ok = true;
+        pGeneraLineasCerti(l, ok, g.farm, avisos);
+        if (!ok) return false;
+    }
+    if (g.progreso && total > 0) g.progreso(total, total);
+    return true;
+}
+
+ResultadoGeneracion fGeneraEnUnidad(tGeneracionCerti& g, clsAvisosCerti& avisos) {
+    clsConexionBD& con = gConFiches();
+    // The farm's counter row is locked first: a second run for the farm waits here and then
+    // finds the rows of this one registered.
+    QVector<QVector<QVariant>> contador;
+    if (!fLeeBloqueando(gConTablas(), S("SELECT UltCerti FROM ContaCerti WHERE Explotacion = ?"), {g.farm},
+                        contador)) {
+        avisos.pAnade(gConTablas().fUltimaDescripcion(), kAtencion, Icono::Error);
+        return ResultadoGeneracion::Fallo;
+    }
+    bool hayAltas = false;
+    if (!fTieneCabeceraAlta(g.farm, hayAltas)) {
+        avisos.pAnade(con.fUltimaDescripcion(), kAtencion, Icono::Error);
+        return ResultadoGeneracion::Fallo;
+    }
+    const tTablasCerti altas = fTablasCerti(QLatin1Char('A')), bajas = fTablasCerti(QLatin1Char('B'));
+    const auto sinDatos = [&] {
+        if (g.modo != ModoGeneracion::Colectiva)
+            avisos.pAnade(S("No existen Datos para procesar"), kAtencion, Icono::Aviso);
+        return ResultadoGeneracion::SinDatos;
+    };
+    const auto fallo = [&] {
+        avisos.pAnade(con.fUltimaDescripcion(), kAtencion, Icono::Error);
+        return ResultadoGeneracion::Fallo;
+    };
+
+    if (g.modo == ModoGeneracion::Inicial) {
+        if (hayAltas) {
+            avisos.pAnade(S("Ya tiene generado registros Iniciales.") + CR + S("Desmarque esta Opción y acote por Fechas"),
+                          kAtencion, Icono::Informacion);
+            return ResultadoGeneracion::YaIniciales;
+        }
+        QVector<tFilaAbierta> filas;
+        if (!fLeeFilas(S("SELECT H.FechaAlta, H.Codigo, H.GuiaAlta, H.Procedencia FROM HistGana H "
+                         "WHERE H.IdExp = ? AND H.Alta_Baja = 'A' AND EXISTS (SELECT G.Codigo FROM Ganado G "
+                         "WHERE G.Codigo = H.Codigo AND G.IdExp = H.IdExp) ORDER BY H.Codigo, H.FechaAlta"),
+                       {g.farm}, false, filas))
+            return fallo();
+        if (filas.isEmpty()) return sinDatos();
+        if (!fRecorre(filas, altas, true, g, g.altas, avisos)) return ResultadoGeneracion::Fallo;
+        return ResultadoGeneracion::Generado;
+    }
+
+    if (!hayAltas) {
+        if (g.modo == ModoGeneracion::Colectiva)
+            avisos.pAnade(S("No tiene generado registros Iniciales EXPLOTACION .") + g.farm + CR +
+                              S("Marque esta Opción y vuelva a Generarlo"),
+                          kAtencion, Icono::Error);
+        else
+            avisos.pAnade(S("No tiene generado registros Iniciales.") + CR + S("Marque esta Opción y vuelva a Generarlo"),
+                          kAtencion, Icono::Error);
+        return ResultadoGeneracion::SinIniciales;
+    }
+    QVector<tFilaAbierta> entradas, salidas;
+    if (!fLeeFilas(S("SELECT DISTINCT FechaAlta, Codigo, GuiaAlta, Procedencia FROM HistGana "
+                     "WHERE IdExp = ? AND Alta_Baja = 'A' AND ") +
+                       S(kAbierta) + S(" ORDER BY FechaAlta, Codigo"),
+                   {g.farm}, false, entradas))
+        return fallo();
+    if (!fRecorre(entradas, altas, false, g, g.altas, avisos)) return ResultadoGeneracion::Fallo;
+    QString sql = S("SELECT DISTINCT FechaBaja, Codigo, GuiaBaja, Destino, FechaAlta, seCertifica FROM HistGana "
+                    "WHERE IdExp = ? AND Alta_Baja = 'B' AND ") +
+                  S(kAbierta);
+    QVariantList valores{g.farm};
+    if (g.modo == ModoGeneracion::Ordinaria) {
+        // both days included, whatever time a date carries
+        sql += S(" AND FechaBaja >= ? AND FechaBaja < ?");
+        valores << g.desde << g.hasta.addDays(1);
+    }
+    if (!fLeeFilas(sql + S(" ORDER BY FechaBaja, Codigo"), valores, true, salidas)) return fallo();
+    if (!fRecorre(salidas, bajas, false, g, g.bajas, avisos)) return ResultadoGeneracion::Fallo;
+    if (entradas.isEmpty() && salidas.isEmpty()) return sinDatos();
+    return ResultadoGeneracion::Generado;
+}
+
+}  // namespace
+
+void fDameContadorCerti(QString& numero, bool& ok, const QString& farm, clsAvisosCerti& avisos) {
+    clsConexionBD& t = gConTablas();
+    QVector<QVector<QVariant>> filas;
+    if (!fLeeBloqueando(t, S("SELECT UltCerti FROM ContaCerti WHERE Explotacion = ?"), {farm}, filas)) {
+        ok = false;
+        avisos.pAnade(S("Contadores. ") + t.fUltimaDescripcion(), kError, Icono::Error);
+        return;
+    }
+    if (filas.isEmpty()) {
+        ok = false;
+        avisos.pAnade(S("Contadores. Error al Asignar el Nº de Contador."), kError, Icono::Error);
+        return;
+    }
+    if (filas.first().value(0).toString().trimmed().isEmpty()) {
+        ok = false;
+        return;
+    }
+    qint64 n = 0;
+    if (!fSiguienteNumero(t, S("ContaCerti"), S("UltCerti"), S("Explotacion = ?"), {farm}, n)) {
+        ok = false;
+        return;
+    }
+    numero = QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0'));
+}
+
+void pInsertaCabeceraCerti(const QDate& fecha, const QString& numero, const QString& tabla, bool& ok,
+                           const QString& farm, clsAvisosCerti& avisos) {
+    if (tabla != QLatin1String("CabeAltCerti") && tabla != QLatin1String("CabeBajCerti")) {
+        ok = false;
+        return;
+    }
+    clsConexionBD& con = gConFiches();
+    const QString datos = S("Fecha.........: ") + fDia(fecha) + CR + S("Nº Registro...: ") + numero + CR;
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!con.fPrimeraFila(S("SELECT NumReg FROM %1 WHERE Fecha = ? AND NumReg = ? AND IdExp = ?").arg(tabla),
+                          {fecha, numero, farm}, fila, hay)) {
+        ok = false;
+        avisos.pAnade(tabla + S(" Error en el Proceso de Inserción de Cabeceras de Regsitros."), kError, Icono::Error);
+        return;
+    }
+    if (hay) {
+        ok = false;
+        avisos.pAnade(S("El Registro...: ") + tabla + CR + datos + S("Ya Existe o ha sido Creado con anterioridad"),
+                      kAtencion, Icono::Error);
+        return;
+    }
+    if (!fecha.isValid() ||
+        !con.fSentencia(S("INSERT INTO %1 (Fecha, NumReg, FecCrea, IdExp) VALUES (?, ?, ?, ?)").arg(tabla),
+                        {fecha, numero, QDate::currentDate(), farm})) {
+        ok = false;
+        avisos.pAnade(S("Error en la Inserción del Registro..: ") + tabla + CR + datos + S("Este Proceso se Abortará."),
+                      kAtencion, Icono::Error);
+    }
+}
+
+void pGeneraLineasCerti(const tLineaCerti& linea, bool& ok, const QString& farm, clsAvisosCerti& avisos) {
+    switch (fEscribeLineaCerti(linea, farm)) {
+    case EscrituraLinea::Existente:
+    case EscrituraLinea::Escrita: return;
+    case EscrituraLinea::Rechazada:
+        ok = false;
+        avisos.pAnade(S("Error en la Inserción del Registro..: ") + linea.tabla + CR + S("Fecha.........: ") +
+                          fDia(linea.fecha) + CR + S("Nº Registro...: ") + linea.numReg + CR +
+                          S("codigo........: ") + linea.codigo + CR + S("Este Proceso se Abortará."),
+                      kAtencion, Icono::Error);
+        return;
+    case EscrituraLinea::Error:
+        ok = false;
+        avisos.pAnade(linea.tabla + S(" Error en el Proceso de Inserción de Lineas de Regsitros."), kError, Icono::Error);
+        return;
+    }
+}
+
+ResultadoGeneracion fGeneraExplotacion(tGeneracionCerti& g) {
+    g.altas.clear();
+    g.bajas.clear();
+    clsAvisosCerti avisos;
+    ResultadoGeneracion r = ResultadoGeneracion::Fallo;
+    {
+        clsConexionBD& con = gConFiches();
+        UnidadTrabajo unidad(con);
+        if (!unidad.fValida()) {
+            avisos.pAnade(fTextoErrorBD(con.fUltimoError() ? con.fUltimoError() : ErrorBD::Bloqueado,
+                                        con.fUltimaDescripcion()),
+                          kAtencion, Icono::Error);
+        } else {
+            pMarcaTransaccion(true);
+            r = fGeneraEnUnidad(g, avisos);
+            if (r == ResultadoGeneracion::Generado && !unidad.fConfirma()) {
+                avisos.pAnade(con.fUltimaDescripcion(), kAtencion, Icono::Error);
+                r = ResultadoGeneracion::Fallo;
+            }
+            if (r != ResultadoGeneracion::Generado) unidad.pAnula();
+            pMarcaTransaccion(false);
+        }
+    }
+    if (r != ResultadoGeneracion::Generado) {
+        g.altas.clear();
+        g.bajas.clear();
+    }
+    avisos.pMuestra();
+    return r;
+}
+
+QString fFormulaGenerados(const QString& cabecera, const QStringList& numeros, const QString& farm) {
+    if (numeros.isEmpty()) return QString();
+    QStringList partes;
+    for (const QString& n : numeros) partes << fFormulaNumero(cabecera, n);
+    return S("(") + partes.join(S(" Or ")) + S(")") + fFormulaExplotacion(cabecera, farm);
+}
+
+bool pImprimeGenerados(const QString& formula, const QString& tipo, const QString& farm, bool impresora) {
+    return fImprimeCertificadoDe(formula, tipo, farm, impresora);
+}
+
+bool fGeneracionColectiva(tColectivaCerti& c) {
+    c.generadas.clear();
+    c.ultimaConDatos = false;
+    const auto error = [](const QString& texto) {
+        fMuestraMensaje(texto, kError, Icono::Error, QString(), QString(), Boton::Aceptar);
+        return false;
+    };
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!gConTablas().fDameMatriz(S("SELECT Codigo FROM Parametros ORDER BY Codigo"), m, n) &&
+        gConTablas().fUltimoError() != 0)
+        return error(gConTablas().fUltimaDescripcion());
+    if (m.isEmpty()) return error(S("No tiene ninguna explotación dada de alta en los parámetros"));
+    // The farms of the programme, in the order of Parametros.
+    QStringList farms;
+    for (const QVector<QVariant>& f : m) {
+        const QString codigo = f.value(0).toString().trimmed();
+        bool numero = false;
+        const int id = codigo.toInt(&numero);
+        if (!numero) continue;
+        QString certifica;
+        if (gConEmpresas().fDameValor(S("SELECT CertificaSN FROM Explotaciones WHERE Id = ?"), {QString::number(id)},
+                                      certifica) &&
+            certifica.trimmed() == QLatin1String("S"))
+            farms << codigo;
+    }
+    const int total = int(farms.size());
+    if (c.progresoExplotaciones) c.progresoExplotaciones(0, total);
+
+    // Check pass: every farm has its initial registration before any is generated.
+    for (const QString& farm : farms) {
+        clsGranjasUnidad granjas;
+        if (!granjas.fPrepara({farm})) return false;
+        clsConexionBD* con = granjas.fConexion(farm);
+        QVector<QVariant> fila;
+        bool hay = false;
+        if (!con->fPrimeraFila(S("SELECT NumReg FROM CabeAltCerti WHERE IdExp = ?"), {farm}, fila, hay))
+            return error(con->fUltimaDescripcion());
+        if (!hay) {
+            fMuestraMensaje(S("No tiene generado registros Iniciales EXPLOTACION .") + farm + CR +
+                                S("Marque esta Opción y vuelva a Generarlo"),
+                            kAtencion, Icono::Error, QString(), QString(), Boton::Aceptar);
+            return false;
+        }
+    }
+
+    // Generation pass: each farm in its own unit over its file, printed after its commit.
+    int hechas = 0;
+    for (const QString& farm : farms) {
+        clsGranjasUnidad granjas;
+        if (!granjas.fPrepara({farm})) return false;
+        granjas.fActiva(farm);
+        tGeneracionCerti g;
+        g.farm = farm;
+        g.modo = ModoGeneracion::Colectiva;
+        g.progreso = c.progreso;
+        const ResultadoGeneracion r = fGeneraExplotacion(g);
+        if (r != ResultadoGeneracion::Generado && r != ResultadoGeneracion::SinDatos) return false;
+        c.ultimaConDatos = r == ResultadoGeneracion::Generado;
+        if (c.ultimaConDatos) {
+            c.generadas << farm;
+            if (!g.altas.isEmpty())
+                pImprimeGenerados(fFormulaGenerados(S("CabeAltCerti"), g.altas, farm), S("A"), farm, c.impresora);
+            if (!g.bajas.isEmpty())
+                pImprimeGenerados(fFormulaGenerados(S("CabeBajCerti"), g.bajas, farm), S("B"), farm, c.impresora);
+        }
+        if (c.progresoExplotaciones) c.progresoExplotaciones(++hechas, total);
+    }
+    if (c.ultimaConDatos)
+        fMuestraMensaje(S("Proceso finalizado "), S("PROCESO FINALIZADO"), Icono::Informacion, QString(), QString(),
+                        Boton::Aceptar);
+    return true;
+}
+
+bool fRegeneraCertificaciones(const QDate& fecha, const ProgresoCerti& progreso) {
+    const QString farm = gConfiguracion().Explotacion.trimmed();
+    const QDate dia = fecha.isValid() ? fecha : QDate::currentDate();
+    clsConexionBD& con = gConFiches();
+    QString error;
+    {
+        UnidadTrabajo unidad(con);
+        if (!unidad.fValida()) {
+            error = fTextoErrorBD(con.fUltimoError() ? con.fUltimoError() : ErrorBD::Bloqueado, con.fUltimaDescripcion());
+        } else {
+            pMarcaTransaccion(true);
+            // An animal with lines in several registrations takes its latest one.
+            const auto marcaDesdeLineas = [&](const char* tipo, const char* lineas) {
+                const QString ultima = S("SELECT L.%1 FROM %2 L WHERE L.Codigo = HistGana.Codigo AND L.IdExp = ? "
+                                         "ORDER BY L.Fecha DESC, L.NumReg DESC LIMIT 1");
+                return con.fEjecuta(S("UPDATE HistGana SET CausaCerti = 'A', FecCerti = (") +
+                                        ultima.arg(S("Fecha"), S(lineas)) + S("), NumReg = (") +
+                                        ultima.arg(S("NumReg"), S(lineas)) +
+                                        S(") WHERE IdExp = ? AND Alta_Baja = ? AND EXISTS (SELECT L.Codigo FROM %1 L "
+                                          "WHERE L.Codigo = HistGana.Codigo AND L.IdExp = ?)")
+                                            .arg(S(lineas)),
+                                    {farm, farm, farm, S(tipo), farm});
+            };
+            const std::function<bool()> pasos[] = {
+                [&] {
+                    return con.fEjecuta(S("UPDATE HistGana SET CausaCerti = '', FecCerti = NULL, NumReg = '' "
+                                          "WHERE IdExp = ?"),
+                                        {farm});
+                },
+                [&] {
+                    return con.fEjecuta(S("UPDATE HistGana SET CausaCerti = 'I', FecCerti = ?, NumReg = 'INI' "
+                                          "WHERE IdExp = ? AND Fecha < ?"),
+                                        {dia, farm, dia.addDays(1)});
+                },
+                [&] { return marcaDesdeLineas("B", "LineBajCerti"); },
+                [&] { return marcaDesdeLineas("A", "LineAltCerti"); },
+            };
+            const int total = int(std::size(pasos));
+            bool ok = true;
+            for (int i = 0; ok && i < total; ++i) {
+                if (progreso) progreso(i, total);
+                ok = pasos[i]();
+            }
+            if (ok && progreso) progreso(total, total);
+            if (!ok || !unidad.fConfirma()) {
+                error = con.fUltimaDescripcion();
+                if (error.isEmpty()) error = fTextoErrorBD(con.fUltimoError());
+                unidad.pAnula();
+            }
+            pMarcaTransaccion(false);
+        }
+    }
+    if (!error.isEmpty()) {
+        fMuestraMensaje(error, kError, Icono::Error, QString(), QString(), Boton::Aceptar);
+        return false;
+    }
+    fMuestraMensaje(S("Proceso de regeneración efectuado satisfactoriamente"), kAtencion, Icono::Informacion,
+                    QString(), QString(), Boton::Aceptar);
+    return true;
+}

@@ -1,0 +1,160 @@
+#include "certification/RutinasCertificacion.h"
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "platform/clsConexionBD.h"
+#include "reports/clsCrystal11.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+const QChar CR(QLatin1Char('\r'));
+
+QString fTexto(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
+
+// The line's own statements. The tables are one of the four names of fTablasCerti.
+bool fEsTablaLineas(const QString& tabla) {
+    return tabla.compare(S("LineAltCerti"), Qt::CaseInsensitive) == 0 ||
+           tabla.compare(S("LineBajCerti"), Qt::CaseInsensitive) == 0;
+}
+
+QString fLineaEnFallo(const tLineaCerti& l) {
+    return S("Error en la Inserción del Registro..: ") + l.tabla + CR + S("Fecha.........: ") +
+           l.fecha.toString(S("dd/MM/yyyy")) + CR + S("Nº Registro...: ") + l.numReg + CR +
+           S("codigo........: ") + l.codigo + CR + S("Este Proceso se Abortará.");
+}
+
+}  // namespace
+
+void clsAvisosCerti::pAnade(const QString& texto, const QString& titulo, int icono) {
+    m_avisos.append({texto, titulo, icono, false});
+}
+
+void clsAvisosCerti::pAnadeCaja(const QString& texto) { m_avisos.append({texto, QString(), Icono::Error, true}); }
+
+void clsAvisosCerti::pMuestra() {
+    const QVector<tAvisoCerti> avisos = m_avisos;
+    m_avisos.clear();
+    for (const tAvisoCerti& a : avisos) {
+        if (a.caja) fCajaMensaje(a.texto, a.icono);
+        else fMuestraMensaje(a.texto, a.titulo, a.icono, QString(), QString(), Boton::Aceptar);
+    }
+}
+
+tTablasCerti fTablasCerti(QChar tipo) {
+    if (tipo == QLatin1Char('B')) return {S("CabeBajCerti"), S("LineBajCerti"), QLatin1Char('B')};
+    return {S("CabeAltCerti"), S("LineAltCerti"), QLatin1Char('A')};
+}
+
+QString fTextoFechaCerti(const QVariant& valor) {
+    const QDate d = fFechaDeValor(valor);
+    return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString();
+}
+
+QDate fFechaCerti(const QString& texto) { return fFechaDeTexto(texto.trimmed()); }
+
+QString fFormulaNumero(const QString& cabecera, const QString& numero) {
+    return S("{") + cabecera + S(".NumReg} = ") + fEntreComillas(numero);
+}
+
+QString fFormulaExplotacion(const QString& cabecera, const QString& farm) {
+    return S(" And {") + cabecera + S(".IdExp} = ") + fEntreComillas(farm);
+}
+
+EscrituraLinea fEscribeLineaCerti(const tLineaCerti& l, const QString& farm) {
+    if (!fEsTablaLineas(l.tabla) || !l.fecha.isValid()) return EscrituraLinea::Error;
+    clsConexionBD& con = gConFiches();
+    QVector<QVariant> fila;
+    bool hay = false;
+    // the table name is one of the two line tables, never outside input
+    if (!con.fPrimeraFila(S("SELECT Codigo FROM %1 WHERE Fecha = ? AND NumReg = ? AND Codigo = ? AND IdExp = ?")
+                              .arg(l.tabla),
+                          {l.fecha, l.numReg, l.codigo, farm}, fila, hay))
+        return EscrituraLinea::Error;
+    if (hay) return EscrituraLinea::Existente;
+    const QDate hoy = QDate::currentDate();
+    if (!con.fSentencia(S("INSERT INTO %1 (Fecha, NumReg, Codigo, Guia, FecAltaBaj, DestiProce, Meses, FecCrea, "
+                          "seCertifica, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                            .arg(l.tabla),
+                        {l.fecha, l.numReg, l.codigo, l.guia, l.fechaAltaBaja.isValid() ? QVariant(l.fechaAltaBaja) : QVariant(),
+                         l.destiProce, l.meses, hoy, l.seCertifica, farm}))
+        return EscrituraLinea::Rechazada;
+    // Every entry (or exit) row of the animal takes the latest registration. A mark that is not
+    // written would leave the row open for another line: it fails the line.
+    if (!con.fSentencia(S("UPDATE HistGana SET CausaCerti = ?, FecCerti = ?, NumReg = ? "
+                          "WHERE Codigo = ? AND Alta_Baja = ? AND IdExp = ?"),
+                        {QString(l.tipo), l.fecha, l.numReg, l.codigo.trimmed(),
+                         l.tipo == QLatin1Char('A') ? S("A") : S("B"), farm}))
+        return EscrituraLinea::Error;
+    return EscrituraLinea::Escrita;
+}
+
+void pInsertaLineaCerti(const QString& tabla, const QString& fechaCabecera, const QString& fechaAltaBaja,
+                        const QString& numReg, const QString& codigo, const QString& guia,
+                        const QString& destiProce, double meses, const QString& tipo, const QString& seCertifica,
+                        bool& ok, clsAvisosCerti& avisos) {
+    tLineaCerti l;
+    l.tabla = tabla;
+    l.fecha = fFechaCerti(fechaCabecera);
+    l.fechaAltaBaja = fFechaCerti(fechaAltaBaja);
+    l.numReg = numReg;
+    l.codigo = codigo;
+    l.guia = guia;
+    l.destiProce = destiProce;
+    l.meses = meses;
+    l.tipo = tipo.trimmed().compare(S("A"), Qt::CaseInsensitive) == 0 ? QLatin1Char('A') : QLatin1Char('B');
+    l.seCertifica = seCertifica;
+    switch (fEscribeLineaCerti(l, gConfiguracion().Explotacion.trimmed())) {
+    case EscrituraLinea::Existente:
+    case EscrituraLinea::Escrita: return;
+    case EscrituraLinea::Rechazada:
+        ok = false;
+        avisos.pAnadeCaja(fLineaEnFallo(l));
+        return;
+    case EscrituraLinea::Error:
+        ok = false;
+        avisos.pAnade(tabla + S(" Error en el Proceso de Inserción de Lineas de Regsitros."), S("ERROR"), Icono::Error);
+        return;
+    }
+}
+
+bool fImprimeCertificadoDe(const QString& formula, const QString& tipo, const QString& farm, bool impresora) {
+    const auto falla = [](const char* texto) {
+        fMuestraMensaje(S(texto), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return false;
+    };
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    if (!gConTablas().fDameMatriz(S("SELECT Titulo1, Titulo2, CIA, Responsable, Revision, CEA FROM Parametros "
+                                    "WHERE Codigo = ?"),
+                                  {farm}, m, n) ||
+        m.isEmpty())
+        return falla("Error en el fichero de Parámetros");
+    const QVector<QVariant> p = m.first();
+    m.clear();
+    n = 1;
+    bool numero = false;
+    const int id = farm.trimmed().toInt(&numero);
+    if (!numero ||
+        !gConEmpresas().fDameMatriz(S("SELECT Nombre, Localidad, Codigo_Oficial FROM Explotaciones WHERE Id = ?"),
+                                    {QString::number(id)}, m, n) ||
+        m.isEmpty())
+        return falla("Error en el fichero de Explotaciones");
+    const QVector<QVariant> e = m.first();
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() +
+                       (tipo.trimmed().compare(S("A"), Qt::CaseInsensitive) == 0 ? S("\\LCeritificaAlta.RPT")
+                                                                                 : S("\\LCeritificaBaja.RPT"));
+    informe.mFormula = formula.trimmed();
+    informe.bImpresora = impresora;
+    return informe.fnCRView({S("Titulo1"), S("Titulo2"), S("CIA"), S("Rev"), S("NomExplo"), S("LocaliExplo"),
+                             S("Repre"), S("CEA"), S("CodExplota")},
+                            {fTexto(p.value(0)), fTexto(p.value(1)), fTexto(p.value(2)), fTexto(p.value(4)),
+                             fTexto(e.value(0)), fTexto(e.value(1)), fTexto(p.value(3)), fTexto(p.value(5)),
+                             e.value(2).isNull() ? QString() : e.value(2).toString()});
+}
+
+void pImprimeCertificado(const QString& formula, const QString& tipo) {
+    fImprimeCertificadoDe(formula, tipo, gConfiguracion().Explotacion.trimmed(), false);
+}

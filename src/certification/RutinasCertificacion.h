@@ -1,0 +1,94 @@
+#pragma once
+// The registration certificates that every certification window shares: one animal added to a
+// registration with the marks of its history rows (pInsertaLineaCerti), and the print of the
+// entry or exit certificates of a selection of registrations (pImprimeCertificado).
+//
+// A registration is a header (CabeAltCerti for entries, CabeBajCerti for exits: Fecha, NumReg,
+// FecCrea, the farm in IdExp) and one line per animal (LineAltCerti, LineBajCerti). The history
+// rows it registers carry its kind, date and number in CausaCerti, FecCerti and NumReg.
+//
+// The steps that run inside the caller's unit of work keep their messages (clsAvisosCerti);
+// the caller shows them once the unit has ended, so that no dialog waits under the write lock.
+
+#include <QChar>
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+// A message kept until the unit of work that produced it has ended.
+struct tAvisoCerti {
+    QString texto;
+    QString titulo;
+    int icono = 0;
+    bool caja = false;  // the plain message box (error icon, the program's title)
+};
+
+class clsAvisosCerti {
+public:
+    void pAnade(const QString& texto, const QString& titulo, int icono);
+    void pAnadeCaja(const QString& texto);
+    // Shows the kept messages in order and forgets them.
+    void pMuestra();
+    bool fVacio() const { return m_avisos.isEmpty(); }
+    const QVector<tAvisoCerti>& fAvisos() const { return m_avisos; }
+
+private:
+    QVector<tAvisoCerti> m_avisos;
+};
+
+// The tables of a kind of registration: 'A' entries, 'B' exits.
+struct tTablasCerti {
+    QString cabecera;
+    QString lineas;
+    QChar tipo;
+};
+tTablasCerti fTablasCerti(QChar tipo);
+
+// One line of a registration and the marks it leaves on the animal's history rows.
+struct tLineaCerti {
+    QString tabla;        // LineAltCerti or LineBajCerti
+    QDate fecha;          // the header's date
+    QDate fechaAltaBaja;  // the entry or exit date
+    QString numReg;
+    QString codigo;
+    QString guia;
+    QString destiProce;   // origin or destination code
+    double meses = 0;
+    QChar tipo;           // 'A' or 'B': the history rows marked
+    QString seCertifica;  // "S" or "N"
+};
+
+enum class EscrituraLinea {
+    Existente,  // the registration already had the animal: nothing written
+    Escrita,    // line written and the history rows marked
+    Rechazada,  // the line's insert was refused
+    Error       // a read or the marks failed
+};
+// Writes the line of `farm` on gConFiches (inside the caller's unit) unless the registration
+// already holds the animal, then marks every history row of the animal of the line's kind.
+EscrituraLinea fEscribeLineaCerti(const tLineaCerti& linea, const QString& farm);
+
+// The line of the working farm. Dates as dd/mm/yyyy. `ok` comes back false (with its message
+// kept in `avisos`) when the line could not be written; an animal the registration already
+// holds is success with nothing written. The caller owns the unit of work.
+void pInsertaLineaCerti(const QString& tabla, const QString& fechaCabecera, const QString& fechaAltaBaja,
+                        const QString& numReg, const QString& codigo, const QString& guia,
+                        const QString& destiProce, double meses, const QString& tipo, const QString& seCertifica,
+                        bool& ok, clsAvisosCerti& avisos);
+
+// Previews the entry ("A") or exit certificates of the working farm that the selection formula
+// names.
+void pImprimeCertificado(const QString& formula, const QString& tipo);
+// The same for a farm, previewed or straight to the printer; false when nothing was printed
+// (the missing headings or farm row said so).
+bool fImprimeCertificadoDe(const QString& formula, const QString& tipo, const QString& farm, bool impresora);
+
+// Report-formula text selecting registrations: "{<cabecera>.NumReg} = '<n>'" for one number.
+QString fFormulaNumero(const QString& cabecera, const QString& numero);
+// " And {<cabecera>.IdExp} = '<farm>'".
+QString fFormulaExplotacion(const QString& cabecera, const QString& farm);
+
+// Dates of the certificate tables: dd/mm/yyyy of a stored value, and a text as a date.
+QString fTextoFechaCerti(const QVariant& valor);
+QDate fFechaCerti(const QString& texto);

@@ -1,0 +1,286 @@
+#include "certification/ui/frmGenCerti.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "certification/GeneraCertificados.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+const QChar CR(QLatin1Char('\r'));
+// The window keeps this size (twips).
+constexpr long kAlto = 5325, kAncho = 5445;
+}  // namespace
+
+frmGenCerti::frmGenCerti(QWidget* parent) : clsVentanaDatos(S("frmGenCerti"), parent) { pConstruye(); }
+
+void frmGenCerti::pConstruye() {
+    setWindowTitle(S("Generación Programa de Certificación de Carne"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* fechas = new QGroupBox(this);
+    auto* r = new QGridLayout(fechas);
+    for (int i = 0; i < 3; ++i) {
+        fAnadeCampo()->setMaxLength(10);
+        Campo[i]->setObjectName(S("Campo%1").arg(i));
+        Campo[i]->setFixedWidth(fPixeles(1400));
+    }
+    r->addWidget(new QLabel(S("Fecha de Acotación (D/H)...:"), fechas), 0, 0, 1, 2);
+    auto* desdeHasta = new QHBoxLayout;
+    desdeHasta->addWidget(Campo[0]);
+    desdeHasta->addWidget(Campo[1]);
+    desdeHasta->addStretch();
+    r->addLayout(desdeHasta, 1, 0, 1, 2);
+    chkInicial = new QCheckBox(S("Marque esta casilla si es la primera vez que va a\ngenerar la Certificación"), fechas);
+    chkInicial->setObjectName(S("chkInicial"));
+    chkMasiva = new QCheckBox(S("Marque Esta Casilla para Generación Colectiva"), fechas);
+    chkMasiva->setObjectName(S("chkMasiva"));
+    chkRegenera = new QCheckBox(S("Regeneración de Certificados"), fechas);
+    chkRegenera->setObjectName(S("chkRegenera"));
+    for (QCheckBox* c : {chkInicial, chkMasiva, chkRegenera}) c->setFocusPolicy(Qt::ClickFocus);
+    r->addWidget(chkInicial, 2, 0, 1, 2);
+    r->addWidget(chkMasiva, 3, 0, 1, 2);
+    r->addWidget(chkRegenera, 4, 0, 1, 2);
+    r->addWidget(new QLabel(S("Fecha Hasta de Regeneración"), fechas), 5, 0);
+    r->addWidget(Campo[2], 5, 1);
+    raiz->addWidget(fechas);
+
+    auto* salida = new QGroupBox(S("Salida de Informe "), this);
+    auto* s = new QHBoxLayout(salida);
+    Option1[0] = new QRadioButton(S("Impresora"), salida);
+    Option1[1] = new QRadioButton(S("Pantalla"), salida);
+    Option1[0]->setObjectName(S("Option1_0"));
+    Option1[1]->setObjectName(S("Option1_1"));
+    s->addWidget(Option1[0]);
+    s->addWidget(Option1[1]);
+    raiz->addWidget(salida);
+
+    Progreso = new QProgressBar(this);
+    Progreso->setObjectName(S("Progreso"));
+    Explota = new QProgressBar(this);
+    Explota->setObjectName(S("Explota"));
+    raiz->addWidget(Progreso);
+    raiz->addWidget(Explota);
+    raiz->addStretch();
+
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    auto* generar = new QPushButton(S("&Generar"), this);
+    auto* salir = new QPushButton(S("&Salir"), this);
+    generar->setObjectName(S("Boton2"));
+    salir->setObjectName(S("Boton0"));
+    for (QPushButton* b : {generar, salir}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        botones->addWidget(b);
+    }
+    Boton[0] = salir;
+    Boton[2] = generar;
+    connect(salir, &QPushButton::clicked, this, [this] { LPBoton(0); });
+    connect(generar, &QPushButton::clicked, this, [this] { LPBoton(2); });
+    raiz->addLayout(botones);
+    pCierraCampos();
+
+    connect(chkInicial, &QCheckBox::toggled, this, &frmGenCerti::pCambiaInicial);
+    connect(chkMasiva, &QCheckBox::toggled, this, &frmGenCerti::pCambiaMasiva);
+    connect(chkRegenera, &QCheckBox::toggled, this, &frmGenCerti::pCambiaRegenera);
+}
+
+void frmGenCerti::pCarga() {
+    setFixedSize(fPixeles(kAncho), fPixeles(kAlto));
+    Option1[1]->setChecked(true);
+    Campo[2]->setEnabled(false);
+    Progreso->setVisible(false);
+    Explota->setVisible(false);
+    // the end of the tab order, out of sight
+    ElUltimo->move(-100, -100);
+}
+
+void frmGenCerti::pCambiaInicial(bool marcada) {
+    if (marcada) {
+        Campo[0]->clear();
+        Campo[1]->clear();
+        Campo[0]->setEnabled(false);
+        Campo[1]->setEnabled(false);
+        chkMasiva->setChecked(false);
+        return;
+    }
+    Campo[0]->setEnabled(true);
+    Campo[1]->setEnabled(true);
+    Campo[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmGenCerti::pCambiaMasiva(bool marcada) {
+    if (marcada) {
+        chkInicial->setChecked(false);
+        Campo[0]->clear();
+        Campo[1]->clear();
+        Campo[0]->setEnabled(false);
+        Campo[1]->setEnabled(false);
+        return;
+    }
+    if (!chkInicial->isChecked()) {
+        Campo[0]->setEnabled(true);
+        Campo[1]->setEnabled(true);
+    }
+}
+
+void frmGenCerti::pCambiaRegenera(bool marcada) {
+    if (!marcada) {
+        Campo[2]->clear();
+        Campo[2]->setEnabled(false);
+        return;
+    }
+    fMuestraMensaje(S("¡¡¡ATENCIÓN!!!") + CR + S("Esta Opción Regenerá desde el Inicio Todas las Certificaciónes") + CR +
+                        S("Compruebe que realmente desea dicha opción"),
+                    S("ATENCIÓN"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    Campo[2]->setEnabled(true);
+    Campo[2]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmGenCerti::LPVerifCampo(const QString&, int Index, bool& Ack) {
+    Ack = true;
+    if (Index < 0 || Index > 2) return;
+    QLineEdit* c = Campo[Index];
+    const auto falla = [&](const char* mensaje) {
+        fMuestraMensaje(S(mensaje), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        Ack = false;
+    };
+    QString t = c->text().trimmed();
+    if (t.isEmpty()) t = QDate::currentDate().toString(S("dd/MM/yyyy"));
+    bool bien = false;
+    pValidaFecha(t, bien);
+    c->setText(t);
+    if (!bien || !fFechaDeTexto(t).isValid()) return falla("Formato de Fecha Inocorrecto");
+    if (Index == 1 && fFechaDeTexto(Campo[0]->text()).isValid() && fFechaDeTexto(Campo[0]->text()) > fFechaDeTexto(t))
+        falla("Fecha desde no debe ser mayor que fecha hasta");
+}
+
+void frmGenCerti::pSalidaDeCampo(int i, QWidget* ahora) {
+    if (!ahora || !isAncestorOf(ahora) || i < 0 || i > 2) return;
+    QLineEdit* campo = Campo[i];
+    pColorCampo(campo);
+    if (!campo->isEnabled()) return;
+    const int destino = fIndiceCampo(ahora);
+    const bool alUltimo = ahora == ElUltimo;
+    if (!alUltimo && !(destino >= 0 && destino > i)) return;
+    bool ack = true;
+    LPVerifCampo(S("LostFocus"), i, ack);
+    if (!ack) {
+        campo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!alUltimo) return;
+    campo->setFocus(Qt::OtherFocusReason);
+    if (fMuestraMensaje(S("¿Conforme con los Datos (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
+                        Boton::SiNo) == Boton::Si)
+        pGeneraCertificados();
+}
+
+void frmGenCerti::LPBoton(int Index) {
+    if (m_trabajando) return;
+    if (Index == 0) {
+        if (QWidget* m = fMarco()) m->close();
+        return;
+    }
+    if (Index == 2) pGeneraCertificados();
+}
+
+void frmGenCerti::pTrabajando(bool si) {
+    m_trabajando = si;
+    for (QAbstractButton* b : Boton)
+        if (b) b->setEnabled(!si);
+}
+
+void frmGenCerti::pAvanza(QProgressBar* barra, int hechas, int total) {
+    barra->setMaximum(qMax(1, total));
+    barra->setValue(qMin(hechas, qMax(1, total)));
+    // the windows repaint; none takes input while a farm's registrations are written
+    if (hechas % 64 == 0 || hechas >= total) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void frmGenCerti::pGeneraCertificados() {
+    if (m_trabajando) return;
+    if (chkRegenera->isChecked()) return pRegeneraCertificaciones();
+    if (chkMasiva->isChecked()) return pGeneracionColectiva();
+    for (int i = 0; i < 3; ++i) {
+        bool ack = true;
+        LPVerifCampo(S("Actua"), i, ack);
+        if (!ack) return;
+    }
+    tGeneracionCerti g;
+    g.farm = gConfiguracion().Explotacion.trimmed();
+    g.modo = chkInicial->isChecked() ? ModoGeneracion::Inicial : ModoGeneracion::Ordinaria;
+    g.desde = fFechaDeTexto(Campo[0]->text());
+    g.hasta = fFechaDeTexto(Campo[1]->text());
+    g.progreso = [this](int hechas, int total) { pAvanza(Progreso, hechas, total); };
+    pTrabajando(true);
+    Progreso->setValue(0);
+    Progreso->setVisible(true);
+    const ResultadoGeneracion r = fGeneraExplotacion(g);
+    Progreso->setVisible(false);
+    pTrabajando(false);
+    if (r != ResultadoGeneracion::Generado) return;
+    fMuestraMensaje(S("Proceso finalizado Correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
+                    Boton::Aceptar);
+    if ((!g.altas.isEmpty() || !g.bajas.isEmpty()) &&
+        fMuestraMensaje(S("¿Desea Imprimir el Imforme (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
+                        Boton::SiNo) == Boton::Si) {
+        const bool impresora = Option1[0]->isChecked();
+        if (!g.altas.isEmpty())
+            pImprimeGenerados(fFormulaGenerados(S("CabeAltCerti"), g.altas, g.farm), S("A"), g.farm, impresora);
+        if (!g.bajas.isEmpty())
+            pImprimeGenerados(fFormulaGenerados(S("CabeBajCerti"), g.bajas, g.farm), S("B"), g.farm, impresora);
+    }
+    if (QWidget* m = fMarco()) m->close();
+}
+
+void frmGenCerti::pGeneracionColectiva() {
+    tColectivaCerti c;
+    c.impresora = Option1[0]->isChecked();
+    c.progreso = [this](int hechas, int total) { pAvanza(Progreso, hechas, total); };
+    c.progresoExplotaciones = [this](int hechas, int total) { pAvanza(Explota, hechas, total); };
+    pTrabajando(true);
+    Explota->setValue(0);
+    Explota->setVisible(true);
+    Progreso->setVisible(true);
+    const bool completa = fGeneracionColectiva(c);
+    Explota->setVisible(false);
+    Progreso->setVisible(false);
+    pTrabajando(false);
+    if (completa)
+        if (QWidget* m = fMarco()) m->close();
+}
+
+void frmGenCerti::pRegeneraCertificaciones() {
+    bool ack = true;
+    LPVerifCampo(S("Actua"), 2, ack);
+    if (!ack) return;
+    pTrabajando(true);
+    fRegeneraCertificaciones(fFechaDeTexto(Campo[2]->text()));
+    pTrabajando(false);
+}
+
+void frmGenCerti::closeEvent(QCloseEvent* ev) {
+    // a farm's run ends before its window
+    if (m_trabajando) {
+        ev->ignore();
+        return;
+    }
+    clsVentanaDatos::closeEvent(ev);
+}
