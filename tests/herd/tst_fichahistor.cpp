@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QtTest>
@@ -20,6 +22,7 @@
 #include "clsFicherosInforme.h"
 #include "clsMaestrosPrueba.h"
 #include "clsMensajesGuion.h"
+#include "UsuarioPrueba.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
@@ -342,6 +345,55 @@ private slots:
         QCOMPARE(guion.pendientes(), 0);
         QVERIFY(!fDia(S("SELECT FechaBaj FROM CLineGan")).isValid());
         QCOMPARE(fCuenta(S("CLineGan"), S(" WHERE FechaBaj IS NULL")), 1);
+    }
+
+    // The entry date corrected and the sex chosen in the combo's list, by the keys (Tab to the
+    // date, Alt+Down in the list, F4) or by the mouse (the page's tab, a click in the list, the
+    // save button).
+    void correccionComoUsuario_data() {
+        QTest::addColumn<bool>("teclas");
+        QTest::newRow("teclas") << true;
+        QTest::newRow("raton") << false;
+    }
+    void correccionComoUsuario() {
+        QFETCH(bool, teclas);
+        pAnimalConBaja(S("ES01"));
+        clsMensajesGuion guion;
+        QPointer<frmHistor> f = fAbre(S("ES01"));
+        QVERIFY(f);
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTRY_VERIFY(!f->PrimeraVez);
+        QTRY_VERIFY(usuario::fFoco() && f->isAncestorOf(usuario::fFoco()));
+        if (teclas) {
+            for (int i = 0; i < 8 && usuario::fFoco() != f->Campo[5]; ++i) usuario::pTecla(Qt::Key_Tab);
+        } else {
+            QTabBar* pestanas = f->elTab->tabBar();
+            QTest::mouseClick(pestanas, Qt::LeftButton, Qt::NoModifier, pestanas->tabRect(0).center());
+        }
+        QCOMPARE(usuario::fFoco(), f->Campo[5]);
+        usuario::pTeclea(S("05/03/2020"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(usuario::fFoco(), f->Campo[6]);
+        usuario::pClic(f->CmbSexo);
+        QCOMPARE(usuario::fFoco(), f->CmbSexo);
+        QVERIFY(teclas ? usuario::fEligeConTeclas(f->CmbSexo, 1) : usuario::fEligeConRaton(f->CmbSexo, 1));
+        QCOMPARE(f->Campo[16]->text(), S("H"));
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        if (teclas) {
+            guion.pEncola(Boton::Si);  // "¿Conforme con los datos (S/N)?"
+            guion.pEncola(Boton::Aceptar);
+            usuario::pTecla(Qt::Key_F4);
+        } else {
+            guion.pEncola(Boton::Aceptar);
+            usuario::pClic(f->Boton[2]);
+        }
+        QStringList preguntas{S("Recuerde que debe regenerar el Libro nuevamente\rsiempre y cuando haya variado Fechas")};
+        if (teclas) preguntas.prepend(S("¿Conforme con los datos (S/N)?"));
+        QCOMPARE(guion.textos(), preguntas);
+        QCOMPARE(fDia(S("SELECT FechaAlta FROM HistGana WHERE Alta_Baja = 'A'")), D("05/03/2020"));
+        QCOMPARE(fDia(S("SELECT FechaAlt FROM CLineGan")), D("05/03/2020"));
+        QCOMPARE(fCuenta(S("HistGana"), S(" WHERE Sexo = 'H'")), 1);  // the line shown
     }
 
     // A save whose exit document update fails leaves every row as it was: the lines, the

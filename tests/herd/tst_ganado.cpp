@@ -4,6 +4,7 @@
 // with a document or by death, the delete with the book wound back and rebuilt, and saves and
 // deletes that fail half-way leaving every table as it was.
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
@@ -15,6 +16,7 @@
 #include "clsEscriturasPrueba.h"
 #include "clsFicherosInforme.h"
 #include "clsMensajesGuion.h"
+#include "UsuarioPrueba.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/Idioma.h"
@@ -374,6 +376,11 @@ private slots:
         QTest::keyClick(f->CmbSexo, Qt::Key_Return);
         QCOMPARE(mensajes.textos(), QStringList{S("Solo puede digitar MACHO o HEMBRA")});
         QCOMPARE(f->Campo[16]->text(), S("M"));
+        // F4 on the combo is the window's save question, not the combo's list
+        mensajes.pEncola(Boton::No);
+        QTest::keyClick(f->CmbSexo, Qt::Key_F4);
+        QCOMPARE(mensajes.textos().value(1), S("¿Conforme con los datos (S/N)?"));
+        QVERIFY(!f->CmbSexo->view()->isVisible());
     }
 
     void ganancias() {
@@ -522,6 +529,58 @@ private slots:
     }
 
     // ---- saving ----
+
+    // A new animal typed field by field with Tab, the sex chosen in the combo's list by keys or
+    // by a click, saved by F4 or by the save button; the card is empty again for the next one.
+    void nuevoComoUsuario_data() {
+        QTest::addColumn<bool>("teclas");
+        QTest::newRow("teclas") << true;
+        QTest::newRow("raton") << false;
+    }
+    void nuevoComoUsuario() {
+        QFETCH(bool, teclas);
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fNueva();
+        pActiva(f);
+        if (QTest::currentTestFailed()) return;
+        auto foco = [&](int campo) { return usuario::fFoco() == f->Campo[campo]; };
+        QTRY_VERIFY(foco(0));
+        auto teclea = [&](int campo, const char* texto) {
+            QVERIFY2(foco(campo), qPrintable(QString::number(campo)));
+            usuario::pTeclea(S(texto));
+            usuario::pTecla(Qt::Key_Tab);
+        };
+        teclea(0, "ES0000000061");
+        teclea(1, "");
+        teclea(2, "01/06/2023");
+        QCOMPARE(f->Campo[1]->text(), S("0061"));
+        QCOMPARE(usuario::fFoco(), f->CmbSexo);
+        QVERIFY(teclas ? usuario::fEligeConTeclas(f->CmbSexo, 1) : usuario::fEligeConRaton(f->CmbSexo, 1));
+        QCOMPARE(f->Campo[16]->text(), S("H"));
+        usuario::pTecla(Qt::Key_Tab);
+        for (const auto& [campo, texto] : {std::pair{3, "01"}, {4, ""}, {27, ""}, {28, ""}, {29, ""}, {5, "10/01/2024"},
+                                           {6, "G7"}, {7, "C1"}, {8, "P1"}})
+            teclea(campo, texto);
+        QVERIFY(foco(22));
+        QCOMPARE(f->lblRaza->text(), S("LIMUSINA"));
+        QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S(" / "))));
+        if (teclas) {
+            mensajes.pEncolaVarias(2, Boton::Si);  // "¿Conforme ...?", then to the history
+            usuario::pTecla(Qt::Key_F4);
+        } else {
+            mensajes.pEncola(Boton::No);  // provisional
+            usuario::pClic(f->Boton[2]);
+        }
+        QCOMPARE(mensajes.textos().last(),
+                 S("Desea pasar esta Guía directamente a las hojas de Censo(HISTORICO) (S/N)"));
+        QCOMPARE(fFilas(S("SELECT NumAbre, FechaNac, Macho, Raza, FechaAlt, GuiaAlta, CausaAlt, Procedencia, "
+                          "Provisional FROM Ganado WHERE Codigo = 'ES0000000061' AND IdExp = '99'")),
+                 QStringList{S("0061|01/06/2023|H|01|10/01/2024|G7|C1|P1|") + (teclas ? S("A") : S("P"))});
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM HistGana WHERE Codigo = 'ES0000000061'")), teclas ? 1 : 0);
+        QVERIFY(f);
+        QVERIFY(f->Campo[0]->text().isEmpty());
+        QTRY_VERIFY(foco(0));
+    }
 
     void nuevoProvisionalOHistorico_data() {
         QTest::addColumn<int>("respuesta");

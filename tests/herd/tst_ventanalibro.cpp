@@ -1,4 +1,5 @@
-// The register-book windows offscreen, from their menu commands: generation (1138) with the
+// The register-book windows offscreen, from their menu commands: generation (1138) driven by
+// the mouse and by the keys from the generation to the final update; generation with the
 // listing chosen, its preview closed and the final update on leaving; the listing dialog closed
 // (nothing printed, no final update offered).
 
@@ -19,6 +20,7 @@
 #include "clsFicherosInforme.h"
 #include "clsLibroPrueba.h"
 #include "clsMensajesGuion.h"
+#include "UsuarioPrueba.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "herd/ui/AConLiCe.h"
@@ -225,6 +227,45 @@ private slots:
         QTRY_VERIFY(QFileInfo::exists(reimpresa + S(".pdf")));
         QCOMPARE(clsFicherosInforme::fTextoPdf(reimpresa + S(".pdf")), paginas[0] + QLatin1Char('\f'));
         QVERIFY2(mensajes.pendientes() == 0, qPrintable(mensajes.textos().join(S("|"))));
+    }
+
+    // The generation as a user runs it, with the mouse or with the buttons' keys: Generar, the
+    // original listing, Salir and Yes to both questions close the full sheets.
+    void generacionComoUsuario_data() {
+        QTest::addColumn<bool>("raton");
+        QTest::newRow("ratón") << true;
+        QTest::newRow("teclas") << false;
+    }
+    void generacionComoUsuario() {
+        QFETCH(bool, raton);
+        QVERIFY(fLibroExplotacion(1, S("A"), S("S")));
+        QVERIFY(fContadoresLibro(1, 0, 0, 0));
+        QVERIFY(fAltasPrueba(45, 1, 1));
+        clsMensajesGuion mensajes;
+        m_anfitrion.ventanas.clear();
+        pEjecutaOpcion(1138);
+        QCOMPARE(m_anfitrion.ventanas.size(), 1);
+        QPointer<ActCenso> w = qobject_cast<ActCenso*>(m_anfitrion.ventanas.first().data());
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        mensajes.pEncola(100);
+        if (raton) usuario::pClic(w->Boton[0]);
+        else QTest::keyClick(w, Qt::Key_G, Qt::AltModifier);
+        // a button's key clicks it as the mouse does, a moment later
+        QTRY_COMPARE(mensajes.textos(), QStringList{S("Elija tipo de Informa a listar")});
+        QCOMPARE(m_presentacion.mostrados, QStringList{S("LCenso")});
+        QTRY_VERIFY(w->fGenerado());
+        mensajes.pEncolaVarias(2, Boton::Si);
+        if (raton) usuario::pClic(w->Boton[1]);
+        else QTest::keyClick(w, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(!w);
+        QCOMPARE(mensajes.textos().value(1), S("Desea Actualizar el Censo definitivamente. (s/n)?"));
+        QCOMPARE(mensajes.dialogos().size(), 3);
+        // 45 lines from sheet 1: sheets 1 and 2 full and closed, sheet 3 open with its 5 lines
+        QCOMPARE(fValor(gConTablas(), S("SELECT UltHoja FROM ContadorHojas WHERE Explotacion = '99'")).toDouble(), 3.0);
+        QCOMPARE(fValor(gConTablas(), S("SELECT NumLinea FROM ContadorHojas WHERE Explotacion = '99'")).toDouble(), 5.0);
+        QCOMPARE(fValor(gConEmpresas(), S("SELECT UltimoNumeroPagina FROM Explotaciones WHERE Id = '99'")).toDouble(), 3.0);
     }
 
     // Closing the listing dialog prints nothing; leaving then asks nothing and updates nothing.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QPdfWriter>
 #include <QTimer>
 #include <QtTest>
@@ -18,6 +19,8 @@
 #include "clsFicherosInforme.h"
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
+#include "UsuarioPrueba.h"
+#include "feeding/ui/frmPesosDialogos.h"
 #include "clsTablasSistema.h"
 #include "common/Enganches.h"
 #include "economics/ui/VentanasEconomia.h"
@@ -223,6 +226,85 @@ private slots:
         QCOMPARE(w->fHembras(), 1);
         QCOMPARE(w->LabelTotal->text(), S("2"));
         QVERIFY(w->BotonDesel->isEnabled());
+    }
+
+    // An entry as a user types it: the header field after field with Tab, the first animal's
+    // line to its last field, the weights prompt that the line opens (it takes the focus: the
+    // keys typed go into it), a second animal that takes the first one's data, the history box
+    // and "Aceptar" clicked.
+    void entradaConTeclado() {
+        pRegistraVentanasPesos();  // the real weights prompt
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto foco = [&](int campo) { return usuario::fFoco() == w->Campo[campo]; };
+        QTRY_VERIFY(foco(0));
+        const QList<QPair<int, QString>> cabecera = {{0, S("G001")}, {1, S("05/03/2024")}, {2, QString()},
+                                                     {3, S("P1")},   {4, S("C1")},         {6, S("900")},
+                                                     {7, S("2")},    {8, QString()},       {9, S("30")},
+                                                     {20, S("GUIA1")}, {22, S("1")}};
+        for (const auto& [campo, texto] : cabecera) {
+            QVERIFY2(foco(campo), qPrintable(QString::number(campo)));
+            usuario::pTeclea(texto);
+            usuario::pTecla(Qt::Key_Tab);
+        }
+        QCOMPARE(w->fTexto(2), S("G001/05-03-24/0001"));
+        QCOMPARE(w->fTexto(22), S("01"));
+        QVERIFY(foco(10));
+        usuario::pTeclea(S("ES000000000001"));
+        usuario::pTecla(Qt::Key_Tab);
+        // no birth date yet: the line goes on at the birth date, then field after field
+        const QList<QPair<int, QString>> linea = {{11, S("01/01/2024")}, {12, S("M")}, {13, S("01")}, {14, QString()},
+                                                  {15, QString()}, {16, QString()}, {23, QString()},
+                                                  {24, QString()}, {18, QString()}};
+        for (const auto& [campo, texto] : linea) {
+            QVERIFY2(foco(campo), qPrintable(QString::number(campo)));
+            usuario::pTeclea(texto);
+            usuario::pTecla(Qt::Key_Tab);
+        }
+        QVERIFY(foco(19));
+        bool pesosVistos = false;
+        QTimer::singleShot(0, this, [&] {
+            frmCapMasivaPesos* pesos = nullptr;
+            QTRY_VERIFY((pesos = fVentanaAbierta<frmCapMasivaPesos>()));
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(pesos));
+            QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(pesos->Campo[0]));
+            usuario::pTeclea(S("1,3"));
+            usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(pesos->Campo[1]));
+            usuario::pTeclea(S("520"));
+            usuario::pClic(pesos->Boton[2]);
+            pesosVistos = true;
+        });
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(pesosVistos);
+        QCOMPARE(w->fLineas().size(), 1);
+        QTRY_VERIFY(foco(10));
+        // the second animal takes the birth date, sex and breed of the first: added at once,
+        // with the breed's weights
+        usuario::pClic(w->optPesos1);
+        usuario::pClic(w->Campo[10]);
+        usuario::pTeclea(S("ES000000000002"));
+        usuario::pTecla(Qt::Key_Return);
+        QCOMPARE(w->fLineas().size(), 2);
+        QVERIFY(foco(10));
+        QCOMPARE(w->LabelTotal->text(), S("2"));
+        QVERIFY(m_guion->dialogos().isEmpty());
+        usuario::pClic(w->chkHistor);
+        QVERIFY(w->chkHistor->isChecked());
+        m_guion->pEncolaVarias(2, Boton::Si);
+        m_guion->pEncola(Boton::No);  // no listing
+        usuario::pClic(w->Boton[2]);
+        QCOMPARE(m_guion->textos().value(0), S("Va a incorporar en el Censo 2 Animales"));
+        QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM Ganado WHERE Provisional = 'A' AND GuiaAlta = 'GUIA1' AND "
+                           "PesoCompra = 450 AND PrecioCompra = 900")),
+                 2);
+        QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM Ganado WHERE Codigo = 'ES000000000001' AND PesoSalida = 520 AND "
+                           "Ganancia > 1.29 AND Ganancia < 1.31")),
+                 1);
+        QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM Ganado WHERE Codigo = 'ES000000000002' AND PesoSalida = 550")), 1);
+        QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM HistGana WHERE SerieLote = 'G001/05-03-24/0001'")), 2);
+        QCOMPARE(w->fLineas().size(), 0);
+        gEnganches().pCapMasivaPesos = nullptr;
     }
 
     void noALasPreguntasNoCambiaNada_data() {

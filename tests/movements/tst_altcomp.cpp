@@ -1,5 +1,5 @@
 // The older entry window, opened by its command, driven offscreen with scripted messages on
-// both back-ends: the header before the ear tag, the ear-tag checks, what a new line takes
+// both back-ends: an entry typed through the keyboard and saved with the mouse; the header before the ear tag, the ear-tag checks, what a new line takes
 // from the one before, the line checks, and a save through the entry save (weights of a guide
 // weighed at 0, lines without a pen, no prints asked for).
 
@@ -16,6 +16,7 @@
 #include "clsFilasPrueba.h"
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
+#include "UsuarioPrueba.h"
 #include "clsTablasSistema.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -101,6 +102,7 @@ private slots:
     }
     void init() {
         QVERIFY(m_granja->fVacia());
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM Corrales")));
         QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET UltHoja = 1, NumLinea = 0, NumOrden = 0")));
         m_guion->pLimpia();
         w = fAbre();
@@ -225,6 +227,42 @@ private slots:
                  pregunta ? QStringList{S("Atención Crotal con edad igual o superior a 12 meses. ¿Desea Continuar (S/N)?")}
                           : QStringList());
         QCOMPARE(w->fLineas().size(), pregunta ? 0 : 1);
+    }
+
+    // An entry as a user types it: the header with Tab, the first line to its last field (it
+    // joins the grid), a second ear tag that takes the rest from the first, the history box and
+    // "Aceptar" clicked.
+    void entradaConTeclado() {
+        auto foco = [&](int campo) { return usuario::fFoco() == w->Campo[campo]; };
+        QTRY_VERIFY(foco(0));
+        const QList<QPair<int, QString>> tecleado = {
+            {0, S("GUIA7")}, {1, S("05/03/2024")}, {2, S("C1")}, {3, S("P1")}, {13, QString()}, {14, S("800")},
+            {15, S("2")},    {17, QString()},      {4, S("ES0000000001")},      {5, S("01/01/2024")},
+            {6, S("H")},     {7, S("01")},         {8, S("L1")}, {9, QString()}, {10, QString()},
+            {12, QString()}, {18, QString()}};
+        for (const auto& [campo, texto] : tecleado) {
+            QVERIFY2(foco(campo), qPrintable(QString::number(campo)));
+            usuario::pTeclea(texto);
+            usuario::pTecla(Qt::Key_Tab);
+        }
+        QCOMPARE(w->fLineas().size(), 1);
+        QVERIFY(foco(4));
+        usuario::pTeclea(S("ES0000000002"));
+        usuario::pTecla(Qt::Key_Return);
+        QCOMPARE(w->fLineas().size(), 2);
+        QVERIFY(foco(4));
+        QCOMPARE(w->LabelTotal->text(), S("2"));
+        QVERIFY(m_guion->dialogos().isEmpty());
+        usuario::pClic(w->chkHistor);
+        m_guion->pEncolaVarias(2, Boton::Si);
+        m_guion->pEncola(Boton::No);  // no listing
+        usuario::pClic(w->Boton[2]);
+        QCOMPARE(m_guion->textos().value(0), S("Va a incorporar en el Censo 2 Animales"));
+        QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado WHERE Provisional = 'A' AND GuiaAlta = 'GUIA7' AND Macho = 'H' "
+                                              "AND NumLote = 'L1' AND PesoCompra = 400 AND PrecioCompra = 800")),
+                 2);
+        QCOMPARE(fCuentaFilas(gConFiches(), S("HistGana WHERE GuiaAlta = 'GUIA7'")), 2);
+        QVERIFY(w->fLineas().isEmpty());
     }
 
     // The entry costs need the guide; the grid sorts by ear tag or by short number.

@@ -20,6 +20,7 @@
 #include "clsEscriturasPrueba.h"
 #include "clsFicherosInforme.h"
 #include "clsMensajesGuion.h"
+#include "UsuarioPrueba.h"
 #include "common/Globales.h"
 #include "common/clsRegistroVentanas.h"
 #include "movements/salidas/SalidasProvisionales.h"
@@ -29,6 +30,7 @@
 #include "movements/traslados/ui/frmConsGuias.h"
 #include "platform/clsConexionBD.h"
 #include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
 #include "shell/Comandos.h"
 
 namespace {
@@ -300,6 +302,47 @@ private slots:
         QVERIFY(guion.dialogos().isEmpty());
         w->pAccion(4);
         QTRY_VERIFY(!w || !w->isVisible());
+    }
+
+    // The query as a user makes it: the dates typed (Tab past the second runs the search), a
+    // guide node clicked in the tree, an animal double-clicked in the grid, the list printed
+    // from the task panel; then a guide number typed and searched the same way.
+    void consultaConTecladoYRaton() {
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM HistGana WHERE GuiaAlta LIKE 'T%'")));
+        QVERIFY(fLinea(1, S("ES1001"), S("M"), S("TA1"), D("03/02/2021")));
+        QVERIFY(fLinea(2, S("ES1002"), S("H"), S("TA1"), D("03/02/2021")));
+        QVERIFY(fLinea(3, S("ES1003"), S("M"), S("TA2"), D("04/02/2021")));
+        clsMensajesGuion guion;
+        QPointer<frmConsGuias> w = fAbreComando<frmConsGuias>(m_anfitrion, 1148);
+        QVERIFY(w);
+        w->mRutaExporta = QDir(m_salida.path()).filePath(S("lista"));
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[0]));
+        usuario::pTeclea(S("030221"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(w->Campo[0]->text(), S("03/02/2021"));
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[1]));
+        usuario::pTeclea(S("040221"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(w->lblGuias->text(), S("Guias Totales 2 Altas 2 Bajas 0"));
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[1]));
+        QTreeWidgetItem* nodo = w->fNodo(S("GATA1|03/02/2021"));
+        QVERIFY(nodo);
+        QVERIFY(usuario::fClicEn(w->treLista, w->treLista->indexFromItem(nodo)));
+        QCOMPARE(w->lblTotal->text(), S("Total Animales 2"));
+        QVERIFY(usuario::fDobleClicEn(w->elGrid, w->elGrid->model()->index(1, 0)));
+        QCOMPARE(m_peticiones.size(), 1);
+        QCOMPARE(m_peticiones[0].ElCodigo, S(" And codigo = 'ES1002'"));
+        usuario::pClic(w->TaskPanel->fWidgetItem(0, 1));
+        QVERIFY(QFile::exists(w->mRutaExporta + S(".pdf")));
+        QVERIFY(clsFicherosInforme::fTextoPdf(w->mRutaExporta + S(".pdf")).contains(S("TA2")));
+        // a guide number: a click in its field, the number, Tab
+        usuario::pClic(w->Campo[2]);
+        usuario::pTeclea(S("TA2"));
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(w->chkalta[0]->isChecked());
+        QCOMPARE(w->lblGuias->text(), S("Guias Totales 1 Altas 1 Bajas 0"));
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[2]));
+        QVERIFY(guion.dialogos().isEmpty());
     }
 
     // A guide number: both kinds is taken as an exit; an entry guide on two dates gives two

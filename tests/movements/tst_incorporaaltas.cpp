@@ -22,6 +22,7 @@
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
 #include "clsTablasSistema.h"
+#include "UsuarioPrueba.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "movements/entradas/IncorporaAltas.h"
@@ -129,7 +130,8 @@ private slots:
                              "NumMachos, NumHembras) VALUES ('01', '2024', 1, 0, 0, 0, 0, 0)")));
         for (const char* sql : {"DELETE FROM Procedencias", "DELETE FROM Causas",
                                 "INSERT INTO Procedencias (Codigo, Nombre) VALUES ('P1', 'Mercado')",
-                                "INSERT INTO Causas (Codigo, Nombre) VALUES ('C1', 'Compra')"})
+                                "INSERT INTO Causas (Codigo, Nombre) VALUES ('C1', 'Compra')",
+                                "INSERT INTO Causas (Codigo, Nombre) VALUES ('C2', 'Recria')"})
             QVERIFY2(t.fEjecuta(S(sql)), sql);
         gConfiguracion().NombreExplotacion = S("GRANJA UNO");
         pInstalaAnfitrion(&m_anfitrion);
@@ -264,6 +266,70 @@ private slots:
         QVERIFY(w->Campo[0]->isEnabled());
         QVERIFY(w->fIncorporado());
         QCOMPARE(fPendientes(), QStringList());
+    }
+
+    // The pending guide chosen by a click, by the arrow keys and Enter, or typed; the header
+    // changed by typing and Tab; the incorporation by the button or by the key past the last
+    // field.
+    void incorporacionComoUsuario_data() {
+        QTest::addColumn<QString>("eleccion");
+        QTest::newRow("clic") << S("clic");
+        QTest::newRow("teclas") << S("teclas");
+        QTest::newRow("tecleada") << S("tecleada");
+    }
+    void incorporacionComoUsuario() {
+        QFETCH(QString, eleccion);
+        QVERIFY(fProvisional(S("ES0000000041"), S("G8")));
+        QVERIFY(fProvisional(S("ES0000000051"), S("G9"), S("M"), S("L1")));
+        QVERIFY(fProvisional(S("ES0000000052"), S("G9"), S("H"), S("L1")));
+        w = fAbre();
+        QVERIFY(w);
+        auto foco = [&](int campo) { return usuario::fFoco() == w->Campo[campo]; };
+        QTRY_VERIFY(foco(0));
+        QCOMPARE(fPendientes(), (QStringList{S("G8"), S("G9")}));
+        const bool teclas = eleccion == QLatin1String("teclas");
+        if (eleccion == QLatin1String("clic")) {
+            QVERIFY(usuario::fClicEn(w->Pendientes, w->Pendientes->model()->index(1, 0)));
+        } else if (teclas) {
+            // Shift+Tab back to the list
+            for (int i = 0; i < 12 && usuario::fFoco() != w->Pendientes; ++i) usuario::pTecla(Qt::Key_Backtab);
+            QCOMPARE(usuario::fFoco(), w->Pendientes);
+            usuario::pTecla(Qt::Key_Home);
+            usuario::pTecla(Qt::Key_Down);
+            usuario::pTecla(Qt::Key_Return);
+        } else {
+            usuario::pTeclea(S("G9"));
+        }
+        QTRY_VERIFY(foco(0));
+        QCOMPARE(w->Campo[0]->text(), S("G9"));
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(foco(1));
+        QCOMPARE(w->Grid->fModelo()->fNumFilas(), 2);
+        QCOMPARE(w->LabelTotal->text(), S("2"));
+        QVERIFY(!w->Campo[0]->isEnabled());
+        QVERIFY(m_guion->dialogos().isEmpty());
+        for (const char* texto : {"06/03/2024", "C2", ""}) {
+            usuario::pTeclea(S(texto));
+            usuario::pTecla(Qt::Key_Tab);
+        }
+        QVERIFY(foco(4));
+        QCOMPARE(w->CampoLabel2->text(), S("RECRIA"));
+        usuario::pTeclea(S(" revisada"));
+        m_guion->pEncolaVarias(teclas ? 3 : 2, Boton::Si);  // with the keys, "¿Conforme ...?" first
+        m_guion->pEncola(Boton::No);                        // no listing
+        if (teclas) {
+            usuario::clsTeclaFinal f4;
+            usuario::pTecla(Qt::Key_Tab);
+        } else {
+            usuario::pClic(w->Boton[2]);
+        }
+        QVERIFY(w->fIncorporado());
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM Ganado WHERE GuiaAlta = 'G9' AND Provisional = 'A' AND "
+                                         "FechaAlt = ? AND CausaAlt = 'C2' AND Observa = 'compra revisada'"),
+                         {QDate(2024, 3, 6)}),
+                 2);
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT COUNT(*) FROM HistGana WHERE GuiaAlta = 'G9' AND CausaAlta = 'C2'")), 2);
+        QCOMPARE(fPendientes(), QStringList{S("G8")});
     }
 
     void causaVacia() {

@@ -49,6 +49,8 @@ bool fEligeConTeclas(QComboBox* combo, int indice) {
     QTest::keyClick(foco, Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView* lista = combo->view();
     if (!QTest::qWaitFor([&] { return lista->isVisible(); })) return false;
+    // the platform activates the list's window after showing it: not later, once it is closed
+    (void)QTest::qWaitFor([&] { return QApplication::activeWindow() == lista->window(); }, 1000);
     for (int paso = 0; paso <= combo->count() && lista->currentIndex().row() != indice; ++paso)
         QTest::keyClick(lista, lista->currentIndex().row() < indice ? Qt::Key_Down : Qt::Key_Up);
     if (lista->currentIndex().row() != indice) return false;
@@ -69,6 +71,31 @@ bool fEligeConRaton(QComboBox* combo, int indice) {
     QTest::mouseMove(lista->viewport(), p);
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, p);
     return QTest::qWaitFor([&] { return !lista->isVisible(); });
+}
+
+namespace {
+QPoint fPuntoDe(QAbstractItemView* vista, const QModelIndex& indice) {
+    if (!vista || !indice.isValid()) return QPoint(-1, -1);
+    vista->scrollTo(indice);
+    const QRect r = vista->visualRect(indice);
+    return r.isValid() && vista->viewport()->rect().intersects(r) ? r.center() : QPoint(-1, -1);
+}
+}  // namespace
+
+bool fClicEn(QAbstractItemView* vista, const QModelIndex& indice) {
+    const QPoint p = fPuntoDe(vista, indice);
+    if (p.x() < 0) return false;
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    return true;
+}
+
+bool fDobleClicEn(QAbstractItemView* vista, const QModelIndex& indice) {
+    const QPoint p = fPuntoDe(vista, indice);
+    if (p.x() < 0) return false;
+    // the widget form of a double click is the second press alone
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseDClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    return true;
 }
 
 bool fClicCasilla(QTableWidget* grid, int fila, int columna) {

@@ -9,7 +9,9 @@
 #include <Qt>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QComboBox;
+class QModelIndex;
 class QTableWidget;
 class QWidget;
 
@@ -28,6 +30,10 @@ void pClic(QWidget* w);
 bool fEligeConTeclas(QComboBox* combo, int indice);
 // The list of a combo opened as its arrow does and item `indice` clicked in its view.
 bool fEligeConRaton(QComboBox* combo, int indice);
+// A click, and a double click as a mouse makes it (a click, then the second press), on an item
+// of a list, tree or grid. False when the item is not shown.
+bool fClicEn(QAbstractItemView* vista, const QModelIndex& indice);
+bool fDobleClicEn(QAbstractItemView* vista, const QModelIndex& indice);
 // A click on the tick box of a grid cell.
 bool fClicCasilla(QTableWidget* grid, int fila, int columna);
 

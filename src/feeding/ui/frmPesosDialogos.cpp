@@ -1,11 +1,13 @@
 #include "feeding/ui/frmPesosDialogos.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -101,13 +103,19 @@ void clsCapturaPesos::LPTecla(int tecla) {
 }
 
 void clsCapturaPesos::pMuestraModal() {
+    // the window the user was typing in: it takes the keys again when the prompt closes
+    QPointer<QWidget> llamante = QApplication::activeWindow();
     pIniciaForm(this, m_alto, m_ancho);
     setFixedSize(size());
     setWindowModality(Qt::ApplicationModal);
     QEventLoop bucle;
     connect(this, &clsVentanaDatos::cerrada, &bucle, &QEventLoop::quit);
     show();
+    // the prompt takes the focus, so no key typed lands behind it
+    raise();
+    activateWindow();
     if (isVisible()) bucle.exec();
+    if (llamante && llamante != this && llamante->isVisible()) llamante->activateWindow();
 }
 
 // ------------------------------------------------------------------ frmCapPesos

@@ -234,12 +234,18 @@ void pSalidaCampo(clsVentanaDatos* f, int index, QWidget* nuevoFoco) {
     if (!adelante) return;
     bool ack = true;
     QPointer<QLineEdit> vuelta(campo);
+    QPointer<QLineEdit> siguiente(destino >= 0 ? f->Campo[destino] : nullptr);
+    const QString textoSiguiente = siguiente ? siguiente->text() : QString();
     f->LPVerifCampo(QStringLiteral("LostFocus"), index, ack);
     if (!vuelta) return;
     if (!ack) {
         campo->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // the field entered got its text from this check: selected, as when entered, so typing replaces it
+    if (siguiente && QApplication::focusWidget() == siguiente && siguiente->text() != textoSiguiente &&
+        !f->fCaretAlFinal(destino))
+        siguiente->selectAll();
     if (alUltimo) {
         campo->setFocus(Qt::OtherFocusReason);
         pTeclaEstandar(f, gConfiguracion().Teclas(1));

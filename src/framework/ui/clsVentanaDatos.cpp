@@ -317,7 +317,12 @@ void clsVentanaDatos::pEntradaCampo(int i) {
     mTipoFiltro.clear();
     const bool conAyuda = fAyudaCampo(i);
     pColorFoco(Campo[i]);
-    Campo[i]->selectAll();
+    if (fCaretAlFinal(i)) {
+        // after the line edit's own entry, which selects on a Tab
+        QTimer::singleShot(0, Campo[i], [c = Campo[i]] { c->end(false); });
+    } else {
+        Campo[i]->selectAll();
+    }
     if (conAyuda) {
         pCampoConAyuda();
     } else if (!TipoAyuda.isEmpty()) {

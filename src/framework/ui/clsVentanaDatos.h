@@ -47,6 +47,8 @@ public:
     // TipoHelp, TipoAyuda and gParametrosAyuda, mTipoFiltro) and returns true when the field
     // has a lookup list.
     virtual bool fAyudaCampo(int Index);
+    // A field whose caret goes after its text on entry (remarks); the others select their whole text.
+    virtual bool fCaretAlFinal(int Index) const { (void)Index; return false; }
     // The filter of the navigation bar asks the user for a condition on the window's record
     // set (SQL text with '?' for the values); false when the user gives none. By default a
     // dialog of the window's fields and a value.

@@ -574,6 +574,12 @@ bool fGanado::eventFilter(QObject* obj, QEvent* ev) {
     const bool enCombo = CmbSexo && (obj == CmbSexo || obj == CmbSexo->lineEdit());
     if (enCombo && ev->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(ev);
+        // Alt+Down and Alt+Up open and close the list, as in any combo; F4 is the window's
+        if (k->modifiers() & Qt::AltModifier) return clsVentanaDatos::eventFilter(obj, ev);
+        if (k->key() == Qt::Key_F4) {
+            LPTecla(fCodigoTecla(k->key()));
+            return true;
+        }
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down) {
             const QString t = CmbSexo->currentText().trimmed().toUpper();
             CmbSexo->setEditText(t);

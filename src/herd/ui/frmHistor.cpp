@@ -710,6 +710,12 @@ bool frmHistor::eventFilter(QObject* obj, QEvent* ev) {
             pSexoCombo(QString());
         } else if (ev->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(ev);
+            // Alt+Down and Alt+Up open and close the list, as in any combo; F4 is the window's
+            if (k->modifiers() & Qt::AltModifier) return false;
+            if (k->key() == Qt::Key_F4) {
+                LPTecla(fCodigoTecla(k->key()));
+                return true;
+            }
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down) {
                 const QString t = CmbSexo->currentText().trimmed().toUpper();
                 CmbSexo->setCurrentText(t);

@@ -119,8 +119,14 @@ AActComp::AActComp(QWidget* parent) : clsVentanaDatos(S("AActComp"), parent) {
     lado->addStretch(1);
 
     connect(cmdAnula, &QPushButton::clicked, this, &AActComp::pAnulaAnimal);
-    connect(Pendientes, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { if (item) pEligeGuia(item->text()); });
+    // a guide is chosen by a click, or by Enter on the item the arrow keys reached
+    for (auto senal : {&QListWidget::itemClicked, &QListWidget::itemActivated})
+        connect(Pendientes, senal, this, [this](QListWidgetItem* item) {
+            if (!item) return;
+            const QString guia = item->text();
+            // the list is refilled: not inside the signal of one of its items
+            QTimer::singleShot(0, this, [this, guia] { pEligeGuia(guia); });
+        });
     // Once a guide was incorporated the window closes the next time it is activated.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
         if (!m_incorporado || !ahora || !isAncestorOf(ahora) || (antes && isAncestorOf(antes))) return;

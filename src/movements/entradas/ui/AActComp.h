@@ -25,6 +25,7 @@ public:
     void LPBoton(int Index) override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     bool fAyudaCampo(int Index) override;
+    bool fCaretAlFinal(int Index) const override { return Index == 4; }
 
     // A click on a pending guide: copied into field 0, which gets the focus.
     void pEligeGuia(const QString& guia);

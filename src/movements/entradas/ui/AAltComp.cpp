@@ -114,8 +114,10 @@ AAltComp::AAltComp(QWidget* parent) : clsVentanaDatos(S("AAltComp"), parent) {
     fondo->addLayout(lin);
     Label3 = new QLabel(Fondo);
     fondo->addWidget(Label3);
-    for (int i = 0; i + 1 < int(std::size(kOrden)); ++i) setTabOrder(Campo[kOrden[i]], Campo[kOrden[i + 1]]);
+    // the hidden last field first, then the order the user goes through the fields
     pCierraCampos();
+    for (int i = 0; i + 1 < int(std::size(kOrden)); ++i) setTabOrder(Campo[kOrden[i]], Campo[kOrden[i + 1]]);
+    setTabOrder(Campo[kOrden[std::size(kOrden) - 1]], ElUltimo);
 
     auto* opciones = new QHBoxLayout;
     SSCheckValidLin = new QCheckBox(S("Validación de Líneas"), Fondo);

@@ -32,6 +32,7 @@ public:
     void LPBoton(int Index) override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     bool fAyudaCampo(int Index) override;
+    bool fCaretAlFinal(int Index) const override { return Index == 13; }
 
     void pAnadeLineaAlta();
     void pBorraLinea();
