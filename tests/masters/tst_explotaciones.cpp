@@ -561,6 +561,44 @@ private slots:
         objeto.release();
     }
 
+    // A new farm typed as "07" by keys and clicks: its number without the leading zero in the
+    // farms table, its code "07" for its file, folders and counters.
+    void nuevaDeUnaCifra() {
+        if (!gConTablas().fExisteTabla(S("Granjas")))
+            QVERIFY(gConTablas().fEjecuta(S("CREATE TABLE Granjas (Codigo VARCHAR(4), Descripcion VARCHAR(40))")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Granjas (Codigo, Descripcion) VALUES ('G1', 'NAVE 1')")));
+        pRegistraVentanasExplotaciones();
+        clsPeticionVentana p;
+        p.ventana = S("frmConsExplota");
+        std::unique_ptr<QObject> objeto(clsRegistroVentanas::fCrea(p));
+        auto* lista = qobject_cast<frmConsExplota*>(objeto.get());
+        QVERIFY(lista);
+        lista->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lista));
+        usuario::pClic(lista->TaskPanel->fWidgetItem(0, 1));  // "Nuevo"
+        QPointer<frmExplotacion> ficha = lista->fFicha();
+        QVERIFY(ficha);
+        QTRY_VERIFY(!ficha->PrimeraVez);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(ficha->Campo[0]));
+        usuario::pTeclea(S("07"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(ficha->Campo[1]));
+        usuario::pTeclea(S("ES070000000007"));
+        usuario::pTecla(Qt::Key_Tab);
+        usuario::pTeclea(S("Siete"));
+        usuario::pClic(ficha->Campo[43]);
+        usuario::pTeclea(S("G1"));
+        usuario::pTecla(Qt::Key_Tab);
+        clsMensajesGuion guion;
+        usuario::pClic(ficha->Boton[2]);
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        QTRY_VERIFY(!ficha);
+        pHay07();
+        QCOMPARE(fCuenta(gConEmpresas(), S("SELECT count(*) FROM Explotaciones WHERE Id = '07'")), 0);
+        lista->close();
+        objeto.release();
+    }
+
     // Command 1053: refused while other windows are open, then one list only.
     void comando() {
         pRegistraVentanasExplotaciones();
