@@ -14,11 +14,32 @@
 # PRADOMAR_E2E_WM=openbox runs the same path under that window manager. Exit 77: a tool is
 # missing (the test is skipped). PRADOMAR_ESCRIBE_REFERENCIAS=1 writes the references from the
 # PDFs of the run. The harness is in comun.sh.
+#
+# PRADOMAR_E2E_MOTOR=pg runs the day on a PostgreSQL server: a database of its own on the server
+# that PRADOMAR_TEST_PG names (scripts/pg.sh starts one), dropped afterwards. The program folder
+# gets a new configuration record whose data location is that database (no window offers it to
+# a new installation); the first start makes the installation there, and the day goes on as on
+# the embedded files. The data checks read the same values from the server's schemas.
+MOTOR="${PRADOMAR_E2E_MOTOR:-sqlite}"
 ESCENARIO=jornada
+if [ "$MOTOR" = pg ]; then
+  ESCENARIO=jornada-pg
+  [ -n "${PRADOMAR_TEST_PG:-}" ] || { echo "SKIP: no PostgreSQL server (PRADOMAR_TEST_PG)"; exit 77; }
+  command -v psql >/dev/null || { echo "SKIP: psql is not installed"; exit 77; }
+fi
 source "$(dirname "${BASH_SOURCE[0]}")/comun.sh"
 REFERENCIAS="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/referencias"
 DATOS="$PRADOMAR_HOME/BDatos"
 EXPORTA="$TRABAJO/exporta"
+if [ "$MOTOR" = pg ]; then
+  SERVIDOR="$(sed -E 's/(^|[[:space:]])dbname=[^[:space:]]*//g' <<<"$PRADOMAR_TEST_PG")"
+  BASE="pradomar_e2e_$$_$RANDOM"
+  psql "$PRADOMAR_TEST_PG" -qAt -v ON_ERROR_STOP=1 -c "CREATE DATABASE $BASE" >/dev/null ||
+    falla "the database $BASE could not be made on the server"
+  FINALES+=("psql \"\$PRADOMAR_TEST_PG\" -qAt -c 'DROP DATABASE IF EXISTS $BASE WITH (FORCE)' >/dev/null 2>&1")
+  CONEXION="$SERVIDOR dbname=$BASE"
+  "$BUILD/tests/e2e_ubicacion" "$PRADOMAR_HOME" "pgsql:$CONEXION" || falla "no configuration record"
+fi
 
 # ---- helpers of the day ----
 
@@ -81,13 +102,37 @@ vuelve() {
     sleep 0.1
   done
 }
-# The value of a query on a data file ($1: Empresas, Tablas, Fiches99 ...), rows as "a|b|c".
-sql() { sqlite3 -separator '|' "$DATOS/$1.db" "$2"; }
+# The value of a query on a data file ($1: Empresas, Tablas, Fiches99 ...), rows as "a|b|c";
+# on the server the file is its schema (empresas, tablas, f99 ...).
+sql() {
+  if [ "$MOTOR" = pg ]; then
+    local esquema=${1,,}
+    esquema=${esquema/#fiches/f}
+    psql "$CONEXION" -qAt -F '|' -v ON_ERROR_STOP=1 -c "SET search_path TO $esquema, public" \
+      -c "SET extra_float_digits = 0" -c "$2"
+  else
+    sqlite3 -separator '|' "$DATOS/$1.db" "$2"
+  fi
+}
+# The embedded files print a whole number stored as a real as "1.0", the server as "1": both
+# are compared as the server prints them (its reals with 15 digits, as the embedded files).
+enteros() { sed -E 's/\.0(\||$)/\1/g'; }
 compara() {
-  [ "$2" = "$3" ] || falla "$1: expected
-$3
+  local obtenido esperado
+  obtenido=$(enteros <<<"$2")
+  esperado=$(enteros <<<"$3")
+  [ "$obtenido" = "$esperado" ] || falla "$1: expected
+$esperado
 got
-$2"
+$obtenido"
+}
+# True when the farm file ($1: Fiches07 ...) is there.
+hayFichero() {
+  if [ "$MOTOR" = pg ]; then
+    [ "$(sql Empresas "SELECT count(*) FROM information_schema.schemata WHERE schema_name = '$(sed 's/^Fiches/f/' <<<"$1")'")" = 1 ]
+  else
+    [ -f "$DATOS/$1.db" ]
+  fi
 }
 # A PDF's text against its reference (today's date as DD/MM/AAAA).
 comparaPdf() {
@@ -176,7 +221,7 @@ responde '^ATENCIÓN$' Return              # "¿Desea Salir (S/N)?"
 compara "farms" "$(sql Empresas "SELECT Id, Codigo_oficial, Nombre, Granja, TotalMachos, TotalHembras FROM Explotaciones ORDER BY Id")" \
 "7|ES070000000007|FINCA EL OLIVAR|G001|0.0|0.0
 99|ES990000000001|FINCA LA DEHESA|G001|0.0|0.0"
-[ -f "$DATOS/Fiches07.db" ] || falla "no file of farm 07"
+hayFichero Fiches07 || falla "no file of farm 07"
 
 # ---- entry by purchase (1250): guide GA2025001 of 5 animals, 3 males and 2 females ----
 menu 185 215 117
