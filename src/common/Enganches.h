@@ -110,7 +110,7 @@ struct clsEnganches {
 
     // Food-chain documents (registers). The food-chain information document of an exit, not
     // modal: the document number, the exit date (dd/mm/yyyy), the number of animals in words,
-    // the mean age in months and the selection. Not installed yet.
+    // the mean age in months and the selection (registers installs it).
     std::function<void(const QString& numProvi, const QString& fechaBaja, const QString& numAnimales, int edadMedia,
                        const QString& elCodigo)>
         frmDocCadAlimenta;

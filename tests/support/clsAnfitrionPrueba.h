@@ -46,3 +46,15 @@ T* fAbreComando(clsAnfitrionPrueba& anfitrion, long comando, bool activa = true)
     if (!QTest::qWaitForWindowActive(v)) qWarning("window not active");
     return v;
 }
+
+// Closes and deletes every top-level window of class T, and forgets the windows shown.
+template <class T>
+void pCierraVentanas(clsAnfitrionPrueba& anfitrion) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<T*>(w)) {
+            w->close();
+            w->deleteLater();
+        }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    anfitrion.ventanas.clear();
+}

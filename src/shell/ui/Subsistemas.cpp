@@ -31,6 +31,7 @@
 #include "movements/traslados/ui/VentanasGuias.h"
 #include "movements/traslados/ui/VentanasFacturas.h"
 #include "certification/ui/VentanasCertificacion.h"
+#include "registers/cadena/ui/VentanasCadena.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
@@ -96,4 +97,6 @@ void pRegistraSubsistemas() {
     // Meat certification: the generation of the registrations, the entry and exit certificate
     // queries and the capture by batch (commands 1181, 1182, 1183, 1190).
     pRegistraVentanasCertificacion();
+    // Food-chain documents: the history (command 1218) and the exit window's document.
+    pRegistraVentanasCadena();
 }

@@ -1,0 +1,50 @@
+#include "registers/LineasAnexo.h"
+
+#include <QRegularExpression>
+
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+bool fEsIdentificador(const QString& nombre) {
+    static const QRegularExpression re(S("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(nombre).hasMatch();
+}
+
+QString fCondicion(const clsClaveLineasAnexo& clave, QVariantList& valores) {
+    valores = {clave.numProvi, clave.fechBaj, clave.idExp};
+    return S(" WHERE NumProvi = ? AND FechBaj = ? AND IdExp = ?");
+}
+
+}  // namespace
+
+QString fContHist(int posicion) { return QStringLiteral("%1").arg(posicion, 4, 10, QLatin1Char('0')); }
+
+bool fBorraLineasAnexo(clsConexionBD& con, const QString& tabla, const clsClaveLineasAnexo& clave) {
+    if (!fEsIdentificador(tabla)) return false;
+    QVariantList valores;
+    const QString donde = fCondicion(clave, valores);
+    return con.fEjecuta(S("DELETE FROM ") + tabla + donde, valores);
+}
+
+bool fReemplazaLineasAnexo(clsConexionBD& con, const QString& tabla, const clsClaveLineasAnexo& clave,
+                           const QStringList& columnas, const QVector<QStringList>& lineas) {
+    if (!fEsIdentificador(tabla)) return false;
+    for (const QString& c : columnas)
+        if (!fEsIdentificador(c)) return false;
+    if (!fBorraLineasAnexo(con, tabla, clave)) return false;
+    if (lineas.isEmpty()) return true;
+    QStringList marcas(columnas.size() + 5, S("?"));
+    const QString insercion = S("INSERT INTO ") + tabla + S(" (NumProvi, FechBaj, ContHist, Anio, ") +
+                              (columnas.isEmpty() ? QString() : columnas.join(S(", ")) + S(", ")) + S("IdExp) VALUES (") +
+                              marcas.join(S(", ")) + S(")");
+    for (int i = 0; i < lineas.size(); ++i) {
+        QVariantList valores{clave.numProvi, clave.fechBaj, fContHist(i), clave.anio};
+        for (int c = 0; c < columnas.size(); ++c) valores << lineas[i].value(c);
+        valores << clave.idExp;
+        if (!con.fSentencia(insercion, valores)) return false;
+    }
+    return true;
+}

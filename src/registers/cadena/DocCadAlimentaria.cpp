@@ -1,0 +1,344 @@
+#include "registers/cadena/DocCadAlimentaria.h"
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "registers/LineasAnexo.h"
+#include "reports/clsCrystal11.h"
+
+static void pIniciaRecursosCadena() { Q_INIT_RESOURCE(cadena); }
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
+QString fTextoFecha(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
+
+bool fFalla(clsConexionBD& con, clsErrorCadena& error) {
+    error.numero = con.fUltimoError();
+    error.descripcion = con.fUltimaDescripcion();
+    if (error.numero == 0) error.numero = -1;
+    return false;
+}
+
+// A unit that did not begin or did not commit: the connection's error, a lock when it has none.
+void fFallaUnidad(clsConexionBD& con, clsErrorCadena& error) {
+    fFalla(con, error);
+    if (error.numero == -1) error.numero = 3260;
+}
+
+// The year of a document's date text, as its lines store it.
+QString fAnioDe(const QString& fecha) { return fecha.trimmed().right(4); }
+
+QVariant fValorColumna(const QString& columna, const QString& texto) {
+    const QString t = texto.trimmed();
+    if (fEsColumnaFecha(columna)) {
+        const QDate d = fFechaDeTexto(t);
+        return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
+    }
+    return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
+}
+
+QString fTextoColumna(const QString& columna, const QVariant& v) {
+    if (v.isNull()) return QString();
+    if (fEsColumnaFecha(columna)) return fTextoFecha(fFechaDeValor(v));
+    return v.toString().trimmed();
+}
+
+// The highest "C" number + 1, inside the caller's unit: on the server the table stays locked
+// until the unit ends, on the embedded back-end the unit's write lock keeps other writers out.
+bool fSiguienteNumeroC(clsConexionBD& con, QString& numero) {
+    if (!con.fEnTransaccion()) return false;
+    if (con.fMotor() == MotorBD::PostgreSQL &&
+        !con.fEjecuta(S("LOCK TABLE CadAlimentaria IN EXCLUSIVE MODE")))
+        return false;
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!con.fDameMatriz(S("SELECT MAX(NumRegistro) FROM CadAlimentaria WHERE NumRegistro LIKE 'C%'"), m, n))
+        return false;
+    const QString mayor = n > 0 && !m[0][0].isNull() ? m[0][0].toString().trimmed() : QString();
+    const qint64 siguiente = (mayor.isEmpty() ? 0 : mayor.right(6).toLongLong()) + 1;
+    numero = S("C") + QStringLiteral("%1").arg(siguiente, 6, 10, QLatin1Char('0'));
+    return true;
+}
+
+}  // namespace
+
+const QStringList& fColumnasCadAlimentaria() {
+    static const QStringList c = {
+        "Documento",     "Titular",      "Declaracion",   "PerExplotacion", "Informacion",     "Especie",
+        "NumAnimales",   "EdadAprox",    "IndenIndividual", "IndenLotes",   "RelaCrotales",    "DNIRespon",
+        "CargoRespon",   "TlfRespon",    "DocTraslado",   "Revision",       "EspecAnomalias",  "Tratamientos",
+        "Supresion",     "ObsTratam",    "Tratamientos90", "Supresion90",   "ObsTratam90",     "SaludCorrecta",
+        "EspecSalud",    "CondTransp",   "EspecTransp",   "Calificacion",   "Alteracion",      "EspecAlteracion",
+        "Enfermedades",  "EspecDiagnostico", "Zoonosis",  "Residuos",       "Otros",           "EspecOtros",
+        "Matadero",      "EspecMatadero", "Control",      "NombreVeter",    "DirecVeter",      "Arti33",
+        "Extensivo",     "FechaSali",    "FechaRecep"};
+    return c;
+}
+
+bool fEsColumnaFecha(const QString& columna) {
+    return columna.compare(S("FechaSali"), Qt::CaseInsensitive) == 0 ||
+           columna.compare(S("FechaRecep"), Qt::CaseInsensitive) == 0 ||
+           columna.compare(S("Fecha"), Qt::CaseInsensitive) == 0;
+}
+
+const QStringList& fProgramasControl() {
+    static const QStringList p = {S("Tuberculosis Bovina"),   S("Brucelosis bovina"),      S("Brucelosis ovina/caprina"),
+                                  S("Lengua Azul"),           S("EETs"),                   S("Infuencia Aviar"),
+                                  S("Salmonelosis aviares"),  S("Enfermadad de Aujeszky"), S("Vigilancia serológica del porcino")};
+    return p;
+}
+
+QString fComponeProgramas(const QVector<bool>& marcados) {
+    QString control;
+    for (int i = 0; i < fProgramasControl().size(); ++i) control += marcados.value(i) ? QLatin1Char('S') : QLatin1Char('N');
+    return control;
+}
+
+QVector<bool> fMarcaProgramas(const QString& control) {
+    QVector<bool> marcados(fProgramasControl().size(), false);
+    for (int i = 0; i < marcados.size(); ++i) marcados[i] = control.mid(i, 1) == QLatin1String("S");
+    return marcados;
+}
+
+const QStringList& fEspeciesCadena() {
+    static const QStringList e = {S("OTROS"), S("BOVINO"), S("OVINO"), S("CAPRINNO"), S("PORCINO")};
+    return e;
+}
+
+bool fLeeDocCadAlimentaria(const QString& numero, const QString& fecha, clsDocCadAlimentaria& doc, bool& existe,
+                           clsErrorCadena& error) {
+    existe = false;
+    doc = clsDocCadAlimentaria();
+    doc.numRegistro = numero.trimmed();
+    doc.fecha = fecha.trimmed();
+    clsConexionBD& con = gConFiches();
+    const QDate dia = fFechaDeTexto(doc.fecha);
+    if (!dia.isValid() || doc.numRegistro.isEmpty()) return true;
+    const QStringList& columnas = fColumnasCadAlimentaria();
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    if (!con.fDameMatriz(S("SELECT ") + columnas.join(S(", ")) +
+                             S(" FROM CadAlimentaria WHERE NumRegistro = ? AND Fecha = ? AND IdExp = ?"),
+                         {doc.numRegistro, dia, fExplo()}, m, n))
+        return fFalla(con, error);
+    if (n == 0) return true;
+    existe = true;
+    for (int c = 0; c < columnas.size(); ++c) doc.valores.insert(columnas[c], fTextoColumna(columnas[c], m[0][c]));
+    return fLeeSustanciasCadena(doc.numRegistro, doc.fecha, doc.sustancias, error);
+}
+
+bool fLeeSustanciasCadena(const QString& numero, const QString& fecha, QVector<QStringList>& lineas,
+                          clsErrorCadena& error) {
+    lineas.clear();
+    clsConexionBD& con = gConFiches();
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!con.fDameMatriz(S("SELECT Sustancia, Resultado FROM HistSustAnexo WHERE NumProvi = ? AND FechBaj = ? "
+                           "AND IdExp = ? ORDER BY ContHist"),
+                         {numero.trimmed(), fFechaDeTexto(fecha.trimmed()), fExplo()}, m, n))
+        return fFalla(con, error);
+    for (const auto& f : m) lineas.append({f[0].toString(), f[1].toString()});
+    return true;
+}
+
+bool fNombreResponsable(QString& nombre, bool& hay, clsErrorCadena& error) {
+    hay = false;
+    clsConexionBD& con = gConEmpresas();
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    if (!con.fDameMatriz(S("SELECT NombreResp FROM Explotaciones WHERE Id = ?"), {QString::number(fExplo().toInt())}, m,
+                         n))
+        return fFalla(con, error);
+    if (n == 0 || m[0][0].isNull()) return true;
+    hay = true;
+    nombre = m[0][0].toString().trimmed();
+    return true;
+}
+
+bool fUltimoDocCadena(QHash<QString, QString>& valores, bool& hay, clsErrorCadena& error) {
+    valores.clear();
+    hay = false;
+    static const QStringList columnas = {S("Titular"),   S("Declaracion"),  S("Calificacion"), S("NombreVeter"),
+                                         S("DirecVeter"), S("Documento"),   S("Medidas"),      S("EspecMedidas"),
+                                         S("Control"),   S("DNIRespon"),    S("CargoRespon"),  S("TlfRespon")};
+    clsConexionBD& con = gConFiches();
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    if (!con.fDameMatriz(S("SELECT ") + columnas.join(S(", ")) +
+                             S(" FROM CadAlimentaria WHERE IdExp = ? ORDER BY Fecha DESC, NumRegistro DESC"),
+                         {fExplo()}, m, n))
+        return fFalla(con, error);
+    if (n == 0) return true;
+    hay = true;
+    for (int c = 0; c < columnas.size(); ++c)
+        if (!m[0][c].isNull()) valores.insert(columnas[c], m[0][c].toString().trimmed());
+    return true;
+}
+
+bool fPermanenciaSalida(const QString& numero, const QString& fecha, bool& permanecieron, clsErrorCadena& error) {
+    permanecieron = true;
+    clsConexionBD& con = gConFiches();
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!con.fDameMatriz(S("SELECT FechaAlt, FechaBaj FROM CLineGan WHERE NumProvi = ? AND FechaBaj = ? AND IdExp = ?"),
+                         {numero.trimmed(), fFechaDeTexto(fecha.trimmed()), fExplo()}, m, n))
+        return fFalla(con, error);
+    for (const auto& f : m) {
+        const QDate alta = fFechaDeValor(f[0]), baja = fFechaDeValor(f[1]);
+        if (!alta.isValid() || !baja.isValid() || alta.daysTo(baja) < 30) {
+            permanecieron = false;
+            break;
+        }
+    }
+    return true;
+}
+
+bool fTratamientosSalida(const QString& numero, const QString& fecha, const QDate& hoy, bool& tratados,
+                         clsErrorCadena& error) {
+    tratados = false;
+    clsConexionBD& con = gConFiches();
+    // hoy minus the treatment's day below 30: from the day 29 days before on
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    if (!con.fDameMatriz(S("SELECT t.NumIden FROM Tratamientos t INNER JOIN Medicamentos m ON m.Codigo = t.Medicamento "
+                           "INNER JOIN Naturaleza n ON n.Codigo = m.Naturaleza WHERE t.IdExp = ? AND "
+                           "t.FechaTratamiento >= ? AND t.NumIden IN (SELECT Codigo FROM CLineGan WHERE "
+                           "CLineGan.IdExp = t.IdExp AND NumProvi = ? AND FechaBaj = ?) LIMIT 1"),
+                         {fExplo(), hoy.addDays(-29), numero.trimmed(), fFechaDeTexto(fecha.trimmed())}, m, n))
+        return fFalla(con, error);
+    tratados = n > 0;
+    return true;
+}
+
+bool fGrabaDocCadAlimentaria(clsDocCadAlimentaria& doc, bool nuevo, clsErrorCadena& error) {
+    clsConexionBD& con = gConFiches();
+    const QString explo = fExplo();
+    const QDate dia = fFechaDeTexto(doc.fecha.trimmed());
+    QString numero = doc.numRegistro.trimmed();
+    if (!dia.isValid() || numero.isEmpty()) {
+        error = {3058, QString()};
+        return false;
+    }
+    const QStringList& columnas = fColumnasCadAlimentaria();
+    QVariantList valores;
+    for (const QString& c : columnas) valores << fValorColumna(c, doc.valores.value(c));
+    bool ok = false;
+    {
+        UnidadTrabajo unidad(con);
+        pMarcaTransaccion(true);
+        ok = unidad.fValida();
+        if (ok && nuevo && numero.startsWith(QLatin1Char('C'))) ok = fSiguienteNumeroC(con, numero);
+        if (ok)
+            ok = fReemplazaLineasAnexo(con, S("HistSustAnexo"), {numero, dia, fAnioDe(doc.fecha), explo},
+                                       {S("Sustancia"), S("Resultado")}, doc.sustancias);
+        bool insertar = nuevo;
+        if (ok && !nuevo) {
+            QStringList asignaciones;
+            for (const QString& c : columnas) asignaciones << c + S(" = ?");
+            ok = con.fEjecuta(S("UPDATE CadAlimentaria SET ") + asignaciones.join(S(", ")) +
+                                  S(" WHERE NumRegistro = ? AND Fecha = ? AND IdExp = ?"),
+                              valores + QVariantList{numero, dia, explo});
+            // a document deleted meanwhile by another window is stored again, not lost
+            insertar = ok && con.fFilasAfectadas() == 0;
+        }
+        if (ok && insertar) {
+            const QStringList marcas(columnas.size() + 3, S("?"));
+            ok = con.fEjecuta(S("INSERT INTO CadAlimentaria (Fecha, NumRegistro, IdExp, ") + columnas.join(S(", ")) +
+                                  S(") VALUES (") + marcas.join(S(", ")) + S(")"),
+                              QVariantList{dia, numero, explo} + valores);
+        }
+        ok = ok && unidad.fConfirma();
+        if (!ok) fFallaUnidad(con, error);
+        pMarcaTransaccion(false);
+    }
+    if (ok) doc.numRegistro = numero;
+    return ok;
+}
+
+bool fBorraDocCadAlimentaria(const QString& numero, const QString& fecha, clsErrorCadena& error) {
+    clsConexionBD& con = gConFiches();
+    const QString explo = fExplo(), num = numero.trimmed();
+    const QDate dia = fFechaDeTexto(fecha.trimmed());
+    bool ok = false;
+    {
+        UnidadTrabajo unidad(con);
+        pMarcaTransaccion(true);
+        ok = unidad.fValida() && fBorraLineasAnexo(con, S("HistSustAnexo"), {num, dia, QString(), explo}) &&
+             con.fEjecuta(S("DELETE FROM CadAlimentaria WHERE NumRegistro = ? AND Fecha = ? AND IdExp = ?"),
+                          {num, dia, explo}) &&
+             unidad.fConfirma();
+        if (!ok) fFallaUnidad(con, error);
+        pMarcaTransaccion(false);
+    }
+    return ok;
+}
+
+bool fListaDocCadAlimentaria(QVector<QVector<QVariant>>& filas, clsErrorCadena& error) {
+    clsConexionBD& con = gConFiches();
+    long n = 0;
+    if (!con.fDameMatriz(S("SELECT Fecha, NumRegistro, Documento, Titular, Declaracion, FechaSali, FechaRecep FROM "
+                           "CadAlimentaria WHERE IdExp = ? ORDER BY Fecha, NumRegistro"),
+                         {fExplo()}, filas, n))
+        return fFalla(con, error);
+    return true;
+}
+
+bool fPropuestaNumeroC(QString& numero, clsErrorCadena& error) {
+    clsConexionBD& con = gConFiches();
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!con.fDameMatriz(S("SELECT MAX(NumRegistro) FROM CadAlimentaria WHERE NumRegistro LIKE 'C%'"), m, n))
+        return fFalla(con, error);
+    const QString mayor = n > 0 && !m[0][0].isNull() ? m[0][0].toString().trimmed() : QString();
+    numero = S("C") + QStringLiteral("%1").arg((mayor.isEmpty() ? 0 : mayor.right(6).toLongLong()) + 1, 6, 10,
+                                               QLatin1Char('0'));
+    return true;
+}
+
+bool fImprimeDocCadAlimentaria(const QString& numero, const QString& fecha, const QString& rutaExporta) {
+    pIniciaRecursosCadena();
+    const QString explo = fExplo(), num = numero.trimmed();
+    QVector<QVector<QVariant>> e;
+    long n = 1;
+    const bool leida = gConEmpresas().fDameMatriz(
+        S("SELECT NombreTitular, Nombre, CIF_Explotacion, Codigo_oficial, CIF_Titular, DireccionTitu, Direccion_1, "
+          "TelfEmpre, Telefono_1 FROM Explotaciones WHERE Id = ?"),
+        {QString::number(explo.toInt())}, e, n);
+    if (!leida || n == 0) {
+        fMuestraMensaje(S("Ocurrió un error a la hora de obtener los datos de la Explotación"), S("Atención"),
+                        Icono::Aviso, QString(), QString(), Boton::Aceptar);
+        return false;
+    }
+    // the responsible person of the printed document
+    QString sql = S("SELECT DNIRespon, CargoRespon, TlfRespon FROM CadAlimentaria WHERE NumRegistro = ? AND IdExp = ?");
+    QVariantList valores{num, explo};
+    const QDate dia = fFechaDeTexto(fecha.trimmed());
+    if (dia.isValid()) {
+        sql += S(" AND Fecha = ?");
+        valores << dia;
+    }
+    QVector<QVector<QVariant>> d;
+    long nd = 1;
+    gConFiches().fDameMatriz(sql, valores, d, nd);
+    auto responsable = [&](int c) { return nd > 0 ? d[0][c].toString().trimmed() : QString(); };
+    auto explotacion = [&](int c) { return e[0][c].toString().trimmed(); };
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LCadAlimen.RPT");
+    informe.mFormula = S("{CadAlimentaria.NumRegistro} = ") + fEntreComillas(num) + S(" AND {CadAlimentaria.IdExp} = ") +
+                       fEntreComillas(explo);
+    if (!rutaExporta.isEmpty()) {
+        informe.bExporta = true;
+        informe.iFormato = 0;
+        informe.mRuta = rutaExporta;
+    }
+    return informe.fnCRView(
+        {S("Nombre_Empre"), S("Nombre_Explo"), S("CIF_Empresa"), S("Rega_Explota"), S("DNI_Responsable"),
+         S("Domicilio_Empresa"), S("Domicilio_Explotacion"), S("Cargo"), S("Tlf_Empre"), S("Tlf_Explotacion"),
+         S("Tlf_Responsable"), S("Docum_Remo")},
+        {explotacion(0), gConfiguracion().NombreExplotacion.trimmed(), explotacion(2), explotacion(3), responsable(0),
+         explotacion(5), explotacion(6), responsable(1), explotacion(7), explotacion(8), responsable(2), QString()});
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The history of the food-chain documents "Historico Documentos Cadena Alimentaria" (command
+// 1218): the working farm's documents in a grid, rebuilt at every activation, and the bar of
+// actions that closes the window, prints, shows or deletes the focused document, or starts a
+// new document that belongs to no exit ("C" + six digits, dated today).
+
+#include <QString>
+
+#include "framework/ui/clsVentanaDatos.h"
+
+class clsReportControl;
+class xpMenuSupKlimo;
+
+class frmConsDocCadAlimen : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    explicit frmConsDocCadAlimen(QWidget* parent = nullptr);
+
+    void pCarga() override;
+    void LPIniciaTodo() override;
+    void LPCargaDatos() override;
+    void LPBoton(int Index) override;
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    // The five actions of the bar.
+    void pPrepara();
+    // Empties and fills the grid; with no document, says so and closes the window.
+    void pActivacion();
+
+    xpMenuSupKlimo* xpMenuSupKlimo1 = nullptr;
+    clsReportControl* Lineas = nullptr;
+
+    // The number and date (dd/mm/yyyy) of the document of the action under way.
+    QString mNumero, mFecha;
+
+protected:
+    void showEvent(QShowEvent* ev) override;
+    void changeEvent(QEvent* ev) override;
+
+private:
+    void pCreaColumnas();
+    void pAjustaLista();
+    // The focused document is still stored; otherwise the action's error, and the list again.
+    bool fDocumentoGuardado(const char* palabra);
+    void pPideActivacion();
+    bool fFilaElegida();
+    void pVer();
+    void pImprime();
+    void pBorra();
+    void pNuevo();
+    // The document window on mNumero and mFecha, read by that condition.
+    void pAbreDocumento(const QString& elCodigo);
+    bool m_pendiente = false;
+    bool m_cerrando = false;
+    bool m_enlazada = false;
+};
