@@ -263,9 +263,13 @@ private slots:
         }
         QVERIFY(foco(19));
         bool pesosVistos = false;
-        QTimer::singleShot(0, this, [&] {
-            frmCapMasivaPesos* pesos = nullptr;
-            QTRY_VERIFY((pesos = fVentanaAbierta<frmCapMasivaPesos>()));
+        // the prompt is modal: answered from the event loop it runs, once it is shown
+        QTimer espera;
+        espera.setInterval(0);
+        connect(&espera, &QTimer::timeout, this, [&] {
+            frmCapMasivaPesos* pesos = fVentanaAbierta<frmCapMasivaPesos>();
+            if (!pesos) return;
+            espera.stop();
             QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(pesos));
             QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(pesos->Campo[0]));
             usuario::pTeclea(S("1,3"));
@@ -275,7 +279,9 @@ private slots:
             usuario::pClic(pesos->Boton[2]);
             pesosVistos = true;
         });
+        espera.start();
         usuario::pTecla(Qt::Key_Tab);
+        espera.stop();
         QVERIFY(pesosVistos);
         QCOMPARE(w->fLineas().size(), 1);
         QTRY_VERIFY(foco(10));

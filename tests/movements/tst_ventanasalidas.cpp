@@ -117,6 +117,16 @@ private:
         QVERIFY(fVerifica(v, 2, S("01")));
         QVERIFY(fVerifica(v, 3, destino));
     }
+    // The window after saving a provisional document of ES01 and ES02 (nullptr when it failed).
+    ABajas* fPendienteDeDos() {
+        if (!fAnimal(S("ES01")) || !fAnimal(S("ES02"))) return nullptr;
+        ABajas* v = fAbre();
+        if (!v) return nullptr;
+        pCabecera(v);
+        if (QTest::currentTestFailed() || !fVerifica(v, 4, S("ES01")) || !fVerifica(v, 4, S("ES02"))) return nullptr;
+        v->LPBoton(2);
+        return v;
+    }
     QStringList fCodigosRejilla(ABajas* v) {
         QStringList r;
         for (int i = 0; i < v->Grid->rowCount(); ++i) r << v->Grid->item(i, 0)->text();
@@ -287,14 +297,8 @@ private slots:
 
     void reabiertoVaciadoYGuardado() {
         clsMensajesGuion mensajes;
-        QVERIFY(fAnimal(S("ES01")));
-        QVERIFY(fAnimal(S("ES02")));
-        ABajas* v = fAbre();
+        ABajas* v = fPendienteDeDos();
         QVERIFY(v);
-        pCabecera(v);
-        QVERIFY(fVerifica(v, 4, S("ES01")));
-        QVERIFY(fVerifica(v, 4, S("ES02")));
-        v->LPBoton(2);
         QCOMPARE(fCuentaFilas(gConFiches(), S("CCabeGan")), 1);
         QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado WHERE GuiaBaja = '000000000000000001'")), 2);
         // reopened from the pending list, for a change
@@ -364,7 +368,7 @@ private slots:
         QVERIFY(foco(2));
         // F5: the causes' record window on a new cause; the exit window waits for it
         usuario::pTecla(Qt::Key_F5);
-        clsVentanaDatos* causas = nullptr;
+        QPointer<clsVentanaDatos> causas;
         QTRY_VERIFY((causas = qobject_cast<clsVentanaDatos*>(QApplication::activeWindow())) && causas != v);
         QCOMPARE(causas->objectName(), S("FCausas"));
         QVERIFY(!v->isEnabled());
@@ -377,7 +381,8 @@ private slots:
         usuario::pClic(causas->Boton[2]);
         QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Nombre FROM Causas WHERE Codigo = '07'")),
                  (QVector<QStringList>{{S("Baja por venta")}}));
-        usuario::pClic(causas->Boton[0]);
+        // saved, the record window closes and gives the exit window back
+        QTRY_VERIFY(!causas || !causas->isVisible());
         QTRY_VERIFY(v->isEnabled());
         QTRY_VERIFY(foco(2));
         usuario::pTeclea(S("07"));
@@ -405,6 +410,62 @@ private slots:
         QTRY_VERIFY(foco(0));
         QVERIFY(v->Campo[0]->text().isEmpty());
         QCOMPARE(v->Grid->rowCount(), 0);
+    }
+
+    // A pending document chosen in its list by keys or by a click and reopened from its field;
+    // a transport operator chosen in its list, its document typed, saved with the button.
+    void reabreConTecladoYRaton_data() {
+        QTest::addColumn<bool>("teclas");
+        QTest::newRow("teclas") << true;
+        QTest::newRow("raton") << false;
+    }
+    void reabreConTecladoYRaton() {
+        QFETCH(bool, teclas);
+        clsMensajesGuion mensajes;
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Operador")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Operador (Codigo, Nombre) VALUES ('T1', 'TRANSPORTES NORTE')")));
+        ABajas* v = fPendienteDeDos();
+        QVERIFY(v);
+        QCOMPARE(v->Pendientes->count(), 1);
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        auto foco = [&](int campo) { return usuario::fFoco() == v->Campo[campo]; };
+        QTRY_VERIFY(foco(0));
+        if (teclas) {
+            usuario::pTecla(Qt::Key_Backtab);
+            QCOMPARE(usuario::fFoco(), v->Pendientes);
+            QVERIFY(usuario::fEligeConTeclas(v->Pendientes, 0));
+        } else {
+            QVERIFY(usuario::fEligeConRaton(v->Pendientes, 0));
+        }
+        QVERIFY(foco(0));
+        QCOMPARE(v->Campo[0]->text(), S("000000000000000001"));
+        mensajes.pEncola(Boton::No);  // change it
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(mensajes.textos().value(0), S("¡¡Número Provisional Existe!!. Si desea Eliminar Nº Provisional pulse "
+                                               "SI, si desea Modificar pulse No"));
+        QCOMPARE(v->Grid->rowCount(), 2);
+        QVERIFY(!v->Campo[0]->isEnabled());
+        // the operator: its document number and date
+        if (teclas) {
+            for (int i = 0; i < 25 && usuario::fFoco() != v->cmbOperador; ++i) usuario::pTecla(Qt::Key_Backtab);
+            QCOMPARE(usuario::fFoco(), v->cmbOperador);
+            QVERIFY(usuario::fEligeConTeclas(v->cmbOperador, 1));
+        } else {
+            QVERIFY(usuario::fEligeConRaton(v->cmbOperador, 1));
+        }
+        QVERIFY(foco(13));
+        usuario::pTeclea(S("DUA7"));
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(foco(14));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(v->Campo[14]->text(), S("10/05/2024"));
+        QCOMPARE(mensajes.dialogos().size(), 1);
+        usuario::pClic(v->Boton[2]);
+        QCOMPARE(mensajes.dialogos().size(), 1);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, GuiaBaja, NumDocum FROM DetOperador")),
+                 (QVector<QStringList>{{S("T1"), S("000000000000000001"), S("DUA7")}}));
+        QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado WHERE GuiaBaja = '000000000000000001'")), 2);
     }
 
     void contadores_data() {

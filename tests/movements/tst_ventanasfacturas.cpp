@@ -21,6 +21,7 @@
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
 #include "clsMensajesGuion.h"
+#include "UsuarioPrueba.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/clsRegistroVentanas.h"
@@ -33,6 +34,7 @@
 #include "movements/traslados/ui/frmConsFactura.h"
 #include "movements/traslados/ui/frmSalida.h"
 #include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
 #include "shell/Comandos.h"
 
 namespace {
@@ -66,6 +68,19 @@ QString fCenso() {
     for (const auto& f : m)
         for (const QVariant& v : f) t << v.toString();
     return t.join(S("|"));
+}
+
+// The save as a user asks for it, by F4 ("¿Conforme con los datos (S/N)?" answered Yes) or by
+// the save button, with No to the print question.
+void pGuardaSinImprimir(clsMensajesGuion& guion, clsVentanaDatos* v, bool teclas) {
+    if (teclas) {
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::No);
+        usuario::pTecla(Qt::Key_F4);
+    } else {
+        guion.pEncola(Boton::No);
+        usuario::pClic(v->Boton[2]);
+    }
 }
 
 void pSale(clsVentanaDatos* v, int i, bool& ack) {
@@ -315,6 +330,90 @@ private slots:
         QCOMPARE(guion.pendientes(), 0);
     }
 
+    // A new document from the list's "Nuevo", typed field by field with Tab and Enter and saved
+    // by F4 or the save button; then found again through the list's filter (field and operator
+    // chosen in their lists by keys or by clicks) and opened by a double click.
+    void movimientoComoUsuario_data() {
+        QTest::addColumn<bool>("teclas");
+        QTest::newRow("teclas") << true;
+        QTest::newRow("raton") << false;
+    }
+    void movimientoComoUsuario() {
+        QFETCH(bool, teclas);
+        QVERIFY(fAnimal(S("ES0100000021"), QDate(2023, 1, 1), 300));
+        QVERIFY(fAnimal(S("ES0100000022"), QDate(2023, 1, 1), 300));
+        QVERIFY(gConDatos().fEjecuta(S("INSERT INTO CabeSali (Codigo, Fecha, Motivo, IdExp) VALUES ('000003', ?, 'VENTA', "
+                                       "'99')"),
+                                     {QDate(2024, 5, 1)}));
+        clsMensajesGuion guion;
+        QPointer<frmGenerico> g = fAbreComando<frmGenerico>(m_anfitrion, 1174);
+        QVERIFY(g);
+        usuario::pClic(g->mAcciones.value(1));
+        QPointer<frmSalida> f = fVentanaAbierta<frmSalida>();
+        QVERIFY(f);
+        QTRY_VERIFY(usuario::fFoco() == f->Campo[0]);
+        auto teclea = [&](int campo, const char* texto, Qt::Key tecla = Qt::Key_Tab) {
+            QVERIFY2(usuario::fFoco() == f->Campo[campo], qPrintable(QString::number(campo)));
+            usuario::pTeclea(S(texto));
+            usuario::pTecla(tecla);
+        };
+        teclea(0, "");
+        QCOMPARE(f->Campo[0]->text(), S("000004"));
+        teclea(1, "01/06/2024");
+        teclea(2, "traslado");
+        teclea(3, "600");
+        teclea(4, "2");
+        teclea(5, "ES0100000021");
+        teclea(5, "es0100000022", Qt::Key_Return);
+        QCOMPARE(usuario::fFoco(), f->Campo[5]);
+        QCOMPARE(f->elGrid->rowCount(), 2);
+        QCOMPARE(f->lblTotal->text(), S("600,00"));
+        QCOMPARE(f->lblMarTotal->text(), S("600,00"));
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
+        pGuardaSinImprimir(guion, f, teclas);
+        QCOMPARE(guion.textos().last(), S("Desea imprimir el documento (S/N)"));
+        QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM CabeSali WHERE Codigo = '000004' AND Motivo = 'TRASLADO' AND Peso = 600 "
+                           "AND Precio = 2")),
+                 1);
+        QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM LinSali WHERE Codigo = '000004' AND Edad = 17")), 2);
+        usuario::pClic(f->Boton[0]);
+        QTRY_VERIFY(!f || !f->isVisible());
+        // the list filtered on the reason (the list's window brought to the front, as a click on it does)
+        g->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(g));
+        const int motivo = g->cmbCampos->findText(S("Motivo"), Qt::MatchFixedString);  // as the back-end names it
+        QVERIFY(motivo >= 0);
+        if (teclas) {
+            // from the value back to the field's list, then forward
+            usuario::pClic(g->CampoValor);
+            usuario::pTecla(Qt::Key_Backtab);
+            usuario::pTecla(Qt::Key_Backtab);
+            QCOMPARE(usuario::fFoco(), g->cmbCampos);
+            QVERIFY(usuario::fEligeConTeclas(g->cmbCampos, motivo));
+            usuario::pTecla(Qt::Key_Tab);
+            QVERIFY(usuario::fEligeConTeclas(g->cmbPremisa, 1));
+            usuario::pTecla(Qt::Key_Tab);
+        } else {
+            usuario::pClic(g->cmbCampos);
+            QVERIFY(usuario::fEligeConRaton(g->cmbCampos, motivo));
+            usuario::pClic(g->cmbPremisa);
+            QVERIFY(usuario::fEligeConRaton(g->cmbPremisa, 1));
+            usuario::pClic(g->CampoValor);
+        }
+        QCOMPARE(usuario::fFoco(), g->CampoValor);
+        usuario::pTeclea(S("TRAS"));
+        usuario::pTecla(Qt::Key_Return);
+        QCOMPARE(g->GridSelect->item(0, 3)->text(), S("TRAS"));
+        usuario::pClic(g->Boton[0]);  // "Aplicar"
+        QTRY_COMPARE(g->elGrid->rowCount(), 1);
+        QVERIFY(usuario::fDobleClicEn(g->elGrid, g->elGrid->model()->index(0, 0)));
+        QTRY_VERIFY(f = fVentanaAbierta<frmSalida>());
+        QCOMPARE(f->Campo[0]->text(), S("000004"));
+        QVERIFY(!f->Campo[0]->isEnabled());
+        QCOMPARE(f->elGrid->rowCount(), 2);
+        QCOMPARE(guion.pendientes(), 0);
+    }
+
     void movimientoNavegacion() {
         for (const char* c : {"000001", "000002", "000003"})
             QVERIFY(gConDatos().fEjecuta(S("INSERT INTO CabeSali (Codigo, Fecha, Motivo, IdExp) VALUES (?, ?, ?, '99')"),
@@ -443,6 +542,80 @@ private slots:
         QCOMPARE(m[0][4].toString(), S("PIENSO, 25 KG"));
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM CFactura WHERE NroFactura = '0000012' AND RetenBase = 'N' AND TotalFactura = 1023.12")),
                  1);
+        QCOMPARE(guion.pendientes(), 0);
+    }
+
+    // A new document from the side menu, typed with Tab (header, one line, the VAT) and saved
+    // by F4 or the save button; then the year chosen in its list by keys or by a click, the
+    // customers shown, the customer's node clicked and the document opened again on its line.
+    void facturaComoUsuario_data() {
+        QTest::addColumn<bool>("teclas");
+        QTest::newRow("teclas") << true;
+        QTest::newRow("raton") << false;
+    }
+    void facturaComoUsuario() {
+        QFETCH(bool, teclas);
+        clsMensajesGuion guion;
+        QPointer<frmConsFactura> q = fAbreComando<frmConsFactura>(m_anfitrion, 1135);
+        QVERIFY(q);
+        usuario::pClic(q->XP_SideMenu1->fWidgetItem(0, 3));  // "Nuevo "
+        QPointer<fFacClie> f = fVentanaAbierta<fFacClie>();
+        QVERIFY(f);
+        f->activateWindow();
+        QTRY_VERIFY(usuario::fFoco() == f->Campo[0]);
+        auto teclea = [&](int campo, const char* texto) {
+            QVERIFY2(usuario::fFoco() == f->Campo[campo], qPrintable(QString::number(campo)));
+            usuario::pTeclea(S(texto));
+            usuario::pTecla(Qt::Key_Tab);
+        };
+        const QString anio = QString::number(QDate::currentDate().year());
+        for (const auto& [campo, texto] : {std::pair{0, ""}, {10, ""}, {2, "15/05/2024"}, {1, "c01"}, {11, "1"},
+                                           {12, "pienso"}, {3, "12,5"}, {4, "3"}, {5, ""}})
+            teclea(campo, texto);
+        QCOMPARE(f->Campo[0]->text(), anio);
+        QCOMPARE(f->DescClie->text(), S("CARNES DEL VALLE"));
+        QCOMPARE(f->Grid->item(0, 4)->text(), S("37,50"));
+        teclea(11, "");  // no more lines: on to the totals
+        for (const auto& [campo, texto] : {std::pair{9, ""}, {6, ""}, {7, "10"}})
+            teclea(campo, texto);
+        QCOMPARE(f->Campo[8]->text(), S("41,25"));
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
+        pGuardaSinImprimir(guion, f, teclas);
+        QCOMPARE(guion.textos().last(), S("Desea Imprimir el Documento (S/N)?"));
+        QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM CFactura WHERE NroFactura = '0000001' AND Cliente = 'C01' AND IVA = 10 "
+                           "AND TotalFactura = 41.25")),
+                 1);
+        QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM LFactura WHERE NroFactura = '0000001' AND Articulo = 'PIENSO' AND "
+                           "Importe = 37.5")),
+                 1);
+        usuario::pClic(f->Boton[0]);
+        QTRY_VERIFY(!f || !f->isVisible());
+        // the query: the year, the customers, the customer's lines, the document again
+        q->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(q));
+        const int enLista = q->Selec->findText(S("2024"));  // the year of the document's date
+        QVERIFY(enLista >= 0);
+        if (teclas) {
+            usuario::pClic(q->Campo[0]);
+            usuario::pTecla(Qt::Key_Backtab);
+            QCOMPARE(usuario::fFoco(), q->Selec);
+            QVERIFY(usuario::fEligeConTeclas(q->Selec, enLista));
+        } else {
+            QVERIFY(usuario::fEligeConRaton(q->Selec, enLista));
+        }
+        QCOMPARE(q->Selec->currentText(), S("2024"));
+        usuario::pClic(q->XP_SideMenu1->fWidgetItem(0, 1));  // "Mostrar Datos"
+        QTRY_COMPARE(q->treLista->topLevelItemCount(), 1);
+        QTreeWidgetItem* raiz = q->treLista->topLevelItem(0);
+        QCOMPARE(raiz->childCount(), 1);
+        QVERIFY(usuario::fClicEn(q->treLista, q->treLista->model()->index(0, 0, q->treLista->model()->index(0, 0))));
+        QTRY_VERIFY(q->wndReportControl->fModelo()->fNumFilas() >= 1);
+        // the document's heading in the list, then "Modificar"
+        QVERIFY(usuario::fClicEn(q->wndReportControl, q->wndReportControl->model()->index(0, 0)));
+        usuario::pClic(q->XP_SideMenu1->fWidgetItem(0, 4));  // "Modificar"
+        QTRY_VERIFY(f = fVentanaAbierta<fFacClie>());
+        QCOMPARE(f->Campo[10]->text(), S("0000001"));
+        QCOMPARE(f->Grid->item(0, 1)->text(), S("PIENSO"));
         QCOMPARE(guion.pendientes(), 0);
     }
 

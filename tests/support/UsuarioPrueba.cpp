@@ -12,9 +12,16 @@
 
 namespace usuario {
 
-QWidget* fFoco() { return QApplication::focusWidget(); }
+// What the program posted before a key or a click comes first, as with the real input queue.
+static void pAlDia() { QCoreApplication::processEvents(); }
+
+QWidget* fFoco() {
+    pAlDia();
+    return QApplication::focusWidget();
+}
 
 void pTeclea(const QString& texto) {
+    pAlDia();
     QWidget* w = fFoco();
     if (!w) {
         QTest::qFail("no widget has the focus to type into", __FILE__, __LINE__);
@@ -22,6 +29,7 @@ void pTeclea(const QString& texto) {
     }
     // each key goes where the focus is at that moment, as a keyboard sends it
     for (const QChar c : texto) {
+        pAlDia();
         QWidget* aqui = fFoco();
         if (!aqui) return;
         QTest::keyClicks(aqui, QString(c));
@@ -29,6 +37,7 @@ void pTeclea(const QString& texto) {
 }
 
 void pTecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
+    pAlDia();
     QWidget* w = fFoco();
     if (!w) {
         QTest::qFail("no widget has the focus for the key", __FILE__, __LINE__);
@@ -38,6 +47,7 @@ void pTecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
 }
 
 void pClic(QWidget* w) {
+    pAlDia();
     if (!w) return;
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }

@@ -17,7 +17,8 @@ class QWidget;
 
 namespace usuario {
 
-// The widget with the keyboard focus (nullptr when none: the caller's check fails).
+// The widget with the keyboard focus once what the program posted has run (nullptr when none:
+// the caller's check fails).
 QWidget* fFoco();
 // The text typed into the focused widget, key by key.
 void pTeclea(const QString& texto);

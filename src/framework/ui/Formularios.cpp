@@ -229,23 +229,26 @@ void pSalidaCampo(clsVentanaDatos* f, int index, QWidget* nuevoFoco) {
     if (!campo->isEnabled()) return;
     const int destino = f->fIndiceCampo(nuevoFoco);
     const bool alUltimo = nuevoFoco == f->ElUltimo;
-    const bool adelante = (destino >= 0 && destino >= index) || alUltimo ||
+    const bool adelante = (destino >= 0 && f->fPosicionTab(destino) >= f->fPosicionTab(index)) || alUltimo ||
                           nuevoFoco->objectName().toUpper() == QLatin1String("CMBSEXO");
     if (!adelante) return;
     bool ack = true;
     QPointer<QLineEdit> vuelta(campo);
+    // the field entered: what the user types into it from now on marks it modified
     QPointer<QLineEdit> siguiente(destino >= 0 ? f->Campo[destino] : nullptr);
-    const QString textoSiguiente = siguiente ? siguiente->text() : QString();
+    if (siguiente) siguiente->setModified(false);
     f->LPVerifCampo(QStringLiteral("LostFocus"), index, ack);
     if (!vuelta) return;
     if (!ack) {
         campo->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // the field entered got its text from this check: selected, as when entered, so typing replaces it
-    if (siguiente && QApplication::focusWidget() == siguiente && siguiente->text() != textoSiguiente &&
-        !f->fCaretAlFinal(destino))
-        siguiente->selectAll();
+    // the check may have written the field entered: its text is selected again (or the caret put
+    // after it), as it is on entering, so that typing replaces it; not when the user typed there
+    if (siguiente && QApplication::focusWidget() == siguiente && !siguiente->isModified()) {
+        if (f->fCaretAlFinal(destino)) siguiente->end(false);
+        else siguiente->selectAll();
+    }
     if (alUltimo) {
         campo->setFocus(Qt::OtherFocusReason);
         pTeclaEstandar(f, gConfiguracion().Teclas(1));

@@ -154,6 +154,19 @@ void clsVentanaDatos::pCreaBarras(const QList<int>& botones, bool navegacion) {
     pDisponeBarraBotones(this);
 }
 
+void clsVentanaDatos::pOrdenCampos(const QVector<int>& campos) {
+    m_ordenCampos = campos;
+    for (int k = 0; k + 1 < campos.size(); ++k) setTabOrder(Campo[campos[k]], Campo[campos[k + 1]]);
+    if (!campos.isEmpty() && ElUltimo) setTabOrder(Campo[campos.last()], ElUltimo);
+}
+
+int clsVentanaDatos::fPosicionTab(int i) const {
+    if (m_ordenCampos.isEmpty()) return i;
+    const int p = static_cast<int>(m_ordenCampos.indexOf(i));
+    // a field left out of the order comes after it
+    return p >= 0 ? p : static_cast<int>(m_ordenCampos.size()) + i;
+}
+
 void clsVentanaDatos::pCierraCampos() {
     if (!ElUltimo) {
         ElUltimo = new QLineEdit(Fondo ? Fondo : this);

@@ -98,6 +98,11 @@ public:
     void pCreaBarras(const QList<int>& botones, bool navegacion);
     // Puts ElUltimo after the last field in the tab order (call after adding the fields).
     void pCierraCampos();
+    // The fields in the order Tab goes through them, ElUltimo after the last (call after
+    // pCierraCampos); a field's place in it tells whether the focus moved forward.
+    void pOrdenCampos(const QVector<int>& campos);
+    // The place of Campo(i) in the tab order: its index unless pOrdenCampos gave another order.
+    int fPosicionTab(int i) const;
     // Index of a widget in Campo, -1 when it is none.
     int fIndiceCampo(const QWidget* w) const;
     // The window as the user sees it: its MDI sub-window when it has one.
@@ -128,5 +133,6 @@ private:
     void pCambioFoco(QWidget* antes, QWidget* ahora);
     void pEntradaCampo(int i);
     QVector<QString> m_dataField;
+    QVector<int> m_ordenCampos;
     bool m_cerrando = false;
 };

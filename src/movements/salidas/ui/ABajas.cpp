@@ -160,6 +160,7 @@ void ABajas::pConstruye() {
                                      S("Corral"), S("Edad"), S("Certi"), S("Peso")});
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid->setTabKeyNavigation(false);  // Tab goes on to the next control, not through the cells
     Grid->verticalHeader()->hide();
     izquierda->addWidget(Grid, 1);
     auto* pie = new QHBoxLayout;
@@ -230,6 +231,11 @@ void ABajas::pConstruye() {
     enlace(S("Contadores"), [this] { pAbreContadores(); });
     lado->addStretch(1);
     pCierraCampos();
+    // the pending list just before the number field (Shift+Tab from it): choosing one gives the
+    // number field the focus, and Tab from the number goes on to the date
+    QWidget* antes = Campo[0]->previousInFocusChain();
+    while (antes != Campo[0] && !(antes->focusPolicy() & Qt::TabFocus)) antes = antes->previousInFocusChain();
+    setTabOrder(antes, Pendientes);
 
     connect(BotonDesel, &QPushButton::clicked, this, [this] { pBorraFila(); });
     connect(ssCerti, &QPushButton::clicked, this, [this] { pCambiaCertificacion(); });

@@ -132,6 +132,9 @@ void fFacClie::pConstruye() {
     }
     for (int k : {3, 4, 5, 11, 12, 17, 18}) Label[k]->setVisible(false);
     pCierraCampos();
+    // the header from the year down, a line through number, article, price, quantity and
+    // amount, then the totals that can be typed
+    pOrdenCampos({0, 10, 2, 1, 11, 12, 3, 4, 5, 9, 6, 7, 15, 16});
     connect(Grid, &QTableWidget::cellDoubleClicked, this, [this](int fila, int) { pEditaLinea(fila); });
     connect(BotonDesel, &QPushButton::clicked, this, [this] { pBorraLinea(); });
     connect(chkReten, &QCheckBox::clicked, this, [this] { pCalculaTotales(); });

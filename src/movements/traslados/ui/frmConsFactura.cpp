@@ -57,6 +57,9 @@ void frmConsFactura::pConstruye() {
     pPreparaLista();
     pColocaControles();
     pCierraCampos();
+    // the year list stands before the first field (Shift+Tab from it): after the last field
+    // comes ElUltimo, which sends the focus back
+    setTabOrder(wndReportControl, Selec);
     connect(XP_SideMenu1, &clsTaskPanel::ItemClick, this, [this](int grupo, int item) {
         if (grupo == m_grupo) pAccion(item);
     });
