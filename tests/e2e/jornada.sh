@@ -138,7 +138,7 @@ hayFichero() {
 comparaPdf() {
   local nombre=$1 texto
   texto=$(pdftotext -layout "$2" - 2>/dev/null | sed "s|$(date +%d/%m/%Y)|DD/MM/AAAA|g")
-  cp "$2" "$SALIDA/$nombre.pdf"
+  cp "$2" "$SALIDA/$ESCENARIO-$nombre.pdf"
   if [ -n "${PRADOMAR_ESCRIBE_REFERENCIAS:-}" ]; then
     mkdir -p "$REFERENCIAS"
     printf '%s\n' "$texto" >"$REFERENCIAS/$nombre.txt"

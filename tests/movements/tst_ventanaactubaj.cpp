@@ -498,6 +498,10 @@ private slots:
                  (QVector<QStringList>{{S("A"), S("G-5"), S("M1"), S("L1")}}));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, Peso, NumSacrif, PtsKilo FROM CLineGan ORDER BY Codigo")),
                  (QVector<QStringList>{{S("ES01"), S("490"), S("77"), S("2.5")}, {S("ES02"), S("392"), S("78"), S("3")}}));
+        // the book's exit lines and the exit weights name the guide typed, not the provisional number
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, GuiaBaja FROM HistGana WHERE Alta_Baja = 'B' ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES01"), S("G-5")}, {S("ES02"), S("G-5")}}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT DISTINCT GuiaBaja FROM PesosSalida")), (QVector<QStringList>{{S("G-5")}}));
         QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado")), 0);
     }
 
