@@ -104,6 +104,18 @@ class tst_explotaciones : public QObject {
         for (const char* c : kCarpetas) QVERIFY2(fDatos().exists(S(c)), c);
     }
 
+    // The farm list as its command opens it, shown; `objeto` keeps it.
+    frmConsExplota* fMuestraLista(std::unique_ptr<QObject>& objeto) {
+        pRegistraVentanasExplotaciones();
+        clsPeticionVentana p;
+        p.ventana = S("frmConsExplota");
+        objeto.reset(clsRegistroVentanas::fCrea(p));
+        auto* lista = qobject_cast<frmConsExplota*>(objeto.get());
+        if (!lista) return nullptr;
+        lista->show();
+        return QTest::qWaitForWindowExposed(lista) ? lista : nullptr;
+    }
+
 private slots:
     void init() {
         m_datos = std::make_unique<clsDatosPrueba>();
@@ -522,20 +534,15 @@ private slots:
     // The working farm renamed in its window by keys and clicks: the session's name and the
     // caption hook take the new name at once, and so does the list.
     void renombrarLaDeTrabajo() {
-        pRegistraVentanasExplotaciones();
         int avisos = 0;
         QString nombreAlAvisar;
         gEnganches().pSesionCambiada = [&] {
             ++avisos;
             nombreAlAvisar = gConfiguracion().NombreExplotacion;
         };
-        clsPeticionVentana p;
-        p.ventana = S("frmConsExplota");
-        std::unique_ptr<QObject> objeto(clsRegistroVentanas::fCrea(p));
-        auto* lista = qobject_cast<frmConsExplota*>(objeto.get());
+        std::unique_ptr<QObject> objeto;
+        frmConsExplota* lista = fMuestraLista(objeto);
         QVERIFY(lista);
-        lista->show();
-        QVERIFY(QTest::qWaitForWindowExposed(lista));
         const QRect celda = lista->elGrid->visualRect(lista->elGrid->model()->index(0, 2));
         QVERIFY(celda.isValid());
         QTest::mouseClick(lista->elGrid->viewport(), Qt::LeftButton, {}, celda.center());
@@ -567,14 +574,9 @@ private slots:
         if (!gConTablas().fExisteTabla(S("Granjas")))
             QVERIFY(gConTablas().fEjecuta(S("CREATE TABLE Granjas (Codigo VARCHAR(4), Descripcion VARCHAR(40))")));
         QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Granjas (Codigo, Descripcion) VALUES ('G1', 'NAVE 1')")));
-        pRegistraVentanasExplotaciones();
-        clsPeticionVentana p;
-        p.ventana = S("frmConsExplota");
-        std::unique_ptr<QObject> objeto(clsRegistroVentanas::fCrea(p));
-        auto* lista = qobject_cast<frmConsExplota*>(objeto.get());
+        std::unique_ptr<QObject> objeto;
+        frmConsExplota* lista = fMuestraLista(objeto);
         QVERIFY(lista);
-        lista->show();
-        QVERIFY(QTest::qWaitForWindowExposed(lista));
         usuario::pClic(lista->TaskPanel->fWidgetItem(0, 1));  // "Nuevo"
         QPointer<frmExplotacion> ficha = lista->fFicha();
         QVERIFY(ficha);
