@@ -312,17 +312,29 @@ documento() {
   sleep 1.5
   captura salida-impresa
 }
+# The food-chain document that the exit window opens beside a saved document's print (its
+# box "Documento Especies Destinadas a Sacrificio" is ticked): left with "Cancelar". Its button
+# lies over the exit window's grid, empty and white for the next document.
+cadena() {
+  esperaOtroColor "$principal" 443 684 '#FFFFFF' 100 || falla "the food-chain document did not open"
+  sleep 0.5
+  captura cadena
+  clic "$principal" 443 684
+  esperaColor "$principal" 443 684 '#FFFFFF' 100 || falla "the food-chain document stayed open"
+}
 menu 185 215 251 600 251
 esperaFoco si 100 || falla "the exit window did not open"
 captura salidas
 documento 10/03/2025 02 02 ES041234567801 ES041234567804
 exportaVisor "$visor" "$EXPORTA/SalidaProvisional.pdf"
 vuelve
+cadena
 esperaFoco si 50 || falla "the exit window is not ready for another document"
 documento 15/03/2025 03 01 ES041234567802
 enfoca "$visor"; tecla Escape
 desaparece '^Visor de Listados$'
 vuelve
+cadena
 clic "$principal" 22 99
 cerrada exit
 compara "provisional exit documents" \
