@@ -321,6 +321,9 @@ cadena() {
   captura cadena
   clic "$principal" 443 684
   esperaColor "$principal" 443 684 '#FFFFFF' 100 || falla "the food-chain document stayed open"
+  # the exit window gets back the focus it had, the ear-tag field: the next document starts
+  # with a click on its number
+  clic "$principal" 348 177; sleep 0.3
 }
 menu 185 215 251 600 251
 esperaFoco si 100 || falla "the exit window did not open"
