@@ -39,6 +39,9 @@ struct clsEnganches {
     // Login window, shown modally after the main window; false when the user cancels. Without
     // one the program starts on the farm of the configuration record.
     std::function<bool()> fLogin;
+    // A farm's row of Explotaciones was saved: the main window's caption shows the working
+    // farm's name as it now stands.
+    std::function<void()> pExplotacionGrabada;
 
     // Treatments and prescriptions (health). The batch dialog of one medicine and farm: the
     // medicine code, then the answers and inputs by reference in the order of its opener (the

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <sys/statvfs.h>
 
+#include "platform/DialectoSQL.h"
 #include "platform/clsTransaccionBD.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -217,12 +218,7 @@ QString fAnioCompleto(QString& anio) {
     return anio;
 }
 
-double fMesesEntre(const QDate& fin, const QDate& inicio) {
-    if (fin < inicio) return 0;
-    int meses = (fin.year() - inicio.year()) * 12 + fin.month() - inicio.month();
-    if (fin.day() < inicio.day()) --meses;
-    return meses;
-}
+double fMesesEntre(const QDate& fin, const QDate& inicio) { return fMeses(inicio, fin); }
 
 double fValorNumero(const QString& texto) {
     QString s = texto;

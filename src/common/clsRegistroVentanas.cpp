@@ -19,6 +19,8 @@ bool clsRegistroVentanas::fRegistrada(const QString& ventana) {
     return !ventana.isEmpty() && fFabricas().contains(ventana.toLower());
 }
 
+QStringList clsRegistroVentanas::fVentanas() { return fFabricas().keys(); }
+
 QObject* clsRegistroVentanas::fCrea(const clsPeticionVentana& peticion) {
     const auto it = fFabricas().constFind(peticion.ventana.toLower());
     if (it == fFabricas().constEnd() || !*it) return nullptr;

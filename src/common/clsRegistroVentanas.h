@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class clsConexionBD;
@@ -41,6 +42,8 @@ public:
     static void pRegistra(const QString& ventana, FabricaVentanaComando fabrica);
     static void pQuita(const QString& ventana);
     static bool fRegistrada(const QString& ventana);
+    // The names registered, in lower case.
+    static QStringList fVentanas();
     // A new instance, or nullptr when no factory is registered.
     static QObject* fCrea(const clsPeticionVentana& peticion);
 };

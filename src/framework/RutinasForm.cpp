@@ -179,6 +179,32 @@ QVector<QPair<QString, QString>> fLeeOpcionesAyuda(QString& parametros) {
     return filas;
 }
 
+QVector<QPair<QString, QString>> fOpcionesCampo(const QString& lista) {
+    QStringList partes = lista.split(QLatin1Char('|'));
+    if (!partes.isEmpty() && partes.last().isEmpty()) partes.removeLast();
+    QVector<QPair<QString, QString>> opciones;
+    for (int i = 2; i + 1 < partes.size(); i += 2) opciones.append({partes[i], partes[i + 1]});
+    return opciones;
+}
+
+bool fCompruebaOpcion(const QString& lista, const QString& valor, QString& mensaje) {
+    mensaje.clear();
+    QString texto;
+    for (const auto& o : fOpcionesCampo(lista)) {
+        if (o.first == valor) return true;
+        texto += o.first + QStringLiteral("=") + o.second + QStringLiteral(" ó ");
+    }
+    texto.chop(2);
+    mensaje = QStringLiteral("Debe ser : ") + texto;
+    return false;
+}
+
+QString fAyudaOpciones(const QString& lista) {
+    QStringList pares;
+    for (const auto& o : fOpcionesCampo(lista)) pares << o.first + QStringLiteral("=") + o.second;
+    return pares.join(QStringLiteral(" / "));
+}
+
 // ---- period prompt and dates ----
 
 void pPeriodoMes(const QString& anio, const QString& mes, QString& desde, QString& hasta) {

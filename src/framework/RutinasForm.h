@@ -88,6 +88,13 @@ int fDesplazamientoAyuda(const QString& consulta, const QString& ventana);
 // ---- fixed-option lists ----
 // Reads "ALPHA" + pairs ended by "|" (the first pair the headings) and consumes the text.
 QVector<QPair<QString, QString>> fLeeOpcionesAyuda(QString& parametros);
+// The codes and names of a field's option list ("M/H/A|TITLE|M|MACHOS |...": a kind, a
+// title, then code and name in turn, each part closed by "|").
+QVector<QPair<QString, QString>> fOpcionesCampo(const QString& lista);
+// True when the value is one of the codes; else the message "Debe ser : M=MACHOS ó ...".
+bool fCompruebaOpcion(const QString& lista, const QString& valor, QString& mensaje);
+// "M=MACHOS  / H=HEMBRAS ..." for the field's tooltip.
+QString fAyudaOpciones(const QString& lista);
 
 // ---- period prompt and dates ----
 // The whole month as "dd/mm/yyyy" texts; both empty for a month outside "1" to "12".

@@ -184,3 +184,27 @@ QString fDescribeCriterio(const QStringList& campos, int primero, int ultimo, QS
     texto += QLatin1Char('\r');
     return texto;
 }
+
+bool fRecuentaExplotacion(clsConexionBD& con, const QString& granja, QString& mensaje, QString& texto) {
+    QVariant machos, hembras;
+    const QString cuenta = S("SELECT COUNT(Codigo) FROM Ganado WHERE Macho = ? AND Provisional <> 'P' AND IdExp = ?");
+    if (!con.fDameValorV(cuenta, {S("M"), granja}, machos) || !machos.isValid() ||
+        !con.fDameValorV(cuenta, {S("H"), granja}, hembras) || !hembras.isValid()) {
+        mensaje = S("Error en fichero de Ganado");
+        texto = con.fUltimaDescripcion();
+        return false;
+    }
+    clsConexionBD& empresas = gConEmpresas();
+    if (!empresas.fEjecuta(S("UPDATE Explotaciones SET TotalMachos = ?, TotalHembras = ? WHERE Id = ?"),
+                           {machos.toDouble(), hembras.toDouble(), fIdExplotacion(granja)})) {
+        mensaje = empresas.fUltimaDescripcion();
+        texto.clear();
+        return false;
+    }
+    if (empresas.fFilasAfectadas() < 1) {
+        mensaje = S("No Existe la Explotacion: ") + granja;
+        texto = S("Error en fichero de Ganado");
+        return false;
+    }
+    return true;
+}

@@ -3,7 +3,8 @@
 // entry windows, the book generation and other subsystems call: the sex check against the
 // farm's book type, the book format in words, an animal's exit date in the history, the farm
 // whose census holds an ear tag, the check digits of a Spanish bank account code, the counts
-// of an entry batch and the wording of a listing's criterion group.
+// of an entry batch, the wording of a listing's criterion group and the recount of a farm's
+// male and female totals.
 
 #include <QDate>
 #include <QString>
@@ -46,3 +47,10 @@ int fCuentaMuertesPartida(const QString& serieLote, const QDate& fechaAlta, cons
 // ultimo] the values. `texto` comes in as the criterion's name ("Raza ") and leaves as the
 // wording (unchanged for "T" or an unknown mode, which give "").
 QString fDescribeCriterio(const QStringList& campos, int primero, int ultimo, QString& texto);
+
+// Counts the farm's census animals that are not provisional, males and females, on `con` and
+// writes them into its Explotaciones row (Id as fIdExplotacion gives it; no row changed is a
+// failure); inside the caller's unit. False with the message and its second text to show
+// ("Error en fichero de Ganado" when a count cannot be read).
+class clsConexionBD;
+bool fRecuentaExplotacion(clsConexionBD& con, const QString& granja, QString& mensaje, QString& texto);

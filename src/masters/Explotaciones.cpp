@@ -112,35 +112,6 @@ bool fExistenBasesExplotacion(const QAbstractItemModel& grid, int columna) {
     return fExistenBasesExplotacion(valores);
 }
 
-// ---- fixed-option fields ----
-
-QVector<QPair<QString, QString>> fOpcionesCampo(const QString& lista) {
-    QStringList partes = lista.split(QLatin1Char('|'));
-    if (!partes.isEmpty() && partes.last().isEmpty()) partes.removeLast();
-    QVector<QPair<QString, QString>> opciones;
-    for (int i = 2; i + 1 < partes.size(); i += 2) opciones.append({partes[i], partes[i + 1]});
-    return opciones;
-}
-
-bool fCompruebaOpcion(const QString& lista, const QString& valor, QString& mensaje) {
-    mensaje.clear();
-    const auto opciones = fOpcionesCampo(lista);
-    QString texto;
-    for (const auto& o : opciones) {
-        if (o.first == valor) return true;
-        texto += o.first + S("=") + o.second + S(" ó ");
-    }
-    texto.chop(2);
-    mensaje = S("Debe ser : ") + texto;
-    return false;
-}
-
-QString fAyudaOpciones(const QString& lista) {
-    QStringList pares;
-    for (const auto& o : fOpcionesCampo(lista)) pares << o.first + S("=") + o.second;
-    return pares.join(S(" / "));
-}
-
 // ---- saving ----
 
 bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double ultimaPagina, double machos,

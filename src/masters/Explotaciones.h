@@ -30,14 +30,6 @@ bool fExisteBaseExplotacion(const QString& codigo);
 bool fExistenBasesExplotacion(const QAbstractItemModel& grid, int columna);
 bool fExistenBasesExplotacion(const QStringList& valores);
 
-// ---- fixed-option fields ----
-// The codes and names of an option text ("M/H/A|TITLE|M|MACHOS |...").
-QVector<QPair<QString, QString>> fOpcionesCampo(const QString& lista);
-// True when the value is one of the codes; else the message "Debe ser : M=MACHOS ó ...".
-bool fCompruebaOpcion(const QString& lista, const QString& valor, QString& mensaje);
-// "M=MACHOS  / H=HEMBRAS ..." for the field's tooltip.
-QString fAyudaOpciones(const QString& lista);
-
 // ---- saving ----
 using FilaExplotacion = QVector<QPair<QString, QVariant>>;  // column, value
 

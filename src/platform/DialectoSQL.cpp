@@ -20,6 +20,18 @@ QString fAnioSQL(const clsConexionBD& con, const QString& expresion) {
     return QStringLiteral("CAST(strftime('%Y', %1) AS INTEGER)").arg(expresion);
 }
 
+QString fMesSQL(const clsConexionBD& con, const QString& expresion) {
+    if (con.fMotor() == MotorBD::PostgreSQL) return QStringLiteral("CAST(EXTRACT(MONTH FROM %1) AS INTEGER)").arg(expresion);
+    return QStringLiteral("CAST(strftime('%m', %1) AS INTEGER)").arg(expresion);
+}
+
+int fMeses(const QDate& desde, const QDate& hasta) {
+    if (!desde.isValid() || !hasta.isValid() || hasta < desde) return 0;
+    int meses = (hasta.year() - desde.year()) * 12 + hasta.month() - desde.month();
+    if (hasta.day() < desde.day()) --meses;
+    return meses;
+}
+
 QString fConcatenaSQL(const clsConexionBD& con, const QStringList& expresiones) {
     QStringList partes;
     for (const QString& e : expresiones)

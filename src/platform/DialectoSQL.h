@@ -1,8 +1,10 @@
 #pragma once
 // The few pieces of SQL text whose form depends on the back-end, for the queries that the
-// windows build: the year of a date, texts joined, and the highest of the codes of a text
-// column that hold digits only (the "highest + 1" numbering where codes may be texts).
+// windows build: the year and the month of a date, texts joined, and the highest of the codes
+// of a text column that hold digits only (the "highest + 1" numbering where codes may be
+// texts). And the rule of the database function Meses, which both back-ends provide.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -11,6 +13,8 @@ class clsConexionBD;
 
 // SQL text of the year (a whole number) of the date expression `expresion`.
 QString fAnioSQL(const clsConexionBD& con, const QString& expresion);
+// SQL text of the month (a whole number, 1 to 12) of the date expression `expresion`.
+QString fMesSQL(const clsConexionBD& con, const QString& expresion);
 // SQL text of the text expressions joined in order.
 QString fConcatenaSQL(const clsConexionBD& con, const QStringList& expresiones);
 
@@ -24,3 +28,10 @@ bool fMayorNumerico(clsConexionBD& con, const QString& tabla, const QString& cam
 bool fSiguienteMayorNumerico(clsConexionBD& con, const QString& tabla, const QString& campo,
                              const QString& condicion, const QVariantList& valores, qint64& numero,
                              const QString& sqlBloqueo = QString(), const QVariantList& valoresBloqueo = {});
+
+// The whole months from `desde` to `hasta`: the difference of the years times 12 plus the
+// difference of the months, one less when the day of `hasta` is smaller than the day of
+// `desde`; 0 when `hasta` is earlier. The SQL function Meses(desde, hasta) of both back-ends
+// (the embedded one registers it on each connection, the server gets it from the upgrade) and
+// the report formula Meses compute the same.
+int fMeses(const QDate& desde, const QDate& hasta);

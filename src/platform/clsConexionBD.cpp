@@ -22,6 +22,7 @@
 #include <unordered_map>
 
 #include "platform/ClaveServidor.h"
+#include "platform/DialectoSQL.h"
 #include "platform/TiposBD.h"
 #include "platform/clsTransaccionBD.h"
 
@@ -196,6 +197,42 @@ void pPonEspera(NucleoBD& nucleo) {
     if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return;
     if (sqlite3* bd = *static_cast<sqlite3* const*>(h.constData()))
         sqlite3_busy_handler(bd, &NucleoBD::ocupado, &nucleo.espera);
+}
+
+// The day of a date the embedded back-end stores ("yyyy-mm-dd", with or without its time); a
+// null date for anything else.
+QDate fDiaSqlite(sqlite3_value* v) {
+    if (sqlite3_value_type(v) == SQLITE_NULL) return {};
+    const unsigned char* t = sqlite3_value_text(v);
+    if (!t || sqlite3_value_bytes(v) < 10 || t[4] != '-' || t[7] != '-') return {};
+    int partes[3] = {0, 0, 0};
+    const int desde[3] = {0, 5, 8}, largo[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p)
+        for (int i = desde[p]; i < desde[p] + largo[p]; ++i) {
+            if (t[i] < '0' || t[i] > '9') return {};
+            partes[p] = partes[p] * 10 + (t[i] - '0');
+        }
+    return QDate(partes[0], partes[1], partes[2]);
+}
+
+// Meses(desde, hasta): the whole months between two dates (fMeses), Null when either is not a
+// date. The server back-end has the same function from the upgrade.
+void pFuncionMeses(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const QDate desde = fDiaSqlite(argv[0]), hasta = fDiaSqlite(argv[1]);
+    if (!desde.isValid() || !hasta.isValid()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_result_int(ctx, fMeses(desde, hasta));
+}
+
+// The functions the program's statements call beyond SQLite's own.
+void pRegistraFuncionesSqlite(NucleoBD& nucleo) {
+    const QVariant h = nucleo.db().driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return;
+    if (sqlite3* bd = *static_cast<sqlite3* const*>(h.constData()))
+        sqlite3_create_function_v2(bd, "Meses", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &pFuncionMeses, nullptr,
+                                   nullptr, nullptr);
 }
 
 // A file of an existing installation is a database only when SQLite's header says so and the
@@ -450,6 +487,7 @@ bool clsConexionBD::fAbreFisica(const QString& rutaDada, bool crear) {
         if (sincronia == QLatin1String("OFF")) q.exec(QStringLiteral("PRAGMA synchronous=OFF"));
         nucleo->esquemaPrincipal = QStringLiteral("main");
         pPonEspera(*nucleo);
+        pRegistraFuncionesSqlite(*nucleo);
     }
     m_nucleo = nucleo;
     m_ruta = ruta;
@@ -751,7 +789,9 @@ QSqlQuery* clsConexionBD::fSentencia(const QString& sql, const QVariantList& val
             // (the server driver's forward-only results do not survive another statement meanwhile)
             s.q->setForwardOnly(m_nucleo->motor == MotorBD::SQLite);
             if (!s.q->prepare(texto)) {
-                pAnotaError(s.q->lastError());
+                // on a second attempt the first failure is the one to tell (on the server the
+                // failed statement has aborted the transaction, which refuses the new prepare)
+                pAnotaError(intento > 0 && primero.isValid() ? primero : s.q->lastError());
                 m_nucleo->olvida(clave);
                 return nullptr;
             }

@@ -21,10 +21,7 @@ int clsModeloReport::fAnadeColumna(const QString& caption, int anchoTwips, bool 
     c.redimensionable = redimensionable;
     c.alineacion = alineacion;
     m_columnas.append(c);
-    for (clsFilaReport& f : m_filas) {
-        if (f.valores.size() < m_columnas.size()) f.valores.resize(m_columnas.size());
-        if (f.textos.size() < m_columnas.size()) f.textos.resize(m_columnas.size());
-    }
+    pEnsancha(static_cast<int>(m_columnas.size()));
     endResetModel();
     return static_cast<int>(m_columnas.size()) - 1;
 }
@@ -38,7 +35,10 @@ void clsModeloReport::pColumnaCasilla(int columna, bool casilla) {
 void clsModeloReport::pBorraColumnas() {
     beginResetModel();
     m_columnas.clear();
-    m_filas.clear();
+    m_ancho = m_numFilas = 0;
+    m_valores.clear();
+    m_textos.clear();
+    m_colores.clear();
     m_vista.clear();
     m_grupos.clear();
     m_raiz.clear();
@@ -48,7 +48,10 @@ void clsModeloReport::pBorraColumnas() {
     endResetModel();
 }
 
-void clsModeloReport::pInicia() { m_enCarga = true; }
+void clsModeloReport::pInicia() {
+    m_enCarga = true;
+    m_inicioCarga = m_numFilas;
+}
 
 void clsModeloReport::pPuebla() {
     m_enCarga = false;
@@ -57,15 +60,63 @@ void clsModeloReport::pPuebla() {
     endResetModel();
 }
 
+void clsModeloReport::pEnsancha(int ancho) {
+    if (ancho <= m_ancho) return;
+    const int filas = fNumFilas();
+    if (filas > 0) {
+        QVector<QVariant> valores(qsizetype(filas) * ancho);
+        QVector<QString> textos(qsizetype(filas) * ancho);
+        for (int r = 0; r < filas; ++r)
+            for (int c = 0; c < m_ancho; ++c) {
+                valores[qsizetype(r) * ancho + c] = std::move(m_valores[qsizetype(r) * m_ancho + c]);
+                textos[qsizetype(r) * ancho + c] = std::move(m_textos[qsizetype(r) * m_ancho + c]);
+            }
+        m_valores = std::move(valores);
+        m_textos = std::move(textos);
+    }
+    m_ancho = ancho;
+}
+
+const QVariant& clsModeloReport::fCelda(int r, int c) const {
+    static const QVariant nada;
+    if (r < 0 || r >= fNumFilas() || c < 0 || c >= m_ancho) return nada;
+    return m_valores[qsizetype(r) * m_ancho + c];
+}
+
+QString clsModeloReport::fTextoCelda(int r, int c) const {
+    if (r < 0 || r >= fNumFilas() || c < 0 || c >= m_ancho) return QString();
+    const qsizetype i = qsizetype(r) * m_ancho + c;
+    return m_textos[i].isNull() ? m_valores[i].toString() : m_textos[i];
+}
+
+clsModeloReport::Celdas clsModeloReport::fNuevaFila(int ancho) {
+    pEnsancha(ancho);
+    const qsizetype inicio = qsizetype(m_numFilas) * m_ancho;
+    m_valores.resize(inicio + m_ancho);
+    m_textos.resize(inicio + m_ancho);
+    ++m_numFilas;
+    return Celdas{m_valores.data() + inicio, m_textos.data() + inicio};
+}
+
+void clsModeloReport::pDescarta() {
+    m_enCarga = false;
+    if (m_inicioCarga >= m_numFilas) return;
+    m_numFilas = m_inicioCarga;
+    m_valores.resize(qsizetype(m_numFilas) * m_ancho);
+    m_textos.resize(qsizetype(m_numFilas) * m_ancho);
+    for (auto i = m_colores.begin(); i != m_colores.end();)
+        i = i.key() >= m_numFilas ? m_colores.erase(i) : std::next(i);
+}
+
 int clsModeloReport::fAnadeFila(const QVector<QVariant>& valores, const QVector<QString>& textos) {
-    clsFilaReport f;
-    f.valores = valores;
-    f.valores.resize(qMax(valores.size(), m_columnas.size()));
-    f.textos.resize(f.valores.size());
-    for (int c = 0; c < f.valores.size(); ++c)
-        f.textos[c] = c < textos.size() ? textos[c] : f.valores[c].toString();
-    m_filas.append(std::move(f));
-    const int n = static_cast<int>(m_filas.size()) - 1;
+    pEnsancha(qMax(static_cast<int>(valores.size()), static_cast<int>(m_columnas.size())));
+    const Celdas f = fNuevaFila(m_ancho);
+    for (int c = 0; c < m_ancho; ++c) {
+        f.valores[c] = valores.value(c);
+        // a text given null shows nothing (a null cell text would show the value's)
+        if (c < textos.size()) f.textos[c] = textos[c].isNull() ? QStringLiteral("") : textos[c];
+    }
+    const int n = m_numFilas - 1;
     if (!m_enCarga) {
         if (m_columnasGrupo.isEmpty() && m_orden < 0) {
             beginInsertRows(QModelIndex(), n, n);
@@ -81,7 +132,11 @@ int clsModeloReport::fAnadeFila(const QVector<QVariant>& valores, const QVector<
 
 void clsModeloReport::pBorraFilas() {
     beginResetModel();
-    m_filas.clear();
+    // the cells' memory stays for the next load (no fresh memory to fetch)
+    m_numFilas = 0;
+    m_valores.resize(0);
+    m_textos.resize(0);
+    m_colores.clear();
     m_vista.clear();
     m_grupos.clear();
     m_raiz.clear();
@@ -90,40 +145,54 @@ void clsModeloReport::pBorraFilas() {
 }
 
 void clsModeloReport::pBorraFila(int fila) {
-    if (fila < 0 || fila >= m_filas.size()) return;
-    m_filas.removeAt(fila);
+    if (fila < 0 || fila >= fNumFilas()) return;
+    m_valores.remove(qsizetype(fila) * m_ancho, m_ancho);
+    m_textos.remove(qsizetype(fila) * m_ancho, m_ancho);
+    --m_numFilas;
+    QHash<int, Colores> colores;
+    for (auto i = m_colores.cbegin(); i != m_colores.cend(); ++i)
+        if (i.key() != fila) colores.insert(i.key() > fila ? i.key() - 1 : i.key(), i.value());
+    m_colores = std::move(colores);
     pPuebla();
 }
 
-QVariant clsModeloReport::fValor(int fila, int columna) const {
-    if (fila < 0 || fila >= m_filas.size()) return QVariant();
-    return m_filas[fila].valores.value(columna);
+clsFilaReport clsModeloReport::fFila(int fila) const {
+    clsFilaReport f;
+    if (fila < 0 || fila >= fNumFilas()) return f;
+    f.valores = m_valores.mid(qsizetype(fila) * m_ancho, m_ancho);
+    f.textos.resize(m_ancho);
+    for (int c = 0; c < m_ancho; ++c) f.textos[c] = fTextoCelda(fila, c);
+    const Colores colores = m_colores.value(fila);
+    f.fondo = colores.fondo;
+    f.texto = colores.texto;
+    return f;
 }
 
-QString clsModeloReport::fTexto(int fila, int columna) const {
-    if (fila < 0 || fila >= m_filas.size()) return QString();
-    return m_filas[fila].textos.value(columna);
-}
+QVariant clsModeloReport::fValor(int fila, int columna) const { return fCelda(fila, columna); }
+
+QString clsModeloReport::fTexto(int fila, int columna) const { return fTextoCelda(fila, columna); }
 
 void clsModeloReport::pPonValor(int fila, int columna, const QVariant& valor, const QString& texto) {
-    if (fila < 0 || fila >= m_filas.size() || columna < 0) return;
-    clsFilaReport& f = m_filas[fila];
-    if (f.valores.size() <= columna) {
-        f.valores.resize(columna + 1);
-        f.textos.resize(columna + 1);
-    }
-    f.valores[columna] = valor;
-    f.textos[columna] = texto.isNull() ? valor.toString() : texto;
+    if (fila < 0 || fila >= fNumFilas() || columna < 0) return;
+    pEnsancha(columna + 1);
+    m_valores[qsizetype(fila) * m_ancho + columna] = valor;
+    m_textos[qsizetype(fila) * m_ancho + columna] = texto.isNull() ? valor.toString() : texto;
     const QModelIndex i = fIndiceDe(fila, columna);
     if (i.isValid()) emit dataChanged(i, i);
 }
 
 void clsModeloReport::pColorFila(int fila, const QColor& fondo, const QColor& texto) {
-    if (fila < 0 || fila >= m_filas.size()) return;
-    m_filas[fila].fondo = fondo;
-    m_filas[fila].texto = texto;
+    if (fila < 0 || fila >= fNumFilas()) return;
+    if (fondo.isValid() || texto.isValid())
+        m_colores.insert(fila, Colores{fondo, texto});
+    else
+        m_colores.remove(fila);
     const QModelIndex a = fIndiceDe(fila, 0), b = fIndiceDe(fila, columnCount() - 1);
     if (a.isValid()) emit dataChanged(a, b);
+}
+
+void clsModeloReport::pMarcaColumna(int columna, const QVariant& valor, const QIcon& icono, const QString& tip) {
+    m_marcas.append({columna, valor, icono, tip});
 }
 
 void clsModeloReport::pAgrupa(int columna) { pAgrupa(columna >= 0 ? QVector<int>{columna} : QVector<int>{}); }
@@ -135,7 +204,10 @@ void clsModeloReport::pAgrupa(const QVector<int>& columnas) {
 
 QString clsModeloReport::fCaption(int grupo) const {
     const Grupo& g = m_grupos[grupo];
-    return m_columnas.value(m_columnasGrupo.value(g.nivel)).caption + QStringLiteral(": ") + g.clave;
+    // a grouping column without a caption shows only the group's key
+    const QString caption = m_columnas.value(m_columnasGrupo.value(g.nivel)).caption;
+    if (caption.isEmpty()) return g.clave;
+    return caption + QStringLiteral(": ") + g.clave;
 }
 
 QString clsModeloReport::fCaptionGrupo(int grupo) const {
@@ -177,13 +249,13 @@ void clsModeloReport::pOrdena(int columna, Qt::SortOrder orden) {
 }
 
 void clsModeloReport::pReconstruye() {
-    m_vista.resize(m_filas.size());
-    for (int i = 0; i < m_filas.size(); ++i) m_vista[i] = i;
+    m_vista.resize(fNumFilas());
+    for (int i = 0; i < fNumFilas(); ++i) m_vista[i] = i;
     if (m_orden >= 0) {
         const int c = m_orden;
         const bool asc = m_sentido == Qt::AscendingOrder;
         std::stable_sort(m_vista.begin(), m_vista.end(), [&](int x, int y) {
-            const int r = fCompara(m_filas[x].valores.value(c), m_filas[y].valores.value(c));
+            const int r = fCompara(fCelda(x, c), fCelda(y, c));
             return asc ? r < 0 : r > 0;
         });
     }
@@ -199,7 +271,7 @@ void clsModeloReport::pReconstruye() {
     for (int fila : m_vista) {
         int padre = -1;
         for (int nivel = 0; nivel < niveles; ++nivel) {
-            const QString clave = m_filas[fila].textos.value(m_columnasGrupo[nivel]);
+            const QString clave = fTextoCelda(fila, m_columnasGrupo[nivel]);
             auto it = posicion.find({padre, clave});
             if (it == posicion.end()) {
                 Grupo g;
@@ -219,8 +291,7 @@ void clsModeloReport::pReconstruye() {
     const auto ordena = [this](QVector<int>& grupos) {
         std::stable_sort(grupos.begin(), grupos.end(), [this](int a, int b) {
             const int c = m_columnasGrupo[m_grupos[a].nivel];
-            return fCompara(m_filas[m_grupos[a].primera].valores.value(c), m_filas[m_grupos[b].primera].valores.value(c)) <
-                   0;
+            return fCompara(fCelda(m_grupos[a].primera, c), fCelda(m_grupos[b].primera, c)) < 0;
         });
         for (int i = 0; i < grupos.size(); ++i) m_grupos[grupos[i]].lugar = i;
     };
@@ -233,7 +304,7 @@ void clsModeloReport::pReconstruye() {
 }
 
 void clsModeloReport::pAnotaLugares() {
-    m_lugar.fill({-1, -1}, m_filas.size());
+    m_lugar.fill({-1, -1}, fNumFilas());
     if (m_columnasGrupo.isEmpty()) {
         for (int r = 0; r < m_vista.size(); ++r) m_lugar[m_vista[r]] = {-1, r};
         return;
@@ -318,23 +389,29 @@ QVariant clsModeloReport::data(const QModelIndex& index, int role) const {
         }
         return QVariant();
     }
-    const clsFilaReport& f = m_filas[fila];
+    const Colores colores = m_colores.value(fila);
     const clsColumnaReport& col = m_columnas[c];
     switch (role) {
     case Qt::DisplayRole:
-        return col.casilla ? QVariant() : QVariant(f.textos.value(c));
+        return col.casilla ? QVariant() : QVariant(fTextoCelda(fila, c));
     case Qt::EditRole:
     case Qt::UserRole:
-        return f.valores.value(c);
+        return fCelda(fila, c);
     case Qt::CheckStateRole:
-        if (col.casilla) return f.valores.value(c).toBool() ? Qt::Checked : Qt::Unchecked;
+        if (col.casilla) return fCelda(fila, c).toBool() ? Qt::Checked : Qt::Unchecked;
         return QVariant();
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(col.alineacion);
     case Qt::BackgroundRole:
-        return f.fondo.isValid() ? QVariant(f.fondo) : QVariant();
+        return colores.fondo.isValid() ? QVariant(colores.fondo) : QVariant();
     case Qt::ForegroundRole:
-        return f.texto.isValid() ? QVariant(f.texto) : QVariant();
+        return colores.texto.isValid() ? QVariant(colores.texto) : QVariant();
+    case Qt::DecorationRole:
+    case Qt::ToolTipRole:
+        for (const Marca& m : m_marcas)
+            if (m.columna == c && fCelda(fila, c) == m.valor)
+                return role == Qt::DecorationRole ? QVariant(m.icono) : QVariant(m.tip);
+        return QVariant();
     default:
         return QVariant();
     }
@@ -344,9 +421,7 @@ bool clsModeloReport::setData(const QModelIndex& index, const QVariant& value, i
     const int fila = fFilaDe(index);
     if (fila < 0 || role != Qt::CheckStateRole || !m_columnas[index.column()].casilla) return false;
     const bool marcada = value.toInt() == Qt::Checked;
-    m_filas[fila].valores[index.column()] = marcada;
-    m_filas[fila].textos[index.column()] = marcada ? QStringLiteral("1") : QStringLiteral("0");
-    emit dataChanged(index, index);
+    pPonValor(fila, index.column(), marcada, marcada ? QStringLiteral("1") : QStringLiteral("0"));
     return true;
 }
 

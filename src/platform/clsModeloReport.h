@@ -1,11 +1,14 @@
 #pragma once
 // The rows of a report grid: columns with a caption and a width in twips, records whose items
 // hold a value and the text shown, a check column, coloured rows, sorting by a column, and
-// group rows (by one column, or nested by several) with a caption and a footer. A model over the rows, so a grid of
-// any size costs one row in memory per record and nothing per cell widget.
+// group rows (by one column, or nested by several) with a caption and a footer. A model over
+// the rows, so a grid of any size costs its cells in memory and nothing per cell widget; the
+// cells of all the records are held in one block (a record is no allocation of its own).
 
 #include <QAbstractItemModel>
 #include <QColor>
+#include <QHash>
+#include <QIcon>
 #include <QString>
 #include <QVariant>
 #include <QPair>
@@ -20,6 +23,7 @@ struct clsColumnaReport {
     bool casilla = false;  // a check column: the item's value is true or false
 };
 
+// One record, as read back (fFila).
 struct clsFilaReport {
     QVector<QVariant> valores;
     QVector<QString> textos;
@@ -43,8 +47,8 @@ public:
     int fAnadeFila(const QVector<QVariant>& valores, const QVector<QString>& textos = {});
     void pBorraFilas();
     void pBorraFila(int fila);
-    int fNumFilas() const { return static_cast<int>(m_filas.size()); }
-    const clsFilaReport& fFila(int fila) const { return m_filas[fila]; }
+    int fNumFilas() const { return m_numFilas; }
+    clsFilaReport fFila(int fila) const;
     QVariant fValor(int fila, int columna) const;
     QString fTexto(int fila, int columna) const;
     void pPonValor(int fila, int columna, const QVariant& valor, const QString& texto = QString());
@@ -52,6 +56,16 @@ public:
     // Rows added in bulk: one reset at the end (Populate).
     void pInicia();
     void pPuebla();
+    // In a bulk load, a new record written in place: its first `ancho` cells (values and texts,
+    // empty; a text left null is its value's text), valid until the next record. pDescarta instead of pPuebla takes away the records
+    // added since pInicia, unseen. The cells' memory is kept when the records are taken away
+    // (pBorraFilas), for the next load.
+    struct Celdas {
+        QVariant* valores;
+        QString* textos;
+    };
+    Celdas fNuevaFila(int ancho);
+    void pDescarta();
 
     // Grouping by one column (-1 none), or by several, the outermost first: each group of a
     // level holds the groups of the next one, the innermost the records. The footer of an
@@ -66,6 +80,10 @@ public:
     QString fCaptionGrupo(int grupo) const;
     // The level (0 outermost) of a group row, -1 for a record, a footer or no row.
     int fNivelGrupo(const QModelIndex& i) const;
+
+    // A marker column: the records whose value in it is `valor` show the icon and the tooltip
+    // in that cell (a provisional exit, say).
+    void pMarcaColumna(int columna, const QVariant& valor, const QIcon& icono, const QString& tip);
 
     // Sorting by a column's values (numbers as numbers, dates as dates, else text).
     void pOrdena(int columna, Qt::SortOrder orden = Qt::AscendingOrder);
@@ -107,9 +125,23 @@ private:
     bool fInterior(int grupo) const { return m_grupos[grupo].nivel + 1 < m_columnasGrupo.size(); }
     QString fCaption(int grupo) const;
     static int fCompara(const QVariant& a, const QVariant& b);
+    // record r's cell c
+    const QVariant& fCelda(int r, int c) const;
+    QString fTextoCelda(int r, int c) const;
+    // every record `ancho` cells wide (never narrower)
+    void pEnsancha(int ancho);
 
     QVector<clsColumnaReport> m_columnas;
-    QVector<clsFilaReport> m_filas;
+    int m_numFilas = 0;
+    int m_ancho = 0;               // cells a record holds: the columns, or more
+    QVector<QVariant> m_valores;   // record r's cells from r * m_ancho
+    QVector<QString> m_textos;
+    struct Colores {
+        QColor fondo;  // invalid: the grid's own
+        QColor texto;
+    };
+    QHash<int, Colores> m_colores;  // the coloured records
+    int m_inicioCarga = 0;          // the records before the bulk load
     QVector<int> m_vista;        // records in the order shown
     QVector<Grupo> m_grupos;           // every group of every level
     QVector<int> m_raiz;               // the outermost groups in the order shown
@@ -119,4 +151,11 @@ private:
     Qt::SortOrder m_sentido = Qt::AscendingOrder;
     bool m_enCarga = false;
     std::function<QString(const QVector<int>&)> m_pie;
+    struct Marca {
+        int columna;
+        QVariant valor;
+        QIcon icono;
+        QString tip;
+    };
+    QVector<Marca> m_marcas;
 };

@@ -220,10 +220,14 @@ clsConexionBD* clsCrystal11::sbUbicacionesAccess(const clsTablaInforme& tabla, Q
 clsConexionBD* clsCrystal11::sbUbicacionesSQL(const clsTablaInforme& tabla, QString& error) {
     const clsSesion& s = gSesion();
     const QString c = fFicheroCatalogo(tabla.fOrigen());
-    // a farm table is read on the farm handle, which addresses the farm being worked on
-    clsConexionBD* r = fAbierta(c == QLatin1String("E")   ? s.con.empresas
-                                : c == QLatin1String("F") ? s.con.fiches
-                                                          : s.con.tablas);
+    // By the table's database in the catalogue: the farms file, the farm file (on the farm
+    // handle, which addresses the farm being worked on), else the shared tables; a work table out
+    // of the catalogue on the work-table connection.
+    std::shared_ptr<clsConexionBD> con = s.con.tablas;
+    if (c == QLatin1String("E")) con = s.con.empresas;
+    else if (c == QLatin1String("F")) con = s.con.fiches;
+    else if (c.isEmpty() && tabla.fichero.contains(QLatin1String("TEMPORAL"), Qt::CaseInsensitive)) con = s.con.fiches2;
+    clsConexionBD* r = fAbierta(con);
     if (!r) r = fAbierta(s.con.fiches);
     if (!r) error = QStringLiteral("No está abierta la base de datos de la tabla %1").arg(tabla.nombre);
     return r;

@@ -10,6 +10,7 @@
 #include "schema/CargaFormularios.h"
 #include "schema/OperacionesEsquema.h"
 #include "schema/PasosGrupos.h"
+#include "platform/clsConexionBD.h"
 
 namespace {
 
@@ -153,6 +154,24 @@ void pPaso97() { pCierraAvisoEstructura(); }
 // The register numbers of the history, read by every new line.
 void pPaso100() { fAseguraIndices(QStringLiteral("HistGana"), {QStringLiteral("NumRegis")}); }
 
+// 101. The function Meses (the whole months between two dates, fMeses) that the queries call for
+// ages and months on the farm: on the server it lives in the database's public schema, which
+// every connection searches; the embedded back-end registers it on each connection.
+void pPaso101() {
+    clsConexionBD* f = F();
+    if (!f || f->fMotor() != MotorBD::PostgreSQL) return;
+    if (f->fExiste(QStringLiteral("SELECT 1 FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                                  "WHERE n.nspname = 'public' AND p.proname = 'meses'")))
+        return;
+    fEjecutaEsquema(*f, QStringLiteral(
+        "CREATE OR REPLACE FUNCTION public.meses(desde timestamp, hasta timestamp) RETURNS integer "
+        "LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN desde IS NULL OR hasta IS NULL THEN NULL "
+        "WHEN CAST(hasta AS date) < CAST(desde AS date) THEN 0 "
+        "ELSE CAST((EXTRACT(YEAR FROM hasta) - EXTRACT(YEAR FROM desde)) * 12 + EXTRACT(MONTH FROM hasta) - "
+        "EXTRACT(MONTH FROM desde) - CASE WHEN EXTRACT(DAY FROM hasta) < EXTRACT(DAY FROM desde) THEN 1 ELSE 0 END "
+        "AS integer) END $$"));
+}
+
 }  // namespace
 
 void pCreaTablasBase() {
@@ -221,6 +240,7 @@ const QVector<clsPasoEstructura>& fPasosEstructura() {
         {97, "cierre del aviso", &pPaso97},
         {98, "pCargaFormularios", &pCargaFormularios},
         {100, "indice NumRegis de HistGana", &pPaso100},
+        {101, "funcion Meses", &pPaso101},
     });
     return pasos;
 }

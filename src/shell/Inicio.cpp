@@ -6,6 +6,7 @@
 #include <QIcon>
 
 #include "platform/clsConexionBD.h"
+#include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -83,11 +84,18 @@ bool fAvisaSinImpresora(bool hayImpresoras) {
     return true;
 }
 
+bool fDeseaRestructurar() {
+    if (!gEnganches().pRestructuraHistoricos) return false;
+    return fMuestraMensaje(QStringLiteral("¿Desea restructurar los históricos (S/N)?"), QStringLiteral("Atención"),
+                           Icono::Aviso, QStringLiteral("Regeneración de históricos"), QString(), Boton::SiNo,
+                           Boton::No) == Boton::Si;
+}
+
 QString fTituloPrincipal(const QString& textoGranja, const QString& nombreExplotacion,
                          const QString& codigoOficial) {
     return QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma() + textoGranja +
-           QStringLiteral(" Explotación: \"") + nombreExplotacion.trimmed() + QLatin1Char('"') +
-           QStringLiteral("  ") + codigoOficial.trimmed();
+           QStringLiteral(" Explotación: ") + nombreExplotacion.trimmed() + QStringLiteral("  ") +
+           codigoOficial.trimmed();
 }
 
 QString fDameTextoGranja(const QString& explotacion) {
@@ -104,17 +112,24 @@ QString fDameTextoGranja(const QString& explotacion) {
     return QStringLiteral(" Granja.: ") + valor + QStringLiteral(" ");
 }
 
-QString fCodigoOficial(const QString& explotacion) {
+namespace {
+// A column of the farm's row of Explotaciones (farms connection), "" when there is none.
+QString fColumnaExplotacion(const char* columna, const QString& explotacion) {
     bool esNumero = false;
     const int id = explotacion.trimmed().toInt(&esNumero);
     if (!esNumero) return QString();
     QString valor;
     if (!gConEmpresas().fDameValor(
-            QStringLiteral("Select Codigo_Oficial from Explotaciones where Id = ?"),
+            QStringLiteral("Select %1 from Explotaciones where Id = ?").arg(QLatin1String(columna)),
             {QString::number(id)}, valor))
         return QString();
     return valor;
 }
+}  // namespace
+
+QString fCodigoOficial(const QString& explotacion) { return fColumnaExplotacion("Codigo_Oficial", explotacion); }
+
+QString fNombreExplotacion(const QString& explotacion) { return fColumnaExplotacion("Nombre", explotacion); }
 
 clsFormatosNumero fFormatosNumero(int decimalesPrecio, int decimalesImporte, int decimalesCantidad) {
     auto con = [](QString f, int d) {
@@ -146,7 +161,8 @@ QString fAplicaFormato(double valor, const QString& formato) {
 }
 
 QString fTextoCamino(const QString& caminoDatos) {
-    return QStringLiteral("Camino...: ") + caminoDatos.trimmed().toUpper();
+    // the folder as it is on disk: on this system a path in other capitals is another path
+    return QStringLiteral("Camino...: ") + caminoDatos.trimmed();
 }
 
 QString fTextoComunidad(const QString& region, int* icono) {

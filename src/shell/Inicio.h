@@ -1,6 +1,6 @@
 #pragma once
 // Start-up helpers of the main program and the main window: the layout file, the screen check,
-// the caption, the number formats and the status-bar texts.
+// the caption, the number formats and the status-bar texts; the history question on leaving.
 
 #include <QDate>
 #include <QDateTime>
@@ -37,6 +37,11 @@ bool fAvisaPantalla(int ancho, int alto);
 // Shows the warning when the system has no printer; returns whether it was shown.
 bool fAvisaSinImpresora(bool hayImpresoras);
 
+// Leaving the program or the farm: "¿Desea restructurar los históricos (S/N)?" and whether the
+// user answered Yes. Asked only when the history restructuring is installed: without it the
+// question would lead nowhere.
+bool fDeseaRestructurar();
+
 // Caption of the main window.
 QString fTituloPrincipal(const QString& textoGranja, const QString& nombreExplotacion,
                          const QString& codigoOficial);
@@ -44,6 +49,8 @@ QString fTituloPrincipal(const QString& textoGranja, const QString& nombreExplot
 QString fDameTextoGranja(const QString& explotacion);
 // Official code of the farm (Explotaciones.Codigo_Oficial), "" when unknown.
 QString fCodigoOficial(const QString& explotacion);
+// The farm's name as its row holds it now (Explotaciones.Nombre), "" when unknown.
+QString fNombreExplotacion(const QString& explotacion);
 
 // Number formats from the decimals of prices, amounts and quantities.
 struct clsFormatosNumero {

@@ -180,13 +180,11 @@ entraRecordado() {
   espera '^Pradomar V'; principal=$ID
   enfoca "$principal"
 }
-# Escritorio > Salir, and No to the history restructuring.
+# Escritorio > Salir (no history restructuring is installed: nothing is asked).
 sal() {
   enfoca "$principal"
   clic "$principal" 35 8; sleep 0.5
   tecla Up Return
-  espera '^Atención$'
-  tecla Return
   termina "$1"
 }
 # "Exportar PDF" of the listing viewer ($1) into the file $2, then the viewer closed.

@@ -88,8 +88,6 @@ termina "Cancelar at the login"
 if [ -n "$WM" ]; then
   entraRecordado "window manager"
   tecla alt+F4
-  espera '^Atención$'
-  tecla Return
   termina "main window closed"
 fi
 

@@ -200,7 +200,7 @@ ficha() {
   if [ -n "$1" ]; then teclea "$1"; tecla Tab; fi
   teclea "$2"; tecla Tab
   teclea "$3"
-  clic "$principal" 463 660; sleep 0.3
+  clic "$principal" 631 352; sleep 0.3     # the farm unit
   teclea "$4"; tecla Tab
   captura explotacion
   clic "$principal" 97 99
@@ -211,7 +211,7 @@ esperaColor "$principal" 100 400 "#CFE1F8" 300 || falla "the farm list did not o
 captura explotaciones
 dobleClic "$principal" 380 168
 ficha "" ES990000000001 "Finca La Dehesa" G001
-espera 'Explotación: "FINCA LA DEHESA"  ES990000000001$' 10
+espera 'Explotación: FINCA LA DEHESA  ES990000000001$' 10
 clic "$principal" 65 135
 ficha 07 ES070000000007 "Finca El Olivar" G001
 sleep 1
@@ -425,7 +425,7 @@ libro() {
 menu 429 460 161
 libro Libro99
 
-# ---- farm 07 made the working farm (1074): its code typed, Grabar, No to the restructuring ----
+# ---- farm 07 made the working farm (1074): its code typed, Grabar (nothing asked) ----
 menu 185 215 139
 esperaFoco si 100 || falla "the farm switch window did not open"
 captura turno
@@ -433,8 +433,7 @@ teclea 07; tecla Tab
 sleep 0.5
 captura turno-07
 clic "$principal" 139 101               # "Grabar"
-responde '^Atención$' Return            # "¿Desea restructurar los históricos (S/N)?": No
-espera 'Explotación: "FINCA EL OLIVAR"  ES070000000007$' 20
+espera 'Explotación: FINCA EL OLIVAR  ES070000000007$' 20
 cerrada "farm switch"
 
 # ---- the register book of farm 07 ----

@@ -116,19 +116,25 @@ private slots:
         gEstadoAyuda = 0;
     }
 
-    // A lookup over a table without rows does not open; the field keeps the focus.
+    // A lookup over a table without rows does not open: it says the table is empty (a table
+    // without record window offers none) and the field keeps the focus.
     void tablaVaciaNoAbre() {
         clsVentanaPrueba* v = fAbreVentana(QStringLiteral("Vacia"));
         v->Campo[1]->setFocus();
+        msg->pEncola(Boton::Aceptar);
         QTest::keyClick(v->Campo[1], Qt::Key_F1);
         QVERIFY(!fAyudaAbierta());
+        QCOMPARE(msg->textos(), QStringList{QStringLiteral(" No existen registros en la Tabla Razas.")});
+        QCOMPARE(msg->dialogos().first().botones, int(Boton::Aceptar));
         QCOMPARE(QApplication::focusWidget(), v->Campo[1]);
-        // a query that fails opens nothing either
+        // a query that fails opens nothing either, and does not call the table empty
+        msg->pLimpia();
         v->mSQLAyuda = QStringLiteral("SELECT * FROM NoExiste");
         v->Campo[0]->setFocus();
         v->Campo[1]->setFocus();
         QTest::keyClick(v->Campo[1], Qt::Key_F1);
         QVERIFY(!fAyudaAbierta());
+        QVERIFY(msg->textos().isEmpty());
     }
 
     // The typed text is searched as it stands: quotes, % and _ are no SQL and no wildcards.

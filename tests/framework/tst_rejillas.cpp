@@ -107,6 +107,18 @@ private slots:
         QCOMPARE(g.font().pointSize(), 11);
         QVERIFY(g.font().bold());
         QVERIFY(!g.font().italic());
+        // a font this machine does not have is not asked for: the grid keeps its own size
+        clsReportControl otra;
+        const int tamano = otra.font().pointSize();
+        gConfiguracion().Fuente = QStringLiteral("Fuente Que No Hay");
+        gConfiguracion().TamanoFuente = 6;
+        pFormateaGrid(&otra);
+        QCOMPARE(otra.font().family(), QStringLiteral("Calibri"));
+        QCOMPARE(otra.font().pointSize(), tamano);
+        QVERIFY(!otra.font().bold());
+        gConfiguracion().TamanoFuente = 0;
+        gConfiguracion().Fuente.clear();
+        gConfiguracion().Negrita.clear();
     }
 };
 

@@ -554,6 +554,103 @@ private slots:
         gSesion().altoPrincipal = gSesion().anchoPrincipal = 0;
     }
 
+    // F5 in a lookup field of an MDI child: the record window comes in front of its disabled
+    // opener; a row saved there closes it and its code lands in the field, which has the focus
+    // again; Esc gives a new row up the same way, leaving the field as it was.
+    void f5VuelveAlCampo() {
+        QMainWindow principal;
+        auto* area = new QMdiArea(&principal);
+        principal.setCentralWidget(area);
+        principal.resize(1000, 700);
+        principal.show();
+        QVERIFY(QTest::qWaitForWindowActive(&principal));
+        pRegistraVentana(QStringLiteral("Frazas"), [] {
+            return new clsVentanaPrueba(QStringLiteral("Frazas"), gConTablas(), QStringLiteral("Razas"),
+                                        {QStringLiteral("Codigo"), QStringLiteral("Nombre")}, false);
+        });
+        auto* v = new clsVentanaPrueba(QStringLiteral("frmPrueba"), gConFiches(), QStringLiteral("Prueba"),
+                                       {QStringLiteral("Codigo"), QStringLiteral("Raza"), QStringLiteral("Cantidad")});
+        v->mCampoAyuda = 1;
+        v->mSQLAyuda = QStringLiteral("Razas");
+        v->mTablaAyuda = QStringLiteral("Razas");
+        v->ElCodigo = QStringLiteral(" WHERE CODIGO IS NULL ");
+        QMdiSubWindow* marco = area->addSubWindow(v);
+        v->pCarga();
+        v->show();
+        area->setActiveSubWindow(marco);
+        QTest::keyClicks(v->Campo[0], QStringLiteral("N1"));
+        QTest::keyClick(v->Campo[0], Qt::Key_Tab);
+        QTRY_COMPARE(fFoco(), v->Campo[1]);
+
+        auto fFicha = [&]() -> clsVentanaDatos* {
+            for (QMdiSubWindow* s : area->subWindowList())
+                if (auto* d = qobject_cast<clsVentanaDatos*>(s->widget()); d && d->objectName() == QLatin1String("Frazas"))
+                    return d;
+            return nullptr;
+        };
+        QTest::keyClick(v->Campo[1], Qt::Key_F5);
+        QPointer<clsVentanaDatos> ficha = fFicha();
+        QVERIFY(ficha);
+        QVERIFY(!v->isEnabled());
+        QTRY_COMPARE(area->activeSubWindow(), ficha->fMarco());
+        QCOMPARE(area->subWindowList(QMdiArea::StackingOrder).last(), ficha->fMarco());
+        QTRY_COMPARE(fFoco(), ficha->Campo[0]);
+        QTest::keyClicks(ficha->Campo[0], QStringLiteral("R7"));
+        QTest::keyClick(ficha->Campo[0], Qt::Key_Tab);
+        QTest::keyClicks(ficha->Campo[1], QStringLiteral("Rubia"));
+        msg->pEncola(Boton::Si);
+        QTest::keyClick(ficha->Campo[1], Qt::Key_F4);
+        QTRY_VERIFY(!ficha);
+        QCOMPARE(fValor(gConTablas(), QStringLiteral("SELECT Nombre FROM Razas WHERE Codigo = 'R7'")), QStringLiteral("Rubia"));
+        QVERIFY(v->isEnabled());
+        QTRY_COMPARE(area->activeSubWindow(), marco);
+        QTRY_COMPARE(v->Campo[1]->text(), QStringLiteral("R7"));
+        QTRY_COMPARE(fFoco(), v->Campo[1]);
+        QCOMPARE(v->Campo[0]->text(), QStringLiteral("N1"));
+
+        // Esc on the new row: asked, then back to the field, which keeps its text
+        QTest::keyClick(v->Campo[1], Qt::Key_F5);
+        ficha = fFicha();
+        QVERIFY(ficha);
+        QTRY_COMPARE(fFoco(), ficha->Campo[0]);
+        QTest::keyClicks(ficha->Campo[0], QStringLiteral("R8"));
+        msg->pLimpia();
+        msg->pEncola(Boton::Si);
+        QTest::keyClick(ficha->Campo[0], Qt::Key_Escape);
+        QCOMPARE(msg->textos(), QStringList{QStringLiteral("¿Desea Interrumpir el Alta (S/N)?")});
+        QTRY_VERIFY(!ficha);
+        QCOMPARE(fFilas(QStringLiteral("Razas")), 3);
+        QTRY_COMPARE(fFoco(), v->Campo[1]);
+        QCOMPARE(v->Campo[1]->text(), QStringLiteral("R7"));
+        QCOMPARE(area->subWindowList().size(), 1);
+    }
+
+    // A lookup over a table with no rows: no list, a message that names the table and the offer
+    // of its record window; No leaves the focus in the field, Yes opens the window.
+    void ayudaSobreTablaVacia() {
+        int abiertas = 0;
+        pRegistraVentana(QStringLiteral("Frazas"), [&abiertas] {
+            ++abiertas;
+            return new clsVentanaPrueba(QStringLiteral("Frazas"), gConTablas(), QStringLiteral("Razas"),
+                                        {QStringLiteral("Codigo"), QStringLiteral("Nombre")}, false);
+        });
+        QVERIFY(gConTablas().fEjecuta(QStringLiteral("DELETE FROM Razas")));
+        clsVentanaPrueba* v = fAbreVentana(QStringLiteral(" WHERE CODIGO IS NULL "));
+        v->Campo[0]->setText(QStringLiteral("N1"));
+        v->Campo[1]->setFocus();
+        msg->pEncola(Boton::No);
+        QTest::keyClick(v->Campo[1], Qt::Key_F1);
+        QCOMPARE(msg->textos(), QStringList{QStringLiteral(" No existen registros en la Tabla Razas.")});
+        QCOMPARE(msg->dialogos().first().texto, QStringLiteral("¿Desea dar alguno de Alta ahora (S/N)?"));
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!(qobject_cast<frmHelp*>(w) && w->isVisible()));
+        QCOMPARE(abiertas, 0);
+        QTRY_COMPARE(fFoco(), v->Campo[1]);
+        msg->pEncola(Boton::Si);
+        QTest::keyClick(v->Campo[1], Qt::Key_F1);
+        QCOMPARE(abiertas, 1);
+        QVERIFY(!v->isEnabled());
+    }
+
     // Styling from the configuration record.
     void estilo() {
         clsVentanaPrueba* v = fAbreVentana();

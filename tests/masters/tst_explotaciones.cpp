@@ -17,6 +17,8 @@
 #include "UsuarioPrueba.h"
 #include "clsDatosPrueba.h"
 #include "clsMensajesGuion.h"
+#include "common/Enganches.h"
+#include "framework/RutinasForm.h"
 #include "masters/Explotaciones.h"
 #include "masters/ui/VentanasExplotaciones.h"
 #include "masters/ui/frmConsExplota.h"
@@ -507,10 +509,19 @@ private slots:
         QVERIFY(ficha->chkCertifica->isChecked());
         QCOMPARE(ficha->Campo[37]->text(), S("1,500"));
         ficha->Campo[2]->setText(S("Doce bis"));
+        // the save tells the main window, whose caption shows the farm's name
+        QStringList nombresAlGrabar;
+        gEnganches().pExplotacionGrabada = [&nombresAlGrabar] {
+            QString nombre;
+            gConEmpresas().fDameValor(S("SELECT Nombre FROM Explotaciones WHERE Id = '12'"), nombre);
+            nombresAlGrabar << nombre;
+        };
         ficha->LPBoton(2);
+        gEnganches().pExplotacionGrabada = nullptr;
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
         QTRY_VERIFY(!ficha);
         QCOMPARE(fCuenta(gConEmpresas(), S("SELECT count(*) FROM Explotaciones WHERE Nombre = 'DOCE BIS'")), 1);
+        QCOMPARE(nombresAlGrabar, QStringList{S("DOCE BIS")});
 
         // delete it from the list: No once, then Yes twice
         fila12 = lista->elGrid->fModelo()->fTexto(0, 0) == QLatin1String("12") ? 0 : 1;

@@ -55,6 +55,27 @@ private slots:
         QVERIFY(m->fValor(0, c).toBool());
     }
 
+    // A column given too narrow still shows a whole ear tag and its whole heading, for rows
+    // loaded at once and rows added later; it never narrows below the width it was given.
+    void anchoDeContenido() {
+        clsReportControl g;
+        g.fAnadeColumna(QStringLiteral("Num. Identificativo"), 750);  // 50 px
+        g.fAnadeColumna(QStringLiteral("Sx"), 3000);
+        const QFontMetrics fm(g.font());
+        QVERIFY(g.columnWidth(0) >= QFontMetrics(g.header()->font()).horizontalAdvance(QStringLiteral("Num. Identificativo")));
+        QCOMPARE(g.columnWidth(1), 200);
+        g.fAnadeFila({QStringLiteral("ES012345678901"), QStringLiteral("M")});
+        QVERIFY(g.columnWidth(0) > fm.horizontalAdvance(QStringLiteral("ES012345678901")));
+        QCOMPARE(g.columnWidth(1), 200);
+        const int antes = g.columnWidth(0);
+        clsModeloReport* m = g.fModelo();
+        m->pInicia();
+        m->fAnadeFila({QStringLiteral("ES0123456789012345"), QStringLiteral("H")});
+        m->pPuebla();
+        QVERIFY(g.columnWidth(0) > fm.horizontalAdvance(QStringLiteral("ES0123456789012345")));
+        QVERIFY(g.columnWidth(0) > antes);
+    }
+
     void grupos() {
         clsReportControl g;
         pRellena(g);
@@ -124,6 +145,40 @@ private slots:
         g.show();
         QCOMPARE(m->rowCount(), 50);
         m->pColorFila(99999, Qt::yellow);
+    }
+
+    // Records written in place, dropped unseen or shown; a column added later, a record taken
+    // away with the colours of the ones after it.
+    void cargaEnSitio() {
+        clsReportControl g;
+        pRellena(g);
+        clsModeloReport* m = g.fModelo();
+        m->pInicia();
+        clsModeloReport::Celdas f = m->fNuevaFila(3);
+        f.valores[1] = QStringLiteral("ES0009");
+        m->pDescarta();
+        QCOMPARE(m->fNumFilas(), 3);
+        QCOMPARE(m->rowCount(), 3);
+        m->pInicia();
+        f = m->fNuevaFila(3);
+        f.valores[1] = QStringLiteral("ES0004");
+        f.valores[2] = 7.25;
+        f.textos[2] = QStringLiteral("7,25");
+        m->pPuebla();
+        QCOMPARE(m->rowCount(), 4);
+        QCOMPARE(m->index(3, 1).data().toString(), QStringLiteral("ES0004"));  // the value's text
+        QCOMPARE(m->index(3, 2).data().toString(), QStringLiteral("7,25"));
+        const int c = g.fAnadeColumna(QStringLiteral("Otra"), 500);
+        QCOMPARE(m->fTexto(0, 2), QStringLiteral("410,50"));
+        QCOMPARE(m->fValor(3, 2).toDouble(), 7.25);
+        QVERIFY(m->fValor(3, c).isNull());
+        m->pColorFila(1, Qt::red);
+        m->pColorFila(2, Qt::green);
+        m->pBorraFila(1);
+        QCOMPARE(m->fTexto(1, 1), QStringLiteral("ES0001"));
+        QCOMPARE(m->fIndiceDe(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::green));
+        QVERIFY(!m->fIndiceDe(2, 0).data(Qt::BackgroundRole).isValid());
+        QCOMPARE(m->fFila(2).textos.value(1), QStringLiteral("ES0004"));
     }
 
     void panel() {

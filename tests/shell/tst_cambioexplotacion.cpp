@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "clsTablasSistema.h"
 #include "shell/CambioExplotacion.h"
 #include "common/Globales.h"
+#include "framework/ui/Formularios.h"
 #include "shell/Login.h"
 #include "shell/ui/Aturno.h"
 #include "UsuarioPrueba.h"
@@ -168,9 +170,9 @@ private slots:
         QVERIFY(ok);
         QCOMPARE(w->Campo[0]->text(), QString("02"));
         QCOMPARE(w->Campo[2]->text(), QString("GRANJA 2"));
-        guion.pEncola(Boton::No);  // the restructuring question on closing
         w->LPBoton(2);
-        QCOMPARE(guion.textos(), QStringList{"¿Desea restructurar los históricos (S/N)?"});
+        // no history restructuring is installed: closing asks nothing about it
+        QVERIFY(guion.dialogos().isEmpty());
         QVERIFY(!w->isVisible());
         QCOMPARE(gConfiguracion().Explotacion, QString("02"));
         tConfiguracion leida;
@@ -198,13 +200,60 @@ private slots:
         usuario::pTeclea("02");
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(w->Campo[2]->text(), QString("GRANJA 2"));
-        guion.pEncola(Boton::No);
         usuario::pClic(w->Boton[2]);
+        QVERIFY(guion.dialogos().isEmpty());
         QCOMPARE(gConfiguracion().Explotacion, QString("02"));
         tConfiguracion leida;
         QVERIFY(fLeeConfiguracion(fRutaCab(), leida));
         QCOMPARE(leida.TamanoFuente, qint16(0));
-        QCOMPARE(leida.Fuente, fuente);
+        QCOMPARE(leida.Fuente.trimmed(), fuente.trimmed());
+    }
+
+    // The font lists: a record without a font shows none and saves none (the desktop's font
+    // stays); a font this machine lacks stays named; a font chosen without a size takes the
+    // desktop's size.
+    void ventanaFuentes() {
+        clsMensajesGuion guion;
+        auto* w = new Aturno();
+        w->pCarga();
+        w->show();
+        QCOMPARE(w->cmbFuentes->currentText(), QString());
+        QCOMPARE(w->cmbTamano->currentText(), QString());
+        w->LPBoton(2);
+        QVERIFY(guion.dialogos().isEmpty());
+        tConfiguracion leida;
+        QVERIFY(fLeeConfiguracion(fRutaCab(), leida));
+        QCOMPARE(leida.TamanoFuente, qint16(0));
+        QCOMPARE(leida.Fuente.trimmed(), QString());
+
+        gConfiguracion().Fuente = "Fuente Que No Hay";
+        gConfiguracion().TamanoFuente = 11;
+        QVERIFY(fGrabaConfiguracion(fRutaCab(), gConfiguracion()));
+        auto* w2 = new Aturno();
+        w2->pCarga();
+        w2->show();
+        QCOMPARE(w2->cmbFuentes->currentText(), QString("Fuente Que No Hay"));
+        QCOMPARE(w2->cmbTamano->currentText(), QString("11"));
+        QFont f;
+        QVERIFY(!fFuenteConfiguracion(f));  // not installed: the desktop's font is used
+        w2->close();
+
+        gConfiguracion().Fuente.clear();
+        gConfiguracion().TamanoFuente = 0;
+        QVERIFY(fGrabaConfiguracion(fRutaCab(), gConfiguracion()));
+        auto* w3 = new Aturno();
+        w3->pCarga();
+        w3->show();
+        w3->cmbFuentes->setFocus();
+        QTest::keyClick(w3->cmbFuentes, Qt::Key_Down);
+        QVERIFY(!w3->cmbFuentes->currentText().isEmpty());
+        QCOMPARE(w3->cmbTamano->currentText(), QString::number(qMax(6, w3->font().pointSize())));
+        w3->LPBoton(2);
+        QVERIFY(fLeeConfiguracion(fRutaCab(), leida));
+        QCOMPARE(leida.Fuente.trimmed(), w3->cmbFuentes->currentText());
+        QCOMPARE(leida.TamanoFuente, qint16(qMax(6, w3->font().pointSize())));
+        QVERIFY(fFuenteConfiguracion(f));
+        QCOMPARE(f.family(), leida.Fuente.trimmed());
     }
 
     void ventanaCambioFallido() {

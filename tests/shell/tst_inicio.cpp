@@ -177,10 +177,10 @@ private slots:
     void titulo() {
         QCOMPARE(fTituloPrincipal(QString(), QStringLiteral("  LA DEHESA   "), QStringLiteral(" ES450190000123 ")),
                  QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma() +
-                     QStringLiteral(" Explotación: \"LA DEHESA\"  ES450190000123"));
+                     QStringLiteral(" Explotación: LA DEHESA  ES450190000123"));
         QCOMPARE(fTituloPrincipal(QStringLiteral(" Granja.: Norte "), QStringLiteral("X"), QString()),
                  QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma() +
-                     QStringLiteral(" Granja.: Norte  Explotación: \"X\"  "));
+                     QStringLiteral(" Granja.: Norte  Explotación: X  "));
     }
 
     void formatos_data() {
@@ -230,7 +230,7 @@ private slots:
         QTEST(fTextoComunidad(region, &icono), "texto");
         QTEST(icono, "icono");
         QCOMPARE(fTextoCamino(QStringLiteral("  /home/ana/bdatos  ")),
-                 QStringLiteral("Camino...: /HOME/ANA/BDATOS"));
+                 QStringLiteral("Camino...: /home/ana/bdatos"));
     }
 
     void idioma() {

@@ -157,8 +157,11 @@ private slots:
             clsMensajesGuion guion;
             auto w = fVentana();
             w->cmbEmpresa->setCurrentText("07 SIETE");
-            pEscribe(*w, "2027", "ANA", "Clave#1");
-            QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
+            pEscribe(*w, "2027", "ANA", QString());
+            // the password typed and Return in it: the login is accepted at once
+            QCOMPARE(QApplication::focusWidget(), w->txtDatos[4]);
+            QTest::keyClicks(w->txtDatos[4], "Clave#1");
+            QTest::keyClick(w->txtDatos[4], Qt::Key_Return);
             QVERIFY(guion.dialogos().isEmpty());
             QCOMPARE(w->result(), int(QDialog::Accepted));
         }

@@ -6,12 +6,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QPointer>
 #include <QRandomGenerator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -32,6 +36,7 @@
 #include "common/ReparaConfiguracion.h"
 #include "common/tConfiguracion.h"
 #include "platform/UnidadTrabajo.h"
+#include "platform/ui/Medidas.h"
 #include "shell/ui/MPrincipal.h"
 #include "shell/ui/Subsistemas.h"
 #include "shell/ui/frmAcercaDe.h"
@@ -148,13 +153,19 @@ private slots:
         QVERIFY(fLeeConfiguracion(fRutaConfiguracion(fCarpeta()), leida));
         QCOMPARE(leida.Explotacion, QStringLiteral("99"));
         QCOMPARE(leida.Teclas(1), qint16(115));
-        // Caption: the farm's name comes with the login; the new farm has no unit or code yet.
+        // Caption: the farm's name from its row; the new farm has no unit or code yet.
         QCOMPARE(w->windowTitle(), QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma() +
-                                       QStringLiteral(" Explotación: \"\"  "));
+                                       QStringLiteral(" Explotación: EXPLOTACIÓN 99  "));
+        // a farm renamed shows its new name as soon as the caption is set again
+        QVERIFY(gConEmpresas().fEjecuta(QStringLiteral("Update Explotaciones set Nombre = 'LA DEHESA' where Id = '99'")));
+        w->pPonTitulo();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma() +
+                                       QStringLiteral(" Explotación: LA DEHESA  "));
+        QVERIFY(gConEmpresas().fEjecuta(QStringLiteral("Update Explotaciones set Nombre = 'EXPLOTACIÓN 99' where Id = '99'")));
         // Status panes.
         QCOMPARE(w->fDameIcono(100)->text(), QStringLiteral("Estelar Klimo, S.L."));
         QCOMPARE(w->fDameIcono(1)->text(),
-                 QStringLiteral("Camino...: ") + (fCarpeta() + QStringLiteral("/BDatos")).toUpper());
+                 QStringLiteral("Camino...: ") + fCarpeta() + QStringLiteral("/BDatos"));
         QCOMPARE(w->fDameIcono(2)->text(), QStringLiteral("Extremadura"));
         QVERIFY(w->fDameIcono(0));
         // Number formats with the record's decimals (none).
@@ -178,7 +189,32 @@ private slots:
         QVERIFY(mensajes.dialogos().isEmpty());
         QCOMPARE(m_actualizaciones, 2);
         QCOMPARE(otra->windowTitle(), QStringLiteral("Pradomar V.5.0.") + fRevisionPrograma() +
-                                          QStringLiteral(" Granja.: Norte  Explotación: \"EXPLOTACIÓN 99\"  ES450190000099"));
+                                          QStringLiteral(" Granja.: Norte  Explotación: EXPLOTACIÓN 99  ES450190000099"));
+        otra->pDescargaSinPreguntar();
+    }
+
+    // Under a window manager the main window is maximised by it (its title bar stays in sight),
+    // unless the user left it smaller: then it opens as it was left.
+    void ventanaMaximizada() {
+        clsMensajesGuion mensajes;
+        pRegistroEn99();
+        std::unique_ptr<MPrincipal> w(fCargaNueva(mensajes));
+        w->Display();
+        QVERIFY(w->isMaximized());
+        w->pDescargaSinPreguntar();
+        w.reset();
+        {
+            QSettings s(fTituloPrograma(), fTituloPrograma());
+            s.setValue(QStringLiteral("Settings/MainLeft"), 40);
+            s.setValue(QStringLiteral("Settings/MainTop"), 30);
+            s.setValue(QStringLiteral("Settings/MainWidth"), 600);
+            s.setValue(QStringLiteral("Settings/MainHeight"), 400);
+        }
+        gSesion().con = clsConexionesExplotacion();
+        std::unique_ptr<MPrincipal> otra(fCargaNueva(mensajes));
+        otra->Display();
+        QVERIFY(!otra->isMaximized());
+        QCOMPARE(otra->size(), QSize(600, 400));
         otra->pDescargaSinPreguntar();
     }
 
@@ -423,6 +459,17 @@ private slots:
     void preguntaAlSalir() {
         clsMensajesGuion mensajes;
         pRegistroEn99();
+        // Without the history restructuring the question would lead nowhere: none is asked.
+        gEnganches().pRestructuraHistoricos = nullptr;
+        {
+            std::unique_ptr<MPrincipal> sin(fCargaNueva(mensajes));
+            sin->show();
+            QVERIFY(sin->close());
+            QVERIFY(mensajes.dialogos().isEmpty());
+        }
+        gSesion().con = clsConexionesExplotacion();
+        int restructuras = 0;
+        gEnganches().pRestructuraHistoricos = [&] { ++restructuras; };
         std::unique_ptr<MPrincipal> w(fCargaNueva(mensajes));
         w->setGeometry(30, 40, 900, 700);
         w->show();
@@ -446,6 +493,7 @@ private slots:
         QCOMPARE(s.value(QStringLiteral("Settings/MainWidth")).toString(), QString::number(w->width()));
         QVERIFY(s.contains(QStringLiteral("Settings/MainLeft")));
         QVERIFY(QSettings(QStringLiteral("Pradomar"), fTituloPrograma()).contains(QStringLiteral("Layout/Estado")));
+        QCOMPARE(restructuras, 0);
 
         // Leaving to download the updates asks nothing.
         gSesion().con = clsConexionesExplotacion();
@@ -454,10 +502,11 @@ private slots:
         gSalirParaActualizar = true;
         QVERIFY(otra->close());
         QVERIFY(mensajes.dialogos().isEmpty());
+        gEnganches().pRestructuraHistoricos = nullptr;
     }
 
-    // A child window larger than the work area is shrunk into it (the area scrolls past its
-    // minimum size); the program's icon is on it.
+    // A child window larger than the work area is shrunk into it (a design that needs more room
+    // scrolls inside its frame); the program's icon is on it.
     void hijaCabeEnElArea() {
         clsMensajesGuion mensajes;
         pRegistroEn99();
@@ -476,12 +525,69 @@ private slots:
         QVERIFY2(area.contains(marco->geometry()), qPrintable(QStringLiteral("%1x%2").arg(marco->width()).arg(marco->height())));
         QVERIFY(!marco->windowIcon().isNull());
         QCOMPARE(marco->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+        // a design wider than the area scrolls inside its frame, which stays in the area with
+        // the window's title
         auto* minima = new QWidget;
+        minima->setWindowTitle(QStringLiteral("Ancha"));
         minima->setMinimumSize(2000, 300);
+        auto* salir = new QPushButton(QStringLiteral("&Salir"), minima);
+        connect(salir, &QPushButton::clicked, minima, &QWidget::close);
         w->pMuestraVentana(minima, true);
         QMdiSubWindow* ancho = w->fAreaHijas()->subWindowList().value(1);
-        QVERIFY(ancho->width() >= 2000);
-        QCOMPARE(ancho->pos().x(), 0);
+        QVERIFY2(area.contains(ancho->geometry()), qPrintable(QStringLiteral("%1x%2").arg(ancho->width()).arg(ancho->height())));
+        QCOMPARE(fMarcoMdi(minima), ancho);
+        QCOMPARE(ancho->windowTitle(), QStringLiteral("Ancha"));
+        auto* desplaza = qobject_cast<QScrollArea*>(ancho->widget());
+        QVERIFY(desplaza);
+        QCOMPARE(desplaza->widget(), minima);
+        QVERIFY(desplaza->horizontalScrollBar()->maximum() > 0);
+        minima->setWindowTitle(QStringLiteral("Ancha 2"));
+        QCOMPARE(ancho->windowTitle(), QStringLiteral("Ancha 2"));
+        // the window's own Salir takes its frame with it, scrolled or not
+        QPointer<QMdiSubWindow> marcoAncho = ancho;
+        QTest::mouseClick(salir, Qt::LeftButton);
+        QTRY_VERIFY(!marcoAncho || !marcoAncho->isVisible());
+        auto* pequena = new QWidget;
+        auto* salir2 = new QPushButton(QStringLiteral("&Salir"), pequena);
+        connect(salir2, &QPushButton::clicked, pequena, &QWidget::close);
+        w->pMuestraVentana(pequena, true);
+        QPointer<QMdiSubWindow> marcoPequena = fMarcoMdi(pequena);
+        QVERIFY(marcoPequena && marcoPequena->widget() == pequena);
+        QTest::mouseClick(salir2, Qt::LeftButton);
+        QTRY_VERIFY(!marcoPequena || !marcoPequena->isVisible());
+        QCOMPARE(w->fAreaHijas()->subWindowList().size(), 1);
+        w->pDescargaSinPreguntar();
+    }
+
+    // The record's font on the bars only when it names one this machine has; without one (or
+    // with one missing) the bars keep the desktop's font.
+    void fuenteDeBarras() {
+        clsMensajesGuion mensajes;
+        pRegistroEn99();
+        std::unique_ptr<MPrincipal> w(fCargaNueva(mensajes));
+        w->show();
+        QToolBar* barra = w->findChild<QToolBar*>();
+        QVERIFY(barra);
+        const QFont menu = w->menuBar()->font();
+        const QFont herramientas = barra->font();
+        QStringList familias = QFontDatabase::families();
+        QVERIFY(!familias.isEmpty());
+        auto& cfg = gConfiguracion();
+        cfg.Fuente = QStringLiteral("Fuente Que No Hay");
+        cfg.TamanoFuente = 19;
+        w->pMuestraSesion();
+        QCOMPARE(w->menuBar()->font(), menu);
+        QCOMPARE(barra->font(), herramientas);
+        cfg.Fuente = familias.first();
+        w->pMuestraSesion();
+        QCOMPARE(w->menuBar()->font().pointSize(), 19);
+        QCOMPARE(w->menuBar()->font().family(), familias.first());
+        QCOMPARE(barra->font().pointSize(), 19);
+        cfg.Fuente.clear();
+        cfg.TamanoFuente = 0;
+        w->pMuestraSesion();
+        QCOMPARE(w->menuBar()->font(), menu);
+        QCOMPARE(barra->font(), herramientas);
         w->pDescargaSinPreguntar();
     }
 
@@ -502,6 +608,7 @@ private slots:
         QVERIFY(r2.cmdRegenera->isEnabled());
         r2.cmdRegenera->click();
         QCOMPARE(corridas, 1);
+        gEnganches().pRestructuraHistoricos = nullptr;
     }
 
     // The main window at 1024 x 768, kept as a picture in the build folder.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QHeaderView>
 #include <QHash>
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include "framework/RutinasForm.h"
 #include "framework/ui/FFechas.h"
@@ -58,7 +60,7 @@ void pAreaPrincipal(clsVentanaDatos* f, long& alto, long& ancho) {
     alto = gSesion().altoPrincipal;
     ancho = gSesion().anchoPrincipal;
     QSize s;
-    auto* sub = qobject_cast<QMdiSubWindow*>(f ? f->parentWidget() : nullptr);
+    QMdiSubWindow* sub = fMarcoMdi(f);
     if (sub && sub->mdiArea()) {
         // the main window's working size, but never more than its MDI area really has
         const QSize area = sub->mdiArea()->viewport()->size();
@@ -153,12 +155,33 @@ void pMaximizaForm(clsVentanaDatos* f) {
     pAjustaAlArea(f->fMarco());
 }
 
+namespace {
+// The window that opened a record window from one of its fields: on top again, active, and the
+// focus in that field, which takes the code saved (once the closing window has gone).
+void pVuelveAlCampo(clsVentanaDatos* llama, int campo, const QString& codigo) {
+    QPointer<clsVentanaDatos> v(llama);
+    QTimer::singleShot(0, llama, [v, campo, codigo] {
+        if (!v) return;
+        QWidget* marco = v->fMarco();
+        if (QMdiSubWindow* sub = fMarcoMdi(v); sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+        marco->raise();
+        marco->activateWindow();
+        QLineEdit* c = v->Campo.value(campo, nullptr);
+        if (!c) return;
+        if (!codigo.isEmpty() && c->isEnabled()) c->setText(codigo);
+        c->setFocus(Qt::OtherFocusReason);
+    });
+}
+}  // namespace
+
 void pCierraForm(clsVentanaDatos* f) {
     if (!f || !f->leLlaman) return;
     if (f->fForm) {
         f->fForm->setEnabled(true);
         if (f->fForm->objectName() == QLatin1String("frmGenerico"))
             if (auto* g = qobject_cast<clsVentanaDatos*>(f->fForm.data())) g->pActualizaGrid();
+        if (auto* llama = qobject_cast<clsVentanaDatos*>(f->fForm.data()); llama && f->mCampoLlamada >= 0)
+            pVuelveAlCampo(llama, f->mCampoLlamada, f->mCodigoGrabado);
     }
     f->fForm = nullptr;
 }
@@ -513,6 +536,29 @@ static void pAyudaFija(clsVentanaDatos* f, QDialog& picker) {
     campo->setFocus(Qt::OtherFocusReason);
 }
 
+// A lookup whose table has no row opens no list: the user is told so and, when the table has a
+// record window, offered it for a first row (as F5 would); the field keeps the focus.
+static void pAyudaVacia(clsVentanaDatos* f) {
+    const QString tabla = f->TablaAyuda.trimmed();
+    QLineEdit* campo = f->Campo.value(f->IndexAyu.value(0, -1), nullptr);
+    const QString mensaje = QStringLiteral(" No existen registros en la Tabla") +
+                            (tabla.isEmpty() ? QStringLiteral(" consultada.") : QLatin1Char(' ') + tabla + QLatin1Char('.'));
+    const bool conFicha = !tabla.isEmpty() && tabla.compare(QLatin1String("HistGana"), Qt::CaseInsensitive) != 0 &&
+                          fVentanaRegistrada(fVentanaDeTabla(tabla, true));
+    QPointer<clsVentanaDatos> yo(f);
+    if (!conFicha) {
+        fMuestraMensaje(mensaje, QStringLiteral("ATENCIÓN"), Icono::Informacion, QString(), QString(), Boton::Aceptar);
+    } else if (fMuestraMensaje(mensaje, QStringLiteral("ATENCIÓN"), Icono::Informacion,
+                               QStringLiteral("¿Desea dar alguno de Alta ahora (S/N)?"), QString(),
+                               Boton::SiNo) == Boton::Si) {
+        if (!yo) return;
+        QString condicion;
+        pAbreMantenimiento(tabla, condicion, f, QString());
+        return;
+    }
+    if (yo && campo) campo->setFocus(Qt::OtherFocusReason);
+}
+
 void pBotonEstandar(clsVentanaDatos* f, clsTablaBD* tabla, int Index, int ultimo) {
     if (!f) return;
     switch (Index) {
@@ -573,6 +619,12 @@ void pBotonEstandar(clsVentanaDatos* f, clsTablaBD* tabla, int Index, int ultimo
                             Boton::Aceptar);
             gMensajePendiente.clear();
         }
+        if (!f->Campo.isEmpty() && f->Campo[0]) f->pRegistroGrabado(f->Campo[0]->text());
+        if (alta && f->mCampoLlamada >= 0) {
+            // opened from a field for a new row: the row goes back to that field
+            f->fMarco()->close();
+            return;
+        }
         if (alta) {
             f->LPIniciaTodo();
             if (!f->Campo.isEmpty() && f->Campo[0]) f->Campo[0]->setFocus(Qt::OtherFocusReason);
@@ -616,7 +668,9 @@ void pBotonEstandar(clsVentanaDatos* f, clsTablaBD* tabla, int Index, int ultimo
                 fAyudaAbierta() = ayuda;
                 ayuda->pMuestra();
             } else {
+                const bool fallida = ayuda->fConsultaFallida();
                 delete ayuda;
+                if (!fallida) pAyudaVacia(f);
             }
         }
         return;
@@ -637,7 +691,8 @@ void pTeclaEstandar(clsVentanaDatos* f, int tecla) {
         const int r = fMuestraMensaje(alta ? QStringLiteral("¿Desea Interrumpir el Alta (S/N)?")
                                            : QStringLiteral("¿Desea Salir (S/N)?"),
                                       QStringLiteral("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo);
-        if (r == Boton::Si) f->LPBoton(alta ? 1 : 0);
+        // a new row opened from another window's field is given up by going back to it
+        if (r == Boton::Si) f->LPBoton(alta && f->mCampoLlamada < 0 ? 1 : 0);
         return;
     }
     case Tecla::F1: {
@@ -907,6 +962,7 @@ void pAbreMantenimiento(const QString& tabla, QString& condicion, QWidget* venta
     v->fForm = ventana;
     v->ElCodigo = condicion;
     v->leLlaman = true;
+    if (auto* llama = qobject_cast<clsVentanaDatos*>(ventana)) v->mCampoLlamada = llama->IndexAyu.value(0, -1);
     v->pColocaEnArea();
     v->pCarga();
     if (!v->Campo.isEmpty() && v->Campo[0]) v->Campo[0]->setText(texto);
@@ -923,18 +979,25 @@ clsVentanaDatos* pEligeFormularioTabla(const QString& LaTabla) {
 
 // ---- grids and actions panel ----
 
+bool fFuenteConfiguracion(QFont& fuente) {
+    const tConfiguracion& c = gConfiguracion();
+    if (c.TamanoFuente <= 0) return false;
+    const QString nombre = c.Fuente.trimmed();
+    // a font this machine does not have would be replaced by whatever the system finds: the
+    // desktop's font stays instead
+    if (!nombre.isEmpty() && !QFontDatabase::hasFamily(nombre)) return false;
+    if (!nombre.isEmpty()) fuente.setFamily(nombre);
+    fuente.setPointSize(c.TamanoFuente);
+    fuente.setBold(c.Negrita == QLatin1String("S"));
+    fuente.setItalic(c.Cursiva == QLatin1String("S"));
+    return true;
+}
+
 void pFormateaGrid(clsReportControl* grid) {
     if (!grid) return;
-    const tConfiguracion& c = gConfiguracion();
     QFont fuente = grid->font();
     fuente.setFamily(QStringLiteral("Calibri"));
-    if (c.TamanoFuente != 0) {
-        fuente.setFamily(c.Fuente.trimmed());
-        fuente.setPointSize(c.TamanoFuente);
-        fuente.setBold(c.Negrita == QLatin1String("S"));
-        fuente.setItalic(c.Cursiva == QLatin1String("S"));
-        grid->header()->setFont(fuente);
-    }
+    if (fFuenteConfiguracion(fuente)) grid->header()->setFont(fuente);
     grid->setFont(fuente);
     QPalette p = grid->palette();
     p.setColor(QPalette::Base, Qt::white);

@@ -4,6 +4,7 @@
 // fields, the two toolbar modes, styling, the standard button and key actions, record
 // navigation, the bar layouts and the opening of a master table's record window.
 
+#include <QFont>
 #include <QIcon>
 #include <QString>
 #include <functional>
@@ -75,6 +76,10 @@ int fCodigoTecla(int teclaQt);
 // ---- grids and actions panel ----
 class clsReportControl;
 class clsTaskPanel;
+// The font of the configuration record (Fuente, TamanoFuente, Cursiva, Negrita) put on `fuente`;
+// false, leaving it as it was, when the record chooses none (size 0) or names a font this
+// machine does not have.
+bool fFuenteConfiguracion(QFont& fuente);
 // The common look of report grids (the configuration's grid font, "Calibri" otherwise).
 void pFormateaGrid(clsReportControl* grid);
 // The standard actions panel: group "Acciones" ("Acciones a realizar") with Nuevo,

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/ui/Medidas.h"
 #include "framework/RutinasForm.h"
@@ -22,6 +23,30 @@
 
 namespace {
 QPointer<clsVentanaDatos> gUltimaActiva;
+
+// A bar button that shows a caption is as wide as its caption and picture: the buttons after it
+// move right to make room, and the one kept at the bar's right end (`derecha`, the lookup
+// button of the upper bar) keeps its margin there.
+void pAjustaBotonesBarra(QWidget* barra, QAbstractButton* derecha) {
+    if (!barra) return;
+    QList<QAbstractButton*> botones;
+    for (QAbstractButton* b : barra->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!b->isHidden() && b != derecha) botones << b;
+    std::sort(botones.begin(), botones.end(), [](const QAbstractButton* a, const QAbstractButton* b) { return a->x() < b->x(); });
+    auto ancho = [](const QAbstractButton* b) {
+        return b->text().isEmpty() ? b->width() : qMax(b->width(), b->sizeHint().width());
+    };
+    int libre = 0;  // where the next button may start
+    for (QAbstractButton* b : botones) {
+        const int x = qMax(b->x(), libre);
+        b->setGeometry(x, b->y(), ancho(b), b->height());
+        libre = x + b->width() + fPixeles(15);
+    }
+    if (derecha && !derecha->isHidden()) {
+        const int a = ancho(derecha);
+        derecha->setGeometry(qMax(libre, barra->width() - fPixeles(30) - a), fPixeles(30), a, derecha->height());
+    }
+}
 
 struct BotonEstandar {
     const char* tip;
@@ -134,6 +159,7 @@ void clsVentanaDatos::pCreaBarras(const QList<int>& botones, bool navegacion) {
         BarraInf->setFrameShape(QFrame::Panel);
         BarraInf->setFrameShadow(QFrame::Raised);
         BarraInf->setFixedHeight(fPixeles(345));
+        BarraInf->installEventFilter(this);
         raiz->addWidget(BarraInf);
         DataMov.fill(nullptr, 7);
         for (int i = 0; i < 7; ++i) {
@@ -193,7 +219,7 @@ int clsVentanaDatos::fIndiceCampo(const QWidget* w) const {
 }
 
 QWidget* clsVentanaDatos::fMarco() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) return sub;
+    if (QMdiSubWindow* sub = fMarcoMdi(this)) return sub;
     return this;
 }
 
@@ -228,8 +254,11 @@ clsVentanaDatos* clsVentanaDatos::fVentanaActiva() {
 }
 
 bool clsVentanaDatos::eventFilter(QObject* obj, QEvent* ev) {
-    if (obj == BarraSup && ev->type() == QEvent::Resize) {
-        if (Boton.value(7)) Boton[7]->move(BarraSup->width() - fPixeles(570), fPixeles(30));
+    if (obj && (obj == BarraSup || obj == BarraInf)) {
+        // a resize of the bar, a caption set on one of its buttons (which asks its bar for a new
+        // layout) or the bar shown
+        if (ev->type() == QEvent::Resize || ev->type() == QEvent::LayoutRequest || ev->type() == QEvent::Show)
+            pAjustaBotonesBarra(static_cast<QWidget*>(obj), obj == BarraSup ? Boton.value(7) : nullptr);
         return false;
     }
     auto* campo = qobject_cast<QLineEdit*>(obj);

@@ -86,6 +86,14 @@ public:
 
     clsTablaBD* mTabla = nullptr;
 
+    // A record window opened from a field of another data window (F5, F6): the index of that
+    // field in the opener, -1 otherwise. On closing, the opener comes back active with the
+    // focus in the field, which takes the code of the row saved here, if one was.
+    int mCampoLlamada = -1;
+    QString mCodigoGrabado;
+    // A save of the window's row: its code goes back to the calling field.
+    void pRegistroGrabado(const QString& codigo) { mCodigoGrabado = codigo.trimmed(); }
+
     // Column of the window's table a field shows (empty for a field without column).
     QString fDataField(int i) const;
     void pPonDataField(int i, const QString& columna);

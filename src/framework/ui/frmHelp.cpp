@@ -1,4 +1,5 @@
 #include "framework/ui/frmHelp.h"
+#include "platform/ui/Medidas.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -64,7 +65,7 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 QWidget* frmHelp::fMarco() {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) return sub;
+    if (QMdiSubWindow* sub = fMarcoMdi(this)) return sub;
     return this;
 }
 
@@ -78,9 +79,13 @@ clsConexionBD* frmHelp::fConexion() const {
 }
 
 bool frmHelp::hayReg() {
+    m_fallida = true;
     clsConexionBD* con = fConexion();
     if (!con || !con->fEstaAbierta() || stQuery.trimmed().isEmpty()) return false;
-    return con->fExiste(stQuery);
+    con->pLimpiaError();
+    const bool hay = con->fExiste(stQuery);
+    m_fallida = !hay && con->fUltimoError() != 0;
+    return hay;
 }
 
 int frmHelp::fFilas() const { return m_modelo->rowCount(); }
@@ -143,7 +148,7 @@ void frmHelp::pMuestra() {
     }
     QWidget* marco = this;
     if (clsVentanaDatos* v = fVentana()) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(v->parentWidget()); sub && sub->mdiArea()) {
+        if (QMdiSubWindow* sub = fMarcoMdi(v); sub && sub->mdiArea()) {
             setWindowFlags(Qt::Widget);
             marco = sub->mdiArea()->addSubWindow(this);
         } else {

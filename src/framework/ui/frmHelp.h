@@ -28,6 +28,8 @@ public:
 
     // True when stQuery returns at least one row; false when none or when it fails.
     bool hayReg();
+    // After hayReg: whether the query failed (rather than returned no row).
+    bool fConsultaFallida() const { return m_fallida; }
     // Loads the list and shows the window (modeless).
     void pMuestra();
 
@@ -65,4 +67,5 @@ private:
     int m_alto = 0;
     bool m_primera = true;
     bool m_elegido = false;
+    bool m_fallida = false;
 };

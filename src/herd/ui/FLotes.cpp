@@ -56,5 +56,6 @@ void FLotes::LPBoton(int Index) {
         pMensajeErrorBD(error, m_def.contexto, descripcion);
         return;
     }
+    pRegistroGrabado(fTexto(0));
     fMarco()->close();
 }

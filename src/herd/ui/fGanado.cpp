@@ -1,4 +1,6 @@
 #include "herd/ui/fGanado.h"
+#include "platform/ui/Medidas.h"
+#include "platform/ui/clsEtiquetaNombre.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -6,6 +8,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -94,16 +97,23 @@ void fGanado::pConstruye() {
     raiz->addLayout(izquierda, 1);
     auto* cabecera = new QLabel(S("Mantenimiento deAnimales Censo Actual"), Fondo);
     cabecera->setObjectName(S("lblTitulo"));
-    izquierda->addWidget(cabecera);
-    izquierda->addWidget(new QLabel(S("Introduzca los datos correspondientes para los Animales"), Fondo));
+    // the heading and its hint on one line
+    auto* titulos = new QHBoxLayout;
+    titulos->addWidget(cabecera);
+    titulos->addSpacing(12);
+    titulos->addWidget(new QLabel(S("Introduzca los datos correspondientes para los Animales"), Fondo));
+    titulos->addStretch(1);
+    izquierda->addLayout(titulos);
 
     for (int i = 0; i < kCamposGanado; ++i) fAnadeCampo(fColumnaGanado(i));
     for (int i = 0; i < kCamposGanado; ++i) Campo[i]->setObjectName(S("Campo%1").arg(i));
+    // the ear tags (animal, dam, sire) and the farms' official codes show whole
+    for (int i : {0, 24, 26, 30, 37}) pAnchoCrotal(Campo[i]);
     auto etiqueta = [this](int i) { return new QLabel(S(kEtiquetas[i]), Fondo); };
     auto nombre = [this](const char* n) {
-        auto* l = new QLabel(Fondo);
+        QLabel* l = new clsEtiquetaNombre(Fondo);
         l->setObjectName(S(n));
-        l->setMinimumWidth(180);
+        l->setMinimumWidth(90);
         return l;
     };
     lblRaza = nombre("lblRaza");
@@ -132,6 +142,7 @@ void fGanado::pConstruye() {
 
     // head
     auto* head = new QGridLayout;
+    head->setVerticalSpacing(4);
     izquierda->addLayout(head);
     auto fila = [&](int r, int c, int campo, QWidget* extra = nullptr) {
         head->addWidget(etiqueta(campo), r, c * 3);
@@ -156,9 +167,24 @@ void fGanado::pConstruye() {
     elTab = new QTabWidget(Fondo);
     elTab->setObjectName(S("elTab"));
     izquierda->addWidget(elTab, 1);
-    auto pagina = [this](const QString& titulo, std::initializer_list<int> campos) {
+    // Each page holds two fields a row (label and field, twice), in reading order, so that the
+    // card fits a screen of 768 lines; what follows the fields takes whole rows.
+    struct Pagina {
+        QGridLayout* rejilla;
+        int fila;
+        // a whole row; `crece`: it takes the height the page has to spare (else the last row does)
+        void pFila(QWidget* w, bool crece = false) {
+            if (crece) rejilla->setRowStretch(fila, 1);
+            rejilla->addWidget(w, fila++, 0, 1, 4);
+        }
+        void pFin() { rejilla->setRowStretch(fila, 1); }
+    };
+    auto pagina = [this](const QString& titulo, std::initializer_list<int> campos,
+                         const QHash<int, QWidget*>& alLado = {}) {
         auto* w = new QWidget;
-        auto* f = new QFormLayout(w);
+        auto* g = new QGridLayout(w);
+        g->setVerticalSpacing(4);
+        int k = 0;
         for (int i : campos) {
             QWidget* derecha = Campo[i];
             QLabel* l = nullptr;
@@ -170,60 +196,77 @@ void fGanado::pConstruye() {
             case 13: l = Label1[6]; break;
             default: break;
             }
-            if (l) {
+            QWidget* extra = alLado.value(i, nullptr);
+            if (l || extra) {
                 auto* h = new QWidget;
                 auto* hl = new QHBoxLayout(h);
                 hl->setContentsMargins(0, 0, 0, 0);
                 Campo[i]->setParent(h);
                 hl->addWidget(Campo[i]);
-                hl->addWidget(l);
+                if (l) hl->addWidget(l, 1);
+                if (extra) hl->addWidget(extra);
                 derecha = h;
             }
-            f->addRow(S(kEtiquetas[i]), derecha);
+            auto* rotulo = new QLabel(S(kEtiquetas[i]));
+            rotulo->setBuddy(Campo[i]);
+            g->addWidget(rotulo, k / 2, (k % 2) * 2);
+            g->addWidget(derecha, k / 2, (k % 2) * 2 + 1);
+            ++k;
         }
         elTab->addTab(w, titulo);
-        return f;
+        return Pagina{g, (k + 1) / 2};
     };
-    QFormLayout* p0 = pagina(S("Alta"), {5, 6, 7, 8, 22, 23, 25, 17, 40, 41, 42, 30});
-    p0->addRow(QString(), Label3);
-    p0->addRow(QString(), lblDiasEstancia);
     btExplotacion[0] = new QPushButton(S("..."));
     btExplotacion[0]->setObjectName(S("btExplotacion"));
-    p0->addRow(QString(), btExplotacion[0]);
-    QFormLayout* p1 = pagina(S("Corral y Padres"), {37, 24, 26, 18, 13, 14});
     btExplotacion[1] = new QPushButton(S("..."));
     btExplotacion[1]->setObjectName(S("btExplotacion"));
-    p1->addRow(QString(), btExplotacion[1]);
+    for (QPushButton* b : btExplotacion) b->setMaximumWidth(b->fontMetrics().horizontalAdvance(S("...")) + 16);
+    Pagina p0 = pagina(S("Alta"), {5, 6, 7, 8, 22, 23, 25, 17, 40, 41, 42, 30}, {{30, btExplotacion[0]}});
+    {
+        auto* textos = new QWidget;
+        auto* h = new QHBoxLayout(textos);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(Label3);
+        h->addWidget(lblDiasEstancia);
+        p0.pFila(textos);
+        p0.pFin();
+    }
+    Pagina p1 = pagina(S("Corral y Padres"), {37, 24, 26, 18, 13, 14}, {{37, btExplotacion[1]}});
     chkPiensos = new QCheckBox(S("Piensos"));
     chkPiensos->setObjectName(S("chkPiensos"));
-    p1->addRow(QString(), chkPiensos);
-    QFormLayout* p2 = pagina(S("Pesos y Ganancia"), {32, 33, 31, 34, 44, 43, 35, 36});
+    p1.pFila(chkPiensos);
+    p1.pFin();
+    Pagina p2 = pagina(S("Pesos y Ganancia"), {32, 33, 31, 34, 44, 43, 35, 36});
     elGrid = new clsReportControl;
     elGrid->setObjectName(S("elGrid"));
-    p2->addRow(elGrid);
+    p2.pFila(elGrid, true);
     BotLinea = new QPushButton(S("Eliminar Linea"));
     BotLinea->setObjectName(S("BotLinea"));
     SelPesada = new QPushButton(S("Primera Pesada"));
     SelPesada->setObjectName(S("SelPesada"));
     auto* botones = new QWidget;
     auto* hb = new QHBoxLayout(botones);
+    hb->setContentsMargins(0, 0, 0, 0);
     hb->addWidget(BotLinea);
     hb->addWidget(SelPesada);
-    p2->addRow(botones);
-    QFormLayout* p3 = pagina(S("Baja y Piensos"), {9, 10, 11, 12, 19, 38, 39});
+    hb->addStretch(1);
+    p2.pFila(botones);
+    Pagina p3 = pagina(S("Baja y Piensos"), {9, 10, 11, 12, 19, 38, 39});
     elGridPiensos = new clsReportControl;
     elGridPiensos->setObjectName(S("elGridPiensos"));
-    p3->addRow(elGridPiensos);
+    p3.pFila(elGridPiensos, true);
     for (int i : {38, 39}) Campo[i]->setEnabled(false);
     for (int i : {31, 34, 43, 44}) Campo[i]->setReadOnly(true);
 
     // below the tabs
     auto* pie = new QGridLayout;
+    pie->setVerticalSpacing(4);
     izquierda->addLayout(pie);
     pie->addWidget(etiqueta(15), 0, 0);
     pie->addWidget(Campo[15], 0, 1, 1, 5);
     auto* trabajo = new QGroupBox(S("Datos de Trabajo"), Fondo);
     auto* lt = new QFormLayout(trabajo);
+    lt->setVerticalSpacing(4);
     auto conNombre = [](QLineEdit* c, QLabel* l) {
         auto* w = new QWidget;
         auto* h = new QHBoxLayout(w);
@@ -238,6 +281,7 @@ void fGanado::pConstruye() {
     pie->addWidget(trabajo, 1, 0, 1, 3);
     auto* certi = new QGroupBox(S("Certificación"), Fondo);
     auto* lc = new QFormLayout(certi);
+    lc->setVerticalSpacing(4);
     lc->addRow(S(kEtiquetas[20]), Campo[20]);
     lc->addRow(S(kEtiquetas[21]), Campo[21]);
     pie->addWidget(certi, 1, 3, 1, 3);
@@ -249,7 +293,7 @@ void fGanado::pConstruye() {
 
     elPanel = new clsTaskPanel(Fondo);
     elPanel->setObjectName(S("elPanel"));
-    elPanel->setFixedWidth(230);
+    elPanel->setMinimumWidth(230);
     raiz->addWidget(elPanel);
 
     QPalette rojo = Campo[18]->palette();

@@ -31,6 +31,7 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
 #include "platform/ui/Medidas.h"
+#include "platform/ui/clsEtiquetaNombre.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "reports/clsCrystal11.h"
@@ -59,10 +60,10 @@ frmHistor::frmHistor(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmHisto
     pCreaBarras({0, 2, 3, 6, 7}, false);
     auto* titulo = new QLabel(S("Mantenimiento deAnimales Histórico de Ganado"), BarraSup);
     titulo->setObjectName(S("lblTitulo"));
-    titulo->move(fPixeles(3200), fPixeles(60));
+    titulo->move(fPixeles(4000), fPixeles(60));
     auto* badge = new QLabel(S("HISTORICO"), BarraSup);
     badge->setObjectName(S("lblBadge"));
-    badge->move(fPixeles(3200), fPixeles(300));
+    badge->move(fPixeles(4000), fPixeles(300));
     setToolTip(S("Introduzca los datos correspondientes para los Animales"));
 
     auto* raiz = new QHBoxLayout(Fondo);
@@ -82,16 +83,16 @@ frmHistor::frmHistor(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmHisto
     }
     TaskPanel = new clsTaskPanel(Fondo);
     TaskPanel->setObjectName(S("TaskPanel"));
-    TaskPanel->setFixedWidth(fPixeles(3000));
+    TaskPanel->setMinimumWidth(fPixeles(3000));
     raiz->addWidget(TaskPanel);
 
     Label1.fill(nullptr, 7);
     auto descripcion = [this](const char* nombre) {
-        auto* l = new QLabel(Fondo);
+        QLabel* l = new clsEtiquetaNombre(Fondo);
         l->setObjectName(S(nombre));
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
-        l->setMinimumWidth(fPixeles(2400));
+        l->setMinimumWidth(fPixeles(1800));
         return l;
     };
     lblRaza = descripcion("lblRaza");
@@ -107,25 +108,43 @@ frmHistor::frmHistor(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmHisto
     GroupBox1->setObjectName(S("GroupBox1"));
     auto* romaneo = new QGridLayout(GroupBox1);
 
-    int filaPrincipal = 0;
-    QVector<int> filaPagina(5, 0);
-    int filaRomaneo = 0;
+    // Each grid holds two fields a row (label, field, description, twice), in reading order,
+    // so that the card fits a screen of 768 lines: a slot is half a row; a wide item takes a
+    // whole row.
+    int ranuraPrincipal = 0;
+    QVector<int> ranuraPagina(5, 0);
+    int ranuraRomaneo = 0;
+    auto fila = [](int ranura) { return ranura / 2; };
+    auto columna = [](int ranura) { return (ranura % 2) * 3; };
+    auto filaEntera = [](int& ranura) {
+        ranura += ranura % 2;
+        const int f = ranura / 2;
+        ranura += 2;
+        return f;
+    };
     for (const clsCampo& c : fCampos()) {
         QLineEdit* e = fAnadeCampo(c.indice <= UltimoGrabado ? S(c.columna) : QString());
         auto* etiqueta = new QLabel(S(c.etiqueta), Fondo);
         etiqueta->setObjectName(S("Label"));
         Label.append(etiqueta);
         QGridLayout* g = principal;
-        int fila = 0;
+        int* ranura = &ranuraPrincipal;
         if (c.indice >= 42 && c.indice <= 47) {
             g = romaneo;
-            fila = filaRomaneo++;
+            ranura = &ranuraRomaneo;
         } else if (c.pagina >= 0) {
             g = paginas[c.pagina];
-            fila = filaPagina[c.pagina]++;
-        } else {
-            fila = filaPrincipal++;
+            ranura = &ranuraPagina[c.pagina];
         }
+        if (c.indice == 15) {
+            // the remarks take a whole row
+            const int f = filaEntera(*ranura);
+            g->addWidget(etiqueta, f, 0);
+            g->addWidget(e, f, 1, 1, 5);
+            continue;
+        }
+        const int f = fila(*ranura), k = columna(*ranura);
+        ++*ranura;
         if (c.indice == 16) {
             // the sex code stands behind the combo
             e->hide();
@@ -138,42 +157,49 @@ frmHistor::frmHistor(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmHisto
             CmbSexo->installEventFilter(this);
             connect(CmbSexo, QOverload<int>::of(&QComboBox::activated), this,
                     [this](int) { pSexoCombo(S("Error en Sexo")); });
-            g->addWidget(etiqueta, fila, 0);
-            g->addWidget(CmbSexo, fila, 1);
+            g->addWidget(etiqueta, f, k);
+            g->addWidget(CmbSexo, f, k + 1);
             continue;
         }
-        g->addWidget(etiqueta, fila, 0);
-        g->addWidget(e, fila, 1);
-        if (QLabel* d = descripciones.value(c.indice)) g->addWidget(d, fila, 2);
+        g->addWidget(etiqueta, f, k);
+        g->addWidget(e, f, k + 1);
+        if (QLabel* d = descripciones.value(c.indice)) g->addWidget(d, f, k + 2);
         if (c.indice == 25) {
             Label3 = new QLabel(S("Euros/Kilo"), Fondo);
             Label3->setObjectName(S("Label3"));
-            g->addWidget(Label3, fila, 2);
+            g->addWidget(Label3, f, k + 2);
         }
-        if (c.indice == 41) paginas[4]->addWidget(GroupBox1, filaPagina[4]++, 0, 1, 3);
+        if (c.indice == 41) paginas[4]->addWidget(GroupBox1, filaEntera(ranuraPagina[4]), 0, 1, 6);
         if (c.indice == 46 || (c.indice >= 48 && c.indice <= 50)) e->setReadOnly(true);
     }
     Campo[15]->setMinimumHeight(fPixeles(600));
+    // the ear tags (animal, dam, sire) and the farm of origin show whole
+    for (int i : {0, 27, 28, 32}) pAnchoCrotal(Campo[i]);
     Campo[18]->setStyleSheet(S("color: red;"));
     lblEdad = new QLabel(Fondo);
     lblEdad->setObjectName(S("lblEdad"));
     lblDiasEstancia = new QLabel(Fondo);
     lblDiasEstancia->setObjectName(S("lblDiasEstancia"));
-    principal->addWidget(lblEdad, filaPrincipal, 0, 1, 2);
-    principal->addWidget(lblDiasEstancia, filaPrincipal + 1, 0, 1, 3);
+    const int filaEdad = filaEntera(ranuraPrincipal);
+    principal->addWidget(lblEdad, filaEdad, 0, 1, 3);
+    principal->addWidget(lblDiasEstancia, filaEdad, 3, 1, 3);
 
     auto* grupoPesadas = new QGroupBox(S(" Pesadas  "), Fondo);
-    auto* lp = new QVBoxLayout(grupoPesadas);
+    auto* lp = new QGridLayout(grupoPesadas);
     elGrid = new clsReportControl(grupoPesadas);
     elGrid->setObjectName(S("elGrid"));
-    lp->addWidget(elGrid);
+    lp->addWidget(elGrid, 0, 0, 1, 2);
     BotLinea = new QPushButton(S("Eliminar Línea"), grupoPesadas);
     BotLinea->setObjectName(S("BotLinea"));
     SelPesada = new QPushButton(S("Seleccionar"), grupoPesadas);
     SelPesada->setObjectName(S("SelPesada"));
-    lp->addWidget(BotLinea);
-    lp->addWidget(SelPesada);
-    paginas[2]->addWidget(grupoPesadas, filaPagina[2], 0, 1, 3);
+    lp->addWidget(BotLinea, 1, 0);
+    lp->addWidget(SelPesada, 1, 1);
+    const int filaPesadas = filaEntera(ranuraPagina[2]);
+    paginas[2]->addWidget(grupoPesadas, filaPesadas, 0, 1, 6);
+    // the height a page has to spare goes below its fields (to the weighings on theirs)
+    for (int p = 0; p < paginas.size(); ++p)
+        paginas[p]->setRowStretch(p == 2 ? filaPesadas : paginas[p]->rowCount(), 1);
     connect(BotLinea, &QPushButton::clicked, this, &frmHistor::pBotLinea);
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int g, int i) { pAccionPanel(g + 1, i); });
     connect(elTab, &QTabWidget::tabBarClicked, this, [this](int p) {

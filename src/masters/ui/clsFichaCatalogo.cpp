@@ -240,6 +240,7 @@ void clsFichaCatalogo::LPBoton(int Index) {
         pMensajeErrorBD(error, m_def.contexto, descripcion);
         return;
     }
+    pRegistroGrabado(Campo.value(0) ? Campo[0]->text() : QString());
     pDespuesDeGuardar();
     fMarco()->close();
 }

@@ -32,7 +32,7 @@ void frmConsExplota::pConstruye() {
     panelDetalle->setObjectName(S("panelDetalle"));
     pCreaPanelAcciones(TaskPanel, panelDetalle, QString());
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) { pAccion(posicion); });
-    TaskPanel->setFixedWidth(fPixeles(2700));
+    TaskPanel->setMinimumWidth(fPixeles(2700));
     raiz->addWidget(TaskPanel);
 
     auto* derecha = new QVBoxLayout;

@@ -17,6 +17,7 @@
 #include "framework/ui/Formularios.h"
 #include "masters/Explotaciones.h"
 #include "reports/clsCrystal11.h"
+#include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -79,6 +80,25 @@ const CampoExplotacion kCampos[44] = {
     {"CapacidadUni", 12, 3, "Capacidad Unitaria.........:"},
     {"CapacidadTotal", 12, 3, "Capacidad Total.............:"},
     {"Granja", 4, 0, "Granja................:"},
+};
+
+// Where each field of the farm's page stands: row, label column and the columns its field takes
+// (the page has four: label, field, label, field).
+struct Colocacion {
+    int fila;
+    int columna;
+    int ancho;
+};
+const Colocacion kColocacion0[44] = {
+    {0, 0, 1}, {0, 2, 1},                       // Id, official code
+    {1, 0, 3}, {2, 0, 3}, {3, 0, 3},            // name, address (two lines)
+    {4, 0, 1}, {4, 2, 1}, {5, 0, 1},            // postcode, town, province
+    {6, 0, 1}, {6, 2, 1}, {7, 0, 1},            // telephones, fax
+    {8, 0, 1}, {8, 2, 1}, {9, 0, 1}, {9, 2, 1}, // location, coordinates
+    {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+    {7, 2, 1},                                  // sex of the book
+    {}, {}, {}, {}, {}, {}, {}, {},
+    {5, 2, 1},                                  // farm unit
 };
 
 bool fEsNumerico(int i) { return i == 17 || i == 18 || i == 19 || i == 37 || i == 39 || i == 41 || i == 42; }
@@ -197,6 +217,15 @@ void frmExplotacion::pConstruye() {
         QWidget* panel = XpTab1->widget(d.pagina);
         c->setParent(panel);
         l->setParent(panel);
+        if (d.pagina == 0) {
+            // the farm's page holds two fields a row where they go together, so that the whole
+            // window fits a screen of 768 lines
+            const Colocacion& k = kColocacion0[i];
+            rejilla[0]->addWidget(l, k.fila, k.columna);
+            rejilla[0]->addWidget(c, k.fila, k.columna + 1, 1, k.ancho);
+            fila[0] = qMax(fila[0], k.fila + 1);
+            continue;
+        }
         rejilla[d.pagina]->addWidget(l, fila[d.pagina], 0);
         rejilla[d.pagina]->addWidget(c, fila[d.pagina], 1);
         ++fila[d.pagina];
@@ -214,7 +243,7 @@ void frmExplotacion::pConstruye() {
         ll->addWidget(Campo[i], 0, col + 1);
     }
     int r = fila[0];
-    rejilla[0]->addWidget(libro, r++, 0, 1, 2);
+    rejilla[0]->addWidget(libro, r++, 0, 1, 4);
     auto lista = [&](QComboBox*& combo, const char* nombre, const QString& etiqueta, QWidget* panel, QGridLayout* g,
                      int& fl) {
         combo = new QComboBox(panel);
@@ -222,7 +251,7 @@ void frmExplotacion::pConstruye() {
         auto* l = new QLabel(etiqueta, panel);
         l->setBuddy(combo);
         g->addWidget(l, fl, 0);
-        g->addWidget(combo, fl, 1);
+        g->addWidget(combo, fl, 1, 1, g == rejilla[0] ? 3 : 1);
         ++fl;
     };
     lista(CmbFormato, "CmbFormato", S("Comunidad Autónoma.:"), p0, rejilla[0], r);
@@ -232,8 +261,8 @@ void frmExplotacion::pConstruye() {
     chkCertifica->setObjectName(S("chkCertifica"));
     chkListados = new QCheckBox(S("Mostrar en Listados Bajas/Altas(S/N)..:"), p0);
     chkListados->setObjectName(S("chkListados"));
-    rejilla[0]->addWidget(chkCertifica, r++, 0, 1, 2);
-    rejilla[0]->addWidget(chkListados, r++, 0, 1, 2);
+    rejilla[0]->addWidget(chkCertifica, r, 0, 1, 2);
+    rejilla[0]->addWidget(chkListados, r++, 2, 1, 2);
     // Page 3: the type of holding and the species before the technical fields.
     QWidget* p3 = XpTab1->widget(3);
     int r3 = fila[3];
@@ -540,6 +569,7 @@ void frmExplotacion::LPBoton(int Index) {
                               fNumeroDeTexto(Campo[19]->text()));
     else
         ok = fModificaExplotacion(laExplo.trimmed(), fila, Campo[43]->text().trimmed());
+    if (ok && gEnganches().pExplotacionGrabada) gEnganches().pExplotacionGrabada();
     if (ok) fMarco()->close();
 }
 

@@ -87,7 +87,7 @@ void frmGenerico::pConstruye() {
     lp->addWidget(panelDetalle);
     enlace(7, QStringLiteral("Salir"));
     lp->addStretch(1);
-    panel->setFixedWidth(fPixeles(2700));
+    panel->setMinimumWidth(fPixeles(2700));
     raiz->addWidget(panel);
 
     // list and filter

@@ -8,6 +8,7 @@
 #include "common/modConexiones.h"
 #include "feeding/clsPesadas.h"
 #include "herd/LineaHistorico.h"
+#include "herd/ServiciosLibro.h"
 #include "herd/clsCorrales.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -71,30 +72,6 @@ tLineaHistorico fLineaHistorico(const tCabeceraAlta& c, const tLineaAlta& l, con
 }
 
 }  // namespace
-
-bool fRecuentaExplotacion(clsConexionBD& con, const QString& granja, QString& mensaje, QString& texto) {
-    QVariant machos, hembras;
-    const QString cuenta = S("SELECT COUNT(Codigo) FROM Ganado WHERE Macho = ? AND Provisional <> 'P' AND IdExp = ?");
-    if (!con.fDameValorV(cuenta, {S("M"), granja}, machos) || !machos.isValid() ||
-        !con.fDameValorV(cuenta, {S("H"), granja}, hembras) || !hembras.isValid()) {
-        mensaje = S("Error en fichero de Ganado");
-        texto = con.fUltimaDescripcion();
-        return false;
-    }
-    clsConexionBD& empresas = gConEmpresas();
-    if (!empresas.fEjecuta(S("UPDATE Explotaciones SET TotalMachos = ?, TotalHembras = ? WHERE Id = ?"),
-                           {machos.toDouble(), hembras.toDouble(), QString::number(granja.toInt())})) {
-        mensaje = empresas.fUltimaDescripcion();
-        texto.clear();
-        return false;
-    }
-    if (empresas.fFilasAfectadas() < 1) {
-        mensaje = S("No Existe la Explotacion: ") + granja;
-        texto = S("Error en fichero de Ganado");
-        return false;
-    }
-    return true;
-}
 
 QString fCodigoGranjaAlta(const QString& texto) {
     const QString t = texto.trimmed();

@@ -72,11 +72,5 @@ bool fCompruebaLineasAlta(const QVector<tLineaAlta>& lineas);
 bool pGrabaAltas(const tCabeceraAlta& cabecera, const QVector<tLineaAlta>& lineas, int animales,
                  const clsColeccion<clsGastosComunes>& gastos, const std::function<void(int)>& progreso = {});
 
-// Counts the farm's census animals that are not provisional, males and females, on `con` and
-// writes them into its Explotaciones row; inside the caller's unit. False with the message
-// and its second text to show.
-class clsConexionBD;
-bool fRecuentaExplotacion(clsConexionBD& con, const QString& granja, QString& mensaje, QString& texto);
-
 // A farm code as the farm files are named: "7" is "07"; "" when the text is no farm code.
 QString fCodigoGranjaAlta(const QString& texto);

@@ -7,7 +7,7 @@
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "herd/ServiciosLibro.h"
-#include "movements/salidas/clsVisitaExplotacion.h"
+#include "masters/clsVisitaExplotacion.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"

@@ -12,7 +12,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "masters/Explotaciones.h"
-#include "movements/salidas/clsVisitaExplotacion.h"
+#include "masters/clsVisitaExplotacion.h"
 #include "platform/TiposBD.h"
 #include "reports/clsCrystal11.h"
 

@@ -11,7 +11,7 @@
 #include "common/clsPeriodosConta.h"
 #include "herd/LineaHistorico.h"
 #include "masters/Explotaciones.h"
-#include "movements/salidas/clsVisitaExplotacion.h"
+#include "masters/clsVisitaExplotacion.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 

@@ -5,7 +5,7 @@
 #include "economics/clsConsulGastos.h"
 #include "movements/entradas/ImprimeAltas.h"
 #include "movements/salidas/clsBajas.h"
-#include "movements/salidas/clsVisitaExplotacion.h"
+#include "masters/clsVisitaExplotacion.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"

@@ -3,7 +3,7 @@
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "herd/clsCorrales.h"
-#include "movements/salidas/clsVisitaExplotacion.h"
+#include "masters/clsVisitaExplotacion.h"
 #include "movements/traslados/ConsultaGuias.h"
 #include "platform/TiposBD.h"
 #include "platform/UnidadTrabajo.h"

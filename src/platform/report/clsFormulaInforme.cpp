@@ -1,5 +1,7 @@
 #include "platform/report/clsFormulaInforme.h"
 
+#include "platform/DialectoSQL.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -405,6 +407,12 @@ private:
                 return nullptr;
             }
             ++m_i;
+            if (s.texto == QLatin1String("currentdate") && !fEsOp("(")) {
+                // today's date, a name without arguments
+                n->tipo = NodoFormula::Funcion;
+                n->nombre = s.texto;
+                return n;
+            }
             if (!fEsOp("(")) { fFalla(QStringLiteral("nombre desconocido '%1'").arg(s.texto)); return nullptr; }
             ++m_i;
             n->tipo = NodoFormula::Funcion;
@@ -445,7 +453,8 @@ private:
             {"mid", 2, 3}, {"trim", 1, 1}, {"uppercase", 1, 1}, {"ucase", 1, 1}, {"lowercase", 1, 1},
             {"lcase", 1, 1}, {"length", 1, 1}, {"len", 1, 1}, {"year", 1, 1}, {"month", 1, 1},
             {"day", 1, 1}, {"isnull", 1, 1}, {"totext", 1, 2}, {"cstr", 1, 2}, {"round", 1, 2},
-            {"abs", 1, 1}, {"tonumber", 1, 1}, {"val", 1, 1}, {"cdbl", 1, 1}, {"iif", 3, 3}};
+            {"abs", 1, 1}, {"tonumber", 1, 1}, {"val", 1, 1}, {"cdbl", 1, 1}, {"iif", 3, 3},
+            {"meses", 2, 2}, {"currentdate", 0, 0}};
         for (const auto& f : funciones) {
             if (n->nombre == QLatin1String(f.nombre)) {
                 const int k = n->hijos.size();
@@ -537,6 +546,14 @@ bool fEsConstante(const PNodoFormula& n, const clsContextoFormula& ctx, int prof
 }
 
 }  // namespace
+
+namespace {
+QDate gHoyFijado;
+}  // namespace
+
+QDate clsFormulaInforme::fHoy() { return gHoyFijado.isValid() ? gHoyFijado : QDate::currentDate(); }
+
+void clsFormulaInforme::pFijaHoy(const QDate& hoy) { gHoyFijado = hoy; }
 
 PNodoFormula clsFormulaInforme::fAnaliza(const QString& texto, QString& error) {
     error.clear();
@@ -720,6 +737,12 @@ QVariant clsFormulaInforme::fEvalua(const PNodoFormula& n, const clsContextoForm
         if (f == QLatin1String("date") || f == QLatin1String("cdate")) return fValorFecha(a, false, error);
         if (f == QLatin1String("datetime")) return fValorFecha(a, true, error);
         if (f == QLatin1String("isnull")) return a[0].isNull();
+        if (f == QLatin1String("currentdate")) return QDateTime(clsFormulaInforme::fHoy(), QTime(0, 0));
+        if (f == QLatin1String("meses")) {
+            const QDate desde = fFechaDe(a[0]).date(), hasta = fFechaDe(a[1]).date();
+            if (!desde.isValid() || !hasta.isValid()) return {};
+            return double(fMeses(desde, hasta));
+        }
         if (f == QLatin1String("right")) return fTexto(a[0]).right(qMax(0, int(fNumero(a[1]))));
         if (f == QLatin1String("left")) return fTexto(a[0]).left(qMax(0, int(fNumero(a[1]))));
         if (f == QLatin1String("mid")) {
@@ -915,6 +938,8 @@ struct Compilador {
         if (f == QLatin1String("lowercase") || f == QLatin1String("lcase")) return QStringLiteral("lower(") + arg(0) + QLatin1Char(')');
         if (f == QLatin1String("length") || f == QLatin1String("len")) return QStringLiteral("length(") + arg(0) + QLatin1Char(')');
         if (f == QLatin1String("abs")) return QStringLiteral("abs(") + arg(0) + QLatin1Char(')');
+        // the database function of both back-ends (fMeses)
+        if (f == QLatin1String("meses")) return QStringLiteral("Meses(") + arg(0) + QStringLiteral(", ") + arg(1) + QLatin1Char(')');
         if (f == QLatin1String("year") || f == QLatin1String("month") || f == QLatin1String("day")) {
             if (pg) {
                 const QString parte = f == QLatin1String("year") ? QStringLiteral("YEAR") : f == QLatin1String("month") ? QStringLiteral("MONTH") : QStringLiteral("DAY");

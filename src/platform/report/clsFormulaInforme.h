@@ -6,6 +6,7 @@
 //   +  -  *  /  &   If c Then a Else b   IIf(c, a, b)
 //   Date(a,m,d)  DateTime(a,m,d[,h,mi,s])  DateTime(Date(a,m,d))  Right  Left  Mid  Trim
 //   UpperCase  LowerCase  Length  Year  Month  Day  IsNull  ToText  Round  Abs  ToNumber
+//   Meses(desde, hasta) (whole months, fMeses)  CurrentDate
 // Keywords and function names are read without regard to case.
 //
 // A formula is parsed into a tree. The tree is either evaluated over one record (formula
@@ -77,6 +78,11 @@ public:
     // take (a function of the engine only, an unknown table, a formula cycle).
     static bool fCompilaSQL(const PNodoFormula& nodo, MotorBD motor, const clsContextoFormula& ctx,
                             QString& sql, QVariantList& valores, QString& error);
+
+    // The day CurrentDate gives: today, or the day fixed with pFijaHoy (a null date undoes it),
+    // so that a listing printed on another day can be compared with its reference.
+    static QDate fHoy();
+    static void pFijaHoy(const QDate& hoy);
 
     // Value helpers shared with the engine.
     static bool fEsVerdad(const QVariant& v);

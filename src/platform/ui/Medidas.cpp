@@ -1,14 +1,114 @@
 #include "platform/ui/Medidas.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QStyle>
 #include <QTableView>
+
+namespace {
+
+// The scroll area that holds a window too large for its frame's area. It stands for the window
+// in the frame: the frame shows the window's title and icon, and a close of the frame is the
+// window's close (which may refuse it).
+class clsDesplazaVentana : public QScrollArea {
+public:
+    explicit clsDesplazaVentana(QWidget* ventana) {
+        setObjectName(QStringLiteral("DesplazaVentana"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setWindowTitle(ventana->windowTitle());
+        setWindowIcon(ventana->windowIcon());
+        setWidget(ventana);
+        ventana->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (obj == widget()) {
+            if (ev->type() == QEvent::WindowTitleChange) setWindowTitle(widget()->windowTitle());
+            else if (ev->type() == QEvent::WindowIconChange) setWindowIcon(widget()->windowIcon());
+        }
+        return QScrollArea::eventFilter(obj, ev);
+    }
+    void closeEvent(QCloseEvent* ev) override {
+        if (widget() && widget()->isVisible() && !widget()->close()) {
+            ev->ignore();
+            return;
+        }
+        QScrollArea::closeEvent(ev);
+    }
+};
+
+// Closes its frame once the frame's window has closed itself.
+class clsCierreMarco : public QObject {
+public:
+    explicit clsCierreMarco(QMdiSubWindow* marco) : QObject(marco), m_marco(marco) {}
+    bool eventFilter(QObject* obj, QEvent* ev) override {
+        if (ev->type() == QEvent::Close && m_marco) {
+            QPointer<QMdiSubWindow> marco = m_marco;
+            QPointer<QWidget> ventana = qobject_cast<QWidget*>(obj);
+            // after the close has run: a window that refused it is still visible
+            QTimer::singleShot(0, marco, [marco, ventana] {
+                if (marco && marco->isVisible() && (!ventana || !ventana->isVisible())) marco->close();
+            });
+        }
+        return false;
+    }
+
+private:
+    QPointer<QMdiSubWindow> m_marco;
+};
+
+// The window an MDI frame holds (inside the scroll area when it scrolls).
+QWidget* fVentanaDelMarco(QMdiSubWindow* marco) {
+    QWidget* w = marco->widget();
+    if (auto* d = dynamic_cast<clsDesplazaVentana*>(w)) return d->widget();
+    return w;
+}
+
+}  // namespace
+
+QMdiSubWindow* fMarcoMdi(const QWidget* ventana) {
+    for (QWidget* p = ventana ? ventana->parentWidget() : nullptr; p; p = p->parentWidget()) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) return sub;
+        if (p->isWindow()) return nullptr;
+    }
+    return nullptr;
+}
+
+void pDesplazaEnMarco(QMdiSubWindow* marco) {
+    if (!marco || !marco->widget() || dynamic_cast<clsDesplazaVentana*>(marco->widget())) return;
+    QWidget* ventana = marco->widget();
+    const bool visible = ventana->isVisible();
+    marco->setWidget(nullptr);
+    marco->setWidget(new clsDesplazaVentana(ventana));
+    marco->setMinimumSize(0, 0);  // the frame may now be smaller than the window
+    if (visible) ventana->show();
+    pCierraMarcoConVentana(marco);
+}
+
+void pCierraMarcoConVentana(QMdiSubWindow* marco) {
+    if (!marco) return;
+    QWidget* ventana = fVentanaDelMarco(marco);
+    if (!ventana) return;
+    clsCierreMarco* cierre = nullptr;
+    for (QObject* o : marco->children())
+        if ((cierre = dynamic_cast<clsCierreMarco*>(o))) break;
+    if (!cierre) cierre = new clsCierreMarco(marco);
+    ventana->removeEventFilter(cierre);
+    ventana->installEventFilter(cierre);
+}
 
 void pAjustaAlArea(QWidget* marco) {
     if (!marco) return;
@@ -17,6 +117,11 @@ void pAjustaAlArea(QWidget* marco) {
     if (sub && sub->mdiArea()) {
         if (sub->isMaximized() || sub->isMinimized()) return;
         zona = QRect(QPoint(0, 0), sub->mdiArea()->viewport()->size());
+        pCierraMarcoConVentana(sub);
+        // a design larger than the area scrolls inside its frame rather than past the area
+        const QSize minimo = sub->minimumSizeHint().expandedTo(sub->minimumSize());
+        if (!zona.isEmpty() && (minimo.width() > zona.width() || minimo.height() > zona.height()))
+            pDesplazaEnMarco(sub);
     } else if (marco->isWindow()) {
         QScreen* pantalla = marco->screen() ? marco->screen() : QGuiApplication::primaryScreen();
         if (!pantalla) return;
@@ -48,6 +153,17 @@ void pAjustaColumnas(QTableView* grid, const QVector<int>& minimos, int maximo) 
         ancho = qMax(ancho, minimos.value(c, 0));
         grid->setColumnWidth(c, ancho);
     }
+}
+
+void pAnchoCrotal(QLineEdit* campo) {
+    if (!campo) return;
+    campo->setProperty("crotal", true);
+    QStyleOptionFrame opcion;
+    opcion.initFrom(campo);
+    const QSize texto(campo->fontMetrics().horizontalAdvance(QStringLiteral("ES01234567890123")),
+                      campo->fontMetrics().height());
+    const int ancho = campo->style()->sizeFromContents(QStyle::CT_LineEdit, &opcion, texto, campo).width() + 4;
+    campo->setMinimumWidth(qMax(campo->minimumWidth(), ancho));
 }
 
 void pCabeTexto(QAbstractButton* boton) {

@@ -5,17 +5,34 @@
 #include <QVector>
 
 class QAbstractButton;
+class QLineEdit;
+class QMdiSubWindow;
 class QTableView;
 class QWidget;
 
 // A window in an MDI area never stands larger than the area or out of it: it is shrunk to the
-// area (not below its minimum size; the area then scrolls) and moved inside it. Windows that
-// are not MDI children are kept on their screen.
+// area and moved inside it. A window whose design needs more room than the area has scrolls
+// as a whole inside its frame (pDesplazaEnMarco), so that no control is ever cut and the
+// frame's title and buttons stay in sight. Windows that are not MDI children are kept on
+// their screen.
 void pAjustaAlArea(QWidget* marco);
+
+// The MDI frame that holds a window (through the scroll area of pDesplazaEnMarco when the
+// window scrolls in it); nullptr for a window outside an MDI area.
+QMdiSubWindow* fMarcoMdi(const QWidget* ventana);
+// Puts the window of an MDI frame inside a scroll area in the same frame (once): the frame
+// keeps the window's title and icon, and closing the frame closes the window first.
+void pDesplazaEnMarco(QMdiSubWindow* marco);
+// The frame closes when the window in it closes itself (its own Salir): no empty frame stays.
+void pCierraMarcoConVentana(QMdiSubWindow* marco);
 
 // Each visible column as wide as its header and its contents (the first rows), at least
 // `minimos[c]` pixels where given and at most `maximo`; longer texts are elided.
 void pAjustaColumnas(QTableView* grid, const QVector<int>& minimos = {}, int maximo = 320);
+
+// A field that holds an ear tag (or a farm's official code) is never narrower than a whole tag
+// (16 characters: a Spanish tag has 14) in its font; it is marked with the property "crotal".
+void pAnchoCrotal(QLineEdit* campo);
 
 // A button shows its whole caption or only its picture, never a cut caption: when the text
 // does not fit, a button with a picture keeps the picture (the caption becomes its tooltip and

@@ -25,17 +25,43 @@ clsReportControl::clsReportControl(QWidget* parent) : QTreeView(parent), m_model
     });
     connect(m_modelo, &QAbstractItemModel::modelReset, this, [this] {
         pAplicaAnchos();
+        pAnchoContenido(0, m_modelo->fNumFilas());
         if (m_modelo->fColumnaGrupo() >= 0) {
             pExtiendeGrupos();
             pPliegaGrupos(false);
         }
     });
+    connect(m_modelo, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& padre, int desde, int hasta) {
+        // the records appended (each insertion is of the latest ones)
+        if (!padre.isValid()) pAnchoContenido(m_modelo->fNumFilas() - (hasta - desde + 1), m_modelo->fNumFilas());
+    });
+}
+
+void clsReportControl::pAnchoContenido(int desde, int hasta) {
+    const auto& columnas = m_modelo->fColumnas();
+    const QFontMetrics fm(font());
+    const QFontMetrics fmCabecera(header()->font());
+    hasta = qMin(hasta, desde + kFilasMedidas);
+    for (int c = 0; c < columnas.size(); ++c) {
+        if (isColumnHidden(c) || columnas[c].anchoTwips <= 0) continue;
+        // the heading, with room for the sort mark
+        int ancho = fmCabecera.horizontalAdvance(columnas[c].caption) + 24;
+        for (int f = qMax(0, desde); f < hasta; ++f) ancho = qMax(ancho, fm.horizontalAdvance(m_modelo->fTexto(f, c)) + 12);
+        ancho = qMin(ancho, kAnchoMaximo);
+        if (ancho > columnWidth(c)) setColumnWidth(c, ancho);
+    }
+}
+
+void clsReportControl::changeEvent(QEvent* e) {
+    QTreeView::changeEvent(e);
+    if (e->type() == QEvent::FontChange) pAnchoContenido(0, m_modelo->fNumFilas());
 }
 
 int clsReportControl::fAnadeColumna(const QString& caption, int anchoTwips, bool redimensionable,
                                     Qt::Alignment alineacion) {
     const int c = m_modelo->fAnadeColumna(caption, anchoTwips, redimensionable, alineacion);
     pAplicaAnchos();
+    pAnchoContenido(0, m_modelo->fNumFilas());
     return c;
 }
 

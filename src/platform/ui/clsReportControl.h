@@ -1,7 +1,7 @@
 #pragma once
 // The report grid of list windows: a tree view over clsModeloReport (columns with widths in
-// twips, a check column, group rows that fold, coloured rows, sorting by a column) with its
-// own print and print preview.
+// twips, widened to their heading and contents; a check column, group rows that fold, coloured
+// rows, sorting by a column) with its own print and print preview.
 
 #include <QString>
 #include <QTreeView>
@@ -45,8 +45,16 @@ public:
 signals:
     void filaActivada(int fila);
 
+protected:
+    void changeEvent(QEvent* e) override;
+
 private:
     void pAplicaAnchos();
+    // A column is never narrower than its heading or the texts of its rows (the first
+    // kFilasMedidas from `desde`), up to kAnchoMaximo pixels: a whole ear tag, a whole code.
+    void pAnchoContenido(int desde, int hasta);
+    static constexpr int kFilasMedidas = 500;
+    static constexpr int kAnchoMaximo = 400;
     // Group rows span the whole row, at every level under `padre`.
     void pExtiendeGrupos(const QModelIndex& padre = QModelIndex());
     clsModeloReport* m_modelo;

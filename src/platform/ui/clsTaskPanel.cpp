@@ -1,27 +1,74 @@
 #include "platform/ui/clsTaskPanel.h"
 
 #include <QFrame>
+#include <QEvent>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The groups scroll up and down inside the panel when the window has less height than they
+// need: the panel asks for their whole height but can do with a few lines, and it is always
+// as wide as its widest link (it never scrolls sideways).
+class clsDesplazaGrupos : public QScrollArea {
+public:
+    explicit clsDesplazaGrupos(QWidget* parent) : QScrollArea(parent) {
+        setObjectName(QStringLiteral("GruposTaskPanel"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    QSize sizeHint() const override {
+        if (!widget()) return QScrollArea::sizeHint();
+        const QSize s = widget()->sizeHint();
+        return {s.width() + fBarra(), s.height()};
+    }
+    QSize minimumSizeHint() const override {
+        if (!widget()) return QScrollArea::minimumSizeHint();
+        return {widget()->minimumSizeHint().width() + fBarra(), qMin(widget()->minimumSizeHint().height(), 120)};
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // a group or link added or removed changes what the panel asks for
+        if (o == widget() && e->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(o, e);
+    }
+
+private:
+    int fBarra() const { return verticalScrollBar()->sizeHint().width(); }
+};
+
+}  // namespace
+
 clsTaskPanel::clsTaskPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TaskPanel"));
-    m_capa = new QVBoxLayout(this);
+    auto* exterior = new QVBoxLayout(this);
+    exterior->setContentsMargins(0, 0, 0, 0);
+    auto* desplaza = new clsDesplazaGrupos(this);
+    exterior->addWidget(desplaza);
+    auto* contenido = new QWidget;
+    contenido->setObjectName(QStringLiteral("ContenidoTaskPanel"));
+    m_capa = new QVBoxLayout(contenido);
     m_capa->setContentsMargins(6, 6, 6, 6);
     m_capa->setSpacing(8);
     m_capa->addStretch(1);
+    desplaza->setWidget(contenido);
     setAutoFillBackground(true);
 }
 
 int clsTaskPanel::fAnadeGrupo(const QString& clave, const QString& caption) {
     Grupo g;
     g.clave = clave;
-    g.cabecera = new QLabel(caption, this);
+    QWidget* contenido = m_capa->parentWidget();
+    g.cabecera = new QLabel(caption, contenido);
     QFont negrita = g.cabecera->font();
     negrita.setBold(true);
     g.cabecera->setFont(negrita);
-    g.marco = new QFrame(this);
+    g.marco = new QFrame(contenido);
     g.marco->setFrameShape(QFrame::StyledPanel);
     g.marco->setAutoFillBackground(true);
     g.capa = new QVBoxLayout(g.marco);

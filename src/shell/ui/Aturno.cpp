@@ -17,6 +17,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "shell/CambioExplotacion.h"
+#include "shell/Inicio.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -101,6 +102,11 @@ Aturno::Aturno(QWidget* parent) : clsVentanaDatos(QStringLiteral("Aturno"), pare
     r->addWidget(grupo, 15, 0, 1, 3);
     pCierraCampos();
 
+    // a font chosen without a size takes the desktop's size, so that choosing one applies it
+    connect(cmbFuentes, &QComboBox::activated, this, [this] {
+        if (!cmbFuentes->currentText().isEmpty() && cmbTamano->currentIndex() <= 0)
+            cmbTamano->setCurrentIndex(qMax(0, cmbTamano->findText(QString::number(qMax(6, font().pointSize())))));
+    });
     connect(Aplicar, &QPushButton::clicked, this, &Aturno::pAplicar);
     connect(Refrescar, &QPushButton::clicked, this, &Aturno::pRefrescar);
     connect(Buscar, &QPushButton::clicked, this, [this] {
@@ -150,14 +156,22 @@ void Aturno::pCarga() {
                 Campo[indice]->setText(cuenta);
         }
     }
+    // The first, empty entry of each list chooses no font: the bars and grids keep the
+    // desktop's (the record then holds size 0). A record without a font shows it so, and saving
+    // without touching the lists applies nothing.
+    cmbTamano->clear();
+    cmbTamano->addItem(QString());
     for (int t = 6; t <= 72; ++t) cmbTamano->addItem(QString::number(t));
+    cmbTamano->setCurrentIndex(m_cfg.TamanoFuente > 0 ? qMax(0, cmbTamano->findText(QString::number(m_cfg.TamanoFuente))) : 0);
     QStringList fuentes = QFontDatabase::families();
     fuentes.sort(Qt::CaseInsensitive);
+    const QString fuente = m_cfg.Fuente.trimmed();
+    // a font the record names that this machine lacks stays named (it is kept when saving)
+    if (!fuente.isEmpty() && !fuentes.contains(fuente)) fuentes.prepend(fuente);
+    fuentes.prepend(QString());
+    cmbFuentes->clear();
     cmbFuentes->addItems(fuentes);
-    // a size or a font the lists lack (size 0: the controls' own font) shows none chosen, and
-    // saving keeps the record's own
-    cmbTamano->setCurrentIndex(cmbTamano->findText(QString::number(m_cfg.TamanoFuente)));
-    cmbFuentes->setCurrentIndex(cmbFuentes->findText(m_cfg.Fuente.trimmed()));
+    cmbFuentes->setCurrentIndex(qMax(0, cmbFuentes->findText(fuente)));
     chkItalic->setChecked(m_cfg.Cursiva == QLatin1String("S"));
     chkBold->setChecked(m_cfg.Negrita == QLatin1String("S"));
 }
@@ -279,8 +293,8 @@ tConfiguracion Aturno::fRegistroNuevo() const {
     for (int i = 1; i <= 3; ++i) cfg.Reservado45(i).clear();
     cfg.BajasSinProvisionales = fSN(chkActuBaja);
     cfg.DisenoInformes = fSN(chkDiseno);
-    if (cmbTamano->currentIndex() >= 0) cfg.TamanoFuente = qint16(cmbTamano->currentText().toInt());
-    if (cmbFuentes->currentIndex() >= 0) cfg.Fuente = cmbFuentes->currentText();
+    cfg.TamanoFuente = qint16(cmbTamano->currentText().toInt());
+    cfg.Fuente = cmbFuentes->currentText();
     cfg.Cursiva = fSN(chkItalic);
     cfg.Negrita = fSN(chkBold);
     cfg.FormatoAnterior = fSN(chlAnterior);
@@ -340,10 +354,7 @@ void Aturno::pRefrescar() {
 void Aturno::closeEvent(QCloseEvent* ev) {
     if (!m_preguntado) {
         m_preguntado = true;
-        const int r = fMuestraMensaje(QStringLiteral("¿Desea restructurar los históricos (S/N)?"),
-                                      QStringLiteral("Atención"), Icono::Aviso,
-                                      QStringLiteral("Regeneración de históricos"), QString(), Boton::SiNo, Boton::No);
-        if (r == Boton::Si && sRestructuraHistoricos) sRestructuraHistoricos();
+        if (fDeseaRestructurar() && sRestructuraHistoricos) sRestructuraHistoricos();
     }
     clsVentanaDatos::closeEvent(ev);
 }

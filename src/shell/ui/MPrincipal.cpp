@@ -25,6 +25,7 @@
 #include <QToolBar>
 
 #include "platform/clsConexionBD.h"
+#include "framework/ui/Formularios.h"
 #include "shell/Comandos.h"
 #include "common/ReparaConfiguracion.h"
 #include "common/DBAccess.h"
@@ -43,6 +44,10 @@
 namespace {
 
 QString fRutaRegistro() { return fRutaConfiguracion(fCarpetaPrograma()); }
+
+// A saved window this close to the whole work area was maximised (the window manager's frame
+// and panels take the rest).
+constexpr int kMargenMaximizada = 80;
 
 void pGrabaRegistro() { fGrabaConfiguracion(fRutaRegistro(), gConfiguracion()); }
 
@@ -66,6 +71,7 @@ MPrincipal::MPrincipal(QWidget* parent) : QMainWindow(parent) {
     QFont fuenteMenu = menuBar()->font();
     if (fuenteMenu.pointSizeF() > 8) fuenteMenu.setPointSizeF(fuenteMenu.pointSizeF() - 1);
     menuBar()->setFont(fuenteMenu);
+    m_fuenteBarras = fuenteMenu;
     pInstalaAnfitrion(this);
 }
 
@@ -78,6 +84,7 @@ MPrincipal::~MPrincipal() {
 
 void MPrincipal::pMuestraSesion() {
     pPonTitulo();
+    if (QLabel* p1 = m_paneles.value(1)) p1->setText(fTextoCamino(fCaminoDatosCompleto(gConfiguracion())));
     pMuestraComunidad(fDameComunidad());
     pAplicaFuente();
     if (m_fondo) m_fondo->pCarga(fDameComunidad());
@@ -129,8 +136,10 @@ void MPrincipal::pEligeExplotacionInicial(bool& abierta, bool& seguir) {
 
 void MPrincipal::pCarga() {
     BootOK = false;
-    // 1. At the top left with the size of the screen.
+    // 1. At the top left with the size of the screen: maximised by the window manager when
+    // there is one, so that its title bar and the desktop's panels stay in sight.
     if (QScreen* s = QGuiApplication::primaryScreen()) setGeometry(s->availableGeometry());
+    m_maximizada = true;
 
     // 3. The configuration record. A program folder without one is a new installation: its
     // first start works on the default farm in the default data folder.
@@ -244,8 +253,10 @@ void MPrincipal::pCarga() {
 
 void MPrincipal::pPonTitulo() {
     const auto& cfg = gConfiguracion();
-    setWindowTitle(fTituloPrincipal(fDameTextoGranja(cfg.Explotacion), cfg.NombreExplotacion,
-                                    fCodigoOficial(cfg.Explotacion)));
+    // the name the farm's row holds now: a farm renamed in its window shows at once
+    QString nombre = fNombreExplotacion(cfg.Explotacion);
+    if (nombre.trimmed().isEmpty()) nombre = cfg.NombreExplotacion;
+    setWindowTitle(fTituloPrincipal(fDameTextoGranja(cfg.Explotacion), nombre, fCodigoOficial(cfg.Explotacion)));
 }
 
 void MPrincipal::pCargaFondo() {
@@ -263,7 +274,8 @@ void MPrincipal::pCargaFondo() {
 void MPrincipal::Display() {
     // A short pause so that the splash and this window paint before the next long step.
     QApplication::processEvents(QEventLoop::AllEvents, 50);
-    show();
+    if (m_maximizada && !isVisible()) showMaximized();
+    else show();
     QApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
@@ -301,6 +313,11 @@ void MPrincipal::pPreparaMenu() {
         const int ancho = int(s.value(QStringLiteral("MainWidth"), g.width()).toDouble());
         const int alto = int(s.value(QStringLiteral("MainHeight"), g.height()).toDouble());
         setGeometry(left, top, ancho, alto);
+        // a window left as large as the screen (maximised) opens maximised again
+        if (QScreen* pantalla = QGuiApplication::primaryScreen()) {
+            const QRect zona = pantalla->availableGeometry();
+            m_maximizada = ancho >= zona.width() - kMargenMaximizada && alto >= zona.height() - kMargenMaximizada;
+        }
     }
     pConstruyeBarras();
     {
@@ -377,16 +394,12 @@ void MPrincipal::pConstruyeBarras() {
 }
 
 void MPrincipal::pAplicaFuente() {
-    const auto& cfg = gConfiguracion();
-    if (cfg.TamanoFuente == 0) return;
-    QFont f = menuBar()->font();
-    f.setPointSize(cfg.TamanoFuente);
-    if (!fTextoEnBlanco(cfg.Fuente)) f.setFamily(cfg.Fuente.trimmed());
-    f.setItalic(cfg.Cursiva == QLatin1String("S"));
-    f.setBold(cfg.Negrita == QLatin1String("S"));
+    // the record's font when it chooses one this machine has, else the bars' own
+    QFont f = m_fuenteBarras;
+    const bool propia = fFuenteConfiguracion(f);
     menuBar()->setFont(f);
-    for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->setFont(f);
-    for (QToolBar* t : findChildren<QToolBar*>()) t->setFont(f);
+    for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->setFont(propia ? f : QFont());
+    for (QToolBar* t : findChildren<QToolBar*>()) t->setFont(propia ? f : QFont());
 }
 
 void MPrincipal::pConstruyeEstado() {
@@ -507,7 +520,7 @@ void MPrincipal::pActivaVentana(QObject* ventana) {
     auto* w = qobject_cast<QWidget*>(ventana);
     if (!w) return;
     for (QMdiSubWindow* s : m_area->subWindowList())
-        if (s->widget() == w) {
+        if (s == fMarcoMdi(w)) {
             s->showNormal();
             m_area->setActiveSubWindow(s);
             return;
@@ -537,14 +550,9 @@ void MPrincipal::closeEvent(QCloseEvent* e) {
     }
     // 1. The history restructuring, unless leaving to download updates (or the program never
     // opened a farm: there is then nothing to restructure).
-    if (!gSalirParaActualizar && !m_sinPreguntar && BootOK) {
-        if (fMuestraMensaje(QStringLiteral("¿Desea restructurar los históricos (S/N)?"),
-                            QStringLiteral("Atención"), Icono::Aviso,
-                            QStringLiteral("Regeneración de históricos"), QString(), Boton::SiNo,
-                            Boton::No) == Boton::Si) {
-            frmRegenFinal regen(this);
-            regen.exec();
-        }
+    if (!gSalirParaActualizar && !m_sinPreguntar && BootOK && fDeseaRestructurar()) {
+        frmRegenFinal regen(this);
+        regen.exec();
     }
     // 2. The command-bar arrangement.
     {

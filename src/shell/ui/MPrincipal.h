@@ -3,6 +3,7 @@
 // Its load reads the configuration record, opens the working farm's databases, upgrades them
 // and prepares the command bars; its unload is the orderly shut-down.
 
+#include <QFont>
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -37,6 +38,8 @@ public:
     void pMuestraSesion();
     // Shows the region of the working farm in pane 2.
     void pMuestraComunidad(const QString& region);
+    // Caption: the program, the farm's unit, the working farm's current name and official code.
+    void pPonTitulo();
 
     QMdiArea* fAreaHijas() const { return m_area; }
     // The command bars' action of a command id, or nullptr.
@@ -70,7 +73,6 @@ private:
     void pAplicaFuente();
     void pCalculaAreaTrabajo();
     void pCargaFondo();
-    void pPonTitulo();
     bool fAbreExplotacion();
     void pEligeExplotacionInicial(bool& abierta, bool& seguir);
     QIcon fIcono(const QString& nombre) const;
@@ -81,6 +83,8 @@ private:
     QHash<long, QAction*> m_acciones;
     QHash<long, QLabel*> m_paneles;
     bool booPrimeraVez = false;
+    bool m_maximizada = false;  // shown maximised by Display
+    QFont m_fuenteBarras;       // the bars' font when the record chooses none
     bool m_sinPreguntar = false;
     bool m_descargada = false;
 };

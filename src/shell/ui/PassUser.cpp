@@ -268,7 +268,8 @@ bool PassUser::eventFilter(QObject* obj, QEvent* ev) {
     } else if (ev->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(ev);
         const bool intro = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (obj == SSCommand1) {
+        // Enter on the accept button, and in the password (the last field), accepts
+        if (obj == SSCommand1 || (obj == txtDatos[4] && intro)) {
             if (!intro) return false;
             SSCommand1->click();
             return true;

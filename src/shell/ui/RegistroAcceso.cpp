@@ -43,6 +43,9 @@ void pRegistraAccesoUsuarios() {
     pInstalaSesionCambiada([] {
         if (MPrincipal* p = fPrincipal()) p->pMuestraSesion();
     });
+    e.pExplotacionGrabada = [] {
+        if (MPrincipal* p = fPrincipal()) p->pPonTitulo();
+    };
     Aturno::sRestructuraHistoricos = [] {
         if (gEnganches().pRestructuraHistoricos) gEnganches().pRestructuraHistoricos();
     };

@@ -8,6 +8,7 @@
 #include "economics/ui/VentanasEconomia.h"
 #include "masters/ui/VentanasExplotaciones.h"
 #include "masters/ui/VentanasMaestros.h"
+#include "herd/ui/VentanasConsultas.h"
 #include "herd/ui/VentanasRebano.h"
 #include "movements/salidas/ui/frmListSalida.h"
 #include "schema/ActualizaEstructura.h"
@@ -63,6 +64,8 @@ void pRegistraSubsistemas() {
     pRegistraVentanasTratamientos();
     // The pens window of the generic window and the lookups.
     pRegistraVentanasRebano();
+    // The census queries, herd listings and statistics.
+    pRegistraVentanasConsultas();
     // The cost windows that the animal cards open.
     pRegistraVentanasEconomia();
     // Breeding herd and weighings: the upgrade's dam exit dates, the maximum weight window

@@ -29,6 +29,7 @@
 #include "movements/entradas/GastosEntrada.h"
 #include "movements/entradas/ImprimeAltas.h"
 #include "movements/entradas/ui/LineasAlta.h"
+#include "platform/ui/Medidas.h"
 #include "platform/ui/clsReportControl.h"
 #include "reports/clsCrystal11.h"
 
@@ -105,10 +106,14 @@ AAltComp::AAltComp(QWidget* parent) : clsVentanaDatos(S("AAltComp"), parent) {
     const char* cabLin[] = {"Num. Identif.", "Fec. Nac", "Sexo", "Raza", "Lote", "Num. Abre.", "ClaveC", "Edad",
                             "Codido Madre", "Cod. Explot. Origen"};
     const int camposLin[] = {4, 5, 6, 7, 8, 9, 10, 11, 12, 18};
+    // two rows of line fields: three whole ear tags side by side do not fit a screen 1024 wide
     for (int i = 0; i < 10; ++i) {
-        lin->addWidget(new QLabel(S(cabLin[i]), Fondo), 0, i);
-        lin->addWidget(Campo[camposLin[i]], 1, i);
+        const int fila = i < 6 ? 0 : 2, columna = i < 6 ? i : i - 6;
+        lin->addWidget(new QLabel(S(cabLin[i]), Fondo), fila, columna);
+        lin->addWidget(Campo[camposLin[i]], fila + 1, columna);
     }
+    // the animal's and the dam's ear tags and the farm of origin show whole
+    for (int i : {4, 12, 18}) pAnchoCrotal(Campo[i]);
     Campo[6]->setToolTip(S("M=Macho / H=Hembra"));
     Campo[11]->setReadOnly(true);
     fondo->addLayout(lin);
@@ -127,8 +132,9 @@ AAltComp::AAltComp(QWidget* parent) : clsVentanaDatos(S("AAltComp"), parent) {
     optPesos0->setChecked(true);
     chkHistor = new QCheckBox(S("Incluir en el Histórico"), Fondo);
     chkPesada = new QCheckBox(S(" Incluir Peso como Primera Pesada"), Fondo);
-    for (QWidget* w : std::initializer_list<QWidget*>{SSCheckValidLin, optPesos0, optPesos1, chkHistor, chkPesada})
-        opciones->addWidget(w);
+    // the weighing options stand in the side panel, so that the window fits a screen 1024 wide
+    for (QWidget* w : std::initializer_list<QWidget*>{SSCheckValidLin, chkHistor}) opciones->addWidget(w);
+    opciones->addStretch(1);
     fondo->addLayout(opciones);
     auto* impresion = new QGroupBox(S("     Impresión de Docuentos "), Fondo);
     auto* il = new QHBoxLayout(impresion);
@@ -192,13 +198,14 @@ AAltComp::AAltComp(QWidget* parent) : clsVentanaDatos(S("AAltComp"), parent) {
             if (gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(id);
         });
     }
+    lado->addWidget(new QLabel(S("Pesos"), Fondo));
+    for (QWidget* w : std::initializer_list<QWidget*>{optPesos0, optPesos1, chkPesada}) lado->addWidget(w);
     lado->addStretch(1);
 
     connect(BotonDesel, &QPushButton::clicked, this, &AAltComp::pBorraLinea);
     connect(optOrdena0, &QRadioButton::clicked, this, [this] { pRellenaGrid(); });
     connect(optOrdena1, &QRadioButton::clicked, this, [this] { pRellenaGrid(); });
     resize(16155 / 15, 9840 / 15);
-    setFixedSize(size());
 }
 
 QString AAltComp::fTexto(int i) const { return Campo[i]->text(); }

@@ -26,6 +26,7 @@
 #include "feeding/clsPesos.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "platform/ui/Medidas.h"
 #include "herd/TramosAltBaja.h"
 #include "movements/entradas/EntradaCompra.h"
 #include "movements/entradas/ImportaAltas.h"
@@ -119,6 +120,8 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaDatos(S("frmAltaGranja
         lin->addWidget(new QLabel(S(cab2[i]), Fondo), 2, i);
         lin->addWidget(Campo[campos2[i]], 3, i);
     }
+    // the animal's and the dam's ear tags and the farm of origin show whole
+    for (int i : {10, 18, 19}) pAnchoCrotal(Campo[i]);
     Campo[12]->setToolTip(S("M=Macho / H=Hembra"));
     Campo[17]->setReadOnly(true);
     fondo->addLayout(lin);
@@ -139,9 +142,10 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaDatos(S("frmAltaGranja
     optOrdena0 = new QRadioButton(S("Ordenar por Código"), Fondo);
     optOrdena1 = new QRadioButton(S("Ordenar por Num. Abreviado"), Fondo);
     optOrdena0->setChecked(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{SSCheckValidLin, chkCambio, chkHistor, chkDocCompra, optOrdena0,
-                                                      optOrdena1})
+    // the order of the lines stands in the footer, so that the window fits a screen 1024 wide
+    for (QWidget* w : std::initializer_list<QWidget*>{SSCheckValidLin, chkCambio, chkHistor, chkDocCompra})
         opciones->addWidget(w);
+    opciones->addStretch(1);
     fondo->addLayout(opciones);
     // the weighing options stand in the task panel's third group
     auto* pesos = new QWidget(Fondo);
@@ -187,6 +191,8 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaDatos(S("frmAltaGranja
     BotonDesel->setObjectName(S("BotonDesel"));
     BotonDesel->setEnabled(false);
     pie->addWidget(BotonDesel);
+    pie->addWidget(optOrdena0);
+    pie->addWidget(optOrdena1);
     Progreso = new QProgressBar(Fondo);
     pie->addWidget(Progreso, 1);
     fondo->addLayout(pie);

@@ -32,6 +32,7 @@
 #include "movements/salidas/ui/frmContadorBaja.h"
 #include "platform/LibroCalculo.h"
 #include "platform/ui/DialogosFichero.h"
+#include "platform/ui/Medidas.h"
 #include "common/clsRegistroVentanas.h"
 
 namespace {
@@ -154,6 +155,7 @@ void ABajas::pConstruye() {
     lblNombre[3] = new QLabel(Fondo);
     animal->addWidget(lblNombre[3], 2, 0, 1, 9);
     Campo[7]->setToolTip(S("M=Macho / H=Hembra"));
+    pAnchoCrotal(Campo[4]);
     Grid = new QTableWidget(0, 9, Fondo);
     Grid->setObjectName(S("Grid"));
     Grid->setHorizontalHeaderLabels({S("Num. Identificativo"), S("F .Alta"), S("F. Nac"), S("Sexo"), S("Raza"),
@@ -162,6 +164,9 @@ void ABajas::pConstruye() {
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setTabKeyNavigation(false);  // Tab goes on to the next control, not through the cells
     Grid->verticalHeader()->hide();
+    // the ear tag's column holds a whole tag
+    Grid->setColumnWidth(0, qMax(Grid->horizontalHeader()->sectionSizeHint(0),
+                                 Grid->fontMetrics().horizontalAdvance(S("ES01234567890123")) + 16));
     izquierda->addWidget(Grid, 1);
     auto* pie = new QHBoxLayout;
     izquierda->addLayout(pie);

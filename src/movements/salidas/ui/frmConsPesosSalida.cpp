@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +19,8 @@
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CombosAnioMes.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
@@ -82,29 +83,30 @@ void frmConsPesosSalida::pConstruye() {
             rejilla->addWidget(w, fila, col + 1);
         }
     };
+    // four criteria a row, so that the window fits a screen 1024 wide
     fPon(0, 0, "Código..:", Campo[0]);
     fPon(0, 2, "Granja.:", Campo[15]);
     fPon(0, 4, "Guía Alta..:", Campo[1]);
     fPon(0, 6, "Raza..:", Campo[2]);
-    fPon(0, 8, "Procedencia..:", Campo[3]);
-    fPon(0, 10, "Clav. Control..:", Campo[4]);
-    fPon(0, 12, "Corral...:", Campo[5]);
-    fPon(0, 14, "Lote..:", Campo[13]);
-    fPon(1, 0, "Fec. Nac D/H.:", Campo[6], Campo[7]);
-    fPon(1, 2, "Fecha Alta D/H..:", Campo[8], Campo[9]);
-    fPon(1, 4, "Raza Trabajo..:", Campo[16]);
-    fPon(1, 6, "Tipo Canal..:", Campo[17]);
+    fPon(1, 0, "Procedencia..:", Campo[3]);
+    fPon(1, 2, "Clav. Control..:", Campo[4]);
+    fPon(1, 4, "Corral...:", Campo[5]);
+    fPon(1, 6, "Lote..:", Campo[13]);
+    fPon(2, 0, "Fec. Nac D/H.:", Campo[6], Campo[7]);
+    fPon(2, 2, "Fecha Alta D/H..:", Campo[8], Campo[9]);
+    fPon(2, 4, "Raza Trabajo..:", Campo[16]);
+    fPon(2, 6, "Tipo Canal..:", Campo[17]);
     CmbAnio = new QComboBox(filtro);
     CmbAnio->setObjectName(S("CmbAnio"));
-    fPon(1, 8, "Año Alta..:", CmbAnio);
+    fPon(3, 0, "Año Alta..:", CmbAnio);
     CmbMes = new QComboBox(filtro);
     CmbMes->setObjectName(S("CmbMes"));
-    fPon(1, 10, "Mes Alta..:", CmbMes);
-    fPon(2, 0, "Kilos D/H.....:", Campo[10], Campo[11]);
-    fPon(2, 2, "Fecha Salida......:", Campo[12]);
+    fPon(3, 2, "Mes Alta..:", CmbMes);
+    fPon(3, 4, "Kilos D/H.....:", Campo[10], Campo[11]);
+    fPon(3, 6, "Fecha Salida......:", Campo[12]);
     Campo[14]->setText(S("Este campo para recoger el ultimo foco"));
     Campo[14]->setFixedSize(1, 1);
-    rejilla->addWidget(Campo[14], 2, 16);
+    rejilla->addWidget(Campo[14], 4, 8);
     auto* GroupBox1 = new QGroupBox(filtro);
     GroupBox1->setObjectName(S("GroupBox1"));
     auto* g1 = new QHBoxLayout(GroupBox1);
@@ -112,7 +114,7 @@ void frmConsPesosSalida::pConstruye() {
     chkHembras = new QRadioButton(S("Hembras"), GroupBox1);
     chkTodos = new QRadioButton(S("Todos"), GroupBox1);
     for (auto* b : {chkMacho, chkHembras, chkTodos}) g1->addWidget(b);
-    rejilla->addWidget(GroupBox1, 2, 4, 1, 4);
+    rejilla->addWidget(GroupBox1, 4, 0, 1, 2);
     auto* GroupBox2 = new QGroupBox(filtro);
     GroupBox2->setObjectName(S("GroupBox2"));
     auto* g2 = new QHBoxLayout(GroupBox2);
@@ -120,14 +122,14 @@ void frmConsPesosSalida::pConstruye() {
     optExp[1] = new QRadioButton(S("Todas"), GroupBox2);
     g2->addWidget(optExp[0]);
     g2->addWidget(optExp[1]);
-    rejilla->addWidget(GroupBox2, 2, 8, 1, 4);
+    rejilla->addWidget(GroupBox2, 4, 2, 1, 2);
     Progreso = new QProgressBar(filtro);
     Progreso->setObjectName(S("Progreso"));
     Progreso->setValue(0);
-    rejilla->addWidget(Progreso, 2, 12, 1, 2);
+    rejilla->addWidget(Progreso, 4, 4, 1, 2);
     lblTotal = new QLabel(S("Total 0"), filtro);
     lblTotal->setObjectName(S("lblTotal"));
-    rejilla->addWidget(lblTotal, 2, 14, 1, 2);
+    rejilla->addWidget(lblTotal, 4, 6, 1, 2);
     raiz->addWidget(filtro);
     // the tab order of the fields
     const int orden[] = {0, 15, 1, 2, 3, 4, 5, 13, 6, 7, 8, 9, 16, 17, 10, 11, 12, 14};
@@ -140,20 +142,9 @@ void frmConsPesosSalida::pConstruye() {
     ayuda->hide();
     Boton[7] = ayuda;
 
-    auto* abajo = new QHBoxLayout;
-    raiz->addLayout(abajo, 1);
-    TaskPanel = new clsTaskPanel(this);
-    TaskPanel->setObjectName(S("TaskPanel"));
-    TaskPanel->setFixedWidth(fPixeles(3300));
-    abajo->addWidget(TaskPanel);
-    auto* derecha = new QVBoxLayout;
-    abajo->addLayout(derecha, 1);
-    auto* captionTitle = new QLabel(S("Consulta de Pesos Salida"), this);
-    captionTitle->setObjectName(S("captionTitle"));
-    derecha->addWidget(captionTitle);
-    elGrid = new clsReportControl(this);
-    elGrid->setObjectName(S("elGrid"));
-    derecha->addWidget(elGrid, 1);
+    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Consulta de Pesos Salida"));
+    TaskPanel = cuerpo.TaskPanel;
+    elGrid = cuerpo.elGrid;
     connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreAnimal(fila); });
 }
 
@@ -217,20 +208,7 @@ void frmConsPesosSalida::pPreparaGridPesos() {
 
 void frmConsPesosSalida::pCarga() {
     PrimeraVez = true;
-    const int anio = QDate::currentDate().year();
-    for (int a = 2000; a <= anio + 1; ++a) CmbAnio->addItem(QString::number(a));
-    CmbAnio->addItem(S("Todos los Años"));
-    CmbAnio->setCurrentIndex(CmbAnio->count() - 1);
-    bool bien = false;
-    const int ejercicio = gConfiguracion().Ejercicio.trimmed().toInt(&bien);
-    // the month names of the system's own language
-    const QLocale local = QLocale::system();
-    for (int m = 1; m <= 12; ++m) {
-        const QDate d(bien && ejercicio > 0 ? ejercicio : anio, m, 1);
-        CmbMes->addItem(QString::asprintf("%02d", m) + S("| ") + local.toString(d, S("MMMM")));
-    }
-    CmbMes->addItem(S("Todos los Meses"));
-    CmbMes->setCurrentIndex(CmbMes->count() - 1);
+    pLlenaAniosMeses(CmbAnio, CmbMes);
     chkTodos->setChecked(true);
     optExp[0]->setChecked(true);
     pCreaPanelTareas();

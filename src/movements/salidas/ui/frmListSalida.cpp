@@ -46,10 +46,16 @@ frmListSalida::frmListSalida(QWidget* parent) : clsVentanaDatos(S("frmListSalida
 
 void frmListSalida::pConstruye() {
     setWindowTitle(S("Listado Estimacion Salida Ganado."));
+    // laid out to fit a screen of 768 lines: tight rows, the generator's name beside the heading,
+    // the progress beside the buttons
     auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(new QLabel(S("Seleccione los criterios a Imprimir"), this));
+    auto* cabecera = new QHBoxLayout;
+    raiz->addLayout(cabecera);
+    cabecera->addWidget(new QLabel(S("Seleccione los criterios a Imprimir"), this));
+    cabecera->addStretch(1);
     for (int i = 0; i < clsCriteriosSalida::kCampos; ++i) fAnadeCampo();
     auto* rejilla = new QGridLayout;
+    rejilla->setVerticalSpacing(2);
     raiz->addLayout(rejilla);
     int fila = 0;
     const QString ayuda = clsCriteriosSalida::pListaCodigosSelector();
@@ -87,14 +93,18 @@ void frmListSalida::pConstruye() {
     }
     NomGen = new QLabel(this);
     NomGen->setObjectName(S("NomGen"));
-    raiz->addWidget(NomGen);
+    cabecera->addWidget(NomGen);
 
     auto* opciones = new QHBoxLayout;
     raiz->addLayout(opciones);
+    // the farms choice and the integrations' grouping share the first column
+    auto* primera = new QVBoxLayout;
+    opciones->addLayout(primera);
     chkTodas = new QCheckBox(S("Todas las Explotaciones"), this);
-    opciones->addWidget(chkTodas);
+    primera->addWidget(chkTodas);
     frmOrden = new QGroupBox(S(" Ordenado Por "), this);
     auto* o = new QGridLayout(frmOrden);
+    o->setVerticalSpacing(2);
     const char* ordenes[8] = {"Por Corral", "Por Fecha de Alta", "Por Codigo", "Por Fecha Nacimiento",
                               "Por Edad", "Por Nº Abreviado", "Por Fecha Salida", "Por Nº de Lote"};
     for (int i = 0; i < 8; ++i) {
@@ -105,6 +115,7 @@ void frmListSalida::pConstruye() {
     opciones->addWidget(frmOrden);
     frmAgrupa = new QGroupBox(S(" Agrupado por "), this);
     auto* a = new QGridLayout(frmAgrupa);
+    a->setVerticalSpacing(2);
     CheckBox1 = new QCheckBox(S("Mostrar solo Totales"), frmAgrupa);
     a->addWidget(CheckBox1, 0, 0, 1, 2);
     const char* grupos[6] = {"Guia de Alta", "Nº de Lote", "Fecha de Alta", "Por Edad", "Por Fecha de Nacimiento",
@@ -120,7 +131,8 @@ void frmListSalida::pConstruye() {
     auto* ig = new QVBoxLayout(integra);
     chkIntegracion = new QCheckBox(S("Agrupado por Raza de Trabajo/Mes/Nº de Lote"), integra);
     ig->addWidget(chkIntegracion);
-    opciones->addWidget(integra);
+    primera->addWidget(integra);
+    primera->addStretch(1);
     connect(chkIntegracion, &QCheckBox::toggled, this, [this](bool si) {
         frmOrden->setEnabled(!si);
         frmAgrupa->setEnabled(!si);
@@ -128,9 +140,9 @@ void frmListSalida::pConstruye() {
     Proceso = new QProgressBar(this);
     Proceso->setObjectName(S("Proceso"));
     Proceso->setValue(0);
-    raiz->addWidget(Proceso);
     auto* botones = new QHBoxLayout;
     raiz->addLayout(botones);
+    botones->addWidget(Proceso, 1);
     Boton.resize(8);
     auto* salir = new QPushButton(S("Salir"), this);
     auto* imprimir = new QPushButton(S("Imprimir"), this);

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/ui/clsEtiquetaNombre.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -78,8 +79,10 @@ ATrasExp::ATrasExp(QWidget* parent) : clsVentanaDatos(S("ATrasExp"), parent) {
     rejilla->addWidget(new QLabel(S("Nº Provisional........:"), Fondo), 0, 0);
     rejilla->addWidget(CombGuia, 0, 1);
     for (int i = 0; i < 8; ++i) {
-        auto* l = new QLabel(Fondo);
+        QLabel* l = new clsEtiquetaNombre(Fondo);
         l->setObjectName(S("Label2_%1").arg(i));
+        // room for a whole name as the lookups give it (29 capitals)
+        l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QString(29, QLatin1Char('N'))));
         Label2 << l;
     }
     for (int i = 0; i <= 10; ++i) {

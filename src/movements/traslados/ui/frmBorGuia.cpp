@@ -1,4 +1,5 @@
 #include "movements/traslados/ui/frmBorGuia.h"
+#include "platform/ui/Medidas.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -118,6 +119,8 @@ void frmBorGuia::pBoton(int indice) {
     if (!w) return;
     QMdiArea* area = nullptr;
     for (QWidget* x = this; x && !area; x = x->parentWidget()) area = qobject_cast<QMdiArea*>(x);
-    if (area) area->addSubWindow(w)->show();
+    QMdiSubWindow* marco = area ? area->addSubWindow(w) : nullptr;
+    if (marco) marco->show();
     w->show();
+    if (marco) pAjustaAlArea(marco);
 }

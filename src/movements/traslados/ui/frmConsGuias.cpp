@@ -91,7 +91,7 @@ void frmConsGuias::pConstruye() {
     raiz->addLayout(abajo, 1);
     TaskPanel = new clsTaskPanel(this);
     TaskPanel->setObjectName(S("TaskPanel"));
-    TaskPanel->setFixedWidth(fPixeles(3000));
+    TaskPanel->setMinimumWidth(fPixeles(3000));
     abajo->addWidget(TaskPanel);
     treLista = new QTreeWidget(this);
     treLista->setObjectName(S("treLista"));

@@ -1,4 +1,4 @@
-#include "movements/salidas/clsVisitaExplotacion.h"
+#include "masters/clsVisitaExplotacion.h"
 
 #include <algorithm>
 

@@ -1,0 +1,418 @@
+#include "herd/ConsultaCenso.h"
+
+#include "common/Globales.h"
+#include "common/Rutinas.h"
+#include "framework/CondicionesConsulta.h"
+#include "herd/ServiciosLibro.h"
+#include "masters/clsVisitaExplotacion.h"
+#include "platform/DialectoSQL.h"
+#include "platform/TiposBD.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsLectorFilas.h"
+#include "platform/clsModeloReport.h"
+#include "reports/clsCrystal11.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// The number typed in a field; false when it is empty or no number.
+bool fNumero(const QString& texto, double& numero) {
+    return !texto.trimmed().isEmpty() && fNumeroTecleado(texto.trimmed(), numero);
+}
+
+QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
+
+// code + ' ' + name, Null when either is (as the grid shows it: empty).
+QString fCodigoNombre(const clsConexionBD& con, const char* codigo, const char* nombre) {
+    return fConcatenaSQL(con, {S(codigo), S("' '"), S(nombre)});
+}
+
+// The FROM of the census query with its catalogues, LinMadres only for the weaning dates.
+QString fDesdeCenso(bool destete) {
+    QString r = S(" FROM Ganado LEFT JOIN Razas ON Razas.Codigo = Ganado.Raza"
+                  " LEFT JOIN Procedencias ON Procedencias.Codigo = Ganado.Procedencia"
+                  " LEFT JOIN Causas ON Causas.Codigo = Ganado.CausaAlt");
+    if (destete) r += S(" LEFT JOIN LinMadres ON LinMadres.CodHijo = Ganado.Codigo AND LinMadres.IdExp = Ganado.IdExp");
+    return r + S(" LEFT JOIN Lotes ON Lotes.Codigo = Ganado.NumLote WHERE Ganado.IdExp = ?");
+}
+
+// ---- the changeable fields ----
+struct CambioCenso {
+    const char* entrada;
+    const char* ganado;
+    const char* historico;
+    const char* madres;       // "" not written
+    const char* maestro;      // the value must be a code of this table ("" none)
+    const char* ayuda;        // lookup list of the value ("" none)
+    const char* tablaAyuda;
+    enum Clase { Texto, Fecha, Sexo } clase;
+};
+const CambioCenso kCambios[] = {
+    {"ClavControl", "ClavControl", "ClavControl", "", "Claves", "Select * From Claves", "Claves", CambioCenso::Texto},
+    {"Raza", "Raza", "Raza", "Raza", "Razas", "Select * From Razas", "Razas", CambioCenso::Texto},
+    {"GuiaAlta", "GuiaAlta", "GuiaAlta", "DSOA", "", "", "", CambioCenso::Texto},
+    {"CausaAlt", "CausaAlt", "CausaAlta", "", "Causas", "Select * From Causas", "Causas", CambioCenso::Texto},
+    {"Procedencia", "Procedencia", "Procedencia", "Procedencia", "Procedencias", "Select * From Procedencias",
+     "Procedencias", CambioCenso::Texto},
+    {"Observa", "Observa", "Observa", "Observaciones", "", "", "", CambioCenso::Texto},
+    {"Corral", "NumLote", "NumLote", "Lote", "Lotes", "Select * From Lotes", "Lotes", CambioCenso::Texto},
+    {"Fecha Corral", "FechaLote", "FechaLote", "", "", "", "", CambioCenso::Fecha},
+    {"Sexo", "Macho", "Sexo", "Sexo", "", "", "", CambioCenso::Sexo},
+    {"FechaAlt", "FechaAlt", "FechaAlta", "FecAlta", "", "", "", CambioCenso::Fecha},
+    {"Nº de Lote", "SerieLote", "SerieLote", "SerieLote", "", "", "", CambioCenso::Texto},
+    {"Raza de Trabajo", "RazaTrabajo", "RazaTrabajo", "RazaTrabajo", "", "Select * From RazaTra", "RazaTra",
+     CambioCenso::Texto},
+    {"Tipo de Animal", "TipoAnimal", "TipoAnimal", "TipoAnimal", "", "Select * From TipoAnimal", "TipoAnimal",
+     CambioCenso::Texto},
+};
+constexpr int kNumCambios = int(sizeof(kCambios) / sizeof(kCambios[0]));
+constexpr int kCambioFechaAlta = 9;
+
+const QStringList kOrdenes = {S("Corral"), S("Fecha de Alta"), S("Codigo"), S("F. Nacimiento"), S("Edad"),
+                              S("Nº Abreviado"), S("Nº Hoja"), S("Nº de Lote"), S("Guía de Alta")};
+}  // namespace
+
+// ---- the query ----
+
+bool fFiltraDestete(const clsFiltroCenso& f) {
+    return !f.campo.value(23).trimmed().isEmpty() && !f.campo.value(24).trimmed().isEmpty();
+}
+
+void pCondicionesCenso(const clsFiltroCenso& f, clsCondicionesConsulta& c) {
+    const auto t = [&](int i) { return f.campo.value(i); };
+    c.mHoy = f.hoy;
+    c.pContiene(S("Ganado.Codigo"), t(0));
+    c.pIgual(S("Ganado.NumAbre"), t(1));
+    c.pIgual(S("Ganado.CausaAlt"), t(2));
+    c.pIgual(S("Ganado.Raza"), t(3));
+    c.pIgual(S("Ganado.NumLote"), t(4));
+    c.pIgual(S("Ganado.Procedencia"), t(5));
+    c.pIgual(S("Ganado.GuiaAlta"), t(6));
+    c.pIgual(S("Ganado.ClavControl"), t(8));
+    c.pEntreFechas(S("Ganado.FechaNac"), t(9), t(10));
+    c.pEntreFechas(S("Ganado.FechaAlt"), t(11), t(12));
+    if (fFiltraDestete(f)) c.pEntreFechas(S("LinMadres.FecDestete"), t(23), t(24));
+    c.pIgual(S("Ganado.NumLidia"), t(13));
+    c.pContiene(S("Ganado.CodAsoc1"), t(14));
+    c.pContiene(S("Ganado.CodAsoc2"), t(15));
+    c.pContiene(S("Ganado.ExplotaOrigen"), t(16));
+    c.pIgual(S("Ganado.SerieLote"), t(17));
+    c.pIgual(S("Ganado.RazaTrabajo"), t(19));
+    c.pIgual(S("Ganado.TipoAnimal"), t(18));
+    c.pIgual(S("Ganado.Granja"), t(22));
+    c.pContiene(S("Ganado.Observa"), t(25));
+    double desde = 0, hasta = 0;
+    if (fNumero(t(20), desde) && fNumero(t(21), hasta)) c.pEntreMeses(S("Ganado.FechaNac"), desde, hasta);
+    if (fNumero(t(26), desde) && fNumero(t(27), hasta)) c.pEntreMeses(S("Ganado.FechaAlt"), desde, hasta);
+    if (f.sexo == S("M") || f.sexo == S("H")) c.pCondicion(S(" Ganado.Macho = ? "), {f.sexo});
+    c.pAnio(S("Ganado.FechaAlt"), f.anio);
+    c.pMes(S("Ganado.FechaAlt"), f.mes);
+}
+
+void pDameSQLCenso(const clsFiltroCenso& filtro, QString& sql, QVariantList& valores) {
+    const clsConexionBD& con = gConFiches();
+    clsCondicionesConsulta c(con);
+    pCondicionesCenso(filtro, c);
+    QString condiciones;
+    c.pUneCondiciones(condiciones);
+    sql = S("SELECT Ganado.Codigo, Ganado.FechaNac, Ganado.Macho, ") + fCodigoNombre(con, "Ganado.Raza", "Razas.Nombre") +
+          S(", Ganado.FechaAlt, ") + fCodigoNombre(con, "Ganado.Procedencia", "Procedencias.Nombre") + S(", ") +
+          fCodigoNombre(con, "Ganado.CausaAlt", "Causas.Nombre") +
+          S(", Ganado.GuiaAlta, Ganado.NumAbre, Ganado.CodAsoc1, Ganado.CodAsoc2, Ganado.NumHojCens, "
+            "Ganado.ExplotaOrigen, Ganado.GuiaBaja, Ganado.SerieLote, ") +
+          fCodigoNombre(con, "Ganado.NumLote", "Lotes.Nombre") + fDesdeCenso(fFiltraDestete(filtro)) + condiciones;
+    valores = QVariantList{fFarm()} + c.fValores();
+}
+
+bool fLeeGridCenso(const QString& sql, const QVariantList& valores, const QDate& hoy, clsModeloReport& modelo,
+                   int& leidas, QString& error, const std::function<void(int, int)>& progreso) {
+    leidas = 0;
+    clsLectorFilas q(gConFiches(), sql, valores);
+    if (!q.fValida()) {
+        error = q.fError();
+        return false;
+    }
+    const int total = qMax(0, q.fTotal());
+    const QString macho = S("MACHO"), hembra = S("HEMBRA"), marca = S("1"), baja = S(".");
+    // The texts that repeat down the rows are made once: the days, the ages, the sheet numbers.
+    QHash<qint64, QString> dias;
+    QHash<int, QString> edades;
+    QHash<double, QString> hojas;
+    const auto textoDia = [&dias](const QDate& d) {
+        auto i = dias.constFind(d.toJulianDay());
+        if (i == dias.constEnd()) i = dias.insert(d.toJulianDay(), d.toString(S("dd/MM/yyyy")));
+        return i.value();
+    };
+    // the rows are written straight into the model, shown (or taken away) at the end
+    modelo.pInicia();
+    while (q.fSiguiente()) {
+        ++leidas;
+        if (progreso && leidas % 500 == 0) progreso(leidas, total);
+        if (q.fNulo(0)) continue;
+        const clsModeloReport::Celdas fila = modelo.fNuevaFila(CeldaCenso::Total);
+        QVariant* v = fila.valores;
+        QString* t = fila.textos;
+        // a text cell's text is its value's
+        const auto texto = [&](int celda, const QString& s) { v[celda] = s; };
+        const auto fecha = [&](int celda, int columna) {
+            const QDate d = q.fFecha(columna);
+            if (d.isValid()) {
+                v[celda] = d;
+                t[celda] = textoDia(d);
+            }
+            return d;
+        };
+        v[CeldaCenso::Marca] = true;
+        t[CeldaCenso::Marca] = marca;
+        texto(CeldaCenso::Codigo, q.fTexto(0));
+        const QDate nacido = fecha(CeldaCenso::FechaNac, 1);
+        texto(CeldaCenso::Sexo,
+              q.fNulo(2) ? QString() : (q.fTextoComun(2).trimmed() == QLatin1String("H") ? hembra : macho));
+        texto(CeldaCenso::Raza, q.fTextoComun(3));
+        const QDate alta = fecha(CeldaCenso::FechaAlta, 4);
+        for (int c = 6; c <= 11; ++c) texto(c, q.fTextoComun(c - 1));
+        const int edad = nacido.isValid() && alta.isValid() ? fMeses(nacido, hoy) : 0;
+        auto e = edades.constFind(edad);
+        if (e == edades.constEnd()) e = edades.insert(edad, QString::number(edad));
+        v[CeldaCenso::Edad] = edad;
+        t[CeldaCenso::Edad] = e.value();
+        if (!q.fNulo(11)) {
+            const double hoja = q.fNumero(11);
+            auto h = hojas.constFind(hoja);
+            if (h == hojas.constEnd()) h = hojas.insert(hoja, QString::number(hoja, 'g', 15));
+            v[13] = hoja;
+            t[13] = h.value();
+        }
+        texto(14, q.fTextoComun(12));
+        texto(CeldaCenso::BajaProvisional, q.fTextoComun(13).trimmed().isEmpty() ? QString() : baja);
+        texto(CeldaCenso::Lote, q.fTextoComun(14));
+        texto(CeldaCenso::Corral, q.fTextoComun(15));
+    }
+    if (!q.fError().isEmpty()) {
+        // a failed read leaves the model as it was
+        modelo.pDescarta();
+        error = q.fError();
+        return false;
+    }
+    modelo.pPuebla();
+    if (progreso) progreso(leidas, qMax(total, leidas));
+    return true;
+}
+
+// ---- bulk modification ----
+
+QStringList fEntradasCambioCenso() {
+    QStringList r;
+    for (const CambioCenso& c : kCambios) r << S(c.entrada);
+    return r;
+}
+
+QString fAyudaCambioCenso(int entrada, QString& tabla) {
+    tabla.clear();
+    if (entrada < 0 || entrada >= kNumCambios) return QString();
+    tabla = S(kCambios[entrada].tablaAyuda);
+    return S(kCambios[entrada].ayuda);
+}
+
+bool fValidaCambioCenso(int entrada, QString& valor, QString& mensaje) {
+    valor = valor.toUpper();
+    if (entrada < 0 || entrada >= kNumCambios) return true;
+    const CambioCenso& c = kCambios[entrada];
+    if (c.clase == CambioCenso::Fecha) {
+        if (valor.trimmed().isEmpty()) valor = QDate::currentDate().toString(S("dd/MM/yyyy"));
+        bool bien = false;
+        pValidaFecha(valor, bien);
+        if (!bien || !fFechaDeTexto(valor).isValid()) {
+            mensaje = S("Formato de Fecha Incorrecto");
+            return false;
+        }
+        return true;
+    }
+    // The census keeps only "M" and "H" for the sex.
+    if (c.clase == CambioCenso::Sexo && valor.trimmed() != S("M") && valor.trimmed() != S("H")) {
+        mensaje = S("Codigo Incorrecto");
+        return false;
+    }
+    if (*c.maestro &&
+        !gConTablas().fExiste(S("SELECT Codigo FROM ") + S(c.maestro) + S(" WHERE Codigo = ?"), {valor.trimmed()})) {
+        mensaje = S("Codigo Incorrecto");
+        return false;
+    }
+    return true;
+}
+
+bool fModificaCenso(int entrada, const QString& valor, const QStringList& codigos, bool& cuentaFallida, QString& error,
+                    const std::function<void(int)>& progreso) {
+    cuentaFallida = false;
+    error.clear();
+    if (entrada < 0 || entrada >= kNumCambios) return false;
+    const CambioCenso& c = kCambios[entrada];
+    const QVariant v = c.clase == CambioCenso::Fecha ? QVariant(fFechaDeTexto(valor.trimmed()))
+                       : c.clase == CambioCenso::Sexo ? QVariant(valor.trimmed().toUpper())
+                                                      : QVariant(valor.toUpper());
+    clsConexionBD& con = gConFiches();
+    const QString farm = fFarm();
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) {
+        error = con.fUltimaDescripcion();
+        return false;
+    }
+    // The lines of the animal's current stay: those of its census entry date.
+    const QString estancia =
+        S(" WHERE Codigo = ? AND IdExp = ? AND FechaAlta = (SELECT FechaAlt FROM Ganado WHERE Codigo = ? AND IdExp = ?)");
+    const QString historico = S("UPDATE HistGana SET ") + S(c.historico) + S(" = ?") + estancia;
+    const QString fechaEntrada = S("UPDATE HistGana SET Fecha = ?") + estancia + S(" AND Alta_Baja = 'A'");
+    const QString censo = S("UPDATE Ganado SET ") + S(c.ganado) + S(" = ? WHERE Codigo = ? AND IdExp = ?");
+    const QString madres = *c.madres ? S("UPDATE CabMadres SET ") + S(c.madres) + S(" = ? WHERE Codigo = ? AND IdExp = ?")
+                                     : QString();
+    int hechos = 0;
+    for (const QString& codigo : codigos) {
+        // the history first: its stay is found through the census entry date before it changes
+        if (entrada == kCambioFechaAlta && !con.fSentencia(fechaEntrada, {v, codigo, farm, codigo, farm})) break;
+        if (!con.fSentencia(historico, {v, codigo, farm, codigo, farm})) break;
+        if (!con.fSentencia(censo, {v, codigo, farm})) break;
+        if (!madres.isEmpty() && !con.fSentencia(madres, {v, codigo, farm})) break;
+        ++hechos;
+        if (progreso) progreso(hechos);
+    }
+    if (hechos < codigos.size()) {
+        error = con.fUltimaDescripcion();
+        return false;
+    }
+    if (c.clase == CambioCenso::Sexo) {
+        QString mensaje, texto;
+        if (!fRecuentaExplotacion(con, farm, mensaje, texto)) {
+            cuentaFallida = mensaje == S("Error en fichero de Ganado");
+            error = cuentaFallida ? texto : mensaje;
+            return false;
+        }
+    }
+    if (!unidad.fConfirma()) {
+        error = con.fUltimaDescripcion();
+        return false;
+    }
+    return true;
+}
+
+// ---- printing ----
+
+void pCreaTempCensoGana(const QString& tabla, bool& ok, const QStringList& codigos, QString* error) {
+    static const clsCampoTrabajo campos[] = {{"Codigo", TipoJet::Texto, 20}};
+    QVector<QVector<QVariant>> filas;
+    filas.reserve(codigos.size());
+    for (const QString& c : codigos) filas.append({c});
+    QString e;
+    if (!fLlenaTablaTrabajo(tabla, campos, 1, filas, e)) {
+        ok = false;
+        if (error) *error = e;
+    }
+}
+
+QStringList fOrdenesCenso() { return kOrdenes; }
+
+QStringList fCamposOrdenCenso(int orden) {
+    switch (orden) {
+    case 0: return {S("{Ganado.NumLote}"), S("{Ganado.FechaAlt}"), S("{Ganado.Codigo}")};
+    case 1: return {S("{Ganado.FechaAlt}"), S("{Ganado.Codigo}")};
+    case 3: return {S("{Ganado.FechaNac}"), S("{Ganado.FechaAlt}"), S("{Ganado.Codigo}")};
+    case 4: return {S("{@Edad}"), S("{Ganado.Codigo}")};
+    case 5: return {S("{Ganado.NumAbre}"), S("{Ganado.Codigo}")};
+    case 6: return {S("{Ganado.NumHojCens}"), S("{Ganado.Codigo}"), S("{Ganado.FechaAlt}")};
+    case 7: return {S("{Ganado.SerieLote}"), S("{Ganado.Codigo}")};
+    case 8: return {S("{Ganado.GuiaAlta}"), S("{Ganado.Codigo}"), S("{Ganado.FechaAlt}")};
+    default: return {S("{Ganado.Codigo}"), S("{Ganado.FechaAlt}")};
+    }
+}
+
+bool fImprimeCenso(bool codigosBarras, int orden, const QString& titulo, bool graficos, const QString& rutaExporta) {
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() + (codigosBarras ? S("\\LCenActuCodB_C.RPT") : S("\\LCenActu_C.RPT"));
+    if (!rutaExporta.isEmpty()) {
+        informe.bExporta = true;
+        informe.iFormato = 0;
+        informe.mRuta = rutaExporta;
+    }
+    const QStringList campos = fCamposOrdenCenso(orden);
+    QStringList tablas;
+    QVector<int> sentidos;
+    for (int i = 0; i < campos.size(); ++i) {
+        tablas << S("Ganado");
+        sentidos << 0;
+    }
+    informe.mFormula = (S("{Ganado.IdExp} = ") + fEntreComillas(fFarm())).trimmed();
+    return informe.fnCRView({S("Explotacion"), S("Titulo2"), S("Titulo"), S("Graficos")},
+                            {gConfiguracion().NombreExplotacion.trimmed(), QString(), titulo,
+                             graficos ? S("S") : S("N")},
+                            tablas, campos, sentidos);
+}
+
+// ---- summaries ----
+
+void pDameSQLSexoRaza(const clsFiltroCenso& filtro, QString& sql, QVariantList& valores) {
+    const clsConexionBD& con = gConFiches();
+    clsCondicionesConsulta c(con);
+    pCondicionesCenso(filtro, c);
+    QString condiciones;
+    c.pUneCondiciones(condiciones);
+    // every animal counts: a breed missing from Razas shows its code alone
+    sql = S("SELECT Ganado.Macho, ") +
+          fConcatenaSQL(con, {S("Ganado.Raza"), S("' '"), S("COALESCE(Razas.Nombre, '')")}) +
+          S(", COUNT(*)") + fDesdeCenso(fFiltraDestete(filtro)) + condiciones;
+    valores = QVariantList{fFarm()} + c.fValores();
+}
+
+QString fGrupoSexoRaza() { return S(" GROUP BY Ganado.Macho, Ganado.Raza, Razas.Nombre ORDER BY Ganado.Raza"); }
+
+bool fCuentaSexoRaza(const QString& sql, const QVariantList& valores, QVector<clsCuentaSexoRaza>& filas,
+                     QString& error) {
+    clsConexionBD& con = gConFiches();
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!con.fDameMatriz(sql, valores, m, n)) {
+        if (con.fUltimoError() == 0) return true;  // no row: no group for that sex
+        error = con.fUltimaDescripcion();
+        return false;
+    }
+    int total = 0;
+    for (const auto& f : m) total += f.value(2).toInt();
+    for (const auto& f : m) {
+        clsCuentaSexoRaza r;
+        r.grupo = (f.value(0).toString().trimmed() == S("M") ? S("MACHOS   ") : S("HEMBRAS   ")) + QString::number(total);
+        r.raza = f.value(1).toString().trimmed();
+        r.cantidad = f.value(2).toInt();
+        filas.append(r);
+    }
+    return true;
+}
+
+bool fMediaAnimalesDia(const QDate& desde, const QDate& hasta, double& media, QString& error,
+                       const std::function<void(int, int)>& progreso) {
+    media = 0;
+    if (!desde.isValid() || !hasta.isValid() || hasta < desde) return true;
+    clsConexionBD& con = gConFiches();
+    const int dias = int(desde.daysTo(hasta)) + 1;
+    // The day as a whole: an entry made at any time of it counts that day.
+    const QString censo = S("SELECT COUNT(*) FROM Ganado WHERE FechaAlt < ?");
+    const QString bajas = S("SELECT COUNT(*) FROM HistGana WHERE FechaAlta < ? AND FechaBaja >= ? AND Alta_Baja = 'B'");
+    double suma = 0;
+    int contados = 0;
+    for (QDate dia = desde; dia <= hasta; dia = dia.addDays(1)) {
+        QVector<QVariant> fila;
+        bool hay = false;
+        if (!con.fPrimeraFila(censo, {dia.addDays(1)}, fila, hay)) {
+            error = con.fUltimaDescripcion();
+            return false;
+        }
+        suma += hay ? fila.value(0).toDouble() : 0;
+        if (!con.fPrimeraFila(bajas, {dia.addDays(1), dia}, fila, hay)) {
+            error = con.fUltimaDescripcion();
+            return false;
+        }
+        suma += hay ? fila.value(0).toDouble() : 0;
+        ++contados;
+        if (progreso) progreso(contados, dias);
+    }
+    media = contados ? suma / contados : 0;
+    return true;
+}

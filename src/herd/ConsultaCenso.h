@@ -1,0 +1,104 @@
+#pragma once
+// The census query of the working farm: the filter panel turned into one SELECT over Ganado and
+// its catalogues (every filled filter applies, every value bound), the rows of its grid, the
+// bulk modification of one field of the ticked animals (one unit of work over the census, the
+// history of each animal's current stay, the dam cards and the farm's totals), the work table
+// of its print, the count by sex and breed, and the mean number of animals per day.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+
+class clsCondicionesConsulta;
+class clsConexionBD;
+class clsModeloReport;
+
+// The filter panel as the user left it.
+struct clsFiltroCenso {
+    static constexpr int kCampos = 28;
+    // The texts of Campo(0) ... Campo(27) (Campo(7) is the bulk modification's value).
+    QStringList campo = QStringList(QVector<QString>(kCampos).toList());
+    QString sexo;   // "M" Machos, "H" Hembra, "" Todos
+    int anio = 0;   // the entry year, 0 every year
+    int mes = 0;    // the entry month, 0 every month
+    QDate hoy = QDate::currentDate();  // the day ages and months on the farm count to
+};
+
+// The conditions of the filter panel, in the window's order (code, short number, cause, breed,
+// pen, origin, entry guide, control key, birth dates, entry dates, weaning dates, "Lidia"
+// number, associated codes, farm of origin, purchase batch, working breed, animal type, farm
+// unit, remarks, age, months on the farm, sex, entry year, entry month). A pair of fields puts
+// its condition only when both are filled (ages and months only with two numbers).
+void pCondicionesCenso(const clsFiltroCenso& filtro, clsCondicionesConsulta& c);
+// True when the weaning dates are filled, so that the query joins LinMadres.
+bool fFiltraDestete(const clsFiltroCenso& filtro);
+
+// The grid query: sixteen columns (code, birth date, sex, breed code and name, entry date,
+// origin code and name, cause code and name, entry guide, short number, associated codes 1
+// and 2, census sheet, farm of origin, exit guide, purchase batch, pen code and name) of the
+// working farm's census, with the filter's conditions.
+void pDameSQLCenso(const clsFiltroCenso& filtro, QString& sql, QVariantList& valores);
+
+// The cells of a grid row, by the column they stand in: the selection mark, the 14 cells of
+// the animal, then the purchase batch and the pen, and last the provisional-exit marker (".").
+namespace CeldaCenso {
+constexpr int Marca = 0, Codigo = 1, FechaNac = 2, Sexo = 3, Raza = 4, FechaAlta = 5, Edad = 12, Lote = 15,
+              Corral = 16, BajaProvisional = 17, Total = 18;
+}
+// Reads the grid query and appends its rows to the model (ticked), as one load of the model.
+// leidas: the rows read. False with the error's text (the model keeps what it had before).
+bool fLeeGridCenso(const QString& sql, const QVariantList& valores, const QDate& hoy, clsModeloReport& modelo,
+                   int& leidas, QString& error, const std::function<void(int, int)>& progreso = {});
+
+// ---- bulk modification ----
+// The entries of the list of changeable fields, in its order.
+QStringList fEntradasCambioCenso();
+// The lookup list of an entry's value ("" none) and its table.
+QString fAyudaCambioCenso(int entrada, QString& tabla);
+// The check of the value typed for an entry: upper-cased; the two dates completed (today when
+// empty); the master codes looked up; the sex "M" or "H". False with the refusal.
+bool fValidaCambioCenso(int entrada, QString& valor, QString& mensaje);
+// Gives every animal of `codigos` (codes of the working farm's census) the value of the entry:
+// its census row, the lines of its current stay in the history (the lines whose entry date is
+// the census entry date; for the entry date also the entry line's date), its dam card, and for
+// the sex the farm's male and female totals, all in one unit of work. False, with nothing
+// written, after a failing statement; cuentaFallida tells a failing count of the census.
+// `progreso` hears of each animal done.
+bool fModificaCenso(int entrada, const QString& valor, const QStringList& codigos, bool& cuentaFallida,
+                    QString& error, const std::function<void(int)>& progreso = {});
+
+// ---- printing ----
+// (Re)makes the session's work table `tabla` (one column Codigo, text 20) with the codes, all
+// or nothing; ok false on failure, with the error's text.
+void pCreaTempCensoGana(const QString& tabla, bool& ok, const QStringList& codigos = {}, QString* error = nullptr);
+// The sort fields of a listing order (0 "Corral" ... 8 "Guía de Alta"), all on Ganado.
+QStringList fOrdenesCenso();
+QStringList fCamposOrdenCenso(int orden);
+// Prints the census listing of the codes in TempCensoGana: LCenActuCodB_C with bar codes, else
+// LCenActu_C; the working farm's rows in the chosen order; with rutaExporta a PDF there.
+bool fImprimeCenso(bool codigosBarras, int orden, const QString& titulo, bool graficos,
+                   const QString& rutaExporta = QString());
+
+// ---- summaries ----
+// The count by sex and breed of the filter's animals (every animal counts, a breed missing
+// from Razas too): the SELECT with its WHERE, without the grouping.
+void pDameSQLSexoRaza(const clsFiltroCenso& filtro, QString& sql, QVariantList& valores);
+struct clsCuentaSexoRaza {
+    QString grupo;   // "MACHOS   n" or "HEMBRAS   n" (n the total of its sex)
+    QString raza;    // breed code and name
+    int cantidad = 0;
+};
+// The grouping of the count query (by sex and breed).
+QString fGrupoSexoRaza();
+// The rows of one count query (the criterion, a sex condition and the grouping), appended to
+// `filas`, each with the total of that query in its group caption. False with the error's text.
+bool fCuentaSexoRaza(const QString& sql, const QVariantList& valores, QVector<clsCuentaSexoRaza>& filas,
+                     QString& error);
+// The mean number of animals present per day from `desde` to `hasta`, both included: for
+// each day the census animals entered by then and the animals whose exit line shows them
+// present that day. 0 for an empty period. False with the error's text.
+bool fMediaAnimalesDia(const QDate& desde, const QDate& hasta, double& media, QString& error,
+                       const std::function<void(int, int)>& progreso = {});

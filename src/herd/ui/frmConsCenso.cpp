@@ -1,0 +1,753 @@
+#include "herd/ui/frmConsCenso.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "common/clsRegistroVentanas.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/CombosAnioMes.h"
+#include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/FFechas.h"
+#include "framework/ui/Formularios.h"
+#include "herd/ui/frmConsultaCenso.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/Medidas.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+#include "schema/CopiaTablasBD.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+constexpr int kCampos = clsFiltroCenso::kCampos;
+constexpr int kValorCambio = 7;
+
+// The lookups of the filter fields: query, table, connection (2 shared tables, 3 farm file).
+struct AyudaCampo {
+    int campo;
+    const char* consulta;
+    const char* tabla;
+    int tipo;
+};
+const AyudaCampo kAyudas[] = {
+    {2, "Select * From Causas", "Causas", 2},           {3, "Select * From Razas", "Razas", 2},
+    {4, "Select * From Lotes", "Lotes", 2},             {5, "Select * From Procedencias", "Procedencias", 2},
+    {8, "Select * From Claves", "Claves", 2},           {17, "Select SerieLote From Ganado Group by SerieLote", "Ganado", 3},
+    {18, "Select * From TipoAnimal", "TipoAnimal", 2},  {19, "Select * From RazaTra", "RazaTra", 2},
+    {22, "Select * From Granjas", "Granjas", 2},
+};
+
+// The catalogue fields: the name of the code shown in Desc, else the refusal.
+struct Catalogo {
+    int campo;
+    const char* tabla;
+    const char* prefijo;
+    const char* mensaje;
+};
+const Catalogo kCatalogos[] = {
+    {2, "Causas", "Causa...: ", "Código de Causa no Existe"},
+    {3, "Razas", "Raza..: ", "Código de Raza no Existe"},
+    {4, "Lotes", "Corral....: ", "Código de Corral no Existe"},
+    {5, "Procedencias", "Procedencia...: ", "Código de Procedencia no Existe"},
+    {8, "Claves", "Clave Control....: ", "Clave no Existe"},
+    {18, "TipoAnimal", "Tipo de Animal...: ", "Tipo de Animal no Existe"},
+    {19, "RazaTra", "Raza de Trabajo...: ", "Raza de Trabajo no Existe"},
+};
+
+// The grid's widths are given in the units of the original grid; ours, in a wider font, takes
+// them at 20 twips (1.33 pixels) each so that a date or "HEMBRA" fits its cell.
+constexpr int kTwipsColumna = 20;
+
+// The grid's columns: caption, width, resizable. The last one, narrow and captionless, holds
+// the provisional-exit marker.
+struct Columna {
+    const char* caption;
+    int ancho;
+    bool redimensiona;
+};
+const Columna kColumnas[CeldaCenso::Total] = {
+    {"", 18, false},         {"Codigo", 100, true},  {"F. Nac", 70, true},     {"Sexo", 50, true},
+    {"Raza", 150, true},     {"F.Alta", 70, true},   {"Procedencia", 150, true}, {"Causa", 100, true},
+    {"Guia Alta", 100, true}, {"N. Abre", 50, true}, {"Cod As.1", 50, true},  {"Cod As.2", 50, true},
+    {"Edad", 50, true},      {"Hoja", 40, true},     {"Explot. Origen", 80, true}, {"Lote", 120, true},
+    {"Corral", 100, true},   {"", 18, false},
+};
+
+// The provisional-exit picture of the legend and of the marker cell.
+QIcon fIconoBaja() { return fIconoRecurso(S("GuiaBaja")); }
+}  // namespace
+
+frmConsCenso::frmConsCenso(QWidget* parent) : clsVentanaDatos(S("frmConsCenso"), parent) { pConstruye(); }
+
+void frmConsCenso::pConstruye() {
+    setWindowTitle(S("Consultas de Censo Actual."));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(2, 2, 2, 2);
+
+    auto* SSPanel1 = new QWidget(this);
+    SSPanel1->setObjectName(S("SSPanel1"));
+    auto* rejilla = new QGridLayout(SSPanel1);
+    rejilla->setContentsMargins(2, 2, 2, 2);
+    rejilla->setHorizontalSpacing(4);
+    rejilla->setVerticalSpacing(2);
+    for (int i = 0; i < kCampos; ++i) fAnadeCampo();
+    const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 18, 100, 10, 10, 10, 10, 10, 20,
+                                     20, 20, 20, 18, 4, 4, 4, 4, 4, 10, 10, 100, 4, 4};
+    for (int i = 0; i < kCampos; ++i) Campo[i]->setMaxLength(longitudes[i]);
+    const auto fPon = [&](int fila, int col, const char* rotulo, int campo, int campo2 = -1, bool etiqueta2 = false) {
+        auto* l = new QLabel(S(rotulo), SSPanel1);
+        l->setObjectName(S("Label1"));
+        if (etiqueta2) {
+            l->setObjectName(S("Label2"));
+            l->installEventFilter(this);
+            Label2 << l;
+        }
+        rejilla->addWidget(l, fila, col);
+        if (campo2 >= 0) {
+            auto* par = new QHBoxLayout;
+            par->setSpacing(2);
+            par->addWidget(Campo[campo]);
+            par->addWidget(Campo[campo2]);
+            rejilla->addLayout(par, fila, col + 1);
+        } else {
+            rejilla->addWidget(Campo[campo], fila, col + 1);
+        }
+    };
+    // four columns of a label and its field, so that the panel fits a screen of 1024 x 768
+    fPon(0, 0, "Código..:", 0, -1, true);
+    fPon(0, 2, "Num Abre..:", 1, -1, true);
+    fPon(0, 4, "Causas..:", 2);
+    fPon(0, 6, "Raza..:", 3);
+    fPon(1, 0, "Corral..:", 4);
+    fPon(1, 2, "Procedencia..:", 5);
+    fPon(1, 4, "Guia Alta..:", 6, -1, true);
+    fPon(1, 6, "Clav. Control..:", 8);
+    fPon(2, 0, "Fecha Nac..:", 9, 10);
+    fPon(2, 2, "Fecha Alta..:", 11, 12);
+    fPon(2, 4, "Nº Lidia..:", 13);
+    fPon(2, 6, "Cod. Asoc. 1.:", 14);
+    fPon(3, 0, "Cod. Asoc. 2.:", 15);
+    fPon(3, 2, "Cod. Explot. Origen.:", 16);
+    fPon(3, 4, "Lote..:", 17, -1, true);
+    fPon(3, 6, "Tipo de Animal..:", 18);
+    fPon(4, 0, "Raza de Trabajo..:", 19);
+    fPon(4, 2, "Edad..:", 20, 21);
+    fPon(4, 4, "Granja.:", 22);
+    fPon(4, 6, "Fecha Destete..:", 23, 24);
+    fPon(5, 0, "Observaciones..:", 25, -1, true);
+    fPon(5, 2, "Meses en Explotación.:", 26, 27);
+    for (int i : {0, 16}) pAnchoCrotal(Campo[i]);
+    CmbAnio = new QComboBox(SSPanel1);
+    CmbAnio->setObjectName(S("CmbAnio"));
+    rejilla->addWidget(new QLabel(S("Año Alta...:"), SSPanel1), 5, 4);
+    rejilla->addWidget(CmbAnio, 5, 5);
+    CmbMes = new QComboBox(SSPanel1);
+    CmbMes->setObjectName(S("CmbMes"));
+    CmbMes->setEditable(true);
+    CmbMes->setInsertPolicy(QComboBox::NoInsert);
+    rejilla->addWidget(new QLabel(S("Meses Alta..:"), SSPanel1), 5, 6);
+    rejilla->addWidget(CmbMes, 5, 7);
+    // the field columns share the width; the labels keep theirs
+    for (int col = 1; col <= 7; col += 2) rejilla->setColumnStretch(col, 1);
+    raiz->addWidget(SSPanel1);
+
+    // the options and selection buttons over the legend and the mean per day
+    auto* ssBotones = new QWidget(this);
+    ssBotones->setObjectName(S("ssBotones"));
+    auto* botones = new QVBoxLayout(ssBotones);
+    botones->setContentsMargins(2, 0, 2, 0);
+    botones->setSpacing(2);
+    auto* arriba = new QHBoxLayout;
+    auto* abajo = new QHBoxLayout;
+    botones->addLayout(arriba);
+    botones->addLayout(abajo);
+    auto* sexo = new QGroupBox(ssBotones);
+    auto* capaSexo = new QHBoxLayout(sexo);
+    capaSexo->setContentsMargins(4, 0, 4, 0);
+    chkTodos = new QRadioButton(S("Todos"), sexo);
+    chkTodos->setObjectName(S("chkTodos"));
+    chkMacho = new QRadioButton(S("Machos"), sexo);
+    chkMacho->setObjectName(S("chkMacho"));
+    chkHembras = new QRadioButton(S("Hembra"), sexo);
+    chkHembras->setObjectName(S("chkHembras"));
+    for (auto* b : {chkTodos, chkMacho, chkHembras}) capaSexo->addWidget(b);
+    arriba->addWidget(sexo);
+    chkMantaner = new QCheckBox(S("Mantener datos en la consulta"), ssBotones);
+    chkMantaner->setObjectName(S("chkMantaner"));
+    arriba->addWidget(chkMantaner);
+    chkCodBarras = new QCheckBox(S("Listado con Códigos de Barras"), ssBotones);
+    chkCodBarras->setObjectName(S("chkCodBarras"));
+    arriba->addWidget(chkCodBarras);
+    arriba->addStretch(1);
+    cmdTodos = new QPushButton(S("Seleccionar Todas"), ssBotones);
+    cmdTodos->setObjectName(S("cmdTodos"));
+    cmdDesSelec = new QPushButton(S("Deseleccionar Todas"), ssBotones);
+    cmdDesSelec->setObjectName(S("cmdDesSelec"));
+    for (auto* b : {cmdTodos, cmdDesSelec}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        arriba->addWidget(b);
+    }
+    imagen = new QLabel(ssBotones);
+    imagen->setObjectName(S("imagen"));
+    abajo->addWidget(imagen);
+    auto* Label4 = new QLabel(S("Incluido en Salida Provisional"), ssBotones);
+    Label4->setObjectName(S("Label4"));
+    abajo->addWidget(Label4);
+    abajo->addStretch(1);
+    abajo->addWidget(new QLabel(S("Calculo de animales por día en la explotación"), ssBotones));
+    XpGraphicalPButton1 = new QPushButton(S("..."), ssBotones);
+    XpGraphicalPButton1->setObjectName(S("XpGraphicalPButton1"));
+    XpGraphicalPButton1->setFocusPolicy(Qt::NoFocus);
+    abajo->addWidget(XpGraphicalPButton1);
+    lblDias = new QLabel(S("0,00"), ssBotones);
+    lblDias->setObjectName(S("lblDias"));
+    lblDias->setMinimumWidth(60);
+    abajo->addWidget(lblDias);
+    raiz->addWidget(ssBotones);
+
+    auto* estado = new QHBoxLayout;
+    Desc = new QLabel(ssBotones);
+    Desc->setObjectName(S("Desc"));
+    estado->addWidget(Desc, 1);
+    Progreso = new QProgressBar(this);
+    Progreso->setObjectName(S("Progreso"));
+    Progreso->setValue(0);
+    Progreso->setMaximumHeight(14);
+    estado->addWidget(Progreso, 1);
+    lblTotal = new QLabel(S("Total 0"), this);
+    lblTotal->setObjectName(S("lblTotal"));
+    lblTotal->setMinimumWidth(90);
+    estado->addWidget(lblTotal);
+    raiz->addLayout(estado);
+
+    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Consultas de Censo Actual."));
+    TaskPanel = cuerpo.TaskPanel;
+    captionTitle = cuerpo.captionTitle;
+    elGrid = cuerpo.elGrid;
+    elGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    // the listing details
+    panelDetalle = new QWidget(this);
+    panelDetalle->setObjectName(S("panelDetalle"));
+    auto* pd = new QVBoxLayout(panelDetalle);
+    pd->setContentsMargins(2, 2, 2, 2);
+    pd->addWidget(new QLabel(S("Título del Listado"), panelDetalle));
+    txtTitulo = new QLineEdit(panelDetalle);
+    txtTitulo->setObjectName(S("txtTitulo"));
+    pd->addWidget(txtTitulo);
+    pd->addWidget(new QLabel(S("Orden del Listado"), panelDetalle));
+    cmbOrden = new QComboBox(panelDetalle);
+    cmbOrden->setObjectName(S("cmbOrden"));
+    pd->addWidget(cmbOrden);
+    chkGraficos = new QCheckBox(S("Listado con gráficos"), panelDetalle);
+    chkGraficos->setObjectName(S("chkGraficos"));
+    pd->addWidget(chkGraficos);
+
+    // the bulk modification
+    panelModif = new QGroupBox(S("Modificación Masiva"), this);
+    panelModif->setObjectName(S("panelModif"));
+    auto* pm = new QVBoxLayout(panelModif);
+    pm->setContentsMargins(2, 2, 2, 2);
+    cmdCambio = new QComboBox(panelModif);
+    cmdCambio->setObjectName(S("cmdCambio"));
+    pm->addWidget(cmdCambio);
+    Campo[kValorCambio]->setParent(panelModif);
+    pm->addWidget(Campo[kValorCambio]);
+    Command1 = new QPushButton(S("Iniciar"), panelModif);
+    Command1->setObjectName(S("Command1"));
+    Command1->setFocusPolicy(Qt::NoFocus);
+    pm->addWidget(Command1);
+
+    // the lookup button (F1 reaches it) and the last stop of the tab order, both out of sight
+    auto* ayuda = new QPushButton(this);
+    ayuda->setObjectName(S("Boton"));
+    ayuda->setFocusPolicy(Qt::NoFocus);
+    ayuda->setFixedSize(1, 1);
+    ayuda->setFlat(true);
+    ayuda->setEnabled(false);
+    connect(ayuda, &QPushButton::clicked, this, [this] { LPBoton(7); });
+    Boton[7] = ayuda;
+    estado->addWidget(ayuda);
+    pCierraCampos();
+    ElUltimo->setParent(this);
+    estado->addWidget(ElUltimo);
+
+    // the tab order: the filter panel's fields, then the bulk modification's value
+    m_ordenTab = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
+                  kValorCambio};
+    for (int i = 0; i + 1 < m_ordenTab.size(); ++i) setTabOrder(Campo[m_ordenTab[i]], Campo[m_ordenTab[i + 1]]);
+    setTabOrder(Campo[m_ordenTab.last()], ElUltimo);
+
+    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) { pAccion(posicion); });
+    connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreFicha(fila, false); });
+    connect(elGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu menu(S("Impresión"), this);
+        QAction* imprimir = menu.addAction(S("Imprimir Report"));
+        if (menu.exec(elGrid->viewport()->mapToGlobal(p)) == imprimir) {
+            elGrid->mTitulo = txtTitulo->text();
+            elGrid->pVistaPrevia();
+        }
+    });
+    connect(cmdTodos, &QPushButton::clicked, this, [this] { pMarcaTodas(true); });
+    connect(cmdDesSelec, &QPushButton::clicked, this, [this] { pMarcaTodas(false); });
+    connect(Command1, &QPushButton::clicked, this, [this] { pModificacionMasivaCenso(); });
+    connect(XpGraphicalPButton1, &QPushButton::clicked, this, [this] { pMediaDia(); });
+    connect(cmdCambio, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int) { Campo[kValorCambio]->setFocus(Qt::OtherFocusReason); });
+    connect(CmbAnio, QOverload<int>::of(&QComboBox::activated), this, [this](int) { pCargaGridCenso(); });
+    connect(CmbMes, QOverload<int>::of(&QComboBox::activated), this, [this](int) { pCargaGridCenso(); });
+    connect(CmbMes, &QComboBox::editTextChanged, this, [this](const QString&) {
+        if (CmbMes->lineEdit() && CmbMes->lineEdit()->isModified()) pCargaGridCenso();
+    });
+    for (QRadioButton* b : {chkTodos, chkMacho, chkHembras})
+        connect(b, &QRadioButton::clicked, this, [this] { pCargaGridCenso(); });
+}
+
+void frmConsCenso::pCarga() {
+    pLlenaAniosMeses(CmbAnio, CmbMes);
+    chkTodos->setChecked(true);
+    bListo = true;
+    pCreaPanel(this, QString());
+    imagen->setPixmap(fIconoBaja().pixmap(16, 16));
+    LPCArgacmd();
+    LPCabeceraGrid();
+    pMaximizaForm(this);
+}
+
+void frmConsCenso::pCreaPanel(QWidget* elform, const QString& mTituAux) {
+    Q_UNUSED(elform);
+    Q_UNUSED(mTituAux);
+    TaskPanel->pBorra();
+    const int g = TaskPanel->fAnadeGrupo(S("Acciones"), S("Acciones a realizar"));
+    TaskPanel->fAnadeEnlace(g, S("Nuevo"), fIconoRecurso(S("DOCCOMPRA_16")));
+    TaskPanel->fAnadeEnlace(g, S("Modificar"), fIconoRecurso(S("MDF_NDF_DBFILES")));
+    TaskPanel->fAnadeEnlace(g, S("Borrar"), fIconoRecurso(S("BORRAR_16")));
+    TaskPanel->fAnadeEnlace(g, S("Imprimir"), fIconoRecurso(S("PRINT_16")));
+    TaskPanel->fAnadeEnlace(g, S("Consulta por Sexo y Razas"), fIconoRecurso(S("GRUPOSEXO")));
+    TaskPanel->fAnadeTexto(g, S("Detales del Listado:"));
+    TaskPanel->fAnadeControl(g, panelDetalle);
+    TaskPanel->fAnadeTexto(g, S("Modificaciones Masivas:"));
+    TaskPanel->fAnadeControl(g, panelModif);
+    TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
+    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+}
+
+void frmConsCenso::LPCArgacmd() {
+    cmdCambio->clear();
+    cmdCambio->addItems(fEntradasCambioCenso());
+    cmbOrden->clear();
+    cmbOrden->addItems(fOrdenesCenso());
+    cmbOrden->setCurrentIndex(2);
+}
+
+void frmConsCenso::LPCabeceraGrid() {
+    for (int c = 0; c < CeldaCenso::Total; ++c)
+        elGrid->fAnadeColumna(S(kColumnas[c].caption), kColumnas[c].ancho * kTwipsColumna, kColumnas[c].redimensiona);
+    clsModeloReport* m = elGrid->fModelo();
+    m->pColumnaCasilla(CeldaCenso::Marca);
+    m->pMarcaColumna(CeldaCenso::BajaProvisional, S("."), fIconoBaja(), S("Incluido en Baja Provisional"));
+    m->fAnadeFila(QVector<QVariant>(CeldaCenso::Total), QVector<QString>(CeldaCenso::Total));
+    pFormateaGrid(elGrid);
+}
+
+// ---- fields ----
+
+int frmConsCenso::fOrdenTab(const QWidget* w) const {
+    const int i = fIndiceCampo(w);
+    return i < 0 ? -1 : int(m_ordenTab.indexOf(i));
+}
+
+void frmConsCenso::pSalidaDeCampo(int i, QWidget* ahora) {
+    if (!ahora || !isAncestorOf(ahora)) return;
+    QLineEdit* campo = Campo[i];
+    pColorCampo(campo);
+    if (!campo->isEnabled()) return;
+    const bool alUltimo = ahora == ElUltimo;
+    const int destino = fOrdenTab(ahora);
+    if (!alUltimo && (destino < 0 || destino <= fOrdenTab(campo))) return;
+    bool ack = true;
+    QPointer<QLineEdit> vuelta(campo);
+    LPVerifCampo(S("LostFocus"), i, ack);
+    if (!vuelta) return;
+    if (!ack || alUltimo) campo->setFocus(Qt::OtherFocusReason);
+    if (ack && i != 9 && i != 11 && i != 23) pCargaGridCenso();
+}
+
+bool frmConsCenso::eventFilter(QObject* obj, QEvent* ev) {
+    if (ev->type() == QEvent::MouseButtonPress && Label2.contains(qobject_cast<QLabel*>(obj))) {
+        // every table of the farm file takes the working farm's code
+        pAsignaIdExpTablas();
+        return true;
+    }
+    if (obj == Campo.value(kValorCambio) && ev->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(ev);
+        const bool sinModificador = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+        if (sinModificador && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down)) {
+            if (Campo[kValorCambio]->text().isEmpty()) return true;
+            if (fMuestraMensaje(S("CONFORME CON LOS DATOS (S/N)?"), S("ATENCIÓN"), Icono::Informacion, QString(),
+                                QString(), Boton::SiNo) != Boton::Si)
+                return true;
+            bool ack = true;
+            LPVerifCampo(S("LostFocus"), kValorCambio, ack);
+            if (ack) pModificacionMasivaCenso();
+            else Campo[kValorCambio]->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return clsVentanaDatos::eventFilter(obj, ev);
+}
+
+bool frmConsCenso::fAyudaCampo(int Index) {
+    TipoAyuda.clear();
+    if (Index == kValorCambio) {
+        QString tabla;
+        const QString consulta = fAyudaCambioCenso(cmdCambio->currentIndex(), tabla);
+        if (consulta.isEmpty()) return false;
+        SQLAyuda = consulta;
+        TablaAyuda = tabla;
+        TipoHelp = 2;
+        return true;
+    }
+    if (Index == 0) {
+        SQLAyuda = S("Select Codigo,FechaAlt, FechaNac ,Procedencia From Ganado where IdExp = ") +
+                   fEntreComillas(gConfiguracion().Explotacion.trimmed());
+        TablaAyuda = S("Ganado");
+        TipoHelp = 3;
+        return true;
+    }
+    for (const AyudaCampo& a : kAyudas)
+        if (a.campo == Index) {
+            SQLAyuda = S(a.consulta);
+            TablaAyuda = S(a.tabla);
+            TipoHelp = a.tipo;
+            return true;
+        }
+    return false;
+}
+
+void frmConsCenso::pFalla(const QString& mensaje, bool& Ack) {
+    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    Ack = false;
+}
+
+void frmConsCenso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Q_UNUSED(Tipo);
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c) return;
+    c->setText(c->text().toUpper());
+    const QString t = c->text();
+    const QString farm = gConfiguracion().Explotacion.trimmed();
+    const auto fFecha = [](QLineEdit* campo) {
+        QString f = campo->text();
+        bool bien = false;
+        pValidaFecha(f, bien);
+        if (!bien || !fFechaDeTexto(f).isValid()) return false;
+        campo->setText(f);
+        return true;
+    };
+    if (Index == 1) {
+        if (t.isEmpty()) c->setText(Campo[0]->text().trimmed().right(4));
+        return;
+    }
+    for (const Catalogo& k : kCatalogos) {
+        if (k.campo != Index) continue;
+        if (t.trimmed().isEmpty()) return;
+        QVariant nombre;
+        if (gConTablas().fDameValorV(S("SELECT Nombre FROM ") + S(k.tabla) + S(" WHERE Codigo = ?"), {t.trimmed()}, nombre) &&
+            !nombre.isNull()) {
+            QString n = nombre.toString().toUpper();
+            if (Index == 3) n = n.left(29);
+            Desc->setText(S(k.prefijo) + n);
+        } else {
+            Desc->clear();
+            pFalla(S(k.mensaje), Ack);
+        }
+        return;
+    }
+    switch (Index) {
+    case 6:
+    case 17: {
+        if (t.trimmed().isEmpty()) return;
+        const QString columna = Index == 6 ? S("GuiaAlta") : S("SerieLote");
+        if (gConFiches().fExiste(S("SELECT ") + columna + S(" FROM Ganado WHERE ") + columna + S(" = ? AND IdExp = ?"),
+                                 {t.trimmed(), farm}))
+            Desc->setText(t.trimmed());
+        else
+            pFalla(Index == 6 ? S("Guia de Alta no exite") : S("Lote NO Existe"), Ack);
+        return;
+    }
+    case 9:
+    case 11:
+    case 23:
+        if (!t.isEmpty() && !fFecha(c)) pFalla(S("Formato de Fecha no Válido"), Ack);
+        return;
+    case 10:
+    case 12:
+    case 24: {
+        QLineEdit* desde = Campo[Index - 1];
+        if (t.isEmpty()) {
+            if (desde->text().isEmpty()) return;
+            c->setText(desde->text());
+        }
+        if (!fFecha(c)) {
+            pFalla(S("Formato de Fecha no Válido"), Ack);
+            return;
+        }
+        if (desde->text().isEmpty()) desde->setText(c->text());
+        if (fFechaDeTexto(c->text()) < fFechaDeTexto(desde->text()))
+            pFalla(S("Fecha desde debe ser menor o igual que fecha hasta"), Ack);
+        return;
+    }
+    case 20:
+    case 21:
+    case 26:
+    case 27: {
+        double numero = 0;
+        if (!t.trimmed().isEmpty() && !fNumeroTecleado(t.trimmed(), numero)) pFalla(S("¡Este campo debe ser numérico!"), Ack);
+        return;
+    }
+    case kValorCambio: {
+        QString valor = t, mensaje;
+        const bool bien = fValidaCambioCenso(cmdCambio->currentIndex(), valor, mensaje);
+        c->setText(valor);
+        if (!bien) pFalla(mensaje, Ack);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void frmConsCenso::LPBoton(int Index) {
+    if (Index == 7) pBotonEstandar(this, nullptr, 7, 9);
+}
+
+void frmConsCenso::LPTecla(int tecla) {
+    if (tecla == Tecla::Esc) {
+        if (fMuestraMensaje(S("¿Desea Salir (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
+            Boton::Si)
+            fMarco()->close();
+        return;
+    }
+    pTeclaEstandar(this, tecla);
+}
+
+// ---- the grid ----
+
+clsFiltroCenso frmConsCenso::fFiltro() const {
+    clsFiltroCenso f;
+    for (int i = 0; i < kCampos; ++i) f.campo[i] = i == kValorCambio ? QString() : Campo[i]->text();
+    f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
+    f.anio = fAnioElegido(CmbAnio);
+    f.mes = fMesElegido(CmbMes);
+    f.hoy = mHoy;
+    return f;
+}
+
+void frmConsCenso::pDameSQLCenso(QString& sql, QVariantList& valores) const {
+    sql.clear();
+    valores.clear();
+    if (!bListo) return;
+    ::pDameSQLCenso(fFiltro(), sql, valores);
+}
+
+void frmConsCenso::pCargaGridCenso() {
+    QString sql;
+    QVariantList valores;
+    pDameSQLCenso(sql, valores);
+    clsModeloReport* m = elGrid->fModelo();
+    if (!chkMantaner->isChecked()) m->pBorraFilas();
+    if (sql.isEmpty()) return;
+    QString error;
+    int leidas = 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = fLeeGridCenso(sql, valores, mHoy, *m, leidas, error, [this](int hechas, int total) {
+        Progreso->setMaximum(qMax(total, hechas));
+        Progreso->setValue(hechas);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    QApplication::restoreOverrideCursor();
+    Progreso->setValue(0);
+    elGrid->pRedibuja();
+    lblTotal->setText(S("Total ") + QString::number(m->fNumFilas()));
+    if (!ok)
+        fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("ERROR"), Icono::Error, error, QString(),
+                        Boton::Aceptar);
+}
+
+void frmConsCenso::pMarcaTodas(bool marca) {
+    clsModeloReport* m = elGrid->fModelo();
+    if (m->fNumFilas() == 0) return;
+    for (int f = 0; f < m->fNumFilas(); ++f) {
+        if (m->fTexto(f, CeldaCenso::Codigo).trimmed().isEmpty()) continue;
+        m->pPonValor(f, CeldaCenso::Marca, marca, marca ? S("1") : S("0"));
+    }
+    elGrid->viewport()->update();
+}
+
+QStringList frmConsCenso::fCodigosMarcados() const {
+    const clsModeloReport* m = elGrid->fModelo();
+    QStringList r;
+    for (int f = 0; f < m->fNumFilas(); ++f) {
+        const QString codigo = m->fTexto(f, CeldaCenso::Codigo).trimmed();
+        if (!codigo.isEmpty() && m->fValor(f, CeldaCenso::Marca).toBool()) r << codigo;
+    }
+    return r;
+}
+
+void frmConsCenso::pAbreFicha(int fila, bool nuevo) {
+    clsPeticionVentana p;
+    p.ventana = S("fGanado");
+    p.leLlaman = true;
+    p.fForm = this;
+    if (nuevo) {
+        p.ElCodigo = S(" WHERE CODIGO IS NULL");
+    } else {
+        const clsModeloReport* m = elGrid->fModelo();
+        if (fila < 0 || fila >= m->fNumFilas()) return;
+        const QString codigo = m->fTexto(fila, CeldaCenso::Codigo).trimmed();
+        if (codigo.isEmpty()) return;
+        const QDate alta = m->fValor(fila, CeldaCenso::FechaAlta).toDate();
+        p.ElCodigo = S(" Where Codigo = ") + fEntreComillas(codigo) + S(" And FechaAlt = ") + gConFiches().fFechaSQL(alta);
+    }
+    QObject* o = clsRegistroVentanas::fCrea(p);
+    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
+    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
+}
+
+void frmConsCenso::pAccion(int posicion) {
+    switch (posicion) {
+    case 1: pAbreFicha(-1, true); break;
+    case 2:
+    case 3:
+        if (elGrid->fModelo()->fNumFilas() > 0) pAbreFicha(elGrid->fFilaActual(), false);
+        break;
+    case 4: pImprimeCenso(); break;
+    case 5: pConsultaSexoRaza(); break;
+    case 10: fMarco()->close(); break;
+    default: break;
+    }
+}
+
+// ---- bulk modification ----
+
+void frmConsCenso::pModificacionMasivaCenso() {
+    if (Campo[kValorCambio]->text().isEmpty()) return;
+    bool ack = true;
+    LPVerifCampo(S("Actua"), kValorCambio, ack);
+    if (!ack) return;
+    if (elGrid->fModelo()->fNumFilas() == 0) return;
+    const int entrada = cmdCambio->currentIndex();
+    const QStringList codigos = fCodigosMarcados();
+    bool cuentaFallida = false;
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Progreso->setMaximum(qMax(1, int(codigos.size())));
+    const bool ok = fModificaCenso(entrada, Campo[kValorCambio]->text(), codigos, cuentaFallida, error, [this](int hechos) {
+        if (hechos % 200 == 0) {
+            Progreso->setValue(hechos);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    });
+    Progreso->setValue(0);
+    QApplication::restoreOverrideCursor();
+    if (!ok) {
+        if (cuentaFallida)
+            fMuestraMensaje(S("Error en fichero de Ganado"), S("ATENCIÓN"), Icono::Error, QString(), QString(),
+                            Boton::Aceptar);
+        fMuestraMensaje(S("La Actualización no ha sido posible"), S("ATENCIÓN"), Icono::Error,
+                        cuentaFallida ? QString() : error, QString(), Boton::Aceptar);
+        return;
+    }
+    fMuestraMensaje(S("Proceso Finalizado Correctamente"), S("INFORMACION"), Icono::Informacion, QString(), QString(),
+                    Boton::Aceptar);
+    const QString nombre = cmdCambio->currentText();
+    if (nombre == S("Sexo") || nombre == S("FechaAlt"))
+        fMuestraMensaje(S("Recuerde que para que estos cambios surjan efectos,\rdeberá abrir y volver a regenerar el libro."),
+                        S("INFORMACION"), Icono::Informacion, QString(), QString(), Boton::Aceptar);
+}
+
+// ---- printing ----
+
+void frmConsCenso::pRellenaTempCensoGana(bool& ok) {
+    const clsModeloReport* m = elGrid->fModelo();
+    Progreso->setMaximum(qMax(1, m->fNumFilas()));
+    const QStringList codigos = fCodigosMarcados();
+    QString error;
+    pCreaTempCensoGana(S("TempCensoGana"), ok, codigos, &error);
+    Progreso->setValue(0);
+    if (!ok)
+        fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("Atención"), Icono::Error, error, QString(),
+                        Boton::Aceptar);
+}
+
+void frmConsCenso::pImprimeCenso() {
+    bool ok = true;
+    pRellenaTempCensoGana(ok);
+    if (!ok) return;
+    fImprimeCenso(chkCodBarras->isChecked(), cmbOrden->currentIndex(), txtTitulo->text(), chkGraficos->isChecked(),
+                  mRutaExporta);
+}
+
+// ---- summaries ----
+
+void frmConsCenso::pConsultaSexoRaza() {
+    if (!bListo) return;
+    auto* w = new frmConsultaCenso;
+    pDameSQLSexoRaza(fFiltro(), w->mCrite, w->mValoresCrite);
+    w->booSexo = chkMacho->isChecked() || chkHembras->isChecked();
+    w->leLlaman = true;
+    w->fForm = this;
+    w->pCarga();
+    w->pMuestra();
+}
+
+void frmConsCenso::pMediaDia() {
+    lblDias->setText(S("0,00"));
+    const QDate hoy = QDate::currentDate();
+    QString desde, hasta;
+    FFechas prompt(this);
+    prompt.DameFechas(QString::number(hoy.year()), QString::number(hoy.month()), desde, hasta);
+    // closed without accepting: the month proposed
+    if (desde.isEmpty() || hasta.isEmpty())
+        pPeriodoMes(QString::number(hoy.year()), QString::number(hoy.month()), desde, hasta);
+    pMediaDia(desde, hasta);
+}
+
+void frmConsCenso::pMediaDia(const QString& desde, const QString& hasta) {
+    lblDias->setText(S("0,00"));
+    const auto fDia = [](QString t) { return fFechaDeTexto(t.replace(QLatin1Char('-'), QLatin1Char('/'))); };
+    double media = 0;
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = fMediaAnimalesDia(fDia(desde), fDia(hasta), media, error, [this](int hechos, int total) {
+        Progreso->setMaximum(qMax(1, total));
+        Progreso->setValue(hechos);
+        if (hechos % 30 == 0) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    QApplication::restoreOverrideCursor();
+    Progreso->setValue(0);
+    if (!ok) {
+        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return;
+    }
+    lblDias->setText(fFormatoNumero(media, S("###,##0.00")));
+}

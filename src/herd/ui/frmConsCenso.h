@@ -1,0 +1,112 @@
+#pragma once
+// The census query window ("Consultas de Censo Actual."): the filter panel over the working
+// farm's census, the grid of the animals found with their selection marks, the task panel
+// (the animal card, the print of the ticked animals, the count by sex and breed), the bulk
+// modification of one field of the ticked animals, and the mean number of animals per day.
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+#include "framework/ui/clsVentanaDatos.h"
+#include "herd/ConsultaCenso.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class clsReportControl;
+class clsTaskPanel;
+
+class frmConsCenso : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    explicit frmConsCenso(QWidget* parent = nullptr);
+
+    void pCarga() override;
+    void LPBoton(int Index) override;
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    void LPTecla(int tecla) override;
+    bool fAyudaCampo(int Index) override;
+    int fUltimoCampo() const override { return 9; }
+
+    // Builds the task panel (the text is not used).
+    void pCreaPanel(QWidget* elform, const QString& mTituAux);
+    // The grid query of the filter panel (empty while the window is loading).
+    void pDameSQLCenso(QString& sql, QVariantList& valores) const;
+    // Reloads the grid (the rows kept while "Mantener datos en la consulta" is ticked).
+    void pCargaGridCenso();
+    // Fills the list of changeable fields and the list of listing orders.
+    void LPCArgacmd();
+    // The grid's columns and its one blank row.
+    void LPCabeceraGrid();
+    // A task-panel link by its position (1 "Nuevo" ... 10 "Salir").
+    void pAccion(int posicion);
+    // The animal card: a new animal, or the animal of a grid record.
+    void pAbreFicha(int fila, bool nuevo);
+    // The bulk modification of the ticked animals.
+    void pModificacionMasivaCenso();
+    // The print of the ticked animals.
+    void pImprimeCenso();
+    // Fills TempCensoGana with the ticked codes; ok false after a failure (shown).
+    void pRellenaTempCensoGana(bool& ok);
+    // The count by sex and breed of the filter's animals.
+    void pConsultaSexoRaza();
+    // The mean number of animals per day over a period asked with the period prompt.
+    void pMediaDia();
+    // The same over the given period (what the prompt returned).
+    void pMediaDia(const QString& desde, const QString& hasta);
+    // "Seleccionar Todas" / "Deseleccionar Todas".
+    void pMarcaTodas(bool marca);
+    // The filter panel as it stands.
+    clsFiltroCenso fFiltro() const;
+    // The codes of the grid's ticked records with a code.
+    QStringList fCodigosMarcados() const;
+
+    // The print goes to this PDF (path without extension) instead of the viewer when it is set.
+    QString mRutaExporta;
+    // The day the ages and months count to (today).
+    QDate mHoy = QDate::currentDate();
+    // The query builders give nothing until the window has loaded.
+    bool bListo = false;
+
+    QComboBox* CmbAnio = nullptr;
+    QComboBox* CmbMes = nullptr;
+    QRadioButton* chkTodos = nullptr;
+    QRadioButton* chkMacho = nullptr;
+    QRadioButton* chkHembras = nullptr;
+    QCheckBox* chkMantaner = nullptr;
+    QCheckBox* chkCodBarras = nullptr;
+    QLabel* Desc = nullptr;
+    QLabel* lblTotal = nullptr;
+    QLabel* lblDias = nullptr;
+    QLabel* imagen = nullptr;
+    QVector<QLabel*> Label2;  // the labels whose click runs the farm-code fix-up
+    QProgressBar* Progreso = nullptr;
+    QPushButton* cmdTodos = nullptr;
+    QPushButton* cmdDesSelec = nullptr;
+    QPushButton* XpGraphicalPButton1 = nullptr;
+    clsTaskPanel* TaskPanel = nullptr;
+    clsReportControl* elGrid = nullptr;
+    QLabel* captionTitle = nullptr;
+    QWidget* panelDetalle = nullptr;
+    QLineEdit* txtTitulo = nullptr;
+    QComboBox* cmbOrden = nullptr;
+    QCheckBox* chkGraficos = nullptr;
+    QWidget* panelModif = nullptr;
+    QComboBox* cmdCambio = nullptr;
+    QPushButton* Command1 = nullptr;
+
+protected:
+    void pSalidaDeCampo(int i, QWidget* ahora) override;
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    void pConstruye();
+    void pFalla(const QString& mensaje, bool& Ack);
+    // The place of a field in the tab order (-1 for none).
+    int fOrdenTab(const QWidget* w) const;
+    QVector<int> m_ordenTab;
+};

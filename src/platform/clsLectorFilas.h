@@ -1,0 +1,54 @@
+#pragma once
+// The rows of one query read in order, for the long lists the user waits on: on the embedded
+// back-end straight from its library (texts and dates without a QVariant each), on the server
+// through QtSql. The values are bound in order. The read ends with the reader (no read stays
+// open on the connection).
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QVector>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+class clsConexionBD;
+struct sqlite3_stmt;
+
+class clsLectorFilas {
+public:
+    clsLectorFilas(clsConexionBD& con, const QString& sql, const QVariantList& valores);
+    ~clsLectorFilas();
+    clsLectorFilas(const clsLectorFilas&) = delete;
+    clsLectorFilas& operator=(const clsLectorFilas&) = delete;
+
+    // False when the query could not run (fError).
+    bool fValida() const { return m_valida; }
+    QString fError() const { return m_error; }
+    // The next row; false at the end, or after an error (fError not empty).
+    bool fSiguiente();
+    // The rows the query gives when the back-end tells it beforehand, else -1.
+    int fTotal() const { return m_total; }
+
+    // The columns of the current row.
+    bool fNulo(int c) const;
+    QString fTexto(int c) const;  // empty for Null
+    // The same text, for a column whose values repeat down the rows (a breed, a lot): each
+    // distinct text is made once and shared by the rows that hold it (no allocation per row).
+    QString fTextoComun(int c) const;
+    QDate fFecha(int c) const;    // invalid for Null or what is no date
+    double fNumero(int c) const;  // 0 for Null
+    QVariant fValor(int c) const;
+
+private:
+    QVariantList m_valores;  // bound without a copy: they live as long as the read
+    sqlite3_stmt* m_stmt = nullptr;
+    QSqlQuery m_q;
+    bool m_valida = false;
+    int m_total = -1;
+    QString m_error;
+    // the texts already made, per column, up to kMaxComunes each (a column of all-different
+    // values stops growing there)
+    static constexpr int kMaxComunes = 4096;
+    mutable QVector<QHash<QByteArray, QString>> m_comunes;
+};

@@ -1,0 +1,445 @@
+// Every window of the program on a screen of 1024 x 768 under a window manager: the main window
+// of a first start, then each window that a command opens and each master table's record window
+// that F5 opens. Each window lies inside the main window's work area (a dialog inside the
+// screen), every visible control inside the window and inside the control that holds it, no
+// button, label, tab or group caption is cut, and an ear-tag field has room for a whole tag.
+// Pictures of the ten largest windows go to the folder "ventanas_1024x768" beside the program.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <memory>
+
+#include "clsMensajesGuion.h"
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "common/clsRegistroVentanas.h"
+#include "common/tConfiguracion.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "framework/ui/clsVentanaDatos.h"
+#include "masters/ui/frmConsExplota.h"
+#include "platform/ui/clsTaskPanel.h"
+#include "platform/ui/Medidas.h"
+#include "shell/Comandos.h"
+#include "shell/Inicio.h"
+#include "shell/TablaComandos.h"
+#include "shell/ui/MPrincipal.h"
+#include "shell/ui/Subsistemas.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// The screen, and the height a window manager's title bar takes from a maximised main window.
+const QSize kPantalla(1024, 768);
+const int kTituloGestor = 24;
+
+// One rectangle inside another, with a pixel of slack.
+bool fDentro(const QRect& interior, const QRect& exterior) { return exterior.adjusted(-1, -1, 1, 1).contains(interior); }
+
+QString fNombre(const QWidget* w) {
+    QString n = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty()) n += QLatin1Char('(') + w->objectName() + QLatin1Char(')');
+    return n;
+}
+
+QString fTextoVisible(QString t) { return t.remove(QLatin1Char('&')).trimmed(); }
+
+// The width of a caption as drawn: its widest line.
+int fAnchoTexto(const QFontMetrics& fm, const QString& texto) {
+    int ancho = 0;
+    for (const QString& linea : texto.split(QLatin1Char('\n'))) ancho = qMax(ancho, fm.horizontalAdvance(linea));
+    return ancho;
+}
+
+// Controls inside a scrolled view (an item view's editors, a scroll area's contents) move with it:
+// they are not laid out by the window. The view that holds `w`, or nullptr.
+const QAbstractScrollArea* fVistaDesplazable(const QWidget* w, const QWidget* ventana) {
+    for (const QWidget* p = w->parentWidget(); p && p != ventana; p = p->parentWidget())
+        if (auto* a = qobject_cast<const QAbstractScrollArea*>(p->parentWidget()); a && a->viewport() == p) return a;
+    return nullptr;
+}
+
+// What is wrong with a window as shown: each problem a line.
+QStringList fDefectos(QWidget* ventana) {
+    QStringList d;
+    const QRect todo = ventana->rect();
+    for (QWidget* w : ventana->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->isWindow() || w->width() <= 1 || w->height() <= 1) continue;
+        if (const QAbstractScrollArea* vista = fVistaDesplazable(w, ventana)) {
+            // a view that never scrolls sideways must show its controls' whole width
+            if (vista->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) continue;
+            const int derecha = w->mapTo(vista->viewport(), QPoint(w->width(), 0)).x();
+            if (derecha > vista->viewport()->width() + 1)
+                d << S("%1 cut by %2 (%3 of %4 px)").arg(fNombre(w), fNombre(vista)).arg(derecha).arg(vista->viewport()->width());
+            continue;
+        }
+        const QRect r(w->mapTo(ventana, QPoint(0, 0)), w->size());
+        if (!fDentro(r, todo)) {
+            d << S("%1 out of the window (%2,%3 %4x%5 in %6x%7)")
+                     .arg(fNombre(w)).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                     .arg(todo.width()).arg(todo.height());
+            continue;
+        }
+        if (QWidget* p = w->parentWidget(); p && !qobject_cast<QAbstractScrollArea*>(p) &&
+                                            !fDentro(w->geometry(), p->rect()))
+            d << S("%1 cut by %2").arg(fNombre(w), fNombre(p));
+        const QFontMetrics fm(w->font());
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            const QString texto = fTextoVisible(b->text());
+            if (texto.isEmpty()) continue;
+            if (auto* t = qobject_cast<QToolButton*>(b); t && t->toolButtonStyle() == Qt::ToolButtonIconOnly) continue;
+            int necesita = fAnchoTexto(fm, texto) + (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+            if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) necesita += 16;
+            else necesita += 8;
+            if (b->width() < necesita) d << S("button \"%1\" cut (%2 of %3 px)").arg(texto).arg(b->width()).arg(necesita);
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->wordWrap() || fTextoVisible(l->text()).isEmpty() || l->textFormat() == Qt::RichText) continue;
+            if (l->width() + 1 < l->minimumSizeHint().width())
+                d << S("label \"%1\" cut (%2 of %3 px)").arg(l->text()).arg(l->width()).arg(l->minimumSizeHint().width());
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            const QString titulo = fTextoVisible(g->title());
+            if (!titulo.isEmpty() && g->width() < fm.horizontalAdvance(titulo) + 12)
+                d << S("group \"%1\" cut").arg(titulo);
+        } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < t->count(); ++i) {
+                const QRect pestana = t->tabRect(i);
+                if (!fDentro(pestana, t->rect()) || pestana.width() < fm.horizontalAdvance(fTextoVisible(t->tabText(i))) + 8)
+                    d << S("tab \"%1\" cut").arg(t->tabText(i));
+            }
+        } else if (auto* c = qobject_cast<QLineEdit*>(w); c && c->property("crotal").toBool()) {
+            const int necesita = fm.horizontalAdvance(S("ES0123456789012")) + 8;
+            if (c->width() < necesita) d << S("ear-tag field %1 too narrow (%2 of %3 px)").arg(fNombre(c)).arg(c->width()).arg(necesita);
+        }
+    }
+    return d;
+}
+
+struct clsImagen {
+    QString nombre;
+    QString clase;  // one picture a window class: the generic windows are one design
+    QImage imagen;
+};
+
+}  // namespace
+
+class tst_ventanas1024 : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_programa;
+    std::unique_ptr<MPrincipal> m_principal;
+    std::unique_ptr<clsMensajesGuion> m_mensajes;
+    QList<clsImagen> m_imagenes;
+    QSet<QString> m_vistas;  // window classes already looked at
+
+    QMdiArea* fArea() const { return m_principal->fAreaHijas(); }
+
+    // The window as the user sees it (its MDI frame), checked and kept as a picture.
+    void pMira(QWidget* marco, const QString& nombre, QStringList& defectos) {
+        QWidget* ventana = marco;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(marco)) {
+            const QRect area(QPoint(0, 0), fArea()->viewport()->size());
+            if (!fDentro(sub->geometry(), area))
+                defectos << S("frame %1x%2 at %3,%4 outside the work area %5x%6")
+                                .arg(sub->width()).arg(sub->height()).arg(sub->x()).arg(sub->y())
+                                .arg(area.width()).arg(area.height());
+            ventana = sub->widget();
+        } else if (!fDentro(marco->frameGeometry(), QRect(QPoint(0, 0), kPantalla))) {
+            defectos << S("window %1x%2 at %3,%4 outside the screen")
+                            .arg(marco->frameGeometry().width()).arg(marco->frameGeometry().height())
+                            .arg(marco->frameGeometry().x()).arg(marco->frameGeometry().y());
+        }
+        if (!ventana) return;
+        // a window whose design does not fit scrolls as a whole: its contents are then checked
+        // inside the scrolled widget, and it is reported, since at this size none needs it
+        if (auto* desplaza = qobject_cast<QScrollArea*>(ventana); desplaza && desplaza->widget()) {
+            const QWidget* dentro = desplaza->widget();
+            if (dentro->width() > desplaza->viewport()->width() || dentro->height() > desplaza->viewport()->height())
+                defectos << S("scrolls: %1x%2 in %3x%4").arg(dentro->width()).arg(dentro->height())
+                                .arg(desplaza->viewport()->width()).arg(desplaza->viewport()->height());
+            ventana = desplaza->widget();
+        }
+        defectos << fDefectos(ventana);
+        m_imagenes.append({nombre, QString::fromLatin1(ventana->metaObject()->className()), marco->grab().toImage()});
+    }
+
+    // Every window that the program shows while `accion` runs (MDI children, windows on their
+    // own and modal dialogs), checked, then closed.
+    QStringList fAbreYMira(const QString& nombre, const std::function<void()>& accion) {
+        QStringList defectos;
+        const QList<QMdiSubWindow*> antes = fArea()->subWindowList();
+        QList<QPointer<QWidget>> solas;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) solas << w;
+        // a modal dialog runs its own loop: it is looked at and closed from inside it
+        QTimer modal;
+        modal.setInterval(30);
+        connect(&modal, &QTimer::timeout, this, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || solas.contains(m)) return;
+            QTest::qWait(30);
+            pMira(m, nombre, defectos);
+            m->close();
+        });
+        modal.start();
+        accion();
+        QTest::qWait(60);
+        modal.stop();
+        for (QMdiSubWindow* s : fArea()->subWindowList()) {
+            if (antes.contains(s) || !s->isVisible()) continue;
+            pMira(s, nombre, defectos);
+        }
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || solas.contains(w) || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup)
+                continue;
+            pMira(w, nombre, defectos);
+            w->close();
+        }
+        for (QMdiSubWindow* s : fArea()->subWindowList())
+            if (!antes.contains(s)) s->close();
+        QTest::qWait(20);
+        return defectos;
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(S("PradomarPruebas"));
+        QCoreApplication::setApplicationName(S("tst_ventanas1024"));
+        QLocale::setDefault(QLocale(S("es_ES")));
+        QVERIFY(m_programa.isValid());
+        qputenv("PRADOMAR_HOME", m_programa.path().toUtf8());
+        QSettings(fTituloPrograma(), fTituloPrograma()).clear();
+        QSettings(S("Pradomar"), fTituloPrograma()).clear();
+        fPreparaFicheroMenu(m_programa.path());
+        gConfiguracion() = fConfiguracionEnBlanco();
+        m_mensajes = std::make_unique<clsMensajesGuion>();
+        // questions and notices of the windows as they open are answered No (or Aceptar)
+        m_mensajes->pRespondeSiempre(Boton::No);
+        pRegistraSubsistemas();
+        gEnganches().fPideClaveAcceso = [] { return true; };
+        gEnganches().fPideClaveAccesoFija = [] { return true; };
+        // the first start: the installation on farm 99
+        m_principal = std::make_unique<MPrincipal>();
+        m_principal->pCarga();
+        QVERIFY(m_principal->BootOK);
+        gGrupoUsuario() = S("00");
+        // maximised under a window manager whose title bar takes its height
+        m_principal->showNormal();
+        m_principal->setGeometry(QRect(QPoint(0, 0), kPantalla - QSize(0, kTituloGestor)));
+        m_principal->pMuestraFondo();
+        QVERIFY(QTest::qWaitForWindowExposed(m_principal.get()));
+        // a provisional exit document, for the windows that work on one
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CCabeGan (NumProvi, Anio, Explotacion, Fecha, Situacion, Causa, "
+                                        "Destino, IdExp) VALUES ('000000001', '2025', '99', '2025-05-10 00:00:00', "
+                                        "'P', '01', '01', '99')")));
+    }
+
+    void cleanupTestCase() {
+        // the ten largest windows, as pictures
+        std::sort(m_imagenes.begin(), m_imagenes.end(), [](const clsImagen& a, const clsImagen& b) {
+            return qint64(a.imagen.width()) * a.imagen.height() > qint64(b.imagen.width()) * b.imagen.height();
+        });
+        const QString carpeta = QCoreApplication::applicationDirPath() + S("/ventanas_1024x768");
+        QDir(carpeta).removeRecursively();
+        QDir().mkpath(carpeta);
+        QSet<QString> clases;
+        for (const clsImagen& i : std::as_const(m_imagenes)) {
+            if (clases.size() == 10) break;
+            if (clases.contains(i.clase)) continue;
+            clases.insert(i.clase);
+            // named by what opened it, and by the window's class where that is another window
+            const QString nombre = i.nombre.endsWith(i.clase) ? i.nombre : i.nombre + QLatin1Char('_') + i.clase;
+            i.imagen.save(carpeta + S("/%1_%2.png").arg(clases.size(), 2, 10, QLatin1Char('0')).arg(nombre));
+        }
+        qInfo("pictures: %s", qPrintable(carpeta));
+        if (m_principal) m_principal->pDescargaSinPreguntar();
+        m_principal.reset();
+        m_mensajes.reset();
+    }
+
+    // The main window itself: its bars fit the screen's width.
+    void principal() {
+        QVERIFY(fDentro(m_principal->frameGeometry(), QRect(QPoint(0, 0), kPantalla)));
+        const QStringList d = fDefectos(m_principal.get());
+        QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char('\n'))));
+    }
+
+    void comandos_data() {
+        QTest::addColumn<long>("id");
+        for (const clsDestinoComando& c : fTablaComandos()) {
+            if (!fComandoDisponible(c.id)) continue;
+            const bool ventana = c.tipo != TipoComando::Propio || c.id == 1046 || c.id == 1138 || c.id == 1154;
+            if (!ventana) continue;
+            const QString clase = c.tipo == TipoComando::Generico ? c.tabla : c.ventana;
+            QTest::newRow(qPrintable(S("%1 %2").arg(c.id).arg(clase))) << c.id;
+        }
+    }
+    void comandos() {
+        QFETCH(long, id);
+        const clsDestinoComando* c = fBuscaComando(id);
+        QVERIFY(c);
+        m_vistas.insert(c->ventana.toLower());
+        const QString nombre = QString::number(id) + QLatin1Char('_') + (c->tipo == TipoComando::Generico ? c->tabla : c->ventana);
+        const QStringList d = fAbreYMira(nombre, [id] { pEjecutaOpcion(id); });
+        QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char('\n'))));
+    }
+
+    // The farm window, which the farm list opens for a new farm.
+    void fichaExplotacion() {
+        m_vistas.insert(S("frmexplotacion"));
+        const QStringList d = fAbreYMira(S("frmExplotacion"), [this] {
+            pEjecutaOpcion(1053);
+            QTest::qWait(30);
+            const QList<frmConsExplota*> listas = fArea()->findChildren<frmConsExplota*>();
+            QVERIFY(!listas.isEmpty());
+            auto* nuevo = qobject_cast<QAbstractButton*>(listas.first()->TaskPanel->fWidgetItem(0, 1));
+            QVERIFY(nuevo);
+            QTest::mouseClick(nuevo, Qt::LeftButton);
+            QTest::qWait(30);
+            QVERIFY(listas.first()->fFicha());
+        });
+        QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char('\n'))));
+    }
+
+    // A breed made through F5 from the entry window's breed field: the breed window comes in
+    // front of the disabled entry window; saved, it closes, and the entry window is active
+    // again with the new code in its breed field and the focus there.
+    void razaNuevaDesdeLaEntrada() {
+        pEjecutaOpcion(1250);
+        QTest::qWait(30);
+        const QList<clsVentanaDatos*> abiertas = fArea()->findChildren<clsVentanaDatos*>();
+        clsVentanaDatos* entrada = nullptr;
+        for (clsVentanaDatos* v : abiertas)
+            if (v->objectName() == QLatin1String("frmAltaGranja")) entrada = v;
+        QVERIFY(entrada);
+        QMdiSubWindow* marcoEntrada = fMarcoMdi(entrada);
+        QVERIFY(marcoEntrada);
+        // the farm unit typed, then a click on the line's breed
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Granjas (Codigo, Descripcion) VALUES ('G1', 'NAVE 1')")));
+        QTRY_COMPARE(QApplication::focusWidget(), entrada->Campo[0]);
+        QTest::keyClicks(entrada->Campo[0], S("G1"));
+        QLineEdit* raza = entrada->Campo[13];
+        QTest::mouseClick(raza, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), raza);
+        QTest::keyClick(raza, Qt::Key_F5);
+        clsVentanaDatos* ficha = nullptr;
+        for (clsVentanaDatos* v : fArea()->findChildren<clsVentanaDatos*>())
+            if (v->objectName() == QLatin1String("Frazas")) ficha = v;
+        QVERIFY(ficha);
+        QPointer<clsVentanaDatos> vigilada(ficha);
+        QVERIFY(!entrada->isEnabled());
+        QTRY_COMPARE(fArea()->activeSubWindow(), fMarcoMdi(ficha));
+        QCOMPARE(fArea()->subWindowList(QMdiArea::StackingOrder).last(), fMarcoMdi(ficha));
+        QTRY_COMPARE(QApplication::focusWidget(), ficha->Campo[0]);
+        QTest::keyClicks(ficha->Campo[0], S("R9"));
+        QTest::keyClick(ficha->Campo[0], Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), S("RUBIA GALLEGA"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), S("RG"));
+        m_mensajes->pEncola(Boton::Si);  // "¿Conforme con los datos?"; the weights question gets No
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        QTRY_VERIFY2(!vigilada, qPrintable(m_mensajes->textos().join(QLatin1Char('|'))));
+        QString nombre;
+        QVERIFY(gConTablas().fDameValor(S("SELECT Nombre FROM Razas WHERE Codigo = 'R9'"), nombre));
+        QCOMPARE(nombre, S("RUBIA GALLEGA"));
+        QVERIFY(entrada->isEnabled());
+        QTRY_COMPARE(fArea()->activeSubWindow(), marcoEntrada);
+        QTRY_COMPARE(raza->text(), S("R9"));
+        QTRY_COMPARE(QApplication::focusWidget(), raza);
+        delete marcoEntrada;
+    }
+
+    // The register-book window's own Salir takes its frame with it.
+    void salirDelLibro() {
+        const int antes = int(fArea()->subWindowList().size());
+        pEjecutaOpcion(1138);
+        QTest::qWait(30);
+        QCOMPARE(int(fArea()->subWindowList().size()), antes + 1);
+        QPointer<QMdiSubWindow> marco = fArea()->subWindowList().last();
+        QPushButton* salir = nullptr;
+        for (QPushButton* b : marco->findChildren<QPushButton*>())
+            if (fTextoVisible(b->text()) == QLatin1String("Salir")) salir = b;
+        QVERIFY(salir);
+        QTest::mouseClick(salir, Qt::LeftButton);
+        QTRY_VERIFY(!marco || !marco->isVisible());
+        QCOMPARE(int(fArea()->subWindowList().size()), antes);
+    }
+
+    // The record window of each master table, as F5 opens it from a field.
+    void fichas_data() {
+        QTest::addColumn<QString>("tabla");
+        for (const auto& [tabla, ventana] : fMapaMantenimiento(true))
+            if (fVentanaRegistrada(ventana)) QTest::newRow(qPrintable(tabla + QLatin1Char(' ') + ventana)) << tabla;
+    }
+    void fichas() {
+        QFETCH(QString, tabla);
+        m_vistas.insert(fVentanaDeTabla(tabla, true).toLower());
+        const QStringList d = fAbreYMira(fVentanaDeTabla(tabla, true), [&tabla] {
+            QString condicion;
+            pAbreMantenimiento(tabla, condicion, nullptr, QString());
+        });
+        QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char('\n'))));
+    }
+
+    // The other registered windows (those that other windows open), each on its own as the
+    // dispatcher shows a window.
+    void otras_data() {
+        QTest::addColumn<QString>("ventana");
+        QStringList nombres = clsRegistroVentanas::fVentanas();
+        nombres.sort();
+        for (const QString& v : nombres)
+            if (!m_vistas.contains(v)) QTest::newRow(qPrintable(v)) << v;
+    }
+    void otras() {
+        QFETCH(QString, ventana);
+        const QStringList d = fAbreYMira(ventana, [this, &ventana] {
+            clsPeticionVentana p;
+            p.ventana = ventana;
+            p.ElCodigo = S(" WHERE CODIGO IS NULL");
+            m_principal->pMuestraVentana(clsRegistroVentanas::fCrea(p), true);
+        });
+        QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char('\n'))));
+    }
+};
+
+// The offscreen platform is given a screen of 1024 x 768 without window frames (its own is
+// 800 x 600); on a real display the display's screen is used as it is.
+int main(int argc, char** argv) {
+    QTemporaryDir carpeta;
+    const QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
+    if (carpeta.isValid() && (plataforma.isEmpty() || plataforma == "offscreen")) {
+        QFile configuracion(carpeta.filePath(QStringLiteral("pantalla.json")));
+        if (configuracion.open(QIODevice::WriteOnly)) {
+            configuracion.write(QByteArrayLiteral(
+                "{\"windowFrameMargins\": false, \"screens\": [{\"name\": \"Pantalla\", \"x\": 0, \"y\": 0, "
+                "\"width\": 1024, \"height\": 768, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}"));
+            configuracion.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuracion.fileName().toLocal8Bit());
+        }
+    }
+    QApplication aplicacion(argc, argv);
+    QTEST_DISABLE_KEYPAD_NAVIGATION
+    tst_ventanas1024 prueba;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&prueba, argc, argv);
+}
+#include "tst_ventanas1024.moc"
