@@ -180,11 +180,30 @@ entraRecordado() {
   espera '^Pradomar V'; principal=$ID
   enfoca "$principal"
 }
-# Escritorio > Salir (no history restructuring is installed: nothing is asked).
+# "¿Desea restructurar los históricos (S/N)?" ("Atención"), asked at the farm switch and at
+# closing: $1 "si" answers Yes (Tab to "Sí", space) and waits for the restructuring window to
+# go; anything else takes the default No. $2 names a screenshot of the question.
+restructura() {
+  local id
+  espera '^Atención$' 60; id=$ID
+  [ -n "${2:-}" ] && import -window root "$SALIDA/$2.png"
+  enfoca "$id"
+  if [ "$1" = si ]; then
+    tecla Tab space
+    desaparece '^Atención$'
+    ventana '^Regeneranción de Histórico$' 5 && desaparece '^Regeneranción de Histórico$' 600
+  else
+    tecla Return
+    desaparece '^Atención$'
+  fi
+}
+# Escritorio > Salir, the restructuring question answered $2 (default No), a screenshot of it
+# named $3.
 sal() {
   enfoca "$principal"
   clic "$principal" 35 8; sleep 0.5
   tecla Up Return
+  restructura "${2:-no}" "${3:-}"
   termina "$1"
 }
 # "Exportar PDF" of the listing viewer ($1) into the file $2, then the viewer closed.

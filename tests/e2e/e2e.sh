@@ -66,7 +66,7 @@ cp "$TRABAJO/exporta/LRazas.pdf" "$SALIDA/LRazas.pdf"
 enfoca "$visor"; tecla Escape
 desaparece '^Visor de Listados$'
 
-sal "first start, Salir"
+sal "first start, Salir" no restructurar
 
 # ---- second start: the remembered user ----
 entraRecordado "second start"
@@ -88,6 +88,7 @@ termina "Cancelar at the login"
 if [ -n "$WM" ]; then
   entraRecordado "window manager"
   tecla alt+F4
+  restructura no
   termina "main window closed"
 fi
 

@@ -425,7 +425,8 @@ libro() {
 menu 429 460 161
 libro Libro99
 
-# ---- farm 07 made the working farm (1074): its code typed, Grabar (nothing asked) ----
+# ---- farm 07 made the working farm (1074): its code typed, Grabar, the history
+# restructuring refused ----
 menu 185 215 139
 esperaFoco si 100 || falla "the farm switch window did not open"
 captura turno
@@ -433,6 +434,8 @@ teclea 07; tecla Tab
 sleep 0.5
 captura turno-07
 clic "$principal" 139 101               # "Grabar"
+restructura no turno-restructurar
+vuelve
 espera 'Explotación: FINCA EL OLIVAR  ES070000000007$' 20
 cerrada "farm switch"
 
@@ -477,9 +480,9 @@ vuelve
 clic "$principal" 47 338                # "Salir" of the task panel
 cerrada "guide query"
 
-# ---- Salir ----
+# ---- Salir: at the end of the day the histories restructured ----
 captura final
-sal "the day"
+sal "the day" si restructurar
 
 # ---- the data files: the values typed, to the decimal ----
 compara "farms: book sheet, males, females" \
