@@ -181,17 +181,22 @@ entraRecordado() {
   enfoca "$principal"
 }
 # "¿Desea restructurar los históricos (S/N)?" ("Atención"), asked at the farm switch and at
-# closing: $1 "si" answers Yes (Tab to "Sí", space) and waits for the restructuring window to
-# go; anything else takes the default No. $2 names a screenshot of the question.
+# closing: $1 "si" answers Yes (Tab from the default No to "Sí", space) and waits for the
+# restructuring window to go; anything else takes the default No. $2 names the screenshots.
 restructura() {
   local id
   espera '^Atención$' 60; id=$ID
-  [ -n "${2:-}" ] && import -window root "$SALIDA/$2.png"
+  [ -n "${2:-}" ] && captura "$2"
   enfoca "$id"
   if [ "$1" = si ]; then
-    tecla Tab space
+    tecla Tab
+    [ -n "${2:-}" ] && captura "$2-si"
+    tecla space
     desaparece '^Atención$'
-    ventana '^Regeneranción de Histórico$' 5 && desaparece '^Regeneranción de Histórico$' 600
+    if ventana '^Regeneranción de Histórico$' 10; then
+      [ -n "${2:-}" ] && captura "$2-regenera"
+      desaparece '^Regeneranción de Histórico$' 3000
+    fi
   else
     tecla Return
     desaparece '^Atención$'
