@@ -4,10 +4,10 @@
 # default farm renamed and a second farm (07), a purchase guide of 5 animals entered and
 # incorporated, an exit document of 2 completed as a sale, an exit document of 1 transferred
 # to farm 07, the register book of both farms generated and finally updated, a pen transfer,
-# the guide query, Salir. Afterwards the data files hold the values typed, to the decimal, and
-# the PDFs exported read as the references beside this script (referencias/, pdftotext
-# -layout, today's date written as DD/MM/AAAA). Screenshots of every window go to the output
-# folder.
+# the guide query, Salir with the histories restructured. Afterwards the data files hold the
+# values typed, to the decimal, and the PDFs exported read as the references beside this script
+# (referencias/, pdftotext -layout, today's date written as DD/MM/AAAA). Screenshots of every
+# window go to the output folder.
 #
 #   tests/e2e/jornada.sh BUILD_DIR [OUTPUT_DIR]
 #
@@ -313,14 +313,15 @@ documento() {
   captura salida-impresa
 }
 # The food-chain document that the exit window opens beside a saved document's print (its
-# box "Documento Especies Destinadas a Sacrificio" is ticked): left with "Cancelar". Its button
-# lies over the exit window's grid, empty and white for the next document.
+# box "Documento Especies Destinadas a Sacrificio" is ticked): left with "Cancelar". Its left
+# margin lies over the exit window's grid, empty and white for the next document (the grid is
+# shorter under a window manager's title bar: the point is in it either way).
 cadena() {
-  esperaOtroColor "$principal" 443 684 '#FFFFFF' 100 || falla "the food-chain document did not open"
+  esperaOtroColor "$principal" 178 645 '#FFFFFF' 100 || falla "the food-chain document did not open"
   sleep 0.5
   captura cadena
   clic "$principal" 443 684
-  esperaColor "$principal" 443 684 '#FFFFFF' 100 || falla "the food-chain document stayed open"
+  esperaColor "$principal" 178 645 '#FFFFFF' 100 || falla "the food-chain document stayed open"
   # the exit window gets back the focus it had, the ear-tag field: the next document starts
   # with a click on its number
   clic "$principal" 348 177; sleep 0.3
