@@ -4,6 +4,7 @@
 // program folder is a temporary folder named by PRADOMAR_HOME).
 
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "common/DBAccess.h"
 #include "common/Globales.h"
@@ -12,7 +13,11 @@
 
 class clsSinDialogos : public IMensajes {
 public:
-    int fMuestra(const clsDialogo&) override { return Boton::Aceptar; }
+    int fMuestra(const clsDialogo& d) override {
+        // what a failing step would have told the user
+        if (d.icono == Icono::Error) std::fprintf(stderr, "%s %s\n", qPrintable(d.mensaje), qPrintable(d.texto));
+        return Boton::Aceptar;
+    }
 };
 
 // The temporary program folder of the process.

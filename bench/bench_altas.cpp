@@ -1,7 +1,9 @@
 // Cost of saving an entry guide: pGrabaAltas of a definitive guide of 1,000 purchased animals
 // (census rows, pen periods, register-book lines, first weighings, guide and farm totals, the
 // entry costs; target under 0.5 s), beside the same rows written by raw prepared statements in
-// one transaction.
+// one transaction; and the same save on a farm that already holds 10,000 and 100,000 animals
+// (each with its census row, book line, pen period, weighing and cost), whose time should not
+// grow with the farm (target: 100,000 within 1.5x of the empty farm).
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <string>
 
 #include "InformeRazon.h"
 #include "SesionBench.h"
@@ -18,6 +21,7 @@
 #include "common/Mensajes.h"
 #include "economics/RegistrosGastos.h"
 #include "movements/entradas/GrabaAltas.h"
+#include "platform/UnidadTrabajo.h"
 #include "schema/CreaInstalacion.h"
 
 namespace {
@@ -34,12 +38,76 @@ bool fPreparaSesion() {
 
 QString fCodigo(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
 
+// The animals the farm held before the guide (codes "FA..."), and the counters they left.
+int gPrevios = 0;
+double gHoja = 1, gLinea = 0, gOrden = 0;
+
+// Back to the farm before the guide: the guide's rows (codes "ES...") go, the counters return.
 void pVacia() {
     clsConexionBD& f = gConFiches();
-    for (const char* t : {"Ganado", "HistGana", "Corrales", "Pesadas", "ImpGastComun"})
-        f.fEjecuta(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+    f.fEjecuta(QStringLiteral("DELETE FROM Ganado WHERE Codigo LIKE 'ES%'"));
+    f.fEjecuta(QStringLiteral("DELETE FROM HistGana WHERE Codigo LIKE 'ES%'"));
+    f.fEjecuta(QStringLiteral("DELETE FROM Corrales WHERE Codigo LIKE 'ES%'"));
+    f.fEjecuta(QStringLiteral("DELETE FROM Pesadas WHERE CodAnimal LIKE 'ES%'"));
+    f.fEjecuta(QStringLiteral("DELETE FROM ImpGastComun WHERE NumIden LIKE 'ES%'"));
     gConTablas().fEjecuta(
-        QStringLiteral("UPDATE ContadorHojas SET UltHoja = 1, NumLinea = 0, NumOrden = 0 WHERE Explotacion = '99'"));
+        QStringLiteral("UPDATE ContadorHojas SET UltHoja = ?, NumLinea = ?, NumOrden = ? WHERE Explotacion = '99'"),
+        {gHoja, gLinea, gOrden});
+}
+
+// The farm grows to `animales` animals that entered over the years before the guide: census
+// row, book line (20 a sheet), pen period, a weighing (a bulk weighing of 100 animals shares
+// its code) and a cost each.
+bool fCreceGranja(int animales) {
+    if (animales <= gPrevios) return true;
+    pVacia();
+    clsConexionBD& f = gConFiches();
+    UnidadTrabajo unidad(f);
+    QSqlQuery ganado(f.fBaseQt()), hist(f.fBaseQt()), corral(f.fBaseQt()), pesada(f.fBaseQt()), gasto(f.fBaseQt());
+    ganado.prepare(f.fCalifica(QStringLiteral(
+        "INSERT INTO Ganado (Codigo, FechaNac, Macho, Raza, NumLote, FechaLote, NumAbre, GuiaAlta, FechaAlt, CausaAlt, "
+        "Procedencia, Provisional, PesoCompra, IdExp, NumHojCens) VALUES (?, ?, ?, '01', 'L2', ?, ?, ?, ?, '01', '01', "
+        "'A', 280, '99', ?)")));
+    hist.prepare(f.fCalifica(QStringLiteral(
+        "INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaAlta, Fecha, GuiaAlta, Sexo, FecNac, "
+        "Raza, NumLote, NumAbre, PesoCompra, IdExp, Explotacion) VALUES (?, ?, ?, ?, 'A', ?, ?, ?, ?, ?, '01', 'L2', ?, "
+        "280, '99', '99')")));
+    corral.prepare(f.fCalifica(QStringLiteral("INSERT INTO Corrales (Codigo, Lote, FecAlta, IdExp) VALUES (?, 'L2', ?, '99')")));
+    pesada.prepare(f.fCalifica(QStringLiteral(
+        "INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES ('99', ?, ?, 280, "
+        "'Primera Pesada', ?, 'L2')")));
+    gasto.prepare(f.fCalifica(QStringLiteral(
+        "INSERT INTO ImpGastComun (NumIden, codigo, Importe, Observaciones, IdExp) VALUES (?, 'GC1', 3, '', '99')")));
+    const MotorBD m = f.fMotor();
+    for (int i = gPrevios; i < animales; ++i) {
+        const QString c = QStringLiteral("FA%1").arg(i, 12, 10, QLatin1Char('0'));
+        const QString guia = QStringLiteral("G%1").arg(i / 100);
+        const QVariant nace = fValorParaBD(m, QDate(2010, 1, 1).addDays(i / 40));
+        const QVariant entra = fValorParaBD(m, QDate(2010, 3, 1).addDays(i / 40));
+        const double hoja = 1 + i / 20, linea = 1 + i % 20;
+        const QString sexo = i % 2 ? QStringLiteral("H") : QStringLiteral("M");
+        for (const QVariant& v : {QVariant(c), nace, QVariant(sexo), entra, QVariant(c.right(6)), QVariant(guia), entra,
+                                  QVariant(hoja)})
+            ganado.addBindValue(v);
+        for (const QVariant& v : {QVariant(hoja), QVariant(linea), QVariant(double(i + 1)), QVariant(c), entra, entra,
+                                  QVariant(guia), QVariant(sexo), nace, QVariant(c.right(6))})
+            hist.addBindValue(v);
+        corral.addBindValue(c);
+        corral.addBindValue(entra);
+        pesada.addBindValue(c);
+        pesada.addBindValue(entra);
+        pesada.addBindValue(QStringLiteral("%1").arg(1 + i / 100, 4, 10, QLatin1Char('0')));
+        gasto.addBindValue(c);
+        if (!ganado.exec() || !hist.exec() || !corral.exec() || !pesada.exec() || !gasto.exec()) return false;
+    }
+    gPrevios = animales;
+    gHoja = 1 + (animales - 1) / 20;
+    gLinea = animales ? 1 + (animales - 1) % 20 : 0;
+    gOrden = animales;
+    if (!unidad.fConfirma()) return false;
+    pVacia();
+    f.fEjecuta(QStringLiteral("ANALYZE"));
+    return true;
 }
 
 tCabeceraAlta fCabecera() {
@@ -56,8 +124,8 @@ tCabeceraAlta fCabecera() {
     return c;
 }
 
-void BM_GrabaAltas(benchmark::State& estado) {
-    if (!fPreparaSesion()) {
+void pMideAltas(benchmark::State& estado, int previos) {
+    if (!fPreparaSesion() || !fCreceGranja(previos)) {
         estado.SkipWithError("no data folder");
         return;
     }
@@ -85,9 +153,14 @@ void BM_GrabaAltas(benchmark::State& estado) {
         estado.PauseTiming();
         pVacia();
         estado.ResumeTiming();
-        if (!pGrabaAltas(fCabecera(), lineas, kAnimales, gastos)) estado.SkipWithError("pGrabaAltas failed");
+        if (!pGrabaAltas(fCabecera(), lineas, kAnimales, gastos)) {
+            estado.SkipWithError("pGrabaAltas failed");
+            break;
+        }
     }
 }
+
+void BM_GrabaAltas(benchmark::State& e) { pMideAltas(e, 0); }
 
 // The same rows: census, pen period, register-book line with its sheet in the census row,
 // first weighing and cost per animal; the guide totals, the counters and the farm totals once.
@@ -158,17 +231,26 @@ void BM_Directo(benchmark::State& estado) {
 
 }  // namespace
 
-BENCHMARK(BM_GrabaAltas)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GrabaAltas)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
+    // after the empty farm, in growing order: each size adds to the farm of the one before
+    for (int previos : {10000, 100000})
+        benchmark::RegisterBenchmark(("BM_GrabaAltas/" + std::to_string(previos)).c_str(),
+                                     [previos](benchmark::State& e) { pMideAltas(e, previos); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_GrabaAltas", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.pImprime("entry guide of 1,000 animals / raw prepared statements", 10);
     if (informe.medido > 0) std::printf("entry guide of 1,000 animals: %.0f ms (target < 500 ms)\n", informe.medido);
+    for (const char* n : {"10000", "100000"})
+        std::printf("entry guide on a farm of %s animals / on an empty farm: %.2fx (target <= 1.5x)\n", n,
+                    informe.fRazon(std::string("BM_GrabaAltas/") + n, "BM_GrabaAltas"));
     return 0;
 }

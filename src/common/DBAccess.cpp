@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
+#include <functional>
 
 #include "platform/TiposBD.h"
 #include "platform/UnidadTrabajo.h"
@@ -46,6 +47,15 @@ bool fAbreConexionesExplotacion(const QString& carpetaDatos, const QString& codi
         if (error) *error = c.fUltimaDescripcion();
         return false;
     };
+    // A file that cannot be written is named before any of them is opened: the session writes
+    // all three (the upgrade first of all).
+    for (const QString& ruta : {con.rutaFiches, con.rutaTablas, con.rutaEmpresas}) {
+        QString texto;
+        if (!clsConexionBD::fSePuedeEscribir(ruta, nullptr, &texto)) {
+            if (error) *error = texto;
+            return false;
+        }
+    }
     auto principal = std::make_shared<clsConexionBD>();
     if (!principal->fAbreBD(con.rutaFiches)) return falla(*principal);
     con.tablas = std::make_shared<clsConexionBD>();
@@ -157,15 +167,10 @@ clsConexionBD& fConexionPorCodigo(int codigo) {
     }
 }
 
-void pCreaTablaTrabajo(const QString& tabla, clsConexionBD& conexion, const QStringList& nombres,
-                       const QVector<int>& tipos, const QVector<int>& tamanos) {
-    if (!conexion.fEstaAbierta() || !fEsIdentificador(tabla)) return;
-    // An existing table is only emptied, whatever the lists say; its name is found
-    // without regard to case, so a work table is never left holding old rows.
-    if (conexion.fExisteTabla(tabla)) {
-        conexion.fEjecuta(QStringLiteral("DELETE FROM ") + tabla);
-        return;
-    }
+namespace {
+
+QStringList fColumnasTrabajo(MotorBD motor, const QStringList& nombres, const QVector<int>& tipos,
+                             const QVector<int>& tamanos) {
     static const QSet<int> conocidos = {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 17};
     QStringList columnas;
     QSet<QString> vistos;
@@ -179,12 +184,95 @@ void pCreaTablaTrabajo(const QString& tabla, clsConexionBD& conexion, const QStr
         if (!fEsIdentificador(nombre) || !conocidos.contains(tipo) || vistos.contains(nombre.toLower())) continue;
         const bool contador = tipo == TipoJet::Largo && !hayContador;
         hayContador = hayContador || contador;
-        columnas << fDefinicionColumna(conexion.fMotor(), nombre, tipo, tamano, contador, true);
+        columnas << fDefinicionColumna(motor, nombre, tipo, tamano, contador, true);
         vistos.insert(nombre.toLower());
     }
-    if (columnas.isEmpty()) return;
-    if (!conexion.fEjecuta(QStringLiteral("CREATE TABLE %1 (%2)").arg(tabla, columnas.join(QStringLiteral(", ")))))
+    return columnas;
+}
+
+// Runs `escribe` in one unit of the session; on a refusal the unit is undone and its error kept.
+bool fRellena(clsConexionBD& con, const QString& tabla, const std::function<bool()>& escribe, int& numero,
+              QString& error) {
+    numero = 0;
+    error.clear();
+    const auto falla = [&]() {
+        numero = con.fUltimoError() ? con.fUltimoError() : ErrorBD::Desconocido;
+        error = con.fUltimaDescripcion();
+        return false;
+    };
+    if (!con.fEsTablaSesion(tabla)) {
+        con.pLimpiaError();
+        numero = ErrorBD::TablaErronea;
+        error = QStringLiteral("No existe la tabla de trabajo ") + tabla;
+        return false;
+    }
+    UnidadTrabajo unidad(con, UnidadTrabajo::SoloSesion{});
+    if (!unidad.fValida()) return falla();
+    if (!escribe()) {
+        falla();
+        unidad.pAnula();
+        return false;
+    }
+    return unidad.fConfirma() || falla();
+}
+
+// The column names joined for an INSERT; false, with the error, when one is not a plain name.
+bool fListaColumnas(const QString& tabla, const QStringList& columnas, QString& lista, int& numero, QString& error) {
+    bool valida = !columnas.isEmpty();
+    for (const QString& c : columnas) valida = valida && fEsIdentificador(c);
+    lista = columnas.join(QStringLiteral(", "));
+    if (valida) return true;
+    numero = ErrorBD::CampoNoDefinido;
+    error = QStringLiteral("Columnas no válidas para la tabla de trabajo ") + tabla;
+    return false;
+}
+
+}  // namespace
+
+void pCreaTablaTrabajo(const QString& tabla, clsConexionBD& conexion, const QStringList& nombres,
+                       const QVector<int>& tipos, const QVector<int>& tamanos) {
+    if (!conexion.fEstaAbierta() || !fEsIdentificador(tabla)) return;
+    // The session's table of that name (found without regard to case) is only emptied, whatever
+    // the lists say, so a work table is never left holding old rows.
+    if (conexion.fEsTablaSesion(tabla)) {
+        conexion.fEjecuta(QStringLiteral("DELETE FROM ") + tabla);
+        return;
+    }
+    if (!fCreaTablaTrabajo(tabla, conexion, nombres, tipos, tamanos))
         qDebug().noquote() << "pCreaTablaTrabajo" << tabla << conexion.fUltimaDescripcion();
+}
+
+bool fCreaTablaTrabajo(const QString& tabla, clsConexionBD& conexion, const QStringList& nombres,
+                       const QVector<int>& tipos, const QVector<int>& tamanos) {
+    return conexion.fCreaTablaSesion(tabla, fColumnasTrabajo(conexion.fMotor(), nombres, tipos, tamanos));
+}
+
+bool fLlenaTablaSesion(clsConexionBD& conexion, const QString& tabla, const QStringList& columnas,
+                       const QVector<QVector<QVariant>>& filas, int& numero, QString& error) {
+    QString lista;
+    if (!fListaColumnas(tabla, columnas, lista, numero, error)) return false;
+    QString marcas;
+    for (int i = 0; i < columnas.size(); ++i) marcas += i ? QStringLiteral(", ?") : QStringLiteral("?");
+    const QString insercion = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, lista, marcas);
+    return fRellena(conexion, tabla, [&]() {
+        QVariantList v;
+        for (const auto& f : filas) {
+            v.clear();
+            for (int i = 0; i < columnas.size(); ++i) v << f.value(i);
+            if (!conexion.fSentencia(insercion, v)) return false;
+        }
+        return true;
+    }, numero, error);
+}
+
+bool fLlenaTablaSesionConsulta(clsConexionBD& conexion, const QString& tabla, const QStringList& columnas,
+                               const QString& consulta, const QVariantList& valores, int& numero,
+                               QString& error) {
+    QString lista;
+    if (!fListaColumnas(tabla, columnas, lista, numero, error)) return false;
+    return fRellena(conexion, tabla, [&]() {
+        return conexion.fEjecuta(QStringLiteral("INSERT INTO %1 (%2) ").arg(tabla, lista) + consulta, valores);
+    }, numero, error);
 }
 
 QString fNombreIndiceBD(const QString& tabla, const QString& indice) { return tabla + QLatin1Char('_') + indice; }
@@ -226,6 +314,10 @@ void pBorraTabla(clsConexionBD& conexion, const QString& tabla, const QString& r
             else
                 conexion.fAbreBD(ruta);
         }
+        return;
+    }
+    if (conexion.fEsTablaSesion(tabla)) {
+        conexion.fBorraTablaSesion(tabla);
         return;
     }
     const QString nombre = conexion.fNombreTabla(tabla);

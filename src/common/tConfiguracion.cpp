@@ -310,6 +310,8 @@ bool fLeeConfiguracion(const QString& rutaFichero, tConfiguracion& cfg, bool& re
     }
     cfg = fDesempaqueta(leidos);
     reparado = fReparaConfiguracion(cfg);
+    // a record that is there but empty has lost every value it held
+    if (leidos.isEmpty()) reparado = true;
     return true;
 }
 

@@ -60,6 +60,39 @@ bool clsPesadas::fDameCodPesada(clsConexionBD& con, QString& codigo) {
     return false;
 }
 
+bool clsPesadas::fQuedanCodigos(clsConexionBD& con, int necesarios, int& libres) {
+    libres = -1;
+    QVector<QVariant> mayor;
+    bool hay = false;
+    if (!con.fPrimeraFila(S("SELECT MAX(Cod) FROM Pesadas"), {}, mayor, hay)) return false;
+    const int ultimo = qBound(0, mayor.value(0).toString().trimmed().toInt(), kCodigosPesada);
+    libres = kCodigosPesada - ultimo;
+    if (libres >= necesarios) return true;
+    // the codes under the largest one that are not in use are given too
+    QVector<QVector<QVariant>> filas;
+    long n = 0;
+    if (!con.fDameMatriz(S("SELECT DISTINCT Cod FROM Pesadas"), {}, filas, n)) {
+        libres = -1;
+        return false;
+    }
+    QSet<int> usados;
+    for (const auto& f : filas) {
+        const int c = f.value(0).toString().trimmed().toInt();
+        if (c >= 1 && c <= kCodigosPesada) usados.insert(c);
+    }
+    libres = kCodigosPesada - int(usados.size());
+    return libres >= necesarios;
+}
+
+void clsPesadas::pAvisoSinCodigos(int libres, int necesarios) {
+    fMuestraMensaje(S("La explotación ha llegado al límite de 9.999 pesadas"), S("ERROR"), Icono::Error,
+                    S("El código de pesada tiene cuatro cifras. Quedan %1 códigos libres y se necesitan %2. "
+                      "No se ha grabado nada.")
+                        .arg(qMax(0, libres))
+                        .arg(necesarios),
+                    QString(), Boton::Aceptar);
+}
+
 bool clsPesadas::fActualizaPesoCompra(clsConexionBD& con, const QString& explotacion, const QString& animal,
                                       double kilos, const QDate& fecAlta, const QString& guiaAlta) {
     bool ok = fecAlta.isValid()

@@ -51,6 +51,13 @@ public:
     // code plus one ("0001" on an empty table); after "9999" the lowest code not in use. False
     // when no unit is open, the read fails or no code is left.
     static bool fDameCodPesada(clsConexionBD& con, QString& codigo);
+    // The code has four digits: a file holds weighings under 9,999 codes at most.
+    static constexpr int kCodigosPesada = 9999;
+    // Whether the connection's file has `necesarios` codes left; `libres` is what is left (exact
+    // when it falls short; -1 when the read fails).
+    static bool fQuedanCodigos(clsConexionBD& con, int necesarios, int& libres);
+    // The refusal of a save that needs more weighing codes than the file has left.
+    static void pAvisoSinCodigos(int libres, int necesarios);
     // The purchase weight of the animal (history lines of the stay when the entry date is
     // known, else all its lines of the farm; and its census row).
     static bool fActualizaPesoCompra(clsConexionBD& con, const QString& explotacion, const QString& animal,

@@ -53,7 +53,7 @@ bool fCruzaFicheros(const QStringList& ficheros, const QDate& desde, const QDate
             }
             const QString fecha = dia.toString(S("dd/MM/yyyy"));
             const QString nombre = QFileInfo(ruta).fileName();
-            UnidadTrabajo unidad(destino);
+            UnidadTrabajo unidad(destino, UnidadTrabajo::SoloSesion{});
             if (!unidad.fValida()) {
                 error = destino.fUltimaDescripcion();
                 return false;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "masters/Explotaciones.h"
 #include "platform/TiposBD.h"
-#include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -51,12 +51,10 @@ bool clsVisitaExplotacion::fAbre(const QString& codigo) {
 
 bool fCreaTablaSesion(const QString& tabla, const clsCampoTrabajo* campos, int n, QString& error) {
     clsConexionBD& con = gConFiches2();
-    const bool pg = con.fMotor() == MotorBD::PostgreSQL;
-    con.fEjecuta(S("DROP TABLE IF EXISTS ") + (pg ? S("pg_temp.") : S("temp.")) + tabla);
     QStringList columnas;
     for (int i = 0; i < n; ++i)
         columnas << fDefinicionColumna(con.fMotor(), S(campos[i].nombre), campos[i].tipo, campos[i].tamano, false, true);
-    if (!con.fEjecuta(S("CREATE TEMP TABLE ") + tabla + S(" (") + columnas.join(S(", ")) + S(")"))) {
+    if (!con.fCreaTablaSesion(tabla, columnas)) {
         error = con.fUltimaDescripcion();
         return false;
     }
@@ -65,29 +63,10 @@ bool fCreaTablaSesion(const QString& tabla, const clsCampoTrabajo* campos, int n
 
 bool fInsertaTablaSesion(const QString& tabla, const clsCampoTrabajo* campos, int n,
                          const QVector<QVector<QVariant>>& filas, QString& error) {
-    clsConexionBD& con = gConFiches2();
-    QStringList nombres, marcas;
-    for (int i = 0; i < n; ++i) {
-        nombres << S(campos[i].nombre);
-        marcas << S("?");
-    }
-    const QString insercion = S("INSERT INTO ") + tabla + S(" (") + nombres.join(S(",")) + S(") VALUES (") +
-                              marcas.join(S(",")) + S(")");
-    UnidadTrabajo unidad(con);
-    QVariantList v;
-    for (const auto& f : filas) {
-        v.clear();
-        for (int i = 0; i < n; ++i) v << f.value(i);
-        if (!con.fSentencia(insercion, v)) {
-            error = con.fUltimaDescripcion();
-            return false;
-        }
-    }
-    if (!unidad.fConfirma()) {
-        error = con.fUltimaDescripcion();
-        return false;
-    }
-    return true;
+    QStringList nombres;
+    for (int i = 0; i < n; ++i) nombres << S(campos[i].nombre);
+    int numero = 0;
+    return fLlenaTablaSesion(gConFiches2(), tabla, nombres, filas, numero, error);
 }
 
 bool fLlenaTablaTrabajo(const QString& tabla, const clsCampoTrabajo* campos, int n,

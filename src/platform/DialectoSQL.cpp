@@ -6,14 +6,12 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
-namespace {
 bool fEsNombreSQL(const QString& s) {
     if (s.isEmpty() || !(s.at(0).isLetter() || s.at(0) == QLatin1Char('_'))) return false;
     for (QChar c : s)
         if (!(c.isLetterOrNumber() || c == QLatin1Char('_'))) return false;
     return true;
 }
-}  // namespace
 
 QString fAnioSQL(const clsConexionBD& con, const QString& expresion) {
     if (con.fMotor() == MotorBD::PostgreSQL) return QStringLiteral("CAST(EXTRACT(YEAR FROM %1) AS INTEGER)").arg(expresion);

@@ -11,6 +11,9 @@
 
 class clsConexionBD;
 
+// A plain SQL name: a letter or "_", then letters, digits and "_".
+bool fEsNombreSQL(const QString& s);
+
 // SQL text of the year (a whole number) of the date expression `expresion`.
 QString fAnioSQL(const clsConexionBD& con, const QString& expresion);
 // SQL text of the month (a whole number, 1 to 12) of the date expression `expresion`.

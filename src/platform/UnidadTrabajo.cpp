@@ -1,15 +1,22 @@
 #include "platform/UnidadTrabajo.h"
 
 #include <QDir>
+#include <cmath>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
+#include "platform/DialectoSQL.h"
 #include "platform/clsConexionBD.h"
 
 UnidadTrabajo::UnidadTrabajo(clsConexionBD& conexion) : m_con(conexion) {
     m_exterior = !m_con.fEnTransaccion();
     m_iniciada = m_con.fIniciaTransaccion();
+}
+
+UnidadTrabajo::UnidadTrabajo(clsConexionBD& conexion, SoloSesion) : m_con(conexion) {
+    m_exterior = !m_con.fEnTransaccion();
+    m_iniciada = m_con.fIniciaTransaccion(false);
 }
 
 UnidadTrabajo::~UnidadTrabajo() {
@@ -39,11 +46,21 @@ bool fLeeBloqueando(clsConexionBD& con, const QString& sql, const QVariantList& 
 }
 
 namespace {
-bool fEsNombre(const QString& s) {
-    if (s.isEmpty() || !(s.at(0).isLetter() || s.at(0) == QLatin1Char('_'))) return false;
-    for (QChar c : s)
-        if (!(c.isLetterOrNumber() || c == QLatin1Char('_'))) return false;
-    return true;
+// The whole number a counter or a highest value holds (0 when null or empty); false when it
+// holds none. A real column is read as a number: its text reads "1e+05" from 100,000 on.
+bool fEnteroDe(const QVariant& v, qint64& n) {
+    n = 0;
+    if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (d != std::floor(d) || std::fabs(d) >= 9e15) return false;
+        n = qint64(d);
+        return true;
+    }
+    const QString texto = v.toString().trimmed();
+    if (v.isNull() || texto.isEmpty()) return true;
+    bool esNumero = false;
+    n = texto.toLongLong(&esNumero);
+    return esNumero;
 }
 }  // namespace
 
@@ -51,7 +68,7 @@ bool fSiguienteNumero(clsConexionBD& con, const QString& tabla, const QString& c
                       const QString& condicion, const QVariantList& valores, qint64& numero,
                       qint64 incremento) {
     numero = 0;
-    if (!con.fEnTransaccion() || !fEsNombre(tabla) || !fEsNombre(campo)) return false;
+    if (!con.fEnTransaccion() || !fEsNombreSQL(tabla) || !fEsNombreSQL(campo)) return false;
     const QString donde = condicion.trimmed().isEmpty() ? QString()
                                                         : QStringLiteral(" WHERE ") + condicion;
     QVector<QVector<QVariant>> filas;
@@ -59,10 +76,9 @@ bool fSiguienteNumero(clsConexionBD& con, const QString& tabla, const QString& c
         filas.isEmpty())
         return false;
     const QVariant actual = filas.first().value(0);
-    bool esNumero = true;
     const QString texto = actual.toString().trimmed();
-    const qint64 anterior = actual.isNull() || texto.isEmpty() ? 0 : texto.toLongLong(&esNumero);
-    if (!esNumero) return false;  // a counter that holds no number is not drawn from
+    qint64 anterior = 0;
+    if (!fEnteroDe(actual, anterior)) return false;  // a counter that holds no number is not drawn from
     const qint64 siguiente = anterior + incremento;
     // A counter kept as text keeps its width ("00041" -> "00042").
     QVariant nuevo = siguiente;
@@ -82,7 +98,7 @@ bool fSiguienteMayor(clsConexionBD& con, const QString& tabla, const QString& ca
                      const QString& condicion, const QVariantList& valores, qint64& numero,
                      const QString& sqlBloqueo, const QVariantList& valoresBloqueo) {
     numero = 0;
-    if (!con.fEnTransaccion() || !fEsNombre(tabla) || !fEsNombre(campo)) return false;
+    if (!con.fEnTransaccion() || !fEsNombreSQL(tabla) || !fEsNombreSQL(campo)) return false;
     if (con.fMotor() == MotorBD::PostgreSQL) {
         // Two units must not both read the same highest value: the farm's counter row (or,
         // without one, the table) stays locked until the unit ends.
@@ -98,10 +114,8 @@ bool fSiguienteMayor(clsConexionBD& con, const QString& tabla, const QString& ca
     QVariant mayor;
     if (!con.fDameValorV(QStringLiteral("SELECT MAX(%1) FROM %2%3").arg(campo, tabla, donde), valores, mayor))
         return false;
-    bool esNumero = true;
-    const QString texto = mayor.toString().trimmed();
-    const qint64 actual = mayor.isNull() || texto.isEmpty() ? 0 : texto.toLongLong(&esNumero);
-    if (!esNumero) return false;
+    qint64 actual = 0;
+    if (!fEnteroDe(mayor, actual)) return false;
     numero = actual + 1;
     return true;
 }

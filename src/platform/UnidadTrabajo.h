@@ -18,6 +18,11 @@ class clsConexionBD;
 class UnidadTrabajo {
 public:
     explicit UnidadTrabajo(clsConexionBD& conexion);
+    // A unit that writes only the session's own work tables (clsConexionBD::fCreaTablaSesion):
+    // all or nothing like any other, but the outermost takes no write lock on the files, so a
+    // listing being filled never waits for another user's save nor holds one back.
+    struct SoloSesion {};
+    UnidadTrabajo(clsConexionBD& conexion, SoloSesion);
     ~UnidadTrabajo();
     UnidadTrabajo(const UnidadTrabajo&) = delete;
     UnidadTrabajo& operator=(const UnidadTrabajo&) = delete;

@@ -3,6 +3,7 @@
 #include <QAtomicInt>
 #include <QSet>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -11,7 +12,10 @@
 #include <QSqlRecord>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "platform/DialectoSQL.h"
 #include "platform/EnlaceSqlite.h"
 
 #include <QDirIterator>
@@ -62,6 +66,40 @@ struct NucleoBD {
         QHash<QString, QString> textos;  // statement -> the statement qualified, as computed
     };
     mutable QHash<QString, Calificacion> califica;  // schema -> its tables
+
+    // The session's own tables, those of the connection's temporary schema (upper-case name ->
+    // name as made). Read from the temporary catalogue, which no other connection sees, when a
+    // change of layout or a rollback may have moved it; never read on a connection that has
+    // made none.
+    QHash<QString, QString> sesion;
+    bool sesionUsada = false;
+    bool sesionSucia = false;
+    QString esquemaSesion;  // "temp" on SQLite; pg_temp_N on the server once known
+
+    const QHash<QString, QString>& tablasSesion() {
+        if (sesionSucia) leeSesion();
+        return sesion;
+    }
+    // A read that fails (a server transaction already refused) keeps what was known and is
+    // made again at the next question.
+    void leeSesion() {
+        QSqlQuery q(db());
+        const bool sqlite = motor == MotorBD::SQLite;
+        if (!q.exec(sqlite ? QStringLiteral("SELECT name, 'temp' FROM temp.sqlite_master WHERE type = 'table'")
+                           : QStringLiteral("SELECT c.relname, n.nspname FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                                            "c.relnamespace WHERE c.relnamespace = pg_my_temp_schema() AND "
+                                            "c.relkind IN ('r', 'p')"))) {
+            sesionSucia = true;
+            return;
+        }
+        sesionSucia = false;
+        sesion.clear();
+        if (sqlite) esquemaSesion = QStringLiteral("temp");
+        while (q.next()) {
+            sesion.insert(q.value(0).toString().toUpper(), q.value(0).toString());
+            esquemaSesion = q.value(1).toString();
+        }
+    }
 
     // Statements kept prepared (fSentencia, fSentenciaSqlite), by their qualified text. Dropped
     // when the layout changes through this connection or a file is detached; the least recently
@@ -305,6 +343,27 @@ bool fEsIdent(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
 bool clsConexionBD::fEsRutaServidor(const QString& ruta) {
     return ruta.startsWith(kPrefijoServidor, Qt::CaseInsensitive);
+}
+
+bool clsConexionBD::fSePuedeEscribir(const QString& ruta, int* error, QString* descripcion) {
+    if (fEsRutaServidor(ruta)) return true;
+    const auto soloLectura = [](const QString& camino) {
+        const QByteArray nativo = QFile::encodeName(camino);
+        struct stat st;
+        if (::stat(nativo.constData(), &st) != 0) return false;  // not there: the open tells
+        return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(nativo.constData(), W_OK) != 0;
+    };
+    const QString absoluta = QFileInfo(ruta).absoluteFilePath();
+    QString texto;
+    if (soloLectura(absoluta))
+        texto = QStringLiteral("El fichero ") + QDir::toNativeSeparators(absoluta) + QStringLiteral(" es de solo lectura");
+    else if (soloLectura(QFileInfo(absoluta).absolutePath()))
+        texto = QStringLiteral("La carpeta ") + QDir::toNativeSeparators(QFileInfo(absoluta).absolutePath()) +
+                QStringLiteral(" es de solo lectura");
+    if (texto.isEmpty()) return true;
+    if (error) *error = ErrorBD::SoloLectura;
+    if (descripcion) *descripcion = texto;
+    return false;
 }
 
 QString fSinClaveServidor(const QString& ruta) {
@@ -651,15 +710,16 @@ bool clsConexionBD::fAbreBDSobre(const clsConexionBD& base, const QString& rutaD
 
 // ---------------------------------------------------------------- transactions
 
-bool clsConexionBD::fIniciaTransaccion() {
+bool clsConexionBD::fIniciaTransaccion(bool bloqueoEscritura) {
     if (!fEstaAbierta()) return false;
     QSqlDatabase db = m_nucleo->db();
     if (m_nucleo->profundidad == 0) {
         // SQLite: take the write lock at once (it covers every attached file), so a read made
-        // inside the transaction is never refused the upgrade to writing.
+        // inside the transaction is never refused the upgrade to writing. A transaction that
+        // writes only the session's own tables takes no lock on the files.
         if (m_nucleo->motor == MotorBD::SQLite) {
             QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            if (!q.exec(bloqueoEscritura ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"))) {
                 pAnotaError(q.lastError());
                 return false;
             }
@@ -792,6 +852,10 @@ bool clsConexionBD::fEjecutaInterno(QSqlQuery& q, const QString& sql, const QVar
     static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|ALTER|DROP)\\b"),
                                         QRegularExpression::CaseInsensitiveOption);
     if (ddl.match(sql).hasMatch()) {
+        // a temporary table made by a plain statement is the session's too
+        static const QRegularExpression temporal(QStringLiteral("^\\s*CREATE\\s+(TEMP|TEMPORARY)\\s+TABLE\\b"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        if (temporal.match(sql).hasMatch()) m_nucleo->sesionUsada = true;
         pOlvidaEstructura();
         m_nucleo->olvidaSentencias();
     }
@@ -827,6 +891,7 @@ QSqlQuery* clsConexionBD::fSentencia(const QString& sql, const QVariantList& val
                 // failed statement has aborted the transaction, which refuses the new prepare)
                 pAnotaError(intento > 0 && primero.isValid() ? primero : s.q->lastError());
                 m_nucleo->olvida(clave);
+                if (m_error == ErrorBD::Ninguno) m_error = ErrorBD::Desconocido;
                 return nullptr;
             }
         } else {
@@ -1107,6 +1172,60 @@ void clsConexionBD::pOlvidaEstructura() const {
     m_nucleo->campos.clear();
     m_nucleo->tablas.clear();
     m_nucleo->califica.clear();
+    if (m_nucleo->sesionUsada) m_nucleo->sesionSucia = true;
+}
+
+// ---------------------------------------------------------------- the session's own tables
+
+bool clsConexionBD::fEsTablaSesion(const QString& tabla) const {
+    if (!m_nucleo || !m_nucleo->sesionUsada) return false;
+    return m_nucleo->tablasSesion().contains(tabla.toUpper());
+}
+
+QStringList clsConexionBD::fTablasSesion() const {
+    if (!m_nucleo || !m_nucleo->sesionUsada) return {};
+    QStringList r = m_nucleo->tablasSesion().values();
+    r.sort(Qt::CaseInsensitive);
+    return r;
+}
+
+bool clsConexionBD::fCreaTablaSesion(const QString& tabla, const QStringList& columnas) {
+    pLimpiaError();
+    if (!fEstaAbierta()) {
+        m_error = ErrorBD::NoSePuedeAbrir;
+        m_descripcion = QStringLiteral("La conexión no está abierta");
+        return false;
+    }
+    if (!fEsNombreSQL(tabla) || columnas.isEmpty()) {
+        m_error = ErrorBD::TablaErronea;
+        m_descripcion = QStringLiteral("Nombre de tabla no válido: ") + tabla;
+        return false;
+    }
+    // Named with the temporary schema: the name is never the file's, whatever this handle
+    // addresses, and a table of that name in a file is left alone.
+    const QString esquema = fMotor() == MotorBD::SQLite ? QStringLiteral("temp.") : QStringLiteral("pg_temp.");
+    m_nucleo->sesionUsada = true;
+    if (!fEjecuta(QStringLiteral("DROP TABLE IF EXISTS ") + esquema + tabla) ||
+        !fEjecuta(QStringLiteral("CREATE TABLE ") + esquema + tabla + QStringLiteral(" (") +
+                  columnas.join(QStringLiteral(", ")) + QLatin1Char(')')))
+        return false;
+    m_nucleo->sesionSucia = true;
+    return true;
+}
+
+bool clsConexionBD::fBorraTablaSesion(const QString& tabla) {
+    pLimpiaError();
+    if (!fEsTablaSesion(tabla)) return true;
+    const QString esquema = fMotor() == MotorBD::SQLite ? QStringLiteral("temp.") : QStringLiteral("pg_temp.");
+    return fEjecuta(QStringLiteral("DROP TABLE IF EXISTS ") + esquema + m_nucleo->tablasSesion().value(tabla.toUpper()));
+}
+
+QString clsConexionBD::fEsquemaDe(const QString& tabla) const {
+    if (fEsTablaSesion(tabla)) {
+        if (m_nucleo->esquemaSesion.isEmpty()) m_nucleo->leeSesion();
+        return m_nucleo->esquemaSesion;
+    }
+    return m_esquema;
 }
 
 namespace {
@@ -1164,6 +1283,7 @@ QStringList clsConexionBD::fTablas() const {
 }
 
 QString clsConexionBD::fNombreTabla(const QString& tabla) const {
+    if (fEsTablaSesion(tabla)) return m_nucleo->tablasSesion().value(tabla.toUpper());
     const QStringList tablas = fTablas();
     for (const QString& t : tablas)
         if (t.compare(tabla, Qt::CaseInsensitive) == 0) return t;
@@ -1176,7 +1296,8 @@ QVector<clsInfoCampo> clsConexionBD::fCampos(const QString& tabla) const {
     QVector<clsInfoCampo> r;
     if (!fEstaAbierta()) return r;
     const QString nombre = fNombreTabla(tabla);  // also drops cached columns of a moved layout
-    const QString clave = m_esquema + QLatin1Char('.') + tabla.toLower();
+    const QString esquema = fEsquemaDe(tabla);
+    const QString clave = esquema + QLatin1Char('.') + tabla.toLower();
     auto it = m_nucleo->campos.constFind(clave);
     if (it != m_nucleo->campos.constEnd()) return it.value();
     if (nombre.isEmpty()) return r;
@@ -1184,7 +1305,7 @@ QVector<clsInfoCampo> clsConexionBD::fCampos(const QString& tabla) const {
     if (m_nucleo->motor == MotorBD::SQLite) {
         QString literal = nombre;
         literal.replace(QLatin1Char('\''), QStringLiteral("''"));
-        q.exec(QStringLiteral("PRAGMA %1.table_info('%2')").arg(m_esquema, literal));
+        q.exec(QStringLiteral("PRAGMA %1.table_info('%2')").arg(esquema, literal));
         while (q.next()) {
             clsInfoCampo c;
             c.nombre = q.value(1).toString();
@@ -1201,7 +1322,7 @@ QVector<clsInfoCampo> clsConexionBD::fCampos(const QString& tabla) const {
             "JOIN pg_namespace n ON n.oid = c.relnamespace "
             "WHERE n.nspname = ? AND c.relname = ? AND a.attnum > 0 AND NOT a.attisdropped "
             "ORDER BY a.attnum"));
-        q.addBindValue(m_esquema);
+        q.addBindValue(esquema);
         q.addBindValue(nombre);
         q.exec();
         while (q.next()) {
@@ -1228,11 +1349,12 @@ QVector<clsInfoIndice> clsConexionBD::fIndices(const QString& tabla) const {
     if (!fEstaAbierta()) return r;
     const QString nombre = fNombreTabla(tabla);
     if (nombre.isEmpty()) return r;
+    const QString esquema = fEsquemaDe(tabla);
     QSqlQuery q(m_nucleo->db());
     if (m_nucleo->motor == MotorBD::SQLite) {
         QString literal = nombre;
         literal.replace(QLatin1Char('\''), QStringLiteral("''"));
-        q.exec(QStringLiteral("PRAGMA %1.index_list('%2')").arg(m_esquema, literal));
+        q.exec(QStringLiteral("PRAGMA %1.index_list('%2')").arg(esquema, literal));
         QVector<QPair<QString, bool>> lista;
         while (q.next()) lista.append({q.value(1).toString(), q.value(2).toInt() != 0});
         for (const auto& [indice, unico] : lista) {
@@ -1242,7 +1364,7 @@ QVector<clsInfoIndice> clsConexionBD::fIndices(const QString& tabla) const {
             QSqlQuery qi(m_nucleo->db());
             QString lit = indice;
             lit.replace(QLatin1Char('\''), QStringLiteral("''"));
-            qi.exec(QStringLiteral("PRAGMA %1.index_info('%2')").arg(m_esquema, lit));
+            qi.exec(QStringLiteral("PRAGMA %1.index_info('%2')").arg(esquema, lit));
             QMap<int, QString> orden;
             while (qi.next()) orden.insert(qi.value(0).toInt(), qi.value(2).toString());
             i.campos = orden.values();
@@ -1256,7 +1378,7 @@ QVector<clsInfoIndice> clsConexionBD::fIndices(const QString& tabla) const {
             "CROSS JOIN LATERAL unnest(i.indkey) WITH ORDINALITY AS k(attnum, ord) "
             "JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum = k.attnum "
             "WHERE n.nspname = ? AND c.relname = ? ORDER BY ic.relname, k.ord"));
-        q.addBindValue(m_esquema);
+        q.addBindValue(esquema);
         q.addBindValue(nombre);
         q.exec();
         while (q.next()) {
@@ -1367,13 +1489,23 @@ QString clsConexionBD::fCalifica(const QString& sql) const {
 
     QVector<int> calificar;  // token indexes to qualify
     auto esPropia = [&](const QString& nombreMayus) { return propias.contains(nombreMayus); };
+    // The session's own tables are reached by their plain name from every handle.
+    const bool haySesion = m_nucleo->sesionUsada && !m_nucleo->tablasSesion().isEmpty();
+    auto esSesion = [&](const QString& nombreMayus) { return haySesion && m_nucleo->sesion.contains(nombreMayus); };
 
     if (esIndice || esBorraIndice) {
         // CREATE [UNIQUE] INDEX [IF NOT EXISTS] name ON table / DROP INDEX [IF EXISTS] name
         int k = esIndice ? (tokens[1].texto == QLatin1String("UNIQUE") ? 3 : 2) : 2;
         while (k < tokens.size() && reservadas.contains(tokens[k].texto)) ++k;
         const bool nombreCalificado = k + 1 < tokens.size() && tokens[k + 1].texto == QLatin1String(".");
-        if (k < tokens.size() && tokens[k].ident && !nombreCalificado) {
+        // an index of a session table lives with its table in the temporary schema
+        bool deSesion = false;
+        for (int m = k + 1; esIndice && m + 1 < tokens.size(); ++m)
+            if (tokens[m].texto == QLatin1String("ON")) {
+                deSesion = tokens[m + 1].ident && esSesion(tokens[m + 1].texto);
+                break;
+            }
+        if (k < tokens.size() && tokens[k].ident && !nombreCalificado && !deSesion) {
             if (sqlite || esBorraIndice) calificar << k;
             if (!sqlite && esIndice) {
                 for (int m = k + 1; m + 1 < tokens.size(); ++m)
@@ -1404,7 +1536,7 @@ QString clsConexionBD::fCalifica(const QString& sql) const {
             }
             if (t.ident && esperaTabla && !reservadas.contains(t.texto)) {
                 const bool calificado = k + 1 < tokens.size() && tokens[k + 1].texto == QLatin1String(".");
-                if (!calificado && (siempre || esPropia(t.texto))) calificar << k;
+                if (!calificado && !esSesion(t.texto) && (siempre || esPropia(t.texto))) calificar << k;
                 esperaTabla = false;
                 siempre = false;
                 continue;

@@ -102,8 +102,9 @@ public:
     QSqlDatabase fBaseQt() const;
     bool fEsPrincipal() const;  // this handle addresses the connection's main file
 
-    // Transactions (nested calls become savepoints).
-    bool fIniciaTransaccion();
+    // Transactions (nested calls become savepoints). Without bloqueoEscritura the outermost
+    // takes no write lock on SQLite: only for work on the session's own tables.
+    bool fIniciaTransaccion(bool bloqueoEscritura = true);
     bool fConfirmaTransaccion();
     bool fAnulaTransaccion();
     bool fEnTransaccion() const;
@@ -176,6 +177,17 @@ public:
     QString fNombreTabla(const QString& tabla) const;
     void pOlvidaEstructura() const;  // drop cached column lists after DDL
 
+    // The session's own work tables: tables of the connection's temporary schema (SQLite temp,
+    // PostgreSQL pg_temp), seen by this connection alone and gone when it closes, so that two
+    // users never see or clear each other's rows. Every handle of the connection reaches one by
+    // its plain name (a table of that name in a file stays hidden behind it), and the
+    // introspection calls above answer for it before the tables of the handle's file.
+    // fCreaTablaSesion makes the table anew from column definitions (fDefinicionColumna).
+    bool fCreaTablaSesion(const QString& tabla, const QStringList& columnas);
+    bool fBorraTablaSesion(const QString& tabla);
+    bool fEsTablaSesion(const QString& tabla) const;
+    QStringList fTablasSesion() const;
+
     // SQL text with the table names of this handle's file qualified by its schema, so that a
     // handle over an attached file reads and writes that file and not a table of the same name
     // in the main file.
@@ -188,6 +200,11 @@ public:
     static QString sUsuarioServidor, sClaveServidor;
 
     static bool fEsRutaServidor(const QString& ruta);
+    // A database file the program is to write: false, with error 3051 and a text naming it,
+    // when the file or its folder cannot be written. A file whose mode gives no one the right
+    // to write is read-only for every user, the superuser too. A server path is not checked
+    // here (the server answers for its own rights). Nothing is opened.
+    static bool fSePuedeEscribir(const QString& ruta, int* error = nullptr, QString* descripcion = nullptr);
     // Schema name on the server for a file name ("Fiches07.db" -> "f07", "Tablas.db" -> "tablas").
     static QString fEsquemaDeFichero(const QString& ruta);
 
@@ -199,6 +216,7 @@ private:
     bool fAbreFisica(const QString& ruta, bool crear);
     bool fAdjuntaFichero(const QString& ruta, QString* alias, bool soloLectura);
     QString fEsquemaConsultas() const;  // schema used to qualify names ("" when main)
+    QString fEsquemaDe(const QString& tabla) const;  // the schema introspection reads for `tabla`
 
     std::shared_ptr<NucleoBD> m_nucleo;
     QString m_ruta;

@@ -195,7 +195,17 @@ QString clsCrystal11::fFicheroCatalogo(const QString& tabla) {
     return fichero.trimmed().toUpper();
 }
 
+clsConexionBD* clsCrystal11::fConexionTablaSesion(const QString& tabla) {
+    // A work table is read where it was made, whatever the listing or the catalogue says of it
+    // (the work-table connection first: every handle of the session shares its connection).
+    const clsSesion& s = gSesion();
+    for (const auto* c : {&s.con.fiches2, &s.con.fiches, &s.con.datos, &s.con.tablas, &s.con.empresas})
+        if (clsConexionBD* a = fAbierta(*c); a && a->fEsTablaSesion(tabla)) return a;
+    return nullptr;
+}
+
 clsConexionBD* clsCrystal11::sbUbicacionesAccess(const clsTablaInforme& tabla, QString& error) {
+    if (clsConexionBD* sesion = fConexionTablaSesion(tabla.fOrigen())) return sesion;
     const clsSesion& s = gSesion();
     std::shared_ptr<clsConexionBD> con;
     if (s.con.rutaFiches.compare(s.con.rutaTablas, Qt::CaseInsensitive) != 0) {
@@ -218,6 +228,7 @@ clsConexionBD* clsCrystal11::sbUbicacionesAccess(const clsTablaInforme& tabla, Q
 }
 
 clsConexionBD* clsCrystal11::sbUbicacionesSQL(const clsTablaInforme& tabla, QString& error) {
+    if (clsConexionBD* sesion = fConexionTablaSesion(tabla.fOrigen())) return sesion;
     const clsSesion& s = gSesion();
     const QString c = fFicheroCatalogo(tabla.fOrigen());
     // By the table's database in the catalogue: the farms file, the farm file (on the farm

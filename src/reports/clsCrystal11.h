@@ -66,6 +66,8 @@ public:
 
 private:
     static clsConexionBD* sbUbicacionesAccess(const clsTablaInforme& tabla, QString& error);
+    // The session's connection that holds the work table `tabla`, or nullptr when it is none.
+    static clsConexionBD* fConexionTablaSesion(const QString& tabla);
     static QString fFicheroCatalogo(const QString& tabla);
     void pPonLogotipo(clsPlantillaInforme& plantilla) const;
     bool fAjusta(clsPlantillaInforme& p, QString& error) const;

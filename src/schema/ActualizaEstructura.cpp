@@ -172,6 +172,9 @@ void pPaso101() {
         "AS integer) END $$"));
 }
 
+// 102. The weighing codes, read by every new weighing.
+void pPaso102() { fAseguraIndices(QStringLiteral("Pesadas"), {QStringLiteral("Cod")}); }
+
 }  // namespace
 
 void pCreaTablasBase() {
@@ -241,6 +244,7 @@ const QVector<clsPasoEstructura>& fPasosEstructura() {
         {98, "pCargaFormularios", &pCargaFormularios},
         {100, "indice NumRegis de HistGana", &pPaso100},
         {101, "funcion Meses", &pPaso101},
+        {102, "indice Cod de Pesadas", &pPaso102},
     });
     return pasos;
 }

@@ -13,6 +13,8 @@ void pDeclaraTablasPesadas(QVector<clsTablaDecl>& tablas) {
                                  cT("Descripcion", 50), cT("Cod", 4), cT("Lote", 4)},
                                 {"IdExp", "CodAnimal", "Fecha", "Lote"}, QStringLiteral("CodAnimal"));
         t.claveInicial = {QStringLiteral("IdExp"), QStringLiteral("CodAnimal"), QStringLiteral("Fecha")};
+        // every new weighing reads the file's largest code through it
+        t.indices = {fIndice(QStringLiteral("Cod"), {QStringLiteral("Cod")}, true)};
         tablas.append(t);
     }
     tablas.append(fTabla(QStringLiteral("Piensos"), Explotacion,

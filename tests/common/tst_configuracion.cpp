@@ -454,7 +454,7 @@ void tst_configuracion::ficheroDanado_data() {
         return b;
     };
     QTest::newRow("no existe") << QByteArray() << false << false;
-    QTest::newRow("0 bytes") << QByteArray() << true << false;
+    QTest::newRow("0 bytes") << QByteArray() << true << true;
     QTest::newRow("100 bytes") << aleatorio(100) << true << true;
     QTest::newRow("5000 bytes al azar") << aleatorio(5000) << true << true;
     QTest::newRow("10 MB") << aleatorio(10 * 1024 * 1024) << true << true;

@@ -405,6 +405,48 @@ private slots:
         QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM HistGana WHERE Granja = '' AND SerieLote = ''")), 4);
     }
 
+    // A file holds weighings under 9,999 four-digit codes. With 9 left (five above the largest,
+    // four under it), a guide of 10 first weighings in that farm is refused before anything is
+    // written, with the limit named; one of 9 (and 2 in the other farm) takes every code left,
+    // and the next line is refused alike.
+    void limiteDeCodigosDePesada() {
+        const QString llena =
+            m_motor == MotorBD::SQLite
+                ? S("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 9994) "
+                    "INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                    "SELECT '01', 'ESVIEJO' || i, ?, 250, '', substr('0000' || i, -4), 'NO' FROM n "
+                    "WHERE i NOT BETWEEN 5 AND 8")
+                : S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                    "SELECT '01', 'ESVIEJO' || i, ?, 250, '', lpad(i::text, 4, '0'), 'NO' "
+                    "FROM generate_series(1, 9994) AS i WHERE i NOT BETWEEN 5 AND 8");
+        QVERIFY2(gConFiches().fEjecuta(llena, {QDate(2023, 1, 1)}), qPrintable(gConFiches().fUltimaDescripcion()));
+        tCabeceraAlta c = fCabecera(true);
+        c.PrimeraPesada = true;
+        const auto fPesa = [&](int lineas) { c.PesoTotal = 300.0 * lineas; };
+        const auto fRechazo = [&](const QVector<tLineaAlta>& v, const QString& texto) {
+            const QStringList antes = fVolcado(gConFiches(), f02());
+            m_guion->pLimpia();
+            m_guion->pEncola(Boton::Aceptar);
+            QVERIFY(!pGrabaAltas(c, v, int(v.size()), {}));
+            QCOMPARE(m_guion->textos(), QStringList{S("La explotación ha llegado al límite de 9.999 pesadas")});
+            QCOMPARE(m_guion->dialogos().first().texto, texto);
+            QCOMPARE(fVolcado(gConFiches(), f02()), antes);
+        };
+        fPesa(10);
+        fRechazo(fLineas(10, 0), S("El código de pesada tiene cuatro cifras. Quedan 9 códigos libres y se necesitan "
+                                   "10. No se ha grabado nada."));
+        if (QTest::currentTestFailed()) return;
+        fPesa(11);
+        QVERIFY(pGrabaAltas(c, fLineas(9, 2), 11, {}));
+        clsConexionBD& f = gConFiches();
+        QCOMPARE(fCuenta(f, S("SELECT COUNT(DISTINCT Cod) FROM Pesadas WHERE Descripcion = 'Primera Pesada'")), 9);
+        QCOMPARE(fCuenta(f, S("SELECT COUNT(DISTINCT Cod) FROM Pesadas")), 9999);
+        QCOMPARE(fCuenta(f02(), S("SELECT COUNT(*) FROM Pesadas")), 2);
+        fPesa(1);
+        fRechazo(fLineas(1, 0, S("ES0001")), S("El código de pesada tiene cuatro cifras. Quedan 0 códigos libres y se "
+                                               "necesitan 1. No se ha grabado nada."));
+    }
+
     void procesoMuertoNoDejaNada() {
         const QStringList antes = fVolcado(gConFiches(), f02());
         m_f02.reset();

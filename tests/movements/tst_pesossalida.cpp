@@ -253,8 +253,11 @@ void tst_pesossalida::tablaImpresion() {
     QCOMPARE(m[0][3].toDouble(), 1.0);
     QCOMPARE(m[1][4].toDouble(), 320.0);
     QCOMPARE(fFechaDeValor(m[0][5]), D("09/06/2024"));
-    // the session's own table: the farm file holds none
-    QVERIFY(!gConFiches().fExisteTabla(S("TempPesoSalida")));
+    // the session's own table: another connection on the farm file sees none
+    QVERIFY(gConFiches2().fEsTablaSesion(S("TempPesoSalida")));
+    clsConexionBD otra;
+    QVERIFY(otra.fAbreBD(gRutaFiches()));
+    QVERIFY(!otra.fExisteTabla(S("TempPesoSalida")));
 
     QCOMPARE(clsPesosSalida::fTituloListado(QString(), S("0"), S("9999"), QString()),
              S("Kilos entre 0 y 9999, Sin Fecha Determinada"));

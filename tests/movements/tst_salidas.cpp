@@ -139,7 +139,12 @@ int fEscritor(const QStringList& a) {
         for (int i = 0; i < n; ++i) {
             QString numero;
             bool propuesto = false;
-            if (fCompruebaNumeroProvisional(numero, propuesto) != ResultadoNumero::Nueva) continue;
+            // an empty field proposes a new document, never another user's
+            const ResultadoNumero r = fCompruebaNumeroProvisional(numero, propuesto);
+            if (r != ResultadoNumero::Nueva) {
+                salida << "propuesta " << int(r) << " " << numero << "\n";
+                continue;
+            }
             clsSalidaProvisional d = fDocumento(numero, {modo.mid(6) + QString::number(i)});
             d.propuesto = propuesto;
             int edad = 0;
@@ -237,6 +242,19 @@ private slots:
         QVERIFY(fGrabaSalidaProvisional(d, edad));
         QCOMPARE(fFilasTexto(gConTablas(), S("SELECT UltGuiaBaj FROM ContadorBaja WHERE Explotacion = '99' ORDER BY Anio")),
                  (QVector<QStringList>{{S("000000000000000001")}, {S("000000000000000001")}}));
+        // The next proposal taken meanwhile by another user's provisional document: passed
+        // over, never opened as this user's; a typed number of it opens it.
+        QVERIFY(fAnimal(S("ES02")));
+        clsSalidaProvisional ajeno = fDocumento(S("000000000000000002"), {S("ES02")}, false);
+        QVERIFY(fGrabaSalidaProvisional(ajeno, edad));
+        // (as read by this window before the other's save moved the counter)
+        QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorBaja SET UltGuiaBaj = '000000000000000001'")));
+        QString propuesta;
+        QCOMPARE(fCompruebaNumeroProvisional(propuesta, propuesto), ResultadoNumero::Nueva);
+        QCOMPARE(propuesta, S("000000000000000003"));
+        QVERIFY(propuesto);
+        QString tecleado = S("000000000000000002");
+        QCOMPARE(fCompruebaNumeroProvisional(tecleado, propuesto), ResultadoNumero::Reabre);
         QCOMPARE(mensajes.dialogos().size(), 0);
     }
 
@@ -342,19 +360,18 @@ private slots:
         QCOMPARE(fVolcado(), antes);
     }
 
-    void dosProcesosALaVez() {
-        for (int i = 0; i < 50; ++i) {
-            QVERIFY(fAnimal(S("A") + QString::number(i)));
-            QVERIFY(fAnimal(S("B") + QString::number(i)));
-        }
+    // Four users saving with the number field empty: each proposal is a new document of its
+    // own, no number twice.
+    void cuatroProcesosALaVez() {
+        const QStringList usuarios{S("A"), S("B"), S("C"), S("D")};
+        for (const QString& u : usuarios)
+            for (int i = 0; i < 25; ++i) QVERIFY(fAnimal(u + QString::number(i)));
         QObject padre;
-        QProcess* a = fLanza({S("numeraA"), m_datos->fCarpeta(), S("50")}, &padre);
-        QProcess* b = fLanza({S("numeraB"), m_datos->fCarpeta(), S("50")}, &padre);
-        QVERIFY(fEsperaLinea(a, "listo"));
-        QVERIFY(fEsperaLinea(b, "listo"));
-        a->write("x");
-        b->write("x");
-        for (QProcess* p : {a, b}) {
+        QList<QProcess*> procesos;
+        for (const QString& u : usuarios) procesos << fLanza({S("numera") + u, m_datos->fCarpeta(), S("25")}, &padre);
+        for (QProcess* p : procesos) QVERIFY(fEsperaLinea(p, "listo"));
+        for (QProcess* p : procesos) p->write("x");
+        for (QProcess* p : procesos) {
             p->closeWriteChannel();
             QVERIFY(p->waitForFinished(300000));
             const QString salida = QString::fromUtf8(p->readAll());

@@ -2,6 +2,7 @@
 // files, record sets and work tables.
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTest>
@@ -482,6 +483,95 @@ private slots:
         QVERIFY(c.fExiste(QStringLiteral("SELECT 1 FROM TempNum")));
     }
 
+    // Work tables are the session's own: another user's connection on the same files sees none of
+    // them, a table of that name left in a file stays as it was, and every handle of the session
+    // (one over a file that holds that name too) reaches the session's table.
+    void tablasDeSesion_data() { motores(); }
+    void tablasDeSesion() {
+        PREPARA_MOTOR();
+        const QString codigo = fDefinicionColumna(motor, QStringLiteral("Codigo"), TipoJet::Texto, 20);
+        for (clsConexionBD* c : {&gConFiches(), &gConTablas()}) {
+            QVERIFY(c->fEjecuta(QStringLiteral("CREATE TABLE LinTrabajo (%1)").arg(codigo)));
+            QVERIFY(c->fEjecuta(QStringLiteral("INSERT INTO LinTrabajo (Codigo) VALUES ('VIEJA')")));
+        }
+        const QStringList columnas{QStringLiteral("Codigo"), QStringLiteral("Num")};
+        const QVector<int> tipos{TipoJet::Texto, TipoJet::Doble}, tamanos{20, 0};
+        clsConexionBD& t = gConFiches2();
+        pCreaTablaTrabajo(QStringLiteral("LinTrabajo"), t, columnas, tipos, tamanos);
+        QVERIFY(t.fEsTablaSesion(QStringLiteral("lintrabajo")));
+        QVERIFY(pCreaClavePrimaria(QStringLiteral("LinTrabajo"), {QStringLiteral("Codigo")}));
+        int numero = -1;
+        QString error;
+        QVERIFY2(fLlenaTablaSesion(t, QStringLiteral("LinTrabajo"), columnas,
+                                   {{QStringLiteral("A"), 1.0}, {QStringLiteral("B"), 2.0}}, numero, error),
+                 qPrintable(error));
+        for (clsConexionBD* c : {&gConFiches(), &gConDatos(), &gConTablas(), &gConEmpresas()})
+            QCOMPARE(fValor(*c, QStringLiteral("SELECT count(*) FROM LinTrabajo")), QStringLiteral("2"));
+        QCOMPARE(gConTablas().fCampos(QStringLiteral("LinTrabajo")).size(), 2);
+        QCOMPARE(t.fIndices(QStringLiteral("LinTrabajo")).size(), 1);
+
+        // another user: the files' tables, and a session table of that name of its own
+        clsConexionBD otra;
+        QVERIFY(otra.fAbreBD(gRutaFiches()));
+        QVERIFY(!otra.fEsTablaSesion(QStringLiteral("LinTrabajo")));
+        QCOMPARE(fValor(otra, QStringLiteral("SELECT Codigo FROM LinTrabajo")), QStringLiteral("VIEJA"));
+        pCreaTablaTrabajo(QStringLiteral("LinTrabajo"), otra, columnas, tipos, tamanos);
+        QVERIFY(fLlenaTablaSesion(otra, QStringLiteral("LinTrabajo"), columnas, {{QStringLiteral("C"), 3.0}}, numero, error));
+        QCOMPARE(fValor(otra, QStringLiteral("SELECT count(*) FROM LinTrabajo")), QStringLiteral("1"));
+        QCOMPARE(fValor(t, QStringLiteral("SELECT count(*) FROM LinTrabajo")), QStringLiteral("2"));
+
+        // A refused row undoes the whole fill, with its error; the session goes on.
+        pCreaTablaTrabajo(QStringLiteral("LinTrabajo"), t, columnas, tipos, tamanos);
+        QCOMPARE(fValor(t, QStringLiteral("SELECT count(*) FROM LinTrabajo")), QStringLiteral("0"));
+        QVERIFY(!fLlenaTablaSesion(t, QStringLiteral("LinTrabajo"), columnas,
+                                   {{QStringLiteral("X"), 1.0}, {QStringLiteral("Y"), 2.0}, {QStringLiteral("X"), 3.0}},
+                                   numero, error));
+        QCOMPARE(numero, ErrorBD::ClaveDuplicada);
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!t.fEnTransaccion());
+        QCOMPARE(fValor(t, QStringLiteral("SELECT count(*) FROM LinTrabajo")), QStringLiteral("0"));
+
+        // A fill takes no lock on the files: it runs while another user holds the farm file's.
+        QVERIFY(gConFiches().fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, IdExp) VALUES ('G1', '99')")));
+        QVERIFY(otra.fIniciaTransaccion());
+        QVERIFY(otra.fEjecuta(QStringLiteral("UPDATE Ganado SET Peso = 1")));
+        QVERIFY2(fLlenaTablaSesionConsulta(t, QStringLiteral("LinTrabajo"), columnas,
+                                           QStringLiteral("SELECT Codigo, 7 FROM Ganado WHERE IdExp = ?"),
+                                           {QStringLiteral("99")}, numero, error),
+                 qPrintable(error));
+        QVERIFY(otra.fAnulaTransaccion());
+        QCOMPARE(fValor(t, QStringLiteral("SELECT Codigo FROM LinTrabajo")), QStringLiteral("G1"));
+
+        // a table made inside a unit that is undone is gone with it
+        QVERIFY(t.fIniciaTransaccion());
+        pCreaTablaTrabajo(QStringLiteral("LinNueva"), t, columnas, tipos, tamanos);
+        QVERIFY(t.fEsTablaSesion(QStringLiteral("LinNueva")));
+        QVERIFY(t.fAnulaTransaccion());
+        QVERIFY(!t.fEsTablaSesion(QStringLiteral("LinNueva")));
+        QVERIFY(!t.fExisteTabla(QStringLiteral("LinNueva")));
+
+        // a handle pointed at another farm's file that holds the name reaches the session's too
+        {
+            clsConexionBD granja;
+            QVERIFY(granja.fAbreBD(datos.fRuta(QStringLiteral("Fiches07.db"))));
+            QVERIFY(granja.fEjecuta(QStringLiteral("CREATE TABLE LinTrabajo (%1)").arg(codigo)));
+        }
+        std::unique_ptr<clsTablaBD> rs;
+        bool correcto = false;
+        QVERIFY(fConectaExplotacion(QStringLiteral("07"), QStringLiteral("Ganado"), correcto, rs));
+        QVERIFY(!gConFiches().fEsPrincipal());
+        QCOMPARE(fValor(gConFiches(), QStringLiteral("SELECT Codigo FROM LinTrabajo")), QStringLiteral("G1"));
+        QVERIFY(gConFiches().fEjecuta(QStringLiteral("DELETE FROM LinTrabajo")));
+        pReconectaExplotacion(QStringLiteral("Ganado"), correcto, rs);
+
+        // dropped: the files' tables show again, untouched
+        pBorraTabla(t, QStringLiteral("LinTrabajo"), gRutaFiches2());
+        QVERIFY(!t.fEsTablaSesion(QStringLiteral("LinTrabajo")));
+        QCOMPARE(fValor(gConFiches(), QStringLiteral("SELECT Codigo FROM LinTrabajo")), QStringLiteral("VIEJA"));
+        QCOMPARE(fValor(gConTablas(), QStringLiteral("SELECT Codigo FROM LinTrabajo")), QStringLiteral("VIEJA"));
+        QCOMPARE(gConTablas().fCampos(QStringLiteral("LinTrabajo")).size(), 1);
+    }
+
     void abrirExplotacion() {
         clsDatosPrueba datos(MotorBD::SQLite);
         QVERIFY(fPreparaSesion(datos));
@@ -523,6 +613,17 @@ private slots:
         QFile f(falso);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), antes);
+        // a data folder that cannot be written (by its mode, for root too) is named, and the
+        // farm in force stays
+        const QString carpeta = QFileInfo(gRutaFiches()).absolutePath();
+        const QFileDevice::Permissions permisos = QFile::permissions(carpeta);
+        QVERIFY(QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        guion.pEncola(Boton::Aceptar);
+        fAbreBasesDatos(QStringLiteral("07"), correcto);
+        QVERIFY(QFile::setPermissions(carpeta, permisos));
+        QVERIFY(!correcto);
+        QCOMPARE(guion.textos().last(), QStringLiteral("La carpeta ") + carpeta + QStringLiteral(" es de solo lectura"));
+        QVERIFY(gRutaFiches().endsWith(QStringLiteral("Fiches99.db")));
 
         fAbreBasesDatos(QStringLiteral("07"), correcto);
         QVERIFY(correcto);

@@ -266,6 +266,7 @@ private slots:
         QVERIFY(fAbreJuego(servidor, ruta, tablas, f, t));
         QVERIFY(t.fEjecuta(QStringLiteral("CREATE TABLE Texto (Id INTEGER, Ult VARCHAR(5))")));
         QVERIFY(t.fEjecuta(QStringLiteral("INSERT INTO Texto VALUES (1, '00041')")));
+        QVERIFY(f.fEjecuta(QStringLiteral("CREATE TABLE Reales (Id INTEGER, Valor DOUBLE PRECISION)")));
         qint64 n = -1;
         QVERIFY(!fSiguienteNumero(t, QStringLiteral("Contador"), QStringLiteral("Ultimo"), QStringLiteral("Id = ?"), {1}, n));
         QCOMPARE(n, qint64(0));
@@ -285,6 +286,12 @@ private slots:
             QVERIFY(fSiguienteMayor(f, QStringLiteral("Numeros"), QStringLiteral("Numero"), QStringLiteral("Proceso = ?"),
                                     {2}, n));
             QCOMPARE(n, qint64(1));
+            // a real column past 100,000 (whose text reads 1e+05) still counts on
+            QVERIFY(f.fEjecuta(QStringLiteral("INSERT INTO Reales VALUES (1, 100000), (2, 250000), (2, 1000000)")));
+            QVERIFY(fSiguienteNumero(f, QStringLiteral("Reales"), QStringLiteral("Valor"), QStringLiteral("Id = ?"), {1}, n));
+            QCOMPARE(n, qint64(100001));
+            QVERIFY(fSiguienteMayor(f, QStringLiteral("Reales"), QStringLiteral("Valor"), QStringLiteral("Id = ?"), {2}, n));
+            QCOMPARE(n, qint64(1000001));
             QVERIFY(u.fConfirma());
         }
         QCOMPARE(fValor(t, QStringLiteral("SELECT Ult FROM Texto")), QStringLiteral("00042"));

@@ -8,6 +8,7 @@
 #include <QUuid>
 #include <QtTest>
 
+#include "platform/TiposBD.h"
 #include "platform/report/clsFormulaInforme.h"
 
 namespace {
@@ -53,13 +54,18 @@ private slots:
     void inyeccionQuedaEnValor();
     void cadenaLargaDeO_data();
     void cadenaLargaDeO();
+    void cadenasSobreUnCampo_data();
+    void cadenasSobreUnCampo();
+    void textoDeUnMega_data();
+    void textoDeUnMega();
     void entradasGrandes_data();
     void entradasGrandes();
     void formulaRepetidaNoEsCiclo();
 
 private:
     bool fAbre(QSqlDatabase& db, MotorBD motor, QString& razon);
-    QStringList fCodigos(QSqlDatabase& db, MotorBD motor, const QString& formula);
+    QStringList fCodigos(QSqlDatabase& db, MotorBD motor, const QString& formula,
+                         const QString& tabla = QStringLiteral("Razas"));
 };
 
 void tst_formula::compila_data() {
@@ -220,7 +226,7 @@ bool tst_formula::fAbre(QSqlDatabase& db, MotorBD motor, QString& razon) {
     return true;
 }
 
-QStringList tst_formula::fCodigos(QSqlDatabase& db, MotorBD motor, const QString& formula) {
+QStringList tst_formula::fCodigos(QSqlDatabase& db, MotorBD motor, const QString& formula, const QString& tabla) {
     QString error;
     PNodoFormula n = clsFormulaInforme::fAnaliza(formula, error);
     if (!n) return {QStringLiteral("ANALISIS: ") + error};
@@ -229,7 +235,7 @@ QStringList tst_formula::fCodigos(QSqlDatabase& db, MotorBD motor, const QString
     clsContextoFormula c = fContexto();
     if (!clsFormulaInforme::fCompilaSQL(n, motor, c, w, v, error)) return {QStringLiteral("COMPILA: ") + error};
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT Codigo FROM Razas WHERE ") + w + QStringLiteral(" ORDER BY Codigo"));
+    q.prepare(QStringLiteral("SELECT Codigo FROM ") + tabla + QStringLiteral(" WHERE ") + w + QStringLiteral(" ORDER BY Codigo"));
     for (const QVariant& x : v) {
         // The server holds real timestamps: give it a date where the text is one.
         QDateTime d = QDateTime::fromString(x.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -358,6 +364,83 @@ void tst_formula::cadenaLargaDeO() {
     QCOMPARE(fCodigos(db, MotorBD(motor), distintos.join(QStringLiteral(" And "))).size(), 1205 - esperados.size());
 }
 
+void tst_formula::cadenasSobreUnCampo_data() {
+    QTest::addColumn<int>("motor");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QStringList>("codigos");
+    for (int motor : {int(MotorBD::SQLite), int(MotorBD::PostgreSQL)})
+        for (int n : {100, 1000, 10000}) {
+            const QString nombre = QStringLiteral("%1 %2 ").arg(motor == int(MotorBD::SQLite) ? "sqlite" : "pg").arg(n);
+            const QString aes(n - 1, QLatin1Char('a'));
+            QTest::newRow(qPrintable(nombre + QStringLiteral("&")))
+                << motor << QStringLiteral("{Razas.Codigo}") + QStringLiteral(" & 'a'").repeated(n - 1) +
+                                QStringLiteral(" = '02") + aes + QStringLiteral("'")
+                << QStringList{QStringLiteral("02")};
+            QTest::newRow(qPrintable(nombre + QStringLiteral("+ texto")))
+                << motor << QStringLiteral("'x' + {Razas.Codigo}") + QStringLiteral(" + 'a'").repeated(n - 2) +
+                                QStringLiteral(" = 'x04") + QString(n - 2, QLatin1Char('a')) + QStringLiteral("'")
+                << QStringList{QStringLiteral("04")};
+            // numbers added and taken away left to right: the field + 2 - 1 + 2 - 1 ...
+            QTest::newRow(qPrintable(nombre + QStringLiteral("+ -")))
+                << motor << QStringLiteral("{Razas.GananciaM}") + QStringLiteral(" + 2 - 1").repeated((n - 1) / 2) +
+                                QStringLiteral(" > %1").arg(1 + (n - 1) / 2)
+                << QStringList{QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("04")};
+            // a sum that turns into a join at its first text: (length + length) joined to 'z's
+            QTest::newRow(qPrintable(nombre + QStringLiteral("suma y union")))
+                << motor << QStringLiteral("Length({Razas.Nombre}) + Length({Razas.Codigo})") + QStringLiteral(" + 'z'").repeated(n - 2) +
+                                QStringLiteral(" = '15") + QString(n - 2, QLatin1Char('z')) + QStringLiteral("'")
+                << QStringList{QStringLiteral("02")};
+        }
+}
+
+// Chains of + and & that hold a field, of any length, select the right rows on both back-ends.
+void tst_formula::cadenasSobreUnCampo() { filas(); }
+
+void tst_formula::textoDeUnMega_data() {
+    QTest::addColumn<int>("motor");
+    QTest::newRow("sqlite") << int(MotorBD::SQLite);
+    QTest::newRow("pg") << int(MotorBD::PostgreSQL);
+}
+
+// A text of 1 MB against a memo field of 400 rows, as the farm's files type it: = and <> select
+// by its own row whatever the case, the text on either side; so does Like with a pattern of
+// 40,000 characters (the embedded back-end refuses patterns past 50,000).
+void tst_formula::textoDeUnMega() {
+    QFETCH(int, motor);
+    QSqlDatabase db;
+    QString razon;
+    if (!fAbre(db, MotorBD(motor), razon)) {
+        if (motor == int(MotorBD::PostgreSQL) && qEnvironmentVariable("PRADOMAR_TEST_PG").isEmpty()) QSKIP(qPrintable(razon));
+        QFAIL(qPrintable(razon));
+    }
+    QSqlQuery q(db);
+    if (motor == int(MotorBD::PostgreSQL)) {
+        QVERIFY2(q.exec(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext WITH SCHEMA public")), qPrintable(q.lastError().text()));
+        QVERIFY(q.exec(QStringLiteral("SET search_path = tst_formula, public")));
+    }
+    QVERIFY2(q.exec(QStringLiteral("CREATE TABLE Ganado (Codigo TEXT, %1)")
+                        .arg(fDefinicionColumna(MotorBD(motor), QStringLiteral("Observa"), TipoJet::Memo, 0))),
+             qPrintable(q.lastError().text()));
+    const QString mega = QStringLiteral("AbCd").repeated(1 << 18);
+    QVERIFY(db.transaction());
+    QVERIFY(q.prepare(QStringLiteral("INSERT INTO Ganado (Codigo, Observa) VALUES (?, ?)")));
+    for (int i = 0; i <= 400; ++i) {
+        q.addBindValue(i == 400 ? QStringLiteral("LARGO") : QStringLiteral("C%1").arg(i, 3, 10, QLatin1Char('0')));
+        q.addBindValue(i == 400 ? mega : QStringLiteral("nota %1").arg(i));
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    }
+    QVERIFY(db.commit());
+    const QString literal = QLatin1Char('\'') + mega.toLower() + QLatin1Char('\'');
+    const QStringList largo{QStringLiteral("LARGO")};
+    QCOMPARE(fCodigos(db, MotorBD(motor), QStringLiteral("{Ganado.Observa} = ") + literal, QStringLiteral("Ganado")), largo);
+    QCOMPARE(fCodigos(db, MotorBD(motor), literal.toUpper() + QStringLiteral(" = {Ganado.Observa}"), QStringLiteral("Ganado")),
+             largo);
+    QCOMPARE(fCodigos(db, MotorBD(motor), QStringLiteral("{Ganado.Observa} <> ") + literal, QStringLiteral("Ganado")).size(), 400);
+    QCOMPARE(fCodigos(db, MotorBD(motor), QStringLiteral("{Ganado.Observa} Like ") + literal.left(40001) + QStringLiteral("*'"),
+                      QStringLiteral("Ganado")),
+             largo);
+}
+
 void tst_formula::entradasGrandes_data() {
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("error");     // empty: it compiles
@@ -381,10 +464,10 @@ void tst_formula::entradasGrandes_data() {
                                     << QString() << "true" << true;
     QTest::newRow("20000 sumandos sobre un campo")
         << QStringLiteral("{Razas.GananciaM}") + QStringLiteral(" + 1 - 1").repeated(10000) + QStringLiteral(" > 1")
-        << QString() << "true" << false;
+        << QString() << "true" << true;
     QTest::newRow("20000 textos") << QStringLiteral("{Razas.Codigo} & 'a'").repeated(1) + QStringLiteral(" & 'a'").repeated(19999) +
                                          QStringLiteral(" = '01") + QString(20000, QLatin1Char('a')) + QStringLiteral("'")
-                                  << QString() << "true" << false;
+                                  << QString() << "true" << true;
 }
 
 // Inputs of any size: long chains compile and evaluate; deep nesting is refused with its

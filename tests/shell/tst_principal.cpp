@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QToolBar>
 
@@ -41,6 +42,7 @@
 #include "shell/ui/Subsistemas.h"
 #include "shell/ui/frmAcercaDe.h"
 #include "shell/ui/frmBack.h"
+#include "shell/ui/frmIniEmpre.h"
 #include "schema/CreaInstalacion.h"
 
 namespace {
@@ -235,14 +237,67 @@ private slots:
         w.pDescargaSinPreguntar();
     }
 
+    // After a farm that does not open, the farm choice window cancelled by a click on
+    // "Cancelar" leaves the record as it was: data folder, farm and user.
+    void eleccionCancelada() {
+        const QString datos = fCarpeta() + QStringLiteral("/datos");
+        pInstalacionCopiada(datos);
+        {
+            QFile f(datos + QStringLiteral("/Fiches99.db"));
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.resize(0));
+        }
+        tConfiguracion cfg = fConfiguracionEnBlanco();
+        cfg.Explotacion = QStringLiteral("99");
+        cfg.Usuario = QStringLiteral("ANA");
+        pPonCaminoDatos(cfg, datos);
+        QVERIFY(fGrabaConfiguracion(fRutaConfiguracion(fCarpeta()), cfg));
+        gEnganches().fEligeEmpresaInicial = [](QString& camino, QString& explotacion, QString& usuario) {
+            QString clave;
+            frmIniEmpre::pPrepara(camino, explotacion, usuario, clave);
+        };
+        const auto fRegistro = [this] {
+            QFile f(fRutaConfiguracion(fCarpeta()));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        QByteArray alElegir;
+        int ventanas = 0;
+        QTimer cancela;
+        connect(&cancela, &QTimer::timeout, this, [&] {
+            auto* w = qobject_cast<frmIniEmpre*>(QApplication::activeModalWidget());
+            if (!w || !w->isVisible()) return;
+            ++ventanas;
+            alElegir = fRegistro();
+            QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+        });
+        cancela.start(20);
+        clsMensajesGuion mensajes;
+        mensajes.pRespondeSiempre(Boton::No);
+        MPrincipal w;
+        w.pCarga();
+        cancela.stop();
+        QVERIFY(!w.BootOK);
+        QCOMPARE(ventanas, 1);
+        QVERIFY(!alElegir.isEmpty());
+        QVERIFY(fRegistro() == alElegir);
+        tConfiguracion leida;
+        QVERIFY(fLeeConfiguracion(fRutaConfiguracion(fCarpeta()), leida));
+        QCOMPARE(leida.Explotacion, QStringLiteral("99"));
+        QCOMPARE(leida.Usuario, QStringLiteral("ANA"));
+        QCOMPARE(fCaminoDatosCompleto(leida), datos);
+        QCOMPARE(mensajes.textos().last(), QStringLiteral("No ha sido posible abrir la base de datos"));
+        w.pDescargaSinPreguntar();
+    }
+
     // One of the three files of an installation with rows, emptied, overwritten with random
-    // bytes or cut to half: the start names the file, makes and changes nothing, runs no upgrade
-    // and never asks for a first user.
+    // bytes, cut to half or made read-only (by its mode, which holds for every user, root too):
+    // the start names the file, makes and changes nothing, runs no upgrade and never asks for a
+    // first user.
     void ficheroDanado_data() {
         QTest::addColumn<QString>("fichero");
         QTest::addColumn<int>("dano");
         for (const char* f : {"Empresas.db", "Tablas.db", "Fiches99.db"})
-            for (const auto& [nombre, d] : {std::pair{"vacío", 0}, std::pair{"al azar", 1}, std::pair{"cortado", 2}})
+            for (const auto& [nombre, d] : {std::pair{"vacío", 0}, std::pair{"al azar", 1}, std::pair{"cortado", 2},
+                                            std::pair{"de solo lectura", 3}})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(f), QString::fromUtf8(nombre))))
                     << QString::fromLatin1(f) << d;
     }
@@ -282,6 +337,8 @@ private slots:
             }
             if (dano == 2) QVERIFY(f.resize(tamano / 2));
         }
+        if (dano == 3)
+            QVERIFY(QFile::setPermissions(danado, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         QMap<QString, QByteArray> antes;
         for (const QString& n : QDir(datos).entryList(QDir::Files)) {
             QFile f(datos + QLatin1Char('/') + n);
@@ -300,6 +357,9 @@ private slots:
         QCOMPARE(m_actualizaciones, 0);
         QVERIFY2(!mensajes.textos().filter(fichero).isEmpty(), qPrintable(mensajes.textos().join(QLatin1Char('|'))));
         QVERIFY(!mensajes.textos().contains(QStringLiteral("Debe definir los usuarios de la aplicación")));
+        if (dano == 3)
+            QVERIFY2(mensajes.textos().contains(QStringLiteral("El fichero ") + danado + QStringLiteral(" es de solo lectura")),
+                     qPrintable(mensajes.textos().join(QLatin1Char('|'))));
         QCOMPARE(QDir(datos).entryList(QDir::Files), QStringList(antes.keys()));
         for (auto it = antes.cbegin(); it != antes.cend(); ++it) {
             QFile f(datos + QLatin1Char('/') + it.key());
@@ -354,7 +414,7 @@ private slots:
         QVERIFY(fLeeConfiguracion(ruta, leido, reparado));
         QVERIFY(!reparado);
         const int avisos = int(mensajes.textos().filter(QStringLiteral("estaba dañado")).size());
-        QCOMPARE(avisos, bytes >= 100 ? 1 : 0);
+        QCOMPARE(avisos, 1);
     }
 
     // The farm opens at the first try and is gone at the second: "La Empresa definida no es

@@ -125,6 +125,20 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
     }
     clsGranjasUnidad farms;
     if (!farms.fPrepara(granjas)) return false;
+    // Every line takes a weighing code of its farm's file: a save the codes left cannot cover
+    // is refused before it starts.
+    const bool pesadas = c.PrimeraPesada && c.PesoTotal != 0;
+    if (pesadas)
+        for (const QString& g : granjas) {
+            int necesarios = 0, libres = 0;
+            for (const tLineaAlta& l : lineas) necesarios += fCodigoGranjaAlta(l.IdExp) == g ? 1 : 0;
+            clsConexionBD* con = farms.fConexion(g);
+            clsConexionBD& leida = con ? *con : farms.fPropia();
+            if (clsPesadas::fQuedanCodigos(leida, necesarios, libres)) continue;
+            if (libres < 0) pError(leida.fUltimaDescripcion(), S("Se Produjo un error en la Insercion de Pesadas"));
+            else clsPesadas::pAvisoSinCodigos(libres, necesarios);
+            return false;
+        }
 
     UnidadTrabajo unidad(farms.fPropia());
     if (!unidad.fValida()) {
@@ -195,15 +209,26 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
             if (!madre.fAnadeMadres()) return falla();
         }
 
-        if (c.PrimeraPesada && c.PesoTotal != 0) {
+        if (pesadas) {
             clsPesadas pesada;
             pesada.mFecAlta = c.FechaAlt.trimmed();
             pesada.mGuiaAlta = l.GuiaAlta.trimmed();
             pesada.mIdExp = granja;
             QString lotePesada = lote;
             if (!pesada.pInsertaPesada(granja, codigo, c.FechaAlt.trimmed(), c.PesoTotal / lineas.size(),
-                                       S("Primera Pesada"), lotePesada))
-                return fallaBD(con, S("Se Produjo un error en la Insercion de Pesadas"));
+                                       S("Primera Pesada"), lotePesada)) {
+                const QString d = con.fUltimaDescripcion();
+                const QString texto = S("Se Produjo un error en la Insercion de Pesadas");
+                if (!d.isEmpty()) return falla(d, texto);
+                // no statement failed: another user took the codes left since the count
+                int libres = 0;
+                if (!clsPesadas::fQuedanCodigos(con, 1, libres) && libres == 0) {
+                    unidad.pAnula();
+                    clsPesadas::pAvisoSinCodigos(0, int(lineas.size()) - i);
+                    return false;
+                }
+                return falla(texto);
+            }
         }
 
         if (c.Definitiva) {

@@ -58,15 +58,14 @@ QVariantList fValores(const tImpresoAlta& d, bool documento) {
 int fLlenaLinGanTemp1(const QVector<tLineaAlta>& lineas, const QString& guia, const QString& fechaAlt) {
     clsConexionBD& con = gConFiches2();
     using namespace TipoJet;
-    pCreaTablaTrabajo(S("LinGanTemp1"), con,
-                      {S("NumProvi"), S("Anio"), S("Codigo1"), S("Edad1"), S("Sexo1"), S("Codigo2"), S("Edad2"),
-                       S("Sexo2")},
-                      {Texto, Texto, Texto, Doble, Texto, Texto, Doble, Texto}, {20, 4, 20, 1, 1, 20, 1, 1});
-    pCreaClavePrimariaSQL(S("LinGanTemp1"), {S("NumProvi"), S("Anio"), S("Codigo1"), S("Codigo2")}, con);
+    // The session's own table always has this layout: emptied, not rebuilt.
+    const QStringList columnas{S("NumProvi"), S("Anio"), S("Codigo1"), S("Edad1"), S("Sexo1"), S("Codigo2"),
+                               S("Edad2"), S("Sexo2")};
+    pCreaTablaTrabajo(S("LinGanTemp1"), con, columnas, {Texto, Texto, Texto, Doble, Texto, Texto, Doble, Texto},
+                      {20, 4, 20, 1, 1, 20, 1, 1});
+    pCreaClavePrimaria(S("LinGanTemp1"), {S("NumProvi"), S("Anio"), S("Codigo1"), S("Codigo2")});
     const QDate alta = QDate::fromString(fechaAlt.trimmed(), S("dd/MM/yyyy"));
     const QString anio = fechaAlt.trimmed().right(4);
-    const QString sql = S("INSERT INTO LinGanTemp1 (NumProvi, Anio, Codigo1, Edad1, Sexo1, Codigo2, Edad2, Sexo2) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     // The listing shows its rows in ear-tag order: the pairs are made in that order, so each
     // row holds two neighbouring animals and the odd one ends the list.
     QVector<const tLineaAlta*> orden;
@@ -74,19 +73,26 @@ int fLlenaLinGanTemp1(const QVector<tLineaAlta>& lineas, const QString& guia, co
     std::stable_sort(orden.begin(), orden.end(), [](const tLineaAlta* x, const tLineaAlta* y) {
         return x->Codigo.trimmed() < y->Codigo.trimmed();
     });
+    QVector<QVector<QVariant>> filas;
     int total = 0;
     for (int i = 0; i < orden.size(); i += 2) {
         const tLineaAlta& a = *orden[i];
-        QVariantList v{guia.trimmed(), anio, a.Codigo.trimmed(), fEdad(a, alta), fSexo(a)};
+        QVector<QVariant> v{guia.trimmed(), anio, a.Codigo.trimmed(), fEdad(a, alta), fSexo(a)};
         if (i + 1 < orden.size()) {
             const tLineaAlta& b = *orden[i + 1];
             v << b.Codigo.trimmed() << fEdad(b, alta) << fSexo(b);
             total += 2;
         } else {
-            v << QString() << 0.0 << QString();
+            v << QString(QLatin1String("")) << 0.0 << QString(QLatin1String(""));
             total += 1;
         }
-        con.fEjecuta(sql, v);
+        filas << v;
+    }
+    int numero = 0;
+    QString error;
+    if (!fLlenaTablaSesion(con, S("LinGanTemp1"), columnas, filas, numero, error)) {
+        pMensajeErrorBD(numero, S("Listado de Altas"), error);
+        return -1;
     }
     return total;
 }
@@ -111,8 +117,9 @@ void pImprimeTrasAlta(const QVector<tLineaAlta>& lineas, tImpresoAlta d, bool do
     const bool listado = fMuestraMensaje(S("¿Desea ver listado de altas?"), S("ATENCIÓN"), Icono::Aviso, QString(),
                                          QString(), Boton::SiNo) == Boton::Si;
     if (!documento && !listado) return;
-    d.Total = fLlenaLinGanTemp1(lineas, d.Guia, d.FechaAlt);
-    if (listado) {
+    const int escritos = fLlenaLinGanTemp1(lineas, d.Guia, d.FechaAlt);
+    d.Total = qMax(0, escritos);
+    if (listado && escritos >= 0) {
         clsCrystal11 informe;
         fImprimeListadoAltas(informe, d);
     }

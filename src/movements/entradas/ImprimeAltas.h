@@ -10,8 +10,9 @@
 
 class clsCrystal11;
 
-// Empties (or makes) LinGanTemp1 and writes the lines into it in list order, two to a row;
-// an odd last animal gets a row with an empty second animal. Returns the animals written.
+// Empties (or makes) LinGanTemp1 and writes the lines into it in list order, two to a row, in
+// one unit; an odd last animal gets a row with an empty second animal. Returns the animals
+// written, or -1 when the fill was refused (its message shown, the table left empty).
 int fLlenaLinGanTemp1(const QVector<tLineaAlta>& lineas, const QString& guia, const QString& fechaAlt);
 
 // What the two prints show besides their rows.

@@ -256,8 +256,13 @@ ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto) {
     const qint64 contador = m[0][0].toString().trimmed().toLongLong();
     QString valor = numero.trimmed();
     if (valor.isEmpty()) {
-        valor = fNumero18(contador + 1);
+        // A proposal is always a new document: a number another user has taken meanwhile is
+        // passed over, never opened as this user's (the save draws its number again in its unit).
+        qint64 libre = contador + 1;
+        while (fNumeroUsado(fNumero18(libre))) ++libre;
+        numero = fNumero18(libre);
         propuesto = true;
+        return ResultadoNumero::Nueva;
     }
     if (gConFiches().fExiste(S("SELECT NumProvi FROM CCabeGan WHERE IdExp = ? AND TRIM(NumProvi) = ? AND Situacion = 'A'"),
                              {fExplo(), valor})) {
@@ -437,6 +442,9 @@ QStringList fSalidasPendientes() {
 }
 
 void pCreaTablaLinGanTemp(const QString& numero) {
+    // The session's own table holds this print's rows alone and always has this layout: it is
+    // emptied, never dropped (a table of that name left in the farm file stays as it is).
+    Q_UNUSED(numero);
     clsConexionBD& t = gConFiches2();
     pCreaTablaTrabajo(S("LinGanTemp"), t,
                       {S("NumProvi"), S("Anio"), S("Codigo1"), S("Sexo1"), S("Procedencia"), S("GuiaAlta"),
@@ -444,38 +452,41 @@ void pCreaTablaLinGanTemp(const QString& numero) {
                       {TipoJet::Texto, TipoJet::Texto, TipoJet::Texto, TipoJet::Texto, TipoJet::Texto, TipoJet::Texto,
                        TipoJet::Texto, TipoJet::Texto},
                       {20, 4, 20, 1, 4, 18, 1, 3});
-    if (t.fMotor() == MotorBD::PostgreSQL)
-        t.fEjecuta(S("DELETE FROM LinGanTemp WHERE NumProvi = ? AND IdExp = ?"), {numero.trimmed(), fExplo()});
     pCreaClavePrimaria(S("LinGanTemp"), {S("NumProvi"), S("Anio"), S("Codigo1"), S("IdExp")});
 }
 
 clsTotalesSalida pRellenaLinGanTemp(const QString& numero) {
-    clsConexionBD& t = gConFiches2();
-    QVector<QVector<QVariant>> m;
-    long n = 0;
     clsTotalesSalida tot;
-    if (!gConFiches().fDameMatriz(S("SELECT NumProvi, Anio, Codigo, Sexo, Procedencia, GuiaAlta, seCertifica FROM "
-                                    "CLineGan WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
-                                  {numero.trimmed(), fExplo()}, m, n = 0))
+    const QVariantList documento{numero.trimmed(), fExplo()};
+    // The document's lines, read where the document is (the farm handle) into the session's table.
+    if (!fLlenaTablaSesionConsulta(gConFiches(), S("LinGanTemp"),
+                                   {S("NumProvi"), S("Anio"), S("Codigo1"), S("Sexo1"), S("Procedencia"), S("GuiaAlta"),
+                                    S("seCertifica"), S("IdExp")},
+                                   S("SELECT TRIM(NumProvi), Anio, TRIM(Codigo), Sexo, Procedencia, GuiaAlta, seCertifica, "
+                                     "IdExp FROM CLineGan WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
+                                   documento, tot.error, tot.textoError))
         return tot;
-    UnidadTrabajo unidad(t);
-    for (const auto& f : m) {
-        t.fEjecuta(S("INSERT INTO LinGanTemp (NumProvi, Anio, Codigo1, Sexo1, Procedencia, GuiaAlta, seCertifica, IdExp) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {f[0].toString().trimmed(), f[1], f[2].toString().trimmed(), f[3], f[4], f[5], f[6], fExplo()});
-        ++tot.total;
-        if (f[3].toString() == S("M")) ++tot.machos;
-        if (f[3].toString() == S("H")) ++tot.hembras;
+    tot.lleno = true;
+    QVector<QVariant> cuentas;
+    bool hay = false;
+    if (gConFiches().fPrimeraFila(S("SELECT COUNT(*), SUM(CASE WHEN Sexo = 'M' THEN 1 ELSE 0 END), "
+                                    "SUM(CASE WHEN Sexo = 'H' THEN 1 ELSE 0 END) FROM CLineGan WHERE TRIM(NumProvi) = ? "
+                                    "AND IdExp = ?"),
+                                  documento, cuentas, hay) &&
+        hay) {
+        tot.total = cuentas.value(0).toInt();
+        tot.machos = cuentas.value(1).toInt();
+        tot.hembras = cuentas.value(2).toInt();
     }
-    unidad.fConfirma();
     return tot;
 }
 
 QString fFormulaSalidaProvisional(const QString& numero) {
-    const QString n = numero.trimmed();
+    // The number reaches the formula as a quoted text, whatever it holds.
+    const QString n = fEntreComillas(numero.trimmed());
     if (gConFiches2().fMotor() == MotorBD::PostgreSQL)
-        return S("({LinGanTemp.NumProvi} = '") + n + S("') And ({LinGanTemp.IdExp} = '") + fExplo() + S("')");
-    return S("({LinGanTemp.NumProvi} = '") + n + S("') ");
+        return S("({LinGanTemp.NumProvi} = ") + n + S(") And ({LinGanTemp.IdExp} = ") + fEntreComillas(fExplo()) + S(")");
+    return S("({LinGanTemp.NumProvi} = ") + n + S(") ");
 }
 
 bool fImprimeSalidaProvisional(const QString& numero, const QString& texto, const QString& observa,
@@ -483,6 +494,11 @@ bool fImprimeSalidaProvisional(const QString& numero, const QString& texto, cons
     pIniciaRecursosSalidas();
     pCreaTablaLinGanTemp(numero);
     const clsTotalesSalida tot = pRellenaLinGanTemp(numero);
+    if (!tot.lleno) {
+        // nothing half filled is printed
+        pMensajeErrorBD(tot.error, S("Selección de Albaranes"), tot.textoError);
+        return false;
+    }
     QString titular;
     QVector<QVector<QVariant>> m;
     long n = 0;

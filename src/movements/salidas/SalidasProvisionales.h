@@ -59,7 +59,9 @@ QString fCodigoOperador(const QString& item);
 // the guide has no detail or its operator is gone.
 bool pCargaOperadorGuia(const QString& guia, int& indice, QString& dua, QString& fecha, QString& hora);
 
-// The check of the number field. numero is rewritten as the field should show it.
+// The check of the number field. numero is rewritten as the field should show it. An empty
+// field proposes the next number not in use (propuesto), always a new document: only a typed
+// number of a provisional document reopens it (Reabre).
 enum class ResultadoNumero { Falla, Nueva, Reabre };
 ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto);
 
@@ -80,10 +82,14 @@ bool fAnulaDocumentoSalida(const QString& numero, const QString& fecha);
 // The numbers of the farm's provisional documents.
 QStringList fSalidasPendientes();
 
-// The print's work table LinGanTemp: made (empty of the document's rows on the server), then
-// filled from the document's lines, with its counts.
+// The print's work table LinGanTemp (the session's own): made or emptied, then filled from the
+// document's lines in one unit, with its counts. lleno false: the fill was refused and undone
+// (error, textoError).
 struct clsTotalesSalida {
     int total = 0, machos = 0, hembras = 0;
+    bool lleno = false;
+    int error = 0;
+    QString textoError;
 };
 void pCreaTablaLinGanTemp(const QString& numero);
 clsTotalesSalida pRellenaLinGanTemp(const QString& numero);

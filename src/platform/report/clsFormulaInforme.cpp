@@ -844,22 +844,7 @@ struct Compilador {
             return tabla + QLatin1Char('.') + n->campo;
         }
         case NodoFormula::Formula: return fFormula(n->nombre, &Compilador::fValor);
-        case NodoFormula::Serie: {
-            // left to right, as the chain reads; a + joins texts when either side is one
-            QString r = fValor(n->hijos[0]);
-            bool texto = fEsTexto(n->hijos[0]);
-            for (int i = 1; i < n->hijos.size() && error.isEmpty(); ++i) {
-                const QString& op = n->ops[i];
-                const QString b = fValor(n->hijos[i]);
-                const bool textoB = fEsTexto(n->hijos[i]);
-                QString sqlOp;
-                if (op == QLatin1String("&")) { sqlOp = QStringLiteral(" || "); texto = true; }
-                else if (op == QLatin1String("+")) { texto = texto || textoB; sqlOp = texto ? QStringLiteral(" || ") : QStringLiteral(" + "); }
-                else { sqlOp = QLatin1Char(' ') + op + QLatin1Char(' '); texto = false; }
-                r = QLatin1Char('(') + r + sqlOp + b + QLatin1Char(')');
-            }
-            return r;
-        }
+        case NodoFormula::Serie: return fSerie(n);
         case NodoFormula::Menos: return QStringLiteral("(-") + fValor(n->hijos[0]) + QLatin1Char(')');
         case NodoFormula::Binario: {
             const QString& op = n->op;
@@ -890,6 +875,67 @@ struct Compilador {
             error = QStringLiteral("Expresión no admitida en la fórmula de selección");
             return {};
         }
+    }
+
+    // The operands of a chain, balanced like the And and Or chains: a flat run of at most 64 in
+    // each parenthesis, so that the expression the database parses stays shallow however long
+    // the chain. Appended to `r`, so that the text is written once.
+    static void pGrupo(const QStringList& partes, int desde, int hasta, const QString& sep, QString& r) {
+        static constexpr int kGrupo = 64;
+        const int total = hasta - desde;
+        r += QLatin1Char('(');
+        if (total <= kGrupo) {
+            for (int i = desde; i < hasta; ++i) {
+                if (i > desde) r += sep;
+                r += partes[i];
+            }
+        } else {
+            int paso = kGrupo;
+            while (paso * kGrupo < total) paso *= kGrupo;
+            for (int i = desde; i < hasta; i += paso) {
+                if (i > desde) r += sep;
+                pGrupo(partes, i, qMin(hasta, i + paso), sep, r);
+            }
+        }
+        r += QLatin1Char(')');
+    }
+
+    // a + b - c & d ... left to right, as the chain reads: & joins texts, + joins texts once
+    // either side is one and adds numbers until then, - subtracts. A run of joins, or of sums
+    // and differences (a - b taken as a + (0 - b)), is one balanced group; the group before a run
+    // of the other kind is its first operand.
+    QString fSerie(const PNodoFormula& n) {
+        const QString sumas = QStringLiteral(" + "), uniones = QStringLiteral(" || ");
+        QStringList partes{fValor(n->hijos[0])};
+        bool texto = fEsTexto(n->hijos[0]);
+        bool union_ = false;  // the kind of the run in hand
+        int grupos = 0;
+        for (int i = 1; i < n->hijos.size() && error.isEmpty(); ++i) {
+            const QString& op = n->ops[i];
+            const bool textoB = fEsTexto(n->hijos[i]);
+            bool une;
+            if (op == QLatin1String("&")) texto = une = true;
+            else if (op == QLatin1String("+")) une = texto = texto || textoB;
+            else texto = une = false;
+            QString b = fValor(n->hijos[i]);
+            if (op == QLatin1String("-")) b = QStringLiteral("(0 - ") + b + QLatin1Char(')');
+            if (i > 1 && une != union_) {
+                // the run so far becomes the first operand of the next
+                if (++grupos > clsFormulaInforme::kAnidamientoMaximo) {
+                    error = QStringLiteral("Fórmula no válida: fórmula demasiado anidada");
+                    return {};
+                }
+                QString r;
+                pGrupo(partes, 0, int(partes.size()), union_ ? uniones : sumas, r);
+                partes = QStringList{r};
+            }
+            union_ = une;
+            partes << b;
+        }
+        if (!error.isEmpty()) return {};
+        QString r;
+        pGrupo(partes, 0, int(partes.size()), union_ ? uniones : sumas, r);
+        return r;
     }
 
     bool fEsTexto(const PNodoFormula& n) {
@@ -950,6 +996,22 @@ struct Compilador {
         }
         error = QStringLiteral("La función %1 no se puede usar sobre campos en la fórmula de selección").arg(f);
         return {};
+    }
+
+    // A text longer than any text field (255) can only meet a memo. The server compares a text
+    // column without case by lowering both sides at every row, which for such a text costs its
+    // whole length at every row: it is lowered once instead (a subquery the server runs once),
+    // and the column's side row by row.
+    static constexpr int kTextoCorto = 255;
+    bool fTextoLargo(const PNodoFormula& n) {
+        if (motor != MotorBD::PostgreSQL || !fEsConstante(n, ctx)) return false;
+        QString e;
+        const QVariant v = clsFormulaInforme::fEvalua(n, ctx, e);
+        return e.isEmpty() && v.typeId() == QMetaType::QString && v.toString().size() > kTextoCorto;
+    }
+    static QString fSinCaso(const QString& sql, bool unaVez) {
+        const QString l = QStringLiteral("lower(CAST(") + sql + QStringLiteral(" AS text))");
+        return unaVez ? QStringLiteral("(SELECT ") + l + QLatin1Char(')') : l;
     }
 
     static QString fPatronSQL(const QString& patron) {
@@ -1016,6 +1078,9 @@ struct Compilador {
                 if (op == QLatin1String("startswith")) patron += QLatin1Char('%');
                 const QString a = fValor(n->hijos[0]);
                 valores.append(patron);
+                if (motor == MotorBD::PostgreSQL && patron.size() > kTextoCorto)
+                    return QLatin1Char('(') + fSinCaso(a, false) + QStringLiteral(" LIKE ") + fSinCaso(QStringLiteral("?"), true) +
+                           QStringLiteral(" ESCAPE '\\')");
                 return QLatin1Char('(') + a + (motor == MotorBD::PostgreSQL ? QStringLiteral(" ILIKE ? ESCAPE '\\')") : QStringLiteral(" LIKE ? ESCAPE '\\')"));
             }
             if (op == QLatin1String("in")) {
@@ -1033,8 +1098,12 @@ struct Compilador {
             static const QStringList comparaciones = {QStringLiteral("="), QStringLiteral("<>"), QStringLiteral("<"),
                                                       QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">=")};
             if (comparaciones.contains(op)) {
+                const bool largoA = fTextoLargo(n->hijos[0]), largoB = !largoA && fTextoLargo(n->hijos[1]);
                 const QString a = fValor(n->hijos[0]);
                 const QString b = fValor(n->hijos[1]);
+                if (largoA || largoB)
+                    return QLatin1Char('(') + fSinCaso(a, largoA) + QLatin1Char(' ') + op + QLatin1Char(' ') + fSinCaso(b, largoB) +
+                           QLatin1Char(')');
                 return QLatin1Char('(') + a + QLatin1Char(' ') + op + QLatin1Char(' ') + b + QLatin1Char(')');
             }
             return QLatin1Char('(') + fValor(n) + QStringLiteral(" <> 0)");

@@ -107,10 +107,13 @@ void MPrincipal::pEligeExplotacionInicial(bool& abierta, bool& seguir) {
             QString camino = fCaminoDatosCompleto(cfg), explotacion = cfg.Explotacion,
                     usuario = cfg.Usuario;
             gEnganches().fEligeEmpresaInicial(camino, explotacion, usuario);
-            pPonCaminoDatos(cfg, camino);
-            cfg.Explotacion = explotacion;
-            cfg.Usuario = usuario;
-            pGrabaRegistro();
+            // a cancelled choice (no farm given back) leaves the record as it was
+            if (!fTextoEnBlanco(explotacion)) {
+                pPonCaminoDatos(cfg, camino);
+                cfg.Explotacion = explotacion;
+                cfg.Usuario = usuario;
+                pGrabaRegistro();
+            }
         }
         abierta = fAbreExplotacion();
         if (abierta) {

@@ -362,6 +362,7 @@ void AActComp::pImprimeListado(const tGuiaProvisional& c, const QVector<tAnimalP
     }
     tImpresoAlta d;
     d.Total = fLlenaLinGanTemp1(lineas, c.GuiaAlta, c.FechaAlt);
+    if (d.Total < 0) return;
     d.Machos = QString::number(m_machos);
     d.Hembras = QString::number(m_hembras);
     d.Guia = c.GuiaAlta;
