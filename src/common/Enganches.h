@@ -103,6 +103,9 @@ struct clsEnganches {
         pRegeneraLibro;
     // The menu dispatcher: runs a menu command as its button would (the shell installs it).
     std::function<void(long comando)> pEjecutaOpcion;
+    // Tells the main window that the working farm's data shown by the session (its name)
+    // changed, so that its caption shows them at once (the shell installs it).
+    std::function<void()> pSesionCambiada;
 
     // The capture of the exit weights and prices of one animal and exit guide, modal.
     std::function<void(const QString& codigo, const QString& guiaBaja)> pCapturaPesosSalida;

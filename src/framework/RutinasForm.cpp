@@ -292,6 +292,26 @@ QString fFormatoNumero(double valor, const QString& formato) {
     return s;
 }
 
+QString fFormatoCampo(double valor, const QString& formato) {
+    const int punto = formato.indexOf(QLatin1Char('.'));
+    int propios = 0;
+    if (punto >= 0)
+        for (int i = punto + 1; i < formato.size() && (formato[i] == QLatin1Char('0') || formato[i] == QLatin1Char('#')); ++i)
+            ++propios;
+    // the decimals the value has, read from its shortest exact text
+    int decimales = 0;
+    const QString corto = QString::number(valor, 'f', 6);
+    const int marca = corto.indexOf(QLatin1Char('.'));
+    if (marca >= 0) {
+        decimales = int(corto.size()) - marca - 1;
+        while (decimales > 0 && corto[marca + decimales] == QLatin1Char('0')) --decimales;
+    }
+    if (decimales <= propios) return fFormatoNumero(valor, formato);
+    QString ampliado = punto >= 0 ? formato.left(punto) : formato;
+    ampliado += QLatin1Char('.') + QString(decimales, QLatin1Char('0'));
+    return fFormatoNumero(valor, ampliado);
+}
+
 QString fTextoDeValor(int tipo, const QVariant& valor, const QString& formatoCantidad) {
     if (valor.isNull() || !valor.isValid()) return QString();
     switch (tipo) {
@@ -311,7 +331,7 @@ QString fTextoDeValor(int tipo, const QVariant& valor, const QString& formatoCan
     case TipoBD::Moneda: {
         const double v = valor.toDouble();
         if (formatoCantidad.isEmpty()) return QLocale().toString(v, 'g', 15);
-        return fFormatoNumero(v, formatoCantidad);
+        return fFormatoCampo(v, formatoCantidad);
     }
     case TipoBD::Fecha: {
         QDateTime dt = valor.toDateTime();

@@ -119,8 +119,12 @@ constexpr int Memo = 12;
 }  // namespace TipoBD
 // A number shown with a format such as "#,##0.00" (the locale's marks).
 QString fFormatoNumero(double valor, const QString& formato);
+// A number a field shows for a value the user typed, proposed or stored: the format's text,
+// with more decimals (up to six) when the value has them, so the field never shows less than
+// it holds and its text reads back as the value (1,45 in "###,##0" shows "1,45", 2 shows "2").
+QString fFormatoCampo(double valor, const QString& formato);
 // The text a field shows for a stored value: numbers in `formatoCantidad` (Integer, Single,
-// Double, Currency) or whole (Byte, Long), dates as dd/mm/yyyy, texts trimmed, Yes/No as S/N.
+// Double, Currency; never with fewer decimals than the value has) or whole (Byte, Long), dates as dd/mm/yyyy, texts trimmed, Yes/No as S/N.
 QString fTextoDeValor(int tipo, const QVariant& valor, const QString& formatoCantidad);
 // The value to store for a field's text; an empty text is a null value. ok false when the
 // text does not fit the column's type.

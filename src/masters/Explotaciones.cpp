@@ -244,6 +244,13 @@ bool fModificaExplotacion(const QString& id, const FilaExplotacion& fila, const 
         pMensajeErrorBD(numero, S("Mantenimiento Explotaciones"), descripcion);
         return false;
     }
+    // the working farm's new name shows at once in the caption and the listings
+    tConfiguracion& cfg = gConfiguracion();
+    if (!codigo.isEmpty() && fCodigoFicheroExplotacion(cfg.Explotacion) == codigo) {
+        for (const auto& c : fila)
+            if (c.first.compare(S("Nombre"), Qt::CaseInsensitive) == 0) cfg.NombreExplotacion = c.second.toString().trimmed();
+        if (gEnganches().pSesionCambiada) gEnganches().pSesionCambiada();
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "schema/ActualizaEstructura.h"
 #include "shell/CambioExplotacion.h"
 #include "shell/Comandos.h"
+#include "shell/Login.h"
 #include "shell/PermisosMenu.h"
 
 void pInstalaEnganchesBase() {
@@ -13,6 +14,7 @@ void pInstalaEnganchesBase() {
     e.fPideClaveAcceso = ::fPideClaveAcceso;
     e.fPideClaveAccesoFija = ::fPideClaveAccesoFija;
     e.pEjecutaOpcion = [](long comando) { ::pEjecutaOpcion(comando); };
+    e.pSesionCambiada = [] { ::pAvisaSesionCambiada(); };
     e.fReabreExplotacion = [] {
         const tConfiguracion cfg = gConfiguracion();
         return fCambiaExplotacion(fCarpetaDatos(), cfg.Explotacion, cfg, cfg.NombreExplotacion);

@@ -8,167 +8,12 @@
 #   tests/e2e/e2e.sh BUILD_DIR [OUTPUT_DIR]
 #
 # PRADOMAR_E2E_WM=openbox runs the same path under that window manager. Exit 77: a tool is
-# missing (the test is skipped).
-set -uo pipefail
-
-BUILD="$(cd "${1:?build folder}" && pwd)"
-SALIDA="${2:-$BUILD/e2e}"
-PROGRAMA="$BUILD/pradomar"
-
-for herramienta in xvfb-run xdotool import sqlite3 pdftotext; do
-  command -v "$herramienta" >/dev/null || { echo "SKIP: $herramienta is not installed"; exit 77; }
-done
-[ -x "$PROGRAMA" ] || { echo "FAIL: $PROGRAMA not built"; exit 1; }
-
-# Without a display of our own, the same script runs again inside a private Xvfb at 1024x768.
-if [ -z "${PRADOMAR_E2E_DENTRO:-}" ]; then
-  export PRADOMAR_E2E_DENTRO=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "${BASH_SOURCE[0]}" "$BUILD" "$SALIDA"
-fi
-
-mkdir -p "$SALIDA"
-TRABAJO="$(mktemp -d "${TMPDIR:-/tmp}/pradomar-e2e.XXXXXX")"
-export PRADOMAR_HOME="$TRABAJO/programa"
-export HOME="$TRABAJO/casa" XDG_CONFIG_HOME="$TRABAJO/casa/.config" XDG_RUNTIME_DIR="$TRABAJO/run"
-mkdir -p "$PRADOMAR_HOME" "$HOME/Documentos" "$XDG_RUNTIME_DIR" "$TRABAJO/exporta"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM  # the real window system, not the test suite's offscreen one
-export LC_ALL=C.UTF-8
-
-PID=""
-WM=""
-fin() {
-  [ -n "$PID" ] && kill "$PID" 2>/dev/null
-  [ -n "$WM" ] && kill "$WM" 2>/dev/null
-  rm -rf "$TRABAJO"
-}
-trap fin EXIT
-
-falla() {
-  exec 1>&2
-  echo "FAIL: $*"
-  import -window root "$SALIDA/fallo.png" 2>/dev/null
-  echo "windows on screen:"; xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | sed 's/^/  /'
-  [ -f "$TRABAJO/programa.log" ] && { echo "program output:"; sed 's/^/  /' "$TRABAJO/programa.log"; }
-  if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null && command -v gdb >/dev/null; then
-    echo "where the program stands:"
-    timeout 60 gdb -p "$PID" -batch -ex "thread apply all bt 25" 2>/dev/null | grep -E '^(#|Thread)' | head -120
-  fi
-  exit 1
-}
-
-# ID: the visible window whose title matches the pattern, waiting up to $2 seconds.
-ID=""
-ventana() {
-  ID=$(timeout "${2:-20}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | tail -1)
-  [ -n "$ID" ]
-}
-espera() { ventana "$1" "${2:-20}" || falla "no window \"$1\" after ${2:-20} s"; }
-# Waits until no visible window matches the pattern.
-desaparece() {
-  local i
-  for ((i = 0; i < ${2:-100}; i++)); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  falla "window \"$1\" still open"
-}
-# Child windows of the main window are not windows of the display: they are waited for by a
-# pixel of the main window taking their colour (returns 1 after about $5 tenths of a second).
-color() { import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null | tail -1 | grep -o '#[0-9A-F]\{6\}'; }
-esperaColor() {
-  local i
-  for ((i = 0; i < ${5:-150}; i += 2)); do
-    [ "$(color "$1" "$2" "$3")" = "$4" ] && return 0
-    sleep 0.2
-  done
-  return 1
-}
-enfoca() {
-  if [ -n "$WM" ]; then timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-  else xdotool windowfocus "$1"; fi
-  sleep 0.2
-}
-teclea() { xdotool type --delay 25 "$1"; }
-tecla() { xdotool key --delay 60 "$@"; }
-clic() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
-vivo() { kill -0 "$PID" 2>/dev/null || falla "the program ended on its own ($*)"; }
-
-arranca() {
-  "$PROGRAMA" >"$TRABAJO/programa.log" 2>&1 &
-  PID=$!
-}
-termina() {
-  local rc
-  wait "$PID"
-  rc=$?
-  PID=""
-  [ "$rc" -eq 0 ] || falla "exit code $rc ($1)"
-}
-
-# The printer notice comes after the login on a machine without printers.
-hayImpresora() { command -v lpstat >/dev/null && lpstat -e 2>/dev/null | grep -q .; }
-avisoImpresora() {
-  local id
-  if hayImpresora; then
-    ventana '^ATENCIÓN$' 3 || return 0
-    id=$ID
-  else
-    espera '^ATENCIÓN$' 30; id=$ID
-  fi
-  enfoca "$id"; tecla Return
-  desaparece '^ATENCIÓN$'
-}
-
-if [ -n "${PRADOMAR_E2E_WM:-}" ]; then
-  command -v "$PRADOMAR_E2E_WM" >/dev/null || { echo "SKIP: $PRADOMAR_E2E_WM is not installed"; exit 77; }
-  "$PRADOMAR_E2E_WM" >/dev/null 2>&1 &
-  WM=$!
-  sleep 1
-fi
-
-# A start with the user the last login left: the password, the printer notice, the main window.
-entraRecordado() {
-  arranca
-  espera '^Introduzca Password$' 60
-  enfoca "$ID"
-  teclea "Clave.1"; tecla Tab Return
-  desaparece '^Introduzca Password$' 200
-  avisoImpresora
-  sleep 1
-  vivo "after the login ($1)"
-  espera '^Pradomar V'; principal=$ID
-  enfoca "$principal"
-}
-# Escritorio > Salir; the history restructuring is offered ("Atención"), answered with its
-# default No.
-sal() {
-  enfoca "$principal"
-  clic "$principal" 35 8; sleep 0.5
-  tecla Up Return
-  espera '^Atención$'; id=$ID
-  [ -n "${2:-}" ] && import -window root "$SALIDA/$2.png"
-  enfoca "$id"; tecla Return
-  termina "$1"
-}
+# missing (the test is skipped). The harness is in comun.sh.
+ESCENARIO=razas
+source "$(dirname "${BASH_SOURCE[0]}")/comun.sh"
 
 # ---- first start on an empty program folder ----
-arranca
-espera '^ATENCIÓN$' 300; id=$ID          # "Debe definir los usuarios de la aplicación"
-enfoca "$id"; tecla Return
-espera '^Mantenimiento de Usuarios$'; id=$ID
-enfoca "$id"
-teclea "ana"; tecla Tab; teclea "Clave.1"; tecla Tab; teclea "Clave.1"; tecla Return
-desaparece '^Mantenimiento de Usuarios$'
-espera '^Introduzca Password$'; id=$ID
-enfoca "$id"
-# focus on the password: back to the year, then the password again
-tecla shift+Tab shift+Tab; teclea "2025"; tecla Tab Tab; teclea "Clave.1"; tecla Tab Return
-desaparece '^Introduzca Password$' 200
-avisoImpresora
-sleep 1
-vivo "after the login"
-espera '^Pradomar V'; principal=$ID
+primerArranque
 
 # Fichas > Fichas Comunes > Razas
 enfoca "$principal"
@@ -190,7 +35,7 @@ espera '^Actualizar Pesos$'   # the animals without weight: none, answered No
 tecla Escape
 desaparece '^Actualizar Pesos$'
 sleep 1
-import -window root "$SALIDA/razas.png"
+captura razas
 
 fila=$(sqlite3 "$PRADOMAR_HOME/BDatos/Tablas.db" \
   "SELECT Codigo || '|' || Nombre || '|' || Abreviatura || '|' || GananciaM || '|' || PesoSalidaM FROM Razas WHERE Codigo = '77'")
@@ -202,7 +47,7 @@ espera '^Atención$'
 tecla Escape
 espera '^Visor de Listados$' 30; visor=$ID
 sleep 1.5
-import -window root "$SALIDA/visor.png"
+captura visor
 
 # "Exportar PDF" into a folder of our own
 enfoca "$visor"
@@ -221,7 +66,7 @@ cp "$TRABAJO/exporta/LRazas.pdf" "$SALIDA/LRazas.pdf"
 enfoca "$visor"; tecla Escape
 desaparece '^Visor de Listados$'
 
-sal "first start, Salir" restructurar
+sal "first start, Salir" no restructurar
 
 # ---- second start: the remembered user ----
 entraRecordado "second start"
@@ -243,7 +88,7 @@ termina "Cancelar at the login"
 if [ -n "$WM" ]; then
   entraRecordado "window manager"
   tecla alt+F4
-  espera '^Atención$'; enfoca "$ID"; tecla Return
+  restructura no
   termina "main window closed"
 fi
 

@@ -15,6 +15,7 @@
 #include "clsFilasPrueba.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsMaestrosPrueba.h"
+#include "UsuarioPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -318,33 +319,54 @@ void tst_pesos::capturaLote() {
     frmCapPesos::pPrepara(lote, true);
 }
 
+// The entry's weights prompt as a new installation shows it (formats without decimals): the
+// breed's values proposed with the comma, a gain and a weight typed with decimals kept as typed;
+// Esc and the exit button leave without accepting.
 void tst_pesos::capturaMasiva() {
-    clsMensajesGuion mensajes;
+    const QString cantidad = gSesion().formatoCantidad;
+    gSesion().formatoCantidad = S("###,##0");
+    usuario::clsTeclaFinal teclaFinal;
     const struct {
         const char* caso;
         double peso, ganancia;
         bool ok;
-    } casos[] = {{"salir", 0, 0, false}, {"esc", 550, 1.2, false}, {"aceptar", 600.5, 1.4, true}};
+    } casos[] = {{"salir", 0, 0, false}, {"esc", 550, 1.4, false}, {"teclas", 600.5, 1.45, true}};
     for (const auto& c : casos) {
-        double peso = 550, ganancia = 1.2;
+        clsMensajesGuion mensajes;
+        double peso = 550, ganancia = 1.4;
         bool ok = true;
+        QString propuesta, mostrada;
         pCuandoAbra<frmCapMasivaPesos>([&](frmCapMasivaPesos* f) {
-            QCOMPARE(f->Campo[1]->text(), S("550"));
-            QCOMPARE(f->Campo[0]->text(), S("1.2"));
-            if (QLatin1String(c.caso) == QLatin1String("salir")) f->LPBoton(0);
+            propuesta = f->Campo[0]->text() + S("|") + f->Campo[1]->text();
+            if (QLatin1String(c.caso) == QLatin1String("salir")) QTest::mouseClick(f->Boton[0], Qt::LeftButton);
             if (QLatin1String(c.caso) == QLatin1String("esc")) QTest::keyClick(f, Qt::Key_Escape);
-            if (QLatin1String(c.caso) == QLatin1String("aceptar")) {
-                f->Campo[1]->setText(S("600,5"));
-                f->Campo[0]->setText(S("1,4"));
-                f->LPBoton(2);
+            if (QLatin1String(c.caso) == QLatin1String("teclas")) {
+                // the gain has the focus with its text selected: typing replaces it
+                QWidget* foco = QApplication::focusWidget();
+                QCOMPARE(foco, f->Campo[0]);
+                QTest::keyClicks(foco, S("1,45"));
+                QTest::keyClick(foco, Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), f->Campo[1]);
+                mostrada = f->Campo[0]->text();
+                f->Campo[1]->selectAll();
+                QTest::keyClicks(f->Campo[1], S("600,5"));
+                mensajes.pEncola(Boton::Si);  // tabbing past the last field asks to save
+                QTest::keyClick(f->Campo[1], Qt::Key_Tab);
             }
         });
         frmCapMasivaPesos::pPrepara(peso, ganancia, ok);
+        QCOMPARE(propuesta, S("1,4|550"));
         QCOMPARE(peso, c.peso);
         QCOMPARE(ganancia, c.ganancia);
         QCOMPARE(ok, c.ok);
+        if (c.ok) {
+            QCOMPARE(mostrada, S("1,45"));
+            QCOMPARE(mensajes.textos(), QStringList{S("¿Conforme con los datos (S/N)?")});
+        } else {
+            QCOMPARE(mensajes.dialogos().size(), 0);
+        }
     }
-    QCOMPARE(mensajes.dialogos().size(), 0);
+    gSesion().formatoCantidad = cantidad;
 }
 
 // "12a" pasted into a field: refused on saving, nothing written, the window stays open.

@@ -148,6 +148,7 @@ private slots:
         QTest::addColumn<QVariant>("valor");
         QTest::addColumn<QString>("texto");
         QTest::newRow("entero con formato") << 3 << QVariant(1234) << "1,234.00";
+        QTest::newRow("doble con mas decimales") << 7 << QVariant(1.455) << "1.455";
         QTest::newRow("largo sin formato") << 4 << QVariant(1234567) << "1234567";
         QTest::newRow("si") << 1 << QVariant(-1) << "S";
         QTest::newRow("no") << 1 << QVariant(0) << "N";

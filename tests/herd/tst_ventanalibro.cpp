@@ -4,15 +4,20 @@
 // (nothing printed, no final update offered).
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPointer>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
+#include "clsFicherosInforme.h"
 #include "clsLibroPrueba.h"
 #include "clsMensajesGuion.h"
 #include "UsuarioPrueba.h"
@@ -146,6 +151,82 @@ private slots:
         QCOMPARE(fValor(gConTablas(), S("SELECT UltHoja FROM ContadorHojas WHERE Explotacion = '99'")).toDouble(), 7.0);
         QCOMPARE(fValor(gConTablas(), S("SELECT NumLinea FROM ContadorHojas WHERE Explotacion = '99'")).toDouble(), 20.0);
         QCOMPARE(fValor(gConTablas(), S("SELECT NumMachos FROM ContadorHojas WHERE Explotacion = '99'")).toDouble(), 20.0);
+    }
+
+    // A sheet closed by the final update stays as printed: after an exit dated among its lines
+    // and a new generation through the window, its reprint reads as its first print did, and
+    // the new listing starts at the first open sheet with the totals carried from the closed one.
+    void hojaCerradaIntacta() {
+        QVERIFY(fLibroExplotacion(1));
+        QVERIFY(fContadoresLibro(1, 0, 0, 0));
+        QVERIFY(fAltasPrueba(27, 1, 1));  // 20 lines fill sheet 1, 7 stay open on sheet 2
+        QTemporaryDir salida;
+        const QString primera = QDir(salida.path()).filePath(S("primera"));
+        clsMensajesGuion mensajes;
+        QPointer<ActCenso> w = fAbre<ActCenso>(1138);
+        QVERIFY(w);
+        // in the main window's area, as the program shows it: leaving closes its frame too
+        QMdiArea area;
+        area.addSubWindow(w)->show();
+        area.show();
+        w->mRutaExporta = primera;
+        mensajes.pEncola(100);
+        QTest::mouseClick(w->Boton[0], Qt::LeftButton);
+        mensajes.pEncola(Boton::Si);
+        mensajes.pEncola(Boton::Si);
+        QTest::mouseClick(w->Boton[1], Qt::LeftButton);
+        QTRY_VERIFY(!w);
+        QTRY_VERIFY(area.subWindowList().isEmpty());
+        QCOMPARE(fValor(gConEmpresas(), S("SELECT UltimoNumeroPagina FROM Explotaciones WHERE Id = '99'")).toDouble(), 2.0);
+        const QStringList paginas = clsFicherosInforme::fTextoPdf(primera + S(".pdf")).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QCOMPARE(paginas.size(), 2);
+        const auto hoja1 = [] {
+            return fFilasPrueba(gConFiches(), S("SELECT NumLinea, NumRegis, Codigo, Machos, Hembras FROM HistGana "
+                                                "WHERE NumHoja = 1 ORDER BY NumLinea"));
+        };
+        const auto cerrada = hoja1();
+        QCOMPARE(cerrada.size(), 20);
+        // the third animal leaves on 10/01/2024, among the closed sheet's dates
+        QVERIFY(fInsertaLinea({S("ES000002"), QDate(2024, 1, 10), S("B"), S("M"), S("G1"), S("GS-1"), 2, 8, 28}));
+        const QString segunda = QDir(salida.path()).filePath(S("segunda"));
+        w = fAbre<ActCenso>(1138);
+        QVERIFY(w);
+        QCOMPARE(w->fHojaInicial(), 2.0);
+        w->mRutaExporta = segunda;
+        mensajes.pEncola(100);
+        QTest::mouseClick(w->Boton[0], Qt::LeftButton);
+        QVERIFY(w->fGenerado());
+        w->close();
+        QTRY_VERIFY(!w);
+        QCOMPARE(hoja1(), cerrada);
+        // the exit opens sheet 2 as its first line, with the 20 males carried less one
+        const auto abierta = fFilasPrueba(gConFiches(), S("SELECT NumLinea, NumRegis, Codigo, Alta_Baja, Machos FROM HistGana "
+                                                          "WHERE NumHoja = 2 ORDER BY NumLinea"));
+        QCOMPARE(abierta.size(), 8);
+        QCOMPARE(abierta[0][1].toDouble(), 21.0);
+        QCOMPARE(abierta[0][2].toString(), S("ES000002"));
+        QCOMPARE(abierta[0][3].toString(), S("B"));
+        QCOMPARE(abierta[0][4].toDouble(), 19.0);
+        QCOMPARE(abierta[7][2].toString(), S("ES000026"));
+        QCOMPARE(abierta[7][4].toDouble(), 26.0);
+        QCOMPARE(clsFicherosInforme::fTextoPdf(segunda + S(".pdf")).count(QLatin1Char('\f')), 1);
+        // the closed sheet reprinted (1154) reads as printed before
+        const QString reimpresa = QDir(salida.path()).filePath(S("reimpresa"));
+        QPointer<AConLiCe> r = fAbre<AConLiCe>(1154);
+        QVERIFY(r);
+        r->mRutaExporta = reimpresa;
+        r->Campo[0]->setFocus();
+        r->Campo[0]->selectAll();
+        QTest::keyClicks(r->Campo[0], S("1"));
+        QTest::keyClick(r->Campo[0], Qt::Key_Tab);
+        r->Campo[1]->selectAll();
+        QTest::keyClicks(r->Campo[1], S("1"));
+        QTest::keyClick(r->Campo[1], Qt::Key_Tab);
+        mensajes.pEncola(100);
+        QTest::mouseClick(r->Boton[2], Qt::LeftButton);
+        QTRY_VERIFY(QFileInfo::exists(reimpresa + S(".pdf")));
+        QCOMPARE(clsFicherosInforme::fTextoPdf(reimpresa + S(".pdf")), paginas[0] + QLatin1Char('\f'));
+        QVERIFY2(mensajes.pendientes() == 0, qPrintable(mensajes.textos().join(S("|"))));
     }
 
     // The generation as a user runs it, with the mouse or with the buttons' keys: Generar, the

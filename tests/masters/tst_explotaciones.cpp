@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "UsuarioPrueba.h"
 #include "clsDatosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
@@ -30,6 +31,7 @@
 #include "platform/TiposBD.h"
 #include "shell/CambioExplotacion.h"
 #include "shell/Comandos.h"
+#include "common/Enganches.h"
 #include "common/Globales.h"
 #include "shell/IAnfitrionComandos.h"
 #include "common/clsRegistroVentanas.h"
@@ -102,6 +104,18 @@ class tst_explotaciones : public QObject {
             QVERIFY2(fCuenta(gConTablas(), S("SELECT count(*) FROM %1 WHERE Explotacion = '07'").arg(S(t))) == 1, t);
         QVERIFY(QFileInfo::exists(m_datos->fRuta(S("Fiches07.db"))));
         for (const char* c : kCarpetas) QVERIFY2(fDatos().exists(S(c)), c);
+    }
+
+    // The farm list as its command opens it, shown; `objeto` keeps it.
+    frmConsExplota* fMuestraLista(std::unique_ptr<QObject>& objeto) {
+        pRegistraVentanasExplotaciones();
+        clsPeticionVentana p;
+        p.ventana = S("frmConsExplota");
+        objeto.reset(clsRegistroVentanas::fCrea(p));
+        auto* lista = qobject_cast<frmConsExplota*>(objeto.get());
+        if (!lista) return nullptr;
+        lista->show();
+        return QTest::qWaitForWindowExposed(lista) ? lista : nullptr;
     }
 
 private slots:
@@ -524,6 +538,76 @@ private slots:
         QVERIFY(!fExisteBaseExplotacion(S("12")));
         QVERIFY(!fDatos().exists(S("PrimasMa/12")));
         QCOMPARE(fCuenta(gConTablas(), S("SELECT count(*) FROM ContadorHojas WHERE Explotacion = '12'")), 0);
+        lista->close();
+        objeto.release();
+    }
+
+    // The working farm renamed in its window by keys and clicks: the session's name and the
+    // caption hook take the new name at once, and so does the list.
+    void renombrarLaDeTrabajo() {
+        int avisos = 0;
+        QString nombreAlAvisar;
+        gEnganches().pSesionCambiada = [&] {
+            ++avisos;
+            nombreAlAvisar = gConfiguracion().NombreExplotacion;
+        };
+        std::unique_ptr<QObject> objeto;
+        frmConsExplota* lista = fMuestraLista(objeto);
+        QVERIFY(lista);
+        const QRect celda = lista->elGrid->visualRect(lista->elGrid->model()->index(0, 2));
+        QVERIFY(celda.isValid());
+        QTest::mouseClick(lista->elGrid->viewport(), Qt::LeftButton, {}, celda.center());
+        QTest::mouseDClick(lista->elGrid->viewport(), Qt::LeftButton, {}, celda.center());
+        QPointer<frmExplotacion> ficha = lista->fFicha();
+        QVERIFY(ficha);
+        QTRY_VERIFY(!ficha->PrimeraVez);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(ficha->Campo[1]));
+        usuario::pTeclea(S("ES990000000001"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(ficha->Campo[2]));
+        usuario::pTeclea(S("Finca La Dehesa"));
+        clsMensajesGuion guion;
+        usuario::pClic(ficha->Boton[2]);
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        QTRY_VERIFY(!ficha);
+        QCOMPARE(gConfiguracion().NombreExplotacion, S("FINCA LA DEHESA"));
+        QCOMPARE(avisos, 1);
+        QCOMPARE(nombreAlAvisar, S("FINCA LA DEHESA"));
+        QCOMPARE(lista->elGrid->fModelo()->fTexto(0, 2), S("FINCA LA DEHESA"));
+        gEnganches().pSesionCambiada = nullptr;
+        lista->close();
+        objeto.release();
+    }
+
+    // A new farm typed as "07" by keys and clicks: its number without the leading zero in the
+    // farms table, its code "07" for its file, folders and counters.
+    void nuevaDeUnaCifra() {
+        if (!gConTablas().fExisteTabla(S("Granjas")))
+            QVERIFY(gConTablas().fEjecuta(S("CREATE TABLE Granjas (Codigo VARCHAR(4), Descripcion VARCHAR(40))")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Granjas (Codigo, Descripcion) VALUES ('G1', 'NAVE 1')")));
+        std::unique_ptr<QObject> objeto;
+        frmConsExplota* lista = fMuestraLista(objeto);
+        QVERIFY(lista);
+        usuario::pClic(lista->TaskPanel->fWidgetItem(0, 1));  // "Nuevo"
+        QPointer<frmExplotacion> ficha = lista->fFicha();
+        QVERIFY(ficha);
+        QTRY_VERIFY(!ficha->PrimeraVez);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(ficha->Campo[0]));
+        usuario::pTeclea(S("07"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(ficha->Campo[1]));
+        usuario::pTeclea(S("ES070000000007"));
+        usuario::pTecla(Qt::Key_Tab);
+        usuario::pTeclea(S("Siete"));
+        usuario::pClic(ficha->Campo[43]);
+        usuario::pTeclea(S("G1"));
+        usuario::pTecla(Qt::Key_Tab);
+        clsMensajesGuion guion;
+        usuario::pClic(ficha->Boton[2]);
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        QTRY_VERIFY(!ficha);
+        pHay07();
+        QCOMPARE(fCuenta(gConEmpresas(), S("SELECT count(*) FROM Explotaciones WHERE Id = '07'")), 0);
         lista->close();
         objeto.release();
     }

@@ -354,6 +354,32 @@ private slots:
         QCOMPARE(w->fTexto(2), S("G001/05-03-24/0002"));
     }
 
+    // The listing's rows pair the animals in ear-tag order whatever order they were typed in, so
+    // no column of a row belongs to another row's animal.
+    void parejasPorCrotal() {
+        QVector<tLineaAlta> lineas;
+        for (const char* codigo : {"ES0000000004", "ES0000000001", "ES0000000003", "ES0000000002", "ES0000000005"}) {
+            tLineaAlta l;
+            l.Codigo = S(codigo);
+            l.FechaNac = S("01/01/2023");
+            l.Sexo = l.Codigo.endsWith(QLatin1Char('2')) || l.Codigo.endsWith(QLatin1Char('4')) ? S("HEMBRA") : S("MACHO");
+            l.Raza = S("01");
+            l.GuiaAlta = S("GUIA1");
+            l.IdExp = S("01");
+            lineas << l;
+        }
+        QCOMPARE(fLlenaLinGanTemp1(lineas, S("GUIA1"), S("05/03/2024")), 5);
+        QVector<QVector<QVariant>> m;
+        long filas = 0;
+        QVERIFY(gConFiches2().fDameMatriz(S("SELECT Codigo1, Sexo1, Codigo2, Sexo2 FROM LinGanTemp1 ORDER BY Codigo1"), {},
+                                          m, filas));
+        QStringList obtenidas;
+        for (const auto& f : m)
+            obtenidas << f[0].toString() + S(" ") + f[1].toString() + S(" | ") + f[2].toString() + S(" ") + f[3].toString();
+        QCOMPARE(obtenidas, (QStringList{S("ES0000000001 M | ES0000000002 H"), S("ES0000000003 M | ES0000000004 H"),
+                                         S("ES0000000005 M |  ")}));
+    }
+
     // Five animals: three rows, the last with no second animal; both prints against their references.
     void impresos() {
         QVector<tLineaAlta> lineas;

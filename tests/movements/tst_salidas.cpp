@@ -12,17 +12,20 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 #include <cstdio>
 
 #include "ProcesoHijo.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFilasPrueba.h"
+#include "UsuarioPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/clsBajas.h"
+#include "movements/salidas/ui/frmCapPesoPrecDSOA.h"
 #include "platform/UnidadTrabajo.h"
 #include "schema/ActualizaEstructura.h"
 #include "schema/CreaInstalacion.h"
@@ -541,11 +544,11 @@ private slots:
         QTest::addColumn<QStringList>("cabecera");
         QTest::newRow("lote repartido") << 900.0 << 2.0 << 0.0 << false << QStringList{} << QStringList{"450", "450"}
                                         << QStringList{"450", "450"} << QStringList{"0", "0"}
-                                        << QStringList{"450", "450"} << QStringList{"A", "1800", "18", "1818", "900", "2"};
+                                        << QStringList{"450", "450"} << QStringList{"A", "1800", "0", "1800", "900", "2"};
         QTest::newRow("peso de cada línea")
             << 900.0 << 2.0 << 0.0 << true << QStringList{"420", "480"} << QStringList{"420", "480"}
             << QStringList{"450", "450"} << QStringList{"0", "0"} << QStringList{"420", "480"}
-            << QStringList{"A", "1800", "18", "1818", "900", "2"};
+            << QStringList{"A", "1800", "0", "1800", "900", "2"};
         QTest::newRow("canal en tres") << 0.0 << 0.0 << 600.0 << false << QStringList{"300", "300", "300"}
                                        << QStringList{"300", "300", "300"} << QStringList{"300", "300", "300"}
                                        << QStringList{"200", "200", "200"} << QStringList{"300", "300", "300"}
@@ -621,6 +624,57 @@ private slots:
         QCOMPARE(fFilasTexto(gConEmpresas(), S("SELECT TotalMachos, TotalHembras FROM Explotaciones WHERE Id = '99'")),
                  (QVector<QStringList>{{S("0"), S("0")}}));
         QVERIFY(QFile::exists(clsBajas::sRutaExporta() + S(".pdf")));
+    }
+
+    // The weights dialog of a new installation (formats without decimals) driven by keys: a
+    // weight and a price per kilo typed with decimals are stored as typed, and with no tax type
+    // the exit charges no tax.
+    void dialogoDePesosTecleado() {
+        clsMensajesGuion mensajes;
+        const QString cantidad = gSesion().formatoCantidad, precio = gSesion().formatoPrecio;
+        gSesion().formatoCantidad = S("###,##0");
+        gSesion().formatoPrecio = S("##,###,##0");
+        const QLocale local;
+        QLocale::setDefault(QLocale(S("es_ES")));
+        clsBajas::sRutaExporta() = QDir(m_salida.path()).filePath(S("tecleado"));
+        QVERIFY(fAnimal(S("ES01")));
+        QVERIFY(fAnimal(S("ES02"), S("H")));
+        const QString numero = fProvisional({S("ES01"), S("ES02")});
+        QStringList mostrados;
+        usuario::clsTeclaFinal teclaFinal;
+        clsBajas::sPideDatos() = frmCapPesoPrecDSOA::pPrepara;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<frmCapPesoPrecDSOA*>(QApplication::activeModalWidget());
+            if (!d) return;
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(d));
+                QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(d->Campo[0]));
+                for (const char* texto : {"900,5", "3,10", "0"}) {
+                    usuario::pTeclea(S(texto));
+                    usuario::pTecla(Qt::Key_Tab);
+                }
+                for (int i = 0; i < 2; ++i) mostrados << d->Campo[i]->text();
+                mensajes.pEncola(Boton::Si);  // moving past the last field asks to save
+                usuario::pTeclea(S("0"));
+                usuario::pTecla(Qt::Key_Tab);
+            }();
+            if (d->isVisible()) d->close();  // a failed step leaves no dialog behind
+        });
+        clsBajas b;
+        b.mNumBajas = numero;
+        b.mFecBaja = S("10/05/2024");
+        b.iNumAni = 2;
+        const bool hecha = b.fBajaDefi();
+        clsBajas::sPideDatos() = nullptr;
+        gSesion().formatoCantidad = cantidad;
+        gSesion().formatoPrecio = precio;
+        QLocale::setDefault(local);
+        QVERIFY(hecha);
+        QCOMPARE(mostrados, (QStringList{S("900,5"), S("3,1")}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Peso, PtsKilo FROM CLineGan ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("450.25"), S("3.1")}, {S("450.25"), S("3.1")}}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT TotalBase, TotalIva, TotalFac, TotPeso, PtaKilo FROM CCabeGan")),
+                 (QVector<QStringList>{{S("2791.55"), S("0"), S("2791.55"), S("900.5"), S("3.1")}}));
     }
 
     void totalesDelCenso() {

@@ -201,8 +201,10 @@ private slots:
         // the working farm: document definitive under the guide, weights, exit lines, pens closed
         QCOMPARE(fFilasTexto(f, S("SELECT NumProvi, Situacion, TotalBase, TotalIva, TotalFac, TotPeso, PtaKilo, Causa, "
                                   "Destino FROM CCabeGan")),
-                 (QVector<QStringList>{{S("GT-1"), S("A"), S("1200"), S("12"), S("1212"), S("600"), S("2"), S("05"), S("06")}}));
-        QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM CLineGan WHERE NumProvi = 'GT-1' AND GuiaBaja = 'GT-1' AND Peso = 0 "
+                 (QVector<QStringList>{{S("GT-1"), S("A"), S("1200"), S("0"), S("1200"), S("600"), S("2"), S("05"), S("06")}}));
+        // each line shows its share of the weight and the price
+        QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM CLineGan WHERE NumProvi = 'GT-1' AND GuiaBaja = 'GT-1' AND Peso = 200 "
+                              "AND PtsKilo = 2 "
                               "AND Situacion = 'A' AND CausaBaj = '05' AND Destino = '06'")),
                  3);
         QCOMPARE(fCuenta(f, S("SELECT COUNT(*) FROM PesosSalida WHERE GuiaBaja = 'GT-1' AND PesoVivo = 200 AND PrecioKilo = 2")), 3);
@@ -276,7 +278,7 @@ private slots:
     void totalesCabecera_data() {
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QStringList>("totales");
-        QTest::newRow("sin impuesto") << QString() << QStringList{S("200"), S("2"), S("202")};
+        QTest::newRow("sin impuesto") << QString() << QStringList{S("200"), S("0"), S("200")};
         QTest::newRow("16") << S("16") << QStringList{S("200"), S("32"), S("232")};
     }
     void totalesCabecera() {

@@ -280,14 +280,14 @@ private slots:
         QVERIFY(ack);
         QCOMPARE(v->Grid->item(0, 6)->text(), columna);
         QCOMPARE(v->Grid->item(0, 7)->text(), S("77"));
-        QCOMPARE(v->Grid->item(0, 8)->text(), S("2,50"));
+        QCOMPARE(v->Grid->item(0, 8)->text(), S("2,500"));
         v->Grid->item(0, 0)->setCheckState(Qt::Unchecked);
         v->Grid->item(0, 0)->setCheckState(Qt::Checked);
         QCOMPARE(v->Campo[9]->text(), S("500.00"));
         // the next row offers the last price
         v->Grid->item(0, 0)->setCheckState(Qt::Unchecked);
         v->Grid->item(1, 0)->setCheckState(Qt::Checked);
-        QCOMPARE(v->Campo[11]->text(), S("2,50"));
+        QCOMPARE(v->Campo[11]->text(), S("2,500"));
         // a live sale's price that is not a number is refused
         mensajes.pEncola(Boton::Aceptar);
         pVerifica(v, 11, S("abc"), ack);
@@ -410,6 +410,9 @@ private slots:
         QCOMPARE(v->lblCausa->text(), S("VENTA"));
         QCOMPARE(v->Label3[2]->text(), S("2"));
         QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(v->Campo[1]));
+        // the date shown is selected, as in any field entered: a date typed replaces it
+        usuario::pTeclea(S("12/05/2024"));
+        QCOMPARE(v->Campo[1]->text(), S("12/05/2024"));
         QCOMPARE(mensajes.dialogos().size(), 0);
         // typing into the list again empties the document shown and keeps what is typed
         v->CombGuia->setFocus();
@@ -485,7 +488,7 @@ private slots:
         }
         QCOMPARE(v->Grid->item(0, 6)->text(), S("490,00"));
         QCOMPARE(v->Grid->item(1, 6)->text(), S("392,00"));
-        QCOMPARE(v->Grid->item(1, 8)->text(), S("3,00"));
+        QCOMPARE(v->Grid->item(1, 8)->text(), S("3,000"));
         QCOMPARE(v->lblPeso->text(), S("882,00"));
         QCOMPARE(mensajes.dialogos().size(), 2);
         usuario::pClic(v->Boton[2]);
@@ -495,6 +498,10 @@ private slots:
                  (QVector<QStringList>{{S("A"), S("G-5"), S("M1"), S("L1")}}));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, Peso, NumSacrif, PtsKilo FROM CLineGan ORDER BY Codigo")),
                  (QVector<QStringList>{{S("ES01"), S("490"), S("77"), S("2.5")}, {S("ES02"), S("392"), S("78"), S("3")}}));
+        // the book's exit lines and the exit weights name the guide typed, not the provisional number
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, GuiaBaja FROM HistGana WHERE Alta_Baja = 'B' ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES01"), S("G-5")}, {S("ES02"), S("G-5")}}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT DISTINCT GuiaBaja FROM PesosSalida")), (QVector<QStringList>{{S("G-5")}}));
         QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado")), 0);
     }
 

@@ -17,6 +17,7 @@
 #include "FixtureTraspasos.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
+#include "clsFicherosInforme.h"
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
 #include "UsuarioPrueba.h"
@@ -183,10 +184,10 @@ private slots:
         QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(f->Campo[2]));
         QCOMPARE(f->Campo[1]->text(), S("01"));
         QCOMPARE(f->lblTotNum[0]->text(), S("1"));
-        // guide, destination (as the document has it), farm, entry cause, pen, origin, weight,
-        // price; the tax type left empty
-        const QList<QPair<int, QString>> tecleado = {{2, guia}, {3, QString()}, {4, S("2")}, {5, S("02")},
-                                                     {6, S("L2")},   {7, S("03")},  {8, S("300")}, {9, S("2,5")}};
+        // guide, destination (as the document has it), farm, entry cause, pen, origin, weight and
+        // price with decimals; the tax type left empty
+        const QList<QPair<int, QString>> tecleado = {{2, guia}, {3, QString()}, {4, S("2")},     {5, S("02")},
+                                                     {6, S("L2")}, {7, S("03")}, {8, S("600,5")}, {9, S("2,125")}};
         for (const auto& [campo, texto] : tecleado) {
             QVERIFY2(usuario::fFoco() == f->Campo[campo], qPrintable(QString::number(campo)));
             usuario::pTeclea(texto);
@@ -194,13 +195,21 @@ private slots:
         }
         QCOMPARE(f->Campo[4]->text(), S("02"));
         QCOMPARE(f->Label2[3]->text(), S("ES002 DOS"));
-        QCOMPARE(f->Campo[8]->text(), S("300,00"));
+        QCOMPARE(f->Campo[8]->text(), S("600,50"));
+        QCOMPARE(f->Campo[9]->text(), S("2,125"));
         QCOMPARE(guion.dialogos().size(), 0);
         usuario::pClic(f->Boton[2]);
         QCOMPARE(guion.dialogos().size(), 0);
         QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado")), 0);
-        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumProvi, Situacion, TotPeso FROM CCabeGan")),
-                 (QVector<QStringList>{{guia, S("A"), S("300")}}));
+        // no tax type, no tax (the amounts in cents); each exit line holds its share of the weight
+        // and the price as typed, and the exit document prints them
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumProvi, Situacion, TotPeso, TotalBase, TotalIva, TotalFac "
+                                             "FROM CCabeGan")),
+                 (QVector<QStringList>{{guia, S("A"), S("600.5"), S("1276.06"), S("0"), S("1276.06")}}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Peso, PtsKilo FROM CLineGan ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("300.25"), S("2.125")}, {S("300.25"), S("2.125")}}));
+        const QString impreso = clsFicherosInforme::fTextoPdf(ATrasExp::sRutaExporta() + S(".pdf"));
+        QVERIFY2(impreso.count(S("300,25")) == 2 && impreso.count(S("2,125")) == 2, qPrintable(impreso));
         QCOMPARE(m_granja->fCuentaEn(S("02"), S("SELECT COUNT(*) FROM Ganado WHERE GuiaAlta = ? AND NumLote = 'L2'"), {guia}),
                  2);
     }

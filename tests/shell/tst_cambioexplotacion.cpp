@@ -18,6 +18,7 @@
 #include "framework/ui/Formularios.h"
 #include "shell/Login.h"
 #include "shell/ui/Aturno.h"
+#include "UsuarioPrueba.h"
 
 class tst_cambioexplotacion : public QObject {
     Q_OBJECT
@@ -184,6 +185,29 @@ private slots:
         QCOMPARE(leida.TextoTurno1, QString("TURNO"));
         QCOMPARE(leida.BajasSinProvisionales, QString("S"));
         QCOMPARE(gSesion().formatoPrecio, QString("##,###,##0.00"));
+    }
+
+    // a record without a font (the controls' own) keeps none after a change typed and saved
+    void ventanaCambioSinFuente() {
+        clsMensajesGuion guion;
+        QCOMPARE(gConfiguracion().TamanoFuente, qint16(0));
+        const QString fuente = gConfiguracion().Fuente;
+        auto* w = new Aturno();
+        w->pCarga();
+        w->show();
+        w->activateWindow();
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[0]));
+        QCOMPARE(w->cmbTamano->currentText(), QString());
+        usuario::pTeclea("02");
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(w->Campo[2]->text(), QString("GRANJA 2"));
+        usuario::pClic(w->Boton[2]);
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(gConfiguracion().Explotacion, QString("02"));
+        tConfiguracion leida;
+        QVERIFY(fLeeConfiguracion(fRutaCab(), leida));
+        QCOMPARE(leida.TamanoFuente, qint16(0));
+        QCOMPARE(leida.Fuente.trimmed(), fuente.trimmed());
     }
 
     // With the restructuring installed, closing asks about it: No goes on, Yes runs it once.

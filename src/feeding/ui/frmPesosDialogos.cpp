@@ -65,12 +65,14 @@ double clsCapturaPesos::fValor(int i) const {
     return c ? fNumeroDeTexto(c->text()) : 0;
 }
 
+QString clsCapturaPesos::fFormatoDe(int) const { return fFormato(gSesion().formatoCantidad); }
+
 void clsCapturaPesos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
     QLineEdit* c = Campo.value(Index, nullptr);
     if (!c) return;
     const QString texto = c->text().trimmed();
-    const QString formato = fFormato(gSesion().formatoImporte);
+    const QString formato = fFormatoDe(Index);
     if (texto.isEmpty()) {
         c->setText(fFormatoNumero(0, formato));
         return;
@@ -83,7 +85,8 @@ void clsCapturaPesos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (Tipo == QLatin1String("Actua")) c->setFocus(Qt::OtherFocusReason);
         return;
     }
-    c->setText(fFormatoNumero(valor, formato));
+    // the value typed stays as typed, whatever decimals the format shows
+    c->setText(fFormatoCampo(valor, formato));
 }
 
 bool clsCapturaPesos::fAyudaCampo(int) {
@@ -212,8 +215,8 @@ void frmCapMasivaPesos::pInicia(double peso, double ganancia) {
 }
 
 void frmCapMasivaPesos::LPIniciaTodo() {
-    Campo[1]->setText(QString::number(mPeso));
-    Campo[0]->setText(QString::number(mGanancia));
+    Campo[1]->setText(fFormatoCampo(mPeso, fFormatoDe(1)));
+    Campo[0]->setText(fFormatoCampo(mGanancia, fFormatoDe(0)));
 }
 
 void frmCapMasivaPesos::pPrepara(double& peso, double& ganancia, bool& ok) {

@@ -25,6 +25,8 @@ public:
     void pMuestraModal();
     // The number of a field's text (0 when empty).
     double fValor(int i) const;
+    // The format a field shows its number in: weights and gains in the quantity format.
+    virtual QString fFormatoDe(int Index) const;
 
 protected:
     long m_alto, m_ancho;

@@ -186,6 +186,12 @@ void pCierraForm(clsVentanaDatos* f) {
     f->fForm = nullptr;
 }
 
+void pCierraVentana(QWidget* w) {
+    if (!w) return;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->close();
+    else w->close();
+}
+
 void pFocoPrimerCampo(clsVentanaDatos* f, int ultimo) {
     if (!f || !f->PrimeraVez) return;
     f->PrimeraVez = false;

@@ -20,6 +20,9 @@ void pIniciaForm(clsVentanaDatos* f, long alto, long ancho);
 void pFijaTamanoForm(clsVentanaDatos* f, long alto, long ancho);
 void pMaximizaForm(clsVentanaDatos* f);
 void pCierraForm(clsVentanaDatos* f);
+// Closes a window that is no data window: its frame in the main window's area, or the window
+// itself when it has none (a frame left open would hold an empty window).
+void pCierraVentana(QWidget* w);
 void pFocoPrimerCampo(clsVentanaDatos* f, int ultimo);
 
 // ---- fields ----

@@ -142,12 +142,12 @@ void ActCenso::pGenera() {
 
 void ActCenso::pSalir() {
     if (!m_generado) {
-        close();
+        pCierraVentana(this);
         return;
     }
     if (fMuestraMensaje(S("Desea Actualizar el Censo definitivamente. (s/n)?"), S("ATENCIÓN"), Icono::Aviso,
                         QString(), QString(), Boton::SiNo) != Boton::Si) {
-        close();
+        pCierraVentana(this);
         return;
     }
     if (fMuestraMensaje(S("Está seguro de la actulización definitiva. Recuerde que una vez actualizado no se puede "
@@ -157,7 +157,7 @@ void ActCenso::pSalir() {
         return;
     }
     fActualizacionDefinitiva();
-    close();
+    pCierraVentana(this);
 }
 
 // Dragging the background or the farm's name moves the window.

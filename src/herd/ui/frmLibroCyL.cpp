@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/Globales.h"
+#include "framework/ui/Formularios.h"
 #include "herd/LibroExplotacion.h"
 #include "platform/clsConexionBD.h"
 
@@ -115,7 +116,7 @@ void frmLibroCyL::pBoton(int indice) {
         Boton[0]->setEnabled(false);
         break;
     }
-    case 1: close(); break;
+    case 1: pCierraVentana(this); break;
     case 2: m_libro->pActualiza(fVentana()); break;
     default: break;
     }

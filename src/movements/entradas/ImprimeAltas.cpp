@@ -1,5 +1,7 @@
 #include "movements/entradas/ImprimeAltas.h"
 
+#include <algorithm>
+
 #include <QDate>
 
 #include "common/DBAccess.h"
@@ -64,13 +66,20 @@ int fLlenaLinGanTemp1(const QVector<tLineaAlta>& lineas, const QString& guia, co
     pCreaClavePrimaria(S("LinGanTemp1"), {S("NumProvi"), S("Anio"), S("Codigo1"), S("Codigo2")});
     const QDate alta = QDate::fromString(fechaAlt.trimmed(), S("dd/MM/yyyy"));
     const QString anio = fechaAlt.trimmed().right(4);
+    // The listing shows its rows in ear-tag order: the pairs are made in that order, so each
+    // row holds two neighbouring animals and the odd one ends the list.
+    QVector<const tLineaAlta*> orden;
+    for (const tLineaAlta& l : lineas) orden << &l;
+    std::stable_sort(orden.begin(), orden.end(), [](const tLineaAlta* x, const tLineaAlta* y) {
+        return x->Codigo.trimmed() < y->Codigo.trimmed();
+    });
     QVector<QVector<QVariant>> filas;
     int total = 0;
-    for (int i = 0; i < lineas.size(); i += 2) {
-        const tLineaAlta& a = lineas[i];
+    for (int i = 0; i < orden.size(); i += 2) {
+        const tLineaAlta& a = *orden[i];
         QVector<QVariant> v{guia.trimmed(), anio, a.Codigo.trimmed(), fEdad(a, alta), fSexo(a)};
-        if (i + 1 < lineas.size()) {
-            const tLineaAlta& b = lineas[i + 1];
+        if (i + 1 < orden.size()) {
+            const tLineaAlta& b = *orden[i + 1];
             v << b.Codigo.trimmed() << fEdad(b, alta) << fSexo(b);
             total += 2;
         } else {

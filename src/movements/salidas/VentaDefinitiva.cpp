@@ -397,11 +397,10 @@ void pCalculaMargenes(const clsVentaDefinitiva& v, const QString& dosPorCiento, 
     p.rojo = false;
     double peso = 0, precio = 0;
     if (v.pesoTotal) {
-        peso = fPorFormato(fValorNumero(dosPorCiento.trimmed().isEmpty() ? S("0") : dosPorCiento),
-                           gSesion().formatoCantidad);
+        // the values typed, never rounded to a format
+        peso = fValorNumero(dosPorCiento.trimmed().isEmpty() ? S("0") : dosPorCiento);
         if (!v.fMatadero()) peso = fAjustaPesoMaximo(peso, v.cabezas);
-        precio = fPorFormato(fValorNumero(v.campo[11].trimmed().isEmpty() ? S("0") : v.campo[11]),
-                             gSesion().formatoCantidad);
+        precio = fValorNumero(v.campo[11].trimmed().isEmpty() ? S("0") : v.campo[11]);
     } else {
         pPesoYPrecio(v, peso, precio);
     }

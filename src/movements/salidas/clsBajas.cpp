@@ -85,8 +85,9 @@ bool clsBajas::pRellenaCabeceraBaja(QString& error) {
         return false;
     }
     m_fechaDocumento = fTexto(fFechaDeValor(fecha));
+    // the definitive exit takes no tax type, so it charges no tax
     const double base = dPeso * m_precio;
-    const double iva = base * 1 / 100;
+    const double iva = 0;
     if (!gConFiches().fEjecuta(S("UPDATE CCabeGan SET Situacion = 'A', TipoImp = '', TotalBase = ?, TotalIva = ?, "
                                  "TotalFac = ?, TotPeso = ?, PtaKilo = ? WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
                                {base, iva, base + iva, dPeso, m_precio, mNumBajas.trimmed(), fExplo()})) {

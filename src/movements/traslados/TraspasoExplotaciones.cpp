@@ -142,10 +142,12 @@ bool pRellenaLineasTraspaso(const tTraspaso& t, clsFallo& fallo) {
     const double w = t.PesoTotal != 0 ? t.PesoTotal / n : 0;
     for (const clsFilaCenso& l : lineas) {
         const QString codigo = l.t("Codigo").trimmed();
-        if (!f.fSentencia(S("UPDATE CLineGan SET Peso = 0, CausaBaj = ?, Destino = ?, GuiaBaja = ?, NumSacrif = '', "
-                            "PtsKilo = 0, Situacion = 'A', seCertifica = 'N', IdExp = ? "
+        // each line shows its own share of the weight and the price of the document
+        if (!f.fSentencia(S("UPDATE CLineGan SET Peso = ?, CausaBaj = ?, Destino = ?, GuiaBaja = ?, NumSacrif = '', "
+                            "PtsKilo = ?, Situacion = 'A', seCertifica = 'N', IdExp = ? "
                             "WHERE NumProvi = ? AND Codigo = ? AND IdExp = ?"),
-                          {t.CausaBaja.trimmed(), t.Destino.trimmed(), guia, fExplo(), numero, l.t("Codigo"), fExplo()}))
+                          {w, t.CausaBaja.trimmed(), t.Destino.trimmed(), guia, t.PrecioKilo, fExplo(), numero,
+                           l.t("Codigo"), fExplo()}))
             return fallo.fPon(f.fUltimaDescripcion(), S("Actualizando líneas de origen"));
         clsPesos p;
         p.mCodigo = codigo;
@@ -398,8 +400,9 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
         return false;
     }
 
-    // The tax rate, read before the unit: a missing tax type is said and the rate is 1.
-    double tasa = 1;
+    // The tax rate, read before the unit: no tax type, no tax; a tax type that is not there is
+    // said and charges none either.
+    double tasa = 0;
     if (!t.TipoImp.trimmed().isEmpty()) {
         QVariant v;
         if (gConTablas().fDameValorV(S("SELECT Tipo FROM TipoImp WHERE Codigo = ?"), {t.TipoImp.trimmed()}, v) &&

@@ -35,7 +35,10 @@ QString fFormato(const QString& f) { return f.trimmed().isEmpty() ? S("###,###,#
 QString fCantidad(double v) { return fFormatoNumero(v, fFormato(gSesion().formatoCantidad)); }
 QString fImporte(double v) { return fFormatoNumero(v, fFormato(gSesion().formatoImporte)); }
 QString fPrecio(double v) { return fFormatoNumero(v, fFormato(gSesion().formatoPrecio)); }
-QString fDosDecimales(double v) { return fFormatoNumero(v, S("###,##0.00")); }
+QString fDosDecimales(double v) { return fFormatoCampo(v, S("###,##0.00")); }
+// A value typed in a field, shown in its format without losing a decimal typed.
+QString fCampoCantidad(double v) { return fFormatoCampo(v, fFormato(gSesion().formatoCantidad)); }
+QString fCampoPrecio(double v) { return fFormatoCampo(v, fFormato(gSesion().formatoPrecio)); }
 bool fNumerico(const QString& t) {
     double n = 0;
     return fNumeroTecleado(t.trimmed(), n);
@@ -457,6 +460,8 @@ void AActuBaj::pEligeDocumento(const QString& numero) {
         bool ack = true;
         LPVerifCampo(S("Combo"), i, ack);
     }
+    // the checks wrote the date again: it is selected, as entering a field leaves it
+    Campo[1]->selectAll();
     pCalculaPrecioMinimo();
 }
 
@@ -542,8 +547,9 @@ void AActuBaj::pCalculaMargenes() {
     const clsVentaDefinitiva v = fVenta();
     ::pCalculaMargenes(v, lbl2Por->text(), m_gastos[5], p);
     lblRecti->setText(fCantidad(p.rectificado));
-    lblPeso->setText(fCantidad(p.peso));
-    lblPrecio->setText(fPrecio(p.precio));
+    // the lines of a total-weight sale take these two: they keep every decimal typed
+    lblPeso->setText(fCampoCantidad(p.peso));
+    lblPrecio->setText(fCampoPrecio(p.precio));
     lblTotMargen->setText(fImporte(p.total));
     if (p.rojo) lblTotMargen->setStyleSheet(S("color: red"));
     lblMarTotal->setText(fImporte(p.margen));
@@ -831,7 +837,7 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
                 mensaje = S("Este campo debe ser numérico");
             } else {
                 const double v = fValorNumero(t);
-                c->setText(fCantidad(v));
+                c->setText(fCampoCantidad(v));
                 lbl2Por->setText(fDosDecimales(matadero ? fPesoMenosDos(v) : v));
                 if (matadero && !CheckPeso->isChecked() && m_fila >= 0)
                     pPonTexto(m_fila, cPeso, lbl2Por->text());
@@ -854,7 +860,7 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             Ack = false;
             mensaje = S("Este campo debe ser numérico");
         } else {
-            c->setText(fImporte(fValorNumero(t)));
+            c->setText(fCampoPrecio(fValorNumero(t)));
         }
         if (numerico) pMueveFila();
         else pCalculaMargenes();
@@ -867,7 +873,7 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             Ack = false;
             mensaje = S("Este campo debe ser numérico");
         } else {
-            c->setText(fCantidad(fValorNumero(t)));
+            c->setText(fCampoCantidad(fValorNumero(t)));
         }
         break;
     }

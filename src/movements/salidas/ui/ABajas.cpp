@@ -492,7 +492,7 @@ void ABajas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             pError(S("Este dato debe ser numérico"));
             return;
         }
-        c->setText(fFormatoNumero(v, fFormatoCantidad()));
+        c->setText(fFormatoCampo(v, fFormatoCantidad()));
         if (!Campo[4]->text().trimmed().isEmpty()) pAnadeAnimalSalida();
         return;
     }

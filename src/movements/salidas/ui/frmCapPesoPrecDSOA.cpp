@@ -34,27 +34,13 @@ frmCapPesoPrecDSOA::frmCapPesoPrecDSOA()
 
 void frmCapPesoPrecDSOA::pInicia(double peso) {
     mPeso = peso;
-    Campo[0]->setText(fFormatoNumero(peso, fFormato(gSesion().formatoCantidad, "###,###,##0.00")));
+    Campo[0]->setText(fFormatoCampo(peso, fFormatoDe(0)));
 }
 
-void frmCapPesoPrecDSOA::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    if (Index != 1 && Index != 3) {
-        clsCapturaPesos::LPVerifCampo(Tipo, Index, Ack);
-        return;
-    }
-    Ack = true;
-    QLineEdit* c = Campo[Index];
-    const QString texto = c->text().trimmed();
-    const QString formato = fFormato(gSesion().formatoPrecio, "###,###,##0.000");
-    bool ok = true;
-    const double v = texto.isEmpty() ? 0 : fNumeroDeTexto(texto, &ok);
-    if (!texto.isEmpty() && (!ok || !fEsNumero(texto))) {
-        Ack = false;
-        fMuestraMensaje(S("Dato no numérico"), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-        if (Tipo == QLatin1String("Actua")) c->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    c->setText(fFormatoNumero(v, formato));
+QString frmCapPesoPrecDSOA::fFormatoDe(int Index) const {
+    // the weights in the quantity format, the prices per kilo in the price format
+    if (Index == 1 || Index == 3) return fFormato(gSesion().formatoPrecio, "###,###,##0.000");
+    return fFormato(gSesion().formatoCantidad, "###,###,##0.00");
 }
 
 void frmCapPesoPrecDSOA::LPBoton(int Index) {

@@ -13,7 +13,7 @@ public:
     frmCapPesoPrecDSOA();
     static void pPrepara(double& peso, double& precio, double& canal, double& precioCanal, bool& ultimaPesada);
     void pInicia(double peso);
-    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    QString fFormatoDe(int Index) const override;
     void LPBoton(int Index) override;
     void LPIniciaTodo() override {}
 

@@ -249,7 +249,7 @@ void ATrasExp::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         bool numero = false;
         const double valor = fNumeroDeTexto(c->text().trimmed(), &numero);
         if (!numero) return falla(S("Este debe ser numérico"));
-        c->setText(fFormatoNumero(valor, S("###,##0.00")));
+        c->setText(fFormatoCampo(valor, S("###,##0.00")));
         break;
     }
     case 10:

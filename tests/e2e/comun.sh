@@ -1,0 +1,227 @@
+# What the end-to-end scenarios share, sourced by each of them: the private Xvfb at 1024x768
+# (an optional window manager), an empty program folder of their own, the program started and
+# waited for, the windows found by their titles, keys and clicks sent with xdotool, screenshots,
+# and the failure report (the screen, the windows, the program's output and where it stands).
+#
+#   source comun.sh BUILD_DIR [OUTPUT_DIR]     (from the scenario script; ESCENARIO names it)
+#
+# Exit 77: a tool is missing (the scenario is skipped).
+set -uo pipefail
+
+BUILD="$(cd "${1:?build folder}" && pwd)"
+SALIDA="${2:-$BUILD/e2e}"
+PROGRAMA="$BUILD/pradomar"
+ESCENARIO="${ESCENARIO:-e2e}"
+
+for herramienta in xvfb-run xdotool import sqlite3 pdftotext; do
+  command -v "$herramienta" >/dev/null || { echo "SKIP: $herramienta is not installed"; exit 77; }
+done
+[ -x "$PROGRAMA" ] || { echo "FAIL: $PROGRAMA not built"; exit 1; }
+
+# Without a display of our own, the scenario runs again inside a private Xvfb at 1024x768.
+if [ -z "${PRADOMAR_E2E_DENTRO:-}" ]; then
+  export PRADOMAR_E2E_DENTRO=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$BUILD" "$SALIDA"
+fi
+
+mkdir -p "$SALIDA"
+TRABAJO="$(mktemp -d "${TMPDIR:-/tmp}/pradomar-e2e.XXXXXX")"
+export PRADOMAR_HOME="$TRABAJO/programa"
+export HOME="$TRABAJO/casa" XDG_CONFIG_HOME="$TRABAJO/casa/.config" XDG_RUNTIME_DIR="$TRABAJO/run"
+mkdir -p "$PRADOMAR_HOME" "$HOME/Documentos" "$XDG_RUNTIME_DIR" "$TRABAJO/exporta"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM  # the real window system, not the test suite's offscreen one
+export LC_ALL=C.UTF-8
+
+PID=""
+WM=""
+FINALES=()  # more clean-up steps of a scenario, run at the end
+fin() {
+  [ -n "$PID" ] && kill "$PID" 2>/dev/null
+  [ -n "$WM" ] && kill "$WM" 2>/dev/null
+  local paso
+  for paso in "${FINALES[@]}"; do eval "$paso"; done
+  rm -rf "$TRABAJO"
+}
+trap fin EXIT
+
+falla() {
+  exec 1>&2
+  echo "FAIL ($ESCENARIO): $*"
+  import -window root "$SALIDA/$ESCENARIO-fallo.png" 2>/dev/null
+  echo "windows on screen:"; xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | sed 's/^/  /'
+  [ -f "$TRABAJO/programa.log" ] && { echo "program output:"; sed 's/^/  /' "$TRABAJO/programa.log"; }
+  if [ -n "$PID" ] && kill -0 "$PID" 2>/dev/null && command -v gdb >/dev/null; then
+    echo "where the program stands:"
+    timeout 60 gdb -p "$PID" -batch -ex "thread apply all bt 25" 2>/dev/null | grep -E '^(#|Thread)' | head -120
+  fi
+  exit 1
+}
+
+# A screenshot of the whole screen, numbered in the scenario's order.
+CAPTURAS=0
+captura() {
+  CAPTURAS=$((CAPTURAS + 1))
+  import -window root "$SALIDA/$(printf '%s-%02d-%s.png' "$ESCENARIO" "$CAPTURAS" "$1")" 2>/dev/null
+}
+
+# ID: the visible window whose title matches the pattern, waiting up to $2 seconds.
+ID=""
+ventana() {
+  ID=$(timeout "${2:-20}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | tail -1)
+  [ -n "$ID" ]
+}
+espera() { ventana "$1" "${2:-20}" || falla "no window \"$1\" after ${2:-20} s"; }
+# Waits until no visible window matches the pattern.
+desaparece() {
+  local i
+  for ((i = 0; i < ${2:-100}; i++)); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  falla "window \"$1\" still open"
+}
+# Child windows of the main window are not windows of the display: they are waited for by a
+# pixel of the main window taking their colour (returns 1 after about $5 tenths of a second).
+color() { import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null | tail -1 | grep -o '#[0-9A-F]\{6\}'; }
+esperaColor() {
+  local i
+  for ((i = 0; i < ${5:-150}; i += 2)); do
+    [ "$(color "$1" "$2" "$3")" = "$4" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+# Waits until that pixel has another colour than $4.
+esperaOtroColor() {
+  local i c
+  for ((i = 0; i < ${5:-150}; i += 2)); do
+    c=$(color "$1" "$2" "$3")
+    [ -n "$c" ] && [ "$c" != "$4" ] && return 0
+    sleep 0.2
+  done
+  return 1
+}
+enfoca() {
+  if [ -n "$WM" ]; then timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  else xdotool windowfocus "$1"; fi
+  sleep 0.2
+}
+teclea() { xdotool type --delay 25 "$1"; }
+tecla() { xdotool key --delay 60 "$@"; }
+clic() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+dobleClic() { xdotool mousemove --window "$1" "$2" "$3" click --repeat 2 --delay 80 1; }
+vivo() { kill -0 "$PID" 2>/dev/null || falla "the program ended on its own ($*)"; }
+
+arranca() {
+  "$PROGRAMA" >"$TRABAJO/programa.log" 2>&1 &
+  PID=$!
+}
+termina() {
+  local rc
+  wait "$PID"
+  rc=$?
+  PID=""
+  [ "$rc" -eq 0 ] || falla "exit code $rc ($1)"
+}
+
+# The printer notice comes after the login on a machine without printers.
+hayImpresora() { command -v lpstat >/dev/null && lpstat -e 2>/dev/null | grep -q .; }
+avisoImpresora() {
+  local id
+  if hayImpresora; then
+    ventana '^ATENCIÓN$' 3 || return 0
+    id=$ID
+  else
+    espera '^ATENCIÓN$' 30; id=$ID
+  fi
+  enfoca "$id"; tecla Return
+  desaparece '^ATENCIÓN$'
+}
+
+if [ -n "${PRADOMAR_E2E_WM:-}" ]; then
+  command -v "$PRADOMAR_E2E_WM" >/dev/null || { echo "SKIP: $PRADOMAR_E2E_WM is not installed"; exit 77; }
+  "$PRADOMAR_E2E_WM" >/dev/null 2>&1 &
+  WM=$!
+  sleep 1
+fi
+
+# The first start on the empty program folder: the first user (ana, Clave.1), the login with
+# the year 2025, the printer notice, the main window ($principal).
+primerArranque() {
+  local id
+  arranca
+  espera '^ATENCIÓN$' 300; id=$ID          # "Debe definir los usuarios de la aplicación"
+  enfoca "$id"; tecla Return
+  espera '^Mantenimiento de Usuarios$'; id=$ID
+  enfoca "$id"
+  teclea "ana"; tecla Tab; teclea "Clave.1"; tecla Tab; teclea "Clave.1"; tecla Return
+  desaparece '^Mantenimiento de Usuarios$'
+  espera '^Introduzca Password$'; id=$ID
+  enfoca "$id"
+  # focus on the password: back to the year, then the password again
+  tecla shift+Tab shift+Tab; teclea "2025"; tecla Tab Tab; teclea "Clave.1"; tecla Tab Return
+  desaparece '^Introduzca Password$' 200
+  avisoImpresora
+  sleep 1
+  vivo "after the login"
+  espera '^Pradomar V'; principal=$ID
+}
+# A start with the user the last login left: the password, the printer notice, the main window.
+entraRecordado() {
+  arranca
+  espera '^Introduzca Password$' 60
+  enfoca "$ID"
+  teclea "Clave.1"; tecla Tab Return
+  desaparece '^Introduzca Password$' 200
+  avisoImpresora
+  sleep 1
+  vivo "after the login ($1)"
+  espera '^Pradomar V'; principal=$ID
+  enfoca "$principal"
+}
+# "¿Desea restructurar los históricos (S/N)?" ("Atención"), asked at the farm switch and at
+# closing: $1 "si" answers Yes (Tab from the default No to "Sí", space) and waits for the
+# restructuring window to go; anything else takes the default No. $2 names the screenshots.
+restructura() {
+  local id
+  espera '^Atención$' 60; id=$ID
+  [ -n "${2:-}" ] && captura "$2"
+  enfoca "$id"
+  if [ "$1" = si ]; then
+    tecla Tab
+    [ -n "${2:-}" ] && captura "$2-si"
+    tecla space
+    desaparece '^Atención$'
+    if ventana '^Regeneranción de Histórico$' 10; then
+      [ -n "${2:-}" ] && captura "$2-regenera"
+      desaparece '^Regeneranción de Histórico$' 3000
+    fi
+  else
+    tecla Return
+    desaparece '^Atención$'
+  fi
+}
+# Escritorio > Salir, the restructuring question answered $2 (default No), a screenshot of it
+# named $3.
+sal() {
+  enfoca "$principal"
+  clic "$principal" 35 8; sleep 0.5
+  tecla Up Return
+  restructura "${2:-no}" "${3:-}"
+  termina "$1"
+}
+# "Exportar PDF" of the listing viewer ($1) into the file $2, then the viewer closed.
+exportaVisor() {
+  local visor=$1 i
+  enfoca "$visor"
+  clic "$visor" 123 40
+  espera '^Exportar listado$'
+  enfoca "$ID"
+  tecla ctrl+a; teclea "$2"; tecla Return
+  desaparece '^Exportar listado$'
+  for ((i = 0; i < 100; i++)); do [ -s "$2" ] && break; sleep 0.1; done
+  [ -s "$2" ] || falla "no PDF $2"
+  enfoca "$visor"; tecla Escape
+  desaparece '^Visor de Listados$'
+}
