@@ -154,10 +154,14 @@ private slots:
                 delete w;
             }
         m_anfitrion.ventanas.clear();
+        // the cards left open, gathered first: deleting one takes its frame with it
+        QList<QPointer<QWidget>> fichas;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->inherits("frmHistor")) {
+            if (w->inherits("frmHistor")) fichas << w;
+        for (const QPointer<QWidget>& w : fichas)
+            if (w) {
                 w->close();
-                delete w;
+                delete w.data();
             }
     }
     void cleanupTestCase() {
