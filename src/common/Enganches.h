@@ -133,6 +133,14 @@ struct clsEnganches {
     // modal: ok true when the user accepts one, with its code and the ear tags read, in file
     // order. Not installed yet.
     std::function<void(QStringList& crotales, bool& ok, const QString& tipo, QString& codigoFichero)> frmDatTerminal;
+
+    // Backups (maintenance). At start, before any file of the data folder is opened: a restore
+    // of every farm that did not end (its marker in the data folder's Restauracion) is undone,
+    // the replaced files written back, and the user told.
+    std::function<void(const QString& carpetaDatos)> pRecuperaRestauracion;
+    // The working farm opened again as a change of farm opens it (the shell installs it): after
+    // a restore. False when it did not open; the connections in force stay then.
+    std::function<bool()> fReabreExplotacion;
 };
 
 

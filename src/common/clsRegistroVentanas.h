@@ -47,3 +47,14 @@ public:
     // A new instance, or nullptr when no factory is registered.
     static QObject* fCrea(const clsPeticionVentana& peticion);
 };
+
+// Registers a window class under its name: every request makes a new instance and loads it
+// (pCarga), whatever the request carries.
+template <class T>
+void pRegistraConCarga(const char* nombre) {
+    clsRegistroVentanas::pRegistra(QString::fromLatin1(nombre), [](const clsPeticionVentana&) -> QObject* {
+        auto* v = new T;
+        v->pCarga();
+        return v;
+    });
+}

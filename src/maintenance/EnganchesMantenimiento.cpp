@@ -2,6 +2,7 @@
 
 #include "common/Enganches.h"
 #include "maintenance/Regenera.h"
+#include "maintenance/copias/RestauraCopia.h"
 
 void pInstalaEnganchesMantenimiento() {
     gEnganches().pRegeneraLibro = [](const std::function<void(int, int)>& progreso,
@@ -16,4 +17,6 @@ void pInstalaEnganchesMantenimiento() {
         }
         return 2;
     };
+    // A restore of every farm that a crash cut short, undone at the next start.
+    gEnganches().pRecuperaRestauracion = [](const QString& carpetaDatos) { ::pRecuperaRestauracion(carpetaDatos); };
 }

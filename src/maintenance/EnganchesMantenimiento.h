@@ -1,4 +1,5 @@
 #pragma once
-// The services of database maintenance that other subsystems call, installed at start.
+// The services of database maintenance that other subsystems call, installed at start: the
+// register-book rebuild and the undoing of a restore that did not end.
 
 void pInstalaEnganchesMantenimiento();

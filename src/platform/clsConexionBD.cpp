@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QThread>
+#include <QUrl>
 #include <atomic>
 #include <unordered_map>
 
@@ -496,6 +497,19 @@ bool clsConexionBD::fAbreFisica(const QString& rutaDada, bool crear) {
 }
 
 bool clsConexionBD::fAdjunta(const QString& rutaDada, QString* aliasSalida) {
+    return fAdjuntaFichero(rutaDada, aliasSalida, false);
+}
+
+bool clsConexionBD::fAdjuntaSoloLectura(const QString& rutaDada, QString* aliasSalida) {
+    if (m_nucleo && m_nucleo->motor != MotorBD::SQLite) {
+        pLimpiaError();
+        m_error = ErrorBD::NoSePuedeAbrir;
+        return false;
+    }
+    return fAdjuntaFichero(rutaDada, aliasSalida, true);
+}
+
+bool clsConexionBD::fAdjuntaFichero(const QString& rutaDada, QString* aliasSalida, bool soloLectura) {
     pLimpiaError();
     if (!m_nucleo) {
         m_error = ErrorBD::NoSePuedeAbrir;
@@ -534,8 +548,16 @@ bool clsConexionBD::fAdjunta(const QString& rutaDada, QString* aliasSalida) {
             m_descripcion = QStringLiteral("El fichero ") + QDir::toNativeSeparators(ruta) + QStringLiteral(" está vacío");
             return false;
         }
+        // read only: the file named as a URI in mode "ro" (the library takes URIs in ATTACH)
+        if (soloLectura && !sqlite3_compileoption_used("USE_URI")) {
+            m_error = ErrorBD::NoSePuedeAbrir;
+            m_descripcion = QStringLiteral("No se puede abrir el fichero ") + QDir::toNativeSeparators(ruta) +
+                            QStringLiteral(" solo para lectura");
+            return false;
+        }
         q.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + alias);
-        q.addBindValue(ruta);
+        q.addBindValue(soloLectura ? QUrl::fromLocalFile(ruta).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro")
+                                   : ruta);
         if (!q.exec()) {
             pAnotaError(q.lastError());
             if (m_error == ErrorBD::FormatoNoReconocido)
@@ -550,7 +572,19 @@ bool clsConexionBD::fAdjunta(const QString& rutaDada, QString* aliasSalida) {
             q.exec(QStringLiteral("DETACH DATABASE ") + alias);
             return false;
         }
-        q.exec(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(alias));
+        if (soloLectura) {
+            const QVariant h = db.driver()->handle();
+            sqlite3* bd = h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(h.constData())
+                                                                              : nullptr;
+            if (!bd || sqlite3_db_readonly(bd, alias.toUtf8().constData()) != 1) {
+                q.exec(QStringLiteral("DETACH DATABASE ") + alias);
+                m_error = ErrorBD::NoSePuedeAbrir;
+                m_descripcion = QStringLiteral("No se puede abrir el fichero ") + QDir::toNativeSeparators(ruta) +
+                                QStringLiteral(" solo para lectura");
+                return false;
+            }
+        }
+        if (!soloLectura) q.exec(QStringLiteral("PRAGMA %1.journal_mode=DELETE").arg(alias));
         if (qEnvironmentVariable("PRADOMAR_SQLITE_SYNC").toUpper() == QLatin1String("OFF"))
             q.exec(QStringLiteral("PRAGMA %1.synchronous=OFF").arg(alias));
     } else {

@@ -86,6 +86,9 @@ public:
     // Attaches the file `ruta` to this connection (SQLite ATTACH; on the server, the schema)
     // without changing what this handle addresses. Returns the alias used.
     bool fAdjunta(const QString& ruta, QString* alias = nullptr);
+    // The same for reading only: nothing through this connection can write the file (SQLite;
+    // false on the server back-end).
+    bool fAdjuntaSoloLectura(const QString& ruta, QString* alias = nullptr);
     // Detaches a file attached with fAdjunta.
     bool fSepara(const QString& ruta);
     bool fEstaAbierta() const;
@@ -194,6 +197,7 @@ private:
     bool fEjecutaInterno(QSqlQuery& q, const QString& sql, const QVariantList& valores);
     void pAnotaError(const class QSqlError& e);
     bool fAbreFisica(const QString& ruta, bool crear);
+    bool fAdjuntaFichero(const QString& ruta, QString* alias, bool soloLectura);
     QString fEsquemaConsultas() const;  // schema used to qualify names ("" when main)
 
     std::shared_ptr<NucleoBD> m_nucleo;

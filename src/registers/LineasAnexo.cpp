@@ -20,6 +20,18 @@ QString fCondicion(const clsClaveLineasAnexo& clave, QVariantList& valores) {
 
 }  // namespace
 
+bool fFallaAnexo(clsConexionBD& con, clsErrorAnexo& error) {
+    error.numero = con.fUltimoError();
+    error.descripcion = con.fUltimaDescripcion();
+    if (error.numero == 0) error.numero = -1;
+    return false;
+}
+
+void pFallaUnidadAnexo(clsConexionBD& con, clsErrorAnexo& error) {
+    fFallaAnexo(con, error);
+    if (error.numero == -1) error.numero = 3260;
+}
+
 QString fContHist(int posicion) { return QStringLiteral("%1").arg(posicion, 4, 10, QLatin1Char('0')); }
 
 bool fBorraLineasAnexo(clsConexionBD& con, const QString& tabla, const clsClaveLineasAnexo& clave) {
@@ -31,6 +43,18 @@ bool fBorraLineasAnexo(clsConexionBD& con, const QString& tabla, const clsClaveL
 
 bool fReemplazaLineasAnexo(clsConexionBD& con, const QString& tabla, const clsClaveLineasAnexo& clave,
                            const QStringList& columnas, const QVector<QStringList>& lineas) {
+    QVector<QVariantList> valores;
+    valores.reserve(lineas.size());
+    for (const QStringList& l : lineas) {
+        QVariantList v;
+        for (int c = 0; c < columnas.size(); ++c) v << l.value(c);
+        valores << v;
+    }
+    return fReemplazaLineasAnexo(con, tabla, clave, columnas, valores);
+}
+
+bool fReemplazaLineasAnexo(clsConexionBD& con, const QString& tabla, const clsClaveLineasAnexo& clave,
+                           const QStringList& columnas, const QVector<QVariantList>& lineas) {
     if (!fEsIdentificador(tabla)) return false;
     for (const QString& c : columnas)
         if (!fEsIdentificador(c)) return false;

@@ -13,6 +13,17 @@
 
 class clsConexionBD;
 
+// A failed statement of a document's save, read or delete: its Jet number and the back-end's
+// text, for pMensajeErrorBD.
+struct clsErrorAnexo {
+    long numero = 0;
+    QString descripcion;
+};
+// Notes the connection's last error in `error` (-1 when it has none) and returns false.
+bool fFallaAnexo(clsConexionBD& con, clsErrorAnexo& error);
+// A unit of work that did not begin or commit: the connection's error, a lock when it has none.
+void pFallaUnidadAnexo(clsConexionBD& con, clsErrorAnexo& error);
+
 // The key of one document's lines: its number, exit date and farm find them (whatever year they
 // were written with); anio is the year the lines are written with. fechBaj is bound as given: a
 // date for a table that keeps the exit date as a date, a dd/mm/yyyy text for one that keeps it
@@ -32,6 +43,9 @@ bool fBorraLineasAnexo(clsConexionBD& con, const QString& tabla, const clsClaveL
 // database error, after which the caller's unit must be rolled back.
 bool fReemplazaLineasAnexo(clsConexionBD& con, const QString& tabla, const clsClaveLineasAnexo& clave,
                            const QStringList& columnas, const QVector<QStringList>& lineas);
+// The same with the values bound as given (a date column takes a date, a null stays null).
+bool fReemplazaLineasAnexo(clsConexionBD& con, const QString& tabla, const clsClaveLineasAnexo& clave,
+                           const QStringList& columnas, const QVector<QVariantList>& lineas);
 
 // The line position as stored: 0 is "0000".
 QString fContHist(int posicion);

@@ -140,11 +140,15 @@ entraRecordado() {
   espera '^Pradomar V'; principal=$ID
   enfoca "$principal"
 }
-# Escritorio > Salir (no history restructuring is installed: nothing is asked).
+# Escritorio > Salir; the history restructuring is offered ("Atención"), answered with its
+# default No.
 sal() {
   enfoca "$principal"
   clic "$principal" 35 8; sleep 0.5
   tecla Up Return
+  espera '^Atención$'; id=$ID
+  [ -n "${2:-}" ] && import -window root "$SALIDA/$2.png"
+  enfoca "$id"; tecla Return
   termina "$1"
 }
 
@@ -217,7 +221,7 @@ cp "$TRABAJO/exporta/LRazas.pdf" "$SALIDA/LRazas.pdf"
 enfoca "$visor"; tecla Escape
 desaparece '^Visor de Listados$'
 
-sal "first start, Salir"
+sal "first start, Salir" restructurar
 
 # ---- second start: the remembered user ----
 entraRecordado "second start"
@@ -239,6 +243,7 @@ termina "Cancelar at the login"
 if [ -n "$WM" ]; then
   entraRecordado "window manager"
   tecla alt+F4
+  espera '^Atención$'; enfoca "$ID"; tecla Return
   termina "main window closed"
 fi
 

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "clsCarpetaPrueba.h"
+#include "VolcadoBD.h"
 #include "clsMensajesGuion.h"
 #include "platform/clsConexionBD.h"
 #include "schema/ActualizaEstructura.h"
@@ -68,34 +69,8 @@ int fClaseTipo(int tipo) {
 // Text dump of the layout and of every row of the three files.
 QString fVolcado() {
     QString r;
-    for (char f : {Fichero::Explotacion, Fichero::Tablas, Fichero::Empresas}) {
-        clsConexionBD& con = Con(f);
-        QStringList tablas = fTablasBD(con);
-        std::sort(tablas.begin(), tablas.end(),
-                  [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
-        for (const QString& t : tablas) {
-            r += QLatin1Char(f) + S(":") + t + S("\n");
-            for (const clsColumnaBD& c : fColumnasBD(con, t))
-                r += S("  ") + c.nombre + S(" ") + c.tipoDeclarado + S(" ") + QString::number(c.tamano) +
-                     (c.noNulo ? S(" NN") : QString()) + S("\n");
-            QStringList indices;
-            for (const clsIndiceBD& i : fIndicesBD(con, t))
-                indices << i.nombre + S("(") + i.campos.join(S(",")) + (i.unico ? S(") U") : S(")"));
-            indices.sort();
-            r += S("  idx ") + indices.join(S(" ")) + S("\n");
-            QVector<QVector<QVariant>> m;
-            long n = 0;
-            con.fDameMatriz(S("SELECT * FROM ") + fTablaCalificada(con, t), m, n);
-            QStringList filas;
-            for (const auto& fila : m) {
-                QStringList celdas;
-                for (const QVariant& v : fila) celdas << (v.isNull() ? S("<null>") : v.toString());
-                filas << celdas.join(S("|"));
-            }
-            filas.sort();
-            r += filas.join(S("\n")) + S("\n");
-        }
-    }
+    for (char f : {Fichero::Explotacion, Fichero::Tablas, Fichero::Empresas})
+        r += fVolcadoConexion(Con(f), QLatin1Char(f) + S(":"));
     return r;
 }
 

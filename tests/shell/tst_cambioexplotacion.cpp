@@ -13,6 +13,7 @@
 #include "clsMensajesGuion.h"
 #include "clsTablasSistema.h"
 #include "shell/CambioExplotacion.h"
+#include "common/Enganches.h"
 #include "common/Globales.h"
 #include "framework/ui/Formularios.h"
 #include "shell/Login.h"
@@ -183,6 +184,24 @@ private slots:
         QCOMPARE(leida.TextoTurno1, QString("TURNO"));
         QCOMPARE(leida.BajasSinProvisionales, QString("S"));
         QCOMPARE(gSesion().formatoPrecio, QString("##,###,##0.00"));
+    }
+
+    // With the restructuring installed, closing asks about it: No goes on, Yes runs it once.
+    void ventanaRestructura() {
+        int corridas = 0;
+        gEnganches().pRestructuraHistoricos = [&] { ++corridas; };
+        for (int respuesta : {int(Boton::No), int(Boton::Si)}) {
+            clsMensajesGuion guion;
+            auto* w = new Aturno();
+            w->pCarga();
+            w->show();
+            guion.pEncola(respuesta);
+            QVERIFY(w->close());
+            QCOMPARE(guion.textos(), QStringList{QString::fromUtf8("¿Desea restructurar los históricos (S/N)?")});
+            delete w;
+        }
+        QCOMPARE(corridas, 1);
+        gEnganches().pRestructuraHistoricos = nullptr;
     }
 
     // The font lists: a record without a font shows none and saves none (the desktop's font

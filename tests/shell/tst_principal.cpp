@@ -41,7 +41,6 @@
 #include "shell/ui/Subsistemas.h"
 #include "shell/ui/frmAcercaDe.h"
 #include "shell/ui/frmBack.h"
-#include "shell/ui/frmRegenFinal.h"
 #include "schema/CreaInstalacion.h"
 
 namespace {
@@ -495,6 +494,19 @@ private slots:
         QVERIFY(QSettings(QStringLiteral("Pradomar"), fTituloPrograma()).contains(QStringLiteral("Layout/Estado")));
         QCOMPARE(restructuras, 0);
 
+        // Yes runs the restructuring once, and the closing goes on.
+        gSesion().con = clsConexionesExplotacion();
+        {
+            std::unique_ptr<MPrincipal> si(fCargaNueva(mensajes));
+            si->show();
+            mensajes.pLimpia();
+            mensajes.pEncola(Boton::Si);
+            QSignalSpy descargadaSi(si.get(), &MPrincipal::descargada);
+            QVERIFY(si->close());
+            QCOMPARE(restructuras, 1);
+            QCOMPARE(descargadaSi.size(), 1);
+        }
+
         // Leaving to download the updates asks nothing.
         gSesion().con = clsConexionesExplotacion();
         std::unique_ptr<MPrincipal> otra(fCargaNueva(mensajes));
@@ -599,16 +611,6 @@ private slots:
         for (QLabel* l : a.findChildren<QLabel*>()) textos << l->text();
         QVERIFY(textos.contains(QStringLiteral("Estelar Klimo")));
         QVERIFY(textos.contains(QStringLiteral("Pradomar Versión para Tierrafin.")));
-        frmRegenFinal r;
-        QCOMPARE(r.windowTitle(), QStringLiteral("Regeneranción de Histórico"));
-        QVERIFY(!r.cmdRegenera->isEnabled());  // the restructuring is not installed
-        int corridas = 0;
-        gEnganches().pRestructuraHistoricos = [&] { ++corridas; };
-        frmRegenFinal r2;
-        QVERIFY(r2.cmdRegenera->isEnabled());
-        r2.cmdRegenera->click();
-        QCOMPARE(corridas, 1);
-        gEnganches().pRestructuraHistoricos = nullptr;
     }
 
     // The main window at 1024 x 768, kept as a picture in the build folder.

@@ -5,20 +5,9 @@
 #include "certification/ui/frmGenCerti.h"
 #include "common/clsRegistroVentanas.h"
 
-namespace {
-template <class T>
-void pRegistra(const char* nombre) {
-    clsRegistroVentanas::pRegistra(QString::fromLatin1(nombre), [](const clsPeticionVentana&) -> QObject* {
-        auto* v = new T;
-        v->pCarga();
-        return v;
-    });
-}
-}  // namespace
-
 void pRegistraVentanasCertificacion() {
-    pRegistra<frmGenCerti>("frmGenCerti");
-    pRegistra<frmConsCertAlt>("frmConsCertAlt");
-    pRegistra<frmConsCertBaj>("frmConsCertBaj");
-    pRegistra<frmCertiVald>("frmCertiVald");
+    pRegistraConCarga<frmGenCerti>("frmGenCerti");
+    pRegistraConCarga<frmConsCertAlt>("frmConsCertAlt");
+    pRegistraConCarga<frmConsCertBaj>("frmConsCertBaj");
+    pRegistraConCarga<frmCertiVald>("frmCertiVald");
 }

@@ -16,18 +16,8 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 QString fTextoFecha(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
 
-bool fFalla(clsConexionBD& con, clsErrorCadena& error) {
-    error.numero = con.fUltimoError();
-    error.descripcion = con.fUltimaDescripcion();
-    if (error.numero == 0) error.numero = -1;
-    return false;
-}
-
-// A unit that did not begin or did not commit: the connection's error, a lock when it has none.
-void fFallaUnidad(clsConexionBD& con, clsErrorCadena& error) {
-    fFalla(con, error);
-    if (error.numero == -1) error.numero = 3260;
-}
+bool fFalla(clsConexionBD& con, clsErrorCadena& error) { return fFallaAnexo(con, error); }
+void fFallaUnidad(clsConexionBD& con, clsErrorCadena& error) { pFallaUnidadAnexo(con, error); }
 
 // The year of a document's date text, as its lines store it.
 QString fAnioDe(const QString& fecha) { return fecha.trimmed().right(4); }

@@ -15,11 +15,10 @@
 #include <QVariant>
 #include <QVector>
 
+#include "registers/LineasAnexo.h"
+
 // A failed statement: its Jet number and the back-end's text, for pMensajeErrorBD.
-struct clsErrorCadena {
-    long numero = 0;
-    QString descripcion;
-};
+using clsErrorCadena = clsErrorAnexo;
 
 struct clsDocCadAlimentaria {
     QString numRegistro;              // the exit's provisional number, or "C" + six digits

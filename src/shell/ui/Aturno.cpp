@@ -17,12 +17,12 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "shell/CambioExplotacion.h"
+#include "common/Enganches.h"
 #include "shell/Inicio.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 
-std::function<void()> Aturno::sRestructuraHistoricos;
 
 namespace {
 const char* const kColumnasFicha[14] = {nullptr,        "Codigo_Oficial", "Nombre",        "Direccion_1",
@@ -354,7 +354,7 @@ void Aturno::pRefrescar() {
 void Aturno::closeEvent(QCloseEvent* ev) {
     if (!m_preguntado) {
         m_preguntado = true;
-        if (fDeseaRestructurar() && sRestructuraHistoricos) sRestructuraHistoricos();
+        if (fDeseaRestructurar()) gEnganches().pRestructuraHistoricos();
     }
     clsVentanaDatos::closeEvent(ev);
 }

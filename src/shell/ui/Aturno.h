@@ -41,9 +41,6 @@ public:
     QPushButton* Buscar = nullptr;
     QPushButton* Refrescar = nullptr;
 
-    // The history restructuring offered on closing; the maintenance module installs it.
-    static std::function<void()> sRestructuraHistoricos;
-
 protected:
     void closeEvent(QCloseEvent* ev) override;
     void showEvent(QShowEvent* ev) override;

@@ -38,7 +38,6 @@
 #include "common/tConfiguracion.h"
 #include "schema/CreaInstalacion.h"
 #include "shell/ui/frmBack.h"
-#include "shell/ui/frmRegenFinal.h"
 #include "platform/ui/Medidas.h"
 
 namespace {
@@ -178,6 +177,8 @@ void MPrincipal::pCarga() {
     // folder); one the record names is never made from it.
     const QString datos = fCaminoDatosCompleto(cfg);
     const bool servidor = clsConexionBD::fEsRutaServidor(datos);
+    // A restore of the backups that did not end is undone before any file is opened.
+    if (!servidor && !datos.isEmpty() && gEnganches().pRecuperaRestauracion) gEnganches().pRecuperaRestauracion(datos);
     const auto fSinFicheros = [&]() {
         const QDir d(datos);
         return !QFileInfo::exists(fRutaEnCarpeta(datos, QStringLiteral("Empresas") + fExtensionBD())) &&
@@ -550,10 +551,8 @@ void MPrincipal::closeEvent(QCloseEvent* e) {
     }
     // 1. The history restructuring, unless leaving to download updates (or the program never
     // opened a farm: there is then nothing to restructure).
-    if (!gSalirParaActualizar && !m_sinPreguntar && BootOK && fDeseaRestructurar()) {
-        frmRegenFinal regen(this);
-        regen.exec();
-    }
+    if (!gSalirParaActualizar && !m_sinPreguntar && BootOK && fDeseaRestructurar())
+        gEnganches().pRestructuraHistoricos();
     // 2. The command-bar arrangement.
     {
         QSettings s = fAjustesBarras();

@@ -46,9 +46,6 @@ void pRegistraAccesoUsuarios() {
     e.pExplotacionGrabada = [] {
         if (MPrincipal* p = fPrincipal()) p->pPonTitulo();
     };
-    Aturno::sRestructuraHistoricos = [] {
-        if (gEnganches().pRestructuraHistoricos) gEnganches().pRestructuraHistoricos();
-    };
     clsRegistroVentanas::pRegistra(QStringLiteral("Aturno"), [](const clsPeticionVentana&) -> QObject* {
         auto* w = new Aturno;
         w->pCarga();

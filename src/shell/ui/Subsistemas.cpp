@@ -24,6 +24,7 @@
 #include "breeding/BajasMadres.h"
 #include "feeding/ui/frmPesoMax.h"
 #include "maintenance/EnganchesMantenimiento.h"
+#include "maintenance/ui/VentanasMantenimiento.h"
 #include "feeding/clsRomaneo.h"
 #include "feeding/ui/frmPesosDialogos.h"
 #include "movements/salidas/ui/ABajas.h"
@@ -32,6 +33,7 @@
 #include "movements/traslados/ui/VentanasGuias.h"
 #include "movements/traslados/ui/VentanasFacturas.h"
 #include "certification/ui/VentanasCertificacion.h"
+#include "registers/anexoxi/ui/VentanasAnexoXI.h"
 #include "registers/cadena/ui/VentanasCadena.h"
 
 void pRegistraVentanasShell() {
@@ -74,6 +76,10 @@ void pRegistraSubsistemas() {
     pRegistraVentanasAlimentacion();
     // The register-book rebuild that the census card runs after a delete.
     pInstalaEnganchesMantenimiento();
+    // Database maintenance: the backup, the restore, the repair and compaction (commands 1116,
+    // 1198, 1117); the history repairs, and the restructuring offered when the main window or the
+    // farm choice closes.
+    pRegistraVentanasMantenimiento();
     // The carcass grading of the animal cards, and the menu commands their panels run.
     clsRomaneo::pInstalaEnganches();
     gEnganches().pCapturaPesosSalida = [](const QString& codigo, const QString& guiaBaja) {
@@ -102,4 +108,6 @@ void pRegistraSubsistemas() {
     pRegistraVentanasCertificacion();
     // Food-chain documents: the history (command 1218) and the exit window's document.
     pRegistraVentanasCadena();
+    // Annex XI declarations: the history (command 1133) and the declaration it opens.
+    pRegistraVentanasAnexoXI();
 }

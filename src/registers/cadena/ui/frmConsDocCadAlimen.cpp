@@ -1,11 +1,7 @@
 #include "registers/cadena/ui/frmConsDocCadAlimen.h"
 
 #include <QDate>
-#include <QEvent>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/Globales.h"
@@ -36,7 +32,7 @@ void pErrorAccion(const char* palabra) {
 
 }  // namespace
 
-frmConsDocCadAlimen::frmConsDocCadAlimen(QWidget* parent) : clsVentanaDatos(S("frmConsDocCadAlimen"), parent) {
+frmConsDocCadAlimen::frmConsDocCadAlimen(QWidget* parent) : clsHistorialAnexo(S("frmConsDocCadAlimen"), parent) {
     setWindowTitle(S("Historico Documentos Cadena Alimentaria"));
     auto* raiz = new QVBoxLayout(this);
     xpMenuSupKlimo1 = new xpMenuSupKlimo(this);
@@ -87,40 +83,8 @@ void frmConsDocCadAlimen::pCarga() {
     pMaximizaForm(this);
 }
 
-void frmConsDocCadAlimen::showEvent(QShowEvent* ev) {
-    clsVentanaDatos::showEvent(ev);
-    if (!m_enlazada) {
-        // inside the main window the activation is the sub-window's
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            if (QMdiArea* area = sub->mdiArea()) {
-                QPointer<QMdiSubWindow> marco(sub);
-                connect(area, &QMdiArea::subWindowActivated, this, [this, marco](QMdiSubWindow* s) {
-                    if (s && s == marco) pPideActivacion();
-                });
-                m_enlazada = true;
-            }
-    }
-    pPideActivacion();
-}
-
-void frmConsDocCadAlimen::changeEvent(QEvent* ev) {
-    clsVentanaDatos::changeEvent(ev);
-    if (ev->type() == QEvent::ActivationChange && isActiveWindow()) pPideActivacion();
-}
-
-void frmConsDocCadAlimen::pPideActivacion() {
-    if (m_pendiente || m_cerrando) return;
-    m_pendiente = true;
-    QPointer<frmConsDocCadAlimen> yo(this);
-    QTimer::singleShot(0, this, [yo] {
-        if (!yo) return;
-        yo->m_pendiente = false;
-        yo->pActivacion();
-    });
-}
-
 void frmConsDocCadAlimen::pActivacion() {
-    if (m_cerrando) return;
+    if (fCerrando()) return;
     pMaximizaForm(this);
     pAjustaLista();
     LPIniciaTodo();
@@ -137,13 +101,7 @@ void frmConsDocCadAlimen::LPCargaDatos() {
         return;
     }
     if (filas.isEmpty()) {
-        m_cerrando = true;
-        fMuestraMensaje(S("No existen registros para consultar"), S("ERROR"), Icono::Error, QString(), QString(),
-                        Boton::Aceptar);
-        QPointer<QWidget> marco(fMarco());
-        QTimer::singleShot(0, this, [marco] {
-            if (marco) marco->close();
-        });
+        pSinRegistros();
         return;
     }
     clsModeloReport* m = Lineas->fModelo();

@@ -6,12 +6,12 @@
 
 #include <QString>
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "registers/ui/clsHistorialAnexo.h"
 
 class clsReportControl;
 class xpMenuSupKlimo;
 
-class frmConsDocCadAlimen : public clsVentanaDatos {
+class frmConsDocCadAlimen : public clsHistorialAnexo {
     Q_OBJECT
 public:
     explicit frmConsDocCadAlimen(QWidget* parent = nullptr);
@@ -24,7 +24,7 @@ public:
     // The five actions of the bar.
     void pPrepara();
     // Empties and fills the grid; with no document, says so and closes the window.
-    void pActivacion();
+    void pActivacion() override;
 
     xpMenuSupKlimo* xpMenuSupKlimo1 = nullptr;
     clsReportControl* Lineas = nullptr;
@@ -32,16 +32,11 @@ public:
     // The number and date (dd/mm/yyyy) of the document of the action under way.
     QString mNumero, mFecha;
 
-protected:
-    void showEvent(QShowEvent* ev) override;
-    void changeEvent(QEvent* ev) override;
-
 private:
     void pCreaColumnas();
     void pAjustaLista();
     // The focused document is still stored; otherwise the action's error, and the list again.
     bool fDocumentoGuardado(const char* palabra);
-    void pPideActivacion();
     bool fFilaElegida();
     void pVer();
     void pImprime();
@@ -49,7 +44,4 @@ private:
     void pNuevo();
     // The document window on mNumero and mFecha, read by that condition.
     void pAbreDocumento(const QString& elCodigo);
-    bool m_pendiente = false;
-    bool m_cerrando = false;
-    bool m_enlazada = false;
 };

@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -22,6 +21,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "registers/ui/PaginasAnexo.h"
 #include "registers/ui/clsParSiNo.h"
 #include "registers/ui/clsRejillaLineas.h"
 
@@ -32,17 +32,6 @@ QString fHoy() { return QDate::currentDate().toString(S("dd/MM/yyyy")); }
 const QString kContextoCarga = QStringLiteral("Documento de la Cadena Alimentaria (Form Load)");
 
 void pError(const QString& m) { fMuestraMensaje(m, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar); }
-
-QLabel* fEtiqueta(const QString& texto, QWidget* padre, bool negrita = false) {
-    auto* l = new QLabel(texto, padre);
-    l->setWordWrap(true);
-    if (negrita) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
 
 // The column of each field and its width in characters (0: a field without column).
 struct clsDefCampo {
@@ -60,20 +49,6 @@ const clsDefCampo kCampos[frmDocCadAlimenta::cNumCampos] = {
     {"CondTransp", 1},     {"Alteracion", 1},     {"Enfermedades", 1},  {"Zoonosis", 1},      {"Residuos", 1},
     {"Otros", 1},          {"Matadero", 1},       {"IndenIndividual", 1}, {"IndenLotes", 1},  {"RelaCrotales", 1},
     {"Arti33", 1},         {"Extensivo", 1},      {"Especie", 10},      {"Control", 9},       {"IdExp", 3}};
-
-// A page of the tab control: its contents scroll when they do not fit the window's fixed size.
-QWidget* fPagina(QTabWidget* tab, const QString& titulo, QWidget*& contenido) {
-    auto* area = new QScrollArea(tab);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setFocusPolicy(Qt::NoFocus);
-    // the pages are laid out to the window's width and scroll down only
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    contenido = new QWidget(area);
-    area->setWidget(contenido);
-    tab->addTab(area, titulo);
-    return area;
-}
 
 }  // namespace
 
@@ -94,7 +69,7 @@ clsParSiNo* frmDocCadAlimenta::fPar(int campo, QWidget* padre) {
 }
 
 clsParSiNo* frmDocCadAlimenta::fPregunta(QVBoxLayout* v, const QString& pregunta, int campo, QWidget* padre) {
-    v->addWidget(fEtiqueta(pregunta, padre));
+    v->addWidget(fEtiquetaAnexo(pregunta, padre));
     clsParSiNo* par = fPar(campo, padre);
     v->addWidget(par);
     return par;
@@ -102,11 +77,11 @@ clsParSiNo* frmDocCadAlimenta::fPregunta(QVBoxLayout* v, const QString& pregunta
 
 clsParSiNo* frmDocCadAlimenta::fPreguntaConCampo(QVBoxLayout* v, const QString& pregunta, int campo, int detalle,
                                                  QWidget* padre, const QString& etiqueta) {
-    v->addWidget(fEtiqueta(pregunta, padre));
+    v->addWidget(fEtiquetaAnexo(pregunta, padre));
     auto* fila = new QHBoxLayout;
     clsParSiNo* par = fPar(campo, padre);
     fila->addWidget(par);
-    if (!etiqueta.isEmpty()) fila->addWidget(fEtiqueta(etiqueta, padre));
+    if (!etiqueta.isEmpty()) fila->addWidget(fEtiquetaAnexo(etiqueta, padre));
     fila->addWidget(Campo[detalle], 1);
     v->addLayout(fila);
     return par;
@@ -126,10 +101,10 @@ void frmDocCadAlimenta::pConstruye() {
     }
 
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = fEtiqueta(S("INFORMACIÓN SOBRE LA CADENA ALIMENTARIA"), this, true);
+    auto* titulo = fEtiquetaAnexo(S("INFORMACIÓN SOBRE LA CADENA ALIMENTARIA"), this, true);
     titulo->setAlignment(Qt::AlignCenter);
     raiz->addWidget(titulo);
-    auto* decreto = fEtiqueta(S("DE ACUERDO CON EL REAL DECRETO 361/2009, DE 20 DE MARZO, POR EL QUE SE REGULA LA "
+    auto* decreto = fEtiquetaAnexo(S("DE ACUERDO CON EL REAL DECRETO 361/2009, DE 20 DE MARZO, POR EL QUE SE REGULA LA "
                                 "INFORMACIÓN SOBRE LA CADENA ALIMENTARIA QUE DEBE ACOMPAÑAR A LOS ANIMALES DESTINADOS "
                                 "A SACRIFICIO (BOE Nº 75, del 208/03/2009)"),
                               this);
@@ -139,13 +114,13 @@ void frmDocCadAlimenta::pConstruye() {
     decreto->setFont(pequena);
     raiz->addWidget(decreto);
     auto* cabecera = new QHBoxLayout;
-    cabecera->addWidget(fEtiqueta(S("Documento Perteneciente al Numero Provisional: "), this));
+    cabecera->addWidget(fEtiquetaAnexo(S("Documento Perteneciente al Numero Provisional: "), this));
     cabecera->addWidget(Campo[cNumRegistro]);
-    cabecera->addWidget(fEtiqueta(S("Con Fecha:"), this));
+    cabecera->addWidget(fEtiquetaAnexo(S("Con Fecha:"), this));
     cabecera->addWidget(Campo[cFecha]);
     Campo[cFecha]->setFixedWidth(fPixeles(1400));
     raiz->addLayout(cabecera);
-    auto* pista = fEtiqueta(S("Rellene todos los datos para su posterior impresion"), this);
+    auto* pista = fEtiquetaAnexo(S("Rellene todos los datos para su posterior impresion"), this);
     pista->setStyleSheet(S("color: #800000;"));
     raiz->addWidget(pista);
 
@@ -156,28 +131,17 @@ void frmDocCadAlimenta::pConstruye() {
     TabControl->setElideMode(Qt::ElideRight);
     raiz->addWidget(TabControl, 1);
     QWidget* contenido = nullptr;
-    fPagina(TabControl, S("Datos Administrativos"), contenido);
+    fPaginaAnexo(TabControl, S("Datos Administrativos"), contenido);
     pConstruyePagina1(contenido);
-    fPagina(TabControl, S("Inf. Sobre los Animales Enviados"), contenido);
+    fPaginaAnexo(TabControl, S("Inf. Sobre los Animales Enviados"), contenido);
     pConstruyePagina2(contenido);
-    fPagina(TabControl, S("Inf. Sobre la Explotación de Procedencia"), contenido);
+    fPaginaAnexo(TabControl, S("Inf. Sobre la Explotación de Procedencia"), contenido);
     pConstruyePagina3(contenido);
-    fPagina(TabControl, S("Conformidad"), contenido);
+    fPaginaAnexo(TabControl, S("Conformidad"), contenido);
     pConstruyePagina4(contenido);
 
-    auto* botones = new QHBoxLayout;
-    const QList<QPair<int, QString>> textos = {
-        {0, S("Cancelar")}, {2, S("Aceptar")}, {3, S("Borrar")}, {6, S("Imprimir")}, {7, S("Ayuda")}};
-    botones->addStretch(1);
-    for (const auto& [i, texto] : textos) {
-        auto* b = new QPushButton(texto, this);
-        b->setObjectName(S("Boton"));
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, [this, i = i] { LPBoton(i); });
-        Boton[i] = b;
-        botones->addWidget(b);
-    }
-    raiz->addLayout(botones);
+    raiz->addLayout(fBotonesAnexo(
+        this, {{0, S("Cancelar")}, {2, S("Aceptar")}, {3, S("Borrar")}, {6, S("Imprimir")}, {7, S("Ayuda")}}));
 
     pOrdenFoco();
     connect(TabControl, &QTabWidget::currentChanged, this, [this](int p) {
@@ -243,49 +207,49 @@ void frmDocCadAlimenta::pOrdenFoco() {
 
 void frmDocCadAlimenta::pConstruyePagina1(QWidget* p) {
     auto* v = new QVBoxLayout(p);
-    v->addWidget(fEtiqueta(S("A. DATOS ADMINISTRATIVOS"), p, true));
+    v->addWidget(fEtiquetaAnexo(S("A. DATOS ADMINISTRATIVOS"), p, true));
     auto* a = new QGridLayout;
-    a->addWidget(fEtiqueta(S("Nº DOCUMENTO / CÓD. REMO:"), p), 0, 0);
+    a->addWidget(fEtiquetaAnexo(S("Nº DOCUMENTO / CÓD. REMO:"), p), 0, 0);
     a->addWidget(Campo[cDocumento], 0, 1, 1, 3);
-    a->addWidget(fEtiqueta(S("RESPONSABLE DE EXPLOTACIÓN.:"), p), 1, 0);
+    a->addWidget(fEtiquetaAnexo(S("RESPONSABLE DE EXPLOTACIÓN.:"), p), 1, 0);
     a->addWidget(Campo[cTitular], 1, 1, 1, 3);
-    a->addWidget(fEtiqueta(S("DNI.:"), p), 2, 0);
+    a->addWidget(fEtiquetaAnexo(S("DNI.:"), p), 2, 0);
     a->addWidget(Campo[cDNIRespon], 2, 1);
-    a->addWidget(fEtiqueta(S("CARGO.:"), p), 2, 2);
+    a->addWidget(fEtiquetaAnexo(S("CARGO.:"), p), 2, 2);
     a->addWidget(Campo[cCargoRespon], 2, 3);
-    a->addWidget(fEtiqueta(S("TLF.FAX.MAIL.:"), p), 3, 0);
+    a->addWidget(fEtiquetaAnexo(S("TLF.FAX.MAIL.:"), p), 3, 0);
     a->addWidget(Campo[cTlfRespon], 3, 1, 1, 3);
-    a->addWidget(fEtiqueta(S("Nº DOCUMENTO DE TRASLADO.:"), p), 4, 0);
+    a->addWidget(fEtiquetaAnexo(S("Nº DOCUMENTO DE TRASLADO.:"), p), 4, 0);
     a->addWidget(Campo[cDocTraslado], 4, 1, 1, 3);
     v->addLayout(a);
     optPerExplotacion = fPregunta(
         v, S("1. ¿Los animales han permanecido durante los últimos 30 días en la explotación detallada?"),
         cPerExplotacion, p);
-    lblInformacion = fEtiqueta(S("En caso negativo, ¿aporta información facilitada por el propietario anterior?"), p);
+    lblInformacion = fEtiquetaAnexo(S("En caso negativo, ¿aporta información facilitada por el propietario anterior?"), p);
     v->addWidget(lblInformacion);
     optInformacion = fPar(cInformacion, p);
     v->addWidget(optInformacion);
-    v->addWidget(fEtiqueta(S("Observaciones:"), p));
+    v->addWidget(fEtiquetaAnexo(S("Observaciones:"), p));
     v->addWidget(Campo[cDeclaracion]);
 
-    v->addWidget(fEtiqueta(S("B. DATOS DEL ENVÍO"), p, true));
+    v->addWidget(fEtiquetaAnexo(S("B. DATOS DEL ENVÍO"), p, true));
     auto* b = new QGridLayout;
-    b->addWidget(fEtiqueta(S("ESPECIE...:"), p), 0, 0);
+    b->addWidget(fEtiquetaAnexo(S("ESPECIE...:"), p), 0, 0);
     cmbEspecie = new QComboBox(p);
     cmbEspecie->setObjectName(S("cmbEspecie"));
     b->addWidget(cmbEspecie, 0, 1);
-    b->addWidget(fEtiqueta(S("EDAD APROX. o GRUPO DE EDAD...:"), p), 1, 0);
+    b->addWidget(fEtiquetaAnexo(S("EDAD APROX. o GRUPO DE EDAD...:"), p), 1, 0);
     b->addWidget(Campo[cEdadAprox], 1, 1);
-    b->addWidget(fEtiqueta(S("ANIMALES CON IDENTIFICACIÓN INDIVIDUAL (SÍ/NO)"), p), 2, 0);
+    b->addWidget(fEtiquetaAnexo(S("ANIMALES CON IDENTIFICACIÓN INDIVIDUAL (SÍ/NO)"), p), 2, 0);
     optIndenIndividual = fPar(cIndenIndividual, p);
     b->addWidget(optIndenIndividual, 2, 1);
-    b->addWidget(fEtiqueta(S("ANIMALES CON IDENTIFICACIÓN DE LOTES O COLECTIVA (SÍ/NO)"), p), 3, 0);
+    b->addWidget(fEtiquetaAnexo(S("ANIMALES CON IDENTIFICACIÓN DE LOTES O COLECTIVA (SÍ/NO)"), p), 3, 0);
     optIndenLotes = fPar(cIndenLotes, p);
     b->addWidget(optIndenLotes, 3, 1);
-    b->addWidget(fEtiqueta(S("RELACIÓN DE CROTALES (INDIVIDUALES O NO)"), p), 4, 0);
+    b->addWidget(fEtiquetaAnexo(S("RELACIÓN DE CROTALES (INDIVIDUALES O NO)"), p), 4, 0);
     optRelaCrotales = fPar(cRelaCrotales, p);
     b->addWidget(optRelaCrotales, 4, 1);
-    b->addWidget(fEtiqueta(S("Nº ANIMALES EN LETRA...:"), p), 5, 0);
+    b->addWidget(fEtiquetaAnexo(S("Nº ANIMALES EN LETRA...:"), p), 5, 0);
     b->addWidget(Campo[cNumAnimales], 5, 1);
     b->setColumnStretch(0, 3);
     b->setColumnStretch(1, 2);
@@ -295,29 +259,29 @@ void frmDocCadAlimenta::pConstruyePagina1(QWidget* p) {
 
 void frmDocCadAlimenta::pConstruyePagina2(QWidget* p) {
     auto* v = new QVBoxLayout(p);
-    v->addWidget(fEtiqueta(S("C. INFORMACIÓN SOBRE LOS ANIMALES ENVIADOS"), p, true));
+    v->addWidget(fEtiquetaAnexo(S("C. INFORMACIÓN SOBRE LOS ANIMALES ENVIADOS"), p, true));
     optRevision = fPregunta(v,
                             S("2.- ¿Han sido objeto de una revisión general por un veterinario en las 48 horas "
                               "anteriores al traslado de la documentación?"),
                             cRevision, p);
-    v->addWidget(fEtiqueta(S("En caso de haberse detectado anomalías, especificar cuales:"), p));
+    v->addWidget(fEtiquetaAnexo(S("En caso de haberse detectado anomalías, especificar cuales:"), p));
     v->addWidget(Campo[cEspecAnomalias]);
     const QString supresion = S("En caso afirmativo indicar ¿Se han respetado los períodos de supresión?");
     const QString obs = S("En caso afirmativo indicar nombre, fecha de administración y tiempo de espera");
     optTratamientos =
         fPregunta(v, S("3. ¿Los animales se han sometido a algún tratamiento en los últimos 30 días? "), cTratamientos, p);
     optSupresion = fPregunta(v, supresion, cSupresion, p);
-    v->addWidget(fEtiqueta(obs, p));
+    v->addWidget(fEtiquetaAnexo(obs, p));
     v->addWidget(Campo[cObsTratam]);
     optTratamientos90 = fPregunta(v,
                                   S("3.1. ¿Ha habido algún tratamiento dentro de los ultimos 90 días cuyo periodo de "
                                     "supresión sea mayor a 30 días?"),
                                   cTratamientos90, p);
     optSupresion90 = fPregunta(v, supresion, cSupresion90, p);
-    v->addWidget(fEtiqueta(obs, p));
+    v->addWidget(fEtiquetaAnexo(obs, p));
     v->addWidget(Campo[cObsTratam90]);
     optSaludCorrecta = fPregunta(v, S("4. ¿El estado de salud de los animales es correcto? "), cSaludCorrecta, p);
-    v->addWidget(fEtiqueta(S("En caso negativo especificar:"), p));
+    v->addWidget(fEtiquetaAnexo(S("En caso negativo especificar:"), p));
     v->addWidget(Campo[cEspecSalud]);
     optCondTransp = fPreguntaConCampo(
         v, S("5. ¿Se requieren condiciones específicas para el transporte de los animales?"), cCondTransp, cEspecTransp, p);
@@ -326,8 +290,8 @@ void frmDocCadAlimenta::pConstruyePagina2(QWidget* p) {
 
 void frmDocCadAlimenta::pConstruyePagina3(QWidget* p) {
     auto* v = new QVBoxLayout(p);
-    v->addWidget(fEtiqueta(S("D. INFORMACIÓN SOBRE LA EXPLOTACIÓN DE PROCEDENCIA"), p, true));
-    v->addWidget(fEtiqueta(S("6.- Calificación sanitaria de la explotación (Si no consta en la guía):"), p));
+    v->addWidget(fEtiquetaAnexo(S("D. INFORMACIÓN SOBRE LA EXPLOTACIÓN DE PROCEDENCIA"), p, true));
+    v->addWidget(fEtiquetaAnexo(S("6.- Calificación sanitaria de la explotación (Si no consta en la guía):"), p));
     v->addWidget(Campo[cCalificacion]);
     optAlteracion = fPreguntaConCampo(
         v, S("7. ¿Se han detectado alteraciones en el estado sanitario del resto de animales en las últimas 48 h? "),
@@ -335,19 +299,19 @@ void frmDocCadAlimenta::pConstruyePagina3(QWidget* p) {
     optEnfermedades = fPreguntaConCampo(
         v, S("8. En los últimos 12 meses, ¿se han diagnosticado enfermedades por parte de un veterinario?"),
         cEnfermedades, cEspecDiagnostico, p);
-    v->addWidget(fEtiqueta(S("9. Resultados de análisis pertinentes para la protección de la salud pública:"), p));
+    v->addWidget(fEtiquetaAnexo(S("9. Resultados de análisis pertinentes para la protección de la salud pública:"), p));
     auto* nueve = new QGridLayout;
-    nueve->addWidget(fEtiqueta(S("a) Enfermedades incluidas en el marco de vigilancia y control de zoonosis? "), p), 0, 0);
+    nueve->addWidget(fEtiquetaAnexo(S("a) Enfermedades incluidas en el marco de vigilancia y control de zoonosis? "), p), 0, 0);
     optZoonosis = fPar(cZoonosis, p);
     nueve->addWidget(optZoonosis, 0, 1);
-    nueve->addWidget(fEtiqueta(S("b) Residuos de sustancias químicas? "), p), 1, 0);
+    nueve->addWidget(fEtiquetaAnexo(S("b) Residuos de sustancias químicas? "), p), 1, 0);
     optResiduos = fPar(cResiduos, p);
     nueve->addWidget(optResiduos, 1, 1);
     nueve->setColumnStretch(0, 1);
     v->addLayout(nueve);
     auto* residuos = new QGridLayout;
-    residuos->addWidget(fEtiqueta(S("SUSTANCIAS"), p), 0, 0);
-    residuos->addWidget(fEtiqueta(S("RESULTADOS"), p), 0, 1);
+    residuos->addWidget(fEtiquetaAnexo(S("SUSTANCIAS"), p), 0, 0);
+    residuos->addWidget(fEtiquetaAnexo(S("RESULTADOS"), p), 0, 1);
     residuos->addWidget(Campo[cSustancia], 1, 0);
     residuos->addWidget(Campo[cResultado], 1, 1);
     elGrid = new clsRejillaLineas(p);
@@ -372,7 +336,7 @@ void frmDocCadAlimenta::pConstruyePagina3(QWidget* p) {
                                     S("10. ¿Dispone de notificaciones de algún matadero sobre hallazgos con relevancia "
                                       "sanitaria en otros animales de esta explotación en los últimos 24 meses?"),
                                     cMatadero, cEspecMatadero, p, S(" En caso afirmativo indicar: "));
-    v->addWidget(fEtiqueta(S("11. La explotación participa en los siguientes programas de control o vigilancia de "
+    v->addWidget(fEtiquetaAnexo(S("11. La explotación participa en los siguientes programas de control o vigilancia de "
                              "enfermedades (marcar):"),
                            p));
     // three rows of three boxes, as on the print; the order of the characters of Control
@@ -386,15 +350,15 @@ void frmDocCadAlimenta::pConstruyePagina3(QWidget* p) {
     }
     v->addLayout(programas);
     auto* doce = new QHBoxLayout;
-    doce->addWidget(fEtiqueta(S("12. ¿La explotación es de régimen extensivo?:"), p));
+    doce->addWidget(fEtiquetaAnexo(S("12. ¿La explotación es de régimen extensivo?:"), p));
     optExtensivoPag3 = new clsParSiNo(nullptr, p);
     doce->addWidget(optExtensivoPag3);
     v->addLayout(doce);
-    v->addWidget(fEtiqueta(S("13. Identificación del veterinario privado que atiende la explotación."), p));
+    v->addWidget(fEtiquetaAnexo(S("13. Identificación del veterinario privado que atiende la explotación."), p));
     auto* trece = new QGridLayout;
-    trece->addWidget(fEtiqueta(S("Nombre y apellidos:"), p), 0, 0);
+    trece->addWidget(fEtiquetaAnexo(S("Nombre y apellidos:"), p), 0, 0);
     trece->addWidget(Campo[cNombreVeter], 0, 1);
-    trece->addWidget(fEtiqueta(S("Teléfono: "), p), 1, 0);
+    trece->addWidget(fEtiquetaAnexo(S("Teléfono: "), p), 1, 0);
     trece->addWidget(Campo[cDirecVeter], 1, 1);
     v->addLayout(trece);
     v->addStretch(1);
@@ -420,9 +384,9 @@ void frmDocCadAlimenta::pConstruyePagina4(QWidget* p) {
     txtObservaciones->setFixedHeight(fPixeles(1300));
     v->addWidget(txtObservaciones);
     auto* fechas = new QGridLayout;
-    fechas->addWidget(fEtiqueta(S("Fecha Expedición Animales:"), p), 0, 0);
+    fechas->addWidget(fEtiquetaAnexo(S("Fecha Expedición Animales:"), p), 0, 0);
     fechas->addWidget(Campo[cFechaSali], 0, 1);
-    fechas->addWidget(fEtiqueta(S("Fecha prevista de sacrificio de los animales:"), p), 1, 0);
+    fechas->addWidget(fEtiquetaAnexo(S("Fecha prevista de sacrificio de los animales:"), p), 1, 0);
     fechas->addWidget(Campo[cFechaRecep], 1, 1);
     Campo[cFechaSali]->setFixedWidth(fPixeles(1400));
     Campo[cFechaRecep]->setFixedWidth(fPixeles(1400));
@@ -798,30 +762,9 @@ bool frmDocCadAlimenta::pImprime(const QString& numero) {
 
 // ---- keys and focus ----
 
-int frmDocCadAlimenta::fPosicionFoco(const QWidget* w) const {
-    int n = 0;
-    for (QWidget* x = const_cast<frmDocCadAlimenta*>(this)->nextInFocusChain(); x && x != this;
-         x = x->nextInFocusChain(), ++n)
-        if (x == w) return n;
-    return -1;
-}
-
 void frmDocCadAlimenta::pSalidaDeCampo(int i, QWidget* ahora) {
-    QLineEdit* campo = Campo[i];
     // a jump across pages checks the field itself; a page left by a click is checked at the save
-    if (m_saltando || !campo->isVisible() || !ahora || !isAncestorOf(ahora) || fIndiceCampo(ahora) >= 0 ||
-        ahora == ElUltimo) {
-        if (m_saltando || !campo->isVisible()) pColorCampo(campo);
-        else pSalidaCampo(this, i, ahora);
-        return;
-    }
-    // to another control of the window (an answer, a box): checked when it lies further on
-    pColorCampo(campo);
-    if (!campo->isEnabled() || fPosicionFoco(ahora) < fPosicionFoco(campo)) return;
-    bool ack = true;
-    QPointer<QLineEdit> vuelta(campo);
-    LPVerifCampo(S("LostFocus"), i, ack);
-    if (vuelta && !ack) campo->setFocus(Qt::OtherFocusReason);
+    pSalidaCampoAnexo(this, i, ahora, m_saltando || !Campo[i]->isVisible());
 }
 
 void frmDocCadAlimenta::pFocoPagina(int pagina) {
@@ -836,15 +779,8 @@ void frmDocCadAlimenta::pFocoPagina(int pagina) {
     case 3: destino = Campo[cFechaSali]; break;
     default: break;
     }
-    if (!destino) {
-        // neither field is open: the page's first control
-        QWidget* pag = TabControl->widget(pagina);
-        for (QWidget* x = pag ? pag->nextInFocusChain() : nullptr; x && x != pag; x = x->nextInFocusChain())
-            if (pag->isAncestorOf(x) && x->isVisible() && x->isEnabled() && (x->focusPolicy() & Qt::TabFocus)) {
-                destino = x;
-                break;
-            }
-    }
+    // neither field is open: the page's first control
+    if (!destino) destino = fPrimerControlPagina(TabControl, pagina);
     if (destino) destino->setFocus(Qt::OtherFocusReason);
 }
 

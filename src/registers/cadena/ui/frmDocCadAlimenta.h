@@ -112,7 +112,6 @@ private:
     bool fAnadePendiente();
     bool fGraba();
     clsDocCadAlimentaria fDocumento() const;
-    int fPosicionFoco(const QWidget* w) const;
 
     clsDocCadAlimentaria m_doc;
     bool m_nuevo = true;

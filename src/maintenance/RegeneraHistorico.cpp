@@ -1,0 +1,348 @@
+#include "maintenance/RegeneraHistorico.h"
+
+#include <QSet>
+#include <QVariant>
+#include <QVector>
+
+#include "common/Globales.h"
+#include "masters/Explotaciones.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// Every source (an exit-document line, a census card, a history line) is read into the same
+// columns, in this order.
+enum Col {
+    cCodigo, cFechaAlta, cCausaAlta, cFecNac, cSexo, cRaza, cProcedencia, cNumLote, cFechaLote, cGuiaAlta,
+    cNumAbre, cClavControl, cFechaBaja, cCausaBaja, cDestino, cGuiaBaja,
+    cComunes,  // the columns every source and both tables have under the same name
+    cNumHoja = cComunes + 19, cCausaCerti, cFecCerti, cNumReg, cSeCertifica, cTotal
+};
+
+const char* const kComunes[] = {"PesoCompra", "PrecioCompra", "TotalPeso",   "TotalImpor",  "CodMadre",
+                                "Transporte", "CodPadre",     "NumLidia",    "CodAsoc1",    "CodAsoc2",
+                                "ExplotaOrigen", "ExplotaNacimiento", "Ganancia", "PesoSalida", "IdExp",
+                                "SerieLote",  "Granja",       "RazaTrabajo", "TipoAnimal"};
+static_assert(sizeof(kComunes) / sizeof(kComunes[0]) == cNumHoja - cComunes);
+
+QString fComunes(const QString& alias) {
+    QStringList l;
+    for (const char* c : kComunes) l << alias + S(c);
+    return l.join(S(", "));
+}
+
+// The select list of a source: its own names of the first columns (nullptr: none), then the
+// common ones and its own names of the last five.
+QString fLista(const QString& alias, const QVector<const char*>& primeras, const QVector<const char*>& ultimas) {
+    QStringList l;
+    for (const char* c : primeras) l << (c ? alias + S(c) : S("NULL"));
+    l << fComunes(alias);
+    for (const char* c : ultimas) l << (c ? alias + S(c) : S("NULL"));
+    return l.join(S(", "));
+}
+
+QString fListaDocumento() {
+    return fLista(S("L."),
+                  {"Codigo", "FechaAlt", "CausaAlt", "FechaNac", "Sexo", "Raza", "Procedencia", "NumLote", "FechaLote",
+                   "GuiaAlta", "NumAbre", "ClavControl", "FechaBaj", "CausaBaj", "Destino", "GuiaBaja"},
+                  {nullptr, nullptr, nullptr, nullptr, nullptr});
+}
+QString fListaFicha() {
+    return fLista(S("G."),
+                  {"Codigo", "FechaAlt", "CausaAlt", "FechaNac", "Macho", "Raza", "Procedencia", "NumLote", "FechaLote",
+                   "GuiaAlta", "NumAbre", "ClavControl", nullptr, nullptr, nullptr, nullptr},
+                  {nullptr, nullptr, nullptr, nullptr, nullptr});
+}
+QString fListaHistorico() {
+    return fLista(S("H."),
+                  {"Codigo", "FechaAlta", "CausaAlta", "FecNac", "Sexo", "Raza", "Procedencia", "NumLote", "FechaLote",
+                   "GuiaAlta", "NumAbre", "ClavControl", "FechaBaja", "CausaBaja", "Destino", "GuiaBaja"},
+                  {"NumHoja", "CausaCerti", "FecCerti", "NumReg", "seCertifica"});
+}
+
+QString fClave(const QVariant& codigo) { return codigo.toString().trimmed().toUpper(); }
+
+QString fInsercion(const QString& tabla, const QStringList& columnas) {
+    return S("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(tabla, columnas.join(S(", ")), QStringList(columnas.size(), S("?")).join(S(", ")));
+}
+
+QStringList fColumnasLinea() {
+    QStringList c = {S("NumHoja"),  S("NumLinea"),  S("NumRegis"), S("NumUltHoj"),   S("Machos"),    S("Hembras"),
+                     S("Explotacion"), S("Alta_Baja"), S("Codigo"), S("FechaAlta"),  S("CausaAlta"), S("FecNac"),
+                     S("Sexo"),     S("Raza"),      S("Procedencia"), S("NumLote"),  S("FechaLote"), S("GuiaAlta"),
+                     S("NumAbre"),  S("ClavControl"), S("Fecha"),   S("FechaBaja"),  S("CausaBaja"), S("Destino"),
+                     S("GuiaBaja")};
+    for (const char* x : kComunes) c << S(x);
+    c << S("CausaCerti") << S("FecCerti") << S("NumReg") << S("seCertifica");
+    return c;
+}
+
+QStringList fColumnasFicha() {
+    QStringList c = {S("FechaAlt"), S("CausaAlt"),   S("Codigo"),     S("FechaNac"), S("Macho"),      S("Raza"),
+                     S("Procedencia"), S("NumLote"), S("FechaLote"),  S("NumHojCens"), S("GuiaAlta"), S("NumAbre"),
+                     S("ClavControl"), S("CausaCerti"), S("FecCerti"), S("NumReg"),   S("seCertifica")};
+    for (const char* x : kComunes) c << S(x);
+    c << S("Provisional") << S("FechaBaj") << S("CausaBaj") << S("Destino") << S("GuiaBaja");
+    return c;
+}
+
+class clsRegeneracion {
+public:
+    clsRegeneracion(const clsPasesHistorico& pases, const std::function<bool(const clsAvanceHistorico&)>& avance)
+        : m_pases(pases), m_avance(avance), m_fiches(gConFiches()), m_farm(gConfiguracion().Explotacion),
+          m_explotacion(fIdExplotacion(m_farm)), m_insertaLinea(fInsercion(S("HistGana"), fColumnasLinea())),
+          m_insertaFicha(fInsercion(S("Ganado"), fColumnasFicha())) {}
+
+    clsResultadoHistorico fEjecuta() {
+        UnidadTrabajo unidad(m_fiches);
+        if (!unidad.fValida()) return fFallo();
+        bool ok = fCargaCodigos();
+        if (ok && m_pases.documentos) ok = fPaseDocumentos();
+        if (ok && !m_r.cancelado && m_pases.censo) ok = fPaseCenso();
+        if (ok && !m_r.cancelado && m_pases.fichas) ok = fPaseFichas();
+        if (ok && !m_r.cancelado && m_pases.entradas) ok = fPaseEntradas();
+        if (!ok) {
+            unidad.pAnula();
+            return fFallo();
+        }
+        if (!unidad.fConfirma()) return fFallo();
+        return m_r;
+    }
+
+private:
+    const clsPasesHistorico& m_pases;
+    const std::function<bool(const clsAvanceHistorico&)>& m_avance;
+    clsConexionBD& m_fiches;
+    const QString m_farm, m_explotacion, m_insertaLinea, m_insertaFicha;
+    clsResultadoHistorico m_r;
+    QString m_error;
+    // the codes that have an entry line, an exit line, a census card
+    QSet<QString> m_altas, m_bajas, m_fichas;
+
+    clsResultadoHistorico fFallo() {
+        clsResultadoHistorico r;
+        r.error = true;
+        r.descripcion = m_error.isEmpty() ? m_fiches.fUltimaDescripcion() : m_error;
+        return r;
+    }
+
+    bool fAvisa(int pase, int fila, int filas, const QString& codigo, bool insertando, bool fin = false) {
+        if (!m_avance) return true;
+        clsAvanceHistorico a;
+        a.pase = pase;
+        a.fila = fila;
+        a.filas = filas;
+        a.codigo = codigo;
+        a.insertando = insertando;
+        a.finPase = fin;
+        return m_avance(a);
+    }
+
+    bool fCargaCodigos() {
+        QVector<QVector<QVariant>> m;
+        long n = 0;
+        if (!m_fiches.fDameMatriz(S("SELECT Codigo, Alta_Baja FROM HistGana WHERE IdExp = ?"), {m_farm}, m, n))
+            return false;
+        for (const auto& f : m) {
+            const QString ab = f[1].toString().trimmed().toUpper();
+            if (ab == QLatin1String("A")) m_altas.insert(fClave(f[0]));
+            else if (ab == QLatin1String("B")) m_bajas.insert(fClave(f[0]));
+        }
+        m.clear();
+        n = 0;
+        if (!m_fiches.fDameMatriz(S("SELECT Codigo FROM Ganado WHERE IdExp = ?"), {m_farm}, m, n)) return false;
+        for (const auto& f : m) m_fichas.insert(fClave(f[0]));
+        return true;
+    }
+
+    // The certification of the animal's entry (LineAltCerti) or exit (LineBajCerti) onto the line.
+    bool fCertificacion(bool alta, const QString& codigo, QVariantList& v) {
+        const QString sql = alta ? S("SELECT Fecha, NumReg, seCertifica FROM LineAltCerti WHERE Codigo = ? AND IdExp = ? "
+                                     "ORDER BY Fecha, NumReg")
+                                 : S("SELECT Fecha, NumReg, seCertifica FROM LineBajCerti WHERE Codigo = ? AND IdExp = ? "
+                                     "ORDER BY Fecha, NumReg");
+        QVector<QVariant> f;
+        bool hay = false;
+        if (!m_fiches.fPrimeraFila(sql, {codigo, m_farm}, f, hay)) return false;
+        const int base = v.size() - 4;  // CausaCerti, FecCerti, NumReg, seCertifica
+        v[base] = QString();
+        v[base + 1] = QVariant();
+        v[base + 2] = QString();
+        v[base + 3] = QString();
+        if (!hay) return true;
+        if (!f[0].isNull()) v[base + 1] = f[0];
+        if (!f[1].isNull()) v[base + 2] = f[1];
+        if (!alta && !f[2].isNull()) v[base + 3] = f[2];
+        v[base] = alta ? S("A") : S("B");
+        return true;
+    }
+
+    // Runs one addition in a unit of its own: false (the code noted) when the database refuses it.
+    bool fAnade(const QString& sql, const QVariantList& valores, const QString& codigo) {
+        UnidadTrabajo una(m_fiches);
+        if (una.fValida() && m_fiches.fSentencia(sql, valores) && una.fConfirma()) return true;
+        if (una.fValida()) una.pAnula();
+        m_r.rechazados << codigo;
+        return false;
+    }
+
+    // A placeholder line of the history made from a source row; false on an unexpected failure.
+    bool fAnadeLinea(const QVector<QVariant>& s, bool alta, const char* hoja, bool& anadida) {
+        const QString codigo = s[cCodigo].toString().trimmed();
+        QVariantList v = {QString::fromLatin1(hoja).toDouble(), 15, 10000 + m_r.anadidos, 1, 1, 1, m_explotacion,
+                          alta ? S("A") : S("B"), codigo};
+        for (int c = cFechaAlta; c <= cClavControl; ++c) v << s[c];
+        if (alta) v << s[cFechaAlta] << QVariant() << QString() << QString() << QString();
+        else v << s[cFechaBaja] << s[cFechaBaja] << s[cCausaBaja] << s[cDestino] << s[cGuiaBaja];
+        for (int c = cComunes; c < cNumHoja; ++c) v << s[c];
+        v << QString() << QVariant() << QString() << QString();
+        if (!fCertificacion(alta, codigo, v)) return false;
+        anadida = fAnade(m_insertaLinea, v, codigo);
+        if (anadida) {
+            ++m_r.anadidos;
+            (alta ? m_altas : m_bajas).insert(fClave(codigo));
+        }
+        return true;
+    }
+
+    bool fLee(const QString& sql, QVector<QVector<QVariant>>& filas) {
+        long n = 0;
+        return m_fiches.fDameMatriz(sql, {m_farm}, filas, n);
+    }
+
+    bool fPaseDocumentos() {
+        QVector<QVector<QVariant>> filas;
+        if (!fLee(S("SELECT %1 FROM CLineGan L WHERE L.IdExp = ? AND EXISTS (SELECT 1 FROM CCabeGan C WHERE "
+                    "C.NumProvi = L.NumProvi AND C.Anio = L.Anio AND C.IdExp = L.IdExp AND C.Situacion = 'A') "
+                    "ORDER BY L.NumProvi, L.Anio, L.Codigo")
+                      .arg(fListaDocumento()),
+                  filas))
+            return false;
+        const int n = filas.size();
+        // a stop asked at any call of this pass ends it before the next row
+        if (!fAvisa(1, 0, n, QString(), false)) {
+            m_r.cancelado = true;
+            return true;
+        }
+        for (int i = 0; i < n; ++i) {
+            const QVector<QVariant>& s = filas[i];
+            const QString codigo = s[cCodigo].toString().trimmed();
+            if (!fAvisa(1, i, n, codigo, false)) {
+                m_r.cancelado = true;
+                return true;
+            }
+            bool alguna = false, anadida = false;
+            if (!m_altas.contains(fClave(codigo))) {
+                if (!fAnadeLinea(s, true, "9000", anadida)) return false;
+                alguna |= anadida;
+            }
+            if (!m_bajas.contains(fClave(codigo))) {
+                if (!fAnadeLinea(s, false, "9000", anadida)) return false;
+                alguna |= anadida;
+            }
+            if (!fAvisa(1, i + 1, n, codigo, alguna)) {
+                m_r.cancelado = true;
+                return true;
+            }
+        }
+        fAvisa(1, n, n, QString(), false, true);
+        return true;
+    }
+
+    bool fPaseCenso() {
+        QVector<QVector<QVariant>> filas;
+        if (!fLee(S("SELECT %1 FROM Ganado G WHERE G.IdExp = ? AND (G.Provisional IS NULL OR G.Provisional <> 'P') "
+                    "ORDER BY G.Codigo")
+                      .arg(fListaFicha()),
+                  filas))
+            return false;
+        const int n = filas.size();
+        fAvisa(2, 0, n, QString(), false);
+        for (int i = 0; i < n; ++i) {
+            const QVector<QVariant>& s = filas[i];
+            const QString codigo = s[cCodigo].toString().trimmed();
+            fAvisa(2, i, n, codigo, false);
+            bool anadida = false;
+            if (!m_altas.contains(fClave(codigo)) && !fAnadeLinea(s, true, "9001", anadida)) return false;
+            fAvisa(2, i + 1, n, codigo, anadida);
+        }
+        fAvisa(2, n, n, QString(), false, true);
+        return true;
+    }
+
+    bool fPaseFichas() {
+        QVector<QVector<QVariant>> filas;
+        if (!fLee(S("SELECT %1 FROM HistGana H WHERE H.IdExp = ? AND H.Alta_Baja = 'A' AND NOT EXISTS (SELECT 1 FROM "
+                    "HistGana B WHERE B.IdExp = H.IdExp AND B.Codigo = H.Codigo AND B.Alta_Baja = 'B') "
+                    "ORDER BY H.NumHoja, H.NumRegis")
+                      .arg(fListaHistorico()),
+                  filas))
+            return false;
+        const int n = filas.size();
+        fAvisa(3, 0, n, QString(), false);
+        for (int i = 0; i < n; ++i) {
+            const QVector<QVariant>& s = filas[i];
+            const QString codigo = s[cCodigo].toString().trimmed();
+            fAvisa(3, i, n, codigo, false);
+            bool anadida = false;
+            if (!m_fichas.contains(fClave(codigo))) {
+                QVariantList v = {s[cFechaAlta], s[cCausaAlta], codigo,   s[cFecNac],   s[cSexo],     s[cRaza],
+                                  s[cProcedencia], s[cNumLote], s[cFechaLote], s[cNumHoja], s[cGuiaAlta], s[cNumAbre],
+                                  s[cClavControl], s[cCausaCerti], s[cFecCerti], s[cNumReg], s[cSeCertifica]};
+                for (int c = cComunes; c < cNumHoja; ++c) v << s[c];
+                v << S("A") << QVariant() << QString() << QString() << QString();
+                anadida = fAnade(m_insertaFicha, v, codigo);
+                if (anadida) {
+                    m_fichas.insert(fClave(codigo));
+                    if (m_pases.cuentaFichas) ++m_r.anadidos;
+                }
+            }
+            fAvisa(3, i + 1, n, codigo, anadida);
+        }
+        fAvisa(3, n, n, QString(), false, true);
+        return true;
+    }
+
+    bool fPaseEntradas() {
+        QVector<QVector<QVariant>> filas;
+        if (!fLee(S("SELECT %1 FROM HistGana H WHERE H.IdExp = ? AND H.Alta_Baja = 'B' AND NOT EXISTS (SELECT 1 FROM "
+                    "HistGana A WHERE A.IdExp = H.IdExp AND A.Codigo = H.Codigo AND A.Alta_Baja = 'A') "
+                    "ORDER BY H.NumHoja, H.NumRegis")
+                      .arg(fListaHistorico()),
+                  filas))
+            return false;
+        // the selected animals have no entry line: those this pass adds are the only ones to look at
+        QSet<QString> hechas;
+        const int n = filas.size();
+        fAvisa(4, 0, n, QString(), false);
+        for (int i = 0; i < n; ++i) {
+            const QVector<QVariant>& s = filas[i];
+            const QString codigo = s[cCodigo].toString().trimmed();
+            fAvisa(4, i, n, codigo, false);
+            const QString clave = fClave(codigo) + QLatin1Char('\x1f') + s[cGuiaAlta].toString().trimmed().toUpper() +
+                                  QLatin1Char('\x1f') + s[cFechaAlta].toString();
+            bool anadida = false;
+            if (!hechas.contains(clave)) {
+                if (!fAnadeLinea(s, true, "9000", anadida)) return false;
+                if (anadida) hechas.insert(clave);
+            }
+            fAvisa(4, i + 1, n, codigo, anadida);
+        }
+        fAvisa(4, n, n, QString(), false, true);
+        return true;
+    }
+};
+
+}  // namespace
+
+clsResultadoHistorico fRegeneraHistorico(const clsPasesHistorico& pases,
+                                         const std::function<bool(const clsAvanceHistorico&)>& avance) {
+    clsRegeneracion r(pases, avance);
+    return r.fEjecuta();
+}
+
+QString fCuentaConBlanco(int n) { return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n); }

@@ -1,0 +1,163 @@
+#include "maintenance/copias/ui/clsVentanaCopias.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "maintenance/copias/CopiaEnLinea.h"
+#include "masters/Fichas.h"
+#include "platform/ui/DialogosFichero.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+}  // namespace
+
+clsVentanaCopias::clsVentanaCopias(const QString& nombre, const QString& titulo, const QString& cabecera,
+                                   const QString& textoUnidad, const QString& textoEmpresas, const QString& textoAccion,
+                                   QWidget* parent)
+    : clsVentanaDatos(nombre, parent) {
+    setWindowTitle(titulo);
+    auto* raiz = new QVBoxLayout(this);
+    auto* encabezado = new QLabel(cabecera, this);
+    QFont negrita = encabezado->font();
+    negrita.setBold(true);
+    negrita.setPointSizeF(negrita.pointSizeF() + 2);
+    encabezado->setFont(negrita);
+    raiz->addWidget(encabezado);
+    raiz->addWidget(new QLabel(S("Seleccione los criterios para comenzar"), this));
+
+    auto* etiquetaUnidad = new QLabel(textoUnidad, this);
+    etiquetaUnidad->setWordWrap(true);
+    raiz->addWidget(etiquetaUnidad);
+    auto* fila = new QHBoxLayout;
+    Unidad = fAnadeCampo();
+    Unidad->setObjectName(S("Unidad"));
+    etiquetaUnidad->setBuddy(Unidad);
+    cmdUnidad = new QToolButton(this);
+    cmdUnidad->setObjectName(S("cmdUnidad"));
+    cmdUnidad->setText(S("..."));
+    cmdUnidad->setToolTip(S("Elegir la carpeta"));
+    fila->addWidget(Unidad, 1);
+    fila->addWidget(cmdUnidad);
+    raiz->addLayout(fila);
+    connect(cmdUnidad, &QToolButton::clicked, this, [this, textoUnidad] {
+        const QString elegida = fPideCarpeta(this, S("CopiaSeguridad"), textoUnidad, Unidad->text());
+        if (elegida.isEmpty()) return;
+        Unidad->setText(QDir::toNativeSeparators(elegida));
+        pSalidaDeCampo(0, nullptr);
+    });
+
+    auto* etiquetaEmpresas = new QLabel(textoEmpresas, this);
+    etiquetaEmpresas->setWordWrap(true);
+    raiz->addWidget(etiquetaEmpresas);
+    cmbEmpre = new QComboBox(this);
+    cmbEmpre->setObjectName(S("cmbEmpre"));
+    etiquetaEmpresas->setBuddy(cmbEmpre);
+    raiz->addWidget(cmbEmpre);
+
+    Progreso = new QProgressBar(this);
+    Progreso->setObjectName(S("Progreso"));
+    Progreso->setValue(0);
+    raiz->addWidget(Progreso);
+    raiz->addStretch();
+
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    const QString textos[] = {S("Cancelar"), textoAccion};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QPushButton(textos[i], this);
+        b->setObjectName(S("cmbBoton_%1").arg(i));
+        cmbBoton << b;
+        botones->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { LPBoton(i); });
+    }
+    raiz->addLayout(botones);
+    setMinimumWidth(fPixeles(4890));
+}
+
+QString clsVentanaCopias::fUbicacionInicial() {
+    QStringList valores;
+    QString error;
+    fLeeInterfac(fRutaInterfac(fCarpetaDatos()), valores, error);
+    const QString unidad = valores.value(0).trimmed();
+    return unidad.isEmpty() ? QDir::toNativeSeparators(QDir::homePath()) : unidad;
+}
+
+QString clsVentanaCopias::fTextoError(const clsErrorCopia& error) {
+    const QChar CR(QLatin1Char('\r'));
+    QString pista;
+    if (error.numero == 52 || error.numero == ErrorCopia::Ruta)
+        pista = S("Compruebe que tiene insertado el soporte de la copia de seguridad") + CR +
+                S("o no se encuentra la ruta de generación de la copia.");
+    else if (error.numero == 71)
+        pista = S("Compruebe que el disco está listo");
+    return QString::number(error.numero) + S(" Error al generar la copia de seguridad") + CR + pista + CR + error.descripcion;
+}
+
+void clsVentanaCopias::LPBoton(int Index) {
+    if (m_trabajando) return;
+    if (Index == 0) {
+        if (QWidget* m = fMarco()) m->close();
+        return;
+    }
+    if (Index == 1) pEjecuta();
+}
+
+void clsVentanaCopias::pPonUnidad(const QString& ubicacion) {
+    Unidad->setText(ubicacion);
+    m_ultima = ubicacion;
+}
+
+void clsVentanaCopias::pHabilita(bool si) {
+    m_trabajando = !si;
+    for (QPushButton* b : cmbBoton) b->setEnabled(si);
+    Unidad->setEnabled(si);
+    cmdUnidad->setEnabled(si);
+    cmbEmpre->setEnabled(si);
+}
+
+void clsVentanaCopias::pAvance(int hechos, int total) {
+    Progreso->setMaximum(qMax(1, total));
+    Progreso->setValue(hechos);
+    // the window is painted again; what the user does waits until the run ends
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void clsVentanaCopias::closeEvent(QCloseEvent* ev) {
+    if (m_trabajando) {
+        ev->ignore();
+        return;
+    }
+    clsVentanaDatos::closeEvent(ev);
+}
+
+void clsVentanaCopias::pSalidaDeCampo(int i, QWidget* ahora) {
+    Q_UNUSED(ahora);
+    if (i != 0) return;
+    pColorCampo(Unidad);
+    if (Unidad->text() == m_ultima) return;
+    m_ultima = Unidad->text();
+    pUnidadCambiada();
+}
+
+void clsVentanaCopias::pPrimeraActivacion() {
+    if (!m_cargada) {
+        QTimer::singleShot(0, this, [this] {
+            if (QWidget* m = fMarco()) m->close();
+        });
+        return;
+    }
+    clsVentanaDatos::pPrimeraActivacion();
+}

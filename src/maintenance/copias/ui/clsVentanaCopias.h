@@ -1,0 +1,54 @@
+#pragma once
+// What the backup and restore windows share: the location of the backups (a folder typed or
+// chosen, starting on the backup folder of the exchange-folders file, else the home folder),
+// the farm list, the progress bar and the two buttons (0 closes, 1 runs). While a run goes on
+// the buttons are disabled and the window does not close.
+
+#include <QVector>
+
+#include "framework/ui/clsVentanaDatos.h"
+
+class QComboBox;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+struct clsErrorCopia;
+
+class clsVentanaCopias : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    clsVentanaCopias(const QString& nombre, const QString& titulo, const QString& cabecera, const QString& textoUnidad,
+                     const QString& textoEmpresas, const QString& textoAccion, QWidget* parent = nullptr);
+
+    QLineEdit* Unidad = nullptr;          // the location (Campo(0))
+    QToolButton* cmdUnidad = nullptr;     // the folder dialog
+    QComboBox* cmbEmpre = nullptr;
+    QProgressBar* Progreso = nullptr;
+    QVector<QPushButton*> cmbBoton;       // 0 "Cancelar", 1 the run
+
+    void LPBoton(int Index) override;
+    bool fTrabajando() const { return m_trabajando; }
+
+    // The location a window starts on: item 1 of INTERFAC.CAB, else the home folder.
+    static QString fUbicacionInicial();
+    // The message of a failed backup or restore: the number, " Error al generar la copia de
+    // seguridad", the hint for a missing medium or path, and the description.
+    static QString fTextoError(const clsErrorCopia& error);
+
+protected:
+    virtual void pEjecuta() = 0;
+    // A new location was typed or chosen.
+    virtual void pUnidadCambiada() {}
+    // Sets the location without counting it as a change.
+    void pPonUnidad(const QString& ubicacion);
+    void pHabilita(bool si);
+    void pAvance(int hechos, int total);
+    void closeEvent(QCloseEvent* ev) override;
+    void pSalidaDeCampo(int i, QWidget* ahora) override;
+    void pPrimeraActivacion() override;
+    bool m_cargada = true;  // false: the window closes when it is first shown
+
+private:
+    bool m_trabajando = false;
+    QString m_ultima;
+};

@@ -1,0 +1,152 @@
+#include "maintenance/ui/AregHist.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/Mensajes.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "maintenance/RegeneraHistorico.h"
+#include "maintenance/ui/MensajesHistorico.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+// The window keeps this size (twips).
+constexpr long kAlto = 3195, kAncho = 4920;
+}  // namespace
+
+AregHist::AregHist(QWidget* parent) : clsVentanaDatos(S("AregHist"), parent) {
+    setWindowTitle(S("Regeneración de Histórico......."));
+    auto* raiz = new QVBoxLayout(this);
+    auto* titulo = new QLabel(S("REGENERACION DE HISTÓRICO"), this);
+    titulo->setObjectName(S("lblTitulo"));
+    titulo->setAlignment(Qt::AlignCenter);
+    QFont f = titulo->font();
+    f.setBold(true);
+    titulo->setFont(f);
+    raiz->addWidget(titulo);
+    auto* casillas = new QHBoxLayout;
+    const char* const textos[3] = {"CLineGan", "Ganado", "Histórico"};
+    for (int i = 0; i < 3; ++i) {
+        CheckBox1[i] = new QCheckBox(S(textos[i]), this);
+        CheckBox1[i]->setObjectName(S("CheckBox1_%1").arg(i));
+        casillas->addWidget(CheckBox1[i]);
+    }
+    raiz->addLayout(casillas);
+    Progreso = new QProgressBar(this);
+    Progreso->setObjectName(S("Progreso"));
+    raiz->addWidget(Progreso);
+    lblDescrip = new QLabel(S("Codigo...:"), this);
+    lblDescrip->setObjectName(S("lblDescrip"));
+    raiz->addWidget(lblDescrip);
+    raiz->addStretch();
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    SSCommand1 = new QPushButton(S("Regenerar"), this);
+    SSCommand1->setObjectName(S("SSCommand1"));
+    SSCommand2 = new QPushButton(S("Salir"), this);
+    SSCommand2->setObjectName(S("SSCommand2"));
+    botones->addWidget(SSCommand1);
+    botones->addWidget(SSCommand2);
+    raiz->addLayout(botones);
+    pCierraCampos();
+    connect(SSCommand1, &QPushButton::clicked, this, [this] {
+        if (m_trabajando) return;
+        LPRegenera();
+        pCierra();
+    });
+    connect(SSCommand2, &QPushButton::clicked, this, [this] {
+        if (!m_trabajando) pCierra();
+    });
+}
+
+void AregHist::pCarga() {
+    setFixedSize(fPixeles(kAncho), fPixeles(kAlto));
+    pCentraForm(this);
+    ElUltimo->move(-100, -100);
+    // every pass offered at once
+    for (QCheckBox* c : CheckBox1) c->setChecked(true);
+    Progreso->setVisible(false);
+    mConfirmado = fMuestraMensaje(S("Está apunto de iniciar una proceso que puediese variar los datos del histórico\r"
+                                    "Aseguresé de que realmente ha elegido esta opción"),
+                                  S("ERROR"), Icono::Error, S("Si no fuese así pulse (NO)."), QString(), Boton::SiNo) ==
+                  Boton::Si;
+}
+
+void AregHist::pPrimeraActivacion() {
+    if (!mConfirmado) {
+        QTimer::singleShot(0, this, [this] { pCierra(); });
+        return;
+    }
+    SSCommand1->setFocus();
+}
+
+void AregHist::pCierra() {
+    if (QWidget* m = fMarco()) m->close();
+}
+
+void AregHist::closeEvent(QCloseEvent* ev) {
+    if (m_trabajando) {
+        ev->ignore();
+        return;
+    }
+    clsVentanaDatos::closeEvent(ev);
+}
+
+void AregHist::LPTecla(int tecla) {
+    if (tecla == Tecla::Esc) {
+        if (m_trabajando && Progreso->isVisible() && !m_cancelar &&
+            fMuestraMensaje(S("¿Desea cancelar el proceso?"), S("ERROR"), Icono::Informacion, QString(), QString(),
+                            Boton::SiNo) == Boton::Si)
+            m_cancelar = true;
+        return;
+    }
+    clsVentanaDatos::LPTecla(tecla);
+}
+
+void AregHist::LPRegenera() {
+    clsPasesHistorico pases;
+    pases.documentos = CheckBox1[0]->isChecked();
+    pases.censo = CheckBox1[1]->isChecked();
+    pases.fichas = pases.entradas = CheckBox1[2]->isChecked();
+    m_trabajando = true;
+    m_cancelar = false;
+    Progreso->setValue(0);
+    Progreso->setVisible(true);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const clsResultadoHistorico r = fRegeneraHistorico(pases, [this](const clsAvanceHistorico& a) {
+        if (a.fila == 0 && a.codigo.isEmpty() && !a.finPase) {
+            Progreso->setRange(0, qMax(1, a.filas));
+            Progreso->setValue(0);
+        } else if (!a.codigo.isEmpty()) {
+            lblDescrip->setText(S("Código....: ") + a.codigo + (a.insertando ? S("   Insertando...") : QString()));
+            Progreso->setValue(a.fila);
+        }
+        QCoreApplication::processEvents();
+        if (a.pase == 1 && m_cancelar) {
+            m_cancelar = false;
+            return false;
+        }
+        return true;
+    });
+    QApplication::restoreOverrideCursor();
+    Progreso->setValue(0);
+    if (r.cancelado) Progreso->setVisible(false);
+    m_trabajando = false;
+    if (r.error) {
+        pMuestraErrorHistorico(r.descripcion);
+        return;
+    }
+    pMuestraRechazosHistorico(r.rechazados);
+    if (r.cancelado) return;
+    fMuestraMensaje(S("Se han incuido un total de ") + fCuentaConBlanco(r.anadidos) + S(" crotales en el historico."),
+                    S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The repair of the history dates (command 1203): the entry and exit lines of the working farm
+// whose date differs from their entry or exit date are counted, and on confirmation set back to
+// it, both in one unit.
+
+#include "framework/ui/clsVentanaDatos.h"
+
+class QLabel;
+
+class frmRegFechasHist : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    explicit frmRegFechasHist(QWidget* parent = nullptr);
+
+    void pCarga() override;
+    // 0 closes, 2 repairs.
+    void LPBoton(int Index) override;
+    void LPTecla(int tecla) override;
+    void pRegeneraFechas();
+
+    QLabel* lblDescrip = nullptr;
+};

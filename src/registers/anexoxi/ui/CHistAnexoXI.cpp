@@ -1,0 +1,268 @@
+#include "registers/anexoxi/ui/CHistAnexoXI.h"
+
+#include <QDate>
+#include <QHeaderView>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QTreeWidget>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "common/clsRegistroVentanas.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "framework/ui/xpKlimoToolTip.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/xpMenuSupKlimo.h"
+#include "registers/anexoxi/ui/frmAnexoXI.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// An icon of the program's icon folder, else the program's own.
+QIcon fIcono(const QString& nombre) {
+    const QIcon i = fCargaIcono(nombre);
+    return i.isNull() ? fIconoRecurso(nombre) : i;
+}
+
+// The columns of the declaration list: caption, width, right-aligned.
+struct clsColumna {
+    const char* caption;
+    int ancho;
+    bool derecha;
+};
+const clsColumna kColumnas[7] = {{"Num Docum", 300, false}, {"Fecha", 200, false},  {"Documento", 100, false},
+                                 {"Machos", 300, true},     {"Hembras", 200, true}, {"Total", 300, true},
+                                 {"NumProvi", 300, false}};
+enum { cNumDocu, cFecha, cDocumento, cMachos, cHembras, cTotal, cNumProvi };
+
+}  // namespace
+
+CHistAnexoXI::CHistAnexoXI(QWidget* parent) : clsHistorialAnexo(S("CHistAnexoXI"), parent) {
+    setWindowTitle(S("Historico Anexo XI"));
+    xpMenuSupKlimo1 = new xpMenuSupKlimo(this);
+    Lineas = new clsReportControl(this);
+    Lineas->setObjectName(S("Lineas"));
+    lLista = new QTreeWidget(this);
+    lLista->setObjectName(S("lLista"));
+    lLista->setRootIsDecorated(false);
+    lLista->setSelectionMode(QAbstractItemView::SingleSelection);
+    lLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pPreparaLineas();
+    pPrepara();
+    connect(xpMenuSupKlimo1, &xpMenuSupKlimo::PulsaBoton, this, [this](int i) {
+        // the bar acts on the selected declaration
+        if (i == 0 || fDeclaracionElegida()) LPBoton(i);
+    });
+    connect(xpMenuSupKlimo1, &xpMenuSupKlimo::EntraBoton, this,
+            [](bool, QWidget* boton, const QString& texto) { pMuestraGlobo(boton, texto); });
+    connect(xpMenuSupKlimo1, &xpMenuSupKlimo::SaleBoton, this, [] { gToolTip().Terminar(); });
+    // a click on the list shows the declaration's animals
+    connect(Lineas, &QAbstractItemView::pressed, this, [this](const QModelIndex&) { pCargaCrotales(); });
+    connect(Lineas->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex&, const QModelIndex&) { pCargaCrotales(); });
+    connect(lLista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem*, int) { pAbreFicha(); });
+}
+
+void CHistAnexoXI::pPreparaLineas() {
+    for (const clsColumna& c : kColumnas)
+        Lineas->fAnadeColumna(S(c.caption), c.ancho * 15, true,
+                              (c.derecha ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    pFormateaGrid(Lineas);
+}
+
+void CHistAnexoXI::pPrepara() {
+    xpMenuSupKlimo1->pAnadeBoton(fIcono(S("132x16")), S("Salir"), 0);
+    xpMenuSupKlimo1->pAnadeBoton(fIcono(S("print_16")), S("Imprime el Anexo XI seleccionado"), 1);
+    xpMenuSupKlimo1->pAnadeBoton(fIcono(S("COMPUTER_16")), S("Muestra el Anexo XI seleccionado"), 2);
+    xpMenuSupKlimo1->pAnadeBoton(fIcono(S("Borrar_16")), S("Presione para borrar filas seleccionadas"), 3);
+    lLista->setHeaderLabels({S("Crotales"), S("Especie"), S("Num. Animales"), S("Edades Aprox."), S("Idenf Indiv"),
+                             S("Idenf Lotes"), S("Sexo")});
+    lLista->header()->resizeSection(0, fPixeles(2000));
+    for (int c = 1; c < 7; ++c) lLista->header()->resizeSection(c, fPixeles(1000));
+}
+
+void CHistAnexoXI::pCarga() {
+    Tag = 0;
+    fMarco()->resize(fPixeles(7620), fPixeles(5955));
+    pMaximizaForm(this);
+    pAjustaControles();
+}
+
+void CHistAnexoXI::resizeEvent(QResizeEvent* ev) {
+    clsHistorialAnexo::resizeEvent(ev);
+    pAjustaControles();
+}
+
+void CHistAnexoXI::pAjustaControles() {
+    // the bar on top, the declarations on the left below it, the animals beside them
+    const int barra = xpMenuSupKlimo1->sizeHint().height();
+    xpMenuSupKlimo1->setGeometry(0, 0, width(), barra);
+    const int alto = qMax(0, height() - barra - fPixeles(600));
+    const int ancho = qMax(fPixeles(3000), width() * 11 / 20);
+    Lineas->setGeometry(0, barra + fPixeles(300), ancho, alto);
+    lLista->setGeometry(ancho + fPixeles(100), barra + fPixeles(300), qMax(0, width() - ancho - fPixeles(100)), alto);
+}
+
+void CHistAnexoXI::pActivacion() {
+    if (fCerrando()) return;
+    pMaximizaForm(this);
+    pAjustaControles();
+    LPIniciaTodo();
+    LPCargaDatos();
+}
+
+void CHistAnexoXI::LPIniciaTodo() {
+    Lineas->pBorraFilas();
+    lLista->clear();
+    m_filas.clear();
+}
+
+void CHistAnexoXI::LPCargaDatos() {
+    QVector<clsFilaHistAnexoXI> filas;
+    clsErrorAnexo error;
+    if (!fListaAnexoXI(filas, error)) {
+        pMensajeErrorBD(error.numero, windowTitle() + S(" (Form Load)"), error.descripcion);
+        return;
+    }
+    if (filas.isEmpty()) {
+        pSinRegistros();
+        return;
+    }
+    m_filas = filas;
+    clsModeloReport* m = Lineas->fModelo();
+    m->pInicia();
+    m->pBorraFilas();
+    for (const clsFilaHistAnexoXI& f : filas) {
+        const QString fecha = f.fechExp.isValid() ? f.fechExp.toString(S("dd/MM/yyyy")) : QString();
+        const int total = f.machos + f.hembras;
+        m->fAnadeFila({f.numDocu, f.fechExp.isValid() ? QVariant(f.fechExp) : QVariant(), f.docuTrasl, f.machos,
+                       f.hembras, total, f.numProvi},
+                      {f.numDocu, fecha, f.docuTrasl, QString::number(f.machos), QString::number(f.hembras),
+                       QString::number(total), f.numProvi});
+    }
+    m->pPuebla();
+    Lineas->pRedibuja();
+}
+
+void CHistAnexoXI::LPVerifCampo(const QString&, int, bool& Ack) { Ack = true; }
+
+bool CHistAnexoXI::fDeclaracionElegida() {
+    const int fila = Lineas->fFilaActual();
+    if (fila < 0 || fila >= m_filas.size()) return false;
+    // the declaration is kept by its number and exit date (the list shows its expedition date)
+    const clsFilaHistAnexoXI& f = m_filas.at(fila);
+    mNumProvi = f.numProvi;
+    mFechaBaja = f.fechBaj.isValid() ? f.fechBaj.toString(S("dd/MM/yyyy")) : QString();
+    return !mFechaBaja.isEmpty();
+}
+
+void CHistAnexoXI::pCargaCrotales() {
+    lLista->clear();
+    const int fila = Lineas->fFilaActual();
+    if (fila < 0 || fila >= m_filas.size()) return;
+    QVector<clsAnimalAnexoXI> animales;
+    clsErrorAnexo error;
+    // every line of the number, whatever its exit date
+    if (!fAnimalesAnexoXI(m_filas.at(fila).numProvi, QString(), animales, error)) {
+        pMensajeErrorBD(error.numero, windowTitle(), error.descripcion);
+        return;
+    }
+    const QIcon icono = fIconoRecurso(S("VALIDAR_16"));
+    const QDate hoy = QDate::currentDate();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(animales.size());
+    for (const clsAnimalAnexoXI& a : animales) {
+        QStringList celdas = fFilaAnimalAnexoXI(a, hoy);
+        // the ear tag first, then the shipment's cells
+        celdas.prepend(celdas.takeLast());
+        celdas << (a.sexo == QLatin1String("M") ? S("Macho") : S("Hembra"));
+        auto* item = new QTreeWidgetItem(celdas);
+        item->setIcon(0, icono);
+        items << item;
+    }
+    lLista->addTopLevelItems(items);
+}
+
+void CHistAnexoXI::pAbreFicha() {
+    const QList<QTreeWidgetItem*> elegidos = lLista->selectedItems();
+    QTreeWidgetItem* item = elegidos.isEmpty() ? lLista->currentItem() : elegidos.first();
+    if (!item) return;
+    clsPeticionVentana p;
+    p.ventana = S("frmHistor");
+    p.ElCodigo = S(" And Codigo = ") + fEntreComillas(item->text(0).trimmed());
+    p.leLlaman = true;
+    p.fForm = this;
+    QObject* o = clsRegistroVentanas::fCrea(p);
+    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
+    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
+}
+
+void CHistAnexoXI::LPBoton(int Index) {
+    switch (Index) {
+    case 0:
+        fMarco()->close();
+        break;
+    case 1:
+        pImprime();
+        break;
+    case 2:
+        pMuestra();
+        break;
+    case 3:
+        pBorra();
+        break;
+    default:
+        break;
+    }
+}
+
+void CHistAnexoXI::pErrorAccion(const char* palabra) {
+    const QString p = S(palabra);
+    fCajaMensaje(S("Se produjo un error en la") + p + S("del informe"), Icono::Error, Boton::Aceptar,
+                 S("ERROR") + p.toUpper());
+}
+
+bool CHistAnexoXI::fDeclaracionGuardada(const char* palabra) {
+    bool existe = false;
+    clsErrorAnexo error;
+    if (fExisteAnexoXI(mNumProvi, mFechaBaja, existe, error) && existe) return true;
+    // gone meanwhile (another window deleted it), or unreadable: the list is read again
+    pErrorAccion(palabra);
+    pPideActivacion();
+    return false;
+}
+
+void CHistAnexoXI::pImprime() {
+    // the declaration's print alone: its window is not opened
+    if (!fDeclaracionGuardada(" impresion ")) return;
+    if (!fImprimeAnexoXI(mNumProvi, frmAnexoXI::sRutaExporta())) pErrorAccion(" impresion ");
+}
+
+void CHistAnexoXI::pMuestra() {
+    if (!fDeclaracionGuardada(" visualizacion ")) return;
+    auto* v = new frmAnexoXI;
+    v->mNumProvi = mNumProvi;
+    v->mFechaBaja = mFechaBaja;
+    // the list is read again when the declaration closes
+    QPointer<CHistAnexoXI> yo(this);
+    connect(v, &clsVentanaDatos::cerrada, this, [yo] {
+        if (yo) yo->pPideActivacion();
+    });
+    v->pColocaEnArea();
+    v->pCarga();
+    v->pMuestra();
+}
+
+void CHistAnexoXI::pBorra() {
+    if (fMuestraMensaje(S("¿Quiere eliminar esta ficha del Anexo XI?"), S("ATENCIÓN"), Icono::Aviso,
+                        S("Eliminación de una Ficha"), QString(), Boton::SiNo, Boton::No) == Boton::Si) {
+        clsErrorAnexo error;
+        if (!fBorraAnexoXI(mNumProvi, mFechaBaja, error))
+            pMensajeErrorBD(error.numero, windowTitle(), error.descripcion);
+    }
+    LPIniciaTodo();
+    LPCargaDatos();
+}

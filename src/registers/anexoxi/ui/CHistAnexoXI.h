@@ -1,0 +1,55 @@
+#pragma once
+// "Historico Anexo XI" (command 1133): the working farm's Annex XI declarations in a list,
+// filled again at every activation, the animals of the declaration clicked, and the bar that
+// closes the window, prints, shows or deletes the selected declaration. A double click on an
+// animal opens its history card. The declaration is kept by its number and exit date.
+
+#include <QString>
+#include <QVector>
+
+#include "registers/anexoxi/DeclaracionAnexoXI.h"
+#include "registers/ui/clsHistorialAnexo.h"
+
+class QTreeWidget;
+class clsReportControl;
+class xpMenuSupKlimo;
+
+class CHistAnexoXI : public clsHistorialAnexo {
+    Q_OBJECT
+public:
+    explicit CHistAnexoXI(QWidget* parent = nullptr);
+
+    void pCarga() override;
+    void LPIniciaTodo() override;
+    void LPCargaDatos() override;
+    void LPBoton(int Index) override;
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    // The bar's four buttons and the animal list's columns.
+    void pPrepara();
+    void pActivacion() override;
+    // The animals of the selected declaration.
+    void pCargaCrotales();
+
+    xpMenuSupKlimo* xpMenuSupKlimo1 = nullptr;
+    clsReportControl* Lineas = nullptr;
+    QTreeWidget* lLista = nullptr;
+
+    // The declaration of the action under way: its number and exit date (dd/mm/yyyy).
+    QString mNumProvi, mFechaBaja;
+
+protected:
+    void resizeEvent(QResizeEvent* ev) override;
+
+private:
+    void pPreparaLineas();
+    void pAjustaControles();
+    bool fDeclaracionElegida();
+    // The chosen declaration is still stored; otherwise the action's error box and the list again.
+    bool fDeclaracionGuardada(const char* palabra);
+    void pErrorAccion(const char* palabra);
+    void pImprime();
+    void pMuestra();
+    void pBorra();
+    void pAbreFicha();
+    QVector<clsFilaHistAnexoXI> m_filas;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The history windows of the documents that go with an exit to slaughter: a list of the
+// farm's documents, filled again at every activation of the window (inside the main window,
+// the activation of its sub-window), and closed with "No existen registros para consultar"
+// when the farm has none.
+
+#include "framework/ui/clsVentanaDatos.h"
+
+class clsHistorialAnexo : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    using clsVentanaDatos::clsVentanaDatos;
+
+    // What an activation does (the list filled again); asked once the events have run.
+    virtual void pActivacion() = 0;
+    void pPideActivacion();
+    // No document: the message, and the window closes once the events have run.
+    void pSinRegistros();
+    bool fCerrando() const { return m_cerrando; }
+
+protected:
+    void showEvent(QShowEvent* ev) override;
+    void changeEvent(QEvent* ev) override;
+
+private:
+    bool m_pendiente = false;
+    bool m_cerrando = false;
+    bool m_enlazada = false;
+};
