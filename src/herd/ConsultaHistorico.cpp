@@ -6,10 +6,15 @@
 #include "common/Rutinas.h"
 #include "framework/CondicionesConsulta.h"
 #include "framework/RutinasForm.h"
+#include "herd/ServiciosLibro.h"
+#include "masters/clsVisitaExplotacion.h"
 #include "platform/DialectoSQL.h"
+#include "platform/TiposBD.h"
+#include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsLectorFilas.h"
 #include "platform/clsModeloReport.h"
+#include "reports/clsCrystal11.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -21,6 +26,40 @@ bool fNumero(const QString& texto, double& numero) {
 QString fCodigoNombre(const clsConexionBD& con, const char* codigo, const char* nombre) {
     return fConcatenaSQL(con, {S(codigo), S("' '"), S(nombre)});
 }
+
+QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
+
+// ---- the changeable fields ----
+struct CambioHist {
+    const char* entrada;
+    const char* historico;
+    const char* lineaSalida;  // the column of CLineGan
+    const char* maestro;      // the value must be a code of this table ("" none)
+    const char* tablaAyuda;   // lookup list of the value on this table ("" none)
+    enum Clase { Texto, Fecha, Sexo } clase;
+};
+const CambioHist kCambios[] = {
+    {"ClavControl", "ClavControl", "ClavControl", "Claves", "Claves", CambioHist::Texto},
+    {"Raza", "Raza", "Raza", "Razas", "Razas", CambioHist::Texto},
+    {"GuiaAlta", "GuiaAlta", "GuiaAlta", "", "", CambioHist::Texto},
+    {"CausaAlta", "CausaAlta", "CausaAlt", "Causas", "Causas", CambioHist::Texto},
+    {"Procedencia", "Procedencia", "Procedencia", "Procedencias", "Procedencias", CambioHist::Texto},
+    {"Observa", "Observa", "Observa", "", "", CambioHist::Texto},
+    {"Corral", "NumLote", "NumLote", "Lotes", "Lotes", CambioHist::Texto},
+    {"FechaLote", "FechaLote", "FechaLote", "", "", CambioHist::Fecha},
+    {"Sexo", "Sexo", "Sexo", "", "", CambioHist::Sexo},
+    {"FechaAlta", "FechaAlta", "FechaAlt", "", "", CambioHist::Fecha},
+    {"FechaBaja", "FechaBaja", "FechaBaj", "", "", CambioHist::Fecha},
+    {"CausaBaja", "CausaBaja", "CausaBaj", "", "Causas", CambioHist::Texto},
+    {"Destino", "Destino", "Destino", "", "Procedencias", CambioHist::Texto},
+    {"GuiaBaja", "GuiaBaja", "GuiaBaja", "", "", CambioHist::Texto},
+    {"FecNac", "FecNac", "FechaNac", "", "", CambioHist::Fecha},
+    {"Nº de Lote", "SerieLote", "SerieLote", "", "", CambioHist::Texto},
+    {"Raza de Trabajo", "RazaTrabajo", "RazaTrabajo", "", "RazaTra", CambioHist::Texto},
+    {"Tipo de Animal", "TipoAnimal", "TipoAnimal", "", "TipoAnimal", CambioHist::Texto},
+};
+constexpr int kNumCambios = int(sizeof(kCambios) / sizeof(kCambios[0]));
+constexpr int kCambioFechaLote = 7, kCambioFechaAlta = 9, kCambioFechaBaja = 10;
 }  // namespace
 
 void pCondicionesHistorico(const clsFiltroHistorico& f, clsCondicionesConsulta& c) {
@@ -168,13 +207,172 @@ bool fLeeGridHistorico(const QString& sql, const QVariantList& valores, clsModel
 }
 
 QStringList fEntradasCambioHistorico() {
-    return {S("ClavControl"), S("Raza"),     S("GuiaAlta"), S("CausaAlta"),  S("Procedencia"),     S("Observa"),
-            S("Corral"),      S("FechaLote"), S("Sexo"),    S("FechaAlta"),  S("FechaBaja"),       S("CausaBaja"),
-            S("Destino"),     S("GuiaBaja"), S("FecNac"),   S("Nº de Lote"), S("Raza de Trabajo"), S("Tipo de Animal")};
+    QStringList r;
+    for (const CambioHist& c : kCambios) r << S(c.entrada);
+    return r;
 }
 
 QStringList fOrdenesHistorico() {
     return {S("Lote"),          S("Fecha de Alta"), S("Codigo"),      S("F. Nacimiento"),
             S("Edad"),          S("Nº Abreviado"),  S("Fecha de Baja"), S("Hoja de Alta"),
             S("Hoja de Baja"),  S("Nº de Lote"),    S("Guía de Alta"), S("Guía de Baja")};
+}
+
+// ---- bulk change ----
+
+QString fAyudaCambioHistorico(int entrada, QString& tabla) {
+    tabla.clear();
+    if (entrada < 0 || entrada >= kNumCambios || !*kCambios[entrada].tablaAyuda) return QString();
+    tabla = S(kCambios[entrada].tablaAyuda);
+    return S("Select * From ") + tabla;
+}
+
+bool fEsFechaCambioHistorico(int entrada) {
+    return entrada >= 0 && entrada < kNumCambios && kCambios[entrada].clase == CambioHist::Fecha;
+}
+
+bool fValidaCambioHistorico(int entrada, QString& valor, QString& mensaje) {
+    valor = valor.toUpper();
+    if (entrada < 0 || entrada >= kNumCambios) return true;
+    const CambioHist& c = kCambios[entrada];
+    if (c.clase == CambioHist::Fecha) {
+        if (entrada == kCambioFechaLote && valor.trimmed().isEmpty())
+            valor = QDate::currentDate().toString(S("dd/MM/yyyy"));
+        bool bien = false;
+        pValidaFecha(valor, bien);
+        if (!bien || !fFechaDeTexto(valor).isValid()) {
+            mensaje = S("Formato de Fecha Incorrecto");
+            return false;
+        }
+        return true;
+    }
+    if (c.clase == CambioHist::Sexo && valor.trimmed() != S("M") && valor.trimmed() != S("H")) {
+        mensaje = S("Codigo Incorrecto");
+        return false;
+    }
+    if (*c.maestro &&
+        !gConTablas().fExiste(S("SELECT Codigo FROM ") + S(c.maestro) + S(" WHERE Codigo = ?"), {valor.trimmed()})) {
+        mensaje = S("Codigo Incorrecto");
+        return false;
+    }
+    return true;
+}
+
+void pCampoCLineGan(int Index, QString& columna) {
+    if (Index >= 0 && Index < kNumCambios) columna = S(kCambios[Index].lineaSalida);
+}
+
+bool fModificaHistorico(int entrada, const QString& valor, const QVector<clsLineaCambioHist>& lineas,
+                        bool& cuentaFallida, QString& error, const std::function<void(int)>& progreso) {
+    cuentaFallida = false;
+    error.clear();
+    if (entrada < 0 || entrada >= kNumCambios) return false;
+    const CambioHist& c = kCambios[entrada];
+    const QVariant v = c.clase == CambioHist::Fecha ? QVariant(fFechaDeTexto(valor.trimmed()))
+                       : c.clase == CambioHist::Sexo ? QVariant(valor.trimmed().toUpper())
+                                                     : QVariant(valor.toUpper());
+    clsConexionBD& con = gConFiches();
+    const QString farm = fFarm();
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) {
+        error = con.fUltimaDescripcion();
+        return false;
+    }
+    // The lines of the row's stay: those of its entry date (any time of that day).
+    const QString estancia = S(" WHERE Codigo = ? AND IdExp = ? AND FechaAlta >= ? AND FechaAlta < ?");
+    QString historico = S("UPDATE HistGana SET ") + S(c.historico) + S(" = ?") + estancia;
+    if (entrada == kCambioFechaBaja) historico += S(" AND Alta_Baja = 'B'");
+    const QString fechaLinea = S("UPDATE HistGana SET Fecha = ?") + estancia +
+                               (entrada == kCambioFechaAlta ? S(" AND Alta_Baja = 'A'") : S(" AND Alta_Baja = 'B'"));
+    QString columna;
+    pCampoCLineGan(entrada, columna);
+    const QString salida = S("UPDATE CLineGan SET ") + columna + S(" = ? WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?");
+    int hechas = 0;
+    for (const clsLineaCambioHist& l : lineas) {
+        const QVariantList donde{l.codigo, farm, l.fechaAlta, l.fechaAlta.addDays(1)};
+        // the line date first: its stay is found through the entry date before it changes
+        if ((entrada == kCambioFechaAlta || entrada == kCambioFechaBaja) &&
+            !con.fSentencia(fechaLinea, QVariantList{v} + donde))
+            break;
+        if (!con.fSentencia(historico, QVariantList{v} + donde)) break;
+        if (!con.fSentencia(salida, {v, l.codigo, l.guiaBaja, farm})) break;
+        ++hechas;
+        if (progreso) progreso(hechas);
+    }
+    if (hechas < lineas.size()) {
+        error = con.fUltimaDescripcion();
+        return false;
+    }
+    if (c.clase == CambioHist::Sexo) {
+        QString mensaje, texto;
+        if (!fRecuentaExplotacion(con, farm, mensaje, texto)) {
+            cuentaFallida = mensaje == S("Error en fichero de Ganado");
+            error = cuentaFallida ? texto : mensaje;
+            return false;
+        }
+    }
+    if (!unidad.fConfirma()) {
+        error = con.fUltimaDescripcion();
+        return false;
+    }
+    return true;
+}
+
+// ---- printing ----
+
+void pCreaTempCensoHist(const QString& tabla, bool& ok, const QVector<QPair<QString, QString>>& lineas,
+                        QString* error) {
+    static const clsCampoTrabajo campos[] = {{"Codigo", TipoJet::Texto, 20}, {"Guia", TipoJet::Texto, 20}};
+    QVector<QVector<QVariant>> filas;
+    filas.reserve(lineas.size());
+    for (const auto& l : lineas) filas.append({l.first, l.second});
+    QString e;
+    if (!fLlenaTablaTrabajo(tabla, campos, 2, filas, e)) {
+        ok = false;
+        if (error) *error = e;
+    }
+}
+
+QStringList fCamposOrdenHistorico(int orden) {
+    switch (orden) {
+    case 0: return {S("{HistGana.NumLote}"), S("{HistGana.FechaAlta}"), S("{HistGana.Codigo}")};
+    case 1: return {S("{HistGana.FechaAlta}"), S("{HistGana.codigo}")};
+    case 3: return {S("{HistGana.FecNac}"), S("{HistGana.FechaAlta}"), S("{HistGana.Codigo}")};
+    case 4: return {S("{@Edad}"), S("{HistGana.Codigo}")};
+    case 5: return {S("{HistGana.NumAbre}"), S("{HistGana.Codigo}")};
+    case 6: return {S("{HistGana.FechaBaja}"), S("{HistGana.Codigo}")};
+    case 7: return {S("{HistGana.NumUltHoj}"), S("{HistGana.codigo}"), S("{HistGana.FechaAlta}")};
+    case 8: return {S("{HistGana.NumHoja}"), S("{HistGana.codigo}"), S("{HistGana.FechaAlta}")};
+    case 9: return {S("{HistGana.SerieLote}"), S("{HistGana.Codigo}")};
+    case 10: return {S("{HistGana.GuiaAlta}"), S("{HistGana.Codigo}"), S("{HistGana.FechaAlta}")};
+    case 11: return {S("{HistGana.GuiaBaja}"), S("{HistGana.Codigo}"), S("{HistGana.FechaBaja}")};
+    default: return {S("{HistGana.Codigo}"), S("{HistGana.FechaAlta}")};
+    }
+}
+
+QString fFormulaHistorico() {
+    return (S("{HistGana.IdExp} = ") + fEntreComillas(fFarm()) + S(" And {HistGana.Alta_Baja} = 'B'")).trimmed();
+}
+
+bool fImprimeHistorico(bool codigosBarras, int orden, const QString& titulo, bool graficos,
+                       const QString& rutaExporta) {
+    clsCrystal11 informe;
+    informe.mListado =
+        fCarpetaPrograma().trimmed() + (codigosBarras ? S("\\LCenHistCodBar_C.RPT") : S("\\LCenHist_C.RPT"));
+    if (!rutaExporta.isEmpty()) {
+        informe.bExporta = true;
+        informe.iFormato = 0;
+        informe.mRuta = rutaExporta;
+    }
+    const QStringList campos = fCamposOrdenHistorico(orden);
+    QStringList tablas;
+    QVector<int> sentidos;
+    for (int i = 0; i < campos.size(); ++i) {
+        tablas << S("HistGana");
+        sentidos << 0;
+    }
+    informe.mFormula = fFormulaHistorico();
+    return informe.fnCRView({S("Explotacion"), S("Titulo"), S("Graficos")},
+                            {gConfiguracion().NombreExplotacion.trimmed(), titulo, graficos ? S("S") : S("N")}, tablas,
+                            campos, sentidos);
 }

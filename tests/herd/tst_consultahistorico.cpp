@@ -1,20 +1,34 @@
 // The history query window driven offscreen from its command on both back-ends: the opening
 // grid, the filter fields as they are typed and left (refusals, completed dates, the "Not" of
-// the exit dates, deaths, the carcass grading, kept rows, every condition at once) and the
-// history card opened on a line.
+// the exit dates, deaths, the carcass grading, kept rows, every condition at once), the
+// history card opened on a line, the bulk change (its values, its stays, all or nothing) and
+// the print of the ticked lines with both listings.
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
 #include <QtTest>
 
+#include "ProcesoHijo.h"
 #include "RutasPrueba.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
+#include "clsFicherosInforme.h"
+#include "clsFilasPrueba.h"
+#include "clsLibroPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
@@ -102,6 +116,104 @@ void pTeclea(frmConsHist* w, int campo, const QString& texto) {
     QTest::keyClicks(c, texto);
     QTest::keyClick(c, Qt::Key_Tab);
 }
+
+// The exit-document line of an exit (code and exit guide) of the working farm.
+bool fLineaSalida(const QString& codigo, const QString& guia, const QString& numProvi) {
+    return gConFiches().fEjecuta(
+        S("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp, GuiaBaja, GuiaAlta, FechaAlt, FechaBaj, FechaNac, "
+          "Sexo, Raza, Observa, CausaBaj) VALUES (?, '2024', ?, ?, ?, 'GA1', ?, ?, ?, 'M', 'AA', 'ANTES', 'C2')"),
+        {numProvi, codigo, gConfiguracion().Explotacion.trimmed(), guia, D("10/03/2024"), D("10/05/2024"),
+         D("15/05/2022")});
+}
+
+// The rows of a query, a line each, their values joined by "|" (dates dd/mm/yyyy).
+QString fVuelca(const QString& sql, clsConexionBD& con = gConFiches()) {
+    QStringList r;
+    for (const QStringList& fila : fFilasTexto(con, sql)) r << fila.join(S("|"));
+    return r.join(S("\n"));
+}
+
+// What the bulk change may write.
+QString fEstado() {
+    return fVuelca(S("SELECT Codigo, Alta_Baja, FechaAlta, Fecha, FechaBaja, GuiaBaja, Sexo, Observa, FecNac "
+                     "FROM HistGana ORDER BY Codigo, NumRegis")) +
+           S("\n--\n") +
+           fVuelca(S("SELECT Codigo, GuiaBaja, FechaAlt, FechaBaj, Sexo, Observa, FechaNac FROM CLineGan "
+                     "ORDER BY Codigo, NumProvi")) +
+           S("\n--\n") + fVuelca(S("SELECT Id, TotalMachos, TotalHembras FROM Explotaciones ORDER BY Id"), gConEmpresas());
+}
+
+// A click on the selection box of a grid row, where the grid draws it.
+void pPulsaMarca(frmConsHist* w, int fila) {
+    clsReportControl* g = w->elGrid;
+    const QModelIndex i = g->fModelo()->fIndiceDe(fila, CeldaHist::Marca);
+    QVERIFY(i.isValid());
+    g->scrollTo(i);
+    QStyleOptionViewItem opt;
+    opt.initFrom(g->viewport());
+    opt.rect = g->visualRect(i);
+    opt.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QRect caja = g->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, g);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, caja.center());
+}
+
+// Only the rows of these exit guides ticked: "Deseleccionar Todas", then a click on each box.
+void pMarcaSolo(frmConsHist* w, const QStringList& guias) {
+    QTest::mouseClick(w->cmdDesSelec, Qt::LeftButton);
+    const clsModeloReport* m = w->elGrid->fModelo();
+    for (int f = 0; f < m->fNumFilas(); ++f)
+        if (guias.contains(m->fTexto(f, CeldaHist::GuiaBaja))) pPulsaMarca(w, f);
+    QCOMPARE(w->fLineasMarcadas().size(), guias.size());
+}
+
+// Chooses an entry of the bulk change with a click on it in the open list.
+void pEligeCambio(frmConsHist* w, const QString& entrada) {
+    QComboBox* c = w->cmdCambio;
+    const int i = c->findText(entrada);
+    QVERIFY(i >= 0);
+    c->showPopup();
+    QAbstractItemView* lista = c->view();
+    QTRY_VERIFY(lista->isVisible());
+    const QModelIndex indice = lista->model()->index(i, 0);
+    lista->scrollTo(indice);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(indice).center());
+    QTRY_VERIFY(!lista->isVisible());
+    QCOMPARE(c->currentText(), entrada);
+    QTRY_COMPARE(w->focusWidget(), static_cast<QWidget*>(w->Campo[7]));
+}
+
+// Types the value of the bulk change and Enter.
+void pCambia(frmConsHist* w, const QString& valor) {
+    QLineEdit* c = w->Campo[7];
+    QTest::mouseClick(c, Qt::LeftButton);
+    c->selectAll();
+    if (c->hasSelectedText()) QTest::keyClick(c, Qt::Key_Delete);
+    QTest::keyClicks(c, valor);
+    QTest::keyClick(c, Qt::Key_Return);
+}
+
+const QString kRecuerde = S("Recuerde que para que estos cambios surjan efectos,\rdeberá abrir y volver a regenerar el libro.");
+
+// The child of the killed bulk change: the sex of the given exit lines, held open after the
+// last line until the process is killed.
+int fEscritor(const QStringList& a) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(a.value(2), S("99"))) return 2;
+    QVector<clsLineaCambioHist> lineas;
+    for (const QString& g : a.value(3).split(QLatin1Char(',')))
+        lineas.append({g.section(QLatin1Char(':'), 0, 0), D("10/03/2024"), g.section(QLatin1Char(':'), 1, 1)});
+    bool cuentaFallida = false;
+    QString error;
+    fModificaHistorico(8, S("H"), lineas, cuentaFallida, error, [&lineas](int hechas) {
+        if (hechas < lineas.size()) return;
+        QTextStream salida(stdout);
+        salida << "retenido\n";
+        salida.flush();
+        QThread::msleep(60000);
+    });
+    return 3;
+}
 }  // namespace
 
 class tst_consultahistorico : public QObject {
@@ -113,6 +225,24 @@ private:
     MotorBD m_motor;
     std::unique_ptr<clsDatosPrueba> m_datos;
     clsAnfitrionPrueba m_anfitrion;
+    QTemporaryDir m_salida;
+
+    QString fRuta(const char* nombre) const { return QDir(m_salida.path()).filePath(S(nombre)); }
+    void pImprime(frmConsHist* w, const char* nombre) {
+        w->mRutaExporta = fRuta(nombre);
+        QFile::remove(w->mRutaExporta + S(".pdf"));
+        QTest::mouseClick(w->TaskPanel->fWidgetItem(0, 3), Qt::LeftButton);
+    }
+    // The pages of a listing against its reference (written only from the embedded back-end).
+    void pComparaConReferencia(const QString& pdf, const char* referencia, int paginas) {
+        QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
+        const QString texto = clsFicherosInforme::fTextoPdf(pdf);
+        QVERIFY(!texto.isEmpty());
+        const QString ruta = fRutaPrueba(S("herd/referencias/") + S(referencia));
+        QString error;
+        if (m_motor == MotorBD::SQLite || !qEnvironmentVariableIntValue("PRADOMAR_ESCRIBE_REFERENCIAS"))
+            QVERIFY2(fComparaPaginas(ruta, texto, paginas, error), qPrintable(error));
+    }
 
     frmConsHist* fAbre() { return fAbreComando<frmConsHist>(m_anfitrion, 1153); }
     frmConsHist* fAbreConTodo() {
@@ -144,10 +274,13 @@ private slots:
         pRegistraVentanasRebano();
     }
     void init() {
-        for (const char* t : {"Ganado", "HistGana", "Romaneo"}) QVERIFY(gConFiches().fEjecuta(S("DELETE FROM ") + S(t)));
+        for (const char* t : {"Ganado", "HistGana", "Romaneo", "CLineGan"})
+            QVERIFY(gConFiches().fEjecuta(S("DELETE FROM ") + S(t)));
+        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TotalMachos = 0, TotalHembras = 0")));
         gRegistro = 0;
     }
     void cleanup() {
+        pQuitaRechazo(gConFiches(), S("CLineGan"));
         for (auto& v : m_anfitrion.ventanas)
             if (auto* w = qobject_cast<QWidget*>(v.data())) {
                 w->close();
@@ -367,10 +500,278 @@ private slots:
         QCOMPARE(guion.textos(), QStringList{S("¿Desea Salir (S/N)?")});
         QVERIFY(w && w->isVisible());
     }
+
+    // ---- bulk change ----
+
+    // Two stays of ES01, the later one ticked: "FechaAlta" moves the entry date of its two lines
+    // and the entry line's date; "FechaBaja" the exit date and date of its exit line only;
+    // "Observa" (by "Iniciar", no question) is stored upper-case; "GuiaBaja" reaches the exit
+    // document through the old guide; the earlier stay and the other animal stay as they were.
+    void cambioEstancia() {
+        QVERIFY(fSalida(S("ES01"), {{S("FechaAlta"), D("01/01/2023")}, {S("FechaBaja"), D("01/02/2023")},
+                                    {S("GuiaBaja"), S("GBV")}}));
+        QVERIFY(fSalida(S("ES01")));
+        QVERIFY(fSalida(S("ES02"), {{S("GuiaBaja"), S("GB2")}}));
+        QVERIFY(fLineaSalida(S("ES01"), S("GBV"), S("P0")));
+        QVERIFY(fLineaSalida(S("ES01"), S("GB1"), S("P1")));
+        QVERIFY(fLineaSalida(S("ES02"), S("GB2"), S("P2")));
+        const auto historia = [] {
+            return fVuelca(S("SELECT Alta_Baja, FechaAlta, Fecha, FechaBaja, GuiaBaja, Observa FROM HistGana "
+                             "WHERE Codigo = 'ES01' ORDER BY NumRegis"));
+        };
+        const auto documento = [] {
+            return fVuelca(S("SELECT GuiaBaja, FechaAlt, FechaBaj, Observa FROM CLineGan WHERE Codigo = 'ES01' "
+                             "ORDER BY NumProvi"));
+        };
+        const QString otro = fVuelca(S("SELECT * FROM HistGana WHERE Codigo = 'ES02'")) +
+                             fVuelca(S("SELECT * FROM CLineGan WHERE Codigo = 'ES02'"));
+        clsMensajesGuion guion;
+        QPointer<frmConsHist> w = fAbreConTodo();
+        QVERIFY(w);
+        pMarcaSolo(w, {S("GB1")});
+        pEligeCambio(w, S("FechaAlta"));
+        guion.pEncola(Boton::Si);
+        guion.pEncolaVarias(2, Boton::Aceptar);
+        pCambia(w, S("050324"));
+        QCOMPARE(guion.textos(),
+                 (QStringList{S("CONFORME CON LOS DATOS (S/N)?"), S("Proceso Finalizado Correctamente"), kRecuerde}));
+        for (const auto& d : guion.dialogos()) QCOMPARE(d.titulo, S("ATENCIÓN"));
+        QCOMPARE(historia(), S("A|01/01/2023|01/01/2023|01/02/2023|GBV|\nB|01/01/2023|01/02/2023|01/02/2023|GBV|\n"
+                               "A|05/03/2024|05/03/2024|10/05/2024|GB1|\nB|05/03/2024|10/05/2024|10/05/2024|GB1|"));
+        QCOMPARE(documento(), S("GBV|10/03/2024|10/05/2024|ANTES\nGB1|05/03/2024|10/05/2024|ANTES"));
+
+        // reloaded, the moved stay found again
+        QTest::mouseClick(w->chkMacho, Qt::LeftButton);
+        pMarcaSolo(w, {S("GB1")});
+        guion.pLimpia();
+        w->cmdCambio->setFocus();
+        pEligeCambio(w, S("FechaBaja"));
+        guion.pEncola(Boton::Si);
+        guion.pEncolaVarias(2, Boton::Aceptar);
+        pCambia(w, S("20/05/2024"));
+        QCOMPARE(guion.textos().value(1), S("Proceso Finalizado Correctamente"));
+        QCOMPARE(historia(), S("A|01/01/2023|01/01/2023|01/02/2023|GBV|\nB|01/01/2023|01/02/2023|01/02/2023|GBV|\n"
+                               "A|05/03/2024|05/03/2024|10/05/2024|GB1|\nB|05/03/2024|20/05/2024|20/05/2024|GB1|"));
+        QCOMPARE(documento(), S("GBV|10/03/2024|10/05/2024|ANTES\nGB1|05/03/2024|20/05/2024|ANTES"));
+
+        guion.pLimpia();
+        w->cmdCambio->setFocus();
+        pEligeCambio(w, S("Observa"));
+        guion.pEncolaVarias(2, Boton::Aceptar);
+        w->Campo[7]->selectAll();
+        QTest::keyClick(w->Campo[7], Qt::Key_Delete);
+        QTest::keyClicks(w->Campo[7], S("vendido en feria"));
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(guion.textos(), (QStringList{S("Proceso Finalizado Correctamente"), kRecuerde}));
+        QCOMPARE(fVuelca(S("SELECT Observa FROM HistGana WHERE Codigo = 'ES01' ORDER BY NumRegis")),
+                 S("\n\nVENDIDO EN FERIA\nVENDIDO EN FERIA"));
+        QCOMPARE(fVuelca(S("SELECT Observa FROM CLineGan WHERE Codigo = 'ES01' ORDER BY NumProvi")),
+                 S("ANTES\nVENDIDO EN FERIA"));
+
+        guion.pLimpia();
+        w->cmdCambio->setFocus();
+        pEligeCambio(w, S("GuiaBaja"));
+        guion.pEncola(Boton::Si);
+        guion.pEncolaVarias(2, Boton::Aceptar);
+        pCambia(w, S("gb9"));
+        QCOMPARE(guion.textos().value(1), S("Proceso Finalizado Correctamente"));
+        QCOMPARE(fVuelca(S("SELECT GuiaBaja FROM HistGana WHERE Codigo = 'ES01' ORDER BY NumRegis")),
+                 S("GBV\nGBV\nGB9\nGB9"));
+        QCOMPARE(fVuelca(S("SELECT NumProvi, GuiaBaja FROM CLineGan WHERE Codigo = 'ES01' ORDER BY NumProvi")),
+                 S("P0|GBV\nP1|GB9"));
+        QCOMPARE(fVuelca(S("SELECT * FROM HistGana WHERE Codigo = 'ES02'")) +
+                     fVuelca(S("SELECT * FROM CLineGan WHERE Codigo = 'ES02'")),
+                 otro);
+    }
+
+    // Refusals write nothing: a birth date with month 13 (the focus back in the value), a sex
+    // other than "M" or "H"; nothing ticked succeeds and writes nothing; "Sexo" recounts the
+    // farm's totals from the current census.
+    void cambioRechazosYSexo() {
+        QVERIFY(fSalida(S("ES01")));
+        QVERIFY(fSalida(S("ES02"), {{S("GuiaBaja"), S("GB2")}}));
+        QVERIFY(fLineaSalida(S("ES01"), S("GB1"), S("P1")));
+        QVERIFY(fLineaSalida(S("ES02"), S("GB2"), S("P2")));
+        const char* censo[][2] = {{"ESC1", "M"}, {"ESC2", "H"}, {"ESC3", "H"}, {"ESC4", "M"}};
+        for (const auto& a : censo)
+            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Provisional, FechaAlt) "
+                                            "VALUES (?, ?, ?, ?, ?, ?)"),
+                                          {S(a[0]), S(a[0]).right(2), gConfiguracion().Explotacion.trimmed(), S(a[1]),
+                                           S(a[0]) == S("ESC4") ? S("P") : S("A"), D("01/01/2024")}));
+        const QString antes = fEstado();
+        clsMensajesGuion guion;
+        QPointer<frmConsHist> w = fAbreConTodo();
+        QVERIFY(w);
+        pEligeCambio(w, S("FecNac"));
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Aceptar);
+        pCambia(w, S("01/13/2023"));
+        QCOMPARE(guion.textos(), (QStringList{S("CONFORME CON LOS DATOS (S/N)?"), S("Formato de Fecha Incorrecto")}));
+        QCOMPARE(guion.dialogos().last().titulo, S("ATENCIÓN"));
+        QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->Campo[7]));
+        QCOMPARE(fEstado(), antes);
+
+        guion.pLimpia();
+        w->cmdCambio->setFocus();
+        pEligeCambio(w, S("Sexo"));
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Aceptar);
+        pCambia(w, S("x"));
+        QCOMPARE(guion.textos(), (QStringList{S("CONFORME CON LOS DATOS (S/N)?"), S("Codigo Incorrecto")}));
+        QCOMPARE(fEstado(), antes);
+        // answered No: nothing
+        guion.pLimpia();
+        guion.pEncola(Boton::No);
+        pCambia(w, S("H"));
+        QCOMPARE(guion.textos(), QStringList{S("CONFORME CON LOS DATOS (S/N)?")});
+        QCOMPARE(fEstado(), antes);
+
+        guion.pLimpia();
+        QTest::mouseClick(w->cmdDesSelec, Qt::LeftButton);
+        guion.pEncola(Boton::Si);
+        guion.pEncolaVarias(2, Boton::Aceptar);
+        pCambia(w, S("H"));
+        QCOMPARE(guion.textos(),
+                 (QStringList{S("CONFORME CON LOS DATOS (S/N)?"), S("Proceso Finalizado Correctamente"), kRecuerde}));
+        QCOMPARE(fEstado().section(S("\n--\n"), 0, 1), antes.section(S("\n--\n"), 0, 1));
+
+        guion.pLimpia();
+        pMarcaSolo(w, {S("GB1")});
+        guion.pEncola(Boton::Si);
+        guion.pEncolaVarias(2, Boton::Aceptar);
+        pCambia(w, S("h"));
+        QCOMPARE(guion.textos().value(1), S("Proceso Finalizado Correctamente"));
+        QCOMPARE(fVuelca(S("SELECT Codigo, Sexo FROM HistGana ORDER BY NumRegis")), S("ES01|H\nES01|H\nES02|M\nES02|M"));
+        QCOMPARE(fVuelca(S("SELECT Codigo, Sexo FROM CLineGan ORDER BY Codigo")), S("ES01|H\nES02|M"));
+        QCOMPARE(fVuelca(S("SELECT TotalMachos, TotalHembras FROM Explotaciones WHERE Id = '99'"), gConEmpresas()),
+                 S("1|2"));
+    }
+
+    // All or nothing: an exit-document update refused on the second of three lines, and a
+    // process killed before the commit, leave the history, the exit documents and the farm's
+    // totals as they were.
+    void todoONada() {
+        QStringList pares;
+        for (int i = 1; i <= 3; ++i) {
+            const QString codigo = QStringLiteral("ES0%1").arg(i), guia = QStringLiteral("GB%1").arg(i);
+            QVERIFY(fSalida(codigo, {{S("GuiaBaja"), guia}}));
+            QVERIFY(fLineaSalida(codigo, guia, QStringLiteral("P%1").arg(i)));
+            pares << codigo + S(":") + guia;
+        }
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Provisional) VALUES ('ESC1', 'C1', ?, 'H', 'A')"),
+                                      {gConfiguracion().Explotacion.trimmed()}));
+        const QString antes = fEstado();
+        clsMensajesGuion guion;
+        QPointer<frmConsHist> w = fAbreConTodo();
+        QVERIFY(w);
+        QCOMPARE(w->fLineasMarcadas().size(), 3);
+        pEligeCambio(w, S("Sexo"));
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("CLineGan"), S("UPDATE"), S("NEW.Codigo = 'ES02'")));
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Aceptar);
+        pCambia(w, S("H"));
+        QCOMPARE(guion.textos(), (QStringList{S("CONFORME CON LOS DATOS (S/N)?"), S("La Actualización no ha sido posible")}));
+        QCOMPARE(guion.dialogos().last().titulo, S("ATENCIÓN"));
+        QCOMPARE(fEstado(), antes);
+        pQuitaRechazo(gConFiches(), S("CLineGan"));
+
+        QObject padre;
+        auto* p = new QProcess(&padre);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QCoreApplication::applicationFilePath(), {S("--escritor"), m_datos->fCarpeta(), pares.join(S(","))});
+        QVERIFY(fEsperaLinea(p, "retenido"));
+        p->kill();
+        QVERIFY(p->waitForFinished(30000));
+        QCOMPARE(fEstado(), antes);
+    }
+
+    // ---- printing ----
+
+    // Two ticked lines: the work table holds their (code, guide) pairs and the listing only
+    // their exit lines of the working farm; the bar-code box picks the bar-code listing;
+    // nothing ticked, an empty listing.
+    void impresion() {
+        QVERIFY(fSalida(S("ES01")));
+        QVERIFY(fSalida(S("ES02"), {{S("GuiaBaja"), S("GB2")}}));
+        QVERIFY(fSalida(S("ES03"), {{S("GuiaBaja"), S("GB3")}}));
+        // the same code and guide on another farm
+        QVERIFY(fSalida(S("ES01"), {{S("IdExp"), S("98")}}));
+        QCOMPARE(fFormulaHistorico(), S("{HistGana.IdExp} = '99' And {HistGana.Alta_Baja} = 'B'"));
+        clsMensajesGuion guion;
+        QPointer<frmConsHist> w = fAbreConTodo();
+        QVERIFY(w);
+        pMarcaSolo(w, {S("GB1"), S("GB3")});
+        pImprime(w, "dos");
+        QString texto = clsFicherosInforme::fTextoPdf(w->mRutaExporta + S(".pdf"));
+        QCOMPARE(texto.count(S("ES01")), 1);
+        QCOMPARE(texto.count(S("ES03")), 1);
+        QVERIFY(!texto.contains(S("ES02")));
+        QCOMPARE(fVuelca(S("SELECT Codigo, Guia FROM TempCensoHist ORDER BY Codigo"), gConFiches2()),
+                 S("ES01|GB1\nES03|GB3"));
+
+        pMarcaSolo(w, {S("GB2")});
+        QTest::mouseClick(w->chkCodBarras, Qt::LeftButton);
+        pImprime(w, "barras");
+        texto = clsFicherosInforme::fTextoPdf(w->mRutaExporta + S(".pdf"));
+        QVERIFY(texto.contains(S("ES02")) && !texto.contains(S("ES01")) && !texto.contains(S("ES03")));
+        QCOMPARE(fVuelca(S("SELECT Codigo, Guia FROM TempCensoHist"), gConFiches2()), S("ES02|GB2"));
+
+        QTest::mouseClick(w->cmdDesSelec, Qt::LeftButton);
+        pImprime(w, "ninguno");
+        texto = clsFicherosInforme::fTextoPdf(w->mRutaExporta + S(".pdf"));
+        QVERIFY(texto.contains(S("HISTÓRICO DE GANADO")));
+        QVERIFY(!texto.contains(S("ES0")));
+        QCOMPARE(fVuelca(S("SELECT COUNT(*) FROM TempCensoHist"), gConFiches2()), S("0"));
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // Both listings of 40 exit lines as their reference pages; "Fecha de Baja" chosen by keys
+    // sorts by exit date, then code, both descending.
+    void listados() {
+        const QString nombre = gConfiguracion().NombreExplotacion;
+        gConfiguracion().NombreExplotacion = S("GRANJA DE PRUEBA   ");
+        for (int i = 1; i <= 40; ++i)
+            QVERIFY(fSalida(QStringLiteral("ES20000000%1").arg(i, 2, 10, QLatin1Char('0')),
+                            {{S("FecNac"), D("15/05/2022").addDays(-40 * (i % 7))},
+                             {S("Sexo"), i % 3 ? S("M") : S("H")},
+                             {S("Raza"), i % 4 ? S("AA") : S("AB")},
+                             {S("FechaBaja"), D("10/05/2024").addDays(i % 5)},
+                             {S("GuiaBaja"), QStringLiteral("GB%1").arg(i % 5)},
+                             {S("SerieLote"), QStringLiteral("S%1").arg(i % 2)}}));
+        clsMensajesGuion guion;
+        QPointer<frmConsHist> w = fAbreConTodo();
+        QVERIFY(w);
+        QTest::mouseClick(w->txtTitulo, Qt::LeftButton);
+        QTest::keyClicks(w->txtTitulo, S("Bajas de la prueba"));
+        pImprime(w, "LCenHist_C");
+        pComparaConReferencia(w->mRutaExporta + S(".pdf"), "LCenHist_C.txt", 2);
+        QTest::mouseClick(w->chkCodBarras, Qt::LeftButton);
+        pImprime(w, "LCenHistCodBar_C");
+        pComparaConReferencia(w->mRutaExporta + S(".pdf"), "LCenHistCodBar_C.txt", 4);
+
+        QTest::mouseClick(w->chkCodBarras, Qt::LeftButton);
+        w->cmbOrden->setFocus();
+        QTest::keyClicks(w->cmbOrden, S("Fecha de B"));
+        QCOMPARE(w->cmbOrden->currentIndex(), 6);
+        pImprime(w, "baja");
+        const QString texto = clsFicherosInforme::fTextoPdf(w->mRutaExporta + S(".pdf"));
+        QStringList esperado;
+        for (int resto = 4; resto >= 0; --resto)
+            for (int i = 40; i >= 1; --i)
+                if (i % 5 == resto) esperado << QStringLiteral("ES20000000%1").arg(i, 2, 10, QLatin1Char('0'));
+        QStringList leido;
+        for (const QString& l : texto.split(QLatin1Char('\n')))
+            if (l.trimmed().startsWith(S("ES20"))) leido << l.trimmed().section(QLatin1Char(' '), 0, 0);
+        QCOMPARE(leido, esperado);
+        gConfiguracion().NombreExplotacion = nombre;
+        QVERIFY(guion.dialogos().isEmpty());
+    }
 };
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--escritor")) return fEscritor(args);
     return fEjecutaEnMotores<tst_consultahistorico>(argc, argv);
 }
 

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/Globales.h"
@@ -94,7 +95,7 @@ const Columna kColumnas[CeldaCenso::Total] = {
 QIcon fIconoBaja() { return fIconoRecurso(S("GuiaBaja")); }
 }  // namespace
 
-frmConsCenso::frmConsCenso(QWidget* parent) : clsVentanaDatos(S("frmConsCenso"), parent) { pConstruye(); }
+frmConsCenso::frmConsCenso(QWidget* parent) : clsVentanaConsulta(S("frmConsCenso"), parent) { pConstruye(); }
 
 void frmConsCenso::pConstruye() {
     setWindowTitle(S("Consultas de Censo Actual."));
@@ -310,7 +311,11 @@ void frmConsCenso::pConstruye() {
     connect(Command1, &QPushButton::clicked, this, [this] { pModificacionMasivaCenso(); });
     connect(XpGraphicalPButton1, &QPushButton::clicked, this, [this] { pMediaDia(); });
     connect(cmdCambio, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int) { Campo[kValorCambio]->setFocus(Qt::OtherFocusReason); });
+            [this](int) {
+                Campo[kValorCambio]->setFocus(Qt::OtherFocusReason);
+                // again once an open list has closed: closing gives the focus back to the list
+                QTimer::singleShot(0, this, [this] { Campo[kValorCambio]->setFocus(Qt::OtherFocusReason); });
+            });
     connect(CmbAnio, QOverload<int>::of(&QComboBox::activated), this, [this](int) { pCargaGridCenso(); });
     connect(CmbMes, QOverload<int>::of(&QComboBox::activated), this, [this](int) { pCargaGridCenso(); });
     connect(CmbMes, &QComboBox::editTextChanged, this, [this](const QString&) {
@@ -369,49 +374,13 @@ void frmConsCenso::LPCabeceraGrid() {
 
 // ---- fields ----
 
-int frmConsCenso::fOrdenTab(const QWidget* w) const {
-    const int i = fIndiceCampo(w);
-    return i < 0 ? -1 : int(m_ordenTab.indexOf(i));
-}
-
-void frmConsCenso::pSalidaDeCampo(int i, QWidget* ahora) {
-    if (!ahora || !isAncestorOf(ahora)) return;
-    QLineEdit* campo = Campo[i];
-    pColorCampo(campo);
-    if (!campo->isEnabled()) return;
-    const bool alUltimo = ahora == ElUltimo;
-    const int destino = fOrdenTab(ahora);
-    if (!alUltimo && (destino < 0 || destino <= fOrdenTab(campo))) return;
-    bool ack = true;
-    QPointer<QLineEdit> vuelta(campo);
-    LPVerifCampo(S("LostFocus"), i, ack);
-    if (!vuelta) return;
-    if (!ack || alUltimo) campo->setFocus(Qt::OtherFocusReason);
-    if (ack && i != 9 && i != 11 && i != 23) pCargaGridCenso();
-}
-
 bool frmConsCenso::eventFilter(QObject* obj, QEvent* ev) {
     if (ev->type() == QEvent::MouseButtonPress && Label2.contains(qobject_cast<QLabel*>(obj))) {
         // every table of the farm file takes the working farm's code
         pAsignaIdExpTablas();
         return true;
     }
-    if (obj == Campo.value(kValorCambio) && ev->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(ev);
-        const bool sinModificador = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
-        if (sinModificador && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down)) {
-            if (Campo[kValorCambio]->text().isEmpty()) return true;
-            if (fMuestraMensaje(S("CONFORME CON LOS DATOS (S/N)?"), S("ATENCIÓN"), Icono::Informacion, QString(),
-                                QString(), Boton::SiNo) != Boton::Si)
-                return true;
-            bool ack = true;
-            LPVerifCampo(S("LostFocus"), kValorCambio, ack);
-            if (ack) pModificacionMasivaCenso();
-            else Campo[kValorCambio]->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-    }
-    return clsVentanaDatos::eventFilter(obj, ev);
+    return clsVentanaConsulta::eventFilter(obj, ev);
 }
 
 bool frmConsCenso::fAyudaCampo(int Index) {
@@ -593,16 +562,6 @@ void frmConsCenso::pCargaGridCenso() {
                         Boton::Aceptar);
 }
 
-void frmConsCenso::pMarcaTodas(bool marca) {
-    clsModeloReport* m = elGrid->fModelo();
-    if (m->fNumFilas() == 0) return;
-    for (int f = 0; f < m->fNumFilas(); ++f) {
-        if (m->fTexto(f, CeldaCenso::Codigo).trimmed().isEmpty()) continue;
-        m->pPonValor(f, CeldaCenso::Marca, marca, marca ? S("1") : S("0"));
-    }
-    elGrid->viewport()->update();
-}
-
 QStringList frmConsCenso::fCodigosMarcados() const {
     const clsModeloReport* m = elGrid->fModelo();
     QStringList r;
@@ -720,34 +679,3 @@ void frmConsCenso::pConsultaSexoRaza() {
     w->pMuestra();
 }
 
-void frmConsCenso::pMediaDia() {
-    lblDias->setText(S("0,00"));
-    const QDate hoy = QDate::currentDate();
-    QString desde, hasta;
-    FFechas prompt(this);
-    prompt.DameFechas(QString::number(hoy.year()), QString::number(hoy.month()), desde, hasta);
-    // closed without accepting: the month proposed
-    if (desde.isEmpty() || hasta.isEmpty())
-        pPeriodoMes(QString::number(hoy.year()), QString::number(hoy.month()), desde, hasta);
-    pMediaDia(desde, hasta);
-}
-
-void frmConsCenso::pMediaDia(const QString& desde, const QString& hasta) {
-    lblDias->setText(S("0,00"));
-    const auto fDia = [](QString t) { return fFechaDeTexto(t.replace(QLatin1Char('-'), QLatin1Char('/'))); };
-    double media = 0;
-    QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = fMediaAnimalesDia(fDia(desde), fDia(hasta), media, error, [this](int hechos, int total) {
-        Progreso->setMaximum(qMax(1, total));
-        Progreso->setValue(hechos);
-        if (hechos % 30 == 0) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    QApplication::restoreOverrideCursor();
-    Progreso->setValue(0);
-    if (!ok) {
-        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-        return;
-    }
-    lblDias->setText(fFormatoNumero(media, S("###,##0.00")));
-}

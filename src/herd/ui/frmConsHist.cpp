@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/Globales.h"
@@ -90,7 +92,7 @@ const Columna kColumnas[CeldaHist::Total] = {
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 }  // namespace
 
-frmConsHist::frmConsHist(QWidget* parent) : clsVentanaDatos(S("frmConsHist"), parent) { pConstruye(); }
+frmConsHist::frmConsHist(QWidget* parent) : clsVentanaConsulta(S("frmConsHist"), parent) { pConstruye(); }
 
 void frmConsHist::pConstruye() {
     setWindowTitle(S("Consultas de Historico."));
@@ -305,8 +307,13 @@ void frmConsHist::pConstruye() {
     connect(cmdTodos, &QPushButton::clicked, this, [this] { pMarcaTodas(true); });
     connect(cmdDesSelec, &QPushButton::clicked, this, [this] { pMarcaTodas(false); });
     connect(XpGraphicalPButton1, &QPushButton::clicked, this, [this] { pMediaDia(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { pModificacionMasivaHistorico(); });
     connect(cmdCambio, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int) { Campo[kValorCambio]->setFocus(Qt::OtherFocusReason); });
+            [this](int) {
+                Campo[kValorCambio]->setFocus(Qt::OtherFocusReason);
+                // again once an open list has closed: closing gives the focus back to the list
+                QTimer::singleShot(0, this, [this] { Campo[kValorCambio]->setFocus(Qt::OtherFocusReason); });
+            });
     for (QComboBox* c : {CmbAnio, CmbMes, cmbAnioBaj, cmbMesBaj}) {
         connect(c, QOverload<int>::of(&QComboBox::activated), this, [this](int) { pCargaGridHistorico(); });
         if (c->isEditable())
@@ -367,29 +374,17 @@ void frmConsHist::pCabeceraGridHistorico() {
 
 // ---- fields ----
 
-int frmConsHist::fOrdenTab(const QWidget* w) const {
-    const int i = fIndiceCampo(w);
-    return i < 0 ? -1 : int(m_ordenTab.indexOf(i));
-}
-
-void frmConsHist::pSalidaDeCampo(int i, QWidget* ahora) {
-    if (!ahora || !isAncestorOf(ahora)) return;
-    QLineEdit* campo = Campo[i];
-    pColorCampo(campo);
-    if (!campo->isEnabled()) return;
-    const bool alUltimo = ahora == ElUltimo;
-    const int destino = fOrdenTab(ahora);
-    if (!alUltimo && (destino < 0 || destino <= fOrdenTab(campo))) return;
-    bool ack = true;
-    QPointer<QLineEdit> vuelta(campo);
-    LPVerifCampo(S("LostFocus"), i, ack);
-    if (!vuelta) return;
-    if (!ack || alUltimo) campo->setFocus(Qt::OtherFocusReason);
-    if (ack && i != 9 && i != 14 && i != 16 && i != kValorCambio) pCargaGridHistorico();
-}
-
 bool frmConsHist::fAyudaCampo(int Index) {
     TipoAyuda.clear();
+    if (Index == kValorCambio) {
+        QString tabla;
+        const QString consulta = fAyudaCambioHistorico(cmdCambio->currentIndex(), tabla);
+        if (consulta.isEmpty()) return false;
+        SQLAyuda = consulta;
+        TablaAyuda = tabla;
+        TipoHelp = 2;
+        return true;
+    }
     if (Index == 0 || Index == 22) {
         SQLAyuda = Index == 0 ? S("Select Codigo,FechaAlta,FechaBaja, FecNac ,Codigo,Procedencia From HistGana where "
                                   "alta_Baja = 'B' And IdExp = ") +
@@ -500,6 +495,13 @@ void frmConsHist::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             pFalla(S("¡Este campo debe ser numérico!"), Ack);
         return;
     }
+    case kValorCambio: {
+        QString valor = t, mensaje;
+        const bool bien = fValidaCambioHistorico(cmdCambio->currentIndex(), valor, mensaje);
+        c->setText(valor);
+        if (!bien) pFalla(mensaje, Ack);
+        return;
+    }
     default:
         return;
     }
@@ -571,15 +573,6 @@ void frmConsHist::pCargaGridHistorico() {
     lblTotal->setText(S("Total ") + QString::number(m->fNumFilas()));
 }
 
-void frmConsHist::pMarcaTodas(bool marca) {
-    clsModeloReport* m = elGrid->fModelo();
-    for (int f = 0; f < m->fNumFilas(); ++f) {
-        if (m->fTexto(f, CeldaHist::Codigo).trimmed().isEmpty()) continue;
-        m->pPonValor(f, CeldaHist::Marca, marca, marca ? S("1") : S("0"));
-    }
-    elGrid->viewport()->update();
-}
-
 void frmConsHist::pAbreFicha(int fila) {
     const clsModeloReport* m = elGrid->fModelo();
     if (fila < 0 || fila >= m->fNumFilas()) return;
@@ -602,40 +595,91 @@ void frmConsHist::pAccion(int posicion) {
     case 2:
         if (elGrid->fModelo()->fNumFilas() > 0) pAbreFicha(elGrid->fFilaActual());
         break;
+    case 3: pImprimeHistorico(); break;
     case 8: fMarco()->close(); break;
     default: break;
     }
 }
 
-// ---- mean per day ----
-
-void frmConsHist::pMediaDia() {
-    lblDias->setText(S("0,00"));
-    const QDate hoy = QDate::currentDate();
-    QString desde, hasta;
-    FFechas prompt(this);
-    prompt.DameFechas(QString::number(hoy.year()), QString::number(hoy.month()), desde, hasta);
-    if (desde.isEmpty() || hasta.isEmpty())
-        pPeriodoMes(QString::number(hoy.year()), QString::number(hoy.month()), desde, hasta);
-    pMediaDia(desde, hasta);
+QVector<clsLineaCambioHist> frmConsHist::fLineasMarcadas() const {
+    const clsModeloReport* m = elGrid->fModelo();
+    QVector<clsLineaCambioHist> r;
+    for (int f = 0; f < m->fNumFilas(); ++f) {
+        const QString codigo = m->fTexto(f, CeldaHist::Codigo).trimmed();
+        if (codigo.isEmpty() || !m->fValor(f, CeldaHist::Marca).toBool()) continue;
+        r.append({codigo, m->fValor(f, CeldaHist::FechaAlta).toDate(), m->fTexto(f, CeldaHist::GuiaBaja)});
+    }
+    return r;
 }
 
-void frmConsHist::pMediaDia(const QString& desde, const QString& hasta) {
-    lblDias->setText(S("0,00"));
-    const auto fDia = [](QString t) { return fFechaDeTexto(t.replace(QLatin1Char('-'), QLatin1Char('/'))); };
-    double media = 0;
+// ---- bulk change ----
+
+void frmConsHist::pModificacionMasivaHistorico() {
+    QLineEdit* valor = Campo[kValorCambio];
+    const int entrada = cmdCambio->currentIndex();
+    if (valor->text().isEmpty()) return;
+    if (fEsFechaCambioHistorico(entrada)) {
+        QString f = valor->text();
+        bool bien = false;
+        pValidaFecha(f, bien);
+        if (!bien || !fFechaDeTexto(f).isValid()) {
+            fMuestraMensaje(S("Formato de Fecha Incorrecto"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
+                            Boton::Aceptar);
+            return;
+        }
+        valor->setText(f);
+    }
+    bool ack = true;
+    LPVerifCampo(S("Actua"), kValorCambio, ack);
+    if (!ack) return;
+    if (elGrid->fModelo()->fNumFilas() == 0) return;
+    const QVector<clsLineaCambioHist> lineas = fLineasMarcadas();
+    bool cuentaFallida = false;
     QString error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = fMediaAnimalesDia(fDia(desde), fDia(hasta), media, error, [this](int hechos, int total) {
-        Progreso->setMaximum(qMax(1, total));
-        Progreso->setValue(hechos);
-        if (hechos % 30 == 0) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Progreso->setMaximum(qMax(1, int(lineas.size())));
+    const bool ok = fModificaHistorico(entrada, valor->text(), lineas, cuentaFallida, error, [this](int hechas) {
+        if (hechas % 200 == 0) {
+            Progreso->setValue(hechas);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
     });
-    QApplication::restoreOverrideCursor();
     Progreso->setValue(0);
+    QApplication::restoreOverrideCursor();
     if (!ok) {
-        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        if (cuentaFallida)
+            fMuestraMensaje(S("Error en fichero de Ganado"), S("ATENCIÓN"), Icono::Error, QString(), QString(),
+                            Boton::Aceptar);
+        fMuestraMensaje(S("La Actualización no ha sido posible"), S("ATENCIÓN"), Icono::Error,
+                        cuentaFallida ? QString() : error, QString(), Boton::Aceptar);
         return;
     }
-    lblDias->setText(fFormatoNumero(media, S("###,##0.00")));
+    fMuestraMensaje(S("Proceso Finalizado Correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
+                    Boton::Aceptar);
+    fMuestraMensaje(S("Recuerde que para que estos cambios surjan efectos,\rdeberá abrir y volver a regenerar el libro."),
+                    S("ATENCIÓN"), Icono::Informacion, QString(), QString(), Boton::Aceptar);
 }
+
+// ---- printing ----
+
+void frmConsHist::pRellenaTempCensoHist(bool& ok) {
+    const clsModeloReport* m = elGrid->fModelo();
+    Progreso->setMaximum(qMax(1, m->fNumFilas()));
+    QVector<QPair<QString, QString>> pares;
+    for (const clsLineaCambioHist& l : fLineasMarcadas()) pares.append({l.codigo, l.guiaBaja});
+    QString error;
+    pCreaTempCensoHist(S("TempCensoHist"), ok, pares, &error);
+    Progreso->setValue(0);
+    if (!ok)
+        fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("Atención"), Icono::Error, error, QString(),
+                        Boton::Aceptar);
+}
+
+void frmConsHist::pImprimeHistorico() {
+    bool ok = true;
+    pRellenaTempCensoHist(ok);
+    if (!ok) return;
+    fImprimeHistorico(chkCodBarras->isChecked(), cmbOrden->currentIndex(), txtTitulo->text(), chkGraficos->isChecked(),
+                      mRutaExporta);
+}
+

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QVector>
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "herd/ui/clsVentanaConsulta.h"
 #include "herd/ConsultaHistorico.h"
 
 class QCheckBox;
@@ -20,7 +20,7 @@ class QRadioButton;
 class clsReportControl;
 class clsTaskPanel;
 
-class frmConsHist : public clsVentanaDatos {
+class frmConsHist : public clsVentanaConsulta {
     Q_OBJECT
 public:
     explicit frmConsHist(QWidget* parent = nullptr);
@@ -46,15 +46,19 @@ public:
     void pAccion(int posicion);
     // The history card of the exit line of a grid record.
     void pAbreFicha(int fila);
-    // The mean number of animals per day over a period asked with the period prompt, or given.
-    void pMediaDia();
-    void pMediaDia(const QString& desde, const QString& hasta);
-    // "Seleccionar Todas" / "Deseleccionar Todas".
-    void pMarcaTodas(bool marca);
+    // The ticked exit lines of the grid, in grid order.
+    QVector<clsLineaCambioHist> fLineasMarcadas() const;
+    // The bulk change of the chosen field of the ticked lines ("Iniciar").
+    void pModificacionMasivaHistorico();
+    // The print of the ticked lines ("Imprimir"): the work table, then the listing.
+    void pRellenaTempCensoHist(bool& ok);
+    void pImprimeHistorico();
     // The filter panel as it stands.
     clsFiltroHistorico fFiltro() const;
 
     bool bListo = false;
+    // Where the listing is exported as PDF instead of shown (empty: the preview).
+    QString mRutaExporta;
 
     QComboBox* CmbAnio = nullptr;
     QComboBox* CmbMes = nullptr;
@@ -70,13 +74,10 @@ public:
     QCheckBox* chkCodBarras = nullptr;
     QLabel* Desc = nullptr;
     QLabel* lblTotal = nullptr;
-    QLabel* lblDias = nullptr;
-    QProgressBar* Progreso = nullptr;
     QPushButton* cmdTodos = nullptr;
     QPushButton* cmdDesSelec = nullptr;
     QPushButton* XpGraphicalPButton1 = nullptr;
     clsTaskPanel* TaskPanel = nullptr;
-    clsReportControl* elGrid = nullptr;
     QLabel* captionTitle = nullptr;
     QWidget* panelDetalle = nullptr;
     QLineEdit* txtTitulo = nullptr;
@@ -87,11 +88,11 @@ public:
     QPushButton* Command1 = nullptr;
 
 protected:
-    void pSalidaDeCampo(int i, QWidget* ahora) override;
+    bool fRecargaTrasCampo(int i) const override { return i != 9 && i != 14 && i != 16; }
+    void pRecargaGrid() override { pCargaGridHistorico(); }
+    void pModificacionMasiva() override { pModificacionMasivaHistorico(); }
 
 private:
     void pConstruye();
     void pFalla(const QString& mensaje, bool& Ack);
-    int fOrdenTab(const QWidget* w) const;
-    QVector<int> m_ordenTab;
 };
