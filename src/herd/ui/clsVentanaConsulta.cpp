@@ -1,15 +1,24 @@
 #include "herd/ui/clsVentanaConsulta.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/FFechas.h"
 #include "framework/ui/Formularios.h"
 #include "herd/ConsultaCenso.h"
@@ -22,6 +31,96 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 // The cells of a row both grids share: the selection mark and the code.
 constexpr int kCeldaMarca = 0, kCeldaCodigo = 1;
 }  // namespace
+
+void clsVentanaConsulta::pConstruyeCuerpo(QVBoxLayout* raiz, QWidget* padreDesc, const QString& titulo,
+                                          const QString& menu, bool graficos) {
+    auto* estado = new QHBoxLayout;
+    Desc = new QLabel(padreDesc);
+    Desc->setObjectName(S("Desc"));
+    estado->addWidget(Desc, 1);
+    Progreso = new QProgressBar(this);
+    Progreso->setObjectName(S("Progreso"));
+    Progreso->setValue(0);
+    Progreso->setMaximumHeight(14);
+    estado->addWidget(Progreso, 1);
+    lblTotal = new QLabel(S("Total 0"), this);
+    lblTotal->setObjectName(S("lblTotal"));
+    lblTotal->setMinimumWidth(90);
+    estado->addWidget(lblTotal);
+    raiz->addLayout(estado);
+
+    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, titulo);
+    TaskPanel = cuerpo.TaskPanel;
+    captionTitle = cuerpo.captionTitle;
+    elGrid = cuerpo.elGrid;
+    elGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    panelDetalle = new QWidget(this);
+    panelDetalle->setObjectName(S("panelDetalle"));
+    auto* pd = new QVBoxLayout(panelDetalle);
+    pd->setContentsMargins(2, 2, 2, 2);
+    pd->addWidget(new QLabel(S("Título del Listado"), panelDetalle));
+    txtTitulo = new QLineEdit(panelDetalle);
+    txtTitulo->setObjectName(S("txtTitulo"));
+    pd->addWidget(txtTitulo);
+    pd->addWidget(new QLabel(S("Orden del Listado"), panelDetalle));
+    cmbOrden = new QComboBox(panelDetalle);
+    cmbOrden->setObjectName(S("cmbOrden"));
+    pd->addWidget(cmbOrden);
+    chkGraficos = new QCheckBox(S("Listado con gráficos"), panelDetalle);
+    chkGraficos->setObjectName(S("chkGraficos"));
+    chkGraficos->setChecked(graficos);
+    pd->addWidget(chkGraficos);
+
+    panelModif = new QGroupBox(S("Modificación Masiva"), this);
+    panelModif->setObjectName(S("panelModif"));
+    auto* pm = new QVBoxLayout(panelModif);
+    pm->setContentsMargins(2, 2, 2, 2);
+    cmdCambio = new QComboBox(panelModif);
+    cmdCambio->setObjectName(S("cmdCambio"));
+    pm->addWidget(cmdCambio);
+    Campo[kCampoCambio]->setParent(panelModif);
+    pm->addWidget(Campo[kCampoCambio]);
+    Command1 = new QPushButton(S("Iniciar"), panelModif);
+    Command1->setObjectName(S("Command1"));
+    Command1->setFocusPolicy(Qt::NoFocus);
+    pm->addWidget(Command1);
+
+    // the lookup button (F1 reaches it) and the last stop of the tab order, both out of sight
+    auto* ayuda = new QPushButton(this);
+    ayuda->setObjectName(S("Boton"));
+    ayuda->setFocusPolicy(Qt::NoFocus);
+    ayuda->setFixedSize(1, 1);
+    ayuda->setFlat(true);
+    ayuda->setEnabled(false);
+    connect(ayuda, &QPushButton::clicked, this, [this] { LPBoton(7); });
+    Boton[7] = ayuda;
+    estado->addWidget(ayuda);
+    pCierraCampos();
+    ElUltimo->setParent(this);
+    estado->addWidget(ElUltimo);
+
+    connect(elGrid, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& p) {
+        QMenu m(menu, this);
+        QAction* imprimir = m.addAction(S("Imprimir Report"));
+        if (m.exec(elGrid->viewport()->mapToGlobal(p)) == imprimir) {
+            elGrid->mTitulo = txtTitulo->text();
+            elGrid->pVistaPrevia();
+        }
+    });
+    connect(Command1, &QPushButton::clicked, this, [this] { pModificacionMasiva(); });
+    connect(cmdCambio, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
+        Campo[kCampoCambio]->setFocus(Qt::OtherFocusReason);
+        // again once an open list has closed: closing gives the focus back to the list
+        QTimer::singleShot(0, this, [this] { Campo[kCampoCambio]->setFocus(Qt::OtherFocusReason); });
+    });
+}
+
+void clsVentanaConsulta::pPonOrdenTab(const QVector<int>& orden) {
+    m_ordenTab = orden;
+    for (int i = 0; i + 1 < m_ordenTab.size(); ++i) setTabOrder(Campo[m_ordenTab[i]], Campo[m_ordenTab[i + 1]]);
+    setTabOrder(Campo[m_ordenTab.last()], ElUltimo);
+}
 
 int clsVentanaConsulta::fOrdenTab(const QWidget* w) const {
     const int i = fIndiceCampo(w);

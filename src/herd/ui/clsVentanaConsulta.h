@@ -9,9 +9,15 @@
 
 #include "framework/ui/clsVentanaDatos.h"
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
+class QPushButton;
+class QVBoxLayout;
 class clsReportControl;
+class clsTaskPanel;
 
 class clsVentanaConsulta : public clsVentanaDatos {
     Q_OBJECT
@@ -26,10 +32,31 @@ public:
     void pMarcaTodas(bool marca);
 
     QLabel* lblDias = nullptr;
+    QLabel* Desc = nullptr;
+    QLabel* lblTotal = nullptr;
     QProgressBar* Progreso = nullptr;
+    clsTaskPanel* TaskPanel = nullptr;
     clsReportControl* elGrid = nullptr;
+    QLabel* captionTitle = nullptr;
+    // the listing details: "Título del Listado", "Orden del Listado", "Listado con gráficos"
+    QWidget* panelDetalle = nullptr;
+    QLineEdit* txtTitulo = nullptr;
+    QComboBox* cmbOrden = nullptr;
+    QCheckBox* chkGraficos = nullptr;
+    // the bulk change: the field, its value Campo(7) and "Iniciar"
+    QWidget* panelModif = nullptr;
+    QComboBox* cmdCambio = nullptr;
+    QPushButton* Command1 = nullptr;
 
 protected:
+    // Below the window's own panels: the status strip (Desc, the progress bar, the total), the
+    // task panel with the grid under `titulo`, the listing-details and bulk-change panels the
+    // task panel hosts, the lookup button and the sentinel; the grid's pop-up menu `menu`
+    // prints the grid itself. `graficos`: "Listado con gráficos" ticked at opening.
+    void pConstruyeCuerpo(QVBoxLayout* raiz, QWidget* padreDesc, const QString& titulo, const QString& menu,
+                          bool graficos);
+    // The tab order of the filter fields (m_ordenTab), the bulk change's value last.
+    void pPonOrdenTab(const QVector<int>& orden);
     // Campo(7): the value of the bulk change.
     static constexpr int kCampoCambio = 7;
     // The filter fields in the order Tab goes through them.

@@ -73,22 +73,11 @@ public:
     QRadioButton* chkHembras = nullptr;
     QCheckBox* chkMantaner = nullptr;
     QCheckBox* chkCodBarras = nullptr;
-    QLabel* Desc = nullptr;
-    QLabel* lblTotal = nullptr;
     QLabel* imagen = nullptr;
     QVector<QLabel*> Label2;  // the labels whose click runs the farm-code fix-up
     QPushButton* cmdTodos = nullptr;
     QPushButton* cmdDesSelec = nullptr;
     QPushButton* XpGraphicalPButton1 = nullptr;
-    clsTaskPanel* TaskPanel = nullptr;
-    QLabel* captionTitle = nullptr;
-    QWidget* panelDetalle = nullptr;
-    QLineEdit* txtTitulo = nullptr;
-    QComboBox* cmbOrden = nullptr;
-    QCheckBox* chkGraficos = nullptr;
-    QWidget* panelModif = nullptr;
-    QComboBox* cmdCambio = nullptr;
-    QPushButton* Command1 = nullptr;
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;

@@ -222,98 +222,17 @@ void frmConsHist::pConstruye() {
     abajo->addWidget(lblDias);
     raiz->addWidget(ssBotones);
 
-    auto* estado = new QHBoxLayout;
-    Desc = new QLabel(this);
-    Desc->setObjectName(S("Desc"));
-    estado->addWidget(Desc, 1);
-    Progreso = new QProgressBar(this);
-    Progreso->setObjectName(S("Progreso"));
-    Progreso->setValue(0);
-    Progreso->setMaximumHeight(14);
-    estado->addWidget(Progreso, 1);
-    lblTotal = new QLabel(S("Total 0"), this);
-    lblTotal->setObjectName(S("lblTotal"));
-    lblTotal->setMinimumWidth(90);
-    estado->addWidget(lblTotal);
-    raiz->addLayout(estado);
-
-    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Historico de Ganado"));
-    TaskPanel = cuerpo.TaskPanel;
-    captionTitle = cuerpo.captionTitle;
-    elGrid = cuerpo.elGrid;
-    elGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-
-    panelDetalle = new QWidget(this);
-    panelDetalle->setObjectName(S("panelDetalle"));
-    auto* pd = new QVBoxLayout(panelDetalle);
-    pd->setContentsMargins(2, 2, 2, 2);
-    pd->addWidget(new QLabel(S("Título del Listado"), panelDetalle));
-    txtTitulo = new QLineEdit(panelDetalle);
-    txtTitulo->setObjectName(S("txtTitulo"));
-    pd->addWidget(txtTitulo);
-    pd->addWidget(new QLabel(S("Orden del Listado"), panelDetalle));
-    cmbOrden = new QComboBox(panelDetalle);
-    cmbOrden->setObjectName(S("cmbOrden"));
-    pd->addWidget(cmbOrden);
-    chkGraficos = new QCheckBox(S("Listado con gráficos"), panelDetalle);
-    chkGraficos->setObjectName(S("chkGraficos"));
-    chkGraficos->setChecked(true);
-    pd->addWidget(chkGraficos);
-
-    panelModif = new QGroupBox(S("Modificación Masiva"), this);
-    panelModif->setObjectName(S("panelModif"));
-    auto* pm = new QVBoxLayout(panelModif);
-    pm->setContentsMargins(2, 2, 2, 2);
-    cmdCambio = new QComboBox(panelModif);
-    cmdCambio->setObjectName(S("cmdCambio"));
-    pm->addWidget(cmdCambio);
-    Campo[kValorCambio]->setParent(panelModif);
-    pm->addWidget(Campo[kValorCambio]);
-    Command1 = new QPushButton(S("Iniciar"), panelModif);
-    Command1->setObjectName(S("Command1"));
-    Command1->setFocusPolicy(Qt::NoFocus);
-    pm->addWidget(Command1);
-
-    // the lookup button (F1 reaches it) and the last stop of the tab order, both out of sight
-    auto* ayuda = new QPushButton(this);
-    ayuda->setObjectName(S("Boton"));
-    ayuda->setFocusPolicy(Qt::NoFocus);
-    ayuda->setFixedSize(1, 1);
-    ayuda->setFlat(true);
-    ayuda->setEnabled(false);
-    connect(ayuda, &QPushButton::clicked, this, [this] { LPBoton(7); });
-    Boton[7] = ayuda;
-    estado->addWidget(ayuda);
-    pCierraCampos();
-    ElUltimo->setParent(this);
-    estado->addWidget(ElUltimo);
+    pConstruyeCuerpo(raiz, this, S("Historico de Ganado"), S("Impresion"), true);
 
     // the tab order: the filter panel's fields as they stand, then the bulk change's value
-    m_ordenTab = {0, 1, 2, 3, 4, 5, 6, 8, 16, 17, 14, 15, 12, 13, 9, 10, 11, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
-                  28, 29, kValorCambio};
-    for (int i = 0; i + 1 < m_ordenTab.size(); ++i) setTabOrder(Campo[m_ordenTab[i]], Campo[m_ordenTab[i + 1]]);
-    setTabOrder(Campo[m_ordenTab.last()], ElUltimo);
+    pPonOrdenTab({0, 1, 2, 3, 4, 5, 6, 8, 16, 17, 14, 15, 12, 13, 9, 10, 11, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
+                  28, 29, kValorCambio});
 
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) { pAccion(posicion); });
     connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreFicha(fila); });
-    connect(elGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        QMenu menu(S("Impresion"), this);
-        QAction* imprimir = menu.addAction(S("Imprimir Report"));
-        if (menu.exec(elGrid->viewport()->mapToGlobal(p)) == imprimir) {
-            elGrid->mTitulo = txtTitulo->text();
-            elGrid->pVistaPrevia();
-        }
-    });
     connect(cmdTodos, &QPushButton::clicked, this, [this] { pMarcaTodas(true); });
     connect(cmdDesSelec, &QPushButton::clicked, this, [this] { pMarcaTodas(false); });
     connect(XpGraphicalPButton1, &QPushButton::clicked, this, [this] { pMediaDia(); });
-    connect(Command1, &QPushButton::clicked, this, [this] { pModificacionMasivaHistorico(); });
-    connect(cmdCambio, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int) {
-                Campo[kValorCambio]->setFocus(Qt::OtherFocusReason);
-                // again once an open list has closed: closing gives the focus back to the list
-                QTimer::singleShot(0, this, [this] { Campo[kValorCambio]->setFocus(Qt::OtherFocusReason); });
-            });
     for (QComboBox* c : {CmbAnio, CmbMes, cmbAnioBaj, cmbMesBaj}) {
         connect(c, QOverload<int>::of(&QComboBox::activated), this, [this](int) { pCargaGridHistorico(); });
         if (c->isEditable())

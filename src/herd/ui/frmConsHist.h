@@ -72,20 +72,9 @@ public:
     QVector<QRadioButton*> rdoMuertes;
     QCheckBox* chkMantaner = nullptr;
     QCheckBox* chkCodBarras = nullptr;
-    QLabel* Desc = nullptr;
-    QLabel* lblTotal = nullptr;
     QPushButton* cmdTodos = nullptr;
     QPushButton* cmdDesSelec = nullptr;
     QPushButton* XpGraphicalPButton1 = nullptr;
-    clsTaskPanel* TaskPanel = nullptr;
-    QLabel* captionTitle = nullptr;
-    QWidget* panelDetalle = nullptr;
-    QLineEdit* txtTitulo = nullptr;
-    QComboBox* cmbOrden = nullptr;
-    QCheckBox* chkGraficos = nullptr;
-    QWidget* panelModif = nullptr;
-    QComboBox* cmdCambio = nullptr;
-    QPushButton* Command1 = nullptr;
 
 protected:
     bool fRecargaTrasCampo(int i) const override { return i != 9 && i != 14 && i != 16; }
