@@ -6,7 +6,7 @@
 #include "common/Rutinas.h"
 #include "framework/CondicionesConsulta.h"
 #include "framework/RutinasForm.h"
-#include "herd/ServiciosLibro.h"
+#include "herd/ConsultaCenso.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/DialectoSQL.h"
 #include "platform/TiposBD.h"
@@ -235,27 +235,8 @@ bool fValidaCambioHistorico(int entrada, QString& valor, QString& mensaje) {
     valor = valor.toUpper();
     if (entrada < 0 || entrada >= kNumCambios) return true;
     const CambioHist& c = kCambios[entrada];
-    if (c.clase == CambioHist::Fecha) {
-        if (entrada == kCambioFechaLote && valor.trimmed().isEmpty())
-            valor = QDate::currentDate().toString(S("dd/MM/yyyy"));
-        bool bien = false;
-        pValidaFecha(valor, bien);
-        if (!bien || !fFechaDeTexto(valor).isValid()) {
-            mensaje = S("Formato de Fecha Incorrecto");
-            return false;
-        }
-        return true;
-    }
-    if (c.clase == CambioHist::Sexo && valor.trimmed() != S("M") && valor.trimmed() != S("H")) {
-        mensaje = S("Codigo Incorrecto");
-        return false;
-    }
-    if (*c.maestro &&
-        !gConTablas().fExiste(S("SELECT Codigo FROM ") + S(c.maestro) + S(" WHERE Codigo = ?"), {valor.trimmed()})) {
-        mensaje = S("Codigo Incorrecto");
-        return false;
-    }
-    return true;
+    return fValidaValorCambio(c.clase == CambioHist::Fecha, entrada == kCambioFechaLote, c.clase == CambioHist::Sexo,
+                              S(c.maestro), valor, mensaje);
 }
 
 void pCampoCLineGan(int Index, QString& columna) {
@@ -303,19 +284,7 @@ bool fModificaHistorico(int entrada, const QString& valor, const QVector<clsLine
         error = con.fUltimaDescripcion();
         return false;
     }
-    if (c.clase == CambioHist::Sexo) {
-        QString mensaje, texto;
-        if (!fRecuentaExplotacion(con, farm, mensaje, texto)) {
-            cuentaFallida = mensaje == S("Error en fichero de Ganado");
-            error = cuentaFallida ? texto : mensaje;
-            return false;
-        }
-    }
-    if (!unidad.fConfirma()) {
-        error = con.fUltimaDescripcion();
-        return false;
-    }
-    return true;
+    return fCierraCambioMasivo(unidad, con, farm, c.clase == CambioHist::Sexo, cuentaFallida, error);
 }
 
 // ---- printing ----

@@ -32,6 +32,20 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr int kCeldaMarca = 0, kCeldaCodigo = 1;
 }  // namespace
 
+void clsVentanaConsulta::LPBoton(int Index) {
+    if (Index == 7) pBotonEstandar(this, nullptr, 7, 9);
+}
+
+void clsVentanaConsulta::LPTecla(int tecla) {
+    if (tecla == Tecla::Esc) {
+        if (fMuestraMensaje(S("¿Desea Salir (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
+            Boton::Si)
+            fMarco()->close();
+        return;
+    }
+    pTeclaEstandar(this, tecla);
+}
+
 void clsVentanaConsulta::pConstruyeCuerpo(QVBoxLayout* raiz, QWidget* padreDesc, const QString& titulo,
                                           const QString& menu, bool graficos) {
     auto* estado = new QHBoxLayout;

@@ -24,6 +24,11 @@ class clsVentanaConsulta : public clsVentanaDatos {
 public:
     using clsVentanaDatos::clsVentanaDatos;
 
+    // The lookup button (7) of the focused field.
+    void LPBoton(int Index) override;
+    // Esc asks "¿Desea Salir (S/N)?"; the other keys as every window.
+    void LPTecla(int tecla) override;
+
     // The mean number of animals per day over a period asked with the period prompt.
     void pMediaDia();
     // The same over the given period (what the prompt returned).

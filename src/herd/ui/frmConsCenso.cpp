@@ -423,20 +423,6 @@ void frmConsCenso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     }
 }
 
-void frmConsCenso::LPBoton(int Index) {
-    if (Index == 7) pBotonEstandar(this, nullptr, 7, 9);
-}
-
-void frmConsCenso::LPTecla(int tecla) {
-    if (tecla == Tecla::Esc) {
-        if (fMuestraMensaje(S("¿Desea Salir (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
-            Boton::Si)
-            fMarco()->close();
-        return;
-    }
-    pTeclaEstandar(this, tecla);
-}
-
 // ---- the grid ----
 
 clsFiltroCenso frmConsCenso::fFiltro() const {

@@ -26,9 +26,7 @@ public:
     explicit frmConsCenso(QWidget* parent = nullptr);
 
     void pCarga() override;
-    void LPBoton(int Index) override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
-    void LPTecla(int tecla) override;
     bool fAyudaCampo(int Index) override;
     int fUltimoCampo() const override { return 9; }
 

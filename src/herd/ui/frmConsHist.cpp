@@ -426,20 +426,6 @@ void frmConsHist::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     }
 }
 
-void frmConsHist::LPBoton(int Index) {
-    if (Index == 7) pBotonEstandar(this, nullptr, 7, 9);
-}
-
-void frmConsHist::LPTecla(int tecla) {
-    if (tecla == Tecla::Esc) {
-        if (fMuestraMensaje(S("¿Desea Salir (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
-            Boton::Si)
-            fMarco()->close();
-        return;
-    }
-    pTeclaEstandar(this, tecla);
-}
-
 // ---- the grid ----
 
 clsFiltroHistorico frmConsHist::fFiltro() const {
