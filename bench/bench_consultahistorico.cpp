@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <cstdio>
 #include <memory>
@@ -52,8 +53,8 @@ bool fLlena(const QString& granja, int desde, int salidas, int censo) {
                             "FechaAlta, Fecha, FechaBaja, FecNac, Sexo, Raza, Procedencia, CausaAlta, GuiaAlta, "
                             "Destino, CausaBaja, GuiaBaja, NumLote, NumUltHoj) "
                             "VALUES (1, ?, ?, ?, ?, ?, 'B', ?, ?, ?, ?, ?, '01', '02', '03', ?, '04', '05', ?, '06', 1)")));
-    g.prepare(f.fCalifica(S("INSERT INTO Ganado (Codigo, IdExp, Macho, Raza, FechaNac, FechaAlt, GuiaAlta, Provisional) "
-                            "VALUES (?, ?, 'M', '01', ?, ?, ?, 'A')")));
+    g.prepare(f.fCalifica(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Raza, FechaNac, FechaAlt, GuiaAlta, "
+                            "Provisional) VALUES (?, ?, ?, 'M', '01', ?, ?, ?, 'A')")));
     for (int i = 0; i < salidas; ++i) {
         const QString c = fCodigo(desde + i);
         const QDate alta = QDate(2020, 1, 1).addDays(i % 1500);
@@ -61,14 +62,21 @@ bool fLlena(const QString& granja, int desde, int salidas, int censo) {
                                 alta.addDays(-400), i % 3 ? S("M") : S("H"), QStringLiteral("GA%1").arg(i / 100),
                                 QStringLiteral("GB%1").arg(i / 100)};
         for (int k = 0; k < v.size(); ++k) h.bindValue(k, fValorParaBD(MotorBD::SQLite, v[k]));
-        if (!h.exec()) return false;
+        if (!h.exec()) {
+            std::fprintf(stderr, "exit line: %s\n", qPrintable(h.lastError().text()));
+            return false;
+        }
     }
     for (int i = 0; i < censo; ++i) {
         const QDate alta = QDate(2021, 1, 1).addDays(i % 1000);
-        const QVariantList v = {fCodigo(desde + salidas + i), granja, alta.addDays(-300), alta,
+        const QString c = fCodigo(desde + salidas + i);
+        const QVariantList v = {c, c.right(4), granja, alta.addDays(-300), alta,
                                 QStringLiteral("GA%1").arg(i / 100)};
         for (int k = 0; k < v.size(); ++k) g.bindValue(k, fValorParaBD(MotorBD::SQLite, v[k]));
-        if (!g.exec()) return false;
+        if (!g.exec()) {
+            std::fprintf(stderr, "census row: %s\n", qPrintable(g.lastError().text()));
+            return false;
+        }
     }
     return unidad.fConfirma();
 }
@@ -84,7 +92,10 @@ bool fPrepara() {
     for (int g = 1; g <= kGranjas; ++g) {
         bool ok = false;
         pCreaBaseExplotacion(fGranja(g), ok);
-        if (!ok || !gDatos->fAbreSesion(fGranja(g))) return false;
+        if (!ok || !gDatos->fAbreSesion(fGranja(g))) {
+            std::fprintf(stderr, "farm %s not made\n", qPrintable(fGranja(g)));
+            return false;
+        }
         pActualizaEstructura();
         if (!fLlena(fGranja(g), g * 100000, kPorGranja, kPorGranja)) return false;
         gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = ?"), {QString::number(g)});
@@ -153,8 +164,11 @@ void BM_Busqueda(benchmark::State& estado) {
     for (auto _ : estado) {
         clsBusquedaCrotal r;
         QString error;
-        if (!fBuscaCrotalExplotaciones(kBuscado, BuscaCrotal::Ambas, r, error) || r.hallado || !r.ilegibles.isEmpty())
+        if (!fBuscaCrotalExplotaciones(kBuscado, BuscaCrotal::Ambas, r, error) || r.hallado || !r.ilegibles.isEmpty()) {
+            std::fprintf(stderr, "search: %s [%s] %s\n", qPrintable(error), qPrintable(r.ilegibles.join(S(","))),
+                         qPrintable(r.texto.left(200)));
             estado.SkipWithError("search failed");
+        }
     }
 }
 

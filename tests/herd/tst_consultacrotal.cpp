@@ -135,19 +135,23 @@ private slots:
         QLocale::setDefault(QLocale(S("es_ES")));
         pInstalaAnfitrion(&m_anfitrion);
         pRegistraVentanasConsultas();
-        // farms 01 and 02 with their files, 03 without one
-        for (const char* g : {"01", "02"}) {
+        // farms 01, 02 and 05 to 13 with their files (more than the embedded back-end holds
+        // attached at once), 03 without one
+        QStringList granjas{S("01"), S("02")};
+        for (int g = 5; g <= 13; ++g) granjas << QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0'));
+        for (const QString& g : granjas) {
             bool ok = false;
-            pCreaBaseExplotacion(S(g), ok);
+            pCreaBaseExplotacion(g, ok);
             QVERIFY(ok);
-            QVERIFY(m_datos->fAbreSesion(S(g)));
+            QVERIFY(m_datos->fAbreSesion(g));
             pActualizaEstructura();
         }
         QVERIFY(m_datos->fAbreSesion(S("99")));
-        for (const char* id : {"1", "2", "3"}) {
-            QVERIFY(gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = ?"), {S(id)}));
+        for (const QString& g : granjas + QStringList{S("03")}) {
+            const QString id = QString::number(g.toInt());
+            QVERIFY(gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = ?"), {id}));
             QVERIFY(gConEmpresas().fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre) VALUES (?, ?)"),
-                                            {S(id), S("GRANJA ") + S(id)}));
+                                            {id, S("GRANJA ") + id}));
         }
     }
     void init() {
@@ -237,10 +241,14 @@ private slots:
         QVERIFY(!r.texto.contains(S("Explotación...: 99")));
     }
 
-    // A farm without file (03) is skipped silently; a farm file that cannot be read is named once
-    // after the search; no farm file changes; a query of the session during the search reads the
+    // A farm without file (03) is skipped silently; the twelfth farm file read as the first; a
+    // farm file that cannot be read is named once after the search; no farm file changes; a query of the session during the search reads the
     // working farm.
     void granjasSinFicheroOIlegibles() {
+        QVERIFY(m_datos->fAbreSesion(S("13")));
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM Ganado")));
+        QVERIFY(fCenso(S("ES1300000123"), D("01/01/2024"), S("G13")));
+        QVERIFY(m_datos->fAbreSesion(S("99")));
         QVERIFY(fCenso(S("ES9900000123"), D("01/01/2024"), S("G9")));
         QString vacio;
         if (m_motor == MotorBD::SQLite) {
@@ -258,7 +266,7 @@ private slots:
         pBusca(w, guion, S("0123"), BuscaCrotal::Ambas, 1);
         const QString texto = w->lblDescrip->text();
         QVERIFY(texto.contains(S("Explotación...: 01")) && texto.contains(S("Explotación...: 02")) &&
-                texto.contains(S("Explotación...: 99")));
+                texto.contains(S("Explotación...: 13")) && texto.contains(S("Explotación...: 99")));
         QVERIFY(!texto.contains(S("Explotación...: 03")));
         if (m_motor == MotorBD::SQLite) {
             QCOMPARE(guion.textos().size(), 2);
