@@ -206,9 +206,10 @@ void frmConsHist::pConstruye() {
     cmdTodos->setObjectName(S("cmdTodos"));
     cmdDesSelec = new QPushButton(S("Deseleccionar Todas"), ssBotones);
     cmdDesSelec->setObjectName(S("cmdDesSelec"));
+    // the select buttons go on the second row: with the check boxes they pass a 1024-pixel screen
     for (auto* b : {cmdTodos, cmdDesSelec}) {
         b->setFocusPolicy(Qt::NoFocus);
-        arriba->addWidget(b);
+        abajo->addWidget(b);
     }
     abajo->addStretch(1);
     abajo->addWidget(new QLabel(S("Calculo de animales por día en la explotación"), ssBotones));
