@@ -147,21 +147,26 @@ void frmConsHist::pConstruye() {
     fPon(5, 4, "Tipo de Animal..:", 27);
     fPon(5, 6, "Meses en Explotación.:", 28, 29);
     for (int i : {0, 11, 21}) pAnchoCrotal(Campo[i]);
-    const auto fCombo = [&](const char* nombre, const char* rotulo, int fila, int col, bool editable) {
+    // the year and month lists go on a row of their own under the fields: in the fields' columns
+    // their widths and the long captions pass a 1024-pixel screen
+    auto* listas = new QHBoxLayout;
+    listas->setSpacing(4);
+    rejilla->addLayout(listas, 6, 0, 1, 8);
+    const auto fCombo = [&](const char* nombre, const char* rotulo, bool editable) {
         auto* c = new QComboBox(SSPanel1);
         c->setObjectName(S(nombre));
         if (editable) {
             c->setEditable(true);
             c->setInsertPolicy(QComboBox::NoInsert);
         }
-        rejilla->addWidget(new QLabel(S(rotulo), SSPanel1), fila, col);
-        rejilla->addWidget(c, fila, col + 1);
+        listas->addWidget(new QLabel(S(rotulo), SSPanel1));
+        listas->addWidget(c, 1);
         return c;
     };
-    CmbAnio = fCombo("CmbAnio", "Año de Alta...:", 6, 0, false);
-    CmbMes = fCombo("CmbMes", "Meses de Alta...:", 6, 2, true);
-    cmbAnioBaj = fCombo("cmbAnioBaj", "Año de Baja..:", 6, 4, true);
-    cmbMesBaj = fCombo("cmbMesBaj", "Meses de Baja..:", 6, 6, true);
+    CmbAnio = fCombo("CmbAnio", "Año de Alta...:", false);
+    CmbMes = fCombo("CmbMes", "Meses de Alta...:", true);
+    cmbAnioBaj = fCombo("cmbAnioBaj", "Año de Baja..:", true);
+    cmbMesBaj = fCombo("cmbMesBaj", "Meses de Baja..:", true);
     for (int col = 1; col <= 7; col += 2) rejilla->setColumnStretch(col, 1);
     raiz->addWidget(SSPanel1);
 
