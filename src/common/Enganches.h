@@ -136,6 +136,9 @@ struct clsEnganches {
     // modal: ok true when the user accepts one, with its code and the ear tags read, in file
     // order. Not installed yet.
     std::function<void(QStringList& crotales, bool& ok, const QString& tipo, QString& codigoFichero)> frmDatTerminal;
+    // The ear-tag picker (census queries), modal: the census animals of the working farm whose
+    // tag ends with `terminacion`; the tag chosen in `crotal`, `aceptado` true when one was.
+    std::function<void(const QString& terminacion, QString& crotal, bool& aceptado)> frmEleccCrotal;
 
     // Backups (maintenance). At start, before any file of the data folder is opened: a restore
     // of every farm that did not end (its marker in the data folder's Restauracion) is undone,

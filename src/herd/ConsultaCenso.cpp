@@ -219,8 +219,14 @@ bool fValidaCambioCenso(int entrada, QString& valor, QString& mensaje) {
     valor = valor.toUpper();
     if (entrada < 0 || entrada >= kNumCambios) return true;
     const CambioCenso& c = kCambios[entrada];
-    if (c.clase == CambioCenso::Fecha) {
-        if (valor.trimmed().isEmpty()) valor = QDate::currentDate().toString(S("dd/MM/yyyy"));
+    return fValidaValorCambio(c.clase == CambioCenso::Fecha, c.clase == CambioCenso::Fecha,
+                              c.clase == CambioCenso::Sexo, S(c.maestro), valor, mensaje);
+}
+
+bool fValidaValorCambio(bool fecha, bool hoySiVacia, bool sexo, const QString& maestro, QString& valor,
+                        QString& mensaje) {
+    if (fecha) {
+        if (hoySiVacia && valor.trimmed().isEmpty()) valor = QDate::currentDate().toString(S("dd/MM/yyyy"));
         bool bien = false;
         pValidaFecha(valor, bien);
         if (!bien || !fFechaDeTexto(valor).isValid()) {
@@ -229,13 +235,13 @@ bool fValidaCambioCenso(int entrada, QString& valor, QString& mensaje) {
         }
         return true;
     }
-    // The census keeps only "M" and "H" for the sex.
-    if (c.clase == CambioCenso::Sexo && valor.trimmed() != S("M") && valor.trimmed() != S("H")) {
+    // only "M" and "H" for the sex
+    if (sexo && valor.trimmed() != S("M") && valor.trimmed() != S("H")) {
         mensaje = S("Codigo Incorrecto");
         return false;
     }
-    if (*c.maestro &&
-        !gConTablas().fExiste(S("SELECT Codigo FROM ") + S(c.maestro) + S(" WHERE Codigo = ?"), {valor.trimmed()})) {
+    if (!maestro.isEmpty() &&
+        !gConTablas().fExiste(S("SELECT Codigo FROM ") + maestro + S(" WHERE Codigo = ?"), {valor.trimmed()})) {
         mensaje = S("Codigo Incorrecto");
         return false;
     }
@@ -280,7 +286,12 @@ bool fModificaCenso(int entrada, const QString& valor, const QStringList& codigo
         error = con.fUltimaDescripcion();
         return false;
     }
-    if (c.clase == CambioCenso::Sexo) {
+    return fCierraCambioMasivo(unidad, con, farm, c.clase == CambioCenso::Sexo, cuentaFallida, error);
+}
+
+bool fCierraCambioMasivo(UnidadTrabajo& unidad, clsConexionBD& con, const QString& farm, bool sexo,
+                         bool& cuentaFallida, QString& error) {
+    if (sexo) {
         QString mensaje, texto;
         if (!fRecuentaExplotacion(con, farm, mensaje, texto)) {
             cuentaFallida = mensaje == S("Error en fichero de Ganado");

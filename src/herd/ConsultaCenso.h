@@ -15,6 +15,7 @@
 class clsCondicionesConsulta;
 class clsConexionBD;
 class clsModeloReport;
+class UnidadTrabajo;
 
 // The filter panel as the user left it.
 struct clsFiltroCenso {
@@ -61,6 +62,11 @@ QString fAyudaCambioCenso(int entrada, QString& tabla);
 // The check of the value typed for an entry: upper-cased; the two dates completed (today when
 // empty); the master codes looked up; the sex "M" or "H". False with the refusal.
 bool fValidaCambioCenso(int entrada, QString& valor, QString& mensaje);
+// The check of a bulk change's value (upper-cased by the caller) as both query windows make it:
+// a date completed and validated (today when empty and hoySiVacia), a sex "M" or "H", a code
+// that must stand in the table `maestro` ("" none). False with the refusal.
+bool fValidaValorCambio(bool fecha, bool hoySiVacia, bool sexo, const QString& maestro, QString& valor,
+                        QString& mensaje);
 // Gives every animal of `codigos` (codes of the working farm's census) the value of the entry:
 // its census row, the lines of its current stay in the history (the lines whose entry date is
 // the census entry date; for the entry date also the entry line's date), its dam card, and for
@@ -69,6 +75,11 @@ bool fValidaCambioCenso(int entrada, QString& valor, QString& mensaje);
 // `progreso` hears of each animal done.
 bool fModificaCenso(int entrada, const QString& valor, const QStringList& codigos, bool& cuentaFallida,
                     QString& error, const std::function<void(int)>& progreso = {});
+// The end of a bulk change of a query window: after a change of sex the farm's totals
+// recounted from its census, then the unit confirmed. False with the error's text (the unit
+// then undoes everything); cuentaFallida tells a failing count of the census.
+bool fCierraCambioMasivo(UnidadTrabajo& unidad, clsConexionBD& con, const QString& farm, bool sexo,
+                         bool& cuentaFallida, QString& error);
 
 // ---- printing ----
 // (Re)makes the session's work table `tabla` (one column Codigo, text 20) with the codes, all

@@ -1,5 +1,6 @@
 #include "masters/clsVisitaExplotacion.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 #include "common/DBAccess.h"
@@ -10,6 +11,17 @@
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
+
+// True when the embedded back-end's connection already holds the file attached.
+bool fAdjuntado(const QString& ruta) {
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!gConDatos().fDameMatriz(S("PRAGMA database_list"), {}, m, n)) return true;  // unknown: left attached
+    const QString buscada = QFileInfo(ruta).absoluteFilePath();
+    for (const auto& f : m)
+        if (QFileInfo(f.value(2).toString()).absoluteFilePath().compare(buscada, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
 }  // namespace
 
 QStringList fExplotacionesRecorrido(bool todas, bool conDefecto, bool& ok) {
@@ -33,17 +45,29 @@ QStringList fExplotacionesRecorrido(bool todas, bool conDefecto, bool& ok) {
     return r;
 }
 
-bool clsVisitaExplotacion::fAbre(const QString& codigo) {
+clsVisitaExplotacion::~clsVisitaExplotacion() { pSuelta(); }
+
+void clsVisitaExplotacion::pSuelta() {
     m_con = nullptr;
     m_propia.reset();
+    // not inside a unit of work (the file may hold its writes until the commit)
+    if (!m_separar.isEmpty() && !gConDatos().fEnTransaccion()) gConDatos().fSepara(m_separar);
+    m_separar.clear();
+}
+
+bool clsVisitaExplotacion::fAbre(const QString& codigo) {
+    pSuelta();
     if (fCodigoFicheroExplotacion(codigo) != codigo) return false;
     if (codigo == fCodigoFicheroExplotacion(gConfiguracion().Explotacion.trimmed()) && gConFiches().fEstaAbierta()) {
         m_con = &gConFiches();
         return true;
     }
     if (!fExisteBaseExplotacion(codigo)) return false;
+    const QString ruta = fRutaEnCarpeta(fCarpetaDatos(), S("Fiches") + codigo + fExtensionBD());
+    const bool yaAdjunto = gConDatos().fMotor() != MotorBD::SQLite || fAdjuntado(ruta);
     auto propia = std::make_unique<clsConexionBD>();
-    if (!propia->fAbreBDSobre(gConDatos(), fRutaEnCarpeta(fCarpetaDatos(), S("Fiches") + codigo + fExtensionBD()))) return false;
+    if (!propia->fAbreBDSobre(gConDatos(), ruta)) return false;
+    if (!yaAdjunto) m_separar = ruta;
     m_propia = std::move(propia);
     m_con = m_propia.get();
     return true;

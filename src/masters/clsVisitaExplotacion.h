@@ -19,13 +19,22 @@ QStringList fExplotacionesRecorrido(bool todas, bool conDefecto, bool& ok);
 
 class clsVisitaExplotacion {
 public:
+    clsVisitaExplotacion() = default;
+    clsVisitaExplotacion(const clsVisitaExplotacion&) = delete;
+    clsVisitaExplotacion& operator=(const clsVisitaExplotacion&) = delete;
+    // A farm file the visit attached is detached when it ends outside a unit of work (the
+    // embedded back-end holds only a few attached files at once, so a walk over many farms must
+    // not keep them).
+    ~clsVisitaExplotacion();
     // False (nothing open) when the farm has no file or it cannot be opened.
     bool fAbre(const QString& codigo);
     clsConexionBD& fConexion() { return *m_con; }
 
 private:
+    void pSuelta();
     std::unique_ptr<clsConexionBD> m_propia;
     clsConexionBD* m_con = nullptr;
+    QString m_separar;  // the file this visit attached ("" none)
 };
 
 struct clsCampoTrabajo {

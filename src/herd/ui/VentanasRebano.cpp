@@ -34,6 +34,9 @@ void pRegistraVentanasRebano() {
         auto* w = new frmHistor;
         w->ElCodigo = p.ElCodigo;
         w->GuiaAltaCons = p.GuiaAltaCons;
+        // the opener that waits for the card, set before the card loads
+        w->fForm = qobject_cast<QWidget*>(p.fForm.data());
+        w->leLlaman = p.leLlaman;
         w->pCarga();
         return w;
     });

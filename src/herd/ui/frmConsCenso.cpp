@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/Globales.h"
@@ -94,7 +95,7 @@ const Columna kColumnas[CeldaCenso::Total] = {
 QIcon fIconoBaja() { return fIconoRecurso(S("GuiaBaja")); }
 }  // namespace
 
-frmConsCenso::frmConsCenso(QWidget* parent) : clsVentanaDatos(S("frmConsCenso"), parent) { pConstruye(); }
+frmConsCenso::frmConsCenso(QWidget* parent) : clsVentanaConsulta(S("frmConsCenso"), parent) { pConstruye(); }
 
 void frmConsCenso::pConstruye() {
     setWindowTitle(S("Consultas de Censo Actual."));
@@ -222,95 +223,17 @@ void frmConsCenso::pConstruye() {
     abajo->addWidget(lblDias);
     raiz->addWidget(ssBotones);
 
-    auto* estado = new QHBoxLayout;
-    Desc = new QLabel(ssBotones);
-    Desc->setObjectName(S("Desc"));
-    estado->addWidget(Desc, 1);
-    Progreso = new QProgressBar(this);
-    Progreso->setObjectName(S("Progreso"));
-    Progreso->setValue(0);
-    Progreso->setMaximumHeight(14);
-    estado->addWidget(Progreso, 1);
-    lblTotal = new QLabel(S("Total 0"), this);
-    lblTotal->setObjectName(S("lblTotal"));
-    lblTotal->setMinimumWidth(90);
-    estado->addWidget(lblTotal);
-    raiz->addLayout(estado);
-
-    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Consultas de Censo Actual."));
-    TaskPanel = cuerpo.TaskPanel;
-    captionTitle = cuerpo.captionTitle;
-    elGrid = cuerpo.elGrid;
-    elGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-
-    // the listing details
-    panelDetalle = new QWidget(this);
-    panelDetalle->setObjectName(S("panelDetalle"));
-    auto* pd = new QVBoxLayout(panelDetalle);
-    pd->setContentsMargins(2, 2, 2, 2);
-    pd->addWidget(new QLabel(S("Título del Listado"), panelDetalle));
-    txtTitulo = new QLineEdit(panelDetalle);
-    txtTitulo->setObjectName(S("txtTitulo"));
-    pd->addWidget(txtTitulo);
-    pd->addWidget(new QLabel(S("Orden del Listado"), panelDetalle));
-    cmbOrden = new QComboBox(panelDetalle);
-    cmbOrden->setObjectName(S("cmbOrden"));
-    pd->addWidget(cmbOrden);
-    chkGraficos = new QCheckBox(S("Listado con gráficos"), panelDetalle);
-    chkGraficos->setObjectName(S("chkGraficos"));
-    pd->addWidget(chkGraficos);
-
-    // the bulk modification
-    panelModif = new QGroupBox(S("Modificación Masiva"), this);
-    panelModif->setObjectName(S("panelModif"));
-    auto* pm = new QVBoxLayout(panelModif);
-    pm->setContentsMargins(2, 2, 2, 2);
-    cmdCambio = new QComboBox(panelModif);
-    cmdCambio->setObjectName(S("cmdCambio"));
-    pm->addWidget(cmdCambio);
-    Campo[kValorCambio]->setParent(panelModif);
-    pm->addWidget(Campo[kValorCambio]);
-    Command1 = new QPushButton(S("Iniciar"), panelModif);
-    Command1->setObjectName(S("Command1"));
-    Command1->setFocusPolicy(Qt::NoFocus);
-    pm->addWidget(Command1);
-
-    // the lookup button (F1 reaches it) and the last stop of the tab order, both out of sight
-    auto* ayuda = new QPushButton(this);
-    ayuda->setObjectName(S("Boton"));
-    ayuda->setFocusPolicy(Qt::NoFocus);
-    ayuda->setFixedSize(1, 1);
-    ayuda->setFlat(true);
-    ayuda->setEnabled(false);
-    connect(ayuda, &QPushButton::clicked, this, [this] { LPBoton(7); });
-    Boton[7] = ayuda;
-    estado->addWidget(ayuda);
-    pCierraCampos();
-    ElUltimo->setParent(this);
-    estado->addWidget(ElUltimo);
+    pConstruyeCuerpo(raiz, ssBotones, S("Consultas de Censo Actual."), S("Impresión"), false);
 
     // the tab order: the filter panel's fields, then the bulk modification's value
-    m_ordenTab = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
-                  kValorCambio};
-    for (int i = 0; i + 1 < m_ordenTab.size(); ++i) setTabOrder(Campo[m_ordenTab[i]], Campo[m_ordenTab[i + 1]]);
-    setTabOrder(Campo[m_ordenTab.last()], ElUltimo);
+    pPonOrdenTab({0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
+                  kValorCambio});
 
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) { pAccion(posicion); });
     connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreFicha(fila, false); });
-    connect(elGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        QMenu menu(S("Impresión"), this);
-        QAction* imprimir = menu.addAction(S("Imprimir Report"));
-        if (menu.exec(elGrid->viewport()->mapToGlobal(p)) == imprimir) {
-            elGrid->mTitulo = txtTitulo->text();
-            elGrid->pVistaPrevia();
-        }
-    });
     connect(cmdTodos, &QPushButton::clicked, this, [this] { pMarcaTodas(true); });
     connect(cmdDesSelec, &QPushButton::clicked, this, [this] { pMarcaTodas(false); });
-    connect(Command1, &QPushButton::clicked, this, [this] { pModificacionMasivaCenso(); });
     connect(XpGraphicalPButton1, &QPushButton::clicked, this, [this] { pMediaDia(); });
-    connect(cmdCambio, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int) { Campo[kValorCambio]->setFocus(Qt::OtherFocusReason); });
     connect(CmbAnio, QOverload<int>::of(&QComboBox::activated), this, [this](int) { pCargaGridCenso(); });
     connect(CmbMes, QOverload<int>::of(&QComboBox::activated), this, [this](int) { pCargaGridCenso(); });
     connect(CmbMes, &QComboBox::editTextChanged, this, [this](const QString&) {
@@ -369,49 +292,13 @@ void frmConsCenso::LPCabeceraGrid() {
 
 // ---- fields ----
 
-int frmConsCenso::fOrdenTab(const QWidget* w) const {
-    const int i = fIndiceCampo(w);
-    return i < 0 ? -1 : int(m_ordenTab.indexOf(i));
-}
-
-void frmConsCenso::pSalidaDeCampo(int i, QWidget* ahora) {
-    if (!ahora || !isAncestorOf(ahora)) return;
-    QLineEdit* campo = Campo[i];
-    pColorCampo(campo);
-    if (!campo->isEnabled()) return;
-    const bool alUltimo = ahora == ElUltimo;
-    const int destino = fOrdenTab(ahora);
-    if (!alUltimo && (destino < 0 || destino <= fOrdenTab(campo))) return;
-    bool ack = true;
-    QPointer<QLineEdit> vuelta(campo);
-    LPVerifCampo(S("LostFocus"), i, ack);
-    if (!vuelta) return;
-    if (!ack || alUltimo) campo->setFocus(Qt::OtherFocusReason);
-    if (ack && i != 9 && i != 11 && i != 23) pCargaGridCenso();
-}
-
 bool frmConsCenso::eventFilter(QObject* obj, QEvent* ev) {
     if (ev->type() == QEvent::MouseButtonPress && Label2.contains(qobject_cast<QLabel*>(obj))) {
         // every table of the farm file takes the working farm's code
         pAsignaIdExpTablas();
         return true;
     }
-    if (obj == Campo.value(kValorCambio) && ev->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(ev);
-        const bool sinModificador = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
-        if (sinModificador && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down)) {
-            if (Campo[kValorCambio]->text().isEmpty()) return true;
-            if (fMuestraMensaje(S("CONFORME CON LOS DATOS (S/N)?"), S("ATENCIÓN"), Icono::Informacion, QString(),
-                                QString(), Boton::SiNo) != Boton::Si)
-                return true;
-            bool ack = true;
-            LPVerifCampo(S("LostFocus"), kValorCambio, ack);
-            if (ack) pModificacionMasivaCenso();
-            else Campo[kValorCambio]->setFocus(Qt::OtherFocusReason);
-            return true;
-        }
-    }
-    return clsVentanaDatos::eventFilter(obj, ev);
+    return clsVentanaConsulta::eventFilter(obj, ev);
 }
 
 bool frmConsCenso::fAyudaCampo(int Index) {
@@ -536,20 +423,6 @@ void frmConsCenso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     }
 }
 
-void frmConsCenso::LPBoton(int Index) {
-    if (Index == 7) pBotonEstandar(this, nullptr, 7, 9);
-}
-
-void frmConsCenso::LPTecla(int tecla) {
-    if (tecla == Tecla::Esc) {
-        if (fMuestraMensaje(S("¿Desea Salir (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
-            Boton::Si)
-            fMarco()->close();
-        return;
-    }
-    pTeclaEstandar(this, tecla);
-}
-
 // ---- the grid ----
 
 clsFiltroCenso frmConsCenso::fFiltro() const {
@@ -591,16 +464,6 @@ void frmConsCenso::pCargaGridCenso() {
     if (!ok)
         fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("ERROR"), Icono::Error, error, QString(),
                         Boton::Aceptar);
-}
-
-void frmConsCenso::pMarcaTodas(bool marca) {
-    clsModeloReport* m = elGrid->fModelo();
-    if (m->fNumFilas() == 0) return;
-    for (int f = 0; f < m->fNumFilas(); ++f) {
-        if (m->fTexto(f, CeldaCenso::Codigo).trimmed().isEmpty()) continue;
-        m->pPonValor(f, CeldaCenso::Marca, marca, marca ? S("1") : S("0"));
-    }
-    elGrid->viewport()->update();
 }
 
 QStringList frmConsCenso::fCodigosMarcados() const {
@@ -720,34 +583,3 @@ void frmConsCenso::pConsultaSexoRaza() {
     w->pMuestra();
 }
 
-void frmConsCenso::pMediaDia() {
-    lblDias->setText(S("0,00"));
-    const QDate hoy = QDate::currentDate();
-    QString desde, hasta;
-    FFechas prompt(this);
-    prompt.DameFechas(QString::number(hoy.year()), QString::number(hoy.month()), desde, hasta);
-    // closed without accepting: the month proposed
-    if (desde.isEmpty() || hasta.isEmpty())
-        pPeriodoMes(QString::number(hoy.year()), QString::number(hoy.month()), desde, hasta);
-    pMediaDia(desde, hasta);
-}
-
-void frmConsCenso::pMediaDia(const QString& desde, const QString& hasta) {
-    lblDias->setText(S("0,00"));
-    const auto fDia = [](QString t) { return fFechaDeTexto(t.replace(QLatin1Char('-'), QLatin1Char('/'))); };
-    double media = 0;
-    QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = fMediaAnimalesDia(fDia(desde), fDia(hasta), media, error, [this](int hechos, int total) {
-        Progreso->setMaximum(qMax(1, total));
-        Progreso->setValue(hechos);
-        if (hechos % 30 == 0) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    QApplication::restoreOverrideCursor();
-    Progreso->setValue(0);
-    if (!ok) {
-        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-        return;
-    }
-    lblDias->setText(fFormatoNumero(media, S("###,##0.00")));
-}

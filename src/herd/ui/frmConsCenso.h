@@ -8,7 +8,7 @@
 #include <QString>
 #include <QVector>
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "herd/ui/clsVentanaConsulta.h"
 #include "herd/ConsultaCenso.h"
 
 class QCheckBox;
@@ -20,15 +20,13 @@ class QRadioButton;
 class clsReportControl;
 class clsTaskPanel;
 
-class frmConsCenso : public clsVentanaDatos {
+class frmConsCenso : public clsVentanaConsulta {
     Q_OBJECT
 public:
     explicit frmConsCenso(QWidget* parent = nullptr);
 
     void pCarga() override;
-    void LPBoton(int Index) override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
-    void LPTecla(int tecla) override;
     bool fAyudaCampo(int Index) override;
     int fUltimoCampo() const override { return 9; }
 
@@ -54,12 +52,6 @@ public:
     void pRellenaTempCensoGana(bool& ok);
     // The count by sex and breed of the filter's animals.
     void pConsultaSexoRaza();
-    // The mean number of animals per day over a period asked with the period prompt.
-    void pMediaDia();
-    // The same over the given period (what the prompt returned).
-    void pMediaDia(const QString& desde, const QString& hasta);
-    // "Seleccionar Todas" / "Deseleccionar Todas".
-    void pMarcaTodas(bool marca);
     // The filter panel as it stands.
     clsFiltroCenso fFiltro() const;
     // The codes of the grid's ticked records with a code.
@@ -79,34 +71,19 @@ public:
     QRadioButton* chkHembras = nullptr;
     QCheckBox* chkMantaner = nullptr;
     QCheckBox* chkCodBarras = nullptr;
-    QLabel* Desc = nullptr;
-    QLabel* lblTotal = nullptr;
-    QLabel* lblDias = nullptr;
     QLabel* imagen = nullptr;
     QVector<QLabel*> Label2;  // the labels whose click runs the farm-code fix-up
-    QProgressBar* Progreso = nullptr;
     QPushButton* cmdTodos = nullptr;
     QPushButton* cmdDesSelec = nullptr;
     QPushButton* XpGraphicalPButton1 = nullptr;
-    clsTaskPanel* TaskPanel = nullptr;
-    clsReportControl* elGrid = nullptr;
-    QLabel* captionTitle = nullptr;
-    QWidget* panelDetalle = nullptr;
-    QLineEdit* txtTitulo = nullptr;
-    QComboBox* cmbOrden = nullptr;
-    QCheckBox* chkGraficos = nullptr;
-    QWidget* panelModif = nullptr;
-    QComboBox* cmdCambio = nullptr;
-    QPushButton* Command1 = nullptr;
 
 protected:
-    void pSalidaDeCampo(int i, QWidget* ahora) override;
     bool eventFilter(QObject* obj, QEvent* ev) override;
+    bool fRecargaTrasCampo(int i) const override { return i != 9 && i != 11 && i != 23; }
+    void pRecargaGrid() override { pCargaGridCenso(); }
+    void pModificacionMasiva() override { pModificacionMasivaCenso(); }
 
 private:
     void pConstruye();
     void pFalla(const QString& mensaje, bool& Ack);
-    // The place of a field in the tab order (-1 for none).
-    int fOrdenTab(const QWidget* w) const;
-    QVector<int> m_ordenTab;
 };

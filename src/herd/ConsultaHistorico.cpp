@@ -1,0 +1,347 @@
+#include "herd/ConsultaHistorico.h"
+
+#include <QHash>
+
+#include "common/Globales.h"
+#include "common/Rutinas.h"
+#include "framework/CondicionesConsulta.h"
+#include "framework/RutinasForm.h"
+#include "herd/ConsultaCenso.h"
+#include "masters/clsVisitaExplotacion.h"
+#include "platform/DialectoSQL.h"
+#include "platform/TiposBD.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsLectorFilas.h"
+#include "platform/clsModeloReport.h"
+#include "reports/clsCrystal11.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+bool fNumero(const QString& texto, double& numero) {
+    return !texto.trimmed().isEmpty() && fNumeroTecleado(texto.trimmed(), numero);
+}
+
+QString fCodigoNombre(const clsConexionBD& con, const char* codigo, const char* nombre) {
+    return fConcatenaSQL(con, {S(codigo), S("' '"), S(nombre)});
+}
+
+QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
+
+// ---- the changeable fields ----
+struct CambioHist {
+    const char* entrada;
+    const char* historico;
+    const char* lineaSalida;  // the column of CLineGan
+    const char* maestro;      // the value must be a code of this table ("" none)
+    const char* tablaAyuda;   // lookup list of the value on this table ("" none)
+    enum Clase { Texto, Fecha, Sexo } clase;
+};
+const CambioHist kCambios[] = {
+    {"ClavControl", "ClavControl", "ClavControl", "Claves", "Claves", CambioHist::Texto},
+    {"Raza", "Raza", "Raza", "Razas", "Razas", CambioHist::Texto},
+    {"GuiaAlta", "GuiaAlta", "GuiaAlta", "", "", CambioHist::Texto},
+    {"CausaAlta", "CausaAlta", "CausaAlt", "Causas", "Causas", CambioHist::Texto},
+    {"Procedencia", "Procedencia", "Procedencia", "Procedencias", "Procedencias", CambioHist::Texto},
+    {"Observa", "Observa", "Observa", "", "", CambioHist::Texto},
+    {"Corral", "NumLote", "NumLote", "Lotes", "Lotes", CambioHist::Texto},
+    {"FechaLote", "FechaLote", "FechaLote", "", "", CambioHist::Fecha},
+    {"Sexo", "Sexo", "Sexo", "", "", CambioHist::Sexo},
+    {"FechaAlta", "FechaAlta", "FechaAlt", "", "", CambioHist::Fecha},
+    {"FechaBaja", "FechaBaja", "FechaBaj", "", "", CambioHist::Fecha},
+    {"CausaBaja", "CausaBaja", "CausaBaj", "", "Causas", CambioHist::Texto},
+    {"Destino", "Destino", "Destino", "", "Procedencias", CambioHist::Texto},
+    {"GuiaBaja", "GuiaBaja", "GuiaBaja", "", "", CambioHist::Texto},
+    {"FecNac", "FecNac", "FechaNac", "", "", CambioHist::Fecha},
+    {"Nº de Lote", "SerieLote", "SerieLote", "", "", CambioHist::Texto},
+    {"Raza de Trabajo", "RazaTrabajo", "RazaTrabajo", "", "RazaTra", CambioHist::Texto},
+    {"Tipo de Animal", "TipoAnimal", "TipoAnimal", "", "TipoAnimal", CambioHist::Texto},
+};
+constexpr int kNumCambios = int(sizeof(kCambios) / sizeof(kCambios[0]));
+constexpr int kCambioFechaLote = 7, kCambioFechaAlta = 9, kCambioFechaBaja = 10;
+}  // namespace
+
+void pCondicionesHistorico(const clsFiltroHistorico& f, clsCondicionesConsulta& c) {
+    const auto t = [&](int i) { return f.campo.value(i); };
+    c.pContiene(S("HistGana.Codigo"), t(0));
+    c.pIgual(S("HistGana.NumAbre"), t(1));
+    c.pIgual(S("HistGana.CausaAlta"), t(2));
+    c.pIgual(S("HistGana.Raza"), t(3));
+    c.pIgual(S("HistGana.NumLote"), t(4));
+    c.pIgual(S("HistGana.Procedencia"), t(5));
+    c.pIgual(S("HistGana.GuiaAlta"), t(6));
+    c.pIgual(S("HistGana.ClavControl"), t(8));
+    c.pEntreFechas(S("HistGana.FecNac"), t(16), t(17));
+    c.pEntreFechas(S("HistGana.FechaAlta"), t(14), t(15));
+    c.pIgual(S("HistGana.CausaBaja"), t(12));
+    c.pIgual(S("HistGana.Destino"), t(13));
+    c.pEntreFechas(S("HistGana.FechaBaja"), t(9), t(10), f.notFecBaja);
+    c.pIgual(S("HistGana.GuiaBaja"), t(11));
+    c.pIgual(S("HistGana.NumLidia"), t(18));
+    c.pContiene(S("HistGana.CodAsoc1"), t(19));
+    c.pContiene(S("HistGana.CodAsoc2"), t(20));
+    c.pContiene(S("HistGana.ExplotaOrigen"), t(21));
+    c.pContiene(S("HistGana.SerieLote"), t(22));
+    double desde = 0, hasta = 0;
+    if (fNumero(t(23), desde) && fNumero(t(24), hasta))
+        c.pEntreMeses(S("HistGana.FecNac"), desde, hasta, S("HistGana.FechaBaja"));
+    c.pIgual(S("HistGana.Granja"), t(25));
+    c.pIgual(S("HistGana.RazaTrabajo"), t(26));
+    c.pIgual(S("HistGana.TipoAnimal"), t(27));
+    if (fNumero(t(28), desde) && fNumero(t(29), hasta))
+        c.pEntreMeses(S("HistGana.FechaAlta"), desde, hasta, S("HistGana.FechaBaja"));
+    if (f.sexo == S("M") || f.sexo == S("H")) c.pCondicion(S(" HistGana.Sexo = ? "), {f.sexo});
+    c.pAnio(S("HistGana.FechaAlta"), f.anio);
+    c.pMes(S("HistGana.FechaAlta"), f.mes);
+    c.pAnio(S("HistGana.FechaBaja"), f.anioBaja);
+    c.pMes(S("HistGana.FechaBaja"), f.mesBaja);
+    if (f.muertes == S("S") || f.muertes == S("N")) c.pCondicion(S(" CausaBaja.EsMuerte = ? "), {f.muertes});
+}
+
+void pDameSQLHistorico(const clsFiltroHistorico& filtro, QString& sql, QVariantList& valores) {
+    const clsConexionBD& con = gConFiches();
+    clsCondicionesConsulta c(con);
+    pCondicionesHistorico(filtro, c);
+    QString condiciones;
+    c.pUneCondiciones(condiciones);
+    sql = S("SELECT HistGana.Codigo, HistGana.FecNac, HistGana.Sexo, ") +
+          fCodigoNombre(con, "HistGana.Raza", "Razas.Nombre") + S(", HistGana.FechaAlta, ") +
+          fCodigoNombre(con, "HistGana.Procedencia", "Procedencias.Nombre") + S(", ") +
+          fCodigoNombre(con, "HistGana.CausaAlta", "Causas.Nombre") +
+          S(", HistGana.GuiaAlta, HistGana.NumAbre, HistGana.FechaBaja, ") +
+          fCodigoNombre(con, "HistGana.Destino", "Destino.Nombre") + S(", ") +
+          fCodigoNombre(con, "HistGana.CausaBaja", "CausaBaja.Nombre") +
+          S(", HistGana.GuiaBaja, HistGana.CodAsoc1, HistGana.CodAsoc2, HistGana.NumUltHoj, HistGana.NumHoja, "
+            "HistGana.ExplotaOrigen, HistGana.SerieLote, Romaneo.Rendimiento, Romaneo.Categoria"
+            " FROM HistGana LEFT JOIN Razas ON HistGana.Raza = Razas.Codigo"
+            " LEFT JOIN Procedencias ON HistGana.Procedencia = Procedencias.Codigo"
+            " LEFT JOIN Causas ON HistGana.CausaAlta = Causas.Codigo"
+            " LEFT JOIN Causas CausaBaja ON HistGana.CausaBaja = CausaBaja.Codigo"
+            " LEFT JOIN Procedencias Destino ON HistGana.Destino = Destino.Codigo"
+            " LEFT JOIN Romaneo ON Romaneo.Codigo = HistGana.Codigo AND HistGana.IdExp = Romaneo.IdExp"
+            " WHERE HistGana.Codigo <> '' AND HistGana.Alta_Baja = 'B' AND HistGana.IdExp = ?") +
+          condiciones;
+    valores = QVariantList{gConfiguracion().Explotacion.trimmed()} + c.fValores();
+}
+
+bool fLeeGridHistorico(const QString& sql, const QVariantList& valores, clsModeloReport& modelo, int& leidas,
+                       QString& error, const std::function<void(int, int)>& progreso) {
+    leidas = 0;
+    clsLectorFilas q(gConFiches(), sql, valores);
+    if (!q.fValida()) {
+        error = q.fError();
+        return false;
+    }
+    const int total = qMax(0, q.fTotal());
+    const QString macho = S("MACHO"), hembra = S("HEMBRA"), marca = S("1");
+    // the texts that repeat down the rows are made once
+    QHash<qint64, QString> dias;
+    QHash<int, QString> enteros;
+    QHash<double, QString> numeros, rendimientos;
+    const QString formato = S("#,##0.00");
+    modelo.pInicia();
+    while (q.fSiguiente()) {
+        ++leidas;
+        if (progreso && leidas % 500 == 0) progreso(leidas, total);
+        if (q.fNulo(0)) continue;
+        const clsModeloReport::Celdas fila = modelo.fNuevaFila(CeldaHist::Total);
+        QVariant* v = fila.valores;
+        QString* t = fila.textos;
+        const auto texto = [&](int celda, const QString& s) { v[celda] = s; };
+        const auto fecha = [&](int celda, int columna) {
+            const QDate d = q.fFecha(columna);
+            if (d.isValid()) {
+                auto i = dias.constFind(d.toJulianDay());
+                if (i == dias.constEnd()) i = dias.insert(d.toJulianDay(), d.toString(S("dd/MM/yyyy")));
+                v[celda] = d;
+                t[celda] = i.value();
+            }
+            return d;
+        };
+        const auto entero = [&](int celda, int n) {
+            auto i = enteros.constFind(n);
+            if (i == enteros.constEnd()) i = enteros.insert(n, QString::number(n));
+            v[celda] = n;
+            t[celda] = i.value();
+        };
+        const auto hoja = [&](int celda, int columna) {
+            if (q.fNulo(columna)) return;
+            const double n = q.fNumero(columna);
+            auto i = numeros.constFind(n);
+            if (i == numeros.constEnd()) i = numeros.insert(n, QString::number(n, 'g', 15));
+            v[celda] = n;
+            t[celda] = i.value();
+        };
+        v[CeldaHist::Marca] = true;
+        t[CeldaHist::Marca] = marca;
+        texto(CeldaHist::Codigo, q.fTexto(0));
+        const QDate nacido = fecha(CeldaHist::FecNac, 1);
+        texto(CeldaHist::Sexo,
+              q.fNulo(2) ? QString() : (q.fTextoComun(2).trimmed() == QLatin1String("H") ? hembra : macho));
+        texto(CeldaHist::Raza, q.fTextoComun(3));
+        fecha(CeldaHist::FechaAlta, 4);
+        for (int c = 6; c <= 9; ++c) texto(c, q.fTextoComun(c - 1));
+        const QDate baja = fecha(CeldaHist::FechaBaja, 9);
+        entero(CeldaHist::Edad, nacido.isValid() && baja.isValid() ? fMeses(nacido, baja) : 0);
+        for (int c = 12; c <= 16; ++c) texto(c, q.fTextoComun(c - 2));
+        hoja(CeldaHist::HojaAlta, 15);
+        hoja(CeldaHist::HojaBaja, 16);
+        texto(19, q.fTextoComun(17));
+        texto(20, q.fTextoComun(18));
+        const double rendimiento = q.fNumero(19);
+        auto r = rendimientos.constFind(rendimiento);
+        if (r == rendimientos.constEnd()) r = rendimientos.insert(rendimiento, fFormatoNumero(rendimiento, formato));
+        v[CeldaHist::Rendimiento] = rendimiento;
+        t[CeldaHist::Rendimiento] = r.value();
+        texto(CeldaHist::Categoria, q.fTextoComun(20));
+    }
+    if (!q.fError().isEmpty()) {
+        modelo.pDescarta();
+        error = q.fError();
+        return false;
+    }
+    modelo.pPuebla();
+    if (progreso) progreso(leidas, qMax(total, leidas));
+    return true;
+}
+
+QStringList fEntradasCambioHistorico() {
+    QStringList r;
+    for (const CambioHist& c : kCambios) r << S(c.entrada);
+    return r;
+}
+
+QStringList fOrdenesHistorico() {
+    return {S("Lote"),          S("Fecha de Alta"), S("Codigo"),      S("F. Nacimiento"),
+            S("Edad"),          S("Nº Abreviado"),  S("Fecha de Baja"), S("Hoja de Alta"),
+            S("Hoja de Baja"),  S("Nº de Lote"),    S("Guía de Alta"), S("Guía de Baja")};
+}
+
+// ---- bulk change ----
+
+QString fAyudaCambioHistorico(int entrada, QString& tabla) {
+    tabla.clear();
+    if (entrada < 0 || entrada >= kNumCambios || !*kCambios[entrada].tablaAyuda) return QString();
+    tabla = S(kCambios[entrada].tablaAyuda);
+    return S("Select * From ") + tabla;
+}
+
+bool fEsFechaCambioHistorico(int entrada) {
+    return entrada >= 0 && entrada < kNumCambios && kCambios[entrada].clase == CambioHist::Fecha;
+}
+
+bool fValidaCambioHistorico(int entrada, QString& valor, QString& mensaje) {
+    valor = valor.toUpper();
+    if (entrada < 0 || entrada >= kNumCambios) return true;
+    const CambioHist& c = kCambios[entrada];
+    return fValidaValorCambio(c.clase == CambioHist::Fecha, entrada == kCambioFechaLote, c.clase == CambioHist::Sexo,
+                              S(c.maestro), valor, mensaje);
+}
+
+void pCampoCLineGan(int Index, QString& columna) {
+    if (Index >= 0 && Index < kNumCambios) columna = S(kCambios[Index].lineaSalida);
+}
+
+bool fModificaHistorico(int entrada, const QString& valor, const QVector<clsLineaCambioHist>& lineas,
+                        bool& cuentaFallida, QString& error, const std::function<void(int)>& progreso) {
+    cuentaFallida = false;
+    error.clear();
+    if (entrada < 0 || entrada >= kNumCambios) return false;
+    const CambioHist& c = kCambios[entrada];
+    const QVariant v = c.clase == CambioHist::Fecha ? QVariant(fFechaDeTexto(valor.trimmed()))
+                       : c.clase == CambioHist::Sexo ? QVariant(valor.trimmed().toUpper())
+                                                     : QVariant(valor.toUpper());
+    clsConexionBD& con = gConFiches();
+    const QString farm = fFarm();
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) {
+        error = con.fUltimaDescripcion();
+        return false;
+    }
+    // The lines of the row's stay: those of its entry date (any time of that day).
+    const QString estancia = S(" WHERE Codigo = ? AND IdExp = ? AND FechaAlta >= ? AND FechaAlta < ?");
+    QString historico = S("UPDATE HistGana SET ") + S(c.historico) + S(" = ?") + estancia;
+    if (entrada == kCambioFechaBaja) historico += S(" AND Alta_Baja = 'B'");
+    const QString fechaLinea = S("UPDATE HistGana SET Fecha = ?") + estancia +
+                               (entrada == kCambioFechaAlta ? S(" AND Alta_Baja = 'A'") : S(" AND Alta_Baja = 'B'"));
+    QString columna;
+    pCampoCLineGan(entrada, columna);
+    const QString salida = S("UPDATE CLineGan SET ") + columna + S(" = ? WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?");
+    int hechas = 0;
+    for (const clsLineaCambioHist& l : lineas) {
+        const QVariantList donde{l.codigo, farm, l.fechaAlta, l.fechaAlta.addDays(1)};
+        // the line date first: its stay is found through the entry date before it changes
+        if ((entrada == kCambioFechaAlta || entrada == kCambioFechaBaja) &&
+            !con.fSentencia(fechaLinea, QVariantList{v} + donde))
+            break;
+        if (!con.fSentencia(historico, QVariantList{v} + donde)) break;
+        if (!con.fSentencia(salida, {v, l.codigo, l.guiaBaja, farm})) break;
+        ++hechas;
+        if (progreso) progreso(hechas);
+    }
+    if (hechas < lineas.size()) {
+        error = con.fUltimaDescripcion();
+        return false;
+    }
+    return fCierraCambioMasivo(unidad, con, farm, c.clase == CambioHist::Sexo, cuentaFallida, error);
+}
+
+// ---- printing ----
+
+void pCreaTempCensoHist(const QString& tabla, bool& ok, const QVector<QPair<QString, QString>>& lineas,
+                        QString* error) {
+    static const clsCampoTrabajo campos[] = {{"Codigo", TipoJet::Texto, 20}, {"Guia", TipoJet::Texto, 20}};
+    QVector<QVector<QVariant>> filas;
+    filas.reserve(lineas.size());
+    for (const auto& l : lineas) filas.append({l.first, l.second});
+    QString e;
+    if (!fLlenaTablaTrabajo(tabla, campos, 2, filas, e)) {
+        ok = false;
+        if (error) *error = e;
+    }
+}
+
+QStringList fCamposOrdenHistorico(int orden) {
+    switch (orden) {
+    case 0: return {S("{HistGana.NumLote}"), S("{HistGana.FechaAlta}"), S("{HistGana.Codigo}")};
+    case 1: return {S("{HistGana.FechaAlta}"), S("{HistGana.codigo}")};
+    case 3: return {S("{HistGana.FecNac}"), S("{HistGana.FechaAlta}"), S("{HistGana.Codigo}")};
+    case 4: return {S("{@Edad}"), S("{HistGana.Codigo}")};
+    case 5: return {S("{HistGana.NumAbre}"), S("{HistGana.Codigo}")};
+    case 6: return {S("{HistGana.FechaBaja}"), S("{HistGana.Codigo}")};
+    case 7: return {S("{HistGana.NumUltHoj}"), S("{HistGana.codigo}"), S("{HistGana.FechaAlta}")};
+    case 8: return {S("{HistGana.NumHoja}"), S("{HistGana.codigo}"), S("{HistGana.FechaAlta}")};
+    case 9: return {S("{HistGana.SerieLote}"), S("{HistGana.Codigo}")};
+    case 10: return {S("{HistGana.GuiaAlta}"), S("{HistGana.Codigo}"), S("{HistGana.FechaAlta}")};
+    case 11: return {S("{HistGana.GuiaBaja}"), S("{HistGana.Codigo}"), S("{HistGana.FechaBaja}")};
+    default: return {S("{HistGana.Codigo}"), S("{HistGana.FechaAlta}")};
+    }
+}
+
+QString fFormulaHistorico() {
+    return (S("{HistGana.IdExp} = ") + fEntreComillas(fFarm()) + S(" And {HistGana.Alta_Baja} = 'B'")).trimmed();
+}
+
+bool fImprimeHistorico(bool codigosBarras, int orden, const QString& titulo, bool graficos,
+                       const QString& rutaExporta) {
+    clsCrystal11 informe;
+    informe.mListado =
+        fCarpetaPrograma().trimmed() + (codigosBarras ? S("\\LCenHistCodBar_C.RPT") : S("\\LCenHist_C.RPT"));
+    if (!rutaExporta.isEmpty()) {
+        informe.bExporta = true;
+        informe.iFormato = 0;
+        informe.mRuta = rutaExporta;
+    }
+    const QStringList campos = fCamposOrdenHistorico(orden);
+    QStringList tablas;
+    QVector<int> sentidos;
+    for (int i = 0; i < campos.size(); ++i) {
+        tablas << S("HistGana");
+        sentidos << 0;
+    }
+    informe.mFormula = fFormulaHistorico();
+    return informe.fnCRView({S("Explotacion"), S("Titulo"), S("Graficos")},
+                            {gConfiguracion().NombreExplotacion.trimmed(), titulo, graficos ? S("S") : S("N")}, tablas,
+                            campos, sentidos);
+}

@@ -1,0 +1,127 @@
+#include "herd/ui/frmConsCrotal.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "common/Mensajes.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "herd/BuscaCrotal.h"
+#include "platform/ui/Medidas.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+// The window keeps this size (twips).
+constexpr long kAlto = 6150, kAncho = 5895;
+}  // namespace
+
+frmConsCrotal::frmConsCrotal(QWidget* parent) : clsVentanaDatos(S("frmConsCrotal"), parent) {
+    setWindowTitle(S("Consulta de Crotales"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* titulo = new QLabel(S("Consulta de Crotales"), this);
+    titulo->setObjectName(S("Label1"));
+    QFont f = titulo->font();
+    f.setBold(true);
+    titulo->setFont(f);
+    raiz->addWidget(titulo);
+    auto* pista = new QLabel(S("Introduzca Código de Animal y pulse buscar"), this);
+    pista->setObjectName(S("Label2"));
+    raiz->addWidget(pista);
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(new QLabel(S("Código de Crotal......:"), this));
+    QLineEdit* codigo = fAnadeCampo();
+    codigo->setMaxLength(20);
+    pAnchoCrotal(codigo);
+    fila->addWidget(codigo, 1);
+    raiz->addLayout(fila);
+    auto* opciones = new QHBoxLayout;
+    for (const char* t : {"Altas", "Bajas", "Ambas"}) {
+        auto* b = new QRadioButton(S(t), this);
+        b->setObjectName(S("rdBusca"));
+        opciones->addWidget(b);
+        rdBusca << b;
+    }
+    opciones->addStretch(1);
+    raiz->addLayout(opciones);
+    contenedor = new QScrollArea(this);
+    contenedor->setObjectName(S("contenedor"));
+    contenedor->setWidgetResizable(true);
+    lblDescrip = new QLabel(contenedor);
+    lblDescrip->setObjectName(S("lblDescrip"));
+    lblDescrip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDescrip->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    contenedor->setWidget(lblDescrip);
+    raiz->addWidget(contenedor, 1);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    auto* aceptar = new QPushButton(S("   Aceptar"), this);
+    auto* cancelar = new QPushButton(S("   Cancelar"), this);
+    aceptar->setObjectName(S("Boton2"));
+    cancelar->setObjectName(S("Boton0"));
+    botones->addWidget(aceptar);
+    botones->addWidget(cancelar);
+    Boton[0] = cancelar;
+    Boton[2] = aceptar;
+    connect(cancelar, &QPushButton::clicked, this, [this] { LPBoton(0); });
+    connect(aceptar, &QPushButton::clicked, this, [this] { LPBoton(2); });
+    raiz->addLayout(botones);
+    pCierraCampos();
+}
+
+void frmConsCrotal::pCarga() {
+    rdBusca[BuscaCrotal::Altas]->setChecked(true);
+    setFixedSize(fPixeles(kAncho), fPixeles(kAlto));
+    pCentraForm(this);
+    // the sentinel out of sight
+    ElUltimo->move(ElUltimo->x(), fPixeles(15000));
+    lblDescrip->clear();
+}
+
+void frmConsCrotal::LPBoton(int Index) {
+    if (Index == 0) {
+        if (QWidget* m = fMarco()) m->close();
+    } else if (Index == 2) {
+        pBuscaCrotalExplotaciones();
+    }
+}
+
+void frmConsCrotal::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Q_UNUSED(Tipo);
+    Q_UNUSED(Index);
+    Ack = true;
+}
+
+void frmConsCrotal::LPTecla(int tecla) {
+    if (tecla == Tecla::Esc) LPBoton(0);
+    else clsVentanaDatos::LPTecla(tecla);
+}
+
+void frmConsCrotal::pBuscaCrotalExplotaciones() {
+    lblDescrip->clear();
+    int opcion = BuscaCrotal::Altas;
+    for (int i = 0; i < rdBusca.size(); ++i)
+        if (rdBusca[i]->isChecked()) opcion = i;
+    clsBusquedaCrotal r;
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = fBuscaCrotalExplotaciones(Campo[0]->text().trimmed(), opcion, r, error, [](int, int) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    QApplication::restoreOverrideCursor();
+    lblDescrip->setText(r.texto);
+    if (!ok) {
+        fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return;
+    }
+    if (!r.ilegibles.isEmpty())
+        fMuestraMensaje(S("No se han podido leer los ficheros de las explotaciones: ") + r.ilegibles.join(S(", ")),
+                        S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    if (!r.hallado)
+        fMuestraMensaje(S("Nº crotal no existe"), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}

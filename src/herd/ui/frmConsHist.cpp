@@ -1,0 +1,596 @@
+#include "herd/ui/frmConsHist.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "common/clsRegistroVentanas.h"
+#include "framework/CondicionesConsulta.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/CombosAnioMes.h"
+#include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/FFechas.h"
+#include "framework/ui/Formularios.h"
+#include "herd/ConsultaCenso.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/Medidas.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+constexpr int kCampos = clsFiltroHistorico::kCampos;
+constexpr int kValorCambio = 7;
+
+// The lookups of the filter fields on the shared tables.
+struct AyudaCampo {
+    int campo;
+    const char* consulta;
+    const char* tabla;
+};
+const AyudaCampo kAyudas[] = {
+    {2, "Select * From Causas", "Causas"},         {3, "Select * From Razas", "Razas"},
+    {4, "Select * From Lotes", "Lotes"},           {5, "Select * From Procedencias", "Procedencias"},
+    {8, "Select * From Claves", "Claves"},         {12, "Select * From Causas", "Causas"},
+    {13, "Select * From Procedencias", "Procedencias"}, {25, "Select * From Granjas", "Granjas"},
+    {26, "Select * From RazaTra", "RazaTra"},      {27, "Select * From TipoAnimal", "TipoAnimal"},
+};
+
+// The catalogue fields: the name of the code shown in Desc, else the refusal.
+struct Catalogo {
+    int campo;
+    const char* tabla;
+    const char* prefijo;
+    const char* mensaje;
+};
+const Catalogo kCatalogos[] = {
+    {2, "Causas", "Causa...: ", "Código de Causa no Existe"},
+    {12, "Causas", "Causa...: ", "Código de Causa no Existe"},
+    {3, "Razas", "Raza..: ", "Código de Raza no Existe"},
+    {4, "Lotes", "Lote....: ", "Código de Lote no Existe"},
+    {5, "Procedencias", "Procedencia...: ", "Código de Procedencia no Existe"},
+    {13, "Procedencias", "Procedencia...: ", "Código de Procedencia no Existe"},
+    {8, "Claves", "Clave Control....: ", "Clave no Existe"},
+    {26, "RazaTra", "Raza de Trabajo...: ", "Raza de Trabajo no Existe"},
+    {27, "TipoAnimal", "Tipo de Animal...: ", "Tipo de Animal no Existe"},
+};
+
+// The grid's widths in the units of the original grid, taken at 20 twips each.
+constexpr int kTwipsColumna = 20;
+struct Columna {
+    const char* caption;
+    int ancho;
+    bool derecha;
+};
+const Columna kColumnas[CeldaHist::Total] = {
+    {"", 18, false},          {"Codigo", 100, false},    {"F. Nac", 80, false},     {"Sexo", 25, false},
+    {"Raza", 100, false},     {"F.Alta", 80, false},     {"Procedencia", 100, false}, {"Causa", 100, false},
+    {"Guia Alta", 100, false}, {"N. Abre", 80, false},   {"Edad", 50, true},        {"F. Baja", 80, false},
+    {"Destino", 100, false},  {"Causa Baj", 100, false}, {"Guia Baja", 100, false}, {"Codigo 1º", 100, false},
+    {"Codigo 2º", 100, false}, {"H. Alta", 40, true},    {"H. Baja", 40, true},     {"Cod. Explot. Origen", 80, true},
+    {"Nº de Lote", 80, true}, {"Rdto %", 40, true},      {"Categoría", 50, true},
+};
+
+QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
+}  // namespace
+
+frmConsHist::frmConsHist(QWidget* parent) : clsVentanaConsulta(S("frmConsHist"), parent) { pConstruye(); }
+
+void frmConsHist::pConstruye() {
+    setWindowTitle(S("Consultas de Historico."));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(2, 2, 2, 2);
+
+    auto* SSPanel1 = new QWidget(this);
+    SSPanel1->setObjectName(S("SSPanel1"));
+    auto* rejilla = new QGridLayout(SSPanel1);
+    rejilla->setContentsMargins(2, 2, 2, 2);
+    rejilla->setHorizontalSpacing(4);
+    rejilla->setVerticalSpacing(2);
+    for (int i = 0; i < kCampos; ++i) fAnadeCampo();
+    const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 18, 100, 10, 10, 10, 18, 4, 4, 10,
+                                     10, 10, 10, 20, 20, 20, 20, 18, 4, 4, 4, 4, 4, 4, 4};
+    for (int i = 0; i < kCampos; ++i) Campo[i]->setMaxLength(longitudes[i]);
+    const auto fPon = [&](int fila, int col, const char* rotulo, int campo, int campo2 = -1, QWidget* extra = nullptr) {
+        auto* l = new QLabel(S(rotulo), SSPanel1);
+        l->setObjectName(S("Label1"));
+        rejilla->addWidget(l, fila, col);
+        auto* par = new QHBoxLayout;
+        par->setSpacing(2);
+        par->addWidget(Campo[campo]);
+        if (campo2 >= 0) par->addWidget(Campo[campo2]);
+        if (extra) par->addWidget(extra);
+        rejilla->addLayout(par, fila, col + 1);
+    };
+    chNotFecBaja = new QCheckBox(S("Not"), SSPanel1);
+    chNotFecBaja->setObjectName(S("chNotFecBaja"));
+    fPon(0, 0, "Código..:", 0);
+    fPon(0, 2, "Num Abre", 1);
+    fPon(0, 4, "Causa Alt..:", 2);
+    fPon(0, 6, "Raza..:", 3);
+    fPon(1, 0, "Corral..:", 4);
+    fPon(1, 2, "Procedencia..:", 5);
+    fPon(1, 4, "Guia Alta.......:", 6);
+    fPon(1, 6, "Clav. Control...:", 8);
+    fPon(2, 0, "Fecha Nacimiento D/H...:", 16, 17);
+    fPon(2, 2, "Fecha Alta D/H...:", 14, 15);
+    fPon(2, 4, "Causa Baja..:", 12);
+    fPon(2, 6, "Destino........:", 13);
+    fPon(3, 0, "Fecha Baja D/H:", 9, 10, chNotFecBaja);
+    fPon(3, 2, "Guia Baja:", 11);
+    fPon(3, 4, "Nº Lidia....................:", 18);
+    fPon(3, 6, "Cod. Asoc. 1.:", 19);
+    fPon(4, 0, "Cod. Asoc. 2............:", 20);
+    fPon(4, 2, "Cod. Explot. Origen..:", 21);
+    fPon(4, 4, "Lote..:", 22);
+    fPon(4, 6, "Edad..:", 23, 24);
+    fPon(5, 0, "Granja.:", 25);
+    fPon(5, 2, "Raza de Trabajo..:", 26);
+    fPon(5, 4, "Tipo de Animal..:", 27);
+    fPon(5, 6, "Meses en Explotación.:", 28, 29);
+    for (int i : {0, 11, 21}) pAnchoCrotal(Campo[i]);
+    // the year and month lists go on a row of their own under the fields: in the fields' columns
+    // their widths and the long captions pass a 1024-pixel screen
+    auto* listas = new QHBoxLayout;
+    listas->setSpacing(4);
+    rejilla->addLayout(listas, 6, 0, 1, 8);
+    const auto fCombo = [&](const char* nombre, const char* rotulo, bool editable) {
+        auto* c = new QComboBox(SSPanel1);
+        c->setObjectName(S(nombre));
+        if (editable) {
+            c->setEditable(true);
+            c->setInsertPolicy(QComboBox::NoInsert);
+        }
+        listas->addWidget(new QLabel(S(rotulo), SSPanel1));
+        listas->addWidget(c, 1);
+        return c;
+    };
+    CmbAnio = fCombo("CmbAnio", "Año de Alta...:", false);
+    CmbMes = fCombo("CmbMes", "Meses de Alta...:", true);
+    cmbAnioBaj = fCombo("cmbAnioBaj", "Año de Baja..:", true);
+    cmbMesBaj = fCombo("cmbMesBaj", "Meses de Baja..:", true);
+    for (int col = 1; col <= 7; col += 2) rejilla->setColumnStretch(col, 1);
+    raiz->addWidget(SSPanel1);
+
+    auto* ssBotones = new QWidget(this);
+    ssBotones->setObjectName(S("ssBotones"));
+    auto* botones = new QVBoxLayout(ssBotones);
+    botones->setContentsMargins(2, 0, 2, 0);
+    botones->setSpacing(2);
+    auto* arriba = new QHBoxLayout;
+    auto* abajo = new QHBoxLayout;
+    botones->addLayout(arriba);
+    botones->addLayout(abajo);
+    auto* sexo = new QGroupBox(ssBotones);
+    auto* capaSexo = new QHBoxLayout(sexo);
+    capaSexo->setContentsMargins(4, 0, 4, 0);
+    chkTodos = new QRadioButton(S("Todos"), sexo);
+    chkTodos->setObjectName(S("chkTodos"));
+    chkMacho = new QRadioButton(S("Machos"), sexo);
+    chkMacho->setObjectName(S("chkMacho"));
+    chkHembras = new QRadioButton(S("Hembra"), sexo);
+    chkHembras->setObjectName(S("chkHembras"));
+    for (auto* b : {chkTodos, chkMacho, chkHembras}) capaSexo->addWidget(b);
+    arriba->addWidget(sexo);
+    auto* muertes = new QGroupBox(ssBotones);
+    auto* capaMuertes = new QHBoxLayout(muertes);
+    capaMuertes->setContentsMargins(4, 0, 4, 0);
+    for (const char* t : {"Todos", "Muertes", "No Muertes"}) {
+        auto* b = new QRadioButton(S(t), muertes);
+        b->setObjectName(S("rdoMuertes"));
+        capaMuertes->addWidget(b);
+        rdoMuertes << b;
+    }
+    arriba->addWidget(muertes);
+    chkMantaner = new QCheckBox(S("Mantener datos en la consulta"), ssBotones);
+    chkMantaner->setObjectName(S("chkMantaner"));
+    arriba->addWidget(chkMantaner);
+    chkCodBarras = new QCheckBox(S("Listado con Códigos de Barras"), ssBotones);
+    chkCodBarras->setObjectName(S("chkCodBarras"));
+    arriba->addWidget(chkCodBarras);
+    arriba->addStretch(1);
+    cmdTodos = new QPushButton(S("Seleccionar Todas"), ssBotones);
+    cmdTodos->setObjectName(S("cmdTodos"));
+    cmdDesSelec = new QPushButton(S("Deseleccionar Todas"), ssBotones);
+    cmdDesSelec->setObjectName(S("cmdDesSelec"));
+    // the select buttons go on the second row: with the check boxes they pass a 1024-pixel screen
+    for (auto* b : {cmdTodos, cmdDesSelec}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        abajo->addWidget(b);
+    }
+    abajo->addStretch(1);
+    abajo->addWidget(new QLabel(S("Calculo de animales por día en la explotación"), ssBotones));
+    XpGraphicalPButton1 = new QPushButton(S("..."), ssBotones);
+    XpGraphicalPButton1->setObjectName(S("XpGraphicalPButton1"));
+    XpGraphicalPButton1->setFocusPolicy(Qt::NoFocus);
+    abajo->addWidget(XpGraphicalPButton1);
+    lblDias = new QLabel(S("0,00"), ssBotones);
+    lblDias->setObjectName(S("lblDias"));
+    lblDias->setMinimumWidth(60);
+    abajo->addWidget(lblDias);
+    raiz->addWidget(ssBotones);
+
+    pConstruyeCuerpo(raiz, this, S("Historico de Ganado"), S("Impresion"), true);
+
+    // the tab order: the filter panel's fields as they stand, then the bulk change's value
+    pPonOrdenTab({0, 1, 2, 3, 4, 5, 6, 8, 16, 17, 14, 15, 12, 13, 9, 10, 11, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
+                  28, 29, kValorCambio});
+
+    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) { pAccion(posicion); });
+    connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreFicha(fila); });
+    connect(cmdTodos, &QPushButton::clicked, this, [this] { pMarcaTodas(true); });
+    connect(cmdDesSelec, &QPushButton::clicked, this, [this] { pMarcaTodas(false); });
+    connect(XpGraphicalPButton1, &QPushButton::clicked, this, [this] { pMediaDia(); });
+    for (QComboBox* c : {CmbAnio, CmbMes, cmbAnioBaj, cmbMesBaj}) {
+        connect(c, QOverload<int>::of(&QComboBox::activated), this, [this](int) { pCargaGridHistorico(); });
+        if (c->isEditable())
+            connect(c, &QComboBox::editTextChanged, this, [this, c](const QString&) {
+                if (c->lineEdit() && c->lineEdit()->isModified()) pCargaGridHistorico();
+            });
+    }
+    for (QRadioButton* b : {chkTodos, chkMacho, chkHembras})
+        connect(b, &QRadioButton::clicked, this, [this] { pCargaGridHistorico(); });
+    for (QRadioButton* b : rdoMuertes) connect(b, &QRadioButton::clicked, this, [this] { pCargaGridHistorico(); });
+}
+
+void frmConsHist::pCarga() {
+    pLlenaAniosMeses(CmbAnio, CmbMes);
+    pLlenaAniosMeses(cmbAnioBaj, cmbMesBaj);
+    chkTodos->setChecked(true);
+    rdoMuertes[0]->setChecked(true);
+    bListo = true;
+    pCreaPanel(this, QString());
+    pCargaCombosHistorico();
+    pCabeceraGridHistorico();
+    pMaximizaForm(this);
+}
+
+void frmConsHist::pCreaPanel(QWidget* elform, const QString& mTituAux) {
+    Q_UNUSED(elform);
+    Q_UNUSED(mTituAux);
+    TaskPanel->pBorra();
+    const int g = TaskPanel->fAnadeGrupo(S("Acciones"), S("Acciones a realizar"));
+    TaskPanel->fAnadeEnlace(g, S("Modificar"), fIconoRecurso(S("MDF_NDF_DBFILES")));
+    TaskPanel->fAnadeEnlace(g, S("Borrar"), fIconoRecurso(S("BORRAR_16")));
+    TaskPanel->fAnadeEnlace(g, S("Imprimir"), fIconoRecurso(S("PRINT_16")));
+    TaskPanel->fAnadeTexto(g, S("Detales del Listado:"));
+    TaskPanel->fAnadeControl(g, panelDetalle);
+    TaskPanel->fAnadeTexto(g, S("Modificaciones Masivas:"));
+    TaskPanel->fAnadeControl(g, panelModif);
+    TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
+    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+}
+
+void frmConsHist::pCargaCombosHistorico() {
+    cmdCambio->clear();
+    cmdCambio->addItems(fEntradasCambioHistorico());
+    cmbOrden->clear();
+    cmbOrden->addItems(fOrdenesHistorico());
+    cmbOrden->setCurrentIndex(2);
+}
+
+void frmConsHist::pCabeceraGridHistorico() {
+    for (int c = 0; c < CeldaHist::Total; ++c)
+        elGrid->fAnadeColumna(S(kColumnas[c].caption), kColumnas[c].ancho * kTwipsColumna, c != CeldaHist::Marca,
+                              (kColumnas[c].derecha ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    clsModeloReport* m = elGrid->fModelo();
+    m->pColumnaCasilla(CeldaHist::Marca);
+    m->fAnadeFila(QVector<QVariant>(CeldaHist::Total), QVector<QString>(CeldaHist::Total));
+    pFormateaGrid(elGrid);
+}
+
+// ---- fields ----
+
+bool frmConsHist::fAyudaCampo(int Index) {
+    TipoAyuda.clear();
+    if (Index == kValorCambio) {
+        QString tabla;
+        const QString consulta = fAyudaCambioHistorico(cmdCambio->currentIndex(), tabla);
+        if (consulta.isEmpty()) return false;
+        SQLAyuda = consulta;
+        TablaAyuda = tabla;
+        TipoHelp = 2;
+        return true;
+    }
+    if (Index == 0 || Index == 22) {
+        SQLAyuda = Index == 0 ? S("Select Codigo,FechaAlta,FechaBaja, FecNac ,Codigo,Procedencia From HistGana where "
+                                  "alta_Baja = 'B' And IdExp = ") +
+                                    fEntreComillas(fFarm())
+                              : S("Select SerieLote From HistGana where alta_Baja = 'B' And IdExp = ") +
+                                    fEntreComillas(fFarm()) + S(" Group by SerieLote Order by SerieLote ");
+        TablaAyuda = S("HistGana");
+        TipoHelp = 3;
+        return true;
+    }
+    for (const AyudaCampo& a : kAyudas)
+        if (a.campo == Index) {
+            SQLAyuda = S(a.consulta);
+            TablaAyuda = S(a.tabla);
+            TipoHelp = 2;
+            return true;
+        }
+    return false;
+}
+
+void frmConsHist::pFalla(const QString& mensaje, bool& Ack) {
+    fMuestraMensaje(mensaje, S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::Aceptar);
+    Ack = false;
+}
+
+void frmConsHist::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    if (Tipo == S("LostFocus")) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c) return;
+    c->setText(c->text().toUpper());
+    const QString t = c->text();
+    const auto fFecha = [](QLineEdit* campo) {
+        QString f = campo->text();
+        bool bien = false;
+        pValidaFecha(f, bien);
+        if (!bien || !fFechaDeTexto(f).isValid()) return false;
+        campo->setText(f);
+        return true;
+    };
+    for (const Catalogo& k : kCatalogos) {
+        if (k.campo != Index) continue;
+        if (t.trimmed().isEmpty()) return;
+        QVariant nombre;
+        if (gConTablas().fDameValorV(S("SELECT Nombre FROM ") + S(k.tabla) + S(" WHERE Codigo = ?"), {t.trimmed()},
+                                     nombre) &&
+            !nombre.isNull()) {
+            QString n = nombre.toString().toUpper();
+            if (Index == 3) n = n.left(29);
+            Desc->setText(S(k.prefijo) + n);
+        } else {
+            Desc->clear();
+            pFalla(S(k.mensaje), Ack);
+        }
+        return;
+    }
+    switch (Index) {
+    case 0: {
+        if (t.trimmed().isEmpty()) return;
+        if (t.length() < 12 && t.startsWith(S("FR"))) {
+            pFalla(S("Crotal Incorrecto, compruebe el D.I.B. antes de continuar"), Ack);
+            return;
+        }
+        clsCondicionesConsulta codigo(gConFiches());
+        codigo.pContiene(S("Codigo"), t);
+        QString condicion;
+        codigo.pUneCondiciones(condicion);
+        if (!gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Alta_Baja = 'B' AND IdExp = ?") + condicion,
+                                  QVariantList{fFarm()} + codigo.fValores()))
+            pFalla(S("Código no exite"), Ack);
+        return;
+    }
+    case 1:
+        if (t.isEmpty()) c->setText(Campo[0]->text().trimmed().right(4));
+        return;
+    case 6:
+        if (t.trimmed().isEmpty()) return;
+        if (gConFiches().fExiste(S("SELECT GuiaAlta FROM HistGana WHERE GuiaAlta = ?"), {t.trimmed()}))
+            Desc->setText(t.trimmed());
+        else
+            pFalla(S("Guia de Alta no exite"), Ack);
+        return;
+    case 9:
+    case 14:
+    case 16:
+        if (!t.isEmpty() && !fFecha(c)) pFalla(S("Formato de Fecha no Válido"), Ack);
+        return;
+    case 10:
+    case 15:
+    case 17: {
+        QLineEdit* desde = Campo[Index - 1];
+        if (desde->text().isEmpty()) desde->setText(QDate::currentDate().toString(S("dd/MM/yyyy")));
+        if (t.isEmpty()) c->setText(desde->text());
+        if (!fFecha(c)) {
+            pFalla(S("Formato de Fecha no Válido"), Ack);
+            return;
+        }
+        if (fFechaDeTexto(c->text()) < fFechaDeTexto(desde->text()))
+            pFalla(S("Fecha desde debe ser menor o igual que fecha hasta"), Ack);
+        return;
+    }
+    case 23:
+    case 24:
+    case 28:
+    case 29: {
+        double numero = 0;
+        if (!t.trimmed().isEmpty() && !fNumeroTecleado(t.trimmed(), numero))
+            pFalla(S("¡Este campo debe ser numérico!"), Ack);
+        return;
+    }
+    case kValorCambio: {
+        QString valor = t, mensaje;
+        const bool bien = fValidaCambioHistorico(cmdCambio->currentIndex(), valor, mensaje);
+        c->setText(valor);
+        if (!bien) pFalla(mensaje, Ack);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+// ---- the grid ----
+
+clsFiltroHistorico frmConsHist::fFiltro() const {
+    clsFiltroHistorico f;
+    for (int i = 0; i < kCampos; ++i) f.campo[i] = i == kValorCambio ? QString() : Campo[i]->text();
+    f.notFecBaja = chNotFecBaja->isChecked();
+    f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
+    f.anio = fAnioElegido(CmbAnio);
+    f.mes = fMesElegido(CmbMes);
+    f.anioBaja = fAnioElegido(cmbAnioBaj);
+    f.mesBaja = fMesElegido(cmbMesBaj);
+    f.muertes = rdoMuertes[1]->isChecked() ? S("S") : rdoMuertes[2]->isChecked() ? S("N") : QString();
+    return f;
+}
+
+void frmConsHist::pDameSQLHistorico(QString& sql, QVariantList& valores) const {
+    sql.clear();
+    valores.clear();
+    if (!bListo) return;
+    ::pDameSQLHistorico(fFiltro(), sql, valores);
+}
+
+void frmConsHist::pCargaGridHistorico() {
+    QString sql;
+    QVariantList valores;
+    pDameSQLHistorico(sql, valores);
+    if (sql.isEmpty()) return;
+    clsModeloReport* m = elGrid->fModelo();
+    if (!chkMantaner->isChecked()) m->pBorraFilas();
+    QString error;
+    int leidas = 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = fLeeGridHistorico(sql, valores, *m, leidas, error, [this](int hechas, int total) {
+        Progreso->setMaximum(qMax(total, hechas));
+        Progreso->setValue(hechas);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    QApplication::restoreOverrideCursor();
+    Progreso->setValue(0);
+    if (!ok) {
+        // a failed reload leaves no half list behind
+        m->pBorraFilas();
+        elGrid->pRedibuja();
+        lblTotal->setText(S("Total 0"));
+        fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("ERROR"), Icono::Error, error, QString(),
+                        Boton::Aceptar);
+        return;
+    }
+    elGrid->pRedibuja();
+    lblTotal->setText(S("Total ") + QString::number(m->fNumFilas()));
+}
+
+void frmConsHist::pAbreFicha(int fila) {
+    const clsModeloReport* m = elGrid->fModelo();
+    if (fila < 0 || fila >= m->fNumFilas()) return;
+    const QString codigo = m->fTexto(fila, CeldaHist::Codigo).trimmed();
+    if (codigo.isEmpty()) return;
+    clsPeticionVentana p;
+    p.ventana = S("frmHistor");
+    p.leLlaman = true;
+    p.fForm = this;
+    p.ElCodigo = S(" And Codigo = ") + fEntreComillas(codigo) + S(" and GuiaBaja = ") +
+                 fEntreComillas(m->fTexto(fila, CeldaHist::GuiaBaja));
+    QObject* o = clsRegistroVentanas::fCrea(p);
+    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
+    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
+}
+
+void frmConsHist::pAccion(int posicion) {
+    switch (posicion) {
+    case 1:
+    case 2:
+        if (elGrid->fModelo()->fNumFilas() > 0) pAbreFicha(elGrid->fFilaActual());
+        break;
+    case 3: pImprimeHistorico(); break;
+    case 8: fMarco()->close(); break;
+    default: break;
+    }
+}
+
+QVector<clsLineaCambioHist> frmConsHist::fLineasMarcadas() const {
+    const clsModeloReport* m = elGrid->fModelo();
+    QVector<clsLineaCambioHist> r;
+    for (int f = 0; f < m->fNumFilas(); ++f) {
+        const QString codigo = m->fTexto(f, CeldaHist::Codigo).trimmed();
+        if (codigo.isEmpty() || !m->fValor(f, CeldaHist::Marca).toBool()) continue;
+        r.append({codigo, m->fValor(f, CeldaHist::FechaAlta).toDate(), m->fTexto(f, CeldaHist::GuiaBaja)});
+    }
+    return r;
+}
+
+// ---- bulk change ----
+
+void frmConsHist::pModificacionMasivaHistorico() {
+    QLineEdit* valor = Campo[kValorCambio];
+    const int entrada = cmdCambio->currentIndex();
+    if (valor->text().isEmpty()) return;
+    if (fEsFechaCambioHistorico(entrada)) {
+        QString f = valor->text();
+        bool bien = false;
+        pValidaFecha(f, bien);
+        if (!bien || !fFechaDeTexto(f).isValid()) {
+            fMuestraMensaje(S("Formato de Fecha Incorrecto"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
+                            Boton::Aceptar);
+            return;
+        }
+        valor->setText(f);
+    }
+    bool ack = true;
+    LPVerifCampo(S("Actua"), kValorCambio, ack);
+    if (!ack) return;
+    if (elGrid->fModelo()->fNumFilas() == 0) return;
+    const QVector<clsLineaCambioHist> lineas = fLineasMarcadas();
+    bool cuentaFallida = false;
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Progreso->setMaximum(qMax(1, int(lineas.size())));
+    const bool ok = fModificaHistorico(entrada, valor->text(), lineas, cuentaFallida, error, [this](int hechas) {
+        if (hechas % 200 == 0) {
+            Progreso->setValue(hechas);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    });
+    Progreso->setValue(0);
+    QApplication::restoreOverrideCursor();
+    if (!ok) {
+        if (cuentaFallida)
+            fMuestraMensaje(S("Error en fichero de Ganado"), S("ATENCIÓN"), Icono::Error, QString(), QString(),
+                            Boton::Aceptar);
+        fMuestraMensaje(S("La Actualización no ha sido posible"), S("ATENCIÓN"), Icono::Error,
+                        cuentaFallida ? QString() : error, QString(), Boton::Aceptar);
+        return;
+    }
+    fMuestraMensaje(S("Proceso Finalizado Correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
+                    Boton::Aceptar);
+    fMuestraMensaje(S("Recuerde que para que estos cambios surjan efectos,\rdeberá abrir y volver a regenerar el libro."),
+                    S("ATENCIÓN"), Icono::Informacion, QString(), QString(), Boton::Aceptar);
+}
+
+// ---- printing ----
+
+void frmConsHist::pRellenaTempCensoHist(bool& ok) {
+    const clsModeloReport* m = elGrid->fModelo();
+    Progreso->setMaximum(qMax(1, m->fNumFilas()));
+    QVector<QPair<QString, QString>> pares;
+    for (const clsLineaCambioHist& l : fLineasMarcadas()) pares.append({l.codigo, l.guiaBaja});
+    QString error;
+    pCreaTempCensoHist(S("TempCensoHist"), ok, pares, &error);
+    Progreso->setValue(0);
+    if (!ok)
+        fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("Atención"), Icono::Error, error, QString(),
+                        Boton::Aceptar);
+}
+
+void frmConsHist::pImprimeHistorico() {
+    bool ok = true;
+    pRellenaTempCensoHist(ok);
+    if (!ok) return;
+    fImprimeHistorico(chkCodBarras->isChecked(), cmbOrden->currentIndex(), txtTitulo->text(), chkGraficos->isChecked(),
+                      mRutaExporta);
+}
+

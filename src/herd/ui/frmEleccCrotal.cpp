@@ -1,0 +1,106 @@
+#include "herd/ui/frmEleccCrotal.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "common/Mensajes.h"
+#include "framework/RutinasForm.h"
+#include "herd/EleccionCrotal.h"
+#include "platform/ui/Medidas.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+// The dialog's size (twips).
+constexpr long kAlto = 5325, kAncho = 10000;
+}  // namespace
+
+frmEleccCrotal::frmEleccCrotal(QWidget* parent) : QDialog(parent) {
+    setObjectName(S("frmEleccCrotal"));
+    setWindowTitle(S("Elección de Crotal"));
+    setModal(true);
+    auto* raiz = new QVBoxLayout(this);
+    lblTitulo = new QLabel(S("Elección de Crotales"), this);
+    lblTitulo->setObjectName(S("Label1"));
+    QFont f = lblTitulo->font();
+    f.setBold(true);
+    lblTitulo->setFont(f);
+    raiz->addWidget(lblTitulo);
+    raiz->addWidget(new QLabel(S("Seleccione el cortal correspondiente"), this));
+    elGrid = new QTableWidget(this);
+    elGrid->setObjectName(S("elGrid"));
+    elGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    elGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    elGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    elGrid->verticalHeader()->hide();
+    raiz->addWidget(elGrid, 1);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    Boton2 = new QPushButton(S("Aceptar"), this);
+    Boton2->setObjectName(S("Boton2"));
+    Boton0 = new QPushButton(S("Cancelar"), this);
+    Boton0->setObjectName(S("Boton0"));
+    botones->addWidget(Boton2);
+    botones->addWidget(Boton0);
+    raiz->addLayout(botones);
+    connect(Boton2, &QPushButton::clicked, this, [this] { pElige(); });
+    connect(Boton0, &QPushButton::clicked, this, [this] { reject(); });
+    connect(elGrid, &QTableWidget::cellDoubleClicked, this, [this](int, int) { pElige(); });
+}
+
+void frmEleccCrotal::pPrepara(const QString& mCodigo, QString& mConver, bool& bAck) {
+    m_codigo = mCodigo;
+    m_elegido.clear();
+    m_aceptado = false;
+    resize(fPixeles(kAncho), fPixeles(kAlto));
+    pPonIniGrid();
+    pPonCrotales();
+    lblTitulo->setText(S("Elección de Crotales") + S(" (") + mCodigo + S(")"));
+    exec();
+    bAck = m_aceptado;
+    if (m_aceptado) mConver = m_elegido;
+}
+
+void frmEleccCrotal::pPonIniGrid() {
+    const char* cabeceras[] = {"Nº Crotal", "F. Nac.", "Sexo", "F. Alta", "Raza", "Edad"};
+    const int anchos[] = {2000, 1200, 1300, 1200, 3000, 1000};
+    elGrid->clear();
+    elGrid->setRowCount(0);
+    elGrid->setColumnCount(6);
+    for (int c = 0; c < 6; ++c) {
+        auto* h = new QTableWidgetItem(S(cabeceras[c]));
+        h->setTextAlignment(Qt::AlignCenter);
+        elGrid->setHorizontalHeaderItem(c, h);
+        elGrid->setColumnWidth(c, fPixeles(anchos[c]));
+    }
+}
+
+void frmEleccCrotal::pPonCrotales() {
+    QVector<clsCandidatoCrotal> filas;
+    QString error;
+    if (!fCandidatosCrotal(m_codigo, mHoy, filas, error)) {
+        fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("ERROR"), Icono::Error, error, QString(),
+                        Boton::Aceptar);
+        return;
+    }
+    elGrid->setRowCount(int(filas.size()));
+    const auto fecha = [](const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); };
+    for (int f = 0; f < filas.size(); ++f) {
+        const clsCandidatoCrotal& c = filas[f];
+        const QString celdas[] = {c.codigo,  fecha(c.fechaNac), c.sexo,
+                                  fecha(c.fechaAlta), c.raza, c.edad < 0 ? QString() : QString::number(c.edad)};
+        for (int k = 0; k < 6; ++k) elGrid->setItem(f, k, new QTableWidgetItem(celdas[k]));
+    }
+    if (!filas.isEmpty()) elGrid->setCurrentCell(0, 0);
+}
+
+void frmEleccCrotal::pElige() {
+    const int f = elGrid->currentRow();
+    if (elGrid->rowCount() == 0 || f < 0) return;
+    m_elegido = elGrid->item(f, 0)->text();
+    m_aceptado = true;
+    accept();
+}
