@@ -339,6 +339,22 @@ private slots:
         QVERIFY(aceptado);
         QCOMPARE(crotal, S("FR0000001234"));
 
+        // the same choice by the keys: the arrows down the list to the row, then Aceptar
+        pAlAbrirModal([](QWidget* m) {
+            auto* d = qobject_cast<frmEleccCrotal*>(m);
+            QVERIFY(d);
+            d->elGrid->setFocus();
+            QTest::keyClick(d->elGrid, Qt::Key_Home, Qt::ControlModifier);
+            for (int i = 0; i < d->elGrid->rowCount() && d->elGrid->item(d->elGrid->currentRow(), 0)->text() != S("FR0000001234"); ++i)
+                QTest::keyClick(d->elGrid, Qt::Key_Down);
+            QTest::mouseClick(d->Boton2, Qt::LeftButton);
+        });
+        crotal = S("SIN CAMBIO");
+        aceptado = false;
+        gEnganches().frmEleccCrotal(S("1234"), crotal, aceptado);
+        QVERIFY(aceptado);
+        QCOMPARE(crotal, S("FR0000001234"));
+
         pAlAbrirModal([](QWidget* m) {
             auto* d = qobject_cast<frmEleccCrotal*>(m);
             QVERIFY(d);
