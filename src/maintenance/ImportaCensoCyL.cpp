@@ -3,12 +3,14 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QVariant>
 #include <memory>
 
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "common/modConexiones.h"
+#include "platform/EnlaceSqlite.h"
 #include "platform/LibroCalculo.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -26,6 +28,9 @@ QString fColumna(int c) { return QString(QChar(u'A' + c - 1)); }
 
 // The smaller declared size of a text column in the census and the history (0: no limit).
 int fTamano(const char* ganado, const char* historico) {
+    static QHash<QString, int> leidos;
+    const QString clave = S(ganado ? ganado : "") + QLatin1Char('|') + S(historico ? historico : "");
+    if (const auto i = leidos.constFind(clave); i != leidos.constEnd()) return *i;
     int r = 0;
     for (const auto& [tabla, columna] : {std::pair{"Ganado", ganado}, std::pair{"HistGana", historico}}) {
         if (!columna) continue;
@@ -33,6 +38,7 @@ int fTamano(const char* ganado, const char* historico) {
         const clsColumnaDecl* c = t ? t->fColumna(S(columna)) : nullptr;
         if (c && c->tipo == TipoCampo::Texto && c->tamano > 0 && (r == 0 || c->tamano < r)) r = c->tamano;
     }
+    leidos.insert(clave, r);
     return r;
 }
 
@@ -95,6 +101,56 @@ bool fError(tErrorCyL& e, const QString& mensaje, const QString& texto, const QS
     e.titulo = titulo;
     return false;
 }
+
+// The codes of `filas` that the farm's table holds (upper case: codes compare without regard to
+// case), read in blocks of codes.
+bool fCodigosPresentes(clsConexionBD& con, const QString& tabla, const QString& idExp,
+                       const QVector<const tFilaCyL*>& filas, QSet<QString>& presentes) {
+    constexpr int kBloque = 400;
+    for (int i = 0; i < filas.size(); i += kBloque) {
+        const int n = int(qMin<qsizetype>(kBloque, filas.size() - i));
+        QVariantList valores{idExp};
+        for (int j = 0; j < n; ++j) valores << filas[i + j]->codigo;
+        QStringList marcas(n, S("?"));
+        if (!con.fLeeFilas(S("SELECT Codigo FROM ") + tabla + S(" WHERE IdExp = ? AND Codigo IN (") +
+                               marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
+                           valores, [&](const clsFilaLeida& f) {
+                               presentes.insert(f.fTexto(0).toUpper());
+                               return true;
+                           }))
+            return false;
+    }
+    return true;
+}
+
+// An insert statement kept prepared on the connection for a farm's rows: on the embedded
+// back-end its statement, asked for again only when the connection's cache changed, the values
+// bound straight into it (as the data layer's bulk inserts do).
+struct clsInsercion {
+    QString sql;
+    sqlite3_stmt* stmt = nullptr;
+    quint64 generacion = 0;
+
+    bool fInserta(clsConexionBD& con, const QVariantList& valores, QString& error) {
+        if (con.fMotor() != MotorBD::SQLite) {
+            if (con.fSentencia(sql, valores)) return true;
+            error = con.fUltimaDescripcion();
+            return false;
+        }
+        if (!stmt || generacion != con.fGeneracionSentencias()) stmt = con.fSentenciaSqlite(sql, generacion);
+        if (!stmt) {
+            error = con.fUltimaDescripcion();
+            return false;
+        }
+        bool enlazado = true;
+        for (int i = 0; i < valores.size() && enlazado; ++i) enlazado = fEnlazaSqlite(stmt, i + 1, valores[i]);
+        const int rc = enlazado ? sqlite3_step(stmt) : sqlite3_errcode(sqlite3_db_handle(stmt));
+        if (rc != SQLITE_DONE) error = fErrorDeSqlite(stmt, rc).databaseText();
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        return rc == SQLITE_DONE;
+    }
+};
 
 QVariant fFechaBD(const QDate& d) { return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(); }
 }  // namespace
@@ -229,41 +285,24 @@ tResultadoCyL fImportaLibroCyL(const tLibroCyL& libro, const tAvanceCyL& avance)
                 }
             }
             const QString explotacion = QString::number(nn.toInt());
-            for (const tFilaCyL* r : filas) {
-                if (!ok) break;
-                const QString numAbre = r->codigo.right(4);
-                QVector<QVariant> fila;
-                bool enCenso = false, enLibro = false;
-                if (!con->fPrimeraFila(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {r->codigo, nn},
-                                       fila, enCenso) ||
-                    (contadores && !con->fPrimeraFila(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND IdExp = ?"),
-                                                      {r->codigo, nn}, fila, enLibro))) {
-                    ok = false;
-                    error = con->fUltimaDescripcion();
-                    break;
-                }
-                if (!enCenso) {
-                    if (!con->fSentencia(
-                            S("INSERT INTO Ganado (Codigo, NumAbre, FechaNac, Macho, Raza, FechaAlt, Procedencia, CausaAlt, "
+            // the farm's codes already in its census and its book, among the workbook's
+            QSet<QString> censo, libroFarm;
+            if (ok && !fCodigosPresentes(*con, S("Ganado"), nn, filas, censo)) {
+                ok = false;
+                error = con->fUltimaDescripcion();
+            }
+            if (ok && contadores && !fCodigosPresentes(*con, S("HistGana"), nn, filas, libroFarm)) {
+                ok = false;
+                error = con->fUltimaDescripcion();
+            }
+            clsInsercion insGanado{S("INSERT INTO Ganado (Codigo, NumAbre, FechaNac, Macho, Raza, FechaAlt, Procedencia, CausaAlt, "
                               "GuiaAlta, FechaBaj, Destino, CausaBaj, GuiaBaja, ClavControl, Observa, FechaLote, CausaCerti, "
                               "FecCerti, NumReg, seCertifica, CodPadre, CodAsoc1, CodAsoc2, NumHojCens, NumLote, "
                               "Provisional, CodMadre, transporte, Ganancia, PesoSalida, PesoCompra, TotalPeso, "
                               "PrecioCompra, TotalImpor, NumLidia, IdExp, ExplotaOrigen, ExplotaNacimiento, RazaTrabajo, "
                               "TipoAnimal, SerieLote, Granja) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, '', '', '', '', '', "
-                              "NULL, '', NULL, '', '', '', '', '', 1, ?, 'A', ?, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                            {r->codigo, numAbre, fFechaBD(r->fechaNac), r->sexo, r->raza, fFechaBD(c.fechaAlta),
-                             c.procedencia, c.causaAlta, r->guia, c.lote, r->codMadre, c.peso, c.peso, c.precio, c.precio,
-                             r->numLidia, nn, r->explotaOrigen, r->explotaNacimiento, c.razaTrabajo, c.tipoAnimal,
-                             c.serieLote, c.granja})) {
-                        ok = false;
-                        error = con->fUltimaDescripcion();
-                        break;
-                    }
-                    ++fichas;
-                }
-                if (contadores && !enLibro) {
-                    if (!con->fSentencia(
-                            S("INSERT INTO HistGana (NumHoja, NumUltHoj, NumLinea, Machos, Hembras, Transporte, Ganancia, "
+                              "NULL, '', NULL, '', '', '', '', '', 1, ?, 'A', ?, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")};
+            clsInsercion insHistorico{S("INSERT INTO HistGana (NumHoja, NumUltHoj, NumLinea, Machos, Hembras, Transporte, Ganancia, "
                               "PesoSalida, FechaAlta, CausaAlta, Procedencia, GuiaAlta, Codigo, FecNac, Sexo, Raza, "
                               "Alta_Baja, FechaBaja, CausaBaja, Destino, GuiaBaja, FechaLote, Observa, ClavControl, "
                               "CausaCerti, FecCerti, NumReg, seCertifica, CodPadre, CodAsoc1, CodAsoc2, NumLote, NumRegis, "
@@ -271,18 +310,39 @@ tResultadoCyL fImportaLibroCyL(const tLibroCyL& libro, const tAvanceCyL& avance)
                               "NumLidia, IdExp, ExplotaOrigen, ExplotaNacimiento, RazaTrabajo, TipoAnimal, Granja, "
                               "SerieLote) VALUES (?, 0, 0, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?, ?, 'A', NULL, '', '', '', "
                               "NULL, '', '', '', NULL, '', '', '', '', '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                              "?, ?, ?)"),
+                              "?, ?, ?)")};
+            for (const tFilaCyL* r : filas) {
+                if (!ok) break;
+                const QString numAbre = r->codigo.right(4);
+                const bool enCenso = censo.contains(r->codigo.toUpper());
+                const bool enLibro = libroFarm.contains(r->codigo.toUpper());
+                if (!enCenso) {
+                    if (!insGanado.fInserta(*con,
+                            {r->codigo, numAbre, fFechaBD(r->fechaNac), r->sexo, r->raza, fFechaBD(c.fechaAlta),
+                             c.procedencia, c.causaAlta, r->guia, c.lote, r->codMadre, c.peso, c.peso, c.precio, c.precio,
+                             r->numLidia, nn, r->explotaOrigen, r->explotaNacimiento, c.razaTrabajo, c.tipoAnimal,
+                             c.serieLote, c.granja},
+                            error)) {
+                        ok = false;
+                        break;
+                    }
+                    ++fichas;
+                    censo.insert(r->codigo.toUpper());
+                }
+                if (contadores && !enLibro) {
+                    if (!insHistorico.fInserta(*con,
                             {hojaLibro, fFechaBD(c.fechaAlta), c.causaAlta, c.procedencia, r->guia, r->codigo,
                              fFechaBD(r->fechaNac), r->sexo, r->raza, c.lote, numRegis + 1, explotacion,
                              fFechaBD(c.fechaAlta), numAbre, r->codMadre, c.peso, c.peso, c.precio, c.precio, r->numLidia,
                              nn, r->explotaOrigen, r->explotaNacimiento, c.razaTrabajo, c.tipoAnimal, c.granja,
-                             c.serieLote})) {
+                             c.serieLote},
+                            error)) {
                         ok = false;
-                        error = con->fUltimaDescripcion();
                         break;
                     }
                     ++numRegis;
                     ++lineas;
+                    libroFarm.insert(r->codigo.toUpper());
                 }
                 ++hechas;
                 if (avance && !avance(nn, hechas, total)) {
