@@ -448,6 +448,15 @@ private slots:
         QCOMPARE(guion.dialogos()[0].titulo, S("Atención"));
         QCOMPARE(guion.dialogos()[0].texto, S("El proceso se omitirá"));
         QVERIFY(w->isVisible());
+        // row 14 empty: nothing imported, the end message
+        QVector<tCelda> v = fCabecera();
+        pAnimal(v, 15, fCodigo(3), S("VACA"), S("LIMUSINA"), S("ES01"));
+        QVERIFY(fEscribeLibro(fRutaLibro("vacio.xlsx"), v));
+        guion.pLimpia();
+        guion.pEncola(Boton::Aceptar);
+        w->pImporta(fRutaLibro("vacio.xlsx"));
+        QCOMPARE(guion.textos(), QStringList{kFin});
+        QCOMPARE(fCuenta(S("01"), S("Ganado")), 0);
     }
 };
 
