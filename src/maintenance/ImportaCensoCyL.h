@@ -24,7 +24,7 @@ struct tCabeceraCyL {
     QString serieLote;    // B4
     QString procedencia;  // B5
     QString causaAlta;    // B6
-    QString guiaAlta;     // B7
+    QString guiaAlta;     // B7 (read; each row's column L replaces it)
     QString tipoAnimal;   // B8
     QString razaTrabajo;  // B9
     double precio = 0;    // B10
@@ -45,7 +45,7 @@ struct tFilaCyL {
     QString explotaNacimiento;  // H
     QString explotaOrigen;    // I
     QString oficial;          // K: the official code of the farm that receives the row
-    QString guia;             // L, else the header's guide
+    QString guia;             // L (a blank cell is an empty guide: every row takes its own)
     QString codigoExplotacion;  // NN of that farm
 };
 
