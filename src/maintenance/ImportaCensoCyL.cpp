@@ -155,6 +155,37 @@ struct clsInsercion {
 QVariant fFechaBD(const QDate& d) { return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(); }
 }  // namespace
 
+QString fBuscaRazaCyL(const QString& nombre, bool& correcto) {
+    correcto = true;
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!gConTablas().fPrimeraFila(S("SELECT Codigo FROM Razas WHERE Nombre = ?"), {nombre}, fila, hay)) {
+        correcto = false;
+        return QString();
+    }
+    if (hay) return fila.value(0).toString().trimmed();
+    if (!gConTablas().fPrimeraFila(S("SELECT Codigo FROM Razas WHERE Codigo = ?"), {S("0000")}, fila, hay)) {
+        correcto = false;
+        return QString();
+    }
+    return hay ? S("0000") : QString();
+}
+
+void pBuscaExplotacionCEA(QString& nn, const QString& oficial, bool& encontrada) {
+    encontrada = false;
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!gConEmpresas().fPrimeraFila(S("SELECT Id FROM Explotaciones WHERE Codigo_Oficial = ?"), {oficial}, fila, hay) ||
+        !hay)
+        return;
+    encontrada = true;
+    const QString id = fila.value(0).toString().trimmed();
+    if (id.isEmpty()) return;  // a farm without its number leaves NN as it was
+    bool numero = false;
+    const int n = id.toInt(&numero);
+    nn = numero ? QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) : id;
+}
+
 bool fLeeLibroCyL(const QString& ruta, tLibroCyL& libro, tErrorCyL& error) {
     libro = tLibroCyL();
     error = tErrorCyL();
@@ -179,8 +210,6 @@ bool fLeeLibroCyL(const QString& ruta, tLibroCyL& libro, tErrorCyL& error) {
 
     QHash<QString, QString> explotaciones;  // official code → NN
     QHash<QString, QString> razas;          // breed name → code
-    QString razaDefecto;
-    bool defectoLeida = false;
     for (int f = kPrimeraFila; f <= kUltimaFila; ++f) {
         tFilaCyL r;
         r.fila = f;
@@ -202,16 +231,14 @@ bool fLeeLibroCyL(const QString& ruta, tLibroCyL& libro, tErrorCyL& error) {
 
         // the farm of the official code, and its file
         if (!explotaciones.contains(r.oficial)) {
-            QString id;
-            if (!gConEmpresas().fDameValor(S("SELECT Id FROM Explotaciones WHERE Codigo_Oficial = ?"), {r.oficial}, id) ||
-                id.trimmed().isEmpty())
+            QString nn;
+            bool encontrada = false;
+            pBuscaExplotacionCEA(nn, r.oficial, encontrada);
+            if (!encontrada)
                 return fError(error,
                               S("Error en la búsquda de explotación") + CR +
                                   S("Select Id From Explotaciones Where Codigo_Oficial = ") + fEntreComillas(r.oficial),
                               S("El proceso se omitirá"), S("Atención"));
-            bool numero = false;
-            const int n = id.trimmed().toInt(&numero);
-            const QString nn = numero ? QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) : id.trimmed();
             const QString fichero = fRutaEnCarpeta(fCarpetaDatos(), S("Fiches") + nn + fExtensionBD());
             if (!fCodigoExplotacionValido(nn) ||
                 (!clsConexionBD::fEsRutaServidor(fichero) && !QFileInfo(fichero).isFile()))
@@ -223,16 +250,11 @@ bool fLeeLibroCyL(const QString& ruta, tLibroCyL& libro, tErrorCyL& error) {
 
         // the breed of the name, else "0000" when there is one
         if (!razas.contains(r.nombreRaza)) {
-            QString codigo;
-            if (!gConTablas().fDameValor(S("SELECT Codigo FROM Razas WHERE Nombre = ?"), {r.nombreRaza}, codigo)) {
-                if (!defectoLeida) {
-                    defectoLeida = true;
-                    if (gConTablas().fExiste(S("SELECT Codigo FROM Razas WHERE Codigo = ?"), {S("0000")}))
-                        razaDefecto = S("0000");
-                }
-                codigo = razaDefecto;
-            }
-            razas.insert(r.nombreRaza, codigo.trimmed());
+            bool correcto = true;
+            const QString codigo = fBuscaRazaCyL(r.nombreRaza, correcto);
+            if (!correcto)
+                return fError(error, S("Este proceso se abortará"), gConTablas().fUltimaDescripcion(), S("ATENCIÓN"));
+            razas.insert(r.nombreRaza, codigo);
         }
         r.raza = razas.value(r.nombreRaza);
         if (r.raza.isEmpty()) {

@@ -57,6 +57,13 @@ struct tLibroCyL {
     QVector<int> sinRaza;        // rows passed over: neither their breed nor "0000" exists
 };
 
+// The code of the breed of that name; "0000" when no breed has the name and the breed "0000"
+// exists; empty when neither does. `correcto` false (and empty) when the breeds cannot be read.
+QString fBuscaRazaCyL(const QString& nombre, bool& correcto);
+// The farm of an official code (Explotaciones.Codigo_Oficial): `nn` its two-digit code and
+// `encontrada` set; a farm row without its number leaves `nn` as it was.
+void pBuscaExplotacionCEA(QString& nn, const QString& oficial, bool& encontrada);
+
 // Reads and checks the workbook. False with the message (and its second text and title) when
 // it cannot be imported; nothing is written in any case.
 struct tErrorCyL {

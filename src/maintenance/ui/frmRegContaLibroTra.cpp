@@ -27,12 +27,14 @@ frmRegContaLibroTra::frmRegContaLibroTra(QWidget* parent) : clsVentanaDatos(S("f
     auto* raiz = new QVBoxLayout(this);
     auto* titulo = new QLabel(S("Regenración de Contadores Libro Tratamiento"), this);
     titulo->setObjectName(S("Label1"));
+    titulo->setWordWrap(true);
     QFont f = titulo->font();
     f.setBold(true);
     titulo->setFont(f);
     raiz->addWidget(titulo);
     auto* pista = new QLabel(S("Modifique el valor de la hoja y pulse el botón actualizar"), this);
     pista->setObjectName(S("Label2"));
+    pista->setWordWrap(true);
     raiz->addWidget(pista);
     auto* rejilla = new QGridLayout;
     auto* etiqueta = new QLabel(S("Nº de Hoja del Libro..:"), this);
@@ -50,6 +52,7 @@ frmRegContaLibroTra::frmRegContaLibroTra(QWidget* parent) : clsVentanaDatos(S("f
     raiz->addLayout(rejilla);
     auto* nota = new QLabel(S("El Nº de Hoja que introduzca será la última Hoja actualizada"), this);
     nota->setObjectName(S("Label3"));
+    nota->setWordWrap(true);
     raiz->addWidget(nota);
     raiz->addStretch();
     raiz->addLayout(fBotonesAceptarCancelar(this, S("Actualizar"), S("Cancelar")));
