@@ -311,6 +311,27 @@ private slots:
         QCOMPARE(r.fichas + r.lineas, 0);
     }
 
+    // A farm without counters: its cards written, no line, the farm named.
+    void sinContadores() {
+        const QString ruta = fLibroDos("contadores.xlsx", 2, 2);
+        QVERIFY(!ruta.isEmpty());
+        QVector<QVector<QVariant>> fila;
+        long n = 0;
+        QVERIFY(gConTablas().fDameMatriz(S("SELECT Explotacion, Anio FROM ContadorHojas WHERE Explotacion = '02'"), fila, n));
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM ContadorHojas WHERE Explotacion = '02'")));
+        tResultadoCyL r;
+        const QString error = fImporta(ruta, &r);
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO ContadorHojas (Explotacion, Anio, UltHoja, NumLinea, NumOrden) "
+                                        "VALUES (?, ?, 1, 0, 0)"),
+                                      {fila[0][0], fila[0][1]}));
+        QCOMPARE(error, QString());
+        QCOMPARE(r.sinContadores, QStringList{S("02")});
+        QCOMPARE(r.importadas, (QStringList{S("01"), S("02")}));
+        QCOMPARE(fCuenta(S("02"), S("Ganado")), 2);
+        QCOMPARE(fCuenta(S("02"), S("HistGana")), 0);
+        QCOMPARE(fCuenta(S("01"), S("HistGana")), 2);
+    }
+
     // The 5th line of farm 01 refused: farm 01 as it was, farm 02 imported; a second run, the
     // refusal gone, completes the workbook.
     void escrituraRechazada() {
