@@ -213,7 +213,7 @@ bool fDatosCria(const QString& codigo, QString& sexo, QString& guia, bool& hay) 
     return true;
 }
 
-bool fGrabaPesadaDestete(clsConexionBD& con, const QString& explotacion, const QString& codigo,
+bool pGrabaPesadaDestete(clsConexionBD& con, const QString& explotacion, const QString& codigo,
                          const QString& animal, const QDate& fecha, double kilos) {
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) return false;
@@ -353,7 +353,7 @@ bool fGrabaParto(const clsParto& p, bool incluirCenso) {
                     const QString destino = plan.destino.value(i);
                     clsConexionBD* otra = destino.isEmpty() ? nullptr : granjas.fConexion(destino);
                     if (!otra || c.pesoDestete <= 0) continue;
-                    if (!fGrabaPesadaDestete(*otra, destino, codigo, crotal, parto, c.pesoDestete))
+                    if (!pGrabaPesadaDestete(*otra, destino, codigo, crotal, parto, c.pesoDestete))
                         avisos << avisoPesos;
                     QString errorCopia;
                     if (destino != farm && !fCopiaMadreExplotacion(con, *otra, crotal, farm, destino, errorCopia))
@@ -405,7 +405,7 @@ bool fGrabaParto(const clsParto& p, bool incluirCenso) {
                         break;
                     }
                 }
-                if (ok && c.pesoDestete > 0 && !fGrabaPesadaDestete(con, g, codigo, crotal, parto, c.pesoDestete))
+                if (ok && c.pesoDestete > 0 && !pGrabaPesadaDestete(con, g, codigo, crotal, parto, c.pesoDestete))
                     avisos << avisoPesos;
             }
         }

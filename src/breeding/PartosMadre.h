@@ -80,7 +80,7 @@ bool fBorraParto(const QString& madre, const QDate& cubricion, const QDate& part
 // ("PRIMERA" in the description, any case) takes the date and the kilos, or a new one is
 // written under `codigo`, described "Primera Pesada (Destete)", pen "1Pes". A unit of its own
 // inside the caller's: false, with nothing of it written, when a statement failed.
-bool fGrabaPesadaDestete(clsConexionBD& con, const QString& explotacion, const QString& codigo,
+bool pGrabaPesadaDestete(clsConexionBD& con, const QString& explotacion, const QString& codigo,
                          const QString& animal, const QDate& fecha, double kilos);
 
 }  // namespace PartosMadre

@@ -584,6 +584,16 @@ private slots:
         QCOMPARE(f->Grid->fModelo()->fNumFilas(), 2);
         QCOMPARE(f->Grid->fModelo()->fTexto(0, 1), S("MACHO"));
         QCOMPARE(f->Grid->fModelo()->fTexto(0, 4), S("01/05/2021"));
+        // the detail of a calf row: its history card, the calving window still enabled
+        f->Grid->pSeleccionaFila(1);
+        pClic(f->cmdDetalle);
+        clsVentanaDatos* historia = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmHistor") && w->isVisible()) historia = qobject_cast<clsVentanaDatos*>(w);
+        QVERIFY(historia);
+        QCOMPARE(historia->ElCodigo, S(" and Codigo = 'ES0102'"));
+        QVERIFY(f->isEnabled());
+        historia->close();
         clsMensajesGuion guion;
         guion.pEncola(Boton::No);
         f->LPBoton(2);
