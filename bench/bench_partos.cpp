@@ -76,16 +76,7 @@ void BM_GrabaParto(benchmark::State& estado) {
 // The raw baseline: the same rows through prepared sqlite3 statements in one transaction on
 // the same files (the counters read and written once a line, as the line writer does).
 void BM_Directo(benchmark::State& estado) {
-    sqlite3* db = nullptr;
-    QSqlQuery ficheros(gConFiches().fBaseQt());
-    ficheros.exec(QStringLiteral("PRAGMA database_list"));
-    while (ficheros.next()) {
-        const QString nombre = ficheros.value(1).toString(), ruta = ficheros.value(2).toString();
-        if (nombre == QLatin1String("main")) sqlite3_open(ruta.toUtf8().constData(), &db);
-        else if (db && !ruta.isEmpty() && nombre != QLatin1String("temp"))
-            sqlite3_exec(db, ("ATTACH '" + ruta.toStdString() + "' AS " + nombre.toStdString()).c_str(), nullptr,
-                         nullptr, nullptr);
-    }
+    sqlite3* db = fAbreDirecto();
     const char* const sentencias[] = {
         "INSERT INTO HistPartos (NumMadre, FecCubricion, TipoCubricion, FecParto, Vivos, Raza, Pureza, Estado, IdExp) "
         "VALUES ('ES01', '2020-03-22 00:00:00', '01', '2020-12-28 00:00:00', 20, '01', 100, 'S', '99')",

@@ -27,6 +27,11 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 QVariant fFecha(const QDate& d) { return fFechaBD(d); }
 
+// A statement run row after row: kept prepared on the connection.
+bool fHaz(clsConexionBD& con, const QString& sql, const QVariantList& valores) {
+    return con.fSentencia(sql, valores) != nullptr;
+}
+
 constexpr int T = TipoBD::Texto, F = TipoBD::Fecha, E = TipoBD::Entero;
 
 // The dialogs shown while a unit is open are held and shown once it has ended: the unit keeps
@@ -224,9 +229,9 @@ bool pGrabaPesadaDestete(clsConexionBD& con, const QString& explotacion, const Q
                           {animal, explotacion}, fila, hay))
         return false;
     const bool ok =
-        hay ? con.fEjecuta(S("UPDATE Pesadas SET Fecha = ?, Kilos = ? WHERE CodAnimal = ? AND IdExp = ? AND %1").arg(S(primera)),
+        hay ? fHaz(con, S("UPDATE Pesadas SET Fecha = ?, Kilos = ? WHERE CodAnimal = ? AND IdExp = ? AND %1").arg(S(primera)),
                            {fFecha(fecha), kilos, animal, explotacion})
-            : con.fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+            : fHaz(con, S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
                              "VALUES (?, ?, ?, ?, 'Primera Pesada (Destete)', ?, '1Pes')"),
                            {explotacion, animal, fFecha(fecha), kilos, codigo});
     return ok && unidad.fConfirma();
@@ -315,7 +320,7 @@ bool fGrabaParto(const clsParto& p, bool incluirCenso) {
         const int pureza = int(std::nearbyint(fValorNumero(p.campos.value(12))));
         for (int i = 0; ok && parto.isValid() && i < p.crias.size(); ++i) {
             const clsCria& c = p.crias[i];
-            if (!con.fEjecuta(S("INSERT INTO LinMadres (Codigo, CodHijo, FecNac, Sexo, PrimaSN, DSOA, Raza, PesoNac, "
+            if (!fHaz(con, S("INSERT INTO LinMadres (Codigo, CodHijo, FecNac, Sexo, PrimaSN, DSOA, Raza, PesoNac, "
                                 "FecDestete, Pureza, PesoDestete, IdExp) VALUES (?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?)"),
                               {madre, c.codigo.trimmed(), parto, c.sexo.left(1), c.dsoa.trimmed(), raza, c.pesoNac,
                                fFecha(c.fecDestete), pureza, c.pesoDestete, farm})) {
@@ -323,8 +328,8 @@ bool fGrabaParto(const clsParto& p, bool incluirCenso) {
                 ok = falla(con, Fallo::Cria);
                 break;
             }
-            ok = (con.fEjecuta(S("UPDATE Ganado SET CodMadre = ? WHERE Codigo = ? AND IdExp = ?"), {madre, c.codigo, farm}) &&
-                  con.fEjecuta(S("UPDATE HistGana SET CodMadre = ? WHERE Codigo = ? AND IdExp = ?"), {madre, c.codigo, farm})) ||
+            ok = (fHaz(con, S("UPDATE Ganado SET CodMadre = ? WHERE Codigo = ? AND IdExp = ?"), {madre, c.codigo, farm}) &&
+                  fHaz(con, S("UPDATE HistGana SET CodMadre = ? WHERE Codigo = ? AND IdExp = ?"), {madre, c.codigo, farm})) ||
                  falla(con);
         }
         // 4.5 her last-calving date
@@ -369,15 +374,15 @@ bool fGrabaParto(const clsParto& p, bool incluirCenso) {
                 if (!ok) break;
                 if (enCenso) {
                     const QVariantList v{sexo, raza, c.dsoa.trimmed(), c.pesoDestete, padre, crotal, g};
-                    ok = (con.fEjecuta(S("UPDATE Ganado SET Macho = ?, Raza = ?, GuiaAlta = ?, PesoCompra = ?, CodPadre = ? "
+                    ok = (fHaz(con, S("UPDATE Ganado SET Macho = ?, Raza = ?, GuiaAlta = ?, PesoCompra = ?, CodPadre = ? "
                                          "WHERE Codigo = ? AND IdExp = ?"),
                                        v) &&
-                          con.fEjecuta(S("UPDATE HistGana SET Sexo = ?, Raza = ?, GuiaAlta = ?, PesoCompra = ?, CodPadre = ? "
+                          fHaz(con, S("UPDATE HistGana SET Sexo = ?, Raza = ?, GuiaAlta = ?, PesoCompra = ?, CodPadre = ? "
                                          "WHERE Codigo = ? AND IdExp = ?"),
                                        v)) ||
                          falla(con);
                 } else {
-                    ok = con.fEjecuta(S(kInsertaGanado), {crotal, parto, sexo, raza, parto, crotal.right(4), c.dsoa.trimmed(),
+                    ok = fHaz(con, S(kInsertaGanado), {crotal, parto, sexo, raza, parto, crotal.right(4), c.dsoa.trimmed(),
                                                           c.pesoDestete, madre, padre, plan.oficial, plan.oficial, g,
                                                           c.pesoDestete, plan.causa}) ||
                          falla(con);

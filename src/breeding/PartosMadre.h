@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include "breeding/FichaMadres.h"
+
 class clsConexionBD;
 
 namespace PartosMadre {
@@ -26,14 +28,9 @@ constexpr int NumCampos = 21;
 constexpr int UltimoServicio = 14;
 constexpr int UltimoCampo = 20;
 
-// tipo: the Jet type code of the column (TipoBD), 0 for the calf fields, which have none.
-struct clsCampo {
-    int indice;
-    const char* etiqueta;
-    const char* columna;
-    int tipo;
-    int largo;
-};
+// The fields as the dam card describes its own: tipo the Jet type code of the column (TipoBD),
+// 0 for the calf fields, which have none.
+using clsCampo = FichaMadres::clsCampo;
 const QVector<clsCampo>& fCampos();
 
 // One calf line as the grid holds it: sex "MACHO" or "HEMBRA".
