@@ -76,7 +76,8 @@ bool fPlanCenso(const clsParto& p, clsPlanCenso& plan, clsGranjasUnidad& granjas
     const QString madre = p.campos.value(0).trimmed();
     QVector<QVariant> fila;
     bool hay = false;
-    if (!con.fPrimeraFila(S("SELECT IdExp FROM HistGana WHERE Codigo = ? ORDER BY FechaAlta DESC"), {madre}, fila, hay)) {
+    if (!con.fPrimeraFila(S("SELECT IdExp FROM HistGana WHERE Codigo = ? ORDER BY CASE WHEN FechaAlta IS NULL THEN 1 ELSE 0 END, "
+                                   "FechaAlta DESC"), {madre}, fila, hay)) {
         pMensajeErrorBD(con.fUltimoError(), S("Historico Partos"), con.fUltimaDescripcion());
         return false;
     }

@@ -724,6 +724,20 @@ private slots:
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM LinMadres")), S("2"));
     }
 
+    // The dam's farm is that of her latest entry; a history line without an entry date does
+    // not outrank it.
+    void granjaDeLaMadre() {
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistGana (Codigo, Alta_Baja, FechaAlta, IdExp, NumHoja, NumLinea, "
+                                        "NumRegis) VALUES ('ES01', 'B', NULL, '02', 1, 9, 9)")));
+        QCOMPARE(fValor(S("SELECT COUNT(*) FROM HistGana WHERE Codigo = 'ES01' AND FechaAlta IS NULL")), S("1"));
+        clsMensajesGuion guion;
+        QVERIFY(PartosMadre::fGrabaParto(fParto(S("ES01"), {fCria(S("ES0101"), S("MACHO"), 0)}), true));
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT IdExp FROM HistGana WHERE Codigo = 'ES0101'")),
+                 (QVector<QStringList>{{S("01")}}));
+        QCOMPARE(fValor(S("SELECT IdExp FROM Ganado WHERE Codigo = 'ES0101'")), S("01"));
+    }
+
     // The delete: No changes nothing; Yes removes the service and its calves' lines, the
     // calves stay in the census, the dam's last calving goes back.
     void borra() {
@@ -790,6 +804,64 @@ private slots:
         QTRY_VERIFY(!f);
         QCOMPARE(fValor(S("SELECT COUNT(*) FROM Ganado WHERE Codigo IN ('ES0101', 'ES0102')")), S("2"));
         QCOMPARE(fValor(f02(), S("SELECT Kilos FROM Pesadas WHERE CodAnimal = 'ES0103'")), S("170"));
+    }
+
+    // A weighing or a copy that fails undoes only itself: its message once the save is
+    // committed, everything else stored.
+    void pasosQueSiguen_data() {
+        QTest::addColumn<bool>("copia");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("pesada") << false << S("Ocurrió un error en la captura de pesos ") << S("Error");
+        QTest::newRow("copia") << true
+                               << S("Ocurrió un error en la inserción del histórico de partos del Crotal ES0103\nDeberá "
+                                    "introducir estos en la Explotación Destino")
+                               << S("ERROR");
+    }
+    void pasosQueSiguen() {
+        QFETCH(bool, copia);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, titulo);
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistGana (Codigo, Alta_Baja, IdExp, NumHoja, NumLinea, NumRegis) "
+                                        "VALUES ('ES0103', 'B', '01', 1, 2, 2)")));
+        QVERIFY(f02().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp) VALUES ('ES0103', '0103', '02')")));
+        if (copia) QVERIFY(fRechazaEscrituras(f02(), S("LinMadres"), S("INSERT")));
+        else QVERIFY(fRechazaEscrituras(gConFiches(), S("Pesadas"), S("INSERT"), S("NEW.CodAnimal = 'ES0101'")));
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::Aceptar);
+        const bool grabado = PartosMadre::fGrabaParto(
+            fParto(S("ES01"), {fCria(S("ES0101"), S("MACHO"), 150), fCria(S("ES0103"), S("MACHO"), 160)}), true);
+        pQuitaRechazo(f02(), S("LinMadres"));
+        pQuitaRechazo(gConFiches(), S("Pesadas"));
+        QVERIFY(grabado);
+        QCOMPARE(guion.textos(), QStringList{mensaje});
+        QCOMPARE(guion.dialogos().first().titulo, titulo);
+        QCOMPARE(fValor(S("SELECT COUNT(*) FROM HistPartos")), S("1"));
+        QCOMPARE(fValor(S("SELECT COUNT(*) FROM HistGana WHERE Codigo = 'ES0101'")), S("1"));
+        QCOMPARE(fValor(S("SELECT COUNT(*) FROM Pesadas WHERE CodAnimal = 'ES0101'")), copia ? S("1") : S("0"));
+        QCOMPARE(fValor(f02(), S("SELECT COUNT(*) FROM Pesadas WHERE CodAnimal = 'ES0103'")), S("1"));
+        QCOMPARE(fValor(f02(), S("SELECT COUNT(*) FROM LinMadres")), copia ? S("0") : S("1"));
+    }
+
+    // A refused delete of the calving's calf lines: the error shown, every row as it was, the
+    // window open.
+    void borradoRechazado() {
+        QVERIFY(fServicio(S("ES01"), D("22/03/2020"), D("28/12/2020"), 1, {fCria(S("ES0101"), S("MACHO"), 0)}));
+        QPointer<frmMadres> card = fCard(S("ES01"));
+        QPointer<frmPartos> f = fAbre(card, D("22/03/2020"));
+        QVERIFY(f);
+        f->Campo[5]->setText(S("01/06/2020"));
+        const QStringList antes = fVolcado();
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("LinMadres"), S("DELETE")));
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::No);
+        guion.pEncola(Boton::Aceptar);
+        f->LPBoton(2);
+        pQuitaRechazo(gConFiches(), S("LinMadres"));
+        QCOMPARE(guion.dialogos().size(), 2);
+        QCOMPARE(guion.dialogos().last().titulo, S("ERROR"));
+        QCOMPARE(fVolcado(), antes);
+        QVERIFY(f);
     }
 
     // A process killed in the middle of a save leaves every row of both farms as it was.
