@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <QXmlStreamReader>
 #include <functional>
 
 #include "common/Globales.h"
@@ -29,31 +28,6 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 const QColor kColorTeorico(21, 66, 139);
 
-// The print choice of Dialogs.xml: <Dialog Name="Dialog005"> with <MainInstruction>,
-// <Content> and <Button ID="..">caption</Button>; false when the file has no such dialog.
-bool fDialogoXml(const QString& xml, const QString& nombre, clsDialogo& d) {
-    QXmlStreamReader r(xml);
-    bool dentro = false, hallado = false;
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement()) {
-            if (r.name() == QLatin1String("Dialog")) {
-                dentro = r.attributes().value(QLatin1String("Name")) == nombre;
-                hallado = hallado || dentro;
-            } else if (dentro && r.name() == QLatin1String("MainInstruction")) {
-                d.mensaje = r.readElementText();
-            } else if (dentro && r.name() == QLatin1String("Content")) {
-                d.texto = r.readElementText();
-            } else if (dentro && r.name() == QLatin1String("Button")) {
-                const int id = r.attributes().value(QLatin1String("ID")).toInt();
-                d.botonesPropios << qMakePair(id, r.readElementText());
-            }
-        } else if (r.isEndElement() && r.name() == QLatin1String("Dialog")) {
-            dentro = false;
-        }
-    }
-    return hallado && !r.hasError();
-}
 }  // namespace
 
 frmConsPesosSalida::frmConsPesosSalida(QWidget* parent) : clsVentanaDatos(S("frmConsPesosSalida"), parent) {
@@ -476,13 +450,11 @@ void frmConsPesosSalida::pAbreAnimal(int fila) {
 
 void frmConsPesosSalida::pImprime() {
     if (mPesos.mFilas.isEmpty()) return;
-    clsDialogo d;
-    if (!fDialogoXml(fLeeDialogosXml(), S("Dialog005"), d) || d.botonesPropios.isEmpty()) {
-        d = clsDialogo();
-        d.mensaje = S("Tipo de listado");
-        d.texto = S("Elija el listado de pesos de salida que desea imprimir");
-        d.botonesPropios = {{11, S("Listado Detallado")}, {12, S("Listado Resumido")}};
-    }
+    clsDialogo interno;
+    interno.mensaje = S("Tipo de listado");
+    interno.texto = S("Elija el listado de pesos de salida que desea imprimir");
+    interno.botonesPropios = {{11, S("Listado Detallado")}, {12, S("Listado Resumido")}};
+    clsDialogo d = fDialogoTarea(S("Dialog005"), interno);
     d.titulo = S("Pesos Salida");
     d.icono = Icono::Informacion;
     d.botones = Boton::Cancelar;
