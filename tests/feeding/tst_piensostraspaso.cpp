@@ -16,7 +16,13 @@
 #include <functional>
 #include <memory>
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include "ProcesoHijo.h"
+#include "clsAnfitrionPrueba.h"
+#include "movements/traslados/ui/ATrasLot.h"
+#include "movements/traslados/ui/VentanasGuias.h"
 #include "UsuarioPrueba.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFilasPrueba.h"
@@ -99,6 +105,7 @@ private slots:
     void pesosCero();
     void errorEnPesadas();
     void salida();
+    void desdeTraspasoCorrales();
     void procesoMatado();
 
 private:
@@ -126,6 +133,7 @@ private:
         usuario::pTecla(Qt::Key_Tab);
     }
     std::unique_ptr<clsGranjaGastos> m_granja;
+    clsAnfitrionPrueba m_anfitrion;
     MotorBD m_motor;
 };
 
@@ -137,11 +145,15 @@ void tst_piensostraspaso::initTestCase() {
     QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Lotes WHERE Codigo IN ('C1', 'C2')")));
     QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Lotes (Codigo, Nombre) VALUES ('C1', 'CORRAL UNO'), ('C2', 'CORRAL DOS')")));
     pRegistraVentanasAlimentacion();
+    pInstalaAnfitrion(&m_anfitrion);
+    pRegistraVentanasGuias();
+    gEnganches().fPideClaveAcceso = [] { return true; };
 }
 
 void tst_piensostraspaso::init() {
     gConfiguracion().Explotacion = S("01");
-    for (const char* t : kTablas) QVERIFY(gConFiches().fEjecuta(S("DELETE FROM ") + S(t)));
+    for (const char* t : {"Ganado", "Pesadas", "Piensos", "HistGana", "Corrales"})
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM ") + S(t)));
 }
 
 void tst_piensostraspaso::ganchoInstalado() { QVERIFY(static_cast<bool>(gEnganches().pPiensosTraspaso)); }
@@ -318,6 +330,62 @@ void tst_piensostraspaso::salida() {
         QVERIFY(!f->isVisible());
     });
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM Piensos")), (QVector<QStringList>{{"0"}}));
+}
+
+// The pen transfer with its feed box ticked: two of the three animals of C1 moved to C2, the
+// dialog opened by the transfer for both pens, the shares written for the pens as they are now.
+void tst_piensostraspaso::desdeTraspasoCorrales() {
+    for (int i = 1; i <= 3; ++i) {
+        const QString c = S("ES000%1").arg(i);
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, FechaAlt, GuiaAlta, NumLote, "
+                                        "FechaLote, Provisional) VALUES (?, ?, '01', 'M', ?, 'G1', 'C1', ?, 'A')"),
+                                      {c, c.right(4), D("01/01/2024"), D("01/01/2024")}));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Corrales (Lote, Codigo, FecAlta, FecBaja, IdExp) VALUES "
+                                        "('C1', ?, ?, NULL, '01')"),
+                                      {c, D("01/01/2024")}));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, "
+                                        "GuiaAlta, NumLote, FechaLote) VALUES (1, ?, ?, '01', 'A', ?, 'G1', 'C1', ?)"),
+                                      {i, c, D("01/01/2024"), D("01/01/2024")}));
+    }
+    clsMensajesGuion guion;
+    guion.pRespondeSiempre(Boton::Aceptar);
+    QPointer<ATrasLot> w = fAbreComando<ATrasLot>(m_anfitrion, 1136, false);
+    QVERIFY(w);
+    QVERIFY(w->chkPiensos->isEnabled());
+    w->chkPiensos->setChecked(true);
+    QTemporaryDir salida;
+    w->mRutaExporta = QDir(salida.path()).filePath(S("LTrasLot"));
+    const auto campo = [&](int i, const QString& texto) {
+        w->Campo[i]->setText(texto);
+        bool ack = true;
+        w->LPVerifCampo(S("LostFocus"), i, ack);
+        return ack;
+    };
+    QVERIFY(campo(0, S("C2")));
+    QVERIFY(campo(1, S("01/03/2024")));
+    QVERIFY(campo(2, S("ES0001")));
+    QVERIFY(campo(2, S("ES0002")));
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+        QTest::qWait(30);
+        for (QWidget* x : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<frmPiensosTraspaso*>(x); f && f->isVisible()) {
+                visto = true;
+                QCOMPARE(f->lblOrigen[0]->text(), S("Num. Animales que quedan en este Corral: 1"));
+                QCOMPARE(f->lblTraspaso->text(), S("Número Total de Animales a Traspasar: 2"));
+                f->Campo[2]->setText(S("100"));
+                f->Campo[5]->setText(S("30"));
+                f->LPBoton(2);
+            }
+    });
+    w->LPBoton(2);
+    QVERIFY(visto);
+    QVERIFY(guion.textos().contains(S("Traspaso realizado.")));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Cod, COUNT(*), MIN(Pienso) FROM Piensos GROUP BY Cod ORDER BY Cod")),
+             (QVector<QStringList>{{"C1", "1", "100"}, {"C2", "2", "15"}}));
+    w->close();
+    delete w;
+    m_anfitrion.ventanas.clear();
 }
 
 void tst_piensostraspaso::procesoMatado() {

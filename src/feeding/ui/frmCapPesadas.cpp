@@ -77,17 +77,7 @@ void frmCapPesadas::pConstruye() {
     for (int i = 0; i < clsFiltroCaptura::kCampos; ++i)
         if (longitudes[i]) Campo[i]->setMaxLength(longitudes[i]);
     const auto fPon = [&](int fila, int col, const char* rotulo, QWidget* w, QWidget* w2 = nullptr) {
-        auto* l = new QLabel(S(rotulo), filtro);
-        l->setBuddy(w);
-        rejilla->addWidget(l, fila, col);
-        if (w2) {
-            auto* par = new QHBoxLayout;
-            par->addWidget(w);
-            par->addWidget(w2);
-            rejilla->addLayout(par, fila, col + 1);
-        } else {
-            rejilla->addWidget(w, fila, col + 1);
-        }
+        pPonFiltro(rejilla, fila, col, S(rotulo), w, w2);
     };
     fPon(0, 0, "Código..:", Campo[0]);
     fPon(0, 2, "Num Abre.....:", Campo[1]);
@@ -247,14 +237,7 @@ void frmCapPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (!gConTablas().fExiste(S("SELECT Codigo FROM ") + S(tabla) + S(" WHERE Codigo = ?"), {t}))
             pFalla(S(mensaje), Ack);
     };
-    const auto fFecha = [&](QLineEdit* campo) {
-        QString f = campo->text();
-        bool bien = false;
-        pValidaFecha(f, bien);
-        if (!bien || !fFechaDeTexto(f).isValid()) return false;
-        campo->setText(f);
-        return true;
-    };
+    QString mensaje;
     switch (Index) {
     case 1:
         if (t.isEmpty()) c->setText(Campo[0]->text().trimmed().right(4));
@@ -273,22 +256,13 @@ void frmCapPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 9:
     case 11:
     case 15:
-        if (!t.isEmpty() && !fFecha(c)) pFalla(S("Formato de Fecha no Válido"), Ack);
+        if (!fVerificaFechaDesde(c, mensaje)) pFalla(mensaje, Ack);
         return;
     case 10:
     case 12:
-    case 16: {
-        if (t.isEmpty()) c->setText(Campo[Index - 1]->text().trimmed());
-        if (c->text().isEmpty()) return;
-        if (!fFecha(c)) {
-            pFalla(S("Formato de Fecha no Válido"), Ack);
-            return;
-        }
-        const QDate desde = fFechaDeTexto(Campo[Index - 1]->text());
-        if (desde.isValid() && fFechaDeTexto(c->text()) < desde)
-            pFalla(S("Fecha desde debe ser menor o igual que fecha hasta"), Ack);
+    case 16:
+        if (!fVerificaFechaHasta(Campo[Index - 1], c, mensaje)) pFalla(mensaje, Ack);
         return;
-    }
     default: return;
     }
 }
@@ -408,18 +382,27 @@ void frmCapPesadas::pMarcaTodas(bool marca) {
     elGrid->pRedibuja();
 }
 
+QVector<frmCapPesadas::clsLineaMarcada> frmCapPesadas::fLineasMarcadas() const {
+    const clsModeloReport* m = elGrid->fModelo();
+    QVector<clsLineaMarcada> r;
+    for (int fila : fFilasMarcadas())
+        r.append({m->fTexto(fila, CeldaCaptura::Explotacion).trimmed(), m->fTexto(fila, CeldaCaptura::Codigo).trimmed(),
+                  fCodigoCorral(m->fTexto(fila, CeldaCaptura::Corral)), m->fTexto(fila, CeldaCaptura::FechaAlta),
+                  m->fTexto(fila, CeldaCaptura::GuiaAlta).trimmed()});
+    return r;
+}
+
 bool frmCapPesadas::pCargaColeccionPesadas(const QString&) {
     mColPesadas.pVacia();
     if (fNumAnimales() == 0) return false;
-    const clsModeloReport* m = elGrid->fModelo();
-    for (int fila : fFilasMarcadas()) {
+    for (const clsLineaMarcada& l : fLineasMarcadas()) {
         clsPesadas p;
-        p.mIdExp = m->fTexto(fila, CeldaCaptura::Explotacion).trimmed();
-        p.mCodAnimal = m->fTexto(fila, CeldaCaptura::Codigo).trimmed();
-        p.mLote = fCodigoCorral(m->fTexto(fila, CeldaCaptura::Corral));
-        p.mFecAlta = m->fTexto(fila, CeldaCaptura::FechaAlta);
-        p.mGuiaAlta = m->fTexto(fila, CeldaCaptura::GuiaAlta).trimmed();
-        mColPesadas.fAnade(p, p.mIdExp + p.mCodAnimal);
+        p.mIdExp = l.farm;
+        p.mCodAnimal = l.codigo;
+        p.mLote = l.corral;
+        p.mFecAlta = l.alta;
+        p.mGuiaAlta = l.guia;
+        mColPesadas.fAnade(p, l.farm + l.codigo);
     }
     return true;
 }
@@ -429,15 +412,14 @@ bool frmCapPesadas::pCargaPesadas() { return pCargaColeccionPesadas(QString()); 
 bool frmCapPesadas::pCargaColeccionPiensos(const QString&) {
     mColPiensos.pVacia();
     if (fNumAnimales() == 0) return false;
-    const clsModeloReport* m = elGrid->fModelo();
-    for (int fila : fFilasMarcadas()) {
+    for (const clsLineaMarcada& l : fLineasMarcadas()) {
         clsPiensos p;
-        p.mIdExp = m->fTexto(fila, CeldaCaptura::Explotacion).trimmed();
-        p.mCodAnimal = m->fTexto(fila, CeldaCaptura::Codigo).trimmed();
-        p.mCod = fCodigoCorral(m->fTexto(fila, CeldaCaptura::Corral));
-        p.mFecAlta = m->fTexto(fila, CeldaCaptura::FechaAlta);
-        p.mGuiaAlta = m->fTexto(fila, CeldaCaptura::GuiaAlta).trimmed();
-        mColPiensos.fAnade(p, p.mIdExp + p.mCodAnimal);
+        p.mIdExp = l.farm;
+        p.mCodAnimal = l.codigo;
+        p.mCod = l.corral;
+        p.mFecAlta = l.alta;
+        p.mGuiaAlta = l.guia;
+        mColPiensos.fAnade(p, l.farm + l.codigo);
     }
     return true;
 }

@@ -110,8 +110,12 @@ private:
     void pPreparaGrid();
     clsFiltroCaptura fFiltro() const;
     void pFalla(const QString& mensaje, bool& Ack);
-    // The ticked animal records, in the order shown.
+    // The ticked animal records, in the order shown, and what the collections take of them.
     QVector<int> fFilasMarcadas() const;
+    struct clsLineaMarcada {
+        QString farm, codigo, corral, alta, guia;
+    };
+    QVector<clsLineaMarcada> fLineasMarcadas() const;
 };
 
 void pRegistraVentanasCaptura();

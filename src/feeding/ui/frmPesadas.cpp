@@ -15,21 +15,12 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "feeding/ui/frmPesosDialogos.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
-
-QLabel* fRotulo(const QString& texto, QWidget* padre, bool negrita) {
-    auto* l = new QLabel(texto, padre);
-    if (negrita) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
 
 void pError(const QString& mensaje, const QString& texto = QString()) {
     fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, texto, QString(), Boton::Aceptar);
@@ -66,8 +57,8 @@ frmPesadas::frmPesadas() : clsVentanaDatos(S("frmPesadas")) {
     setAttribute(Qt::WA_DeleteOnClose);
     pCreaBarras({0, 2}, false);
     auto* raiz = new QVBoxLayout(Fondo);
-    raiz->addWidget(fRotulo(S("Imputación Masiva de Pesadas"), Fondo, true));
-    raiz->addWidget(fRotulo(S("Introduzca los diferentes datos"), Fondo, false));
+    raiz->addWidget(fRotuloDialogo(S("Imputación Masiva de Pesadas"), Fondo, true));
+    raiz->addWidget(fRotuloDialogo(S("Introduzca los diferentes datos"), Fondo, false));
     auto* rejilla = new QGridLayout;
     raiz->addLayout(rejilla);
     const char* const etiquetas[] = {"Fecha Pesada...............................:",
@@ -257,8 +248,8 @@ frmPesadaIndiv::frmPesadaIndiv() : clsVentanaDatos(S("frmPesadaIndiv")) {
     setAttribute(Qt::WA_DeleteOnClose);
     pCreaBarras({0, 2}, false);
     auto* raiz = new QVBoxLayout(Fondo);
-    raiz->addWidget(fRotulo(S("Pesadas Individuales"), Fondo, true));
-    raiz->addWidget(fRotulo(S("Haga Click en la celda para editar los pesos"), Fondo, false));
+    raiz->addWidget(fRotuloDialogo(S("Pesadas Individuales"), Fondo, true));
+    raiz->addWidget(fRotuloDialogo(S("Haga Click en la celda para editar los pesos"), Fondo, false));
     auto* fila = new QHBoxLayout;
     raiz->addLayout(fila);
     auto* l = new QLabel(S("Fecha......:"), Fondo);

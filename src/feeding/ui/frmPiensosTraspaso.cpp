@@ -14,6 +14,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "feeding/PiensosTraspaso.h"
+#include "feeding/ui/frmPesosDialogos.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
@@ -136,18 +137,10 @@ void frmPiensosTraspaso::pPrepara(const QString& mOldLote, const QString& mNewLo
 }
 
 void frmPiensosTraspaso::pMuestraModal() {
-    QPointer<QWidget> llamante = QApplication::activeWindow();
     resize(QSize(fPixeles(8145), fPixeles(5505)).expandedTo(sizeHint()));
     pCentraForm(this);
     setFixedSize(size());
-    setWindowModality(Qt::ApplicationModal);
-    QEventLoop bucle;
-    connect(this, &clsVentanaDatos::cerrada, &bucle, &QEventLoop::quit);
-    show();
-    raise();
-    activateWindow();
-    if (isVisible()) bucle.exec();
-    if (llamante && llamante != this && llamante->isVisible()) llamante->activateWindow();
+    pEsperaModal(this);
 }
 
 bool frmPiensosTraspaso::fAyudaCampo(int Index) {

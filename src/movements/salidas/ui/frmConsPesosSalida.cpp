@@ -47,15 +47,7 @@ void frmConsPesosSalida::pConstruye() {
     for (int i = 0; i < 18; ++i)
         if (longitudes[i]) Campo[i]->setMaxLength(longitudes[i]);
     const auto fPon = [&](int fila, int col, const char* rotulo, QWidget* w, QWidget* w2 = nullptr) {
-        rejilla->addWidget(new QLabel(S(rotulo), filtro), fila, col);
-        if (w2) {
-            auto* par = new QHBoxLayout;
-            par->addWidget(w);
-            par->addWidget(w2);
-            rejilla->addLayout(par, fila, col + 1);
-        } else {
-            rejilla->addWidget(w, fila, col + 1);
-        }
+        pPonFiltro(rejilla, fila, col, S(rotulo), w, w2);
     };
     // four criteria a row, so that the window fits a screen 1024 wide
     fPon(0, 0, "Código..:", Campo[0]);
@@ -209,14 +201,7 @@ void frmConsPesosSalida::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
         if (!gConTablas().fExiste(S("SELECT Nombre FROM ") + S(tabla) + S(" WHERE Codigo = ?"), {t.trimmed()}))
             pFalla(S(mensaje), Ack);
     };
-    const auto fFecha = [&](QLineEdit* campo) {
-        QString f = campo->text();
-        bool bien = false;
-        pValidaFecha(f, bien);
-        if (!bien || !fFechaDeTexto(f).isValid()) return false;
-        campo->setText(f);
-        return true;
-    };
+    QString mensaje;
     const auto fNumero = [&](QLineEdit* campo) {
         double v = 0;
         if (!fNumeroTecleado(campo->text().trimmed(), v)) return false;
@@ -250,21 +235,12 @@ void frmConsPesosSalida::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
     case 6:
     case 8:
     case 12:
-        if (!t.isEmpty() && !fFecha(c)) pFalla(S("Formato de Fecha no Válido"), Ack);
+        if (!fVerificaFechaDesde(c, mensaje)) pFalla(mensaje, Ack);
         return;
     case 7:
-    case 9: {
-        if (t.isEmpty()) c->setText(Campo[Index - 1]->text());
-        if (c->text().isEmpty()) return;
-        if (!fFecha(c)) {
-            pFalla(S("Formato de Fecha no Válido"), Ack);
-            return;
-        }
-        const QDate desde = fFechaDeTexto(Campo[Index - 1]->text());
-        if (desde.isValid() && fFechaDeTexto(c->text()) < desde)
-            pFalla(S("Fecha desde debe ser menor o igual que fecha hasta"), Ack);
+    case 9:
+        if (!fVerificaFechaHasta(Campo[Index - 1], c, mensaje)) pFalla(mensaje, Ack);
         return;
-    }
     case 10:
         if (t.trimmed().isEmpty()) {
             c->setText(S("0"));
