@@ -138,7 +138,6 @@ void BM_TodaLaGranja(benchmark::State& estado) {
 // The same query on each farm's file, raw sqlite3 steps reading every column as text.
 void BM_ConsultaCruda(benchmark::State& estado) {
     if (!fPrepara()) return estado.SkipWithError("no data folder");
-    sqlite3* db = *static_cast<sqlite3**>(gConFiches().fBaseQt().driver()->handle().data());
     for (auto _ : estado) {
         long long bytes = 0;
         for (int g = 1; g <= kGranjas; ++g) {
@@ -153,6 +152,7 @@ void BM_ConsultaCruda(benchmark::State& estado) {
             clsCriterioCaptura c;
             pCargaAnimalesCaptura(fFiltro(), *con, fGranja(g), sql, valores, c);
             const QByteArray texto = con->fCalifica(sql).toUtf8();
+            sqlite3* db = *static_cast<sqlite3**>(con->fBaseQt().driver()->handle().data());
             sqlite3_stmt* s = nullptr;
             if (sqlite3_prepare_v2(db, texto.constData(), -1, &s, nullptr) != SQLITE_OK)
                 return estado.SkipWithError(sqlite3_errmsg(db));
@@ -244,5 +244,6 @@ int main(int argc, char** argv) {
                 informe.fRazon("BM_TodaLaGranja", "BM_ConsultaCruda"));
     std::printf("mass weighing of 10,000 ticked animals / raw prepared inserts: %.2fx (target <= 3x)\n",
                 informe.fRazon("BM_PesadaDialogo", "BM_InsercionCruda"));
+    gDatos.reset();  // the session and the data folder go before the application
     return 0;
 }
