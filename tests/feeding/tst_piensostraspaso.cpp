@@ -21,6 +21,8 @@
 
 #include "ProcesoHijo.h"
 #include "clsAnfitrionPrueba.h"
+#include "herd/ui/VentanasRebano.h"
+#include "herd/ui/fGanado.h"
 #include "movements/traslados/ui/ATrasLot.h"
 #include "movements/traslados/ui/VentanasGuias.h"
 #include "UsuarioPrueba.h"
@@ -30,6 +32,7 @@
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
+#include "common/clsRegistroVentanas.h"
 #include "feeding/PiensosTraspaso.h"
 #include "feeding/ui/frmPesoMax.h"
 #include "feeding/ui/frmPiensosTraspaso.h"
@@ -106,6 +109,7 @@ private slots:
     void errorEnPesadas();
     void salida();
     void desdeTraspasoCorrales();
+    void desdeFichaAnimal();
     void procesoMatado();
 
 private:
@@ -147,6 +151,7 @@ void tst_piensostraspaso::initTestCase() {
     pRegistraVentanasAlimentacion();
     pInstalaAnfitrion(&m_anfitrion);
     pRegistraVentanasGuias();
+    pRegistraVentanasRebano();
     gEnganches().fPideClaveAcceso = [] { return true; };
 }
 
@@ -386,6 +391,66 @@ void tst_piensostraspaso::desdeTraspasoCorrales() {
     w->close();
     delete w;
     m_anfitrion.ventanas.clear();
+}
+
+// The animal card moves one animal to another pen with "Piensos" ticked: the dialog opens on
+// both pens once the card is saved.
+void tst_piensostraspaso::desdeFichaAnimal() {
+    QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Causas WHERE Codigo = 'CZ'")));
+    QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Causas (Codigo, Nombre) VALUES ('CZ', 'Compra')")));
+    if (!gConEmpresas().fExiste(S("SELECT Id FROM Explotaciones WHERE Id = '1'")))
+        QVERIFY(gConEmpresas().fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre) VALUES ('1', 'GRANJA UNO')")));
+    QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TipoLibro = 'A' WHERE Id = '1'")));
+    for (int i = 1; i <= 3; ++i) {
+        const QString c = S("ES000%1").arg(i);
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, FechaNac, FechaAlt, CausaAlt, "
+                                        "GuiaAlta, NumLote, FechaLote, Provisional) VALUES "
+                                        "(?, ?, '01', 'M', ?, ?, 'CZ', 'G1', 'C1', ?, 'A')"),
+                                      {c, c.right(4), D("01/06/2023"), D("01/01/2024"), D("01/01/2024")}));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Corrales (Lote, Codigo, FecAlta, FecBaja, IdExp) VALUES "
+                                        "('C1', ?, ?, NULL, '01')"),
+                                      {c, D("01/01/2024")}));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, "
+                                        "FecNac, Sexo, CausaAlta, GuiaAlta, NumLote, FechaLote) VALUES "
+                                        "(1, ?, ?, '01', 'A', ?, ?, 'M', 'CZ', 'G1', 'C1', ?)"),
+                                      {i, c, D("01/01/2024"), D("01/06/2023"), D("01/01/2024")}));
+    }
+    clsMensajesGuion guion;
+    guion.pRespondeSiempre(Boton::Aceptar);
+    clsPeticionVentana p;
+    p.ventana = S("fGanado");
+    p.ElCodigo = S(" WHERE Codigo = 'ES0001' And IdExp = '01'");
+    QPointer<fGanado> w = qobject_cast<fGanado*>(clsRegistroVentanas::fCrea(p));
+    QVERIFY(w);
+    w->show();
+    QVERIFY(w->chkPiensos->isEnabled());
+    w->chkPiensos->setChecked(true);
+    w->Campo[13]->setText(S("C2"));
+    w->Campo[14]->setText(S("01/03/2024"));
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+        QTest::qWait(30);
+        for (QWidget* x : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<frmPiensosTraspaso*>(x); f && f->isVisible()) {
+                visto = true;
+                QCOMPARE(f->lblOrigen[1]->text(), S("Corral: C1 | CORRAL UNO"));
+                QCOMPARE(f->lblOrigen[0]->text(), S("Num. Animales que quedan en este Corral: 2"));
+                QCOMPARE(f->lblTraspaso->text(), S("Número Total de Animales a Traspasar: 1"));
+                f->Campo[2]->setText(S("100"));
+                f->Campo[5]->setText(S("30"));
+                f->LPBoton(2);
+                if (f->isVisible()) f->close();
+            }
+    });
+    w->LPBoton(2);
+    QVERIFY2(visto, qPrintable(guion.textos().join(S(" / "))));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumLote FROM Ganado WHERE Codigo = 'ES0001'")),
+             (QVector<QStringList>{{"C2"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Cod, COUNT(*), MIN(Pienso) FROM Piensos GROUP BY Cod ORDER BY Cod")),
+             (QVector<QStringList>{{"C1", "2", "50"}, {"C2", "1", "30"}}));
+    w->close();
+    delete w;
+    QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Causas WHERE Codigo = 'CZ'")));
 }
 
 void tst_piensostraspaso::procesoMatado() {
