@@ -188,6 +188,7 @@ private slots:
     void pesadaMasiva();
     void pesadaMasivaPresentes();
     void pesadaMasivaRechazos();
+    void pesadaMasivaModifica();
     void pesadaIndividual();
     void pesadaIndividualTodoONada();
     void procesoMatado();
@@ -551,6 +552,44 @@ void tst_capturapesadas::pesadaMasiva() {
         QCOMPARE(r.value(1).toString(), S("C1"));
         QVERIFY(r.value(2).toString().isEmpty());
     }
+}
+
+// Modification mode: the kilos of a weighing already saved are shared again over the animals it
+// names, on its own date; no new row, no new code.
+void tst_capturapesadas::pesadaMasivaModifica() {
+    QVector<clsPesadas> coleccion;
+    for (int i = 1; i <= 2; ++i) {
+        const QString c = S("ES0%1").arg(i);
+        QVERIFY(fAnimal(*m_granja, c));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                                        "VALUES ('01', ?, ?, 100, '', '0007', 'C1')"),
+                                      {c, D("01/03/2024")}));
+        clsPesadas e;
+        e.mIdExp = S("01");
+        e.mCodAnimal = c;
+        e.mFecha = S("01/03/2024");
+        e.mLote = S("C1");
+        coleccion << e;
+    }
+    clsMensajesGuion guion;
+    QPointer<frmPesadas> p = frmPesadas::pPrepara(coleccion, true, S("T"), S("C1"), clsCriterioCaptura(), false);
+    QVERIFY(p);
+    QCOMPARE(p->Campo[0]->text(), S("01/03/2024"));
+    QVERIFY(!p->Campo[0]->isEnabled());
+    p->Campo[1]->setFocus();
+    usuario::pTeclea(S("501,5"));
+    QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
+    guion.pRespondeSiempre(Boton::Aceptar);
+    usuario::pClic(p->Boton[2]);
+    QCOMPARE(guion.textos(), (QStringList{S("El Proceso de PESADAS Termino Satisfactoriamente"),
+                               S("El Proceso Termino Satisfactoriamente")}));
+    QTRY_VERIFY(!p);
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*), COUNT(DISTINCT Cod), MIN(Cod) FROM Pesadas")),
+             (QVector<QStringList>{{"2", "1", "0007"}}));
+    QVector<QVector<QVariant>> filas;
+    long n = 0;
+    QVERIFY(gConFiches().fDameMatriz(S("SELECT Kilos FROM Pesadas"), {}, filas, n));
+    for (const auto& r : filas) QCOMPARE(r.value(0).toDouble(), 501.5 / 2);
 }
 
 // Mode "Todos": five animals ticked, two of them gone before the date: three present, a third
