@@ -46,6 +46,16 @@ QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStrin
 
 const char* const kTablas[] = {"Ganado", "HistGana", "Pesadas", "Piensos", "Corrales"};
 
+// The kilos of every weighing of the working farm's file.
+QVector<double> fKilos() {
+    QVector<QVector<QVariant>> filas;
+    long n = 0;
+    QVector<double> r;
+    if (!gConFiches().fDameMatriz(QStringLiteral("SELECT Kilos FROM Pesadas"), {}, filas, n)) return {-1};
+    for (const auto& f : filas) r << f.value(0).toDouble();
+    return r;
+}
+
 // The handle of a farm's file for the fixture's writes.
 struct clsFichero {
     clsConexionBD propia;
@@ -586,10 +596,7 @@ void tst_capturapesadas::pesadaMasivaModifica() {
     QTRY_VERIFY(!p);
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*), COUNT(DISTINCT Cod), MIN(Cod) FROM Pesadas")),
              (QVector<QStringList>{{"2", "1", "0007"}}));
-    QVector<QVector<QVariant>> filas;
-    long n = 0;
-    QVERIFY(gConFiches().fDameMatriz(S("SELECT Kilos FROM Pesadas"), {}, filas, n));
-    for (const auto& r : filas) QCOMPARE(r.value(0).toDouble(), 501.5 / 2);
+    for (double kilos : fKilos()) QCOMPARE(kilos, 501.5 / 2);
 }
 
 // Mode "Todos": five animals ticked, two of them gone before the date: three present, a third
@@ -615,10 +622,7 @@ void tst_capturapesadas::pesadaMasivaPresentes() {
     QTRY_VERIFY(!p);
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal FROM Pesadas ORDER BY CodAnimal")),
              (QVector<QStringList>{{"ES01"}, {"ES02"}, {"ES03"}}));
-    QVector<QVector<QVariant>> filas;
-    long n = 0;
-    QVERIFY(gConFiches().fDameMatriz(S("SELECT Kilos FROM Pesadas"), {}, filas, n));
-    for (const auto& r : filas) QCOMPARE(r.value(0).toDouble(), 900.5 / 3);
+    for (double kilos : fKilos()) QCOMPARE(kilos, 900.5 / 3);
 }
 
 // "12a" refused as a total; a refused insert of the third animal writes no row and shows no

@@ -113,9 +113,9 @@ private slots:
     void procesoMatado();
 
 private:
-    // Calls the hook as the pen transfer does, and runs `usuario` on the dialog once it shows.
-    void pAbre(const QString& viejo, const QString& nuevo, int animales,
-               const std::function<void(frmPiensosTraspaso*)>& accion) {
+    // Runs `accion` on the dialog once `abre` has shown it (closing it after when still open);
+    // false when no dialog showed.
+    static bool fAlMostrarse(const std::function<void()>& abre, const std::function<void(frmPiensosTraspaso*)>& accion) {
         bool visto = false;
         QTimer::singleShot(0, [&] {
             QTest::qWait(30);  // the dialog's first activation
@@ -126,8 +126,23 @@ private:
             if (f) accion(f);
             if (f && f->isVisible()) f->close();
         });
-        gEnganches().pPiensosTraspaso(viejo, nuevo, D("01/03/2024"), animales);
-        QVERIFY(visto);
+        abre();
+        return visto;
+    }
+    // Calls the hook as the pen transfer does, and runs `accion` on the dialog once it shows.
+    void pAbre(const QString& viejo, const QString& nuevo, int animales,
+               const std::function<void(frmPiensosTraspaso*)>& accion) {
+        QVERIFY(fAlMostrarse([&] { gEnganches().pPiensosTraspaso(viejo, nuevo, D("01/03/2024"), animales); }, accion));
+    }
+    // Answers the dialog of a change of pen: the counts it shows, the feed kilos of the origin
+    // (100) and of the destination (30), saved.
+    static void pContesta(frmPiensosTraspaso* f, int quedan, int traspaso) {
+        QCOMPARE(f->lblOrigen[1]->text(), S("Corral: C1 | CORRAL UNO"));
+        QCOMPARE(f->lblOrigen[0]->text(), S("Num. Animales que quedan en este Corral: %1").arg(quedan));
+        QCOMPARE(f->lblTraspaso->text(), S("Número Total de Animales a Traspasar: %1").arg(traspaso));
+        f->Campo[2]->setText(S("100"));
+        f->Campo[5]->setText(S("30"));
+        f->LPBoton(2);
     }
     // Types a value into a field and leaves it forward.
     static void pEscribe(frmPiensosTraspaso* f, int campo, const QString& texto) {
@@ -370,21 +385,7 @@ void tst_piensostraspaso::desdeTraspasoCorrales() {
     QVERIFY(campo(1, S("01/03/2024")));
     QVERIFY(campo(2, S("ES0001")));
     QVERIFY(campo(2, S("ES0002")));
-    bool visto = false;
-    QTimer::singleShot(0, [&] {
-        QTest::qWait(30);
-        for (QWidget* x : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<frmPiensosTraspaso*>(x); f && f->isVisible()) {
-                visto = true;
-                QCOMPARE(f->lblOrigen[0]->text(), S("Num. Animales que quedan en este Corral: 1"));
-                QCOMPARE(f->lblTraspaso->text(), S("Número Total de Animales a Traspasar: 2"));
-                f->Campo[2]->setText(S("100"));
-                f->Campo[5]->setText(S("30"));
-                f->LPBoton(2);
-            }
-    });
-    w->LPBoton(2);
-    QVERIFY(visto);
+    QVERIFY(fAlMostrarse([&] { w->LPBoton(2); }, [](frmPiensosTraspaso* f) { pContesta(f, 1, 2); }));
     QVERIFY(guion.textos().contains(S("Traspaso realizado.")));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Cod, COUNT(*), MIN(Pienso) FROM Piensos GROUP BY Cod ORDER BY Cod")),
              (QVector<QStringList>{{"C1", "1", "100"}, {"C2", "2", "15"}}));
@@ -427,23 +428,8 @@ void tst_piensostraspaso::desdeFichaAnimal() {
     w->chkPiensos->setChecked(true);
     w->Campo[13]->setText(S("C2"));
     w->Campo[14]->setText(S("01/03/2024"));
-    bool visto = false;
-    QTimer::singleShot(0, [&] {
-        QTest::qWait(30);
-        for (QWidget* x : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<frmPiensosTraspaso*>(x); f && f->isVisible()) {
-                visto = true;
-                QCOMPARE(f->lblOrigen[1]->text(), S("Corral: C1 | CORRAL UNO"));
-                QCOMPARE(f->lblOrigen[0]->text(), S("Num. Animales que quedan en este Corral: 2"));
-                QCOMPARE(f->lblTraspaso->text(), S("Número Total de Animales a Traspasar: 1"));
-                f->Campo[2]->setText(S("100"));
-                f->Campo[5]->setText(S("30"));
-                f->LPBoton(2);
-                if (f->isVisible()) f->close();
-            }
-    });
-    w->LPBoton(2);
-    QVERIFY2(visto, qPrintable(guion.textos().join(S(" / "))));
+    QVERIFY2(fAlMostrarse([&] { w->LPBoton(2); }, [](frmPiensosTraspaso* f) { pContesta(f, 2, 1); }),
+             qPrintable(guion.textos().join(S(" / "))));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumLote FROM Ganado WHERE Codigo = 'ES0001'")),
              (QVector<QStringList>{{"C2"}}));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Cod, COUNT(*), MIN(Pienso) FROM Piensos GROUP BY Cod ORDER BY Cod")),
