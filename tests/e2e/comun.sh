@@ -65,11 +65,18 @@ captura() {
   import -window root "$SALIDA/$(printf '%s-%02d-%s.png' "$ESCENARIO" "$CAPTURAS" "$1")" 2>/dev/null
 }
 
-# ID: the visible window whose title matches the pattern, waiting up to $2 seconds.
+# ID: the visible window whose title matches the pattern, waiting up to $2 seconds. The search
+# is asked again until the time is up: one search can end early with nothing when a window it
+# is looking at goes away under it (a progress window, a window manager's frame).
 ID=""
 ventana() {
-  ID=$(timeout "${2:-20}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | tail -1)
-  [ -n "$ID" ]
+  local hasta=$((SECONDS + ${2:-20}))
+  while :; do
+    ID=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1)
+    [ -n "$ID" ] && return 0
+    ((SECONDS >= hasta)) && return 1
+    sleep 0.25
+  done
 }
 espera() { ventana "$1" "${2:-20}" || falla "no window \"$1\" after ${2:-20} s"; }
 # Waits until no visible window matches the pattern.
