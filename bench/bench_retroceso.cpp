@@ -43,8 +43,8 @@ bool fPreparaGranja() {
     f.fIniciaTransaccion();
     QSqlQuery h(f.fBaseQt()), g(f.fBaseQt()), d(f.fBaseQt());
     h.prepare(QStringLiteral("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, Sexo, Fecha, FechaAlta, "
-                             "GuiaAlta, GuiaBaja, IdExp, Explotacion, Machos, Hembras) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'G1', ?, "
-                             "'99', '99', 0, 0)"));
+                             "GuiaAlta, GuiaBaja, IdExp, Explotacion, Machos, Hembras, NumAbre) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'G1', ?, "
+                             "'99', '99', 0, 0, ?)"));
     d.prepare(QStringLiteral("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp, GuiaBaja) VALUES (?, '2020', ?, '99', ?)"));
     QSet<int> fuera;
     for (int n = 1; n <= kLineas; ++n) {
@@ -53,7 +53,7 @@ bool fPreparaGranja() {
         const QString guia = salida ? QStringLiteral("GB%1").arg(n / 100) : QString();
         const QVariantList v{1.0 + (n - 1) / 20, 1.0 + (n - 1) % 20, double(n), fCodigo(animal),
                              salida ? QStringLiteral("B") : QStringLiteral("A"), animal % 2 ? QStringLiteral("M") : QStringLiteral("H"),
-                             fTextoDia(n), fTextoDia(animal), guia};
+                             fTextoDia(n), fTextoDia(animal), guia, fCodigo(animal).right(10)};
         for (int c = 0; c < v.size(); ++c) h.bindValue(c, v[c]);
         h.exec();
         if (salida) {
@@ -68,7 +68,7 @@ bool fPreparaGranja() {
     for (int n = 1; n <= kLineas; ++n) {
         if (fEsSalida(n) || fuera.contains(n)) continue;
         g.bindValue(0, fCodigo(n));
-        g.bindValue(1, fCodigo(n));
+        g.bindValue(1, fCodigo(n).right(10));
         g.bindValue(2, n % 2 ? QStringLiteral("M") : QStringLiteral("H"));
         g.exec();
     }
@@ -97,13 +97,17 @@ void BM_Retroceso(benchmark::State& estado) {
     }
     for (auto _ : estado) {
         estado.PauseTiming();
-        if (!fReponeGranja()) estado.SkipWithError("farm not reset");
+        if (!fReponeGranja()) {
+            estado.SkipWithError("farm not reset");
+            break;
+        }
         clsRetroceso r;
         r.fecha = fCorte();
         estado.ResumeTiming();
         if (fRetrocedeExplotacion(r) != ResultadoRetroceso::Hecho || r.lineas != kDeshechas) {
             std::fprintf(stderr, "%s\n", qPrintable(r.error));
             estado.SkipWithError("roll-back failed");
+            break;
         }
     }
 }
@@ -115,7 +119,10 @@ void BM_BorradoDirecto(benchmark::State& estado) {
     }
     for (auto _ : estado) {
         estado.PauseTiming();
-        if (!fReponeGranja()) estado.SkipWithError("farm not reset");
+        if (!fReponeGranja()) {
+            estado.SkipWithError("farm not reset");
+            break;
+        }
         estado.ResumeTiming();
         sqlite3* bd = nullptr;
         sqlite3_open_v2(fRutaGranja().toUtf8().constData(), &bd, SQLITE_OPEN_READWRITE, nullptr);

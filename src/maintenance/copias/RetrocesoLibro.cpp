@@ -271,6 +271,7 @@ bool pBorraPosteriores(clsRetroceso& r) {
     const int total = int(lineas.size()) + 1;
     if (r.progreso) r.progreso(0, total);
     double machos = 0, hembras = 0, hoja = 0, linea = 0;
+    QStringList guias;  // the exit documents of the exits undone
     for (int i = 0; i < lineas.size(); ++i) {
         const auto& l = lineas[i];
         const QString c = l.value(0).toString().trimmed();
@@ -279,12 +280,8 @@ bool pBorraPosteriores(clsRetroceso& r) {
         if (paso > 0) {
             // an exit: out of its document, back into the census from its entry line
             const QString g = l.value(2).toString().trimmed(), alta = l.value(3).toString().trimmed();
-            QVector<QVariant> fila;
-            bool queda = false;
-            if (!f.fSentencia(S("DELETE FROM CLineGan WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"), {c, g, nn}) ||
-                !f.fPrimeraFila(S("SELECT Codigo FROM CLineGan WHERE GuiaBaja = ? AND IdExp = ? LIMIT 1"), {g, nn}, fila, queda))
-                return falla(f);
-            if (!queda && !f.fSentencia(S("DELETE FROM CCabeGan WHERE NumProvi = ? AND IdExp = ?"), {g, nn})) return falla(f);
+            if (!f.fSentencia(S("DELETE FROM CLineGan WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"), {c, g, nn})) return falla(f);
+            if (!guias.contains(g)) guias << g;
             if (!f.fSentencia(S("INSERT INTO Ganado (Codigo, FechaNac, Macho, Raza, FechaAlt, Procedencia, CausaAlt, FechaBaj, "
                                 "Destino, CausaBaj, ClavControl, Observa, NumHojCens, NumLote, FechaLote, NumAbre, Provisional, "
                                 "GuiaAlta, GuiaBaja, CausaCerti, FecCerti, NumReg, seCertifica, IdExp) "
@@ -314,6 +311,12 @@ bool pBorraPosteriores(clsRetroceso& r) {
         r.lineas = i + 1;
         if (r.progreso) r.progreso(i + 1, total);
     }
+    // each exit document goes with its last line
+    for (const QString& g : guias)
+        if (!f.fSentencia(S("DELETE FROM CCabeGan WHERE NumProvi = ? AND IdExp = ? AND NOT EXISTS "
+                            "(SELECT 1 FROM CLineGan WHERE GuiaBaja = ? AND IdExp = ?)"),
+                          {g, nn, g, nn}))
+            return falla(f);
     // what the lines changed in the farm's totals and counters, written once
     if (!lineas.isEmpty()) {
         if (!e.fEjecuta(S("UPDATE Explotaciones SET TotalMachos = TotalMachos + ?, TotalHembras = TotalHembras + ? WHERE Id = ?"),
