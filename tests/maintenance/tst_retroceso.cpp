@@ -225,6 +225,8 @@ int fRestauracionHijo(const QString& carpeta, const QString& fichero) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(carpeta, S("03"))) return 2;
+    // a lock that holds the restore waits until the process is killed
+    clsConexionBD::sEsperaBloqueoMs = 120000;
     clsRestauracionLibro r;
     r.fichero = fichero;
     int pasos = 0;
@@ -713,19 +715,53 @@ private slots:
         pComparaVolcados(fVolcados(), antes);
     }
 
-    // A process killed in the middle of the restore: nothing changed.
+    // A process killed in the middle of the restore: nothing changed. On the server the
+    // restore's script is held at the counters by a lock of the test, the process killed there
+    // (its tool goes with it), and the lock released afterwards.
     void restauracionInterrumpida() {
-        if (fServidor()) QSKIP("the server's restore is one script in a single transaction of its own tool");
         QCOMPARE(fRetrocede(fDia(120).toString(S("dd/MM/yyyy")), true).last(), S("Proceso Finalizado correctamente"));
         pCierraVentanas();
         const QMap<QString, QString> antes = fVolcados();
+        clsConexionBD bloqueo;
+        if (fServidor()) {
+            QVERIFY(bloqueo.fAbreBD(fRuta(S("Tablas.db"))));
+            QVERIFY(bloqueo.fIniciaTransaccion());
+            QVERIFY(bloqueo.fEjecuta(S("LOCK TABLE tablas.contadorhojas IN ACCESS EXCLUSIVE MODE")));
+        }
         pCierraSesionPrueba();
         QProcess hijo;
         hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        hijo.start(QCoreApplication::applicationFilePath(), {S("--restaura"), m_datos->fCarpeta(), S("fiches0315122026103005.db")});
-        QVERIFY(fEsperaLinea(&hijo, "retenido"));
+        hijo.start(QCoreApplication::applicationFilePath(),
+                   {S("--restaura"), m_datos->fCarpeta(), S("fiches0315122026103005") + (fServidor() ? S(".dump") : S(".db"))});
+        if (fServidor()) {
+            clsConexionBD vigia;
+            QVERIFY(vigia.fAbreBD(fRuta(S("Empresas.db"))));
+            QString esperando = S("0");
+            for (int i = 0; i < 600 && esperando == S("0"); ++i) {
+                QTest::qWait(50);
+                QVERIFY(vigia.fDameValor(S("SELECT count(*) FROM pg_locks WHERE NOT granted"), esperando));
+            }
+            QCOMPARE(esperando, S("1"));
+        } else {
+            QVERIFY(fEsperaLinea(&hijo, "retenido"));
+        }
         hijo.kill();
         hijo.waitForFinished();
+        if (fServidor()) {
+            // the lock released: the server session of the tool killed finds no one to commit it
+            QVERIFY(bloqueo.fAnulaTransaccion());
+            bloqueo.pCierraBD();
+            clsConexionBD vigia;
+            QVERIFY(vigia.fAbreBD(fRuta(S("Empresas.db"))));
+            QString quedan = S("1");
+            for (int i = 0; i < 600 && quedan != S("0"); ++i) {
+                QTest::qWait(50);
+                QVERIFY(vigia.fDameValor(S("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+                                           "pid <> pg_backend_pid() AND backend_type = 'client backend'"),
+                                         quedan));
+            }
+            QCOMPARE(quedan, S("0"));
+        }
         QVERIFY(m_datos->fAbreSesion(S("03")));
         pComparaVolcados(fVolcados(), antes);
     }
