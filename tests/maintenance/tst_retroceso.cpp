@@ -511,6 +511,22 @@ private slots:
         QVERIFY(!QFileInfo::exists(fCarpeta() + S("/fiches0315122026103005")));
     }
 
+    // Esc asks before the window closes.
+    void salidaConEsc() {
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::No);
+        guion.pEncola(Boton::Si);
+        frmRetro* f = fAbre();
+        QVERIFY(f);
+        f->Campo[0]->setFocus();
+        QTest::keyClick(f->Campo[0], Qt::Key_Escape);
+        QVERIFY(f->isVisible());
+        QTest::keyClick(f->Campo[0], Qt::Key_Escape);
+        QCOMPARE(guion.textos(), (QStringList{S("¿Desea Salir (S/N)?"), S("¿Desea Salir (S/N)?")}));
+        QCOMPARE(guion.dialogos().first().titulo, S("ATENCIÓN"));
+        QVERIFY(!f->isVisible());
+    }
+
     void sinContadores() {
         QVERIFY(gConTablas().fEjecuta(S("DELETE FROM ContadorHojas WHERE Explotacion = '03'")));
         const QMap<QString, QString> antes = fVolcados();
