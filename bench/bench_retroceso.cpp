@@ -90,17 +90,21 @@ bool fReponeGranja() {
                                                   "TotalHembras = 45000 WHERE Id = '99'"));
 }
 
+// Each iteration on the farm as prepared (untimed); false after the error.
+bool fIteracion(benchmark::State& estado) {
+    estado.PauseTiming();
+    const bool bien = fReponeGranja();
+    if (!bien) estado.SkipWithError("farm not reset");
+    return bien;
+}
+
 void BM_Retroceso(benchmark::State& estado) {
     if (!fPreparaGranja()) {
         estado.SkipWithError("no data folder");
         return;
     }
     for (auto _ : estado) {
-        estado.PauseTiming();
-        if (!fReponeGranja()) {
-            estado.SkipWithError("farm not reset");
-            break;
-        }
+        if (!fIteracion(estado)) break;
         clsRetroceso r;
         r.fecha = fCorte();
         estado.ResumeTiming();
@@ -118,11 +122,7 @@ void BM_BorradoDirecto(benchmark::State& estado) {
         return;
     }
     for (auto _ : estado) {
-        estado.PauseTiming();
-        if (!fReponeGranja()) {
-            estado.SkipWithError("farm not reset");
-            break;
-        }
+        if (!fIteracion(estado)) break;
         estado.ResumeTiming();
         sqlite3* bd = nullptr;
         sqlite3_open_v2(fRutaGranja().toUtf8().constData(), &bd, SQLITE_OPEN_READWRITE, nullptr);

@@ -270,12 +270,8 @@ private:
         return r;
     }
     void pComparaVolcados(const QMap<QString, QString>& actual, const QMap<QString, QString>& esperado) {
-        QCOMPARE(actual.keys(), esperado.keys());
-        for (auto it = esperado.constBegin(); it != esperado.constEnd(); ++it) {
-            const QStringList a = actual.value(it.key()).split(QLatin1Char('\n')), e = it.value().split(QLatin1Char('\n'));
-            for (int i = 0; i < qMax(a.size(), e.size()); ++i)
-                QVERIFY2(a.value(i) == e.value(i), qPrintable(it.key() + S(": ") + a.value(i) + S(" <> ") + e.value(i)));
-        }
+        const QString diferencia = fDiferenciaVolcados(actual, esperado);
+        QVERIFY2(diferencia.isEmpty(), qPrintable(diferencia));
     }
     QStringList fContadores(const QString& nn = S("03")) {
         return fColumna(gConEmpresas(), S("SELECT UltimoNumeroPagina, TotalMachos, TotalHembras FROM Explotaciones WHERE Id = ?"),
@@ -297,6 +293,21 @@ private:
         ::pCierraVentanas<frmLibroCyL>(m_anfitrion);
     }
     frmRetro* fAbre() { return fAbreComando<frmRetro>(m_anfitrion, 1199); }
+
+    // The restore panel opened by " Restaurar", the newest copy of its list chosen by a click
+    // and "Restaurar" pressed, the dialogs answered by the caller's script.
+    frmRetro* fRestauraPrimera() {
+        frmRetro* f = fAbre();
+        if (!f) return nullptr;
+        QTest::mouseClick(f->ssBoton[2], Qt::LeftButton);
+        QTreeWidgetItem* raiz = f->Lista->topLevelItem(0);
+        if (!raiz || raiz->childCount() == 0) return nullptr;
+        QTreeWidgetItem* nodo = raiz->child(0);
+        QTest::mouseClick(f->Lista->viewport(), Qt::LeftButton, {}, f->Lista->visualItemRect(nodo).center());
+        if (f->Lista->currentItem() != nodo) return nullptr;
+        QTest::mouseClick(f->ssComand[1], Qt::LeftButton);
+        return f;
+    }
 
     // The roll-back through the window: the date typed, then Tab to the end of the fields and
     // Yes to "¿Conforme con los Datos (S/N)?", or the button "Retroceder"; the dialogs' texts.
@@ -655,13 +666,8 @@ private slots:
         clsMensajesGuion guion;
         guion.pEncola(Boton::Si);
         guion.pRespondeSiempre(Boton::Aceptar);
-        frmRetro* f = fAbre();
+        frmRetro* f = fRestauraPrimera();
         QVERIFY(f);
-        QTest::mouseClick(f->ssBoton[2], Qt::LeftButton);
-        QTreeWidgetItem* nodo = f->Lista->topLevelItem(0)->child(0);
-        QTest::mouseClick(f->Lista->viewport(), Qt::LeftButton, {}, f->Lista->visualItemRect(nodo).center());
-        QCOMPARE(f->Lista->currentItem(), nodo);
-        QTest::mouseClick(f->ssComand[1], Qt::LeftButton);
         QStringList esperados{S("Se sustituirán los datos actuales de la explotación 03 por los de la copia del 15/12/2026 10:30:05. "
                                 "¿Desea continuar (S/N)?")};
         if (sinFicheroContadores)
@@ -699,11 +705,7 @@ private slots:
         clsMensajesGuion guion;
         guion.pEncola(Boton::Si);
         guion.pEncola(Boton::Aceptar);
-        frmRetro* f = fAbre();
-        QVERIFY(f);
-        QTest::mouseClick(f->ssBoton[2], Qt::LeftButton);
-        f->Lista->setCurrentItem(f->Lista->topLevelItem(0)->child(0));
-        QTest::mouseClick(f->ssComand[1], Qt::LeftButton);
+        QVERIFY(fRestauraPrimera());
         QCOMPARE(guion.textos().size(), 2);
         QCOMPARE(guion.textos().at(1), S("La copia de seguridad de ") + QDir::toNativeSeparators(fCarpeta()) +
                                            S(" no es válida: ") + QFileInfo(ruta).fileName());
@@ -721,12 +723,9 @@ private slots:
         clsMensajesGuion guion;
         guion.pEncola(Boton::Si);
         guion.pRespondeSiempre(Boton::Aceptar);
-        frmRetro* f = fAbre();
+        frmRetro* f = fRestauraPrimera();
         QVERIFY(f);
-        QTest::mouseClick(f->ssBoton[2], Qt::LeftButton);
         QCOMPARE(f->Lista->topLevelItem(0)->child(0)->text(0), S("Fichero..: fiches05 Fecha 15/12/2026 10:30:05"));
-        f->Lista->setCurrentItem(f->Lista->topLevelItem(0)->child(0));
-        QTest::mouseClick(f->ssComand[1], Qt::LeftButton);
         QCOMPARE(guion.textos().last(), S("Proceso Finalizado correctamente"));
         pComparaVolcados(fVolcados(), antes);
     }
