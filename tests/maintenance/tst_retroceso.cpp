@@ -547,6 +547,21 @@ private slots:
         QVERIFY(!QDir(fCarpeta()).exists() || QDir(fCarpeta()).isEmpty());
     }
 
+    // No safety copy can be made (a file stands where its folder goes): nothing is done.
+    void sinCopia() {
+        {
+            QFile x(fCarpeta());
+            QVERIFY(x.open(QIODevice::WriteOnly));
+        }
+        const QMap<QString, QString> antes = fVolcados();
+        const QStringList textos = fRetrocede(fDia(100).toString(S("dd/MM/yyyy")), true);
+        QCOMPARE(textos, (QStringList{S("Se Creará un copia de la base de datos a fecha actual"),
+                                      S("No se ha podido hacer la copia de seguridad en ") + QDir::toNativeSeparators(fCarpeta())}));
+        QCOMPARE(fVolcados(), antes);
+        QVERIFY(fVentanaAbierta<frmRetro>());
+        QVERIFY(!fVentanaAbierta<ActCenso>());
+    }
+
     void otrasPantallasAbiertas() {
         clsAnfitrionOcupado ocupado;
         pInstalaAnfitrion(&ocupado);
