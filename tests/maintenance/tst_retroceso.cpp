@@ -486,11 +486,26 @@ private slots:
         QCOMPARE(fColumna(f, S("SELECT count(*) FROM ImpGastExtra WHERE IdExp = '03'")), QStringList{S("4")});
     }
 
-    // A date before the first line: nothing to count from; everything as it was.
-    void fechaAnteriorAlLibro() {
+    // A date before the first line, or the newest line kept on a repair's placeholder sheet:
+    // nothing to count from; everything as it was.
+    void sinLineaDeRecuento_data() {
+        QTest::addColumn<bool>("provisional");
+        QTest::newRow("fecha anterior al libro") << false;
+        QTest::newRow("última línea guardada en la hoja 9000") << true;
+    }
+    void sinLineaDeRecuento() {
+        QFETCH(bool, provisional);
+        QString fecha = S("01/01/2024");
+        if (provisional) {
+            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Fecha, Alta_Baja, Sexo, "
+                                            "IdExp, Explotacion, Machos, Hembras) VALUES (9000, 15, 10000, 'ES0399999', ?, 'A', "
+                                            "'M', '03', '3', 0, 0)"),
+                                          {fDia(130)}));
+            fecha = fDia(130).toString(S("dd/MM/yyyy"));
+        }
         const QMap<QString, QString> antes = fVolcados();
         QStringList titulos;
-        const QStringList textos = fRetrocede(S("01/01/2024"), true, &titulos);
+        const QStringList textos = fRetrocede(fecha, true, &titulos);
         QCOMPARE(textos, (QStringList{S("Se Creará un copia de la base de datos a fecha actual"),
                                       S("Proceso Finalizado con errores, El Proceso se Abortó")}));
         QCOMPARE(titulos.last(), S("ERROR"));
