@@ -164,7 +164,6 @@ QVector<clsDestinoComando> fConstruyeTabla() {
     V(1144, "frmConstTratam", QStringLiteral("Consulta de Tratamientos")),
     V(1116, "frmCopia", QStringLiteral("Generar Copia de Seguridad.")),
     V(1117, "frmUtilBd", QStringLiteral("Reparación de Bases de Datos.")),
-    V(1199, "frmRetro", QStringLiteral("Retrodecer Bases de Datos.")),
     V(1200, "frmBorGuia", QStringLiteral("Borrado de Guia Alta/Baja")),
     V(1201, "frmCompFecha", QStringLiteral("Comprobación de HistGana")),
     V(1202, "AregHist", QStringLiteral("Regeneración de Histórico.......")),
@@ -211,6 +210,8 @@ QVector<clsDestinoComando> fConstruyeTabla() {
       GuardaComando::PantallasAbiertas, true),
     V(1198, "frmRestau", QStringLiteral("Restauración de Copias de Seguridad"),
       GuardaComando::PantallasAbiertas, true),
+    // the roll-back rewrites the census, the book and the registers under every open window
+    V(1199, "frmRetro", QStringLiteral("Retrodecer Bases de Datos."), GuardaComando::PantallasAbiertas),
     V(1075, "fGanado", QString(), GuardaComando::Ninguna, true),
     V(1076, "frmHistor", QString(), GuardaComando::Ninguna, true),
     V(1112, "frmLibroTratam", QString(), GuardaComando::Net),

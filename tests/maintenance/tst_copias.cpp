@@ -151,13 +151,8 @@ private:
     }
     // Two sets of dumps compared file by file, a difference shown by its first differing line.
     void pComparaVolcados(const QMap<QString, QString>& actual, const QMap<QString, QString>& esperado) {
-        QCOMPARE(actual.keys(), esperado.keys());
-        for (auto it = esperado.constBegin(); it != esperado.constEnd(); ++it) {
-            const QStringList a = actual.value(it.key()).split(QLatin1Char('\n')), e = it.value().split(QLatin1Char('\n'));
-            for (int i = 0; i < qMax(a.size(), e.size()); ++i)
-                QVERIFY2(a.value(i) == e.value(i),
-                         qPrintable(it.key() + S(": ") + a.value(i) + S(" <> ") + e.value(i)));
-        }
+        const QString diferencia = fDiferenciaVolcados(actual, esperado);
+        QVERIFY2(diferencia.isEmpty(), qPrintable(diferencia));
     }
     QString fVolcadoGranja(const QString& codigo) { return fVolcadoBD(fRuta(S("Fiches") + codigo + S(".db"))); }
     // Every database of the installation, by file.

@@ -40,3 +40,15 @@ QString fVolcadoBD(const QString& ruta) {
     if (!con.fAbreBD(ruta)) return QStringLiteral("ERROR ") + con.fUltimaDescripcion();
     return fVolcadoConexion(con);
 }
+
+QString fDiferenciaVolcados(const QMap<QString, QString>& actual, const QMap<QString, QString>& esperado) {
+    if (actual.keys() != esperado.keys())
+        return QStringList(actual.keys()).join(QLatin1Char(' ')) + QStringLiteral(" <> ") +
+               QStringList(esperado.keys()).join(QLatin1Char(' '));
+    for (auto it = esperado.constBegin(); it != esperado.constEnd(); ++it) {
+        const QStringList a = actual.value(it.key()).split(QLatin1Char('\n')), e = it.value().split(QLatin1Char('\n'));
+        for (int i = 0; i < qMax(a.size(), e.size()); ++i)
+            if (a.value(i) != e.value(i)) return it.key() + QStringLiteral(": ") + a.value(i) + QStringLiteral(" <> ") + e.value(i);
+    }
+    return QString();
+}

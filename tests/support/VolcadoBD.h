@@ -3,6 +3,7 @@
 // their columns and indexes, and every row, sorted, so that two dumps are equal when the files
 // hold the same layout and the same data.
 
+#include <QMap>
 #include <QString>
 
 class clsConexionBD;
@@ -12,3 +13,7 @@ class clsConexionBD;
 QString fVolcadoBD(const QString& ruta);
 // The dump of what a handle addresses, each table's name after `prefijo`.
 QString fVolcadoConexion(clsConexionBD& con, const QString& prefijo = QString());
+
+// Two sets of dumps by name compared: empty when they are equal, else the first difference
+// ("<name>: <line> <> <line>", or the names when they differ).
+QString fDiferenciaVolcados(const QMap<QString, QString>& actual, const QMap<QString, QString>& esperado);

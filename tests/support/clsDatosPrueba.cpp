@@ -82,6 +82,15 @@ bool clsDatosPrueba::fInstala() {
         m_error = QStringLiteral("no se crea la instalación de prueba");
         return false;
     }
+    return fInstalaDesde(*p);
+}
+
+bool clsDatosPrueba::fInstalaDesde(const clsDatosPrueba& origen) {
+    const clsDatosPrueba* p = &origen;
+    if (!m_valida || !p->m_valida || p->m_motor != m_motor) {
+        m_error = QStringLiteral("no se copia la instalación de prueba");
+        return false;
+    }
     if (m_motor == MotorBD::SQLite) {
         if (!fCopiaCarpeta(p->m_carpeta, m_carpeta) || !fCopiaCarpeta(p->m_programa.path(), m_programa.path())) {
             m_error = QStringLiteral("no se copia la instalación de prueba");

@@ -29,6 +29,9 @@ public:
     // back-end, CREATE DATABASE ... TEMPLATE on the server. Tests of the creation itself call
     // fCreaInstalacion.
     bool fInstala();
+    // The same from another data folder of the same back-end (a test program's own fixture,
+    // made once; on the server no session may be open on it).
+    bool fInstalaDesde(const clsDatosPrueba& origen);
     // Points the session's configuration record at this data folder and farm.
     void pApuntaSesion(const QString& codigo);
     // Opens the session's connections on farm `codigo` (through fAbreBasesDatos).

@@ -3,6 +3,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
+#include <csignal>
+#include <sys/prctl.h>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -97,6 +99,9 @@ bool fEjecutaHerramienta(const QString& programa, const QStringList& argumentos,
     p.setProcessEnvironment(entorno);
     p.setProgram(ruta);
     p.setArguments(argumentos);
+    // the tool ends with the program: a program killed in the middle of a restore leaves no
+    // tool behind to finish it, and the server rolls its transaction back
+    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     QByteArray errores, leido;
     QObject::connect(&p, &QProcess::readyReadStandardError, &p, [&] { errores += p.readAllStandardError(); });
     QObject::connect(&p, &QProcess::readyReadStandardOutput, &p, [&] { leido += p.readAllStandardOutput(); });

@@ -15,7 +15,8 @@
 // added when the text names none.
 QString fConexionHerramientas(const QString& carpetaServidor);
 
-// Runs `programa` with `argumentos` and waits for it, the event loop running meanwhile. True
+// Runs `programa` with `argumentos` and waits for it, the event loop running meanwhile (the
+// child is killed when the program ends first, so it never finishes work on its own). True
 // when it ended with code 0; otherwise `error` holds what it wrote to its error output (or why
 // it could not start). `salida` receives what it wrote to its standard output.
 bool fEjecutaHerramienta(const QString& programa, const QStringList& argumentos, QString& error,

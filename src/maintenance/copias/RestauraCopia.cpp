@@ -209,6 +209,10 @@ bool fEscribe(const QString& ruta, const QString& texto) {
 
 bool fRestauraVolcado(const QString& volcado, const QStringList& esquemas, const clsContadoresExplotacion* contadores,
                       clsErrorCopia& error) {
+    return fRestauraVolcadoCon(volcado, esquemas, contadores ? fContadoresSql(*contadores) : QString(), error);
+}
+
+bool fRestauraVolcadoCon(const QString& volcado, const QStringList& esquemas, const QString& sqlFinal, clsErrorCopia& error) {
     error = clsErrorCopia();
     for (const QString& e : esquemas)
         if (!fEsquemaValido(e)) return fFalla(error, ErrorBD::Desconocido, QStringLiteral("Nombre de esquema no válido: ") + e);
@@ -231,7 +235,7 @@ bool fRestauraVolcado(const QString& volcado, const QStringList& esquemas, const
         if (!contenido.contains((QStringLiteral("CREATE SCHEMA ") + e + QLatin1Char(';')).toUtf8()))
             antes += QStringLiteral("CREATE SCHEMA %1;\n").arg(e);
     }
-    const QString despues = contadores ? fContadoresSql(*contadores) : QStringLiteral("SELECT 1;\n");
+    const QString despues = sqlFinal.isEmpty() ? QStringLiteral("SELECT 1;\n") : sqlFinal;
     const QString previo = temporal.filePath(QStringLiteral("previo.sql")), final = temporal.filePath(QStringLiteral("final.sql"));
     if (!fEscribe(previo, antes) || !fEscribe(final, despues))
         return fFalla(error, ErrorCopia::Ruta, QStringLiteral("No se puede escribir en ") + fNativo(temporal.path()));
@@ -254,7 +258,8 @@ bool fRestauraServidor(const QString& copia, const clsManifiestoCopia& m, const 
                             explotacion.isEmpty() ? nullptr : m.fContadores(explotacion), error);
 }
 
-// The schemas that a dump holds, from pg_restore's list of its entries.
+}  // namespace
+
 bool fVolcadoTieneEsquemas(const QString& volcado, const QStringList& esquemas) {
     QString texto;
     QByteArray salida;
@@ -267,8 +272,6 @@ bool fVolcadoTieneEsquemas(const QString& volcado, const QStringList& esquemas) 
     }
     return true;
 }
-
-}  // namespace
 
 QString fTextoCopiaNoValida(const QString& carpeta, const QString& fichero) {
     return QStringLiteral("La copia de seguridad de ") + fNativo(carpeta) + QStringLiteral(" no es válida: ") + fichero;
@@ -350,6 +353,42 @@ bool fHayEspacioRestauracion(const QString& carpeta, const clsManifiestoCopia& m
 
 bool fRestauraExplotacion(const QString& rutaCopia, const QString& codigo, const clsContadoresExplotacion* contadores,
                           clsErrorCopia& error) {
+    if (!contadores) return fRestauraExplotacionCon(rutaCopia, codigo, {}, {}, error);
+    const clsContadoresExplotacion c = *contadores;
+    // the columns read before the unit begins
+    QStringList columnasContador;
+    for (const clsInfoCampo& campo : gConTablas().fCampos(QStringLiteral("ContadorHojas"))) columnasContador << campo.nombre;
+    return fRestauraExplotacionCon(
+        rutaCopia, codigo,
+        [c, codigo, columnasContador](clsConexionBD& con, const QString& tablas, const QString& empresas) {
+            if (!con.fEjecuta(QStringLiteral("UPDATE %1.Explotaciones SET UltimoNumeroPagina = ?, TotalMachos = ?, "
+                                             "TotalHembras = ? WHERE Id = ?")
+                                  .arg(empresas),
+                              {c.ultimoNumeroPagina, c.totalMachos, c.totalHembras, fIdExplotacion(codigo)}) ||
+                !con.fEjecuta(QStringLiteral("DELETE FROM %1.ContadorHojas WHERE Explotacion = ?").arg(tablas), {codigo}))
+                return false;
+            for (const auto& fila : c.contadorHojas) {
+                QStringList columnas, marcas;
+                QVariantList valores;
+                for (const auto& [columna, valor] : fila) {
+                    if (!columnasContador.contains(columna, Qt::CaseInsensitive)) continue;
+                    columnas << fIdentificador(columna);
+                    marcas << QStringLiteral("?");
+                    valores << valor;
+                }
+                if (columnas.isEmpty()) continue;
+                if (!con.fEjecuta(QStringLiteral("INSERT INTO %1.ContadorHojas (%2) VALUES (%3)")
+                                      .arg(tablas, columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                                  valores))
+                    return false;
+            }
+            return true;
+        },
+        {}, error);
+}
+
+bool fRestauraExplotacionCon(const QString& rutaCopia, const QString& codigo, const fEscribeContadoresRestauracion& contadores,
+                             const std::function<void()>& avance, clsErrorCopia& error) {
     error = clsErrorCopia();
     if (!fCodigoExplotacionValido(codigo)) return fFalla(error, ErrorCopia::Ruta, QStringLiteral("Código de Empresa no valido"));
     const bool trabajo = codigo == gConfiguracion().Explotacion.trimmed();
@@ -393,41 +432,17 @@ bool fRestauraExplotacion(const QString& rutaCopia, const QString& codigo, const
         const QString lista = comunes.join(QStringLiteral(", "));
         sentencias << QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %3 FROM %4.%2").arg(esquema, fIdentificador(tabla), lista, copia);
     }
-    QStringList columnasContador;
-    for (const clsInfoCampo& c : gConTablas().fCampos(QStringLiteral("ContadorHojas"))) columnasContador << c.nombre;
     const QString tablas = gConTablas().mEsquema(), empresas = gConEmpresas().mEsquema();
 
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) return fFallaConexion(error, con);
-    for (const QString& s : sentencias)
+    for (const QString& s : sentencias) {
         if (!con.fEjecuta(s)) return fFallaConexion(error, con);
-    if (contadores) {
-        if (!con.fEjecuta(QStringLiteral("UPDATE %1.Explotaciones SET UltimoNumeroPagina = ?, TotalMachos = ?, TotalHembras = ? "
-                                         "WHERE Id = ?")
-                              .arg(empresas),
-                          {contadores->ultimoNumeroPagina, contadores->totalMachos, contadores->totalHembras,
-                           fIdExplotacion(codigo)}) ||
-            !con.fEjecuta(QStringLiteral("DELETE FROM %1.ContadorHojas WHERE Explotacion = ?").arg(tablas), {codigo}))
-            return fFallaConexion(error, con);
-        for (const auto& fila : contadores->contadorHojas) {
-            QStringList columnas, marcas;
-            QVariantList valores;
-            for (const auto& [columna, valor] : fila) {
-                if (!columnasContador.contains(columna, Qt::CaseInsensitive)) continue;
-                columnas << fIdentificador(columna);
-                marcas << QStringLiteral("?");
-                valores << valor;
-            }
-            if (columnas.isEmpty()) continue;
-            if (!con.fEjecuta(QStringLiteral("INSERT INTO %1.ContadorHojas (%2) VALUES (%3)")
-                                  .arg(tablas, columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                              valores))
-                return fFallaConexion(error, con);
-        }
+        if (avance) avance();
     }
+    if (contadores && !contadores(con, tablas, empresas)) return fFallaConexion(error, con);
     return unidad.fConfirma() || fFallaConexion(error, con);
 }
-
 bool fRestauraCopia(const QString& carpeta, const clsManifiestoCopia& m, const QString& explotacion,
                     const std::function<void(int, int)>& progreso, clsErrorCopia& error) {
     error = clsErrorCopia();
@@ -502,4 +517,14 @@ void pRecuperaRestauracion(const QString& carpetaDatos) {
     default:
         break;
     }
+}
+
+bool fVerificaFicheroExplotacion(const QString& ruta, QString& resultado) {
+    QStringList tablas;
+    if (!fIntegridadBD(ruta, resultado, &tablas)) return false;
+    if (!tablas.contains(QStringLiteral("HistGana"), Qt::CaseInsensitive)) {
+        resultado = QStringLiteral("No es un fichero de explotación: ") + fNativo(ruta);
+        return false;
+    }
+    return true;
 }

@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <functional>
 
+class clsConexionBD;
+
 #include "maintenance/copias/CopiaEnLinea.h"
 #include "maintenance/copias/ManifiestoCopia.h"
 
@@ -45,11 +47,29 @@ bool fRestauraCopia(const QString& carpeta, const clsManifiestoCopia& m, const Q
 bool fRestauraExplotacion(const QString& rutaCopia, const QString& codigo, const clsContadoresExplotacion* contadores,
                           clsErrorCopia& error);
 
+// The same with what writes the counters inside the unit, after the tables (given the unit's
+// connection and the schemas of the shared-tables and farms files; false stops the restore with
+// nothing changed, the connection's error noted), and `avance` after each statement of the
+// tables, so that a long restore can show its progress.
+using fEscribeContadoresRestauracion =
+    std::function<bool(clsConexionBD& con, const QString& esquemaTablas, const QString& esquemaEmpresas)>;
+bool fRestauraExplotacionCon(const QString& rutaCopia, const QString& codigo, const fEscribeContadoresRestauracion& contadores,
+                             const std::function<void()>& avance, clsErrorCopia& error);
+
 // Server: the schemas `esquemas` of the dump `volcado` (a checked one) put in place of the live
 // ones by one script run as a single transaction, with the counters, when given, written to
 // their farm's rows of Explotaciones and ContadorHojas in it; all or nothing.
 bool fRestauraVolcado(const QString& volcado, const QStringList& esquemas, const clsContadoresExplotacion* contadores,
                       clsErrorCopia& error);
+
+// The same with `sqlFinal` (statements ended by ";", empty for none) run after the schemas in
+// the same transaction.
+bool fRestauraVolcadoCon(const QString& volcado, const QStringList& esquemas, const QString& sqlFinal, clsErrorCopia& error);
+// True when the dump holds a table of each schema (pg_restore's list of its entries).
+bool fVolcadoTieneEsquemas(const QString& volcado, const QStringList& esquemas);
+// The checks of a farm file copy: its integrity, and the table of a farm file in it; false with
+// the reason in `resultado`.
+bool fVerificaFicheroExplotacion(const QString& ruta, QString& resultado);
 
 // At start: a restore of every farm that did not end is undone. 0 nothing to do (or another
 // process is still restoring), 1 the replaced files written back, 2 they could not be (error).

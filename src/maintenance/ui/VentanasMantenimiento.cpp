@@ -6,6 +6,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "maintenance/copias/ui/frmCopia.h"
 #include "maintenance/copias/ui/frmRestau.h"
+#include "maintenance/copias/ui/frmRetro.h"
 #include "maintenance/copias/ui/frmUtilBd.h"
 #include "maintenance/ui/ARegConta.h"
 #include "maintenance/ui/AregHist.h"
@@ -23,6 +24,8 @@ void pRegistraVentanasMantenimiento() {
     pRegistraConCarga<frmCopia>("frmCopia");
     pRegistraConCarga<frmRestau>("frmRestau");
     pRegistraConCarga<frmUtilBd>("frmUtilBd");
+    // The roll-back of the farm to a date and the restore of its safety copies (1199).
+    pRegistraConCarga<frmRetro>("frmRetro");
     pRegistraConCarga<AregHist>("AregHist");
     pRegistraConCarga<LibroCOK>("LibroCOK");
     pRegistraConCarga<frmCompFecha>("frmCompFecha");

@@ -1,0 +1,173 @@
+// Cost of rolling a farm of 100,000 register-book lines back over its last 10,000 (half entries,
+// half exits of older animals, with their exit documents): the whole roll-back (safety copy of
+// the farm file and its counters, the lines undone, the registers cleaned, the recount, in one
+// unit of work) beside raw deletes of the same rows through the sqlite3 library in one
+// transaction, in the same run.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSet>
+#include <QSqlQuery>
+#include <cstdio>
+
+#include "InformeRazon.h"
+#include "SesionBench.h"
+#include "common/Globales.h"
+#include "maintenance/copias/CopiaEnLinea.h"
+#include "maintenance/copias/RetrocesoLibro.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+constexpr int kLineas = 100000, kDeshechas = 10000;
+QString fCodigo(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
+QDate fDia(int n) { return QDate(2000, 1, 1).addDays((n - 1) / 10); }
+QString fTextoDia(int n) { return fDia(n).toString(QStringLiteral("yyyy-MM-dd 00:00:00")); }
+// the date rolled back to: the day of the last line kept
+QDate fCorte() { return fDia(kLineas - kDeshechas); }
+QString fRutaGranja() { return fRutaEnCarpeta(fCarpetaDatos(), QStringLiteral("Fiches99.db")); }
+QString fRutaPlantilla() { return fProgramaBench().path() + QStringLiteral("/plantilla.db"); }
+
+// The line n's exit (the lines after the cut alternate: an entry, then an exit of animal n - 90000).
+bool fEsSalida(int n) { return n > kLineas - kDeshechas && n % 2 == 0; }
+
+bool fPreparaGranja() {
+    static bool hecha = false, bien = false;
+    if (hecha) return bien;
+    hecha = true;
+    if (!fSesionBench()) return false;
+    clsConexionBD& f = gConFiches();
+    f.fIniciaTransaccion();
+    QSqlQuery h(f.fBaseQt()), g(f.fBaseQt()), d(f.fBaseQt());
+    h.prepare(QStringLiteral("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, Sexo, Fecha, FechaAlta, "
+                             "GuiaAlta, GuiaBaja, IdExp, Explotacion, Machos, Hembras, NumAbre) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'G1', ?, "
+                             "'99', '99', 0, 0, ?)"));
+    d.prepare(QStringLiteral("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp, GuiaBaja) VALUES (?, '2020', ?, '99', ?)"));
+    QSet<int> fuera;
+    for (int n = 1; n <= kLineas; ++n) {
+        const bool salida = fEsSalida(n);
+        const int animal = salida ? n - (kLineas - kDeshechas) : n;
+        const QString guia = salida ? QStringLiteral("GB%1").arg(n / 100) : QString();
+        const QVariantList v{1.0 + (n - 1) / 20, 1.0 + (n - 1) % 20, double(n), fCodigo(animal),
+                             salida ? QStringLiteral("B") : QStringLiteral("A"), animal % 2 ? QStringLiteral("M") : QStringLiteral("H"),
+                             fTextoDia(n), fTextoDia(animal), guia, fCodigo(animal).right(10)};
+        for (int c = 0; c < v.size(); ++c) h.bindValue(c, v[c]);
+        h.exec();
+        if (salida) {
+            fuera.insert(animal);
+            d.bindValue(0, guia);
+            d.bindValue(1, fCodigo(animal));
+            d.bindValue(2, guia);
+            d.exec();
+        }
+    }
+    g.prepare(QStringLiteral("INSERT INTO Ganado (Codigo, NumAbre, Macho, Provisional, GuiaAlta, IdExp) VALUES (?, ?, ?, 'A', 'G1', '99')"));
+    for (int n = 1; n <= kLineas; ++n) {
+        if (fEsSalida(n) || fuera.contains(n)) continue;
+        g.bindValue(0, fCodigo(n));
+        g.bindValue(1, fCodigo(n).right(10));
+        g.bindValue(2, n % 2 ? QStringLiteral("M") : QStringLiteral("H"));
+        g.exec();
+    }
+    f.fConfirmaTransaccion();
+    clsErrorCopia e;
+    bien = fCopiaEnLinea(fRutaGranja(), fRutaPlantilla(), e);
+    return bien;
+}
+
+// The farm as prepared, its counters as the book leaves them, no safety copy.
+bool fReponeGranja() {
+    clsErrorCopia e;
+    QDir(fCarpetaCopiasLibro()).removeRecursively();
+    return fCopiaEnLinea(fRutaPlantilla(), fRutaGranja(), e) &&
+           gConTablas().fEjecuta(QStringLiteral("UPDATE ContadorHojas SET UltHoja = ?, NumLinea = 20, NumOrden = ? WHERE "
+                                                "Explotacion = '99'"),
+                                 {double(kLineas / 20), double(kLineas)}) &&
+           gConEmpresas().fEjecuta(QStringLiteral("UPDATE Explotaciones SET UltimoNumeroPagina = 1, TotalMachos = 45000, "
+                                                  "TotalHembras = 45000 WHERE Id = '99'"));
+}
+
+// Each iteration on the farm as prepared (untimed); false after the error.
+bool fIteracion(benchmark::State& estado) {
+    estado.PauseTiming();
+    const bool bien = fReponeGranja();
+    if (!bien) estado.SkipWithError("farm not reset");
+    return bien;
+}
+
+void BM_Retroceso(benchmark::State& estado) {
+    if (!fPreparaGranja()) {
+        estado.SkipWithError("no data folder");
+        return;
+    }
+    for (auto _ : estado) {
+        if (!fIteracion(estado)) break;
+        clsRetroceso r;
+        r.fecha = fCorte();
+        estado.ResumeTiming();
+        if (fRetrocedeExplotacion(r) != ResultadoRetroceso::Hecho || r.lineas != kDeshechas) {
+            std::fprintf(stderr, "%s\n", qPrintable(r.error));
+            estado.SkipWithError("roll-back failed");
+            break;
+        }
+    }
+}
+
+void BM_BorradoDirecto(benchmark::State& estado) {
+    if (!fPreparaGranja()) {
+        estado.SkipWithError("no data folder");
+        return;
+    }
+    for (auto _ : estado) {
+        if (!fIteracion(estado)) break;
+        estado.ResumeTiming();
+        sqlite3* bd = nullptr;
+        sqlite3_open_v2(fRutaGranja().toUtf8().constData(), &bd, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(bd, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt *ganado = nullptr, *linea = nullptr, *libro = nullptr;
+        sqlite3_prepare_v2(bd, "DELETE FROM Ganado WHERE Codigo = ? AND IdExp = '99'", -1, &ganado, nullptr);
+        sqlite3_prepare_v2(bd, "DELETE FROM CLineGan WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = '99'", -1, &linea, nullptr);
+        for (int n = kLineas - kDeshechas + 1; n <= kLineas; ++n) {
+            if (fEsSalida(n)) {
+                const QByteArray c = fCodigo(n - (kLineas - kDeshechas)).toUtf8(), g = QStringLiteral("GB%1").arg(n / 100).toUtf8();
+                sqlite3_bind_text(linea, 1, c.constData(), int(c.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(linea, 2, g.constData(), int(g.size()), SQLITE_TRANSIENT);
+                sqlite3_step(linea);
+                sqlite3_reset(linea);
+            } else {
+                const QByteArray c = fCodigo(n).toUtf8();
+                sqlite3_bind_text(ganado, 1, c.constData(), int(c.size()), SQLITE_TRANSIENT);
+                sqlite3_step(ganado);
+                sqlite3_reset(ganado);
+            }
+        }
+        const QByteArray corte = fCorte().toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8();
+        sqlite3_prepare_v2(bd, "DELETE FROM HistGana WHERE Fecha > ? AND IdExp = '99'", -1, &libro, nullptr);
+        sqlite3_bind_text(libro, 1, corte.constData(), int(corte.size()), SQLITE_TRANSIENT);
+        sqlite3_step(libro);
+        sqlite3_finalize(ganado);
+        sqlite3_finalize(linea);
+        sqlite3_finalize(libro);
+        if (sqlite3_exec(bd, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) estado.SkipWithError("raw delete failed");
+        sqlite3_close(bd);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Retroceso)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BorradoDirecto)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    clsSinDialogos sinDialogos;
+    pInstalaMensajes(&sinDialogos);
+    benchmark::Initialize(&argc, argv);
+    clsInformeRazon informe("BM_Retroceso", "BM_BorradoDirecto");
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    informe.pImprime("roll-back of 10,000 lines over 100,000 / raw deletes of the same rows", 5);
+    return 0;
+}
