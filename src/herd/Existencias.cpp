@@ -296,7 +296,7 @@ void pPonTotales(QVector<clsFilaExistencias>& filas) {
 
 namespace {
 const clsCampoTrabajo kTempExistencias[] = {
-    {"Provincia", TipoJet::Texto, 100}, {"Localidad", TipoJet::Texto, 100}, {"Explotación", TipoJet::Texto, 100},
+    {"Provincia", TipoJet::Texto, 100}, {"Localidad", TipoJet::Texto, 100}, {"Explotacion", TipoJet::Texto, 100},
     {"NumLote", TipoJet::Texto, 30},    {"FechaEnt", TipoJet::Fecha, 0},    {"TotEnt", TipoJet::Entero, 0},
     {"PorcenBajas", TipoJet::Doble, 0}, {"TotBajas", TipoJet::Entero, 0},   {"PesoEnt", TipoJet::Doble, 0},
     {"Sexo", TipoJet::Texto, 1},        {"Raza", TipoJet::Texto, 30},       {"Vivos", TipoJet::Doble, 0},

@@ -231,6 +231,9 @@ bool fImprimeMuertes(const QString& titulo, bool detallado, const QString& crite
         informe.iFormato = 0;
         informe.mRuta = rutaExporta;
     }
+    // the report breaks its lines on line feeds, the criteria are separated by carriage returns
+    QString lineas = criterios;
+    lineas.replace(QChar(13), QChar(10));
     return informe.fnCRView({S("Titulo"), S("Detalles"), S("Criterios"), S("Graficos")},
-                            {titulo, detallado ? S("S") : S("N"), criterios, graficos ? S("S") : S("N")}, {}, {}, {});
+                            {titulo, detallado ? S("S") : S("N"), lineas, graficos ? S("S") : S("N")}, {}, {}, {});
 }

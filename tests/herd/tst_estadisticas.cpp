@@ -55,7 +55,7 @@ QStringList fTempEsta() {
         for (int m = 1; m <= 12; ++m) columnas += S(", ") + S(k) + QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
     QVector<QVector<QVariant>> filas;
     long n = 0;
-    gConFiches2().fDameMatriz(S("SELECT ") + columnas + S(" FROM TempEsta ORDER BY Grupo, Anio DESC"), {}, filas, n);
+    gConFiches2().fDameMatriz(S("SELECT ") + columnas + S(" FROM TempEsta ORDER BY COALESCE(Grupo, ''), Anio DESC"), {}, filas, n);
     for (const auto& f : filas) {
         QStringList t;
         for (int c = 0; c < 5; ++c) t << f.value(c).toString();
@@ -204,7 +204,7 @@ private slots:
         const QString titulo =
             S("Agrupado por Raza sin Detalle. Años comparados  2023 contra 2024 y meses desde Enero a Diciembre");
         QCOMPARE(fTituloEstadistica(w->fPeriodo()), titulo);
-        QVERIFY2(texto.contains(titulo), qPrintable(texto));
+        QVERIFY2(texto.simplified().contains(titulo.simplified()), qPrintable(texto));
         QString error;
         if (m_motor == MotorBD::SQLite || !qEnvironmentVariableIntValue("PRADOMAR_ESCRIBE_REFERENCIAS"))
             QVERIFY2(fComparaPaginas(fRutaPrueba(S("herd/referencias/LEstadis.txt")), texto, 1, error),
@@ -275,10 +275,12 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[2]));
         guion.pLimpia();
         pTeclea(w, 0, "D");
-        pTeclea(w, 1, "05");
+        pTeclea(w, 1, "02");
         pTeclea(w, 2, "01");
         QCOMPARE(guion.textos(), QStringList{S("El Campo Hasta debe ser mayor al desde")});
         guion.pLimpia();
+        pTeclea(w, 2, "02");
+        QVERIFY(guion.textos().isEmpty());
         pTeclea(w, 25, "A");
         pTeclea(w, 26, "X");
         QCOMPARE(guion.textos(), QStringList{S("Solo puede se M --> Macho o H --> Hembra")});

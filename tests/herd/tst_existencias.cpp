@@ -117,7 +117,10 @@ int fHijo(const QStringList& a) {
     QVector<QVariant> lote(C::Total);
     lote[C::Lote] = S("HIJO");
     QString error;
-    if (!fRellenaTempExistencias({lote}, error)) return 3;
+    if (!fRellenaTempExistencias({lote}, error)) {
+        qWarning("%s", qPrintable(error));
+        return 3;
+    }
     QTextStream salida(stdout);
     salida << "lleno\n";
     salida.flush();
