@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <cstdio>
 #include <memory>
@@ -43,7 +44,9 @@ std::unique_ptr<clsDatosPrueba> gDatos;
 
 bool fEjecutaFilas(QSqlQuery& q, const QVariantList& v) {
     for (int k = 0; k < v.size(); ++k) q.bindValue(k, fValorParaBD(MotorBD::SQLite, v[k]));
-    return q.exec();
+    if (q.exec()) return true;
+    std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+    return false;
 }
 
 // The working farm "99": the census in batches with their lines. Farms 01 to 10: exits.
@@ -53,7 +56,10 @@ bool fPrepara() {
     hecha = true;
     QString error;
     gDatos = fInstalacionAbierta(MotorBD::SQLite, error);
-    if (!gDatos) return false;
+    if (!gDatos) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return false;
+    }
     gConTablas().fEjecuta(S("DELETE FROM Causas"));
     gConTablas().fEjecuta(S("INSERT INTO Causas (Codigo, Nombre, EsMuerte) VALUES ('C1', 'MUERTE', 'S')"));
     gConTablas().fEjecuta(S("INSERT INTO Causas (Codigo, Nombre, EsMuerte) VALUES ('C2', 'VENTA', 'N')"));
@@ -62,7 +68,12 @@ bool fPrepara() {
     for (int g = 1; g <= kGranjas; ++g) {
         bool ok = false;
         pCreaBaseExplotacion(fGranja(g), ok);
-        if (!ok || !gDatos->fAbreSesion(fGranja(g))) return false;
+        if (!ok || !gDatos->fAbreSesion(S("99"))) return false;
+        gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = ?"), {fGranja(g)});
+        if (!gConEmpresas().fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre) VALUES (?, ?)"),
+                                     {fGranja(g), S("GRANJA ") + fGranja(g)}) ||
+            !gDatos->fAbreSesion(fGranja(g)))
+            return false;
         pActualizaEstructura();
         clsConexionBD& f = gConFiches();
         UnidadTrabajo unidad(f);
@@ -84,8 +95,9 @@ bool fPrepara() {
     clsConexionBD& f = gConFiches();
     UnidadTrabajo unidad(f);
     QSqlQuery a(f.fBaseQt()), h(f.fBaseQt());
-    a.prepare(f.fCalifica(S("INSERT INTO Ganado (Codigo, IdExp, Macho, RazaTrabajo, FechaAlt, SerieLote, Granja, "
-                            "PesoCompra, Ganancia, PesoSalida) VALUES (?, '99', 'M', '01', ?, ?, 'G1', 250, 1.5, 550)")));
+    a.prepare(f.fCalifica(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, RazaTrabajo, FechaAlt, SerieLote, "
+                            "Granja, PesoCompra, Ganancia, PesoSalida) VALUES (?, ?, '99', 'M', '01', ?, ?, 'G1', 250, "
+                            "1.5, 550)")));
     h.prepare(f.fCalifica(S("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, "
                             "FechaBaja, Fecha, SerieLote, RazaTrabajo, Sexo, PesoCompra, Ganancia, Granja, CausaBaja) "
                             "VALUES (1, ?, ?, ?, '99', ?, ?, ?, ?, ?, '01', 'M', 250, 1.5, 'G1', ?)")));
@@ -94,7 +106,7 @@ bool fPrepara() {
         const int partida = i % kPartidas;
         const QString c = fCodigo(i), serie = QStringLiteral("L%1").arg(partida);
         const QDate alta = QDate(2020, 1, 1).addDays(partida);
-        if (!fEjecutaFilas(a, {c, alta, serie})) return false;
+        if (!fEjecutaFilas(a, {c, c.right(4), alta, serie})) return false;
         // its entry line, and two lines of an earlier stay: an entry and its exit (a death in four)
         const QDate antes = alta.addDays(-400);
         const QVariantList lineas[] = {{++registro, registro, c, S("A"), alta, QVariant(), alta, serie, S("")},
@@ -171,9 +183,11 @@ void BM_Muertes(benchmark::State& estado) {
     for (auto _ : estado) {
         QVector<clsFilaMuertes> filas;
         QString error;
-        if (fLeeMuertes(c, MuertesListado::Todos, filas, error) != ResultadoMuertes::Hecho ||
-            !fLlenaTempMuertes(filas, error))
+        const ResultadoMuertes r = fLeeMuertes(c, MuertesListado::Todos, filas, error);
+        if (r != ResultadoMuertes::Hecho || !fLlenaTempMuertes(filas, error)) {
+            std::fprintf(stderr, "%d %s\n", int(r), qPrintable(error));
             return estado.SkipWithError("listing failed");
+        }
         benchmark::DoNotOptimize(filas.size());
     }
 }

@@ -113,46 +113,45 @@ bool fLeeGranja(clsConexionBD& con, const QString& granja, const QString& condic
         }
         for (const auto& f : m) entradas[fClaveGuia(f.value(0), f.value(1))] += f.value(2).toDouble();
     }
-    QVector<QVector<QVariant>> m;
-    long n = 0;
     QVariantList v = valores;
     v << granja;
-    if (!con.fDameMatriz(S("SELECT HistGana.ExplotaOrigen, HistGana.GuiaAlta, HistGana.FechaAlta, HistGana.Codigo, "
-                           "HistGana.FecNac, HistGana.Sexo, HistGana.Raza, Razas.Nombre, HistGana.FechaBaja, "
-                           "HistGana.CausaBaja, Causas.Nombre, HistGana.GuiaBaja FROM HistGana "
-                           "LEFT JOIN Razas ON Razas.Codigo = HistGana.Raza "
-                           "LEFT JOIN Causas ON Causas.Codigo = HistGana.CausaBaja WHERE HistGana.Alta_Baja = 'B'") +
-                             condiciones +
-                             S(" AND HistGana.IdExp = ? ORDER BY HistGana.ExplotaOrigen, HistGana.GuiaAlta, "
-                               "HistGana.Codigo, HistGana.FechaBaja"),
-                         v, m, n)) {
-        if (con.fUltimoError() == 0) return true;
-        error = con.fUltimaDescripcion();
-        return false;
-    }
     const int primera = static_cast<int>(filas.size());
     QHash<QString, double> listadas;
-    const int total = static_cast<int>(m.size());
-    filas.reserve(primera + total);
-    for (int i = 0; i < total; ++i) {
-        const QVector<QVariant>& f = m[i];
-        const QString clave = fClaveGuia(f.value(1), f.value(0));
-        clsFilaMuertes r;
-        r.expOrigen = f.value(0).toString().trimmed();
-        r.guiaAlta = f.value(1).toString().trimmed();
-        r.fechaAlta = fFechaDeValor(f.value(2));
-        r.numAni = entradas.value(clave);
-        r.codigo = f.value(3).toString().trimmed();
-        r.fecNac = fFechaDeValor(f.value(4));
-        r.sexo = f.value(5).toString().trimmed() == S("M") ? S("MACHO") : S("HEMBRA");
-        r.raza = f.value(6).toString() + S(" ") + f.value(7).toString();
-        r.fechaBaja = fFechaDeValor(f.value(8));
-        r.causaBaja = f.value(9).toString() + S(" ") + f.value(10).toString();
-        r.guiaBaja = f.value(11).toString().trimmed();
-        r.granja = granja;
-        listadas[clave] += 1;
-        filas << r;
-        if (avance.filas) avance.filas(i + 1, total);
+    int leidas = 0;
+    // the rows read as the back-end holds them, one by one (no matrix of values in between)
+    const bool bien = con.fLeeFilas(
+        S("SELECT HistGana.ExplotaOrigen, HistGana.GuiaAlta, HistGana.FechaAlta, HistGana.Codigo, HistGana.FecNac, "
+          "HistGana.Sexo, HistGana.Raza, Razas.Nombre, HistGana.FechaBaja, HistGana.CausaBaja, Causas.Nombre, "
+          "HistGana.GuiaBaja FROM HistGana LEFT JOIN Razas ON Razas.Codigo = HistGana.Raza "
+          "LEFT JOIN Causas ON Causas.Codigo = HistGana.CausaBaja WHERE HistGana.Alta_Baja = 'B'") +
+            condiciones +
+            S(" AND HistGana.IdExp = ? ORDER BY HistGana.ExplotaOrigen, HistGana.GuiaAlta, HistGana.Codigo, "
+              "HistGana.FechaBaja"),
+        v, [&](const clsFilaLeida& f) {
+            clsFilaMuertes r;
+            r.expOrigen = f.fTexto(0).trimmed();
+            r.guiaAlta = f.fTexto(1).trimmed();
+            const QString clave = r.guiaAlta.toUpper() + QLatin1Char('|') + r.expOrigen.toUpper();
+            r.fechaAlta = f.fFecha(2);
+            r.numAni = entradas.value(clave);
+            r.codigo = f.fTexto(3).trimmed();
+            r.fecNac = f.fFecha(4);
+            r.sexo = f.fTexto(5).trimmed() == QLatin1String("M") ? S("MACHO") : S("HEMBRA");
+            r.raza = f.fTexto(6) + QLatin1Char(' ') + f.fTexto(7);
+            r.fechaBaja = f.fFecha(8);
+            r.causaBaja = f.fTexto(9) + QLatin1Char(' ') + f.fTexto(10);
+            r.guiaBaja = f.fTexto(11).trimmed();
+            r.granja = granja;
+            listadas[clave] += 1;
+            filas.push_back(std::move(r));
+            ++leidas;
+            if (avance.filas) avance.filas(leidas, 0);
+            return true;
+        });
+    if (!bien) {
+        filas.resize(primera);
+        error = con.fUltimaDescripcion();
+        return false;
     }
     // the exits listed of each guide of an origin in this farm
     for (int i = primera; i < filas.size(); ++i)

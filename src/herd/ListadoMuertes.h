@@ -47,7 +47,7 @@ struct clsFilaMuertes {
 // the rows of that farm done.
 struct clsAvanceMuertes {
     std::function<void(const QString& granja, int lugar, int total)> granja;
-    std::function<void(int hechas, int total)> filas;
+    std::function<void(int hechas, int total)> filas;  // total 0: not known while reading
 };
 enum class ResultadoMuertes { Hecho, SinExplotaciones, Error };
 // Reads every farm but "99" (a farm without file is skipped; a file that cannot be read stops

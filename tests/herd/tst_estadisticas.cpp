@@ -275,11 +275,11 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[2]));
         guion.pLimpia();
         pTeclea(w, 0, "D");
-        pTeclea(w, 1, "02");
+        pTeclea(w, 1, "05");
         pTeclea(w, 2, "01");
         QCOMPARE(guion.textos(), QStringList{S("El Campo Hasta debe ser mayor al desde")});
         guion.pLimpia();
-        pTeclea(w, 2, "02");
+        pTeclea(w, 2, "05");
         QVERIFY(guion.textos().isEmpty());
         pTeclea(w, 25, "A");
         pTeclea(w, 26, "X");

@@ -127,8 +127,9 @@ void frmLisMuertes::pCreaTempMuertes(bool& ok) {
     };
     avance.filas = [this](int hechas, int total) {
         if (hechas % 200 != 0 && hechas != total) return;
-        Prog->setMaximum(qMax(1, total));
-        Prog->setValue(hechas);
+        // the farm's rows are counted as they come: without a total the bar only moves
+        Prog->setMaximum(qMax(0, total));
+        Prog->setValue(total > 0 ? hechas : 0);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     QPointer<frmLisMuertes> yo(this);
