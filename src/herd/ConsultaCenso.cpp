@@ -3,7 +3,7 @@
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "framework/CondicionesConsulta.h"
-#include "herd/ServiciosLibro.h"
+#include "book/ServiciosLibro.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/DialectoSQL.h"
 #include "platform/TiposBD.h"

@@ -8,7 +8,7 @@
 #include "common/Rutinas.h"
 #include "framework/CondicionesConsulta.h"
 #include "framework/RutinasForm.h"
-#include "herd/ServiciosLibro.h"
+#include "book/ServiciosLibro.h"
 #include "masters/Explotaciones.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/TiposBD.h"
