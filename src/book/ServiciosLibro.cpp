@@ -18,15 +18,15 @@ bool fDatoExplotacion(const char* columna, QString& valor) {
     return gConEmpresas().fDameValor(S("SELECT %1 FROM Explotaciones WHERE Id = ?").arg(S(columna)), {id}, valor);
 }
 
-int fCuenta(const QString& sql, const QVariantList& valores) {
+int fCuenta(clsConexionBD& con, const QString& sql, const QVariantList& valores, bool& ok) {
     QVariant v;
-    if (!gConFiches().fDameValorV(sql, valores, v)) return 0;
-    return v.toInt();
+    ok = con.fDameValorV(sql, valores, v);
+    return ok ? v.toInt() : 0;
 }
 
 // The purchase weight of a column compared rounded to 2 decimals, on either back-end.
-QString fPesoRedondeado(const QString& columna) {
-    if (gConFiches().fMotor() == MotorBD::PostgreSQL)
+QString fPesoRedondeado(const clsConexionBD& con, const QString& columna) {
+    if (con.fMotor() == MotorBD::PostgreSQL)
         return S("round(CAST(%1 AS numeric), 2) = round(CAST(? AS numeric), 2)").arg(columna);
     return S("round(%1, 2) = round(?, 2)").arg(columna);
 }
@@ -138,33 +138,60 @@ void pDigitoControlCCC(const QString& banco, const QString& sucursal, const QStr
     }
 }
 
+int fCuentaAltasPartida(clsConexionBD& con, const QString& serieLote, const QDate& fechaAlta, const QString& idExp,
+                        const QString& razaTrabajo, const QString& sexo, double ganancia, double pesoCompra,
+                        const QString&, bool& ok) {
+    return fCuenta(con,
+                   S("SELECT count(*) FROM HistGana WHERE FechaAlta = ? AND SerieLote = ? AND IdExp = ? AND "
+                     "RazaTrabajo = ? AND Sexo = ? AND %1 AND Ganancia = ? AND Alta_Baja = 'A'")
+                       .arg(fPesoRedondeado(con, S("PesoCompra"))),
+                   fValoresPartida(serieLote, fechaAlta, idExp, razaTrabajo, sexo, ganancia, pesoCompra), ok);
+}
+
+int fCuentaCensoPartida(clsConexionBD& con, const QString& serieLote, const QDate& fechaAlta, const QString& idExp,
+                        const QString& razaTrabajo, const QString& sexo, double ganancia, double pesoCompra,
+                        const QString& granja, bool& ok) {
+    return fCuenta(con,
+                   S("SELECT count(*) FROM Ganado WHERE FechaAlt = ? AND SerieLote = ? AND IdExp = ? AND "
+                     "RazaTrabajo = ? AND Macho = ? AND %1 AND Ganancia = ? AND Granja = ?")
+                       .arg(fPesoRedondeado(con, S("PesoCompra"))),
+                   fValoresPartida(serieLote, fechaAlta, idExp, razaTrabajo, sexo, ganancia, pesoCompra) << granja, ok);
+}
+
+int fCuentaMuertesPartida(clsConexionBD& con, const QString& serieLote, const QDate& fechaAlta, const QString& idExp,
+                          const QString& razaTrabajo, const QString& sexo, double ganancia, double pesoCompra,
+                          const QString& granja, bool& ok) {
+    return fCuenta(con,
+                   S("SELECT count(*) FROM HistGana LEFT OUTER JOIN Causas ON Causas.Codigo = HistGana.CausaBaja "
+                     "WHERE HistGana.FechaAlta = ? AND HistGana.SerieLote = ? AND HistGana.IdExp = ? AND "
+                     "HistGana.RazaTrabajo = ? AND HistGana.Sexo = ? AND %1 AND HistGana.Ganancia = ? AND "
+                     "HistGana.Alta_Baja = 'B' AND Causas.EsMuerte = 'S' AND HistGana.Granja = ?")
+                       .arg(fPesoRedondeado(con, S("HistGana.PesoCompra"))),
+                   fValoresPartida(serieLote, fechaAlta, idExp, razaTrabajo, sexo, ganancia, pesoCompra) << granja, ok);
+}
+
 int fCuentaAltasPartida(const QString& serieLote, const QDate& fechaAlta, const QString& idExp,
                         const QString& razaTrabajo, const QString& sexo, double ganancia, double pesoCompra,
-                        const QString&) {
-    return fCuenta(S("SELECT count(*) FROM HistGana WHERE FechaAlta = ? AND SerieLote = ? AND IdExp = ? AND "
-                     "RazaTrabajo = ? AND Sexo = ? AND %1 AND Ganancia = ? AND Alta_Baja = 'A'")
-                       .arg(fPesoRedondeado(S("PesoCompra"))),
-                   fValoresPartida(serieLote, fechaAlta, idExp, razaTrabajo, sexo, ganancia, pesoCompra));
+                        const QString& granja) {
+    bool ok = true;
+    return fCuentaAltasPartida(gConFiches(), serieLote, fechaAlta, idExp, razaTrabajo, sexo, ganancia, pesoCompra,
+                               granja, ok);
 }
 
 int fCuentaCensoPartida(const QString& serieLote, const QDate& fechaAlta, const QString& idExp,
                         const QString& razaTrabajo, const QString& sexo, double ganancia, double pesoCompra,
                         const QString& granja) {
-    return fCuenta(S("SELECT count(*) FROM Ganado WHERE FechaAlt = ? AND SerieLote = ? AND IdExp = ? AND "
-                     "RazaTrabajo = ? AND Macho = ? AND %1 AND Ganancia = ? AND Granja = ?")
-                       .arg(fPesoRedondeado(S("PesoCompra"))),
-                   fValoresPartida(serieLote, fechaAlta, idExp, razaTrabajo, sexo, ganancia, pesoCompra) << granja);
+    bool ok = true;
+    return fCuentaCensoPartida(gConFiches(), serieLote, fechaAlta, idExp, razaTrabajo, sexo, ganancia, pesoCompra,
+                               granja, ok);
 }
 
 int fCuentaMuertesPartida(const QString& serieLote, const QDate& fechaAlta, const QString& idExp,
                           const QString& razaTrabajo, const QString& sexo, double ganancia, double pesoCompra,
                           const QString& granja) {
-    return fCuenta(S("SELECT count(*) FROM HistGana LEFT OUTER JOIN Causas ON Causas.Codigo = HistGana.CausaBaja "
-                     "WHERE HistGana.FechaAlta = ? AND HistGana.SerieLote = ? AND HistGana.IdExp = ? AND "
-                     "HistGana.RazaTrabajo = ? AND HistGana.Sexo = ? AND %1 AND HistGana.Ganancia = ? AND "
-                     "HistGana.Alta_Baja = 'B' AND Causas.EsMuerte = 'S' AND HistGana.Granja = ?")
-                       .arg(fPesoRedondeado(S("HistGana.PesoCompra"))),
-                   fValoresPartida(serieLote, fechaAlta, idExp, razaTrabajo, sexo, ganancia, pesoCompra) << granja);
+    bool ok = true;
+    return fCuentaMuertesPartida(gConFiches(), serieLote, fechaAlta, idExp, razaTrabajo, sexo, ganancia, pesoCompra,
+                                 granja, ok);
 }
 
 QString fDescribeCriterio(const QStringList& campos, int primero, int ultimo, QString& texto) {

@@ -41,6 +41,18 @@ int fCuentaCensoPartida(const QString& serieLote, const QDate& fechaAlta, const 
 int fCuentaMuertesPartida(const QString& serieLote, const QDate& fechaAlta, const QString& idExp,
                           const QString& razaTrabajo, const QString& sexo, double ganancia, double pesoCompra,
                           const QString& granja);
+// The same counts on a farm's own handle (a farm read through its visit); ok false, and 0, when
+// the count cannot be read.
+class clsConexionBD;
+int fCuentaAltasPartida(clsConexionBD& con, const QString& serieLote, const QDate& fechaAlta, const QString& idExp,
+                        const QString& razaTrabajo, const QString& sexo, double ganancia, double pesoCompra,
+                        const QString& granja, bool& ok);
+int fCuentaCensoPartida(clsConexionBD& con, const QString& serieLote, const QDate& fechaAlta, const QString& idExp,
+                        const QString& razaTrabajo, const QString& sexo, double ganancia, double pesoCompra,
+                        const QString& granja, bool& ok);
+int fCuentaMuertesPartida(clsConexionBD& con, const QString& serieLote, const QDate& fechaAlta, const QString& idExp,
+                          const QString& razaTrabajo, const QString& sexo, double ganancia, double pesoCompra,
+                          const QString& granja, bool& ok);
 
 // The wording of a listing window's criterion group for a report title: campos[primero]
 // holds the mode ("T" all, "A" a list of values, "D" a range), campos[primero + 1 ..
@@ -52,5 +64,4 @@ QString fDescribeCriterio(const QStringList& campos, int primero, int ultimo, QS
 // writes them into its Explotaciones row (Id as fIdExplotacion gives it; no row changed is a
 // failure); inside the caller's unit. False with the message and its second text to show
 // ("Error en fichero de Ganado" when a count cannot be read).
-class clsConexionBD;
 bool fRecuentaExplotacion(clsConexionBD& con, const QString& granja, QString& mensaje, QString& texto);

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <functional>
 
+#include "platform/EnlaceSqlite.h"
 #include "platform/TiposBD.h"
 #include "platform/UnidadTrabajo.h"
 #include "common/Globales.h"
@@ -254,7 +255,27 @@ bool fLlenaTablaSesion(clsConexionBD& conexion, const QString& tabla, const QStr
     QString marcas;
     for (int i = 0; i < columnas.size(); ++i) marcas += i ? QStringLiteral(", ?") : QStringLiteral("?");
     const QString insercion = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, lista, marcas);
-    return fRellena(conexion, tabla, [&]() {
+    // the embedded back-end's error of the bulk path below, kept over the unit's own
+    QSqlError fallo;
+    const bool bien = fRellena(conexion, tabla, [&]() {
+        if (conexion.fMotor() == MotorBD::SQLite) {
+            // the rows bound straight into the back-end's statement, without a query object each
+            quint64 generacion = 0;
+            sqlite3_stmt* stmt = conexion.fSentenciaSqlite(insercion, generacion);
+            if (!stmt) return false;
+            const int n = static_cast<int>(columnas.size());
+            for (const auto& f : filas) {
+                bool enlazado = true;
+                for (int i = 0; i < n && enlazado; ++i)
+                    enlazado = i < f.size() ? fEnlazaSqlite(stmt, i + 1, f[i]) : sqlite3_bind_null(stmt, i + 1) == SQLITE_OK;
+                const int rc = enlazado ? sqlite3_step(stmt) : sqlite3_errcode(sqlite3_db_handle(stmt));
+                if (rc != SQLITE_DONE) fallo = fErrorDeSqlite(stmt, rc);
+                sqlite3_reset(stmt);
+                sqlite3_clear_bindings(stmt);
+                if (rc != SQLITE_DONE) return false;
+            }
+            return true;
+        }
         QVariantList v;
         for (const auto& f : filas) {
             v.clear();
@@ -263,6 +284,12 @@ bool fLlenaTablaSesion(clsConexionBD& conexion, const QString& tabla, const QStr
         }
         return true;
     }, numero, error);
+    if (!bien && fallo.isValid()) {
+        numero = fNumeroErrorJet(MotorBD::SQLite, fallo);
+        if (numero == 0) numero = ErrorBD::Desconocido;
+        error = fallo.databaseText();
+    }
+    return bien;
 }
 
 bool fLlenaTablaSesionConsulta(clsConexionBD& conexion, const QString& tabla, const QStringList& columnas,

@@ -39,6 +39,7 @@ void clsModeloReport::pBorraColumnas() {
     m_valores.clear();
     m_textos.clear();
     m_colores.clear();
+    m_previas.clear();
     m_vista.clear();
     m_grupos.clear();
     m_raiz.clear();
@@ -107,6 +108,8 @@ void clsModeloReport::pDescarta() {
     m_textos.resize(qsizetype(m_numFilas) * m_ancho);
     for (auto i = m_colores.begin(); i != m_colores.end();)
         i = i.key() >= m_numFilas ? m_colores.erase(i) : std::next(i);
+    for (auto i = m_previas.begin(); i != m_previas.end();)
+        i = i.key() >= m_numFilas ? m_previas.erase(i) : std::next(i);
 }
 
 int clsModeloReport::fAnadeFila(const QVector<QVariant>& valores, const QVector<QString>& textos) {
@@ -138,6 +141,7 @@ void clsModeloReport::pBorraFilas() {
     m_valores.resize(0);
     m_textos.resize(0);
     m_colores.clear();
+    m_previas.clear();
     m_vista.clear();
     m_grupos.clear();
     m_raiz.clear();
@@ -154,6 +158,10 @@ void clsModeloReport::pBorraFila(int fila) {
     for (auto i = m_colores.cbegin(); i != m_colores.cend(); ++i)
         if (i.key() != fila) colores.insert(i.key() > fila ? i.key() - 1 : i.key(), i.value());
     m_colores = std::move(colores);
+    QHash<int, QString> previas;
+    for (auto i = m_previas.cbegin(); i != m_previas.cend(); ++i)
+        if (i.key() != fila) previas.insert(i.key() > fila ? i.key() - 1 : i.key(), i.value());
+    m_previas = std::move(previas);
     pPuebla();
 }
 
@@ -190,6 +198,14 @@ void clsModeloReport::pColorFila(int fila, const QColor& fondo, const QColor& te
         m_colores.remove(fila);
     const QModelIndex a = fIndiceDe(fila, 0), b = fIndiceDe(fila, columnCount() - 1);
     if (a.isValid()) emit dataChanged(a, b);
+}
+
+void clsModeloReport::pPonPrevia(int fila, const QString& texto) {
+    if (fila < 0 || fila >= fNumFilas()) return;
+    if (texto.isEmpty()) m_previas.remove(fila);
+    else m_previas.insert(fila, texto);
+    const QModelIndex i = fIndiceDe(fila, 0);
+    if (i.isValid()) emit dataChanged(i, i);
 }
 
 void clsModeloReport::pMarcaColumna(int columna, const QVariant& valor, const QIcon& icono, const QString& tip) {
@@ -433,6 +449,10 @@ QVariant clsModeloReport::data(const QModelIndex& index, int role) const {
     }
     const Colores colores = m_colores.value(fila);
     const clsColumnaReport& col = m_columnas[c];
+    if (c == 0 && role == Qt::DisplayRole && !m_previas.isEmpty()) {
+        const auto previa = m_previas.constFind(fila);
+        if (previa != m_previas.constEnd()) return *previa;
+    }
     switch (role) {
     case Qt::DisplayRole:
         return col.casilla ? QVariant() : QVariant(fTextoCelda(fila, c));

@@ -55,6 +55,10 @@ public:
     QString fTexto(int fila, int columna) const;
     void pPonValor(int fila, int columna, const QVariant& valor, const QString& texto = QString());
     void pColorFila(int fila, const QColor& fondo, const QColor& texto = QColor());
+    // A record's preview line: shown across its row in place of its cells ("" none).
+    void pPonPrevia(int fila, const QString& texto);
+    QString fPrevia(int fila) const { return m_previas.value(fila); }
+    bool fHayPrevias() const { return !m_previas.isEmpty(); }
     // Rows added in bulk: one reset at the end (Populate).
     void pInicia();
     void pPuebla();
@@ -158,6 +162,7 @@ private:
         QColor texto;
     };
     QHash<int, Colores> m_colores;  // the coloured records
+    QHash<int, QString> m_previas;  // the records with a preview line
     int m_inicioCarga = 0;          // the records before the bulk load
     QVector<int> m_vista;        // records in the order shown
     QVector<Grupo> m_grupos;           // every group of every level

@@ -5,13 +5,16 @@
 #include "common/Enganches.h"
 #include "common/clsRegistroVentanas.h"
 #include "herd/ui/AListGan.h"
+#include "herd/ui/ALisEsta.h"
 #include "herd/ui/ALisHist.h"
 #include "herd/ui/ListadosControl.h"
 #include "herd/ui/frmAnota.h"
 #include "herd/ui/frmConsCenso.h"
 #include "herd/ui/frmConsCrotal.h"
+#include "herd/ui/frmConsExistencias.h"
 #include "herd/ui/frmConsHist.h"
 #include "herd/ui/frmEleccCrotal.h"
+#include "herd/ui/frmLisMuertes.h"
 
 void pRegistraVentanasConsultas() {
     // The ear-tag picker of the terminal-data window.
@@ -34,4 +37,10 @@ void pRegistraVentanasConsultas() {
     pRegistraConCarga<frmConsCrotal>("frmConsCrotal");
     // The history query (command 1153).
     pRegistraConCarga<frmConsHist>("frmConsHist");
+    // The comparative statistics (command 1152).
+    pRegistraConCarga<ALisEsta>("ALisEsta");
+    // The stock per farm unit and purchase batch (command 1270).
+    pRegistraConCarga<frmConsExistencias>("frmConsExistencias");
+    // The exits listing over every farm (command 1220).
+    pRegistraConCarga<frmLisMuertes>("frmLisMuertes");
 }

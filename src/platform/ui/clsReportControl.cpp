@@ -157,7 +157,14 @@ void clsReportControl::pAgrupa(const QVector<int>& columnas) {
 void clsReportControl::pExtiendeGrupos(const QModelIndex& padre) {
     for (int r = 0; r < m_modelo->rowCount(padre); ++r) {
         const QModelIndex i = m_modelo->index(r, 0, padre);
-        if (m_modelo->fNivelGrupo(i) < 0) continue;
+        if (m_modelo->fNivelGrupo(i) < 0) {
+            // a record with a preview line shows it across the row
+            if (m_modelo->fHayPrevias()) {
+                const int fila = m_modelo->fFilaDe(i);
+                if (fila >= 0 && !m_modelo->fPrevia(fila).isEmpty()) setFirstColumnSpanned(r, padre, true);
+            }
+            continue;
+        }
         setFirstColumnSpanned(r, padre, true);
         pExtiendeGrupos(i);
     }

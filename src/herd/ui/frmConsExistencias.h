@@ -1,0 +1,83 @@
+#pragma once
+// The stock window ("Existencias por granjas"): the filter panel over the census, the grid of
+// the purchase batches grouped by zone with a header row per farm and the farm and zone totals,
+// the order list, and the print of the grid's batches with a listing title.
+
+#include <QString>
+#include <QVector>
+
+#include "framework/ui/clsVentanaDatos.h"
+#include "herd/Existencias.h"
+
+class QComboBox;
+class QGroupBox;
+class QIcon;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QRadioButton;
+class clsReportControl;
+class clsTaskPanel;
+
+class frmConsExistencias : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    explicit frmConsExistencias(QWidget* parent = nullptr);
+
+    void pCarga() override;
+    // Every index goes to the standard handler (13 the last field).
+    void LPBoton(int Index) override;
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    bool fAyudaCampo(int Index) override;
+    void LPTecla(int tecla) override;
+    int fUltimoCampo() const override { return 13; }
+
+    // The farm and zone totals of the grid's records.
+    void pPonTotales();
+    // The picture of a program resource.
+    static QIcon pDameIcono(const QString& nombre);
+    // The filter panel as it stands.
+    clsFiltroExistencias fFiltro() const;
+    // Loads the grid; false after an error (shown).
+    bool pCalculaExistencias();
+    // "Imprimir ": the grid's batches into TempExistencias and the listing.
+    void pImprime();
+    // The grid's records into the grid: their colours and preview lines, grouped by zone.
+    void pPonFilas(const QVector<clsFilaExistencias>& filas);
+    // A task-panel item by its position (2 "Mostrar Datos", 3 "Salir", 4 "Imprimir ").
+    void pAccion(int posicion);
+
+    // The print goes to this PDF (path without extension) instead of the viewer when it is set.
+    QString mRutaExporta;
+    // The day the estimated weight counts to (today).
+    QDate mHoy = QDate::currentDate();
+
+    QComboBox* CmbAnio = nullptr;
+    QComboBox* CmbMes = nullptr;
+    QRadioButton* chkMacho = nullptr;
+    QRadioButton* chkHembras = nullptr;
+    QRadioButton* chkTodos = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QRadioButton* optExp[2] = {};
+    QLabel* Label3 = nullptr;
+    QLabel* lblTotal = nullptr;
+    QProgressBar* Progreso = nullptr;
+    clsTaskPanel* TaskPanel = nullptr;
+    QLabel* captionTitle = nullptr;
+    clsReportControl* elGrid = nullptr;
+    QWidget* panelOrden = nullptr;
+    QComboBox* cmbOrden = nullptr;
+    QWidget* panelDetalle = nullptr;
+    QLineEdit* txtTitulo = nullptr;
+
+protected:
+    void pPrimeraActivacion() override;
+
+private:
+    void pConstruye();
+    void pCabeceraGridExistencias();
+    void pPreparaPanelExistencias();
+    void pFalla(const QString& mensaje, bool& Ack);
+    QVector<clsFilaExistencias> m_filas;
+    bool m_listo = false;
+};

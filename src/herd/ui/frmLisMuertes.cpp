@@ -1,0 +1,170 @@
+#include "herd/ui/frmLisMuertes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/Mensajes.h"
+#include "framework/ui/Formularios.h"
+#include "framework/ui/frmTitulo.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+constexpr long kAlto = 8115, kAncho = 6015;
+
+const QVector<clsFilaCriterio> kFilas = {{0, "Explotacion Origen..:"},  {5, "Raza.....................:"},
+                                         {10, "Procedencia.........:"},   {15, "Causa Baja...........:"},
+                                         {22, "Guía de Alta........:"},   {27, "Fecha de Alta.......:"},
+                                         {30, "Nº de Lote............:"}, {20, "Sexo.....................:"}};
+}  // namespace
+
+frmLisMuertes::frmLisMuertes(QWidget* parent)
+    : clsVentanaCriterios(S("frmLisMuertes"), fGruposMuertes(), kCamposMuertes, parent) {
+    setWindowTitle(S("Listado de Bajas"));
+    QVBoxLayout* raiz = fCabecera(S("Listado de Bajas"), S("Introduzca los criterios a mostrar"));
+    fRejillaCriterios(raiz, kFilas);
+    pOrdenCriterios();
+    raiz->addWidget(NomGen);
+
+    auto* opciones = new QHBoxLayout;
+    raiz->addLayout(opciones);
+    auto* muertes = new QGroupBox(this);
+    auto* m = new QVBoxLayout(muertes);
+    const char* textos[] = {"Muertes", "No Muertes", "Todos"};
+    for (int i = 0; i < 3; ++i) {
+        rdoMuertes[i] = new QRadioButton(S(textos[i]), muertes);
+        rdoMuertes[i]->setObjectName(S("rdoMuertes_") + QString::number(i));
+        m->addWidget(rdoMuertes[i]);
+    }
+    rdoMuertes[2]->setChecked(true);
+    opciones->addWidget(muertes);
+    auto* detalle = new QGroupBox(S(" Detalle"), this);
+    auto* d = new QVBoxLayout(detalle);
+    const char* ordenes[] = {"Detallado", "Resumido"};
+    for (int i = 0; i < 2; ++i) {
+        Ordenacion[i] = new QRadioButton(S(ordenes[i]), detalle);
+        Ordenacion[i]->setObjectName(S("Ordenacion_") + QString::number(i));
+        d->addWidget(Ordenacion[i]);
+    }
+    Ordenacion[0]->setChecked(true);
+    opciones->addWidget(detalle);
+    chkGraficos = new QCheckBox(S("Listado con gráficos"), this);
+    chkGraficos->setObjectName(S("chkGraficos"));
+    chkGraficos->setChecked(true);
+    opciones->addWidget(chkGraficos);
+
+    lblExplota = new QLabel(S("Explotación ....:"), this);
+    lblExplota->setObjectName(S("lblExplota"));
+    raiz->addWidget(lblExplota);
+    ProgreEmpre = new QProgressBar(this);
+    ProgreEmpre->setObjectName(S("ProgreEmpre"));
+    ProgreEmpre->setValue(0);
+    ProgreEmpre->setMaximumHeight(12);
+    raiz->addWidget(ProgreEmpre);
+    Prog = new QProgressBar(this);
+    Prog->setObjectName(S("Prog"));
+    Prog->setValue(0);
+    Prog->setMaximumHeight(12);
+    raiz->addWidget(Prog);
+
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    raiz->addLayout(botones);
+    pCreaBotones(botones, S("Aceptar"));
+}
+
+void frmLisMuertes::pCarga() {
+    PrimeraVez = true;
+    pIniciaCriterios();
+    pFijaTamanoForm(this, kAlto, kAncho);
+    pCentraForm(this);
+}
+
+void frmLisMuertes::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    // the origin farms: a value must stand on an entry line of some farm
+    if (Index >= 1 && Index <= 4) {
+        Ack = true;
+        QLineEdit* c = Campo[Index];
+        if (!c->isEnabled()) return;
+        c->setText(c->text().toUpper());
+        if (c->text().trimmed().isEmpty()) return;
+        QString mensaje;
+        Ack = fCompruebaOrigenMuertes(c->text(), mensaje);
+        if (!Ack) fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return;
+    }
+    clsVentanaCriterios::LPVerifCampo(Tipo, Index, Ack);
+}
+
+MuertesListado frmLisMuertes::fMuertes() const {
+    if (rdoMuertes[0]->isChecked()) return MuertesListado::Muertes;
+    if (rdoMuertes[1]->isChecked()) return MuertesListado::NoMuertes;
+    return MuertesListado::Todos;
+}
+
+void frmLisMuertes::pCreaTempMuertes(bool& ok) {
+    ok = false;
+    pLeeCriterios();
+    QVector<clsFilaMuertes> filas;
+    QString error;
+    clsAvanceMuertes avance;
+    avance.granja = [this](const QString& granja, int lugar, int total) {
+        lblExplota->setText(S("Explotación ") + granja);
+        ProgreEmpre->setMaximum(qMax(1, total));
+        ProgreEmpre->setValue(lugar);
+        Prog->setValue(0);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (mAlLeerGranja) mAlLeerGranja(granja);
+    };
+    avance.filas = [this](int hechas, int total) {
+        if (hechas % 200 != 0 && hechas != total) return;
+        // the farm's rows are counted as they come: without a total the bar only moves
+        Prog->setMaximum(qMax(0, total));
+        Prog->setValue(total > 0 ? hechas : 0);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    QPointer<frmLisMuertes> yo(this);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ResultadoMuertes r = fLeeMuertes(mCriterios, fMuertes(), filas, error, avance);
+    QApplication::restoreOverrideCursor();
+    if (!yo) return;
+    ProgreEmpre->setValue(0);
+    Prog->setValue(0);
+    if (r == ResultadoMuertes::SinExplotaciones) {
+        fMuestraMensaje(S("No tiene ninguna explotación dada de alta "), S("ATENCIÓN"), Icono::Aviso, QString(),
+                        QString(), Boton::Aceptar);
+        return;
+    }
+    if (r == ResultadoMuertes::Error || !fLlenaTempMuertes(filas, error)) {
+        fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("ERROR"), Icono::Error, error, QString(),
+                        Boton::Aceptar);
+        return;
+    }
+    ok = true;
+}
+
+void frmLisMuertes::pImprimeMuertes() {
+    QString titulo;
+    if (fMuestraMensaje(S("Desea incluir un título en el listado (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(),
+                        QString(), Boton::SiNo) == Boton::Si) {
+        frmTitulo t(this);
+        titulo = t.pInicia();
+    }
+    fImprimeMuertes(titulo, Ordenacion[0]->isChecked(), fCriteriosMuertes(mCriterios), chkGraficos->isChecked(),
+                    mRutaExporta);
+}
+
+void frmLisMuertes::pImprime() {
+    bool ok = false;
+    pCreaTempMuertes(ok);
+    if (ok) pImprimeMuertes();
+}
