@@ -249,8 +249,16 @@ bool clsMadres::fCreaPartoCria() {
     return true;
 }
 
+void clsMadres::pUsaTramos(const clsMadres& otra) {
+    m_edadMadre = otra.m_edadMadre;
+    m_edadParto = otra.m_edadParto;
+    m_fecSanea = otra.m_fecSanea;
+    m_fecPrima = otra.m_fecPrima;
+    m_tramosDados = true;
+}
+
 bool clsMadres::fInsertMadresTramos() {
-    if (!fMiraTramos()) return false;
+    if (!m_tramosDados && !fMiraTramos()) return false;
     clsConexionBD* con = fCon();
     if (!con) return false;
     bool ok = false;

@@ -42,6 +42,9 @@ public:
     // The loaded parameters.
     int fEdadMinima() const { return m_edadMadre; }
     int fIntervaloMinimo() const { return m_edadParto; }
+    // The parameters another object loaded (fMiraTramos), taken by fInsertMadresTramos in place
+    // of reading the farm's row again: a batch over the census reads them once.
+    void pUsaTramos(const clsMadres& otra);
 
 private:
     clsConexionBD* fCon();
@@ -57,6 +60,7 @@ private:
 
     int m_edadMadre = 0;
     int m_edadParto = 0;
+    bool m_tramosDados = false;
     QDate m_fecSanea, m_fecPrima;
     std::shared_ptr<clsConexionBD> m_otra;
     QString m_codigoOtra;
