@@ -83,6 +83,10 @@ void BM_Directo(benchmark::State& estado) {
     while (ficheros.next())
         if (ficheros.value(1).toString() == QLatin1String("main"))
             sqlite3_open(ficheros.value(2).toString().toUtf8().constData(), &db);
+    // the same journal and disk waits as the application's connection
+    sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    if (qEnvironmentVariable("PRADOMAR_SQLITE_SYNC").toUpper() == QLatin1String("OFF"))
+        sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     const char* const sql[] = {
         "INSERT INTO CabMadres (Codigo, FechaNac, SaneamientoSN, FecSane, Raza, PrimaSN, FecPrima, FecAlta, DSOA, "
         "NumAbre, Sexo, MadeSN, FecUltParto, IdExp) VALUES (?1, ?2, 'S', '2024-01-01 00:00:00', '01', 'S', "
@@ -149,8 +153,8 @@ void BM_Directo(benchmark::State& estado) {
 
 }  // namespace
 
-BENCHMARK(BM_Actualiza)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Actualiza)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

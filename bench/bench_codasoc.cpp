@@ -40,13 +40,21 @@ bool fPrepara() {
         if (sqlite3_open(ruta.toUtf8().constData(), &db) != SQLITE_OK) return false;
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* q = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO Ganado (Codigo, Macho, IdExp) VALUES (?, 'H', ?)", -1, &q, nullptr);
+        if (sqlite3_prepare_v2(db, "INSERT INTO Ganado (Codigo, NumAbre, Macho, IdExp) VALUES (?, ?, 'H', ?)", -1, &q, nullptr) !=
+            SQLITE_OK) {
+            std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+            return false;
+        }
         for (int i = 0; i < kAnimales; ++i) {
             const QByteArray c = (S("ES") + codigo + QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'))).toUtf8();
             const QByteArray e = codigo.toUtf8();
             sqlite3_bind_text(q, 1, c.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(q, 2, e.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(q);
+            sqlite3_bind_int(q, 2, i);
+            sqlite3_bind_text(q, 3, e.constData(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(q) != SQLITE_DONE) {
+                std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+                return false;
+            }
             sqlite3_reset(q);
         }
         sqlite3_finalize(q);

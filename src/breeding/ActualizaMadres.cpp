@@ -107,8 +107,11 @@ bool clsActualizaMadres::fEjecuta() {
 bool clsActualizaMadres::fCreaMadresCenso() {
     QVector<QVector<QVariant>> hembras;
     long n = 0;
-    if (!gConFiches().fDameMatriz(S("Select Codigo, FechaNac From Ganado Where Macho = 'H' And IdExp = ?"),
-                                  {fExplotacion()}, hembras, n)) {
+    // with the birth date the census book holds for each (what the dam's age is counted from)
+    if (!gConFiches().fDameMatriz(S("Select g.Codigo, g.FechaNac, (Select h.FecNac From HistGana h Where h.Codigo = "
+                                    "TRIM(g.Codigo) And h.IdExp = ? LIMIT 1) From Ganado g Where g.Macho = 'H' And "
+                                    "g.IdExp = ?"),
+                                  {fExplotacion(), fExplotacion()}, hembras, n)) {
         pError(S("Ocurrió un error en la búsqueda de madres"));
         return false;
     }
@@ -127,6 +130,7 @@ bool clsActualizaMadres::fCreaMadresCenso() {
         madre.mCodMadre = codigo;
         madre.mFecAlta = hoy;
         madre.mFecNac = fTextoFecha(hembras[i].value(1));
+        madre.pUsaNacimiento(fFechaDeValor(hembras[i].value(2)));
         if (!madre.fInsertMadresTramos()) return false;
         pAvanza(i + 1, total, codigo);
         return true;

@@ -150,7 +150,7 @@ private slots:
         for (const char* t : kTablas) QVERIFY2(gConFiches().fEjecuta(S("DELETE FROM ") + S(t)), t);
     }
     void cleanup() {
-        for (const char* t : {"CabMadres", "LinMadres"}) pQuitaRechazo(gConFiches(), S(t));
+        for (const char* t : {"CabMadres", "LinMadres", "LinSanea"}) pQuitaRechazo(gConFiches(), S(t));
         for (QWidget* w : QApplication::topLevelWidgets()) w->close();
         QApplication::processEvents();
     }
@@ -182,6 +182,29 @@ private slots:
         const QStringList antes = fVolcado();
         QCOMPARE(fEjecutaVentana(false, false, false), QStringList{kConcluido});
         QCOMPARE(fVolcado(), antes);
+    }
+
+    // A new card takes the dates its lines get: a premium whose line was there already stays off
+    // the card, and a line refused leaves its date off the card with the error told.
+    void lineasPrevias() {
+        QVERIFY(fParametros(24));
+        QVERIFY(fHembra(S("ES05"), fNacida(30)));
+        QVERIFY(fHembra(S("ES06"), fNacida(30)));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO LinPrima (Codigo, NumAbre, FecPrima, IdExp) VALUES ('ES05', 'ES05', ?, "
+                                        "'99')"),
+                                      {D("01/02/2024")}));
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("LinSanea"), S("INSERT"), S("NEW.Codigo = 'ES06'")));
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::Aceptar);
+        clsActualizaMadres trabajo;
+        QVERIFY(trabajo.fEjecuta());
+        QCOMPARE(guion.textos(), QStringList{S("Error Inserción fechas de Saneamiento")});
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, SaneamientoSN, FecSane, PrimaSN, FecPrima FROM CabMadres "
+                                             "ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES05"), S("S"), S("01/01/2024"), S("N"), QString()},
+                                       {S("ES06"), S("N"), QString(), S("S"), S("01/02/2024")}}));
+        QCOMPARE(fCodigos("SELECT Codigo FROM LinSanea ORDER BY Codigo"), QStringList{S("ES05")});
+        QCOMPARE(fCodigos("SELECT Codigo FROM LinPrima ORDER BY Codigo"), (QStringList{S("ES05"), S("ES06")}));
     }
 
     // "Incluir Crias": a calf naming the young female makes her card without the age test; a
