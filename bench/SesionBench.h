@@ -3,8 +3,12 @@
 // made by the first start's own code with the session open on farm 99 (once per process; the
 // program folder is a temporary folder named by PRADOMAR_HOME).
 
+#include <sqlite3.h>
+
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <string>
 
 #include "common/DBAccess.h"
 #include "common/Globales.h"
@@ -39,4 +43,20 @@ inline bool fSesionBench() {
     cfg.Explotacion = QStringLiteral("99");
     fAbreBasesDatos(QStringLiteral("99"), bien);
     return bien;
+}
+
+// The raw baselines' own sqlite3 connection on the same files the farm connection has open,
+// attached under the same names (nullptr when the farm file does not open).
+inline sqlite3* fAbreDirecto() {
+    sqlite3* db = nullptr;
+    QSqlQuery ficheros(gConFiches().fBaseQt());
+    ficheros.exec(QStringLiteral("PRAGMA database_list"));
+    while (ficheros.next()) {
+        const QString nombre = ficheros.value(1).toString(), ruta = ficheros.value(2).toString();
+        if (nombre == QLatin1String("main")) sqlite3_open(ruta.toUtf8().constData(), &db);
+        else if (db && !ruta.isEmpty() && nombre != QLatin1String("temp"))
+            sqlite3_exec(db, ("ATTACH '" + ruta.toStdString() + "' AS " + nombre.toStdString()).c_str(), nullptr,
+                         nullptr, nullptr);
+    }
+    return db;
 }

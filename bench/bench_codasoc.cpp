@@ -16,7 +16,7 @@
 #include "breeding/CodigosAsociados.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
-#include "herd/ServiciosLibro.h"
+#include "book/ServiciosLibro.h"
 #include "platform/clsConexionBD.h"
 
 namespace {

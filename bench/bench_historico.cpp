@@ -15,7 +15,7 @@
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
-#include "herd/LineaHistorico.h"
+#include "book/LineaHistorico.h"
 #include "platform/UnidadTrabajo.h"
 #include "schema/CreaInstalacion.h"
 

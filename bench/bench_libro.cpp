@@ -16,7 +16,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "herd/LibroExplotacion.h"
-#include "herd/LineaHistorico.h"
+#include "book/LineaHistorico.h"
 #include "platform/UnidadTrabajo.h"
 
 namespace {

@@ -78,17 +78,7 @@ void BM_CargaFicha(benchmark::State& estado) {
 // left), the services with their type's description, and both date lists, through prepared
 // sqlite3 statements on the same files.
 void BM_Directo(benchmark::State& estado) {
-    // the same files the farm connection has open, under the same names
-    sqlite3* db = nullptr;
-    QSqlQuery ficheros(gConFiches().fBaseQt());
-    ficheros.exec(QStringLiteral("PRAGMA database_list"));
-    while (ficheros.next()) {
-        const QString nombre = ficheros.value(1).toString(), ruta = ficheros.value(2).toString();
-        if (nombre == QLatin1String("main")) sqlite3_open(ruta.toUtf8().constData(), &db);
-        else if (db && !ruta.isEmpty() && nombre != QLatin1String("temp"))
-            sqlite3_exec(db, ("ATTACH '" + ruta.toStdString() + "' AS " + nombre.toStdString()).c_str(), nullptr,
-                         nullptr, nullptr);
-    }
+    sqlite3* db = fAbreDirecto();
     const char* const consultas[] = {
         "SELECT Nombre FROM Razas WHERE Codigo = '01'",
         "SELECT Nombre FROM Lotes WHERE Codigo = 'L1'",

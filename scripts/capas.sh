@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Layering check: no file includes a header of a layer above its own, and no code outside a
 # ui/ folder includes a window header or QtWidgets. The layers, lowest first:
-#   platform → common → schema → framework → reports → masters → task subsystems → shell → app
+#   platform → common → schema → framework → reports → masters → book → task subsystems → shell → app
 # A task subsystem includes another task subsystem's header only through the hooks
 # (common/Enganches.h), or where ARCHITECTURE.md names the pair in a line of the form
 #   - `movements` → `herd`
@@ -12,10 +12,10 @@ ROOT="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
 cd "$ROOT" || exit 2
 [ -d src ] || { echo "capas: no src/ in $ROOT"; exit 2; }
 
-declare -A RANGO=([platform]=0 [common]=1 [schema]=2 [framework]=3 [reports]=4 [masters]=5
-  [herd]=6 [movements]=6 [breeding]=6 [feeding]=6 [health]=6 [economics]=6 [certification]=6
-  [subsidies]=6 [registers]=6 [exchange]=6 [maintenance]=6 [shell]=7 [app]=8)
-TAREA=6
+declare -A RANGO=([platform]=0 [common]=1 [schema]=2 [framework]=3 [reports]=4 [masters]=5 [book]=6
+  [herd]=7 [movements]=7 [breeding]=7 [feeding]=7 [health]=7 [economics]=7 [certification]=7
+  [subsidies]=7 [registers]=7 [exchange]=7 [maintenance]=7 [shell]=8 [app]=9)
+TAREA=7
 # Headers of QtWidgets and QtPrintSupport that core code must not include.
 WIDGETS='^(QtWidgets|QtPrintSupport)(/|$)|^Q(Widget|Dialog|MainWindow|MessageBox|Application|LineEdit|Label|PushButton|TableView|TableWidget|TreeView|TreeWidget|ComboBox|CheckBox|MdiArea|MdiSubWindow|Menu|MenuBar|ToolBar|FileDialog|Printer|PrintDialog|PrintPreviewWidget|AbstractButton|Frame|ScrollArea|StatusBar|TabWidget|TextEdit|SpinBox|DateEdit|GroupBox|BoxLayout|GridLayout|HBoxLayout|VBoxLayout|FormLayout|Splitter|ProgressBar|ProgressDialog|InputDialog|HeaderView|ListWidget|ListView|RadioButton|ToolButton|StyledItemDelegate|Completer|CalendarWidget|Action)$'
 

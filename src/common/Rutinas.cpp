@@ -220,6 +220,8 @@ QString fAnioCompleto(QString& anio) {
 
 double fMesesEntre(const QDate& fin, const QDate& inicio) { return fMeses(inicio, fin); }
 
+double fValorInicioTexto(const QString& texto) { return fValorInicial(texto); }
+
 double fValorNumero(const QString& texto) {
     QString s = texto;
     if (!fMilesConPunto()) {

@@ -35,6 +35,9 @@ QString fAnioCompleto(QString& anio);
 double fMesesEntre(const QDate& fin, const QDate& inicio);
 // The number typed with the program's thousands and decimal marks ("1.234,5" is 1234.5).
 double fValorNumero(const QString& texto);
+// The number the text begins with ("12abc" is 12, "-3" is -3, "abc" and "" are 0), "." as the
+// decimal mark and blanks ignored: how a field read by its leading digits is read.
+double fValorInicioTexto(const QString& texto);
 // A number as the user types it (thousands and decimal marks as the installation writes
 // them) and nothing more: false for "12a", "abc" or a blank text.
 bool fNumeroTecleado(const QString& texto, double& numero);

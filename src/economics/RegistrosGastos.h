@@ -8,7 +8,7 @@
 
 #include <QString>
 
-#include "economics/clsColeccion.h"
+#include "common/clsColeccion.h"
 
 // An entry cost of one animal (concepts GastoComun, imputations ImpGastComun).
 class clsGastosComunes {

@@ -3,7 +3,8 @@
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "framework/CondicionesConsulta.h"
-#include "herd/ServiciosLibro.h"
+#include "book/ServiciosLibro.h"
+#include "framework/TextosRepetidos.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/DialectoSQL.h"
 #include "platform/TiposBD.h"
@@ -135,15 +136,8 @@ bool fLeeGridCenso(const QString& sql, const QVariantList& valores, const QDate&
     }
     const int total = qMax(0, q.fTotal());
     const QString macho = S("MACHO"), hembra = S("HEMBRA"), marca = S("1"), baja = S(".");
-    // The texts that repeat down the rows are made once: the days, the ages, the sheet numbers.
-    QHash<qint64, QString> dias;
-    QHash<int, QString> edades;
-    QHash<double, QString> hojas;
-    const auto textoDia = [&dias](const QDate& d) {
-        auto i = dias.constFind(d.toJulianDay());
-        if (i == dias.constEnd()) i = dias.insert(d.toJulianDay(), d.toString(S("dd/MM/yyyy")));
-        return i.value();
-    };
+    // the texts that repeat down the rows are made once: the days, the ages, the sheet numbers
+    clsTextosRepetidos textos;
     // the rows are written straight into the model, shown (or taken away) at the end
     modelo.pInicia();
     while (q.fSiguiente()) {
@@ -151,39 +145,19 @@ bool fLeeGridCenso(const QString& sql, const QVariantList& valores, const QDate&
         if (progreso && leidas % 500 == 0) progreso(leidas, total);
         if (q.fNulo(0)) continue;
         const clsModeloReport::Celdas fila = modelo.fNuevaFila(CeldaCenso::Total);
-        QVariant* v = fila.valores;
-        QString* t = fila.textos;
         // a text cell's text is its value's
-        const auto texto = [&](int celda, const QString& s) { v[celda] = s; };
-        const auto fecha = [&](int celda, int columna) {
-            const QDate d = q.fFecha(columna);
-            if (d.isValid()) {
-                v[celda] = d;
-                t[celda] = textoDia(d);
-            }
-            return d;
-        };
-        v[CeldaCenso::Marca] = true;
-        t[CeldaCenso::Marca] = marca;
+        const auto texto = [&fila](int celda, const QString& s) { fila.pValor(celda, s); };
+        fila.pValor(CeldaCenso::Marca, true);
+        fila.pTexto(CeldaCenso::Marca, marca);
         texto(CeldaCenso::Codigo, q.fTexto(0));
-        const QDate nacido = fecha(CeldaCenso::FechaNac, 1);
+        const QDate nacido = textos.fPonDia(fila, CeldaCenso::FechaNac, q.fFecha(1));
         texto(CeldaCenso::Sexo,
               q.fNulo(2) ? QString() : (q.fTextoComun(2).trimmed() == QLatin1String("H") ? hembra : macho));
         texto(CeldaCenso::Raza, q.fTextoComun(3));
-        const QDate alta = fecha(CeldaCenso::FechaAlta, 4);
+        const QDate alta = textos.fPonDia(fila, CeldaCenso::FechaAlta, q.fFecha(4));
         for (int c = 6; c <= 11; ++c) texto(c, q.fTextoComun(c - 1));
-        const int edad = nacido.isValid() && alta.isValid() ? fMeses(nacido, hoy) : 0;
-        auto e = edades.constFind(edad);
-        if (e == edades.constEnd()) e = edades.insert(edad, QString::number(edad));
-        v[CeldaCenso::Edad] = edad;
-        t[CeldaCenso::Edad] = e.value();
-        if (!q.fNulo(11)) {
-            const double hoja = q.fNumero(11);
-            auto h = hojas.constFind(hoja);
-            if (h == hojas.constEnd()) h = hojas.insert(hoja, QString::number(hoja, 'g', 15));
-            v[13] = hoja;
-            t[13] = h.value();
-        }
+        textos.pPonEntero(fila, CeldaCenso::Edad, nacido.isValid() && alta.isValid() ? fMeses(nacido, hoy) : 0);
+        if (!q.fNulo(11)) textos.pPonNumero(fila, 13, q.fNumero(11));
         texto(14, q.fTextoComun(12));
         texto(CeldaCenso::BajaProvisional, q.fTextoComun(13).trimmed().isEmpty() ? QString() : baja);
         texto(CeldaCenso::Lote, q.fTextoComun(14));

@@ -1,11 +1,10 @@
 #include "herd/ConsultaHistorico.h"
 
-#include <QHash>
-
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "framework/CondicionesConsulta.h"
 #include "framework/RutinasForm.h"
+#include "framework/TextosRepetidos.h"
 #include "herd/ConsultaCenso.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/DialectoSQL.h"
@@ -136,64 +135,35 @@ bool fLeeGridHistorico(const QString& sql, const QVariantList& valores, clsModel
     const int total = qMax(0, q.fTotal());
     const QString macho = S("MACHO"), hembra = S("HEMBRA"), marca = S("1");
     // the texts that repeat down the rows are made once
-    QHash<qint64, QString> dias;
-    QHash<int, QString> enteros;
-    QHash<double, QString> numeros, rendimientos;
-    const QString formato = S("#,##0.00");
+    clsTextosRepetidos textos(S("#,##0.00"));
     modelo.pInicia();
     while (q.fSiguiente()) {
         ++leidas;
         if (progreso && leidas % 500 == 0) progreso(leidas, total);
         if (q.fNulo(0)) continue;
         const clsModeloReport::Celdas fila = modelo.fNuevaFila(CeldaHist::Total);
-        QVariant* v = fila.valores;
-        QString* t = fila.textos;
-        const auto texto = [&](int celda, const QString& s) { v[celda] = s; };
-        const auto fecha = [&](int celda, int columna) {
-            const QDate d = q.fFecha(columna);
-            if (d.isValid()) {
-                auto i = dias.constFind(d.toJulianDay());
-                if (i == dias.constEnd()) i = dias.insert(d.toJulianDay(), d.toString(S("dd/MM/yyyy")));
-                v[celda] = d;
-                t[celda] = i.value();
-            }
-            return d;
-        };
-        const auto entero = [&](int celda, int n) {
-            auto i = enteros.constFind(n);
-            if (i == enteros.constEnd()) i = enteros.insert(n, QString::number(n));
-            v[celda] = n;
-            t[celda] = i.value();
-        };
+        // a text cell's text is its value's
+        const auto texto = [&fila](int celda, const QString& s) { fila.pValor(celda, s); };
         const auto hoja = [&](int celda, int columna) {
-            if (q.fNulo(columna)) return;
-            const double n = q.fNumero(columna);
-            auto i = numeros.constFind(n);
-            if (i == numeros.constEnd()) i = numeros.insert(n, QString::number(n, 'g', 15));
-            v[celda] = n;
-            t[celda] = i.value();
+            if (!q.fNulo(columna)) textos.pPonNumero(fila, celda, q.fNumero(columna));
         };
-        v[CeldaHist::Marca] = true;
-        t[CeldaHist::Marca] = marca;
+        fila.pValor(CeldaHist::Marca, true);
+        fila.pTexto(CeldaHist::Marca, marca);
         texto(CeldaHist::Codigo, q.fTexto(0));
-        const QDate nacido = fecha(CeldaHist::FecNac, 1);
+        const QDate nacido = textos.fPonDia(fila, CeldaHist::FecNac, q.fFecha(1));
         texto(CeldaHist::Sexo,
               q.fNulo(2) ? QString() : (q.fTextoComun(2).trimmed() == QLatin1String("H") ? hembra : macho));
         texto(CeldaHist::Raza, q.fTextoComun(3));
-        fecha(CeldaHist::FechaAlta, 4);
+        textos.fPonDia(fila, CeldaHist::FechaAlta, q.fFecha(4));
         for (int c = 6; c <= 9; ++c) texto(c, q.fTextoComun(c - 1));
-        const QDate baja = fecha(CeldaHist::FechaBaja, 9);
-        entero(CeldaHist::Edad, nacido.isValid() && baja.isValid() ? fMeses(nacido, baja) : 0);
+        const QDate baja = textos.fPonDia(fila, CeldaHist::FechaBaja, q.fFecha(9));
+        textos.pPonEntero(fila, CeldaHist::Edad, nacido.isValid() && baja.isValid() ? fMeses(nacido, baja) : 0);
         for (int c = 12; c <= 16; ++c) texto(c, q.fTextoComun(c - 2));
         hoja(CeldaHist::HojaAlta, 15);
         hoja(CeldaHist::HojaBaja, 16);
         texto(19, q.fTextoComun(17));
         texto(20, q.fTextoComun(18));
-        const double rendimiento = q.fNumero(19);
-        auto r = rendimientos.constFind(rendimiento);
-        if (r == rendimientos.constEnd()) r = rendimientos.insert(rendimiento, fFormatoNumero(rendimiento, formato));
-        v[CeldaHist::Rendimiento] = rendimiento;
-        t[CeldaHist::Rendimiento] = r.value();
+        textos.pPonConFormato(fila, CeldaHist::Rendimiento, q.fNumero(19));
         texto(CeldaHist::Categoria, q.fTextoComun(20));
     }
     if (!q.fError().isEmpty()) {

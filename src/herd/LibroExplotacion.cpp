@@ -8,12 +8,12 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
-#include "herd/LineaHistorico.h"
+#include "book/LineaHistorico.h"
 #include "masters/Explotaciones.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "reports/clsCrystal11.h"
-#include "herd/ServiciosLibro.h"
+#include "book/ServiciosLibro.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QVector>
 
 #include "common/Mensajes.h"
-#include "herd/ValoresHistorico.h"
+#include "book/ValoresHistorico.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 

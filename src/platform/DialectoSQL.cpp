@@ -25,8 +25,12 @@ QString fMesSQL(const clsConexionBD& con, const QString& expresion) {
 
 int fMeses(const QDate& desde, const QDate& hasta) {
     if (!desde.isValid() || !hasta.isValid() || hasta < desde) return 0;
-    int meses = (hasta.year() - desde.year()) * 12 + hasta.month() - desde.month();
-    if (hasta.day() < desde.day()) --meses;
+    // each date's parts taken at once (year(), month() and day() would each work out the date)
+    int a1 = 0, m1 = 0, d1 = 0, a2 = 0, m2 = 0, d2 = 0;
+    desde.getDate(&a1, &m1, &d1);
+    hasta.getDate(&a2, &m2, &d2);
+    int meses = (a2 - a1) * 12 + m2 - m1;
+    if (d2 < d1) --meses;
     return meses;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 #include <QSqlError>
+#include <QSqlRecord>
+#include <cstring>
 #include <sqlite3.h>
 
 #include "platform/EnlaceSqlite.h"
@@ -24,6 +26,7 @@ clsLectorFilas::clsLectorFilas(clsConexionBD& con, const QString& sql, const QVa
                 return;
             }
         m_valida = true;
+        m_comunes.resize(sqlite3_column_count(m_stmt));
         return;
     }
     bool ok = false;
@@ -34,6 +37,7 @@ clsLectorFilas::clsLectorFilas(clsConexionBD& con, const QString& sql, const QVa
     }
     m_total = m_q.size();
     m_valida = true;
+    m_comunes.resize(m_q.record().count());
 }
 
 clsLectorFilas::~clsLectorFilas() {
@@ -63,49 +67,79 @@ bool clsLectorFilas::fSiguiente() {
     return false;
 }
 
+// A column of the current row is read through its value: one call into the library for the
+// column, then its type, bytes and text straight from the value (each column call would check
+// the statement and the row again).
 bool clsLectorFilas::fNulo(int c) const {
-    if (m_stmt) return sqlite3_column_type(m_stmt, c) == SQLITE_NULL;
+    if (m_stmt) return sqlite3_value_type(sqlite3_column_value(m_stmt, c)) == SQLITE_NULL;
     return m_q.isNull(c);
 }
+
+namespace {
+QString fTextoValor(sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return QString::number(sqlite3_value_double(v), 'g', QLocale::FloatingPointShortest);
+    default: {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return QString::fromUtf8(t, sqlite3_value_bytes(v));
+    }
+    }
+}
+}  // namespace
 
 QString clsLectorFilas::fTexto(int c) const {
     if (!m_stmt) {
         const QVariant v = m_q.value(c);
         return v.isNull() ? QString() : v.toString();
     }
-    switch (sqlite3_column_type(m_stmt, c)) {
-    case SQLITE_NULL:
-        return QString();
-    case SQLITE_INTEGER:
-        return QString::number(sqlite3_column_int64(m_stmt, c));
-    case SQLITE_FLOAT:
-        return QString::number(sqlite3_column_double(m_stmt, c), 'g', QLocale::FloatingPointShortest);
-    default: {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, c));
-        return QString::fromUtf8(t, sqlite3_column_bytes(m_stmt, c));
-    }
-    }
+    return fTextoValor(sqlite3_column_value(m_stmt, c));
 }
 
-QString clsLectorFilas::fTextoComun(int c) const {
-    if (!m_stmt || c < 0 || sqlite3_column_type(m_stmt, c) != SQLITE_TEXT) return fTexto(c);
-    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, c));
-    const int n = sqlite3_column_bytes(m_stmt, c);
+const QString& clsLectorFilas::fTextoComun(int c) const {
+    if (c < 0) {
+        static const QString nada;
+        return nada;
+    }
     if (m_comunes.size() <= c) m_comunes.resize(c + 1);
-    QHash<QByteArray, QString>& hechos = m_comunes[c];
-    const auto i = hechos.constFind(QByteArray::fromRawData(t, n));
-    if (i != hechos.constEnd()) return i.value();
-    const QString s = QString::fromUtf8(t, n);
-    if (hechos.size() < kMaxComunes) hechos.insert(QByteArray(t, n), s);
-    return s;
+    Comunes& k = m_comunes[c];
+    sqlite3_value* v = m_stmt ? sqlite3_column_value(m_stmt, c) : nullptr;
+    if (!v || sqlite3_value_type(v) != SQLITE_TEXT) {
+        k.hayUltimo = false;
+        k.texto = v ? fTextoValor(v) : fTexto(c);
+        return k.texto;
+    }
+    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    const int n = sqlite3_value_bytes(v);
+    // the same text as the row before
+    if (k.hayUltimo && k.ultimo.size() == n && (n == 0 || std::memcmp(k.ultimo.constData(), t, n) == 0))
+        return k.texto;
+    const auto i = k.hechos.constFind(QByteArray::fromRawData(t, n));
+    if (i != k.hechos.constEnd()) {
+        k.texto = i.value();
+    } else {
+        k.texto = QString::fromUtf8(t, n);
+        if (k.hechos.size() < kMaxComunes) k.hechos.insert(QByteArray(t, n), k.texto);
+    }
+    // kept in the column's own buffer (no allocation while the texts fit in it)
+    k.ultimo.resize(n);
+    if (n) std::memcpy(k.ultimo.data(), t, n);
+    k.hayUltimo = true;
+    return k.texto;
 }
 
 QDate clsLectorFilas::fFecha(int c) const {
     if (!m_stmt) return fFechaDeValor(m_q.value(c));
-    if (sqlite3_column_type(m_stmt, c) == SQLITE_NULL) return {};
-    if (sqlite3_column_type(m_stmt, c) == SQLITE_TEXT && sqlite3_column_bytes(m_stmt, c) >= 10) {
+    sqlite3_value* v = sqlite3_column_value(m_stmt, c);
+    const int tipo = sqlite3_value_type(v);
+    if (tipo == SQLITE_NULL) return {};
+    if (tipo == SQLITE_TEXT && sqlite3_value_bytes(v) >= 10) {
         // the stored form, "yyyy-MM-dd hh:mm:ss": the day read without a parse of the whole text
-        const auto* t = reinterpret_cast<const unsigned char*>(sqlite3_column_text(m_stmt, c));
+        const auto* t = sqlite3_value_text(v);
         const auto digito = [t](int i) { return t[i] >= '0' && t[i] <= '9'; };
         if (digito(0) && digito(1) && digito(2) && digito(3) && t[4] == '-' && digito(5) && digito(6) && t[7] == '-' &&
             digito(8) && digito(9)) {
@@ -119,20 +153,21 @@ QDate clsLectorFilas::fFecha(int c) const {
 }
 
 double clsLectorFilas::fNumero(int c) const {
-    if (m_stmt) return sqlite3_column_double(m_stmt, c);
+    if (m_stmt) return sqlite3_value_double(sqlite3_column_value(m_stmt, c));
     return m_q.value(c).toDouble();
 }
 
 QVariant clsLectorFilas::fValor(int c) const {
     if (!m_stmt) return m_q.value(c);
-    switch (sqlite3_column_type(m_stmt, c)) {
+    sqlite3_value* v = sqlite3_column_value(m_stmt, c);
+    switch (sqlite3_value_type(v)) {
     case SQLITE_NULL:
         return QVariant();
     case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(m_stmt, c)));
+        return QVariant(qlonglong(sqlite3_value_int64(v)));
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(m_stmt, c));
+        return QVariant(sqlite3_value_double(v));
     default:
-        return QVariant(fTexto(c));
+        return QVariant(fTextoValor(v));
     }
 }

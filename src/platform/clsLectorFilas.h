@@ -35,7 +35,8 @@ public:
     QString fTexto(int c) const;  // empty for Null
     // The same text, for a column whose values repeat down the rows (a breed, a lot): each
     // distinct text is made once and shared by the rows that hold it (no allocation per row).
-    QString fTextoComun(int c) const;
+    // Valid until the next read of that column.
+    const QString& fTextoComun(int c) const;
     QDate fFecha(int c) const;    // invalid for Null or what is no date
     double fNumero(int c) const;  // 0 for Null
     QVariant fValor(int c) const;
@@ -48,7 +49,13 @@ private:
     int m_total = -1;
     QString m_error;
     // the texts already made, per column, up to kMaxComunes each (a column of all-different
-    // values stops growing there)
+    // values stops growing there), and the column's last one (rows in a run share it)
     static constexpr int kMaxComunes = 4096;
-    mutable QVector<QHash<QByteArray, QString>> m_comunes;
+    struct Comunes {
+        bool hayUltimo = false;  // texto is the text of `ultimo`
+        QByteArray ultimo;
+        QString texto;
+        QHash<QByteArray, QString> hechos;
+    };
+    mutable QVector<Comunes> m_comunes;
 };

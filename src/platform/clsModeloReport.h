@@ -15,6 +15,7 @@
 #include <QPair>
 #include <QVector>
 #include <functional>
+#include <new>
 
 struct clsColumnaReport {
     QString caption;
@@ -64,6 +65,11 @@ public:
     struct Celdas {
         QVariant* valores;
         QString* textos;
+        // A cell of the new record written in place, once: its value, and its text where the
+        // value's own is not the one shown (the new record's cells are empty, nothing to undo).
+        template <typename T>
+        void pValor(int c, const T& v) const { new (valores + c) QVariant(v); }
+        void pTexto(int c, const QString& t) const { new (textos + c) QString(t); }
     };
     Celdas fNuevaFila(int ancho);
     void pDescarta();

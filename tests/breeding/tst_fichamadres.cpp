@@ -740,6 +740,8 @@ private slots:
         pFicha(S("ES01"));
         pServicio(S("ES01"), D("01/01/2021"), S("01"), S("S"), 1);
         clsMensajesGuion guion;
+        // without the calving window the links wait for it
+        clsRegistroVentanas::pQuita(S("frmPartos"));
         QPointer<frmMadres> sin = fAbre(S("ES01"));
         QVERIFY(sin);
         for (int i = 1; i <= 3; ++i) QVERIFY(!sin->TaskPanel->fEnlaceHabilitado(1, i));

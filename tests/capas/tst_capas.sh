@@ -54,6 +54,14 @@ caso tareas_sin_par 1 "src/herd/Ganado.cpp:3: task subsystem 'herd' includes \"m
 d=$(arbol par_nombrado); printf '#include "herd/Ganado.h"\n' > "$d/src/movements/Guia.cpp"
 caso par_nombrado 0 'every include follows'
 
+# the register-book services sit between the masters and the task subsystems
+d=$(arbol libro_bajo_tareas); mkdir -p "$d/src/book"; printf '#include "masters/Fichas.h"\n' > "$d/src/book/Libro.cpp"
+printf '#include "book/Libro.h"\n' > "$d/src/movements/Guia.cpp"
+caso libro_bajo_tareas 0 'every include follows'
+
+d=$(arbol libro_sobre_tareas); mkdir -p "$d/src/book"; printf '#include "herd/Ganado.h"\n' > "$d/src/book/Libro.cpp"
+caso libro_sobre_tareas 1 'src/book/Libro.cpp:1: includes "herd/Ganado.h" of layer .herd., above its own layer .book.'
+
 d=$(arbol carpeta_desconocida); mkdir -p "$d/src/varios"; echo '' > "$d/src/varios/X.cpp"
 caso carpeta_desconocida 1 "folder 'varios' is not a layer"
 

@@ -24,7 +24,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
 #include "herd/FichaGanado.h"
-#include "herd/LineaHistorico.h"
+#include "book/LineaHistorico.h"
 #include "herd/ui/VentanasRebano.h"
 #include "herd/ui/fGanado.h"
 #include "maintenance/EnganchesMantenimiento.h"

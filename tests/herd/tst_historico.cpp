@@ -20,7 +20,7 @@
 #include "clsMensajesGuion.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
-#include "herd/LineaHistorico.h"
+#include "book/LineaHistorico.h"
 #include "herd/RecuperaHistorico.h"
 #include "platform/UnidadTrabajo.h"
 #include "schema/CreaInstalacion.h"

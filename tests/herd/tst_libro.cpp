@@ -19,8 +19,8 @@
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "herd/LibroExplotacion.h"
-#include "herd/LineaHistorico.h"
-#include "herd/ValoresHistorico.h"
+#include "book/LineaHistorico.h"
+#include "book/ValoresHistorico.h"
 #include "platform/UnidadTrabajo.h"
 
 namespace {

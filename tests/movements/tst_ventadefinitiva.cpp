@@ -23,7 +23,7 @@
 #include "clsFilasPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
-#include "economics/clsColeccion.h"
+#include "common/clsColeccion.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/VentaDefinitiva.h"
 #include "movements/salidas/clsImpVenta.h"

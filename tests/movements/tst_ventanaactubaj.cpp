@@ -22,7 +22,7 @@
 #include "clsMensajesGuion.h"
 #include "UsuarioPrueba.h"
 #include "common/Globales.h"
-#include "economics/clsColeccion.h"
+#include "common/clsColeccion.h"
 #include "framework/RutinasForm.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/ui/AActuBaj.h"

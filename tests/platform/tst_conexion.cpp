@@ -12,6 +12,7 @@
 #include "clsMensajesGuion.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsLectorFilas.h"
 #include "platform/clsTablaBD.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
@@ -478,6 +479,39 @@ private slots:
         QCOMPARE(fValor(f, QStringLiteral("SELECT Cuenta FROM Leidas WHERE Id = 1")), QStringLiteral("8"));
         QVERIFY(!f.fLeeFilas(QStringLiteral("SELECT Nada FROM Leidas"), {}, {}));
         QVERIFY(f.fUltimoError() != 0);
+    }
+
+    // A long list's reader on the embedded back-end: a column of repeating texts gives each
+    // row its own text through the shared ones, whatever came in the row before (a run of the
+    // same text, another text, an empty one, a null, a number); dates and numbers as stored.
+    void lectorTextosComunes() {
+        clsDatosPrueba datos(MotorBD::SQLite);
+        QVERIFY2(datos.fValida(), qPrintable(datos.fError()));
+        QVERIFY(fPreparaSesion(datos));
+        clsConexionBD& f = gConFiches();
+        QVERIFY(f.fEjecuta(QStringLiteral("CREATE TABLE Repetidas (Id INTEGER, Valor, Fecha TEXT)")));
+        const QVariantList valores{QStringLiteral("RUBIA"), QStringLiteral("RUBIA"), QStringLiteral("RUBIO"),
+                                   QStringLiteral(""),      QStringLiteral(""),      QVariant(),
+                                   QStringLiteral(""),      7,                       QStringLiteral(""),
+                                   QStringLiteral("7"),     2.5,                     QStringLiteral("Añojo"),
+                                   QStringLiteral("RUBIA"), QStringLiteral("")};
+        for (int i = 0; i < valores.size(); ++i)
+            QVERIFY(f.fEjecuta(QStringLiteral("INSERT INTO Repetidas VALUES (?, ?, ?)"),
+                               {i, valores[i], i % 2 ? QVariant() : QVariant(QStringLiteral("2024-02-29 00:00:00"))}));
+        clsLectorFilas q(f, QStringLiteral("SELECT Id, Valor, Fecha FROM Repetidas ORDER BY Id"), {});
+        QVERIFY2(q.fValida(), qPrintable(q.fError()));
+        QStringList leidos, esperados;
+        while (q.fSiguiente()) {
+            const int i = int(q.fNumero(0));
+            leidos << q.fTextoComun(1) + QLatin1Char('|') + (q.fNulo(1) ? QStringLiteral("nula") : q.fTexto(1)) +
+                          QLatin1Char('|') + q.fFecha(2).toString(Qt::ISODate);
+            const QVariant& v = valores[i];
+            const QString texto = v.isNull() ? QString() : v.toString();
+            esperados << texto + QLatin1Char('|') + (v.isNull() ? QStringLiteral("nula") : texto) + QLatin1Char('|') +
+                             (i % 2 ? QString() : QStringLiteral("2024-02-29"));
+        }
+        QVERIFY2(q.fError().isEmpty(), qPrintable(q.fError()));
+        QCOMPARE(leidos, esperados);
     }
 
     void tablasDeTrabajo_data() { motores(); }

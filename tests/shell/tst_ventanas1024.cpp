@@ -2,7 +2,8 @@
 // of a first start, then each window that a command opens and each master table's record window
 // that F5 opens. Each window lies inside the main window's work area (a dialog inside the
 // screen), every visible control inside the window and inside the control that holds it, no
-// button, label, tab or group caption is cut, and an ear-tag field has room for a whole tag.
+// button, label, tab or group caption is cut, and an ear-tag field has room for a whole tag; a
+// window with a task panel is looked at again with its frame as narrow as it goes.
 // Pictures of the ten largest windows go to the folder "ventanas_1024x768" beside the program.
 
 #include <QAbstractButton>
@@ -134,6 +135,12 @@ QStringList fDefectos(QWidget* ventana) {
     return d;
 }
 
+// The layouts still asked for run before a window is looked at (on a loaded machine a short
+// wait may end with some pending, and the window would be seen half laid out).
+void pAsienta() {
+    for (int i = 0; i < 8; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 struct clsImagen {
     QString nombre;
     QString clase;  // one picture a window class: the generic windows are one design
@@ -154,6 +161,7 @@ class tst_ventanas1024 : public QObject {
 
     // The window as the user sees it (its MDI frame), checked and kept as a picture.
     void pMira(QWidget* marco, const QString& nombre, QStringList& defectos) {
+        pAsienta();
         QWidget* ventana = marco;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(marco)) {
             const QRect area(QPoint(0, 0), fArea()->viewport()->size());
@@ -178,6 +186,16 @@ class tst_ventanas1024 : public QObject {
             ventana = desplaza->widget();
         }
         defectos << fDefectos(ventana);
+        // a frame with a task panel narrowed as far as it goes: the panel keeps its links whole
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(marco); sub && !ventana->findChildren<clsTaskPanel*>().isEmpty()) {
+            const QSize antes = sub->size();
+            sub->resize(sub->minimumSizeHint().expandedTo(sub->minimumSize()).width(), antes.height());
+            pAsienta();
+            for (const QString& d : fDefectos(ventana))
+                defectos << S("at the narrowest frame (%1 px): %2").arg(sub->width()).arg(d);
+            sub->resize(antes);
+            pAsienta();
+        }
         m_imagenes.append({nombre, QString::fromLatin1(ventana->metaObject()->className()), marco->grab().toImage()});
     }
 

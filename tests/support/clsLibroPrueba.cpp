@@ -6,7 +6,7 @@
 
 #include "common/DBAccess.h"
 #include "common/Globales.h"
-#include "herd/ValoresHistorico.h"
+#include "book/ValoresHistorico.h"
 #include "platform/clsConexionBD.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "breeding/ui/frmActualiz.h"
 #include "breeding/ui/frmCodAsoc.h"
 #include "breeding/ui/frmMadres.h"
+#include "breeding/ui/frmPartos.h"
 #include "breeding/ui/frmPropieMadres.h"
 #include "common/clsRegistroVentanas.h"
 
@@ -12,6 +13,18 @@ void pRegistraVentanasCria() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmMadres"), [](const clsPeticionVentana& p) -> QObject* {
         auto* v = new frmMadres;
         v->mCodMad = p.ElCodigo.trimmed();
+        v->leLlaman = p.leLlaman;
+        v->fForm = qobject_cast<QWidget*>(p.fForm.data());
+        v->pCarga();
+        return v;
+    });
+    // The calving window: only the dam card opens it, on a dam and a service date (laMadre,
+    // LaFecha) or for a new service (ElCodigo holds "NULL"); the card waits for it.
+    clsRegistroVentanas::pRegistra(QStringLiteral("frmPartos"), [](const clsPeticionVentana& p) -> QObject* {
+        auto* v = new frmPartos;
+        v->laMadre = p.laMadre;
+        v->LaFecha = p.LaFecha;
+        v->ElCodigo = p.ElCodigo;
         v->leLlaman = p.leLlaman;
         v->fForm = qobject_cast<QWidget*>(p.fForm.data());
         v->pCarga();

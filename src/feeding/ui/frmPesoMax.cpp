@@ -5,7 +5,10 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "feeding/ui/FichasPiensos.h"
+#include "feeding/ui/frmCapPesadas.h"
 #include "feeding/ui/frmPesosDialogos.h"
+#include "feeding/ui/frmPiensosTraspaso.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Explotaciones.h"
@@ -143,4 +146,7 @@ void frmPesoMax::LPBoton(int Index) {
 void pRegistraVentanasAlimentacion() {
     pRegistraVentana(S("frmPesoMax"), [] { return static_cast<clsVentanaDatos*>(new frmPesoMax); });
     pRegistraVentanasPesos();
+    pRegistraFichasPiensos();
+    pRegistraVentanasCaptura();
+    pInstalaPiensosTraspaso();
 }

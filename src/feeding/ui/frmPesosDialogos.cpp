@@ -24,7 +24,9 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fFormato(const QString& formato) { return formato.isEmpty() ? S("###,###,##0.00") : formato; }
 
-QLabel* fTitulo(const QString& texto, QWidget* padre, bool negrita) {
+}  // namespace
+
+QLabel* fRotuloDialogo(const QString& texto, QWidget* padre, bool negrita) {
     auto* l = new QLabel(texto, padre);
     if (negrita) {
         QFont f = l->font();
@@ -34,7 +36,19 @@ QLabel* fTitulo(const QString& texto, QWidget* padre, bool negrita) {
     return l;
 }
 
-}  // namespace
+void pEsperaModal(clsVentanaDatos* v) {
+    // the window the user was typing in: it takes the keys again when the prompt closes
+    QPointer<QWidget> llamante = QApplication::activeWindow();
+    v->setWindowModality(Qt::ApplicationModal);
+    QEventLoop bucle;
+    QObject::connect(v, &clsVentanaDatos::cerrada, &bucle, &QEventLoop::quit);
+    v->show();
+    // the prompt takes the focus, so no key typed lands behind it
+    v->raise();
+    v->activateWindow();
+    if (v->isVisible()) bucle.exec();
+    if (llamante && llamante != v && llamante->isVisible()) llamante->activateWindow();
+}
 
 // ------------------------------------------------------------------ numeric captures
 
@@ -44,8 +58,8 @@ clsCapturaPesos::clsCapturaPesos(const QString& nombre, const QString& comentari
     setWindowTitle(S("Captura Pesos"));
     pCreaBarras({0, 2}, false);
     auto* raiz = new QVBoxLayout(Fondo);
-    raiz->addWidget(fTitulo(S("Imputación de Pesos"), Fondo, true));
-    raiz->addWidget(fTitulo(comentario, Fondo, false));
+    raiz->addWidget(fRotuloDialogo(S("Imputación de Pesos"), Fondo, true));
+    raiz->addWidget(fRotuloDialogo(comentario, Fondo, false));
     auto* rejilla = new QGridLayout;
     raiz->addLayout(rejilla);
     for (int i = 0; i < etiquetas.size(); ++i) {
@@ -103,19 +117,9 @@ void clsCapturaPesos::LPTecla(int tecla) {
 }
 
 void clsCapturaPesos::pMuestraModal() {
-    // the window the user was typing in: it takes the keys again when the prompt closes
-    QPointer<QWidget> llamante = QApplication::activeWindow();
     pIniciaForm(this, m_alto, m_ancho);
     setFixedSize(size());
-    setWindowModality(Qt::ApplicationModal);
-    QEventLoop bucle;
-    connect(this, &clsVentanaDatos::cerrada, &bucle, &QEventLoop::quit);
-    show();
-    // the prompt takes the focus, so no key typed lands behind it
-    raise();
-    activateWindow();
-    if (isVisible()) bucle.exec();
-    if (llamante && llamante != this && llamante->isVisible()) llamante->activateWindow();
+    pEsperaModal(this);
 }
 
 // ------------------------------------------------------------------ frmCapPesos
@@ -259,7 +263,7 @@ frmConsPesos::frmConsPesos(QWidget* parent) : QDialog(parent) {
     setObjectName(S("frmConsPesos"));
     setWindowTitle(S("Consulta de Pesos."));
     auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(fTitulo(S("Se muestra los pesos del crotal y la evolución de los mismos"), this, true));
+    raiz->addWidget(fRotuloDialogo(S("Se muestra los pesos del crotal y la evolución de los mismos"), this, true));
     auto* rejilla = new QGridLayout;
     raiz->addLayout(rejilla);
     int fila = 0;

@@ -73,5 +73,11 @@ public:
     QLabel *lblCompra, *lblPCanal, *lblPvivo, *lblDias, *lblEvoCanal, *lblPorcenCanal, *lblEvovivo, *lblPorcenVivo;
 };
 
+// A heading of the weighing dialogs (bold for the first one).
+QLabel* fRotuloDialogo(const QString& texto, QWidget* padre, bool negrita);
+// Shows a data window modally over the whole program and returns when it has closed; the
+// window the user was typing in then takes the keys again.
+void pEsperaModal(clsVentanaDatos* v);
+
 // Installs the dialog the core weights class opens.
 void pRegistraVentanasPesos();

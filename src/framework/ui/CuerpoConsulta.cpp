@@ -1,7 +1,12 @@
 #include "framework/ui/CuerpoConsulta.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+
+#include "common/Rutinas.h"
+#include "platform/clsConexionBD.h"
 
 #include "framework/RutinasForm.h"
 #include "platform/ui/clsReportControl.h"
@@ -24,4 +29,51 @@ clsCuerpoConsulta fCuerpoConsulta(QWidget* ventana, QBoxLayout* raiz, const QStr
     c.elGrid->setObjectName(QStringLiteral("elGrid"));
     c.derecha->addWidget(c.elGrid, 1);
     return c;
+}
+
+void pPonFiltro(QGridLayout* rejilla, int fila, int columna, const QString& rotulo, QWidget* campo, QWidget* campo2) {
+    auto* l = new QLabel(rotulo, campo->parentWidget());
+    l->setBuddy(campo);
+    rejilla->addWidget(l, fila, columna);
+    if (!campo2) {
+        rejilla->addWidget(campo, fila, columna + 1);
+        return;
+    }
+    auto* par = new QHBoxLayout;
+    par->addWidget(campo);
+    par->addWidget(campo2);
+    rejilla->addLayout(par, fila, columna + 1);
+}
+
+namespace {
+// Completes the date of a field; false when it is no date.
+bool fCompletaFecha(QLineEdit* campo) {
+    QString f = campo->text();
+    bool bien = false;
+    pValidaFecha(f, bien);
+    if (!bien || !fFechaDeTexto(f).isValid()) return false;
+    campo->setText(f);
+    return true;
+}
+}  // namespace
+
+bool fVerificaFechaDesde(QLineEdit* desde, QString& mensaje) {
+    if (desde->text().trimmed().isEmpty() || fCompletaFecha(desde)) return true;
+    mensaje = QStringLiteral("Formato de Fecha no Válido");
+    return false;
+}
+
+bool fVerificaFechaHasta(QLineEdit* desde, QLineEdit* hasta, QString& mensaje) {
+    if (hasta->text().trimmed().isEmpty()) hasta->setText(desde->text().trimmed());
+    if (hasta->text().isEmpty()) return true;
+    if (!fCompletaFecha(hasta)) {
+        mensaje = QStringLiteral("Formato de Fecha no Válido");
+        return false;
+    }
+    const QDate d = fFechaDeTexto(desde->text());
+    if (d.isValid() && fFechaDeTexto(hasta->text()) < d) {
+        mensaje = QStringLiteral("Fecha desde debe ser menor o igual que fecha hasta");
+        return false;
+    }
+    return true;
 }

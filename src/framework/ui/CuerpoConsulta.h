@@ -5,6 +5,8 @@
 #include <QString>
 
 class QBoxLayout;
+class QGridLayout;
+class QLineEdit;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
@@ -20,3 +22,13 @@ struct clsCuerpoConsulta {
 
 // Adds the body to `raiz` (stretching), with `titulo` in the caption bar.
 clsCuerpoConsulta fCuerpoConsulta(QWidget* ventana, QBoxLayout* raiz, const QString& titulo);
+
+// A filter's caption and its field (or its pair of fields, side by side) at a row and column of
+// the filter panel's grid; the caption is the field's buddy.
+void pPonFiltro(QGridLayout* rejilla, int fila, int columna, const QString& rotulo, QWidget* campo,
+                QWidget* campo2 = nullptr);
+// The date checks of a filter panel: a "from" date that is not empty must be a date (completed
+// and written back); a "to" date left empty takes the "from" date, else it must be a date not
+// before the "from". False with the message to show.
+bool fVerificaFechaDesde(QLineEdit* desde, QString& mensaje);
+bool fVerificaFechaHasta(QLineEdit* desde, QLineEdit* hasta, QString& mensaje);

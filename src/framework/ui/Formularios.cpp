@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include "framework/RutinasForm.h"
 #include "framework/ui/FFechas.h"
@@ -497,6 +498,36 @@ QString fLeeDialogosXml() {
     QFile f(fRutaEnCarpeta(fCarpetaPrograma().trimmed(), QStringLiteral("Dialogs.xml")));
     if (!f.open(QIODevice::ReadOnly)) return QString();
     return QString::fromUtf8(f.readAll());
+}
+
+bool fDialogoXml(const QString& xml, const QString& nombre, clsDialogo& d) {
+    QXmlStreamReader r(xml);
+    bool dentro = false, hallado = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            if (r.name() == QLatin1String("Dialog")) {
+                dentro = r.attributes().value(QLatin1String("Name")) == nombre;
+                hallado = hallado || dentro;
+            } else if (dentro && r.name() == QLatin1String("MainInstruction")) {
+                d.mensaje = r.readElementText();
+            } else if (dentro && r.name() == QLatin1String("Content")) {
+                d.texto = r.readElementText();
+            } else if (dentro && r.name() == QLatin1String("Button")) {
+                const int id = r.attributes().value(QLatin1String("ID")).toInt();
+                d.botonesPropios << qMakePair(id, r.readElementText());
+            }
+        } else if (r.isEndElement() && r.name() == QLatin1String("Dialog")) {
+            dentro = false;
+        }
+    }
+    return hallado && !r.hasError();
+}
+
+clsDialogo fDialogoTarea(const QString& nombre, const clsDialogo& interno) {
+    clsDialogo d;
+    if (!fDialogoXml(fLeeDialogosXml(), nombre, d) || d.botonesPropios.isEmpty()) return interno;
+    return d;
 }
 
 // ---- standard handlers ----

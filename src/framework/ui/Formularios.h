@@ -13,6 +13,7 @@ class QWidget;
 class QLineEdit;
 class clsTablaBD;
 class clsVentanaDatos;
+struct clsDialogo;
 
 // ---- geometry, opening and closing ----
 void pCentraForm(clsVentanaDatos* f);
@@ -58,6 +59,12 @@ QIcon fIconoRecurso(const QString& nombre);
 QIcon fIconoPrograma(const QString& ruta);
 void pMuestraGlobo(QWidget* control, const QString& texto);
 QString fLeeDialogosXml();
+// The task dialog `nombre` of the text of Dialogs.xml: <Dialog Name=".."> with <MainInstruction>,
+// <Content> and <Button ID="..">caption</Button>; false when the text has no such dialog.
+bool fDialogoXml(const QString& xml, const QString& nombre, clsDialogo& d);
+// The task dialog `nombre` of Dialogs.xml, or `interno` when the file lacks it or it has no
+// command buttons.
+clsDialogo fDialogoTarea(const QString& nombre, const clsDialogo& interno);
 
 // ---- standard handlers ----
 void pBotonEstandar(clsVentanaDatos* f, clsTablaBD* tabla, int Index, int ultimo);

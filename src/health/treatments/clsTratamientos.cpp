@@ -390,3 +390,24 @@ QString clsTratamientos::fDameFecCompra(const QString& receta, const QString& ex
         return QString();
     return fTextoDeFechaBD(valor);
 }
+
+bool clsTratamientos::fDameDatos() {
+    m_numHoja = m_numOrden = 0;
+    m_numRecord = 0;
+    const QString farm = gConfiguracion().Explotacion.trimmed();
+    QVector<QVariant> fila;
+    bool hay = false;
+    QVariant n;
+    if (!gConTablas().fPrimeraFila(QStringLiteral("SELECT NumOrdenTrat, NumHojaTrat FROM ContadorHojas WHERE Explotacion = ?"),
+                                   {farm}, fila, hay) ||
+        !hay ||
+        !gConFiches().fDameValorV(QStringLiteral("SELECT COUNT(*) FROM Tratamientos WHERE IdExp = ?"), {farm}, n)) {
+        fMuestraMensaje(QStringLiteral("Ocurrió un error al buscar Contadores de Hoja de Tratamientos"),
+                        QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return false;
+    }
+    m_numOrden = fila.value(0).toDouble();
+    m_numHoja = fila.value(1).toDouble();
+    m_numRecord = long(n.toLongLong());
+    return true;
+}

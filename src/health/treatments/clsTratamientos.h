@@ -40,8 +40,17 @@ public:
     QString mExcep;              // exceptional prescription, 'S' or 'N'
     QString mFecFinTrat;         // end date of the treatment
     QString mPrimeraFechaAlta;   // limit of the batch dialog's search for the latest prescription
+    bool b20 = true;             // treatment book of 20 lines a sheet (17 otherwise)
+    bool bRegAni = false;        // treatment book numbered per animal (per batch otherwise)
+    double dNumHoja() const { return m_numHoja; }      // the treatment book's last sheet
+    double dNumOrden() const { return m_numOrden; }    // its last order number
+    long dNumRecord() const { return m_numRecord; }    // the working farm's treatment rows
 
     // ---- operations ----
+    // Reads the treatment book's counters of the working farm (ContadorHojas.NumOrdenTrat,
+    // NumHojaTrat) and counts its treatment rows; false after "Ocurrió un error al buscar
+    // Contadores de Hoja de Tratamientos" when they cannot be read (the values then 0).
+    bool fDameDatos();
     // Nature and supplier of the medicine mcodProd into mcodNatu and mcodProv.
     bool fDameNatuProv();
     // Descriptions of the medicine, its nature and the supplier; false on a database error
@@ -82,6 +91,8 @@ private:
     QString fExplotacionDeEstancia();
 
     QString m_desProduc, m_desNatu, m_desProv;
+    double m_numHoja = 0, m_numOrden = 0;
+    long m_numRecord = 0;
     // the statements a run repeats for every animal, prepared once per instance
     std::shared_ptr<clsSentenciasTratamiento> m_sentencias;
     QStringList m_explotaciones;  // farms of the installation, read once

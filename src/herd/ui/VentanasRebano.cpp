@@ -11,7 +11,7 @@
 #include "herd/ui/ActCenso.h"
 #include "herd/ui/frmConsCensoRetro.h"
 #include "herd/ui/frmLibroCyL.h"
-#include "herd/ServiciosLibro.h"
+#include "book/ServiciosLibro.h"
 
 #include <functional>
 

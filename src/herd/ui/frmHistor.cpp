@@ -26,7 +26,7 @@
 #include "feeding/clsPesos.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
-#include "herd/ServiciosLibro.h"
+#include "book/ServiciosLibro.h"
 #include "herd/ui/frmVerCorral.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"

@@ -11,7 +11,7 @@
 #include <QVector>
 
 #include "common/Globales.h"
-#include "herd/ValoresHistorico.h"
+#include "book/ValoresHistorico.h"
 #include "platform/clsConexionBD.h"
 
 namespace {

@@ -7,9 +7,13 @@
 #include "maintenance/copias/ui/frmCopia.h"
 #include "maintenance/copias/ui/frmRestau.h"
 #include "maintenance/copias/ui/frmUtilBd.h"
+#include "maintenance/ui/ARegConta.h"
 #include "maintenance/ui/AregHist.h"
+#include "maintenance/ui/ImportarCyL.h"
 #include "maintenance/ui/LibroCOK.h"
+#include "maintenance/ui/UtilCoPr.h"
 #include "maintenance/ui/frmCompFecha.h"
+#include "maintenance/ui/frmRegContaLibroTra.h"
 #include "maintenance/ui/frmRegFechasHist.h"
 #include "maintenance/ui/frmRegenFinal.h"
 
@@ -23,6 +27,12 @@ void pRegistraVentanasMantenimiento() {
     pRegistraConCarga<LibroCOK>("LibroCOK");
     pRegistraConCarga<frmCompFecha>("frmCompFecha");
     pRegistraConCarga<frmRegFechasHist>("frmRegFechasHist");
+    // The book counters (1119), the treatment book's counters (1118), the premium counters (1204).
+    pRegistraConCarga<ARegConta>("ARegConta");
+    pRegistraConCarga<frmRegContaLibroTra>("frmRegContaLibroTra");
+    pRegistraConCarga<UtilCoPr>("UtilCoPr");
+    // The regional census workbook's import (1196 on the embedded back-end, region "2").
+    pRegistraConCarga<ImportarCyL>("ImportarCyL");
     gEnganches().pRestructuraHistoricos = [] {
         frmRegenFinal regen(QApplication::activeWindow());
         regen.exec();

@@ -10,7 +10,7 @@
 #include <QVector>
 #include <functional>
 
-#include "economics/clsColeccion.h"
+#include "common/clsColeccion.h"
 #include "exchange/clsM90.h"
 
 // Which cells of a window's lines the check reads: the ear tag, and the columns printed

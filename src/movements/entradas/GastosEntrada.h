@@ -10,7 +10,7 @@
 #include <QVector>
 
 #include "economics/RegistrosGastos.h"
-#include "economics/clsColeccion.h"
+#include "common/clsColeccion.h"
 #include "movements/entradas/GrabaAltas.h"
 
 // The farms of the lines (two-digit codes) without repeats, the first line's farm first.

@@ -12,7 +12,7 @@
 #include <QVector>
 #include <functional>
 
-#include "economics/clsColeccion.h"
+#include "common/clsColeccion.h"
 #include "economics/RegistrosGastos.h"
 
 struct tLineaAlta {

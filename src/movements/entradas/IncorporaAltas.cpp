@@ -8,8 +8,8 @@
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
-#include "herd/LineaHistorico.h"
-#include "herd/ServiciosLibro.h"
+#include "book/LineaHistorico.h"
+#include "book/ServiciosLibro.h"
 #include "herd/clsCorrales.h"
 #include "movements/entradas/GrabaAltas.h"
 #include "platform/UnidadTrabajo.h"

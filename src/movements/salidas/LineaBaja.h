@@ -10,7 +10,7 @@
 #include <QVariantList>
 #include <QVector>
 
-#include "herd/LineaHistorico.h"
+#include "book/LineaHistorico.h"
 
 class clsConexionBD;
 

@@ -11,7 +11,7 @@
 #include "feeding/clsPesadas.h"
 #include "feeding/clsPesos.h"
 #include "framework/RutinasForm.h"
-#include "herd/LineaHistorico.h"
+#include "book/LineaHistorico.h"
 #include "herd/clsCorrales.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/clsBajas.h"

@@ -9,7 +9,7 @@
 #include "economics/RegistrosGastos.h"
 #include "feeding/clsPesadas.h"
 #include "feeding/clsPesos.h"
-#include "herd/LineaHistorico.h"
+#include "book/LineaHistorico.h"
 #include "herd/clsCorrales.h"
 #include "movements/salidas/LineaBaja.h"
 #include "movements/salidas/SalidasProvisionales.h"

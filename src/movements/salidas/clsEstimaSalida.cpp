@@ -6,7 +6,7 @@
 
 #include "common/Globales.h"
 #include "common/Rutinas.h"
-#include "herd/ServiciosLibro.h"
+#include "book/ServiciosLibro.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"

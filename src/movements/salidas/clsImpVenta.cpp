@@ -3,7 +3,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
-#include "economics/clsColeccion.h"
+#include "common/clsColeccion.h"
 #include "feeding/clsPesos.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"

@@ -9,7 +9,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/clsPeriodosConta.h"
-#include "herd/LineaHistorico.h"
+#include "book/LineaHistorico.h"
 #include "masters/Explotaciones.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/UnidadTrabajo.h"

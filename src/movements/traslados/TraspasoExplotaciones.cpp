@@ -9,12 +9,13 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "breeding/CopiaMadres.h"
 #include "common/modConexiones.h"
 #include "economics/RegistrosGastos.h"
 #include "feeding/clsPesadas.h"
 #include "feeding/clsPesos.h"
 #include "feeding/clsPiensos.h"
-#include "herd/LineaHistorico.h"
+#include "book/LineaHistorico.h"
 #include "herd/clsCorrales.h"
 #include "masters/Explotaciones.h"
 #include "movements/salidas/LineaBaja.h"
@@ -54,67 +55,6 @@ const char* kInsertaGanado =
     "NumLidia, CodAsoc1, CodAsoc2, ExplotaOrigen, ExplotaNacimiento, Ganancia, PesoSalida, SerieLote, Granja, "
     "RazaTrabajo, TipoAnimal, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, '', '', '', ?, ?, 0, ?, 'N', ?, '', NULL, "
     "'', 'A', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-
-// Copies the rows of `tabla` whose `filtro` column is `valor` from the origin farm's file into
-// the destination's under its farm code, leaving the rows whose key (`clave`, with the farm)
-// the destination holds; `nulas` are written as Null.
-bool fCopiaFilas(clsConexionBD& org, clsConexionBD& dst, const QString& tabla, const QStringList& columnas,
-                 const QString& filtro, const QString& valor, const QStringList& clave, const QString& idOrg,
-                 const QString& idDst, const QStringList& nulas = {}) {
-    // the statements stay prepared on the connection, animal after animal
-    QVector<QVector<QVariant>> filas;
-    QSqlQuery* lectura = org.fSentencia(S("SELECT %1 FROM %2 WHERE %3 = ? AND IdExp = ?").arg(columnas.join(S(", ")), tabla, filtro),
-                                        {valor, idOrg});
-    if (!lectura) return false;
-    while (lectura->next()) {
-        QVector<QVariant> f;
-        for (int i = 0; i < columnas.size(); ++i) f << lectura->value(i);
-        filas << f;
-    }
-    lectura->finish();
-    QStringList condicion, todas = columnas, marcas;
-    for (const QString& c : clave) condicion << c + S(" = ?");
-    todas << nulas << S("IdExp");
-    for (int i = 0; i < columnas.size(); ++i) marcas << S("?");
-    for (int i = 0; i < nulas.size(); ++i) marcas << S("NULL");
-    marcas << S("?");
-    const QString existe = S("SELECT %1 FROM %2 WHERE %3 AND IdExp = ?").arg(clave.first(), tabla, condicion.join(S(" AND ")));
-    const QString inserta = S("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, todas.join(S(", ")), marcas.join(S(", ")));
-    for (const auto& f : filas) {
-        QVariantList k;
-        for (const QString& c : clave) k << f.value(columnas.indexOf(c));
-        k << idDst;
-        QVector<QVariant> fila;
-        bool hay = false;
-        if (!dst.fPrimeraFila(existe, k, fila, hay)) return false;
-        if (hay) continue;
-        QVariantList v(f.begin(), f.end());
-        v << idDst;
-        if (!dst.fSentencia(inserta, v)) return false;
-    }
-    return true;
-}
-
-// The dam records of the animal: its dam card, its calves, its own calf line and its services
-// and calvings, into the destination farm, each row once.
-bool pCopiaMadresTraspaso(clsConexionBD& org, clsConexionBD& dst, const QString& codigo, const QString& idOrg,
-                          const QString& idDst) {
-    const QStringList lineas{S("Codigo"), S("CodHijo"), S("FecNac"), S("Sexo"), S("PrimaSN"), S("DSOA"), S("Raza"),
-                             S("PesoNac"), S("Pureza"), S("FecDestete"), S("PesoDestete")};
-    return fCopiaFilas(org, dst, S("CabMadres"),
-                       {S("Codigo"), S("FechaNac"), S("SaneamientoSN"), S("FecSane"), S("Raza"), S("PrimaSN"),
-                        S("FecAlta"), S("DSOA"), S("Procedencia"), S("Lote"), S("NumAbre"), S("Sexo"), S("MadeSN"),
-                        S("FecUltParto"), S("Observaciones"), S("FecPrima"), S("CodAsoc1"), S("CodAsoc2"),
-                        S("SerieLote"), S("Granja"), S("RazaTrabajo"), S("TipoAnimal")},
-                       S("Codigo"), codigo, {S("Codigo")}, idOrg, idDst, {S("FechaBaja")}) &&
-           fCopiaFilas(org, dst, S("LinMadres"), lineas, S("Codigo"), codigo, {S("Codigo"), S("CodHijo")}, idOrg, idDst) &&
-           fCopiaFilas(org, dst, S("LinMadres"), lineas, S("CodHijo"), codigo, {S("Codigo"), S("CodHijo")}, idOrg, idDst) &&
-           fCopiaFilas(org, dst, S("HistPartos"),
-                       {S("NumMadre"), S("FecCubricion"), S("TipoCubricion"), S("FecParto"), S("Macho"), S("FecControl"),
-                        S("Estado"), S("FecAborto"), S("Vivos"), S("Muertos"), S("Adoptados"), S("Retirados"),
-                        S("FecPrevParto"), S("Raza"), S("Pureza")},
-                       S("NumMadre"), codigo, {S("NumMadre"), S("FecCubricion")}, idOrg, idDst);
-}
 
 // The male and female totals of the farm into its row of Explotaciones.
 bool fRecuentaTotales(clsConexionBD& con, const QString& granja, clsFallo& fallo) {

@@ -49,6 +49,7 @@ clsTaskPanel::clsTaskPanel(QWidget* parent) : QWidget(parent) {
     auto* exterior = new QVBoxLayout(this);
     exterior->setContentsMargins(0, 0, 0, 0);
     auto* desplaza = new clsDesplazaGrupos(this);
+    m_desplaza = desplaza;
     exterior->addWidget(desplaza);
     auto* contenido = new QWidget;
     contenido->setObjectName(QStringLiteral("ContenidoTaskPanel"));
@@ -58,6 +59,20 @@ clsTaskPanel::clsTaskPanel(QWidget* parent) : QWidget(parent) {
     m_capa->addStretch(1);
     desplaza->setWidget(contenido);
     setAutoFillBackground(true);
+}
+
+bool clsTaskPanel::event(QEvent* e) {
+    // the groups' needs change with what they hold (a layout request) and with the font and
+    // style the panel is shown with
+    if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show || e->type() == QEvent::Polish ||
+        e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        pAnchoMinimo();
+    return QWidget::event(e);
+}
+
+void clsTaskPanel::pAnchoMinimo() {
+    const int necesita = m_desplaza->minimumSizeHint().width();
+    if (minimumWidth() < necesita) setMinimumWidth(necesita);
 }
 
 int clsTaskPanel::fAnadeGrupo(const QString& clave, const QString& caption) {

@@ -47,7 +47,14 @@ public:
 signals:
     void ItemClick(int grupo, int posicion);
 
+protected:
+    bool event(QEvent* e) override;
+
 private:
+    // A minimum width the window gives the panel is a floor: the panel never gets narrower than
+    // its widest link or group needs (it never scrolls sideways).
+    void pAnchoMinimo();
+    QWidget* m_desplaza;
     struct Item {
         TipoItem tipo;
         QString texto;

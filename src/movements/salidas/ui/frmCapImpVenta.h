@@ -2,7 +2,7 @@
 // The sale amounts of exited animals: a live value and a carcass value typed once and written
 // to every animal of the caller's collection, animal by animal. Modal; shown by pPrepara.
 
-#include "economics/clsColeccion.h"
+#include "common/clsColeccion.h"
 #include "feeding/ui/frmPesosDialogos.h"
 #include "movements/salidas/clsImpVenta.h"
 

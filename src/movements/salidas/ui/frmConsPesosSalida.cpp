@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <QXmlStreamReader>
 #include <functional>
 
 #include "common/Globales.h"
@@ -29,31 +28,6 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 const QColor kColorTeorico(21, 66, 139);
 
-// The print choice of Dialogs.xml: <Dialog Name="Dialog005"> with <MainInstruction>,
-// <Content> and <Button ID="..">caption</Button>; false when the file has no such dialog.
-bool fDialogoXml(const QString& xml, const QString& nombre, clsDialogo& d) {
-    QXmlStreamReader r(xml);
-    bool dentro = false, hallado = false;
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement()) {
-            if (r.name() == QLatin1String("Dialog")) {
-                dentro = r.attributes().value(QLatin1String("Name")) == nombre;
-                hallado = hallado || dentro;
-            } else if (dentro && r.name() == QLatin1String("MainInstruction")) {
-                d.mensaje = r.readElementText();
-            } else if (dentro && r.name() == QLatin1String("Content")) {
-                d.texto = r.readElementText();
-            } else if (dentro && r.name() == QLatin1String("Button")) {
-                const int id = r.attributes().value(QLatin1String("ID")).toInt();
-                d.botonesPropios << qMakePair(id, r.readElementText());
-            }
-        } else if (r.isEndElement() && r.name() == QLatin1String("Dialog")) {
-            dentro = false;
-        }
-    }
-    return hallado && !r.hasError();
-}
 }  // namespace
 
 frmConsPesosSalida::frmConsPesosSalida(QWidget* parent) : clsVentanaDatos(S("frmConsPesosSalida"), parent) {
@@ -73,15 +47,7 @@ void frmConsPesosSalida::pConstruye() {
     for (int i = 0; i < 18; ++i)
         if (longitudes[i]) Campo[i]->setMaxLength(longitudes[i]);
     const auto fPon = [&](int fila, int col, const char* rotulo, QWidget* w, QWidget* w2 = nullptr) {
-        rejilla->addWidget(new QLabel(S(rotulo), filtro), fila, col);
-        if (w2) {
-            auto* par = new QHBoxLayout;
-            par->addWidget(w);
-            par->addWidget(w2);
-            rejilla->addLayout(par, fila, col + 1);
-        } else {
-            rejilla->addWidget(w, fila, col + 1);
-        }
+        pPonFiltro(rejilla, fila, col, S(rotulo), w, w2);
     };
     // four criteria a row, so that the window fits a screen 1024 wide
     fPon(0, 0, "Código..:", Campo[0]);
@@ -235,14 +201,7 @@ void frmConsPesosSalida::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
         if (!gConTablas().fExiste(S("SELECT Nombre FROM ") + S(tabla) + S(" WHERE Codigo = ?"), {t.trimmed()}))
             pFalla(S(mensaje), Ack);
     };
-    const auto fFecha = [&](QLineEdit* campo) {
-        QString f = campo->text();
-        bool bien = false;
-        pValidaFecha(f, bien);
-        if (!bien || !fFechaDeTexto(f).isValid()) return false;
-        campo->setText(f);
-        return true;
-    };
+    QString mensaje;
     const auto fNumero = [&](QLineEdit* campo) {
         double v = 0;
         if (!fNumeroTecleado(campo->text().trimmed(), v)) return false;
@@ -276,21 +235,12 @@ void frmConsPesosSalida::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
     case 6:
     case 8:
     case 12:
-        if (!t.isEmpty() && !fFecha(c)) pFalla(S("Formato de Fecha no Válido"), Ack);
+        if (!fVerificaFechaDesde(c, mensaje)) pFalla(mensaje, Ack);
         return;
     case 7:
-    case 9: {
-        if (t.isEmpty()) c->setText(Campo[Index - 1]->text());
-        if (c->text().isEmpty()) return;
-        if (!fFecha(c)) {
-            pFalla(S("Formato de Fecha no Válido"), Ack);
-            return;
-        }
-        const QDate desde = fFechaDeTexto(Campo[Index - 1]->text());
-        if (desde.isValid() && fFechaDeTexto(c->text()) < desde)
-            pFalla(S("Fecha desde debe ser menor o igual que fecha hasta"), Ack);
+    case 9:
+        if (!fVerificaFechaHasta(Campo[Index - 1], c, mensaje)) pFalla(mensaje, Ack);
         return;
-    }
     case 10:
         if (t.trimmed().isEmpty()) {
             c->setText(S("0"));
@@ -476,13 +426,11 @@ void frmConsPesosSalida::pAbreAnimal(int fila) {
 
 void frmConsPesosSalida::pImprime() {
     if (mPesos.mFilas.isEmpty()) return;
-    clsDialogo d;
-    if (!fDialogoXml(fLeeDialogosXml(), S("Dialog005"), d) || d.botonesPropios.isEmpty()) {
-        d = clsDialogo();
-        d.mensaje = S("Tipo de listado");
-        d.texto = S("Elija el listado de pesos de salida que desea imprimir");
-        d.botonesPropios = {{11, S("Listado Detallado")}, {12, S("Listado Resumido")}};
-    }
+    clsDialogo interno;
+    interno.mensaje = S("Tipo de listado");
+    interno.texto = S("Elija el listado de pesos de salida que desea imprimir");
+    interno.botonesPropios = {{11, S("Listado Detallado")}, {12, S("Listado Resumido")}};
+    clsDialogo d = fDialogoTarea(S("Dialog005"), interno);
     d.titulo = S("Pesos Salida");
     d.icono = Icono::Informacion;
     d.botones = Boton::Cancelar;

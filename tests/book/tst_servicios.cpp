@@ -8,7 +8,7 @@
 #include "clsEscriturasPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
-#include "herd/ServiciosLibro.h"
+#include "book/ServiciosLibro.h"
 #include "masters/Explotaciones.h"
 #include "schema/CreaInstalacion.h"
 

@@ -1,4 +1,4 @@
-#include "herd/ValoresHistorico.h"
+#include "book/ValoresHistorico.h"
 
 #include <QStringList>
 

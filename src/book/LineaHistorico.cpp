@@ -1,11 +1,11 @@
-#include "herd/LineaHistorico.h"
+#include "book/LineaHistorico.h"
 
 #include <QVariantList>
 #include <QVector>
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
-#include "herd/ValoresHistorico.h"
+#include "book/ValoresHistorico.h"
 #include "masters/Explotaciones.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"

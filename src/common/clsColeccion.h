@@ -36,6 +36,8 @@ public:
         const auto it = m_indice.constFind(clave.toUpper());
         return it == m_indice.constEnd() ? nullptr : &m_items.at(*it);
     }
+    // The items in their order, as a plain list.
+    const QList<T>& fElementos() const { return m_items; }
     void pVacia() {
         m_items.clear();
         m_claves.clear();

@@ -1,10 +1,10 @@
-#include "herd/ServiciosLibro.h"
+#include "book/ServiciosLibro.h"
 
 #include <QVector>
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
-#include "herd/ValoresHistorico.h"
+#include "book/ValoresHistorico.h"
 #include "masters/Explotaciones.h"
 #include "platform/clsConexionBD.h"
 

@@ -1,0 +1,249 @@
+// Speed of the weighing capture of many animals (SQLite), each beside a raw baseline in the
+// same run:
+// - "Toda la Granja" over five farms of 20,000 animals each (100,000 in all): the capture
+//   grid filled through fLlenaCaptura (each farm read through its own handle, the model loaded,
+//   the animals of earlier farms passed over), beside the same query run on each farm's file by
+//   raw sqlite3 steps reading every column (target at most 2x);
+// - the mass weighing dialog's save of 10,000 ticked animals: the animals present on the date,
+//   the share and the bulk insert under one code, beside the same rows by a raw prepared insert
+//   in one transaction (target at most 3x).
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <cstdio>
+#include <memory>
+#include <sqlite3.h>
+
+#include "InformeRazon.h"
+#include "clsDatosPrueba.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "feeding/CapturaPesadas.h"
+#include "feeding/clsPesadas.h"
+#include "masters/clsVisitaExplotacion.h"
+#include "platform/EnlaceSqlite.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsModeloReport.h"
+#include "schema/ActualizaEstructura.h"
+#include "schema/CreaInstalacion.h"
+#include "schema/Esquema.h"
+
+namespace {
+
+constexpr int kPorGranja = 20000, kGranjas = 5, kMarcados = 10000;
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fCodigo(int granja, int i) { return QStringLiteral("ES%1%2").arg(granja).arg(i, 10, 10, QLatin1Char('0')); }
+QString fGranja(int g) { return QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0')); }
+
+class clsSinDialogos : public IMensajes {
+public:
+    int fMuestra(const clsDialogo&) override { return Boton::Aceptar; }
+};
+
+std::unique_ptr<clsDatosPrueba> gDatos;
+
+bool fLlenaGranja(clsConexionBD& f, int granja) {
+    const QString farm = fGranja(granja);
+    UnidadTrabajo unidad(f);
+    QSqlQuery g(f.fBaseQt()), h(f.fBaseQt());
+    g.prepare(f.fCalifica(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, FechaAlt, NumLote, PesoCompra) VALUES "
+                            "(?, ?, ?, 'M', ?, ?, 0)")));
+    h.prepare(f.fCalifica(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, Fecha, FechaAlta, "
+                            "GuiaAlta, NumLote, Sexo, Raza, Procedencia, NumAbre, FecNac, PesoCompra) VALUES "
+                            "(1, ?, ?, ?, 'A', ?, ?, ?, ?, 'M', ?, ?, ?, ?, 0)")));
+    for (int i = 0; i < kPorGranja; ++i) {
+        const QString c = fCodigo(granja, i);
+        const QDate alta = QDate(2020, 1, 1).addDays(i % 1400);
+        const QString lote = QStringLiteral("%1").arg(i % 50, 2, 10, QLatin1Char('0'));
+        const QVariantList vg = {c, c.right(4), farm, alta, lote};
+        for (int k = 0; k < vg.size(); ++k) g.bindValue(k, fValorParaBD(MotorBD::SQLite, vg[k]));
+        const QVariantList vh = {i + 1, c, farm, alta, alta, QStringLiteral("G%1").arg(i / 100), lote,
+                                 QStringLiteral("%1").arg(i % 20, 2, 10, QLatin1Char('0')),
+                                 QStringLiteral("%1").arg(i % 10, 2, 10, QLatin1Char('0')), c.right(4), alta.addDays(-300)};
+        for (int k = 0; k < vh.size(); ++k) h.bindValue(k, fValorParaBD(MotorBD::SQLite, vh[k]));
+        if (!g.exec() || !h.exec()) return false;
+    }
+    return unidad.fConfirma();
+}
+
+bool fPrepara() {
+    static bool hecha = false, bien = false;
+    if (hecha) return bien;
+    hecha = true;
+    gDatos = std::make_unique<clsDatosPrueba>(MotorBD::SQLite);
+    QStringList codigos;
+    for (int g = 1; g <= kGranjas; ++g) codigos << fGranja(g);
+    if (!gDatos->fValida() || !gDatos->fCreaFicheros(codigos) || !fCreaInstalacion(gDatos->fCarpeta())) return false;
+    for (const QString& farm : codigos) {
+        clsFicherosExplotacion f;
+        if (!f.fAbre(gDatos->fCarpeta(), farm)) return false;
+        pFijaConexionesEsquema(f.fConexiones());
+        pCreaTablasBase();
+        pActualizaEstructura();
+        pFijaConexionesEsquema(clsConexionesEsquema());
+        f.pCierra();
+    }
+    if (!gDatos->fAbreSesion(S("01"))) return false;
+    clsConexionBD& t = gConTablas();
+    for (int i = 0; i < 50; ++i) {
+        const QString c = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        for (const char* tabla : {"Razas", "Procedencias", "Lotes"}) {
+            t.fEjecuta(S("DELETE FROM ") + S(tabla) + S(" WHERE Codigo = ?"), {c});
+            t.fEjecuta(S("INSERT INTO ") + S(tabla) + S(" (Codigo, Nombre) VALUES (?, ?)"), {c, S(tabla) + S(" ") + c});
+        }
+    }
+    clsConexionBD& e = gConEmpresas();
+    e.fEjecuta(S("DELETE FROM Explotaciones"));
+    for (int g = 1; g <= kGranjas; ++g)
+        e.fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre) VALUES (?, ?)"), {QString::number(g), S("GRANJA %1").arg(g)});
+    for (int g = 1; g <= kGranjas; ++g) {
+        clsVisitaExplotacion v;
+        if (g == 1 ? !fLlenaGranja(gConFiches(), 1) : (!v.fAbre(fGranja(g)) || !fLlenaGranja(v.fConexion(), g)))
+            return false;
+    }
+    bien = true;
+    return bien;
+}
+
+clsFiltroCaptura fFiltro() {
+    clsFiltroCaptura f;
+    f.todaLaGranja = true;
+    f.hoy = QDate(2024, 6, 15);
+    return f;
+}
+
+std::unique_ptr<clsModeloReport> fModelo() {
+    auto m = std::make_unique<clsModeloReport>();
+    for (int c = 0; c < CeldaCaptura::Total; ++c) m->fAnadeColumna(QString::number(c), 1000);
+    m->pColumnaCasilla(CeldaCaptura::Marca);
+    m->pAgrupa(CeldaCaptura::Explotacion);
+    return m;
+}
+
+void BM_TodaLaGranja(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    std::unique_ptr<clsModeloReport> modelo = fModelo();
+    clsCriterioCaptura criterio;
+    QString error;
+    for (auto _ : estado) {
+        if (!fLlenaCaptura(fFiltro(), *modelo, criterio, error)) estado.SkipWithError(qPrintable(error));
+        if (modelo->fNumFilas() != kPorGranja * kGranjas) estado.SkipWithError("rows missing");
+    }
+}
+
+// The same query on each farm's file, raw sqlite3 steps reading every column as text.
+void BM_ConsultaCruda(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    for (auto _ : estado) {
+        long long bytes = 0;
+        for (int g = 1; g <= kGranjas; ++g) {
+            clsVisitaExplotacion v;
+            clsConexionBD* con = &gConFiches();
+            if (g > 1) {
+                if (!v.fAbre(fGranja(g))) return estado.SkipWithError("farm");
+                con = &v.fConexion();
+            }
+            QString sql;
+            QVariantList valores;
+            clsCriterioCaptura c;
+            pCargaAnimalesCaptura(fFiltro(), *con, fGranja(g), sql, valores, c);
+            const QByteArray texto = con->fCalifica(sql).toUtf8();
+            sqlite3* db = *static_cast<sqlite3**>(con->fBaseQt().driver()->handle().data());
+            sqlite3_stmt* s = nullptr;
+            if (sqlite3_prepare_v2(db, texto.constData(), -1, &s, nullptr) != SQLITE_OK)
+                return estado.SkipWithError(sqlite3_errmsg(db));
+            for (int i = 0; i < valores.size(); ++i) fEnlazaSqlite(s, i + 1, valores[i]);
+            const int columnas = sqlite3_column_count(s);
+            while (sqlite3_step(s) == SQLITE_ROW)
+                for (int k = 0; k < columnas; ++k) {
+                    sqlite3_column_text(s, k);
+                    bytes += sqlite3_column_bytes(s, k);
+                }
+            sqlite3_finalize(s);
+        }
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
+QVector<clsPesadas> fMarcados() {
+    QVector<clsPesadas> r;
+    for (int i = 0; i < kMarcados; ++i) {
+        clsPesadas p;
+        p.mIdExp = S("01");
+        p.mCodAnimal = fCodigo(1, i);
+        p.mLote = QStringLiteral("%1").arg(i % 50, 2, 10, QLatin1Char('0'));
+        r << p;
+    }
+    return r;
+}
+
+// The mass weighing dialog's save: the animals present on the date (mode "A", narrowed to the
+// ticked ones' pen range by no criterion), the share, the bulk insert.
+void BM_PesadaDialogo(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    const QVector<clsPesadas> marcados = fMarcados();
+    clsCriterioCaptura criterio;
+    criterio.sql = S(" and H.Alta_Baja = ?");
+    criterio.valores = {S("A")};
+    int dia = 0;
+    for (auto _ : estado) {
+        const QDate fecha = QDate(2025, 1, 1).addDays(dia++);
+        QStringList presentes;
+        QString error;
+        if (!fAnimalesPresentes(S("A"), fecha, criterio, presentes, error)) return estado.SkipWithError(qPrintable(error));
+        QVector<clsPesadas> elementos = marcados;
+        if (fRepartePesada(elementos, presentes, fecha.toString(S("dd/MM/yyyy")), 8000000) != kMarcados)
+            return estado.SkipWithError("share");
+        clsPesadas p;
+        if (!p.fPesadas(elementos) || !p.pInsertaPesadaMasiva(elementos)) estado.SkipWithError("bulk insert failed");
+    }
+}
+
+void BM_InsercionCruda(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    const QVector<clsPesadas> marcados = fMarcados();
+    clsConexionBD& con = gConFiches();
+    int dia = 1000;
+    for (auto _ : estado) {
+        const QVariant fecha = fValorParaBD(MotorBD::SQLite, QDate(2025, 1, 1).addDays(dia++));
+        con.fIniciaTransaccion();
+        QSqlQuery q(con.fBaseQt());
+        q.prepare(con.fCalifica(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                                  "VALUES (?, ?, ?, ?, '', '0001', ?)")));
+        for (const clsPesadas& e : marcados) {
+            q.bindValue(0, e.mIdExp);
+            q.bindValue(1, e.mCodAnimal);
+            q.bindValue(2, fecha);
+            q.bindValue(3, 400.0);
+            q.bindValue(4, e.mLote);
+            if (!q.exec()) estado.SkipWithError("insert failed");
+        }
+        con.fConfirmaTransaccion();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_TodaLaGranja)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ConsultaCruda)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PesadaDialogo)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_InsercionCruda)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    clsSinDialogos sin;
+    pInstalaMensajes(&sin);
+    benchmark::Initialize(&argc, argv);
+    clsInformeRazon informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    std::printf("\"Toda la Granja\", 5 farms of 20,000 animals / raw query: %.2fx (target <= 2x)\n",
+                informe.fRazon("BM_TodaLaGranja", "BM_ConsultaCruda"));
+    std::printf("mass weighing of 10,000 ticked animals / raw prepared inserts: %.2fx (target <= 3x)\n",
+                informe.fRazon("BM_PesadaDialogo", "BM_InsercionCruda"));
+    gDatos.reset();  // the session and the data folder go before the application
+    return 0;
+}

@@ -1,0 +1,145 @@
+// The save of a calving of 20 new calves into the census (the service, the calves' lines, their
+// census rows, their register-book lines with the farm's counters, their weaning weighings),
+// beside raw prepared inserts of the sqlite3 library that write the same rows in one
+// transaction. Prints the ratio (target <= 3x).
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QSqlQuery>
+#include <cstdio>
+#include <string>
+
+#include "InformeRazon.h"
+#include "SesionBench.h"
+#include "breeding/PartosMadre.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+constexpr int kCrias = 20;
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+bool fPrepara() {
+    if (!fSesionBench()) return false;
+    clsConexionBD& t = gConTablas();
+    if (!t.fEjecuta(S("DELETE FROM Causas")) ||
+        !t.fEjecuta(S("INSERT INTO Causas (Codigo, Nombre) VALUES ('07', 'NACIMIENTO')")) ||
+        !t.fEjecuta(S("DELETE FROM ContadorHojas WHERE Explotacion = '99'")) ||
+        !t.fEjecuta(S("INSERT INTO ContadorHojas (Explotacion, Anio, UltHoja, NumLinea, NumOrden, NumOrdenProvi, "
+                      "NumMachos, NumHembras) VALUES ('99', '2020', 1, 0, 0, 0, 0, 0)")))
+        return false;
+    return gConFiches().fEjecuta(S("INSERT INTO HistGana (Codigo, Alta_Baja, FechaAlta, Sexo, NumHoja, NumLinea, "
+                                   "NumRegis, IdExp) VALUES ('ES01', 'A', ?, 'H', 1, 1, 1, '99')"),
+                                 {QDate(2016, 1, 1)});
+}
+
+// Leaves the farm as it was before a save: only the dam's own line.
+bool fVacia() {
+    clsConexionBD& c = gConFiches();
+    return c.fEjecuta(S("DELETE FROM HistPartos")) && c.fEjecuta(S("DELETE FROM LinMadres")) &&
+           c.fEjecuta(S("DELETE FROM Ganado")) && c.fEjecuta(S("DELETE FROM Pesadas")) &&
+           c.fEjecuta(S("DELETE FROM HistGana WHERE Codigo <> 'ES01'")) &&
+           gConTablas().fEjecuta(S("UPDATE ContadorHojas SET UltHoja = 1, NumLinea = 0 WHERE Explotacion = '99'"));
+}
+
+PartosMadre::clsParto fParto() {
+    PartosMadre::clsParto p;
+    p.campos = QStringList{S("ES01"), S("22/03/2020"), S("TORO1"), S("01"), S("27/12/2020"), QString(), S("28/12/2020"),
+                           QString::number(kCrias), S("0"), S("0"), S("0"), S("01"), S("100"), QString(), S("S")};
+    p.nueva = true;
+    for (int i = 0; i < kCrias; ++i) {
+        PartosMadre::clsCria c;
+        c.codigo = S("ES%1").arg(1000 + i);
+        c.sexo = i % 2 ? S("HEMBRA") : S("MACHO");
+        c.dsoa = S("DS");
+        c.pesoNac = 30;
+        c.pesoDestete = 150 + i;
+        p.crias << c;
+    }
+    return p;
+}
+
+void BM_GrabaParto(benchmark::State& estado) {
+    const PartosMadre::clsParto p = fParto();
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        if (!fVacia()) estado.SkipWithError("the farm could not be emptied");
+        estado.ResumeTiming();
+        if (!PartosMadre::fGrabaParto(p, true)) estado.SkipWithError("the save failed");
+    }
+}
+
+// The raw baseline: the same rows through prepared sqlite3 statements in one transaction on
+// the same files (the counters read and written once a line, as the line writer does).
+void BM_Directo(benchmark::State& estado) {
+    sqlite3* db = fAbreDirecto();
+    const char* const sentencias[] = {
+        "INSERT INTO HistPartos (NumMadre, FecCubricion, TipoCubricion, FecParto, Vivos, Raza, Pureza, Estado, IdExp) "
+        "VALUES ('ES01', '2020-03-22 00:00:00', '01', '2020-12-28 00:00:00', 20, '01', 100, 'S', '99')",
+        "INSERT INTO LinMadres (Codigo, CodHijo, FecNac, Sexo, DSOA, Raza, PesoNac, Pureza, PesoDestete, IdExp) "
+        "VALUES ('ES01', ?1, '2020-12-28 00:00:00', 'M', 'DS', '01', 30, 100, ?2, '99')",
+        "INSERT INTO Ganado (Codigo, FechaNac, Macho, Raza, FechaAlt, NumAbre, GuiaAlta, PesoCompra, CodMadre, "
+        "CodPadre, IdExp, UltPeso, CausaAlt, Provisional) VALUES (?1, '2020-12-28 00:00:00', 'M', '01', "
+        "'2020-12-28 00:00:00', ?1, 'DS', ?2, 'ES01', 'TORO1', '99', ?2, '07', 'A')",
+        "SELECT UltHoja, NumLinea FROM ContadorHojas WHERE Explotacion = '99'",
+        "UPDATE ContadorHojas SET NumLinea = NumLinea + 1 WHERE Explotacion = '99'",
+        "INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, FechaAlta, FecNac, Sexo, Raza, Alta_Baja, "
+        "CausaAlta, PesoCompra, CodMadre, IdExp) VALUES (1, ?3, ?3, ?1, '2020-12-28 00:00:00', "
+        "'2020-12-28 00:00:00', 'M', '01', 'A', '07', ?2, 'ES01', '99')",
+        "INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES ('99', ?1, "
+        "'2020-12-28 00:00:00', ?2, 'Primera Pesada (Destete)', '0001', '1Pes')",
+    };
+    sqlite3_stmt* q[7] = {};
+    for (int i = 0; i < 7; ++i)
+        if (sqlite3_prepare_v2(db, sentencias[i], -1, &q[i], nullptr) != SQLITE_OK) {
+            estado.SkipWithError(sqlite3_errmsg(db));
+            return;
+        }
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        if (!fVacia()) estado.SkipWithError("the farm could not be emptied");
+        estado.ResumeTiming();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_step(q[0]);
+        sqlite3_reset(q[0]);
+        for (int i = 0; i < kCrias; ++i) {
+            const std::string codigo = "ES" + std::to_string(1000 + i);
+            for (int s = 1; s < 7; ++s) {
+                sqlite3_bind_text(q[s], 1, codigo.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_double(q[s], 2, 150 + i);
+                sqlite3_bind_int(q[s], 3, i + 2);
+                while (sqlite3_step(q[s]) == SQLITE_ROW) {
+                }
+                sqlite3_reset(q[s]);
+            }
+        }
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) estado.SkipWithError(sqlite3_errmsg(db));
+    }
+    for (sqlite3_stmt* s : q) sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+BENCHMARK(BM_GrabaParto)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    clsSinDialogos sinDialogos;
+    pInstalaMensajes(&sinDialogos);
+    if (!fPrepara()) {
+        std::fprintf(stderr, "the farm could not be prepared\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    clsInformeRazon informe("BM_GrabaParto", "BM_Directo");
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    informe.pImprime("calving of 20 new calves saved / raw sqlite3 inserts", 3);
+    return 0;
+}

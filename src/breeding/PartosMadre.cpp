@@ -1,0 +1,469 @@
+#include "breeding/PartosMadre.h"
+
+#include <QtMath>
+#include <cmath>
+
+#include "book/LineaHistorico.h"
+#include "book/ValoresHistorico.h"
+#include "book/ServiciosLibro.h"
+#include "breeding/CopiaMadres.h"
+#include "breeding/clsMadres.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "common/modConexiones.h"
+#include "feeding/clsPesadas.h"
+#include "framework/RutinasForm.h"
+#include "masters/Explotaciones.h"
+#include "platform/TiposBD.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+
+namespace PartosMadre {
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
+QVariant fFecha(const QDate& d) { return fFechaBD(d); }
+
+// A statement run row after row: kept prepared on the connection.
+bool fHaz(clsConexionBD& con, const QString& sql, const QVariantList& valores) {
+    return con.fSentencia(sql, valores) != nullptr;
+}
+
+constexpr int T = TipoBD::Texto, F = TipoBD::Fecha, E = TipoBD::Entero;
+
+// The dialogs shown while a unit is open are held and shown once it has ended: the unit keeps
+// the write lock, and no user should hold it by leaving a dialog open. Only messages with one
+// OK button reach here (the questions are asked before the unit).
+class clsMensajesAplazados : public IMensajes {
+public:
+    clsMensajesAplazados() : m_anterior(fMensajesInstalados()) { pInstalaMensajes(this); }
+    ~clsMensajesAplazados() override { pMuestra(); }
+    int fMuestra(const clsDialogo& d) override {
+        m_dialogos << d;
+        return Boton::Aceptar;
+    }
+    // Shows what was held, in order, through the dialogs installed before.
+    void pMuestra() {
+        if (fMensajesInstalados() == this) pInstalaMensajes(m_anterior);
+        const QList<clsDialogo> dialogos = m_dialogos;
+        m_dialogos.clear();
+        if (!m_anterior) return;
+        for (const clsDialogo& d : dialogos) m_anterior->fMuestra(d);
+    }
+
+private:
+    IMensajes* m_anterior;
+    QList<clsDialogo> m_dialogos;
+};
+
+void pMensaje(const QString& texto, const QString& titulo, const QString& segundo = QString()) {
+    fMuestraMensaje(texto, titulo, Icono::Error, segundo, QString(), Boton::Aceptar);
+}
+
+// What the census step needs, read before the unit.
+struct clsPlanCenso {
+    bool hacer = false;
+    QString granjaMadre, oficial, causa;
+    QVector<bool> salida;        // the calf has an exit line in the dam's farm
+    QVector<QString> destino;    // the farm that now holds a calf that left (empty: none joined)
+};
+
+bool fPlanCenso(const clsParto& p, clsPlanCenso& plan, clsGranjasUnidad& granjas) {
+    clsConexionBD& con = gConFiches();
+    const QString madre = p.campos.value(0).trimmed();
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!con.fPrimeraFila(S("SELECT IdExp FROM HistGana WHERE Codigo = ? ORDER BY CASE WHEN FechaAlta IS NULL THEN 1 ELSE 0 END, "
+                                   "FechaAlta DESC"), {madre}, fila, hay)) {
+        pMensajeErrorBD(con.fUltimoError(), S("Historico Partos"), con.fUltimaDescripcion());
+        return false;
+    }
+    // a dam without history: the calves stay out of the census
+    if (!hay || fila.value(0).toString().trimmed().isEmpty()) return true;
+    plan.hacer = true;
+    plan.granjaMadre = fila.value(0).toString().trimmed();
+    QVariant v;
+    if (gConEmpresas().fDameValorV(S("SELECT Codigo_oficial FROM Explotaciones WHERE Id = ?"),
+                                   {fIdExplotacion(plan.granjaMadre)}, v))
+        plan.oficial = v.toString().trimmed();
+    if (gConTablas().fDameValorV(S("SELECT Codigo FROM Causas WHERE UPPER(Nombre) LIKE '%NACIMIENTO%' ORDER BY Codigo"),
+                                 {}, v))
+        plan.causa = v.toString().trimmed();
+    QStringList granjasSalida;
+    for (const clsCria& c : p.crias) {
+        bool salio = false;
+        if (!con.fPrimeraFila(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'B' AND IdExp = ?"),
+                              {c.codigo, plan.granjaMadre}, fila, salio)) {
+            pMensajeErrorBD(con.fUltimoError(), S("Historico Partos"), con.fUltimaDescripcion());
+            return false;
+        }
+        QString destino;
+        if (salio && c.pesoDestete > 0) {
+            // the farm that holds it now (its own message when none does); its file joins the
+            // connection before the unit, or the calf is passed over
+            const QString id = fBuscaExplotacionCrotal(c.codigo);
+            const QString codigo = fCodigoFicheroExplotacion(id);
+            if (!codigo.isEmpty() && granjas.fPrepara({codigo})) destino = codigo;
+        }
+        plan.salida << salio;
+        plan.destino << destino;
+    }
+    return true;
+}
+
+const char* kInsertaGanado =
+    "INSERT INTO Ganado (Codigo, FechaNac, Macho, Raza, FechaAlt, NumAbre, GuiaAlta, PesoCompra, CodMadre, CodPadre, "
+    "ExplotaOrigen, ExplotaNacimiento, IdExp, UltPeso, FechaBaj, FechaLote, FecCerti, CausaAlt, Provisional) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, NULL, NULL, ?, 'A')";
+
+}  // namespace
+
+const QVector<clsCampo>& fCampos() {
+    static const QVector<clsCampo> campos = {
+        {0, "Codigo Madre...:", "NumMadre", T, 20},
+        {1, "Fecha Cubricion:", "FecCubricion", F, 10},
+        {2, "Macho.:", "Macho", T, 20},
+        {3, "Tipo Cubricion:", "TipoCubricion", T, 3},
+        {4, "Fecha Prevista de Parto...:", "FecPrevParto", F, 10},
+        {5, "Fecha de Control..:", "FecControl", F, 10},
+        {6, "Fecha Parto", "FecParto", F, 10},
+        {7, "Vivos", "Vivos", E, 5},
+        {8, "Muertos", "Muertos", E, 5},
+        {9, "Adoptados", "Adoptados", E, 5},
+        {10, "Retirados", "Retirados", E, 5},
+        {11, "Raza...:", "Raza", T, 4},
+        {12, "Pureza.....:", "Pureza", E, 5},
+        {13, "Fecha Aborto:", "FecAborto", F, 10},
+        {14, "", "Estado", T, 1},
+        {15, "Crotal", "", 0, 20},
+        {16, "Sexo", "", 0, 6},
+        {17, "D.S.O.A.", "", 0, 18},
+        {18, "Peso Nac.", "", 0, 12},
+        {19, "Fec. Destete", "", 0, 10},
+        {20, "Peso Destete", "", 0, 12},
+    };
+    return campos;
+}
+
+bool fLeeCrias(const QString& madre, const QDate& parto, QVector<clsCria>& crias) {
+    crias.clear();
+    QVector<QVector<QVariant>> filas;
+    long n = 0;
+    if (!gConFiches().fDameMatriz(S("SELECT CodHijo, Sexo, DSOA, PesoNac, FecDestete, PesoDestete FROM LinMadres "
+                                    "WHERE Codigo = ? AND FecNac = ? AND IdExp = ? ORDER BY CodHijo"),
+                                  {madre.trimmed(), fFecha(parto), fFarm()}, filas, n))
+        return false;
+    for (const auto& f : filas) {
+        clsCria c;
+        c.codigo = f.value(0).toString().trimmed();
+        const QString sexo = f.value(1).toString().trimmed();
+        c.sexo = sexo.isEmpty() ? QString() : (sexo.toUpper() == S("M") ? S("MACHO") : S("HEMBRA"));
+        c.dsoa = f.value(2).toString().trimmed();
+        c.pesoNac = f.value(3).toDouble();
+        const QDate destete = fFechaDeValor(f.value(4));
+        // a date before 1921 stands for none
+        c.fecDestete = destete.isValid() && destete.year() > 1920 ? destete : QDate();
+        c.pesoDestete = f.value(5).toDouble();
+        crias << c;
+    }
+    return true;
+}
+
+bool fExisteServicio(const QString& madre, const QDate& cubricion) {
+    return gConFiches().fExiste(S("SELECT NumMadre FROM HistPartos WHERE NumMadre = ? AND FecCubricion = ? AND IdExp = ?"),
+                                {madre.trimmed(), fFecha(cubricion), fFarm()});
+}
+
+bool fTipoCubricion(const QString& codigo, QString& descripcion) {
+    descripcion.clear();
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!gConTablas().fPrimeraFila(S("SELECT Descripcion FROM TipoCubricion WHERE Codigo = ?"), {codigo.trimmed()}, fila,
+                                   hay) ||
+        !hay)
+        return false;
+    descripcion = fila.value(0).toString().trimmed();
+    return true;
+}
+
+bool fNombreRaza(const QString& codigo, QString& nombre) {
+    nombre.clear();
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!gConTablas().fPrimeraFila(S("SELECT Nombre FROM Razas WHERE Codigo = ?"), {codigo.trimmed()}, fila, hay) || !hay)
+        return false;
+    nombre = fila.value(0).toString().trimmed();
+    return true;
+}
+
+QString fMadreDeCria(const QString& codigo) {
+    QVariant v;
+    if (!gConFiches().fDameValorV(S("SELECT Codigo FROM LinMadres WHERE CodHijo = ? AND IdExp = ?"),
+                                  {codigo.trimmed(), fFarm()}, v))
+        return QString();
+    return v.toString().trimmed();
+}
+
+bool fDatosCria(const QString& codigo, QString& sexo, QString& guia, bool& hay) {
+    QVector<QVariant> fila;
+    hay = false;
+    if (!gConFiches().fPrimeraFila(S("SELECT Sexo, GuiaAlta FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ?"),
+                                   {codigo.trimmed(), fFarm()}, fila, hay))
+        return false;
+    if (!hay) return true;
+    sexo = fila.value(0).toString().trimmed();
+    guia = fila.value(1).toString().trimmed();
+    return true;
+}
+
+bool pGrabaPesadaDestete(clsConexionBD& con, const QString& explotacion, const QString& codigo,
+                         const QString& animal, const QDate& fecha, double kilos) {
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) return false;
+    const char* primera = "UPPER(Descripcion) LIKE '%PRIMERA%'";
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!con.fPrimeraFila(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND IdExp = ? AND %1").arg(S(primera)),
+                          {animal, explotacion}, fila, hay))
+        return false;
+    const bool ok =
+        hay ? fHaz(con, S("UPDATE Pesadas SET Fecha = ?, Kilos = ? WHERE CodAnimal = ? AND IdExp = ? AND %1").arg(S(primera)),
+                           {fFecha(fecha), kilos, animal, explotacion})
+            : fHaz(con, S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                             "VALUES (?, ?, ?, ?, 'Primera Pesada (Destete)', ?, '1Pes')"),
+                           {explotacion, animal, fFecha(fecha), kilos, codigo});
+    return ok && unidad.fConfirma();
+}
+
+bool fGrabaParto(const clsParto& p, bool incluirCenso) {
+    clsConexionBD& con = gConFiches();
+    const QString farm = fFarm();
+    const QString madre = p.campos.value(0).trimmed();
+    const QDate cubricion = fFechaDeTexto(p.campos.value(1));
+    const QDate parto = fFechaDeTexto(p.campos.value(6));
+    const QString raza = p.campos.value(11).trimmed();
+    const QString padre = p.campos.value(2).trimmed();
+
+    // the service row, its values typed
+    QStringList columnas;
+    QVariantList valores;
+    for (int i = 0; i <= UltimoServicio; ++i) {
+        const clsCampo& c = fCampos()[i];
+        const QString texto = p.campos.value(i).trimmed();
+        QVariant v;
+        if (c.tipo == E) {
+            // counts and purity as whole numbers (halves to the even one)
+            v = texto.isEmpty() ? QVariant() : QVariant(int(std::nearbyint(fValorNumero(texto))));
+        } else {
+            bool correcto = true;
+            v = i == 0 ? QVariant(madre) : fValorDeTexto(c.tipo, texto, &correcto);
+            if (!correcto) {
+                pMensaje(S("Valor no válido para el campo ") + S(c.columna), S("ERROR"));
+                return false;
+            }
+            if (c.tipo == F && v.isNull()) v = fFecha(QDate());
+        }
+        columnas << S(c.columna);
+        valores << v;
+    }
+
+    // before the unit: what the census step needs, and the files of the farms that now hold
+    // calves that left joined to the connection (clsGranjasUnidad lives longer than the unit)
+    clsGranjasUnidad granjas;
+    clsPlanCenso plan;
+    if (incluirCenso && !p.crias.isEmpty() && parto.isValid() && !fPlanCenso(p, plan, granjas)) return false;
+
+    enum class Fallo { Ninguno, BaseDatos, Cria, Codigo, Historico } fallo = Fallo::Ninguno;
+    int error = 0;
+    QString descripcion, criaFallida;
+    // the steps that failed and were let go (message, title, second text): shown after the unit
+    QVector<QStringList> avisos;
+    const QStringList avisoPesos{S("Ocurrió un error en la captura de pesos "), S("Error"), QString()};
+    clsMensajesAplazados aplazados;
+    {
+        UnidadTrabajo unidad(con);
+        auto falla = [&](clsConexionBD& c, Fallo f = Fallo::BaseDatos) {
+            fallo = f;
+            error = c.fUltimoError();
+            descripcion = c.fUltimaDescripcion();
+            return false;
+        };
+        bool ok = unidad.fValida() || falla(con);
+        // 3. the calves of the calving go, to be written again from the grid (also those of the
+        // stored calving date, so that a corrected date moves them)
+        if (ok && parto.isValid()) {
+            ok = con.fEjecuta(S("DELETE FROM LinMadres WHERE Codigo = ? AND FecNac = ? AND IdExp = ?"), {madre, parto, farm}) ||
+                 falla(con);
+            if (ok && p.partoGuardado.isValid() && p.partoGuardado != parto)
+                ok = con.fEjecuta(S("DELETE FROM LinMadres WHERE Codigo = ? AND FecNac = ? AND IdExp = ?"),
+                                  {madre, p.partoGuardado, farm}) ||
+                     falla(con);
+        }
+        // 4.1 the service row
+        if (ok && p.nueva) {
+            QStringList marcas;
+            for (int i = 0; i <= columnas.size(); ++i) marcas << S("?");
+            ok = con.fEjecuta(S("INSERT INTO HistPartos (%1, IdExp) VALUES (%2)").arg(columnas.join(S(", ")), marcas.join(S(", "))),
+                              valores + QVariantList{farm}) ||
+                 falla(con);
+        } else if (ok) {
+            QStringList pares;
+            for (const QString& c : columnas) pares << c + S(" = ?");
+            ok = con.fEjecuta(S("UPDATE HistPartos SET %1 WHERE NumMadre = ? AND FecCubricion = ? AND IdExp = ?")
+                                  .arg(pares.join(S(", "))),
+                              valores + QVariantList{madre, fFecha(cubricion), farm}) ||
+                 falla(con);
+        }
+        // 4.2-4.4 the calf lines, each calf linked to its dam in the census and the history
+        const int pureza = int(std::nearbyint(fValorNumero(p.campos.value(12))));
+        for (int i = 0; ok && parto.isValid() && i < p.crias.size(); ++i) {
+            const clsCria& c = p.crias[i];
+            if (!fHaz(con, S("INSERT INTO LinMadres (Codigo, CodHijo, FecNac, Sexo, PrimaSN, DSOA, Raza, PesoNac, "
+                                "FecDestete, Pureza, PesoDestete, IdExp) VALUES (?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?)"),
+                              {madre, c.codigo.trimmed(), parto, c.sexo.left(1), c.dsoa.trimmed(), raza, c.pesoNac,
+                               fFecha(c.fecDestete), pureza, c.pesoDestete, farm})) {
+                criaFallida = c.codigo.trimmed();
+                ok = falla(con, Fallo::Cria);
+                break;
+            }
+            ok = (fHaz(con, S("UPDATE Ganado SET CodMadre = ? WHERE Codigo = ? AND IdExp = ?"), {madre, c.codigo, farm}) &&
+                  fHaz(con, S("UPDATE HistGana SET CodMadre = ? WHERE Codigo = ? AND IdExp = ?"), {madre, c.codigo, farm})) ||
+                 falla(con);
+        }
+        // 4.5 her last-calving date
+        if (ok) {
+            clsMadres m;
+            m.mCodMadre = madre;
+            m.pUtilFecUltParto();
+        }
+        // 5. the calves into the census
+        if (ok && plan.hacer) {
+            const QString g = plan.granjaMadre;
+            QString codigo;
+            bool conPeso = false;
+            for (const clsCria& c : p.crias) conPeso = conPeso || c.pesoDestete > 0;
+            if (conPeso && !clsPesadas::fDameCodPesada(con, codigo)) {
+                descripcion = con.fUltimaDescripcion();
+                fallo = Fallo::Codigo;
+                ok = false;
+            }
+            for (int i = 0; ok && i < p.crias.size(); ++i) {
+                const clsCria& c = p.crias[i];
+                const QString crotal = c.codigo.trimmed();
+                const QString sexo = c.sexo.left(1);
+                if (plan.salida.value(i)) {
+                    // it left the farm: its weighing and its dam's records go to the farm that holds it
+                    const QString destino = plan.destino.value(i);
+                    clsConexionBD* otra = destino.isEmpty() ? nullptr : granjas.fConexion(destino);
+                    if (!otra || c.pesoDestete <= 0) continue;
+                    if (!pGrabaPesadaDestete(*otra, destino, codigo, crotal, parto, c.pesoDestete))
+                        avisos << avisoPesos;
+                    QString errorCopia;
+                    if (destino != farm && !fCopiaMadreExplotacion(con, *otra, crotal, farm, destino, errorCopia))
+                        avisos << QStringList{S("Ocurrió un error en la inserción del histórico de partos del Crotal ") +
+                                                  crotal + S("\nDeberá introducir estos en la Explotación Destino"),
+                                              S("ERROR"), QString()};
+                    continue;
+                }
+                QVector<QVariant> fila;
+                bool enCenso = false;
+                ok = con.fPrimeraFila(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {crotal, g}, fila, enCenso) ||
+                     falla(con);
+                if (!ok) break;
+                if (enCenso) {
+                    const QVariantList v{sexo, raza, c.dsoa.trimmed(), c.pesoDestete, padre, crotal, g};
+                    ok = (fHaz(con, S("UPDATE Ganado SET Macho = ?, Raza = ?, GuiaAlta = ?, PesoCompra = ?, CodPadre = ? "
+                                         "WHERE Codigo = ? AND IdExp = ?"),
+                                       v) &&
+                          fHaz(con, S("UPDATE HistGana SET Sexo = ?, Raza = ?, GuiaAlta = ?, PesoCompra = ?, CodPadre = ? "
+                                         "WHERE Codigo = ? AND IdExp = ?"),
+                                       v)) ||
+                         falla(con);
+                } else {
+                    ok = fHaz(con, S(kInsertaGanado), {crotal, parto, sexo, raza, parto, crotal.right(4), c.dsoa.trimmed(),
+                                                          c.pesoDestete, madre, padre, plan.oficial, plan.oficial, g,
+                                                          c.pesoDestete, plan.causa}) ||
+                         falla(con);
+                    if (!ok) break;
+                    tLineaHistorico l;
+                    l.Codigo = crotal;
+                    l.FechaAlta = parto;
+                    l.CausaAlta = plan.causa;
+                    l.Procedencia = plan.oficial.left(4);
+                    l.GuiaAlta = c.dsoa.trimmed();
+                    l.FecNac = parto;
+                    l.Sexo = sexo;
+                    l.Raza = raza;
+                    l.AltaBaja = S("A");
+                    l.NumAbre = crotal.right(4);
+                    l.PesoCompra = c.pesoDestete;
+                    l.CodMadre = madre;
+                    l.ExplotaOrigen = plan.oficial;
+                    l.ExplotaNacimiento = plan.oficial;
+                    l.IdExp = g;
+                    l.NumUltHoj = 0;
+                    GPRellenaHist(l, ok);
+                    if (!ok) {
+                        fallo = Fallo::Historico;
+                        break;
+                    }
+                }
+                if (ok && c.pesoDestete > 0 && !pGrabaPesadaDestete(con, g, codigo, crotal, parto, c.pesoDestete))
+                    avisos << avisoPesos;
+            }
+        }
+        // 6. all of it, or nothing
+        if (ok && !unidad.fConfirma()) falla(con);
+    }
+    // the messages held while the unit was open, then the save's own
+    aplazados.pMuestra();
+    switch (fallo) {
+    case Fallo::Ninguno:
+        for (const QStringList& a : avisos) pMensaje(a.value(0), a.value(1), a.value(2));
+        return true;
+    case Fallo::BaseDatos:
+        pMensajeErrorBD(error, S("Historico Partos"), descripcion);
+        return false;
+    case Fallo::Cria:
+        fMuestraMensaje(S("Error al introducir el Código del Hijo ") + criaFallida + S("."), S("Error Codigo"), Icono::Error,
+                        S("La Actualización no se llevará a cabo."), QString(), Boton::Aceptar);
+        return false;
+    case Fallo::Codigo:
+        clsPesadas::pAvisoCodPesada(descripcion);
+        return false;
+    case Fallo::Historico:
+        // the line writer has said why
+        return false;
+    }
+    return false;
+}
+
+bool fBorraParto(const QString& madre, const QDate& cubricion, const QDate& parto, bool conCrias) {
+    clsConexionBD& con = gConFiches();
+    const QString farm = fFarm();
+    bool ok = false;
+    {
+        UnidadTrabajo unidad(con);
+        ok = unidad.fValida();
+        if (ok && conCrias && parto.isValid())
+            ok = con.fEjecuta(S("DELETE FROM LinMadres WHERE Codigo = ? AND FecNac = ? AND IdExp = ?"),
+                              {madre.trimmed(), parto, farm});
+        ok = ok && con.fEjecuta(S("DELETE FROM HistPartos WHERE NumMadre = ? AND FecCubricion = ? AND IdExp = ?"),
+                                {madre.trimmed(), fFecha(cubricion), farm});
+        if (ok) {
+            clsMadres m;
+            m.mCodMadre = madre.trimmed();
+            m.pUtilFecUltParto();
+        }
+        ok = ok && unidad.fConfirma();
+    }
+    if (!ok)
+        pMensaje(S("Se ha producido un error al borrar la ficha de la madre. La actualización no se llevará a cabo"),
+                 S("ERROR"));
+    return ok;
+}
+
+}  // namespace PartosMadre

@@ -1,0 +1,95 @@
+#include "feeding/ui/FichasPiensos.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "framework/ui/Formularios.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+}  // namespace
+
+frmTipoPienso::frmTipoPienso(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
+    auto* opciones = new QWidget;
+    opciones->setObjectName(S("fraTipo"));
+    auto* fila = new QHBoxLayout(opciones);
+    fila->setContentsMargins(0, 0, 0, 0);
+    optOpcion[0] = new QRadioButton(S("Pienso Normal"), opciones);
+    optOpcion[1] = new QRadioButton(S("Pienso Medicamentoso"), opciones);
+    for (int i = 0; i < 2; ++i) {
+        optOpcion[i]->setObjectName(S("optOpcion%1").arg(i));
+        fila->addWidget(optOpcion[i]);
+        // a click writes the option's letter into the hidden field
+        connect(optOpcion[i], &QRadioButton::clicked, this, [this, i] { pPonTexto(2, i == 0 ? S("N") : S("M")); });
+    }
+    fila->addStretch(1);
+    pAnadeDebajo(opciones);
+}
+
+clsDefFicha frmTipoPienso::fDefinicion() {
+    clsDefFicha d;
+    d.ventana = S("frmTipoPienso");
+    d.caption = S("Tipo de Piensos");
+    d.titulo = S("Mantenimiento Tipo de Piensos");
+    d.tabla = S("TipoPienso");
+    d.select = S("SELECT * FROM TipoPienso ");
+    d.listado = S("LTipPienso");
+    d.contexto = S("Mantenimiento Tipo de Piensos");
+    d.alto = 3390;
+    d.ancho = 5955;
+    d.campos << fDefCampo(S("Codigo"), S("Código...............:"), 4)
+             << fDefCampo(S("Descripcion"), S("Descripción........:"), 100, true);
+    clsDefCampo tipo = fDefCampo(S("Tipo"), QString(), 1);
+    tipo.oculto = true;
+    d.campos << tipo;
+    // the code is checked whenever it is, while it can be typed (a new row)
+    d.codigoSiempre = true;
+    d.saltaDeshabilitados = true;
+    return d;
+}
+
+void frmTipoPienso::pMarcaOpcion(const QString& tipo) {
+    for (QRadioButton* o : optOpcion) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+    }
+    if (tipo == QLatin1String("N")) optOpcion[0]->setChecked(true);
+    if (tipo == QLatin1String("M")) optOpcion[1]->setChecked(true);
+    for (QRadioButton* o : optOpcion) o->setAutoExclusive(true);
+}
+
+void frmTipoPienso::pIniciaExtra() {
+    if (optOpcion[0]) pMarcaOpcion(QString());
+}
+
+void frmTipoPienso::pCargaExtra() {
+    // the stored letter stays in the hidden field as it is (a 'S' included)
+    if (optOpcion[0]) pMarcaOpcion(fTexto(2).trimmed().toUpper());
+}
+
+frmTolvas::frmTolvas(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {}
+
+clsDefFicha frmTolvas::fDefinicion() {
+    clsDefFicha d;
+    d.ventana = S("frmTolvas");
+    d.caption = S("Tabla de Tolvas");
+    d.titulo = S("Mantenimiento de Tolvas");
+    d.comentario = S("Introduzca los datos de las Tolvas");
+    d.tabla = S("Tolvas");
+    d.select = S("SELECT * FROM Tolvas ");
+    d.listado = S("LTolvas");
+    d.contexto = S("Mantenimiento Tolvas");
+    d.alto = 3060;
+    d.ancho = 5370;
+    d.campos << fDefCampo(S("Codigo"), S("Código...............:"), 4, false, true)
+             << fDefCampo(S("Descripcion"), S("Descripción.........:"), 50, true);
+    d.conDataMov = true;
+    return d;
+}
+
+void pRegistraFichasPiensos() {
+    pRegistraVentana(S("frmTipoPienso"), [] { return static_cast<clsVentanaDatos*>(new frmTipoPienso); });
+    pRegistraVentana(S("frmTolvas"), [] { return static_cast<clsVentanaDatos*>(new frmTolvas); });
+}

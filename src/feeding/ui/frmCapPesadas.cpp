@@ -1,0 +1,598 @@
+#include "feeding/ui/frmCapPesadas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "common/clsRegistroVentanas.h"
+#include "feeding/ui/frmPesadas.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/CombosAnioMes.h"
+#include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/Formularios.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
+
+// The pen code of a "Corral" item: its text before the first blank.
+QString fCodigoCorral(const QString& item) {
+    const QString t = item.trimmed();
+    const int blanco = t.indexOf(QLatin1Char(' '));
+    return blanco < 0 ? t : t.left(blanco);
+}
+
+void pAbreVentana(const QString& ventana, const QString& elCodigo, QWidget* llamante) {
+    clsPeticionVentana p;
+    p.ventana = ventana;
+    p.ElCodigo = elCodigo;
+    p.leLlaman = llamante != nullptr;
+    p.fForm = llamante;
+    QObject* o = clsRegistroVentanas::fCrea(p);
+    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) {
+        v->pMuestra();
+    } else if (auto* w = qobject_cast<QWidget*>(o)) {
+        w->show();
+    }
+}
+}  // namespace
+
+std::function<void(const QVector<clsPiensos>&, const clsCriterioCaptura&, const QString&, bool)>
+    frmCapPesadas::pAbrePiensosTolva;
+std::function<void(const QVector<clsPiensos>&, const QVector<clsPesadas>&, const QString&, const QString&,
+                   const clsCriterioCaptura&)>
+    frmCapPesadas::pAbrePiensoPesadas;
+std::function<void(const QVector<clsPesadas>&)> frmCapPesadas::pAbrePesoPiensoIndiv;
+std::function<void(const QVector<clsPiensos>&, bool, const QString&, const QString&, const clsCriterioCaptura&)>
+    frmCapPesadas::pAbrePiensos;
+
+frmCapPesadas::frmCapPesadas(QWidget* parent) : clsVentanaDatos(S("frmCapPesadas"), parent) { pConstruye(); }
+
+void frmCapPesadas::pConstruye() {
+    setWindowTitle(S("Captura de Pesadas y Piensos Masivas"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* filtro = new QWidget(this);
+    filtro->setObjectName(S("ctlFlatBtn1"));
+    auto* rejilla = new QGridLayout(filtro);
+    rejilla->setContentsMargins(2, 2, 2, 2);
+    for (int i = 0; i < clsFiltroCaptura::kCampos; ++i) fAnadeCampo();
+    const int longitudes[clsFiltroCaptura::kCampos] = {20, 10, 4, 4, 4, 4, 18, 0, 4, 10, 10, 10, 10, 20, 4, 10, 10};
+    for (int i = 0; i < clsFiltroCaptura::kCampos; ++i)
+        if (longitudes[i]) Campo[i]->setMaxLength(longitudes[i]);
+    const auto fPon = [&](int fila, int col, const char* rotulo, QWidget* w, QWidget* w2 = nullptr) {
+        pPonFiltro(rejilla, fila, col, S(rotulo), w, w2);
+    };
+    fPon(0, 0, "Código..:", Campo[0]);
+    fPon(0, 2, "Num Abre.....:", Campo[1]);
+    fPon(0, 4, "Causa Alta..:", Campo[2]);
+    fPon(0, 6, "Raza..:", Campo[3]);
+    fPon(1, 0, "Corral..:", Campo[4]);
+    fPon(1, 2, "Procedencia..:", Campo[5]);
+    fPon(1, 4, "Guía de alta.......:", Campo[6]);
+    fPon(1, 6, "Clav. Control..:", Campo[8]);
+    fPon(2, 0, "Fec. Nacimiento D/H.:", Campo[9], Campo[10]);
+    fPon(2, 2, "Fecha Alta D/H..........:", Campo[11], Campo[12]);
+    fPon(2, 4, "Lote..:", Campo[13]);
+    fPon(2, 6, "Tolva..:", Campo[14]);
+    fPon(3, 0, "Fecha de estancia en Corral (D/H).:", Campo[15], Campo[16]);
+    CmbAnio = new QComboBox(filtro);
+    CmbAnio->setObjectName(S("CmbAnio"));
+    fPon(3, 2, "Año Alta..:", CmbAnio);
+    CmbMes = new QComboBox(filtro);
+    CmbMes->setObjectName(S("CmbMes"));
+    fPon(3, 4, "Mes Alta..:", CmbMes);
+    Campo[7]->hide();
+    Campo[7]->setEnabled(false);
+
+    auto* sexo = new QGroupBox(filtro);
+    sexo->setObjectName(S("GroupBox1"));
+    auto* gs = new QHBoxLayout(sexo);
+    optMachos = new QRadioButton(S("Machos"), sexo);
+    optHembras = new QRadioButton(S("Hembras"), sexo);
+    optTodosSexo = new QRadioButton(S("Todos"), sexo);
+    for (auto* b : {optMachos, optHembras, optTodosSexo}) gs->addWidget(b);
+    optTodosSexo->setChecked(true);
+    rejilla->addWidget(sexo, 4, 0, 1, 2);
+    auto* modo = new QGroupBox(S("Animales a imputar   "), filtro);
+    modo->setObjectName(S("fraModo"));
+    auto* gm = new QHBoxLayout(modo);
+    optAltas = new QRadioButton(S("Solo Altas"), modo);
+    optBajas = new QRadioButton(S("Solo Bajas"), modo);
+    optTodos = new QRadioButton(S("Todos"), modo);
+    for (auto* b : {optAltas, optBajas, optTodos}) gm->addWidget(b);
+    optTodos->setChecked(true);
+    connect(optAltas, &QRadioButton::toggled, this, [this](bool on) { if (on) mModo = S("A"); });
+    connect(optBajas, &QRadioButton::toggled, this, [this](bool on) { if (on) mModo = S("B"); });
+    connect(optTodos, &QRadioButton::toggled, this, [this](bool on) { if (on) mModo = S("T"); });
+    rejilla->addWidget(modo, 4, 2, 1, 3);
+    chkGranja = new QCheckBox(S("Toda la Granja"), filtro);
+    chkGranja->setObjectName(S("chkGranja"));
+    rejilla->addWidget(chkGranja, 4, 5);
+    connect(chkGranja, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && !PrimeraVez) pMuestraDatos();
+    });
+    Progreso = new QProgressBar(filtro);
+    Progreso->setObjectName(S("Progreso"));
+    Progreso->setValue(0);
+    rejilla->addWidget(Progreso, 4, 6);
+    lblTotal = new QLabel(S("Total 0"), filtro);
+    lblTotal->setObjectName(S("lblTotal"));
+    rejilla->addWidget(lblTotal, 4, 7);
+    raiz->addWidget(filtro);
+
+    // the tab order of the fields
+    const int orden[] = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    QVector<int> tab(std::begin(orden), std::end(orden));
+    pCierraCampos();
+    pOrdenCampos(tab);
+
+    auto* ayuda = new QPushButton(S("Ayuda"), this);
+    ayuda->setObjectName(S("Boton7"));
+    ayuda->setEnabled(false);
+    ayuda->hide();
+    Boton[7] = ayuda;
+
+    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Captura de Pesadas y Piensos Masivas"));
+    TaskPanel = cuerpo.TaskPanel;
+    elGrid = cuerpo.elGrid;
+    auto* botones = new QHBoxLayout;
+    cmdTodos = new QPushButton(S("Seleccionar Todas"), this);
+    cmdTodos->setObjectName(S("cmdTodos"));
+    cmdDesSelec = new QPushButton(S("Deseleccionar Todas"), this);
+    cmdDesSelec->setObjectName(S("cmdDesSelec"));
+    for (auto* b : {cmdTodos, cmdDesSelec}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        botones->addWidget(b);
+    }
+    botones->addStretch(1);
+    cuerpo.derecha->addLayout(botones);
+    connect(cmdTodos, &QPushButton::clicked, this, [this] { pMarcaTodas(true); });
+    connect(cmdDesSelec, &QPushButton::clicked, this, [this] { pMarcaTodas(false); });
+    connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreAnimal(fila); });
+}
+
+void frmCapPesadas::pCreaPanelTareas() {
+    const int acciones = TaskPanel->fAnadeGrupo(S("Acciones"), S("Acciones a realizar"));
+    const char* const items[][2] = {{"Mostrar Datos", "COMPUTER_16"}, {"Eliminar Todo", "CANCELA_16_2"},
+                                    {"Pesos", "Peso_16"},             {"Piensos", "PROJECT_WIZ_VB7"},
+                                    {"Piensos y Pesadas", "mdf_ndf_dbfiles"}, {"Borrar Línea", "Borrar_16"},
+                                    {"Salir", "CANCELA_16"}};
+    for (const auto& it : items) TaskPanel->fAnadeEnlace(acciones, S(it[0]), fIconoRecurso(S(it[1])));
+    const int tablas = TaskPanel->fAnadeGrupo(S("Tablas"), S("Tablas Asociadas"));
+    const char* const asociadas[][2] = {{"Corrales", "mdf_ndf_dbfiles"}, {"Causas", "Causas"},
+                                        {"Procedencias", "Procedencias"}, {"Razas", "Razas"},
+                                        {"Claves", "Claves"},             {"Gastos Entrada", "comunes"},
+                                        {"Gastos Animal/Día", "Variable"}, {"Gastos por Fecha", "Extraordinario"},
+                                        {"Ir Ficha Crotal", "REFBARH"}};
+    for (const auto& it : asociadas) TaskPanel->fAnadeEnlace(tablas, S(it[0]), fIconoRecurso(S(it[1])));
+    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    // the feed dialogs are offered once they exist
+    TaskPanel->pHabilitaEnlace(acciones, 4, !fDialogoInterno(S("Dialog002")).botonesPropios.isEmpty());
+    TaskPanel->pHabilitaEnlace(acciones, 5, !fDialogoInterno(S("Dialog004")).botonesPropios.isEmpty());
+    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int grupo, int posicion) { pAccion(grupo, posicion); });
+}
+
+void frmCapPesadas::pPreparaGrid() {
+    struct Col {
+        const char* caption;
+        int ancho;
+        bool redimensiona;
+    };
+    static const Col columnas[CeldaCaptura::Total] = {
+        {"Codigo", 300, true},      {"F. Nac", 200, true}, {"Sexo", 100, true},    {"Raza", 300, true},
+        {"F.Alta", 200, true},      {"Procedencia", 300, true}, {"Corral", 300, true}, {"Guia Alta", 200, true},
+        {"N. Abre", 100, true},     {"Edad", 100, true},   {"", 18, false},         {"Explotacion", 0, false}};
+    for (int i = 0; i < CeldaCaptura::Total; ++i)
+        elGrid->fAnadeColumna(S(columnas[i].caption), columnas[i].ancho * 15, columnas[i].redimensiona,
+                              i == CeldaCaptura::Edad ? Qt::AlignRight | Qt::AlignVCenter
+                                                      : Qt::AlignLeft | Qt::AlignVCenter);
+    elGrid->fModelo()->pColumnaCasilla(CeldaCaptura::Marca);
+    pFormateaGrid(elGrid);
+    elGrid->pAgrupa(CeldaCaptura::Explotacion);
+}
+
+void frmCapPesadas::pCarga() {
+    PrimeraVez = true;
+    pLlenaAniosMeses(CmbAnio, CmbMes);
+    pCreaPanelTareas();
+    pPreparaGrid();
+    mModo = S("T");
+    optTodos->setChecked(true);
+    lblTotal->setText(S("Total 0"));
+    pMaximizaForm(this);
+    PrimeraVez = false;
+}
+
+void frmCapPesadas::pFalla(const QString& mensaje, bool& Ack) {
+    fMuestraMensaje(mensaje, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    Ack = false;
+}
+
+void frmCapPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c) return;
+    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
+    c->setText(c->text().toUpper());
+    const QString t = c->text().trimmed();
+    const auto fExisteTablas = [&](const char* tabla, const char* mensaje) {
+        if (t.isEmpty()) return;
+        if (!gConTablas().fExiste(S("SELECT Codigo FROM ") + S(tabla) + S(" WHERE Codigo = ?"), {t}))
+            pFalla(S(mensaje), Ack);
+    };
+    QString mensaje;
+    switch (Index) {
+    case 1:
+        if (t.isEmpty()) c->setText(Campo[0]->text().trimmed().right(4));
+        return;
+    case 2: fExisteTablas("Causas", "Código de Causa no Existe"); return;
+    case 3: fExisteTablas("Razas", "Código de Raza no Existe"); return;
+    case 4: fExisteTablas("Lotes", "Código de Corral no Existe"); return;
+    case 5: fExisteTablas("Procedencias", "Código de Procedencia no Existe"); return;
+    case 6:
+        if (!t.isEmpty() &&
+            !gConFiches().fExiste(S("SELECT GuiaAlta FROM HistGana WHERE GuiaAlta = ? AND Alta_Baja = 'A' AND IdExp = ?"),
+                                  {t, fFarm()}))
+            pFalla(S("Guia de Alta no exite"), Ack);
+        return;
+    case 8: fExisteTablas("Claves", "Clave no Existe"); return;
+    case 9:
+    case 11:
+    case 15:
+        if (!fVerificaFechaDesde(c, mensaje)) pFalla(mensaje, Ack);
+        return;
+    case 10:
+    case 12:
+    case 16:
+        if (!fVerificaFechaHasta(Campo[Index - 1], c, mensaje)) pFalla(mensaje, Ack);
+        return;
+    default: return;
+    }
+}
+
+bool frmCapPesadas::fAyudaCampo(int Index) {
+    TipoAyuda.clear();
+    mTipoFiltro.clear();
+    switch (Index) {
+    case 0:
+        SQLAyuda = S("Select * From HistGana Where Alta_Baja = '") + (mModo == QLatin1String("B") ? S("B") : S("A")) +
+                   S("' And IdExp = ") + fEntreComillas(fFarm());
+        TablaAyuda = S("HistGana");
+        TipoHelp = 3;
+        return true;
+    case 2: SQLAyuda = S("Select * From Causas"); TablaAyuda = S("Causas"); TipoHelp = 2; return true;
+    case 3: SQLAyuda = S("Select * From Razas"); TablaAyuda = S("Razas"); TipoHelp = 2; return true;
+    case 4: SQLAyuda = S("Select * From Lotes"); TablaAyuda = S("Lotes"); TipoHelp = 2; return true;
+    case 5: SQLAyuda = S("Select * From Procedencias"); TablaAyuda = S("Procedencias"); TipoHelp = 2; return true;
+    case 8: SQLAyuda = S("Select * From Claves"); TablaAyuda = S("Claves"); TipoHelp = 2; return true;
+    case 13:
+        SQLAyuda = S("Select SerieLote From HistGana Group by SerieLote Order by SerieLote");
+        TablaAyuda = S("HistGana");
+        TipoHelp = 3;
+        return true;
+    case 14: SQLAyuda = S("Select * From Tolvas"); TablaAyuda = S("Tolvas"); TipoHelp = 2; return true;
+    default: return false;
+    }
+}
+
+void frmCapPesadas::LPBoton(int Index) { pBotonEstandar(this, nullptr, Index, 14); }
+
+void frmCapPesadas::LPTecla(int tecla) {
+    if (tecla == Tecla::Esc) {
+        if (fMuestraMensaje(S("¿Desea Salir (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
+            Boton::Si)
+            fMarco()->close();
+        return;
+    }
+    pTeclaEstandar(tecla);
+}
+
+void frmCapPesadas::pAccion(int grupo, int posicion) {
+    if (grupo == 0) {
+        switch (posicion) {
+        case 1: pMuestraDatos(); break;
+        case 2:
+            elGrid->pBorraFilas();
+            pEscribeTotal();
+            break;
+        case 3: pDialogoTarea(S("Dialog003")); break;
+        case 4: pDialogoTarea(S("Dialog002")); break;
+        case 5: pDialogoTarea(S("Dialog004")); break;
+        case 6: pBorraLin(); break;
+        case 7: fMarco()->close(); break;
+        default: break;
+        }
+        return;
+    }
+    static const long comandos[] = {1057, 1059, 1060, 1056, 1058, 1169, 1170, 1171};
+    if (posicion >= 1 && posicion <= 8) {
+        if (gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(comandos[posicion - 1]);
+        return;
+    }
+    if (posicion == 9) pIrFicha();
+}
+
+clsFiltroCaptura frmCapPesadas::fFiltro() const {
+    clsFiltroCaptura f;
+    for (int i = 0; i < clsFiltroCaptura::kCampos; ++i) f.campo[i] = Campo[i]->text();
+    f.sexo = optMachos->isChecked() ? S("M") : optHembras->isChecked() ? S("H") : QString();
+    f.anio = fAnioElegido(CmbAnio);
+    f.mes = fMesElegido(CmbMes);
+    f.modo = mModo;
+    f.todaLaGranja = chkGranja->isChecked();
+    return f;
+}
+
+bool frmCapPesadas::pMuestraDatos() {
+    const clsFiltroCaptura f = fFiltro();
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = fLlenaCaptura(f, *elGrid->fModelo(), mCriterio, error, [this](int hecho, int total) {
+        Progreso->setMaximum(qMax(1, total));
+        Progreso->setValue(qMin(hecho, total));
+    });
+    QApplication::restoreOverrideCursor();
+    mModoMostrado = mModo;
+    elGrid->pPliegaGrupos(false);
+    Progreso->setValue(0);
+    pEscribeTotal();
+    if (!ok) {
+        pMensajeErrorBD(ErrorBD::Desconocido, S("Error Pienso"), error);
+        return false;
+    }
+    return true;
+}
+
+int frmCapPesadas::fNumAnimales() const { return elGrid->fModelo()->fNumFilas(); }
+
+void frmCapPesadas::pEscribeTotal() { lblTotal->setText(S("Total ") + QString::number(fNumAnimales()) + S(" ")); }
+
+QVector<int> frmCapPesadas::fFilasMarcadas() const {
+    elGrid->pPliegaGrupos(false);
+    const clsModeloReport* m = elGrid->fModelo();
+    QVector<int> r;
+    for (int fila : m->fFilasOrdenadas())
+        if (m->fValor(fila, CeldaCaptura::Marca).toBool() && !m->fTexto(fila, CeldaCaptura::Codigo).trimmed().isEmpty())
+            r << fila;
+    return r;
+}
+
+void frmCapPesadas::pMarcaTodas(bool marca) {
+    elGrid->pPliegaGrupos(false);
+    clsModeloReport* m = elGrid->fModelo();
+    for (int fila = 0; fila < m->fNumFilas(); ++fila)
+        m->pPonValor(fila, CeldaCaptura::Marca, marca, marca ? S("1") : QString());
+    elGrid->pRedibuja();
+}
+
+QVector<frmCapPesadas::clsLineaMarcada> frmCapPesadas::fLineasMarcadas() const {
+    const clsModeloReport* m = elGrid->fModelo();
+    QVector<clsLineaMarcada> r;
+    for (int fila : fFilasMarcadas())
+        r.append({m->fTexto(fila, CeldaCaptura::Explotacion).trimmed(), m->fTexto(fila, CeldaCaptura::Codigo).trimmed(),
+                  fCodigoCorral(m->fTexto(fila, CeldaCaptura::Corral)), m->fTexto(fila, CeldaCaptura::FechaAlta),
+                  m->fTexto(fila, CeldaCaptura::GuiaAlta).trimmed()});
+    return r;
+}
+
+bool frmCapPesadas::pCargaColeccionPesadas(const QString&) {
+    mColPesadas.pVacia();
+    if (fNumAnimales() == 0) return false;
+    for (const clsLineaMarcada& l : fLineasMarcadas()) {
+        clsPesadas p;
+        p.mIdExp = l.farm;
+        p.mCodAnimal = l.codigo;
+        p.mLote = l.corral;
+        p.mFecAlta = l.alta;
+        p.mGuiaAlta = l.guia;
+        mColPesadas.fAnade(p, l.farm + l.codigo);
+    }
+    return true;
+}
+
+bool frmCapPesadas::pCargaPesadas() { return pCargaColeccionPesadas(QString()); }
+
+bool frmCapPesadas::pCargaColeccionPiensos(const QString&) {
+    mColPiensos.pVacia();
+    if (fNumAnimales() == 0) return false;
+    for (const clsLineaMarcada& l : fLineasMarcadas()) {
+        clsPiensos p;
+        p.mIdExp = l.farm;
+        p.mCodAnimal = l.codigo;
+        p.mCod = l.corral;
+        p.mFecAlta = l.alta;
+        p.mGuiaAlta = l.guia;
+        mColPiensos.fAnade(p, l.farm + l.codigo);
+    }
+    return true;
+}
+
+clsDialogo frmCapPesadas::fDialogoInterno(const QString& nombre) const {
+    clsDialogo d;
+    d.titulo = S("Captura de Pesadas y Piensos");
+    d.icono = Icono::Informacion;
+    if (nombre == QLatin1String("Dialog003")) {
+        d.mensaje = S("Captura de Pesadas");
+        d.texto = S("Elija el tipo de pesada de los animales seleccionados");
+        d.botonesPropios = {{2, S("Pesada Masiva")}, {4, S("Pesadas Individuales")}};
+    } else if (nombre == QLatin1String("Dialog002")) {
+        d.mensaje = S("Captura de Piensos");
+        d.texto = S("Elija el tipo de entrada de piensos de los animales seleccionados");
+        if (pAbrePiensosTolva) d.botonesPropios << qMakePair(5, S("Piensos por Tolva"));
+        if (pAbrePiensos) d.botonesPropios << qMakePair(16, S("Piensos por Corral"));
+    } else if (nombre == QLatin1String("Dialog004")) {
+        d.mensaje = S("Captura de Piensos y Pesadas");
+        d.texto = S("Elija el tipo de captura de los animales seleccionados");
+        if (pAbrePiensoPesadas) d.botonesPropios << qMakePair(9, S("Piensos y Pesada Masiva"));
+        if (pAbrePesoPiensoIndiv) d.botonesPropios << qMakePair(10, S("Pesos y Piensos Individuales"));
+    }
+    return d;
+}
+
+void frmCapPesadas::pDialogoTarea(const QString& nombre) {
+    if (fNumAnimales() == 0) return;
+    const clsDialogo interno = fDialogoInterno(nombre);
+    clsDialogo d = fDialogoTarea(nombre, interno);
+    if (d.titulo.isEmpty()) d.titulo = interno.titulo;
+    d.botones = Boton::Cancelar;
+    IMensajes* mensajes = fMensajesInstalados();
+    const int numero = mensajes ? mensajes->fMuestra(d) : 0;
+    pEjecutaNumero(numero);
+}
+
+void frmCapPesadas::pEjecutaNumero(int numero) {
+    switch (numero) {
+    case 2:
+        if (!pCargaColeccionPesadas(QString())) return;
+        frmPesadas::pPrepara(mColPesadas.fElementos(), false, mModo, QString(), mCriterio, mCriterio.corral);
+        mColPesadas.pVacia();
+        return;
+    case 4:
+        if (!pCargaPesadas()) return;
+        frmPesadaIndiv::pPrepara(mColPesadas.fElementos());
+        mColPesadas.pVacia();
+        return;
+    case 5:
+        if (Campo[14]->text().trimmed().isEmpty()) {
+            fMuestraMensaje(S("Debe Rellenar el Campo Tolva"), S("Campo Tolva Vacio"), Icono::Aviso,
+                            S("Debe Rellenar el Campo Tolva y Pulsar ''Mostrar Datos''"), QString(), Boton::Aceptar);
+            return;
+        }
+        if (!pCargaColeccionPiensos(QString())) return;
+        if (pAbrePiensosTolva)
+            pAbrePiensosTolva(mColPiensos.fElementos(), mCriterio,
+                              Campo[15]->text().trimmed().isEmpty() ? mModoMostrado : QString(), chkGranja->isChecked());
+        mColPiensos.pVacia();
+        return;
+    case 9:
+        if (fNumAnimales() == 0 || !pCargaColeccionPiensos(QString()) || !pCargaColeccionPesadas(QString())) return;
+        if (pAbrePiensoPesadas)
+            pAbrePiensoPesadas(mColPiensos.fElementos(), mColPesadas.fElementos(), mModo, QString(), mCriterio);
+        mColPiensos.pVacia();
+        mColPesadas.pVacia();
+        return;
+    case 10:
+        if (!pCargaPesadas()) return;
+        if (pAbrePesoPiensoIndiv) pAbrePesoPiensoIndiv(mColPesadas.fElementos());
+        mColPesadas.pVacia();
+        return;
+    case 16: pEntradaCorral(); return;
+    default: return;
+    }
+}
+
+QString frmCapPesadas::pCompruebaLote() {
+    if (fFechaDeTexto(Campo[15]->text().trimmed()).isValid()) return Campo[4]->text().trimmed();
+    const clsModeloReport* m = elGrid->fModelo();
+    QString primero;
+    bool hayPrimero = false;
+    const auto falla = [](const char* mensaje, const char* titulo) {
+        fMuestraMensaje(S(mensaje), S(titulo), Icono::Error,
+                        S("Asigne a todos los animales el mismo Corral si desea emplear esta opción "), QString(),
+                        Boton::Aceptar);
+        return QString();
+    };
+    for (int fila : fFilasMarcadas()) {
+        QString corral;
+        bool hallado = false;
+        if (!fCorralAnimal(m->fTexto(fila, CeldaCaptura::Codigo), corral, hallado) || !hallado)
+            return falla("En su selección hay animales que tienen distinto Corral", "Corral Diferente");
+        if (corral.isEmpty())
+            return falla("En su selección hay animales que no tienen asignado ningun Corral", "Sin Corral Asignado");
+        if (!hayPrimero) {
+            primero = corral;
+            hayPrimero = true;
+        } else if (corral.compare(primero, Qt::CaseInsensitive) != 0) {
+            return falla("En su selección hay animales con distinto Corral", "Corral Diferente");
+        }
+    }
+    return primero;
+}
+
+void frmCapPesadas::pEntradaCorral() {
+    if (fNumAnimales() == 0) {
+        fMuestraMensaje(S("No selecciono ningun animal"), S("Sin Animales"), Icono::Error, QString(), QString(),
+                        Boton::Aceptar);
+        return;
+    }
+    const QString corral = pCompruebaLote();
+    if (corral.isEmpty()) return;
+    // the mode handed on (the window's own stays as it is)
+    QString modo = mModo;
+    int numero = 0;
+    if (fFechaDeTexto(Campo[15]->text().trimmed()).isValid()) {
+        numero = fNumAnimales();
+        modo.clear();
+    } else if (!fCuentaCorral(mModo, corral, numero)) {
+        pMensajeErrorBD(gConFiches().fUltimoError(), S("Error Pienso"), gConFiches().fUltimaDescripcion());
+        return;
+    }
+    if (numero != fNumAnimales() &&
+        fMuestraMensaje(S("En su selección hay menos animales que el Corral total"), S("Corral Incompleto"), Icono::Error,
+                        S("Los Cambios de ''Piensos'' se aplicaran a todo el Corral, ¿Desea Continuar?"), QString(),
+                        Boton::SiNo) != Boton::Si)
+        return;
+    if (!pCargaColeccionPiensos(QString())) return;
+    if (pAbrePiensos) pAbrePiensos(mColPiensos.fElementos(), false, modo, corral, mCriterio);
+    mColPiensos.pVacia();
+}
+
+void frmCapPesadas::pBorraLin() {
+    clsModeloReport* m = elGrid->fModelo();
+    if (m->fNumFilas() == 0) return;
+    const int fila = elGrid->fFilaActual();
+    if (fila < 0) return;
+    m->pBorraFila(fila);
+    elGrid->pRedibuja();
+    pEscribeTotal();
+}
+
+void frmCapPesadas::pAbreAnimal(int fila) {
+    const clsModeloReport* m = elGrid->fModelo();
+    if (fila < 0 || fila >= m->fNumFilas()) return;
+    const QString farm = m->fTexto(fila, CeldaCaptura::Explotacion).trimmed();
+    const QString codigo = m->fTexto(fila, CeldaCaptura::Codigo).trimmed();
+    if (codigo.isEmpty() || farm != fFarm()) return;
+    if (gConFiches().fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, farm}))
+        pAbreVentana(S("fGanado"),
+                     S(" where Codigo = ") + fEntreComillas(codigo) + S(" and IdExp = ") + fEntreComillas(farm), this);
+    else
+        pAbreVentana(S("frmHistor"),
+                     S(" and Codigo = ") + fEntreComillas(codigo) + S(" and alta_baja = 'B' and IdExp = ") +
+                         fEntreComillas(farm),
+                     this);
+}
+
+void frmCapPesadas::pIrFicha() {
+    const clsModeloReport* m = elGrid->fModelo();
+    const int fila = elGrid->fFilaActual();
+    if (fila < 0 || fila >= m->fNumFilas()) return;
+    const QString codigo = m->fTexto(fila, CeldaCaptura::Codigo).trimmed();
+    if (codigo.isEmpty() || m->fTexto(fila, CeldaCaptura::Explotacion).trimmed() != fFarm()) return;
+    pAbreVentana(S("frmHistor"), S(" and Codigo = ") + fEntreComillas(codigo), nullptr);
+}
+
+void pRegistraVentanasCaptura() {
+    clsRegistroVentanas::pRegistra(S("frmCapPesadas"), [](const clsPeticionVentana&) -> QObject* {
+        auto* v = new frmCapPesadas;
+        v->pCarga();
+        return v;
+    });
+}

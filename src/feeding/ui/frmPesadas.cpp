@@ -1,0 +1,378 @@
+#include "feeding/ui/frmPesadas.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "feeding/ui/frmPesosDialogos.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+void pError(const QString& mensaje, const QString& texto = QString()) {
+    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, texto, QString(), Boton::Aceptar);
+}
+
+QString fFormatoImporte() {
+    return gSesion().formatoImporte.isEmpty() ? S("###,###,##0.00") : gSesion().formatoImporte;
+}
+
+// A dialog's size in twips, never smaller than its controls need; kept at that size.
+void pMuestraDialogo(clsVentanaDatos* v, long alto, long ancho) {
+    v->resize(QSize(fPixeles(ancho), fPixeles(alto)).expandedTo(v->sizeHint()));
+    v->pMuestra();
+    pCentraForm(v);
+    v->fMarco()->setFixedSize(v->fMarco()->size());
+}
+
+// Completes the date of a field (today when empty); false when it is no date.
+bool fFechaCampo(QLineEdit* c) {
+    QString t = c->text().trimmed();
+    if (t.isEmpty()) t = QDate::currentDate().toString(S("dd/MM/yyyy"));
+    bool bien = false;
+    pValidaFecha(t, bien);
+    if (!bien || t.isEmpty() || !fFechaDeTexto(t).isValid()) return false;
+    c->setText(t);
+    return true;
+}
+}  // namespace
+
+// ------------------------------------------------------------------ frmPesadas
+
+frmPesadas::frmPesadas() : clsVentanaDatos(S("frmPesadas")) {
+    setWindowTitle(S("Captura de Pesadas"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    pCreaBarras({0, 2}, false);
+    auto* raiz = new QVBoxLayout(Fondo);
+    raiz->addWidget(fRotuloDialogo(S("Imputación Masiva de Pesadas"), Fondo, true));
+    raiz->addWidget(fRotuloDialogo(S("Introduzca los diferentes datos"), Fondo, false));
+    auto* rejilla = new QGridLayout;
+    raiz->addLayout(rejilla);
+    const char* const etiquetas[] = {"Fecha Pesada...............................:",
+                                     "Peso Total Animales......................:"};
+    for (int i = 0; i < 2; ++i) {
+        auto* l = new QLabel(S(etiquetas[i]), Fondo);
+        Label.append(l);
+        QLineEdit* c = fAnadeCampo();
+        c->setMaxLength(i == 0 ? 10 : 20);
+        l->setBuddy(c);
+        rejilla->addWidget(l, i, 0);
+        rejilla->addWidget(c, i, 1);
+    }
+    lblTotal = new QLabel(S("Número Total de Animales: 0"), Fondo);
+    lblTotal->setObjectName(S("lblTotal"));
+    raiz->addWidget(lblTotal);
+    raiz->addStretch(1);
+    pCierraCampos();
+}
+
+frmPesadas* frmPesadas::pPrepara(const QVector<clsPesadas>& mColet, bool bModificado, const QString& m_AltaBaja,
+                                 const QString& m_Lote, const clsCriterioCaptura& m_Query, bool b_FecCorral) {
+    auto* f = new frmPesadas;
+    f->mColeccion = mColet;
+    f->mModificado = bModificado;
+    f->mModo = m_AltaBaja;
+    f->mLote = m_Lote;
+    f->mCriterio = m_Query;
+    f->mCriterio.corral = b_FecCorral;
+    f->lblTotal->setText(S("Número Total de Animales: ") + QString::number(mColet.size()));
+    if (bModificado) {
+        f->Campo[0]->setText(mColet.isEmpty() ? QString() : mColet.first().mFecha);
+        f->Campo[0]->setEnabled(false);
+    }
+    pMuestraDialogo(f, 3330, 4095);
+    return f;
+}
+
+bool frmPesadas::fAyudaCampo(int Index) {
+    mTipoFiltro = Index == 1 ? S("N") : QString();
+    return false;
+}
+
+bool frmPesadas::fPresentes(QStringList& codigos) {
+    codigos.clear();
+    if (mModificado) {
+        for (const clsPesadas& e : mColeccion) codigos << e.mCodAnimal;
+        return true;
+    }
+    QString error;
+    if (!fAnimalesPresentes(mModo, fFechaDeTexto(Campo[0]->text().trimmed()), mCriterio, codigos, error)) {
+        pError(error);
+        return false;
+    }
+    if (codigos.isEmpty()) {
+        fMuestraMensaje(S("Atención, no existen animales para procesar con estas condiciones"), S("Atención"),
+                        Icono::Error, QString(), QString(), Boton::Aceptar);
+        return false;
+    }
+    return true;
+}
+
+void frmPesadas::pCuenta() {
+    QStringList codigos;
+    fPresentes(codigos);
+    lblTotal->setText(S("Número Total de Animales: ") + QString::number(codigos.size()));
+}
+
+void frmPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c) return;
+    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
+    if (Index == 0) {
+        if (!c->isEnabled()) return;
+        if (!fFechaCampo(c)) {
+            Ack = false;
+            pError(S("Formato de Fecha no válido"));
+            return;
+        }
+        pCuenta();
+        return;
+    }
+    if (Index == 1) {
+        const QString t = c->text().trimmed();
+        if (t.isEmpty()) {
+            c->setText(S("0"));
+            return;
+        }
+        bool numero = false;
+        const double v = fNumeroDeTexto(t, &numero);
+        if (!numero) {
+            Ack = false;
+            pError(S("Dato no numérico"));
+            return;
+        }
+        // the amount format, with every decimal typed
+        c->setText(fFormatoCampo(v, fFormatoImporte()));
+    }
+}
+
+void frmPesadas::LPBoton(int Index) {
+    if (Index == 0) {
+        fMarco()->close();
+        return;
+    }
+    if (Index != 2) return;
+    for (int i = 0; i <= 1; ++i) {
+        bool ack = true;
+        LPVerifCampo(S("Actua"), i, ack);
+        if (!ack) {
+            Campo[i]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    const QString fecha = Campo[0]->text().trimmed();
+    const double total = fNumeroDeTexto(Campo[1]->text());
+    QVector<clsPesadas> elementos = mColeccion;
+    if (mModificado) {
+        if (elementos.isEmpty()) return;
+        for (clsPesadas& e : elementos) {
+            e.mFecha = fecha;
+            e.dKilos = total / elementos.size();
+            e.mDescripcion.clear();
+        }
+    } else {
+        QStringList presentes;
+        if (!fPresentes(presentes)) return;
+        fRepartePesada(elementos, presentes, fecha, total);
+    }
+    clsPesadas pesada;
+    if (!pesada.fPesadas(elementos)) {
+        pError(S("Ocurrió un error cargando los Pesadas iniciales"));
+        return;
+    }
+    const bool ok = mModificado ? pesada.pModificaPesadasMasiva(elementos) : pesada.pInsertaPesadaMasiva(elementos);
+    // a failed bulk operation has shown its own error: the dialog stays open with what was typed
+    if (!ok) return;
+    mColeccion = elementos;
+    fMuestraMensaje(S("El Proceso Termino Satisfactoriamente"), S("CORRECTO"), Icono::Informacion, QString(), QString(),
+                    Boton::Aceptar);
+    fMarco()->close();
+}
+
+void frmPesadas::LPTecla(int tecla) {
+    if (tecla == Tecla::Esc) {
+        fMarco()->close();
+        return;
+    }
+    clsVentanaDatos::LPTecla(tecla);
+}
+
+// ------------------------------------------------------------------ the weight editor
+
+QWidget* clsEditorPeso::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        e->installEventFilter(const_cast<clsEditorPeso*>(this));
+    }
+    return w;
+}
+
+bool clsEditorPeso::eventFilter(QObject* editor, QEvent* event) {
+    auto* e = qobject_cast<QLineEdit*>(editor);
+    if (e && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        const int clave = k->key();
+        if (clave == Qt::Key_Period || clave == Qt::Key_Comma) {
+            e->insert(QString(QLocale().decimalPoint()));
+            return true;
+        }
+        if (clave == Qt::Key_Return || clave == Qt::Key_Enter || clave == Qt::Key_Down || clave == Qt::Key_Up) {
+            emit commitData(e);
+            emit closeEditor(e, QAbstractItemDelegate::NoHint);
+            emit mueve(clave == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
+}
+
+// ------------------------------------------------------------------ frmPesadaIndiv
+
+frmPesadaIndiv::frmPesadaIndiv() : clsVentanaDatos(S("frmPesadaIndiv")) {
+    setWindowTitle(S("Captura de Pesadas Individuales"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    pCreaBarras({0, 2}, false);
+    auto* raiz = new QVBoxLayout(Fondo);
+    raiz->addWidget(fRotuloDialogo(S("Pesadas Individuales"), Fondo, true));
+    raiz->addWidget(fRotuloDialogo(S("Haga Click en la celda para editar los pesos"), Fondo, false));
+    auto* fila = new QHBoxLayout;
+    raiz->addLayout(fila);
+    auto* l = new QLabel(S("Fecha......:"), Fondo);
+    Label.append(l);
+    QLineEdit* fecha = fAnadeCampo();
+    fecha->setMaxLength(10);
+    l->setBuddy(fecha);
+    fila->addWidget(l);
+    fila->addWidget(fecha);
+    // the field that leads the focus into the grid
+    QLineEdit* paso = fAnadeCampo();
+    paso->setFixedSize(1, 1);
+    paso->installEventFilter(this);
+    fila->addWidget(paso);
+    fila->addStretch(1);
+    elGrid = new QTableWidget(0, 2, Fondo);
+    elGrid->setObjectName(S("elGrid"));
+    elGrid->setHorizontalHeaderLabels({S("Cod. Animal"), S("Peso")});
+    QFont negrita = elGrid->horizontalHeader()->font();
+    negrita.setBold(true);
+    elGrid->horizontalHeader()->setFont(negrita);
+    elGrid->setColumnWidth(0, 160);
+    elGrid->setColumnWidth(1, 100);
+    elGrid->horizontalHeader()->setStretchLastSection(true);
+    elGrid->verticalHeader()->hide();
+    elGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    elGrid->setEditTriggers(QAbstractItemView::SelectedClicked |
+                            QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    auto* editor = new clsEditorPeso(elGrid);
+    elGrid->setItemDelegateForColumn(1, editor);
+    connect(editor, &clsEditorPeso::mueve, this, [this](int paso) { pEditaFila(elGrid->currentRow() + paso); },
+            Qt::QueuedConnection);
+    raiz->addWidget(elGrid, 1);
+    pCierraCampos();
+}
+
+frmPesadaIndiv* frmPesadaIndiv::pPrepara(const QVector<clsPesadas>& mColet) {
+    auto* f = new frmPesadaIndiv;
+    f->mColeccion = mColet;
+    f->pLlenaGrid();
+    pMuestraDialogo(f, 6870, 5280);
+    return f;
+}
+
+void frmPesadaIndiv::pLlenaGrid() {
+    elGrid->setRowCount(static_cast<int>(mColeccion.size()));
+    for (int i = 0; i < mColeccion.size(); ++i) {
+        auto* codigo = new QTableWidgetItem(mColeccion[i].mCodAnimal);
+        codigo->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        codigo->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        elGrid->setItem(i, 0, codigo);
+        auto* peso = new QTableWidgetItem(S("0"));
+        peso->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        elGrid->setItem(i, 1, peso);
+    }
+}
+
+void frmPesadaIndiv::pEditaFila(int fila) {
+    if (elGrid->rowCount() == 0) return;
+    fila = qBound(0, fila, elGrid->rowCount() - 1);
+    elGrid->setFocus(Qt::OtherFocusReason);
+    elGrid->setCurrentCell(fila, 1);
+    QWidget* foco = QApplication::focusWidget();
+    const bool editando = foco && foco != elGrid && elGrid->isAncestorOf(foco);
+    if (elGrid->item(fila, 1) && !editando) elGrid->editItem(elGrid->item(fila, 1));
+}
+
+bool frmPesadaIndiv::eventFilter(QObject* obj, QEvent* ev) {
+    if (obj == Campo.value(1) && ev->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, this, [this] { pEditaFila(0); });
+        return false;
+    }
+    return clsVentanaDatos::eventFilter(obj, ev);
+}
+
+void frmPesadaIndiv::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    if (Index != 0) return;
+    QLineEdit* c = Campo[0];
+    if (fFechaCampo(c)) return;
+    Ack = false;
+    pError(S("Fecha incorrecta"));
+    if (Tipo == QLatin1String("Actua") && c->isEnabled()) c->setFocus(Qt::OtherFocusReason);
+}
+
+void frmPesadaIndiv::LPBoton(int Index) {
+    if (Index == 0) {
+        fMarco()->close();
+        return;
+    }
+    if (Index != 1 && Index != 2) return;
+    bool ack = true;
+    LPVerifCampo(S("Actu"), 0, ack);
+    if (!ack) return;
+    // a weight being typed counts as typed
+    QWidget* foco = QApplication::focusWidget();
+    if (foco && elGrid->isAncestorOf(foco)) elGrid->setCurrentCell(elGrid->currentRow(), 0);
+    QVector<double> kilos;
+    for (int i = 0; i < mColeccion.size(); ++i) {
+        const QTableWidgetItem* celda = elGrid->item(i, 1);
+        const QString t = celda ? celda->text().trimmed() : QString();
+        bool numero = true;
+        const double v = t.isEmpty() ? 0 : fNumeroDeTexto(t, &numero);
+        if (!numero) {
+            pError(S("Dato no numérico"), mColeccion[i].mCodAnimal);
+            pEditaFila(i);
+            return;
+        }
+        kilos << v;
+    }
+    QString error;
+    if (!fGrabaPesadasIndividuales(mColeccion, kilos, Campo[0]->text().trimmed(), error)) {
+        if (!error.isEmpty()) pError(S("Ocurrió un error en la captura de pesos "), error);
+        return;
+    }
+    fMarco()->close();
+}
+
+void frmPesadaIndiv::LPTecla(int tecla) {
+    if (tecla == Tecla::Esc) {
+        fMarco()->close();
+        return;
+    }
+    clsVentanaDatos::LPTecla(tecla);
+}

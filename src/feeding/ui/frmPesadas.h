@@ -1,0 +1,78 @@
+#pragma once
+// The weighing capture dialogs of a selection of animals: one date and one total shared among
+// the animals present (frmPesadas), or one weight per animal (frmPesadaIndiv). Each opens as a
+// new window that is not modal, keeps its own copy of the collection it was given, saves by
+// itself and closes itself.
+
+#include <QStyledItemDelegate>
+#include <QVector>
+
+#include "feeding/CapturaPesadas.h"
+#include "feeding/clsPesadas.h"
+#include "framework/ui/clsVentanaDatos.h"
+
+class QLabel;
+class QTableWidget;
+
+class frmPesadas : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    frmPesadas();
+    // Opens a new dialog on the elements: a new weighing of the animals of the capture window
+    // (mode, criteria), or with bModificado a change of the kilos of the weighing they name.
+    static frmPesadas* pPrepara(const QVector<clsPesadas>& mColet, bool bModificado, const QString& m_AltaBaja,
+                                const QString& m_Lote, const clsCriterioCaptura& m_Query, bool b_FecCorral);
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    void LPBoton(int Index) override;
+    void LPTecla(int tecla) override;
+    bool fAyudaCampo(int Index) override;
+
+    // The animals present on the date of field 0 (the elements themselves in modification
+    // mode); false after its message.
+    bool fPresentes(QStringList& codigos);
+
+    QLabel* lblTotal = nullptr;
+    QVector<clsPesadas> mColeccion;
+    bool mModificado = false;
+    QString mModo;
+    QString mLote;
+    clsCriterioCaptura mCriterio;
+
+private:
+    void pCuenta();
+};
+
+// The weight cells' editor: the point, the comma and the keypad's decimal key give the locale's
+// decimal mark; Enter and Down move the editing to the next row, Up to the previous one.
+class clsEditorPeso : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool eventFilter(QObject* editor, QEvent* event) override;
+signals:
+    // Editing is to move to another row (-1 up, +1 down).
+    void mueve(int paso) const;
+};
+
+class frmPesadaIndiv : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    frmPesadaIndiv();
+    static frmPesadaIndiv* pPrepara(const QVector<clsPesadas>& mColet);
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    void LPBoton(int Index) override;
+    void LPTecla(int tecla) override;
+
+    // Puts the weight cell of a row into editing (kept within the rows).
+    void pEditaFila(int fila);
+
+    QTableWidget* elGrid = nullptr;
+    QVector<clsPesadas> mColeccion;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    void pLlenaGrid();
+};

@@ -1,0 +1,149 @@
+#include "maintenance/ui/ImportarCyL.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "maintenance/ImportaCensoCyL.h"
+#include "maintenance/ui/SelectorFicheros.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+const QChar CR(QLatin1Char('\r'));
+// The window keeps this size (twips).
+constexpr long kAlto = 6105, kAncho = 4950;
+}  // namespace
+
+ImportarCyL::ImportarCyL(QWidget* parent) : clsVentanaDatos(S("ImportarCyL"), parent) {
+    setWindowTitle(S("Importación de Datos Tabla Excell"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* titulo = new QLabel(S("Imcorporación de Datos Externos"), this);
+    titulo->setObjectName(S("Label1"));
+    QFont f = titulo->font();
+    f.setBold(true);
+    titulo->setFont(f);
+    raiz->addWidget(titulo);
+    auto* pista = new QLabel(S("Seleccione Base de Datos a Importar"), this);
+    pista->setObjectName(S("Label2"));
+    raiz->addWidget(pista);
+    Selector = new clsSelectorFicheros(this);
+    raiz->addWidget(Selector, 1);
+    Progreso = new QProgressBar(this);
+    Progreso->setObjectName(S("Progreso"));
+    raiz->addWidget(Progreso);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    CmdImportar = new QPushButton(S("Importar"), this);
+    CmdImportar->setObjectName(S("CmdImportar"));
+    CmdSalir = new QPushButton(S("Salir"), this);
+    CmdSalir->setObjectName(S("CmdSalir"));
+    botones->addWidget(CmdImportar);
+    botones->addWidget(CmdSalir);
+    raiz->addLayout(botones);
+    pCierraCampos();
+    connect(CmdImportar, &QPushButton::clicked, this, [this] {
+        if (m_trabajando) return;
+        const QString ruta = Selector->fRutaElegida();
+        if (ruta.isEmpty() || !QFileInfo(ruta).isFile()) {
+            pMensajeErrorBD(53, S("Traspaso de Ficheros"),
+                            S("No se encuentra el fichero ") + QFileInfo(ruta).fileName());
+            return;
+        }
+        pImporta(ruta);
+    });
+    connect(CmdSalir, &QPushButton::clicked, this, [this] {
+        if (!m_trabajando) pCierra();
+    });
+}
+
+void ImportarCyL::pCarga() {
+    setFixedSize(fPixeles(kAncho), fPixeles(kAlto));
+    pCentraForm(this);
+    ElUltimo->move(-100, -100);
+    Selector->CampoTExto[0]->setText(S("*.Xls"));
+    Selector->pPonPatron(S("*.xls"));
+    Progreso->setVisible(false);
+}
+
+void ImportarCyL::pCierra() {
+    if (QWidget* m = fMarco()) m->close();
+}
+
+void ImportarCyL::closeEvent(QCloseEvent* ev) {
+    if (m_trabajando) {
+        ev->ignore();
+        return;
+    }
+    clsVentanaDatos::closeEvent(ev);
+}
+
+void ImportarCyL::LPTecla(int tecla) {
+    if (tecla == Tecla::Esc) {
+        if (!m_trabajando) pCierra();
+        return;
+    }
+    clsVentanaDatos::LPTecla(tecla);
+}
+
+void ImportarCyL::pImporta(const QString& ruta) {
+    tLibroCyL libro;
+    tErrorCyL error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool leido = fLeeLibroCyL(ruta, libro, error);
+    QApplication::restoreOverrideCursor();
+    if (!leido) {
+        fMuestraMensaje(error.mensaje, error.titulo, Icono::Error, error.texto, QString(), Boton::Aceptar);
+        return;
+    }
+    m_trabajando = true;
+    Progreso->setRange(0, qMax(1, int(libro.filas.size())));
+    Progreso->setValue(0);
+    Progreso->setVisible(true);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const tResultadoCyL r = fImportaLibroCyL(libro, [this](const QString&, int hechas, int) {
+        if (hechas >= 0) Progreso->setValue(hechas);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return true;
+    });
+    QApplication::restoreOverrideCursor();
+    Progreso->setValue(0);
+    m_trabajando = false;
+    // what each farm met, in the order they were written
+    for (const QString& nn : libro.explotaciones) {
+        if (r.sinContadores.contains(nn))
+            fMuestraMensaje(S("No existen Datos de contadores de esta Empresa"), S("ERROR"), Icono::Error,
+                            S("Explotación ") + nn + S(": los animales se han incluido en el censo, no en el libro"),
+                            QString(), Boton::Aceptar);
+        const int i = int(r.fallidas.indexOf(nn));
+        if (i >= 0)
+            fMuestraMensaje(S("No se ha podido importar la explotación ") + nn + S(". No se ha modificado."),
+                            S("ERROR"), Icono::Error, r.errores.value(i), QString(), Boton::Aceptar);
+    }
+    QString sinRaza;
+    if (!libro.sinRaza.isEmpty()) {
+        QStringList filas;
+        for (int f : libro.sinRaza) filas << QString::number(f);
+        sinRaza = CR + S("Código de raza no existe: no se han importado las filas ") + filas.join(S(", "));
+    }
+    if (!r.fallidas.isEmpty()) {
+        fMuestraMensaje(S("Proceso finalizado con errores") + CR +
+                            S("Vuelva a importar el libro para completar las explotaciones no importadas") + sinRaza,
+                        S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return;
+    }
+    fMuestraMensaje(S("Proceso finalizado correctamente") + CR +
+                        S("Ahora debe regenerar contadores para reorganizar registros") + sinRaza,
+                    S("ATENCIÓN"), Icono::Informacion, QString(), QString(), Boton::Aceptar);
+    Progreso->setVisible(false);
+    pCierra();
+}

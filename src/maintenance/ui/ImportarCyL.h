@@ -1,0 +1,33 @@
+#pragma once
+// The import of a regional census workbook (command 1196 on the embedded back-end for a farm of
+// region "2"): a workbook chosen in the folder tree and file list is read and checked whole, then
+// its animals are added to the census and the register book of their farms, one farm at a time.
+
+#include "framework/ui/clsVentanaDatos.h"
+
+class QProgressBar;
+class QPushButton;
+class clsSelectorFicheros;
+
+class ImportarCyL : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    explicit ImportarCyL(QWidget* parent = nullptr);
+
+    void pCarga() override;
+    void LPTecla(int tecla) override;
+    // Imports the workbook at that path.
+    void pImporta(const QString& ruta);
+
+    clsSelectorFicheros* Selector = nullptr;
+    QProgressBar* Progreso = nullptr;
+    QPushButton* CmdImportar = nullptr;
+    QPushButton* CmdSalir = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* ev) override;
+
+private:
+    void pCierra();
+    bool m_trabajando = false;
+};

@@ -1,0 +1,104 @@
+#include "maintenance/ui/UtilCoPr.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include "common/Mensajes.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "maintenance/ContadoresPrimas.h"
+#include "maintenance/ui/BotonesMantenimiento.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+// The window keeps this size (twips).
+constexpr long kAlto = 4740, kAncho = 5640;
+}  // namespace
+
+UtilCoPr::UtilCoPr(QWidget* parent) : clsVentanaDatos(S("UtilCoPr"), parent) {
+    setWindowTitle(S("Generación de Contadores para Primas"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* titulo = new QLabel(S("Generar Contadores para primas nuevos ejercicios"), this);
+    titulo->setObjectName(S("lblTitulo"));
+    QFont f = titulo->font();
+    f.setBold(true);
+    titulo->setFont(f);
+    raiz->addWidget(titulo);
+    auto* pista = new QLabel(S("Pulse generar para continuar"), this);
+    pista->setObjectName(S("lblPista"));
+    raiz->addWidget(pista);
+    auto* aviso = new QLabel(S("¡¡Atención!!") + QLatin1Char('\n') +
+                                 S("ES OBLIGATORIO  EJECUTAR ESTE PROCESO CUANDO SE PRODUZCA CAMBIO DE EJERCICIO. Esta "
+                                   "aplicación genera contadores para la solicitud de Primas en el año actual. Se puede "
+                                   "pasar sin problemas secundarios."),
+                             this);
+    aviso->setObjectName(S("Label1"));
+    aviso->setWordWrap(true);
+    aviso->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    raiz->addWidget(aviso, 1);
+    auto* marco = new QGroupBox(this);
+    marco->setObjectName(S("Frame1"));
+    auto* enMarco = new QVBoxLayout(marco);
+    Descripcion = new QLabel(marco);
+    Descripcion->setObjectName(S("Descripcion"));
+    enMarco->addWidget(Descripcion);
+    Progreso = new QProgressBar(marco);
+    Progreso->setObjectName(S("Progreso"));
+    Progreso->setValue(0);
+    enMarco->addWidget(Progreso);
+    raiz->addWidget(marco);
+    raiz->addLayout(fBotonesAceptarCancelar(this, S("   Aceptar"), S("   Cancelar")));
+    pCierraCampos();
+}
+
+void UtilCoPr::pCarga() {
+    setFixedSize(fPixeles(kAncho), fPixeles(kAlto));
+    pCentraForm(this);
+    ElUltimo->move(-100, -100);
+    unsetCursor();
+}
+
+void UtilCoPr::pCierra() {
+    if (QWidget* m = fMarco()) m->close();
+}
+
+void UtilCoPr::LPTecla(int tecla) {
+    if (tecla == Tecla::Esc) pCierra();
+    else clsVentanaDatos::LPTecla(tecla);
+}
+
+void UtilCoPr::LPBoton(int Index) {
+    if (Index == 2 &&
+        fMuestraMensaje(S("¿Quiere generar los contadores de Expedientes de Primas del Año actual?"), S("ATENCIÓN"),
+                        Icono::Aviso, S("Utilidad B.D. Primas"), QString(), Boton::SiNo) == Boton::Si &&
+        pGeneraContadoresPrimas())
+        fMuestraMensaje(S("Proceso Finalizado......"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
+                        Boton::Aceptar);
+    pCierra();
+}
+
+bool UtilCoPr::pGeneraContadoresPrimas() {
+    const QStringList farms = fExplotacionesContadoresPrimas();
+    const QString anio = QString::number(QDate::currentDate().year());
+    Progreso->setRange(0, qMax(1, int(farms.size())));
+    Progreso->setValue(0);
+    int creadas = 0;
+    QString error;
+    const bool ok = fGeneraContadoresPrimas(fTablasContadoresPrimas(), farms, anio,
+                                            [this](const QString&, const QString& codigo, int hechas, int) {
+                                                Progreso->setValue(hechas);
+                                                Descripcion->setText(codigo);
+                                                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                                            },
+                                            creadas, error);
+    Progreso->setValue(0);
+    if (!ok)
+        fMuestraMensaje(S("Error en Tabla de Contadores de Expedientes de Primas"), S("ERROR"), Icono::Error, error,
+                        QString(), Boton::Aceptar);
+    return ok;
+}

@@ -1,0 +1,134 @@
+#include "maintenance/ui/frmRegContaLibroTra.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "health/treatments/clsTratamientos.h"
+#include "maintenance/ContadoresLibro.h"
+#include "maintenance/ui/BotonesMantenimiento.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+// The window keeps this size (twips).
+constexpr long kAlto = 3465, kAncho = 5490;
+QString fGeneral(double v) { return QString::number(v, 'g', 15); }
+}  // namespace
+
+frmRegContaLibroTra::frmRegContaLibroTra(QWidget* parent) : clsVentanaDatos(S("frmRegContaLibroTra"), parent) {
+    setWindowTitle(S("Regeneración de contadores"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* titulo = new QLabel(S("Regenración de Contadores Libro Tratamiento"), this);
+    titulo->setObjectName(S("Label1"));
+    titulo->setWordWrap(true);
+    QFont f = titulo->font();
+    f.setBold(true);
+    titulo->setFont(f);
+    raiz->addWidget(titulo);
+    auto* pista = new QLabel(S("Modifique el valor de la hoja y pulse el botón actualizar"), this);
+    pista->setObjectName(S("Label2"));
+    pista->setWordWrap(true);
+    raiz->addWidget(pista);
+    auto* rejilla = new QGridLayout;
+    auto* etiqueta = new QLabel(S("Nº de Hoja del Libro..:"), this);
+    rejilla->addWidget(etiqueta, 0, 0);
+    QLineEdit* campo = fAnadeCampo();
+    campo->setObjectName(S("Campo0"));
+    etiqueta->setBuddy(campo);
+    rejilla->addWidget(campo, 0, 1);
+    chk20 = new QCheckBox(S("Libro con 20 registro por hoja"), this);
+    chk20->setObjectName(S("chk20"));
+    chkAnimal = new QCheckBox(S("Mostrar registro por animal"), this);
+    chkAnimal->setObjectName(S("chkAnimal"));
+    rejilla->addWidget(chk20, 1, 0, 1, 2);
+    rejilla->addWidget(chkAnimal, 2, 0, 1, 2);
+    raiz->addLayout(rejilla);
+    auto* nota = new QLabel(S("El Nº de Hoja que introduzca será la última Hoja actualizada"), this);
+    nota->setObjectName(S("Label3"));
+    nota->setWordWrap(true);
+    raiz->addWidget(nota);
+    raiz->addStretch();
+    raiz->addLayout(fBotonesAceptarCancelar(this, S("Actualizar"), S("Cancelar")));
+    pCierraCampos();
+}
+
+frmRegContaLibroTra::~frmRegContaLibroTra() = default;
+
+void frmRegContaLibroTra::pCarga() {
+    setFixedSize(fPixeles(kAncho), fPixeles(kAlto));
+    pCentraForm(this);
+    ElUltimo->move(-100, -100);
+    if (!gEsAccess()) {
+        chk20->setChecked(true);
+        chkAnimal->setChecked(true);
+    }
+    m_tratamientos = std::make_unique<clsTratamientos>();
+    m_tratamientos->b20 = chk20->isChecked();
+    m_tratamientos->bRegAni = chkAnimal->isChecked();
+    if (m_tratamientos->fDameDatos()) {
+        Campo[0]->setText(fGeneral(m_tratamientos->dNumHoja()));
+        mNumRecord = m_tratamientos->dNumRecord();
+    }
+}
+
+void frmRegContaLibroTra::pCierra() {
+    if (QWidget* m = fMarco()) m->close();
+}
+
+void frmRegContaLibroTra::LPTecla(int tecla) {
+    if (tecla == Tecla::Esc) pCierra();
+    else clsVentanaDatos::LPTecla(tecla);
+}
+
+void frmRegContaLibroTra::LPVerifCampo(const QString&, int Index, bool& Ack) {
+    if (Index != 0) return;
+    QLineEdit* c = Campo[0];
+    if (c->text().trimmed().isEmpty()) c->setText(S("0"));
+    double v = 0;
+    if (fNumeroTecleado(c->text(), v)) {
+        c->setText(fGeneral(v));
+        return;
+    }
+    fMuestraMensaje(S("este dato debe ser numérico"), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    Ack = false;
+}
+
+void frmRegContaLibroTra::LPBoton(int Index) {
+    if (Index != 2) {
+        pCierra();
+        return;
+    }
+    const int lineas = chk20->isChecked() ? 20 : 17;
+    bool ok = true;
+    LPVerifCampo(S("Verif"), 0, ok);
+    if (!ok) {
+        pCierra();
+        return;
+    }
+    double hoja = 0;
+    fNumeroTecleado(Campo[0]->text(), hoja);
+    const QString rechazo = fErrorHojaTratamientos(hoja, lineas, mNumRecord);
+    if (!rechazo.isEmpty()) {
+        fMuestraMensaje(rechazo, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return;
+    }
+    long numero = 0;
+    QString descripcion;
+    if (!fEscribeContadoresTratamientos(gConfiguracion().Explotacion.trimmed(), hoja, lineas, numero, descripcion)) {
+        if (numero == 0)
+            fMuestraMensaje(descripcion, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        else
+            pMensajeErrorBD(numero, S("regeneración de Libro Tratamientos"), descripcion);
+        return;
+    }
+    fMuestraMensaje(S("Proceso finalizado correctamente") + QLatin1Char('\r') + S("Vuelva a generar el libro de Tratamientos"),
+                    S("ATENCIÓN"), Icono::Informacion, QString(), QString(), Boton::Aceptar);
+    pCierra();
+}
