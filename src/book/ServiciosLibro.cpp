@@ -90,7 +90,7 @@ bool fDameFechaBajaHist(const QString& codigo, QDate& fecha) {
     return true;
 }
 
-QString fBuscaExplotacionCrotal(const QString& crotal) {
+QString fBuscaExplotacionCrotal(const QString& crotal, bool conMensaje) {
     QVector<QVector<QVariant>> ids;
     long n = 0;
     const bool lista = gConEmpresas().fDameMatriz(S("SELECT Id FROM Explotaciones"), ids, n);
@@ -121,7 +121,8 @@ QString fBuscaExplotacionCrotal(const QString& crotal) {
         }
         if (hay) return id.toString().trimmed();
     }
-    fMuestraMensaje(S("Nº crotal no existe"), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
+    if (conMensaje)
+        fMuestraMensaje(S("Nº crotal no existe"), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar, 0);
     return QString();
 }
 

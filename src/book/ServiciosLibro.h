@@ -20,8 +20,9 @@ QString fDameFormatoLibro();
 // untouched, when it has none or the read fails.
 bool fDameFechaBajaHist(const QString& codigo, QDate& fecha);
 // The farm (Explotaciones.Id, as stored) whose census holds the ear tag, looked for farm by
-// farm in the farm list's order; "" (with "Nº crotal no existe") when none does.
-QString fBuscaExplotacionCrotal(const QString& crotal);
+// farm in the farm list's order; "" (with "Nº crotal no existe" when `conMensaje`) when none
+// does. The values are bound.
+QString fBuscaExplotacionCrotal(const QString& crotal, bool conMensaje = true);
 // Checks the two check digits of a bank account code (bank 4, branch 4, account 10 digits):
 // `calculado` the computed digits; `resultado` the same, or "**" (with a message) when they
 // differ from `digitos`.

@@ -22,6 +22,35 @@ void pMensajeError(const QString& texto) {
     fMuestraMensaje(texto, QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
+// The statements the operations run for every animal of a batch go through the connection's
+// statement cache (prepared once per text): a statement run, a first date read, a row looked for.
+bool fEjecutaPreparada(clsConexionBD& con, const QString& sql, const QVariantList& valores) {
+    return con.fEjecutaEnCache(sql, valores);
+}
+
+bool fPrimeraFecha(clsConexionBD& con, const QString& sql, const QVariantList& valores, QDate& fecha, bool& hay) {
+    hay = false;
+    fecha = QDate();
+    return con.fLeeFilas(sql, valores, [&](const clsFilaLeida& fila) {
+        hay = true;
+        fecha = fila.fFecha(0);
+        return false;
+    });
+}
+
+bool fHayFila(clsConexionBD& con, const QString& sql, const QVariantList& valores, bool& hay) {
+    hay = false;
+    return con.fLeeFilas(sql, valores, [&](const clsFilaLeida&) {
+        hay = true;
+        return false;
+    });
+}
+
+// A date bound in the select list of an INSERT ... SELECT (the server must be told its type).
+QString fMarcaFecha(const clsConexionBD& con) {
+    return con.fMotor() == MotorBD::PostgreSQL ? QStringLiteral("CAST(? AS timestamp)") : QStringLiteral("?");
+}
+
 bool fPregunta(const QString& texto) {
     return fMuestraMensaje(texto, S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo, 1) != Boton::No;
 }
@@ -57,8 +86,11 @@ void clsMadres::pMuestraErrores() {
 
 bool clsMadres::fEsMadre() {
     clsConexionBD* con = fCon();
-    return con && con->fExiste(S("Select Codigo From CabMadres Where Codigo = ? And IdExp = ?"),
-                               {mCodMadre.trimmed(), fExplotacion()});
+    bool hay = false;
+    return con &&
+           fHayFila(*con, S("Select Codigo From CabMadres Where Codigo = ? And IdExp = ?"),
+                    {mCodMadre.trimmed(), fExplotacion()}, hay) &&
+           hay;
 }
 
 bool clsMadres::fYaTieneMadre() {
@@ -112,14 +144,15 @@ bool clsMadres::fMiraTramos() {
 int clsMadres::fEdadMadre() {
     clsConexionBD* con = fCon();
     if (!con) return 0;
-    QVariant nacimiento;
-    if (!con->fDameValorV(S("select FecNac from HistGana where Codigo = ? And IdExp = ?"),
-                          {mCodMadre.trimmed(), fExplotacion()}, nacimiento)) {
+    QDate nac = m_nacimiento;
+    bool hay = false;
+    if (!m_nacimientoDado &&
+        !fPrimeraFecha(*con, S("select FecNac from HistGana where Codigo = ? And IdExp = ?"),
+                       {mCodMadre.trimmed(), fExplotacion()}, nac, hay)) {
         pMensajeError(S("Error ") + QString::number(con->fUltimoError()) + kSalto +
                       S("Error en la búsqueda de Fecha nacimiento del Código ") + mCodMadre);
         return 0;
     }
-    const QDate nac = fFechaDeValor(nacimiento);
     const QDate ref = fFecha(mFecAlta);
     if (!nac.isValid() || !ref.isValid()) return 0;
     return static_cast<int>(fMesesEntre(ref, nac));
@@ -173,7 +206,9 @@ bool clsMadres::fAnadeMadres() {
     {
         UnidadTrabajo unidad(*con);
         if (unidad.fValida()) {
-            ok = fEsMadre() ? fActualizaFecUltParto() : fCreaMadre();
+            // a dam with a card has its last calving moved; one without gets her card
+            ok = fActualizaFecUltParto();
+            if (ok && con->fFilasAfectadas() == 0) ok = fCreaMadre();
             ok = ok && fCreaPartoCria() && unidad.fConfirma();
         } else {
             pError(S("Ocurrió un error en la creación del fichero de Lineas de Madres"));
@@ -185,25 +220,31 @@ bool clsMadres::fAnadeMadres() {
 
 bool clsMadres::fActualizaFecUltParto() {
     clsConexionBD& con = *fCon();
-    if (con.fEjecuta(S("Update CabMadres set FecUltParto = ? Where codigo = ? And IdExp = ?"),
-                     {fValorFecha(fFecha(mFecNac)), mCodMadre.trimmed(), fExplotacion()}))
+    if (fEjecutaPreparada(con, S("Update CabMadres set FecUltParto = ? Where codigo = ? And IdExp = ?"),
+                          {fValorFecha(fFecha(mFecNac)), mCodMadre.trimmed(), fExplotacion()}))
         return true;
     pError(S("Ocurrió un error en la actualización de fecha último Parto"));
     return false;
 }
 
 // The card copied from the dam's census row; a dam outside the census gets none.
-bool clsMadres::fCreaMadre() {
+bool clsMadres::fCreaMadre(const QDate& sanea, const QDate& prima) {
     clsConexionBD& con = *fCon();
     const QDate parto = fFecha(mFecNac);
+    const QString fecha = fMarcaFecha(con);
     const QString sql =
-        S("Insert into CabMadres (Codigo, FechaNac, SaneamientoSN, FecSane, Raza, PrimaSN, FecAlta, DSOA, "
+        S("Insert into CabMadres (Codigo, FechaNac, SaneamientoSN, FecSane, Raza, PrimaSN, FecPrima, FecAlta, DSOA, "
           "Procedencia, Lote, NumAbre, Sexo, MadeSN, FecUltParto, Observaciones, IdExp, SerieLote, RazaTrabajo, "
           "TipoAnimal, FechaBaja) "
-          "Select Codigo, FechaNac, 'N', Null, Raza, 'N', FechaAlt, GuiaAlta, Procedencia, NumLote, NumAbre, Macho, 'S', ") +
-        (parto.isValid() ? con.fFechaSQL(parto) : S("Null")) +
-        S(", Observa, IdExp, SerieLote, RazaTrabajo, TipoAnimal, FechaBaj From Ganado Where Codigo = ? And IdExp = ?");
-    if (con.fEjecuta(sql, {mCodMadre.trimmed(), fExplotacion()})) return true;
+          "Select Codigo, FechaNac, CAST(? AS VARCHAR(1)), %1, Raza, CAST(? AS VARCHAR(1)), %1, FechaAlt, GuiaAlta, "
+          "Procedencia, NumLote, NumAbre, Macho, 'S', %1, Observa, IdExp, SerieLote, RazaTrabajo, TipoAnimal, FechaBaj "
+          "From Ganado Where Codigo = ? And IdExp = ?")
+            .arg(fecha);
+    const auto marca = [](const QDate& d) { return d.isValid() ? S("S") : S("N"); };
+    if (fEjecutaPreparada(con, sql,
+                          {marca(sanea), fValorFecha(sanea), marca(prima), fValorFecha(prima), fValorFecha(parto),
+                           mCodMadre.trimmed(), fExplotacion()}))
+        return true;
     pError(S("Ocurrió un error en la creación del fichero de madres"));
     return false;
 }
@@ -221,36 +262,48 @@ bool clsMadres::fCreaPartoCria() {
         pError(S("Ocurrió un error en la creación del fichero de Lineas de Madres"));
         return false;
     };
-    QVector<QVector<QVariant>> filas;
-    long n = 1;
-    if (!con.fDameMatriz(S("Select NumMadre From HistPartos Where NumMadre = ? and FecCubricion = ? And IdExp = ?"),
-                         {madre, fValorFecha(cubricion), farm}, filas, n))
+    // each row written unless it is there already
+    bool hay = false;
+    if (!fHayFila(con, S("Select NumMadre From HistPartos Where NumMadre = ? and FecCubricion = ? And IdExp = ?"),
+                  {madre, fValorFecha(cubricion), farm}, hay))
         return falla();
-    if (filas.isEmpty() &&
-        !con.fEjecuta(S("Insert into HistPartos (NumMadre, FecCubricion, TipoCubricion, FecParto, Macho, FecControl, "
-                        "Estado, FecAborto, Vivos, Muertos, Adoptados, Retirados, FecPrevParto, Raza, Pureza, IdExp) "
-                        "Select CAST(? AS VARCHAR(20)), %1, '01', FechaNac, CodPadre, %2, 'S', Null, 1, 0, 0, 0, FechaNac, "
-                        "Raza, 100, IdExp From Ganado Where codigo = ? And IdExp = ?")
-                          .arg(con.fSumaDias(S("FechaNac"), -280), con.fSumaDias(S("FechaNac"), -200)),
-                      {madre, hijo, farm}))
+    if (!hay &&
+        !fEjecutaPreparada(con, S("Insert into HistPartos (NumMadre, FecCubricion, TipoCubricion, FecParto, Macho, FecControl, "
+                                  "Estado, FecAborto, Vivos, Muertos, Adoptados, Retirados, FecPrevParto, Raza, Pureza, IdExp) "
+                                  "Select CAST(? AS VARCHAR(20)), %1, '01', FechaNac, CodPadre, %2, 'S', Null, 1, 0, 0, 0, "
+                                  "FechaNac, Raza, 100, IdExp From Ganado Where codigo = ? And IdExp = ?")
+                                    .arg(con.fSumaDias(S("FechaNac"), -280), con.fSumaDias(S("FechaNac"), -200)),
+                           {madre, hijo, farm}))
         return falla();
-    n = 1;
-    if (!con.fDameMatriz(S("Select Codigo From LinMadres Where Codigo = ? and CodHijo = ? And IdExp = ?"),
-                         {madre, hijo, farm}, filas, n))
+    if (!fHayFila(con, S("Select Codigo From LinMadres Where Codigo = ? and CodHijo = ? And IdExp = ?"),
+                  {madre, hijo, farm}, hay))
         return falla();
-    if (filas.isEmpty() &&
-        !con.fEjecuta(S("Insert into LinMadres (Codigo, CodHijo, FecNac, Sexo, PrimaSN, DSOA, Raza, PesoNac, Pureza, "
-                        "FecDestete, PesoDestete, IdExp) "
-                        "Select CAST(? AS VARCHAR(20)), Codigo, FechaNac, Macho, 'N', GuiaAlta, Raza, TotalPeso, 100, %1, "
-                        "TotalPeso, IdExp From Ganado Where codigo = ? And IdExp = ?")
-                          .arg(con.fSumaDias(S("FechaNac"), 150)),
-                      {madre, hijo, farm}))
+    if (!hay &&
+        !fEjecutaPreparada(con, S("Insert into LinMadres (Codigo, CodHijo, FecNac, Sexo, PrimaSN, DSOA, Raza, PesoNac, Pureza, "
+                                  "FecDestete, PesoDestete, IdExp) "
+                                  "Select CAST(? AS VARCHAR(20)), Codigo, FechaNac, Macho, 'N', GuiaAlta, Raza, TotalPeso, 100, "
+                                  "%1, TotalPeso, IdExp From Ganado Where codigo = ? And IdExp = ?")
+                                    .arg(con.fSumaDias(S("FechaNac"), 150)),
+                           {madre, hijo, farm}))
         return falla();
     return true;
 }
 
+void clsMadres::pUsaTramos(const clsMadres& otra) {
+    m_edadMadre = otra.m_edadMadre;
+    m_edadParto = otra.m_edadParto;
+    m_fecSanea = otra.m_fecSanea;
+    m_fecPrima = otra.m_fecPrima;
+    m_tramosDados = true;
+}
+
+void clsMadres::pUsaNacimiento(const QDate& nacimiento) {
+    m_nacimiento = nacimiento;
+    m_nacimientoDado = true;
+}
+
 bool clsMadres::fInsertMadresTramos() {
-    if (!fMiraTramos()) return false;
+    if (!m_tramosDados && !fMiraTramos()) return false;
     clsConexionBD* con = fCon();
     if (!con) return false;
     bool ok = false;
@@ -258,49 +311,65 @@ bool clsMadres::fInsertMadresTramos() {
         UnidadTrabajo unidad(*con);
         if (unidad.fValida()) {
             ok = true;
-            if (fEdadMadre() >= m_edadMadre && !fEsMadre()) ok = fCreaMadre();
-            if (ok) {
-                pAnadeFechaSaneamiento();
-                pAnadeFechaPrima();
-                ok = unidad.fConfirma();
+            const bool edad = fEdadMadre() >= m_edadMadre;
+            const bool esMadre = fEsMadre();
+            if (edad && !esMadre) {
+                ok = fCreaMadreConFechas();
+            } else if (esMadre) {
+                // the dates of a female with a card
+                pAnadeFechaLinea(false);
+                pAnadeFechaLinea(true);
             }
+            ok = ok && unidad.fConfirma();
         }
     }
     pMuestraErrores();
     return ok;
 }
 
-void clsMadres::pAnadeFechaSaneamiento() { pAnadeFechaLinea(false); }
+void clsMadres::pAnadeFechaSaneamiento() {
+    if (fEsMadre()) pAnadeFechaLinea(false);
+}
 
-void clsMadres::pAnadeFechaPrima() { pAnadeFechaLinea(true); }
+void clsMadres::pAnadeFechaPrima() {
+    if (fEsMadre()) pAnadeFechaLinea(true);
+}
 
-// The parameters' sanitation (or premium) date on the dam's lines and card. Each runs in a
-// savepoint of its own: a failure leaves the rest of the caller's work standing. A farm whose
-// parameters hold no such date has nothing to record.
+// Whether the dam's line of the parameters' sanitation (or premium) date is there already;
+// false, told, when that cannot be known.
+bool clsMadres::fLineaFecha(bool prima, bool& estaba) {
+    const QString tabla = prima ? S("LinPrima") : S("LinSanea");
+    const QString columna = prima ? S("FecPrima") : S("FecSanea");
+    if (fHayFila(*fCon(), S("Select %1 From %2 Where %1 = ? and Codigo = ? And IdExp = ?").arg(columna, tabla),
+                 {prima ? m_fecPrima : m_fecSanea, mCodMadre.trimmed(), fExplotacion()}, estaba))
+        return true;
+    pError(prima ? S("Error Comprobando fechas de Primas") : S("Error Comprobando fechas de Saneamiento"));
+    return false;
+}
+
+bool clsMadres::fEscribeLineaFecha(bool prima) {
+    const QString tabla = prima ? S("LinPrima") : S("LinSanea");
+    const QString columna = prima ? S("FecPrima") : S("FecSanea");
+    const QString madre = mCodMadre.trimmed();
+    if (fEjecutaPreparada(*fCon(), S("Insert Into %1 (Codigo, NumAbre, %2, IdExp) Values (?, ?, ?, ?)").arg(tabla, columna),
+                          {madre, madre.right(4), prima ? m_fecPrima : m_fecSanea, fExplotacion()}))
+        return true;
+    pError(prima ? S("Error Inserción fechas de Primas") : S("Error Inserción fechas de Saneamiento"));
+    return false;
+}
+
+// The parameters' sanitation (or premium) date on the lines and card of a dam that has a card.
+// Each runs in a savepoint of its own: a failure leaves the rest of the caller's work standing.
+// A farm whose parameters hold no such date has nothing to record.
 void clsMadres::pAnadeFechaLinea(bool prima) {
-    if (!fEsMadre()) return;
     const QDate fecha = prima ? m_fecPrima : m_fecSanea;
     if (!fecha.isValid()) return;
     clsConexionBD& con = *fCon();
-    const QString madre = mCodMadre.trimmed();
-    const QString farm = fExplotacion();
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) return;
-    const QString tabla = prima ? S("LinPrima") : S("LinSanea");
-    const QString columna = prima ? S("FecPrima") : S("FecSanea");
-    QVector<QVector<QVariant>> filas;
-    long n = 1;
-    if (!con.fDameMatriz(S("Select %1 From %2 Where %1 = ? and Codigo = ? And IdExp = ?").arg(columna, tabla),
-                         {fecha, madre, farm}, filas, n)) {
-        pError(prima ? S("Error Comprobando fechas de Primas") : S("Error Comprobando fechas de Saneamiento"));
-        return;
-    }
-    const bool estaba = !filas.isEmpty();
-    if (!estaba && !con.fEjecuta(S("Insert Into %1 (Codigo, NumAbre, %2, IdExp) Values (?, ?, ?, ?)").arg(tabla, columna),
-                                 {madre, madre.right(4), fecha, farm})) {
-        pError(prima ? S("Error Inserción fechas de Primas") : S("Error Inserción fechas de Saneamiento"));
-        return;
-    }
+    bool estaba = false;
+    if (!fLineaFecha(prima, estaba)) return;
+    if (!estaba && !fEscribeLineaFecha(prima)) return;
     // a premium date already recorded leaves the card as it is
     if (prima && estaba) {
         unidad.fConfirma();
@@ -308,11 +377,46 @@ void clsMadres::pAnadeFechaLinea(bool prima) {
     }
     const QString sql = prima ? S("Update CabMadres set FecPrima = ?, PrimaSN = 'S' where codigo = ? And IdExp = ?")
                               : S("Update CabMadres Set FecSane = ?, SaneamientoSN = 'S' Where Codigo = ? And IdExp = ?");
-    if (!con.fEjecuta(sql, {fecha, madre, farm})) {
+    if (!fEjecutaPreparada(con, sql, {fecha, mCodMadre.trimmed(), fExplotacion()})) {
         pError(prima ? S("Error Inserción fechas de Primas") : S("Error Modificación  fechas de Saneamiento Madres"));
         return;
     }
     unidad.fConfirma();
+}
+
+// A new card with the parameters' dates as pAnadeFechaLinea would leave them, written with the
+// card: a date whose line is there already or is written now (a premium only when its line is
+// new). A line that cannot be written takes its date off the card again, in its own savepoint.
+// A female outside the census gets no card and no line.
+bool clsMadres::fCreaMadreConFechas() {
+    clsConexionBD& con = *fCon();
+    bool escribe[2] = {false, false};
+    QDate toma[2];
+    for (int k = 0; k < 2; ++k) {
+        const bool prima = k == 1;
+        const QDate fecha = prima ? m_fecPrima : m_fecSanea;
+        bool estaba = false;
+        if (!fecha.isValid() || !fLineaFecha(prima, estaba)) continue;
+        escribe[k] = !estaba;
+        if (!prima || !estaba) toma[k] = fecha;
+    }
+    if (!fCreaMadre(toma[0], toma[1])) return false;
+    if (con.fFilasAfectadas() == 0) return true;
+    for (int k = 0; k < 2; ++k) {
+        if (!escribe[k]) continue;
+        bool escrita = false;
+        {
+            UnidadTrabajo unidad(con);
+            escrita = unidad.fValida() && fEscribeLineaFecha(k == 1) && unidad.fConfirma();
+        }
+        if (!escrita)
+            fEjecutaPreparada(con,
+                              k == 1 ? S("Update CabMadres set FecPrima = Null, PrimaSN = 'N' where codigo = ? And IdExp = ?")
+                                     : S("Update CabMadres Set FecSane = Null, SaneamientoSN = 'N' Where Codigo = ? And "
+                                         "IdExp = ?"),
+                              {mCodMadre.trimmed(), fExplotacion()});
+    }
+    return true;
 }
 
 void clsMadres::pUtilFecUltParto() {
@@ -320,19 +424,19 @@ void clsMadres::pUtilFecUltParto() {
     if (!con) return;
     const QString madre = mCodMadre.trimmed();
     const QString farm = fExplotacion();
-    QVector<QVector<QVariant>> filas;
-    long n = 1;
-    if (!con->fDameMatriz(S("Select FecNac From LinMadres Where Codigo = ? And IdExp = ?  Order by FecNac Desc"),
-                          {madre, farm}, filas, n))
+    QDate ultimo;
+    bool hay = false;
+    if (!fPrimeraFecha(*con, S("Select FecNac From LinMadres Where Codigo = ? And IdExp = ?  Order by FecNac Desc"),
+                       {madre, farm}, ultimo, hay))
         return;
     UnidadTrabajo unidad(*con);
     if (!unidad.fValida()) return;
-    const QDate ultimo = filas.isEmpty() ? QDate() : fFechaDeValor(filas.first().value(0));
-    const bool ok = ultimo.isValid()
-                        ? con->fEjecuta(S("Update CabMadres Set FecUltParto = ? Where Codigo = ? And IdExp = ?"),
-                                        {ultimo, madre, farm})
-                        : con->fEjecuta(S("Update CabMadres Set FecUltParto = FechaNac Where Codigo = ? And IdExp = ?"),
-                                        {madre, farm});
+    const bool ok =
+        ultimo.isValid()
+            ? fEjecutaPreparada(*con, S("Update CabMadres Set FecUltParto = ? Where Codigo = ? And IdExp = ?"),
+                                {ultimo, madre, farm})
+            : fEjecutaPreparada(*con, S("Update CabMadres Set FecUltParto = FechaNac Where Codigo = ? And IdExp = ?"),
+                                {madre, farm});
     if (ok) unidad.fConfirma();
 }
 

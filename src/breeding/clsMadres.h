@@ -42,21 +42,34 @@ public:
     // The loaded parameters.
     int fEdadMinima() const { return m_edadMadre; }
     int fIntervaloMinimo() const { return m_edadParto; }
+    // The parameters another object loaded (fMiraTramos), taken by fInsertMadresTramos in place
+    // of reading the farm's row again: a batch over the census reads them once.
+    void pUsaTramos(const clsMadres& otra);
+    // The birth date the census book holds for the dam, read by a batch for every female at once,
+    // taken by fEdadMadre in place of reading it again.
+    void pUsaNacimiento(const QDate& nacimiento);
 
 private:
     clsConexionBD* fCon();
     QString fExplotacion() const;
     bool fActualizaFecUltParto();
-    bool fCreaMadre();
+    // The card, with the sanitation and premium dates given (none: unset).
+    bool fCreaMadre(const QDate& sanea = QDate(), const QDate& prima = QDate());
+    bool fCreaMadreConFechas();
     bool fCreaPartoCria();
     void pAnadeFechaPrima();
     void pAnadeFechaSaneamiento();
     void pAnadeFechaLinea(bool prima);
+    bool fLineaFecha(bool prima, bool& estaba);
+    bool fEscribeLineaFecha(bool prima);
     void pError(const QString& texto) { m_errores << texto; }
     void pMuestraErrores();
 
     int m_edadMadre = 0;
     int m_edadParto = 0;
+    bool m_tramosDados = false;
+    bool m_nacimientoDado = false;
+    QDate m_nacimiento;
     QDate m_fecSanea, m_fecPrima;
     std::shared_ptr<clsConexionBD> m_otra;
     QString m_codigoOtra;

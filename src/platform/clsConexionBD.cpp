@@ -134,6 +134,13 @@ struct NucleoBD {
         return siguiente++;
     }
     quint64 generacionSentencias = nuevaGeneracion();
+    // The savepoint statements of each depth (opening, releasing), taken from the cache and
+    // good while its generation stays.
+    struct PuntoGuardado {
+        sqlite3_stmt* stmt = nullptr;
+        quint64 generacion = 0;
+    };
+    QVector<PuntoGuardado> puntosGuardado[2];
 
     Sentencia& sentencia(const QString& clave) {
         auto it = sentencias.find(clave);
@@ -769,24 +776,46 @@ bool clsConexionBD::fIniciaTransaccion(bool bloqueoEscritura) {
             return false;
         }
         clsTransaccionBD::pAbierta();
-    } else {
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("SAVEPOINT sp%1").arg(m_nucleo->profundidad))) {
-            pAnotaError(q.lastError());
-            return false;
-        }
+    } else if (!fEjecutaPuntoGuardado(false, m_nucleo->profundidad)) {
+        return false;
     }
     ++m_nucleo->profundidad;
     return true;
+}
+
+bool clsConexionBD::fEjecutaPuntoGuardado(bool liberar, int nivel) {
+    if (m_nucleo->motor == MotorBD::SQLite) {
+        QVector<NucleoBD::PuntoGuardado>& puntos = m_nucleo->puntosGuardado[liberar ? 1 : 0];
+        if (puntos.size() <= nivel) puntos.resize(nivel + 1);
+        NucleoBD::PuntoGuardado& p = puntos[nivel];
+        if (!p.stmt || p.generacion != m_nucleo->generacionSentencias) {
+            p.stmt = fSentenciaSqlite(liberar ? QStringLiteral("RELEASE SAVEPOINT sp%1").arg(nivel)
+                                              : QStringLiteral("SAVEPOINT sp%1").arg(nivel),
+                                      p.generacion);
+        }
+        if (sqlite3_stmt* st = p.stmt) {
+            const int rc = sqlite3_step(st);
+            sqlite3_reset(st);
+            if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
+            sqlite3* db = fManejadorSqlite(m_nucleo->db());
+            pAnotaError(QSqlError(QStringLiteral("No se puede ejecutar la sentencia"),
+                                  db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString(), QSqlError::StatementError,
+                                  QString::number(rc)));
+            return false;
+        }
+    }
+    QSqlQuery q(m_nucleo->db());
+    if (q.exec(liberar ? QStringLiteral("RELEASE SAVEPOINT sp%1").arg(nivel) : QStringLiteral("SAVEPOINT sp%1").arg(nivel)))
+        return true;
+    pAnotaError(q.lastError());
+    return false;
 }
 
 bool clsConexionBD::fConfirmaTransaccion() {
     if (!fEstaAbierta() || m_nucleo->profundidad == 0) return false;
     QSqlDatabase db = m_nucleo->db();
     if (m_nucleo->profundidad > 1) {
-        QSqlQuery q(db);
-        const bool ok = q.exec(QStringLiteral("RELEASE SAVEPOINT sp%1").arg(m_nucleo->profundidad - 1));
-        if (!ok) pAnotaError(q.lastError());
+        const bool ok = fEjecutaPuntoGuardado(true, m_nucleo->profundidad - 1);
         --m_nucleo->profundidad;
         return ok;
     }
@@ -978,6 +1007,15 @@ struct SentenciaPropia {
     ~SentenciaPropia() { sqlite3_finalize(stmt); }
 };
 
+// A cached statement reset, its values cleared, on every way out.
+struct ReinicioSqlite {
+    sqlite3_stmt* s;
+    ~ReinicioSqlite() {
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+    }
+};
+
 }  // namespace
 
 bool clsFilaLeida::fNula(int columna) const {
@@ -1105,13 +1143,7 @@ bool clsConexionBD::fLeeFilas(const QString& sql, const QVariantList& valores,
         sqlite3_stmt* stmt = fSentenciaSqlite(sql, generacion);
         if (!stmt) return false;
         // reset on every way out: a statement left on a row would hold its read open
-        struct Reinicio {
-            sqlite3_stmt* s;
-            ~Reinicio() {
-                sqlite3_reset(s);
-                sqlite3_clear_bindings(s);
-            }
-        } reinicio{stmt};
+        const ReinicioSqlite reinicio{stmt};
         for (int i = 0; i < valores.size(); ++i)
             if (!fEnlazaSqlite(stmt, i + 1, valores[i])) {
                 pAnotaError(fErrorDeSqlite(stmt, sqlite3_errcode(sqlite3_db_handle(stmt))));
@@ -1173,6 +1205,40 @@ sqlite3_stmt* clsConexionBD::fSentenciaSqlite(const QString& sql, quint64& gener
     sqlite3_clear_bindings(s.stmt);
     generacion = m_nucleo->generacionSentencias;
     return s.stmt;
+}
+
+bool clsConexionBD::fEjecutaEnCache(const QString& sql, const QVariantList& valores) {
+    m_filasAfectadas = 0;
+    if (!fEstaAbierta() || m_nucleo->motor != MotorBD::SQLite || fColumnasVariables(sql)) {
+        QSqlQuery* q = fSentencia(sql, valores);
+        if (!q) return false;
+        q->finish();
+        return true;
+    }
+    quint64 generacion = 0;
+    sqlite3_stmt* stmt = fSentenciaSqlite(sql, generacion);
+    if (!stmt) return false;
+    const ReinicioSqlite reinicio{stmt};
+    // the values as fSentencia hands them over (a date that is none goes as NULL); they live
+    // until the statement has run
+    QVariantList enlazados;
+    enlazados.reserve(valores.size());
+    for (const QVariant& v : valores) enlazados.append(fValorParaBD(MotorBD::SQLite, v));
+    for (int i = 0; i < enlazados.size(); ++i) {
+        const QVariant& v = enlazados[i];
+        const bool nulo = v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isNull();
+        if (nulo ? sqlite3_bind_null(stmt, i + 1) != SQLITE_OK : !fEnlazaSqlite(stmt, i + 1, v)) {
+            pAnotaError(fErrorDeSqlite(stmt, sqlite3_errcode(sqlite3_db_handle(stmt))));
+            return false;
+        }
+    }
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        pAnotaError(fErrorDeSqlite(stmt, rc));
+        return false;
+    }
+    m_filasAfectadas = sqlite3_changes(sqlite3_db_handle(stmt));
+    return true;
 }
 
 quint64 clsConexionBD::fGeneracionSentencias() const { return m_nucleo ? m_nucleo->generacionSentencias : 0; }

@@ -164,6 +164,10 @@ public:
     // it, the statement is the same and may be used again without asking.
     sqlite3_stmt* fSentenciaSqlite(const QString& sql, quint64& generacion);
     quint64 fGeneracionSentencias() const;
+    // A statement that gives no rows run through that cache (fSentenciaSqlite on the embedded
+    // back-end, its values bound as fSentencia binds them; fSentencia elsewhere), for the
+    // statements a batch runs once per animal. fFilasAfectadas gives the rows it changed.
+    bool fEjecutaEnCache(const QString& sql, const QVariantList& valores);
     // Copies the rows of `consulta` (run with `valores`) into `insercion`, which takes one value
     // per column of the query, in its order. Before each row is written `porFila` may read it and
     // change numeric columns (clsFilaCopia); a false answer stops the copy and gives false (the
@@ -231,6 +235,9 @@ private:
     friend class clsTablaBD;
     bool fPrepara(QSqlQuery& q, const QString& sql, const QVariantList& valores);
     bool fEjecutaInterno(QSqlQuery& q, const QString& sql, const QVariantList& valores);
+    // The savepoint of depth `nivel` opened (or released): kept prepared on the embedded
+    // back-end (batch jobs nest a unit per animal), run as text on the server.
+    bool fEjecutaPuntoGuardado(bool liberar, int nivel);
     void pAnotaError(const class QSqlError& e);
     bool fAbreFisica(const QString& ruta, bool crear);
     bool fAdjuntaFichero(const QString& ruta, QString* alias, bool soloLectura);

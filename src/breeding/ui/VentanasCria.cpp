@@ -1,5 +1,7 @@
 #include "breeding/ui/VentanasCria.h"
 
+#include "breeding/ui/frmActualiz.h"
+#include "breeding/ui/frmCodAsoc.h"
 #include "breeding/ui/frmMadres.h"
 #include "breeding/ui/frmPartos.h"
 #include "breeding/ui/frmPropieMadres.h"
@@ -34,4 +36,12 @@ void pRegistraVentanasCria() {
         v->pCarga();
         return v;
     });
+    // The dam-calf update (command 1165), a new window each time.
+    clsRegistroVentanas::pRegistra(QStringLiteral("frmActualiz"), [](const clsPeticionVentana&) -> QObject* {
+        auto* v = new frmActualiz;
+        v->pCarga();
+        return v;
+    });
+    // The associated codes of a dam, opened by the generic window of CodAsoc (command 1159).
+    pRegistraCodAsoc();
 }

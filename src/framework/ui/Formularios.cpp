@@ -695,6 +695,7 @@ void pBotonEstandar(clsVentanaDatos* f, clsTablaBD* tabla, int Index, int ultimo
                                  ? f->SQLAyuda
                                  : QStringLiteral("SELECT * FROM ") + f->SQLAyuda;
             ayuda->inTipoAyu = f->TipoHelp;
+            ayuda->mConexion = f->fConexionAyuda();
             if (ayuda->hayReg()) {
                 fAyudaAbierta() = ayuda;
                 ayuda->pMuestra();

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QFrame;
 class clsTablaBD;
+class clsConexionBD;
 
 class clsVentanaDatos : public QWidget {
     Q_OBJECT
@@ -47,6 +48,9 @@ public:
     // TipoHelp, TipoAyuda and gParametrosAyuda, mTipoFiltro) and returns true when the field
     // has a lookup list.
     virtual bool fAyudaCampo(int Index);
+    // The connection the lookup list of the focused field reads, when the window keeps one of its
+    // own (nullptr: the one TipoHelp names).
+    virtual clsConexionBD* fConexionAyuda() { return nullptr; }
     // A field whose caret goes after its text on entry (remarks); the others select their whole text.
     virtual bool fCaretAlFinal(int Index) const { (void)Index; return false; }
     // The filter of the navigation bar asks the user for a condition on the window's record

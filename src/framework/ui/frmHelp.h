@@ -24,6 +24,9 @@ public:
     int inCampo = 0;    // its Campo that receives the code
     QString stQuery;    // the SELECT listed
     int inTipoAyu = 0;  // 1 farms file, 2 shared tables, 4 execution connection, other the farm file
+    // The connection the list reads when the asking window gives one of its own (another farm's
+    // file); it takes the place of the one inTipoAyu names.
+    clsConexionBD* mConexion = nullptr;
     QPointer<clsVentanaDatos> mVentana;  // the asking window, when the opener knows it
 
     // True when stQuery returns at least one row; false when none or when it fails.

@@ -1,0 +1,129 @@
+// The check of a new dam's main code in the associated codes window: the code is looked for in
+// the census of every farm, 30 farm files of 2,000 animals each with the code in the last one;
+// beside raw sqlite3 look-ups that open each file, ask it and close it. Prints the ratio.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <cstdio>
+
+#include "InformeRazon.h"
+#include "SesionBench.h"
+#include "breeding/CodigosAsociados.h"
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "book/ServiciosLibro.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+constexpr int kGranjas = 30;
+constexpr int kAnimales = 2000;
+QString S(const char* t) { return QString::fromUtf8(t); }
+QStringList gFicheros;  // the farm files in the order the farms are searched
+
+bool fPrepara() {
+    if (!fSesionBench()) return false;
+    const QDir datos(fCarpetaDatos());
+    const QString origen = datos.filePath(S("Fiches99") + fExtensionBD());
+    gFicheros << origen;
+    for (int g = 1; g <= kGranjas; ++g) {
+        const QString codigo = QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0'));
+        const QString ruta = datos.filePath(S("Fiches") + codigo + fExtensionBD());
+        QFile::remove(ruta);
+        if (!QFile::copy(origen, ruta)) return false;
+        sqlite3* db = nullptr;
+        if (sqlite3_open(ruta.toUtf8().constData(), &db) != SQLITE_OK) return false;
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* q = nullptr;
+        if (sqlite3_prepare_v2(db, "INSERT INTO Ganado (Codigo, NumAbre, Macho, IdExp) VALUES (?, ?, 'H', ?)", -1, &q, nullptr) !=
+            SQLITE_OK) {
+            std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+            return false;
+        }
+        for (int i = 0; i < kAnimales; ++i) {
+            const QByteArray c = (S("ES") + codigo + QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'))).toUtf8();
+            const QByteArray e = codigo.toUtf8();
+            sqlite3_bind_text(q, 1, c.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(q, 2, i);
+            sqlite3_bind_text(q, 3, e.constData(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(q) != SQLITE_DONE) {
+                std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+                return false;
+            }
+            sqlite3_reset(q);
+        }
+        sqlite3_finalize(q);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        if (!gConEmpresas().fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre) VALUES (?, ?)"),
+                                     {QString::number(g), S("GRANJA ") + codigo}))
+            return false;
+        gFicheros << ruta;
+    }
+    gEnganches().fBuscaExplotacionCrotal = [](const QString& c, bool m) { return fBuscaExplotacionCrotal(c, m); };
+    return true;
+}
+
+const QString kBuscado = S("ES30001999");
+
+void BM_CodigoPrincipal(benchmark::State& estado) {
+    for (auto _ : estado) {
+        QStringList campos;
+        for (int i = 0; i < CodigosAsociados::NumCampos; ++i) campos << QString();
+        campos[0] = kBuscado;
+        QString mensaje;
+        if (CodigosAsociados::fVerificaCampo(campos, 0, true, S("LostFocus"), mensaje) !=
+            CodigosAsociados::Verificacion::Aceptado)
+            estado.SkipWithError("the code was not found");
+    }
+}
+
+// Each file opened, asked for the code by a prepared statement and closed, until one holds it.
+void BM_Directo(benchmark::State& estado) {
+    const QByteArray buscado = kBuscado.toUtf8();
+    for (auto _ : estado) {
+        bool hallado = false;
+        for (int k = 0; k < gFicheros.size() && !hallado; ++k) {
+            sqlite3* db = nullptr;
+            if (sqlite3_open_v2(gFicheros[k].toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+                sqlite3_close(db);
+                continue;
+            }
+            sqlite3_stmt* q = nullptr;
+            sqlite3_prepare_v2(db, "SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?", -1, &q, nullptr);
+            const QByteArray granja = k == 0 ? QByteArray("99") : QByteArray::number(k).rightJustified(2, '0');
+            sqlite3_bind_text(q, 1, buscado.constData(), -1, SQLITE_STATIC);
+            sqlite3_bind_text(q, 2, granja.constData(), -1, SQLITE_STATIC);
+            hallado = sqlite3_step(q) == SQLITE_ROW;
+            sqlite3_finalize(q);
+            sqlite3_close(db);
+        }
+        if (!hallado) estado.SkipWithError("the raw look-ups found nothing");
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_CodigoPrincipal)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    clsSinDialogos sinDialogos;
+    pInstalaMensajes(&sinDialogos);
+    if (!fPrepara()) {
+        std::fprintf(stderr, "the farms could not be prepared\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    clsInformeRazon informe("BM_CodigoPrincipal", "BM_Directo");
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    informe.pImprime("new main code found in the last of 30 farm files / raw look-ups", 3);
+    return 0;
+}

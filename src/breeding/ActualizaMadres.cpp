@@ -1,0 +1,202 @@
+#include "breeding/ActualizaMadres.h"
+
+#include <QDate>
+#include <QList>
+#include <QVariant>
+#include <QVector>
+
+#include "breeding/BajasMadres.h"
+#include "breeding/clsMadres.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fExplotacion() { return gConfiguracion().Explotacion.trimmed(); }
+
+void pError(const QString& texto) {
+    fMuestraMensaje(texto, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+QString fTextoFecha(const QVariant& v) {
+    const QDate d = fFechaDeValor(v);
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+// While it lives, the notices shown with one OK button are held back (answered OK) and shown
+// when it is released: no dialog waits for the user while a unit of work holds the files.
+class clsMensajesRetenidos : public IMensajes {
+public:
+    clsMensajesRetenidos() : m_anterior(fMensajesInstalados()) { pInstalaMensajes(this); }
+    ~clsMensajesRetenidos() override { pSuelta(); }
+    clsMensajesRetenidos(const clsMensajesRetenidos&) = delete;
+    clsMensajesRetenidos& operator=(const clsMensajesRetenidos&) = delete;
+
+    int fMuestra(const clsDialogo& d) override {
+        if (d.botones == Boton::Aceptar && d.botonesPropios.isEmpty()) {
+            m_retenidos << d;
+            return Boton::Aceptar;
+        }
+        return m_anterior ? m_anterior->fMuestra(d) : 0;
+    }
+    void pSuelta() {
+        if (!m_instalado) return;
+        m_instalado = false;
+        pInstalaMensajes(m_anterior);
+        const QList<clsDialogo> retenidos = m_retenidos;
+        m_retenidos.clear();
+        for (const clsDialogo& d : retenidos)
+            if (m_anterior) m_anterior->fMuestra(d);
+    }
+
+private:
+    IMensajes* m_anterior;
+    QList<clsDialogo> m_retenidos;
+    bool m_instalado = true;
+};
+
+enum class Recorrido { Completo, Detenido, SinUnidad };
+
+// Runs `paso` on the animals 0 to n - 1 in units of work of `porUnidad` animals each (the last
+// one with the rest); `paso` false stops the walk there, the unit committed with the animals
+// before. Messages raised inside a unit are shown after it.
+Recorrido fPorUnidades(int n, int porUnidad, const std::function<bool(int)>& paso) {
+    clsConexionBD& con = gConFiches();
+    const int tamano = porUnidad > 0 ? porUnidad : 500;
+    for (int i = 0; i < n;) {
+        clsMensajesRetenidos retenidos;
+        bool detenido = false;
+        bool confirmada = false;
+        {
+            UnidadTrabajo unidad(con);
+            if (!unidad.fValida()) {
+                retenidos.pSuelta();
+                return Recorrido::SinUnidad;
+            }
+            for (int k = 0; k < tamano && i < n; ++k, ++i)
+                if (!paso(i)) {
+                    detenido = true;
+                    break;
+                }
+            confirmada = unidad.fConfirma();
+        }
+        retenidos.pSuelta();
+        if (!confirmada) return Recorrido::SinUnidad;
+        if (detenido) return Recorrido::Detenido;
+    }
+    return Recorrido::Completo;
+}
+
+void pErrorUnidad() { pError(S("Ocurrió un error en la asignación de Crotales")); }
+
+}  // namespace
+
+bool clsActualizaMadres::fEjecuta() {
+    bool resultado = fCreaMadresCenso();
+    if (!resultado) return false;
+    if (mIncluirCrias) resultado = fCreaCriasCenso();
+    if (mRegeneraPartos) fRegeneraUltimosPartos();
+    if (mRegeneraBajas) fRegeneraBajas();
+    return resultado;
+}
+
+bool clsActualizaMadres::fCreaMadresCenso() {
+    QVector<QVector<QVariant>> hembras;
+    long n = 0;
+    // with the birth date the census book holds for each (what the dam's age is counted from)
+    if (!gConFiches().fDameMatriz(S("Select g.Codigo, g.FechaNac, (Select h.FecNac From HistGana h Where h.Codigo = "
+                                    "TRIM(g.Codigo) And h.IdExp = ? LIMIT 1) From Ganado g Where g.Macho = 'H' And "
+                                    "g.IdExp = ?"),
+                                  {fExplotacion(), fExplotacion()}, hembras, n)) {
+        pError(S("Ocurrió un error en la búsqueda de madres"));
+        return false;
+    }
+    if (hembras.isEmpty()) return false;
+    // the farm's parameters, once, before anything is written
+    clsMadres tramos;
+    tramos.mCodMadre = hembras.first().value(0).toString().trimmed();
+    if (!tramos.fMiraTramos()) return false;
+    const int total = static_cast<int>(hembras.size());
+    const QString hoy = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    pAvanza(0, total, QString());
+    const Recorrido r = fPorUnidades(total, mPorUnidad, [&](int i) {
+        const QString codigo = hembras[i].value(0).toString().trimmed();
+        clsMadres madre;
+        madre.pUsaTramos(tramos);
+        madre.mCodMadre = codigo;
+        madre.mFecAlta = hoy;
+        madre.mFecNac = fTextoFecha(hembras[i].value(1));
+        madre.pUsaNacimiento(fFechaDeValor(hembras[i].value(2)));
+        if (!madre.fInsertMadresTramos()) return false;
+        pAvanza(i + 1, total, codigo);
+        return true;
+    });
+    if (r == Recorrido::SinUnidad) pErrorUnidad();
+    if (r != Recorrido::Completo) return false;
+    pAvanza(0, total, QString());
+    return true;
+}
+
+bool clsActualizaMadres::fCreaCriasCenso() {
+    QVector<QVector<QVariant>> crias;
+    long n = 0;
+    if (!gConFiches().fDameMatriz(
+            S("Select Codigo, FechaAlt, CodMadre, FechaNac From Ganado Where CodMadre <> '' And IdExp = ?"),
+            {fExplotacion()}, crias, n)) {
+        pError(S("Ocurrió un error en la inserción de las crías"));
+        return false;
+    }
+    const int total = static_cast<int>(crias.size());
+    pAvanza(0, total, QString());
+    const Recorrido r = fPorUnidades(total, mPorUnidad, [&](int i) {
+        const QVector<QVariant>& f = crias[i];
+        const QString hijo = f.value(0).toString().trimmed();
+        const QString alta = fTextoFecha(f.value(1));
+        const QString madre = f.value(2).toString().trimmed();
+        const QString nacimiento = fTextoFecha(f.value(3));
+        if (!hijo.isEmpty() && !alta.isEmpty() && !madre.isEmpty() && !nacimiento.isEmpty()) {
+            clsMadres m;
+            m.mCodMadre = madre;
+            m.mCodHijo = hijo;
+            m.mFecAlta = alta;
+            m.mFecNac = nacimiento;
+            if (!m.fAnadeMadres()) return false;
+        }
+        pAvanza(i + 1, total, hijo);
+        return true;
+    });
+    if (r == Recorrido::SinUnidad) pErrorUnidad();
+    if (r != Recorrido::Completo) return false;
+    pAvanza(0, total, QString());
+    return true;
+}
+
+bool clsActualizaMadres::fRegeneraUltimosPartos() {
+    QVector<QVector<QVariant>> madres;
+    long n = 0;
+    if (!gConFiches().fDameMatriz(S("Select Codigo From CabMadres where IdExp = ?"), {fExplotacion()}, madres, n)) {
+        pError(S("Proceso finalizado con errores"));
+        return false;
+    }
+    const int total = static_cast<int>(madres.size());
+    pAvanza(0, total, QString());
+    const Recorrido r = fPorUnidades(total, mPorUnidad, [&](int i) {
+        clsMadres m;
+        m.mCodMadre = madres[i].value(0).toString().trimmed();
+        m.pUtilFecUltParto();
+        pAvanza(i + 1, total, m.mCodMadre);
+        return true;
+    });
+    pAvanza(0, total, QString());
+    if (r != Recorrido::Completo) {
+        pError(S("Proceso finalizado con errores"));
+        return false;
+    }
+    return true;
+}
+
+bool clsActualizaMadres::fRegeneraBajas() { return pActualizaBajasMadres(); }

@@ -1,0 +1,205 @@
+#include "breeding/CodigosAsociados.h"
+
+#include <QDate>
+#include <QVariant>
+
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "schema/Esquema.h"
+#include "schema/OperacionesEsquema.h"
+
+namespace CodigosAsociados {
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fExplotacion() { return gConfiguracion().Explotacion.trimmed(); }
+QString fHoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+
+const QString kSinCodigoAsociado = S("Este campo no se puede rellenar sin haber digitado su código asociado");
+const QString kFechaIncorrecta = S("Formato de Fecha Incorrecto");
+
+// The main code of another row of the farm that holds `codigo` in one of its four code columns
+// (the row of `salvo` left out when it is given); empty when none does.
+QString fFilaQueLoTiene(const QString& codigo, const QString& salvo) {
+    QString sql = S("SELECT Codigo FROM CodAsoc WHERE IdExp = ? AND (Codigo01 = ? OR Codigo02 = ? OR Codigo03 = ? OR "
+                    "Codigo04 = ?)");
+    QVariantList valores{fExplotacion(), codigo, codigo, codigo, codigo};
+    if (!salvo.isEmpty()) {
+        sql += S(" AND Codigo <> ?");
+        valores << salvo;
+    }
+    QString principal;
+    if (!gConFiches().fDameValor(sql, valores, principal)) return QString();
+    return principal.trimmed();
+}
+
+// The farm whose census holds the ear tag, every farm searched; the working farm alone when
+// the herd's search is not installed.
+bool fEnAlgunCenso(const QString& codigo) {
+    if (gEnganches().fBuscaExplotacionCrotal) return !gEnganches().fBuscaExplotacionCrotal(codigo, false).isEmpty();
+    return gConFiches().fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplotacion()});
+}
+
+// A date field completed in place; false when it is no date.
+bool fCompletaFecha(QString& texto) {
+    bool ok = true;
+    pValidaFecha(texto, ok);
+    return ok;
+}
+
+Verificacion fFalla(QString& mensaje, const QString& texto) {
+    mensaje = texto;
+    return Verificacion::Rechazado;
+}
+
+}  // namespace
+
+QString fColumna(int campo) {
+    if (campo == 0) return S("Codigo");
+    if (campo < 1 || campo > UltimoCampo) return QString();
+    const QString n = S("0") + QString::number(fGrupo(campo));
+    switch ((campo - 1) % 4) {
+    case 0: return S("Codigo") + n;
+    case 1: return S("FechaCambio") + n;
+    case 2: return S("Causa") + n;
+    default: return S("Actual") + n;
+    }
+}
+
+bool fRegistraTabla() {
+    const clsTablaDecl* t = fTablaDeclarada(S("CodAsoc"));
+    if (t && !t->catalogo.vacia() && fInsertaFilaCatalogo(t->catalogo)) return true;
+    fMuestraMensaje(S("Ocurrió un error al iniciar la Tabla de Códigos Asociados. Contacte con su Proveedor"), S("ERROR"),
+                    Icono::Error, QString(), QString(), Boton::Aceptar);
+    return false;
+}
+
+Verificacion fVerificaCampo(QStringList& campos, int campo, bool nueva, const QString& ocasion, QString& mensaje) {
+    mensaje.clear();
+    while (campos.size() < NumCampos) campos << QString();
+    if (campo < 0 || campo > UltimoCampo) return Verificacion::Aceptado;
+    QString& texto = campos[campo];
+    const QString principal = campos[0].trimmed();
+
+    if (campo == 0) {
+        if (texto.trimmed().isEmpty()) return fFalla(mensaje, S("Este campo no puede ser vacio"));
+        if (!nueva) return Verificacion::Aceptado;
+        texto = texto.toUpper();
+        const QString codigo = texto.trimmed();
+        if (!fEnAlgunCenso(codigo)) return fFalla(mensaje, S("Código no existe"));
+        if (gConFiches().fExiste(S("SELECT Codigo FROM CodAsoc WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplotacion()}))
+            return fFalla(mensaje, S("Código ya dado de Alta."));
+        return Verificacion::Aceptado;
+    }
+
+    const int grupo = fGrupo(campo);
+    const QString codigoGrupo = campos[fCampoCodigo(grupo)].trimmed();
+    switch ((campo - 1) % 4) {
+    case 0: {  // the code
+        const QString codigo = texto.trimmed();
+        if (grupo == 1) {
+            if (codigo.isEmpty()) return fFalla(mensaje, S("Este Código es Obligatorio"));
+            if (!nueva) return Verificacion::Aceptado;
+            const QString otro = fFilaQueLoTiene(codigo, QString());
+            if (!otro.isEmpty()) return fFalla(mensaje, S("Codigo Asociado con Nº ") + otro.trimmed());
+            return Verificacion::Aceptado;
+        }
+        if (codigo.isEmpty())
+            return ocasion == QLatin1String("LostFocus") ? Verificacion::PideAceptar : Verificacion::Aceptado;
+        for (int k = 1; k <= 3; ++k) {
+            const int otro = fCampoCodigo(k);
+            if (otro != campo && campos[otro].trimmed() == codigo) return fFalla(mensaje, S("Codigo ya introducido"));
+        }
+        const QString otro = fFilaQueLoTiene(codigo, nueva ? QString() : principal);
+        if (!otro.isEmpty()) return fFalla(mensaje, S("Codigo Asociado con Nº ") + otro.trimmed());
+        return Verificacion::Aceptado;
+    }
+    case 1: {  // the date of the change
+        if (texto.trimmed().isEmpty() && !codigoGrupo.isEmpty()) texto = fHoy();
+        if (grupo > 1 && !texto.trimmed().isEmpty() && codigoGrupo.isEmpty())
+            return fFalla(mensaje, kSinCodigoAsociado);
+        if (!fCompletaFecha(texto)) return fFalla(mensaje, kFechaIncorrecta);
+        return Verificacion::Aceptado;
+    }
+    case 2:  // the reason
+        if (!texto.trimmed().isEmpty() && codigoGrupo.isEmpty())
+            return fFalla(mensaje, S("Este campo no se puede rellenar sin haber digitado una codigo"));
+        return Verificacion::Aceptado;
+    default: {  // the mark of the code in use
+        texto = texto.toUpper();
+        const bool conFecha = !campos[fCampoFecha(grupo)].trimmed().isEmpty();
+        const QString marca = texto.trimmed();
+        if (marca.isEmpty() && conFecha) texto = S("N");
+        if (grupo > 1 && !marca.isEmpty() && !conFecha)
+            return fFalla(mensaje, S("Este campo no se puede rellenar sin haber digitado una fecha"));
+        const QString valor = texto.trimmed();
+        if (!valor.isEmpty() && valor != QLatin1String("S") && valor != QLatin1String("N"))
+            return fFalla(mensaje, S("Debe ser S -> Si ó N -> No"));
+        if (valor == QLatin1String("S"))
+            for (int k = 1; k < grupo; ++k)
+                if (campos[fCampoActual(k)].trimmed().toUpper() == QLatin1String("S"))
+                    return fFalla(mensaje, S("No puede tener dos códigos asociados activos."));
+        return Verificacion::Aceptado;
+    }
+    }
+}
+
+bool fTieneCodigoActual(const QStringList& campos) {
+    for (int k = 1; k <= 4; ++k)
+        if (campos.value(fCampoActual(k)).trimmed().toUpper() == QLatin1String("S") &&
+            !campos.value(fCampoCodigo(k)).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+bool fGraba(const QStringList& campos, bool nueva, int& error, QString& descripcion) {
+    error = 0;
+    descripcion.clear();
+    const QString principal = campos.value(0).trimmed();
+    QStringList columnas;
+    QVariantList valores;
+    for (int campo = 1; campo <= UltimoCampo; ++campo) {
+        const QString texto = campos.value(campo).trimmed();
+        columnas << fColumna(campo);
+        if ((campo - 1) % 4 == 1) {
+            const QDate fecha = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+            valores << (fecha.isValid() ? QVariant(fecha) : QVariant(QMetaType::fromType<QDate>()));
+        } else {
+            valores << texto;
+        }
+    }
+    clsConexionBD& con = gConDatos();
+    bool ok = false;
+    {
+        UnidadTrabajo unidad(con);
+        ok = unidad.fValida();
+        if (ok && !nueva)
+            ok = con.fEjecuta(S("DELETE FROM CodAsoc WHERE Codigo = ? AND IdExp = ?"), {principal, fExplotacion()});
+        if (ok) {
+            QStringList marcas;
+            for (int i = 0; i < columnas.size() + 2; ++i) marcas << S("?");
+            QVariantList todos{principal};
+            todos << valores << fExplotacion();
+            ok = con.fEjecuta(S("INSERT INTO CodAsoc (Codigo, %1, IdExp) VALUES (%2)")
+                                  .arg(columnas.join(S(", ")), marcas.join(S(", "))),
+                              todos);
+        }
+        if (!ok) {
+            error = con.fUltimoError();
+            descripcion = con.fUltimaDescripcion();
+        }
+        ok = ok && unidad.fConfirma();
+        if (!ok && error == 0) {
+            error = con.fUltimoError();
+            descripcion = con.fUltimaDescripcion();
+        }
+    }
+    return ok;
+}
+
+}  // namespace CodigosAsociados
