@@ -14,7 +14,6 @@
 #include "InformeRazon.h"
 #include "SesionBench.h"
 #include "breeding/CodigosAsociados.h"
-#include "common/Enganches.h"
 #include "common/Globales.h"
 #include "book/ServiciosLibro.h"
 #include "platform/clsConexionBD.h"
@@ -65,7 +64,6 @@ bool fPrepara() {
             return false;
         gFicheros << ruta;
     }
-    gEnganches().fBuscaExplotacionCrotal = [](const QString& c, bool m) { return fBuscaExplotacionCrotal(c, m); };
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QVariant>
 
-#include "common/Enganches.h"
+#include "book/ServiciosLibro.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -38,12 +38,8 @@ QString fFilaQueLoTiene(const QString& codigo, const QString& salvo) {
     return principal.trimmed();
 }
 
-// The farm whose census holds the ear tag, every farm searched; the working farm alone when
-// the herd's search is not installed.
-bool fEnAlgunCenso(const QString& codigo) {
-    if (gEnganches().fBuscaExplotacionCrotal) return !gEnganches().fBuscaExplotacionCrotal(codigo, false).isEmpty();
-    return gConFiches().fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplotacion()});
-}
+// Whether some farm's census holds the ear tag, every farm searched.
+bool fEnAlgunCenso(const QString& codigo) { return !fBuscaExplotacionCrotal(codigo, false).isEmpty(); }
 
 // A date field completed in place; false when it is no date.
 bool fCompletaFecha(QString& texto) {

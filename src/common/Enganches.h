@@ -81,9 +81,6 @@ struct clsEnganches {
     // The exit dates of the dam cards of one farm's file recomputed from its history and census
     // (the upgrade runs it right after it adds the column CabMadres.FechaBaja).
     std::function<void(clsConexionBD& fiches, const QString& idExp)> pActualizaBajasMadres;
-    // The farm (Explotaciones.Id) whose census holds the ear tag, every farm's file or schema
-    // searched; "" when none does, with the herd's own message only when `conMensaje`.
-    std::function<QString(const QString& crotal, bool conMensaje)> fBuscaExplotacionCrotal;
     // The weights consultation of one animal, shown modally: purchase, carcass and live kilos
     // and the days on the farm.
     std::function<void(double compra, double canal, double vivo, double dias)> pMuestraConsultaPesos;

@@ -1,6 +1,5 @@
 #include "herd/ui/VentanasRebano.h"
 
-#include "common/Enganches.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/ui/Formularios.h"
 #include "herd/ui/FLotes.h"
@@ -16,11 +15,6 @@
 #include <functional>
 
 void pRegistraVentanasRebano() {
-    // The farm whose census holds an ear tag, for the subsystems that cannot include the herd's
-    // services (the associated codes of a dam).
-    gEnganches().fBuscaExplotacionCrotal = [](const QString& crotal, bool conMensaje) {
-        return fBuscaExplotacionCrotal(crotal, conMensaje);
-    };
     // The pens: the generic window of the table Lotes (command 1057) and its lookups open it.
     pRegistraVentana(QStringLiteral("FLotes"), [] { return static_cast<clsVentanaDatos*>(new FLotes); });
     // The census animal card (command 1075 opens it on no animal).
