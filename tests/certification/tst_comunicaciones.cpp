@@ -406,8 +406,12 @@ private slots:
         QCOMPARE(w->elGrid->model()->index(0, 6).data().toString(), S("MACHO"));
         QCOMPARE(w->elGrid->model()->index(1, 6).data().toString(), S("HEMBRA"));
         QVERIFY(w->elGrid->isColumnHidden(14));
-        // the print
+        // the print, of a fixed day
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE LineCertiMontaraz SET Fecha = ?"), {D(10, 3)}));
+        const QString nombre = gConfiguracion().NombreExplotacion;
+        gConfiguracion().NombreExplotacion = S("GRANJA UNO  ");
         w->TaskPanel->pPulsa(0, kImprimir);
+        gConfiguracion().NombreExplotacion = nombre;
         QCOMPARE(m_e.presentacion->informes.size(), 1);
         int paginas = 0;
         const QString texto = m_e.presentacion->fTexto(0, m_e.salida.path(), &paginas);
