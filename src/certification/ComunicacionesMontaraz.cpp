@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QVariant>
 
+#include "certification/ConsultaCertificados.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
@@ -31,10 +32,9 @@ QVector<clsGrupoCriterio> fGruposComunicacion() {
     const QString opciones = S("T/A/D|DESCRIPCION|T|TODOS |A|ALGUNOS |D|DESDE|");
     const QString granja = fEntreComillas(fExplo());
     const auto maestro = [&](int k, const char* columna, const char* tabla, const char* rotulo, const char* noExiste) {
-        return G{.k = k, .n = 4, .clase = G::TDA, .comprobacion = G::Maestro, .campo = S(columna),
-                 .consulta = S("SELECT Nombre FROM ") + S(tabla) + S(" WHERE Codigo = ?"), .rotulo = S(rotulo),
-                 .noExiste = S(noExiste), .longitud = 4, .ayuda = S("Select * From ") + S(tabla),
-                 .tablaAyuda = S(tabla), .tipoHelp = 2, .opciones = opciones};
+        G m = fGrupoMaestro(k, S(columna), S(tabla), S(rotulo), S(noExiste));
+        m.opciones = opciones;
+        return m;
     };
     const auto guia = [&](int k, const char* tabla, const char* columna, const char* rotulo, const char* noExiste,
                           const char* noExisteHasta, const QString& ayuda) {
@@ -245,22 +245,10 @@ bool fLineasComunicacion(const QString& numero, QVector<tLineaComunicacion>& lin
         });
 }
 
-namespace {
-bool fEnUnidadComunicacion(const std::function<bool(clsConexionBD&)>& acciones) {
-    clsConexionBD& con = gConFiches();
-    UnidadTrabajo unidad(con);
-    if (!unidad.fValida()) return false;
-    pMarcaTransaccion(true);
-    const bool ok = acciones(con) && unidad.fConfirma();
-    if (!ok) unidad.pAnula();
-    pMarcaTransaccion(false);
-    return ok;
-}
-}  // namespace
 
 bool fBorraComunicacion(const QString& numero) {
     const QString farm = fExplo();
-    return fEnUnidadComunicacion([&](clsConexionBD& con) {
+    return fEnUnidadCerti([&](clsConexionBD& con) {
         QString tipo;
         con.fDameValor(S("SELECT AltaBaja FROM CabeCertiMontaraz WHERE NumRegistro = ? AND IdExp = ?"), {numero, farm},
                        tipo);
@@ -276,7 +264,7 @@ bool fBorraComunicacion(const QString& numero) {
 
 bool fQuitaCrotalComunicacion(const QString& numero, const QString& codigo) {
     const QString farm = fExplo();
-    return fEnUnidadComunicacion([&](clsConexionBD& con) {
+    return fEnUnidadCerti([&](clsConexionBD& con) {
         return con.fEjecuta(S("DELETE FROM LineCertiMontaraz WHERE NumRegistro = ? AND Codigo = ? AND IdExp = ?"),
                             {numero, codigo, farm}) &&
                con.fEjecuta(S("UPDATE HistGana SET CausaCerti = '', FecCerti = NULL, NumReg = '' WHERE Codigo = ? AND "
@@ -317,7 +305,7 @@ ResultadoExportacion fExportaComunicacion(const QString& numero, const QString& 
     if (borra) opciones.vaciaAntes = S("HOJA 1");
     if (!fAnadeFilasLibro(ruta, filas, &error, opciones)) return ResultadoExportacion::Fallo;
     // sent only once the workbook holds every row
-    const bool ok = fEnUnidadComunicacion([&](clsConexionBD& con) {
+    const bool ok = fEnUnidadCerti([&](clsConexionBD& con) {
         return con.fEjecuta(S("UPDATE CabeCertiMontaraz SET Enviado = 'S' WHERE NumRegistro = ? AND IdExp = ?"),
                             {numero, fExplo()});
     });

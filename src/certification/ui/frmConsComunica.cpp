@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "certification/ConsultaCertificados.h"
+#include "certification/ui/CuerpoCertificados.h"
 #include "certification/ui/frmExportMontarez.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -34,30 +35,13 @@ QString fDia(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) 
 
 frmConsComunica::frmConsComunica(QWidget* parent) : clsVentanaDatos(S("frmConsComunica"), parent) {
     setWindowTitle(S("Consulta de Comunicaciones"));
-    auto* raiz = new QVBoxLayout(this);
-    auto* cuerpo = new QHBoxLayout;
-    raiz->addLayout(cuerpo, 1);
-    TaskPanel = new clsTaskPanel(this);
-    TaskPanel->setObjectName(S("TaskPanel"));
-    TaskPanel->setFixedWidth(fPixeles(3000));
-    cuerpo->addWidget(TaskPanel);
-    treLista = new QTreeWidget(this);
-    treLista->setObjectName(S("treLista"));
-    treLista->setHeaderHidden(true);
-    treLista->setFixedWidth(fPixeles(3000));
-    cuerpo->addWidget(treLista);
-    auto* derecha = new QVBoxLayout;
-    cuerpo->addLayout(derecha, 1);
-    elGrid = new clsReportControl(this);
-    elGrid->setObjectName(S("elGrid"));
-    elGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    derecha->addWidget(elGrid, 1);
-    lblTotal = new QLabel(S("Total Animales"), this);
-    lblTotal->setObjectName(S("lblTotal"));
-    derecha->addWidget(lblTotal);
-    ssInfor = new QLabel(S("Procesando.... Espere un momento"), this);
-    ssInfor->setObjectName(S("ssInfor"));
-    derecha->addWidget(ssInfor);
+    const tCuerpoCerti cuerpo = fCuerpoCerti(this, 3000, S("Procesando.... Espere un momento"));
+    TaskPanel = cuerpo.panel;
+    treLista = cuerpo.arbol;
+    elGrid = cuerpo.grid;
+    lblTotal = cuerpo.total;
+    ssInfor = cuerpo.info;
+    QVBoxLayout* derecha = cuerpo.derecha;
 
     // "Datos a Mostrar"
     auto* datos = new QGroupBox(S("Datos a Mostrar"), this);
@@ -94,44 +78,11 @@ frmConsComunica::frmConsComunica(QWidget* parent) : clsVentanaDatos(S("frmConsCo
     TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
 
     // The add panel.
-    ssAddCerti = new QGroupBox(S("Añadir Crotal a Certificación"), this);
-    ssAddCerti->setObjectName(S("ssAddCerti"));
-    auto* a = new QGridLayout(ssAddCerti);
-    a->addWidget(new QLabel(S("Introduzca los datos "), ssAddCerti), 0, 0, 1, 3);
-    const char* const etiquetas[] = {"Código.....:", "Registro...:", "Fecha.....:"};
-    for (int i = 0; i < 3; ++i) {
-        QLineEdit* c = fAnadeCampo();
-        c->setParent(ssAddCerti);
-        c->setObjectName(S("Campo%1").arg(i));
-        a->addWidget(new QLabel(S(etiquetas[i]), ssAddCerti), i + 1, 0);
-        a->addWidget(c, i + 1, 1);
-    }
+    ssAddCerti = fPanelAnadeCerti(this, {S("Código.....:"), S("Registro...:"), S("Fecha.....:")}, 1);
+    static_cast<QGridLayout*>(ssAddCerti->layout())->addWidget(new QLabel(S("Introduzca los datos "), ssAddCerti), 0, 0, 1, 3);
     Campo[0]->setMaxLength(20);
     Campo[1]->setMaxLength(5);
     Campo[2]->setMaxLength(10);
-    ElUltimo = new QLineEdit(ssAddCerti);
-    ElUltimo->setObjectName(S("ElUltimo"));
-    ElUltimo->setFixedSize(1, 1);
-    ElUltimo->setFrame(false);
-    a->addWidget(ElUltimo, 3, 2);
-    auto* bAdd = new QHBoxLayout;
-    const char* const textos[] = {"&Cancelar", nullptr, "&Aceptar"};
-    for (int i : {2, 0}) {
-        auto* b = new QPushButton(S(textos[i]), ssAddCerti);
-        b->setObjectName(S("Boton%1").arg(i));
-        b->setFocusPolicy(Qt::NoFocus);
-        Boton[i] = b;
-        bAdd->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] { LPBoton(i); });
-    }
-    auto* ayuda = new QPushButton(S("..."), ssAddCerti);
-    ayuda->setObjectName(S("Boton7"));
-    ayuda->setFocusPolicy(Qt::NoFocus);
-    ayuda->setToolTip(S("Ayuda"));
-    Boton[7] = ayuda;
-    connect(ayuda, &QPushButton::clicked, this, [this] { LPBoton(7); });
-    a->addWidget(ayuda, 1, 2);
-    a->addLayout(bAdd, 4, 0, 1, 3);
     derecha->addWidget(ssAddCerti);
     setTabOrder(Campo[0], Campo[1]);
     setTabOrder(Campo[1], Campo[2]);
@@ -146,14 +97,6 @@ frmConsComunica::frmConsComunica(QWidget* parent) : clsVentanaDatos(S("frmConsCo
         if (n->data(0, kClave).toString() == QLatin1String("ri")) n->setIcon(0, m_imagenes.value(8));
     });
     connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreAnimal(fila); });
-    connect(elGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        QMenu menu(S("Imprimir"), this);
-        QAction* imprimir = menu.addAction(S("Imprimir Report"));
-        if (menu.exec(elGrid->viewport()->mapToGlobal(p)) == imprimir) {
-            elGrid->mTitulo = windowTitle();
-            elGrid->pVistaPrevia();
-        }
-    });
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int grupo, int posicion) {
         if (grupo == 0) pAccion(posicion);
     });
