@@ -10,6 +10,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "certification/ConsultaCertificados.h"
+#include "common/Rutinas.h"
+#include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "platform/ui/clsReportControl.h"
@@ -93,4 +96,21 @@ QGroupBox* fPanelAnadeCerti(clsVentanaDatos* w, const QStringList& etiquetas, in
     a->addWidget(ayuda, primera, 2);
     a->addLayout(botones, primera + n, 0, 1, 3);
     return panel;
+}
+
+void pAbreFichaCerti(clsVentanaDatos* w, const QString& codigo) {
+    if (codigo.trimmed().isEmpty()) return;
+    clsPeticionVentana p;
+    p.leLlaman = true;
+    p.fForm = w;
+    if (fEnHistoricoCerti(QLatin1Char('B'), codigo.trimmed())) {
+        p.ventana = S("frmHistor");
+        p.ElCodigo = S(" And codigo = ") + fEntreComillas(codigo.trimmed());
+    } else {
+        p.ventana = S("fGanado");
+        p.ElCodigo = S(" Where codigo = ") + fEntreComillas(codigo.trimmed());
+    }
+    QObject* o = clsRegistroVentanas::fCrea(p);
+    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
+    else if (auto* v = qobject_cast<QWidget*>(o)) v->show();
 }

@@ -29,4 +29,8 @@ tCuerpoCerti fCuerpoCerti(clsVentanaDatos* w, int anchoArbol, const QString& inf
 // The add panel: one field per label appended to the window's Campo (named Campo<i>), the
 // window's ElUltimo after them, Boton 2 and 0 under them and Boton 7 beside the first, each
 // calling the window's LPBoton. `primera`: the grid row of the first field.
+// Opens the card of an animal for the window: the history card when the farm has an exit line
+// of it, else the census card.
+void pAbreFichaCerti(clsVentanaDatos* w, const QString& codigo);
+
 QGroupBox* fPanelAnadeCerti(clsVentanaDatos* w, const QStringList& etiquetas, int primera = 0);

@@ -471,21 +471,7 @@ void frmConsCertAlt::pBotonCer(int Index) {
 
 void frmConsCertAlt::pAbreAnimal(int fila) {
     if (fila < 0 || fila >= mLineas.size()) return;
-    const QString codigo = mLineas[fila].codigo.trimmed();
-    if (codigo.isEmpty()) return;
-    clsPeticionVentana p;
-    p.leLlaman = true;
-    p.fForm = this;
-    if (fEnHistoricoCerti(QLatin1Char('B'), codigo)) {
-        p.ventana = S("frmHistor");
-        p.ElCodigo = S(" And codigo = ") + fEntreComillas(codigo);
-    } else {
-        p.ventana = S("fGanado");
-        p.ElCodigo = S(" Where codigo = ") + fEntreComillas(codigo);
-    }
-    QObject* o = clsRegistroVentanas::fCrea(p);
-    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
-    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
+    pAbreFichaCerti(this, mLineas[fila].codigo);
 }
 
 void frmConsCertAlt::pImprimeReport() {
