@@ -106,6 +106,8 @@ Anotacion fAnotaComunicacion(const QString& ruta, const tRegistroComunicacion& r
     mensaje.clear();
     for (const QString& c : {r.fecha, r.orden, r.procedencia, r.remitente, r.extracto, r.observaciones})
         if (c.trimmed().isEmpty()) return Anotacion::CampoVacio;
+    // an .xls register could be read but not written: told before anything is looked at
+    if (!fLibroAdmiteFilas(ruta, &mensaje)) return Anotacion::Error;
     auto libro = clsLibroCalculo::fAbre(ruta, &mensaje);
     if (!libro) return Anotacion::Error;
     const int filas = libro->fFilas();

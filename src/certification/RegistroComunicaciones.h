@@ -44,5 +44,6 @@ Decodificacion fDecodificaLectura(const QString& lectura, const QString& ruta, t
 
 enum class Anotacion { Anotada, CampoVacio, SinFilas, Duplicada, Error };
 // Appends the row to the register, unless a row from the fifth data row on is the same
-// communication (date, farm and kind): then `mensaje` names its order number.
+// communication (date, farm and kind): then `mensaje` names its order number. A register rows
+// cannot be appended to (an .xls, read-only) is an Error before it is read.
 Anotacion fAnotaComunicacion(const QString& ruta, const tRegistroComunicacion& r, QChar tipo, QString& mensaje);

@@ -233,6 +233,10 @@ QString fFilasXml(const QString& p, int primera, const QVector<QVector<QVariant>
     return r;
 }
 
+QString fAvisoLibroXls(const QString& ruta) {
+    return S("El fichero ") + fNombre(ruta) + S(" es un libro .xls: guárdelo como .xlsx para poder añadirle filas");
+}
+
 // The workbook must be an .xlsx this user may replace.
 bool fCompruebaLibro(const QString& ruta, QString* error) {
     QFile f(ruta);
@@ -369,9 +373,7 @@ bool fReescribe(const QString& ruta, const QHash<QString, QVector<CambioParte>>&
 
 }  // namespace
 
-QString fAvisoLibroXls(const QString& ruta) {
-    return S("El fichero ") + fNombre(ruta) + S(" es un libro .xls: guárdelo como .xlsx para poder añadirle filas");
-}
+bool fLibroAdmiteFilas(const QString& ruta, QString* error) { return fCompruebaLibro(ruta, error); }
 
 namespace {
 

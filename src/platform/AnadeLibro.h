@@ -34,5 +34,7 @@ bool fAnadeFilasLibro(const QString& ruta, const QVector<QVector<QVariant>>& fil
 bool fVaciaHojaLibro(const QString& ruta, const QString& hoja, QString* error,
                      const tOpcionesAnadeLibro& opciones = {});
 
-// The refusal of an .xls workbook (empty when the file is no .xls).
-QString fAvisoLibroXls(const QString& ruta);
+// Whether rows can be appended to the workbook: it exists, is an .xlsx (an .xls is refused with
+// a message telling to save it as .xlsx) and this user may replace it. The check the two calls
+// above make first, for a caller that must know before it reads the workbook.
+bool fLibroAdmiteFilas(const QString& ruta, QString* error);

@@ -184,7 +184,9 @@ private slots:
         tRegistroComunicacion r{S("10/03/2010"), S("00042"), S("ES1"), S("UNO"), S("COMUNICACIÓN DE ALTA"), S("1 PÁGINAS")};
         QString mensaje;
         const Anotacion a = fAnotaComunicacion(m_xls, r, QLatin1Char('A'), mensaje);
-        QVERIFY(a == Anotacion::Error || a == Anotacion::SinFilas);
+        QVERIFY(a == Anotacion::Error);
+        QCOMPARE(mensaje, S("El fichero ") + QFileInfo(m_xls).fileName() +
+                              S(" es un libro .xls: guárdelo como .xlsx para poder añadirle filas"));
         QCOMPARE(fHuella(m_xls), h);
         QFile::remove(m_xls);
     }
