@@ -172,6 +172,28 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->cmbFicheros));
     }
 
+    // The reading field's colour while it has the focus; Enter and Down move down the six register
+    // fields, Up back up, never above the first.
+    void teclas() {
+        frmCetiComunica* w = fAbre();
+        QVERIFY(w);
+        w->Campo[0]->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[0]));
+        QCOMPARE(w->Campo[0]->palette().color(QPalette::Base), QColor(250, 248, 209));
+        w->Text1[1]->setFocus(Qt::OtherFocusReason);
+        QVERIFY(w->Campo[0]->palette().color(QPalette::Base) != QColor(250, 248, 209));
+        usuario::pTecla(Qt::Key_Return);
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Text1[2]));
+        usuario::pTecla(Qt::Key_Down);
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Text1[3]));
+        usuario::pTecla(Qt::Key_Up);
+        usuario::pTecla(Qt::Key_Up);
+        usuario::pTecla(Qt::Key_Up);
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Text1[0]));
+        usuario::pTecla(Qt::Key_Up);
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Text1[0]));
+    }
+
     // An .xls register: refused with its notice, the file as it was.
     void registroXls() {
         {

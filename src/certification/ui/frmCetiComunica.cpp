@@ -1,10 +1,12 @@
 #include "certification/ui/frmCetiComunica.h"
 
 #include <QComboBox>
+#include <QApplication>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -63,6 +65,7 @@ frmCetiComunica::frmCetiComunica(QWidget* parent) : clsVentanaDatos(S("frmCetiCo
     for (int i = 0; i < 6; ++i) {
         Text1[i] = new QLineEdit(marco);
         Text1[i]->setObjectName(S("Text1_%1").arg(i));
+        Text1[i]->installEventFilter(this);
         r->addWidget(new QLabel(S(etiquetas[i]), marco), i, 0);
         r->addWidget(Text1[i], i, 1);
     }
@@ -130,6 +133,42 @@ tRegistroComunicacion frmCetiComunica::fRegistro() const {
     r.extracto = Text1[4]->text();
     r.observaciones = Text1[5]->text();
     return r;
+}
+
+bool frmCetiComunica::eventFilter(QObject* obj, QEvent* ev) {
+    if (obj == Campo[0] && ev->type() == QEvent::FocusIn) {
+        const bool r = clsVentanaDatos::eventFilter(obj, ev);
+        QPalette p = Campo[0]->palette();
+        p.setColor(QPalette::Base, QColor(250, 248, 209));
+        Campo[0]->setPalette(p);
+        return r;
+    }
+    int i = 0;
+    while (i < 6 && obj != Text1[i]) ++i;
+    if (i == 6) return clsVentanaDatos::eventFilter(obj, ev);
+    if (ev->type() == QEvent::FocusIn) {
+        pColorFoco(Text1[i]);
+        QTimer::singleShot(0, Text1[i], [c = Text1[i]] { c->selectAll(); });
+    } else if (ev->type() == QEvent::FocusOut) {
+        pColorCampo(Text1[i]);
+    } else if (ev->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(ev);
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) return false;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(Text1[i], &tab);
+            return true;
+        }
+        if (k->key() == Qt::Key_Up) {
+            // the first of the six stays: before it is the reading's end
+            if (i > 0) {
+                QKeyEvent atras(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+                QApplication::sendEvent(Text1[i], &atras);
+            }
+            return true;
+        }
+    }
+    return false;
 }
 
 void frmCetiComunica::pSalidaDeCampo(int i, QWidget* ahora) {

@@ -31,6 +31,8 @@ public:
     QPushButton* Command1 = nullptr;
 
 protected:
+    // The reading field's own focus colour; the six register fields' colours and keys.
+    bool eventFilter(QObject* obj, QEvent* ev) override;
     void pSalidaDeCampo(int i, QWidget* ahora) override;
     void pPrimeraActivacion() override;
 
