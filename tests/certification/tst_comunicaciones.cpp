@@ -13,11 +13,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
@@ -157,6 +159,7 @@ private:
 private slots:
     void initTestCase() {
         if (m_motor == MotorBD::PostgreSQL && !clsDatosPrueba::fHayServidor()) QSKIP("no test server");
+        QStandardPaths::setTestModeEnabled(true);
         const QString error = m_e.fInicia(m_motor);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         pRegistraVentanasCertificacion();
@@ -389,6 +392,46 @@ private slots:
         }
         QCOMPARE(fExportaComunicacion(S("00001"), xls, false, error), ResultadoExportacion::Fallo);
         QCOMPARE(error, S("El fichero vieja.xls es un libro .xls: guárdelo como .xlsx para poder añadirle filas"));
+    }
+
+    // "..." asks for the workbook (.xlsx and .xls offered) and puts its path in the field; a
+    // cancelled dialog: "Debe elegir un fichero Excel", the field as it was.
+    void exportaDirectorio() {
+        const QString ruta = fLibro("elegida.xlsx");
+        QVERIFY(!ruta.isEmpty());
+        frmExportMontarez d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QStringList filtros;
+        const auto responde = [&](bool acepta) {
+            QTimer::singleShot(0, [&, acepta] {
+                QTest::qWait(30);
+                for (QWidget* v : QApplication::topLevelWidgets())
+                    if (auto* f = qobject_cast<QFileDialog*>(v); f && f->isVisible()) {
+                        filtros = f->nameFilters();
+                        if (!acepta) {
+                            f->reject();
+                            return;
+                        }
+                        auto* nombre = f->findChild<QLineEdit*>(S("fileNameEdit"));
+                        if (!nombre) return f->reject();
+                        nombre->setFocus(Qt::OtherFocusReason);
+                        QTest::keyClicks(nombre, ruta);
+                        QTest::keyClick(nombre, Qt::Key_Return);
+                    }
+            });
+        };
+        m_e.guion->pLimpia();
+        responde(true);
+        QTest::mouseClick(d.Directorio, Qt::LeftButton);
+        QCOMPARE(filtros, QStringList{S("Libros de cálculo (*.xlsx *.xls)")});
+        QCOMPARE(d.txtDatos->text(), ruta);
+        QVERIFY(m_e.guion->textos().isEmpty());
+        m_e.guion->pEncola(Boton::Aceptar);
+        responde(false);
+        QTest::mouseClick(d.Directorio, Qt::LeftButton);
+        QCOMPARE(m_e.guion->textos(), QStringList{S("Debe elegir un fichero Excel")});
+        QCOMPARE(d.txtDatos->text(), ruta);
     }
 
     // Deleting an exits communication clears its animals' exit-line marks only; taking an
