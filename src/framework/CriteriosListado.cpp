@@ -346,3 +346,12 @@ QString clsCriteriosListado::fFormulaFinal(const QString& condiciones) {
     f = f.mid(5);
     return f.trimmed();
 }
+
+clsGrupoCriterio fGrupoMaestro(int k, const QString& columna, const QString& tabla, const QString& rotulo,
+                               const QString& noExiste) {
+    using G = clsGrupoCriterio;
+    return G{.k = k, .n = 4, .clase = G::TDA, .comprobacion = G::Maestro, .campo = columna,
+             .consulta = QStringLiteral("SELECT Nombre FROM ") + tabla + QStringLiteral(" WHERE Codigo = ?"),
+             .rotulo = rotulo, .noExiste = noExiste, .longitud = 4, .ayuda = QStringLiteral("Select * From ") + tabla,
+             .tablaAyuda = tabla, .tipoHelp = 2};
+}

@@ -43,6 +43,11 @@ struct clsGrupoCriterio {
     QString opciones{};        // fixed option list of the mode field ("T/A/D|DESCRIPCION|T|TODOS |..."), "" none
 };
 
+// A T/D/A group of four values on `columna` whose values are codes of the shared master table
+// `tabla` (its Nombre shown after `rotulo`, `noExiste` when missing; the table's lookup list).
+clsGrupoCriterio fGrupoMaestro(int k, const QString& columna, const QString& tabla, const QString& rotulo,
+                               const QString& noExiste);
+
 class clsCriteriosListado {
 public:
     // campos: the number of fields of the window (Campo(0) ... Campo(campos - 1)). Every value
