@@ -4,7 +4,6 @@
 
 #include "common/Globales.h"
 #include "common/Rutinas.h"
-#include "platform/DialectoSQL.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsLectorFilas.h"
@@ -91,7 +90,7 @@ bool clsBandasPrima::fLee(QString& error) {
 const clsBandaPrima* clsBandasPrima::fRetencion(int edad) const { return fBandaDe(retencion, edad); }
 const clsBandaPrima* clsBandasPrima::fGrupo(int edad) const { return fBandaDe(grupos, edad); }
 
-int fMesesPrima(const QDate& fin, const QDate& inicio) { return fMeses(inicio, fin); }
+int fMesesPrima(const QDate& fin, const QDate& inicio) { return static_cast<int>(fMesesEntre(fin, inicio)); }
 
 CargaPrima fCargaPrima(const clsTablasPrima& tablas, const clsCriteriosListado& criterios, const clsFiltroPrima& filtro,
                        QVector<clsAnimalPrima>& animales, QString& error,
@@ -247,11 +246,6 @@ AnadePrima fCompruebaAnadirPrima(const clsTablasPrima& tablas, const QString& cr
     }
     mensaje.clear();
     return AnadePrima::Correcto;
-}
-
-bool fSexoBajaPrima(const QString& codigo, QString& sexo) {
-    return gConFiches().fDameValor(S("SELECT Sexo FROM HistGana WHERE Codigo = ? AND IdExp = ? AND Alta_Baja = 'B'"),
-                                   {codigo.trimmed(), fGranja()}, sexo);
 }
 
 ExpedientePrima fVerificaExpedientePrima(const clsTablasPrima& tablas, QString& expediente, int& error,

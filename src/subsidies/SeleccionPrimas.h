@@ -116,9 +116,6 @@ enum class AnadePrima { Correcto, YaElegido, NoEnHistorico, EnPrimas, SinBaja, S
 AnadePrima fCompruebaAnadirPrima(const clsTablasPrima& tablas, const QString& crotal, const QStringList& elegidos,
                                  clsLineaBajaPrima& linea, QString& mensaje);
 
-// The sex of an animal's exit line; false when the farm has none.
-bool fSexoBajaPrima(const QString& codigo, QString& sexo);
-
 enum class ExpedientePrima {
     Correcto,    // the field holds a free number (drawn, or typed and padded to 18 digits)
     SinContador, // no counter row for the farm and the year

@@ -30,6 +30,7 @@
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
 #include "framework/ui/Formularios.h"
+#include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
@@ -88,6 +89,28 @@ int fDibujaExpediente(const QStringList& a) {
     salida.flush();
     pCierraSesionPrueba();
     return r == ExpedientePrima::Correcto ? 0 : 3;
+}
+
+// The child that holds the counter row locked until it reads a line.
+int fBloqueaContador(const QStringList& a) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(a.value(2), S("99"))) return 2;
+    QTextStream salida(stdout);
+    {
+        UnidadTrabajo unidad(gConTablas());
+        QVector<QVector<QVariant>> filas;
+        if (!unidad.fValida() ||
+            !fLeeBloqueando(gConTablas(), S("SELECT UltExpediente FROM ConExptesSacri WHERE Explotacion = '99'"), {},
+                            filas))
+            return 3;
+        salida << "retenido\n";
+        salida.flush();
+        QTextStream entrada(stdin);
+        entrada.readLine();
+    }
+    pCierraSesionPrueba();
+    return 0;
 }
 
 QString fFilasTempSacri() {
@@ -257,6 +280,23 @@ private slots:
         QCOMPARE(fFilasTexto(gConTablas(), S("SELECT UltExpediente FROM ConExptesSacri")),
                  (QVector<QStringList>{{fExp(1)}}));
         QCOMPARE(fColumna(w, 0), QStringList{S("ES0001")});
+    }
+
+    // Leaving the title forward is the accept key: its question, then the accept's own.
+    void tituloAcepta() {
+        const QDate hoy = QDate::currentDate();
+        QVERIFY(fSalida(S("ES0003"), hoy.addMonths(-10), hoy.addMonths(-4), hoy));
+        usuario::clsTeclaFinal teclaFinal;
+        clsMensajesGuion guion;
+        APrimSac* w = fAbre();
+        usuario::pClic(w->Campo[CampoPrima::Titulo]);
+        usuario::pTeclea(S("Primera solicitud"));
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Si);
+        usuario::pTecla(Qt::Key_Return);
+        QCOMPARE(guion.textos(), (QStringList{S("¿Conforme con los datos (S/N)?"), S("¿Conforme con los datos?")}));
+        QCOMPARE(fColumna(w, 0), QStringList{S("ES0003")});
+        QCOMPARE(w->Campo[CampoPrima::Titulo]->text(), S("Primera solicitud"));
     }
 
     void estanciaEnMesesEnteros_data() {
@@ -519,6 +559,33 @@ private slots:
         QCOMPARE(fFilasTexto(gConTablas(), S("SELECT UltExpediente FROM ConExptesSacri")).value(0).value(0), fExp(7));
     }
 
+    // A counter row another user holds past the lock wait: the database error, an empty field,
+    // the counter as it was.
+    void contadorBloqueado() {
+        QObject padre;
+        QProcess* h = fHijo(&padre, {S("--bloquea"), m_datos->fCarpeta()});
+        QVERIFY(fEsperaLinea(h, "retenido"));
+        const int espera = clsConexionBD::sEsperaBloqueoMs;
+        clsConexionBD::sEsperaBloqueoMs = 300;
+        QVERIFY(m_datos->fAbreSesion(S("99")));
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::Aceptar);
+        APrimSac* w = fAbre();
+        bool ack = true;
+        w->LPVerifCampo(S("Actua"), CampoPrima::Expediente, ack);
+        clsConexionBD::sEsperaBloqueoMs = espera;
+        h->write("ya\n");
+        QVERIFY(h->waitForFinished(60000));
+        QCOMPARE(h->exitCode(), 0);
+        QVERIFY(!ack);
+        QCOMPARE(w->Campo[CampoPrima::Expediente]->text(), QString());
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().last().titulo, S("ERROR"));
+        pCierraVentanas<APrimSac>(m_anfitrion);
+        QVERIFY(m_datos->fAbreSesion(S("99")));
+        QCOMPARE(fFilasTexto(gConTablas(), S("SELECT UltExpediente FROM ConExptesSacri")).value(0).value(0), fExp(0));
+    }
+
     // ---- the quality window ----
 
     // Campo 22 empty becomes 200 and the load stops at the 200th animal by tag.
@@ -747,6 +814,7 @@ int main(int argc, char** argv) {
     const QStringList a = app.arguments();
     if (a.value(1) == QLatin1String("--expediente")) return fDibujaExpediente(a);
     if (a.value(1) == QLatin1String("--temporal")) return fLlenaTemporal(a);
+    if (a.value(1) == QLatin1String("--bloquea")) return fBloqueaContador(a);
     return fEjecutaEnMotores<tst_primas>(argc, argv);
 }
 

@@ -1,5 +1,6 @@
 #include "subsidies/ui/fGrupoRe.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "common/Globales.h"
@@ -9,7 +10,9 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
-fGrupoRe::fGrupoRe(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {}
+fGrupoRe::fGrupoRe(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
+    if (auto* nota = findChild<QLabel*>(S("lblComentario"))) nota->setWordWrap(true);
+}
 
 clsDefFicha fGrupoRe::fDefinicion() {
     clsDefFicha d;

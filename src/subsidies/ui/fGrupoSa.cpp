@@ -1,5 +1,6 @@
 #include "subsidies/ui/fGrupoSa.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "common/Globales.h"
@@ -16,6 +17,8 @@ bool fMesHastaMayor(const QString& desde, const QString& hasta) {
 QString fMensajeMesHasta() { return S("El Nº de Meses debe ser superior al Nº de Meses de Desde"); }
 
 fGrupoSa::fGrupoSa(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
+    // the note is long: it wraps within the window's width
+    if (auto* nota = findChild<QLabel*>(S("lblComentario"))) nota->setWordWrap(true);
     Campo[6]->setReadOnly(true);
     Campo[6]->setFocusPolicy(Qt::NoFocus);
 }
