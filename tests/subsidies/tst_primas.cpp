@@ -28,6 +28,7 @@
 #include "clsEscriturasPrueba.h"
 #include "clsFilasPrueba.h"
 #include "clsMensajesGuion.h"
+#include "common/Enganches.h"
 #include "common/Globales.h"
 #include "framework/ui/Formularios.h"
 #include "platform/UnidadTrabajo.h"
@@ -501,6 +502,28 @@ private slots:
         // with no rows the options do nothing
         w->TaskPanel->pPulsa(0, 1);
         QCOMPARE(guion.pendientes(), 0);
+    }
+
+    void tercerosYTablas_data() {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<bool>("terceros");
+        QTest::newRow("región 0") << S("0") << true;
+        QTest::newRow("región 1") << S("1") << false;
+    }
+    // The third-country box only for a farm of region 0; the associated tables through the menu.
+    void tercerosYTablas() {
+        QFETCH(QString, region);
+        QFETCH(bool, terceros);
+        pRegion(qPrintable(region));
+        QList<long> comandos;
+        const auto antes = gEnganches().pEjecutaOpcion;
+        gEnganches().pEjecutaOpcion = [&comandos](long c) { comandos << c; };
+        APrimSac* w = fAbre();
+        QCOMPARE(!w->chkTerceros->isHidden(), terceros);
+        QCOMPARE(w->TaskPanel->fCaptionGrupo(1), S("Tablas Asociadas"));
+        for (int i = 1; i <= 3; ++i) w->TaskPanel->pPulsa(1, i);
+        gEnganches().pEjecutaOpcion = antes;
+        QCOMPARE(comandos, (QList<long>{1059, 1060, 1056}));
     }
 
     // ---- the file number ----
