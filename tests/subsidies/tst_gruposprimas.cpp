@@ -184,6 +184,34 @@ private slots:
         g->close();
     }
 
+    // A new band typed as a user does: the retention comes before the name, and is required.
+    void bandaNueva() {
+        clsMensajesGuion guion;
+        QPointer<frmGenerico> g = fGenerico(1131);
+        g->pAccion(1);
+        QPointer<fGrupoRe> f = fVentanaAbierta<fGrupoRe>();
+        QVERIFY(f);
+        f->Campo[0]->setFocus();
+        for (const char* t : {"03", "3", "999"}) {
+            usuario::pTeclea(S(t));
+            usuario::pTecla(Qt::Key_Tab);
+        }
+        QCOMPARE(usuario::fFoco(), f->Campo[4]);
+        guion.pEncola(Boton::Aceptar);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.textos(), QStringList{S("Este campo no puede ser vacio")});
+        QCOMPARE(usuario::fFoco(), f->Campo[4]);
+        usuario::pTeclea(S("2"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(usuario::fFoco(), f->Campo[3]);
+        usuario::pTeclea(S("Haber mantenido los animales"));
+        usuario::pClic(f->Boton[2]);
+        QTRY_VERIFY(!f);
+        QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Codigo, MesDesde, MesHasta, Retencion, Descripcion FROM GrupoRetencion")),
+                 (QVector<QStringList>{{"03", "3", "999", "2", "Haber mantenido los animales"}}));
+        g->close();
+    }
+
     // A band code is unique over the whole table.
     void bandaDuplicada() {
         QVERIFY(gConTablas().fEjecuta(S("INSERT INTO GrupoRetencion (Codigo, MesDesde, MesHasta, Retencion, Descripcion) "

@@ -12,6 +12,8 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 
 fGrupoRe::fGrupoRe(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
     if (auto* nota = findChild<QLabel*>(S("lblComentario"))) nota->setWordWrap(true);
+    // the retention before the name: leaving it for the name is moving forward
+    pOrdenCampos(fDef().ordenTab);
 }
 
 clsDefFicha fGrupoRe::fDefinicion() {
