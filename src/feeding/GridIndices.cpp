@@ -138,7 +138,7 @@ void clsGridIndices::pCalculaGMD(double& valor, int fila, const QString& fecha) 
         if (m_tipos.value(k) != 'D') return;
         const double anterior = m_modelo.fValor(k, CeldaIndice::PesoAnimales).toDouble();
         if (anterior == 0) continue;
-        const QDate antes = m_modelo.fValor(k, CeldaIndice::Fecha).toDate();
+        const QDate antes = fFechaDeTexto(m_modelo.fTexto(k, CeldaIndice::Fecha));
         if (!antes.isValid()) return;
         const qint64 dias = antes.daysTo(dia);
         if (dias == 0) return;
@@ -168,7 +168,7 @@ void clsGridIndices::pCalculaGMDResumen(double& valor, int fila) const {
         valor = suma / animales;
         return;
     }
-    const double dias = m_modelo.fValor(fila, CeldaLote::Fecha).toDouble();
+    const double dias = fValorNumero(m_modelo.fTexto(fila, CeldaLote::Fecha));
     valor = dias != 0 ? peso / dias : 0;
 }
 
@@ -293,7 +293,11 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
                                  ? q.fTexto(10).trimmed().compare(S("S"), Qt::CaseInsensitive) == 0
                                  : fecha0.year() == fFechaResumen().year();
         double n[7];
-        for (int k = 1; k <= 6; ++k) n[k] = q.fNumero(k);
+        bool nulo[7];
+        for (int k = 1; k <= 6; ++k) {
+            n[k] = q.fNumero(k);
+            nulo[k] = q.fNulo(k);
+        }
         const QString corral = q.fNulo(7) ? S("") : q.fTextoComun(7);
         const QDate fecha8 = q.fFecha(8);
         QVariant grupoValor;
@@ -344,8 +348,8 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
             const int fila = m_modelo.fNumFilas();
             const clsModeloReport::Celdas c = m_modelo.fNuevaFila(ancho);
             m_tipos.append('S');
-            c.pValor(0, n[4]);
-            c.pTexto(0, general.fTexto(n[4]));
+            // the first cell's value is its text (what a double click reads)
+            c.pValor(0, general.fTexto(n[4]));
             for (int k = 1; k <= d; ++k) {
                 c.pValor(k, guion);
                 c.pEstilo(k, izquierda);
@@ -402,12 +406,7 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
         const int fila = m_modelo.fNumFilas();
         const clsModeloReport::Celdas c = m_modelo.fNuevaFila(ancho);
         m_tipos.append('D');
-        if (porFecha) {
-            c.pValor(0, q.fTexto(0));
-        } else {
-            c.pValor(0, fecha0);
-            c.pTexto(0, textoDia(fecha0));
-        }
+        c.pValor(0, porFecha ? q.fTexto(0) : textoDia(fecha0));
         const auto numero = [&](int celda, double v, bool calculado) {
             c.pValor(celda, v);
             c.pTexto(celda, importe.fTexto(v));
@@ -418,10 +417,16 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
             c.pTexto(celda, general.fTexto(v));
             if (calculado) c.pEstilo(celda, color);
         };
-        numero(CeldaIndice::PesoAnimales + d, n[1], false);
-        plano(CeldaIndice::NumAnimales + d, n[2], false);
-        numero(CeldaIndice::KilosPienso + d, n[3], false);
-        plano(CeldaIndice::AcumPienso + d, n[4], false);
+        // a null of the query shows nothing
+        const auto campo = [&](int celda, int k, bool formato) {
+            if (nulo[k]) c.pValor(celda, S(""));
+            else if (formato) numero(celda, n[k], false);
+            else plano(celda, n[k], false);
+        };
+        campo(CeldaIndice::PesoAnimales + d, 1, true);
+        campo(CeldaIndice::NumAnimales + d, 2, false);
+        campo(CeldaIndice::KilosPienso + d, 3, true);
+        campo(CeldaIndice::AcumPienso + d, 4, false);
         comunes(c);
         c.pValor(CeldaIndice::Grupo + d, grupoOculto && !lote ? QVariant(S("")) : grupoValor);
         if (!(grupoOculto && !lote)) c.pTexto(CeldaIndice::Grupo + d, grupoTexto);
@@ -445,7 +450,7 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
             plano(CeldaLote::ConsumoCorral, 0, false);
             continue;
         }
-        numero(CeldaIndice::IT, n[5], false);
+        campo(CeldaIndice::IT, 5, true);
         double gmd = n[6];
         if (f.vista == Agrupado) pCalculaGMD(gmd, fila, textoDia(fecha0));
         else gmd = importe.fComoSeMuestra(gmd);

@@ -151,6 +151,7 @@ int fHijo(const QStringList& a) {
     }
     salida << "hecho\n";
     salida.flush();
+    pCierraSesionPrueba();
     return 0;
 }
 
