@@ -245,6 +245,8 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
     m_modelo.pInicia();
     m_tipos.clear();
     int leidas = 0;
+    QString ultimoCorral, ultimaSerie, ultimoTotal;
+    QDate ultimaFecha;
     // the fill state of the lot view
     QDate primeraFecha;
     double pesoInicial = 0, ganancia = 0, consumo = 0;
@@ -281,7 +283,15 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
             c.pValor(CeldaPesada::Corral, corral);
             const QString serie = q.fNulo(10) ? QString() : q.fTextoComun(10);
             c.pValor(CeldaPesada::FechaGrupo, fecha);
-            const QString totalFecha = serie.isNull() ? QString() : totales.value(fClaveTotal(corral, fecha, serie));
+            // rows of one pen, date and lot come together: their totals looked up once
+            if (corral != ultimoCorral || fecha != ultimaFecha || serie != ultimaSerie ||
+                serie.isNull() != ultimaSerie.isNull()) {
+                ultimoCorral = corral;
+                ultimaFecha = fecha;
+                ultimaSerie = serie;
+                ultimoTotal = serie.isNull() ? QString() : totales.value(fClaveTotal(corral, fecha, serie));
+            }
+            const QString& totalFecha = ultimoTotal;
             c.pTexto(CeldaPesada::FechaGrupo, totalFecha.isEmpty() ? textoDia(fecha) : totalFecha);
             c.pValor(CeldaPesada::NumLote, serie.isNull() ? S("") : serie);
             continue;

@@ -355,10 +355,20 @@ void clsModeloReport::pReconstruye() {
     const int niveles = static_cast<int>(m_columnasGrupo.size());
     // each record goes down the levels, making the groups it meets the first time
     QHash<QPair<int, QString>, int> posicion;  // (parent, key) -> group
+    // the previous record's groups: records in a run share them (no look-up)
+    QVector<QString> claves(niveles);
+    QVector<int> grupos(niveles, -1);
     for (int fila : m_vista) {
         int padre = -1;
+        bool mismos = true;
         for (int nivel = 0; nivel < niveles; ++nivel) {
             const QString clave = fTextoCelda(fila, m_columnasGrupo[nivel]);
+            if (mismos && grupos[nivel] >= 0 && clave == claves[nivel]) {
+                padre = grupos[nivel];
+                continue;
+            }
+            mismos = false;
+            claves[nivel] = clave;
             auto it = posicion.find({padre, clave});
             if (it == posicion.end()) {
                 Grupo g;
@@ -371,6 +381,7 @@ void clsModeloReport::pReconstruye() {
                 (padre < 0 ? m_raiz : m_grupos[padre].hijos).append(*it);
             }
             padre = *it;
+            grupos[nivel] = padre;
         }
         m_grupos[padre].filas.append(fila);
     }

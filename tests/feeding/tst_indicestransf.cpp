@@ -176,6 +176,7 @@ private slots:
     void consultaMedicamento();
     void gridLote();
     void gridDetallado();
+    void gridAgrupado();
     void gridPesadas();
     void gridGrande();
     void gridPliegue();
@@ -504,6 +505,45 @@ void tst_indicestransf::gridDetallado() {
     QCOMPARE(modelo.fTexto(3, ConsumoCorral), S(""));
     QCOMPARE(modelo.fTexto(3, ConsumoAnimal), S(""));
     QCOMPARE(modelo.fTexto(3, GMD), S("0,00"));
+    QVERIFY(guion.dialogos().isEmpty());
+}
+
+// The grouped view: a row's G.M.D. from the nearest earlier weighed row, none past a summary;
+// the by-date view groups by date.
+void tst_indicestransf::gridAgrupado() {
+    QVERIFY(fAnimalA() && fAnimal(S("B")) && fAnimal(S("C"), S("L2")));
+    QVERIFY(fPesada(S("B"), D("01/01/2024"), 100) && fPesada(S("B"), D("31/01/2024"), 120));
+    QVERIFY(fPesada(S("C"), D("01/01/2024"), 50, S("PESADA"), S("0002")) &&
+            fPesada(S("C"), D("11/01/2024"), 60, S("PESADA"), S("0002")));
+    clsMensajesGuion guion;
+    clsFiltroPesadas f = fFiltro(VistaPesadas::Agrupado);
+    QVERIFY(pGeneraIndiceTransf(f));
+    clsModeloReport modelo;
+    clsGridIndices grid(modelo);
+    QString total;
+    QVERIFY(grid.pCargaGridIndices(f, total));
+    using namespace CeldaIndice;
+    QStringList r;
+    for (int i = 0; i < modelo.fNumFilas(); ++i)
+        r << QStringList{modelo.fTexto(i, Fecha), modelo.fTexto(i, PesoAnimales), modelo.fTexto(i, GMD),
+                         modelo.fTexto(i, ConsumoAnimal), modelo.fTexto(i, Grupo), modelo.fTexto(i, NumLote)}
+                 .join(S("|"));
+    QCOMPARE(r, (QStringList{"01/01/2024|200,00|0,00|0,00||L1", "31/01/2024|225,00|0,83|3,18||L1",
+                             "Difer. Fechas|Peso ganado por Animal|G.M.D.|Cons. Med. Animal||L1",
+                             "30|25,00|0,83|3,83||L1",
+                             // the walk up stops at the summary above: 0
+                             "01/01/2024|50,00|0,00|0,00||L2", "11/01/2024|60,00|1,00|0,00||L2",
+                             "Difer. Fechas|Peso ganado por Animal|G.M.D.|Cons. Med. Animal||L2",
+                             "10|10,00|1,00|0,00||L2"}));
+    // the summary's pen consumption: two animals of 115 kilos of feed each over 30 days
+    QCOMPARE(modelo.fTexto(3, ConsumoCorral), S("7,67"));
+    f.vista = VistaPesadas::Fecha;
+    QVERIFY(pGeneraIndiceTransf(f));
+    QVERIFY(grid.pCargaGridIndices(f, total));
+    QCOMPARE(modelo.fColumnasGrupo(), (QVector<int>{NumLote, Corral, Grupo}));
+    QCOMPARE(modelo.fTexto(0, Fecha), S("A"));
+    QCOMPARE(modelo.fValor(0, Grupo).toDate(), D("01/01/2024"));
+    QCOMPARE(modelo.fTexto(0, Grupo), S("01/01/2024"));
     QVERIFY(guion.dialogos().isEmpty());
 }
 
