@@ -20,6 +20,7 @@
 #include <memory>
 #include <sqlite3.h>
 
+#include "DatosGranjas.h"
 #include "InformeRazon.h"
 #include "clsDatosPrueba.h"
 #include "common/Globales.h"
@@ -38,7 +39,6 @@ namespace {
 
 constexpr int kAnimales = 100000, kGranjas = 5;
 QString S(const char* t) { return QString::fromUtf8(t); }
-QString fGranja(int g) { return QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0')); }
 
 class clsSinDialogos : public IMensajes {
 public:
@@ -86,20 +86,7 @@ bool fPrepara() {
     static bool hecha = false, bien = false;
     if (hecha) return bien;
     hecha = true;
-    gDatos = std::make_unique<clsDatosPrueba>(MotorBD::SQLite);
-    QStringList codigos;
-    for (int g = 1; g <= kGranjas; ++g) codigos << fGranja(g);
-    if (!gDatos->fValida() || !gDatos->fCreaFicheros(codigos) || !fCreaInstalacion(gDatos->fCarpeta())) return false;
-    for (const QString& farm : codigos) {
-        clsFicherosExplotacion f;
-        if (!f.fAbre(gDatos->fCarpeta(), farm)) return false;
-        pFijaConexionesEsquema(f.fConexiones());
-        pCreaTablasBase();
-        pActualizaEstructura();
-        pFijaConexionesEsquema(clsConexionesEsquema());
-        f.pCierra();
-    }
-    if (!gDatos->fAbreSesion(S("01"))) return false;
+    if (!fDatosGranjas(gDatos, kGranjas)) return false;
     gSesion().formatoImporte = S("###,###,##0.00");
     bien = fLlena(gConFiches());
     return bien;
