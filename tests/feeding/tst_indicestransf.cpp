@@ -132,6 +132,14 @@ QStringList fPrimeraColumna(const clsFiltroPesadas& f) {
     return r;
 }
 
+// A grid over its own model, filled for a view after the work table is made for it.
+struct clsGridPrueba {
+    clsModeloReport modelo;
+    clsGridIndices grid{modelo};
+    QString total;
+    bool fGeneraYCarga(const clsFiltroPesadas& f) { return pGeneraIndiceTransf(f) && grid.pCargaGridIndices(f, total); }
+};
+
 // The child: generates the index table of its own animal again and again and checks that it
 // sees only that animal's rows.
 int fHijo(const QStringList& a) {
@@ -441,11 +449,10 @@ void tst_indicestransf::gridLote() {
     QVERIFY(fAnimalA());
     clsMensajesGuion guion;
     clsFiltroPesadas f = fFiltro(VistaPesadas::Lote);
-    QVERIFY(pGeneraIndiceTransf(f));
-    clsModeloReport modelo;
-    clsGridIndices grid(modelo);
-    QString total;
-    QVERIFY(grid.pCargaGridIndices(f, total));
+    clsGridPrueba g;
+    QVERIFY(g.fGeneraYCarga(f));
+    clsModeloReport& modelo = g.modelo;
+    QString& total = g.total;
     // A's lot has one animal: no date holds two rows, and its summary ("0001") falls in its group
     QCOMPARE(modelo.fNumFilas(), 4);
     using namespace CeldaLote;
@@ -478,11 +485,11 @@ void tst_indicestransf::gridDetallado() {
     QVERIFY(fAnimalA());
     clsMensajesGuion guion;
     clsFiltroPesadas f = fFiltro(VistaPesadas::Indices);
-    QVERIFY(pGeneraIndiceTransf(f));
-    clsModeloReport modelo;
-    clsGridIndices grid(modelo);
-    QString total;
-    QVERIFY(grid.pCargaGridIndices(f, total));
+    clsGridPrueba g;
+    QVERIFY(g.fGeneraYCarga(f));
+    clsModeloReport& modelo = g.modelo;
+    clsGridIndices& grid = g.grid;
+    QString& total = g.total;
     using namespace CeldaIndice;
     QCOMPARE(modelo.fNumFilas(), 4);
     QCOMPARE(modelo.fTexto(1, GMD), S("1,00"));
@@ -517,11 +524,11 @@ void tst_indicestransf::gridAgrupado() {
             fPesada(S("C"), D("11/01/2024"), 60, S("PESADA"), S("0002")));
     clsMensajesGuion guion;
     clsFiltroPesadas f = fFiltro(VistaPesadas::Agrupado);
-    QVERIFY(pGeneraIndiceTransf(f));
-    clsModeloReport modelo;
-    clsGridIndices grid(modelo);
-    QString total;
-    QVERIFY(grid.pCargaGridIndices(f, total));
+    clsGridPrueba g;
+    QVERIFY(g.fGeneraYCarga(f));
+    clsModeloReport& modelo = g.modelo;
+    clsGridIndices& grid = g.grid;
+    QString& total = g.total;
     using namespace CeldaIndice;
     QStringList r;
     for (int i = 0; i < modelo.fNumFilas(); ++i)
