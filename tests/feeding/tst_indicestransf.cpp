@@ -221,6 +221,12 @@ void tst_indicestransf::tablaDetalle() {
     QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
     QCOMPARE(fFilas(), (QStringList{"0001|01/01/2024|300|1|200|50|0|0|N|A", "0001|31/01/2024|330|1|100|20|7.6667|1|N|A",
                                     "0001|31/01/2024|30|0|230|30|7.6667|0|S|A"}));
+    // the session's table, its columns in order
+    QVERIFY(gConFiches().fEsTablaSesion(S("IndiceTransf")));
+    QStringList columnas;
+    for (const clsInfoCampo& c : gConFiches().fCampos(S("IndiceTransf"))) columnas << c.nombre;
+    QCOMPARE(columnas.join(S(",")).toLower(), fColumnasIndiceTransf().join(S(",")).toLower());
+    QCOMPARE(columnas.size(), 18);
     QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Agrupado)));
     QCOMPARE(fFilas().last(), S("0001|12/12/9999|30|1|230|30|7.6667|0|S|A"));
     // the grouped view's query sums them per pen, date and entry lot
@@ -240,6 +246,11 @@ void tst_indicestransf::tablaPiensoSolo() {
                                     "0001|15/01/2024|0|1|100|30|-0.7333|-21.4286|N|A",
                                     "0001|31/01/2024|330|1|100|20|0.3333|20.625|N|A",
                                     "0001|31/01/2024|30|0|330|30|11|0|S|A"}));
+    // what a row does not name: numbers 0, texts null (a feed-only row has no description)
+    QCOMPARE(fCuentaFilas(gConFiches(), S("IndiceTransf WHERE DiasD = 0 AND PesoD = 0 AND ConsumoD = 0 AND "
+                                          "ConsumoM = 0 AND GananciaM = 0")),
+             4);
+    QCOMPARE(fCuentaFilas(gConFiches(), S("IndiceTransf WHERE Descripcion IS NULL AND Peso = 0")), 1);
     // the key of a weighing takes its day and time: a second one that day, described apart
     QVERIFY(fPesada(S("A"), QDateTime(D("31/01/2024"), QTime(12, 0)), 330, S("SEGUNDA")));
     QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
