@@ -176,6 +176,7 @@ private slots:
     void tablaDetalle();
     void tablaPiensoSolo();
     void tablaVacia();
+    void tablaMuchas();
     void resumenesLote();
     void consultaCondiciones();
     void consultaCodigo_data();
@@ -275,6 +276,28 @@ void tst_indicestransf::tablaVacia() {
     f.soloBajas = true;  // A has no exit line
     QVERIFY(pGeneraIndiceTransf(f));
     QCOMPARE(fFilas(), QStringList());
+    QVERIFY(guion.dialogos().isEmpty());
+}
+
+// Many animals: every row written, in batches on the server, each with its own values.
+void tst_indicestransf::tablaMuchas() {
+    {
+        UnidadTrabajo u(gConFiches());
+        for (int i = 0; i < 70; ++i) {
+            const QString c = S("M%1").arg(i, 3, 10, QLatin1Char('0'));
+            QVERIFY(fAnimal(c));
+            for (int d = 0; d < 4; ++d) QVERIFY(fPesada(c, QDate(2024, 1, 1).addDays(10 * d), 100 + i + d));
+        }
+        QVERIFY(u.fConfirma());
+    }
+    clsMensajesGuion guion;
+    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
+    QCOMPARE(fCuentaFilas(gConFiches(), S("IndiceTransf")), 70 * 5);
+    // each animal gains 3 kilos over 30 days, its own weights kept apart
+    QCOMPARE(fCuentaFilas(gConFiches(), S("IndiceTransf WHERE Resumen = 'S' AND Peso = 3 AND Acumulado = 30")), 70);
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Peso FROM IndiceTransf WHERE CodAnimal = 'M069' AND Resumen = 'N' "
+                                         "ORDER BY Fecha")),
+             (QVector<QStringList>{{"169"}, {"170"}, {"171"}, {"172"}}));
     QVERIFY(guion.dialogos().isEmpty());
 }
 
