@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTextStream>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -21,6 +22,7 @@
 #include "clsAnfitrionPrueba.h"
 #include "clsDatosTratamientos.h"
 #include "clsEscriturasPrueba.h"
+#include "clsFicherosInforme.h"
 #include "clsFilasPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
@@ -91,6 +93,9 @@ private slots:
     void enUsoPorMedicamento_data();
     void enUsoPorMedicamento();
     void naturalezaDuplicadaSinSalir();
+    void naturalezaSalir();
+    void listados_data();
+    void listados();
     void medicamentoNuevo();
     void medicamentoGuardado();
     void medicamentoEnOtraExplotacion();
@@ -320,6 +325,57 @@ void tst_maestrossanidad::naturalezaDuplicadaSinSalir() {
     guion.pEncola(Boton::Aceptar);
     usuario::pTecla(Qt::Key_Tab);
     QCOMPARE(guion.textos().last(), S("Este codigo ya existe"));
+    g->close();
+}
+
+// Esc in a new nature asks to leave the window (the window never marks a new entry), and
+// leaves on Yes.
+void tst_maestrossanidad::naturalezaSalir() {
+    clsMensajesGuion guion;
+    QPointer<frmGenerico> g = fGenerico(1085);
+    QVERIFY(g);
+    QPointer<frmNaturaleza> f = fNueva<frmNaturaleza>(g);
+    QVERIFY(f);
+    QCOMPARE(usuario::fFoco(), f->Campo[0]);
+    guion.pEncola(Boton::No);
+    usuario::pTecla(Qt::Key_Escape);
+    QCOMPARE(guion.textos(), QStringList{S("¿Desea Salir (S/N)?")});
+    QVERIFY(f);
+    guion.pEncola(Boton::Si);
+    usuario::pTecla(Qt::Key_Escape);
+    QTRY_VERIFY(!f);
+    QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Naturaleza")), 2);
+    g->close();
+}
+
+void tst_maestrossanidad::listados_data() {
+    QTest::addColumn<int>("comando");
+    QTest::addColumn<QString>("listado");
+    QTest::addColumn<QStringList>("textos");
+    QTest::newRow("naturalezas") << 1085 << "LNaturaleza"
+                                 << QStringList{"LISTADO DE NATURALEZAS DE MEDICAMENTOS", "N001", "Antibiótico", "Vitaminas"};
+    QTest::newRow("laboratorios") << 1284 << "LLaboratorios"
+                                  << QStringList{"LISTADO DE LABORATORIOS", "L01", "Laboratorio uno"};
+    QTest::newRow("vías") << 1285 << "LViasAdmin" << QStringList{"LISTADO DE VÍAS DE ADMINISTRACIÓN", "V01", "Oral"};
+}
+
+// The listings of the generic window of natures, laboratories and routes.
+void tst_maestrossanidad::listados() {
+    QFETCH(int, comando);
+    QFETCH(QString, listado);
+    QFETCH(QStringList, textos);
+    gConfiguracion().NombreExplotacion = S("GRANJA UNO");
+    clsMensajesGuion guion;
+    guion.pRespondeSiempre(Boton::No);
+    QPointer<frmGenerico> g = fGenerico(comando);
+    QVERIFY(g);
+    QTemporaryDir dir;
+    g->mRutaExporta = dir.filePath(listado);
+    g->pAccion(4);
+    const QString texto = clsFicherosInforme::fTextoPdf(g->mRutaExporta + S(".pdf"));
+    for (const QString& t : textos) QVERIFY2(texto.contains(t), qPrintable(texto));
+    QVERIFY(texto.contains(S("Total registros:")));
+    QCOMPARE(clsFicherosInforme::fPaginasPdf(g->mRutaExporta + S(".pdf")), 1);
     g->close();
 }
 

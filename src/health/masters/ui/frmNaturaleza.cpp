@@ -1,5 +1,6 @@
 #include "health/masters/ui/frmNaturaleza.h"
 
+#include "framework/RutinasForm.h"
 #include "health/masters/MaestrosSanidad.h"
 
 frmNaturaleza::frmNaturaleza(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {}
@@ -27,4 +28,10 @@ clsDefFicha frmNaturaleza::fDefinicion() {
 bool frmNaturaleza::fAntesDeBorrar() {
     return !fExisteMovMedicamento(QStringLiteral("Naturaleza"), fTexto(0),
                                   QStringLiteral("Código de naturaleza se encuentra dado de alta en ficha del medicamento "));
+}
+
+void frmNaturaleza::pCarga() {
+    clsFichaCatalogo::pCarga();
+    // the window's own frame: the new-entry mark is never set
+    Tag = fSinBit(Tag, EstadoTag::Alta);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The record window of the natures of medicines (Naturaleza): the description in capitals, a
 // nature that a medicine names is not deleted, and the window closes after the delete's
-// question whatever the answer.
+// question whatever the answer. A new nature is never marked as one (Esc asks to leave, not to
+// interrupt the new entry).
 
 #include "masters/ui/clsFichaCatalogo.h"
 
@@ -10,6 +11,7 @@ class frmNaturaleza : public clsFichaCatalogo {
 public:
     explicit frmNaturaleza(QWidget* parent = nullptr);
     static clsDefFicha fDefinicion();
+    void pCarga() override;
 
 protected:
     bool fAntesDeBorrar() override;
