@@ -27,44 +27,24 @@ QStringList gFicheros;
 
 bool fPrepara() {
     if (!fSesionBench()) return false;
-    const QDir datos(fCarpetaDatos());
-    const QString origen = datos.filePath(S("Fiches99") + fExtensionBD());
-    gFicheros << origen;
+    gFicheros << QDir(fCarpetaDatos()).filePath(S("Fiches99") + fExtensionBD());
     for (int g = 1; g <= kGranjas; ++g) {
-        const QString codigo = QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0'));
-        const QString ruta = datos.filePath(S("Fiches") + codigo + fExtensionBD());
-        QFile::remove(ruta);
-        if (!QFile::copy(origen, ruta)) return false;
-        sqlite3* db = nullptr;
-        if (sqlite3_open(ruta.toUtf8().constData(), &db) != SQLITE_OK) return false;
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* q = nullptr;
-        if (sqlite3_prepare_v2(db,
-                               "INSERT INTO Tratamientos (NumIden, Medicamento, FechaTratamiento, DiasSupresion, IdExp) "
-                               "VALUES (?, ?, '2024-03-01 00:00:00', 5, ?)",
-                               -1, &q, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-            return false;
-        }
-        const QByteArray e = codigo.toUtf8();
-        for (int i = 0; i < kTratamientos; ++i) {
-            const QByteArray animal = (S("ES") + codigo + QStringLiteral("%1").arg(i / 4, 8, 10, QLatin1Char('0'))).toUtf8();
-            const QByteArray medicamento = QStringLiteral("M%1").arg(i % 4, 3, 10, QLatin1Char('0')).toUtf8();
-            sqlite3_bind_text(q, 1, animal.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(q, 2, medicamento.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(q, 3, e.constData(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(q) != SQLITE_DONE) {
-                std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-                return false;
-            }
-            sqlite3_reset(q);
-        }
-        sqlite3_finalize(q);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        if (!gConEmpresas().fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre) VALUES (?, ?)"),
-                                     {QString::number(g), S("GRANJA ") + codigo}))
-            return false;
+        const QByteArray e = QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0')).toUtf8();
+        QString ruta;
+        const bool bien = fGranjaBench(
+            g,
+            "INSERT INTO Tratamientos (NumIden, Medicamento, FechaTratamiento, DiasSupresion, IdExp) "
+            "VALUES (?, ?, '2024-03-01 00:00:00', 5, ?)",
+            kTratamientos,
+            [&](sqlite3_stmt* q, int i) {
+                const QByteArray animal = "ES" + e + QByteArray::number(i / 4).rightJustified(8, '0');
+                const QByteArray medicamento = "M" + QByteArray::number(i % 4).rightJustified(3, '0');
+                sqlite3_bind_text(q, 1, animal.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(q, 2, medicamento.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(q, 3, e.constData(), -1, SQLITE_TRANSIENT);
+            },
+            ruta);
+        if (!bien) return false;
         gFicheros << ruta;
     }
     return true;
