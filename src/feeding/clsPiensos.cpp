@@ -27,13 +27,13 @@ const char* const kErrorProceso = "Ocurrió un error en el Proceso de Piensos";
 
 // The animal had not left the farm before the feed date: no exit line of the same stay dated
 // earlier. A failed lookup counts as present.
-bool clsPiensos::fAnimalPresente(const QString& animal, const QString& fecha, const QString& fecAlta) {
+bool clsPiensos::fAnimalPresente(const QString& animal, const QString& fecha, const QString& fecAlta,
+                                 const QString& idExp) {
     QVector<QVector<QVariant>> filas;
     long n = 1;
     if (!gConFiches().fDameMatriz(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'B' AND FechaAlta = ? "
                                     "AND FechaBaja < ? AND IdExp = ?"),
-                                  {animal, fValorFecha(fFecha(fecAlta)), fValorFecha(fFecha(fecha)),
-                                   gConfiguracion().Explotacion.trimmed()},
+                                  {animal, fValorFecha(fFecha(fecAlta)), fValorFecha(fFecha(fecha)), idExp.trimmed()},
                                   filas, n))
         return true;
     return filas.isEmpty();
@@ -42,6 +42,8 @@ bool clsPiensos::fAnimalPresente(const QString& animal, const QString& fecha, co
 bool clsPiensos::pInsertaPiensosMasiva(const QVector<clsPiensos>& coleccion, bool bBorrar, bool bBorraImportePienso,
                                        QString& idExp, bool esRetro) {
     clsConexionBD& con = gConFiches();
+    // inside a caller's unit the caller tells the error, once its unit is undone
+    const bool propia = !con.fEnTransaccion();
     bool ok = false;
     {
         UnidadTrabajo unidad(con);
@@ -62,7 +64,7 @@ bool clsPiensos::pInsertaPiensosMasiva(const QVector<clsPiensos>& coleccion, boo
             }
             const QDate alta = fFecha(e.mFecAlta);
             const bool escribe = esRetro || (e.mIdExp == idExp && alta.isValid() && alta <= fFecha(e.mFecha) &&
-                                             fAnimalPresente(animal, e.mFecha, e.mFecAlta));
+                                             fAnimalPresente(animal, e.mFecha, e.mFecAlta, e.mIdExp));
             if (escribe)
                 ok = con.fEjecuta(S("INSERT INTO Piensos (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) "
                                     "VALUES (?, ?, ?, ?, ?, ?)"),
@@ -71,7 +73,7 @@ bool clsPiensos::pInsertaPiensosMasiva(const QVector<clsPiensos>& coleccion, boo
         }
         ok = ok && unidad.fConfirma();
     }
-    if (!ok) pErrorPiensos(S(kErrorProceso));
+    if (!ok && propia) pErrorPiensos(S(kErrorProceso));
     return ok;
 }
 

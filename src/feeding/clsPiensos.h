@@ -24,6 +24,7 @@ public:
     // One row per dated element present on the farm at the feed date (every dated one when
     // esRetro). bBorrar first deletes the animal's row of that date (and, with
     // bBorraImportePienso, its feed-type cost rows). An empty idExp takes the first element's.
+    // Inside a caller's unit it shows no message: the caller tells the failure.
     bool pInsertaPiensosMasiva(const QVector<clsPiensos>& coleccion, bool bBorrar, bool bBorraImportePienso,
                                QString& idExp, bool esRetro);
     // Copies the elements' values into this object (it ends with the last one's).
@@ -38,5 +39,5 @@ public:
     bool pTraspasaPiensosExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino);
 
 private:
-    bool fAnimalPresente(const QString& animal, const QString& fecha, const QString& fecAlta);
+    bool fAnimalPresente(const QString& animal, const QString& fecha, const QString& fecAlta, const QString& idExp);
 };

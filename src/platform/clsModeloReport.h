@@ -55,6 +55,11 @@ public:
     QString fTexto(int fila, int columna) const;
     void pPonValor(int fila, int columna, const QVariant& valor, const QString& texto = QString());
     void pColorFila(int fila, const QColor& fondo, const QColor& texto = QColor());
+    // Child records of a record, one level: shown under it with their own cells, outside the
+    // grouping, the order and the check column.
+    int fAnadeHija(int fila, const QVector<QVariant>& valores, const QVector<QString>& textos = {});
+    int fNumHijas(int fila) const { return static_cast<int>(m_hijas.value(fila).size()); }
+    QString fTextoHija(int fila, int hija, int columna) const;
     // A record's preview line: shown across its row in place of its cells ("" none).
     void pPonPrevia(int fila, const QString& texto);
     QString fPrevia(int fila) const { return m_previas.value(fila); }
@@ -163,6 +168,7 @@ private:
     };
     QHash<int, Colores> m_colores;  // the coloured records
     QHash<int, QString> m_previas;  // the records with a preview line
+    QHash<int, QVector<clsFilaReport>> m_hijas;  // the records with child records
     int m_inicioCarga = 0;          // the records before the bulk load
     QVector<int> m_vista;        // records in the order shown
     QVector<Grupo> m_grupos;           // every group of every level
