@@ -275,9 +275,11 @@ bool fAnimalesPresentes(const QString& modo, const QDate& fecha, const clsCriter
         valores = criterio.valores;
     } else {
         valores << fFarm();
+        // (the values go in the order of their marks: one statement each)
         sql = S("SELECT DISTINCT H.Codigo FROM HistGana H LEFT JOIN Lotes L ON L.Codigo = H.NumLote "
-                "WHERE H.IdExp = ?") +
-              fCondicionModoFecha(modo, fecha, valores) + fCondicionCriterio(criterio, valores);
+                "WHERE H.IdExp = ?");
+        sql += fCondicionModoFecha(modo, fecha, valores);
+        sql += fCondicionCriterio(criterio, valores);
     }
     clsLectorFilas q(con, sql + S(" ORDER BY 1"), valores);
     if (!q.fValida()) {

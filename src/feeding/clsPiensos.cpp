@@ -1,12 +1,15 @@
 #include "feeding/clsPiensos.h"
 
 #include <QDate>
+#include <QHash>
+#include <QSet>
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "feeding/TraspasoFilas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsLectorFilas.h"
 
 namespace {
 
@@ -25,18 +28,16 @@ const char* const kErrorProceso = "Ocurrió un error en el Proceso de Piensos";
 
 }  // namespace
 
-// The animal had not left the farm before the feed date: no exit line of the same stay dated
-// earlier. A failed lookup counts as present.
-bool clsPiensos::fAnimalPresente(const QString& animal, const QString& fecha, const QString& fecAlta,
-                                 const QString& idExp) {
-    QVector<QVector<QVariant>> filas;
-    long n = 1;
-    if (!gConFiches().fDameMatriz(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'B' AND FechaAlta = ? "
-                                    "AND FechaBaja < ? AND IdExp = ?"),
-                                  {animal, fValorFecha(fFecha(fecAlta)), fValorFecha(fFecha(fecha)), idExp.trimmed()},
-                                  filas, n))
-        return true;
-    return filas.isEmpty();
+// The stays of a farm that had ended before a feed date: the animals (upper case) and entry
+// dates of its exit lines dated earlier. Read once per farm and date of a bulk insert.
+bool clsPiensos::fSalidosAntes(const QString& idExp, const QDate& fecha, QSet<QString>& salidos) {
+    salidos.clear();
+    clsLectorFilas q(gConFiches(), S("SELECT Codigo, FechaAlta FROM HistGana WHERE Alta_Baja = 'B' AND FechaBaja < ? "
+                                     "AND IdExp = ?"),
+                     {fValorFecha(fecha), idExp.trimmed()});
+    if (!q.fValida()) return false;
+    while (q.fSiguiente()) salidos.insert(q.fTexto(0).trimmed().toUpper() + QLatin1Char('|') + q.fFecha(1).toString(Qt::ISODate));
+    return q.fError().isEmpty();
 }
 
 bool clsPiensos::pInsertaPiensosMasiva(const QVector<clsPiensos>& coleccion, bool bBorrar, bool bBorraImportePienso,
@@ -48,28 +49,40 @@ bool clsPiensos::pInsertaPiensosMasiva(const QVector<clsPiensos>& coleccion, boo
     {
         UnidadTrabajo unidad(con);
         ok = unidad.fValida();
+        // the stays ended before each feed date, read once per farm and date; a failed read
+        // counts the animals as present
+        QHash<QString, QSet<QString>> salidos;
+        const auto presente = [&](const clsPiensos& e, const QDate& fecha, const QDate& alta) {
+            const QString clave = e.mIdExp.trimmed() + QLatin1Char('|') + fecha.toString(Qt::ISODate);
+            auto it = salidos.find(clave);
+            if (it == salidos.end()) {
+                it = salidos.insert(clave, {});
+                if (!fSalidosAntes(e.mIdExp, fecha, *it)) it->clear();
+            }
+            return !it->contains(e.mCodAnimal.trimmed().toUpper() + QLatin1Char('|') + alta.toString(Qt::ISODate));
+        };
+        const QString borra = S("DELETE FROM Piensos WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ?");
+        const QString borraTipos = S("DELETE FROM DatosTipoPienso WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ?");
+        const QString inserta = S("INSERT INTO Piensos (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) "
+                                  "VALUES (?, ?, ?, ?, ?, ?)");
         for (const clsPiensos& e : coleccion) {
             if (!ok) break;
             if (idExp.isEmpty()) idExp = e.mIdExp;
             if (e.mFecha.trimmed().isEmpty()) continue;
             const QString animal = e.mCodAnimal.trimmed();
-            const QVariant fecha = fValorFecha(fFecha(e.mFecha));
+            const QDate dia = fFecha(e.mFecha);
+            const QVariant fecha = fValorFecha(dia);
             if (bBorrar) {
-                ok = con.fEjecuta(S("DELETE FROM Piensos WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ?"),
-                                  {idExp, animal, fecha}) &&
-                     (!bBorraImportePienso ||
-                      con.fEjecuta(S("DELETE FROM DatosTipoPienso WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ?"),
-                                   {idExp, animal, fecha}));
+                ok = con.fSentencia(borra, {idExp, animal, fecha}) &&
+                     (!bBorraImportePienso || con.fSentencia(borraTipos, {idExp, animal, fecha}));
                 if (!ok) break;
             }
             const QDate alta = fFecha(e.mFecAlta);
-            const bool escribe = esRetro || (e.mIdExp == idExp && alta.isValid() && alta <= fFecha(e.mFecha) &&
-                                             fAnimalPresente(animal, e.mFecha, e.mFecAlta, e.mIdExp));
+            const bool escribe =
+                esRetro || (e.mIdExp == idExp && alta.isValid() && alta <= dia && presente(e, dia, alta));
             if (escribe)
-                ok = con.fEjecuta(S("INSERT INTO Piensos (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) "
-                                    "VALUES (?, ?, ?, ?, ?, ?)"),
-                                  {e.mIdExp, animal, fecha, e.dAcumulado, e.dPienso,
-                                   e.mCod.isNull() ? QStringLiteral("") : e.mCod});
+                ok = con.fSentencia(inserta, {e.mIdExp, animal, fecha, e.dAcumulado, e.dPienso,
+                                              e.mCod.isNull() ? QStringLiteral("") : e.mCod});
         }
         ok = ok && unidad.fConfirma();
     }

@@ -4,6 +4,8 @@
 // are one unit of work each (a savepoint inside the caller's unit, else their own): a failure
 // leaves no row of them, shows "Ocurrió un error en el Proceso de Piensos" and answers false.
 
+#include <QDate>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -39,5 +41,6 @@ public:
     bool pTraspasaPiensosExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino);
 
 private:
-    bool fAnimalPresente(const QString& animal, const QString& fecha, const QString& fecAlta, const QString& idExp);
+    // The stays (animal in upper case | entry date) of the farm ended before the date.
+    static bool fSalidosAntes(const QString& idExp, const QDate& fecha, QSet<QString>& salidos);
 };

@@ -188,8 +188,8 @@ void tst_piensoscaptura::piensoCorral() {
     }
 }
 
-// Two of a pen of five ticked, mode "Solo Altas": the user agrees to feed the whole pen, and
-// each of the two receives a fifth.
+// Two of a pen of five ticked, mode "Solo Altas": each of the two receives a fifth of the kilos,
+// the pen's count at the date being the divisor.
 void tst_piensoscaptura::piensoCorralParte() {
     for (int i = 1; i <= 5; ++i) QVERIFY(fAnimalPrueba(*m_granja, S("ES0%1").arg(i)));
     clsMensajesGuion guion;
@@ -200,10 +200,9 @@ void tst_piensoscaptura::piensoCorralParte() {
     pMuestra(f);
     clsModeloReport* m = f->elGrid->fModelo();
     for (int i = 2; i < 5; ++i) m->pPonValor(i, CeldaCaptura::Marca, false, S("0"));
-    guion.pEncola(Boton::Si);
     QPointer<frmPiensos> p = fDialogo<frmPiensos>(f, 4, 16, guion);
     QVERIFY(p);
-    QCOMPARE(guion.dialogos().at(1).mensaje, S("En su selección hay menos animales que el Corral total"));
+    QCOMPARE(p->lblTotal->text(), S("Número Total de Animales: 2"));
     p->chkTipo->setChecked(false);
     p->Campo[0]->setText(S("01/03/2024"));
     p->Campo[2]->setText(S("100"));
@@ -232,6 +231,7 @@ void tst_piensoscaptura::piensoSinModo() {
     clsMensajesGuion guion;
     QPointer<frmPiensos> p = frmPiensos::pPrepara(c, false, QString(), S("C1"), clsCriterioCaptura());
     QVERIFY(p);
+    QCoreApplication::processEvents();
     p->chkTipo->setChecked(false);
     p->Campo[0]->setFocus();
     usuario::pTeclea(S("01/03/2024"));

@@ -130,8 +130,10 @@ private slots:
 
 private:
     frmDatosTipoPienso* fAbreDialogo(const QVector<clsPiensos>& c, double kilos) {
-        return frmDatosTipoPienso::pPrepara(c, kilos, c.first().mFecha, QString(), clsCriterioCaptura(), false,
-                                            QString(), 0);
+        frmDatosTipoPienso* d = frmDatosTipoPienso::pPrepara(c, kilos, c.first().mFecha, QString(),
+                                                             clsCriterioCaptura(), false, QString(), 0);
+        QCoreApplication::processEvents();  // its first activation
+        return d;
     }
     // Types the fields 1 to 6 of a save as the user does (field 1 selected first).
     static void pTeclea(frmDatosTipoPienso* p, const QStringList& valores) {
@@ -206,6 +208,7 @@ void tst_tipopienso::trasPiensoCorral() {
     p->Campo[2]->setText(S("100"));
     usuario::pClic(p->Boton[2]);
     QTRY_VERIFY(!p);
+    QCoreApplication::processEvents();
     QPointer<frmDatosTipoPienso> d = fVentanaAbierta<frmDatosTipoPienso>();
     QVERIFY(d);
     QVERIFY2(guion.dialogos().size() == 1, qPrintable(guion.textos().join(S(" / "))));
@@ -334,6 +337,7 @@ void tst_tipopienso::todasGranjasTodoONada() {
     clsMensajesGuion guion;
     QPointer<frmDatosTipoPienso> d = frmDatosTipoPienso::pPrepara(fEntrada(2), 90, S("01/03/2024"), S("T1"),
                                                                   clsCriterioCaptura(), true, S("T"), 3);
+    QCoreApplication::processEvents();
     pTeclea(d, {S("90"), S("30"), S("3"), S(""), S("P1"), S("D1")});
     const QStringList antes = fVolcado();
     {
@@ -418,7 +422,7 @@ void tst_tipopienso::consumoTolvas() {
                          m->fTexto(0, 5)};
     QCOMPARE(t1, (QStringList{S("T1|tolva uno"), S("15/03/2024"), S("14"), S("T1"), S("1.100,00"), S("78,57")}));
     QCOMPARE(m->fTexto(1, 3), S("T3"));
-    QCOMPARE(m->fTexto(1, 4), S("300,00"));  // 300 + 0 - 50
+    QCOMPARE(m->fTexto(1, 4), S("250,00"));  // 300 + 0 - 50
     QCOMPARE(m->fNumHijas(0), 2);
     QCOMPARE(m->fTextoHija(0, 0, 6), S("C1|CORRAL UNO"));
     QCOMPARE(m->fTextoHija(0, 1, 6), S("C2|CORRAL DOS"));

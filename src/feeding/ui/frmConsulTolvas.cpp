@@ -167,8 +167,8 @@ void frmConsulTolvas::pCalculaConsumoTolva() {
         }
         const QString ultima = t.ultima.toString(S("dd/MM/yyyy"));
         const QString dias = QString::number(t.dias);
-        const QString consumo = fFormatoCampo(t.consumo, formato);
-        const QString medio = fFormatoCampo(t.medio, formato);
+        const QString consumo = fFormatoNumero(t.consumo, formato);
+        const QString medio = fFormatoNumero(t.medio, formato);
         const QVector<QVariant> valores{t.tolva + S("|") + t.descripcion, ultima, dias, t.tolva, consumo, medio, S("")};
         const int fila = m->fAnadeFila(valores);
         for (const QString& corral : t.corrales)
