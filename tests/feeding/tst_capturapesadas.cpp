@@ -495,8 +495,9 @@ void tst_capturapesadas::numerosTarea() {
     clsMensajesGuion guion;
     QPointer<frmCapPesadas> f = fAbre();
     QVERIFY(f);
-    // the feed dialogs are not offered before they exist
-    QVERIFY(!f->TaskPanel->fEnlaceHabilitado(0, 4));
+    // the feed dialogs are offered
+    QVERIFY(f->TaskPanel->fEnlaceHabilitado(0, 4));
+    QVERIFY(f->TaskPanel->fEnlaceHabilitado(0, 5));
     QVERIFY(f->TaskPanel->fEnlaceHabilitado(0, 3));
     pMuestra(f);
     guion.pEncola(Boton::Aceptar);
@@ -516,6 +517,14 @@ void tst_capturapesadas::numerosTarea() {
     guion.pEncola(Boton::Cancelar);
     f->TaskPanel->pPulsa(0, 3);
     QCOMPARE(guion.dialogos().last().botonesPropios.size(), 2);
+    // the feed task dialogs offer their commands
+    for (const auto& [item, numeros] : {qMakePair(4, QList<int>{5, 16}), qMakePair(5, QList<int>{9, 10})}) {
+        guion.pEncola(Boton::Cancelar);
+        f->TaskPanel->pPulsa(0, item);
+        QList<int> ofrecidos;
+        for (const auto& b : guion.dialogos().last().botonesPropios) ofrecidos << b.first;
+        QCOMPARE(ofrecidos, numeros);
+    }
     QVERIFY(!fVentanaAbierta<frmPesadas>());
     // an animal's line taken off the grid
     f->elGrid->pSeleccionaFila(1);
