@@ -401,6 +401,15 @@ bool fGrabaPesadasIndividuales(const QVector<clsPesadas>& elementos, const QVect
             const QString g = elementos[i].mIdExp.trimmed();
             if (!farms.contains(g)) farms << g;
         }
+    return fEscribeEnGranjas(
+        farms,
+        [&](clsGranjasUnidad& granjas, QString& e) { return fEscribePesadasIndividuales(granjas, elementos, kilos, fecha, e); },
+        error);
+}
+
+bool fEscribeEnGranjas(const QStringList& farms, const std::function<bool(clsGranjasUnidad&, QString&)>& escribe,
+                       QString& error, const std::function<void()>& antesDeConfirmar) {
+    error.clear();
     if (farms.isEmpty()) return true;
     clsGranjasUnidad granjas;
     if (!granjas.fPrepara(farms)) return false;  // (its message shown)
@@ -409,7 +418,13 @@ bool fGrabaPesadasIndividuales(const QVector<clsPesadas>& elementos, const QVect
         error = granjas.fPropia().fUltimaDescripcion();
         return false;
     }
-    if (!fEscribePesadasIndividuales(granjas, elementos, kilos, fecha, error)) return false;
+    const bool ok = escribe(granjas, error);
+    granjas.fActiva(fFarm());
+    if (!ok) {
+        if (error.isEmpty()) error = granjas.fPropia().fUltimaDescripcion();
+        return false;
+    }
+    if (antesDeConfirmar) antesDeConfirmar();
     if (!unidad.fConfirma()) {
         error = granjas.fPropia().fUltimaDescripcion();
         return false;

@@ -104,3 +104,9 @@ bool fGrabaPesadasIndividuales(const QVector<clsPesadas>& elementos, const QVect
 // The same writes inside the caller's unit, over the farms `granjas` joined.
 bool fEscribePesadasIndividuales(clsGranjasUnidad& granjas, const QVector<clsPesadas>& elementos,
                                  const QVector<double>& kilos, const QString& fecha, QString& error);
+// Runs `escribe` inside one unit of work over the files of `farms` (joined before it begins;
+// gConFiches back on the working farm after it): false with the error's text (empty when a
+// farm's file could not be joined, its message shown), nothing written then. `antesDeConfirmar`
+// runs with everything written, right before the commit.
+bool fEscribeEnGranjas(const QStringList& farms, const std::function<bool(clsGranjasUnidad&, QString&)>& escribe,
+                       QString& error, const std::function<void()>& antesDeConfirmar = {});

@@ -2,10 +2,10 @@
 
 #include "common/Globales.h"
 #include "common/modConexiones.h"
+#include "platform/UnidadTrabajo.h"
 #include "feeding/ModExplotaciones.h"
 #include "masters/Explotaciones.h"
 #include "masters/clsVisitaExplotacion.h"
-#include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -128,28 +128,20 @@ bool fGrabaPesoPiensoIndiv(const QVector<clsPesadas>& pesadas, const QVector<dou
     const QStringList farmsPiensos = escribePiensos ? fGranjasElementos(piensos) : QStringList();
     for (const QString& f : farmsPiensos)
         if (!farms.contains(f)) farms << f;
-    if (farms.isEmpty()) return true;
-    clsGranjasUnidad granjas;
-    if (!granjas.fPrepara(farms)) return false;  // (its message shown)
-    UnidadTrabajo unidad(granjas.fPropia());
-    if (!unidad.fValida()) {
-        error = granjas.fPropia().fUltimaDescripcion();
-        return false;
-    }
-    if (!fEscribePesadasIndividuales(granjas, pesadas, kilos, fecha, error)) return false;
-    for (const QString& farm : farmsPiensos) {
-        clsConexionBD& con = granjas.fActiva(farm);
-        if (!fInsertaGranja(fDeGranja(piensos, farm), farm, bBorrar, bBorraImportePienso, false)) {
-            error = con.fUltimaDescripcion();
-            return false;
-        }
-    }
-    granjas.fActiva(fFarm());
-    if (!unidad.fConfirma()) {
-        error = granjas.fPropia().fUltimaDescripcion();
-        return false;
-    }
-    return true;
+    return fEscribeEnGranjas(
+        farms,
+        [&](clsGranjasUnidad& granjas, QString& e) {
+            if (!fEscribePesadasIndividuales(granjas, pesadas, kilos, fecha, e)) return false;
+            for (const QString& farm : farmsPiensos) {
+                clsConexionBD& con = granjas.fActiva(farm);
+                if (!fInsertaGranja(fDeGranja(piensos, farm), farm, bBorrar, bBorraImportePienso, false)) {
+                    e = con.fUltimaDescripcion();
+                    return false;
+                }
+            }
+            return true;
+        },
+        error);
 }
 
 bool fCuentaTolvaGranja(clsConexionBD& con, const QString& farm, const clsEntregaTolva& entrega,
@@ -208,28 +200,18 @@ bool fEscribePiensosTolva(const QVector<clsPiensos>& elementos, bool escribeProp
         if (e.mFecha.trimmed().isEmpty() || farms.contains(f) || (f == actual && !escribePropia)) continue;
         farms << f;
     }
-    if (farms.isEmpty()) return true;
-    clsGranjasUnidad granjas;
-    if (!granjas.fPrepara(farms)) return false;  // (its message shown)
-    UnidadTrabajo unidad(granjas.fPropia());
-    if (!unidad.fValida()) {
-        error = granjas.fPropia().fUltimaDescripcion();
-        return false;
-    }
-    for (const QString& farm : farms) {
-        clsConexionBD& con = granjas.fActiva(farm);
-        if (!fInsertaGranja(fDeGranja(elementos, farm), farm, farm == actual ? borrarPropia : true, bBorraImportePienso,
-                            esRetro)) {
-            error = con.fUltimaDescripcion();
-            granjas.fActiva(actual);
-            return false;
-        }
-    }
-    granjas.fActiva(actual);
-    if (antesDeConfirmar) antesDeConfirmar();
-    if (!unidad.fConfirma()) {
-        error = granjas.fPropia().fUltimaDescripcion();
-        return false;
-    }
-    return true;
+    return fEscribeEnGranjas(
+        farms,
+        [&](clsGranjasUnidad& granjas, QString& e) {
+            for (const QString& farm : farms) {
+                clsConexionBD& con = granjas.fActiva(farm);
+                if (!fInsertaGranja(fDeGranja(elementos, farm), farm, farm == actual ? borrarPropia : true,
+                                    bBorraImportePienso, esRetro)) {
+                    e = con.fUltimaDescripcion();
+                    return false;
+                }
+            }
+            return true;
+        },
+        error, antesDeConfirmar);
 }

@@ -8,7 +8,7 @@
 #include "feeding/ModExplotaciones.h"
 #include "masters/Explotaciones.h"
 #include "masters/clsVisitaExplotacion.h"
-#include "platform/UnidadTrabajo.h"
+#include "platform/UnidadTrabajo.h"  // fSiguienteMayor
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -176,23 +176,20 @@ ResultadoTipoPienso fGrabaTipoPiensoExplotaciones(const clsGrabacionTipoPienso& 
     }
     QStringList codigos;
     for (const clsFilasGranja& f : granjas) codigos << f.farm;
-    clsGranjasUnidad unidadGranjas;
-    if (!unidadGranjas.fPrepara(codigos)) return ResultadoTipoPienso::FallaGrabacion;  // (its message shown)
-    UnidadTrabajo unidad(unidadGranjas.fPropia());
-    bool ok = unidad.fValida();
-    for (const clsFilasGranja& f : granjas) {
-        if (!ok) break;
-        clsConexionBD& con = unidadGranjas.fActiva(f.farm);
-        clsTipoPienso escritor;
-        escritor.dKilos = g.kilos;
-        ok = (!g.primera || escritor.pEliminaTipoPiensos(f.filas)) && escritor.pInsertaTipoPienso(f.filas, f.farm);
-        if (!ok) error = con.fUltimaDescripcion();
-    }
-    unidadGranjas.fActiva(actual);
-    if (ok && antesDeConfirmar) antesDeConfirmar();
-    if (ok && !unidad.fConfirma()) {
-        ok = false;
-        error = unidadGranjas.fPropia().fUltimaDescripcion();
-    }
+    const bool ok = fEscribeEnGranjas(
+        codigos,
+        [&](clsGranjasUnidad& unidad, QString& e) {
+            for (const clsFilasGranja& f : granjas) {
+                clsConexionBD& con = unidad.fActiva(f.farm);
+                clsTipoPienso escritor;
+                escritor.dKilos = g.kilos;
+                if ((g.primera && !escritor.pEliminaTipoPiensos(f.filas)) || !escritor.pInsertaTipoPienso(f.filas, f.farm)) {
+                    e = con.fUltimaDescripcion();
+                    return false;
+                }
+            }
+            return true;
+        },
+        error, antesDeConfirmar);
     return ok ? ResultadoTipoPienso::Correcto : ResultadoTipoPienso::FallaGrabacion;
 }

@@ -190,13 +190,3 @@ void frmConsulTolvas::LPBoton(int Index) {
     }
     clsVentanaDatos::LPBoton(Index);
 }
-
-void frmConsulTolvas::LPTecla(int tecla) {
-    if (tecla == Tecla::Esc) {
-        if (fMuestraMensaje(S("¿Desea Salir (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
-            Boton::Si)
-            fMarco()->close();
-        return;
-    }
-    clsVentanaDatos::LPTecla(tecla);
-}

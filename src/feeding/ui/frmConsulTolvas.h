@@ -15,7 +15,6 @@ public:
     void pCarga() override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     void LPBoton(int Index) override;
-    void LPTecla(int tecla) override;
     bool fAyudaCampo(int Index) override;
 
     // The grid's columns, grouped by the hopper.

@@ -19,10 +19,6 @@
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-QString fFormatoImporte() {
-    return gSesion().formatoImporte.isEmpty() ? S("###,###,##0.00") : gSesion().formatoImporte;
-}
-
 // A number as plain text (no thousands marks), with the locale's decimal mark.
 QString fNumeroPlano(double v) {
     QString t = QString::number(v, 'f', 6);
@@ -85,10 +81,7 @@ frmDatosTipoPienso* frmDatosTipoPienso::pPrepara(const QVector<clsPiensos>& cole
     f->mPrimera = true;
     f->Campo[0]->setText(f->mFecha);
     f->Campo[1]->setText(fNumeroPlano(kilos));
-    f->resize(QSize(fPixeles(5730), fPixeles(4290)).expandedTo(f->sizeHint()));
-    f->pMuestra();
-    pCentraForm(f);
-    f->fMarco()->setFixedSize(f->fMarco()->size());
+    pMuestraFijo(f, 4290, 5730);
     return f;
 }
 
@@ -120,20 +113,7 @@ void frmDatosTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
     if (!c) return;
     if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
     const QString t = c->text().trimmed();
-    const auto fecha = [&](bool obligatoria) {
-        QString v = t;
-        if (v.isEmpty()) {
-            if (!obligatoria) return;
-            v = QDate::currentDate().toString(S("dd/MM/yyyy"));
-        }
-        bool bien = false;
-        pValidaFecha(v, bien);
-        if (!bien || !fFechaDeTexto(v).isValid()) {
-            pFalla(S("Formato de Fecha no válido"), Ack);
-            return;
-        }
-        c->setText(v);
-    };
+
     const auto nombre = [&](const char* sql, QLabel* etiqueta, const char* noExiste) {
         etiqueta->clear();
         QVector<QVariant> fila;
@@ -146,7 +126,9 @@ void frmDatosTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
         etiqueta->setText(fila.value(0).toString().trimmed().toUpper());
     };
     switch (Index) {
-    case 0: fecha(true); return;
+    case 0:
+        if (!fFechaCampo(c)) pFalla(S("Formato de Fecha no válido"), Ack);
+        return;
     case 1: {
         if (t.isEmpty()) {
             c->setText(S("0"));
@@ -166,20 +148,9 @@ void frmDatosTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
         return;
     }
     case 2:
-    case 3: {
-        if (t.isEmpty()) {
-            c->setText(fFormatoCampo(0, fFormatoImporte()));
-            return;
-        }
-        bool numero = false;
-        const double v = fNumeroDeTexto(t, &numero);
-        if (!numero) {
-            pFalla(S("Dato no numérico"), Ack);
-            return;
-        }
-        c->setText(fFormatoCampo(v, fFormatoImporte()));
+    case 3:
+        if (!fImporteCampo(c)) pFalla(S("Dato no numérico"), Ack);
         return;
-    }
     case 4:
         if (t.isEmpty()) {
             CampoLabel4->clear();
@@ -195,7 +166,9 @@ void frmDatosTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
         }
         nombre("SELECT Descripcion FROM TipoPienso WHERE Codigo = ?", CampoLabel5, "Tipo Pienso no existe");
         return;
-    case 7: fecha(false); return;
+    case 7:
+        if (!t.isEmpty() && !fFechaCampo(c)) pFalla(S("Formato de Fecha no válido"), Ack);
+        return;
     default: return;
     }
 }
@@ -209,14 +182,7 @@ void frmDatosTipoPienso::LPBoton(int Index) {
         clsVentanaDatos::LPBoton(Index);
         return;
     }
-    for (int i = 0; i <= 7; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) {
-            Campo[i]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    if (!fVerificaCampos(this, 0, 7)) return;
     clsGrabacionTipoPienso g;
     g.coleccion = mColeccion;
     g.kilos = fNumeroDeTexto(Campo[1]->text());

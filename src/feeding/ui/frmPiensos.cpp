@@ -21,25 +21,42 @@
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-QString fFormatoImporte() {
-    return gSesion().formatoImporte.isEmpty() ? S("###,###,##0.00") : gSesion().formatoImporte;
+}  // namespace
+
+QCheckBox* fCasillaTipoPienso(QWidget* padre) {
+    auto* c = new QCheckBox(S("  Introducción del Tipo de Pienso"), padre);
+    c->setObjectName(S("chkTipo"));
+    c->setChecked(true);
+    return c;
 }
 
-void pAtencion() {
-    fMuestraMensaje(S("Atención, no existen animales para procesar con estas condiciones"), S("Atención"),
-                    Icono::Error, QString(), QString(), Boton::Aceptar);
-}
-
-bool fPreguntaReemplazo() {
+bool fPreguntaReemplazoPiensos() {
     return fMuestraMensaje(S("Existe una Entrada de Piensos con esta misma Fecha y Animales"), S("ERROR"), Icono::Error,
                            S("¿Desea Eliminarlo?"), QString(), Boton::SiNo) == Boton::Si;
 }
 
-void pCorrecto() {
+void pMensajeCorrecto() {
     fMuestraMensaje(S("El Proceso Termino Satisfactoriamente"), S("CORRECTO"), Icono::Informacion, QString(), QString(),
                     Boton::Aceptar);
 }
-}  // namespace
+
+void pAvisoSinAnimales() {
+    fMuestraMensaje(S("Atención, no existen animales para procesar con estas condiciones"), S("Atención"),
+                    Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+GrabacionPiensos fGrabaEntradaPiensos(const QVector<clsPiensos>& elementos, bool bBorraImportePienso, bool esRetro) {
+    clsPiensos piensos;
+    bool reemplazo = false;
+    if (piensos.pExistePiensos(elementos)) {
+        if (!fPreguntaReemplazoPiensos()) return GrabacionPiensos::Rechazada;
+        reemplazo = true;
+    }
+    QString idExp;
+    return piensos.pInsertaPiensosMasiva(elementos, reemplazo, bBorraImportePienso, idExp, esRetro)
+               ? GrabacionPiensos::Escrita
+               : GrabacionPiensos::Fallida;
+}
 
 bool fParametroTickPieso() {
     return gConEmpresas().fExiste(S("SELECT Codigo FROM Parametro WHERE Codigo = ?"), {S("TickPieso")});
@@ -86,19 +103,10 @@ clsDialogoPiensos::clsDialogoPiensos(const QString& nombre, const QString& cabec
     lblTotal = new QLabel(S("Número Total de Animales: 0"), Fondo);
     lblTotal->setObjectName(S("lblTotal"));
     raiz->addWidget(lblTotal);
-    chkTipo = new QCheckBox(S("  Introducción del Tipo de Pienso"), Fondo);
-    chkTipo->setObjectName(S("chkTipo"));
-    chkTipo->setChecked(true);
+    chkTipo = fCasillaTipoPienso(Fondo);
     raiz->addWidget(chkTipo);
     raiz->addStretch(1);
     pCierraCampos();
-}
-
-void clsDialogoPiensos::pMuestraDialogo(long alto, long ancho) {
-    resize(QSize(fPixeles(ancho), fPixeles(alto)).expandedTo(sizeHint()));
-    pMuestra();
-    pCentraForm(this);
-    fMarco()->setFixedSize(fMarco()->size());
 }
 
 void clsDialogoPiensos::pPonCorral(const QString& corral) {
@@ -125,43 +133,15 @@ void clsDialogoPiensos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
         fMuestraMensaje(S(mensaje), S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
     };
     if (Index == 0) {
-        QString t = c->text().trimmed();
-        if (t.isEmpty()) t = QDate::currentDate().toString(S("dd/MM/yyyy"));
-        bool bien = false;
-        pValidaFecha(t, bien);
-        if (!bien || !fFechaDeTexto(t).isValid()) {
+        if (!fFechaCampo(c)) {
             falla("Formato de Fecha no válido");
             return;
         }
-        c->setText(t);
         pFechaAceptada(Tipo == QLatin1String("LostFocus"));
         return;
     }
     if (Index == 3) return;  // the weighing date follows the feed date
-    const QString t = c->text().trimmed();
-    if (t.isEmpty()) {
-        c->setText(S("0"));
-        return;
-    }
-    bool numero = false;
-    const double v = fNumeroDeTexto(t, &numero);
-    if (!numero) {
-        falla("Dato no numérico");
-        return;
-    }
-    c->setText(fFormatoCampo(v, fFormatoImporte()));
-}
-
-bool clsDialogoPiensos::fVerificaCampos(int ultimo) {
-    for (int i = 0; i <= ultimo; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) {
-            Campo[i]->setFocus(Qt::OtherFocusReason);
-            return false;
-        }
-    }
-    return true;
+    if (!fImporteCampo(c)) falla("Dato no numérico");
 }
 
 void clsDialogoPiensos::LPTecla(int tecla) {
@@ -194,7 +174,7 @@ frmPiensos* frmPiensos::pPrepara(const QVector<clsPiensos>& mColet, bool bModifi
         f->Campo[0]->setText(mColet.isEmpty() ? QString() : mColet.first().mFecha);
         f->Campo[0]->setEnabled(false);
     }
-    f->pMuestraDialogo(3825, 5730);
+    pMuestraFijo(f, 3825, 5730);
     return f;
 }
 
@@ -207,7 +187,7 @@ int frmPiensos::fCuentaAnimales(bool avisa) {
         fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return -1;
     }
-    if (n == 0 && avisa) pAtencion();
+    if (n == 0 && avisa) pAvisoSinAnimales();
     return n;
 }
 
@@ -218,7 +198,7 @@ void frmPiensos::LPBoton(int Index) {
         fMarco()->close();
         return;
     }
-    if (Index != 2 || !fVerificaCampos(2)) return;
+    if (Index != 2 || !fVerificaCampos(this, 0, 2)) return;
     const int n = fCuentaAnimales(true);
     if (n <= 0) return;
     const QString fecha = Campo[0]->text().trimmed();
@@ -226,27 +206,22 @@ void frmPiensos::LPBoton(int Index) {
     const double kilos = fNumeroDeTexto(Campo[2]->text());
     QVector<clsPiensos> elementos = mColeccion;
     pRepartePiensos(elementos, fecha, acumulado, kilos, n);
-    clsPiensos piensos;
     const bool tipo = chkTipo->isChecked();
     if (bModificado) {
+        clsPiensos piensos;
         if (!piensos.pModificaPiensosMasiva(elementos)) return;  // (its message shown)
     } else {
-        bool reemplazo = false;
-        if (piensos.pExistePiensos(elementos)) {
-            if (!fPreguntaReemplazo()) {
-                fMarco()->close();  // nothing written
-                return;
-            }
-            reemplazo = true;
+        switch (fGrabaEntradaPiensos(elementos, tipo, mRetro)) {
+        case GrabacionPiensos::Fallida: return;  // (its message shown)
+        case GrabacionPiensos::Rechazada: fMarco()->close(); return;  // nothing written
+        case GrabacionPiensos::Escrita: break;
         }
-        QString idExp;
-        if (!piensos.pInsertaPiensosMasiva(elementos, reemplazo, tipo, idExp, mRetro)) return;  // (its message shown)
     }
     mColeccion = elementos;
     if (tipo)
         frmDatosTipoPienso::pPrepara(elementos, kilos, fecha, QString(), clsCriterioCaptura(), false, QString(), 0);
     else
-        pCorrecto();
+        pMensajeCorrecto();
     fMarco()->close();
 }
 
@@ -272,7 +247,7 @@ frmPiensoPesadas* frmPiensoPesadas::pPrepara(const QVector<clsPiensos>& mColet, 
     f->mCriterio = mQuery;
     f->pPonCorral(mColet.isEmpty() ? QString() : mColet.first().mCod);
     f->pPonTotal(static_cast<int>(mColet.size()));
-    f->pMuestraDialogo(4365, 7035);
+    pMuestraFijo(f, 4365, 7035);
     return f;
 }
 
@@ -282,7 +257,7 @@ bool frmPiensoPesadas::fPresentes(QStringList& codigos, bool avisa) {
         fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return false;
     }
-    if (codigos.isEmpty() && avisa) pAtencion();
+    if (codigos.isEmpty() && avisa) pAvisoSinAnimales();
     return !codigos.isEmpty();
 }
 
@@ -298,7 +273,7 @@ void frmPiensoPesadas::LPBoton(int Index) {
         fMarco()->close();
         return;
     }
-    if (Index != 2 || !fVerificaCampos(4)) return;
+    if (Index != 2 || !fVerificaCampos(this, 0, 4)) return;
     // the animals present in the selection: the feed's divisor and the weighing's
     QStringList presentes;
     if (!fPresentes(presentes, true)) return;  // nothing to write: the dialog stays open
@@ -315,7 +290,7 @@ void frmPiensoPesadas::LPBoton(int Index) {
     clsPiensos p;
     bool escribePiensos = true, reemplazo = false;
     if (p.pExistePiensos(piensos)) {
-        reemplazo = fPreguntaReemplazo();
+        reemplazo = fPreguntaReemplazoPiensos();
         escribePiensos = reemplazo;
     }
     QString codigoPesada;

@@ -27,8 +27,6 @@ public:
 
     // The date accepted: the labels follow it (the lack of animals told only as the field is left).
     virtual void pFechaAceptada(bool avisa) { (void)avisa; }
-    // Checks fields 0 .. ultimo with "Actua"; false at the first refusal (focus on it).
-    bool fVerificaCampos(int ultimo);
     // "Corral: " code " | " name of the first element's pen.
     void pPonCorral(const QString& corral);
     void pPonTotal(int n);
@@ -40,9 +38,6 @@ public:
     QString mModo;
     QString mLote;
     clsCriterioCaptura mCriterio;
-
-protected:
-    void pMuestraDialogo(long alto, long ancho);
 };
 
 class frmPiensos : public clsDialogoPiensos {
@@ -77,3 +72,15 @@ public:
 
 // Whether the farms file's Parametro holds the row "TickPieso" (the feed-type box then starts unticked).
 bool fParametroTickPieso();
+
+// What the feed dialogs share: the feed-type box ("  Introducción del Tipo de Pienso", ticked),
+// the question whether to replace an entry of that date (true: Yes), the completion message and
+// the lack of animals.
+QCheckBox* fCasillaTipoPienso(QWidget* padre);
+bool fPreguntaReemplazoPiensos();
+void pMensajeCorrecto();
+void pAvisoSinAnimales();
+// The bulk insert of a feed entry of the working farm, asking first when the animals already
+// have an entry of that date (No: nothing written).
+enum class GrabacionPiensos { Escrita, Rechazada, Fallida };
+GrabacionPiensos fGrabaEntradaPiensos(const QVector<clsPiensos>& elementos, bool bBorraImportePienso, bool esRetro);

@@ -32,61 +32,6 @@ QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 
 constexpr int kTeclaFin = 35;  // End
 
-QString fFormato(const QString& propio) { return propio.isEmpty() ? S("###,###,##0.00") : propio; }
-
-void pMuestraFijo(clsVentanaDatos* v, long alto, long ancho) {
-    v->resize(QSize(fPixeles(ancho), fPixeles(alto)).expandedTo(v->sizeHint()));
-    v->pMuestra();
-    pCentraForm(v);
-    v->fMarco()->setFixedSize(v->fMarco()->size());
-}
-
-// A date field completed (today when empty); false when it is no date.
-bool fFechaCampo(QLineEdit* c) {
-    QString t = c->text().trimmed();
-    if (t.isEmpty()) t = QDate::currentDate().toString(S("dd/MM/yyyy"));
-    bool bien = false;
-    pValidaFecha(t, bien);
-    if (!bien || !fFechaDeTexto(t).isValid()) return false;
-    c->setText(t);
-    return true;
-}
-
-// An amount field: empty 0, a number in the amount format; false when it is no number.
-bool fImporteCampo(QLineEdit* c) {
-    const QString t = c->text().trimmed();
-    if (t.isEmpty()) {
-        c->setText(S("0"));
-        return true;
-    }
-    bool numero = false;
-    const double v = fNumeroDeTexto(t, &numero);
-    if (!numero) return false;
-    c->setText(fFormatoCampo(v, fFormato(gSesion().formatoImporte)));
-    return true;
-}
-
-QCheckBox* fCasillaTipo(QWidget* padre) {
-    auto* c = new QCheckBox(S("  Introducción del Tipo de Pienso"), padre);
-    c->setObjectName(S("chkTipo"));
-    c->setChecked(true);
-    return c;
-}
-
-bool fPreguntaReemplazo(const QString& texto = S("¿Desea Eliminarlo?")) {
-    return fMuestraMensaje(S("Existe una Entrada de Piensos con esta misma Fecha y Animales"), S("ERROR"), Icono::Error,
-                           texto, QString(), Boton::SiNo) == Boton::Si;
-}
-
-void pCorrecto() {
-    fMuestraMensaje(S("El Proceso Termino Satisfactoriamente"), S("CORRECTO"), Icono::Informacion, QString(), QString(),
-                    Boton::Aceptar);
-}
-
-void pAtencion() {
-    fMuestraMensaje(S("Atención, no existen animales para procesar con estas condiciones"), S("Atención"),
-                    Icono::Error, QString(), QString(), Boton::Aceptar);
-}
 }  // namespace
 
 // ------------------------------------------------------------------ frmPiensosTolva
@@ -115,7 +60,7 @@ frmPiensosTolva::frmPiensosTolva() : clsVentanaDatos(S("frmPiensosTolva")) {
     CampoLabel3->setObjectName(S("CampoLabel3"));
     rejilla->addWidget(CampoLabel3, 3, 2);
     rejilla->setColumnStretch(2, 1);
-    chkTipo = fCasillaTipo(Fondo);
+    chkTipo = fCasillaTipoPienso(Fondo);
     raiz->addWidget(chkTipo);
     raiz->addStretch(1);
     pCierraCampos();
@@ -187,21 +132,14 @@ void frmPiensosTolva::LPBoton(int Index) {
         clsVentanaDatos::LPBoton(Index);
         return;
     }
-    for (int i = 0; i <= 3; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) {
-            Campo[i]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    if (!fVerificaCampos(this, 0, 3)) return;
     if (bTodasExplo)
         pGrabaTodas();
     else
         pGrabaUna();
 }
 
-void frmPiensosTolva::pGrabaUna() {
+clsEntregaTolva frmPiensosTolva::fEntrega() const {
     clsEntregaTolva entrega;
     entrega.fecha = Campo[0]->text().trimmed();
     entrega.acumulado = fNumeroDeTexto(Campo[1]->text());
@@ -209,11 +147,16 @@ void frmPiensosTolva::pGrabaUna() {
     entrega.tolva = Campo[3]->text().trimmed();
     entrega.modo = mModo;
     entrega.criterio = mCriterio;
+    return entrega;
+}
+
+void frmPiensosTolva::pGrabaUna() {
+    const clsEntregaTolva entrega = fEntrega();
     QVector<clsPiensos> elementos = mColeccion;
     for (clsPiensos& e : elementos) e.mFecha.clear();
     int filas = 0, contados = 0;
     const bool leido = fCuentaTolvaGranja(gConFiches(), fFarm(), entrega, elementos, filas, contados);
-    if (leido && filas == 0) pAtencion();
+    if (leido && filas == 0) pAvisoSinAnimales();
     if (!leido || contados == 0) {
         fMuestraMensaje(S("Se produjo un Error en el Recuento de Animales"), S("ERROR"), Icono::Aviso, QString(),
                         QString(), Boton::Aceptar);
@@ -221,33 +164,22 @@ void frmPiensosTolva::pGrabaUna() {
     }
     // every selected animal takes its share of the delivery
     pRepartePiensos(elementos, entrega.fecha, entrega.acumulado, entrega.pienso, static_cast<int>(elementos.size()));
-    clsPiensos piensos;
-    bool reemplazo = false;
-    if (piensos.pExistePiensos(elementos)) {
-        if (!fPreguntaReemplazo()) {
-            fMarco()->close();  // nothing written
-            return;
-        }
-        reemplazo = true;
-    }
     const bool tipo = chkTipo->isChecked();
-    QString idExp;
-    if (!piensos.pInsertaPiensosMasiva(elementos, reemplazo, tipo, idExp, mRetro)) return;  // (its message shown)
-    if (tipo)
-        frmDatosTipoPienso::pPrepara(elementos, entrega.pienso, entrega.fecha, entrega.tolva, mCriterio, false, mModo, 0);
-    else
-        pCorrecto();
+    switch (fGrabaEntradaPiensos(elementos, tipo, mRetro)) {
+    case GrabacionPiensos::Fallida: return;  // (its message shown)
+    case GrabacionPiensos::Rechazada: break;  // nothing written
+    case GrabacionPiensos::Escrita:
+        if (tipo)
+            frmDatosTipoPienso::pPrepara(elementos, entrega.pienso, entrega.fecha, entrega.tolva, mCriterio, false, mModo,
+                                         0);
+        else
+            pMensajeCorrecto();
+    }
     fMarco()->close();
 }
 
 void frmPiensosTolva::pGrabaTodas() {
-    clsEntregaTolva entrega;
-    entrega.fecha = Campo[0]->text().trimmed();
-    entrega.acumulado = fNumeroDeTexto(Campo[1]->text());
-    entrega.pienso = fNumeroDeTexto(Campo[2]->text());
-    entrega.tolva = Campo[3]->text().trimmed();
-    entrega.modo = mModo;
-    entrega.criterio = mCriterio;
+    const clsEntregaTolva entrega = fEntrega();
     QVector<clsPiensos> elementos = mColeccion;
     QStringList sinAnimales;
     QString error;
@@ -256,7 +188,7 @@ void frmPiensosTolva::pGrabaTodas() {
         pMensajeErrorBD(gConFiches().fUltimoError(), S("Error Pienso"), error);
         return;
     }
-    for (int i = 0; i < sinAnimales.size(); ++i) pAtencion();
+    for (int i = 0; i < sinAnimales.size(); ++i) pAvisoSinAnimales();
     if (total == 0) {
         fMuestraMensaje(S("No hay Animales que cumplan estas Condiciones"), S("ERROR"), Icono::Aviso, QString(), QString(),
                         Boton::Aceptar);
@@ -270,7 +202,7 @@ void frmPiensosTolva::pGrabaTodas() {
     clsPiensos piensos;
     bool escribePropia = true, borrarPropia = false;
     if (!propios.isEmpty() && piensos.pExistePiensos(propios)) {
-        borrarPropia = fPreguntaReemplazo();
+        borrarPropia = fPreguntaReemplazoPiensos();
         escribePropia = borrarPropia;
     }
     const bool tipo = chkTipo->isChecked();
@@ -282,18 +214,8 @@ void frmPiensosTolva::pGrabaTodas() {
         frmDatosTipoPienso::pPrepara(elementos, entrega.pienso, entrega.fecha, entrega.tolva, mCriterio, true, mModo,
                                      total);
     else
-        pCorrecto();
+        pMensajeCorrecto();
     fMarco()->close();
-}
-
-void frmPiensosTolva::LPTecla(int tecla) {
-    if (tecla == Tecla::Esc) {
-        if (fMuestraMensaje(S("¿Desea Salir (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
-            Boton::Si)
-            fMarco()->close();
-        return;
-    }
-    clsVentanaDatos::LPTecla(tecla);
 }
 
 // ------------------------------------------------------------------ frmPesoPiensoIndiv
@@ -324,25 +246,9 @@ frmPesoPiensoIndiv::frmPesoPiensoIndiv() : clsVentanaDatos(S("frmPesoPiensoIndiv
     paso->setFixedSize(1, 1);
     paso->installEventFilter(this);
     rejilla->addWidget(paso, 3, 1);
-    elGrid = new QTableWidget(0, 2, Fondo);
-    elGrid->setObjectName(S("elGrid"));
-    elGrid->setHorizontalHeaderLabels({S("Cod. Animal"), S("Peso")});
-    QFont negrita = elGrid->horizontalHeader()->font();
-    negrita.setBold(true);
-    elGrid->horizontalHeader()->setFont(negrita);
-    elGrid->setColumnWidth(0, 160);
-    elGrid->setColumnWidth(1, 80);
-    elGrid->horizontalHeader()->setStretchLastSection(true);
-    elGrid->verticalHeader()->hide();
-    elGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    elGrid->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked |
-                            QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    auto* editor = new clsEditorPeso(elGrid);
-    elGrid->setItemDelegateForColumn(1, editor);
-    connect(editor, &clsEditorPeso::mueve, this, [this](int paso) { pEditaFila(elGrid->currentRow() + paso); },
-            Qt::QueuedConnection);
+    elGrid = fRejillaPesos(Fondo, [this](int paso) { pEditaFila(elGrid->currentRow() + paso); });
     raiz->addWidget(elGrid, 1);
-    chkTipo = fCasillaTipo(Fondo);
+    chkTipo = fCasillaTipoPienso(Fondo);
     raiz->addWidget(chkTipo);
     pCierraCampos();
 }
@@ -350,15 +256,7 @@ frmPesoPiensoIndiv::frmPesoPiensoIndiv() : clsVentanaDatos(S("frmPesoPiensoIndiv
 frmPesoPiensoIndiv* frmPesoPiensoIndiv::pPrepara(const QVector<clsPesadas>& mColet) {
     auto* f = new frmPesoPiensoIndiv;
     f->mColeccion = mColet;
-    f->elGrid->setRowCount(static_cast<int>(mColet.size()));
-    for (int i = 0; i < mColet.size(); ++i) {
-        auto* codigo = new QTableWidgetItem(mColet[i].mCodAnimal);
-        codigo->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        f->elGrid->setItem(i, 0, codigo);
-        auto* peso = new QTableWidgetItem(S("0"));
-        peso->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        f->elGrid->setItem(i, 1, peso);
-    }
+    pLlenaRejillaPesos(f->elGrid, mColet);
     pMuestraFijo(f, 8325, 5280);
     return f;
 }
@@ -368,15 +266,7 @@ bool frmPesoPiensoIndiv::fAyudaCampo(int Index) {
     return false;
 }
 
-void frmPesoPiensoIndiv::pEditaFila(int fila) {
-    if (elGrid->rowCount() == 0) return;
-    fila = qBound(0, fila, elGrid->rowCount() - 1);
-    elGrid->setFocus(Qt::OtherFocusReason);
-    elGrid->setCurrentCell(fila, 1);
-    QWidget* foco = QApplication::focusWidget();
-    const bool editando = foco && foco != elGrid && elGrid->isAncestorOf(foco);
-    if (elGrid->item(fila, 1) && !editando) elGrid->editItem(elGrid->item(fila, 1));
-}
+void frmPesoPiensoIndiv::pEditaFila(int fila) { pEditaFilaPeso(elGrid, fila); }
 
 bool frmPesoPiensoIndiv::eventFilter(QObject* obj, QEvent* ev) {
     if (obj == Campo.value(3) && ev->type() == QEvent::FocusIn) {
@@ -416,24 +306,9 @@ void frmPesoPiensoIndiv::LPBoton(int Index) {
         ack = ack && uno;
     }
     if (!ack) return;
-    // a weight being typed counts as typed
-    QWidget* foco = QApplication::focusWidget();
-    if (foco && elGrid->isAncestorOf(foco)) elGrid->setCurrentCell(elGrid->currentRow(), 0);
     const QString fecha = Campo[0]->text().trimmed();
     QVector<double> kilos;
-    for (int i = 0; i < mColeccion.size(); ++i) {
-        const QTableWidgetItem* celda = elGrid->item(i, 1);
-        const QString t = celda ? celda->text().trimmed() : QString();
-        bool numero = true;
-        const double v = t.isEmpty() ? 0 : fNumeroDeTexto(t, &numero);
-        if (!numero) {
-            fMuestraMensaje(S("Dato no numérico"), S("ERROR"), Icono::Error, mColeccion[i].mCodAnimal, QString(),
-                            Boton::Aceptar);
-            pEditaFila(i);
-            return;
-        }
-        kilos << v;
-    }
+    if (!fLeePesos(elGrid, mColeccion, kilos)) return;
     // the feed of the grid's rows, each in its own farm
     const int filas = elGrid->rowCount();
     const double acumulado = fNumeroDeTexto(Campo[1]->text());
@@ -456,7 +331,7 @@ void frmPesoPiensoIndiv::LPBoton(int Index) {
         return;
     }
     if (existe) {
-        reemplazo = fPreguntaReemplazo();
+        reemplazo = fPreguntaReemplazoPiensos();
         escribe = reemplazo;
     }
     const bool tipo = chkTipo->isChecked();

@@ -23,7 +23,6 @@ public:
                                      const QString& m_AltaB, bool b_TodasExplo);
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     void LPBoton(int Index) override;
-    void LPTecla(int tecla) override;
     bool fAyudaCampo(int Index) override;
 
     QLabel* CampoLabel3 = nullptr;
@@ -35,6 +34,7 @@ public:
     bool mRetro = false;
 
 private:
+    struct clsEntregaTolva fEntrega() const;
     void pGrabaUna();
     void pGrabaTodas();
 };
