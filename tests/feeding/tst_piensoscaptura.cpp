@@ -59,16 +59,9 @@ int fHijo(const QStringList& a) {
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
     QVector<clsPiensos> elementos;
-    for (const char* farm : {"01", "02"}) {
-        clsPiensos e;
-        e.mIdExp = S(farm);
-        e.mCodAnimal = S("K") + S(farm);
-        e.mCod = S("C1");
-        e.mFecAlta = S("01/01/2024");
-        e.mFecha = S("01/03/2024");
-        e.dPienso = 50;
-        elementos << e;
-    }
+    for (const char* farm : {"01", "02"})
+        elementos += fElementosPienso({S("K") + S(farm)}, S("01/03/2024"), S("01/01/2024"), S(farm));
+    for (clsPiensos& e : elementos) e.dPienso = 50;
     QTextStream salida(stdout);
     QString error;
     fEscribePiensosTolva(elementos, true, true, true, false, error, [&] {
@@ -114,10 +107,7 @@ private:
         QCoreApplication::processEvents();
         return fVentanaAbierta<T>();
     }
-    QStringList fVolcado() {
-        clsFicheroGranja otra(*m_granja, S("02"));
-        return fVolcadoTablas(gConFiches(), kTablas) + fVolcadoTablas(*otra.con, kTablas, S("02 "));
-    }
+    QStringList fVolcado() { return fVolcadoGranjas(*m_granja, kTablas); }
     std::unique_ptr<clsGranjaGastos> m_granja;
     clsAnfitrionPrueba m_anfitrion;
     MotorBD m_motor;
@@ -125,22 +115,13 @@ private:
 
 void tst_piensoscaptura::initTestCase() {
     if (m_motor == MotorBD::PostgreSQL && !clsDatosPrueba::fHayServidor()) QSKIP("no test server");
-    QLocale::setDefault(QLocale(S("es_ES")));
-    m_granja = std::make_unique<clsGranjaGastos>(m_motor);
-    QVERIFY2(m_granja->fValida(), qPrintable(m_granja->fError()));
+    const QString error = fSesionCaptura(m_granja, m_motor, m_anfitrion);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(fMaestrosCaptura());
-    gSesion().formatoCantidad = S("###,###,##0.00");
-    pInstalaAnfitrion(&m_anfitrion);
-    pRegistraVentanasAlimentacion();
-    gEnganches().fPideClaveAcceso = [] { return true; };
 }
 
 void tst_piensoscaptura::init() {
-    gConfiguracion().Explotacion = S("01");
-    for (const char* farm : {"01", "02"}) {
-        clsFicheroGranja f(*m_granja, S(farm));
-        for (const QString& t : kTablas) QVERIFY(f.con->fEjecuta(S("DELETE FROM ") + t));
-    }
+    QVERIFY(fVaciaGranjas(*m_granja, kTablas));
     QVERIFY(gConEmpresas().fEjecuta(S("DELETE FROM Parametro WHERE Codigo = 'TickPieso'")));
 }
 
@@ -219,15 +200,7 @@ void tst_piensoscaptura::piensoCorralParte() {
 void tst_piensoscaptura::piensoSinModo() {
     QVERIFY(fAnimalPrueba(*m_granja, S("ES01")));
     QVERIFY(fAnimalPrueba(*m_granja, S("ES02"), S("C1"), D("15/02/2024")));
-    QVector<clsPiensos> c;
-    for (const char* a : {"ES01", "ES02"}) {
-        clsPiensos e;
-        e.mIdExp = S("01");
-        e.mCodAnimal = S(a);
-        e.mCod = S("C1");
-        e.mFecAlta = S("01/01/2024");
-        c << e;
-    }
+    const QVector<clsPiensos> c = fElementosPienso({S("ES01"), S("ES02")});
     clsMensajesGuion guion;
     QPointer<frmPiensos> p = frmPiensos::pPrepara(c, false, QString(), S("C1"), clsCriterioCaptura());
     QVERIFY(p);
@@ -247,10 +220,7 @@ void tst_piensoscaptura::piensoSinModo() {
 }
 
 void tst_piensoscaptura::tickPieso() {
-    QVector<clsPiensos> c(1);
-    c[0].mIdExp = S("01");
-    c[0].mCodAnimal = S("ES01");
-    c[0].mCod = S("C1");
+    const QVector<clsPiensos> c = fElementosPienso({S("ES01")}, QString(), QString());
     QPointer<frmPiensos> p = frmPiensos::pPrepara(c, false, S("T"), S("C1"), clsCriterioCaptura());
     QVERIFY(p && p->chkTipo->isChecked());
     p->close();
@@ -409,11 +379,7 @@ void tst_piensoscaptura::tolvaUnaGranja() {
 // refused.
 void tst_piensoscaptura::tolvaSinAnimales() {
     QVERIFY(fAnimalPrueba(*m_granja, S("ES01")));
-    QVector<clsPiensos> c(1);
-    c[0].mIdExp = S("01");
-    c[0].mCodAnimal = S("ES01");
-    c[0].mCod = S("C1");
-    c[0].mFecAlta = S("01/01/2024");
+    const QVector<clsPiensos> c = fElementosPienso({S("ES01")});
     clsMensajesGuion guion;
     QPointer<frmPiensosTolva> p = frmPiensosTolva::pPrepara(c, clsCriterioCaptura(), S("A"), false);
     QVERIFY(p);

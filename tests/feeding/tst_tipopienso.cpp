@@ -46,16 +46,9 @@ const QStringList kTablas = {"Piensos", "DatosTipoPienso", "Compras"};
 
 // Four dated feed rows of pen C1 of the working farm.
 QVector<clsPiensos> fEntrada(int animales = 4, const QString& fecha = S("01/03/2024")) {
-    QVector<clsPiensos> c;
-    for (int i = 1; i <= animales; ++i) {
-        clsPiensos e;
-        e.mIdExp = S("01");
-        e.mCodAnimal = S("ES0%1").arg(i);
-        e.mCod = S("C1");
-        e.mFecha = fecha;
-        c << e;
-    }
-    return c;
+    QStringList codigos;
+    for (int i = 1; i <= animales; ++i) codigos << S("ES0%1").arg(i);
+    return fElementosPienso(codigos, fecha, QString());
 }
 
 // A save of the breakdown: its kilos, amounts, document and type.
@@ -145,10 +138,7 @@ private:
             usuario::pTecla(Qt::Key_Tab);
         }
     }
-    QStringList fVolcado() {
-        clsFicheroGranja otra(*m_granja, S("02"));
-        return fVolcadoTablas(gConFiches(), kTablas) + fVolcadoTablas(*otra.con, kTablas, S("02 "));
-    }
+    QStringList fVolcado() { return fVolcadoGranjas(*m_granja, kTablas); }
     frmConsulTolvas* fAbreConsulta() { return fAbreComando<frmConsulTolvas>(m_anfitrion, 1246); }
     std::unique_ptr<clsGranjaGastos> m_granja;
     clsAnfitrionPrueba m_anfitrion;
@@ -157,9 +147,8 @@ private:
 
 void tst_tipopienso::initTestCase() {
     if (m_motor == MotorBD::PostgreSQL && !clsDatosPrueba::fHayServidor()) QSKIP("no test server");
-    QLocale::setDefault(QLocale(S("es_ES")));
-    m_granja = std::make_unique<clsGranjaGastos>(m_motor);
-    QVERIFY2(m_granja->fValida(), qPrintable(m_granja->fError()));
+    const QString error = fSesionCaptura(m_granja, m_motor, m_anfitrion);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(fMaestrosCaptura());
     clsConexionBD& t = gConTablas();
     QVERIFY(t.fEjecuta(S("DELETE FROM TipoPienso WHERE Codigo IN ('P1', 'P2', 'PS')")));
@@ -167,19 +156,11 @@ void tst_tipopienso::initTestCase() {
                          "('P2', 'PIENSO DOS', 'M'), ('PS', 'PIENSO SIN COMPRA', 'S')")));
     QVERIFY(t.fEjecuta(S("DELETE FROM Proveedor WHERE Codigo = 'PR1'")));
     QVERIFY(t.fEjecuta(S("INSERT INTO Proveedor (Codigo, Nombre) VALUES ('PR1', 'piensos del norte')")));
-    gSesion().formatoCantidad = S("###,###,##0.00");
-    pInstalaAnfitrion(&m_anfitrion);
-    pRegistraVentanasAlimentacion();
-    gEnganches().fPideClaveAcceso = [] { return true; };
 }
 
 void tst_tipopienso::init() {
-    gConfiguracion().Explotacion = S("01");
-    for (const char* farm : {"01", "02"}) {
-        clsFicheroGranja f(*m_granja, S(farm));
-        for (const char* t : {"Ganado", "HistGana", "Pesadas", "Piensos", "DatosTipoPienso", "Compras"})
-            QVERIFY(f.con->fEjecuta(S("DELETE FROM ") + S(t)));
-    }
+    QVERIFY(fVaciaGranjas(*m_granja, {S("Ganado"), S("HistGana"), S("Pesadas"), S("Piensos"), S("DatosTipoPienso"),
+                                      S("Compras")}));
 }
 
 void tst_tipopienso::cleanup() {

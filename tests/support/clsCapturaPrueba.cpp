@@ -1,7 +1,9 @@
 #include "clsCapturaPrueba.h"
 
 #include "clsFilasPrueba.h"
+#include "common/Enganches.h"
 #include "common/Globales.h"
+#include "feeding/ui/frmPesoMax.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -73,5 +75,46 @@ QStringList fVolcadoTablas(clsConexionBD& con, const QStringList& tablas, const 
     for (const QString& t : tablas)
         for (const QStringList& fila : fFilasTexto(con, S("SELECT * FROM %1").arg(t))) r << prefijo + t + S(": ") + fila.join(S("|"));
     r.sort();
+    return r;
+}
+
+QString fSesionCaptura(std::unique_ptr<clsGranjaGastos>& granja, MotorBD motor, clsAnfitrionPrueba& anfitrion) {
+    QLocale::setDefault(QLocale(S("es_ES")));
+    granja = std::make_unique<clsGranjaGastos>(motor);
+    if (!granja->fValida()) return granja->fError().isEmpty() ? S("fixture not valid") : granja->fError();
+    gSesion().formatoCantidad = S("###,###,##0.00");
+    pInstalaAnfitrion(&anfitrion);
+    pRegistraVentanasAlimentacion();
+    gEnganches().fPideClaveAcceso = [] { return true; };
+    return QString();
+}
+
+bool fVaciaGranjas(clsGranjaGastos& g, const QStringList& tablas) {
+    gConfiguracion().Explotacion = S("01");
+    for (const char* farm : {"01", "02"}) {
+        clsFicheroGranja f(g, S(farm));
+        for (const QString& t : tablas)
+            if (!f.con->fEjecuta(S("DELETE FROM ") + t)) return false;
+    }
+    return true;
+}
+
+QStringList fVolcadoGranjas(clsGranjaGastos& g, const QStringList& tablas) {
+    clsFicheroGranja otra(g, S("02"));
+    return fVolcadoTablas(gConFiches(), tablas) + fVolcadoTablas(*otra.con, tablas, S("02 "));
+}
+
+QVector<clsPiensos> fElementosPienso(const QStringList& codigos, const QString& fecha, const QString& alta,
+                                     const QString& farm) {
+    QVector<clsPiensos> r;
+    for (const QString& c : codigos) {
+        clsPiensos e;
+        e.mIdExp = farm;
+        e.mCodAnimal = c;
+        e.mCod = S("C1");
+        e.mFecAlta = alta;
+        e.mFecha = fecha;
+        r << e;
+    }
     return r;
 }

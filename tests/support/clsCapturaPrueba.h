@@ -7,8 +7,11 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
+#include "clsAnfitrionPrueba.h"
 #include "clsGranjaGastos.h"
+#include "feeding/clsPiensos.h"
 #include "platform/clsConexionBD.h"
 
 // The handle of a farm's file: the session's for 01, else one of its own.
@@ -41,3 +44,16 @@ bool fPienso(clsConexionBD& con, const QString& farm, const QString& codigo, con
 bool fMaestrosCaptura();
 // Every row of the tables of a file, "table: a|b|c", sorted.
 QStringList fVolcadoTablas(clsConexionBD& con, const QStringList& tablas, const QString& prefijo = QString());
+// What a capture test opens with: the Spanish locale, the cost fixture on the engine, the
+// quantity format, the test host, the feeding windows registered and every access granted.
+// The fixture's error, or empty.
+QString fSesionCaptura(std::unique_ptr<clsGranjaGastos>& granja, MotorBD motor, clsAnfitrionPrueba& anfitrion);
+// The working farm back to 01 and the tables emptied in the files of farms 01 and 02.
+bool fVaciaGranjas(clsGranjaGastos& g, const QStringList& tablas);
+// The same of farms 01 and 02 (the latter's lines marked "02 ").
+QStringList fVolcadoGranjas(clsGranjaGastos& g, const QStringList& tablas);
+// The capture's feed elements of the animals in pen C1 of a farm: the date of entry and the
+// feed date as given (empty: none).
+QVector<clsPiensos> fElementosPienso(const QStringList& codigos, const QString& fecha = QString(),
+                                     const QString& alta = QStringLiteral("01/01/2024"),
+                                     const QString& farm = QStringLiteral("01"));
