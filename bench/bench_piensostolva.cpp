@@ -1,7 +1,7 @@
 // Speed of the hopper feed (SQLite), each beside a raw baseline in the same run:
 // - the hopper feed of every farm over five farms of 20,000 animals each, all in pens of one
 //   hopper: the animals counted in each farm's file, the shares, and the rows written into each
-//   farm's file in one unit (an entry of that date replaced), beside the same rows by raw
+//   farm's file in one unit (earlier rows of that date cleared first), beside the same rows by raw
 //   prepared inserts into each file in one transaction (target at most 3x);
 // - the hopper consumption over 1,000,000 feed rows (50 pens, one hopper each for ten pens),
 //   beside the raw grouped sums per hopper and date read by sqlite3 steps (target at most 2x).
@@ -16,6 +16,7 @@
 #include <memory>
 #include <sqlite3.h>
 
+#include "GranjasBench.h"
 #include "InformeRazon.h"
 #include "clsDatosPrueba.h"
 #include "common/Globales.h"
@@ -25,84 +26,29 @@
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/EnlaceSqlite.h"
 #include "platform/UnidadTrabajo.h"
-#include "schema/ActualizaEstructura.h"
-#include "schema/CreaInstalacion.h"
-#include "schema/Esquema.h"
 
 namespace {
 
 constexpr int kPorGranja = 20000, kGranjas = 5, kFilasConsumo = 1000000;
 QString S(const char* t) { return QString::fromUtf8(t); }
-QString fCodigo(int granja, int i) { return QStringLiteral("ES%1%2").arg(granja).arg(i, 10, 10, QLatin1Char('0')); }
-QString fGranja(int g) { return QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0')); }
-QString fCorral(int i) { return QStringLiteral("%1").arg(i % 50, 2, 10, QLatin1Char('0')); }
 
 class clsSinDialogos : public IMensajes {
 public:
     int fMuestra(const clsDialogo&) override { return Boton::Aceptar; }
 };
 
-std::unique_ptr<clsDatosPrueba> gDatos;
-
-bool fLlenaGranja(clsConexionBD& f, int granja) {
-    const QString farm = fGranja(granja);
-    UnidadTrabajo unidad(f);
-    QSqlQuery g(f.fBaseQt()), h(f.fBaseQt());
-    g.prepare(f.fCalifica(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, FechaAlt, NumLote, PesoCompra) VALUES "
-                            "(?, ?, ?, 'M', ?, ?, 0)")));
-    h.prepare(f.fCalifica(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, Fecha, FechaAlta, "
-                            "GuiaAlta, NumLote, Sexo, NumAbre, PesoCompra) VALUES (1, ?, ?, ?, 'A', ?, ?, ?, ?, 'M', ?, 0)")));
-    for (int i = 0; i < kPorGranja; ++i) {
-        const QString c = fCodigo(granja, i);
-        const QDate alta = QDate(2020, 1, 1).addDays(i % 1400);
-        const QVariantList vg = {c, c.right(4), farm, alta, fCorral(i)};
-        for (int k = 0; k < vg.size(); ++k) g.bindValue(k, fValorParaBD(MotorBD::SQLite, vg[k]));
-        const QVariantList vh = {i + 1, c, farm, alta, alta, QStringLiteral("G%1").arg(i / 100), fCorral(i), c.right(4)};
-        for (int k = 0; k < vh.size(); ++k) h.bindValue(k, fValorParaBD(MotorBD::SQLite, vh[k]));
-        if (!g.exec() || !h.exec()) return false;
-    }
-    return unidad.fConfirma();
-}
-
 bool fPrepara() {
-    static bool hecha = false, bien = false;
-    if (hecha) return bien;
-    hecha = true;
-    gDatos = std::make_unique<clsDatosPrueba>(MotorBD::SQLite);
-    QStringList codigos;
-    for (int g = 1; g <= kGranjas; ++g) codigos << fGranja(g);
-    if (!gDatos->fValida() || !gDatos->fCreaFicheros(codigos) || !fCreaInstalacion(gDatos->fCarpeta())) return false;
-    for (const QString& farm : codigos) {
-        clsFicherosExplotacion f;
-        if (!f.fAbre(gDatos->fCarpeta(), farm)) return false;
-        pFijaConexionesEsquema(f.fConexiones());
-        pCreaTablasBase();
-        pActualizaEstructura();
-        pFijaConexionesEsquema(clsConexionesEsquema());
-        f.pCierra();
-    }
-    if (!gDatos->fAbreSesion(S("01"))) return false;
-    clsConexionBD& t = gConTablas();
-    // pens 00..49: hopper T0 for 00..09, T1 for 10..19 ...; the hopper feed uses T-all, a
-    // hopper of every pen, set below for its run
-    for (int i = 0; i < 50; ++i) {
-        const QString c = fCorral(i);
-        t.fEjecuta(S("DELETE FROM Lotes WHERE Codigo = ?"), {c});
-        t.fEjecuta(S("INSERT INTO Lotes (Codigo, Nombre, Tolva) VALUES (?, ?, ?)"), {c, S("CORRAL ") + c, S("TA")});
-    }
-    t.fEjecuta(S("DELETE FROM Tolvas"));
-    t.fEjecuta(S("INSERT INTO Tolvas (Codigo, Descripcion) VALUES ('TA', 'TOLVA A')"));
-    clsConexionBD& e = gConEmpresas();
-    e.fEjecuta(S("DELETE FROM Explotaciones"));
-    for (int g = 1; g <= kGranjas; ++g)
-        e.fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre) VALUES (?, ?)"), {QString::number(g), S("GRANJA %1").arg(g)});
-    for (int g = 1; g <= kGranjas; ++g) {
-        clsVisitaExplotacion v;
-        if (g == 1 ? !fLlenaGranja(gConFiches(), 1) : (!v.fAbre(fGranja(g)) || !fLlenaGranja(v.fConexion(), g)))
-            return false;
-    }
-    bien = true;
-    return bien;
+    return fPreparaGranjasBench(kGranjas, kPorGranja, [] {
+        clsConexionBD& t = gConTablas();
+        // pens 00..49 of hopper TA (the consumption gives them five hoppers below)
+        for (int i = 0; i < 50; ++i) {
+            const QString c = fCorralBench(i);
+            t.fEjecuta(S("DELETE FROM Lotes WHERE Codigo = ?"), {c});
+            t.fEjecuta(S("INSERT INTO Lotes (Codigo, Nombre, Tolva) VALUES (?, ?, ?)"), {c, S("CORRAL ") + c, S("TA")});
+        }
+        t.fEjecuta(S("DELETE FROM Tolvas"));
+        return t.fEjecuta(S("INSERT INTO Tolvas (Codigo, Descripcion) VALUES ('TA', 'TOLVA A')"));
+    });
 }
 
 QVector<clsPiensos> fElementos() {
@@ -110,9 +56,9 @@ QVector<clsPiensos> fElementos() {
     for (int g = 1; g <= kGranjas; ++g)
         for (int i = 0; i < kPorGranja; ++i) {
             clsPiensos p;
-            p.mIdExp = fGranja(g);
-            p.mCodAnimal = fCodigo(g, i);
-            p.mCod = fCorral(i);
+            p.mIdExp = fGranjaBench(g);
+            p.mCodAnimal = fCodigoBench(g, i);
+            p.mCod = fCorralBench(i);
             p.mFecAlta = QDate(2020, 1, 1).addDays(i % 1400).toString(S("dd/MM/yyyy"));
             r << p;
         }
@@ -153,7 +99,7 @@ void BM_InsercionCruda(benchmark::State& estado) {
         QStringList esquemas{S("main")};
         for (int g = 2; g <= kGranjas; ++g) {
             auto* v = new clsVisitaExplotacion;
-            if (!v->fAbre(fGranja(g))) return estado.SkipWithError("farm");
+            if (!v->fAbre(fGranjaBench(g))) return estado.SkipWithError("farm");
             visitas << v;
             esquemas << v->fConexion().fCalifica(S("SELECT 1 FROM Piensos")).section(S("FROM "), 1).section(QLatin1Char('.'), 0, 0);
         }
@@ -191,7 +137,7 @@ bool fPreparaConsumo() {
     if (!fPrepara()) return false;
     clsConexionBD& t = gConTablas();
     for (int i = 0; i < 50; ++i)
-        t.fEjecuta(S("UPDATE Lotes SET Tolva = ? WHERE Codigo = ?"), {S("T%1").arg(i / 10), fCorral(i)});
+        t.fEjecuta(S("UPDATE Lotes SET Tolva = ? WHERE Codigo = ?"), {S("T%1").arg(i / 10), fCorralBench(i)});
     for (int k = 0; k < 5; ++k)
         t.fEjecuta(S("INSERT INTO Tolvas (Codigo, Descripcion) VALUES (?, ?)"), {S("T%1").arg(k), S("TOLVA %1").arg(k)});
     clsConexionBD& f = gConFiches();
@@ -202,11 +148,11 @@ bool fPreparaConsumo() {
     // 20,000 animals fed on 50 dates
     for (int n = 0; n < kFilasConsumo; ++n) {
         const int animal = n % kPorGranja, vez = n / kPorGranja;
-        q.bindValue(0, fCodigo(1, animal));
+        q.bindValue(0, fCodigoBench(1, animal));
         q.bindValue(1, fValorParaBD(MotorBD::SQLite, QDate(2024, 1, 1).addDays(vez * 3)));
         q.bindValue(2, 1.5);
         q.bindValue(3, 4.25);
-        q.bindValue(4, fCorral(animal));
+        q.bindValue(4, fCorralBench(animal));
         if (!q.exec()) return false;
     }
     bien = unidad.fConfirma();
@@ -263,6 +209,6 @@ int main(int argc, char** argv) {
                 informe.fRazon("BM_TolvaTodas", "BM_InsercionCruda"));
     std::printf("hopper consumption over 1,000,000 feed rows / raw grouped sums: %.2fx (target <= 2x)\n",
                 informe.fRazon("BM_Consumo", "BM_SumasCrudas"));
-    gDatos.reset();  // the session and the data folder go before the application
+    fDatosGranjasBench().reset();  // the session and the data folder go before the application
     return 0;
 }

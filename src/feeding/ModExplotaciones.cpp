@@ -46,6 +46,11 @@ int pDameAnimalesTolva(clsConexionBD& con, const QString& modo, const QString& f
     QVector<clsAnimalTolva> animales;
     QString error;
     if (!fAnimalesTolva(con, modo, fFechaDeTexto(fecha.trimmed()), tolva, criterio, farm, animales, error)) return -1;
+    return fMarcaAnimalesTolva(animales, fecha, farm, coleccion);
+}
+
+int fMarcaAnimalesTolva(const QVector<clsAnimalTolva>& animales, const QString& fecha, const QString& farm,
+                        QVector<clsPiensos>& coleccion) {
     QSet<QString> codigos;
     for (const clsAnimalTolva& a : animales) codigos.insert(a.codigo.trimmed().toUpper());
     int n = 0;

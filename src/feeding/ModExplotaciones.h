@@ -30,6 +30,9 @@ bool fAnimalesTolva(clsConexionBD& con, const QString& modo, const QDate& fecha,
 // date (dd/mm/yyyy); the number of them, -1 when the read fails (elements untouched then).
 int pDameAnimalesTolva(clsConexionBD& con, const QString& modo, const QString& fecha, const QString& tolva,
                        const clsCriterioCaptura& criterio, const QString& farm, QVector<clsPiensos>& coleccion);
+// The same over animals already read by fAnimalesTolva.
+int fMarcaAnimalesTolva(const QVector<clsAnimalTolva>& animales, const QString& fecha, const QString& farm,
+                        QVector<clsPiensos>& coleccion);
 
 // The collection made anew with one feed element per animal of the hopper at the date (farm,
 // animal, pen, stay, the date), with the kilos texts given divided by `divisor` (none when a

@@ -163,8 +163,8 @@ bool fCuentaTolvaGranja(clsConexionBD& con, const QString& farm, const clsEntreg
         return false;
     filas = static_cast<int>(animales.size());
     if (filas == 0) return true;
-    contados = pDameAnimalesTolva(con, entrega.modo, entrega.fecha, entrega.tolva, entrega.criterio, farm, elementos);
-    return contados >= 0;
+    contados = fMarcaAnimalesTolva(animales, entrega.fecha, farm, elementos);
+    return true;
 }
 
 int fCuentaTolvaTodas(QVector<clsPiensos>& elementos, const clsEntregaTolva& entrega, QStringList& sinAnimales,

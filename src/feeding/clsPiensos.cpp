@@ -49,40 +49,75 @@ bool clsPiensos::pInsertaPiensosMasiva(const QVector<clsPiensos>& coleccion, boo
     {
         UnidadTrabajo unidad(con);
         ok = unidad.fValida();
-        // the stays ended before each feed date, read once per farm and date; a failed read
-        // counts the animals as present
-        QHash<QString, QSet<QString>> salidos;
+        // the stays of the farm ended before each feed date, read once per date (only elements
+        // of the farm written are asked); a failed read counts the animals as present
+        QHash<QDate, QSet<QString>> salidos;
         const auto presente = [&](const clsPiensos& e, const QDate& fecha, const QDate& alta) {
-            const QString clave = e.mIdExp.trimmed() + QLatin1Char('|') + fecha.toString(Qt::ISODate);
-            auto it = salidos.find(clave);
+            auto it = salidos.find(fecha);
             if (it == salidos.end()) {
-                it = salidos.insert(clave, {});
+                it = salidos.insert(fecha, {});
                 if (!fSalidosAntes(e.mIdExp, fecha, *it)) it->clear();
             }
-            return !it->contains(e.mCodAnimal.trimmed().toUpper() + QLatin1Char('|') + alta.toString(Qt::ISODate));
+            return it->isEmpty() ||
+                   !it->contains(e.mCodAnimal.trimmed().toUpper() + QLatin1Char('|') + alta.toString(Qt::ISODate));
+        };
+        // the animals with rows of the farm on each date to clear (feed, type shares; codes trimmed
+        // and upper case, a wider match than the statement's), read once per date; a failed read
+        // clears every animal's
+        struct clsConFilas {
+            QSet<QString> piensos, tipos;
+            bool todos = false;
+        };
+        QHash<QDate, clsConFilas> conFilas;
+        const auto filasDe = [&](const QDate& dia) -> clsConFilas& {
+            auto it = conFilas.find(dia);
+            if (it != conFilas.end()) return *it;
+            it = conFilas.insert(dia, {});
+            const auto lee = [&](const char* tabla, QSet<QString>& codigos) {
+                clsLectorFilas q(con, S("SELECT CodAnimal FROM %1 WHERE IdExp = ? AND Fecha = ?").arg(S(tabla)),
+                                 {idExp, fValorFecha(dia)});
+                if (!q.fValida()) return false;
+                while (q.fSiguiente()) codigos.insert(q.fTexto(0).trimmed().toUpper());
+                return q.fError().isEmpty();
+            };
+            it->todos = !lee("Piensos", it->piensos) || (bBorraImportePienso && !lee("DatosTipoPienso", it->tipos));
+            return *it;
         };
         const QString borra = S("DELETE FROM Piensos WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ?");
         const QString borraTipos = S("DELETE FROM DatosTipoPienso WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ?");
         const QString inserta = S("INSERT INTO Piensos (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) "
                                   "VALUES (?, ?, ?, ?, ?, ?)");
+        // the dates' texts read once each (a bulk insert has one feed date and few entry dates)
+        QHash<QString, QDate> fechas;
+        const auto fechaDe = [&](const QString& texto) {
+            auto it = fechas.find(texto);
+            if (it == fechas.end()) it = fechas.insert(texto, fFecha(texto));
+            return *it;
+        };
         for (const clsPiensos& e : coleccion) {
             if (!ok) break;
             if (idExp.isEmpty()) idExp = e.mIdExp;
             if (e.mFecha.trimmed().isEmpty()) continue;
             const QString animal = e.mCodAnimal.trimmed();
-            const QDate dia = fFecha(e.mFecha);
+            const QDate dia = fechaDe(e.mFecha);
             const QVariant fecha = fValorFecha(dia);
-            if (bBorrar) {
-                ok = con.fSentencia(borra, {idExp, animal, fecha}) &&
-                     (!bBorraImportePienso || con.fSentencia(borraTipos, {idExp, animal, fecha}));
+            clsConFilas* filas = bBorrar ? &filasDe(dia) : nullptr;
+            const QString clave = animal.toUpper();
+            if (filas) {
+                ok = (!(filas->todos || filas->piensos.contains(clave)) ||
+                      con.fEjecutaEnCache(borra, {idExp, animal, fecha})) &&
+                     (!bBorraImportePienso || !(filas->todos || filas->tipos.contains(clave)) ||
+                      con.fEjecutaEnCache(borraTipos, {idExp, animal, fecha}));
                 if (!ok) break;
             }
-            const QDate alta = fFecha(e.mFecAlta);
+            const QDate alta = fechaDe(e.mFecAlta);
             const bool escribe =
                 esRetro || (e.mIdExp == idExp && alta.isValid() && alta <= dia && presente(e, dia, alta));
-            if (escribe)
-                ok = con.fSentencia(inserta, {e.mIdExp, animal, fecha, e.dAcumulado, e.dPienso,
+            if (escribe) {
+                ok = con.fEjecutaEnCache(inserta, {e.mIdExp, animal, fecha, e.dAcumulado, e.dPienso,
                                               e.mCod.isNull() ? QStringLiteral("") : e.mCod});
+                if (filas) filas->piensos.insert(clave);  // a repeated element clears it again
+            }
         }
         ok = ok && unidad.fConfirma();
     }

@@ -95,6 +95,7 @@ private slots:
     void tolvaTodasGranjas();
     void tolvaTodoONada();
     void procesoMatado();
+    void reemplazoEnBloque();
 
 private:
     frmCapPesadas* fAbre() { return fAbreComando<frmCapPesadas>(m_anfitrion, 1241); }
@@ -473,6 +474,29 @@ void tst_piensoscaptura::procesoMatado() {
     UnidadTrabajo unidad(gConFiches());
     QVERIFY(unidad.fValida());
     QCOMPARE(fVolcado(), antes);
+}
+
+// A bulk insert that replaces: the rows of that date of the elements' animals go (feed and type
+// shares), an animal twice keeps the last element only, other dates and animals stay.
+void tst_piensoscaptura::reemplazoEnBloque() {
+    for (const char* c : {"ES01", "ES02", "ES03"}) QVERIFY(fAnimalPrueba(*m_granja, S(c)));
+    QVERIFY(fPienso(gConFiches(), S("01"), S("ES01"), D("01/03/2024"), 1, 7, S("C1")));
+    QVERIFY(fPienso(gConFiches(), S("01"), S("ES01"), D("02/03/2024"), 1, 8, S("C1")));
+    QVERIFY(fPienso(gConFiches(), S("01"), S("ES03"), D("01/03/2024"), 1, 9, S("C1")));
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO DatosTipoPienso (IdExp, CodAnimal, Fecha, TipoPienso, Corral) VALUES "
+                                    "('01', 'ES01', ?, 'P1', 'C1'), ('01', 'ES03', ?, 'P1', 'C1')"),
+                                  {D("01/03/2024"), D("01/03/2024")}));
+    QVector<clsPiensos> c = fElementosPienso({S("ES01"), S("ES02"), S("ES01")}, S("01/03/2024"));
+    for (int i = 0; i < c.size(); ++i) c[i].dPienso = 10 + i;
+    QString idExp;
+    clsPiensos p;
+    QVERIFY(p.pInsertaPiensosMasiva(c, true, true, idExp, false));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal, Fecha, Pienso FROM Piensos ORDER BY CodAnimal, Fecha")),
+             (QVector<QStringList>{{"ES01", "01/03/2024", "12"},
+                                   {"ES01", "02/03/2024", "8"},
+                                   {"ES02", "01/03/2024", "11"},
+                                   {"ES03", "01/03/2024", "9"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal FROM DatosTipoPienso")), (QVector<QStringList>{{"ES03"}}));
 }
 
 int main(int argc, char** argv) {
