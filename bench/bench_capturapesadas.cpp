@@ -18,7 +18,7 @@
 #include <memory>
 #include <sqlite3.h>
 
-#include "DatosGranjas.h"
+#include "GranjasBench.h"
 #include "InformeRazon.h"
 #include "clsDatosPrueba.h"
 #include "common/Globales.h"
@@ -29,72 +29,29 @@
 #include "platform/EnlaceSqlite.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsModeloReport.h"
-#include "schema/ActualizaEstructura.h"
-#include "schema/CreaInstalacion.h"
-#include "schema/Esquema.h"
 
 namespace {
 
 constexpr int kPorGranja = 20000, kGranjas = 5, kMarcados = 10000;
 QString S(const char* t) { return QString::fromUtf8(t); }
-QString fCodigo(int granja, int i) { return QStringLiteral("ES%1%2").arg(granja).arg(i, 10, 10, QLatin1Char('0')); }
-QString fGranja(int g) { return QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0')); }
 
 class clsSinDialogos : public IMensajes {
 public:
     int fMuestra(const clsDialogo&) override { return Boton::Aceptar; }
 };
 
-std::unique_ptr<clsDatosPrueba> gDatos;
-
-bool fLlenaGranja(clsConexionBD& f, int granja) {
-    const QString farm = fGranja(granja);
-    UnidadTrabajo unidad(f);
-    QSqlQuery g(f.fBaseQt()), h(f.fBaseQt());
-    g.prepare(f.fCalifica(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, FechaAlt, NumLote, PesoCompra) VALUES "
-                            "(?, ?, ?, 'M', ?, ?, 0)")));
-    h.prepare(f.fCalifica(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, Fecha, FechaAlta, "
-                            "GuiaAlta, NumLote, Sexo, Raza, Procedencia, NumAbre, FecNac, PesoCompra) VALUES "
-                            "(1, ?, ?, ?, 'A', ?, ?, ?, ?, 'M', ?, ?, ?, ?, 0)")));
-    for (int i = 0; i < kPorGranja; ++i) {
-        const QString c = fCodigo(granja, i);
-        const QDate alta = QDate(2020, 1, 1).addDays(i % 1400);
-        const QString lote = QStringLiteral("%1").arg(i % 50, 2, 10, QLatin1Char('0'));
-        const QVariantList vg = {c, c.right(4), farm, alta, lote};
-        for (int k = 0; k < vg.size(); ++k) g.bindValue(k, fValorParaBD(MotorBD::SQLite, vg[k]));
-        const QVariantList vh = {i + 1, c, farm, alta, alta, QStringLiteral("G%1").arg(i / 100), lote,
-                                 QStringLiteral("%1").arg(i % 20, 2, 10, QLatin1Char('0')),
-                                 QStringLiteral("%1").arg(i % 10, 2, 10, QLatin1Char('0')), c.right(4), alta.addDays(-300)};
-        for (int k = 0; k < vh.size(); ++k) h.bindValue(k, fValorParaBD(MotorBD::SQLite, vh[k]));
-        if (!g.exec() || !h.exec()) return false;
-    }
-    return unidad.fConfirma();
-}
-
 bool fPrepara() {
-    static bool hecha = false, bien = false;
-    if (hecha) return bien;
-    hecha = true;
-    if (!fDatosGranjas(gDatos, kGranjas)) return false;
-    clsConexionBD& t = gConTablas();
-    for (int i = 0; i < 50; ++i) {
-        const QString c = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-        for (const char* tabla : {"Razas", "Procedencias", "Lotes"}) {
-            t.fEjecuta(S("DELETE FROM ") + S(tabla) + S(" WHERE Codigo = ?"), {c});
-            t.fEjecuta(S("INSERT INTO ") + S(tabla) + S(" (Codigo, Nombre) VALUES (?, ?)"), {c, S(tabla) + S(" ") + c});
+    return fPreparaGranjasBench(kGranjas, kPorGranja, [] {
+        clsConexionBD& t = gConTablas();
+        for (int i = 0; i < 50; ++i) {
+            const QString c = fCorralBench(i);
+            for (const char* tabla : {"Razas", "Procedencias", "Lotes"}) {
+                t.fEjecuta(S("DELETE FROM ") + S(tabla) + S(" WHERE Codigo = ?"), {c});
+                t.fEjecuta(S("INSERT INTO ") + S(tabla) + S(" (Codigo, Nombre) VALUES (?, ?)"), {c, S(tabla) + S(" ") + c});
+            }
         }
-    }
-    clsConexionBD& e = gConEmpresas();
-    e.fEjecuta(S("DELETE FROM Explotaciones"));
-    for (int g = 1; g <= kGranjas; ++g)
-        e.fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre) VALUES (?, ?)"), {QString::number(g), S("GRANJA %1").arg(g)});
-    for (int g = 1; g <= kGranjas; ++g) {
-        clsVisitaExplotacion v;
-        if (g == 1 ? !fLlenaGranja(gConFiches(), 1) : (!v.fAbre(fGranja(g)) || !fLlenaGranja(v.fConexion(), g)))
-            return false;
-    }
-    bien = true;
-    return bien;
+        return true;
+    });
 }
 
 clsFiltroCaptura fFiltro() {
@@ -132,13 +89,13 @@ void BM_ConsultaCruda(benchmark::State& estado) {
             clsVisitaExplotacion v;
             clsConexionBD* con = &gConFiches();
             if (g > 1) {
-                if (!v.fAbre(fGranja(g))) return estado.SkipWithError("farm");
+                if (!v.fAbre(fGranjaBench(g))) return estado.SkipWithError("farm");
                 con = &v.fConexion();
             }
             QString sql;
             QVariantList valores;
             clsCriterioCaptura c;
-            pCargaAnimalesCaptura(fFiltro(), *con, fGranja(g), sql, valores, c);
+            pCargaAnimalesCaptura(fFiltro(), *con, fGranjaBench(g), sql, valores, c);
             const QByteArray texto = con->fCalifica(sql).toUtf8();
             sqlite3* db = *static_cast<sqlite3**>(con->fBaseQt().driver()->handle().data());
             sqlite3_stmt* s = nullptr;
@@ -162,8 +119,8 @@ QVector<clsPesadas> fMarcados() {
     for (int i = 0; i < kMarcados; ++i) {
         clsPesadas p;
         p.mIdExp = S("01");
-        p.mCodAnimal = fCodigo(1, i);
-        p.mLote = QStringLiteral("%1").arg(i % 50, 2, 10, QLatin1Char('0'));
+        p.mCodAnimal = fCodigoBench(1, i);
+        p.mLote = fCorralBench(i);
         r << p;
     }
     return r;
@@ -232,6 +189,6 @@ int main(int argc, char** argv) {
                 informe.fRazon("BM_TodaLaGranja", "BM_ConsultaCruda"));
     std::printf("mass weighing of 10,000 ticked animals / raw prepared inserts: %.2fx (target <= 3x)\n",
                 informe.fRazon("BM_PesadaDialogo", "BM_InsercionCruda"));
-    gDatos.reset();  // the session and the data folder go before the application
+    fDatosGranjasBench().reset();  // the session and the data folder go before the application
     return 0;
 }

@@ -240,6 +240,30 @@ bool fLlenaCaptura(const clsFiltroCaptura& f, clsModeloReport& modelo, clsCriter
     return true;
 }
 
+QString fCondicionModoFecha(const QString& modo, const QDate& fecha, QVariantList& valores) {
+    const QString m = modo.trimmed().toUpper();
+    if (m == QLatin1String("B")) {
+        valores << fecha.addDays(1) << fecha;
+        return S(" AND H.Alta_Baja = 'B' AND H.FechaAlta < ? AND H.FechaBaja >= ?");
+    }
+    if (m == QLatin1String("A")) {
+        valores << fecha.addDays(1);
+        return S(" AND H.Alta_Baja = 'A' AND H.FechaAlta < ? AND EXISTS (SELECT 1 FROM Ganado G WHERE "
+                 "G.Codigo = H.Codigo AND G.IdExp = H.IdExp)");
+    }
+    valores << fecha.addDays(1) << fecha;
+    return S(" AND H.Alta_Baja = 'A' AND H.FechaAlta < ? AND (EXISTS (SELECT 1 FROM HistGana B WHERE "
+             "B.Codigo = H.Codigo AND B.IdExp = H.IdExp AND B.Alta_Baja = 'B' AND B.FechaAlta = "
+             "H.FechaAlta AND B.FechaBaja >= ?) OR EXISTS (SELECT 1 FROM Ganado G WHERE G.Codigo = "
+             "H.Codigo AND G.IdExp = H.IdExp))");
+}
+
+QString fCondicionCriterio(const clsCriterioCaptura& criterio, QVariantList& valores) {
+    valores += criterio.valores;
+    if (!criterio.corral) return criterio.sql;
+    return S(" AND H.Codigo IN (") + criterio.sql + S(")");
+}
+
 bool fAnimalesPresentes(const QString& modo, const QDate& fecha, const clsCriterioCaptura& criterio,
                         QStringList& codigos, QString& error) {
     codigos.clear();
@@ -250,26 +274,12 @@ bool fAnimalesPresentes(const QString& modo, const QDate& fecha, const clsCriter
         sql = criterio.sql;
         valores = criterio.valores;
     } else {
-        const QString m = modo.trimmed().toUpper();
-        const QString desde = S("SELECT DISTINCT H.Codigo FROM HistGana H LEFT JOIN Lotes L ON L.Codigo = H.NumLote "
-                                "WHERE H.IdExp = ?");
         valores << fFarm();
-        if (m == QLatin1String("B")) {
-            sql = desde + S(" AND H.Alta_Baja = 'B' AND H.FechaAlta < ? AND H.FechaBaja >= ?");
-            valores << fecha.addDays(1) << fecha;
-        } else if (m == QLatin1String("A")) {
-            sql = desde + S(" AND H.Alta_Baja = 'A' AND H.FechaAlta < ? AND EXISTS (SELECT 1 FROM Ganado G WHERE "
-                            "G.Codigo = H.Codigo AND G.IdExp = H.IdExp)");
-            valores << fecha.addDays(1);
-        } else {
-            sql = desde + S(" AND H.Alta_Baja = 'A' AND H.FechaAlta < ? AND (EXISTS (SELECT 1 FROM HistGana B WHERE "
-                            "B.Codigo = H.Codigo AND B.IdExp = H.IdExp AND B.Alta_Baja = 'B' AND B.FechaAlta = "
-                            "H.FechaAlta AND B.FechaBaja >= ?) OR EXISTS (SELECT 1 FROM Ganado G WHERE G.Codigo = "
-                            "H.Codigo AND G.IdExp = H.IdExp))");
-            valores << fecha.addDays(1) << fecha;
-        }
-        sql += criterio.sql;
-        valores += criterio.valores;
+        // (the values go in the order of their marks: one statement each)
+        sql = S("SELECT DISTINCT H.Codigo FROM HistGana H LEFT JOIN Lotes L ON L.Codigo = H.NumLote "
+                "WHERE H.IdExp = ?");
+        sql += fCondicionModoFecha(modo, fecha, valores);
+        sql += fCondicionCriterio(criterio, valores);
     }
     clsLectorFilas q(con, sql + S(" ORDER BY 1"), valores);
     if (!q.fValida()) {
@@ -341,24 +351,9 @@ bool fCuentaCorral(const QString& modo, const QString& corral, int& numero) {
     return true;
 }
 
-bool fGrabaPesadasIndividuales(const QVector<clsPesadas>& elementos, const QVector<double>& kilos, const QString& fecha,
-                               QString& error) {
-    error.clear();
+bool fEscribePesadasIndividuales(clsGranjasUnidad& granjas, const QVector<clsPesadas>& elementos,
+                                 const QVector<double>& kilos, const QString& fecha, QString& error) {
     const QDate dia = fFecha(fecha);
-    QStringList farms;
-    for (int i = 0; i < elementos.size(); ++i)
-        if (kilos.value(i) != 0) {
-            const QString g = elementos[i].mIdExp.trimmed();
-            if (!farms.contains(g)) farms << g;
-        }
-    if (farms.isEmpty()) return true;
-    clsGranjasUnidad granjas;
-    if (!granjas.fPrepara(farms)) return false;  // (its message shown)
-    UnidadTrabajo unidad(granjas.fPropia());
-    if (!unidad.fValida()) {
-        error = granjas.fPropia().fUltimaDescripcion();
-        return false;
-    }
     for (int i = 0; i < elementos.size(); ++i) {
         const double k = kilos.value(i);
         if (k == 0) continue;
@@ -394,6 +389,42 @@ bool fGrabaPesadasIndividuales(const QVector<clsPesadas>& elementos, const QVect
             return false;
         }
     }
+    return true;
+}
+
+bool fGrabaPesadasIndividuales(const QVector<clsPesadas>& elementos, const QVector<double>& kilos, const QString& fecha,
+                               QString& error) {
+    error.clear();
+    QStringList farms;
+    for (int i = 0; i < elementos.size(); ++i)
+        if (kilos.value(i) != 0) {
+            const QString g = elementos[i].mIdExp.trimmed();
+            if (!farms.contains(g)) farms << g;
+        }
+    return fEscribeEnGranjas(
+        farms,
+        [&](clsGranjasUnidad& granjas, QString& e) { return fEscribePesadasIndividuales(granjas, elementos, kilos, fecha, e); },
+        error);
+}
+
+bool fEscribeEnGranjas(const QStringList& farms, const std::function<bool(clsGranjasUnidad&, QString&)>& escribe,
+                       QString& error, const std::function<void()>& antesDeConfirmar) {
+    error.clear();
+    if (farms.isEmpty()) return true;
+    clsGranjasUnidad granjas;
+    if (!granjas.fPrepara(farms)) return false;  // (its message shown)
+    UnidadTrabajo unidad(granjas.fPropia());
+    if (!unidad.fValida()) {
+        error = granjas.fPropia().fUltimaDescripcion();
+        return false;
+    }
+    const bool ok = escribe(granjas, error);
+    granjas.fActiva(fFarm());
+    if (!ok) {
+        if (error.isEmpty()) error = granjas.fPropia().fUltimaDescripcion();
+        return false;
+    }
+    if (antesDeConfirmar) antesDeConfirmar();
     if (!unidad.fConfirma()) {
         error = granjas.fPropia().fUltimaDescripcion();
         return false;

@@ -18,6 +18,7 @@
 class clsCondicionesConsulta;
 class clsConexionBD;
 class clsModeloReport;
+class clsGranjasUnidad;
 
 // The filter panel of the capture window as the user left it.
 struct clsFiltroCaptura {
@@ -67,6 +68,14 @@ constexpr int Codigo = 0, FechaNac = 1, Sexo = 2, Raza = 3, FechaAlta = 4, Proce
 bool fLlenaCaptura(const clsFiltroCaptura& f, clsModeloReport& modelo, clsCriterioCaptura& criterio, QString& error,
                    const std::function<void(int hecho, int total)>& progreso = {});
 
+// The conditions of a selection mode on the history lines `H` at a date: "A" entry lines on or
+// before it of animals in the census; "B" exit lines whose stay covers it; "T" (and any other)
+// entry lines on or before it whose animal is in the census or left on or after it. Its values
+// go after `valores`.
+QString fCondicionModoFecha(const QString& modo, const QDate& fecha, QVariantList& valores);
+// The capture window's criteria as a condition on `H` (the pen-stay query as the codes it
+// lists); its values go after `valores`.
+QString fCondicionCriterio(const clsCriterioCaptura& criterio, QVariantList& valores);
 // The distinct codes of the working farm's animals present on `fecha` (mode "A": entry lines
 // on or before it of animals in the census; "B": exit lines whose stay covers it; "T": entry
 // lines on or before it whose animal is in the census or left on or after it), narrowed by the
@@ -92,3 +101,12 @@ bool fCuentaCorral(const QString& modo, const QString& corral, int& numero);
 // farm's file could not be joined, its message shown), nothing written.
 bool fGrabaPesadasIndividuales(const QVector<clsPesadas>& elementos, const QVector<double>& kilos, const QString& fecha,
                                QString& error);
+// The same writes inside the caller's unit, over the farms `granjas` joined.
+bool fEscribePesadasIndividuales(clsGranjasUnidad& granjas, const QVector<clsPesadas>& elementos,
+                                 const QVector<double>& kilos, const QString& fecha, QString& error);
+// Runs `escribe` inside one unit of work over the files of `farms` (joined before it begins;
+// gConFiches back on the working farm after it): false with the error's text (empty when a
+// farm's file could not be joined, its message shown), nothing written then. `antesDeConfirmar`
+// runs with everything written, right before the commit.
+bool fEscribeEnGranjas(const QStringList& farms, const std::function<bool(clsGranjasUnidad&, QString&)>& escribe,
+                       QString& error, const std::function<void()>& antesDeConfirmar = {});

@@ -164,17 +164,12 @@ bool clsPesadas::pModificaPesada(const QString& explotacion, const QString& anim
     return unidad.fConfirma();
 }
 
-bool clsPesadas::pInsertaPesadaMasiva(const QVector<clsPesadas>& coleccion) {
+bool clsPesadas::fPesadaExistente(const QVector<clsPesadas>& coleccion, QString& codigoHallado) {
     clsConexionBD& con = gConFiches();
-    const QString mensajeError = S("Se Produjo un error en la Insercion de Pesadas");
-    const auto falla = [&] {
-        fMuestraMensaje(mensajeError, QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-        return false;
-    };
-    // 1. A weighing of the same farm, animal and date (any pen) already stored: the first
+    codigoHallado.clear();
+    // A weighing of the same farm, animal and date (any pen) already stored: the first
     // element, in order, that finds one gives its code. Read once per farm and date.
     QHash<QString, QHash<QString, QString>> guardadas;  // farm|date -> animal -> code
-    QString codigoHallado;
     for (const clsPesadas& e : coleccion) {
         const QDate fecha = fFecha(e.mFecha);
         if (e.mFecha.trimmed().isEmpty()) continue;
@@ -184,7 +179,7 @@ bool clsPesadas::pInsertaPesadaMasiva(const QVector<clsPesadas>& coleccion) {
             long n = 0;
             if (!con.fDameMatriz(S("SELECT CodAnimal, Cod FROM Pesadas WHERE IdExp = ? AND Fecha = ?"),
                                  {e.mIdExp, fValorFecha(fecha)}, filas, n))
-                return falla();
+                return false;
             QHash<QString, QString>& animales = guardadas[clave];
             for (const auto& f : filas) {
                 const QString cod = f.value(1).toString();
@@ -195,49 +190,64 @@ bool clsPesadas::pInsertaPesadaMasiva(const QVector<clsPesadas>& coleccion) {
         const QString cod = guardadas.value(clave).value(e.mCodAnimal.toUpper());
         if (!cod.isEmpty()) {
             codigoHallado = cod;
-            break;
+            return true;
         }
     }
-    // 2. The question, before the unit begins.
-    bool borrar = false;
-    if (!codigoHallado.isEmpty())
-        borrar = fMuestraMensaje(S("Existe una Pesada con esta misma Fecha y Animales"), QStringLiteral("ERROR"),
-                                 Icono::Error, S("¿Desea Eliminarlo?"), QString(), Boton::SiNo) == Boton::Si;
-    // 3. The rows, all or none.
-    bool ok = false;
+    return true;
+}
+
+bool clsPesadas::fGrabaPesadaMasiva(const QVector<clsPesadas>& coleccion, const QString& codigoHallado, bool borrar,
+                                    QString& errorCodigo) {
+    clsConexionBD& con = gConFiches();
+    errorCodigo.clear();
+    UnidadTrabajo unidad(con);
+    QString codigo = codigoHallado;
+    bool ok = unidad.fValida();
+    if (ok && (!borrar || codigo.isEmpty()) && !fDameCodPesada(con, codigo)) {
+        errorCodigo = con.fUltimaDescripcion();
+        return false;
+    }
+    if (!ok) return false;
+    // both statements stay prepared on the connection, row after row
+    const QString inserta = S(kInserta);
+    const QString borra = S("DELETE FROM Pesadas WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? AND Lote = ?");
+    for (const clsPesadas& e : coleccion) {
+        if (e.mFecha.trimmed().isEmpty()) continue;
+        const QVariant fecha = fValorFecha(fFecha(e.mFecha));
+        if (borrar && !con.fSentencia(borra, {e.mIdExp, e.mCodAnimal, fecha, T(e.mLote)})) return false;
+        if (!con.fSentencia(inserta, {e.mIdExp, e.mCodAnimal, fecha, e.dKilos, T(e.mDescripcion), codigo, T(e.mLote)}))
+            return false;
+        if (fEsPrimera(e.mDescripcion) &&
+            !fActualizaPesoCompra(con, e.mIdExp, e.mCodAnimal, e.dKilos, fFecha(e.mFecAlta), e.mGuiaAlta))
+            return false;
+    }
+    return unidad.fConfirma();
+}
+
+bool clsPesadas::fPreguntaPesadaMasiva(const QString& codigoHallado) {
+    return !codigoHallado.isEmpty() &&
+           fMuestraMensaje(S("Existe una Pesada con esta misma Fecha y Animales"), QStringLiteral("ERROR"),
+                           Icono::Error, S("¿Desea Eliminarlo?"), QString(), Boton::SiNo) == Boton::Si;
+}
+
+bool clsPesadas::pInsertaPesadaMasiva(const QVector<clsPesadas>& coleccion) {
+    const auto falla = [] {
+        fMuestraMensaje(S("Se Produjo un error en la Insercion de Pesadas"), QStringLiteral("ERROR"), Icono::Error,
+                        QString(), QString(), Boton::Aceptar);
+        return false;
+    };
+    // 1. The weighing of those animals and dates already stored, 2. the question, before the
+    // unit begins, 3. the rows, all or none.
+    QString codigoHallado;
+    if (!fPesadaExistente(coleccion, codigoHallado)) return falla();
+    const bool borrar = fPreguntaPesadaMasiva(codigoHallado);
     QString errorCodigo;
-    {
-        UnidadTrabajo unidad(con);
-        QString codigo = codigoHallado;
-        ok = unidad.fValida();
-        if (ok && !borrar && !fDameCodPesada(con, codigo)) {
-            ok = false;
-            errorCodigo = con.fUltimaDescripcion();
-        }
-        if (ok) {
-            // both statements stay prepared on the connection, row after row
-            const QString inserta = S(kInserta);
-            const QString borra = S("DELETE FROM Pesadas WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? AND Lote = ?");
-            for (const clsPesadas& e : coleccion) {
-                if (e.mFecha.trimmed().isEmpty()) continue;
-                const QVariant fecha = fValorFecha(fFecha(e.mFecha));
-                if (borrar && !con.fSentencia(borra, {e.mIdExp, e.mCodAnimal, fecha, T(e.mLote)})) ok = false;
-                if (ok && !con.fSentencia(inserta, {e.mIdExp, e.mCodAnimal, fecha, e.dKilos, T(e.mDescripcion), codigo, T(e.mLote)}))
-                    ok = false;
-                if (ok && fEsPrimera(e.mDescripcion) &&
-                    !fActualizaPesoCompra(con, e.mIdExp, e.mCodAnimal, e.dKilos, fFecha(e.mFecAlta), e.mGuiaAlta))
-                    ok = false;
-                if (!ok) break;
-            }
-        }
-        ok = ok && unidad.fConfirma();
-    }
+    if (fGrabaPesadaMasiva(coleccion, codigoHallado, borrar, errorCodigo)) return true;
     if (!errorCodigo.isEmpty()) {
         pAvisoCodPesada(errorCodigo);  // the code could not be read: its own error, nothing written
         return false;
     }
-    if (!ok) return falla();
-    return true;
+    return falla();
 }
 
 bool clsPesadas::fPesadas(const QVector<clsPesadas>& coleccion) {

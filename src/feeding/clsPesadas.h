@@ -38,6 +38,14 @@ public:
     // The elements with a date, under one code; asks first when the animals already have a
     // weighing that day. All or nothing.
     bool pInsertaPesadaMasiva(const QVector<clsPesadas>& coleccion);
+    // Its three steps, for a caller that writes them inside a unit of its own: the code of a
+    // weighing of the elements' animals and dates already stored (empty none; false when the
+    // read fails), the question whether to replace it (before any unit), and the rows, all or
+    // none (the new code drawn unless replacing; errorCodigo when it could not be read).
+    static bool fPesadaExistente(const QVector<clsPesadas>& coleccion, QString& codigoHallado);
+    static bool fPreguntaPesadaMasiva(const QString& codigoHallado);
+    static bool fGrabaPesadaMasiva(const QVector<clsPesadas>& coleccion, const QString& codigoHallado, bool borrar,
+                                   QString& errorCodigo);
     // Reads the elements' values into this object (it ends with the last one's).
     bool fPesadas(const QVector<clsPesadas>& coleccion);
     // The kilos of the elements' weighings (those not dated before their entry). All or nothing.

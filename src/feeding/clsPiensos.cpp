@@ -1,12 +1,15 @@
 #include "feeding/clsPiensos.h"
 
 #include <QDate>
+#include <QHash>
+#include <QSet>
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "feeding/TraspasoFilas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsLectorFilas.h"
 
 namespace {
 
@@ -25,53 +28,100 @@ const char* const kErrorProceso = "Ocurrió un error en el Proceso de Piensos";
 
 }  // namespace
 
-// The animal had not left the farm before the feed date: no exit line of the same stay dated
-// earlier. A failed lookup counts as present.
-bool clsPiensos::fAnimalPresente(const QString& animal, const QString& fecha, const QString& fecAlta) {
-    QVector<QVector<QVariant>> filas;
-    long n = 1;
-    if (!gConFiches().fDameMatriz(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'B' AND FechaAlta = ? "
-                                    "AND FechaBaja < ? AND IdExp = ?"),
-                                  {animal, fValorFecha(fFecha(fecAlta)), fValorFecha(fFecha(fecha)),
-                                   gConfiguracion().Explotacion.trimmed()},
-                                  filas, n))
-        return true;
-    return filas.isEmpty();
+// The stays of a farm that had ended before a feed date: the animals (upper case) and entry
+// dates of its exit lines dated earlier. Read once per farm and date of a bulk insert.
+bool clsPiensos::fSalidosAntes(const QString& idExp, const QDate& fecha, QSet<QString>& salidos) {
+    salidos.clear();
+    clsLectorFilas q(gConFiches(), S("SELECT Codigo, FechaAlta FROM HistGana WHERE Alta_Baja = 'B' AND FechaBaja < ? "
+                                     "AND IdExp = ?"),
+                     {fValorFecha(fecha), idExp.trimmed()});
+    if (!q.fValida()) return false;
+    while (q.fSiguiente()) salidos.insert(q.fTexto(0).trimmed().toUpper() + QLatin1Char('|') + q.fFecha(1).toString(Qt::ISODate));
+    return q.fError().isEmpty();
 }
 
 bool clsPiensos::pInsertaPiensosMasiva(const QVector<clsPiensos>& coleccion, bool bBorrar, bool bBorraImportePienso,
                                        QString& idExp, bool esRetro) {
     clsConexionBD& con = gConFiches();
+    // inside a caller's unit the caller tells the error, once its unit is undone
+    const bool propia = !con.fEnTransaccion();
     bool ok = false;
     {
         UnidadTrabajo unidad(con);
         ok = unidad.fValida();
+        // the stays of the farm ended before each feed date, read once per date (only elements
+        // of the farm written are asked); a failed read counts the animals as present
+        QHash<QDate, QSet<QString>> salidos;
+        const auto presente = [&](const clsPiensos& e, const QDate& fecha, const QDate& alta) {
+            auto it = salidos.find(fecha);
+            if (it == salidos.end()) {
+                it = salidos.insert(fecha, {});
+                if (!fSalidosAntes(e.mIdExp, fecha, *it)) it->clear();
+            }
+            return it->isEmpty() ||
+                   !it->contains(e.mCodAnimal.trimmed().toUpper() + QLatin1Char('|') + alta.toString(Qt::ISODate));
+        };
+        // the animals with rows of the farm on each date to clear (feed, type shares; codes trimmed
+        // and upper case, a wider match than the statement's), read once per date; a failed read
+        // clears every animal's
+        struct clsConFilas {
+            QSet<QString> piensos, tipos;
+            bool todos = false;
+        };
+        QHash<QDate, clsConFilas> conFilas;
+        const auto filasDe = [&](const QDate& dia) -> clsConFilas& {
+            auto it = conFilas.find(dia);
+            if (it != conFilas.end()) return *it;
+            it = conFilas.insert(dia, {});
+            const auto lee = [&](const char* tabla, QSet<QString>& codigos) {
+                clsLectorFilas q(con, S("SELECT CodAnimal FROM %1 WHERE IdExp = ? AND Fecha = ?").arg(S(tabla)),
+                                 {idExp, fValorFecha(dia)});
+                if (!q.fValida()) return false;
+                while (q.fSiguiente()) codigos.insert(q.fTexto(0).trimmed().toUpper());
+                return q.fError().isEmpty();
+            };
+            it->todos = !lee("Piensos", it->piensos) || (bBorraImportePienso && !lee("DatosTipoPienso", it->tipos));
+            return *it;
+        };
+        const QString borra = S("DELETE FROM Piensos WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ?");
+        const QString borraTipos = S("DELETE FROM DatosTipoPienso WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ?");
+        const QString inserta = S("INSERT INTO Piensos (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) "
+                                  "VALUES (?, ?, ?, ?, ?, ?)");
+        // the dates' texts read once each (a bulk insert has one feed date and few entry dates)
+        QHash<QString, QDate> fechas;
+        const auto fechaDe = [&](const QString& texto) {
+            auto it = fechas.find(texto);
+            if (it == fechas.end()) it = fechas.insert(texto, fFecha(texto));
+            return *it;
+        };
         for (const clsPiensos& e : coleccion) {
             if (!ok) break;
             if (idExp.isEmpty()) idExp = e.mIdExp;
             if (e.mFecha.trimmed().isEmpty()) continue;
             const QString animal = e.mCodAnimal.trimmed();
-            const QVariant fecha = fValorFecha(fFecha(e.mFecha));
-            if (bBorrar) {
-                ok = con.fEjecuta(S("DELETE FROM Piensos WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ?"),
-                                  {idExp, animal, fecha}) &&
-                     (!bBorraImportePienso ||
-                      con.fEjecuta(S("DELETE FROM DatosTipoPienso WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ?"),
-                                   {idExp, animal, fecha}));
+            const QDate dia = fechaDe(e.mFecha);
+            const QVariant fecha = fValorFecha(dia);
+            clsConFilas* filas = bBorrar ? &filasDe(dia) : nullptr;
+            const QString clave = animal.toUpper();
+            if (filas) {
+                ok = (!(filas->todos || filas->piensos.contains(clave)) ||
+                      con.fEjecutaEnCache(borra, {idExp, animal, fecha})) &&
+                     (!bBorraImportePienso || !(filas->todos || filas->tipos.contains(clave)) ||
+                      con.fEjecutaEnCache(borraTipos, {idExp, animal, fecha}));
                 if (!ok) break;
             }
-            const QDate alta = fFecha(e.mFecAlta);
-            const bool escribe = esRetro || (e.mIdExp == idExp && alta.isValid() && alta <= fFecha(e.mFecha) &&
-                                             fAnimalPresente(animal, e.mFecha, e.mFecAlta));
-            if (escribe)
-                ok = con.fEjecuta(S("INSERT INTO Piensos (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) "
-                                    "VALUES (?, ?, ?, ?, ?, ?)"),
-                                  {e.mIdExp, animal, fecha, e.dAcumulado, e.dPienso,
-                                   e.mCod.isNull() ? QStringLiteral("") : e.mCod});
+            const QDate alta = fechaDe(e.mFecAlta);
+            const bool escribe =
+                esRetro || (e.mIdExp == idExp && alta.isValid() && alta <= dia && presente(e, dia, alta));
+            if (escribe) {
+                ok = con.fEjecutaEnCache(inserta, {e.mIdExp, animal, fecha, e.dAcumulado, e.dPienso,
+                                              e.mCod.isNull() ? QStringLiteral("") : e.mCod});
+                if (filas) filas->piensos.insert(clave);  // a repeated element clears it again
+            }
         }
         ok = ok && unidad.fConfirma();
     }
-    if (!ok) pErrorPiensos(S(kErrorProceso));
+    if (!ok && propia) pErrorPiensos(S(kErrorProceso));
     return ok;
 }
 

@@ -4,6 +4,8 @@
 // are one unit of work each (a savepoint inside the caller's unit, else their own): a failure
 // leaves no row of them, shows "Ocurrió un error en el Proceso de Piensos" and answers false.
 
+#include <QDate>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -24,6 +26,7 @@ public:
     // One row per dated element present on the farm at the feed date (every dated one when
     // esRetro). bBorrar first deletes the animal's row of that date (and, with
     // bBorraImportePienso, its feed-type cost rows). An empty idExp takes the first element's.
+    // Inside a caller's unit it shows no message: the caller tells the failure.
     bool pInsertaPiensosMasiva(const QVector<clsPiensos>& coleccion, bool bBorrar, bool bBorraImportePienso,
                                QString& idExp, bool esRetro);
     // Copies the elements' values into this object (it ends with the last one's).
@@ -38,5 +41,6 @@ public:
     bool pTraspasaPiensosExp(clsConexionBD& mConexOr, clsConexionBD& mConexDestino, const QString& mIdExpDestino);
 
 private:
-    bool fAnimalPresente(const QString& animal, const QString& fecha, const QString& fecAlta);
+    // The stays (animal in upper case | entry date) of the farm ended before the date.
+    static bool fSalidosAntes(const QString& idExp, const QDate& fecha, QSet<QString>& salidos);
 };

@@ -8,6 +8,10 @@
 namespace {
 // Internal ids: 0 a top-level row; g + 1 a row of group g.
 constexpr quintptr kRaiz = 0;
+// A child record of record r: kHija | r.
+constexpr quintptr kHija = quintptr(1) << (sizeof(quintptr) * 8 - 1);
+bool fEsHija(const QModelIndex& i) { return i.isValid() && (i.internalId() & kHija) != 0; }
+int fPadreHija(const QModelIndex& i) { return static_cast<int>(i.internalId() & ~kHija); }
 }  // namespace
 
 clsModeloReport::clsModeloReport(QObject* parent) : QAbstractItemModel(parent) {}
@@ -41,6 +45,7 @@ void clsModeloReport::pBorraColumnas() {
     m_colores.clear();
     m_estilos.clear();
     m_previas.clear();
+    m_hijas.clear();
     m_vista.clear();
     m_grupos.clear();
     m_raiz.clear();
@@ -120,6 +125,8 @@ void clsModeloReport::pDescarta() {
         i = i.key() >= m_numFilas ? m_colores.erase(i) : std::next(i);
     for (auto i = m_previas.begin(); i != m_previas.end();)
         i = i.key() >= m_numFilas ? m_previas.erase(i) : std::next(i);
+    for (auto i = m_hijas.begin(); i != m_hijas.end();)
+        i = i.key() >= m_numFilas ? m_hijas.erase(i) : std::next(i);
 }
 
 int clsModeloReport::fAnadeFila(const QVector<QVariant>& valores, const QVector<QString>& textos) {
@@ -153,6 +160,7 @@ void clsModeloReport::pBorraFilas() {
     m_estilos.clear();
     m_colores.clear();
     m_previas.clear();
+    m_hijas.clear();
     m_vista.clear();
     m_grupos.clear();
     m_raiz.clear();
@@ -174,7 +182,31 @@ void clsModeloReport::pBorraFila(int fila) {
     for (auto i = m_previas.cbegin(); i != m_previas.cend(); ++i)
         if (i.key() != fila) previas.insert(i.key() > fila ? i.key() - 1 : i.key(), i.value());
     m_previas = std::move(previas);
+    QHash<int, QVector<clsFilaReport>> hijas;
+    for (auto i = m_hijas.cbegin(); i != m_hijas.cend(); ++i)
+        if (i.key() != fila) hijas.insert(i.key() > fila ? i.key() - 1 : i.key(), i.value());
+    m_hijas = std::move(hijas);
     pPuebla();
+}
+
+int clsModeloReport::fAnadeHija(int fila, const QVector<QVariant>& valores, const QVector<QString>& textos) {
+    if (fila < 0 || fila >= fNumFilas()) return -1;
+    clsFilaReport h;
+    h.valores = valores;
+    h.textos.resize(valores.size());
+    for (int c = 0; c < valores.size(); ++c)
+        h.textos[c] = c < textos.size() ? (textos[c].isNull() ? QStringLiteral("") : textos[c]) : valores[c].toString();
+    if (!m_enCarga) beginResetModel();
+    QVector<clsFilaReport>& v = m_hijas[fila];
+    v.append(h);
+    if (!m_enCarga) endResetModel();
+    return static_cast<int>(v.size()) - 1;
+}
+
+QString clsModeloReport::fTextoHija(int fila, int hija, int columna) const {
+    const auto it = m_hijas.constFind(fila);
+    if (it == m_hijas.constEnd() || hija < 0 || hija >= it->size()) return QString();
+    return it->at(hija).textos.value(columna);
 }
 
 clsFilaReport clsModeloReport::fFila(int fila) const {
@@ -412,14 +444,14 @@ void clsModeloReport::pAnotaLugares() {
 }
 
 int clsModeloReport::fGrupoDe(const QModelIndex& i) const {
-    if (!i.isValid() || m_columnasGrupo.isEmpty()) return -1;
+    if (!i.isValid() || m_columnasGrupo.isEmpty() || fEsHija(i)) return -1;
     if (i.internalId() == kRaiz) return m_raiz.value(i.row(), -1);
     const int padre = static_cast<int>(i.internalId() - 1);
     return fInterior(padre) ? m_grupos[padre].hijos.value(i.row(), -1) : -1;
 }
 
 int clsModeloReport::fFilaDe(const QModelIndex& i) const {
-    if (!i.isValid()) return -1;
+    if (!i.isValid() || fEsHija(i)) return -1;
     if (m_columnasGrupo.isEmpty()) return m_vista.value(i.row(), -1);
     if (i.internalId() == kRaiz) return -1;
     const int padre = static_cast<int>(i.internalId() - 1);
@@ -440,6 +472,10 @@ QModelIndex clsModeloReport::index(int row, int column, const QModelIndex& paren
         if (row >= rowCount()) return QModelIndex();
         return createIndex(row, column, kRaiz);
     }
+    if (const int r = fFilaDe(parent); r >= 0) {
+        if (parent.column() != 0 || row >= fNumHijas(r)) return QModelIndex();
+        return createIndex(row, column, kHija | quintptr(r));
+    }
     const int g = fGrupoDe(parent);
     if (g < 0 || row >= rowCount(parent)) return QModelIndex();
     return createIndex(row, column, quintptr(g + 1));
@@ -447,6 +483,7 @@ QModelIndex clsModeloReport::index(int row, int column, const QModelIndex& paren
 
 QModelIndex clsModeloReport::parent(const QModelIndex& child) const {
     if (!child.isValid() || child.internalId() == kRaiz) return QModelIndex();
+    if (fEsHija(child)) return fIndiceDe(fPadreHija(child), 0);
     const Grupo& g = m_grupos[static_cast<int>(child.internalId() - 1)];
     return createIndex(g.lugar, 0, quintptr(g.padre + 1));
 }
@@ -456,6 +493,7 @@ int clsModeloReport::rowCount(const QModelIndex& parent) const {
         return m_columnasGrupo.isEmpty() ? static_cast<int>(m_vista.size()) + (m_pie0.isEmpty() ? 0 : 1)
                                          : static_cast<int>(m_raiz.size());
     if (parent.column() != 0) return 0;
+    if (const int r = fFilaDe(parent); r >= 0) return fNumHijas(r);
     const int g = fGrupoDe(parent);
     if (g < 0) return 0;
     if (fInterior(g)) return static_cast<int>(m_grupos[g].hijos.size());
@@ -467,6 +505,11 @@ int clsModeloReport::columnCount(const QModelIndex&) const { return static_cast<
 QVariant clsModeloReport::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return QVariant();
     const int c = index.column();
+    if (fEsHija(index)) {
+        if (role == Qt::DisplayRole) return fTextoHija(fPadreHija(index), index.row(), c);
+        if (role == Qt::TextAlignmentRole) return QVariant::fromValue(m_columnas.value(c).alineacion);
+        return QVariant();
+    }
     if (fEsPie(index)) {
         // the grid's footer row
         if (role == Qt::DisplayRole) return m_pie0.value(c).first;

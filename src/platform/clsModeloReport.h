@@ -72,6 +72,11 @@ public:
     void pEstiloCelda(int fila, int columna, int estilo);
     void pEstiloCelda(int fila, int columna, const clsEstiloCelda& estilo) { pEstiloCelda(fila, columna, fEstilo(estilo)); }
     clsEstiloCelda fEstiloCelda(int fila, int columna) const;
+    // Child records of a record, one level: shown under it with their own cells, outside the
+    // grouping, the order and the check column.
+    int fAnadeHija(int fila, const QVector<QVariant>& valores, const QVector<QString>& textos = {});
+    int fNumHijas(int fila) const { return static_cast<int>(m_hijas.value(fila).size()); }
+    QString fTextoHija(int fila, int hija, int columna) const;
     // A record's preview line: shown across its row in place of its cells ("" none).
     void pPonPrevia(int fila, const QString& texto);
     QString fPrevia(int fila) const { return m_previas.value(fila); }
@@ -191,6 +196,7 @@ private:
     QVector<clsEstiloCelda> m_tablaEstilos{clsEstiloCelda()};
     void pEstiloEn(qsizetype celda, int estilo);
     QHash<int, QString> m_previas;  // the records with a preview line
+    QHash<int, QVector<clsFilaReport>> m_hijas;  // the records with child records
     int m_inicioCarga = 0;          // the records before the bulk load
     QVector<int> m_vista;        // records in the order shown
     QVector<Grupo> m_grupos;           // every group of every level

@@ -24,6 +24,7 @@
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFilasPrueba.h"
+#include "clsCapturaPrueba.h"
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
@@ -44,7 +45,8 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
 
-const char* const kTablas[] = {"Ganado", "HistGana", "Pesadas", "Piensos", "Corrales"};
+const QStringList kTablas = {QStringLiteral("Ganado"), QStringLiteral("HistGana"), QStringLiteral("Pesadas"),
+                              QStringLiteral("Piensos"), QStringLiteral("Corrales")};
 
 // The kilos of every weighing of the working farm's file.
 QVector<double> fKilos() {
@@ -56,62 +58,6 @@ QVector<double> fKilos() {
     return r;
 }
 
-// The handle of a farm's file for the fixture's writes.
-struct clsFichero {
-    clsConexionBD propia;
-    clsConexionBD* con = nullptr;
-    clsFichero(clsGranjaGastos& g, const QString& farm) {
-        if (farm == S("01")) {
-            con = &gConFiches();
-        } else {
-            propia.fAbreBDSobre(gConFiches(), g.fDatos().fRuta(S("Fiches") + farm + S(".db")));
-            con = &propia;
-        }
-    }
-};
-
-struct clsAnimal {
-    QString farm = S("01");
-    QString codigo;
-    QDate alta = QDate(2024, 1, 1);
-    QDate baja;  // an exit line instead of a census row
-    QString corral = S("C1");
-    QString sexo = S("M");
-    QString guia = S("G1");
-    QString raza = S("R1");
-    QString numAbre;
-    QDate nacido = QDate(2023, 6, 1);
-};
-
-bool fAnimal(clsGranjaGastos& g, const clsAnimal& a) {
-    clsFichero f(g, a.farm);
-    static int registro = 0;
-    const QString abre = a.numAbre.isEmpty() ? a.codigo.right(4) : a.numAbre;
-    const auto linea = [&](const char* ab, const QDate& fecha) {
-        ++registro;
-        return f.con->fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, Fecha, FechaAlta, "
-                                 "FechaBaja, GuiaAlta, NumLote, Sexo, Raza, NumAbre, FecNac, PesoCompra) VALUES "
-                                 "(1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
-                               {registro, a.codigo, a.farm, S(ab), fecha, a.alta,
-                                a.baja.isValid() ? QVariant(a.baja) : QVariant(), a.guia, a.corral, a.sexo, a.raza,
-                                abre, a.nacido});
-    };
-    if (!linea("A", a.alta)) return false;
-    if (a.baja.isValid()) return linea("B", a.baja);
-    return f.con->fEjecuta(S("INSERT INTO Ganado (Codigo, IdExp, FechaAlt, NumLote, Macho, NumAbre, GuiaAlta, Raza, "
-                             "PesoCompra) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)"),
-                           {a.codigo, a.farm, a.alta, a.corral, a.sexo, abre, a.guia, a.raza});
-}
-
-bool fAnimal(clsGranjaGastos& g, const QString& codigo, const QString& corral = S("C1"), const QDate& baja = {},
-             const QString& farm = S("01")) {
-    clsAnimal a;
-    a.codigo = codigo;
-    a.corral = corral;
-    a.baja = baja;
-    a.farm = farm;
-    return fAnimal(g, a);
-}
 
 bool fPesada(clsConexionBD& con, const QString& farm, const QString& codigo, const QDate& fecha, double kilos,
              const QString& lote, const QString& descripcion, const QString& cod = S("0001")) {
@@ -214,16 +160,7 @@ private:
         for (int i = 0; i < m->fNumFilas(); ++i) r << m->fTexto(i, CeldaCaptura::Codigo);
         return r;
     }
-    QStringList fVolcado() {
-        QStringList r;
-        for (const char* t : kTablas)
-            for (const QStringList& fila : fFilasTexto(gConFiches(), S("SELECT * FROM %1").arg(S(t))))
-                r << S(t) + S(": ") + fila.join(S("|"));
-        clsFichero otra(*m_granja, S("02"));
-        for (const QStringList& fila : fFilasTexto(*otra.con, S("SELECT * FROM Pesadas"))) r << S("02: ") + fila.join(S("|"));
-        r.sort();
-        return r;
-    }
+    QStringList fVolcado() { return fVolcadoGranjas(*m_granja, kTablas); }
     // Opens the mass weighing dialog from "Pesos" on the window's grid.
     frmPesadas* fAbreMasiva(frmCapPesadas* f, clsMensajesGuion& guion) {
         guion.pEncola(2);
@@ -238,21 +175,13 @@ private:
 
 void tst_capturapesadas::initTestCase() {
     if (m_motor == MotorBD::PostgreSQL && !clsDatosPrueba::fHayServidor()) QSKIP("no test server");
-    QLocale::setDefault(QLocale(S("es_ES")));
-    m_granja = std::make_unique<clsGranjaGastos>(m_motor);
-    QVERIFY2(m_granja->fValida(), qPrintable(m_granja->fError()));
+    const QString error = fSesionCaptura(m_granja, m_motor, m_anfitrion);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(fMaestros());
-    gSesion().formatoCantidad = S("###,###,##0.00");
-    pInstalaAnfitrion(&m_anfitrion);
-    pRegistraVentanasAlimentacion();
-    gEnganches().fPideClaveAcceso = [] { return true; };
 }
 
 void tst_capturapesadas::init() {
-    gConfiguracion().Explotacion = S("01");
-    for (const char* t : kTablas) QVERIFY(gConFiches().fEjecuta(S("DELETE FROM ") + S(t)));
-    clsFichero otra(*m_granja, S("02"));
-    for (const char* t : kTablas) QVERIFY(otra.con->fEjecuta(S("DELETE FROM ") + S(t)));
+    QVERIFY(fVaciaGranjas(*m_granja, kTablas));
 }
 
 void tst_capturapesadas::cleanup() {
@@ -286,7 +215,7 @@ void tst_capturapesadas::apertura() {
 // The code as typed by the user: every code containing it; the short number left empty takes
 // the code's last four characters and filters too.
 void tst_capturapesadas::filtroCodigo() {
-    for (const char* c : {"ES0100001", "XES01Y", "FR999"}) QVERIFY(fAnimal(*m_granja, S(c)));
+    for (const char* c : {"ES0100001", "XES01Y", "FR999"}) QVERIFY(fAnimalPrueba(*m_granja, S(c)));
     clsMensajesGuion guion;
     QPointer<frmCapPesadas> f = fAbre();
     QVERIFY(f);
@@ -312,7 +241,7 @@ void tst_capturapesadas::filtroCodigo() {
 }
 
 void tst_capturapesadas::filtroLiteral() {
-    for (const char* c : {"ES'01", "ES%02", "ES_03", "ESX04"}) QVERIFY(fAnimal(*m_granja, S(c)));
+    for (const char* c : {"ES'01", "ES%02", "ES_03", "ESX04"}) QVERIFY(fAnimalPrueba(*m_granja, S(c)));
     QPointer<frmCapPesadas> f = fAbre();
     QVERIFY(f);
     const QList<QPair<QString, QStringList>> casos = {
@@ -359,7 +288,7 @@ void tst_capturapesadas::camposFecha() {
 }
 
 void tst_capturapesadas::camposMaestros() {
-    QVERIFY(fAnimal(*m_granja, S("ES01")));
+    QVERIFY(fAnimalPrueba(*m_granja, S("ES01")));
     clsMensajesGuion guion;
     QPointer<frmCapPesadas> f = fAbre();
     QVERIFY(f);
@@ -387,7 +316,7 @@ void tst_capturapesadas::camposMaestros() {
         f->Campo[c.campo]->clear();
     }
     // the breed, pen and hopper narrow the list
-    QVERIFY(fAnimal(*m_granja, S("ES02"), S("C2")));
+    QVERIFY(fAnimalPrueba(*m_granja, S("ES02"), S("C2")));
     f->Campo[14]->setText(S("T1"));
     pMuestra(f);
     QCOMPARE(fCodigos(f), QStringList{"ES01"});
@@ -399,9 +328,9 @@ void tst_capturapesadas::camposMaestros() {
 // "Toda la Granja": the animals of every farm, one present in both files listed once, under
 // the first farm.
 void tst_capturapesadas::todaLaGranja() {
-    QVERIFY(fAnimal(*m_granja, S("ES01")));
-    QVERIFY(fAnimal(*m_granja, S("ES01"), S("C1"), {}, S("02")));
-    QVERIFY(fAnimal(*m_granja, S("ES02"), S("C1"), {}, S("02")));
+    QVERIFY(fAnimalPrueba(*m_granja, S("ES01")));
+    QVERIFY(fAnimalPrueba(*m_granja, S("ES01"), S("C1"), {}, S("02")));
+    QVERIFY(fAnimalPrueba(*m_granja, S("ES02"), S("C1"), {}, S("02")));
     QPointer<frmCapPesadas> f = fAbre();
     QVERIFY(f);
     pMuestra(f);
@@ -419,15 +348,15 @@ void tst_capturapesadas::todaLaGranja() {
 }
 
 void tst_capturapesadas::soloBajas() {
-    clsAnimal a;
+    clsAnimalPrueba a;
     a.codigo = S("ES05");
     a.alta = D("01/01/2023");
     a.baja = D("01/06/2023");
-    QVERIFY(fAnimal(*m_granja, a));
+    QVERIFY(fAnimalPrueba(*m_granja, a));
     a.alta = D("01/01/2024");
     a.baja = D("01/06/2024");
-    QVERIFY(fAnimal(*m_granja, a));
-    QVERIFY(fAnimal(*m_granja, S("ES06")));
+    QVERIFY(fAnimalPrueba(*m_granja, a));
+    QVERIFY(fAnimalPrueba(*m_granja, S("ES06")));
     QPointer<frmCapPesadas> f = fAbre();
     QVERIFY(f);
     usuario::pClic(f->optBajas);
@@ -462,10 +391,10 @@ void tst_capturapesadas::estanciaCorral() {
                           {"P5", "01/01/2024", "01/03/2024", "", true},
                           {"P6", "01/01/2024", "", "01/03/2024", false}};
     for (const Caso& c : casos) {
-        clsAnimal a;
+        clsAnimalPrueba a;
         a.codigo = S(c.codigo);
         a.baja = D(c.salida);
-        QVERIFY(fAnimal(*m_granja, a));
+        QVERIFY(fAnimalPrueba(*m_granja, a));
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Corrales (Codigo, Lote, FecAlta, FecBaja, IdExp) VALUES "
                                         "(?, 'C2', ?, ?, '01')"),
                                       {a.codigo, D(c.alta), *c.baja ? QVariant(D(c.baja)) : QVariant()}));
@@ -490,13 +419,14 @@ void tst_capturapesadas::estanciaCorral() {
 }
 
 void tst_capturapesadas::numerosTarea() {
-    QVERIFY(fAnimal(*m_granja, S("ES01"), S("C1")));
-    QVERIFY(fAnimal(*m_granja, S("ES02"), S("C2")));
+    QVERIFY(fAnimalPrueba(*m_granja, S("ES01"), S("C1")));
+    QVERIFY(fAnimalPrueba(*m_granja, S("ES02"), S("C2")));
     clsMensajesGuion guion;
     QPointer<frmCapPesadas> f = fAbre();
     QVERIFY(f);
-    // the feed dialogs are not offered before they exist
-    QVERIFY(!f->TaskPanel->fEnlaceHabilitado(0, 4));
+    // the feed dialogs are offered
+    QVERIFY(f->TaskPanel->fEnlaceHabilitado(0, 4));
+    QVERIFY(f->TaskPanel->fEnlaceHabilitado(0, 5));
     QVERIFY(f->TaskPanel->fEnlaceHabilitado(0, 3));
     pMuestra(f);
     guion.pEncola(Boton::Aceptar);
@@ -516,6 +446,14 @@ void tst_capturapesadas::numerosTarea() {
     guion.pEncola(Boton::Cancelar);
     f->TaskPanel->pPulsa(0, 3);
     QCOMPARE(guion.dialogos().last().botonesPropios.size(), 2);
+    // the feed task dialogs offer their commands
+    for (const auto& [item, numeros] : {qMakePair(4, QList<int>{5, 16}), qMakePair(5, QList<int>{9, 10})}) {
+        guion.pEncola(Boton::Cancelar);
+        f->TaskPanel->pPulsa(0, item);
+        QList<int> ofrecidos;
+        for (const auto& b : guion.dialogos().last().botonesPropios) ofrecidos << b.first;
+        QCOMPARE(ofrecidos, numeros);
+    }
     QVERIFY(!fVentanaAbierta<frmPesadas>());
     // an animal's line taken off the grid
     f->elGrid->pSeleccionaFila(1);
@@ -535,7 +473,7 @@ void tst_capturapesadas::pesadaMasiva_data() {
 void tst_capturapesadas::pesadaMasiva() {
     QFETCH(int, animales);
     QFETCH(double, parte);
-    for (int i = 1; i <= animales; ++i) QVERIFY(fAnimal(*m_granja, S("ES0%1").arg(i)));
+    for (int i = 1; i <= animales; ++i) QVERIFY(fAnimalPrueba(*m_granja, S("ES0%1").arg(i)));
     clsMensajesGuion guion;
     QPointer<frmCapPesadas> f = fAbre();
     QVERIFY(f);
@@ -570,7 +508,7 @@ void tst_capturapesadas::pesadaMasivaModifica() {
     QVector<clsPesadas> coleccion;
     for (int i = 1; i <= 2; ++i) {
         const QString c = S("ES0%1").arg(i);
-        QVERIFY(fAnimal(*m_granja, c));
+        QVERIFY(fAnimalPrueba(*m_granja, c));
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
                                         "VALUES ('01', ?, ?, 100, '', '0007', 'C1')"),
                                       {c, D("01/03/2024")}));
@@ -602,8 +540,8 @@ void tst_capturapesadas::pesadaMasivaModifica() {
 // Mode "Todos": five animals ticked, two of them gone before the date: three present, a third
 // of the total each.
 void tst_capturapesadas::pesadaMasivaPresentes() {
-    for (int i = 1; i <= 3; ++i) QVERIFY(fAnimal(*m_granja, S("ES0%1").arg(i)));
-    for (int i = 4; i <= 5; ++i) QVERIFY(fAnimal(*m_granja, S("ES0%1").arg(i), S("C1"), D("15/02/2024")));
+    for (int i = 1; i <= 3; ++i) QVERIFY(fAnimalPrueba(*m_granja, S("ES0%1").arg(i)));
+    for (int i = 4; i <= 5; ++i) QVERIFY(fAnimalPrueba(*m_granja, S("ES0%1").arg(i), S("C1"), D("15/02/2024")));
     clsMensajesGuion guion;
     QPointer<frmCapPesadas> f = fAbre();
     QVERIFY(f);
@@ -628,7 +566,7 @@ void tst_capturapesadas::pesadaMasivaPresentes() {
 // "12a" refused as a total; a refused insert of the third animal writes no row and shows no
 // success; the dialog stays open.
 void tst_capturapesadas::pesadaMasivaRechazos() {
-    for (int i = 1; i <= 4; ++i) QVERIFY(fAnimal(*m_granja, S("ES0%1").arg(i)));
+    for (int i = 1; i <= 4; ++i) QVERIFY(fAnimalPrueba(*m_granja, S("ES0%1").arg(i)));
     clsMensajesGuion guion;
     QPointer<frmCapPesadas> f = fAbre();
     QVERIFY(f);
@@ -663,8 +601,8 @@ void tst_capturapesadas::pesadaMasivaRechazos() {
 // One weight per animal: a first weighing with its purchase weight, an update keeping the
 // description, a new row for another date, nothing for a 0, and a farm-02 line in its file.
 void tst_capturapesadas::pesadaIndividual() {
-    for (const char* c : {"N1", "O1", "W1", "Z1"}) QVERIFY(fAnimal(*m_granja, S(c)));
-    QVERIFY(fAnimal(*m_granja, S("F2"), S("C1"), {}, S("02")));
+    for (const char* c : {"N1", "O1", "W1", "Z1"}) QVERIFY(fAnimalPrueba(*m_granja, S(c)));
+    QVERIFY(fAnimalPrueba(*m_granja, S("F2"), S("C1"), {}, S("02")));
     QVERIFY(fPesada(gConFiches(), S("01"), S("W1"), D("01/03/2024"), 300, S("C1"), S("Primera Pesada"), S("0007")));
     QVERIFY(fPesada(gConFiches(), S("01"), S("O1"), D("01/01/2024"), 200, S("C1"), S("Primera Pesada"), S("0008")));
     clsMensajesGuion guion;
@@ -710,7 +648,7 @@ void tst_capturapesadas::pesadaIndividual() {
              (QVector<QStringList>{{"410.5"}}));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT PesoCompra FROM HistGana WHERE Codigo = 'N1'")),
              (QVector<QStringList>{{"410.5"}}));
-    clsFichero otra(*m_granja, S("02"));
+    clsFicheroGranja otra(*m_granja, S("02"));
     QCOMPARE(fFilasTexto(*otra.con, S("SELECT IdExp, CodAnimal, Kilos, Descripcion FROM Pesadas")),
              (QVector<QStringList>{{"02", "F2", "250", "Primera Pesada"}}));
     QCOMPARE(fFilasTexto(*otra.con, S("SELECT PesoCompra FROM Ganado WHERE Codigo = 'F2'")),
@@ -719,7 +657,7 @@ void tst_capturapesadas::pesadaIndividual() {
 
 // A cell that holds no number, and a refused insert midway: nothing written, the dialog open.
 void tst_capturapesadas::pesadaIndividualTodoONada() {
-    for (const char* c : {"A1", "A2", "A3"}) QVERIFY(fAnimal(*m_granja, S(c)));
+    for (const char* c : {"A1", "A2", "A3"}) QVERIFY(fAnimalPrueba(*m_granja, S(c)));
     clsMensajesGuion guion;
     QPointer<frmCapPesadas> f = fAbre();
     QVERIFY(f);
@@ -749,7 +687,7 @@ void tst_capturapesadas::pesadaIndividualTodoONada() {
 
 // A process killed in the middle of an individual weighing leaves every table as it was.
 void tst_capturapesadas::procesoMatado() {
-    QVERIFY(fAnimal(*m_granja, S("ES01")));
+    QVERIFY(fAnimalPrueba(*m_granja, S("ES01")));
     const QStringList antes = fVolcado();
     QVERIFY(fMataEscritorRetenido(m_granja->fDatos().fCarpeta()));
     UnidadTrabajo unidad(gConFiches());
@@ -759,7 +697,7 @@ void tst_capturapesadas::procesoMatado() {
 
 // Two processes writing bulk weighings at the same time never share a weighing code.
 void tst_capturapesadas::dosProcesos() {
-    for (const char* c : {"ES01", "ES02", "ES03", "ES04"}) QVERIFY(fAnimal(*m_granja, S(c)));
+    for (const char* c : {"ES01", "ES02", "ES03", "ES04"}) QVERIFY(fAnimalPrueba(*m_granja, S(c)));
     QProcess a, b;
     for (QProcess* p : {&a, &b}) p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     a.start(QCoreApplication::applicationFilePath(), {S("--pesa"), m_granja->fDatos().fCarpeta(), S("0")});

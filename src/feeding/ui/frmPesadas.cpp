@@ -26,28 +26,6 @@ void pError(const QString& mensaje, const QString& texto = QString()) {
     fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, texto, QString(), Boton::Aceptar);
 }
 
-QString fFormatoImporte() {
-    return gSesion().formatoImporte.isEmpty() ? S("###,###,##0.00") : gSesion().formatoImporte;
-}
-
-// A dialog's size in twips, never smaller than its controls need; kept at that size.
-void pMuestraDialogo(clsVentanaDatos* v, long alto, long ancho) {
-    v->resize(QSize(fPixeles(ancho), fPixeles(alto)).expandedTo(v->sizeHint()));
-    v->pMuestra();
-    pCentraForm(v);
-    v->fMarco()->setFixedSize(v->fMarco()->size());
-}
-
-// Completes the date of a field (today when empty); false when it is no date.
-bool fFechaCampo(QLineEdit* c) {
-    QString t = c->text().trimmed();
-    if (t.isEmpty()) t = QDate::currentDate().toString(S("dd/MM/yyyy"));
-    bool bien = false;
-    pValidaFecha(t, bien);
-    if (!bien || t.isEmpty() || !fFechaDeTexto(t).isValid()) return false;
-    c->setText(t);
-    return true;
-}
 }  // namespace
 
 // ------------------------------------------------------------------ frmPesadas
@@ -93,7 +71,7 @@ frmPesadas* frmPesadas::pPrepara(const QVector<clsPesadas>& mColet, bool bModifi
         f->Campo[0]->setText(mColet.isEmpty() ? QString() : mColet.first().mFecha);
         f->Campo[0]->setEnabled(false);
     }
-    pMuestraDialogo(f, 3330, 4095);
+    pMuestraFijo(f, 3330, 4095);
     return f;
 }
 
@@ -142,21 +120,9 @@ void frmPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         pCuenta();
         return;
     }
-    if (Index == 1) {
-        const QString t = c->text().trimmed();
-        if (t.isEmpty()) {
-            c->setText(S("0"));
-            return;
-        }
-        bool numero = false;
-        const double v = fNumeroDeTexto(t, &numero);
-        if (!numero) {
-            Ack = false;
-            pError(S("Dato no numérico"));
-            return;
-        }
-        // the amount format, with every decimal typed
-        c->setText(fFormatoCampo(v, fFormatoImporte()));
+    if (Index == 1 && !fImporteCampo(c)) {
+        Ack = false;
+        pError(S("Dato no numérico"));
     }
 }
 
@@ -165,15 +131,7 @@ void frmPesadas::LPBoton(int Index) {
         fMarco()->close();
         return;
     }
-    if (Index != 2) return;
-    for (int i = 0; i <= 1; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) {
-            Campo[i]->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    if (Index != 2 || !fVerificaCampos(this, 0, 1)) return;
     const QString fecha = Campo[0]->text().trimmed();
     const double total = fNumeroDeTexto(Campo[1]->text());
     QVector<clsPesadas> elementos = mColeccion;
@@ -265,24 +223,7 @@ frmPesadaIndiv::frmPesadaIndiv() : clsVentanaDatos(S("frmPesadaIndiv")) {
     paso->installEventFilter(this);
     fila->addWidget(paso);
     fila->addStretch(1);
-    elGrid = new QTableWidget(0, 2, Fondo);
-    elGrid->setObjectName(S("elGrid"));
-    elGrid->setHorizontalHeaderLabels({S("Cod. Animal"), S("Peso")});
-    QFont negrita = elGrid->horizontalHeader()->font();
-    negrita.setBold(true);
-    elGrid->horizontalHeader()->setFont(negrita);
-    elGrid->setColumnWidth(0, 160);
-    elGrid->setColumnWidth(1, 100);
-    elGrid->horizontalHeader()->setStretchLastSection(true);
-    elGrid->verticalHeader()->hide();
-    elGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    elGrid->setEditTriggers(QAbstractItemView::SelectedClicked |
-                            QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                            QAbstractItemView::AnyKeyPressed);
-    auto* editor = new clsEditorPeso(elGrid);
-    elGrid->setItemDelegateForColumn(1, editor);
-    connect(editor, &clsEditorPeso::mueve, this, [this](int paso) { pEditaFila(elGrid->currentRow() + paso); },
-            Qt::QueuedConnection);
+    elGrid = fRejillaPesos(Fondo, [this](int paso) { pEditaFila(elGrid->currentRow() + paso); });
     raiz->addWidget(elGrid, 1);
     pCierraCampos();
 }
@@ -291,32 +232,13 @@ frmPesadaIndiv* frmPesadaIndiv::pPrepara(const QVector<clsPesadas>& mColet) {
     auto* f = new frmPesadaIndiv;
     f->mColeccion = mColet;
     f->pLlenaGrid();
-    pMuestraDialogo(f, 6870, 5280);
+    pMuestraFijo(f, 6870, 5280);
     return f;
 }
 
-void frmPesadaIndiv::pLlenaGrid() {
-    elGrid->setRowCount(static_cast<int>(mColeccion.size()));
-    for (int i = 0; i < mColeccion.size(); ++i) {
-        auto* codigo = new QTableWidgetItem(mColeccion[i].mCodAnimal);
-        codigo->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        codigo->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        elGrid->setItem(i, 0, codigo);
-        auto* peso = new QTableWidgetItem(S("0"));
-        peso->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        elGrid->setItem(i, 1, peso);
-    }
-}
+void frmPesadaIndiv::pLlenaGrid() { pLlenaRejillaPesos(elGrid, mColeccion); }
 
-void frmPesadaIndiv::pEditaFila(int fila) {
-    if (elGrid->rowCount() == 0) return;
-    fila = qBound(0, fila, elGrid->rowCount() - 1);
-    elGrid->setFocus(Qt::OtherFocusReason);
-    elGrid->setCurrentCell(fila, 1);
-    QWidget* foco = QApplication::focusWidget();
-    const bool editando = foco && foco != elGrid && elGrid->isAncestorOf(foco);
-    if (elGrid->item(fila, 1) && !editando) elGrid->editItem(elGrid->item(fila, 1));
-}
+void frmPesadaIndiv::pEditaFila(int fila) { pEditaFilaPeso(elGrid, fila); }
 
 bool frmPesadaIndiv::eventFilter(QObject* obj, QEvent* ev) {
     if (obj == Campo.value(1) && ev->type() == QEvent::FocusIn) {
@@ -345,22 +267,8 @@ void frmPesadaIndiv::LPBoton(int Index) {
     bool ack = true;
     LPVerifCampo(S("Actu"), 0, ack);
     if (!ack) return;
-    // a weight being typed counts as typed
-    QWidget* foco = QApplication::focusWidget();
-    if (foco && elGrid->isAncestorOf(foco)) elGrid->setCurrentCell(elGrid->currentRow(), 0);
     QVector<double> kilos;
-    for (int i = 0; i < mColeccion.size(); ++i) {
-        const QTableWidgetItem* celda = elGrid->item(i, 1);
-        const QString t = celda ? celda->text().trimmed() : QString();
-        bool numero = true;
-        const double v = t.isEmpty() ? 0 : fNumeroDeTexto(t, &numero);
-        if (!numero) {
-            pError(S("Dato no numérico"), mColeccion[i].mCodAnimal);
-            pEditaFila(i);
-            return;
-        }
-        kilos << v;
-    }
+    if (!fLeePesos(elGrid, mColeccion, kilos)) return;
     QString error;
     if (!fGrabaPesadasIndividuales(mColeccion, kilos, Campo[0]->text().trimmed(), error)) {
         if (!error.isEmpty()) pError(S("Ocurrió un error en la captura de pesos "), error);
@@ -375,4 +283,69 @@ void frmPesadaIndiv::LPTecla(int tecla) {
         return;
     }
     clsVentanaDatos::LPTecla(tecla);
+}
+
+// ------------------------------------------------------------------ the weights grid
+
+QTableWidget* fRejillaPesos(QWidget* padre, const std::function<void(int)>& mueve) {
+    auto* grid = new QTableWidget(0, 2, padre);
+    grid->setObjectName(S("elGrid"));
+    grid->setHorizontalHeaderLabels({S("Cod. Animal"), S("Peso")});
+    QFont negrita = grid->horizontalHeader()->font();
+    negrita.setBold(true);
+    grid->horizontalHeader()->setFont(negrita);
+    grid->setColumnWidth(0, 160);
+    grid->setColumnWidth(1, 100);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->verticalHeader()->hide();
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked |
+                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    auto* editor = new clsEditorPeso(grid);
+    grid->setItemDelegateForColumn(1, editor);
+    QObject::connect(editor, &clsEditorPeso::mueve, grid, mueve, Qt::QueuedConnection);
+    return grid;
+}
+
+void pLlenaRejillaPesos(QTableWidget* grid, const QVector<clsPesadas>& elementos) {
+    grid->setRowCount(static_cast<int>(elementos.size()));
+    for (int i = 0; i < elementos.size(); ++i) {
+        auto* codigo = new QTableWidgetItem(elementos[i].mCodAnimal);
+        codigo->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        codigo->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        grid->setItem(i, 0, codigo);
+        auto* peso = new QTableWidgetItem(S("0"));
+        peso->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->setItem(i, 1, peso);
+    }
+}
+
+void pEditaFilaPeso(QTableWidget* grid, int fila) {
+    if (grid->rowCount() == 0) return;
+    fila = qBound(0, fila, grid->rowCount() - 1);
+    grid->setFocus(Qt::OtherFocusReason);
+    grid->setCurrentCell(fila, 1);
+    QWidget* foco = QApplication::focusWidget();
+    const bool editando = foco && foco != grid && grid->isAncestorOf(foco);
+    if (grid->item(fila, 1) && !editando) grid->editItem(grid->item(fila, 1));
+}
+
+bool fLeePesos(QTableWidget* grid, const QVector<clsPesadas>& elementos, QVector<double>& kilos) {
+    kilos.clear();
+    // a weight being typed counts as typed
+    QWidget* foco = QApplication::focusWidget();
+    if (foco && grid->isAncestorOf(foco)) grid->setCurrentCell(grid->currentRow(), 0);
+    for (int i = 0; i < elementos.size(); ++i) {
+        const QTableWidgetItem* celda = grid->item(i, 1);
+        const QString t = celda ? celda->text().trimmed() : QString();
+        bool numero = true;
+        const double v = t.isEmpty() ? 0 : fNumeroDeTexto(t, &numero);
+        if (!numero) {
+            pError(S("Dato no numérico"), elementos[i].mCodAnimal);
+            pEditaFilaPeso(grid, i);
+            return false;
+        }
+        kilos << v;
+    }
+    return true;
 }

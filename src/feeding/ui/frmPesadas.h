@@ -6,6 +6,7 @@
 
 #include <QStyledItemDelegate>
 #include <QVector>
+#include <functional>
 
 #include "feeding/CapturaPesadas.h"
 #include "feeding/clsPesadas.h"
@@ -76,3 +77,12 @@ protected:
 private:
     void pLlenaGrid();
 };
+
+// The grid of one weight per animal of the weighing dialogs: "Cod. Animal" and an editable
+// "Peso" ("0" at first) per element, its cells edited with clsEditorPeso (`mueve` moves the
+// editing), a row's weight cell put into editing, and the weights read back (false after
+// "Dato no numérico" on the first cell that holds no number, which is then edited).
+QTableWidget* fRejillaPesos(QWidget* padre, const std::function<void(int)>& mueve);
+void pLlenaRejillaPesos(QTableWidget* grid, const QVector<clsPesadas>& elementos);
+void pEditaFilaPeso(QTableWidget* grid, int fila);
+bool fLeePesos(QTableWidget* grid, const QVector<clsPesadas>& elementos, QVector<double>& kilos);

@@ -8,6 +8,7 @@
 #include "feeding/ui/FichasPiensos.h"
 #include "feeding/ui/frmCapPesadas.h"
 #include "feeding/ui/frmPesosDialogos.h"
+#include "feeding/ui/frmPiensosTolva.h"
 #include "feeding/ui/frmPiensosTraspaso.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
@@ -149,4 +150,5 @@ void pRegistraVentanasAlimentacion() {
     pRegistraFichasPiensos();
     pRegistraVentanasCaptura();
     pInstalaPiensosTraspaso();
+    pRegistraVentanasPiensos();
 }

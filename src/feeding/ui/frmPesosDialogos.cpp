@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QEventLoop>
 #include <QFont>
 #include <QGridLayout>
@@ -14,9 +15,11 @@
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
 
 namespace {
 
@@ -34,6 +37,50 @@ QLabel* fRotuloDialogo(const QString& texto, QWidget* padre, bool negrita) {
         l->setFont(f);
     }
     return l;
+}
+
+bool fFechaCampo(QLineEdit* c) {
+    QString t = c->text().trimmed();
+    if (t.isEmpty()) t = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    bool bien = false;
+    pValidaFecha(t, bien);
+    if (!bien || t.isEmpty() || !fFechaDeTexto(t).isValid()) return false;
+    c->setText(t);
+    return true;
+}
+
+bool fImporteCampo(QLineEdit* c) {
+    const QString t = c->text().trimmed();
+    if (t.isEmpty()) {
+        c->setText(QStringLiteral("0"));
+        return true;
+    }
+    bool numero = false;
+    const double v = fNumeroDeTexto(t, &numero);
+    if (!numero) return false;
+    // the amount format, with every decimal typed
+    c->setText(fFormatoCampo(v, gSesion().formatoImporte.isEmpty() ? QStringLiteral("###,###,##0.00")
+                                                                    : gSesion().formatoImporte));
+    return true;
+}
+
+bool fVerificaCampos(clsVentanaDatos* v, int desde, int hasta) {
+    for (int i = desde; i <= hasta; ++i) {
+        bool ack = true;
+        v->LPVerifCampo(QStringLiteral("Actua"), i, ack);
+        if (!ack) {
+            if (QWidget* c = v->Campo.value(i, nullptr)) c->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
+void pMuestraFijo(clsVentanaDatos* v, long alto, long ancho) {
+    v->resize(QSize(fPixeles(ancho), fPixeles(alto)).expandedTo(v->sizeHint()));
+    v->pMuestra();
+    pCentraForm(v);
+    v->fMarco()->setFixedSize(v->fMarco()->size());
 }
 
 void pEsperaModal(clsVentanaDatos* v) {

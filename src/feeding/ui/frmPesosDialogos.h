@@ -10,6 +10,7 @@
 #include "framework/ui/clsVentanaDatos.h"
 
 class QLabel;
+class QLineEdit;
 
 // The numeric fields of a weights capture: captions, headings, the check "Dato no numérico",
 // Enter and the arrows between fields, and the accept key from the last one.
@@ -78,6 +79,17 @@ QLabel* fRotuloDialogo(const QString& texto, QWidget* padre, bool negrita);
 // Shows a data window modally over the whole program and returns when it has closed; the
 // window the user was typing in then takes the keys again.
 void pEsperaModal(clsVentanaDatos* v);
+
+// The fields of the weighing and feed dialogs: a date completed (today when empty; false when it
+// is no date), an amount in the amount format (0 when empty; false when it is no number).
+bool fFechaCampo(QLineEdit* c);
+bool fImporteCampo(QLineEdit* c);
+// Checks the window's fields desde .. hasta with "Actua"; false at the first refusal, its field
+// focused.
+bool fVerificaCampos(clsVentanaDatos* v, int desde, int hasta);
+// Shows a dialog at its size in twips (never smaller than its controls need), centred, and keeps
+// it at that size.
+void pMuestraFijo(clsVentanaDatos* v, long alto, long ancho);
 
 // Installs the dialog the core weights class opens.
 void pRegistraVentanasPesos();

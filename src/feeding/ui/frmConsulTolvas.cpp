@@ -1,0 +1,192 @@
+#include "feeding/ui/frmConsulTolvas.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "feeding/ConsumoTolvas.h"
+#include "feeding/ui/frmPesosDialogos.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+QString fFormatoCantidad() {
+    return gSesion().formatoCantidad.isEmpty() ? S("###,###,##0.00") : gSesion().formatoCantidad;
+}
+
+enum CeldaTolva { Grupo = 0, Fecha = 1, Dias = 2, Tolva = 3, Consumo = 4, Medio = 5, Corrales = 6, Total = 7 };
+}  // namespace
+
+frmConsulTolvas::frmConsulTolvas() : clsVentanaDatos(S("frmConsulTolvas")) {
+    setWindowTitle(S("Consulta Consumo Tolvas"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    pCreaBarras({0, 2, 7}, false);
+    Boton[2]->setToolTip(S("Mostrar Datos"));
+    Boton[0]->setToolTip(S("Cancelar"));
+    Boton[7]->setToolTip(S("Ayuda"));
+    auto* raiz = new QVBoxLayout(Fondo);
+    raiz->addWidget(fRotuloDialogo(S("Consulta Consumo de Tolvas"), Fondo, true));
+    raiz->addWidget(fRotuloDialogo(S("Introduzca los diferentes datos"), Fondo, false));
+    auto* rejilla = new QGridLayout;
+    raiz->addLayout(rejilla);
+    auto* periodo = new QLabel(S("Periodo de Fechas..:"), Fondo);
+    Label.append(periodo);
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* c = fAnadeCampo();
+        c->setMaxLength(i < 2 ? 10 : 4);
+    }
+    periodo->setBuddy(Campo[0]);
+    rejilla->addWidget(periodo, 0, 0);
+    rejilla->addWidget(Campo[0], 0, 1);
+    rejilla->addWidget(Campo[1], 0, 2);
+    auto* tolva = new QLabel(S("Tolva..:"), Fondo);
+    Label.append(tolva);
+    tolva->setBuddy(Campo[2]);
+    rejilla->addWidget(tolva, 1, 0);
+    rejilla->addWidget(Campo[2], 1, 1);
+    CampoLabel2 = new QLabel(Fondo);
+    CampoLabel2->setObjectName(S("CampoLabel2"));
+    rejilla->addWidget(CampoLabel2, 1, 2, 1, 2);
+    rejilla->setColumnStretch(3, 1);
+    elGrid = new clsReportControl(Fondo);
+    elGrid->setObjectName(S("elGrid"));
+    raiz->addWidget(elGrid, 1);
+    pCierraCampos();
+}
+
+void frmConsulTolvas::pCarga() {
+    pFormateaGridTolvas();
+    resize(QSize(fPixeles(8235), fPixeles(5520)).expandedTo(sizeHint()));
+}
+
+void frmConsulTolvas::pFormateaGridTolvas() {
+    struct Col {
+        const char* caption;
+        int ancho;
+        Qt::Alignment alineacion;
+    };
+    const Qt::Alignment izq = Qt::AlignLeft | Qt::AlignVCenter, der = Qt::AlignRight | Qt::AlignVCenter;
+    const Col columnas[Total] = {{"Tolva", 0, izq},    {"Fecha", 1200, izq},   {"Dif. Fecha", 1100, der},
+                                 {"Tolva", 900, izq},  {"Consumo", 1500, der}, {"Consumo Medio Diario", 2000, der},
+                                 {"Corrales Afectados", 2500, izq}};
+    for (const Col& c : columnas) elGrid->fAnadeColumna(S(c.caption), c.ancho, c.ancho > 0, c.alineacion);
+    elGrid->pAgrupa(Grupo);
+    pFormateaGrid(elGrid);
+}
+
+bool frmConsulTolvas::fAyudaCampo(int Index) {
+    if (Index != 2) return false;
+    SQLAyuda = S("Select * From Tolvas");
+    TablaAyuda = S("Tolvas");
+    TipoHelp = 2;
+    return true;
+}
+
+void frmConsulTolvas::pFalla(const QString& mensaje, bool& Ack) {
+    Ack = false;
+    fMuestraMensaje(mensaje, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+void frmConsulTolvas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c) return;
+    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
+    if (Index == 0 || Index == 1) {
+        QString t = c->text().trimmed();
+        if (t.isEmpty())
+            t = Index == 0 ? S("01/01/") + QString::number(QDate::currentDate().year())
+                           : QDate::currentDate().toString(S("dd/MM/yyyy"));
+        bool bien = false;
+        pValidaFecha(t, bien);
+        if (!bien || !fFechaDeTexto(t).isValid()) {
+            pFalla(S("Formato de Fecha no válido"), Ack);
+            return;
+        }
+        c->setText(t);
+        return;
+    }
+    if (Index == 2) {
+        const QString t = c->text().trimmed().toUpper();
+        c->setText(t);
+        CampoLabel2->clear();
+        if (t.isEmpty()) return;
+        QVector<QVariant> fila;
+        bool hay = false;
+        gConTablas().fPrimeraFila(S("SELECT Descripcion FROM Tolvas WHERE Codigo = ?"), {t}, fila, hay);
+        if (!hay) {
+            pFalla(S("Tolva NO Existe"), Ack);
+            return;
+        }
+        CampoLabel2->setText(fila.value(0).toString().trimmed().toUpper());
+    }
+}
+
+void frmConsulTolvas::pCalculaConsumoTolva() {
+    // the checks give the dates their defaults; the consultation goes on whatever they answer
+    for (int i = 0; i <= 2; ++i) {
+        bool ack = true;
+        LPVerifCampo(S("Actu"), i, ack);
+    }
+    clsModeloReport* m = elGrid->fModelo();
+    m->pBorraFilas();
+    const QDate desde = fFechaDeTexto(Campo[0]->text().trimmed());
+    const QDate hasta = fFechaDeTexto(Campo[1]->text().trimmed());
+    const QString tolva = Campo[2]->text().trimmed();
+    if (!tolva.isEmpty() && CampoLabel2->text().isEmpty()) {
+        elGrid->pRedibuja();
+        return;  // a hopper that does not exist: an empty grid
+    }
+    QVector<clsConsumoTolva> tolvas;
+    QString error;
+    if (!fConsumoTolvas(gConFiches(), desde, hasta, tolva, tolvas, error)) {
+        pMensajeErrorBD(gConFiches().fUltimoError(), S("Consulta Consumo Tolvas"), error);
+        elGrid->pRedibuja();
+        return;
+    }
+    const QString formato = fFormatoCantidad();
+    m->pInicia();
+    for (const clsConsumoTolva& t : tolvas) {
+        if (t.unaEntrada) {
+            fMuestraMensaje(S("Existe solo una introduccion de Pienso"), S("Imposible"), Icono::Aviso,
+                            S("No se puede mostrar el consumo,  necesita al menos 2 entradas de pienso"), QString(),
+                            Boton::Aceptar);
+            continue;
+        }
+        const QString ultima = t.ultima.toString(S("dd/MM/yyyy"));
+        const QString dias = QString::number(t.dias);
+        const QString consumo = fFormatoNumero(t.consumo, formato);
+        const QString medio = fFormatoNumero(t.medio, formato);
+        const QVector<QVariant> valores{t.tolva + S("|") + t.descripcion, ultima, dias, t.tolva, consumo, medio, S("")};
+        const int fila = m->fAnadeFila(valores);
+        for (const QString& corral : t.corrales)
+            m->fAnadeHija(fila, {S(""), S(""), S(""), S(""), S(""), S(""), corral});
+    }
+    m->pPuebla();
+    elGrid->pRedibuja();
+    elGrid->expandAll();
+}
+
+void frmConsulTolvas::LPBoton(int Index) {
+    if (Index == 0) {
+        fMarco()->close();
+        return;
+    }
+    if (Index == 2) {
+        pCalculaConsumoTolva();
+        return;
+    }
+    clsVentanaDatos::LPBoton(Index);
+}

@@ -1,0 +1,230 @@
+#include "feeding/ui/frmDatosTipoPienso.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "feeding/clsTipoPienso.h"
+#include "feeding/ui/frmPesosDialogos.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// A number as plain text (no thousands marks), with the locale's decimal mark.
+QString fNumeroPlano(double v) {
+    QString t = QString::number(v, 'f', 6);
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+        if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    }
+    return t.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+const double kTolerancia = 1e-9;
+}  // namespace
+
+frmDatosTipoPienso::frmDatosTipoPienso() : clsVentanaDatos(S("frmDatosTipoPienso")) {
+    setWindowTitle(S("Captura de Tipos Piensos"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    pCreaBarras({0, 2, 7}, false);
+    auto* raiz = new QVBoxLayout(Fondo);
+    raiz->addWidget(fRotuloDialogo(S("Divida los Kilos de Pienso entre los Tipos de Pienso"), Fondo, true));
+    raiz->addWidget(fRotuloDialogo(S("Esta Pantalla aparecera mientras queden Kilos a Asignar"), Fondo, false));
+    auto* rejilla = new QGridLayout;
+    raiz->addLayout(rejilla);
+    const char* const etiquetas[] = {"Fecha.....................:", "Kilos Pienso.....:",      "Importe Pienso........:",
+                                     "Importe Portes..:",            "Proveedor...............:", "Tipo de Pienso.......:",
+                                     "Documento.............:",      "Fecha Documento..:"};
+    const int longitudes[] = {10, 20, 20, 20, 4, 4, 20, 10};
+    for (int i = 0; i < 8; ++i) {
+        auto* l = new QLabel(S(etiquetas[i]), Fondo);
+        Label.append(l);
+        QLineEdit* c = fAnadeCampo();
+        c->setMaxLength(longitudes[i]);
+        l->setBuddy(c);
+        rejilla->addWidget(l, i, 0);
+        rejilla->addWidget(c, i, 1);
+    }
+    CampoLabel4 = new QLabel(Fondo);
+    CampoLabel4->setObjectName(S("CampoLabel4"));
+    rejilla->addWidget(CampoLabel4, 4, 2);
+    CampoLabel5 = new QLabel(Fondo);
+    CampoLabel5->setObjectName(S("CampoLabel5"));
+    rejilla->addWidget(CampoLabel5, 5, 2);
+    rejilla->setColumnStretch(2, 1);
+    raiz->addStretch(1);
+    pCierraCampos();
+}
+
+frmDatosTipoPienso* frmDatosTipoPienso::pPrepara(const QVector<clsPiensos>& coleccion, double kilos,
+                                                 const QString& fecha, const QString& tolva,
+                                                 const clsCriterioCaptura& criterio, bool todas, const QString& modo,
+                                                 int animales) {
+    auto* f = new frmDatosTipoPienso;
+    f->mColeccion = coleccion;
+    f->mQuedan = kilos;
+    f->mFecha = fecha.trimmed();
+    f->mTolva = tolva.trimmed();
+    f->mCriterio = criterio;
+    f->mTodas = todas;
+    f->mModo = modo;
+    f->mAnimales = animales;
+    f->mPrimera = true;
+    f->Campo[0]->setText(f->mFecha);
+    f->Campo[1]->setText(fNumeroPlano(kilos));
+    pMuestraFijo(f, 4290, 5730);
+    return f;
+}
+
+bool frmDatosTipoPienso::fAyudaCampo(int Index) {
+    mTipoFiltro = Index >= 1 && Index <= 3 ? S("N") : QString();
+    if (Index == 4) {
+        SQLAyuda = S("Select * from Proveedor");
+        TablaAyuda = S("Proveedor");
+        TipoHelp = 2;
+        return true;
+    }
+    if (Index == 5) {
+        SQLAyuda = S("Select * from TipoPienso");
+        TablaAyuda = S("TipoPienso");
+        TipoHelp = 2;
+        return true;
+    }
+    return false;
+}
+
+void frmDatosTipoPienso::pFalla(const QString& mensaje, bool& Ack) {
+    Ack = false;
+    fMuestraMensaje(mensaje, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+void frmDatosTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c) return;
+    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
+    const QString t = c->text().trimmed();
+
+    const auto nombre = [&](const char* sql, QLabel* etiqueta, const char* noExiste) {
+        etiqueta->clear();
+        QVector<QVariant> fila;
+        bool hay = false;
+        gConTablas().fPrimeraFila(S(sql), {t}, fila, hay);
+        if (!hay) {
+            pFalla(S(noExiste), Ack);
+            return;
+        }
+        etiqueta->setText(fila.value(0).toString().trimmed().toUpper());
+    };
+    switch (Index) {
+    case 0:
+        if (!fFechaCampo(c)) pFalla(S("Formato de Fecha no válido"), Ack);
+        return;
+    case 1: {
+        if (t.isEmpty()) {
+            c->setText(S("0"));
+            if (Tipo == QLatin1String("LostFocus") && ElUltimo) ElUltimo->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        bool numero = false;
+        const double v = fNumeroDeTexto(t, &numero);
+        if (!numero) {
+            pFalla(S("Dato no numérico"), Ack);
+            return;
+        }
+        if (v - mQuedan > kTolerancia) {
+            c->setText(fNumeroPlano(mQuedan));
+            pFalla(S("Cantidad maxima de pienso: ") + fNumeroPlano(mQuedan), Ack);
+        }
+        return;
+    }
+    case 2:
+    case 3:
+        if (!fImporteCampo(c)) pFalla(S("Dato no numérico"), Ack);
+        return;
+    case 4:
+        if (t.isEmpty()) {
+            CampoLabel4->clear();
+            return;
+        }
+        nombre("SELECT Nombre FROM Proveedor WHERE Codigo = ?", CampoLabel4, "Proveedor no existe");
+        return;
+    case 5:
+        if (t.isEmpty()) {
+            CampoLabel5->clear();
+            pFalla(S("El campo Tipo de Pienso es Obligatorio"), Ack);
+            return;
+        }
+        nombre("SELECT Descripcion FROM TipoPienso WHERE Codigo = ?", CampoLabel5, "Tipo Pienso no existe");
+        return;
+    case 7:
+        if (!t.isEmpty() && !fFechaCampo(c)) pFalla(S("Formato de Fecha no válido"), Ack);
+        return;
+    default: return;
+    }
+}
+
+void frmDatosTipoPienso::LPBoton(int Index) {
+    if (Index == 0) {
+        fMarco()->close();
+        return;
+    }
+    if (Index != 2) {
+        clsVentanaDatos::LPBoton(Index);
+        return;
+    }
+    if (!fVerificaCampos(this, 0, 7)) return;
+    clsGrabacionTipoPienso g;
+    g.coleccion = mColeccion;
+    g.kilos = fNumeroDeTexto(Campo[1]->text());
+    g.importe = fNumeroDeTexto(Campo[2]->text());
+    g.portes = fNumeroDeTexto(Campo[3]->text());
+    g.proveedor = Campo[4]->text().trimmed();
+    g.tipo = Campo[5]->text().trimmed();
+    g.docu = Campo[6]->text().trimmed();
+    g.fecDocu = Campo[7]->text().trimmed();
+    g.animales = mAnimales;
+    g.primera = mPrimera;
+    g.todas = mTodas;
+    g.tolva = mTolva;
+    g.modo = mModo;
+    g.criterio = mCriterio;
+    g.fecha = Campo[0]->text().trimmed();
+    QString error;
+    switch (fGrabaTipoPiensoExplotaciones(g, error)) {
+    case ResultadoTipoPienso::FallaColeccion:
+        fMuestraMensaje(S("Ocurrió un error cargando los Piensos iniciales"), S("Error"), Icono::Error, QString(),
+                        QString(), Boton::Aceptar);
+        return;
+    case ResultadoTipoPienso::FallaGrabacion:
+        fMuestraMensaje(S("Se produjo un Error en el proceso TIPOS DE PIENSOS "), S("ERROR"), Icono::Error, error,
+                        QString(), Boton::Aceptar);
+        return;
+    case ResultadoTipoPienso::Correcto: break;
+    }
+    mPrimera = false;
+    if (mQuedan - g.kilos > kTolerancia) {
+        mQuedan -= g.kilos;
+        Campo[1]->setText(fNumeroPlano(mQuedan));
+        Campo[2]->setText(S("0"));
+        Campo[3]->setText(S("0"));
+        for (int i = 4; i <= 7; ++i) Campo[i]->clear();
+        CampoLabel4->clear();
+        CampoLabel5->clear();
+        Campo[1]->setFocus(Qt::OtherFocusReason);
+        Campo[1]->selectAll();
+        return;
+    }
+    fMuestraMensaje(S("El Proceso Termino Satisfactoriamente"), S("CORRECTO"), Icono::Informacion, QString(), QString(),
+                    Boton::Aceptar);
+    fMarco()->close();
+}

@@ -1,0 +1,382 @@
+#include "feeding/ui/frmPiensosTolva.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "common/clsRegistroVentanas.h"
+#include "feeding/PiensosCaptura.h"
+#include "feeding/ui/frmCapPesadas.h"
+#include "feeding/ui/frmConsulTolvas.h"
+#include "feeding/ui/frmDatosTipoPienso.h"
+#include "feeding/ui/frmPesadas.h"
+#include "feeding/ui/frmPesosDialogos.h"
+#include "feeding/ui/frmPiensos.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
+
+constexpr int kTeclaFin = 35;  // End
+
+}  // namespace
+
+// ------------------------------------------------------------------ frmPiensosTolva
+
+frmPiensosTolva::frmPiensosTolva() : clsVentanaDatos(S("frmPiensosTolva")) {
+    setWindowTitle(S("Captura de Piensos por Tolva"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    pCreaBarras({0, 2, 7}, false);
+    auto* raiz = new QVBoxLayout(Fondo);
+    raiz->addWidget(fRotuloDialogo(S("Imputación Piensos por Tolva"), Fondo, true));
+    raiz->addWidget(fRotuloDialogo(S("Introduzca los diferentes datos"), Fondo, false));
+    auto* rejilla = new QGridLayout;
+    raiz->addLayout(rejilla);
+    const char* const etiquetas[] = {"Fecha Introduce Pienso................:", "Kilos Pienso Acumulado Tolva......:",
+                                     "Kilos Pienso...................................:", "Tolva..:"};
+    for (int i = 0; i < 4; ++i) {
+        auto* l = new QLabel(S(etiquetas[i]), Fondo);
+        Label.append(l);
+        QLineEdit* c = fAnadeCampo();
+        c->setMaxLength(i == 0 ? 10 : i == 3 ? 4 : 20);
+        l->setBuddy(c);
+        rejilla->addWidget(l, i, 0);
+        rejilla->addWidget(c, i, 1);
+    }
+    CampoLabel3 = new QLabel(Fondo);
+    CampoLabel3->setObjectName(S("CampoLabel3"));
+    rejilla->addWidget(CampoLabel3, 3, 2);
+    rejilla->setColumnStretch(2, 1);
+    chkTipo = fCasillaTipoPienso(Fondo);
+    raiz->addWidget(chkTipo);
+    raiz->addStretch(1);
+    pCierraCampos();
+}
+
+frmPiensosTolva* frmPiensosTolva::pPrepara(const QVector<clsPiensos>& m_Colecc, const clsCriterioCaptura& m_Crite,
+                                           const QString& m_AltaB, bool b_TodasExplo) {
+    auto* f = new frmPiensosTolva;
+    f->mColeccion = m_Colecc;
+    f->mCriterio = m_Crite;
+    f->mModo = m_AltaB.trimmed().toUpper();
+    f->bTodasExplo = b_TodasExplo;
+    f->mRetro = f->mModo.isEmpty();
+    pMuestraFijo(f, 4215, 4095);
+    return f;
+}
+
+bool frmPiensosTolva::fAyudaCampo(int Index) {
+    mTipoFiltro = Index == 1 || Index == 2 ? S("N") : QString();
+    if (Index != 3) return false;
+    SQLAyuda = S("Select * From Tolvas");
+    TablaAyuda = S("Tolvas");
+    TipoHelp = 2;
+    return true;
+}
+
+void frmPiensosTolva::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c) return;
+    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
+    const auto falla = [&](const char* mensaje) {
+        Ack = false;
+        fMuestraMensaje(S(mensaje), S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    };
+    if (Index == 0) {
+        if (!fFechaCampo(c)) falla("Formato de Fecha no válido");
+        return;
+    }
+    if (Index == 1 || Index == 2) {
+        if (!fImporteCampo(c)) falla("Dato no numérico");
+        return;
+    }
+    if (Index == 3) {
+        const QString t = c->text().trimmed().toUpper();
+        c->setText(t);
+        CampoLabel3->clear();
+        if (t.isEmpty()) {
+            falla("Este campo no puede estar vacio");
+            return;
+        }
+        QVector<QVariant> fila;
+        bool hay = false;
+        gConTablas().fPrimeraFila(S("SELECT Descripcion FROM Tolvas WHERE Codigo = ?"), {t}, fila, hay);
+        if (!hay) {
+            falla("Tolva NO Existe");
+            return;
+        }
+        CampoLabel3->setText(fila.value(0).toString().trimmed().toUpper());
+    }
+}
+
+void frmPiensosTolva::LPBoton(int Index) {
+    if (Index == 0) {
+        fMarco()->close();
+        return;
+    }
+    if (Index != 2) {
+        clsVentanaDatos::LPBoton(Index);
+        return;
+    }
+    if (!fVerificaCampos(this, 0, 3)) return;
+    if (bTodasExplo)
+        pGrabaTodas();
+    else
+        pGrabaUna();
+}
+
+clsEntregaTolva frmPiensosTolva::fEntrega() const {
+    clsEntregaTolva entrega;
+    entrega.fecha = Campo[0]->text().trimmed();
+    entrega.acumulado = fNumeroDeTexto(Campo[1]->text());
+    entrega.pienso = fNumeroDeTexto(Campo[2]->text());
+    entrega.tolva = Campo[3]->text().trimmed();
+    entrega.modo = mModo;
+    entrega.criterio = mCriterio;
+    return entrega;
+}
+
+void frmPiensosTolva::pGrabaUna() {
+    const clsEntregaTolva entrega = fEntrega();
+    QVector<clsPiensos> elementos = mColeccion;
+    for (clsPiensos& e : elementos) e.mFecha.clear();
+    int filas = 0, contados = 0;
+    const bool leido = fCuentaTolvaGranja(gConFiches(), fFarm(), entrega, elementos, filas, contados);
+    if (leido && filas == 0) pAvisoSinAnimales();
+    if (!leido || contados == 0) {
+        fMuestraMensaje(S("Se produjo un Error en el Recuento de Animales"), S("ERROR"), Icono::Aviso, QString(),
+                        QString(), Boton::Aceptar);
+        return;
+    }
+    // every selected animal takes its share of the delivery
+    pRepartePiensos(elementos, entrega.fecha, entrega.acumulado, entrega.pienso, static_cast<int>(elementos.size()));
+    const bool tipo = chkTipo->isChecked();
+    switch (fGrabaEntradaPiensos(elementos, tipo, mRetro)) {
+    case GrabacionPiensos::Fallida: return;  // (its message shown)
+    case GrabacionPiensos::Rechazada: break;  // nothing written
+    case GrabacionPiensos::Escrita:
+        if (tipo)
+            frmDatosTipoPienso::pPrepara(elementos, entrega.pienso, entrega.fecha, entrega.tolva, mCriterio, false, mModo,
+                                         0);
+        else
+            pMensajeCorrecto();
+    }
+    fMarco()->close();
+}
+
+void frmPiensosTolva::pGrabaTodas() {
+    const clsEntregaTolva entrega = fEntrega();
+    QVector<clsPiensos> elementos = mColeccion;
+    QStringList sinAnimales;
+    QString error;
+    const int total = fCuentaTolvaTodas(elementos, entrega, sinAnimales, error);
+    if (total < 0) {
+        pMensajeErrorBD(gConFiches().fUltimoError(), S("Error Pienso"), error);
+        return;
+    }
+    for (int i = 0; i < sinAnimales.size(); ++i) pAvisoSinAnimales();
+    if (total == 0) {
+        fMuestraMensaje(S("No hay Animales que cumplan estas Condiciones"), S("ERROR"), Icono::Aviso, QString(), QString(),
+                        Boton::Aceptar);
+        return;
+    }
+    fRepartePiensoTolva(elementos, entrega.fecha, entrega.acumulado, entrega.pienso, total);
+    // only the working farm asks; the other farms' entries are replaced
+    QVector<clsPiensos> propios;
+    for (const clsPiensos& e : elementos)
+        if (e.mIdExp.trimmed() == fFarm()) propios << e;
+    clsPiensos piensos;
+    bool escribePropia = true, borrarPropia = false;
+    if (!propios.isEmpty() && piensos.pExistePiensos(propios)) {
+        borrarPropia = fPreguntaReemplazoPiensos();
+        escribePropia = borrarPropia;
+    }
+    const bool tipo = chkTipo->isChecked();
+    if (!fEscribePiensosTolva(elementos, escribePropia, borrarPropia, tipo, mRetro, error)) {
+        if (!error.isEmpty()) pMensajeErrorBD(gConFiches().fUltimoError(), S("Error Pienso"), error);
+        return;
+    }
+    if (tipo)
+        frmDatosTipoPienso::pPrepara(elementos, entrega.pienso, entrega.fecha, entrega.tolva, mCriterio, true, mModo,
+                                     total);
+    else
+        pMensajeCorrecto();
+    fMarco()->close();
+}
+
+// ------------------------------------------------------------------ frmPesoPiensoIndiv
+
+frmPesoPiensoIndiv::frmPesoPiensoIndiv() : clsVentanaDatos(S("frmPesoPiensoIndiv")) {
+    setWindowTitle(S("Captura de Pesadas Individuales"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    pCreaBarras({0, 2}, false);
+    auto* raiz = new QVBoxLayout(Fondo);
+    raiz->addWidget(fRotuloDialogo(S("Piensos Colectivo y Pesada Individual"), Fondo, true));
+    raiz->addWidget(fRotuloDialogo(S("Haga Click en la celda para editar los pesos"), Fondo, false));
+    auto* rejilla = new QGridLayout;
+    raiz->addLayout(rejilla);
+    const char* const etiquetas[] = {"Fecha .........................................:",
+                                     "Kilos Pienso Acumulado Tolva......:",
+                                     "Kilos Pienso...................................:"};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(S(etiquetas[i]), Fondo);
+        Label.append(l);
+        QLineEdit* c = fAnadeCampo();
+        c->setMaxLength(i == 0 ? 10 : 20);
+        l->setBuddy(c);
+        rejilla->addWidget(l, i, 0);
+        rejilla->addWidget(c, i, 1);
+    }
+    // the field that leads the focus into the grid
+    QLineEdit* paso = fAnadeCampo();
+    paso->setFixedSize(1, 1);
+    paso->installEventFilter(this);
+    rejilla->addWidget(paso, 3, 1);
+    elGrid = fRejillaPesos(Fondo, [this](int paso) { pEditaFila(elGrid->currentRow() + paso); });
+    raiz->addWidget(elGrid, 1);
+    chkTipo = fCasillaTipoPienso(Fondo);
+    raiz->addWidget(chkTipo);
+    pCierraCampos();
+}
+
+frmPesoPiensoIndiv* frmPesoPiensoIndiv::pPrepara(const QVector<clsPesadas>& mColet) {
+    auto* f = new frmPesoPiensoIndiv;
+    f->mColeccion = mColet;
+    pLlenaRejillaPesos(f->elGrid, mColet);
+    pMuestraFijo(f, 8325, 5280);
+    return f;
+}
+
+bool frmPesoPiensoIndiv::fAyudaCampo(int Index) {
+    mTipoFiltro = Index == 1 || Index == 2 ? S("N") : QString();
+    return false;
+}
+
+void frmPesoPiensoIndiv::pEditaFila(int fila) { pEditaFilaPeso(elGrid, fila); }
+
+bool frmPesoPiensoIndiv::eventFilter(QObject* obj, QEvent* ev) {
+    if (obj == Campo.value(3) && ev->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, this, [this] { pEditaFila(0); });
+        return false;
+    }
+    return clsVentanaDatos::eventFilter(obj, ev);
+}
+
+void frmPesoPiensoIndiv::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c || Index > 2) return;
+    const auto falla = [&](const char* mensaje) {
+        Ack = false;
+        fMuestraMensaje(S(mensaje), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        if (Tipo == QLatin1String("Actua") && c->isEnabled()) c->setFocus(Qt::OtherFocusReason);
+    };
+    if (Index == 0) {
+        Ack = fFechaCampo(c);
+        if (!Ack) falla("Fecha incorrecta");
+        return;
+    }
+    if (!fImporteCampo(c)) falla("Dato no numérico");
+}
+
+void frmPesoPiensoIndiv::LPBoton(int Index) {
+    if (Index == 0) {
+        fMarco()->close();
+        return;
+    }
+    if (Index != 2) return;
+    // the three checks, each one telling its own failure
+    bool ack = true;
+    for (int i = 0; i <= 2; ++i) {
+        bool uno = true;
+        LPVerifCampo(S("Actua"), i, uno);
+        ack = ack && uno;
+    }
+    if (!ack) return;
+    const QString fecha = Campo[0]->text().trimmed();
+    QVector<double> kilos;
+    if (!fLeePesos(elGrid, mColeccion, kilos)) return;
+    // the feed of the grid's rows, each in its own farm
+    const int filas = elGrid->rowCount();
+    const double acumulado = fNumeroDeTexto(Campo[1]->text());
+    const double pienso = fNumeroDeTexto(Campo[2]->text());
+    QVector<clsPiensos> piensos;
+    for (const clsPesadas& e : mColeccion) {
+        clsPiensos p;
+        p.mIdExp = e.mIdExp.trimmed();
+        p.mCodAnimal = e.mCodAnimal;
+        p.mFecAlta = e.mFecAlta;
+        p.mGuiaAlta = e.mGuiaAlta;
+        p.mCod = e.mLote.trimmed().isEmpty() ? S("NO") : e.mLote.trimmed();
+        piensos << p;
+    }
+    if (filas > 0) pRepartePiensos(piensos, fecha, acumulado, pienso, filas);
+    bool existe = false, escribe = filas > 0, reemplazo = false;
+    if (escribe && !fExistenPiensosGranjas(piensos, existe)) {
+        fMuestraMensaje(S("Se produjo un Error en la inserción de los Piensos"), S("ERROR"), Icono::Error, QString(),
+                        QString(), Boton::Aceptar);
+        return;
+    }
+    if (existe) {
+        reemplazo = fPreguntaReemplazoPiensos();
+        escribe = reemplazo;
+    }
+    const bool tipo = chkTipo->isChecked();
+    QString error;
+    if (!fGrabaPesoPiensoIndiv(mColeccion, kilos, fecha, piensos, escribe, reemplazo, tipo, error)) {
+        if (!error.isEmpty())
+            fMuestraMensaje(S("Se produjo un Error en la inserción de los Piensos"), S("ERROR"), Icono::Error, error,
+                            QString(), Boton::Aceptar);
+        return;
+    }
+    if (escribe && tipo) {
+        const bool variasGranjas = fGranjasElementos(piensos).size() > 1;
+        frmDatosTipoPienso::pPrepara(piensos, pienso, fecha, QString(), clsCriterioCaptura(), variasGranjas, QString(),
+                                     variasGranjas ? filas : 0);
+    }
+    fMarco()->close();
+}
+
+void frmPesoPiensoIndiv::LPTecla(int tecla) {
+    if (tecla == Tecla::Esc || tecla == kTeclaFin) {
+        fMarco()->close();
+        return;
+    }
+    clsVentanaDatos::LPTecla(tecla);
+}
+
+// ------------------------------------------------------------------ registration
+
+void pRegistraVentanasPiensos() {
+    frmCapPesadas::pAbrePiensos = [](const QVector<clsPiensos>& c, bool modificado, const QString& modo,
+                                     const QString& corral, const clsCriterioCaptura& criterio) {
+        frmPiensos::pPrepara(c, modificado, modo, corral, criterio);
+    };
+    frmCapPesadas::pAbrePiensoPesadas = [](const QVector<clsPiensos>& c, const QVector<clsPesadas>& p,
+                                           const QString& modo, const QString& lote, const clsCriterioCaptura& criterio) {
+        frmPiensoPesadas::pPrepara(c, p, modo, lote, criterio);
+    };
+    frmCapPesadas::pAbrePiensosTolva = [](const QVector<clsPiensos>& c, const clsCriterioCaptura& criterio,
+                                          const QString& modo, bool todas) {
+        frmPiensosTolva::pPrepara(c, criterio, modo, todas);
+    };
+    frmCapPesadas::pAbrePesoPiensoIndiv = [](const QVector<clsPesadas>& p) { frmPesoPiensoIndiv::pPrepara(p); };
+    clsRegistroVentanas::pRegistra(S("frmConsulTolvas"), [](const clsPeticionVentana&) -> QObject* {
+        auto* v = new frmConsulTolvas;
+        v->pCarga();
+        return v;
+    });
+}
