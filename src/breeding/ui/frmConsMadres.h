@@ -1,0 +1,77 @@
+#pragma once
+// The dam query window ("Consulta de Madres", command 1164): the dam and calf filters, the tree
+// of the dams found with their main dates, the calves of the dam chosen in the tree, the prints
+// of the dams and of the dams without calving, the master tables, the cards of the dam and of a
+// calf, and the mean number of dams per day.
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+#include "breeding/ConsultaMadres.h"
+#include "framework/ui/clsVentanaDatos.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class clsTaskPanel;
+
+class frmConsMadres : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    explicit frmConsMadres(QWidget* parent = nullptr);
+
+    void pCarga() override;
+    void LPBoton(int Index) override;
+    void LPTecla(int tecla) override;
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    bool LPDataMov(int) override { return false; }
+    bool fAyudaCampo(int Index) override;
+    int fUltimoCampo() const override { return clsFiltroMadres::kCampos - 1; }
+
+    // The criteria checked ("Actua" on every field, stopping at the first refusal) and turned
+    // into the filter; false after a refusal. Unless printing or detail, the tree is loaded.
+    bool pDameCrite(bool impresion, bool detalle);
+    // The same checks, then the print formula's conditions; false after a refusal.
+    bool pDameCriteCrystal(QString& condiciones);
+    void pCreaPanelMadres();
+    // The filter panel as it stands.
+    clsFiltroMadres fFiltro() const;
+    void pCargaArbolMadres();
+    void pCargaCriasMadre(const QString& madre);
+    void pBorra();
+    // 1 LMadres, 2 LPartos.
+    void pImprimeMadres(int tipo);
+    // A task-panel link (group and item from 1).
+    void pAccion(int grupo, int item);
+    // The tree node chosen (its key), as a click does.
+    void pEligeNodo(QTreeWidgetItem* nodo);
+    // The key of the node remembered.
+    QString mClave;
+
+    QString mRutaExporta;
+    QDate mHoy = QDate::currentDate();
+
+    QVector<QRadioButton*> chkSaneada, chkPrima, chkCrias, chkVida, chkSexo, chkPartos, chkCubri, rdoTipo;
+    QTreeWidget* treLista = nullptr;
+    QTreeWidget* lLista = nullptr;
+    clsTaskPanel* TaskPanel = nullptr;
+    QLabel* lblTotal = nullptr;
+    QLabel* lblDias = nullptr;
+    QPushButton* XpGraphicalPButton1 = nullptr;
+    QProgressBar* Progreso = nullptr;
+
+protected:
+    void pSalidaDeCampo(int i, QWidget* ahora) override;
+
+private:
+    void pConstruye();
+    void pFalla(const QString& mensaje, bool& Ack);
+    void pAbreHistorico(const QString& codigo);
+    int m_columnaOrden = -1;
+    bool m_ascendente = false;
+    int m_grupoOpciones = 0, m_grupoTablas = 1, m_grupoFichas = 2;
+};
