@@ -491,9 +491,7 @@ bool fMesesSinParto(const clsFiltroMadres& f, double& desde, double& hasta) {
     return fNumero(f.campo.value(13), desde) && fNumero(f.campo.value(14), hasta);
 }
 
-bool fLeeArbolMadres(const clsFiltroMadres& f, QVector<clsMadreArbol>& madres, QString& error,
-                     const std::function<void(int, int)>& progreso) {
-    madres.clear();
+void pDameSQLArbolMadres(const clsFiltroMadres& f, QString& sql, QVariantList& valores) {
     clsCondicionesConsulta c(gConFiches());
     pCondicionesMadres(f, c);
     QString condiciones;
@@ -503,17 +501,27 @@ bool fLeeArbolMadres(const clsFiltroMadres& f, QVector<clsMadreArbol>& madres, Q
     const bool meses = fMesesSinParto(f, desde, hasta);
     // the dams the joined filter finds, each once, with her details, her census mark, her
     // latest calf and the birth date her history holds (her age when she has no calf)
-    const QString sql =
-        S("SELECT m.Codigo, m.FechaNac, m.Raza, r.Nombre, m.FecAlta, m.DSOA, m.FecUltParto, "
-          "CASE WHEN EXISTS (SELECT 1 FROM Ganado g WHERE g.Codigo = m.Codigo AND g.IdExp = m.IdExp) THEN 1 ELSE 0 END") +
-        (meses ? S(", (SELECT MAX(l.FecNac) FROM LinMadres l WHERE l.Codigo = m.Codigo AND l.IdExp = m.IdExp), "
-                   "(SELECT MAX(h.FecNac) FROM HistGana h WHERE h.Codigo = m.Codigo AND h.IdExp = m.IdExp)")
-               : QString()) +
-        S(" FROM CabMadres m LEFT JOIN Razas r ON r.Codigo = m.Raza WHERE m.IdExp = ? AND m.Codigo IN "
-          "(SELECT CabMadres.Codigo") +
-        S(kUniones) + S(" WHERE CabMadres.Codigo <> '' AND CabMadres.IdExp = ? ") + condiciones +
-        S(") ORDER BY m.Codigo");
-    clsLectorFilas q(gConFiches(), sql, QVariantList{farm, farm} + c.fValores());
+    sql = S("SELECT m.Codigo, m.FechaNac, m.Raza, r.Nombre, m.FecAlta, m.DSOA, m.FecUltParto, "
+            "CASE WHEN EXISTS (SELECT 1 FROM Ganado g WHERE g.Codigo = m.Codigo AND g.IdExp = m.IdExp) THEN 1 ELSE 0 END") +
+          (meses ? S(", (SELECT MAX(l.FecNac) FROM LinMadres l WHERE l.Codigo = m.Codigo AND l.IdExp = m.IdExp), "
+                     "(SELECT MAX(h.FecNac) FROM HistGana h WHERE h.Codigo = m.Codigo AND h.IdExp = m.IdExp)")
+                 : QString()) +
+          S(" FROM CabMadres m LEFT JOIN Razas r ON r.Codigo = m.Raza WHERE m.IdExp = ? AND m.Codigo IN "
+            "(SELECT CabMadres.Codigo") +
+          S(kUniones) + S(" WHERE CabMadres.Codigo <> '' AND CabMadres.IdExp = ? ") + condiciones +
+          S(") ORDER BY m.Codigo");
+    valores = QVariantList{farm, farm} + c.fValores();
+}
+
+bool fLeeArbolMadres(const clsFiltroMadres& f, QVector<clsMadreArbol>& madres, QString& error,
+                     const std::function<void(int, int)>& progreso) {
+    madres.clear();
+    double desde = 0, hasta = 0;
+    const bool meses = fMesesSinParto(f, desde, hasta);
+    QString sql;
+    QVariantList valores;
+    pDameSQLArbolMadres(f, sql, valores);
+    clsLectorFilas q(gConFiches(), sql, valores);
     if (!q.fValida()) {
         error = q.fError();
         return false;

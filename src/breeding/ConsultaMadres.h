@@ -112,6 +112,9 @@ struct clsMadreArbol {
     QString guia;
     bool enCenso = false;
 };
+// The tree's query: the dams the filter finds, each once, with her details, her census mark
+// and, with the months without calving, her latest calf and her history's birth date.
+void pDameSQLArbolMadres(const clsFiltroMadres& f, QString& sql, QVariantList& valores);
 // The dams the filter finds, in code order, with their details; with the months without
 // calving, those whose months from their latest calf (their age without calves) to `hoy` lie
 // between them. False with the error's text.
