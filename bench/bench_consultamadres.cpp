@@ -63,7 +63,7 @@ bool fPrepara() {
                             "Vivos, Muertos, Adoptados, Retirados, IdExp) VALUES (?, ?, '01', ?, 'TORO', 'S', 3, 0, 0, 0, "
                             "'99')")));
     l.prepare(f.fCalifica(S("INSERT INTO LinMadres (Codigo, CodHijo, FecNac, Sexo, IdExp) VALUES (?, ?, ?, 'M', '99')")));
-    g.prepare(f.fCalifica(S("INSERT INTO Ganado (Codigo, IdExp, Macho, FechaAlt) VALUES (?, '99', 'H', ?)")));
+    g.prepare(f.fCalifica(S("INSERT INTO Ganado (Codigo, IdExp, Macho, FechaAlt, NumAbre) VALUES (?, '99', 'H', ?, '1')")));
     const auto ejecuta = [](QSqlQuery& q, const QVariantList& v) {
         for (int k = 0; k < v.size(); ++k) q.bindValue(k, fValorParaBD(MotorBD::SQLite, v[k]));
         return q.exec();

@@ -47,8 +47,8 @@ bool fMadre(const QString& codigo, const QDate& nacida = D("01/05/2015"), bool c
                                {codigo, D("10/03/2018"), nacida, D("10/03/2018")}))
         return false;
     return !censo ||
-           gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, FechaNac, Macho, FechaAlt, IdExp, Observa) VALUES "
-                                   "(?, ?, 'H', ?, '99', '')"),
+           gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, FechaNac, Macho, FechaAlt, IdExp, Observa, NumAbre) VALUES "
+                                   "(?, ?, 'H', ?, '99', '', '1')"),
                                  {codigo, nacida, D("10/03/2018")});
 }
 // A calving of a dam with one calf born that day, her last calving brought up to date.
@@ -221,10 +221,11 @@ private slots:
         pTeclea(w, 14, S("3"));
         QCOMPARE(guion.textos(), QStringList{S("El mes Desde debe ser menor o igual que el mes hasta")});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[14]));
-        // "Mostrar Datos" stops at the refused field: nothing loaded
+        // "Mostrar Datos" stops at the refused field: the tree as it was
         guion.pEncola(Boton::Aceptar);
         pMuestra(w);
-        QCOMPARE(w->treLista->topLevelItemCount(), 0);
+        QCOMPARE(guion.textos().size(), 2);
+        QCOMPARE(fMadresArbol(w), QStringList{S("NUEVE")});
         guion.pLimpia();
         guion.pEncola(Boton::Aceptar);
         pTeclea(w, 13, S("seis"));

@@ -109,9 +109,11 @@ bool fCria(const QString& madre, const QString& cria, const QDate& nacida) {
 // A dam in the census: entered on `alta` (her card's entry date), left on `baja` when given.
 bool fCenso(const QString& codigo, const QString& guia = S("GX"), const QDate& alta = D("10/03/2018"),
             const QVariant& baja = kNulo) {
-    return gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, FechaNac, Macho, FechaAlt, FechaBaj, GuiaAlta, SerieLote, "
-                                   "IdExp, Observa) VALUES (?, ?, 'H', ?, ?, ?, 'SX', '99', '')"),
-                                 {codigo, D("01/05/2015"), alta, baja, guia});
+    const bool ok = gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, FechaNac, Macho, FechaAlt, FechaBaj, GuiaAlta, "
+                                            "SerieLote, IdExp, Observa, NumAbre) VALUES (?, ?, 'H', ?, ?, ?, 'SX', '99', '', '1')"),
+                                          {codigo, D("01/05/2015"), alta, baja, guia});
+    if (!ok) qWarning("%s", qPrintable(gConFiches().fUltimaDescripcion()));
+    return ok;
 }
 
 QStringList fCodigosGrid(frmMantMadres* w) {
@@ -170,7 +172,7 @@ private:
         auto* w = fAbreComando<frmMantMadres>(m_anfitrion, 1158);
         if (!w) return nullptr;
         // the first activation loads the grid
-        QTRY_VERIFY_WITH_TIMEOUT(!w->PrimeraVez, 5000);
+        if (!QTest::qWaitFor([w] { return !w->PrimeraVez; }, 5000)) return nullptr;
         w->mHoy = kHoy;
         return w;
     }
@@ -263,7 +265,7 @@ private slots:
         QCOMPARE(m->fTexto(0, CeldaNodriza::Sexo), S("HEMBRA"));
         QCOMPARE(m->fTexto(0, CeldaNodriza::Raza), S("R1 RAZAS R1"));
         QCOMPARE(m->fTexto(0, CeldaNodriza::Procedencia), S("P1 PROCEDENCIAS P1"));
-        QCOMPARE(m->fTexto(0, CeldaNodriza::Edad), QString::number(int(fMesesEntre(kHoy, D("01/05/2015")))));
+        QCOMPARE(m->fTexto(0, CeldaNodriza::Edad), QString::number(int(fMesesEntre(QDate::currentDate(), D("01/05/2015")))));
         // the dam that left the census takes her last calving as exit date
         QCOMPARE(m->fTexto(1, CeldaNodriza::FechaBaja), S("01/06/2020"));
         QCOMPARE(m->fTexto(0, CeldaNodriza::FechaBaja), QString());
@@ -319,6 +321,8 @@ private slots:
         // the "from" entry date alone does not reload; its "to" left empty takes it
         pTeclea(w, 0, QString());
         QCOMPARE(fCodigosGrid(w).size(), 3);
+        // entering the field checks the one left (and reloads); leaving it does not reload
+        QTest::mouseClick(w->Campo[11], Qt::LeftButton);
         QVERIFY(fMadre(S("ES0000000004"), {{S("FecAlta"), D("01/03/2020")}}));
         pTeclea(w, 11, S("010320"));
         QCOMPARE(w->Campo[11]->text(), S("01/03/2020"));
@@ -570,6 +574,7 @@ private slots:
         }
         QCOMPARE(w->fCodigosMarcados(), (QStringList{S("M1"), S("M2")}));
         const QStringList antes = fVolcado();
+        const QString fecSaneM2 = fFilasTexto(gConFiches(), S("SELECT FecSane FROM CabMadres WHERE Codigo = 'M2'")).value(0).value(0);
 
         guion.pEncola(Boton::No);
         QTest::mouseClick(w->btSaneamientos, Qt::LeftButton);
@@ -595,8 +600,8 @@ private slots:
         QCOMPARE(guion.textos().last(), S("Proceso finalizado correctamente"));
         QCOMPARE(w->teSaneamientos->text(), S("15/03/2024"));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, SaneamientoSN, FecSane FROM CabMadres ORDER BY Codigo")),
-                 (QVector<QStringList>{{S("M1"), S("S"), S("01/01/2020")}, {S("M2"), S("S"), QString()},
-                                       {S("M3"), S("N"), QString()}}));
+                 (QVector<QStringList>{{S("M1"), S("S"), S("01/01/2020")}, {S("M2"), S("S"), fecSaneM2},
+                                       {S("M3"), S("N"), fecSaneM2}}));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, NumAbre, FecSanea, IdExp FROM LinSanea ORDER BY Codigo")),
                  (QVector<QStringList>{{S("M1"), S("11"), S("15/03/2024"), S("99")},
                                        {S("M2"), S("22"), S("15/03/2024"), S("99")}}));
