@@ -66,6 +66,9 @@ void pCondicionCrias(int crias, clsCondicionesConsulta& c) {
     else if (crias == 1) c.pCondicion(S(" CabMadres.FecUltParto <> CabMadres.FechaNac "));
 }
 
+}  // namespace
+void pUneCondiciones(const QStringList& condiciones, QString& unidas);
+namespace {
 // ---- report formulas ----
 // The conditions of a formula, joined as the prints want them: a blank, then " And " and each.
 class clsFormula {
@@ -84,8 +87,8 @@ public:
     }
     void pCondicion(const QString& texto) { m_partes << texto; }
     QString fTexto() const {
-        QString r = S(" ");
-        for (const QString& p : m_partes) r += S(" And ") + p;
+        QString r;
+        pUneCondiciones(m_partes, r);
         return r;
     }
 
@@ -121,6 +124,14 @@ bool fImprime(const QString& plantilla, const QString& formula, const QStringLis
 }  // namespace
 
 // ---- suckler-cow maintenance ----
+
+void pUneCondiciones(const QStringList& condiciones, QString& unidas) {
+    unidas = S(" ");
+    for (const QString& c : condiciones) {
+        if (c.trimmed().isEmpty()) break;
+        unidas += S(" And ") + c;
+    }
+}
 
 bool fPeriodoCalculo(const clsFiltroNodrizas& f) {
     return f.soloCalculo && fLleno(f.campo.value(24)) && fLleno(f.campo.value(25));

@@ -21,6 +21,10 @@ class clsModeloReport;
 
 // ---- suckler-cow maintenance ----
 
+// The print formulas' conditions joined: a blank, then " And " and each condition, up to the
+// first empty one.
+void pUneCondiciones(const QStringList& condiciones, QString& unidas);
+
 // The filter panel of the maintenance window as the user left it.
 struct clsFiltroNodrizas {
     static constexpr int kCampos = 31;

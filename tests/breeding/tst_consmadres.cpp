@@ -21,6 +21,7 @@
 #include "breeding/ConsultaMadres.h"
 #include "breeding/ui/VentanasCria.h"
 #include "breeding/ui/frmConsMadres.h"
+#include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
@@ -333,7 +334,11 @@ private slots:
         QVERIFY(fMadre(S("ES01")));
         QVERIFY(fCria(S("ES01"), S("CRIA01"), D("01/06/2020")));
         static QVector<clsPeticionVentana> pedidas;
+        static QVector<long> comandos;
         pedidas.clear();
+        comandos.clear();
+        const auto antes = gEnganches().pEjecutaOpcion;
+        gEnganches().pEjecutaOpcion = [](long comando) { comandos << comando; };
         for (const char* v : {"frmMadres", "frmHistor"})
             clsRegistroVentanas::pRegistra(S(v), [](const clsPeticionVentana& p) -> QObject* {
                 pedidas << p;
@@ -358,6 +363,10 @@ private slots:
         QCOMPARE(pedidas[1].ElCodigo, S(" And Codigo = 'ES01'"));
         QCOMPARE(pedidas[2].ElCodigo, S(" And Codigo = 'CRIA01'"));
         for (const auto& p : pedidas) QVERIFY(p.leLlaman);
+        // the master tables through the menu's commands
+        for (int i = 1; i <= 5; ++i) QTest::mouseClick(w->TaskPanel->fWidgetItem(1, i), Qt::LeftButton);
+        gEnganches().pEjecutaOpcion = antes;
+        QCOMPARE(comandos, (QVector<long>{1057, 1059, 1060, 1056, 1058}));
     }
 };
 

@@ -514,14 +514,6 @@ void frmMantMadres::pDameCriteCrystalNodrizas(QString& condiciones) const {
     condiciones = bListo ? fFormulaNodrizas(fFiltro()) : S(" ");
 }
 
-void frmMantMadres::pUneCondiciones(const QStringList& condiciones, QString& unidas) {
-    unidas = S(" ");
-    for (const QString& c : condiciones) {
-        if (c.trimmed().isEmpty()) break;
-        unidas += S(" And ") + c;
-    }
-}
-
 void frmMantMadres::pCargaGridNodrizas() {
     QString sqlMadres, sqlCrias;
     QVariantList valoresMadres, valoresCrias;

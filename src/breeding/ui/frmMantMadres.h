@@ -68,8 +68,6 @@ public:
     void pImprimeNodrizas();
     // The codes of the ticked rows.
     QStringList fCodigosMarcados() const;
-    // Joins the non-empty conditions (a blank, then " And " and each, up to the first empty one).
-    static void pUneCondiciones(const QStringList& condiciones, QString& unidas);
 
     QString mRutaExporta;  // the print goes to this PDF (path without extension) when set
     QDate mHoy = QDate::currentDate();
