@@ -1,14 +1,12 @@
 #include "breeding/ui/frmConsMadres.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,13 +38,7 @@ const char* const kImagenes[] = {"",         "FICHAMADRE",       "Fechas",      
                                  "HISTORICOCROTAL", "MASDEEDADPARTO", "CANCELA_16_2"};
 QIcon fImagen(int i) { return fIconoRecurso(S(kImagenes[i])); }
 
-struct AyudaCampo {
-    int campo;
-    const char* consulta;
-    const char* tabla;
-    int tipo;
-};
-const AyudaCampo kAyudas[] = {
+const AyudaTabla kAyudas[] = {
     {0, "Select * From CabMadres ", "CabMadres", 3},
     {4, "Select * From Razas", "Razas", 2},
     {8, "Select * From Procedencias", "Procedencias", 2},
@@ -57,28 +49,6 @@ const AyudaCampo kAyudas[] = {
     {33, "Select * From TipoAnimal", "TipoAnimal", 2},
 };
 
-QVector<QRadioButton*> fOpciones(QWidget* padre, QLayout* capa, const char* nombre, const QStringList& textos) {
-    auto* caja = new QGroupBox(padre);
-    auto* c = new QHBoxLayout(caja);
-    c->setContentsMargins(4, 0, 4, 0);
-    auto* grupo = new QButtonGroup(caja);
-    QVector<QRadioButton*> r;
-    for (const QString& t : textos) {
-        auto* b = new QRadioButton(t, caja);
-        b->setObjectName(S(nombre));
-        grupo->addButton(b);
-        c->addWidget(b);
-        r << b;
-    }
-    r.last()->setChecked(true);
-    capa->addWidget(caja);
-    return r;
-}
-int fElegido(const QVector<QRadioButton*>& r) {
-    for (int i = 0; i < r.size(); ++i)
-        if (r[i]->isChecked()) return i;
-    return int(r.size()) - 1;
-}
 QString fDia(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
 
 // The calf list's items sort by the value under the text (dates as dates, weights as numbers).
@@ -94,7 +64,7 @@ public:
 };
 }  // namespace
 
-frmConsMadres::frmConsMadres(QWidget* parent) : clsVentanaDatos(S("frmConsMadres"), parent) { pConstruye(); }
+frmConsMadres::frmConsMadres(QWidget* parent) : clsVentanaMadres(S("frmConsMadres"), parent) { pConstruye(); }
 
 void frmConsMadres::pConstruye() {
     setWindowTitle(S("Consulta de Madres"));
@@ -291,16 +261,6 @@ void frmConsMadres::LPBoton(int Index) {
     else pBotonEstandar(this, nullptr, Index, 20);
 }
 
-void frmConsMadres::LPTecla(int tecla) {
-    if (tecla == Tecla::Esc) {
-        if (fMuestraMensaje(S("¿Desea Salir (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
-            Boton::Si)
-            LPBoton(0);
-        return;
-    }
-    pTeclaEstandar(this, tecla);
-}
-
 bool frmConsMadres::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     if (Index == 23) {
@@ -311,33 +271,7 @@ bool frmConsMadres::fAyudaCampo(int Index) {
         TipoHelp = 3;
         return true;
     }
-    for (const AyudaCampo& a : kAyudas)
-        if (a.campo == Index) {
-            SQLAyuda = S(a.consulta);
-            TablaAyuda = S(a.tabla);
-            TipoHelp = a.tipo;
-            return true;
-        }
-    return false;
-}
-
-void frmConsMadres::pSalidaDeCampo(int i, QWidget* ahora) {
-    if (!ahora || !isAncestorOf(ahora)) return;
-    QLineEdit* campo = Campo[i];
-    pColorCampo(campo);
-    if (!campo->isEnabled()) return;
-    const bool alUltimo = ahora == ElUltimo;
-    const int destino = fIndiceCampo(ahora);
-    if (!alUltimo && (destino < 0 || fPosicionTab(destino) <= fPosicionTab(i))) return;
-    bool ack = true;
-    QPointer<QLineEdit> vuelta(campo);
-    LPVerifCampo(S("LostFocus"), i, ack);
-    if (vuelta && (!ack || alUltimo)) campo->setFocus(Qt::OtherFocusReason);
-}
-
-void frmConsMadres::pFalla(const QString& mensaje, bool& Ack) {
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-    Ack = false;
+    return fAyudaTablas(kAyudas, Index);
 }
 
 void frmConsMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {

@@ -9,7 +9,7 @@
 #include <QVector>
 
 #include "breeding/ConsultaMadres.h"
-#include "framework/ui/clsVentanaDatos.h"
+#include "breeding/ui/clsVentanaMadres.h"
 
 class QLabel;
 class QProgressBar;
@@ -19,14 +19,13 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class clsTaskPanel;
 
-class frmConsMadres : public clsVentanaDatos {
+class frmConsMadres : public clsVentanaMadres {
     Q_OBJECT
 public:
     explicit frmConsMadres(QWidget* parent = nullptr);
 
     void pCarga() override;
     void LPBoton(int Index) override;
-    void LPTecla(int tecla) override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     bool LPDataMov(int) override { return false; }
     bool fAyudaCampo(int Index) override;
@@ -64,12 +63,8 @@ public:
     QPushButton* XpGraphicalPButton1 = nullptr;
     QProgressBar* Progreso = nullptr;
 
-protected:
-    void pSalidaDeCampo(int i, QWidget* ahora) override;
-
 private:
     void pConstruye();
-    void pFalla(const QString& mensaje, bool& Ack);
     void pAbreHistorico(const QString& codigo);
     int m_columnaOrden = -1;
     bool m_ascendente = false;

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,13 +36,7 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr int kCampos = clsFiltroNodrizas::kCampos;
 
-struct AyudaCampo {
-    int campo;
-    const char* consulta;
-    const char* tabla;
-    int tipo;
-};
-const AyudaCampo kAyudas[] = {
+const AyudaTabla kAyudas[] = {
     {2, "Select * From Causas", "Causas", 2},        {3, "Select * From Razas", "Razas", 2},
     {4, "Select * From Lotes", "Lotes", 2},          {5, "Select * From Procedencias", "Procedencias", 2},
     {8, "Select * From Claves", "Claves", 2},        {19, "Select * From TipoCubricion", "TipoCubricion", 2},
@@ -80,32 +73,12 @@ const Columna kColumnas[CeldaNodriza::Total] = {
     {"Cod Aso1", 100, true, true},   {"Cod Aso2", 100, true, true},
 };
 
-QVector<QRadioButton*> fOpciones(QWidget* padre, QHBoxLayout* capa, const char* nombre,
-                                 const QStringList& textos) {
-    auto* caja = new QGroupBox(padre);
-    auto* c = new QHBoxLayout(caja);
-    c->setContentsMargins(4, 0, 4, 0);
-    auto* grupo = new QButtonGroup(caja);
-    QVector<QRadioButton*> r;
-    for (const QString& t : textos) {
-        auto* b = new QRadioButton(t, caja);
-        b->setObjectName(S(nombre));
-        grupo->addButton(b);
-        c->addWidget(b);
-        r << b;
-    }
-    r.last()->setChecked(true);
-    capa->addWidget(caja);
-    return r;
-}
-int fElegido(const QVector<QRadioButton*>& r) {
-    for (int i = 0; i < r.size(); ++i)
-        if (r[i]->isChecked()) return i;
-    return int(r.size()) - 1;
-}
 }  // namespace
 
-frmMantMadres::frmMantMadres(QWidget* parent) : clsVentanaDatos(S("frmMantMadres"), parent) { pConstruye(); }
+frmMantMadres::frmMantMadres(QWidget* parent) : clsVentanaMadres(S("frmMantMadres"), parent) {
+    m_botonFalla = Boton::No;
+    pConstruye();
+}
 
 void frmMantMadres::pConstruye() {
     setWindowTitle(S("Mantenimiento de Vacas Nodrizas"));
@@ -368,16 +341,6 @@ void frmMantMadres::LPBoton(int Index) {
     else if (Index == 7) pBotonEstandar(this, nullptr, 7, fUltimoCampo());
 }
 
-void frmMantMadres::LPTecla(int tecla) {
-    if (tecla == Tecla::Esc) {
-        if (fMuestraMensaje(S("¿Desea Salir (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
-            Boton::Si)
-            LPBoton(0);
-        return;
-    }
-    pTeclaEstandar(this, tecla);
-}
-
 bool frmMantMadres::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     const QString farm = fEntreComillas(gConfiguracion().Explotacion.trimmed());
@@ -394,36 +357,12 @@ bool frmMantMadres::fAyudaCampo(int Index) {
         TipoHelp = 3;
         return true;
     }
-    for (const AyudaCampo& a : kAyudas)
-        if (a.campo == Index) {
-            SQLAyuda = S(a.consulta);
-            TablaAyuda = S(a.tabla);
-            TipoHelp = a.tipo;
-            return true;
-        }
-    return false;
+    return fAyudaTablas(kAyudas, Index);
 }
 
-void frmMantMadres::pSalidaDeCampo(int i, QWidget* ahora) {
-    if (!ahora || !isAncestorOf(ahora)) return;
-    QLineEdit* campo = Campo[i];
-    pColorCampo(campo);
-    if (!campo->isEnabled()) return;
-    const bool alUltimo = ahora == ElUltimo;
-    const int destino = fIndiceCampo(ahora);
-    if (!alUltimo && (destino < 0 || fPosicionTab(destino) <= fPosicionTab(i))) return;
-    bool ack = true;
-    QPointer<QLineEdit> vuelta(campo);
-    LPVerifCampo(S("LostFocus"), i, ack);
-    if (!vuelta) return;
-    if (!ack || alUltimo) campo->setFocus(Qt::OtherFocusReason);
+void frmMantMadres::pTrasCampo(int i) {
     // the "from" dates of birth and entry take effect with their "to" date
-    if (ack && i != 9 && i != 11) pCargaGridNodrizas();
-}
-
-void frmMantMadres::pFalla(const QString& mensaje, bool& Ack) {
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::No);
-    Ack = false;
+    if (i != 9 && i != 11) pCargaGridNodrizas();
 }
 
 void frmMantMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {

@@ -9,7 +9,7 @@
 #include <QVector>
 
 #include "breeding/ConsultaMadres.h"
-#include "framework/ui/clsVentanaDatos.h"
+#include "breeding/ui/clsVentanaMadres.h"
 
 class QCheckBox;
 class QComboBox;
@@ -26,14 +26,13 @@ class clsTaskPanel;
 // over the period asked with the period prompt; its days advance `progreso`.
 void pMediaMadres(QWidget* ventana, QLabel* lblDias, QProgressBar* progreso, QString desde, QString hasta);
 
-class frmMantMadres : public clsVentanaDatos {
+class frmMantMadres : public clsVentanaMadres {
     Q_OBJECT
 public:
     explicit frmMantMadres(QWidget* parent = nullptr);
 
     void pCarga() override;
     void LPBoton(int Index) override;
-    void LPTecla(int tecla) override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     bool LPDataMov(int) override { return false; }
     bool fAyudaCampo(int Index) override;
@@ -103,10 +102,9 @@ public:
 
 protected:
     void pPrimeraActivacion() override;
-    void pSalidaDeCampo(int i, QWidget* ahora) override;
+    void pTrasCampo(int i) override;
 
 private:
     void pConstruye();
     void pCabeceraGridNodrizas();
-    void pFalla(const QString& mensaje, bool& Ack);
 };
