@@ -38,33 +38,106 @@ QString fDerecha4(const QString& columna) {
            S(") - 3) ELSE ") + columna + S(" END)");
 }
 
+// The conditions of an option group's buttons, as SQL and as a print formula; "Todas" (past
+// the table's end) adds none.
+struct Opcion {
+    const char* sql;
+    const char* formula;
+};
+// "Sin Crias", "Con Crias"
+const Opcion kCrias[] = {{" CabMadres.FecUltParto = CabMadres.FechaNac ", "{CabMadres.FecUltParto} = {CabMadres.FechaNac}"},
+                         {" CabMadres.FecUltParto <> CabMadres.FechaNac ", "{CabMadres.FecUltParto} <> {CabMadres.FechaNac}"}};
+// "En Vida", "Baja"
+const Opcion kVida[] = {{" CabMadres.FechaBaja Is Null ", "IsNull({CabMadres.FechaBaja})"},
+                        {" CabMadres.FechaBaja Is Not Null ", "Not IsNull({CabMadres.FechaBaja})"}};
+// "Llena", "Vacía"
+const Opcion kCubri[] = {{" HistPartos.Estado = 'S' ", "{HistPartos.Estado} = 'S'"},
+                         {" HistPartos.Estado <> 'S' ", "{HistPartos.Estado} <> 'S'"}};
+// calvings with live, dead, adopted or removed calves
+const Opcion kPartos[] = {{" HistPartos.Vivos <> 0 ", "{HistPartos.Vivos} <> 0"},
+                          {" HistPartos.Muertos <> 0 ", "{HistPartos.Muertos} <> 0"},
+                          {" HistPartos.Adoptados <> 0 ", "{HistPartos.Adoptados} <> 0"},
+                          {" HistPartos.Retirados <> 0 ", "{HistPartos.Retirados} <> 0"}};
 // The kind of dam: a heifer without any service, a served heifer without calves, a cow.
-void pCondicionTipo(int tipo, clsCondicionesConsulta& c) {
-    if (tipo == 0)
-        c.pCondicion(S(" NOT EXISTS (SELECT 1 FROM HistPartos h WHERE h.NumMadre = CabMadres.Codigo "
-                       "AND h.IdExp = CabMadres.IdExp) "));
-    else if (tipo == 1)
-        c.pCondicion(S(" HistPartos.FecCubricion Is Not Null AND NOT EXISTS (SELECT 1 FROM LinMadres l WHERE "
-                       "l.Codigo = CabMadres.Codigo AND l.IdExp = CabMadres.IdExp) "));
-    else if (tipo == 2)
-        c.pCondicion(S(" HistPartos.FecParto Is Not Null "));
+const Opcion kTipo[] = {
+    {" NOT EXISTS (SELECT 1 FROM HistPartos h WHERE h.NumMadre = CabMadres.Codigo AND h.IdExp = CabMadres.IdExp) ",
+     "IsNull({HistPartos.FecCubricion})"},
+    {" HistPartos.FecCubricion Is Not Null AND NOT EXISTS (SELECT 1 FROM LinMadres l WHERE "
+     "l.Codigo = CabMadres.Codigo AND l.IdExp = CabMadres.IdExp) ",
+     "Not IsNull({HistPartos.FecCubricion}) And IsNull({LinMadres.Codigo})"},
+    {" HistPartos.FecParto Is Not Null ", "Not IsNull({HistPartos.FecParto})"}};
+
+template <int N>
+void pOpcion(const Opcion (&opciones)[N], int elegida, clsCondicionesConsulta& c) {
+    if (elegida >= 0 && elegida < N) c.pCondicion(S(opciones[elegida].sql));
 }
-void pCondicionPartos(int partos, clsCondicionesConsulta& c) {
-    static const char* const kCampos[] = {"Vivos", "Muertos", "Adoptados", "Retirados"};
-    if (partos >= 0 && partos < 4) c.pCondicion(S(" HistPartos.") + S(kCampos[partos]) + S(" <> 0 "));
+
+// A filter field and the column it selects on: equal to it, containing it, or (dates) between
+// it and the next field.
+enum class Forma { Igual, Contiene, Fechas };
+struct CampoFiltro {
+    int campo;
+    Forma forma;
+    const char* columna;
+};
+
+void pCampos(const CampoFiltro* campos, int cuantos, const QStringList& v, clsCondicionesConsulta& c) {
+    for (int k = 0; k < cuantos; ++k) {
+        const CampoFiltro& e = campos[k];
+        const QString columna = S(e.columna);
+        if (e.forma == Forma::Igual) c.pIgual(columna, v.value(e.campo));
+        else if (e.forma == Forma::Contiene) c.pContiene(columna, v.value(e.campo));
+        else c.pEntreFechas(columna, v.value(e.campo), v.value(e.campo + 1));
+    }
 }
-void pCondicionCubri(int cubri, clsCondicionesConsulta& c) {
-    if (cubri == 0) c.pCondicion(S(" HistPartos.Estado = 'S' "));
-    else if (cubri == 1) c.pCondicion(S(" HistPartos.Estado <> 'S' "));
+template <int N>
+void pCampos(const CampoFiltro (&campos)[N], const QStringList& v, clsCondicionesConsulta& c) {
+    pCampos(campos, N, v, c);
 }
-void pCondicionVida(int vida, clsCondicionesConsulta& c) {
-    if (vida == 0) c.pCondicion(S(" CabMadres.FechaBaja Is Null "));
-    else if (vida == 1) c.pCondicion(S(" CabMadres.FechaBaja Is Not Null "));
-}
-void pCondicionCrias(int crias, clsCondicionesConsulta& c) {
-    if (crias == 0) c.pCondicion(S(" CabMadres.FecUltParto = CabMadres.FechaNac "));
-    else if (crias == 1) c.pCondicion(S(" CabMadres.FecUltParto <> CabMadres.FechaNac "));
-}
+
+// The fields both the suckler-cow list and its print select on.
+const CampoFiltro kCamposNodrizas[] = {
+    {1, Forma::Igual, "CabMadres.NumAbre"},
+    {3, Forma::Igual, "CabMadres.Raza"},
+    {5, Forma::Igual, "CabMadres.Procedencia"},
+    {6, Forma::Igual, "CabMadres.DSOA"},
+    {9, Forma::Fechas, "CabMadres.FechaNac"},
+    {11, Forma::Fechas, "CabMadres.FecAlta"},
+    {26, Forma::Igual, "CabMadres.CodAsoc1"},
+    {27, Forma::Igual, "CabMadres.CodAsoc2"},
+    {28, Forma::Igual, "CabMadres.SerieLote"},
+    {29, Forma::Igual, "CabMadres.RazaTrabajo"},
+    {30, Forma::Igual, "CabMadres.TipoAnimal"},
+    {17, Forma::Fechas, "HistPartos.FecCubricion"},
+    {20, Forma::Fechas, "HistPartos.FecAborto"},
+    {22, Forma::Fechas, "HistPartos.FecControl"},
+    {19, Forma::Igual, "HistPartos.TipoCubricion"},
+    {7, Forma::Contiene, "HistPartos.Macho"},
+};
+// The fields both the dam tree and its prints select on.
+const CampoFiltro kCamposMadres[] = {
+    {0, Forma::Contiene, "CabMadres.Codigo"},
+    {1, Forma::Fechas, "CabMadres.FechaNac"},
+    {3, Forma::Igual, "CabMadres.NumAbre"},
+    {4, Forma::Igual, "CabMadres.Raza"},
+    {5, Forma::Igual, "CabMadres.DSOA"},
+    {6, Forma::Fechas, "CabMadres.FecAlta"},
+    {8, Forma::Igual, "CabMadres.Procedencia"},
+    {9, Forma::Fechas, "LinSanea.FecSanea"},
+    {11, Forma::Fechas, "LinPrima.FecPrima"},
+    {15, Forma::Igual, "LinMadres.CodHijo"},
+    {19, Forma::Igual, "LinMadres.Raza"},
+    {20, Forma::Igual, "LinMadres.DSOA"},
+    {21, Forma::Fechas, "HistPartos.FecCubricion"},
+    {29, Forma::Fechas, "HistPartos.FecAborto"},
+    {25, Forma::Fechas, "HistPartos.FecControl"},
+    {27, Forma::Fechas, "HistPartos.FecParto"},
+    {24, Forma::Igual, "HistPartos.TipoCubricion"},
+    {23, Forma::Contiene, "HistPartos.Macho"},
+    {31, Forma::Igual, "CabMadres.SerieLote"},
+    {32, Forma::Igual, "CabMadres.RazaTrabajo"},
+    {33, Forma::Igual, "CabMadres.TipoAnimal"},
+};
 
 }  // namespace
 void pUneCondiciones(const QStringList& condiciones, QString& unidas);
@@ -95,6 +168,20 @@ public:
 private:
     QStringList m_partes;
 };
+
+template <int N>
+void pOpcion(const Opcion (&opciones)[N], int elegida, clsFormula& r) {
+    if (elegida >= 0 && elegida < N) r.pCondicion(S(opciones[elegida].formula));
+}
+template <int N>
+void pCampos(const CampoFiltro (&campos)[N], const QStringList& v, clsFormula& r) {
+    for (const CampoFiltro& e : campos) {
+        const QString columna = S("{") + S(e.columna) + S("}");
+        if (e.forma == Forma::Igual) r.pIgual(columna, v.value(e.campo));
+        else if (e.forma == Forma::Contiene) r.pContiene(columna, v.value(e.campo).trimmed());
+        else r.pEntre(columna, v.value(e.campo), v.value(e.campo + 1));
+    }
+}
 
 QString fFormatoImporte() {
     const QString f = gSesion().formatoImporte;
@@ -138,35 +225,19 @@ bool fPeriodoCalculo(const clsFiltroNodrizas& f) {
 }
 
 void pCondicionesNodrizas(const clsFiltroNodrizas& f, clsCondicionesConsulta& c) {
-    const auto t = [&](int i) { return f.campo.value(i); };
     c.mHoy = f.hoy;
-    c.pContiene(S("CabMadres.Codigo"), t(0));
-    c.pIgual(S("CabMadres.NumAbre"), t(1));
-    c.pIgual(S("CabMadres.Raza"), t(3));
-    c.pIgual(S("CabMadres.Lote"), t(4));
-    c.pIgual(S("CabMadres.Procedencia"), t(5));
-    c.pIgual(S("CabMadres.DSOA"), t(6));
-    c.pEntreFechas(S("CabMadres.FechaNac"), t(9), t(10));
-    c.pEntreFechas(S("CabMadres.FecAlta"), t(11), t(12));
-    c.pIgual(S("CabMadres.CodAsoc1"), t(26));
-    c.pIgual(S("CabMadres.CodAsoc2"), t(27));
-    c.pIgual(S("CabMadres.SerieLote"), t(28));
-    c.pIgual(S("CabMadres.RazaTrabajo"), t(29));
-    c.pIgual(S("CabMadres.TipoAnimal"), t(30));
-    pCondicionCrias(f.crias, c);
+    c.pContiene(S("CabMadres.Codigo"), f.campo.value(0));
+    c.pIgual(S("CabMadres.Lote"), f.campo.value(4));
+    pCampos(kCamposNodrizas, f.campo, c);
     if (f.sexo == S("M") || f.sexo == S("H")) c.pCondicion(S(" CabMadres.Sexo = ? "), {f.sexo});
     c.pAnio(S("CabMadres.FecAlta"), f.anio);
     c.pMes(S("CabMadres.FecAlta"), f.mes);
-    c.pEntreFechas(S("HistPartos.FecCubricion"), t(17), t(18));
-    c.pEntreFechas(S("HistPartos.FecAborto"), t(20), t(21));
-    c.pEntreFechas(S("HistPartos.FecControl"), t(22), t(23));
-    if (!fPeriodoCalculo(f)) c.pEntreFechas(S("HistPartos.FecParto"), t(24), t(25));
-    c.pIgual(S("HistPartos.TipoCubricion"), t(19));
-    if (!t(7).isEmpty()) c.pContiene(S("HistPartos.Macho"), t(7));
-    pCondicionPartos(f.partos, c);
-    pCondicionCubri(f.cubri, c);
-    pCondicionVida(f.vida, c);
-    pCondicionTipo(f.tipo, c);
+    if (!fPeriodoCalculo(f)) c.pEntreFechas(S("HistPartos.FecParto"), f.campo.value(24), f.campo.value(25));
+    pOpcion(kCrias, f.crias, c);
+    pOpcion(kPartos, f.partos, c);
+    pOpcion(kCubri, f.cubri, c);
+    pOpcion(kVida, f.vida, c);
+    pOpcion(kTipo, f.tipo, c);
 }
 
 void pDameSQLNodrizas(const clsFiltroNodrizas& f, QString& sqlMadres, QVariantList& valoresMadres, QString& sqlCrias,
@@ -278,40 +349,19 @@ void pTextosFertilidad(int madres, int nacidos, QString& indice, QString& textoN
 }
 
 QString fFormulaNodrizas(const clsFiltroNodrizas& f) {
-    const auto t = [&](int i) { return f.campo.value(i); };
     clsFormula r;
-    r.pIgual(S("{CabMadres.Codigo}"), t(0));
-    r.pIgual(S("{CabMadres.NumAbre}"), t(1));
-    r.pIgual(S("{CabMadres.Raza}"), t(3));
-    r.pIgual(S("{CabMadres.Procedencia}"), t(5));
-    r.pIgual(S("{CabMadres.DSOA}"), t(6));
-    if (f.crias == 0) r.pCondicion(S("{CabMadres.FecUltParto} = {CabMadres.FechaNac}"));
-    else if (f.crias == 1) r.pCondicion(S("{CabMadres.FecUltParto} <> {CabMadres.FechaNac}"));
-    r.pEntre(S("{CabMadres.FechaNac}"), t(9), t(10));
-    r.pEntre(S("{CabMadres.FecAlta}"), t(11), t(12));
-    r.pIgual(S("{CabMadres.CodAsoc1}"), t(26));
-    r.pIgual(S("{CabMadres.CodAsoc2}"), t(27));
-    r.pIgual(S("{CabMadres.SerieLote}"), t(28));
-    r.pIgual(S("{CabMadres.RazaTrabajo}"), t(29));
-    r.pIgual(S("{CabMadres.TipoAnimal}"), t(30));
+    // the print takes the dam whose code equals the field
+    r.pIgual(S("{CabMadres.Codigo}"), f.campo.value(0));
+    pCampos(kCamposNodrizas, f.campo, r);
     if (f.sexo == S("M") || f.sexo == S("H")) r.pIgual(S("{CabMadres.Sexo}"), f.sexo);
     if (f.anio > 0) r.pCondicion(S("Year({CabMadres.FecAlta}) = ") + QString::number(f.anio));
     if (f.mes > 0) r.pCondicion(S("Month({CabMadres.FecAlta}) = ") + QString::number(f.mes));
-    r.pEntre(S("{HistPartos.FecCubricion}"), t(17), t(18));
-    r.pEntre(S("{HistPartos.FecAborto}"), t(20), t(21));
-    r.pEntre(S("{HistPartos.FecControl}"), t(22), t(23));
-    if (!fPeriodoCalculo(f)) r.pEntre(S("{HistPartos.FecParto}"), t(24), t(25));
-    r.pIgual(S("{HistPartos.TipoCubricion}"), t(19));
-    r.pContiene(S("{HistPartos.Macho}"), t(7));
-    static const char* const kPartos[] = {"Vivos", "Muertos", "Adoptados", "Retirados"};
-    if (f.partos >= 0 && f.partos < 4) r.pCondicion(S("{HistPartos.") + S(kPartos[f.partos]) + S("} <> 0"));
-    if (f.cubri == 0) r.pCondicion(S("{HistPartos.Estado} = 'S'"));
-    else if (f.cubri == 1) r.pCondicion(S("{HistPartos.Estado} <> 'S'"));
-    if (f.tipo == 0) r.pCondicion(S("IsNull({HistPartos.FecCubricion})"));
-    else if (f.tipo == 1) r.pCondicion(S("Not IsNull({HistPartos.FecCubricion}) And IsNull({LinMadres.Codigo})"));
-    else if (f.tipo == 2) r.pCondicion(S("Not IsNull({HistPartos.FecParto})"));
-    if (f.vida == 0) r.pCondicion(S("IsNull({CabMadres.FechaBaja})"));
-    else if (f.vida == 1) r.pCondicion(S("Not IsNull({CabMadres.FechaBaja})"));
+    if (!fPeriodoCalculo(f)) r.pEntre(S("{HistPartos.FecParto}"), f.campo.value(24), f.campo.value(25));
+    pOpcion(kCrias, f.crias, r);
+    pOpcion(kPartos, f.partos, r);
+    pOpcion(kCubri, f.cubri, r);
+    pOpcion(kTipo, f.tipo, r);
+    pOpcion(kVida, f.vida, r);
     return r.fTexto();
 }
 
@@ -420,81 +470,35 @@ bool fGeneraSaneamientos(const QVector<QPair<QString, QString>>& madres, const Q
 void pCondicionesMadres(const clsFiltroMadres& f, clsCondicionesConsulta& c) {
     const auto t = [&](int i) { return f.campo.value(i); };
     c.mHoy = f.hoy;
-    c.pContiene(S("CabMadres.Codigo"), t(0));
-    c.pEntreFechas(S("CabMadres.FechaNac"), t(1), t(2));
-    c.pIgual(S("CabMadres.NumAbre"), t(3));
-    c.pIgual(S("CabMadres.Raza"), t(4));
-    c.pIgual(S("CabMadres.DSOA"), t(5));
-    c.pEntreFechas(S("CabMadres.FecAlta"), t(6), t(7));
-    c.pIgual(S("CabMadres.Procedencia"), t(8));
-    c.pEntreFechas(S("LinSanea.FecSanea"), t(9), t(10));
-    c.pEntreFechas(S("LinPrima.FecPrima"), t(11), t(12));
-    c.pIgual(S("LinMadres.CodHijo"), t(15));
+    pCampos(kCamposMadres, f.campo, c);
     c.pEntreFechas(S("LinMadres.FecDestete"), t(16), t(17));
     c.pIgual(fDerecha4(S("LinMadres.CodHijo")), t(18));
-    c.pIgual(S("LinMadres.Raza"), t(19));
-    c.pIgual(S("LinMadres.DSOA"), t(20));
     if (f.saneada == 0 || f.saneada == 1)
         c.pCondicion(S(" CabMadres.SaneamientoSN = ? "), {f.saneada == 0 ? S("S") : S("N")});
     if (f.prima == 0 || f.prima == 1) c.pCondicion(S(" CabMadres.PrimaSN = ? "), {f.prima == 0 ? S("S") : S("N")});
-    pCondicionCrias(f.crias, c);
     if (f.sexo == 0 || f.sexo == 1) c.pCondicion(S(" LinMadres.Sexo = ? "), {f.sexo == 0 ? S("M") : S("H")});
-    pCondicionVida(f.vida, c);
-    c.pEntreFechas(S("HistPartos.FecCubricion"), t(21), t(22));
-    c.pEntreFechas(S("HistPartos.FecAborto"), t(29), t(30));
-    c.pEntreFechas(S("HistPartos.FecControl"), t(25), t(26));
-    c.pEntreFechas(S("HistPartos.FecParto"), t(27), t(28));
-    c.pIgual(S("HistPartos.TipoCubricion"), t(24));
-    if (!t(23).isEmpty()) c.pContiene(S("HistPartos.Macho"), t(23));
-    c.pIgual(S("CabMadres.SerieLote"), t(31));
-    c.pIgual(S("CabMadres.RazaTrabajo"), t(32));
-    c.pIgual(S("CabMadres.TipoAnimal"), t(33));
-    pCondicionPartos(f.partos, c);
-    pCondicionCubri(f.cubri, c);
-    pCondicionTipo(f.tipo, c);
+    pOpcion(kCrias, f.crias, c);
+    pOpcion(kVida, f.vida, c);
+    pOpcion(kPartos, f.partos, c);
+    pOpcion(kCubri, f.cubri, c);
+    pOpcion(kTipo, f.tipo, c);
 }
 
 QString fFormulaMadres(const clsFiltroMadres& f) {
     const auto t = [&](int i) { return f.campo.value(i); };
     clsFormula r;
-    r.pContiene(S("{CabMadres.Codigo}"), t(0).trimmed());
-    r.pEntre(S("{CabMadres.FechaNac}"), t(1), t(2));
-    r.pIgual(S("{CabMadres.NumAbre}"), t(3));
-    r.pIgual(S("{CabMadres.Raza}"), t(4));
-    r.pIgual(S("{CabMadres.DSOA}"), t(5));
-    r.pEntre(S("{CabMadres.FecAlta}"), t(6), t(7));
-    r.pIgual(S("{CabMadres.Procedencia}"), t(8));
-    r.pEntre(S("{LinSanea.FecSanea}"), t(9), t(10));
-    r.pEntre(S("{LinPrima.FecPrima}"), t(11), t(12));
-    r.pIgual(S("{LinMadres.CodHijo}"), t(15));
+    pCampos(kCamposMadres, f.campo, r);
     // the calf dates select on the calves' birth dates in print
     r.pEntre(S("{LinMadres.FecNac}"), t(16), t(17));
     r.pIgual(S("Right({LinMadres.CodHijo},4)"), t(18));
-    r.pIgual(S("{LinMadres.Raza}"), t(19));
-    r.pIgual(S("{LinMadres.DSOA}"), t(20));
     if (f.saneada == 0 || f.saneada == 1) r.pIgual(S("{CabMadres.SaneamientoSN}"), f.saneada == 0 ? S("S") : S("N"));
     if (f.prima == 0 || f.prima == 1) r.pIgual(S("{CabMadres.PrimaSN}"), f.prima == 0 ? S("S") : S("N"));
-    if (f.crias == 0) r.pCondicion(S("{CabMadres.FecUltParto} = {CabMadres.FechaNac}"));
-    else if (f.crias == 1) r.pCondicion(S("{CabMadres.FecUltParto} <> {CabMadres.FechaNac}"));
     if (f.sexo == 0 || f.sexo == 1) r.pIgual(S("{LinMadres.Sexo}"), f.sexo == 0 ? S("M") : S("H"));
-    if (f.vida == 0) r.pCondicion(S("IsNull({CabMadres.FechaBaja})"));
-    else if (f.vida == 1) r.pCondicion(S("Not IsNull({CabMadres.FechaBaja})"));
-    r.pEntre(S("{HistPartos.FecCubricion}"), t(21), t(22));
-    r.pEntre(S("{HistPartos.FecAborto}"), t(29), t(30));
-    r.pEntre(S("{HistPartos.FecControl}"), t(25), t(26));
-    r.pEntre(S("{HistPartos.FecParto}"), t(27), t(28));
-    r.pIgual(S("{HistPartos.TipoCubricion}"), t(24));
-    r.pContiene(S("{HistPartos.Macho}"), t(23));
-    r.pIgual(S("{CabMadres.SerieLote}"), t(31));
-    r.pIgual(S("{CabMadres.RazaTrabajo}"), t(32));
-    r.pIgual(S("{CabMadres.TipoAnimal}"), t(33));
-    static const char* const kPartos[] = {"Vivos", "Muertos", "Adoptados", "Retirados"};
-    if (f.partos >= 0 && f.partos < 4) r.pCondicion(S("{HistPartos.") + S(kPartos[f.partos]) + S("} <> 0"));
-    if (f.cubri == 0) r.pCondicion(S("{HistPartos.Estado} = 'S'"));
-    else if (f.cubri == 1) r.pCondicion(S("{HistPartos.Estado} <> 'S'"));
-    if (f.tipo == 0) r.pCondicion(S("IsNull({HistPartos.FecCubricion})"));
-    else if (f.tipo == 1) r.pCondicion(S("Not IsNull({HistPartos.FecCubricion}) And IsNull({LinMadres.Codigo})"));
-    else if (f.tipo == 2) r.pCondicion(S("Not IsNull({HistPartos.FecParto})"));
+    pOpcion(kCrias, f.crias, r);
+    pOpcion(kVida, f.vida, r);
+    pOpcion(kPartos, f.partos, r);
+    pOpcion(kCubri, f.cubri, r);
+    pOpcion(kTipo, f.tipo, r);
     return r.fTexto();
 }
 
