@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "common/Mensajes.h"
@@ -80,4 +81,20 @@ bool clsVentanaMadres::fAyudaTablas(const AyudaTabla* tablas, int cuantas, int I
             return true;
         }
     return false;
+}
+
+void clsVentanaMadres::pCierraCamposConAyuda(QBoxLayout* capa) {
+    auto* ayuda = new QPushButton(this);
+    ayuda->setObjectName(S("Boton"));
+    ayuda->setFocusPolicy(Qt::NoFocus);
+    ayuda->setFixedSize(1, 1);
+    ayuda->setFlat(true);
+    ayuda->setEnabled(false);
+    connect(ayuda, &QPushButton::clicked, this, [this] { LPBoton(7); });
+    Boton[7] = ayuda;
+    capa->addWidget(ayuda);
+    pCierraCampos();
+    ElUltimo->setParent(this);
+    ElUltimo->setFixedSize(1, 1);
+    capa->addWidget(ElUltimo);
 }

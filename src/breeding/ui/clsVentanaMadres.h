@@ -10,6 +10,7 @@
 #include "common/Mensajes.h"
 #include "framework/ui/clsVentanaDatos.h"
 
+class QBoxLayout;
 class QLayout;
 class QRadioButton;
 
@@ -48,5 +49,8 @@ protected:
     bool fAyudaTablas(const AyudaTabla (&tablas)[N], int Index) {
         return fAyudaTablas(tablas, N, Index);
     }
+    // The fields closed (pCierraCampos) and, added to `capa` out of sight, the lookup button
+    // (Boton[7], which F1 presses) and the last stop of the tab order.
+    void pCierraCamposConAyuda(QBoxLayout* capa);
     int m_botonFalla = Boton::Aceptar;
 };

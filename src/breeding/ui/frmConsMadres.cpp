@@ -189,20 +189,7 @@ void frmConsMadres::pConstruye() {
     division->setStretchFactor(1, 2);
     cuerpo->addWidget(division, 1);
 
-    // the lookup button (kept out of sight) and the last stop of the tab order
-    auto* ayuda = new QPushButton(this);
-    ayuda->setObjectName(S("Boton"));
-    ayuda->setFocusPolicy(Qt::NoFocus);
-    ayuda->setFixedSize(1, 1);
-    ayuda->setFlat(true);
-    ayuda->setEnabled(false);
-    connect(ayuda, &QPushButton::clicked, this, [this] { LPBoton(7); });
-    Boton[7] = ayuda;
-    estado->addWidget(ayuda);
-    pCierraCampos();
-    ElUltimo->setParent(this);
-    ElUltimo->setFixedSize(1, 1);
-    estado->addWidget(ElUltimo);
+    pCierraCamposConAyuda(estado);
     // the tab order: the dam's fields as the panel shows them, then the calves'
     pOrdenCampos({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 31, 32, 33, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30,
                   15, 16, 17, 18, 19, 20});

@@ -252,20 +252,7 @@ void frmMantMadres::pConstruye() {
     }
     pd->addLayout(marcas);
 
-    // the lookup button (F1 reaches it) and the last stop of the tab order, out of sight
-    auto* ayuda = new QPushButton(this);
-    ayuda->setObjectName(S("Boton"));
-    ayuda->setFocusPolicy(Qt::NoFocus);
-    ayuda->setFixedSize(1, 1);
-    ayuda->setFlat(true);
-    ayuda->setEnabled(false);
-    connect(ayuda, &QPushButton::clicked, this, [this] { LPBoton(7); });
-    Boton[7] = ayuda;
-    capaInd->addWidget(ayuda);
-    pCierraCampos();
-    ElUltimo->setParent(this);
-    ElUltimo->setFixedSize(1, 1);
-    capaInd->addWidget(ElUltimo);
+    pCierraCamposConAyuda(capaInd);
 
     connect(elGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         QMenu m(S("Impresión"), this);
