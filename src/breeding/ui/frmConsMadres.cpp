@@ -116,25 +116,27 @@ void frmConsMadres::pConstruye() {
     auto* opciones = new QWidget(this);
     auto* capaOpc = new QGridLayout(opciones);
     capaOpc->setContentsMargins(2, 0, 2, 0);
+    // three rows, to fit a narrow screen
     auto* fila1 = new QHBoxLayout;
     auto* fila2 = new QHBoxLayout;
+    auto* fila3 = new QHBoxLayout;
     capaOpc->addLayout(fila1, 0, 0);
     capaOpc->addLayout(fila2, 1, 0);
+    capaOpc->addLayout(fila3, 2, 0);
     chkSaneada = fOpciones(opciones, fila1, "chkSaneada", {S("Saneada"), S("No Saneada"), S("Todas")});
     chkPrima = fOpciones(opciones, fila1, "chkPrima", {S("Si Prima"), S("No Prima"), S("Todas")});
     chkCrias = fOpciones(opciones, fila1, "chkCrias", {S("Sin Crias"), S("Con Crias"), S("Todas")});
-    chkVida = fOpciones(opciones, fila1, "chkVida", {S("En Vida"), S("Baja"), S("Todas")});
+    chkVida = fOpciones(opciones, fila2, "chkVida", {S("En Vida"), S("Baja"), S("Todas")});
     chkSexo = fOpciones(opciones, fila2, "chkSexo", {S("Machos"), S("Hembras"), S("Todas")});
-    chkPartos = fOpciones(opciones, fila2, "chkPartos",
-                          {S("Vivos"), S("Muertos"), S("Adoptados"), S("Retirados"), S("Todos")});
     chkCubri = fOpciones(opciones, fila2, "chkCubri", {S("Llena"), S("Vacía"), S("Todas")});
+    chkPartos = fOpciones(opciones, fila3, "chkPartos",
+                          {S("Vivos"), S("Muertos"), S("Adoptados"), S("Retirados"), S("Todos")});
     auto* tipo = new QGroupBox(S(" Tipo "), opciones);
     auto* capaTipo = new QHBoxLayout(tipo);
     capaTipo->setContentsMargins(4, 0, 4, 0);
     rdoTipo = fOpciones(tipo, capaTipo, "rdoTipo", {S("Novilla"), S("Novilla Gestante"), S("Vaca"), S("Todas")});
-    fila2->addWidget(tipo);
-    fila1->addStretch(1);
-    fila2->addStretch(1);
+    fila3->addWidget(tipo);
+    for (auto* f : {fila1, fila2, fila3}) f->addStretch(1);
     raiz->addWidget(opciones);
 
     auto* estado = new QHBoxLayout;
@@ -177,14 +179,7 @@ void frmConsMadres::pConstruye() {
     treLista->setHeaderHidden(true);
     lLista = new QTreeWidget(division);
     lLista->setObjectName(S("lLista"));
-    lLista->setRootIsDecorated(false);
-    lLista->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lLista->setHeaderLabels({S("Codigo"), S("Fecha Nac"), S("Sexo"), S("Guia"), S("Raza"), S("Peso Nac"),
-                             S("Fecha Destete"), S("Peso Destete")});
-    const int anchos[] = {1635, 900, 300, 1110, 1635, 800, 900, 800};
-    for (int c = 0; c < 8; ++c) lLista->setColumnWidth(c, fPixeles(anchos[c]) + 20);
-    lLista->header()->setSectionsClickable(true);
-    lLista->header()->setSortIndicatorShown(true);
+    pCabeceraLista();
     division->setStretchFactor(0, 1);
     division->setStretchFactor(1, 2);
     cuerpo->addWidget(division, 1);
@@ -370,10 +365,38 @@ bool frmConsMadres::pDameCriteCrystal(QString& condiciones) {
 
 // ---- the tree and the calves ----
 
+void frmConsMadres::pCabeceraLista() {
+    lLista->setRootIsDecorated(false);
+    lLista->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lLista->setHeaderLabels({S("Codigo"), S("Fecha Nac"), S("Sexo"), S("Guia"), S("Raza"), S("Peso Nac"),
+                             S("Fecha Destete"), S("Peso Destete")});
+    const int anchos[] = {1635, 900, 300, 1110, 1635, 800, 900, 800};
+    for (int c = 0; c < 8; ++c) lLista->setColumnWidth(c, fPixeles(anchos[c]) + 20);
+    lLista->header()->setSectionsClickable(true);
+    lLista->header()->setSortIndicatorShown(true);
+}
+
 void frmConsMadres::pBorra() {
     treLista->clear();
     lLista->clear();
     mClave.clear();
+}
+
+void frmConsMadres::pDetalleMadreArbol(QTreeWidgetItem* n, const clsMadreArbol& m, int fila) {
+    if (m_iconos.isEmpty())
+        for (int i = 0; i <= ImgMadreBaja; ++i) m_iconos << (i > 0 ? fImagen(i) : QIcon());
+    const QString numero = QString::number(fila);
+    const auto fDetalle = [&](const char* prefijo, const char* texto, const QString& valor, int imagen) {
+        if (valor.isEmpty()) return;
+        auto* d = new QTreeWidgetItem(n, {S(texto) + valor});
+        d->setData(0, Qt::UserRole, S(prefijo) + valor + numero);
+        d->setIcon(0, m_iconos[imagen]);
+    };
+    fDetalle("FN", "Fecha Nacimiento ", fDia(m.fechaNac), ImgFechas);
+    fDetalle("RZ", "Raza ", m.raza, ImgRaza);
+    fDetalle("FA", "Fecha Alta ", fDia(m.fechaAlta), ImgAlta);
+    fDetalle("GU", "Guía Alta ", m.guia, ImgGuia);
+    fDetalle("FU", "Fecha Ult. Parto ", fDia(m.ultParto), ImgParto);
 }
 
 void frmConsMadres::pCargaArbolMadres() {
@@ -398,27 +421,13 @@ void frmConsMadres::pCargaArbolMadres() {
         return;
     }
     const QIcon madre = fImagen(ImgMadre), baja = fImagen(ImgMadreBaja);
-    const QIcon detalles[] = {fImagen(ImgFechas), fImagen(ImgRaza), fImagen(ImgAlta), fImagen(ImgGuia),
-                              fImagen(ImgParto)};
     treLista->setUpdatesEnabled(false);
     int fila = 0;
     for (const clsMadreArbol& m : madres) {
-        ++fila;
         auto* n = new QTreeWidgetItem(raiz, {m.codigo});
         n->setData(0, Qt::UserRole, S("M") + m.codigo);
         n->setIcon(0, m.enCenso ? madre : baja);
-        const QString numero = QString::number(fila);
-        const auto fDetalle = [&](const char* prefijo, const char* texto, const QString& valor, int imagen) {
-            if (valor.isEmpty()) return;
-            auto* d = new QTreeWidgetItem(n, {S(texto) + valor});
-            d->setData(0, Qt::UserRole, S(prefijo) + valor + numero);
-            d->setIcon(0, detalles[imagen]);
-        };
-        fDetalle("FN", "Fecha Nacimiento ", fDia(m.fechaNac), 0);
-        fDetalle("RZ", "Raza ", m.raza, 1);
-        fDetalle("FA", "Fecha Alta ", fDia(m.fechaAlta), 2);
-        fDetalle("GU", "Guía Alta ", m.guia, 3);
-        fDetalle("FU", "Fecha Ult. Parto ", fDia(m.ultParto), 4);
+        pDetalleMadreArbol(n, m, ++fila);
     }
     treLista->setUpdatesEnabled(true);
     lblTotal->setText(S("Total Madres = ") + QString::number(madres.size()));

@@ -5,6 +5,7 @@
 // calf, and the mean number of dams per day.
 
 #include <QDate>
+#include <QIcon>
 #include <QString>
 #include <QVector>
 
@@ -40,6 +41,8 @@ public:
     // The filter panel as it stands.
     clsFiltroMadres fFiltro() const;
     void pCargaArbolMadres();
+    // The detail nodes of a dam's node `n`, the `fila`-th dam of the tree.
+    void pDetalleMadreArbol(QTreeWidgetItem* n, const clsMadreArbol& m, int fila);
     void pCargaCriasMadre(const QString& madre);
     void pBorra();
     // 1 LMadres, 2 LPartos.
@@ -65,7 +68,10 @@ public:
 
 private:
     void pConstruye();
+    // The calf list's columns, widths and sorting headers.
+    void pCabeceraLista();
     void pAbreHistorico(const QString& codigo);
+    QVector<QIcon> m_iconos;  // the pictures by their index, read once
     int m_columnaOrden = -1;
     bool m_ascendente = false;
     int m_grupoOpciones = 0, m_grupoTablas = 1, m_grupoFichas = 2;

@@ -130,10 +130,15 @@ void frmMantMadres::pConstruye() {
     for (int col = 1; col <= 7; col += 2) rejilla->setColumnStretch(col, 1);
     raiz->addWidget(SSPanel1);
 
-    // the options
+    // the options, in two rows to fit a narrow screen
     auto* opciones = new QWidget(this);
-    auto* capaOpc = new QHBoxLayout(opciones);
-    capaOpc->setContentsMargins(2, 0, 2, 0);
+    auto* capaFilas = new QVBoxLayout(opciones);
+    capaFilas->setContentsMargins(2, 0, 2, 0);
+    capaFilas->setSpacing(2);
+    auto* capaOpc = new QHBoxLayout;
+    auto* capaOpc2 = new QHBoxLayout;
+    capaFilas->addLayout(capaOpc);
+    capaFilas->addLayout(capaOpc2);
     auto* sexo = new QGroupBox(opciones);
     auto* capaSexo = new QHBoxLayout(sexo);
     capaSexo->setContentsMargins(4, 0, 4, 0);
@@ -148,13 +153,14 @@ void frmMantMadres::pConstruye() {
     capaOpc->addWidget(sexo);
     chkCrias = fOpciones(opciones, capaOpc, "chkCrias", {S("Sin Crias"), S("Con Crias"), S("Todas")});
     chkCubri = fOpciones(opciones, capaOpc, "chkCubri", {S("Llena"), S("Vacía"), S("Todas")});
-    chkPartos = fOpciones(opciones, capaOpc, "chkPartos",
+    capaOpc->addStretch(1);
+    chkPartos = fOpciones(opciones, capaOpc2, "chkPartos",
                           {S("Vivos"), S("Muertos"), S("Adoptados"), S("Retirados"), S("Todos")});
-    chkVida = fOpciones(opciones, capaOpc, "chkVida", {S("En Vida"), S("Baja"), S("Todas")});
+    chkVida = fOpciones(opciones, capaOpc2, "chkVida", {S("En Vida"), S("Baja"), S("Todas")});
     chkCalc = new QCheckBox(S("Solo Calculo"), opciones);
     chkCalc->setObjectName(S("chkCalc"));
-    capaOpc->addWidget(chkCalc);
-    capaOpc->addStretch(1);
+    capaOpc2->addWidget(chkCalc);
+    capaOpc2->addStretch(1);
     raiz->addWidget(opciones);
 
     // the indicators
@@ -284,10 +290,14 @@ void frmMantMadres::pCarga() {
     pCreaPanel(this, QString());
     cmdTodos->setIcon(fIconoRecurso(S("COMPUTER_16")));
     cmdDesSelec->setIcon(fIconoRecurso(S("CANCELA_16")));
+    pCargaComboOrden();
+    pCabeceraGridNodrizas();
+}
+
+void frmMantMadres::pCargaComboOrden() {
     cmbOrden->clear();
     cmbOrden->addItems(fOrdenesNodrizas());
-    cmbOrden->setCurrentIndex(1);
-    pCabeceraGridNodrizas();
+    cmbOrden->setCurrentIndex(1);  // "Codigo"
 }
 
 void frmMantMadres::pPrimeraActivacion() {

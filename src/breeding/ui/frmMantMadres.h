@@ -107,4 +107,6 @@ protected:
 private:
     void pConstruye();
     void pCabeceraGridNodrizas();
+    // "Orden del Listado": the orders of the print, "Codigo" chosen.
+    void pCargaComboOrden();
 };
