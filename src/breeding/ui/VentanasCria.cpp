@@ -2,7 +2,9 @@
 
 #include "breeding/ui/frmActualiz.h"
 #include "breeding/ui/frmCodAsoc.h"
+#include "breeding/ui/frmConsMadres.h"
 #include "breeding/ui/frmMadres.h"
+#include "breeding/ui/frmMantMadres.h"
 #include "breeding/ui/frmPartos.h"
 #include "breeding/ui/frmPropieMadres.h"
 #include "common/clsRegistroVentanas.h"
@@ -39,6 +41,18 @@ void pRegistraVentanasCria() {
     // The dam-calf update (command 1165), a new window each time.
     clsRegistroVentanas::pRegistra(QStringLiteral("frmActualiz"), [](const clsPeticionVentana&) -> QObject* {
         auto* v = new frmActualiz;
+        v->pCarga();
+        return v;
+    });
+    // The suckler-cow maintenance (command 1158) and the dam query (command 1164), a new window
+    // each time.
+    clsRegistroVentanas::pRegistra(QStringLiteral("frmMantMadres"), [](const clsPeticionVentana&) -> QObject* {
+        auto* v = new frmMantMadres;
+        v->pCarga();
+        return v;
+    });
+    clsRegistroVentanas::pRegistra(QStringLiteral("frmConsMadres"), [](const clsPeticionVentana&) -> QObject* {
+        auto* v = new frmConsMadres;
         v->pCarga();
         return v;
     });

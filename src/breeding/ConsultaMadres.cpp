@@ -1,0 +1,626 @@
+#include "breeding/ConsultaMadres.h"
+
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/Rutinas.h"
+#include "framework/CondicionesConsulta.h"
+#include "framework/RutinasForm.h"
+#include "platform/DialectoSQL.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsLectorFilas.h"
+#include "platform/clsModeloReport.h"
+#include "reports/clsCrystal11.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
+
+bool fNumero(const QString& texto, double& numero) {
+    return !texto.trimmed().isEmpty() && fNumeroTecleado(texto.trimmed(), numero);
+}
+bool fLleno(const QString& t) { return !t.trimmed().isEmpty(); }
+
+// The dam card with her premium and sanitation rows of the card's current dates, her services
+// and calvings, and the calves born at each calving.
+const char* const kUniones =
+    " FROM (((CabMadres LEFT JOIN LinPrima ON CabMadres.Codigo = LinPrima.Codigo AND CabMadres.FecPrima = LinPrima.FecPrima"
+    " AND CabMadres.IdExp = LinPrima.IdExp)"
+    " LEFT JOIN LinSanea ON CabMadres.Codigo = LinSanea.Codigo AND CabMadres.FecSane = LinSanea.FecSanea"
+    " AND CabMadres.IdExp = LinSanea.IdExp)"
+    " LEFT JOIN HistPartos ON CabMadres.Codigo = HistPartos.NumMadre AND CabMadres.IdExp = HistPartos.IdExp)"
+    " LEFT JOIN LinMadres ON HistPartos.FecParto = LinMadres.FecNac AND HistPartos.NumMadre = LinMadres.Codigo"
+    " AND HistPartos.IdExp = LinMadres.IdExp";
+
+// The last four characters of a code, as SQL.
+QString fDerecha4(const QString& columna) {
+    return S("(CASE WHEN LENGTH(") + columna + S(") > 4 THEN SUBSTR(") + columna + S(", LENGTH(") + columna +
+           S(") - 3) ELSE ") + columna + S(" END)");
+}
+
+// The conditions of an option group's buttons, as SQL and as a print formula; "Todas" (past
+// the table's end) adds none.
+struct Opcion {
+    const char* sql;
+    const char* formula;
+};
+// "Sin Crias", "Con Crias"
+const Opcion kCrias[] = {{" CabMadres.FecUltParto = CabMadres.FechaNac ", "{CabMadres.FecUltParto} = {CabMadres.FechaNac}"},
+                         {" CabMadres.FecUltParto <> CabMadres.FechaNac ", "{CabMadres.FecUltParto} <> {CabMadres.FechaNac}"}};
+// "En Vida", "Baja"
+const Opcion kVida[] = {{" CabMadres.FechaBaja Is Null ", "IsNull({CabMadres.FechaBaja})"},
+                        {" CabMadres.FechaBaja Is Not Null ", "Not IsNull({CabMadres.FechaBaja})"}};
+// "Llena", "Vacía"
+const Opcion kCubri[] = {{" HistPartos.Estado = 'S' ", "{HistPartos.Estado} = 'S'"},
+                         {" HistPartos.Estado <> 'S' ", "{HistPartos.Estado} <> 'S'"}};
+// calvings with live, dead, adopted or removed calves
+const Opcion kPartos[] = {{" HistPartos.Vivos <> 0 ", "{HistPartos.Vivos} <> 0"},
+                          {" HistPartos.Muertos <> 0 ", "{HistPartos.Muertos} <> 0"},
+                          {" HistPartos.Adoptados <> 0 ", "{HistPartos.Adoptados} <> 0"},
+                          {" HistPartos.Retirados <> 0 ", "{HistPartos.Retirados} <> 0"}};
+// The kind of dam: a heifer without any service, a served heifer without calves, a cow.
+const Opcion kTipo[] = {
+    {" NOT EXISTS (SELECT 1 FROM HistPartos h WHERE h.NumMadre = CabMadres.Codigo AND h.IdExp = CabMadres.IdExp) ",
+     "IsNull({HistPartos.FecCubricion})"},
+    {" HistPartos.FecCubricion Is Not Null AND NOT EXISTS (SELECT 1 FROM LinMadres l WHERE "
+     "l.Codigo = CabMadres.Codigo AND l.IdExp = CabMadres.IdExp) ",
+     "Not IsNull({HistPartos.FecCubricion}) And IsNull({LinMadres.Codigo})"},
+    {" HistPartos.FecParto Is Not Null ", "Not IsNull({HistPartos.FecParto})"}};
+
+template <int N>
+void pOpcion(const Opcion (&opciones)[N], int elegida, clsCondicionesConsulta& c) {
+    if (elegida >= 0 && elegida < N) c.pCondicion(S(opciones[elegida].sql));
+}
+
+// A filter field and the column it selects on: equal to it, containing it, or (dates) between
+// it and the next field.
+enum class Forma { Igual, Contiene, Fechas };
+struct CampoFiltro {
+    int campo;
+    Forma forma;
+    const char* columna;
+};
+
+void pCampos(const CampoFiltro* campos, int cuantos, const QStringList& v, clsCondicionesConsulta& c) {
+    for (int k = 0; k < cuantos; ++k) {
+        const CampoFiltro& e = campos[k];
+        const QString columna = S(e.columna);
+        if (e.forma == Forma::Igual) c.pIgual(columna, v.value(e.campo));
+        else if (e.forma == Forma::Contiene) c.pContiene(columna, v.value(e.campo));
+        else c.pEntreFechas(columna, v.value(e.campo), v.value(e.campo + 1));
+    }
+}
+template <int N>
+void pCampos(const CampoFiltro (&campos)[N], const QStringList& v, clsCondicionesConsulta& c) {
+    pCampos(campos, N, v, c);
+}
+
+// The fields both the suckler-cow list and its print select on.
+const CampoFiltro kCamposNodrizas[] = {
+    {1, Forma::Igual, "CabMadres.NumAbre"},
+    {3, Forma::Igual, "CabMadres.Raza"},
+    {5, Forma::Igual, "CabMadres.Procedencia"},
+    {6, Forma::Igual, "CabMadres.DSOA"},
+    {9, Forma::Fechas, "CabMadres.FechaNac"},
+    {11, Forma::Fechas, "CabMadres.FecAlta"},
+    {26, Forma::Igual, "CabMadres.CodAsoc1"},
+    {27, Forma::Igual, "CabMadres.CodAsoc2"},
+    {28, Forma::Igual, "CabMadres.SerieLote"},
+    {29, Forma::Igual, "CabMadres.RazaTrabajo"},
+    {30, Forma::Igual, "CabMadres.TipoAnimal"},
+    {17, Forma::Fechas, "HistPartos.FecCubricion"},
+    {20, Forma::Fechas, "HistPartos.FecAborto"},
+    {22, Forma::Fechas, "HistPartos.FecControl"},
+    {19, Forma::Igual, "HistPartos.TipoCubricion"},
+    {7, Forma::Contiene, "HistPartos.Macho"},
+};
+// The fields both the dam tree and its prints select on.
+const CampoFiltro kCamposMadres[] = {
+    {0, Forma::Contiene, "CabMadres.Codigo"},
+    {1, Forma::Fechas, "CabMadres.FechaNac"},
+    {3, Forma::Igual, "CabMadres.NumAbre"},
+    {4, Forma::Igual, "CabMadres.Raza"},
+    {5, Forma::Igual, "CabMadres.DSOA"},
+    {6, Forma::Fechas, "CabMadres.FecAlta"},
+    {8, Forma::Igual, "CabMadres.Procedencia"},
+    {9, Forma::Fechas, "LinSanea.FecSanea"},
+    {11, Forma::Fechas, "LinPrima.FecPrima"},
+    {15, Forma::Igual, "LinMadres.CodHijo"},
+    {19, Forma::Igual, "LinMadres.Raza"},
+    {20, Forma::Igual, "LinMadres.DSOA"},
+    {21, Forma::Fechas, "HistPartos.FecCubricion"},
+    {29, Forma::Fechas, "HistPartos.FecAborto"},
+    {25, Forma::Fechas, "HistPartos.FecControl"},
+    {27, Forma::Fechas, "HistPartos.FecParto"},
+    {24, Forma::Igual, "HistPartos.TipoCubricion"},
+    {23, Forma::Contiene, "HistPartos.Macho"},
+    {31, Forma::Igual, "CabMadres.SerieLote"},
+    {32, Forma::Igual, "CabMadres.RazaTrabajo"},
+    {33, Forma::Igual, "CabMadres.TipoAnimal"},
+};
+
+}  // namespace
+void pUneCondiciones(const QStringList& condiciones, QString& unidas);
+namespace {
+// ---- report formulas ----
+// The conditions of a formula, joined as the prints want them: a blank, then " And " and each.
+class clsFormula {
+public:
+    void pIgual(const QString& campo, const QString& valor) {
+        if (fLleno(valor)) m_partes << campo + S(" = ") + fEntreComillas(valor.trimmed());
+    }
+    void pContiene(const QString& campo, const QString& valor) {
+        if (!valor.isEmpty()) m_partes << campo + S(" Like ") + fEntreComillas(S("*") + valor + S("*"));
+    }
+    void pEntre(const QString& campo, const QString& desde, const QString& hasta) {
+        const QDate d = fFechaDeTexto(desde.trimmed()), h = fFechaDeTexto(hasta.trimmed());
+        if (!d.isValid() || !h.isValid()) return;
+        m_partes << S("(") + campo + S(" >= ") + fFechaCrystal(d) + S(" And ") + campo + S(" <= ") + fFechaCrystal(h) +
+                        S(")");
+    }
+    void pCondicion(const QString& texto) { m_partes << texto; }
+    QString fTexto() const {
+        QString r;
+        pUneCondiciones(m_partes, r);
+        return r;
+    }
+
+private:
+    QStringList m_partes;
+};
+
+template <int N>
+void pOpcion(const Opcion (&opciones)[N], int elegida, clsFormula& r) {
+    if (elegida >= 0 && elegida < N) r.pCondicion(S(opciones[elegida].formula));
+}
+template <int N>
+void pCampos(const CampoFiltro (&campos)[N], const QStringList& v, clsFormula& r) {
+    for (const CampoFiltro& e : campos) {
+        const QString columna = S("{") + S(e.columna) + S("}");
+        if (e.forma == Forma::Igual) r.pIgual(columna, v.value(e.campo));
+        else if (e.forma == Forma::Contiene) r.pContiene(columna, v.value(e.campo).trimmed());
+        else r.pEntre(columna, v.value(e.campo), v.value(e.campo + 1));
+    }
+}
+
+QString fFormatoImporte() {
+    const QString f = gSesion().formatoImporte;
+    return f.isEmpty() ? S("###,###,##0.00") : f;
+}
+
+// The sort fields of the dam listings: the order's fields on CabMadres, ascending.
+bool fImprime(const QString& plantilla, const QString& formula, const QStringList& nombres, const QVariantList& valores,
+              const QStringList& campos, const QString& rutaExporta, const QStringList& formulas = {},
+              const QVariantList& textos = {}) {
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\") + plantilla + S(".RPT");
+    if (!rutaExporta.isEmpty()) {
+        informe.bExporta = true;
+        informe.iFormato = 0;
+        informe.mRuta = rutaExporta;
+    }
+    QStringList tablas;
+    QVector<int> sentidos;
+    for (int i = 0; i < campos.size(); ++i) {
+        tablas << S("CabMadres");
+        sentidos << 1;
+    }
+    informe.mFormula = formula;
+    return informe.fnCRView(nombres, valores, tablas, campos, sentidos, formulas, textos);
+}
+}  // namespace
+
+// ---- suckler-cow maintenance ----
+
+void pUneCondiciones(const QStringList& condiciones, QString& unidas) {
+    unidas = S(" ");
+    for (const QString& c : condiciones) {
+        if (c.trimmed().isEmpty()) break;
+        unidas += S(" And ") + c;
+    }
+}
+
+bool fPeriodoCalculo(const clsFiltroNodrizas& f) {
+    return f.soloCalculo && fLleno(f.campo.value(24)) && fLleno(f.campo.value(25));
+}
+
+void pCondicionesNodrizas(const clsFiltroNodrizas& f, clsCondicionesConsulta& c) {
+    c.mHoy = f.hoy;
+    c.pContiene(S("CabMadres.Codigo"), f.campo.value(0));
+    c.pIgual(S("CabMadres.Lote"), f.campo.value(4));
+    pCampos(kCamposNodrizas, f.campo, c);
+    if (f.sexo == S("M") || f.sexo == S("H")) c.pCondicion(S(" CabMadres.Sexo = ? "), {f.sexo});
+    c.pAnio(S("CabMadres.FecAlta"), f.anio);
+    c.pMes(S("CabMadres.FecAlta"), f.mes);
+    if (!fPeriodoCalculo(f)) c.pEntreFechas(S("HistPartos.FecParto"), f.campo.value(24), f.campo.value(25));
+    pOpcion(kCrias, f.crias, c);
+    pOpcion(kPartos, f.partos, c);
+    pOpcion(kCubri, f.cubri, c);
+    pOpcion(kVida, f.vida, c);
+    pOpcion(kTipo, f.tipo, c);
+}
+
+void pDameSQLNodrizas(const clsFiltroNodrizas& f, QString& sqlMadres, QVariantList& valoresMadres, QString& sqlCrias,
+                      QVariantList& valoresCrias) {
+    clsCondicionesConsulta c(gConFiches());
+    pCondicionesNodrizas(f, c);
+    QString condiciones;
+    c.pUneCondiciones(condiciones);
+    const QString farm = fFarm();
+    const QString base = S(" WHERE CabMadres.Codigo <> '' AND CabMadres.IdExp = ? ") + condiciones;
+
+    // the dams present in the period: entered by its end, not left before its start
+    QString presencia;
+    QVariantList valoresPresencia, valoresParto;
+    QString parto;
+    if (fPeriodoCalculo(f)) {
+        const QDate d = fFechaDeTexto(f.campo.value(24).trimmed()), h = fFechaDeTexto(f.campo.value(25).trimmed());
+        if (d.isValid() && h.isValid()) {
+            presencia = S(" AND CabMadres.FecAlta < ? AND (CabMadres.FechaBaja >= ? OR CabMadres.FechaBaja Is Null)");
+            valoresPresencia = {h.addDays(1), d};
+            parto = S(" AND HistPartos.FecParto >= ? AND HistPartos.FecParto < ?");
+            valoresParto = {d, h.addDays(1)};
+        }
+    }
+    const QString columnas = S("CabMadres.Codigo, CabMadres.FechaNac, CabMadres.Sexo, CabMadres.Raza, Razas.Nombre, "
+                               "CabMadres.FecAlta, CabMadres.Procedencia, Procedencias.Nombre, CabMadres.DSOA, "
+                               "CabMadres.NumAbre, CabMadres.FechaBaja, CabMadres.FecUltParto, CabMadres.CodAsoc1, "
+                               "CabMadres.CodAsoc2");
+    QString uniones = S(kUniones);
+    sqlMadres = S("SELECT ") + columnas + S(" FROM (") + uniones.mid(6) +
+                S(") LEFT JOIN Razas ON Razas.Codigo = CabMadres.Raza"
+                  " LEFT JOIN Procedencias ON Procedencias.Codigo = CabMadres.Procedencia") +
+                base + presencia + S(" GROUP BY ") + columnas + S(" ORDER BY CabMadres.Codigo");
+    valoresMadres = QVariantList{farm} + c.fValores() + valoresPresencia;
+    sqlCrias = S("SELECT COUNT(LinMadres.Codigo)") + uniones + base + parto + S(" AND LinMadres.Codigo <> ''");
+    valoresCrias = QVariantList{farm} + c.fValores() + valoresParto;
+}
+
+bool fLeeGridNodrizas(const QString& sql, const QVariantList& valores, const QDate& hoy, clsModeloReport& modelo,
+                      QString& error, const std::function<void(int, int)>& progreso) {
+    clsLectorFilas q(gConFiches(), sql, valores);
+    if (!q.fValida()) {
+        error = q.fError();
+        return false;
+    }
+    const int total = qMax(0, q.fTotal());
+    const QString macho = S("MACHO"), hembra = S("HEMBRA"), marca = S("1"), blanco = S(" ");
+    const QString formato = S("dd/MM/yyyy");
+    int leidas = 0;
+    modelo.pInicia();
+    while (q.fSiguiente()) {
+        ++leidas;
+        if (progreso && leidas % 500 == 0) progreso(leidas, total);
+        if (q.fNulo(0) || q.fTexto(0).trimmed().isEmpty()) continue;
+        const clsModeloReport::Celdas fila = modelo.fNuevaFila(CeldaNodriza::Total);
+        const auto texto = [&fila](int celda, const QString& s) { fila.pValor(celda, s); };
+        const auto dia = [&](int celda, const QDate& d) {
+            fila.pValor(celda, d.isValid() ? QVariant(d) : QVariant());
+            fila.pTexto(celda, d.isValid() ? d.toString(formato) : QString());
+        };
+        fila.pValor(CeldaNodriza::Marca, true);
+        fila.pTexto(CeldaNodriza::Marca, marca);
+        texto(CeldaNodriza::Codigo, q.fTexto(0));
+        const QDate nacido = q.fFecha(1), alta = q.fFecha(5);
+        dia(CeldaNodriza::FechaNac, nacido);
+        texto(CeldaNodriza::Sexo, q.fNulo(2) ? QString() : (q.fTextoComun(2).trimmed() == S("H") ? hembra : macho));
+        // a code missing from its table shows alone, followed by a blank
+        texto(CeldaNodriza::Raza, q.fNulo(3) ? QString() : q.fTextoComun(3).trimmed() + blanco + q.fTextoComun(4).trimmed());
+        dia(CeldaNodriza::FechaAlta, alta);
+        texto(CeldaNodriza::Procedencia,
+              q.fNulo(6) ? QString() : q.fTextoComun(6).trimmed() + blanco + q.fTextoComun(7).trimmed());
+        texto(CeldaNodriza::Guia, q.fTextoComun(8));
+        texto(CeldaNodriza::NumAbre, q.fTextoComun(9));
+        const int edad = nacido.isValid() && alta.isValid() ? int(fMesesEntre(hoy, nacido)) : 0;
+        fila.pValor(CeldaNodriza::Edad, edad);
+        fila.pTexto(CeldaNodriza::Edad, QString::number(edad));
+        dia(CeldaNodriza::FechaBaja, q.fFecha(10));
+        dia(CeldaNodriza::UltParto, q.fFecha(11));
+        texto(CeldaNodriza::CodAsoc1, q.fTextoComun(12));
+        texto(CeldaNodriza::CodAsoc2, q.fTextoComun(13));
+    }
+    if (!q.fError().isEmpty()) {
+        modelo.pDescarta();
+        error = q.fError();
+        return false;
+    }
+    modelo.pPuebla();
+    if (progreso) progreso(leidas, qMax(total, leidas));
+    return true;
+}
+
+bool fCuentaCrias(const QString& sql, const QVariantList& valores, int& nacidos, QString& error) {
+    nacidos = 0;
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!gConFiches().fPrimeraFila(sql, valores, fila, hay)) {
+        error = gConFiches().fUltimaDescripcion();
+        return false;
+    }
+    nacidos = hay ? fila.value(0).toInt() : 0;
+    return true;
+}
+
+void pTextosFertilidad(int madres, int nacidos, QString& indice, QString& textoNacidos, QString& textoMadres) {
+    indice = S("Indice de Fertilidad....: ") +
+             (madres > 0 ? fFormatoNumero(double(nacidos) / madres, fFormatoImporte()) : S("0"));
+    textoNacidos = S("Total Nacidos ") + QString::number(nacidos);
+    textoMadres = S("Total Madres ") + QString::number(madres);
+}
+
+QString fFormulaNodrizas(const clsFiltroNodrizas& f) {
+    clsFormula r;
+    // the print takes the dam whose code equals the field
+    r.pIgual(S("{CabMadres.Codigo}"), f.campo.value(0));
+    pCampos(kCamposNodrizas, f.campo, r);
+    if (f.sexo == S("M") || f.sexo == S("H")) r.pIgual(S("{CabMadres.Sexo}"), f.sexo);
+    if (f.anio > 0) r.pCondicion(S("Year({CabMadres.FecAlta}) = ") + QString::number(f.anio));
+    if (f.mes > 0) r.pCondicion(S("Month({CabMadres.FecAlta}) = ") + QString::number(f.mes));
+    if (!fPeriodoCalculo(f)) r.pEntre(S("{HistPartos.FecParto}"), f.campo.value(24), f.campo.value(25));
+    pOpcion(kCrias, f.crias, r);
+    pOpcion(kPartos, f.partos, r);
+    pOpcion(kCubri, f.cubri, r);
+    pOpcion(kTipo, f.tipo, r);
+    pOpcion(kVida, f.vida, r);
+    return r.fTexto();
+}
+
+QStringList fOrdenesNodrizas() {
+    return {S("Fecha de Alta"), S("Codigo"), S("F. Nacimiento"), S("Edad"), S("Nº Abreviado"), S("Cod Asoc 1º"),
+            S("Cod Asoc 2º"), S("F. Ult. Parto")};
+}
+
+QStringList fCamposOrdenNodrizas(int orden) {
+    switch (orden) {
+    case 0: return {S("{CabMadres.FecAlta}"), S("{CabMadres.Codigo}")};
+    case 2: return {S("{CabMadres.FechaNac}"), S("{CabMadres.FecAlta}"), S("{CabMadres.Codigo}")};
+    case 3: return {S("{@Edad}"), S("{CabMadres.Codigo}")};
+    case 4: return {S("{CabMadres.NumAbre}"), S("{CabMadres.Codigo}")};
+    case 5: return {S("{CabMadres.CodAsoc1}"), S("{CabMadres.Codigo}")};
+    case 6: return {S("{CabMadres.CodAsoc2}"), S("{CabMadres.Codigo}")};
+    case 7: return {S("{CabMadres.FecUltParto}"), S("{CabMadres.Codigo}")};
+    default: return {S("{CabMadres.cODIGO}"), S("{CabMadres.FecAlta}")};
+    }
+}
+
+QString fFormulaConGranja(const QString& condiciones) {
+    return (condiciones + S(" And {CabMadres.IdExp} = ") + fEntreComillas(fFarm())).mid(5).trimmed();
+}
+
+bool fImprimeNodrizas(const QString& condiciones, int orden, const QString& titulo, bool graficos,
+                      const QString& rutaExporta) {
+    // the dam's line prints once however many calvings the joins bring: the template groups
+    // the rows by the order's own fields, then by the dam
+    QStringList campos = fCamposOrdenNodrizas(orden);
+    QStringList claves;
+    for (int i = 0; i < 2; ++i) {
+        const QString c = campos.value(i, S("{CabMadres.Codigo}"));
+        claves << (c == S("{@Edad}") ? S("Meses({CabMadres.FechaNac}, CurrentDate)") : c);
+    }
+    return fImprime(S("LNodrizas"), fFormulaConGranja(condiciones),
+                    {S("Explotacion"), S("Titulo2"), S("Titulo"), S("Graficos")},
+                    {gConfiguracion().NombreExplotacion.trimmed(), QString(), titulo, graficos ? S("S") : S("N")},
+                    campos, rutaExporta, {S("Orden1"), S("Orden2")}, {claves[0], claves[1]});
+}
+
+bool fMediaMadresDia(const QDate& desde, const QDate& hasta, double& media, QString& error,
+                     const std::function<void(int, int)>& progreso) {
+    media = 0;
+    if (!desde.isValid() || !hasta.isValid() || hasta < desde) return true;
+    clsConexionBD& con = gConFiches();
+    const int dias = int(desde.daysTo(hasta)) + 1;
+    // the whole day: an entry at any time of it counts, an exit that day too
+    const QString sql = S("SELECT COUNT(*) FROM CabMadres WHERE FecAlta < ? AND (FechaBaja >= ? OR FechaBaja Is Null)");
+    qint64 suma = 0;
+    int contados = 0;
+    for (QDate dia = desde; dia <= hasta; dia = dia.addDays(1)) {
+        QVector<QVariant> fila;
+        bool hay = false;
+        if (!con.fPrimeraFila(sql, {dia.addDays(1), dia}, fila, hay)) {
+            error = con.fUltimaDescripcion();
+            return false;
+        }
+        suma += hay ? fila.value(0).toLongLong() : 0;
+        ++contados;
+        if (progreso) progreso(contados, dias);
+    }
+    media = contados ? double(suma) / contados : 0;
+    return true;
+}
+
+bool fGeneraSaneamientos(const QVector<QPair<QString, QString>>& madres, const QDate& fecha, QString& error) {
+    error.clear();
+    clsConexionBD& con = gConFiches();
+    const QString farm = fFarm();
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) {
+        error = con.fUltimaDescripcion();
+        return false;
+    }
+    const QString marca = S("UPDATE CabMadres SET SaneamientoSN = 'S' WHERE Codigo = ? AND IdExp = ?");
+    const QString existe =
+        S("SELECT Codigo FROM LinSanea WHERE Codigo = ? AND FecSanea >= ? AND FecSanea < ? AND IdExp = ?");
+    const QString inserta = S("INSERT INTO LinSanea (Codigo, NumAbre, FecSanea, IdExp) VALUES (?, ?, ?, ?)");
+    for (const auto& [codigo, numAbre] : madres) {
+        if (!con.fSentencia(marca, {codigo, farm})) {
+            error = con.fUltimaDescripcion();
+            return false;
+        }
+        QVector<QVariant> fila;
+        bool hay = false;
+        if (!con.fPrimeraFila(existe, {codigo, fecha, fecha.addDays(1), farm}, fila, hay)) {
+            error = con.fUltimaDescripcion();
+            return false;
+        }
+        if (hay) continue;
+        if (!con.fSentencia(inserta, {codigo, numAbre, fecha, farm})) {
+            error = con.fUltimaDescripcion();
+            return false;
+        }
+    }
+    if (!unidad.fConfirma()) {
+        error = con.fUltimaDescripcion();
+        return false;
+    }
+    return true;
+}
+
+// ---- dam query ----
+
+void pCondicionesMadres(const clsFiltroMadres& f, clsCondicionesConsulta& c) {
+    const auto t = [&](int i) { return f.campo.value(i); };
+    c.mHoy = f.hoy;
+    pCampos(kCamposMadres, f.campo, c);
+    c.pEntreFechas(S("LinMadres.FecDestete"), t(16), t(17));
+    c.pIgual(fDerecha4(S("LinMadres.CodHijo")), t(18));
+    if (f.saneada == 0 || f.saneada == 1)
+        c.pCondicion(S(" CabMadres.SaneamientoSN = ? "), {f.saneada == 0 ? S("S") : S("N")});
+    if (f.prima == 0 || f.prima == 1) c.pCondicion(S(" CabMadres.PrimaSN = ? "), {f.prima == 0 ? S("S") : S("N")});
+    if (f.sexo == 0 || f.sexo == 1) c.pCondicion(S(" LinMadres.Sexo = ? "), {f.sexo == 0 ? S("M") : S("H")});
+    pOpcion(kCrias, f.crias, c);
+    pOpcion(kVida, f.vida, c);
+    pOpcion(kPartos, f.partos, c);
+    pOpcion(kCubri, f.cubri, c);
+    pOpcion(kTipo, f.tipo, c);
+}
+
+QString fFormulaMadres(const clsFiltroMadres& f) {
+    const auto t = [&](int i) { return f.campo.value(i); };
+    clsFormula r;
+    pCampos(kCamposMadres, f.campo, r);
+    // the calf dates select on the calves' birth dates in print
+    r.pEntre(S("{LinMadres.FecNac}"), t(16), t(17));
+    r.pIgual(S("Right({LinMadres.CodHijo},4)"), t(18));
+    if (f.saneada == 0 || f.saneada == 1) r.pIgual(S("{CabMadres.SaneamientoSN}"), f.saneada == 0 ? S("S") : S("N"));
+    if (f.prima == 0 || f.prima == 1) r.pIgual(S("{CabMadres.PrimaSN}"), f.prima == 0 ? S("S") : S("N"));
+    if (f.sexo == 0 || f.sexo == 1) r.pIgual(S("{LinMadres.Sexo}"), f.sexo == 0 ? S("M") : S("H"));
+    pOpcion(kCrias, f.crias, r);
+    pOpcion(kVida, f.vida, r);
+    pOpcion(kPartos, f.partos, r);
+    pOpcion(kCubri, f.cubri, r);
+    pOpcion(kTipo, f.tipo, r);
+    return r.fTexto();
+}
+
+bool fMesesSinParto(const clsFiltroMadres& f, double& desde, double& hasta) {
+    return fNumero(f.campo.value(13), desde) && fNumero(f.campo.value(14), hasta);
+}
+
+void pDameSQLArbolMadres(const clsFiltroMadres& f, QString& sql, QVariantList& valores) {
+    clsCondicionesConsulta c(gConFiches());
+    pCondicionesMadres(f, c);
+    QString condiciones;
+    c.pUneCondiciones(condiciones);
+    const QString farm = fFarm();
+    double desde = 0, hasta = 0;
+    const bool meses = fMesesSinParto(f, desde, hasta);
+    // the dams the joined filter finds, each once, with her details, her census mark, her
+    // latest calf and the birth date her history holds (her age when she has no calf)
+    sql = S("SELECT m.Codigo, m.FechaNac, m.Raza, r.Nombre, m.FecAlta, m.DSOA, m.FecUltParto, "
+            "CASE WHEN EXISTS (SELECT 1 FROM Ganado g WHERE g.Codigo = m.Codigo AND g.IdExp = m.IdExp) THEN 1 ELSE 0 END") +
+          (meses ? S(", (SELECT MAX(l.FecNac) FROM LinMadres l WHERE l.Codigo = m.Codigo AND l.IdExp = m.IdExp), "
+                     "(SELECT MAX(h.FecNac) FROM HistGana h WHERE h.Codigo = m.Codigo AND h.IdExp = m.IdExp)")
+                 : QString()) +
+          S(" FROM CabMadres m LEFT JOIN Razas r ON r.Codigo = m.Raza WHERE m.IdExp = ? AND m.Codigo IN "
+            "(SELECT CabMadres.Codigo") +
+          S(kUniones) + S(" WHERE CabMadres.Codigo <> '' AND CabMadres.IdExp = ? ") + condiciones +
+          S(") ORDER BY m.Codigo");
+    valores = QVariantList{farm, farm} + c.fValores();
+}
+
+bool fLeeArbolMadres(const clsFiltroMadres& f, QVector<clsMadreArbol>& madres, QString& error,
+                     const std::function<void(int, int)>& progreso) {
+    madres.clear();
+    double desde = 0, hasta = 0;
+    const bool meses = fMesesSinParto(f, desde, hasta);
+    QString sql;
+    QVariantList valores;
+    pDameSQLArbolMadres(f, sql, valores);
+    clsLectorFilas q(gConFiches(), sql, valores);
+    if (!q.fValida()) {
+        error = q.fError();
+        return false;
+    }
+    const int total = qMax(0, q.fTotal());
+    int leidas = 0;
+    while (q.fSiguiente()) {
+        ++leidas;
+        if (progreso && leidas % 200 == 0) progreso(leidas, total);
+        if (meses) {
+            const QDate ultima = q.fNulo(8) ? q.fFecha(9) : q.fFecha(8);
+            const double n = ultima.isValid() ? fMesesEntre(f.hoy, ultima) : 0;
+            if (n < desde || n > hasta) continue;
+        }
+        clsMadreArbol m;
+        m.codigo = q.fTexto(0);
+        m.fechaNac = q.fFecha(1);
+        m.raza = q.fNulo(2) ? QString() : q.fTextoComun(3);
+        m.fechaAlta = q.fFecha(4);
+        m.guia = q.fTexto(5);
+        m.ultParto = q.fFecha(6);
+        m.enCenso = q.fNumero(7) != 0;
+        madres.append(m);
+    }
+    if (!q.fError().isEmpty()) {
+        error = q.fError();
+        return false;
+    }
+    if (progreso) progreso(leidas, qMax(total, leidas));
+    return true;
+}
+
+bool fLeeCriasMadre(const clsFiltroMadres& f, const QString& madre, QVector<clsCriaMadre>& crias, QString& error) {
+    crias.clear();
+    clsCondicionesConsulta c(gConFiches());
+    pCondicionesMadres(f, c);
+    QString condiciones;
+    c.pUneCondiciones(condiciones);
+    const QString farm = fFarm();
+    const QString sql =
+        S("SELECT DISTINCT LinMadres.CodHijo, LinMadres.FecNac, LinMadres.Sexo, LinMadres.DSOA, RazaCria.Nombre, "
+          "LinMadres.PesoNac, LinMadres.FecDestete, LinMadres.PesoDestete, "
+          "CASE WHEN EXISTS (SELECT 1 FROM Ganado g WHERE g.Codigo = LinMadres.CodHijo AND g.IdExp = LinMadres.IdExp) "
+          "THEN 1 ELSE 0 END FROM (") +
+        S(kUniones).mid(6) + S(") LEFT JOIN Razas RazaCria ON RazaCria.Codigo = LinMadres.Raza") +
+        S(" WHERE CabMadres.Codigo <> '' AND LinMadres.Codigo = ? ") + condiciones +
+        S(" AND CabMadres.IdExp = ? ORDER BY LinMadres.FecNac DESC, LinMadres.CodHijo");
+    clsLectorFilas q(gConFiches(), sql, QVariantList{madre} + c.fValores() + QVariantList{farm});
+    if (!q.fValida()) {
+        error = q.fError();
+        return false;
+    }
+    while (q.fSiguiente()) {
+        if (q.fNulo(0)) continue;
+        clsCriaMadre r;
+        r.codigo = q.fTexto(0);
+        r.fechaNac = q.fFecha(1);
+        r.sexo = q.fTexto(2);
+        r.guia = q.fTexto(3);
+        r.raza = q.fTexto(4);
+        r.pesoNac = q.fNumero(5);
+        r.fechaDestete = q.fFecha(6);
+        r.pesoDestete = q.fNumero(7);
+        r.enCenso = q.fNumero(8) != 0;
+        crias.append(r);
+    }
+    if (!q.fError().isEmpty()) {
+        error = q.fError();
+        return false;
+    }
+    return true;
+}
+
+bool fImprimeMadres(int tipo, const clsFiltroMadres& f, const QString& rutaExporta) {
+    const QString formula = fFormulaConGranja(fFormulaMadres(f));
+    if (tipo == 1)
+        return fImprime(S("LMadres"), formula, {S("Empresa"), S("Titulo"), S("Graficos")},
+                        {gConfiguracion().NombreExplotacion.trimmed(), QString(), S("S")}, {S("{CAbMadres.Codigo}")},
+                        rutaExporta);
+    double desde = 0, hasta = 9999;
+    if (!fMesesSinParto(f, desde, hasta)) {
+        desde = 0;
+        hasta = 9999;
+    }
+    return fImprime(S("LPartos"), formula, {S("Fecha"), S("EdadDesde"), S("EdadHasta"), S("Empresa")},
+                    {QDate::currentDate().toString(S("dd/MM/yyyy")), desde, hasta, fFarm()}, {}, rutaExporta);
+}

@@ -1,0 +1,626 @@
+#include "breeding/ui/frmMantMadres.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "breeding/BajasMadres.h"
+#include "common/Globales.h"
+#include "common/LecturaCrotal.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "common/clsRegistroVentanas.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/CombosAnioMes.h"
+#include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/FFechas.h"
+#include "framework/ui/Formularios.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+constexpr int kCampos = clsFiltroNodrizas::kCampos;
+
+const AyudaTabla kAyudas[] = {
+    {2, "Select * From Causas", "Causas", 2},        {3, "Select * From Razas", "Razas", 2},
+    {4, "Select * From Lotes", "Lotes", 2},          {5, "Select * From Procedencias", "Procedencias", 2},
+    {8, "Select * From Claves", "Claves", 2},        {19, "Select * From TipoCubricion", "TipoCubricion", 2},
+    {29, "Select * From RazaTra", "RazaTra", 2},     {30, "Select * From TipoAnimal", "TipoAnimal", 2},
+};
+
+struct Catalogo {
+    int campo;
+    const char* tabla;
+    const char* columna;
+    const char* mensaje;
+};
+const Catalogo kCatalogos[] = {
+    {2, "Causas", "Nombre", "Código de Causa no Existe"},
+    {3, "Razas", "Nombre", "Código de Raza no Existe"},
+    {4, "Lotes", "Nombre", "Código de Lote no Existe"},
+    {5, "Procedencias", "Nombre", "Código de Procedencia no Existe"},
+    {8, "Claves", "Nombre", "Clave no Existe"},
+    {19, "TipoCubricion", "Descripcion", "Tipo de Cubrición no existe"},
+};
+
+constexpr int kTwipsColumna = 20;
+struct Columna {
+    const char* caption;
+    int ancho;
+    bool redimensiona;
+    bool derecha;
+};
+const Columna kColumnas[CeldaNodriza::Total] = {
+    {"", 18, false, false},          {"Codigo", 100, true, false},   {"F. Nac", 70, true, false},
+    {"Sexo", 50, true, false},       {"Raza", 150, true, false},     {"F.Alta", 70, true, false},
+    {"Procedencia", 150, true, false}, {"Guia Alta", 100, true, false}, {"N. Abre", 50, true, false},
+    {"Edad", 50, true, true},        {"F.Baja", 0, false, true},     {"F.U.Parto", 70, false, true},
+    {"Cod Aso1", 100, true, true},   {"Cod Aso2", 100, true, true},
+};
+
+}  // namespace
+
+frmMantMadres::frmMantMadres(QWidget* parent) : clsVentanaMadres(S("frmMantMadres"), parent) {
+    m_botonFalla = Boton::No;
+    pConstruye();
+}
+
+void frmMantMadres::pConstruye() {
+    setWindowTitle(S("Mantenimiento de Vacas Nodrizas"));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(2, 2, 2, 2);
+
+    auto* SSPanel1 = new QWidget(this);
+    SSPanel1->setObjectName(S("SSPanel1"));
+    auto* rejilla = new QGridLayout(SSPanel1);
+    rejilla->setContentsMargins(2, 2, 2, 2);
+    rejilla->setHorizontalSpacing(4);
+    rejilla->setVerticalSpacing(2);
+    for (int i = 0; i < kCampos; ++i) fAnadeCampo();
+    const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 20, 20, 4, 10, 10, 10, 10, 10, 10, 10,
+                                     10, 10, 10, 3, 10, 10, 10, 10, 10, 10, 20, 20, 18, 4, 4};
+    for (int i = 0; i < kCampos; ++i) Campo[i]->setMaxLength(longitudes[i]);
+    const auto fPon = [&](int fila, int col, const char* rotulo, int campo, int campo2 = -1) {
+        pPonFiltro(rejilla, fila, col, S(rotulo), Campo[campo], campo2 >= 0 ? Campo[campo2] : nullptr);
+    };
+    fPon(0, 0, "Código..:", 0);
+    fPon(0, 2, "Num Abre..:", 1);
+    fPon(0, 4, "Causas....:", 2);
+    fPon(0, 6, "Raza..:", 3);
+    fPon(1, 0, "Corral....:", 4);
+    fPon(1, 2, "Procedencia..:", 5);
+    fPon(1, 4, "Guia Alta......:", 6);
+    fPon(1, 6, "Macho..:", 7);
+    fPon(2, 0, "Clav. Control...:", 8);
+    fPon(2, 2, "Fecha Nacimiento D/H", 9, 10);
+    fPon(2, 4, "Fecha Alta D/H", 11, 12);
+    fPon(2, 6, "Fec Sanea D/H", 13, 14);
+    fPon(3, 0, "Fec Prima D/H", 15, 16);
+    fPon(3, 2, "Fecha Cubrición..:", 17, 18);
+    fPon(3, 4, "Tipo de Cubrición..:", 19);
+    fPon(3, 6, "Fecha Aborto..:", 20, 21);
+    fPon(4, 0, "Fecha Control..:", 22, 23);
+    fPon(4, 2, "Fecha Parto...:", 24, 25);
+    fPon(4, 4, "Cod. Asoc. 1.:", 26);
+    fPon(4, 6, "Cod. Asoc. 2.:", 27);
+    fPon(5, 0, "Lote..:", 28);
+    fPon(5, 2, "Raza de Trabajo..:", 29);
+    fPon(5, 4, "Tipo Animal..........:", 30);
+    CmbAnio = new QComboBox(SSPanel1);
+    CmbAnio->setObjectName(S("CmbAnio"));
+    pPonFiltro(rejilla, 6, 0, S("Año de Alta...:"), CmbAnio);
+    CmbMes = new QComboBox(SSPanel1);
+    CmbMes->setObjectName(S("CmbMes"));
+    pPonFiltro(rejilla, 6, 2, S("Meses de Alta..:"), CmbMes);
+    for (int col = 1; col <= 7; col += 2) rejilla->setColumnStretch(col, 1);
+    raiz->addWidget(SSPanel1);
+
+    // the options, in two rows to fit a narrow screen
+    auto* opciones = new QWidget(this);
+    auto* capaFilas = new QVBoxLayout(opciones);
+    capaFilas->setContentsMargins(2, 0, 2, 0);
+    capaFilas->setSpacing(2);
+    auto* capaOpc = new QHBoxLayout;
+    auto* capaOpc2 = new QHBoxLayout;
+    capaFilas->addLayout(capaOpc);
+    capaFilas->addLayout(capaOpc2);
+    auto* sexo = new QGroupBox(opciones);
+    auto* capaSexo = new QHBoxLayout(sexo);
+    capaSexo->setContentsMargins(4, 0, 4, 0);
+    chkMacho = new QRadioButton(S("Machos"), sexo);
+    chkMacho->setObjectName(S("chkMacho"));
+    chkHembras = new QRadioButton(S("Hembra"), sexo);
+    chkHembras->setObjectName(S("chkHembras"));
+    chkTodos = new QRadioButton(S("Todos"), sexo);
+    chkTodos->setObjectName(S("chkTodos"));
+    chkTodos->setChecked(true);
+    for (auto* b : {chkMacho, chkHembras, chkTodos}) capaSexo->addWidget(b);
+    capaOpc->addWidget(sexo);
+    chkCrias = fOpciones(opciones, capaOpc, "chkCrias", {S("Sin Crias"), S("Con Crias"), S("Todas")});
+    chkCubri = fOpciones(opciones, capaOpc, "chkCubri", {S("Llena"), S("Vacía"), S("Todas")});
+    capaOpc->addStretch(1);
+    chkPartos = fOpciones(opciones, capaOpc2, "chkPartos",
+                          {S("Vivos"), S("Muertos"), S("Adoptados"), S("Retirados"), S("Todos")});
+    chkVida = fOpciones(opciones, capaOpc2, "chkVida", {S("En Vida"), S("Baja"), S("Todas")});
+    chkCalc = new QCheckBox(S("Solo Calculo"), opciones);
+    chkCalc->setObjectName(S("chkCalc"));
+    capaOpc2->addWidget(chkCalc);
+    capaOpc2->addStretch(1);
+    raiz->addWidget(opciones);
+
+    // the indicators
+    auto* indicadores = new QWidget(this);
+    auto* capaInd = new QHBoxLayout(indicadores);
+    capaInd->setContentsMargins(2, 0, 2, 0);
+    lblMadres = new QLabel(S("Total Madres 0"), indicadores);
+    lblMadres->setObjectName(S("lblMadres"));
+    lblNacidos = new QLabel(S("Total Nacidos 0"), indicadores);
+    lblNacidos->setObjectName(S("lblNacidos"));
+    lblIndice = new QLabel(S("Indice de Fertilidad....: 0"), indicadores);
+    lblIndice->setObjectName(S("lblIndice"));
+    for (auto* l : {lblMadres, lblNacidos, lblIndice}) capaInd->addWidget(l);
+    capaInd->addStretch(1);
+    lblDiasExplo = new QLabel(S("Calculo de animales por día en la explotación"), indicadores);
+    lblDiasExplo->setObjectName(S("lblDiasExplo"));
+    capaInd->addWidget(lblDiasExplo);
+    XpGraphicalPButton1 = new QPushButton(S("..."), indicadores);
+    XpGraphicalPButton1->setObjectName(S("XpGraphicalPButton1"));
+    XpGraphicalPButton1->setFocusPolicy(Qt::NoFocus);
+    capaInd->addWidget(XpGraphicalPButton1);
+    lblDias = new QLabel(S("0,00"), indicadores);
+    lblDias->setObjectName(S("lblDias"));
+    lblDias->setMinimumWidth(60);
+    capaInd->addWidget(lblDias);
+    Progreso = new QProgressBar(indicadores);
+    Progreso->setObjectName(S("Progreso"));
+    Progreso->setValue(0);
+    Progreso->setMaximumHeight(14);
+    capaInd->addWidget(Progreso);
+    lblTotal = new QLabel(S("Total 0"), indicadores);
+    lblTotal->setObjectName(S("lblTotal"));
+    lblTotal->setMinimumWidth(90);
+    capaInd->addWidget(lblTotal);
+    raiz->addWidget(indicadores);
+
+    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Mantenimiento de Vacas Nodrizas"));
+    TaskPanel = cuerpo.TaskPanel;
+    captionTitle = cuerpo.captionTitle;
+    elGrid = cuerpo.elGrid;
+    elGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    // the detail panel the task panel hosts
+    panelDetalle = new QWidget(this);
+    panelDetalle->setObjectName(S("panelDetalle"));
+    auto* pd = new QVBoxLayout(panelDetalle);
+    pd->setContentsMargins(2, 2, 2, 2);
+    pd->addWidget(new QLabel(S("Saneamientos"), panelDetalle));
+    auto* sanea = new QHBoxLayout;
+    teSaneamientos = new QLineEdit(panelDetalle);
+    teSaneamientos->setObjectName(S("teSaneamientos"));
+    teSaneamientos->setMaxLength(10);
+    sanea->addWidget(teSaneamientos);
+    btSaneamientos = new QPushButton(S("Generar"), panelDetalle);
+    btSaneamientos->setObjectName(S("btSaneamientos"));
+    btSaneamientos->setToolTip(S("Inicia la generación de saneamientos"));
+    btSaneamientos->setFocusPolicy(Qt::NoFocus);
+    sanea->addWidget(btSaneamientos);
+    pd->addLayout(sanea);
+    grupoTipo = new QGroupBox(S(" Tipo "), panelDetalle);
+    grupoTipo->setObjectName(S("grupoTipo"));
+    auto* capaTipo = new QVBoxLayout(grupoTipo);
+    capaTipo->setContentsMargins(4, 2, 4, 2);
+    auto* botonesTipo = new QButtonGroup(grupoTipo);
+    for (const char* t : {"Novilla", "Novilla Gestante", "Vaca", "Todas"}) {
+        auto* b = new QRadioButton(S(t), grupoTipo);
+        b->setObjectName(S("rdoTipo"));
+        botonesTipo->addButton(b);
+        capaTipo->addWidget(b);
+        rdoTipo << b;
+    }
+    rdoTipo.last()->setChecked(true);
+    pd->addWidget(grupoTipo);
+    pd->addWidget(new QLabel(S("Título del Listado"), panelDetalle));
+    txtTitulo = new QLineEdit(panelDetalle);
+    txtTitulo->setObjectName(S("txtTitulo"));
+    pd->addWidget(txtTitulo);
+    pd->addWidget(new QLabel(S("Orden del Listado"), panelDetalle));
+    cmbOrden = new QComboBox(panelDetalle);
+    cmbOrden->setObjectName(S("cmbOrden"));
+    pd->addWidget(cmbOrden);
+    chkGraficos = new QCheckBox(S("Listado con gráficos"), panelDetalle);
+    chkGraficos->setObjectName(S("chkGraficos"));
+    pd->addWidget(chkGraficos);
+    auto* marcas = new QHBoxLayout;
+    cmdTodos = new QPushButton(panelDetalle);
+    cmdTodos->setObjectName(S("cmdTodos"));
+    cmdTodos->setToolTip(S("Seleccionar Todas"));
+    cmdDesSelec = new QPushButton(panelDetalle);
+    cmdDesSelec->setObjectName(S("cmdDesSelec"));
+    cmdDesSelec->setToolTip(S("Deseleccionar Todas"));
+    for (auto* b : {cmdTodos, cmdDesSelec}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        marcas->addWidget(b);
+    }
+    pd->addLayout(marcas);
+
+    pCierraCamposConAyuda(capaInd);
+
+    connect(elGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu m(S("Impresión"), this);
+        QAction* imprimir = m.addAction(S("Imprimir Report"));
+        if (m.exec(elGrid->viewport()->mapToGlobal(p)) == imprimir) {
+            elGrid->mTitulo = txtTitulo->text();
+            elGrid->pVistaPrevia();
+        }
+    });
+    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) { pAccion(posicion); });
+    connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreFicha(fila); });
+    connect(cmdTodos, &QPushButton::clicked, this, [this] { pMarcaTodas(true); });
+    connect(cmdDesSelec, &QPushButton::clicked, this, [this] { pMarcaTodas(false); });
+    connect(XpGraphicalPButton1, &QPushButton::clicked, this, [this] { pCalculaMediaMadres(); });
+    connect(btSaneamientos, &QPushButton::clicked, this, [this] { pSaneamientos(); });
+    connect(CmbAnio, QOverload<int>::of(&QComboBox::activated), this, [this](int) { pCargaGridNodrizas(); });
+    connect(CmbMes, QOverload<int>::of(&QComboBox::activated), this, [this](int) { pCargaGridNodrizas(); });
+    QVector<QAbstractButton*> recargan = {chkMacho, chkHembras, chkTodos, chkCalc};
+    for (const auto* grupo : {&chkCrias, &chkCubri, &chkPartos, &chkVida, &rdoTipo})
+        for (QRadioButton* b : *grupo) recargan << b;
+    for (QAbstractButton* b : recargan) connect(b, &QAbstractButton::clicked, this, [this] { pCargaGridNodrizas(); });
+}
+
+void frmMantMadres::pCarga() {
+    // the exit dates first, so that "Baja" and the indicators see the current exits
+    pActualizaBajasMadres();
+    pLlenaAniosMeses(CmbAnio, CmbMes);
+    bListo = true;
+    pCreaPanel(this, QString());
+    cmdTodos->setIcon(fIconoRecurso(S("COMPUTER_16")));
+    cmdDesSelec->setIcon(fIconoRecurso(S("CANCELA_16")));
+    pCargaComboOrden();
+    pCabeceraGridNodrizas();
+}
+
+void frmMantMadres::pCargaComboOrden() {
+    cmbOrden->clear();
+    cmbOrden->addItems(fOrdenesNodrizas());
+    cmbOrden->setCurrentIndex(1);  // "Codigo"
+}
+
+void frmMantMadres::pPrimeraActivacion() {
+    clsVentanaDatos::pPrimeraActivacion();
+    pCargaGridNodrizas();
+    pMaximizaForm(this);
+}
+
+void frmMantMadres::pCreaPanel(QWidget* elform, const QString& mTituAux) {
+    Q_UNUSED(elform);
+    Q_UNUSED(mTituAux);
+    TaskPanel->pBorra();
+    const int g = TaskPanel->fAnadeGrupo(S("Acciones"), S("Acciones a realizar"));
+    TaskPanel->fAnadeEnlace(g, S("Nuevo"), fIconoRecurso(S("DOCCOMPRA_16")));
+    TaskPanel->fAnadeEnlace(g, S("Modificar"), fIconoRecurso(S("MDF_NDF_DBFILES")));
+    TaskPanel->fAnadeEnlace(g, S("Borrar"), fIconoRecurso(S("BORRAR_16")));
+    TaskPanel->fAnadeEnlace(g, S("Imprimir"), fIconoRecurso(S("PRINT_16")));
+    TaskPanel->fAnadeTexto(g, S("Detales del Listado:"));
+    TaskPanel->fAnadeControl(g, panelDetalle);
+    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+}
+
+void frmMantMadres::pCabeceraGridNodrizas() {
+    for (int c = 0; c < CeldaNodriza::Total; ++c)
+        elGrid->fAnadeColumna(S(kColumnas[c].caption), kColumnas[c].ancho * kTwipsColumna, kColumnas[c].redimensiona,
+                              (kColumnas[c].derecha ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    elGrid->setColumnHidden(CeldaNodriza::FechaBaja, true);
+    clsModeloReport* m = elGrid->fModelo();
+    m->pColumnaCasilla(CeldaNodriza::Marca);
+    m->fAnadeFila(QVector<QVariant>(CeldaNodriza::Total), QVector<QString>(CeldaNodriza::Total));
+    pFormateaGrid(elGrid);
+}
+
+// ---- keys and fields ----
+
+void frmMantMadres::LPBoton(int Index) {
+    if (Index == 0) fMarco()->close();
+    else if (Index == 7) pBotonEstandar(this, nullptr, 7, fUltimoCampo());
+}
+
+bool frmMantMadres::fAyudaCampo(int Index) {
+    TipoAyuda.clear();
+    const QString farm = fEntreComillas(gConfiguracion().Explotacion.trimmed());
+    if (Index == 0) {
+        SQLAyuda = S("Select * From HistGana where Alta_Baja = 'A' And HistGana.IdExp = ") + farm;
+        TablaAyuda = S("HistGana");
+        TipoHelp = 3;
+        return true;
+    }
+    if (Index == 7) {
+        SQLAyuda = S("Select Codigo, FechaAlta, FecNac, Procedencia From HistGana Where Alta_Baja = 'A' And sexo = 'M' "
+                     "And IdExp = ") + farm;
+        TablaAyuda = S("HistGana");
+        TipoHelp = 3;
+        return true;
+    }
+    return fAyudaTablas(kAyudas, Index);
+}
+
+void frmMantMadres::pTrasCampo(int i) {
+    // the "from" dates of birth and entry take effect with their "to" date
+    if (i != 9 && i != 11) pCargaGridNodrizas();
+}
+
+void frmMantMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    if (Tipo == S("LostFocus")) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c) return;
+    c->setText(c->text().toUpper());
+    const QString t = c->text();
+    const QString farm = gConfiguracion().Explotacion.trimmed();
+    if (Index == 0 || Index == 7) {
+        if (t.isEmpty()) return;
+        if (t.startsWith(S("FR")) && t.size() < 12) {
+            fMuestraMensaje(S("Crotal Incorrecto, compruebe el D.I.B. antes de continuar"), S("ATENCIÓN"), Icono::Aviso,
+                            S("Error en D.I.B"), QString(), Boton::Aceptar);
+            Ack = false;
+            return;
+        }
+        QString lectura = t.trimmed(), codigo, fecha, sexo, raza, resto;
+        fLeeCrotalLector(lectura, codigo, fecha, sexo, raza, false, resto);
+        // each code field is looked for with its own text
+        if (!gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Alta_Baja = 'A' AND IdExp = ? AND "
+                                    "LOWER(Codigo) LIKE LOWER(?) ESCAPE '\\'"),
+                                  {farm, fPatronContiene(t)}))
+            pFalla(S("Código no exite"), Ack);
+        return;
+    }
+    if (Index == 1) {
+        if (t.isEmpty()) c->setText(Campo[0]->text().trimmed().right(4));
+        return;
+    }
+    for (const Catalogo& k : kCatalogos) {
+        if (k.campo != Index) continue;
+        if (t.trimmed().isEmpty()) return;
+        QVariant nombre;
+        if (!gConTablas().fDameValorV(S("SELECT ") + S(k.columna) + S(" FROM ") + S(k.tabla) + S(" WHERE Codigo = ?"),
+                                      {t.trimmed()}, nombre))
+            pFalla(S(k.mensaje), Ack);
+        return;
+    }
+    if (Index == 6 || Index == 28) {
+        if (t.trimmed().isEmpty()) return;
+        const QString columna = Index == 6 ? S("GuiaAlta") : S("SerieLote");
+        if (!gConFiches().fExiste(S("SELECT ") + columna + S(" FROM Ganado WHERE ") + columna + S(" = ? AND IdExp = ?"),
+                                  {t.trimmed(), farm}))
+            pFalla(Index == 6 ? S("Guia de Alta no exite") : S("Lote NO Existe"), Ack);
+        return;
+    }
+    static const QVector<int> desdes = {9, 11, 13, 15, 17, 20, 22, 24};
+    static const QVector<int> hastas = {10, 12, 14, 16, 18, 21, 23, 25};
+    QString mensaje;
+    if (desdes.contains(Index)) {
+        if (!fVerificaFechaDesde(c, mensaje)) pFalla(mensaje, Ack);
+    } else if (hastas.contains(Index)) {
+        if (!fVerificaFechaHasta(Campo[Index - 1], c, mensaje)) pFalla(mensaje, Ack);
+    }
+}
+
+// ---- the grid ----
+
+clsFiltroNodrizas frmMantMadres::fFiltro() const {
+    clsFiltroNodrizas f;
+    for (int i = 0; i < kCampos; ++i) f.campo[i] = Campo[i]->text();
+    f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
+    f.anio = fAnioElegido(CmbAnio);
+    f.mes = fMesElegido(CmbMes);
+    f.crias = fElegido(chkCrias);
+    f.cubri = fElegido(chkCubri);
+    f.partos = fElegido(chkPartos);
+    f.vida = fElegido(chkVida);
+    f.tipo = fElegido(rdoTipo);
+    f.soloCalculo = chkCalc->isChecked();
+    f.hoy = mHoy;
+    return f;
+}
+
+void frmMantMadres::pDameCriteNodrizas(QString& sqlMadres, QVariantList& valoresMadres, QString& sqlCrias,
+                                       QVariantList& valoresCrias) const {
+    sqlMadres.clear();
+    sqlCrias.clear();
+    valoresMadres.clear();
+    valoresCrias.clear();
+    if (!bListo) return;
+    pDameSQLNodrizas(fFiltro(), sqlMadres, valoresMadres, sqlCrias, valoresCrias);
+}
+
+void frmMantMadres::pDameCriteCrystalNodrizas(QString& condiciones) const {
+    condiciones = bListo ? fFormulaNodrizas(fFiltro()) : S(" ");
+}
+
+void frmMantMadres::pCargaGridNodrizas() {
+    QString sqlMadres, sqlCrias;
+    QVariantList valoresMadres, valoresCrias;
+    pDameCriteNodrizas(sqlMadres, valoresMadres, sqlCrias, valoresCrias);
+    if (sqlMadres.isEmpty()) return;
+    clsModeloReport* m = elGrid->fModelo();
+    m->pBorraFilas();
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = fLeeGridNodrizas(sqlMadres, valoresMadres, mHoy, *m, error, [this](int hechas, int total) {
+        Progreso->setMaximum(qMax(total, hechas));
+        Progreso->setValue(hechas);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    QApplication::restoreOverrideCursor();
+    Progreso->setValue(0);
+    // a failed reload leaves no rows that do not answer the filter
+    if (!ok) m->pBorraFilas();
+    elGrid->pRedibuja();
+    lblTotal->setText(S("Total ") + QString::number(m->fNumFilas()));
+    if (!ok) {
+        fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("ERROR"), Icono::Error, error, QString(),
+                        Boton::Aceptar);
+        pCalculaFertilidad(QString(), {});
+    } else {
+        pCalculaFertilidad(sqlCrias, valoresCrias);
+    }
+    lblDias->setText(S("0,00"));
+}
+
+void frmMantMadres::pCalculaFertilidad(const QString& sqlCrias, const QVariantList& valoresCrias) {
+    const int madres = elGrid->fModelo()->fNumFilas();
+    int nacidos = 0;
+    QString error;
+    if (!sqlCrias.isEmpty() && !fCuentaCrias(sqlCrias, valoresCrias, nacidos, error)) nacidos = 0;
+    QString indice, textoNacidos, textoMadres;
+    pTextosFertilidad(madres, nacidos, indice, textoNacidos, textoMadres);
+    lblIndice->setText(indice);
+    lblNacidos->setText(textoNacidos);
+    lblMadres->setText(textoMadres);
+}
+
+void frmMantMadres::pCalculaMediaMadres() { pMediaMadres(this, lblDias, Progreso, QString(), QString()); }
+
+void frmMantMadres::pCalculaMediaMadres(const QString& desde, const QString& hasta) {
+    pMediaMadres(this, lblDias, Progreso, desde, hasta);
+}
+
+void pMediaMadres(QWidget* ventana, QLabel* lblDias, QProgressBar* progreso, QString desde, QString hasta) {
+    lblDias->setText(S("0,00"));
+    if (desde.isEmpty() && hasta.isEmpty()) {
+        // the period asked, from the first to the last day of the current month
+        const QDate hoy = QDate::currentDate();
+        FFechas prompt(ventana);
+        prompt.DameFechas(QString::number(hoy.year()), QString::number(hoy.month()), desde, hasta);
+    }
+    const QDate d = fFechaDeTexto(desde.trimmed()), h = fFechaDeTexto(hasta.trimmed());
+    if (!d.isValid() || !h.isValid()) return;
+    double media = 0;
+    QString error;
+    progreso->setMaximum(qMax(1, int(d.daysTo(h)) + 1));
+    progreso->setValue(0);
+    const bool ok = fMediaMadresDia(d, h, media, error, [progreso](int hechos, int) {
+        progreso->setValue(hechos);
+        if (hechos % 30 == 0) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    progreso->setValue(0);
+    if (ok) lblDias->setText(fFormatoNumero(media, S("###,##0.00")));
+}
+
+void frmMantMadres::pMarcaTodas(bool marca) {
+    clsModeloReport* m = elGrid->fModelo();
+    if (m->fNumFilas() == 0) return;
+    for (int f = 0; f < m->fNumFilas(); ++f) {
+        if (m->fTexto(f, CeldaNodriza::Codigo).trimmed().isEmpty()) continue;
+        m->pPonValor(f, CeldaNodriza::Marca, marca, marca ? S("1") : S("0"));
+    }
+    elGrid->viewport()->update();
+}
+
+QStringList frmMantMadres::fCodigosMarcados() const {
+    const clsModeloReport* m = elGrid->fModelo();
+    QStringList r;
+    for (int f = 0; f < m->fNumFilas(); ++f) {
+        const QString codigo = m->fTexto(f, CeldaNodriza::Codigo).trimmed();
+        if (!codigo.isEmpty() && m->fValor(f, CeldaNodriza::Marca).toBool()) r << codigo;
+    }
+    return r;
+}
+
+// ---- the bulk sanitation date ----
+
+void frmMantMadres::pSaneamientos() {
+    if (fMuestraMensaje(S("¿Está seguro de generar los saneamientos a los crotales seleccionados (S/N)?"), S("Atención"),
+                        Icono::Aviso, QString(), QString(), Boton::SiNo) != Boton::Si)
+        return;
+    if (teSaneamientos->text().trimmed().isEmpty()) {
+        fMuestraMensaje(S("Debe introducir una fecha de saneamiento"), S("Atención"), Icono::Aviso,
+                        S("Una vez introducida se marcarán con dicha fecha todos los crotales seleccionados en ela "
+                          "consulta"),
+                        QString(), Boton::Aceptar);
+        return;
+    }
+    QString fecha = teSaneamientos->text().trimmed();
+    bool bien = false;
+    pValidaFecha(fecha, bien);
+    if (!bien || !fFechaDeTexto(fecha).isValid()) {
+        fMuestraMensaje(S("Formato de fecha no válido"), S("Atención"), Icono::Aviso, QString(), QString(),
+                        Boton::Aceptar);
+        return;
+    }
+    teSaneamientos->setText(fecha);
+    pGeneraSaneamientos();
+}
+
+void frmMantMadres::pGeneraSaneamientos() {
+    const QDate fecha = fFechaDeTexto(teSaneamientos->text().trimmed());
+    const clsModeloReport* m = elGrid->fModelo();
+    QVector<QPair<QString, QString>> madres;
+    for (int f = 0; f < m->fNumFilas(); ++f) {
+        const QString codigo = m->fTexto(f, CeldaNodriza::Codigo).trimmed();
+        if (codigo.isEmpty() || !m->fValor(f, CeldaNodriza::Marca).toBool()) continue;
+        madres.append({codigo, m->fTexto(f, CeldaNodriza::NumAbre).trimmed()});
+    }
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = fGeneraSaneamientos(madres, fecha, error);
+    QApplication::restoreOverrideCursor();
+    if (!ok) {
+        fMuestraMensaje(S("No se han podido generar los saneamientos"), S("ERROR"), Icono::Error, error, QString(),
+                        Boton::Aceptar);
+        return;
+    }
+    fMuestraMensaje(S("Proceso finalizado correctamente"), S("Atención"), Icono::Informacion, QString(), QString(),
+                    Boton::Aceptar);
+}
+
+// ---- the card and the print ----
+
+void frmMantMadres::pAbreFicha(int fila) {
+    clsPeticionVentana p;
+    p.ventana = S("frmMadres");
+    p.leLlaman = true;
+    p.fForm = this;
+    if (fila >= 0) {
+        const clsModeloReport* m = elGrid->fModelo();
+        if (fila >= m->fNumFilas()) return;
+        const QString codigo = m->fTexto(fila, CeldaNodriza::Codigo).trimmed();
+        if (codigo.isEmpty()) return;
+        p.ElCodigo = codigo;
+    }
+    QObject* o = clsRegistroVentanas::fCrea(p);
+    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
+    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
+}
+
+void frmMantMadres::pAccion(int posicion) {
+    switch (posicion) {
+    case 1: pAbreFicha(-1); break;
+    case 2:
+    case 3:
+        // the delete itself is made in the card
+        if (elGrid->fModelo()->fNumFilas() > 0 && elGrid->fFilaActual() >= 0) pAbreFicha(elGrid->fFilaActual());
+        break;
+    case 4: pImprimeNodrizas(); break;
+    default: break;
+    }
+}
+
+void frmMantMadres::pImprimeNodrizas() {
+    QString condiciones;
+    pDameCriteCrystalNodrizas(condiciones);
+    fImprimeNodrizas(condiciones, cmbOrden->currentIndex(), txtTitulo->text(), chkGraficos->isChecked(), mRutaExporta);
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The suckler-cow maintenance window ("Mantenimiento de Vacas Nodrizas", command 1158): the
+// filter panel over the farm's dam cards, the grid of the dams found with their selection marks,
+// the fertility index and the mean number of dams per day, the dam card (new, change, delete),
+// the bulk sanitation date of the ticked dams and the print of the filtered dams.
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+#include "breeding/ConsultaMadres.h"
+#include "breeding/ui/clsVentanaMadres.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class clsReportControl;
+class clsTaskPanel;
+
+// The mean number of dams per day shown in `lblDias`: over the period given, or (both empty)
+// over the period asked with the period prompt; its days advance `progreso`.
+void pMediaMadres(QWidget* ventana, QLabel* lblDias, QProgressBar* progreso, QString desde, QString hasta);
+
+class frmMantMadres : public clsVentanaMadres {
+    Q_OBJECT
+public:
+    explicit frmMantMadres(QWidget* parent = nullptr);
+
+    void pCarga() override;
+    void LPBoton(int Index) override;
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    bool LPDataMov(int) override { return false; }
+    bool fAyudaCampo(int Index) override;
+    int fUltimoCampo() const override { return clsFiltroNodrizas::kCampos - 1; }
+    void pActualizaGrid() override { pCargaGridNodrizas(); }
+
+    // The task panel (the arguments are not used).
+    void pCreaPanel(QWidget* elform, const QString& mTituAux);
+    // The filter panel as it stands.
+    clsFiltroNodrizas fFiltro() const;
+    // The list and calves queries (empty until the window has loaded).
+    void pDameCriteNodrizas(QString& sqlMadres, QVariantList& valoresMadres, QString& sqlCrias,
+                            QVariantList& valoresCrias) const;
+    // The print formula's conditions (a blank until the window has loaded).
+    void pDameCriteCrystalNodrizas(QString& condiciones) const;
+    // Reloads the grid and the labels.
+    void pCargaGridNodrizas();
+    // The fertility labels of the grid's dams and the calves the calves query finds.
+    void pCalculaFertilidad(const QString& sqlCrias, const QVariantList& valoresCrias);
+    // The mean number of dams per day over a period asked with the period prompt, or given.
+    void pCalculaMediaMadres();
+    void pCalculaMediaMadres(const QString& desde, const QString& hasta);
+    // "Generar": the question, the date's checks, then pGeneraSaneamientos.
+    void pSaneamientos();
+    void pGeneraSaneamientos();
+    // Ticks or unticks every row.
+    void pMarcaTodas(bool marca);
+    // A task-panel link by its position (1 "Nuevo" ... 4 "Imprimir").
+    void pAccion(int posicion);
+    // The dam card of a grid row (-1 a new one).
+    void pAbreFicha(int fila);
+    void pImprimeNodrizas();
+    // The codes of the ticked rows.
+    QStringList fCodigosMarcados() const;
+
+    QString mRutaExporta;  // the print goes to this PDF (path without extension) when set
+    QDate mHoy = QDate::currentDate();
+    bool bListo = false;
+
+    QComboBox* CmbAnio = nullptr;
+    QComboBox* CmbMes = nullptr;
+    QRadioButton* chkTodos = nullptr;
+    QRadioButton* chkMacho = nullptr;
+    QRadioButton* chkHembras = nullptr;
+    QVector<QRadioButton*> chkCrias, chkCubri, chkPartos, chkVida, rdoTipo;
+    QCheckBox* chkCalc = nullptr;
+    QLabel* lblTotal = nullptr;
+    QLabel* lblMadres = nullptr;
+    QLabel* lblNacidos = nullptr;
+    QLabel* lblIndice = nullptr;
+    QLabel* lblDias = nullptr;
+    QLabel* lblDiasExplo = nullptr;
+    QPushButton* XpGraphicalPButton1 = nullptr;
+    QProgressBar* Progreso = nullptr;
+    clsTaskPanel* TaskPanel = nullptr;
+    QLabel* captionTitle = nullptr;
+    clsReportControl* elGrid = nullptr;
+    QWidget* panelDetalle = nullptr;
+    QLineEdit* teSaneamientos = nullptr;
+    QPushButton* btSaneamientos = nullptr;
+    QGroupBox* grupoTipo = nullptr;
+    QLineEdit* txtTitulo = nullptr;
+    QComboBox* cmbOrden = nullptr;
+    QCheckBox* chkGraficos = nullptr;
+    QPushButton* cmdTodos = nullptr;
+    QPushButton* cmdDesSelec = nullptr;
+
+protected:
+    void pPrimeraActivacion() override;
+    void pTrasCampo(int i) override;
+
+private:
+    void pConstruye();
+    void pCabeceraGridNodrizas();
+    // "Orden del Listado": the orders of the print, "Codigo" chosen.
+    void pCargaComboOrden();
+};
