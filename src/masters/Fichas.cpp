@@ -64,6 +64,69 @@ bool fGuardaFicha(clsConexionBD& con, const QString& tabla, const QString& elCod
     return true;
 }
 
+bool fGuardaFichaExplotacion(clsConexionBD& con, const QString& tabla, const QString& elCodigo, const QString& idExp,
+                             const QStringList& columnas, const QVariantList& valores, int& error,
+                             QString& descripcion) {
+    error = 0;
+    descripcion.clear();
+    const auto fNoValida = [&](const QString& texto) {
+        error = 3265;
+        descripcion = texto;
+        return false;
+    };
+    if (!fEsIdentificador(tabla) || columnas.isEmpty() || columnas.size() != valores.size())
+        return fNoValida(QStringLiteral("Columnas no válidas para ") + tabla);
+    for (const QString& c : columnas)
+        if (!fEsIdentificador(c)) return fNoValida(QStringLiteral("Columna no válida ") + c);
+    // the columns the window does not name, read before the unit (which reads no catalogue)
+    QStringList guardadas;
+    for (const clsInfoCampo& c : con.fCampos(tabla)) {
+        if (c.nombre.compare(QStringLiteral("IdExp"), Qt::CaseInsensitive) == 0) continue;
+        bool nombrada = false;
+        for (const QString& n : columnas) nombrada = nombrada || n.compare(c.nombre, Qt::CaseInsensitive) == 0;
+        if (!nombrada && fEsIdentificador(c.nombre)) guardadas << c.nombre;
+    }
+    QString condicion = elCodigo.trimmed();
+    if (!condicion.isEmpty()) condicion = QLatin1Char(' ') + condicion + QStringLiteral(" And IdExp = ?");
+    UnidadTrabajo unidad(con);
+    auto falla = [&]() {
+        error = con.fUltimoError() ? con.fUltimoError() : 3146;
+        descripcion = con.fUltimaDescripcion();
+        unidad.pAnula();
+        return false;
+    };
+    if (!unidad.fValida()) return falla();
+    QVector<QVariant> anteriores(guardadas.size());
+    if (!condicion.isEmpty()) {
+        if (!guardadas.isEmpty()) {
+            QVector<QVariant> fila;
+            bool hay = false;
+            if (!con.fPrimeraFila(QStringLiteral("Select ") + guardadas.join(QLatin1Char(',')) + QStringLiteral(" From ") +
+                                      tabla + condicion,
+                                  {idExp}, fila, hay))
+                return falla();
+            if (hay) anteriores = fila;
+        }
+        if (!con.fEjecuta(QStringLiteral("Delete From ") + tabla + condicion, {idExp})) return falla();
+    }
+    QStringList todas = columnas;
+    QVariantList todos = valores;
+    todas << QStringLiteral("IdExp");
+    todos << idExp;
+    for (int i = 0; i < guardadas.size(); ++i) {
+        todas << guardadas[i];
+        todos << anteriores.value(i);
+    }
+    QStringList marcas;
+    for (int i = 0; i < todas.size(); ++i) marcas << QStringLiteral("?");
+    if (!con.fEjecuta(QStringLiteral("Insert into ") + tabla + QStringLiteral(" (") + todas.join(QLatin1Char(',')) +
+                          QStringLiteral(") values (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                      todos))
+        return falla();
+    if (!unidad.fConfirma()) return falla();
+    return true;
+}
+
 QString fSiguienteSubCodigo(const QString& ultimo, bool& agotado) {
     agotado = false;
     if (ultimo.isEmpty()) return QStringLiteral("0");

@@ -17,6 +17,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "platform/clsConexionBD.h"
 
 std::function<int(const QString&, const QStringList&)> clsFichaCatalogo::fEligeRegistro =
     [](const QString& titulo, const QStringList& filas) {
@@ -107,11 +108,19 @@ void clsFichaCatalogo::pConstruye() {
     }
 }
 
+clsConexionBD& clsFichaCatalogo::fConexionFicha() const { return m_def.deLaExplotacion ? gConFiches() : gConTablas(); }
+
 void clsFichaCatalogo::pCarga() {
-    const QString sql = m_def.select + ElCodigo;
-    if (!fAbreTablaBD(m_registros, gConTablas(), gConEmpresas(), sql, m_def.tabla)) {
-        pMensajeErrorBD(m_registros ? m_registros->fUltimoError() : gConTablas().fUltimoError(), m_def.contexto,
-                        m_registros ? m_registros->fUltimaDescripcion() : gConTablas().fUltimaDescripcion());
+    QString sql = m_def.select + ElCodigo;
+    if (m_def.deLaExplotacion) {
+        // the farm code is checked when the session opens: two digits
+        const QString farm = fEntreComillas(gConfiguracion().Explotacion.trimmed());
+        sql += ElCodigo.trimmed().isEmpty() ? QStringLiteral(" Where IdExp = ") + farm : QStringLiteral(" And IdExp = ") + farm;
+    }
+    clsConexionBD& con = fConexionFicha();
+    if (!fAbreTablaBD(m_registros, con, gConEmpresas(), sql, m_def.tabla)) {
+        pMensajeErrorBD(m_registros ? m_registros->fUltimoError() : con.fUltimoError(), m_def.contexto,
+                        m_registros ? m_registros->fUltimaDescripcion() : con.fUltimaDescripcion());
     }
     if (m_registros && m_registros->fHayRegistros()) m_registros->pPrimero();
     mTabla = m_registros.get();
@@ -153,9 +162,11 @@ void clsFichaCatalogo::pFalla(const QString& Tipo, int Index, const QString& men
 }
 
 bool clsFichaCatalogo::fExisteEnTabla(const QString& columna, const QString& valor) const {
-    return gConTablas().fExiste(QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM ") + m_def.tabla +
-                                    QStringLiteral(" WHERE ") + columna + QStringLiteral(" = ?"),
-                                {valor});
+    const QString sql = QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM ") + m_def.tabla +
+                        QStringLiteral(" WHERE ") + columna + QStringLiteral(" = ?");
+    if (m_def.deLaExplotacion)
+        return gConFiches().fExiste(sql + QStringLiteral(" AND IdExp = ?"), {valor, gConfiguracion().Explotacion.trimmed()});
+    return gConTablas().fExiste(sql, {valor});
 }
 
 void clsFichaCatalogo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
@@ -179,7 +190,7 @@ void clsFichaCatalogo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             pFalla(Tipo, Index, QStringLiteral("Este campo no puede ser vacio"), Ack);
             return;
         } else {
-            c->setText(fPrimerCodigoLibre(m_def.tabla, d.max > 0 ? d.max : 4, false));
+            c->setText(fPrimerCodigoLibre(m_def.tabla, d.max > 0 ? d.max : 4, m_def.deLaExplotacion));
         }
     } else if (Index > 0 || m_def.codigoVacio != clsDefFicha::CodigoVacio::Propio) {
         if (d.mayusculas) c->setText(c->text().toUpper());
@@ -236,12 +247,27 @@ void clsFichaCatalogo::LPBoton(int Index) {
     const bool nuevo = fTieneBit(Tag, EstadoTag::Alta);
     int error = 0;
     QString descripcion;
-    if (!fGuardaFicha(gConTablas(), m_def.tabla, ElCodigo, nuevo, columnas, valores, error, descripcion)) {
+    const bool guardado =
+        m_def.deLaExplotacion
+            ? fGuardaFichaExplotacion(gConFiches(), m_def.tabla, ElCodigo, gConfiguracion().Explotacion.trimmed(), columnas,
+                                      valores, error, descripcion)
+            : fGuardaFicha(gConTablas(), m_def.tabla, ElCodigo, nuevo, columnas, valores, error, descripcion);
+    if (!guardado) {
         pMensajeErrorBD(error, m_def.contexto, descripcion);
         return;
     }
     pRegistroGrabado(Campo.value(0) ? Campo[0]->text() : QString());
     pDespuesDeGuardar();
+    if (m_def.deLaExplotacion && fAbiertaEnNuevo() && mCampoLlamada < 0) {
+        // ready for the next row
+        LPIniciaTodo();
+        for (QLineEdit* c : Campo)
+            if (c && c->isEnabled() && c->isVisible()) {
+                c->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        return;
+    }
     fMarco()->close();
 }
 

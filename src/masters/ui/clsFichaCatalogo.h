@@ -18,6 +18,7 @@
 class QGridLayout;
 class QVBoxLayout;
 class QPushButton;
+class clsConexionBD;
 
 struct clsDefCampo {
     QString columna;       // column of the table; empty for a field without one
@@ -60,6 +61,11 @@ struct clsDefFicha {
     bool conBorrar = true;
     bool conDataMov = false;           // after a delete the window stays open for a new row
     QList<int> ordenTab;               // tab order when it is not the fields' order
+    // A table of the farm file holding the rows of every farm: the window reads, checks, numbers,
+    // deletes and stores the working farm's rows (IdExp) on the farm connection; a save deletes
+    // the row it was opened on and inserts the edited one in one unit, and a window opened on a
+    // new row stays open for the next one.
+    bool deLaExplotacion = false;
 };
 
 class clsFichaCatalogo : public clsVentanaDatos {
@@ -106,8 +112,13 @@ protected:
     // Puts a control beside a field, or below the fields.
     void pPonJunto(int Index, QWidget* control);
     void pAnadeDebajo(QWidget* control);
-    // True when a row with that value in the column exists in the window's table.
+    // True when a row with that value in the column exists in the window's table (of the
+    // working farm for a farm table).
     bool fExisteEnTabla(const QString& columna, const QString& valor) const;
+    // The connection of the window's table.
+    clsConexionBD& fConexionFicha() const;
+    // True when the window was opened on a new row (its selection names none).
+    bool fAbiertaEnNuevo() const { return ElCodigo.contains(QLatin1String("NULL"), Qt::CaseInsensitive); }
     // The postcode of a party: empties the town and province fields and, for a given code,
     // fills them from the CodPos row of the country; when the code changed and the country has
     // several towns for it, the user picks one (its sub-code goes to `subCodigo`).
