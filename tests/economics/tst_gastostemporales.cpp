@@ -34,6 +34,7 @@
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
+#include "common/Rutinas.h"
 #include "economics/GastosTemporales.h"
 #include "economics/ui/VentanasEconomia.h"
 #include "economics/ui/frmConsGastosTemporales.h"
@@ -139,9 +140,11 @@ int fNumera(const QStringList& a) {
         QString descripcion;
         if (!fGuardaTemporal(fClaseTemporal(false), fFila(S("0001"), i), false, QString(), n, sinNumero, error, descripcion)) {
             std::fprintf(stderr, "%d %s\n", error, qPrintable(descripcion));
+            pCierraSesionPrueba();
             return 3;
         }
     }
+    pCierraSesionPrueba();
     return 0;
 }
 
@@ -285,7 +288,7 @@ private slots:
         QTest::mouseClick(w->TaskPanel->fWidgetItem(0, 2), Qt::LeftButton);
         QPointer<frmMantGastoTemporal> e = fVentanaAbierta<frmMantGastoTemporal>();
         QVERIFY(e);
-        QCOMPARE(e->Campo[5]->text(), S("2"));
+        QCOMPARE(fValorNumero(e->Campo[5]->text()), 2.0);
         QVERIFY(!e->Campo[0]->isEnabled() && !e->Campo[5]->isEnabled());
         QCOMPARE(e->Campo[1]->text(), S("02/03/2024"));
         e->Campo[3]->setText(S("0002"));  // another group than the concept's
@@ -302,7 +305,7 @@ private slots:
         QVERIFY(usuario::fDobleClicEn(w->elGrid, m->fIndiceDe(0, C::Detalle)));
         QPointer<frmMantGastoTemporal> h = fVentanaAbierta<frmMantGastoTemporal>();
         QVERIFY(h);
-        QCOMPARE(h->Campo[5]->text(), S("1"));
+        QCOMPARE(fValorNumero(h->Campo[5]->text()), 1.0);
         guion.pEncola(Boton::Si);
         h->LPBoton(3);
         QTRY_VERIFY(!h || !h->isVisible());

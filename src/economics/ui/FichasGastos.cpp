@@ -34,6 +34,7 @@ QGroupBox* fOpciones(const QString& titulo, const QStringList& textos, const QSt
         grupo->addButton(botones[i], i);
         capa->addWidget(botones[i]);
     }
+    capa->addStretch(1);
     return marco;
 }
 
