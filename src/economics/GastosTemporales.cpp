@@ -117,14 +117,10 @@ bool fCargaTemporales(clsModeloReport& m, const clsClaseTemporal& k, const clsFi
         }
         const QString& sub = l.fTextoComun(5);
         const double tSub = l.fNumero(6);
-        if (primera || sub.trimmed() != anterior) {
-            primera = false;
-            anterior = sub.trimmed();
+        // the cells a heading row and a data row share: record number, group, subgroup, totals
+        const auto fFila = [&]() {
             const clsModeloReport::Celdas c = m.fNuevaFila(C::Total);
             c.pValor(C::NumReg, numReg);
-            c.pTexto(C::Detalle, QString());
-            c.pTexto(C::Fecha, QString());
-            c.pTexto(C::Importe, QString());
             c.pValor(C::Grupo, grupoValor);
             c.pTexto(C::Grupo, grupoTexto);
             c.pValor(C::SubGrupo, sub);
@@ -132,28 +128,24 @@ bool fCargaTemporales(clsModeloReport& m, const clsClaseTemporal& k, const clsFi
             c.pTexto(C::ImpSubG, fFormatoNumero(tSub, fmt3));
             c.pValor(C::ImpGrupo, tGrupo);
             c.pTexto(C::ImpGrupo, fFormatoNumero(tGrupo, fmt3));
-            c.pTexto(C::Relleno, QString());
+            return c;
+        };
+        if (primera || sub.trimmed() != anterior) {
+            primera = false;
+            anterior = sub.trimmed();
+            fFila();
             const int fila = m.fNumFilas() - 1;
             m.pColorFila(fila, gris);
             m.pPonPrevia(fila, cabeceraSub + sub + totalSub + fFormatoNumero(tSub, fmt2));
         }
         const double importe = l.fNumero(3);
         const QDate fecha = l.fFecha(2);
-        const clsModeloReport::Celdas c = m.fNuevaFila(C::Total);
-        c.pValor(C::NumReg, numReg);
+        const clsModeloReport::Celdas c = fFila();
         c.pValor(C::Detalle, l.fTexto(1));
         c.pValor(C::Fecha, fecha);
         c.pTexto(C::Fecha, fecha.isValid() ? fecha.toString(S("dd/MM/yyyy")) : QString());
         c.pValor(C::Importe, importe);
         c.pTexto(C::Importe, fFormatoNumero(importe, fmt2));
-        c.pValor(C::Grupo, grupoValor);
-        c.pTexto(C::Grupo, grupoTexto);
-        c.pValor(C::SubGrupo, sub);
-        c.pValor(C::ImpSubG, tSub);
-        c.pTexto(C::ImpSubG, fFormatoNumero(tSub, fmt3));
-        c.pValor(C::ImpGrupo, tGrupo);
-        c.pTexto(C::ImpGrupo, fFormatoNumero(tGrupo, fmt3));
-        c.pTexto(C::Relleno, QString());
         total += importe;
         ++n;
         if (progreso && (++leidas % 256) == 0) progreso(leidas, previstas);

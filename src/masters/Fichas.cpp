@@ -16,11 +16,10 @@ bool fEsIdentificador(const QString& s) {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     return re.match(s).hasMatch();
 }
-}  // namespace
 
-bool fGuardaFicha(clsConexionBD& con, const QString& tabla, const QString& elCodigo, bool nuevo,
-                  const QStringList& columnas, const QVariantList& valores, int& error,
-                  QString& descripcion) {
+// The table and the columns of a row to store are names, as many as the values.
+bool fColumnasFicha(const QString& tabla, const QStringList& columnas, const QVariantList& valores, int& error,
+                    QString& descripcion) {
     error = 0;
     descripcion.clear();
     if (!fEsIdentificador(tabla) || columnas.isEmpty() || columnas.size() != valores.size()) {
@@ -34,13 +33,24 @@ bool fGuardaFicha(clsConexionBD& con, const QString& tabla, const QString& elCod
             descripcion = QStringLiteral("Columna no válida ") + c;
             return false;
         }
+    return true;
+}
+
+// A statement of the save failed: its error noted and the unit rolled back.
+bool fFallaFicha(clsConexionBD& con, UnidadTrabajo& unidad, int& error, QString& descripcion) {
+    error = con.fUltimoError() ? con.fUltimoError() : 3146;
+    descripcion = con.fUltimaDescripcion();
+    unidad.pAnula();
+    return false;
+}
+}  // namespace
+
+bool fGuardaFicha(clsConexionBD& con, const QString& tabla, const QString& elCodigo, bool nuevo,
+                  const QStringList& columnas, const QVariantList& valores, int& error,
+                  QString& descripcion) {
+    if (!fColumnasFicha(tabla, columnas, valores, error, descripcion)) return false;
     UnidadTrabajo unidad(con);
-    auto falla = [&]() {
-        error = con.fUltimoError() ? con.fUltimoError() : 3146;
-        descripcion = con.fUltimaDescripcion();
-        unidad.pAnula();
-        return false;
-    };
+    const auto falla = [&] { return fFallaFicha(con, unidad, error, descripcion); };
     if (!unidad.fValida()) return falla();
     bool insertar = nuevo || elCodigo.trimmed().isEmpty();
     if (!insertar) {
@@ -67,17 +77,7 @@ bool fGuardaFicha(clsConexionBD& con, const QString& tabla, const QString& elCod
 bool fGuardaFichaExplotacion(clsConexionBD& con, const QString& tabla, const QString& elCodigo, const QString& idExp,
                              const QStringList& columnas, const QVariantList& valores, int& error,
                              QString& descripcion) {
-    error = 0;
-    descripcion.clear();
-    const auto fNoValida = [&](const QString& texto) {
-        error = 3265;
-        descripcion = texto;
-        return false;
-    };
-    if (!fEsIdentificador(tabla) || columnas.isEmpty() || columnas.size() != valores.size())
-        return fNoValida(QStringLiteral("Columnas no válidas para ") + tabla);
-    for (const QString& c : columnas)
-        if (!fEsIdentificador(c)) return fNoValida(QStringLiteral("Columna no válida ") + c);
+    if (!fColumnasFicha(tabla, columnas, valores, error, descripcion)) return false;
     // the columns the window does not name, read before the unit (which reads no catalogue)
     QStringList guardadas;
     for (const clsInfoCampo& c : con.fCampos(tabla)) {
@@ -89,12 +89,7 @@ bool fGuardaFichaExplotacion(clsConexionBD& con, const QString& tabla, const QSt
     QString condicion = elCodigo.trimmed();
     if (!condicion.isEmpty()) condicion = QLatin1Char(' ') + condicion + QStringLiteral(" And IdExp = ?");
     UnidadTrabajo unidad(con);
-    auto falla = [&]() {
-        error = con.fUltimoError() ? con.fUltimoError() : 3146;
-        descripcion = con.fUltimaDescripcion();
-        unidad.pAnula();
-        return false;
-    };
+    const auto falla = [&] { return fFallaFicha(con, unidad, error, descripcion); };
     if (!unidad.fValida()) return falla();
     QVector<QVariant> anteriores(guardadas.size());
     if (!condicion.isEmpty()) {

@@ -123,14 +123,7 @@ void frmConsGastosTemporales::pConstruye() {
     captionTitle = cuerpo.captionTitle;
     elGrid = cuerpo.elGrid;
 
-    panelDetalle = new QWidget(this);
-    panelDetalle->setObjectName(S("panelDetalle"));
-    auto* pd = new QVBoxLayout(panelDetalle);
-    pd->setContentsMargins(2, 2, 2, 2);
-    pd->addWidget(new QLabel(S("Título del Listado"), panelDetalle));
-    txtTitulo = new QLineEdit(panelDetalle);
-    txtTitulo->setObjectName(S("txtTitulo"));
-    pd->addWidget(txtTitulo);
+    panelDetalle = fPanelTitulo(this, txtTitulo);
     pImputaGasto = new QWidget(this);
     pImputaGasto->setObjectName(S("pImputaGasto"));
     auto* pi = new QVBoxLayout(pImputaGasto);
@@ -205,11 +198,7 @@ void frmConsGastosTemporales::pIniciaGrid() {
 void frmConsGastosTemporales::pIniciaTaskPanel() {
     const bool ing = m_clase.ingresos;
     TaskPanel->pBorra();
-    const int g = TaskPanel->fAnadeGrupo(S("Acciones"), S("Acciones a realizar"));
-    TaskPanel->fAnadeEnlace(g, S("Nuevo"), fIconoRecurso(S("DOCCOMPRA_16")));
-    TaskPanel->fAnadeEnlace(g, S("Modificar"), fIconoRecurso(S("MDF_NDF_DBFILES")));
-    TaskPanel->fAnadeEnlace(g, S("Borrar"), fIconoRecurso(S("BORRAR_16")));
-    TaskPanel->fAnadeEnlace(g, S("Imprimir"), fIconoRecurso(S("PRINT_16")));
+    const int g = fAnadeGrupoAcciones(TaskPanel);
     TaskPanel->fAnadeTexto(g, S("Detales del Listado:"));
     TaskPanel->fAnadeControl(g, panelDetalle);
     TaskPanel->fAnadeControl(g, new QWidget(this));
@@ -304,14 +293,6 @@ void frmConsGastosTemporales::LPVerifCampo(const QString& Tipo, int Index, bool&
         fMuestraMensaje(S(mensaje), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         Ack = false;
     };
-    const auto fecha = [&](QLineEdit* campo) {
-        QString f = campo->text();
-        bool bien = false;
-        pValidaFecha(f, bien);
-        if (!bien || !fFechaDeTexto(f).isValid()) return false;
-        campo->setText(f);
-        return true;
-    };
     clsConexionBD& con = gConFiches();
     switch (Index) {
     case kConcepto:
@@ -319,15 +300,13 @@ void frmConsGastosTemporales::LPVerifCampo(const QString& Tipo, int Index, bool&
             falla("Código no existe");
         return;
     case kDesde:
-        if (!fecha(c)) falla("Formato de Fecha no Válido");
-        return;
     case kHasta: {
-        if (!fecha(c)) {
-            falla("Formato de Fecha no Válido");
-            return;
+        // a date alone is accepted; "to" not before "from"
+        QString mensaje;
+        if (!(Index == kDesde ? fVerificaFechaDesde(c, mensaje) : fVerificaFechaHasta(Campo[kDesde], c, mensaje))) {
+            fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+            Ack = false;
         }
-        const QDate d = fFechaDeTexto(Campo[kDesde]->text());
-        if (d.isValid() && fFechaDeTexto(c->text()) < d) falla("Fecha desde debe ser menor o igual que fecha hasta");
         return;
     }
     case kGrupo:
