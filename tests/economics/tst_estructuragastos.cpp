@@ -58,11 +58,7 @@ int fEscritor(const QStringList& a) {
                                  {S("Codigo"), S("Nombre"), S("Importe")}, {S("0001"), S("CAMBIADO"), 9.0}, error,
                                  descripcion))
         return 5;
-    QTextStream salida(stdout);
-    salida << "retenido\n";
-    salida.flush();
-    QThread::msleep(60000);
-    return 0;
+    return fRetieneHijo();
 }
 }  // namespace
 
@@ -359,14 +355,7 @@ private slots:
         QVERIFY(fEjecuta("INSERT INTO GastoVariable (Codigo, Nombre, Importe, IdExp, Observaciones) VALUES "
                          "('0001', 'VIEJO', 2.5, '01', 'n')"));
         const auto antes = fFilas("SELECT Codigo, Nombre, Importe, Observaciones FROM GastoVariable");
-        const bool servidor = g->fEsServidor();
-        QVERIFY(gConFiches().fEjecuta(
-            servidor ? S("CREATE OR REPLACE FUNCTION falla() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'prueba'; END $$ "
-                         "LANGUAGE plpgsql")
-                     : S("CREATE TRIGGER falla BEFORE INSERT ON GastoVariable BEGIN SELECT RAISE(ABORT, 'prueba'); END")));
-        if (servidor)
-            QVERIFY(gConFiches().fEjecuta(
-                S("CREATE TRIGGER falla BEFORE INSERT ON GastoVariable FOR EACH ROW EXECUTE FUNCTION falla()")));
+        QVERIFY(g->fDisparadorFallo(S("1 = 1"), S("GastoVariable")));
         clsMensajesGuion guion;
         QPointer<clsFichaConcepto> f = fFicha<clsFichaConcepto>(1170, 0);
         QVERIFY(f);
@@ -377,7 +366,7 @@ private slots:
         QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
         QVERIFY(f && f->isVisible());
         QCOMPARE(f->Campo[1]->text(), S("CAMBIADO"));
-        QVERIFY(gConFiches().fEjecuta(servidor ? S("DROP TRIGGER falla ON GastoVariable") : S("DROP TRIGGER falla")));
+        QVERIFY(g->fQuitaDisparador(S("GastoVariable")));
         QCOMPARE(fFilas("SELECT Codigo, Nombre, Importe, Observaciones FROM GastoVariable"), antes);
         f->close();
         QVERIFY(fMataEscritorRetenido(g->fDatos().fCarpeta()));

@@ -118,11 +118,7 @@ int fEscritor(const QStringList& a) {
     if (!fGuardaTemporal(fClaseTemporal(false), fFila(S("0002"), 77), true, S(" Where NumReg = 2 And IdExp = '01'"), n,
                          sinNumero, error, descripcion))
         return 5;
-    QTextStream salida(stdout);
-    salida << "retenido\n";
-    salida.flush();
-    QThread::msleep(60000);
-    return 0;
+    return fRetieneHijo();
 }
 
 // The child that saves n new rows, one unit each.
@@ -320,14 +316,7 @@ private slots:
                                "VALUES (?, '0001', ?, ?, '01', '0001', '0001')"),
                              {i, D(i, 3), 10.0 * i}));
         const auto antes = fFilas("SELECT NumReg, Codigo, Importe FROM GastosFecha ORDER BY NumReg");
-        const bool servidor = g->fEsServidor();
-        QVERIFY(gConFiches().fEjecuta(
-            servidor ? S("CREATE OR REPLACE FUNCTION falla() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'prueba'; END $$ "
-                         "LANGUAGE plpgsql")
-                     : S("CREATE TRIGGER falla BEFORE INSERT ON GastosFecha BEGIN SELECT RAISE(ABORT, 'prueba'); END")));
-        if (servidor)
-            QVERIFY(gConFiches().fEjecuta(
-                S("CREATE TRIGGER falla BEFORE INSERT ON GastosFecha FOR EACH ROW EXECUTE FUNCTION falla()")));
+        QVERIFY(g->fDisparadorFallo(S("1 = 1"), S("GastosFecha")));
         qint64 n = 0;
         bool sinNumero = false;
         int error = 0;
@@ -335,7 +324,7 @@ private slots:
         QVERIFY(!fGuardaTemporal(fClaseTemporal(false), fFila(S("0002"), 5), true, S(" Where NumReg = 2 And IdExp = '01'"),
                                  n, sinNumero, error, descripcion));
         QVERIFY(!sinNumero);
-        QVERIFY(gConFiches().fEjecuta(servidor ? S("DROP TRIGGER falla ON GastosFecha") : S("DROP TRIGGER falla")));
+        QVERIFY(g->fQuitaDisparador(S("GastosFecha")));
         QCOMPARE(fFilas("SELECT NumReg, Codigo, Importe FROM GastosFecha ORDER BY NumReg"), antes);
         QVERIFY(fMataEscritorRetenido(g->fDatos().fCarpeta()));
         QCOMPARE(fFilas("SELECT NumReg, Codigo, Importe FROM GastosFecha ORDER BY NumReg"), antes);

@@ -84,27 +84,29 @@ void frmConsGastosTemporales::pConstruye() {
     if (ing) tipo->hide();
 
     // the results of the period calculation
-    auto* resultados = new QGridLayout;
-    const auto fResultado = [&](int fila, const QString& rotulo, QLabel*& etiqueta, const char* nombre,
-                                const char* inicial) {
-        resultados->addWidget(new QLabel(rotulo, filtros), fila, 0);
+    // a line of its own under the filters
+    auto* resultados = new QHBoxLayout;
+    const auto fResultado = [&](const QString& rotulo, QLabel*& etiqueta, const char* nombre, const char* inicial) {
+        resultados->addWidget(new QLabel(rotulo, filtros));
         etiqueta = new QLabel(S(inicial), filtros);
         etiqueta->setObjectName(S(nombre));
         etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        etiqueta->setMinimumWidth(80);
-        resultados->addWidget(etiqueta, fila, 1);
+        etiqueta->setMinimumWidth(70);
+        etiqueta->setFrameShape(QFrame::StyledPanel);
+        resultados->addWidget(etiqueta);
+        resultados->addSpacing(8);
     };
-    fResultado(0, S("Nº de Animales"), lblAni, "lblAni", "0");
-    fResultado(1, ing ? S("Importe total de Ingresos") : S("Importe total de Gastos"), lblImpor, "lblImpor", "0,00");
-    fResultado(2,
-               ing ? S("Cálculo Ingreos por Animal entre fechas detarminadas")
+    fResultado(S("Nº de Animales"), lblAni, "lblAni", "0");
+    fResultado(ing ? S("Importe total de Ingresos") : S("Importe total de Gastos"), lblImpor, "lblImpor", "0,00");
+    fResultado(ing ? S("Cálculo Ingreos por Animal entre fechas detarminadas")
                    : S("Cálculo Gastos Animal/Día entre fechas detarminadas"),
                lblDias, "lblDias", "0,00");
     XpGraphicalPButton1 = new QPushButton(fIconoRecurso(S("COMPUTER_16")), QString(), filtros);
     XpGraphicalPButton1->setObjectName(S("XpGraphicalPButton1"));
     XpGraphicalPButton1->setFocusPolicy(Qt::NoFocus);
-    resultados->addWidget(XpGraphicalPButton1, 0, 2, 3, 1);
-    rejilla->addLayout(resultados, 0, 5, 3, 1);
+    resultados->addWidget(XpGraphicalPButton1);
+    resultados->addStretch(1);
+    rejilla->addLayout(resultados, 3, 0, 1, 6);
 
     Progreso = new QProgressBar(filtros);
     Progreso->setObjectName(S("Progreso"));
@@ -114,7 +116,7 @@ void frmConsGastosTemporales::pConstruye() {
     lblTotal = new QLabel(S("Total 0"), filtros);
     lblTotal->setObjectName(S("lblTotal"));
     rejilla->addWidget(lblTotal, 2, 3);
-    rejilla->setColumnStretch(6, 1);
+    rejilla->setColumnStretch(5, 1);
     raiz->addWidget(filtros);
 
     const clsCuerpoConsulta cuerpo =
