@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -348,6 +349,41 @@ private slots:
         b->LPBoton(3);
         QTRY_VERIFY(!b || !b->isVisible());
         QCOMPARE(g->fCuenta(S("SELECT COUNT(*) FROM ") + tabla), 1);
+    }
+
+    // The entry cost's note takes several lines: Enter and the arrows stay in it, Tab leaves it;
+    // the lines are stored and shown again.
+    void notaEntrada() {
+        QPointer<clsFichaConcepto> f = fFicha<clsFichaConcepto>(1169);
+        QVERIFY(f);
+        auto* nota = f->findChild<QPlainTextEdit*>(S("txtNota2"));
+        QVERIFY(nota && nota->isVisible() && !f->Campo[2]->isVisible());
+        f->Campo[1]->setFocus();
+        usuario::pTeclea(S("pienso"));
+        usuario::pTecla(Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(nota));
+        usuario::pTeclea(S("uno"));
+        usuario::pTecla(Qt::Key_Return);
+        usuario::pTeclea(S("dos"));
+        usuario::pTecla(Qt::Key_Up);
+        usuario::pTecla(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(nota));
+        QCOMPARE(nota->toPlainText(), S("uno\ndos"));
+        usuario::pTecla(Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->Campo[3]));
+        clsMensajesGuion guion;
+        f->LPBoton(2);
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, Nombre, Observaciones FROM GastoComun")),
+                 (QVector<QStringList>{{"0001", "PIENSO", "uno\ndos"}}));
+        QVERIFY(f);  // a new-row window stays open, its note emptied
+        QCOMPARE(nota->toPlainText(), QString());
+        f->fMarco()->close();
+        QTRY_VERIFY(!f);
+        QPointer<clsFichaConcepto> e = fFicha<clsFichaConcepto>(1169, 0);
+        QVERIFY(e);
+        QCOMPARE(e->findChild<QPlainTextEdit*>(S("txtNota2"))->toPlainText(), S("uno\ndos"));
+        e->fMarco()->close();
     }
 
     // A save whose insert is refused, and a save killed before its commit, leave the old row.

@@ -298,7 +298,11 @@ clsDefFicha clsFichaConcepto::fDefinicion(const clsDefConcepto& c) {
         importe.ceroSiVacio = true;
         d.campos << importe;
     }
-    if (c.observaciones) d.campos << fDefCampo(S("Observaciones"), S("Observación"), 0);
+    if (c.observaciones) {
+        clsDefCampo nota = fDefCampo(S("Observaciones"), S("Observación"), 0);
+        nota.variasLineas = true;
+        d.campos << nota;
+    }
     d.campos << fDefCampo(S("Grupo"), S(c.etiquetaGrupo), 4, false, true);
     return d;
 }

@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -70,6 +71,10 @@ void clsFichaCatalogo::pConstruye() {
             continue;
         }
         m_rejilla->addWidget(l, i, 0);
+        if (d.variasLineas) {
+            pNotaDeCampo(i, c);
+            continue;
+        }
         m_rejilla->addWidget(c, i, 1);
     }
     m_debajo = new QVBoxLayout;
@@ -96,6 +101,9 @@ void clsFichaCatalogo::pConstruye() {
     if (Boton[7]) Boton[7]->setEnabled(false);
 
     pCierraCampos();
+    for (int i = 1; i < m_def.campos.size(); ++i)
+        if (m_def.campos[i].variasLineas && Campo.value(i - 1, nullptr))
+            setTabOrder(Campo[i - 1], Campo[i]->focusProxy());
     if (!m_def.ordenTab.isEmpty()) {
         QWidget* anterior = nullptr;
         for (int i : m_def.ordenTab) {
@@ -106,6 +114,25 @@ void clsFichaCatalogo::pConstruye() {
         }
         if (anterior) setTabOrder(anterior, ElUltimo);
     }
+}
+
+void clsFichaCatalogo::pNotaDeCampo(int i, QLineEdit* c) {
+    // the field stays the holder of the value (checks, load, save); the note shows and edits
+    // it, outside the fields' own key handling
+    auto* nota = new QPlainTextEdit(Fondo);
+    nota->setObjectName(QStringLiteral("txtNota%1").arg(i));
+    nota->setTabChangesFocus(true);
+    nota->setFixedHeight(nota->fontMetrics().lineSpacing() * 4 + 10);
+    c->setVisible(false);
+    c->setFocusProxy(nota);
+    m_rejilla->addWidget(nota, i, 1);
+    connect(nota, &QPlainTextEdit::textChanged, c, [c, nota] {
+        const QString t = nota->toPlainText();
+        if (c->text() != t) c->setText(t);
+    });
+    connect(c, &QLineEdit::textChanged, nota, [nota](const QString& t) {
+        if (nota->toPlainText() != t) nota->setPlainText(t);
+    });
 }
 
 clsConexionBD& clsFichaCatalogo::fConexionFicha() const { return m_def.deLaExplotacion ? gConFiches() : gConTablas(); }

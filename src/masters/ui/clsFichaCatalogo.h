@@ -18,6 +18,7 @@
 class QGridLayout;
 class QVBoxLayout;
 class QPushButton;
+class QLineEdit;
 class clsConexionBD;
 
 struct clsDefCampo {
@@ -29,6 +30,8 @@ struct clsDefCampo {
     bool oculto = false;
     bool soloLectura = false;
     bool ceroSiVacio = false;
+    // a note of several lines: Enter and the arrow keys stay in its own text, Tab leaves it
+    bool variasLineas = false;
     QString filtro;        // key filter "N" or "R"
     // lookup of the field
     QString sqlAyuda;
@@ -130,6 +133,7 @@ protected:
 
 private:
     void pConstruye();
+    void pNotaDeCampo(int i, QLineEdit* c);
     QGridLayout* m_rejilla = nullptr;
     QVBoxLayout* m_debajo = nullptr;
 };
