@@ -42,6 +42,13 @@ QString fInsercion(const QString& tabla, const QStringList& columnas) {
     return QStringLiteral("Insert into ") + tabla + QStringLiteral(" (") + columnas.join(QLatin1Char(',')) +
            QStringLiteral(") values (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
+// A statement of the save failed: its error noted and the unit rolled back.
+bool fFallaFicha(clsConexionBD& con, UnidadTrabajo& unidad, int& error, QString& descripcion) {
+    error = con.fUltimoError() ? con.fUltimoError() : 3146;
+    descripcion = con.fUltimaDescripcion();
+    unidad.pAnula();
+    return false;
+}
 }  // namespace
 
 bool fReemplazaFicha(clsConexionBD& con, const QString& tabla, const QString& elCodigo, const QStringList& columnas,
@@ -50,12 +57,8 @@ bool fReemplazaFicha(clsConexionBD& con, const QString& tabla, const QString& el
     UnidadTrabajo unidad(con);
     if (!unidad.fValida() ||
         (!elCodigo.trimmed().isEmpty() && !con.fEjecuta(QStringLiteral("Delete from ") + tabla + QLatin1Char(' ') + elCodigo)) ||
-        !con.fEjecuta(fInsercion(tabla, columnas), valores) || !unidad.fConfirma()) {
-        error = con.fUltimoError() ? con.fUltimoError() : 3146;
-        descripcion = con.fUltimaDescripcion();
-        unidad.pAnula();
-        return false;
-    }
+        !con.fEjecuta(fInsercion(tabla, columnas), valores) || !unidad.fConfirma())
+        return fFallaFicha(con, unidad, error, descripcion);
     return true;
 }
 
@@ -64,12 +67,7 @@ bool fGuardaFicha(clsConexionBD& con, const QString& tabla, const QString& elCod
                   QString& descripcion) {
     if (!fColumnasValidas(tabla, columnas, valores, error, descripcion)) return false;
     UnidadTrabajo unidad(con);
-    auto falla = [&]() {
-        error = con.fUltimoError() ? con.fUltimoError() : 3146;
-        descripcion = con.fUltimaDescripcion();
-        unidad.pAnula();
-        return false;
-    };
+    const auto falla = [&] { return fFallaFicha(con, unidad, error, descripcion); };
     if (!unidad.fValida()) return falla();
     bool insertar = nuevo || elCodigo.trimmed().isEmpty();
     if (!insertar) {
@@ -82,6 +80,49 @@ bool fGuardaFicha(clsConexionBD& con, const QString& tabla, const QString& elCod
         if (con.fFilasAfectadas() == 0) insertar = true;
     }
     if (insertar && !con.fEjecuta(fInsercion(tabla, columnas), valores)) return falla();
+    if (!unidad.fConfirma()) return falla();
+    return true;
+}
+
+bool fGuardaFichaExplotacion(clsConexionBD& con, const QString& tabla, const QString& elCodigo, const QString& idExp,
+                             const QStringList& columnas, const QVariantList& valores, int& error,
+                             QString& descripcion) {
+    if (!fColumnasValidas(tabla, columnas, valores, error, descripcion)) return false;
+    // the columns the window does not name, read before the unit (which reads no catalogue)
+    QStringList guardadas;
+    for (const clsInfoCampo& c : con.fCampos(tabla)) {
+        if (c.nombre.compare(QStringLiteral("IdExp"), Qt::CaseInsensitive) == 0) continue;
+        bool nombrada = false;
+        for (const QString& n : columnas) nombrada = nombrada || n.compare(c.nombre, Qt::CaseInsensitive) == 0;
+        if (!nombrada && fEsIdentificador(c.nombre)) guardadas << c.nombre;
+    }
+    QString condicion = elCodigo.trimmed();
+    if (!condicion.isEmpty()) condicion = QLatin1Char(' ') + condicion + QStringLiteral(" And IdExp = ?");
+    UnidadTrabajo unidad(con);
+    const auto falla = [&] { return fFallaFicha(con, unidad, error, descripcion); };
+    if (!unidad.fValida()) return falla();
+    QVector<QVariant> anteriores(guardadas.size());
+    if (!condicion.isEmpty()) {
+        if (!guardadas.isEmpty()) {
+            QVector<QVariant> fila;
+            bool hay = false;
+            if (!con.fPrimeraFila(QStringLiteral("Select ") + guardadas.join(QLatin1Char(',')) + QStringLiteral(" From ") +
+                                      tabla + condicion,
+                                  {idExp}, fila, hay))
+                return falla();
+            if (hay) anteriores = fila;
+        }
+        if (!con.fEjecuta(QStringLiteral("Delete From ") + tabla + condicion, {idExp})) return falla();
+    }
+    QStringList todas = columnas;
+    QVariantList todos = valores;
+    todas << QStringLiteral("IdExp");
+    todos << idExp;
+    for (int i = 0; i < guardadas.size(); ++i) {
+        todas << guardadas[i];
+        todos << anteriores.value(i);
+    }
+    if (!con.fEjecuta(fInsercion(tabla, todas), todos)) return falla();
     if (!unidad.fConfirma()) return falla();
     return true;
 }

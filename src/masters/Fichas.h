@@ -29,6 +29,15 @@ bool fGuardaFicha(clsConexionBD& con, const QString& tabla, const QString& elCod
 bool fReemplazaFicha(clsConexionBD& con, const QString& tabla, const QString& elCodigo, const QStringList& columnas,
                      const QVariantList& valores, int& error, QString& descripcion);
 
+// Stores a record window's row of a farm table (rows of every farm, told apart by IdExp) in one
+// unit of work on `con`: the rows that `elCodigo` names for the farm `idExp` are deleted and the
+// row inserted with IdExp = `idExp`. Columns of the table the window does not name keep the
+// values of the row deleted (a new row leaves them empty). False with the Jet error number and
+// the back-end's text; nothing is changed then.
+bool fGuardaFichaExplotacion(clsConexionBD& con, const QString& tabla, const QString& elCodigo, const QString& idExp,
+                             const QStringList& columnas, const QVariantList& valores, int& error,
+                             QString& descripcion);
+
 // The sub-code that follows the highest one stored for a postcode: "0" to "9", then "A", "B"
 // and onward by character code. agotado is true (and the result empty) after "z".
 QString fSiguienteSubCodigo(const QString& ultimo, bool& agotado);

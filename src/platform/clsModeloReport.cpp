@@ -310,10 +310,14 @@ int clsModeloReport::fNivelGrupo(const QModelIndex& i) const {
     return g < 0 ? -1 : m_grupos[g].nivel;
 }
 
+int clsModeloReport::fFilaPie() const {
+    return m_columnasGrupo.isEmpty() ? static_cast<int>(m_vista.size()) : static_cast<int>(m_raiz.size());
+}
+
 void clsModeloReport::pPonPie(int columna, const QString& texto, Qt::Alignment alineacion) {
     if (columna < 0 || columna >= m_columnas.size()) return;
-    const bool avisa = m_columnasGrupo.isEmpty() && !m_enCarga;
-    const int fila = static_cast<int>(m_vista.size());
+    const bool avisa = !m_enCarga;
+    const int fila = fFilaPie();
     if (m_pie0.isEmpty()) {
         if (avisa) beginInsertRows(QModelIndex(), fila, fila);
         m_pie0.fill({QString(), Qt::AlignLeft | Qt::AlignVCenter}, m_columnas.size());
@@ -327,16 +331,15 @@ void clsModeloReport::pPonPie(int columna, const QString& texto, Qt::Alignment a
 
 void clsModeloReport::pBorraPie() {
     if (m_pie0.isEmpty()) return;
-    const bool avisa = m_columnasGrupo.isEmpty() && !m_enCarga;
-    const int fila = static_cast<int>(m_vista.size());
+    const bool avisa = !m_enCarga;
+    const int fila = fFilaPie();
     if (avisa) beginRemoveRows(QModelIndex(), fila, fila);
     m_pie0.clear();
     if (avisa) endRemoveRows();
 }
 
 bool clsModeloReport::fEsPie(const QModelIndex& i) const {
-    return i.isValid() && m_columnasGrupo.isEmpty() && !m_pie0.isEmpty() && i.internalId() == kRaiz &&
-           i.row() == m_vista.size();
+    return i.isValid() && !m_pie0.isEmpty() && i.internalId() == kRaiz && i.row() == fFilaPie();
 }
 
 int clsModeloReport::fCompara(const QVariant& a, const QVariant& b) {
@@ -490,8 +493,7 @@ QModelIndex clsModeloReport::parent(const QModelIndex& child) const {
 
 int clsModeloReport::rowCount(const QModelIndex& parent) const {
     if (!parent.isValid())
-        return m_columnasGrupo.isEmpty() ? static_cast<int>(m_vista.size()) + (m_pie0.isEmpty() ? 0 : 1)
-                                         : static_cast<int>(m_raiz.size());
+        return fFilaPie() + (m_pie0.isEmpty() ? 0 : 1);
     if (parent.column() != 0) return 0;
     if (const int r = fFilaDe(parent); r >= 0) return fNumHijas(r);
     const int g = fGrupoDe(parent);

@@ -120,8 +120,8 @@ public:
     // The level (0 outermost) of a group row, -1 for a record, a footer or no row.
     int fNivelGrupo(const QModelIndex& i) const;
 
-    // The footer row of an ungrouped grid: one text per column, shown in bold under the last
-    // record whatever the order. It stays when the records go (pBorraPie removes it).
+    // The footer row of the grid: one text per column, shown in bold under the last record (or
+    // the last group) whatever the order. It stays when the records go (pBorraPie removes it).
     void pPonPie(int columna, const QString& texto, Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter);
     void pBorraPie();
     bool fHayPie() const { return !m_pie0.isEmpty(); }
@@ -209,6 +209,7 @@ private:
     std::function<QString(const QVector<int>&)> m_pie;
     QVector<QPair<QString, Qt::Alignment>> m_pie0;  // the grid's footer row (empty: none)
     bool fEsPie(const QModelIndex& i) const;
+    int fFilaPie() const;  // the footer's row among the top rows
     struct Marca {
         int columna;
         QVariant valor;

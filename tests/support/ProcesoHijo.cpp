@@ -1,6 +1,8 @@
 #include "ProcesoHijo.h"
 
 #include <QCoreApplication>
+#include <QTextStream>
+#include <QThread>
 #include <cstdio>
 
 #include "common/DBAccess.h"
@@ -39,4 +41,12 @@ bool fMataEscritorRetenido(const QString& carpeta) {
     if (!fEsperaLinea(&p, "retenido")) return false;
     p.kill();
     return p.waitForFinished(30000);
+}
+
+int fRetieneHijo() {
+    QTextStream salida(stdout);
+    salida << "retenido\n";
+    salida.flush();
+    QThread::msleep(60000);
+    return 0;
 }

@@ -21,6 +21,9 @@ bool fAbreSesionHijo(const QString& carpeta, const QString& explotacion);
 // Waits until the child has printed `linea` (true) or has ended without printing it (false).
 bool fEsperaLinea(QProcess* p, const char* linea);
 
+// The child's save held open: prints "retenido" and waits to be killed.
+int fRetieneHijo();
+
 // Starts this test program again as `--escritor carpeta`, waits until it prints "retenido" (its
 // save held open before the commit) and kills it; false when it never got there or did not end.
 bool fMataEscritorRetenido(const QString& carpeta);

@@ -106,16 +106,16 @@ int clsGranjaGastos::fCuentaEn(const QString& farm, const QString& sql, const QV
     return v.toInt();
 }
 
-bool clsGranjaGastos::fDisparadorFallo(const QString& condicion) {
+bool clsGranjaGastos::fDisparadorFallo(const QString& condicion, const QString& tabla) {
     clsConexionBD& c = gConFiches();
     if (!fEsServidor())
-        return c.fEjecuta(S("CREATE TRIGGER falla BEFORE INSERT ON ImpGastComun WHEN ") + condicion +
+        return c.fEjecuta(S("CREATE TRIGGER falla BEFORE INSERT ON ") + tabla + S(" WHEN ") + condicion +
                           S(" BEGIN SELECT RAISE(ABORT, 'prueba'); END"));
     return c.fEjecuta(S("CREATE OR REPLACE FUNCTION falla() RETURNS trigger AS $$ BEGIN IF ") + condicion +
                       S(" THEN RAISE EXCEPTION 'prueba'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql")) &&
-           c.fEjecuta(S("CREATE TRIGGER falla BEFORE INSERT ON ImpGastComun FOR EACH ROW EXECUTE FUNCTION falla()"));
+           c.fEjecuta(S("CREATE TRIGGER falla BEFORE INSERT ON ") + tabla + S(" FOR EACH ROW EXECUTE FUNCTION falla()"));
 }
 
-bool clsGranjaGastos::fQuitaDisparador() {
-    return gConFiches().fEjecuta(fEsServidor() ? S("DROP TRIGGER falla ON ImpGastComun") : S("DROP TRIGGER falla"));
+bool clsGranjaGastos::fQuitaDisparador(const QString& tabla) {
+    return gConFiches().fEjecuta(fEsServidor() ? S("DROP TRIGGER falla ON ") + tabla : S("DROP TRIGGER falla"));
 }

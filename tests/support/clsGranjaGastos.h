@@ -32,9 +32,10 @@ public:
     // Rows of another farm's file (its own connection).
     int fCuentaEn(const QString& farm, const QString& sql, const QVariantList& valores = {});
 
-    // A test trigger on ImpGastComun: an insert whose row meets the condition (on NEW) fails.
-    bool fDisparadorFallo(const QString& condicion);
-    bool fQuitaDisparador();
+    // A test trigger on a table (ImpGastComun unless told): an insert whose row meets the
+    // condition (on NEW) fails.
+    bool fDisparadorFallo(const QString& condicion, const QString& tabla = QStringLiteral("ImpGastComun"));
+    bool fQuitaDisparador(const QString& tabla = QStringLiteral("ImpGastComun"));
 
 private:
     std::unique_ptr<clsDatosPrueba> m_datos;

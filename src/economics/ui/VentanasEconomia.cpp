@@ -4,7 +4,10 @@
 
 #include "common/Enganches.h"
 #include "economics/ui/frmConsGastComunes.h"
+#include "economics/ui/FichasGastos.h"
+#include "economics/ui/frmConsGastosTemporales.h"
 #include "economics/ui/frmGastosDia.h"
+#include "common/clsRegistroVentanas.h"
 
 void pRegistraVentanasEconomia() {
     clsEnganches& e = gEnganches();
@@ -27,5 +30,9 @@ void pRegistraVentanasEconomia() {
         frmConsGastVariables v(QApplication::activeWindow());
         v.fMuestra();
     };
+    // The cost structure's record windows, and the period costs and incomes (1272, 1273).
+    pRegistraFichasGastos();
+    pRegistraConCarga<frmConsGastosTemporales>("frmConsGastosTemporales");
+    pRegistraConCarga<frmConsIngresosTemporales>("frmConsIngresosTemporales");
     // The cost-structure statement and the by-date cost grid are installed by their own windows.
 }

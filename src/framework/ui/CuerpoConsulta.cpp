@@ -33,6 +33,18 @@ clsCuerpoConsulta fCuerpoConsulta(QWidget* ventana, QBoxLayout* raiz, const QStr
     return c;
 }
 
+QWidget* fPanelTitulo(QWidget* ventana, QLineEdit*& txtTitulo) {
+    auto* panel = new QWidget(ventana);
+    panel->setObjectName(QStringLiteral("panelDetalle"));
+    auto* capa = new QVBoxLayout(panel);
+    capa->setContentsMargins(2, 2, 2, 2);
+    capa->addWidget(new QLabel(QStringLiteral("Título del Listado"), panel));
+    txtTitulo = new QLineEdit(panel);
+    txtTitulo->setObjectName(QStringLiteral("txtTitulo"));
+    capa->addWidget(txtTitulo);
+    return panel;
+}
+
 void pPonFiltro(QGridLayout* rejilla, int fila, int columna, const QString& rotulo, QWidget* campo, QWidget* campo2) {
     auto* l = new QLabel(rotulo, campo->parentWidget());
     l->setBuddy(campo);

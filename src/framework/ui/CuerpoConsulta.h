@@ -25,6 +25,10 @@ struct clsCuerpoConsulta {
 // Adds the body to `raiz` (stretching), with `titulo` in the caption bar.
 clsCuerpoConsulta fCuerpoConsulta(QWidget* ventana, QBoxLayout* raiz, const QString& titulo);
 
+// The panel "panelDetalle" of a task panel: the caption "Título del Listado" over the listing's
+// title field `txtTitulo`.
+QWidget* fPanelTitulo(QWidget* ventana, QLineEdit*& txtTitulo);
+
 // A filter's caption and its field (or its pair of fields, side by side) at a row and column of
 // the filter panel's grid; the caption is the field's buddy.
 void pPonFiltro(QGridLayout* rejilla, int fila, int columna, const QString& rotulo, QWidget* campo,

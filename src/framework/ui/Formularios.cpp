@@ -1048,14 +1048,19 @@ void pFormateaGrid(clsReportControl* grid) {
     grid->viewport()->update();
 }
 
-void pCreaPanelAcciones(clsTaskPanel* panel, QWidget* panelDetalle, const QString& texto) {
-    if (!panel) return;
-    panel->pBorra();
+int fAnadeGrupoAcciones(clsTaskPanel* panel) {
     const int g = panel->fAnadeGrupo(QStringLiteral("Acciones"), QStringLiteral("Acciones a realizar"));
     panel->fAnadeEnlace(g, QStringLiteral("Nuevo"), fIconoRecurso(QStringLiteral("DOCCOMPRA_16")));
     panel->fAnadeEnlace(g, QStringLiteral("Modificar"), fIconoRecurso(QStringLiteral("MDF_NDF_DBFILES")));
     panel->fAnadeEnlace(g, QStringLiteral("Borrar"), fIconoRecurso(QStringLiteral("BORRAR_16")));
     panel->fAnadeEnlace(g, QStringLiteral("Imprimir"), fIconoRecurso(QStringLiteral("PRINT_16")));
+    return g;
+}
+
+void pCreaPanelAcciones(clsTaskPanel* panel, QWidget* panelDetalle, const QString& texto) {
+    if (!panel) return;
+    panel->pBorra();
+    const int g = fAnadeGrupoAcciones(panel);
     panel->fAnadeTexto(g, QStringLiteral("Detales del Listado:"));
     if (panelDetalle) panel->fAnadeControl(g, panelDetalle);
     else panel->fAnadeTexto(g, QString());

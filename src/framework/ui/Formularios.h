@@ -89,6 +89,9 @@ class clsTaskPanel;
 bool fFuenteConfiguracion(QFont& fuente);
 // The common look of report grids (the configuration's grid font, "Calibri" otherwise).
 void pFormateaGrid(clsReportControl* grid);
+// The task panel's group "Acciones" with its first four links: "Nuevo", "Modificar", "Borrar",
+// "Imprimir" (positions 1 to 4); returns the group.
+int fAnadeGrupoAcciones(clsTaskPanel* panel);
 // The standard actions panel: group "Acciones" ("Acciones a realizar") with Nuevo,
 // Modificar, Borrar, Imprimir, the text "Detales del Listado:", the window's panelDetalle,
 // the extra link when texto is not empty, and Salir.

@@ -167,14 +167,7 @@ void frmConsExistencias::pConstruye() {
     cmbOrden = new QComboBox(panelOrden);
     cmbOrden->setObjectName(S("cmbOrden"));
     po->addWidget(cmbOrden);
-    panelDetalle = new QWidget(this);
-    panelDetalle->setObjectName(S("panelDetalle"));
-    auto* pd = new QVBoxLayout(panelDetalle);
-    pd->setContentsMargins(2, 2, 2, 2);
-    pd->addWidget(new QLabel(S("Título del Listado"), panelDetalle));
-    txtTitulo = new QLineEdit(panelDetalle);
-    txtTitulo->setObjectName(S("txtTitulo"));
-    pd->addWidget(txtTitulo);
+    panelDetalle = fPanelTitulo(this, txtTitulo);
 
     // the lookup button (F1 reaches it), out of sight
     auto* ayuda = new QPushButton(this);

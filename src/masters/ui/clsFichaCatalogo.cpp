@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,6 +19,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "platform/clsConexionBD.h"
 
 std::function<int(const QString&, const QStringList&)> clsFichaCatalogo::fEligeRegistro =
     [](const QString& titulo, const QStringList& filas) {
@@ -70,6 +72,10 @@ void clsFichaCatalogo::pConstruye() {
             continue;
         }
         m_rejilla->addWidget(l, i, 0);
+        if (d.variasLineas) {
+            pNotaDeCampo(i, c);
+            continue;
+        }
         m_rejilla->addWidget(c, i, 1);
     }
     m_debajo = new QVBoxLayout;
@@ -96,6 +102,9 @@ void clsFichaCatalogo::pConstruye() {
     if (Boton[7]) Boton[7]->setEnabled(false);
 
     pCierraCampos();
+    for (int i = 1; i < m_def.campos.size(); ++i)
+        if (m_def.campos[i].variasLineas && Campo.value(i - 1, nullptr))
+            setTabOrder(Campo[i - 1], Campo[i]->focusProxy());
     if (!m_def.ordenTab.isEmpty()) {
         QWidget* anterior = nullptr;
         for (int i : m_def.ordenTab) {
@@ -108,11 +117,38 @@ void clsFichaCatalogo::pConstruye() {
     }
 }
 
+void clsFichaCatalogo::pNotaDeCampo(int i, QLineEdit* c) {
+    // the field stays the holder of the value (checks, load, save); the note shows and edits
+    // it, outside the fields' own key handling
+    auto* nota = new QPlainTextEdit(Fondo);
+    nota->setObjectName(QStringLiteral("txtNota%1").arg(i));
+    nota->setTabChangesFocus(true);
+    nota->setFixedHeight(nota->fontMetrics().lineSpacing() * 4 + 10);
+    c->setVisible(false);
+    c->setFocusProxy(nota);
+    m_rejilla->addWidget(nota, i, 1);
+    connect(nota, &QPlainTextEdit::textChanged, c, [c, nota] {
+        const QString t = nota->toPlainText();
+        if (c->text() != t) c->setText(t);
+    });
+    connect(c, &QLineEdit::textChanged, nota, [nota](const QString& t) {
+        if (nota->toPlainText() != t) nota->setPlainText(t);
+    });
+}
+
+clsConexionBD& clsFichaCatalogo::fConexionFicha() const { return m_def.deLaExplotacion ? gConFiches() : gConTablas(); }
+
 void clsFichaCatalogo::pCarga() {
-    const QString sql = m_def.select + ElCodigo;
-    if (!fAbreTablaBD(m_registros, gConTablas(), gConEmpresas(), sql, m_def.tabla)) {
-        pMensajeErrorBD(m_registros ? m_registros->fUltimoError() : gConTablas().fUltimoError(), m_def.contexto,
-                        m_registros ? m_registros->fUltimaDescripcion() : gConTablas().fUltimaDescripcion());
+    QString sql = m_def.select + ElCodigo;
+    if (m_def.deLaExplotacion) {
+        // the farm code is checked when the session opens: two digits
+        const QString farm = fEntreComillas(gConfiguracion().Explotacion.trimmed());
+        sql += ElCodigo.trimmed().isEmpty() ? QStringLiteral(" Where IdExp = ") + farm : QStringLiteral(" And IdExp = ") + farm;
+    }
+    clsConexionBD& con = fConexionFicha();
+    if (!fAbreTablaBD(m_registros, con, gConEmpresas(), sql, m_def.tabla)) {
+        pMensajeErrorBD(m_registros ? m_registros->fUltimoError() : con.fUltimoError(), m_def.contexto,
+                        m_registros ? m_registros->fUltimaDescripcion() : con.fUltimaDescripcion());
     }
     if (m_registros && m_registros->fHayRegistros()) m_registros->pPrimero();
     mTabla = m_registros.get();
@@ -154,9 +190,11 @@ void clsFichaCatalogo::pFalla(const QString& Tipo, int Index, const QString& men
 }
 
 bool clsFichaCatalogo::fExisteEnTabla(const QString& columna, const QString& valor) const {
-    return gConTablas().fExiste(QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM ") + m_def.tabla +
-                                    QStringLiteral(" WHERE ") + columna + QStringLiteral(" = ?"),
-                                {valor});
+    const QString sql = QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM ") + m_def.tabla +
+                        QStringLiteral(" WHERE ") + columna + QStringLiteral(" = ?");
+    if (m_def.deLaExplotacion)
+        return gConFiches().fExiste(sql + QStringLiteral(" AND IdExp = ?"), {valor, gConfiguracion().Explotacion.trimmed()});
+    return gConTablas().fExiste(sql, {valor});
 }
 
 void clsFichaCatalogo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
@@ -180,7 +218,7 @@ void clsFichaCatalogo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             pFalla(Tipo, Index, QStringLiteral("Este campo no puede ser vacio"), Ack);
             return;
         } else {
-            c->setText(fPrimerCodigoLibre(m_def.tabla, d.max > 0 ? d.max : 4, false));
+            c->setText(fPrimerCodigoLibre(m_def.tabla, d.max > 0 ? d.max : 4, m_def.deLaExplotacion));
         }
     } else if (Index > 0 || m_def.codigoVacio != clsDefFicha::CodigoVacio::Propio) {
         if (d.mayusculas) c->setText(c->text().toUpper());
@@ -243,15 +281,29 @@ void clsFichaCatalogo::LPBoton(int Index) {
     const bool nuevo = fTieneBit(Tag, EstadoTag::Alta);
     int error = 0;
     QString descripcion;
-    const bool guardada = m_def.reemplaza
-                              ? fReemplazaFicha(gConTablas(), m_def.tabla, ElCodigo, columnas, valores, error, descripcion)
-                              : fGuardaFicha(gConTablas(), m_def.tabla, ElCodigo, nuevo, columnas, valores, error, descripcion);
+    const bool guardada =
+        m_def.deLaExplotacion
+            ? fGuardaFichaExplotacion(gConFiches(), m_def.tabla, ElCodigo, gConfiguracion().Explotacion.trimmed(), columnas,
+                                      valores, error, descripcion)
+        : m_def.reemplaza
+            ? fReemplazaFicha(gConTablas(), m_def.tabla, ElCodigo, columnas, valores, error, descripcion)
+            : fGuardaFicha(gConTablas(), m_def.tabla, ElCodigo, nuevo, columnas, valores, error, descripcion);
     if (!guardada) {
         pMensajeErrorBD(error, m_def.contexto, descripcion);
         return;
     }
     pRegistroGrabado(Campo.value(0) ? Campo[0]->text() : QString());
     pDespuesDeGuardar();
+    if (m_def.deLaExplotacion && fAbiertaEnNuevo() && mCampoLlamada < 0) {
+        // ready for the next row
+        LPIniciaTodo();
+        for (QLineEdit* c : Campo)
+            if (c && c->isEnabled() && c->isVisible()) {
+                c->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        return;
+    }
     fMarco()->close();
 }
 

@@ -18,6 +18,8 @@
 class QGridLayout;
 class QVBoxLayout;
 class QPushButton;
+class QLineEdit;
+class clsConexionBD;
 
 struct clsDefCampo {
     QString columna;       // column of the table; empty for a field without one
@@ -28,6 +30,8 @@ struct clsDefCampo {
     bool oculto = false;
     bool soloLectura = false;
     bool ceroSiVacio = false;
+    // a note of several lines: Enter and the arrow keys stay in its own text, Tab leaves it
+    bool variasLineas = false;
     QString filtro;        // key filter "N" or "R"
     // lookup of the field
     QString sqlAyuda;
@@ -62,6 +66,11 @@ struct clsDefFicha {
     bool reemplaza = false;            // the save deletes the shown row and inserts it whole
     bool cierraTrasBorrar = false;     // the window closes after the delete's question, whatever the answer
     QList<int> ordenTab;               // tab order when it is not the fields' order
+    // A table of the farm file holding the rows of every farm: the window reads, checks, numbers,
+    // deletes and stores the working farm's rows (IdExp) on the farm connection; a save deletes
+    // the row it was opened on and inserts the edited one in one unit, and a window opened on a
+    // new row stays open for the next one.
+    bool deLaExplotacion = false;
 };
 
 class clsFichaCatalogo : public clsVentanaDatos {
@@ -108,8 +117,13 @@ protected:
     // Puts a control beside a field, or below the fields.
     void pPonJunto(int Index, QWidget* control);
     void pAnadeDebajo(QWidget* control);
-    // True when a row with that value in the column exists in the window's table.
+    // True when a row with that value in the column exists in the window's table (of the
+    // working farm for a farm table).
     bool fExisteEnTabla(const QString& columna, const QString& valor) const;
+    // The connection of the window's table.
+    clsConexionBD& fConexionFicha() const;
+    // True when the window was opened on a new row (its selection names none).
+    bool fAbiertaEnNuevo() const { return ElCodigo.contains(QLatin1String("NULL"), Qt::CaseInsensitive); }
     // The postcode of a party: empties the town and province fields and, for a given code,
     // fills them from the CodPos row of the country; when the code changed and the country has
     // several towns for it, the user picks one (its sub-code goes to `subCodigo`).
@@ -121,6 +135,7 @@ protected:
 
 private:
     void pConstruye();
+    void pNotaDeCampo(int i, QLineEdit* c);
     QGridLayout* m_rejilla = nullptr;
     QVBoxLayout* m_debajo = nullptr;
 };

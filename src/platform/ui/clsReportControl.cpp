@@ -247,36 +247,45 @@ int clsReportControl::fPinta(QPagedPaintDevice& dispositivo) const {
             const clsFilaReport& f = m_modelo->fFila(fila);
             if (f.fondo.isValid()) p.fillRect(QRect(0, y, pagina.width(), alto), f.fondo);
             p.setPen(f.texto.isValid() ? f.texto : QColor(Qt::black));
-            for (int c = 0; c < columnas.size(); ++c) {
-                QString t = f.textos.value(c);
-                if (columnas[c].casilla) t = f.valores.value(c).toBool() ? QStringLiteral("[X]") : QStringLiteral("[ ]");
-                // the cell's own looks over the column's
-                const clsEstiloCelda e = m_modelo->fEstiloCelda(fila, c);
-                const QRect celda(x[c] + 2, y, x[c + 1] - x[c] - 4, alto);
-                if (e.fondo.isValid()) p.fillRect(celda, e.fondo);
-                if (e.negrita) {
-                    QFont n = fuente;
-                    n.setBold(true);
-                    p.setFont(n);
+            const QString previa = m_modelo->fPrevia(fila);
+            if (!previa.isEmpty()) {
+                // a record with a preview line shows it across its row, as the grid does
+                p.drawText(QRect(2, y, pagina.width() - 4, alto), Qt::AlignLeft | Qt::AlignVCenter, previa);
+            } else {
+                for (int c = 0; c < columnas.size(); ++c) {
+                    QString t = f.textos.value(c);
+                    if (columnas[c].casilla) t = f.valores.value(c).toBool() ? QStringLiteral("[X]") : QStringLiteral("[ ]");
+                    // the cell's own looks over the column's
+                    const clsEstiloCelda e = m_modelo->fEstiloCelda(fila, c);
+                    const QRect celda(x[c] + 2, y, x[c + 1] - x[c] - 4, alto);
+                    if (e.fondo.isValid()) p.fillRect(celda, e.fondo);
+                    if (e.negrita) {
+                        QFont n = fuente;
+                        n.setBold(true);
+                        p.setFont(n);
+                    }
+                    p.drawText(celda, int(e.alineacion ? e.alineacion : columnas[c].alineacion), t);
+                    if (e.negrita) p.setFont(fuente);
                 }
-                p.drawText(celda, int(e.alineacion ? e.alineacion : columnas[c].alineacion), t);
-                if (e.negrita) p.setFont(fuente);
             }
             p.setPen(Qt::black);
         });
     };
+    auto pie = [&] {
+        if (!m_modelo->fHayPie()) return;
+        linea([&] {
+            QFont n = fuente;
+            n.setBold(true);
+            p.setFont(n);
+            for (int c = 0; c < columnas.size(); ++c)
+                p.drawText(QRect(x[c] + 2, y, x[c + 1] - x[c] - 4, alto), int(m_modelo->fAlineacionPie(c)),
+                           m_modelo->fPie(c));
+            p.setFont(fuente);
+        });
+    };
     if (m_modelo->fColumnaGrupo() < 0) {
         for (int fila : m_modelo->fFilasOrdenadas()) filaDatos(fila);
-        if (m_modelo->fHayPie())
-            linea([&] {
-                QFont n = fuente;
-                n.setBold(true);
-                p.setFont(n);
-                for (int c = 0; c < columnas.size(); ++c)
-                    p.drawText(QRect(x[c] + 2, y, x[c + 1] - x[c] - 4, alto), int(m_modelo->fAlineacionPie(c)),
-                               m_modelo->fPie(c));
-                p.setFont(fuente);
-            });
+        pie();
     } else {
         // each group's caption, then what it holds: its groups, or its records and footer
         const std::function<void(const QModelIndex&)> grupo = [&](const QModelIndex& g) {
@@ -297,12 +306,13 @@ int clsReportControl::fPinta(QPagedPaintDevice& dispositivo) const {
                 } else if (const int fila = m_modelo->fFilaDe(h); fila >= 0) {
                     filaDatos(fila);
                 } else {
-                    const QString pie = h.data().toString();
-                    linea([&] { p.drawText(QRect(2, y, pagina.width(), alto), Qt::AlignLeft | Qt::AlignVCenter, pie); });
+                    const QString pieGrupo = h.data().toString();
+                    linea([&] { p.drawText(QRect(2, y, pagina.width(), alto), Qt::AlignLeft | Qt::AlignVCenter, pieGrupo); });
                 }
             }
         };
-        for (int g = 0; g < m_modelo->rowCount(); ++g) grupo(m_modelo->index(g, 0));
+        for (int g = 0; g < m_modelo->fNumGrupos(); ++g) grupo(m_modelo->index(g, 0));
+        pie();
     }
     return paginas;
 }

@@ -1,0 +1,454 @@
+#include "economics/ui/frmConsGastosTemporales.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "economics/GastosTemporales.h"
+#include "economics/RegistrosGastos.h"
+#include "economics/ui/frmMantGastoTemporal.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/FFechas.h"
+#include "framework/ui/Formularios.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
+namespace C = CeldaTemporal;
+enum { kConcepto, kDesde, kHasta, kGrupo, kSubGrupo, kCampos };
+const QString kFormato = S("###,##0.00");
+}  // namespace
+
+frmConsGastosTemporales::frmConsGastosTemporales(bool ingresos, QWidget* parent)
+    : clsVentanaDatos(ingresos ? S("frmConsIngresosTemporales") : S("frmConsGastosTemporales"), parent),
+      m_clase(fClaseTemporal(ingresos)) {
+    pConstruye();
+}
+
+void frmConsGastosTemporales::pConstruye() {
+    const bool ing = m_clase.ingresos;
+    setWindowTitle(ing ? S("Mantenimiento Ingresos Temporales") : S("Mantenimiento Gastos Temporales"));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(2, 2, 2, 2);
+
+    auto* filtros = new QWidget(this);
+    filtros->setObjectName(S("ctlFlatBtn1"));
+    auto* rejilla = new QGridLayout(filtros);
+    rejilla->setContentsMargins(2, 2, 2, 2);
+    for (int i = 0; i < kCampos; ++i) fAnadeCampo();
+    Campo[kConcepto]->setMaxLength(4);
+    Campo[kGrupo]->setMaxLength(4);
+    Campo[kSubGrupo]->setMaxLength(4);
+    Campo[kDesde]->setMaxLength(10);
+    Campo[kHasta]->setMaxLength(10);
+    for (QLineEdit* c : Campo) c->setParent(filtros);
+    pPonFiltro(rejilla, 0, 0, ing ? S("Tipo de Ingreso..:") : S("Tipo de Gasto.....:"), Campo[kConcepto]);
+    pPonFiltro(rejilla, 1, 0, ing ? S("Fecha Ingreso (D/H)...:") : S("Fecha Gasto (D/H)...:"), Campo[kDesde],
+               Campo[kHasta]);
+    pPonFiltro(rejilla, 0, 2, ing ? S("Grupo de Ingreso...:") : S("Grupo de Gasto.....:"), Campo[kGrupo]);
+    pPonFiltro(rejilla, 1, 2, ing ? S("Sub Grupo de Ingreso..:") : S("Sub Grupo de Gasto..:"), Campo[kSubGrupo]);
+    auto* tipo = new QGroupBox(filtros);
+    auto* capaTipo = new QHBoxLayout(tipo);
+    auto* grupoTipo = new QButtonGroup(tipo);
+    const char* const textos[3] = {"Gasto Fijo", "Gasto Variable", "Todos"};
+    for (int i = 0; i < 3; ++i) {
+        rdoTipGasto[i] = new QRadioButton(S(textos[i]), tipo);
+        rdoTipGasto[i]->setObjectName(S("rdoTipGasto_") + QString::number(i));
+        grupoTipo->addButton(rdoTipGasto[i], i);
+        capaTipo->addWidget(rdoTipGasto[i]);
+    }
+    rdoTipGasto[2]->setChecked(true);
+    rejilla->addWidget(tipo, 0, 4, 2, 1);
+    if (ing) tipo->hide();
+
+    // the results of the period calculation
+    // a line of its own under the filters
+    auto* resultados = new QHBoxLayout;
+    const auto fResultado = [&](const QString& rotulo, QLabel*& etiqueta, const char* nombre, const char* inicial) {
+        resultados->addWidget(new QLabel(rotulo, filtros));
+        etiqueta = new QLabel(S(inicial), filtros);
+        etiqueta->setObjectName(S(nombre));
+        etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        etiqueta->setMinimumWidth(70);
+        etiqueta->setFrameShape(QFrame::StyledPanel);
+        resultados->addWidget(etiqueta);
+        resultados->addSpacing(8);
+    };
+    fResultado(S("Nº de Animales"), lblAni, "lblAni", "0");
+    fResultado(ing ? S("Importe total de Ingresos") : S("Importe total de Gastos"), lblImpor, "lblImpor", "0,00");
+    fResultado(ing ? S("Cálculo Ingreos por Animal entre fechas detarminadas")
+                   : S("Cálculo Gastos Animal/Día entre fechas detarminadas"),
+               lblDias, "lblDias", "0,00");
+    XpGraphicalPButton1 = new QPushButton(fIconoRecurso(S("COMPUTER_16")), QString(), filtros);
+    XpGraphicalPButton1->setObjectName(S("XpGraphicalPButton1"));
+    XpGraphicalPButton1->setFocusPolicy(Qt::NoFocus);
+    resultados->addWidget(XpGraphicalPButton1);
+    resultados->addStretch(1);
+    rejilla->addLayout(resultados, 3, 0, 1, 6);
+
+    Progreso = new QProgressBar(filtros);
+    Progreso->setObjectName(S("Progreso"));
+    Progreso->setValue(0);
+    Progreso->setMaximumHeight(14);
+    rejilla->addWidget(Progreso, 2, 0, 1, 3);
+    lblTotal = new QLabel(S("Total 0"), filtros);
+    lblTotal->setObjectName(S("lblTotal"));
+    rejilla->addWidget(lblTotal, 2, 3);
+    rejilla->setColumnStretch(5, 1);
+    raiz->addWidget(filtros);
+
+    const clsCuerpoConsulta cuerpo =
+        fCuerpoConsulta(this, raiz, ing ? S("Consulta de IngresosTemporales") : S("Consulta de Gastos Temporales"));
+    TaskPanel = cuerpo.TaskPanel;
+    captionTitle = cuerpo.captionTitle;
+    elGrid = cuerpo.elGrid;
+
+    panelDetalle = fPanelTitulo(this, txtTitulo);
+    pImputaGasto = new QWidget(this);
+    pImputaGasto->setObjectName(S("pImputaGasto"));
+    auto* pi = new QVBoxLayout(pImputaGasto);
+    pi->setContentsMargins(2, 2, 2, 2);
+    pi->addWidget(new QLabel(ing ? S("Destino de Ingreso Final") : S("Destino de Gasto Final"), pImputaGasto));
+    cmbGasto = new QComboBox(pImputaGasto);
+    cmbGasto->setObjectName(S("cmbGasto"));
+    pi->addWidget(cmbGasto);
+
+    // the standard keys' buttons, out of sight
+    for (int i : {0, 7}) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(S("Boton"));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedSize(1, 1);
+        b->setFlat(true);
+        connect(b, &QPushButton::clicked, this, [this, i] { LPBoton(i); });
+        Boton[i] = b;
+        rejilla->addWidget(b, 2, 4);
+    }
+    Boton[7]->setEnabled(false);
+    pCierraCampos();
+    ElUltimo->setParent(filtros);
+    rejilla->addWidget(ElUltimo, 2, 4);
+
+    elGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(elGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu mImp(S("Imprimir"), this);
+        QAction* mImpReport = mImp.addAction(S("Imprimir Report"));
+        if (mImp.exec(elGrid->viewport()->mapToGlobal(p)) == mImpReport) pImprimeGrid();
+    });
+    connect(elGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        const int fila = elGrid->fModelo()->fFilaDe(i);
+        if (fila >= 0) pAbreEntrada(fila);
+    });
+    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) { pAccion(posicion); });
+    connect(XpGraphicalPButton1, &QPushButton::clicked, this, [this] { pCalculaImputacionPeriodo(false, false); });
+}
+
+void frmConsGastosTemporales::pCarga() {
+    pIniciaGrid();
+    pIniciaTaskPanel();
+    pMaximizaForm(this);
+}
+
+void frmConsGastosTemporales::pPrimeraActivacion() {
+    pMaximizaForm(this);
+    PrimeraVez = false;
+    Campo[kConcepto]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmConsGastosTemporales::pIniciaGrid() {
+    pColumnasTemporales(*elGrid->fModelo());
+    elGrid->pRedibuja();
+    pFormateaGrid(elGrid);
+    QFont f = elGrid->font();
+    f.setFamily(S("Tahoma"));
+    elGrid->setFont(f);
+    for (int c : {C::NumReg, C::Grupo, C::SubGrupo, C::ImpSubG, C::ImpGrupo}) elGrid->setColumnHidden(c, true);
+    // the per-day items of the farm, the destinations of an imputation
+    cmbGasto->clear();
+    QVector<QVector<QVariant>> filas;
+    long n = 0;
+    const QString destino = m_clase.ingresos ? S("IngresoConstante") : S("GastoVariable");
+    if (gConFiches().fDameMatriz(S("SELECT Codigo, Nombre FROM ") + destino + S(" WHERE IdExp = ? ORDER BY Codigo"),
+                                 {fFarm()}, filas, n))
+        for (const auto& f : filas)
+            cmbGasto->addItem(f.value(0).toString().trimmed() + S("| ") + f.value(1).toString().trimmed());
+    cmbGasto->setCurrentIndex(-1);
+}
+
+void frmConsGastosTemporales::pIniciaTaskPanel() {
+    const bool ing = m_clase.ingresos;
+    TaskPanel->pBorra();
+    const int g = fAnadeGrupoAcciones(TaskPanel);
+    TaskPanel->fAnadeTexto(g, S("Detales del Listado:"));
+    TaskPanel->fAnadeControl(g, panelDetalle);
+    TaskPanel->fAnadeControl(g, new QWidget(this));
+    TaskPanel->fAnadeEnlace(g, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
+    TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
+    TaskPanel->fAnadeTexto(g, QString());
+    const int negrita = TaskPanel->fAnadeTexto(g, ing ? S("Asignación de Ingreso ") : S("Asignación de Gasto "));
+    if (QWidget* w = TaskPanel->fWidgetItem(g, negrita)) {
+        QFont f = w->font();
+        f.setBold(true);
+        w->setFont(f);
+    }
+    TaskPanel->fAnadeEnlace(g, ing ? S("Imputación de Ingreso Final") : S("Imputación de Gasto Final"),
+                            fIconoRecurso(S("IMPUTAR")));
+    TaskPanel->fAnadeEnlace(g, ing ? S("Eliminar Ingreso Final") : S("Eliminar Gasto Final"),
+                            fIconoRecurso(S("DESIMPUTA")));
+    TaskPanel->fAnadeControl(g, pImputaGasto);
+    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+}
+
+void frmConsGastosTemporales::pAccion(int posicion) {
+    switch (posicion) {
+    case 1: pAbreEntrada(-1); break;
+    case 2:
+    case 3:
+        // a row chosen; a group row or none opens nothing
+        if (const int fila = elGrid->fFilaActual(); fila >= 0) pAbreEntrada(fila);
+        break;
+    case 4: pImprimeGastosTemporales(); break;
+    case 8: pRellenaGastosTemporales(); break;
+    case 9: fMarco()->close(); break;
+    case 12: pCalculaImputacionPeriodo(true, true); break;
+    case 13: pCalculaImputacionPeriodo(true, false); break;
+    default: break;
+    }
+}
+
+void frmConsGastosTemporales::LPBoton(int Index) {
+    if (Index == 0) {
+        fMarco()->close();
+        return;
+    }
+    if (Index == 7) pBotonEstandar(this, nullptr, Index, kSubGrupo);
+}
+
+void frmConsGastosTemporales::LPTecla(int tecla) {
+    if (tecla == Tecla::Esc) {
+        if (fMuestraMensaje(S("¿Desea Salir (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
+            Boton::Si)
+            fMarco()->close();
+        return;
+    }
+    // no lookup table's maintenance from here
+    if (tecla == Tecla::F5 || tecla == Tecla::F6) return;
+    pTeclaEstandar(this, tecla);
+}
+
+bool frmConsGastosTemporales::fAyudaCampo(int Index) {
+    mTipoFiltro.clear();
+    TipoAyuda.clear();
+    TipoHelp = 3;
+    const QString farm = fEntreComillas(fFarm());
+    switch (Index) {
+    case kConcepto:
+        SQLAyuda = S("Select * From ") + m_clase.conceptos + S(" Where IdExp = ") + farm +
+                   (m_clase.ingresos ? S(" And Temporal = 'S'") : QString());
+        TablaAyuda = m_clase.conceptos;
+        return true;
+    case kGrupo:
+        SQLAyuda = S("Select * From GrupoGastos Where IdExp = ") + farm +
+                   (m_clase.ingresos ? S(" And GastoIngreso = 'I'") : QString());
+        TablaAyuda = S("GrupoGastos");
+        return true;
+    case kSubGrupo:
+        SQLAyuda = S("Select SubCodigo,* From SubGrupoGastos Where IdExp = ") + farm;
+        TablaAyuda = S("SubGrupoGastos");
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmConsGastosTemporales::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c) return;
+    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    c->setText(c->text().toUpper());
+    const QString t = c->text().trimmed();
+    if (t.isEmpty()) return;
+    const auto falla = [&](const char* mensaje) {
+        fMuestraMensaje(S(mensaje), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        Ack = false;
+    };
+    clsConexionBD& con = gConFiches();
+    switch (Index) {
+    case kConcepto:
+        if (!con.fExiste(S("SELECT Codigo FROM ") + m_clase.conceptos + S(" WHERE Codigo = ? AND IdExp = ?"), {t, fFarm()}))
+            falla("Código no existe");
+        return;
+    case kDesde:
+    case kHasta: {
+        // a date alone is accepted; "to" not before "from"
+        QString mensaje;
+        if (!(Index == kDesde ? fVerificaFechaDesde(c, mensaje) : fVerificaFechaHasta(Campo[kDesde], c, mensaje))) {
+            fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+            Ack = false;
+        }
+        return;
+    }
+    case kGrupo:
+        if (!con.fExiste(S("SELECT Codigo FROM GrupoGastos WHERE Codigo = ?"), {t})) falla("Grupo de Gastos no existe");
+        return;
+    case kSubGrupo:
+        if (!con.fExiste(S("SELECT SubCodigo FROM SubGrupoGastos WHERE SubCodigo = ?"), {t}))
+            falla("Sub Grupo de Gastos no existe");
+        return;
+    default:
+        return;
+    }
+}
+
+clsFiltroTemporal frmConsGastosTemporales::fFiltro() const {
+    clsFiltroTemporal f;
+    f.codigo = Campo[kConcepto]->text();
+    f.desde = Campo[kDesde]->text();
+    f.hasta = Campo[kHasta]->text();
+    f.grupo = Campo[kGrupo]->text();
+    f.subgrupo = Campo[kSubGrupo]->text();
+    if (!m_clase.ingresos) f.tipo = rdoTipGasto[0]->isChecked() ? S("F") : rdoTipGasto[1]->isChecked() ? S("V") : QString();
+    return f;
+}
+
+void frmConsGastosTemporales::pRellenaGastosTemporales() {
+    for (int i = kConcepto; i <= kSubGrupo; ++i) {
+        bool ack = true;
+        LPVerifCampo(S("Actua"), i, ack);
+        if (!ack) return;
+    }
+    clsModeloReport* m = elGrid->fModelo();
+    int n = 0;
+    double total = 0;
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = fCargaTemporales(*m, m_clase, fFiltro(), n, total, error, [this](int hechas, int previstas) {
+        Progreso->setMaximum(qMax(1, previstas < 0 ? hechas : previstas));
+        Progreso->setValue(hechas);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    QApplication::restoreOverrideCursor();
+    Progreso->setValue(0);
+    if (ok && n > 0) elGrid->pAgrupa(C::Grupo);
+    pPiesTemporales(*m, m_clase, ok ? total : 0);
+    lblTotal->setText(S("Total..: ") + QString::number(ok ? n : 0));
+    if (!ok) fMuestraMensaje(error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+void frmConsGastosTemporales::pAbreEntrada(int fila) {
+    QString elCodigo = S(" Where NumReg IS NULL");
+    if (fila >= 0) {
+        const clsModeloReport* m = elGrid->fModelo();
+        if (fila >= m->fNumFilas()) return;
+        elCodigo = S(" Where NumReg = ") + clsConexionBD::fNumeroSQL(m->fValor(fila, C::NumReg).toDouble()) +
+                   S(" And IdExp = ") + fEntreComillas(fFarm());
+    }
+    frmMantGastoTemporal* v = m_clase.ingresos ? new frmMantIngresoTemporal : new frmMantGastoTemporal;
+    v->fForm = this;
+    v->leLlaman = true;
+    v->ElCodigo = elCodigo;
+    v->pCarga();
+    v->pMuestra();
+}
+
+void frmConsGastosTemporales::pCalculaImputacionPeriodo(bool imputa, bool alta) {
+    if (imputa && cmbGasto->currentIndex() < 0) {
+        fMuestraMensaje(alta ? S("Debe elegir el tipo gasto donde se va a descargar la imputación animal día")
+                             : S("Debe elegir el tipo gasto donde se va a quitar la imputación animal día"),
+                        S("Atención"), Icono::Aviso, S("Eliga gasto en el desplegable inferior"), QString(), Boton::Aceptar);
+        return;
+    }
+    lblDias->setText(S("0,00"));
+    lblImpor->setText(S("0,00"));
+    lblAni->setText(S("0"));
+    const QDate hoy = QDate::currentDate();
+    QString desde, hasta;
+    FFechas prompt(this);
+    prompt.DameFechas(QString::number(hoy.year()), QString::number(hoy.month()), desde, hasta);
+    if (desde.isEmpty() || hasta.isEmpty()) return;
+    desde.replace(QLatin1Char('-'), QLatin1Char('/'));
+    hasta.replace(QLatin1Char('-'), QLatin1Char('/'));
+    clsCalculoPeriodo r;
+    int error = 0;
+    QString descripcion;
+    if (!fCalculaPeriodo(m_clase, fFechaDeTexto(desde), fFechaDeTexto(hasta), r, error, descripcion)) {
+        // a total or a count that cannot be read imputes nothing
+        pMensajeErrorBD(error, windowTitle(), descripcion);
+        return;
+    }
+    lblImpor->setText(fFormatoNumero(r.total, gSesion().formatoImporte));
+    lblAni->setText(QString::number(r.animales));
+    lblDias->setText(fFormatoNumero(r.importe, kFormato));
+    if (!imputa) return;
+    const QString texto = cmbGasto->currentText();
+    const int barra = texto.indexOf(QLatin1Char('|'));
+    const QString codigo = texto.left(barra).trimmed();
+    const QString nombre = texto.mid(barra + 1).trimmed();
+    const QString cantidad = fFormatoNumero(r.importe, kFormato);
+    const QString pregunta =
+        alta ? S("Se va a proceder a imputar el importe de ") + cantidad +
+                   (m_clase.ingresos ? S("€ por animal, en concepto de ") : S("€/día, en concepto de ")) + nombre
+             : S("Se va a proceder a Eliminar el gasto de ") + cantidad +
+                   (m_clase.ingresos ? S("€ por animal, en concepto de ") : S("€/día, en concepto de ")) + nombre;
+    if (fMuestraMensaje(pregunta, S("Atención"), Icono::Aviso, S("¿Desea continuar (S/N)?"), QString(), Boton::SiNo) !=
+        Boton::Si)
+        return;
+    if (m_clase.ingresos) {
+        clsIngresoConst i;
+        if (alta) i.fInserIngresoMasivo(desde, hasta, r.importe, codigo);
+        else i.fDeleteIngresoMasivo(desde, hasta, codigo);
+    } else {
+        clsGastoVariable g;
+        if (alta) g.fInserGastoMasivo(desde, hasta, r.importe, codigo);
+        else g.fDeleteGastoMasivo(desde, hasta, codigo);
+    }
+}
+
+void frmConsGastosTemporales::pImprimeGastosTemporales() {
+    const clsModeloReport* m = elGrid->fModelo();
+    if (m->fNumFilas() == 0) return;
+    QString error;
+    if (!fVuelcaTempGastosTemp(*m, error)) {
+        fMuestraMensaje(S("Ocurrió un error en la inserción de temporal"), S("Atención"), Icono::Error,
+                        S("El proceeso se abortará"), QString(), Boton::Aceptar);
+        return;
+    }
+    fImprimeGastosTemporales(m_clase, txtTitulo->text(), mRutaExporta);
+}
+
+void frmConsGastosTemporales::pImprimeGrid() {
+    elGrid->mTitulo = txtTitulo->text();
+    if (!mRutaGrid.isEmpty()) {
+        QPdfWriter pdf(mRutaGrid);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(300);
+        elGrid->fPinta(pdf);
+        return;
+    }
+    QPrinter impresora(QPrinter::HighResolution);
+    QPrintDialog dialogo(&impresora, this);
+    if (dialogo.exec() == QDialog::Accepted) elGrid->pImprime(impresora);
+}
