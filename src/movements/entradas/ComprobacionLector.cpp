@@ -10,6 +10,7 @@
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
+#include "common/Rutinas.h"
 #include "exchange/FicherosLector.h"
 #include "movements/entradas/GastosEntrada.h"
 
@@ -107,32 +108,7 @@ private:
     double m_y = 0;
 };
 
-// Files the reader file: a good copy in FicAltas first, then the file goes from the folder.
-bool fArchiva(const QString& origen, const QString& carpeta, const QString& guia) {
-    if (!fEsNombreFicheroSimple(guia + S(".M90"))) return false;
-    const QString destino = QDir(carpeta).filePath(S("FicAltas/") + guia + S(".M90"));
-    const QString temporal = destino + S(".tmp");
-    QFile::remove(temporal);
-    if (!QFile::copy(origen, temporal) || QFileInfo(temporal).size() != QFileInfo(origen).size()) {
-        QFile::remove(temporal);
-        return false;
-    }
-    QFile::remove(destino);  // a copy filed before under the same guide is replaced
-    if (!QFile::rename(temporal, destino)) {
-        QFile::remove(temporal);
-        return false;
-    }
-    return QFile::remove(origen);
-}
-
 }  // namespace
-
-bool fEsNombreFicheroSimple(const QString& nombre) {
-    if (nombre.trimmed().isEmpty() || nombre == QLatin1String(".") || nombre == QLatin1String("..")) return false;
-    for (const QChar c : nombre)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32) return false;
-    return true;
-}
 
 bool fColeccionLector(const QStringList& crotales, clsColeccion<clsM90>& coleccion) {
     coleccion.pVacia();
@@ -185,6 +161,6 @@ bool pCompruebaFicheroM90(const QString& fichero, const QVector<QStringList>& li
         for (int i : noLeidas) hoja.pLinea(lineas[i], columnas.ultimaImpresa);
         if (!hoja.fTermina()) return true;
     }
-    fArchiva(ruta, carpeta, guia.trimmed());
+    fArchivaFicheroLector(carpeta, fichero, QStringLiteral("FicAltas"), guia.trimmed() + S(".M90"));
     return true;
 }

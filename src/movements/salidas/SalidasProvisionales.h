@@ -59,6 +59,12 @@ QString fCodigoOperador(const QString& item);
 // the guide has no detail or its operator is gone.
 bool pCargaOperadorGuia(const QString& guia, int& indice, QString& dua, QString& fecha, QString& hora);
 
+// Inside a unit: the farm's counter rows locked until the unit ends, and the highest value
+// (-1 without a row).
+qint64 fContadorBajaBloqueado(bool& ok);
+// Whether the farm has a document of that number (provisional or definitive).
+bool fNumeroProvisionalUsado(const QString& numero);
+
 // The check of the number field. numero is rewritten as the field should show it. An empty
 // field proposes the next number not in use (propuesto), always a new document: only a typed
 // number of a provisional document reopens it (Reabre).

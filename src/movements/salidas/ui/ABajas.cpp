@@ -30,6 +30,7 @@
 #include "movements/salidas/ui/AActuBaj.h"
 #include "movements/salidas/ui/frmCapPesoPrecDSOA.h"
 #include "movements/salidas/ui/frmContadorBaja.h"
+#include "movements/salidas/ui/frmMuesM90.h"
 #include "platform/LibroCalculo.h"
 #include "platform/ui/DialogosFichero.h"
 #include "platform/ui/Medidas.h"
@@ -899,4 +900,5 @@ void pRegistraVentanasSalidas() {
         frmCapPesoPrecDSOA::pPrepara(peso, precio, canal, precioCanal, ultima);
     };
     pRegistraVentanaActuBaj();
+    pRegistraVentanaMuesM90();
 }
