@@ -552,14 +552,25 @@ private slots:
     // exit window's head shown here.
     void textoRecordado() {
         QFile::remove(fCarpetaPrograma() + S("/Texto.txt"));
+        QVERIFY(fAnimal(S("ES0001")));
         QVERIFY(fFichero(S("B0001.M90"), {S("ES0001")}));
         clsMensajesGuion mensajes;
         frmMuesM90* v = fAbreConFichero(S("B0001.M90"));
         QVERIFY(v);
         QVERIFY(QFile::exists(fCarpetaPrograma() + S("/Texto.txt")));
         QCOMPARE(v->Campo[5]->text(), fTextoBajaPorDefecto());
+        // the head of a text is kept when its field is left
         pClic(v->Boton[4]);
-        QVERIFY(!mensajes.textos().isEmpty());  // no animal in the census
+        QCOMPARE(fPanel(v), v->ssBaja);
+        v->Campo[5]->setFocus();
+        v->Campo[5]->selectAll();
+        pTeclea(S("Hola: mundo"));
+        pTecla(Qt::Key_Tab);
+        {
+            QFile t(fCarpetaPrograma() + S("/Texto.txt"));
+            QVERIFY(t.open(QIODevice::ReadOnly));
+            QCOMPARE(t.readAll(), QByteArray("Hola:").leftJustified(255, ' '));
+        }
         pCierraVentanas<frmMuesM90>(m_anfitrion);
         // the exit window writes the head of its text when its field is left
         pEjecutaOpcion(1079);
