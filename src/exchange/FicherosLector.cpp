@@ -66,6 +66,9 @@ bool fAnadeCodigoLector(const QString& ruta, const QString& codigo) {
     QByteArray registro = fACp1252(codigo.trimmed()).left(16);
     registro.append(QByteArray(16 - registro.size(), ' '));
     registro.append("\r\n");
+    // a short last record is filled out with blanks, so the file stays a text of whole records
+    const qint64 hueco = registros * 18 - f.size();
+    if (hueco > 0 && (!f.seek(f.size()) || f.write(QByteArray(hueco, ' ')) != hueco)) return false;
     return f.seek(registros * 18) && f.write(registro) == 18 && f.flush();
 }
 

@@ -157,7 +157,7 @@ bool fPreCompruebaBajaLector(QVector<tCodigoLeido>& filas) {
                            {conversion, censo.value(0).toString(), explo}, linea, enGuia) &&
             enGuia) {
             pAviso(S("¡¡Codigo ") + conversion + S(" ya Introducido en la guia....") + linea.value(0).toString().trimmed() +
-                   S("\rEste Registro se eliminará."));
+                   S("\r\nEste Registro se eliminará."));
             filas.remove(i);
         }
     }
@@ -244,7 +244,7 @@ bool pGeneraBajaProvisionalLector(tDatosBajaLector& d, const QStringList& codigo
             nueva = true;
         } else if (existe && situacion.trimmed() == S("A")) {
             unidad.pAnula();
-            pAviso(S("Numero ya ha sido utilizado anteriormente.") + S("\r") + S("Utilice Otro....."));
+            pAviso(S("Numero ya ha sido utilizado anteriormente.\r\nUtilice Otro....."));
             return false;
         }
         d.numero = numero;
