@@ -248,6 +248,25 @@ private slots:
         QTRY_VERIFY(!p || !p->isVisible());
     }
 
+    // The farm's reader folder cannot be made (a file stands in its place): the window goes.
+    void carpetaIlegible() {
+        const QString carpeta = fCarpetaLector();
+        QVERIFY(QDir(carpeta).removeRecursively());
+        {
+            QFile f(carpeta);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        clsMensajesGuion mensajes;
+        mensajes.pEncola(Boton::Aceptar);
+        QPointer<frmMuesM90> v(fAbreComando<frmMuesM90>(m_anfitrion, 1178, false));
+        QVERIFY(v);
+        QCOMPARE(mensajes.textos(), QStringList{S("Error.-  75 Ha ocurrido un error el proceso de comunicación de "
+                                                  "Datos.\r\nEste Proceso se Abortará.")});
+        QTRY_VERIFY(!v || !v->isVisible());
+        QVERIFY(QFile::remove(carpeta));
+        QVERIFY(!fCarpetaLector().isEmpty());
+    }
+
     void soloTratamientos() {
         clsMensajesGuion mensajes;
         QVERIFY(fFichero(S("M2405100001.M90"), {S("ES0001")}));
@@ -587,6 +606,43 @@ private slots:
         v = fAbreConFichero(S("B0001.M90"));
         QVERIFY(v);
         QCOMPARE(v->Campo[5]->text(), S("Certificados de:"));
+    }
+
+    // The certification mark of a line and of its census row: by the destination and the
+    // months on the farm against the farm's ContaCerti.
+    void certificacion_data() {
+        QTest::addColumn<QString>("destino");
+        QTest::addColumn<QString>("contaCerti");  // "-" no row of TramosAltBaja
+        QTest::addColumn<QString>("linea");
+        QTest::addColumn<QString>("censo");
+        QTest::newRow("no certifica") << S("01") << S("3") << S("N") << QString();
+        QTest::newRow("certifica, estancia suficiente") << S("02") << S("3") << S("S") << S("S");
+        QTest::newRow("certifica, estancia corta") << S("02") << S("9999") << S("N") << S("N");
+        QTest::newRow("certifica, sin tramos") << S("02") << S("-") << QString() << S("N");
+    }
+    void certificacion() {
+        QFETCH(QString, destino);
+        QFETCH(QString, contaCerti);
+        QFETCH(QString, linea);
+        QFETCH(QString, censo);
+        clsMensajesGuion mensajes;
+        QVERIFY(fAnimal(S("ES0001")));
+        QVERIFY(fFichero(S("B0001.M90"), {S("ES0001")}));
+        if (contaCerti != S("-"))
+            QVERIFY(gConTablas().fEjecuta(S("INSERT INTO TramosAltBaja (Explotacion, ContaCerti) VALUES ('99', ?)"),
+                                          {contaCerti}));
+        tDatosBajaLector d;
+        d.numero = S("000000000000000018");
+        d.fecha = S("10/05/2024");
+        d.causa = S("01");
+        d.destino = destino;
+        d.propuesto = true;
+        tResultadoBajaLector r;
+        QVERIFY(pGeneraBajaProvisionalLector(d, {S("ES0001")}, S("B0001.M90"), r));
+        QVERIFY(r.archivado);
+        QCOMPARE(fValor(gConFiches(), S("SELECT seCertifica FROM CLineGan")), linea);
+        QCOMPARE(fValor(gConFiches(), S("SELECT seCertifica FROM Ganado")), censo);
+        QVERIFY(mensajes.textos().isEmpty());
     }
 
     // A refused second line: nothing written, the file pending, no print.

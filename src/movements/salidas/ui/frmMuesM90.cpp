@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -213,11 +214,18 @@ void frmMuesM90::pConstruye() {
 
 void frmMuesM90::pCarga() {
     pIniciaForm(this, 7605, 7380);
+    pFijaTamanoForm(this, 7605, 7380);
     QString base;
     m_carpeta = fCreaCarpetasLector(fExplo(), base);
-    mHayFicheros = !m_carpeta.isEmpty() && pLlenaLista();
-    if (!mHayFicheros)
-        pError(S("No Existen ficheros para Procesar"));
+    if (m_carpeta.isEmpty() || !QFileInfo(m_carpeta).isDir() || !QFileInfo(m_carpeta).isReadable()) {
+        // the farm's reader folder cannot be made or read (path/file access error)
+        mHayFicheros = false;
+        pError(S("Error.- ") + S(" 75") + S(" Ha ocurrido un error el proceso de comunicación de Datos.") + S("\r\n") +
+               S("Este Proceso se Abortará."));
+    } else {
+        mHayFicheros = pLlenaLista();
+        if (!mHayFicheros) pError(S("No Existen ficheros para Procesar"));
+    }
     Campo[5]->setText(fTextoLector());
     TotalFic->setText(S("Total Animales 0"));
     pVaciaRejilla();
