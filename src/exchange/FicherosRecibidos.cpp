@@ -1,9 +1,6 @@
 #include "exchange/FicherosRecibidos.h"
 
-#include <QFont>
-#include <QFontMetricsF>
 #include <QHash>
-#include <QPainter>
 #include <QSet>
 
 #include "common/Globales.h"
@@ -14,6 +11,7 @@
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
+#include "platform/report/HojaTwips.h"
 #include "reports/clsCrystal11.h"
 
 namespace {
@@ -49,59 +47,47 @@ bool fEsta(const QHash<QString, bool>& enCenso, const QString& conversion) {
 class clsListadoComprobacion {
 public:
     clsListadoComprobacion(QPagedPaintDevice* d, const QString& fichero) : m_fichero(fichero) {
-        if (!d || !m_p.begin(d)) return;
-        m_p.scale(d->logicalDpiX() / 1440.0, d->logicalDpiY() / 1440.0);
-        m_dispositivo = d;
+        if (!m_hoja.fEmpieza(d)) return;
         pCabeceraPagina();
         pCabeceraListado();
     }
-    bool fValido() const { return m_dispositivo != nullptr; }
+    bool fValido() const { return m_hoja.fEmpezada(); }
     void pLinea(const QString& leido, const QString& conversion) {
         pAvanza(1);
-        pFuente(9, false);
+        m_hoja.pFuente(9, false);  // "GrandeN"
         pTexto(1000, leido);
         pTexto(4000, conversion);
     }
     bool fTermina() {
         pPie();
-        return m_p.end();
+        return m_hoja.fTermina();
     }
 
 private:
-    void pFuente(int puntos, bool negrita) {
-        QFont f(S("Arial"));
-        f.setPixelSize(puntos * 20);  // points in twips
-        f.setBold(negrita);
-        f.setItalic(false);
-        m_p.setFont(f);
-    }
-    void pEscribe(int x, const QString& t) {
-        if (!t.isEmpty()) m_p.drawText(QPointF(x, m_y + QFontMetricsF(m_p.font()).ascent()), t);
-    }
     void pTexto(int x, const QString& t) {
         if (m_linea > 60) {
             pPie();
-            m_dispositivo->newPage();
+            m_hoja.pNuevaPagina();
             pCabeceraPagina();
         }
-        pEscribe(x, t);
+        m_hoja.pTexto(x, m_y, t);
     }
     void pCabeceraPagina() {
         m_y = 0;
-        pFuente(14, true);  // "Grande1"
+        m_hoja.pFuente(14, true);  // "Grande1"
         m_linea = 0;
         pAvanza(1);
         ++m_pagina;
     }
     void pCabeceraListado() {
-        pFuente(14, true);
+        m_hoja.pFuente(14, true);
         pTexto(1000, S("LISTADO DE COMPROBACIÓN CON ERRORES EN BAJAS"));
         pAvanza(2);
         pTexto(1000, S("NOMBRE FICHERO.... ") + m_fichero);
         pAvanza(2);
         pTexto(1000, QString(115, QLatin1Char('-')));
         pAvanza(3);
-        pFuente(9, true);  // "Grande"
+        m_hoja.pFuente(9, true);  // "Grande"
         pTexto(1000, S("CODIGO LEIDO"));
         pTexto(4000, S("CODIGO CONVERITIDO"));
         pAvanza(1);
@@ -112,7 +98,7 @@ private:
             if (m_linea > 60) {
                 // a full page: its footer, then the next page under the same heading
                 pPie();
-                m_dispositivo->newPage();
+                m_hoja.pNuevaPagina();
                 pCabeceraPagina();
                 pCabeceraListado();
                 return;
@@ -122,15 +108,13 @@ private:
     }
     void pPie() {
         m_linea = 63;
-        m_y = 14616;
-        pEscribe(1000, QString(160, QLatin1Char('-')));
+        m_hoja.pTexto(1000, 14616, QString(160, QLatin1Char('-')));
         m_linea = 64;
         m_y = 232.0 * 64;
-        pEscribe(9000, S("Pág.- ") + QString::number(m_pagina));
+        m_hoja.pTexto(9000, m_y, S("Pág.- ") + QString::number(m_pagina));
     }
 
-    QPainter m_p;
-    QPagedPaintDevice* m_dispositivo = nullptr;
+    clsHojaTwips m_hoja;
     QString m_fichero;
     int m_pagina = 0;
     int m_linea = 0;

@@ -216,18 +216,8 @@ bool pGeneraBajaProvisionalLector(tDatosBajaLector& d, const QStringList& codigo
     QString error, aviso;
     {
         UnidadTrabajo unidad(gConFiches());
-        if (!unidad.fValida()) {
-            pMensajeErrorBD(gConFiches().fUltimoError(), S("Generación de Guias de Baja"),
-                            gConFiches().fUltimaDescripcion());
-            return false;
-        }
-        bool ok = false;
-        const qint64 contador = fContadorBajaBloqueado(ok);
-        if (!ok || contador < 0) {
-            unidad.pAnula();
-            pError(S("Debe Iniciar contadores de Baja"));
-            return false;
-        }
+        qint64 contador = 0;
+        if (!fContadorEnUnidad(unidad, contador, S("Generación de Guias de Baja"))) return false;
         QString numero = d.numero.trimmed();
         // the number as it stands now that the counter is held
         QString situacion;
@@ -236,11 +226,7 @@ bool pGeneraBajaProvisionalLector(tDatosBajaLector& d, const QStringList& codigo
         bool nueva = !existe;
         if (existe && d.propuesto) {
             // another user's document took the proposal meanwhile: the next free number
-            qint64 libre = qMax(contador, numero.toLongLong()) + 1;
-            while (fNumeroProvisionalUsado(fNumero18(libre))) ++libre;
-            aviso = S("El número provisional ") + numero + S(" ya ha sido utilizado. Se grabará con el número ") +
-                    fNumero18(libre);
-            numero = fNumero18(libre);
+            numero = fRenumeraPropuesta(numero, contador, aviso);
             nueva = true;
         } else if (existe && situacion.trimmed() == S("A")) {
             unidad.pAnula();

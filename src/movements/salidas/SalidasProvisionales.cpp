@@ -161,6 +161,28 @@ qint64 fContadorBajaBloqueado(bool& ok) {
     return c;
 }
 
+bool fContadorEnUnidad(UnidadTrabajo& unidad, qint64& contador, const QString& contexto) {
+    if (!unidad.fValida()) {
+        pMensajeErrorBD(gConFiches().fUltimoError(), contexto, gConFiches().fUltimaDescripcion());
+        return false;
+    }
+    bool ok = false;
+    contador = fContadorBajaBloqueado(ok);
+    if (!ok || contador < 0) {
+        unidad.pAnula();
+        pError(S("Debe Iniciar contadores de Baja"));
+        return false;
+    }
+    return true;
+}
+
+QString fRenumeraPropuesta(const QString& numero, qint64 contador, QString& aviso) {
+    qint64 libre = qMax(contador, fEsEntero(numero) ? numero.toLongLong() : 0) + 1;
+    while (fNumeroProvisionalUsado(fNumero18(libre))) ++libre;
+    aviso = S("El número provisional ") + numero + S(" ya ha sido utilizado. Se grabará con el número ") + fNumero18(libre);
+    return fNumero18(libre);
+}
+
 bool fNumeroProvisionalUsado(const QString& numero) {
     return gConFiches().fExiste(S("SELECT NumProvi FROM CCabeGan WHERE IdExp = ? AND TRIM(NumProvi) = ?"),
                                 {fExplo(), numero.trimmed()});
@@ -342,17 +364,8 @@ bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia) {
     QStringList omitidos;
     {
         UnidadTrabajo unidad(gConFiches());
-        if (!unidad.fValida()) {
-            pMensajeErrorBD(gConFiches().fUltimoError(), S("Selección de Albaranes"), gConFiches().fUltimaDescripcion());
-            return false;
-        }
-        bool ok = false;
-        const qint64 contador = fContadorBajaBloqueado(ok);
-        if (!ok || contador < 0) {
-            unidad.pAnula();
-            pError(S("Debe Iniciar contadores de Baja"));
-            return false;
-        }
+        qint64 contador = 0;
+        if (!fContadorEnUnidad(unidad, contador, S("Selección de Albaranes"))) return false;
         QString numero = doc.numero.trimmed();
         if (doc.reabierta) {
             if (!fBorraDocumento(numero) ||
@@ -371,11 +384,7 @@ bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia) {
                     pError(S("Numero ya ha sido utilizado anteriormente."), S("Utilice Otro....."));
                     return false;
                 }
-                qint64 libre = qMax(contador, fEsEntero(numero) ? numero.toLongLong() : 0) + 1;
-                while (fNumeroProvisionalUsado(fNumero18(libre))) ++libre;
-                avisoFinal = S("El número provisional ") + numero + S(" ya ha sido utilizado. Se grabará con el número ") +
-                             fNumero18(libre);
-                numero = fNumero18(libre);
+                numero = fRenumeraPropuesta(numero, contador, avisoFinal);
             }
             doc.numero = numero;
         }

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+class UnidadTrabajo;
+
 // One animal of the exit window's grid, as the grid shows it.
 struct clsLineaSalida {
     QString codigo;
@@ -62,6 +64,12 @@ bool pCargaOperadorGuia(const QString& guia, int& indice, QString& dua, QString&
 // Inside a unit: the farm's counter rows locked until the unit ends, and the highest value
 // (-1 without a row).
 qint64 fContadorBajaBloqueado(bool& ok);
+// The counter held in a unit just begun: false after its message (the unit undone) when the
+// unit did not begin or the farm has no counter row ("Debe Iniciar contadores de Baja").
+bool fContadorEnUnidad(UnidadTrabajo& unidad, qint64& contador, const QString& contexto);
+// A proposed number another user's document took meanwhile: the first free number above it
+// and the counter (18 digits), and the notice that tells the user.
+QString fRenumeraPropuesta(const QString& numero, qint64 contador, QString& aviso);
 // Whether the farm has a document of that number (provisional or definitive).
 bool fNumeroProvisionalUsado(const QString& numero);
 

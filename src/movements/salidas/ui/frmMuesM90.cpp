@@ -33,6 +33,7 @@
 #include "framework/ui/Formularios.h"
 #include "movements/salidas/BajaLector.h"
 #include "movements/salidas/SalidasProvisionales.h"
+#include "movements/salidas/ui/CamposSalida.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -493,40 +494,14 @@ void frmMuesM90::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         m_propuesto = propuesto;
         return;
     }
-    case 1: {
-        if (t.isEmpty()) {
-            c->setText(QDate::currentDate().toString(S("dd/MM/yyyy")));
-            return;
-        }
-        QString f = t;
-        bool ok = false;
-        pValidaFecha(f, ok);
-        if (!ok) {
-            Ack = false;
-            pError(S("Formato de Fecha Invalido"));
-            return;
-        }
-        c->setText(f);
+    case 1:
+        Ack = fVerificaFechaSalida(c);
         return;
-    }
     case 2:
     case 3:
-    case 4: {
-        static const char* tablas[] = {"Causas", "Procedencias", "Clientes"};
-        static const char* mensajes[] = {"Código de Causa Incorrecta", "Código de Procedencia Incorrecta",
-                                         "Código de Cliente Incorrecto"};
-        QString nombre;
-        const bool existe = !t.isEmpty() && gConTablas().fDameValor(S("SELECT Nombre FROM ") + S(tablas[Index - 2]) +
-                                                                        S(" WHERE Codigo = ?"),
-                                                                    {t}, nombre);
-        lblNombre[Index - 2]->setText(existe ? nombre.toUpper().left(29) : QString());
-        if (Index == 4 && t.isEmpty()) return;
-        if (!existe) {
-            Ack = false;
-            pError(S(mensajes[Index - 2]));
-        }
+    case 4:
+        Ack = fVerificaCodigoSalida(static_cast<CodigoSalida>(Index - 2), c, lblNombre[Index - 2]);
         return;
-    }
     default:
         return;
     }
