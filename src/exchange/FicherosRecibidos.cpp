@@ -20,21 +20,33 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 const QString kFinLinea = QStringLiteral("\r\n");
 
-// Whether the working farm's census has each distinct conversion (one prepared lookup each).
+// Whether the working farm's census has each distinct conversion: the codes asked for in
+// bound lists of a few hundred at a time.
 bool fEnCenso(const QVector<tCodigoLeido>& filas, QHash<QString, bool>& enCenso, QString& error) {
     clsConexionBD& f = gConFiches();
-    const QString sql = S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?");
-    const QString explo = fExplo();
+    QStringList pendientes;
     for (const tCodigoLeido& c : filas) {
         const QString conversion = c.conversion.trimmed();
         if (conversion.isEmpty() || enCenso.contains(conversion.toUpper())) continue;
-        QVector<QVariant> fila;
-        bool hay = false;
-        if (!f.fPrimeraFila(sql, {conversion, explo}, fila, hay)) {
+        enCenso.insert(conversion.toUpper(), false);
+        pendientes << conversion;
+    }
+    constexpr int kBloque = 500;
+    for (int i = 0; i < pendientes.size(); i += kBloque) {
+        const QStringList bloque = pendientes.mid(i, kBloque);
+        QVariantList valores{fExplo()};
+        for (const QString& c : bloque) valores << c;
+        QStringList marcas(bloque.size(), QStringLiteral("?"));
+        const bool ok = f.fLeeFilas(S("SELECT Codigo FROM Ganado WHERE IdExp = ? AND Codigo IN (") +
+                                        marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
+                                    valores, [&](const clsFilaLeida& fila) {
+                                        enCenso.insert(fila.fTexto(0).trimmed().toUpper(), true);
+                                        return true;
+                                    });
+        if (!ok) {
             error = f.fUltimaDescripcion();
             return false;
         }
-        enCenso.insert(conversion.toUpper(), hay);
     }
     return true;
 }
