@@ -606,6 +606,12 @@ private slots:
         v = fAbreConFichero(S("B0001.M90"));
         QVERIFY(v);
         QCOMPARE(v->Campo[5]->text(), S("Certificados de:"));
+        // a double click on the text shows it in the wider box, with the focus
+        pClic(v->Boton[4]);
+        QTest::mouseDClick(v->Campo[5], Qt::LeftButton);
+        QVERIFY(v->ExteNom->isVisible());
+        QCOMPARE(v->ExteNom->text(), S("Certificados de:"));
+        QCOMPARE(fFoco(), static_cast<QWidget*>(v->ExteNom));
     }
 
     // The certification mark of a line and of its census row: by the destination and the

@@ -95,7 +95,7 @@ void frmMuesM90::pConstruye() {
     LISTA->setRootIsDecorated(false);
     LISTA->setSortingEnabled(false);
     izq->addWidget(LISTA, 1);
-    pl->addLayout(izq, 1);
+    pl->addLayout(izq, 2);
     auto* der = new QVBoxLayout;
     der->addWidget(new QLabel(S("DATOS ADJUNTOS"), principal));
     elGrid = new QTableWidget(0, 2, principal);
@@ -107,7 +107,7 @@ void frmMuesM90::pConstruye() {
     TotalFic = new QLabel(S("Total Animales 0"), principal);
     TotalFic->setObjectName(S("TotalFic"));
     der->addWidget(TotalFic);
-    pl->addLayout(der, 1);
+    pl->addLayout(der, 3);
     paginas->addWidget(principal);
 
     // the information panel
