@@ -436,7 +436,8 @@ private slots:
         QVERIFY(fAnimal(S("ES0003"), S("P")));
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CabMadres (Codigo, IdExp, Observaciones) VALUES ('ES0002', '99', "
                                         "'antes')")));
-        QVERIFY(fFichero(S("B0002.M90"), {S("ES0001"), S("ES0002"), S("ES0003")}));
+        // ES0001 and ES0003 read twice: one line, one question
+        QVERIFY(fFichero(S("B0002.M90"), {S("ES0001"), S("ES0003"), S("ES0002"), S("ES0003"), S("ES0001")}));
         clsMensajesGuion mensajes;
         frmMuesM90* v = fAbreConFichero(S("B0002.M90"));
         QVERIFY(v);

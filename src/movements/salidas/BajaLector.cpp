@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -239,7 +240,11 @@ bool pGeneraBajaProvisionalLector(tDatosBajaLector& d, const QStringList& codigo
         tTramosAltBaja tramos;
         const bool conTramos = fLeeTramosAltBaja(fExplo(), tramos);
         int escritas = 0;
+        QSet<QString> hechos;
         for (const QString& c : codigos) {
+            // a code read twice makes one line
+            if (hechos.contains(c.trimmed().toUpper())) continue;
+            hechos.insert(c.trimmed().toUpper());
             bool escrita = false;
             if (!fEscribeLinea(d, c.trimmed(), anio, certifica, conTramos ? &tramos : nullptr, escrita, error)) break;
             if (escrita) ++escritas;

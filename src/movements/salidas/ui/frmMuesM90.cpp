@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTextCursor>
@@ -533,7 +534,12 @@ void frmMuesM90::pGeneracion() {
     // each animal's questions before anything is written
     bool fueraTramos = false;
     QStringList aceptados;
+    QSet<QString> vistos;
     for (const tCodigoLeido& f : fFilasRejilla()) {
+        // a code read twice is checked and asked about once
+        const QString clave = f.conversion.trimmed().toUpper();
+        if (vistos.contains(clave)) continue;
+        vistos.insert(clave);
         bool ok = true;
         fCompruebaCrotalBaja(f.conversion, d, ok, fueraTramos);
         if (ok) aceptados << f.conversion.trimmed();
