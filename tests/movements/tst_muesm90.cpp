@@ -343,6 +343,22 @@ private slots:
         QVERIFY(mensajes.textos().isEmpty());
     }
 
+    // Escape asks, and Yes closes the window.
+    void escape() {
+        QVERIFY(fFichero(S("B0001.M90"), {S("ES0001")}));
+        clsMensajesGuion mensajes;
+        QPointer<frmMuesM90> v(fAbreConFichero(S("B0001.M90")));
+        QVERIFY(v);
+        v->LISTA->setFocus();
+        mensajes.pEncola(Boton::No);
+        pTecla(Qt::Key_Escape);
+        QVERIFY(v && v->isVisible());
+        mensajes.pEncola(Boton::Si);
+        pTecla(Qt::Key_Escape);
+        QCOMPARE(mensajes.textos(), (QStringList{S("¿Desea Salir (S/N)?"), S("¿Desea Salir (S/N)?")}));
+        QTRY_VERIFY(!v || !v->isVisible());
+    }
+
     void comprobacionSatisfactoria() {
         clsMensajesGuion mensajes;
         QVERIFY(fAnimal(S("ES0001")));
