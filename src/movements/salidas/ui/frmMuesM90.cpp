@@ -111,13 +111,18 @@ void frmMuesM90::pConstruye() {
     pl->addLayout(der, 3);
     paginas->addWidget(principal);
 
+    // a panel over the list and the grid, under its bold heading
+    auto panel = [&](QWidget*& w, const char* nombre, const char* titulo) {
+        w = new QWidget(paginas);
+        w->setObjectName(S(nombre));
+        auto* l = new QVBoxLayout(w);
+        auto* t = new QLabel(S(titulo), w);
+        t->setFont(negrita);
+        l->addWidget(t);
+        return l;
+    };
     // the information panel
-    ssInforma = new QWidget(paginas);
-    ssInforma->setObjectName(S("ssInforma"));
-    auto* il = new QVBoxLayout(ssInforma);
-    auto* ti = new QLabel(S("INFORMACIÓN DE PROCESO"), ssInforma);
-    ti->setFont(negrita);
-    il->addWidget(ti);
+    auto* il = panel(ssInforma, "ssInforma", "INFORMACIÓN DE PROCESO");
     Texto = new QTextEdit(ssInforma);
     Texto->setObjectName(S("Texto"));
     Texto->setReadOnly(true);
@@ -147,12 +152,7 @@ void frmMuesM90::pConstruye() {
     paginas->addWidget(OrdenLis);
 
     // the exit panel
-    ssBaja = new QWidget(paginas);
-    ssBaja->setObjectName(S("ssBaja"));
-    auto* bl = new QVBoxLayout(ssBaja);
-    auto* tb = new QLabel(S("Generación de Guias de Baja"), ssBaja);
-    tb->setFont(negrita);
-    bl->addWidget(tb);
+    auto* bl = panel(ssBaja, "ssBaja", "Generación de Guias de Baja");
     bl->addWidget(new QLabel(S("Seleccione Criterios"), ssBaja));
     auto* rejilla = new QGridLayout;
     bl->addLayout(rejilla);
