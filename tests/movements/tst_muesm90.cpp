@@ -668,6 +668,31 @@ private slots:
         QVERIFY(mensajes.textos().isEmpty());
     }
 
+    // An animal another document took after it was checked (another user's exit meanwhile):
+    // passed over with the exit window's notice, the others written.
+    void tomadoMientras() {
+        QVERIFY(fAnimal(S("ES0001")));
+        QVERIFY(fAnimal(S("ES0002")));
+        QVERIFY(fFichero(S("B0001.M90"), {S("ES0001"), S("ES0002")}));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp, GuiaAlta, Situacion) "
+                                        "VALUES ('77', '2024', 'ES0002', '99', 'GA1', 'P')")));
+        clsMensajesGuion mensajes;
+        mensajes.pEncola(Boton::Aceptar);
+        tDatosBajaLector d;
+        d.numero = S("000000000000000018");
+        d.fecha = S("10/05/2024");
+        d.causa = S("01");
+        d.destino = S("01");
+        d.propuesto = true;
+        tResultadoBajaLector r;
+        QVERIFY(pGeneraBajaProvisionalLector(d, {S("ES0001"), S("ES0002")}, S("B0001.M90"), r));
+        QCOMPARE(mensajes.textos(),
+                 QStringList{S("¡¡¡ ATENCIÓN EL Nº ES0002 YA HA SIDO INTRODUCIDO EN OTRA GUÍA PROVISONAL")});
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumProvi, Codigo FROM CLineGan ORDER BY NumProvi")),
+                 (QVector<QStringList>{{S("000000000000000018"), S("ES0001")}, {S("77"), S("ES0002")}}));
+        QCOMPARE(fValor(gConFiches(), S("SELECT GuiaBaja FROM Ganado WHERE Codigo = 'ES0002'")), QString());
+    }
+
     // A refused second line: nothing written, the file pending, no print.
     void lineaRechazada() {
         QVERIFY(fAnimal(S("ES0001")));

@@ -44,20 +44,29 @@ const char* kColumnasCenso =
     "PesoSalida";
 
 // One accepted animal: its line, its dam card's remarks and its census marks. escrita false:
-// the census row had gone (nothing written). False with the error text.
+// the census row had gone, or (omitido) another document took the animal's stay since it was
+// checked; nothing written then. False with the error text.
 bool fEscribeLinea(const tDatosBajaLector& d, const QString& codigo, const QString& anio, bool certifica,
-                   const tTramosAltBaja* tramos, bool& escrita, QString& error) {
-    escrita = false;
+                   const tTramosAltBaja* tramos, bool& escrita, bool& omitido, QString& error) {
+    escrita = omitido = false;
     clsConexionBD& f = gConFiches();
     const QString numero = d.numero.trimmed(), explo = fExplo();
     QVector<QVariant> censo;
     bool hay = false;
-    if (!f.fPrimeraFila(S("SELECT Observa, FechaAlt FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, explo},
-                        censo, hay)) {
+    if (!f.fPrimeraFila(S("SELECT Observa, FechaAlt, GuiaAlta FROM Ganado WHERE Codigo = ? AND IdExp = ?"),
+                        {codigo, explo}, censo, hay)) {
         error = f.fUltimaDescripcion();
         return false;
     }
     if (!hay) return true;
+    // the unit holds the farm's exit counter: no other exit document is being written meanwhile
+    QVector<QVariant> otra;
+    if (!f.fPrimeraFila(S("SELECT NumProvi FROM CLineGan WHERE Codigo = ? AND GuiaAlta = ? AND IdExp = ?"),
+                        {codigo, censo.value(2).toString(), explo}, otra, omitido)) {
+        error = f.fUltimaDescripcion();
+        return false;
+    }
+    if (omitido) return true;
     // certification: months on the farm up to the day of the generation
     QString certi = S("N");
     if (certifica) {
@@ -215,6 +224,7 @@ bool pGeneraBajaProvisionalLector(tDatosBajaLector& d, const QStringList& codigo
                                   tResultadoBajaLector& resultado) {
     resultado = tResultadoBajaLector();
     QString error, aviso;
+    QStringList avisoOmitidos;
     {
         UnidadTrabajo unidad(gConFiches());
         qint64 contador = 0;
@@ -241,20 +251,25 @@ bool pGeneraBajaProvisionalLector(tDatosBajaLector& d, const QStringList& codigo
         const bool conTramos = fLeeTramosAltBaja(fExplo(), tramos);
         int escritas = 0;
         QSet<QString> hechos;
+        QStringList omitidos;
         for (const QString& c : codigos) {
             // a code read twice makes one line
             if (hechos.contains(c.trimmed().toUpper())) continue;
             hechos.insert(c.trimmed().toUpper());
-            bool escrita = false;
-            if (!fEscribeLinea(d, c.trimmed(), anio, certifica, conTramos ? &tramos : nullptr, escrita, error)) break;
+            bool escrita = false, omitido = false;
+            if (!fEscribeLinea(d, c.trimmed(), anio, certifica, conTramos ? &tramos : nullptr, escrita, omitido, error))
+                break;
             if (escrita) ++escritas;
+            if (omitido) omitidos << c.trimmed();
         }
         if (error.isEmpty() && escritas == 0 && nueva) {
             // no animal left to write: no empty document is made
             unidad.pAnula();
+            pAvisaOmitidos(omitidos);
             pAviso(S("No existe ningún crotal en la Base de Datos"));
             return false;
         }
+        avisoOmitidos = omitidos;
         if (error.isEmpty() && nueva && !fEscribeCabecera(d, anio))
             error = S("Error al grabar la cabecera de la salida: ") + gConFiches().fUltimaDescripcion();
         // the counter only rises
@@ -272,6 +287,7 @@ bool pGeneraBajaProvisionalLector(tDatosBajaLector& d, const QStringList& codigo
     }
     resultado.grabado = true;
     resultado.numero = d.numero;
+    pAvisaOmitidos(avisoOmitidos);
     if (!aviso.isEmpty()) pAviso(aviso);
     QString base;
     const QString carpeta = fCreaCarpetasLector(fExplo(), base);

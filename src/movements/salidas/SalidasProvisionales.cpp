@@ -176,6 +176,12 @@ bool fContadorEnUnidad(UnidadTrabajo& unidad, qint64& contador, const QString& c
     return true;
 }
 
+void pAvisaOmitidos(const QStringList& codigos) {
+    for (const QString& c : codigos)
+        fMuestraMensaje(S("¡¡¡ ATENCIÓN EL Nº ") + c + S(" YA HA SIDO INTRODUCIDO EN OTRA GUÍA PROVISONAL"), S("ATENCIÓN"),
+                        Icono::Aviso, S("Este animal se omitirá"), QString(), Boton::Aceptar);
+}
+
 QString fRenumeraPropuesta(const QString& numero, qint64 contador, QString& aviso) {
     qint64 libre = qMax(contador, fEsEntero(numero) ? numero.toLongLong() : 0) + 1;
     while (fNumeroProvisionalUsado(fNumero18(libre))) ++libre;
@@ -412,9 +418,7 @@ bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia) {
         pError(error);
         return false;
     }
-    for (const QString& c : omitidos)
-        fMuestraMensaje(S("¡¡¡ ATENCIÓN EL Nº ") + c + S(" YA HA SIDO INTRODUCIDO EN OTRA GUÍA PROVISONAL"), S("ATENCIÓN"),
-                        Icono::Aviso, S("Este animal se omitirá"), QString(), Boton::Aceptar);
+    pAvisaOmitidos(omitidos);
     if (!avisoFinal.isEmpty())
         fMuestraMensaje(avisoFinal, S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::Aceptar);
     return true;

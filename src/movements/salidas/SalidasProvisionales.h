@@ -70,6 +70,8 @@ bool fContadorEnUnidad(UnidadTrabajo& unidad, qint64& contador, const QString& c
 // A proposed number another user's document took meanwhile: the first free number above it
 // and the counter (18 digits), and the notice that tells the user.
 QString fRenumeraPropuesta(const QString& numero, qint64 contador, QString& aviso);
+// The notices of the animals a save passed over because another document already had them.
+void pAvisaOmitidos(const QStringList& codigos);
 // Whether the farm has a document of that number (provisional or definitive).
 bool fNumeroProvisionalUsado(const QString& numero);
 
