@@ -676,6 +676,7 @@ private slots:
         QVERIFY(fFichero(S("B0001.M90"), {S("ES0001"), S("ES0002")}));
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp, GuiaAlta, Situacion) "
                                         "VALUES ('77', '2024', 'ES0002', '99', 'GA1', 'P')")));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE Ganado SET GuiaBaja = '77' WHERE Codigo = 'ES0002'")));
         clsMensajesGuion mensajes;
         mensajes.pEncola(Boton::Aceptar);
         tDatosBajaLector d;
@@ -690,7 +691,7 @@ private slots:
                  QStringList{S("¡¡¡ ATENCIÓN EL Nº ES0002 YA HA SIDO INTRODUCIDO EN OTRA GUÍA PROVISONAL")});
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumProvi, Codigo FROM CLineGan ORDER BY NumProvi")),
                  (QVector<QStringList>{{S("000000000000000018"), S("ES0001")}, {S("77"), S("ES0002")}}));
-        QCOMPARE(fValor(gConFiches(), S("SELECT GuiaBaja FROM Ganado WHERE Codigo = 'ES0002'")), QString());
+        QCOMPARE(fValor(gConFiches(), S("SELECT GuiaBaja FROM Ganado WHERE Codigo = 'ES0002'")), S("77"));
     }
 
     // A refused second line: nothing written, the file pending, no print.

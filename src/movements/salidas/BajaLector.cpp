@@ -53,19 +53,16 @@ bool fEscribeLinea(const tDatosBajaLector& d, const QString& codigo, const QStri
     const QString numero = d.numero.trimmed(), explo = fExplo();
     QVector<QVariant> censo;
     bool hay = false;
-    if (!f.fPrimeraFila(S("SELECT Observa, FechaAlt, GuiaAlta FROM Ganado WHERE Codigo = ? AND IdExp = ?"),
+    if (!f.fPrimeraFila(S("SELECT Observa, FechaAlt, GuiaBaja FROM Ganado WHERE Codigo = ? AND IdExp = ?"),
                         {codigo, explo}, censo, hay)) {
         error = f.fUltimaDescripcion();
         return false;
     }
     if (!hay) return true;
-    // the unit holds the farm's exit counter: no other exit document is being written meanwhile
-    QVector<QVariant> otra;
-    if (!f.fPrimeraFila(S("SELECT NumProvi FROM CLineGan WHERE Codigo = ? AND GuiaAlta = ? AND IdExp = ?"),
-                        {codigo, censo.value(2).toString(), explo}, otra, omitido)) {
-        error = f.fUltimaDescripcion();
-        return false;
-    }
+    // the census marks the document an animal is on; the unit holds the farm's exit counter, so
+    // no other exit document is being written meanwhile
+    const QString otra = censo.value(2).toString().trimmed();
+    omitido = !otra.isEmpty() && otra != numero;
     if (omitido) return true;
     // certification: months on the farm up to the day of the generation
     QString certi = S("N");
