@@ -42,6 +42,13 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 void pError(const QString& m) { fMuestraMensaje(m, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar); }
+// The rows not in the census; false after the error's own text.
+bool fFaltanEnCenso(const QVector<tCodigoLeido>& filas, QVector<int>& faltan) {
+    QString error;
+    if (fCodigosSinCenso(filas, faltan, error)) return true;
+    pError(error);
+    return false;
+}
 void pAviso(const QString& m) { fMuestraMensaje(m, S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::Aceptar); }
 
 const char* kEtiquetas[] = {"Nº. Provisional:",     "Fecha de Baja:",       "Causa.............:",
@@ -338,11 +345,7 @@ void frmMuesM90::LPBoton(int Index) {
     case 1: {
         const QVector<tCodigoLeido> filas = fFilasRejilla();
         QVector<int> faltan;
-        QString error;
-        if (!fCodigosSinCenso(filas, faltan, error)) {
-            pError(error);
-            return;
-        }
+        if (!fFaltanEnCenso(filas, faltan)) return;
         Texto->clear();
         QTextCursor cursor(Texto->document());
         for (const tTrozoInforme& t : fInformeComprobacion(mFichero, filas, faltan)) {
@@ -364,11 +367,7 @@ void frmMuesM90::LPBoton(int Index) {
     case 3: {
         const QVector<tCodigoLeido> filas = fFilasRejilla();
         QVector<int> faltan;
-        QString error;
-        if (!fCodigosSinCenso(filas, faltan, error)) {
-            pError(error);
-            return;
-        }
+        if (!fFaltanEnCenso(filas, faltan)) return;
         std::unique_ptr<QPagedPaintDevice> dispositivo = sImpresora() ? sImpresora()() : nullptr;
         if (!fImprimeComprobacionLector(mFichero, filas, faltan, dispositivo.get()))
             pError(S("No se ha podido imprimir el listado de comprobación"));
