@@ -485,3 +485,10 @@ bool fExisteFormulario(const QString& codigo) {
 }
 
 void pPrimeraActivacion() {}
+
+bool fEsNombreFicheroSimple(const QString& nombre) {
+    if (nombre.trimmed().isEmpty() || nombre == QLatin1String(".") || nombre == QLatin1String("..")) return false;
+    for (const QChar c : nombre)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32) return false;
+    return true;
+}

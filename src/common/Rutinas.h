@@ -56,6 +56,8 @@ void pCompruebaEAN13(const QString& codigo, bool& correcto);
 QString fPrimerCodigoLibre(const QString& tabla, int longitud, bool porExplotacion);
 // Keeps only the last word of the text (empty when it has a single word).
 void pUltimaPalabra(QString& texto);
+// A name that names a file in a folder and nothing else (no separators, no "." or "..").
+bool fEsNombreFicheroSimple(const QString& nombre);
 // Free bytes on the volume that holds the path (0 when no volume can be found).
 qint64 fEspacioLibre(const QString& ruta);
 // Mount point of the first mounted optical drive, ending in "/", or an empty text.

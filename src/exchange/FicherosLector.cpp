@@ -6,6 +6,7 @@
 #include <QDirIterator>
 
 #include "common/Globales.h"
+#include "common/Rutinas.h"
 #include "platform/Cp1252.h"
 
 QString fCreaCarpetasLector(const QString& explotacion, QString& carpetaBase) {
@@ -44,4 +45,49 @@ QDate fFechaFicheroLector(const QString& ruta) {
     const QFileInfo fi(ruta);
     if (!fi.exists()) return {};
     return fi.lastModified().toUTC().date();
+}
+
+QStringList fFicherosPendientes(const QString& carpeta, bool tratamientos, bool* hayFicheros) {
+    const QStringList todos = fFicherosLector(carpeta);
+    if (hayFicheros) *hayFicheros = !todos.isEmpty();
+    QStringList r;
+    for (const QString& n : todos) {
+        const bool esTratamiento = n.startsWith(QLatin1Char('M')) || n.startsWith(QLatin1Char('G'));
+        if (esTratamiento == tratamientos) r << n;
+    }
+    return r;
+}
+
+bool fAnadeCodigoLector(const QString& ruta, const QString& codigo) {
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    // the records already there, a short last one counted as a record
+    const qint64 registros = (f.size() + 17) / 18;
+    QByteArray registro = fACp1252(codigo.trimmed()).left(16);
+    registro.append(QByteArray(16 - registro.size(), ' '));
+    registro.append("\r\n");
+    // a short last record is filled out with blanks, so the file stays a text of whole records
+    const qint64 hueco = registros * 18 - f.size();
+    if (hueco > 0 && (!f.seek(f.size()) || f.write(QByteArray(hueco, ' ')) != hueco)) return false;
+    return f.seek(registros * 18) && f.write(registro) == 18 && f.flush();
+}
+
+bool fArchivaFicheroLector(const QString& carpeta, const QString& fichero, const QString& subcarpeta,
+                           const QString& nombre) {
+    if (!fEsNombreFicheroSimple(fichero) || !fEsNombreFicheroSimple(nombre) || !fEsNombreFicheroSimple(subcarpeta))
+        return false;
+    const QString origen = QDir(carpeta).filePath(fichero);
+    const QString destino = QDir(carpeta).filePath(subcarpeta + QLatin1Char('/') + nombre);
+    const QString temporal = destino + QStringLiteral(".tmp");
+    QFile::remove(temporal);
+    if (!QFile::copy(origen, temporal) || QFileInfo(temporal).size() != QFileInfo(origen).size()) {
+        QFile::remove(temporal);
+        return false;
+    }
+    QFile::remove(destino);  // a copy filed before under the same name is replaced
+    if (!QFile::rename(temporal, destino)) {
+        QFile::remove(temporal);
+        return false;
+    }
+    return QFile::remove(origen);
 }

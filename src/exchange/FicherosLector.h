@@ -19,5 +19,19 @@ QStringList fFicherosLector(const QString& carpeta, const QString& patron = QStr
 // record without surrounding blanks. A short last record is read as far as it goes; an empty
 // file gives none. False when the file cannot be read.
 bool fCodigosLector(const QString& ruta, QStringList& codigos);
+// The pending reader files of a farm's reader folder ("*.m90", in the order the file system
+// gives them) of one kind: with `tratamientos` the treatment files (names beginning "M" or
+// "G"), else every other file. `hayFicheros` tells whether the folder holds any reader file
+// at all, of whatever kind.
+QStringList fFicherosPendientes(const QString& carpeta, bool tratamientos, bool* hayFicheros = nullptr);
+// Appends a code to a reader file as record count + 1 (the file is made when missing); a
+// longer code is cut to 16 characters. False when the file cannot be written.
+bool fAnadeCodigoLector(const QString& ruta, const QString& codigo);
+// Files a pending reader file away: a good copy in the folder of its kind `subcarpeta`
+// (FicBajas, FicAltas, ...) of the farm folder under `nombre` (a copy of that name there is
+// replaced), then the pending file goes. False, the pending file kept, when either fails or a
+// name is not a plain file name.
+bool fArchivaFicheroLector(const QString& carpeta, const QString& fichero, const QString& subcarpeta,
+                           const QString& nombre);
 // The file's last-write day, in universal time (null when the file is missing).
 QDate fFechaFicheroLector(const QString& ruta);

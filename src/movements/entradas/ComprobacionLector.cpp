@@ -4,14 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
-#include <QFontMetricsF>
-#include <QPainter>
 
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
+#include "common/Rutinas.h"
 #include "exchange/FicherosLector.h"
 #include "movements/entradas/GastosEntrada.h"
+#include "platform/report/HojaTwips.h"
 
 namespace {
 
@@ -21,52 +21,41 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 class clsHojaLector {
 public:
     clsHojaLector(QPagedPaintDevice* d, tListadoLector& estado, const QString& guia) : m_estado(estado), m_guia(guia) {
-        if (!d || !m_p.begin(d)) return;
-        m_p.scale(d->logicalDpiX() / 1440.0, d->logicalDpiY() / 1440.0);
-        m_dispositivo = d;
+        if (!m_hoja.fEmpieza(d)) return;
         pNuevaPagina();
         pCabecera();
     }
-    bool fValida() const { return m_dispositivo != nullptr; }
+    bool fValida() const { return m_hoja.fEmpezada(); }
     void pLinea(const QStringList& celdas, int ultima) {
         pAvanza(1);
-        pFuente(9, false);
+        m_hoja.pFuente(9, false);
         pTexto(200, celdas.value(0).trimmed());
         for (int j = 1; j <= ultima; ++j) pTexto(1000 * j + 2000, celdas.value(j).trimmed());
     }
     bool fTermina() {
         pPie();
-        return m_p.end();
+        return m_hoja.fTermina();
     }
 
 private:
-    void pFuente(int puntos, bool negrita) {
-        QFont f(S("Arial"));
-        f.setPixelSize(puntos * 20);  // points in twips
-        f.setBold(negrita);
-        m_p.setFont(f);
-    }
-    void pTexto(int x, const QString& t) {
-        if (t.isEmpty()) return;
-        m_p.drawText(QPointF(x, m_y + QFontMetricsF(m_p.font()).ascent()), t);
-    }
+    void pTexto(int x, const QString& t) { m_hoja.pTexto(x, m_y, t); }
     void pNuevaPagina() {
-        if (m_empezada) m_dispositivo->newPage();
+        if (m_empezada) m_hoja.pNuevaPagina();
         m_empezada = true;
-        pFuente(14, true);
+        m_hoja.pFuente(14, true);
         m_linea = 1;  // line 0, advanced by one
         m_y = 232;
         ++m_estado.iPagina;
     }
     void pCabecera() {
-        pFuente(14, true);
+        m_hoja.pFuente(14, true);
         pTexto(200, S("LISTADO DE ANIMALES NO COINCIDENTES CON FICHERO DE COMPROBACIÓN"));
         pAvanza(2);
         pTexto(200, S("Nº DE GUIA DE ALTA.... ") + m_guia);
         pAvanza(2);
         pTexto(200, QString(115, QLatin1Char('-')));
         pAvanza(3);
-        pFuente(9, true);
+        m_hoja.pFuente(9, true);
         const struct {
             int x;
             const char* t;
@@ -78,28 +67,25 @@ private:
         for (int i = 0; i < n; ++i) {
             if (m_linea + 1 > 60) {
                 // a full page: its footer, then a new page under the same header
-                const QFont f = m_p.font();
+                const QFont f = m_hoja.fPintor().font();
                 pPie();
                 pNuevaPagina();
                 pCabecera();
-                m_p.setFont(f);
+                m_hoja.fPintor().setFont(f);
             }
             ++m_linea;
             m_y = 232 * m_linea;
         }
     }
     void pPie() {
-        const QFont f = m_p.font();
-        pFuente(9, true);
-        m_y = 14616;
-        pTexto(1000, QString(160, QLatin1Char('-')));
-        m_y = 14848;
-        pTexto(9000, S("Pág.- ") + QString::number(m_estado.iPagina));
-        m_p.setFont(f);
+        const QFont f = m_hoja.fPintor().font();
+        m_hoja.pFuente(9, true);
+        m_hoja.pTexto(1000, 14616, QString(160, QLatin1Char('-')));
+        m_hoja.pTexto(9000, 14848, S("Pág.- ") + QString::number(m_estado.iPagina));
+        m_hoja.fPintor().setFont(f);
     }
 
-    QPainter m_p;
-    QPagedPaintDevice* m_dispositivo = nullptr;
+    clsHojaTwips m_hoja;
     tListadoLector& m_estado;
     QString m_guia;
     bool m_empezada = false;
@@ -107,32 +93,7 @@ private:
     double m_y = 0;
 };
 
-// Files the reader file: a good copy in FicAltas first, then the file goes from the folder.
-bool fArchiva(const QString& origen, const QString& carpeta, const QString& guia) {
-    if (!fEsNombreFicheroSimple(guia + S(".M90"))) return false;
-    const QString destino = QDir(carpeta).filePath(S("FicAltas/") + guia + S(".M90"));
-    const QString temporal = destino + S(".tmp");
-    QFile::remove(temporal);
-    if (!QFile::copy(origen, temporal) || QFileInfo(temporal).size() != QFileInfo(origen).size()) {
-        QFile::remove(temporal);
-        return false;
-    }
-    QFile::remove(destino);  // a copy filed before under the same guide is replaced
-    if (!QFile::rename(temporal, destino)) {
-        QFile::remove(temporal);
-        return false;
-    }
-    return QFile::remove(origen);
-}
-
 }  // namespace
-
-bool fEsNombreFicheroSimple(const QString& nombre) {
-    if (nombre.trimmed().isEmpty() || nombre == QLatin1String(".") || nombre == QLatin1String("..")) return false;
-    for (const QChar c : nombre)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 32) return false;
-    return true;
-}
 
 bool fColeccionLector(const QStringList& crotales, clsColeccion<clsM90>& coleccion) {
     coleccion.pVacia();
@@ -185,6 +146,6 @@ bool pCompruebaFicheroM90(const QString& fichero, const QVector<QStringList>& li
         for (int i : noLeidas) hoja.pLinea(lineas[i], columnas.ultimaImpresa);
         if (!hoja.fTermina()) return true;
     }
-    fArchiva(ruta, carpeta, guia.trimmed());
+    fArchivaFicheroLector(carpeta, fichero, QStringLiteral("FicAltas"), guia.trimmed() + S(".M90"));
     return true;
 }

@@ -44,6 +44,3 @@ bool fLecturaDeCrotal(const QString& leido, const QString& crotal);
 bool pCompruebaFicheroM90(const QString& fichero, const QVector<QStringList>& lineas, const tColumnasLector& columnas,
                           const QString& guia, tListadoLector& listado,
                           const std::function<QPagedPaintDevice*()>& impresora, QVector<int>& noLeidas);
-
-// A name that names a file in a folder and nothing else (no separators, no "." or "..").
-bool fEsNombreFicheroSimple(const QString& nombre);

@@ -46,21 +46,6 @@ void pError(const QString& m, const QString& segunda = QString()) {
 // The farm's row of Explotaciones is selected by the farm code's numeric value.
 QString fIdExplotaciones() { return QString::number(fExplo().toInt()); }
 
-// The farm's counter rows, locked until the unit ends; the highest value (-1 without a row).
-qint64 fContadorBloqueado(bool& ok) {
-    QVector<QVector<QVariant>> filas;
-    ok = fLeeBloqueando(gConTablas(), S("SELECT UltGuiaBaj FROM ContadorBaja WHERE Explotacion = ?"), {fExplo()},
-                        filas);
-    qint64 c = -1;
-    for (const auto& f : filas) c = qMax(c, f.value(0).toString().trimmed().toLongLong());
-    return c;
-}
-
-bool fNumeroUsado(const QString& numero) {
-    return gConFiches().fExiste(S("SELECT NumProvi FROM CCabeGan WHERE IdExp = ? AND TRIM(NumProvi) = ?"),
-                                {fExplo(), numero.trimmed()});
-}
-
 // Census release of the document's animals.
 bool pAnulaSalidaProvisional(const QString& numero) {
     return gConFiches().fEjecuta(S("UPDATE Ganado SET FechaBaj = NULL, Destino = '', CausaBaj = '', GuiaBaja = '', "
@@ -167,6 +152,48 @@ bool fGrabaOperador(const clsSalidaProvisional& doc) {
 
 }  // namespace
 
+qint64 fContadorBajaBloqueado(bool& ok) {
+    QVector<QVector<QVariant>> filas;
+    ok = fLeeBloqueando(gConTablas(), S("SELECT UltGuiaBaj FROM ContadorBaja WHERE Explotacion = ?"), {fExplo()},
+                        filas);
+    qint64 c = -1;
+    for (const auto& f : filas) c = qMax(c, f.value(0).toString().trimmed().toLongLong());
+    return c;
+}
+
+bool fContadorEnUnidad(UnidadTrabajo& unidad, qint64& contador, const QString& contexto) {
+    if (!unidad.fValida()) {
+        pMensajeErrorBD(gConFiches().fUltimoError(), contexto, gConFiches().fUltimaDescripcion());
+        return false;
+    }
+    bool ok = false;
+    contador = fContadorBajaBloqueado(ok);
+    if (!ok || contador < 0) {
+        unidad.pAnula();
+        pError(S("Debe Iniciar contadores de Baja"));
+        return false;
+    }
+    return true;
+}
+
+void pAvisaOmitidos(const QStringList& codigos) {
+    for (const QString& c : codigos)
+        fMuestraMensaje(S("¡¡¡ ATENCIÓN EL Nº ") + c + S(" YA HA SIDO INTRODUCIDO EN OTRA GUÍA PROVISONAL"), S("ATENCIÓN"),
+                        Icono::Aviso, S("Este animal se omitirá"), QString(), Boton::Aceptar);
+}
+
+QString fRenumeraPropuesta(const QString& numero, qint64 contador, QString& aviso) {
+    qint64 libre = qMax(contador, fEsEntero(numero) ? numero.toLongLong() : 0) + 1;
+    while (fNumeroProvisionalUsado(fNumero18(libre))) ++libre;
+    aviso = S("El número provisional ") + numero + S(" ya ha sido utilizado. Se grabará con el número ") + fNumero18(libre);
+    return fNumero18(libre);
+}
+
+bool fNumeroProvisionalUsado(const QString& numero) {
+    return gConFiches().fExiste(S("SELECT NumProvi FROM CCabeGan WHERE IdExp = ? AND TRIM(NumProvi) = ?"),
+                                {fExplo(), numero.trimmed()});
+}
+
 // The templates of the exit documents, in the program's resources.
 void pIniciaRecursosSalidas() { Q_INIT_RESOURCE(movements); }
 
@@ -259,7 +286,7 @@ ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto) {
         // A proposal is always a new document: a number another user has taken meanwhile is
         // passed over, never opened as this user's (the save draws its number again in its unit).
         qint64 libre = contador + 1;
-        while (fNumeroUsado(fNumero18(libre))) ++libre;
+        while (fNumeroProvisionalUsado(fNumero18(libre))) ++libre;
         numero = fNumero18(libre);
         propuesto = true;
         return ResultadoNumero::Nueva;
@@ -269,7 +296,7 @@ ResultadoNumero fCompruebaNumeroProvisional(QString& numero, bool& propuesto) {
         pError(S("Numero ya ha sido utilizado anteriormente."), S("Utilice Otro....."));
         return ResultadoNumero::Falla;
     }
-    if (fNumeroUsado(valor)) {
+    if (fNumeroProvisionalUsado(valor)) {
         numero = valor;
         propuesto = false;
         return ResultadoNumero::Reabre;
@@ -343,17 +370,8 @@ bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia) {
     QStringList omitidos;
     {
         UnidadTrabajo unidad(gConFiches());
-        if (!unidad.fValida()) {
-            pMensajeErrorBD(gConFiches().fUltimoError(), S("Selección de Albaranes"), gConFiches().fUltimaDescripcion());
-            return false;
-        }
-        bool ok = false;
-        const qint64 contador = fContadorBloqueado(ok);
-        if (!ok || contador < 0) {
-            unidad.pAnula();
-            pError(S("Debe Iniciar contadores de Baja"));
-            return false;
-        }
+        qint64 contador = 0;
+        if (!fContadorEnUnidad(unidad, contador, S("Selección de Albaranes"))) return false;
         QString numero = doc.numero.trimmed();
         if (doc.reabierta) {
             if (!fBorraDocumento(numero) ||
@@ -366,17 +384,13 @@ bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia) {
             if (doc.lineas.isEmpty()) return unidad.fConfirma();
         } else {
             if (doc.lineas.isEmpty()) return true;
-            if (fNumeroUsado(numero)) {
+            if (fNumeroProvisionalUsado(numero)) {
                 if (!doc.propuesto) {
                     unidad.pAnula();
                     pError(S("Numero ya ha sido utilizado anteriormente."), S("Utilice Otro....."));
                     return false;
                 }
-                qint64 libre = qMax(contador, fEsEntero(numero) ? numero.toLongLong() : 0) + 1;
-                while (fNumeroUsado(fNumero18(libre))) ++libre;
-                avisoFinal = S("El número provisional ") + numero + S(" ya ha sido utilizado. Se grabará con el número ") +
-                             fNumero18(libre);
-                numero = fNumero18(libre);
+                numero = fRenumeraPropuesta(numero, contador, avisoFinal);
             }
             doc.numero = numero;
         }
@@ -404,9 +418,7 @@ bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia) {
         pError(error);
         return false;
     }
-    for (const QString& c : omitidos)
-        fMuestraMensaje(S("¡¡¡ ATENCIÓN EL Nº ") + c + S(" YA HA SIDO INTRODUCIDO EN OTRA GUÍA PROVISONAL"), S("ATENCIÓN"),
-                        Icono::Aviso, S("Este animal se omitirá"), QString(), Boton::Aceptar);
+    pAvisaOmitidos(omitidos);
     if (!avisoFinal.isEmpty())
         fMuestraMensaje(avisoFinal, S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::Aceptar);
     return true;

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+class UnidadTrabajo;
+
 // One animal of the exit window's grid, as the grid shows it.
 struct clsLineaSalida {
     QString codigo;
@@ -58,6 +60,20 @@ QString fCodigoOperador(const QString& item);
 // the customs number, the dispatch date (dd/mm/yyyy) and time. False, outputs untouched, when
 // the guide has no detail or its operator is gone.
 bool pCargaOperadorGuia(const QString& guia, int& indice, QString& dua, QString& fecha, QString& hora);
+
+// Inside a unit: the farm's counter rows locked until the unit ends, and the highest value
+// (-1 without a row).
+qint64 fContadorBajaBloqueado(bool& ok);
+// The counter held in a unit just begun: false after its message (the unit undone) when the
+// unit did not begin or the farm has no counter row ("Debe Iniciar contadores de Baja").
+bool fContadorEnUnidad(UnidadTrabajo& unidad, qint64& contador, const QString& contexto);
+// A proposed number another user's document took meanwhile: the first free number above it
+// and the counter (18 digits), and the notice that tells the user.
+QString fRenumeraPropuesta(const QString& numero, qint64 contador, QString& aviso);
+// The notices of the animals a save passed over because another document already had them.
+void pAvisaOmitidos(const QStringList& codigos);
+// Whether the farm has a document of that number (provisional or definitive).
+bool fNumeroProvisionalUsado(const QString& numero);
 
 // The check of the number field. numero is rewritten as the field should show it. An empty
 // field proposes the next number not in use (propuesto), always a new document: only a typed

@@ -28,8 +28,10 @@
 #include "herd/TramosAltBaja.h"
 #include "movements/salidas/clsBajas.h"
 #include "movements/salidas/ui/AActuBaj.h"
+#include "movements/salidas/ui/CamposSalida.h"
 #include "movements/salidas/ui/frmCapPesoPrecDSOA.h"
 #include "movements/salidas/ui/frmContadorBaja.h"
+#include "movements/salidas/ui/frmMuesM90.h"
 #include "platform/LibroCalculo.h"
 #include "platform/ui/DialogosFichero.h"
 #include "platform/ui/Medidas.h"
@@ -381,36 +383,16 @@ void ABajas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         pLimpiaSalida(1);
         return;
     }
-    case 1: {
-        if (t.isEmpty()) {
-            c->setText(QDate::currentDate().toString(S("dd/MM/yyyy")));
-            return;
-        }
-        QString f = t;
-        bool ok = false;
-        pValidaFecha(f, ok);
-        if (!ok) {
-            Ack = false;
-            pError(S("Formato de Fecha Invalido"));
-            return;
-        }
-        c->setText(f);
+    case 1:
+        Ack = fVerificaFechaSalida(c);
         return;
-    }
     case 2:
     case 3:
     case 10: {
-        const QString tabla = Index == 2 ? S("Causas") : Index == 3 ? S("Procedencias") : S("Clientes");
-        bool existe = false;
-        const QString nombre = fNombre(tabla, t, existe);
-        lblNombre[Index == 10 ? 2 : Index - 2]->setText(nombre);
-        if (Index == 10 && t.isEmpty()) return;
-        if (!existe) {
-            Ack = false;
-            pError(Index == 2 ? S("Código de Causa Incorrecta")
-                              : Index == 3 ? S("Código de Procedencia Incorrecta") : S("Código de Cliente Incorrecto"));
-            return;
-        }
+        const CodigoSalida tipo =
+            Index == 2 ? CodigoSalida::Causa : Index == 3 ? CodigoSalida::Destino : CodigoSalida::Cliente;
+        Ack = fVerificaCodigoSalida(tipo, c, lblNombre[Index == 10 ? 2 : Index - 2]);
+        if (!Ack || t.isEmpty()) return;
         if (Index == 3)
             if (QWidget* g = findChild<QWidget*>(S("grpOperador"))) g->setEnabled(true);
         return;
@@ -899,4 +881,5 @@ void pRegistraVentanasSalidas() {
         frmCapPesoPrecDSOA::pPrepara(peso, precio, canal, precioCanal, ultima);
     };
     pRegistraVentanaActuBaj();
+    pRegistraVentanaMuesM90();
 }

@@ -1,0 +1,50 @@
+#include "movements/salidas/ui/CamposSalida.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+void pError(const QString& m) {
+    fMuestraMensaje(m, QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+}  // namespace
+
+bool fVerificaFechaSalida(QLineEdit* campo) {
+    const QString t = campo->text().trimmed();
+    if (t.isEmpty()) {
+        campo->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        return true;
+    }
+    QString f = t;
+    bool ok = false;
+    pValidaFecha(f, ok);
+    if (!ok) {
+        pError(QStringLiteral("Formato de Fecha Invalido"));
+        return false;
+    }
+    campo->setText(f);
+    return true;
+}
+
+bool fVerificaCodigoSalida(CodigoSalida tipo, QLineEdit* campo, QLabel* nombre) {
+    static const char* tablas[] = {"Causas", "Procedencias", "Clientes"};
+    static const char* mensajes[] = {"Código de Causa Incorrecta", "Código de Procedencia Incorrecta",
+                                     "Código de Cliente Incorrecto"};
+    const int i = static_cast<int>(tipo);
+    const QString t = campo->text().trimmed();
+    QString texto;
+    const bool existe = !t.isEmpty() && gConTablas().fDameValor(QStringLiteral("SELECT Nombre FROM ") +
+                                                                    QString::fromLatin1(tablas[i]) +
+                                                                    QStringLiteral(" WHERE Codigo = ?"),
+                                                                {t}, texto);
+    if (nombre) nombre->setText(existe ? texto.toUpper().left(29) : QString());
+    if (tipo == CodigoSalida::Cliente && t.isEmpty()) return true;
+    if (!existe) pError(QString::fromUtf8(mensajes[i]));
+    return existe;
+}
