@@ -97,17 +97,21 @@ QVector<QStringList> fFilasSolicitud() {
                                        "FechaLote, Observa, FechaD, FechaH FROM HistSacriGana ORDER BY Codigo"));
 }
 
-// Answers the next input box: types `texto` into it and accepts, or cancels it when `acepta` is false;
-// `propuesto` receives the text it proposed.
-void pRespondeEntrada(const QString& texto, bool acepta, QString* propuesto, int* vistos) {
+// Answers the next input box: types `texto` into it and accepts, or cancels it when `acepta` is false.
+// What it saw goes into the answer (shared, so a box that never comes leaves nothing dangling).
+struct tRespuesta {
+    int vistos = 0;
+    QString propuesto;
+};
+void pRespondeEntrada(const QString& texto, bool acepta, std::shared_ptr<tRespuesta> r, int intentos = 500) {
     QTimer::singleShot(20, [=] {
         auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         if (!d) {
-            pRespondeEntrada(texto, acepta, propuesto, vistos);
+            if (intentos > 0) pRespondeEntrada(texto, acepta, r, intentos - 1);
             return;
         }
-        ++*vistos;
-        *propuesto = d->textValue();
+        ++r->vistos;
+        r->propuesto = d->textValue();
         if (!acepta) {
             d->reject();
             return;
@@ -120,11 +124,11 @@ void pRespondeEntrada(const QString& texto, bool acepta, QString* propuesto, int
 }
 
 // Clicks "Aceptar" of the documentation dialog as soon as it shows, after `antes` has run on it.
-void pAceptaCDPS(const std::function<void(frmCDPS*)>& antes = {}) {
+void pAceptaCDPS(const std::function<void(frmCDPS*)>& antes = {}, int intentos = 500) {
     QTimer::singleShot(20, [=] {
         auto* d = qobject_cast<frmCDPS*>(QApplication::activeModalWidget());
         if (!d) {
-            pAceptaCDPS(antes);
+            if (intentos > 0) pAceptaCDPS(antes, intentos - 1);
             return;
         }
         if (antes) antes(d);
@@ -223,13 +227,12 @@ private:
     }
     // "Imprimir" of the task panel, Yes to the listing question and `documentos` typed in the box.
     int pImprimir(APrimSac* w, clsMensajesGuion& guion, const QString& documentos, QString* propuesto = nullptr) {
-        int vistos = 0;
-        QString p;
+        auto r = std::make_shared<tRespuesta>();
         guion.pEncola(Boton::Si);
-        pRespondeEntrada(documentos, true, &p, &vistos);
+        pRespondeEntrada(documentos, true, r);
         w->TaskPanel->pPulsa(0, 5);
-        if (propuesto) *propuesto = p;
-        return vistos;
+        if (propuesto) *propuesto = r->propuesto;
+        return r->vistos;
     }
     // The three animals of the save: ES01 6 months (band 2), with entry sheet 3, operator and pen
     // date; ES02 7 months (no band), no entry line, no operator, a quote in its remarks; ES03 an
@@ -521,13 +524,12 @@ private slots:
         clsMensajesGuion guion;
         APrimSac* w = fCargada(guion);
         QVERIFY(w);
-        int vistos = 0;
-        QString propuesto;
+        auto r = std::make_shared<tRespuesta>();
         guion.pEncola(Boton::Si);
-        pRespondeEntrada(S("7"), acepta, &propuesto, &vistos);
+        pRespondeEntrada(S("7"), acepta, r);
         w->TaskPanel->pPulsa(0, 5);
-        QCOMPARE(vistos, 1);
-        QCOMPARE(propuesto, S("3"));
+        QCOMPARE(r->vistos, 1);
+        QCOMPARE(r->propuesto, S("3"));
         const int f = fIndice("LisOfi03");
         QCOMPARE(fParametro(f, "Cantidad6"), esperado);
         QCOMPARE(fParametro(f + 1, "Cantidad6"), esperado);

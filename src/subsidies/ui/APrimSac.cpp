@@ -536,8 +536,9 @@ void APrimSac::pPulsaTarea(int grupo, int posicion) {
     case 3: pAccionSeleccion(2); return;
     case 4: LPBoton(3); return;
     case 5:
-        // the file number is drawn (or the typed one checked) before anything is written
-        if (fVerificaTodos()) LPBoton(1);
+        // without a file number the accept's checks run first and draw it; a number already
+        // there (the application being printed again) is used as it stands
+        if (!Campo[CampoPrima::Expediente]->text().trimmed().isEmpty() || fVerificaTodos()) LPBoton(1);
         return;
     default: return;
     }
