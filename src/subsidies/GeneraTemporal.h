@@ -79,7 +79,7 @@ public:
         for (qint64 i = 1; i <= n; ++i) {
             QVariantList v{static_cast<double>(i)};
             v << extra;
-            if (!gConFiches2().fEjecuta(insercion, v)) {
+            if (!gConFiches2().fEjecutaEnCache(insercion, v)) {
                 fMuestraMensaje(S("No se ha podido generar el temporal de sacrificio. Este listado se omitirá"),
                                 S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
                 ok = false;
@@ -90,7 +90,7 @@ public:
     }
 
     bool fActualiza(const QString& sql, const QVariantList& valores, bool& ok) {
-        if (!gConFiches2().fEjecuta(sql, valores)) return fFalla(ok);
+        if (!gConFiches2().fEjecutaEnCache(sql, valores)) return fFalla(ok);
         return true;
     }
 

@@ -91,7 +91,7 @@ void pGeneraTempCyL(const QString& expedienteCampo, const QString& orden, bool& 
     };
     for (int k = 0; k < filas.size(); ++k) {
         const auto& f = filas[k];
-        if (!gConFiches2().fEjecuta(S("INSERT INTO TempSacriCyL (NumReg, Codigo01, FecNac01, Peso, NumDoc, Fecha, "
+        if (!gConFiches2().fEjecutaEnCache(S("INSERT INTO TempSacriCyL (NumReg, Codigo01, FecNac01, Peso, NumDoc, Fecha, "
                                       "Operador, Grupo) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                                     {static_cast<double>(k + 1), f.value(0).toString().trimmed(), fecha(f.value(1)),
                                      f.value(2).isNull() ? 0.0 : f.value(2).toDouble(), f.value(3).toString(),

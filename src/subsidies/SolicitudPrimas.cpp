@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <QVariantList>
 
@@ -68,6 +70,25 @@ bool fGuardaSolicitudPrima(const QString& expedienteCampo, const clsPeriodoSolic
 
     UnidadTrabajo unidad(f);
     if (!unidad.fValida()) return fFalla(f, error, descripcion);
+    // read inside the unit, so that nothing changes them before the rows are written: the
+    // animals already in the application and the operator of each exit guide of the farm (the
+    // first row of a guide; texts compared without regard to case, as the files compare them)
+    QSet<QString> yaEscritos;
+    QHash<QString, QString> operadores;
+    const auto leeTextos = [&](const QString& sql, const QVariantList& v, const std::function<void(const QString&, const QString&)>& toma) {
+        QVector<QVector<QVariant>> filas;
+        long n = 0;
+        if (!f.fDameMatriz(sql, v, filas, n) && f.fUltimoError() != 0) return false;
+        for (const auto& x : filas) toma(x.value(0).toString().toUpper(), x.value(1).toString());
+        return true;
+    };
+    if (!leeTextos(S("SELECT Codigo, Codigo FROM HistSacriGana WHERE Expediente = ? AND IdExp = ?"), {expediente, granja},
+                   [&](const QString& c, const QString&) { yaEscritos.insert(c.trimmed()); }) ||
+        !leeTextos(S("SELECT GuiaBaja, Codigo FROM DetOperador WHERE IdExp = ?"), {granja},
+                   [&](const QString& g, const QString& c) {
+                       if (!operadores.contains(g)) operadores.insert(g, c);
+                   }))
+        return fFalla(f, error, descripcion);
     QString linea = S("SELECT ") + S(kColumnasLinea) +
                     S(" FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'B' AND IdExp = ? AND FechaBaja IS NOT NULL");
     if (!periodo.todas) linea += S(" AND FechaBaja >= ? AND FechaBaja <= ?");
@@ -82,10 +103,7 @@ bool fGuardaSolicitudPrima(const QString& expedienteCampo, const clsPeriodoSolic
         const QString codigo = a.codigo.trimmed();
         QVector<QVariant> fila;
         bool hay = false;
-        if (!f.fPrimeraFila(S("SELECT 1 FROM HistSacriGana WHERE Expediente = ? AND Codigo = ? AND IdExp = ?"),
-                            {expediente, codigo, granja}, fila, hay))
-            return fFalla(f, error, descripcion);
-        if (hay) {
+        if (yaEscritos.contains(codigo.toUpper())) {
             if (avance) avance(i + 1, animales.size());
             continue;
         }
@@ -113,11 +131,7 @@ bool fGuardaSolicitudPrima(const QString& expedienteCampo, const clsPeriodoSolic
             a.peso = S("0");
             a.pesoCero = true;
         }
-        QString operador;
-        if (!f.fPrimeraFila(S("SELECT Codigo FROM DetOperador WHERE GuiaBaja = ? AND IdExp = ?"),
-                            {baja[kLineaGuiaBaja].toString(), granja}, fila, hay))
-            return fFalla(f, error, descripcion);
-        if (hay) operador = fila.value(0).toString();
+        const QString operador = operadores.value(baja[kLineaGuiaBaja].toString().toUpper());
 
         QVariantList valores;
         for (int c = 0; c < kLineaNumHoja; ++c) {
@@ -132,6 +146,7 @@ bool fGuardaSolicitudPrima(const QString& expedienteCampo, const clsPeriodoSolic
                 << (periodo.todas ? QVariant() : QVariant(periodo.hasta)) << fValorNumero(a.peso) << granja << operador;
         if (!f.fEjecutaEnCache(insercion, valores)) return fFalla(f, error, descripcion);
         ++escritas;
+        yaEscritos.insert(codigo.toUpper());
         if (avance) avance(i + 1, animales.size());
     }
     if (!unidad.fConfirma()) {

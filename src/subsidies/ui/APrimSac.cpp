@@ -581,11 +581,11 @@ void APrimSac::LPBoton(int Index) {
         SSPanel->hide();
         return;
     }
-    case 1:
-        pGuardaImprime();
+    case 1:  // the quality-beef application keeps its own rows and papers
+        if (!m_tablas.calidad) pGuardaImprime();
         return;
     case 3:
-        pCopiaFichero();
+        if (!m_tablas.calidad) pCopiaFichero();
         return;
     default:
         clsVentanaCriterios::LPBoton(Index);
