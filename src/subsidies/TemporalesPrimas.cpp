@@ -10,91 +10,11 @@
 #include "common/Rutinas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "subsidies/GeneraTemporal.h"
+
+using namespace TemporalPrima;
 
 namespace {
-QString S(const char* t) { return QString::fromUtf8(t); }
-
-const char* const kPasosTramo[3] = {"3.- Primer Tramo", "4.- Segundo Tramo", "5.- Tercer Tramo "};
-
-// One of the farm's first three age bands: it takes part only with both limits filled.
-struct clsTramoPrima {
-    bool cuenta = false;
-    int desde = 0;
-    int hasta = 0;
-    qint64 animales = 0;
-};
-
-// The steps of one fill: the label of the step reached, and the failure that ends it.
-class clsGeneraTemporal {
-public:
-    clsGeneraTemporal(const QString& tabla, const char* sufijoError) : m_tabla(tabla), m_sufijo(S(sufijoError)) {}
-
-    QString paso = S("1.- Creación de Tabla");
-
-    bool fFalla(bool& ok) {
-        fMuestraMensaje(paso + m_sufijo, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-        ok = false;
-        return false;
-    }
-
-    // Steps 1 and 2: the session's table made anew (or emptied) and keyed on NumReg.
-    bool fCrea(const QStringList& nombres, const QVector<int>& tipos, const QVector<int>& tamanos, bool& ok) {
-        clsConexionBD& t = gConFiches2();
-        pCreaTablaTrabajo(m_tabla, t, nombres, tipos, tamanos);
-        if (!t.fEsTablaSesion(m_tabla)) return fFalla(ok);
-        paso = S("2.- Creación de Indice");
-        if (!pCreaClavePrimaria(m_tabla, {S("NumReg")}, 3)) return fFalla(ok);
-        return true;
-    }
-
-    // Step 3: the farm's first three bands, each counted with the rows that `contar` gives.
-    bool fTramos(clsTramoPrima (&tramos)[3], const std::function<bool(const clsTramoPrima&, qint64&)>& contar, bool& ok) {
-        QVector<QVector<QVariant>> filas;
-        long n = 3;
-        if (!gConTablas().fDameMatriz(S("SELECT Codigo, MesDesde, MesHasta FROM GrupoPrimaSacri WHERE Empresa = ? "
-                                        "ORDER BY Codigo"),
-                                      {gConfiguracion().Explotacion.trimmed()}, filas, n) &&
-            gConTablas().fUltimoError() != 0)
-            return fFalla(ok);
-        for (int i = 0; i < 3 && i < filas.size(); ++i) {
-            const QVariant desde = filas[i].value(1), hasta = filas[i].value(2);
-            if (desde.isNull() || hasta.isNull() || desde.toString().trimmed().isEmpty() ||
-                hasta.toString().trimmed().isEmpty())
-                continue;
-            clsTramoPrima& t = tramos[i];
-            t.cuenta = true;
-            t.desde = desde.toInt();
-            t.hasta = hasta.toInt();
-            paso = S(kPasosTramo[i]);
-            if (!contar(t, t.animales)) return fFalla(ok);
-        }
-        return true;
-    }
-
-    // Step 5: rows 1 to n with empty codes, null dates and no weight.
-    bool fFilasVacias(qint64 n, const QString& insercion, const QVariantList& extra, bool& ok) {
-        for (qint64 i = 1; i <= n; ++i) {
-            QVariantList v{static_cast<double>(i)};
-            v << extra;
-            if (!gConFiches2().fEjecuta(insercion, v)) {
-                fMuestraMensaje(S("No se ha podido generar el temporal de sacrificio. Este listado se omitirá"),
-                                S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-                ok = false;
-                return false;
-            }
-        }
-        return true;
-    }
-
-    bool fActualiza(const QString& sql, const QVariantList& valores, bool& ok) {
-        if (!gConFiches2().fEjecuta(sql, valores)) return fFalla(ok);
-        return true;
-    }
-
-private:
-    QString m_tabla;
-    QString m_sufijo;
-};
 
 QVariant fFecha(const QVariant& v) {
     const QDate d = fFechaDeValor(v);

@@ -185,9 +185,10 @@ private:
         c->selectAll();
         QTest::keyClicks(c, texto);
     }
-    // Accepts with Yes to "¿Conforme con los datos?".
+    // Accepts with Yes to "¿Conforme con los datos?" and No to the listing of what it loads.
     static void pAcepta(APrimSac* w, clsMensajesGuion& guion) {
         guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::No);
         usuario::pClic(w->Boton[2]);
     }
     // An exit period typed into the date row.
@@ -266,7 +267,8 @@ private slots:
         QCOMPARE(usuario::fFoco(), w->Campo[0]);
         QCOMPARE(w->Campo[CampoPrima::Fecha]->text(), S("D"));
         pAcepta(w, guion);
-        QCOMPARE(guion.textos(), QStringList{S("¿Conforme con los datos?")});
+        QCOMPARE(guion.textos(), (QStringList{S("¿Conforme con los datos?"),
+                                              S("¿Quiere listar los animales que tiene en pantalla?")}));
         for (int k : {0, 5, 16}) QCOMPARE(w->Campo[k]->text(), S("T"));
         QCOMPARE(w->Campo[11]->text(), fHoy());
         QCOMPARE(w->Campo[12]->text(), fHoy());
@@ -294,8 +296,10 @@ private slots:
         usuario::pTeclea(S("Primera solicitud"));
         guion.pEncola(Boton::Si);
         guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::No);
         usuario::pTecla(Qt::Key_Return);
-        QCOMPARE(guion.textos(), (QStringList{S("¿Conforme con los datos (S/N)?"), S("¿Conforme con los datos?")}));
+        QCOMPARE(guion.textos(), (QStringList{S("¿Conforme con los datos (S/N)?"), S("¿Conforme con los datos?"),
+                                              S("¿Quiere listar los animales que tiene en pantalla?")}));
         QCOMPARE(fColumna(w, 0), QStringList{S("ES0003")});
         QCOMPARE(w->Campo[CampoPrima::Titulo]->text(), S("Primera solicitud"));
     }
@@ -315,7 +319,7 @@ private slots:
         APrimSac* w = fAbre();
         pPeriodo(w, "01/01/2010", "31/12/2010");
         guion.pEncola(Boton::Si);
-        if (!listado) guion.pEncola(Boton::Aceptar);
+        guion.pEncola(listado ? Boton::No : Boton::Aceptar);
         usuario::pClic(w->Boton[2]);
         QCOMPARE(fColumna(w, 0), listado ? QStringList{S("ES0010")} : QStringList{});
         if (!listado) QCOMPARE(guion.textos().last(), S("No hay animales que cumplan la selección"));

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -25,6 +26,8 @@
 #include "platform/clsConexionBD.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "subsidies/SolicitudPrimas.h"
+#include "subsidies/ui/frmCDPS.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -532,7 +535,11 @@ void APrimSac::pPulsaTarea(int grupo, int posicion) {
     case 2: pAccionSeleccion(1); return;
     case 3: pAccionSeleccion(2); return;
     case 4: LPBoton(3); return;
-    case 5: LPBoton(1); return;
+    case 5:
+        // without a file number the accept's checks run first and draw it; a number already
+        // there (the application being printed again) is used as it stands
+        if (!Campo[CampoPrima::Expediente]->text().trimmed().isEmpty() || fVerificaTodos()) LPBoton(1);
+        return;
     default: return;
     }
 }
@@ -574,11 +581,100 @@ void APrimSac::LPBoton(int Index) {
         SSPanel->hide();
         return;
     }
-    case 1:  // the listing and the save of the application
-    case 3:  // the copy of the application's file to the exchange folder
+    case 1:  // the quality-beef application keeps its own rows and papers
+        if (!m_tablas.calidad) pGuardaImprime();
+        return;
+    case 3:
+        if (!m_tablas.calidad) pCopiaFichero();
         return;
     default:
         clsVentanaCriterios::LPBoton(Index);
+        return;
+    }
+}
+
+void APrimSac::pGuardaImprime() {
+    if (fMuestraMensaje(S("¿Quiere listar los animales que tiene en pantalla?"), S("ATENCIÓN"), Icono::Informacion,
+                        QString(), QString(), Boton::SiNo) != Boton::Si)
+        return;
+    for (int i : {CampoPrima::Raza, CampoPrima::Destino, CampoPrima::Fecha})
+        if (Campo[i]->text().trimmed().isEmpty()) return;
+    clsModeloReport* m = Grid->fModelo();
+    QVector<clsAnimalSolicitud> animales;
+    for (int i = 0; i < m->fNumFilas(); ++i) {
+        const QVariant peso = m->fValor(i, kColPeso);
+        animales.append({m->fTexto(i, kColCodigo).trimmed(), peso.isNull() ? QString() : peso.toString()});
+    }
+    clsPeriodoSolicitud periodo;
+    periodo.todas = Campo[CampoPrima::Fecha]->text().trimmed().toUpper() == QLatin1String("T");
+    periodo.desde = QDate::fromString(Campo[CampoPrima::Fecha + 1]->text().trimmed(), S("dd/MM/yyyy"));
+    periodo.hasta = QDate::fromString(Campo[CampoPrima::Fecha + 2]->text().trimmed(), S("dd/MM/yyyy"));
+    const QString expediente = Campo[CampoPrima::Expediente]->text().trimmed();
+    int escritas = 0, error = 0;
+    QString descripcion;
+    Progreso->setMaximum(qMax(1, static_cast<int>(animales.size())));
+    const bool ok = fGuardaSolicitudPrima(expediente, periodo, animales, escritas, error, descripcion,
+                                          [this](int hechas, int) {
+                                              Progreso->setValue(hechas);
+                                              QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                                          });
+    Progreso->setValue(0);
+    if (!ok) {
+        pMensajeErrorBD(error, windowTitle(), descripcion);
+        return;
+    }
+    for (int i = 0; i < animales.size(); ++i)
+        if (animales[i].pesoCero) m->pPonValor(i, kColPeso, 0.0, S("0"));
+
+    clsImpresionSolicitud s;
+    s.expediente = expediente;
+    s.desde = Campo[CampoPrima::Fecha + 1]->text();
+    s.hasta = Campo[CampoPrima::Fecha + 2]->text();
+    s.titulo = Campo[CampoPrima::Titulo]->text();
+    s.terceros = chkTerceros->isChecked();
+    s.porFecha = optOrden[0]->isChecked();
+    s.animales = Total[2]->text();
+    s.pideDocumentos = [this](const QString& propuesto, QString& respuesta) {
+        bool aceptado = false;
+        respuesta = QInputDialog::getText(this, S("Nº de Documentos"),
+                                          S("Introduzca el Nº de Documentos de Identificación que acredita"),
+                                          QLineEdit::Normal, propuesto, &aceptado);
+        return aceptado;
+    };
+    s.anexoDocumentacion = [this] {
+        frmCDPS anexo(this);
+        anexo.exec();
+    };
+    pImprimeSolicitudPrima(s);
+}
+
+void APrimSac::pCopiaFichero() {
+    const QString expediente = Campo[CampoPrima::Expediente]->text().trimmed();
+    if (expediente.isEmpty()) {
+        fMuestraMensaje(S("Debe seleccionar un Fichero con un Doble Click"), S("ATENCIÓN"), Icono::Aviso, QString(),
+                        QString(), Boton::Aceptar);
+        return;
+    }
+    if (fMuestraMensaje(S("¿Quiere copiar el fichero generado?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
+                        Boton::SiNo) != Boton::Si)
+        return;
+    QString error;
+    switch (fCopiaFicheroPrima(expediente, mCarpetas.value(0), error)) {
+    case CopiaPrima::Correcto:
+        fMuestraMensaje(S("La operación ha resultado satisfactoria"), S("ATENCIÓN"), Icono::Informacion, QString(),
+                        QString(), Boton::Aceptar);
+        return;
+    case CopiaPrima::SinExpediente:
+    case CopiaPrima::SinOrigen:
+        fMuestraMensaje(S("Este Fichero no está creado"), S("ERROR"), Icono::Error, S("Error en Disquette"), QString(),
+                        Boton::Aceptar);
+        return;
+    case CopiaPrima::SinDestino:
+        fMuestraMensaje(S("¡¡No se ha encontrado la ruta de acceso!!\rPor favor, compruebe y vuelva a intentarlo."),
+                        S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::Aceptar);
+        return;
+    case CopiaPrima::Error:
+        pMensajeErrorBD(0, windowTitle(), error);
         return;
     }
 }

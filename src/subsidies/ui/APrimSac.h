@@ -85,6 +85,10 @@ protected:
     void pMuestraFila(int fila);
     void pLimpiaDatos();
     void pPulsaTarea(int grupo, int posicion);
+    // Index 1: the grid's animals saved under the file number, then the region's papers.
+    void pGuardaImprime();
+    // Index 3: the application's exchange file copied to the first exchange folder.
+    void pCopiaFichero();
 
     const clsTablasPrima& m_tablas;
     int m_totales[3] = {0, 0, 0};

@@ -1,0 +1,152 @@
+// Speed of the save of a slaughter-premium application (SQLite) beside a raw baseline in the same
+// run: 2,000 grid animals saved into HistSacriGana (fGuardaSolicitudPrima: the entry sheet, the
+// exit line, the band and the operator of each, all rows in one unit) with the annex work table
+// TempSacri built after it, beside the same 2,000 rows of 35 columns written by one prepared
+// sqlite3 insert in one transaction.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <cstdio>
+#include <sqlite3.h>
+
+#include "InformeRazon.h"
+#include "SesionBench.h"
+#include "platform/EnlaceSqlite.h"
+#include "platform/UnidadTrabajo.h"
+#include "subsidies/SolicitudPrimas.h"
+#include "subsidies/TemporalesPrimas.h"
+
+namespace {
+
+constexpr int kAnimales = 2000;
+QString S(const char* t) { return QString::fromUtf8(t); }
+const QString kExpediente = S("000000000000000001");
+
+QString fCodigo(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
+
+// Each animal with an entry line and an exit line in 2021, 2 to 20 months old, half with an operator row.
+bool fPrepara() {
+    static bool hecha = false, bien = false;
+    if (hecha) return bien;
+    hecha = true;
+    if (!fSesionBench()) return false;
+    clsConexionBD& t = gConTablas();
+    if (!t.fEjecuta(S("DELETE FROM GrupoPrimaSacri")) ||
+        !t.fEjecuta(S("INSERT INTO GrupoPrimaSacri (Empresa, Codigo, MesDesde, MesHasta, Descripcion, Abreviatura) "
+                      "VALUES ('99', '01', 1, 4, 'A', 'A'), ('99', '02', 5, 6, 'B', 'B'), ('99', '03', 8, 999, 'C', 'C')")))
+        return false;
+    clsConexionBD& f = gConFiches();
+    UnidadTrabajo unidad(f);
+    QSqlQuery h(f.fBaseQt());
+    h.prepare(f.fCalifica(S("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, NumAbre, IdExp, Alta_Baja, "
+                            "FechaAlta, Fecha, FechaBaja, FecNac, Sexo, Raza, GuiaBaja, Observa) "
+                            "VALUES (?, ?, ?, ?, ?, '99', ?, ?, ?, ?, ?, 'M', '01', ?, 'x')")));
+    QSqlQuery o(f.fBaseQt());
+    o.prepare(f.fCalifica(S("INSERT INTO DetOperador (Codigo, GuiaBaja, NumDocum, IdExp) VALUES ('OP', ?, 'D', '99')")));
+    for (int i = 0; i < kAnimales; ++i) {
+        const QString c = fCodigo(i);
+        const QDate baja = QDate(2021, 1, 1).addDays(i % 300);
+        const QDate alta = baja.addMonths(-1);
+        const QString guia = S("G") + QString::number(i);
+        for (int ab = 0; ab < 2; ++ab) {
+            const QVariantList v = {i / 20 + ab, 2 * i + ab, 2 * i + ab, c, c.right(4), ab ? S("B") : S("A"), alta,
+                                    ab ? baja : alta, ab ? QVariant(baja) : QVariant(), baja.addMonths(-(2 + i % 19)),
+                                    ab ? guia : QString()};
+            for (int k = 0; k < v.size(); ++k) h.bindValue(k, fValorParaBD(MotorBD::SQLite, v[k]));
+            if (!h.exec()) {
+                std::fprintf(stderr, "history line: %s\n", qPrintable(h.lastError().text()));
+                return false;
+            }
+        }
+        if (i % 2) {
+            o.bindValue(0, guia);
+            if (!o.exec()) return false;
+        }
+    }
+    bien = unidad.fConfirma();
+    return bien;
+}
+
+bool fVacia() { return gConFiches().fEjecuta(S("DELETE FROM HistSacriGana")); }
+
+void BM_Guarda(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    QVector<clsAnimalSolicitud> base;
+    for (int i = 0; i < kAnimales; ++i) base.append({fCodigo(i), i % 3 ? S("250") : QString()});
+    int escritas = 0;
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        if (!fVacia()) return estado.SkipWithError("delete");
+        QVector<clsAnimalSolicitud> animales = base;
+        estado.ResumeTiming();
+        int error = 0;
+        QString descripcion;
+        if (!fGuardaSolicitudPrima(kExpediente, {QDate(2020, 1, 1), QDate(2022, 12, 31)}, animales, escritas, error,
+                                   descripcion))
+            return estado.SkipWithError("save failed");
+        bool ok = false;
+        pGeneraTempSacri(kExpediente, QString(), ok);
+        if (!ok) return estado.SkipWithError("annex table");
+    }
+    if (escritas != kAnimales) estado.SkipWithError("wrong count");
+}
+
+void BM_Cruda(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    clsConexionBD& f = gConFiches();
+    QString marcas = S("?");
+    for (int i = 1; i < 35; ++i) marcas += S(", ?");
+    const QByteArray texto =
+        f.fCalifica(S("INSERT INTO HistSacriGana (FechaAlta, CausaAlta, Destino, Codigo, FecNac, Sexo, Raza, Alta_Baja, "
+                      "FechaBaja, CausaBaja, Procedencia, NumLinea, NumRegis, Explotacion, NumLote, FechaLote, Observa, "
+                      "NumUltHoj, Machos, Hembras, ClavControl, GuiaAlta, GuiaBaja, NumAbre, NumHoja, NumHojaBaja, "
+                      "Expediente, Fecha, Edad, Grupo, FechaD, FechaH, Peso, IdExp, Operador) VALUES (") +
+                    marcas + S(")"))
+            .toUtf8();
+    sqlite3* db = *static_cast<sqlite3**>(f.fBaseQt().driver()->handle().data());
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        if (!fVacia()) return estado.SkipWithError("delete");
+        estado.ResumeTiming();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, texto.constData(), -1, &s, nullptr) != SQLITE_OK) return estado.SkipWithError("sql");
+        const QDate hoy = QDate::currentDate();
+        for (int i = 0; i < kAnimales; ++i) {
+            const QDate baja = QDate(2021, 1, 1).addDays(i % 300);
+            const QVariantList v = {baja.addMonths(-1), QString(), QString(), fCodigo(i), baja.addMonths(-(2 + i % 19)),
+                                    S("M"), S("01"), S("B"), baja, QString(), QString(), 2 * i + 1, 2 * i + 1,
+                                    QString(), QString(), QVariant(), S("x"), QVariant(), QVariant(), QVariant(),
+                                    QString(), QString(), S("G") + QString::number(i), fCodigo(i).right(4), i / 20,
+                                    i / 20 + 1, kExpediente, hoy, 2 + i % 19, S("03"), QDate(2020, 1, 1),
+                                    QDate(2022, 12, 31), 250.0, S("99"), i % 2 ? S("OP") : QString()};
+            for (int k = 0; k < v.size(); ++k) fEnlazaSqlite(s, k + 1, v[k]);
+            if (sqlite3_step(s) != SQLITE_DONE) return estado.SkipWithError("insert");
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Cruda)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Guarda)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    clsSinDialogos sinDialogos;
+    pInstalaMensajes(&sinDialogos);
+    benchmark::Initialize(&argc, argv);
+    clsInformeRazon informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    std::printf("premium application save, 2,000 animals with the annex table / raw prepared inserts: %.2fx\n",
+                informe.fRazon("BM_Guarda", "BM_Cruda"));
+    return 0;
+}
