@@ -52,6 +52,19 @@ void pAbreVentana(const QString& ventana, const QString& elCodigo, QWidget* llam
     if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
     else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
 }
+// A capture action's collection: emptied, then one item per ticked animal under its code;
+// false when the grid has no record.
+template <class T, class F>
+bool fLlenaColeccion(const clsModeloReport& modelo, clsColeccion<T>& coleccion, F pon) {
+    coleccion.pVacia();
+    if (modelo.fNumFilas() == 0) return false;
+    for (const QString& codigo : fCodigosMarcados(modelo)) {
+        T item;
+        pon(item, codigo);
+        coleccion.fAnade(item, codigo);
+    }
+    return true;
+}
 }  // namespace
 
 frmCapGastExtra::frmCapGastExtra(QWidget* parent) : clsVentanaDatos(S("frmCapGastExtra"), parent) { pConstruye(); }
@@ -450,63 +463,34 @@ void frmCapGastExtra::pMarcaTodas(bool marca) {
 }
 
 bool frmCapGastExtra::pCargaColeccionExtra() {
-    mColExtra.pVacia();
-    if (fNumAnimales() == 0) return false;
     const QString hoy = fHoy();
-    for (const QString& c : fCodigosMarcados(*elGrid->fModelo())) {
-        clsGastosExtras g;
+    return fLlenaColeccion(*elGrid->fModelo(), mColExtra, [&](clsGastosExtras& g, const QString& c) {
         g.mNumIden = c;
         g.mFecha = hoy;
-        mColExtra.fAnade(g, c);
-    }
-    return true;
+    });
 }
 
 bool frmCapGastExtra::pCargaColeccionComun() {
-    mColComun.pVacia();
-    if (fNumAnimales() == 0) return false;
-    for (const QString& c : fCodigosMarcados(*elGrid->fModelo())) {
-        clsGastosComunes g;
+    return fLlenaColeccion(*elGrid->fModelo(), mColComun, [](clsGastosComunes& g, const QString& c) {
         g.mNumIden = c;
         g.mIdExp = fFarm();
-        mColComun.fAnade(g, c);
-    }
-    return true;
+    });
 }
 
 bool frmCapGastExtra::pCargaColeccionIni() {
-    mColIni.pVacia();
-    if (fNumAnimales() == 0) return false;
-    for (const QString& c : fCodigosMarcados(*elGrid->fModelo())) {
-        clsGastosIni g;
-        g.mNumIden = c;
-        mColIni.fAnade(g, c);
-    }
-    return true;
+    return fLlenaColeccion(*elGrid->fModelo(), mColIni, [](clsGastosIni& g, const QString& c) { g.mNumIden = c; });
 }
 
 bool frmCapGastExtra::pCargaColeccionVari() {
-    mColVari.pVacia();
-    if (fNumAnimales() == 0) return false;
-    for (const QString& c : fCodigosMarcados(*elGrid->fModelo())) {
-        clsGastoVariable g;
-        g.mNumIden = c;
-        mColVari.fAnade(g, c);
-    }
-    return true;
+    return fLlenaColeccion(*elGrid->fModelo(), mColVari, [](clsGastoVariable& g, const QString& c) { g.mNumIden = c; });
 }
 
 bool frmCapGastExtra::pCargaColeccionIngresos() {
-    mColIngresos.pVacia();
-    if (fNumAnimales() == 0) return false;
     const QString hoy = fHoy();
-    for (const QString& c : fCodigosMarcados(*elGrid->fModelo())) {
-        clsIngresosFecha g;
+    return fLlenaColeccion(*elGrid->fModelo(), mColIngresos, [&](clsIngresosFecha& g, const QString& c) {
         g.mNumIden = c;
         g.mFecha = hoy;
-        mColIngresos.fAnade(g, c);
-    }
-    return true;
+    });
 }
 
 bool frmCapGastExtra::pCargaColeccionVenta() {
