@@ -3,13 +3,18 @@
 // made by the first start's own code with the session open on farm 99 (once per process; the
 // program folder is a temporary folder named by PRADOMAR_HOME).
 
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <QApplication>
+#include <functional>
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <string>
 
+#include "InformeRazon.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -59,4 +64,24 @@ inline sqlite3* fAbreDirecto() {
                          nullptr, nullptr);
     }
     return db;
+}
+
+// The whole run of a benchmark that sets `medido` beside its raw baseline `base` on a farm that
+// `prepara` fills: windows offscreen, dialogs answered at once, the ratio printed against its
+// target. 1 when the farm could not be prepared.
+inline int fEjecutaRazon(int argc, char** argv, const std::function<bool()>& prepara, const char* medido,
+                         const char* base, const char* texto, double objetivo) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    clsSinDialogos sinDialogos;
+    pInstalaMensajes(&sinDialogos);
+    if (!prepara()) {
+        std::fprintf(stderr, "the farm could not be prepared\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    clsInformeRazon informe(medido, base);
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    informe.pImprime(texto, objetivo);
+    return 0;
 }

@@ -111,17 +111,5 @@ BENCHMARK(BM_CodigoPrincipal)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    clsSinDialogos sinDialogos;
-    pInstalaMensajes(&sinDialogos);
-    if (!fPrepara()) {
-        std::fprintf(stderr, "the farms could not be prepared\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    clsInformeRazon informe("BM_CodigoPrincipal", "BM_Directo");
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    informe.pImprime("new main code found in the last of 30 farm files / raw look-ups", 3);
-    return 0;
+    return fEjecutaRazon(argc, argv, fPrepara, "BM_CodigoPrincipal", "BM_Directo", "new main code found in the last of 30 farm files / raw look-ups", 3);
 }

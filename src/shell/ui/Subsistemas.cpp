@@ -36,6 +36,7 @@
 #include "certification/ui/VentanasCertificacion.h"
 #include "registers/anexoxi/ui/VentanasAnexoXI.h"
 #include "registers/cadena/ui/VentanasCadena.h"
+#include "subsidies/ui/VentanasPrimas.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
@@ -113,4 +114,7 @@ void pRegistraSubsistemas() {
     pRegistraVentanasCadena();
     // Annex XI declarations: the history (command 1133) and the declaration it opens.
     pRegistraVentanasAnexoXI();
+    // Subsidy applications: the slaughter-premium and quality-beef selections (commands 1130,
+    // 1142) and the age groups and retention bands of the generic window (1207, 1131).
+    pRegistraVentanasPrimas();
 }
