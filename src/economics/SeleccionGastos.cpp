@@ -132,8 +132,13 @@ bool fLlenaSeleccionGastos(const clsFiltroGastos& f, clsModeloReport& modelo, QH
         fila.pTexto(CeldaGastos::Edad, e.value());
         fila.pValor(CeldaGastos::Marca, true);
         fila.pTexto(CeldaGastos::Marca, marca);
-        lineas.insert(codigo, {q.fTexto(7).trimmed(), q.fTexto(10).trimmed(), alta.isValid() ? textoDia(alta) : QString(),
-                               fDia(q.fFecha(9)), q.fTexto(11).trimmed()});
+        const QDate baja = q.fFecha(9);
+        clsLineaGastos& linea = lineas[codigo];
+        linea.guiaAlta = q.fTextoComun(7).trimmed();
+        linea.guiaBaja = q.fTextoComun(10).trimmed();
+        if (alta.isValid()) linea.fechaAlta = textoDia(alta);
+        if (baja.isValid()) linea.fechaBaja = textoDia(baja);
+        linea.corral = q.fTextoComun(11).trimmed();
     }
     if (!q.fError().isEmpty()) {
         error = q.fError();

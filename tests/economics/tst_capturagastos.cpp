@@ -209,6 +209,7 @@ private slots:
     void mesDeTodosLosAnios();
     void unaFilaPorAnimal();
     void accionesHistoricos();
+    void accionesHistorial();
     void gastoEntradaSeleccion();
     void pesos();
     void gastosFechaSeleccion();
@@ -474,6 +475,31 @@ void tst_capturagastos::accionesHistoricos() {
         QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
         QVERIFY(!QApplication::activeModalWidget());
     }
+}
+
+// History mode: the sale amounts get each animal's exit guide, the per-day costs open.
+void tst_capturagastos::accionesHistorial() {
+    clsLinea l;
+    l.codigo = S("ES2");
+    l.baja = D("05/05/2024");
+    l.guiaBaja = S("GB7");
+    QVERIFY(fAnimal(l));
+    QVERIFY(fAnimal(S("ES3")));
+    QVector<QPair<QString, QString>> recibidos;
+    const auto antes = gEnganches().frmCapImpVenta;
+    gEnganches().frmCapImpVenta = [&](const QVector<QPair<QString, QString>>& a) { recibidos = a; };
+    QPointer<frmCapGastExtra> f = fAbre();
+    QVERIFY(f);
+    f->chkHistor->setChecked(true);
+    pMuestra(f);
+    f->TaskPanel->pPulsa(0, 8);
+    QCOMPARE(recibidos, (QVector<QPair<QString, QString>>{{S("ES2"), S("GB7")}}));
+    QVERIFY(f->mColVenta.isEmpty());
+    bool visto = false;
+    pCuandoSeMuestre<frmCapGastVariables>([&](frmCapGastVariables*) { QCOMPARE(f->mColVari.size(), 1); }, &visto);
+    f->TaskPanel->pPulsa(0, 6);
+    QVERIFY(visto);
+    gEnganches().frmCapImpVenta = antes;
 }
 
 // "Gast. Entrada": the entry-cost grid of the farm's concepts, imputing its shares.
