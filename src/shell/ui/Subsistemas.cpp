@@ -21,6 +21,7 @@
 #include "reports/ui/clsPresentacionInformesQt.h"
 #include "shell/ui/frmAcercaDe.h"
 #include "health/treatments/ui/VentanasTratamientos.h"
+#include "health/masters/ui/VentanasMaestrosSanidad.h"
 #include "breeding/BajasMadres.h"
 #include "breeding/ui/VentanasCria.h"
 #include "feeding/ui/frmPesoMax.h"
@@ -66,6 +67,8 @@ void pRegistraSubsistemas() {
     pRegistraVentanasExplotaciones();
     // Treatments: the batch dialog, the withdrawal list and the animal treatment sheet.
     pRegistraVentanasTratamientos();
+    // The medicine, disease-type and veterinarian tables' record windows.
+    pRegistraVentanasMaestrosSanidad();
     // The pens window of the generic window and the lookups.
     pRegistraVentanasRebano();
     // The census queries, herd listings and statistics.
