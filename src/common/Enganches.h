@@ -72,6 +72,9 @@ struct clsEnganches {
         pEstadoActualEstructuraGastos;
     // By-date costs of an animal; consulta: shown only (left empty: not installed yet).
     std::function<void(const QString& codigo, bool consulta)> frmConsGastExtra;
+    // The sale amounts of exited animals (code and exit guide of each), modal (the exits
+    // install it).
+    std::function<void(const QVector<QPair<QString, QString>>& animales)> frmCapImpVenta;
     // Entry costs of an animal of a farm.
     std::function<void(const QString& codigo, const QString& idExp)> frmConsGastComunes;
     // The farm's per-day cost rates.

@@ -13,7 +13,7 @@
 // An entry cost of one animal (concepts GastoComun, imputations ImpGastComun).
 class clsGastosComunes {
 public:
-    qint16 iTotAni = 0;   // the imputer's number of animals that share every amount
+    qint32 iTotAni = 0;   // the imputer's number of animals that share every amount
     QString mNumIden;     // animal
     QString mCodigo;      // entry-cost concept
     QString mObser;       // remark stored with the imputation

@@ -156,7 +156,7 @@ private slots:
         pRegistraVentanasEconomia();
         QVERIFY(gEnganches().frmConsGastComunes);
         QVERIFY(!gEnganches().pEstadoActualEstructuraGastos);
-        QVERIFY(!gEnganches().frmConsGastExtra);
+        QVERIFY(gEnganches().frmConsGastExtra);
         gEnganches().frmConsGastComunes(S("ES1"), S("01"));
         // one row per concept of the farm, the concept that is gone loses its row
         QCOMPARE(g->fCuenta(S("SELECT count(*) FROM ImpGastComun WHERE NumIden = 'ES1'")), 2);

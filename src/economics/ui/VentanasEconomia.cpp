@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "common/Enganches.h"
+#include "economics/ui/frmCapGastExtra.h"
 #include "economics/ui/frmConsGastComunes.h"
 #include "economics/ui/FichasGastos.h"
 #include "economics/ui/frmConsGastosTemporales.h"
@@ -34,5 +35,7 @@ void pRegistraVentanasEconomia() {
     pRegistraFichasGastos();
     pRegistraConCarga<frmConsGastosTemporales>("frmConsGastosTemporales");
     pRegistraConCarga<frmConsIngresosTemporales>("frmConsIngresosTemporales");
-    // The cost-structure statement and the by-date cost grid are installed by their own windows.
+    // The selection for the cost captures, and the by-date cost window of the animal cards.
+    pRegistraVentanasCapturaGastos();
+    // The cost-structure statement is installed by its own window.
 }

@@ -79,10 +79,14 @@ void clsRejillaGastos::pConfirmaEdicion() {
     const QString texto = m_editor->text();
     const int fila = m_fila;
     m_fila = -1;
-    if (m_importes.contains(m_col)) pPonTexto(fila, m_col, fFormatoImporte(fValorNumero(texto)));
-    else pPonTexto(fila, m_col, texto);
     m_editor->hide();
     setFocus();
+    if (m_importes.contains(m_col)) {
+        pPonTexto(fila, m_col, fFormatoImporte(fValorNumero(texto)));
+        return;
+    }
+    QString valor = texto;
+    if (!fCompruebaTexto || fCompruebaTexto(fila, m_col, valor)) pPonTexto(fila, m_col, valor);
 }
 
 void clsRejillaGastos::pMueve(int paso) {

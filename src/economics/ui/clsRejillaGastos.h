@@ -9,6 +9,7 @@
 
 #include <QSet>
 #include <QTableWidget>
+#include <functional>
 
 class QLineEdit;
 
@@ -31,6 +32,11 @@ public:
     static QString fFormatoImporte(double valor);
 
     QLineEdit* fEditor() const { return m_editor; }
+    // No cell can be edited while it is set.
+    void pSoloLectura(bool solo) { m_soloLectura = solo; }
+    // Checks a free-text cell's text as it is committed (it may complete it); false keeps the
+    // cell's previous value.
+    std::function<bool(int fila, int col, QString& texto)> fCompruebaTexto;
     bool fEditando() const;
     // Writes the editor's value back into its cell and closes it.
     void pConfirmaEdicion();
@@ -47,10 +53,11 @@ private:
     // opens the editor; Esc asks to close. True when taken.
     bool pTeclaEdicion(QKeyEvent* e);
     void pEditaCelda(const QString& inicial, bool seleccionar);
-    bool fEditable(int col) const { return m_importes.contains(col) || m_textos.contains(col); }
+    bool fEditable(int col) const { return !m_soloLectura && (m_importes.contains(col) || m_textos.contains(col)); }
     void pMueve(int paso);
 
     QLineEdit* m_editor;
     QSet<int> m_importes, m_textos;
     int m_fila = -1, m_col = -1;
+    bool m_soloLectura = false;
 };

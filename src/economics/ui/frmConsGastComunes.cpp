@@ -133,7 +133,7 @@ void frmConsGastComunes::pGuarda() {
     if (!pGrabaGastosEntrada(nueva)) return;  // the former rows stay; the window stays open
     if (!esUno && !bSinImputar) {
         clsGastosComunes imputador;
-        imputador.iTotAni = static_cast<qint16>(m_coleccion.size());
+        imputador.iTotAni = static_cast<qint32>(m_coleccion.size());
         if (!imputador.fImputaGastos(nueva)) {
             // (a farm without a file has been told already)
             if (imputador.fErrorBD()) pMensajeErrorBD(imputador.fErrorBD(), QString(), imputador.fDescripcionError());

@@ -279,7 +279,7 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
     // The entry costs, once for the N animals, each record into its own farm.
     farms.fActiva(gConfiguracion().Explotacion.trimmed());
     clsGastosComunes imputador;
-    imputador.iTotAni = qint16(animales);
+    imputador.iTotAni = qint32(animales);
     if (!imputador.fImputaGastos(gastos))
         return falla(imputador.fDescripcionError().isEmpty() ? QString() : imputador.fDescripcionError());
 

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/Enganches.h"
+#include "movements/salidas/ui/frmCapImpVenta.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
@@ -882,4 +883,15 @@ void pRegistraVentanasSalidas() {
     };
     pRegistraVentanaActuBaj();
     pRegistraVentanaMuesM90();
+    // the cost capture's sale amounts, one item per animal and exit guide
+    gEnganches().frmCapImpVenta = [](const QVector<QPair<QString, QString>>& animales) {
+        clsColeccion<clsImpVenta> coleccion;
+        for (const auto& a : animales) {
+            clsImpVenta v;
+            v.mCodigo = a.first;
+            v.mGuiaB = a.second;
+            coleccion.fAnade(v, a.first + a.second);
+        }
+        frmCapImpVenta::pPrepara(coleccion);
+    };
 }

@@ -1,0 +1,225 @@
+// Speed of the selection for the cost captures (SQLite), each beside a raw baseline in the
+// same run:
+// - a history of 100,000 animals (150,000 lines, 50,000 animals with two stays): "Mostrar Datos"
+//   in history mode to a filled model with its lines by code, and the "Gast. Entrada"
+//   collection of the 100,000 ticked animals, beside the same query read by raw sqlite3 steps
+//   reading every column (target at most 2x);
+// - the selection save of the by-date costs: 10,000 animals x 3 lines in one unit, beside the
+//   same upserts by raw prepared statements in one transaction (target at most 3x).
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <cstdio>
+#include <memory>
+#include <sqlite3.h>
+
+#include "InformeRazon.h"
+#include "clsDatosPrueba.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "economics/GastosFecha.h"
+#include "economics/RegistrosGastos.h"
+#include "economics/SeleccionGastos.h"
+#include "platform/EnlaceSqlite.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsModeloReport.h"
+#include "schema/ActualizaEstructura.h"
+#include "schema/CreaInstalacion.h"
+#include "schema/Esquema.h"
+
+namespace {
+
+constexpr int kAnimales = 100000, kDosEstancias = 50000, kGuardados = 10000;
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fCodigo(int i) { return QStringLiteral("ES%1").arg(i, 10, 10, QLatin1Char('0')); }
+
+class clsSinDialogos : public IMensajes {
+public:
+    int fMuestra(const clsDialogo&) override { return Boton::Aceptar; }
+};
+
+std::unique_ptr<clsDatosPrueba> gDatos;
+
+bool fLlena(clsConexionBD& f) {
+    UnidadTrabajo unidad(f);
+    QSqlQuery h(f.fBaseQt());
+    h.prepare(f.fCalifica(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, Fecha, FechaAlta, "
+                            "FechaBaja, GuiaAlta, GuiaBaja, NumLote, Sexo, Raza, Procedencia, CausaAlta, NumAbre, FecNac, "
+                            "PesoCompra) VALUES (1, ?, ?, '01', 'B', ?, ?, ?, ?, ?, ?, 'M', ?, ?, ?, ?, ?, 0)")));
+    int registro = 0;
+    for (int i = 0; i < kAnimales; ++i) {
+        const QString c = fCodigo(i);
+        for (int estancia = 0; estancia < (i < kDosEstancias ? 2 : 1); ++estancia) {
+            const QDate alta = QDate(2018 + estancia * 3, 1, 1).addDays(i % 700);
+            const QVariantList v = {++registro, c, alta.addDays(200), alta, alta.addDays(200),
+                                    QStringLiteral("G%1").arg(i / 100), QStringLiteral("B%1").arg(i / 100),
+                                    QStringLiteral("%1").arg(i % 50, 2, 10, QLatin1Char('0')),
+                                    QStringLiteral("%1").arg(i % 20, 2, 10, QLatin1Char('0')),
+                                    QStringLiteral("%1").arg(i % 10, 2, 10, QLatin1Char('0')),
+                                    QStringLiteral("%1").arg(i % 5, 2, 10, QLatin1Char('0')), c.right(4), alta.addDays(-300)};
+            for (int k = 0; k < v.size(); ++k) h.bindValue(k, fValorParaBD(MotorBD::SQLite, v[k]));
+            if (!h.exec()) return false;
+        }
+    }
+    return unidad.fConfirma();
+}
+
+bool fPrepara() {
+    static bool hecha = false, bien = false;
+    if (hecha) return bien;
+    hecha = true;
+    gDatos = std::make_unique<clsDatosPrueba>(MotorBD::SQLite);
+    if (!gDatos->fValida() || !gDatos->fCreaFicheros({S("01")}) || !fCreaInstalacion(gDatos->fCarpeta())) return false;
+    clsFicherosExplotacion f;
+    if (!f.fAbre(gDatos->fCarpeta(), S("01"))) return false;
+    pFijaConexionesEsquema(f.fConexiones());
+    pCreaTablasBase();
+    pActualizaEstructura();
+    pFijaConexionesEsquema(clsConexionesEsquema());
+    f.pCierra();
+    if (!gDatos->fAbreSesion(S("01"))) return false;
+    clsConexionBD& t = gConTablas();
+    for (int i = 0; i < 50; ++i) {
+        const QString c = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        for (const char* tabla : {"Razas", "Procedencias", "Causas"}) {
+            t.fEjecuta(S("DELETE FROM ") + S(tabla) + S(" WHERE Codigo = ?"), {c});
+            t.fEjecuta(S("INSERT INTO ") + S(tabla) + S(" (Codigo, Nombre) VALUES (?, ?)"), {c, S(tabla) + S(" ") + c});
+        }
+    }
+    bien = fLlena(gConFiches());
+    return bien;
+}
+
+clsFiltroGastos fFiltro() {
+    clsFiltroGastos f;
+    f.historico = true;
+    f.hoy = QDate(2024, 6, 15);
+    return f;
+}
+
+std::unique_ptr<clsModeloReport> fModelo() {
+    auto m = std::make_unique<clsModeloReport>();
+    for (int c = 0; c < CeldaGastos::Total; ++c) m->fAnadeColumna(QString::number(c), 1000);
+    m->pColumnaCasilla(CeldaGastos::Marca);
+    return m;
+}
+
+void BM_MostrarDatos(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    std::unique_ptr<clsModeloReport> modelo = fModelo();
+    QHash<QString, clsLineaGastos> lineas;
+    QString error;
+    for (auto _ : estado) {
+        if (!fLlenaSeleccionGastos(fFiltro(), *modelo, lineas, error)) return estado.SkipWithError(qPrintable(error));
+        if (modelo->fNumFilas() != kAnimales) return estado.SkipWithError("rows missing");
+        // the "Gast. Entrada" collection of every ticked animal
+        clsColeccion<clsGastosComunes> coleccion;
+        for (const QString& c : fCodigosMarcados(*modelo)) {
+            clsGastosComunes g;
+            g.mNumIden = c;
+            g.mIdExp = S("01");
+            coleccion.fAnade(g, c);
+        }
+        if (coleccion.size() != kAnimales) return estado.SkipWithError("collection");
+    }
+}
+
+void BM_ConsultaCruda(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    clsConexionBD& con = gConFiches();
+    for (auto _ : estado) {
+        QString sql;
+        QVariantList valores;
+        pSQLSeleccionGastos(fFiltro(), con, S("01"), sql, valores);
+        const QByteArray texto = con.fCalifica(sql).toUtf8();
+        sqlite3* db = *static_cast<sqlite3**>(con.fBaseQt().driver()->handle().data());
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, texto.constData(), -1, &s, nullptr) != SQLITE_OK)
+            return estado.SkipWithError(sqlite3_errmsg(db));
+        for (int i = 0; i < valores.size(); ++i) fEnlazaSqlite(s, i + 1, valores[i]);
+        const int columnas = sqlite3_column_count(s);
+        long long bytes = 0;
+        while (sqlite3_step(s) == SQLITE_ROW)
+            for (int k = 0; k < columnas; ++k) {
+                sqlite3_column_text(s, k);
+                bytes += sqlite3_column_bytes(s, k);
+            }
+        sqlite3_finalize(s);
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
+QVector<clsItemFecha> fItems(int vez) {
+    QVector<clsItemFecha> r;
+    const QString fecha = QDate(2024, 1, 1).addDays(vez % 3).toString(S("dd/MM/yyyy"));
+    for (int i = 0; i < kGuardados; ++i)
+        for (const char* concepto : {"0001", "0002", "0003"}) r.append({fCodigo(i), S(concepto), 90, fecha});
+    return r;
+}
+
+void BM_GuardaSeleccion(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    int vez = 0;
+    for (auto _ : estado) {
+        QString error;
+        if (!fGrabaItemsFecha(ClaseFecha::Gastos, fItems(vez++), kGuardados, QDate::currentDate(), error))
+            return estado.SkipWithError(qPrintable(error));
+    }
+}
+
+void BM_UpsertCrudo(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    clsConexionBD& con = gConFiches();
+    int vez = 0;
+    for (auto _ : estado) {
+        const QVector<clsItemFecha> items = fItems(vez++);
+        con.fIniciaTransaccion();
+        QSqlQuery u(con.fBaseQt()), i(con.fBaseQt());
+        u.prepare(con.fCalifica(S("UPDATE ImpGastExtra SET Importe = ? WHERE NumIden = ? AND Codigo = ? AND Fecha >= ? "
+                                  "AND Fecha < ? AND IdExp = '01'")));
+        i.prepare(con.fCalifica(S("INSERT INTO ImpGastExtra (NumIden, Codigo, Importe, Fecha, IdExp) VALUES (?, ?, ?, ?, '01')")));
+        for (const clsItemFecha& it : items) {
+            const QDate d = QDate::fromString(it.fecha, S("dd/MM/yyyy"));
+            const QVariant dia = fValorParaBD(MotorBD::SQLite, d), siguiente = fValorParaBD(MotorBD::SQLite, d.addDays(1));
+            u.bindValue(0, it.importe / kGuardados);
+            u.bindValue(1, it.animal);
+            u.bindValue(2, it.concepto);
+            u.bindValue(3, dia);
+            u.bindValue(4, siguiente);
+            if (!u.exec()) return estado.SkipWithError("update failed");
+            if (u.numRowsAffected() > 0) continue;
+            i.bindValue(0, it.animal);
+            i.bindValue(1, it.concepto);
+            i.bindValue(2, it.importe / kGuardados);
+            i.bindValue(3, dia);
+            if (!i.exec()) return estado.SkipWithError("insert failed");
+        }
+        con.fConfirmaTransaccion();
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_MostrarDatos)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ConsultaCruda)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GuardaSeleccion)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_UpsertCrudo)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    clsSinDialogos sin;
+    pInstalaMensajes(&sin);
+    benchmark::Initialize(&argc, argv);
+    clsInformeRazon informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    std::printf("\"Mostrar Datos\" and the entry-cost collection, 100,000 animals / raw query: %.2fx (target <= 2x)\n",
+                informe.fRazon("BM_MostrarDatos", "BM_ConsultaCruda"));
+    std::printf("selection save, 10,000 animals x 3 lines / raw prepared upserts: %.2fx (target <= 3x)\n",
+                informe.fRazon("BM_GuardaSeleccion", "BM_UpsertCrudo"));
+    gDatos.reset();
+    return 0;
+}

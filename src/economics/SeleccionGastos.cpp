@@ -1,0 +1,162 @@
+#include "economics/SeleccionGastos.h"
+
+#include <QSet>
+
+#include "common/Globales.h"
+#include "economics/clsConsulGastos.h"
+#include "framework/CondicionesConsulta.h"
+#include "platform/DialectoSQL.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsLectorFilas.h"
+#include "platform/clsModeloReport.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// code + ' ' + name, Null when either is (the grid then shows nothing).
+QString fCodigoNombre(const clsConexionBD& con, const char* codigo, const char* nombre) {
+    return fConcatenaSQL(con, {S(codigo), S("' '"), S(nombre)});
+}
+
+QString fDia(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
+}  // namespace
+
+void pCondicionesGastos(const clsFiltroGastos& f, clsCondicionesConsulta& c) {
+    const auto t = [&](int i) { return f.campo.value(i).trimmed(); };
+    c.mHoy = f.hoy;
+    c.pIgual(S("H.Codigo"), t(0));
+    c.pIgual(S("H.NumAbre"), t(1));
+    c.pIgual(S("H.CausaAlta"), t(2));
+    c.pIgual(S("H.Raza"), t(3));
+    c.pIgual(S("H.NumLote"), t(4));
+    c.pIgual(S("H.Procedencia"), t(5));
+    c.pIgual(S("H.GuiaAlta"), t(6));
+    c.pIgual(S("H.ClavControl"), t(8));
+    c.pEntreFechas(S("H.FecNac"), t(9), t(10));
+    c.pEntreFechas(S("H.FechaAlta"), t(11), t(12));
+    c.pIgual(S("H.Destino"), t(13));
+    c.pIgual(S("H.CausaBaja"), t(7));
+    c.pEntreFechas(S("H.FechaBaja"), t(14), t(15));
+    c.pIgual(S("H.GuiaBaja"), t(16));
+    c.pIgual(S("H.SerieLote"), t(17));
+    if (f.sexo == QLatin1String("M") || f.sexo == QLatin1String("H")) c.pCondicion(S(" H.Sexo = ? "), {f.sexo});
+    c.pAnio(S("H.FechaAlta"), f.anio);
+    c.pMes(S("H.FechaAlta"), f.mes);
+    c.pAnio(S("H.FechaBaja"), f.anioBaja);
+    c.pMes(S("H.FechaBaja"), f.mesBaja);
+}
+
+void pSQLSeleccionGastos(const clsFiltroGastos& f, const clsConexionBD& con, const QString& farm, QString& sql,
+                         QVariantList& valores) {
+    clsCondicionesConsulta c(con);
+    pCondicionesGastos(f, c);
+    QString condiciones;
+    c.pUneCondiciones(condiciones);
+    const QString modo =
+        f.historico ? S(" AND H.Alta_Baja = 'B'")
+                    : S(" AND H.Alta_Baja = 'A' AND EXISTS (SELECT 1 FROM Ganado G WHERE G.Codigo = H.Codigo AND "
+                        "G.IdExp = H.IdExp)");
+    // the line the rule takes comes first among the animal's: the latest entry (census) or the
+    // latest exit (history), lines without that date last
+    const QString fecha = f.historico ? S("H.FechaBaja") : S("H.FechaAlta");
+    sql = S("SELECT H.Codigo, H.FecNac, H.Sexo, ") + fCodigoNombre(con, "H.Raza", "R.Nombre") + S(", H.FechaAlta, ") +
+          fCodigoNombre(con, "H.Procedencia", "P.Nombre") + S(", ") + fCodigoNombre(con, "H.CausaAlta", "K.Nombre") +
+          S(", H.GuiaAlta, H.NumAbre, H.FechaBaja, H.GuiaBaja, H.NumLote"
+            " FROM HistGana H LEFT JOIN Razas R ON R.Codigo = H.Raza"
+            " LEFT JOIN Procedencias P ON P.Codigo = H.Procedencia"
+            " LEFT JOIN Causas K ON K.Codigo = H.CausaAlta"
+            " WHERE H.Codigo IS NOT NULL AND H.Codigo <> ''") +
+          modo + condiciones + S(" AND H.IdExp = ? ORDER BY H.Codigo, (") + fecha + S(" IS NULL), ") + fecha +
+          S(" DESC, H.NumRegis DESC");
+    valores = c.fValores();
+    valores << farm;
+}
+
+bool fLlenaSeleccionGastos(const clsFiltroGastos& f, clsModeloReport& modelo, QHash<QString, clsLineaGastos>& lineas,
+                           QString& error, const std::function<void(int, int)>& progreso) {
+    modelo.pBorraFilas();
+    lineas.clear();
+    error.clear();
+    clsConexionBD& con = gConFiches();
+    QString sql;
+    QVariantList valores;
+    pSQLSeleccionGastos(f, con, fExplotacionGastos(), sql, valores);
+    clsLectorFilas q(con, sql, valores);
+    if (!q.fValida()) {
+        error = q.fError();
+        return false;
+    }
+    const int total = qMax(0, q.fTotal());
+    const QString macho = S("MACHO"), hembra = S("HEMBRA"), marca = S("1");
+    QHash<qint64, QString> dias;
+    QHash<int, QString> edades;
+    const auto textoDia = [&dias](const QDate& d) {
+        auto i = dias.constFind(d.toJulianDay());
+        if (i == dias.constEnd()) i = dias.insert(d.toJulianDay(), fDia(d));
+        return i.value();
+    };
+    lineas.reserve(total);
+    modelo.pInicia();
+    int leidas = 0;
+    while (q.fSiguiente()) {
+        ++leidas;
+        if (progreso && leidas % 500 == 0) progreso(leidas, total);
+        if (q.fNulo(0)) continue;
+        const QString codigo = q.fTexto(0).trimmed();
+        if (codigo.isEmpty() || lineas.contains(codigo)) continue;  // the animal's first line only
+        const clsModeloReport::Celdas fila = modelo.fNuevaFila(CeldaGastos::Total);
+        const auto fecha = [&](int celda, int columna) {
+            const QDate d = q.fFecha(columna);
+            if (d.isValid()) {
+                fila.pValor(celda, d);
+                fila.pTexto(celda, textoDia(d));
+            }
+            return d;
+        };
+        fila.pValor(CeldaGastos::Codigo, q.fTexto(0));
+        const QDate nacido = fecha(CeldaGastos::FechaNac, 1);
+        if (!q.fNulo(2)) {
+            const QString sexo = q.fTextoComun(2).trimmed();
+            if (!sexo.isEmpty()) fila.pValor(CeldaGastos::Sexo, sexo == QLatin1String("H") ? hembra : macho);
+        }
+        fila.pValor(CeldaGastos::Raza, q.fTextoComun(3));
+        const QDate alta = fecha(CeldaGastos::FechaAlta, 4);
+        fila.pValor(CeldaGastos::Procedencia, q.fTextoComun(5));
+        fila.pValor(CeldaGastos::Causa, q.fTextoComun(6));
+        fila.pValor(CeldaGastos::GuiaAlta, q.fTextoComun(7));
+        fila.pValor(CeldaGastos::NumAbre, q.fTexto(8));
+        const int edad = nacido.isValid() && alta.isValid() ? fMeses(nacido, f.hoy) : 0;
+        auto e = edades.constFind(edad);
+        if (e == edades.constEnd()) e = edades.insert(edad, QString::number(edad));
+        fila.pValor(CeldaGastos::Edad, edad);
+        fila.pTexto(CeldaGastos::Edad, e.value());
+        fila.pValor(CeldaGastos::Marca, true);
+        fila.pTexto(CeldaGastos::Marca, marca);
+        const QDate baja = q.fFecha(9);
+        clsLineaGastos& linea = lineas[codigo];
+        linea.guiaAlta = q.fTextoComun(7).trimmed();
+        linea.guiaBaja = q.fTextoComun(10).trimmed();
+        if (alta.isValid()) linea.fechaAlta = textoDia(alta);
+        if (baja.isValid()) linea.fechaBaja = textoDia(baja);
+        linea.corral = q.fTextoComun(11).trimmed();
+    }
+    if (!q.fError().isEmpty()) {
+        error = q.fError();
+        modelo.pDescarta();
+        lineas.clear();
+        return false;
+    }
+    modelo.pPuebla();
+    if (progreso) progreso(leidas, qMax(total, leidas));
+    return true;
+}
+
+QStringList fCodigosMarcados(const clsModeloReport& m) {
+    QStringList r;
+    for (int fila : m.fFilasOrdenadas())
+        if (m.fValor(fila, CeldaGastos::Marca).toBool()) {
+            const QString codigo = m.fTexto(fila, CeldaGastos::Codigo).trimmed();
+            if (!codigo.isEmpty()) r << codigo;
+        }
+    return r;
+}

@@ -1,0 +1,568 @@
+#include "economics/ui/frmCapGastExtra.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "common/LecturaCrotal.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "common/clsRegistroVentanas.h"
+#include "economics/ui/frmCapGasIni.h"
+#include "economics/ui/frmConsGastComunes.h"
+#include "economics/ui/frmGastosDia.h"
+#include "economics/ui/frmGastosFecha.h"
+#include "feeding/ui/frmPesosDialogos.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/CombosAnioMes.h"
+#include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/Formularios.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
+QString fHoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+
+// The exit criteria, enabled only in history mode.
+const int kCamposBaja[] = {7, 13, 14, 15, 16};
+
+void pAbreVentana(const QString& ventana, const QString& elCodigo, QWidget* llamante) {
+    clsPeticionVentana p;
+    p.ventana = ventana;
+    p.ElCodigo = elCodigo;
+    p.leLlaman = llamante != nullptr;
+    p.fForm = llamante;
+    QObject* o = clsRegistroVentanas::fCrea(p);
+    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
+    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
+}
+// A capture action's collection: emptied, then one item per ticked animal under its code;
+// false when the grid has no record.
+template <class T, class F>
+bool fLlenaColeccion(const clsModeloReport& modelo, clsColeccion<T>& coleccion, F pon) {
+    coleccion.pVacia();
+    if (modelo.fNumFilas() == 0) return false;
+    for (const QString& codigo : fCodigosMarcados(modelo)) {
+        T item;
+        pon(item, codigo);
+        coleccion.fAnade(item, codigo);
+    }
+    return true;
+}
+}  // namespace
+
+frmCapGastExtra::frmCapGastExtra(QWidget* parent) : clsVentanaDatos(S("frmCapGastExtra"), parent) { pConstruye(); }
+
+void frmCapGastExtra::pConstruye() {
+    setWindowTitle(S("Capturas de gastos, ingresos y pesos de entrada/salida"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* filtro = new QWidget(this);
+    filtro->setObjectName(S("ctlFlatBtn1"));
+    auto* rejilla = new QGridLayout(filtro);
+    rejilla->setContentsMargins(2, 2, 2, 2);
+    for (int i = 0; i < clsFiltroGastos::kCampos; ++i) fAnadeCampo();
+    const int longitudes[clsFiltroGastos::kCampos] = {20, 10, 4, 4, 4, 4, 18, 4, 4, 10, 10, 10, 10, 4, 10, 10, 18, 20};
+    for (int i = 0; i < clsFiltroGastos::kCampos; ++i) Campo[i]->setMaxLength(longitudes[i]);
+    const auto fPon = [&](int fila, int col, const char* rotulo, QWidget* w, QWidget* w2 = nullptr) {
+        pPonFiltro(rejilla, fila, col, S(rotulo), w, w2);
+    };
+    fPon(0, 0, "Código..:", Campo[0]);
+    fPon(0, 2, "Num Abre.:", Campo[1]);
+    fPon(0, 4, "Causa Alta.:", Campo[2]);
+    fPon(0, 6, "Raza...:", Campo[3]);
+    fPon(1, 0, "Corrales..:", Campo[4]);
+    fPon(1, 2, "Procedencia...:", Campo[5]);
+    fPon(1, 4, "Guía alta..:", Campo[6]);
+    fPon(1, 6, "Clav. Control..:", Campo[8]);
+    fPon(2, 0, "Fecha Nacimiento D/H.:", Campo[9], Campo[10]);
+    fPon(2, 2, "Fecha Alta D/H.:", Campo[11], Campo[12]);
+    fPon(2, 4, "Lote..:", Campo[17]);
+    CmbAnio = new QComboBox(filtro);
+    CmbAnio->setObjectName(S("CmbAnio"));
+    fPon(2, 6, "Año Alta..:", CmbAnio);
+    CmbMes = new QComboBox(filtro);
+    CmbMes->setObjectName(S("CmbMes"));
+    fPon(3, 0, "Mes Alta..:", CmbMes);
+    chkHistor = new QCheckBox(S("Datos del Histórico.:"), filtro);
+    chkHistor->setObjectName(S("chkHistor"));
+    chkHistor->setFocusPolicy(Qt::StrongFocus);
+    rejilla->addWidget(chkHistor, 3, 2, 1, 2);
+    fPon(4, 0, "Destino.....:", Campo[13]);
+    fPon(4, 2, "Causa Baja.:", Campo[7]);
+    fPon(4, 4, "Fecha Baja D/H.:", Campo[14], Campo[15]);
+    fPon(4, 6, "Guía de Baja..:", Campo[16]);
+    cmbAnioB = new QComboBox(filtro);
+    cmbAnioB->setObjectName(S("cmbAnioB"));
+    fPon(5, 0, "Año de Baja.:", cmbAnioB);
+    cmbMesB = new QComboBox(filtro);
+    cmbMesB->setObjectName(S("cmbMesB"));
+    fPon(5, 2, "Mes de Baja.:", cmbMesB);
+
+    auto* sexo = new QGroupBox(filtro);
+    sexo->setObjectName(S("GroupBox1"));
+    auto* gs = new QHBoxLayout(sexo);
+    chkTodos = new QRadioButton(S("Todos"), sexo);
+    chkHembras = new QRadioButton(S("Hembras"), sexo);
+    chkMacho = new QRadioButton(S("Machos"), sexo);
+    chkTodos->setObjectName(S("chkTodos"));
+    chkHembras->setObjectName(S("chkHembras"));
+    chkMacho->setObjectName(S("chkMacho"));
+    for (auto* b : {chkTodos, chkHembras, chkMacho}) gs->addWidget(b);
+    chkTodos->setChecked(true);
+    rejilla->addWidget(sexo, 5, 4, 1, 2);
+    auto* progreso = new QGroupBox(filtro);
+    progreso->setObjectName(S("fraProgreso"));
+    auto* gp = new QHBoxLayout(progreso);
+    Progreso = new QProgressBar(progreso);
+    Progreso->setObjectName(S("Progreso"));
+    Progreso->setValue(0);
+    gp->addWidget(Progreso);
+    rejilla->addWidget(progreso, 5, 6, 1, 2);
+    raiz->addWidget(filtro);
+
+    // the tab order of the criteria: the entry criteria, then the exit ones
+    pCierraCampos();
+    pOrdenCampos({0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 17, 13, 7, 14, 15, 16});
+    connect(chkHistor, &QCheckBox::toggled, this, [this](bool on) { pHistorico(on); });
+
+    auto* ayuda = new QPushButton(S("Ayuda"), this);
+    ayuda->setObjectName(S("Boton7"));
+    ayuda->setEnabled(false);
+    ayuda->hide();  // out of sight: it only serves the lookups
+    Boton[7] = ayuda;
+
+    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Capturas de gastos, ingresos y pesos"));
+    TaskPanel = cuerpo.TaskPanel;
+    elGrid = cuerpo.elGrid;
+    auto* botones = new QHBoxLayout;
+    cmdTodos = new QPushButton(S("Seleccionar Todas"), this);
+    cmdTodos->setObjectName(S("cmdTodos"));
+    cmdDesSelec = new QPushButton(S("Deseleccionar Todas"), this);
+    cmdDesSelec->setObjectName(S("cmdDesSelec"));
+    for (auto* b : {cmdTodos, cmdDesSelec}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        botones->addWidget(b);
+    }
+    botones->addStretch(1);
+    lblTotal = new QLabel(S("Total 0"), this);
+    lblTotal->setObjectName(S("lblTotal"));
+    botones->addWidget(lblTotal);
+    cuerpo.derecha->addLayout(botones);
+    connect(cmdTodos, &QPushButton::clicked, this, [this] { pMarcaTodas(true); });
+    connect(cmdDesSelec, &QPushButton::clicked, this, [this] { pMarcaTodas(false); });
+    connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreAnimal(fila); });
+}
+
+void frmCapGastExtra::pCreaPanelTareas() {
+    const int acciones = TaskPanel->fAnadeGrupo(S("Acciones"), S("Acciones a realizar"));
+    const char* const items[][2] = {
+        {"Mostrar Datos", "COMPUTER_16"},      {"Eliminar Todo", "CANCELA_16_2"},   {"Gast. por Fecha", "PROJECT_WIZ_VB7"},
+        {"Gast. Entrada", "PROJECT_WIZ_VB7"},  {"Gast. Compra", "PROJECT_WIZ_VB7"}, {"Gast. Animal/Día", "PROJECT_WIZ_VB7"},
+        {"Ingreso Varios", "Ingresos"},        {"Importe Venta", "Ingresos"},       {"Pesos", "Peso_16"},
+        {"Borrar Línea", "Borrar_16"},         {"Salir", "CANCELA_16"}};
+    for (const auto& it : items) TaskPanel->fAnadeEnlace(acciones, S(it[0]), fIconoRecurso(S(it[1])));
+    const int tablas = TaskPanel->fAnadeGrupo(S("Tablas Asociadas"), S("Tablas Asociadas"));
+    const char* const asociadas[][2] = {{"Corrales/Lotes", "mdf_ndf_dbfiles"}, {"Causas", "Causas"},
+                                        {"Procedencias", "Procedencias"},       {"Razas", "Razas"},
+                                        {"Claves", "Claves"},                   {"Gastos de Entrada", "comunes"},
+                                        {"Gastos Animal/Día", "Variable"},      {"Gastos por Fecha", "Extraordinario"},
+                                        {"Ir Ficha Crotal", "REFBARH"}};
+    for (const auto& it : asociadas) TaskPanel->fAnadeEnlace(tablas, S(it[0]), fIconoRecurso(S(it[1])));
+    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int grupo, int posicion) { pAccion(grupo, posicion); });
+}
+
+void frmCapGastExtra::pPreparaGrid() {
+    struct Col {
+        const char* caption;
+        int ancho;
+        bool redimensiona;
+    };
+    static const Col columnas[CeldaGastos::Total] = {
+        {"Codigo", 300, true},    {"F. Nac", 200, true},      {"Sexo", 100, true},  {"Raza", 300, true},
+        {"F.Alta", 200, true},    {"Procedencia", 300, true}, {"Causa", 300, true}, {"Guia Alta", 200, true},
+        {"N. Abre", 100, true},   {"Edad", 100, true},        {"", 18, false}};
+    for (int i = 0; i < CeldaGastos::Total; ++i)
+        elGrid->fAnadeColumna(S(columnas[i].caption), columnas[i].ancho * 15, columnas[i].redimensiona,
+                              i == CeldaGastos::Edad ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    elGrid->fModelo()->pColumnaCasilla(CeldaGastos::Marca);
+    pFormateaGrid(elGrid);
+}
+
+void frmCapGastExtra::pCarga() {
+    PrimeraVez = true;
+    pLlenaAniosMeses(CmbAnio, CmbMes);
+    pLlenaAniosMeses(cmbAnioB, cmbMesB);
+    // set and cleared, so the same enabling runs: census mode, the exit criteria disabled
+    chkHistor->setChecked(true);
+    chkHistor->setChecked(false);
+    pCreaPanelTareas();
+    pPreparaGrid();
+    lblTotal->setText(S("Total 0"));
+    pMaximizaForm(this);
+    PrimeraVez = false;
+}
+
+void frmCapGastExtra::pHistorico(bool historico) {
+    for (int i : kCamposBaja) Campo[i]->setEnabled(historico);
+    cmbAnioB->setEnabled(historico);
+    cmbMesB->setEnabled(historico);
+    if (historico && !PrimeraVez) Campo[13]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmCapGastExtra::pFalla(const QString& mensaje, bool& Ack) {
+    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    Ack = false;
+}
+
+void frmCapGastExtra::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c) return;
+    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
+    c->setText(c->text().toUpper());
+    const QString t = c->text().trimmed();
+    if (t.isEmpty() && Index != 1 && Index != 10 && Index != 12 && Index != 15) return;
+    const auto fExisteTablas = [&](const char* tabla, const char* mensaje) {
+        if (!gConTablas().fExiste(S("SELECT Codigo FROM ") + S(tabla) + S(" WHERE Codigo = ?"), {t}))
+            pFalla(S(mensaje), Ack);
+    };
+    const auto fExisteLinea = [&](const char* columna, const char* altaBaja, const char* mensaje) {
+        if (!gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE ") + S(columna) +
+                                      S(" = ? AND Alta_Baja = '") + S(altaBaja) + S("' AND IdExp = ?"),
+                                  {t, fFarm()}))
+            pFalla(S(mensaje), Ack);
+    };
+    QString mensaje;
+    switch (Index) {
+    case 0: {
+        if (t.startsWith(QLatin1String("FR")) && t.size() < 12) {
+            pFalla(S("Crotal Incorrecto, compruebe el D.I.B. antes de continuar"), Ack);
+            return;
+        }
+        // a reading of the bar-code reader: its own messages may show; its outputs are not used
+        QString lectura = t, codigo = t, nac, sexo, raza, resto;
+        fLeeCrotalLector(lectura, codigo, nac, sexo, raza, false, resto);
+        if (!gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND IdExp = ?"), {t, fFarm()}))
+            pFalla(S("Código no exite"), Ack);
+        return;
+    }
+    case 1:
+        if (t.isEmpty()) c->setText(Campo[0]->text().trimmed().right(4));
+        return;
+    case 2:
+    case 7: fExisteTablas("Causas", "Código de Causa no Existe"); return;
+    case 3: fExisteTablas("Razas", "Código de Raza no Existe"); return;
+    case 4: fExisteTablas("Lotes", "Código de Lote no Existe"); return;
+    case 5:
+    case 13: fExisteTablas("Procedencias", "Código de Procedencia no Existe"); return;
+    case 6: fExisteLinea("GuiaAlta", "A", "Guia de Alta no existe"); return;
+    case 8: fExisteTablas("Claves", "Clave no Existe"); return;
+    case 16: fExisteLinea("GuiaBaja", "B", "Guia de Baja no existe"); return;
+    case 17: fExisteLinea("SerieLote", "A", "Lote NO Existe"); return;
+    case 9:
+    case 11:
+    case 14:
+        if (!fVerificaFechaDesde(c, mensaje)) pFalla(mensaje, Ack);
+        return;
+    case 10:
+    case 12:
+    case 15:
+        if (!fVerificaFechaHasta(Campo[Index - 1], c, mensaje)) pFalla(mensaje, Ack);
+        return;
+    default: return;
+    }
+}
+
+bool frmCapGastExtra::fAyudaCampo(int Index) {
+    TipoAyuda.clear();
+    mTipoFiltro.clear();
+    const auto tabla = [this](const char* t) {
+        SQLAyuda = S("Select * From ") + S(t);
+        TablaAyuda = S(t);
+        TipoHelp = 2;
+        return true;
+    };
+    switch (Index) {
+    case 0:
+        SQLAyuda = S("Select Codigo, FechaAlta, FecNac, Procedencia From HistGana Where Alta_Baja = 'A' And IdExp = ") +
+                   fEntreComillas(fFarm());
+        TablaAyuda = S("HistGana");
+        TipoHelp = 3;
+        return true;
+    case 2:
+    case 7: return tabla("Causas");
+    case 3: return tabla("Razas");
+    case 4: return tabla("Lotes");
+    case 5:
+    case 13: return tabla("Procedencias");
+    case 8: return tabla("Claves");
+    case 17:
+        SQLAyuda = chkHistor->isChecked()
+                       ? S("Select Distinct SerieLote From HistGana Where Alta_Baja = 'B' And IdExp = ") +
+                             fEntreComillas(fFarm()) + S(" Order by SerieLote")
+                       : S("Select Distinct SerieLote From Ganado Order by SerieLote");
+        TablaAyuda = S("HistGana");
+        TipoHelp = 3;
+        return true;
+    default: return false;
+    }
+}
+
+void frmCapGastExtra::LPBoton(int Index) { pBotonEstandar(this, nullptr, Index, 12); }
+
+void frmCapGastExtra::LPTecla(int tecla) {
+    if (tecla == Tecla::Esc) {
+        if (fMuestraMensaje(S("¿Desea Salir (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
+            Boton::Si)
+            fMarco()->close();
+        return;
+    }
+    pTeclaEstandar(tecla);
+}
+
+bool frmCapGastExtra::fHistorico() const { return m_mostrado ? m_historicoMostrado : chkHistor->isChecked(); }
+
+bool frmCapGastExtra::fSoloHistoricos() {
+    if (fHistorico()) return false;
+    fMuestraMensaje(S("Esta opción es válida solo para Históricos"), S("ERROR"), Icono::Error, QString(), QString(),
+                    Boton::Aceptar);
+    return true;
+}
+
+void frmCapGastExtra::pAccion(int grupo, int posicion) {
+    if (grupo == 0) {
+        switch (posicion) {
+        case 1: pMuestraDatos(); return;
+        case 2:
+            elGrid->pBorraFilas();
+            elGrid->pRedibuja();
+            m_lineas.clear();
+            m_mostrado = false;
+            pEscribeTotal();
+            return;
+        case 3:
+            if (!pCargaColeccionExtra()) return;
+            {
+                frmConsGastExtra v(this);
+                v.esUno = false;
+                v.fPrepara(mColExtra, QString());
+            }
+            mColExtra.pVacia();
+            return;
+        case 4:
+            if (!pCargaColeccionComun()) return;
+            {
+                frmConsGastComunes v(this);
+                v.esUno = false;
+                v.mIdExp = fFarm();
+                v.fPrepara(mColComun, QString(), 0);
+            }
+            mColComun.pVacia();
+            return;
+        case 5:
+            if (!pCargaColeccionIni()) return;
+            frmCapGasIni::pPrepara(mColIni);
+            mColIni.pVacia();
+            return;
+        case 6:
+            if (fSoloHistoricos() || !pCargaColeccionVari()) return;
+            {
+                frmCapGastVariables v(this);
+                v.fPrepara(mColVari);
+            }
+            mColVari.pVacia();
+            return;
+        case 7:
+            if (!pCargaColeccionIngresos()) return;
+            {
+                frmConsIngresosFecha v(this);
+                v.esUno = false;
+                v.fPrepara(mColIngresos, QString());
+            }
+            mColIngresos.pVacia();
+            return;
+        case 8:
+            if (fSoloHistoricos() || !pCargaColeccionVenta()) return;
+            if (gEnganches().frmCapImpVenta) gEnganches().frmCapImpVenta(mColVenta);
+            mColVenta.clear();
+            return;
+        case 9:
+            if (!pCargaColeccionPesos()) return;
+            frmCapPesos::pPrepara(mColPesos, !fHistorico());
+            mColPesos.clear();
+            return;
+        case 10: pBorraLin(); return;
+        case 11: fMarco()->close(); return;
+        default: return;
+        }
+    }
+    static const long comandos[] = {1057, 1059, 1060, 1056, 1058, 1169, 1170, 1171};
+    if (posicion >= 1 && posicion <= 8) {
+        if (gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(comandos[posicion - 1]);
+        return;
+    }
+    if (posicion == 9) pIrFicha();
+}
+
+clsFiltroGastos frmCapGastExtra::fFiltro() const {
+    clsFiltroGastos f;
+    for (int i = 0; i < clsFiltroGastos::kCampos; ++i) f.campo[i] = Campo[i]->text();
+    f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
+    f.anio = fAnioElegido(CmbAnio);
+    f.mes = fMesElegido(CmbMes);
+    f.anioBaja = fAnioElegido(cmbAnioB);
+    f.mesBaja = fMesElegido(cmbMesB);
+    f.historico = chkHistor->isChecked();
+    return f;
+}
+
+bool frmCapGastExtra::pMuestraDatos() {
+    const clsFiltroGastos f = fFiltro();
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = fLlenaSeleccionGastos(f, *elGrid->fModelo(), m_lineas, error, [this](int hecho, int total) {
+        Progreso->setMaximum(qMax(1, total));
+        Progreso->setValue(qMin(hecho, total));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    QApplication::restoreOverrideCursor();
+    m_mostrado = true;
+    m_historicoMostrado = f.historico;
+    elGrid->pRedibuja();
+    Progreso->setValue(0);
+    pEscribeTotal();
+    return ok;  // a failed search leaves the grid empty, without a message
+}
+
+int frmCapGastExtra::fNumAnimales() const { return elGrid->fModelo()->fNumFilas(); }
+
+void frmCapGastExtra::pEscribeTotal() { lblTotal->setText(S("Total ") + QString::number(fNumAnimales())); }
+
+void frmCapGastExtra::pMarcaTodas(bool marca) {
+    clsModeloReport* m = elGrid->fModelo();
+    if (m->fNumFilas() == 0) return;
+    for (int fila = 0; fila < m->fNumFilas(); ++fila) m->pPonValor(fila, CeldaGastos::Marca, marca, marca ? S("1") : QString());
+    elGrid->pRedibuja();
+}
+
+bool frmCapGastExtra::pCargaColeccionExtra() {
+    const QString hoy = fHoy();
+    return fLlenaColeccion(*elGrid->fModelo(), mColExtra, [&](clsGastosExtras& g, const QString& c) {
+        g.mNumIden = c;
+        g.mFecha = hoy;
+    });
+}
+
+bool frmCapGastExtra::pCargaColeccionComun() {
+    return fLlenaColeccion(*elGrid->fModelo(), mColComun, [](clsGastosComunes& g, const QString& c) {
+        g.mNumIden = c;
+        g.mIdExp = fFarm();
+    });
+}
+
+bool frmCapGastExtra::pCargaColeccionIni() {
+    return fLlenaColeccion(*elGrid->fModelo(), mColIni, [](clsGastosIni& g, const QString& c) { g.mNumIden = c; });
+}
+
+bool frmCapGastExtra::pCargaColeccionVari() {
+    return fLlenaColeccion(*elGrid->fModelo(), mColVari, [](clsGastoVariable& g, const QString& c) { g.mNumIden = c; });
+}
+
+bool frmCapGastExtra::pCargaColeccionIngresos() {
+    const QString hoy = fHoy();
+    return fLlenaColeccion(*elGrid->fModelo(), mColIngresos, [&](clsIngresosFecha& g, const QString& c) {
+        g.mNumIden = c;
+        g.mFecha = hoy;
+    });
+}
+
+bool frmCapGastExtra::pCargaColeccionVenta() {
+    mColVenta.clear();
+    if (fNumAnimales() == 0) return false;
+    for (const QString& c : fCodigosMarcados(*elGrid->fModelo())) mColVenta.append({c, m_lineas.value(c).guiaBaja});
+    return true;
+}
+
+bool frmCapGastExtra::pCargaColeccionPesos() {
+    mColPesos.clear();
+    if (fNumAnimales() == 0) return false;
+    const bool historico = fHistorico();
+    for (const QString& c : fCodigosMarcados(*elGrid->fModelo())) {
+        const clsLineaGastos l = m_lineas.value(c);
+        clsPesos p;
+        p.mCodigo = c;
+        if (historico) {
+            p.mGuiaB = l.guiaBaja;
+            p.mFechaBaja = l.fechaBaja;
+        } else {
+            p.mGuiaA = l.guiaAlta;
+        }
+        p.mFecha = l.fechaAlta;
+        p.mCorral = l.corral;
+        mColPesos.append(p);
+    }
+    return true;
+}
+
+void frmCapGastExtra::pBorraLin() {
+    clsModeloReport* m = elGrid->fModelo();
+    if (m->fNumFilas() == 0) return;
+    const int fila = elGrid->fFilaActual();
+    if (fila < 0) return;
+    m_lineas.remove(m->fTexto(fila, CeldaGastos::Codigo).trimmed());
+    m->pBorraFila(fila);
+    elGrid->pRedibuja();
+    pEscribeTotal();
+}
+
+void frmCapGastExtra::pAbreAnimal(int fila) {
+    const clsModeloReport* m = elGrid->fModelo();
+    if (fila < 0 || fila >= m->fNumFilas()) return;
+    const QString codigo = m->fTexto(fila, CeldaGastos::Codigo).trimmed();
+    if (codigo.isEmpty()) return;
+    if (gConFiches().fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fFarm()}))
+        pAbreVentana(S("fGanado"), S(" Where Codigo = ") + fEntreComillas(codigo), this);
+    else
+        pAbreVentana(S("frmHistor"), S(" and Codigo = ") + fEntreComillas(codigo), this);
+}
+
+void frmCapGastExtra::pIrFicha() {
+    const clsModeloReport* m = elGrid->fModelo();
+    const int fila = elGrid->fFilaActual();
+    if (fila < 0 || fila >= m->fNumFilas()) return;
+    const QString codigo = m->fTexto(fila, CeldaGastos::Codigo).trimmed();
+    if (codigo.isEmpty()) return;
+    pAbreVentana(S("frmHistor"), S(" and Codigo = ") + fEntreComillas(codigo), nullptr);
+}
+
+void pRegistraVentanasCapturaGastos() {
+    clsRegistroVentanas::pRegistra(S("frmCapGastExtra"), [](const clsPeticionVentana&) -> QObject* {
+        auto* v = new frmCapGastExtra;
+        v->pCarga();
+        return v;
+    });
+    // the animal cards' by-date costs: one animal, or its stored items shown only
+    gEnganches().frmConsGastExtra = [](const QString& codigo, bool consulta) {
+        frmConsGastExtra v(QApplication::activeWindow());
+        v.mCodigo = codigo.trimmed();
+        v.bConsul = consulta;
+        v.fMuestra();
+    };
+}
