@@ -27,6 +27,8 @@ struct BorraTabla {
 };
 using Tabla = std::unique_ptr<MdbTableDef, BorraTabla>;
 
+MdbHandle* H(void* m) { return static_cast<MdbHandle*>(m); }
+
 Tabla fLeeTabla(MdbHandle* mdb, const QString& tabla) {
     MdbCatalogEntry* e = fEntrada(mdb, tabla);
     if (!e) return nullptr;
@@ -77,25 +79,26 @@ bool LectorAccess::fAbre(const QString& ruta) {
     }
     const QByteArray nombre = QFile::encodeName(ruta);
     m_mdb = mdb_open(nombre.constData(), MDB_NOFLAGS);
-    if (!m_mdb || !mdb_read_catalog(m_mdb, MDB_TABLE)) {
+    if (!m_mdb || !mdb_read_catalog(H(m_mdb), MDB_TABLE)) {
         pCierra();
         m_error = fMensajeIlegible(ruta);
         return false;
     }
-    mdb_set_date_fmt(m_mdb, "%Y-%m-%d %H:%M:%S");
+    mdb_set_date_fmt(H(m_mdb), "%Y-%m-%d %H:%M:%S");
     return true;
 }
 
 void LectorAccess::pCierra() {
-    if (m_mdb) mdb_close(m_mdb);
+    if (m_mdb) mdb_close(H(m_mdb));
     m_mdb = nullptr;
 }
 
 QStringList LectorAccess::fTablas() {
     QStringList r;
-    if (!m_mdb || !m_mdb->catalog) return r;
-    for (guint i = 0; i < m_mdb->catalog->len; ++i) {
-        auto* e = static_cast<MdbCatalogEntry*>(g_ptr_array_index(m_mdb->catalog, i));
+    MdbHandle* mdb = H(m_mdb);
+    if (!mdb || !mdb->catalog) return r;
+    for (guint i = 0; i < mdb->catalog->len; ++i) {
+        auto* e = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
         if (e->object_type == MDB_TABLE && !mdb_is_system_table(e)) r << QString::fromUtf8(e->object_name);
     }
     return r;
@@ -103,7 +106,7 @@ QStringList LectorAccess::fTablas() {
 
 QVector<tColumnaOrigen> LectorAccess::fColumnas(const QString& tabla) {
     QVector<tColumnaOrigen> r;
-    Tabla t = fLeeTabla(m_mdb, tabla);
+    Tabla t = fLeeTabla(H(m_mdb), tabla);
     if (!t) return r;
     for (guint i = 0; i < t->columns->len; ++i) {
         auto* c = static_cast<MdbColumn*>(g_ptr_array_index(t->columns, i));
@@ -113,7 +116,7 @@ QVector<tColumnaOrigen> LectorAccess::fColumnas(const QString& tabla) {
 }
 
 bool LectorAccess::fLeeFilas(const QString& tabla, const std::function<bool(const QVector<QVariant>&)>& porFila) {
-    Tabla t = fLeeTabla(m_mdb, tabla);
+    Tabla t = fLeeTabla(H(m_mdb), tabla);
     if (!t) {
         m_error = fMensajeIlegible(m_ruta);
         return false;

@@ -7,8 +7,6 @@
 
 #include "platform/OrigenTablas.h"
 
-struct _MdbHandle;
-
 class LectorAccess : public clsOrigenTablas {
 public:
     LectorAccess() = default;
@@ -30,6 +28,6 @@ public:
     static QString fMensajeIlegible(const QString& ruta);
 
 private:
-    _MdbHandle* m_mdb = nullptr;
+    void* m_mdb = nullptr;  // the library's handle
     QString m_ruta, m_error;
 };
