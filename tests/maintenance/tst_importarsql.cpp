@@ -115,7 +115,7 @@ private slots:
         m_datos.reset();
     }
 
-    // Farms only: 01 declined, 03 and 95 copied; the server's other rows untouched.
+    // Farms only: 01 and 99 declined, 03 and 95 copied; the server's other rows untouched.
     void explotacion() {
         clsMensajesGuion guion;
         ImportarSQL* w = fVentana();
@@ -129,7 +129,8 @@ private slots:
                  (QStringList{kT + S("DESEA INCLUIR LAS EMPRESAS (S/N)?"), kT + S("DESEA INCLUIR LAS TABLAS (S/N)?"),
                               kT + S("DESEA INCLUIR LAS TABLAS DE FICHAS (S/N)?"),
                               kT + S("DESEA INCLUIR LA EXPLOTACIÓN 01 (S/N)?"), kT + S("DESEA INCLUIR LA EXPLOTACIÓN 03 (S/N)?"),
-                              kT + S("DESEA INCLUIR LA EXPLOTACIÓN 95 (S/N)?")}));
+                              kT + S("DESEA INCLUIR LA EXPLOTACIÓN 95 (S/N)?"),
+                              kT + S("DESEA INCLUIR LA EXPLOTACIÓN 99 (S/N)?")}));
         QTRY_VERIFY(!vigia || !vigia->isVisible());
         QCOMPARE(fFilas(S("03"), S("SELECT Codigo, IdExp, Macho, Observa FROM Ganado ORDER BY Codigo")),
                  (QStringList{S("NUEVO1|03|M|d'origen"), S("NUEVO2|03|H|"), S("OTRO|07|H|")}));

@@ -117,14 +117,14 @@ bool clsOrigenInstalacion::fPrepara(const QString& base, QString& ruta, QString&
     } else {
         // a rebuilt installation's file: it must be a database
         clsConexionBD prueba;
-        bool ok = prueba.fAbreBD(fichero);
+        bool ok = QFileInfo(fichero).size() > 0 && prueba.fAbreBD(fichero);
         if (ok) {
             QVector<QVector<QVariant>> filas;
             long n = 1;
             ok = prueba.fDameMatriz(QStringLiteral("SELECT count(*) FROM sqlite_master"), filas, n);
         }
         prueba.pCierraBD();
-        if (!ok || QFileInfo(fichero).size() == 0) {
+        if (!ok) {
             error = LectorAccess::fMensajeIlegible(fichero);
             return false;
         }

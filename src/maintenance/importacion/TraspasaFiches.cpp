@@ -227,13 +227,10 @@ tResultadoFiches pTraspasaFiches(clsOrigenInstalacion& origen, const QString& nn
                 if (animales) animales(i + 1, total);
             }
             // 10. What the counters become, counted on the new file.
-            bool bien = true;
-            if (ok) machos = fCuenta(nueva, S("SELECT COUNT(Codigo) FROM Ganado WHERE Macho = 'M' AND Provisional <> 'P'"), bien);
-            ok = ok && (bien || fFalla(". Error Buscando Machos Fiches"));
-            if (ok) hembras = fCuenta(nueva, S("SELECT COUNT(Codigo) FROM Ganado WHERE Macho = 'H' AND Provisional <> 'P'"), bien);
-            ok = ok && (bien || fFalla(". Error Buscando Hembras Fiches"));
-            if (ok) lineas = fCuenta(nueva, S("SELECT Count(*) FROM HistGana WHERE NumHoja >= 1"), bien);
-            ok = ok && (bien || fFalla(". Error Buscando Hojas Fiches"));
+            if (ok && !fCuentaCensoPorSexo(nueva, nn, machos, hembras)) fFalla(". Error Buscando Machos Fiches");
+            ok = ok && fallo.isEmpty();
+            if (ok && !fCuentaLineasDesdeHoja(nueva, nn, 1, lineas)) fFalla(". No hay hojas mayor que la Nº 1, Fiches");
+            ok = ok && fallo.isEmpty();
             r.animales = total;
             ok = ok && (unidad.fConfirma() || fFalla(". Grabando base de datos. fichero "));
             if (!ok) unidad.pAnula();

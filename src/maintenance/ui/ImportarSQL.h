@@ -3,36 +3,15 @@
 // back-end): the folder of the other installation chosen in the folder tree, then its
 // companies, shared tables and farm files copied as the user answers.
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "maintenance/ui/VentanaImportacion.h"
 
-class QFrame;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class clsSelectorFicheros;
-
-class ImportarSQL : public clsVentanaDatos {
+class ImportarSQL : public clsVentanaImportacion {
     Q_OBJECT
 public:
     explicit ImportarSQL(QWidget* parent = nullptr);
-
-    void pCarga() override;
-    void LPTecla(int tecla) override;
-    // Runs the copy from that folder.
-    void pImporta(const QString& carpeta);
-
-    clsSelectorFicheros* Selector = nullptr;
-    QFrame* Frame1 = nullptr;
-    QProgressBar* Progreso = nullptr;
-    QProgressBar* ProgreTablas = nullptr;
-    QLabel* lblProgre = nullptr;
-    QPushButton* CmdImportar = nullptr;
-    QPushButton* CmdSalir = nullptr;
+    // Runs the copy from that folder; false when the folder has no Empresas file.
+    bool pImporta(const QString& carpeta);
 
 protected:
-    void closeEvent(QCloseEvent* ev) override;
-
-private:
-    void pCierra();
-    bool m_trabajando = false;
+    void pImportar() override;
 };
