@@ -74,7 +74,7 @@ private slots:
             QVERIFY(c.fEjecuta(S("INSERT INTO Ganado (Codigo, IdExp, Macho, FechaAlt, Observa) VALUES "
                                  "('NUEVO1', '03', 'M', '2024-03-01 00:00:00', 'd''origen'), "
                                  "('NUEVO2', '03', 'H', '2024-03-02 00:00:00', NULL), ('AJENO', '04', 'M', NULL, '')")));
-            QVERIFY(c.fEjecuta(S("INSERT INTO HistPrimaGana (Expediente, Codigo, IdExp) VALUES ('E1', 'NUEVO1', '03')")));
+            QVERIFY(c.fEjecuta(S("INSERT INTO HistPrimaGana (Expediente, Codigo) VALUES ('E1', 'NUEVO1')")));
             QVERIFY(c.fEjecuta(S("INSERT INTO HistSacriGana (Expediente, Codigo, IdExp) VALUES ('S1', 'NUEVO1', '03')")));
         }
         {
@@ -105,7 +105,7 @@ private slots:
                                       {S("Nombre"), S("SERVIDOR ") + S(farm)}},
                                      S(farm), 1, 0, 0));
         pEn(S("03"), S("INSERT INTO Ganado (Codigo, IdExp, Macho) VALUES ('VIEJO', '03', 'M'), ('OTRO', '07', 'H')"));
-        pEn(S("03"), S("INSERT INTO HistPrimaGana (Expediente, Codigo, IdExp) VALUES ('E0', 'VIEJO', '03')"));
+        pEn(S("03"), S("INSERT INTO HistPrimaGana (Expediente, Codigo) VALUES ('E0', 'VIEJO')"));
     }
     void cleanup() {
         for (auto& v : m_anfitrion.ventanas)

@@ -179,6 +179,11 @@ tResultadoFiches pTraspasaFiches(clsOrigenInstalacion& origen, const QString& nn
                 const QStringList columnas = fColumnasComunes(nueva, e, a, S(tabla));
                 if (columnas.isEmpty()) return true;
                 const QString lista = columnas.join(S(", "));
+                // an older file without the farm's code: its rows are the farm's
+                if (!columnas.contains(S("IdExp"), Qt::CaseInsensitive))
+                    return nueva.fEjecuta(S("INSERT INTO %1.%3 (%4, IdExp) SELECT %4, ? FROM %2.%3").arg(e, a, S(tabla), lista),
+                                          {nn}) ||
+                           fFalla(contexto);
                 return nueva.fEjecuta(S("INSERT INTO %1.%3 (%4) SELECT %4 FROM %2.%3").arg(e, a, S(tabla), lista)) ||
                        fFalla(contexto);
             };
