@@ -71,16 +71,17 @@ private slots:
         {
             clsConexionBD c;
             QVERIFY(c.fAbreBDSobre(gConFiches(), m_origen->fRuta(S("Fiches03.db"))));
-            QVERIFY(c.fEjecuta(S("INSERT INTO Ganado (Codigo, IdExp, Macho, FechaAlt, Observa) VALUES "
-                                 "('NUEVO1', '03', 'M', '2024-03-01 00:00:00', 'd''origen'), "
-                                 "('NUEVO2', '03', 'H', '2024-03-02 00:00:00', NULL), ('AJENO', '04', 'M', NULL, '')")));
-            QVERIFY(c.fEjecuta(S("INSERT INTO HistPrimaGana (Expediente, Codigo) VALUES ('E1', 'NUEVO1')")));
-            QVERIFY(c.fEjecuta(S("INSERT INTO HistSacriGana (Expediente, Codigo, IdExp) VALUES ('S1', 'NUEVO1', '03')")));
+            QVERIFY2(c.fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, FechaAlt, Observa) VALUES "
+                                 "('NUEVO1', 'EVO1', '03', 'M', '2024-03-01 00:00:00', 'd''origen'), "
+                                 "('NUEVO2', 'EVO2', '03', 'H', '2024-03-02 00:00:00', NULL), "
+                                 "('AJENO', 'JENO', '04', 'M', NULL, '')")), qPrintable(c.fUltimaDescripcion()));
+            QVERIFY2(c.fEjecuta(S("INSERT INTO HistPrimaGana (Expediente, Codigo) VALUES ('E1', 'NUEVO1')")), qPrintable(c.fUltimaDescripcion()));
+            QVERIFY2(c.fEjecuta(S("INSERT INTO HistSacriGana (Expediente, Codigo, IdExp) VALUES ('S1', 'NUEVO1', '03')")), qPrintable(c.fUltimaDescripcion()));
         }
         {
             clsConexionBD c;
             QVERIFY(c.fAbreBDSobre(gConFiches(), m_origen->fRuta(S("Fiches95.db"))));
-            QVERIFY(c.fEjecuta(S("INSERT INTO Ganado (Codigo, IdExp, Macho) VALUES ('CINCO', '95', 'H')")));
+            QVERIFY2(c.fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho) VALUES ('CINCO', 'INCO', '95', 'H')")), qPrintable(c.fUltimaDescripcion()));
         }
         pCierraSesionPrueba();
         pInstalaAnfitrion(&m_anfitrion);
@@ -104,7 +105,8 @@ private slots:
             QVERIFY(fCreaExplotacion({{S("Id"), QString::number(QString::fromLatin1(farm).toInt())},
                                       {S("Nombre"), S("SERVIDOR ") + S(farm)}},
                                      S(farm), 1, 0, 0));
-        pEn(S("03"), S("INSERT INTO Ganado (Codigo, IdExp, Macho) VALUES ('VIEJO', '03', 'M'), ('OTRO', '07', 'H')"));
+        pEn(S("03"), S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho) VALUES ('VIEJO', 'IEJO', '03', 'M'), "
+                           "('OTRO', 'OTRO', '07', 'H')"));
         pEn(S("03"), S("INSERT INTO HistPrimaGana (Expediente, Codigo) VALUES ('E0', 'VIEJO')"));
     }
     void cleanup() {
@@ -164,7 +166,7 @@ private slots:
     // With census rows of the working farm, No to the first warning copies nothing; the
     // companies and the shared tables when asked for.
     void avisoYEmpresas() {
-        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, IdExp, Macho) VALUES ('PROPIO', '99', 'M')")));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho) VALUES ('PROPIO', 'OPIO', '99', 'M')")));
         clsMensajesGuion guion;
         guion.pEncola(Boton::No);
         fTraspasaExplot(m_origen->fCarpeta());
