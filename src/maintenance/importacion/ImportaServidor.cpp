@@ -111,7 +111,7 @@ void pCopiaFicheroServidor(clsOrigenInstalacion& origen, const QString& base, tR
         if (ok && (!porGranja || conExpOrigen)) {
             bool leido = false;
             QSqlQuery q = lectura.fConsulta(S("SELECT %1 FROM %2.%3%4")
-                                                .arg(lista, a, fIdentificador(t), porGranja ? S(" WHERE IdExp = ?") : QString()),
+                                                .arg(lista, a, fIdentificador(tabla), porGranja ? S(" WHERE IdExp = ?") : QString()),
                                             porGranja ? QVariantList{nn} : QVariantList{}, leido);
             ok = leido;
             QVariantList valores;

@@ -23,7 +23,7 @@ const char* const kPatron = "Empresas.mdb;Empresas.db";
 
 clsVentanaImportacion::clsVentanaImportacion(const QString& nombre, const QString& titulo, const QString& cabecera,
                                              QWidget* parent)
-    : clsVentanaDatos(nombre, parent) {
+    : clsVentanaOcupada(nombre, parent) {
     setWindowTitle(titulo);
     auto* raiz = new QVBoxLayout(this);
     auto* etiqueta = new QLabel(cabecera, this);
@@ -79,7 +79,7 @@ void clsVentanaImportacion::pCarga() {
     Selector->pPonPatron(S(kPatron));
 }
 
-void clsVentanaImportacion::pCierra() {
+void clsVentanaOcupada::pCierra() {
     if (QWidget* m = fMarco()) m->close();
     else close();
 }
@@ -89,7 +89,7 @@ void clsVentanaImportacion::pRepinta() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void clsVentanaImportacion::closeEvent(QCloseEvent* ev) {
+void clsVentanaOcupada::closeEvent(QCloseEvent* ev) {
     if (m_trabajando) {
         ev->ignore();
         return;
@@ -97,7 +97,7 @@ void clsVentanaImportacion::closeEvent(QCloseEvent* ev) {
     clsVentanaDatos::closeEvent(ev);
 }
 
-void clsVentanaImportacion::LPTecla(int tecla) {
+void clsVentanaOcupada::LPTecla(int tecla) {
     if (tecla == Tecla::Esc) {
         if (!m_trabajando) pCierra();
         return;

@@ -1,7 +1,7 @@
 #pragma once
 // The shape the imports of another installation share: the heading, the folder tree and file
 // list, the frame with the label and the two progress bars, Importar and Salir. A window left
-// alone while it works; each import says what its Importar does.
+// alone while it works (as every import window); each import says what its Importar does.
 
 #include "framework/ui/clsVentanaDatos.h"
 
@@ -11,13 +11,26 @@ class QProgressBar;
 class QPushButton;
 class clsSelectorFicheros;
 
-class clsVentanaImportacion : public clsVentanaDatos {
+// A window that stays open while it works: neither closed nor left by Esc until it is done.
+class clsVentanaOcupada : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    using clsVentanaDatos::clsVentanaDatos;
+    void LPTecla(int tecla) override;
+
+protected:
+    void closeEvent(QCloseEvent* ev) override;
+    // Closes the window with its frame.
+    void pCierra();
+    bool m_trabajando = false;
+};
+
+class clsVentanaImportacion : public clsVentanaOcupada {
     Q_OBJECT
 public:
     clsVentanaImportacion(const QString& nombre, const QString& titulo, const QString& cabecera, QWidget* parent);
 
     void pCarga() override;
-    void LPTecla(int tecla) override;
 
     clsSelectorFicheros* Selector = nullptr;
     QFrame* Frame1 = nullptr;
@@ -30,9 +43,6 @@ public:
 protected:
     // The click on Importar.
     virtual void pImportar() = 0;
-    void closeEvent(QCloseEvent* ev) override;
-    void pCierra();
     // The bars and the frame repainted while the work goes on.
     void pRepinta();
-    bool m_trabajando = false;
 };
