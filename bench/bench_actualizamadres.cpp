@@ -77,12 +77,7 @@ void BM_Actualiza(benchmark::State& estado) {
 
 // The same rows written by prepared sqlite3 inserts inside one transaction.
 void BM_Directo(benchmark::State& estado) {
-    sqlite3* db = nullptr;
-    QSqlQuery ficheros(gConFiches().fBaseQt());
-    ficheros.exec(QStringLiteral("PRAGMA database_list"));
-    while (ficheros.next())
-        if (ficheros.value(1).toString() == QLatin1String("main"))
-            sqlite3_open(ficheros.value(2).toString().toUtf8().constData(), &db);
+    sqlite3* db = fAbreDirecto();
     // the same journal and disk waits as the application's connection
     sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
     if (qEnvironmentVariable("PRADOMAR_SQLITE_SYNC").toUpper() == QLatin1String("OFF"))
@@ -157,17 +152,5 @@ BENCHMARK(BM_Actualiza)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    clsSinDialogos sinDialogos;
-    pInstalaMensajes(&sinDialogos);
-    if (!fPrepara()) {
-        std::fprintf(stderr, "the farm could not be prepared\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    clsInformeRazon informe("BM_Actualiza", "BM_Directo");
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    informe.pImprime("dam-calf update of 5,000 females and 4,000 calves / raw prepared inserts", 4);
-    return 0;
+    return fEjecutaRazon(argc, argv, fPrepara, "BM_Actualiza", "BM_Directo", "dam-calf update of 5,000 females and 4,000 calves / raw prepared inserts", 4);
 }

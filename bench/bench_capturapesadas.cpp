@@ -18,6 +18,7 @@
 #include <memory>
 #include <sqlite3.h>
 
+#include "DatosGranjas.h"
 #include "InformeRazon.h"
 #include "clsDatosPrueba.h"
 #include "common/Globales.h"
@@ -74,20 +75,7 @@ bool fPrepara() {
     static bool hecha = false, bien = false;
     if (hecha) return bien;
     hecha = true;
-    gDatos = std::make_unique<clsDatosPrueba>(MotorBD::SQLite);
-    QStringList codigos;
-    for (int g = 1; g <= kGranjas; ++g) codigos << fGranja(g);
-    if (!gDatos->fValida() || !gDatos->fCreaFicheros(codigos) || !fCreaInstalacion(gDatos->fCarpeta())) return false;
-    for (const QString& farm : codigos) {
-        clsFicherosExplotacion f;
-        if (!f.fAbre(gDatos->fCarpeta(), farm)) return false;
-        pFijaConexionesEsquema(f.fConexiones());
-        pCreaTablasBase();
-        pActualizaEstructura();
-        pFijaConexionesEsquema(clsConexionesEsquema());
-        f.pCierra();
-    }
-    if (!gDatos->fAbreSesion(S("01"))) return false;
+    if (!fDatosGranjas(gDatos, kGranjas)) return false;
     clsConexionBD& t = gConTablas();
     for (int i = 0; i < 50; ++i) {
         const QString c = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));

@@ -27,41 +27,21 @@ QStringList gFicheros;  // the farm files in the order the farms are searched
 
 bool fPrepara() {
     if (!fSesionBench()) return false;
-    const QDir datos(fCarpetaDatos());
-    const QString origen = datos.filePath(S("Fiches99") + fExtensionBD());
-    gFicheros << origen;
+    gFicheros << QDir(fCarpetaDatos()).filePath(S("Fiches99") + fExtensionBD());
     for (int g = 1; g <= kGranjas; ++g) {
         const QString codigo = QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0'));
-        const QString ruta = datos.filePath(S("Fiches") + codigo + fExtensionBD());
-        QFile::remove(ruta);
-        if (!QFile::copy(origen, ruta)) return false;
-        sqlite3* db = nullptr;
-        if (sqlite3_open(ruta.toUtf8().constData(), &db) != SQLITE_OK) return false;
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* q = nullptr;
-        if (sqlite3_prepare_v2(db, "INSERT INTO Ganado (Codigo, NumAbre, Macho, IdExp) VALUES (?, ?, 'H', ?)", -1, &q, nullptr) !=
-            SQLITE_OK) {
-            std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-            return false;
-        }
-        for (int i = 0; i < kAnimales; ++i) {
-            const QByteArray c = (S("ES") + codigo + QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'))).toUtf8();
-            const QByteArray e = codigo.toUtf8();
-            sqlite3_bind_text(q, 1, c.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(q, 2, i);
-            sqlite3_bind_text(q, 3, e.constData(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(q) != SQLITE_DONE) {
-                std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-                return false;
-            }
-            sqlite3_reset(q);
-        }
-        sqlite3_finalize(q);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        if (!gConEmpresas().fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre) VALUES (?, ?)"),
-                                     {QString::number(g), S("GRANJA ") + codigo}))
-            return false;
+        const QByteArray e = codigo.toUtf8();
+        QString ruta;
+        const bool bien = fGranjaBench(
+            g, "INSERT INTO Ganado (Codigo, NumAbre, Macho, IdExp) VALUES (?, ?, 'H', ?)", kAnimales,
+            [&](sqlite3_stmt* q, int i) {
+                const QByteArray c = (S("ES") + codigo + QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'))).toUtf8();
+                sqlite3_bind_text(q, 1, c.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_int(q, 2, i);
+                sqlite3_bind_text(q, 3, e.constData(), -1, SQLITE_TRANSIENT);
+            },
+            ruta);
+        if (!bien) return false;
         gFicheros << ruta;
     }
     return true;
@@ -111,17 +91,5 @@ BENCHMARK(BM_CodigoPrincipal)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    clsSinDialogos sinDialogos;
-    pInstalaMensajes(&sinDialogos);
-    if (!fPrepara()) {
-        std::fprintf(stderr, "the farms could not be prepared\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    clsInformeRazon informe("BM_CodigoPrincipal", "BM_Directo");
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    informe.pImprime("new main code found in the last of 30 farm files / raw look-ups", 3);
-    return 0;
+    return fEjecutaRazon(argc, argv, fPrepara, "BM_CodigoPrincipal", "BM_Directo", "new main code found in the last of 30 farm files / raw look-ups", 3);
 }

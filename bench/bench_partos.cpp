@@ -129,17 +129,5 @@ BENCHMARK(BM_GrabaParto)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    clsSinDialogos sinDialogos;
-    pInstalaMensajes(&sinDialogos);
-    if (!fPrepara()) {
-        std::fprintf(stderr, "the farm could not be prepared\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    clsInformeRazon informe("BM_GrabaParto", "BM_Directo");
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    informe.pImprime("calving of 20 new calves saved / raw sqlite3 inserts", 3);
-    return 0;
+    return fEjecutaRazon(argc, argv, fPrepara, "BM_GrabaParto", "BM_Directo", "calving of 20 new calves saved / raw sqlite3 inserts", 3);
 }

@@ -63,8 +63,10 @@ enum class Recorrido { Completo, Detenido, SinUnidad };
 
 // Runs `paso` on the animals 0 to n - 1 in units of work of `porUnidad` animals each (the last
 // one with the rest); `paso` false stops the walk there, the unit committed with the animals
-// before. Messages raised inside a unit are shown after it.
-Recorrido fPorUnidades(int n, int porUnidad, const std::function<bool(int)>& paso) {
+// before. `alAbrir` runs first in every unit (false: the unit is given up). Messages raised
+// inside a unit are shown after it.
+Recorrido fPorUnidades(int n, int porUnidad, const std::function<bool()>& alAbrir,
+                       const std::function<bool(int)>& paso) {
     clsConexionBD& con = gConFiches();
     const int tamano = porUnidad > 0 ? porUnidad : 500;
     for (int i = 0; i < n;) {
@@ -73,7 +75,7 @@ Recorrido fPorUnidades(int n, int porUnidad, const std::function<bool(int)>& pas
         bool confirmada = false;
         {
             UnidadTrabajo unidad(con);
-            if (!unidad.fValida()) {
+            if (!unidad.fValida() || (alAbrir && !alAbrir())) {
                 retenidos.pSuelta();
                 return Recorrido::SinUnidad;
             }
@@ -123,9 +125,14 @@ bool clsActualizaMadres::fCreaMadresCenso() {
     const int total = static_cast<int>(hembras.size());
     const QString hoy = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     pAvanza(0, total, QString());
-    const Recorrido r = fPorUnidades(total, mPorUnidad, [&](int i) {
+    clsMadresConocidas conocidas;
+    const auto carga = [&] {
+        return conocidas.fCarga(gConFiches(), fExplotacion(), tramos.fFechaSaneamiento(), tramos.fFechaPrima());
+    };
+    const Recorrido r = fPorUnidades(total, mPorUnidad, carga, [&](int i) {
         const QString codigo = hembras[i].value(0).toString().trimmed();
         clsMadres madre;
+        madre.pUsaConocidas(&conocidas);
         madre.pUsaTramos(tramos);
         madre.mCodMadre = codigo;
         madre.mFecAlta = hoy;
@@ -152,7 +159,9 @@ bool clsActualizaMadres::fCreaCriasCenso() {
     }
     const int total = static_cast<int>(crias.size());
     pAvanza(0, total, QString());
-    const Recorrido r = fPorUnidades(total, mPorUnidad, [&](int i) {
+    clsMadresConocidas conocidas;
+    const auto carga = [&] { return conocidas.fCarga(gConFiches(), fExplotacion(), QDate(), QDate()); };
+    const Recorrido r = fPorUnidades(total, mPorUnidad, carga, [&](int i) {
         const QVector<QVariant>& f = crias[i];
         const QString hijo = f.value(0).toString().trimmed();
         const QString alta = fTextoFecha(f.value(1));
@@ -160,6 +169,7 @@ bool clsActualizaMadres::fCreaCriasCenso() {
         const QString nacimiento = fTextoFecha(f.value(3));
         if (!hijo.isEmpty() && !alta.isEmpty() && !madre.isEmpty() && !nacimiento.isEmpty()) {
             clsMadres m;
+            m.pUsaConocidas(&conocidas);
             m.mCodMadre = madre;
             m.mCodHijo = hijo;
             m.mFecAlta = alta;
@@ -184,7 +194,7 @@ bool clsActualizaMadres::fRegeneraUltimosPartos() {
     }
     const int total = static_cast<int>(madres.size());
     pAvanza(0, total, QString());
-    const Recorrido r = fPorUnidades(total, mPorUnidad, [&](int i) {
+    const Recorrido r = fPorUnidades(total, mPorUnidad, nullptr, [&](int i) {
         clsMadres m;
         m.mCodMadre = madres[i].value(0).toString().trimmed();
         m.pUtilFecUltParto();

@@ -20,7 +20,7 @@ public:
     bool mIncluirCrias = false;          // "Incluir Crias"
     bool mRegeneraPartos = false;        // "Regenerar Fechas Ultimos Partos"
     bool mRegeneraBajas = false;         // "Regenerar Fechas de Bajas"
-    int mPorUnidad = 500;
+    int mPorUnidad = 5000;
     // The progress of a step: `valor` of `maximo` animals done, the last one's code (empty when
     // the step starts or ends). The window moves its bar and lets pending events run.
     std::function<void(int valor, int maximo, const QString& codigo)> pProgreso;

@@ -12,7 +12,7 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-QDate fFecha(const QString& texto) { return QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy")); }
+QDate fFecha(const QString& texto) { return fFechaDeTexto(texto); }
 
 QVariant fValorFecha(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 
@@ -85,6 +85,7 @@ void clsMadres::pMuestraErrores() {
 }
 
 bool clsMadres::fEsMadre() {
+    if (m_conocidas) return m_conocidas->tarjetas.contains(mCodMadre.trimmed());
     clsConexionBD* con = fCon();
     bool hay = false;
     return con &&
@@ -243,8 +244,10 @@ bool clsMadres::fCreaMadre(const QDate& sanea, const QDate& prima) {
     const auto marca = [](const QDate& d) { return d.isValid() ? S("S") : S("N"); };
     if (fEjecutaPreparada(con, sql,
                           {marca(sanea), fValorFecha(sanea), marca(prima), fValorFecha(prima), fValorFecha(parto),
-                           mCodMadre.trimmed(), fExplotacion()}))
+                           mCodMadre.trimmed(), fExplotacion()})) {
+        if (m_conocidas && con.fFilasAfectadas() > 0) m_conocidas->tarjetas.insert(mCodMadre.trimmed());
         return true;
+    }
     pError(S("Ocurrió un error en la creación del fichero de madres"));
     return false;
 }
@@ -263,9 +266,12 @@ bool clsMadres::fCreaPartoCria() {
         return false;
     };
     // each row written unless it is there already
+    const QString parto = clsMadresConocidas::fClave(madre, cubricion.toString(Qt::ISODate));
+    const QString cria = clsMadresConocidas::fClave(madre, hijo);
     bool hay = false;
-    if (!fHayFila(con, S("Select NumMadre From HistPartos Where NumMadre = ? and FecCubricion = ? And IdExp = ?"),
-                  {madre, fValorFecha(cubricion), farm}, hay))
+    if (m_conocidas) hay = m_conocidas->partos.contains(parto);
+    else if (!fHayFila(con, S("Select NumMadre From HistPartos Where NumMadre = ? and FecCubricion = ? And IdExp = ?"),
+                       {madre, fValorFecha(cubricion), farm}, hay))
         return falla();
     if (!hay &&
         !fEjecutaPreparada(con, S("Insert into HistPartos (NumMadre, FecCubricion, TipoCubricion, FecParto, Macho, FecControl, "
@@ -275,8 +281,10 @@ bool clsMadres::fCreaPartoCria() {
                                     .arg(con.fSumaDias(S("FechaNac"), -280), con.fSumaDias(S("FechaNac"), -200)),
                            {madre, hijo, farm}))
         return falla();
-    if (!fHayFila(con, S("Select Codigo From LinMadres Where Codigo = ? and CodHijo = ? And IdExp = ?"),
-                  {madre, hijo, farm}, hay))
+    if (!hay && m_conocidas && con.fFilasAfectadas() > 0) m_conocidas->partos.insert(parto);
+    if (m_conocidas) hay = m_conocidas->crias.contains(cria);
+    else if (!fHayFila(con, S("Select Codigo From LinMadres Where Codigo = ? and CodHijo = ? And IdExp = ?"),
+                       {madre, hijo, farm}, hay))
         return falla();
     if (!hay &&
         !fEjecutaPreparada(con, S("Insert into LinMadres (Codigo, CodHijo, FecNac, Sexo, PrimaSN, DSOA, Raza, PesoNac, Pureza, "
@@ -286,6 +294,7 @@ bool clsMadres::fCreaPartoCria() {
                                     .arg(con.fSumaDias(S("FechaNac"), 150)),
                            {madre, hijo, farm}))
         return falla();
+    if (!hay && m_conocidas && con.fFilasAfectadas() > 0) m_conocidas->crias.insert(cria);
     return true;
 }
 
@@ -295,6 +304,13 @@ void clsMadres::pUsaTramos(const clsMadres& otra) {
     m_fecSanea = otra.m_fecSanea;
     m_fecPrima = otra.m_fecPrima;
     m_tramosDados = true;
+}
+
+// Whether the batch's known rows hold the lines of the date the operation records.
+bool clsMadres::fConocidaFecha(bool prima) const {
+    if (!m_conocidas) return false;
+    const QDate& fecha = prima ? m_fecPrima : m_fecSanea;
+    return fecha.isValid() && fecha == (prima ? m_conocidas->fecPrima : m_conocidas->fecSanea);
 }
 
 void clsMadres::pUsaNacimiento(const QDate& nacimiento) {
@@ -340,6 +356,10 @@ void clsMadres::pAnadeFechaPrima() {
 bool clsMadres::fLineaFecha(bool prima, bool& estaba) {
     const QString tabla = prima ? S("LinPrima") : S("LinSanea");
     const QString columna = prima ? S("FecPrima") : S("FecSanea");
+    if (fConocidaFecha(prima)) {
+        estaba = (prima ? m_conocidas->primas : m_conocidas->saneas).contains(mCodMadre.trimmed());
+        return true;
+    }
     if (fHayFila(*fCon(), S("Select %1 From %2 Where %1 = ? and Codigo = ? And IdExp = ?").arg(columna, tabla),
                  {prima ? m_fecPrima : m_fecSanea, mCodMadre.trimmed(), fExplotacion()}, estaba))
         return true;
@@ -352,8 +372,11 @@ bool clsMadres::fEscribeLineaFecha(bool prima) {
     const QString columna = prima ? S("FecPrima") : S("FecSanea");
     const QString madre = mCodMadre.trimmed();
     if (fEjecutaPreparada(*fCon(), S("Insert Into %1 (Codigo, NumAbre, %2, IdExp) Values (?, ?, ?, ?)").arg(tabla, columna),
-                          {madre, madre.right(4), prima ? m_fecPrima : m_fecSanea, fExplotacion()}))
+                          {madre, madre.right(4), prima ? m_fecPrima : m_fecSanea, fExplotacion()})) {
+        if (fConocidaFecha(prima))
+            (prima ? m_conocidas->primas : m_conocidas->saneas).insert(madre);
         return true;
+    }
     pError(prima ? S("Error Inserción fechas de Primas") : S("Error Inserción fechas de Saneamiento"));
     return false;
 }
@@ -473,4 +496,33 @@ bool clsMadres::fDesAsignaMadre() {
     }
     if (!ok) pMensajeError(error);
     return ok;
+}
+
+bool clsMadresConocidas::fCarga(clsConexionBD& con, const QString& explotacion, const QDate& sanea, const QDate& prima) {
+    fecSanea = sanea;
+    fecPrima = prima;
+    tarjetas.clear();
+    saneas.clear();
+    primas.clear();
+    partos.clear();
+    crias.clear();
+    const auto codigos = [&](const QString& sql, const QVariantList& valores, QSet<QString>& destino) {
+        return con.fLeeFilas(sql, valores, [&](const clsFilaLeida& f) {
+            destino.insert(f.fTexto(0).trimmed());
+            return true;
+        });
+    };
+    const auto pares = [&](const QString& sql, bool fecha, QSet<QString>& destino) {
+        return con.fLeeFilas(sql, {explotacion}, [&](const clsFilaLeida& f) {
+            destino.insert(fClave(f.fTexto(0).trimmed(), fecha ? f.fFecha(1).toString(Qt::ISODate) : f.fTexto(1).trimmed()));
+            return true;
+        });
+    };
+    return codigos(S("Select Codigo From CabMadres Where IdExp = ?"), {explotacion}, tarjetas) &&
+           (!sanea.isValid() ||
+            codigos(S("Select Codigo From LinSanea Where FecSanea = ? And IdExp = ?"), {sanea, explotacion}, saneas)) &&
+           (!prima.isValid() ||
+            codigos(S("Select Codigo From LinPrima Where FecPrima = ? And IdExp = ?"), {prima, explotacion}, primas)) &&
+           pares(S("Select NumMadre, FecCubricion From HistPartos Where IdExp = ?"), true, partos) &&
+           pares(S("Select Codigo, CodHijo From LinMadres Where IdExp = ?"), false, crias);
 }

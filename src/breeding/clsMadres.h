@@ -8,11 +8,25 @@
 // checks, which write nothing; error messages are shown once the operation's unit has ended.
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
 class clsConexionBD;
+
+// The rows of a farm's dam file that a batch over its census looks for animal after animal,
+// read at once at the start of each of its units of work (while the unit holds the file, so
+// that no other process adds to them): the dams with a card, those with a line of the given
+// sanitation and premium dates, the calvings by dam and service date and the calf lines. The
+// dam objects the batch drives look here in place of asking the file, and add what they write.
+struct clsMadresConocidas {
+    QDate fecSanea, fecPrima;
+    QSet<QString> tarjetas, saneas, primas, partos, crias;
+
+    bool fCarga(clsConexionBD& con, const QString& explotacion, const QDate& sanea, const QDate& prima);
+    static QString fClave(const QString& a, const QString& b) { return a + QLatin1Char('\x1f') + b; }
+};
 
 class clsMadres {
 public:
@@ -42,16 +56,22 @@ public:
     // The loaded parameters.
     int fEdadMinima() const { return m_edadMadre; }
     int fIntervaloMinimo() const { return m_edadParto; }
+    const QDate& fFechaSaneamiento() const { return m_fecSanea; }
+    const QDate& fFechaPrima() const { return m_fecPrima; }
     // The parameters another object loaded (fMiraTramos), taken by fInsertMadresTramos in place
     // of reading the farm's row again: a batch over the census reads them once.
     void pUsaTramos(const clsMadres& otra);
     // The birth date the census book holds for the dam, read by a batch for every female at once,
     // taken by fEdadMadre in place of reading it again.
     void pUsaNacimiento(const QDate& nacimiento);
+    // The rows a batch knows (see clsMadresConocidas), looked at and added to in place of the
+    // file's; not owned, it outlives the operation.
+    void pUsaConocidas(clsMadresConocidas* conocidas) { m_conocidas = conocidas; }
 
 private:
     clsConexionBD* fCon();
     QString fExplotacion() const;
+    bool fConocidaFecha(bool prima) const;
     bool fActualizaFecUltParto();
     // The card, with the sanitation and premium dates given (none: unset).
     bool fCreaMadre(const QDate& sanea = QDate(), const QDate& prima = QDate());
@@ -69,6 +89,7 @@ private:
     int m_edadParto = 0;
     bool m_tramosDados = false;
     bool m_nacimientoDado = false;
+    clsMadresConocidas* m_conocidas = nullptr;
     QDate m_nacimiento;
     QDate m_fecSanea, m_fecPrima;
     std::shared_ptr<clsConexionBD> m_otra;

@@ -20,8 +20,13 @@ QString fKind(QChar tipo) { return tipo == QLatin1Char('B') ? S("B") : S("A"); }
 // The marks of the registration's history rows: its number and its day.
 const char* const kMarcasDelRegistro = "NumReg = ? AND FecCerti >= ? AND FecCerti < ?";
 
-// Runs the statements of an action in one unit; false (rolled back) at the first that fails.
-bool fEnUnidad(const std::function<bool(clsConexionBD&)>& acciones) {
+void pErrorAccion(const char* texto) {
+    fMuestraMensaje(S(texto), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+}  // namespace
+
+bool fEnUnidadCerti(const std::function<bool(clsConexionBD&)>& acciones) {
     clsConexionBD& con = gConFiches();
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) return false;
@@ -31,12 +36,6 @@ bool fEnUnidad(const std::function<bool(clsConexionBD&)>& acciones) {
     pMarcaTransaccion(false);
     return ok;
 }
-
-void pErrorAccion(const char* texto) {
-    fMuestraMensaje(S(texto), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
-
-}  // namespace
 
 QString tRegistroCerti::fClave() const {
     return S("P") + numReg.trimmed() + S("-") + fecha.toString(S("dd/MM/yyyy"));
@@ -234,7 +233,7 @@ AnadeCrotal fAnadeCrotalCerti(QChar tipo, const QString& codigo, const QDate& fe
 bool fBorraRegistroCerti(QChar tipo, const tRegistroCerti& r) {
     const tTablasCerti t = fTablasCerti(tipo);
     const QString farm = fExplo();
-    const bool ok = fEnUnidad([&](clsConexionBD& con) {
+    const bool ok = fEnUnidadCerti([&](clsConexionBD& con) {
         return con.fEjecuta(S("DELETE FROM %1 WHERE NumReg = ? AND Fecha = ? AND IdExp = ?").arg(t.cabecera),
                             {r.numReg, r.fecha, farm}) &&
                con.fEjecuta(S("DELETE FROM %1 WHERE NumReg = ? AND Fecha = ? AND IdExp = ?").arg(t.lineas),
@@ -251,7 +250,7 @@ bool fBorraRegistroCerti(QChar tipo, const tRegistroCerti& r) {
 bool fQuitaCrotalCerti(QChar tipo, const tRegistroCerti& r, const QString& codigo) {
     const tTablasCerti t = fTablasCerti(tipo);
     const QString farm = fExplo();
-    const bool ok = fEnUnidad([&](clsConexionBD& con) {
+    const bool ok = fEnUnidadCerti([&](clsConexionBD& con) {
         return con.fEjecuta(S("DELETE FROM %1 WHERE NumReg = ? AND Fecha = ? AND Codigo = ? AND IdExp = ?").arg(t.lineas),
                             {r.numReg, r.fecha, codigo, farm}) &&
                con.fEjecuta(S("UPDATE HistGana SET CausaCerti = '', FecCerti = NULL, NumReg = '' "
@@ -272,7 +271,7 @@ bool fCambiaCertificacion(QChar tipo, const tRegistroCerti& r, const QString& co
         if (conCodigo) v << codigo.trimmed();
         return v;
     };
-    const bool ok = fEnUnidad([&](clsConexionBD& con) {
+    const bool ok = fEnUnidadCerti([&](clsConexionBD& con) {
         if (!con.fEjecuta(S("UPDATE %1 SET seCertifica = ? WHERE IdExp = ? AND NumReg = ? AND Fecha = ?").arg(t.lineas) +
                               yCodigo,
                           conCod({flag, farm, r.numReg, r.fecha})) ||
@@ -300,7 +299,7 @@ bool fCambiaCertificacion(QChar tipo, const tRegistroCerti& r, const QString& co
 bool fCambiaCertificacionCodigos(QChar tipo, const QStringList& codigos, const QString& flag) {
     const tTablasCerti t = fTablasCerti(tipo);
     const QString farm = fExplo();
-    const bool ok = fEnUnidad([&](clsConexionBD& con) {
+    const bool ok = fEnUnidadCerti([&](clsConexionBD& con) {
         for (const QString& c : codigos) {
             const QString codigo = c.trimmed();
             if (!con.fEjecuta(S("UPDATE %1 SET seCertifica = ? WHERE IdExp = ? AND Codigo = ?").arg(t.lineas),

@@ -12,6 +12,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
+
+class clsConexionBD;
 
 #include "certification/RutinasCertificacion.h"
 
@@ -50,6 +53,9 @@ QDate fFechaDeNumero(QChar tipo, const QString& numero, bool deCabecera);
 QString fCertificaHistorico(QChar tipo, const QString& codigo);
 
 // ---- actions ----
+// Runs the statements of an action on gConFiches in one unit; false (rolled back) at the first
+// that fails.
+bool fEnUnidadCerti(const std::function<bool(clsConexionBD&)>& acciones);
 // The header when the farm has none of that date and number (Veterinario "N", FecCrea today).
 void pGrabaCabecera(QChar tipo, const QDate& fecha, const QString& numero, bool& ok, clsAvisosCerti& avisos);
 // The animal's line from its history row (entries: its first row; exits: its exit row).

@@ -276,10 +276,24 @@ bool fLlenaTablaSesion(clsConexionBD& conexion, const QString& tabla, const QStr
             }
             return true;
         }
+        // on the server many rows to a statement (one round trip each, the statement kept
+        // prepared), what is left over row by row
+        const int n = static_cast<int>(columnas.size());
+        const int porSentencia = qMax(1, 2000 / qMax(1, n));
+        QString varias = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(tabla, lista);
+        for (int r = 0; r < porSentencia; ++r)
+            varias += (r ? QStringLiteral(", (") : QStringLiteral("(")) + marcas + QStringLiteral(")");
         QVariantList v;
-        for (const auto& f : filas) {
+        qsizetype r = 0;
+        for (; porSentencia > 1 && r + porSentencia <= filas.size(); r += porSentencia) {
             v.clear();
-            for (int i = 0; i < columnas.size(); ++i) v << f.value(i);
+            for (qsizetype k = r; k < r + porSentencia; ++k)
+                for (int i = 0; i < n; ++i) v << filas[k].value(i);
+            if (!conexion.fSentencia(varias, v)) return false;
+        }
+        for (; r < filas.size(); ++r) {
+            v.clear();
+            for (int i = 0; i < n; ++i) v << filas[r].value(i);
             if (!conexion.fSentencia(insercion, v)) return false;
         }
         return true;

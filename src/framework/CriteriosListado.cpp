@@ -145,6 +145,7 @@ void clsCriteriosListado::pVerifValorCriterio(int k, int i, int n, QString& mens
         ok = true;
         return;
     }
+    if (g->hoySiVacio && mCampo[i].trimmed().isEmpty()) mCampo[i] = QDate::currentDate().toString(S("dd/MM/yyyy"));
     const QString valor = mCampo[i].trimmed();
     if (!valor.isEmpty())
         for (int j = k + 1; j < i; ++j)
@@ -176,14 +177,27 @@ void clsCriteriosListado::pVerifHastaCriterio(int i, QString& mensaje, bool& ok)
     }
     QString& hasta = mCampo[i];
     const QString& desde = mCampo[i - 1];
+    if (hasta.trimmed().isEmpty() && g->hoySiVacio) hasta = QDate::currentDate().toString(S("dd/MM/yyyy"));
     if (hasta.trimmed().isEmpty()) {
         hasta = desde;
         if (hasta.trimmed().isEmpty()) hasta = QString(qMax(1, mLongitud.value(i)), QLatin1Char('z'));
     }
+    const auto refusa = [&](const char* texto) { mensaje = g->mensajeHasta.isEmpty() ? S(texto) : g->mensajeHasta; };
+    if (g->hastaNumerico) {
+        // codes that are numbers ("2" before "10"), read as the user types them
+        if (fValorNumero(desde.trimmed()) > fValorNumero(hasta.trimmed())) {
+            refusa("El Campo Hasta debe ser mayor al desde");
+            return;
+        }
+        ok = true;
+        if (!(g->hastaLibre && (g->comprobacion == clsGrupoCriterio::Maestro || g->comprobacion == clsGrupoCriterio::Censo)))
+            ok = fCompruebaValor(*g, i, true, mensaje);
+        return;
+    }
     if (!fCompruebaValor(*g, i, true, mensaje)) return;
     if (g->comprobacion == clsGrupoCriterio::Fecha) {
         if (fComparaFechas(desde, hasta) > 0) {
-            mensaje = S("La Fecha Hasta debe ser mayor al desde");
+            refusa("La Fecha Hasta debe ser mayor al desde");
             return;
         }
     } else if (g->comprobacion == clsGrupoCriterio::Numero) {
@@ -191,11 +205,11 @@ void clsCriteriosListado::pVerifHastaCriterio(int i, QString& mensaje, bool& ok)
         fNumeroTecleado(desde.trimmed(), a);
         fNumeroTecleado(hasta.trimmed(), b);
         if (a > b) {
-            mensaje = S("El Campo Hasta debe ser mayor al desde");
+            refusa("El Campo Hasta debe ser mayor al desde");
             return;
         }
     } else if (desde.trimmed() > hasta.trimmed()) {
-        mensaje = S("El Campo Hasta debe ser mayor al desde");
+        refusa("El Campo Hasta debe ser mayor al desde");
         return;
     }
     ok = true;
@@ -345,4 +359,13 @@ QString clsCriteriosListado::fFormulaFinal(const QString& condiciones) {
     if (f.endsWith(S("And"), Qt::CaseInsensitive)) f.chop(3);
     f = f.mid(5);
     return f.trimmed();
+}
+
+clsGrupoCriterio fGrupoMaestro(int k, const QString& columna, const QString& tabla, const QString& rotulo,
+                               const QString& noExiste) {
+    using G = clsGrupoCriterio;
+    return G{.k = k, .n = 4, .clase = G::TDA, .comprobacion = G::Maestro, .campo = columna,
+             .consulta = QStringLiteral("SELECT Nombre FROM ") + tabla + QStringLiteral(" WHERE Codigo = ?"),
+             .rotulo = rotulo, .noExiste = noExiste, .longitud = 4, .ayuda = QStringLiteral("Select * From ") + tabla,
+             .tablaAyuda = tabla, .tipoHelp = 2};
 }

@@ -41,7 +41,15 @@ struct clsGrupoCriterio {
     QString tablaAyuda{};      // its table (TablaAyuda)
     int tipoHelp = 2;          // its connection (TipoHelp: 2 shared tables, 3 farm file)
     QString opciones{};        // fixed option list of the mode field ("T/A/D|DESCRIPCION|T|TODOS |..."), "" none
+    bool hoySiVacio = false;   // Fecha: an empty "from" or "to" takes today's date
+    bool hastaNumerico = false;  // the "to" is compared with the "from" as numbers (codes that are numbers)
+    QString mensajeHasta{};    // the refusal of a "to" below its "from", when it is worded apart
 };
+
+// A T/D/A group of four values on `columna` whose values are codes of the shared master table
+// `tabla` (its Nombre shown after `rotulo`, `noExiste` when missing; the table's lookup list).
+clsGrupoCriterio fGrupoMaestro(int k, const QString& columna, const QString& tabla, const QString& rotulo,
+                               const QString& noExiste);
 
 class clsCriteriosListado {
 public:

@@ -161,10 +161,7 @@ QVector<clsGrupoCriterio> fGruposListadoHistorico() {
     using G = clsGrupoCriterio;
     const QString opciones = S("T/A/D|DESCRIPCION|T|TODOS |A|ALGUNOS |D|DESDE|");
     const auto maestro = [&](int k, const char* columna, const char* tabla, const char* rotulo, const char* noExiste) {
-        return G{.k = k, .n = 4, .clase = G::TDA, .comprobacion = G::Maestro, .campo = S(columna),
-                 .consulta = S("SELECT Nombre FROM ") + S(tabla) + S(" WHERE Codigo = ?"), .rotulo = S(rotulo),
-                 .noExiste = S(noExiste), .longitud = 4, .ayuda = S("Select * From ") + S(tabla),
-                 .tablaAyuda = S(tabla), .tipoHelp = 2};
+        return fGrupoMaestro(k, S(columna), S(tabla), S(rotulo), S(noExiste));
     };
     // a guide of the working farm's exit lines
     const QString granja = fEntreComillas(fGranja());

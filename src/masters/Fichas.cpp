@@ -16,11 +16,10 @@ bool fEsIdentificador(const QString& s) {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     return re.match(s).hasMatch();
 }
-}  // namespace
 
-bool fGuardaFicha(clsConexionBD& con, const QString& tabla, const QString& elCodigo, bool nuevo,
-                  const QStringList& columnas, const QVariantList& valores, int& error,
-                  QString& descripcion) {
+// The table and columns of a record window's row are plain names.
+bool fColumnasValidas(const QString& tabla, const QStringList& columnas, const QVariantList& valores, int& error,
+                      QString& descripcion) {
     error = 0;
     descripcion.clear();
     if (!fEsIdentificador(tabla) || columnas.isEmpty() || columnas.size() != valores.size()) {
@@ -34,6 +33,36 @@ bool fGuardaFicha(clsConexionBD& con, const QString& tabla, const QString& elCod
             descripcion = QStringLiteral("Columna no válida ") + c;
             return false;
         }
+    return true;
+}
+
+QString fInsercion(const QString& tabla, const QStringList& columnas) {
+    QStringList marcas;
+    for (int i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
+    return QStringLiteral("Insert into ") + tabla + QStringLiteral(" (") + columnas.join(QLatin1Char(',')) +
+           QStringLiteral(") values (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+}  // namespace
+
+bool fReemplazaFicha(clsConexionBD& con, const QString& tabla, const QString& elCodigo, const QStringList& columnas,
+                     const QVariantList& valores, int& error, QString& descripcion) {
+    if (!fColumnasValidas(tabla, columnas, valores, error, descripcion)) return false;
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida() ||
+        (!elCodigo.trimmed().isEmpty() && !con.fEjecuta(QStringLiteral("Delete from ") + tabla + QLatin1Char(' ') + elCodigo)) ||
+        !con.fEjecuta(fInsercion(tabla, columnas), valores) || !unidad.fConfirma()) {
+        error = con.fUltimoError() ? con.fUltimoError() : 3146;
+        descripcion = con.fUltimaDescripcion();
+        unidad.pAnula();
+        return false;
+    }
+    return true;
+}
+
+bool fGuardaFicha(clsConexionBD& con, const QString& tabla, const QString& elCodigo, bool nuevo,
+                  const QStringList& columnas, const QVariantList& valores, int& error,
+                  QString& descripcion) {
+    if (!fColumnasValidas(tabla, columnas, valores, error, descripcion)) return false;
     UnidadTrabajo unidad(con);
     auto falla = [&]() {
         error = con.fUltimoError() ? con.fUltimoError() : 3146;
@@ -52,14 +81,7 @@ bool fGuardaFicha(clsConexionBD& con, const QString& tabla, const QString& elCod
         // the row was deleted by another user meanwhile: it is written again
         if (con.fFilasAfectadas() == 0) insertar = true;
     }
-    if (insertar) {
-        QStringList marcas;
-        for (int i = 0; i < columnas.size(); ++i) marcas << QStringLiteral("?");
-        const QString sql = QStringLiteral("Insert into ") + tabla + QStringLiteral(" (") +
-                            columnas.join(QLatin1Char(',')) + QStringLiteral(") values (") +
-                            marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
-        if (!con.fEjecuta(sql, valores)) return falla();
-    }
+    if (insertar && !con.fEjecuta(fInsercion(tabla, columnas), valores)) return falla();
     if (!unidad.fConfirma()) return falla();
     return true;
 }

@@ -23,6 +23,12 @@ bool fGuardaFicha(clsConexionBD& con, const QString& tabla, const QString& elCod
                   const QStringList& columnas, const QVariantList& valores, int& error,
                   QString& descripcion);
 
+// Replaces a record window's row in one transaction on `con`: the row the window was opened on
+// (`elCodigo`, a record selection " Where ...") is deleted and the window's row inserted whole.
+// False with the Jet error number and the back-end's text; nothing is changed then.
+bool fReemplazaFicha(clsConexionBD& con, const QString& tabla, const QString& elCodigo, const QStringList& columnas,
+                     const QVariantList& valores, int& error, QString& descripcion);
+
 // The sub-code that follows the highest one stored for a postcode: "0" to "9", then "A", "B"
 // and onward by character code. agotado is true (and the result empty) after "z".
 QString fSiguienteSubCodigo(const QString& ultimo, bool& agotado);

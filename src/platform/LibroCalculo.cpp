@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include <freexl.h>
-#include <minizip/unzip.h>
+#include "platform/PaqueteXlsx.h"
 
 namespace {
 
@@ -82,86 +82,6 @@ bool fFormatoFechaCodigo(const QString& codigo, bool* hora, bool* soloHora) {
     return fecha;
 }
 
-class clsZip {
-public:
-    explicit clsZip(const QString& ruta) { m_zip = unzOpen64(QFile::encodeName(ruta).constData()); }
-    ~clsZip() {
-        if (m_zip)
-            unzClose(m_zip);
-    }
-    bool fAbierto() const { return m_zip != nullptr; }
-    bool fExiste(const QString& nombre) {
-        return unzLocateFile(m_zip, nombre.toUtf8().constData(), 1) == UNZ_OK;
-    }
-    // 0 read, 1 missing, 2 damaged, 3 too large.
-    int fLee(const QString& nombre, qint64 maximo, QByteArray* datos) {
-        datos->clear();
-        if (unzLocateFile(m_zip, nombre.toUtf8().constData(), 1) != UNZ_OK)
-            return 1;
-        unz_file_info64 info;
-        if (unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
-            return 2;
-        if (qint64(info.uncompressed_size) > maximo)
-            return 3;
-        if (unzOpenCurrentFile(m_zip) != UNZ_OK)
-            return 2;
-        char trozo[65536];
-        int leidos = 0;
-        int estado = 0;
-        while ((leidos = unzReadCurrentFile(m_zip, trozo, sizeof trozo)) > 0) {
-            if (datos->size() + leidos > maximo) {
-                estado = 3;
-                break;
-            }
-            datos->append(trozo, leidos);
-        }
-        if (leidos < 0)
-            estado = 2;
-        // The check sum is only compared when the whole entry was read.
-        const int cierre = unzCloseCurrentFile(m_zip);
-        if (estado == 0 && cierre != UNZ_OK)
-            estado = 2;
-        return estado;
-    }
-
-private:
-    unzFile m_zip = nullptr;
-};
-
-QString fCarpetaDe(const QString& parte) {
-    const int barra = parte.lastIndexOf(QLatin1Char('/'));
-    return barra < 0 ? QString() : parte.left(barra + 1);
-}
-
-QString fResuelve(const QString& base, const QString& destino) {
-    if (destino.startsWith(QLatin1Char('/')))
-        return QDir::cleanPath(destino.mid(1));
-    return QDir::cleanPath(fCarpetaDe(base) + destino);
-}
-
-struct Relacion {
-    QString tipo;
-    QString destino;
-};
-
-QHash<QString, Relacion> fRelaciones(const QByteArray& xml, const QString& parte) {
-    QHash<QString, Relacion> r;
-    QXmlStreamReader lector(xml);
-    while (lector.readNextStartElement() || !lector.atEnd()) {
-        if (lector.isStartElement() && lector.name() == QLatin1String("Relationship")) {
-            const auto a = lector.attributes();
-            if (a.value(QLatin1String("TargetMode")) == QLatin1String("External"))
-                continue;
-            r.insert(a.value(QLatin1String("Id")).toString(),
-                     {a.value(QLatin1String("Type")).toString(),
-                      fResuelve(parte, a.value(QLatin1String("Target")).toString())});
-        }
-        if (lector.hasError())
-            break;
-    }
-    return r;
-}
-
 class clsLibroXlsx final : public clsLibroCalculo {
 public:
     clsLibroXlsx(const QString& ruta, const Limites& limites) : clsLibroCalculo(ruta, limites), m_zip(ruta) {}
@@ -169,51 +89,29 @@ public:
     bool fCarga(QString* error) {
         if (!m_zip.fAbierto())
             return fFalla(error, QStringLiteral(" está dañado o incompleto"));
+        QList<tHojaXlsx> hojas;
+        const QString libro = fParteLibroXlsx(m_zip, m_limites.bytesParte);
         QByteArray datos;
-        QString libro = QStringLiteral("xl/workbook.xml");
-        if (m_zip.fLee(QStringLiteral("_rels/.rels"), m_limites.bytesParte, &datos) == 0) {
-            for (const Relacion& r : fRelaciones(datos, QString()))
-                if (r.tipo.endsWith(QLatin1String("/officeDocument")))
-                    libro = r.destino;
-        }
         int estado = m_zip.fLee(libro, m_limites.bytesParte, &datos);
         if (estado != 0)
             return fFallaParte(error, estado);
         QByteArray rels;
-        const QString nombreRels = fCarpetaDe(libro) + QStringLiteral("_rels/") + libro.section(QLatin1Char('/'), -1) +
+        const QString nombreRels = fCarpetaParte(libro) + QStringLiteral("_rels/") + libro.section(QLatin1Char('/'), -1) +
                                    QStringLiteral(".rels");
         estado = m_zip.fLee(nombreRels, m_limites.bytesParte, &rels);
         if (estado != 0)
             return fFallaParte(error, estado);
-        const auto relaciones = fRelaciones(rels, libro);
-
-        QXmlStreamReader lector(datos);
-        while (!lector.atEnd()) {
-            lector.readNext();
-            if (!lector.isStartElement())
-                continue;
-            const auto a = lector.attributes();
-            if (lector.name() == QLatin1String("workbookPr")) {
-                const auto v = a.value(QLatin1String("date1904"));
-                m_1904 = v == QLatin1String("1") || v == QLatin1String("true");
-            } else if (lector.name() == QLatin1String("sheet")) {
-                QString id;
-                for (const auto& at : a)
-                    if (at.name() == QLatin1String("id"))
-                        id = at.value().toString();
-                const auto r = relaciones.value(id);
-                if (r.destino.isEmpty())
-                    continue;
-                m_hojas << a.value(QLatin1String("name")).toString();
-                m_partesHoja << r.destino;
-            }
-        }
-        if (lector.hasError())
+        const auto relaciones = fRelacionesXlsx(rels, libro);
+        if (!fHojasXlsx(m_zip, m_limites.bytesParte, hojas, &m_1904))
             return fFalla(error, QStringLiteral(" está dañado o incompleto"));
+        for (const tHojaXlsx& h : hojas) {
+            m_hojas << h.nombre;
+            m_partesHoja << h.parte;
+        }
         if (m_hojas.isEmpty())
             return fFalla(error, QStringLiteral(" no tiene ninguna hoja"));
 
-        for (const Relacion& r : relaciones) {
+        for (const tRelacionXlsx& r : relaciones) {
             if (r.tipo.endsWith(QLatin1String("/sharedStrings"))) {
                 estado = m_zip.fLee(r.destino, m_limites.bytesParte, &datos);
                 if (estado != 0 || !fLeeTextos(datos))
@@ -409,7 +307,7 @@ private:
         bool soloHora = false;
     };
 
-    clsZip m_zip;
+    clsZipLectura m_zip;
     QStringList m_partesHoja;
     QStringList m_textos;
     QVector<Estilo> m_estilos;

@@ -1740,6 +1740,35 @@ QString clsConexionBD::fCalifica(const QString& sql) const {
 
 // ---------------------------------------------------------------- values and errors
 
+namespace {
+// The day written with its digits at fixed places: "yyyy-MM-dd" (iso) or "dd/MM/yyyy"; a null
+// date when the text is not exactly that. Dates of a batch are read many thousand times, and a
+// format parser costs far more than the date's use.
+QDate fFechaFija(QStringView t, bool iso) {
+    if (t.size() != 10) return {};
+    const int sep1 = iso ? 4 : 2, sep2 = iso ? 7 : 5;
+    const char16_t marca = iso ? u'-' : u'/';
+    if (t[sep1] != marca || t[sep2] != marca) return {};
+    int cifras[8];
+    int n = 0;
+    for (int i = 0; i < 10; ++i) {
+        if (i == sep1 || i == sep2) continue;
+        const char16_t c = t[i].unicode();
+        if (c < u'0' || c > u'9') return {};
+        cifras[n++] = c - u'0';
+    }
+    const auto numero = [&](int desde, int cuantas) {
+        int v = 0;
+        for (int k = desde; k < desde + cuantas; ++k) v = v * 10 + cifras[k];
+        return v;
+    };
+    const int anio = iso ? numero(0, 4) : numero(4, 4);
+    const int mes = iso ? numero(4, 2) : numero(2, 2);
+    const int dia = iso ? numero(6, 2) : numero(0, 2);
+    return QDate::isValid(anio, mes, dia) ? QDate(anio, mes, dia) : QDate();
+}
+}  // namespace
+
 QDate fFechaDeValor(const QVariant& v) {
     if (v.isNull()) return {};
     switch (v.typeId()) {
@@ -1754,7 +1783,8 @@ QDate fFechaDeValor(const QVariant& v) {
     if (t.isEmpty()) return {};
     // the day alone (a date-time parse would consult the time zone at every value); the stored
     // form first through the ISO reader, many times faster than a format's parser
-    QDate d = QDate::fromString(t.left(10), Qt::ISODate);
+    QDate d = fFechaFija(QStringView(t).left(10), true);
+    if (!d.isValid()) d = QDate::fromString(t.left(10), Qt::ISODate);
     if (!d.isValid()) d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
     if (!d.isValid()) d = QDate::fromString(t.left(10), QStringLiteral("dd/MM/yyyy"));
     return d;
@@ -1762,7 +1792,8 @@ QDate fFechaDeValor(const QVariant& v) {
 
 QDate fFechaDeTexto(const QString& texto) {
     const QString t = texto.trimmed();
-    QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    QDate d = fFechaFija(t, false);
+    if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
     return d;
 }

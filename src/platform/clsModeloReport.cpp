@@ -39,6 +39,7 @@ void clsModeloReport::pBorraColumnas() {
     m_valores.clear();
     m_textos.clear();
     m_colores.clear();
+    m_estilos.clear();
     m_previas.clear();
     m_vista.clear();
     m_grupos.clear();
@@ -75,6 +76,13 @@ void clsModeloReport::pEnsancha(int ancho) {
             }
         m_valores = std::move(valores);
         m_textos = std::move(textos);
+        if (!m_estilos.isEmpty()) {
+            QVector<quint16> estilos(qsizetype(filas) * ancho, 0);
+            for (int r = 0; r < filas; ++r)
+                for (int c = 0; c < m_ancho; ++c)
+                    estilos[qsizetype(r) * ancho + c] = m_estilos[qsizetype(r) * m_ancho + c];
+            m_estilos = std::move(estilos);
+        }
     }
     m_ancho = ancho;
 }
@@ -96,8 +104,9 @@ clsModeloReport::Celdas clsModeloReport::fNuevaFila(int ancho) {
     const qsizetype inicio = qsizetype(m_numFilas) * m_ancho;
     m_valores.resize(inicio + m_ancho);
     m_textos.resize(inicio + m_ancho);
+    if (!m_estilos.isEmpty()) m_estilos.resize(inicio + m_ancho, 0);
     ++m_numFilas;
-    return Celdas{m_valores.data() + inicio, m_textos.data() + inicio};
+    return Celdas{m_valores.data() + inicio, m_textos.data() + inicio, this, inicio};
 }
 
 void clsModeloReport::pDescarta() {
@@ -106,6 +115,7 @@ void clsModeloReport::pDescarta() {
     m_numFilas = m_inicioCarga;
     m_valores.resize(qsizetype(m_numFilas) * m_ancho);
     m_textos.resize(qsizetype(m_numFilas) * m_ancho);
+    if (!m_estilos.isEmpty()) m_estilos.resize(qsizetype(m_numFilas) * m_ancho);
     for (auto i = m_colores.begin(); i != m_colores.end();)
         i = i.key() >= m_numFilas ? m_colores.erase(i) : std::next(i);
     for (auto i = m_previas.begin(); i != m_previas.end();)
@@ -140,6 +150,7 @@ void clsModeloReport::pBorraFilas() {
     m_numFilas = 0;
     m_valores.resize(0);
     m_textos.resize(0);
+    m_estilos.clear();
     m_colores.clear();
     m_previas.clear();
     m_vista.clear();
@@ -153,6 +164,7 @@ void clsModeloReport::pBorraFila(int fila) {
     if (fila < 0 || fila >= fNumFilas()) return;
     m_valores.remove(qsizetype(fila) * m_ancho, m_ancho);
     m_textos.remove(qsizetype(fila) * m_ancho, m_ancho);
+    if (!m_estilos.isEmpty()) m_estilos.remove(qsizetype(fila) * m_ancho, m_ancho);
     --m_numFilas;
     QHash<int, Colores> colores;
     for (auto i = m_colores.cbegin(); i != m_colores.cend(); ++i)
@@ -198,6 +210,35 @@ void clsModeloReport::pColorFila(int fila, const QColor& fondo, const QColor& te
         m_colores.remove(fila);
     const QModelIndex a = fIndiceDe(fila, 0), b = fIndiceDe(fila, columnCount() - 1);
     if (a.isValid()) emit dataChanged(a, b);
+}
+
+int clsModeloReport::fEstilo(const clsEstiloCelda& estilo) {
+    const int i = static_cast<int>(m_tablaEstilos.indexOf(estilo));
+    if (i >= 0) return i;
+    m_tablaEstilos.append(estilo);
+    return static_cast<int>(m_tablaEstilos.size()) - 1;
+}
+
+void clsModeloReport::pEstiloEn(qsizetype celda, int estilo) {
+    if (estilo < 0 || estilo >= m_tablaEstilos.size()) return;
+    if (m_estilos.isEmpty()) {
+        if (estilo == 0) return;
+        m_estilos.resize(qsizetype(m_numFilas) * m_ancho, 0);
+    }
+    if (celda >= 0 && celda < m_estilos.size()) m_estilos[celda] = static_cast<quint16>(estilo);
+}
+
+void clsModeloReport::pEstiloCelda(int fila, int columna, int estilo) {
+    if (fila < 0 || fila >= fNumFilas() || columna < 0) return;
+    pEnsancha(columna + 1);
+    pEstiloEn(qsizetype(fila) * m_ancho + columna, estilo);
+    const QModelIndex i = fIndiceDe(fila, columna);
+    if (i.isValid()) emit dataChanged(i, i);
+}
+
+clsEstiloCelda clsModeloReport::fEstiloCelda(int fila, int columna) const {
+    if (m_estilos.isEmpty() || fila < 0 || fila >= fNumFilas() || columna < 0 || columna >= m_ancho) return {};
+    return m_tablaEstilos.value(m_estilos[qsizetype(fila) * m_ancho + columna]);
 }
 
 void clsModeloReport::pPonPrevia(int fila, const QString& texto) {
@@ -314,10 +355,20 @@ void clsModeloReport::pReconstruye() {
     const int niveles = static_cast<int>(m_columnasGrupo.size());
     // each record goes down the levels, making the groups it meets the first time
     QHash<QPair<int, QString>, int> posicion;  // (parent, key) -> group
+    // the previous record's groups: records in a run share them (no look-up)
+    QVector<QString> claves(niveles);
+    QVector<int> grupos(niveles, -1);
     for (int fila : m_vista) {
         int padre = -1;
+        bool mismos = true;
         for (int nivel = 0; nivel < niveles; ++nivel) {
             const QString clave = fTextoCelda(fila, m_columnasGrupo[nivel]);
+            if (mismos && grupos[nivel] >= 0 && clave == claves[nivel]) {
+                padre = grupos[nivel];
+                continue;
+            }
+            mismos = false;
+            claves[nivel] = clave;
             auto it = posicion.find({padre, clave});
             if (it == posicion.end()) {
                 Grupo g;
@@ -330,6 +381,7 @@ void clsModeloReport::pReconstruye() {
                 (padre < 0 ? m_raiz : m_grupos[padre].hijos).append(*it);
             }
             padre = *it;
+            grupos[nivel] = padre;
         }
         m_grupos[padre].filas.append(fila);
     }
@@ -462,10 +514,21 @@ QVariant clsModeloReport::data(const QModelIndex& index, int role) const {
     case Qt::CheckStateRole:
         if (col.casilla) return fCelda(fila, c).toBool() ? Qt::Checked : Qt::Unchecked;
         return QVariant();
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(col.alineacion);
-    case Qt::BackgroundRole:
+    case Qt::TextAlignmentRole: {
+        const clsEstiloCelda e = fEstiloCelda(fila, c);
+        return QVariant::fromValue(e.alineacion ? e.alineacion : col.alineacion);
+    }
+    case Qt::FontRole: {
+        if (!fEstiloCelda(fila, c).negrita) return QVariant();
+        QFont f;
+        f.setBold(true);
+        return f;
+    }
+    case Qt::BackgroundRole: {
+        const clsEstiloCelda e = fEstiloCelda(fila, c);
+        if (e.fondo.isValid()) return e.fondo;
         return colores.fondo.isValid() ? QVariant(colores.fondo) : QVariant();
+    }
     case Qt::ForegroundRole:
         return colores.texto.isValid() ? QVariant(colores.texto) : QVariant();
     case Qt::DecorationRole:

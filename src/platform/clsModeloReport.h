@@ -25,6 +25,17 @@ struct clsColumnaReport {
     bool casilla = false;  // a check column: the item's value is true or false
 };
 
+// The looks of one cell of its own, over its column's and its record's: bold, a back colour
+// (invalid: the record's), an alignment (none: the column's).
+struct clsEstiloCelda {
+    bool negrita = false;
+    QColor fondo;
+    Qt::Alignment alineacion = {};
+    bool operator==(const clsEstiloCelda& o) const {
+        return negrita == o.negrita && fondo == o.fondo && alineacion == o.alineacion;
+    }
+};
+
 // One record, as read back (fFila).
 struct clsFilaReport {
     QVector<QVariant> valores;
@@ -55,6 +66,12 @@ public:
     QString fTexto(int fila, int columna) const;
     void pPonValor(int fila, int columna, const QVariant& valor, const QString& texto = QString());
     void pColorFila(int fila, const QColor& fondo, const QColor& texto = QColor());
+    // The looks of single cells: a style is registered once (fEstilo gives its number, the
+    // same for equal looks) and given to as many cells as wear it; 0 is the plain cell.
+    int fEstilo(const clsEstiloCelda& estilo);
+    void pEstiloCelda(int fila, int columna, int estilo);
+    void pEstiloCelda(int fila, int columna, const clsEstiloCelda& estilo) { pEstiloCelda(fila, columna, fEstilo(estilo)); }
+    clsEstiloCelda fEstiloCelda(int fila, int columna) const;
     // A record's preview line: shown across its row in place of its cells ("" none).
     void pPonPrevia(int fila, const QString& texto);
     QString fPrevia(int fila) const { return m_previas.value(fila); }
@@ -69,11 +86,15 @@ public:
     struct Celdas {
         QVariant* valores;
         QString* textos;
+        clsModeloReport* modelo;
+        qsizetype inicio;  // the record's first cell in the block
         // A cell of the new record written in place, once: its value, and its text where the
         // value's own is not the one shown (the new record's cells are empty, nothing to undo).
         template <typename T>
         void pValor(int c, const T& v) const { new (valores + c) QVariant(v); }
         void pTexto(int c, const QString& t) const { new (textos + c) QString(t); }
+        // The cell's own looks: a style of fEstilo.
+        void pEstilo(int c, int estilo) const { modelo->pEstiloEn(inicio + c, estilo); }
     };
     Celdas fNuevaFila(int ancho);
     void pDescarta();
@@ -88,6 +109,8 @@ public:
     void pPieGrupo(std::function<QString(const QVector<int>& filas)> pie) { m_pie = std::move(pie); pPuebla(); }
     // The groups of the outermost level, and the caption of one of them.
     int fNumGrupos() const { return static_cast<int>(m_raiz.size()); }
+    // The group rows of every level.
+    int fNumGruposTodos() const { return static_cast<int>(m_grupos.size()); }
     QString fCaptionGrupo(int grupo) const;
     // The level (0 outermost) of a group row, -1 for a record, a footer or no row.
     int fNivelGrupo(const QModelIndex& i) const;
@@ -162,6 +185,11 @@ private:
         QColor texto;
     };
     QHash<int, Colores> m_colores;  // the coloured records
+    // the cells' own looks: a style number per cell, laid out as the cells (empty while no
+    // cell has one), and the styles
+    QVector<quint16> m_estilos;
+    QVector<clsEstiloCelda> m_tablaEstilos{clsEstiloCelda()};
+    void pEstiloEn(qsizetype celda, int estilo);
     QHash<int, QString> m_previas;  // the records with a preview line
     int m_inicioCarga = 0;          // the records before the bulk load
     QVector<int> m_vista;        // records in the order shown

@@ -95,6 +95,7 @@ int fEscritor(const QStringList& a) {
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(a.value(2), S("99"))) return 2;
     clsActualizaMadres trabajo;
+    trabajo.mPorUnidad = 500;
     trabajo.pProgreso = [](int valor, int, const QString&) {
         if (valor != 700) return;
         QTextStream salida(stdout);
@@ -207,30 +208,39 @@ private slots:
         QCOMPARE(fCodigos("SELECT Codigo FROM LinPrima ORDER BY Codigo"), (QStringList{S("ES05"), S("ES06")}));
     }
 
-    // "Incluir Crias": a calf naming the young female makes her card without the age test; a
-    // calf without entry or birth date is passed over, and every row moves the bar.
+    // "Incluir Crias": a calf naming the young female makes her card without the age test; twins
+    // share one calving; a calf without entry or birth date is passed over, and every row moves
+    // the bar. A second run adds no calf again.
     void crias() {
         QVERIFY(fParametros(24));
         QVERIFY(fHembra(S("ES30"), fNacida(30)));
         QVERIFY(fHembra(S("ES12"), fNacida(12)));
         const QDate nacimiento = D("10/05/2025");
         QVERIFY(fCria(S("C1"), S("ES12"), nacimiento.addDays(1), nacimiento));
+        QVERIFY(fCria(S("C4"), S("ES12"), nacimiento.addDays(1), nacimiento));
         QVERIFY(fCria(S("C2"), S("ES30"), QDate(), nacimiento));
         QVERIFY(fCria(S("C3"), S("ES30"), nacimiento, QDate()));
         QCOMPARE(fEjecutaVentana(true, false, false), QStringList{kConcluido});
         QCOMPARE(fCodigos("SELECT Codigo FROM CabMadres ORDER BY Codigo"), (QStringList{S("ES12"), S("ES30")}));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT FecUltParto FROM CabMadres WHERE Codigo = 'ES12'")),
                  (QVector<QStringList>{{T(nacimiento)}}));
-        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, CodHijo, FecNac FROM LinMadres")),
-                 (QVector<QStringList>{{S("ES12"), S("C1"), T(nacimiento)}}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, CodHijo, FecNac FROM LinMadres ORDER BY CodHijo")),
+                 (QVector<QStringList>{{S("ES12"), S("C1"), T(nacimiento)}, {S("ES12"), S("C4"), T(nacimiento)}}));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumMadre, FecCubricion, FecParto FROM HistPartos")),
                  (QVector<QStringList>{{S("ES12"), T(nacimiento.addDays(-280)), T(nacimiento)}}));
+        // again: the calves are there already (the young dam, now with a card, gets the farm's
+        // dates, as any dam with a card does)
+        const QStringList crias = fCodigos("SELECT Codigo || CodHijo FROM LinMadres ORDER BY CodHijo");
+        QCOMPARE(fEjecutaVentana(true, false, false), QStringList{kConcluido});
+        QCOMPARE(fCodigos("SELECT Codigo || CodHijo FROM LinMadres ORDER BY CodHijo"), crias);
+        QCOMPARE(fCuentaFilas(gConFiches(), S("HistPartos")), 1);
+        QCOMPARE(fCodigos("SELECT Codigo FROM LinSanea ORDER BY Codigo"), (QStringList{S("ES12"), S("ES30")}));
         // the bar of the calves step, through the job itself
         QVector<QPair<int, int>> pasos;
         clsActualizaMadres trabajo;
         trabajo.pProgreso = [&](int valor, int maximo, const QString&) { pasos << qMakePair(valor, maximo); };
         QVERIFY(trabajo.fCreaCriasCenso());
-        QCOMPARE(pasos, (QVector<QPair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}, {0, 3}}));
+        QCOMPARE(pasos, (QVector<QPair<int, int>>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}, {0, 4}}));
     }
 
     // "Regenerar Fechas Ultimos Partos": a dam without calves takes her own birth date, one with

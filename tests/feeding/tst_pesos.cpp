@@ -46,6 +46,9 @@ void pCuandoAbra(std::function<void(T*)> accion) {
         reloj->deleteLater();
         if (f) {
             QPointer<T> abierta(f);
+            // the user's keys reach the dialog once it is the active window with its first field
+            // focused
+            (void)QTest::qWaitFor([f] { return f->isActiveWindow() && !f->PrimeraVez; });
             accion(f);
             if (abierta && abierta->isVisible()) abierta->close();  // a failed check left it open
             return;

@@ -118,11 +118,13 @@ private:
     static bool fAlMostrarse(const std::function<void()>& abre, const std::function<void(frmPiensosTraspaso*)>& accion) {
         bool visto = false;
         QTimer::singleShot(0, [&] {
-            QTest::qWait(30);  // the dialog's first activation
             frmPiensosTraspaso* f = nullptr;
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* v = qobject_cast<frmPiensosTraspaso*>(w); v && v->isVisible()) f = v;
             visto = f != nullptr;
+            // the user's keys reach the dialog once it is the active window with its first field
+            // focused
+            if (f) (void)QTest::qWaitFor([f] { return f->isActiveWindow() && !f->PrimeraVez; });
             if (f) accion(f);
             if (f && f->isVisible()) f->close();
         });

@@ -181,6 +181,41 @@ private slots:
         QCOMPARE(m->fFila(2).textos.value(1), QStringLiteral("ES0004"));
     }
 
+    // A cell's own looks: bold, back colour and alignment over its column's and its record's,
+    // kept with its record when the records or the columns change.
+    void estilosCelda() {
+        clsReportControl g;
+        pRellena(g);
+        clsModeloReport* m = g.fModelo();
+        const int negrita = m->fEstilo(clsEstiloCelda{true, QColor(), Qt::AlignLeft | Qt::AlignVCenter});
+        QCOMPARE(m->fEstilo(clsEstiloCelda{true, QColor(), Qt::AlignLeft | Qt::AlignVCenter}), negrita);
+        m->pColorFila(2, Qt::green);
+        m->pEstiloCelda(2, 2, negrita);
+        m->pEstiloCelda(1, 1, clsEstiloCelda{false, Qt::yellow, {}});
+        const QModelIndex i = m->fIndiceDe(2, 2);
+        QVERIFY(i.data(Qt::FontRole).value<QFont>().bold());
+        QCOMPARE(i.data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignLeft | Qt::AlignVCenter);
+        QCOMPARE(i.data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::green));  // the record's
+        QCOMPARE(m->fIndiceDe(2, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignLeft | Qt::AlignVCenter);
+        QVERIFY(!m->fIndiceDe(2, 1).data(Qt::FontRole).isValid());
+        QCOMPARE(m->fIndiceDe(1, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+        // a new column and a record added in bulk keep the cells' looks in place
+        g.fAnadeColumna(QStringLiteral("Otra"), 500);
+        m->pInicia();
+        const clsModeloReport::Celdas f = m->fNuevaFila(4);
+        f.pValor(3, QStringLiteral("X"));
+        f.pEstilo(3, negrita);
+        m->pPuebla();
+        QVERIFY(m->fEstiloCelda(2, 2).negrita);
+        QVERIFY(m->fEstiloCelda(3, 3).negrita);
+        QVERIFY(!m->fEstiloCelda(3, 2).negrita);
+        m->pBorraFila(0);
+        QCOMPARE(m->fEstiloCelda(0, 1).fondo, QColor(Qt::yellow));
+        QVERIFY(m->fEstiloCelda(1, 2).negrita);
+        m->pBorraFilas();
+        QVERIFY(!m->fEstiloCelda(0, 1).fondo.isValid());
+    }
+
     void panel() {
         clsTaskPanel p;
         QSignalSpy clics(&p, &clsTaskPanel::ItemClick);

@@ -492,6 +492,30 @@ private slots:
         w->pDescargaSinPreguntar();
     }
 
+    // The help text a command shows in the status bar while the menu passes over it is gone
+    // once a command runs: the window it opens does not carry another command's text.
+    void textoDeEstado() {
+        clsMensajesGuion mensajes;
+        pRegistroEn99();
+        clsRegistroVentanas::pRegistra(QStringLiteral("frmConsExplota"),
+                                       [](const clsPeticionVentana&) { return new QWidget; });
+        std::unique_ptr<MPrincipal> w(fCargaNueva(mensajes));
+        w->show();
+        w->pMuestraFondo();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        auto* panel = w->findChild<QLabel*>(QStringLiteral("Panel0"));
+        QVERIFY(panel);
+        QAction* otra = w->fAccion(1046);
+        QVERIFY(otra->showStatusText(w.get()));
+        QCOMPARE(panel->text(), otra->statusTip());
+        QVERIFY(!panel->text().isEmpty());
+        w->fAccion(1053)->trigger();
+        QCOMPARE(w->fAreaHijas()->subWindowList().size(), 1);
+        QCOMPARE(panel->text(), QString());
+        clsRegistroVentanas::pQuita(QStringLiteral("frmConsExplota"));
+        w->pDescargaSinPreguntar();
+    }
+
     void avisoDeCopia() {
         clsMensajesGuion mensajes;
         pRegistroEn99();

@@ -18,7 +18,8 @@
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 const char* const kTablasGranja[] = {"Ganado", "HistGana", "CLineGan", "CabeAltCerti", "LineAltCerti",
-                                     "CabeBajCerti", "LineBajCerti", "CabeCertiVald", "LineCertiVald"};
+                                     "CabeBajCerti", "LineBajCerti", "CabeCertiVald", "LineCertiVald",
+                                     "CabeCertiMontaraz", "LineCertiMontaraz"};
 }  // namespace
 
 clsGranjaCertificacion::clsGranjaCertificacion(MotorBD motor) : m_base(std::make_unique<clsGranjaGastos>(motor)) {

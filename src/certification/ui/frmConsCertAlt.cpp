@@ -1,5 +1,7 @@
 #include "certification/ui/frmConsCertAlt.h"
 
+#include "certification/ui/CuerpoCertificados.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -44,72 +46,24 @@ frmConsCertBaj::frmConsCertBaj(QWidget* parent) : frmConsCertAlt(QLatin1Char('B'
 void frmConsCertAlt::pConstruye() {
     const bool baja = m_tipo == QLatin1Char('B');
     setWindowTitle(baja ? S("Consulta de Certificados de Baja") : S("Consulta de Certificados de Alta."));
-    auto* raiz = new QVBoxLayout(this);
-    auto* cuerpo = new QHBoxLayout;
-    raiz->addLayout(cuerpo, 1);
-    TaskPanel = new clsTaskPanel(this);
-    TaskPanel->setObjectName(S("TaskPanel"));
-    TaskPanel->setFixedWidth(fPixeles(3000));
-    cuerpo->addWidget(TaskPanel);
-    treLista = new QTreeWidget(this);
-    treLista->setObjectName(S("treLista"));
-    treLista->setHeaderHidden(true);
-    treLista->setFixedWidth(fPixeles(3300));
-    cuerpo->addWidget(treLista);
-    auto* derecha = new QVBoxLayout;
-    cuerpo->addLayout(derecha, 1);
-    elGrid = new clsReportControl(this);
-    elGrid->setObjectName(S("elGrid"));
-    elGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    derecha->addWidget(elGrid, 1);
-    lblTotal = new QLabel(S("Total Animales"), this);
-    lblTotal->setObjectName(S("lblTotal"));
-    derecha->addWidget(lblTotal);
-    ssInfor = new QLabel(S("Cargando datos ..."), this);
-    ssInfor->setObjectName(S("ssInfor"));
-    derecha->addWidget(ssInfor);
+    const tCuerpoCerti cuerpo = fCuerpoCerti(this, 3300, S("Cargando datos ..."));
+    TaskPanel = cuerpo.panel;
+    treLista = cuerpo.arbol;
+    elGrid = cuerpo.grid;
+    lblTotal = cuerpo.total;
+    ssInfor = cuerpo.info;
+    QVBoxLayout* derecha = cuerpo.derecha;
 
     // The add panel.
-    ssAddCerti = new QGroupBox(S("Añadir Crotal a Certificación"), this);
-    ssAddCerti->setObjectName(S("ssAddCerti"));
-    auto* a = new QGridLayout(ssAddCerti);
-    const char* const etiquetas[] = {"Código.....:", "Registro...:", "Fecha.....:", "Certificado (S/N)..........:"};
-    const int anadir = baja ? 4 : 3;
-    for (int i = 0; i < anadir; ++i) {
-        QLineEdit* c = fAnadeCampo();
-        c->setParent(ssAddCerti);
-        c->setObjectName(S("Campo%1").arg(i));
-        a->addWidget(new QLabel(S(etiquetas[i]), ssAddCerti), i, 0);
-        a->addWidget(c, i, 1);
-    }
+    QStringList etiquetas{S("Código.....:"), S("Registro...:"), S("Fecha.....:")};
+    if (baja) etiquetas << S("Certificado (S/N)..........:");
+    ssAddCerti = fPanelAnadeCerti(this, etiquetas);
     Campo[0]->setMaxLength(20);
     Campo[1]->setMaxLength(5);
     Campo[2]->setMaxLength(10);
     if (baja) Campo[3]->setMaxLength(1);
-    ElUltimo = new QLineEdit(ssAddCerti);
-    ElUltimo->setObjectName(S("ElUltimo"));
-    ElUltimo->setFixedSize(1, 1);
-    ElUltimo->setFrame(false);
-    a->addWidget(ElUltimo, anadir, 2);
-    auto* bAdd = new QHBoxLayout;
-    const char* const textos[] = {"&Cancelar", nullptr, "&Aceptar"};
-    for (int i : {2, 0}) {
-        auto* b = new QPushButton(S(textos[i]), ssAddCerti);
-        b->setObjectName(S("Boton%1").arg(i));
-        b->setFocusPolicy(Qt::NoFocus);
-        Boton[i] = b;
-        bAdd->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] { LPBoton(i); });
-    }
-    auto* ayuda = new QPushButton(S("..."), ssAddCerti);
-    ayuda->setObjectName(S("Boton7"));
-    ayuda->setFocusPolicy(Qt::NoFocus);
-    ayuda->setToolTip(S("Ayuda"));
-    Boton[7] = ayuda;
-    connect(ayuda, &QPushButton::clicked, this, [this] { LPBoton(7); });
-    a->addWidget(ayuda, 0, 2);
-    a->addLayout(bAdd, anadir + 1, 0, 1, 3);
     derecha->addWidget(ssAddCerti);
+    const char* const textos[] = {"&Cancelar", nullptr, "&Aceptar"};
 
     // The change panel.
     ssCerti = new QGroupBox(S("Cambio de Certificación"), this);
@@ -170,11 +124,6 @@ void frmConsCertAlt::pConstruye() {
         lblTotal->setText(S("Total Animales"));
     });
     connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreAnimal(fila); });
-    connect(elGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        QMenu menu(S("Imprimir"), this);
-        QAction* imprimir = menu.addAction(S("Imprimir Report"));
-        if (menu.exec(elGrid->viewport()->mapToGlobal(p)) == imprimir) pImprimeReport();
-    });
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int grupo, int posicion) {
         if (grupo == 0) pAccion(posicion);
     });
@@ -522,21 +471,7 @@ void frmConsCertAlt::pBotonCer(int Index) {
 
 void frmConsCertAlt::pAbreAnimal(int fila) {
     if (fila < 0 || fila >= mLineas.size()) return;
-    const QString codigo = mLineas[fila].codigo.trimmed();
-    if (codigo.isEmpty()) return;
-    clsPeticionVentana p;
-    p.leLlaman = true;
-    p.fForm = this;
-    if (fEnHistoricoCerti(QLatin1Char('B'), codigo)) {
-        p.ventana = S("frmHistor");
-        p.ElCodigo = S(" And codigo = ") + fEntreComillas(codigo);
-    } else {
-        p.ventana = S("fGanado");
-        p.ElCodigo = S(" Where codigo = ") + fEntreComillas(codigo);
-    }
-    QObject* o = clsRegistroVentanas::fCrea(p);
-    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
-    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
+    pAbreFichaCerti(this, mLineas[fila].codigo);
 }
 
 void frmConsCertAlt::pImprimeReport() {

@@ -8,7 +8,9 @@
 #include "common/Rutinas.h"
 #include "platform/clsConexionBD.h"
 
+#include "common/Globales.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/clsVentanaDatos.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 
@@ -45,9 +47,7 @@ void pPonFiltro(QGridLayout* rejilla, int fila, int columna, const QString& rotu
     rejilla->addLayout(par, fila, columna + 1);
 }
 
-namespace {
-// Completes the date of a field; false when it is no date.
-bool fCompletaFecha(QLineEdit* campo) {
+bool fCompletaFechaCampo(QLineEdit* campo) {
     QString f = campo->text();
     bool bien = false;
     pValidaFecha(f, bien);
@@ -55,10 +55,36 @@ bool fCompletaFecha(QLineEdit* campo) {
     campo->setText(f);
     return true;
 }
-}  // namespace
+
+bool fPonAyudaFiltro(clsVentanaDatos& ventana, int indice, std::span<const clsAyudaFiltro> ayudas) {
+    for (const clsAyudaFiltro& a : ayudas)
+        if (a.campo == indice) {
+            ventana.SQLAyuda = QString::fromUtf8(a.consulta);
+            ventana.TablaAyuda = QString::fromUtf8(a.tabla);
+            ventana.TipoHelp = a.tipo;
+            return true;
+        }
+    return false;
+}
+
+const clsCatalogoFiltro* fCatalogoFiltro(int indice, std::span<const clsCatalogoFiltro> catalogos) {
+    for (const clsCatalogoFiltro& k : catalogos)
+        if (k.campo == indice) return &k;
+    return nullptr;
+}
+
+bool fNombreCatalogo(const QString& tabla, const QString& codigo, QString& nombre) {
+    QVariant v;
+    if (!gConTablas().fDameValorV(QStringLiteral("SELECT Nombre FROM ") + tabla + QStringLiteral(" WHERE Codigo = ?"),
+                                  {codigo}, v) ||
+        v.isNull())
+        return false;
+    nombre = v.toString();
+    return true;
+}
 
 bool fVerificaFechaDesde(QLineEdit* desde, QString& mensaje) {
-    if (desde->text().trimmed().isEmpty() || fCompletaFecha(desde)) return true;
+    if (desde->text().trimmed().isEmpty() || fCompletaFechaCampo(desde)) return true;
     mensaje = QStringLiteral("Formato de Fecha no Válido");
     return false;
 }
@@ -66,7 +92,7 @@ bool fVerificaFechaDesde(QLineEdit* desde, QString& mensaje) {
 bool fVerificaFechaHasta(QLineEdit* desde, QLineEdit* hasta, QString& mensaje) {
     if (hasta->text().trimmed().isEmpty()) hasta->setText(desde->text().trimmed());
     if (hasta->text().isEmpty()) return true;
-    if (!fCompletaFecha(hasta)) {
+    if (!fCompletaFechaCampo(hasta)) {
         mensaje = QStringLiteral("Formato de Fecha no Válido");
         return false;
     }

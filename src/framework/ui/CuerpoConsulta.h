@@ -3,6 +3,7 @@
 // hold), and on its right the caption bar over the grid of the records found.
 
 #include <QString>
+#include <span>
 
 class QBoxLayout;
 class QGridLayout;
@@ -12,6 +13,7 @@ class QVBoxLayout;
 class QWidget;
 class clsReportControl;
 class clsTaskPanel;
+class clsVentanaDatos;
 
 struct clsCuerpoConsulta {
     clsTaskPanel* TaskPanel = nullptr;
@@ -32,3 +34,27 @@ void pPonFiltro(QGridLayout* rejilla, int fila, int columna, const QString& rotu
 // before the "from". False with the message to show.
 bool fVerificaFechaDesde(QLineEdit* desde, QString& mensaje);
 bool fVerificaFechaHasta(QLineEdit* desde, QLineEdit* hasta, QString& mensaje);
+// Completes the date of a field (written back); false when it is no date.
+bool fCompletaFechaCampo(QLineEdit* campo);
+
+// The lookup of a filter field: its query, table and help type (2 shared tables, 3 farm file).
+struct clsAyudaFiltro {
+    int campo;
+    const char* consulta;
+    const char* tabla;
+    int tipo = 2;
+};
+// Sets the window's help variables for field `indice` when `ayudas` has it; false when not.
+bool fPonAyudaFiltro(clsVentanaDatos& ventana, int indice, std::span<const clsAyudaFiltro> ayudas);
+
+// A filter field checked against a shared table: the table, the caption before the name
+// shown, the refusal.
+struct clsCatalogoFiltro {
+    int campo;
+    const char* tabla;
+    const char* prefijo;
+    const char* mensaje;
+};
+const clsCatalogoFiltro* fCatalogoFiltro(int indice, std::span<const clsCatalogoFiltro> catalogos);
+// The name of `codigo` in the shared table `tabla`; false when it has none.
+bool fNombreCatalogo(const QString& tabla, const QString& codigo, QString& nombre);

@@ -216,3 +216,21 @@ void clsVentanaConsulta::pMediaDia(const QString& desde, const QString& hasta) {
     }
     lblDias->setText(fFormatoNumero(media, S("###,##0.00")));
 }
+
+bool clsVentanaConsulta::fVerificaCatalogo(int Index, const QString& texto, std::span<const clsCatalogoFiltro> catalogos,
+                                           bool& Ack) {
+    const clsCatalogoFiltro* k = fCatalogoFiltro(Index, catalogos);
+    if (!k) return false;
+    const QString codigo = texto.trimmed();
+    if (codigo.isEmpty()) return true;
+    QString nombre;
+    if (fNombreCatalogo(QString::fromUtf8(k->tabla), codigo, nombre)) {
+        nombre = nombre.toUpper();
+        if (Index == 3) nombre = nombre.left(29);
+        Desc->setText(QString::fromUtf8(k->prefijo) + nombre);
+    } else {
+        Desc->clear();
+        pFalla(QString::fromUtf8(k->mensaje), Ack);
+    }
+    return true;
+}

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/clsVentanaDatos.h"
 
 class QCheckBox;
@@ -75,4 +76,9 @@ protected:
     virtual void pRecargaGrid() = 0;
     // The bulk change of the ticked rows.
     virtual void pModificacionMasiva() = 0;
+    // A field refused: the window's message, Ack false.
+    virtual void pFalla(const QString& mensaje, bool& Ack) = 0;
+    // A field of `catalogos` (true; false for another field): filled, its code's name shown in
+    // Desc after the caption (a breed's cut to 29 letters), or Desc emptied and the refusal told.
+    bool fVerificaCatalogo(int Index, const QString& texto, std::span<const clsCatalogoFiltro> catalogos, bool& Ack);
 };

@@ -41,13 +41,7 @@ constexpr int kCampos = clsFiltroCenso::kCampos;
 constexpr int kValorCambio = 7;
 
 // The lookups of the filter fields: query, table, connection (2 shared tables, 3 farm file).
-struct AyudaCampo {
-    int campo;
-    const char* consulta;
-    const char* tabla;
-    int tipo;
-};
-const AyudaCampo kAyudas[] = {
+const clsAyudaFiltro kAyudas[] = {
     {2, "Select * From Causas", "Causas", 2},           {3, "Select * From Razas", "Razas", 2},
     {4, "Select * From Lotes", "Lotes", 2},             {5, "Select * From Procedencias", "Procedencias", 2},
     {8, "Select * From Claves", "Claves", 2},           {17, "Select SerieLote From Ganado Group by SerieLote", "Ganado", 3},
@@ -56,13 +50,7 @@ const AyudaCampo kAyudas[] = {
 };
 
 // The catalogue fields: the name of the code shown in Desc, else the refusal.
-struct Catalogo {
-    int campo;
-    const char* tabla;
-    const char* prefijo;
-    const char* mensaje;
-};
-const Catalogo kCatalogos[] = {
+const clsCatalogoFiltro kCatalogos[] = {
     {2, "Causas", "Causa...: ", "Código de Causa no Existe"},
     {3, "Razas", "Raza..: ", "Código de Raza no Existe"},
     {4, "Lotes", "Corral....: ", "Código de Corral no Existe"},
@@ -319,14 +307,7 @@ bool frmConsCenso::fAyudaCampo(int Index) {
         TipoHelp = 3;
         return true;
     }
-    for (const AyudaCampo& a : kAyudas)
-        if (a.campo == Index) {
-            SQLAyuda = S(a.consulta);
-            TablaAyuda = S(a.tabla);
-            TipoHelp = a.tipo;
-            return true;
-        }
-    return false;
+    return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 
 void frmConsCenso::pFalla(const QString& mensaje, bool& Ack) {
@@ -342,33 +323,11 @@ void frmConsCenso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     c->setText(c->text().toUpper());
     const QString t = c->text();
     const QString farm = gConfiguracion().Explotacion.trimmed();
-    const auto fFecha = [](QLineEdit* campo) {
-        QString f = campo->text();
-        bool bien = false;
-        pValidaFecha(f, bien);
-        if (!bien || !fFechaDeTexto(f).isValid()) return false;
-        campo->setText(f);
-        return true;
-    };
     if (Index == 1) {
         if (t.isEmpty()) c->setText(Campo[0]->text().trimmed().right(4));
         return;
     }
-    for (const Catalogo& k : kCatalogos) {
-        if (k.campo != Index) continue;
-        if (t.trimmed().isEmpty()) return;
-        QVariant nombre;
-        if (gConTablas().fDameValorV(S("SELECT Nombre FROM ") + S(k.tabla) + S(" WHERE Codigo = ?"), {t.trimmed()}, nombre) &&
-            !nombre.isNull()) {
-            QString n = nombre.toString().toUpper();
-            if (Index == 3) n = n.left(29);
-            Desc->setText(S(k.prefijo) + n);
-        } else {
-            Desc->clear();
-            pFalla(S(k.mensaje), Ack);
-        }
-        return;
-    }
+    if (fVerificaCatalogo(Index, t, kCatalogos, Ack)) return;
     switch (Index) {
     case 6:
     case 17: {
@@ -384,7 +343,7 @@ void frmConsCenso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 9:
     case 11:
     case 23:
-        if (!t.isEmpty() && !fFecha(c)) pFalla(S("Formato de Fecha no Válido"), Ack);
+        if (!t.isEmpty() && !fCompletaFechaCampo(c)) pFalla(S("Formato de Fecha no Válido"), Ack);
         return;
     case 10:
     case 12:
@@ -394,7 +353,7 @@ void frmConsCenso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             if (desde->text().isEmpty()) return;
             c->setText(desde->text());
         }
-        if (!fFecha(c)) {
+        if (!fCompletaFechaCampo(c)) {
             pFalla(S("Formato de Fecha no Válido"), Ack);
             return;
         }

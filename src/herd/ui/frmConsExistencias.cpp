@@ -36,30 +36,19 @@ constexpr int kCampos = clsFiltroExistencias::kCampos;
 constexpr int kTwipsColumna = 20;
 
 // The lookups of the filter fields: query, table, connection (2 shared tables, 3 farm file).
-struct AyudaCampo {
-    int campo;
-    const char* consulta;
-    const char* tabla;
-    int tipo;
-};
-const AyudaCampo kAyudas[] = {
+const clsAyudaFiltro kAyudas[] = {
     {15, "Select * From Granjas", "Granjas", 2},          {2, "Select * From Razas", "Razas", 2},
     {3, "Select * From Procedencias", "Procedencias", 2}, {4, "Select * From Claves", "Claves", 2},
     {5, "Select * From Lotes", "Lotes", 2},               {13, "Select SerieLote From Ganado Group by SerieLote", "Ganado", 3},
     {10, "Select * From razaTra", "RazaTra", 2},          {11, "Select * From Tipoanimal", "TipoAnimal", 2},
 };
 
-// The catalogue fields and their refusals.
-struct Catalogo {
-    int campo;
-    const char* tabla;
-    const char* mensaje;
-};
-const Catalogo kCatalogos[] = {
-    {2, "Razas", "Código de Raza no Existe"},         {3, "Procedencias", "Código de Procedencia no Existe"},
-    {4, "Claves", "Clave no Existe"},                 {5, "Lotes", "Código de Corral no Existe"},
-    {10, "RazaTra", "Raza de trabajo no Existe"},     {11, "TipoAnimal", "Tipo de animal no Existe"},
-    {12, "TipoCanal", "Tipo de Canal no Existe"},
+// The catalogue fields and their refusals (no name is shown).
+const clsCatalogoFiltro kCatalogos[] = {
+    {2, "Razas", "", "Código de Raza no Existe"},         {3, "Procedencias", "", "Código de Procedencia no Existe"},
+    {4, "Claves", "", "Clave no Existe"},                 {5, "Lotes", "", "Código de Corral no Existe"},
+    {10, "RazaTra", "", "Raza de trabajo no Existe"},     {11, "TipoAnimal", "", "Tipo de animal no Existe"},
+    {12, "TipoCanal", "", "Tipo de Canal no Existe"},
 };
 }  // namespace
 
@@ -288,14 +277,7 @@ bool frmConsExistencias::fAyudaCampo(int Index) {
         TipoHelp = 3;
         return true;
     }
-    for (const AyudaCampo& a : kAyudas)
-        if (a.campo == Index) {
-            SQLAyuda = S(a.consulta);
-            TablaAyuda = S(a.tabla);
-            TipoHelp = a.tipo;
-            return true;
-        }
-    return false;
+    return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 
 void frmConsExistencias::pFalla(const QString& mensaje, bool& Ack) {
@@ -311,21 +293,9 @@ void frmConsExistencias::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
     c->setText(c->text().toUpper());
     const QString t = c->text().trimmed();
     const QString farm = gConfiguracion().Explotacion.trimmed();
-    const auto fFecha = [](QLineEdit* campo) {
-        QString f = campo->text();
-        bool bien = false;
-        pValidaFecha(f, bien);
-        if (!bien || !fFechaDeTexto(f).isValid()) return false;
-        campo->setText(f);
-        return true;
-    };
-    for (const Catalogo& k : kCatalogos) {
-        if (k.campo != Index) continue;
-        if (t.isEmpty()) return;
-        QVariant nombre;
-        if (!gConTablas().fDameValorV(S("SELECT Nombre FROM ") + S(k.tabla) + S(" WHERE Codigo = ?"), {t}, nombre) ||
-            nombre.isNull())
-            pFalla(S(k.mensaje), Ack);
+    if (const clsCatalogoFiltro* k = fCatalogoFiltro(Index, kCatalogos)) {
+        QString nombre;
+        if (!t.isEmpty() && !fNombreCatalogo(S(k->tabla), t, nombre)) pFalla(S(k->mensaje), Ack);
         return;
     }
     switch (Index) {
@@ -357,7 +327,7 @@ void frmConsExistencias::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
         return;
     case 6:
     case 8:
-        if (!c->text().isEmpty() && !fFecha(c)) pFalla(S("Formato de Fecha no Válido"), Ack);
+        if (!c->text().isEmpty() && !fCompletaFechaCampo(c)) pFalla(S("Formato de Fecha no Válido"), Ack);
         return;
     case 7:
     case 9: {
@@ -366,7 +336,7 @@ void frmConsExistencias::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
             if (desde->text().isEmpty()) return;
             c->setText(desde->text());
         }
-        if (!fFecha(c)) {
+        if (!fCompletaFechaCampo(c)) {
             pFalla(S("Formato de Fecha no Válido"), Ack);
             return;
         }

@@ -41,12 +41,7 @@ constexpr int kCampos = clsFiltroHistorico::kCampos;
 constexpr int kValorCambio = 7;
 
 // The lookups of the filter fields on the shared tables.
-struct AyudaCampo {
-    int campo;
-    const char* consulta;
-    const char* tabla;
-};
-const AyudaCampo kAyudas[] = {
+const clsAyudaFiltro kAyudas[] = {
     {2, "Select * From Causas", "Causas"},         {3, "Select * From Razas", "Razas"},
     {4, "Select * From Lotes", "Lotes"},           {5, "Select * From Procedencias", "Procedencias"},
     {8, "Select * From Claves", "Claves"},         {12, "Select * From Causas", "Causas"},
@@ -55,13 +50,7 @@ const AyudaCampo kAyudas[] = {
 };
 
 // The catalogue fields: the name of the code shown in Desc, else the refusal.
-struct Catalogo {
-    int campo;
-    const char* tabla;
-    const char* prefijo;
-    const char* mensaje;
-};
-const Catalogo kCatalogos[] = {
+const clsCatalogoFiltro kCatalogos[] = {
     {2, "Causas", "Causa...: ", "Código de Causa no Existe"},
     {12, "Causas", "Causa...: ", "Código de Causa no Existe"},
     {3, "Razas", "Raza..: ", "Código de Raza no Existe"},
@@ -320,14 +309,7 @@ bool frmConsHist::fAyudaCampo(int Index) {
         TipoHelp = 3;
         return true;
     }
-    for (const AyudaCampo& a : kAyudas)
-        if (a.campo == Index) {
-            SQLAyuda = S(a.consulta);
-            TablaAyuda = S(a.tabla);
-            TipoHelp = 2;
-            return true;
-        }
-    return false;
+    return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 
 void frmConsHist::pFalla(const QString& mensaje, bool& Ack) {
@@ -342,30 +324,7 @@ void frmConsHist::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     if (!c) return;
     c->setText(c->text().toUpper());
     const QString t = c->text();
-    const auto fFecha = [](QLineEdit* campo) {
-        QString f = campo->text();
-        bool bien = false;
-        pValidaFecha(f, bien);
-        if (!bien || !fFechaDeTexto(f).isValid()) return false;
-        campo->setText(f);
-        return true;
-    };
-    for (const Catalogo& k : kCatalogos) {
-        if (k.campo != Index) continue;
-        if (t.trimmed().isEmpty()) return;
-        QVariant nombre;
-        if (gConTablas().fDameValorV(S("SELECT Nombre FROM ") + S(k.tabla) + S(" WHERE Codigo = ?"), {t.trimmed()},
-                                     nombre) &&
-            !nombre.isNull()) {
-            QString n = nombre.toString().toUpper();
-            if (Index == 3) n = n.left(29);
-            Desc->setText(S(k.prefijo) + n);
-        } else {
-            Desc->clear();
-            pFalla(S(k.mensaje), Ack);
-        }
-        return;
-    }
+    if (fVerificaCatalogo(Index, t, kCatalogos, Ack)) return;
     switch (Index) {
     case 0: {
         if (t.trimmed().isEmpty()) return;
@@ -395,7 +354,7 @@ void frmConsHist::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 9:
     case 14:
     case 16:
-        if (!t.isEmpty() && !fFecha(c)) pFalla(S("Formato de Fecha no Válido"), Ack);
+        if (!t.isEmpty() && !fCompletaFechaCampo(c)) pFalla(S("Formato de Fecha no Válido"), Ack);
         return;
     case 10:
     case 15:
@@ -403,7 +362,7 @@ void frmConsHist::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         QLineEdit* desde = Campo[Index - 1];
         if (desde->text().isEmpty()) desde->setText(QDate::currentDate().toString(S("dd/MM/yyyy")));
         if (t.isEmpty()) c->setText(desde->text());
-        if (!fFecha(c)) {
+        if (!fCompletaFechaCampo(c)) {
             pFalla(S("Formato de Fecha no Válido"), Ack);
             return;
         }

@@ -81,5 +81,5 @@ protected:
 
 private:
     void pConstruye();
-    void pFalla(const QString& mensaje, bool& Ack);
+    void pFalla(const QString& mensaje, bool& Ack) override;
 };

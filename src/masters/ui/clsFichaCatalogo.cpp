@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -202,6 +203,12 @@ void clsFichaCatalogo::LPBoton(int Index) {
         return;
     }
     if (Index == 3 && !fAntesDeBorrar()) return;
+    if (Index == 3 && m_def.cierraTrasBorrar) {
+        QPointer<QWidget> marco = fMarco();
+        pBotonEstandar(this, m_registros.get(), Index, fUltimoCampo());
+        if (marco) marco->close();
+        return;
+    }
     if (Index != 2) {
         pBotonEstandar(this, m_registros.get(), Index, fUltimoCampo());
         return;
@@ -236,7 +243,10 @@ void clsFichaCatalogo::LPBoton(int Index) {
     const bool nuevo = fTieneBit(Tag, EstadoTag::Alta);
     int error = 0;
     QString descripcion;
-    if (!fGuardaFicha(gConTablas(), m_def.tabla, ElCodigo, nuevo, columnas, valores, error, descripcion)) {
+    const bool guardada = m_def.reemplaza
+                              ? fReemplazaFicha(gConTablas(), m_def.tabla, ElCodigo, columnas, valores, error, descripcion)
+                              : fGuardaFicha(gConTablas(), m_def.tabla, ElCodigo, nuevo, columnas, valores, error, descripcion);
+    if (!guardada) {
         pMensajeErrorBD(error, m_def.contexto, descripcion);
         return;
     }

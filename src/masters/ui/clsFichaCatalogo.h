@@ -59,6 +59,8 @@ struct clsDefFicha {
     int camposClave = 1;               // fields 0.. that identify the row (disabled on a shown row)
     bool conBorrar = true;
     bool conDataMov = false;           // after a delete the window stays open for a new row
+    bool reemplaza = false;            // the save deletes the shown row and inserts it whole
+    bool cierraTrasBorrar = false;     // the window closes after the delete's question, whatever the answer
     QList<int> ordenTab;               // tab order when it is not the fields' order
 };
 

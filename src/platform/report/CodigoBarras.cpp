@@ -56,3 +56,107 @@ QVector<QRectF> fRectangulosCodigo39(const QString& texto, const QRectF& caja) {
     for (const auto& b : barras) r.append(QRectF(caja.left() + b.first * k, caja.top(), b.second * k, caja.height()));
     return r;
 }
+
+// ---- Code 128 ----
+
+namespace {
+
+// The widths of bar, space, bar, space, bar, space (in modules) of each symbol value; the stop
+// symbol (106) has a seventh element, the final bar.
+const char* const kCode128[107] = {
+    "212222", "222122", "222221", "121223", "121322", "131222", "122213", "122312", "132212", "221213",
+    "221312", "231212", "112232", "122132", "122231", "113222", "123122", "123221", "223211", "221132",
+    "221231", "213212", "223112", "312131", "311222", "321122", "321221", "312212", "322112", "322211",
+    "212123", "212321", "232121", "111323", "131123", "131321", "112313", "132113", "132311", "211313",
+    "231113", "231311", "112133", "112331", "132131", "113123", "113321", "133121", "313121", "211331",
+    "231131", "213113", "213311", "213131", "311123", "311321", "331121", "312113", "312311", "332111",
+    "314111", "221411", "431111", "111224", "111422", "121124", "121421", "141122", "141221", "112214",
+    "112412", "122114", "122411", "142112", "142211", "241211", "221114", "413111", "241112", "134111",
+    "111242", "121142", "121241", "114212", "124112", "124211", "411212", "421112", "421211", "212141",
+    "214121", "412121", "111143", "111341", "131141", "114113", "114311", "411113", "411311", "113141",
+    "114131", "311141", "411131", "211412", "211214", "211232", "2331112"};
+
+constexpr int kInicioB = 209;
+constexpr int kInicioC = 210;
+constexpr int kCambioC = 204;
+constexpr int kCambioB = 205;
+constexpr int kParada = 211;
+
+QChar fCaracterCode128(int valor) { return QChar(valor < 95 ? valor + 32 : valor + 105); }
+
+bool fSonDigitos(const QString& t, int desde, int cuantos) {
+    if (desde + cuantos > t.size()) return false;
+    for (int i = desde; i < desde + cuantos; ++i)
+        if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9')) return false;
+    return true;
+}
+
+}  // namespace
+
+int fValorCode128(QChar c) {
+    const int u = c.unicode();
+    if (u >= 32 && u <= 126) return u - 32;
+    if (u >= 200 && u <= 211) return u - 105;
+    return -1;
+}
+
+QString fTextoCode128(const QString& texto) {
+    if (texto.isEmpty()) return QString();
+    for (const QChar c : texto) {
+        const int u = c.unicode();
+        if (!((u >= 32 && u <= 126) || u == 202 || u == 203)) return QString();
+    }
+    QString r;
+    const int n = static_cast<int>(texto.size());
+    bool enC = false;
+    int i = 0;
+    while (i < n) {
+        if (!enC) {
+            // a run of digits worth set C: four at the start or when exactly four remain, else six
+            const int necesarios = (i == 0 || i + 4 == n) ? 4 : 6;
+            if (fSonDigitos(texto, i, necesarios)) {
+                r.append(QChar(i == 0 ? kInicioC : kCambioC));
+                enC = true;
+            } else if (i == 0) {
+                r.append(QChar(kInicioB));
+            }
+        }
+        if (enC) {
+            if (fSonDigitos(texto, i, 2)) {
+                r.append(fCaracterCode128(texto.mid(i, 2).toInt()));
+                i += 2;
+                continue;
+            }
+            r.append(QChar(kCambioB));
+            enC = false;
+        }
+        r.append(texto[i]);
+        ++i;
+    }
+    int suma = fValorCode128(r[0]);
+    for (int k = 1; k < r.size(); ++k) suma = (suma + k * fValorCode128(r[k])) % 103;
+    r.append(fCaracterCode128(suma));
+    r.append(QChar(kParada));
+    return r;
+}
+
+QVector<QRectF> fRectangulosCode128(const QString& textoFuente, const QRectF& caja) {
+    QVector<QPair<double, double>> barras;
+    double x = 0;
+    for (const QChar c : textoFuente) {
+        const int v = fValorCode128(c);
+        if (v < 0) return {};
+        const char* p = kCode128[v];
+        for (int k = 0; p[k]; ++k) {
+            const double w = p[k] - '0';
+            if (k % 2 == 0) barras.append({x, w});
+            x += w;
+        }
+    }
+    QVector<QRectF> r;
+    if (x <= 0 || caja.width() <= 0) return r;
+    const double escala = caja.width() / x;
+    for (const auto& b : barras)
+        r.append(QRectF(caja.left() + b.first * escala, caja.top(), b.second * escala, caja.height()));
+    return r;
+}

@@ -85,6 +85,8 @@ clsReportControl::clsReportControl(QWidget* parent) : QTreeView(parent), m_model
     connect(m_modelo, &QAbstractItemModel::modelReset, this, [this] {
         // emptied (most often to be filled again at once): the columns keep their widths
         if (m_modelo->fNumFilas() > 0) pAplicaAnchos();
+        // grouped on the model itself as well as through pAgrupa
+        setRootIsDecorated(m_modelo->fColumnaGrupo() >= 0);
         if (m_modelo->fColumnaGrupo() >= 0) {
             pExtiendeGrupos();
             pPliegaGrupos(false);
@@ -248,7 +250,17 @@ int clsReportControl::fPinta(QPagedPaintDevice& dispositivo) const {
             for (int c = 0; c < columnas.size(); ++c) {
                 QString t = f.textos.value(c);
                 if (columnas[c].casilla) t = f.valores.value(c).toBool() ? QStringLiteral("[X]") : QStringLiteral("[ ]");
-                p.drawText(QRect(x[c] + 2, y, x[c + 1] - x[c] - 4, alto), int(columnas[c].alineacion), t);
+                // the cell's own looks over the column's
+                const clsEstiloCelda e = m_modelo->fEstiloCelda(fila, c);
+                const QRect celda(x[c] + 2, y, x[c + 1] - x[c] - 4, alto);
+                if (e.fondo.isValid()) p.fillRect(celda, e.fondo);
+                if (e.negrita) {
+                    QFont n = fuente;
+                    n.setBold(true);
+                    p.setFont(n);
+                }
+                p.drawText(celda, int(e.alineacion ? e.alineacion : columnas[c].alineacion), t);
+                if (e.negrita) p.setFont(fuente);
             }
             p.setPen(Qt::black);
         });

@@ -352,7 +352,11 @@ void MPrincipal::pConstruyeBarras() {
         a->setStatusTip(QString(e.titulo).remove(QLatin1Char('&')));
         a->setEnabled(fComandoDisponible(e.id));
         const long id = e.id;
-        connect(a, &QAction::triggered, this, [id] { pEjecutaOpcion(id); });
+        connect(a, &QAction::triggered, this, [this, id] {
+            // the help text of the command passed over in the menu goes with the menu
+            if (QLabel* p0 = m_paneles.value(0)) p0->clear();
+            pEjecutaOpcion(id);
+        });
         m_acciones.insert(e.id, a);
         return a;
     };

@@ -21,6 +21,7 @@
 #include "reports/ui/clsPresentacionInformesQt.h"
 #include "shell/ui/frmAcercaDe.h"
 #include "health/treatments/ui/VentanasTratamientos.h"
+#include "health/masters/ui/VentanasMaestrosSanidad.h"
 #include "breeding/BajasMadres.h"
 #include "breeding/ui/VentanasCria.h"
 #include "feeding/ui/frmPesoMax.h"
@@ -36,6 +37,7 @@
 #include "certification/ui/VentanasCertificacion.h"
 #include "registers/anexoxi/ui/VentanasAnexoXI.h"
 #include "registers/cadena/ui/VentanasCadena.h"
+#include "subsidies/ui/VentanasPrimas.h"
 
 void pRegistraVentanasShell() {
     clsRegistroVentanas::pRegistra(QStringLiteral("frmAcercaDe"), [](const clsPeticionVentana&) {
@@ -65,6 +67,8 @@ void pRegistraSubsistemas() {
     pRegistraVentanasExplotaciones();
     // Treatments: the batch dialog, the withdrawal list and the animal treatment sheet.
     pRegistraVentanasTratamientos();
+    // The medicine, disease-type and veterinarian tables' record windows.
+    pRegistraVentanasMaestrosSanidad();
     // The pens window of the generic window and the lookups.
     pRegistraVentanasRebano();
     // The census queries, herd listings and statistics.
@@ -113,4 +117,7 @@ void pRegistraSubsistemas() {
     pRegistraVentanasCadena();
     // Annex XI declarations: the history (command 1133) and the declaration it opens.
     pRegistraVentanasAnexoXI();
+    // Subsidy applications: the slaughter-premium and quality-beef selections (commands 1130,
+    // 1142) and the age groups and retention bands of the generic window (1207, 1131).
+    pRegistraVentanasPrimas();
 }

@@ -1,0 +1,29 @@
+#pragma once
+// A data folder of several farms for the benchmarks, made as the tests make theirs: the first
+// start's files, farms 01 to `granjas` each with its file brought to the current layout, the
+// session open on farm 01.
+
+#include <QStringList>
+#include <memory>
+
+#include "clsDatosPrueba.h"
+#include "schema/ActualizaEstructura.h"
+#include "schema/CreaInstalacion.h"
+#include "schema/Esquema.h"
+
+inline bool fDatosGranjas(std::unique_ptr<clsDatosPrueba>& datos, int granjas) {
+    datos = std::make_unique<clsDatosPrueba>(MotorBD::SQLite);
+    QStringList codigos;
+    for (int g = 1; g <= granjas; ++g) codigos << QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0'));
+    if (!datos->fValida() || !datos->fCreaFicheros(codigos) || !fCreaInstalacion(datos->fCarpeta())) return false;
+    for (const QString& farm : codigos) {
+        clsFicherosExplotacion f;
+        if (!f.fAbre(datos->fCarpeta(), farm)) return false;
+        pFijaConexionesEsquema(f.fConexiones());
+        pCreaTablasBase();
+        pActualizaEstructura();
+        pFijaConexionesEsquema(clsConexionesEsquema());
+        f.pCierra();
+    }
+    return datos->fAbreSesion(QStringLiteral("01"));
+}

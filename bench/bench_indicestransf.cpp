@@ -1,0 +1,253 @@
+// Speed of the fattening indices (SQLite): 100,000 animals of farm 01 among five farms, in 500
+// pens and 100 entry lots, each weighed on four days and fed on four (one of them a day without
+// a weighing). Each beside a raw baseline in the same run:
+// - the work table's generation in the detailed and in the entry-lot view, beside the same two
+//   reads (weighings and feed entries with their history lines) stepped by raw sqlite3 calls and
+//   the same number of rows inserted by a raw prepared statement in one transaction (and, for the
+//   lot view, its query stepped raw) (target at most 3x);
+// - the grid filled in the detailed view, beside its query stepped raw reading every column
+//   (target at most 3x);
+// - the grid filled in the weighing view (400,000 rows), beside its query stepped raw reading
+//   every column (target at most 2x).
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <cstdio>
+#include <memory>
+#include <sqlite3.h>
+
+#include "DatosGranjas.h"
+#include "InformeRazon.h"
+#include "clsDatosPrueba.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "feeding/ConsultaPesadas.h"
+#include "feeding/GridIndices.h"
+#include "feeding/IndiceTransf.h"
+#include "platform/EnlaceSqlite.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsModeloReport.h"
+#include "schema/ActualizaEstructura.h"
+#include "schema/CreaInstalacion.h"
+#include "schema/Esquema.h"
+
+namespace {
+
+constexpr int kAnimales = 100000, kGranjas = 5;
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+class clsSinDialogos : public IMensajes {
+public:
+    int fMuestra(const clsDialogo&) override { return Boton::Aceptar; }
+};
+
+std::unique_ptr<clsDatosPrueba> gDatos;
+
+sqlite3* fBase(clsConexionBD& con) { return *static_cast<sqlite3**>(con.fBaseQt().driver()->handle().data()); }
+
+bool fLlena(clsConexionBD& f) {
+    UnidadTrabajo unidad(f);
+    QSqlQuery h(f.fBaseQt()), p(f.fBaseQt()), q(f.fBaseQt());
+    h.prepare(f.fCalifica(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, Fecha, FechaAlta, "
+                            "GuiaAlta, NumLote, SerieLote, Sexo, Raza, Procedencia, FecNac, PesoCompra) VALUES "
+                            "(1, ?, ?, '01', 'A', ?, ?, 'G1', ?, ?, 'M', '01', '01', ?, 0)")));
+    p.prepare(f.fCalifica(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) VALUES "
+                            "('01', ?, ?, ?, 'PESADA', '0001', ?)")));
+    q.prepare(f.fCalifica(S("INSERT INTO Piensos (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) VALUES "
+                            "('01', ?, ?, ?, ?, ?)")));
+    const auto v = [](const QVariant& x) { return fValorParaBD(MotorBD::SQLite, x); };
+    const QDate inicio(2024, 1, 1);
+    for (int i = 0; i < kAnimales; ++i) {
+        const QString c = QStringLiteral("ES%1").arg(i, 10, 10, QLatin1Char('0'));
+        const QString corral = QStringLiteral("%1").arg(i % 500, 4, 10, QLatin1Char('0'));
+        const QString lote = QStringLiteral("L%1").arg(i % 100, 3, 10, QLatin1Char('0'));
+        const QVariantList vh = {i + 1, c, inicio, inicio, corral, lote, inicio.addDays(-300)};
+        for (int k = 0; k < vh.size(); ++k) h.bindValue(k, v(vh[k]));
+        if (!h.exec()) return false;
+        for (int d : {0, 30, 60, 90}) {
+            const QVariantList vp = {c, inicio.addDays(d), 250.0 + d * 1.1 + i % 7, corral};
+            for (int k = 0; k < vp.size(); ++k) p.bindValue(k, v(vp[k]));
+            if (!p.exec()) return false;
+        }
+        for (int d : {0, 15, 30, 60}) {
+            const QVariantList vq = {c, inicio.addDays(d), 5.0 + i % 3, 120.0 + d, corral};
+            for (int k = 0; k < vq.size(); ++k) q.bindValue(k, v(vq[k]));
+            if (!q.exec()) return false;
+        }
+    }
+    return unidad.fConfirma();
+}
+
+bool fPrepara() {
+    static bool hecha = false, bien = false;
+    if (hecha) return bien;
+    hecha = true;
+    if (!fDatosGranjas(gDatos, kGranjas)) return false;
+    gSesion().formatoImporte = S("###,###,##0.00");
+    bien = fLlena(gConFiches());
+    return bien;
+}
+
+clsFiltroPesadas fFiltro(int vista) {
+    clsFiltroPesadas f;
+    f.vista = vista;
+    return f;
+}
+
+// Steps a query raw, reading every column as text; the rows it gave.
+long long fPasaCruda(clsConexionBD& con, const QString& sql, const QVariantList& valores, bool& bien) {
+    const QByteArray texto = con.fCalifica(sql).toUtf8();
+    sqlite3* db = fBase(con);
+    sqlite3_stmt* s = nullptr;
+    bien = sqlite3_prepare_v2(db, texto.constData(), -1, &s, nullptr) == SQLITE_OK;
+    if (!bien) return 0;
+    for (int i = 0; i < valores.size(); ++i) fEnlazaSqlite(s, i + 1, valores[i]);
+    const int columnas = sqlite3_column_count(s);
+    long long filas = 0, bytes = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        ++filas;
+        for (int k = 0; k < columnas; ++k) {
+            sqlite3_column_text(s, k);
+            bytes += sqlite3_column_bytes(s, k);
+        }
+    }
+    sqlite3_finalize(s);
+    benchmark::DoNotOptimize(bytes);
+    return filas;
+}
+
+int fFilasTabla() {
+    QString n;
+    gConFiches().fDameValor(S("SELECT COUNT(*) FROM IndiceTransf"), n);
+    return n.toInt();
+}
+
+void BM_GeneraDetallado(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    for (auto _ : estado)
+        if (!pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices))) estado.SkipWithError("generation failed");
+    estado.counters["filas"] = fFilasTabla();
+}
+
+void BM_GeneraLote(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    for (auto _ : estado)
+        if (!pGeneraIndiceTransf(fFiltro(VistaPesadas::Lote))) estado.SkipWithError("generation failed");
+    estado.counters["filas"] = fFilasTabla();
+}
+
+// The generation's two reads stepped raw, then as many rows inserted by a raw prepared insert
+// in one transaction (into a table of the same columns); for the lot view its query after.
+void pGeneraCruda(benchmark::State& estado, int vista) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    if (!pGeneraIndiceTransf(fFiltro(vista))) return estado.SkipWithError("generation failed");
+    const int filas = fFilasTabla();
+    clsConexionBD& con = gConFiches();
+    sqlite3* db = fBase(con);
+    sqlite3_exec(db, "DROP TABLE IF EXISTS temp.Crudo", nullptr, nullptr, nullptr);
+    sqlite3_exec(db,
+                 "CREATE TEMP TABLE Crudo (Lote VARCHAR(4), Fecha DATETIME, Peso REAL, NumAnimales REAL, Pienso REAL, "
+                 "Acumulado REAL, Evolucion REAL, IdExp VARCHAR(3), PesoMedio REAL, CodAnimal VARCHAR(20), "
+                 "Resumen VARCHAR(1), NumLote VARCHAR(20), Descripcion VARCHAR(50))",
+                 nullptr, nullptr, nullptr);
+    for (auto _ : estado) {
+        bool bien = true;
+        for (const char* t : {"Pesadas", "Piensos"}) {
+            const QString tabla = S(t);
+            const bool pienso = tabla == QLatin1String("Piensos");
+            const QString corral = pienso ? S("Piensos.Cod") : S("Pesadas.Lote");
+            fPasaCruda(con,
+                       S("SELECT ") + corral + S(", ") + tabla + S(".Fecha, ") + tabla + S(".CodAnimal, ") +
+                           (pienso ? S("Piensos.Pienso, Piensos.Acumulado") : S("Pesadas.Kilos, Pesadas.Descripcion")) +
+                           S(" FROM ") + tabla + S(" INNER JOIN HistGana ON HistGana.Codigo = ") + tabla +
+                           S(".CodAnimal AND HistGana.IdExp = ") + tabla + S(".IdExp WHERE ") + tabla +
+                           S(".IdExp = ? AND HistGana.Alta_Baja = ? ORDER BY ") + corral + S(", ") + tabla +
+                           S(".CodAnimal, ") + tabla + S(".Fecha"),
+                       {S("01"), S("A")}, bien);
+            if (!bien) return estado.SkipWithError("read");
+        }
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "DELETE FROM temp.Crudo", nullptr, nullptr, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO temp.Crudo VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &s, nullptr);
+        const QVariantList fila = {S("0001"), QDate(2024, 1, 31), 330.0, 1.0, 100.0, 20.0, 7.6667, S("01"), 1.0,
+                                   S("ES0000000001"), S("N"), S(""), S("PESADA")};
+        for (int i = 0; i < filas; ++i) {
+            for (int k = 0; k < fila.size(); ++k) fEnlazaSqlite(s, k + 1, fila[k]);
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (vista == VistaPesadas::Lote) {
+            QString sql;
+            QVariantList valores;
+            fDameCriterioPesadas(fFiltro(vista), con, S("01"), sql, valores);
+            fPasaCruda(con, sql, valores, bien);
+            if (!bien) return estado.SkipWithError("lot query");
+        }
+    }
+}
+
+void BM_GeneraDetalladoCruda(benchmark::State& estado) { pGeneraCruda(estado, VistaPesadas::Indices); }
+void BM_GeneraLoteCruda(benchmark::State& estado) { pGeneraCruda(estado, VistaPesadas::Lote); }
+
+void pGrid(benchmark::State& estado, int vista, bool crudo) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    if (fEsVistaIndice(vista) && !pGeneraIndiceTransf(fFiltro(vista))) return estado.SkipWithError("generation");
+    clsModeloReport modelo;
+    clsGridIndices grid(modelo);
+    for (auto _ : estado) {
+        if (crudo) {
+            QString sql;
+            QVariantList valores;
+            fDameCriterioPesadas(fFiltro(vista), gConFiches(), S("01"), sql, valores);
+            bool bien = true;
+            estado.counters["filas"] = double(fPasaCruda(gConFiches(), sql, valores, bien));
+            if (!bien) return estado.SkipWithError("query");
+            continue;
+        }
+        QString total;
+        if (!grid.pCargaGridIndices(fFiltro(vista), total)) return estado.SkipWithError("fill");
+        estado.counters["filas"] = modelo.fNumFilas();
+    }
+}
+
+void BM_GridDetallado(benchmark::State& e) { pGrid(e, VistaPesadas::Indices, false); }
+void BM_GridDetalladoCruda(benchmark::State& e) { pGrid(e, VistaPesadas::Indices, true); }
+void BM_GridPesadas(benchmark::State& e) { pGrid(e, VistaPesadas::Pesadas, false); }
+void BM_GridPesadasCruda(benchmark::State& e) { pGrid(e, VistaPesadas::Pesadas, true); }
+
+}  // namespace
+
+BENCHMARK(BM_GeneraDetallado)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GeneraDetalladoCruda)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GeneraLote)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GeneraLoteCruda)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GridDetallado)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GridDetalladoCruda)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GridPesadas)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GridPesadasCruda)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    clsSinDialogos sin;
+    pInstalaMensajes(&sin);
+    benchmark::Initialize(&argc, argv);
+    clsInformeRazon informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    std::printf("generation, detailed view / raw reads and inserts: %.2fx (target <= 3x)\n",
+                informe.fRazon("BM_GeneraDetallado", "BM_GeneraDetalladoCruda"));
+    std::printf("generation, entry-lot view / raw reads, inserts and lot query: %.2fx (target <= 3x)\n",
+                informe.fRazon("BM_GeneraLote", "BM_GeneraLoteCruda"));
+    std::printf("grid fill, detailed view / raw query: %.2fx (target <= 3x)\n",
+                informe.fRazon("BM_GridDetallado", "BM_GridDetalladoCruda"));
+    std::printf("grid fill, weighing view (400,000 rows) / raw query: %.2fx (target <= 2x)\n",
+                informe.fRazon("BM_GridPesadas", "BM_GridPesadasCruda"));
+    gDatos.reset();
+    return 0;
+}

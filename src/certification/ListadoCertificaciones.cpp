@@ -1,0 +1,201 @@
+#include "certification/ListadoCertificaciones.h"
+
+#include <QVariant>
+
+#include "common/Globales.h"
+#include "common/Rutinas.h"
+#include "masters/clsVisitaExplotacion.h"
+#include "platform/TiposBD.h"
+#include "platform/clsConexionBD.h"
+#include "reports/clsCrystal11.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
+
+// TempLisCert: a first column never filled, then the exit line's columns named as in HistGana.
+// The remark is kept whole (the register book's remark is a memo; a long one must not cost the
+// listing).
+const clsCampoTrabajo kTempLisCert[] = {
+    {"TempLisCert", TipoJet::Doble, 0},    {"FechaAlta", TipoJet::Fecha, 0},
+    {"CausaAlta", TipoJet::Texto, 4},      {"Destino", TipoJet::Texto, 4},
+    {"Codigo", TipoJet::Texto, 20},        {"FecNac", TipoJet::Fecha, 0},
+    {"Sexo", TipoJet::Texto, 1},           {"Raza", TipoJet::Texto, 4},
+    {"Alta_Baja", TipoJet::Texto, 1},      {"FechaBaja", TipoJet::Fecha, 0},
+    {"CausaBaja", TipoJet::Texto, 4},      {"Procedencia", TipoJet::Texto, 4},
+    {"NumLinea", TipoJet::Doble, 0},       {"NumRegis", TipoJet::Doble, 0},
+    {"Explotacion", TipoJet::Texto, 5},    {"NumLote", TipoJet::Texto, 4},
+    {"FechaLote", TipoJet::Fecha, 0},      {"Observa", TipoJet::Memo, 0},
+    {"NumUltHoj", TipoJet::Doble, 0},      {"Fecha", TipoJet::Fecha, 0},
+    {"Machos", TipoJet::Doble, 0},         {"Hembras", TipoJet::Doble, 0},
+    {"ClavControl", TipoJet::Texto, 10},   {"GuiaAlta", TipoJet::Texto, 18},
+    {"GuiaBaja", TipoJet::Texto, 18},      {"NumAbre", TipoJet::Texto, 18},
+    {"CausaCerti", TipoJet::Texto, 1},     {"FecCerti", TipoJet::Fecha, 0},
+    {"NumReg", TipoJet::Texto, 5},         {"seCertifica", TipoJet::Texto, 1},
+    {"PesoCompra", TipoJet::Doble, 0},     {"PrecioCompra", TipoJet::Doble, 0},
+    {"TotalPeso", TipoJet::Doble, 0},      {"TotalImpor", TipoJet::Doble, 0},
+    {"CodMadre", TipoJet::Texto, 20},      {"Transporte", TipoJet::Doble, 0},
+    {"NumLidia", TipoJet::Texto, 20},      {"CodPadre", TipoJet::Texto, 20},
+    {"CodAsoc1", TipoJet::Texto, 20},      {"CodAsoc2", TipoJet::Texto, 20},
+    {"Ganancia", TipoJet::Doble, 0},       {"PesoSalida", TipoJet::Doble, 0},
+    {"ExplotaOrigen", TipoJet::Texto, 20}, {"ExplotaNacimiento", TipoJet::Texto, 20},
+    {"IdExp", TipoJet::Texto, 3},          {"SerieLote", TipoJet::Texto, 18},
+    {"Granja", TipoJet::Texto, 4},         {"RazaTrabajo", TipoJet::Texto, 18},
+    {"TipoAnimal", TipoJet::Texto, 4}};
+constexpr int kCamposTempLisCert = int(sizeof(kTempLisCert) / sizeof(kTempLisCert[0]));
+static_assert(kCamposTempLisCert == 49);
+}  // namespace
+
+QVector<clsGrupoCriterio> fGruposLisCerti() {
+    using G = clsGrupoCriterio;
+    const QString opciones = S("T/A/D|DESCRIPCION|T|TODOS |A|ALGUNOS |D|DESDE|");
+    const QString granja = fEntreComillas(fExplo());
+    const auto maestro = [&](int k, const char* columna, const char* tabla, const char* rotulo, const char* noExiste) {
+        return fGrupoMaestro(k, S(columna), S(tabla), S(rotulo), S(noExiste));
+    };
+    // a guide of the farm's exit lines
+    const auto guia = [&](int k, const char* columna, const char* rotulo, const char* noExiste,
+                          const char* noExisteHasta, const char* ayuda) {
+        return G{.k = k, .n = 4, .clase = G::TDA, .comprobacion = G::Censo, .campo = S("HistGana.") + S(columna),
+                 .consulta = S("SELECT ") + S(columna) + S(" FROM HistGana WHERE ") + S(columna) +
+                             S(" = ? AND Alta_Baja = 'B' AND IdExp = ?"),
+                 .enTablas = false, .conGranja = true, .rotulo = S(rotulo), .noExiste = S(noExiste),
+                 .noExisteHasta = S(noExisteHasta), .longitud = 18,
+                 .ayuda = S("Select ") + S(ayuda) + S(" From HistGana Where ") + S(columna) +
+                          S(" <> '' And Alta_Baja = 'B' And IdExp = ") + granja + S(" Group By ") + S(ayuda),
+                 .tablaAyuda = S("HistGana"), .tipoHelp = 3};
+    };
+    const auto fecha = [&](int k, const char* columna) {
+        return G{.k = k, .n = 2, .clase = G::TD, .comprobacion = G::Fecha, .campo = S(columna), .longitud = 10};
+    };
+    QVector<G> g;
+    g << maestro(0, "HistGana.Raza", "Razas", "RAZA : ", "Raza no existe");
+    g << maestro(5, "HistGana.Procedencia", "Procedencias", "PROCEDENCIA/DESTINO : ", "Procedencia/Destino no existe");
+    g << maestro(10, "HistGana.CausaAlta", "Causas", "CAUSA : ", "Causa no existe");
+    g << maestro(15, "HistGana.Destino", "Procedencias", "PROCEDENCIA/DESTINO : ", "Procedencia/Destino no existe");
+    g << maestro(20, "HistGana.CausaBaja", "Causas", "CAUSA : ", "Causa no existe");
+    g << G{.k = 25, .n = 4, .clase = G::TDA, .comprobacion = G::Ninguna, .campo = S("HistGana.NumReg"), .longitud = 5};
+    g << G{.k = 30, .n = 4, .clase = G::TDA, .comprobacion = G::Numero, .campo = S("{@Edad}"), .longitud = 4};
+    g << guia(35, "GuiaAlta", "GUIA DE ALTA : ", "Guia de Alta no Exite", "Guía de Alta no Exite",
+              "GuiaAlta, FechaAlta, CausaAlta, Procedencia");
+    g << guia(40, "GuiaBaja", "GUIA DE BAJA : ", "Guia de Baja no Exite", "Guía de Baja no Exite",
+              "GuiaBaja, FechaBaja, CausaBaja, Destino");
+    g << fecha(45, "HistGana.FechaAlta");
+    g << fecha(48, "HistGana.FecNac");
+    g << G{.k = 51, .n = 2, .clase = G::TD, .comprobacion = G::Censo, .campo = S("HistGana.NumAbre"),
+           .consulta = S("SELECT NumAbre FROM HistGana WHERE NumAbre = ? AND IdExp = ?"), .enTablas = false,
+           .conGranja = true, .rotulo = S("Nº. ABREVIADO : "), .noExiste = S("Número Abreviado no existe"),
+           .longitud = 18};
+    g << fecha(54, "HistGana.FechaBaja");
+    g << fecha(57, "HistGana.FecCerti");
+    g << G{.k = 60, .n = 1, .clase = G::TA, .comprobacion = G::Sexo, .campo = S("HistGana.Sexo"), .longitud = 1};
+    g << G{.k = 62, .n = 1, .clase = G::TA, .comprobacion = G::Ninguna, .campo = S("HistGana.seCertifica"),
+           .longitud = 1};
+    for (G& m : g)
+        if (m.k == 0 || m.k == 5 || m.k == 10 || m.k == 30 || m.k == 35) m.opciones = opciones;
+    return g;
+}
+
+bool fCompruebaCertificado(const QString& valor, QString& mensaje, QString& nomGen) {
+    const QString v = valor.trimmed().toUpper();
+    if (v.size() != 1 || !S("SN").contains(v)) {
+        mensaje = S("Solo puede se S --> Certificado o N --> No Certificado");
+        return false;
+    }
+    nomGen = v == S("S") ? S("CERTIFICADO : SI") : S("CERTIFICADO : NO");
+    return true;
+}
+
+QString fCondicionesLisCerti(const clsCriteriosListado& c, QVariantList& valores) {
+    QString condiciones;
+    // breed, origin, destination, entry cause, exit cause, entry guide, exit guide, number,
+    // entry date, registration date, exit date, birth date, abbreviated number, sex, certified
+    for (int k : {0, 5, 15, 10, 20, 35, 40, 25, 45, 57, 54, 48, 51, 60, 62}) {
+        const clsGrupoCriterio* g = c.fGrupoDe(k);
+        QString condicion;
+        c.pCondicionCriterio(k, g->n, g->campo, condicion, valores);
+        condiciones += condicion;
+    }
+    return condiciones;
+}
+
+QString fFormulaLisCerti(const clsCriteriosListado& c) {
+    QString edad;
+    c.pFormulaCriterio(30, 4, S("{@Edad}"), edad);
+    return clsCriteriosListado::fFormulaFinal(edad);
+}
+
+bool fCreaTempLisCert(QString& error) {
+    return fCreaTablaSesion(S("TempLisCert"), kTempLisCert, kCamposTempLisCert, error);
+}
+
+ResultadoLisCerti fRellenaTempLisCert(const clsCriteriosListado& c, bool todas, QString& error,
+                                      const std::function<void(const QString&)>& alLeerGranja) {
+    QStringList codigos;
+    {
+        const QString sql = todas ? S("SELECT Codigo FROM Parametros ORDER BY Codigo")
+                                  : S("SELECT Codigo FROM Parametros WHERE Codigo = ?");
+        const bool ok = gConTablas().fLeeFilas(sql, todas ? QVariantList{} : QVariantList{fExplo()},
+                                               [&](const clsFilaLeida& f) {
+                                                   codigos << f.fTexto(0).trimmed();
+                                                   return true;
+                                               });
+        if (!ok) {
+            error = gConTablas().fUltimaDescripcion();
+            return ResultadoLisCerti::Error;
+        }
+    }
+    if (codigos.isEmpty()) return ResultadoLisCerti::SinParametros;
+
+    QVariantList valores;
+    QString donde = clsCriteriosListado::fFormulaFinal(fCondicionesLisCerti(c, valores));
+    donde += donde.isEmpty() ? S("HistGana.Alta_Baja = 'B'") : S(" AND HistGana.Alta_Baja = 'B'");
+    donde += S(" AND HistGana.NumReg IS NOT NULL AND HistGana.NumReg <> '' AND HistGana.IdExp = ?");
+    QStringList columnas;
+    for (int i = 1; i < kCamposTempLisCert; ++i) columnas << S("HistGana.") + S(kTempLisCert[i].nombre);
+    const QString seleccion = S("SELECT ") + columnas.join(S(", ")) + S(" FROM HistGana WHERE ") + donde;
+
+    QVector<QVector<QVariant>> filas;
+    for (const QString& codigo : codigos) {
+        bool esNumero = false;
+        const int numero = codigo.toInt(&esNumero);
+        if (!esNumero || numero <= 0 || numero > 99) continue;
+        if (!gConEmpresas().fExiste(S("SELECT Id FROM Explotaciones WHERE CertificaSN = 'S' AND Id = ?"),
+                                    {QString::number(numero)}))
+            continue;
+        const QString farm = QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0'));
+        if (alLeerGranja) alLeerGranja(farm);
+        clsVisitaExplotacion visita;
+        if (!visita.fAbre(farm)) {
+            error = S("No se puede abrir el fichero de la explotación ") + farm;
+            return ResultadoLisCerti::Error;
+        }
+        QVariantList v = valores;
+        v << farm;
+        QVector<QVector<QVariant>> m;
+        long n = 0;
+        if (!visita.fConexion().fDameMatriz(seleccion, v, m, n) && visita.fConexion().fUltimoError() != 0) {
+            error = S("Explotación ") + farm + S(": ") + visita.fConexion().fUltimaDescripcion();
+            return ResultadoLisCerti::Error;
+        }
+        for (QVector<QVariant>& f : m) {
+            f.prepend(QVariant());
+            filas.push_back(std::move(f));
+        }
+    }
+    if (!fInsertaTablaSesion(S("TempLisCert"), kTempLisCert, kCamposTempLisCert, filas, error))
+        return ResultadoLisCerti::Error;
+    return ResultadoLisCerti::Hecho;
+}
+
+bool fImprimeLisCerti(const clsCriteriosListado& c, const QString& rutaExporta) {
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LLisCerti.RPT");
+    if (!rutaExporta.isEmpty()) {
+        informe.bExporta = true;
+        informe.iFormato = 0;
+        informe.mRuta = rutaExporta;
+    }
+    informe.mFormula = fFormulaLisCerti(c);
+    return informe.fnCRView({S("Explotacion")}, {gConfiguracion().NombreExplotacion.trimmed()}, {}, {}, {});
+}

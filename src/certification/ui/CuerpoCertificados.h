@@ -1,0 +1,36 @@
+#pragma once
+// What the certificate and communication queries build alike: the body of task panel, tree and
+// grid with its total and its "loading" label, the grid's own print on a right click, and the
+// add panel of an ear tag (labelled fields taken from the window's Campo, the sentinel, the
+// cancel, accept and lookup buttons).
+
+#include <QString>
+#include <QStringList>
+
+class QGroupBox;
+class QLabel;
+class QTreeWidget;
+class QVBoxLayout;
+class clsReportControl;
+class clsTaskPanel;
+class clsVentanaDatos;
+
+struct tCuerpoCerti {
+    clsTaskPanel* panel = nullptr;
+    QTreeWidget* arbol = nullptr;
+    clsReportControl* grid = nullptr;
+    QLabel* total = nullptr;
+    QLabel* info = nullptr;
+    QVBoxLayout* derecha = nullptr;  // the grid's column, for the panels under it
+};
+// The body in the window's new layout; the tree `anchoArbol` twips wide.
+tCuerpoCerti fCuerpoCerti(clsVentanaDatos* w, int anchoArbol, const QString& info);
+
+// The add panel: one field per label appended to the window's Campo (named Campo<i>), the
+// window's ElUltimo after them, Boton 2 and 0 under them and Boton 7 beside the first, each
+// calling the window's LPBoton. `primera`: the grid row of the first field.
+// Opens the card of an animal for the window: the history card when the farm has an exit line
+// of it, else the census card.
+void pAbreFichaCerti(clsVentanaDatos* w, const QString& codigo);
+
+QGroupBox* fPanelAnadeCerti(clsVentanaDatos* w, const QStringList& etiquetas, int primera = 0);

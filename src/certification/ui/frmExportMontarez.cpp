@@ -1,0 +1,112 @@
+#include "certification/ui/frmExportMontarez.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "certification/ComunicacionesMontaraz.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "framework/RutinasForm.h"
+#include "platform/ui/DialogosFichero.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+}  // namespace
+
+frmExportMontarez::frmExportMontarez(QWidget* parent) : QDialog(parent) {
+    setObjectName(S("frmExportMontarez"));
+    setWindowTitle(S("Exportación de Datos"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* titulo = new QLabel(S("Exportar Datos a Fichero Excel"), this);
+    QFont f = titulo->font();
+    f.setBold(true);
+    titulo->setFont(f);
+    raiz->addWidget(titulo);
+    raiz->addWidget(new QLabel(S("Seleccione los criterios a Exportar"), this));
+    raiz->addWidget(new QLabel(S("Camino del fichero a Exportar......"), this));
+    auto* fila = new QHBoxLayout;
+    txtDatos = new QLineEdit(this);
+    txtDatos->setObjectName(S("txtDatos"));
+    fila->addWidget(txtDatos, 1);
+    Directorio = new QPushButton(S("..."), this);
+    Directorio->setObjectName(S("Directorio"));
+    fila->addWidget(Directorio);
+    raiz->addLayout(fila);
+    chkBorra = new QCheckBox(S("Borrar Todos los Registros "), this);
+    chkBorra->setObjectName(S("chkBorra"));
+    raiz->addWidget(chkBorra);
+    Proceso = new QProgressBar(this);
+    Proceso->setObjectName(S("Proceso"));
+    Proceso->setValue(0);
+    Proceso->setMaximumHeight(12);
+    raiz->addWidget(Proceso);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    Boton[2] = new QPushButton(S("&Aceptar"), this);
+    Boton[0] = new QPushButton(S("&Salir"), this);
+    for (int i : {2, 0}) {
+        Boton[i]->setObjectName(S("Boton%1").arg(i));
+        Boton[i]->setAutoDefault(false);
+        botones->addWidget(Boton[i]);
+        connect(Boton[i], &QPushButton::clicked, this, [this, i] { LPBoton(i); });
+    }
+    raiz->addLayout(botones);
+    connect(Directorio, &QPushButton::clicked, this, &frmExportMontarez::pDirectorio);
+    resize(fPixeles(5415), fPixeles(3375));
+}
+
+void frmExportMontarez::pPrepara(const QString& numero) {
+    mNumero = numero;
+    exec();
+}
+
+void frmExportMontarez::pDirectorio() {
+    const QString ruta = fPideFicheroAbrir(this, S("LibroMontaraz"), S("Exportación de Datos"),
+                                           S("Libros de cálculo (*.xlsx *.xls)"), fCarpetaPrograma());
+    if (ruta.isEmpty()) {
+        fMuestraMensaje(S("Debe elegir un fichero Excel"), S("ERROR"), Icono::Error, QString(), QString(),
+                        Boton::Aceptar);
+        return;
+    }
+    txtDatos->setText(ruta);
+}
+
+void frmExportMontarez::pExportaComunicacion(bool& correcto) {
+    mError.clear();
+    Proceso->setMaximum(1);
+    Proceso->setValue(0);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ResultadoExportacion r =
+        fExportaComunicacion(mNumero, txtDatos->text().trimmed(), chkBorra->isChecked(), mError);
+    QApplication::restoreOverrideCursor();
+    Proceso->setValue(0);
+    correcto = r != ResultadoExportacion::Fallo;
+}
+
+void frmExportMontarez::LPBoton(int indice) {
+    if (indice == 0) {
+        close();
+        return;
+    }
+    if (indice != 2) return;
+    if (txtDatos->text().trimmed().isEmpty()) {
+        fMuestraMensaje(S("Debe elegir el fichero destino"), S("ERROR"), Icono::Error, QString(), QString(),
+                        Boton::Aceptar);
+        return;
+    }
+    bool correcto = false;
+    pExportaComunicacion(correcto);
+    if (correcto)
+        fMuestraMensaje(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
+                        Boton::Aceptar);
+    else
+        fMuestraMensaje(S("Proceso finalizado con errores"), S("ERROR"), Icono::Error, mError, QString(),
+                        Boton::Aceptar);
+}

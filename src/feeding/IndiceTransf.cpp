@@ -1,0 +1,481 @@
+#include "feeding/IndiceTransf.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/Rutinas.h"
+#include "framework/CondicionesConsulta.h"
+#include "platform/TiposBD.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsLectorFilas.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+const QString kTabla = QStringLiteral("IndiceTransf");
+
+// Rows written per statement batch of the fill (each batch a savepoint of the one unit).
+constexpr int kLoteEscritura = 5000;
+
+// The key of a pen and animal, and of a pen, animal and day: texts compared without regard to
+// case, as the database compares them.
+QString fClaveSerie(const QString& lote, const QString& animal) {
+    return lote.toUpper() + QChar(0x1F) + animal.toUpper();
+}
+
+// One day of a pen-and-animal series: the sums of its rows.
+struct clsDia {
+    QDate fecha;
+    double peso = 0, animales = 0, pienso = 0, acumulado = 0;
+    // over the rows whose weight is not 0
+    double pesoPesado = 0, animalesPesados = 0;
+    QVector<int> filas;  // its detail rows
+    double fPienso() const { return animales ? pienso / animales : 0; }
+    double fAcumulado() const { return animales ? acumulado / animales : 0; }
+    double fPeso() const { return animales ? peso / animales : 0; }
+    double fPesoPesado() const { return animalesPesados ? pesoPesado / animalesPesados : 0; }
+};
+
+struct clsSerie {
+    QString lote, animal;
+    QVector<clsDia> dias;  // by date
+};
+
+// The detail rows grouped by pen and animal, each series' rows summed per day, the days in
+// date order. The series in the order they first appear.
+QVector<clsSerie> fSeries(const QVector<clsFilaIndice>& detalle) {
+    QVector<clsSerie> series;
+    QHash<QString, int> dondeSerie;
+    QVector<QHash<qint64, int>> dondeDia;
+    for (int i = 0; i < detalle.size(); ++i) {
+        const clsFilaIndice& f = detalle[i];
+        if (f.resumen != QLatin1String("N")) continue;
+        const QString clave = fClaveSerie(f.lote, f.codAnimal);
+        auto s = dondeSerie.constFind(clave);
+        if (s == dondeSerie.constEnd()) {
+            s = dondeSerie.insert(clave, static_cast<int>(series.size()));
+            series.append(clsSerie{f.lote, f.codAnimal, {}});
+            dondeDia.append(QHash<qint64, int>());
+        }
+        clsSerie& serie = series[*s];
+        QHash<qint64, int>& dias = dondeDia[*s];
+        auto d = dias.constFind(f.fecha.toJulianDay());
+        if (d == dias.constEnd()) {
+            d = dias.insert(f.fecha.toJulianDay(), static_cast<int>(serie.dias.size()));
+            clsDia nuevo;
+            nuevo.fecha = f.fecha;
+            serie.dias.append(nuevo);
+        }
+        clsDia& dia = serie.dias[*d];
+        dia.peso += f.peso;
+        dia.animales += f.numAnimales;
+        dia.pienso += f.pienso;
+        dia.acumulado += f.acumulado;
+        if (f.peso != 0) {
+            dia.pesoPesado += f.peso;
+            dia.animalesPesados += f.numAnimales;
+        }
+        dia.filas.append(i);
+    }
+    for (clsSerie& s : series)
+        std::sort(s.dias.begin(), s.dias.end(), [](const clsDia& a, const clsDia& b) { return a.fecha < b.fecha; });
+    return series;
+}
+
+// Each row's interval: from the next older day of its pen and animal (feed-only days included)
+// to its own day. The oldest day of a series keeps 0 and 0.
+void pCalculaIntervalos(QVector<clsFilaIndice>& detalle) {
+    for (const clsSerie& s : fSeries(detalle)) {
+        for (int i = 1; i < s.dias.size(); ++i) {
+            const clsDia& r = s.dias[i];
+            const clsDia& n = s.dias[i - 1];
+            const double pienso = n.fPienso() + n.fAcumulado() - r.fAcumulado();
+            const double ganancia = r.fPeso() - n.fPeso();
+            const qint64 dias = n.fecha.daysTo(r.fecha);
+            const double diaria = dias > 0 ? ganancia / double(dias) : 0;
+            const double indice = ganancia != 0 ? pienso / ganancia : 0;
+            for (int fila : r.filas) {
+                detalle[fila].evolucion = indice;
+                detalle[fila].pesoMedio = diaria;
+            }
+        }
+    }
+}
+
+// The gain of the summary written after the last row: two decimals, a half to the even digit.
+double fRedondeoPar(double v) { return std::nearbyint(v * 100.0) / 100.0; }
+
+QVariant fTextoONulo(const QString& t) { return t.isNull() ? QVariant() : QVariant(t); }
+
+// The rows into the session's table, in batches, inside the caller's unit.
+bool fEscribeFilas(clsConexionBD& con, const QVector<clsFilaIndice>& filas, const QString& farm, int& numero,
+                   QString& error) {
+    static const QStringList columnas = {"Lote",   "Fecha",     "Peso",      "NumAnimales", "Pienso",
+                                         "Acumulado", "Evolucion", "IdExp", "PesoMedio",   "CodAnimal",
+                                         "Resumen", "NumLote",   "Descripcion"};
+    QVector<QVector<QVariant>> lote;
+    lote.reserve(kLoteEscritura);
+    for (int i = 0; i < filas.size(); ++i) {
+        const clsFilaIndice& f = filas[i];
+        lote.append({f.lote, f.fecha, f.peso, f.numAnimales, f.pienso, f.acumulado, f.evolucion, farm, f.pesoMedio,
+                     f.codAnimal, f.resumen, fTextoONulo(f.numLote), fTextoONulo(f.descripcion)});
+        if (lote.size() == kLoteEscritura || i + 1 == filas.size()) {
+            if (!fLlenaTablaSesion(con, kTabla, columnas, lote, numero, error)) return false;
+            lote.clear();
+        }
+    }
+    return true;
+}
+
+// The generation's reads: the farm's weighings or feed entries of the animals whose history
+// lines pass the filter, with the conditions of the work table's generation.
+QString fLecturaMovimientos(const clsFiltroPesadas& f, const clsConexionBD& con, const QString& farm, bool pienso,
+                            QVariantList& valores) {
+    const QString t = pienso ? S("Piensos") : S("Pesadas");
+    const QString corral = pienso ? S("Piensos.Cod") : S("Pesadas.Lote");
+    clsCondicionesConsulta c(con);
+    c.pIgual(corral, f.fCampo(4));
+    c.pIgual(S("HistGana.SerieLote"), f.fCampo(19));
+    c.pIgual(S("HistGana.Codigo"), f.fCampo(0));
+    c.pIgual(S("HistGana.GuiaAlta"), f.fCampo(6));
+    c.pIgual(S("HistGana.Raza"), f.fCampo(3));
+    c.pIgual(S("HistGana.Procedencia"), f.fCampo(5));
+    c.pEntreFechas(t + S(".Fecha"), f.fCampo(1), f.fCampo(2));
+    QString condiciones;
+    c.pUneCondiciones(condiciones);
+    valores = {farm, f.fAltaBaja()};
+    valores += c.fValores();
+    const QString medidas = pienso ? S("Piensos.Pienso, Piensos.Acumulado") : S("Pesadas.Kilos, Pesadas.Descripcion");
+    return S("SELECT ") + corral + S(", ") + t + S(".Fecha, ") + t + S(".CodAnimal, ") + medidas + S(" FROM ") + t +
+           S(" INNER JOIN HistGana ON HistGana.Codigo = ") + t + S(".CodAnimal AND HistGana.IdExp = ") + t +
+           S(".IdExp WHERE ") + t + S(".IdExp = ? AND HistGana.Alta_Baja = ?") + condiciones + S(" ORDER BY ") +
+           corral + S(", ") + t + S(".CodAnimal, ") + t + S(".Fecha");
+}
+
+void pAvisa(const std::function<void(int, int)>& progreso, int hecho, int total) {
+    if (progreso && (hecho % 2000 == 0 || hecho == total)) progreso(hecho, total);
+}
+
+// The detail rows of the filter: one per pen, day, animal and description of the weighings,
+// the feed of the same pen, day and animal put on them, or a feed-only row.
+bool fLeeDetalle(clsConexionBD& con, const clsFiltroPesadas& f, const QString& farm, QVector<clsFilaIndice>& detalle,
+                 QString& error, const std::function<void(int, int)>& progreso) {
+    // pen, animal and day -> the rows of that day (one per description)
+    QHash<QString, QVector<int>> dias;
+    const auto clave = [](const QString& lote, const QString& animal, const QDate& d) {
+        return fClaveSerie(lote, animal) + QChar(0x1F) + QString::number(d.toJulianDay());
+    };
+    {
+        QVariantList valores;
+        clsLectorFilas q(con, fLecturaMovimientos(f, con, farm, false, valores), valores);
+        if (!q.fValida()) {
+            error = q.fError();
+            return false;
+        }
+        int leidas = 0;
+        const int total = q.fTotal();
+        while (q.fSiguiente()) {
+            pAvisa(progreso, ++leidas, qMax(total, leidas));
+            const QString lote = q.fTextoComun(0);
+            const QDate fecha = q.fFecha(1);
+            if (!fecha.isValid()) continue;
+            const QString animal = q.fTexto(2);
+            const double kilos = q.fNumero(3);
+            const QString descripcion = q.fNulo(4) ? QString() : q.fTextoComun(4);
+            QVector<int>& filas = dias[clave(lote, animal, fecha)];
+            int donde = -1;
+            for (int i : filas)
+                if (detalle[i].descripcion.compare(descripcion, Qt::CaseInsensitive) == 0 &&
+                    detalle[i].descripcion.isNull() == descripcion.isNull())
+                    donde = i;
+            if (donde < 0) {
+                clsFilaIndice nueva;
+                nueva.lote = lote.isNull() ? S("") : lote;
+                nueva.fecha = fecha;
+                nueva.codAnimal = animal;
+                nueva.descripcion = descripcion;
+                donde = static_cast<int>(detalle.size());
+                detalle.append(nueva);
+                filas.append(donde);
+            }
+            detalle[donde].peso += kilos;
+            detalle[donde].numAnimales += 1;
+        }
+        if (!q.fError().isEmpty()) {
+            error = q.fError();
+            return false;
+        }
+    }
+    // the feed entries, summed per pen, day and animal
+    QVariantList valores;
+    clsLectorFilas q(con, fLecturaMovimientos(f, con, farm, true, valores), valores);
+    if (!q.fValida()) {
+        error = q.fError();
+        return false;
+    }
+    struct clsPienso {
+        QString lote, animal;
+        QDate fecha;
+        double registros = 0, pienso = 0, acumulado = 0;
+    };
+    QVector<clsPienso> piensos;
+    QHash<QString, int> dondePienso;
+    while (q.fSiguiente()) {
+        const QDate fecha = q.fFecha(1);
+        if (!fecha.isValid()) continue;
+        const QString lote = q.fNulo(0) ? S("") : q.fTextoComun(0);
+        const QString animal = q.fTexto(2);
+        const QString k = clave(lote, animal, fecha);
+        auto p = dondePienso.constFind(k);
+        if (p == dondePienso.constEnd()) {
+            p = dondePienso.insert(k, static_cast<int>(piensos.size()));
+            piensos.append(clsPienso{lote, animal, fecha});
+        }
+        clsPienso& e = piensos[*p];
+        e.registros += 1;
+        e.pienso += q.fNumero(3);
+        e.acumulado += q.fNumero(4);
+    }
+    if (!q.fError().isEmpty()) {
+        error = q.fError();
+        return false;
+    }
+    for (int i = 0; i < piensos.size(); ++i) {
+        const clsPienso& e = piensos[i];
+        pAvisa(progreso, i + 1, static_cast<int>(piensos.size()));
+        const auto d = dias.constFind(clave(e.lote, e.animal, e.fecha));
+        if (d != dias.constEnd()) {
+            // the weighing rows of that day take the feed; their count stays the weighings'
+            for (int fila : *d) {
+                detalle[fila].pienso = e.pienso;
+                detalle[fila].acumulado = e.acumulado;
+            }
+            continue;
+        }
+        clsFilaIndice solo;
+        solo.lote = e.lote;
+        solo.fecha = e.fecha;
+        solo.numAnimales = e.registros;
+        solo.pienso = e.pienso;
+        solo.acumulado = e.acumulado;
+        solo.codAnimal = e.animal;
+        detalle.append(solo);
+    }
+    return true;
+}
+
+}  // namespace
+
+const QStringList& fColumnasIndiceTransf() {
+    static const QStringList c = {"Lote",        "Fecha",     "Peso",   "NumAnimales", "Pienso",   "Acumulado",
+                                  "Evolucion",   "IdExp",     "PesoMedio", "CodAnimal", "Resumen", "NumLote",
+                                  "Descripcion", "DiasD",     "PesoD",  "ConsumoD",    "ConsumoM", "GananciaM"};
+    return c;
+}
+
+void pCreaTablaIndice(const QString& tabla, bool& ok) {
+    clsConexionBD& con = gConFiches();
+    if (con.fEsTablaSesion(tabla)) {
+        if (!con.fEjecuta(S("DELETE FROM ") + tabla)) ok = false;
+        return;
+    }
+    using namespace TipoJet;
+    const QVector<int> tipos = {Texto, Fecha, Doble, Doble, Doble, Doble, Doble, Texto, Doble,
+                                Texto, Texto, Texto, Texto, Doble, Doble, Doble, Doble, Doble};
+    const QVector<int> tamanos = {4, 0, 0, 0, 0, 0, 0, 3, 0, 20, 1, 20, 50, 0, 0, 0, 0, 0};
+    if (!fCreaTablaTrabajo(tabla, con, fColumnasIndiceTransf(), tipos, tamanos)) ok = false;
+}
+
+void pCalculaIndicesLote(const QVector<clsFilaIndice>& detalle, bool agrupado, const QDate& desde,
+                         const QDate& hasta, QVector<clsFilaIndice>& resumenes) {
+    const bool periodo = desde.isValid() && hasta.isValid();
+    for (const clsSerie& s : fSeries(detalle)) {
+        double peso = 0;
+        for (const clsDia& d : s.dias) peso += d.peso;
+        if (peso == 0 || s.dias.isEmpty()) continue;
+        const QDate fin = periodo ? hasta : s.dias.last().fecha;
+        const QDate inicio = periodo ? desde : s.dias.first().fecha;
+        // the last weighed day not after the end, the first day (weighed or not) not before the start
+        int ultimo = -1, primero = -1;
+        for (int i = 0; i < s.dias.size(); ++i) {
+            if (s.dias[i].fecha <= fin && s.dias[i].pesoPesado != 0) ultimo = i;
+            if (primero < 0 && s.dias[i].fecha >= inicio) primero = i;
+        }
+        double ganancia = 0, consumido = 0;
+        qint64 dias = 0;
+        if (ultimo >= 0 && primero >= 0) {
+            const clsDia& a = s.dias[primero];
+            const clsDia& b = s.dias[ultimo];
+            ganancia = b.fPesoPesado() - a.fPeso();
+            dias = a.fecha.daysTo(b.fecha);
+            if (ultimo == primero) {
+                consumido = a.fAcumulado() + a.fPienso();
+            } else if (ultimo > primero) {
+                consumido = a.fAcumulado() + a.fPienso() - b.fAcumulado();
+                for (int i = primero + 1; i < ultimo; ++i) consumido += s.dias[i].fPienso();
+            }
+        }
+        clsFilaIndice r;
+        r.lote = s.lote;
+        r.fecha = agrupado ? fFechaResumen() : (ultimo >= 0 ? s.dias[ultimo].fecha : fin);
+        r.peso = ganancia;
+        r.numAnimales = agrupado ? 1 : 0;
+        r.pienso = consumido;
+        r.acumulado = double(dias);
+        r.evolucion = ganancia != 0 ? consumido / ganancia : 0;
+        r.codAnimal = s.animal;
+        r.resumen = S("S");
+        resumenes.append(r);
+    }
+}
+
+bool pCalculaIndicesSerieLote(clsConexionBD& con, const QString& farm, const clsFiltroPesadas& f,
+                              QVector<clsFilaIndice>& resumenes, QString& error) {
+    clsFiltroPesadas lotes = f;
+    lotes.vista = VistaPesadas::Lote;
+    QString sql;
+    QVariantList valores;
+    fDameCriterioPesadas(lotes, con, farm, sql, valores);
+    // one date of a lot: its rows (one per description) taken together
+    struct clsFecha {
+        QString lote;
+        QDate fecha;
+        double peso = 0, pienso = 0, acumulado = 0;
+    };
+    QVector<clsFecha> fechas;
+    {
+        clsLectorFilas q(con, sql, valores);
+        if (!q.fValida()) {
+            error = q.fError();
+            return false;
+        }
+        while (q.fSiguiente()) {
+            const QDate fecha = q.fFecha(0);
+            const QString lote = q.fTextoComun(9);
+            const double peso = q.fNumero(1), pienso = q.fNumero(3), acumulado = q.fNumero(4);
+            if (!fechas.isEmpty() && fechas.last().fecha == fecha &&
+                fechas.last().lote.compare(lote, Qt::CaseInsensitive) == 0) {
+                clsFecha& e = fechas.last();
+                if (e.peso == 0) e.peso = peso;
+                e.pienso = qMax(e.pienso, pienso);
+                e.acumulado = qMax(e.acumulado, acumulado);
+                continue;
+            }
+            fechas.append(clsFecha{lote, fecha, peso, pienso, acumulado});
+        }
+        if (!q.fError().isEmpty()) {
+            error = q.fError();
+            return false;
+        }
+    }
+    if (fechas.isEmpty()) return true;
+    // the first animal of each entry lot among the history lines of the kind
+    QHash<QString, QString> animales;
+    {
+        clsLectorFilas q(con,
+                         S("SELECT SerieLote, MIN(Codigo) FROM HistGana WHERE IdExp = ? AND Alta_Baja = ? "
+                           "AND SerieLote IS NOT NULL GROUP BY SerieLote"),
+                         {farm, f.fAltaBaja()});
+        if (!q.fValida()) {
+            error = q.fError();
+            return false;
+        }
+        while (q.fSiguiente()) animales.insert(q.fTexto(0).toUpper(), q.fTexto(1));
+        if (!q.fError().isEmpty()) {
+            error = q.fError();
+            return false;
+        }
+    }
+    QString actual = S("INI");
+    QDate primera, ultima;
+    double pesoInicial = 0, pesoFinal = 0, suma = 0, acumInicial = 0, piensoFinal = 0, acumFinal = 0;
+    bool sinPeso = true;  // the lot has given no weight yet
+    int contador = 0;
+    const auto resumen = [&](bool ultimoDeTodos) {
+        ++contador;
+        double ganancia = pesoFinal - pesoInicial;
+        if (ultimoDeTodos) ganancia = fRedondeoPar(ganancia);
+        const double consumido = suma + acumInicial - (piensoFinal + acumFinal);
+        clsFilaIndice r;
+        r.lote = QString::number(contador).rightJustified(4, QLatin1Char('0'));
+        r.fecha = fFechaResumen();
+        r.peso = ganancia;
+        r.numAnimales = 1;
+        r.pienso = consumido;
+        r.acumulado = double(primera.daysTo(ultima));
+        r.evolucion = ganancia != 0 ? consumido / ganancia : 0;
+        r.codAnimal = animales.value(actual.toUpper(), S(""));
+        r.resumen = S("S");
+        r.numLote = QString();
+        resumenes.append(r);
+    };
+    for (const clsFecha& e : fechas) {
+        if (actual == QLatin1String("INI") || e.lote.compare(actual, Qt::CaseInsensitive) != 0) {
+            if (actual != QLatin1String("INI") && ultima != primera) resumen(false);
+            suma = e.pienso;
+            acumInicial = e.acumulado;
+            sinPeso = e.peso == 0;
+            if (!sinPeso) pesoInicial = pesoFinal = e.peso;
+            else pesoInicial = pesoFinal = 0;
+            primera = ultima = e.fecha;
+            actual = e.lote;
+            continue;
+        }
+        suma += e.pienso;
+        if (e.peso != 0) {
+            if (sinPeso) pesoInicial = e.peso;
+            sinPeso = false;
+            pesoFinal = e.peso;
+        }
+        ultima = e.fecha;
+        piensoFinal = e.pienso;
+        acumFinal = e.acumulado;
+    }
+    if (ultima != primera) resumen(true);
+    return true;
+}
+
+bool pGeneraIndiceTransf(const clsFiltroPesadas& f, const std::function<void(int, int)>& progreso) {
+    clsConexionBD& con = gConFiches();
+    const QString farm = gConfiguracion().Explotacion.trimmed();
+    const auto falla = [&](int numero, const QString& descripcion) {
+        // the table is left empty: its rows are all written or none
+        con.fEjecuta(S("DELETE FROM ") + kTabla);
+        if (progreso) progreso(0, 0);
+        pMensajeErrorBD(numero ? numero : ErrorBD::Desconocido, S("pGeneraIndiceTransf"), descripcion);
+        return false;
+    };
+    bool ok = true;
+    pCreaTablaIndice(kTabla, ok);
+    if (!ok) return falla(con.fUltimoError(), con.fUltimaDescripcion());
+    QVector<clsFilaIndice> detalle;
+    QString error;
+    if (!fLeeDetalle(con, f, farm, detalle, error, progreso)) return falla(con.fUltimoError(), error);
+    pCalculaIntervalos(detalle);
+    QVector<clsFilaIndice> resumenes;
+    if (f.vista != VistaPesadas::Lote)
+        pCalculaIndicesLote(detalle, f.vista == VistaPesadas::Agrupado, f.fDesde(), f.fHasta(), resumenes);
+    UnidadTrabajo unidad(con, UnidadTrabajo::SoloSesion{});
+    if (!unidad.fValida()) return falla(con.fUltimoError(), con.fUltimaDescripcion());
+    int numero = 0;
+    if (!fEscribeFilas(con, detalle, farm, numero, error)) {
+        unidad.pAnula();
+        return falla(numero, error);
+    }
+    if (f.vista == VistaPesadas::Lote && !pCalculaIndicesSerieLote(con, farm, f, resumenes, error)) {
+        numero = con.fUltimoError();
+        unidad.pAnula();
+        return falla(numero, error);
+    }
+    if (!fEscribeFilas(con, resumenes, farm, numero, error)) {
+        unidad.pAnula();
+        return falla(numero, error);
+    }
+    if (!unidad.fConfirma()) return falla(con.fUltimoError(), con.fUltimaDescripcion());
+    if (progreso) progreso(0, 0);
+    return true;
+}

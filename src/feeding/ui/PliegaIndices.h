@@ -1,0 +1,8 @@
+#pragma once
+// The folding of the weighing and feed consultation's grid after a fill: in the detailed and
+// by-date index views every group row folded; in the other views the outermost groups open and
+// the groups inside them folded.
+
+class clsReportControl;
+
+void pPliegaGrupos(int vista, clsReportControl& grid);

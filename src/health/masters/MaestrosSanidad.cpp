@@ -1,0 +1,167 @@
+#include "health/masters/MaestrosSanidad.h"
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "masters/clsVisitaExplotacion.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+UsoMaestro fUsoEnTodas(const QString& tabla, const QString& columna, const QString& valor, QString& error) {
+    bool ok = true;
+    const QStringList explotaciones = fExplotacionesRecorrido(true, true, ok);
+    if (!ok) {
+        error = gConEmpresas().fUltimaDescripcion();
+        return UsoMaestro::Error;
+    }
+    for (const QString& codigo : explotaciones) {
+        clsVisitaExplotacion visita;
+        // a farm without a file has no rows
+        if (!visita.fAbre(codigo)) continue;
+        const UsoMaestro uso = fUsoEnExplotacion(visita.fConexion(), tabla, columna, valor, error);
+        if (uso != UsoMaestro::Libre) return uso;
+    }
+    return UsoMaestro::Libre;
+}
+
+bool fError(clsConexionBD& con, int& error, QString& descripcion) {
+    error = con.fUltimoError() ? con.fUltimoError() : 3146;
+    descripcion = con.fUltimaDescripcion();
+    return false;
+}
+}  // namespace
+
+UsoMaestro fUsoEnExplotacion(clsConexionBD& con, const QString& tabla, const QString& columna, const QString& valor,
+                             QString& error) {
+    bool ok = false;
+    QSqlQuery q = con.fConsulta(S("SELECT 1 FROM ") + tabla + S(" WHERE ") + columna + S(" = ?"), {valor}, ok);
+    if (!ok) {
+        error = con.fUltimaDescripcion();
+        return UsoMaestro::Error;
+    }
+    return q.next() ? UsoMaestro::EnUso : UsoMaestro::Libre;
+}
+
+UsoMaestro fMedicamentoEnTratamientos(const QString& medicamento, QString& error) {
+    return fUsoEnTodas(S("Tratamientos"), S("Medicamento"), medicamento, error);
+}
+
+UsoMaestro fVeterinarioEnRecetas(const QString& veterinario, QString& error) {
+    return fUsoEnTodas(S("Recetas"), S("Colegiado"), veterinario, error);
+}
+
+UsoMaestro fMedicamentoQueNombra(const QString& columna, const QString& codigo, QString& descripcion, QString& error) {
+    bool ok = false;
+    QSqlQuery q = gConTablas().fConsulta(S("SELECT Descripcion FROM Medicamentos WHERE ") + columna + S(" = ?"),
+                                         {codigo}, ok);
+    if (!ok) {
+        error = gConTablas().fUltimaDescripcion();
+        return UsoMaestro::Error;
+    }
+    if (!q.next()) return UsoMaestro::Libre;
+    descripcion = q.value(0).toString().trimmed();
+    return UsoMaestro::EnUso;
+}
+
+bool fMuestraUso(UsoMaestro uso, const QString& mensaje, const QString& error) {
+    if (uso == UsoMaestro::Libre) return false;
+    if (uso == UsoMaestro::EnUso)
+        fMuestraMensaje(mensaje, S("Atención"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    else
+        fMuestraMensaje(error, S("Atención"), Icono::Error, S("ExisteMov"), QString(), Boton::Aceptar);
+    return true;
+}
+
+bool fExisteMovMedicamento(const QString& columna, const QString& codigo, const QString& inicio) {
+    QString descripcion, error;
+    const UsoMaestro uso = fMedicamentoQueNombra(columna, codigo, descripcion, error);
+    return fMuestraUso(uso,
+                       inicio + descripcion + S(", Cambie este dato en la ficha del mismo y vuelva a intentarlo"),
+                       error);
+}
+
+namespace {
+const char* const kLineas =
+    "SELECT Medicamentos.Codigo, Medicamentos.Descripcion, Medicamentos.Naturaleza, Naturaleza.Descripcion, "
+    "Medicamentos.DiasEspera FROM Medicamentos INNER JOIN Naturaleza ON Medicamentos.Naturaleza = Naturaleza.Codigo ";
+
+clsLineaGrupoMed fLinea(const QVector<QVariant>& f) {
+    clsLineaGrupoMed l;
+    l.codigo = f.value(0).toString().trimmed();
+    l.descripcion = f.value(1).toString().trimmed();
+    l.naturaleza = f.value(2).toString().trimmed() + S(" | ") + f.value(3).toString().trimmed();
+    l.diasEspera = f.value(4);
+    return l;
+}
+}  // namespace
+
+bool fLineaGrupoMed(const QString& medicamento, clsLineaGrupoMed& linea) {
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    if (!gConTablas().fDameMatriz(S(kLineas) + S("WHERE Medicamentos.Codigo = ?"), {medicamento}, m, n) || n <= 0)
+        return false;
+    linea = fLinea(m[0]);
+    return true;
+}
+
+QVector<clsLineaGrupoMed> fLineasGrupoMed(const QString& grupo) {
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    QVector<clsLineaGrupoMed> r;
+    if (!gConTablas().fDameMatriz(S(kLineas) +
+                                      S("WHERE Medicamentos.Codigo IN (SELECT CodMed FROM GrupoMed WHERE Codigo = ?) "
+                                        "ORDER BY Medicamentos.Codigo"),
+                                  {grupo}, m, n))
+        return r;
+    for (const auto& f : m) r.append(fLinea(f));
+    return r;
+}
+
+ResultadoGrupoMed fGuardaGrupoMed(const QString& codigo, const QString& descripcion, const QStringList& medicamentos,
+                                  bool nuevo, int& error, QString& descripcionError) {
+    error = 0;
+    descripcionError.clear();
+    clsConexionBD& con = gConTablas();
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) {
+        fError(con, error, descripcionError);
+        return ResultadoGrupoMed::Error;
+    }
+    if (nuevo) {
+        bool ok = false;
+        QSqlQuery q = con.fConsulta(S("SELECT Codigo FROM GrupoMed WHERE Codigo = ?"), {codigo}, ok);
+        if (!ok) {
+            fError(con, error, descripcionError);
+            return ResultadoGrupoMed::Error;
+        }
+        if (q.next()) return ResultadoGrupoMed::CodigoExiste;
+    }
+    if (!con.fEjecuta(S("DELETE FROM GrupoMed WHERE Codigo = ?"), {codigo})) {
+        fError(con, error, descripcionError);
+        return ResultadoGrupoMed::Error;
+    }
+    for (const QString& medicamento : medicamentos)
+        if (!con.fEjecuta(S("INSERT INTO GrupoMed (Codigo, Descripcion, CodMed) VALUES (?, ?, ?)"),
+                          {codigo, descripcion, medicamento})) {
+            fError(con, error, descripcionError);
+            return ResultadoGrupoMed::Error;
+        }
+    if (!unidad.fConfirma()) {
+        fError(con, error, descripcionError);
+        return ResultadoGrupoMed::Error;
+    }
+    return ResultadoGrupoMed::Correcto;
+}
+
+bool fBorraGrupoMed(const QString& codigo, int& error, QString& descripcionError) {
+    error = 0;
+    descripcionError.clear();
+    clsConexionBD& con = gConTablas();
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida() || !con.fEjecuta(S("DELETE FROM GrupoMed WHERE Codigo = ?"), {codigo}) ||
+        !unidad.fConfirma())
+        return fError(con, error, descripcionError);
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Rules of the medicine and veterinarian master windows that need no widgets: the in-use tests
+// of a medicine (the treatments of every farm), of a veterinarian (the prescriptions of every
+// farm) and of a nature, route or laboratory (the medicines), the lines of a medicine group
+// and the group's save and delete, each one unit of work.
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+class clsConexionBD;
+
+enum class UsoMaestro { Libre, EnUso, Error };
+
+// Whether a treatment of any farm of the installation names the medicine: each farm read
+// through its own handle (its file, or its schema on the server). `error` holds the failing
+// read's description.
+UsoMaestro fMedicamentoEnTratamientos(const QString& medicamento, QString& error);
+// Whether a prescription of any farm names the veterinarian (Recetas.Colegiado).
+UsoMaestro fVeterinarioEnRecetas(const QString& veterinario, QString& error);
+// The same test on one farm's handle, as a table's column equal to a value.
+UsoMaestro fUsoEnExplotacion(clsConexionBD& con, const QString& tabla, const QString& columna,
+                             const QString& valor, QString& error);
+// Whether a medicine names the code in `columna` (Naturaleza, Via, Laboratorio); `descripcion`
+// receives that medicine's description.
+UsoMaestro fMedicamentoQueNombra(const QString& columna, const QString& codigo, QString& descripcion,
+                                 QString& error);
+
+// The delete guard of a nature, route or laboratory window: true (the delete refused, the user
+// told) when a medicine names the code, `inicio` + that medicine's description + ", Cambie
+// este dato en la ficha del mismo y vuelva a intentarlo", or when the test cannot be made.
+bool fExisteMovMedicamento(const QString& columna, const QString& codigo, const QString& inicio);
+// The same guard shown for a test over the farms: the message when in use, the error's
+// description (second text "ExisteMov") when the test failed; true for both.
+bool fMuestraUso(UsoMaestro uso, const QString& mensaje, const QString& error);
+
+// One line of a medicine group: the medicine's code, description, nature ("code | name") and
+// withdrawal days. False when the medicine, or its nature, does not exist.
+struct clsLineaGrupoMed {
+    QString codigo;
+    QString descripcion;
+    QString naturaleza;
+    QVariant diasEspera;
+};
+bool fLineaGrupoMed(const QString& medicamento, clsLineaGrupoMed& linea);
+// The lines of a stored group, in medicine order (a member whose medicine or nature is gone is
+// left out).
+QVector<clsLineaGrupoMed> fLineasGrupoMed(const QString& grupo);
+
+enum class ResultadoGrupoMed { Correcto, CodigoExiste, Error };
+// Rewrites a group in one unit of work: its rows deleted and one row per medicine inserted in
+// order. A new group (`nuevo`) whose code is stored is refused (CodigoExiste) with nothing
+// written. On Error the Jet number and the back-end's text; nothing is changed.
+ResultadoGrupoMed fGuardaGrupoMed(const QString& codigo, const QString& descripcion, const QStringList& medicamentos,
+                                  bool nuevo, int& error, QString& descripcionError);
+// Deletes every row of the group, in one unit of work.
+bool fBorraGrupoMed(const QString& codigo, int& error, QString& descripcionError);

@@ -1,0 +1,173 @@
+#include "health/masters/ui/frmMedicamentos.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "common/Globales.h"
+#include "framework/RutinasForm.h"
+#include "health/masters/MaestrosSanidad.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+}  // namespace
+
+frmMedicamentos::frmMedicamentos(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
+    lblProvee = fEtiqueta(3, "lblProvee");
+    lblNaturaleza = fEtiqueta(4, "lblNaturaleza");
+    lblLaboratorio = fEtiqueta(8, "lblLaboratorio");
+    lblAdminstracion = fEtiqueta(9, "lblAdminstracion");
+    lblCategoria = fEtiqueta(10, "lblCategoria");
+    auto* opciones = new QWidget;
+    opciones->setObjectName(S("fraPreventivo"));
+    auto* fila = new QHBoxLayout(opciones);
+    fila->setContentsMargins(0, 0, 0, 0);
+    optOpcion[0] = new QRadioButton(S("Preventivo"), opciones);
+    optOpcion[1] = new QRadioButton(S("Curativo"), opciones);
+    for (int i = 0; i < 2; ++i) {
+        optOpcion[i]->setObjectName(S("optOpcion%1").arg(i));
+        fila->addWidget(optOpcion[i]);
+        connect(optOpcion[i], &QRadioButton::clicked, this, [this, i] { pPonTexto(7, i == 0 ? S("S") : S("N")); });
+    }
+    fila->addStretch(1);
+    pAnadeDebajo(opciones);
+}
+
+QLineEdit* frmMedicamentos::fEtiqueta(int campo, const char* nombre) {
+    auto* e = new QLineEdit;
+    e->setObjectName(S(nombre));
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    pPonJunto(campo, e);
+    return e;
+}
+
+clsDefFicha frmMedicamentos::fDefinicion() {
+    clsDefFicha d;
+    d.ventana = S("frmMedicamentos");
+    d.caption = S("Tabla de medicamentos");
+    d.titulo = S("Mantenimiento de medicamentos");
+    d.comentario = S("Introduzca los datos de los medicamentos");
+    d.tabla = S("Medicamentos");
+    d.select = S("SELECT * FROM Medicamentos ");
+    d.listado = S("LMedica");
+    d.contexto = S("Mantenimiento Medicamentos");
+    d.alto = 5280;
+    d.ancho = 5955;
+    auto numero = [](const char* columna, const char* etiqueta) {
+        clsDefCampo c = fDefCampo(S(columna), S(etiqueta), 0);
+        c.filtro = S("N");
+        return c;
+    };
+    clsDefCampo preventivo = fDefCampo(S("Preventivo"), QString(), 1);
+    preventivo.oculto = true;
+    d.campos << fDefCampo(S("Codigo"), S("Código...............:"), 4)
+             << fDefCampo(S("Descripcion"), S("Descripción........:"), 30, true)
+             << fDefCampo(S("DiasEspera"), S("Días de espera...:"), 0)
+             << fConAyuda(fDefCampo(S("Proveedor"), S("Proveedor..........:"), 4), "Select * from Proveedor", "Proveedor")
+             << fConAyuda(fDefCampo(S("Naturaleza"), S("Naturaleza.........:"), 4), "Select * from Naturaleza",
+                          "Naturaleza")
+             << numero("Administrar", "Administrar..........:") << numero("TotalEnvase", "Total Envase..:") << preventivo
+             << fConAyuda(fDefCampo(S("Laboratorio"), S("Laboratorio........:"), 4), "Select * from Laboratorios",
+                          "Laboratorios")
+             << fConAyuda(fDefCampo(S("Via"), S("Via Adminstración:"), 4), "Select * from ViasAdmin", "ViasAdmin")
+             << fConAyuda(fDefCampo(S("Categoria"), S("Categoría...........:"), 4), "Select * from CategoriaMed",
+                          "CategoriaMed")
+             << numero("Miligramos", "mgs.:");
+    // the code of a new medicine is tested whenever it is checked
+    d.codigoSiempre = true;
+    d.saltaDeshabilitados = true;
+    d.conDataMov = true;
+    d.reemplaza = true;
+    return d;
+}
+
+void frmMedicamentos::pMarcaOpcion() {
+    for (QRadioButton* o : optOpcion) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+    }
+    const QString t = fTexto(7).trimmed().toUpper();
+    if (t == QLatin1String("S")) optOpcion[0]->setChecked(true);
+    if (t == QLatin1String("N")) optOpcion[1]->setChecked(true);
+    for (QRadioButton* o : optOpcion) o->setAutoExclusive(true);
+}
+
+void frmMedicamentos::pIniciaExtra() {
+    if (!optOpcion[0]) return;
+    for (QLineEdit* e : {lblProvee, lblNaturaleza, lblLaboratorio, lblAdminstracion, lblCategoria}) e->clear();
+    pPonTexto(7, S("S"));
+    pMarcaOpcion();
+}
+
+void frmMedicamentos::pCargaExtra() {
+    if (!optOpcion[0]) return;
+    // a stored medicine without the mark is preventive
+    if (fTexto(7).trimmed().isEmpty()) pPonTexto(7, S("S"));
+    pMarcaOpcion();
+}
+
+void frmMedicamentos::pBusca(const QString& Tipo, int Index, const char* sql, QLineEdit* etiqueta,
+                             const char* noExiste, bool& Ack) {
+    QString nombre;
+    if (gConTablas().fDameValor(S(sql), {fTexto(Index)}, nombre)) {
+        etiqueta->setText(nombre.trimmed().toUpper());
+        return;
+    }
+    etiqueta->clear();
+    pFalla(Tipo, Index, S(noExiste), Ack);
+}
+
+void frmMedicamentos::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
+    switch (Index) {
+    case 2: {
+        const QString t = fTexto(2).trimmed();
+        bool ok = true;
+        const double v = t.isEmpty() ? 0.0 : fNumeroDeTexto(t, &ok);
+        if (!ok) {
+            pFalla(Tipo, Index, S("Este dato debe ser numérico"), Ack);
+            return;
+        }
+        const QString formato = gSesion().formatoPrecio.isEmpty() ? S("###,##0.00") : gSesion().formatoPrecio;
+        pPonTexto(2, fFormatoCampo(v, formato));
+        return;
+    }
+    case 3:
+    case 4:
+        if (fTexto(Index).trimmed().isEmpty()) {
+            pFalla(Tipo, Index, S("Este dato es obligatorio"), Ack);
+            return;
+        }
+        if (Index == 3)
+            pBusca(Tipo, Index, "SELECT Nombre FROM Proveedor WHERE Codigo = ?", lblProvee, "Proveedor no existe", Ack);
+        else
+            pBusca(Tipo, Index, "SELECT Descripcion FROM Naturaleza WHERE Codigo = ?", lblNaturaleza,
+                   "Naturaleza no existe", Ack);
+        return;
+    case 8:
+        // an empty laboratory or route finds no row and is refused the same way
+        pBusca(Tipo, Index, "SELECT Nombre FROM Laboratorios WHERE Codigo = ?", lblLaboratorio, "Laboratorio no existe",
+               Ack);
+        return;
+    case 9:
+        pBusca(Tipo, Index, "SELECT Nombre FROM ViasAdmin WHERE Codigo = ?", lblAdminstracion,
+               "Vía de administración no existe", Ack);
+        return;
+    case 10:
+        if (fTexto(10).trimmed().isEmpty()) {
+            lblCategoria->clear();
+            return;
+        }
+        pBusca(Tipo, Index, "SELECT Descripcion FROM CategoriaMed WHERE Codigo = ?", lblCategoria, "Categoría no existe",
+               Ack);
+        return;
+    default:
+        return;
+    }
+}
+
+bool frmMedicamentos::fAntesDeBorrar() {
+    QString error;
+    const UsoMaestro uso = fMedicamentoEnTratamientos(fTexto(0), error);
+    return !fMuestraUso(uso, S("Medicamento se encuentra en un movimiento de tratamientos, imposible su borrado"), error);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The work tables of the premium applications' annex lists: TempSacri (the animals of a
+// slaughter-premium application by the farm's first three age bands; in region 0 the bands side
+// by side, elsewhere one after the other) and TempSacriCalidad (the animals of a quality-beef
+// application, each once). Both are the session's own tables, made anew at every call and filled
+// whole in one unit, or left empty.
+
+#include <QString>
+
+// `orden` "1" lists each band by exit date, anything else by ear tag. `ok` becomes true when the
+// table was filled, false after the message of a failed step; when no counted band holds an
+// animal of the application the table stays empty and `ok` keeps the caller's value.
+void pGeneraTempSacri(const QString& expediente, const QString& orden, bool& ok);
+void pGeneraTempSacriCalidad(const QString& expediente, const QString& orden, bool& ok);
