@@ -24,7 +24,7 @@ const QChar CR(QLatin1Char('\r'));
 constexpr long kAlto = 6105, kAncho = 4950;
 }  // namespace
 
-ImportarCyL::ImportarCyL(QWidget* parent) : clsVentanaDatos(S("ImportarCyL"), parent) {
+ImportarCyL::ImportarCyL(QWidget* parent) : clsVentanaOcupada(S("ImportarCyL"), parent) {
     setWindowTitle(S("Importación de Datos Tabla Excell"));
     auto* raiz = new QVBoxLayout(this);
     auto* titulo = new QLabel(S("Imcorporación de Datos Externos"), this);
@@ -73,26 +73,6 @@ void ImportarCyL::pCarga() {
     Selector->CampoTExto[0]->setText(S("*.Xls"));
     Selector->pPonPatron(S("*.xls"));
     Progreso->setVisible(false);
-}
-
-void ImportarCyL::pCierra() {
-    if (QWidget* m = fMarco()) m->close();
-}
-
-void ImportarCyL::closeEvent(QCloseEvent* ev) {
-    if (m_trabajando) {
-        ev->ignore();
-        return;
-    }
-    clsVentanaDatos::closeEvent(ev);
-}
-
-void ImportarCyL::LPTecla(int tecla) {
-    if (tecla == Tecla::Esc) {
-        if (!m_trabajando) pCierra();
-        return;
-    }
-    clsVentanaDatos::LPTecla(tecla);
 }
 
 void ImportarCyL::pImporta(const QString& ruta) {

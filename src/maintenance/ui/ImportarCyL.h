@@ -3,19 +3,18 @@
 // region "2"): a workbook chosen in the folder tree and file list is read and checked whole, then
 // its animals are added to the census and the register book of their farms, one farm at a time.
 
-#include "framework/ui/clsVentanaDatos.h"
+#include "maintenance/ui/VentanaImportacion.h"
 
 class QProgressBar;
 class QPushButton;
 class clsSelectorFicheros;
 
-class ImportarCyL : public clsVentanaDatos {
+class ImportarCyL : public clsVentanaOcupada {
     Q_OBJECT
 public:
     explicit ImportarCyL(QWidget* parent = nullptr);
 
     void pCarga() override;
-    void LPTecla(int tecla) override;
     // Imports the workbook at that path.
     void pImporta(const QString& ruta);
 
@@ -23,11 +22,4 @@ public:
     QProgressBar* Progreso = nullptr;
     QPushButton* CmdImportar = nullptr;
     QPushButton* CmdSalir = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* ev) override;
-
-private:
-    void pCierra();
-    bool m_trabajando = false;
 };

@@ -10,7 +10,9 @@
 #include "maintenance/copias/ui/frmUtilBd.h"
 #include "maintenance/ui/ARegConta.h"
 #include "maintenance/ui/AregHist.h"
+#include "maintenance/ui/Importar.h"
 #include "maintenance/ui/ImportarCyL.h"
+#include "maintenance/ui/ImportarSQL.h"
 #include "maintenance/ui/LibroCOK.h"
 #include "maintenance/ui/UtilCoPr.h"
 #include "maintenance/ui/frmCompFecha.h"
@@ -36,6 +38,10 @@ void pRegistraVentanasMantenimiento() {
     pRegistraConCarga<UtilCoPr>("UtilCoPr");
     // The regional census workbook's import (1196 on the embedded back-end, region "2").
     pRegistraConCarga<ImportarCyL>("ImportarCyL");
+    // The import of another installation (1196 on the embedded back-end) and its copy into the
+    // server database (1196 on the server back-end).
+    pRegistraConCarga<Importar>("Importar");
+    pRegistraConCarga<ImportarSQL>("ImportarSQL");
     gEnganches().pRestructuraHistoricos = [] {
         frmRegenFinal regen(QApplication::activeWindow());
         regen.exec();

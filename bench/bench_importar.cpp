@@ -1,0 +1,154 @@
+// Cost of a farm's transfer in the import of another installation: a source farm file of
+// 50,000 census animals copied into a new farm file built by the schema, its register book
+// restarted (a line and a pen period per animal) and its counters recounted, beside the same
+// rows written by raw prepared statements of the sqlite3 library into a copy of an empty farm
+// file, in one transaction. The ratio is printed.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+
+#include "InformeRazon.h"
+#include "SesionBench.h"
+#include "maintenance/importacion/ImportaInstalacion.h"
+#include "maintenance/importacion/TraspasaFiches.h"
+#include "masters/Explotaciones.h"
+
+namespace {
+
+constexpr int kAnimales = 50000;
+
+QString fOrigen() { return QDir(fProgramaBench().path()).filePath(QStringLiteral("origen")); }
+QString fVacio() { return QDir(fProgramaBench().path()).filePath(QStringLiteral("vacio.db")); }
+QString fDestino() { return QDir(fCarpetaDatos()).filePath(QStringLiteral("Fiches03.db")); }
+
+bool fPrepara() {
+    static bool hecho = false, bien = false;
+    if (hecho) return bien;
+    hecho = true;
+    static clsSinDialogos sin;
+    pInstalaMensajes(&sin);
+    if (!fSesionBench()) return false;
+    const FilaExplotacion fila = {{QStringLiteral("Id"), QStringLiteral("3")}, {QStringLiteral("Nombre"), QStringLiteral("TRES")}};
+    if (!fCreaExplotacion(fila, QStringLiteral("03"), 1, 0, 0)) return false;
+    // the source: the farm's file with its census, moved into a folder of its own
+    QDir().mkpath(fOrigen());
+    const QString fuente = QDir(fOrigen()).filePath(QStringLiteral("Fiches03.db"));
+    if (!QFile::copy(fDestino(), fVacio()) || !QFile::rename(fDestino(), fuente)) return false;
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(fuente).constData(), &db) != SQLITE_OK) return false;
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO Ganado (Codigo, IdExp, Macho, Provisional, FechaAlt, CausaAlt, Procedencia, NumLote, "
+                       "FechaNac, Raza, NumAbre, PesoCompra) VALUES (?, '03', ?, 'A', '2024-03-05 00:00:00', 'C', 'P1', ?, "
+                       "'2023-06-15 00:00:00', '0100', ?, 250)",
+                       -1, &s, nullptr);
+    for (int i = 0; i < kAnimales; ++i) {
+        const QByteArray c = QStringLiteral("ES03%1").arg(i, 10, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray lote = QByteArray("L") + QByteArray::number(i % 40);
+        sqlite3_bind_text(s, 1, c.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 2, i % 2 ? "H" : "M", -1, SQLITE_STATIC);
+        sqlite3_bind_text(s, 3, lote.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 4, c.right(4).constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(s);
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    bien = true;
+    return bien;
+}
+
+void BM_TraspasaFiches(benchmark::State& estado) {
+    if (!fPrepara()) {
+        estado.SkipWithError("no data folder");
+        return;
+    }
+    clsOrigenInstalacion origen(fOrigen());
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        QFile::remove(fDestino());
+        estado.ResumeTiming();
+        const tResultadoFiches r = pTraspasaFiches(origen, QStringLiteral("03"));
+        if (!r.traspasada || r.lineas != kAnimales) estado.SkipWithError("transfer");
+    }
+}
+
+// The same rows by raw prepared statements into a copy of an empty farm file: the census read
+// from the source and written, a line and a pen period per animal.
+void BM_InsercionesDirectas(benchmark::State& estado) {
+    if (!fPrepara()) {
+        estado.SkipWithError("no data folder");
+        return;
+    }
+    const QString destino = QDir(fProgramaBench().path()).filePath(QStringLiteral("directo.db"));
+    const QByteArray fuente = QFile::encodeName(QDir(fOrigen()).filePath(QStringLiteral("Fiches03.db")));
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        QFile::remove(destino);
+        QFile::copy(fVacio(), destino);
+        estado.ResumeTiming();
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(destino).constData(), &db);
+        const QByteArray adjunta = "ATTACH DATABASE '" + fuente + "' AS origen";
+        sqlite3_exec(db, adjunta.constData(), nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS Corrales (Codigo TEXT, Lote TEXT, FecAlta TEXT, FecBaja TEXT, IdExp TEXT)",
+                     nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "INSERT INTO Ganado SELECT * FROM origen.Ganado", nullptr, nullptr, nullptr);
+        sqlite3_stmt* lee = nullptr;
+        sqlite3_stmt* hist = nullptr;
+        sqlite3_stmt* corral = nullptr;
+        sqlite3_prepare_v2(db, "SELECT Codigo, FechaAlt, NumLote, Macho FROM Ganado ORDER BY rowid", -1, &lee, nullptr);
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, FechaAlta, Fecha, NumLote, Sexo, "
+                           "Alta_Baja, Explotacion, IdExp) VALUES (1, 0, ?, ?, ?, ?, ?, ?, 'A', '3', '03')",
+                           -1, &hist, nullptr);
+        sqlite3_prepare_v2(db, "INSERT INTO Corrales (Codigo, Lote, FecAlta, IdExp) VALUES (?, ?, ?, '03')", -1, &corral,
+                           nullptr);
+        int n = 0;
+        while (sqlite3_step(lee) == SQLITE_ROW) {
+            sqlite3_bind_int(hist, 1, ++n);
+            sqlite3_bind_text(hist, 2, reinterpret_cast<const char*>(sqlite3_column_text(lee, 0)), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(hist, 3, reinterpret_cast<const char*>(sqlite3_column_text(lee, 1)), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(hist, 4, reinterpret_cast<const char*>(sqlite3_column_text(lee, 1)), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(hist, 5, reinterpret_cast<const char*>(sqlite3_column_text(lee, 2)), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(hist, 6, reinterpret_cast<const char*>(sqlite3_column_text(lee, 3)), -1, SQLITE_TRANSIENT);
+            sqlite3_step(hist);
+            sqlite3_reset(hist);
+            for (int k = 0; k < 3; ++k)
+                sqlite3_bind_text(corral, k + 1, reinterpret_cast<const char*>(sqlite3_column_text(lee, k == 0 ? 0 : k == 1 ? 2 : 1)),
+                                  -1, SQLITE_TRANSIENT);
+            sqlite3_step(corral);
+            sqlite3_reset(corral);
+        }
+        sqlite3_finalize(lee);
+        sqlite3_finalize(hist);
+        sqlite3_finalize(corral);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        if (n != kAnimales) estado.SkipWithError("raw");
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_TraspasaFiches)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_InsercionesDirectas)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    clsInformeRazon informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    const double r = informe.fRazon("BM_TraspasaFiches", "BM_InsercionesDirectas");
+    if (r > 0) std::printf("farm transfer of %d animals against raw prepared inserts: %.2fx\n", kAnimales, r);
+    benchmark::Shutdown();
+    return 0;
+}

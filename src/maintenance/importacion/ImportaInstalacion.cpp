@@ -1,0 +1,413 @@
+#include "maintenance/importacion/ImportaInstalacion.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "maintenance/importacion/TraspasaFiches.h"
+#include "platform/Cp1252.h"
+#include "platform/LectorAccess.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "schema/ConvierteOrigen.h"
+#include "schema/Esquema.h"
+#include "schema/OperacionesEsquema.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+const QChar CR(QLatin1Char('\r'));
+QDateTime gRelojFijo;
+
+// A file of a folder matched without regard to case.
+QString fEnCarpeta(const QString& carpeta, const QString& nombre) {
+    if (carpeta.isEmpty()) return QString();
+    const QDir d(carpeta);
+    for (const QString& f : d.entryList(QDir::Files | QDir::Hidden))
+        if (f.compare(nombre, Qt::CaseInsensitive) == 0) return d.filePath(f);
+    return QString();
+}
+
+// NN of a farm's Id ("3" -> "03"); "" for an Id that is no farm number.
+QString fCodigoDeId(const QString& id) {
+    bool ok = false;
+    const int n = id.trimmed().toInt(&ok);
+    if (!ok || n < 0 || n > 99) return QString();
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+QString fMarcas(int n) {
+    QStringList m;
+    for (int i = 0; i < n; ++i) m << QStringLiteral("?");
+    return m.join(QStringLiteral(", "));
+}
+
+bool fFalla(tFalloImportacion& fallo, const QString& mensaje, const QString& texto) {
+    fallo.mensaje = mensaje;
+    fallo.texto = texto;
+    return false;
+}
+}  // namespace
+
+QDateTime fAhoraImportacion() { return gRelojFijo.isValid() ? gRelojFijo : QDateTime::currentDateTime(); }
+void pFijaRelojImportacion(const QDateTime& momento) { gRelojFijo = momento; }
+
+QString fFicheroPrograma(const QString& nombre) { return fEnCarpeta(fCarpetaPrograma(), nombre); }
+
+bool fEscribeMarcador(const QString& nombre, const QString& texto) {
+    const QString existente = fFicheroPrograma(nombre);
+    QSaveFile f(existente.isEmpty() ? QDir(fCarpetaPrograma()).filePath(nombre) : existente);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const QString linea = QLatin1Char('"') + texto + fAhoraImportacion().date().toString(QStringLiteral("dd/MM/yyyy")) +
+                          QLatin1Char('"') + QStringLiteral("\r\n");
+    f.write(fACp1252(linea));
+    return f.commit();
+}
+
+// ---- the source ----
+
+clsOrigenInstalacion::clsOrigenInstalacion(const QString& carpeta) : m_carpeta(carpeta) {}
+
+void clsOrigenInstalacion::pPonCarpeta(const QString& carpeta) {
+    m_carpeta = carpeta;
+    m_preparados.clear();
+    m_preparacion.reset();
+}
+
+QString clsOrigenInstalacion::fFichero(const QString& base) const {
+    const QString db = fEnCarpeta(m_carpeta, base + QStringLiteral(".db"));
+    return db.isEmpty() ? fEnCarpeta(m_carpeta, base + QStringLiteral(".mdb")) : db;
+}
+
+bool clsOrigenInstalacion::fPrepara(const QString& base, QString& ruta, QString& error) {
+    const QString clave = base.toUpper();
+    if (m_preparados.contains(clave)) {
+        ruta = m_preparados.value(clave);
+        return true;
+    }
+    const QString fichero = fFichero(base);
+    if (fichero.isEmpty()) {
+        error = S("No existe el fichero ") + base;
+        return false;
+    }
+    if (fichero.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive)) {
+        std::unique_ptr<clsOrigenTablas> lector;
+        if (m_lector) {
+            lector = m_lector(fichero, error);
+        } else {
+            auto access = std::make_unique<LectorAccess>();
+            if (access->fAbre(fichero)) lector = std::move(access);
+            else error = access->fError();
+        }
+        if (!lector) return false;
+        if (!m_preparacion) m_preparacion = std::make_unique<QTemporaryDir>();
+        if (!m_preparacion->isValid()) {
+            error = LectorAccess::fMensajeIlegible(fichero);
+            return false;
+        }
+        const QString destino = m_preparacion->filePath(base + QStringLiteral(".db"));
+        tConversionOrigen c;
+        if (!fConvierteOrigen(*lector, destino, c)) {
+            error = LectorAccess::fMensajeIlegible(fichero);
+            return false;
+        }
+        ruta = destino;
+    } else {
+        // a rebuilt installation's file: it must be a database
+        clsConexionBD prueba;
+        bool ok = QFileInfo(fichero).size() > 0 && prueba.fAbreBD(fichero);
+        if (ok) {
+            QVector<QVector<QVariant>> filas;
+            long n = 1;
+            ok = prueba.fDameMatriz(QStringLiteral("SELECT count(*) FROM sqlite_master"), filas, n);
+        }
+        prueba.pCierraBD();
+        if (!ok) {
+            error = LectorAccess::fMensajeIlegible(fichero);
+            return false;
+        }
+        ruta = fichero;
+    }
+    m_preparados.insert(clave, ruta);
+    return true;
+}
+
+QStringList clsOrigenInstalacion::fExplotaciones() const {
+    QSet<QString> vistos;
+    const QDir d(m_carpeta);
+    for (const QString& f : d.entryList(QDir::Files)) {
+        const QString b = QFileInfo(f).completeBaseName();
+        const QString ext = QFileInfo(f).suffix().toLower();
+        if ((ext == QLatin1String("db") || ext == QLatin1String("mdb")) && b.size() == 8 &&
+            b.startsWith(QLatin1String("Fiches"), Qt::CaseInsensitive) && b.at(6).isDigit() && b.at(7).isDigit())
+            vistos.insert(b.right(2));
+    }
+    QStringList r(vistos.begin(), vistos.end());
+    r.sort();
+    return r;
+}
+
+// ---- reading an attached source ----
+
+clsAdjuntoLectura::clsAdjuntoLectura(clsConexionBD& con, const QString& ruta) : m_con(con), m_ruta(ruta) {
+    if (!con.fAdjuntaSoloLectura(ruta, &m_alias)) {
+        m_error = con.fUltimaDescripcion();
+        m_alias.clear();
+    }
+}
+
+clsAdjuntoLectura::~clsAdjuntoLectura() {
+    if (!m_alias.isEmpty()) m_con.fSepara(m_ruta);
+}
+
+QStringList fColumnasComunes(clsConexionBD& con, const QString& esquema, const QString& alias, const QString& tabla) {
+    const auto fNombres = [&con, &tabla](const QString& s) {
+        QStringList r;
+        QVector<QVector<QVariant>> filas;
+        long n = 0;
+        if (con.fDameMatriz(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {tabla, s}, filas, n))
+            for (const auto& f : filas) r << f.value(0).toString();
+        return r;
+    };
+    const QStringList origen = fNombres(alias);
+    QStringList r;
+    for (const QString& c : fNombres(esquema))
+        if (origen.contains(c, Qt::CaseInsensitive)) r << fIdentificador(c);
+    return r;
+}
+
+namespace {
+// Runs the statements in order on the connection, one unit; false with the database's text.
+bool fEjecutaEnUnidad(clsConexionBD& con, const std::function<bool(QString& error)>& trabajo, QString& error) {
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) {
+        error = con.fUltimaDescripcion();
+        return false;
+    }
+    if (!trabajo(error)) return false;
+    if (!unidad.fConfirma()) {
+        error = con.fUltimaDescripcion();
+        return false;
+    }
+    return true;
+}
+
+// "new" rows of a table: those whose key the destination lacks, by the columns both sides have.
+QString fSqlNuevos(const QString& destino, const QString& origen, const QString& tabla, const QStringList& columnas,
+                   const QStringList& clave) {
+    QStringList condicion;
+    for (const QString& k : clave)
+        condicion << QStringLiteral("D.%1 = A.%1").arg(fIdentificador(k));
+    QStringList deA;
+    for (const QString& c : columnas) deA << QStringLiteral("A.") + c;
+    return QStringLiteral("INSERT INTO %1.%3 (%4) SELECT %5 FROM %2.%3 AS A WHERE NOT EXISTS (SELECT 1 FROM %1.%3 AS D "
+                          "WHERE %6)")
+        .arg(destino, origen, fIdentificador(tabla), columnas.join(QStringLiteral(", ")), deA.join(QStringLiteral(", ")),
+             condicion.join(QStringLiteral(" AND ")));
+}
+}  // namespace
+
+bool fCargaEmpresas(clsOrigenInstalacion& origen, tFalloImportacion& fallo) {
+    fallo = tFalloImportacion();
+    if (origen.fFichero(S("Empresas")).isEmpty())
+        return fFalla(fallo, S("No existe el fichero empresas.mdb") + CR + S("El proceso se abortará "), QString());
+    QString ruta, error;
+    if (!origen.fPrepara(S("Empresas"), ruta, error)) return fFalla(fallo, error, QString());
+    clsConexionBD& con = gConEmpresas();
+    clsAdjuntoLectura fuente(con, ruta);
+    if (!fuente.fValido()) return fFalla(fallo, LectorAccess::fMensajeIlegible(origen.fFichero(S("Empresas"))), fuente.fError());
+    const QString e = con.mEsquema(), a = fuente.fAlias();
+    const QStringList columnas = fColumnasComunes(con, e, a, S("Explotaciones"));
+    const bool ok = fEjecutaEnUnidad(
+        con,
+        [&](QString& err) {
+            const QString lista = columnas.join(QStringLiteral(", "));
+            for (const QString& sql :
+                 {QStringLiteral("DELETE FROM %1.Explotaciones WHERE Id <> '99'").arg(e),
+                  QStringLiteral("INSERT INTO %1.Explotaciones (%3) SELECT %3 FROM %2.Explotaciones WHERE Id <> '99'")
+                      .arg(e, a, lista),
+                  QStringLiteral("UPDATE %1.Explotaciones SET AltaBajaSN = 'S', CertificaSN = 'N', Comunidad = '00'").arg(e)})
+                if (!con.fEjecuta(sql)) {
+                    err = con.fUltimaDescripcion();
+                    return false;
+                }
+            return true;
+        },
+        error);
+    if (!ok) return fFalla(fallo, S("Ocurrió un error en al inserción de datos de empresa"), error);
+    if (!fEscribeMarcador(S("Empresa.Q5s"), S("Traspaso de Empresas Finalizado ")))
+        return fFalla(fallo, S("No se ha podido escribir el fichero Empresa.Q5s"), QString());
+    return true;
+}
+
+QStringList fExplotacionesDestino() {
+    QStringList r;
+    QVector<QVector<QVariant>> filas;
+    long n = 0;
+    if (!gConEmpresas().fDameMatriz(QStringLiteral("SELECT Id FROM Explotaciones WHERE Id <> '99'"), filas, n)) return r;
+    for (const auto& f : filas) {
+        if (f.value(0).isNull()) continue;
+        const QString nn = fCodigoDeId(f.value(0).toString());
+        if (!nn.isEmpty() && nn != QLatin1String("99") && !r.contains(nn)) r << nn;
+    }
+    return r;
+}
+
+bool fCargaTablas(clsOrigenInstalacion& origen, tFalloImportacion& fallo) {
+    fallo = tFalloImportacion();
+    if (origen.fFichero(S("Tablas")).isEmpty())
+        return fFalla(fallo, S("No existe el fichero Tablas.mdb") + CR + S("El proceso se abortará "), QString());
+    QString ruta, error;
+    if (!origen.fPrepara(S("Tablas"), ruta, error)) return fFalla(fallo, error, QString());
+    clsConexionBD& con = gConTablas();
+    clsAdjuntoLectura fuente(con, ruta);
+    if (!fuente.fValido()) return fFalla(fallo, LectorAccess::fMensajeIlegible(origen.fFichero(S("Tablas"))), fuente.fError());
+    const QString e = con.mEsquema(), a = fuente.fAlias();
+    const QStringList farms = fExplotacionesDestino();
+
+    // The steps of the stage, in order. `nuevos`: the source's rows whose key the destination
+    // lacks (the declared key of the table); otherwise the step's own statements.
+    struct Paso {
+        const char* tabla;
+        int tipo;  // 0 new rows, 1 the farm's delete, 2 the rows of each farm, 3 Procedencias
+    };
+    static const Paso pasos[] = {{"Causas", 0},          {"Claves", 0},          {"Clientes", 0},
+                                 {"ConExptesMa", 0},     {"ConExptesSacri", 0},  {"ContadorBaja", 0},
+                                 {"ContadorHojas", 0},   {"GrupoPrimaMacho", 0}, {"GrupoPrimaMaTra", 0},
+                                 {"ContaCerti", 1},      {"TramosAltBaja", 1},   {"GrupoPrimaSacri", 2},
+                                 {"GrupoRetencion", 0},  {"Lotes", 0},           {"Mataderos", 0},
+                                 {"Procedencias", 3},    {"Razas", 0},           {"Sacrificio", 0},
+                                 {"TipoImp", 0}};
+    const auto fCorre = [&con](const QString& sql, const QVariantList& valores, QString& err) {
+        if (con.fEjecuta(sql, valores)) return true;
+        err = con.fUltimaDescripcion();
+        return false;
+    };
+    const auto fTablaOrigen = [&](const QString& tabla) {
+        return con.fExiste(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE")
+                               .arg(a),
+                           {tabla});
+    };
+    const bool ok = fEjecutaEnUnidad(
+        con,
+        [&](QString& err) {
+            for (const Paso& p : pasos) {
+                const QString tabla = S(p.tabla);
+                const clsTablaDecl* d = fTablaDeclarada(tabla);
+                if (!d) continue;
+                switch (p.tipo) {
+                case 0:
+                case 3: {
+                    if (!fTablaOrigen(tabla)) break;  // nothing to bring
+                    QStringList columnas = fColumnasComunes(con, e, a, tabla);
+                    if (p.tipo == 3) {
+                        columnas.clear();
+                        for (const char* c : {"Codigo", "Nombre", "Abreviatura"}) columnas << S(c);
+                    }
+                    if (columnas.isEmpty()) break;
+                    QString sql = fSqlNuevos(e, a, tabla, columnas, d->clave);
+                    if (p.tipo == 3)
+                        sql = QStringLiteral("INSERT INTO %1.Procedencias (Codigo, Nombre, Abreviatura, seCertifica) "
+                                             "SELECT A.Codigo, A.Nombre, A.Abreviatura, 'N' FROM %2.Procedencias AS A "
+                                             "WHERE NOT EXISTS (SELECT 1 FROM %1.Procedencias AS D WHERE D.Codigo = A.Codigo)")
+                                  .arg(e, a);
+                    if (!fCorre(sql, {}, err)) return false;
+                    break;
+                }
+                case 1:
+                    if (!fCorre(QStringLiteral("DELETE FROM %1.%2 WHERE Explotacion <> '99'").arg(e, tabla), {}, err))
+                        return false;
+                    break;
+                case 2:
+                    for (const QString& nn : farms) {
+                        // each farm its own bands; the source's whole list when it has none for the farm
+                        if (fTablaOrigen(tabla)) {
+                            // an older source has one set for all (no Empresa): that set; else the
+                            // farm's own rows, or the set of the source's first farm when it has none
+                            const bool conEmpresa =
+                                fColumnasComunes(con, e, a, tabla).contains(S("Empresa"), Qt::CaseInsensitive);
+                            const bool propias =
+                                conEmpresa &&
+                                con.fExiste(QStringLiteral("SELECT Codigo FROM %1.GrupoPrimaSacri WHERE Empresa = ?").arg(a), {nn});
+                            const QString filtro =
+                                !conEmpresa ? QString()
+                                : propias   ? S("A.Empresa = ? AND")
+                                            : S("A.Empresa = (SELECT MIN(Empresa) FROM %1.GrupoPrimaSacri) AND").arg(a);
+                            const QString sql =
+                                QStringLiteral("INSERT INTO %1.GrupoPrimaSacri (Codigo, MesDesde, MesHasta, Descripcion, "
+                                               "Abreviatura, Empresa) SELECT A.Codigo, A.MesDesde, A.MesHasta, A.Descripcion, "
+                                               "A.Abreviatura, ? FROM %2.GrupoPrimaSacri AS A WHERE %3 NOT EXISTS (SELECT 1 "
+                                               "FROM %1.GrupoPrimaSacri AS D WHERE D.Codigo = A.Codigo AND D.Empresa = ?)")
+                                    .arg(e, a, filtro);
+                            const QVariantList v = propias ? QVariantList{nn, nn, nn} : QVariantList{nn, nn};
+                            if (!fCorre(sql, v, err)) return false;
+                        }
+                        if (!fCorre(QStringLiteral("INSERT INTO %1.ContaCerti (Explotacion, UltCerti, UltCerVeter) VALUES (%2)")
+                                        .arg(e, fMarcas(3)),
+                                    {nn, S("00000"), S("00000")}, err))
+                            return false;
+                        if (!fCorre(QStringLiteral("INSERT INTO %1.TramosAltBaja (Explotacion, ContaAlta, ContaBaja, "
+                                                   "ContaReten, ContaCerti, MesesMinBaja, MesesMinAlta) VALUES (%2)")
+                                        .arg(e, fMarcas(7)),
+                                    {nn, S("12"), S("22"), S("2"), S("3"), S("0"), S("0")}, err))
+                            return false;
+                    }
+                    break;
+                }
+            }
+            return true;
+        },
+        error);
+    if (!ok) return fFalla(fallo, S("Ocurrió un error en al inserción de datos de Tablas"), error);
+    if (!fEscribeMarcador(S("Tablas.Q5s"), S("Traspaso de Tablas Finalizado ")))
+        return fFalla(fallo, S("No se ha podido escribir el fichero Tablas.Q5s"), QString());
+    return true;
+}
+
+bool fImportaInstalacion(const QString& carpeta, const QString& ficheroElegido, const tAvanceImportacion& avance) {
+    const QString titulo = S("ATENCIÓN");
+    if (fMuestraMensaje(S("¡¡¡¡ ATENCIÓN !!!!!") + CR +
+                            S("ESTA UTILIAD BORRARÁ TODOS LOS DATOS QUE TENGA INTRODUCIDOS EN ESTA NUEVA APLICACIÓN") + CR +
+                            S("NO AFECTA A LOS DATOS DE LA ANTIGUO PROGRAMA ") + CR + S("¿ESTA VD SEGURO DE CONTINUAR?"),
+                        titulo, Icono::Aviso, QString(), QString(), Boton::SiNo) != Boton::Si)
+        return false;
+    const QString elegido = ficheroElegido.toUpper();
+    if (elegido != QLatin1String("EMPRESAS.MDB") && elegido != QLatin1String("EMPRESAS.DB")) {
+        fMuestraMensaje(S("Debe seleccionar el fichero Empresas.mdb"), S("ERROR"), Icono::Error, QString(), QString(),
+                        Boton::Aceptar);
+        return false;
+    }
+    clsOrigenInstalacion origen(carpeta);
+    const auto fEtapa = [&](const char* marcador, const QString& pregunta, bool (*etapa)(clsOrigenInstalacion&, tFalloImportacion&)) {
+        if (!fFicheroPrograma(S(marcador)).isEmpty() &&
+            fMuestraMensaje(pregunta + CR + S("¿Desea vover a procesarlo (S/N)?"), titulo, Icono::Aviso, QString(), QString(),
+                            Boton::SiNo) != Boton::Si)
+            return true;
+        tFalloImportacion fallo;
+        if (etapa(origen, fallo)) return true;
+        if (!fallo.mensaje.isEmpty())
+            fMuestraMensaje(fallo.mensaje, S("ERROR"), Icono::Error, fallo.texto, QString(), Boton::Aceptar);
+        return false;
+    };
+    if (!fEtapa("Empresa.Q5s", S("Ya tiene generado el traspaso del fichero de explotaciones"), &fCargaEmpresas)) return false;
+    if (!fEtapa("Tablas.Q5s", S("Ya tiene generado el traspaso del fichero de Tablas"), &fCargaTablas)) return false;
+    if (!fFicheroPrograma(S("Fiches.Q5s")).isEmpty()) {
+        fMuestraMensaje(S("Ya han sido traspasdo los ficheros de Censo") + CR +
+                            S("Para Volver a traspasarlos deberá borrar los mismos"),
+                        S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return false;
+    }
+    const QStringList farms = fExplotacionesDestino();
+    if (avance.explotaciones) avance.explotaciones(0, int(farms.size()));
+    int hechas = 0;
+    for (const QString& nn : farms) {
+        if (!origen.fFichero(S("Fiches") + nn).isEmpty()) pTraspasaFiches(origen, nn, avance.animales);
+        ++hechas;
+        if (avance.explotaciones) avance.explotaciones(hechas, int(farms.size()));
+        if (avance.etiqueta) avance.etiqueta(S("Explotacion ") + nn);
+    }
+    fMuestraMensaje(S("Proceso Finalizado"), titulo, Icono::Informacion, QString(), QString(), Boton::Aceptar);
+    return true;
+}

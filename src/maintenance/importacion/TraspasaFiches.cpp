@@ -1,0 +1,290 @@
+#include "maintenance/importacion/TraspasaFiches.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "book/ValoresHistorico.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "herd/clsCorrales.h"
+#include "maintenance/ContadoresLibro.h"
+#include "maintenance/importacion/ImportaInstalacion.h"
+#include "platform/RegistroFijo.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "schema/CreaInstalacion.h"
+#include "schema/Esquema.h"
+#include "schema/OperacionesEsquema.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+const QChar CR(QLatin1Char('\r'));
+
+const tDisposicionFija& fDisposicionLog() {
+    static const tDisposicionFija d = {
+        {S("Explotacion"), tTipoCampoFijo::Texto, 0, 2},  {S("Ganado"), tTipoCampoFijo::Texto, 2, 5},
+        {S("Machos"), tTipoCampoFijo::Texto, 7, 5},       {S("Hembras"), tTipoCampoFijo::Texto, 12, 5},
+        {S("Primas"), tTipoCampoFijo::Texto, 17, 5},      {S("Sacrificio"), tTipoCampoFijo::Texto, 22, 5},
+        {S("Fecha"), tTipoCampoFijo::Texto, 27, 10},      {S("Hora"), tTipoCampoFijo::Texto, 37, 10},
+        {S("Texto"), tTipoCampoFijo::Texto, 47, 100},     {S("Fin"), tTipoCampoFijo::Texto, 147, 2}};
+    return d;
+}
+const char* const kCampos[5] = {"Ganado", "Machos", "Hembras", "Primas", "Sacrificio"};
+
+QString fRutaLog() {
+    const QString f = fFicheroPrograma(S("Fiches.Q5s"));
+    return f.isEmpty() ? QDir(fCarpetaPrograma()).filePath(S("Fiches.Q5s")) : f;
+}
+}  // namespace
+
+clsLogFiches::clsLogFiches(const QString& explotacion) : m_explotacion(explotacion) {}
+
+void clsLogFiches::pPonCuenta(int campo, long cuenta) {
+    if (campo < 0 || campo > 4) return;
+    m_cuentas[campo] = QStringLiteral("%1").arg(cuenta, 5, 10, QLatin1Char('0')).left(5);
+}
+
+QByteArray clsLogFiches::fRegistro(const QString& texto) const {
+    const QDateTime ahora = fAhoraImportacion();
+    QVariantMap v{{S("Explotacion"), m_explotacion},
+                  {S("Fecha"), ahora.date().toString(S("dd/MM/yyyy"))},
+                  {S("Hora"), ahora.time().toString(S("HH:mm:ss"))},
+                  {S("Texto"), texto.left(100)},
+                  {S("Fin"), S("\r\n")}};
+    for (int i = 0; i < 5; ++i) v.insert(S(kCampos[i]), m_cuentas[i]);
+    return fEmpaquetaRegistro(fDisposicionLog(), v, kLongitud);
+}
+
+bool clsLogFiches::fEscribe(const QString& texto) {
+    QFile f(fRutaLog());
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    // after the last whole record: a cut record is written over
+    const qint64 n = f.size() / kLongitud;
+    if (!f.seek(n * kLongitud)) return false;
+    const QByteArray r = fRegistro(texto);
+    const bool ok = f.write(r) == r.size() && f.flush();
+    if (ok) ++m_escritos;
+    return ok;
+}
+
+namespace {
+// The event text of a failure: the database's text, the context and the source file.
+QString fEvento(const QString& descripcion, const char* contexto, const QString& fichero) {
+    return descripcion + S(contexto) + fichero;
+}
+
+// Every farm table of the schema, empty, in a new file.
+bool fCreaFicheroExplotacion(clsConexionBD& con, QString& error) {
+    for (const clsTablaDecl& t : fTablasDeclaradas()) {
+        if (t.fichero != Fichero::Explotacion && t.fichero != Fichero::Trabajo) continue;
+        if (!fCreaTabla(con, t)) {
+            error = con.fUltimaDescripcion();
+            return false;
+        }
+    }
+    return true;
+}
+
+long fCuenta(clsConexionBD& con, const QString& sql, bool& ok) {
+    QString v;
+    ok = con.fDameValor(sql, v) || con.fUltimoError() == 0;
+    return v.toLong();
+}
+
+void pQuitaFichero(const QString& ruta) {
+    QFile::remove(ruta);
+    QFile::remove(ruta + S("-journal"));
+}
+}  // namespace
+
+tResultadoFiches pTraspasaFiches(clsOrigenInstalacion& origen, const QString& nn,
+                                 const std::function<void(int, int)>& animales) {
+    tResultadoFiches r;
+    clsLogFiches log(nn);
+    const QString base = S("Fiches") + nn;
+    const QString fichero = origen.fFichero(base);
+    const QString mostrado = fichero.isEmpty() ? QDir(origen.fCarpeta()).filePath(base + S(".mdb")) : fichero;
+    const auto fTermina = [&](const QString& texto) {
+        r.error = texto;
+        log.fEscribe(texto);
+        return r;
+    };
+    if (fichero.isEmpty()) log.fEscribe(S("No existe el fichero ") + mostrado);
+
+    // 3, 4. The source's counts.
+    QString rutaOrigen, error;
+    const QString consulta = S("Select Count(*) From ") + mostrado + S(".Ganado");
+    if (fichero.isEmpty() || !origen.fPrepara(base, rutaOrigen, error))
+        return fTermina(consulta + S("Hubo error en el fichero de ganado"));
+    {
+        clsConexionBD& sesion = gConFiches();
+        clsAdjuntoLectura fuente(sesion, rutaOrigen);
+        if (!fuente.fValido()) return fTermina(consulta + S("Hubo error en el fichero de ganado"));
+        const QString a = fuente.fAlias();
+        bool ok = false;
+        const long censo = fCuenta(sesion, S("SELECT Count(*) FROM %1.Ganado").arg(a), ok);
+        if (!ok) return fTermina(consulta + S("Hubo error en el fichero de ganado"));
+        log.pPonCuenta(0, censo);
+        struct Cuenta {
+            int campo;
+            const char* sql;
+            const char* contexto;
+        };
+        static const Cuenta cuentas[] = {
+            {1, "SELECT Count(*) FROM %1.Ganado WHERE Macho = 'M'", ". Consultando Ganado Machos. fichero "},
+            {2, "SELECT Count(*) FROM %1.Ganado WHERE Macho = 'H'", ". Consultando Ganado Hembras. fichero "},
+            {3, "SELECT Count(*) FROM %1.HistPrimaGana", ". Consultando HistPrimaGana. fichero "},
+            {4, "SELECT Count(*) FROM %1.HistSacriGana", ". Consultando HistsacriGana. fichero "}};
+        for (const Cuenta& c : cuentas) {
+            const long n = fCuenta(sesion, S(c.sql).arg(a), ok);
+            if (ok) log.pPonCuenta(c.campo, n);
+            else log.fEscribe(fEvento(sesion.fUltimaDescripcion(), c.contexto, mostrado));
+        }
+    }
+
+    // 5. The destination: never over a file that is there.
+    const QString datos = fCarpetaDatos();
+    const QString destino = fRutaDatos(datos, base + S(".db"));
+    if (QFileInfo::exists(destino)) {
+        fMuestraMensaje(S("Ya existe la base de datos Fiches") + nn + S(".") + CR + S("Esta base de datos no se traspasará"),
+                        S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return fTermina(S("Ya existe la base de datos Fiches") + nn + S(". Esta base de datos no se traspasará"));
+    }
+    const QString temporal = QDir(datos).filePath(base + S(".db.importando"));
+    pQuitaFichero(temporal);  // left by a transfer that did not end
+
+    // 6, 7, 8, 9. The new file, on a connection of its own.
+    long machos = 0, hembras = 0, lineas = 0;
+    {
+        clsConexionBD nueva;
+        if (!nueva.fCreaBD(temporal)) {
+            const QString t = fEvento(nueva.fUltimaDescripcion(), ". Creando conexión . fichero ", mostrado);
+            pQuitaFichero(temporal);
+            return fTermina(t);
+        }
+        QString fallo;
+        const auto fFalla = [&](const char* contexto) {
+            fallo = fEvento(nueva.fUltimaDescripcion(), contexto, mostrado);
+            return false;
+        };
+        bool ok = fCreaFicheroExplotacion(nueva, error) || (fallo = fEvento(error, ". Copiando Base de datos. fichero ", mostrado), false);
+        if (ok) {
+            clsAdjuntoLectura fuente(nueva, rutaOrigen);
+            ok = fuente.fValido() || fFalla(". Creando conexión . fichero ");
+            const QString a = fuente.fAlias(), e = nueva.mEsquema();
+            UnidadTrabajo unidad(nueva);
+            ok = ok && (unidad.fValida() || fFalla(". Creando conexión . fichero "));
+            const auto fCopia = [&](const char* tabla, const char* contexto) {
+                const QStringList columnas = fColumnasComunes(nueva, e, a, S(tabla));
+                if (columnas.isEmpty()) return true;
+                const QString lista = columnas.join(S(", "));
+                // an older file without the farm's code: its rows are the farm's
+                if (!columnas.contains(S("IdExp"), Qt::CaseInsensitive))
+                    return nueva.fEjecuta(S("INSERT INTO %1.%3 (%4, IdExp) SELECT %4, ? FROM %2.%3").arg(e, a, S(tabla), lista),
+                                          {nn}) ||
+                           fFalla(contexto);
+                return nueva.fEjecuta(S("INSERT INTO %1.%3 (%4) SELECT %4 FROM %2.%3").arg(e, a, S(tabla), lista)) ||
+                       fFalla(contexto);
+            };
+            ok = ok && fCopia("Ganado", ". Insertando datos Ganado. fichero ");
+            ok = ok && (nueva.fEjecuta(S("UPDATE Ganado SET CausaCerti = '', FecCerti = NULL, NumReg = '', seCertifica = 'N', "
+                                         "PesoCompra = 0, PrecioCompra = 0, TotalPeso = 0, TotalImpor = 0, CodMadre = '', "
+                                         "Transporte = 0, CodPadre = '', NumLidia = '', CodAsoc1 = '', CodAsoc2 = '', "
+                                         "ExplotaOrigen = '', Ganancia = 0, PesoSalida = 0, RazaTrabajo = '', TipoAnimal = ''")) ||
+                        fFalla(". Updateando datos Ganado . fichero "));
+            ok = ok && fCopia("HistPrimaGana", ". Insertando datos HistPrimaGana. fichero ");
+            ok = ok && fCopia("HistSacriGana", ". Insertando datos HistSacriGana. fichero ");
+            // the register book from the census: one entry line per animal on sheet 1
+            QVector<QVector<QVariant>> censo;
+            if (ok) {
+                long todas = 0;
+                ok = nueva.fDameMatriz(S("SELECT Codigo, FechaAlt, CausaAlt, Procedencia, GuiaAlta, Raza, Destino, GuiaBaja, "
+                                         "NumLote, FechaLote, Observa, ClavControl, NumAbre, FechaNac, Macho, FechaBaj, "
+                                         "CausaBaj FROM Ganado ORDER BY rowid"),
+                                       censo, todas) ||
+                     nueva.fUltimoError() == 0 || fFalla(". Abriendo HistGana. fichero ");
+            }
+            const QString insercion = S(
+                "INSERT INTO HistGana (NumHoja, NumUltHoj, FechaAlta, Fecha, CausaAlta, Procedencia, GuiaAlta, Codigo, Raza, "
+                "Destino, GuiaBaja, NumLote, FechaLote, Observa, ClavControl, NumAbre, FecNac, Sexo, Alta_Baja, FechaBaja, "
+                "CausaBaja, NumLinea, NumRegis, Explotacion, Machos, Hembras, CausaCerti, NumReg, seCertifica, CodMadre, "
+                "CodPadre, NumLidia, CodAsoc1, CodAsoc2, ExplotaOrigen, RazaTrabajo, TipoAnimal, SerieLote, Granja, FecCerti, "
+                "PesoCompra, PrecioCompra, TotalPeso, TotalImpor, Transporte, Ganancia, PesoSalida, IdExp) VALUES "
+                "(1, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'A', ?, ?, 0, ?, ?, 0, 0, '', '', '', '', '', '', '', "
+                "'', '', '', '', '', '', NULL, 0, 0, 0, 0, 0, 0, 0, ?)");
+            const QString explotacion = QString::number(nn.toInt());
+            const int total = int(censo.size());
+            for (int i = 0; ok && i < total; ++i) {
+                const QVector<QVariant>& g = censo[i];
+                const QVariantList v{g[1], g[1], g[2], g[3], g[4], g[0], g[5], g[6], g[7], g[8], g[9], g[10],
+                                     g[11], g[12], g[13], g[14], g[15], g[16], double(i + 1), explotacion, nn};
+                ok = nueva.fEjecutaEnCache(insercion, v) || fFalla(". Abriendo HistGana. fichero ");
+                if (!ok) break;
+                clsCorrales corral;
+                corral.mExplo(nn);
+                const QString codigo = g[0].toString().trimmed(), lote = g[8].toString().trimmed();
+                const QString alta = fTextoFecha(fFechaDeValor(g[1]));
+                corral.mCodigo(codigo);
+                corral.mLote(lote);
+                corral.mFecAlta(alta);
+                ok = corral.fActuLote(lote, codigo, alta, nueva) || fFalla(". Abriendo Corrales. fichero ");
+                if (animales) animales(i + 1, total);
+            }
+            // 10. What the counters become, counted on the new file.
+            if (ok && !fCuentaCensoPorSexo(nueva, nn, machos, hembras)) fFalla(". Error Buscando Machos Fiches");
+            ok = ok && fallo.isEmpty();
+            if (ok && !fCuentaLineasDesdeHoja(nueva, nn, 1, lineas)) fFalla(". No hay hojas mayor que la Nº 1, Fiches");
+            ok = ok && fallo.isEmpty();
+            r.animales = total;
+            ok = ok && (unidad.fConfirma() || fFalla(". Grabando base de datos. fichero "));
+            if (!ok) unidad.pAnula();
+        }
+        nueva.pCierraBD();
+        if (!ok) {
+            pQuitaFichero(temporal);
+            return fTermina(fallo);
+        }
+    }
+    r.lineas = lineas;
+
+    // The counters of the farm, one unit, once the file is complete; then the file into place.
+    const tContadoresLibro c = fCalculaContadoresLibro(1, lineas);
+    QString texto = S("Regenerado los contdores sin errores, Fiches") + nn;
+    {
+        clsConexionBD& con = gConEmpresas();
+        UnidadTrabajo unidad(con);
+        bool ok = unidad.fValida() &&
+                  con.fEjecuta(S("UPDATE Explotaciones SET UltimoNumeroPagina = 1, TotalMachos = ?, TotalHembras = ? "
+                                 "WHERE Id = ?"),
+                               {double(machos), double(hembras), QString::number(nn.toInt())});
+        if (!ok) {
+            fMuestraMensaje(S("Error en fichero de Ganado Fichero ") + nn + CR + S("Deberá regenerar los contadores manualmente"),
+                            S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+            log.fEscribe(S("Updateando Explotaciones Nº de Hoja, Fiches") + nn);
+        }
+        clsConexionBD& t = gConTablas();
+        const bool hojas = ok && t.fEjecuta(S("UPDATE %1 SET UltHoja = ?, NumLinea = ?, NumOrden = ?, NumMachos = 0, "
+                                              "NumHembras = 0 WHERE Explotacion = ?")
+                                                .arg(fTablaCalificada(t, S("ContadorHojas"))),
+                                            {double(c.ultHoja), double(c.ultimaLinea), double(c.orden), nn});
+        if (ok && !hojas)
+            fMuestraMensaje(S("No se ha podido actualizar los contadores de Hojas"), S("ERROR"), Icono::Error, QString(),
+                            QString(), Boton::Aceptar);
+        if (hojas && !unidad.fConfirma()) ok = false;
+        if (!ok || !hojas) {
+            unidad.pAnula();
+            fMuestraMensaje(S("Error en fichero de Ganado Fichero ") + nn + CR + S("Deberá regenerar los contadores manualmente"),
+                            S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+            texto = S("Updateando contadores Nº de Hoja, Fiches") + nn;
+        }
+    }
+    log.fEscribe(texto);
+    if (!QFile::rename(temporal, destino)) {
+        pQuitaFichero(temporal);
+        return fTermina(S("No se ha podido dejar en su sitio la base de datos Fiches") + nn);
+    }
+    r.traspasada = true;
+    log.fEscribe(texto);
+    return r;
+}

@@ -1,0 +1,106 @@
+#include "maintenance/ui/VentanaImportacion.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "maintenance/ui/SelectorFicheros.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+constexpr long kAlto = 6390, kAncho = 4950;
+// a rebuilt installation's file or an older one's
+const char* const kPatron = "Empresas.mdb;Empresas.db";
+}  // namespace
+
+clsVentanaImportacion::clsVentanaImportacion(const QString& nombre, const QString& titulo, const QString& cabecera,
+                                             QWidget* parent)
+    : clsVentanaOcupada(nombre, parent) {
+    setWindowTitle(titulo);
+    auto* raiz = new QVBoxLayout(this);
+    auto* etiqueta = new QLabel(cabecera, this);
+    etiqueta->setObjectName(S("Label1"));
+    QFont f = etiqueta->font();
+    f.setBold(true);
+    etiqueta->setFont(f);
+    raiz->addWidget(etiqueta);
+    auto* pista = new QLabel(S("Seleccione Base de Datos a Importar"), this);
+    pista->setObjectName(S("Label2"));
+    raiz->addWidget(pista);
+    Selector = new clsSelectorFicheros(this);
+    raiz->addWidget(Selector, 1);
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(S("Frame1"));
+    auto* marco = new QVBoxLayout(Frame1);
+    lblProgre = new QLabel(S("Fichero"), Frame1);
+    lblProgre->setObjectName(S("lblProgre"));
+    Progreso = new QProgressBar(Frame1);
+    Progreso->setObjectName(S("Progreso"));
+    ProgreTablas = new QProgressBar(Frame1);
+    ProgreTablas->setObjectName(S("ProgreTablas"));
+    marco->addWidget(lblProgre);
+    marco->addWidget(Progreso);
+    marco->addWidget(ProgreTablas);
+    raiz->addWidget(Frame1);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    CmdImportar = new QPushButton(S("Importar"), this);
+    CmdImportar->setObjectName(S("CmdImportar"));
+    CmdSalir = new QPushButton(S("Salir"), this);
+    CmdSalir->setObjectName(S("CmdSalir"));
+    botones->addWidget(CmdImportar);
+    botones->addWidget(CmdSalir);
+    raiz->addLayout(botones);
+    pCierraCampos();
+    connect(CmdImportar, &QPushButton::clicked, this, [this] {
+        if (m_trabajando) return;
+        m_trabajando = true;
+        pImportar();
+        m_trabajando = false;
+    });
+    connect(CmdSalir, &QPushButton::clicked, this, [this] {
+        if (!m_trabajando) pCierra();
+    });
+}
+
+void clsVentanaImportacion::pCarga() {
+    setFixedSize(fPixeles(kAncho), fPixeles(kAlto));
+    pCentraForm(this);
+    ElUltimo->move(-100, -100);
+    Selector->CampoTExto[1]->setText(S(kPatron));
+    Selector->pPonPatron(S(kPatron));
+}
+
+void clsVentanaOcupada::pCierra() {
+    if (QWidget* m = fMarco()) m->close();
+    else close();
+}
+
+void clsVentanaImportacion::pRepinta() {
+    Frame1->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void clsVentanaOcupada::closeEvent(QCloseEvent* ev) {
+    if (m_trabajando) {
+        ev->ignore();
+        return;
+    }
+    clsVentanaDatos::closeEvent(ev);
+}
+
+void clsVentanaOcupada::LPTecla(int tecla) {
+    if (tecla == Tecla::Esc) {
+        if (!m_trabajando) pCierra();
+        return;
+    }
+    clsVentanaDatos::LPTecla(tecla);
+}
