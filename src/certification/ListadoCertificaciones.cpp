@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "book/ColumnasHistorico.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "masters/clsVisitaExplotacion.h"
@@ -13,67 +14,34 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 
-// TempLisCert: a first column never filled, then the exit line's columns named as in HistGana.
-// The remark is kept whole (the register book's remark is a memo; a long one must not cost the
-// listing).
-const clsCampoTrabajo kTempLisCert[] = {
-    {"TempLisCert", TipoJet::Doble, 0},    {"FechaAlta", TipoJet::Fecha, 0},
-    {"CausaAlta", TipoJet::Texto, 4},      {"Destino", TipoJet::Texto, 4},
-    {"Codigo", TipoJet::Texto, 20},        {"FecNac", TipoJet::Fecha, 0},
-    {"Sexo", TipoJet::Texto, 1},           {"Raza", TipoJet::Texto, 4},
-    {"Alta_Baja", TipoJet::Texto, 1},      {"FechaBaja", TipoJet::Fecha, 0},
-    {"CausaBaja", TipoJet::Texto, 4},      {"Procedencia", TipoJet::Texto, 4},
-    {"NumLinea", TipoJet::Doble, 0},       {"NumRegis", TipoJet::Doble, 0},
-    {"Explotacion", TipoJet::Texto, 5},    {"NumLote", TipoJet::Texto, 4},
-    {"FechaLote", TipoJet::Fecha, 0},      {"Observa", TipoJet::Memo, 0},
-    {"NumUltHoj", TipoJet::Doble, 0},      {"Fecha", TipoJet::Fecha, 0},
-    {"Machos", TipoJet::Doble, 0},         {"Hembras", TipoJet::Doble, 0},
-    {"ClavControl", TipoJet::Texto, 10},   {"GuiaAlta", TipoJet::Texto, 18},
-    {"GuiaBaja", TipoJet::Texto, 18},      {"NumAbre", TipoJet::Texto, 18},
-    {"CausaCerti", TipoJet::Texto, 1},     {"FecCerti", TipoJet::Fecha, 0},
-    {"NumReg", TipoJet::Texto, 5},         {"seCertifica", TipoJet::Texto, 1},
-    {"PesoCompra", TipoJet::Doble, 0},     {"PrecioCompra", TipoJet::Doble, 0},
-    {"TotalPeso", TipoJet::Doble, 0},      {"TotalImpor", TipoJet::Doble, 0},
-    {"CodMadre", TipoJet::Texto, 20},      {"Transporte", TipoJet::Doble, 0},
-    {"NumLidia", TipoJet::Texto, 20},      {"CodPadre", TipoJet::Texto, 20},
-    {"CodAsoc1", TipoJet::Texto, 20},      {"CodAsoc2", TipoJet::Texto, 20},
-    {"Ganancia", TipoJet::Doble, 0},       {"PesoSalida", TipoJet::Doble, 0},
-    {"ExplotaOrigen", TipoJet::Texto, 20}, {"ExplotaNacimiento", TipoJet::Texto, 20},
-    {"IdExp", TipoJet::Texto, 3},          {"SerieLote", TipoJet::Texto, 18},
-    {"Granja", TipoJet::Texto, 4},         {"RazaTrabajo", TipoJet::Texto, 18},
-    {"TipoAnimal", TipoJet::Texto, 4}};
-constexpr int kCamposTempLisCert = int(sizeof(kTempLisCert) / sizeof(kTempLisCert[0]));
-static_assert(kCamposTempLisCert == 49);
+// TempLisCert: a first column never filled, then the exit line's columns.
+constexpr auto kTempLisCert = fColumnasLineaHistorico("TempLisCert", 18);
+constexpr int kCamposTempLisCert = kColumnasLineaHistorico;
 }  // namespace
 
 QVector<clsGrupoCriterio> fGruposLisCerti() {
     using G = clsGrupoCriterio;
-    const QString opciones = S("T/A/D|DESCRIPCION|T|TODOS |A|ALGUNOS |D|DESDE|");
+    const QString opciones = fOpcionesTDA();
     const QString granja = fEntreComillas(fExplo());
-    const auto maestro = [&](int k, const char* columna, const char* tabla, const char* rotulo, const char* noExiste) {
-        return fGrupoMaestro(k, S(columna), S(tabla), S(rotulo), S(noExiste));
-    };
-    // a guide of the farm's exit lines
+    // a guide of the farm's exit lines, its lookup grouped by the columns it shows
     const auto guia = [&](int k, const char* columna, const char* rotulo, const char* noExiste,
                           const char* noExisteHasta, const char* ayuda) {
-        return G{.k = k, .n = 4, .clase = G::TDA, .comprobacion = G::Censo, .campo = S("HistGana.") + S(columna),
-                 .consulta = S("SELECT ") + S(columna) + S(" FROM HistGana WHERE ") + S(columna) +
-                             S(" = ? AND Alta_Baja = 'B' AND IdExp = ?"),
-                 .enTablas = false, .conGranja = true, .rotulo = S(rotulo), .noExiste = S(noExiste),
-                 .noExisteHasta = S(noExisteHasta), .longitud = 18,
-                 .ayuda = S("Select ") + S(ayuda) + S(" From HistGana Where ") + S(columna) +
-                          S(" <> '' And Alta_Baja = 'B' And IdExp = ") + granja + S(" Group By ") + S(ayuda),
-                 .tablaAyuda = S("HistGana"), .tipoHelp = 3};
+        G r = fGrupoFichero(k, 4, G::TDA, "HistGana", columna, "Alta_Baja = 'B' AND ", rotulo, noExiste, 18, noExisteHasta);
+        r.ayuda = S("Select ") + S(ayuda) + S(" From HistGana Where ") + S(columna) +
+                  S(" <> '' And Alta_Baja = 'B' And IdExp = ") + granja + S(" Group By ") + S(ayuda);
+        r.tablaAyuda = S("HistGana");
+        r.tipoHelp = 3;
+        return r;
     };
     const auto fecha = [&](int k, const char* columna) {
         return G{.k = k, .n = 2, .clase = G::TD, .comprobacion = G::Fecha, .campo = S(columna), .longitud = 10};
     };
     QVector<G> g;
-    g << maestro(0, "HistGana.Raza", "Razas", "RAZA : ", "Raza no existe");
-    g << maestro(5, "HistGana.Procedencia", "Procedencias", "PROCEDENCIA/DESTINO : ", "Procedencia/Destino no existe");
-    g << maestro(10, "HistGana.CausaAlta", "Causas", "CAUSA : ", "Causa no existe");
-    g << maestro(15, "HistGana.Destino", "Procedencias", "PROCEDENCIA/DESTINO : ", "Procedencia/Destino no existe");
-    g << maestro(20, "HistGana.CausaBaja", "Causas", "CAUSA : ", "Causa no existe");
+    g << fGrupoMaestro(0, "HistGana.Raza", "Razas", "RAZA : ", "Raza no existe");
+    g << fGrupoMaestro(5, "HistGana.Procedencia", "Procedencias", "PROCEDENCIA/DESTINO : ", "Procedencia/Destino no existe");
+    g << fGrupoMaestro(10, "HistGana.CausaAlta", "Causas", "CAUSA : ", "Causa no existe");
+    g << fGrupoMaestro(15, "HistGana.Destino", "Procedencias", "PROCEDENCIA/DESTINO : ", "Procedencia/Destino no existe");
+    g << fGrupoMaestro(20, "HistGana.CausaBaja", "Causas", "CAUSA : ", "Causa no existe");
     g << G{.k = 25, .n = 4, .clase = G::TDA, .comprobacion = G::Ninguna, .campo = S("HistGana.NumReg"), .longitud = 5};
     g << G{.k = 30, .n = 4, .clase = G::TDA, .comprobacion = G::Numero, .campo = S("{@Edad}"), .longitud = 4};
     g << guia(35, "GuiaAlta", "GUIA DE ALTA : ", "Guia de Alta no Exite", "Guía de Alta no Exite",
@@ -82,10 +50,7 @@ QVector<clsGrupoCriterio> fGruposLisCerti() {
               "GuiaBaja, FechaBaja, CausaBaja, Destino");
     g << fecha(45, "HistGana.FechaAlta");
     g << fecha(48, "HistGana.FecNac");
-    g << G{.k = 51, .n = 2, .clase = G::TD, .comprobacion = G::Censo, .campo = S("HistGana.NumAbre"),
-           .consulta = S("SELECT NumAbre FROM HistGana WHERE NumAbre = ? AND IdExp = ?"), .enTablas = false,
-           .conGranja = true, .rotulo = S("Nº. ABREVIADO : "), .noExiste = S("Número Abreviado no existe"),
-           .longitud = 18};
+    g << fGrupoFichero(51, 2, G::TD, "HistGana", "NumAbre", "", "Nº. ABREVIADO : ", "Número Abreviado no existe", 18);
     g << fecha(54, "HistGana.FechaBaja");
     g << fecha(57, "HistGana.FecCerti");
     g << G{.k = 60, .n = 1, .clase = G::TA, .comprobacion = G::Sexo, .campo = S("HistGana.Sexo"), .longitud = 1};
@@ -107,16 +72,9 @@ bool fCompruebaCertificado(const QString& valor, QString& mensaje, QString& nomG
 }
 
 QString fCondicionesLisCerti(const clsCriteriosListado& c, QVariantList& valores) {
-    QString condiciones;
     // breed, origin, destination, entry cause, exit cause, entry guide, exit guide, number,
     // entry date, registration date, exit date, birth date, abbreviated number, sex, certified
-    for (int k : {0, 5, 15, 10, 20, 35, 40, 25, 45, 57, 54, 48, 51, 60, 62}) {
-        const clsGrupoCriterio* g = c.fGrupoDe(k);
-        QString condicion;
-        c.pCondicionCriterio(k, g->n, g->campo, condicion, valores);
-        condiciones += condicion;
-    }
-    return condiciones;
+    return c.fCondicionesGrupos({0, 5, 15, 10, 20, 35, 40, 25, 45, 57, 54, 48, 51, 60, 62}, valores);
 }
 
 QString fFormulaLisCerti(const clsCriteriosListado& c) {
@@ -126,7 +84,7 @@ QString fFormulaLisCerti(const clsCriteriosListado& c) {
 }
 
 bool fCreaTempLisCert(QString& error) {
-    return fCreaTablaSesion(S("TempLisCert"), kTempLisCert, kCamposTempLisCert, error);
+    return fCreaTablaSesion(S("TempLisCert"), kTempLisCert.data(), kCamposTempLisCert, error);
 }
 
 ResultadoLisCerti fRellenaTempLisCert(const clsCriteriosListado& c, bool todas, QString& error,
@@ -183,7 +141,7 @@ ResultadoLisCerti fRellenaTempLisCert(const clsCriteriosListado& c, bool todas, 
             filas.push_back(std::move(f));
         }
     }
-    if (!fInsertaTablaSesion(S("TempLisCert"), kTempLisCert, kCamposTempLisCert, filas, error))
+    if (!fInsertaTablaSesion(S("TempLisCert"), kTempLisCert.data(), kCamposTempLisCert, filas, error))
         return ResultadoLisCerti::Error;
     return ResultadoLisCerti::Hecho;
 }

@@ -67,7 +67,8 @@ struct clsEnganches {
     std::function<void(const QString& codigo, const QString& query)> pManTratamiento;
 
     // Costs and incomes (economics): the cost windows of one animal that the animal cards open.
-    // Cost-structure statement of an animal over a period (left empty: not installed yet).
+    // Cost-structure statement of an animal over a period ("Balance Económico"; the economics
+    // windows install it).
     std::function<void(const QString& codigo, const QString& fecIni, const QString& fecFin, const QString& guiaAlta)>
         pEstadoActualEstructuraGastos;
     // By-date costs of an animal; consulta: shown only (left empty: not installed yet).

@@ -161,3 +161,12 @@ void pDesglosaFechaSexoRaza(const QString& lectura, QString& fechaNac, QString& 
     for (const auto& reg : registros)
         if (reg.first == buscado) raza = reg.second;
 }
+
+bool fLecturaDeCrotal(const QString& leido, const QString& crotal) {
+    const QString r = leido.trimmed(), e = crotal.trimmed();
+    if (r.isEmpty() || e.isEmpty()) return false;  // a blank record stands for no animal
+    QString t;
+    pCrotalPaisLetras(r, t);
+    if (t.isEmpty() && e.right(r.size()) == r) t = e;
+    return t.trimmed().toUpper() == e.toUpper();
+}

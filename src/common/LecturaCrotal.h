@@ -26,3 +26,7 @@ void pDesglosaFechaSexoRaza(const QString& lectura, QString& fechaNac, QString& 
 void pCrotalPaisLetras(const QString& numero, QString& codigo);
 // Keeps only letters and digits (ñ and Ñ included).
 void pSoloAlfanumerico(QString& texto);
+// Whether a code read by a reader terminal stands for the ear tag: the reading with its country
+// letters equals the tag (in capitals), or, when it has none, the tag ends with the reading.
+// A blank reading or tag stands for no animal.
+bool fLecturaDeCrotal(const QString& leido, const QString& crotal);

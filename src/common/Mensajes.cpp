@@ -11,6 +11,27 @@ IMensajes* gMensajes = nullptr;
 void pInstalaMensajes(IMensajes* impl) { gMensajes = impl; }
 IMensajes* fMensajesInstalados() { return gMensajes; }
 
+clsMensajesRetenidos::clsMensajesRetenidos() : m_anterior(fMensajesInstalados()) { pInstalaMensajes(this); }
+clsMensajesRetenidos::~clsMensajesRetenidos() { pSuelta(); }
+
+int clsMensajesRetenidos::fMuestra(const clsDialogo& d) {
+    if (d.botones == Boton::Aceptar && d.botonesPropios.isEmpty()) {
+        m_retenidos << d;
+        return Boton::Aceptar;
+    }
+    return m_anterior ? m_anterior->fMuestra(d) : 0;
+}
+
+void clsMensajesRetenidos::pSuelta() {
+    if (!m_instalado) return;
+    m_instalado = false;
+    pInstalaMensajes(m_anterior);
+    const QList<clsDialogo> retenidos = m_retenidos;
+    m_retenidos.clear();
+    for (const clsDialogo& d : retenidos)
+        if (m_anterior) m_anterior->fMuestra(d);
+}
+
 static int fMuestraDialogo(const clsDialogo& d) {
     if (!gMensajes) return 0;
     gBotonDialogo = gMensajes->fMuestra(d);

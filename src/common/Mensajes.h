@@ -60,3 +60,23 @@ int fEligeTipoListado(const QString& mensaje, const QString& titulo, int icono, 
 // A plain message box with the program's title (MsgBox).
 int fCajaMensaje(const QString& mensaje, int icono = 0, int botones = Boton::Aceptar,
                  const QString& titulo = QString());
+
+// While it lives, the notices shown with one OK button are held back (answered OK) and shown
+// when it is released (pSuelta, or its end): no dialog waits for the user while a unit of work
+// holds the files. Questions pass straight through.
+class clsMensajesRetenidos : public IMensajes {
+public:
+    clsMensajesRetenidos();
+    ~clsMensajesRetenidos() override;
+    clsMensajesRetenidos(const clsMensajesRetenidos&) = delete;
+    clsMensajesRetenidos& operator=(const clsMensajesRetenidos&) = delete;
+
+    int fMuestra(const clsDialogo& d) override;
+    // Shows what was held, in order, through the dialogs installed before.
+    void pSuelta();
+
+private:
+    IMensajes* m_anterior;
+    QList<clsDialogo> m_retenidos;
+    bool m_instalado = true;
+};

@@ -92,6 +92,7 @@ void clsCriteriosListado::pVerifModoTDA(int k, int n, QString& mensaje, bool& ok
 
 bool clsCriteriosListado::fCompruebaValor(const clsGrupoCriterio& g, int i, bool hasta, QString& mensaje) {
     QString& valor = mCampo[i];
+    if (g.propia) return g.propia(valor, hasta, mNomGen, mensaje);
     switch (g.comprobacion) {
     case clsGrupoCriterio::Maestro:
     case clsGrupoCriterio::Censo: {
@@ -264,6 +265,17 @@ void clsCriteriosListado::pFormulaCriterio(int k, int n, const QString& campo, Q
     if (!terminos.isEmpty()) condicion = terminos + S(")");
 }
 
+QString clsCriteriosListado::fCondicionesGrupos(std::initializer_list<int> grupos, QVariantList& valores) const {
+    QString condiciones;
+    for (int k : grupos) {
+        const clsGrupoCriterio* g = fGrupoDe(k);
+        QString condicion;
+        pCondicionCriterio(k, g->n, g->campo, condicion, valores);
+        condiciones += condicion;
+    }
+    return condiciones;
+}
+
 void clsCriteriosListado::pCondicionCriterio(int k, int n, const QString& columna, QString& condicion,
                                              QVariantList& valores, const QVariantList& valoresColumna) const {
     condicion.clear();
@@ -369,3 +381,23 @@ clsGrupoCriterio fGrupoMaestro(int k, const QString& columna, const QString& tab
              .rotulo = rotulo, .noExiste = noExiste, .longitud = 4, .ayuda = QStringLiteral("Select * From ") + tabla,
              .tablaAyuda = tabla, .tipoHelp = 2};
 }
+
+clsGrupoCriterio fGrupoMaestro(int k, const char* columna, const char* tabla, const char* rotulo, const char* noExiste) {
+    return fGrupoMaestro(k, QString::fromUtf8(columna), QString::fromUtf8(tabla), QString::fromUtf8(rotulo),
+                         QString::fromUtf8(noExiste));
+}
+
+clsGrupoCriterio fGrupoFichero(int k, int n, clsGrupoCriterio::Clase clase, const char* tabla, const char* columna,
+                               const char* condicion, const char* rotulo, const char* noExiste, int longitud,
+                               const char* noExisteHasta) {
+    using G = clsGrupoCriterio;
+    const QString c = QString::fromUtf8(columna), t = QString::fromUtf8(tabla);
+    return G{.k = k, .n = n, .clase = clase, .comprobacion = G::Censo, .campo = t + QStringLiteral(".") + c,
+             .consulta = QStringLiteral("SELECT ") + c + QStringLiteral(" FROM ") + t + QStringLiteral(" WHERE ") + c +
+                         QStringLiteral(" = ? AND ") + QString::fromUtf8(condicion) + QStringLiteral("IdExp = ?"),
+             .enTablas = false, .conGranja = true, .rotulo = QString::fromUtf8(rotulo),
+             .noExiste = QString::fromUtf8(noExiste), .noExisteHasta = QString::fromUtf8(noExisteHasta),
+             .longitud = longitud};
+}
+
+QString fOpcionesTDA() { return QStringLiteral("T/A/D|DESCRIPCION|T|TODOS |A|ALGUNOS |D|DESDE|"); }

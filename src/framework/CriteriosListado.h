@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
+#include <functional>
+#include <initializer_list>
 
 struct clsGrupoCriterio {
     enum Clase { TDA, TD, TA };
@@ -44,12 +46,24 @@ struct clsGrupoCriterio {
     bool hoySiVacio = false;   // Fecha: an empty "from" or "to" takes today's date
     bool hastaNumerico = false;  // the "to" is compared with the "from" as numbers (codes that are numbers)
     QString mensajeHasta{};    // the refusal of a "to" below its "from", when it is worded apart
+    // A check of the group's own, run in place of `comprobacion` on a value or on a "to" value
+    // (`hasta`): it may rewrite the value (a code replaced by the one it stands for) and leaves
+    // the NomGen text; false with the refusal. The value enters the formula as a text.
+    std::function<bool(QString& valor, bool hasta, QString& nomGen, QString& mensaje)> propia{};
 };
 
 // A T/D/A group of four values on `columna` whose values are codes of the shared master table
 // `tabla` (its Nombre shown after `rotulo`, `noExiste` when missing; the table's lookup list).
 clsGrupoCriterio fGrupoMaestro(int k, const QString& columna, const QString& tabla, const QString& rotulo,
                                const QString& noExiste);
+clsGrupoCriterio fGrupoMaestro(int k, const char* columna, const char* tabla, const char* rotulo, const char* noExiste);
+// A group on `columna` of the farm file's `tabla` whose values must stand in the working farm's
+// rows (narrowed by `condicion`: "" or "Alta_Baja = 'B' AND "), the value shown after `rotulo`.
+clsGrupoCriterio fGrupoFichero(int k, int n, clsGrupoCriterio::Clase clase, const char* tabla, const char* columna,
+                               const char* condicion, const char* rotulo, const char* noExiste, int longitud,
+                               const char* noExisteHasta = "");
+// The fixed option list of a T/D/A mode field.
+QString fOpcionesTDA();
 
 class clsCriteriosListado {
 public:
@@ -90,6 +104,9 @@ public:
     // those of each of its uses).
     void pCondicionCriterio(int k, int n, const QString& columna, QString& condicion, QVariantList& valores,
                             const QVariantList& valoresColumna = {}) const;
+    // The SQL conditions of the groups at `grupos`, in that order, each on its own report
+    // field (clsGrupoCriterio::campo), joined; their marks go to `valores`.
+    QString fCondicionesGrupos(std::initializer_list<int> grupos, QVariantList& valores) const;
     // The fixed option list of Campo(i) on an occasion: "Load" leaves its tooltip in mToolTip,
     // "GotFocus" makes the help the list (mTipoAyuda "ALPHA", gParametrosAyuda), "Verif"
     // checks the text against its codes.

@@ -3,6 +3,8 @@
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "framework/CondicionesConsulta.h"
+#include "framework/FilasGrid.h"
+#include "framework/MediaDia.h"
 #include "book/ServiciosLibro.h"
 #include "framework/TextosRepetidos.h"
 #include "masters/clsVisitaExplotacion.h"
@@ -128,27 +130,13 @@ void pDameSQLCenso(const clsFiltroCenso& filtro, QString& sql, QVariantList& val
 
 bool fLeeGridCenso(const QString& sql, const QVariantList& valores, const QDate& hoy, clsModeloReport& modelo,
                    int& leidas, QString& error, const std::function<void(int, int)>& progreso) {
-    leidas = 0;
-    clsLectorFilas q(gConFiches(), sql, valores);
-    if (!q.fValida()) {
-        error = q.fError();
-        return false;
-    }
-    const int total = qMax(0, q.fTotal());
-    const QString macho = S("MACHO"), hembra = S("HEMBRA"), marca = S("1"), baja = S(".");
+    const QString macho = S("MACHO"), hembra = S("HEMBRA"), baja = S(".");
     // the texts that repeat down the rows are made once: the days, the ages, the sheet numbers
     clsTextosRepetidos textos;
-    // the rows are written straight into the model, shown (or taken away) at the end
-    modelo.pInicia();
-    while (q.fSiguiente()) {
-        ++leidas;
-        if (progreso && leidas % 500 == 0) progreso(leidas, total);
-        if (q.fNulo(0)) continue;
-        const clsModeloReport::Celdas fila = modelo.fNuevaFila(CeldaCenso::Total);
+    return fLeeFilasGrid(gConFiches(), sql, valores, modelo, CeldaCenso::Total, CeldaCenso::Marca, false, leidas, error,
+                         progreso, [&](const clsLectorFilas& q, const clsModeloReport::Celdas& fila) {
         // a text cell's text is its value's
         const auto texto = [&fila](int celda, const QString& s) { fila.pValor(celda, s); };
-        fila.pValor(CeldaCenso::Marca, true);
-        fila.pTexto(CeldaCenso::Marca, marca);
         texto(CeldaCenso::Codigo, q.fTexto(0));
         const QDate nacido = textos.fPonDia(fila, CeldaCenso::FechaNac, q.fFecha(1));
         texto(CeldaCenso::Sexo,
@@ -162,16 +150,7 @@ bool fLeeGridCenso(const QString& sql, const QVariantList& valores, const QDate&
         texto(CeldaCenso::BajaProvisional, q.fTextoComun(13).trimmed().isEmpty() ? QString() : baja);
         texto(CeldaCenso::Lote, q.fTextoComun(14));
         texto(CeldaCenso::Corral, q.fTextoComun(15));
-    }
-    if (!q.fError().isEmpty()) {
-        // a failed read leaves the model as it was
-        modelo.pDescarta();
-        error = q.fError();
-        return false;
-    }
-    modelo.pPuebla();
-    if (progreso) progreso(leidas, qMax(total, leidas));
-    return true;
+    });
 }
 
 // ---- bulk modification ----
@@ -373,31 +352,9 @@ bool fCuentaSexoRaza(const QString& sql, const QVariantList& valores, QVector<cl
 
 bool fMediaAnimalesDia(const QDate& desde, const QDate& hasta, double& media, QString& error,
                        const std::function<void(int, int)>& progreso) {
-    media = 0;
-    if (!desde.isValid() || !hasta.isValid() || hasta < desde) return true;
-    clsConexionBD& con = gConFiches();
-    const int dias = int(desde.daysTo(hasta)) + 1;
     // The day as a whole: an entry made at any time of it counts that day.
-    const QString censo = S("SELECT COUNT(*) FROM Ganado WHERE FechaAlt < ?");
-    const QString bajas = S("SELECT COUNT(*) FROM HistGana WHERE FechaAlta < ? AND FechaBaja >= ? AND Alta_Baja = 'B'");
-    double suma = 0;
-    int contados = 0;
-    for (QDate dia = desde; dia <= hasta; dia = dia.addDays(1)) {
-        QVector<QVariant> fila;
-        bool hay = false;
-        if (!con.fPrimeraFila(censo, {dia.addDays(1)}, fila, hay)) {
-            error = con.fUltimaDescripcion();
-            return false;
-        }
-        suma += hay ? fila.value(0).toDouble() : 0;
-        if (!con.fPrimeraFila(bajas, {dia.addDays(1), dia}, fila, hay)) {
-            error = con.fUltimaDescripcion();
-            return false;
-        }
-        suma += hay ? fila.value(0).toDouble() : 0;
-        ++contados;
-        if (progreso) progreso(contados, dias);
-    }
-    media = contados ? suma / contados : 0;
-    return true;
+    static constexpr clsCuentaDia kCuentas[] = {
+        {"SELECT COUNT(*) FROM Ganado WHERE FechaAlt < ?", false},
+        {"SELECT COUNT(*) FROM HistGana WHERE FechaAlta < ? AND FechaBaja >= ? AND Alta_Baja = 'B'", true}};
+    return fMediaPorDia(gConFiches(), desde, hasta, kCuentas, media, error, progreso);
 }

@@ -3,6 +3,7 @@
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "framework/CondicionesConsulta.h"
+#include "framework/FilasGrid.h"
 #include "framework/RutinasForm.h"
 #include "framework/TextosRepetidos.h"
 #include "herd/ConsultaCenso.h"
@@ -126,29 +127,16 @@ void pDameSQLHistorico(const clsFiltroHistorico& filtro, QString& sql, QVariantL
 
 bool fLeeGridHistorico(const QString& sql, const QVariantList& valores, clsModeloReport& modelo, int& leidas,
                        QString& error, const std::function<void(int, int)>& progreso) {
-    leidas = 0;
-    clsLectorFilas q(gConFiches(), sql, valores);
-    if (!q.fValida()) {
-        error = q.fError();
-        return false;
-    }
-    const int total = qMax(0, q.fTotal());
-    const QString macho = S("MACHO"), hembra = S("HEMBRA"), marca = S("1");
+    const QString macho = S("MACHO"), hembra = S("HEMBRA");
     // the texts that repeat down the rows are made once
     clsTextosRepetidos textos(S("#,##0.00"));
-    modelo.pInicia();
-    while (q.fSiguiente()) {
-        ++leidas;
-        if (progreso && leidas % 500 == 0) progreso(leidas, total);
-        if (q.fNulo(0)) continue;
-        const clsModeloReport::Celdas fila = modelo.fNuevaFila(CeldaHist::Total);
+    return fLeeFilasGrid(gConFiches(), sql, valores, modelo, CeldaHist::Total, CeldaHist::Marca, false, leidas, error,
+                         progreso, [&](const clsLectorFilas& q, const clsModeloReport::Celdas& fila) {
         // a text cell's text is its value's
         const auto texto = [&fila](int celda, const QString& s) { fila.pValor(celda, s); };
         const auto hoja = [&](int celda, int columna) {
             if (!q.fNulo(columna)) textos.pPonNumero(fila, celda, q.fNumero(columna));
         };
-        fila.pValor(CeldaHist::Marca, true);
-        fila.pTexto(CeldaHist::Marca, marca);
         texto(CeldaHist::Codigo, q.fTexto(0));
         const QDate nacido = textos.fPonDia(fila, CeldaHist::FecNac, q.fFecha(1));
         texto(CeldaHist::Sexo,
@@ -165,15 +153,7 @@ bool fLeeGridHistorico(const QString& sql, const QVariantList& valores, clsModel
         texto(20, q.fTextoComun(18));
         textos.pPonConFormato(fila, CeldaHist::Rendimiento, q.fNumero(19));
         texto(CeldaHist::Categoria, q.fTextoComun(20));
-    }
-    if (!q.fError().isEmpty()) {
-        modelo.pDescarta();
-        error = q.fError();
-        return false;
-    }
-    modelo.pPuebla();
-    if (progreso) progreso(leidas, qMax(total, leidas));
-    return true;
+    });
 }
 
 QStringList fEntradasCambioHistorico() {

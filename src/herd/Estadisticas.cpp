@@ -80,14 +80,8 @@ bool fGeneraEstadistica(const clsCriteriosListado& c, const clsPeriodoEstadistic
     filas.clear();
     clsConexionBD& con = gConFiches();
     // the criteria, in this order: breed, origin, destination, entry cause, exit cause, sex
-    QString criterios;
     QVariantList valoresCriterios;
-    for (int k : {0, 5, 15, 10, 20, 25}) {
-        const clsGrupoCriterio* g = c.fGrupoDe(k);
-        QString condicion;
-        c.pCondicionCriterio(k, g->n, g->campo, condicion, valoresCriterios);
-        criterios += condicion;
-    }
+    const QString criterios = c.fCondicionesGrupos({0, 5, 15, 10, 20, 25}, valoresCriterios);
     const QStringList agrupaciones = fAgrupacionesEstadistica();
     const QString grupo = agrupaciones.value(p.agrupacion, S("Sin Grupo"));
     const QString columnaG = grupo == S("Sin Grupo") ? QString() : S("HistGana.") + grupo;

@@ -83,13 +83,7 @@ bool fCompruebaOrigenMuertes(const QString& origen, QString& mensaje) {
 }
 
 QString fCondicionesMuertes(const clsCriteriosListado& c, MuertesListado muertes, QVariantList& valores) {
-    QString condiciones;
-    for (int k : {0, 5, 10, 20, 22, 27, 30, 15}) {
-        const clsGrupoCriterio* g = c.fGrupoDe(k);
-        QString condicion;
-        c.pCondicionCriterio(k, g->n, g->campo, condicion, valores);
-        condiciones += condicion;
-    }
+    QString condiciones = c.fCondicionesGrupos({0, 5, 10, 20, 22, 27, 30, 15}, valores);
     if (muertes == MuertesListado::Muertes) condiciones += S(" AND Causas.EsMuerte = 'S'");
     else if (muertes == MuertesListado::NoMuertes) condiciones += S(" AND Causas.EsMuerte = 'N'");
     return condiciones;

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <tuple>
 
+#include "book/ColumnasHistorico.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
@@ -125,70 +126,35 @@ bool fImprimeListadoCenso(const QString& formula, int orden, bool graficos, cons
 // ---- the history listing ----
 
 namespace {
-// TempGana: the columns of an exit line, named as in HistGana. The remark is kept whole (the
-// register book's remark is a memo; a long one must not cost the listing).
-const clsCampoTrabajo kTempGana[] = {
-    {"NumHoja", TipoJet::Doble, 0},         {"FechaAlta", TipoJet::Fecha, 0},
-    {"CausaAlta", TipoJet::Texto, 4},       {"Destino", TipoJet::Texto, 4},
-    {"Codigo", TipoJet::Texto, 20},         {"FecNac", TipoJet::Fecha, 0},
-    {"Sexo", TipoJet::Texto, 1},            {"Raza", TipoJet::Texto, 4},
-    {"Alta_Baja", TipoJet::Texto, 1},       {"FechaBaja", TipoJet::Fecha, 0},
-    {"CausaBaja", TipoJet::Texto, 4},       {"Procedencia", TipoJet::Texto, 4},
-    {"NumLinea", TipoJet::Doble, 0},        {"NumRegis", TipoJet::Doble, 0},
-    {"Explotacion", TipoJet::Texto, 5},     {"NumLote", TipoJet::Texto, 4},
-    {"FechaLote", TipoJet::Fecha, 0},       {"Observa", TipoJet::Memo, 0},
-    {"NumUltHoj", TipoJet::Doble, 0},       {"Fecha", TipoJet::Fecha, 0},
-    {"Machos", TipoJet::Doble, 0},          {"Hembras", TipoJet::Doble, 0},
-    {"ClavControl", TipoJet::Texto, 10},    {"GuiaAlta", TipoJet::Texto, 18},
-    {"GuiaBaja", TipoJet::Texto, 18},       {"NumAbre", TipoJet::Texto, 18},
-    {"CausaCerti", TipoJet::Texto, 1},      {"FecCerti", TipoJet::Fecha, 0},
-    {"NumReg", TipoJet::Texto, 5},          {"seCertifica", TipoJet::Texto, 1},
-    {"PesoCompra", TipoJet::Doble, 0},      {"PrecioCompra", TipoJet::Doble, 0},
-    {"TotalPeso", TipoJet::Doble, 0},       {"TotalImpor", TipoJet::Doble, 0},
-    {"CodMadre", TipoJet::Texto, 20},       {"Transporte", TipoJet::Doble, 0},
-    {"NumLidia", TipoJet::Texto, 20},       {"CodPadre", TipoJet::Texto, 20},
-    {"CodAsoc1", TipoJet::Texto, 20},       {"CodAsoc2", TipoJet::Texto, 20},
-    {"Ganancia", TipoJet::Doble, 0},        {"PesoSalida", TipoJet::Doble, 0},
-    {"ExplotaOrigen", TipoJet::Texto, 20},  {"ExplotaNacimiento", TipoJet::Texto, 20},
-    {"IdExp", TipoJet::Texto, 3},           {"SerieLote", TipoJet::Texto, 18},
-    {"Granja", TipoJet::Texto, 4},          {"RazaTrabajo", TipoJet::Texto, 4},
-    {"TipoAnimal", TipoJet::Texto, 4}};
-constexpr int kCamposTempGana = int(sizeof(kTempGana) / sizeof(kTempGana[0]));
-static_assert(kCamposTempGana == 49);
+// TempGana: the exit line's columns, the first named "NumHoja".
+constexpr auto kTempGana = fColumnasLineaHistorico("NumHoja", 4);
+constexpr int kCamposTempGana = kColumnasLineaHistorico;
 }  // namespace
 
 QVector<clsGrupoCriterio> fGruposListadoHistorico() {
     using G = clsGrupoCriterio;
-    const QString opciones = S("T/A/D|DESCRIPCION|T|TODOS |A|ALGUNOS |D|DESDE|");
-    const auto maestro = [&](int k, const char* columna, const char* tabla, const char* rotulo, const char* noExiste) {
-        return fGrupoMaestro(k, S(columna), S(tabla), S(rotulo), S(noExiste));
-    };
-    // a guide of the working farm's exit lines
+    const QString opciones = fOpcionesTDA();
+    // a guide of the working farm's exit lines, its lookup the distinct values it shows
     const QString granja = fEntreComillas(fGranja());
     const auto guia = [&](int k, const char* columna, const char* rotulo, const char* noExiste,
                           const char* noExisteHasta, const char* ayuda) {
-        return G{.k = k, .n = 4, .clase = G::TDA, .comprobacion = G::Censo, .campo = S("HistGana.") + S(columna),
-                 .consulta = S("SELECT ") + S(columna) + S(" FROM HistGana WHERE ") + S(columna) +
-                             S(" = ? AND Alta_Baja = 'B' AND IdExp = ?"),
-                 .enTablas = false, .conGranja = true, .rotulo = S(rotulo), .noExiste = S(noExiste),
-                 .noExisteHasta = S(noExisteHasta), .longitud = 20,
-                 .ayuda = S("Select Distinct ") + S(ayuda) + S(" From HistGana Where Alta_Baja = 'B' And IdExp = ") +
-                          granja + S(" And ") + S(columna) + S(" <> ''"),
-                 .tablaAyuda = S("Ganado"), .tipoHelp = 3};
+        G r = fGrupoFichero(k, 4, G::TDA, "HistGana", columna, "Alta_Baja = 'B' AND ", rotulo, noExiste, 20, noExisteHasta);
+        r.ayuda = S("Select Distinct ") + S(ayuda) + S(" From HistGana Where Alta_Baja = 'B' And IdExp = ") + granja +
+                  S(" And ") + S(columna) + S(" <> ''");
+        r.tablaAyuda = S("Ganado");
+        r.tipoHelp = 3;
+        return r;
     };
     QVector<G> g;
-    g << maestro(0, "HistGana.Raza", "Razas", "RAZA : ", "Raza no existe");
-    g << maestro(5, "HistGana.Procedencia", "Procedencias", "PROCEDENCIA/DESTINO : ", "Procedencia/Destino no existe");
-    g << maestro(10, "HistGana.CausaAlta", "Causas", "CAUSA : ", "Causa no existe");
-    g << maestro(15, "HistGana.NumLote", "Lotes", "LOTE : ", "Lote no existe");
-    g << maestro(20, "HistGana.ClavControl", "Claves", "CLAVE DE CONTROL : ", "Clave de Control no existe");
+    g << fGrupoMaestro(0, "HistGana.Raza", "Razas", "RAZA : ", "Raza no existe");
+    g << fGrupoMaestro(5, "HistGana.Procedencia", "Procedencias", "PROCEDENCIA/DESTINO : ", "Procedencia/Destino no existe");
+    g << fGrupoMaestro(10, "HistGana.CausaAlta", "Causas", "CAUSA : ", "Causa no existe");
+    g << fGrupoMaestro(15, "HistGana.NumLote", "Lotes", "LOTE : ", "Lote no existe");
+    g << fGrupoMaestro(20, "HistGana.ClavControl", "Claves", "CLAVE DE CONTROL : ", "Clave de Control no existe");
     for (G& m : g) m.opciones = opciones;
     g << G{.k = 25, .n = 2, .clase = G::TD, .comprobacion = G::Fecha, .campo = S("HistGana.FechaAlta"), .longitud = 10};
     g << G{.k = 28, .n = 2, .clase = G::TD, .comprobacion = G::Fecha, .campo = S("HistGana.FecNac"), .longitud = 10};
-    g << G{.k = 31, .n = 2, .clase = G::TD, .comprobacion = G::Censo, .campo = S("HistGana.NumAbre"),
-           .consulta = S("SELECT NumAbre FROM HistGana WHERE NumAbre = ? AND IdExp = ?"), .enTablas = false,
-           .conGranja = true, .rotulo = S("Nº. ABREVIADO : "), .noExiste = S("Número Abreviado no existe"),
-           .longitud = 20};
+    g << fGrupoFichero(31, 2, G::TD, "HistGana", "NumAbre", "", "Nº. ABREVIADO : ", "Número Abreviado no existe", 20);
     g << G{.k = 34, .n = 1, .clase = G::TA, .comprobacion = G::Sexo, .campo = S("HistGana.Sexo"), .longitud = 1};
     g << G{.k = 36, .n = 4, .clase = G::TDA, .comprobacion = G::Numero, .campo = S("{@Edad}"), .longitud = 4,
            .opciones = opciones};
@@ -201,19 +167,13 @@ QVector<clsGrupoCriterio> fGruposListadoHistorico() {
     g << guia(49, "GuiaBaja", "GUIA DE BAJA : ", "Guia de Baja no Exite", "Guía de Baja no Exite",
               "GuiaBaja, FechaBaja, CausaBaja, Destino");
     g << G{.k = 54, .n = 2, .clase = G::TD, .comprobacion = G::Fecha, .campo = S("HistGana.FechaBaja"), .longitud = 10};
-    g << maestro(57, "HistGana.Destino", "Procedencias", "PROCEDENCIA/DESTINO : ", "Procedencia/Destino no existe");
-    g << maestro(62, "HistGana.CausaBaja", "Causas", "CAUSA : ", "Causa no existe");
+    g << fGrupoMaestro(57, "HistGana.Destino", "Procedencias", "PROCEDENCIA/DESTINO : ", "Procedencia/Destino no existe");
+    g << fGrupoMaestro(62, "HistGana.CausaBaja", "Causas", "CAUSA : ", "Causa no existe");
     return g;
 }
 
 QString fSeleccionListadoHistorico(const clsCriteriosListado& c, MuertesHistorico muertes, QVariantList& valores) {
-    QString condiciones;
-    for (int k : {0, 5, 57, 10, 62, 15, 41, 49, 20, 25, 54, 28, 31, 34, 46}) {
-        const clsGrupoCriterio* g = c.fGrupoDe(k);
-        QString condicion;
-        c.pCondicionCriterio(k, g->n, g->campo, condicion, valores);
-        condiciones += condicion;
-    }
+    const QString condiciones = c.fCondicionesGrupos({0, 5, 57, 10, 62, 15, 41, 49, 20, 25, 54, 28, 31, 34, 46}, valores);
     QString donde = clsCriteriosListado::fFormulaFinal(condiciones);
     donde += donde.isEmpty() ? S("HistGana.Alta_Baja = 'B'") : S(" AND HistGana.Alta_Baja = 'B'");
     if (muertes == MuertesHistorico::Muertes) donde += S(" AND Causas.EsMuerte = 'S'");
@@ -227,11 +187,11 @@ QString fSeleccionListadoHistorico(const clsCriteriosListado& c, MuertesHistoric
 }
 
 bool fLlenaTempGana(const clsCriteriosListado& c, MuertesHistorico muertes, bool& creada, QString& error) {
-    creada = fCreaTablaSesion(S("TempGana"), kTempGana, kCamposTempGana, error);
+    creada = fCreaTablaSesion(S("TempGana"), kTempGana.data(), kCamposTempGana, error);
     if (!creada) return false;
     QVariantList valores;
     const QString seleccion = fSeleccionListadoHistorico(c, muertes, valores);
-    return fInsertaTablaSesionConsulta(S("TempGana"), kTempGana, kCamposTempGana, seleccion, valores, error);
+    return fInsertaTablaSesionConsulta(S("TempGana"), kTempGana.data(), kCamposTempGana, seleccion, valores, error);
 }
 
 QString fFormulaListadoHistorico(const clsCriteriosListado& c) {

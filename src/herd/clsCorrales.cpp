@@ -76,6 +76,16 @@ bool clsCorrales::pAnadeCorral(const QString& lote, const QString& codigo, const
     return false;
 }
 
+bool clsCorrales::fAbrePrimerLote(const QString& lote, const QString& codigo, const QString& fecAlta,
+                                  clsConexionBD& con) {
+    if (lote.trimmed().isEmpty()) return true;
+    if (con.fEjecutaEnCache(S("INSERT INTO Corrales (Lote, Codigo, FecAlta, FecBaja, IdExp) VALUES (?, ?, ?, NULL, ?)"),
+                            {lote, codigo, fFechaParametro(fecAlta), m_explo}))
+        return true;
+    pMensajePeriodo(codigo, lote, fecAlta, S("No se ha podido incluir en Dicho lote"));
+    return false;
+}
+
 bool clsCorrales::pBorraCorral(const QString& lote, const QString& codigo, const QString& fecAlta,
                                const QString& fecFin, clsConexionBD& con) {
     if (fecAlta.trimmed().isEmpty()) return true;

@@ -31,6 +31,10 @@ public:
     // none, and the end "" while the period is open).
     QString fDameFecAnt(const QString& codigo, clsConexionBD& con) const;
     QString fDameFinAnt(const QString& codigo, clsConexionBD& con) const;
+    // The first period of an animal that has none in the file yet (a file being built from a
+    // census): opens it in `lote` from `fecAlta` with no look-ups; nothing for an empty pen.
+    // False (with its message) when refused.
+    bool fAbrePrimerLote(const QString& lote, const QString& codigo, const QString& fecAlta, clsConexionBD& con);
     // Opens the period unless it exists; false (with its message) when refused.
     bool pAnadeCorral(const QString& lote, const QString& codigo, const QString& fecAlta, clsConexionBD& con);
     // Closes the period on fecFin; true and nothing done without a start date or when the

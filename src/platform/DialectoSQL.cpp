@@ -34,6 +34,12 @@ int fMeses(const QDate& desde, const QDate& hasta) {
     return meses;
 }
 
+QString fDerechaSQL(const clsConexionBD& con, const QString& expresion, int n) {
+    if (con.fMotor() == MotorBD::PostgreSQL)
+        return QStringLiteral("CAST(right(CAST(%1 AS TEXT), %2) AS citext)").arg(expresion).arg(n);
+    return QStringLiteral("(substr(%1, -%2) COLLATE NOCASE)").arg(expresion).arg(n);
+}
+
 QString fConcatenaSQL(const clsConexionBD& con, const QStringList& expresiones) {
     QStringList partes;
     for (const QString& e : expresiones)

@@ -18,6 +18,9 @@ bool fEsNombreSQL(const QString& s);
 QString fAnioSQL(const clsConexionBD& con, const QString& expresion);
 // SQL text of the month (a whole number, 1 to 12) of the date expression `expresion`.
 QString fMesSQL(const clsConexionBD& con, const QString& expresion);
+// SQL text of the last `n` characters of the text expression `expresion` (the whole text when
+// it is shorter), compared without regard to case as the columns are.
+QString fDerechaSQL(const clsConexionBD& con, const QString& expresion, int n);
 // SQL text of the text expressions joined in order.
 QString fConcatenaSQL(const clsConexionBD& con, const QStringList& expresiones);
 

@@ -574,8 +574,11 @@ QVariant clsModeloReport::data(const QModelIndex& index, int role) const {
         if (e.fondo.isValid()) return e.fondo;
         return colores.fondo.isValid() ? QVariant(colores.fondo) : QVariant();
     }
-    case Qt::ForegroundRole:
+    case Qt::ForegroundRole: {
+        const clsEstiloCelda e = fEstiloCelda(fila, c);
+        if (e.texto.isValid()) return e.texto;
         return colores.texto.isValid() ? QVariant(colores.texto) : QVariant();
+    }
     case Qt::DecorationRole:
     case Qt::ToolTipRole:
         for (const Marca& m : m_marcas)

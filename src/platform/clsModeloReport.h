@@ -26,13 +26,15 @@ struct clsColumnaReport {
 };
 
 // The looks of one cell of its own, over its column's and its record's: bold, a back colour
-// (invalid: the record's), an alignment (none: the column's).
+// (invalid: the record's), an alignment (none: the column's), a text colour (invalid: the
+// record's).
 struct clsEstiloCelda {
     bool negrita = false;
     QColor fondo;
     Qt::Alignment alineacion = {};
+    QColor texto;
     bool operator==(const clsEstiloCelda& o) const {
-        return negrita == o.negrita && fondo == o.fondo && alineacion == o.alineacion;
+        return negrita == o.negrita && fondo == o.fondo && alineacion == o.alineacion && texto == o.texto;
     }
 };
 

@@ -202,6 +202,8 @@ void pActualizaEmpresas() {
         if (fAseguraColumnas(S("Empresa"), {S("BD"), S("AuxServidor"), S("AuxBD"), S("AuxLogin"), S("AuxPassword")}))
             pCargaEmpresas();
     }
+    // The counter of the articles' EAN-13 codes.
+    if (fFaltaColumna(Fichero::Empresas, S("Empresa"), S("CaminoFic"))) fAseguraColumnas(S("Empresa"), {S("CaminoFic")});
     // The system tables are made whenever one is missing (not only on that run), so that a
     // table that failed once is made at a later run.
     pCreaTablasSistema();

@@ -133,7 +133,9 @@ void pDeclaraTablasBase(QVector<clsTablaDecl>& tablas) {
             QStringLiteral("Empresa"), Empresas,
             {cT("Codigo", 3), cT("Nombre", 40), cT("NIF", 20), cT("ProcesOpci17", 2),
              cT("BD", 100).despues(), cT("AuxServidor", 100).despues(), cT("AuxBD", 100).despues(),
-             cT("AuxLogin", 50).despues(), cT("AuxPassword", 250).despues()},
+             cT("AuxLogin", 50).despues(), cT("AuxPassword", 250).despues(),
+             // the last EAN-13 body handed out for the company's articles
+             cT("CaminoFic", 20).despues()},
             {"Codigo"}, QStringLiteral("Nombre"));
         t.columnasSemilla = QStringList{"Codigo", "Nombre", "NIF", "BD", "AuxServidor", "AuxBD",
                                         "AuxLogin", "AuxPassword"};

@@ -18,10 +18,12 @@ for herramienta in xvfb-run xdotool import sqlite3 pdftotext; do
 done
 [ -x "$PROGRAMA" ] || { echo "FAIL: $PROGRAMA not built"; exit 1; }
 
-# Without a display of our own, the scenario runs again inside a private Xvfb at 1024x768.
+# Without a display of our own, the scenario runs again inside a private Xvfb at 1024x768. The
+# free display is looked for from a random number up, so that scenarios started at the same
+# moment (other suites on the machine) do not race for the same one.
 if [ -z "${PRADOMAR_E2E_DENTRO:-}" ]; then
   export PRADOMAR_E2E_DENTRO=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$BUILD" "$SALIDA"
+  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1024x768x24 -nolisten tcp" bash "$0" "$BUILD" "$SALIDA"
 fi
 
 mkdir -p "$SALIDA"

@@ -52,17 +52,7 @@ const QDate kHoy = D("15/06/2024");
 
 // A row of `tabla` on the farm connection: the given columns over the defaults.
 bool fInserta(const char* tabla, QVariantMap c, const QVariantMap& columnas) {
-    for (auto it = columnas.begin(); it != columnas.end(); ++it) c[it.key()] = it.value();
-    QStringList nombres, marcas;
-    QVariantList valores;
-    for (auto it = c.begin(); it != c.end(); ++it) {
-        nombres << it.key();
-        marcas << S("?");
-        valores << it.value();
-    }
-    return gConFiches().fEjecuta(S("INSERT INTO ") + S(tabla) + S(" (") + nombres.join(S(", ")) + S(") VALUES (") +
-                                     marcas.join(S(", ")) + S(")"),
-                                 valores);
+    return fInsertaFila(gConFiches(), S(tabla), std::move(c), columnas);
 }
 
 // A census animal of the working farm (or of `granja`), born `meses` months before kHoy.

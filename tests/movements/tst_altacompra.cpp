@@ -27,6 +27,10 @@
 #include "economics/ui/clsRejillaGastos.h"
 #include "economics/ui/frmConsGastComunes.h"
 #include "exchange/FicherosLector.h"
+#include "exchange/ui/VentanasIntercambio.h"
+#include "exchange/ui/frmCompM90.h"
+#include "platform/ui/xpMenuSupKlimo.h"
+#include <QTreeWidget>
 #include "movements/entradas/ComprobacionLector.h"
 #include "movements/entradas/GastosEntrada.h"
 #include "platform/ui/clsTaskPanel.h"
@@ -856,6 +860,47 @@ private slots:
         QFile archivado(QDir(carpeta).filePath(S("FicAltas/GUIA1.M90")));
         QVERIFY(archivado.open(QIODevice::ReadOnly));
         QCOMPARE(archivado.readAll(), lecturas);
+        QCOMPARE(m_guion->dialogos().size(), 0);
+    }
+
+    // The data exchange's check window itself from the task link: the file chosen in its list
+    // and checked by its button; every grid animal read (a short read by its ending) gives
+    // "COMPROBACIÓN OK!!!", and the window's file goes on to the entry's own filing.
+    void verificacionM90Ventana() {
+        pCabecera();
+        pLinea(S("ES000000000001"), S("01/01/2024"), S("MACHO"));
+        pLinea(S("ES000000000002"), S("01/01/2024"), S("MACHO"));
+        QString base;
+        const QString carpeta = fCreaCarpetasLector(S("01"), base);
+        QFile lector(QDir(carpeta).filePath(S("LLEGADA2.M90")));
+        QVERIFY(lector.open(QIODevice::WriteOnly));
+        lector.write("  es000000000001\r\n            0002\r\n");
+        lector.close();
+        QFile::remove(QDir(carpeta).filePath(S("FicAltas/GUIA1.M90")));
+        pRegistraVentanasIntercambio();
+        QStringList lineas;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<frmCompM90*>(QApplication::activeModalWidget()));
+            auto* d = qobject_cast<frmCompM90*>(QApplication::activeModalWidget());
+            QTreeWidgetItem* it = nullptr;
+            for (int i = 0; i < d->Lista->topLevelItemCount(); ++i)
+                if (d->Lista->topLevelItem(i)->data(0, Qt::UserRole).toString() == S("LLEGADA2.M90"))
+                    it = d->Lista->topLevelItem(i);
+            QVERIFY(it);
+            QTest::mouseClick(d->Lista->viewport(), Qt::LeftButton, {}, d->Lista->visualItemRect(it).center());
+            QTest::mouseClick(d->xpMenuSupKlimo1->fBoton(1), Qt::LeftButton);
+            for (int i = 0; i < d->lComprueba->topLevelItemCount(); ++i) lineas << d->lComprueba->topLevelItem(i)->text(0);
+            QTest::mouseClick(d->xpMenuSupKlimo1->fBoton(0), Qt::LeftButton);
+        });
+        w->pHabilitaPanel();
+        QVERIFY(w->TaskPanel->fEnlaceHabilitado(0, 1));
+        w->TaskPanel->pPulsa(0, 1);
+        gEnganches().frmCompM90 = nullptr;
+        gEnganches().frmDatTerminal = nullptr;
+        QCOMPARE(lineas, QStringList{S("COMPROBACIÓN OK!!!")});
+        for (const tLineaAlta& l : w->fLineas()) QVERIFY(l.Marca != QLatin1String("VERIFM90"));
+        QVERIFY(!QFile::exists(lector.fileName()));
+        QVERIFY(QFile::exists(QDir(carpeta).filePath(S("FicAltas/GUIA1.M90"))));
         QCOMPARE(m_guion->dialogos().size(), 0);
     }
 

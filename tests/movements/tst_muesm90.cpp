@@ -343,6 +343,36 @@ private slots:
         QVERIFY(mensajes.textos().isEmpty());
     }
 
+    // The file chosen with the arrow keys is shown as the one clicked is, and the check runs on it.
+    void ficheroPorTeclado() {
+        clsMensajesGuion mensajes;
+        QVERIFY(fAnimal(S("ES0001")));
+        QVERIFY(fFichero(S("B0001.M90"), {S("ES0001"), S("ES0009")}));
+        QVERIFY(fFichero(S("B0002.M90"), {S("ES0001")}));
+        frmMuesM90* v = fAbre();
+        QVERIFY(v);
+        QCOMPARE(v->LISTA->topLevelItemCount(), 2);
+        QVERIFY(fClicEn(v->LISTA, v->LISTA->model()->index(0, 0)));
+        QCOMPARE(fFoco(), static_cast<QWidget*>(v->LISTA));
+        const QString primero = v->LISTA->topLevelItem(0)->data(0, Qt::UserRole).toString();
+        const QString segundo = v->LISTA->topLevelItem(1)->data(0, Qt::UserRole).toString();
+        const auto codigos = [](const QString& f) { return f == S("B0001.M90") ? 2 : 1; };
+        QCOMPARE(v->elGrid->rowCount(), codigos(primero));
+        pTecla(Qt::Key_Down);
+        QCOMPARE(v->elGrid->rowCount(), codigos(segundo));
+        QCOMPARE(v->TotalFic->text(), S("Total Animales %1").arg(codigos(segundo)));
+        pTecla(Qt::Key_Up);
+        QCOMPARE(v->elGrid->rowCount(), codigos(primero));
+        // a click on the row already chosen leaves it shown
+        QVERIFY(fClicEn(v->LISTA, v->LISTA->model()->index(0, 0)));
+        QCOMPARE(v->elGrid->rowCount(), codigos(primero));
+        if (primero != S("B0001.M90")) pTecla(Qt::Key_Down);
+        pClic(v->Boton[1]);
+        QVERIFY2(v->Texto->toPlainText().contains(S("FICHERO B0001.M90")), qPrintable(v->Texto->toPlainText()));
+        QVERIFY(v->Texto->toPlainText().contains(S("     - ES0009")));
+        QVERIFY(mensajes.textos().isEmpty());
+    }
+
     // Escape asks, and Yes closes the window.
     void escape() {
         QVERIFY(fFichero(S("B0001.M90"), {S("ES0001")}));

@@ -106,14 +106,20 @@ private slots:
                           &salida),
                  qPrintable(salida));
         QFile::remove(dir + QStringLiteral("/pw"));
-        QVERIFY2(fEjecuta(m_bin + QStringLiteral("/pg_ctl"),
-                          {QStringLiteral("-D"), dir + QStringLiteral("/data"), QStringLiteral("-l"), dir + QStringLiteral("/server.log"),
-                           QStringLiteral("-w"), QStringLiteral("-o"),
-                           QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off").arg(m_puerto).arg(dir),
-                           QStringLiteral("start")},
-                          &salida),
-                 qPrintable(salida));
-        m_arrancado = true;
+        // the port may be taken meanwhile (another server, or a client's own end of a connection):
+        // a few others are tried before giving up
+        for (int intento = 0; intento < 5 && !m_arrancado; ++intento) {
+            if (intento > 0) m_puerto += 7;
+            m_arrancado = fEjecuta(m_bin + QStringLiteral("/pg_ctl"),
+                                   {QStringLiteral("-D"), dir + QStringLiteral("/data"), QStringLiteral("-l"),
+                                    dir + QStringLiteral("/server.log"), QStringLiteral("-w"), QStringLiteral("-o"),
+                                    QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off")
+                                        .arg(m_puerto)
+                                        .arg(dir),
+                                    QStringLiteral("start")},
+                                   &salida);
+        }
+        QVERIFY2(m_arrancado, qPrintable(salida));
     }
     void cleanupTestCase() {
         if (m_arrancado)

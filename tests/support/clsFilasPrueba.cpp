@@ -31,3 +31,17 @@ int fCuentaFilas(clsConexionBD& con, const QString& desde, const QVariantList& v
     if (!con.fDameValorV(QStringLiteral("SELECT COUNT(*) FROM ") + desde, valores, x)) return -1;
     return x.toInt();
 }
+
+bool fInsertaFila(clsConexionBD& con, const QString& tabla, QVariantMap defecto, const QVariantMap& columnas) {
+    for (auto it = columnas.begin(); it != columnas.end(); ++it) defecto[it.key()] = it.value();
+    QStringList nombres, marcas;
+    QVariantList valores;
+    for (auto it = defecto.begin(); it != defecto.end(); ++it) {
+        nombres << it.key();
+        marcas << QStringLiteral("?");
+        valores << it.value();
+    }
+    return con.fEjecuta(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + nombres.join(QStringLiteral(", ")) +
+                            QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")"),
+                        valores);
+}

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QVariantList>
 #include <QVector>
 
@@ -13,3 +14,5 @@ class clsConexionBD;
 QVector<QStringList> fFilasTexto(clsConexionBD& con, const QString& sql, const QVariantList& valores = {});
 // COUNT(*) of "FROM <desde>" (a table, with its WHERE when given).
 int fCuentaFilas(clsConexionBD& con, const QString& desde, const QVariantList& valores = {});
+// A row of `tabla` through `con`: the columns of `defecto` with those of `columnas` over them.
+bool fInsertaFila(clsConexionBD& con, const QString& tabla, QVariantMap defecto, const QVariantMap& columnas = {});

@@ -9,16 +9,20 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
 
-clsGranjaGastos::clsGranjaGastos(MotorBD motor) : m_datos(std::make_unique<clsDatosPrueba>(motor)) {
+clsGranjaGastos::clsGranjaGastos(MotorBD motor, const QStringList& granjas)
+    : m_datos(std::make_unique<clsDatosPrueba>(motor)) {
     if (!m_datos->fValida()) {
         m_error = m_datos->fError();
         return;
     }
-    if (!m_datos->fCreaFicheros({S("01"), S("02")}) || !fCreaInstalacion(m_datos->fCarpeta())) {
+    if (!m_datos->fCreaFicheros(granjas) || !fCreaInstalacion(m_datos->fCarpeta())) {
         m_error = S("installation");
         return;
     }
-    for (const QString& farm : {S("02"), S("01")}) {
+    QStringList orden = granjas;
+    orden.removeAll(S("01"));
+    orden << S("01");
+    for (const QString& farm : orden) {
         clsFicherosExplotacion f;
         if (!f.fAbre(m_datos->fCarpeta(), farm)) {
             m_error = S("open ") + farm;

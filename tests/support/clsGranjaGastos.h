@@ -5,13 +5,15 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "clsDatosPrueba.h"
 
 class clsGranjaGastos {
 public:
-    explicit clsGranjaGastos(MotorBD motor);
+    // `granjas`: the farms made (farm 01 is always the session's).
+    explicit clsGranjaGastos(MotorBD motor, const QStringList& granjas = {QStringLiteral("01"), QStringLiteral("02")});
     bool fValida() const { return m_valida; }
     QString fError() const { return m_error; }
     clsDatosPrueba& fDatos() { return *m_datos; }

@@ -14,6 +14,7 @@
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
@@ -110,7 +111,5 @@ void pAbreFichaCerti(clsVentanaDatos* w, const QString& codigo) {
         p.ventana = S("fGanado");
         p.ElCodigo = S(" Where codigo = ") + fEntreComillas(codigo.trimmed());
     }
-    QObject* o = clsRegistroVentanas::fCrea(p);
-    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
-    else if (auto* v = qobject_cast<QWidget*>(o)) v->show();
+    fAbreVentanaRegistrada(p);
 }

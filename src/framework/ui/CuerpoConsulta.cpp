@@ -1,15 +1,33 @@
 #include "framework/ui/CuerpoConsulta.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include "common/Rutinas.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
 
+#include "common/Enganches.h"
 #include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
@@ -33,16 +51,177 @@ clsCuerpoConsulta fCuerpoConsulta(QWidget* ventana, QBoxLayout* raiz, const QStr
     return c;
 }
 
+void pImprimeGridConsulta(clsReportControl* grid, const QString& titulo, const QString& rutaPdf, QWidget* padre) {
+    grid->mTitulo = titulo;
+    if (!rutaPdf.isEmpty()) {
+        QPdfWriter pdf(rutaPdf);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(300);
+        grid->fPinta(pdf);
+        return;
+    }
+    QPrinter impresora(QPrinter::HighResolution);
+    QPrintDialog dialogo(&impresora, padre);
+    if (dialogo.exec() == QDialog::Accepted) grid->pImprime(impresora);
+}
+
+void pMenuImprimirGrid(QWidget* ventana, clsReportControl* grid, std::function<void()> imprime, const QString& menu) {
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(grid, &QWidget::customContextMenuRequested, ventana, [ventana, grid, imprime, menu](const QPoint& p) {
+        QMenu mImp(menu, ventana);
+        QAction* mImpReport = mImp.addAction(QStringLiteral("Imprimir Report"));
+        if (mImp.exec(grid->viewport()->mapToGlobal(p)) == mImpReport) imprime();
+    });
+}
+
+void pBotonesOcultosConsulta(clsVentanaDatos* ventana, QGridLayout* rejilla, int fila, int columna, QWidget* filtros) {
+    for (int i : {0, 7}) {
+        auto* b = new QPushButton(ventana);
+        b->setObjectName(QStringLiteral("Boton") + QString::number(i));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedSize(1, 1);
+        b->setFlat(true);
+        QObject::connect(b, &QPushButton::clicked, ventana, [ventana, i] { ventana->LPBoton(i); });
+        ventana->Boton[i] = b;
+        rejilla->addWidget(b, fila, columna);
+    }
+    ventana->Boton[7]->setEnabled(false);
+    ventana->pCierraCampos();
+    ventana->ElUltimo->setParent(filtros);
+    rejilla->addWidget(ventana->ElUltimo, fila, columna);
+}
+
+namespace {
+void pPonTitulo(QWidget* panel, QBoxLayout* capa, QLineEdit*& txtTitulo) {
+    capa->addWidget(new QLabel(QStringLiteral("Título del Listado"), panel));
+    txtTitulo = new QLineEdit(panel);
+    txtTitulo->setObjectName(QStringLiteral("txtTitulo"));
+    capa->addWidget(txtTitulo);
+}
+}  // namespace
+
 QWidget* fPanelTitulo(QWidget* ventana, QLineEdit*& txtTitulo) {
     auto* panel = new QWidget(ventana);
     panel->setObjectName(QStringLiteral("panelDetalle"));
     auto* capa = new QVBoxLayout(panel);
     capa->setContentsMargins(2, 2, 2, 2);
-    capa->addWidget(new QLabel(QStringLiteral("Título del Listado"), panel));
-    txtTitulo = new QLineEdit(panel);
-    txtTitulo->setObjectName(QStringLiteral("txtTitulo"));
-    capa->addWidget(txtTitulo);
+    pPonTitulo(panel, capa, txtTitulo);
     return panel;
+}
+
+void pPonDetallesListado(QWidget* panel, QBoxLayout* capa, QLineEdit*& txtTitulo, QComboBox*& cmbOrden,
+                         QCheckBox*& chkGraficos) {
+    pPonTitulo(panel, capa, txtTitulo);
+    capa->addWidget(new QLabel(QStringLiteral("Orden del Listado"), panel));
+    cmbOrden = new QComboBox(panel);
+    cmbOrden->setObjectName(QStringLiteral("cmbOrden"));
+    capa->addWidget(cmbOrden);
+    chkGraficos = new QCheckBox(QStringLiteral("Listado con gráficos"), panel);
+    chkGraficos->setObjectName(QStringLiteral("chkGraficos"));
+    capa->addWidget(chkGraficos);
+}
+
+void pMenuImprimeGrid(QWidget* ventana, clsReportControl* grid, const QString& menu, QLineEdit* titulo) {
+    pMenuImprimirGrid(
+        ventana, grid,
+        [grid, titulo] {
+            grid->mTitulo = titulo->text();
+            grid->pVistaPrevia();
+        },
+        menu);
+}
+
+void pMarcaFilas(clsReportControl* grid, int celdaMarca, int celdaCodigo, bool marca) {
+    clsModeloReport* m = grid->fModelo();
+    for (int f = 0; f < m->fNumFilas(); ++f) {
+        if (m->fTexto(f, celdaCodigo).trimmed().isEmpty()) continue;
+        m->pPonValor(f, celdaMarca, marca, marca ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    grid->viewport()->update();
+}
+
+void pCierraCamposConAyuda(clsVentanaDatos& ventana, QBoxLayout* capa) {
+    auto* ayuda = new QPushButton(&ventana);
+    ayuda->setObjectName(QStringLiteral("Boton"));
+    ayuda->setFocusPolicy(Qt::NoFocus);
+    ayuda->setFixedSize(1, 1);
+    ayuda->setFlat(true);
+    ayuda->setEnabled(false);
+    QObject::connect(ayuda, &QPushButton::clicked, &ventana, [&ventana] { ventana.LPBoton(7); });
+    ventana.Boton[7] = ayuda;
+    capa->addWidget(ayuda);
+    ventana.pCierraCampos();
+    ventana.ElUltimo->setParent(&ventana);
+    capa->addWidget(ventana.ElUltimo);
+}
+
+QGridLayout* fRejillaFiltros(QWidget* ventana, QWidget*& panel) {
+    panel = new QWidget(ventana);
+    panel->setObjectName(QStringLiteral("SSPanel1"));
+    auto* rejilla = new QGridLayout(panel);
+    rejilla->setContentsMargins(2, 2, 2, 2);
+    rejilla->setHorizontalSpacing(4);
+    rejilla->setVerticalSpacing(2);
+    return rejilla;
+}
+
+QWidget* fGrupoSexo(QWidget* padre, QRadioButton*& chkMacho, QRadioButton*& chkHembras, QRadioButton*& chkTodos,
+                    bool todosPrimero) {
+    auto* sexo = new QGroupBox(padre);
+    auto* capa = new QHBoxLayout(sexo);
+    capa->setContentsMargins(4, 0, 4, 0);
+    // made in the order they show, which is the order Tab takes
+    const auto fBoton = [&](QRadioButton*& b, const char* texto, const char* nombre) {
+        b = new QRadioButton(QString::fromUtf8(texto), sexo);
+        b->setObjectName(QString::fromUtf8(nombre));
+        capa->addWidget(b);
+    };
+    if (todosPrimero) fBoton(chkTodos, "Todos", "chkTodos");
+    fBoton(chkMacho, "Machos", "chkMacho");
+    fBoton(chkHembras, "Hembra", "chkHembras");
+    if (!todosPrimero) fBoton(chkTodos, "Todos", "chkTodos");
+    return sexo;
+}
+
+QLabel* fPonMediaDia(QWidget* padre, QBoxLayout* capa, QPushButton*& boton, QLabel*& lblDias) {
+    auto* rotulo = new QLabel(QStringLiteral("Calculo de animales por día en la explotación"), padre);
+    capa->addWidget(rotulo);
+    boton = new QPushButton(QStringLiteral("..."), padre);
+    boton->setObjectName(QStringLiteral("XpGraphicalPButton1"));
+    boton->setFocusPolicy(Qt::NoFocus);
+    capa->addWidget(boton);
+    lblDias = new QLabel(QStringLiteral("0,00"), padre);
+    lblDias->setObjectName(QStringLiteral("lblDias"));
+    lblDias->setMinimumWidth(60);
+    capa->addWidget(lblDias);
+    return rotulo;
+}
+
+void pPonProgreso(QWidget* padre, QBoxLayout* capa, QProgressBar*& progreso, int estira) {
+    progreso = new QProgressBar(padre);
+    progreso->setObjectName(QStringLiteral("Progreso"));
+    progreso->setValue(0);
+    progreso->setMaximumHeight(14);
+    capa->addWidget(progreso, estira);
+}
+
+void pPonColumnas(clsReportControl* grid, std::span<const clsColumnaConsulta> columnas, int twips,
+                  std::initializer_list<int> derecha) {
+    for (int i = 0; i < static_cast<int>(columnas.size()); ++i) {
+        const clsColumnaConsulta& c = columnas[i];
+        const bool aDerecha = c.derecha || std::find(derecha.begin(), derecha.end(), i) != derecha.end();
+        grid->fAnadeColumna(QString::fromUtf8(c.caption), c.ancho * twips, c.redimensiona,
+                            (aDerecha ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+}
+
+void pPonCabeceraGrid(clsReportControl* grid, std::span<const clsColumnaConsulta> columnas, int celdaMarca) {
+    pPonColumnas(grid, columnas);
+    clsModeloReport* m = grid->fModelo();
+    m->pColumnaCasilla(celdaMarca);
+    const int n = int(columnas.size());
+    m->fAnadeFila(QVector<QVariant>(n), QVector<QString>(n));
+    pFormateaGrid(grid);
 }
 
 void pPonFiltro(QGridLayout* rejilla, int fila, int columna, const QString& rotulo, QWidget* campo, QWidget* campo2) {
@@ -59,6 +238,33 @@ void pPonFiltro(QGridLayout* rejilla, int fila, int columna, const QString& rotu
     rejilla->addLayout(par, fila, columna + 1);
 }
 
+void clsPanelCriterios::pPonCampos(std::span<const clsCriterioFiltro> criterios) const {
+    for (const clsCriterioFiltro& k : criterios)
+        pPonFiltro(rejilla, k.fila, k.columna, QString::fromUtf8(k.rotulo), ventana->Campo[k.campo],
+                   k.campo2 < 0 ? nullptr : ventana->Campo[k.campo2]);
+}
+
+QComboBox* clsPanelCriterios::fPonLista(int fila, int columna, const char* rotulo, const char* nombre) const {
+    auto* lista = new QComboBox(panel);
+    lista->setObjectName(QString::fromUtf8(nombre));
+    pPonFiltro(rejilla, fila, columna, QString::fromUtf8(rotulo), lista);
+    return lista;
+}
+
+clsPanelCriterios fPanelCriterios(clsVentanaDatos& ventana, std::span<const int> longitudes) {
+    clsPanelCriterios c;
+    c.ventana = &ventana;
+    c.panel = new QWidget(&ventana);
+    c.panel->setObjectName(QStringLiteral("ctlFlatBtn1"));
+    c.rejilla = new QGridLayout(c.panel);
+    c.rejilla->setContentsMargins(2, 2, 2, 2);
+    for (const int longitud : longitudes) {
+        QLineEdit* campo = ventana.fAnadeCampo();
+        if (longitud) campo->setMaxLength(longitud);
+    }
+    return c;
+}
+
 bool fCompletaFechaCampo(QLineEdit* campo) {
     QString f = campo->text();
     bool bien = false;
@@ -70,19 +276,91 @@ bool fCompletaFechaCampo(QLineEdit* campo) {
 
 bool fPonAyudaFiltro(clsVentanaDatos& ventana, int indice, std::span<const clsAyudaFiltro> ayudas) {
     for (const clsAyudaFiltro& a : ayudas)
-        if (a.campo == indice) {
-            ventana.SQLAyuda = QString::fromUtf8(a.consulta);
-            ventana.TablaAyuda = QString::fromUtf8(a.tabla);
-            ventana.TipoHelp = a.tipo;
-            return true;
-        }
+        if (a.campo == indice) return fPonAyuda(ventana, QString::fromUtf8(a.consulta), QString::fromUtf8(a.tabla), a.tipo);
     return false;
+}
+
+bool fPonAyuda(clsVentanaDatos& ventana, const QString& consulta, const QString& tabla, int tipo) {
+    ventana.SQLAyuda = consulta;
+    ventana.TablaAyuda = tabla;
+    ventana.TipoHelp = tipo;
+    return true;
 }
 
 const clsCatalogoFiltro* fCatalogoFiltro(int indice, std::span<const clsCatalogoFiltro> catalogos) {
     for (const clsCatalogoFiltro& k : catalogos)
         if (k.campo == indice) return &k;
     return nullptr;
+}
+
+bool fExisteCatalogo(const QString& tabla, const QString& codigo) {
+    return gConTablas().fExiste(QStringLiteral("SELECT Codigo FROM ") + tabla + QStringLiteral(" WHERE Codigo = ?"),
+                                {codigo});
+}
+
+void pBotonesMarca(QWidget* padre, QBoxLayout* fila, QPushButton*& todos, QPushButton*& ninguno) {
+    todos = new QPushButton(QStringLiteral("Seleccionar Todas"), padre);
+    todos->setObjectName(QStringLiteral("cmdTodos"));
+    ninguno = new QPushButton(QStringLiteral("Deseleccionar Todas"), padre);
+    ninguno->setObjectName(QStringLiteral("cmdDesSelec"));
+    for (auto* b : {todos, ninguno}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        fila->addWidget(b);
+    }
+}
+
+QHBoxLayout* fBotonesMarca(QWidget* ventana, QPushButton*& todos, QPushButton*& ninguno) {
+    auto* botones = new QHBoxLayout;
+    pBotonesMarca(ventana, botones, todos, ninguno);
+    botones->addStretch(1);
+    return botones;
+}
+
+void pBotonAyudaOculto(clsVentanaDatos& ventana) {
+    auto* ayuda = new QPushButton(QStringLiteral("Ayuda"), &ventana);
+    ayuda->setObjectName(QStringLiteral("Boton7"));
+    ayuda->setEnabled(false);
+    ayuda->hide();
+    ventana.Boton[7] = ayuda;
+}
+
+bool fTeclaSalida(clsVentanaDatos& ventana, int tecla) {
+    if (tecla != Tecla::Esc) return false;
+    if (fMuestraMensaje(QStringLiteral("¿Desea Salir (S/N)?"), QStringLiteral("ATENCIÓN"), Icono::Aviso, QString(),
+                        QString(), Boton::SiNo) == Boton::Si)
+        ventana.fMarco()->close();
+    return true;
+}
+
+QObject* fAbreVentanaRegistrada(const clsPeticionVentana& peticion) {
+    QObject* o = clsRegistroVentanas::fCrea(peticion);
+    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
+    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
+    return o;
+}
+
+QObject* fAbreVentanaRegistrada(const QString& ventana, const QString& elCodigo, QWidget* llamante) {
+    clsPeticionVentana p;
+    p.ventana = ventana;
+    p.ElCodigo = elCodigo;
+    p.leLlaman = llamante != nullptr;
+    p.fForm = llamante;
+    return fAbreVentanaRegistrada(p);
+}
+
+QLineEdit* fCampoMayusculas(clsVentanaDatos& ventana, const QString& Tipo, int Index) {
+    QLineEdit* c = ventana.Campo.value(Index, nullptr);
+    if (!c) return nullptr;
+    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
+    c->setText(c->text().toUpper());
+    return c;
+}
+
+bool fEjecutaTablaCaptura(int posicion) {
+    static const long comandos[] = {1057, 1059, 1060, 1056, 1058, 1169, 1170, 1171};
+    if (posicion < 1 || posicion > 8) return false;
+    if (gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(comandos[posicion - 1]);
+    return true;
 }
 
 bool fNombreCatalogo(const QString& tabla, const QString& codigo, QString& nombre) {

@@ -3,17 +3,27 @@
 // hold), and on its right the caption bar over the grid of the records found.
 
 #include <QString>
+#include <functional>
+#include <initializer_list>
 #include <span>
 
 class QBoxLayout;
+class QCheckBox;
+class QComboBox;
 class QGridLayout;
-class QLineEdit;
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
+class QObject;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
 class QVBoxLayout;
 class QWidget;
 class clsReportControl;
 class clsTaskPanel;
 class clsVentanaDatos;
+struct clsPeticionVentana;
 
 struct clsCuerpoConsulta {
     clsTaskPanel* TaskPanel = nullptr;
@@ -25,14 +35,114 @@ struct clsCuerpoConsulta {
 // Adds the body to `raiz` (stretching), with `titulo` in the caption bar.
 clsCuerpoConsulta fCuerpoConsulta(QWidget* ventana, QBoxLayout* raiz, const QString& titulo);
 
+// "Imprimir Report": the grid's own print with `titulo` as its header, to the PDF file `rutaPdf`
+// when it is given, else to the printer the user chooses.
+void pImprimeGridConsulta(clsReportControl* grid, const QString& titulo, const QString& rutaPdf, QWidget* padre);
+// The grid's context menu `menu` with its one entry "Imprimir Report", which runs `imprime`.
+void pMenuImprimirGrid(QWidget* ventana, clsReportControl* grid, std::function<void()> imprime,
+                       const QString& menu = QStringLiteral("Imprimir"));
+
+// The standard keys' buttons 0 and 7 of a query window (7 disabled), out of sight in the cell
+// (fila, columna) of `rejilla`, and there too ElUltimo, a child of `filtros`, closing the fields.
+void pBotonesOcultosConsulta(clsVentanaDatos* ventana, QGridLayout* rejilla, int fila, int columna, QWidget* filtros);
+
+// "Seleccionar Todas" (`todos`) and "Deseleccionar Todas" (`ninguno`) added to `fila`, out of
+// the tab chain.
+void pBotonesMarca(QWidget* padre, QBoxLayout* fila, QPushButton*& todos, QPushButton*& ninguno);
+// The same in a row of their own under the grid, then a stretch; what the window adds goes at
+// its end.
+QHBoxLayout* fBotonesMarca(QWidget* ventana, QPushButton*& todos, QPushButton*& ninguno);
+// The window's help button (slot 7), disabled and out of sight: it only serves the lookups.
+void pBotonAyudaOculto(clsVentanaDatos& ventana);
+// Esc of a query window: asks "¿Desea Salir (S/N)?" and closes the window's frame on yes. True
+// when `tecla` was Esc (handled), false for the window's other keys.
+bool fTeclaSalida(clsVentanaDatos& ventana, int tecla);
+
+// A window made by the registry and shown (a data window through `pMuestra`); nullptr when no
+// factory is registered under the request's name.
+QObject* fAbreVentanaRegistrada(const clsPeticionVentana& peticion);
+// The same for a window name and its record selection; with `llamante`, that window waits for
+// the one opened.
+QObject* fAbreVentanaRegistrada(const QString& ventana, const QString& elCodigo, QWidget* llamante);
+
+// The field a check works on, nullptr when `Index` has none: on "LostFocus" the pending
+// events run first; its text is put in upper case.
+QLineEdit* fCampoMayusculas(clsVentanaDatos& ventana, const QString& Tipo, int Index);
+// The "Tablas Asociadas" group of the capture windows: positions 1 to 8 run the maintenance
+// of their shared table; false for any other position.
+bool fEjecutaTablaCaptura(int posicion);
+
 // The panel "panelDetalle" of a task panel: the caption "Título del Listado" over the listing's
 // title field `txtTitulo`.
 QWidget* fPanelTitulo(QWidget* ventana, QLineEdit*& txtTitulo);
+// The listing details added to the layout `capa` of `panel`: "Título del Listado" over its field
+// `txtTitulo`, "Orden del Listado" over the list `cmbOrden`, and "Listado con gráficos" `chkGraficos`
+// (not ticked).
+void pPonDetallesListado(QWidget* panel, QBoxLayout* capa, QLineEdit*& txtTitulo, QComboBox*& cmbOrden,
+                         QCheckBox*& chkGraficos);
+// The grid's pop-up menu `menu` with "Imprimir Report": the grid itself previewed with the text
+// of `titulo` as its header.
+void pMenuImprimeGrid(QWidget* ventana, clsReportControl* grid, const QString& menu, QLineEdit* titulo);
+// "Seleccionar Todas" / "Deseleccionar Todas": the mark (cell `celdaMarca`) of every row with a
+// code (cell `celdaCodigo`).
+void pMarcaFilas(clsReportControl* grid, int celdaMarca, int celdaCodigo, bool marca);
+// The window's fields closed (pCierraCampos) and, added to `capa` out of sight, the lookup button
+// (Boton[7], which F1 presses) and the last stop of the tab order.
+void pCierraCamposConAyuda(clsVentanaDatos& ventana, QBoxLayout* capa);
+
+// The filter panel "SSPanel1" of a query window and its grid, for pPonFiltro.
+QGridLayout* fRejillaFiltros(QWidget* ventana, QWidget*& panel);
+// The framed row of the sex options ("Machos", "Hembra", "Todos"; "Todos" first with
+// `todosPrimero`), none chosen.
+QWidget* fGrupoSexo(QWidget* padre, QRadioButton*& chkMacho, QRadioButton*& chkHembras, QRadioButton*& chkTodos,
+                    bool todosPrimero);
+// The mean per day added to `capa`: its caption (returned), the button "..." that works it out
+// and the label `lblDias` that shows it.
+QLabel* fPonMediaDia(QWidget* padre, QBoxLayout* capa, QPushButton*& boton, QLabel*& lblDias);
+// The progress bar of a load added to `capa` (stretching by `estira`).
+void pPonProgreso(QWidget* padre, QBoxLayout* capa, QProgressBar*& progreso, int estira = 0);
+
+// A column of a query grid: its caption, its width in the units of the original grid, resizable,
+// and aligned on the right.
+struct clsColumnaConsulta {
+    const char* caption;
+    int ancho;
+    bool redimensiona = true;
+    bool derecha = false;
+};
+// The columns added to the grid, in their order, each unit of width `twips` wide (20 by default,
+// so that a date or "HEMBRA" fits its cell in our wider font); the columns numbered in `derecha`
+// are aligned on the right as well as those that say so.
+void pPonColumnas(clsReportControl* grid, std::span<const clsColumnaConsulta> columnas, int twips = 20,
+                  std::initializer_list<int> derecha = {});
+// The query grid made: the columns, the mark's tick box in `celdaMarca`, one empty row and the
+// common look.
+void pPonCabeceraGrid(clsReportControl* grid, std::span<const clsColumnaConsulta> columnas, int celdaMarca);
 
 // A filter's caption and its field (or its pair of fields, side by side) at a row and column of
 // the filter panel's grid; the caption is the field's buddy.
 void pPonFiltro(QGridLayout* rejilla, int fila, int columna, const QString& rotulo, QWidget* campo,
                 QWidget* campo2 = nullptr);
+// A criterion of a filter panel: its caption at a row and column of the grid, its field and the
+// field beside it (a range's "to"; -1 without one).
+struct clsCriterioFiltro {
+    int fila;
+    int columna;
+    const char* rotulo;
+    int campo;
+    int campo2 = -1;
+};
+// The criteria panel "ctlFlatBtn1" of a query window and its grid, with the window's fields
+// made, one a length in `longitudes` (0 leaves a field unlimited); `pPonCampos` places the
+// fields with their captions through pPonFiltro, `fPonLista` a new list named `nombre`.
+struct clsPanelCriterios {
+    clsVentanaDatos* ventana = nullptr;
+    QWidget* panel = nullptr;
+    QGridLayout* rejilla = nullptr;
+    void pPonCampos(std::span<const clsCriterioFiltro> criterios) const;
+    QComboBox* fPonLista(int fila, int columna, const char* rotulo, const char* nombre) const;
+};
+clsPanelCriterios fPanelCriterios(clsVentanaDatos& ventana, std::span<const int> longitudes);
 // The date checks of a filter panel: a "from" date that is not empty must be a date (completed
 // and written back); a "to" date left empty takes the "from" date, else it must be a date not
 // before the "from". False with the message to show.
@@ -50,6 +160,8 @@ struct clsAyudaFiltro {
 };
 // Sets the window's help variables for field `indice` when `ayudas` has it; false when not.
 bool fPonAyudaFiltro(clsVentanaDatos& ventana, int indice, std::span<const clsAyudaFiltro> ayudas);
+// Sets the window's help variables to the lookup `consulta` over `tabla` of help type `tipo`; true.
+bool fPonAyuda(clsVentanaDatos& ventana, const QString& consulta, const QString& tabla, int tipo);
 
 // A filter field checked against a shared table: the table, the caption before the name
 // shown, the refusal.
@@ -60,5 +172,7 @@ struct clsCatalogoFiltro {
     const char* mensaje;
 };
 const clsCatalogoFiltro* fCatalogoFiltro(int indice, std::span<const clsCatalogoFiltro> catalogos);
+// Whether the shared table `tabla` has a row under `codigo`.
+bool fExisteCatalogo(const QString& tabla, const QString& codigo);
 // The name of `codigo` in the shared table `tabla`; false when it has none.
 bool fNombreCatalogo(const QString& tabla, const QString& codigo, QString& nombre);

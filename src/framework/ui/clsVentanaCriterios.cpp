@@ -128,10 +128,11 @@ void clsVentanaCriterios::pLeeCriterios() {
 }
 
 void clsVentanaCriterios::pAplicaCriterios() {
-    for (int i = 0; i < Campo.size(); ++i) {
+    // every text first: a field disabled under the focus moves it on, and entering the next field
+    // reads the texts back, which must be the new ones by then
+    for (int i = 0; i < Campo.size(); ++i)
         if (Campo[i]->text() != mCriterios.mCampo[i]) Campo[i]->setText(mCriterios.mCampo[i]);
-        Campo[i]->setEnabled(mCriterios.mActivo[i]);
-    }
+    for (int i = 0; i < Campo.size(); ++i) Campo[i]->setEnabled(mCriterios.mActivo[i]);
 }
 
 void clsVentanaCriterios::LPVerifCampo(const QString& /*Tipo*/, int Index, bool& Ack) {

@@ -285,7 +285,7 @@ bool clsVentanaDatos::eventFilter(QObject* obj, QEvent* ev) {
             }
             return true;
         }
-        if (!mTipoFiltro.isEmpty() && k->text().size() == 1 && k->text()[0].isPrint() &&
+        if ((!mTipoFiltro.isEmpty() || mFiltroTipoVacio) && k->text().size() == 1 && k->text()[0].isPrint() &&
             !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             const QString actual = campo->text();
             int codigo = k->text()[0].unicode();

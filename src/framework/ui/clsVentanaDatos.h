@@ -87,6 +87,9 @@ public:
     QList<int> IndexAyu;
     QString NomListado;
     QString mTipoFiltro;  // key-filter type of the focused field: "N", "R" or ""
+    // With an empty type the typed characters still pass the key filter (a point or comma typed
+    // into a field holding a number becomes the decimal mark).
+    bool mFiltroTipoVacio = false;
 
     clsTablaBD* mTabla = nullptr;
 

@@ -1,6 +1,7 @@
 #include "herd/ui/clsVentanaConsulta.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -8,10 +9,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -25,6 +26,7 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -37,12 +39,7 @@ void clsVentanaConsulta::LPBoton(int Index) {
 }
 
 void clsVentanaConsulta::LPTecla(int tecla) {
-    if (tecla == Tecla::Esc) {
-        if (fMuestraMensaje(S("¿Desea Salir (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
-            Boton::Si)
-            fMarco()->close();
-        return;
-    }
+    if (fTeclaSalida(*this, tecla)) return;
     pTeclaEstandar(this, tecla);
 }
 
@@ -52,11 +49,7 @@ void clsVentanaConsulta::pConstruyeCuerpo(QVBoxLayout* raiz, QWidget* padreDesc,
     Desc = new QLabel(padreDesc);
     Desc->setObjectName(S("Desc"));
     estado->addWidget(Desc, 1);
-    Progreso = new QProgressBar(this);
-    Progreso->setObjectName(S("Progreso"));
-    Progreso->setValue(0);
-    Progreso->setMaximumHeight(14);
-    estado->addWidget(Progreso, 1);
+    pPonProgreso(this, estado, Progreso, 1);
     lblTotal = new QLabel(S("Total 0"), this);
     lblTotal->setObjectName(S("lblTotal"));
     lblTotal->setMinimumWidth(90);
@@ -67,24 +60,13 @@ void clsVentanaConsulta::pConstruyeCuerpo(QVBoxLayout* raiz, QWidget* padreDesc,
     TaskPanel = cuerpo.TaskPanel;
     captionTitle = cuerpo.captionTitle;
     elGrid = cuerpo.elGrid;
-    elGrid->setContextMenuPolicy(Qt::CustomContextMenu);
 
     panelDetalle = new QWidget(this);
     panelDetalle->setObjectName(S("panelDetalle"));
     auto* pd = new QVBoxLayout(panelDetalle);
     pd->setContentsMargins(2, 2, 2, 2);
-    pd->addWidget(new QLabel(S("Título del Listado"), panelDetalle));
-    txtTitulo = new QLineEdit(panelDetalle);
-    txtTitulo->setObjectName(S("txtTitulo"));
-    pd->addWidget(txtTitulo);
-    pd->addWidget(new QLabel(S("Orden del Listado"), panelDetalle));
-    cmbOrden = new QComboBox(panelDetalle);
-    cmbOrden->setObjectName(S("cmbOrden"));
-    pd->addWidget(cmbOrden);
-    chkGraficos = new QCheckBox(S("Listado con gráficos"), panelDetalle);
-    chkGraficos->setObjectName(S("chkGraficos"));
+    pPonDetallesListado(panelDetalle, pd, txtTitulo, cmbOrden, chkGraficos);
     chkGraficos->setChecked(graficos);
-    pd->addWidget(chkGraficos);
 
     panelModif = new QGroupBox(S("Modificación Masiva"), this);
     panelModif->setObjectName(S("panelModif"));
@@ -101,27 +83,14 @@ void clsVentanaConsulta::pConstruyeCuerpo(QVBoxLayout* raiz, QWidget* padreDesc,
     pm->addWidget(Command1);
 
     // the lookup button (F1 reaches it) and the last stop of the tab order, both out of sight
-    auto* ayuda = new QPushButton(this);
-    ayuda->setObjectName(S("Boton"));
-    ayuda->setFocusPolicy(Qt::NoFocus);
-    ayuda->setFixedSize(1, 1);
-    ayuda->setFlat(true);
-    ayuda->setEnabled(false);
-    connect(ayuda, &QPushButton::clicked, this, [this] { LPBoton(7); });
-    Boton[7] = ayuda;
-    estado->addWidget(ayuda);
-    pCierraCampos();
-    ElUltimo->setParent(this);
-    estado->addWidget(ElUltimo);
+    pCierraCamposConAyuda(*this, estado);
 
-    connect(elGrid, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& p) {
-        QMenu m(menu, this);
-        QAction* imprimir = m.addAction(S("Imprimir Report"));
-        if (m.exec(elGrid->viewport()->mapToGlobal(p)) == imprimir) {
-            elGrid->mTitulo = txtTitulo->text();
-            elGrid->pVistaPrevia();
-        }
-    });
+    pMenuImprimeGrid(this, elGrid, menu, txtTitulo);
+    connect(cmdTodos, &QPushButton::clicked, this, [this] { pMarcaTodas(true); });
+    connect(cmdDesSelec, &QPushButton::clicked, this, [this] { pMarcaTodas(false); });
+    connect(XpGraphicalPButton1, &QPushButton::clicked, this, [this] { pMediaDia(); });
+    for (QRadioButton* b : {chkTodos, chkMacho, chkHembras})
+        connect(b, &QRadioButton::clicked, this, [this] { pRecargaGrid(); });
     connect(Command1, &QPushButton::clicked, this, [this] { pModificacionMasiva(); });
     connect(cmdCambio, QOverload<int>::of(&QComboBox::activated), this, [this](int) {
         Campo[kCampoCambio]->setFocus(Qt::OtherFocusReason);
@@ -176,14 +145,99 @@ bool clsVentanaConsulta::eventFilter(QObject* obj, QEvent* ev) {
     return clsVentanaDatos::eventFilter(obj, ev);
 }
 
-void clsVentanaConsulta::pMarcaTodas(bool marca) {
-    clsModeloReport* m = elGrid->fModelo();
-    for (int f = 0; f < m->fNumFilas(); ++f) {
-        if (m->fTexto(f, kCeldaCodigo).trimmed().isEmpty()) continue;
-        m->pPonValor(f, kCeldaMarca, marca, marca ? S("1") : S("0"));
-    }
-    elGrid->viewport()->update();
+clsVentanaConsulta::clsFilasOpciones clsVentanaConsulta::fPanelOpciones() {
+    clsFilasOpciones o;
+    o.panel = new QWidget(this);
+    o.panel->setObjectName(S("ssBotones"));
+    auto* botones = new QVBoxLayout(o.panel);
+    botones->setContentsMargins(2, 0, 2, 0);
+    botones->setSpacing(2);
+    o.arriba = new QHBoxLayout;
+    o.abajo = new QHBoxLayout;
+    botones->addLayout(o.arriba);
+    botones->addLayout(o.abajo);
+    o.arriba->addWidget(fGrupoSexo(o.panel, chkMacho, chkHembras, chkTodos, true));
+    return o;
 }
+
+void clsVentanaConsulta::pPonMarcas(const clsFilasOpciones& o, QHBoxLayout* filaBotones) {
+    chkMantaner = new QCheckBox(S("Mantener datos en la consulta"), o.panel);
+    chkMantaner->setObjectName(S("chkMantaner"));
+    o.arriba->addWidget(chkMantaner);
+    chkCodBarras = new QCheckBox(S("Listado con Códigos de Barras"), o.panel);
+    chkCodBarras->setObjectName(S("chkCodBarras"));
+    o.arriba->addWidget(chkCodBarras);
+    o.arriba->addStretch(1);
+    pBotonesMarca(o.panel, filaBotones, cmdTodos, cmdDesSelec);
+}
+
+void clsVentanaConsulta::pCierraPanelOpciones(QVBoxLayout* raiz, const clsFilasOpciones& o) {
+    o.abajo->addStretch(1);
+    fPonMediaDia(o.panel, o.abajo, XpGraphicalPButton1, lblDias);
+    raiz->addWidget(o.panel);
+}
+
+bool clsVentanaConsulta::fEjecutaCambio(int total, const fnCambio& cambio) {
+    bool cuentaFallida = false;
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Progreso->setMaximum(qMax(1, total));
+    const bool ok = cambio(cuentaFallida, error, [this](int hechos) {
+        if (hechos % 200 == 0) {
+            Progreso->setValue(hechos);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    });
+    Progreso->setValue(0);
+    QApplication::restoreOverrideCursor();
+    if (!ok) {
+        if (cuentaFallida)
+            fMuestraMensaje(S("Error en fichero de Ganado"), S("ATENCIÓN"), Icono::Error, QString(), QString(),
+                            Boton::Aceptar);
+        fMuestraMensaje(S("La Actualización no ha sido posible"), S("ATENCIÓN"), Icono::Error,
+                        cuentaFallida ? QString() : error, QString(), Boton::Aceptar);
+    }
+    return ok;
+}
+
+void clsVentanaConsulta::pVerificaNumero(const QString& texto, bool& Ack) {
+    double numero = 0;
+    if (!texto.trimmed().isEmpty() && !fNumeroTecleado(texto.trimmed(), numero))
+        pFalla(S("¡Este campo debe ser numérico!"), Ack);
+}
+
+void clsVentanaConsulta::pVerificaCambio(bool (*valida)(int entrada, QString& valor, QString& mensaje),
+                                         QLineEdit* campo, bool& Ack) {
+    QString valor = campo->text(), mensaje;
+    const bool bien = valida(cmdCambio->currentIndex(), valor, mensaje);
+    campo->setText(valor);
+    if (!bien) pFalla(mensaje, Ack);
+}
+
+void clsVentanaConsulta::pCierraPanelAcciones(int g) {
+    TaskPanel->fAnadeTexto(g, S("Detales del Listado:"));
+    TaskPanel->fAnadeControl(g, panelDetalle);
+    TaskPanel->fAnadeTexto(g, S("Modificaciones Masivas:"));
+    TaskPanel->fAnadeControl(g, panelModif);
+    TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
+    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+}
+
+void clsVentanaConsulta::pCargaListas(const QStringList& cambios, const QStringList& ordenes) {
+    cmdCambio->clear();
+    cmdCambio->addItems(cambios);
+    cmbOrden->clear();
+    cmbOrden->addItems(ordenes);
+    cmbOrden->setCurrentIndex(2);
+}
+
+bool clsVentanaConsulta::fAyudaCambio(QString (*ayuda)(int entrada, QString& tabla)) {
+    QString tabla;
+    const QString consulta = ayuda(cmdCambio->currentIndex(), tabla);
+    return !consulta.isEmpty() && fPonAyuda(*this, consulta, tabla, 2);
+}
+
+void clsVentanaConsulta::pMarcaTodas(bool marca) { pMarcaFilas(elGrid, kCeldaMarca, kCeldaCodigo, marca); }
 
 void clsVentanaConsulta::pMediaDia() {
     lblDias->setText(S("0,00"));

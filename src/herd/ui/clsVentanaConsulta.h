@@ -1,21 +1,26 @@
 #pragma once
 // What the census and history query windows share: the filter fields checked as the focus
 // moves forward through them (the grid reloaded after most of them), the bulk change started by
-// Enter or Down in its value after a question, the selection marks of every row, and the mean
-// number of animals per day over a period.
+// Enter or Down in its value after a question (its lookup, checks and run), the options strip
+// under the filters, the selection marks of every row, and the mean number of animals per day
+// over a period.
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
+#include <functional>
 
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/clsVentanaDatos.h"
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QRadioButton;
 class QVBoxLayout;
 class clsReportControl;
 class clsTaskPanel;
@@ -53,6 +58,16 @@ public:
     QWidget* panelModif = nullptr;
     QComboBox* cmdCambio = nullptr;
     QPushButton* Command1 = nullptr;
+    // the options under the filters: the sex, keeping the rows, the bar codes, the selection
+    // buttons and the mean per day
+    QRadioButton* chkTodos = nullptr;
+    QRadioButton* chkMacho = nullptr;
+    QRadioButton* chkHembras = nullptr;
+    QCheckBox* chkMantaner = nullptr;
+    QCheckBox* chkCodBarras = nullptr;
+    QPushButton* cmdTodos = nullptr;
+    QPushButton* cmdDesSelec = nullptr;
+    QPushButton* XpGraphicalPButton1 = nullptr;
 
 protected:
     // Below the window's own panels: the status strip (Desc, the progress bar, the total), the
@@ -61,6 +76,34 @@ protected:
     // prints the grid itself. `graficos`: "Listado con gráficos" ticked at opening.
     void pConstruyeCuerpo(QVBoxLayout* raiz, QWidget* padreDesc, const QString& titulo, const QString& menu,
                           bool graficos);
+    // The options strip "ssBotones" under the filters: two rows, the sex options ("Todos" first)
+    // opening the top one.
+    struct clsFilasOpciones {
+        QWidget* panel;
+        QHBoxLayout* arriba;
+        QHBoxLayout* abajo;
+    };
+    clsFilasOpciones fPanelOpciones();
+    // "Mantener datos en la consulta" and "Listado con Códigos de Barras" on the top row, its
+    // stretch, then the selection buttons on `filaBotones`.
+    void pPonMarcas(const clsFilasOpciones& o, QHBoxLayout* filaBotones);
+    // The strip closed: the mean per day at the end of the bottom row, the strip added to `raiz`.
+    void pCierraPanelOpciones(QVBoxLayout* raiz, const clsFilasOpciones& o);
+    // The bulk change run by `cambio` over `total` records, with the wait cursor and the progress
+    // bar; its failure told ("Error en fichero de Ganado" first when the book's count failed).
+    using fnCambio = std::function<bool(bool& cuentaFallida, QString& error, const std::function<void(int)>& hechos)>;
+    bool fEjecutaCambio(int total, const fnCambio& cambio);
+    // The checks of LPVerifCampo both windows share: a number field (empty or a number), and
+    // the bulk change's value through `valida` (written back as it returns it).
+    void pVerificaNumero(const QString& texto, bool& Ack);
+    void pVerificaCambio(bool (*valida)(int entrada, QString& valor, QString& mensaje), QLineEdit* campo, bool& Ack);
+    // The task panel's group `g` closed: the listing details, the bulk change and "Salir".
+    void pCierraPanelAcciones(int g);
+    // The bulk change's fields and the listing's orders, the third order chosen.
+    void pCargaListas(const QStringList& cambios, const QStringList& ordenes);
+    // The lookup of the bulk change's value, from `ayuda` (its query and table for the chosen
+    // field; none when empty).
+    bool fAyudaCambio(QString (*ayuda)(int entrada, QString& tabla));
     // The tab order of the filter fields (m_ordenTab), the bulk change's value last.
     void pPonOrdenTab(const QVector<int>& orden);
     // Campo(7): the value of the bulk change.

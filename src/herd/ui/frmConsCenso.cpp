@@ -60,18 +60,9 @@ const clsCatalogoFiltro kCatalogos[] = {
     {19, "RazaTra", "Raza de Trabajo...: ", "Raza de Trabajo no Existe"},
 };
 
-// The grid's widths are given in the units of the original grid; ours, in a wider font, takes
-// them at 20 twips (1.33 pixels) each so that a date or "HEMBRA" fits its cell.
-constexpr int kTwipsColumna = 20;
-
 // The grid's columns: caption, width, resizable. The last one, narrow and captionless, holds
 // the provisional-exit marker.
-struct Columna {
-    const char* caption;
-    int ancho;
-    bool redimensiona;
-};
-const Columna kColumnas[CeldaCenso::Total] = {
+const clsColumnaConsulta kColumnas[CeldaCenso::Total] = {
     {"", 18, false},         {"Codigo", 100, true},  {"F. Nac", 70, true},     {"Sexo", 50, true},
     {"Raza", 150, true},     {"F.Alta", 70, true},   {"Procedencia", 150, true}, {"Causa", 100, true},
     {"Guia Alta", 100, true}, {"N. Abre", 50, true}, {"Cod As.1", 50, true},  {"Cod As.2", 50, true},
@@ -90,12 +81,8 @@ void frmConsCenso::pConstruye() {
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(2, 2, 2, 2);
 
-    auto* SSPanel1 = new QWidget(this);
-    SSPanel1->setObjectName(S("SSPanel1"));
-    auto* rejilla = new QGridLayout(SSPanel1);
-    rejilla->setContentsMargins(2, 2, 2, 2);
-    rejilla->setHorizontalSpacing(4);
-    rejilla->setVerticalSpacing(2);
+    QWidget* SSPanel1 = nullptr;
+    auto* rejilla = fRejillaFiltros(this, SSPanel1);
     for (int i = 0; i < kCampos; ++i) fAnadeCampo();
     const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 18, 100, 10, 10, 10, 10, 10, 20,
                                      20, 20, 20, 18, 4, 4, 4, 4, 4, 10, 10, 100, 4, 4};
@@ -158,58 +145,17 @@ void frmConsCenso::pConstruye() {
     raiz->addWidget(SSPanel1);
 
     // the options and selection buttons over the legend and the mean per day
-    auto* ssBotones = new QWidget(this);
-    ssBotones->setObjectName(S("ssBotones"));
-    auto* botones = new QVBoxLayout(ssBotones);
-    botones->setContentsMargins(2, 0, 2, 0);
-    botones->setSpacing(2);
-    auto* arriba = new QHBoxLayout;
-    auto* abajo = new QHBoxLayout;
-    botones->addLayout(arriba);
-    botones->addLayout(abajo);
-    auto* sexo = new QGroupBox(ssBotones);
-    auto* capaSexo = new QHBoxLayout(sexo);
-    capaSexo->setContentsMargins(4, 0, 4, 0);
-    chkTodos = new QRadioButton(S("Todos"), sexo);
-    chkTodos->setObjectName(S("chkTodos"));
-    chkMacho = new QRadioButton(S("Machos"), sexo);
-    chkMacho->setObjectName(S("chkMacho"));
-    chkHembras = new QRadioButton(S("Hembra"), sexo);
-    chkHembras->setObjectName(S("chkHembras"));
-    for (auto* b : {chkTodos, chkMacho, chkHembras}) capaSexo->addWidget(b);
-    arriba->addWidget(sexo);
-    chkMantaner = new QCheckBox(S("Mantener datos en la consulta"), ssBotones);
-    chkMantaner->setObjectName(S("chkMantaner"));
-    arriba->addWidget(chkMantaner);
-    chkCodBarras = new QCheckBox(S("Listado con Códigos de Barras"), ssBotones);
-    chkCodBarras->setObjectName(S("chkCodBarras"));
-    arriba->addWidget(chkCodBarras);
-    arriba->addStretch(1);
-    cmdTodos = new QPushButton(S("Seleccionar Todas"), ssBotones);
-    cmdTodos->setObjectName(S("cmdTodos"));
-    cmdDesSelec = new QPushButton(S("Deseleccionar Todas"), ssBotones);
-    cmdDesSelec->setObjectName(S("cmdDesSelec"));
-    for (auto* b : {cmdTodos, cmdDesSelec}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        arriba->addWidget(b);
-    }
+    const clsFilasOpciones opciones = fPanelOpciones();
+    QWidget* ssBotones = opciones.panel;
+    QHBoxLayout* abajo = opciones.abajo;
+    pPonMarcas(opciones, opciones.arriba);
     imagen = new QLabel(ssBotones);
     imagen->setObjectName(S("imagen"));
     abajo->addWidget(imagen);
     auto* Label4 = new QLabel(S("Incluido en Salida Provisional"), ssBotones);
     Label4->setObjectName(S("Label4"));
     abajo->addWidget(Label4);
-    abajo->addStretch(1);
-    abajo->addWidget(new QLabel(S("Calculo de animales por día en la explotación"), ssBotones));
-    XpGraphicalPButton1 = new QPushButton(S("..."), ssBotones);
-    XpGraphicalPButton1->setObjectName(S("XpGraphicalPButton1"));
-    XpGraphicalPButton1->setFocusPolicy(Qt::NoFocus);
-    abajo->addWidget(XpGraphicalPButton1);
-    lblDias = new QLabel(S("0,00"), ssBotones);
-    lblDias->setObjectName(S("lblDias"));
-    lblDias->setMinimumWidth(60);
-    abajo->addWidget(lblDias);
-    raiz->addWidget(ssBotones);
+    pCierraPanelOpciones(raiz, opciones);
 
     pConstruyeCuerpo(raiz, ssBotones, S("Consultas de Censo Actual."), S("Impresión"), false);
 
@@ -219,16 +165,11 @@ void frmConsCenso::pConstruye() {
 
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) { pAccion(posicion); });
     connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreFicha(fila, false); });
-    connect(cmdTodos, &QPushButton::clicked, this, [this] { pMarcaTodas(true); });
-    connect(cmdDesSelec, &QPushButton::clicked, this, [this] { pMarcaTodas(false); });
-    connect(XpGraphicalPButton1, &QPushButton::clicked, this, [this] { pMediaDia(); });
     connect(CmbAnio, QOverload<int>::of(&QComboBox::activated), this, [this](int) { pCargaGridCenso(); });
     connect(CmbMes, QOverload<int>::of(&QComboBox::activated), this, [this](int) { pCargaGridCenso(); });
     connect(CmbMes, &QComboBox::editTextChanged, this, [this](const QString&) {
         if (CmbMes->lineEdit() && CmbMes->lineEdit()->isModified()) pCargaGridCenso();
     });
-    for (QRadioButton* b : {chkTodos, chkMacho, chkHembras})
-        connect(b, &QRadioButton::clicked, this, [this] { pCargaGridCenso(); });
 }
 
 void frmConsCenso::pCarga() {
@@ -246,36 +187,18 @@ void frmConsCenso::pCreaPanel(QWidget* elform, const QString& mTituAux) {
     Q_UNUSED(elform);
     Q_UNUSED(mTituAux);
     TaskPanel->pBorra();
-    const int g = TaskPanel->fAnadeGrupo(S("Acciones"), S("Acciones a realizar"));
-    TaskPanel->fAnadeEnlace(g, S("Nuevo"), fIconoRecurso(S("DOCCOMPRA_16")));
-    TaskPanel->fAnadeEnlace(g, S("Modificar"), fIconoRecurso(S("MDF_NDF_DBFILES")));
-    TaskPanel->fAnadeEnlace(g, S("Borrar"), fIconoRecurso(S("BORRAR_16")));
-    TaskPanel->fAnadeEnlace(g, S("Imprimir"), fIconoRecurso(S("PRINT_16")));
+    const int g = fAnadeGrupoAcciones(TaskPanel);
     TaskPanel->fAnadeEnlace(g, S("Consulta por Sexo y Razas"), fIconoRecurso(S("GRUPOSEXO")));
-    TaskPanel->fAnadeTexto(g, S("Detales del Listado:"));
-    TaskPanel->fAnadeControl(g, panelDetalle);
-    TaskPanel->fAnadeTexto(g, S("Modificaciones Masivas:"));
-    TaskPanel->fAnadeControl(g, panelModif);
-    TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
-    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    pCierraPanelAcciones(g);
 }
 
 void frmConsCenso::LPCArgacmd() {
-    cmdCambio->clear();
-    cmdCambio->addItems(fEntradasCambioCenso());
-    cmbOrden->clear();
-    cmbOrden->addItems(fOrdenesCenso());
-    cmbOrden->setCurrentIndex(2);
+    pCargaListas(fEntradasCambioCenso(), fOrdenesCenso());
 }
 
 void frmConsCenso::LPCabeceraGrid() {
-    for (int c = 0; c < CeldaCenso::Total; ++c)
-        elGrid->fAnadeColumna(S(kColumnas[c].caption), kColumnas[c].ancho * kTwipsColumna, kColumnas[c].redimensiona);
-    clsModeloReport* m = elGrid->fModelo();
-    m->pColumnaCasilla(CeldaCenso::Marca);
-    m->pMarcaColumna(CeldaCenso::BajaProvisional, S("."), fIconoBaja(), S("Incluido en Baja Provisional"));
-    m->fAnadeFila(QVector<QVariant>(CeldaCenso::Total), QVector<QString>(CeldaCenso::Total));
-    pFormateaGrid(elGrid);
+    pPonCabeceraGrid(elGrid, kColumnas, CeldaCenso::Marca);
+    elGrid->fModelo()->pMarcaColumna(CeldaCenso::BajaProvisional, S("."), fIconoBaja(), S("Incluido en Baja Provisional"));
 }
 
 // ---- fields ----
@@ -291,22 +214,12 @@ bool frmConsCenso::eventFilter(QObject* obj, QEvent* ev) {
 
 bool frmConsCenso::fAyudaCampo(int Index) {
     TipoAyuda.clear();
-    if (Index == kValorCambio) {
-        QString tabla;
-        const QString consulta = fAyudaCambioCenso(cmdCambio->currentIndex(), tabla);
-        if (consulta.isEmpty()) return false;
-        SQLAyuda = consulta;
-        TablaAyuda = tabla;
-        TipoHelp = 2;
-        return true;
-    }
-    if (Index == 0) {
-        SQLAyuda = S("Select Codigo,FechaAlt, FechaNac ,Procedencia From Ganado where IdExp = ") +
-                   fEntreComillas(gConfiguracion().Explotacion.trimmed());
-        TablaAyuda = S("Ganado");
-        TipoHelp = 3;
-        return true;
-    }
+    if (Index == kValorCambio) return fAyudaCambio(fAyudaCambioCenso);
+    if (Index == 0)
+        return fPonAyuda(*this,
+                         S("Select Codigo,FechaAlt, FechaNac ,Procedencia From Ganado where IdExp = ") +
+                             fEntreComillas(gConfiguracion().Explotacion.trimmed()),
+                         S("Ganado"), 3);
     return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 
@@ -365,18 +278,8 @@ void frmConsCenso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 20:
     case 21:
     case 26:
-    case 27: {
-        double numero = 0;
-        if (!t.trimmed().isEmpty() && !fNumeroTecleado(t.trimmed(), numero)) pFalla(S("¡Este campo debe ser numérico!"), Ack);
-        return;
-    }
-    case kValorCambio: {
-        QString valor = t, mensaje;
-        const bool bien = fValidaCambioCenso(cmdCambio->currentIndex(), valor, mensaje);
-        c->setText(valor);
-        if (!bien) pFalla(mensaje, Ack);
-        return;
-    }
+    case 27: pVerificaNumero(t, Ack); return;
+    case kValorCambio: pVerificaCambio(fValidaCambioCenso, c, Ack); return;
     default:
         return;
     }
@@ -450,9 +353,7 @@ void frmConsCenso::pAbreFicha(int fila, bool nuevo) {
         const QDate alta = m->fValor(fila, CeldaCenso::FechaAlta).toDate();
         p.ElCodigo = S(" Where Codigo = ") + fEntreComillas(codigo) + S(" And FechaAlt = ") + gConFiches().fFechaSQL(alta);
     }
-    QObject* o = clsRegistroVentanas::fCrea(p);
-    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
-    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
+    fAbreVentanaRegistrada(p);
 }
 
 void frmConsCenso::pAccion(int posicion) {
@@ -479,26 +380,11 @@ void frmConsCenso::pModificacionMasivaCenso() {
     if (elGrid->fModelo()->fNumFilas() == 0) return;
     const int entrada = cmdCambio->currentIndex();
     const QStringList codigos = fCodigosMarcados();
-    bool cuentaFallida = false;
-    QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Progreso->setMaximum(qMax(1, int(codigos.size())));
-    const bool ok = fModificaCenso(entrada, Campo[kValorCambio]->text(), codigos, cuentaFallida, error, [this](int hechos) {
-        if (hechos % 200 == 0) {
-            Progreso->setValue(hechos);
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-    });
-    Progreso->setValue(0);
-    QApplication::restoreOverrideCursor();
-    if (!ok) {
-        if (cuentaFallida)
-            fMuestraMensaje(S("Error en fichero de Ganado"), S("ATENCIÓN"), Icono::Error, QString(), QString(),
-                            Boton::Aceptar);
-        fMuestraMensaje(S("La Actualización no ha sido posible"), S("ATENCIÓN"), Icono::Error,
-                        cuentaFallida ? QString() : error, QString(), Boton::Aceptar);
+    const QString valor = Campo[kValorCambio]->text();
+    if (!fEjecutaCambio(int(codigos.size()), [&](bool& cuentaFallida, QString& error, const auto& hechos) {
+            return fModificaCenso(entrada, valor, codigos, cuentaFallida, error, hechos);
+        }))
         return;
-    }
     fMuestraMensaje(S("Proceso Finalizado Correctamente"), S("INFORMACION"), Icono::Informacion, QString(), QString(),
                     Boton::Aceptar);
     const QString nombre = cmdCambio->currentText();

@@ -66,16 +66,8 @@ public:
 
     QComboBox* CmbAnio = nullptr;
     QComboBox* CmbMes = nullptr;
-    QRadioButton* chkTodos = nullptr;
-    QRadioButton* chkMacho = nullptr;
-    QRadioButton* chkHembras = nullptr;
-    QCheckBox* chkMantaner = nullptr;
-    QCheckBox* chkCodBarras = nullptr;
     QLabel* imagen = nullptr;
     QVector<QLabel*> Label2;  // the labels whose click runs the farm-code fix-up
-    QPushButton* cmdTodos = nullptr;
-    QPushButton* cmdDesSelec = nullptr;
-    QPushButton* XpGraphicalPButton1 = nullptr;
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;

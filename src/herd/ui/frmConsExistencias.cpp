@@ -251,12 +251,7 @@ void frmConsExistencias::pAccion(int posicion) {
 void frmConsExistencias::LPBoton(int Index) { pBotonEstandar(this, nullptr, Index, 13); }
 
 void frmConsExistencias::LPTecla(int tecla) {
-    if (tecla == Tecla::Esc) {
-        if (fMuestraMensaje(S("¿Desea Salir (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
-            Boton::Si)
-            fMarco()->close();
-        return;
-    }
+    if (fTeclaSalida(*this, tecla)) return;
     pTeclaEstandar(this, tecla);
 }
 

@@ -62,20 +62,16 @@ const clsCatalogoFiltro kCatalogos[] = {
     {27, "TipoAnimal", "Tipo de Animal...: ", "Tipo de Animal no Existe"},
 };
 
-// The grid's widths in the units of the original grid, taken at 20 twips each.
-constexpr int kTwipsColumna = 20;
-struct Columna {
-    const char* caption;
-    int ancho;
-    bool derecha;
-};
-const Columna kColumnas[CeldaHist::Total] = {
-    {"", 18, false},          {"Codigo", 100, false},    {"F. Nac", 80, false},     {"Sexo", 25, false},
-    {"Raza", 100, false},     {"F.Alta", 80, false},     {"Procedencia", 100, false}, {"Causa", 100, false},
-    {"Guia Alta", 100, false}, {"N. Abre", 80, false},   {"Edad", 50, true},        {"F. Baja", 80, false},
-    {"Destino", 100, false},  {"Causa Baj", 100, false}, {"Guia Baja", 100, false}, {"Codigo 1º", 100, false},
-    {"Codigo 2º", 100, false}, {"H. Alta", 40, true},    {"H. Baja", 40, true},     {"Cod. Explot. Origen", 80, true},
-    {"Nº de Lote", 80, true}, {"Rdto %", 40, true},      {"Categoría", 50, true},
+// The grid's columns: caption, width, resizable (all but the mark), on the right.
+const clsColumnaConsulta kColumnas[CeldaHist::Total] = {
+    {"", 18, false, false}, {"Codigo", 100, true, false}, {"F. Nac", 80, true, false}, {"Sexo", 25, true, false},
+    {"Raza", 100, true, false}, {"F.Alta", 80, true, false}, {"Procedencia", 100, true, false},
+    {"Causa", 100, true, false}, {"Guia Alta", 100, true, false}, {"N. Abre", 80, true, false},
+    {"Edad", 50, true, true}, {"F. Baja", 80, true, false}, {"Destino", 100, true, false},
+    {"Causa Baj", 100, true, false}, {"Guia Baja", 100, true, false}, {"Codigo 1º", 100, true, false},
+    {"Codigo 2º", 100, true, false}, {"H. Alta", 40, true, true}, {"H. Baja", 40, true, true},
+    {"Cod. Explot. Origen", 80, true, true}, {"Nº de Lote", 80, true, true}, {"Rdto %", 40, true, true},
+    {"Categoría", 50, true, true},
 };
 
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
@@ -88,12 +84,8 @@ void frmConsHist::pConstruye() {
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(2, 2, 2, 2);
 
-    auto* SSPanel1 = new QWidget(this);
-    SSPanel1->setObjectName(S("SSPanel1"));
-    auto* rejilla = new QGridLayout(SSPanel1);
-    rejilla->setContentsMargins(2, 2, 2, 2);
-    rejilla->setHorizontalSpacing(4);
-    rejilla->setVerticalSpacing(2);
+    QWidget* SSPanel1 = nullptr;
+    auto* rejilla = fRejillaFiltros(this, SSPanel1);
     for (int i = 0; i < kCampos; ++i) fAnadeCampo();
     const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 18, 100, 10, 10, 10, 18, 4, 4, 10,
                                      10, 10, 10, 20, 20, 20, 20, 18, 4, 4, 4, 4, 4, 4, 4};
@@ -159,26 +151,8 @@ void frmConsHist::pConstruye() {
     for (int col = 1; col <= 7; col += 2) rejilla->setColumnStretch(col, 1);
     raiz->addWidget(SSPanel1);
 
-    auto* ssBotones = new QWidget(this);
-    ssBotones->setObjectName(S("ssBotones"));
-    auto* botones = new QVBoxLayout(ssBotones);
-    botones->setContentsMargins(2, 0, 2, 0);
-    botones->setSpacing(2);
-    auto* arriba = new QHBoxLayout;
-    auto* abajo = new QHBoxLayout;
-    botones->addLayout(arriba);
-    botones->addLayout(abajo);
-    auto* sexo = new QGroupBox(ssBotones);
-    auto* capaSexo = new QHBoxLayout(sexo);
-    capaSexo->setContentsMargins(4, 0, 4, 0);
-    chkTodos = new QRadioButton(S("Todos"), sexo);
-    chkTodos->setObjectName(S("chkTodos"));
-    chkMacho = new QRadioButton(S("Machos"), sexo);
-    chkMacho->setObjectName(S("chkMacho"));
-    chkHembras = new QRadioButton(S("Hembra"), sexo);
-    chkHembras->setObjectName(S("chkHembras"));
-    for (auto* b : {chkTodos, chkMacho, chkHembras}) capaSexo->addWidget(b);
-    arriba->addWidget(sexo);
+    const clsFilasOpciones opciones = fPanelOpciones();
+    QWidget* ssBotones = opciones.panel;
     auto* muertes = new QGroupBox(ssBotones);
     auto* capaMuertes = new QHBoxLayout(muertes);
     capaMuertes->setContentsMargins(4, 0, 4, 0);
@@ -188,34 +162,10 @@ void frmConsHist::pConstruye() {
         capaMuertes->addWidget(b);
         rdoMuertes << b;
     }
-    arriba->addWidget(muertes);
-    chkMantaner = new QCheckBox(S("Mantener datos en la consulta"), ssBotones);
-    chkMantaner->setObjectName(S("chkMantaner"));
-    arriba->addWidget(chkMantaner);
-    chkCodBarras = new QCheckBox(S("Listado con Códigos de Barras"), ssBotones);
-    chkCodBarras->setObjectName(S("chkCodBarras"));
-    arriba->addWidget(chkCodBarras);
-    arriba->addStretch(1);
-    cmdTodos = new QPushButton(S("Seleccionar Todas"), ssBotones);
-    cmdTodos->setObjectName(S("cmdTodos"));
-    cmdDesSelec = new QPushButton(S("Deseleccionar Todas"), ssBotones);
-    cmdDesSelec->setObjectName(S("cmdDesSelec"));
+    opciones.arriba->addWidget(muertes);
     // the select buttons go on the second row: with the check boxes they pass a 1024-pixel screen
-    for (auto* b : {cmdTodos, cmdDesSelec}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        abajo->addWidget(b);
-    }
-    abajo->addStretch(1);
-    abajo->addWidget(new QLabel(S("Calculo de animales por día en la explotación"), ssBotones));
-    XpGraphicalPButton1 = new QPushButton(S("..."), ssBotones);
-    XpGraphicalPButton1->setObjectName(S("XpGraphicalPButton1"));
-    XpGraphicalPButton1->setFocusPolicy(Qt::NoFocus);
-    abajo->addWidget(XpGraphicalPButton1);
-    lblDias = new QLabel(S("0,00"), ssBotones);
-    lblDias->setObjectName(S("lblDias"));
-    lblDias->setMinimumWidth(60);
-    abajo->addWidget(lblDias);
-    raiz->addWidget(ssBotones);
+    pPonMarcas(opciones, opciones.abajo);
+    pCierraPanelOpciones(raiz, opciones);
 
     pConstruyeCuerpo(raiz, this, S("Historico de Ganado"), S("Impresion"), true);
 
@@ -225,9 +175,6 @@ void frmConsHist::pConstruye() {
 
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) { pAccion(posicion); });
     connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreFicha(fila); });
-    connect(cmdTodos, &QPushButton::clicked, this, [this] { pMarcaTodas(true); });
-    connect(cmdDesSelec, &QPushButton::clicked, this, [this] { pMarcaTodas(false); });
-    connect(XpGraphicalPButton1, &QPushButton::clicked, this, [this] { pMediaDia(); });
     for (QComboBox* c : {CmbAnio, CmbMes, cmbAnioBaj, cmbMesBaj}) {
         connect(c, QOverload<int>::of(&QComboBox::activated), this, [this](int) { pCargaGridHistorico(); });
         if (c->isEditable())
@@ -235,8 +182,6 @@ void frmConsHist::pConstruye() {
                 if (c->lineEdit() && c->lineEdit()->isModified()) pCargaGridHistorico();
             });
     }
-    for (QRadioButton* b : {chkTodos, chkMacho, chkHembras})
-        connect(b, &QRadioButton::clicked, this, [this] { pCargaGridHistorico(); });
     for (QRadioButton* b : rdoMuertes) connect(b, &QRadioButton::clicked, this, [this] { pCargaGridHistorico(); });
 }
 
@@ -260,55 +205,30 @@ void frmConsHist::pCreaPanel(QWidget* elform, const QString& mTituAux) {
     TaskPanel->fAnadeEnlace(g, S("Modificar"), fIconoRecurso(S("MDF_NDF_DBFILES")));
     TaskPanel->fAnadeEnlace(g, S("Borrar"), fIconoRecurso(S("BORRAR_16")));
     TaskPanel->fAnadeEnlace(g, S("Imprimir"), fIconoRecurso(S("PRINT_16")));
-    TaskPanel->fAnadeTexto(g, S("Detales del Listado:"));
-    TaskPanel->fAnadeControl(g, panelDetalle);
-    TaskPanel->fAnadeTexto(g, S("Modificaciones Masivas:"));
-    TaskPanel->fAnadeControl(g, panelModif);
-    TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
-    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    pCierraPanelAcciones(g);
 }
 
 void frmConsHist::pCargaCombosHistorico() {
-    cmdCambio->clear();
-    cmdCambio->addItems(fEntradasCambioHistorico());
-    cmbOrden->clear();
-    cmbOrden->addItems(fOrdenesHistorico());
-    cmbOrden->setCurrentIndex(2);
+    pCargaListas(fEntradasCambioHistorico(), fOrdenesHistorico());
 }
 
 void frmConsHist::pCabeceraGridHistorico() {
-    for (int c = 0; c < CeldaHist::Total; ++c)
-        elGrid->fAnadeColumna(S(kColumnas[c].caption), kColumnas[c].ancho * kTwipsColumna, c != CeldaHist::Marca,
-                              (kColumnas[c].derecha ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    clsModeloReport* m = elGrid->fModelo();
-    m->pColumnaCasilla(CeldaHist::Marca);
-    m->fAnadeFila(QVector<QVariant>(CeldaHist::Total), QVector<QString>(CeldaHist::Total));
-    pFormateaGrid(elGrid);
+    pPonCabeceraGrid(elGrid, kColumnas, CeldaHist::Marca);
 }
 
 // ---- fields ----
 
 bool frmConsHist::fAyudaCampo(int Index) {
     TipoAyuda.clear();
-    if (Index == kValorCambio) {
-        QString tabla;
-        const QString consulta = fAyudaCambioHistorico(cmdCambio->currentIndex(), tabla);
-        if (consulta.isEmpty()) return false;
-        SQLAyuda = consulta;
-        TablaAyuda = tabla;
-        TipoHelp = 2;
-        return true;
-    }
-    if (Index == 0 || Index == 22) {
-        SQLAyuda = Index == 0 ? S("Select Codigo,FechaAlta,FechaBaja, FecNac ,Codigo,Procedencia From HistGana where "
-                                  "alta_Baja = 'B' And IdExp = ") +
-                                    fEntreComillas(fFarm())
-                              : S("Select SerieLote From HistGana where alta_Baja = 'B' And IdExp = ") +
-                                    fEntreComillas(fFarm()) + S(" Group by SerieLote Order by SerieLote ");
-        TablaAyuda = S("HistGana");
-        TipoHelp = 3;
-        return true;
-    }
+    if (Index == kValorCambio) return fAyudaCambio(fAyudaCambioHistorico);
+    if (Index == 0 || Index == 22)
+        return fPonAyuda(*this,
+                         Index == 0 ? S("Select Codigo,FechaAlta,FechaBaja, FecNac ,Codigo,Procedencia From HistGana "
+                                        "where alta_Baja = 'B' And IdExp = ") +
+                                          fEntreComillas(fFarm())
+                                    : S("Select SerieLote From HistGana where alta_Baja = 'B' And IdExp = ") +
+                                          fEntreComillas(fFarm()) + S(" Group by SerieLote Order by SerieLote "),
+                         S("HistGana"), 3);
     return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 
@@ -373,19 +293,8 @@ void frmConsHist::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 23:
     case 24:
     case 28:
-    case 29: {
-        double numero = 0;
-        if (!t.trimmed().isEmpty() && !fNumeroTecleado(t.trimmed(), numero))
-            pFalla(S("¡Este campo debe ser numérico!"), Ack);
-        return;
-    }
-    case kValorCambio: {
-        QString valor = t, mensaje;
-        const bool bien = fValidaCambioHistorico(cmdCambio->currentIndex(), valor, mensaje);
-        c->setText(valor);
-        if (!bien) pFalla(mensaje, Ack);
-        return;
-    }
+    case 29: pVerificaNumero(t, Ack); return;
+    case kValorCambio: pVerificaCambio(fValidaCambioHistorico, c, Ack); return;
     default:
         return;
     }
@@ -454,9 +363,7 @@ void frmConsHist::pAbreFicha(int fila) {
     p.fForm = this;
     p.ElCodigo = S(" And Codigo = ") + fEntreComillas(codigo) + S(" and GuiaBaja = ") +
                  fEntreComillas(m->fTexto(fila, CeldaHist::GuiaBaja));
-    QObject* o = clsRegistroVentanas::fCrea(p);
-    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
-    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
+    fAbreVentanaRegistrada(p);
 }
 
 void frmConsHist::pAccion(int posicion) {
@@ -504,26 +411,11 @@ void frmConsHist::pModificacionMasivaHistorico() {
     if (!ack) return;
     if (elGrid->fModelo()->fNumFilas() == 0) return;
     const QVector<clsLineaCambioHist> lineas = fLineasMarcadas();
-    bool cuentaFallida = false;
-    QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Progreso->setMaximum(qMax(1, int(lineas.size())));
-    const bool ok = fModificaHistorico(entrada, valor->text(), lineas, cuentaFallida, error, [this](int hechas) {
-        if (hechas % 200 == 0) {
-            Progreso->setValue(hechas);
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-    });
-    Progreso->setValue(0);
-    QApplication::restoreOverrideCursor();
-    if (!ok) {
-        if (cuentaFallida)
-            fMuestraMensaje(S("Error en fichero de Ganado"), S("ATENCIÓN"), Icono::Error, QString(), QString(),
-                            Boton::Aceptar);
-        fMuestraMensaje(S("La Actualización no ha sido posible"), S("ATENCIÓN"), Icono::Error,
-                        cuentaFallida ? QString() : error, QString(), Boton::Aceptar);
+    const QString texto = valor->text();
+    if (!fEjecutaCambio(int(lineas.size()), [&](bool& cuentaFallida, QString& error, const auto& hechas) {
+            return fModificaHistorico(entrada, texto, lineas, cuentaFallida, error, hechas);
+        }))
         return;
-    }
     fMuestraMensaje(S("Proceso Finalizado Correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
                     Boton::Aceptar);
     fMuestraMensaje(S("Recuerde que para que estos cambios surjan efectos,\rdeberá abrir y volver a regenerar el libro."),

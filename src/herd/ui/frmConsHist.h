@@ -63,16 +63,8 @@ public:
     QComboBox* cmbAnioBaj = nullptr;
     QComboBox* cmbMesBaj = nullptr;
     QCheckBox* chNotFecBaja = nullptr;
-    QRadioButton* chkTodos = nullptr;
-    QRadioButton* chkMacho = nullptr;
-    QRadioButton* chkHembras = nullptr;
     // "Todos", "Muertes", "No Muertes"
     QVector<QRadioButton*> rdoMuertes;
-    QCheckBox* chkMantaner = nullptr;
-    QCheckBox* chkCodBarras = nullptr;
-    QPushButton* cmdTodos = nullptr;
-    QPushButton* cmdDesSelec = nullptr;
-    QPushButton* XpGraphicalPButton1 = nullptr;
 
 protected:
     bool fRecargaTrasCampo(int i) const override { return i != 9 && i != 14 && i != 16; }

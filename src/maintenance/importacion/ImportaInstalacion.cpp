@@ -162,18 +162,19 @@ clsAdjuntoLectura::~clsAdjuntoLectura() {
     if (!m_alias.isEmpty()) m_con.fSepara(m_ruta);
 }
 
-QStringList fColumnasComunes(clsConexionBD& con, const QString& esquema, const QString& alias, const QString& tabla) {
-    const auto fNombres = [&con, &tabla](const QString& s) {
-        QStringList r;
-        QVector<QVector<QVariant>> filas;
-        long n = 0;
-        if (con.fDameMatriz(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {tabla, s}, filas, n))
-            for (const auto& f : filas) r << f.value(0).toString();
-        return r;
-    };
-    const QStringList origen = fNombres(alias);
+QStringList fColumnasTabla(clsConexionBD& con, const QString& esquema, const QString& tabla) {
     QStringList r;
-    for (const QString& c : fNombres(esquema))
+    QVector<QVector<QVariant>> filas;
+    long n = 0;
+    if (con.fDameMatriz(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {tabla, esquema}, filas, n))
+        for (const auto& f : filas) r << f.value(0).toString();
+    return r;
+}
+
+QStringList fColumnasComunes(clsConexionBD& con, const QString& esquema, const QString& alias, const QString& tabla) {
+    const QStringList origen = fColumnasTabla(con, alias, tabla);
+    QStringList r;
+    for (const QString& c : fColumnasTabla(con, esquema, tabla))
         if (origen.contains(c, Qt::CaseInsensitive)) r << fIdentificador(c);
     return r;
 }

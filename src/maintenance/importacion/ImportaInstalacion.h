@@ -71,6 +71,9 @@ private:
     QString m_ruta, m_alias, m_error;
 };
 
+// The names of the columns of `tabla` in the schema or attached file `esquema` of `con`.
+QStringList fColumnasTabla(clsConexionBD& con, const QString& esquema, const QString& tabla);
+
 // The columns of `tabla` that the destination (schema `esquema` of the connection) and the
 // attached source `alias` both have, as quoted identifiers in the destination's order.
 QStringList fColumnasComunes(clsConexionBD& con, const QString& esquema, const QString& alias, const QString& tabla);

@@ -79,13 +79,7 @@ void pCopiaFicheroServidor(clsOrigenInstalacion& origen, const QString& base, tR
             fFalla();
             continue;
         }
-        QStringList deOrigen;
-        {
-            QVector<QVector<QVariant>> filas;
-            long n = 0;
-            if (lectura.fDameMatriz(S("SELECT name FROM pragma_table_info(?, ?)"), {t, a}, filas, n))
-                for (const auto& f : filas) deOrigen << f.value(0).toString();
-        }
+        const QStringList deOrigen = fColumnasTabla(lectura, a, t);
         QStringList columnas;
         bool conExp = false, conExpOrigen = false;
         for (const clsInfoCampo& c : destino->fCampos(tabla)) {

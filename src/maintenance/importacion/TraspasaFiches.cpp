@@ -1,8 +1,11 @@
 #include "maintenance/importacion/TraspasaFiches.h"
 
+#include <QSet>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include "book/ValoresHistorico.h"
 #include "common/Globales.h"
@@ -74,16 +77,19 @@ QString fEvento(const QString& descripcion, const char* contexto, const QString&
     return descripcion + S(contexto) + fichero;
 }
 
-// Every farm table of the schema, empty, in a new file.
+// Every farm table of the schema, empty, in a new file: one transaction, so the file is
+// written once rather than at every table.
 bool fCreaFicheroExplotacion(clsConexionBD& con, QString& error) {
+    UnidadTrabajo unidad(con);
+    bool ok = unidad.fValida();
     for (const clsTablaDecl& t : fTablasDeclaradas()) {
+        if (!ok) break;
         if (t.fichero != Fichero::Explotacion && t.fichero != Fichero::Trabajo) continue;
-        if (!fCreaTabla(con, t)) {
-            error = con.fUltimaDescripcion();
-            return false;
-        }
+        ok = fCreaTabla(con, t);
     }
-    return true;
+    if (ok && unidad.fConfirma()) return true;
+    error = con.fUltimaDescripcion();
+    return false;
 }
 
 long fCuenta(clsConexionBD& con, const QString& sql, bool& ok) {
@@ -215,20 +221,31 @@ tResultadoFiches pTraspasaFiches(clsOrigenInstalacion& origen, const QString& nn
                 "'', '', '', '', '', '', NULL, 0, 0, 0, 0, 0, 0, 0, ?)");
             const QString explotacion = QString::number(nn.toInt());
             const int total = int(censo.size());
+            clsCorrales corral;
+            corral.mExplo(nn);
+            QSet<QString> vistos;
+            vistos.reserve(total);
             for (int i = 0; ok && i < total; ++i) {
                 const QVector<QVariant>& g = censo[i];
                 const QVariantList v{g[1], g[1], g[2], g[3], g[4], g[0], g[5], g[6], g[7], g[8], g[9], g[10],
                                      g[11], g[12], g[13], g[14], g[15], g[16], double(i + 1), explotacion, nn};
                 ok = nueva.fEjecutaEnCache(insercion, v) || fFalla(". Abriendo HistGana. fichero ");
                 if (!ok) break;
-                clsCorrales corral;
-                corral.mExplo(nn);
                 const QString codigo = g[0].toString().trimmed(), lote = g[8].toString().trimmed();
                 const QString alta = fTextoFecha(fFechaDeValor(g[1]));
                 corral.mCodigo(codigo);
                 corral.mLote(lote);
                 corral.mFecAlta(alta);
-                ok = corral.fActuLote(lote, codigo, alta, nueva) || fFalla(". Abriendo Corrales. fichero ");
+                // the new file holds no period: an animal's first one opens straight away, a
+                // code met again in the census goes the whole way
+                bool hecho = false;
+                if (vistos.contains(codigo))
+                    hecho = corral.fActuLote(lote, codigo, alta, nueva);
+                else {
+                    vistos.insert(codigo);
+                    hecho = corral.fAbrePrimerLote(lote, codigo, alta, nueva);
+                }
+                ok = hecho || fFalla(". Abriendo Corrales. fichero ");
                 if (animales) animales(i + 1, total);
             }
             // 10. What the counters become, counted on the new file.

@@ -27,29 +27,11 @@ constexpr long kAlto = 6105, kAncho = 4950;
 ImportarCyL::ImportarCyL(QWidget* parent) : clsVentanaOcupada(S("ImportarCyL"), parent) {
     setWindowTitle(S("Importación de Datos Tabla Excell"));
     auto* raiz = new QVBoxLayout(this);
-    auto* titulo = new QLabel(S("Imcorporación de Datos Externos"), this);
-    titulo->setObjectName(S("Label1"));
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    raiz->addWidget(titulo);
-    auto* pista = new QLabel(S("Seleccione Base de Datos a Importar"), this);
-    pista->setObjectName(S("Label2"));
-    raiz->addWidget(pista);
-    Selector = new clsSelectorFicheros(this);
-    raiz->addWidget(Selector, 1);
+    pPonCabecera(raiz, S("Imcorporación de Datos Externos"));
     Progreso = new QProgressBar(this);
     Progreso->setObjectName(S("Progreso"));
     raiz->addWidget(Progreso);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    CmdImportar = new QPushButton(S("Importar"), this);
-    CmdImportar->setObjectName(S("CmdImportar"));
-    CmdSalir = new QPushButton(S("Salir"), this);
-    CmdSalir->setObjectName(S("CmdSalir"));
-    botones->addWidget(CmdImportar);
-    botones->addWidget(CmdSalir);
-    raiz->addLayout(botones);
+    pPonBotones(raiz);
     pCierraCampos();
     connect(CmdImportar, &QPushButton::clicked, this, [this] {
         if (m_trabajando) return;
@@ -60,9 +42,6 @@ ImportarCyL::ImportarCyL(QWidget* parent) : clsVentanaOcupada(S("ImportarCyL"), 
             return;
         }
         pImporta(ruta);
-    });
-    connect(CmdSalir, &QPushButton::clicked, this, [this] {
-        if (!m_trabajando) pCierra();
     });
 }
 

@@ -6,8 +6,6 @@
 #include "maintenance/ui/VentanaImportacion.h"
 
 class QProgressBar;
-class QPushButton;
-class clsSelectorFicheros;
 
 class ImportarCyL : public clsVentanaOcupada {
     Q_OBJECT
@@ -18,8 +16,5 @@ public:
     // Imports the workbook at that path.
     void pImporta(const QString& ruta);
 
-    clsSelectorFicheros* Selector = nullptr;
     QProgressBar* Progreso = nullptr;
-    QPushButton* CmdImportar = nullptr;
-    QPushButton* CmdSalir = nullptr;
 };

@@ -26,17 +26,7 @@ clsVentanaImportacion::clsVentanaImportacion(const QString& nombre, const QStrin
     : clsVentanaOcupada(nombre, parent) {
     setWindowTitle(titulo);
     auto* raiz = new QVBoxLayout(this);
-    auto* etiqueta = new QLabel(cabecera, this);
-    etiqueta->setObjectName(S("Label1"));
-    QFont f = etiqueta->font();
-    f.setBold(true);
-    etiqueta->setFont(f);
-    raiz->addWidget(etiqueta);
-    auto* pista = new QLabel(S("Seleccione Base de Datos a Importar"), this);
-    pista->setObjectName(S("Label2"));
-    raiz->addWidget(pista);
-    Selector = new clsSelectorFicheros(this);
-    raiz->addWidget(Selector, 1);
+    pPonCabecera(raiz, cabecera);
     Frame1 = new QFrame(this);
     Frame1->setObjectName(S("Frame1"));
     auto* marco = new QVBoxLayout(Frame1);
@@ -50,6 +40,31 @@ clsVentanaImportacion::clsVentanaImportacion(const QString& nombre, const QStrin
     marco->addWidget(Progreso);
     marco->addWidget(ProgreTablas);
     raiz->addWidget(Frame1);
+    pPonBotones(raiz);
+    pCierraCampos();
+    connect(CmdImportar, &QPushButton::clicked, this, [this] {
+        if (m_trabajando) return;
+        m_trabajando = true;
+        pImportar();
+        m_trabajando = false;
+    });
+}
+
+void clsVentanaOcupada::pPonCabecera(QVBoxLayout* raiz, const QString& cabecera) {
+    auto* etiqueta = new QLabel(cabecera, this);
+    etiqueta->setObjectName(S("Label1"));
+    QFont f = etiqueta->font();
+    f.setBold(true);
+    etiqueta->setFont(f);
+    raiz->addWidget(etiqueta);
+    auto* pista = new QLabel(S("Seleccione Base de Datos a Importar"), this);
+    pista->setObjectName(S("Label2"));
+    raiz->addWidget(pista);
+    Selector = new clsSelectorFicheros(this);
+    raiz->addWidget(Selector, 1);
+}
+
+void clsVentanaOcupada::pPonBotones(QVBoxLayout* raiz) {
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     CmdImportar = new QPushButton(S("Importar"), this);
@@ -59,13 +74,6 @@ clsVentanaImportacion::clsVentanaImportacion(const QString& nombre, const QStrin
     botones->addWidget(CmdImportar);
     botones->addWidget(CmdSalir);
     raiz->addLayout(botones);
-    pCierraCampos();
-    connect(CmdImportar, &QPushButton::clicked, this, [this] {
-        if (m_trabajando) return;
-        m_trabajando = true;
-        pImportar();
-        m_trabajando = false;
-    });
     connect(CmdSalir, &QPushButton::clicked, this, [this] {
         if (!m_trabajando) pCierra();
     });

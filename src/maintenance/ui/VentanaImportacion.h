@@ -9,6 +9,7 @@ class QFrame;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 class clsSelectorFicheros;
 
 // A window that stays open while it works: neither closed nor left by Esc until it is done.
@@ -18,7 +19,16 @@ public:
     using clsVentanaDatos::clsVentanaDatos;
     void LPTecla(int tecla) override;
 
+    clsSelectorFicheros* Selector = nullptr;
+    QPushButton* CmdImportar = nullptr;
+    QPushButton* CmdSalir = nullptr;
+
 protected:
+    // Into `raiz`: the heading `cabecera` in bold, the hint to choose the file and the folder
+    // tree and file list (`Selector`).
+    void pPonCabecera(QVBoxLayout* raiz, const QString& cabecera);
+    // Into `raiz`: Importar and Salir at the right; Salir closes the window unless it works.
+    void pPonBotones(QVBoxLayout* raiz);
     void closeEvent(QCloseEvent* ev) override;
     // Closes the window with its frame.
     void pCierra();
@@ -32,13 +42,10 @@ public:
 
     void pCarga() override;
 
-    clsSelectorFicheros* Selector = nullptr;
     QFrame* Frame1 = nullptr;
     QProgressBar* Progreso = nullptr;
     QProgressBar* ProgreTablas = nullptr;
     QLabel* lblProgre = nullptr;
-    QPushButton* CmdImportar = nullptr;
-    QPushButton* CmdSalir = nullptr;
 
 protected:
     // The click on Importar.

@@ -15,6 +15,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Fichas.h"
+#include "masters/ui/PiezasFicha.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -40,21 +41,7 @@ clsFichaCatalogo::~clsFichaCatalogo() {
 
 void clsFichaCatalogo::pConstruye() {
     setWindowTitle(m_def.caption);
-    auto* raiz = new QVBoxLayout(this);
-    Fondo = new QWidget(this);
-    Fondo->setObjectName(QStringLiteral("Fondo"));
-    raiz->addWidget(Fondo);
-    auto* fondo = new QVBoxLayout(Fondo);
-
-    auto* titulo = new QLabel(m_def.titulo, Fondo);
-    titulo->setObjectName(QStringLiteral("lblTitulo"));
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    fondo->addWidget(titulo);
-    auto* comentario = new QLabel(m_def.comentario, Fondo);
-    comentario->setObjectName(QStringLiteral("lblComentario"));
-    fondo->addWidget(comentario);
+    QVBoxLayout* fondo = fFondoConTitulos(this, m_def.titulo, m_def.comentario);
 
     m_rejilla = new QGridLayout;
     fondo->addLayout(m_rejilla);
@@ -84,22 +71,10 @@ void clsFichaCatalogo::pConstruye() {
 
     auto* botones = new QHBoxLayout;
     fondo->addLayout(botones);
-    struct B {
-        int i;
-        const char* texto;
-    };
-    const B lista[] = {{0, "Cancelar"}, {2, "Aceptar"}, {3, "Borrar"}, {7, "Ayuda"}};
-    for (const B& b : lista) {
-        if (b.i == 3 && !m_def.conBorrar) continue;
-        auto* p = new QPushButton(QString::fromUtf8(b.texto), Fondo);
-        p->setObjectName(QStringLiteral("Boton"));
-        p->setProperty("Index", b.i);
-        p->setFocusPolicy(Qt::NoFocus);
-        connect(p, &QPushButton::clicked, this, [this, i = b.i] { LPBoton(i); });
-        Boton[b.i] = p;
-        botones->addWidget(p);
-    }
-    if (Boton[7]) Boton[7]->setEnabled(false);
+    QList<QPair<int, QString>> lista = {{0, QStringLiteral("Cancelar")}, {2, QStringLiteral("Aceptar")}};
+    if (m_def.conBorrar) lista.append({3, QStringLiteral("Borrar")});
+    lista.append({7, QStringLiteral("Ayuda")});
+    pBotonesFicha(this, botones, lista);
 
     pCierraCampos();
     for (int i = 1; i < m_def.campos.size(); ++i)
@@ -281,20 +256,13 @@ void clsFichaCatalogo::LPBoton(int Index) {
     const bool nuevo = fTieneBit(Tag, EstadoTag::Alta);
     int error = 0;
     QString descripcion;
-    const bool guardada =
-        m_def.deLaExplotacion
-            ? fGuardaFichaExplotacion(gConFiches(), m_def.tabla, ElCodigo, gConfiguracion().Explotacion.trimmed(), columnas,
-                                      valores, error, descripcion)
-        : m_def.reemplaza
-            ? fReemplazaFicha(gConTablas(), m_def.tabla, ElCodigo, columnas, valores, error, descripcion)
-            : fGuardaFicha(gConTablas(), m_def.tabla, ElCodigo, nuevo, columnas, valores, error, descripcion);
-    if (!guardada) {
+    if (!fGuardaFila(columnas, valores, nuevo, error, descripcion)) {
         pMensajeErrorBD(error, m_def.contexto, descripcion);
         return;
     }
     pRegistroGrabado(Campo.value(0) ? Campo[0]->text() : QString());
     pDespuesDeGuardar();
-    if (m_def.deLaExplotacion && fAbiertaEnNuevo() && mCampoLlamada < 0) {
+    if (m_def.deLaExplotacion && !m_def.cierraTrasGuardar && fAbiertaEnNuevo() && mCampoLlamada < 0) {
         // ready for the next row
         LPIniciaTodo();
         for (QLineEdit* c : Campo)
@@ -305,6 +273,15 @@ void clsFichaCatalogo::LPBoton(int Index) {
         return;
     }
     fMarco()->close();
+}
+
+bool clsFichaCatalogo::fGuardaFila(const QStringList& columnas, const QVariantList& valores, bool nuevo, int& error,
+                                   QString& descripcion) {
+    if (m_def.deLaExplotacion)
+        return fGuardaFichaExplotacion(gConFiches(), m_def.tabla, ElCodigo, gConfiguracion().Explotacion.trimmed(),
+                                       columnas, valores, error, descripcion);
+    if (m_def.reemplaza) return fReemplazaFicha(gConTablas(), m_def.tabla, ElCodigo, columnas, valores, error, descripcion);
+    return fGuardaFicha(gConTablas(), m_def.tabla, ElCodigo, nuevo, columnas, valores, error, descripcion);
 }
 
 bool clsFichaCatalogo::LPDataMov(int Index) {

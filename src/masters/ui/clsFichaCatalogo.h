@@ -71,6 +71,8 @@ struct clsDefFicha {
     // the row it was opened on and inserts the edited one in one unit, and a window opened on a
     // new row stays open for the next one.
     bool deLaExplotacion = false;
+    // A farm table's window opened on a new row closes after its save all the same.
+    bool cierraTrasGuardar = false;
 };
 
 class clsFichaCatalogo : public clsVentanaDatos {
@@ -105,6 +107,10 @@ protected:
     // Before the row is written (false stops the save); after it was written.
     virtual bool fAntesDeGuardar() { return true; }
     virtual void pDespuesDeGuardar() {}
+    // Writes the row (one unit of work): by default the family's save for the window's kind of
+    // table. False with the Jet error number and the back-end's text.
+    virtual bool fGuardaFila(const QStringList& columnas, const QVariantList& valores, bool nuevo, int& error,
+                             QString& descripcion);
     // Before the row is deleted (false keeps it).
     virtual bool fAntesDeBorrar() { return true; }
     // The member's own controls for a new row, and from a shown row.

@@ -110,15 +110,6 @@ bool fColeccionLector(const QStringList& crotales, clsColeccion<clsM90>& colecci
     return true;
 }
 
-bool fLecturaDeCrotal(const QString& leido, const QString& crotal) {
-    const QString r = leido.trimmed(), e = crotal.trimmed();
-    if (r.isEmpty() || e.isEmpty()) return false;  // a blank record stands for no animal
-    QString t;
-    pCrotalPaisLetras(r, t);
-    if (t.isEmpty() && e.right(r.size()) == r) t = e;
-    return t.trimmed().toUpper() == e.toUpper();
-}
-
 bool pCompruebaFicheroM90(const QString& fichero, const QVector<QStringList>& lineas, const tColumnasLector& columnas,
                           const QString& guia, tListadoLector& listado,
                           const std::function<QPagedPaintDevice*()>& impresora, QVector<int>& noLeidas) {

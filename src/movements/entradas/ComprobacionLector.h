@@ -10,6 +10,7 @@
 #include <QVector>
 #include <functional>
 
+#include "common/LecturaCrotal.h"
 #include "common/clsColeccion.h"
 #include "exchange/clsM90.h"
 
@@ -29,9 +30,6 @@ struct tListadoLector {
 // False after the error and "Cargando Colección" when two lines carry the same ear tag.
 bool fColeccionLector(const QStringList& crotales, clsColeccion<clsM90>& coleccion);
 
-// Whether a reading of the file stands for the ear tag: the reading with its country letters
-// equals the tag (in capitals), or, when it has none, the tag ends with the reading.
-bool fLecturaDeCrotal(const QString& leido, const QString& crotal);
 
 // The check against `fichero` (a plain file name) of the working farm's reader folder, over
 // the cells of every line in list order. `noLeidas` gets the positions of the lines whose ear

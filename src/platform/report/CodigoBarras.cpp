@@ -160,3 +160,73 @@ QVector<QRectF> fRectangulosCode128(const QString& textoFuente, const QRectF& ca
         r.append(QRectF(caja.left() + b.first * escala, caja.top(), b.second * escala, caja.height()));
     return r;
 }
+
+namespace {
+
+// The value of the digit at position i (from 0): 0 for a non-digit or past the end.
+int fDigito(const QString& t, int i) {
+    if (i < 0 || i >= t.size()) return 0;
+    const ushort u = t[i].unicode();
+    return (u >= '0' && u <= '9') ? int(u - '0') : 0;
+}
+
+}  // namespace
+
+int fDigitoControlEAN13(const QString& codigo) {
+    int suma = 0;
+    for (int i = 0; i < 12; ++i) suma += (fDigito(codigo, i) * (i % 2 == 0 ? 1 : 3)) % 10;
+    return (10 - suma % 10) % 10;
+}
+
+void pValidaEAN13(const QString& codigo, bool& correcto) {
+    correcto = false;
+    if (codigo.isEmpty() || codigo.size() > 13) return;
+    const QString t = codigo.rightJustified(13, QLatin1Char('0'));
+    correcto = QString::number(fDigitoControlEAN13(t.left(12))) == codigo.right(1);
+}
+
+QString fDigitoControl18(const QString& codigo, QString* error) {
+    if (error) error->clear();
+    int suma = 0;
+    for (int i = 0; i < 17; ++i) suma += (fDigito(codigo, i) * (i % 2 == 0 ? 3 : 1)) % 10;
+    return QString::number((10 - suma % 10) % 10);
+}
+
+QString fTextoEAN13(QString& codigo) {
+    if (codigo.size() != 12) return QString();
+    for (const QChar c : codigo)
+        if (c.unicode() < '0' || c.unicode() > '9') return QString();
+    int total = 0;
+    for (int i = 0; i < 12; ++i) total += fDigito(codigo, i) * (i % 2 == 1 ? 3 : 1);
+    codigo.append(QString::number((10 - total % 10) % 10));
+    // the sets of digits 3 to 7 by the first digit ('A' or 'B')
+    static const char* const kParidad[10] = {"AAAAA", "ABABB", "ABBAB", "ABBBA", "BAABB",
+                                             "BBAAB", "BBBAA", "BABAB", "BABBA", "BBABA"};
+    const int primero = fDigito(codigo, 0);
+    QString r;
+    r.append(codigo[0]);
+    r.append(QChar(65 + fDigito(codigo, 1)));
+    for (int i = 2; i < 7; ++i) r.append(QChar((kParidad[primero][i - 2] == 'A' ? 65 : 75) + fDigito(codigo, i)));
+    r.append(QLatin1Char('*'));
+    for (int i = 7; i < 13; ++i) r.append(QChar(97 + fDigito(codigo, i)));
+    r.append(QLatin1Char('+'));
+    return r;
+}
+
+QString fTextoCode128Numerico(const QString& digitos) {
+    const QString t = digitos.trimmed();
+    QString r;
+    r.append(QChar(137));
+    r.append(QChar(134));
+    int suma = 105 + 102;
+    int n = 0;
+    for (int i = 0; i < t.size(); i += 2) {
+        const int v = i + 1 < t.size() ? fDigito(t, i) * 10 + fDigito(t, i + 1) : fDigito(t, i);
+        ++n;
+        suma += (n + 1) * v;
+        r.append(QChar(32 + v));
+    }
+    r.append(QChar(32 + suma % 103));
+    r.append(QChar(138));
+    return r;
+}

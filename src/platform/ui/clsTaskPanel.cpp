@@ -194,8 +194,20 @@ void clsTaskPanel::pColores(const QColor& fondo, const QColor& grupo, const QCol
 }
 
 void clsTaskPanel::pPulsa(int grupo, int posicion) {
-    if (fTipo(grupo, posicion) != Enlace) return;
+    if (fTipo(grupo, posicion) != Enlace || !fGrupoVisible(grupo)) return;
     if (auto* b = qobject_cast<QToolButton*>(fWidgetItem(grupo, posicion))) b->click();
+}
+
+void clsTaskPanel::pMuestraGrupo(int grupo, bool visible) {
+    if (grupo < 0 || grupo >= m_grupos.size()) return;
+    Grupo& g = m_grupos[grupo];
+    g.oculto = !visible;
+    g.cabecera->setVisible(visible);
+    g.marco->setVisible(visible);
+}
+
+bool clsTaskPanel::fGrupoVisible(int grupo) const {
+    return grupo >= 0 && grupo < m_grupos.size() && !m_grupos[grupo].oculto;
 }
 
 void clsTaskPanel::pHabilitaEnlace(int grupo, int posicion, bool habilitado) {

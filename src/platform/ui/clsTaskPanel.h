@@ -43,6 +43,9 @@ public:
     bool fEnlaceHabilitado(int grupo, int posicion) const;
     // Clicks a link as the user would.
     void pPulsa(int grupo, int posicion);
+    // A group shown or hidden, caption and items (a hidden group's links cannot be clicked).
+    void pMuestraGrupo(int grupo, bool visible);
+    bool fGrupoVisible(int grupo) const;
 
 signals:
     void ItemClick(int grupo, int posicion);
@@ -66,6 +69,7 @@ private:
         QFrame* marco;
         QVBoxLayout* capa;
         QVector<Item> items;
+        bool oculto = false;
     };
     QVBoxLayout* m_capa;
     QVector<Grupo> m_grupos;

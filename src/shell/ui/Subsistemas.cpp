@@ -9,6 +9,7 @@
 #include "masters/ui/VentanasExplotaciones.h"
 #include "masters/ui/VentanasMaestros.h"
 #include "herd/ui/VentanasConsultas.h"
+#include "exchange/ui/VentanasIntercambio.h"
 #include "herd/ui/VentanasRebano.h"
 #include "movements/salidas/ui/frmListSalida.h"
 #include "schema/ActualizaEstructura.h"
@@ -37,6 +38,7 @@
 #include "certification/ui/VentanasCertificacion.h"
 #include "registers/anexoxi/ui/VentanasAnexoXI.h"
 #include "registers/cadena/ui/VentanasCadena.h"
+#include "registers/ui/VentanasRegistros.h"
 #include "subsidies/ui/VentanasPrimas.h"
 
 void pRegistraVentanasShell() {
@@ -73,6 +75,9 @@ void pRegistraSubsistemas() {
     pRegistraVentanasRebano();
     // The census queries, herd listings and statistics.
     pRegistraVentanasConsultas();
+    // The reader-file picker, the entry grids' reader-file check, the terminal reception (command
+    // 1177) and the recovery and deletion of reader files (command 1179).
+    pRegistraVentanasIntercambio();
     // The cost windows that the animal cards open.
     pRegistraVentanasEconomia();
     // Breeding herd and weighings: the upgrade's dam exit dates, the maximum weight window
@@ -115,6 +120,9 @@ void pRegistraSubsistemas() {
     pRegistraVentanasCertificacion();
     // Food-chain documents: the history (command 1218) and the exit window's document.
     pRegistraVentanasCadena();
+    // Field registers: the fertilisation register (command 1101) and the masters of the
+    // registers (1127, 1097, 1063, 1239, 1240 through the generic window).
+    pRegistraVentanasRegistros();
     // Annex XI declarations: the history (command 1133) and the declaration it opens.
     pRegistraVentanasAnexoXI();
     // Subsidy applications: the slaughter-premium and quality-beef selections (commands 1130,

@@ -38,38 +38,20 @@ frmConsPesosSalida::frmConsPesosSalida(QWidget* parent) : clsVentanaDatos(S("frm
 void frmConsPesosSalida::pConstruye() {
     setWindowTitle(S("Consulta de Pesos Salida"));
     auto* raiz = new QVBoxLayout(this);
-    auto* filtro = new QWidget(this);
-    filtro->setObjectName(S("ctlFlatBtn1"));
-    auto* rejilla = new QGridLayout(filtro);
-    rejilla->setContentsMargins(2, 2, 2, 2);
-    for (int i = 0; i < 18; ++i) fAnadeCampo();
     const int longitudes[18] = {20, 0, 4, 4, 4, 4, 10, 10, 10, 10, 10, 10, 10, 18, 0, 4, 4, 4};
-    for (int i = 0; i < 18; ++i)
-        if (longitudes[i]) Campo[i]->setMaxLength(longitudes[i]);
-    const auto fPon = [&](int fila, int col, const char* rotulo, QWidget* w, QWidget* w2 = nullptr) {
-        pPonFiltro(rejilla, fila, col, S(rotulo), w, w2);
-    };
-    // four criteria a row, so that the window fits a screen 1024 wide
-    fPon(0, 0, "Código..:", Campo[0]);
-    fPon(0, 2, "Granja.:", Campo[15]);
-    fPon(0, 4, "Guía Alta..:", Campo[1]);
-    fPon(0, 6, "Raza..:", Campo[2]);
-    fPon(1, 0, "Procedencia..:", Campo[3]);
-    fPon(1, 2, "Clav. Control..:", Campo[4]);
-    fPon(1, 4, "Corral...:", Campo[5]);
-    fPon(1, 6, "Lote..:", Campo[13]);
-    fPon(2, 0, "Fec. Nac D/H.:", Campo[6], Campo[7]);
-    fPon(2, 2, "Fecha Alta D/H..:", Campo[8], Campo[9]);
-    fPon(2, 4, "Raza Trabajo..:", Campo[16]);
-    fPon(2, 6, "Tipo Canal..:", Campo[17]);
-    CmbAnio = new QComboBox(filtro);
-    CmbAnio->setObjectName(S("CmbAnio"));
-    fPon(3, 0, "Año Alta..:", CmbAnio);
-    CmbMes = new QComboBox(filtro);
-    CmbMes->setObjectName(S("CmbMes"));
-    fPon(3, 2, "Mes Alta..:", CmbMes);
-    fPon(3, 4, "Kilos D/H.....:", Campo[10], Campo[11]);
-    fPon(3, 6, "Fecha Salida......:", Campo[12]);
+    const clsPanelCriterios criterios = fPanelCriterios(*this, longitudes);
+    QWidget* filtro = criterios.panel;
+    QGridLayout* rejilla = criterios.rejilla;
+    // the criteria by rows of the panel, four a row so that the window fits a screen 1024 wide
+    static const clsCriterioFiltro kCriterios[] = {
+        {0, 0, "Código..:", 0}, {0, 2, "Granja.:", 15}, {0, 4, "Guía Alta..:", 1}, {0, 6, "Raza..:", 2},
+        {1, 0, "Procedencia..:", 3}, {1, 2, "Clav. Control..:", 4}, {1, 4, "Corral...:", 5}, {1, 6, "Lote..:", 13},
+        {2, 0, "Fec. Nac D/H.:", 6, 7}, {2, 2, "Fecha Alta D/H..:", 8, 9}, {2, 4, "Raza Trabajo..:", 16},
+        {2, 6, "Tipo Canal..:", 17},
+        {3, 4, "Kilos D/H.....:", 10, 11}, {3, 6, "Fecha Salida......:", 12}};
+    criterios.pPonCampos(kCriterios);
+    CmbAnio = criterios.fPonLista(3, 0, "Año Alta..:", "CmbAnio");
+    CmbMes = criterios.fPonLista(3, 2, "Mes Alta..:", "CmbMes");
     Campo[14]->setText(S("Este campo para recoger el ultimo foco"));
     Campo[14]->setFixedSize(1, 1);
     rejilla->addWidget(Campo[14], 4, 8);
@@ -101,12 +83,7 @@ void frmConsPesosSalida::pConstruye() {
     const int orden[] = {0, 15, 1, 2, 3, 4, 5, 13, 6, 7, 8, 9, 16, 17, 10, 11, 12, 14};
     for (int i = 0; i + 1 < 18; ++i) setTabOrder(Campo[orden[i]], Campo[orden[i + 1]]);
 
-    // the help button of the lookups, out of sight
-    auto* ayuda = new QPushButton(S("Ayuda"), this);
-    ayuda->setObjectName(S("Boton7"));
-    ayuda->setEnabled(false);
-    ayuda->hide();
-    Boton[7] = ayuda;
+    pBotonAyudaOculto(*this);
 
     const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Consulta de Pesos Salida"));
     TaskPanel = cuerpo.TaskPanel;
@@ -145,24 +122,13 @@ void frmConsPesosSalida::pCreaPanelTareas() {
 }
 
 void frmConsPesosSalida::pPreparaGridPesos() {
-    struct Col {
-        const char* caption;
-        int ancho;
-        bool redimensiona;
-    };
-    static const Col columnas[20] = {
-        {"Granja", 40, true},       {"idExp", 40, true},        {"Codigo", 100, true},
-        {"Lote", 120, true},        {"Fecha Alta", 80, true},   {"Peso Compra", 70, true},
-        {"Sexo", 30, true},         {"Raza Trabajo", 120, true}, {"Guia Alta", 80, true},
-        {"Ganancia", 80, true},     {"Peso Actual", 70, true},  {"Fecha Salida", 70, true},
-        {"Peso Salida", 70, true},  {"Desv.", 40, true},        {"Corral", 90, true},
-        {"Raza", 130, true},        {"Procedencia", 130, true}, {"Tipo Canal", 120, true},
-        {"Num Animales", 100, false}, {"Animales", 100, false}};
-    for (int i = 0; i < 20; ++i) {
-        const bool derecha = i == 5 || i == 9 || i == 10 || i == 12 || i == 13;
-        elGrid->fAnadeColumna(S(columnas[i].caption), columnas[i].ancho * 15, columnas[i].redimensiona,
-                              derecha ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    static const clsColumnaConsulta columnas[20] = {
+        {"Granja", 40},       {"idExp", 40},       {"Codigo", 100},             {"Lote", 120},
+        {"Fecha Alta", 80},   {"Peso Compra", 70}, {"Sexo", 30},                {"Raza Trabajo", 120},
+        {"Guia Alta", 80},    {"Ganancia", 80},    {"Peso Actual", 70},         {"Fecha Salida", 70},
+        {"Peso Salida", 70},  {"Desv.", 40},       {"Corral", 90},              {"Raza", 130},
+        {"Procedencia", 130}, {"Tipo Canal", 120}, {"Num Animales", 100, false}, {"Animales", 100, false}};
+    pPonColumnas(elGrid, columnas, 15, {5, 9, 10, 12, 13});
     cmbAgrupa->addItems(clsPesosSalida::fOpcionesAgrupa());
     cmbAgrupa->setCurrentIndex(0);
     cmbOrden->addItems(clsPesosSalida::fOpcionesOrden());
@@ -190,10 +156,8 @@ void frmConsPesosSalida::pFalla(const QString& mensaje, bool& Ack) {
 
 void frmConsPesosSalida::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
+    QLineEdit* c = fCampoMayusculas(*this, Tipo, Index);
     if (!c) return;
-    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
-    c->setText(c->text().toUpper());
     const QString t = c->text();
     const QString farm = gConfiguracion().Explotacion.trimmed();
     const auto fExisteTablas = [&](const char* tabla, const char* mensaje) {
@@ -302,12 +266,7 @@ bool frmConsPesosSalida::fAyudaCampo(int Index) {
 void frmConsPesosSalida::LPBoton(int Index) { pBotonEstandar(this, nullptr, Index, 13); }
 
 void frmConsPesosSalida::LPTecla(int tecla) {
-    if (tecla == Tecla::Esc) {
-        if (fMuestraMensaje(S("¿Desea Salir (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
-            Boton::Si)
-            fMarco()->close();
-        return;
-    }
+    if (fTeclaSalida(*this, tecla)) return;
     pTeclaEstandar(tecla);
 }
 
@@ -416,12 +375,7 @@ void frmConsPesosSalida::pAbreAnimal(int fila) {
     // the query waits for the card: disabled until the card closes
     p.leLlaman = true;
     p.fForm = this;
-    QObject* o = clsRegistroVentanas::fCrea(p);
-    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) {
-        v->pMuestra();
-    } else if (auto* w = qobject_cast<QWidget*>(o)) {
-        w->show();
-    }
+    fAbreVentanaRegistrada(p);
 }
 
 void frmConsPesosSalida::pImprime() {

@@ -213,7 +213,8 @@ void frmMuesM90::pConstruye() {
     }
     pCierraCampos();
 
-    connect(LISTA, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+    // A file is shown when its row becomes the current one, by a click or by the arrow keys.
+    connect(LISTA, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item) pMuestraFichero(item->data(0, Qt::UserRole).toString());
     });
     connect(xpImprime, &QPushButton::clicked, this, [this] { pImprimeCenso(); });

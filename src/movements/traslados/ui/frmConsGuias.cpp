@@ -16,6 +16,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
 #include "framework/RutinasForm.h"
@@ -315,9 +316,7 @@ void frmConsGuias::pAbreAnimal(int fila) {
         p.ventana = S("fGanado");
         p.ElCodigo = S(" Where codigo = ") + fEntreComillas(codigo);
     }
-    QObject* o = clsRegistroVentanas::fCrea(p);
-    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
-    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
+    fAbreVentanaRegistrada(p);
 }
 
 bool frmConsGuias::fGuiaElegida(QString& guia, QChar& tipo) const {

@@ -1,0 +1,39 @@
+#include "masters/ui/PiezasFicha.h"
+
+#include <QBoxLayout>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+
+#include "framework/ui/clsVentanaDatos.h"
+
+QVBoxLayout* fFondoConTitulos(clsVentanaDatos* v, const QString& titulo, const QString& comentario) {
+    auto* raiz = new QVBoxLayout(v);
+    v->Fondo = new QWidget(v);
+    v->Fondo->setObjectName(QStringLiteral("Fondo"));
+    raiz->addWidget(v->Fondo);
+    auto* fondo = new QVBoxLayout(v->Fondo);
+    auto* t = new QLabel(titulo, v->Fondo);
+    t->setObjectName(QStringLiteral("lblTitulo"));
+    QFont f = t->font();
+    f.setBold(true);
+    t->setFont(f);
+    fondo->addWidget(t);
+    auto* c = new QLabel(comentario, v->Fondo);
+    c->setObjectName(QStringLiteral("lblComentario"));
+    fondo->addWidget(c);
+    return fondo;
+}
+
+void pBotonesFicha(clsVentanaDatos* v, QBoxLayout* capa, const QList<QPair<int, QString>>& botones) {
+    for (const auto& [i, texto] : botones) {
+        auto* p = new QPushButton(texto, v->Fondo);
+        p->setObjectName(QStringLiteral("Boton"));
+        p->setProperty("Index", i);
+        p->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(p, &QPushButton::clicked, v, [v, i = i] { v->LPBoton(i); });
+        v->Boton[i] = p;
+        capa->addWidget(p);
+    }
+    if (v->Boton[7]) v->Boton[7]->setEnabled(false);
+}

@@ -1,0 +1,66 @@
+#include "clsTratamientosPrueba.h"
+
+#include "clsFilasPrueba.h"
+#include "common/Globales.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+}  // namespace
+
+QDate fDiaPrueba(int n) { return QDate(2024, 1, 1).addDays(n); }
+
+bool fEntradaPrueba(const QString& codigo, const QString& guia, const QDate& alta, const QDate& nacimiento) {
+    static int registro = 0;
+    return gConFiches().fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, Alta_Baja, FechaAlta, GuiaAlta, "
+                                   "FecNac, Sexo, IdExp) VALUES (1, ?, ?, 'A', ?, ?, ?, 'M', '01')"),
+                                 {++registro, codigo, alta, guia, nacimiento.isValid() ? nacimiento : alta.addDays(-30)});
+}
+
+bool fTratamientoPrueba(const QString& codigo, const QDate& fecha, const QString& medicamento, const QString& receta,
+                        double hoja, double orden) {
+    return gConFiches().fSentencia(S("INSERT INTO Tratamientos (NumIden, Medicamento, FechaTratamiento, DiasSupresion, "
+                                     "Naturaleza, Proveedor, Cantidad, NumReceta, FecSupresion, NumOrden, NumHoja, "
+                                     "FechaFintrata, IdExp) VALUES (?, ?, ?, 10, 'N001', 'P001', 2, ?, ?, ?, ?, ?, '01')"),
+                                   {codigo, medicamento, fecha, receta, fecha.addDays(10), orden, hoja, fecha}) != nullptr;
+}
+
+bool fLineasSueltasPrueba(int n, int desde) {
+    for (int i = desde; i < desde + n; ++i) {
+        const QString codigo = S("ES%1").arg(i, 6, 10, QLatin1Char('0'));
+        if (!fEntradaPrueba(codigo, S("G-") + codigo, fDiaPrueba(-10)) || !fTratamientoPrueba(codigo, fDiaPrueba(i)))
+            return false;
+    }
+    return true;
+}
+
+bool fContadoresTratamientosPrueba(double orden, double hoja) {
+    return gConTablas().fEjecuta(S("DELETE FROM ContadorHojas WHERE Explotacion = '01'")) &&
+           gConTablas().fEjecuta(S("INSERT INTO ContadorHojas (Explotacion, UltHoja, NumLinea, NumOrden, NumMachos, "
+                                   "NumHembras, NumOrdenTrat, NumHojaTrat) VALUES ('01', 1, 0, 0, 0, 0, ?, ?)"),
+                                 {orden, hoja});
+}
+
+QString fContadoresTratamientos() {
+    const auto f = fFilasTexto(gConTablas(), S("SELECT NumOrdenTrat, NumHojaTrat FROM ContadorHojas WHERE Explotacion = '01'"));
+    return f.isEmpty() ? QString() : f[0].join(QLatin1Char('|'));
+}
+
+bool fCreaRechazoPrueba(clsConexionBD& con, const QString& nombre, const QString& tabla, const QString& condicion) {
+    if (con.fMotor() == MotorBD::PostgreSQL) {
+        const QString cuerpo = condicion.isEmpty() ? QStringLiteral("RAISE EXCEPTION 'rechazada';")
+                                                   : QStringLiteral("IF %1 THEN RAISE EXCEPTION 'rechazada'; END IF;").arg(condicion);
+        return con.fEjecuta(QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger AS $$ BEGIN %2 RETURN NEW; "
+                                           "END $$ LANGUAGE plpgsql").arg(nombre, cuerpo)) &&
+               con.fEjecuta(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2 FOR EACH ROW EXECUTE FUNCTION %1()")
+                                .arg(nombre, tabla));
+    }
+    const QString cuando = condicion.isEmpty() ? QString() : QStringLiteral(" WHEN ") + condicion;
+    return con.fEjecuta(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT ON %2%3 BEGIN SELECT RAISE(ABORT, 'rechazada'); END")
+                            .arg(nombre, tabla, cuando));
+}
+
+bool fQuitaRechazoPrueba(clsConexionBD& con, const QString& nombre, const QString& tabla) {
+    return con.fEjecuta(con.fMotor() == MotorBD::PostgreSQL ? QStringLiteral("DROP TRIGGER %1 ON %2").arg(nombre, tabla)
+                                                            : QStringLiteral("DROP TRIGGER %1").arg(nombre));
+}
