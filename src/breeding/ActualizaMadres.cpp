@@ -27,38 +27,6 @@ QString fTextoFecha(const QVariant& v) {
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-// While it lives, the notices shown with one OK button are held back (answered OK) and shown
-// when it is released: no dialog waits for the user while a unit of work holds the files.
-class clsMensajesRetenidos : public IMensajes {
-public:
-    clsMensajesRetenidos() : m_anterior(fMensajesInstalados()) { pInstalaMensajes(this); }
-    ~clsMensajesRetenidos() override { pSuelta(); }
-    clsMensajesRetenidos(const clsMensajesRetenidos&) = delete;
-    clsMensajesRetenidos& operator=(const clsMensajesRetenidos&) = delete;
-
-    int fMuestra(const clsDialogo& d) override {
-        if (d.botones == Boton::Aceptar && d.botonesPropios.isEmpty()) {
-            m_retenidos << d;
-            return Boton::Aceptar;
-        }
-        return m_anterior ? m_anterior->fMuestra(d) : 0;
-    }
-    void pSuelta() {
-        if (!m_instalado) return;
-        m_instalado = false;
-        pInstalaMensajes(m_anterior);
-        const QList<clsDialogo> retenidos = m_retenidos;
-        m_retenidos.clear();
-        for (const clsDialogo& d : retenidos)
-            if (m_anterior) m_anterior->fMuestra(d);
-    }
-
-private:
-    IMensajes* m_anterior;
-    QList<clsDialogo> m_retenidos;
-    bool m_instalado = true;
-};
-
 enum class Recorrido { Completo, Detenido, SinUnidad };
 
 // Runs `paso` on the animals 0 to n - 1 in units of work of `porUnidad` animals each (the last
@@ -127,7 +95,7 @@ bool clsActualizaMadres::fCreaMadresCenso() {
     pAvanza(0, total, QString());
     clsMadresConocidas conocidas;
     const auto carga = [&] {
-        return conocidas.fCarga(gConFiches(), fExplotacion(), tramos.fFechaSaneamiento(), tramos.fFechaPrima());
+        return conocidas.fCargaMadres(gConFiches(), fExplotacion(), tramos.fFechaSaneamiento(), tramos.fFechaPrima());
     };
     const Recorrido r = fPorUnidades(total, mPorUnidad, carga, [&](int i) {
         const QString codigo = hembras[i].value(0).toString().trimmed();
@@ -160,7 +128,7 @@ bool clsActualizaMadres::fCreaCriasCenso() {
     const int total = static_cast<int>(crias.size());
     pAvanza(0, total, QString());
     clsMadresConocidas conocidas;
-    const auto carga = [&] { return conocidas.fCarga(gConFiches(), fExplotacion(), QDate(), QDate()); };
+    const auto carga = [&] { return conocidas.fCargaCrias(gConFiches(), fExplotacion()); };
     const Recorrido r = fPorUnidades(total, mPorUnidad, carga, [&](int i) {
         const QVector<QVariant>& f = crias[i];
         const QString hijo = f.value(0).toString().trimmed();

@@ -4,6 +4,8 @@
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "framework/CondicionesConsulta.h"
+#include "framework/FilasGrid.h"
+#include "framework/MediaDia.h"
 #include "framework/RutinasForm.h"
 #include "platform/DialectoSQL.h"
 #include "platform/UnidadTrabajo.h"
@@ -278,28 +280,16 @@ void pDameSQLNodrizas(const clsFiltroNodrizas& f, QString& sqlMadres, QVariantLi
 
 bool fLeeGridNodrizas(const QString& sql, const QVariantList& valores, const QDate& hoy, clsModeloReport& modelo,
                       QString& error, const std::function<void(int, int)>& progreso) {
-    clsLectorFilas q(gConFiches(), sql, valores);
-    if (!q.fValida()) {
-        error = q.fError();
-        return false;
-    }
-    const int total = qMax(0, q.fTotal());
-    const QString macho = S("MACHO"), hembra = S("HEMBRA"), marca = S("1"), blanco = S(" ");
+    const QString macho = S("MACHO"), hembra = S("HEMBRA"), blanco = S(" ");
     const QString formato = S("dd/MM/yyyy");
     int leidas = 0;
-    modelo.pInicia();
-    while (q.fSiguiente()) {
-        ++leidas;
-        if (progreso && leidas % 500 == 0) progreso(leidas, total);
-        if (q.fNulo(0) || q.fTexto(0).trimmed().isEmpty()) continue;
-        const clsModeloReport::Celdas fila = modelo.fNuevaFila(CeldaNodriza::Total);
+    return fLeeFilasGrid(gConFiches(), sql, valores, modelo, CeldaNodriza::Total, CeldaNodriza::Marca, true, leidas,
+                         error, progreso, [&](const clsLectorFilas& q, const clsModeloReport::Celdas& fila) {
         const auto texto = [&fila](int celda, const QString& s) { fila.pValor(celda, s); };
         const auto dia = [&](int celda, const QDate& d) {
             fila.pValor(celda, d.isValid() ? QVariant(d) : QVariant());
             fila.pTexto(celda, d.isValid() ? d.toString(formato) : QString());
         };
-        fila.pValor(CeldaNodriza::Marca, true);
-        fila.pTexto(CeldaNodriza::Marca, marca);
         texto(CeldaNodriza::Codigo, q.fTexto(0));
         const QDate nacido = q.fFecha(1), alta = q.fFecha(5);
         dia(CeldaNodriza::FechaNac, nacido);
@@ -318,15 +308,7 @@ bool fLeeGridNodrizas(const QString& sql, const QVariantList& valores, const QDa
         dia(CeldaNodriza::UltParto, q.fFecha(11));
         texto(CeldaNodriza::CodAsoc1, q.fTextoComun(12));
         texto(CeldaNodriza::CodAsoc2, q.fTextoComun(13));
-    }
-    if (!q.fError().isEmpty()) {
-        modelo.pDescarta();
-        error = q.fError();
-        return false;
-    }
-    modelo.pPuebla();
-    if (progreso) progreso(leidas, qMax(total, leidas));
-    return true;
+    });
 }
 
 bool fCuentaCrias(const QString& sql, const QVariantList& valores, int& nacidos, QString& error) {
@@ -405,27 +387,10 @@ bool fImprimeNodrizas(const QString& condiciones, int orden, const QString& titu
 
 bool fMediaMadresDia(const QDate& desde, const QDate& hasta, double& media, QString& error,
                      const std::function<void(int, int)>& progreso) {
-    media = 0;
-    if (!desde.isValid() || !hasta.isValid() || hasta < desde) return true;
-    clsConexionBD& con = gConFiches();
-    const int dias = int(desde.daysTo(hasta)) + 1;
     // the whole day: an entry at any time of it counts, an exit that day too
-    const QString sql = S("SELECT COUNT(*) FROM CabMadres WHERE FecAlta < ? AND (FechaBaja >= ? OR FechaBaja Is Null)");
-    qint64 suma = 0;
-    int contados = 0;
-    for (QDate dia = desde; dia <= hasta; dia = dia.addDays(1)) {
-        QVector<QVariant> fila;
-        bool hay = false;
-        if (!con.fPrimeraFila(sql, {dia.addDays(1), dia}, fila, hay)) {
-            error = con.fUltimaDescripcion();
-            return false;
-        }
-        suma += hay ? fila.value(0).toLongLong() : 0;
-        ++contados;
-        if (progreso) progreso(contados, dias);
-    }
-    media = contados ? double(suma) / contados : 0;
-    return true;
+    static constexpr clsCuentaDia kCuentas[] = {
+        {"SELECT COUNT(*) FROM CabMadres WHERE FecAlta < ? AND (FechaBaja >= ? OR FechaBaja Is Null)", true}};
+    return fMediaPorDia(gConFiches(), desde, hasta, kCuentas, media, error, progreso);
 }
 
 bool fGeneraSaneamientos(const QVector<QPair<QString, QString>>& madres, const QDate& fecha, QString& error) {

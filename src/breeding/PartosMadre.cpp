@@ -34,31 +34,6 @@ bool fHaz(clsConexionBD& con, const QString& sql, const QVariantList& valores) {
 
 constexpr int T = TipoBD::Texto, F = TipoBD::Fecha, E = TipoBD::Entero;
 
-// The dialogs shown while a unit is open are held and shown once it has ended: the unit keeps
-// the write lock, and no user should hold it by leaving a dialog open. Only messages with one
-// OK button reach here (the questions are asked before the unit).
-class clsMensajesAplazados : public IMensajes {
-public:
-    clsMensajesAplazados() : m_anterior(fMensajesInstalados()) { pInstalaMensajes(this); }
-    ~clsMensajesAplazados() override { pMuestra(); }
-    int fMuestra(const clsDialogo& d) override {
-        m_dialogos << d;
-        return Boton::Aceptar;
-    }
-    // Shows what was held, in order, through the dialogs installed before.
-    void pMuestra() {
-        if (fMensajesInstalados() == this) pInstalaMensajes(m_anterior);
-        const QList<clsDialogo> dialogos = m_dialogos;
-        m_dialogos.clear();
-        if (!m_anterior) return;
-        for (const clsDialogo& d : dialogos) m_anterior->fMuestra(d);
-    }
-
-private:
-    IMensajes* m_anterior;
-    QList<clsDialogo> m_dialogos;
-};
-
 void pMensaje(const QString& texto, const QString& titulo, const QString& segundo = QString()) {
     fMuestraMensaje(texto, titulo, Icono::Error, segundo, QString(), Boton::Aceptar);
 }
@@ -282,7 +257,7 @@ bool fGrabaParto(const clsParto& p, bool incluirCenso) {
     // the steps that failed and were let go (message, title, second text): shown after the unit
     QVector<QStringList> avisos;
     const QStringList avisoPesos{S("Ocurrió un error en la captura de pesos "), S("Error"), QString()};
-    clsMensajesAplazados aplazados;
+    clsMensajesRetenidos aplazados;
     {
         UnidadTrabajo unidad(con);
         auto falla = [&](clsConexionBD& c, Fallo f = Fallo::BaseDatos) {
@@ -419,7 +394,7 @@ bool fGrabaParto(const clsParto& p, bool incluirCenso) {
         if (ok && !unidad.fConfirma()) falla(con);
     }
     // the messages held while the unit was open, then the save's own
-    aplazados.pMuestra();
+    aplazados.pSuelta();
     switch (fallo) {
     case Fallo::Ninguno:
         for (const QStringList& a : avisos) pMensaje(a.value(0), a.value(1), a.value(2));

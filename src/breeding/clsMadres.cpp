@@ -498,23 +498,22 @@ bool clsMadres::fDesAsignaMadre() {
     return ok;
 }
 
-bool clsMadresConocidas::fCarga(clsConexionBD& con, const QString& explotacion, const QDate& sanea, const QDate& prima) {
-    fecSanea = sanea;
-    fecPrima = prima;
+void clsMadresConocidas::pVacia() {
     tarjetas.clear();
     saneas.clear();
     primas.clear();
     partos.clear();
     crias.clear();
+}
+
+bool clsMadresConocidas::fCargaMadres(clsConexionBD& con, const QString& explotacion, const QDate& sanea,
+                                      const QDate& prima) {
+    pVacia();
+    fecSanea = sanea;
+    fecPrima = prima;
     const auto codigos = [&](const QString& sql, const QVariantList& valores, QSet<QString>& destino) {
         return con.fLeeFilas(sql, valores, [&](const clsFilaLeida& f) {
             destino.insert(f.fTexto(0).trimmed());
-            return true;
-        });
-    };
-    const auto pares = [&](const QString& sql, bool fecha, QSet<QString>& destino) {
-        return con.fLeeFilas(sql, {explotacion}, [&](const clsFilaLeida& f) {
-            destino.insert(fClave(f.fTexto(0).trimmed(), fecha ? f.fFecha(1).toString(Qt::ISODate) : f.fTexto(1).trimmed()));
             return true;
         });
     };
@@ -522,7 +521,18 @@ bool clsMadresConocidas::fCarga(clsConexionBD& con, const QString& explotacion, 
            (!sanea.isValid() ||
             codigos(S("Select Codigo From LinSanea Where FecSanea = ? And IdExp = ?"), {sanea, explotacion}, saneas)) &&
            (!prima.isValid() ||
-            codigos(S("Select Codigo From LinPrima Where FecPrima = ? And IdExp = ?"), {prima, explotacion}, primas)) &&
-           pares(S("Select NumMadre, FecCubricion From HistPartos Where IdExp = ?"), true, partos) &&
+            codigos(S("Select Codigo From LinPrima Where FecPrima = ? And IdExp = ?"), {prima, explotacion}, primas));
+}
+
+bool clsMadresConocidas::fCargaCrias(clsConexionBD& con, const QString& explotacion) {
+    pVacia();
+    fecSanea = fecPrima = QDate();
+    const auto pares = [&](const QString& sql, bool fecha, QSet<QString>& destino) {
+        return con.fLeeFilas(sql, {explotacion}, [&](const clsFilaLeida& f) {
+            destino.insert(fClave(f.fTexto(0).trimmed(), fecha ? f.fFecha(1).toString(Qt::ISODate) : f.fTexto(1).trimmed()));
+            return true;
+        });
+    };
+    return pares(S("Select NumMadre, FecCubricion From HistPartos Where IdExp = ?"), true, partos) &&
            pares(S("Select Codigo, CodHijo From LinMadres Where IdExp = ?"), false, crias);
 }

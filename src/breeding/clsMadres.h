@@ -17,14 +17,17 @@ class clsConexionBD;
 
 // The rows of a farm's dam file that a batch over its census looks for animal after animal,
 // read at once at the start of each of its units of work (while the unit holds the file, so
-// that no other process adds to them): the dams with a card, those with a line of the given
-// sanitation and premium dates, the calvings by dam and service date and the calf lines. The
-// dam objects the batch drives look here in place of asking the file, and add what they write.
+// that no other process adds to them). The dams step reads the dams with a card and those with
+// a line of the given sanitation and premium dates; the calves step the calvings by dam and
+// service date and the calf lines. The dam objects the batch drives look here in place of
+// asking the file, and add what they write.
 struct clsMadresConocidas {
     QDate fecSanea, fecPrima;
     QSet<QString> tarjetas, saneas, primas, partos, crias;
 
-    bool fCarga(clsConexionBD& con, const QString& explotacion, const QDate& sanea, const QDate& prima);
+    bool fCargaMadres(clsConexionBD& con, const QString& explotacion, const QDate& sanea, const QDate& prima);
+    bool fCargaCrias(clsConexionBD& con, const QString& explotacion);
+    void pVacia();
     static QString fClave(const QString& a, const QString& b) { return a + QLatin1Char('\x1f') + b; }
 };
 

@@ -194,6 +194,30 @@ private slots:
         QVERIFY(guion.dialogos().isEmpty());
     }
 
+    // A dam chosen with the arrow keys shows her calves as a click does.
+    void madrePorTeclado() {
+        QVERIFY(fMadre(S("ES01")));
+        QVERIFY(fMadre(S("ES02")));
+        QVERIFY(fCria(S("ES01"), S("C1"), m_hoy.addMonths(-2)));
+        QVERIFY(fCria(S("ES02"), S("C7"), m_hoy.addMonths(-3)));
+        QVERIFY(fCria(S("ES02"), S("C8"), m_hoy.addMonths(-14)));
+        clsMensajesGuion guion;
+        QPointer<frmConsMadres> w = fAbre();
+        QVERIFY(w);
+        pMuestra(w);
+        QCOMPARE(fMadresArbol(w), (QStringList{S("ES01"), S("ES02")}));
+        QTreeWidgetItem* es01 = w->treLista->topLevelItem(0)->child(0);
+        QTest::mouseClick(w->treLista->viewport(), Qt::LeftButton, {}, w->treLista->visualItemRect(es01).center());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->treLista));
+        QCOMPARE(fCriasLista(w), QStringList{S("C1")});
+        QTest::keyClick(w->treLista, Qt::Key_Down);
+        QCOMPARE(w->mClave, S("MES02"));
+        QCOMPARE(fCriasLista(w), (QStringList{S("C7"), S("C8")}));
+        QTest::keyClick(w->treLista, Qt::Key_Up);
+        QCOMPARE(fCriasLista(w), QStringList{S("C1")});
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
     // Months without calving 6 to 12: a dam whose last calf is 9 months old is shown, 3 months
     // not; a dam without calves by her age. The "to" month takes the "from"; from above to
     // refused.

@@ -624,6 +624,44 @@ private slots:
         QCOMPARE(w->fCodigosMarcados().size(), 3);
     }
 
+    // The ticks as a user changes them: the boxes of M1 and M3 clicked (M3's twice more: off,
+    // on, off), the date typed and the button clicked: the row of M2 alone.
+    void saneamientoTicksConClics() {
+        QVERIFY(fMadre(S("M1"), {{S("NumAbre"), S("11")}}));
+        QVERIFY(fMadre(S("M2"), {{S("NumAbre"), S("22")}}));
+        QVERIFY(fMadre(S("M3"), {{S("NumAbre"), S("33")}}));
+        for (const char* c : {"M1", "M2", "M3"}) QVERIFY(fCenso(S(c)));
+        clsMensajesGuion guion;
+        QPointer<frmMantMadres> w = fAbre();
+        QVERIFY(w);
+        QCOMPARE(fCodigosGrid(w), (QStringList{S("M1"), S("M2"), S("M3")}));
+        clsReportControl* g = w->elGrid;
+        const auto clicCasilla = [&](int fila) {
+            const QModelIndex i = g->fModelo()->fIndiceDe(fila, CeldaNodriza::Marca);
+            QVERIFY(i.isValid());
+            QStyleOptionViewItem opt;
+            opt.initFrom(g->viewport());
+            opt.rect = g->visualRect(i);
+            opt.features = QStyleOptionViewItem::HasCheckIndicator;
+            const QRect caja = g->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, g);
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, caja.center());
+        };
+        clicCasilla(0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(g));
+        QCOMPARE(w->fCodigosMarcados(), (QStringList{S("M2"), S("M3")}));
+        for (int vez = 0; vez < 3; ++vez) clicCasilla(2);
+        QCOMPARE(w->fCodigosMarcados(), QStringList{S("M2")});
+        QTest::mouseClick(w->teSaneamientos, Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), S("150324"));
+        guion.pEncolaVarias(2, Boton::Si);
+        QTest::mouseClick(w->btSaneamientos, Qt::LeftButton);
+        QCOMPARE(guion.textos().last(), S("Proceso finalizado correctamente"));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, NumAbre, FecSanea FROM LinSanea ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("M2"), S("22"), S("15/03/2024")}}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, SaneamientoSN FROM CabMadres ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("M1"), S("N")}, {S("M2"), S("S")}, {S("M3"), S("N")}}));
+    }
+
     // All or nothing: the third of five inserts refused leaves the flags and the rows as they
     // were (the error told after the roll-back); a process killed before its commit too.
     void todoONada() {

@@ -3,6 +3,9 @@
 #include "breeding/ui/frmActualiz.h"
 #include "breeding/ui/frmCodAsoc.h"
 #include "breeding/ui/frmConsMadres.h"
+#include "breeding/ui/frmLisAsoc.h"
+#include "breeding/ui/frmLisCod.h"
+#include "breeding/ui/frmLisParto.h"
 #include "breeding/ui/frmMadres.h"
 #include "breeding/ui/frmMantMadres.h"
 #include "breeding/ui/frmPartos.h"
@@ -53,6 +56,22 @@ void pRegistraVentanasCria() {
     });
     clsRegistroVentanas::pRegistra(QStringLiteral("frmConsMadres"), [](const clsPeticionVentana&) -> QObject* {
         auto* v = new frmConsMadres;
+        v->pCarga();
+        return v;
+    });
+    // The dam listings (commands 1161, 1162 and 1163), a new window each time.
+    clsRegistroVentanas::pRegistra(QStringLiteral("frmLisCod"), [](const clsPeticionVentana&) -> QObject* {
+        auto* v = new frmLisCod;
+        v->pCarga();
+        return v;
+    });
+    clsRegistroVentanas::pRegistra(QStringLiteral("frmLisAsoc"), [](const clsPeticionVentana&) -> QObject* {
+        auto* v = new frmLisAsoc;
+        v->pCarga();
+        return v;
+    });
+    clsRegistroVentanas::pRegistra(QStringLiteral("frmLisParto"), [](const clsPeticionVentana&) -> QObject* {
+        auto* v = new frmLisParto;
         v->pCarga();
         return v;
     });

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include "common/Mensajes.h"
@@ -70,31 +69,4 @@ void clsVentanaMadres::pSalidaDeCampo(int i, QWidget* ahora) {
 void clsVentanaMadres::pFalla(const QString& mensaje, bool& Ack) {
     fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), m_botonFalla);
     Ack = false;
-}
-
-bool clsVentanaMadres::fAyudaTablas(const AyudaTabla* tablas, int cuantas, int Index) {
-    for (int k = 0; k < cuantas; ++k)
-        if (tablas[k].campo == Index) {
-            SQLAyuda = S(tablas[k].consulta);
-            TablaAyuda = S(tablas[k].tabla);
-            TipoHelp = tablas[k].tipo;
-            return true;
-        }
-    return false;
-}
-
-void clsVentanaMadres::pCierraCamposConAyuda(QBoxLayout* capa) {
-    auto* ayuda = new QPushButton(this);
-    ayuda->setObjectName(S("Boton"));
-    ayuda->setFocusPolicy(Qt::NoFocus);
-    ayuda->setFixedSize(1, 1);
-    ayuda->setFlat(true);
-    ayuda->setEnabled(false);
-    connect(ayuda, &QPushButton::clicked, this, [this] { LPBoton(7); });
-    Boton[7] = ayuda;
-    capa->addWidget(ayuda);
-    pCierraCampos();
-    ElUltimo->setParent(this);
-    ElUltimo->setFixedSize(1, 1);
-    capa->addWidget(ElUltimo);
 }

@@ -8,19 +8,11 @@
 #include <QVector>
 
 #include "common/Mensajes.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/clsVentanaDatos.h"
 
-class QBoxLayout;
 class QLayout;
 class QRadioButton;
-
-// A field's lookup over a master table: the lookup's query, its table and its kind.
-struct AyudaTabla {
-    int campo;
-    const char* consulta;
-    const char* tabla;
-    int tipo;
-};
 
 // A framed row of option buttons named `nombre` added to `capa`, the last one chosen.
 QVector<QRadioButton*> fOpciones(QWidget* padre, QLayout* capa, const char* nombre, const QStringList& textos);
@@ -43,14 +35,5 @@ protected:
     virtual void pTrasCampo(int) {}
     // The refusal shown with the button `m_botonFalla`; Ack false.
     void pFalla(const QString& mensaje, bool& Ack);
-    // The lookup of field `Index` from `tablas`; false when it has none there.
-    bool fAyudaTablas(const AyudaTabla* tablas, int cuantas, int Index);
-    template <int N>
-    bool fAyudaTablas(const AyudaTabla (&tablas)[N], int Index) {
-        return fAyudaTablas(tablas, N, Index);
-    }
-    // The fields closed (pCierraCampos) and, added to `capa` out of sight, the lookup button
-    // (Boton[7], which F1 presses) and the last stop of the tab order.
-    void pCierraCamposConAyuda(QBoxLayout* capa);
     int m_botonFalla = Boton::Aceptar;
 };

@@ -38,7 +38,7 @@ const char* const kImagenes[] = {"",         "FICHAMADRE",       "Fechas",      
                                  "HISTORICOCROTAL", "MASDEEDADPARTO", "CANCELA_16_2"};
 QIcon fImagen(int i) { return fIconoRecurso(S(kImagenes[i])); }
 
-const AyudaTabla kAyudas[] = {
+const clsAyudaFiltro kAyudas[] = {
     {0, "Select * From CabMadres ", "CabMadres", 3},
     {4, "Select * From Razas", "Razas", 2},
     {8, "Select * From Procedencias", "Procedencias", 2},
@@ -143,11 +143,7 @@ void frmConsMadres::pConstruye() {
     lblTotal = new QLabel(S("Total Madres = 0"), this);
     lblTotal->setObjectName(S("lblTotal"));
     estado->addWidget(lblTotal);
-    Progreso = new QProgressBar(this);
-    Progreso->setObjectName(S("Progreso"));
-    Progreso->setMaximumHeight(14);
-    Progreso->setValue(0);
-    estado->addWidget(Progreso, 1);
+    pPonProgreso(this, estado, Progreso, 1);
     auto* leyenda1 = new QLabel(this);
     leyenda1->setPixmap(fImagen(ImgMadreBaja).pixmap(16, 16));
     estado->addWidget(leyenda1);
@@ -156,15 +152,7 @@ void frmConsMadres::pConstruye() {
     leyenda2->setPixmap(fImagen(ImgCriaBaja).pixmap(16, 16));
     estado->addWidget(leyenda2);
     estado->addWidget(new QLabel(S("Crias dadas de Baja"), this));
-    estado->addWidget(new QLabel(S("Calculo de animales por día en la explotación"), this));
-    XpGraphicalPButton1 = new QPushButton(S("..."), this);
-    XpGraphicalPButton1->setObjectName(S("XpGraphicalPButton1"));
-    XpGraphicalPButton1->setFocusPolicy(Qt::NoFocus);
-    estado->addWidget(XpGraphicalPButton1);
-    lblDias = new QLabel(S("0,00"), this);
-    lblDias->setObjectName(S("lblDias"));
-    lblDias->setMinimumWidth(60);
-    estado->addWidget(lblDias);
+    fPonMediaDia(this, estado, XpGraphicalPButton1, lblDias);
     raiz->addLayout(estado);
 
     auto* cuerpo = new QHBoxLayout;
@@ -184,13 +172,15 @@ void frmConsMadres::pConstruye() {
     division->setStretchFactor(1, 2);
     cuerpo->addWidget(division, 1);
 
-    pCierraCamposConAyuda(estado);
+    pCierraCamposConAyuda(*this, estado);
     // the tab order: the dam's fields as the panel shows them, then the calves'
     pOrdenCampos({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 31, 32, 33, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30,
                   15, 16, 17, 18, 19, 20});
 
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int g, int i) { pAccion(g + 1, i); });
-    connect(treLista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* n, int) { pEligeNodo(n); });
+    // a node is chosen by a click or by the arrow keys
+    connect(treLista, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* n, QTreeWidgetItem*) { pEligeNodo(n); });
     connect(XpGraphicalPButton1, &QPushButton::clicked, this,
             [this] { pMediaMadres(this, lblDias, Progreso, QString(), QString()); });
     connect(lLista->header(), &QHeaderView::sectionClicked, this, [this](int c) {
@@ -247,13 +237,12 @@ bool frmConsMadres::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     if (Index == 23) {
         // the sires of the farm's services
-        SQLAyuda = S("Select Distinct Macho From HistPartos Where Macho <> '' And IdExp = ") +
-                   fEntreComillas(gConfiguracion().Explotacion.trimmed());
-        TablaAyuda = S("HistPartos");
-        TipoHelp = 3;
-        return true;
+        return fPonAyuda(*this,
+                         S("Select Distinct Macho From HistPartos Where Macho <> '' And IdExp = ") +
+                             fEntreComillas(gConfiguracion().Explotacion.trimmed()),
+                         S("HistPartos"), 3);
     }
-    return fAyudaTablas(kAyudas, Index);
+    return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 
 void frmConsMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {

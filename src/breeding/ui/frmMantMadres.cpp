@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -36,7 +35,7 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 constexpr int kCampos = clsFiltroNodrizas::kCampos;
 
-const AyudaTabla kAyudas[] = {
+const clsAyudaFiltro kAyudas[] = {
     {2, "Select * From Causas", "Causas", 2},        {3, "Select * From Razas", "Razas", 2},
     {4, "Select * From Lotes", "Lotes", 2},          {5, "Select * From Procedencias", "Procedencias", 2},
     {8, "Select * From Claves", "Claves", 2},        {19, "Select * From TipoCubricion", "TipoCubricion", 2},
@@ -58,14 +57,7 @@ const Catalogo kCatalogos[] = {
     {19, "TipoCubricion", "Descripcion", "Tipo de Cubrición no existe"},
 };
 
-constexpr int kTwipsColumna = 20;
-struct Columna {
-    const char* caption;
-    int ancho;
-    bool redimensiona;
-    bool derecha;
-};
-const Columna kColumnas[CeldaNodriza::Total] = {
+const clsColumnaConsulta kColumnas[CeldaNodriza::Total] = {
     {"", 18, false, false},          {"Codigo", 100, true, false},   {"F. Nac", 70, true, false},
     {"Sexo", 50, true, false},       {"Raza", 150, true, false},     {"F.Alta", 70, true, false},
     {"Procedencia", 150, true, false}, {"Guia Alta", 100, true, false}, {"N. Abre", 50, true, false},
@@ -85,12 +77,8 @@ void frmMantMadres::pConstruye() {
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(2, 2, 2, 2);
 
-    auto* SSPanel1 = new QWidget(this);
-    SSPanel1->setObjectName(S("SSPanel1"));
-    auto* rejilla = new QGridLayout(SSPanel1);
-    rejilla->setContentsMargins(2, 2, 2, 2);
-    rejilla->setHorizontalSpacing(4);
-    rejilla->setVerticalSpacing(2);
+    QWidget* SSPanel1 = nullptr;
+    auto* rejilla = fRejillaFiltros(this, SSPanel1);
     for (int i = 0; i < kCampos; ++i) fAnadeCampo();
     const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 20, 20, 4, 10, 10, 10, 10, 10, 10, 10,
                                      10, 10, 10, 3, 10, 10, 10, 10, 10, 10, 20, 20, 18, 4, 4};
@@ -139,18 +127,8 @@ void frmMantMadres::pConstruye() {
     auto* capaOpc2 = new QHBoxLayout;
     capaFilas->addLayout(capaOpc);
     capaFilas->addLayout(capaOpc2);
-    auto* sexo = new QGroupBox(opciones);
-    auto* capaSexo = new QHBoxLayout(sexo);
-    capaSexo->setContentsMargins(4, 0, 4, 0);
-    chkMacho = new QRadioButton(S("Machos"), sexo);
-    chkMacho->setObjectName(S("chkMacho"));
-    chkHembras = new QRadioButton(S("Hembra"), sexo);
-    chkHembras->setObjectName(S("chkHembras"));
-    chkTodos = new QRadioButton(S("Todos"), sexo);
-    chkTodos->setObjectName(S("chkTodos"));
+    capaOpc->addWidget(fGrupoSexo(opciones, chkMacho, chkHembras, chkTodos, false));
     chkTodos->setChecked(true);
-    for (auto* b : {chkMacho, chkHembras, chkTodos}) capaSexo->addWidget(b);
-    capaOpc->addWidget(sexo);
     chkCrias = fOpciones(opciones, capaOpc, "chkCrias", {S("Sin Crias"), S("Con Crias"), S("Todas")});
     chkCubri = fOpciones(opciones, capaOpc, "chkCubri", {S("Llena"), S("Vacía"), S("Todas")});
     capaOpc->addStretch(1);
@@ -175,22 +153,9 @@ void frmMantMadres::pConstruye() {
     lblIndice->setObjectName(S("lblIndice"));
     for (auto* l : {lblMadres, lblNacidos, lblIndice}) capaInd->addWidget(l);
     capaInd->addStretch(1);
-    lblDiasExplo = new QLabel(S("Calculo de animales por día en la explotación"), indicadores);
+    lblDiasExplo = fPonMediaDia(indicadores, capaInd, XpGraphicalPButton1, lblDias);
     lblDiasExplo->setObjectName(S("lblDiasExplo"));
-    capaInd->addWidget(lblDiasExplo);
-    XpGraphicalPButton1 = new QPushButton(S("..."), indicadores);
-    XpGraphicalPButton1->setObjectName(S("XpGraphicalPButton1"));
-    XpGraphicalPButton1->setFocusPolicy(Qt::NoFocus);
-    capaInd->addWidget(XpGraphicalPButton1);
-    lblDias = new QLabel(S("0,00"), indicadores);
-    lblDias->setObjectName(S("lblDias"));
-    lblDias->setMinimumWidth(60);
-    capaInd->addWidget(lblDias);
-    Progreso = new QProgressBar(indicadores);
-    Progreso->setObjectName(S("Progreso"));
-    Progreso->setValue(0);
-    Progreso->setMaximumHeight(14);
-    capaInd->addWidget(Progreso);
+    pPonProgreso(indicadores, capaInd, Progreso);
     lblTotal = new QLabel(S("Total 0"), indicadores);
     lblTotal->setObjectName(S("lblTotal"));
     lblTotal->setMinimumWidth(90);
@@ -201,7 +166,6 @@ void frmMantMadres::pConstruye() {
     TaskPanel = cuerpo.TaskPanel;
     captionTitle = cuerpo.captionTitle;
     elGrid = cuerpo.elGrid;
-    elGrid->setContextMenuPolicy(Qt::CustomContextMenu);
 
     // the detail panel the task panel hosts
     panelDetalle = new QWidget(this);
@@ -234,17 +198,7 @@ void frmMantMadres::pConstruye() {
     }
     rdoTipo.last()->setChecked(true);
     pd->addWidget(grupoTipo);
-    pd->addWidget(new QLabel(S("Título del Listado"), panelDetalle));
-    txtTitulo = new QLineEdit(panelDetalle);
-    txtTitulo->setObjectName(S("txtTitulo"));
-    pd->addWidget(txtTitulo);
-    pd->addWidget(new QLabel(S("Orden del Listado"), panelDetalle));
-    cmbOrden = new QComboBox(panelDetalle);
-    cmbOrden->setObjectName(S("cmbOrden"));
-    pd->addWidget(cmbOrden);
-    chkGraficos = new QCheckBox(S("Listado con gráficos"), panelDetalle);
-    chkGraficos->setObjectName(S("chkGraficos"));
-    pd->addWidget(chkGraficos);
+    pPonDetallesListado(panelDetalle, pd, txtTitulo, cmbOrden, chkGraficos);
     auto* marcas = new QHBoxLayout;
     cmdTodos = new QPushButton(panelDetalle);
     cmdTodos->setObjectName(S("cmdTodos"));
@@ -258,16 +212,9 @@ void frmMantMadres::pConstruye() {
     }
     pd->addLayout(marcas);
 
-    pCierraCamposConAyuda(capaInd);
+    pCierraCamposConAyuda(*this, capaInd);
 
-    connect(elGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        QMenu m(S("Impresión"), this);
-        QAction* imprimir = m.addAction(S("Imprimir Report"));
-        if (m.exec(elGrid->viewport()->mapToGlobal(p)) == imprimir) {
-            elGrid->mTitulo = txtTitulo->text();
-            elGrid->pVistaPrevia();
-        }
-    });
+    pMenuImprimeGrid(this, elGrid, S("Impresión"), txtTitulo);
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) { pAccion(posicion); });
     connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreFicha(fila); });
     connect(cmdTodos, &QPushButton::clicked, this, [this] { pMarcaTodas(true); });
@@ -310,25 +257,15 @@ void frmMantMadres::pCreaPanel(QWidget* elform, const QString& mTituAux) {
     Q_UNUSED(elform);
     Q_UNUSED(mTituAux);
     TaskPanel->pBorra();
-    const int g = TaskPanel->fAnadeGrupo(S("Acciones"), S("Acciones a realizar"));
-    TaskPanel->fAnadeEnlace(g, S("Nuevo"), fIconoRecurso(S("DOCCOMPRA_16")));
-    TaskPanel->fAnadeEnlace(g, S("Modificar"), fIconoRecurso(S("MDF_NDF_DBFILES")));
-    TaskPanel->fAnadeEnlace(g, S("Borrar"), fIconoRecurso(S("BORRAR_16")));
-    TaskPanel->fAnadeEnlace(g, S("Imprimir"), fIconoRecurso(S("PRINT_16")));
+    const int g = fAnadeGrupoAcciones(TaskPanel);
     TaskPanel->fAnadeTexto(g, S("Detales del Listado:"));
     TaskPanel->fAnadeControl(g, panelDetalle);
     TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
 }
 
 void frmMantMadres::pCabeceraGridNodrizas() {
-    for (int c = 0; c < CeldaNodriza::Total; ++c)
-        elGrid->fAnadeColumna(S(kColumnas[c].caption), kColumnas[c].ancho * kTwipsColumna, kColumnas[c].redimensiona,
-                              (kColumnas[c].derecha ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    pPonCabeceraGrid(elGrid, kColumnas, CeldaNodriza::Marca);
     elGrid->setColumnHidden(CeldaNodriza::FechaBaja, true);
-    clsModeloReport* m = elGrid->fModelo();
-    m->pColumnaCasilla(CeldaNodriza::Marca);
-    m->fAnadeFila(QVector<QVariant>(CeldaNodriza::Total), QVector<QString>(CeldaNodriza::Total));
-    pFormateaGrid(elGrid);
 }
 
 // ---- keys and fields ----
@@ -341,20 +278,15 @@ void frmMantMadres::LPBoton(int Index) {
 bool frmMantMadres::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     const QString farm = fEntreComillas(gConfiguracion().Explotacion.trimmed());
-    if (Index == 0) {
-        SQLAyuda = S("Select * From HistGana where Alta_Baja = 'A' And HistGana.IdExp = ") + farm;
-        TablaAyuda = S("HistGana");
-        TipoHelp = 3;
-        return true;
-    }
-    if (Index == 7) {
-        SQLAyuda = S("Select Codigo, FechaAlta, FecNac, Procedencia From HistGana Where Alta_Baja = 'A' And sexo = 'M' "
-                     "And IdExp = ") + farm;
-        TablaAyuda = S("HistGana");
-        TipoHelp = 3;
-        return true;
-    }
-    return fAyudaTablas(kAyudas, Index);
+    if (Index == 0)
+        return fPonAyuda(*this, S("Select * From HistGana where Alta_Baja = 'A' And HistGana.IdExp = ") + farm,
+                         S("HistGana"), 3);
+    if (Index == 7)
+        return fPonAyuda(*this,
+                         S("Select Codigo, FechaAlta, FecNac, Procedencia From HistGana Where Alta_Baja = 'A' And "
+                           "sexo = 'M' And IdExp = ") + farm,
+                         S("HistGana"), 3);
+    return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 
 void frmMantMadres::pTrasCampo(int i) {
@@ -521,13 +453,7 @@ void pMediaMadres(QWidget* ventana, QLabel* lblDias, QProgressBar* progreso, QSt
 }
 
 void frmMantMadres::pMarcaTodas(bool marca) {
-    clsModeloReport* m = elGrid->fModelo();
-    if (m->fNumFilas() == 0) return;
-    for (int f = 0; f < m->fNumFilas(); ++f) {
-        if (m->fTexto(f, CeldaNodriza::Codigo).trimmed().isEmpty()) continue;
-        m->pPonValor(f, CeldaNodriza::Marca, marca, marca ? S("1") : S("0"));
-    }
-    elGrid->viewport()->update();
+    pMarcaFilas(elGrid, CeldaNodriza::Marca, CeldaNodriza::Codigo, marca);
 }
 
 QStringList frmMantMadres::fCodigosMarcados() const {

@@ -1,0 +1,72 @@
+#include "breeding/ui/clsVentanaListadoMadres.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "framework/ui/TamanoFijo.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+constexpr int kAncho = 7875;
+
+// The wait pointer while a listing is made, the normal one after it, whatever happens.
+struct clsPunteroEspera {
+    clsPunteroEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~clsPunteroEspera() { QApplication::restoreOverrideCursor(); }
+};
+}  // namespace
+
+clsVentanaListadoMadres::clsVentanaListadoMadres(const QString& nombre, QVector<clsGrupoCriterio> grupos, int campos,
+                                                 int alto, QWidget* parent)
+    : clsVentanaCriterios(nombre, std::move(grupos), campos, parent), m_alto(alto) {}
+
+void clsVentanaListadoMadres::pCarga() {
+    PrimeraVez = true;
+    pIniciaCriterios();
+    pFijaTamanoForm(this, m_alto, kAncho);
+    pCentraForm(this);
+    if (fMarco() != this) pFijaTamano(fMarco(), QSize(fPixeles(kAncho), fPixeles(m_alto)));
+}
+
+VidaMadres clsVentanaListadoMadres::fVida() const {
+    if (chkVida[0] && chkVida[0]->isChecked()) return EnVida;
+    if (chkVida[1] && chkVida[1]->isChecked()) return Baja;
+    return Todas;
+}
+
+void clsVentanaListadoMadres::pOpcionesVida(QBoxLayout* fila, bool conBaja) {
+    const char* textos[] = {"En Vida", "Baja", "Todas"};
+    for (int i = 0; i < 3; ++i) {
+        if (i == 1 && !conBaja) continue;
+        chkVida[i] = new QRadioButton(S(textos[i]), this);
+        chkVida[i]->setObjectName(S("chkVida_") + QString::number(i));
+        fila->addWidget(chkVida[i]);
+    }
+    chkVida[2]->setChecked(true);
+}
+
+QVector<clsFilaCriterio> clsVentanaListadoMadres::fFilasAsociados() {
+    return {{0, "Raza.....................:"},  {5, "Procedencia.........:"}, {10, "Num. Abreviado....:"},
+            {15, "Lote......................:"}, {26, "Guía de Alta..........:"}, {29, "Cod. Asociado......:"},
+            {20, "Fecha Alta.............:"},    {23, "Fecha Nacimiento.:"}};
+}
+
+void clsVentanaListadoMadres::pPie(QBoxLayout* raiz) {
+    raiz->addWidget(NomGen);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    raiz->addLayout(botones);
+    pCreaBotones(botones, S("      Aceptar"));
+    Boton[0]->setText(S("      Cancelar"));
+    Boton[7]->setText(S("      Ayuda"));
+}
+
+void clsVentanaListadoMadres::pImprime() {
+    clsPunteroEspera espera;
+    pImprimeFormula(fFormula());
+}

@@ -1,0 +1,20 @@
+#include "breeding/ui/frmLisAsoc.h"
+
+#include <QVBoxLayout>
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+}  // namespace
+
+frmLisAsoc::frmLisAsoc(QWidget* parent)
+    : clsVentanaListadoMadres(S("frmLisAsoc"), fGruposLisAsoc(), kCamposLisAsoc, 6420, parent) {
+    setWindowTitle(S("Listado de Códigos Asociados"));
+    QVBoxLayout* raiz = fCabecera(S("Listados Varios de ganado"));
+    fRejillaCriterios(raiz, fFilasAsociados());
+    pOrdenCriterios();
+    pPie(raiz);
+}
+
+QString frmLisAsoc::fFormula() const { return fFormulaLisAsoc(mCriterios); }
+
+void frmLisAsoc::pImprimeFormula(const QString& formula) { fImprimeLisAsoc(formula, mRutaExporta); }
