@@ -39,19 +39,16 @@ QString fCodigoCorral(const QString& item) {
     return blanco < 0 ? t : t.left(blanco);
 }
 
-void pAbreVentana(const QString& ventana, const QString& elCodigo, QWidget* llamante) {
-    clsPeticionVentana p;
-    p.ventana = ventana;
-    p.ElCodigo = elCodigo;
-    p.leLlaman = llamante != nullptr;
-    p.fForm = llamante;
-    QObject* o = clsRegistroVentanas::fCrea(p);
-    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) {
-        v->pMuestra();
-    } else if (auto* w = qobject_cast<QWidget*>(o)) {
-        w->show();
-    }
-}
+// The lookups of the criteria that need no working values.
+const clsAyudaFiltro kAyudas[] = {
+    {2, "Select * From Causas", "Causas"},
+    {3, "Select * From Razas", "Razas"},
+    {4, "Select * From Lotes", "Lotes"},
+    {5, "Select * From Procedencias", "Procedencias"},
+    {8, "Select * From Claves", "Claves"},
+    {13, "Select SerieLote From HistGana Group by SerieLote Order by SerieLote", "HistGana", 3},
+    {14, "Select * From Tolvas", "Tolvas"},
+};
 }  // namespace
 
 std::function<void(const QVector<clsPiensos>&, const clsCriterioCaptura&, const QString&, bool)>
@@ -68,36 +65,21 @@ frmCapPesadas::frmCapPesadas(QWidget* parent) : clsVentanaDatos(S("frmCapPesadas
 void frmCapPesadas::pConstruye() {
     setWindowTitle(S("Captura de Pesadas y Piensos Masivas"));
     auto* raiz = new QVBoxLayout(this);
-    auto* filtro = new QWidget(this);
-    filtro->setObjectName(S("ctlFlatBtn1"));
-    auto* rejilla = new QGridLayout(filtro);
-    rejilla->setContentsMargins(2, 2, 2, 2);
-    for (int i = 0; i < clsFiltroCaptura::kCampos; ++i) fAnadeCampo();
     const int longitudes[clsFiltroCaptura::kCampos] = {20, 10, 4, 4, 4, 4, 18, 0, 4, 10, 10, 10, 10, 20, 4, 10, 10};
-    for (int i = 0; i < clsFiltroCaptura::kCampos; ++i)
-        if (longitudes[i]) Campo[i]->setMaxLength(longitudes[i]);
-    const auto fPon = [&](int fila, int col, const char* rotulo, QWidget* w, QWidget* w2 = nullptr) {
-        pPonFiltro(rejilla, fila, col, S(rotulo), w, w2);
-    };
-    fPon(0, 0, "Código..:", Campo[0]);
-    fPon(0, 2, "Num Abre.....:", Campo[1]);
-    fPon(0, 4, "Causa Alta..:", Campo[2]);
-    fPon(0, 6, "Raza..:", Campo[3]);
-    fPon(1, 0, "Corral..:", Campo[4]);
-    fPon(1, 2, "Procedencia..:", Campo[5]);
-    fPon(1, 4, "Guía de alta.......:", Campo[6]);
-    fPon(1, 6, "Clav. Control..:", Campo[8]);
-    fPon(2, 0, "Fec. Nacimiento D/H.:", Campo[9], Campo[10]);
-    fPon(2, 2, "Fecha Alta D/H..........:", Campo[11], Campo[12]);
-    fPon(2, 4, "Lote..:", Campo[13]);
-    fPon(2, 6, "Tolva..:", Campo[14]);
-    fPon(3, 0, "Fecha de estancia en Corral (D/H).:", Campo[15], Campo[16]);
-    CmbAnio = new QComboBox(filtro);
-    CmbAnio->setObjectName(S("CmbAnio"));
-    fPon(3, 2, "Año Alta..:", CmbAnio);
-    CmbMes = new QComboBox(filtro);
-    CmbMes->setObjectName(S("CmbMes"));
-    fPon(3, 4, "Mes Alta..:", CmbMes);
+    const clsPanelCriterios criterios = fPanelCriterios(*this, longitudes);
+    QWidget* filtro = criterios.panel;
+    QGridLayout* rejilla = criterios.rejilla;
+    // the criteria by rows of the panel
+    static const clsCriterioFiltro kCriterios[] = {
+        {0, 0, "Código..:", 0}, {0, 2, "Num Abre.....:", 1}, {0, 4, "Causa Alta..:", 2}, {0, 6, "Raza..:", 3},
+        {1, 0, "Corral..:", 4}, {1, 2, "Procedencia..:", 5}, {1, 4, "Guía de alta.......:", 6},
+        {1, 6, "Clav. Control..:", 8},
+        {2, 0, "Fec. Nacimiento D/H.:", 9, 10}, {2, 2, "Fecha Alta D/H..........:", 11, 12}, {2, 4, "Lote..:", 13},
+        {2, 6, "Tolva..:", 14},
+        {3, 0, "Fecha de estancia en Corral (D/H).:", 15, 16}};
+    criterios.pPonCampos(kCriterios);
+    CmbAnio = criterios.fPonLista(3, 2, "Año Alta..:", "CmbAnio");
+    CmbMes = criterios.fPonLista(3, 4, "Mes Alta..:", "CmbMes");
     Campo[7]->hide();
     Campo[7]->setEnabled(false);
 
@@ -143,26 +125,12 @@ void frmCapPesadas::pConstruye() {
     pCierraCampos();
     pOrdenCampos(tab);
 
-    auto* ayuda = new QPushButton(S("Ayuda"), this);
-    ayuda->setObjectName(S("Boton7"));
-    ayuda->setEnabled(false);
-    ayuda->hide();
-    Boton[7] = ayuda;
+    pBotonAyudaOculto(*this);
 
     const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Captura de Pesadas y Piensos Masivas"));
     TaskPanel = cuerpo.TaskPanel;
     elGrid = cuerpo.elGrid;
-    auto* botones = new QHBoxLayout;
-    cmdTodos = new QPushButton(S("Seleccionar Todas"), this);
-    cmdTodos->setObjectName(S("cmdTodos"));
-    cmdDesSelec = new QPushButton(S("Deseleccionar Todas"), this);
-    cmdDesSelec->setObjectName(S("cmdDesSelec"));
-    for (auto* b : {cmdTodos, cmdDesSelec}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        botones->addWidget(b);
-    }
-    botones->addStretch(1);
-    cuerpo.derecha->addLayout(botones);
+    cuerpo.derecha->addLayout(fBotonesMarca(this, cmdTodos, cmdDesSelec));
     connect(cmdTodos, &QPushButton::clicked, this, [this] { pMarcaTodas(true); });
     connect(cmdDesSelec, &QPushButton::clicked, this, [this] { pMarcaTodas(false); });
     connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreAnimal(fila); });
@@ -190,19 +158,10 @@ void frmCapPesadas::pCreaPanelTareas() {
 }
 
 void frmCapPesadas::pPreparaGrid() {
-    struct Col {
-        const char* caption;
-        int ancho;
-        bool redimensiona;
-    };
-    static const Col columnas[CeldaCaptura::Total] = {
-        {"Codigo", 300, true},      {"F. Nac", 200, true}, {"Sexo", 100, true},    {"Raza", 300, true},
-        {"F.Alta", 200, true},      {"Procedencia", 300, true}, {"Corral", 300, true}, {"Guia Alta", 200, true},
-        {"N. Abre", 100, true},     {"Edad", 100, true},   {"", 18, false},         {"Explotacion", 0, false}};
-    for (int i = 0; i < CeldaCaptura::Total; ++i)
-        elGrid->fAnadeColumna(S(columnas[i].caption), columnas[i].ancho * 15, columnas[i].redimensiona,
-                              i == CeldaCaptura::Edad ? Qt::AlignRight | Qt::AlignVCenter
-                                                      : Qt::AlignLeft | Qt::AlignVCenter);
+    static const clsColumnaConsulta columnas[CeldaCaptura::Total] = {
+        {"Codigo", 300}, {"F. Nac", 200},    {"Sexo", 100},    {"Raza", 300},  {"F.Alta", 200},  {"Procedencia", 300},
+        {"Corral", 300}, {"Guia Alta", 200}, {"N. Abre", 100}, {"Edad", 100},  {"", 18, false}, {"Explotacion", 0, false}};
+    pPonColumnas(elGrid, columnas, 15, {CeldaCaptura::Edad});
     elGrid->fModelo()->pColumnaCasilla(CeldaCaptura::Marca);
     pFormateaGrid(elGrid);
     elGrid->pAgrupa(CeldaCaptura::Explotacion);
@@ -227,15 +186,12 @@ void frmCapPesadas::pFalla(const QString& mensaje, bool& Ack) {
 
 void frmCapPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
+    QLineEdit* c = fCampoMayusculas(*this, Tipo, Index);
     if (!c) return;
-    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
-    c->setText(c->text().toUpper());
     const QString t = c->text().trimmed();
     const auto fExisteTablas = [&](const char* tabla, const char* mensaje) {
         if (t.isEmpty()) return;
-        if (!gConTablas().fExiste(S("SELECT Codigo FROM ") + S(tabla) + S(" WHERE Codigo = ?"), {t}))
-            pFalla(S(mensaje), Ack);
+        if (!fExisteCatalogo(S(tabla), t)) pFalla(S(mensaje), Ack);
     };
     QString mensaje;
     switch (Index) {
@@ -277,31 +233,14 @@ bool frmCapPesadas::fAyudaCampo(int Index) {
         TablaAyuda = S("HistGana");
         TipoHelp = 3;
         return true;
-    case 2: SQLAyuda = S("Select * From Causas"); TablaAyuda = S("Causas"); TipoHelp = 2; return true;
-    case 3: SQLAyuda = S("Select * From Razas"); TablaAyuda = S("Razas"); TipoHelp = 2; return true;
-    case 4: SQLAyuda = S("Select * From Lotes"); TablaAyuda = S("Lotes"); TipoHelp = 2; return true;
-    case 5: SQLAyuda = S("Select * From Procedencias"); TablaAyuda = S("Procedencias"); TipoHelp = 2; return true;
-    case 8: SQLAyuda = S("Select * From Claves"); TablaAyuda = S("Claves"); TipoHelp = 2; return true;
-    case 13:
-        SQLAyuda = S("Select SerieLote From HistGana Group by SerieLote Order by SerieLote");
-        TablaAyuda = S("HistGana");
-        TipoHelp = 3;
-        return true;
-    case 14: SQLAyuda = S("Select * From Tolvas"); TablaAyuda = S("Tolvas"); TipoHelp = 2; return true;
-    default: return false;
+    default: return fPonAyudaFiltro(*this, Index, kAyudas);
     }
 }
 
 void frmCapPesadas::LPBoton(int Index) { pBotonEstandar(this, nullptr, Index, 14); }
 
 void frmCapPesadas::LPTecla(int tecla) {
-    if (tecla == Tecla::Esc) {
-        if (fMuestraMensaje(S("¿Desea Salir (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
-            Boton::Si)
-            fMarco()->close();
-        return;
-    }
-    pTeclaEstandar(tecla);
+    if (!fTeclaSalida(*this, tecla)) pTeclaEstandar(tecla);
 }
 
 void frmCapPesadas::pAccion(int grupo, int posicion) {
@@ -321,12 +260,7 @@ void frmCapPesadas::pAccion(int grupo, int posicion) {
         }
         return;
     }
-    static const long comandos[] = {1057, 1059, 1060, 1056, 1058, 1169, 1170, 1171};
-    if (posicion >= 1 && posicion <= 8) {
-        if (gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(comandos[posicion - 1]);
-        return;
-    }
-    if (posicion == 9) pIrFicha();
+    if (!fEjecutaTablaCaptura(posicion) && posicion == 9) pIrFicha();
 }
 
 clsFiltroCaptura frmCapPesadas::fFiltro() const {
@@ -571,10 +505,10 @@ void frmCapPesadas::pAbreAnimal(int fila) {
     const QString codigo = m->fTexto(fila, CeldaCaptura::Codigo).trimmed();
     if (codigo.isEmpty() || farm != fFarm()) return;
     if (gConFiches().fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, farm}))
-        pAbreVentana(S("fGanado"),
+        fAbreVentanaRegistrada(S("fGanado"),
                      S(" where Codigo = ") + fEntreComillas(codigo) + S(" and IdExp = ") + fEntreComillas(farm), this);
     else
-        pAbreVentana(S("frmHistor"),
+        fAbreVentanaRegistrada(S("frmHistor"),
                      S(" and Codigo = ") + fEntreComillas(codigo) + S(" and alta_baja = 'B' and IdExp = ") +
                          fEntreComillas(farm),
                      this);
@@ -586,7 +520,7 @@ void frmCapPesadas::pIrFicha() {
     if (fila < 0 || fila >= m->fNumFilas()) return;
     const QString codigo = m->fTexto(fila, CeldaCaptura::Codigo).trimmed();
     if (codigo.isEmpty() || m->fTexto(fila, CeldaCaptura::Explotacion).trimmed() != fFarm()) return;
-    pAbreVentana(S("frmHistor"), S(" and Codigo = ") + fEntreComillas(codigo), nullptr);
+    fAbreVentanaRegistrada(S("frmHistor"), S(" and Codigo = ") + fEntreComillas(codigo), nullptr);
 }
 
 void pRegistraVentanasCaptura() {

@@ -7,6 +7,7 @@
 #include "common/Rutinas.h"
 #include "feeding/ui/FichasPiensos.h"
 #include "feeding/ui/frmCapPesadas.h"
+#include "feeding/ui/frmConsPesadas.h"
 #include "feeding/ui/frmPesosDialogos.h"
 #include "feeding/ui/frmPiensosTolva.h"
 #include "feeding/ui/frmPiensosTraspaso.h"
@@ -149,6 +150,7 @@ void pRegistraVentanasAlimentacion() {
     pRegistraVentanasPesos();
     pRegistraFichasPiensos();
     pRegistraVentanasCaptura();
+    pRegistraConsultaPesadas();
     pInstalaPiensosTraspaso();
     pRegistraVentanasPiensos();
 }

@@ -1,0 +1,541 @@
+#include "feeding/ui/frmConsPesadas.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "common/clsRegistroVentanas.h"
+#include "feeding/CorreccionesPesadas.h"
+#include "feeding/GridIndices.h"
+#include "feeding/ImprimeIndices.h"
+#include "feeding/IndiceTransf.h"
+#include "feeding/ui/PliegaIndices.h"
+#include "feeding/ui/frmPesadas.h"
+#include "feeding/ui/frmPiensos.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/CombosAnioMes.h"
+#include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/Formularios.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
+
+namespace GrupoTarea {
+constexpr int General = 0, Pesadas = 1, Piensos = 2;
+}
+
+// The lookups of the filter fields (farm file for the code and the entry lot).
+const clsAyudaFiltro kAyudas[] = {
+    {3, "Select * From Razas", "Razas", 2},
+    {4, "Select * From Lotes", "Lotes", 2},
+    {5, "Select * From Procedencias", "Procedencias", 2},
+    {8, "Select * From Claves", "Claves", 2},
+    {19, "Select SerieLote From HistGana Where IdExp = ? Group by SerieLote Order by SerieLote", "HistGana", 3},
+    {20, "Select * From Medicamentos", "Medicamentos", 2},
+};
+
+// The master tables a field is checked against, the caption before the name, the refusal.
+const clsCatalogoFiltro kCatalogos[] = {
+    {3, "Razas", "Raza..: ", "Código de Raza no Existe"},
+    {4, "Lotes", "Corral....: ", "Código de Corral no Existe"},
+    {5, "Procedencias", "Procedencia...: ", "Código de Procedencia no Existe"},
+    {8, "Claves", "Clave Control....: ", "Clave no Existe"},
+};
+
+// A typed quantity: a number with the locale's marks; false when the text is none.
+bool fCantidad(const QString& texto, double& numero) { return fNumeroTecleado(texto.trimmed(), numero); }
+QString fTextoCantidad(double v) {
+    QString t = QString::number(v, 'g', 15);
+    t.replace(QLatin1Char('.'), fMarcaDecimal());
+    return t;
+}
+}  // namespace
+
+frmConsPesadas::frmConsPesadas(QWidget* parent) : clsVentanaDatos(S("frmConsPesadas"), parent) { pConstruye(); }
+
+frmConsPesadas::~frmConsPesadas() { delete m_indices; }
+
+void frmConsPesadas::pConstruye() {
+    setWindowTitle(S("Consulta de Pesadas y Piensos"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* filtro = new QWidget(this);
+    filtro->setObjectName(S("ctlFlatBtn1"));
+    auto* rejilla = new QGridLayout(filtro);
+    rejilla->setContentsMargins(2, 2, 2, 2);
+    for (int i = 0; i < clsFiltroPesadas::kCampos; ++i) fAnadeCampo();
+    const int longitudes[clsFiltroPesadas::kCampos] = {20, 10, 10, 4, 4, 4, 18, 0, 4, 10, 10,
+                                                       10, 10, 12, 12, 12, 12, 12, 12, 20, 10};
+    for (int i = 0; i < clsFiltroPesadas::kCampos; ++i)
+        if (longitudes[i]) Campo[i]->setMaxLength(longitudes[i]);
+    const auto fPon = [&](int fila, int col, const char* rotulo, QWidget* w, QWidget* w2 = nullptr) {
+        pPonFiltro(rejilla, fila, col, S(rotulo), w, w2);
+        return qobject_cast<QLabel*>(rejilla->itemAtPosition(fila, col)->widget());
+    };
+    // three filters a row: the codes, the masters, the dates and the quantities
+    fPon(0, 0, "Código..:", Campo[0]);
+    fPon(0, 2, "Fec. Pesada/Pienso D/H..:", Campo[1], Campo[2]);
+    fPon(0, 4, "Raza..:", Campo[3]);
+    fPon(1, 0, "Corral..:", Campo[4]);
+    fPon(1, 2, "Procedencia..:", Campo[5]);
+    fPon(1, 4, "Guía Alta..:", Campo[6]);
+    fPon(2, 0, "Clav. Control..:", Campo[8]);
+    fPon(2, 2, "Lote..:", Campo[19]);
+    fPon(2, 4, "Medicamento..:", Campo[20]);
+    fPon(3, 0, "Fec. Nac D/H.:", Campo[9], Campo[10]);
+    fPon(3, 2, "Fec. Alta D/H..:", Campo[11], Campo[12]);
+    lblKilos = fPon(3, 4, "Kilos D/H:", Campo[13], Campo[14]);
+    lblPiensos = fPon(4, 0, "Piensos D/H:", Campo[15], Campo[16]);
+    lblAcumulados = fPon(4, 2, "Acumulados D/H:", Campo[17], Campo[18]);
+    CmbAnio = new QComboBox(filtro);
+    CmbAnio->setObjectName(S("CmbAnio"));
+    CmbMes = new QComboBox(filtro);
+    CmbMes->setObjectName(S("CmbMes"));
+    auto* anioMes = new QHBoxLayout;
+    auto* rotuloAnio = new QLabel(S("Año:"), filtro);
+    rotuloAnio->setBuddy(CmbAnio);
+    auto* rotuloMes = new QLabel(S("Mes:"), filtro);
+    rotuloMes->setBuddy(CmbMes);
+    for (QWidget* w : std::initializer_list<QWidget*>{rotuloAnio, CmbAnio, rotuloMes, CmbMes}) anioMes->addWidget(w);
+    rejilla->addLayout(anioMes, 4, 4, 1, 2);
+    Campo[7]->hide();
+    Campo[7]->setEnabled(false);
+    Desc = new QLabel(filtro);
+    Desc->setObjectName(S("Desc"));
+    rejilla->addWidget(Desc, 5, 0, 1, 3);
+    DescMed = new QLabel(filtro);
+    DescMed->setObjectName(S("DescMed"));
+    rejilla->addWidget(DescMed, 5, 3, 1, 3);
+
+    auto* sexo = new QGroupBox(filtro);
+    sexo->setObjectName(S("fraSexo"));
+    auto* gs = new QHBoxLayout(sexo);
+    chkMacho = new QRadioButton(S("Machos"), sexo);
+    chkHembras = new QRadioButton(S("Hembras"), sexo);
+    chkTodos = new QRadioButton(S("Todos"), sexo);
+    for (auto* b : {chkMacho, chkHembras, chkTodos}) gs->addWidget(b);
+    chkTodos->setChecked(true);
+    rejilla->addWidget(sexo, 6, 0, 1, 2);
+    auto* vistas = new QGroupBox(filtro);
+    vistas->setObjectName(S("fraVistas"));
+    auto* gv = new QGridLayout(vistas);
+    optPesada = new QRadioButton(S("Pesadas"), vistas);
+    optPienso = new QRadioButton(S("Piensos"), vistas);
+    optIndices = new QRadioButton(S("Indice Transf. Det."), vistas);
+    optFecha = new QRadioButton(S("Indice Transf. Fecha"), vistas);
+    optAgrupado = new QRadioButton(S("Indice Transf. Agrupado"), vistas);
+    optLote = new QRadioButton(S("Indice Transf. Lote"), vistas);
+    QRadioButton* const opciones[] = {optPesada, optPienso, optIndices, optFecha, optAgrupado, optLote};
+    const char* const nombres[] = {"optPesada", "optPienso", "optIndices", "optFecha", "optAgrupado", "optLote"};
+    for (int v = 0; v < 6; ++v) {
+        QRadioButton* b = opciones[v];
+        b->setObjectName(S(nombres[v]));
+        gv->addWidget(b, v / 3, v % 3, Qt::AlignLeft);
+        connect(b, &QRadioButton::clicked, this, [this, v] { pEligeVista(v); });
+    }
+    optPesada->setChecked(true);
+    rejilla->addWidget(vistas, 6, 2, 1, 4);
+    chkPesada = new QCheckBox(S("Solor Bajas"), filtro);
+    chkPesada->setObjectName(S("chkPesada"));
+    connect(chkPesada, &QCheckBox::toggled, this, [this](bool on) { mAltaBaja = on ? S("B") : S("A"); });
+    rejilla->addWidget(chkPesada, 7, 0, 1, 2, Qt::AlignLeft);
+    Progreso = new QProgressBar(filtro);
+    Progreso->setObjectName(S("Progreso"));
+    Progreso->setValue(0);
+    rejilla->addWidget(Progreso, 7, 2, 1, 2);
+    lblTotal = new QLabel(S("Total 0"), filtro);
+    lblTotal->setObjectName(S("lblTotal"));
+    rejilla->addWidget(lblTotal, 7, 4, 1, 2);
+    raiz->addWidget(filtro);
+
+    // the panel's order: code, dates, breed, pen, origin, guide, key, lot, births, entries, kilos,
+    // medicine, feed, accumulated
+    const QVector<int> orden = {0, 1, 2, 3, 4, 5, 6, 8, 19, 9, 10, 11, 12, 13, 14, 20, 15, 16, 17, 18};
+    pCierraCampos();
+    pOrdenCampos(orden);
+
+    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("CONSULTA DE PESADAS"));
+    TaskPanel = cuerpo.TaskPanel;
+    captionTitle = cuerpo.captionTitle;
+    elGrid = cuerpo.elGrid;
+    m_indices = new clsGridIndices(*elGrid->fModelo());
+    elGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(elGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu mImp(S("Impresión"), this);
+        mImp.setObjectName(S("mImp"));
+        QAction* mImpReport = mImp.addAction(S("Imprimir Report"));
+        if (mImp.exec(elGrid->viewport()->mapToGlobal(p)) == mImpReport) elGrid->pVistaPrevia();
+    });
+    connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreFicha(fila); });
+}
+
+void frmConsPesadas::pCargaTaskPanel() {
+    const int general = TaskPanel->fAnadeGrupo(S("General"), S("General"));
+    const char* const generales[][2] = {
+        {"Mostrar Datos", "COMPUTER_16"}, {"Salir", "CANCELA_16"}, {"Imprimir Indices Transformacion", "PRINT_16"}};
+    for (const auto& it : generales) TaskPanel->fAnadeEnlace(general, S(it[0]), fIconoRecurso(S(it[1])));
+    const int pesadas = TaskPanel->fAnadeGrupo(S("Pesadas"), S("Pesadas"));
+    const char* const itemsPesadas[][2] = {{"Eliminar toda la Pesada", "CANCELA_16_2"},
+                                           {"Eliminar un Animal de la Pesada", "Borrar_16"},
+                                           {"Modificar Pesada", "comunes"}};
+    for (const auto& it : itemsPesadas) TaskPanel->fAnadeEnlace(pesadas, S(it[0]), fIconoRecurso(S(it[1])));
+    const int piensos = TaskPanel->fAnadeGrupo(S("Piensos"), S("Piensos"));
+    const char* const itemsPiensos[][2] = {{"Eliminar toda la Introducción de Pienso", "CANCELA_16_2"},
+                                           {"Eliminar un Animal de la Introducción de Pienso", "Borrar_16"},
+                                           {"Modificar Piensos", "comunes"}};
+    for (const auto& it : itemsPiensos) TaskPanel->fAnadeEnlace(piensos, S(it[0]), fIconoRecurso(S(it[1])));
+    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int grupo, int posicion) { pAccion(grupo, posicion); });
+}
+
+void frmConsPesadas::pCarga() {
+    PrimeraVez = true;
+    pLlenaAniosMeses(CmbAnio, CmbMes);
+    pCargaTaskPanel();
+    m_indices->pCargaColumnasGrid(VistaPesadas::Pesadas);
+    pFormateaGrid(elGrid);
+    // the weighing view's fields
+    for (int i = 13; i <= 18; ++i) Campo[i]->setEnabled(i <= 14);
+    lblPiensos->setEnabled(false);
+    lblAcumulados->setEnabled(false);
+    mAltaBaja = chkPesada->isChecked() ? S("B") : S("A");
+    pOcultaGruposTaskPanel();
+    lblTotal->setText(S("Total 0"));
+    pMaximizaForm(this);
+    PrimeraVez = false;
+}
+
+void frmConsPesadas::pOcultaGruposTaskPanel() {
+    TaskPanel->pMuestraGrupo(GrupoTarea::Pesadas, false);
+    TaskPanel->pMuestraGrupo(GrupoTarea::Piensos, false);
+}
+
+int frmConsPesadas::fVista() const {
+    const QRadioButton* const opciones[] = {optPesada, optPienso, optIndices, optFecha, optAgrupado, optLote};
+    for (int v = 0; v < 6; ++v)
+        if (opciones[v]->isChecked()) return v;
+    return VistaPesadas::Pesadas;
+}
+
+clsFiltroPesadas frmConsPesadas::fFiltro() const {
+    clsFiltroPesadas f;
+    for (int i = 0; i < clsFiltroPesadas::kCampos; ++i) f.campo[i] = Campo[i]->text();
+    f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
+    f.anio = fAnioElegido(CmbAnio);
+    f.mes = fMesElegido(CmbMes);
+    f.soloBajas = mAltaBaja == QLatin1String("B");
+    f.vista = fVista();
+    return f;
+}
+
+void frmConsPesadas::pProgreso(int hecho, int total) {
+    Progreso->setMaximum(qMax(1, total));
+    Progreso->setValue(qBound(0, hecho, qMax(1, total)));
+    // the window keeps painting; what the user does waits for the end of the step
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void frmConsPesadas::pEligeVista(int vista) {
+    using namespace VistaPesadas;
+    if (vista == Pesadas || vista == Piensos) {
+        const bool pesada = vista == Pesadas;
+        for (int i = 13; i <= 18; ++i) {
+            Campo[i]->clear();
+            Campo[i]->setEnabled(pesada == (i <= 14));
+        }
+        lblKilos->setEnabled(pesada);
+        lblPiensos->setEnabled(!pesada);
+        lblAcumulados->setEnabled(!pesada);
+        Campo[pesada ? 13 : 15]->setFocus();
+        captionTitle->setText(pesada ? S("Consulta de Pesadas") : S("Consulta de Piensos"));
+        return;
+    }
+    elGrid->pBorraFilas();
+    elGrid->pRedibuja();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    static const char* const titulos[] = {"Consulta Indices de Transformacion Detallado",
+                                          "Consulta Indices de Transformacion Agrupado por Fecha",
+                                          "Consulta Indices de Transformacion Agrupado",
+                                          "Consulta Indices de Transformacion por Lotes"};
+    captionTitle->setText(S(titulos[vista - Indices]));
+    pOcultaGruposTaskPanel();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    pGeneraIndiceTransf(fFiltro(), [this](int hecho, int total) { pProgreso(hecho, total); });
+    QApplication::restoreOverrideCursor();
+    pCargaGridIndices();
+}
+
+void frmConsPesadas::pCargaGridIndices() {
+    const clsFiltroPesadas f = fFiltro();
+    QString total;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = m_indices->pCargaGridIndices(f, total, [this](int hecho, int n) { pProgreso(hecho, n); });
+    QApplication::restoreOverrideCursor();
+    pFormateaGrid(elGrid);
+    if (ok) pPliegaGrupos(f.vista, *elGrid);
+    lblTotal->setText(total);
+    Progreso->setValue(0);
+}
+
+void frmConsPesadas::pMuestraDatos() {
+    elGrid->pBorraFilas();
+    elGrid->pRedibuja();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const int vista = fVista();
+    pOcultaGruposTaskPanel();
+    if (fEsVistaIndice(vista)) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        pGeneraIndiceTransf(fFiltro(), [this](int hecho, int total) { pProgreso(hecho, total); });
+        QApplication::restoreOverrideCursor();
+    } else {
+        TaskPanel->pMuestraGrupo(vista == VistaPesadas::Pesadas ? GrupoTarea::Pesadas : GrupoTarea::Piensos, true);
+    }
+    pCargaGridIndices();
+}
+
+void frmConsPesadas::pAccion(int grupo, int posicion) {
+    if (grupo == GrupoTarea::General) {
+        switch (posicion) {
+        case 1: pMuestraDatos(); break;
+        case 2: fMarco()->close(); break;
+        case 3: pImprimeIndices(); break;
+        default: break;
+        }
+        return;
+    }
+    pCorreccion(grupo, posicion);
+}
+
+void frmConsPesadas::pImprimeIndices() {
+    const int vista = fVista();
+    if (vista != VistaPesadas::Agrupado && vista != VistaPesadas::Lote) return;
+    int numero = 0;
+    QString error;
+    if (!pVuelcaGridIndice(*elGrid->fModelo(), vista, numero, error)) {
+        pMensajeErrorBD(numero ? numero : ErrorBD::Desconocido, S("pVuelcaGridIndice"), error);
+        return;
+    }
+    if (vista == VistaPesadas::Lote) pImprimeIndiceLote(Campo[19]->text(), mRutaExporta);
+    else pImprimeIndice(Campo[4]->text(), mRutaExporta);
+}
+
+bool frmConsPesadas::fEntradaSeleccionada(clsEntradaPesadas& e) const {
+    const clsModeloReport* m = elGrid->fModelo();
+    if (m->fNumFilas() == 0) return false;
+    const int fila = elGrid->fFilaActual();
+    if (fila < 0 || fila >= m->fNumFilas()) return false;
+    e.farm = fFarm();
+    e.corral = m->fTexto(fila, CeldaPesada::Corral);
+    e.fecha = fFechaDeValor(m->fValor(fila, CeldaPesada::Fecha));
+    e.animal = m->fTexto(fila, CeldaPesada::Codigo).trimmed();
+    return e.fecha.isValid();
+}
+
+void frmConsPesadas::pCorreccion(int grupo, int posicion) {
+    const int vista = fVista();
+    if ((grupo == GrupoTarea::Pesadas && vista != VistaPesadas::Pesadas) ||
+        (grupo == GrupoTarea::Piensos && vista != VistaPesadas::Piensos) || posicion < 1 || posicion > 3)
+        return;
+    clsEntradaPesadas e;
+    if (!fEntradaSeleccionada(e)) return;
+    const QString corral = e.corral, fecha = e.fecha.toString(S("dd/MM/yyyy")), codigo = e.animal;
+    struct clsPregunta {
+        const char* titulo;
+        const char* pregunta;
+        QString texto;
+    };
+    const bool pesadas = grupo == GrupoTarea::Pesadas;
+    const clsPregunta preguntas[2][3] = {
+        {{"Eliminar Pesada", "¿Esta seguro de querer eliminar esta pesada por completo?",
+          S("Pesada del Corral: ") + corral + S(" con Fecha: ") + fecha},
+         {"Eliminar Pesada", "¿Esta seguro de querer eliminar este Animal de la Pesada?",
+          S("Cod Anim. ") + codigo + S(" Corral: ") + corral + S(" Fecha: ") + fecha},
+         {"Modificar Pesada", "¿Esta seguro de querer modificar esta Pesada?",
+          S(" Corral: ") + corral + S(" Fecha: ") + fecha}},
+        {{"Eliminar Entrada Piensos", "¿Esta seguro de querer eliminar esta Entrada de Piensos por completo?",
+          S("Corral: ") + corral + S(" Fecha: ") + fecha},
+         {"Eliminar Animal Entrada Piensos", "¿Esta seguro de querer eliminar este Animal de la Entrada de Pienso?",
+          S("Cod Anim. ") + codigo + S(" Corral: ") + corral + S(" Fecha: ") + fecha},
+         {"Modificar Entrada Piensos", "¿Esta seguro de querer modificar esta Entrada de Pienso?",
+          S(" Corral: ") + corral + S(" Fecha: ") + fecha}}};
+    const clsPregunta& p = preguntas[pesadas ? 0 : 1][posicion - 1];
+    const QString titulo = S(p.titulo);
+    if (fMuestraMensaje(S(p.pregunta), titulo, Icono::Aviso, p.texto, QString(), Boton::SiNo) != Boton::Si) return;
+    if (posicion < 3 &&
+        fMuestraMensaje(S("Esta acción puede acarrear cambios en el Indice de Transformación..."), titulo, Icono::Aviso,
+                        S("¿Desea Continuar?"), QString(), Boton::SiNo) != Boton::Si)
+        return;
+    clsFalloCorreccion fallo;
+    bool ok = true;
+    if (posicion == 3) {
+        // the capture dialog in modification mode, with its own copy of the entry's rows
+        if (pesadas) {
+            QVector<clsPesadas> coleccion;
+            ok = fLeeColeccionPesadas(e, coleccion, fallo);
+            if (ok && !coleccion.isEmpty())
+                frmPesadas::pPrepara(coleccion, true, S("T"), QString(), clsCriterioCaptura(), false);
+        } else {
+            QVector<clsPiensos> coleccion;
+            ok = fLeeColeccionPiensos(e, coleccion, fallo);
+            if (ok && !coleccion.isEmpty()) frmPiensos::pPrepara(coleccion, true, S("T"), corral, clsCriterioCaptura());
+        }
+    } else if (pesadas) {
+        ok = posicion == 1 ? fEliminaPesadaCompleta(e, fallo) : fEliminaAnimalPesada(e, fallo);
+    } else {
+        ok = posicion == 1 ? fEliminaEntradaPiensos(e, fallo) : fEliminaAnimalPiensos(e, fallo);
+    }
+    if (!ok) pMensajeErrorBD(fallo.numero ? fallo.numero : ErrorBD::Desconocido, titulo, fallo.texto);
+    pCargaGridIndices();
+}
+
+void frmConsPesadas::pAbreFicha(int fila) {
+    const clsModeloReport* m = elGrid->fModelo();
+    if (fila < 0 || fila >= m->fNumFilas()) return;
+    const QString codigo = m->fValor(fila, 0).toString().trimmed();
+    clsPeticionVentana p;
+    p.ventana = S("fGanado");
+    p.ElCodigo = S(" Where Codigo = ") + fEntreComillas(codigo);
+    p.leLlaman = true;
+    p.fForm = this;
+    QObject* o = clsRegistroVentanas::fCrea(p);
+    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
+    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
+}
+
+void frmConsPesadas::pFalla(const QString& mensaje, bool& Ack) {
+    Ack = false;
+    fMuestraMensaje(mensaje, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+void frmConsPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c) return;
+    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
+    c->setText(c->text().toUpper());
+    const QString t = c->text().trimmed();
+    if (const clsCatalogoFiltro* k = fCatalogoFiltro(Index, kCatalogos)) {
+        if (t.isEmpty()) return;
+        QString nombre;
+        if (!fNombreCatalogo(S(k->tabla), t, nombre)) {
+            Desc->clear();
+            pFalla(S(k->mensaje), Ack);
+            return;
+        }
+        QString texto = S(k->prefijo) + nombre.trimmed().toUpper();
+        if (Index == 3) texto = texto.left(29);
+        Desc->setText(texto);
+        return;
+    }
+    QString mensaje;
+    switch (Index) {
+    case 6:
+        if (t.isEmpty()) return;
+        if (!gConFiches().fExiste(S("SELECT GuiaAlta FROM HistGana WHERE GuiaAlta = ? AND Alta_Baja = 'A' AND IdExp = ?"),
+                                  {t, fFarm()})) {
+            Desc->clear();
+            pFalla(S("Guia de Alta no exite"), Ack);
+            return;
+        }
+        Desc->setText(t);
+        return;
+    case 20: {
+        if (t.isEmpty()) return;
+        QVariant v;
+        if (!gConTablas().fDameValorV(S("SELECT Descripcion FROM Medicamentos WHERE Codigo = ?"), {t}, v) || v.isNull()) {
+            DescMed->clear();
+            pFalla(S("Medicamento NO Existe"), Ack);
+            return;
+        }
+        DescMed->setText(S("Medicamento....: ") + v.toString().trimmed().toUpper());
+        return;
+    }
+    case 1:
+    case 9:
+    case 11:
+        if (!fVerificaFechaDesde(c, mensaje)) pFalla(mensaje, Ack);
+        return;
+    case 2:
+    case 10:
+    case 12:
+        if (!fVerificaFechaHasta(Campo[Index - 1], c, mensaje)) pFalla(mensaje, Ack);
+        return;
+    case 13:
+    case 15:
+    case 17: {
+        if (t.isEmpty()) return;
+        double v = 0;
+        if (!fCantidad(t, v)) {
+            pFalla(S("Dato no numérico"), Ack);
+            return;
+        }
+        c->setText(fTextoCantidad(v));
+        return;
+    }
+    case 14:
+    case 16:
+    case 18: {
+        QLineEdit* desde = Campo[Index - 1];
+        if (t.isEmpty() && !desde->text().trimmed().isEmpty()) c->setText(desde->text().trimmed());
+        else if (!t.isEmpty() && desde->text().trimmed().isEmpty()) desde->setText(t);
+        const QString hasta = c->text().trimmed();
+        if (hasta.isEmpty()) return;
+        double h = 0, d = 0;
+        if (!fCantidad(hasta, h) || !fCantidad(desde->text(), d)) {
+            pFalla(S("Dato no numérico"), Ack);
+            return;
+        }
+        c->setText(fTextoCantidad(h));
+        if (h < d) pFalla(S("Cantidad DESDE debe ser menor o igual que Cantidad HASTA"), Ack);
+        return;
+    }
+    default: return;
+    }
+}
+
+bool frmConsPesadas::fAyudaCampo(int Index) {
+    TipoAyuda.clear();
+    mTipoFiltro = Index >= 13 && Index <= 18 ? S("N") : QString();
+    if (Index == 0) {
+        SQLAyuda = S("Select Codigo, FechaAlta, FechaBaja, FecNac, Codigo, Procedencia From HistGana Where Alta_Baja = 'A' "
+                     "And IdExp = ") +
+                   fEntreComillas(fFarm());
+        TablaAyuda = S("HistGana");
+        TipoHelp = 3;
+        return true;
+    }
+    if (!fPonAyudaFiltro(*this, Index, kAyudas)) return false;
+    if (Index == 19) SQLAyuda.replace(S("?"), fEntreComillas(fFarm()));
+    return true;
+}
+
+void frmConsPesadas::LPBoton(int Index) { pBotonEstandar(this, nullptr, Index, 20); }
+
+void frmConsPesadas::LPTecla(int tecla) {
+    if (!fTeclaSalida(*this, tecla)) pTeclaEstandar(tecla);
+}
+
+void pRegistraConsultaPesadas() {
+    clsRegistroVentanas::pRegistra(S("frmConsPesadas"), [](const clsPeticionVentana&) -> QObject* {
+        auto* v = new frmConsPesadas;
+        v->pCarga();
+        return v;
+    });
+}

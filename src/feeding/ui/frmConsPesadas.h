@@ -1,0 +1,93 @@
+#pragma once
+// The weighing and feed consultation (command 1242): the filter panel, six views (the farm's
+// weighings, its feed entries, and the fattening indices per animal, per date, per pen and per
+// entry lot over the session's work table IndiceTransf), the task panel ("General": show the
+// data, leave, print the indices; "Pesadas" and "Piensos": the corrections of a whole entry or
+// of one animal of it, and the capture dialogs in modification mode) and the result grid.
+
+#include <QString>
+
+#include "feeding/ConsultaPesadas.h"
+#include "framework/ui/clsVentanaDatos.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QRadioButton;
+class clsGridIndices;
+class clsReportControl;
+class clsTaskPanel;
+struct clsEntradaPesadas;
+
+class frmConsPesadas : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    explicit frmConsPesadas(QWidget* parent = nullptr);
+    ~frmConsPesadas() override;
+
+    void pCarga() override;
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    void LPBoton(int Index) override;
+    void LPTecla(int tecla) override;
+    bool fAyudaCampo(int Index) override;
+    bool fCaretAlFinal(int Index) const override { return Index == 0; }
+
+    // The task panel's item of a group (0 "General", 1 "Pesadas", 2 "Piensos") and position.
+    void pAccion(int grupo, int posicion);
+    // "Mostrar Datos".
+    void pMuestraDatos();
+    // The view of the option buttons, and the choice of one by the user.
+    int fVista() const;
+    void pEligeVista(int vista);
+    // The grid filled for the filter and view as they stand (the work table as it is).
+    void pCargaGridIndices();
+    // "Imprimir Indices Transformacion": the grouped or entry-lot grid copied and printed.
+    void pImprimeIndices();
+    // The groups "Pesadas" and "Piensos" hidden.
+    void pOcultaGruposTaskPanel();
+    // A double click on a record: the census card of the animal of its first cell.
+    void pAbreFicha(int fila);
+    clsFiltroPesadas fFiltro() const;
+
+    QLabel* captionTitle = nullptr;
+    QLabel* Desc = nullptr;
+    QLabel* DescMed = nullptr;
+    QLabel* lblTotal = nullptr;
+    QComboBox* CmbAnio = nullptr;
+    QComboBox* CmbMes = nullptr;
+    QRadioButton* chkMacho = nullptr;
+    QRadioButton* chkHembras = nullptr;
+    QRadioButton* chkTodos = nullptr;
+    QRadioButton* optPesada = nullptr;
+    QRadioButton* optPienso = nullptr;
+    QRadioButton* optIndices = nullptr;
+    QRadioButton* optFecha = nullptr;
+    QRadioButton* optAgrupado = nullptr;
+    QRadioButton* optLote = nullptr;
+    QCheckBox* chkPesada = nullptr;
+    QProgressBar* Progreso = nullptr;
+    clsTaskPanel* TaskPanel = nullptr;
+    clsReportControl* elGrid = nullptr;
+    // The labels of the kilos, feed and accumulated fields.
+    QLabel* lblKilos = nullptr;
+    QLabel* lblPiensos = nullptr;
+    QLabel* lblAcumulados = nullptr;
+
+    // The exit flag: "B" with "Solor Bajas" ticked, "A" otherwise.
+    QString mAltaBaja = QStringLiteral("A");
+    // The index prints go to this PDF (path without extension) when set.
+    QString mRutaExporta;
+
+private:
+    void pConstruye();
+    void pCargaTaskPanel();
+    void pFalla(const QString& mensaje, bool& Ack);
+    void pProgreso(int hecho, int total);
+    void pCorreccion(int grupo, int posicion);
+    // The entry of the selected record of the weighing or feed view; false when there is none.
+    bool fEntradaSeleccionada(clsEntradaPesadas& e) const;
+    clsGridIndices* m_indices = nullptr;
+};
+
+void pRegistraConsultaPesadas();

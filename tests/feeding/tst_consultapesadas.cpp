@@ -1,0 +1,849 @@
+// The weighing and feed consultation driven offscreen from command 1242, on both back-ends: the
+// state on opening, the views and their fields, the filter checks and their messages, the
+// index views rebuilding the session's work table, the double click, the index prints (the
+// grid copied back as shown, pages compared with the references beside this test), and the
+// corrections of weighings and feed entries (the spread over the animals left, the purchase
+// rows of a whole feed entry, the modification dialogs), each all or nothing, also when the
+// process is killed before its commit.
+// PRADOMAR_ESCRIBE_REFERENCIAS=1 writes the references from the current output instead.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "ProcesoHijo.h"
+#include "RutasPrueba.h"
+#include "UsuarioPrueba.h"
+#include "clsAnfitrionPrueba.h"
+#include "clsCapturaPrueba.h"
+#include "clsEscriturasPrueba.h"
+#include "clsFicherosInforme.h"
+#include "clsFilasPrueba.h"
+#include "clsGranjaGastos.h"
+#include "clsMensajesGuion.h"
+#include "common/Globales.h"
+#include "common/clsRegistroVentanas.h"
+#include "feeding/CorreccionesPesadas.h"
+#include "feeding/GridIndices.h"
+#include "feeding/ImprimeIndices.h"
+#include "feeding/IndiceTransf.h"
+#include "feeding/ui/frmConsPesadas.h"
+#include "feeding/ui/frmPesadas.h"
+#include "feeding/ui/frmPiensos.h"
+#include "framework/RutinasForm.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+QDate D(const char* t) { return QDate::fromString(QString::fromLatin1(t), QStringLiteral("dd/MM/yyyy")); }
+
+const QStringList kTablas = {QStringLiteral("Ganado"),  QStringLiteral("HistGana"),        QStringLiteral("Pesadas"),
+                              QStringLiteral("Piensos"), QStringLiteral("DatosTipoPienso"), QStringLiteral("Compras"),
+                              QStringLiteral("Tratamientos")};
+const QStringList kCorregidas = {QStringLiteral("Pesadas"), QStringLiteral("Piensos"),
+                                  QStringLiteral("DatosTipoPienso"), QStringLiteral("Compras")};
+
+// An animal's entry line in the history of farm 01 (entry lot L1 unless told).
+bool fAnimal(const QString& codigo, const QString& corral = S("0001"), const QString& lote = S("L1")) {
+    static int registro = 0;
+    ++registro;
+    return gConFiches().fEjecuta(
+        S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, Fecha, FechaAlta, GuiaAlta, NumLote, "
+          "SerieLote, Sexo, Raza, Procedencia, CausaAlta, FecNac, PesoCompra) VALUES (1, ?, ?, '01', 'A', ?, ?, 'G1', ?, "
+          "?, 'M', 'R1', 'P1', 'C1', ?, 0)"),
+        {registro, codigo, QDate(2024, 1, 1), QDate(2024, 1, 1), corral, lote, QDate(2023, 6, 1)});
+}
+
+bool fPesada(const QString& codigo, const QDate& fecha, double kilos, const QString& corral = S("0001")) {
+    return gConFiches().fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                                   "VALUES ('01', ?, ?, ?, 'PESADA', '0001', ?)"),
+                                 {codigo, fecha, kilos, corral});
+}
+
+bool fPienso(const QString& codigo, const QDate& fecha, double pienso, double acumulado,
+             const QString& corral = S("0001")) {
+    return gConFiches().fEjecuta(S("INSERT INTO Piensos (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) "
+                                   "VALUES ('01', ?, ?, ?, ?, ?)"),
+                                 {codigo, fecha, acumulado, pienso, corral});
+}
+
+bool fTipo(const QString& codigo, const QDate& fecha, const QString& tipo, double kilos, double coste, double portes,
+           const QString& documento, const QVariant& fechaDocu, const QString& corral = S("0001")) {
+    return gConFiches().fEjecuta(
+        S("INSERT INTO DatosTipoPienso (idExp, CodAnimal, Fecha, Corral, TipoPienso, Proveedor, Kilos, CosteKilos, "
+          "CostePortes, Documento, FechaDocu) VALUES ('01', ?, ?, ?, ?, 'PR1', ?, ?, ?, ?, ?)"),
+        {codigo, fecha, corral, tipo, kilos, coste, portes, documento, fechaDocu});
+}
+
+bool fCompra(int id, const QDate& fecha, const QString& documento) {
+    return gConFiches().fEjecuta(S("INSERT INTO Compras (Id, Fecha, Producto, Cantidad, Documento, Proveedor, IdExp) "
+                                   "VALUES (?, ?, 'T1', 100, ?, 'PR1', '01')"),
+                                 {id, fecha, documento});
+}
+
+// The fixture of the prints: pens 0001 (A and B) and 0002 (C), entry lot L1, weighed on 01/01
+// and 31/01, fed on those days and on 15/01 (a feed-only entry).
+bool fGranjaIndices() {
+    for (const char* c : {"A", "B"})
+        if (!fAnimal(S(c))) return false;
+    if (!fAnimal(S("C"), S("0002"))) return false;
+    const struct {
+        const char* codigo;
+        const char* corral;
+        double k1, k2;
+    } pesos[] = {{"A", "0001", 300, 330}, {"B", "0001", 280, 316}, {"C", "0002", 250, 274.5}};
+    for (const auto& p : pesos) {
+        if (!fPesada(S(p.codigo), D("01/01/2024"), p.k1, S(p.corral)) ||
+            !fPesada(S(p.codigo), D("31/01/2024"), p.k2, S(p.corral)) ||
+            !fPienso(S(p.codigo), D("01/01/2024"), 200, 50, S(p.corral)) ||
+            !fPienso(S(p.codigo), D("15/01/2024"), 150, 40, S(p.corral)) ||
+            !fPienso(S(p.codigo), D("31/01/2024"), 100, 20, S(p.corral)))
+            return false;
+    }
+    return true;
+}
+
+// A feed entry of the four animals D1..D4 in pen 0001 on 10/02/2024: 25 kg and 100 left each
+// (100 and 400 in all); feed types T1 (10 kg each) and T2 (15 kg each) of document DOC1 with no
+// document date; the purchases of DOC1 on the feed date and on another day.
+bool fEntradaCuatro() {
+    const QDate dia = D("10/02/2024");
+    for (const char* c : {"D1", "D2", "D3", "D4"}) {
+        if (!fAnimal(S(c)) || !fPienso(S(c), dia, 25, 100) || !fTipo(S(c), dia, S("T1"), 10, 4, 1, S("DOC1"), QVariant()) ||
+            !fTipo(S(c), dia, S("T2"), 15, 6, 2, S("DOC1"), QVariant()))
+            return false;
+    }
+    return fPesada(S("D1"), dia, 400) && fCompra(1, dia, S("DOC1")) && fCompra(2, D("11/02/2024"), S("DOC1"));
+}
+
+QVector<double> fColumna(const QString& sql) {
+    QVector<double> r;
+    for (const QStringList& f : fFilasTexto(gConFiches(), sql)) r << f.value(0).toDouble();
+    return r;
+}
+
+// Equal to a thousandth (the texts of fFilasTexto keep six significant digits).
+bool fCasi(const QVector<double>& v, const QVector<double>& esperado) {
+    if (v.size() != esperado.size()) return false;
+    for (int i = 0; i < v.size(); ++i)
+        if (qAbs(v[i] - esperado[i]) > 1e-3) return false;
+    return true;
+}
+
+// A trigger that refuses any update of a table.
+bool fDisparadorActualiza(bool servidor, const QString& tabla) {
+    clsConexionBD& c = gConFiches();
+    if (!servidor)
+        return c.fEjecuta(S("CREATE TRIGGER falla BEFORE UPDATE ON ") + tabla +
+                          S(" BEGIN SELECT RAISE(ABORT, 'prueba'); END"));
+    return c.fEjecuta(S("CREATE OR REPLACE FUNCTION falla() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'prueba'; "
+                        "END $$ LANGUAGE plpgsql")) &&
+           c.fEjecuta(S("CREATE TRIGGER falla BEFORE UPDATE ON ") + tabla + S(" FOR EACH ROW EXECUTE FUNCTION falla()"));
+}
+
+// The child: the removal of D4 from the four-animal entry held open before its commit.
+int fHijo(const QStringList& a) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
+    clsEntradaPesadas e{S("01"), S("0001"), D("10/02/2024"), S("D4")};
+    clsFalloCorreccion fallo;
+    fEliminaAnimalPiensos(e, fallo, [] { fRetieneHijo(); });
+    return 3;
+}
+
+QString fCarpetaReferencias() { return fRutaPrueba(S("feeding/indices")); }
+
+}  // namespace
+
+class tst_consultapesadas : public QObject {
+    Q_OBJECT
+public:
+    explicit tst_consultapesadas(MotorBD motor) : m_motor(motor) {}
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void apertura();
+    void vistas();
+    void camposCantidad();
+    void camposMaestros();
+    void dobleClic();
+    void imprimeOtrasVistas();
+    void imprimeAgrupado();
+    void imprimeLote();
+    void volcadoMiles();
+    void volcadoFallido();
+    void quitaAnimalPiensos();
+    void quitaUnicoAnimal();
+    void eliminaEntradas();
+    void respuestaNo();
+    void modificaPesada();
+    void todoONada();
+    void procesoMatado();
+
+private:
+    frmConsPesadas* fAbre() { return fAbreComando<frmConsPesadas>(m_anfitrion, 1242); }
+    // The window on the feed view with its data shown.
+    frmConsPesadas* fAbrePiensos() {
+        frmConsPesadas* f = fAbre();
+        if (!f) return nullptr;
+        usuario::pClic(f->optPienso);
+        pPulsa(f, 0, 1);
+        return f;
+    }
+    // A correction item of the selected animal's entry, both questions answered Yes.
+    static void pCorrigeConSi(frmConsPesadas* f, clsMensajesGuion& guion, int grupo, int posicion) {
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Si);
+        pPulsa(f, grupo, posicion);
+    }
+    static void pPulsa(frmConsPesadas* f, int grupo, int posicion) {
+        QTest::mouseClick(f->TaskPanel->fWidgetItem(grupo, posicion), Qt::LeftButton);
+    }
+    // The grid's record of an animal (the weighing and feed views), selected as a click does.
+    static bool fSelecciona(frmConsPesadas* f, const QString& codigo) {
+        const clsModeloReport* m = f->elGrid->fModelo();
+        for (int r = 0; r < m->fNumFilas(); ++r)
+            if (m->fTexto(r, CeldaPesada::Codigo) == codigo) {
+                f->elGrid->pSeleccionaFila(r);
+                return f->elGrid->fFilaActual() == r;
+            }
+        return false;
+    }
+    QStringList fVolcado() { return fVolcadoTablas(gConFiches(), kCorregidas); }
+    void pComparaConReferencia(const QString& pdf, const QString& nombre, int paginas);
+    std::unique_ptr<clsGranjaGastos> m_granja;
+    clsAnfitrionPrueba m_anfitrion;
+    MotorBD m_motor;
+    QTemporaryDir m_salida;
+};
+
+void tst_consultapesadas::initTestCase() {
+    if (m_motor == MotorBD::PostgreSQL && !clsDatosPrueba::fHayServidor()) QSKIP("no test server");
+    const QString error = fSesionCaptura(m_granja, m_motor, m_anfitrion);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    gSesion().formatoImporte = S("###,###,##0.00");
+    gConfiguracion().NombreExplotacion = S("GRANJA DE PRUEBA");
+    clsConexionBD& t = gConTablas();
+    QVERIFY(t.fEjecuta(S("DELETE FROM Razas WHERE Codigo = 'R1'")));
+    QVERIFY(t.fEjecuta(S("INSERT INTO Razas (Codigo, Nombre) VALUES ('R1', 'retinta')")));
+    QVERIFY(t.fEjecuta(S("DELETE FROM Lotes WHERE Codigo IN ('0001', '0002')")));
+    QVERIFY(t.fEjecuta(S("INSERT INTO Lotes (Codigo, Nombre, Tolva) VALUES ('0001', 'CORRAL UNO', ''), "
+                         "('0002', 'CORRAL DOS', '')")));
+    QVERIFY(t.fEjecuta(S("DELETE FROM Medicamentos WHERE Codigo = 'M1'")));
+    QVERIFY(t.fEjecuta(S("INSERT INTO Medicamentos (Codigo, Descripcion) VALUES ('M1', 'vacuna')")));
+}
+
+void tst_consultapesadas::init() { QVERIFY(fVaciaGranjas(*m_granja, kTablas)); }
+
+void tst_consultapesadas::cleanup() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmPesadas*>(w) || qobject_cast<frmPiensos*>(w)) w->close();
+    pCierraVentanas<frmConsPesadas>(m_anfitrion);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_consultapesadas::pComparaConReferencia(const QString& pdf, const QString& nombre, int paginas) {
+    QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
+    const QString texto = clsFicherosInforme::fTextoPdf(pdf);
+    QVERIFY(!texto.isEmpty());
+    const QString ruta = fCarpetaReferencias() + S("/") + nombre + S(".txt");
+    if (qEnvironmentVariableIsSet("PRADOMAR_ESCRIBE_REFERENCIAS") && m_motor == MotorBD::SQLite) {
+        QDir().mkpath(fCarpetaReferencias());
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(texto.toUtf8());
+    }
+    QFile f(ruta);
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(ruta));
+    QCOMPARE(texto, QString::fromUtf8(f.readAll()));
+    QCOMPARE(clsFicherosInforme::fPaginasPdf(pdf), paginas);
+}
+
+void tst_consultapesadas::apertura() {
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbre();
+    QVERIFY(f);
+    QCOMPARE(f->windowTitle(), S("Consulta de Pesadas y Piensos"));
+    QCOMPARE(f->captionTitle->text(), S("CONSULTA DE PESADAS"));
+    QCOMPARE(f->lblTotal->text(), S("Total 0"));
+    const int anio = QDate::currentDate().year();
+    QCOMPARE(f->CmbAnio->count(), anio + 1 - 2000 + 2);
+    QCOMPARE(f->CmbAnio->itemText(0), S("2000"));
+    QCOMPARE(f->CmbAnio->itemText(f->CmbAnio->count() - 2), QString::number(anio + 1));
+    QCOMPARE(f->CmbAnio->currentText(), S("Todos los Años"));
+    QVERIFY(f->CmbMes->itemText(2).startsWith(S("03| ")));
+    QVERIFY(f->CmbMes->itemText(2).size() > 4);
+    QCOMPARE(f->CmbMes->currentText(), S("Todos los Meses"));
+    QVERIFY(f->optPesada->isChecked());
+    QVERIFY(f->chkTodos->isChecked());
+    QVERIFY(!f->chkPesada->isChecked());
+    QCOMPARE(f->chkPesada->text(), S("Solor Bajas"));
+    QCOMPARE(f->mAltaBaja, S("A"));
+    QCOMPARE(f->TaskPanel->fCaptionGrupo(0), S("General"));
+    QVERIFY(f->TaskPanel->fGrupoVisible(0));
+    QVERIFY(!f->TaskPanel->fGrupoVisible(1));
+    QVERIFY(!f->TaskPanel->fGrupoVisible(2));
+    QCOMPARE(f->TaskPanel->fTexto(0, 3), S("Imprimir Indices Transformacion"));
+    QCOMPARE(f->TaskPanel->fTexto(2, 2), S("Eliminar un Animal de la Introducción de Pienso"));
+    // a second command opens a second window
+    QPointer<frmConsPesadas> g = fAbre();
+    QVERIFY(g && g != f);
+    // the exit flag follows "Solor Bajas"
+    usuario::pClic(f->chkPesada);
+    QCOMPARE(f->mAltaBaja, S("B"));
+    QVERIFY(guion.dialogos().isEmpty());
+    // Esc asks, No keeps the window
+    guion.pEncola(Boton::No);
+    f->LPTecla(Tecla::Esc);
+    QCOMPARE(guion.dialogos().last().mensaje, S("¿Desea Salir (S/N)?"));
+    QCOMPARE(guion.dialogos().last().titulo, S("ATENCIÓN"));
+    QVERIFY(f->isVisible());
+}
+
+void tst_consultapesadas::vistas() {
+    QVERIFY(fGranjaIndices());
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbre();
+    QVERIFY(f);
+    f->Campo[13]->setText(S("1"));
+    usuario::pClic(f->optPienso);
+    QCOMPARE(f->captionTitle->text(), S("Consulta de Piensos"));
+    for (int i = 15; i <= 18; ++i) QVERIFY(f->Campo[i]->isEnabled());
+    for (int i = 13; i <= 14; ++i) {
+        QVERIFY(!f->Campo[i]->isEnabled());
+        QVERIFY(f->Campo[i]->text().isEmpty());
+    }
+    QCOMPARE(usuario::fFoco(), f->Campo[15]);
+    QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 0);
+    // "Mostrar Datos": the feed rows and the group "Piensos"
+    pPulsa(f, 0, 1);
+    QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 9);
+    QVERIFY(f->TaskPanel->fGrupoVisible(2));
+    QVERIFY(!f->TaskPanel->fGrupoVisible(1));
+    usuario::pClic(f->optPesada);
+    QCOMPARE(f->captionTitle->text(), S("Consulta de Pesadas"));
+    QVERIFY(f->Campo[13]->isEnabled() && !f->Campo[15]->isEnabled());
+    pPulsa(f, 0, 1);
+    QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 6);
+    QVERIFY(f->TaskPanel->fGrupoVisible(1));
+    QVERIFY(!f->TaskPanel->fGrupoVisible(2));
+    QVERIFY(f->lblTotal->text().startsWith(S("Total ")));
+    // an index view: the table rebuilt, the grid filled, both correction groups hidden
+    usuario::pClic(f->optAgrupado);
+    QCOMPARE(f->captionTitle->text(), S("Consulta Indices de Transformacion Agrupado"));
+    QVERIFY(!f->TaskPanel->fGrupoVisible(1) && !f->TaskPanel->fGrupoVisible(2));
+    QVERIFY(gConFiches().fEsTablaSesion(S("IndiceTransf")));
+    QVERIFY(fCuentaFilas(gConFiches(), S("IndiceTransf WHERE Resumen = 'S'")) > 0);
+    QVERIFY(f->elGrid->fModelo()->fNumFilas() > 0);
+    QCOMPARE(f->Progreso->value(), 0);
+    // the other index views and their titles
+    const QList<QPair<QRadioButton*, const char*>> titulos = {
+        {f->optIndices, "Consulta Indices de Transformacion Detallado"},
+        {f->optFecha, "Consulta Indices de Transformacion Agrupado por Fecha"},
+        {f->optLote, "Consulta Indices de Transformacion por Lotes"}};
+    for (const auto& t : titulos) {
+        usuario::pClic(t.first);
+        QCOMPARE(f->captionTitle->text(), S(t.second));
+        QVERIFY(f->elGrid->fModelo()->fNumFilas() > 0);
+    }
+    // the lot view rebuilds at every click: a weighing added shows at the next click
+    const int antes = fCuentaFilas(gConFiches(), S("IndiceTransf"));
+    QVERIFY(fPesada(S("A"), D("15/02/2024"), 350));
+    usuario::pClic(f->optLote);
+    QCOMPARE(fCuentaFilas(gConFiches(), S("IndiceTransf")), antes + 1);
+    QVERIFY(guion.dialogos().isEmpty());
+}
+
+// A "to" quantity left empty takes the "from" and the other way round; a "to" below the "from"
+// is refused and keeps the focus.
+void tst_consultapesadas::camposCantidad() {
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbre();
+    QVERIFY(f);
+    f->Campo[13]->setFocus();
+    usuario::pTeclea(S("40"));
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(usuario::fFoco(), f->Campo[14]);
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(f->Campo[14]->text(), S("40"));
+    f->Campo[13]->clear();
+    f->Campo[14]->clear();
+    f->Campo[14]->setFocus();
+    usuario::pTeclea(S("7"));
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(f->Campo[13]->text(), S("7"));
+    // 40 then 5
+    f->Campo[13]->setText(S("40"));
+    f->Campo[14]->clear();
+    f->Campo[14]->setFocus();
+    usuario::pTeclea(S("5"));
+    guion.pEncola(Boton::Aceptar);
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(guion.dialogos().size(), 1);
+    QCOMPARE(guion.dialogos().last().mensaje, S("Cantidad DESDE debe ser menor o igual que Cantidad HASTA"));
+    QCOMPARE(guion.dialogos().last().titulo, S("Error"));
+    QCOMPARE(usuario::fFoco(), f->Campo[14]);
+    // compared as numbers, not as texts; a text that is no number refused
+    bool ack = false;
+    f->Campo[13]->setText(S("5"));
+    f->Campo[14]->setText(S("40"));
+    f->LPVerifCampo(S("LostFocus"), 14, ack);
+    QVERIFY(ack);
+    f->Campo[15]->setEnabled(true);
+    f->Campo[15]->setText(S("x1"));
+    guion.pEncola(Boton::Aceptar);
+    f->LPVerifCampo(S("LostFocus"), 15, ack);
+    QVERIFY(!ack);
+    QCOMPARE(guion.dialogos().last().mensaje, S("Dato no numérico"));
+    // the kilos go into the weighing view's query
+    QVERIFY(fAnimal(S("A")) && fPesada(S("A"), D("01/01/2024"), 30) && fPesada(S("A"), D("02/01/2024"), 3));
+    f->Campo[13]->setText(S("5"));
+    f->Campo[14]->setText(S("40"));
+    pPulsa(f, 0, 1);
+    QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 1);
+}
+
+void tst_consultapesadas::camposMaestros() {
+    QVERIFY(fAnimal(S("A")));
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbre();
+    QVERIFY(f);
+    struct Caso {
+        int campo;
+        const char* bueno;
+        const char* desc;
+        const char* mensaje;
+    };
+    const Caso casos[] = {{3, "r1", "Raza..: RETINTA", "Código de Raza no Existe"},
+                          {4, "0001", "Corral....: CORRAL UNO", "Código de Corral no Existe"},
+                          {6, "g1", "G1", "Guia de Alta no exite"},
+                          {20, "m1", "Medicamento....: VACUNA", "Medicamento NO Existe"}};
+    for (const Caso& c : casos) {
+        QLabel* desc = c.campo == 20 ? f->DescMed : f->Desc;
+        bool ack = false;
+        f->Campo[c.campo]->setText(S(c.bueno));
+        f->LPVerifCampo(S("LostFocus"), c.campo, ack);
+        QVERIFY(ack);
+        QCOMPARE(f->Campo[c.campo]->text(), S(c.bueno).toUpper());
+        QCOMPARE(desc->text(), S(c.desc));
+        f->Campo[c.campo]->setText(S("Z'Z"));
+        guion.pEncola(Boton::Aceptar);
+        f->LPVerifCampo(S("LostFocus"), c.campo, ack);
+        QVERIFY(!ack);
+        QCOMPARE(guion.dialogos().last().mensaje, S(c.mensaje));
+        QCOMPARE(guion.dialogos().last().titulo, S("Error"));
+        QCOMPARE(guion.dialogos().last().icono, int(Icono::Error));
+        QVERIFY(desc->text().isEmpty());
+        f->Campo[c.campo]->clear();
+    }
+    // a "to" date before the "from" date
+    bool ack = false;
+    f->Campo[1]->setText(S("010324"));
+    f->LPVerifCampo(S("LostFocus"), 1, ack);
+    QCOMPARE(f->Campo[1]->text(), S("01/03/2024"));
+    f->Campo[2]->setText(S("01/02/2024"));
+    guion.pEncola(Boton::Aceptar);
+    f->LPVerifCampo(S("LostFocus"), 2, ack);
+    QVERIFY(!ack);
+    QCOMPARE(guion.dialogos().last().mensaje, S("Fecha desde debe ser menor o igual que fecha hasta"));
+    // the lookups: the farm file for the code and the entry lot, the shared tables for the rest
+    QVERIFY(f->fAyudaCampo(0));
+    QCOMPARE(f->TipoHelp, 3);
+    QVERIFY(f->fAyudaCampo(20));
+    QCOMPARE(f->TablaAyuda, S("Medicamentos"));
+    QCOMPARE(f->TipoHelp, 2);
+    QVERIFY(!f->fAyudaCampo(13));
+    QCOMPARE(f->mTipoFiltro, S("N"));
+    QVERIFY(!f->fAyudaCampo(1));
+    QVERIFY(f->mTipoFiltro.isEmpty());
+}
+
+void tst_consultapesadas::dobleClic() {
+    QVERIFY(fAnimal(S("ES'01")) && fPesada(S("ES'01"), D("01/01/2024"), 300));
+    static QVector<clsPeticionVentana> pedidas;
+    pedidas.clear();
+    clsRegistroVentanas::pRegistra(S("fGanado"), [](const clsPeticionVentana& p) -> QObject* {
+        pedidas << p;
+        return nullptr;
+    });
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbre();
+    QVERIFY(f);
+    pPulsa(f, 0, 1);
+    f->elGrid->expandAll();
+    const clsModeloReport* m = f->elGrid->fModelo();
+    QVERIFY(usuario::fDobleClicEn(f->elGrid, m->fIndiceDe(0, 0)));
+    QCOMPARE(pedidas.size(), 1);
+    QCOMPARE(pedidas[0].ElCodigo, S(" Where Codigo = 'ES''01'"));
+    QVERIFY(pedidas[0].leLlaman);
+    QCOMPARE(pedidas[0].fForm.data(), static_cast<QObject*>(f.data()));
+    clsRegistroVentanas::pQuita(S("fGanado"));
+}
+
+void tst_consultapesadas::imprimeOtrasVistas() {
+    QVERIFY(fGranjaIndices());
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbre();
+    QVERIFY(f);
+    const QString ruta = QDir(m_salida.path()).filePath(S("otras"));
+    f->mRutaExporta = ruta;
+    for (QRadioButton* o : {f->optPesada, f->optPienso, f->optIndices, f->optFecha}) {
+        usuario::pClic(o);
+        pPulsa(f, 0, 1);
+        const int filas = fCuentaFilas(gConFiches(), S("IndiceTransf"));
+        pPulsa(f, 0, 3);
+        QVERIFY(!QFile::exists(ruta + S(".pdf")));
+        QCOMPARE(fCuentaFilas(gConFiches(), S("IndiceTransf")), filas);
+    }
+    QVERIFY(guion.dialogos().isEmpty());
+}
+
+// The grouped view: the label records not copied, a row 'S' dated 12/12/9999 per pen, the pen
+// typed prints that pen alone, "Empresa" the farm's name.
+void tst_consultapesadas::imprimeAgrupado() {
+    QVERIFY(fGranjaIndices());
+    QVERIFY(gConEmpresas().fEjecuta(S("DELETE FROM Tablas WHERE Nombre = 'IndiceTransf'")));
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbre();
+    QVERIFY(f);
+    usuario::pClic(f->optAgrupado);
+    const clsModeloReport* m = f->elGrid->fModelo();
+    int etiquetas = 0;
+    for (int r = 0; r < m->fNumFilas(); ++r) etiquetas += m->fTexto(r, CeldaIndice::Fecha) == S("Difer. Fechas");
+    QCOMPARE(etiquetas, 2);
+    const QString ruta = QDir(m_salida.path()).filePath(S("LIndice"));
+    f->mRutaExporta = ruta;
+    pPulsa(f, 0, 3);
+    QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.dialogos().value(0).mensaje));
+    QCOMPARE(fCuentaFilas(gConFiches(), S("IndiceTransf")), m->fNumFilas() - etiquetas);
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Lote, Fecha, CodAnimal FROM IndiceTransf WHERE Resumen = 'S' ORDER BY Lote")),
+             (QVector<QStringList>{{"0001", "12/12/9999", "30"}, {"0002", "12/12/9999", "30"}}));
+    QCOMPARE(fCuentaFilas(gConFiches(), S("IndiceTransf WHERE CodAnimal LIKE '%echa%'")), 0);
+    // the catalogue row put back
+    QCOMPARE(fFilasTexto(gConEmpresas(), S("SELECT Fichero, PK, CampoRapido, CamposIndice FROM Tablas WHERE Nombre = "
+                                           "'IndiceTransf'")),
+             (QVector<QStringList>{{"F", "IdExp;Lote;Fecha", "Fecha", ";IdExp;Lote;Fecha"}}));
+    pComparaConReferencia(ruta + S(".pdf"), S("LIndice"), 1);
+    const QString texto = clsFicherosInforme::fTextoPdf(ruta + S(".pdf"));
+    QVERIFY(texto.contains(S("GRANJA DE PRUEBA")));
+    QVERIFY(texto.contains(S("0002")));
+    // pen 0001 typed: only that pen
+    f->Campo[4]->setText(S("0001"));
+    pPulsa(f, 0, 3);
+    const QString solo = clsFicherosInforme::fTextoPdf(ruta + S(".pdf"));
+    QVERIFY(solo.contains(S("0001")));
+    QVERIFY(!solo.contains(S("0002")));
+    QVERIFY(guion.dialogos().isEmpty());
+}
+
+// The entry-lot view: a label record and its summary become one row, the rest one row each.
+void tst_consultapesadas::imprimeLote() {
+    QVERIFY(fGranjaIndices());
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbre();
+    QVERIFY(f);
+    usuario::pClic(f->optLote);
+    const clsModeloReport* m = f->elGrid->fModelo();
+    QVERIFY(m->fNumFilas() > 2);
+    const QString ruta = QDir(m_salida.path()).filePath(S("LIndiceLote"));
+    f->mRutaExporta = ruta;
+    pPulsa(f, 0, 3);
+    QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.dialogos().value(0).mensaje));
+    const int resumenes = fCuentaFilas(gConFiches(), S("IndiceTransf WHERE Resumen = 'S'"));
+    QCOMPARE(resumenes, 1);
+    QCOMPARE(fCuentaFilas(gConFiches(), S("IndiceTransf")), m->fNumFilas() - resumenes);
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal, Fecha, NumLote FROM IndiceTransf WHERE Resumen = 'S'")),
+             (QVector<QStringList>{{"L1", "12/12/9999", ""}}));
+    pComparaConReferencia(ruta + S(".pdf"), S("LIndiceLote"), 1);
+    // another entry lot typed: nothing of L1
+    f->Campo[19]->setText(S("L9"));
+    pPulsa(f, 0, 3);
+    QVERIFY(!clsFicherosInforme::fTextoPdf(ruta + S(".pdf")).contains(S("L1")));
+}
+
+// Every figure is read as the grid shows it, thousands mark and all; a label record last in
+// the lot grid writes nothing; an item read 0 animals counts 4.
+void tst_consultapesadas::volcadoMiles() {
+    clsModeloReport m;
+    clsGridIndices grid(m);
+    grid.pCargaColumnasGrid(VistaPesadas::Agrupado);
+    m.pInicia();
+    {
+        const clsModeloReport::Celdas c = m.fNuevaFila(CeldaIndice::Total);
+        c.pValor(CeldaIndice::Fecha, S("01/01/2024"));
+        c.pValor(CeldaIndice::PesoAnimales, 1234.5);
+        c.pTexto(CeldaIndice::PesoAnimales, S("1.234,50"));
+        c.pValor(CeldaIndice::NumAnimales, 2.0);
+        c.pTexto(CeldaIndice::IT, S("7,67"));
+        c.pValor(CeldaIndice::Corral, S("0001"));
+        c.pValor(CeldaIndice::FechaOculta, QDate(2024, 1, 1));
+        c.pValor(CeldaIndice::NumLote, S("L1"));
+    }
+    m.pPuebla();
+    const QVector<QVector<QVariant>> filas = fFilasVolcadoIndice(m, VistaPesadas::Agrupado, S("01"));
+    QCOMPARE(filas.size(), 1);
+    QCOMPARE(filas[0][2].toDouble(), 1234.5);
+    QCOMPARE(filas[0][3].toDouble(), 2.0);
+    QCOMPARE(filas[0][6].toDouble(), 7.67);
+    QCOMPARE(filas[0][1].toDate(), QDate(2024, 1, 1));
+    QCOMPARE(filas[0][9].toString(), S("L1"));
+    QCOMPARE(filas[0][10].toString(), S("N"));
+    QCOMPARE(filas[0][11].toString(), S("L1"));
+    // the lot view: a detail with 0 animals, then a label with nothing after it
+    clsModeloReport l;
+    clsGridIndices gl(l);
+    gl.pCargaColumnasGrid(VistaPesadas::Lote);
+    l.pInicia();
+    {
+        const clsModeloReport::Celdas c = l.fNuevaFila(CeldaLote::Total);
+        c.pValor(CeldaLote::Fecha, S("01/01/2024"));
+        c.pValor(CeldaLote::PesoAnimales, 300.0);
+        c.pValor(CeldaLote::NumAnimales, 0.0);
+        c.pValor(CeldaLote::Consumo, 1500.0);
+        c.pTexto(CeldaLote::Consumo, S("1.500"));
+        c.pValor(CeldaLote::FechaOculta, QDate(2024, 1, 1));
+        c.pValor(CeldaLote::CodAnimal, S("L1"));
+        const clsModeloReport::Celdas e = l.fNuevaFila(CeldaLote::Total);
+        e.pValor(CeldaLote::Fecha, S("Diferencia Fechas"));
+        e.pTexto(CeldaLote::Fecha, S("Difer. Fechas"));
+        e.pValor(CeldaLote::FechaOculta, fFechaResumen());
+    }
+    l.pPuebla();
+    const QVector<QVector<QVariant>> lote = fFilasVolcadoIndice(l, VistaPesadas::Lote, S("01"));
+    QCOMPARE(lote.size(), 1);
+    QCOMPARE(lote[0][0].toString(), S("0"));
+    QCOMPARE(lote[0][3].toDouble(), 4.0);
+    QCOMPARE(lote[0][15].toDouble(), 1500.0);
+    QVERIFY(lote[0][11].isNull());
+    // neither view: nothing
+    QVERIFY(fFilasVolcadoIndice(l, VistaPesadas::Indices, S("01")).isEmpty());
+}
+
+// A refused insert of the copy: the error shown, nothing printed, the table as it was.
+void tst_consultapesadas::volcadoFallido() {
+    QVERIFY(fGranjaIndices());
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbre();
+    QVERIFY(f);
+    usuario::pClic(f->optAgrupado);
+    const QVector<QStringList> antes = fFilasTexto(gConFiches(), S("SELECT * FROM IndiceTransf ORDER BY Lote, Fecha, Resumen"));
+    QVERIFY(!antes.isEmpty());
+    clsConexionBD& c = gConFiches();
+    if (m_motor == MotorBD::SQLite) {
+        QVERIFY(c.fEjecuta(S("CREATE TEMP TRIGGER falla BEFORE INSERT ON IndiceTransf WHEN NEW.Resumen = 'S' "
+                             "BEGIN SELECT RAISE(ABORT, 'prueba'); END")));
+    } else {
+        QVERIFY(c.fEjecuta(S("CREATE FUNCTION pg_temp.falla() RETURNS trigger AS $$ BEGIN IF NEW.Resumen = 'S' THEN "
+                             "RAISE EXCEPTION 'prueba'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql")));
+        QVERIFY(c.fEjecuta(S("CREATE TRIGGER falla BEFORE INSERT ON pg_temp.IndiceTransf FOR EACH ROW EXECUTE "
+                             "FUNCTION pg_temp.falla()")));
+    }
+    const QString ruta = QDir(m_salida.path()).filePath(S("fallido"));
+    f->mRutaExporta = ruta;
+    guion.pEncola(Boton::Aceptar);
+    pPulsa(f, 0, 3);
+    QCOMPARE(guion.dialogos().size(), 1);
+    QCOMPARE(guion.dialogos()[0].titulo, S("ERROR"));
+    QVERIFY2(guion.dialogos()[0].mensaje.contains(S("prueba")), qPrintable(guion.dialogos()[0].mensaje));
+    QVERIFY(!QFile::exists(ruta + S(".pdf")));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT * FROM IndiceTransf ORDER BY Lote, Fecha, Resumen")), antes);
+    QVERIFY(c.fBorraTablaSesion(S("IndiceTransf")));
+}
+
+// One animal out of a feed entry of four, through the window: its share of the feed, the stock
+// and each feed type spread over the three left; the weighing of that day untouched.
+void tst_consultapesadas::quitaAnimalPiensos() {
+    QVERIFY(fEntradaCuatro());
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbrePiensos();
+    QVERIFY(f);
+    QVERIFY(fSelecciona(f, S("D4")));
+    pCorrigeConSi(f, guion, 2, 2);
+    QCOMPARE(guion.dialogos().size(), 2);
+    QCOMPARE(guion.dialogos()[0].mensaje, S("¿Esta seguro de querer eliminar este Animal de la Entrada de Pienso?"));
+    QCOMPARE(guion.dialogos()[0].titulo, S("Eliminar Animal Entrada Piensos"));
+    QCOMPARE(guion.dialogos()[0].texto, S("Cod Anim. D4 Corral: 0001 Fecha: 10/02/2024"));
+    QCOMPARE(guion.dialogos()[1].mensaje, S("Esta acción puede acarrear cambios en el Indice de Transformación..."));
+    QCOMPARE(guion.dialogos()[1].texto, S("¿Desea Continuar?"));
+    QVERIFY(fCasi(fColumna(S("SELECT Pienso FROM Piensos ORDER BY CodAnimal")), {100.0 / 3, 100.0 / 3, 100.0 / 3}));
+    QVERIFY(fCasi(fColumna(S("SELECT Acumulado FROM Piensos ORDER BY CodAnimal")), {400.0 / 3, 400.0 / 3, 400.0 / 3}));
+    QVERIFY(fCasi(fColumna(S("SELECT Kilos FROM DatosTipoPienso ORDER BY TipoPienso, CodAnimal")),
+                  {40.0 / 3, 40.0 / 3, 40.0 / 3, 20, 20, 20}));
+    QVERIFY(fCasi(fColumna(S("SELECT CosteKilos FROM DatosTipoPienso ORDER BY TipoPienso, CodAnimal")),
+                  {16.0 / 3, 16.0 / 3, 16.0 / 3, 8, 8, 8}));
+    QVERIFY(fCasi(fColumna(S("SELECT CostePortes FROM DatosTipoPienso ORDER BY TipoPienso, CodAnimal")),
+                  {4.0 / 3, 4.0 / 3, 4.0 / 3, 8.0 / 3, 8.0 / 3, 8.0 / 3}));
+    QCOMPARE(fCuentaFilas(gConFiches(), S("Piensos WHERE CodAnimal = 'D4'")), 0);
+    QCOMPARE(fCuentaFilas(gConFiches(), S("Pesadas")), 1);
+    QCOMPARE(fCuentaFilas(gConFiches(), S("Compras")), 2);
+    // the grid refilled without the animal
+    QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 3);
+}
+
+void tst_consultapesadas::quitaUnicoAnimal() {
+    const QDate dia = D("10/02/2024");
+    QVERIFY(fAnimal(S("U1")) && fPienso(S("U1"), dia, 25, 100) && fTipo(S("U1"), dia, S("T1"), 10, 4, 1, S("D"), QVariant()));
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbrePiensos();
+    QVERIFY(f);
+    QVERIFY(fSelecciona(f, S("U1")));
+    pCorrigeConSi(f, guion, 2, 2);
+    QCOMPARE(guion.dialogos().size(), 2);
+    QCOMPARE(fCuentaFilas(gConFiches(), S("Piensos")), 0);
+    QCOMPARE(fCuentaFilas(gConFiches(), S("DatosTipoPienso")), 0);
+    QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 0);
+}
+
+// A whole weighing leaves the feed of that pen and day; a whole feed entry goes with its
+// feed-type rows and the purchase of its document dated on the feed date (its first row has no
+// document date); the other pen's entry and the other day's purchase stay.
+void tst_consultapesadas::eliminaEntradas() {
+    QVERIFY(fEntradaCuatro());
+    QVERIFY(fAnimal(S("E1"), S("0002")) && fPienso(S("E1"), D("10/02/2024"), 5, 5, S("0002")) &&
+            fPesada(S("E1"), D("10/02/2024"), 200, S("0002")));
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbre();
+    QVERIFY(f);
+    pPulsa(f, 0, 1);
+    QVERIFY(fSelecciona(f, S("D1")));
+    // the feed group's items do nothing in the weighing view
+    f->pAccion(2, 3);
+    f->pAccion(2, 1);
+    QVERIFY(guion.dialogos().isEmpty());
+    pCorrigeConSi(f, guion, 1, 1);
+    QCOMPARE(guion.dialogos()[0].texto, S("Pesada del Corral: 0001 con Fecha: 10/02/2024"));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal FROM Pesadas")), (QVector<QStringList>{{"E1"}}));
+    QCOMPARE(fCuentaFilas(gConFiches(), S("Piensos")), 5);
+    usuario::pClic(f->optPienso);
+    pPulsa(f, 0, 1);
+    QVERIFY(fSelecciona(f, S("D2")));
+    pCorrigeConSi(f, guion, 2, 1);
+    QCOMPARE(guion.dialogos().size(), 4);
+    QCOMPARE(guion.dialogos()[2].mensaje, S("¿Esta seguro de querer eliminar esta Entrada de Piensos por completo?"));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal FROM Piensos")), (QVector<QStringList>{{"E1"}}));
+    QCOMPARE(fCuentaFilas(gConFiches(), S("DatosTipoPienso")), 0);
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Id, Fecha FROM Compras")), (QVector<QStringList>{{"2", "11/02/2024"}}));
+    QCOMPARE(fCuentaFilas(gConFiches(), S("Pesadas")), 1);
+}
+
+// No to the first or to the second question: nothing changes.
+void tst_consultapesadas::respuestaNo() {
+    QVERIFY(fEntradaCuatro());
+    const QStringList antes = fVolcado();
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbrePiensos();
+    QVERIFY(f);
+    for (int item : {1, 2}) {
+        QVERIFY(fSelecciona(f, S("D3")));
+        guion.pEncola(Boton::No);
+        pPulsa(f, 2, item);
+        QVERIFY(fSelecciona(f, S("D3")));
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::No);
+        pPulsa(f, 2, item);
+    }
+    QCOMPARE(guion.dialogos().size(), 6);
+    QCOMPARE(fVolcado(), antes);
+    // a group row selected: nothing asked
+    f->elGrid->setCurrentIndex(f->elGrid->fModelo()->index(0, 0));
+    QCOMPARE(f->elGrid->fFilaActual(), -1);
+    pPulsa(f, 2, 1);
+    QCOMPARE(guion.dialogos().size(), 6);
+}
+
+// "Modificar Pesada": the dialog on the entry's animals with the date fixed; the new total
+// shared over them. "Modificar Piensos" opens the feed dialog on the entry.
+void tst_consultapesadas::modificaPesada() {
+    const QDate dia = D("10/02/2024");
+    for (const char* c : {"M1", "M2"}) QVERIFY(fAnimal(S(c)) && fPesada(S(c), dia, 100) && fPienso(S(c), dia, 10, 5));
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbre();
+    QVERIFY(f);
+    pPulsa(f, 0, 1);
+    QVERIFY(fSelecciona(f, S("M1")));
+    guion.pEncola(Boton::Si);
+    pPulsa(f, 1, 3);
+    QCOMPARE(guion.dialogos().size(), 1);
+    QCOMPARE(guion.dialogos()[0].mensaje, S("¿Esta seguro de querer modificar esta Pesada?"));
+    QCoreApplication::processEvents();
+    QPointer<frmPesadas> d = fVentanaAbierta<frmPesadas>();
+    QVERIFY(d);
+    QVERIFY(!d->Campo[0]->isEnabled());
+    QCOMPARE(d->Campo[0]->text(), S("10/02/2024"));
+    QCOMPARE(d->mColeccion.size(), 2);
+    d->Campo[1]->setText(S("500"));
+    guion.pEncola(Boton::Aceptar);
+    guion.pEncola(Boton::Aceptar);
+    d->LPBoton(2);
+    QVERIFY(fCasi(fColumna(S("SELECT Kilos FROM Pesadas ORDER BY CodAnimal")), {250, 250}));
+    // the feed dialog in the feed view
+    usuario::pClic(f->optPienso);
+    pPulsa(f, 0, 1);
+    QVERIFY(fSelecciona(f, S("M2")));
+    const int dialogos = guion.dialogos().size();
+    guion.pEncola(Boton::Si);
+    pPulsa(f, 2, 3);
+    QCOMPARE(guion.dialogos().size(), dialogos + 1);
+    QCoreApplication::processEvents();
+    QPointer<frmPiensos> p = fVentanaAbierta<frmPiensos>();
+    QVERIFY(p);
+    QVERIFY(p->bModificado);
+    QVERIFY(!p->Campo[0]->isEnabled());
+    QCOMPARE(p->mColeccion.size(), 2);
+}
+
+// The spread's second update refused: the feed, feed types and purchases as they were.
+void tst_consultapesadas::todoONada() {
+    QVERIFY(fEntradaCuatro());
+    const QStringList antes = fVolcado();
+    QVERIFY(fDisparadorActualiza(m_motor == MotorBD::PostgreSQL, S("DatosTipoPienso")));
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbrePiensos();
+    QVERIFY(f);
+    QVERIFY(fSelecciona(f, S("D4")));
+    guion.pEncola(Boton::Si);
+    guion.pEncola(Boton::Si);
+    guion.pEncola(Boton::Aceptar);
+    pPulsa(f, 2, 2);
+    QCOMPARE(guion.dialogos().size(), 3);
+    QCOMPARE(guion.dialogos()[2].titulo, S("ERROR"));
+    QVERIFY2(guion.dialogos()[2].mensaje.contains(S("prueba")), qPrintable(guion.dialogos()[2].mensaje));
+    QVERIFY(gConFiches().fEjecuta(m_motor == MotorBD::PostgreSQL ? S("DROP TRIGGER falla ON DatosTipoPienso")
+                                                                 : S("DROP TRIGGER falla")));
+    QCOMPARE(fVolcado(), antes);
+}
+
+void tst_consultapesadas::procesoMatado() {
+    QVERIFY(fEntradaCuatro());
+    const QStringList antes = fVolcado();
+    QVERIFY(fMataEscritorRetenido(m_granja->fDatos().fCarpeta()));
+    UnidadTrabajo unidad(gConFiches());
+    QVERIFY(unidad.fValida());
+    QCOMPARE(fVolcado(), antes);
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--escritor")) return fHijo(args);
+    return fEjecutaEnMotores<tst_consultapesadas>(argc, argv);
+}
+
+#include "tst_consultapesadas.moc"
