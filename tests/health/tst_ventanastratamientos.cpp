@@ -23,6 +23,7 @@
 #include "health/treatments/clsTratamientos.h"
 #include "health/treatments/ui/VentanasTratamientos.h"
 #include "health/treatments/ui/frmCapCantiRecNew.h"
+#include "health/treatments/ui/frmManTratamiento.h"
 #include "health/treatments/ui/frmMuesTratam.h"
 #include "health/treatments/ui/frmMuesTratamiento.h"
 #include "platform/clsConexionBD.h"
@@ -447,8 +448,17 @@ void tst_ventanastratamientos::fichaTratamientos() {
     QCOMPARE(item->text(3), S("Antibiotico largo"));
     QCOMPARE(item->text(6), S("2,500"));
     QCOMPARE(item->text(7), S("ES01"));
-    // the record form is not there: "Añadir" is disabled
-    QVERIFY(!w.Boton[2]->isEnabled());
+    // "Añadir" opens the record form on a new treatment of the animal
+    QVERIFY(w.Boton[2]->isEnabled());
+    w.Boton[2]->click();
+    frmManTratamiento* ficha = nullptr;
+    for (QWidget* v : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<frmManTratamiento*>(v); f && f->isVisible()) ficha = f;
+    QVERIFY(ficha);
+    QCOMPARE(ficha->Campo[0]->text(), S("ES01"));
+    QVERIFY(ficha->Campo[0]->isEnabled());
+    ficha->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(guion.dialogos().isEmpty());
 }
 

@@ -160,13 +160,16 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
     clsConexionBD& f = gConFiches();
     QVector<QVariant> fila;
     bool hay = false;
+    m_repetido = false;
     // the same animal, medicine and date in the working farm: nothing is written
     if (!f.fPrimeraFila(S("SELECT 1 FROM Tratamientos WHERE NumIden = ? AND Medicamento = ? "
                                   "AND FechaTratamiento = ? AND IdExp = ?"),
                              {mNumIden, mcodProd, sql.fFecha(f, mFecha), fExplotacionActual()}, fila, hay))
         pError(S("Ocurrió un error en la búsqueda mismo Tratam"));
-    else if (hay)
+    else if (hay) {
+        m_repetido = true;
         return false;
+    }
     // the medicine's own nature, supplier and waiting days, read at every row
     if (!gConTablas().fPrimeraFila(
                                    S("SELECT Naturaleza, Proveedor, DiasEspera FROM Medicamentos WHERE Codigo = ?"),
@@ -389,25 +392,4 @@ QString clsTratamientos::fDameFecCompra(const QString& receta, const QString& ex
                                   {receta, explotacion.trimmed()}, valor))
         return QString();
     return fTextoDeFechaBD(valor);
-}
-
-bool clsTratamientos::fDameDatos() {
-    m_numHoja = m_numOrden = 0;
-    m_numRecord = 0;
-    const QString farm = gConfiguracion().Explotacion.trimmed();
-    QVector<QVariant> fila;
-    bool hay = false;
-    QVariant n;
-    if (!gConTablas().fPrimeraFila(QStringLiteral("SELECT NumOrdenTrat, NumHojaTrat FROM ContadorHojas WHERE Explotacion = ?"),
-                                   {farm}, fila, hay) ||
-        !hay ||
-        !gConFiches().fDameValorV(QStringLiteral("SELECT COUNT(*) FROM Tratamientos WHERE IdExp = ?"), {farm}, n)) {
-        fMuestraMensaje(QStringLiteral("Ocurrió un error al buscar Contadores de Hoja de Tratamientos"),
-                        QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-        return false;
-    }
-    m_numOrden = fila.value(0).toDouble();
-    m_numHoja = fila.value(1).toDouble();
-    m_numRecord = long(n.toLongLong());
-    return true;
 }

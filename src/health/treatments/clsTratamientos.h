@@ -12,6 +12,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
+#include <functional>
 #include <memory>
 
 struct clsSentenciasTratamiento;
@@ -40,17 +42,41 @@ public:
     QString mExcep;              // exceptional prescription, 'S' or 'N'
     QString mFecFinTrat;         // end date of the treatment
     QString mPrimeraFechaAlta;   // limit of the batch dialog's search for the latest prescription
-    bool b20 = true;             // treatment book of 20 lines a sheet (17 otherwise)
-    bool bRegAni = false;        // treatment book numbered per animal (per batch otherwise)
-    double dNumHoja() const { return m_numHoja; }      // the treatment book's last sheet
-    double dNumOrden() const { return m_numOrden; }    // its last order number
+
+    // ---- the treatment book (LibroTratamientos.cpp) ----
+    // The book is the farm's numbered register of treatments in sheets of 17 lines (20 with
+    // b20); a line is a batch (the animals of one entry guide and entry date treated the same
+    // day with the same medicine, nature, supplier, quantity, prescription and end date) or,
+    // with bRegAni, one animal. Sheets up to the farm's locked sheet (ContadorHojas.NumHojaTrat)
+    // are final; the rest is renumbered at every generation.
+    bool b20 = false;            // sheets of 20 lines (17 otherwise)
+    bool bRegAni = false;        // one line per animal (per batch otherwise)
+    // Progress of the generation (steps done, steps in all); may be empty.
+    std::function<void(long valor, long maximo)> fForm;
+    // The sheets a print lists; empty: the range pImprimeLibro is given.
+    QVector<double> mFormula;
+    double dNumRegis() const { return m_numOrden; }    // order-number counter
+    double dNumHoja() const { return m_numHoja; }      // sheet counter (the last locked after fDameDatos)
     long dNumRecord() const { return m_numRecord; }    // the working farm's treatment rows
+    double dRegisActu() const { return m_regisActu; }  // last order of the last sheet a generation completed
+    double dHojaActu() const { return m_hojaActu; }    // that sheet (0: none completed)
 
     // ---- operations ----
     // Reads the treatment book's counters of the working farm (ContadorHojas.NumOrdenTrat,
-    // NumHojaTrat) and counts its treatment rows; false after "Ocurrió un error al buscar
-    // Contadores de Hoja de Tratamientos" when they cannot be read (the values then 0).
+    // NumHojaTrat; 0 without a row or for a Null) and counts its treatment rows; false after
+    // "Ocurrió un error al buscar Contadores de Hoja de Tratamientos" when a read fails.
     bool fDameDatos();
+    // Renumbers the unlocked part of the book (every row after the locked sheet that has an
+    // entry line), continuing the order numbers and sheets from the counters. One unit of work
+    // that first locks the farm's counter row: two generations of a farm run one after the
+    // other, and a failure leaves the treatments as they were. The counters are not written.
+    bool fGenera();
+    // Locks the sheets the last generation of this instance completed (dHojaActu, dRegisActu)
+    // in one unit on the locked counter row; never moves a counter back. False after "Error al
+    // modificar los contadores".
+    bool fActuConta();
+    // Prints the book lines of the sheets desde..hasta (or of the sheets in mFormula).
+    void pImprimeLibro(const QString& desde, const QString& hasta);
     // Nature and supplier of the medicine mcodProd into mcodNatu and mcodProv.
     bool fDameNatuProv();
     // Descriptions of the medicine, its nature and the supplier; false on a database error
@@ -84,17 +110,24 @@ public:
     // Latest prescription of the medicine dated on or before `fecha` in the farm; "AUT" when
     // there is none and the user wants a number made, empty otherwise.
     QString fDameReceta(const QString& medicamento, const QString& fecha, const QString& explotacion);
-
-private:
-    QString fDameFecCompra(const QString& receta, const QString& explotacion);
     // The farm whose history holds mNumIden on mFecha (server back-end); empty when none.
     QString fExplotacionDeEstancia();
+    // True when the last fAnadeTratam wrote nothing because the working farm already had that
+    // treatment (fMismoTratam), not because a row was refused.
+    bool fRepetido() const { return m_repetido; }
+
+private:
+    bool fNumeraHojas();
+    void pCreaTempLibro(bool& ok);
+    void fCargaTempLibro(const QString& desde, const QString& hasta, bool& ok);
+    QString fDameFecCompra(const QString& receta, const QString& explotacion);
 
     QString m_desProduc, m_desNatu, m_desProv;
-    double m_numHoja = 0, m_numOrden = 0;
+    double m_numHoja = 0, m_numOrden = 0, m_regisActu = 0, m_hojaActu = 0;
     long m_numRecord = 0;
     // the statements a run repeats for every animal, prepared once per instance
     std::shared_ptr<clsSentenciasTratamiento> m_sentencias;
     QStringList m_explotaciones;  // farms of the installation, read once
     bool m_explotacionesLeidas = false;
+    bool m_repetido = false;
 };

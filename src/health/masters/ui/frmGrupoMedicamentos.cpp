@@ -13,6 +13,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "health/masters/MaestrosSanidad.h"
 #include "platform/ui/clsReportControl.h"
@@ -255,13 +256,7 @@ bool frmGrupoMedicamentos::fAyudaCampo(int Index) {
 }
 
 void frmGrupoMedicamentos::LPTecla(int tecla) {
-    if (tecla == Tecla::Esc) {
-        if (fMuestraMensaje(S("¿Desea Salir (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
-            Boton::Si)
-            fMarco()->close();
-        return;
-    }
-    clsVentanaDatos::LPTecla(tecla);
+    if (!fTeclaSalida(*this, tecla)) clsVentanaDatos::LPTecla(tecla);
 }
 
 void frmGrupoMedicamentos::LPBoton(int Index) {

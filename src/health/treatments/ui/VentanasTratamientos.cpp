@@ -1,13 +1,28 @@
 #include "health/treatments/ui/VentanasTratamientos.h"
 
 #include "common/Enganches.h"
+#include "common/clsRegistroVentanas.h"
 #include "health/treatments/clsTratamientos.h"
 #include "health/treatments/ui/frmCapCantiRecNew.h"
+#include "health/treatments/ui/frmCapTratMasivos.h"
+#include "health/treatments/ui/frmConsTratamIndiv.h"
+#include "health/treatments/ui/frmLibroTratam.h"
+#include "health/treatments/ui/frmManTratamiento.h"
 #include "health/treatments/ui/frmMuesTratam.h"
 #include "health/treatments/ui/frmMuesTratamiento.h"
 
+namespace {
+void pRegistraVentanasLibroTratamientos() {
+    pRegistraConCarga<frmLibroTratam>("frmLibroTratam");
+    pRegistraConCarga<frmListaLibroTra>("frmListaLibroTra");
+    pRegistraConCarga<frmConsTratamIndiv>("frmConsTratamIndiv");
+    gEnganches().pManTratamiento = [](const QString& codigo, const QString&) { frmManTratamiento::pNuevoTratamiento(codigo); };
+}
+}  // namespace
+
 void pRegistraVentanasTratamientos() {
     clsEnganches& e = gEnganches();
+    pRegistraConCarga<frmCapTratMasivos>("frmCapTratMasivos");
     e.fCapCantiRecNew = &frmCapCantiRecNew::pPrepara;
     e.pMuesTratam = &frmMuesTratam::pPrepara;
     e.pMuesTratamiento = &frmMuesTratamiento::pMuestra;
@@ -16,4 +31,6 @@ void pRegistraVentanasTratamientos() {
         t.mNumIden = numIden;
         return t.fTieneFechaSupresion(fechaSalida, mostrar);
     };
+    // The treatment book (1112, 1113), the treatment master grid (1110) and the record form.
+    pRegistraVentanasLibroTratamientos();
 }

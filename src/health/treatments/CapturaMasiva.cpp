@@ -1,0 +1,365 @@
+#include "health/treatments/CapturaMasiva.h"
+
+#include <algorithm>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "framework/CondicionesConsulta.h"
+#include "framework/TextosRepetidos.h"
+#include "health/treatments/FicherosTratamiento.h"
+#include "health/treatments/clsTratamientos.h"
+#include "platform/DialectoSQL.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsLectorFilas.h"
+#include "platform/clsModeloReport.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+void pAviso(const QString& mensaje, const QString& titulo, int icono, const QString& texto = QString()) {
+    fMuestraMensaje(mensaje, titulo, icono, texto, QString(), Boton::Aceptar);
+}
+
+QString fCodigoNombre(const clsConexionBD& con, const char* codigo, const char* nombre) {
+    return fConcatenaSQL(con, {S(codigo), S("' '"), S(nombre)});
+}
+
+}  // namespace
+
+// ---- the animal query ----
+
+void pCondicionesTratMasivos(const clsFiltroTratMasivos& f, clsCondicionesConsulta& c) {
+    const auto t = [&f](int i) { return f.campo.value(i); };
+    c.pIgual(S("HistGana.Codigo"), t(0));
+    c.pIgual(S("HistGana.NumAbre"), t(1));
+    c.pIgual(S("HistGana.CausaAlta"), t(2));
+    c.pIgual(S("HistGana.Raza"), t(3));
+    c.pIgual(S("HistGana.NumLote"), t(4));
+    c.pIgual(S("HistGana.Procedencia"), t(5));
+    c.pIgual(S("HistGana.GuiaAlta"), t(6));
+    c.pIgual(S("HistGana.ClavControl"), t(8));
+    c.pEntreFechas(S("HistGana.FecNac"), t(9), t(10));
+    c.pEntreFechas(S("HistGana.FechaAlta"), t(11), t(12));
+    c.pIgual(S("HistGana.Destino"), t(13));
+    c.pIgual(S("HistGana.CausaBaja"), t(7));
+    c.pEntreFechas(S("HistGana.FechaBaja"), t(14), t(15));
+    c.pIgual(S("HistGana.GuiaBaja"), t(16));
+    c.pIgual(S("HistGana.SerieLote"), t(17));
+    if (!f.sexo.isEmpty()) c.pCondicion(S(" HistGana.Sexo = ? "), {f.sexo});
+    c.pAnio(S("HistGana.FechaAlta"), f.anio);
+    c.pMes(S("HistGana.FechaAlta"), f.mes);
+    c.pAnio(S("HistGana.FechaBaja"), f.anioB);
+    c.pMes(S("HistGana.FechaBaja"), f.mesB);
+}
+
+void pDameSQLTratMasivos(const clsFiltroTratMasivos& filtro, FormaTratMasivos forma, const QString& explotacion,
+                         QString& sql, QVariantList& valores) {
+    const clsConexionBD& con = gConFiches();
+    clsCondicionesConsulta c(con);
+    pCondicionesTratMasivos(filtro, c);
+    QString condiciones;
+    c.pUneCondiciones(condiciones);
+    const QString farm = explotacion.trimmed().isEmpty() ? fExplotacionActual() : explotacion.trimmed();
+    QString tabla = S("HistGana");
+    if (forma == FormaTratMasivos::Lector) {
+        const QString otra = fTablaDeExplotacion(farm, S("HistGana"));
+        if (!otra.isEmpty() && otra != tabla) tabla = otra + S(" HistGana");
+    }
+    sql = S(forma == FormaTratMasivos::Lector ? "SELECT DISTINCT " : "SELECT ") +
+          S("HistGana.Codigo, HistGana.FecNac, HistGana.Sexo, ") + fCodigoNombre(con, "HistGana.Raza", "Razas.Nombre") +
+          S(", HistGana.FechaAlta, ") + fCodigoNombre(con, "HistGana.Procedencia", "Procedencias.Nombre") + S(", ") +
+          fCodigoNombre(con, "HistGana.CausaAlta", "Causas.Nombre") +
+          S(", HistGana.GuiaAlta, HistGana.NumAbre, HistGana.FechaBaja, HistGana.IdExp, "
+            "(SELECT B.FechaBaja FROM HistGana B WHERE B.Codigo = HistGana.Codigo AND B.Alta_Baja = 'B' LIMIT 1)"
+            " FROM ") +
+          tabla +
+          S(" LEFT JOIN Razas ON Razas.Codigo = HistGana.Raza"
+            " LEFT JOIN Procedencias ON Procedencias.Codigo = HistGana.Procedencia"
+            " LEFT JOIN Causas ON Causas.Codigo = HistGana.CausaAlta WHERE ");
+    switch (forma) {
+    case FormaTratMasivos::Censo:
+        sql += S("HistGana.Alta_Baja = 'A' AND HistGana.Codigo <> '' AND EXISTS (SELECT 1 FROM Ganado WHERE "
+                 "Ganado.Codigo = HistGana.Codigo AND Ganado.IdExp = HistGana.IdExp AND Ganado.GuiaAlta = "
+                 "HistGana.GuiaAlta) AND HistGana.IdExp = ?");
+        break;
+    case FormaTratMasivos::Historico:
+        sql += S("HistGana.Alta_Baja = 'B' AND HistGana.Codigo <> '' AND HistGana.IdExp = ?");
+        break;
+    case FormaTratMasivos::Lector:
+        sql += S("HistGana.Alta_Baja = 'A' AND HistGana.IdExp = ?");
+        break;
+    }
+    sql += condiciones + S(" ORDER BY HistGana.Codigo");
+    valores = QVariantList{farm} + c.fValores();
+}
+
+QString fExplotacionLector(const QString& codigo, const QString& fechaTratamiento) {
+    if (gConFiches().fMotor() != MotorBD::PostgreSQL) return fExplotacionActual();
+    clsTratamientos t;
+    t.mNumIden = codigo.trimmed();
+    t.mFecha = fechaTratamiento;
+    const QString otra = t.fExplotacionDeEstancia();
+    return otra.isEmpty() ? fExplotacionActual() : otra;
+}
+
+bool fLeeAnimalesTratamiento(const QString& sql, const QVariantList& valores, const QDate& hoy, clsModeloReport& modelo,
+                             QSet<QString>& codigos, int& anadidas, long& numeroError, QString& error,
+                             const std::function<void(int, int)>& progreso) {
+    anadidas = 0;
+    numeroError = 0;
+    clsConexionBD& con = gConFiches();
+    clsLectorFilas q(con, sql, valores);
+    if (!q.fValida()) {
+        error = q.fError();
+        numeroError = con.fUltimoError();
+        return false;
+    }
+    const int total = qMax(0, q.fTotal());
+    const QString macho = S("MACHO"), hembra = S("HEMBRA"), marca = fMarcado();
+    clsTextosRepetidos textos;
+    modelo.pInicia();
+    int leidas = 0;
+    while (q.fSiguiente()) {
+        ++leidas;
+        if (progreso && (leidas % 500 == 0 || total < 500)) progreso(leidas, total + 1);
+        const QString codigo = q.fTexto(0).trimmed();
+        if (codigo.isEmpty() || codigos.contains(codigo)) continue;
+        codigos.insert(codigo);
+        ++anadidas;
+        const clsModeloReport::Celdas fila = modelo.fNuevaFila(CeldaTrat::Total);
+        const auto texto = [&fila](int celda, const QString& s) { fila.pValor(celda, s); };
+        texto(CeldaTrat::Codigo, q.fTexto(0));
+        const QDate nacido = textos.fPonDia(fila, CeldaTrat::FechaNac, q.fFecha(1));
+        texto(CeldaTrat::Sexo,
+              q.fNulo(2) ? QString() : (q.fTextoComun(2).trimmed() == QLatin1String("H") ? hembra : macho));
+        texto(CeldaTrat::Raza, q.fTextoComun(3));
+        const QDate alta = textos.fPonDia(fila, CeldaTrat::FechaAlta, q.fFecha(4));
+        texto(CeldaTrat::Procedencia, q.fTextoComun(5));
+        texto(CeldaTrat::Causa, q.fTextoComun(6));
+        texto(CeldaTrat::GuiaAlta, q.fTextoComun(7));
+        texto(CeldaTrat::NumAbre, q.fTextoComun(8));
+        // the age in whole months: to the exit when the animal has left, else to today
+        const QDate baja = q.fFecha(11);
+        int edad = 0;
+        if (!q.fNulo(11) && nacido.isValid() && baja.isValid()) edad = int(fMesesEntre(baja, nacido));
+        else if (nacido.isValid() && alta.isValid()) edad = int(fMesesEntre(hoy, nacido));
+        textos.pPonEntero(fila, CeldaTrat::Edad, edad);
+        texto(CeldaTrat::Marca, marca);
+        texto(CeldaTrat::IdExp, q.fTextoComun(10).trimmed());
+    }
+    if (!q.fError().isEmpty()) {
+        modelo.pDescarta();
+        error = q.fError();
+        numeroError = con.fUltimoError();
+        anadidas = 0;
+        return false;
+    }
+    modelo.pPuebla();
+    if (progreso) progreso(total + 1, total + 1);
+    return true;
+}
+
+QString fFechaDeCodigoFichero(const QString& codigoFichero) {
+    const QString f = codigoFichero.mid(5, 6);
+    if (f.size() < 6) return QString();
+    QString fecha = f.mid(4, 2) + QLatin1Char('/') + f.mid(2, 2) + QLatin1Char('/') + f.left(2);
+    bool ok = false;
+    pValidaFecha(fecha, ok);
+    return ok && !fecha.isEmpty() ? fecha : QString();
+}
+
+// ---- the medicine tree ----
+
+bool fLeeArbolMedicamentos(QVector<clsNodoMedicamento>& nodos) {
+    nodos.clear();
+    clsConexionBD& t = gConTablas();
+    const auto fDias = [](const QVariant& v) { return QString::number(v.toDouble(), 'g', 15); };
+    // the nature, supplier and withdrawal-days nodes of a member or medicine
+    const auto fDetalle = [&nodos, &fDias](const QString& padre, const QString& prefijo, int fila, const QString& natu,
+                                           const QString& prov, const QVariant& dias) {
+        nodos.append({S("N") + prefijo + natu, S("Naturaleza..: ") + natu, padre, 6});
+        nodos.append({S("P") + prefijo + prov, S("Proveedor..: ") + prov, padre, 4});
+        nodos.append({S("D") + prefijo + QString::number(fila) + fDias(dias), S("Dias de supresión..: ") + fDias(dias),
+                      padre, 7});
+    };
+    const auto falla = [&t] {
+        pAviso(t.fUltimaDescripcion(), S("Atención"), Icono::Aviso);
+        return false;
+    };
+    nodos.append({S("ti"), S(" Grupo Medicamentos"), QString(), 3});
+    QVector<QVector<QVariant>> filas;
+    long n = 0;
+    if (!t.fDameMatriz(S("SELECT GrupoMed.Codigo, GrupoMed.Descripcion, Medicamentos.Codigo, Medicamentos.Descripcion, "
+                         "Naturaleza.Descripcion, Medicamentos.DiasEspera, Proveedor.Nombre FROM Medicamentos "
+                         "INNER JOIN Naturaleza ON Medicamentos.Naturaleza = Naturaleza.Codigo "
+                         "INNER JOIN Proveedor ON Medicamentos.Proveedor = Proveedor.Codigo "
+                         "INNER JOIN GrupoMed ON GrupoMed.CodMed = Medicamentos.Codigo ORDER BY GrupoMed.Codigo, Medicamentos.Codigo"),
+                       filas, n) &&
+        t.fUltimoError() != ErrorBD::Ninguno)
+        return falla();
+    QString grupo, claveGrupo;
+    for (int i = 0; i < filas.size(); ++i) {
+        const auto& f = filas[i];
+        const QString g = f[0].toString(), med = f[2].toString();
+        if (i == 0 || g != grupo) {
+            grupo = g;
+            claveGrupo = S("G") + g + QLatin1Char(' ') + f[1].toString();
+            nodos.append({claveGrupo, g + QLatin1Char(' ') + f[1].toString(), S("ti"), 1});
+        }
+        const QString miembro = S("T") + med + g;
+        nodos.append({miembro, med + QLatin1Char(' ') + f[3].toString(), claveGrupo, 5});
+        fDetalle(miembro, g + med, i, f[4].toString(), f[6].toString(), f[5]);
+    }
+    nodos.append({S("ri"), S("Relacción de Medicamentos"), QString(), 3});
+    filas.clear();
+    n = 0;
+    if (!t.fDameMatriz(S("SELECT Medicamentos.Codigo, Medicamentos.Descripcion, Naturaleza.Descripcion, "
+                         "Medicamentos.DiasEspera, Proveedor.Nombre FROM Medicamentos "
+                         "INNER JOIN Naturaleza ON Medicamentos.Naturaleza = Naturaleza.Codigo "
+                         "INNER JOIN Proveedor ON Medicamentos.Proveedor = Proveedor.Codigo "
+                         "ORDER BY Medicamentos.Descripcion, Medicamentos.Codigo"),
+                       filas, n) &&
+        t.fUltimoError() != ErrorBD::Ninguno)
+        return falla();
+    for (int i = 0; i < filas.size(); ++i) {
+        const auto& f = filas[i];
+        const QString med = f[0].toString();
+        const QString clave = S("M") + med;
+        nodos.append({clave, med + QLatin1Char(' ') + f[1].toString(), S("ri"), 5});
+        fDetalle(clave, med, i, f[2].toString(), f[4].toString(), f[3]);
+    }
+    return true;
+}
+
+QStringList fMedicamentosMarcados(const QVector<clsNodoMedicamento>& nodos) {
+    QStringList r;
+    for (int i = 0; i < nodos.size(); ++i) {
+        const clsNodoMedicamento& n = nodos[i];
+        if (n.imagen != 8) continue;
+        if (n.clave.startsWith(QLatin1Char('G'))) {
+            for (int j = i + 1; j < nodos.size() && !nodos[j].clave.startsWith(QLatin1Char('G')) &&
+                                nodos[j].clave != QLatin1String("ri");
+                 ++j)
+                if (nodos[j].clave.startsWith(QLatin1Char('T'))) r << fMedicamentoDeClave(nodos[j].clave);
+        } else if (n.clave.startsWith(QLatin1Char('M'))) {
+            r << fMedicamentoDeClave(n.clave);
+        }
+    }
+    return r;
+}
+
+// ---- the capture run ----
+
+bool fCompruebaFechasNacimiento(const clsCapturaMasiva& captura, bool& ok) {
+    ok = true;
+    if (captura.fecha.trimmed().isEmpty()) {
+        pAviso(S("Debe elegir una Fecha de tratamiento"), S("ERROR"), Icono::Error);
+        return ok;
+    }
+    const QDate fecha = fFechaDeTexto(captura.fecha);
+    for (const clsAnimalCaptura& a : captura.animales) {
+        if (!a.marcado || a.fechaNac.trimmed().isEmpty()) continue;
+        const QDate nacido = fFechaDeTexto(a.fechaNac);
+        if (nacido.isValid() && fecha.isValid() && nacido > fecha) {
+            pAviso(S("Existen fechas de nacimiento superiores a las fechas de medicación"), S("Atención"), Icono::Aviso,
+                   S("El proceso se abortará ") + QChar(13) + S("Cambie la fecha de captura o desmarque los animales afectados"));
+            ok = false;
+            return ok;
+        }
+    }
+    return ok;
+}
+
+namespace {
+
+// One batch: the treatment rows of the animals and the prescription of farm `explotacion`, in
+// one unit of work. An animal already treated that day is passed over; any other refusal undoes
+// the batch. The messages raised inside the unit are shown once it has ended.
+bool fEscribeLote(clsTratamientos& t, const QStringList& animales, const QString& explotacion, bool historico,
+                  const std::function<void(int, int)>& progreso) {
+    clsConexionBD& con = gConFiches();
+    clsMensajesRetenidos retenidos;
+    bool ok = true;
+    {
+        UnidadTrabajo unidad(con);
+        if (!unidad.fValida()) {
+            pMensajeErrorBD(con.fUltimoError(), S("pIniciaCaptura"), con.fUltimaDescripcion());
+            ok = false;
+        }
+        for (int i = 0; ok && i < animales.size(); ++i) {
+            t.mNumIden = animales[i];
+            if (!t.fAnadeTratam(historico) && !t.fRepetido()) ok = false;
+            if (progreso && ok && ((i + 1) % 200 == 0 || i + 1 == animales.size())) progreso(i + 1, int(animales.size()));
+        }
+        if (ok && !t.pAnadeReceta(explotacion)) ok = false;
+        if (ok && !unidad.fConfirma()) {
+            pMensajeErrorBD(con.fUltimoError(), S("pIniciaCaptura"), con.fUltimaDescripcion());
+            ok = false;
+        }
+        if (!ok) unidad.pAnula();
+    }
+    retenidos.pSuelta();
+    return ok;
+}
+
+}  // namespace
+
+bool fCapturaMedicamento(const clsCapturaMasiva& captura, const QString& medicamento, bool& empezada, bool& fallo) {
+    fallo = false;
+    empezada = true;
+    clsTratamientos t;
+    t.mcodProd = medicamento;
+    t.mFecha = captura.fecha;
+    t.mPrimeraFechaAlta = captura.fecha;
+    if (captura.alCapturar) captura.alCapturar();
+    if (gConFiches().fMotor() != MotorBD::PostgreSQL) {
+        const QString farm = fExplotacionActual();
+        if (!t.fPideCantiRece(farm)) return false;
+        QStringList animales;
+        for (const clsAnimalCaptura& a : captura.animales)
+            if (a.marcado) animales << a.codigo.trimmed();
+        if (!fEscribeLote(t, animales, farm, captura.historico, captura.progreso)) {
+            fallo = true;
+            return false;
+        }
+        return true;
+    }
+    // several farms: the marked animals by farm in ascending order, a batch per farm
+    QVector<clsAnimalCaptura> copia;
+    for (const clsAnimalCaptura& a : captura.animales)
+        if (a.marcado) copia << a;
+    std::stable_sort(copia.begin(), copia.end(), [](const clsAnimalCaptura& a, const clsAnimalCaptura& b) {
+        return a.explotacion.trimmed() < b.explotacion.trimmed();
+    });
+    for (int i = 0; i < copia.size();) {
+        const QString farm = copia[i].explotacion.trimmed();
+        QStringList animales;
+        for (; i < copia.size() && copia[i].explotacion.trimmed() == farm; ++i) animales << copia[i].codigo.trimmed();
+        if (!t.fPideCantiRece(farm)) return false;
+        if (!fEscribeLote(t, animales, farm, captura.historico, captura.progreso)) {
+            fallo = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+void pIniciaCaptura(const clsCapturaMasiva& captura) {
+    if (captura.fecha.trimmed().isEmpty()) {
+        pAviso(S("Debe elegir una Fecha de tratamiento"), S("ERROR"), Icono::Error);
+        return;
+    }
+    if (captura.animales.isEmpty()) return;
+    bool empezada = false;
+    for (const QString& medicamento : captura.medicamentos) {
+        bool fallo = false;
+        if (!fCapturaMedicamento(captura, medicamento, empezada, fallo)) return;
+    }
+    if (empezada)
+        pAviso(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, S(" "));
+    else
+        pAviso(S("Debe marcar un Medicamento"), S("ERROR"), Icono::Error);
+}

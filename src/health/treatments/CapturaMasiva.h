@@ -1,0 +1,114 @@
+#pragma once
+// The mass treatment capture: the animals gathered by the filter panel over the working farm's
+// census or history (or one by one from a reader file), the medicine tree's nodes, and the run
+// that records every ticked medicine for the marked animals: per medicine (and, on the server,
+// per farm) the batch dialog first, then one unit of work with that batch's treatment rows and
+// its prescription, committed before the next dialog opens.
+
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
+#include <functional>
+
+class clsCondicionesConsulta;
+class clsModeloReport;
+
+// The filter panel as the user left it.
+struct clsFiltroTratMasivos {
+    static constexpr int kCampos = 18;
+    // The texts of Campo(0) ... Campo(17).
+    QStringList campo = QStringList(QVector<QString>(kCampos).toList());
+    QString sexo;        // "M" Machos, "H" Hembras, "" Todos
+    int anio = 0;        // entry year, 0 every year
+    int mes = 0;         // entry month, 0 every month
+    int anioB = 0;       // exit year
+    int mesB = 0;        // exit month
+    bool historico = false;  // "Datos del Histórico.:"
+};
+
+// Which lines the animal query reads: the census animals' entry lines, the exit lines of the
+// history, or the entry lines of one farm for the animals of a reader file.
+enum class FormaTratMasivos { Censo, Historico, Lector };
+
+// The conditions of the filled filters, in the panel's order (code, abbreviated number, entry
+// cause, breed, pen, origin, entry guide, control key, birth dates, entry dates, destination,
+// exit cause, exit dates, exit guide, series, sex, entry year and month, exit year and month).
+// Disabled filters count too: a filter keeps its text and its condition.
+void pCondicionesTratMasivos(const clsFiltroTratMasivos& filtro, clsCondicionesConsulta& c);
+
+// The animal query of one form over the history of farm `explotacion` (the working farm for
+// the census and history forms), ordered by code. Columns: code, birth date, sex, breed code and
+// name, entry date, origin code and name, cause code and name, entry guide, abbreviated number,
+// exit date, farm, and the date of the animal's first exit line in the working farm's history.
+void pDameSQLTratMasivos(const clsFiltroTratMasivos& filtro, FormaTratMasivos forma, const QString& explotacion,
+                         QString& sql, QVariantList& valores);
+
+// The farm of a reader file's animal: on the server the farm whose history holds the animal on
+// the treatment date (the stay rule of the treatment rows); the working farm when none holds it
+// and always on the embedded back-end.
+QString fExplotacionLector(const QString& codigo, const QString& fechaTratamiento);
+
+// The cells of a grid row.
+namespace CeldaTrat {
+constexpr int Codigo = 0, FechaNac = 1, Sexo = 2, Raza = 3, FechaAlta = 4, Procedencia = 5, Causa = 6, GuiaAlta = 7,
+              NumAbre = 8, Edad = 9, Marca = 10, IdExp = 11, Total = 12;
+}
+// The mark of a row: "." marked, ".." not.
+inline QString fMarcado() { return QStringLiteral("."); }
+inline QString fDesmarcado() { return QStringLiteral(".."); }
+
+// Reads the animal query and appends to the model, marked, every animal whose code is not yet
+// in `codigos` (which receives the new ones). The age: months from birth to the first exit
+// line when there is one, to `hoy` when the animal has an entry date, else 0. False with the
+// error number and text when the query fails (the model keeps what it had).
+bool fLeeAnimalesTratamiento(const QString& sql, const QVariantList& valores, const QDate& hoy, clsModeloReport& modelo,
+                             QSet<QString>& codigos, int& anadidas, long& numeroError, QString& error,
+                             const std::function<void(int, int)>& progreso = {});
+
+// The date of a reader file's code: characters 6 to 11 as yymmdd; empty when they are no date.
+QString fFechaDeCodigoFichero(const QString& codigoFichero);
+
+// ---- the medicine tree ----
+struct clsNodoMedicamento {
+    QString clave, texto, padre;  // padre empty: a root
+    int imagen = 0;               // 1 group, 3 root, 4 supplier, 5 medicine, 6 nature, 7 days; 8 ticked
+};
+// The medicine tree in the order of its nodes: the groups with their members (each with its
+// nature, supplier and withdrawal days), then the plain list of medicines. A medicine without
+// nature or supplier row is left out. False after a database error (shown, title "Atención"),
+// with the nodes read so far.
+bool fLeeArbolMedicamentos(QVector<clsNodoMedicamento>& nodos);
+// The medicine of a member or medicine node: the four characters after its kind letter.
+inline QString fMedicamentoDeClave(const QString& clave) { return clave.mid(1, 4); }
+// The medicines a run captures, in order, from the nodes in tree order with their ticks: each
+// member of a ticked group (the members up to the next group), each ticked plain medicine.
+QStringList fMedicamentosMarcados(const QVector<clsNodoMedicamento>& nodos);
+
+// ---- the capture run ----
+struct clsAnimalCaptura {
+    QString codigo, fechaNac, explotacion;
+    bool marcado = false;
+};
+struct clsCapturaMasiva {
+    QString fecha;                          // treatment date, dd/mm/yyyy
+    QVector<clsAnimalCaptura> animales;     // the grid's rows in order
+    QStringList medicamentos;               // fMedicamentosMarcados
+    bool historico = false;                 // treatments of history animals go to the working farm
+    std::function<void()> alCapturar;       // at every medicine (the window focuses its code field)
+    // The rows of the batch under way written so far, out of its animals (every 200 and at the
+    // end of the batch, before its commit).
+    std::function<void(int hechos, int total)> progreso;
+};
+
+// The check before the run: a marked animal born after the treatment date refuses it (ok
+// false, after the message); an empty birth date passes. An empty date is told and not refused.
+bool fCompruebaFechasNacimiento(const clsCapturaMasiva& captura, bool& ok);
+// The run: every medicine in order; a cancelled batch dialog ends it silently, a refused row
+// or prescription undoes that batch, shows its error and ends it; at the end "Proceso
+// finalizado correctamente", or "Debe marcar un Medicamento" when nothing was captured.
+void pIniciaCaptura(const clsCapturaMasiva& captura);
+// One medicine: false when the run ends (the dialog gave no batch, or the batch failed: fallo).
+bool fCapturaMedicamento(const clsCapturaMasiva& captura, const QString& medicamento, bool& empezada, bool& fallo);

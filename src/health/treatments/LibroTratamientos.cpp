@@ -1,0 +1,312 @@
+// The treatment book of clsTratamientos: its counters, the generation that renumbers the
+// unlocked sheets, the lock of the completed sheets and the print.
+//
+// A generation is one unit of work on the farm connection. It first locks the farm's counter
+// row, so a second generation of the same farm (another user, another program) waits for the
+// first and then numbers from what the first left; the rows to renumber are copied into the
+// session's own TempTratamientos, numbered there in one statement (every book line, per batch
+// or per animal, gets the next order number, and every 17 or 20 lines the next sheet), and put
+// back in place of the unlocked rows. A failure anywhere rolls all of it back.
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <cmath>
+
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "health/treatments/FicherosTratamiento.h"
+#include "health/treatments/clsTratamientos.h"
+#include "platform/TiposBD.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "reports/clsCrystal11.h"
+
+static void pIniciaRecursosLibroTratamientos() { Q_INIT_RESOURCE(health); }
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+void pError(const QString& mensaje) {
+    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+// The thirteen columns of Tratamientos, in the order the table declares them.
+const QString kColumnas = S("NumIden, Medicamento, FechaTratamiento, DiasSupresion, Naturaleza, Proveedor, Cantidad, "
+                            "NumReceta, FecSupresion, NumOrden, NumHoja, FechaFintrata, IdExp");
+
+// The most lines a generation numbers and a print lists.
+constexpr long kMaxLineas = 1000000;
+constexpr long kMaxImpresas = 500000;
+
+// The session's copy of the rows being renumbered: the columns and types of Tratamientos.
+bool fCreaTempTratamientos(clsConexionBD& con) {
+    using namespace TipoJet;
+    return fCreaTablaTrabajo(S("TempTratamientos"), con,
+                             {S("NumIden"), S("Medicamento"), S("FechaTratamiento"), S("DiasSupresion"), S("Naturaleza"),
+                              S("Proveedor"), S("Cantidad"), S("NumReceta"), S("FecSupresion"), S("NumOrden"),
+                              S("NumHoja"), S("FechaFintrata"), S("IdExp")},
+                             {Texto, Texto, Fecha, Doble, Texto, Texto, Doble, Texto, Fecha, Doble, Doble, Fecha, Texto},
+                             {20, 4, 0, 0, 4, 4, 0, 60, 0, 0, 0, 0, 3}) &&
+           con.fEjecuta(S("CREATE UNIQUE INDEX TempTratamientos_Clave ON TempTratamientos "
+                          "(IdExp, NumIden, Medicamento, FechaTratamiento)")) &&
+           // each row's book line, worked out once per generation
+           fCreaTablaTrabajo(S("TempLineasTrat"), con, {S("NumIden"), S("Medicamento"), S("FechaTratamiento"), S("Linea")},
+                             {Texto, Texto, Fecha, Doble}, {20, 4, 0, 0});
+}
+
+// The columns that make a book line, in the order lines are numbered.
+QString fColumnasLinea(bool porAnimal) {
+    return porAnimal ? S("T.FechaTratamiento, T.NumIden, T.FechaFintrata, T.Medicamento, T.Naturaleza, T.Proveedor, "
+                         "T.Cantidad, T.NumReceta, H.GuiaAlta, H.FechaAlta")
+                     : S("T.FechaTratamiento, T.FechaFintrata, T.Medicamento, T.Naturaleza, T.Proveedor, T.Cantidad, "
+                         "T.NumReceta, H.GuiaAlta, H.FechaAlta");
+}
+
+// Each row of TempTratamientos that has an entry line, with the number of its book line
+// (1 for the first): rows of one line share it.
+QString fLineasNumeradas(bool porAnimal) {
+    return S("SELECT T.NumIden AS NumIden, T.Medicamento AS Medicamento, T.FechaTratamiento AS FechaTratamiento, "
+             "DENSE_RANK() OVER (ORDER BY %1) AS Linea "
+             "FROM TempTratamientos T INNER JOIN HistGana H ON H.Codigo = T.NumIden AND H.Alta_Baja = 'A' "
+             "AND H.IdExp = T.IdExp WHERE T.IdExp = ?")
+        .arg(fColumnasLinea(porAnimal));
+}
+
+}  // namespace
+
+bool clsTratamientos::fDameDatos() {
+    m_numHoja = m_numOrden = 0;
+    m_numRecord = 0;
+    const QString farm = fExplotacionActual();
+    QVector<QVariant> fila;
+    bool hay = false;
+    QVariant n;
+    if (!gConTablas().fPrimeraFila(S("SELECT NumOrdenTrat, NumHojaTrat FROM ContadorHojas WHERE Explotacion = ?"), {farm},
+                                   fila, hay) ||
+        !gConFiches().fDameValorV(S("SELECT COUNT(*) FROM Tratamientos WHERE IdExp = ?"), {farm}, n)) {
+        pError(S("Ocurrió un error al buscar Contadores de Hoja de Tratamientos"));
+        return false;
+    }
+    // a farm without a counter row, or a Null counter, has nothing locked
+    if (hay) {
+        m_numOrden = fila.value(0).toDouble();
+        m_numHoja = fila.value(1).toDouble();
+    }
+    m_numRecord = long(n.toLongLong());
+    return true;
+}
+
+bool clsTratamientos::fGenera() {
+    if (!fDameDatos()) return false;
+    clsConexionBD& f = gConFiches();
+    const QString farm = fExplotacionActual();
+    const auto progreso = [this](long valor) {
+        if (fForm) fForm(valor, 5);
+    };
+    progreso(0);
+    // the work copy is the session's own: made before the unit, so that it holds no lock
+    if ((!f.fEsTablaSesion(S("TempTratamientos")) || !f.fEsTablaSesion(S("TempLineasTrat"))) && !fCreaTempTratamientos(f)) {
+        pError(S("Ocurrió un error al Borrar Tabla temporal de tratamientos"));
+        return false;
+    }
+    UnidadTrabajo unidad(f);
+    if (!unidad.fValida()) {
+        pMensajeErrorBD(f.fUltimoError(), S("fGenera"), f.fUltimaDescripcion());
+        return false;
+    }
+    // the counters again, under the lock: another generation or lock may have run meanwhile
+    QVector<QVector<QVariant>> contador;
+    if (!fLeeBloqueando(gConTablas(), S("SELECT NumOrdenTrat, NumHojaTrat FROM ContadorHojas WHERE Explotacion = ?"),
+                        {farm}, contador)) {
+        pError(S("Ocurrió un error al buscar Contadores de Hoja de Tratamientos"));
+        return false;
+    }
+    m_numOrden = contador.isEmpty() ? 0 : contador[0].value(0).toDouble();
+    m_numHoja = contador.isEmpty() ? 0 : contador[0].value(1).toDouble();
+    // nothing locked takes every line, sheet 0 included
+    const double bloqueada = m_numHoja == 0 ? -1 : m_numHoja;
+    m_numHoja += 1;
+
+    if (!f.fEjecuta(S("DELETE FROM TempTratamientos WHERE IdExp = ?"), {farm})) {
+        pError(S("Ocurrió un error al Borrar Tabla temporal de tratamientos"));
+        return false;
+    }
+    progreso(1);
+    if (!f.fEjecuta(S("INSERT INTO TempTratamientos (%1) SELECT %1 FROM Tratamientos WHERE IdExp = ? AND NumHoja > ?")
+                        .arg(kColumnas),
+                    {farm, bloqueada})) {
+        pError(S("Ocurrió un error al Insertat Datos en tempTratamientos"));
+        return false;
+    }
+    progreso(2);
+    if (!fNumeraHojas()) return false;
+    progreso(3);
+    if (!f.fEjecuta(S("DELETE FROM Tratamientos WHERE IdExp = ? AND NumHoja > ?"), {farm, bloqueada})) {
+        pError(S("Ocurrió un error al Borrar los Datos de Tratamientos"));
+        return false;
+    }
+    progreso(4);
+    if (!f.fEjecuta(S("INSERT INTO Tratamientos (%1) SELECT %1 FROM TempTratamientos WHERE IdExp = ? AND NumHoja > ?")
+                        .arg(kColumnas),
+                    {farm, bloqueada})) {
+        pError(S("Ocurrió un error al Insertat Datos en Tratamientos"));
+        return false;
+    }
+    if (!unidad.fConfirma()) {
+        pMensajeErrorBD(f.fUltimoError(), S("fGenera"), f.fUltimaDescripcion());
+        return false;
+    }
+    progreso(5);
+    progreso(0);
+    return true;
+}
+
+bool clsTratamientos::fNumeraHojas() {
+    clsConexionBD& f = gConFiches();
+    const QString farm = fExplotacionActual();
+    QVariant total;
+    if (!f.fEjecuta(S("DELETE FROM TempLineasTrat")) ||
+        !f.fEjecuta(S("INSERT INTO TempLineasTrat (NumIden, Medicamento, FechaTratamiento, Linea) ") +
+                        fLineasNumeradas(bRegAni),
+                    {farm}) ||
+        !f.fDameValorV(S("SELECT MAX(Linea) FROM TempLineasTrat"), {}, total)) {
+        pError(S("1º Ocurrió un error al Calcular Numeros de registros"));
+        return false;
+    }
+    const long grupos = std::min<long>(total.isNull() ? 0 : long(total.toLongLong()), kMaxLineas);
+    if (grupos == 0) return false;
+    const int porHoja = b20 ? 20 : 17;
+    // line i (from 1) takes order R0 + i on sheet S0 + (i - 1) div lines-a-sheet; a row that
+    // belongs to several lines (an animal with several entry lines) takes the last
+    const double orden0 = m_numOrden, hoja0 = m_numHoja;
+    const QString actualiza =
+        S("UPDATE TempTratamientos SET NumOrden = N.Orden, NumHoja = N.Hoja FROM "
+          "(SELECT NumIden, Medicamento, FechaTratamiento, MAX(Linea) + CAST(? AS DOUBLE PRECISION) AS Orden, "
+          "CAST(? AS DOUBLE PRECISION) + CAST((MAX(Linea) - 1) AS INTEGER) / CAST(? AS INTEGER) AS Hoja "
+          "FROM TempLineasTrat WHERE Linea <= ? GROUP BY NumIden, Medicamento, FechaTratamiento) N "
+          "WHERE TempTratamientos.IdExp = ? AND TempTratamientos.NumIden = N.NumIden "
+          "AND TempTratamientos.Medicamento = N.Medicamento AND TempTratamientos.FechaTratamiento = N.FechaTratamiento");
+    if (!f.fEjecuta(actualiza, {orden0, hoja0, porHoja, double(kMaxLineas), farm})) {
+        pError(S("2º Ocurrió un error al Modificar el Nº dew registro "));
+        return false;
+    }
+    // the sheets completed: every full sheet that a following line closed
+    const long completas = (grupos - 1) / porHoja;
+    if (completas > 0) {
+        m_hojaActu = hoja0 + double(completas) - 1;
+        m_regisActu = orden0 + double(completas) * porHoja;
+    }
+    m_numOrden = orden0 + double(grupos);
+    m_numHoja = hoja0 + double((grupos - 1) / porHoja);
+    return true;
+}
+
+bool clsTratamientos::fActuConta() {
+    clsConexionBD& f = gConFiches();
+    clsConexionBD& t = gConTablas();
+    const QString farm = fExplotacionActual();
+    UnidadTrabajo unidad(f);
+    QVector<QVector<QVariant>> contador;
+    const bool ok = [&] {
+        if (!unidad.fValida() ||
+            !fLeeBloqueando(t, S("SELECT NumOrdenTrat, NumHojaTrat FROM ContadorHojas WHERE Explotacion = ?"), {farm},
+                            contador) ||
+            contador.isEmpty())
+            return false;
+        // a lock taken meanwhile past these sheets stays: moving it back would open final sheets
+        if (contador[0].value(0).toDouble() > m_regisActu || contador[0].value(1).toDouble() > m_hojaActu) return false;
+        return t.fEjecuta(S("UPDATE ContadorHojas SET NumOrdenTrat = ?, NumHojaTrat = ? WHERE Explotacion = ?"),
+                          {m_regisActu, m_hojaActu, farm}) &&
+               t.fFilasAfectadas() == 1 && unidad.fConfirma();
+    }();
+    if (!ok) {
+        unidad.pAnula();
+        pError(S("Error al modificar los contadores"));
+    }
+    return ok;
+}
+
+void clsTratamientos::pCreaTempLibro(bool& ok) {
+    using namespace TipoJet;
+    ok = fCreaTablaTrabajo(S("TempLibroTratam"), gConFiches2(),
+                           {S("NroOrden"), S("FecIni"), S("FecFin"), S("Producto"), S("Naturaleza"), S("Proveedor"),
+                            S("Cantidad"), S("NumIden"), S("Receta"), S("NumHoja"), S("Total"), S("IdExp"), S("Documento")},
+                           {Doble, Fecha, Fecha, Texto, Texto, Texto, Doble, Texto, Texto, Doble, Doble, Texto, Texto},
+                           {0, 0, 0, 4, 4, 4, 0, 20, 60, 0, 0, 20, 30});
+}
+
+void clsTratamientos::fCargaTempLibro(const QString& desde, const QString& hasta, bool& ok) {
+    pCreaTempLibro(ok);
+    if (!ok) return;
+    clsConexionBD& con = gConFiches2();
+    const QString farm = fExplotacionActual();
+    // the sheets listed: those of mFormula, else the range (both included)
+    QString hojas;
+    QVariantList valores{farm, farm};
+    if (!mFormula.isEmpty()) {
+        QStringList marcas;
+        for (double h : mFormula) {
+            marcas << S("?");
+            valores << h;
+        }
+        hojas = S(" AND T.NumHoja IN (") + marcas.join(S(", ")) + QLatin1Char(')');
+    } else {
+        double d = 0, h = 0;
+        if (!fNumeroTecleado(desde, d) || !fNumeroTecleado(hasta.trimmed().isEmpty() ? desde : hasta, h)) {
+            ok = false;
+            return;
+        }
+        hojas = S(" AND T.NumHoja >= ? AND T.NumHoja <= ?");
+        valores << d << h;
+    }
+    // per batch a line of one animal shows the animal, a line of several their entry guide
+    const QString identificacion =
+        bRegAni ? S("T.NumIden") : S("CASE WHEN COUNT(*) = 1 THEN MIN(T.NumIden) ELSE H.GuiaAlta END");
+    const QString agrupa = S("T.NumHoja, T.NumOrden, T.FechaTratamiento, T.FechaFintrata, T.Medicamento, T.Naturaleza, "
+                             "T.Proveedor, T.Cantidad, T.NumReceta, H.GuiaAlta, H.FechaAlta") +
+                           (bRegAni ? S(", T.NumIden") : QString()) + S(", T.IdExp, R.Documento");
+    const QString consulta =
+        S("SELECT T.NumOrden, T.FechaTratamiento, T.FechaFintrata, T.Medicamento, T.Naturaleza, T.Proveedor, T.Cantidad, ") +
+        identificacion +
+        S(", T.NumReceta, T.NumHoja, COUNT(*), T.IdExp, COALESCE(R.Documento, '') "
+          "FROM (Tratamientos T INNER JOIN HistGana H ON H.Codigo = T.NumIden AND H.IdExp = T.IdExp AND H.Alta_Baja = 'A') "
+          "LEFT JOIN Recetas R ON R.IdExp = T.IdExp AND R.NumReceta = T.NumReceta "
+          "WHERE H.IdExp = ? AND T.IdExp = ? AND T.FechaTratamiento IS NOT NULL AND T.FechaFintrata IS NOT NULL "
+          "AND H.FechaAlta IS NOT NULL") +
+        hojas + S(" GROUP BY ") + agrupa + S(" ORDER BY T.FechaTratamiento, T.NumHoja, T.NumOrden LIMIT ") +
+        QString::number(kMaxImpresas);
+    int numero = 0;
+    QString error;
+    ok = fLlenaTablaSesionConsulta(con, S("TempLibroTratam"),
+                                   {S("NroOrden"), S("FecIni"), S("FecFin"), S("Producto"), S("Naturaleza"),
+                                    S("Proveedor"), S("Cantidad"), S("NumIden"), S("Receta"), S("NumHoja"), S("Total"),
+                                    S("IdExp"), S("Documento")},
+                                   consulta, valores, numero, error);
+}
+
+void clsTratamientos::pImprimeLibro(const QString& desde, const QString& hasta) {
+    pIniciaRecursosLibroTratamientos();
+    bool ok = false;
+    fCargaTempLibro(desde, hasta, ok);
+    if (!ok) {
+        pError(S("Ocurrió un error en la carga del temporal"));
+        return;
+    }
+    const QString farm = fExplotacionActual();
+    QString oficial, nombre;
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    if (gConEmpresas().fDameMatriz(S("SELECT Codigo_oficial, Nombre FROM Explotaciones WHERE Id = ?"),
+                                   {QString::number(farm.toInt())}, filas, n) &&
+        !filas.isEmpty()) {
+        oficial = filas[0].value(0).toString().trimmed();
+        nombre = filas[0].value(1).toString().trimmed();
+    }
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma() + S("/LLibroTratam.RPT");
+    informe.fnCRView({S("Comunidad"), S("CodExplota"), S("iRegis")},
+                     {fDameComunidad(), oficial + QLatin1Char(' ') + nombre, b20 ? 20 : 17});
+}

@@ -1,0 +1,422 @@
+#include "health/treatments/ui/frmManTratamiento.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "framework/ui/TamanoFijo.h"
+#include "health/prescriptions/Rutinas.h"
+#include "health/treatments/FicherosTratamiento.h"
+#include "platform/TiposBD.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+const QString kCantidad = QStringLiteral("###,##0.000");
+const QString kDias = QStringLiteral("#,##0");
+enum {
+    kAnimal, kFecha, kProducto, kNaturaleza, kProveedor, kCantidadCampo, kReceta, kDiasCampo, kSupresion,
+    kColegiado, kDps, kObservaciones, kExcepcional, kFin, kAdquisicion, kDocumento, kCampos
+};
+}  // namespace
+
+frmManTratamiento::frmManTratamiento(QWidget* parent) : clsVentanaDatos(S("frmManTratamiento"), parent) {
+    setWindowTitle(S("Mantenimiento manual de tratamientos."));
+    pCreaBarras({0, 2, 3, 7}, false);
+    Boton[0]->setText(S("Cancelar"));
+    Boton[2]->setText(S("Aceptar"));
+    Boton[3]->setText(S("Borrar"));
+    Boton[7]->setText(S("Ayuda"));
+    auto* raiz = new QVBoxLayout(Fondo);
+    auto* titulo = new QLabel(S("Mantenimiento de Tratamientos"), Fondo);
+    titulo->setObjectName(S("Label1"));
+    QFont negrita = titulo->font();
+    negrita.setBold(true);
+    titulo->setFont(negrita);
+    raiz->addWidget(titulo);
+    raiz->addWidget(new QLabel(S("Introduzca los datos de los Tratamientos"), Fondo));
+
+    const char* const datos[kCampos] = {"NumIden", "FechaTratamiento", "Medicamento", "Naturaleza", "Proveedor",
+                                        "Cantidad", "NumReceta", "DiasSupresion", "FecSupresion", "", "", "", "",
+                                        "FechaFintrata", "", ""};
+    const int largos[kCampos] = {20, 10, 4, 4, 4, 14, 60, 8, 10, 4, 75, 250, 1, 10, 10, 30};
+    for (int i = 0; i < kCampos; ++i) {
+        QLineEdit* c = fAnadeCampo(S(datos[i]));
+        c->setObjectName(S("Campo") + QString::number(i));
+        c->setMaxLength(largos[i]);
+    }
+    Campo[kCantidadCampo]->setAlignment(Qt::AlignRight);
+    Campo[kDiasCampo]->setAlignment(Qt::AlignRight);
+    Campo[kSupresion]->setReadOnly(true);
+    const auto etiqueta = [&](const char* nombre) {
+        auto* l = new QLabel(Fondo);
+        l->setObjectName(S(nombre));
+        return l;
+    };
+    lblProducto = etiqueta("lblProducto");
+    lblNaturaleza = etiqueta("lblNaturaleza");
+    lblProveedor = etiqueta("lblProveedor");
+    lblVeter = etiqueta("lblVeter");
+    auto* rejilla = new QGridLayout;
+    int fila = 0;
+    const auto linea = [&](const char* rotulo, int campo, QLabel* descripcion = nullptr) {
+        auto* r = new QLabel(S(rotulo), Fondo);
+        r->setBuddy(Campo[campo]);
+        rejilla->addWidget(r, fila, 0);
+        rejilla->addWidget(Campo[campo], fila, 1);
+        if (descripcion) rejilla->addWidget(descripcion, fila, 2);
+        ++fila;
+    };
+    linea("Nº. Identificativo.:", kAnimal);
+    linea("Fecha Tratamiento.:", kFecha);
+    linea("Producto...............:", kProducto, lblProducto);
+    linea("Naturaleza............:", kNaturaleza, lblNaturaleza);
+    linea("Proveedor.............:", kProveedor, lblProveedor);
+    linea("Cantidad................:", kCantidadCampo);
+    linea("Nº Receta..............:", kReceta);
+    linea("Dias de Supresión..:", kDiasCampo);
+    linea("Fecha Supresión....:", kSupresion);
+    linea("Fecha Finalización.:", kFin);
+    linea("Colegiado..............:", kColegiado, lblVeter);
+    linea("Dps.......................:", kDps);
+    linea("Obsrvaciones.........:", kObservaciones);
+    chkExcep = new QCheckBox(S("Excepcional"), Fondo);
+    chkExcep->setObjectName(S("chkExcep"));
+    rejilla->addWidget(chkExcep, fila++, 1);
+    linea("Fecha Adquisición.:", kAdquisicion);
+    linea("Documento:", kDocumento);
+    rejilla->setColumnStretch(2, 1);
+    raiz->addLayout(rejilla);
+    raiz->addStretch();
+    Campo[kExcepcional]->hide();
+    pCierraCampos();
+    ElUltimo->hide();
+    pOrdenCampos({kAnimal, kFecha, kProducto, kNaturaleza, kProveedor, kCantidadCampo, kReceta, kDiasCampo, kSupresion,
+                  kFin, kColegiado, kDps, kObservaciones, kExcepcional, kAdquisicion, kDocumento});
+    connect(chkExcep, &QCheckBox::toggled, this, [this](bool marcado) { Campo[kExcepcional]->setText(marcado ? S("S") : S("N")); });
+}
+
+void frmManTratamiento::pCarga() {
+    const QSize tamano(fPixeles(6030), fPixeles(6525));
+    setFixedSize(tamano);
+    pCentraForm(this);
+    if (leLlaman && fForm) fForm->setEnabled(false);
+    if (mClave.fValida()) {
+        LPCargaDatos();
+    } else {
+        LPIniciaTodo();
+        Campo[kAnimal]->setText(mCodigo);
+    }
+}
+
+void frmManTratamiento::LPIniciaTodo() {
+    m_nueva = true;
+    for (int i : {kAnimal, kFecha, kProducto}) Campo[i]->setEnabled(true);
+    for (QLineEdit* c : Campo) c->clear();
+    for (QLabel* l : {lblProducto, lblNaturaleza, lblProveedor, lblVeter}) l->clear();
+    chkExcep->setChecked(false);
+    Campo[kExcepcional]->setText(S("N"));
+    Tag = EstadoTag::Alta;
+}
+
+void frmManTratamiento::LPCargaDatos() {
+    m_nueva = false;
+    Tag = 0;
+    for (int i : {kAnimal, kFecha, kProducto}) Campo[i]->setEnabled(false);
+    tFichaTratamiento f;
+    if (!fLeeFichaTratamiento(mClave, f)) {
+        if (gConFiches().fUltimoError() != ErrorBD::Ninguno)
+            pMensajeErrorBD(gConFiches().fUltimoError(), S("Tratamientos (Form Load)"), gConFiches().fUltimaDescripcion());
+        return;
+    }
+    Campo[kAnimal]->setText(f.numIden);
+    Campo[kFecha]->setText(f.fecha);
+    Campo[kProducto]->setText(f.medicamento);
+    Campo[kNaturaleza]->setText(f.naturaleza);
+    Campo[kProveedor]->setText(f.proveedor);
+    Campo[kCantidadCampo]->setText(fFormatoNumero(f.cantidad, gSesion().formatoCantidad));
+    Campo[kReceta]->setText(f.receta);
+    Campo[kDiasCampo]->setText(fFormatoNumero(f.diasSupresion, kDias));
+    Campo[kSupresion]->setText(f.fecSupresion);
+    Campo[kFin]->setText(f.fecFin);
+    for (int i = 0; i < kCampos; ++i) {
+        if (fDataField(i).isEmpty()) continue;
+        bool ok = true;
+        LPVerifCampo(S("Carga"), i, ok);
+    }
+    if (!mCodRece.trimmed().isEmpty() && fLeeRecetaFicha(mCodRece, f)) {
+        Campo[kColegiado]->setText(f.colegiado);
+        bool ok = true;
+        LPVerifCampo(S("Carga"), kColegiado, ok);
+        Campo[kDps]->setText(f.dps);
+        Campo[kObservaciones]->setText(f.observaciones);
+        Campo[kExcepcional]->setText(f.excepcional);
+        Campo[kAdquisicion]->setText(f.fecAdquisicion);
+        Campo[kDocumento]->setText(f.documento);
+        chkExcep->setChecked(f.excepcional.trimmed().toUpper() == QLatin1String("S"));
+    }
+}
+
+void frmManTratamiento::pRechazo(const QString& mensaje) {
+    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+bool frmManTratamiento::fNombreCatalogo(const QString& sql, const QString& codigo, QLabel* etiqueta) {
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!gConTablas().fPrimeraFila(sql, {codigo}, fila, hay) || !hay) return false;
+    etiqueta->setText(fila.value(0).toString().trimmed());
+    return true;
+}
+
+bool frmManTratamiento::fCompruebaFecha(int Index, bool posterior, const QString& mensaje) {
+    QLineEdit* c = Campo[Index];
+    if (c->text().trimmed().isEmpty()) c->setText(Campo[kFecha]->text());
+    QString texto = c->text().trimmed();
+    bool correcto = false;
+    pValidaFecha(texto, correcto);
+    const QDate d = fFechaDeTexto(texto);
+    if (!correcto || !d.isValid()) {
+        pRechazo(S("Formato de Fecha no válido"));
+        return false;
+    }
+    c->setText(texto);
+    const QDate tratamiento = fFechaDeTexto(Campo[kFecha]->text());
+    if (tratamiento.isValid() && (posterior ? d > tratamiento : d < tratamiento)) {
+        pRechazo(mensaje);
+        return false;
+    }
+    return true;
+}
+
+void frmManTratamiento::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c) return;
+    const bool carga = Tipo == QLatin1String("Carga");
+    if (!c->isEnabled() && !carga) return;
+    const QString t = c->text().trimmed();
+    const QString farm = fExplotacionActual();
+    clsConexionBD& fiches = gConFiches();
+    const auto falla = [&](const QString& m) {
+        pRechazo(m);
+        Ack = false;
+    };
+    switch (Index) {
+    case kAnimal:
+        if (!c->isEnabled()) return;
+        if (t.isEmpty()) return falla(S("Este campo no puede ser vacio"));
+        if (!fiches.fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND IdExp = ?"), {t, farm}))
+            falla(S("Este codigo no existe"));
+        return;
+    case kFecha: {
+        QString texto = t.isEmpty() ? QDate::currentDate().toString(S("dd/MM/yyyy")) : t;
+        bool correcto = false;
+        pValidaFecha(texto, correcto);
+        if (!correcto || !fFechaDeTexto(texto).isValid()) return falla(S("Formato de Fecha no válido"));
+        c->setText(texto);
+        QVector<QVariant> fila;
+        bool hay = false;
+        if (!fiches.fPrimeraFila(S("SELECT FecNac FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ?"),
+                                 {Campo[kAnimal]->text().trimmed(), farm}, fila, hay) ||
+            !hay) {
+            fMuestraMensaje(S("No se pudo obtener la ficha del animal por no encontrar los datos en esta explotación"),
+                            S("Atención"), Icono::Aviso, S("Compruebe la ficha del mismo o cantacte con su poroveedor"),
+                            QString(), Boton::Aceptar);
+            Ack = false;
+            return;
+        }
+        const QDate nacimiento = fFechaPuesta(fila.value(0).toDate());
+        if (nacimiento.isValid() && nacimiento > fFechaDeTexto(texto))
+            falla(S("Fecha de nacimiento mayor que la fecha de tratamiento"));
+        return;
+    }
+    case kProducto: {
+        if (t.isEmpty()) return falla(S("Este dato es obligatorio"));
+        QVector<QVariant> fila;
+        bool hay = false;
+        if (!gConTablas().fPrimeraFila(S("SELECT Descripcion, Naturaleza, Proveedor, DiasEspera FROM Medicamentos "
+                                         "WHERE Codigo = ?"),
+                                       {t}, fila, hay) ||
+            !hay) {
+            lblProducto->clear();
+            return falla(S("Este producto no existe"));
+        }
+        lblProducto->setText(fila[0].toString().trimmed());
+        Campo[kNaturaleza]->setText(fila[1].toString().trimmed());
+        Campo[kProveedor]->setText(fila[2].toString().trimmed());
+        Campo[kDiasCampo]->setText(fFormatoNumero(fila[3].toDouble(), kDias));
+        if (c->isEnabled() &&
+            fiches.fExiste(S("SELECT NumIden FROM Tratamientos WHERE NumIden = ? AND FechaTratamiento = ? "
+                             "AND Medicamento = ? AND IdExp = ?"),
+                           {Campo[kAnimal]->text().trimmed(), fFechaParaBD(Campo[kFecha]->text()), t, farm}))
+            falla(S("Este Registro ya existe"));
+        return;
+    }
+    case kNaturaleza:
+        if (t.isEmpty()) return falla(S("Este dato es obligatorio"));
+        if (!fNombreCatalogo(S("SELECT Descripcion FROM Naturaleza WHERE Codigo = ?"), t, lblNaturaleza))
+            falla(S("Este codigo no existe"));
+        return;
+    case kProveedor:
+        if (t.isEmpty()) return falla(S("Este dato es obligatorio"));
+        if (!fNombreCatalogo(S("SELECT Nombre FROM Proveedor WHERE Codigo = ?"), t, lblProveedor))
+            falla(S("Este codigo no existe"));
+        return;
+    case kCantidadCampo: {
+        double v = 0;
+        if (t.isEmpty()) c->setText(S("0"));
+        if (!fNumeroTecleado(c->text(), v)) return falla(S("Este dato debe ser numérico"));
+        c->setText(fFormatoNumero(v, kCantidad));
+        return;
+    }
+    case kReceta:
+        if (t.isEmpty() && Tipo == QLatin1String("Actua")) falla(S("Debe rellenar el Nº de Receta"));
+        return;
+    case kDiasCampo: {
+        double v = 0;
+        if (t.isEmpty()) c->setText(S("0"));
+        if (!fNumeroTecleado(c->text(), v)) return falla(S("este dato debe ser numérico"));
+        c->setText(fFormatoNumero(v, kDias));
+        Campo[kSupresion]->setText(fFechaSupresionFicha(Campo[kFecha]->text(), v));
+        return;
+    }
+    case kColegiado:
+        if (t.isEmpty()) return;
+        if (!fNombreCatalogo(S("SELECT Nombre FROM Veterinarios WHERE Codigo = ?"), t, lblVeter))
+            return falla(S("Este codigo no existe"));
+        if (Campo[kReceta]->text().trimmed().isEmpty())
+            Campo[kReceta]->setText(fNuevoNumReceta(t, Campo[kFecha]->text().trimmed()));
+        return;
+    case kFin:
+        if (!fCompruebaFecha(Index, false, S("Fecha finalización inferior a la fecha de tratamiento"))) Ack = false;
+        return;
+    case kAdquisicion:
+        if (!fCompruebaFecha(Index, true, S("Fecha adquisición superior a la fecha de tratamiento"))) Ack = false;
+        return;
+    default:
+        return;
+    }
+}
+
+bool frmManTratamiento::fAyudaCampo(int Index) {
+    mTipoFiltro.clear();
+    TipoAyuda.clear();
+    switch (Index) {
+    case kAnimal:
+        SQLAyuda = S("Select Codigo, FecNac, Sexo, Raza From HistGana Where Alta_Baja = 'A' And IdExp = ") +
+                   fEntreComillas(fExplotacionActual());
+        TablaAyuda = S("HistGana");
+        TipoHelp = 3;
+        return true;
+    case kProducto:
+    case kNaturaleza:
+    case kProveedor:
+    case kColegiado: {
+        static const char* const tablas[] = {"Medicamentos", "Naturaleza", "Proveedor", "Veterinarios"};
+        const int i = Index == kProducto ? 0 : Index == kNaturaleza ? 1 : Index == kProveedor ? 2 : 3;
+        SQLAyuda = S("Select * From ") + S(tablas[i]);
+        TablaAyuda = S(tablas[i]);
+        TipoHelp = 2;
+        return true;
+    }
+    case kCantidadCampo:
+    case kDiasCampo:
+    case kDps:
+        mTipoFiltro = S("N");
+        return false;
+    default:
+        return false;
+    }
+}
+
+tFichaTratamiento frmManTratamiento::fFicha() const {
+    tFichaTratamiento f;
+    f.numIden = Campo[kAnimal]->text().trimmed();
+    f.fecha = Campo[kFecha]->text().trimmed();
+    f.medicamento = Campo[kProducto]->text().trimmed();
+    f.naturaleza = Campo[kNaturaleza]->text().trimmed();
+    f.proveedor = Campo[kProveedor]->text().trimmed();
+    fNumeroTecleado(Campo[kCantidadCampo]->text(), f.cantidad);
+    f.receta = Campo[kReceta]->text().trimmed();
+    fNumeroTecleado(Campo[kDiasCampo]->text(), f.diasSupresion);
+    f.colegiado = Campo[kColegiado]->text().trimmed();
+    f.dps = Campo[kDps]->text();
+    f.observaciones = Campo[kObservaciones]->text();
+    f.excepcional = Campo[kExcepcional]->text().trimmed();
+    f.fecFin = Campo[kFin]->text().trimmed();
+    f.fecAdquisicion = Campo[kAdquisicion]->text().trimmed();
+    f.documento = Campo[kDocumento]->text();
+    return f;
+}
+
+void frmManTratamiento::LPBoton(int Index) {
+    switch (Index) {
+    case 0:
+        if (QWidget* m = fMarco()) m->close();
+        return;
+    case 2: {
+        for (int i = 0; i < kCampos; ++i) {
+            bool ok = true;
+            LPVerifCampo(S("Actua"), i, ok);
+            if (!ok) {
+                if (Campo[i]->isEnabled()) Campo[i]->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+        int error = 0;
+        QString descripcion;
+        if (!fGuardaFichaTratamiento(fFicha(), m_nueva ? tClaveTratamiento{} : mClave, m_nueva ? QString() : mCodRece,
+                                     error, descripcion)) {
+            pMensajeErrorBD(error, S("Mantenimiento Tratamientos"), descripcion);
+            return;
+        }
+        if (QWidget* m = fMarco()) m->close();
+        return;
+    }
+    case 3: {
+        if (m_nueva) return;
+        if (fMuestraMensaje(S("¿Desea Borrar esta Ficha (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
+                            Boton::SiNo) != Boton::Si)
+            return;
+        int error = 0;
+        QString descripcion;
+        if (!fBorraFichaTratamiento(mClave, error, descripcion)) {
+            pMensajeErrorBD(error, S("Mantenimiento Tratamientos"), descripcion);
+            return;
+        }
+        if (QWidget* m = fMarco()) m->close();
+        return;
+    }
+    case 7: pBotonEstandar(this, nullptr, Index, kCampos - 1); return;
+    default: return;
+    }
+}
+
+void frmManTratamiento::pNuevoTratamiento(const QString& codigo) {
+    auto* v = new frmManTratamiento;
+    v->mCodigo = codigo;
+    v->pCarga();
+    v->pMuestra();
+}
+
+frmManTratamiento* frmManTratamiento::fAbre(QWidget* opener, const tClaveTratamiento& clave, const QString& receta) {
+    auto* v = new frmManTratamiento;
+    v->fForm = opener;
+    v->leLlaman = opener != nullptr;
+    v->mClave = clave;
+    v->mCodRece = receta;
+    v->pCarga();
+    v->pMuestra();
+    return v;
+}

@@ -1,0 +1,882 @@
+// The mass treatment capture window driven offscreen from its command on both back-ends: the
+// filters and their checks, the grid and its marks, the reader file of treated animals, the
+// medicine tree, and the run with scripted batch dialogs (the batch per medicine and farm, the
+// refusals, the cancelled dialog, the batch undone by a refused row) and the withdrawal it leaves.
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "ProcesoHijo.h"
+#include "clsAnfitrionPrueba.h"
+#include "clsDatosTratamientos.h"
+#include "clsMensajesGuion.h"
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "common/clsRegistroVentanas.h"
+#include "framework/CondicionesConsulta.h"
+#include "health/treatments/CapturaMasiva.h"
+#include "health/treatments/ui/VentanasTratamientos.h"
+#include "health/treatments/ui/frmCapCantiRecNew.h"
+#include "health/treatments/ui/frmCapTratMasivos.h"
+#include "masters/ui/VentanasMaestros.h"
+#include "movements/salidas/ui/ABajas.h"
+#include "platform/UnidadTrabajo.h"
+#include "shell/Comandos.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+using D = clsDatosTratamientos;
+
+// One answer of the scripted batch dialog: the prescription (empty cancels), the veterinarian.
+struct Lote {
+    QString receta;
+    QString colegiado;
+};
+
+// The batch dialog's double: records the medicine and the farm of every opening and answers
+// from the queue (a cancel when it is empty).
+struct clsDialogoLotes {
+    QList<Lote> cola;
+    QStringList abiertos;  // "medicine/farm"
+    clsDialogoLotes() {
+        gEnganches().fCapCantiRecNew = [this](const QString& med, double& cantidad, QString& receta, const QString&,
+                                              QString& colegiado, QString& dps, QString&, QString& excep, QString& fin,
+                                              const QString& fecha, QString& adq, QString& prov, QString&, double& env,
+                                              const QString&, const QString& farm, QString&) {
+            abiertos << med + QLatin1Char('/') + farm;
+            const Lote l = cola.isEmpty() ? Lote{} : cola.takeFirst();
+            receta = l.receta;
+            colegiado = l.colegiado;
+            cantidad = l.receta.isEmpty() ? 0 : 2;
+            dps = S("dosis");
+            excep = S("N");
+            fin = fecha;
+            adq = fecha;
+            prov = S("P001");
+            env = 1;
+        };
+    }
+    ~clsDialogoLotes() { gEnganches().fCapCantiRecNew = nullptr; }
+    void pLotes(int n, const QString& prefijo = S("R")) {
+        for (int i = 1; i <= n; ++i) cola << Lote{prefijo + QString::number(i), S("V001")};
+    }
+};
+
+// The run of a child process: `n` animals of the census (by code, no window) and the medicines
+// 0007 and 0008, the prescriptions named after `prefijo`. With `retener` the child prints
+// "retenido" when the second batch has written its rows, before its commit, and waits there.
+clsCapturaMasiva fCapturaHijo(int n, bool retener, int desde = 1) {
+    clsCapturaMasiva c;
+    c.fecha = S("01/03/2024");
+    for (int i = desde; i < desde + n; ++i) c.animales.append({S("ES%1").arg(i, 3, 10, QLatin1Char('0')), QString(), S("01"), true});
+    c.medicamentos = {S("0007"), S("0008")};
+    if (retener)
+        c.progreso = [lote = 0](int hechos, int total) mutable {
+            if (hechos == total && ++lote == 2) fRetieneHijo();
+        };
+    return c;
+}
+
+// The child processes: "--escritor carpeta" holds its second batch open until it is killed;
+// "--capturador carpeta prefijo" runs a whole capture of its own.
+int fHijo(const QStringList& a) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
+    const bool retener = a.value(1) == QLatin1String("--escritor");
+    clsDialogoLotes lotes;
+    lotes.pLotes(2, retener ? S("K") : a.value(3));
+    pIniciaCaptura(fCapturaHijo(retener ? 50 : 30, retener, a.value(3) == QLatin1String("B") ? 31 : 1));
+    pCierraSesionPrueba();
+    return 0;
+}
+
+}  // namespace
+
+class tst_captratmasivos : public QObject {
+    Q_OBJECT
+public:
+    explicit tst_captratmasivos(MotorBD motor) : m_motor(motor) {}
+
+private:
+    MotorBD m_motor;
+    std::unique_ptr<D> m_datos;
+    clsAnfitrionPrueba m_anfitrion;
+    bool fServidor() const { return m_motor == MotorBD::PostgreSQL; }
+
+    // An animal's entry line in a farm table (and its exit line); in the census when it has
+    // none and the table is the working farm's.
+    static void pAnimal(const QString& codigo, const QDate& alta, const QDate& nacido = QDate(), const QString& sexo = S("M"),
+                        const QString& raza = S("R1"), const QDate& baja = QDate(), const QString& tabla = S("HistGana"),
+                        const QString& farm = S("01"), const QString& lote = S("L1")) {
+        clsConexionBD& f = gConFiches();
+        const int n = D::fCuenta(S("SELECT COUNT(*) FROM ") + tabla);
+        QVERIFY2(f.fEjecuta(S("INSERT INTO %1 (NumHoja, NumRegis, Codigo, Alta_Baja, FechaAlta, FecNac, Sexo, Raza, "
+                              "GuiaAlta, SerieLote, NumAbre, IdExp) VALUES (1, ?, ?, 'A', ?, ?, ?, ?, 'GA1', ?, ?, ?)")
+                                .arg(tabla),
+                            {n + 1, codigo, alta, nacido.isValid() ? QVariant(nacido) : QVariant(QMetaType(QMetaType::QDate)),
+                             sexo, raza, lote, codigo.right(4), farm}),
+                 qPrintable(f.fUltimaDescripcion()));
+        if (baja.isValid()) {
+            QVERIFY(f.fEjecuta(S("INSERT INTO %1 (NumHoja, NumRegis, Codigo, Alta_Baja, FechaAlta, FechaBaja, FecNac, Sexo, "
+                                 "Raza, GuiaAlta, GuiaBaja, IdExp) VALUES (1, ?, ?, 'B', ?, ?, ?, ?, ?, 'GA1', 'GB1', ?)")
+                                   .arg(tabla),
+                               {n + 2, codigo, alta, baja,
+                                nacido.isValid() ? QVariant(nacido) : QVariant(QMetaType(QMetaType::QDate)), sexo, raza, farm}));
+        } else if (tabla == QLatin1String("HistGana")) {
+            QVERIFY2(f.fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Raza, GuiaAlta, FechaAlt, FechaNac, Provisional, "
+                                  "NumHojCens) VALUES (?, ?, ?, ?, ?, 'GA1', ?, ?, 'A', 1)"),
+                                {codigo, codigo.right(4), farm, sexo, raza, alta, nacido.isValid() ? QVariant(nacido) : QVariant(QMetaType(QMetaType::QDate))}),
+                     qPrintable(f.fUltimaDescripcion()));
+        }
+    }
+
+    frmCapTratMasivos* fAbre() {
+        pCierraVentanas<frmCapTratMasivos>(m_anfitrion);
+        return fAbreComando<frmCapTratMasivos>(m_anfitrion, 1086, false);
+    }
+    static bool fCampo(frmCapTratMasivos* w, int i, const QString& texto) {
+        w->Campo[i]->setText(texto);
+        bool ack = true;
+        w->LPVerifCampo(S("LostFocus"), i, ack);
+        return ack;
+    }
+    static QStringList fCodigos(frmCapTratMasivos* w) {
+        QStringList r;
+        const clsModeloReport* m = w->elGrid->fModelo();
+        for (int f = 0; f < m->fNumFilas(); ++f) r << m->fTexto(f, CeldaTrat::Codigo);
+        return r;
+    }
+    static int fFila(frmCapTratMasivos* w, const QString& codigo) {
+        const clsModeloReport* m = w->elGrid->fModelo();
+        for (int f = 0; f < m->fNumFilas(); ++f)
+            if (m->fTexto(f, CeldaTrat::Codigo) == codigo) return f;
+        return -1;
+    }
+    // Clicks a side-menu entry as the user does.
+    static void pMenu(frmCapTratMasivos* w, int grupo, int posicion) { w->LISTA->pPulsa(grupo, posicion); }
+    static void pMarcaNodo(frmCapTratMasivos* w, const QString& clave) {
+        QTreeWidgetItem* item = w->fNodo(clave);
+        QVERIFY2(item, qPrintable(clave));
+        w->treLista->scrollToItem(item);
+        const QRect r = w->treLista->visualItemRect(item);
+        QTest::mouseClick(w->treLista->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    static QStringList fMarcados(frmCapTratMasivos* w) {
+        QStringList r;
+        for (const clsNodoMedicamento& n : w->fNodos())
+            if (n.imagen == 8) r << n.clave;
+        return r;
+    }
+    static void pFecha(frmCapTratMasivos* w, const QDate& d) { w->DatePicker1->setSelectedDate(d); }
+    // The window with the census shown, 01/03/2024 chosen, `nodo` ticked, and "Iniciar Captura"
+    // clicked with `n` batches answered and the end message acknowledged.
+    QPointer<frmCapTratMasivos> fCaptura(clsMensajesGuion& guion, clsDialogoLotes& lotes, const QString& nodo, int n) {
+        QPointer<frmCapTratMasivos> w = fAbre();
+        if (!w) return w;
+        pMenu(w, 0, 1);
+        pFecha(w, QDate(2024, 3, 1));
+        pMarcaNodo(w, nodo);
+        lotes.pLotes(n);
+        guion.pEncola(Boton::Aceptar);
+        pMenu(w, 0, 3);
+        return w;
+    }
+
+private slots:
+    void initTestCase() {
+        if (fServidor() && !clsDatosPrueba::fHayServidor()) QSKIP("PRADOMAR_TEST_PG is not set: the server run is skipped");
+        m_datos = std::make_unique<D>(m_motor);
+        QVERIFY2(m_datos->fValida(), qPrintable(m_datos->fError()));
+        pInstalaAnfitrion(&m_anfitrion);
+        pRegistraVentanasMaestros();
+        pRegistraVentanasSalidas();
+        pRegistraVentanasTratamientos();
+        gEnganches().fCapCantiRecNew = nullptr;
+        gEnganches().frmDatTerminal = nullptr;
+    }
+    void init() {
+        QVERIFY2(m_datos->fLimpia(), qPrintable(m_datos->fError()));
+        clsConexionBD& t = gConTablas();
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM Ganado")));
+        QVERIFY(t.fEjecuta(S("DELETE FROM GrupoMed")));
+        QVERIFY(t.fEjecuta(S("DELETE FROM Razas WHERE Codigo IN ('R1', 'R2')")));
+        QVERIFY(t.fEjecuta(S("INSERT INTO Razas (Codigo, Nombre) VALUES ('R1', 'Raza uno'), ('R2', 'Raza dos')")));
+        // three members of group 0003 and one without supplier; M001 in two groups
+        QVERIFY(t.fEjecuta(S("INSERT INTO Medicamentos (Codigo, Descripcion, DiasEspera, Proveedor, Naturaleza) VALUES "
+                             "('0007', 'Siete', 3, 'P001', 'N001'), ('0008', 'Ocho', 4, 'P001', 'N001'), "
+                             "('0009', 'Nueve', 1, 'P002', 'N002'), ('0010', 'Sin proveedor', 1, 'PNO', 'N002')")));
+        QVERIFY(t.fEjecuta(S("INSERT INTO GrupoMed (Codigo, Descripcion, CodMed) VALUES ('0003', 'TRES', '0007'), "
+                             "('0003', 'TRES', '0008'), ('0003', 'TRES', '0009'), ('0004', 'CUATRO', 'M001'), "
+                             "('0005', 'CINCO', 'M001'), ('0005', 'CINCO', '0010')")));
+    }
+    void cleanup() { pCierraVentanas<frmCapTratMasivos>(m_anfitrion); }
+    void cleanupTestCase() {
+        pCierraVentanas<frmCapTratMasivos>(m_anfitrion);
+        m_datos.reset();
+        pCierraSesionPrueba();
+    }
+
+    // The window as it opens: today in the calendar, "Total 0", the exit filters disabled,
+    // the lists on "every", the reader button off while no reader picker is installed.
+    void apertura() {
+        clsMensajesGuion guion;
+        QVERIFY(gConEmpresas().fEjecuta(S("DELETE FROM Formulario WHERE Codigo = 'frmConsFicTratam'")));
+        QPointer<frmCapTratMasivos> w = fAbre();
+        QVERIFY(w);
+        QVERIFY(!w->btMuestrFicTratam->isVisibleTo(w));
+        QVERIFY(gConEmpresas().fEjecuta(S("INSERT INTO Formulario (Codigo) VALUES ('frmConsFicTratam')")));
+        w = fAbre();
+        QVERIFY(gConEmpresas().fEjecuta(S("DELETE FROM Formulario WHERE Codigo = 'frmConsFicTratam'")));
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), S("Captura de tratamientos Masivos"));
+        QCOMPARE(w->mFecha, QDate::currentDate().toString(S("dd/MM/yyyy")));
+        QCOMPARE(w->lblTotal->text(), S("Total 0"));
+        QVERIFY(!w->chkHistor->isChecked());
+        for (int i : {7, 13, 14, 15, 16}) QVERIFY(!w->Campo[i]->isEnabled());
+        QCOMPARE(w->CmbAnio->currentText(), S("Todos los Años"));
+        QCOMPARE(w->cmbMesB->currentText(), S("Todos los Meses"));
+        QVERIFY(w->CmbMes->itemText(2).startsWith(S("03| ")));
+        QVERIFY(!w->btnTerminal->isEnabled());
+        QVERIFY(w->optTodos->isChecked());
+        QVERIFY(w->btMuestrFicTratam->isVisibleTo(w));
+        QVERIFY(QDir(fRutaEnCarpeta(fCarpetaPrograma(), S("FicTratam"))).exists());
+        QVERIFY(!QDir(fRutaEnCarpeta(fCarpetaPrograma(), S("Iconos"))).exists(S("bmreport.bmp")));
+        QCOMPARE(w->LISTA->fTexto(0, 3), S("Iniciar Captura"));
+        QCOMPARE(w->LISTA->fTexto(1, 4), S("Ir Ficha Crotal"));
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // The checks of the filters, typed and left forward with Tab as a user does.
+    void filtros_data() {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("tag FR corto") << 0 << S("FR12345") << S("Crotal Incorrecto, compruebe el D.I.B. antes de continuar");
+        QTest::newRow("tag FR de 12, desconocido") << 0 << S("FR1234567890") << S("Código no exite");
+        QTest::newRow("tag FR de 12, conocido") << 0 << S("FR0000000012") << QString();
+        QTest::newRow("raza") << 3 << S("XX") << S("Código de Raza no Existe");
+        QTest::newRow("raza buena") << 3 << S("r1") << QString();
+        QTest::newRow("guia") << 6 << S("NOGUIA") << S("Guia de Alta no exite");
+        QTest::newRow("guia buena") << 6 << S("GA1") << QString();
+        QTest::newRow("lote") << 17 << S("NOLOTE") << S("Lote NO Existe");
+        QTest::newRow("fecha") << 9 << S("45/13/2020") << S("Formato de Fecha no Válido");
+    }
+    void filtros() {
+        QFETCH(int, campo);
+        QFETCH(QString, texto);
+        QFETCH(QString, mensaje);
+        pAnimal(S("FR0000000012"), QDate(2024, 1, 10), QDate(2023, 5, 1));
+        clsMensajesGuion guion;
+        QPointer<frmCapTratMasivos> w = fAbre();
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->Campo[campo]->setFocus();
+        QTRY_VERIFY(w->Campo[campo]->hasFocus());
+        QTest::keyClicks(w->Campo[campo], texto);
+        if (!mensaje.isEmpty()) guion.pEncola(Boton::Aceptar);
+        QTest::keyClick(w->Campo[campo], Qt::Key_Tab);
+        if (mensaje.isEmpty()) {
+            QVERIFY(guion.dialogos().isEmpty());
+            QVERIFY(!w->Campo[campo]->hasFocus());
+        } else {
+            QCOMPARE(guion.textos(), QStringList{mensaje});
+            QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+            QTRY_VERIFY(w->Campo[campo]->hasFocus());
+        }
+    }
+
+    // The abbreviated number left empty takes the code's last four; an empty second birth
+    // date takes the first, so the range is one day.
+    void completados() {
+        pAnimal(S("ES0123456789"), QDate(2024, 1, 10), QDate(2020, 1, 1));
+        pAnimal(S("ES0000000002"), QDate(2024, 1, 10), QDate(2020, 1, 2));
+        clsMensajesGuion guion;
+        QPointer<frmCapTratMasivos> w = fAbre();
+        QVERIFY(w);
+        QVERIFY(fCampo(w, 0, S("es0123456789")));
+        QCOMPARE(w->Campo[0]->text(), S("ES0123456789"));
+        QVERIFY(fCampo(w, 1, QString()));
+        QCOMPARE(w->Campo[1]->text(), S("6789"));
+        w->Campo[0]->clear();
+        w->Campo[1]->clear();
+        QVERIFY(fCampo(w, 9, S("01012020")));
+        QVERIFY(fCampo(w, 10, QString()));
+        QCOMPARE(w->Campo[10]->text(), S("01/01/2020"));
+        pMenu(w, 0, 1);
+        QCOMPARE(fCodigos(w), QStringList{S("ES0123456789")});
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // "Machos" with a breed: both conditions after the farm's, the rows by code; March's
+    // entry filters month 3; quotes and LIKE marks in a code match as typed.
+    void condiciones() {
+        pAnimal(S("ES03"), QDate(2024, 3, 5), QDate(2023, 1, 1), S("M"), S("R1"));
+        pAnimal(S("ES01"), QDate(2024, 3, 6), QDate(2023, 1, 1), S("M"), S("R1"));
+        pAnimal(S("ES02"), QDate(2024, 4, 6), QDate(2023, 1, 1), S("H"), S("R1"));
+        pAnimal(S("ES04"), QDate(2024, 3, 6), QDate(2023, 1, 1), S("M"), S("R2"));
+        pAnimal(S("ES'1"), QDate(2024, 3, 6), QDate(), S("H"), S("R2"));
+        pAnimal(S("ES%1"), QDate(2024, 3, 6), QDate(), S("H"), S("R2"));
+        pAnimal(S("ES_1"), QDate(2024, 3, 6), QDate(), S("H"), S("R2"));
+        pAnimal(S("ESX1"), QDate(2024, 3, 6), QDate(), S("H"), S("R2"));
+        clsMensajesGuion guion;
+        QPointer<frmCapTratMasivos> w = fAbre();
+        QVERIFY(w);
+        w->optMachos->click();
+        w->Campo[3]->setText(S("R1"));
+        QString sql;
+        QVariantList valores;
+        pDameSQLTratMasivos(w->fFiltro(), FormaTratMasivos::Censo, QString(), sql, valores);
+        QVERIFY2(sql.simplified().contains(S("HistGana.IdExp = ? And HistGana.Raza = ? And HistGana.Sexo = ? ORDER BY HistGana.Codigo")),
+                 qPrintable(sql));
+        QCOMPARE(valores, (QVariantList{S("01"), S("R1"), S("M")}));
+        pMenu(w, 0, 1);
+        QCOMPARE(fCodigos(w), (QStringList{S("ES01"), S("ES03")}));
+        pMenu(w, 0, 2);
+        w->optTodos->click();
+        w->Campo[3]->clear();
+        w->CmbMes->setCurrentIndex(3);  // April
+        QVERIFY(w->CmbMes->currentText().startsWith(S("04| ")));
+        pMenu(w, 0, 1);
+        QCOMPARE(fCodigos(w), QStringList{S("ES02")});
+        w->CmbMes->setCurrentIndex(w->CmbMes->count() - 1);
+        for (const char* codigo : {"ES'1", "ES%1", "ES_1"}) {
+            pMenu(w, 0, 2);
+            w->Campo[0]->setText(S(codigo));
+            pMenu(w, 0, 1);
+            QCOMPARE(fCodigos(w), QStringList{S(codigo)});
+        }
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // "Mostrar Datos" twice adds nothing, a wider filter only the new animals, marked; the
+    // ages; the marks swapped by double clicks; "Borrar Línea"; "Eliminar Todo".
+    void rejilla() {
+        const QDate hoy = QDate::currentDate();
+        pAnimal(S("ES01"), hoy.addMonths(-2), hoy.addMonths(-14), S("M"), S("R1"));
+        pAnimal(S("ES02"), hoy.addMonths(-2), QDate(), S("H"), S("R2"));
+        pAnimal(S("ES03"), QDate(2020, 1, 1), QDate(2019, 1, 15), S("M"), S("R1"), QDate(2020, 7, 20));
+        clsMensajesGuion guion;
+        QPointer<frmCapTratMasivos> w = fAbre();
+        QVERIFY(w);
+        w->Campo[3]->setText(S("R1"));
+        pMenu(w, 0, 1);
+        QCOMPARE(fCodigos(w), QStringList{S("ES01")});
+        pMenu(w, 0, 1);
+        QCOMPARE(w->lblTotal->text(), S("Total 1"));
+        // a marked row: "." with its picture
+        const clsModeloReport* m = w->elGrid->fModelo();
+        QCOMPARE(m->fTexto(0, CeldaTrat::Marca), S("."));
+        QVERIFY(!m->data(m->fIndiceDe(0, CeldaTrat::Marca), Qt::DecorationRole).isNull());
+        QCOMPARE(m->fTexto(0, CeldaTrat::Edad), S("14"));
+        QCOMPARE(m->fTexto(0, CeldaTrat::Sexo), S("MACHO"));
+        QCOMPARE(m->fTexto(0, CeldaTrat::Raza), S("R1 Raza uno"));
+        QCOMPARE(m->fTexto(0, CeldaTrat::IdExp), S("01"));
+        // unmark ES01, then widen the filter: ES02 comes marked, ES01 stays unmarked
+        w->elGrid->expandAll();
+        const QRect r = w->elGrid->visualRect(m->fIndiceDe(fFila(w, S("ES01")), 0));
+        QVERIFY2(r.isValid(), qPrintable(QString::number(r.width())));
+        QTest::mouseClick(w->elGrid->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(w->elGrid->viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(m->fTexto(fFila(w, S("ES01")), CeldaTrat::Marca), S(".."));
+        QVERIFY(m->data(m->fIndiceDe(fFila(w, S("ES01")), CeldaTrat::Marca), Qt::DecorationRole).isNull());
+        w->Campo[3]->clear();
+        pMenu(w, 0, 1);
+        QCOMPARE(fCodigos(w), (QStringList{S("ES01"), S("ES02")}));
+        QCOMPARE(m->fTexto(fFila(w, S("ES02")), CeldaTrat::Marca), S("."));
+        QCOMPARE(m->fTexto(fFila(w, S("ES02")), CeldaTrat::Edad), S("0"));
+        QCOMPARE(m->fTexto(fFila(w, S("ES02")), CeldaTrat::Sexo), S("HEMBRA"));
+        w->pCambiaMarca(fFila(w, S("ES01")));
+        QCOMPARE(m->fTexto(fFila(w, S("ES01")), CeldaTrat::Marca), S("."));
+        // the history: the animal that left, aged at its exit
+        w->chkHistor->click();
+        QVERIFY(w->Campo[13]->isEnabled());
+        pMenu(w, 0, 1);
+        QCOMPARE(fCodigos(w).size(), 3);
+        QCOMPARE(m->fTexto(fFila(w, S("ES03")), CeldaTrat::Edad), S("18"));
+        QCOMPARE(w->lblTotal->text(), S("Total 3"));
+        // "Ir Ficha Crotal" opens the history card of the focused animal; the tables go through
+        // the menu dispatcher
+        QString ficha;
+        clsRegistroVentanas::pRegistra(S("frmHistor"), [&ficha](const clsPeticionVentana& p) -> QObject* {
+            ficha = p.ElCodigo;
+            return nullptr;
+        });
+        QList<long> comandos;
+        gEnganches().pEjecutaOpcion = [&comandos](long c) { comandos << c; };
+        w->elGrid->pSeleccionaFila(fFila(w, S("ES03")));
+        pMenu(w, 1, 4);
+        for (int p = 1; p <= 3; ++p) pMenu(w, 1, p);
+        gEnganches().pEjecutaOpcion = nullptr;
+        clsRegistroVentanas::pQuita(S("frmHistor"));
+        QCOMPARE(ficha, S(" and Codigo = 'ES03'"));
+        QCOMPARE(comandos, (QList<long>{1084, 1085, 1061}));
+        // "Borrar Línea" on the focused record
+        w->elGrid->pSeleccionaFila(fFila(w, S("ES02")));
+        pMenu(w, 0, 4);
+        QCOMPARE(fCodigos(w), (QStringList{S("ES01"), S("ES03")}));
+        QCOMPARE(w->lblTotal->text(), S("Total 2"));
+        pMarcaNodo(w, S("MM001"));
+        QCOMPARE(fMarcados(w), QStringList{S("MM001")});
+        pMenu(w, 0, 2);
+        QCOMPARE(w->lblTotal->text(), S("Total 0"));
+        QCOMPARE(w->elGrid->fModelo()->fNumFilas(), 0);
+        QVERIFY(fMarcados(w).isEmpty());
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // A failed animal query shows the database error and keeps the grid.
+    void consultaFallida() {
+        pAnimal(S("ES01"), QDate(2024, 1, 1));
+        clsMensajesGuion guion;
+        QPointer<frmCapTratMasivos> w = fAbre();
+        QVERIFY(w);
+        pMenu(w, 0, 1);
+        QCOMPARE(fCodigos(w), QStringList{S("ES01")});
+        QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE Razas RENAME TO RazasFuera")));
+        guion.pEncola(Boton::Aceptar);
+        pMenu(w, 0, 1);
+        QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE RazasFuera RENAME TO Razas")));
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QCOMPARE(fCodigos(w), QStringList{S("ES01")});
+    }
+
+    // The medicine tree: a medicine of two groups under both and once in the plain list, a
+    // medicine without supplier nowhere, and clicks on a member, a detail or a root change nothing.
+    void arbol() {
+        clsMensajesGuion guion;
+        QPointer<frmCapTratMasivos> w = fAbre();
+        QVERIFY(w);
+        QStringList claves;
+        for (const clsNodoMedicamento& n : w->fNodos()) claves << n.clave;
+        QCOMPARE(claves.first(), S("ti"));
+        QVERIFY(claves.contains(S("G0003 TRES")));
+        QVERIFY(claves.contains(S("TM0010004")));
+        QVERIFY(claves.contains(S("TM0010005")));
+        QCOMPARE(claves.count(S("MM001")), 1);
+        for (const QString& c : claves) QVERIFY2(!c.startsWith(S("T0010")) && !c.startsWith(S("M0010")), qPrintable(c));
+        QTreeWidgetItem* miembro = w->fNodo(S("T00070003"));
+        QVERIFY(miembro);
+        QCOMPARE(miembro->text(0), S("0007 Siete"));
+        QCOMPARE(miembro->childCount(), 3);
+        QCOMPARE(miembro->child(0)->text(0), S("Naturaleza..: Antibiótico"));
+        QCOMPARE(miembro->child(1)->text(0), S("Proveedor..: Farmacia Norte"));
+        QCOMPARE(miembro->child(2)->text(0), S("Dias de supresión..: 3"));
+        QCOMPARE(w->fNodo(S("ri"))->text(0), S("Relacción de Medicamentos"));
+        w->fNodo(S("G0003 TRES"))->setExpanded(true);
+        miembro->setExpanded(true);
+        pMarcaNodo(w, S("T00070003"));
+        w->pClickNodo(miembro->child(0));
+        w->pClickNodo(w->fNodo(S("ti")));
+        w->pClickNodo(w->fNodo(S("ri")));
+        QVERIFY(fMarcados(w).isEmpty());
+        pMarcaNodo(w, S("G0003 TRES"));
+        pMarcaNodo(w, S("M0007"));
+        QCOMPARE(fMarcados(w), (QStringList{S("G0003 TRES"), S("M0007")}));
+        QCOMPARE(fMedicamentosMarcados(w->fNodos()), (QStringList{S("0007"), S("0008"), S("0009"), S("0007")}));
+        pMarcaNodo(w, S("G0003 TRES"));
+        QCOMPARE(fMarcados(w), QStringList{S("M0007")});
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // A reader file: its animals (every other filter applied), its date and its medicine or
+    // group ticked; a code without date keeps the date. On the server an animal that stood in
+    // farm 02 on the treatment date comes with farm 02.
+    void lector_data() {
+        QTest::addColumn<QString>("fichero");
+        QTest::addColumn<QString>("fecha");
+        QTest::addColumn<QString>("nodo");
+        QTest::newRow("medicamento") << S("M0007241215") << S("15/12/2024") << S("M0007");
+        QTest::newRow("grupo") << S("G0003240301") << S("01/03/2024") << S("G0003 TRES");
+        QTest::newRow("sin fecha") << S("M0007") << QString() << S("M0007");
+    }
+    void lector() {
+        QFETCH(QString, fichero);
+        QFETCH(QString, fecha);
+        QFETCH(QString, nodo);
+        pAnimal(S("ES01"), QDate(2024, 1, 1));
+        pAnimal(S("ES02"), QDate(2024, 1, 1));
+        pAnimal(S("ES09"), QDate(2024, 1, 1));
+        if (fServidor()) pAnimal(S("ES22"), QDate(2024, 1, 1), QDate(), S("M"), S("R1"), QDate(), D::fTabla02(S("HistGana")), S("02"));
+        QStringList codigos{S("ES02"), S("ES01"), S("ES09"), S("ES77")};
+        if (fServidor()) codigos << S("ES22");
+        gEnganches().frmDatTerminal = [&codigos, fichero](QStringList& crotales, bool& ok, const QString& tipo,
+                                                          QString& codigo) {
+            QCOMPARE(tipo, S("Tratam"));
+            crotales = codigos;
+            codigo = fichero;
+            ok = true;
+        };
+        clsMensajesGuion guion;
+        QPointer<frmCapTratMasivos> w = fAbre();
+        QVERIFY(w);
+        QVERIFY(w->btnTerminal->isEnabled());
+        w->Campo[17]->setText(S("L1"));
+        const QString antes = w->mFecha;
+        if (fecha.isEmpty()) guion.pEncolaVarias(2, Boton::Aceptar);
+        w->btnTerminal->click();
+        gEnganches().frmDatTerminal = nullptr;
+        QStringList esperados{S("ES01"), S("ES02"), S("ES09")};
+        if (fServidor()) esperados << S("ES22");
+        QStringList leidos = fCodigos(w);
+        leidos.sort();
+        QCOMPARE(leidos, esperados);
+        QCOMPARE(w->Campo[0]->text(), QString());
+        if (fServidor()) QCOMPARE(w->elGrid->fModelo()->fTexto(fFila(w, S("ES22")), CeldaTrat::IdExp), S("02"));
+        if (fecha.isEmpty()) {
+            QCOMPARE(w->mFecha, antes);
+            QCOMPARE(guion.dialogos().size(), 2);
+            QCOMPARE(guion.dialogos().first().mensaje, S("No se pudo cumplimentar el dato fecha de tratamiento"));
+            QCOMPARE(guion.dialogos().first().titulo, S("Atención"));
+            QCOMPARE(guion.dialogos().first().texto, S("Marque la fecha de la misma"));
+        } else {
+            QVERIFY(guion.dialogos().isEmpty());
+            QCOMPARE(w->mFecha, fecha);
+            QCOMPARE(w->DatePicker1->selectedDate(), fFechaDeTexto(fecha));
+        }
+        QCOMPARE(fMarcados(w), QStringList{nodo});
+        if (nodo == S("M0007")) QVERIFY(w->fNodo(nodo)->isExpanded());
+    }
+
+    // The main path as a user goes through it, with the real batch dialog: the breed typed and
+    // left with Tab, "Mostrar Datos", a medicine clicked in the tree, "Iniciar Captura", the
+    // dialog answered with a prescription and a document and saved.
+    void capturaConDialogo() {
+        pAnimal(S("ES01"), QDate(2024, 1, 1), QDate(2023, 1, 1), S("M"), S("R1"));
+        pAnimal(S("ES02"), QDate(2024, 1, 1), QDate(2023, 1, 1), S("M"), S("R2"));
+        pRegistraVentanasTratamientos();
+        gEnganches().fCapCantiRecNew = [previo = gEnganches().fCapCantiRecNew](
+                                           const QString& med, double& cantidad, QString& receta, const QString& des,
+                                           QString& colegiado, QString& dps, QString& obs, QString& excep, QString& fin,
+                                           const QString& fecha, QString& adq, QString& prov, QString& fecRece,
+                                           double& env, const QString& limite, const QString& farm, QString& docum) {
+            auto* t = new QTimer;
+            t->setInterval(10);
+            QObject::connect(t, &QTimer::timeout, [t] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<frmCapCantiRecNew*>(w); d && d->isVisible()) {
+                        t->stop();
+                        t->deleteLater();
+                        d->Campo[1]->setText(S("R-9"));
+                        d->Campo[11]->setText(S("ALB-9"));
+                        d->LPBoton(2);
+                        return;
+                    }
+            });
+            t->start();
+            previo(med, cantidad, receta, des, colegiado, dps, obs, excep, fin, fecha, adq, prov, fecRece, env, limite, farm,
+                   docum);
+        };
+        clsMensajesGuion guion;
+        QPointer<frmCapTratMasivos> w = fAbre();
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->Campo[3]->setFocus();
+        QTRY_VERIFY(w->Campo[3]->hasFocus());
+        QTest::keyClicks(w->Campo[3], S("r1"));
+        QTest::keyClick(w->Campo[3], Qt::Key_Tab);
+        QCOMPARE(w->Campo[3]->text(), S("R1"));
+        pMenu(w, 0, 1);
+        QCOMPARE(fCodigos(w), QStringList{S("ES01")});
+        pFecha(w, QDate(2024, 3, 1));
+        pMarcaNodo(w, S("MM001"));
+        guion.pEncola(Boton::Aceptar);
+        pMenu(w, 0, 3);
+        gEnganches().fCapCantiRecNew = nullptr;
+        QCOMPARE(guion.textos(), QStringList{S("Proceso finalizado correctamente")});
+        QCOMPARE(D::fValor(S("SELECT NumReceta FROM Tratamientos WHERE NumIden = 'ES01' AND Medicamento = 'M001'")), S("R-9"));
+        QCOMPARE(D::fValor(S("SELECT Cantidad FROM Tratamientos WHERE NumIden = 'ES01'")).toDouble(), 2.5);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 1);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'R-9'")), 1);
+        // no veterinarian given: no prescription row
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 0);
+    }
+
+    // The checks before the run and the run's own refusals.
+    void comprobaciones() {
+        pAnimal(S("ES01"), QDate(2024, 1, 1), QDate(2024, 3, 2));
+        pAnimal(S("ES02"), QDate(2024, 1, 1), QDate(2024, 3, 1));
+        pAnimal(S("ES03"), QDate(2024, 1, 1));
+        clsMensajesGuion guion;
+        clsDialogoLotes lotes;
+        QPointer<frmCapTratMasivos> w = fAbre();
+        QVERIFY(w);
+        pMenu(w, 0, 1);
+        pFecha(w, QDate(2024, 3, 1));
+        pMarcaNodo(w, S("M0007"));
+        // born a day after the treatment date
+        guion.pEncola(Boton::Aceptar);
+        pMenu(w, 0, 3);
+        QCOMPARE(guion.textos(), QStringList{S("Existen fechas de nacimiento superiores a las fechas de medicación")});
+        QCOMPARE(guion.dialogos().first().titulo, S("Atención"));
+        QCOMPARE(guion.dialogos().first().texto,
+                 S("El proceso se abortará ") + QChar(13) + S("Cambie la fecha de captura o desmarque los animales afectados"));
+        QVERIFY(lotes.abiertos.isEmpty());
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 0);
+        // unmarked it passes, as do the animal born that day and the one without birth date
+        w->pCambiaMarca(fFila(w, S("ES01")));
+        guion.pLimpia();
+        lotes.pLotes(1);
+        guion.pEncola(Boton::Aceptar);
+        pMenu(w, 0, 3);
+        QCOMPARE(guion.textos(), QStringList{S("Proceso finalizado correctamente")});
+        QCOMPARE(guion.dialogos().first().titulo, S("ATENCIÓN"));
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE Medicamento = '0007'")), 2);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumIden = 'ES01'")), 0);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 1);
+        // nothing ticked
+        w->pDesmarcaArbol();
+        guion.pLimpia();
+        guion.pEncola(Boton::Aceptar);
+        pMenu(w, 0, 3);
+        QCOMPARE(guion.textos(), QStringList{S("Debe marcar un Medicamento")});
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        // no date
+        clsCapturaMasiva c;
+        c.animales = w->fAnimales();
+        c.medicamentos = {S("0007")};
+        guion.pLimpia();
+        guion.pEncolaVarias(2, Boton::Aceptar);
+        bool ok = false;
+        fCompruebaFechasNacimiento(c, ok);
+        QVERIFY(ok);
+        pIniciaCaptura(c);
+        QCOMPARE(guion.textos(), QStringList(2, S("Debe elegir una Fecha de tratamiento")));
+        QCOMPARE(lotes.abiertos.size(), 1);
+    }
+
+    // The run's order and batches: a ticked group gives one dialog per member in tree order,
+    // then the plain medicine; the same medicine twice writes nothing the second time;
+    // cancelling the second dialog of three keeps the first and says nothing.
+    void ordenLotes() {
+        pAnimal(S("ES01"), QDate(2024, 1, 1));
+        pAnimal(S("ES02"), QDate(2024, 1, 1));
+        clsMensajesGuion guion;
+        clsDialogoLotes lotes;
+        QPointer<frmCapTratMasivos> w = fAbre();
+        QVERIFY(w);
+        pMenu(w, 0, 1);
+        pFecha(w, QDate(2024, 3, 1));
+        pMarcaNodo(w, S("G0003 TRES"));
+        pMarcaNodo(w, S("M0007"));
+        lotes.pLotes(4);
+        guion.pEncola(Boton::Aceptar);
+        pMenu(w, 0, 3);
+        QCOMPARE(lotes.abiertos, (QStringList{S("0007/01"), S("0008/01"), S("0009/01"), S("0007/01")}));
+        QCOMPARE(guion.textos(), QStringList{S("Proceso finalizado correctamente")});
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 6);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumReceta = 'R4'")), 0);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 3);
+        QCOMPARE(D::fValor(S("SELECT FecSupresion FROM Tratamientos WHERE NumIden = 'ES01' AND Medicamento = '0008'"))
+                     .left(10),
+                 fServidor() ? S("2024-03-05") : S("2024-03-05"));
+        // cancel the second of three
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM Tratamientos")));
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM Recetas")));
+        w->pDesmarcaArbol();
+        pMarcaNodo(w, S("G0003 TRES"));
+        lotes.abiertos.clear();
+        lotes.cola = {Lote{S("C1"), S("V001")}, Lote{}};
+        guion.pLimpia();
+        pMenu(w, 0, 3);
+        QCOMPARE(lotes.abiertos, (QStringList{S("0007/01"), S("0008/01")}));
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 2);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 1);
+    }
+
+    // No animal marked: the embedded back-end still opens the dialog, the server none; no
+    // rows; success.
+    void ningunoMarcado() {
+        pAnimal(S("ES01"), QDate(2024, 1, 1));
+        clsMensajesGuion guion;
+        clsDialogoLotes lotes;
+        QPointer<frmCapTratMasivos> w = fAbre();
+        QVERIFY(w);
+        pMenu(w, 0, 1);
+        w->pCambiaMarca(0);
+        pMarcaNodo(w, S("M0007"));
+        lotes.pLotes(1);
+        guion.pEncola(Boton::Aceptar);
+        pMenu(w, 0, 3);
+        QCOMPARE(lotes.abiertos.size(), fServidor() ? 0 : 1);
+        QCOMPARE(guion.textos(), QStringList{S("Proceso finalizado correctamente")});
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 0);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 0);
+    }
+
+    // On the server the marked animals of farms 02 and 01: the dialog for 01, then 02, and
+    // each farm its own prescription.
+    void variasExplotaciones() {
+        if (!fServidor()) QSKIP("one farm per run on the embedded back-end");
+        pAnimal(S("ES01"), QDate(2024, 1, 1));
+        pAnimal(S("ES22"), QDate(2024, 1, 1), QDate(), S("M"), S("R1"), QDate(), D::fTabla02(S("HistGana")), S("02"));
+        gEnganches().frmDatTerminal = [](QStringList& crotales, bool& ok, const QString&, QString& codigo) {
+            crotales = {S("ES22"), S("ES01")};
+            codigo = S("M0007240301");
+            ok = true;
+        };
+        clsMensajesGuion guion;
+        clsDialogoLotes lotes;
+        QPointer<frmCapTratMasivos> w = fAbre();
+        QVERIFY(w);
+        w->btnTerminal->click();
+        gEnganches().frmDatTerminal = nullptr;
+        QCOMPARE(fCodigos(w).size(), 2);
+        lotes.cola = {Lote{S("R01"), S("V001")}, Lote{S("R02"), S("V001")}};
+        guion.pEncola(Boton::Aceptar);
+        pMenu(w, 0, 3);
+        QCOMPARE(lotes.abiertos, (QStringList{S("0007/01"), S("0007/02")}));
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas WHERE NumReceta = 'R01'")), 1);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ") + D::fTabla02(S("Recetas")) + S(" WHERE NumReceta = 'R02'")), 1);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ") + D::fTabla02(S("Tratamientos")) + S(" WHERE NumIden = 'ES22'")), 1);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumIden = 'ES01'")), 1);
+    }
+
+    // Captured on 01/03 with a medicine of 5 waiting days: the exit window holds the animal on
+    // 06/03 ("Crotal en Tratamiento. Desea continuar (S/N)?") and lets it go on 07/03.
+    void supresion() {
+        pAnimal(S("ES01"), QDate(2024, 1, 1), QDate(2023, 1, 1));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE Ganado SET NumAbre = '0001', Macho = 'M', Raza = 'R1', Procedencia = '01', "
+                                        "CausaAlt = '01', Provisional = 'A', NumHojCens = 1 WHERE Codigo = 'ES01'")));
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Causas WHERE Codigo = '01'")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Causas (Codigo, Nombre) VALUES ('01', 'Venta')")));
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Procedencias WHERE Codigo = '01'")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Procedencias (Codigo, Nombre, seCertifica) VALUES ('01', 'Matadero', 'N')")));
+        if (!gConTablas().fExiste(S("SELECT 1 FROM ContadorBaja WHERE Explotacion = '01'")))
+            QVERIFY2(gConTablas().fEjecuta(S("INSERT INTO ContadorBaja (Explotacion, Anio, UltGuiaBaj) VALUES ('01', '2024', '0')")),
+                     qPrintable(gConTablas().fUltimaDescripcion()));
+        {
+            clsMensajesGuion guion;
+            clsDialogoLotes lotes;
+            QVERIFY(fCaptura(guion, lotes, S("MM005"), 1));
+            QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE DiasSupresion = 5")), 1);
+        }
+        QVector<QStringList> listados;
+        gEnganches().pMuesTratam = [&listados](const QVector<QStringList>& filas) { listados += filas; };
+        for (const char* dia : {"06/03/2024", "07/03/2024"}) {
+            clsMensajesGuion guion;
+            pCierraVentanas<ABajas>(m_anfitrion);
+            m_anfitrion.ventanas.clear();
+            pEjecutaOpcion(1079);
+            ABajas* v = fVentanaAbierta<ABajas>();
+            QVERIFY(v);
+            for (const auto& [campo, texto] : QList<QPair<int, QString>>{{0, QString()}, {1, S(dia)}, {2, S("01")}, {3, S("01")}}) {
+                v->Campo[campo]->setText(texto);
+                bool ack = true;
+                v->LPVerifCampo(S("LostFocus"), campo, ack);
+                QVERIFY2(ack, qPrintable(guion.textos().join(S(" / "))));
+            }
+            const bool retenido = QString::fromLatin1(dia) == QLatin1String("06/03/2024");
+            if (retenido) guion.pEncola(Boton::No);
+            v->Campo[4]->setText(S("ES01"));
+            bool ack = true;
+            v->LPVerifCampo(S("LostFocus"), 4, ack);
+            QCOMPARE(ack, !retenido);
+            QCOMPARE(guion.textos().contains(S("Crotal en Tratamiento. Desea continuar (S/N)?")), retenido);
+            pCierraVentanas<ABajas>(m_anfitrion);
+        }
+        gEnganches().pMuesTratam = nullptr;
+        QCOMPARE(listados.size(), 1);
+        QCOMPARE(listados.first().value(1), S("06/03/2024"));
+    }
+
+    // The 30th row of 50 refused: that batch undone, its error shown after the unit, the run
+    // ended without the success message; the earlier medicine's batch kept.
+    void loteTodoONada() {
+        for (int i = 1; i <= 50; ++i) pAnimal(S("ES%1").arg(i, 3, 10, QLatin1Char('0')), QDate(2024, 1, 1));
+        clsConexionBD& f = gConFiches();
+        if (fServidor()) {
+            QVERIFY2(f.fEjecuta(S("CREATE OR REPLACE FUNCTION f01.fallo_captura() RETURNS trigger AS $$ BEGIN "
+                                  "IF NEW.NumIden = 'ES030' AND NEW.Medicamento = '0008' THEN RAISE EXCEPTION 'rechazada'; "
+                                  "END IF; RETURN NEW; END $$ LANGUAGE plpgsql")),
+                     qPrintable(f.fUltimaDescripcion()));
+            QVERIFY(f.fEjecuta(S("CREATE TRIGGER fallo_captura BEFORE INSERT ON f01.Tratamientos FOR EACH ROW "
+                                 "EXECUTE FUNCTION f01.fallo_captura()")));
+        } else {
+            QVERIFY(f.fEjecuta(S("CREATE TRIGGER fallo_captura BEFORE INSERT ON Tratamientos WHEN NEW.NumIden = 'ES030' "
+                                 "AND NEW.Medicamento = '0008' BEGIN SELECT RAISE(ABORT, 'rechazada'); END")));
+        }
+        clsMensajesGuion guion;
+        clsDialogoLotes lotes;
+        QVERIFY(fCaptura(guion, lotes, S("G0003 TRES"), 3));
+        if (fServidor()) {
+            QVERIFY(f.fEjecuta(S("DROP TRIGGER fallo_captura ON f01.Tratamientos")));
+            QVERIFY(f.fEjecuta(S("DROP FUNCTION f01.fallo_captura()")));
+        } else {
+            QVERIFY(f.fEjecuta(S("DROP TRIGGER fallo_captura")));
+        }
+        QCOMPARE(lotes.abiertos, (QStringList{S("0007/01"), S("0008/01")}));
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QVERIFY(guion.textos().first().startsWith(S("No se pudo incluir el registro")));
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE Medicamento = '0007'")), 50);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE Medicamento = '0008'")), 0);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'R2'")), 0);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 1);
+        QVERIFY(!f.fEnTransaccion());
+    }
+
+    // A process killed before the second batch's commit: that batch's treatment, purchase and
+    // prescription rows are as before, the first medicine's kept.
+    void procesoMatado() {
+        QVERIFY(m_datos->fDatos().fCarpeta().size() > 0);
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Recetas (NumReceta, IdExp, Medicamento, Colegiado, NumAnimales) "
+                                        "VALUES ('ANTES', '01', '0008', 'V001', 1)")));
+        QVERIFY(fMataEscritorRetenido(m_datos->fDatos().fCarpeta()));
+        UnidadTrabajo unidad(gConFiches());
+        QVERIFY(unidad.fValida());
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE Medicamento = '0007'")), 50);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE Medicamento = '0008'")), 0);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica")), 1);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 2);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas WHERE NumReceta = 'K2'")), 0);
+    }
+
+    // Two processes capturing into one farm at once: every row lands, and no purchase number
+    // is drawn twice.
+    void dosProcesos() {
+        QProcess a, b;
+        for (QProcess* p : {&a, &b}) p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        a.start(QCoreApplication::applicationFilePath(), {S("--capturador"), m_datos->fDatos().fCarpeta(), S("A")});
+        b.start(QCoreApplication::applicationFilePath(), {S("--capturador"), m_datos->fDatos().fCarpeta(), S("B")});
+        QVERIFY(a.waitForFinished(120000) && b.waitForFinished(120000));
+        QCOMPARE(a.exitCode(), 0);
+        QCOMPARE(b.exitCode(), 0);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 120);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica")), 4);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(DISTINCT Id) FROM ComprasMedica")), 4);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 4);
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--escritor") || args.value(1) == QLatin1String("--capturador")) return fHijo(args);
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    int r = 0;
+    for (MotorBD motor : {MotorBD::SQLite, MotorBD::PostgreSQL}) {
+        tst_captratmasivos t(motor);
+        r |= QTest::qExec(&t, argc, argv);
+    }
+    return r;
+}
+#include "tst_captratmasivos.moc"

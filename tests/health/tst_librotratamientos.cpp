@@ -1,0 +1,399 @@
+// The treatment book on both back-ends: the numbering in sheets of 17 and 20 lines, per batch
+// and per animal, the lock of the completed sheets and the next generation after it, the lines
+// the book leaves out, the print's lines and its pages against the references beside this test
+// (referencias/LLibroTratam_<lines>_<kind>.txt; PRADOMAR_ESCRIBE_REFERENCIAS=1 writes them),
+// and all or nothing: a refused re-insert, a generation killed before its commit, and two
+// programs generating the same farm's book at once.
+//
+// The program re-invokes itself: tst_librotratamientos --escritor <folder> (a generation held
+// open before its commit) and --genera <folder> (one whole generation, for the race).
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ProcesoHijo.h"
+#include "RutasPrueba.h"
+#include "clsDatosTratamientos.h"
+#include "clsFicherosInforme.h"
+#include "clsFilasPrueba.h"
+#include "clsLibroPrueba.h"
+#include "clsMensajesGuion.h"
+#include "clsTratamientosPrueba.h"
+#include "common/Globales.h"
+#include "health/treatments/clsTratamientos.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "reports/IPresentacionInformes.h"
+#include "reports/clsInformePreparado.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+using D = clsDatosTratamientos;
+
+class clsPresentacionPrueba : public IPresentacionInformes {
+public:
+    std::shared_ptr<clsInformePreparado> ultimo;
+    QStringList fImpresoras() override { return {}; }
+    QString fImpresoraActual() override { return QString(); }
+    void pPonImpresoraActual(const QString&) override {}
+    QString fPapelActual() override { return S("A4"); }
+    bool fImprime(const clsDocumentoInforme&, const QString&, int, QString&) override { return true; }
+    bool fMuestra(std::shared_ptr<clsInformePreparado> informe, const QString&, bool) override {
+        ultimo = informe;
+        return true;
+    }
+    QString fPideFicheroListado() override { return QString(); }
+};
+
+void pEntrada(const QString& codigo, const QString& guia, const QDate& alta) {
+    QVERIFY2(fEntradaPrueba(codigo, guia, alta), qPrintable(gConFiches().fUltimaDescripcion()));
+}
+void pTratamiento(const QString& codigo, const QDate& fecha, const QString& medicamento = S("M001"),
+                  const QString& receta = S("R1")) {
+    QVERIFY2(fTratamientoPrueba(codigo, fecha, medicamento, receta), qPrintable(gConFiches().fUltimaDescripcion()));
+}
+void pLineasSueltas(int n) { QVERIFY2(fLineasSueltasPrueba(n), qPrintable(gConFiches().fUltimaDescripcion())); }
+void pContadores(double orden, double hoja) { QVERIFY(fContadoresTratamientosPrueba(orden, hoja)); }
+QString fContadores() { return fContadoresTratamientos(); }
+QDate fDia(int n) { return fDiaPrueba(n); }
+
+// The book of the golden pages: 40 batch lines; line 7 is five animals of one guide.
+void pLibroDeReferencia() {
+    for (int i = 0; i < 40; ++i) {
+        if (i == 7) {
+            for (int a = 0; a < 5; ++a) {
+                const QString codigo = S("ES1000%1").arg(5 - a);
+                pEntrada(codigo, S("GUIA-CINCO"), fDia(-5));
+                pTratamiento(codigo, fDia(i), S("M005"), S("R-5"));
+            }
+            continue;
+        }
+        const QString codigo = S("ES%1").arg(i, 6, 10, QLatin1Char('0'));
+        pEntrada(codigo, S("G-") + codigo, fDia(-10));
+        pTratamiento(codigo, fDia(i), i % 3 ? S("M001") : S("M002"), S("R-%1").arg(i / 4));
+    }
+}
+
+
+// Sheet, order and animal of every treatment, in that order.
+QStringList fNumeros() {
+    QStringList r;
+    for (const QStringList& f : fFilasTexto(gConFiches(), S("SELECT NumHoja, NumOrden, NumIden, Medicamento FROM Tratamientos "
+                                                           "WHERE IdExp = '01' ORDER BY NumHoja, NumOrden, NumIden")))
+        r << f.join(QLatin1Char('|'));
+    return r;
+}
+
+QString fVolcado() { return fNumeros().join(QLatin1Char('\n')) + S("\n#") + fContadores(); }
+
+// Lines on each sheet: the distinct order numbers of the sheet.
+QList<int> fLineasPorHoja() {
+    QList<int> r;
+    for (const QStringList& f : fFilasTexto(gConFiches(), S("SELECT NumHoja, COUNT(DISTINCT NumOrden) FROM Tratamientos "
+                                                           "WHERE IdExp = '01' AND NumHoja < 9999999 GROUP BY NumHoja "
+                                                           "ORDER BY NumHoja")))
+        r << f.value(1).toInt();
+    return r;
+}
+
+bool fGenera(clsTratamientos& t, bool b20, bool porAnimal) {
+    t.b20 = b20;
+    t.bRegAni = porAnimal;
+    return t.fGenera();
+}
+
+// The child that holds a generation open before its commit.
+int fEscritor(const QStringList& a) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
+    UnidadTrabajo unidad(gConFiches());
+    if (!unidad.fValida()) return 4;
+    clsTratamientos t;
+    if (!t.fGenera()) return 5;
+    return fRetieneHijo();
+}
+
+// The child that generates the book once, when told to start.
+int fGeneraHijo(const QStringList& a) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
+    QTextStream salida(stdout);
+    salida << "listo\n";
+    salida.flush();
+    QTextStream entrada(stdin);
+    entrada.readLine();
+    int r = 0;
+    {
+        clsTratamientos t;
+        // as the window does: the completed sheets locked, when there are
+        if (!t.fGenera()) r = 5;
+        else if (t.dHojaActu() != 0 && !t.fActuConta()) r = 6;
+    }
+    pCierraSesionPrueba();
+    return r;
+}
+
+}  // namespace
+
+class tst_librotratamientos : public QObject {
+    Q_OBJECT
+public:
+    explicit tst_librotratamientos(MotorBD motor) : m_motor(motor) {}
+
+private slots:
+    void initTestCase() {
+        if (m_motor == MotorBD::PostgreSQL && !clsDatosPrueba::fHayServidor())
+            QSKIP("PRADOMAR_TEST_PG is not set: the server back-end run is skipped");
+        m_datos = std::make_unique<D>(m_motor);
+        QVERIFY2(m_datos->fValida(), qPrintable(m_datos->fError()));
+        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Comunidad = '7', Codigo_oficial = 'ES470010000001', "
+                                          "Nombre = 'GRANJA DEL SOTO' WHERE Id = '1'")));
+    }
+    void init() {
+        QVERIFY2(m_datos->fLimpia(), qPrintable(m_datos->fError()));
+        pContadores(0, 0);
+    }
+    void cleanupTestCase() {
+        m_datos.reset();
+        pCierraSesionPrueba();
+    }
+
+    // The figures of a book of 40 batch lines with nothing locked.
+    void cuarentaLineas_data() {
+        QTest::addColumn<bool>("b20");
+        QTest::addColumn<QList<int>>("hojas");
+        QTest::addColumn<double>("hojaActu");
+        QTest::addColumn<double>("regisActu");
+        QTest::newRow("17 a sheet") << false << QList<int>{17, 17, 6} << 2.0 << 34.0;
+        QTest::newRow("20 a sheet") << true << QList<int>{20, 20} << 1.0 << 20.0;
+    }
+    void cuarentaLineas() {
+        QFETCH(bool, b20);
+        clsMensajesGuion guion;
+        pLineasSueltas(40);
+        clsTratamientos t;
+        QVERIFY(fGenera(t, b20, false));
+        QTEST(fLineasPorHoja(), "hojas");
+        QTEST(t.dHojaActu(), "hojaActu");
+        QTEST(t.dRegisActu(), "regisActu");
+        QCOMPARE(t.dNumRegis(), 40.0);
+        // orders 1 to 40 by date
+        const auto filas = fFilasTexto(gConFiches(), S("SELECT NumOrden FROM Tratamientos ORDER BY FechaTratamiento"));
+        for (int i = 0; i < 40; ++i) QCOMPARE(filas[i].value(0).toInt(), i + 1);
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // Locking, then the next generation renumbers the unlocked sheet only, with a late
+    // treatment older than the locked lines after them.
+    void bloqueoYSiguiente() {
+        clsMensajesGuion guion;
+        pLineasSueltas(40);
+        clsTratamientos t;
+        QVERIFY(fGenera(t, false, false));
+        QVERIFY(t.fActuConta());
+        QCOMPARE(fContadores(), S("34|2"));
+        const QStringList bloqueadas = fNumeros().mid(0, 34);
+        pEntrada(S("ESTARDE"), S("G-TARDE"), fDia(-20));
+        pTratamiento(S("ESTARDE"), fDia(-15));
+        clsTratamientos otra;
+        QVERIFY(fGenera(otra, false, false));
+        QCOMPARE(fNumeros().mid(0, 34), bloqueadas);
+        QCOMPARE(fLineasPorHoja(), (QList<int>{17, 17, 7}));
+        QCOMPARE(D::fValor(S("SELECT NumOrden FROM Tratamientos WHERE NumIden = 'ESTARDE'")).toDouble(), 35.0);
+        QCOMPARE(D::fValor(S("SELECT NumHoja FROM Tratamientos WHERE NumIden = 'ESTARDE'")).toDouble(), 3.0);
+        QCOMPARE(D::fValor(S("SELECT MAX(NumOrden) FROM Tratamientos")).toDouble(), 41.0);
+        // nothing completed: nothing to lock
+        QCOMPARE(otra.dHojaActu(), 0.0);
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    void menosDeUnaHoja() {
+        pLineasSueltas(17);
+        clsTratamientos t;
+        QVERIFY(fGenera(t, false, false));
+        QCOMPARE(t.dHojaActu(), 0.0);
+        QCOMPARE(fLineasPorHoja(), QList<int>{17});
+    }
+
+    // A lock another user took past these sheets is never moved back.
+    void bloqueoNoRetrocede() {
+        pLineasSueltas(40);
+        clsTratamientos t;
+        QVERIFY(fGenera(t, false, false));
+        pContadores(85, 5);
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::Aceptar);
+        QVERIFY(!t.fActuConta());
+        QCOMPARE(guion.textos(), QStringList{S("Error al modificar los contadores")});
+        QCOMPARE(fContadores(), S("85|5"));
+    }
+
+    // Five animals of one guide, one day, medicine, quantity and prescription: one batch line,
+    // five lines per animal by code; a one-animal line shows the animal; a treatment without
+    // entry line is neither numbered nor printed.
+    void lineasDelLibro_data() {
+        QTest::addColumn<bool>("porAnimal");
+        QTest::newRow("per batch") << false;
+        QTest::newRow("per animal") << true;
+    }
+    void lineasDelLibro() {
+        QFETCH(bool, porAnimal);
+        clsMensajesGuion guion;
+        for (int a = 5; a >= 1; --a) {
+            pEntrada(S("ES0%1").arg(a), S("GUIA-CINCO"), fDia(0));
+            pTratamiento(S("ES0%1").arg(a), fDia(3), S("M005"), S("R-5"));
+        }
+        pEntrada(S("ESSOLO"), S("GUIA-SOLO"), fDia(0));
+        pTratamiento(S("ESSOLO"), fDia(4));
+        pTratamiento(S("ESFUERA"), fDia(2));
+        clsTratamientos t;
+        QVERIFY(fGenera(t, false, porAnimal));
+        QCOMPARE(D::fValor(S("SELECT NumHoja FROM Tratamientos WHERE NumIden = 'ESFUERA'")).toDouble(), 9999999.0);
+        const auto ordenes = fFilasTexto(gConFiches(), S("SELECT NumIden, NumOrden FROM Tratamientos WHERE NumIden LIKE 'ES0%' "
+                                                          "ORDER BY NumIden"));
+        for (int i = 0; i < 5; ++i) QCOMPARE(ordenes[i].value(1).toInt(), porAnimal ? i + 1 : 1);
+        clsPresentacionPrueba presentacion;
+        pInstalaPresentacionInformes(&presentacion);
+        t.pImprimeLibro(S("1"), S("1"));
+        pInstalaPresentacionInformes(nullptr);
+        QVERIFY2(presentacion.ultimo, qPrintable(guion.textos().join(S("|"))));
+        const auto lineas = fFilasTexto(gConFiches2(), S("SELECT NroOrden, NumIden, Total FROM TempLibroTratam "
+                                                         "ORDER BY NroOrden, NumIden"));
+        QStringList texto;
+        for (const QStringList& l : lineas) texto << l.join(QLatin1Char('|'));
+        if (porAnimal)
+            QCOMPARE(texto, (QStringList{S("1|ES01|1"), S("2|ES02|1"), S("3|ES03|1"), S("4|ES04|1"), S("5|ES05|1"),
+                                         S("6|ESSOLO|1")}));
+        else
+            QCOMPARE(texto, (QStringList{S("1|GUIA-CINCO|5"), S("2|ESSOLO|1")}));
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // Printing sheets 3 to 3 loads the lines of sheet 3 alone; a list of sheets takes its place.
+    void hojasImpresas() {
+        pLineasSueltas(40);
+        clsTratamientos t;
+        QVERIFY(fGenera(t, false, false));
+        clsPresentacionPrueba presentacion;
+        pInstalaPresentacionInformes(&presentacion);
+        t.pImprimeLibro(S("3"), S("3"));
+        QCOMPARE(fFilasTexto(gConFiches2(), S("SELECT DISTINCT NumHoja FROM TempLibroTratam")),
+                 (QVector<QStringList>{{S("3")}}));
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM TempLibroTratam")), 6);
+        t.mFormula = {1, 3};
+        t.pImprimeLibro(QString(), QString());
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM TempLibroTratam")), 23);
+        pInstalaPresentacionInformes(nullptr);
+    }
+
+    // Every page of the printed book against its reference.
+    void paginas_data() {
+        QTest::addColumn<bool>("b20");
+        QTest::addColumn<bool>("porAnimal");
+        QTest::addColumn<int>("paginas");
+        QTest::newRow("17 per batch") << false << false << 3;
+        QTest::newRow("20 per batch") << true << false << 2;
+        QTest::newRow("17 per animal") << false << true << 3;
+        QTest::newRow("20 per animal") << true << true << 3;
+    }
+    void paginas() {
+        QFETCH(bool, b20);
+        QFETCH(bool, porAnimal);
+        QFETCH(int, paginas);
+        clsMensajesGuion guion;
+        pLibroDeReferencia();
+        clsTratamientos t;
+        QVERIFY(fGenera(t, b20, porAnimal));
+        clsPresentacionPrueba presentacion;
+        pInstalaPresentacionInformes(&presentacion);
+        t.pImprimeLibro(S("1"), S("999999999"));
+        pInstalaPresentacionInformes(nullptr);
+        QVERIFY2(presentacion.ultimo, qPrintable(guion.textos().join(S("|"))));
+        QTemporaryDir dir;
+        QString error;
+        const QString pdf = dir.filePath(S("libro.pdf"));
+        QVERIFY2(presentacion.ultimo->documento.fGuardaPdf(pdf, error), qPrintable(error));
+        QCOMPARE(clsFicherosInforme::fPaginasPdf(pdf), paginas);
+        const QString nombre = S("LLibroTratam_%1_%2.txt").arg(b20 ? 20 : 17).arg(porAnimal ? S("animal") : S("lote"));
+        QVERIFY2(fComparaPaginas(fRutaPrueba(S("health/referencias/")) + nombre, clsFicherosInforme::fTextoPdf(pdf),
+                                 paginas, error),
+                 qPrintable(error));
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // The re-insert refused at row 500 of 1,000: the treatments and the counters as before.
+    void reinsercionRechazada() {
+        clsConexionBD& f = gConFiches();
+        pLineasSueltas(1000);
+        const QString antes = fVolcado();
+        QVERIFY2(fCreaRechazoPrueba(f, S("rechaza500"), S("Tratamientos"), S("NEW.NumIden = 'ES000499'")),
+                 qPrintable(f.fUltimaDescripcion()));
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::Aceptar);
+        clsTratamientos t;
+        const bool hecho = fGenera(t, false, false);
+        QVERIFY(fQuitaRechazoPrueba(f, S("rechaza500"), S("Tratamientos")));
+        QVERIFY(!hecho);
+        QCOMPARE(guion.textos(), QStringList{S("Ocurrió un error al Insertat Datos en Tratamientos")});
+        QCOMPARE(fVolcado(), antes);
+    }
+
+    // A generation killed before its commit leaves the book as it was.
+    void generacionInterrumpida() {
+        pLineasSueltas(60);
+        const QString antes = fVolcado();
+        QVERIFY(fMataEscritorRetenido(m_datos->fDatos().fCarpeta()));
+        QCOMPARE(fVolcado(), antes);
+    }
+
+    // Two programs generating and locking the farm's book at once: one after the other, the
+    // result one generation's and its lock, and no counter back.
+    void dosALaVez() {
+        pLineasSueltas(300);
+        QProcess a, b;
+        for (QProcess* p : {&a, &b}) {
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(QCoreApplication::applicationFilePath(), {S("--genera"), m_datos->fDatos().fCarpeta()});
+            QVERIFY(fEsperaLinea(p, "listo"));
+        }
+        a.write("\n");
+        b.write("\n");
+        QVERIFY(a.waitForFinished(120000));
+        QVERIFY(b.waitForFinished(120000));
+        QCOMPARE(a.exitCode(), 0);
+        QCOMPARE(b.exitCode(), 0);
+        const QStringList despues = fNumeros();
+        QCOMPARE(fContadores(), S("289|17"));
+        // the same as one generation and its lock
+        pContadores(0, 0);
+        clsTratamientos t;
+        QVERIFY(fGenera(t, false, false));
+        QVERIFY(t.fActuConta());
+        QCOMPARE(fNumeros(), despues);
+        QCOMPARE(fContadores(), S("289|17"));
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(DISTINCT NumOrden) FROM Tratamientos")), 300);
+    }
+
+private:
+    MotorBD m_motor;
+    std::unique_ptr<D> m_datos;
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--escritor")) return fEscritor(args);
+    if (args.value(1) == QLatin1String("--genera")) return fGeneraHijo(args);
+    int r = 0;
+    for (MotorBD motor : {MotorBD::SQLite, MotorBD::PostgreSQL}) {
+        tst_librotratamientos t(motor);
+        r |= QTest::qExec(&t, argc, argv);
+    }
+    return r;
+}
+#include "tst_librotratamientos.moc"
