@@ -9,6 +9,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "economics/GranjasGastos.h"
 #include "economics/RegistrosGastos.h"
 #include "economics/clsConsulGastos.h"
 #include "platform/UnidadTrabajo.h"
@@ -20,50 +21,6 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 void pError(const QString& mensaje) {
     fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
-
-// A farm code as the farm files are named ("1" is farm "01").
-QString fCodigoFichero(const QString& codigo) {
-    bool numero = false;
-    const int n = codigo.toInt(&numero);
-    return numero && codigo.size() < 2 ? QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) : codigo;
-}
-
-// The handles of the farms an imputation writes into: the working farm's own, or one over
-// another farm's file joined to the working connection (its schema on the server), so the
-// rows belong to the same unit of work.
-class clsGranjasImputacion {
-public:
-    ~clsGranjasImputacion() {
-        // leave the connection without the other farms once no unit needs them
-        if (gConFiches().fEnTransaccion()) return;
-        for (const QString& r : m_rutas) gConFiches().fSepara(r);
-    }
-    // nullptr (after the message) when the farm has no file.
-    clsConexionBD* fConexion(const QString& idExp) {
-        const QString codigo = idExp.trimmed();
-        if (codigo.isEmpty() || codigo == fExplotacionGastos()) return &gConFiches();
-        auto it = m_otras.find(codigo);
-        if (it != m_otras.end()) return it->get();
-        const QString fichero = fCodigoFichero(codigo);
-        const QString ruta = fRutaEnCarpeta(fCarpetaDatos(), S("Fiches") + fichero + fExtensionBD());
-        const bool servidor = clsConexionBD::fEsRutaServidor(ruta);
-        auto con = std::make_shared<clsConexionBD>();
-        const bool abierta = fCodigoExplotacionValido(fichero) && (servidor || QFileInfo(ruta).isFile()) &&
-                             con->fAbreBDSobre(gConFiches(), ruta);
-        if (!abierta) {
-            fMuestraMensaje(S("No Existe la Explotacion: ") + codigo, S("No se encontro explotación"), Icono::Aviso,
-                            S("La operacion será cancelada"), QString(), Boton::Aceptar);
-            return nullptr;
-        }
-        if (!servidor) m_rutas.append(ruta);
-        m_otras.insert(codigo, con);
-        return con.get();
-    }
-
-private:
-    QHash<QString, std::shared_ptr<clsConexionBD>> m_otras;
-    QStringList m_rutas;
-};
 
 // ---- per-day items of costs and incomes: one engine, two tables ----
 

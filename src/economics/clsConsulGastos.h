@@ -13,7 +13,10 @@
 #include <QVariantList>
 #include <memory>
 
+#include "economics/EstructuraGastos.h"
 #include "economics/RegistrosGastos.h"
+
+class clsModeloReport;
 
 // A selection of animals for the calculator: a query over the history lines (one row per
 // selected animal with at least Codigo, IdExp, Alta_Baja, FechaAlta and GuiaBaja) that the
@@ -72,12 +75,12 @@ public:
     QString mGuia_Alta;         // entry guide of the stay (kept, read by no calculation)
     bool bEsLiquidacion = false;  // selection mode of the lot settlement
     qint32 lTotDias = 0;        // days of the last per-day figure
-    qint16 iTotAnimales = 0;    // animals of the selection (statement)
+    qint32 iTotAnimales = 0;    // animals of the selection (statement)
     double dPesoVida = 0;       // live kilos of the settled lot
     double dPesoCanal = 0;      // carcass kilos of the settled lot
     QString mExcuye;            // "S", "N" or empty: what the statement leaves out
-    double dTotGastos = 0, dTotIngre = 0;  // running totals of the statement
-    QObject* melGrid = nullptr;  // the grid the statement writes into
+    double dTotGastos = 0, dTotIngre = 0;  // running totals of the statement, kept over calls
+    clsModeloReport* melGrid = nullptr;  // the grid the lot statement writes into
     // The per-day items of the last fValorGastVari or fValorGastVariHistor; null while unset.
     std::shared_ptr<const clsColeccion<clsGastoVariable>> mExtCol;
 
@@ -96,6 +99,24 @@ public:
     // shows its text (title "ERROR") and gives 0.
     double fDameGastosTotales();
 
+    // ---- the cost-structure statement ----
+    // The lines of the animal mCodigo over mFecIni to mFecFin, by the farm's structure: costs
+    // then incomes, each subgroup's concepts or computed amount. A loader that fails says so
+    // (title "Error") and the statement goes on.
+    clsColeccion<clsEstructuraGastos> fLineasEstructura(const QString& mNumIden);
+    // The same lines shown in "Balance Económico" (nothing shown when there is none).
+    void pEstadoActualEstructuraGastos(const QString& mNumIden);
+    // A lot's block of rows appended to melGrid: its costs and incomes by the structure (iIni
+    // 0 or 1 both, 2 incomes only; in settlement mode 0 or 1 the costs alone), with the query
+    // layout's headings, totals and balance, or the settlement layout's rows.
+    void pEstadoActualEstructuraGastosMasiva(const clsSeleccionGastos& seleccion, const QString& mString,
+                                             qint16& iIni);
+    // The lot's total rows under its blocks (query layout only).
+    void pPonTotalLote(const QString& mLote);
+    // "Estado de Gasto Actual" of the animal: its figures and items.
+    clsDatosEstadoGastos fDatosEstadoActual();
+    void pEstadoActual();
+
     // The items that make up the last figures.
     const clsColeccion<clsGastosComunes>& fGastosEntrada() const { return m_entrada; }
     const clsColeccion<clsGastoVariable>& fGastosDiarios() const { return m_diarios; }
@@ -109,6 +130,18 @@ private:
     double fPerDia(bool historia);
     clsTasasDiarias fTasasImputadas() const;
     bool fValor(const QString& sql, const QVariantList& valores, double& valor);
+
+    // the statement's loaders
+    bool fCargaConceptosAnimal(ClaseConcepto clase, const clsFilaEstructura& fila, const QString& numIden,
+                               clsColeccion<clsEstructuraGastos>& lineas);
+    void pCargaImportesCalculados(const clsFilaEstructura& fila, const QString& tipo, const QString& numIden,
+                                  clsColeccion<clsEstructuraGastos>& lineas);
+    void pFilaLote(const QString& tipo, const QString& descGrupo, const QString& descSub, const QString& detalle,
+                   double importe);
+    void pCabeceraLote(const QString& tipo);
+    QString m_mString;
+    double m_bloqueGastos = 0, m_bloqueIngresos = 0;
+    bool m_cabeceraEscrita = false;
 
     clsColeccion<clsGastosComunes> m_entrada;
     clsColeccion<clsGastoVariable> m_diarios;

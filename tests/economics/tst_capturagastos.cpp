@@ -207,15 +207,18 @@ private slots:
     void criterios();
     void todosLosCriterios();
     void mesDeTodosLosAnios();
+    void anioYMesElegidos();
     void unaFilaPorAnimal();
     void accionesHistoricos();
     void accionesHistorial();
     void gastoEntradaSeleccion();
     void pesos();
     void gastosFechaSeleccion();
+    void gastosFechaTecleados();
     void gastosFechaUnAnimal();
     void consulta();
     void gastosIniciales();
+    void gastosInicialesTecleados();
     void todoONada();
     void procesoMatado();
 
@@ -412,6 +415,32 @@ void tst_capturagastos::mesDeTodosLosAnios() {
     pMuestra(f);
     QCOMPARE(fCodigos(f), (QStringList{S("ES00"), S("ES01"), S("ES04")}));
     QCOMPARE(f->lblTotal->text(), S("Total 3"));
+}
+
+// The year chosen with the mouse and the month with the keys, then "Mostrar" clicked: the
+// animals that came in that month of that year.
+void tst_capturagastos::anioYMesElegidos() {
+    const char* const fechas[] = {"05/03/2021", "31/03/2023", "01/04/2023", "15/03/2024"};
+    for (int i = 0; i < 4; ++i) {
+        clsLinea l;
+        l.codigo = S("ES0") + QString::number(i);
+        l.alta = D(fechas[i]);
+        QVERIFY(fAnimal(l));
+    }
+    QPointer<frmCapGastExtra> f = fAbre();
+    QVERIFY(f);
+    const int anio = f->CmbAnio->findText(S("2023"));
+    QVERIFY(anio >= 0);
+    f->CmbAnio->setFocus();
+    QVERIFY(usuario::fEligeConRaton(f->CmbAnio, anio));
+    QCOMPARE(f->CmbAnio->currentText(), S("2023"));
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(f->CmbMes));
+    QVERIFY(usuario::fEligeConTeclas(f->CmbMes, 2));
+    QVERIFY(f->CmbMes->currentText().startsWith(S("03")));
+    QTest::mouseClick(f->TaskPanel->fWidgetItem(0, 1), Qt::LeftButton);
+    QCOMPARE(fCodigos(f), QStringList{S("ES01")});
+    QCOMPARE(f->lblTotal->text(), S("Total 1"));
 }
 
 // An animal with three stays is listed once, with the line of the rule; again the same.
@@ -622,6 +651,57 @@ void tst_capturagastos::gastosFechaSeleccion() {
     QVERIFY(guion.dialogos().isEmpty());
 }
 
+// "Gast. por Fecha" as a user works it: the second line's amount cell clicked and typed, the
+// arrow keys to its date and to the first line, "Grabar" clicked; the rows saved.
+void tst_capturagastos::gastosFechaTecleados() {
+    for (const char* c : {"ES1", "ES2"}) QVERIFY(fAnimal(S(c)));
+    clsMensajesGuion guion;
+    QPointer<frmCapGastExtra> f = fAbre();
+    QVERIFY(f);
+    QTest::mouseClick(f->TaskPanel->fWidgetItem(0, 1), Qt::LeftButton);
+    QCOMPARE(f->lblTotal->text(), S("Total 2"));
+    QStringList conceptos;
+    bool visto = false;
+    pCuandoSeMuestre<frmConsGastExtra>([&](frmConsGastExtra* v) {
+        clsRejillaGastos* r = v->fRejilla();
+        QCOMPARE(r->rowCount(), 2);
+        conceptos = {r->fTexto(0, 0), r->fTexto(1, 0)};
+        QVERIFY(usuario::fClicEn(r, r->model()->index(1, 2)));
+        usuario::pTeclea(S("60"));
+        usuario::pTecla(Qt::Key_Return);
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(r));
+        QCOMPARE(r->currentRow(), 1);
+        QCOMPARE(r->currentColumn(), 2);
+        usuario::pTecla(Qt::Key_Right);
+        usuario::pTeclea(S("150324"));
+        usuario::pTecla(Qt::Key_Return);
+        usuario::pTecla(Qt::Key_Up);
+        usuario::pTeclea(S("160324"));
+        usuario::pTecla(Qt::Key_Return);
+        usuario::pTecla(Qt::Key_Left);
+        usuario::pTeclea(S("90"));
+        usuario::pTecla(Qt::Key_Return);
+        QCOMPARE(r->fTexto(0, 2), S("90,00"));
+        QCOMPARE(r->fTexto(0, 3), S("16/03/2024"));
+        QCOMPARE(r->fTexto(1, 2), S("60,00"));
+        QCOMPARE(r->fTexto(1, 3), S("15/03/2024"));
+        usuario::pClic(v->fBoton(2));
+        QVERIFY(!v->isVisible());
+    }, &visto);
+    QTest::mouseClick(f->TaskPanel->fWidgetItem(0, 3), Qt::LeftButton);
+    QVERIFY(visto);
+    QCOMPARE(conceptos, (QStringList{S("0001"), S("0002")}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumIden, Codigo, Importe FROM ImpGastExtra ORDER BY NumIden, Codigo")),
+             (QVector<QStringList>{{"ES1", "0001", "45"}, {"ES1", "0002", "30"}, {"ES2", "0001", "45"}, {"ES2", "0002", "30"}}));
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    QVERIFY(gConFiches().fDameMatriz(S("SELECT Codigo, Fecha FROM ImpGastExtra ORDER BY NumIden, Codigo"), {}, m, n));
+    QCOMPARE(m.size(), 4);
+    for (const auto& fila : m)
+        QCOMPARE(fFechaDeValor(fila.value(1)), fila.value(0).toString() == S("0001") ? D("16/03/2024") : D("15/03/2024"));
+    QVERIFY(guion.dialogos().isEmpty());
+}
+
 // One animal, from the card's hook: the full amount; "Borrar Linea"; the date checks.
 void tst_capturagastos::gastosFechaUnAnimal() {
     QVERIFY(gEnganches().frmConsGastExtra);
@@ -739,6 +819,32 @@ void tst_capturagastos::gastosIniciales() {
                  (QVector<QStringList>{{"250", "10"}}));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM HistGana WHERE Codigo IN ('ES4', 'ES5', 'ES6', 'ES7')")),
              (QVector<QStringList>{{"8"}}));
+}
+
+// "Gast. Iniciales" typed: the purchase price and the transport, Tab between them, "Aceptar"
+// clicked; each shown animal gets its share.
+void tst_capturagastos::gastosInicialesTecleados() {
+    for (const char* c : {"ES1", "ES2"}) QVERIFY(fAnimal(S(c)));
+    clsMensajesGuion guion;
+    QPointer<frmCapGastExtra> f = fAbre();
+    QVERIFY(f);
+    QTest::mouseClick(f->TaskPanel->fWidgetItem(0, 1), Qt::LeftButton);
+    QCOMPARE(f->lblTotal->text(), S("Total 2"));
+    guion.pEncola(Boton::Aceptar);
+    bool visto = false;
+    pCuandoSeMuestre<frmCapGasIni>([&](frmCapGasIni* v) {
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(v->Campo[0]));
+        usuario::pTeclea(S("1000"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(v->Campo[1]));
+        usuario::pTeclea(S("40"));
+        usuario::pClic(v->Boton[2]);
+    }, &visto);
+    QTest::mouseClick(f->TaskPanel->fWidgetItem(0, 5), Qt::LeftButton);
+    QVERIFY(visto);
+    QCOMPARE(guion.textos(), QStringList{S("Proceso finalizado correctamente")});
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT DISTINCT PrecioCompra, Transporte FROM HistGana WHERE Codigo IN ('ES1', 'ES2')")),
+             (QVector<QStringList>{{"500", "20"}}));
 }
 
 // A selection save whose fourth insert is refused writes nothing and says so.

@@ -308,6 +308,39 @@ private slots:
         QCOMPARE(g->fCuenta(S("SELECT COUNT(*) FROM GastosFecha WHERE IdExp = '01' AND NumReg = 1")), 0);
     }
 
+    // An entry changed as a user does it: its row reached by a click and the arrow key, "Modificar"
+    // clicked, the amount typed after Tab, "Aceptar" clicked.
+    void edicionConTeclas() {
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(fEjecuta(S("INSERT INTO GastosFecha (NumReg, Codigo, Fecha, Importe, IdExp, Grupo, SubGrupo) "
+                               "VALUES (?, '0001', ?, ?, '01', '0001', '0001')"),
+                             {i, D(i, 3), 10.0 * i}));
+        clsMensajesGuion guion;
+        QPointer<frmConsGastosTemporales> w = fLista(1272);
+        QVERIFY(w);
+        pMostrar(w);
+        clsModeloReport* m = w->elGrid->fModelo();
+        QCOMPARE(m->fNumFilas(), 4);
+        QVERIFY(usuario::fClicEn(w->elGrid, m->fIndiceDe(1, C::Detalle)));
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(w->elGrid));
+        usuario::pTecla(Qt::Key_Down);
+        QTest::mouseClick(w->TaskPanel->fWidgetItem(0, 2), Qt::LeftButton);
+        QPointer<frmMantGastoTemporal> e = fVentanaAbierta<frmMantGastoTemporal>();
+        QVERIFY(e);
+        QCOMPARE(fValorNumero(e->Campo[5]->text()), 2.0);
+        e->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e));
+        QTRY_VERIFY(e->Campo[1]->hasFocus());
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(e->Campo[2]));
+        usuario::pTeclea(S("25"));
+        usuario::pClic(e->Boton[2]);
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
+        QTRY_VERIFY(!e);
+        QCOMPARE(fFilas("SELECT NumReg, Importe FROM GastosFecha WHERE IdExp = '01' ORDER BY NumReg"),
+                 (QVector<QStringList>{{"1", "10"}, {"3", "30"}, {"4", "25"}}));
+    }
+
     // A refused insert and a save killed before its commit leave the old row and its number;
     // two processes numbering at once never share a number.
     void todoONada() {

@@ -155,7 +155,7 @@ private slots:
         // the card opens it through its hook
         pRegistraVentanasEconomia();
         QVERIFY(gEnganches().frmConsGastComunes);
-        QVERIFY(!gEnganches().pEstadoActualEstructuraGastos);
+        QVERIFY(gEnganches().pEstadoActualEstructuraGastos);
         QVERIFY(gEnganches().frmConsGastExtra);
         gEnganches().frmConsGastComunes(S("ES1"), S("01"));
         // one row per concept of the farm, the concept that is gone loses its row

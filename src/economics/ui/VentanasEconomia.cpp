@@ -6,6 +6,8 @@
 #include "economics/ui/frmCapGastExtra.h"
 #include "economics/ui/frmConsGastComunes.h"
 #include "economics/ui/FichasGastos.h"
+#include "economics/ui/VentanasEstadoGastos.h"
+#include "economics/ui/frmConsEstructuraGastos.h"
 #include "economics/ui/frmConsGastosTemporales.h"
 #include "economics/ui/frmGastosDia.h"
 #include "common/clsRegistroVentanas.h"
@@ -37,5 +39,8 @@ void pRegistraVentanasEconomia() {
     pRegistraConCarga<frmConsIngresosTemporales>("frmConsIngresosTemporales");
     // The selection for the cost captures, and the by-date cost window of the animal cards.
     pRegistraVentanasCapturaGastos();
-    // The cost-structure statement is installed by its own window.
+    // The economic statements (the animal cards' "Situación Actual"), the structure's tree
+    // and its copy to other farms (1260, 1268).
+    pRegistraVentanasEstadoGastos();
+    pRegistraVentanasEstructura();
 }

@@ -79,8 +79,10 @@ void clsRejillaGastos::pConfirmaEdicion() {
     const QString texto = m_editor->text();
     const int fila = m_fila;
     m_fila = -1;
-    m_editor->hide();
+    // the focus back on the grid before the editor goes: a focused editor that hides hands the
+    // focus on as a Tab does, and the grid would move its current cell
     setFocus();
+    m_editor->hide();
     if (m_importes.contains(m_col)) {
         pPonTexto(fila, m_col, fFormatoImporte(fValorNumero(texto)));
         return;
@@ -125,6 +127,7 @@ bool clsRejillaGastos::eventFilter(QObject* o, QEvent* e) {
         switch (k->key()) {
         case Qt::Key_Escape:
             m_fila = -1;  // the value being typed is dropped
+            setFocus();
             m_editor->hide();
             emit escape();
             return true;

@@ -42,16 +42,17 @@ QString fHoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy
 // The exit criteria, enabled only in history mode.
 const int kCamposBaja[] = {7, 13, 14, 15, 16};
 
-void pAbreVentana(const QString& ventana, const QString& elCodigo, QWidget* llamante) {
-    clsPeticionVentana p;
-    p.ventana = ventana;
-    p.ElCodigo = elCodigo;
-    p.leLlaman = llamante != nullptr;
-    p.fForm = llamante;
-    QObject* o = clsRegistroVentanas::fCrea(p);
-    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
-    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
-}
+// The lookups of the criteria on the shared tables.
+const clsAyudaFiltro kAyudas[] = {
+    {2, "Select * From Causas", "Causas"},
+    {7, "Select * From Causas", "Causas"},
+    {3, "Select * From Razas", "Razas"},
+    {4, "Select * From Lotes", "Lotes"},
+    {5, "Select * From Procedencias", "Procedencias"},
+    {13, "Select * From Procedencias", "Procedencias"},
+    {8, "Select * From Claves", "Claves"},
+};
+
 // A capture action's collection: emptied, then one item per ticked animal under its code;
 // false when the grid has no record.
 template <class T, class F>
@@ -72,47 +73,27 @@ frmCapGastExtra::frmCapGastExtra(QWidget* parent) : clsVentanaDatos(S("frmCapGas
 void frmCapGastExtra::pConstruye() {
     setWindowTitle(S("Capturas de gastos, ingresos y pesos de entrada/salida"));
     auto* raiz = new QVBoxLayout(this);
-    auto* filtro = new QWidget(this);
-    filtro->setObjectName(S("ctlFlatBtn1"));
-    auto* rejilla = new QGridLayout(filtro);
-    rejilla->setContentsMargins(2, 2, 2, 2);
-    for (int i = 0; i < clsFiltroGastos::kCampos; ++i) fAnadeCampo();
     const int longitudes[clsFiltroGastos::kCampos] = {20, 10, 4, 4, 4, 4, 18, 4, 4, 10, 10, 10, 10, 4, 10, 10, 18, 20};
-    for (int i = 0; i < clsFiltroGastos::kCampos; ++i) Campo[i]->setMaxLength(longitudes[i]);
-    const auto fPon = [&](int fila, int col, const char* rotulo, QWidget* w, QWidget* w2 = nullptr) {
-        pPonFiltro(rejilla, fila, col, S(rotulo), w, w2);
-    };
-    fPon(0, 0, "Código..:", Campo[0]);
-    fPon(0, 2, "Num Abre.:", Campo[1]);
-    fPon(0, 4, "Causa Alta.:", Campo[2]);
-    fPon(0, 6, "Raza...:", Campo[3]);
-    fPon(1, 0, "Corrales..:", Campo[4]);
-    fPon(1, 2, "Procedencia...:", Campo[5]);
-    fPon(1, 4, "Guía alta..:", Campo[6]);
-    fPon(1, 6, "Clav. Control..:", Campo[8]);
-    fPon(2, 0, "Fecha Nacimiento D/H.:", Campo[9], Campo[10]);
-    fPon(2, 2, "Fecha Alta D/H.:", Campo[11], Campo[12]);
-    fPon(2, 4, "Lote..:", Campo[17]);
-    CmbAnio = new QComboBox(filtro);
-    CmbAnio->setObjectName(S("CmbAnio"));
-    fPon(2, 6, "Año Alta..:", CmbAnio);
-    CmbMes = new QComboBox(filtro);
-    CmbMes->setObjectName(S("CmbMes"));
-    fPon(3, 0, "Mes Alta..:", CmbMes);
+    const clsPanelCriterios criterios = fPanelCriterios(*this, longitudes);
+    QWidget* filtro = criterios.panel;
+    QGridLayout* rejilla = criterios.rejilla;
+    // the criteria by rows of the panel
+    static const clsCriterioFiltro kCriterios[] = {
+        {0, 0, "Código..:", 0}, {0, 2, "Num Abre.:", 1}, {0, 4, "Causa Alta.:", 2}, {0, 6, "Raza...:", 3},
+        {1, 0, "Corrales..:", 4}, {1, 2, "Procedencia...:", 5}, {1, 4, "Guía alta..:", 6},
+        {1, 6, "Clav. Control..:", 8},
+        {2, 0, "Fecha Nacimiento D/H.:", 9, 10}, {2, 2, "Fecha Alta D/H.:", 11, 12}, {2, 4, "Lote..:", 17},
+        {4, 0, "Destino.....:", 13}, {4, 2, "Causa Baja.:", 7}, {4, 4, "Fecha Baja D/H.:", 14, 15},
+        {4, 6, "Guía de Baja..:", 16}};
+    criterios.pPonCampos(kCriterios);
+    CmbAnio = criterios.fPonLista(2, 6, "Año Alta..:", "CmbAnio");
+    CmbMes = criterios.fPonLista(3, 0, "Mes Alta..:", "CmbMes");
     chkHistor = new QCheckBox(S("Datos del Histórico.:"), filtro);
     chkHistor->setObjectName(S("chkHistor"));
     chkHistor->setFocusPolicy(Qt::StrongFocus);
     rejilla->addWidget(chkHistor, 3, 2, 1, 2);
-    fPon(4, 0, "Destino.....:", Campo[13]);
-    fPon(4, 2, "Causa Baja.:", Campo[7]);
-    fPon(4, 4, "Fecha Baja D/H.:", Campo[14], Campo[15]);
-    fPon(4, 6, "Guía de Baja..:", Campo[16]);
-    cmbAnioB = new QComboBox(filtro);
-    cmbAnioB->setObjectName(S("cmbAnioB"));
-    fPon(5, 0, "Año de Baja.:", cmbAnioB);
-    cmbMesB = new QComboBox(filtro);
-    cmbMesB->setObjectName(S("cmbMesB"));
-    fPon(5, 2, "Mes de Baja.:", cmbMesB);
+    cmbAnioB = criterios.fPonLista(5, 0, "Año de Baja.:", "cmbAnioB");
+    cmbMesB = criterios.fPonLista(5, 2, "Mes de Baja.:", "cmbMesB");
 
     auto* sexo = new QGroupBox(filtro);
     sexo->setObjectName(S("GroupBox1"));
@@ -141,25 +122,12 @@ void frmCapGastExtra::pConstruye() {
     pOrdenCampos({0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 17, 13, 7, 14, 15, 16});
     connect(chkHistor, &QCheckBox::toggled, this, [this](bool on) { pHistorico(on); });
 
-    auto* ayuda = new QPushButton(S("Ayuda"), this);
-    ayuda->setObjectName(S("Boton7"));
-    ayuda->setEnabled(false);
-    ayuda->hide();  // out of sight: it only serves the lookups
-    Boton[7] = ayuda;
+    pBotonAyudaOculto(*this);
 
     const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Capturas de gastos, ingresos y pesos"));
     TaskPanel = cuerpo.TaskPanel;
     elGrid = cuerpo.elGrid;
-    auto* botones = new QHBoxLayout;
-    cmdTodos = new QPushButton(S("Seleccionar Todas"), this);
-    cmdTodos->setObjectName(S("cmdTodos"));
-    cmdDesSelec = new QPushButton(S("Deseleccionar Todas"), this);
-    cmdDesSelec->setObjectName(S("cmdDesSelec"));
-    for (auto* b : {cmdTodos, cmdDesSelec}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        botones->addWidget(b);
-    }
-    botones->addStretch(1);
+    QHBoxLayout* botones = fBotonesMarca(this, cmdTodos, cmdDesSelec);
     lblTotal = new QLabel(S("Total 0"), this);
     lblTotal->setObjectName(S("lblTotal"));
     botones->addWidget(lblTotal);
@@ -189,18 +157,10 @@ void frmCapGastExtra::pCreaPanelTareas() {
 }
 
 void frmCapGastExtra::pPreparaGrid() {
-    struct Col {
-        const char* caption;
-        int ancho;
-        bool redimensiona;
-    };
-    static const Col columnas[CeldaGastos::Total] = {
-        {"Codigo", 300, true},    {"F. Nac", 200, true},      {"Sexo", 100, true},  {"Raza", 300, true},
-        {"F.Alta", 200, true},    {"Procedencia", 300, true}, {"Causa", 300, true}, {"Guia Alta", 200, true},
-        {"N. Abre", 100, true},   {"Edad", 100, true},        {"", 18, false}};
-    for (int i = 0; i < CeldaGastos::Total; ++i)
-        elGrid->fAnadeColumna(S(columnas[i].caption), columnas[i].ancho * 15, columnas[i].redimensiona,
-                              i == CeldaGastos::Edad ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    static const clsColumnaConsulta columnas[CeldaGastos::Total] = {
+        {"Codigo", 300}, {"F. Nac", 200},    {"Sexo", 100},    {"Raza", 300},  {"F.Alta", 200},  {"Procedencia", 300},
+        {"Causa", 300},  {"Guia Alta", 200}, {"N. Abre", 100}, {"Edad", 100},  {"", 18, false}};
+    pPonColumnas(elGrid, columnas, 15, {CeldaGastos::Edad});
     elGrid->fModelo()->pColumnaCasilla(CeldaGastos::Marca);
     pFormateaGrid(elGrid);
 }
@@ -233,15 +193,12 @@ void frmCapGastExtra::pFalla(const QString& mensaje, bool& Ack) {
 
 void frmCapGastExtra::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
+    QLineEdit* c = fCampoMayusculas(*this, Tipo, Index);
     if (!c) return;
-    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
-    c->setText(c->text().toUpper());
     const QString t = c->text().trimmed();
     if (t.isEmpty() && Index != 1 && Index != 10 && Index != 12 && Index != 15) return;
     const auto fExisteTablas = [&](const char* tabla, const char* mensaje) {
-        if (!gConTablas().fExiste(S("SELECT Codigo FROM ") + S(tabla) + S(" WHERE Codigo = ?"), {t}))
-            pFalla(S(mensaje), Ack);
+        if (!fExisteCatalogo(S(tabla), t)) pFalla(S(mensaje), Ack);
     };
     const auto fExisteLinea = [&](const char* columna, const char* altaBaja, const char* mensaje) {
         if (!gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE ") + S(columna) +
@@ -293,12 +250,6 @@ void frmCapGastExtra::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 bool frmCapGastExtra::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     mTipoFiltro.clear();
-    const auto tabla = [this](const char* t) {
-        SQLAyuda = S("Select * From ") + S(t);
-        TablaAyuda = S(t);
-        TipoHelp = 2;
-        return true;
-    };
     switch (Index) {
     case 0:
         SQLAyuda = S("Select Codigo, FechaAlta, FecNac, Procedencia From HistGana Where Alta_Baja = 'A' And IdExp = ") +
@@ -306,13 +257,6 @@ bool frmCapGastExtra::fAyudaCampo(int Index) {
         TablaAyuda = S("HistGana");
         TipoHelp = 3;
         return true;
-    case 2:
-    case 7: return tabla("Causas");
-    case 3: return tabla("Razas");
-    case 4: return tabla("Lotes");
-    case 5:
-    case 13: return tabla("Procedencias");
-    case 8: return tabla("Claves");
     case 17:
         SQLAyuda = chkHistor->isChecked()
                        ? S("Select Distinct SerieLote From HistGana Where Alta_Baja = 'B' And IdExp = ") +
@@ -321,20 +265,14 @@ bool frmCapGastExtra::fAyudaCampo(int Index) {
         TablaAyuda = S("HistGana");
         TipoHelp = 3;
         return true;
-    default: return false;
+    default: return fPonAyudaFiltro(*this, Index, kAyudas);
     }
 }
 
 void frmCapGastExtra::LPBoton(int Index) { pBotonEstandar(this, nullptr, Index, 12); }
 
 void frmCapGastExtra::LPTecla(int tecla) {
-    if (tecla == Tecla::Esc) {
-        if (fMuestraMensaje(S("¿Desea Salir (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
-            Boton::Si)
-            fMarco()->close();
-        return;
-    }
-    pTeclaEstandar(tecla);
+    if (!fTeclaSalida(*this, tecla)) pTeclaEstandar(tecla);
 }
 
 bool frmCapGastExtra::fHistorico() const { return m_mostrado ? m_historicoMostrado : chkHistor->isChecked(); }
@@ -413,12 +351,7 @@ void frmCapGastExtra::pAccion(int grupo, int posicion) {
         default: return;
         }
     }
-    static const long comandos[] = {1057, 1059, 1060, 1056, 1058, 1169, 1170, 1171};
-    if (posicion >= 1 && posicion <= 8) {
-        if (gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(comandos[posicion - 1]);
-        return;
-    }
-    if (posicion == 9) pIrFicha();
+    if (!fEjecutaTablaCaptura(posicion) && posicion == 9) pIrFicha();
 }
 
 clsFiltroGastos frmCapGastExtra::fFiltro() const {
@@ -538,9 +471,9 @@ void frmCapGastExtra::pAbreAnimal(int fila) {
     const QString codigo = m->fTexto(fila, CeldaGastos::Codigo).trimmed();
     if (codigo.isEmpty()) return;
     if (gConFiches().fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fFarm()}))
-        pAbreVentana(S("fGanado"), S(" Where Codigo = ") + fEntreComillas(codigo), this);
+        fAbreVentanaRegistrada(S("fGanado"), S(" Where Codigo = ") + fEntreComillas(codigo), this);
     else
-        pAbreVentana(S("frmHistor"), S(" and Codigo = ") + fEntreComillas(codigo), this);
+        fAbreVentanaRegistrada(S("frmHistor"), S(" and Codigo = ") + fEntreComillas(codigo), this);
 }
 
 void frmCapGastExtra::pIrFicha() {
@@ -549,7 +482,7 @@ void frmCapGastExtra::pIrFicha() {
     if (fila < 0 || fila >= m->fNumFilas()) return;
     const QString codigo = m->fTexto(fila, CeldaGastos::Codigo).trimmed();
     if (codigo.isEmpty()) return;
-    pAbreVentana(S("frmHistor"), S(" and Codigo = ") + fEntreComillas(codigo), nullptr);
+    fAbreVentanaRegistrada(S("frmHistor"), S(" and Codigo = ") + fEntreComillas(codigo), nullptr);
 }
 
 void pRegistraVentanasCapturaGastos() {

@@ -10,9 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -135,28 +132,9 @@ void frmConsGastosTemporales::pConstruye() {
     cmbGasto->setObjectName(S("cmbGasto"));
     pi->addWidget(cmbGasto);
 
-    // the standard keys' buttons, out of sight
-    for (int i : {0, 7}) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(S("Boton"));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedSize(1, 1);
-        b->setFlat(true);
-        connect(b, &QPushButton::clicked, this, [this, i] { LPBoton(i); });
-        Boton[i] = b;
-        rejilla->addWidget(b, 2, 4);
-    }
-    Boton[7]->setEnabled(false);
-    pCierraCampos();
-    ElUltimo->setParent(filtros);
-    rejilla->addWidget(ElUltimo, 2, 4);
+    pBotonesOcultosConsulta(this, rejilla, 2, 4, filtros);
 
-    elGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(elGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        QMenu mImp(S("Imprimir"), this);
-        QAction* mImpReport = mImp.addAction(S("Imprimir Report"));
-        if (mImp.exec(elGrid->viewport()->mapToGlobal(p)) == mImpReport) pImprimeGrid();
-    });
+    pMenuImprimirGrid(this, elGrid, [this] { pImprimeGrid(); });
     connect(elGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
         const int fila = elGrid->fModelo()->fFilaDe(i);
         if (fila >= 0) pAbreEntrada(fila);
@@ -247,12 +225,7 @@ void frmConsGastosTemporales::LPBoton(int Index) {
 }
 
 void frmConsGastosTemporales::LPTecla(int tecla) {
-    if (tecla == Tecla::Esc) {
-        if (fMuestraMensaje(S("¿Desea Salir (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) ==
-            Boton::Si)
-            fMarco()->close();
-        return;
-    }
+    if (fTeclaSalida(*this, tecla)) return;
     // no lookup table's maintenance from here
     if (tecla == Tecla::F5 || tecla == Tecla::F6) return;
     pTeclaEstandar(this, tecla);
@@ -439,16 +412,4 @@ void frmConsGastosTemporales::pImprimeGastosTemporales() {
     fImprimeGastosTemporales(m_clase, txtTitulo->text(), mRutaExporta);
 }
 
-void frmConsGastosTemporales::pImprimeGrid() {
-    elGrid->mTitulo = txtTitulo->text();
-    if (!mRutaGrid.isEmpty()) {
-        QPdfWriter pdf(mRutaGrid);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setResolution(300);
-        elGrid->fPinta(pdf);
-        return;
-    }
-    QPrinter impresora(QPrinter::HighResolution);
-    QPrintDialog dialogo(&impresora, this);
-    if (dialogo.exec() == QDialog::Accepted) elGrid->pImprime(impresora);
-}
+void frmConsGastosTemporales::pImprimeGrid() { pImprimeGridConsulta(elGrid, txtTitulo->text(), mRutaGrid, this); }

@@ -1,0 +1,465 @@
+// The cost-structure statement of the calculator: one animal's lines, a lot's rows in a report
+// grid (the cost-structure query's layout or the settlement's), the lot's total rows, and the
+// economic statement of one animal by kind of cost.
+
+#include <QHash>
+#include <QSqlQuery>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/clsRegistroVentanas.h"
+#include "economics/EstructuraGastos.h"
+#include "economics/clsConsulGastos.h"
+#include "framework/RutinasForm.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+
+void pError(const QString& mensaje) {
+    fMuestraMensaje(mensaje, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+// What the statement reads of each kind of concept.
+struct clsClaseEstado {
+    ClaseConcepto clase;
+    const char* conceptos;
+    const char* imputaciones;
+    bool diaria;                 // daily rates: times the days
+    const char* exclusion;       // the concept's mark that mExcuye acts on
+    const char* excluyeCon;      // the mExcuye that leaves the marked concepts out
+    bool liquidacionUnAnimal;    // the one-animal statement also requires Liquidacion 'S'
+    const char* mensaje;
+};
+
+const clsClaseEstado kClases[kNumClasesConcepto] = {
+    {ClaseConcepto::Entrada, "GastoComun", "ImpGastComun", false, nullptr, nullptr, false,
+     "Ocurrió un error en la carga de gastos de Entrada"},
+    {ClaseConcepto::AnimalDia, "GastoVariable", "ImpGastVari", true, "Excluye", "N", false,
+     "Ocurrió un error en la carga de gastos Animal/Día"},
+    {ClaseConcepto::Fecha, "GastoExtraordinario", "ImpGastExtra", false, "Temporal", "S", false,
+     "Ocurrió un error en la carga de gastos por Fecha"},
+    {ClaseConcepto::IngresoFecha, "IngresosFecha", "ImporteIngresosFecha", false, "Temporal", "S", false,
+     "Ocurrió un error en la carga de Ingreos por Fecha"},
+    {ClaseConcepto::IngresoDia, "IngresoConstante", "ImpIngresoConstante", true, "Excluye", "N", true,
+     "Ocurrió un error en la carga de Ingresos Animal/Día"},
+};
+
+// The condition that leaves out the concepts mExcuye excludes ("" none).
+QString fExclusion(const clsClaseEstado& k, const QString& mExcuye) {
+    if (!k.exclusion || mExcuye.trimmed() != QLatin1String(k.excluyeCon)) return {};
+    return S(" AND (C.") + S(k.exclusion) + S(" IS NULL OR C.") + S(k.exclusion) + S(" <> 'S')");
+}
+
+// A computed amount of a subgroup: its caption and fixed code by SeObtiene.
+struct clsCalculado {
+    const char* seObtiene;
+    const char* detalle;
+    const char* codigo;
+};
+const clsCalculado kCalculados[] = {
+    {"A", "IMPORTE DE COMPRA", "Alta"},           {"B", "IMPORTE DE BAJA", "Baja"},
+    {"P", "IMPORTE DE PIENSO", "Imoprte Pienso"}, {"E", "IMPORTE PORTE DE ENTRADA", "Portes Alta"},
+    {"F", "IMPORTE PORTE DE PIENSO", "Portes Pienso"},
+};
+const clsCalculado* fCalculado(const QString& seObtiene) {
+    for (const clsCalculado& c : kCalculados)
+        if (seObtiene == QLatin1String(c.seObtiene)) return &c;
+    return nullptr;
+}
+
+// ---- the grid's rows ----
+
+const QColor kGris(227, 227, 227), kAzul(52, 103, 146), kBlanco(255, 255, 255), kVerde(115, 158, 56),
+    kRojo(255, 0, 0), kNegro(0, 0, 0), kLiquidacion(235, 237, 237);
+
+struct clsCelda {
+    QString texto;
+    QColor fondo, color;
+    bool negrita = false;
+    Qt::Alignment alineacion = {};
+    QVariant valor;  // the amount of an amount cell (else the text)
+};
+
+void pFila(clsModeloReport& m, const QVector<clsCelda>& celdas) {
+    QVector<QVariant> valores;
+    QVector<QString> textos;
+    for (const clsCelda& c : celdas) {
+        valores << (c.valor.isValid() ? c.valor : QVariant(c.texto));
+        textos << c.texto;
+    }
+    const int f = m.fAnadeFila(valores, textos);
+    for (int i = 0; i < celdas.size(); ++i) {
+        const clsCelda& c = celdas[i];
+        if (!c.fondo.isValid() && !c.color.isValid() && !c.negrita && !c.alineacion) continue;
+        clsEstiloCelda e;
+        e.negrita = c.negrita;
+        e.fondo = c.fondo;
+        e.texto = c.color;
+        e.alineacion = c.alineacion;
+        m.pEstiloCelda(f, i, e);
+    }
+}
+
+constexpr Qt::Alignment kIzquierda = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kDerecha = Qt::AlignRight | Qt::AlignVCenter;
+
+// A heading row (an empty heading on white: the separator).
+void pCabecera(clsModeloReport& m, const QString& mString, const QString& texto, const QColor& fondo) {
+    QVector<clsCelda> c(5);
+    c[0].texto = mString;
+    c[1].texto = texto;
+    c[1].negrita = true;
+    c[1].color = kAzul;
+    for (clsCelda& x : c) x.fondo = fondo;
+    pFila(m, c);
+}
+void pSeparador(clsModeloReport& m, const QString& mString) { pCabecera(m, mString, QString(), kBlanco); }
+
+// A total row: the caption in column 3, bold blue on grey, the amount in column 4.
+void pFilaTotal(clsModeloReport& m, const QString& mString, const QString& caption, const QVariant& importe,
+                const QColor& color, bool negrita) {
+    QVector<clsCelda> c(5);
+    c[0].texto = mString;
+    c[3].texto = caption;
+    c[3].negrita = true;
+    c[3].color = kAzul;
+    c[3].fondo = kGris;
+    if (importe.isValid()) {
+        c[4].texto = fTextoImporte(importe.toDouble());
+        c[4].valor = importe.toDouble();
+    }
+    c[4].fondo = kGris;
+    c[4].negrita = negrita;
+    c[4].color = color;
+    c[4].alineacion = kDerecha;
+    pFila(m, c);
+}
+
+}  // namespace
+
+// ---- one animal ----
+
+bool clsConsulGastos::fCargaConceptosAnimal(ClaseConcepto clase, const clsFilaEstructura& fila, const QString& numIden,
+                                            clsColeccion<clsEstructuraGastos>& lineas) {
+    const clsClaseEstado& k = kClases[int(clase)];
+    const QString farm = fExplotacionGastos(), excl = fExclusion(k, mExcuye);
+    const QString liq = k.liquidacionUnAnimal ? S(" AND C.Liquidacion = 'S'") : QString();
+    const double dias = fDiasEstancia(mFecIni, mFecFin);
+    const auto fLee = [&](const QString& sql, const QVariantList& valores, bool& hay) {
+        hay = false;
+        QSqlQuery* q = gConFiches().fSentencia(sql, valores);
+        if (!q) return false;
+        bool ok = true;
+        while (q->next()) {
+            hay = true;
+            if (q->value(0).isNull() || q->value(1).isNull() || q->value(2).isNull()) continue;
+            clsEstructuraGastos l;
+            l.mCodDetalle = q->value(0).toString();
+            l.dImpor = q->value(1).toDouble() * (k.diaria ? dias : 1.0);
+            l.mDetalle = q->value(2).toString();
+            l.mNumIden = numIden;
+            l.mGrupo = fila.grupo;
+            l.mSubGrupo = fila.subGrupo;
+            l.mIdExp = farm;
+            // the kind is part of the key: an entry cost and a per-day cost of one code are both listed
+            if (!lineas.fAnade(l, l.mGrupo + l.mSubGrupo + QString::number(int(clase)) + l.mCodDetalle + l.mNumIden)) {
+                ok = false;
+                break;
+            }
+        }
+        q->finish();
+        return ok;
+    };
+    bool hay = false;
+    const QString imputadas = S("SELECT C.Codigo, SUM(I.Importe), C.Nombre FROM ") + S(k.imputaciones) +
+                              S(" I INNER JOIN ") + S(k.conceptos) +
+                              S(" C ON C.Codigo = I.Codigo AND C.IdExp = I.IdExp "
+                                "WHERE I.NumIden = ? AND I.IdExp = ? AND C.Grupo = ?") +
+                              liq + excl + S(" GROUP BY C.Codigo, C.Nombre ORDER BY C.Codigo");
+    bool ok = fLee(imputadas, {numIden, farm, fila.subGrupo}, hay);
+    if (ok && k.diaria && !hay)
+        ok = fLee(S("SELECT C.Codigo, C.Importe, C.Nombre FROM ") + S(k.conceptos) +
+                      S(" C WHERE C.IdExp = ? AND C.Grupo = ? AND C.Liquidacion = 'S'") + excl + S(" ORDER BY C.Codigo"),
+                  {farm, fila.subGrupo}, hay);
+    if (!ok) pError(S(k.mensaje));
+    return ok;
+}
+
+void clsConsulGastos::pCargaImportesCalculados(const clsFilaEstructura& fila, const QString& tipo,
+                                               const QString& numIden, clsColeccion<clsEstructuraGastos>& lineas) {
+    const clsCalculado* c = fCalculado(fila.seObtiene);
+    if (!c) return;
+    m_error.clear();
+    double importe = 0;
+    switch (c->seObtiene[0]) {
+    case 'A': importe = fValorCompra(); break;
+    case 'B': importe = fValorVenta(); break;
+    case 'P': importe = fValorPienso(); break;
+    case 'E': importe = fValorTransp(); break;
+    default: importe = fValorTranspPienso(); break;
+    }
+    if (!m_error.isEmpty()) {
+        pError(S("Ocurrió un error en la carga de gastos Compra"));
+        return;
+    }
+    if (importe == 0) return;
+    clsEstructuraGastos l;
+    l.mCodDetalle = S(c->codigo);
+    l.mDetalle = S(c->detalle);
+    l.dImpor = importe;
+    l.mNumIden = numIden;
+    l.mGrupo = fila.grupo;
+    l.mSubGrupo = fila.subGrupo;
+    l.mTipo = tipo;
+    l.mIdExp = fExplotacionGastos();
+    if (!lineas.fAnade(l, l.mGrupo + l.mSubGrupo + S("C") + l.mCodDetalle + l.mNumIden))
+        pError(S("Ocurrió un error en la carga de gastos Compra"));
+}
+
+clsColeccion<clsEstructuraGastos> clsConsulGastos::fLineasEstructura(const QString& mNumIden) {
+    clsColeccion<clsEstructuraGastos> lineas;
+    const QString animal = mNumIden.trimmed();
+    for (const char* tipo : {"G", "I"}) {
+        const clsEstructuraLeida e = fLeeEstructura(S(tipo));
+        if (!e.ok) {
+            pError(S("Ocurrió un error en la carga de la estructura de gastos"));
+            continue;
+        }
+        for (const clsFilaEstructura& f : e.filas) {
+            if (f.seObtiene == QLatin1String("N")) {
+                const int antes = lineas.size();
+                for (const clsClaseEstado& k : kClases) fCargaConceptosAnimal(k.clase, f, animal, lineas);
+                // every line takes its group's kind, whatever the kind of its concept
+                for (int i = antes; i < lineas.size(); ++i) lineas[i].mTipo = S(tipo);
+            } else {
+                pCargaImportesCalculados(f, S(tipo), animal, lineas);
+            }
+        }
+    }
+    return lineas;
+}
+
+void clsConsulGastos::pEstadoActualEstructuraGastos(const QString& mNumIden) {
+    const clsColeccion<clsEstructuraGastos> lineas = fLineasEstructura(mNumIden);
+    if (lineas.isEmpty()) return;
+    clsPeticionVentana p;
+    p.ventana = S("frmEstadoGastosEstructurados");
+    QObject* o = clsRegistroVentanas::fCrea(p);
+    if (auto* v = dynamic_cast<IVentanaEstadoGastos*>(o)) v->pPreparaEstructura(lineas, lTotDias, mNumIden.trimmed());
+    else delete o;
+}
+
+// ---- a lot ----
+
+void clsConsulGastos::pCabeceraLote(const QString& tipo) {
+    if (m_cabeceraEscrita || bEsLiquidacion || !melGrid) return;
+    m_cabeceraEscrita = true;
+    pCabecera(*melGrid, m_mString, tipo == QLatin1String("G") ? S("    GASTOS") : S("    INGRESOS"), kGris);
+}
+
+void clsConsulGastos::pFilaLote(const QString& tipo, const QString& descGrupo, const QString& descSub,
+                                const QString& detalle, double importe) {
+    if (tipo == QLatin1String("G")) {
+        m_bloqueGastos += importe;
+        dTotGastos += importe;
+    } else {
+        m_bloqueIngresos += importe;
+        dTotIngre += importe;
+    }
+    if (!melGrid) return;
+    clsModeloReport& m = *melGrid;
+    if (bEsLiquidacion) {
+        const int ancho = qMax(8, int(m.fColumnas().size()));
+        QVector<clsCelda> c(ancho);
+        c[1].texto = detalle;
+        const double porAnimal = iTotAnimales != 0 ? importe / iTotAnimales : 0.0;
+        c[5].texto = fTextoImporte(porAnimal) + S("€");
+        c[5].valor = porAnimal;
+        c[7].texto = fTextoImporte(importe) + S("€");
+        c[7].valor = importe;
+        for (int i = 1; i <= 7; ++i) c[i].fondo = kLiquidacion;
+        pFila(m, c);
+        return;
+    }
+    pCabeceraLote(tipo);
+    QVector<clsCelda> c(5);
+    c[0].texto = m_mString;
+    c[1].texto = descGrupo;
+    c[2].texto = descSub;
+    c[3].texto = detalle;
+    for (int i = 1; i <= 3; ++i) c[i].alineacion = kIzquierda;
+    c[4].texto = fTextoImporte(importe);
+    c[4].valor = importe;
+    c[4].fondo = kGris;
+    c[4].alineacion = kDerecha;
+    pFila(m, c);
+}
+
+namespace {
+// A kind's concepts of the lot, read once per statement: per subgroup, each concept's code, its
+// amount (or average daily rate) and name, in code order.
+struct clsConceptoLote {
+    QString codigo, nombre;
+    double valor = 0;
+};
+using ConceptosLote = QHash<QString, QVector<clsConceptoLote>>;
+
+bool fLeeConceptosLote(const QString& sql, const QVariantList& valores, bool media, ConceptosLote& destino) {
+    QSqlQuery* q = gConFiches().fSentencia(sql, valores);
+    if (!q) return false;
+    while (q->next()) {
+        if (q->value(1).isNull() || q->value(2).isNull() || q->value(4).isNull()) continue;
+        const double n = q->value(3).toDouble();
+        clsConceptoLote c;
+        c.codigo = q->value(1).toString();
+        c.valor = media ? (n != 0 ? q->value(2).toDouble() / n : 0.0) : q->value(2).toDouble();
+        c.nombre = q->value(4).toString();
+        destino[q->value(0).toString().toUpper()].append(c);
+    }
+    q->finish();
+    return true;
+}
+}  // namespace
+
+void clsConsulGastos::pEstadoActualEstructuraGastosMasiva(const clsSeleccionGastos& seleccion, const QString& mString,
+                                                          qint16& iIni) {
+    m_mString = mString;
+    m_bloqueGastos = m_bloqueIngresos = 0;
+    if (iIni == 0) iIni = 1;
+    const int hasta = bEsLiquidacion && iIni != 2 ? 1 : 2;
+    const QString farm = fExplotacionGastos();
+    const double dias = bEsLiquidacion ? double(lTotDias) : double(fDiasEstancia(mFecIni, mFecFin));
+
+    // each kind read once: the imputed amounts of the selection, and for the per-day kinds the
+    // concepts' own rates
+    ConceptosLote imputados[kNumClasesConcepto], propios[kNumClasesConcepto];
+    bool leidos[kNumClasesConcepto] = {};
+    bool fallidos[kNumClasesConcepto] = {};
+    const auto fCarga = [&](int k) {
+        if (leidos[k]) return !fallidos[k];
+        leidos[k] = true;
+        const clsClaseEstado& c = kClases[k];
+        const QString excl = fExclusion(c, mExcuye);
+        QVariantList valores = seleccion.fValores();
+        valores << farm;
+        valores += seleccion.fValoresCondicion();
+        QString sql = S("SELECT C.Grupo, C.Codigo, SUM(I.Importe), COUNT(I.Importe), C.Nombre FROM ") +
+                      S(c.imputaciones) + S(" I");
+        if (!seleccion.fVacia())
+            sql += S(" LEFT JOIN (") + seleccion.mCriteAux() + S(") Hist ON Hist.Codigo = I.NumIden AND Hist.IdExp = I.IdExp");
+        sql += S(" INNER JOIN ") + S(c.conceptos) + S(" C ON C.Codigo = I.Codigo AND C.IdExp = I.IdExp"
+                                                     " WHERE I.IdExp = ? AND C.Liquidacion = 'S'") +
+               excl + seleccion.mAuxExt() + S(" GROUP BY C.Grupo, C.Codigo, C.Nombre ORDER BY C.Grupo, C.Codigo");
+        bool ok = fLeeConceptosLote(sql, valores, c.diaria, imputados[k]);
+        if (ok && c.diaria)
+            ok = fLeeConceptosLote(S("SELECT C.Grupo, C.Codigo, C.Importe, 1, C.Nombre FROM ") + S(c.conceptos) +
+                                       S(" C WHERE C.IdExp = ? AND C.Liquidacion = 'S'") + excl +
+                                       S(" ORDER BY C.Grupo, C.Codigo"),
+                                   {farm}, false, propios[k]);
+        if (!ok) {
+            fallidos[k] = true;
+            // a kind that cannot be read is said, so a statement short of it never looks whole
+            pError(S(c.mensaje));
+        }
+        return ok;
+    };
+
+    for (int kind = iIni; kind <= hasta; ++kind) {
+        const QString tipo = kind == 1 ? S("G") : S("I");
+        m_cabeceraEscrita = false;
+        const clsEstructuraLeida e = fLeeEstructura(tipo);
+        if (!e.ok) pError(S("Ocurrió un error en la carga de la estructura de gastos"));
+        for (const clsFilaEstructura& f : e.filas) {
+            if (f.seObtiene == QLatin1String("N")) {
+                const QString sub = f.subGrupo.toUpper();
+                for (int k = 0; k < kNumClasesConcepto; ++k) {
+                    if (!fCarga(k)) continue;
+                    const clsClaseEstado& c = kClases[k];
+                    if (!c.diaria) {
+                        for (const clsConceptoLote& x : imputados[k].value(sub))
+                            pFilaLote(tipo, f.descGrupo, f.descSubGrupo, x.nombre, x.valor);
+                        continue;
+                    }
+                    const auto it = imputados[k].constFind(sub);
+                    const QVector<clsConceptoLote>& tasas =
+                        it != imputados[k].constEnd() && !it->isEmpty() ? *it : propios[k].value(sub);
+                    for (const clsConceptoLote& x : tasas)
+                        pFilaLote(tipo, f.descGrupo, f.descSubGrupo, x.nombre, x.valor * dias * iTotAnimales);
+                }
+            } else if (const clsCalculado* c = fCalculado(f.seObtiene)) {
+                m_error.clear();
+                double importe = 0;
+                switch (c->seObtiene[0]) {
+                case 'A': importe = fValorCompra(true, seleccion); break;
+                case 'B': importe = fValorVenta(true, seleccion); break;
+                case 'P': importe = fValorPienso(true, seleccion); break;
+                case 'E': importe = fValorTransp(true, seleccion); break;
+                default: importe = fValorTranspPienso(true, seleccion); break;
+                }
+                if (!m_error.isEmpty()) pError(S("Ocurrió un error en la carga de gastos Compra"));
+                else if (importe != 0) pFilaLote(tipo, f.descGrupo, f.descSubGrupo, S(c->detalle), importe);
+            }
+        }
+        // the kind's total (query layout, when not 0)
+        const double bloque = kind == 1 ? m_bloqueGastos : m_bloqueIngresos;
+        if (!bEsLiquidacion && melGrid && bloque != 0) {
+            pFilaTotal(*melGrid, m_mString, kind == 1 ? S(" Total Gastos.......") : S(" Total Ingresos......."), bloque,
+                       kAzul, true);
+            pSeparador(*melGrid, m_mString);
+        }
+    }
+    if (!bEsLiquidacion && melGrid) {
+        const double saldo = m_bloqueIngresos - m_bloqueGastos;
+        pFilaTotal(*melGrid, m_mString, S(" Total "), saldo, saldo > 0 ? kVerde : kRojo, true);
+        pSeparador(*melGrid, m_mString);
+    }
+}
+
+void clsConsulGastos::pPonTotalLote(const QString& mLote) {
+    if (bEsLiquidacion || !melGrid) return;
+    clsModeloReport& m = *melGrid;
+    pSeparador(m, m_mString);
+    pSeparador(m, m_mString);
+    pFilaTotal(m, m_mString, S(" Totales de Nº de Lote ") + mLote, QVariant(), QColor(), false);
+    pFilaTotal(m, m_mString, S(" Total Gastos "), dTotGastos, kNegro, true);
+    pFilaTotal(m, m_mString, S(" Total Ingresos "), dTotIngre, kNegro, true);
+    const double saldo = dTotIngre - dTotGastos;
+    pFilaTotal(m, m_mString, S(" Total "), saldo, saldo > 0 ? kVerde : kRojo, true);
+    pSeparador(m, m_mString);
+}
+
+// ---- "Estado de Gasto Actual" ----
+
+clsDatosEstadoGastos clsConsulGastos::fDatosEstadoActual() {
+    m_error.clear();
+    clsDatosEstadoGastos d;
+    d.compra = fValorCompra();
+    d.transporte = fValorTransp();
+    d.entrada = fValorGastComun();
+    d.diarios = bEsHistor ? fValorGastVariHistor() : fValorGastVari();
+    d.fecha = fValorGastExtra();
+    d.venta = fValorVenta();
+    for (const clsGastosComunes& g : m_entrada) d.comunes.append({g.mCodigo, g.dImpor, QString()});
+    for (const clsGastoVariable& g : m_diarios) d.variables.append({g.mCodigo, g.dImpor, QString()});
+    for (const clsGastosExtras& g : m_fecha) d.extras.append({g.mCodigo, g.dImpor, g.mFecha});
+    d.lTotDias = lTotDias;
+    d.mNumIden = mCodigo.trimmed();
+    return d;
+}
+
+void clsConsulGastos::pEstadoActual() {
+    const clsDatosEstadoGastos d = fDatosEstadoActual();
+    if (!m_error.isEmpty()) {
+        fMuestraMensaje(m_error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return;
+    }
+    if (d.fTodoCero()) return;
+    clsPeticionVentana p;
+    p.ventana = S("frmEstadoGastos");
+    QObject* o = clsRegistroVentanas::fCrea(p);
+    if (auto* v = dynamic_cast<IVentanaEstadoGastos*>(o)) v->pPreparaEstado(d);
+    else delete o;
+}
