@@ -51,9 +51,13 @@ void pImprime(const QString& plantilla, const QStringList& nombres, const QVaria
 }
 }  // namespace
 
-bool fGuardaSolicitudPrima(const QString& expedienteCampo, const clsPeriodoSolicitud& periodo,
-                           QVector<clsAnimalSolicitud>& animales, int& escritas, int& error, QString& descripcion,
-                           const std::function<void(int, int)>& avance) {
+namespace {
+// The save of both kinds: the quality-beef row takes its exit line whatever its date, has no
+// operator and carries the six document flags after the weight.
+bool fGuardaFilas(const clsTablasPrima& tablas, const QString& expedienteCampo, const clsPeriodoSolicitud& periodo,
+                  const QStringList& documentos, QVector<clsAnimalSolicitud>& animales, int& escritas, int& error,
+                  QString& descripcion, const std::function<void(int, int)>& avance) {
+    const bool calidad = tablas.calidad;
     escritas = 0;
     error = 0;
     descripcion.clear();
@@ -82,21 +86,26 @@ bool fGuardaSolicitudPrima(const QString& expedienteCampo, const clsPeriodoSolic
         for (const auto& x : filas) toma(x.value(0).toString().toUpper(), x.value(1).toString());
         return true;
     };
-    if (!leeTextos(S("SELECT Codigo, Codigo FROM HistSacriGana WHERE Expediente = ? AND IdExp = ?"), {expediente, granja},
-                   [&](const QString& c, const QString&) { yaEscritos.insert(c.trimmed()); }) ||
-        !leeTextos(S("SELECT GuiaBaja, Codigo FROM DetOperador WHERE IdExp = ?"), {granja},
-                   [&](const QString& g, const QString& c) {
-                       if (!operadores.contains(g)) operadores.insert(g, c);
-                   }))
+    if (!leeTextos(S("SELECT Codigo, Codigo FROM ") + tablas.historia + S(" WHERE Expediente = ? AND IdExp = ?"),
+                   {expediente, granja}, [&](const QString& c, const QString&) { yaEscritos.insert(c.trimmed()); }) ||
+        (!calidad && !leeTextos(S("SELECT GuiaBaja, Codigo FROM DetOperador WHERE IdExp = ?"), {granja},
+                                [&](const QString& g, const QString& c) {
+                                    if (!operadores.contains(g)) operadores.insert(g, c);
+                                })))
         return fFalla(f, error, descripcion);
-    QString linea = S("SELECT ") + S(kColumnasLinea) +
-                    S(" FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'B' AND IdExp = ? AND FechaBaja IS NOT NULL");
-    if (!periodo.todas) linea += S(" AND FechaBaja >= ? AND FechaBaja <= ?");
+    QString linea = S("SELECT ") + S(kColumnasLinea) + S(" FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'B' AND IdExp = ?");
+    const bool conRango = !calidad && !periodo.todas;
+    if (!calidad) linea += S(" AND FechaBaja IS NOT NULL");
+    if (conRango) linea += S(" AND FechaBaja >= ? AND FechaBaja <= ?");
     linea += S(" ORDER BY NumHoja, NumLinea");
     const QString insercion =
-        S("INSERT INTO HistSacriGana (") + S(kColumnasLinea) +
-        S(", NumHojaBaja, Expediente, Fecha, Edad, Grupo, FechaD, FechaH, Peso, IdExp, Operador) VALUES (") +
-        QString(S("?, ")).repeated(34) + S("?)");
+        S("INSERT INTO ") + tablas.historia + S(" (") + S(kColumnasLinea) +
+        S(", NumHojaBaja, Expediente, Fecha, Edad, Grupo, FechaD, FechaH, Peso") +
+        (calidad ? S(", BovinoSac, FotocLibro, CertiMata, CopiaCerti, CarneCalidad, IdentifIndiv, IdExp) VALUES (") +
+                       QString(S("?, ")).repeated(39) + S("?)")
+                 : S(", IdExp, Operador) VALUES (") + QString(S("?, ")).repeated(34) + S("?)"));
+    // the application's period: the exit dates typed (none with the selector "T")
+    const auto fechaPeriodo = [&](const QDate& d) { return periodo.todas || !d.isValid() ? QVariant() : QVariant(d); };
     const QDate hoy = QDate::currentDate();
     for (int i = 0; i < animales.size(); ++i) {
         clsAnimalSolicitud& a = animales[i];
@@ -113,7 +122,7 @@ bool fGuardaSolicitudPrima(const QString& expedienteCampo, const clsPeriodoSolic
             return fFalla(f, error, descripcion);
         const double hojaAlta = hay ? fila.value(0).toDouble() : 0.0;
         QVariantList v{codigo, granja};
-        if (!periodo.todas) v << periodo.desde << periodo.hasta;
+        if (conRango) v << periodo.desde << periodo.hasta;
         QVector<QVariant> baja;
         if (!f.fPrimeraFila(linea, v, baja, hay)) return fFalla(f, error, descripcion);
         if (!hay) {
@@ -131,7 +140,7 @@ bool fGuardaSolicitudPrima(const QString& expedienteCampo, const clsPeriodoSolic
             a.peso = S("0");
             a.pesoCero = true;
         }
-        const QString operador = operadores.value(baja[kLineaGuiaBaja].toString().toUpper());
+        const QString operador = calidad ? QString() : operadores.value(baja[kLineaGuiaBaja].toString().toUpper());
 
         QVariantList valores;
         for (int c = 0; c < kLineaNumHoja; ++c) {
@@ -141,9 +150,14 @@ bool fGuardaSolicitudPrima(const QString& expedienteCampo, const clsPeriodoSolic
             else
                 valores << x;
         }
-        valores << hojaAlta << baja[kLineaNumHoja] << expediente << hoy << edad << grupo
-                << (periodo.todas ? QVariant() : QVariant(periodo.desde))
-                << (periodo.todas ? QVariant() : QVariant(periodo.hasta)) << fValorNumero(a.peso) << granja << operador;
+        valores << hojaAlta << baja[kLineaNumHoja] << expediente << hoy << edad << grupo << fechaPeriodo(periodo.desde)
+                << fechaPeriodo(periodo.hasta) << fValorNumero(a.peso);
+        if (calidad) {
+            for (int d = 0; d < 6; ++d) valores << documentos.value(d, S("N"));
+            valores << granja;
+        } else {
+            valores << granja << operador;
+        }
         if (!f.fEjecutaEnCache(insercion, valores)) return fFalla(f, error, descripcion);
         ++escritas;
         yaEscritos.insert(codigo.toUpper());
@@ -154,6 +168,19 @@ bool fGuardaSolicitudPrima(const QString& expedienteCampo, const clsPeriodoSolic
         return fFalla(f, error, descripcion);
     }
     return true;
+}
+}  // namespace
+
+bool fGuardaSolicitudPrima(const QString& expediente, const clsPeriodoSolicitud& periodo,
+                           QVector<clsAnimalSolicitud>& animales, int& escritas, int& error, QString& descripcion,
+                           const std::function<void(int, int)>& avance) {
+    return fGuardaFilas(fPrimaSacrificio(), expediente, periodo, {}, animales, escritas, error, descripcion, avance);
+}
+
+bool fGuardaSolicitudCalidad(const QString& expediente, const clsPeriodoSolicitud& periodo, const QStringList& documentos,
+                             QVector<clsAnimalSolicitud>& animales, int& escritas, int& error, QString& descripcion,
+                             const std::function<void(int, int)>& avance) {
+    return fGuardaFilas(fPrimaCalidad(), expediente, periodo, documentos, animales, escritas, error, descripcion, avance);
 }
 
 clsDatosGranjaPrima fDatosGranjaPrima() {
@@ -183,9 +210,9 @@ QVector<clsGrupoSolicitud> fGruposSolicitud() {
     return r;
 }
 
-qint64 fCuentaGrupoSolicitud(const QString& expediente, const QString& grupo) {
+qint64 fCuentaGrupoSolicitud(const QString& expediente, const QString& grupo, const clsTablasPrima& tablas) {
     QString v;
-    if (!gConFiches().fDameValor(S("SELECT COUNT(*) FROM HistSacriGana WHERE Expediente = ? AND IdExp = ? AND Grupo = ?"),
+    if (!gConFiches().fDameValor(S("SELECT COUNT(*) FROM ") + tablas.historia + S(" WHERE Expediente = ? AND IdExp = ? AND Grupo = ?"),
                                  {expediente.trimmed(), fGranja(), grupo}, v))
         return 0;
     return v.toLongLong();
@@ -202,42 +229,54 @@ QString fAnioSolicitud(const QString& hasta) {
 }
 
 namespace {
-// The application form of regions 0 and 1, both copies.
-void pImprimeFormulario(const clsImpresionSolicitud& s, const QString& plantilla, const clsDatosGranjaPrima& g,
-                        const QVector<clsGrupoSolicitud>& grupos) {
+// The band counts of the form: "0" for a band the farm does not have, none past four bands.
+QStringList fCuentasFormulario(const QString& expediente, const QVector<clsGrupoSolicitud>& grupos,
+                               const clsTablasPrima& tablas) {
+    QStringList cuentas(4);
+    if (!grupos.isEmpty() && grupos.size() <= 4)
+        for (int b = 0; b < 4; ++b)
+            cuentas[b] = b < grupos.size() ? QString::number(fCuentaGrupoSolicitud(expediente, grupos[b].codigo, tablas))
+                                           : S("0");
+    return cuentas;
+}
+
+// Parameters 1 to 23 of the application form (both kinds); "Cantidad6" as given.
+void pParametrosFormulario(QStringList& n, QVariantList& v, int copia, const QString& anio, const QString& animales,
+                           const QString& documentos, const QStringList& cuentas, const clsDatosGranjaPrima& g,
+                           const QVector<clsGrupoSolicitud>& grupos) {
+    n << S("Ejemplar") << S("Año") << S("Poblacion") << S("Titular") << S("Nif");
+    v << QString::number(copia) << anio << g.localidad << g.nombreTitular << g.cifExplotacion;
+    for (int b = 0; b < 8; ++b) {
+        n << S("Linea") + QString::number(b + 1);
+        const int k = b % 4;
+        v << (k < grupos.size() ? (b < 4 ? grupos[k].descripcion : grupos[k].abreviatura) : QString());
+    }
+    n << S("Cantidad1");
+    v << animales;
+    for (int c = 2; c <= 10; ++c) {
+        n << S("Cantidad") + QString::number(c);
+        v << (c == 6 ? documentos : cuentas[c < 6 ? c - 2 : c - 7]);
+    }
+}
+}  // namespace
+
+void pImprimeSolicitudPortada(const QString& anio, const clsDatosGranjaPrima& g) {
+    pImprime(S("LSoliUnifPortada.RPT"), {S("Ejercicio"), S("Poblacion"), S("Titular")},
+             {anio, g.localidad, g.nombreTitular});
+}
+
+void pImprimeFormularioSolicitud(const clsImpresionSolicitud& s, const QString& plantilla, int copias,
+                                 const QString& anio, const clsDatosGranjaPrima& g,
+                                 const QVector<clsGrupoSolicitud>& grupos) {
     const QString expediente = s.expediente.trimmed();
     QString documentos;
     const bool conGrupos = !grupos.isEmpty();
     if (conGrupos && s.pideDocumentos && !s.pideDocumentos(s.animales, documentos)) documentos.clear();
-    QStringList cuentas(4);
-    if (conGrupos && grupos.size() <= 4)
-        for (int b = 0; b < 4; ++b)
-            cuentas[b] = b < grupos.size() ? QString::number(fCuentaGrupoSolicitud(expediente, grupos[b].codigo)) : S("0");
-    for (int copia = 0; copia < 2; ++copia) {
+    const QStringList cuentas = fCuentasFormulario(expediente, grupos, fPrimaSacrificio());
+    for (int copia = 0; copia < copias; ++copia) {
         QStringList n;
         QVariantList v;
-        n << S("Ejemplar") << S("Año") << S("Poblacion") << S("Titular") << S("Nif");
-        v << QString::number(copia) << fAnioSolicitud(s.hasta) << g.localidad << g.nombreTitular << g.cifExplotacion;
-        for (int b = 0; b < 4; ++b) {
-            n << S("Linea") + QString::number(b + 1);
-            v << (b < grupos.size() ? grupos[b].descripcion : QString());
-        }
-        for (int b = 0; b < 4; ++b) {
-            n << S("Linea") + QString::number(b + 5);
-            v << (b < grupos.size() ? grupos[b].abreviatura : QString());
-        }
-        n << S("Cantidad1");
-        v << s.animales;
-        for (int b = 0; b < 4; ++b) {
-            n << S("Cantidad") + QString::number(b + 2);
-            v << cuentas[b];
-        }
-        n << S("Cantidad6");
-        v << documentos;
-        for (int b = 0; b < 4; ++b) {
-            n << S("Cantidad") + QString::number(b + 7);
-            v << cuentas[b];
-        }
+        pParametrosFormulario(n, v, copia, anio, s.animales, documentos, cuentas, g, grupos);
         n << S("Explotacion") << S("Domicilio");
         v << g.nombre
           << (s.terceros && g.hay ? g.direccion + S(" ") + g.localidad + S(" ( ") + g.provincia.toUpper() + S(" ) ")
@@ -246,13 +285,49 @@ void pImprimeFormulario(const clsImpresionSolicitud& s, const QString& plantilla
     }
 }
 
-void pImprimeAnexo(const clsImpresionSolicitud& s, const QString& plantilla, bool tramos, const clsDatosGranjaPrima& g,
-                   const QVector<clsGrupoSolicitud>& grupos) {
+void pImprimeFormularioCalidad(const QString& expedienteCampo, const QString& plantilla, const QString& anio,
+                               const QString& animales, const QStringList& marcas, const clsDatosGranjaPrima& g,
+                               const QVector<clsGrupoSolicitud>& grupos) {
+    const QString expediente = expedienteCampo.trimmed();
+    const QStringList cuentas = fCuentasFormulario(expediente, grupos, fPrimaCalidad());
+    const char* const nombres[6] = {"BovSac", "FotLibro", "CertMata", "CopiaCert", "CarneCalidad", "IdenIndiv"};
+    for (int copia = 0; copia < 2; ++copia) {
+        QStringList n;
+        QVariantList v;
+        pParametrosFormulario(n, v, copia, anio, animales, QString(), cuentas, g, grupos);
+        n << S("Explotacion");
+        v << g.nombre;
+        for (int d = 0; d < 6; ++d) {
+            n << S(nombres[d]);
+            v << marcas.value(d);
+        }
+        pImprime(plantilla, n, v);
+    }
+}
+
+void pImprimeAnexoSolicitud(const clsImpresionSolicitud& s, const QString& plantilla, int copias, const QString& anio,
+                            bool tramos, const clsDatosGranjaPrima& g, const QVector<clsGrupoSolicitud>& grupos) {
     QStringList n{S("Explotacion"), S("Codigo"), S("FechaDesde"), S("FechaHasta"), S("CIF"), S("Expediente"),
                   S("Procedencia"), S("Titulo"), S("Año"), S("Titular"), S("Poblacion")};
     QVariantList v{g.hay ? g.id + S("  ") + g.nombre : QString(), g.codigoOficial, s.desde, s.hasta,
                    g.cifExplotacion, g.hay ? s.expediente.trimmed() : QString(), QString(), s.titulo.trimmed(),
-                   fAnioSolicitud(s.hasta), g.nombreTitular, g.localidad};
+                   anio, g.nombreTitular, g.localidad};
+    if (tramos)
+        for (int b = 0; b < 3; ++b) {
+            n << S("Tramo") + QString::number(b + 1);
+            v << (b < grupos.size() ? grupos[b].descripcion : QString());
+        }
+    for (int copia = 0; copia < copias; ++copia) pImprime(plantilla, n, v);
+}
+
+void pImprimeAnexoCalidad(const clsImpresionSolicitud& s, const QString& plantilla, int copia, const QString& anio,
+                          bool tramos, const clsDatosGranjaPrima& g, const QVector<clsGrupoSolicitud>& grupos) {
+    QStringList n{S("Ejemplar"), S("Año"), S("Titular"), S("Numero"), S("Explotacion"), S("Codigo"),
+                  S("Procedencia"), S("FechaDesde"), S("FechaHasta"), S("Expediente"), S("Titulo"),
+                  S("Poblacion"), S("CIF")};
+    QVariantList v{QString::number(copia), anio, g.nombreTitular, g.nombreTitular, g.nombre, g.codigoOficial,
+                   QString(), s.desde, s.hasta, g.hay ? s.expediente.trimmed() : QString(), s.titulo.trimmed(),
+                   g.localidad, g.cifExplotacion};
     if (tramos)
         for (int b = 0; b < 3; ++b) {
             n << S("Tramo") + QString::number(b + 1);
@@ -260,14 +335,16 @@ void pImprimeAnexo(const clsImpresionSolicitud& s, const QString& plantilla, boo
         }
     pImprime(plantilla, n, v);
 }
-}  // namespace
 
-void pImprimeHojasSolicitud(const QString& expedienteCampo) {
-    const QString expediente = expedienteCampo.trimmed();
+void pImprimeHojasSolicitud(const QString& expedienteCampo, const clsTablasPrima& tablas) {
+    QString formula;
+    pFormulaHojasExpediente(tablas, formula, expedienteCampo.trimmed());
+    pImprimeHojasFormula(formula);
+}
+
+void pImprimeHojasFormula(QString formula) {
     const clsDatosGranjaPrima g = fDatosGranjaPrima();
     const QString plantilla = g.altaBajaSN.trimmed() == QLatin1String("S") ? S("LCenso.RPT") : S("LCensoSin.RPT");
-    QString formula;
-    pFormulaHojasExpediente(fPrimaSacrificio(), formula, expediente);
     const QString granja = fEntreComillas(fGranja());
     formula = formula.isEmpty() ? S("{HistGana.IdExp} = ") + granja : formula + S(" And {HistGana.IdExp} = ") + granja;
     pImprime(plantilla, {S("Comunidad"), S("Tipo")}, {fDameComunidad(), fDameFormatoLibro()}, formula);
@@ -297,25 +374,97 @@ void pImprimeSolicitudPrima(const clsImpresionSolicitud& s) {
     }
     const bool region0 = region == QLatin1String("0");
     const bool terceros = region0 && s.terceros;
-    if (region0)
-        pImprime(S("LSoliUnifPortada.RPT"), {S("Ejercicio"), S("Poblacion"), S("Titular")},
-                 {fAnioSolicitud(s.hasta), g.localidad, g.nombreTitular});
+    if (region0) pImprimeSolicitudPortada(fAnioSolicitud(s.hasta), g);
     clsImpresionSolicitud datos = s;
     datos.terceros = terceros;
-    pImprimeFormulario(datos, region0 ? (terceros ? S("LSoliUni2010.RPT") : S("LisOfi03.RPT")) : S("LPrSacEx.RPT"), g,
-                       grupos);
+    pImprimeFormularioSolicitud(datos, region0 ? (terceros ? S("LSoliUni2010.RPT") : S("LisOfi03.RPT")) : S("LPrSacEx.RPT"),
+                                2, fAnioSolicitud(s.hasta), g, grupos);
     bool ok = false;
     pGeneraTempSacri(expediente, orden, ok);
     if (ok)
-        pImprimeAnexo(datos, region0 ? (terceros ? S("LPrimSac2010.RPT") : S("LPrimSac1.RPT")) : S("LPrSa1Ex.RPT"),
-                      region0, g, grupos);
+        pImprimeAnexoSolicitud(datos, region0 ? (terceros ? S("LPrimSac2010.RPT") : S("LPrimSac1.RPT")) : S("LPrSa1Ex.RPT"),
+                               1, fAnioSolicitud(s.hasta), region0, g, grupos);
     else
         fMuestraMensaje(S("No se ha podido generar el Listado de Solicitud de ayudas al Scrificio de Bovinos"),
                         S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
     pImprimeHojasSolicitud(expediente);
 }
 
-CopiaPrima fCopiaFicheroPrima(const QString& expedienteCampo, const QString& carpetaDestino, QString& error) {
+void pImprimeSolicitudCalidad(const clsImpresionSolicitud& s, const QVector<bool>& cajas) {
+    const QString region = fRegionSolicitud();
+    const bool region0 = region == QLatin1String("0");
+    const QString expediente = s.expediente.trimmed();
+    const QString orden = s.porFecha ? S("1") : QString();
+    const QString anio = fAnioSolicitud(s.hasta);
+    const clsDatosGranjaPrima g = fDatosGranjaPrima();
+    const QVector<clsGrupoSolicitud> grupos = fGruposSolicitud();
+    if (region0) pImprimeSolicitudPortada(anio, g);
+    // the form: the band counts of the quality rows, no documents question, the six boxes
+    QStringList marcas;
+    for (int d = 0; d < 6; ++d) marcas << (cajas.value(d) ? S("1") : S("0"));
+    pImprimeFormularioCalidad(expediente, region0 ? S("LSoliPrim2006.RPT") : S("LPrSacEx.RPT"), anio,
+                              grupos.isEmpty() ? QString() : s.animales, marcas, g, grupos);
+    // two annex copies, the work table made anew before each; the bands are not named on it
+    for (int copia = 0; copia < 2; ++copia) {
+        bool ok = true;
+        pGeneraTempSacriCalidad(expediente, orden, ok);
+        // the annex of the other regions is the slaughter-premium one, which lists TempSacri: it
+        // gets this application's animals, not those of the last slaughter-premium print
+        if (ok && !region0) pGeneraTempSacri(expediente, orden, ok, fPrimaCalidad().historia);
+        if (!ok) {
+            fMuestraMensaje(S("No se ha podido generar el Listado de Solicitud de ayudas al Scrificio de Bovinos"),
+                            S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::Aceptar);
+            continue;
+        }
+        pImprimeAnexoCalidad(s, region0 ? S("LSoliPrim2006Anexo.RPT") : S("LPrSa1Ex.RPT"), copia, anio, region0, g, {});
+    }
+    pImprimeHojasSolicitud(expediente, fPrimaCalidad());
+}
+
+namespace {
+// The file copied to `temporal` by hand, so that the failure is known: the device-error number
+// (61 disk full, 75 access to the path or the file, 57 any other input/output error).
+int fCopiaConError(const QString& origen, const QString& temporal, QString& error) {
+    QFile entrada(origen);
+    if (!entrada.open(QIODevice::ReadOnly)) {
+        error = entrada.errorString();
+        return entrada.error() == QFileDevice::PermissionsError ? 75 : 57;
+    }
+    QFile salida(temporal);
+    if (!salida.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = salida.errorString();
+        return 75;
+    }
+    while (!entrada.atEnd()) {
+        const QByteArray trozo = entrada.read(1 << 16);
+        if (entrada.error() != QFileDevice::NoError) {
+            error = entrada.errorString();
+            salida.remove();
+            return 57;
+        }
+        if (salida.write(trozo) != trozo.size()) {
+            error = salida.errorString();
+            const int n = salida.error() == QFileDevice::ResourceError ? 61 : 57;
+            salida.remove();
+            return n;
+        }
+    }
+    if (!salida.flush()) {
+        error = salida.errorString();
+        const int n = salida.error() == QFileDevice::ResourceError ? 61 : 57;
+        salida.remove();
+        return n;
+    }
+    salida.close();
+    return 0;
+}
+}  // namespace
+
+CopiaPrima fCopiaFicheroPrima(const QString& expedienteCampo, const QString& carpetaDestino, QString& error,
+                              int* numero) {
+    int sinNumero = 0;
+    int& n = numero ? *numero : sinNumero;
+    n = 0;
     const QString expediente = expedienteCampo.trimmed();
     if (expediente.isEmpty()) return CopiaPrima::SinExpediente;
     const QString granja = fGranja();
@@ -326,22 +475,27 @@ CopiaPrima fCopiaFicheroPrima(const QString& expedienteCampo, const QString& car
     if (!QFileInfo(origen).isFile()) return CopiaPrima::SinOrigen;
     QString carpeta = carpetaDestino.trimmed();
     carpeta.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (carpeta.isEmpty() || !QFileInfo(carpeta).isDir()) return CopiaPrima::SinDestino;
+    if (carpeta.isEmpty() || !QFileInfo(carpeta).isDir()) {
+        n = 76;
+        return CopiaPrima::SinDestino;
+    }
     const QString destino = QDir(carpeta).filePath(nombre);
     const QString temporal = destino + S(".tmp");
     QFile::remove(temporal);
-    if (!QFile::copy(origen, temporal)) {
-        error = S("No se puede escribir ") + temporal;
+    if ((n = fCopiaConError(origen, temporal, error)) != 0) {
+        error = S("No se puede escribir ") + temporal + S(": ") + error;
         return CopiaPrima::Error;
     }
     // rename() does not replace: the old file goes only once the new one is complete
     if (QFileInfo::exists(destino) && !QFile::remove(destino)) {
         QFile::remove(temporal);
+        n = 75;
         error = S("No se puede reemplazar ") + destino;
         return CopiaPrima::Error;
     }
     if (!QFile::rename(temporal, destino)) {
         QFile::remove(temporal);
+        n = 75;
         error = S("No se puede escribir ") + destino;
         return CopiaPrima::Error;
     }

@@ -11,6 +11,8 @@
 #include <QVector>
 #include <functional>
 
+#include "subsidies/SeleccionPrimas.h"
+
 // One animal of the grid: its ear tag and the weight cell's text. `pesoCero` is set when the
 // save wrote 0 for an empty weight (the grid then shows "0").
 struct clsAnimalSolicitud {
@@ -34,6 +36,14 @@ bool fGuardaSolicitudPrima(const QString& expediente, const clsPeriodoSolicitud&
                            QVector<clsAnimalSolicitud>& animales, int& escritas, int& error, QString& descripcion,
                            const std::function<void(int, int)>& avance = {});
 
+// The quality-beef twin: the rows go into HistSacriGanaCalidad with the six document flags
+// ("S"/"N": BovinoSac, FotocLibro, CertiMata, CopiaCerti, CarneCalidad, IdentifIndiv) on every
+// row; the exit line is the animal's first one whatever its date, FechaD and FechaH still the
+// period typed; no operator.
+bool fGuardaSolicitudCalidad(const QString& expediente, const clsPeriodoSolicitud& periodo, const QStringList& documentos,
+                             QVector<clsAnimalSolicitud>& animales, int& escritas, int& error, QString& descripcion,
+                             const std::function<void(int, int)>& avance = {});
+
 // The farm's row of Explotaciones (empty texts when it is missing).
 struct clsDatosGranjaPrima {
     bool hay = false;
@@ -48,7 +58,8 @@ struct clsGrupoSolicitud {
 };
 QVector<clsGrupoSolicitud> fGruposSolicitud();
 // The rows of the application with that band code (farm file, this farm).
-qint64 fCuentaGrupoSolicitud(const QString& expediente, const QString& grupo);
+qint64 fCuentaGrupoSolicitud(const QString& expediente, const QString& grupo,
+                             const clsTablasPrima& tablas = fPrimaSacrificio());
 
 // The region whose papers print: "1" and "2" as they stand, anything else region "0".
 QString fRegionSolicitud();
@@ -70,10 +81,37 @@ struct clsImpresionSolicitud {
 QString fAnioSolicitud(const QString& hasta);
 void pImprimeSolicitudPrima(const clsImpresionSolicitud& s);
 
+// The pieces of the papers, shared with the reprint of the history windows. The form of the
+// slaughter premium in `copias` copies (the documents question asked once, before the first);
+// the quality-beef form in two copies with the six marks (25 to 30) as given; the annex list's
+// parameters printed `copias` times; the quality annex for one copy. `anio` is the year printed.
+void pImprimeSolicitudPortada(const QString& anio, const clsDatosGranjaPrima& g);
+void pImprimeFormularioSolicitud(const clsImpresionSolicitud& s, const QString& plantilla, int copias,
+                                 const QString& anio, const clsDatosGranjaPrima& g,
+                                 const QVector<clsGrupoSolicitud>& grupos);
+void pImprimeFormularioCalidad(const QString& expediente, const QString& plantilla, const QString& anio,
+                               const QString& animales, const QStringList& marcas, const clsDatosGranjaPrima& g,
+                               const QVector<clsGrupoSolicitud>& grupos);
+void pImprimeAnexoSolicitud(const clsImpresionSolicitud& s, const QString& plantilla, int copias, const QString& anio,
+                            bool tramos, const clsDatosGranjaPrima& g, const QVector<clsGrupoSolicitud>& grupos);
+void pImprimeAnexoCalidad(const clsImpresionSolicitud& s, const QString& plantilla, int copia, const QString& anio,
+                          bool tramos, const clsDatosGranjaPrima& g, const QVector<clsGrupoSolicitud>& grupos);
+
 // The register-book sheets of the application (LCenso or LCensoSin by the farm's AltaBajaSN).
-void pImprimeHojasSolicitud(const QString& expediente);
+void pImprimeHojasSolicitud(const QString& expediente, const clsTablasPrima& tablas = fPrimaSacrificio());
+// The sheets of a selection formula (bracketed), the working farm's alone; the farm's sheets
+// all when the formula is empty.
+void pImprimeHojasFormula(QString formula);
+// The papers of a quality-beef application: the cover (region 0), two copies of the form
+// (LSoliPrim2006 in region 0, LPrSacEx elsewhere) with the six boxes of `cajas` as "1"/"0"
+// (BovSac, FotLibro, CertMata, CopiaCert, CarneCalidad, IdenIndiv), two annex copies each over
+// TempSacriCalidad made anew (LSoliPrim2006Anexo in region 0, LPrSa1Ex elsewhere) and the sheets.
+void pImprimeSolicitudCalidad(const clsImpresionSolicitud& s, const QVector<bool>& cajas);
 
 enum class CopiaPrima { Correcto, SinExpediente, SinOrigen, SinDestino, Error };
 // The exchange file "SacriExpte<number>.Asc" of the farm's PrimasSa folder copied into the first
-// exchange folder (through a temporary name renamed into place). `error` holds the failure's text.
-CopiaPrima fCopiaFicheroPrima(const QString& expediente, const QString& carpetaDestino, QString& error);
+// exchange folder (through a temporary name renamed into place). `error` holds the failure's text;
+// `numero`, when given, its device-error number (76 no such folder, 75 access to the path or the
+// file, 61 disk full, 57 any other input/output error).
+CopiaPrima fCopiaFicheroPrima(const QString& expediente, const QString& carpetaDestino, QString& error,
+                              int* numero = nullptr);

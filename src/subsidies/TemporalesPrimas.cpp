@@ -48,6 +48,10 @@ bool fCuenta(const QString& sql, const QVariantList& valores, qint64& n) {
 }  // namespace
 
 void pGeneraTempSacri(const QString& expediente, const QString& orden, bool& ok) {
+    pGeneraTempSacri(expediente, orden, ok, S("HistSacriGana"));
+}
+
+void pGeneraTempSacri(const QString& expediente, const QString& orden, bool& ok, const QString& historia) {
     clsGeneraTemporal g(S("TempSacri"), ". Se produjo un error en la generación del temporal de Primas");
     if (!g.fCrea({S("NumReg"), S("Codigo01"), S("FecNac01"), S("Codigo02"), S("FecNac02"), S("Peso"), S("Codigo03"),
                   S("FecNac03"), S("IdExp")},
@@ -58,8 +62,8 @@ void pGeneraTempSacri(const QString& expediente, const QString& orden, bool& ok)
     if (!g.fTramos(
             tramos,
             [&](const clsTramoPrima& t, qint64& n) {
-                return fCuenta(S("SELECT COUNT(*) FROM HistSacriGana WHERE Expediente = ? AND IdExp = ? AND Edad >= ? "
-                                 "AND Edad <= ?"),
+                return fCuenta(S("SELECT COUNT(*) FROM ") + historia +
+                                   S(" WHERE Expediente = ? AND IdExp = ? AND Edad >= ? AND Edad <= ?"),
                                {expediente, granja, t.desde, t.hasta}, n);
             },
             ok))
@@ -83,7 +87,7 @@ void pGeneraTempSacri(const QString& expediente, const QString& orden, bool& ok)
     for (int b = 0; b < 3; ++b) {
         if (!tramos[b].cuenta || tramos[b].animales == 0) continue;
         QVector<QVector<QVariant>> animales;
-        if (!fAnimales(S("HistSacriGana"), expediente, &tramos[b], b == 1, orden, animales)) {
+        if (!fAnimales(historia, expediente, &tramos[b], b == 1, orden, animales)) {
             g.fFalla(ok);
             return;
         }

@@ -11,4 +11,7 @@
 // table was filled, false after the message of a failed step; when no counted band holds an
 // animal of the application the table stays empty and `ok` keeps the caller's value.
 void pGeneraTempSacri(const QString& expediente, const QString& orden, bool& ok);
+// TempSacri over the rows of another application table (the quality-beef one, for the annex
+// template of regions 1 and 2, which lists TempSacri).
+void pGeneraTempSacri(const QString& expediente, const QString& orden, bool& ok, const QString& historia);
 void pGeneraTempSacriCalidad(const QString& expediente, const QString& orden, bool& ok);

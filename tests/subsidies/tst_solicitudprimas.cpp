@@ -4,10 +4,12 @@
 // against the committed references, the farm's age bands on the form, the documents question,
 // the annex table not built, the regional work table and the documentation dialog, the copy of
 // the exchange file, and the save as one unit (a refused row, a process killed before its
-// commit).
+// commit). The quality-beef application's save and papers as its twin; the histories of both
+// kinds (commands 1141 and 1143): the list, the animals, the reprint in each format, the copy, the
+// delete and the attached-documents dialog.
 //
-// The program re-invokes itself: tst_solicitudprimas --guarda <folder> <file number> saves three
-// animals, stopping for good after the second ("animal 2").
+// The program re-invokes itself: tst_solicitudprimas --guarda <folder> <file number> [calidad]
+// saves three animals, stopping for good after the second ("animal 2").
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,6 +45,16 @@
 #include "subsidies/ui/APrimSac.h"
 #include "subsidies/ui/VentanasPrimas.h"
 #include "subsidies/ui/frmCDPS.h"
+#include "subsidies/HistoricoPrimas.h"
+#include "subsidies/ui/CPrimSac.h"
+#include "subsidies/ui/frmConsPrimSacCalidad.h"
+#include "subsidies/ui/frmLisPrimSacCalidad.h"
+#include "herd/ui/VentanasRebano.h"
+#include "herd/ui/frmHistor.h"
+#include <QComboBox>
+#include <QTreeWidget>
+#include "platform/ui/xpMenuSupKlimo.h"
+#include <QToolButton>
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -90,6 +102,16 @@ bool fFila(const QString& expediente, const char* codigo, const char* destino, c
                                    "FechaBaja, Peso, GuiaBaja, NumHoja, NumHojaBaja) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 1, 5)"),
                                  {expediente, S(codigo), S(idExp), S(destino), S(grupo), edad, D("01/01/2019"),
                                   D("01/06/2020"), S(guia)});
+}
+
+// A saved row of a quality-beef application.
+bool fFilaCalidad(const QString& expediente, const char* codigo, const char* grupo, const char* sexo = "M",
+                  const char* idExp = "99") {
+    return gConFiches().fEjecuta(S("INSERT INTO HistSacriGanaCalidad (Expediente, Codigo, IdExp, Destino, Grupo, Edad, "
+                                   "FecNac, FechaBaja, Peso, GuiaBaja, NumHoja, NumHojaBaja, Sexo, Fecha, Raza) "
+                                   "VALUES (?, ?, ?, 'D1', ?, 3, ?, ?, 0, 'G', 1, 5, ?, ?, '01')"),
+                                 {expediente, S(codigo), S(idExp), S(grupo), D("01/01/2019"), D("01/06/2020"), S(sexo),
+                                  D("10/07/2020")});
 }
 
 QVector<QStringList> fFilasSolicitud() {
@@ -144,14 +166,19 @@ int fGuardaHijo(const QStringList& a) {
     QVector<clsAnimalSolicitud> animales{{S("ES01"), S("1")}, {S("ES02"), S("2")}, {S("ES03"), S("3")}};
     int escritas = 0, error = 0;
     QString descripcion;
-    fGuardaSolicitudPrima(a.value(3), {D("01/01/2020"), D("31/12/2020")}, animales, escritas, error, descripcion,
-                          [](int hechas, int) {
-                              if (hechas != 2) return;
-                              QTextStream salida(stdout);
-                              salida << "animal 2\n";
-                              salida.flush();
-                              QThread::msleep(60000);
-                          });
+    const auto avance = [](int hechas, int) {
+        if (hechas != 2) return;
+        QTextStream salida(stdout);
+        salida << "animal 2\n";
+        salida.flush();
+        QThread::msleep(60000);
+    };
+    if (a.value(4) == QLatin1String("calidad"))
+        fGuardaSolicitudCalidad(a.value(3), {D("01/01/2020"), D("31/12/2020")}, QStringList(6, S("S")), animales,
+                                escritas, error, descripcion, avance);
+    else
+        fGuardaSolicitudPrima(a.value(3), {D("01/01/2020"), D("31/12/2020")}, animales, escritas, error, descripcion,
+                              avance);
     return 3;
 }
 }  // namespace
@@ -260,6 +287,7 @@ private slots:
               "'Avila', 'avila', 'Calle Mayor 1', 'ES050990001', 'B05000099', 'JUAN NUEVE', 'ANA NUEVE', 'S', 'C')")));
         pInstalaAnfitrion(&m_anfitrion);
         pRegistraVentanasPrimas();
+        pRegistraVentanasRebano();
         m_informes = std::make_unique<clsPresentacionPrueba>();
     }
     void cleanupTestCase() {
@@ -271,7 +299,7 @@ private slots:
     }
     void init() {
         gLinea = 0;
-        for (const char* t : {"HistGana", "HistSacriGana", "DetOperador"})
+        for (const char* t : {"HistGana", "HistSacriGana", "HistSacriGanaCalidad", "DetOperador"})
             QVERIFY(gConFiches().fEjecuta(S("DELETE FROM ") + S(t)));
         clsConexionBD& t = gConTablas();
         QVERIFY(t.fEjecuta(S("DELETE FROM Razas")) && t.fEjecuta(S("DELETE FROM Procedencias")) &&
@@ -284,13 +312,20 @@ private slots:
         QVERIFY(t.fEjecuta(S("INSERT INTO GrupoRetencion (Codigo, MesDesde, MesHasta, Retencion, Descripcion) VALUES "
                              "('01', 0, 999, 1, 'TODOS')")));
         pBandas(3);
-        QVERIFY(t.fEjecuta(S("DELETE FROM ConExptesSacri")));
-        QVERIFY(t.fEjecuta(S("INSERT INTO ConExptesSacri (Explotacion, Anio, UltExpediente) VALUES ('99', ?, ?)"),
-                           {QString::number(QDate::currentDate().year()), fExp(0)}));
+        for (const char* c : {"ConExptesSacri", "ConExptesCarCal"}) {
+            QVERIFY(t.fEjecuta(S("DELETE FROM ") + S(c)));
+            QVERIFY(t.fEjecuta(S("INSERT INTO ") + S(c) + S(" (Explotacion, Anio, UltExpediente) VALUES ('99', ?, ?)"),
+                               {QString::number(QDate::currentDate().year()), fExp(0)}));
+        }
         pRegion("0");
         m_informes->informes.clear();
+        frmPrimSacCalidadAdjunt::pReinicia();
     }
-    void cleanup() { pCierraVentanas<APrimSac>(m_anfitrion); }
+    void cleanup() {
+        pCierraVentanas<APrimSac>(m_anfitrion);
+        pCierraVentanas<CPrimSac>(m_anfitrion);
+        pCierraVentanas<frmHistor>(m_anfitrion);
+    }
 
     // ---- the save ----
 
@@ -335,6 +370,55 @@ private slots:
         QCOMPARE(fNombres(), impresos);
         QCOMPARE(fFilasTexto(gConTablas(), S("SELECT UltExpediente FROM ConExptesSacri")),
                  (QVector<QStringList>{{fExp(1)}}));
+    }
+
+    // The application as a user makes it: the period typed, "Aceptar" clicked, ES01's row reached
+    // by a click on ES02 and the arrow key, its carcass weight typed, "Imprimir" clicked and the
+    // documents typed: the rows saved carry the weight.
+    void guardaTecleado() {
+        pTresAnimales();
+        clsMensajesGuion guion;
+        APrimSac* w = fAbre();
+        QVERIFY(w);
+        const auto teclea = [&](int campo, const char* fecha) {
+            QVERIFY(w->Campo[campo]->isEnabled());
+            usuario::pClic(w->Campo[campo]);
+            QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[campo]));
+            usuario::pTecla(Qt::Key_A, Qt::ControlModifier);
+            usuario::pTeclea(S(fecha));
+        };
+        teclea(CampoPrima::Fecha + 1, "01/01/2020");
+        usuario::pTecla(Qt::Key_Tab);
+        teclea(CampoPrima::Fecha + 2, "31/12/2020");
+        usuario::pTecla(Qt::Key_Tab);
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::No);
+        usuario::pClic(w->Boton[2]);
+        clsModeloReport* m = w->Grid->fModelo();
+        QCOMPARE(m->fNumFilas(), 3);
+        // band 2 holds 6 months when the application is saved
+        QVERIFY(gConTablas().fEjecuta(S("UPDATE GrupoPrimaSacri SET MesHasta = 6 WHERE Codigo = '02'")));
+        // the application closes at the end of June, ES03's exit left out
+        teclea(CampoPrima::Fecha + 2, "30/06/2020");
+        QVERIFY(usuario::fClicEn(w->Grid, m->fIndiceDe(1, 0)));
+        QCOMPARE(w->Campo[CampoPrima::Crotal]->text(), S("ES02"));
+        usuario::pTecla(Qt::Key_Up);
+        QCOMPARE(w->Campo[CampoPrima::Crotal]->text(), S("ES01"));
+        guion.pLimpia();
+        guion.pEncola(Boton::Si);
+        QTest::mouseClick(w->TaskPanel->fWidgetItem(0, 3), Qt::LeftButton);
+        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[CampoPrima::Peso]));
+        usuario::pTeclea(S("250"));
+        usuario::pClic(w->Boton[4]);
+        QCOMPARE(m->fTexto(0, 7), S("250,00"));
+        guion.pEncola(Boton::Si);
+        auto r = std::make_shared<tRespuesta>();
+        pRespondeEntrada(S("3"), true, r);
+        QTest::mouseClick(w->TaskPanel->fWidgetItem(0, 5), Qt::LeftButton);
+        QCOMPARE(r->vistos, 1);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, Peso FROM HistSacriGana ORDER BY Codigo")),
+                 (QVector<QStringList>{{"ES01", "250"}, {"ES02", "0"}}));
+        QCOMPARE(fNombres().value(0), S("LSoliUnifPortada"));
     }
 
     // No to the listing question after the accept's checks: nothing written or printed, the number used.
@@ -712,6 +796,572 @@ private slots:
                  S("¡¡No se ha encontrado la ruta de acceso!!\rPor favor, compruebe y vuelva a intentarlo."));
         QCOMPARE(QDir::current().entryList(QDir::Files), antes);
         QFile::remove(origen);
+    }
+
+    // ---- the quality-beef application ----
+
+private:
+    frmLisPrimSacCalidad* fAbreCalidad() { return fAbreComando<frmLisPrimSacCalidad>(m_anfitrion, 1142); }
+    static QString fParametros(const std::shared_ptr<clsInformePreparado>& i, const QStringList& nombres) {
+        QStringList r;
+        for (const QString& n : nombres) r << (i ? i->motor.parametros.value(n).toString() : S("<sin informe>"));
+        return r.join(S("|"));
+    }
+
+private slots:
+
+    // Three animals loaded for 2020, the application closed at the end of June, the slaughter
+    // request and a certificate ticked: all three saved (ES03's exit in September too) with the
+    // period typed and the same six flags; the region-0 papers with the boxes as "1"/"0", no
+    // documents question, both annex copies.
+    void guardaCalidad() {
+        pTresAnimales();
+        clsMensajesGuion guion;
+        frmLisPrimSacCalidad* w = fAbreCalidad();
+        QVERIFY(w);
+        pPeriodo(w, "01/01/2020", "31/12/2020");
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::No);
+        usuario::pClic(w->Boton[2]);
+        QCOMPARE(w->Grid->fModelo()->fNumFilas(), 3);
+        QCOMPARE(guion.dialogos().value(0).icono, Icono::Aviso);
+        QCOMPARE(guion.dialogos().value(1).botonDefecto, Boton::No);
+        usuario::pClic(w->chkBovSac);
+        usuario::pClic(w->chkCertif);
+        w->Campo[CampoPrima::Fecha + 2]->setText(S("30/06/2020"));
+        guion.pLimpia();
+        guion.pEncola(Boton::Si);
+        auto r = std::make_shared<tRespuesta>();
+        pRespondeEntrada(S("9"), true, r, 10);
+        w->TaskPanel->pPulsa(0, 5);
+        // the box would have come while the print ran; let the watcher run out before the next test
+        QTest::qWait(400);
+        QCOMPARE(guion.textos(), QStringList{S("¿Quiere listar los animales que tiene en pantalla?")});
+        QCOMPARE(r->vistos, 0);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, FechaD, FechaH, BovinoSac, FotocLibro, CertiMata, CopiaCerti, "
+                                             "CarneCalidad, IdentifIndiv, IdExp FROM HistSacriGanaCalidad ORDER BY Codigo")),
+                 (QVector<QStringList>{{"ES01", "01/01/2020", "30/06/2020", "S", "N", "S", "N", "N", "N", "99"},
+                                       {"ES02", "01/01/2020", "30/06/2020", "S", "N", "S", "N", "N", "N", "99"},
+                                       {"ES03", "01/01/2020", "30/06/2020", "S", "N", "S", "N", "N", "N", "99"}}));
+        QVERIFY(fFilasSolicitud().isEmpty());
+        QCOMPARE(fNombres(), (QStringList{"LSoliUnifPortada", "LSoliPrim2006", "LSoliPrim2006", "LSoliPrim2006Anexo",
+                                          "LSoliPrim2006Anexo", "LCenso"}));
+        const auto& i = m_informes->informes;
+        const QStringList marcas{"BovSac", "FotLibro", "CertMata", "CopiaCert", "CarneCalidad", "IdenIndiv"};
+        QCOMPARE(fParametros(i[1], marcas), S("1|0|1|0|0|0"));
+        QCOMPARE(fParametros(i[2], marcas), S("1|0|1|0|0|0"));
+        QCOMPARE(fParametros(i[2], {S("Ejemplar"), S("Cantidad1"), S("Cantidad6"), S("Explotacion"), S("Titular")}),
+                 S("1|3||LA NUEVE|JUAN NUEVE"));
+        QVERIFY(!i[1]->motor.parametros.contains(S("Domicilio")) || fParametro(1, "Domicilio").isEmpty());
+        QCOMPARE(fParametros(i[3], {S("Ejemplar"), S("Numero"), S("Explotacion"), S("Expediente"), S("FechaHasta"),
+                                    S("Tramo1")}),
+                 S("0|JUAN NUEVE|LA NUEVE|") + fExp(1) + S("|30/06/2020|"));
+        QCOMPARE(fParametro(4, "Ejemplar"), S("1"));
+        QCOMPARE(fFilasTexto(gConTablas(), S("SELECT UltExpediente FROM ConExptesCarCal")),
+                 (QVector<QStringList>{{fExp(1)}}));
+        pComparaReferencia(S("calidad_region_0"));
+    }
+
+    // The papers of regions 1 and 2: no cover, LPrSacEx, LPrSa1Ex for each annex copy, the sheets.
+    void regionesCalidad_data() {
+        QTest::addColumn<QString>("region");
+        QTest::newRow("región 1") << S("1");
+        QTest::newRow("región 2") << S("2");
+    }
+    void regionesCalidad() {
+        QFETCH(QString, region);
+        pRegion(qPrintable(region));
+        QVERIFY(fSalida({"ES01", "01/01/2019", "01/06/2020", 5}));
+        QVERIFY(fFilaCalidad(fExp(2), "ES01", "01"));
+        QVERIFY(fFilaCalidad(fExp(2), "ES02", "02", "H"));
+        clsMensajesGuion guion;
+        clsImpresionSolicitud s;
+        s.expediente = fExp(2);
+        s.desde = S("01/01/2020");
+        s.hasta = S("31/12/2020");
+        s.animales = S("2");
+        pImprimeSolicitudCalidad(s, QVector<bool>{false, false, false, false, true, true});
+        QCOMPARE(guion.dialogos().size(), 0);
+        QCOMPARE(fNombres(), (QStringList{"LPrSacEx", "LPrSacEx", "LPrSa1Ex", "LPrSa1Ex", "LCenso"}));
+        QCOMPARE(fParametro(2, "Ejemplar"), S("0"));
+        QCOMPARE(fParametro(3, "Ejemplar"), S("1"));
+        QCOMPARE(fParametro(1, "Cantidad6"), QString());
+        QCOMPARE(fParametro(1, "IdenIndiv"), S("1"));
+        QCOMPARE(fParametro(1, "Cantidad2"), S("1"));
+        if (region == QLatin1String("1")) pComparaReferencia(S("calidad_region_1"));
+    }
+
+    // A farm without counted bands: the work table empty, both annex copies still print.
+    void calidadSinBandas() {
+        pBandas(0);
+        QVERIFY(fFilaCalidad(fExp(3), "ES01", ""));
+        clsMensajesGuion guion;
+        clsImpresionSolicitud s;
+        s.expediente = fExp(3);
+        s.hasta = S("31/12/2020");
+        s.animales = S("1");
+        pImprimeSolicitudCalidad(s, QVector<bool>(6, false));
+        QCOMPARE(guion.dialogos().size(), 0);
+        QCOMPARE(fNombres(), (QStringList{"LSoliUnifPortada", "LSoliPrim2006", "LSoliPrim2006", "LSoliPrim2006Anexo",
+                                          "LSoliPrim2006Anexo", "LCenso"}));
+        QVERIFY(fFilasTexto(gConFiches2(), S("SELECT NumReg FROM TempSacriCalidad")).isEmpty());
+    }
+
+    // A refused third row, and a process killed before its commit: the quality table as it was.
+    void todoONadaCalidad() {
+        for (const char* c : {"ES01", "ES02", "ES03"}) QVERIFY(fSalida({c, "01/12/2019", "01/06/2020"}));
+        QVERIFY(fFilaCalidad(fExp(8), "VIEJO", "01"));
+        const QString todo = S("SELECT * FROM HistSacriGanaCalidad ORDER BY Codigo");
+        const QVector<QStringList> antes = fFilasTexto(gConFiches(), todo);
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("HistSacriGanaCalidad"), S("INSERT"), S("NEW.Codigo = 'ES03'")));
+        clsMensajesGuion guion;
+        frmLisPrimSacCalidad* w = fAbreCalidad();
+        QVERIFY(w);
+        pPeriodo(w, "01/01/2020", "31/12/2020");
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::No);
+        usuario::pClic(w->Boton[2]);
+        QCOMPARE(w->Grid->fModelo()->fNumFilas(), 3);
+        guion.pLimpia();
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Aceptar);
+        w->TaskPanel->pPulsa(0, 5);
+        pQuitaRechazo(gConFiches(), S("HistSacriGanaCalidad"));
+        QCOMPARE(guion.dialogos().size(), 2);
+        QCOMPARE(guion.dialogos()[1].titulo, S("ERROR"));
+        QCOMPARE(fFilasTexto(gConFiches(), todo), antes);
+        QVERIFY(m_informes->informes.isEmpty());
+
+        pCierraVentanas<APrimSac>(m_anfitrion);
+        QObject padre;
+        auto* p = new QProcess(&padre);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QCoreApplication::applicationFilePath(), {S("--guarda"), m_datos->fCarpeta(), fExp(9), S("calidad")});
+        QVERIFY2(fEsperaLinea(p, "animal 2"), "the child did not reach its second animal");
+        p->kill();
+        p->waitForFinished(10000);
+        QCOMPARE(p->exitStatus(), QProcess::CrashExit);
+        QCOMPARE(fFilasTexto(gConFiches(), todo), antes);
+    }
+
+    // ---- the histories ----
+
+private:
+    template <class T>
+    T* fHistorico(long comando) {
+        auto* h = fAbreComando<T>(m_anfitrion, comando);
+        QCoreApplication::processEvents();
+        return h;
+    }
+    // A click on the row of the list that holds the file number and date.
+    static bool fEligeFila(CPrimSac* h, const QString& expediente, const QString& fecha = QString()) {
+        clsModeloReport* m = h->Lineas->fModelo();
+        for (int i = 0; i < m->fNumFilas(); ++i)
+            if (m->fTexto(i, 0) == expediente && (fecha.isEmpty() || m->fTexto(i, 1) == fecha))
+                return usuario::fClicEn(h->Lineas, m->fIndiceDe(i, 0));
+        return false;
+    }
+    static void pPulsa(CPrimSac* h, int boton) { usuario::pClic(h->xpMenuSupKlimo1->fBoton(boton)); }
+
+private slots:
+
+    // No application: the message, and the window closes by itself.
+    void historicoSinRegistros() {
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::Aceptar);
+        QPointer<CPrimSac> h = fHistorico<CPrimSac>(1141);
+        QVERIFY(h);
+        QTRY_COMPARE(guion.textos(), QStringList{S("No existen registros para consultar")});
+        QCOMPARE(guion.dialogos()[0].titulo, S("ERROR"));
+        QTRY_VERIFY(!h || !h->isVisible());
+    }
+
+    // A number saved on two dates: two rows, each with the counts of all its rows; a click shows
+    // the animals with the breed's name, "Ordenar por Fecha" orders them by exit; a double click
+    // opens the animal's history card.
+    void historicoLista() {
+        QVERIFY(fFila(fExp(4), "ES02", "D1", "01", 3, "G"));
+        QVERIFY(fFila(fExp(4), "ES01", "D1", "01", 3, "G"));
+        QVERIFY(fFila(fExp(4), "ES03", "D1", "01", 3, "G"));
+        QVERIFY(fFila(fExp(4), "OTRA", "D1", "01", 3, "G", "98"));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistSacriGana SET Sexo = 'M', Raza = '01', Fecha = ?"), {D("01/07/2020")}));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistSacriGana SET Sexo = 'H', Raza = 'ZZ', Fecha = ?, FechaBaja = ? "
+                                        "WHERE Codigo = 'ES03'"),
+                                      {D("03/07/2020"), D("01/05/2020")}));
+        clsMensajesGuion guion;
+        CPrimSac* h = fHistorico<CPrimSac>(1141);
+        QVERIFY(h);
+        QCOMPARE(h->windowTitle(), S("Relación de Lotes enviados a la Solicitud de Ayudas al Sacrificio"));
+        QTRY_COMPARE(h->Lineas->fModelo()->fNumFilas(), 2);
+        clsModeloReport* m = h->Lineas->fModelo();
+        QCOMPARE((QStringList{m->fTexto(0, 0), m->fTexto(0, 1), m->fTexto(0, 2), m->fTexto(0, 3), m->fTexto(0, 4)}),
+                 (QStringList{fExp(4), "03/07/2020", "2", "1", "3"}));
+        QCOMPARE(m->fTexto(1, 1), S("01/07/2020"));
+        QCOMPARE(m->fTexto(1, 4), S("3"));
+        QVERIFY(h->optOrden[1]->isChecked());
+        QVERIFY(fEligeFila(h, fExp(4), S("01/07/2020")));
+        QCOMPARE(h->lLista->topLevelItemCount(), 3);
+        QCOMPARE(h->lLista->topLevelItem(0)->text(0), S("ES01"));
+        QCOMPARE(h->lLista->topLevelItem(0)->text(5), S("Avileña"));
+        QCOMPARE(h->lLista->topLevelItem(2)->text(5), S("ZZ"));
+        usuario::pClic(h->optOrden[0]);
+        QVERIFY(fEligeFila(h, fExp(4), S("03/07/2020")));
+        QCOMPARE(h->lLista->topLevelItem(0)->text(0), S("ES03"));
+        QCOMPARE(guion.dialogos().size(), 0);
+        QTreeWidget* l = h->lLista;
+        const QRect celda = l->visualItemRect(l->topLevelItem(1));
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, celda.center());
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, celda.center());
+        QTRY_VERIFY(fVentanaAbierta<frmHistor>());
+        QCOMPARE(fVentanaAbierta<frmHistor>()->ElCodigo, S(" And Codigo = 'ES01'"));
+    }
+
+    // The reprint in each format: the copies, the templates and the work table of the region.
+    void reimpresion_data() {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<int>("formato");
+        QTest::addColumn<QStringList>("impresos");
+        QTest::newRow("Castilla-La Mancha") << S("0") << 0
+            << QStringList{"LSoliUnifPortada", "LisOfi03", "LisOfi03", "LPrimSac1", "LCenso"};
+        QTest::newRow("Junta de Extremadura") << S("1") << 1
+            << QStringList{"LPrSacEx", "LPrSacEx", "LPrSacEx", "LPrSacEx", "LPrSa1Ex", "LPrSa1Ex", "LPrSa1Ex", "LCenso"};
+        QTest::newRow("Castilla y León") << S("2") << 2
+            << QStringList{"LAnexoCDPS", "LAnexo2PS0", "LAnexo2PS0", "LAnexo2PS2"};
+    }
+    void reimpresion() {
+        QFETCH(QString, region);
+        QFETCH(int, formato);
+        QFETCH(QStringList, impresos);
+        pRegion(qPrintable(region));
+        QVERIFY(fFila(fExp(5), "ES01", "DT", "01", 3, "G1"));
+        QVERIFY(fFila(fExp(5), "ES02", "DU", "02", 6, "G2"));
+        QVERIFY(fOperador("G1", "OP1"));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistSacriGana SET Fecha = ?, FechaD = ?, FechaH = ?, Sexo = 'M'"),
+                                      {D("01/07/2020"), D("01/01/2020"), D("30/06/2020")}));
+        clsMensajesGuion guion;
+        CPrimSac* h = fHistorico<CPrimSac>(1141);
+        QVERIFY(h);
+        QTRY_COMPARE(h->Lineas->fModelo()->fNumFilas(), 1);
+        QCOMPARE(h->CmbFormato->currentIndex(), formato);
+        QCOMPARE(h->chkTerceros->isHidden(), formato != 0);
+        QVERIFY(fEligeFila(h, fExp(5)));
+        guion.pEncola(Boton::Si);
+        guion.pRespondeSiempre(Boton::Aceptar);
+        auto r = std::make_shared<tRespuesta>();
+        if (region == QLatin1String("2"))
+            pAceptaCDPS();
+        else
+            pRespondeEntrada(S("7"), true, r);
+        pPulsa(h, 1);
+        QCOMPARE(guion.textos().value(0), S("¿Quiere Listar el Expediente seleccionado?"));
+        QCOMPARE(guion.dialogos()[0].icono, Icono::Informacion);
+        QCOMPARE(fNombres(), impresos);
+        if (formato == 2) {
+            QCOMPARE(fParametro(1, "Ejemplar"), S("0"));
+            QCOMPARE(fParametro(2, "Ejemplar"), S("1"));
+            QCOMPARE(fParametro(1, "Año"), S("2020"));
+            return;
+        }
+        QCOMPARE(r->vistos, 1);
+        QCOMPARE(r->propuesto, S("2"));
+        const int f = fIndice(formato == 1 ? "LPrSacEx" : "LisOfi03");
+        const int copias = formato == 1 ? 4 : 2;
+        for (int c = 0; c < copias; ++c) {
+            QCOMPARE(fParametro(f + c, "Ejemplar"), QString::number(c));
+            QCOMPARE(fParametro(f + c, "Cantidad6"), S("7"));
+        }
+        QCOMPARE(fParametro(f, "Titular"), S("JUAN NUEVE"));
+        QCOMPARE(fParametro(f, "Explotacion"), S("LA NUEVE"));
+        QCOMPARE(fParametro(f, "Cantidad1"), S("2"));
+        const int l = f + copias;
+        QCOMPARE(fParametro(l, "Explotacion"), S("99  LA NUEVE"));
+        QCOMPARE(fParametro(l, "FechaDesde"), S("01/01/2020"));
+        QCOMPARE(fParametro(l, "FechaHasta"), S("30/06/2020"));
+        QCOMPARE(fParametro(l, "Año"), S("2020"));
+        QCOMPARE(fParametro(l, "Titulo"), QString());
+        QCOMPARE(fParametro(l, "Tramo1"), formato == 0 ? S("BANDA 1") : QString());
+    }
+
+    // The bands on the reprinted form: three (the fourth empty, its counts "0"), five (no counts).
+    void reimpresionBandas_data() {
+        QTest::addColumn<int>("bandas");
+        QTest::addColumn<QStringList>("valores");  // Linea4, Linea8, Cantidad2, Cantidad5, Cantidad10
+        QTest::newRow("tres") << 3 << QStringList{"", "", "1", "0", "0"};
+        QTest::newRow("cinco") << 5 << QStringList{"BANDA 4", "B4", "", "", ""};
+    }
+    void reimpresionBandas() {
+        QFETCH(int, bandas);
+        QFETCH(QStringList, valores);
+        pBandas(bandas);
+        QVERIFY(fFila(fExp(6), "ES01", "D1", "01", 3, "G"));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistSacriGana SET FechaD = NULL, FechaH = NULL")));
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::Aceptar);
+        clsReimpresion r;
+        r.expediente = fExp(6);
+        r.fechaFila = S("01/07/2020");
+        pReimprimeSacrificio(r);
+        const int f = fIndice("LisOfi03");
+        QVERIFY(f >= 0);
+        QStringList v;
+        for (const char* n : {"Linea4", "Linea8", "Cantidad2", "Cantidad5", "Cantidad10"}) v << fParametro(f, n);
+        QCOMPARE(v, valores);
+        QCOMPARE(fParametro(0, "Ejercicio"), S("2020"));
+    }
+
+    // The documents question: 7 typed on the first copy goes on every copy; cancelled, on none.
+    void reimpresionDocumentos_data() {
+        QTest::addColumn<bool>("acepta");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("7") << true << S("7");
+        QTest::newRow("cancelado") << false << QString();
+    }
+    void reimpresionDocumentos() {
+        QFETCH(bool, acepta);
+        QFETCH(QString, esperado);
+        pRegion("1");
+        QVERIFY(fFila(fExp(7), "ES01", "D1", "01", 3, "G"));
+        clsMensajesGuion guion;
+        CPrimSac* h = fHistorico<CPrimSac>(1141);
+        QVERIFY(h);
+        QTRY_COMPARE(h->Lineas->fModelo()->fNumFilas(), 1);
+        QVERIFY(fEligeFila(h, fExp(7)));
+        guion.pEncola(Boton::Si);
+        guion.pRespondeSiempre(Boton::Aceptar);
+        auto r = std::make_shared<tRespuesta>();
+        pRespondeEntrada(S("7"), acepta, r);
+        pPulsa(h, 1);
+        QCOMPARE(r->vistos, 1);
+        for (int c = 0; c < 4; ++c) QCOMPARE(fParametro(c, "Cantidad6"), esperado);
+    }
+
+    // "Prima de Terceros Paises" ticked, then the format changed: hidden, neither the 2010
+    // templates nor the address; back on format 0 it prints them.
+    void reimpresionTerceros() {
+        QVERIFY(fFila(fExp(8), "ES01", "D1", "01", 3, "G"));
+        clsMensajesGuion guion;
+        CPrimSac* h = fHistorico<CPrimSac>(1141);
+        QVERIFY(h);
+        QTRY_COMPARE(h->Lineas->fModelo()->fNumFilas(), 1);
+        QVERIFY(!h->chkTerceros->isHidden());
+        usuario::pClic(h->chkTerceros);
+        QVERIFY(usuario::fEligeConRaton(h->CmbFormato, 1));
+        QVERIFY(h->chkTerceros->isHidden());
+        QVERIFY(fEligeFila(h, fExp(8)));
+        guion.pRespondeSiempre(Boton::Si);
+        auto r = std::make_shared<tRespuesta>();
+        pRespondeEntrada(S("1"), true, r);
+        pPulsa(h, 1);
+        QVERIFY(!fNombres().contains(S("LSoliUni2010")) && !fNombres().contains(S("LPrimSac2010")));
+        QCOMPARE(fParametro(fIndice("LPrSacEx"), "Domicilio"), QString());
+        m_informes->informes.clear();
+        QVERIFY(usuario::fEligeConRaton(h->CmbFormato, 0));
+        QVERIFY(!h->chkTerceros->isHidden() && h->chkTerceros->isChecked());
+        pRespondeEntrada(S("1"), true, r);
+        pPulsa(h, 1);
+        QCOMPARE(fNombres(), (QStringList{"LSoliUnifPortada", "LSoliUni2010", "LSoliUni2010", "LPrimSac2010", "LCenso"}));
+        QCOMPARE(fParametro(1, "Domicilio"), S("Calle Mayor 1 Avila ( AVILA ) "));
+    }
+
+    // The first print of a region-0 application and its reprint from the history, page by page.
+    void reimpresionIgualImpresion() {
+        QVERIFY(fEntrada("ES01", 3));
+        QVERIFY(fSalida({"ES01", "01/12/2019", "01/06/2020", 5, "GB-1"}));
+        QVERIFY(fSalida({"ES02", "01/01/2020", "02/06/2020", 6, "GB-2"}));
+        clsMensajesGuion guion;
+        APrimSac* w = fCargada(guion);
+        QVERIFY(w);
+        QCOMPARE(w->Grid->fModelo()->fNumFilas(), 2);
+        guion.pLimpia();
+        QCOMPARE(pImprimir(w, guion, S("2")), 1);
+        const auto textos = [this] {
+            QStringList r;
+            for (int i = 0; i < m_informes->informes.size(); ++i) {
+                int p = 0;
+                r << m_informes->fTexto(i, m_salida.path(), &p) + S("#") + QString::number(p);
+            }
+            return r;
+        };
+        const QStringList impresos = fNombres();
+        const QStringList primera = textos();
+        QCOMPARE(impresos, (QStringList{"LSoliUnifPortada", "LisOfi03", "LisOfi03", "LPrimSac1", "LCenso"}));
+        pCierraVentanas<APrimSac>(m_anfitrion);
+        m_informes->informes.clear();
+        CPrimSac* h = fHistorico<CPrimSac>(1141);
+        QVERIFY(h);
+        QTRY_COMPARE(h->Lineas->fModelo()->fNumFilas(), 1);
+        QVERIFY(fEligeFila(h, fExp(1)));
+        guion.pLimpia();
+        guion.pEncola(Boton::Si);
+        auto r = std::make_shared<tRespuesta>();
+        pRespondeEntrada(S("2"), true, r);
+        pPulsa(h, 1);
+        QCOMPARE(fNombres(), impresos);
+        const QStringList segunda = textos();
+        for (int i = 0; i < primera.size(); ++i) QCOMPARE(segunda.value(i), primera[i]);
+    }
+
+    // Delete: No at the third question leaves everything; Yes three times removes the number of
+    // this farm only. The quality history proposes No and removes only its own rows.
+    void borraHistorico() {
+        QVERIFY(fFila(fExp(9), "ES01", "D1", "01", 3, "G"));
+        QVERIFY(fFila(fExp(9), "ES02", "D1", "01", 3, "G"));
+        QVERIFY(fFila(fExp(10), "ES03", "D1", "01", 3, "G"));
+        QVERIFY(fFila(fExp(9), "OTRA", "D1", "01", 3, "G", "98"));
+        QVERIFY(fFilaCalidad(fExp(9), "ES01", "01"));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistSacriGana SET Fecha = ?"), {D("01/07/2020")}));
+        clsMensajesGuion guion;
+        CPrimSac* h = fHistorico<CPrimSac>(1141);
+        QVERIFY(h);
+        QTRY_COMPARE(h->Lineas->fModelo()->fNumFilas(), 2);
+        QVERIFY(fEligeFila(h, fExp(9)));
+        guion.pEncolaVarias(2, Boton::Si);
+        guion.pEncola(Boton::No);
+        pPulsa(h, 3);
+        const QString tercera = S("¿Confirme la eliminación del Histórico de Primas de Sacrificio  el Expediente ") +
+                                fExp(9) + S("?");
+        QCOMPARE(guion.textos().value(2), tercera);
+        QCOMPARE(guion.dialogos()[2].botonDefecto, 0);
+        const QString cuenta = S("SELECT IdExp, COUNT(*) FROM HistSacriGana GROUP BY IdExp ORDER BY IdExp");
+        QCOMPARE(fFilasTexto(gConFiches(), cuenta), (QVector<QStringList>{{"98", "1"}, {"99", "3"}}));
+        QVERIFY(fEligeFila(h, fExp(9)));
+        guion.pLimpia();
+        guion.pEncolaVarias(3, Boton::Si);
+        pPulsa(h, 3);
+        QCOMPARE(guion.textos().size(), 3);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT IdExp, Expediente FROM HistSacriGana ORDER BY IdExp")),
+                 (QVector<QStringList>{{"98", fExp(9)}, {"99", fExp(10)}}));
+        QCOMPARE(h->Lineas->fModelo()->fNumFilas(), 1);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo FROM HistSacriGanaCalidad")), QVector<QStringList>{{"ES01"}});
+
+        // the quality history: No proposed, only its own rows go
+        QVERIFY(fFilaCalidad(fExp(9), "ES02", "01"));
+        CPrimSac* c = fHistorico<frmConsPrimSacCalidad>(1143);
+        QVERIFY(c);
+        QTRY_COMPARE(c->Lineas->fModelo()->fNumFilas(), 1);
+        QVERIFY(!c->findChild<QCheckBox*>(S("chkTerceros")));
+        QCOMPARE(c->CmbFormato->count(), 1);
+        QVERIFY(fEligeFila(c, fExp(9)));
+        guion.pLimpia();
+        guion.pEncolaVarias(3, Boton::Si);
+        guion.pRespondeSiempre(Boton::Aceptar);
+        pPulsa(c, 3);
+        QCOMPARE(guion.dialogos().size(), 4);
+        for (int i = 0; i < 3; ++i) QCOMPARE(guion.dialogos()[i].botonDefecto, Boton::No);
+        QCOMPARE(guion.textos().value(3), S("No existen registros para consultar"));
+        QVERIFY(fFilasTexto(gConFiches(), S("SELECT Codigo FROM HistSacriGanaCalidad")).isEmpty());
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*) FROM HistSacriGana")), QVector<QStringList>{{"2"}});
+    }
+
+    // The documents dialog: the slaughter request and two documents ticked, then the quality
+    // request: only the individual certificates can be ticked; the marks on both form copies;
+    // nothing ticked prints six "N"; rows without a period print no dates.
+    void reimpresionCalidad() {
+        QVERIFY(fFilaCalidad(fExp(11), "ES01", "01"));
+        QVERIFY(fFilaCalidad(fExp(11), "ES02", "02", "H"));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistSacriGanaCalidad SET FechaD = ?, FechaH = ?"),
+                                      {D("01/01/2020"), D("30/06/2020")}));
+        clsMensajesGuion guion;
+        CPrimSac* c = fHistorico<frmConsPrimSacCalidad>(1143);
+        QVERIFY(c);
+        QCOMPARE(c->windowTitle(), S("Relación de Lotes enviados a la Solicitud de Ayudas al Sacrificio Carne de Calidad"));
+        QTRY_COMPARE(c->Lineas->fModelo()->fNumFilas(), 1);
+        QVERIFY(fEligeFila(c, fExp(11)));
+        bool visto = false;
+        QTimer::singleShot(50, [&] {
+            QTRY_VERIFY(frmPrimSacCalidadAdjunt::sAbierto);
+            frmPrimSacCalidadAdjunt* d = frmPrimSacCalidadAdjunt::sAbierto;
+            for (QCheckBox* x : {d->chkHojaAper, d->chkCertif, d->chkCopiaCert, d->chkCertIndi}) QVERIFY(!x->isEnabled());
+            usuario::pClic(d->chkBovSac);
+            usuario::pClic(d->chkHojaAper);
+            usuario::pClic(d->chkCertif);
+            QCOMPARE(d->txtCertif->text(), S("S"));
+            usuario::pClic(d->chkCarCal);
+            QVERIFY(!d->chkBovSac->isChecked() && !d->chkHojaAper->isChecked() && !d->chkCertif->isChecked());
+            for (QCheckBox* x : {d->chkHojaAper, d->chkCertif, d->chkCopiaCert}) QVERIFY(!x->isEnabled());
+            QVERIFY(d->chkCertIndi->isEnabled());
+            usuario::pClic(d->chkCertIndi);
+            visto = true;
+            usuario::pClic(d->cmdAceptar);
+        });
+        guion.pEncola(Boton::Si);
+        pPulsa(c, 1);
+        QVERIFY(visto);
+        QCOMPARE(guion.dialogos()[0].icono, Icono::Aviso);
+        QCOMPARE(fNombres(), (QStringList{"LSoliPrim2006", "LSoliPrim2006", "LSoliPrim2006Anexo", "LSoliPrim2006Anexo",
+                                          "LCenso"}));
+        const QStringList marcas{"BovSac", "FotLibro", "CertMata", "CopiaCert", "CarneCalidad", "IdenIndiv"};
+        const auto& i = m_informes->informes;
+        QCOMPARE(fParametros(i[0], marcas), S("N|N|N|N|S|S"));
+        QCOMPARE(fParametros(i[1], marcas), S("N|N|N|N|S|S"));
+        QCOMPARE(fParametros(i[1], {S("Año"), S("Titular"), S("Explotacion"), S("Cantidad1"), S("Cantidad3"), S("Cantidad6")}),
+                 S("2020|JUAN NUEVE|LA NUEVE|2|1|"));
+        QCOMPARE(fParametros(i[3], {S("Ejemplar"), S("Numero"), S("FechaDesde"), S("FechaHasta"), S("Tramo1")}),
+                 S("1|JUAN NUEVE|01/01/2020|30/06/2020|BANDA 1"));
+
+        // nothing ticked, rows without a period
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistSacriGanaCalidad SET FechaD = NULL, FechaH = NULL")));
+        m_informes->informes.clear();
+        QTimer::singleShot(50, [&] {
+            QTRY_VERIFY(frmPrimSacCalidadAdjunt::sAbierto);
+            frmPrimSacCalidadAdjunt* d = frmPrimSacCalidadAdjunt::sAbierto;
+            usuario::pClic(d->chkCarCal);
+            usuario::pClic(d->chkCarCal);
+            usuario::pClic(d->cmdAceptar);
+        });
+        guion.pLimpia();
+        guion.pEncola(Boton::Si);
+        pPulsa(c, 1);
+        QCOMPARE(fParametros(m_informes->informes.value(0), marcas), S("N|N|N|N|N|N"));
+        QCOMPARE(fParametros(m_informes->informes.value(1), marcas), S("N|N|N|N|N|N"));
+        QCOMPARE(fParametro(2, "FechaDesde"), QString());
+        QCOMPARE(fParametro(2, "FechaHasta"), QString());
+    }
+
+    // The copy: no exchange folder, a target that cannot be replaced, then done.
+    void copiaHistorico() {
+        QVERIFY(fFila(fExp(12), "ES01", "D1", "01", 3, "G"));
+        clsMensajesGuion guion;
+        CPrimSac* h = fHistorico<CPrimSac>(1141);
+        QVERIFY(h);
+        QTRY_COMPARE(h->Lineas->fModelo()->fNumFilas(), 1);
+        QVERIFY(fEligeFila(h, fExp(12)));
+        const QString nombre = S("SacriExpte") + fExp(12) + S(".Asc");
+        const QString origen = QDir(m_datos->fCarpetaPrograma()).filePath(S("PrimasSa/99/") + nombre);
+        QVERIFY(QDir().mkpath(QFileInfo(origen).path()));
+        {
+            QFile f(origen);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("NUEVO\r\n");
+        }
+        const auto copia = [&] {
+            guion.pLimpia();
+            guion.pEncola(Boton::Si);
+            guion.pEncola(Boton::Aceptar);
+            pPulsa(h, 2);
+            return guion.textos();
+        };
+        h->mCarpetas = QStringList(5);
+        QStringList t = copia();
+        QCOMPARE(t.value(0), S("¿Quiere copiar el Fichero seleccionado?"));
+        QCOMPARE(t.value(1), S("¡¡No se ha encontrado la ruta de acceso!!\rPor favor, compruebe y vuelva a intentarlo."));
+        QCOMPARE(guion.dialogos()[1].titulo, S("ERROR"));
+        QTemporaryDir intercambio;
+        h->mCarpetas = QStringList{intercambio.path() + S("/")};
+        // a target that cannot be replaced: a folder of its name, with a file inside
+        QVERIFY(QDir(intercambio.path()).mkpath(nombre + S("/dentro")));
+        t = copia();
+        QCOMPARE(t.value(1), S("¡¡Error de acceso ala ruta o al archivo!!\rPor favor, compruebe y vuelva a intentarlo."));
+        QVERIFY(!t.contains(S("La operación ha resultado satisfactoria")));
+        QVERIFY(QDir(intercambio.filePath(nombre)).removeRecursively());
+        t = copia();
+        QCOMPARE(t.value(1), S("La operación ha resultado satisfactoria"));
+        QFile f(intercambio.filePath(nombre));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("NUEVO\r\n"));
+        QFile::remove(origen);
+        t = copia();
+        QCOMPARE(t.value(1), S("Este Fichero no está creado"));
     }
 };
 

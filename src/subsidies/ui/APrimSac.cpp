@@ -27,6 +27,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "subsidies/SolicitudPrimas.h"
+#include "subsidies/ui/CPrimSac.h"
 #include "subsidies/ui/frmCDPS.h"
 
 namespace {
@@ -550,8 +551,9 @@ void APrimSac::LPBoton(int Index) {
         fMarco()->close();
         return;
     case 2: {
-        if (fMuestraMensaje(S("¿Conforme con los datos?"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
-                            Boton::SiNo) != Boton::Si)
+        const bool calidad = m_tablas.calidad;
+        if (fMuestraMensaje(S("¿Conforme con los datos?"), S("ATENCIÓN"), calidad ? Icono::Aviso : Icono::Informacion,
+                            QString(), QString(), Boton::SiNo) != Boton::Si)
             return;
         QPointer<APrimSac> yo(this);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -561,8 +563,8 @@ void APrimSac::LPBoton(int Index) {
             LPCargaDatos(hay);
             if (!yo || m_cargaDetenida) return;
             if (!hay) {
-                fMuestraMensaje(S("No hay animales que cumplan la selección"), S("ATENCIÓN"), Icono::Aviso, QString(),
-                                QString(), Boton::Aceptar);
+                fMuestraMensaje(S("No hay animales que cumplan la selección"), calidad ? S("ERROR") : S("ATENCIÓN"),
+                                calidad ? Icono::Error : Icono::Aviso, QString(), QString(), Boton::Aceptar);
                 return;
             }
         }
@@ -581,11 +583,11 @@ void APrimSac::LPBoton(int Index) {
         SSPanel->hide();
         return;
     }
-    case 1:  // the quality-beef application keeps its own rows and papers
-        if (!m_tablas.calidad) pGuardaImprime();
+    case 1:
+        pGuardaImprime();
         return;
     case 3:
-        if (!m_tablas.calidad) pCopiaFichero();
+        pCopiaFichero();
         return;
     default:
         clsVentanaCriterios::LPBoton(Index);
@@ -594,8 +596,10 @@ void APrimSac::LPBoton(int Index) {
 }
 
 void APrimSac::pGuardaImprime() {
-    if (fMuestraMensaje(S("¿Quiere listar los animales que tiene en pantalla?"), S("ATENCIÓN"), Icono::Informacion,
-                        QString(), QString(), Boton::SiNo) != Boton::Si)
+    const bool calidad = m_tablas.calidad;
+    if (fMuestraMensaje(S("¿Quiere listar los animales que tiene en pantalla?"), S("ATENCIÓN"),
+                        calidad ? Icono::Aviso : Icono::Informacion, QString(), QString(), Boton::SiNo,
+                        calidad ? Boton::No : 0) != Boton::Si)
         return;
     for (int i : {CampoPrima::Raza, CampoPrima::Destino, CampoPrima::Fecha})
         if (Campo[i]->text().trimmed().isEmpty()) return;
@@ -613,11 +617,16 @@ void APrimSac::pGuardaImprime() {
     int escritas = 0, error = 0;
     QString descripcion;
     Progreso->setMaximum(qMax(1, static_cast<int>(animales.size())));
-    const bool ok = fGuardaSolicitudPrima(expediente, periodo, animales, escritas, error, descripcion,
-                                          [this](int hechas, int) {
-                                              Progreso->setValue(hechas);
-                                              QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                                          });
+    const auto avance = [this](int hechas, int) {
+        Progreso->setValue(hechas);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    // the quality rows carry the documents as the boxes show them now
+    const QStringList documentos = fDocumentosSolicitud();
+    const QVector<bool> cajas = fCajasSolicitud();
+    const bool ok = calidad ? fGuardaSolicitudCalidad(expediente, periodo, documentos, animales, escritas, error,
+                                                      descripcion, avance)
+                            : fGuardaSolicitudPrima(expediente, periodo, animales, escritas, error, descripcion, avance);
     Progreso->setValue(0);
     if (!ok) {
         pMensajeErrorBD(error, windowTitle(), descripcion);
@@ -635,24 +644,28 @@ void APrimSac::pGuardaImprime() {
     s.porFecha = optOrden[0]->isChecked();
     s.animales = Total[2]->text();
     s.pideDocumentos = [this](const QString& propuesto, QString& respuesta) {
-        bool aceptado = false;
-        respuesta = QInputDialog::getText(this, S("Nº de Documentos"),
-                                          S("Introduzca el Nº de Documentos de Identificación que acredita"),
-                                          QLineEdit::Normal, propuesto, &aceptado);
-        return aceptado;
+        return fPideDocumentosPrima(this, propuesto, respuesta);
     };
     s.anexoDocumentacion = [this] {
         frmCDPS anexo(this);
         anexo.exec();
     };
-    pImprimeSolicitudPrima(s);
+    if (calidad)
+        pImprimeSolicitudCalidad(s, cajas);
+    else
+        pImprimeSolicitudPrima(s);
 }
 
 void APrimSac::pCopiaFichero() {
+    const bool calidad = m_tablas.calidad;
     const QString expediente = Campo[CampoPrima::Expediente]->text().trimmed();
     if (expediente.isEmpty()) {
-        fMuestraMensaje(S("Debe seleccionar un Fichero con un Doble Click"), S("ATENCIÓN"), Icono::Aviso, QString(),
-                        QString(), Boton::Aceptar);
+        if (calidad)
+            fMuestraMensaje(S("Debe seleccionar un Fichero con un Doble Click"), S("ERROR"), Icono::Error,
+                            S("Disquette"), QString(), Boton::Aceptar);
+        else
+            fMuestraMensaje(S("Debe seleccionar un Fichero con un Doble Click"), S("ATENCIÓN"), Icono::Aviso,
+                            QString(), QString(), Boton::Aceptar);
         return;
     }
     if (fMuestraMensaje(S("¿Quiere copiar el fichero generado?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
@@ -661,13 +674,13 @@ void APrimSac::pCopiaFichero() {
     QString error;
     switch (fCopiaFicheroPrima(expediente, mCarpetas.value(0), error)) {
     case CopiaPrima::Correcto:
-        fMuestraMensaje(S("La operación ha resultado satisfactoria"), S("ATENCIÓN"), Icono::Informacion, QString(),
-                        QString(), Boton::Aceptar);
+        fMuestraMensaje(S("La operación ha resultado satisfactoria"), S("ATENCIÓN"), Icono::Informacion,
+                        calidad ? S(" ") : QString(), QString(), Boton::Aceptar);
         return;
     case CopiaPrima::SinExpediente:
     case CopiaPrima::SinOrigen:
-        fMuestraMensaje(S("Este Fichero no está creado"), S("ERROR"), Icono::Error, S("Error en Disquette"), QString(),
-                        Boton::Aceptar);
+        fMuestraMensaje(S("Este Fichero no está creado"), S("ERROR"), Icono::Error,
+                        calidad ? QString() : S("Error en Disquette"), QString(), Boton::Aceptar);
         return;
     case CopiaPrima::SinDestino:
         fMuestraMensaje(S("¡¡No se ha encontrado la ruta de acceso!!\rPor favor, compruebe y vuelva a intentarlo."),

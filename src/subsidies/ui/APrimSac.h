@@ -79,6 +79,10 @@ protected:
     virtual void pControlesPropios(class QVBoxLayout*) {}
     // The tab order of the fields after the exit dates.
     virtual QVector<int> fOrdenFinal() const;
+    // Quality beef: the six document flags saved on every row ("S"/"N") and the boxes' states
+    // printed on the form, in the order BovSac, HojaAper, Certif, CopiaCert, CarCal, CertIndi.
+    virtual QStringList fDocumentosSolicitud() const { return {}; }
+    virtual QVector<bool> fCajasSolicitud() const { return {}; }
 
     void pConstruye(const QString& caption, const QString& cabecera);
     void pPonTotales();

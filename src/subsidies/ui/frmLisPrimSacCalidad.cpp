@@ -52,35 +52,21 @@ void frmLisPrimSacCalidad::pControlesPropios(QVBoxLayout* capa) {
     opciones->addWidget(elegir);
 
     auto* documentos = new QGroupBox(S("Documentos Adjuntos"), this);
-    auto* d = new QGridLayout(documentos);
-    const struct {
-        QCheckBox** caja;
-        QLineEdit** espejo;
-        const char* nombre;
-        const char* texto;
-    } cajas[] = {{&chkBovSac, &txtBovSac, "BovSac", "Solicita Bovino de Sacrificio"},
-                 {&chkHojaAper, &txtHojaAper, "HojaAper", "Fotocopia hoja apertura libro"},
-                 {&chkCertif, &txtCertif, "Certif", "Certificado Matadero de Sacrificio"},
-                 {&chkCopiaCert, &txtCopiaCert, "CopiaCert", "Copia Certificacion Programa Sanitario"},
-                 {&chkCarCal, &txtCarCal, "CarCal", "Solicita P.A. Carne de Calidad"},
-                 {&chkCertIndi, &txtCertIndi, "CertIndi", "Certificados Identificaciones Individuales"}};
-    int i = 0;
-    for (const auto& c : cajas) {
-        *c.caja = new QCheckBox(S(c.texto), documentos);
-        (*c.caja)->setObjectName(S("chk") + S(c.nombre));
-        *c.espejo = new QLineEdit(documentos);
-        (*c.espejo)->setObjectName(S("txt") + S(c.nombre));
-        (*c.espejo)->hide();
-        d->addWidget(*c.caja, i % 3, i / 3);
-        ++i;
-    }
+    m_documentos.pCrea(documentos, new QGridLayout(documentos), 2);
+    const clsDocumentosAdjuntos& d = m_documentos;
+    chkBovSac = d.chkBovSac;
+    chkHojaAper = d.chkHojaAper;
+    chkCertif = d.chkCertif;
+    chkCopiaCert = d.chkCopiaCert;
+    chkCarCal = d.chkCarCal;
+    chkCertIndi = d.chkCertIndi;
+    txtBovSac = d.txtBovSac;
+    txtHojaAper = d.txtHojaAper;
+    txtCertif = d.txtCertif;
+    txtCopiaCert = d.txtCopiaCert;
+    txtCarCal = d.txtCarCal;
+    txtCertIndi = d.txtCertIndi;
     opciones->addWidget(documentos);
-    connect(chkBovSac, &QCheckBox::clicked, this, [this](bool m) { pSolicitud(true, m); });
-    connect(chkCarCal, &QCheckBox::clicked, this, [this](bool m) { pSolicitud(false, m); });
-    for (const auto& c : cajas) {
-        if (*c.caja == chkBovSac || *c.caja == chkCarCal) continue;
-        connect(*c.caja, &QCheckBox::clicked, this, [this, caja = *c.caja, espejo = *c.espejo] { pDocumento(caja, espejo); });
-    }
 }
 
 void frmLisPrimSacCalidad::pCarga() {
@@ -92,29 +78,12 @@ void frmLisPrimSacCalidad::pCarga() {
     pPonCaja(chkCopiaCert, false, false);
     pPonCaja(chkCarCal, true, true);
     pPonCaja(chkCertIndi, true, true);
-    for (QLineEdit* t : {txtBovSac, txtHojaAper, txtCertif, txtCopiaCert}) t->setText(S("N"));
-    txtCarCal->setText(S("S"));
-    txtCertIndi->setText(S("S"));
+    m_documentos.pEspejos();
 }
 
 void frmLisPrimSacCalidad::pPonCaja(QCheckBox* caja, bool marcada, bool habilitada) {
     caja->setChecked(marcada);
     caja->setEnabled(habilitada);
-}
-
-void frmLisPrimSacCalidad::pSolicitud(bool sacrificio, bool marcada) {
-    for (QLineEdit* t : {txtBovSac, txtHojaAper, txtCertif, txtCopiaCert, txtCarCal, txtCertIndi}) t->setText(S("N"));
-    // the two requests exclude each other: the slaughter one carries the three documents of its
-    // application, the quality one the individual identification certificates
-    pPonCaja(sacrificio ? chkCarCal : chkBovSac, false, true);
-    const bool documentos = sacrificio && marcada;
-    for (QCheckBox* c : {chkHojaAper, chkCertif, chkCopiaCert}) pPonCaja(c, false, documentos);
-    pPonCaja(chkCertIndi, false, !sacrificio && marcada);
-    if (marcada) (sacrificio ? txtBovSac : txtCarCal)->setText(S("S"));
-}
-
-void frmLisPrimSacCalidad::pDocumento(QCheckBox* caja, QLineEdit* espejo) {
-    espejo->setText(caja->isChecked() ? S("S") : S("N"));
 }
 
 QString frmLisPrimSacCalidad::fCertificados() const {
@@ -128,4 +97,17 @@ clsFiltroPrima frmLisPrimSacCalidad::fFiltro() const {
     f.seCertifica = fCertificados();
     f.limite = Campo[CampoPrima::Animales]->text().trimmed().toInt();
     return f;
+}
+
+QStringList frmLisPrimSacCalidad::fDocumentosSolicitud() const {
+    QStringList r;
+    for (const QLineEdit* t : m_documentos.fEspejos())
+        r << (t->text().trimmed().toUpper() == QLatin1String("S") ? S("S") : S("N"));
+    return r;
+}
+
+QVector<bool> frmLisPrimSacCalidad::fCajasSolicitud() const {
+    QVector<bool> r;
+    for (const QCheckBox* c : m_documentos.fCajas()) r << c->isChecked();
+    return r;
 }

@@ -4,6 +4,7 @@
 // the certification column and the documents attached to the application.
 
 #include "subsidies/ui/APrimSac.h"
+#include "subsidies/ui/DocumentosAdjuntos.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -38,10 +39,10 @@ protected:
     QString fTituloSinBanda(bool) const override { return QStringLiteral("ERROR"); }
     void pControlesPropios(QVBoxLayout* capa) override;
     QVector<int> fOrdenFinal() const override;
+    QStringList fDocumentosSolicitud() const override;
+    QVector<bool> fCajasSolicitud() const override;
 
 private:
-    // A click on one of the two requests, or on a document: the state after it decides.
-    void pSolicitud(bool sacrificio, bool marcada);
-    void pDocumento(QCheckBox* caja, QLineEdit* espejo);
     void pPonCaja(QCheckBox* caja, bool marcada, bool habilitada);
+    clsDocumentosAdjuntos m_documentos;
 };

@@ -1,0 +1,75 @@
+#pragma once
+// "Relación de Lotes enviados a la Solicitud de Ayudas al Sacrificio" (command 1141): the working
+// farm's slaughter-premium applications by file number and date, read again at every activation,
+// the animals of the application clicked, and the bar that closes the window, prints the
+// application again, copies its exchange file and deletes it. A double click on an animal opens
+// its history card. frmConsPrimSacCalidad is this window over the quality-beef applications.
+
+#include <QStringList>
+#include <QVector>
+
+#include "registers/ui/clsHistorialAnexo.h"
+#include "subsidies/HistoricoPrimas.h"
+
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+class QTreeWidget;
+class clsReportControl;
+class xpMenuSupKlimo;
+
+// The identification documents question of the slaughter-premium papers, proposing `propuesto`:
+// false when cancelled.
+bool fPideDocumentosPrima(QWidget* padre, const QString& propuesto, QString& respuesta);
+
+class CPrimSac : public clsHistorialAnexo {
+    Q_OBJECT
+public:
+    explicit CPrimSac(QWidget* parent = nullptr);
+
+    void pCarga() override;
+    void LPIniciaTodo() override;
+    void LPCargaDatos() override;
+    // 0 leave, 1 reprint, 2 copy, 3 delete.
+    void LPBoton(int Index) override;
+    // The device-error message of a failed copy.
+    void LPDisquetError(int ErrNum, const QString& origen, const QString& descripcion = QString());
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    // The bar's four buttons and the animal list's columns.
+    void pPrepara();
+    void pActivacion() override;
+    void pCargaAnimalesExpediente();
+
+    xpMenuSupKlimo* xpMenuSupKlimo1 = nullptr;
+    clsReportControl* Lineas = nullptr;
+    QTreeWidget* lLista = nullptr;
+    QRadioButton* optOrden[2] = {};
+    QComboBox* CmbFormato = nullptr;
+    QCheckBox* chkTerceros = nullptr;
+    // The five exchange folders of INTERFAC.CAB, read at load.
+    QStringList mCarpetas;
+
+protected:
+    CPrimSac(const clsTablasPrima& tablas, const QString& nombre, const QString& caption, QWidget* parent);
+    void resizeEvent(QResizeEvent* ev) override;
+    // The reprint of the application of the row (after its question).
+    virtual void pReimprime(const clsReimpresion& r);
+    // The formats of CmbFormato and the one chosen at load.
+    virtual void pFormatos();
+    // The icon of the reprint question and the default answer of the copy and delete questions.
+    virtual int fIconoReimpresion() const;
+    virtual int fDefectoPreguntas() const { return 0; }
+
+    const clsTablasPrima& m_tablas;
+
+private:
+    void pColumnasExpedientes();
+    void pAjustaControles();
+    // The file number of the focused row; false when no row is selected.
+    bool fExpedienteElegido(QString& expediente, QString& fecha) const;
+    void pCopia();
+    void pBorra();
+    void pAbreFicha();
+    QVector<clsExpedienteHistorico> m_filas;
+    bool m_globo = false;
+};

@@ -1,0 +1,59 @@
+#pragma once
+// "Relación de Lotes enviados a la Solicitud de Ayudas al Sacrificio Carne de Calidad" (command
+// 1143): the history of the quality-beef applications, as the slaughter-premium history works,
+// with one format, the attached documents asked at the reprint and No proposed by its questions.
+// frmPrimSacCalidadAdjunt is the documents dialog of the reprint.
+
+#include <QDialog>
+
+#include "subsidies/ui/CPrimSac.h"
+#include "subsidies/ui/DocumentosAdjuntos.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+class frmConsPrimSacCalidad : public CPrimSac {
+    Q_OBJECT
+public:
+    explicit frmConsPrimSacCalidad(QWidget* parent = nullptr);
+    void pCarga() override;
+
+protected:
+    void pReimprime(const clsReimpresion& r) override;
+    void pFormatos() override;
+    int fIconoReimpresion() const override;
+    int fDefectoPreguntas() const override;
+};
+
+class frmPrimSacCalidadAdjunt : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmPrimSacCalidadAdjunt(QWidget* parent = nullptr);
+
+    // Shows the dialog modally; on close the six flags as the last "Aceptar" of the session left them.
+    static void dameValores(bool& bBovSac, bool& bHojaAper, bool& bCertif, bool& bCopiaCert, bool& bCarCal,
+                            bool& bCertIndi, QWidget* parent = nullptr);
+    // The dialog shown by dameValores while it waits (for the tests); nullptr otherwise.
+    static frmPrimSacCalidadAdjunt* sAbierto;
+    // The flags of the session back to false.
+    static void pReinicia();
+
+    QCheckBox* chkBovSac = nullptr;
+    QCheckBox* chkCarCal = nullptr;
+    QCheckBox* chkHojaAper = nullptr;
+    QCheckBox* chkCertif = nullptr;
+    QCheckBox* chkCopiaCert = nullptr;
+    QCheckBox* chkCertIndi = nullptr;
+    QLineEdit* txtBovSac = nullptr;
+    QLineEdit* txtCarCal = nullptr;
+    QLineEdit* txtHojaAper = nullptr;
+    QLineEdit* txtCertif = nullptr;
+    QLineEdit* txtCopiaCert = nullptr;
+    QLineEdit* txtCertIndi = nullptr;
+    QPushButton* cmdAceptar = nullptr;
+
+private:
+    void pAcepta();
+    clsDocumentosAdjuntos m_documentos;
+};
