@@ -6,7 +6,13 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <QTreeWidget>
+
 #include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "common/clsRegistroVentanas.h"
+#include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/Formularios.h"
 
 void clsHistorialAnexo::showEvent(QShowEvent* ev) {
     clsVentanaDatos::showEvent(ev);
@@ -48,4 +54,21 @@ void clsHistorialAnexo::pSinRegistros() {
     QTimer::singleShot(0, this, [marco] {
         if (marco) marco->close();
     });
+}
+
+void clsHistorialAnexo::pAbreFichaHistorico(QTreeWidget* lista) {
+    const QList<QTreeWidgetItem*> elegidos = lista->selectedItems();
+    QTreeWidgetItem* item = elegidos.isEmpty() ? lista->currentItem() : elegidos.first();
+    if (!item) return;
+    clsPeticionVentana p;
+    p.ventana = QStringLiteral("frmHistor");
+    p.ElCodigo = QStringLiteral(" And Codigo = ") + fEntreComillas(item->text(0).trimmed());
+    p.leLlaman = true;
+    p.fForm = this;
+    fAbreVentanaRegistrada(p);
+}
+
+QIcon clsHistorialAnexo::fIconoBarra(const QString& nombre) {
+    const QIcon i = fCargaIcono(nombre);
+    return i.isNull() ? fIconoRecurso(nombre) : i;
 }

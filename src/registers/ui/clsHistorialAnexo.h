@@ -4,7 +4,11 @@
 // the activation of its sub-window), and closed with "No existen registros para consultar"
 // when the farm has none.
 
+#include <QIcon>
+
 #include "framework/ui/clsVentanaDatos.h"
+
+class QTreeWidget;
 
 class clsHistorialAnexo : public clsVentanaDatos {
     Q_OBJECT
@@ -19,6 +23,12 @@ public:
     bool fCerrando() const { return m_cerrando; }
 
 protected:
+    // The history card of the animal of the list's selected (else current) item, whose first
+    // column is its ear tag; nothing without an item.
+    void pAbreFichaHistorico(QTreeWidget* lista);
+    // A picture of the button bar: the program's icon folder first, else its own resources.
+    static QIcon fIconoBarra(const QString& nombre);
+
     void showEvent(QShowEvent* ev) override;
     void changeEvent(QEvent* ev) override;
 

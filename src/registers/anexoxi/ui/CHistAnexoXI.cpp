@@ -11,6 +11,7 @@
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/xpKlimoToolTip.h"
 #include "platform/ui/clsReportControl.h"
@@ -20,12 +21,6 @@
 namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
-
-// An icon of the program's icon folder, else the program's own.
-QIcon fIcono(const QString& nombre) {
-    const QIcon i = fCargaIcono(nombre);
-    return i.isNull() ? fIconoRecurso(nombre) : i;
-}
 
 // The columns of the declaration list: caption, width, right-aligned.
 struct clsColumna {
@@ -74,10 +69,10 @@ void CHistAnexoXI::pPreparaLineas() {
 }
 
 void CHistAnexoXI::pPrepara() {
-    xpMenuSupKlimo1->pAnadeBoton(fIcono(S("132x16")), S("Salir"), 0);
-    xpMenuSupKlimo1->pAnadeBoton(fIcono(S("print_16")), S("Imprime el Anexo XI seleccionado"), 1);
-    xpMenuSupKlimo1->pAnadeBoton(fIcono(S("COMPUTER_16")), S("Muestra el Anexo XI seleccionado"), 2);
-    xpMenuSupKlimo1->pAnadeBoton(fIcono(S("Borrar_16")), S("Presione para borrar filas seleccionadas"), 3);
+    xpMenuSupKlimo1->pAnadeBoton(fIconoBarra(S("132x16")), S("Salir"), 0);
+    xpMenuSupKlimo1->pAnadeBoton(fIconoBarra(S("print_16")), S("Imprime el Anexo XI seleccionado"), 1);
+    xpMenuSupKlimo1->pAnadeBoton(fIconoBarra(S("COMPUTER_16")), S("Muestra el Anexo XI seleccionado"), 2);
+    xpMenuSupKlimo1->pAnadeBoton(fIconoBarra(S("Borrar_16")), S("Presione para borrar filas seleccionadas"), 3);
     lLista->setHeaderLabels({S("Crotales"), S("Especie"), S("Num. Animales"), S("Edades Aprox."), S("Idenf Indiv"),
                              S("Idenf Lotes"), S("Sexo")});
     lLista->header()->resizeSection(0, fPixeles(2000));
@@ -186,19 +181,7 @@ void CHistAnexoXI::pCargaCrotales() {
     lLista->addTopLevelItems(items);
 }
 
-void CHistAnexoXI::pAbreFicha() {
-    const QList<QTreeWidgetItem*> elegidos = lLista->selectedItems();
-    QTreeWidgetItem* item = elegidos.isEmpty() ? lLista->currentItem() : elegidos.first();
-    if (!item) return;
-    clsPeticionVentana p;
-    p.ventana = S("frmHistor");
-    p.ElCodigo = S(" And Codigo = ") + fEntreComillas(item->text(0).trimmed());
-    p.leLlaman = true;
-    p.fForm = this;
-    QObject* o = clsRegistroVentanas::fCrea(p);
-    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
-    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
-}
+void CHistAnexoXI::pAbreFicha() { pAbreFichaHistorico(lLista); }
 
 void CHistAnexoXI::LPBoton(int Index) {
     switch (Index) {

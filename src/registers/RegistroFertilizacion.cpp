@@ -1,0 +1,259 @@
+#include "registers/RegistroFertilizacion.h"
+
+#include <QLocale>
+
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/Rutinas.h"
+#include "framework/CondicionesConsulta.h"
+#include "masters/Fichas.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsLectorFilas.h"
+#include "platform/clsModeloReport.h"
+#include "registers/ConsultaRegistros.h"
+#include "reports/clsCrystal11.h"
+
+static void pIniciaRecursosRegistros() { Q_INIT_RESOURCE(registros); }
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
+
+using T = TipoFiltroRegistro;
+// The filter fields other than the sowing dates, in the order their criteria are added, with
+// the columns they test.
+struct FiltroCampo {
+    int campo;
+    clsFiltroRegistro filtro;
+};
+const FiltroCampo kFiltros[] = {
+    {RegFerti::Prov, {"Prov"}},         {RegFerti::Mun, {"Mun"}},
+    {RegFerti::Agre, {"Agre"}},         {RegFerti::Zona, {"Zona"}},
+    {RegFerti::Pol, {"Pol"}},           {RegFerti::Par, {"Par"}},
+    {RegFerti::Rec, {"Rec"}},           {RegFerti::Cultivo, {"Cultivo"}},
+    {RegFerti::Secano, {"Secano"}},     {RegFerti::Superficie, {"Superficie", T::Numero}},
+    {RegFerti::Tiseao, {"Tiseao"}},     {RegFerti::Doseao, {"Doseao", T::Numero}},
+    {RegFerti::Feseao, {"Feseao", T::Fecha}}, {RegFerti::Ticoao, {"Ticoao"}},
+    {RegFerti::Docoao, {"Docoao", T::Numero}}, {RegFerti::Fecoao, {"Fecoao", T::Fecha}},
+    {RegFerti::Tiseam, {"Tiseam"}},     {RegFerti::Doseam, {"Doseam", T::Numero}},
+    {RegFerti::Feseam, {"Feseam", T::Fecha}}, {RegFerti::Ticoam, {"Ticoam"}},
+    {RegFerti::Docoam, {"Docoam", T::Numero}}, {RegFerti::Fecoam, {"Fecoam", T::Fecha}},
+};
+
+const char* const kColumnas[RegFerti::NumColumnas] = {
+    "Prov",   "Mun",    "Agre",   "Zona",   "Pol",    "Par",    "Rec",    "Cultivo",
+    "Secano", "Superficie", "FechaSie", "Tiseao", "Doseao", "Feseao", "Ticoao", "Docoao",
+    "Fecoao", "Tiseam", "Doseam", "Feseam", "Ticoam", "Docoam", "Fecoam"};
+
+bool fEsDosis(int c) {
+    return c == RegFerti::CDoseao || c == RegFerti::CDocoao || c == RegFerti::CDoseam || c == RegFerti::CDocoam;
+}
+bool fEsFecha(int c) {
+    return c == RegFerti::CFechaSie || c == RegFerti::CFeseao || c == RegFerti::CFecoao || c == RegFerti::CFeseam ||
+           c == RegFerti::CFecoam;
+}
+QString fTextoNumero(double v) { return QLocale().toString(v, 'g', 15); }
+
+const QStringList kClave = {S("Prov"), S("Mun"), S("Agre"), S("Zona"), S("Pol"), S("Par"), S("Rec"), S("Cultivo")};
+}  // namespace
+
+void pPonCabecerasRegFerti(clsModeloReport& m) {
+    m.pBorraColumnas();
+    static const char* const captions[RegFerti::NumColumnas] = {
+        "Prov", "Mun", "Agre", "Zona", "Pol", "Par", "Rec", "Cultivo", "Secano / Regadio", "Sup. Cultivada",
+        "Fecha Siembra", "AO S Tipo", "AO S Dosis Aplicada", "AO S Fecha Aplicación", "AO C Tipo",
+        "AO C Dosis Aplicada", "AO C Fecha Aplicación", "AM S Tipo", "AM S Dosis Aplicada", "AM S Fecha Aplicación",
+        "AM C Tipo", "AM C Dosis Aplicada", "AM C Fecha Aplicación"};
+    for (int c = 0; c < RegFerti::NumColumnas; ++c) {
+        // the grid's units are pixels: 15 twips each
+        const int ancho = c < RegFerti::CCultivo ? 50 : c == RegFerti::CCultivo ? 200 : 190;
+        m.fAnadeColumna(S(captions[c]), ancho * 15, false,
+                        fEsDosis(c) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+namespace {
+// The criteria of the filters as bound conditions, in the window's order.
+void pCondicionesRegFerti(clsCondicionesConsulta& c, const clsFiltroRegFerti& f) {
+    const QString desde = f.campos.value(RegFerti::FechaDesde).trimmed();
+    const QString hasta = f.campos.value(RegFerti::FechaHasta).trimmed();
+    if (!desde.isEmpty() && !hasta.isEmpty()) c.pEntreFechas(S("FechaSie"), desde, hasta);
+    for (const FiltroCampo& k : kFiltros) pCondicionFiltroRegistro(c, k.filtro, f.campos.value(k.campo));
+    c.pAnio(S("FechaSie"), f.anio);
+    c.pMes(S("FechaSie"), f.mes);
+}
+}  // namespace
+
+void pCargaRegFerti(const clsFiltroRegFerti& f, QString& sql, QVariantList& valores) {
+    clsCondicionesConsulta c(gConFiches());
+    pCondicionesRegFerti(c, f);
+    QString condiciones;
+    c.pUneCondiciones(condiciones);
+    QStringList columnas;
+    for (const char* col : kColumnas) columnas << S(col);
+    sql = S("SELECT ") + columnas.join(S(", ")) + S(" FROM RegFerti WHERE Cultivo <> '' AND IdExp = ?") + condiciones +
+          S(" ORDER BY FechaSie, Cultivo");
+    valores = QVariantList{fFarm()};
+    valores += c.fValores();
+}
+
+void pUneCriteriosRegFerti(const QStringList& criterios, QString& texto, bool formula) {
+    pUneCriteriosRegistro(criterios, texto, formula, S("{RegFerti.IdExp} = ") + fEntreComillas(fFarm()));
+}
+
+QString pMontaFormulaRegFerti(const clsFiltroRegFerti& f) {
+    QStringList criterios;
+    const QString desde = f.campos.value(RegFerti::FechaDesde).trimmed();
+    const QString hasta = f.campos.value(RegFerti::FechaHasta).trimmed();
+    if (!desde.isEmpty() && !hasta.isEmpty()) {
+        const QDate d = fFechaDeTexto(desde), h = fFechaDeTexto(hasta);
+        criterios << (d.isValid() && h.isValid() ? fFormulaEntreFechas(S("{RegFerti.FechaSie}"), d, h) : S("1 = 0"));
+    }
+    for (const FiltroCampo& k : kFiltros)
+        criterios << fFormulaFiltroRegistro(S("RegFerti"), k.filtro, f.campos.value(k.campo));
+    if (f.anio > 0) criterios << S("Year({RegFerti.FechaSie}) = ") + clsConexionBD::fNumeroSQL(f.anio);
+    if (f.mes > 0) criterios << S("Month({RegFerti.FechaSie}) = ") + clsConexionBD::fNumeroSQL(f.mes);
+    QString formula;
+    pUneCriteriosRegFerti(criterios, formula, true);
+    return formula;
+}
+
+bool fCargaRegFerti(clsModeloReport& m, const clsFiltroRegFerti& f, int& n, QString& error,
+                    const std::function<void(int, int)>& progreso) {
+    n = 0;
+    error.clear();
+    QString sql;
+    QVariantList valores;
+    pCargaRegFerti(f, sql, valores);
+    clsLectorFilas l(gConFiches(), sql, valores);
+    if (!l.fValida()) {
+        error = l.fError();
+        return false;
+    }
+    m.pBorraFilas();
+    m.pInicia();
+    const int total = l.fTotal();
+    int leidas = 0;
+    const QString secano = S("SECANO"), regadio = S("REGADIO");
+    while (l.fSiguiente()) {
+        ++leidas;
+        if (progreso && (leidas % 256 == 0)) progreso(leidas, total);
+        if (l.fNulo(RegFerti::CProv)) continue;
+        const clsModeloReport::Celdas c = m.fNuevaFila(RegFerti::NumColumnas);
+        for (int col = 0; col < RegFerti::NumColumnas; ++col) {
+            if (l.fNulo(col)) {
+                c.pValor(col, QString());
+                continue;
+            }
+            if (col == RegFerti::CSecano) {
+                c.pValor(col, l.fTexto(col).trimmed() == QLatin1String("S") ? secano : regadio);
+            } else if (fEsDosis(col) || col == RegFerti::CSuperficie) {
+                const double v = l.fNumero(col);
+                if (col == RegFerti::CSuperficie) c.pValor(col, fTextoNumero(v));
+                else {
+                    c.pValor(col, v);
+                    c.pTexto(col, fTextoNumero(v));
+                }
+            } else if (fEsFecha(col)) {
+                const QDate d = l.fFecha(col);
+                c.pValor(col, d);
+                c.pTexto(col, d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString());
+            } else {
+                c.pValor(col, l.fTextoComun(col));
+            }
+        }
+        ++n;
+    }
+    if (!l.fError().isEmpty()) {
+        error = l.fError();
+        m.pDescarta();
+        n = 0;
+        return false;
+    }
+    m.pPuebla();
+    // the label counts the rows the query returned
+    n = leidas;
+    if (progreso) progreso(leidas, total);
+    return true;
+}
+
+clsClaveRegFerti fClaveFilaRegFerti(const clsModeloReport& m, int fila) {
+    clsClaveRegFerti k;
+    for (int c = RegFerti::CProv; c <= RegFerti::CCultivo; ++c) k.textos << m.fTexto(fila, c);
+    k.fechaSie = m.fValor(fila, RegFerti::CFechaSie).toDate();
+    return k;
+}
+
+QString fElCodigoRegFerti(const clsClaveRegFerti& clave) {
+    static const char* const uniones[] = {" and Prov = ", " And Mun = ",  " And Agre = ", " And Zona = ",
+                                          " And Pol = ",  " And Par = ",  " And Rec = ",  " And Cultivo = "};
+    QString s = S(" Where Fechasie = ") + gConTablas().fFechaSQL(clave.fechaSie);
+    for (int i = 0; i < 8; ++i) s += S(uniones[i]) + fEntreComillas(clave.textos.value(i));
+    return s;
+}
+
+bool fBorraRegFerti(const clsClaveRegFerti& clave, int& error, QString& descripcion) {
+    error = 0;
+    descripcion.clear();
+    clsConexionBD& con = gConFiches();
+    QString sql = S("DELETE FROM RegFerti WHERE FechaSie >= ? AND FechaSie < ?");
+    QVariantList v{clave.fechaSie, clave.fechaSie.addDays(1)};
+    for (int i = 0; i < kClave.size(); ++i) {
+        sql += S(" AND ") + kClave[i] + S(" = ?");
+        v << clave.textos.value(i);
+    }
+    sql += S(" AND IdExp = ?");
+    v << fFarm();
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida() || !con.fEjecuta(sql, v) || !unidad.fConfirma()) {
+        error = con.fUltimoError() ? con.fUltimoError() : 3146;
+        descripcion = con.fUltimaDescripcion();
+        return false;
+    }
+    return true;
+}
+
+bool fGuardaLineaRegistro(const QString& tabla, const QString& elCodigo, bool nuevo, const QStringList& columnas,
+                          const QVariantList& valores, int& error, QString& descripcion) {
+    // a line turned into a new one replaces nothing
+    return fGuardaFichaExplotacion(gConFiches(), tabla, nuevo ? QString() : elCodigo, fFarm(), columnas, valores, error,
+                                   descripcion);
+}
+
+bool fImprimeSeleccionRegFerti(const clsFiltroRegFerti& f, const QString& titulo, const QString& rutaExporta) {
+    pIniciaRecursosRegistros();
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LSelFerti.RPT");
+    informe.mFormula = pMontaFormulaRegFerti(f);
+    if (!rutaExporta.isEmpty()) {
+        informe.bExporta = true;
+        informe.iFormato = 0;
+        informe.mRuta = rutaExporta;
+    }
+    return informe.fnCRView({S("Explotacion"), S("Titulo2"), S("Titulo")},
+                            {gConfiguracion().NombreExplotacion.trimmed(), titulo, titulo});
+}
+
+bool fImprimeLibroRegFerti(const QDate& desde, const QDate& hasta, const QString& rutaExporta) {
+    pIniciaRecursosRegistros();
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    gConEmpresas().fDameMatriz(S("SELECT Direccion_1, CodigoPostal, Localidad, Provincia, NombreResp, CIF_Titular "
+                                 "FROM Explotaciones WHERE Id = ?"),
+                               {QString::number(fFarm().toInt())}, filas, n);
+    const auto dato = [&](int c) { return n > 0 && !filas.isEmpty() ? filas[0].value(c).toString().trimmed() : QString(); };
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LFerti.RPT");
+    informe.mFormula = fFormulaEntreFechas(S("{RegFerti.FechaSie}"), desde, hasta) + S(" And {RegFerti.IdExp} = ") +
+                       fEntreComillas(fFarm());
+    if (!rutaExporta.isEmpty()) {
+        informe.bExporta = true;
+        informe.iFormato = 0;
+        informe.mRuta = rutaExporta;
+    }
+    return informe.fnCRView({S("Ejercicio"), S("DirExplota"), S("CodPosExplota"), S("Poblacion"), S("Provincia"),
+                             S("Titular"), S("CIF"), S("Comunidad")},
+                            {gConfiguracion().Ejercicio.trimmed(), dato(0), dato(1), dato(2), dato(3),
+                             dato(4), dato(5), fDameComunidad()});
+}

@@ -1,0 +1,219 @@
+#include "registers/ui/clsConsultaRegistro.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/CombosAnioMes.h"
+#include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/Formularios.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+#include "registers/ui/clsFichaRegistro.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+}  // namespace
+
+clsConsultaRegistro::clsConsultaRegistro(const QString& nombre, const QString& caption, const QString& titulo,
+                                         int campos, const QString& accion, QWidget* parent)
+    : clsHistorialAnexo(nombre, parent), m_accion(accion) {
+    setWindowTitle(caption);
+    // every typed character of a filter passes the key filter
+    mFiltroTipoVacio = true;
+    pConstruye(titulo, campos);
+}
+
+void clsConsultaRegistro::pConstruye(const QString& titulo, int campos) {
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(2, 2, 2, 2);
+    SSPanel1 = new QWidget(this);
+    SSPanel1->setObjectName(S("SSPanel1"));
+    mRejillaFiltros = new QGridLayout(SSPanel1);
+    mRejillaFiltros->setContentsMargins(2, 2, 2, 2);
+    for (int i = 0; i < campos; ++i) fAnadeCampo()->setParent(SSPanel1);
+    raiz->addWidget(SSPanel1);
+    auto* estado = new QHBoxLayout;
+    Progreso = new QProgressBar(this);
+    Progreso->setObjectName(S("Progreso"));
+    Progreso->setValue(0);
+    Progreso->setMaximumHeight(14);
+    estado->addWidget(Progreso, 1);
+    lblTotal = new QLabel(S("Total 0"), this);
+    lblTotal->setObjectName(S("lblTotal"));
+    estado->addWidget(lblTotal);
+    raiz->addLayout(estado);
+
+    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, titulo);
+    TaskPanel = cuerpo.TaskPanel;
+    captionTitle = cuerpo.captionTitle;
+    elGrid = cuerpo.elGrid;
+    panelDetalle = fPanelTitulo(this, txtTitulo);
+
+    // the standard keys' buttons and the end of the fields, out of sight
+    for (int i : {0, 7}) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(S("Boton"));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedSize(1, 1);
+        b->setFlat(true);
+        connect(b, &QPushButton::clicked, this, [this, i] { LPBoton(i); });
+        Boton[i] = b;
+        estado->addWidget(b);
+    }
+    Boton[7]->setEnabled(false);
+    pCierraCampos();
+    ElUltimo->setParent(this);
+    estado->addWidget(ElUltimo);
+    ElUltimo->setFixedSize(1, 1);
+
+    connect(elGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        const int fila = elGrid->fModelo()->fFilaDe(i);
+        if (fila >= 0) pAbreFicha(fila);
+    });
+    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) { pAccion(posicion); });
+}
+
+void clsConsultaRegistro::pAnadeAniosMeses(int fila, int columna) {
+    CmbAnio = new QComboBox(SSPanel1);
+    CmbAnio->setObjectName(S("CmbAnio"));
+    CmbMes = new QComboBox(SSPanel1);
+    CmbMes->setObjectName(S("CmbMes"));
+    pLlenaAniosMeses(CmbAnio, CmbMes);
+    pPonFiltro(mRejillaFiltros, fila, columna, S("Año de Siembra"), CmbAnio);
+    pPonFiltro(mRejillaFiltros, fila + 1, columna, S("Meses de Siembra"), CmbMes);
+    // a month chosen reloads; a year takes effect at the next load
+    connect(CmbMes, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_listo) pRefresca();
+    });
+}
+
+void clsConsultaRegistro::pCarga() {
+    pCreaPanelAcciones(TaskPanel, panelDetalle, m_accion);
+    m_listo = true;
+    pMaximizaForm(this);
+}
+
+void clsConsultaRegistro::pPrimeraActivacion() {
+    PrimeraVez = false;
+    if (!Campo.isEmpty()) Campo[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void clsConsultaRegistro::pActivacion() {
+    if (!m_listo) return;
+    pMaximizaForm(this);
+    pRefresca();
+}
+
+void clsConsultaRegistro::pFinCarga(bool ok, int n, const QString& error) {
+    (void)error;
+    lblTotal->setText(S("Total ") + QString::number(ok ? n : 0));
+    Progreso->setValue(0);
+    elGrid->pRedibuja();
+}
+
+int clsConsultaRegistro::fFilaFocal() const {
+    if (elGrid->fModelo()->fNumFilas() == 0) return -1;
+    return elGrid->fFilaActual();
+}
+
+void clsConsultaRegistro::pAccion(int posicion) {
+    switch (posicion) {
+    case 1:
+        pAbreFicha(-1);
+        break;
+    case 2:
+        if (const int fila = fFilaFocal(); fila >= 0) pAbreFicha(fila);
+        break;
+    case 3:
+        pBorra();
+        break;
+    case 4:
+        pImprimeSeleccion();
+        break;
+    case 7:
+        pAccionPropia();
+        break;
+    case 8:
+        fMarco()->close();
+        break;
+    default:
+        break;
+    }
+}
+
+void clsConsultaRegistro::pAbreFicha(int fila) {
+    if (fila >= elGrid->fModelo()->fNumFilas()) return;
+    clsFichaRegistro* v = fNuevaFicha();
+    v->fForm = this;
+    v->leLlaman = true;
+    v->ElCodigo = fila < 0 ? fElCodigoNuevo() : fElCodigoFila(fila);
+    v->pColocaEnArea();
+    v->pCarga();
+    v->pMuestra();
+}
+
+void clsConsultaRegistro::pBorra() {
+    const int fila = fFilaFocal();
+    if (fila < 0) return;
+    const clsModeloReport* m = elGrid->fModelo();
+    const QString pregunta = S("¿  DESEA ELIMINAR EL ANIMAL: ") + S("\r") + m->fTexto(fila, 0) + S(", ") +
+                             m->fTexto(fila, 1) + S("  ?");
+    if (fMuestraMensaje(pregunta, S("ATENCIÓN"), Icono::Aviso, S("¿Eliminar Animal?"), QString(), Boton::SiNo) !=
+        Boton::Si)
+        return;
+    int error = 0;
+    QString descripcion;
+    if (!fBorraFila(fila, error, descripcion)) pMensajeErrorBD(error, windowTitle(), descripcion);
+    pRefresca();
+}
+
+void clsConsultaRegistro::LPBoton(int Index) {
+    if (Index == 0) {
+        fMarco()->close();
+        return;
+    }
+    pBotonEstandar(this, nullptr, Index, fUltimoCampo());
+}
+
+void clsConsultaRegistro::pFalla(const QString& mensaje, bool& Ack) {
+    Ack = false;
+    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+void clsConsultaRegistro::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c) return;
+    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    c->setText(c->text().toUpper());
+    pVerificaFiltro(Tipo, Index, Ack);
+}
+
+void clsConsultaRegistro::pSalidaDeCampo(int i, QWidget* ahora) {
+    // only while this window is the active one
+    if (!ahora || !isAncestorOf(ahora)) return;
+    QLineEdit* campo = Campo.value(i, nullptr);
+    if (!campo) return;
+    pColorCampo(campo);
+    const int destino = fIndiceCampo(ahora);
+    const bool alUltimo = ahora == ElUltimo;
+    const bool adelante = (destino >= 0 && fPosicionTab(destino) >= fPosicionTab(i)) || alUltimo ||
+                          (CmbMes && ahora == CmbMes);
+    if (!adelante) return;
+    bool ack = true;
+    QPointer<QLineEdit> vuelta(campo);
+    LPVerifCampo(S("LostFocus"), i, ack);
+    if (!vuelta) return;
+    if (ack && !fSinRecarga(i)) pRefresca();
+    if (!ack || alUltimo) campo->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,161 @@
+#include "registers/ui/clsFichaRegistro.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "masters/ui/PiezasFicha.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsTablaBD.h"
+#include "registers/RegistroFertilizacion.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+}  // namespace
+
+clsFichaRegistro::clsFichaRegistro(const clsDefRegistro& def, QWidget* parent)
+    : clsVentanaDatos(def.ventana, parent), m_def(def) {
+    setWindowTitle(def.caption);
+    for (int i = 0; i <= def.ultimo; ++i) fAnadeCampo();
+}
+
+clsFichaRegistro::~clsFichaRegistro() {
+    if (m_registros) m_registros->pCierra();
+}
+
+QLineEdit* clsFichaRegistro::fCampoEn(QGridLayout* g, int fila, int columna, const QString& columnaTabla,
+                                      const QString& etiqueta, int max) {
+    const int i = static_cast<int>(Label.size());
+    QLineEdit* c = Campo.value(i, nullptr);
+    if (!c) return nullptr;
+    pPonDataField(i, columnaTabla);
+    if (max > 0) c->setMaxLength(max);
+    auto* l = new QLabel(etiqueta, this);
+    l->setBuddy(c);
+    Label.append(l);
+    if (etiqueta.isEmpty()) l->hide();
+    else g->addWidget(l, fila, columna);
+    g->addWidget(c, fila, columna + (etiqueta.isEmpty() ? 0 : 1));
+    return c;
+}
+
+void clsFichaRegistro::pMonta(QWidget* cuerpo) {
+    QVBoxLayout* fondo = fFondoConTitulos(this, m_def.titulo, m_def.comentario);
+    cuerpo->setParent(Fondo);
+    fondo->addWidget(cuerpo, 1);
+    auto* botones = new QHBoxLayout;
+    fondo->addLayout(botones);
+    QList<QPair<int, QString>> lista;
+    const QPair<int, const char*> todos[] = {{0, "Salir"}, {2, "Aceptar"}, {3, "Borrar"}, {7, "Ayuda"}};
+    for (const auto& [i, texto] : todos)
+        if (m_def.botones.contains(i)) lista.append({i, S(texto)});
+    pBotonesFicha(this, botones, lista);
+    // a button of the form that does nothing
+    auto* desel = new QPushButton(Fondo);
+    desel->setObjectName(S("BotonDesel"));
+    desel->setFocusPolicy(Qt::NoFocus);
+    desel->setFlat(true);
+    desel->setFixedSize(1, 1);
+    botones->addWidget(desel);
+    pCierraCampos();
+}
+
+void clsFichaRegistro::pCarga() {
+    const QString sql = S("SELECT * FROM ") + m_def.tabla + S(" ") + ElCodigo + S(" And IdExp = ") +
+                        fEntreComillas(gConfiguracion().Explotacion.trimmed());
+    if (!fAbreTablaBD(m_registros, gConFiches(), gConEmpresas(), sql, m_def.tabla))
+        pMensajeErrorBD(m_registros ? m_registros->fUltimoError() : gConFiches().fUltimoError(), m_def.contexto,
+                        m_registros ? m_registros->fUltimaDescripcion() : gConFiches().fUltimaDescripcion());
+    if (m_registros && m_registros->fHayRegistros()) m_registros->pPrimero();
+    mTabla = m_registros.get();
+    ElUltimo->move(ElUltimo->x(), 10000);
+    PrimeraVez = true;
+    pIniciaForm(this, m_def.alto, m_def.ancho);
+    // the form keeps its size; it never stays smaller than its fields need
+    QWidget* marco = fMarco();
+    marco->setFixedSize(marco->size().expandedTo(marco->minimumSizeHint()));
+}
+
+void clsFichaRegistro::LPIniciaTodo() {
+    for (int i : m_def.clave) Campo[i]->setEnabled(true);
+    for (int i = 0; i <= m_def.ultimo; ++i) Campo[i]->clear();
+}
+
+void clsFichaRegistro::LPCargaDatos() {
+    for (int i : m_def.clave) Campo[i]->setEnabled(false);
+    if (m_registros && m_registros->fHayRegistros()) pCargaCampos(this, m_registros.get(), m_def.ultimo);
+}
+
+QString clsFichaRegistro::fTexto(int i) const {
+    QLineEdit* c = Campo.value(i, nullptr);
+    return c ? c->text() : QString();
+}
+
+void clsFichaRegistro::pPonTexto(int i, const QString& texto) {
+    if (QLineEdit* c = Campo.value(i, nullptr)) c->setText(texto);
+}
+
+void clsFichaRegistro::pFalla(const QString& Tipo, int Index, const QString& mensaje, bool& Ack) {
+    Ack = false;
+    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    if (Tipo == QLatin1String("Actua"))
+        if (QLineEdit* c = Campo.value(Index, nullptr); c && c->isEnabled()) c->setFocus(Qt::OtherFocusReason);
+}
+
+void clsFichaRegistro::LPBoton(int Index) {
+    if (Index == 0) {
+        fMarco()->close();
+        return;
+    }
+    if (Index == 2) {
+        pGuarda();
+        return;
+    }
+    pBotonEstandar(this, m_registros.get(), Index, m_def.ultimo);
+}
+
+void clsFichaRegistro::pGuarda() {
+    for (int i = 0; i <= m_def.ultimo; ++i) {
+        bool ack = true;
+        LPVerifCampo(S("Actua"), i, ack);
+        if (!ack) return;
+    }
+    QStringList columnas;
+    QVariantList valores;
+    for (int i = 0; i <= m_def.ultimo; ++i) {
+        const QString columna = fDataField(i);
+        if (columna.isEmpty()) continue;
+        int tipo = TipoBD::Texto;
+        if (m_registros) {
+            clsCampoBD& campo = m_registros->fDameCampo(columna);
+            if (!campo.mNombreCampo().isEmpty()) tipo = campo.mTipoCampo();
+        }
+        bool ok = true;
+        const QVariant v = fValorDeTexto(tipo, Campo[i]->text(), &ok);
+        if (!ok) {
+            bool ack = true;
+            pFalla(S("Actua"), i, S("Este dato debe ser numérico"), ack);
+            return;
+        }
+        columnas << columna;
+        valores << v;
+    }
+    int error = 0;
+    QString descripcion;
+    if (!fGuardaLineaRegistro(m_def.tabla, ElCodigo, fTieneBit(Tag, EstadoTag::Alta), columnas, valores, error,
+                              descripcion)) {
+        pMensajeErrorBD(error, m_def.contexto, descripcion);
+        return;
+    }
+    fMarco()->close();
+}

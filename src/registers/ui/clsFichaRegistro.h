@@ -1,0 +1,61 @@
+#pragma once
+// The shape the record forms of the field registers share: one line of a register table of the
+// farm file, opened by its consultation window for a new line or on the line of a grid row; the
+// key fields locked for an existing line; the fields' checks, keys and lookups of the form; the
+// save, one unit of work that deletes the line the form was opened on (unless it turned into a
+// new one with F3) and inserts the line whole; the form closes after a save.
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+#include "framework/ui/clsVentanaDatos.h"
+
+class QLabel;
+class QGridLayout;
+class clsTablaBD;
+
+struct clsDefRegistro {
+    QString ventana;
+    QString caption;
+    QString titulo;
+    QString comentario;
+    QString tabla;
+    QString contexto;
+    long ancho = 6840;
+    long alto = 3480;
+    int ultimo = 0;             // last field
+    QList<int> clave;           // the fields locked for an existing line
+    QList<int> botones{0, 2, 7};
+};
+
+class clsFichaRegistro : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    explicit clsFichaRegistro(const clsDefRegistro& def, QWidget* parent = nullptr);
+    ~clsFichaRegistro() override;
+
+    void pCarga() override;
+    void LPIniciaTodo() override;
+    void LPCargaDatos() override;
+    void LPBoton(int Index) override;
+    int fUltimoCampo() const override { return m_def.ultimo; }
+    clsTablaBD* fTablaDatos() override { return m_registros.get(); }
+
+    QString fTexto(int i) const;
+    void pPonTexto(int i, const QString& texto);
+
+protected:
+    // Shows a failed check's message ("ERROR") and, for a save, puts the focus back in the field.
+    void pFalla(const QString& Tipo, int Index, const QString& mensaje, bool& Ack);
+    // A field and its caption in a grid of the form.
+    QLineEdit* fCampoEn(QGridLayout* g, int fila, int columna, const QString& columnaTabla, const QString& etiqueta,
+                        int max);
+    // The heading and the buttons around the form's own controls (given as one widget).
+    void pMonta(QWidget* cuerpo);
+    // The save (button 2, F4): every field checked, then one unit of work.
+    void pGuarda();
+
+    clsDefRegistro m_def;
+    std::unique_ptr<clsTablaBD> m_registros;
+};

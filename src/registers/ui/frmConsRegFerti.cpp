@@ -1,0 +1,160 @@
+#include "registers/ui/frmConsRegFerti.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+
+#include "common/Globales.h"
+#include "framework/ui/CombosAnioMes.h"
+#include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/FFechas.h"
+#include "framework/ui/Formularios.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+#include "registers/ui/frmRegFerti.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+namespace F = RegFerti;
+}  // namespace
+
+frmConsRegFerti::frmConsRegFerti(QWidget* parent)
+    : clsConsultaRegistro(S("frmConsRegFerti"), S("Consultas de Registro de Fertilización."),
+                          S("Registro de Fertilización"), F::NumFiltros,
+                          S("Imprimir Libro Registro de Fertilización"), parent) {
+    QGridLayout* g = mRejillaFiltros;
+    const char* const rotulos[] = {"Prov..:", "Mun..:", "Agre..:", "Zona..:", "Pol..:", "Par..:", "Rec..:"};
+    const int limites[] = {2, 3, 1, 1, 3, 5, 4};
+    auto* plot = new QHBoxLayout;
+    for (int i = 0; i < 7; ++i) {
+        auto* l = new QLabel(S(rotulos[i]), SSPanel1);
+        l->setBuddy(Campo[i]);
+        Campo[i]->setMaxLength(limites[i]);
+        Campo[i]->setMaximumWidth(60);
+        plot->addWidget(l);
+        plot->addWidget(Campo[i]);
+    }
+    plot->addStretch(1);
+    g->addLayout(plot, 0, 0, 1, 6);
+    Campo[F::Cultivo]->setMaxLength(60);
+    pPonFiltro(g, 1, 0, S("Cultivo..:"), Campo[F::Cultivo]);
+    Campo[F::Secano]->setMaxLength(7);
+    pPonFiltro(g, 1, 2, S("Secano / Regadio ..:"), Campo[F::Secano]);
+    pPonFiltro(g, 2, 0, S("Superficie Cultivada (ha)..:"), Campo[F::Superficie]);
+    Campo[F::FechaDesde]->setMaxLength(10);
+    Campo[F::FechaHasta]->setMaxLength(10);
+    pPonFiltro(g, 2, 2, S("Fecha D/H"), Campo[F::FechaDesde], Campo[F::FechaHasta]);
+    for (int marco = 0; marco < 2; ++marco) {
+        auto* caja = new QGroupBox(marco == 0 ? S("ABONADO ORGÁNICO") : S("ABONADO MINERAL"), SSPanel1);
+        auto* rg = new QGridLayout(caja);
+        rg->addWidget(new QLabel(marco == 0 ? S("TIPO") : S("TIPO (%)"), caja), 0, 1);
+        rg->addWidget(new QLabel(S("DOSIS\n(kg / ha)\nAPLICADA"), caja), 0, 2);
+        rg->addWidget(new QLabel(S("FECHA DE\nAPLICACIÓN"), caja), 0, 3);
+        for (int fila = 0; fila < 2; ++fila) {
+            rg->addWidget(new QLabel(fila == 0 ? S("Sementera....:") : S("Cobertera......:"), caja), fila + 1, 0);
+            for (int k = 0; k < 3; ++k) {
+                QLineEdit* c = Campo[F::Tiseao + marco * 6 + fila * 3 + k];
+                c->setParent(caja);
+                rg->addWidget(c, fila + 1, k + 1);
+            }
+        }
+        g->addWidget(caja, 3, marco * 3, 1, 3);
+    }
+    pAnadeAniosMeses(1, 4);
+    pPonCabecerasRegFerti(*elGrid->fModelo());
+    elGrid->pRedibuja();
+    pFormateaGrid(elGrid);
+    // the fields moved into their frames: Tab goes through them in their order again
+    pCierraCampos();
+}
+
+clsFiltroRegFerti frmConsRegFerti::fFiltro() const {
+    clsFiltroRegFerti f;
+    for (int i = 0; i < F::NumFiltros; ++i) f.campos[i] = Campo[i]->text();
+    f.anio = fAnioElegido(CmbAnio);
+    f.mes = fMesElegido(CmbMes);
+    return f;
+}
+
+void frmConsRegFerti::pRefresca() {
+    int n = 0;
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = fCargaRegFerti(*elGrid->fModelo(), fFiltro(), n, error, [this](int hechas, int total) {
+        Progreso->setMaximum(qMax(1, total));
+        Progreso->setValue(qMin(hechas, qMax(1, total)));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    QApplication::restoreOverrideCursor();
+    pFinCarga(ok, n, error);
+}
+
+bool frmConsRegFerti::fAyudaCampo(int Index) {
+    TipoAyuda.clear();
+    mTipoFiltro.clear();
+    if (Index == F::Tiseao || Index == F::Ticoao) {
+        SQLAyuda = S("Select * From AbOrganico");
+        TablaAyuda = S("AbOrganico");
+        TipoHelp = 2;
+        return true;
+    }
+    return false;
+}
+
+void frmConsRegFerti::pVerificaFiltro(const QString&, int Index, bool& Ack) {
+    QLineEdit* c = Campo[Index];
+    QString mensaje;
+    switch (Index) {
+    case F::FechaDesde:
+        if (!fVerificaFechaDesde(c, mensaje)) pFalla(mensaje, Ack);
+        return;
+    case F::FechaHasta:
+        if (!fVerificaFechaHasta(Campo[F::FechaDesde], c, mensaje)) pFalla(mensaje, Ack);
+        return;
+    case F::Tiseao:
+    case F::Ticoao: {
+        const QString t = c->text().trimmed();
+        QString descripcion;
+        if (!t.isEmpty() &&
+            !gConTablas().fDameValor(S("SELECT Descripcion FROM AbOrganico WHERE Codigo = ?"), {t}, descripcion))
+            pFalla(S("Código de Abono Orgánico no Existe"), Ack);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+clsFichaRegistro* frmConsRegFerti::fNuevaFicha() { return new frmRegFerti; }
+
+QString frmConsRegFerti::fElCodigoNuevo() const { return S(" WHERE FECHASIE IS NULL"); }
+
+QString frmConsRegFerti::fElCodigoFila(int fila) const {
+    return fElCodigoRegFerti(fClaveFilaRegFerti(*elGrid->fModelo(), fila));
+}
+
+bool frmConsRegFerti::fBorraFila(int fila, int& error, QString& descripcion) {
+    return fBorraRegFerti(fClaveFilaRegFerti(*elGrid->fModelo(), fila), error, descripcion);
+}
+
+void frmConsRegFerti::pImprimeSeleccion() {
+    fImprimeSeleccionRegFerti(fFiltro(), txtTitulo->text(), mRutaExporta);
+}
+
+void frmConsRegFerti::pAccionPropia() {
+    const QDate hoy = QDate::currentDate();
+    QString desde, hasta;
+    FFechas prompt(this);
+    prompt.DameFechas(QString::number(hoy.year()), QString::number(hoy.month()), desde, hasta);
+    // a prompt closed without a period prints nothing
+    if (desde.isEmpty() || hasta.isEmpty()) return;
+    desde.replace(QLatin1Char('-'), QLatin1Char('/'));
+    hasta.replace(QLatin1Char('-'), QLatin1Char('/'));
+    fImprimeLibroRegFerti(fFechaDeTexto(desde), fFechaDeTexto(hasta), mRutaExporta);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The consultation of the fertilisation register (command 1101): the filters by plot
+// reference, crop, land, area, sowing dates, year and month, and the organic and mineral
+// fertilisers; the grid of the farm's lines; the record form frmRegFerti for a new or the
+// focused line; the selection listing LSelFerti and the register book LFerti of a period.
+
+#include "registers/RegistroFertilizacion.h"
+#include "registers/ui/clsConsultaRegistro.h"
+
+class frmConsRegFerti : public clsConsultaRegistro {
+    Q_OBJECT
+public:
+    explicit frmConsRegFerti(QWidget* parent = nullptr);
+
+    void pRefresca() override;
+    bool fAyudaCampo(int Index) override;
+    clsFiltroRegFerti fFiltro() const;
+
+protected:
+    clsFichaRegistro* fNuevaFicha() override;
+    QString fElCodigoNuevo() const override;
+    QString fElCodigoFila(int fila) const override;
+    bool fBorraFila(int fila, int& error, QString& descripcion) override;
+    void pImprimeSeleccion() override;
+    void pAccionPropia() override;
+    void pVerificaFiltro(const QString& Tipo, int Index, bool& Ack) override;
+    bool fSinRecarga(int Index) const override { return Index == RegFerti::FechaDesde; }
+};

@@ -1,0 +1,449 @@
+// The master tables of the field registers, their record windows opened from the generic window
+// of commands 1127, 1097, 1063, 1239 and 1240 on both back-ends: codes upper-cased and refused
+// when they exist, a product's first free code (drawn again inside the save when another user
+// took it), the additive's option and its authorisation, the centres' pool totals and postcodes,
+// a farm's plots numbered from its own highest (two processes at once get two numbers), the
+// untouched radio buttons, the delete of a product and of a fertiliser, and the printed lists
+// compared page by page with their references.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QtTest>
+#include <cstdio>
+#include <memory>
+
+#include "ProcesoHijo.h"
+#include "RutasPrueba.h"
+#include "UsuarioPrueba.h"
+#include "clsAnfitrionPrueba.h"
+#include "clsEscriturasPrueba.h"
+#include "clsFicherosInforme.h"
+#include "clsFilasPrueba.h"
+#include "clsLibroPrueba.h"
+#include "clsMensajesGuion.h"
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "framework/RutinasForm.h"
+#include "masters/ui/VentanasMaestros.h"
+#include "masters/ui/frmGenerico.h"
+#include "registers/MaestrosRegistros.h"
+#include "registers/ui/VentanasRegistros.h"
+#include "registers/ui/frmMaestrosRegistros.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+// The child: saves a new plot of farm 99 once the parent writes a byte.
+int fEscritor(const QStringList& a) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(a.value(2), S("99"))) return 2;
+    QTextStream salida(stdout);
+    salida << "listo\n";
+    salida.flush();
+    char c;
+    if (std::fread(&c, 1, 1, stdin) != 1) return 4;
+    qint64 numero = 0;
+    int error = 0;
+    QString descripcion;
+    const bool ok = fGuardaTipoDisponibilidad(S(" Where NUMERO Is NULL  And IDEXP Is NULL "), true,
+                                              {S("Numero"), S("Parcela")}, {QVariant(), S("P")}, numero, error,
+                                              descripcion);
+    salida << "grabado " << numero << "\n";
+    salida.flush();
+    pCierraSesionPrueba();
+    return ok ? 0 : 1;
+}
+}  // namespace
+
+class tst_maestrosregistros : public QObject {
+    Q_OBJECT
+public:
+    explicit tst_maestrosregistros(MotorBD motor) : m_motor(motor) {}
+
+private:
+    std::unique_ptr<clsDatosPrueba> m_datos;
+    clsAnfitrionPrueba m_anfitrion;
+    MotorBD m_motor;
+    QTemporaryDir m_salida;
+
+    frmGenerico* fGenerico(long comando) {
+        m_anfitrion.ventanas.clear();
+        pEjecutaOpcion(comando);
+        return qobject_cast<frmGenerico*>(m_anfitrion.ventanas.value(0).data());
+    }
+    template <class T>
+    T* fNueva(long comando, QPointer<frmGenerico>& g) {
+        g = fGenerico(comando);
+        if (!g) return nullptr;
+        g->pAccion(1);
+        T* f = fVentanaAbierta<T>();
+        // the first activation has put the focus in the first field
+        for (int i = 0; f && f->PrimeraVez && i < 100; ++i) QTest::qWait(20);
+        return f;
+    }
+    static bool fEligeFila(frmGenerico* g, const QString& codigo) {
+        for (int r = 0; r < g->elGrid->rowCount(); ++r)
+            if (g->elGrid->item(r, 0) && g->elGrid->item(r, 0)->text().trimmed() == codigo) {
+                g->elGrid->setCurrentCell(r, 0);
+                return true;
+            }
+        return false;
+    }
+    // Types each text into the focused field and leaves it with Tab.
+    static void pTecleaCampos(const QStringList& textos) {
+        for (const QString& t : textos) {
+            usuario::pTeclea(t);
+            usuario::pTecla(Qt::Key_Tab);
+        }
+    }
+
+private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale(S("es_ES")));
+        QString error;
+        m_datos = fInstalacionAbierta(m_motor, error);
+        QVERIFY2(m_datos, qPrintable(error));
+        gConfiguracion().NombreExplotacion = S("GANADERÍA LOS ROBLES");
+        pInstalaAnfitrion(&m_anfitrion);
+        pRegistraVentanasMaestros();
+        pRegistraVentanasRegistros();
+        gEnganches().fPideClaveAcceso = [] { return true; };
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM CodPos")));
+        QVERIFY(gConTablas().fEjecuta(
+            S("INSERT INTO CodPos (Pais, Codigo, SubCodPos, Poblacion, Provincia) VALUES "
+              "('ES', '24001', '0', 'LEÓN', 'LEÓN'), ('ES', '24198', '0', 'VILLAOBISPO', 'LEÓN'), "
+              "('ES', '24198', '1', 'ARMUNIA', 'LEÓN')")));
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM AbrePost")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO AbrePost (Codigo, Descripcion) VALUES ('CL', 'CALLE')")));
+    }
+    void cleanupTestCase() {
+        pInstalaAnfitrion(nullptr);
+        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+        m_datos.reset();
+        pCierraSesionPrueba();
+    }
+    void init() {
+        for (const char* t : {"Producto", "Biocida", "CentrosApli"})
+            QVERIFY(gConTablas().fEjecuta(S("DELETE FROM ") + S(t)));
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM TiposDisponibilidad")));
+        clsFichaCatalogo::fEligeRegistro = [](const QString&, const QStringList&) { return 1; };
+    }
+    void cleanup() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<clsVentanaDatos*>(w)) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // "eb" is upper-cased and refused: the seeded row holds it; a new code is stored.
+    void abonoOrganico() {
+        clsMensajesGuion guion;
+        QPointer<frmGenerico> g;
+        QPointer<frmAbOrganico> f = fNueva<frmAbOrganico>(1127, g);
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), S("Abonos Orgánicos"));
+        f->Campo[0]->setFocus();
+        usuario::pTeclea(S("eb"));
+        guion.pEncola(Boton::Aceptar);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(f->Campo[0]->text(), S("EB"));
+        QCOMPARE(guion.textos(), QStringList{S("Este código ya existe")});
+        QCOMPARE(usuario::fFoco(), f->Campo[0]);
+        f->Campo[0]->selectAll();
+        pTecleaCampos({S("ov"), S("Estiercol de ovino joven")});
+        usuario::pClic(f->Boton[2]);
+        QTRY_VERIFY(!f);
+        QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Codigo, Descripcion FROM AbOrganico WHERE Codigo = 'OV'")),
+                 (QVector<QStringList>{{S("OV"), S("Estiercol de ovino joven")}}));
+        // the delete of a fertiliser closes its window
+        QVERIFY(fEligeFila(g, S("OV")));
+        g->pAccion(2);
+        f = fVentanaAbierta<frmAbOrganico>();
+        QVERIFY(f);
+        QVERIFY(!f->Campo[0]->isEnabled());
+        guion.pEncola(Boton::Si);
+        f->LPBoton(3);
+        QTRY_VERIFY(!f || !f->isVisible());
+        QCOMPARE(fCuentaFilas(gConTablas(), S("AbOrganico WHERE Codigo = 'OV'")), 0);
+        g->close();
+    }
+
+    void codigoLibre_data() {
+        QTest::addColumn<QStringList>("existentes");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("none") << QStringList{} << S("0001");
+        QTest::newRow("two") << QStringList{S("0001"), S("0002")} << S("0003");
+    }
+    // An empty product code takes the first free one; the additive "s" unlocks its authorisation.
+    void codigoLibre() {
+        QFETCH(QStringList, existentes);
+        QFETCH(QString, esperado);
+        for (const QString& c : existentes)
+            QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Producto (Codigo, Descripcion, Aditivo) VALUES (?, 'P', 'N')"),
+                                          {c}));
+        clsMensajesGuion guion;
+        QPointer<frmGenerico> g;
+        QPointer<frmProduCondi> f = fNueva<frmProduCondi>(1063, g);
+        QVERIFY(f);
+        f->Campo[0]->setFocus();
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(f->Campo[0]->text(), esperado);
+        pTecleaCampos({S("Pienso corrector")});
+        usuario::pTeclea(S("s"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(f->Campo[2]->text(), S("S"));
+        QVERIFY(f->Campo[3]->isEnabled());
+        QCOMPARE(usuario::fFoco(), f->Campo[3]);
+        // the authorisation is required
+        guion.pEncola(Boton::Aceptar);
+        f->LPBoton(2);
+        QCOMPARE(guion.textos(), QStringList{S("Este campo no puede ser vacio")});
+        QCOMPARE(usuario::fFoco(), f->Campo[3]);
+        pTecleaCampos({S("AUT-77")});
+        usuario::pClic(f->Boton[2]);
+        QTRY_VERIFY(!f);
+        QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Codigo, Descripcion, Aditivo, NumAutorizacion FROM Producto "
+                                             "WHERE Descripcion <> 'P'")),
+                 (QVector<QStringList>{{esperado, S("Pienso corrector"), S("S"), S("AUT-77")}}));
+        g->close();
+    }
+
+    // "X" is no additive value; an empty one is "N" and locks and empties the authorisation.
+    void aditivo() {
+        clsMensajesGuion guion;
+        QPointer<frmGenerico> g;
+        QPointer<frmProduCondi> f = fNueva<frmProduCondi>(1063, g);
+        QVERIFY(f);
+        f->Campo[2]->setFocus();
+        usuario::pTeclea(S("X"));
+        guion.pEncola(Boton::Aceptar);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.textos(), QStringList{S("Debe ser : S=SI  ó N=NO ")});
+        QCOMPARE(usuario::fFoco(), f->Campo[2]);
+        f->Campo[3]->setText(S("ALGO"));
+        f->Campo[2]->clear();
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(f->Campo[2]->text(), S("N"));
+        QVERIFY(!f->Campo[3]->isEnabled());
+        QCOMPARE(f->Campo[3]->text(), QString());
+        g->close();
+    }
+
+    // A proposed code that another user took meanwhile is proposed again inside the save.
+    void codigoTomadoEntretanto() {
+        clsMensajesGuion guion;
+        QPointer<frmGenerico> g;
+        QPointer<frmProduCondi> f = fNueva<frmProduCondi>(1063, g);
+        QVERIFY(f);
+        f->Campo[0]->setFocus();
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(f->Campo[0]->text(), S("0001"));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Producto (Codigo, Descripcion, Aditivo) VALUES ('0001', 'OTRO', 'N')")));
+        f->Campo[1]->setText(S("MIO"));
+        f->LPBoton(2);
+        QTRY_VERIFY(!f);
+        QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Codigo, Descripcion FROM Producto ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("0001"), S("OTRO")}, {S("0002"), S("MIO")}}));
+        QVERIFY(guion.dialogos().isEmpty());
+        g->close();
+    }
+
+    // Deleting a product leaves an empty new row in its window.
+    void borraProducto() {
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Producto (Codigo, Descripcion, Aditivo) VALUES ('0005', 'CINCO', 'N')")));
+        clsMensajesGuion guion;
+        QPointer<frmGenerico> g = fGenerico(1063);
+        QVERIFY(g && fEligeFila(g, S("0005")));
+        g->pAccion(2);
+        QPointer<frmProduCondi> f = fVentanaAbierta<frmProduCondi>();
+        QVERIFY(f);
+        QCOMPARE(f->Campo[1]->text(), S("CINCO"));
+        guion.pRespondeSiempre(Boton::Si);
+        f->LPBoton(3);
+        QCOMPARE(fCuentaFilas(gConTablas(), S("Producto")), 0);
+        QVERIFY(f && f->isVisible());
+        QVERIFY(fTieneBit(f->Tag, EstadoTag::Alta));
+        QCOMPARE(f->Campo[1]->text(), QString());
+        QVERIFY(f->Campo[0]->isEnabled());
+        f->close();
+        g->close();
+    }
+
+    // The pool total, a postcode of two towns, an unknown one, a wrong street type and the boxes.
+    void centro() {
+        clsMensajesGuion guion;
+        QPointer<frmGenerico> g;
+        QPointer<frmCentros> f = fNueva<frmCentros>(1239, g);
+        QVERIFY(f);
+        f->Campo[0]->setFocus();
+        pTecleaCampos({S("c1"), S("Centro uno")});
+        usuario::pTeclea(S("zz"));
+        guion.pEncola(Boton::Aceptar);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.textos(), QStringList{S("Abreviatura postal incorrecta")});
+        f->Campo[2]->selectAll();
+        pTecleaCampos({S("cl"), S("Mayor"), S("3")});
+        QCOMPARE(usuario::fFoco(), f->Campo[5]);
+        usuario::pTeclea(S("99999"));
+        guion.pEncola(Boton::Aceptar);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.textos().last(), S("Código postal incorrecto"));
+        f->Campo[5]->selectAll();
+        usuario::pTeclea(S("24198"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(f->Campo[6]->text(), S("ARMUNIA"));
+        QCOMPARE(f->Campo[7]->text(), S("1"));
+        QCOMPARE(f->Campo[8]->text(), S("LEÓN"));
+        f->Campo[10]->setText(S("B24000000"));
+        f->TabControl->setCurrentIndex(1);
+        f->Campo[23]->setFocus();
+        pTecleaCampos({S("1500"), S("2000")});
+        QCOMPARE(f->Campo[23]->text(), S("1.500"));
+        QCOMPARE(f->Campo[28]->text(), S("3.500"));
+        usuario::pClic(f->chkBandas);
+        QCOMPARE(f->Campo[14]->text(), S("S"));
+        usuario::pClic(f->Boton[2]);
+        QTRY_VERIFY(!f);
+        QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Codigo, AbrePostal, CodPos, SubCodPos, Localidad, BN1, BN2, Bandas "
+                                             "FROM CentrosApli")),
+                 (QVector<QStringList>{{S("C1"), S("CL"), S("24198"), S("1"), S("ARMUNIA"), S("1500"), S("2000"), S("S")}}));
+        g->close();
+    }
+
+    // The first plot of the farm takes 1, the next the farm's highest + 1 whatever other farms
+    // hold; radio buttons never clicked store nothing.
+    void parcelas() {
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO TiposDisponibilidad (Numero, Parcela, IdExp) VALUES (40, 'X', '05')")));
+        clsMensajesGuion guion;
+        for (int vez = 1; vez <= 2; ++vez) {
+            QPointer<frmGenerico> g;
+            QPointer<frmTiposDisponibilidad> f = fNueva<frmTiposDisponibilidad>(1240, g);
+            QVERIFY(f);
+            f->Campo[1]->setFocus();
+            pTecleaCampos({S("12"), S("4")});
+            QCOMPARE(usuario::fFoco(), f->Campo[2]);
+            usuario::pTeclea(S("24001"));
+            usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(f->Campo[3]->text(), S("LEÓN"));
+            f->Campo[6]->setFocus();
+            pTecleaCampos({S("12345")});
+            QCOMPARE(f->Campo[6]->text(), S("12.345"));
+            if (vez == 2) {
+                usuario::pClic(f->rdoTipo[1]);
+                usuario::pClic(f->rdoPropia[0]);
+            }
+            usuario::pClic(f->Boton[2]);
+            QTRY_VERIFY(!f);
+            g->close();
+        }
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Numero, Parcela, Poligono, Municipio, SAU, Tipo, PropiaCedi FROM "
+                                             "TiposDisponibilidad WHERE IdExp = '99' ORDER BY Numero")),
+                 (QVector<QStringList>{{S("1"), S("12"), S("4"), S("LEÓN"), S("12345"), QString(), QString()},
+                                       {S("2"), S("12"), S("4"), S("LEÓN"), S("12345"), S("R"), S("P")}}));
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // Two processes saving a new plot at once get 1 and 2.
+    void dosProcesosParcela() {
+        QObject padre;
+        QList<QProcess*> hijos;
+        for (int i = 0; i < 2; ++i) {
+            auto* p = new QProcess(&padre);
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(QCoreApplication::applicationFilePath(), {S("--escritor"), m_datos->fCarpeta()});
+            hijos << p;
+        }
+        for (QProcess* p : hijos) QVERIFY(fEsperaLinea(p, "listo"));
+        for (QProcess* p : hijos) p->write("x");
+        for (QProcess* p : hijos) {
+            p->closeWriteChannel();
+            QVERIFY(p->waitForFinished(300000));
+            QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0,
+                     qPrintable(QString::number(p->exitCode())));
+        }
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Numero FROM TiposDisponibilidad WHERE IdExp = '99' ORDER BY Numero")),
+                 (QVector<QStringList>{{S("1")}, {S("2")}}));
+    }
+
+    void listados_data() {
+        QTest::addColumn<long>("comando");
+        QTest::addColumn<QString>("listado");
+        QTest::newRow("fertilisers") << 1127L << S("LAbonoOrg");
+        QTest::newRow("biocides") << 1097L << S("LBiocida");
+        QTest::newRow("products") << 1063L << S("LProduCondi");
+        QTest::newRow("plots") << 1240L << S("LAnexoIII");
+    }
+    // The lists of the generic window, page by page.
+    void listados() {
+        QFETCH(long, comando);
+        QFETCH(QString, listado);
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Biocida (Codigo, Descripcion) VALUES ('ES/RP-2020-18', 'RATICIDA "
+                                        "PLUS'), ('ES/MR-2019-02', 'INSECTICIDA O''BRIEN')")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Producto (Codigo, Descripcion, Aditivo, NumAutorizacion, "
+                                        "Observaciones) VALUES ('0001', 'CORRECTOR MINERAL', 'S', 'E-123', 'Bolsas "
+                                        "de 25 kg'), ('0002', 'PAJA', 'N', '', '')")));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO TiposDisponibilidad (Numero, Parcela, Poligono, Municipio, Provincia, "
+                                        "SAU, Tipo, PropiaCedi, IdExp) VALUES (1, '12', '4', 'LEÓN', 'LEÓN', 35, 'S', "
+                                        "'P', '99'), (2, '77', '9', 'ARMUNIA', 'LEÓN', 120, 'R', 'C', '99')")));
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::No);
+        QPointer<frmGenerico> g = fGenerico(comando);
+        QVERIFY(g);
+        g->mRutaExporta = QDir(m_salida.path()).filePath(listado);
+        g->pAccion(4);
+        const QString pdf = g->mRutaExporta + S(".pdf");
+        QVERIFY2(QFile::exists(pdf), qPrintable(guion.textos().join(S(" | "))));
+        QString error;
+        QVERIFY2(fComparaPaginas(fRutaPrueba(S("registers/impresos/") + listado + S(".txt")),
+                                 clsFicherosInforme::fTextoPdf(pdf), 1, error),
+                 qPrintable(error));
+        g->close();
+    }
+
+    // The centre's annex, printed from its window.
+    void anexoCentro() {
+        QVERIFY(gConTablas().fEjecuta(
+            S("INSERT INTO CentrosApli (Codigo, Nombre, AbrePostal, Direccion, Numero, CodPos, SubCodPos, Localidad, "
+              "Provincia, Telefono, CIF, Responsable, Email, Parcela, Poligono, CodPosUbi, SubCodPosUbi, MunicipiUbi, "
+              "ProvinciaUbi, NumBalsas, BN1, BN2, BN3, BN4, BN5, NumDepo, DN1, DN2, DN3, DN4, DN5, Clasico, Bandas, "
+              "Inyeccion) VALUES ('C1', 'CENTRO UNO', 'CL', 'MAYOR', '3', '24001', '0', 'LEÓN', 'LEÓN', '987000000', "
+              "'B24000000', 'ANA PÉREZ', 'ana@example.org', '120', '7', '24198', '1', 'ARMUNIA', 'LEÓN', 2, 1500, 2000, "
+              "0, 0, 0, 1, 300, 0, 0, 0, 0, 'S', 'N', 'S')")));
+        clsMensajesGuion guion;
+        QPointer<frmGenerico> g = fGenerico(1239);
+        QVERIFY(g && fEligeFila(g, S("C1")));
+        g->pAccion(2);
+        QPointer<frmCentros> f = fVentanaAbierta<frmCentros>();
+        QVERIFY(f);
+        QCOMPARE(f->Campo[28]->text(), S("3.500"));
+        QVERIFY(f->chkClasico->isChecked() && !f->chkBandas->isChecked() && f->chkInyecc->isChecked());
+        f->mRutaExporta = QDir(m_salida.path()).filePath(S("LAnexoIC"));
+        f->LPBoton(6);
+        const QString pdf = f->mRutaExporta + S(".pdf");
+        QVERIFY2(QFile::exists(pdf), qPrintable(guion.textos().join(S(" | "))));
+        QString error;
+        QVERIFY2(fComparaPaginas(fRutaPrueba(S("registers/impresos/LAnexoIC.txt")), clsFicherosInforme::fTextoPdf(pdf), 1,
+                                 error),
+                 qPrintable(error));
+        f->close();
+        g->close();
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--escritor")) return fEscritor(args);
+    return fEjecutaEnMotores<tst_maestrosregistros>(argc, argv);
+}
+
+#include "tst_maestrosregistros.moc"

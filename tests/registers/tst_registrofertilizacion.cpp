@@ -1,0 +1,504 @@
+// The fertilisation register on both back-ends: its record form (the checks of the plot
+// reference, land, area, dates and the fertiliser triples, the key locked on a line, the save
+// that replaces the line or, after F3, adds one, all or nothing against a refused insert and a
+// process killed before its commit) and its consultation window (the date filters and their
+// reloads, the organic fertiliser's check, the delete by the whole key, the year and month,
+// quotes in a filter, lines without crop, the land shown, and the selection listing and the
+// register book compared page by page with their references).
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "ProcesoHijo.h"
+#include "RutasPrueba.h"
+#include "UsuarioPrueba.h"
+#include "clsAnfitrionPrueba.h"
+#include "clsEscriturasPrueba.h"
+#include "clsFicherosInforme.h"
+#include "clsFilasPrueba.h"
+#include "clsLibroPrueba.h"
+#include "clsMensajesGuion.h"
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/FFechas.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+#include "registers/RegistroFertilizacion.h"
+#include "registers/ui/VentanasRegistros.h"
+#include "registers/ui/frmConsRegFerti.h"
+#include "registers/ui/frmRegFerti.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+namespace F = RegFerti;
+
+const QString kColumnas = S("Prov, Mun, Agre, Zona, Pol, Par, Rec, Cultivo, Secano, Superficie, FechaSie, Tiseao, "
+                            "Doseao, Feseao, Ticoao, Docoao, Fecoao, Tiseam, Doseam, Feseam, Ticoam, Docoam, Fecoam");
+
+// A line of farm 99: plot, crop, land, area, sowing date and the organic type at sowing with its
+// dose and date.
+bool fLinea(const QString& prov, const QString& mun, const QString& par, const QString& cultivo, const QString& secano,
+            double superficie, const QDate& siembra, const QString& tipo = QString(), double dosis = 0,
+            const QDate& aplicada = QDate(), const QString& idExp = S("99")) {
+    return gConFiches().fEjecuta(
+        S("INSERT INTO RegFerti (Prov, Mun, Agre, Zona, Pol, Par, Rec, Cultivo, Secano, Superficie, FechaSie, Tiseao, "
+          "Doseao, Feseao, IdExp) VALUES (?, ?, '0', '0', '3', ?, '1', ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {prov, mun, par, cultivo, secano, superficie, siembra, tipo.isEmpty() ? QVariant() : QVariant(tipo),
+         tipo.isEmpty() ? QVariant() : QVariant(dosis), aplicada.isValid() ? QVariant(aplicada) : QVariant(), idExp});
+}
+
+QVector<QStringList> fRegistro() {
+    return fFilasTexto(gConFiches(), S("SELECT ") + kColumnas + S(", IdExp FROM RegFerti ORDER BY FechaSie, Cultivo, Par"));
+}
+
+// The child: the save of a changed line held open inside its unit until the process is killed.
+int fEscritor(const QStringList& a) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(a.value(2), S("99"))) return 2;
+    UnidadTrabajo unidad(gConFiches());
+    if (!unidad.fValida()) return 5;
+    clsClaveRegFerti k{{S("24"), S("89"), S("0"), S("0"), S("3"), S("12"), S("1"), S("TRIGO")}, QDate(2010, 3, 1)};
+    int error = 0;
+    QString descripcion;
+    if (!fGuardaLineaRegistro(S("RegFerti"), fElCodigoRegFerti(k), false,
+                              {S("Prov"), S("Mun"), S("Par"), S("Cultivo"), S("FechaSie"), S("Superficie")},
+                              {S("24"), S("89"), S("12"), S("TRIGO"), QDate(2010, 3, 1), 99.0}, error, descripcion))
+        return 6;
+    QTextStream salida(stdout);
+    salida << "retenido\n";
+    salida.flush();
+    QThread::msleep(60000);
+    return 0;
+}
+}  // namespace
+
+class tst_registrofertilizacion : public QObject {
+    Q_OBJECT
+public:
+    explicit tst_registrofertilizacion(MotorBD motor) : m_motor(motor) {}
+
+private:
+    std::unique_ptr<clsDatosPrueba> m_datos;
+    clsAnfitrionPrueba m_anfitrion;
+    MotorBD m_motor;
+    QTemporaryDir m_salida;
+
+    frmConsRegFerti* fConsulta() {
+        frmConsRegFerti* v = fAbreComando<frmConsRegFerti>(m_anfitrion, 1101);
+        if (v) QTest::qWait(0);
+        return v;
+    }
+    static int fFilas(frmConsRegFerti* v) { return v->elGrid->fModelo()->fNumFilas(); }
+    static QStringList fColumna(frmConsRegFerti* v, int c) {
+        QStringList r;
+        for (int f = 0; f < fFilas(v); ++f) r << v->elGrid->fModelo()->fTexto(f, c);
+        return r;
+    }
+    // The record form the consultation opened.
+    static frmRegFerti* fFicha() {
+        frmRegFerti* f = fVentanaAbierta<frmRegFerti>();
+        // the first activation has put the focus in the first enabled field
+        for (int i = 0; f && f->PrimeraVez && i < 100; ++i) QTest::qWait(20);
+        return f;
+    }
+    static void pTecleaCampos(const QStringList& textos) {
+        for (const QString& t : textos) {
+            usuario::pTeclea(t);
+            usuario::pTecla(Qt::Key_Tab);
+        }
+    }
+    // The grid's row made the focused one.
+    static void pFoco(frmConsRegFerti* v, int fila) {
+        v->elGrid->setCurrentIndex(v->elGrid->fModelo()->fIndiceDe(fila, 0));
+    }
+
+private slots:
+    void initTestCase() {
+        QLocale::setDefault(QLocale(S("es_ES")));
+        QString error;
+        m_datos = fInstalacionAbierta(m_motor, error);
+        QVERIFY2(m_datos, qPrintable(error));
+        gConfiguracion().NombreExplotacion = S("GANADERÍA LOS ROBLES");
+        gConfiguracion().Ejercicio = S("2010");
+        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Direccion_1 = 'CAMINO REAL 1', CodigoPostal = '24001', "
+                                          "Localidad = 'LEÓN', Provincia = 'LEÓN', NombreResp = 'ANA PÉREZ GIL', "
+                                          "CIF_Titular = 'B24111111' WHERE Id = '99'")));
+        pInstalaAnfitrion(&m_anfitrion);
+        pRegistraVentanasRegistros();
+    }
+    void cleanupTestCase() {
+        pInstalaAnfitrion(nullptr);
+        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+        m_datos.reset();
+        pCierraSesionPrueba();
+    }
+    void init() { QVERIFY(gConFiches().fEjecuta(S("DELETE FROM RegFerti"))); }
+    void cleanup() {
+        pQuitaRechazo(gConFiches(), S("RegFerti"));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<clsVentanaDatos*>(w)) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A new line typed as a user does: the empty province "0", the parcel's five digits, "r",
+    // the six-digit date, a filled type with empty dose and date, and empty types locked.
+    void lineaNueva() {
+        clsMensajesGuion guion;
+        QPointer<frmConsRegFerti> v = fConsulta();
+        QVERIFY(v);
+        QTRY_COMPARE(v->lblTotal->text(), S("Total 0"));
+        v->pAccion(1);
+        QPointer<frmRegFerti> f = fFicha();
+        QVERIFY(f);
+        QCOMPARE(f->windowTitle(), S("Ficha de Registro de Fertilización."));
+        QVERIFY(!v->isEnabled());
+        f->Campo[0]->setFocus();
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(f->Campo[0]->text(), S("0"));
+        pTecleaCampos({S("89"), S("0"), S("0"), S("3"), S("12345"), S("7"), S("TRIGO")});
+        QCOMPARE(f->Campo[5]->text(), S("12345"));
+        usuario::pTeclea(S("r"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(f->Campo[8]->text(), S("R"));
+        QCOMPARE(f->lblSecano->text(), S("REGADIO"));
+        pTecleaCampos({S("2,5"), S("050310"), S("EB")});
+        QCOMPARE(f->Campo[10]->text(), S("05/03/2010"));
+        QCOMPARE(usuario::fFoco(), f->Campo[12]);
+        pTecleaCampos({QString(), QString()});
+        QCOMPARE(f->Campo[12]->text(), S("0"));
+        QCOMPARE(f->Campo[13]->text(), QDate::currentDate().toString(S("dd/MM/yyyy")));
+        // an empty type locks its dose and date
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(!f->Campo[15]->isEnabled() && !f->Campo[16]->isEnabled());
+        usuario::pClic(f->Boton[2]);
+        QTRY_VERIFY(!f);
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(fRegistro(), (QVector<QStringList>{{S("0"), S("89"), S("0"), S("0"), S("3"), S("12345"), S("7"),
+                                                     S("TRIGO"), S("R"), S("2.5"), S("05/03/2010"), S("EB"), S("0"),
+                                                     QDate::currentDate().toString(S("dd/MM/yyyy")), QString(),
+                                                     QString(), QString(), QString(), QString(), QString(), QString(),
+                                                     QString(), QString(), S("99")}}));
+        QVERIFY(v->isEnabled());
+        v->pActivacion();
+        QTRY_COMPARE(v->lblTotal->text(), S("Total 1"));
+        v->close();
+    }
+
+    void refusals_data() {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("land") << 8 << S("X") << S("Este campo debe ser S = SECANO o R = REGADIO");
+        QTest::newRow("no land") << 8 << QString() << S("Este dato es obligatorio");
+        QTest::newRow("no crop") << 7 << QString() << S("Este dato es obligatorio");
+        QTest::newRow("date") << 10 << S("011310") << S("Formato de Fecha no válido");
+        QTest::newRow("plot") << 4 << S("3a") << S("Este dato debe ser numérico");
+    }
+    // A refused field keeps the focus.
+    void refusals() {
+        QFETCH(int, campo);
+        QFETCH(QString, texto);
+        QFETCH(QString, mensaje);
+        clsMensajesGuion guion;
+        QPointer<frmConsRegFerti> v = fConsulta();
+        v->pAccion(1);
+        QPointer<frmRegFerti> f = fFicha();
+        QVERIFY(f);
+        f->Campo[campo]->setFocus();
+        usuario::pTeclea(texto);
+        guion.pEncola(Boton::Aceptar);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.textos(), QStringList{mensaje});
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QCOMPARE(usuario::fFoco(), f->Campo[campo]);
+        f->close();
+        v->close();
+    }
+
+    // A changed area replaces the row; an emptied type stores its dose and date empty; the key
+    // fields stay locked.
+    void modificaLinea() {
+        QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3, QDate(2010, 3, 1), S("EB"), 20,
+                       QDate(2010, 2, 20)));
+        QVERIFY(fLinea(S("24"), S("89"), S("13"), S("CEBADA"), S("S"), 4, QDate(2010, 3, 2)));
+        clsMensajesGuion guion;
+        QPointer<frmConsRegFerti> v = fConsulta();
+        QTRY_COMPARE(v->lblTotal->text(), S("Total 2"));
+        pFoco(v, 0);
+        v->pAccion(2);
+        QPointer<frmRegFerti> f = fFicha();
+        QVERIFY(f);
+        QCOMPARE(f->Campo[7]->text(), S("TRIGO"));
+        QCOMPARE(f->lblSecano->text(), S("SECANO"));
+        for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 10}) QVERIFY(!f->Campo[i]->isEnabled());
+        QVERIFY(f->Campo[12]->isEnabled());
+        QVERIFY(!f->Campo[15]->isEnabled());
+        f->Campo[9]->setFocus();
+        f->Campo[9]->selectAll();
+        usuario::pTeclea(S("7,25"));
+        usuario::pTecla(Qt::Key_Tab);
+        f->Campo[11]->setFocus();
+        f->Campo[11]->selectAll();
+        usuario::pTecla(Qt::Key_Delete);
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(!f->Campo[12]->isEnabled());
+        QCOMPARE(f->Campo[12]->text(), QString());
+        usuario::pClic(f->Boton[2]);
+        QTRY_VERIFY(!f);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Cultivo, Superficie, Tiseao, Doseao, Feseao FROM RegFerti ORDER BY "
+                                             "Cultivo")),
+                 (QVector<QStringList>{{S("CEBADA"), S("4"), QString(), QString(), QString()},
+                                       {S("TRIGO"), S("7.25"), QString(), QString(), QString()}}));
+        QVERIFY(guion.dialogos().isEmpty());
+        v->close();
+    }
+
+    // F3 on a loaded line turns the form into a new line: the save adds it, both lines stay.
+    void nuevaConF3() {
+        QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3, QDate(2010, 3, 1)));
+        clsMensajesGuion guion;
+        QPointer<frmConsRegFerti> v = fConsulta();
+        QTRY_COMPARE(v->lblTotal->text(), S("Total 1"));
+        pFoco(v, 0);
+        v->pAccion(2);
+        QPointer<frmRegFerti> f = fFicha();
+        QVERIFY(f);
+        f->Campo[9]->setFocus();
+        usuario::pTecla(Qt::Key_F3);
+        QVERIFY(fTieneBit(f->Tag, EstadoTag::Alta));
+        QVERIFY(f->Campo[0]->isEnabled());
+        const QStringList textos = {S("24"), S("89"), S("0"), S("0"), S("3"), S("14"), S("1"), S("MAIZ"), S("R"),
+                                    S("5"), S("10/04/2010")};
+        for (int i = 0; i < textos.size(); ++i) f->Campo[i]->setText(textos[i]);
+        f->LPBoton(2);
+        QTRY_VERIFY(!f);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Cultivo, Par FROM RegFerti ORDER BY Cultivo")),
+                 (QVector<QStringList>{{S("MAIZ"), S("14")}, {S("TRIGO"), S("12")}}));
+        v->close();
+    }
+
+    // A refused insert of a changed line: the register as it was, the form open with the typing.
+    void insercionRechazada() {
+        QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3, QDate(2010, 3, 1)));
+        const QVector<QStringList> antes = fRegistro();
+        clsMensajesGuion guion;
+        QPointer<frmConsRegFerti> v = fConsulta();
+        QTRY_COMPARE(v->lblTotal->text(), S("Total 1"));
+        pFoco(v, 0);
+        v->pAccion(2);
+        QPointer<frmRegFerti> f = fFicha();
+        QVERIFY(f);
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("RegFerti"), S("INSERT")));
+        f->Campo[9]->setText(S("8"));
+        guion.pEncola(Boton::Aceptar);
+        f->LPBoton(2);
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QVERIFY(f && f->isVisible());
+        QCOMPARE(f->Campo[9]->text(), S("8"));
+        QCOMPARE(fRegistro(), antes);
+        f->close();
+        v->close();
+    }
+
+    // A process killed while its save is open leaves the register as it was.
+    void procesoMatado() {
+        QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3, QDate(2010, 3, 1)));
+        const QVector<QStringList> antes = fRegistro();
+        QVERIFY(fMataEscritorRetenido(m_datos->fCarpeta()));
+        UnidadTrabajo unidad(gConFiches());
+        QVERIFY(unidad.fValida());
+        QCOMPARE(fRegistro(), antes);
+    }
+
+    // From 01/03/2010 with an empty "to": leaving forward fills it and lists that day; leaving
+    // the from-date reloads nothing; a "to" before the "from" is refused without a reload.
+    void fechas() {
+        QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3, QDate(2010, 3, 1)));
+        QVERIFY(fLinea(S("24"), S("89"), S("13"), S("CEBADA"), S("S"), 3, QDate(2010, 3, 2)));
+        clsMensajesGuion guion;
+        QPointer<frmConsRegFerti> v = fConsulta();
+        QTRY_COMPARE(v->lblTotal->text(), S("Total 2"));
+        // the jump forward from the first field reloads
+        v->Campo[F::FechaDesde]->setFocus();
+        QVERIFY(fLinea(S("24"), S("89"), S("14"), S("AVENA"), S("S"), 3, QDate(2010, 3, 1)));
+        usuario::pTeclea(S("010310"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(v->Campo[F::FechaDesde]->text(), S("01/03/2010"));
+        QCOMPARE(fFilas(v), 2);
+        QCOMPARE(v->lblTotal->text(), S("Total 2"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(v->Campo[F::FechaHasta]->text(), S("01/03/2010"));
+        QCOMPARE(fColumna(v, F::CCultivo), (QStringList{S("AVENA"), S("TRIGO")}));
+        QCOMPARE(v->lblTotal->text(), S("Total 2"));
+        v->Campo[F::FechaHasta]->setFocus();
+        v->Campo[F::FechaHasta]->setText(S("28/02/2010"));
+        guion.pEncola(Boton::Aceptar);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.textos(), QStringList{S("Fecha desde debe ser menor o igual que fecha hasta")});
+        QCOMPARE(fColumna(v, F::CCultivo), (QStringList{S("AVENA"), S("TRIGO")}));
+        QCOMPARE(usuario::fFoco(), v->Campo[F::FechaHasta]);
+        v->close();
+    }
+
+    // Filters: an unknown organic type, a quote matched literally, lines without crop, the land shown.
+    void filtros() {
+        QVERIFY(fLinea(S("24"), S("89"), S("12"), S("O'NEILL"), S("S"), 3, QDate(2010, 3, 1)));
+        QVERIFY(fLinea(S("24"), S("89"), S("13"), S("CEBADA"), S("X"), 3, QDate(2010, 3, 2)));
+        QVERIFY(fLinea(S("24"), S("89"), S("14"), QString(), S("S"), 3, QDate(2010, 3, 3)));
+        QVERIFY(fLinea(S("24"), S("89"), S("15"), S("OTRA"), S("S"), 3, QDate(2010, 3, 3), QString(), 0, QDate(), S("05")));
+        clsMensajesGuion guion;
+        QPointer<frmConsRegFerti> v = fConsulta();
+        QTRY_COMPARE(v->lblTotal->text(), S("Total 2"));
+        QCOMPARE(fColumna(v, F::CSecano), (QStringList{S("SECANO"), S("REGADIO")}));
+        v->Campo[F::Tiseao]->setFocus();
+        usuario::pTeclea(S("ZZ"));
+        guion.pEncola(Boton::Aceptar);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.textos(), QStringList{S("Código de Abono Orgánico no Existe")});
+        QCOMPARE(usuario::fFoco(), v->Campo[F::Tiseao]);
+        v->Campo[F::Tiseao]->clear();
+        v->Campo[F::Cultivo]->setFocus();
+        usuario::pTeclea(S("o'neill"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(fColumna(v, F::CCultivo), QStringList{S("O'NEILL")});
+        // a number filter compares the value; a text that is no number selects nothing
+        v->Campo[F::Cultivo]->clear();
+        v->Campo[F::Superficie]->setFocus();
+        usuario::pTeclea(S("3"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(fFilas(v), 2);
+        // with a comma for decimal mark, a point typed after a number becomes the mark; after a
+        // text it stays
+        const QLocale antes;
+        QLocale::setDefault(QLocale(S("es_ES")));
+        v->Campo[F::Superficie]->setFocus();
+        v->Campo[F::Superficie]->selectAll();
+        usuario::pTeclea(S("3.5"));
+        const QString decimal = v->Campo[F::Superficie]->text();
+        v->Campo[F::Cultivo]->setFocus();
+        usuario::pTeclea(S("A.B"));
+        const QString texto = v->Campo[F::Cultivo]->text();
+        QLocale::setDefault(antes);
+        QCOMPARE(decimal, S("3,5"));
+        QCOMPARE(texto, S("A.B"));
+        v->Campo[F::Cultivo]->clear();
+        v->Campo[F::Superficie]->setFocus();
+        v->Campo[F::Superficie]->setText(S("tres"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(v->lblTotal->text(), S("Total 0"));
+        v->close();
+    }
+
+    // The year alone waits for the next load; a month with every year takes that month of each.
+    void anioMes() {
+        QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3, QDate(2010, 3, 1)));
+        QVERIFY(fLinea(S("24"), S("89"), S("13"), S("CEBADA"), S("S"), 3, QDate(2011, 3, 9)));
+        QVERIFY(fLinea(S("24"), S("89"), S("14"), S("AVENA"), S("S"), 3, QDate(2011, 4, 9)));
+        QPointer<frmConsRegFerti> v = fConsulta();
+        QTRY_COMPARE(v->lblTotal->text(), S("Total 3"));
+        QVERIFY(usuario::fEligeConRaton(v->CmbMes, 2));
+        QCOMPARE(fColumna(v, F::CCultivo), (QStringList{S("TRIGO"), S("CEBADA")}));
+        QVERIFY(usuario::fEligeConRaton(v->CmbAnio, 11));
+        QCOMPARE(v->CmbAnio->currentText(), S("2011"));
+        QCOMPARE(fFilas(v), 2);
+        v->Campo[F::Cultivo]->setFocus();
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(fColumna(v, F::CCultivo), QStringList{S("CEBADA")});
+        v->close();
+    }
+
+    // "Borrar" names the line by province and municipality and deletes it by its whole key.
+    void borra() {
+        QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3, QDate(2010, 3, 1)));
+        QVERIFY(fLinea(S("24"), S("89"), S("12"), S("CEBADA"), S("S"), 3, QDate(2010, 3, 1)));
+        clsMensajesGuion guion;
+        QPointer<frmConsRegFerti> v = fConsulta();
+        QTRY_COMPARE(v->lblTotal->text(), S("Total 2"));
+        pFoco(v, 1);
+        QCOMPARE(v->elGrid->fModelo()->fTexto(1, F::CCultivo), S("TRIGO"));
+        guion.pEncola(Boton::No);
+        v->pAccion(3);
+        QCOMPARE(fCuentaFilas(gConFiches(), S("RegFerti")), 2);
+        guion.pEncola(Boton::Si);
+        v->pAccion(3);
+        const clsDialogo& d = guion.dialogos().last();
+        QCOMPARE(d.mensaje, S("¿  DESEA ELIMINAR EL ANIMAL: \r24, 89  ?"));
+        QCOMPARE(d.titulo, S("ATENCIÓN"));
+        QCOMPARE(d.texto, S("¿Eliminar Animal?"));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Cultivo FROM RegFerti")), QVector<QStringList>{{S("CEBADA")}});
+        QCOMPARE(v->lblTotal->text(), S("Total 1"));
+        v->close();
+    }
+
+    // The selection listing without filters prints the farm's whole register; the book prints
+    // the period of the prompt, and nothing when the prompt is closed.
+    void listados() {
+        QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3.5, QDate(2010, 3, 1), S("EB"), 20000,
+                       QDate(2010, 2, 20)));
+        QVERIFY(fLinea(S("24"), S("89"), S("13"), S("CEBADA"), S("R"), 4, QDate(2010, 3, 2)));
+        QVERIFY(fLinea(S("24"), S("90"), S("1"), S("AVENA"), S("S"), 1, QDate(2010, 5, 2)));
+        QVERIFY(fLinea(S("24"), S("90"), S("2"), S("OTRA GRANJA"), S("S"), 1, QDate(2010, 3, 2), QString(), 0, QDate(),
+                       S("05")));
+        clsMensajesGuion guion;
+        QPointer<frmConsRegFerti> v = fConsulta();
+        QTRY_COMPARE(v->lblTotal->text(), S("Total 3"));
+        v->txtTitulo->setText(S("Campaña 2010"));
+        v->mRutaExporta = QDir(m_salida.path()).filePath(S("LSelFerti"));
+        v->pAccion(4);
+        QString error;
+        QVERIFY2(fComparaPaginas(fRutaPrueba(S("registers/impresos/LSelFerti.txt")),
+                                 clsFicherosInforme::fTextoPdf(v->mRutaExporta + S(".pdf")), 1, error),
+                 qPrintable(error + guion.textos().join(S(" | "))));
+        // the book of March
+        const auto fPeriodo = [](const QString& desde, const QString& hasta, bool acepta) {
+            QTimer::singleShot(0, [=] {
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (auto* d = qobject_cast<FFechas*>(w); d && d->isVisible()) {
+                        if (!acepta) {
+                            d->reject();
+                            return;
+                        }
+                        d->Campo[0]->setText(desde);
+                        d->Campo[1]->setText(hasta);
+                        d->Command1->click();
+                    }
+            });
+        };
+        v->mRutaExporta = QDir(m_salida.path()).filePath(S("LFerti"));
+        fPeriodo(S("01/03/2010"), S("31/03/2010"), true);
+        v->pAccion(7);
+        const QString libro = v->mRutaExporta + S(".pdf");
+        QVERIFY2(fComparaPaginas(fRutaPrueba(S("registers/impresos/LFerti.txt")), clsFicherosInforme::fTextoPdf(libro), 1,
+                                 error),
+                 qPrintable(error + guion.textos().join(S(" | "))));
+        QVERIFY(QFile::remove(libro));
+        fPeriodo(QString(), QString(), false);
+        v->pAccion(7);
+        QVERIFY(!QFile::exists(libro));
+        v->close();
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.value(1) == QLatin1String("--escritor")) return fEscritor(args);
+    return fEjecutaEnMotores<tst_registrofertilizacion>(argc, argv);
+}
+
+#include "tst_registrofertilizacion.moc"
