@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QDirIterator>
 
 #include "common/Globales.h"
@@ -58,14 +59,45 @@ QStringList fFicherosPendientes(const QString& carpeta, bool tratamientos, bool*
     return r;
 }
 
+namespace {
+// One reader record: the code cut or padded to 16 characters, then CR LF.
+QByteArray fRegistroLector(const QString& codigo) {
+    QByteArray registro = fACp1252(codigo.trimmed()).left(16);
+    registro.append(QByteArray(16 - registro.size(), ' '));
+    registro.append("\r\n");
+    return registro;
+}
+}  // namespace
+
+bool fAnadeCodigosLector(const QString& ruta, const QStringList& codigos, QString* error) {
+    QByteArray datos;
+    QFile actual(ruta);
+    if (actual.exists()) {
+        if (!actual.open(QIODevice::ReadOnly) || (datos = actual.readAll(), actual.error() != QFileDevice::NoError)) {
+            if (error) *error = actual.errorString();
+            return false;
+        }
+        actual.close();
+    }
+    // a short last record is filled out with blanks, so the file stays a text of whole records
+    const qint64 registros = (datos.size() + 17) / 18;
+    datos.append(QByteArray(registros * 18 - datos.size(), ' '));
+    datos.reserve(datos.size() + codigos.size() * 18);
+    for (const QString& c : codigos) datos.append(fRegistroLector(c));
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(datos) != datos.size() || !f.commit()) {
+        if (error) *error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
 bool fAnadeCodigoLector(const QString& ruta, const QString& codigo) {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadWrite)) return false;
     // the records already there, a short last one counted as a record
     const qint64 registros = (f.size() + 17) / 18;
-    QByteArray registro = fACp1252(codigo.trimmed()).left(16);
-    registro.append(QByteArray(16 - registro.size(), ' '));
-    registro.append("\r\n");
+    const QByteArray registro = fRegistroLector(codigo);
     // a short last record is filled out with blanks, so the file stays a text of whole records
     const qint64 hueco = registros * 18 - f.size();
     if (hueco > 0 && (!f.seek(f.size()) || f.write(QByteArray(hueco, ' ')) != hueco)) return false;

@@ -27,6 +27,10 @@ QStringList fFicherosPendientes(const QString& carpeta, bool tratamientos, bool*
 // Appends a code to a reader file as record count + 1 (the file is made when missing); a
 // longer code is cut to 16 characters. False when the file cannot be written.
 bool fAnadeCodigoLector(const QString& ruta, const QString& codigo);
+// Appends codes to a reader file from record count + 1 on, the whole file written anew in one
+// piece (the file is made, empty when no code is given, when missing): either every code is
+// there afterwards or the file is as it was. False, with the reason, when it cannot be written.
+bool fAnadeCodigosLector(const QString& ruta, const QStringList& codigos, QString* error = nullptr);
 // Files a pending reader file away: a good copy in the folder of its kind `subcarpeta`
 // (FicBajas, FicAltas, ...) of the farm folder under `nombre` (a copy of that name there is
 // replaced), then the pending file goes. False, the pending file kept, when either fails or a

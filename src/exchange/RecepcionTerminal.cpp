@@ -1,0 +1,216 @@
+#include "exchange/RecepcionTerminal.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/Globales.h"
+#include "common/Rutinas.h"
+#include "exchange/FicherosLector.h"
+#include "platform/Cp1252.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+void pError(clsAvisoRecepcion& aviso, const QString& texto) {
+    aviso.mensaje = texto;
+    aviso.titulo = S("ERROR");
+    aviso.icono = 2;
+}
+
+// One document of the transfer: its name and the codes that follow its header.
+struct tDocumento {
+    QString nombre;
+    QStringList codigos;
+};
+
+}  // namespace
+
+QString fFicheroSinMayusculas(const QString& carpeta, const QString& nombre) {
+    QDir d(carpeta);
+    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (n.compare(nombre, Qt::CaseInsensitive) == 0) return d.filePath(n);
+    return d.filePath(nombre);
+}
+
+bool pDivideFicheroLector(const QString& transferencia, const QString& explotacion, clsAvisoRecepcion& aviso,
+                          int* codigosEscritos) {
+    aviso = {};
+    if (codigosEscritos) *codigosEscritos = 0;
+    QString base;
+    const QString carpeta = fCreaCarpetasLector(explotacion, base);
+    if (carpeta.isEmpty()) {
+        pError(aviso, S("La explotación destino ") + explotacion.left(2) + S(" no es válida"));
+        return false;
+    }
+    QVector<tDocumento> documentos;
+    int codigos = 0;
+    if (QFileInfo::exists(transferencia)) {
+        QFile f(transferencia);
+        if (!f.open(QIODevice::ReadOnly)) {
+            pError(aviso, f.errorString());
+            return false;
+        }
+        const QByteArray datos = f.readAll();
+        if (f.error() != QFileDevice::NoError) {
+            pError(aviso, f.errorString());
+            return false;
+        }
+        constexpr qsizetype kRegistro = 21;
+        qsizetype numero = 1;
+        // record 1 is the transfer's header; a short last record is read as far as it goes
+        for (qsizetype i = kRegistro; i < datos.size(); i += kRegistro) {
+            ++numero;
+            const QByteArray r = datos.mid(i, kRegistro);
+            if (r.at(0) == '1') {
+                const bool corto = r.size() > 18 && static_cast<unsigned char>(r.at(18)) < 32;
+                const QString nombre = fDeCp1252(r.mid(1, corto ? 17 : 18)).trimmed();
+                if (nombre.isEmpty() || !fEsNombreFicheroSimple(nombre + S(".M90"))) {
+                    pError(aviso, S("Nombre de documento incorrecto en el registro ") + QString::number(numero));
+                    return false;
+                }
+                documentos.append({nombre, {}});
+            } else if (r.at(0) == '2') {
+                if (documentos.isEmpty()) {
+                    pError(aviso, S("Código sin documento en el registro ") + QString::number(numero));
+                    return false;
+                }
+                documentos.last().codigos << fDeCp1252(r.mid(1, 16)).trimmed();
+                ++codigos;
+            }
+        }
+    }
+    // A document named twice in one transfer goes into the one file; a pending file of that
+    // name already there, whatever its case, is continued.
+    QVector<tDocumento> ficheros;
+    for (const tDocumento& d : documentos) {
+        auto it = std::find_if(ficheros.begin(), ficheros.end(), [&](const tDocumento& x) {
+            return x.nombre.compare(d.nombre, Qt::CaseInsensitive) == 0;
+        });
+        if (it == ficheros.end())
+            ficheros.append(d);
+        else
+            it->codigos << d.codigos;
+    }
+    for (const tDocumento& d : ficheros) {
+        QString error;
+        const QString ruta = fFicheroSinMayusculas(carpeta, d.nombre + S(".M90"));
+        if (!fAnadeCodigosLector(ruta, d.codigos, &error)) {
+            pError(aviso, QFileInfo(ruta).fileName() + S(": ") + error);
+            return false;
+        }
+        if (codigosEscritos) *codigosEscritos += d.codigos.size();
+    }
+    if (codigos == 0) {
+        aviso.mensaje = S("No hay registros para procesar el fichero recepcionado");
+        aviso.titulo = S("ATENCIÓN");
+        aviso.icono = 1;
+        return false;
+    }
+    return true;
+}
+
+ResultadoOpticom pDescargaOpticom(const QString& explotacion, const QDateTime& ahora, clsAvisoRecepcion& aviso,
+                                  QString* ficheroEscrito) {
+    aviso = {};
+    QString base;
+    const QString carpeta = fCreaCarpetasLector(explotacion, base);
+    if (carpeta.isEmpty()) {
+        pError(aviso, S("La explotación destino ") + explotacion.left(2) + S(" no es válida"));
+        return ResultadoOpticom::Error;
+    }
+    QString unidad;
+    if (!gConEmpresas().fDameValor(S("SELECT Valor FROM Parametro WHERE Codigo = ?"), {S("UnidadOpticom")},
+                                   unidad)) {
+        aviso.mensaje = S("No tienen definido la ruta de descarga de Terminal Opticom");
+        aviso.titulo = S("Atención");
+        aviso.icono = 1;
+        return ResultadoOpticom::Error;
+    }
+    unidad = unidad.trimmed();
+    if (unidad.isEmpty() || !QFileInfo(unidad).isDir()) return ResultadoOpticom::SinFichero;
+    const QString descarga = fFicheroSinMayusculas(unidad, S("DATA.TXT"));
+    if (!QFileInfo(descarga).isFile()) return ResultadoOpticom::SinFichero;
+    QFile f(descarga);
+    if (!f.open(QIODevice::ReadOnly)) {
+        pError(aviso, QFileInfo(descarga).fileName() + S(": ") + f.errorString());
+        return ResultadoOpticom::Error;
+    }
+    QStringList codigos;
+    int linea = 0;
+    while (!f.atEnd()) {
+        QByteArray l = f.readLine();
+        ++linea;
+        if (l.endsWith('\n')) l.chop(1);
+        if (l.endsWith('\r')) l.chop(1);
+        const qsizetype blanco = l.indexOf(' ');
+        if (blanco < 0) {
+            pError(aviso, S("Línea ") + QString::number(linea) + S(" de DATA.TXT sin separador"));
+            return ResultadoOpticom::Error;
+        }
+        codigos << fDeCp1252(l.left(blanco)).trimmed();
+    }
+    if (f.error() != QFileDevice::NoError) {
+        pError(aviso, QFileInfo(descarga).fileName() + S(": ") + f.errorString());
+        return ResultadoOpticom::Error;
+    }
+    f.close();
+    const QString destino =
+        QDir(carpeta).filePath(S("Data") + ahora.toString(S("yyMMddHHmmss")) + S(".M90"));
+    QString error;
+    if (!fAnadeCodigosLector(destino, codigos, &error)) {
+        pError(aviso, QFileInfo(destino).fileName() + S(": ") + error);
+        return ResultadoOpticom::Error;
+    }
+    if (ficheroEscrito) *ficheroEscrito = destino;
+    if (linea == 0) return ResultadoOpticom::Vacio;
+    if (!f.remove()) {
+        pError(aviso, QFileInfo(descarga).fileName() + S(": ") + f.errorString());
+        return ResultadoOpticom::Error;
+    }
+    return ResultadoOpticom::Descargado;
+}
+
+QString fCarpetaKermit() { return QDir(fCarpetaPrograma()).filePath(S("Kermit")); }
+
+QString fFicheroTransferencia() { return fFicheroSinMayusculas(fCarpetaKermit(), S("Pedidos.dat")); }
+
+bool fPreparaKermit(bool nuevoProceso, const QString& puerto, int velocidad, QString& programa,
+                    QStringList& argumentos, QString& error) {
+    const QString carpeta = fCarpetaKermit();
+    const QString nombre = nuevoProceso ? S("Pedidos.ksc") : S("Kermit.ksc");
+    if (!QDir().mkpath(carpeta)) {
+        error = S("No se puede crear la carpeta ") + carpeta;
+        return false;
+    }
+    const QString guion = QDir(carpeta).filePath(nombre);
+    if (fExtraeRecursoSiFalta(carpeta, nombre))
+        QFile::setPermissions(guion, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // the script says what the program does on the line: only the user may have written it
+    struct stat st {};
+    if (lstat(QFile::encodeName(guion).constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid() ||
+        (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        error = S("El guión de comunicación ") + guion +
+                S(" no es un fichero propio protegido contra escritura de otros usuarios");
+        return false;
+    }
+    if (puerto.trimmed().isEmpty() || stat(QFile::encodeName(puerto).constData(), &st) != 0 || !S_ISCHR(st.st_mode)) {
+        error = S("El puerto serie ") + puerto + S(" no es un dispositivo de comunicaciones");
+        return false;
+    }
+    programa = QStandardPaths::findExecutable(S("kermit"));
+    if (programa.isEmpty()) {
+        error = S("No se encuentra el programa de comunicación kermit (paquete ckermit)");
+        return false;
+    }
+    argumentos = {guion, S("-Y"), S("="), puerto, QString::number(velocidad > 0 ? velocidad : 9600)};
+    return true;
+}

@@ -1,0 +1,245 @@
+#include "exchange/ui/frmDatTerminal.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMap>
+#include <QProgressBar>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "exchange/FicherosLector.h"
+#include "exchange/ui/VentanaLector.h"
+#include "framework/ui/Formularios.h"
+#include "platform/clsConexionBD.h"
+#include "platform/ui/xpMenuSupKlimo.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+void pError(const QString& m) { fMuestraMensaje(m, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar); }
+
+}  // namespace
+
+QPixmap fExtraeIcono(const QString& nombre) {
+    const QString ruta = S(":/iconos/") + nombre;
+    return QFile::exists(ruta) ? QPixmap(ruta) : QPixmap();
+}
+
+QVector<QIcon> fCortaTira(const QPixmap& tira, int piezas) {
+    QVector<QIcon> r;
+    if (tira.isNull() || piezas <= 0) return r;
+    const int ancho = tira.width() / piezas;
+    for (int i = 0; i < piezas; ++i) r << QIcon(tira.copy(i * ancho, 0, ancho, tira.height()));
+    return r;
+}
+
+frmDatTerminal::frmDatTerminal(QWidget* parent) : QDialog(parent) {
+    setObjectName(S("frmDatTerminal"));
+    setWindowTitle(S("Ficheros de lectura del terminal...."));
+    setModal(true);
+    resize(760, 480);
+    auto* raiz = new QVBoxLayout(this);
+    xpMenuSupKlimo1 = new xpMenuSupKlimo(this);
+    xpMenuSupKlimo1->setObjectName(S("xpMenuSupKlimo1"));
+    raiz->addWidget(xpMenuSupKlimo1);
+    auto* cuerpo = new QHBoxLayout;
+    raiz->addLayout(cuerpo, 1);
+    auto* izq = new QVBoxLayout;
+    cuerpo->addLayout(izq, 2);
+    Lista = fListaLector(this, "Lista", {S("Ficheros")});
+    izq->addWidget(Lista, 1);
+    TreeV1 = new QTreeWidget(this);
+    TreeV1->setObjectName(S("TreeV1"));
+    TreeV1->setHeaderHidden(true);
+    TreeV1->hide();
+    izq->addWidget(TreeV1, 1);
+    auto* der = new QVBoxLayout;
+    cuerpo->addLayout(der, 3);
+    lCodigos = fListaLector(this, "lCodigos", {S("Código leído"), S("Crotal")});
+    der->addWidget(lCodigos, 1);
+    TotalFic = new QLabel(S("Total Animales 0"), this);
+    TotalFic->setObjectName(S("TotalFic"));
+    der->addWidget(TotalFic);
+    Progreso = new QProgressBar(this);
+    Progreso->setObjectName(S("Progreso"));
+    Progreso->setValue(0);
+    raiz->addWidget(Progreso);
+
+    xpMenuSupKlimo1->pAnadeBoton(fIconoLector(S("132x16"), QStyle::SP_DialogCloseButton), S("Salir"), 0);
+    xpMenuSupKlimo1->pAnadeBoton(fIconoLector(S("Validar_16"), QStyle::SP_DialogApplyButton), S("Incorporar fichero"), 1);
+    pConectaBarraLector(xpMenuSupKlimo1, this, [this](int i) { LPBoton(i); });
+    // a file is read when its row becomes the current one, by a click or by the arrow keys
+    connect(Lista, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { pElementoActual(item, false); });
+    connect(TreeV1, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { pElementoActual(item, true); });
+}
+
+void frmDatTerminal::pPrepara(clsColeccion<clsM90>& mColec, bool& bAck, const QString& m_QueEs, QString& mCodfic) {
+    QString base;
+    m_carpeta = fCreaCarpetasLector(gConfiguracion().Explotacion.trimmed(), base);
+    bool hay = false;
+    if (!m_carpeta.isEmpty()) fFicherosPendientes(m_carpeta, false, &hay);
+    if (!hay) {
+        fMuestraMensaje(S("No existen ficheros para incorporar"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
+                        Boton::Aceptar);
+        bAck = false;
+        return;
+    }
+    m_coleccion = &mColec;
+    m_queEs = m_QueEs;
+    m_ack = bAck;
+    m_codfic.clear();
+    m_lineas.clear();
+    m_historico = false;
+    pLlenaLista();
+    if (m_queEs != S("Lotes")) {
+        TreeV1->show();
+        pLlenaArbol();
+    }
+    TotalFic->setText(S("Total Animales 0"));
+    exec();
+    bAck = m_ack;
+    mCodfic = m_codfic;
+    m_coleccion = nullptr;
+}
+
+void frmDatTerminal::pLlenaLista() { pLlenaListaLector(Lista, m_carpeta, m_queEs == S("Tratam")); }
+
+void frmDatTerminal::pLlenaArbol() {
+    const QSignalBlocker bloqueo(TreeV1);
+    TreeV1->clear();
+    const QVector<QIcon> imagenes = fCortaTira(fExtraeIcono(S("Tolbarr2.bmp")), 11);
+    const auto imagen = [&](int id) { return imagenes.value(id - 1); };
+    auto* raiz = new QTreeWidgetItem(TreeV1, {S("Ficheros de Tratamientos")});
+    raiz->setData(0, Qt::UserRole, S("ri"));
+    raiz->setIcon(0, imagen(5));
+    // by treatment date (yymmdd), the files of one date in the folder's order
+    QStringList orden;
+    for (const QString& f : fFicherosPendientes(m_carpeta, true)) {
+        QString yymmdd, fecha;
+        if (fFechaFicheroTratamiento(f, yymmdd, fecha)) orden << yymmdd + QLatin1Char('\t') + f + QLatin1Char('\t') + fecha;
+    }
+    std::stable_sort(orden.begin(), orden.end(),
+                     [](const QString& a, const QString& b) { return a.left(6) < b.left(6); });
+    QMap<QString, QTreeWidgetItem*> fechas;
+    for (const QString& e : orden) {
+        const QStringList p = e.split(QLatin1Char('\t'));
+        QTreeWidgetItem*& nodo = fechas[S("D") + p[0]];
+        if (!nodo) {
+            nodo = new QTreeWidgetItem(raiz, {S(" Fecha Tratamiento ") + p[2]});
+            nodo->setData(0, Qt::UserRole, S("D") + p[0]);
+            nodo->setIcon(0, imagen(2));
+        }
+        auto* hoja = new QTreeWidgetItem(nodo, {p[1]});
+        hoja->setData(0, Qt::UserRole, S("F") + p[1]);
+        hoja->setIcon(0, imagen(p[1].startsWith(QLatin1Char('M'), Qt::CaseInsensitive) ? 4 : 7));
+    }
+    TreeV1->expandAll();
+    TreeV1->setCurrentItem(nullptr);
+}
+
+void frmDatTerminal::pElementoActual(QTreeWidgetItem* item, bool arbol) {
+    if (!item) return;
+    const QString clave = item->data(0, Qt::UserRole).toString();
+    if (!arbol) {
+        pLeeFichero(clave);
+    } else if (clave.startsWith(QLatin1Char('F'))) {
+        pLeeFichero(clave.mid(1));
+    }
+}
+
+bool frmDatTerminal::fCargaHistorico() {
+    if (m_historico) return true;
+    clsConexionBD& con = gConFiches();
+    if (!m_terminaciones.fCarga(con, gConfiguracion().Explotacion.trimmed())) {
+        pError(con.fUltimaDescripcion());
+        return false;
+    }
+    m_historico = true;
+    return true;
+}
+
+void frmDatTerminal::pLeeFichero(const QString& nombre) {
+    if (nombre.isEmpty()) {
+        TotalFic->setText(S("Total Animales 0"));
+        return;
+    }
+    lCodigos->clear();
+    m_lineas.clear();
+    QStringList leidos;
+    if (!fCodigosLector(QDir(m_carpeta).filePath(nombre), leidos)) {
+        pError(S("No se puede leer el fichero ") + nombre);
+        TotalFic->setText(S("Total Animales 0"));
+        return;
+    }
+    if (!fCargaHistorico()) return;
+    QStringList coleccion;
+    if (m_coleccion)
+        for (const clsM90& m : *m_coleccion) coleccion << m.mNumIden;
+    Progreso->setMaximum(static_cast<int>(leidos.size()) + 1);
+    Progreso->setValue(0);
+    const fEligeCrotal elige = [](const QString& leido, QString& elegido) {
+        if (!gEnganches().frmEleccCrotal) return false;
+        bool aceptado = false;
+        gEnganches().frmEleccCrotal(leido, elegido, aceptado);
+        return aceptado;
+    };
+    m_lineas = fLineasTerminal(leidos, m_terminaciones, coleccion, elige, [this](int hechos) {
+        Progreso->setValue(hechos);
+        if (hechos % 256 == 0) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    const QIcon bien = fIconoLector(S("Term_M90"), QStyle::SP_DialogApplyButton);
+    const QIcon mal = fIconoLector(S("warning"), QStyle::SP_MessageBoxWarning);
+    for (const tLecturaTerminal& l : m_lineas) {
+        auto* it = new QTreeWidgetItem(lCodigos, {l.leido, l.existe ? l.codigo : S("NO EXISTE")});
+        it->setIcon(0, l.existe ? bien : mal);
+    }
+    TotalFic->setText(S("Total Animales ") + QString::number(m_lineas.size()));
+    Progreso->setValue(0);
+}
+
+void frmDatTerminal::LPBoton(int Index) {
+    if (Index == 0) reject();
+    else if (Index == 1) pAgreagaColec();
+}
+
+void frmDatTerminal::pAgreagaColec() {
+    QString fichero;
+    if (m_queEs != S("Lotes")) {
+        // the root or a date node names no file: nothing to incorporate
+        const QTreeWidgetItem* it = TreeV1->currentItem();
+        const QString clave = it ? it->data(0, Qt::UserRole).toString() : QString();
+        if (!clave.startsWith(QLatin1Char('F'))) return;
+        fichero = clave.mid(1);
+    } else {
+        const QTreeWidgetItem* it = Lista->currentItem();
+        if (!it) return;
+        fichero = it->data(0, Qt::UserRole).toString();
+    }
+    m_codfic = fichero;
+    if (m_lineas.isEmpty()) {
+        m_ack = false;
+        return;
+    }
+    if (m_coleccion) {
+        for (const tLecturaTerminal& l : m_lineas) {
+            if (!l.existe || l.codigo.isEmpty()) continue;
+            clsM90 m;
+            m.mCodigoLeido = l.leido;
+            m.mNumIden = l.codigo;
+            m_coleccion->fAnade(m, l.codigo);
+        }
+    }
+    if (!fArchivaFicheroLector(m_carpeta, fichero, S("Fic") + m_queEs, fichero))
+        pError(S("No se ha podido archivar el fichero ") + fichero);
+    m_ack = true;
+    accept();
+}
