@@ -2,12 +2,20 @@
 // run: 2,000 grid animals saved into HistSacriGana (fGuardaSolicitudPrima: the entry sheet, the
 // exit line, the band and the operator of each, all rows in one unit) with the annex work table
 // TempSacri built after it, beside the same 2,000 rows of 35 columns written by one prepared
-// sqlite3 insert in one transaction.
+// sqlite3 insert in one transaction. Then the reprint of that application from its history
+// (cover, form, annex listing and register-book sheets written to PDF), beside the same rows
+// drawn straight onto a plain QPdfWriter as their queries return them.
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QDate>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,6 +26,9 @@
 #include "SesionBench.h"
 #include "platform/EnlaceSqlite.h"
 #include "platform/UnidadTrabajo.h"
+#include "reports/IPresentacionInformes.h"
+#include "reports/clsInformePreparado.h"
+#include "subsidies/HistoricoPrimas.h"
 #include "subsidies/SolicitudPrimas.h"
 #include "subsidies/TemporalesPrimas.h"
 
@@ -134,13 +145,130 @@ void BM_Cruda(benchmark::State& estado) {
     }
 }
 
+// Every listing the reprint previews written to a PDF of the temporary folder; pages counted.
+class clsPdfBench : public IPresentacionInformes {
+public:
+    QString carpeta;
+    int paginas = 0;
+    bool fallo = false;
+    QStringList fImpresoras() override { return {}; }
+    QString fImpresoraActual() override { return QString(); }
+    void pPonImpresoraActual(const QString&) override {}
+    QString fPapelActual() override { return QStringLiteral("A4"); }
+    bool fImprime(const clsDocumentoInforme&, const QString&, int, QString&) override { return true; }
+    bool fMuestra(std::shared_ptr<clsInformePreparado> informe, const QString&, bool) override {
+        QString error;
+        if (!informe->documento.fGuardaPdf(carpeta + QStringLiteral("/reimpresion.pdf"), error)) fallo = true;
+        paginas += informe->documento.fNumPaginas();
+        return true;
+    }
+    QString fPideFicheroListado() override { return QString(); }
+};
+
+// The saved application of the 2,000 animals (once).
+bool fSolicitudGuardada() {
+    static int hecha = 0;
+    if (hecha) return hecha > 0;
+    hecha = -1;
+    if (!fPrepara() || !fVacia()) return false;
+    QVector<clsAnimalSolicitud> animales;
+    for (int i = 0; i < kAnimales; ++i) animales.append({fCodigo(i), S("250")});
+    int escritas = 0, error = 0;
+    QString descripcion;
+    if (!fGuardaSolicitudPrima(kExpediente, {QDate(2020, 1, 1), QDate(2022, 12, 31)}, animales, escritas, error,
+                               descripcion) ||
+        escritas != kAnimales)
+        return false;
+    hecha = 1;
+    return true;
+}
+
+void BM_Reimprime(benchmark::State& estado) {
+    if (!fSolicitudGuardada()) return estado.SkipWithError("no application");
+    QTemporaryDir dir;
+    clsPdfBench pdf;
+    pdf.carpeta = dir.path();
+    pInstalaPresentacionInformes(&pdf);
+    clsReimpresion r;
+    r.expediente = kExpediente;
+    r.fechaFila = QDate::currentDate().toString(S("dd/MM/yyyy"));
+    r.pideDocumentos = [](const QString& propuesto, QString& respuesta) {
+        respuesta = propuesto;
+        return true;
+    };
+    for (auto _ : estado) pReimprimeSacrificio(r);
+    pInstalaPresentacionInformes(nullptr);
+    if (pdf.fallo || pdf.paginas == 0) estado.SkipWithError("no pdf");
+    estado.counters["paginas"] = double(pdf.paginas) / double(estado.iterations());
+}
+
+// The same papers drawn by hand: the cover and the two form copies as a few lines each, then
+// the annex rows of TempSacri and the register-book lines of the sheets, 50 a page.
+void BM_PdfPlano(benchmark::State& estado) {
+    if (!fSolicitudGuardada()) return estado.SkipWithError("no application");
+    bool ok = false;
+    pGeneraTempSacri(kExpediente, QString(), ok);
+    if (!ok) return estado.SkipWithError("annex table");
+    QTemporaryDir dir;
+    for (auto _ : estado) {
+        bool bien = false;
+        QSqlQuery anexo = gConFiches2().fConsulta(
+            S("SELECT NumReg, Codigo01, FecNac01, Codigo02, FecNac02, Peso, Codigo03, FecNac03 FROM TempSacri ORDER BY NumReg"),
+            {}, bien);
+        if (!bien) return estado.SkipWithError("annex read");
+        QSqlQuery libro = gConFiches().fConsulta(
+            S("SELECT h.NumHoja, h.NumLinea, h.Fecha, h.Codigo, h.Sexo, h.Raza, h.FecNac, h.GuiaBaja FROM HistGana h "
+              "WHERE h.IdExp = '99' AND h.NumHoja IN (SELECT NumHoja FROM HistSacriGana WHERE Expediente = ? UNION "
+              "SELECT NumHojaBaja FROM HistSacriGana WHERE Expediente = ?) ORDER BY h.NumHoja, h.NumLinea"),
+            {kExpediente, kExpediente}, bien);
+        if (!bien) return estado.SkipWithError("sheets read");
+        QPdfWriter w(dir.filePath(S("plano.pdf")));
+        w.setResolution(300);
+        QPageLayout pl(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+        pl.setMode(QPageLayout::FullPageMode);
+        w.setPageLayout(pl);
+        QPainter p(&w);
+        const double k = 300 / 25.4;
+        QFont normal(S("DejaVu Sans"));
+        normal.setPointSizeF(8);
+        p.setFont(normal);
+        const QFontMetricsF mn(normal, &w);
+        bool primera = true;
+        const auto pagina = [&] {
+            if (!primera) w.newPage();
+            primera = false;
+        };
+        for (int hoja = 0; hoja < 3; ++hoja) {
+            pagina();
+            for (int l = 0; l < 20; ++l) p.drawText(QPointF(15 * k, (15 + l * 6) * k + mn.ascent()), S("Campo: valor"));
+        }
+        const auto filas = [&](QSqlQuery& q, int columnas) {
+            int r = 50;
+            while (q.next()) {
+                if (r == 50) {
+                    pagina();
+                    r = 0;
+                }
+                for (int c = 0; c < columnas; ++c)
+                    p.drawText(QPointF((10 + c * 23) * k, (20 + r * 5) * k + mn.ascent()), q.value(c).toString());
+                ++r;
+            }
+        };
+        filas(anexo, 8);
+        filas(libro, 8);
+        p.end();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_PdfPlano)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Reimprime)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Cruda)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Guarda)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
     benchmark::Initialize(&argc, argv);
@@ -148,5 +276,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&informe);
     std::printf("premium application save, 2,000 animals with the annex table / raw prepared inserts: %.2fx\n",
                 informe.fRazon("BM_Guarda", "BM_Cruda"));
+    std::printf("reprint of a 2,000-animal application to PDF (form, listing, sheets) / plain QPdfWriter: %.2fx\n",
+                informe.fRazon("BM_Reimprime", "BM_PdfPlano"));
     return 0;
 }

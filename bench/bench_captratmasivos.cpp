@@ -1,0 +1,249 @@
+// Speed of the mass treatment capture on the embedded back-end, each beside a raw baseline in
+// the same run:
+// - a run of 5,000 marked animals and 3 medicines (the batch dialogs answered by a double), one
+//   unit of work per batch, beside the same treatment, purchase and prescription rows stored by
+//   raw prepared sqlite3 inserts in one transaction per medicine (target at most 4x);
+// - "Mostrar Datos" over a census of 20,000 animals (the animal query read into the grid's
+//   model), beside the same query read by raw sqlite3 steps reading every column (ratio printed).
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sqlite3.h>
+
+#include "InformeRazon.h"
+#include "common/DBAccess.h"
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/tConfiguracion.h"
+#include "health/treatments/CapturaMasiva.h"
+#include "platform/EnlaceSqlite.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+#include "schema/CreaInstalacion.h"
+
+namespace {
+
+constexpr int kMarcados = 5000, kCenso = 20000;
+const char* const kMedicamentos[] = {"0001", "0002", "0003"};
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fAnimal(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
+
+class clsSinDialogos : public IMensajes {
+public:
+    int fMuestra(const clsDialogo& d) override {
+        if (d.mensaje != QLatin1String("Proceso finalizado correctamente"))
+            std::fprintf(stderr, "dialog: %s\n", qPrintable(d.mensaje));
+        return Boton::Aceptar;
+    }
+};
+
+sqlite3* fSqlite() { return *static_cast<sqlite3**>(gConFiches().fBaseQt().driver()->handle().data()); }
+
+bool fPrepara(const QString& carpeta) {
+    qputenv("PRADOMAR_HOME", carpeta.toUtf8());
+    const QString datos = carpeta + QStringLiteral("/BDatos");
+    if (!fCreaInstalacion(datos)) return false;
+    tConfiguracion& cfg = gConfiguracion();
+    cfg = fConfiguracionEnBlanco();
+    cfg.Explotacion = QStringLiteral("99");
+    pPonCaminoDatos(cfg, datos);
+    bool ok = false;
+    fAbreBasesDatos(QStringLiteral("99"), ok);
+    if (!ok) return false;
+    clsConexionBD& t = gConTablas();
+    if (!t.fEjecuta(S("INSERT INTO Medicamentos (Codigo, Descripcion, DiasEspera, Proveedor, Naturaleza) VALUES "
+                      "('0001', 'Uno', 10, 'P001', 'N001'), ('0002', 'Dos', 3, 'P001', 'N001'), "
+                      "('0003', 'Tres', 0, 'P001', 'N001')")) ||
+        !t.fEjecuta(S("INSERT INTO Veterinarios (Codigo, Nombre) VALUES ('V001', 'Vet')"))) {
+        std::fprintf(stderr, "%s\n", qPrintable(t.fUltimaDescripcion()));
+        return false;
+    }
+    for (int i = 0; i < 20; ++i) {
+        const QString c = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        for (const char* tabla : {"Razas", "Procedencias", "Causas"}) {
+            t.fEjecuta(S("DELETE FROM ") + S(tabla) + S(" WHERE Codigo = ?"), {c});
+            t.fEjecuta(S("INSERT INTO ") + S(tabla) + S(" (Codigo, Nombre) VALUES (?, ?)"), {c, S(tabla) + S(" ") + c});
+        }
+    }
+    // the census: an entry line and a census row per animal
+    clsConexionBD& f = gConFiches();
+    UnidadTrabajo unidad(f);
+    QSqlQuery g(f.fBaseQt()), h(f.fBaseQt());
+    g.prepare(f.fCalifica(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Raza, GuiaAlta, FechaAlt, FechaNac, "
+                            "Provisional, NumHojCens) VALUES (?, ?, '99', 'M', '01', ?, ?, ?, 'A', 1)")));
+    h.prepare(f.fCalifica(S("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, Fecha, "
+                            "FecNac, Sexo, Raza, Procedencia, CausaAlta, GuiaAlta, NumAbre) "
+                            "VALUES (1, ?, ?, ?, '99', 'A', ?, ?, ?, ?, ?, ?, ?, ?, ?)")));
+    for (int i = 0; i < kCenso; ++i) {
+        const QString c = fAnimal(i), guia = QStringLiteral("G%1").arg(i / 100);
+        const QString alta = QDate(2020, 1, 1).addDays(i % 1500).toString(S("yyyy-MM-dd 00:00:00"));
+        const QString nacido = QDate(2019, 1, 1).addDays(i % 300).toString(S("yyyy-MM-dd 00:00:00"));
+        const QString cod = QStringLiteral("%1").arg(i % 20, 2, 10, QLatin1Char('0'));
+        for (const QVariant& v : QVariantList{c, c.right(4), guia, alta, nacido}) g.addBindValue(v);
+        for (const QVariant& v :
+             QVariantList{i + 1, i + 1, c, alta, alta, nacido, i % 3 ? S("M") : S("H"), cod, cod, cod, guia, c.right(4)})
+            h.addBindValue(v);
+        if (!g.exec() || !h.exec()) {
+            std::fprintf(stderr, "%s %s\n", qPrintable(g.lastError().text()), qPrintable(h.lastError().text()));
+            return false;
+        }
+    }
+    return unidad.fConfirma();
+}
+
+void pVacia() {
+    for (const char* t : {"Tratamientos", "ComprasMedica", "Recetas"}) gConFiches().fEjecuta(S("DELETE FROM ") + S(t));
+}
+
+void BM_Captura(benchmark::State& estado) {
+    gEnganches().fCapCantiRecNew = [n = 0](const QString&, double& cantidad, QString& receta, const QString&,
+                                           QString& colegiado, QString&, QString&, QString& excep, QString& fin,
+                                           const QString& fecha, QString& adq, QString& prov, QString&, double& env,
+                                           const QString&, const QString&, QString&) mutable {
+        receta = QStringLiteral("R%1").arg(++n);
+        cantidad = 2;
+        colegiado = QStringLiteral("V001");
+        excep = QStringLiteral("N");
+        fin = adq = fecha;
+        prov = QStringLiteral("P001");
+        env = 1;
+    };
+    clsCapturaMasiva c;
+    c.fecha = S("05/03/2024");
+    for (int i = 0; i < kMarcados; ++i) c.animales.append({fAnimal(i), S("01/01/2019"), S("99"), true});
+    for (const char* m : kMedicamentos) c.medicamentos << S(m);
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pVacia();
+        estado.ResumeTiming();
+        pIniciaCaptura(c);
+    }
+    if (gConFiches().fExiste(S("SELECT 1 FROM Tratamientos HAVING COUNT(*) <> ?"), {kMarcados * 3}))
+        estado.SkipWithError("rows missing");
+    gEnganches().fCapCantiRecNew = nullptr;
+}
+
+void BM_CapturaDirecta(benchmark::State& estado) {
+    sqlite3* db = fSqlite();
+    clsConexionBD& f = gConFiches();
+    const QByteArray tratamiento = f.fCalifica(S("INSERT INTO Tratamientos (NumIden, Medicamento, FechaTratamiento, "
+                                                  "DiasSupresion, Naturaleza, Proveedor, Cantidad, NumReceta, FecSupresion, "
+                                                  "NumOrden, NumHoja, FechaFintrata, IdExp) "
+                                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+                                       .toUtf8();
+    const QByteArray compra =
+        f.fCalifica(S("INSERT INTO ComprasMedica (Id, Fecha, Receta, Medicamento, IdExp) VALUES (?, ?, ?, ?, '99')")).toUtf8();
+    const QByteArray receta =
+        f.fCalifica(S("INSERT INTO Recetas (NumReceta, Dps, Observaciones, Colegiado, NumAnimales, FecCompra, IdExp, Fecha, "
+                      "Proveedor, Medicamento, Excepcional, Documento, Envases) VALUES (?, '', '', 'V001', ?, ?, '99', ?, "
+                      "'P001', ?, 'N', '', 1)"))
+            .toUtf8();
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pVacia();
+        estado.ResumeTiming();
+        int id = 0;
+        for (const char* m : kMedicamentos) {
+            const QString rec = QStringLiteral("R%1").arg(++id);
+            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(db, tratamiento.constData(), -1, &s, nullptr);
+            for (int i = 0; i < kMarcados; ++i) {
+                const QVariantList v{fAnimal(i), S(m), S("2024-03-05 00:00:00"), 10.0, S("N001"), S("P001"), 2.0, rec,
+                                     S("2024-03-15 00:00:00"), 9999999.0, 9999999.0, S("2024-03-05 00:00:00"), S("99")};
+                for (int k = 0; k < v.size(); ++k) fEnlazaSqlite(s, k + 1, v[k]);
+                if (sqlite3_step(s) != SQLITE_DONE) estado.SkipWithError("insert failed");
+                sqlite3_reset(s);
+            }
+            sqlite3_finalize(s);
+            sqlite3_prepare_v2(db, compra.constData(), -1, &s, nullptr);
+            const QVariantList vc{double(id), S("2024-03-05 00:00:00"), rec, S(m)};
+            for (int k = 0; k < vc.size(); ++k) fEnlazaSqlite(s, k + 1, vc[k]);
+            sqlite3_step(s);
+            sqlite3_finalize(s);
+            sqlite3_prepare_v2(db, receta.constData(), -1, &s, nullptr);
+            const QVariantList vr{rec, kMarcados, S("2024-03-05 00:00:00"), S("2024-03-05 00:00:00"), S(m)};
+            for (int k = 0; k < vr.size(); ++k) fEnlazaSqlite(s, k + 1, vr[k]);
+            sqlite3_step(s);
+            sqlite3_finalize(s);
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        }
+    }
+}
+
+void BM_MostrarDatos(benchmark::State& estado) {
+    QString sql;
+    QVariantList valores;
+    pDameSQLTratMasivos(clsFiltroTratMasivos(), FormaTratMasivos::Censo, QString(), sql, valores);
+    for (auto _ : estado) {
+        clsModeloReport modelo;
+        for (int c = 0; c < CeldaTrat::Total; ++c) modelo.fAnadeColumna(QString::number(c), 1000);
+        QSet<QString> codigos;
+        int anadidas = 0;
+        long numero = 0;
+        QString error;
+        if (!fLeeAnimalesTratamiento(sql, valores, QDate(2025, 1, 1), modelo, codigos, anadidas, numero, error) ||
+            anadidas != kCenso)
+            return estado.SkipWithError("query failed");
+        benchmark::DoNotOptimize(modelo.fNumFilas());
+    }
+}
+
+void BM_ConsultaDirecta(benchmark::State& estado) {
+    QString sql;
+    QVariantList valores;
+    pDameSQLTratMasivos(clsFiltroTratMasivos(), FormaTratMasivos::Censo, QString(), sql, valores);
+    const QByteArray texto = gConFiches().fCalifica(sql).toUtf8();
+    sqlite3* db = fSqlite();
+    for (auto _ : estado) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, texto.constData(), -1, &s, nullptr) != SQLITE_OK) return estado.SkipWithError("prepare");
+        for (int i = 0; i < valores.size(); ++i) fEnlazaSqlite(s, i + 1, valores[i]);
+        const int columnas = sqlite3_column_count(s);
+        long long bytes = 0;
+        while (sqlite3_step(s) == SQLITE_ROW)
+            for (int c = 0; c < columnas; ++c) {
+                sqlite3_column_text(s, c);
+                bytes += sqlite3_column_bytes(s, c);
+            }
+        sqlite3_finalize(s);
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Captura)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CapturaDirecta)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MostrarDatos)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ConsultaDirecta)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    clsSinDialogos mensajes;
+    pInstalaMensajes(&mensajes);
+    QTemporaryDir carpeta;
+    if (!fPrepara(carpeta.path())) {
+        std::fprintf(stderr, "the data folder could not be prepared\n");
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    clsInformeRazon informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    std::printf("mass capture, %d animals x 3 medicines / raw prepared inserts: %.2fx (target <= 4x)\n", kMarcados,
+                informe.fRazon("BM_Captura", "BM_CapturaDirecta"));
+    std::printf("\"Mostrar Datos\" over %d animals / raw query: %.2fx\n", kCenso,
+                informe.fRazon("BM_MostrarDatos", "BM_ConsultaDirecta"));
+    gSesion().con = clsConexionesExplotacion();
+    return 0;
+}
