@@ -6,6 +6,8 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "framework/RutinasForm.h"
+#include "platform/LibroCalculo.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
@@ -71,6 +73,12 @@ void clsRomaneo::pDamePesoSalida() {
 }
 
 bool clsRomaneo::pGrabaRomaneo() {
+    const bool ok = fGraba();
+    if (!ok) pAviso("Ocurrió un error al grabar el romaneo");
+    return ok;
+}
+
+bool clsRomaneo::fGraba() {
     clsConexionBD& con = gConFiches();
     const QString codigo = mCodigo.trimmed();
     bool ok = false;
@@ -106,8 +114,101 @@ bool clsRomaneo::pGrabaRomaneo() {
             }
         }
     }
-    if (!ok) pAviso("Ocurrió un error al grabar el romaneo");
     return ok;
+}
+
+namespace {
+
+constexpr int kPrimeraFila = 13, kUltimaFila = 1000;
+
+// A cell's number: a number as it is, a text by the program's marks ("5.000" is 5000), an empty
+// cell 0. False for a text that is no number, or a value of another kind.
+bool fNumeroCelda(const QVariant& v, double& numero) {
+    numero = 0;
+    if (!v.isValid() || v.isNull()) return true;
+    if (v.typeId() == QMetaType::Double) {
+        numero = v.toDouble();
+        return true;
+    }
+    if (v.typeId() == QMetaType::QString) {
+        const QString t = v.toString().trimmed();
+        if (t.isEmpty()) return true;
+        if (!fEsNumero(t)) return false;
+        numero = fNumeroDeTexto(t);
+        return true;
+    }
+    return false;
+}
+
+// A cell's date as dd/mm/yyyy: a date as it is, a text as typed (completed), empty otherwise.
+QString fFechaCelda(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(S("dd/MM/yyyy"));
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date().toString(S("dd/MM/yyyy"));
+    if (v.typeId() == QMetaType::Double) return QDate(1899, 12, 30).addDays(qint64(v.toDouble())).toString(S("dd/MM/yyyy"));
+    QString t = clsLibroCalculo::fTextoDe(v).trimmed();
+    if (t.isEmpty()) return t;
+    bool bien = false;
+    pValidaFecha(t, bien);
+    return bien ? t : clsLibroCalculo::fTextoDe(v).trimmed();
+}
+
+bool fVacia(const QVariant& v) { return !v.isValid() || v.isNull() || clsLibroCalculo::fTextoDe(v).trimmed().isEmpty(); }
+
+}  // namespace
+
+bool clsRomaneo::pInserta_Fichero_Romaneo(const QString& mfichero, double dIndice,
+                                          const std::function<void()>& antesDeConfirmar) {
+    if (mfichero.trimmed().isEmpty()) return true;
+    const auto fError = [this](const QString& causa) {
+        QString texto = S("Ocurrió un error en la captura de romaneo") + QChar(13) + S("Crotal..: ") + mCodigo;
+        if (!causa.isEmpty()) texto += QChar(13) + causa;
+        fMuestraMensaje(texto, S("ERROR"), Icono::Error, S("Consulte con su proveedor"), QString(), Boton::Aceptar);
+        return false;
+    };
+    QString error;
+    clsLibroCalculo::Limites limites;
+    limites.filas = kUltimaFila;
+    limites.columnas = 6;
+    std::unique_ptr<clsLibroCalculo> libro = clsLibroCalculo::fAbre(mfichero, &error, limites);
+    if (!libro) return fError(error);
+
+    // the default live weight: B7 over the rows of the sheet
+    double pesoDefecto = 0, total = 0;
+    if (!fNumeroCelda(libro->fCelda(7, 2), total)) return fError(QString());
+    int fin = kPrimeraFila;
+    while (fin <= kUltimaFila && !fVacia(libro->fCelda(fin, 1))) ++fin;
+    if (total != 0 && fin > kPrimeraFila) pesoDefecto = total / (fin - kPrimeraFila);
+
+    if (!fVacia(libro->fCelda(2, 2))) mFecha = fFechaCelda(libro->fCelda(2, 2));
+    const QString guia = mGuiaBaja;
+    clsConexionBD& con = gConFiches();
+    bool ok = false;
+    {
+        UnidadTrabajo unidad(con);
+        ok = unidad.fValida();
+        for (int r = kPrimeraFila; ok && r < fin; ++r) {
+            if (mFecha.trimmed().isEmpty()) mFecha = fFechaCelda(libro->fCelda(r, 1));
+            mNumero = clsLibroCalculo::fTextoDe(libro->fCelda(r, 2)).trimmed();
+            mCodigo = clsLibroCalculo::fTextoDe(libro->fCelda(r, 3)).trimmed();
+            mCategoria = clsLibroCalculo::fTextoDe(libro->fCelda(r, 5)).trimmed();
+            dOreo = dIndice;
+            // each row with its own exit weight and, unless the caller gave one, its own guide
+            mGuiaBaja = guia;
+            if (!fNumeroCelda(libro->fCelda(r, 4), dPesoCanal) || !fNumeroCelda(libro->fCelda(r, 6), dPesoSalida)) {
+                ok = false;
+                break;
+            }
+            if (dPesoSalida == 0) dPesoSalida = pesoDefecto;
+            ok = fGraba();
+        }
+        if (ok && antesDeConfirmar) antesDeConfirmar();
+        ok = ok && unidad.fConfirma();
+    }
+    if (!ok) return fError(QString());
+    fMuestraMensaje(S("Se han inctroducido ") + QString::number(fin - kPrimeraFila) +
+                        S(" registros, en la captura de romaneo."),
+                    S("Atención"), Icono::Informacion, S("Proceso finalizado correctamente"), QString(), Boton::Aceptar);
+    return true;
 }
 
 void clsRomaneo::pInstalaEnganches() {
@@ -129,5 +230,11 @@ void clsRomaneo::pInstalaEnganches() {
     };
     gEnganches().pGrabaRomaneo = [copia](clsDatosRomaneo& d) {
         return copia(d, [](clsRomaneo& r) { return r.pGrabaRomaneo(); });
+    };
+    // the exit window's import, for the guide of the exit just made definitive
+    gEnganches().pInserta_Fichero_Romaneo = [](const QString& guiaBaja, const QString& libro, int& indice) {
+        clsRomaneo r;
+        r.mGuiaBaja = guiaBaja;
+        r.pInserta_Fichero_Romaneo(libro, indice);
     };
 }
