@@ -95,11 +95,13 @@ bool pPonTotalesTipoPienso(clsModeloReport& m, const tFiltroTipoPienso& filtro, 
             error = t.fError();
             return false;
         }
-        while (t.fSiguiente())
-            totales.insert(fClave(t.fFecha(0), t.fTexto(1).trimmed()),
-                           QString::number(qint64(t.fNumero(2))) + S("    Kilos: ") + textos.fConFormato(t.fNumero(3)) +
-                               S("    Importe Kilos: ") + textos.fConFormato(t.fNumero(4)) +
-                               S("    Importe Portes: ") + textos.fConFormato(t.fNumero(5)));
+        while (t.fSiguiente()) {
+            // each text copied before the next is made (the memo gives its last one)
+            QString linea = QString::number(qint64(t.fNumero(2))) + S("    Kilos: ") + textos.fConFormato(t.fNumero(3));
+            linea += S("    Importe Kilos: ") + textos.fConFormato(t.fNumero(4));
+            linea += S("    Importe Portes: ") + textos.fConFormato(t.fNumero(5));
+            totales.insert(fClave(t.fFecha(0), t.fTexto(1).trimmed()), linea);
+        }
         if (!t.fError().isEmpty()) {
             error = t.fError();
             return false;
