@@ -8,6 +8,7 @@
 #include "common/Rutinas.h"
 #include "framework/CondicionesConsulta.h"
 #include "framework/RutinasForm.h"
+#include "framework/TextosRepetidos.h"
 #include "platform/Cp1252.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsLectorFilas.h"
@@ -19,11 +20,6 @@ enum { kCodigo, kNacimiento, kRaza, kSexo, kAlta, kPesoCompra, kBaja, kMuerte, k
 
 QString fFormatoImporte() {
     return gSesion().formatoImporte.isEmpty() ? S("###,###,##0.00") : gSesion().formatoImporte;
-}
-
-QString fDia(const QVariant& v) {
-    const QDate d = fFechaDeValor(v);
-    return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString();
 }
 
 QString fClaveSalida(const QString& codigo, const QString& guia) {
@@ -97,15 +93,22 @@ bool Variant_a_Csv(const QString& ruta, QVector<tFilaEnlace>& filas, int ultimo,
         while (r.fSiguiente()) piensos[r.fTexto(0).trimmed()] += r.fNumero(1);
     }
 
+    // each distinct day and amount formatted once
     const QString formato = fFormatoImporte();
-    const auto fPeso = [&formato](const QVariant& v) {
+    clsTextosRepetidos textos(formato);
+    const auto fDiaTexto = [&textos](const QVariant& v) {
+        const QDate d = fFechaDeValor(v);
+        return d.isValid() ? textos.fDia(d) : QString();
+    };
+    const auto fPeso = [&textos](const QVariant& v) {
         if (!v.isValid() || v.isNull()) return QString();
-        const QString t = fFormatoNumero(v.toDouble(), formato);
+        const QString t = textos.fConFormato(v.toDouble());
         return fValorNumero(t) == 0 ? QString() : t;
     };
     const QString comillas = S("\""), separa = S(";");
     const QString anioTexto = QString::number(anio).rightJustified(4, QLatin1Char('0'));
     QString texto;
+    texto.reserve(int(qMin<qsizetype>(filas.size(), ultimo + 1)) * 110);
     for (int i = 0; i <= ultimo && i < filas.size(); ++i) {
         tFilaEnlace& f = filas[i];
         const QString codigo = f[kCodigo].toString().trimmed();
@@ -115,21 +118,24 @@ bool Variant_a_Csv(const QString& ruta, QVector<tFilaEnlace>& filas, int ultimo,
         else
             f[kMuerte] = QVariant();
         const double compra = f[kPesoCompra].toDouble();
-        f[kPesoCompra] = compra == 0 ? QString() : fFormatoNumero(compra, formato);
+        f[kPesoCompra] = compra == 0 ? QString() : textos.fConFormato(compra);
         f[kSexo] = f[kSexo].toString().trimmed() == QLatin1String("M") ? S("1") : S("2");
         for (int c = kNacimiento; c <= kMuerte; ++c) {
-            QString valor;
-            if (c == kNacimiento || c == kAlta || c == kBaja || c == kMuerte)
-                valor = fDia(f[c]);
-            else
-                valor = f[c].toString().trimmed();
             texto += separa;
-            texto += c == kRaza || c == kSexo ? comillas + valor + comillas : valor;
+            if (c == kNacimiento || c == kAlta || c == kBaja || c == kMuerte)
+                texto += fDiaTexto(f[c]);
+            else if (c == kRaza || c == kSexo)
+                texto += comillas + f[c].toString().trimmed() + comillas;
+            else
+                texto += f[c].toString().trimmed();
         }
         const auto p = pesos.value(fClaveSalida(codigo, f[kGuia].toString()));
-        texto += separa + fPeso(p.first) + separa + fPeso(p.second);
+        texto += separa;
+        texto += fPeso(p.first);
+        texto += separa;
+        texto += fPeso(p.second);
         const auto pienso = piensos.constFind(codigo);
-        const QString suma = pienso == piensos.constEnd() ? QString() : fFormatoNumero(pienso.value(), formato);
+        const QString suma = pienso == piensos.constEnd() ? QString() : textos.fConFormato(pienso.value());
         if (!suma.isEmpty() && suma != QLatin1String("0"))
             texto += separa + suma + separa + anioTexto;
         else

@@ -1,6 +1,7 @@
 #include "feeding/clsRomaneo.h"
 
 #include <QDate>
+#include <QHash>
 #include <cmath>
 
 #include "common/Globales.h"
@@ -65,11 +66,12 @@ bool clsRomaneo::pCargaRomaneo() {
 
 void clsRomaneo::pDamePesoSalida() {
     dPesoSalida = 0;
-    QVariant v;
-    if (gConFiches().fDameValorV(S("SELECT PesoVivo FROM PesosSalida WHERE Codigo = ? AND IdExp = ?"),
-                                 {mCodigo.trimmed(), fFarm()}, v) &&
-        !v.isNull())
-        dPesoSalida = v.toDouble();
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (gConFiches().fPrimeraFila(S("SELECT PesoVivo FROM PesosSalida WHERE Codigo = ? AND IdExp = ?"),
+                                  {mCodigo.trimmed(), fFarm()}, fila, hay) &&
+        hay && !fila.value(0).isNull())
+        dPesoSalida = fila.value(0).toDouble();
 }
 
 bool clsRomaneo::pGrabaRomaneo() {
@@ -80,41 +82,48 @@ bool clsRomaneo::pGrabaRomaneo() {
 
 bool clsRomaneo::fGraba() {
     clsConexionBD& con = gConFiches();
-    const QString codigo = mCodigo.trimmed();
     bool ok = false;
     {
         UnidadTrabajo unidad(con);
-        if (unidad.fValida() &&
-            con.fEjecuta(S("DELETE FROM Romaneo WHERE Codigo = ? AND IdExp = ?"), {codigo, fFarm()})) {
+        if (mGuiaBaja.isEmpty() && !mFecha.trimmed().isEmpty() && dPesoCanal != 0) {
+            QVector<QVariant> fila;
+            bool hay = false;
             const QDate fecha = fFechaDeTexto(mFecha.trimmed());
-            if (mFecha.trimmed().isEmpty() || dPesoCanal == 0) {
-                ok = unidad.fConfirma();
-            } else if (fecha.isValid()) {
-                if (dPesoSalida == 0) pDamePesoSalida();
-                pDameRendimiento();
-                if (mGuiaBaja.isEmpty()) {
-                    QString guia;
-                    if (con.fDameValor(S("SELECT GuiaBaja FROM HistGana WHERE Codigo = ? AND FechaBaja = ? AND IdExp = ?"),
-                                       {codigo, fecha, fFarm()}, guia))
-                        mGuiaBaja = guia;
-                }
-                bool pasos = con.fEjecuta(S("UPDATE PesosSalida SET PesoCanal = ? WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
-                                          {dPesoCanal, codigo, mGuiaBaja, fFarm()});
-                if (pasos && dPesoSalida == 0) {
-                    QString vivo;
-                    if (con.fDameValor(S("SELECT PesoVivo FROM PesosSalida WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
-                                       {codigo, mGuiaBaja, fFarm()}, vivo))
-                        dPesoSalida = fValorNumero(vivo);
-                }
-                pasos = pasos && con.fEjecuta(S("INSERT INTO Romaneo (Codigo, Fecha, Numero, Peso, Oreo, Rendimiento, "
-                                                "Categoria, PesoSali, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                                              {codigo, fecha, mNumero, dPesoCanal, dOreo, dRendimiento, mCategoria,
-                                               dPesoSalida, fFarm()});
-                ok = pasos && unidad.fConfirma();
-            }
+            if (fecha.isValid() &&
+                con.fPrimeraFila(S("SELECT GuiaBaja FROM HistGana WHERE Codigo = ? AND FechaBaja = ? AND IdExp = ?"),
+                                 {mCodigo.trimmed(), fecha, fFarm()}, fila, hay) &&
+                hay)
+                mGuiaBaja = fila.value(0).toString();
         }
+        ok = unidad.fValida() && fGrabaConGuia() && unidad.fConfirma();
     }
     return ok;
+}
+
+bool clsRomaneo::fGrabaConGuia() {
+    // the statements run animal after animal in an import: each kept prepared by the connection
+    clsConexionBD& con = gConFiches();
+    const QString codigo = mCodigo.trimmed();
+    if (!con.fEjecutaEnCache(S("DELETE FROM Romaneo WHERE Codigo = ? AND IdExp = ?"), {codigo, fFarm()})) return false;
+    if (mFecha.trimmed().isEmpty() || dPesoCanal == 0) return true;
+    const QDate fecha = fFechaDeTexto(mFecha.trimmed());
+    if (!fecha.isValid()) return false;
+    if (dPesoSalida == 0) pDamePesoSalida();
+    pDameRendimiento();
+    if (!con.fEjecutaEnCache(S("UPDATE PesosSalida SET PesoCanal = ? WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
+                             {dPesoCanal, codigo, mGuiaBaja, fFarm()}))
+        return false;
+    if (dPesoSalida == 0) {
+        QVector<QVariant> fila;
+        bool hay = false;
+        if (!con.fPrimeraFila(S("SELECT PesoVivo FROM PesosSalida WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
+                              {codigo, mGuiaBaja, fFarm()}, fila, hay))
+            return false;
+        if (hay) dPesoSalida = fValorNumero(fila.value(0).toString());
+    }
+    return con.fEjecutaEnCache(S("INSERT INTO Romaneo (Codigo, Fecha, Numero, Peso, Oreo, Rendimiento, Categoria, "
+                                 "PesoSali, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                               {codigo, fecha, mNumero, dPesoCanal, dOreo, dRendimiento, mCategoria, dPesoSalida, fFarm()});
 }
 
 namespace {
@@ -186,20 +195,35 @@ bool clsRomaneo::pInserta_Fichero_Romaneo(const QString& mfichero, double dIndic
     {
         UnidadTrabajo unidad(con);
         ok = unidad.fValida();
+        // the exit guides of the sheet's date, read once (an animal that left on it finds its own)
+        QHash<QString, QString> guias;
+        bool guiasLeidas = !guia.isEmpty();
         for (int r = kPrimeraFila; ok && r < fin; ++r) {
             if (mFecha.trimmed().isEmpty()) mFecha = fFechaCelda(libro->fCelda(r, 1));
+            if (!guiasLeidas) {
+                guiasLeidas = true;
+                const QDate dia = fFechaDeTexto(mFecha.trimmed());
+                if (dia.isValid())
+                    ok = con.fLeeFilas(S("SELECT Codigo, GuiaBaja FROM HistGana WHERE FechaBaja = ? AND IdExp = ?"),
+                                       {dia, fFarm()}, [&guias](const clsFilaLeida& f) {
+                                           const QString c = f.fTexto(0).trimmed();
+                                           if (!guias.contains(c)) guias.insert(c, f.fTexto(1));
+                                           return true;
+                                       });
+                if (!ok) break;
+            }
             mNumero = clsLibroCalculo::fTextoDe(libro->fCelda(r, 2)).trimmed();
             mCodigo = clsLibroCalculo::fTextoDe(libro->fCelda(r, 3)).trimmed();
             mCategoria = clsLibroCalculo::fTextoDe(libro->fCelda(r, 5)).trimmed();
             dOreo = dIndice;
             // each row with its own exit weight and, unless the caller gave one, its own guide
-            mGuiaBaja = guia;
+            mGuiaBaja = guia.isEmpty() ? guias.value(mCodigo) : guia;
             if (!fNumeroCelda(libro->fCelda(r, 4), dPesoCanal) || !fNumeroCelda(libro->fCelda(r, 6), dPesoSalida)) {
                 ok = false;
                 break;
             }
             if (dPesoSalida == 0) dPesoSalida = pesoDefecto;
-            ok = fGraba();
+            ok = fGrabaConGuia();
         }
         if (ok && antesDeConfirmar) antesDeConfirmar();
         ok = ok && unidad.fConfirma();

@@ -37,6 +37,9 @@ public:
     static void pInstalaEnganches();
 
 private:
-    // pGrabaRomaneo's statements, without its message.
+    // pGrabaRomaneo's unit, without its message: the exit guide found when none is set, then
+    // fGrabaConGuia.
     bool fGraba();
+    // The statements of the save, inside the caller's unit, with mGuiaBaja as it stands.
+    bool fGrabaConGuia();
 };

@@ -356,7 +356,8 @@ void tst_romaneo::todoONada() {
 
 void tst_romaneo::procesoMatado() {
     QVERIFY(fSalida(S("R01"), QDate(2010, 3, 15), S("G1"), 500));
-    QVERIFY(fLibro(fLibroHijo(m_granja->fDatos().fCarpeta()), fFilas(5)));
+    QVERIFY(QDir().mkpath(m_granja->fDatos().fCarpeta()));
+    QVERIFY2(fLibro(fLibroHijo(m_granja->fDatos().fCarpeta()), fFilas(5)), qPrintable(m_granja->fDatos().fCarpeta()));
     const QStringList antes = fVolcadoTablas(gConFiches(), kTablas);
     QVERIFY(fMataEscritorRetenido(m_granja->fDatos().fCarpeta()));
     UnidadTrabajo unidad(gConFiches());
