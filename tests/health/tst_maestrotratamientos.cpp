@@ -90,7 +90,20 @@ private:
     clsAnfitrionPrueba m_anfitrion;
 
     frmConsTratamIndiv* fAbreGrid() { return fAbreComando<frmConsTratamIndiv>(m_anfitrion, 1110); }
-    void pMuestra(frmConsTratamIndiv* w) { w->TaskPanel->pPulsa(0, kMostrar); }
+    // A click on the task panel's item at `posicion`.
+    void pPulsa(frmConsTratamIndiv* w, int posicion) { usuario::pClic(w->TaskPanel->fWidgetItem(0, posicion)); }
+    void pMuestra(frmConsTratamIndiv* w) { pPulsa(w, kMostrar); }
+    // A field's text replaced as the user does: a click in it, the text selected, the new typed.
+    void pEscribe(QLineEdit* c, const QString& texto) {
+        usuario::pClic(c);
+        c->selectAll();
+        if (texto.isEmpty()) usuario::pTecla(Qt::Key_Backspace);
+        else usuario::pTeclea(texto);
+    }
+    // A click on the tick box of a grid row.
+    void pMarca(frmConsTratamIndiv* w, int fila) {
+        QVERIFY(usuario::fClicCasilla(w->elGrid, w->elGrid->fModelo()->fIndiceDe(fila, C::Marca)));
+    }
     // The mass change of the column at `posicion` of the list to `valor`, as the user sets it.
     void pCambio(frmConsTratamIndiv* w, int posicion, const QString& valor) {
         QVERIFY(usuario::fEligeConRaton(w->cmdCambio, posicion));
@@ -158,15 +171,15 @@ private slots:
         // "Nº Abreviado": the codes that end so
         pTratamiento2009(S("ES551234"), QDate(2009, 3, 2), S("M001"), S("R4"), 10);
         pTratamiento2009(S("ES661234"), QDate(2009, 3, 3), S("M001"), S("R4"), 10);
-        w->Campo[7]->setText(S("1234"));
+        pEscribe(w->Campo[7], S("1234"));
         pMuestra(w);
         QCOMPARE(fFilasGrid(m), (QStringList{S("ES551234|02/03/2009|M001"), S("ES661234|03/03/2009|M001")}));
         // a date range needs both ends; "to" before "from" is refused
-        w->Campo[7]->clear();
-        w->Campo[1]->setText(S("02/03/2009"));
+        pEscribe(w->Campo[7], QString());
+        pEscribe(w->Campo[1], S("02/03/2009"));
         pMuestra(w);
         QCOMPARE(m->fNumFilas(), 5);
-        w->Campo[2]->setText(S("01/03/2009"));
+        pEscribe(w->Campo[2], S("01/03/2009"));
         guion.pEncola(Boton::Aceptar);
         pMuestra(w);
         QCOMPARE(guion.textos(), QStringList{S("Fecha desde debe ser menor o igual que fecha hasta")});
@@ -197,7 +210,8 @@ private slots:
         frmConsTratamIndiv* w = fAbreGrid();
         QVERIFY(w);
         pMuestra(w);
-        w->elGrid->fModelo()->pPonValor(1, C::Marca, false);
+        pMarca(w, 1);
+        QVERIFY(!w->elGrid->fModelo()->fValor(1, C::Marca).toBool());
         guion.pEncola(Boton::Aceptar);
         pCambio(w, 2, S("2"));
         QCOMPARE(guion.textos(), QStringList{S("Proceso Finalizado Correctamente")});
@@ -293,20 +307,21 @@ private slots:
         frmConsTratamIndiv* w = fAbreGrid();
         QVERIFY(w);
         pMuestra(w);
-        w->TaskPanel->pPulsa(0, kDesmarcar);
+        pPulsa(w, kDesmarcar);
         guion.pEncola(Boton::Si);
         guion.pEncola(Boton::Aceptar);
-        w->TaskPanel->pPulsa(0, kBorrar);
+        pPulsa(w, kBorrar);
         QCOMPARE(guion.textos(), (QStringList{S("¿  DESEA ELIMINAR LOS REGISTROS SELECCIONADOS (S/N)? "),
                                               S("Proceso Finalizado")}));
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 3);
         // the grid filled again, every row ticked: only the first
-        w->TaskPanel->pPulsa(0, kDesmarcar);
-        w->elGrid->fModelo()->pPonValor(0, C::Marca, true);
+        pPulsa(w, kDesmarcar);
+        pMarca(w, 0);
+        QVERIFY(w->elGrid->fModelo()->fValor(0, C::Marca).toBool());
         guion.pLimpia();
         guion.pEncola(Boton::Si);
         guion.pEncola(Boton::Aceptar);
-        w->TaskPanel->pPulsa(0, kBorrar);
+        pPulsa(w, kBorrar);
         QCOMPARE(fFila(S("ES01"), S("NumReceta")), S("<none>"));
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumIden = 'ES01' AND IdExp = '02'")), 1);
         QCOMPARE(D::fCuenta(S("SELECT NumAnimales FROM Recetas WHERE NumReceta = 'RB'")), 1);
@@ -315,7 +330,7 @@ private slots:
         guion.pLimpia();
         guion.pEncola(Boton::Si);
         guion.pEncola(Boton::Aceptar);
-        w->TaskPanel->pPulsa(0, kBorrar);
+        pPulsa(w, kBorrar);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 0);
     }
 
@@ -330,7 +345,7 @@ private slots:
             clsMensajesGuion guion;
             if (vez == 0) {
                 QVERIFY(usuario::fClicEn(w->elGrid, celda));
-                w->TaskPanel->pPulsa(0, kModificar);
+                pPulsa(w, kModificar);
             } else {
                 QVERIFY(usuario::fDobleClicEn(w->elGrid, celda));
             }
@@ -366,9 +381,9 @@ private slots:
         QTemporaryDir dir;
         w->mRutaExporta = dir.filePath(S("listado"));
         w->mRutaGrid = dir.filePath(S("grid.pdf"));
-        w->txtTitulo->setText(S("TRATAMIENTOS DE MARZO"));
-        w->Campo[4]->setText(S("M005"));
-        w->TaskPanel->pPulsa(0, 4);
+        pEscribe(w->txtTitulo, S("TRATAMIENTOS DE MARZO"));
+        pEscribe(w->Campo[4], S("M005"));
+        pPulsa(w, 4);
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
         const QString texto = clsFicherosInforme::fTextoPdf(w->mRutaExporta + S(".pdf"));
         QVERIFY2(texto.contains(S("TRATAMIENTOS DE MARZO")), qPrintable(texto));
@@ -440,11 +455,13 @@ private slots:
     }
 
     // New treatments typed as a user does: with a veterinarian the prescription is made with
-    // one animal and the purchase; a second animal raises the count and adds no purchase;
-    // without one, the treatment and its purchase only. The exit check follows the date saved.
+    // one animal and the purchase; a second animal raises the count and adds no purchase, and
+    // leaves the prescription's own data as they were; without one, the treatment and its
+    // purchase only. The exit check follows the date saved.
     void guardaNuevos() {
         clsMensajesGuion guion;
-        const auto nuevo = [&](const QString& animal, const QString& receta, const QString& veterinario) {
+        const auto nuevo = [&](const QString& animal, const QString& receta, const QString& veterinario,
+                               const QString& dps, const QString& documento) {
             gEnganches().pManTratamiento(animal, QString());
             frmManTratamiento* f = fFormulario();
             QVERIFY(f);
@@ -459,25 +476,43 @@ private slots:
             usuario::pTeclea(S("M005"));
             usuario::pTecla(Qt::Key_Tab);
             QCOMPARE(f->Campo[3]->text(), S("N001"));
-            f->Campo[5]->setText(S("2"));
-            f->Campo[6]->setText(receta);
-            f->Campo[9]->setText(veterinario);
+            usuario::pTecla(Qt::Key_Tab);
+            usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(usuario::fFoco(), f->Campo[5]);
+            usuario::pTeclea(S("2"));
+            usuario::pTecla(Qt::Key_Tab);
+            usuario::pTeclea(receta);
+            // the days, the withdrawal date and the end date to the veterinarian
+            for (int i = 0; i < 4; ++i) usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(usuario::fFoco(), f->Campo[9]);
+            usuario::pTeclea(veterinario);
+            usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(usuario::fFoco(), f->Campo[10]);
+            usuario::pTeclea(dps);
+            usuario::pTecla(Qt::Key_Tab);
+            usuario::pTecla(Qt::Key_Tab);
+            usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(usuario::fFoco(), f->Campo[15]);
+            usuario::pTeclea(documento);
             usuario::pClic(f->Boton[2]);
             QCOMPARE(fFormulario(), nullptr);
         };
-        nuevo(S("ES01"), S("RN"), S("V001"));
+        nuevo(S("ES01"), S("RN"), S("V001"), S("1"), S("DOC-1"));
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
         QCOMPARE(fFila(S("ES01"), S("DiasSupresion, Cantidad, NumReceta")), S("5|2|RN"));
         QCOMPARE(D::fValor(S("SELECT NumHoja FROM Tratamientos WHERE NumIden = 'ES01'")).toDouble(), 99999999.0);
         QCOMPARE(D::fValor(S("SELECT NumOrden FROM Tratamientos WHERE NumIden = 'ES01'")).toDouble(), 99999999.0);
-        QCOMPARE(D::fValor(S("SELECT NumAnimales FROM Recetas WHERE NumReceta = 'RN'")).toInt(), 1);
+        const QString receta = S("SELECT NumAnimales, Colegiado, Dps, Documento, FecCompra FROM Recetas WHERE NumReceta = 'RN'");
+        QCOMPARE(fFilasTexto(gConFiches(), receta), (QVector<QStringList>{{S("1"), S("V001"), S("1"), S("DOC-1"),
+                                                                            S("01/03/2009")}}));
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'RN'")), 1);
         QVERIFY(fEnSupresion(S("ES01"), S("06/03/2009")));
         QVERIFY(!fEnSupresion(S("ES01"), S("07/03/2009")));
-        nuevo(S("ES02"), S("RN"), S("V001"));
-        QCOMPARE(D::fValor(S("SELECT NumAnimales FROM Recetas WHERE NumReceta = 'RN'")).toInt(), 2);
+        nuevo(S("ES02"), S("RN"), S("V001"), QString(), QString());
+        QCOMPARE(fFilasTexto(gConFiches(), receta), (QVector<QStringList>{{S("2"), S("V001"), S("1"), S("DOC-1"),
+                                                                            S("01/03/2009")}}));
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'RN'")), 1);
-        nuevo(S("ES03"), S("RS"), QString());
+        nuevo(S("ES03"), S("RS"), QString(), QString(), QString());
         QCOMPARE(fFila(S("ES03"), S("NumReceta")), S("RS"));
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'RS'")), 1);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas WHERE NumReceta = 'RS'")), 0);
@@ -495,24 +530,47 @@ private slots:
                                         "Fecha, Proveedor, Envases, FecCompra) VALUES ('RV', 'una', 'V001', 2, '01', 'M005', "
                                         "?, 'P002', 4, ?)"),
                                       {QDate(2009, 2, 27), QDate(2009, 3, 1)}));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO ComprasMedica (Id, Fecha, Receta, Medicamento, IdExp) VALUES "
+                                        "(3, ?, 'RV', 'M005', '01')"),
+                                      {QDate(2009, 3, 1)}));
         clsMensajesGuion guion;
         tClaveTratamiento clave{S("ES01"), S("M005"), QDate(2009, 3, 1)};
         frmManTratamiento* f = frmManTratamiento::fAbre(nullptr, clave, S("RV"));
         QCOMPARE(f->Campo[10]->text(), S("una"));
         QCOMPARE(f->Campo[14]->text(), S("01/03/2009"));
-        f->Campo[10]->setText(S("dos"));
+        usuario::pClic(f->Campo[10]);
+        f->Campo[10]->selectAll();
+        usuario::pTeclea(S("2"));
         usuario::pClic(f->Boton[2]);
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
         QCOMPARE(D::fValor(S("SELECT NumHoja FROM Tratamientos WHERE NumIden = 'ES01'")).toDouble(), 99999999.0);
         const auto receta = fFilasTexto(gConFiches(), S("SELECT Dps, NumAnimales, Medicamento, Proveedor, Envases FROM Recetas "
                                                         "WHERE NumReceta = 'RV'"));
-        QCOMPARE(receta.value(0).join(QLatin1Char('|')), S("dos|2|M005|P002|4"));
+        QCOMPARE(receta.value(0).join(QLatin1Char('|')), S("2|2|M005|P002|4"));
         // another number: the old prescription keeps the animal still naming it
+        // the purchase made again, numbered after the farm's greatest once it is gone
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Id FROM ComprasMedica WHERE Receta = 'RV'")),
+                 (QVector<QStringList>{{S("1")}}));
         f = frmManTratamiento::fAbre(nullptr, clave, S("RV"));
-        f->Campo[6]->setText(S("RW"));
+        usuario::pClic(f->Campo[6]);
+        f->Campo[6]->selectAll();
+        usuario::pTeclea(S("RW"));
         usuario::pClic(f->Boton[2]);
         QCOMPARE(D::fValor(S("SELECT NumAnimales FROM Recetas WHERE NumReceta = 'RV'")).toInt(), 1);
         QCOMPARE(D::fValor(S("SELECT NumAnimales FROM Recetas WHERE NumReceta = 'RW'")).toInt(), 1);
+        // the old prescription, still named by ES02, keeps its purchase; the new one has its own
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Receta, Id FROM ComprasMedica ORDER BY Id")),
+                 (QVector<QStringList>{{S("RV"), S("1")}, {S("RW"), S("2")}}));
+        // the last animal leaves RV: the prescription and its purchase go
+        f = frmManTratamiento::fAbre(nullptr, tClaveTratamiento{S("ES02"), S("M005"), QDate(2009, 3, 1)}, S("RV"));
+        usuario::pClic(f->Campo[6]);
+        f->Campo[6]->selectAll();
+        usuario::pTeclea(S("RW"));
+        usuario::pClic(f->Boton[2]);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas WHERE NumReceta = 'RV'")), 0);
+        QCOMPARE(D::fValor(S("SELECT NumAnimales FROM Recetas WHERE NumReceta = 'RW'")).toInt(), 2);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Receta, Id FROM ComprasMedica ORDER BY Id")),
+                 (QVector<QStringList>{{S("RW"), S("2")}}));
         QVERIFY(guion.dialogos().isEmpty());
     }
 
