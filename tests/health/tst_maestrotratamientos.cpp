@@ -14,6 +14,7 @@
 #include "UsuarioPrueba.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsDatosTratamientos.h"
+#include "clsEscriturasPrueba.h"
 #include "clsFicherosInforme.h"
 #include "clsFilasPrueba.h"
 #include "clsMensajesGuion.h"
@@ -113,11 +114,6 @@ private:
         usuario::pClic(w->Command1);
     }
     frmManTratamiento* fFormulario() { return fVentanaAbierta<frmManTratamiento>(); }
-    bool fVerifica(clsVentanaDatos* w, int campo, const QString& modo = S("Actua")) {
-        bool ok = true;
-        w->LPVerifCampo(modo, campo, ok);
-        return ok;
-    }
 
 private slots:
     void initTestCase() {
@@ -334,6 +330,30 @@ private slots:
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 0);
     }
 
+    // A delete refused on the second ticked row: its error, not "Proceso Finalizado"; every row
+    // and the prescription's count as they were, the grid as it was.
+    void borrarFallido() {
+        pTratamiento2009(S("ES01"), QDate(2009, 3, 1), S("M001"), S("RB"), 10);
+        pTratamiento2009(S("ES02"), QDate(2009, 3, 1), S("M001"), S("RB"), 10);
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Recetas (NumReceta, Colegiado, NumAnimales, IdExp) VALUES "
+                                        "('RB', 'V001', 2, '01')")));
+        const QString antes = fVolcadoSanidad();
+        clsMensajesGuion guion;
+        frmConsTratamIndiv* w = fAbreGrid();
+        QVERIFY(w);
+        pMuestra(w);
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("Tratamientos"), S("DELETE"), S("OLD.NumIden = 'ES02'")));
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Aceptar);
+        pPulsa(w, kBorrar);
+        pQuitaRechazo(gConFiches(), S("Tratamientos"));
+        QCOMPARE(guion.dialogos().size(), 2);
+        QCOMPARE(guion.dialogos()[1].titulo, S("ERROR"));
+        QVERIFY(!guion.textos().contains(S("Proceso Finalizado")));
+        QCOMPARE(fVolcadoSanidad(), antes);
+        QCOMPARE(w->elGrid->fModelo()->fNumFilas(), 2);
+    }
+
     // "Modificar" and a double click open the record form on the same treatment.
     void formularioDesdeRejilla() {
         pTratamiento2009(S("ES01"), QDate(2009, 3, 1), S("M005"), S("R1"), 3);
@@ -402,7 +422,8 @@ private slots:
 
     // ---- the record form ----
 
-    // The checks of the form's fields.
+    // The checks of the form's fields as a user meets them, leaving each field with Tab: a
+    // refusal says why and keeps the focus in the field.
     void comprobacionesFormulario() {
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, Alta_Baja, FechaAlta, FechaBaja, "
                                         "IdExp) VALUES (1, 900, 'ESBAJA', 'B', ?, ?, '01')"),
@@ -413,45 +434,71 @@ private slots:
         frmManTratamiento* f = fFormulario();
         QVERIFY(f);
         QCOMPARE(f->Campo[0]->text(), S("ESNADA"));
-        const auto rechazo = [&](int campo, const QString& texto) {
-            guion.pLimpia();
-            guion.pEncola(Boton::Aceptar);
-            QVERIFY(!fVerifica(f, campo));
-            QCOMPARE(guion.textos(), QStringList{texto});
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->Campo[0]->setFocus();
+        const auto teclea = [&](const QString& texto) {
+            if (QLineEdit* c = qobject_cast<QLineEdit*>(usuario::fFoco())) c->selectAll();
+            if (texto.isEmpty()) usuario::pTecla(Qt::Key_Backspace);
+            else usuario::pTeclea(texto);
         };
-        rechazo(0, S("Este codigo no existe"));
-        f->Campo[0]->setText(S("ESBAJA"));
-        QVERIFY(fVerifica(f, 0));
-        f->Campo[1]->setText(S("01/03/2009"));
-        rechazo(1, S("No se pudo obtener la ficha del animal por no encontrar los datos en esta explotación"));
-        f->Campo[0]->setText(S("ESJOVEN"));
-        rechazo(1, S("Fecha de nacimiento mayor que la fecha de tratamiento"));
-        f->Campo[0]->setText(S("ES01"));
-        QVERIFY(fVerifica(f, 1));
-        f->Campo[2]->setText(S("M005"));
-        QVERIFY(fVerifica(f, 2));
+        // Tab out of the focused field: refused with `texto` (the focus stays), or passed
+        const auto sale = [&](int campo, const QString& texto = QString()) {
+            guion.pLimpia();
+            if (!texto.isEmpty()) guion.pEncola(Boton::Aceptar);
+            QCOMPARE(usuario::fFoco(), f->Campo[campo]);
+            usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(guion.textos(), texto.isEmpty() ? QStringList{} : QStringList{texto});
+            if (!texto.isEmpty()) QCOMPARE(usuario::fFoco(), f->Campo[campo]);
+        };
+        sale(0, S("Este codigo no existe"));
+        teclea(S("ESBAJA"));
+        sale(0);
+        teclea(S("01/03/2009"));
+        sale(1, S("No se pudo obtener la ficha del animal por no encontrar los datos en esta explotación"));
+        usuario::pTecla(Qt::Key_Backtab);
+        teclea(S("ESJOVEN"));
+        sale(0);
+        sale(1, S("Fecha de nacimiento mayor que la fecha de tratamiento"));
+        usuario::pTecla(Qt::Key_Backtab);
+        teclea(S("ES01"));
+        sale(0);
+        sale(1);
+        teclea(S("M005"));
+        sale(2);
+        QCOMPARE(f->lblProducto->text(), S("Cinco dias"));
         QCOMPARE(f->Campo[3]->text(), S("N001"));
         QCOMPARE(f->Campo[4]->text(), S("P002"));
         QCOMPARE(f->Campo[7]->text(), S("5"));
-        QVERIFY(fVerifica(f, 7));
-        QCOMPARE(f->Campo[8]->text(), S("06/03/2009"));
-        QVERIFY(fVerifica(f, 4));
+        sale(3);
+        sale(4);
         QCOMPARE(f->lblProveedor->text(), S("Cooperativa"));
+        sale(5);
+        sale(6);
+        sale(7);
+        QCOMPARE(f->Campo[8]->text(), S("06/03/2009"));
+        sale(8);
+        teclea(S("28/02/2009"));
+        sale(13, S("Fecha finalización inferior a la fecha de tratamiento"));
+        teclea(QString());
+        sale(13);
+        QCOMPARE(f->Campo[13]->text(), S("01/03/2009"));
         // a veterinarian and no number: a new number
-        f->Campo[9]->setText(S("V001"));
-        QVERIFY(fVerifica(f, 9));
+        teclea(S("V001"));
+        sale(9);
         QCOMPARE(f->lblVeter->text(), S("Ana Vet"));
         QVERIFY2(f->Campo[6]->text().startsWith(S("Va.1234.09.")), qPrintable(f->Campo[6]->text()));
-        f->Campo[13]->setText(S("28/02/2009"));
-        rechazo(13, S("Fecha finalización inferior a la fecha de tratamiento"));
-        f->Campo[14]->setText(S("02/03/2009"));
-        rechazo(14, S("Fecha adquisición superior a la fecha de tratamiento"));
-        f->Campo[14]->clear();
-        QVERIFY(fVerifica(f, 14));
+        sale(10);
+        sale(11);
+        teclea(S("02/03/2009"));
+        sale(14, S("Fecha adquisición superior a la fecha de tratamiento"));
+        teclea(QString());
+        sale(14);
         QCOMPARE(f->Campo[14]->text(), S("01/03/2009"));
         // a recorded treatment of the same animal, day and medicine
         pTratamiento2009(S("ES01"), QDate(2009, 3, 1), S("M005"), S("R1"), 5);
-        rechazo(2, S("Este Registro ya existe"));
+        usuario::pClic(f->Campo[2]);
+        sale(2, S("Este Registro ya existe"));
     }
 
     // New treatments typed as a user does: with a veterinarian the prescription is made with
