@@ -387,6 +387,39 @@ private slots:
         }
     }
 
+    // "Borrar" on the record form opened from the grid: asked, the treatment gone, its
+    // prescription and purchase left as they are; the window closes.
+    void borraDesdeFormulario() {
+        pTratamiento2009(S("ES01"), QDate(2009, 3, 1), S("M005"), S("RD"), 5);
+        pTratamiento2009(S("ES02"), QDate(2009, 3, 1), S("M005"), S("RD"), 5);
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Recetas (NumReceta, Colegiado, NumAnimales, IdExp) VALUES "
+                                        "('RD', 'V001', 2, '01')")));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO ComprasMedica (Id, Fecha, Receta, Medicamento, IdExp) VALUES "
+                                        "(1, ?, 'RD', 'M005', '01')"),
+                                      {QDate(2009, 3, 1)}));
+        clsMensajesGuion guion;
+        frmConsTratamIndiv* w = fAbreGrid();
+        QVERIFY(w);
+        pMuestra(w);
+        QVERIFY(usuario::fDobleClicEn(w->elGrid, w->elGrid->fModelo()->fIndiceDe(0, C::NumIden)));
+        frmManTratamiento* f = fFormulario();
+        QVERIFY(f);
+        QCOMPARE(f->Campo[0]->text(), S("ES01"));
+        guion.pEncola(Boton::No);
+        usuario::pClic(f->Boton[3]);
+        QCOMPARE(guion.textos(), QStringList{S("¿Desea Borrar esta Ficha (S/N)?")});
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 2);
+        guion.pLimpia();
+        guion.pEncola(Boton::Si);
+        usuario::pClic(f->Boton[3]);
+        QCOMPARE(guion.textos(), QStringList{S("¿Desea Borrar esta Ficha (S/N)?")});
+        QCOMPARE(fFormulario(), nullptr);
+        QCOMPARE(fFila(S("ES01"), S("NumReceta")), S("<none>"));
+        QCOMPARE(fFila(S("ES02"), S("NumReceta")), S("RD"));
+        QCOMPARE(D::fValor(S("SELECT NumAnimales FROM Recetas WHERE NumReceta = 'RD'")).toInt(), 2);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'RD'")), 1);
+    }
+
     // "Imprimir": the listing of the filtered treatments of the farm, with its title; the
     // grid's own print with the same title.
     void imprime() {

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -154,6 +155,20 @@ private slots:
         QVERIFY(guion.dialogos().isEmpty());
         QCOMPARE(fContadoresTratamientos(), S("0|0"));
         QCOMPARE(w->Label4->text(), S("0"));
+    }
+
+    // Esc closes either window.
+    void escCierra() {
+        for (int comando : {1112, 1113}) {
+            QWidget* w = comando == 1112 ? static_cast<QWidget*>(fAbreGeneracion()) : fAbreListado();
+            QVERIFY(w);
+            QPointer<QWidget> marco(w->window());
+            marco->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(marco));
+            QVERIFY(marco->isVisible());
+            usuario::pTecla(Qt::Key_Escape);
+            QTRY_VERIFY(!marco || !marco->isVisible());
+        }
     }
 
     // Yes to the print: every unlocked sheet is printed.
