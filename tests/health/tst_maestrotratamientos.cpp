@@ -621,12 +621,16 @@ private slots:
         usuario::pClic(f->Campo[10]);
         f->Campo[10]->selectAll();
         usuario::pTeclea(S("2"));
+        // "Excepcional" ticked: the hidden flag follows the box
+        QVERIFY(!f->chkExcep->isChecked());
+        usuario::pClic(f->chkExcep);
+        QCOMPARE(f->Campo[12]->text(), S("S"));
         usuario::pClic(f->Boton[2]);
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
         QCOMPARE(D::fValor(S("SELECT NumHoja FROM Tratamientos WHERE NumIden = 'ES01'")).toDouble(), 99999999.0);
-        const auto receta = fFilasTexto(gConFiches(), S("SELECT Dps, NumAnimales, Medicamento, Proveedor, Envases FROM Recetas "
-                                                        "WHERE NumReceta = 'RV'"));
-        QCOMPARE(receta.value(0).join(QLatin1Char('|')), S("2|2|M005|P002|4"));
+        const auto receta = fFilasTexto(gConFiches(), S("SELECT Dps, NumAnimales, Medicamento, Proveedor, Envases, "
+                                                        "Excepcional FROM Recetas WHERE NumReceta = 'RV'"));
+        QCOMPARE(receta.value(0).join(QLatin1Char('|')), S("2|2|M005|P002|4|S"));
         // another number: the old prescription keeps the animal still naming it
         // the purchase made again, numbered after the farm's greatest once it is gone
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Id FROM ComprasMedica WHERE Receta = 'RV'")),
@@ -666,10 +670,19 @@ private slots:
         gEnganches().pManTratamiento(S("ES01"), QString());
         frmManTratamiento* f = fFormulario();
         QVERIFY(f);
-        f->Campo[1]->setText(S("01/03/2009"));
-        f->Campo[2]->setText(S("M005"));
-        f->Campo[6]->setText(S("RNUEVA"));
-        f->Campo[9]->setText(S("V001"));
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->Campo[0]->setFocus();
+        usuario::pTecla(Qt::Key_Tab);
+        usuario::pTeclea(S("01/03/2009"));
+        usuario::pTecla(Qt::Key_Tab);
+        usuario::pTeclea(S("M005"));
+        for (int i = 0; i < 4; ++i) usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(usuario::fFoco(), f->Campo[6]);
+        usuario::pTeclea(S("RNUEVA"));
+        for (int i = 0; i < 4; ++i) usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(usuario::fFoco(), f->Campo[9]);
+        usuario::pTeclea(S("V001"));
         usuario::pClic(f->Boton[2]);
         QVERIFY(fQuitaRechazoPrueba(c, S("rechazacompra"), S("ComprasMedica")));
         QCOMPARE(guion.dialogos().size(), 1);
