@@ -24,6 +24,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/xpKlimoToolTip.h"
+#include "platform/ui/Medidas.h"
 #include "platform/ui/xpMenuSupKlimo.h"
 
 namespace {
@@ -37,8 +38,8 @@ QIcon fIcono(const QString& nombre) {
 
 constexpr int kRolImagen = Qt::UserRole + 1;
 
-// The user's menu context: "R" may only read.
-bool fSoloLectura() { return gGrupoUsuario().mid(2) == QLatin1String("R"); }
+// A user whose menu context is "R" may only read.
+bool fSoloLectura() { return fContextoUsuario() == QLatin1String("R"); }
 }  // namespace
 
 // ---- the tree ----
@@ -123,16 +124,27 @@ void frmConsEstructuraGastos::pPonConceptos(QTreeWidgetItem* subGrupo, const QSt
     }
 }
 
-void frmConsEstructuraGastos::changeEvent(QEvent* ev) {
-    clsVentanaDatos::changeEvent(ev);
-    if (ev->type() != QEvent::ActivationChange || !isActiveWindow() || m_ordenando) return;
-    // the main window's child windows tiled side by side
+void frmConsEstructuraGastos::showEvent(QShowEvent* ev) {
+    clsVentanaDatos::showEvent(ev);
+    // a child window of the main window is activated inside its area, which the window itself
+    // never hears of: its frame tells
+    QMdiSubWindow* marco = fMarcoMdi(this);
+    if (!marco || marco == m_marco) return;
+    if (m_marco) disconnect(m_marco, nullptr, this, nullptr);
+    m_marco = marco;
+    connect(marco, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
+        if (!(antes & Qt::WindowActive) && (ahora & Qt::WindowActive)) pActivada();
+    });
+    if (marco->windowState() & Qt::WindowActive) pActivada();
+}
+
+void frmConsEstructuraGastos::pActivada() {
+    if (m_ordenando) return;
     m_ordenando = true;
     QPointer<frmConsEstructuraGastos> yo(this);
     QTimer::singleShot(0, this, [yo] {
         if (!yo) return;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(yo->fMarco()))
-            if (QMdiArea* area = sub->mdiArea()) area->tileSubWindows();
+        if (yo->m_marco) pMosaicoHorizontal(yo->m_marco->mdiArea());
         yo->pColoca();
         yo->m_ordenando = false;
     });

@@ -80,8 +80,6 @@ void pAreaPrincipal(clsVentanaDatos* f, long& alto, long& ancho) {
     ancho = fTwips(s.width());
 }
 
-QString fContextoUsuario() { return gGrupoUsuario().mid(2); }
-
 bool fAyudaActiva(clsVentanaDatos* f) {
     QAbstractButton* b = fBoton(f, 7);
     return b && b->isEnabled();
@@ -112,6 +110,8 @@ void pPonFiltro(clsVentanaDatos* f, bool filtrado) {
 }
 
 }  // namespace
+
+QString fContextoUsuario() { return gGrupoUsuario().mid(2); }
 
 // ---- geometry, opening and closing ----
 

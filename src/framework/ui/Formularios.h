@@ -25,6 +25,8 @@ void pCierraForm(clsVentanaDatos* f);
 // itself when it has none (a frame left open would hold an empty window).
 void pCierraVentana(QWidget* w);
 void pFocoPrimerCampo(clsVentanaDatos* f, int ultimo);
+// The user's menu context: what follows the group in gGrupoUsuario ("R" may only read).
+QString fContextoUsuario();
 
 // ---- fields ----
 void pCampoSinAyuda();
