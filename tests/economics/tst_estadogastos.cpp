@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -952,9 +953,11 @@ private slots:
         QCOMPARE(w->LisTablas->selectedItems().size(), 0);
     }
 
-    // A statement refused in 03 rolls 03 back whole and says so; 02 is copied; no closing notice.
+    // A statement refused in 03 rolls 03 back whole and says so; a farm without a file (04) is
+    // said as well, after 03 as the list has them; 02 is copied; no closing notice.
     void traspasoRechazado() {
         pTraspasoPreparado();
+        QVERIFY(fEjecuta(gConEmpresas(), S("INSERT INTO Explotaciones (Id, Nombre) VALUES ('04', 'GRANJA SIN FICHERO')")));
         auto c3 = fGranja("03");
         const QString antes = fVolcado(*c3, "03");
         const QString e = c3->mEsquema();
@@ -967,9 +970,10 @@ private slots:
                     fEjecuta(S("CREATE TRIGGER falla BEFORE DELETE ON %1.GastoComun "
                                "FOR EACH STATEMENT EXECUTE FUNCTION %1.falla3()").arg(e)));
         clsMensajesGuion guion;
-        guion.pEncola(Boton::Aceptar);
+        guion.pRespondeSiempre(Boton::Aceptar);
         QPointer<frmTrasEstruc> w = fAbreComando<frmTrasEstruc>(m_anfitrion, 1268);
         QVERIFY(w);
+        QCOMPARE(w->LisTablas->count(), 3);
         QTest::mouseClick(w->PushButton1[0], Qt::LeftButton);
         QTest::mouseClick(w->BotonAceptar, Qt::LeftButton);
         c3 = fGranja("03");
@@ -977,7 +981,8 @@ private slots:
         const QString e3 = c3->mEsquema();
         QVERIFY(fEjecuta(g->fEsServidor() ? S("DROP TRIGGER falla ON %1.GastoComun").arg(e3)
                                           : S("DROP TRIGGER %1.falla").arg(e3)));
-        QCOMPARE(guion.textos(), QStringList{S("Se produjo un error en el traspaso de Estructuras, Esplotación..: 03")});
+        QCOMPARE(guion.textos(), (QStringList{S("Se produjo un error en el traspaso de Estructuras, Esplotación..: 03"),
+                                              S("Se produjo un error en el traspaso de Estructuras, Esplotación..: 04")}));
         QCOMPARE(guion.dialogos().first().texto, S("Esta explotación deberá revisarla manualmente"));
         QCOMPARE(guion.dialogos().first().titulo, S("Error"));
         QCOMPARE(fVolcado(*c3, "03"), antes);
@@ -1025,10 +1030,26 @@ private slots:
 
     // ---- the older per-pen costs ----
 
-    // A pen day of 300 and 100 shared by four animals; the animal still present has no sale
-    // block and its profit is minus its total.
+    // A pen day of 300 and 100 shared by four animals. The animal still present has no sale
+    // block and its profit is minus its total; the one that left has the sale of its exit
+    // document line. The farm's daily cost runs from the entry to today; the purchase the card
+    // shows is the history line's, while the class's own is the census row's.
+    void costesPorCorral_data() {
+        QTest::addColumn<bool>("salido");
+        QTest::addColumn<double>("gastoDia");
+        QTest::newRow("present") << false << 0.0;
+        QTest::newRow("left, with a daily cost") << true << 2.0;
+    }
     void costesPorCorral() {
-        QVERIFY(g->fAnimal(S("ES1"), D(1, 1), QDate(), 50));
+        QFETCH(bool, salido);
+        QFETCH(double, gastoDia);
+        QVERIFY(g->fAnimal(S("ES1"), D(1, 1), salido ? D(10, 1) : QDate(), 50));
+        if (salido) QVERIFY(fEjecuta(S("UPDATE CLineGan SET Peso = 500, PtsKilo = 3 WHERE Codigo = 'ES1'")));
+        QVERIFY(fEjecuta(gConTablas(), S("DELETE FROM GastoDia")));
+        if (gastoDia != 0)
+            QVERIFY(fEjecuta(gConTablas(), S("INSERT INTO GastoDia (Explotacion, Importe) VALUES ('01', ?)"), {gastoDia}));
+        QVERIFY(fEjecuta(gConTablas(), S("DELETE FROM Lotes WHERE Codigo = '0001'")));
+        QVERIFY(fEjecuta(gConTablas(), S("INSERT INTO Lotes (Codigo, Nombre) VALUES ('0001', 'NAVE')")));
         QVERIFY(fEjecuta(S("INSERT INTO Corrales (codigo, lote, FecAlta, FecBaja, IdExp) VALUES ('ES1', '0001', ?, ?, '01')"),
                          {D(1, 1), D(10, 1)}));
         for (const char* a : {"ES2", "ES3", "ES4"})
@@ -1052,26 +1073,39 @@ private slots:
         QCOMPARE(m[0][1].toDouble(), 75.0);
         QCOMPARE(m[0][2].toDouble(), 25.0);
         QCOMPARE(m[0][3].toDouble(), 100.0);
-        QCOMPARE(c.fValorCompra(), 50.0);
+        QCOMPARE(c.fValorCompra(), salido ? 0.0 : 50.0);
+        const qint64 dias = D(1, 1).daysTo(QDate::currentDate());
+        QCOMPARE(c.fConsumos(), gastoDia * dias);
         clsGastos nadie;
         nadie.mCodigo = S("NADIE");
         MatrizGastos vacia;
         QVERIFY(!nadie.fCalGastosCrotal(vacia, lReg));
         QVERIFY(vacia.isEmpty());
-        QTimer::singleShot(0, [] {
+        const double total = 100 + 50 + gastoDia * dias, venta = salido ? 1500 : 0;
+        QTimer::singleShot(0, [=] {
             auto* w = qobject_cast<frmMuesGastos*>(QApplication::activeModalWidget());
             QVERIFY(w);
-            QCOMPARE(w->lblNumIden->text(), S("ES1"));
+            QPushButton* aceptar = w->findChild<QPushButton*>();
             QTableWidget* t = w->Grid;
+            const auto fCierra = qScopeGuard([&] { QTest::mouseClick(aceptar, Qt::LeftButton); });
+            QCOMPARE(w->windowTitle(), S("Estado de Gastos"));
+            QCOMPARE(w->lblNumIden->text(), S("ES1"));
             QCOMPARE(t->horizontalHeaderItem(0)->text(), S("Corral"));
+            QCOMPARE(fCeldaTabla(t, 0, 0), S("0001 NAVE"));
             QCOMPARE(fCeldaTabla(t, 0, 3), S("100,00"));
-            QCOMPARE(fFilaTabla(t, 0, S("TOTAL VENTA.................:  ")), -1);
-            const int total = fFilaTabla(t, 0, S("TOTAL GASTO ACTUAL............:  "));
-            QCOMPARE(fCeldaTabla(t, total, 3), S("150,00"));
+            const int consumo = fFilaTabla(t, 0, S("Consumo Diario ") + fFormatoNumero(gastoDia, gSesion().formatoImporte) +
+                                                     S(" €/Día X ") + QString::number(dias) + S(" Días"));
+            QVERIFY(consumo > 0);
+            QCOMPARE(fCeldaTabla(t, consumo, 3), fFormatoNumero(gastoDia * dias, gSesion().formatoImporte));
+            QCOMPARE(fCeldaTabla(t, fFilaTabla(t, 0, S("Importe de Compra....")), 3), S("50,00"));
+            const int fila = fFilaTabla(t, 0, S("TOTAL GASTO ACTUAL............:  "));
+            QCOMPARE(fCeldaTabla(t, fila, 3), fFormatoNumero(total, gSesion().formatoImporte));
+            const int ventaFila = fFilaTabla(t, 0, S("TOTAL VENTA.................:  "));
+            QCOMPARE(ventaFila >= 0, salido);
+            if (salido) QCOMPARE(fCeldaTabla(t, ventaFila, 3), S("1.500,00"));
             QCOMPARE(fCeldaTabla(t, t->rowCount() - 1, 0), S("TOTAL BENEFICIO.........: "));
-            QCOMPARE(fCeldaTabla(t, t->rowCount() - 1, 3), S("-150,00"));
+            QCOMPARE(fCeldaTabla(t, t->rowCount() - 1, 3), fFormatoNumero(venta - total, gSesion().formatoImporte));
             QCOMPARE(t->item(t->rowCount() - 1, 0)->background().color(), QColor(0, 45, 134));
-            w->accept();
         });
         clsPeticionVentana p;
         p.ventana = S("frmMuesGastos");
