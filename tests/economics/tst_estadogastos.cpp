@@ -919,6 +919,11 @@ private slots:
         clsMensajesGuion guion;
         QPointer<frmTrasEstruc> w = fAbreComando<frmTrasEstruc>(m_anfitrion, 1268);
         QVERIFY(w);
+        QCOMPARE(w->windowTitle(), S("Traspaso de Estructuras de Costes."));
+        // 3600 twips high and 6360 wide, which it keeps
+        QCOMPARE(w->fMarco()->size(), QSize(fPixeles(6360), fPixeles(3600)));
+        w->fMarco()->resize(fPixeles(9000), fPixeles(9000));
+        QTRY_COMPARE(w->fMarco()->size(), QSize(fPixeles(6360), fPixeles(3600)));
         QCOMPARE(w->LisTablas->count(), 2);
         QVERIFY(w->LisTablas->item(0)->text().startsWith(S("02 GRANJA DOS")));
         QCOMPARE(w->LisTablas->item(1)->text(), S("03 GRANJA TRES"));

@@ -179,6 +179,7 @@ frmTrasEstruc::frmTrasEstruc(QWidget* parent) : clsVentanaDatos(S("frmTrasEstruc
     LisTablas->setSelectionMode(QAbstractItemView::MultiSelection);
     v->addWidget(LisTablas, 1);
     auto* seleccion = new QHBoxLayout;
+    auto* botones = new QHBoxLayout;
     PushButton1[0] = new QPushButton(S("Seleccionar todos"), this);
     PushButton1[1] = new QPushButton(S("deseleccionar todos"), this);
     for (int i = 0; i < 2; ++i) {
@@ -186,10 +187,8 @@ frmTrasEstruc::frmTrasEstruc(QWidget* parent) : clsVentanaDatos(S("frmTrasEstruc
         PushButton1[i]->setAutoDefault(false);
         seleccion->addWidget(PushButton1[i]);
     }
+    seleccion->addStretch();
     v->addLayout(seleccion);
-    lblEstado = new QLabel(this);
-    v->addWidget(lblEstado);
-    auto* botones = new QHBoxLayout;
     botones->addStretch();
     BotonCancelar = new QPushButton(S("Cancelar"), this);
     BotonCancelar->setObjectName(S("Boton0"));
@@ -212,7 +211,9 @@ void frmTrasEstruc::pCarga() {
     LisTablas->addItems(granjas);
     // a user who may only read copies nothing
     BotonAceptar->setEnabled(!fSoloLectura());
-    resize(fPixeles(3600), fPixeles(6360));
+    // 3600 twips high, 6360 wide
+    pFijaTamanoForm(this, 3600, 6360);
+    pCentraForm(this);
     if (!ok) {
         fMuestraMensaje(S("Ha ocurrido un error al cargar las empresas") + QLatin1Char('\n') + S("Este proceso se cerrará."),
                         S("ATENCIÓN"), Icono::Aviso, S("Consulte con su Proveedor"), QString(), Boton::Aceptar);
@@ -225,7 +226,7 @@ void frmTrasEstruc::pCarga() {
 
 void frmTrasEstruc::resizeEvent(QResizeEvent* ev) {
     clsVentanaDatos::resizeEvent(ev);
-    pFijaTamanoForm(this, 6360, 3600);
+    pFijaTamanoForm(this, 3600, 6360);
 }
 
 void frmTrasEstruc::pTraspasaEstructura() {
@@ -234,11 +235,8 @@ void frmTrasEstruc::pTraspasaEstructura() {
     for (int i = 0; i < LisTablas->count(); ++i)
         if (LisTablas->item(i)->isSelected()) destinos << LisTablas->item(i)->text().left(2);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool todas = fTraspasaEstructura(destinos, [this](const QString& farm, int) {
-        lblEstado->setText(S("Explotación ") + farm);
-    });
+    const bool todas = fTraspasaEstructura(destinos);
     QApplication::restoreOverrideCursor();
-    lblEstado->clear();
     if (todas)
         fMuestraMensaje(S("Proceso finalizado correctamente"), S("Atención"), Icono::Informacion, QString(), QString(),
                         Boton::Aceptar);

@@ -56,7 +56,6 @@ public:
     QPushButton* PushButton1[2] = {nullptr, nullptr};
     QPushButton* BotonCancelar = nullptr;
     QPushButton* BotonAceptar = nullptr;
-    QLabel* lblEstado = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* ev) override;
