@@ -565,10 +565,18 @@ private slots:
         QVERIFY(fImputa("ImpGastExtra", S("ES1"), "0001", 60, D(2, 1)));
         if (conIngresos) QVERIFY(fImputa("ImporteIngresosFecha", S("ES1"), "0001", 250, D(3, 1)));
         QVERIFY(gEnganches().pEstadoActualEstructuraGastos);
+        const long altoAntes = gSesion().altoPrincipal, anchoAntes = gSesion().anchoPrincipal;
+        gSesion().altoPrincipal = 9000;
+        gSesion().anchoPrincipal = 15000;
         gEnganches().pEstadoActualEstructuraGastos(S("ES1"), S("01/01/2024"), S("11/01/2024"), S("GA"));
+        gSesion().altoPrincipal = altoAntes;
+        gSesion().anchoPrincipal = anchoAntes;
         frmEstadoGastosEstructurados* w = fVentanaAbierta<frmEstadoGastosEstructurados>();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), S("Balance Económico"));
+        // 11300 twips wide, the main window's height less 300, at its top
+        QCOMPARE(w->fMarco()->size(), QSize(fPixeles(11300), fPixeles(8700)));
+        QCOMPARE(w->fMarco()->y(), 0);
         QCOMPARE(w->lblNumIden->text(), S("ES1"));
         QTableWidget* t = w->Grid;
         QCOMPARE(t->columnCount(), 4);
@@ -697,6 +705,9 @@ private slots:
         d.mNumIden = S("ES9");
         auto* w = new frmEstadoGastos;
         w->pPreparaEstado(d);
+        QCOMPARE(w->fMarco()->width(), fPixeles(8770));
+        QCOMPARE(w->windowTitle(), S("Estado de Gasto Actual"));
+        QCOMPARE(w->lblTitulo->text(), S("Estado de Gastos de Animales"));
         QTableWidget* t = w->Grid;
         QCOMPARE(t->horizontalHeaderItem(0)->text(), S("Descripción"));
         const int dias = fFilaTabla(t, 0, S("Total Días en Explotación 25 X 1,50 día"));
