@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -285,6 +286,8 @@ private:
             QVERIFY(fEjecuta(*c, S("INSERT INTO ImpGastComun (NumIden, Codigo, Importe, IdExp) VALUES ('X1', '0009', 7, ?)"),
                              {S(farm)}));
         }
+        // the working farm written "1" is still the working farm "01"
+        pGranjaConLibro();
         QVERIFY(fEjecuta(gConEmpresas(), S("DELETE FROM Explotaciones WHERE Id NOT IN ('01', '1')")));
         QVERIFY(fEjecuta(gConEmpresas(), S("INSERT INTO Explotaciones (Id, Nombre) VALUES ('02', 'GRANJA DOS')")));
         QVERIFY(fEjecuta(gConEmpresas(), S("INSERT INTO Explotaciones (Id, Nombre) VALUES ('3', 'GRANJA TRES')")));
@@ -935,6 +938,14 @@ private slots:
         QCOMPARE(w->fMarco()->size(), QSize(fPixeles(6360), fPixeles(3600)));
         w->fMarco()->resize(fPixeles(9000), fPixeles(9000));
         QTRY_COMPARE(w->fMarco()->size(), QSize(fPixeles(6360), fPixeles(3600)));
+        QStringList etiquetas;
+        for (const QLabel* l : w->findChildren<QLabel*>()) etiquetas << l->text();
+        QVERIFY(etiquetas.contains(S("Asistente Traspaspo Estructuras de coste")));
+        QVERIFY(etiquetas.contains(S("Seleccione las diferentes explotaciones a traspasar la estructura")));
+        QCOMPARE(w->PushButton1[0]->text(), S("Seleccionar todos"));
+        QCOMPARE(w->PushButton1[1]->text(), S("deseleccionar todos"));
+        QCOMPARE(w->BotonCancelar->text(), S("Cancelar"));
+        QCOMPARE(w->BotonAceptar->text(), S("Aceptar"));
         QCOMPARE(w->LisTablas->count(), 2);
         QVERIFY(w->LisTablas->item(0)->text().startsWith(S("02 GRANJA DOS")));
         QCOMPARE(w->LisTablas->item(1)->text(), S("03 GRANJA TRES"));
