@@ -14,6 +14,8 @@
 constexpr int kCamposLisCod = 58;
 constexpr int kCamposLisAsoc = 34;
 constexpr int kCamposLisParto = 39;
+// The first value of the dam short number, Campo(11), is longer than the others.
+constexpr int kLongitudNumAbreDesde = 10;
 
 // The life status of the listed dams: the radio buttons chkVida(0) to chkVida(2).
 enum VidaMadres { EnVida = 0, Baja = 1, Todas = 2 };
