@@ -258,8 +258,9 @@ void pPuertaFechasMadre(clsCriteriosListado& c, int i, bool alSalir) {
         if (c.mCampo[respuesta].trimmed() != S("S")) {
             cierra(fechas);
         } else if (alSalir) {
+            // the mode to be typed again, the dates typed before kept for it
             c.mCampo[fechas].clear();
-            abre(fechas);
+            for (int j = fechas; j <= fechas + 2; ++j) c.mActivo[j] = true;
             c.mFoco = fechas;
         } else {
             abre(fechas);

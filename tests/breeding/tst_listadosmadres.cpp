@@ -448,19 +448,23 @@ private slots:
         clsMensajesGuion guion;
         QPointer<clsVentanaListadoMadres> w = fAbre(1161);
         QVERIFY(w);
-        pTeclea(w, 26, S("D"));
+        pTecleaTodo(w, {S("26=D"), S("27=010120"), S("28=311220")});
         pTeclea(w, 52, S("A"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[53]));
         pTeclea(w, 53, S("s"));
         QCOMPARE(w->NomGen->text(), S("PRIMA : SI"));
+        // its mode to be typed again, the dates typed before still there
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[26]));
         QCOMPARE(w->Campo[26]->text(), QString());
-        QVERIFY(w->Campo[26]->isEnabled());
+        for (int i : {26, 27, 28}) QVERIFY(w->Campo[i]->isEnabled());
+        QCOMPARE(w->Campo[27]->text(), S("01/01/2020"));
+        QCOMPARE(w->Campo[28]->text(), S("31/12/2020"));
         QTest::keyClicks(w->Campo[26], S("d"));
         QTest::keyClick(w->Campo[26], Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[27]));
-        pTeclea(w, 27, S("010120"));
-        pTeclea(w, 28, S("311220"));
+        QTest::keyClick(w->Campo[27], Qt::Key_Tab);
+        QTest::keyClick(w->Campo[28], Qt::Key_Tab);
+        QCOMPARE(guion.textos(), QStringList());
         int paginas = 0;
         const QString texto = fImprimeBoton(w, "primas", &paginas);
         QCOMPARE(guion.textos(), QStringList());
