@@ -670,6 +670,7 @@ private slots:
         QMdiSubWindow* marco = area.addSubWindow(w);
         w->show();
         QCOMPARE(w->fMarco(), static_cast<QWidget*>(marco));
+        QCOMPARE(marco->size(), tamano);
         marco->showMaximized();
         QTRY_VERIFY(!marco->isMaximized());
         QTRY_COMPARE(marco->size(), tamano);

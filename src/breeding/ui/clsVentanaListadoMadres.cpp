@@ -39,9 +39,11 @@ void clsVentanaListadoMadres::pCarga() {
 void clsVentanaListadoMadres::showEvent(QShowEvent* ev) {
     clsVentanaCriterios::showEvent(ev);
     // the window is made before the main window puts it in its frame: the frame it is shown in
+    // takes the window's size and keeps it
     QWidget* marco = fMarco();
     if (marco == m_marcoFijo) return;
     m_marcoFijo = marco;
+    pFijaTamanoForm(this, m_alto, kAncho);
     pFijaTamano(marco, QSize(fPixeles(kAncho), fPixeles(m_alto)));
 }
 
