@@ -2,7 +2,9 @@
 // fields as they are typed and left (modes, values, ranges, dates, the dam short number typed as
 // the end of an associated code, the yes/no answers, quotes), the formula of each window with
 // its farm and life-status conditions, the dam premium opening and closing the premium dates,
-// and each listing printed on a fixture that touches every group, with nothing written.
+// each window's layout, size, tab order, option lists, lengths and lookup lists, the logo of
+// "Listado con gráficos", a damaged template refused, and each listing printed on a fixture
+// that touches every group, with nothing written.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +22,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "UsuarioPrueba.h"
 #include "VolcadoBD.h"
 #include "breeding/ListadosMadres.h"
 #include "breeding/ui/VentanasCria.h"
@@ -38,7 +41,6 @@
 #include "schema/ActualizaEstructura.h"
 #include "schema/CreaInstalacion.h"
 #include "shell/Comandos.h"
-#include "UsuarioPrueba.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }

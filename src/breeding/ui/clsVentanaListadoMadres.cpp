@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
