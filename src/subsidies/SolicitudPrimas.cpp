@@ -480,6 +480,14 @@ CopiaPrima fCopiaFicheroPrima(const QString& expedienteCampo, const QString& car
         return CopiaPrima::SinDestino;
     }
     const QString destino = QDir(carpeta).filePath(nombre);
+    // a read-only file of that name is not replaced (a rename would go past its protection)
+    const QFileInfo anterior(destino);
+    if (anterior.isFile() &&
+        !(anterior.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther))) {
+        n = 75;
+        error = S("El fichero ") + destino + S(" es de solo lectura");
+        return CopiaPrima::Error;
+    }
     const QString temporal = destino + S(".tmp");
     QFile::remove(temporal);
     if ((n = fCopiaConError(origen, temporal, error)) != 0) {

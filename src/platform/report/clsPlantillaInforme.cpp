@@ -1,6 +1,7 @@
 #include "platform/report/clsPlantillaInforme.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QXmlStreamReader>
 
@@ -272,7 +273,10 @@ bool clsPlantillaInforme::fCargaFichero(const QString& ruta, QString& error) {
         error = QStringLiteral("No se puede abrir el listado %1").arg(ruta);
         return false;
     }
-    return fCarga(QString::fromUtf8(f.readAll()), error);
+    // a damaged template is refused naming its file
+    if (fCarga(QString::fromUtf8(f.readAll()), error)) return true;
+    error = QFileInfo(ruta).fileName() + QStringLiteral(": ") + error;
+    return false;
 }
 
 clsFormulaCampoInforme* clsPlantillaInforme::fFormula(const QString& nombre, bool exacto) {
