@@ -1055,7 +1055,8 @@ private slots:
         QCOMPARE(fParametro(l, "Tramo1"), formato == 0 ? S("BANDA 1") : QString());
     }
 
-    // The bands on the reprinted form: three (the fourth empty, its counts "0"), five (no counts).
+    // The bands on the reprinted form: three (the fourth empty, its counts "0"), five (no counts);
+    // without a period the year is the row's.
     void reimpresionBandas_data() {
         QTest::addColumn<int>("bandas");
         QTest::addColumn<QStringList>("valores");  // Linea4, Linea8, Cantidad2, Cantidad5, Cantidad10
@@ -1067,13 +1068,13 @@ private slots:
         QFETCH(QStringList, valores);
         pBandas(bandas);
         QVERIFY(fFila(fExp(6), "ES01", "D1", "01", 3, "G"));
-        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistSacriGana SET FechaD = NULL, FechaH = NULL")));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistSacriGana SET FechaD = NULL, FechaH = NULL, Fecha = ?"),
+                                      {D("01/07/2020")}));
         clsMensajesGuion guion;
-        guion.pRespondeSiempre(Boton::Aceptar);
-        clsReimpresion r;
-        r.expediente = fExp(6);
-        r.fechaFila = S("01/07/2020");
-        pReimprimeSacrificio(r);
+        CPrimSac* h = fHistoricoEnFila(1141, fExp(6));
+        QVERIFY(h);
+        QCOMPARE(pReimprime(h, guion, S("1")), 1);
+        QCOMPARE(guion.dialogos().size(), 1);
         const int f = fIndice("LisOfi03");
         QVERIFY(f >= 0);
         QStringList v;
