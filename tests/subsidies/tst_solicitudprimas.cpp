@@ -888,8 +888,31 @@ private slots:
         if (region != QLatin1String("2")) pComparaReferencia(S("calidad_region_") + region);
     }
 
-    // A farm without counted bands: the work table empty, both annex copies still print.
+    // A farm whose first three bands are not counted (an upper limit missing), its animal in the
+    // fourth: the work table empty, both annex copies still print.
     void calidadSinBandas() {
+        pBandas(4);
+        QVERIFY(gConTablas().fEjecuta(S("UPDATE GrupoPrimaSacri SET MesHasta = NULL WHERE Codigo <> '04'")));
+        QVERIFY(fSalida({"ES01", "01/01/2018", "01/06/2020"}));
+        clsMensajesGuion guion;
+        APrimSac* w = fCargada(guion, true);
+        QVERIFY(w);
+        QCOMPARE(w->fCodigosGrid(), QStringList{"ES01"});
+        guion.pLimpia();
+        guion.pEncola(Boton::Si);
+        w->TaskPanel->pPulsa(0, 5);
+        QCOMPARE(guion.textos(), QStringList{S("¿Quiere listar los animales que tiene en pantalla?")});
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, Grupo FROM HistSacriGanaCalidad")),
+                 (QVector<QStringList>{{"ES01", "04"}}));
+        QCOMPARE(fNombres(), (QStringList{"LSoliUnifPortada", "LSoliPrim2006", "LSoliPrim2006", "LSoliPrim2006Anexo",
+                                          "LSoliPrim2006Anexo", "LCenso"}));
+        QVERIFY(fFilasTexto(gConFiches2(), S("SELECT NumReg FROM TempSacriCalidad")).isEmpty());
+        QCOMPARE(fParametro(2, "Cantidad5"), S("1"));
+    }
+
+    // A farm without any band (its application saved before they went): the work table empty,
+    // both annex copies still print, no question.
+    void calidadSinNingunaBanda() {
         pBandas(0);
         QVERIFY(fFilaCalidad(fExp(3), "ES01", ""));
         clsMensajesGuion guion;
