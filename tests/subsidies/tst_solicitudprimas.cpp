@@ -762,10 +762,30 @@ private slots:
 
     // ---- the exchange file ----
 
+    // The copy of both application windows, with the messages of each: without a number, without
+    // the file, done over an older copy, without an exchange folder.
+    void copiaFichero_data() {
+        QTest::addColumn<bool>("calidad");
+        QTest::addColumn<QString>("tituloSinNumero");
+        QTest::addColumn<int>("iconoSinNumero");
+        QTest::addColumn<QString>("textoSinNumero");
+        QTest::addColumn<QString>("textoSinFichero");
+        QTest::addColumn<QString>("textoHecho");
+        QTest::newRow("sacrificio") << false << S("ATENCIÓN") << int(Icono::Aviso) << QString() << S("Error en Disquette")
+                                    << QString();
+        QTest::newRow("carne de calidad") << true << S("ERROR") << int(Icono::Error) << S("Disquette") << QString()
+                                          << S(" ");
+    }
     void copiaFichero() {
+        QFETCH(bool, calidad);
+        QFETCH(QString, tituloSinNumero);
+        QFETCH(int, iconoSinNumero);
+        QFETCH(QString, textoSinNumero);
+        QFETCH(QString, textoSinFichero);
+        QFETCH(QString, textoHecho);
         QVERIFY(fSalida({"ES01", "01/12/2019", "01/06/2020"}));
         clsMensajesGuion guion;
-        APrimSac* w = fCargada(guion);
+        APrimSac* w = fCargada(guion, calidad);
         QVERIFY(w);
         QCOMPARE(w->Grid->fModelo()->fNumFilas(), 1);
         QTemporaryDir intercambio;
@@ -780,6 +800,9 @@ private slots:
         guion.pEncola(Boton::Aceptar);
         w->TaskPanel->pPulsa(0, 4);
         QCOMPARE(guion.textos(), QStringList{S("Debe seleccionar un Fichero con un Doble Click")});
+        QCOMPARE(guion.dialogos()[0].titulo, tituloSinNumero);
+        QCOMPARE(guion.dialogos()[0].icono, iconoSinNumero);
+        QCOMPARE(guion.dialogos()[0].texto, textoSinNumero);
 
         w->Campo[CampoPrima::Expediente]->setText(numero);
         guion.pLimpia();
@@ -787,7 +810,7 @@ private slots:
         guion.pEncola(Boton::Aceptar);
         w->TaskPanel->pPulsa(0, 4);
         QCOMPARE(guion.textos(), (QStringList{S("¿Quiere copiar el fichero generado?"), S("Este Fichero no está creado")}));
-        QCOMPARE(guion.dialogos()[1].texto, S("Error en Disquette"));
+        QCOMPARE(guion.dialogos()[1].texto, textoSinFichero);
         QCOMPARE(guion.dialogos()[1].titulo, S("ERROR"));
 
         pEscribe(origen, "NUEVO\r\n");
@@ -798,6 +821,7 @@ private slots:
         guion.pEncola(Boton::Aceptar);
         w->TaskPanel->pPulsa(0, 4);
         QCOMPARE(guion.textos(), (QStringList{S("¿Quiere copiar el fichero generado?"), S("La operación ha resultado satisfactoria")}));
+        QCOMPARE(guion.dialogos()[1].texto, textoHecho);
         QCOMPARE(fLee(destino), QByteArray("NUEVO\r\n"));
         QCOMPARE(QDir(intercambio.path()).entryList(QDir::Files), QStringList{nombre});
 
