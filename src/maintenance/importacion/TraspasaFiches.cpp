@@ -1,7 +1,5 @@
 #include "maintenance/importacion/TraspasaFiches.h"
 
-#include <QSet>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
