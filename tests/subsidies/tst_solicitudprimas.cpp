@@ -200,15 +200,18 @@ private:
     static void pRegion(const char* comunidad) {
         QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Comunidad = ? WHERE Id = '99'"), {S(comunidad)}));
     }
-    static void pBandas(int n) {
+    // The farm's first n bands (entered last to first with `alReves`).
+    static void pBandas(int n, bool alReves = false) {
         QVERIFY(gConTablas().fEjecuta(S("DELETE FROM GrupoPrimaSacri")));
         const int limites[5][2] = {{1, 4}, {5, 6}, {8, 20}, {21, 30}, {31, 999}};
-        for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            const int i = alReves ? n - 1 - j : j;
             QVERIFY(gConTablas().fEjecuta(S("INSERT INTO GrupoPrimaSacri (Empresa, Codigo, MesDesde, MesHasta, Descripcion, "
                                             "Abreviatura) VALUES ('99', ?, ?, ?, ?, ?)"),
                                           {QString::number(i + 1).rightJustified(2, QLatin1Char('0')), limites[i][0],
                                            limites[i][1], S("BANDA ") + QString::number(i + 1),
                                            S("B") + QString::number(i + 1)}));
+        }
     }
     QStringList fNombres() const {
         QStringList r;
@@ -1128,6 +1131,28 @@ private slots:
         for (const char* n : {"Linea4", "Linea8", "Cantidad2", "Cantidad5", "Cantidad10"}) v << fParametro(f, n);
         QCOMPARE(v, valores);
         QCOMPARE(fParametro(0, "Ejercicio"), S("2020"));
+    }
+
+    // Bands entered last to first: the reprinted form, the annex and its work table take them by
+    // their codes.
+    void bandasPorCodigo() {
+        pBandas(3, true);
+        QVERIFY(fFila(fExp(17), "ES01", "D1", "01", 3, "G"));
+        QVERIFY(fFila(fExp(17), "ES02", "D1", "03", 10, "G"));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistSacriGana SET Fecha = ?"), {D("01/07/2020")}));
+        clsMensajesGuion guion;
+        CPrimSac* h = fHistoricoEnFila(1141, fExp(17));
+        QVERIFY(h);
+        QCOMPARE(pReimprime(h, guion, S("2")), 1);
+        const int f = fIndice("LisOfi03");
+        QVERIFY(f >= 0);
+        QStringList v;
+        for (const char* n : {"Linea1", "Linea2", "Linea3", "Linea5", "Cantidad2", "Cantidad3", "Cantidad4"})
+            v << fParametro(f, n);
+        QCOMPARE(v, (QStringList{"BANDA 1", "BANDA 2", "BANDA 3", "B1", "1", "0", "1"}));
+        QCOMPARE(fParametro(fIndice("LPrimSac1"), "Tramo1"), S("BANDA 1"));
+        QCOMPARE(fFilasTexto(gConFiches2(), S("SELECT Codigo01, Codigo03 FROM TempSacri ORDER BY NumReg")),
+                 (QVector<QStringList>{{"ES01", "ES02"}}));
     }
 
     // The documents question: 7 typed on the first copy goes on every copy; cancelled, on none.
