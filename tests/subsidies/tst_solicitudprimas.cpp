@@ -4,9 +4,10 @@
 // against the committed references, the farm's age bands on the form, the documents question,
 // the annex table not built, the regional work table and the documentation dialog, the copy of
 // the exchange file, and the save as one unit (a refused row, a process killed before its
-// commit). The quality-beef application's save and papers as its twin; the histories of both
-// kinds (commands 1141 and 1143): the list, the animals, the reprint in each format, the copy, the
-// delete and the attached-documents dialog.
+// commit). The quality-beef application's save, papers and copy as its twin; the histories of
+// both kinds (commands 1141 and 1143): the list, the animals, the bar and its balloon, the reprint
+// in each format (the bands by their codes, a farm "05", a print that fails), the copy, the delete
+// and the attached-documents dialog.
 //
 // The program re-invokes itself: tst_solicitudprimas --guarda <folder> <file number> [calidad]
 // saves three animals, stopping for good after the second ("animal 2").
