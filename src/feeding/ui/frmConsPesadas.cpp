@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -171,19 +170,18 @@ void frmConsPesadas::pConstruye() {
     pCierraCampos();
     pOrdenCampos(orden);
 
+    pColocaControles(raiz);
+    m_indices = new clsGridIndices(*elGrid->fModelo());
+    // "Impresión" / "Imprimir Report": the grid as shown, through its own preview
+    pMenuImprimirGrid(this, elGrid, [this] { elGrid->pVistaPrevia(); }, S("Impresión"));
+    connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreFicha(fila); });
+}
+
+void frmConsPesadas::pColocaControles(QVBoxLayout* raiz) {
     const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("CONSULTA DE PESADAS"));
     TaskPanel = cuerpo.TaskPanel;
     captionTitle = cuerpo.captionTitle;
     elGrid = cuerpo.elGrid;
-    m_indices = new clsGridIndices(*elGrid->fModelo());
-    elGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(elGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        QMenu mImp(S("Impresión"), this);
-        mImp.setObjectName(S("mImp"));
-        QAction* mImpReport = mImp.addAction(S("Imprimir Report"));
-        if (mImp.exec(elGrid->viewport()->mapToGlobal(p)) == mImpReport) elGrid->pVistaPrevia();
-    });
-    connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreFicha(fila); });
 }
 
 void frmConsPesadas::pCargaTaskPanel() {
@@ -385,16 +383,15 @@ void frmConsPesadas::pCorreccion(int grupo, int posicion) {
     clsFalloCorreccion fallo;
     bool ok = true;
     if (posicion == 3) {
-        // the capture dialog in modification mode, with its own copy of the entry's rows
+        // the capture dialog in modification mode takes its own copy of the entry's objects
         if (pesadas) {
-            QVector<clsPesadas> coleccion;
-            ok = fLeeColeccionPesadas(e, coleccion, fallo);
-            if (ok && !coleccion.isEmpty())
-                frmPesadas::pPrepara(coleccion, true, S("T"), QString(), clsCriterioCaptura(), false);
+            if (pCargaColeccionPesadas(corral, e.fecha))
+                frmPesadas::pPrepara(mColPesadas.fElementos(), true, S("T"), QString(), clsCriterioCaptura(), false);
+            mColPesadas.pVacia();
         } else {
-            QVector<clsPiensos> coleccion;
-            ok = fLeeColeccionPiensos(e, coleccion, fallo);
-            if (ok && !coleccion.isEmpty()) frmPiensos::pPrepara(coleccion, true, S("T"), corral, clsCriterioCaptura());
+            if (pCargaColeccionPiensos(corral, e.fecha))
+                frmPiensos::pPrepara(mColPiensos.fElementos(), true, S("T"), corral, clsCriterioCaptura());
+            mColPiensos.pVacia();
         }
     } else if (pesadas) {
         ok = posicion == 1 ? fEliminaPesadaCompleta(e, fallo) : fEliminaAnimalPesada(e, fallo);
@@ -403,6 +400,28 @@ void frmConsPesadas::pCorreccion(int grupo, int posicion) {
     }
     if (!ok) pMensajeErrorBD(fallo.numero ? fallo.numero : ErrorBD::Desconocido, titulo, fallo.texto);
     pCargaGridIndices();
+}
+
+namespace {
+clsEntradaPesadas fEntrada(const QString& mLote, const QDate& mFecha) { return {fFarm(), mLote, mFecha, QString()}; }
+}  // namespace
+
+bool frmConsPesadas::pCargaColeccionPesadas(const QString& mLote, const QDate& mFecha) {
+    clsFalloCorreccion fallo;
+    if (!fLeeColeccionPesadas(fEntrada(mLote, mFecha), mColPesadas, fallo)) {
+        pMensajeErrorBD(fallo.numero ? fallo.numero : ErrorBD::Desconocido, S("pCargaColeccionPesadas"), fallo.texto);
+        return false;
+    }
+    return !mColPesadas.isEmpty();
+}
+
+bool frmConsPesadas::pCargaColeccionPiensos(const QString& mLote, const QDate& mFecha) {
+    clsFalloCorreccion fallo;
+    if (!fLeeColeccionPiensos(fEntrada(mLote, mFecha), mColPiensos, fallo)) {
+        pMensajeErrorBD(fallo.numero ? fallo.numero : ErrorBD::Desconocido, S("pCargaColeccionPiensos"), fallo.texto);
+        return false;
+    }
+    return !mColPiensos.isEmpty();
 }
 
 void frmConsPesadas::pAbreFicha(int fila) {
