@@ -13,10 +13,16 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -38,6 +44,7 @@
 #include "feeding/IndiceTransf.h"
 #include "feeding/ui/frmConsPesadas.h"
 #include "feeding/ui/frmPesadas.h"
+#include "feeding/ui/frmPesoMax.h"
 #include "feeding/ui/frmPiensos.h"
 #include "framework/RutinasForm.h"
 #include "platform/UnidadTrabajo.h"
@@ -166,6 +173,24 @@ int fHijo(const QStringList& a) {
     return 3;
 }
 
+// The child: the window opened by its command on a system in Spanish, its month list printed.
+int fHijoMeses(const QStringList& a) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
+    clsAnfitrionPrueba anfitrion;
+    pInstalaAnfitrion(&anfitrion);
+    pRegistraVentanasAlimentacion();
+    auto* f = fAbreComando<frmConsPesadas>(anfitrion, 1242, false);
+    if (!f) return 4;
+    QTextStream salida(stdout);
+    for (int i = 0; i < f->CmbMes->count(); ++i) salida << f->CmbMes->itemText(i) << '\n';
+    salida.flush();
+    delete f;
+    pCierraSesionPrueba();
+    return 0;
+}
+
 QString fCarpetaReferencias() { return fRutaPrueba(S("feeding/indices")); }
 
 }  // namespace
@@ -180,10 +205,12 @@ private slots:
     void init();
     void cleanup();
     void apertura();
+    void mesesDelSistema();
     void vistas();
     void camposCantidad();
     void camposMaestros();
     void dobleClic();
+    void menuImpresion();
     void imprimeOtrasVistas();
     void imprimeAgrupado();
     void imprimeLote();
@@ -192,6 +219,7 @@ private slots:
     void quitaAnimalPiensos();
     void quitaUnicoAnimal();
     void eliminaEntradas();
+    void gruposOtraVista();
     void respuestaNo();
     void modificaPesada();
     void todoONada();
@@ -216,14 +244,13 @@ private:
     static void pPulsa(frmConsPesadas* f, int grupo, int posicion) {
         QTest::mouseClick(f->TaskPanel->fWidgetItem(grupo, posicion), Qt::LeftButton);
     }
-    // The grid's record of an animal (the weighing and feed views), selected as a click does.
+    // The grid's record of an animal (the weighing and feed views) clicked, its group opened
+    // as the grid scrolls to it.
     static bool fSelecciona(frmConsPesadas* f, const QString& codigo) {
         const clsModeloReport* m = f->elGrid->fModelo();
         for (int r = 0; r < m->fNumFilas(); ++r)
-            if (m->fTexto(r, CeldaPesada::Codigo) == codigo) {
-                f->elGrid->pSeleccionaFila(r);
-                return f->elGrid->fFilaActual() == r;
-            }
+            if (m->fTexto(r, CeldaPesada::Codigo) == codigo)
+                return usuario::fClicEn(f->elGrid, m->fIndiceDe(r, 0)) && f->elGrid->fFilaActual() == r;
         return false;
     }
     QStringList fVolcado() { return fVolcadoTablas(gConFiches(), kCorregidas); }
@@ -317,15 +344,35 @@ void tst_consultapesadas::apertura() {
     QVERIFY(f->isVisible());
 }
 
+// The month names are those of the system's language: on a system in Spanish the March item
+// reads "03| marzo".
+void tst_consultapesadas::mesesDelSistema() {
+    QProcess p;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"LC_ALL", "LC_TIME", "LANG"}) entorno.insert(S(v), S("es_ES.UTF-8"));
+    p.setProcessEnvironment(entorno);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {S("--meses"), m_granja->fDatos().fCarpeta()});
+    QVERIFY(p.waitForFinished(-1));
+    QCOMPARE(p.exitCode(), 0);
+    const QStringList meses = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(meses.size(), 13);
+    QCOMPARE(meses[0], S("01| enero"));
+    QCOMPARE(meses[2], S("03| marzo"));
+    QCOMPARE(meses[12], S("Todos los Meses"));
+}
+
 void tst_consultapesadas::vistas() {
     QVERIFY(fGranjaIndices());
     clsMensajesGuion guion;
     QPointer<frmConsPesadas> f = fAbre();
     QVERIFY(f);
-    f->Campo[13]->setText(S("1"));
+    usuario::pClic(f->Campo[13]);
+    usuario::pTeclea(S("1"));
     usuario::pClic(f->optPienso);
     QCOMPARE(f->captionTitle->text(), S("Consulta de Piensos"));
     for (int i = 15; i <= 18; ++i) QVERIFY(f->Campo[i]->isEnabled());
+    QVERIFY(!f->lblKilos->isEnabled() && f->lblPiensos->isEnabled() && f->lblAcumulados->isEnabled());
     for (int i = 13; i <= 14; ++i) {
         QVERIFY(!f->Campo[i]->isEnabled());
         QVERIFY(f->Campo[i]->text().isEmpty());
@@ -340,6 +387,8 @@ void tst_consultapesadas::vistas() {
     usuario::pClic(f->optPesada);
     QCOMPARE(f->captionTitle->text(), S("Consulta de Pesadas"));
     QVERIFY(f->Campo[13]->isEnabled() && !f->Campo[15]->isEnabled());
+    QVERIFY(f->lblKilos->isEnabled() && !f->lblPiensos->isEnabled() && !f->lblAcumulados->isEnabled());
+    QCOMPARE(usuario::fFoco(), f->Campo[13]);
     pPulsa(f, 0, 1);
     QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 6);
     QVERIFY(f->TaskPanel->fGrupoVisible(1));
@@ -371,28 +420,38 @@ void tst_consultapesadas::vistas() {
     QVERIFY(guion.dialogos().isEmpty());
 }
 
-// A "to" quantity left empty takes the "from" and the other way round; a "to" below the "from"
-// is refused and keeps the focus.
+// The quantities typed and left with Tab: letters dropped; a "to" left empty takes the "from" and
+// the other way round; a "to" below the "from" refused, keeping the focus; compared as numbers
+// ("5" to "40" passes); a text that is no number refused; the kilos go into the query.
 void tst_consultapesadas::camposCantidad() {
+    QVERIFY(fAnimal(S("A")) && fPesada(S("A"), D("01/01/2024"), 30) && fPesada(S("A"), D("02/01/2024"), 3));
     clsMensajesGuion guion;
     QPointer<frmConsPesadas> f = fAbre();
     QVERIFY(f);
-    f->Campo[13]->setFocus();
-    usuario::pTeclea(S("40"));
+    const auto atras = [](int veces) {
+        for (int i = 0; i < veces; ++i) usuario::pTecla(Qt::Key_Tab, Qt::ShiftModifier);
+    };
+    usuario::pClic(f->Campo[13]);
+    usuario::pTeclea(S("4a0"));
+    QCOMPARE(f->Campo[13]->text(), S("40"));
     usuario::pTecla(Qt::Key_Tab);
     QCOMPARE(usuario::fFoco(), f->Campo[14]);
     usuario::pTecla(Qt::Key_Tab);
     QCOMPARE(f->Campo[14]->text(), S("40"));
-    f->Campo[13]->clear();
-    f->Campo[14]->clear();
-    f->Campo[14]->setFocus();
+    // both emptied, then the "to" alone typed
+    atras(2);
+    QCOMPARE(usuario::fFoco(), f->Campo[13]);
+    usuario::pTecla(Qt::Key_Backspace);
+    usuario::pTecla(Qt::Key_Tab);
+    usuario::pTecla(Qt::Key_Backspace);
     usuario::pTeclea(S("7"));
     usuario::pTecla(Qt::Key_Tab);
     QCOMPARE(f->Campo[13]->text(), S("7"));
+    QCOMPARE(f->Campo[14]->text(), S("7"));
     // 40 then 5
-    f->Campo[13]->setText(S("40"));
-    f->Campo[14]->clear();
-    f->Campo[14]->setFocus();
+    atras(2);
+    usuario::pTeclea(S("40"));
+    usuario::pTecla(Qt::Key_Tab);
     usuario::pTeclea(S("5"));
     guion.pEncola(Boton::Aceptar);
     usuario::pTecla(Qt::Key_Tab);
@@ -400,28 +459,41 @@ void tst_consultapesadas::camposCantidad() {
     QCOMPARE(guion.dialogos().last().mensaje, S("Cantidad DESDE debe ser menor o igual que Cantidad HASTA"));
     QCOMPARE(guion.dialogos().last().titulo, S("Error"));
     QCOMPARE(usuario::fFoco(), f->Campo[14]);
-    // compared as numbers, not as texts; a text that is no number refused
-    bool ack = false;
-    f->Campo[13]->setText(S("5"));
-    f->Campo[14]->setText(S("40"));
-    f->LPVerifCampo(S("LostFocus"), 14, ack);
-    QVERIFY(ack);
-    f->Campo[15]->setEnabled(true);
-    f->Campo[15]->setText(S("x1"));
-    guion.pEncola(Boton::Aceptar);
-    f->LPVerifCampo(S("LostFocus"), 15, ack);
-    QVERIFY(!ack);
-    QCOMPARE(guion.dialogos().last().mensaje, S("Dato no numérico"));
-    // the kilos go into the weighing view's query
-    QVERIFY(fAnimal(S("A")) && fPesada(S("A"), D("01/01/2024"), 30) && fPesada(S("A"), D("02/01/2024"), 3));
-    f->Campo[13]->setText(S("5"));
-    f->Campo[14]->setText(S("40"));
+    // 5 then 40: as numbers 5 is below 40 (as texts it would come after)
+    atras(1);
+    usuario::pTeclea(S("5"));
+    usuario::pTecla(Qt::Key_Tab);
+    usuario::pTeclea(S("40"));
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(guion.dialogos().size(), 1);
+    QCOMPARE(f->Campo[13]->text(), S("5"));
+    QCOMPARE(f->Campo[14]->text(), S("40"));
     pPulsa(f, 0, 1);
     QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 1);
+    QCOMPARE(f->elGrid->fModelo()->fTexto(0, CeldaPesada::Codigo), S("A"));
+    // marks that make no number
+    usuario::pClic(f->Campo[13]);
+    usuario::pTecla(Qt::Key_A, Qt::ControlModifier);
+    usuario::pTeclea(S("1,2,3"));
+    guion.pEncola(Boton::Aceptar);
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(guion.dialogos().size(), 2);
+    QCOMPARE(guion.dialogos().last().mensaje, S("Dato no numérico"));
+    QCOMPARE(usuario::fFoco(), f->Campo[13]);
 }
 
+// The codes of the masters typed and left with Tab: the name shown, or the refusal (title
+// "Error", the error icon) that empties the description and keeps the focus; the dates
+// completed, a "to" before the "from" refused, a "to" with no "from" taken as it is.
 void tst_consultapesadas::camposMaestros() {
     QVERIFY(fAnimal(S("A")));
+    clsConexionBD& t = gConTablas();
+    QVERIFY(t.fEjecuta(S("DELETE FROM Razas WHERE Codigo = 'R2'")));
+    QVERIFY(t.fEjecuta(S("INSERT INTO Razas (Codigo, Nombre) VALUES ('R2', 'cruce industrial charoles limusin')")));
+    QVERIFY(t.fEjecuta(S("DELETE FROM Procedencias WHERE Codigo = 'P1'")));
+    QVERIFY(t.fEjecuta(S("INSERT INTO Procedencias (Codigo, Nombre) VALUES ('P1', 'compra')")));
+    QVERIFY(t.fEjecuta(S("DELETE FROM Claves WHERE Codigo = 'K1'")));
+    QVERIFY(t.fEjecuta(S("INSERT INTO Claves (Codigo, Nombre) VALUES ('K1', 'cebo')")));
     clsMensajesGuion guion;
     QPointer<frmConsPesadas> f = fAbre();
     QVERIFY(f);
@@ -432,39 +504,77 @@ void tst_consultapesadas::camposMaestros() {
         const char* mensaje;
     };
     const Caso casos[] = {{3, "r1", "Raza..: RETINTA", "Código de Raza no Existe"},
+                          {3, "r2", "Raza..: CRUCE INDUSTRIAL CHAR", "Código de Raza no Existe"},
                           {4, "0001", "Corral....: CORRAL UNO", "Código de Corral no Existe"},
+                          {5, "p1", "Procedencia...: COMPRA", "Código de Procedencia no Existe"},
                           {6, "g1", "G1", "Guia de Alta no exite"},
+                          {8, "k1", "Clave Control....: CEBO", "Clave no Existe"},
                           {20, "m1", "Medicamento....: VACUNA", "Medicamento NO Existe"}};
     for (const Caso& c : casos) {
         QLabel* desc = c.campo == 20 ? f->DescMed : f->Desc;
-        bool ack = false;
-        f->Campo[c.campo]->setText(S(c.bueno));
-        f->LPVerifCampo(S("LostFocus"), c.campo, ack);
-        QVERIFY(ack);
-        QCOMPARE(f->Campo[c.campo]->text(), S(c.bueno).toUpper());
+        QLineEdit* campo = f->Campo[c.campo];
+        const int antes = guion.dialogos().size();
+        usuario::pClic(campo);
+        usuario::pTeclea(S(c.bueno));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.dialogos().size(), antes);
+        QCOMPARE(campo->text(), S(c.bueno).toUpper());
         QCOMPARE(desc->text(), S(c.desc));
-        f->Campo[c.campo]->setText(S("Z'Z"));
+        // back to it (no check going back), a code that is not there
+        usuario::pClic(campo);
+        usuario::pTecla(Qt::Key_A, Qt::ControlModifier);
+        usuario::pTeclea(S("Z'Z"));
         guion.pEncola(Boton::Aceptar);
-        f->LPVerifCampo(S("LostFocus"), c.campo, ack);
-        QVERIFY(!ack);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.dialogos().size(), antes + 1);
         QCOMPARE(guion.dialogos().last().mensaje, S(c.mensaje));
         QCOMPARE(guion.dialogos().last().titulo, S("Error"));
         QCOMPARE(guion.dialogos().last().icono, int(Icono::Error));
         QVERIFY(desc->text().isEmpty());
-        f->Campo[c.campo]->clear();
+        QCOMPARE(usuario::fFoco(), campo);
+        // emptied, it passes
+        usuario::pTecla(Qt::Key_A, Qt::ControlModifier);
+        usuario::pTecla(Qt::Key_Backspace);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.dialogos().size(), antes + 1);
     }
-    // a "to" date before the "from" date
-    bool ack = false;
-    f->Campo[1]->setText(S("010324"));
-    f->LPVerifCampo(S("LostFocus"), 1, ack);
+    // the dates: completed; a "to" before the "from"; a "to" left empty takes the "from"
+    usuario::pClic(f->Campo[1]);
+    usuario::pTeclea(S("010324"));
+    usuario::pTecla(Qt::Key_Tab);
     QCOMPARE(f->Campo[1]->text(), S("01/03/2024"));
-    f->Campo[2]->setText(S("01/02/2024"));
+    QCOMPARE(usuario::fFoco(), f->Campo[2]);
+    usuario::pTeclea(S("01/02/2024"));
     guion.pEncola(Boton::Aceptar);
-    f->LPVerifCampo(S("LostFocus"), 2, ack);
-    QVERIFY(!ack);
+    usuario::pTecla(Qt::Key_Tab);
     QCOMPARE(guion.dialogos().last().mensaje, S("Fecha desde debe ser menor o igual que fecha hasta"));
+    QCOMPARE(usuario::fFoco(), f->Campo[2]);
+    const int dialogos = guion.dialogos().size();
+    usuario::pTecla(Qt::Key_A, Qt::ControlModifier);
+    usuario::pTecla(Qt::Key_Backspace);
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(f->Campo[2]->text(), S("01/03/2024"));
+    // a birth date that is no date
+    usuario::pClic(f->Campo[9]);
+    usuario::pTeclea(S("3x/99"));
+    guion.pEncola(Boton::Aceptar);
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(guion.dialogos().size(), dialogos + 1);
+    QCOMPARE(guion.dialogos().last().mensaje, S("Formato de Fecha no Válido"));
+    QCOMPARE(usuario::fFoco(), f->Campo[9]);
+    usuario::pTecla(Qt::Key_A, Qt::ControlModifier);
+    usuario::pTecla(Qt::Key_Backspace);
+    // an entry "to" date with its "from" empty: taken as it is
+    usuario::pClic(f->Campo[12]);
+    usuario::pTeclea(S("010224"));
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(guion.dialogos().size(), dialogos + 1);
+    QCOMPARE(f->Campo[12]->text(), S("01/02/2024"));
+    QVERIFY(f->Campo[11]->text().isEmpty());
     // the lookups: the farm file for the code and the entry lot, the shared tables for the rest
     QVERIFY(f->fAyudaCampo(0));
+    QCOMPARE(f->TipoHelp, 3);
+    QVERIFY(f->fAyudaCampo(19));
     QCOMPARE(f->TipoHelp, 3);
     QVERIFY(f->fAyudaCampo(20));
     QCOMPARE(f->TablaAyuda, S("Medicamentos"));
@@ -495,6 +605,43 @@ void tst_consultapesadas::dobleClic() {
     QVERIFY(pedidas[0].leLlaman);
     QCOMPARE(pedidas[0].fForm.data(), static_cast<QObject*>(f.data()));
     clsRegistroVentanas::pQuita(S("fGanado"));
+}
+
+// A right click on the grid: the menu "Impresión" with its entry "Imprimir Report", taken with the
+// keys, previews the grid as it shows.
+void tst_consultapesadas::menuImpresion() {
+    QVERIFY(fGranjaIndices());
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbre();
+    QVERIFY(f);
+    pPulsa(f, 0, 1);
+    QString menu, entradas, vista;
+    int paginas = 0;
+    QTimer mira;
+    QObject::connect(&mira, &QTimer::timeout, [&] {
+        if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget()); m && menu.isEmpty()) {
+            menu = m->title();
+            for (QAction* a : m->actions()) entradas += a->text();
+            QTest::keyClick(m, Qt::Key_Down);
+            QTest::keyClick(m, Qt::Key_Return);
+        } else if (auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            vista = d->windowTitle();
+            if (auto* w = d->findChild<QPrintPreviewWidget*>()) paginas = w->pageCount();
+            d->reject();
+        }
+    });
+    mira.start(10);
+    // the right button's press as the window system hands it over: the context menu event
+    QWidget* rejilla = f->elGrid->viewport();
+    const QPoint punto = rejilla->rect().center();
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, punto, rejilla->mapToGlobal(punto));
+    QApplication::sendEvent(rejilla, &clic);
+    mira.stop();
+    QCOMPARE(menu, S("Impresión"));
+    QCOMPARE(entradas, S("Imprimir Report"));
+    QCOMPARE(vista, S("Vista previa"));
+    QVERIFY(paginas >= 1);
+    QVERIFY(guion.dialogos().isEmpty());
 }
 
 void tst_consultapesadas::imprimeOtrasVistas() {
@@ -723,10 +870,6 @@ void tst_consultapesadas::eliminaEntradas() {
     QVERIFY(f);
     pPulsa(f, 0, 1);
     QVERIFY(fSelecciona(f, S("D1")));
-    // the feed group's items do nothing in the weighing view
-    f->pAccion(2, 3);
-    f->pAccion(2, 1);
-    QVERIFY(guion.dialogos().isEmpty());
     pCorrigeConSi(f, guion, 1, 1);
     QCOMPARE(guion.dialogos()[0].texto, S("Pesada del Corral: 0001 con Fecha: 10/02/2024"));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal FROM Pesadas")), (QVector<QStringList>{{"E1"}}));
@@ -743,29 +886,44 @@ void tst_consultapesadas::eliminaEntradas() {
     QCOMPARE(fCuentaFilas(gConFiches(), S("Pesadas")), 1);
 }
 
-// No to the first or to the second question: nothing changes.
+// No to the first question of each of the six items, or to the second of a deletion: nothing
+// changes and no dialog opens.
 void tst_consultapesadas::respuestaNo() {
     QVERIFY(fEntradaCuatro());
     const QStringList antes = fVolcado();
     clsMensajesGuion guion;
-    QPointer<frmConsPesadas> f = fAbrePiensos();
+    QPointer<frmConsPesadas> f = fAbre();
     QVERIFY(f);
-    for (int item : {1, 2}) {
-        QVERIFY(fSelecciona(f, S("D3")));
-        guion.pEncola(Boton::No);
-        pPulsa(f, 2, item);
-        QVERIFY(fSelecciona(f, S("D3")));
-        guion.pEncola(Boton::Si);
-        guion.pEncola(Boton::No);
-        pPulsa(f, 2, item);
+    int preguntas = 0;
+    for (int grupo : {1, 2}) {
+        usuario::pClic(grupo == 1 ? f->optPesada : f->optPienso);
+        pPulsa(f, 0, 1);
+        QVERIFY(f->TaskPanel->fGrupoVisible(grupo));
+        for (int item : {1, 2, 3}) {
+            QVERIFY(fSelecciona(f, S("D1")));
+            guion.pEncola(Boton::No);
+            pPulsa(f, grupo, item);
+            preguntas += 1;
+            if (item == 3) continue;
+            QVERIFY(fSelecciona(f, S("D1")));
+            guion.pEncola(Boton::Si);
+            guion.pEncola(Boton::No);
+            pPulsa(f, grupo, item);
+            preguntas += 2;
+        }
     }
-    QCOMPARE(guion.dialogos().size(), 6);
+    QCoreApplication::processEvents();
+    QCOMPARE(guion.dialogos().size(), preguntas);
+    QVERIFY(!fVentanaAbierta<frmPesadas>() && !fVentanaAbierta<frmPiensos>());
     QCOMPARE(fVolcado(), antes);
     // a group row selected: nothing asked
-    f->elGrid->setCurrentIndex(f->elGrid->fModelo()->index(0, 0));
+    const QModelIndex grupoFila = f->elGrid->fModelo()->index(0, 0);
+    QVERIFY(fSelecciona(f, S("D1")));
+    usuario::pTecla(Qt::Key_Home);
+    QCOMPARE(f->elGrid->currentIndex(), grupoFila);
     QCOMPARE(f->elGrid->fFilaActual(), -1);
     pPulsa(f, 2, 1);
-    QCOMPARE(guion.dialogos().size(), 6);
+    QCOMPARE(guion.dialogos().size(), preguntas);
 }
 
 // "Modificar Pesada": the dialog on the entry's animals with the date fixed; the new total
@@ -788,10 +946,12 @@ void tst_consultapesadas::modificaPesada() {
     QVERIFY(!d->Campo[0]->isEnabled());
     QCOMPARE(d->Campo[0]->text(), S("10/02/2024"));
     QCOMPARE(d->mColeccion.size(), 2);
-    d->Campo[1]->setText(S("500"));
-    guion.pEncola(Boton::Aceptar);
-    guion.pEncola(Boton::Aceptar);
-    d->LPBoton(2);
+    QVERIFY(d->isActiveWindow() || QTest::qWaitForWindowActive(d));
+    usuario::pClic(d->Campo[1]);
+    usuario::pTeclea(S("500"));
+    guion.pRespondeSiempre(Boton::Aceptar);
+    usuario::pClic(d->Boton[2]);
+    QCOMPARE(guion.dialogos().last().mensaje, S("El Proceso Termino Satisfactoriamente"));
     QVERIFY(fCasi(fColumna(S("SELECT Kilos FROM Pesadas ORDER BY CodAnimal")), {250, 250}));
     // the feed dialog in the feed view
     usuario::pClic(f->optPienso);
@@ -807,6 +967,30 @@ void tst_consultapesadas::modificaPesada() {
     QVERIFY(p->bModificado);
     QVERIFY(!p->Campo[0]->isEnabled());
     QCOMPARE(p->mColeccion.size(), 2);
+}
+
+// The items of a group whose view is no longer the chosen one do nothing, though the group still
+// shows (the view changed after "Mostrar Datos"): "Modificar Piensos" and the other feed items in
+// the weighing view, "Eliminar toda la Pesada" and the others in the feed view.
+void tst_consultapesadas::gruposOtraVista() {
+    QVERIFY(fEntradaCuatro());
+    const QStringList antes = fVolcado();
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbrePiensos();
+    QVERIFY(f);
+    QVERIFY(fSelecciona(f, S("D1")));
+    usuario::pClic(f->optPesada);
+    QVERIFY(f->TaskPanel->fGrupoVisible(2));
+    for (int item : {3, 2, 1}) pPulsa(f, 2, item);
+    pPulsa(f, 0, 1);
+    QVERIFY(fSelecciona(f, S("D1")));
+    usuario::pClic(f->optPienso);
+    QVERIFY(f->TaskPanel->fGrupoVisible(1));
+    for (int item : {1, 2, 3}) pPulsa(f, 1, item);
+    QCoreApplication::processEvents();
+    QVERIFY(guion.dialogos().isEmpty());
+    QVERIFY(!fVentanaAbierta<frmPesadas>() && !fVentanaAbierta<frmPiensos>());
+    QCOMPARE(fVolcado(), antes);
 }
 
 // The spread's second update refused: the feed, feed types and purchases as they were.
@@ -843,6 +1027,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--escritor")) return fHijo(args);
+    if (args.value(1) == QLatin1String("--meses")) return fHijoMeses(args);
     return fEjecutaEnMotores<tst_consultapesadas>(argc, argv);
 }
 
