@@ -45,6 +45,8 @@
 #include "feeding/ui/frmConsPesadas.h"
 #include "feeding/ui/frmPesadas.h"
 #include "feeding/ui/frmPesoMax.h"
+#include "herd/ui/VentanasRebano.h"
+#include "herd/ui/fGanado.h"
 #include "feeding/ui/frmPiensos.h"
 #include "framework/RutinasForm.h"
 #include "platform/UnidadTrabajo.h"
@@ -162,11 +164,24 @@ bool fDisparadorActualiza(bool servidor, const QString& tabla) {
            c.fEjecuta(S("CREATE TRIGGER falla BEFORE UPDATE ON ") + tabla + S(" FOR EACH ROW EXECUTE FUNCTION falla()"));
 }
 
-// The child: the removal of D4 from the four-animal entry held open before its commit.
+// The child, its save held open before its commit: the removal of D4 from the four-animal
+// entry, or ("volcado") the print copy of the grouped view.
 int fHijo(const QStringList& a) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
+    if (a.value(3) == QLatin1String("volcado")) {
+        clsFiltroPesadas f;
+        f.vista = VistaPesadas::Agrupado;
+        clsModeloReport m;
+        clsGridIndices grid(m);
+        QString total;
+        if (!pGeneraIndiceTransf(f) || !grid.pCargaGridIndices(f, total) || m.fNumFilas() == 0) return 4;
+        int numero = 0;
+        QString error;
+        pVuelcaGridIndice(m, VistaPesadas::Agrupado, numero, error, [] { fRetieneHijo(); });
+        return 3;
+    }
     clsEntradaPesadas e{S("01"), S("0001"), D("10/02/2024"), S("D4")};
     clsFalloCorreccion fallo;
     fEliminaAnimalPiensos(e, fallo, [] { fRetieneHijo(); });
@@ -223,6 +238,7 @@ private slots:
     void respuestaNo();
     void modificaPesada();
     void todoONada();
+    void procesoMatado_data();
     void procesoMatado();
 
 private:
@@ -604,6 +620,29 @@ void tst_consultapesadas::dobleClic() {
     QCOMPARE(pedidas[0].ElCodigo, S(" Where Codigo = 'ES''01'"));
     QVERIFY(pedidas[0].leLlaman);
     QCOMPARE(pedidas[0].fForm.data(), static_cast<QObject*>(f.data()));
+    // the census card itself, on the animal of the row double-clicked
+    clsRegistroVentanas::pQuita(S("fGanado"));
+    pRegistraVentanasRebano();
+    QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Causas WHERE Codigo = 'C1'")));
+    QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Causas (Codigo, Nombre) VALUES ('C1', 'COMPRA')")));
+    QVERIFY(gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = '1'")));
+    QVERIFY(gConEmpresas().fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre, TipoLibro) VALUES ('1', 'GRANJA', 'T')")));
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, FechaAlt, FechaNac, Macho, CausaAlt, "
+                                    "PesoCompra) VALUES ('ES0241', '0241', '01', ?, ?, 'M', 'C1', 0)"),
+                                  {QDate(2024, 1, 1), QDate(2023, 6, 1)}));
+    QVERIFY(fAnimal(S("ES0241")) && fPesada(S("ES0241"), D("01/01/2024"), 310));
+    pPulsa(f, 0, 1);
+    int fila = -1;
+    for (int r = 0; r < m->fNumFilas(); ++r)
+        if (m->fTexto(r, CeldaPesada::Codigo) == S("ES0241")) fila = r;
+    QVERIFY(fila >= 0);
+    QVERIFY(usuario::fDobleClicEn(f->elGrid, m->fIndiceDe(fila, 0)));
+    QPointer<fGanado> ficha = fVentanaAbierta<fGanado>();
+    QVERIFY2(ficha, qPrintable(guion.textos().join(S("|"))));
+    QCOMPARE(ficha->Campo[0]->text().trimmed(), S("ES0241"));
+    QVERIFY(guion.dialogos().isEmpty());
+    ficha->close();
+    delete ficha.data();
     clsRegistroVentanas::pQuita(S("fGanado"));
 }
 
@@ -691,13 +730,19 @@ void tst_consultapesadas::imprimeAgrupado() {
     const QString texto = clsFicherosInforme::fTextoPdf(ruta + S(".pdf"));
     QVERIFY(texto.contains(S("GRANJA DE PRUEBA")));
     QVERIFY(texto.contains(S("0002")));
-    // pen 0001 typed: only that pen
-    f->Campo[4]->setText(S("0001"));
+    // pen 0001 typed: only that pen; the session's table read whatever the catalogue row says
+    QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Tablas SET Fichero = 'T' WHERE Nombre = 'IndiceTransf'")));
+    usuario::pClic(f->Campo[4]);
+    usuario::pTeclea(S("0001"));
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(f->Desc->text(), S("Corral....: CORRAL UNO"));
     pPulsa(f, 0, 3);
     const QString solo = clsFicherosInforme::fTextoPdf(ruta + S(".pdf"));
     QVERIFY(solo.contains(S("0001")));
+    QVERIFY(solo.contains(S("GRANJA DE PRUEBA")));
     QVERIFY(!solo.contains(S("0002")));
     QVERIFY(guion.dialogos().isEmpty());
+    QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Tablas SET Fichero = 'F' WHERE Nombre = 'IndiceTransf'")));
 }
 
 // The entry-lot view: a label record and its summary become one row, the rest one row each.
@@ -753,6 +798,12 @@ void tst_consultapesadas::volcadoMiles() {
     QCOMPARE(filas[0][9].toString(), S("L1"));
     QCOMPARE(filas[0][10].toString(), S("N"));
     QCOMPARE(filas[0][11].toString(), S("L1"));
+    // and so it is stored
+    int numero = 0;
+    QString error;
+    QVERIFY2(pVuelcaGridIndice(m, VistaPesadas::Agrupado, numero, error), qPrintable(error));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Lote, Peso, Evolucion, Resumen FROM IndiceTransf")),
+             (QVector<QStringList>{{"0001", "1234.5", "7.67", "N"}}));
     // the lot view: a detail with 0 animals, then a label with nothing after it
     clsModeloReport l;
     clsGridIndices gl(l);
@@ -1014,13 +1065,29 @@ void tst_consultapesadas::todoONada() {
     QCOMPARE(fVolcado(), antes);
 }
 
+void tst_consultapesadas::procesoMatado_data() {
+    QTest::addColumn<QString>("trabajo");
+    QTest::newRow("reparto de un animal") << QString();
+    QTest::newRow("copia para imprimir") << S("volcado");
+}
+
+// The process killed before its commit: the farm's tables and the catalogue as they were, no
+// table left in the file (the print copy's table is the session's), and no lock left behind.
 void tst_consultapesadas::procesoMatado() {
-    QVERIFY(fEntradaCuatro());
+    QFETCH(QString, trabajo);
+    QVERIFY(fEntradaCuatro() && fGranjaIndices());
+    clsConexionBD& c = gConFiches();
+    if (c.fEsTablaSesion(S("IndiceTransf"))) QVERIFY(c.fBorraTablaSesion(S("IndiceTransf")));
     const QStringList antes = fVolcado();
-    QVERIFY(fMataEscritorRetenido(m_granja->fDatos().fCarpeta()));
-    UnidadTrabajo unidad(gConFiches());
+    const QVector<QStringList> catalogo = fFilasTexto(gConEmpresas(), S("SELECT * FROM Tablas ORDER BY Nombre"));
+    const QStringList tablas = c.fTablas();
+    QVERIFY(fMataEscritorRetenido(m_granja->fDatos().fCarpeta(), trabajo.isEmpty() ? QStringList() : QStringList{trabajo}));
+    UnidadTrabajo unidad(c);
     QVERIFY(unidad.fValida());
     QCOMPARE(fVolcado(), antes);
+    QCOMPARE(fFilasTexto(gConEmpresas(), S("SELECT * FROM Tablas ORDER BY Nombre")), catalogo);
+    c.pOlvidaEstructura();
+    QCOMPARE(c.fTablas(), tablas);
 }
 
 int main(int argc, char** argv) {

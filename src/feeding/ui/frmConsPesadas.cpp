@@ -403,25 +403,25 @@ void frmConsPesadas::pCorreccion(int grupo, int posicion) {
 }
 
 namespace {
-clsEntradaPesadas fEntrada(const QString& mLote, const QDate& mFecha) { return {fFarm(), mLote, mFecha, QString()}; }
+// The objects of a pen and day read by `lee` into `coleccion`; a failed read shows its error.
+template <class T>
+bool fCargaColeccion(bool (*lee)(const clsEntradaPesadas&, clsColeccion<T>&, clsFalloCorreccion&), const QString& mLote,
+                     const QDate& mFecha, clsColeccion<T>& coleccion, const char* rutina) {
+    clsFalloCorreccion fallo;
+    if (!lee({fFarm(), mLote, mFecha, QString()}, coleccion, fallo)) {
+        pMensajeErrorBD(fallo.numero ? fallo.numero : ErrorBD::Desconocido, S(rutina), fallo.texto);
+        return false;
+    }
+    return !coleccion.isEmpty();
+}
 }  // namespace
 
 bool frmConsPesadas::pCargaColeccionPesadas(const QString& mLote, const QDate& mFecha) {
-    clsFalloCorreccion fallo;
-    if (!fLeeColeccionPesadas(fEntrada(mLote, mFecha), mColPesadas, fallo)) {
-        pMensajeErrorBD(fallo.numero ? fallo.numero : ErrorBD::Desconocido, S("pCargaColeccionPesadas"), fallo.texto);
-        return false;
-    }
-    return !mColPesadas.isEmpty();
+    return fCargaColeccion(&fLeeColeccionPesadas, mLote, mFecha, mColPesadas, "pCargaColeccionPesadas");
 }
 
 bool frmConsPesadas::pCargaColeccionPiensos(const QString& mLote, const QDate& mFecha) {
-    clsFalloCorreccion fallo;
-    if (!fLeeColeccionPiensos(fEntrada(mLote, mFecha), mColPiensos, fallo)) {
-        pMensajeErrorBD(fallo.numero ? fallo.numero : ErrorBD::Desconocido, S("pCargaColeccionPiensos"), fallo.texto);
-        return false;
-    }
-    return !mColPiensos.isEmpty();
+    return fCargaColeccion(&fLeeColeccionPiensos, mLote, mFecha, mColPiensos, "pCargaColeccionPiensos");
 }
 
 void frmConsPesadas::pAbreFicha(int fila) {
