@@ -49,6 +49,7 @@
 #include "herd/ui/fGanado.h"
 #include "feeding/ui/frmPiensos.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/frmHelp.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
@@ -224,6 +225,8 @@ private slots:
     void vistas();
     void camposCantidad();
     void camposMaestros();
+    void ayudas();
+    void teclas();
     void dobleClic();
     void menuImpresion();
     void imprimeOtrasVistas();
@@ -289,6 +292,12 @@ void tst_consultapesadas::initTestCase() {
     QVERIFY(t.fEjecuta(S("DELETE FROM Lotes WHERE Codigo IN ('0001', '0002')")));
     QVERIFY(t.fEjecuta(S("INSERT INTO Lotes (Codigo, Nombre, Tolva) VALUES ('0001', 'CORRAL UNO', ''), "
                          "('0002', 'CORRAL DOS', '')")));
+    QVERIFY(t.fEjecuta(S("DELETE FROM Razas WHERE Codigo = 'R2'")));
+    QVERIFY(t.fEjecuta(S("INSERT INTO Razas (Codigo, Nombre) VALUES ('R2', 'cruce industrial charoles limusin')")));
+    QVERIFY(t.fEjecuta(S("DELETE FROM Procedencias WHERE Codigo = 'P1'")));
+    QVERIFY(t.fEjecuta(S("INSERT INTO Procedencias (Codigo, Nombre) VALUES ('P1', 'compra')")));
+    QVERIFY(t.fEjecuta(S("DELETE FROM Claves WHERE Codigo = 'K1'")));
+    QVERIFY(t.fEjecuta(S("INSERT INTO Claves (Codigo, Nombre) VALUES ('K1', 'cebo')")));
     QVERIFY(t.fEjecuta(S("DELETE FROM Medicamentos WHERE Codigo = 'M1'")));
     QVERIFY(t.fEjecuta(S("INSERT INTO Medicamentos (Codigo, Descripcion) VALUES ('M1', 'vacuna')")));
 }
@@ -503,13 +512,6 @@ void tst_consultapesadas::camposCantidad() {
 // completed, a "to" before the "from" refused, a "to" with no "from" taken as it is.
 void tst_consultapesadas::camposMaestros() {
     QVERIFY(fAnimal(S("A")));
-    clsConexionBD& t = gConTablas();
-    QVERIFY(t.fEjecuta(S("DELETE FROM Razas WHERE Codigo = 'R2'")));
-    QVERIFY(t.fEjecuta(S("INSERT INTO Razas (Codigo, Nombre) VALUES ('R2', 'cruce industrial charoles limusin')")));
-    QVERIFY(t.fEjecuta(S("DELETE FROM Procedencias WHERE Codigo = 'P1'")));
-    QVERIFY(t.fEjecuta(S("INSERT INTO Procedencias (Codigo, Nombre) VALUES ('P1', 'compra')")));
-    QVERIFY(t.fEjecuta(S("DELETE FROM Claves WHERE Codigo = 'K1'")));
-    QVERIFY(t.fEjecuta(S("INSERT INTO Claves (Codigo, Nombre) VALUES ('K1', 'cebo')")));
     clsMensajesGuion guion;
     QPointer<frmConsPesadas> f = fAbre();
     QVERIFY(f);
@@ -599,6 +601,61 @@ void tst_consultapesadas::camposMaestros() {
     QCOMPARE(f->mTipoFiltro, S("N"));
     QVERIFY(!f->fAyudaCampo(1));
     QVERIFY(f->mTipoFiltro.isEmpty());
+}
+
+// F1 on a field with a lookup opens its list (the farm's history for the code and the entry
+// lot, the shared tables for the rest); on a field without one, none.
+void tst_consultapesadas::ayudas() {
+    QVERIFY(fAnimal(S("A")));
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbre();
+    QVERIFY(f);
+    const QPair<int, const char*> ayudas[] = {{0, "HistGana"}, {3, "Razas"},     {4, "Lotes"},       {5, "Procedencias"},
+                                              {8, "Claves"},   {19, "SerieLote"}, {20, "Medicamentos"}};
+    for (const auto& [campo, tabla] : ayudas) {
+        usuario::pClic(f->Campo[campo]);
+        QCOMPARE(usuario::fFoco(), f->Campo[campo]);
+        usuario::pTecla(Qt::Key_F1);
+        QPointer<frmHelp> h = fVentanaAbierta<frmHelp>();
+        QVERIFY2(h, tabla);
+        QVERIFY2(h->stQuery.contains(S(tabla)), qPrintable(h->stQuery));
+        h->close();
+        delete h.data();
+    }
+    usuario::pClic(f->Campo[1]);
+    usuario::pTecla(Qt::Key_F1);
+    QVERIFY(!fVentanaAbierta<frmHelp>());
+    QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+}
+
+// Enter and Down move forward as Tab does (the field checked), Up moves back except from the
+// code; Esc answered Yes closes the window.
+void tst_consultapesadas::teclas() {
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbre();
+    QVERIFY(f);
+    usuario::pClic(f->Campo[0]);
+    usuario::pTecla(Qt::Key_Up);
+    QCOMPARE(usuario::fFoco(), f->Campo[0]);
+    usuario::pTecla(Qt::Key_Return);
+    QCOMPARE(usuario::fFoco(), f->Campo[1]);
+    usuario::pTecla(Qt::Key_Down);
+    QCOMPARE(usuario::fFoco(), f->Campo[2]);
+    usuario::pTecla(Qt::Key_Down);
+    QCOMPARE(usuario::fFoco(), f->Campo[3]);
+    usuario::pTecla(Qt::Key_Up);
+    QCOMPARE(usuario::fFoco(), f->Campo[2]);
+    usuario::pTecla(Qt::Key_Down);
+    usuario::pTeclea(S("zz"));
+    guion.pEncola(Boton::Aceptar);
+    usuario::pTecla(Qt::Key_Return);
+    QCOMPARE(guion.dialogos().size(), 1);
+    QCOMPARE(guion.dialogos().last().mensaje, S("Código de Raza no Existe"));
+    QCOMPARE(usuario::fFoco(), f->Campo[3]);
+    guion.pEncola(Boton::Si);
+    usuario::pTecla(Qt::Key_Escape);
+    QCOMPARE(guion.dialogos().last().mensaje, S("¿Desea Salir (S/N)?"));
+    QTRY_VERIFY(!f || !f->isVisible());
 }
 
 void tst_consultapesadas::dobleClic() {
@@ -764,10 +821,19 @@ void tst_consultapesadas::imprimeLote() {
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal, Fecha, NumLote FROM IndiceTransf WHERE Resumen = 'S'")),
              (QVector<QStringList>{{"L1", "12/12/9999", ""}}));
     pComparaConReferencia(ruta + S(".pdf"), S("LIndiceLote"), 1);
-    // another entry lot typed: nothing of L1
-    f->Campo[19]->setText(S("L9"));
+    // the entry lot typed: that lot alone (another lot, nothing of L1)
+    usuario::pClic(f->Campo[19]);
+    usuario::pTeclea(S("l1"));
+    usuario::pTecla(Qt::Key_Tab);
+    pPulsa(f, 0, 3);
+    QVERIFY(clsFicherosInforme::fTextoPdf(ruta + S(".pdf")).contains(S("L1")));
+    usuario::pClic(f->Campo[19]);
+    usuario::pTecla(Qt::Key_A, Qt::ControlModifier);
+    usuario::pTeclea(S("L9"));
+    usuario::pTecla(Qt::Key_Tab);
     pPulsa(f, 0, 3);
     QVERIFY(!clsFicherosInforme::fTextoPdf(ruta + S(".pdf")).contains(S("L1")));
+    QVERIFY(guion.dialogos().isEmpty());
 }
 
 // Every figure is read as the grid shows it, thousands mark and all; a label record last in
@@ -870,10 +936,18 @@ void tst_consultapesadas::volcadoFallido() {
 void tst_consultapesadas::quitaAnimalPiensos() {
     QVERIFY(fEntradaCuatro());
     clsMensajesGuion guion;
-    QPointer<frmConsPesadas> f = fAbrePiensos();
+    QPointer<frmConsPesadas> f = fAbre();
     QVERIFY(f);
+    // the work table of an index view, which no correction rebuilds
+    usuario::pClic(f->optAgrupado);
+    const QString indice = S("SELECT * FROM IndiceTransf ORDER BY Lote, Fecha, Resumen, CodAnimal");
+    const QVector<QStringList> tabla = fFilasTexto(gConFiches(), indice);
+    QVERIFY(!tabla.isEmpty());
+    usuario::pClic(f->optPienso);
+    pPulsa(f, 0, 1);
     QVERIFY(fSelecciona(f, S("D4")));
     pCorrigeConSi(f, guion, 2, 2);
+    QCOMPARE(fFilasTexto(gConFiches(), indice), tabla);
     QCOMPARE(guion.dialogos().size(), 2);
     QCOMPARE(guion.dialogos()[0].mensaje, S("¿Esta seguro de querer eliminar este Animal de la Entrada de Pienso?"));
     QCOMPARE(guion.dialogos()[0].titulo, S("Eliminar Animal Entrada Piensos"));

@@ -167,6 +167,8 @@ void frmConsPesadas::pConstruye() {
     // the panel's order: code, dates, breed, pen, origin, guide, key, lot, births, entries, kilos,
     // medicine, feed, accumulated
     const QVector<int> orden = {0, 1, 2, 3, 4, 5, 6, 8, 19, 9, 10, 11, 12, 13, 14, 20, 15, 16, 17, 18};
+    // the lookup button that F1 presses, out of view
+    pBotonAyudaOculto(*this);
     pCierraCampos();
     pOrdenCampos(orden);
 
