@@ -7,6 +7,7 @@
 // process is killed before its commit.
 // PRADOMAR_ESCRIBE_REFERENCIAS=1 writes the references from the current output instead.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,15 +68,17 @@ const QStringList kTablas = {QStringLiteral("Ganado"),  QStringLiteral("HistGana
 const QStringList kCorregidas = {QStringLiteral("Pesadas"), QStringLiteral("Piensos"),
                                   QStringLiteral("DatosTipoPienso"), QStringLiteral("Compras")};
 
-// An animal's entry line in the history of farm 01 (entry lot L1 unless told).
-bool fAnimal(const QString& codigo, const QString& corral = S("0001"), const QString& lote = S("L1")) {
+// An animal's history line in farm 01 (an entry line 'A' of a male entered on 01/01/2024 in entry
+// lot L1 unless told).
+bool fAnimal(const QString& codigo, const QString& corral = S("0001"), const QString& lote = S("L1"),
+             const QString& sexo = S("M"), const QDate& alta = QDate(2024, 1, 1), const QString& altaBaja = S("A")) {
     static int registro = 0;
     ++registro;
     return gConFiches().fEjecuta(
         S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, Fecha, FechaAlta, GuiaAlta, NumLote, "
-          "SerieLote, Sexo, Raza, Procedencia, CausaAlta, FecNac, PesoCompra) VALUES (1, ?, ?, '01', 'A', ?, ?, 'G1', ?, "
-          "?, 'M', 'R1', 'P1', 'C1', ?, 0)"),
-        {registro, codigo, QDate(2024, 1, 1), QDate(2024, 1, 1), corral, lote, QDate(2023, 6, 1)});
+          "SerieLote, Sexo, Raza, Procedencia, CausaAlta, FecNac, PesoCompra) VALUES (1, ?, ?, '01', ?, ?, ?, 'G1', ?, "
+          "?, ?, 'R1', 'P1', 'C1', ?, 0)"),
+        {registro, codigo, altaBaja, alta, alta, corral, lote, sexo, QDate(2023, 6, 1)});
 }
 
 bool fPesada(const QString& codigo, const QDate& fecha, double kilos, const QString& corral = S("0001")) {
@@ -224,6 +227,7 @@ private slots:
     void mesesDelSistema();
     void vistas();
     void camposCantidad();
+    void filtrosSexoAnio();
     void camposMaestros();
     void ayudas();
     void teclas();
@@ -352,8 +356,22 @@ void tst_consultapesadas::apertura() {
     QVERIFY(f->TaskPanel->fGrupoVisible(0));
     QVERIFY(!f->TaskPanel->fGrupoVisible(1));
     QVERIFY(!f->TaskPanel->fGrupoVisible(2));
-    QCOMPARE(f->TaskPanel->fTexto(0, 3), S("Imprimir Indices Transformacion"));
-    QCOMPARE(f->TaskPanel->fTexto(2, 2), S("Eliminar un Animal de la Introducción de Pienso"));
+    // the three groups, their items in order, each with its picture
+    const char* const grupos[3][4] = {
+        {"General", "Mostrar Datos", "Salir", "Imprimir Indices Transformacion"},
+        {"Pesadas", "Eliminar toda la Pesada", "Eliminar un Animal de la Pesada", "Modificar Pesada"},
+        {"Piensos", "Eliminar toda la Introducción de Pienso", "Eliminar un Animal de la Introducción de Pienso",
+         "Modificar Piensos"}};
+    QCOMPARE(f->TaskPanel->fNumGrupos(), 3);
+    for (int g = 0; g < 3; ++g) {
+        QCOMPARE(f->TaskPanel->fCaptionGrupo(g), S(grupos[g][0]));
+        QCOMPARE(f->TaskPanel->fNumItems(g), 3);
+        for (int i = 1; i <= 3; ++i) {
+            QCOMPARE(f->TaskPanel->fTexto(g, i), S(grupos[g][i]));
+            auto* b = qobject_cast<QAbstractButton*>(f->TaskPanel->fWidgetItem(g, i));
+            QVERIFY2(b && !b->icon().isNull(), grupos[g][i]);
+        }
+    }
     // a second command opens a second window
     QPointer<frmConsPesadas> g = fAbre();
     QVERIFY(g && g != f);
@@ -505,6 +523,45 @@ void tst_consultapesadas::camposCantidad() {
     QCOMPARE(guion.dialogos().size(), 2);
     QCOMPARE(guion.dialogos().last().mensaje, S("Dato no numérico"));
     QCOMPARE(usuario::fFoco(), f->Campo[13]);
+}
+
+// The sex options, the year and month of entry (chosen with the keys and with the mouse) and
+// "Solor Bajas" take effect at the next "Mostrar Datos".
+void tst_consultapesadas::filtrosSexoAnio() {
+    QVERIFY(fAnimal(S("A")) && fPesada(S("A"), D("01/02/2024"), 300));
+    QVERIFY(fAnimal(S("H1"), S("0001"), S("L1"), S("H"), D("10/03/2025")) && fPesada(S("H1"), D("01/04/2025"), 200));
+    QVERIFY(fAnimal(S("A"), S("0001"), S("L1"), S("M"), D("01/01/2024"), S("B")));
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbre();
+    QVERIFY(f);
+    const auto codigos = [&] {
+        pPulsa(f, 0, 1);
+        QStringList r;
+        const clsModeloReport* m = f->elGrid->fModelo();
+        for (int i = 0; i < m->fNumFilas(); ++i) r << m->fTexto(i, CeldaPesada::Codigo);
+        r.sort();
+        return r;
+    };
+    QCOMPARE(codigos(), (QStringList{S("A"), S("H1")}));
+    usuario::pClic(f->chkHembras);
+    QCOMPARE(codigos(), QStringList{S("H1")});
+    usuario::pClic(f->chkMacho);
+    QCOMPARE(codigos(), QStringList{S("A")});
+    usuario::pClic(f->chkTodos);
+    // the year 2025 by the keys
+    usuario::pClic(f->CmbAnio);
+    if (QApplication::activePopupWidget()) usuario::pTecla(Qt::Key_Escape);
+    QVERIFY(usuario::fEligeConTeclas(f->CmbAnio, f->CmbAnio->findText(S("2025"))));
+    QCOMPARE(codigos(), QStringList{S("H1")});
+    QVERIFY(usuario::fEligeConRaton(f->CmbAnio, f->CmbAnio->count() - 1));
+    // January by the mouse: nobody entered in January 2025, A in January 2024
+    QVERIFY(usuario::fEligeConRaton(f->CmbMes, 0));
+    QCOMPARE(codigos(), QStringList{S("A")});
+    QVERIFY(usuario::fEligeConRaton(f->CmbMes, f->CmbMes->count() - 1));
+    // only those that left: A's exit line
+    usuario::pClic(f->chkPesada);
+    QCOMPARE(codigos(), QStringList{S("A")});
+    QVERIFY(guion.dialogos().isEmpty());
 }
 
 // The codes of the masters typed and left with Tab: the name shown, or the refusal (title
