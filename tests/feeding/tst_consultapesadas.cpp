@@ -24,7 +24,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "ProcesoHijo.h"
@@ -131,13 +133,14 @@ bool fGranjaIndices() {
 }
 
 // A feed entry of the four animals D1..D4 in pen 0001 on 10/02/2024: 25 kg and 100 left each
-// (100 and 400 in all); feed types T1 (10 kg each) and T2 (15 kg each) of document DOC1 with no
-// document date; the purchases of DOC1 on the feed date and on another day.
-bool fEntradaCuatro() {
+// (100 and 400 in all); feed types T1 (10 kg each) and T2 (15 kg each) of document DOC1 dated
+// `fechaDocu` (none unless told); D1 weighed that day; the purchases of DOC1 on the feed date and
+// on the next day.
+bool fEntradaCuatro(const QVariant& fechaDocu = QVariant()) {
     const QDate dia = D("10/02/2024");
     for (const char* c : {"D1", "D2", "D3", "D4"}) {
-        if (!fAnimal(S(c)) || !fPienso(S(c), dia, 25, 100) || !fTipo(S(c), dia, S("T1"), 10, 4, 1, S("DOC1"), QVariant()) ||
-            !fTipo(S(c), dia, S("T2"), 15, 6, 2, S("DOC1"), QVariant()))
+        if (!fAnimal(S(c)) || !fPienso(S(c), dia, 25, 100) || !fTipo(S(c), dia, S("T1"), 10, 4, 1, S("DOC1"), fechaDocu) ||
+            !fTipo(S(c), dia, S("T2"), 15, 6, 2, S("DOC1"), fechaDocu))
             return false;
     }
     return fPesada(S("D1"), dia, 400) && fCompra(1, dia, S("DOC1")) && fCompra(2, D("11/02/2024"), S("DOC1"));
@@ -240,6 +243,7 @@ private slots:
     void volcadoFallido();
     void quitaAnimalPiensos();
     void quitaUnicoAnimal();
+    void eliminaEntradas_data();
     void eliminaEntradas();
     void gruposOtraVista();
     void respuestaNo();
@@ -437,8 +441,11 @@ void tst_consultapesadas::vistas() {
     QVERIFY(f->TaskPanel->fGrupoVisible(1));
     QVERIFY(!f->TaskPanel->fGrupoVisible(2));
     QVERIFY(f->lblTotal->text().startsWith(S("Total ")));
-    // an index view: the table rebuilt, the grid filled, both correction groups hidden
+    // an index view: the table rebuilt, the grid filled, both correction groups hidden, the
+    // progress bar moving with the steps and back at 0
+    QSignalSpy progreso(f->Progreso, &QProgressBar::valueChanged);
     usuario::pClic(f->optAgrupado);
+    QVERIFY(std::any_of(progreso.cbegin(), progreso.cend(), [](const QList<QVariant>& v) { return v.value(0).toInt() > 0; }));
     QCOMPARE(f->captionTitle->text(), S("Consulta Indices de Transformacion Agrupado"));
     QVERIFY(!f->TaskPanel->fGrupoVisible(1) && !f->TaskPanel->fGrupoVisible(2));
     QVERIFY(gConFiches().fEsTablaSesion(S("IndiceTransf")));
@@ -1040,32 +1047,48 @@ void tst_consultapesadas::quitaUnicoAnimal() {
     QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 0);
 }
 
-// A whole weighing leaves the feed of that pen and day; a whole feed entry goes with its
-// feed-type rows and the purchase of its document dated on the feed date (its first row has no
-// document date); the other pen's entry and the other day's purchase stay.
+void tst_consultapesadas::eliminaEntradas_data() {
+    QTest::addColumn<QVariant>("fechaDocu");
+    QTest::addColumn<QString>("queda");
+    QTest::newRow("sin fecha de documento") << QVariant() << S("2 11/02/2024");
+    QTest::newRow("con fecha de documento") << QVariant(D("11/02/2024")) << S("1 10/02/2024");
+}
+
+// A whole feed entry goes with its feed-type rows and the purchase of its document dated on the
+// document's date, or on the feed date when its first feed-type row has none, and leaves the
+// weighing of that pen and day; a whole weighing then leaves the feed of that pen and day; the
+// other pen's entry stays.
 void tst_consultapesadas::eliminaEntradas() {
-    QVERIFY(fEntradaCuatro());
+    QFETCH(QVariant, fechaDocu);
+    QFETCH(QString, queda);
+    QVERIFY(fEntradaCuatro(fechaDocu));
     QVERIFY(fAnimal(S("E1"), S("0002")) && fPienso(S("E1"), D("10/02/2024"), 5, 5, S("0002")) &&
             fPesada(S("E1"), D("10/02/2024"), 200, S("0002")));
     clsMensajesGuion guion;
-    QPointer<frmConsPesadas> f = fAbre();
+    QPointer<frmConsPesadas> f = fAbrePiensos();
     QVERIFY(f);
+    QVERIFY(fSelecciona(f, S("D2")));
+    pCorrigeConSi(f, guion, 2, 1);
+    QCOMPARE(guion.dialogos().size(), 2);
+    QCOMPARE(guion.dialogos()[0].mensaje, S("¿Esta seguro de querer eliminar esta Entrada de Piensos por completo?"));
+    QCOMPARE(guion.dialogos()[0].titulo, S("Eliminar Entrada Piensos"));
+    QCOMPARE(guion.dialogos()[0].texto, S("Corral: 0001 Fecha: 10/02/2024"));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal FROM Piensos")), (QVector<QStringList>{{"E1"}}));
+    QCOMPARE(fCuentaFilas(gConFiches(), S("DatosTipoPienso")), 0);
+    const QVector<QStringList> compras = fFilasTexto(gConFiches(), S("SELECT Id, Fecha FROM Compras"));
+    QCOMPARE(compras, (QVector<QStringList>{queda.split(QLatin1Char(' '))}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal FROM Pesadas ORDER BY CodAnimal")),
+             (QVector<QStringList>{{"D1"}, {"E1"}}));
+    // the whole weighing of D1's pen and day
+    QVERIFY(fPienso(S("D1"), D("10/02/2024"), 25, 100));
+    usuario::pClic(f->optPesada);
     pPulsa(f, 0, 1);
     QVERIFY(fSelecciona(f, S("D1")));
     pCorrigeConSi(f, guion, 1, 1);
-    QCOMPARE(guion.dialogos()[0].texto, S("Pesada del Corral: 0001 con Fecha: 10/02/2024"));
+    QCOMPARE(guion.dialogos()[2].texto, S("Pesada del Corral: 0001 con Fecha: 10/02/2024"));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal FROM Pesadas")), (QVector<QStringList>{{"E1"}}));
-    QCOMPARE(fCuentaFilas(gConFiches(), S("Piensos")), 5);
-    usuario::pClic(f->optPienso);
-    pPulsa(f, 0, 1);
-    QVERIFY(fSelecciona(f, S("D2")));
-    pCorrigeConSi(f, guion, 2, 1);
-    QCOMPARE(guion.dialogos().size(), 4);
-    QCOMPARE(guion.dialogos()[2].mensaje, S("¿Esta seguro de querer eliminar esta Entrada de Piensos por completo?"));
-    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal FROM Piensos")), (QVector<QStringList>{{"E1"}}));
-    QCOMPARE(fCuentaFilas(gConFiches(), S("DatosTipoPienso")), 0);
-    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Id, Fecha FROM Compras")), (QVector<QStringList>{{"2", "11/02/2024"}}));
-    QCOMPARE(fCuentaFilas(gConFiches(), S("Pesadas")), 1);
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal FROM Piensos ORDER BY CodAnimal")),
+             (QVector<QStringList>{{"D1"}, {"E1"}}));
 }
 
 // No to the first question of each of the six items, or to the second of a deletion: nothing
