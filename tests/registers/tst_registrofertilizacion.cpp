@@ -36,6 +36,7 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
 #include "registers/RegistroFertilizacion.h"
 #include "registers/ui/VentanasRegistros.h"
 #include "registers/ui/frmConsRegFerti.h"
@@ -115,15 +116,24 @@ private:
         for (int i = 0; f && f->PrimeraVez && i < 100; ++i) QTest::qWait(20);
         return f;
     }
-    static void pTecleaCampos(const QStringList& textos) {
-        for (const QString& t : textos) {
-            usuario::pTeclea(t);
-            usuario::pTecla(Qt::Key_Tab);
-        }
+    // A click on the task panel's item of that position (1 "Nuevo" ... 8 "Salir").
+    static void pAccion(frmConsRegFerti* v, int posicion) {
+        QTest::mouseClick(v->TaskPanel->fWidgetItem(0, posicion), Qt::LeftButton);
     }
-    // The grid's row made the focused one.
-    static void pFoco(frmConsRegFerti* v, int fila) {
-        v->elGrid->setCurrentIndex(v->elGrid->fModelo()->fIndiceDe(fila, 0));
+    // The grid's row clicked.
+    static bool fClicFila(frmConsRegFerti* v, int fila) {
+        return usuario::fClicEn(v->elGrid, v->elGrid->fModelo()->fIndiceDe(fila, 0));
+    }
+    // The record form of a grid row, opened with "Modificar".
+    static frmRegFerti* fFichaDeFila(frmConsRegFerti* v, int fila) {
+        if (!fClicFila(v, fila)) return nullptr;
+        pAccion(v, 2);
+        return fFicha();
+    }
+    // The consultation made the active window again, as a click on it does.
+    static void pActiva(frmConsRegFerti* v) {
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
     }
 
 private slots:
@@ -161,7 +171,7 @@ private slots:
         QPointer<frmConsRegFerti> v = fConsulta();
         QVERIFY(v);
         QTRY_COMPARE(v->lblTotal->text(), S("Total 0"));
-        v->pAccion(1);
+        pAccion(v, 1);
         QPointer<frmRegFerti> f = fFicha();
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), S("Ficha de Registro de Fertilización."));
@@ -169,16 +179,16 @@ private slots:
         f->Campo[0]->setFocus();
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(f->Campo[0]->text(), S("0"));
-        pTecleaCampos({S("89"), S("0"), S("0"), S("3"), S("12345"), S("7"), S("TRIGO")});
+        usuario::pTecleaCampos({S("89"), S("0"), S("0"), S("3"), S("12345"), S("7"), S("TRIGO")});
         QCOMPARE(f->Campo[5]->text(), S("12345"));
         usuario::pTeclea(S("r"));
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(f->Campo[8]->text(), S("R"));
         QCOMPARE(f->lblSecano->text(), S("REGADIO"));
-        pTecleaCampos({S("2,5"), S("050310"), S("EB")});
+        usuario::pTecleaCampos({S("2,5"), S("050310"), S("EB")});
         QCOMPARE(f->Campo[10]->text(), S("05/03/2010"));
         QCOMPARE(usuario::fFoco(), f->Campo[12]);
-        pTecleaCampos({QString(), QString()});
+        usuario::pTecleaCampos({QString(), QString()});
         QCOMPARE(f->Campo[12]->text(), S("0"));
         QCOMPARE(f->Campo[13]->text(), QDate::currentDate().toString(S("dd/MM/yyyy")));
         // an empty type locks its dose and date
@@ -193,7 +203,8 @@ private slots:
                                                      QString(), QString(), QString(), QString(), QString(), QString(),
                                                      QString(), QString(), S("99")}}));
         QVERIFY(v->isEnabled());
-        v->pActivacion();
+        // back in the consultation, the new line is listed
+        pActiva(v);
         QTRY_COMPARE(v->lblTotal->text(), S("Total 1"));
         v->close();
     }
@@ -215,7 +226,7 @@ private slots:
         QFETCH(QString, mensaje);
         clsMensajesGuion guion;
         QPointer<frmConsRegFerti> v = fConsulta();
-        v->pAccion(1);
+        pAccion(v, 1);
         QPointer<frmRegFerti> f = fFicha();
         QVERIFY(f);
         f->Campo[campo]->setFocus();
@@ -238,9 +249,7 @@ private slots:
         clsMensajesGuion guion;
         QPointer<frmConsRegFerti> v = fConsulta();
         QTRY_COMPARE(v->lblTotal->text(), S("Total 2"));
-        pFoco(v, 0);
-        v->pAccion(2);
-        QPointer<frmRegFerti> f = fFicha();
+        QPointer<frmRegFerti> f = fFichaDeFila(v, 0);
         QVERIFY(f);
         QCOMPARE(f->Campo[7]->text(), S("TRIGO"));
         QCOMPARE(f->lblSecano->text(), S("SECANO"));
@@ -273,19 +282,21 @@ private slots:
         clsMensajesGuion guion;
         QPointer<frmConsRegFerti> v = fConsulta();
         QTRY_COMPARE(v->lblTotal->text(), S("Total 1"));
-        pFoco(v, 0);
-        v->pAccion(2);
-        QPointer<frmRegFerti> f = fFicha();
+        QPointer<frmRegFerti> f = fFichaDeFila(v, 0);
         QVERIFY(f);
-        f->Campo[9]->setFocus();
+        QCOMPARE(usuario::fFoco(), f->Campo[8]);
         usuario::pTecla(Qt::Key_F3);
         QVERIFY(fTieneBit(f->Tag, EstadoTag::Alta));
         QVERIFY(f->Campo[0]->isEnabled());
-        const QStringList textos = {S("24"), S("89"), S("0"), S("0"), S("3"), S("14"), S("1"), S("MAIZ"), S("R"),
-                                    S("5"), S("10/04/2010")};
-        for (int i = 0; i < textos.size(); ++i) f->Campo[i]->setText(textos[i]);
-        f->LPBoton(2);
+        QCOMPARE(f->Campo[7]->text(), QString());
+        usuario::pClic(f->Campo[0]);
+        usuario::pTecleaCampos({S("24"), S("89"), S("0"), S("0"), S("3"), S("14"), S("1"), S("MAIZ"), S("R"), S("5")});
+        // F4 at the sowing date: "¿Conforme con los datos (S/N)?" and the save
+        usuario::pTeclea(S("10/04/2010"));
+        guion.pEncola(Boton::Si);
+        usuario::pTecla(Qt::Key_F4);
         QTRY_VERIFY(!f);
+        QCOMPARE(guion.textos(), QStringList{S("¿Conforme con los datos (S/N)?")});
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Cultivo, Par FROM RegFerti ORDER BY Cultivo")),
                  (QVector<QStringList>{{S("MAIZ"), S("14")}, {S("TRIGO"), S("12")}}));
         v->close();
@@ -298,14 +309,14 @@ private slots:
         clsMensajesGuion guion;
         QPointer<frmConsRegFerti> v = fConsulta();
         QTRY_COMPARE(v->lblTotal->text(), S("Total 1"));
-        pFoco(v, 0);
-        v->pAccion(2);
-        QPointer<frmRegFerti> f = fFicha();
+        QPointer<frmRegFerti> f = fFichaDeFila(v, 0);
         QVERIFY(f);
         QVERIFY(fRechazaEscrituras(gConFiches(), S("RegFerti"), S("INSERT")));
-        f->Campo[9]->setText(S("8"));
+        usuario::pClic(f->Campo[9]);
+        f->Campo[9]->selectAll();
+        usuario::pTeclea(S("8"));
         guion.pEncola(Boton::Aceptar);
-        f->LPBoton(2);
+        usuario::pClic(f->Boton[2]);
         QCOMPARE(guion.dialogos().size(), 1);
         QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
         QVERIFY(f && f->isVisible());
@@ -345,13 +356,59 @@ private slots:
         QCOMPARE(v->Campo[F::FechaHasta]->text(), S("01/03/2010"));
         QCOMPARE(fColumna(v, F::CCultivo), (QStringList{S("AVENA"), S("TRIGO")}));
         QCOMPARE(v->lblTotal->text(), S("Total 2"));
-        v->Campo[F::FechaHasta]->setFocus();
-        v->Campo[F::FechaHasta]->setText(S("28/02/2010"));
+        // a line of that day that a reload would show
+        QVERIFY(fLinea(S("24"), S("89"), S("15"), S("MAIZ"), S("S"), 3, QDate(2010, 3, 1)));
+        usuario::pTecla(Qt::Key_Up);
+        QCOMPARE(usuario::fFoco(), v->Campo[F::FechaHasta]);
+        usuario::pTeclea(S("280210"));
         guion.pEncola(Boton::Aceptar);
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(guion.textos(), QStringList{S("Fecha desde debe ser menor o igual que fecha hasta")});
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
         QCOMPARE(fColumna(v, F::CCultivo), (QStringList{S("AVENA"), S("TRIGO")}));
         QCOMPARE(usuario::fFoco(), v->Campo[F::FechaHasta]);
+        v->close();
+    }
+
+    void fechaMal_data() {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("from") << int(F::FechaDesde) << S("011310");
+        QTest::newRow("to") << int(F::FechaHasta) << S("321210");
+        QTest::newRow("application date") << int(F::Feseao) << S("");
+    }
+    // A date filter that is no date is refused and keeps the focus; the grid is not reloaded. An
+    // application-date filter takes any text (it selects by value: nothing for a text that is
+    // no date).
+    void fechaMal() {
+        QFETCH(int, campo);
+        QFETCH(QString, texto);
+        QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3, QDate(2010, 3, 1), S("EB"), 5,
+                       QDate(2010, 2, 20)));
+        clsMensajesGuion guion;
+        QPointer<frmConsRegFerti> v = fConsulta();
+        QTRY_COMPARE(v->lblTotal->text(), S("Total 1"));
+        usuario::pClic(v->Campo[campo]);
+        // a line that a reload would show
+        QVERIFY(fLinea(S("24"), S("89"), S("13"), S("CEBADA"), S("S"), 3, QDate(2010, 3, 2)));
+        if (campo == F::Feseao) {
+            usuario::pTeclea(S("20/02/2010"));
+            usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(fColumna(v, F::CCultivo), QStringList{S("TRIGO")});
+            v->Campo[campo]->setFocus();
+            v->Campo[campo]->selectAll();
+            usuario::pTeclea(S("ayer"));
+            usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(v->lblTotal->text(), S("Total 0"));
+            QVERIFY(guion.dialogos().isEmpty());
+        } else {
+            usuario::pTeclea(texto);
+            guion.pEncola(Boton::Aceptar);
+            usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(guion.textos(), QStringList{S("Formato de Fecha no Válido")});
+            QCOMPARE(usuario::fFoco(), v->Campo[campo]);
+            QCOMPARE(fFilas(v), 1);
+        }
         v->close();
     }
 
@@ -360,6 +417,10 @@ private slots:
         QVERIFY(fLinea(S("24"), S("89"), S("12"), S("O'NEILL"), S("S"), 3, QDate(2010, 3, 1)));
         QVERIFY(fLinea(S("24"), S("89"), S("13"), S("CEBADA"), S("X"), 3, QDate(2010, 3, 2)));
         QVERIFY(fLinea(S("24"), S("89"), S("14"), QString(), S("S"), 3, QDate(2010, 3, 3)));
+        for (const QVariant& cultivo : {QVariant(S("")), QVariant()})
+            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO RegFerti (Prov, Mun, Agre, Zona, Pol, Par, Rec, Cultivo, Secano, "
+                                            "FechaSie, IdExp) VALUES ('24', '89', '0', '0', '3', ?, '1', ?, 'S', ?, '99')"),
+                                          {cultivo.isNull() ? S("17") : S("16"), cultivo, QDate(2010, 3, 4)}));
         QVERIFY(fLinea(S("24"), S("89"), S("15"), S("OTRA"), S("S"), 3, QDate(2010, 3, 3), QString(), 0, QDate(), S("05")));
         clsMensajesGuion guion;
         QPointer<frmConsRegFerti> v = fConsulta();
@@ -422,25 +483,74 @@ private slots:
         v->close();
     }
 
-    // "Borrar" names the line by province and municipality and deletes it by its whole key.
+    // "Borrar" names the line by province and municipality and deletes it by its whole key:
+    // the lines that differ in the crop, the enclosure or the sowing day, and the same line of
+    // another farm, stay. No keeps everything; with no rows it does nothing.
     void borra() {
         QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3, QDate(2010, 3, 1)));
         QVERIFY(fLinea(S("24"), S("89"), S("12"), S("CEBADA"), S("S"), 3, QDate(2010, 3, 1)));
+        QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3, QDate(2010, 3, 2)));
+        QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3, QDate(2010, 3, 1), QString(), 0, QDate(),
+                       S("05")));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE RegFerti SET Rec = '2' WHERE Cultivo = 'TRIGO' AND IdExp = '99' AND "
+                                        "FechaSie > ?"),
+                                      {QDate(2010, 3, 1)}));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO RegFerti (Prov, Mun, Agre, Zona, Pol, Par, Rec, Cultivo, Secano, "
+                                        "FechaSie, IdExp) VALUES ('24', '89', '0', '0', '3', '12', '3', 'TRIGO', 'S', ?, "
+                                        "'99')"),
+                                      {QDate(2010, 3, 1)}));
         clsMensajesGuion guion;
         QPointer<frmConsRegFerti> v = fConsulta();
-        QTRY_COMPARE(v->lblTotal->text(), S("Total 2"));
-        pFoco(v, 1);
-        QCOMPARE(v->elGrid->fModelo()->fTexto(1, F::CCultivo), S("TRIGO"));
+        QTRY_COMPARE(v->lblTotal->text(), S("Total 4"));
+        int fila = -1;
+        for (int r = 0; r < fFilas(v); ++r)
+            if (v->elGrid->fModelo()->fTexto(r, F::CCultivo) == S("TRIGO") && v->elGrid->fModelo()->fTexto(r, F::CRec) == S("1"))
+                fila = r;
+        QVERIFY(fila >= 0 && fClicFila(v, fila));
         guion.pEncola(Boton::No);
-        v->pAccion(3);
-        QCOMPARE(fCuentaFilas(gConFiches(), S("RegFerti")), 2);
+        pAccion(v, 3);
+        QCOMPARE(fCuentaFilas(gConFiches(), S("RegFerti")), 5);
         guion.pEncola(Boton::Si);
-        v->pAccion(3);
+        pAccion(v, 3);
         const clsDialogo& d = guion.dialogos().last();
         QCOMPARE(d.mensaje, S("¿  DESEA ELIMINAR EL ANIMAL: \r24, 89  ?"));
         QCOMPARE(d.titulo, S("ATENCIÓN"));
         QCOMPARE(d.texto, S("¿Eliminar Animal?"));
-        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Cultivo FROM RegFerti")), QVector<QStringList>{{S("CEBADA")}});
+        QCOMPARE(d.botones, int(Boton::SiNo));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Cultivo, Rec, FechaSie, IdExp FROM RegFerti ORDER BY IdExp, FechaSie, "
+                                             "Cultivo, Rec")),
+                 (QVector<QStringList>{{S("TRIGO"), S("1"), S("01/03/2010"), S("05")},
+                                       {S("CEBADA"), S("1"), S("01/03/2010"), S("99")},
+                                       {S("TRIGO"), S("3"), S("01/03/2010"), S("99")},
+                                       {S("TRIGO"), S("2"), S("02/03/2010"), S("99")}}));
+        QCOMPARE(v->lblTotal->text(), S("Total 3"));
+        QCOMPARE(guion.dialogos().size(), 2);
+        // no rows: "Modificar" and "Borrar" do nothing
+        usuario::pClic(v->Campo[F::Cultivo]);
+        usuario::pTeclea(S("NADA"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(v->lblTotal->text(), S("Total 0"));
+        pAccion(v, 2);
+        pAccion(v, 3);
+        QVERIFY(!fVentanaAbierta<frmRegFerti>());
+        QCOMPARE(guion.dialogos().size(), 2);
+        v->close();
+    }
+
+    // A delete the database refuses is shown and the line stays.
+    void borradoRechazado() {
+        QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3, QDate(2010, 3, 1)));
+        clsMensajesGuion guion;
+        QPointer<frmConsRegFerti> v = fConsulta();
+        QTRY_COMPARE(v->lblTotal->text(), S("Total 1"));
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("RegFerti"), S("DELETE")));
+        QVERIFY(fClicFila(v, 0));
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Aceptar);
+        pAccion(v, 3);
+        QCOMPARE(guion.dialogos().size(), 2);
+        QCOMPARE(guion.dialogos().last().titulo, S("ERROR"));
+        QCOMPARE(fCuentaFilas(gConFiches(), S("RegFerti")), 1);
         QCOMPARE(v->lblTotal->text(), S("Total 1"));
         v->close();
     }
@@ -457,9 +567,10 @@ private slots:
         clsMensajesGuion guion;
         QPointer<frmConsRegFerti> v = fConsulta();
         QTRY_COMPARE(v->lblTotal->text(), S("Total 3"));
+        // (the keyboard of the tests types no "ñ")
         v->txtTitulo->setText(S("Campaña 2010"));
         v->mRutaExporta = QDir(m_salida.path()).filePath(S("LSelFerti"));
-        v->pAccion(4);
+        pAccion(v, 4);
         QString error;
         QVERIFY2(fComparaPaginas(fRutaPrueba(S("registers/impresos/LSelFerti.txt")),
                                  clsFicherosInforme::fTextoPdf(v->mRutaExporta + S(".pdf")), 1, error),
@@ -481,14 +592,14 @@ private slots:
         };
         v->mRutaExporta = QDir(m_salida.path()).filePath(S("LFerti"));
         fPeriodo(S("01/03/2010"), S("31/03/2010"), true);
-        v->pAccion(7);
+        pAccion(v, 7);
         const QString libro = v->mRutaExporta + S(".pdf");
         QVERIFY2(fComparaPaginas(fRutaPrueba(S("registers/impresos/LFerti.txt")), clsFicherosInforme::fTextoPdf(libro), 1,
                                  error),
                  qPrintable(error + guion.textos().join(S(" | "))));
         QVERIFY(QFile::remove(libro));
         fPeriodo(QString(), QString(), false);
-        v->pAccion(7);
+        pAccion(v, 7);
         QVERIFY(!QFile::exists(libro));
         v->close();
     }
