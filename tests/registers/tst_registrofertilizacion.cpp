@@ -33,6 +33,7 @@
 #include "common/Globales.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/FFechas.h"
+#include "framework/ui/frmHelp.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
@@ -40,6 +41,7 @@
 #include "registers/RegistroFertilizacion.h"
 #include "registers/ui/VentanasRegistros.h"
 #include "registers/ui/frmConsRegFerti.h"
+#include "registers/ui/frmMaestrosRegistros.h"
 #include "registers/ui/frmRegFerti.h"
 
 namespace {
@@ -162,6 +164,119 @@ private slots:
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<clsVentanaDatos*>(w)) w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The consultation as it opens: caption, the task panel's items, the year and month lists,
+    // the grid's columns, a line's cells (doses with their number, dates with their day), and a
+    // double click on a row opening its record form.
+    void ventana() {
+        QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3.5, QDate(2010, 3, 1), S("EB"), 20000,
+                       QDate(2010, 2, 20)));
+        QPointer<frmConsRegFerti> v = fConsulta();
+        QVERIFY(v);
+        QTRY_COMPARE(v->lblTotal->text(), S("Total 1"));
+        QCOMPARE(v->windowTitle(), S("Consultas de Registro de Fertilización."));
+        const QStringList acciones = {S("Nuevo"), S("Modificar"), S("Borrar"), S("Imprimir"), S("Detales del Listado:"),
+                                      QString(), S("Imprimir Libro Registro de Fertilización"), S("Salir")};
+        QCOMPARE(v->TaskPanel->fNumItems(0), 8);
+        QCOMPARE(v->TaskPanel->fCaptionGrupo(0), S("Acciones a realizar"));
+        for (int i = 0; i < acciones.size(); ++i)
+            if (!acciones[i].isEmpty()) QCOMPARE(v->TaskPanel->fTexto(0, i + 1), acciones[i]);
+        QVERIFY(v->TaskPanel->fWidgetItem(0, 6)->isAncestorOf(v->txtTitulo) || v->TaskPanel->fWidgetItem(0, 6) == v->panelDetalle);
+        const int anio = QDate::currentDate().year();
+        QCOMPARE(v->CmbAnio->count(), anio + 1 - 2000 + 2);
+        QCOMPARE(v->CmbAnio->itemText(0), S("2000"));
+        QCOMPARE(v->CmbAnio->currentText(), S("Todos los Años"));
+        QCOMPARE(v->CmbMes->count(), 13);
+        QVERIFY(v->CmbMes->itemText(2).startsWith(S("03| ")));
+        QCOMPARE(v->CmbMes->currentText(), S("Todos los Meses"));
+        const auto& columnas = v->elGrid->fModelo()->fColumnas();
+        QCOMPARE(columnas.size(), 23);
+        QCOMPARE(columnas[F::CSecano].caption, S("Secano / Regadio"));
+        QCOMPARE(columnas[F::CFecoam].caption, S("AM C Fecha Aplicación"));
+        for (int c = 0; c < columnas.size(); ++c) {
+            QVERIFY(!columnas[c].redimensionable);
+            const bool dosis = c == F::CDoseao || c == F::CDocoao || c == F::CDoseam || c == F::CDocoam;
+            QCOMPARE(bool(columnas[c].alineacion & Qt::AlignRight), dosis);
+        }
+        const clsModeloReport* m = v->elGrid->fModelo();
+        QCOMPARE(m->fTexto(0, F::CSuperficie), S("3.5"));
+        QCOMPARE(m->fValor(0, F::CDoseao).toDouble(), 20000.0);
+        QCOMPARE(m->fValor(0, F::CFeseao).toDate(), QDate(2010, 2, 20));
+        QCOMPARE(m->fTexto(0, F::CFechaSie), S("01/03/2010"));
+        QCOMPARE(m->fTexto(0, F::CTicoao), QString());
+        QVERIFY(usuario::fDobleClicEn(v->elGrid, m->fIndiceDe(0, F::CCultivo)));
+        QPointer<frmRegFerti> f = fFicha();
+        QVERIFY(f);
+        QCOMPARE(f->Campo[7]->text(), S("TRIGO"));
+        QCOMPARE(f->Campo[10]->text(), S("01/03/2010"));
+        QVERIFY(!v->isEnabled());
+        usuario::pClic(f->Boton[0]);
+        QTRY_VERIFY(!f);
+        QVERIFY(v->isEnabled());
+        pAccion(v, 8);
+        QTRY_VERIFY(!v || !v->isVisible());
+    }
+
+    // The record form's keys: letters refused by the numeric fields, Enter and Down forward, Up
+    // back (not from the first field); F1 in the organic type lists the fertilisers and the
+    // choice fills the field; F5 and F6 open the fertilisers' own window.
+    void teclasFicha() {
+        clsMensajesGuion guion;
+        QPointer<frmConsRegFerti> v = fConsulta();
+        QVERIFY(v);
+        pAccion(v, 1);
+        QPointer<frmRegFerti> f = fFicha();
+        QVERIFY(f);
+        QCOMPARE(usuario::fFoco(), f->Campo[0]);
+        usuario::pTecla(Qt::Key_Up);
+        QCOMPARE(usuario::fFoco(), f->Campo[0]);
+        usuario::pTeclea(S("24"));
+        usuario::pTecla(Qt::Key_Return);
+        QCOMPARE(usuario::fFoco(), f->Campo[1]);
+        usuario::pTecla(Qt::Key_Down);
+        QCOMPARE(usuario::fFoco(), f->Campo[2]);
+        usuario::pTecla(Qt::Key_Up);
+        QCOMPARE(usuario::fFoco(), f->Campo[1]);
+        usuario::pClic(f->Campo[9]);
+        usuario::pTeclea(S("1a,5"));
+        QCOMPARE(f->Campo[9]->text(), S("1,5"));
+        // the organic type at sowing: its list and the choice
+        usuario::pClic(f->Campo[11]);
+        QVERIFY(f->Boton[7]->isEnabled());
+        usuario::pTecla(Qt::Key_F1);
+        QPointer<frmHelp> h = fVentanaAbierta<frmHelp>();
+        QVERIFY(h);
+        QVERIFY2(h->stQuery.contains(S("AbOrganico"), Qt::CaseInsensitive), qPrintable(h->stQuery));
+        QCOMPARE(h->fFilas(), 8);
+        QTest::keyClicks(h->Campo, S("Gall"));
+        QTest::keyClick(h->Campo, Qt::Key_Return);
+        QTRY_VERIFY(!h || !h->isVisible());
+        QCOMPARE(f->Campo[11]->text(), S("G"));
+        // F6 on the typed code opens its record; F5 a new one
+        f->activateWindow();
+        usuario::pClic(f->Campo[11]);
+        usuario::pTecla(Qt::Key_F6);
+        QPointer<frmAbOrganico> a = fVentanaAbierta<frmAbOrganico>();
+        QVERIFY(a);
+        QCOMPARE(a->Campo[0]->text(), S("G"));
+        QCOMPARE(a->Campo[1]->text(), S("Gallinaza"));
+        a->close();
+        QTRY_VERIFY(f->isEnabled());
+        f->activateWindow();
+        // leaving the filled type forward puts the focus on its dose
+        usuario::pClic(f->Campo[14]);
+        QCOMPARE(usuario::fFoco(), f->Campo[12]);
+        usuario::pClic(f->Campo[14]);
+        QCOMPARE(usuario::fFoco(), f->Campo[14]);
+        usuario::pTecla(Qt::Key_F5);
+        a = fVentanaAbierta<frmAbOrganico>();
+        QVERIFY(a);
+        QVERIFY(fTieneBit(a->Tag, EstadoTag::Alta));
+        a->close();
+        QVERIFY(guion.dialogos().isEmpty());
+        f->close();
+        v->close();
     }
 
     // A new line typed as a user does: the empty province "0", the parcel's five digits, "r",
