@@ -100,10 +100,19 @@ private:
     MotorBD m_motor;
     QTemporaryDir m_salida;
 
-    frmConsRegFerti* fConsulta() {
+    // The consultation of command 1101, once its first load lists `total` lines (nullptr when it
+    // does not; -1: not waited for).
+    frmConsRegFerti* fConsulta(int total = -1) {
         frmConsRegFerti* v = fAbreComando<frmConsRegFerti>(m_anfitrion, 1101);
         if (v) QTest::qWait(0);
+        const QString texto = S("Total ") + QString::number(total);
+        if (v && total >= 0 && !QTest::qWaitFor([&] { return v->lblTotal->text() == texto; })) return nullptr;
         return v;
+    }
+    // The farm's one line (wheat on parcel 12, sown on 01/03/2010) and the consultation listing it.
+    frmConsRegFerti* fConsultaDeUnaLinea() {
+        if (!fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3, QDate(2010, 3, 1))) return nullptr;
+        return fConsulta(1);
     }
     static int fFilas(frmConsRegFerti* v) { return v->elGrid->fModelo()->fNumFilas(); }
     static QStringList fColumna(frmConsRegFerti* v, int c) {
@@ -125,6 +134,11 @@ private:
     // The grid's row clicked.
     static bool fClicFila(frmConsRegFerti* v, int fila) {
         return usuario::fClicEn(v->elGrid, v->elGrid->fModelo()->fIndiceDe(fila, 0));
+    }
+    // The record form of a new line, opened with "Nuevo".
+    static frmRegFerti* fFichaNueva(frmConsRegFerti* v) {
+        pAccion(v, 1);
+        return fFicha();
     }
     // The record form of a grid row, opened with "Modificar".
     static frmRegFerti* fFichaDeFila(frmConsRegFerti* v, int fila) {
@@ -172,9 +186,8 @@ private slots:
     void ventana() {
         QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3.5, QDate(2010, 3, 1), S("EB"), 20000,
                        QDate(2010, 2, 20)));
-        QPointer<frmConsRegFerti> v = fConsulta();
+        QPointer<frmConsRegFerti> v = fConsulta(1);
         QVERIFY(v);
-        QTRY_COMPARE(v->lblTotal->text(), S("Total 1"));
         QCOMPARE(v->windowTitle(), S("Consultas de Registro de Fertilización."));
         const QStringList acciones = {S("Nuevo"), S("Modificar"), S("Borrar"), S("Imprimir"), S("Detales del Listado:"),
                                       QString(), S("Imprimir Libro Registro de Fertilización"), S("Salir")};
@@ -225,8 +238,7 @@ private slots:
         clsMensajesGuion guion;
         QPointer<frmConsRegFerti> v = fConsulta();
         QVERIFY(v);
-        pAccion(v, 1);
-        QPointer<frmRegFerti> f = fFicha();
+        QPointer<frmRegFerti> f = fFichaNueva(v);
         QVERIFY(f);
         QCOMPARE(usuario::fFoco(), f->Campo[0]);
         usuario::pTecla(Qt::Key_Up);
@@ -283,11 +295,9 @@ private slots:
     // the six-digit date, a filled type with empty dose and date, and empty types locked.
     void lineaNueva() {
         clsMensajesGuion guion;
-        QPointer<frmConsRegFerti> v = fConsulta();
+        QPointer<frmConsRegFerti> v = fConsulta(0);
         QVERIFY(v);
-        QTRY_COMPARE(v->lblTotal->text(), S("Total 0"));
-        pAccion(v, 1);
-        QPointer<frmRegFerti> f = fFicha();
+        QPointer<frmRegFerti> f = fFichaNueva(v);
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), S("Ficha de Registro de Fertilización."));
         QVERIFY(!v->isEnabled());
@@ -341,8 +351,8 @@ private slots:
         QFETCH(QString, mensaje);
         clsMensajesGuion guion;
         QPointer<frmConsRegFerti> v = fConsulta();
-        pAccion(v, 1);
-        QPointer<frmRegFerti> f = fFicha();
+        QVERIFY(v);
+        QPointer<frmRegFerti> f = fFichaNueva(v);
         QVERIFY(f);
         f->Campo[campo]->setFocus();
         usuario::pTeclea(texto);
@@ -362,8 +372,8 @@ private slots:
                        QDate(2010, 2, 20)));
         QVERIFY(fLinea(S("24"), S("89"), S("13"), S("CEBADA"), S("S"), 4, QDate(2010, 3, 2)));
         clsMensajesGuion guion;
-        QPointer<frmConsRegFerti> v = fConsulta();
-        QTRY_COMPARE(v->lblTotal->text(), S("Total 2"));
+        QPointer<frmConsRegFerti> v = fConsulta(2);
+        QVERIFY(v);
         QPointer<frmRegFerti> f = fFichaDeFila(v, 0);
         QVERIFY(f);
         QCOMPARE(f->Campo[7]->text(), S("TRIGO"));
@@ -393,10 +403,9 @@ private slots:
 
     // F3 on a loaded line turns the form into a new line: the save adds it, both lines stay.
     void nuevaConF3() {
-        QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3, QDate(2010, 3, 1)));
         clsMensajesGuion guion;
-        QPointer<frmConsRegFerti> v = fConsulta();
-        QTRY_COMPARE(v->lblTotal->text(), S("Total 1"));
+        QPointer<frmConsRegFerti> v = fConsultaDeUnaLinea();
+        QVERIFY(v);
         QPointer<frmRegFerti> f = fFichaDeFila(v, 0);
         QVERIFY(f);
         QCOMPARE(usuario::fFoco(), f->Campo[8]);
@@ -419,11 +428,10 @@ private slots:
 
     // A refused insert of a changed line: the register as it was, the form open with the typing.
     void insercionRechazada() {
-        QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3, QDate(2010, 3, 1)));
-        const QVector<QStringList> antes = fRegistro();
         clsMensajesGuion guion;
-        QPointer<frmConsRegFerti> v = fConsulta();
-        QTRY_COMPARE(v->lblTotal->text(), S("Total 1"));
+        QPointer<frmConsRegFerti> v = fConsultaDeUnaLinea();
+        const QVector<QStringList> antes = fRegistro();
+        QVERIFY(v);
         QPointer<frmRegFerti> f = fFichaDeFila(v, 0);
         QVERIFY(f);
         QVERIFY(fRechazaEscrituras(gConFiches(), S("RegFerti"), S("INSERT")));
@@ -457,8 +465,8 @@ private slots:
         QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3, QDate(2010, 3, 1)));
         QVERIFY(fLinea(S("24"), S("89"), S("13"), S("CEBADA"), S("S"), 3, QDate(2010, 3, 2)));
         clsMensajesGuion guion;
-        QPointer<frmConsRegFerti> v = fConsulta();
-        QTRY_COMPARE(v->lblTotal->text(), S("Total 2"));
+        QPointer<frmConsRegFerti> v = fConsulta(2);
+        QVERIFY(v);
         // the jump forward from the first field reloads
         v->Campo[F::FechaDesde]->setFocus();
         QVERIFY(fLinea(S("24"), S("89"), S("14"), S("AVENA"), S("S"), 3, QDate(2010, 3, 1)));
@@ -501,8 +509,8 @@ private slots:
         QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3, QDate(2010, 3, 1), S("EB"), 5,
                        QDate(2010, 2, 20)));
         clsMensajesGuion guion;
-        QPointer<frmConsRegFerti> v = fConsulta();
-        QTRY_COMPARE(v->lblTotal->text(), S("Total 1"));
+        QPointer<frmConsRegFerti> v = fConsulta(1);
+        QVERIFY(v);
         usuario::pClic(v->Campo[campo]);
         // a line that a reload would show
         QVERIFY(fLinea(S("24"), S("89"), S("13"), S("CEBADA"), S("S"), 3, QDate(2010, 3, 2)));
@@ -538,8 +546,8 @@ private slots:
                                           {cultivo.isNull() ? S("17") : S("16"), cultivo, QDate(2010, 3, 4)}));
         QVERIFY(fLinea(S("24"), S("89"), S("15"), S("OTRA"), S("S"), 3, QDate(2010, 3, 3), QString(), 0, QDate(), S("05")));
         clsMensajesGuion guion;
-        QPointer<frmConsRegFerti> v = fConsulta();
-        QTRY_COMPARE(v->lblTotal->text(), S("Total 2"));
+        QPointer<frmConsRegFerti> v = fConsulta(2);
+        QVERIFY(v);
         QCOMPARE(fColumna(v, F::CSecano), (QStringList{S("SECANO"), S("REGADIO")}));
         v->Campo[F::Tiseao]->setFocus();
         usuario::pTeclea(S("ZZ"));
@@ -585,8 +593,8 @@ private slots:
         QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3, QDate(2010, 3, 1)));
         QVERIFY(fLinea(S("24"), S("89"), S("13"), S("CEBADA"), S("S"), 3, QDate(2011, 3, 9)));
         QVERIFY(fLinea(S("24"), S("89"), S("14"), S("AVENA"), S("S"), 3, QDate(2011, 4, 9)));
-        QPointer<frmConsRegFerti> v = fConsulta();
-        QTRY_COMPARE(v->lblTotal->text(), S("Total 3"));
+        QPointer<frmConsRegFerti> v = fConsulta(3);
+        QVERIFY(v);
         QVERIFY(usuario::fEligeConRaton(v->CmbMes, 2));
         QCOMPARE(fColumna(v, F::CCultivo), (QStringList{S("TRIGO"), S("CEBADA")}));
         QVERIFY(usuario::fEligeConRaton(v->CmbAnio, 11));
@@ -615,8 +623,8 @@ private slots:
                                         "'99')"),
                                       {QDate(2010, 3, 1)}));
         clsMensajesGuion guion;
-        QPointer<frmConsRegFerti> v = fConsulta();
-        QTRY_COMPARE(v->lblTotal->text(), S("Total 4"));
+        QPointer<frmConsRegFerti> v = fConsulta(4);
+        QVERIFY(v);
         int fila = -1;
         for (int r = 0; r < fFilas(v); ++r)
             if (v->elGrid->fModelo()->fTexto(r, F::CCultivo) == S("TRIGO") && v->elGrid->fModelo()->fTexto(r, F::CRec) == S("1"))
@@ -654,10 +662,9 @@ private slots:
 
     // A delete the database refuses is shown and the line stays.
     void borradoRechazado() {
-        QVERIFY(fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3, QDate(2010, 3, 1)));
         clsMensajesGuion guion;
-        QPointer<frmConsRegFerti> v = fConsulta();
-        QTRY_COMPARE(v->lblTotal->text(), S("Total 1"));
+        QPointer<frmConsRegFerti> v = fConsultaDeUnaLinea();
+        QVERIFY(v);
         QVERIFY(fRechazaEscrituras(gConFiches(), S("RegFerti"), S("DELETE")));
         QVERIFY(fClicFila(v, 0));
         guion.pEncola(Boton::Si);
@@ -680,8 +687,8 @@ private slots:
         QVERIFY(fLinea(S("24"), S("90"), S("2"), S("OTRA GRANJA"), S("S"), 1, QDate(2010, 3, 2), QString(), 0, QDate(),
                        S("05")));
         clsMensajesGuion guion;
-        QPointer<frmConsRegFerti> v = fConsulta();
-        QTRY_COMPARE(v->lblTotal->text(), S("Total 3"));
+        QPointer<frmConsRegFerti> v = fConsulta(3);
+        QVERIFY(v);
         // (the keyboard of the tests types no "ñ")
         v->txtTitulo->setText(S("Campaña 2010"));
         v->mRutaExporta = QDir(m_salida.path()).filePath(S("LSelFerti"));
