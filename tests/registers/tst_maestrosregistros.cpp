@@ -90,6 +90,12 @@ private:
         usuario::pClic(g->mAcciones[1]);
         return fFichaAbierta<clsFichaCatalogo>();
     }
+    // A new product's window whose code was left empty with Tab (it takes the first free one).
+    frmProduCondi* fProductoNuevo(QPointer<frmGenerico>& g) {
+        frmProduCondi* f = fNueva<frmProduCondi>(1063, g);
+        if (f && usuario::fFoco() == f->Campo[0]) usuario::pTecla(Qt::Key_Tab);
+        return f;
+    }
     // The record window the list opened, once its first activation has put the focus in it.
     template <class T>
     static T* fFichaAbierta() {
@@ -188,10 +194,8 @@ private slots:
                                           {c}));
         clsMensajesGuion guion;
         QPointer<frmGenerico> g;
-        QPointer<frmProduCondi> f = fNueva<frmProduCondi>(1063, g);
+        QPointer<frmProduCondi> f = fProductoNuevo(g);
         QVERIFY(f);
-        f->Campo[0]->setFocus();
-        usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(f->Campo[0]->text(), esperado);
         usuario::pTecleaCampos({S("Pienso corrector")});
         usuario::pTeclea(S("s"));
@@ -344,10 +348,8 @@ private slots:
     void codigoTomadoEntretanto() {
         clsMensajesGuion guion;
         QPointer<frmGenerico> g;
-        QPointer<frmProduCondi> f = fNueva<frmProduCondi>(1063, g);
+        QPointer<frmProduCondi> f = fProductoNuevo(g);
         QVERIFY(f);
-        f->Campo[0]->setFocus();
-        usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(f->Campo[0]->text(), S("0001"));
         QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Producto (Codigo, Descripcion, Aditivo) VALUES ('0001', 'OTRO', 'N')")));
         usuario::pTecleaCampos({S("MIO")});
