@@ -474,6 +474,31 @@ private slots:
         QVERIFY(guion.dialogos().isEmpty());
     }
 
+    // A plot changed keeps its number and its radio buttons' letters; the farm keeps one row.
+    void modificaParcela() {
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO TiposDisponibilidad (Numero, Parcela, Poligono, SAU, Tipo, "
+                                        "PropiaCedi, IdExp) VALUES (3, '12', '4', 35, 'S', 'C', '99')")));
+        clsMensajesGuion guion;
+        QPointer<frmGenerico> g = fAbreGenerico(m_anfitrion, 1240);
+        QVERIFY(g);
+        QPointer<frmTiposDisponibilidad> f = fFichaDeFila<frmTiposDisponibilidad>(g, S("3"));
+        QVERIFY(f);
+        QCOMPARE(f->Campo[0]->text(), S("3"));
+        QCOMPARE(f->Campo[6]->text(), S("35"));
+        QVERIFY(f->rdoTipo[0]->isChecked() && f->rdoPropia[1]->isChecked());
+        usuario::pClic(f->Campo[1]);
+        f->Campo[1]->selectAll();
+        usuario::pTeclea(S("13"));
+        usuario::pClic(f->rdoPropia[0]);
+        usuario::pClic(f->Boton[2]);
+        QTRY_VERIFY(!f);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Numero, Parcela, Poligono, SAU, Tipo, PropiaCedi FROM "
+                                             "TiposDisponibilidad WHERE IdExp = '99'")),
+                 (QVector<QStringList>{{S("3"), S("13"), S("4"), S("35"), S("S"), S("P")}}));
+        QVERIFY(guion.dialogos().isEmpty());
+        g->close();
+    }
+
     // Two processes saving a new plot at once get 1 and 2.
     void dosProcesosParcela() {
         QObject padre;
