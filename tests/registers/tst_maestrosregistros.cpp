@@ -103,6 +103,12 @@ private:
         for (int i = 0; f && f->PrimeraVez && i < 100; ++i) QTest::qWait(20);
         return f;
     }
+    // The record window of a row of the command's list, opened with "Modificar".
+    template <class T>
+    T* fFichaDeComando(long comando, const QString& codigo, QPointer<frmGenerico>& g) {
+        g = fAbreGenerico(m_anfitrion, comando);
+        return g ? fFichaDeFila<T>(g, codigo) : nullptr;
+    }
     // The record window of the list's row of that code, opened with "Modificar".
     template <class T>
     T* fFichaDeFila(frmGenerico* g, const QString& codigo) {
@@ -327,9 +333,8 @@ private slots:
         const QString tabla = fila.section(QLatin1Char(' '), 2, 2);
         const QString clave = comando == 1240 ? S("Numero = 7") : S("Codigo = ") + fEntreComillas(codigo);
         clsMensajesGuion guion;
-        QPointer<frmGenerico> g = fAbreGenerico(m_anfitrion, comando);
-        QVERIFY(g);
-        QPointer<clsFichaCatalogo> f = fFichaDeFila<clsFichaCatalogo>(g, codigo);
+        QPointer<frmGenerico> g;
+        QPointer<clsFichaCatalogo> f = fFichaDeComando<clsFichaCatalogo>(comando, codigo, g);
         QVERIFY(f);
         guion.pEncola(Boton::No);
         usuario::pClic(f->Boton[3]);
@@ -365,9 +370,8 @@ private slots:
     void borraProducto() {
         QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Producto (Codigo, Descripcion, Aditivo) VALUES ('0005', 'CINCO', 'N')")));
         clsMensajesGuion guion;
-        QPointer<frmGenerico> g = fAbreGenerico(m_anfitrion, 1063);
-        QVERIFY(g);
-        QPointer<frmProduCondi> f = fFichaDeFila<frmProduCondi>(g, S("0005"));
+        QPointer<frmGenerico> g;
+        QPointer<frmProduCondi> f = fFichaDeComando<frmProduCondi>(1063, S("0005"), g);
         QVERIFY(f);
         QCOMPARE(f->Campo[1]->text(), S("CINCO"));
         guion.pRespondeSiempre(Boton::Si);
@@ -479,9 +483,8 @@ private slots:
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO TiposDisponibilidad (Numero, Parcela, Poligono, SAU, Tipo, "
                                         "PropiaCedi, IdExp) VALUES (3, '12', '4', 35, 'S', 'C', '99')")));
         clsMensajesGuion guion;
-        QPointer<frmGenerico> g = fAbreGenerico(m_anfitrion, 1240);
-        QVERIFY(g);
-        QPointer<frmTiposDisponibilidad> f = fFichaDeFila<frmTiposDisponibilidad>(g, S("3"));
+        QPointer<frmGenerico> g;
+        QPointer<frmTiposDisponibilidad> f = fFichaDeComando<frmTiposDisponibilidad>(1240, S("3"), g);
         QVERIFY(f);
         QCOMPARE(f->Campo[0]->text(), S("3"));
         QCOMPARE(f->Campo[6]->text(), S("35"));
@@ -566,9 +569,8 @@ private slots:
               "'B24000000', 'ANA PÉREZ', 'ana@example.org', '120', '7', '24198', '1', 'ARMUNIA', 'LEÓN', 2, 1500, 2000, "
               "0, 0, 0, 1, 300, 0, 0, 0, 0, 'S', 'N', 'S')")));
         clsMensajesGuion guion;
-        QPointer<frmGenerico> g = fAbreGenerico(m_anfitrion, 1239);
-        QVERIFY(g);
-        QPointer<frmCentros> f = fFichaDeFila<frmCentros>(g, S("C1"));
+        QPointer<frmGenerico> g;
+        QPointer<frmCentros> f = fFichaDeComando<frmCentros>(1239, S("C1"), g);
         QVERIFY(f);
         QCOMPARE(f->Campo[28]->text(), S("3.500"));
         QVERIFY(f->chkClasico->isChecked() && !f->chkBandas->isChecked() && f->chkInyecc->isChecked());
