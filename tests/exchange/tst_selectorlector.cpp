@@ -18,6 +18,7 @@
 
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
+#include "UsuarioPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -190,10 +191,11 @@ private slots:
         QPointer<ATrasLot> w = fAbreComando<ATrasLot>(m_anfitrion, 1136, false);
         QVERIFY(w);
         QVERIFY(w->btnTerminal->isEnabled());
-        w->Campo[0]->setText(S("DEST"));
-        bool ack = true;
-        w->LPVerifCampo(S("LostFocus"), 0, ack);
-        QVERIFY(ack);
+        // the destination pen typed and left with Tab
+        usuario::pClic(w->Campo[0]);
+        usuario::pTeclea(S("DEST"));
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(guion.textos().isEmpty());
         QStringList lista, codigos;
         QString total;
         bool arbolVisible = true;

@@ -14,10 +14,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -232,20 +228,10 @@ void frmBorRecuFic::pAcepta() {
             return;
         }
     } else {
-        QFile origen(QDir(fCarpetaListada()).filePath(nombre));
-        const QString temporal = pendiente + S(".tmp");
-        QFile::remove(temporal);
-        // the copy goes under a temporary name and then over the pending file, so a failed
-        // copy leaves the pending file as it was and no half copy
-        if (!origen.copy(temporal)) {
-            pError(nombre + S(": ") + origen.errorString());
-            QFile::remove(temporal);
-            return;
-        }
-        // rename(2) puts the copy in the pending file's place in one step
-        if (::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(pendiente).constData()) != 0) {
-            pError(nombre + S(": ") + QString::fromLocal8Bit(std::strerror(errno)));
-            QFile::remove(temporal);
+        // a failed copy leaves the pending file as it was and no half copy
+        QString error;
+        if (!fCopiaFicheroLector(QDir(fCarpetaListada()).filePath(nombre), pendiente, &error)) {
+            pError(nombre + S(": ") + error);
             return;
         }
     }
