@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -131,6 +132,10 @@ private slots:
         gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = '2'"));
         gConEmpresas().fEjecuta(S("DELETE FROM Empresa WHERE Codigo = '02'"));
         QVERIFY(fAnadeExplotacion(gConEmpresas(), 2, S("GRANJA DOS")));
+        // a farm whose number makes no two-digit code names no reader folder: not offered
+        gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = '100'"));
+        gConEmpresas().fEjecuta(S("DELETE FROM Empresa WHERE Codigo = '100'"));
+        QVERIFY(fAnadeExplotacion(gConEmpresas(), 100, S("CIEN")));
     }
     void cleanupTestCase() {
         pCierraVentanas<frmM90>(m_anfitrion);
@@ -156,11 +161,14 @@ private slots:
 
     void transferencia_data() {
         QTest::addColumn<QString>("destino");
-        QTest::newRow("la granja en turno") << S("99");
-        QTest::newRow("otra granja elegida") << S("02");
+        QTest::addColumn<bool>("nuevo");  // "Nuevo Proceso de Incorporación" ticked: its own script
+        QTest::newRow("la granja en turno") << S("99") << false;
+        QTest::newRow("otra granja elegida") << S("02") << false;
+        QTest::newRow("nuevo proceso") << S("99") << true;
     }
     void transferencia() {
         QFETCH(QString, destino);
+        QFETCH(bool, nuevo);
         if (!fHayHerramientas()) QSKIP("kermit or socat missing (scripts/setup.sh installs them)");
         QVERIFY(fPuertoTerminal());
         clsMensajesGuion mensajes;
@@ -168,12 +176,17 @@ private slots:
         QVERIFY(v);
         QCOMPARE(v->windowTitle(), S("Comunicación con Terminal M90/PT 630"));
         QCOMPARE(v->cbExplotacion->itemText(0), S("02 GRANJA DOS"));
+        // only farms of a two-digit code are offered
+        for (int i = 0; i < v->cbExplotacion->count(); ++i)
+            QVERIFY2(QRegularExpression(S("^[0-9]{2} ")).match(v->cbExplotacion->itemText(i)).hasMatch(),
+                     qPrintable(v->cbExplotacion->itemText(i)));
         QCOMPARE(v->cbExplotacion->currentText().left(3), S("99 "));
         QCOMPARE(v->cbPuerto->currentText(), QDir(m_trabajo.path()).filePath(S("a")));
         if (destino != S("99")) {
             QVERIFY(fEligeConRaton(v->cbExplotacion, v->cbExplotacion->findText(destino, Qt::MatchStartsWith)));
             QCOMPARE(v->cbExplotacion->currentText().left(2), destino);
         }
+        if (nuevo) pClic(v->chkNew);
         QProcess terminal;
         pTerminalEnvia(terminal, R("0CABECERA") + R("1BAJAS01") + R("20123456789") + R("20123456789"));
         mensajes.pEncola(Boton::Aceptar);  // "Pulse un tecla para continuar"
@@ -193,9 +206,14 @@ private slots:
         QVERIFY(!QFile::exists(fFicheroTransferencia()));
         QTRY_VERIFY(!v || !v->isVisible());
         if (destino == S("99")) QVERIFY(fVentanaAbierta<frmMuesM90>());
-        // the script was written for the user alone
-        QCOMPARE(QFile::permissions(fCarpetaKermit() + S("/Kermit.ksc")),
+        // the script of the way chosen was written for the user alone; the port and the speed kept
+        const QString guion = nuevo ? S("Pedidos.ksc") : S("Kermit.ksc");
+        QCOMPARE(QDir(fCarpetaKermit()).entryList({S("*.ksc")}, QDir::Files), QStringList{guion});
+        QCOMPARE(QFile::permissions(fCarpetaKermit() + S("/") + guion),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QSettings ajustes(fRutaAjustesInstalacion(), QSettings::IniFormat);
+        QCOMPARE(ajustes.value(S("Terminal/Puerto")).toString(), QDir(m_trabajo.path()).filePath(S("a")));
+        QCOMPARE(ajustes.value(S("Terminal/Velocidad")).toInt(), 9600);
     }
 
     void sinCodigos() {

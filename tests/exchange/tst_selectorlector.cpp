@@ -24,6 +24,7 @@
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "exchange/FicherosLector.h"
+#include "framework/ui/xpKlimoToolTip.h"
 #include "exchange/SelectorLector.h"
 #include "exchange/ui/VentanasIntercambio.h"
 #include "exchange/ui/frmCompM90.h"
@@ -396,6 +397,35 @@ private slots:
         QVERIFY(QFile::exists(R(S("FicTratam/MTRAT100315.M90"))));
         QVERIFY(!QFile::exists(R(S("MTRAT100315.M90"))));
         QVERIFY(guion.textos().isEmpty());
+    }
+
+    // The bar's balloon shows a button's text once while the pointer stays on it; leaving the
+    // button shows it again at the next entry.
+    void globoUnaVez() {
+        QVERIFY(fFichero(R(S("L0008.M90")), {S("ES0000000001")}));
+        clsMensajesGuion guion;
+        QStringList vistos;
+        QStringList crotales;
+        QString fichero;
+        fPicker(S("Lotes"), crotales, fichero, [&](frmDatTerminal* d) {
+            QWidget* boton = d->xpMenuSupKlimo1->fBoton(1);
+            const QPointF centro(boton->width() / 2.0, boton->height() / 2.0);
+            auto entra = [&] {
+                QEnterEvent e(centro, boton->mapTo(d, centro), boton->mapToGlobal(centro));
+                QCoreApplication::sendEvent(boton, &e);
+                const QString t = gToolTip().fControl() == boton ? gToolTip().fTextoMostrado() : QString();
+                vistos << (t.isEmpty() ? S("-") : t);
+                gToolTip().Terminar();
+            };
+            entra();
+            entra();  // still inside: not again
+            QEvent sale(QEvent::Leave);
+            QCoreApplication::sendEvent(boton, &sale);
+            entra();
+            pBoton(d->xpMenuSupKlimo1, 0);
+        });
+        QCOMPARE(vistos, (QStringList{S("Incorporar fichero"), S("-"), S("Incorporar fichero")}));
+        QVERIFY(QFile::exists(R(S("L0008.M90"))));
     }
 
     // The tree's pictures come from the program's resources, nothing written to disk.
