@@ -141,6 +141,16 @@ private:
         return ok;
     }
 
+    // The pen transfer (command 1136) with its destination pen typed and left with Tab.
+    ATrasLot* fTraslado() {
+        ATrasLot* w = fAbreComando<ATrasLot>(m_anfitrion, 1136, false);
+        if (!w || !w->btnTerminal->isEnabled()) return nullptr;
+        usuario::pClic(w->Campo[0]);
+        usuario::pTeclea(S("DEST"));
+        usuario::pTecla(Qt::Key_Tab);
+        return w;
+    }
+
 private slots:
     void initTestCase() {
         QString error;
@@ -189,13 +199,8 @@ private slots:
         QVERIFY(fFichero(R(S("M0001.M90")), {S("ES0000000001")}));
         QVERIFY(fFichero(R(S("G0001.M90")), {S("ES0000000001")}));
         clsMensajesGuion guion;
-        QPointer<ATrasLot> w = fAbreComando<ATrasLot>(m_anfitrion, 1136, false);
+        QPointer<ATrasLot> w = fTraslado();
         QVERIFY(w);
-        QVERIFY(w->btnTerminal->isEnabled());
-        // the destination pen typed and left with Tab
-        usuario::pClic(w->Campo[0]);
-        usuario::pTeclea(S("DEST"));
-        usuario::pTecla(Qt::Key_Tab);
         QVERIFY(guion.textos().isEmpty());
         QStringList lista, codigos;
         QString total;
@@ -333,6 +338,23 @@ private slots:
         QVERIFY(sigue);
         QCOMPARE(crotales, QStringList{S("ES0000000001")});
         QVERIFY(QFile::exists(R(S("L0005.M90"))));
+        // the same from the pen transfer: nothing comes into its grid
+        QPointer<ATrasLot> w = fTraslado();
+        QVERIFY(w);
+        sigue = false;
+        pAlAbrirModal([&](QWidget* m) {
+            auto* d = qobject_cast<frmDatTerminal*>(m);
+            QVERIFY(d);
+            pPulsa(d->Lista, S("L0005.M90"));
+            pBoton(d->xpMenuSupKlimo1, 1);
+            sigue = d->isVisible();
+            pBoton(d->xpMenuSupKlimo1, 0);
+        });
+        QTest::mouseClick(w->btnTerminal, Qt::LeftButton);
+        QVERIFY(sigue);
+        QCOMPARE(w->Grid->rowCount(), 0);
+        QVERIFY(QFile::exists(R(S("L0005.M90"))));
+        QVERIFY(guion.textos().isEmpty());
     }
 
     // No reader file at all; a file that cannot be filed is told, its animals still come back.
