@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -19,6 +20,8 @@
 #include "clsAnfitrionPrueba.h"
 #include "clsDatosTratamientos.h"
 #include "clsMensajesGuion.h"
+#include "clsTratamientosPrueba.h"
+#include "UsuarioPrueba.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/clsRegistroVentanas.h"
@@ -52,12 +55,14 @@ struct Lote {
 struct clsDialogoLotes {
     QList<Lote> cola;
     QStringList abiertos;  // "medicine/farm"
+    bool bajoBloqueo = false;  // a dialog opened while a unit of work held the write lock
     clsDialogoLotes() {
         gEnganches().fCapCantiRecNew = [this](const QString& med, double& cantidad, QString& receta, const QString&,
                                               QString& colegiado, QString& dps, QString&, QString& excep, QString& fin,
                                               const QString& fecha, QString& adq, QString& prov, QString&, double& env,
                                               const QString&, const QString& farm, QString&) {
             abiertos << med + QLatin1Char('/') + farm;
+            bajoBloqueo |= gConFiches().fEnTransaccion();
             const Lote l = cola.isEmpty() ? Lote{} : cola.takeFirst();
             receta = l.receta;
             colegiado = l.colegiado;
@@ -166,6 +171,13 @@ private:
         for (int f = 0; f < m->fNumFilas(); ++f)
             if (m->fTexto(f, CeldaTrat::Codigo) == codigo) return f;
         return -1;
+    }
+    // A double click on the row of an animal, as the mouse makes it.
+    static void pDobleClic(frmCapTratMasivos* w, const QString& codigo) {
+        w->elGrid->expandAll();
+        const int fila = fFila(w, codigo);
+        QVERIFY2(fila >= 0, qPrintable(codigo));
+        QVERIFY2(usuario::fDobleClicEn(w->elGrid, w->elGrid->fModelo()->fIndiceDe(fila, 0)), qPrintable(codigo));
     }
     // Clicks a side-menu entry as the user does.
     static void pMenu(frmCapTratMasivos* w, int grupo, int posicion) { w->LISTA->pPulsa(grupo, posicion); }
@@ -309,14 +321,25 @@ private slots:
         clsMensajesGuion guion;
         QPointer<frmCapTratMasivos> w = fAbre();
         QVERIFY(w);
-        QVERIFY(fCampo(w, 0, S("es0123456789")));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        usuario::pClic(w->Campo[0]);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[0]));
+        usuario::pTeclea(S("es0123456789"));
+        usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(w->Campo[0]->text(), S("ES0123456789"));
-        QVERIFY(fCampo(w, 1, QString()));
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[1]));
+        usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(w->Campo[1]->text(), S("6789"));
         w->Campo[0]->clear();
         w->Campo[1]->clear();
-        QVERIFY(fCampo(w, 9, S("01012020")));
-        QVERIFY(fCampo(w, 10, QString()));
+        usuario::pClic(w->Campo[9]);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[9]));
+        usuario::pTeclea(S("01012020"));
+        usuario::pTecla(Qt::Key_Tab);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[10]));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(w->Campo[9]->text(), S("01/01/2020"));
         QCOMPARE(w->Campo[10]->text(), S("01/01/2020"));
         pMenu(w, 0, 1);
         QCOMPARE(fCodigos(w), QStringList{S("ES0123456789")});
@@ -337,7 +360,8 @@ private slots:
         clsMensajesGuion guion;
         QPointer<frmCapTratMasivos> w = fAbre();
         QVERIFY(w);
-        w->optMachos->click();
+        usuario::pClic(w->optMachos);
+        QVERIFY(w->optMachos->isChecked());
         w->Campo[3]->setText(S("R1"));
         QString sql;
         QVariantList valores;
@@ -347,14 +371,21 @@ private slots:
         QCOMPARE(valores, (QVariantList{S("01"), S("R1"), S("M")}));
         pMenu(w, 0, 1);
         QCOMPARE(fCodigos(w), (QStringList{S("ES01"), S("ES03")}));
+        // March's entry, the month named in the locale, chosen in its list: the breed's animals
+        // that entered in March, of both sexes; then April's
         pMenu(w, 0, 2);
-        w->optTodos->click();
-        w->Campo[3]->clear();
-        w->CmbMes->setCurrentIndex(3);  // April
-        QVERIFY(w->CmbMes->currentText().startsWith(S("04| ")));
+        usuario::pClic(w->optTodos);
+        QCOMPARE(w->CmbMes->itemText(2), S("03| ") + QLocale::system().monthName(3));
+        QVERIFY(usuario::fEligeConRaton(w->CmbMes, 2));
+        QCOMPARE(w->CmbMes->currentIndex(), 2);
+        pMenu(w, 0, 1);
+        QCOMPARE(fCodigos(w), (QStringList{S("ES01"), S("ES03")}));
+        pMenu(w, 0, 2);
+        QVERIFY(usuario::fEligeConRaton(w->CmbMes, 3));
         pMenu(w, 0, 1);
         QCOMPARE(fCodigos(w), QStringList{S("ES02")});
-        w->CmbMes->setCurrentIndex(w->CmbMes->count() - 1);
+        w->Campo[3]->clear();
+        QVERIFY(usuario::fEligeConRaton(w->CmbMes, w->CmbMes->count() - 1));
         for (const char* codigo : {"ES'1", "ES%1", "ES_1"}) {
             pMenu(w, 0, 2);
             w->Campo[0]->setText(S(codigo));
@@ -388,11 +419,7 @@ private slots:
         QCOMPARE(m->fTexto(0, CeldaTrat::Raza), S("R1 Raza uno"));
         QCOMPARE(m->fTexto(0, CeldaTrat::IdExp), S("01"));
         // unmark ES01, then widen the filter: ES02 comes marked, ES01 stays unmarked
-        w->elGrid->expandAll();
-        const QRect r = w->elGrid->visualRect(m->fIndiceDe(fFila(w, S("ES01")), 0));
-        QVERIFY2(r.isValid(), qPrintable(QString::number(r.width())));
-        QTest::mouseClick(w->elGrid->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseDClick(w->elGrid->viewport(), Qt::LeftButton, {}, r.center());
+        pDobleClic(w, S("ES01"));
         QCOMPARE(m->fTexto(fFila(w, S("ES01")), CeldaTrat::Marca), S(".."));
         QVERIFY(m->data(m->fIndiceDe(fFila(w, S("ES01")), CeldaTrat::Marca), Qt::DecorationRole).isNull());
         w->Campo[3]->clear();
@@ -401,8 +428,9 @@ private slots:
         QCOMPARE(m->fTexto(fFila(w, S("ES02")), CeldaTrat::Marca), S("."));
         QCOMPARE(m->fTexto(fFila(w, S("ES02")), CeldaTrat::Edad), S("0"));
         QCOMPARE(m->fTexto(fFila(w, S("ES02")), CeldaTrat::Sexo), S("HEMBRA"));
-        w->pCambiaMarca(fFila(w, S("ES01")));
+        pDobleClic(w, S("ES01"));
         QCOMPARE(m->fTexto(fFila(w, S("ES01")), CeldaTrat::Marca), S("."));
+        QVERIFY(!m->data(m->fIndiceDe(fFila(w, S("ES01")), CeldaTrat::Marca), Qt::DecorationRole).isNull());
         // the history: the animal that left, aged at its exit
         w->chkHistor->click();
         QVERIFY(w->Campo[13]->isEnabled());
@@ -419,7 +447,7 @@ private slots:
         });
         QList<long> comandos;
         gEnganches().pEjecutaOpcion = [&comandos](long c) { comandos << c; };
-        w->elGrid->pSeleccionaFila(fFila(w, S("ES03")));
+        QVERIFY(usuario::fClicEn(w->elGrid, m->fIndiceDe(fFila(w, S("ES03")), 0)));
         pMenu(w, 1, 4);
         for (int p = 1; p <= 3; ++p) pMenu(w, 1, p);
         gEnganches().pEjecutaOpcion = nullptr;
@@ -427,7 +455,7 @@ private slots:
         QCOMPARE(ficha, S(" and Codigo = 'ES03'"));
         QCOMPARE(comandos, (QList<long>{1084, 1085, 1061}));
         // "Borrar Línea" on the focused record
-        w->elGrid->pSeleccionaFila(fFila(w, S("ES02")));
+        QVERIFY(usuario::fClicEn(w->elGrid, m->fIndiceDe(fFila(w, S("ES02")), 0)));
         pMenu(w, 0, 4);
         QCOMPARE(fCodigos(w), (QStringList{S("ES01"), S("ES03")}));
         QCOMPARE(w->lblTotal->text(), S("Total 2"));
@@ -482,9 +510,9 @@ private slots:
         w->fNodo(S("G0003 TRES"))->setExpanded(true);
         miembro->setExpanded(true);
         pMarcaNodo(w, S("T00070003"));
-        w->pClickNodo(miembro->child(0));
-        w->pClickNodo(w->fNodo(S("ti")));
-        w->pClickNodo(w->fNodo(S("ri")));
+        for (const QString& clave : {frmCapTratMasivos::fClave(miembro->child(0)), frmCapTratMasivos::fClave(miembro->child(2)),
+                                     S("ti"), S("ri")})
+            pMarcaNodo(w, clave);
         QVERIFY(fMarcados(w).isEmpty());
         pMarcaNodo(w, S("G0003 TRES"));
         pMarcaNodo(w, S("M0007"));
@@ -513,7 +541,11 @@ private slots:
         pAnimal(S("ES01"), QDate(2024, 1, 1));
         pAnimal(S("ES02"), QDate(2024, 1, 1));
         pAnimal(S("ES09"), QDate(2024, 1, 1));
-        if (fServidor()) pAnimal(S("ES22"), QDate(2024, 1, 1), QDate(), S("M"), S("R1"), QDate(), D::fTabla02(S("HistGana")), S("02"));
+        if (fServidor()) {
+            // in farm 01 during 2023, in farm 02 since 2024
+            pAnimal(S("ES22"), QDate(2023, 1, 1), QDate(), S("M"), S("R1"), QDate(2023, 6, 1));
+            pAnimal(S("ES22"), QDate(2024, 1, 1), QDate(), S("M"), S("R1"), QDate(), D::fTabla02(S("HistGana")), S("02"));
+        }
         QStringList codigos{S("ES02"), S("ES01"), S("ES09"), S("ES77")};
         if (fServidor()) codigos << S("ES22");
         gEnganches().frmDatTerminal = [&codigos, fichero](QStringList& crotales, bool& ok, const QString& tipo,
@@ -631,7 +663,7 @@ private slots:
         QVERIFY(lotes.abiertos.isEmpty());
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 0);
         // unmarked it passes, as do the animal born that day and the one without birth date
-        w->pCambiaMarca(fFila(w, S("ES01")));
+        pDobleClic(w, S("ES01"));
         guion.pLimpia();
         lotes.pLotes(1);
         guion.pEncola(Boton::Aceptar);
@@ -683,6 +715,9 @@ private slots:
         QCOMPARE(guion.textos(), QStringList{S("Proceso finalizado correctamente")});
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 6);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumReceta = 'R4'")), 0);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'R4'")), 0);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica")), 3);
+        QVERIFY(!lotes.bajoBloqueo);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 3);
         QCOMPARE(D::fValor(S("SELECT FecSupresion FROM Tratamientos WHERE NumIden = 'ES01' AND Medicamento = '0008'"))
                      .left(10),
@@ -711,7 +746,7 @@ private slots:
         QPointer<frmCapTratMasivos> w = fAbre();
         QVERIFY(w);
         pMenu(w, 0, 1);
-        w->pCambiaMarca(0);
+        pDobleClic(w, S("ES01"));
         pMarcaNodo(w, S("M0007"));
         lotes.pLotes(1);
         guion.pEncola(Boton::Aceptar);
@@ -744,6 +779,7 @@ private slots:
         guion.pEncola(Boton::Aceptar);
         pMenu(w, 0, 3);
         QCOMPARE(lotes.abiertos, (QStringList{S("0007/01"), S("0007/02")}));
+        QVERIFY(!lotes.bajoBloqueo);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas WHERE NumReceta = 'R01'")), 1);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ") + D::fTabla02(S("Recetas")) + S(" WHERE NumReceta = 'R02'")), 1);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ") + D::fTabla02(S("Tratamientos")) + S(" WHERE NumIden = 'ES22'")), 1);
@@ -778,19 +814,27 @@ private slots:
             pEjecutaOpcion(1079);
             ABajas* v = fVentanaAbierta<ABajas>();
             QVERIFY(v);
-            for (const auto& [campo, texto] : QList<QPair<int, QString>>{{0, QString()}, {1, S(dia)}, {2, S("01")}, {3, S("01")}}) {
-                v->Campo[campo]->setText(texto);
-                bool ack = true;
-                v->LPVerifCampo(S("LostFocus"), campo, ack);
-                QVERIFY2(ack, qPrintable(guion.textos().join(S(" / "))));
+            // the document typed as a user does: the number given by Tab, the day, cause and
+            // destination, then the animal
+            v->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(v));
+            const auto foco = [v](int campo) { return usuario::fFoco() == v->Campo[campo]; };
+            QTRY_VERIFY(foco(0));
+            usuario::pTecla(Qt::Key_Tab);
+            QTRY_VERIFY(foco(1));
+            for (const auto& [campo, texto] : QList<QPair<int, QString>>{{1, S(dia)}, {2, S("01")}, {3, S("01")}}) {
+                QVERIFY(foco(campo));
+                usuario::pTeclea(texto);
+                usuario::pTecla(Qt::Key_Tab);
+                QTRY_VERIFY2(foco(campo + 1), qPrintable(guion.textos().join(S(" / "))));
             }
             const bool retenido = QString::fromLatin1(dia) == QLatin1String("06/03/2024");
             if (retenido) guion.pEncola(Boton::No);
-            v->Campo[4]->setText(S("ES01"));
-            bool ack = true;
-            v->LPVerifCampo(S("LostFocus"), 4, ack);
-            QCOMPARE(ack, !retenido);
-            QCOMPARE(guion.textos().contains(S("Crotal en Tratamiento. Desea continuar (S/N)?")), retenido);
+            usuario::pTeclea(S("ES01"));
+            usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(guion.textos(), retenido ? QStringList{S("Crotal en Tratamiento. Desea continuar (S/N)?")} : QStringList{});
+            // held: the animal is refused; free: it is taken into the document's lines
+            QTRY_COMPARE(v->Grid->rowCount(), retenido ? 0 : 1);
             pCierraVentanas<ABajas>(m_anfitrion);
         }
         gEnganches().pMuesTratam = nullptr;
@@ -798,37 +842,38 @@ private slots:
         QCOMPARE(listados.first().value(1), S("06/03/2024"));
     }
 
-    // The 30th row of 50 refused: that batch undone, its error shown after the unit, the run
-    // ended without the success message; the earlier medicine's batch kept.
+    // A row of the second medicine's batch refused (the 30th of its 50 treatment rows, its
+    // purchase row, its prescription): that batch undone, its error shown after the unit, the
+    // run ended without the success message; the earlier medicine's batch kept.
+    void loteTodoONada_data() {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("condicion");
+        QTest::addColumn<QString>("mensaje");  // how the error begins (empty: the database's own text)
+        QTest::newRow("fila 30 de 50") << S("Tratamientos") << S("NEW.NumIden = 'ES030' AND NEW.Medicamento = '0008'")
+                                      << S("No se pudo incluir el registro ");
+        QTest::newRow("compra") << S("ComprasMedica") << S("NEW.Receta = 'R2'") << QString();
+        QTest::newRow("receta") << S("Recetas") << S("NEW.NumReceta = 'R2'") << S("No se pudo incluir el registro de Recetas");
+    }
     void loteTodoONada() {
+        QFETCH(QString, tabla);
+        QFETCH(QString, condicion);
+        QFETCH(QString, mensaje);
         for (int i = 1; i <= 50; ++i) pAnimal(S("ES%1").arg(i, 3, 10, QLatin1Char('0')), QDate(2024, 1, 1));
         clsConexionBD& f = gConFiches();
-        if (fServidor()) {
-            QVERIFY2(f.fEjecuta(S("CREATE OR REPLACE FUNCTION f01.fallo_captura() RETURNS trigger AS $$ BEGIN "
-                                  "IF NEW.NumIden = 'ES030' AND NEW.Medicamento = '0008' THEN RAISE EXCEPTION 'rechazada'; "
-                                  "END IF; RETURN NEW; END $$ LANGUAGE plpgsql")),
-                     qPrintable(f.fUltimaDescripcion()));
-            QVERIFY(f.fEjecuta(S("CREATE TRIGGER fallo_captura BEFORE INSERT ON f01.Tratamientos FOR EACH ROW "
-                                 "EXECUTE FUNCTION f01.fallo_captura()")));
-        } else {
-            QVERIFY(f.fEjecuta(S("CREATE TRIGGER fallo_captura BEFORE INSERT ON Tratamientos WHEN NEW.NumIden = 'ES030' "
-                                 "AND NEW.Medicamento = '0008' BEGIN SELECT RAISE(ABORT, 'rechazada'); END")));
-        }
+        QVERIFY2(fCreaRechazoPrueba(f, S("fallo_captura"), tabla, condicion), qPrintable(f.fUltimaDescripcion()));
         clsMensajesGuion guion;
         clsDialogoLotes lotes;
-        QVERIFY(fCaptura(guion, lotes, S("G0003 TRES"), 3));
-        if (fServidor()) {
-            QVERIFY(f.fEjecuta(S("DROP TRIGGER fallo_captura ON f01.Tratamientos")));
-            QVERIFY(f.fEjecuta(S("DROP FUNCTION f01.fallo_captura()")));
-        } else {
-            QVERIFY(f.fEjecuta(S("DROP TRIGGER fallo_captura")));
-        }
+        const QPointer<frmCapTratMasivos> w = fCaptura(guion, lotes, S("G0003 TRES"), 3);
+        QVERIFY(fQuitaRechazoPrueba(f, S("fallo_captura"), tabla));
+        if (f.fMotor() == MotorBD::PostgreSQL) QVERIFY(f.fEjecuta(S("DROP FUNCTION fallo_captura()")));
+        QVERIFY(w);
         QCOMPARE(lotes.abiertos, (QStringList{S("0007/01"), S("0008/01")}));
         QCOMPARE(guion.dialogos().size(), 1);
         QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
-        QVERIFY(guion.textos().first().startsWith(S("No se pudo incluir el registro")));
+        QVERIFY2(guion.textos().first().startsWith(mensaje), qPrintable(guion.textos().first()));
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE Medicamento = '0007'")), 50);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE Medicamento = '0008'")), 0);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'R1'")), 1);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'R2'")), 0);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 1);
         QVERIFY(!f.fEnTransaccion());

@@ -223,20 +223,14 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
         return false;
     }
     if (!hay) {
-        // the purchase number: the farm's greatest plus one, read under the unit's lock
-        if (f.fMotor() == MotorBD::PostgreSQL &&
-            !f.fEjecuta(S("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(compras))) {
+        // the purchase number: the farm's greatest plus one, drawn under the unit's lock
+        qint64 id = 0;
+        if (!fSiguienteMayor(f, compras, S("Id"), S("IdExp = ?"), {explotacion}, id)) {
             pMensajeErrorBD(f.fUltimoError(), S("fAnadeTratam"), f.fUltimaDescripcion());
             return false;
         }
-        QVariant maximo;
-        if (!f.fDameValorV(S("SELECT MAX(Id) FROM %1 WHERE IdExp = ?").arg(compras), {explotacion}, maximo)) {
-            pMensajeErrorBD(f.fUltimoError(), S("fAnadeTratam"), f.fUltimaDescripcion());
-            return false;
-        }
-        const double id = maximo.isNull() ? 1 : maximo.toDouble() + 1;
         if (!f.fEjecuta(S("INSERT INTO %1 (Id, Fecha, Receta, Medicamento, IdExp) VALUES (?, ?, ?, ?, ?)").arg(compras),
-                        {id, fFechaParaBD(mFecAdq), mReceta, mcodProd, explotacion})) {
+                        {double(id), fFechaParaBD(mFecAdq), mReceta, mcodProd, explotacion})) {
             pMensajeErrorBD(f.fUltimoError(), S("fAnadeTratam"), f.fUltimaDescripcion());
             return false;
         }
