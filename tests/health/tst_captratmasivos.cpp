@@ -278,24 +278,30 @@ private slots:
         QTest::addColumn<int>("campo");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("tag FR corto") << 0 << S("FR12345") << S("Crotal Incorrecto, compruebe el D.I.B. antes de continuar");
-        QTest::newRow("tag FR de 12, desconocido") << 0 << S("FR1234567890") << S("Código no exite");
-        QTest::newRow("tag FR de 12, conocido") << 0 << S("FR0000000012") << QString();
-        QTest::newRow("raza") << 3 << S("XX") << S("Código de Raza no Existe");
-        QTest::newRow("raza buena") << 3 << S("r1") << QString();
-        QTest::newRow("guia") << 6 << S("NOGUIA") << S("Guia de Alta no exite");
-        QTest::newRow("guia buena") << 6 << S("GA1") << QString();
-        QTest::newRow("lote") << 17 << S("NOLOTE") << S("Lote NO Existe");
-        QTest::newRow("fecha") << 9 << S("45/13/2020") << S("Formato de Fecha no Válido");
+        QTest::addColumn<QString>("desde");  // the first date of the pair, already there
+        QTest::newRow("tag FR corto") << 0 << S("FR12345") << S("Crotal Incorrecto, compruebe el D.I.B. antes de continuar") << QString();
+        QTest::newRow("tag FR de 12, desconocido") << 0 << S("FR1234567890") << S("Código no exite") << QString();
+        QTest::newRow("tag FR de 12, conocido") << 0 << S("FR0000000012") << QString() << QString();
+        QTest::newRow("raza") << 3 << S("XX") << S("Código de Raza no Existe") << QString();
+        QTest::newRow("raza buena") << 3 << S("r1") << QString() << QString();
+        QTest::newRow("guia") << 6 << S("NOGUIA") << S("Guia de Alta no exite") << QString();
+        QTest::newRow("guia buena") << 6 << S("GA1") << QString() << QString();
+        QTest::newRow("lote") << 17 << S("NOLOTE") << S("Lote NO Existe") << QString();
+        QTest::newRow("fecha") << 9 << S("45/13/2020") << S("Formato de Fecha no Válido") << QString();
+        QTest::newRow("fecha hasta anterior") << 10 << S("31122019")
+                                              << S("Fecha desde debe ser menor o igual que fecha hasta") << S("01/01/2020");
     }
+
     void filtros() {
         QFETCH(int, campo);
         QFETCH(QString, texto);
         QFETCH(QString, mensaje);
+        QFETCH(QString, desde);
         pAnimal(S("FR0000000012"), QDate(2024, 1, 10), QDate(2023, 5, 1));
         clsMensajesGuion guion;
         QPointer<frmCapTratMasivos> w = fAbre();
         QVERIFY(w);
+        if (!desde.isEmpty()) w->Campo[campo - 1]->setText(desde);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         w->Campo[campo]->setFocus();
@@ -586,6 +592,27 @@ private slots:
         if (nodo == S("M0007")) QVERIFY(w->fNodo(nodo)->isExpanded());
     }
 
+    // A refused code filter stops the reader button before the file is chosen.
+    void lectorFiltroRechazado() {
+        int elecciones = 0;
+        gEnganches().frmDatTerminal = [&elecciones](QStringList&, bool& ok, const QString&, QString&) {
+            ++elecciones;
+            ok = false;
+        };
+        clsMensajesGuion guion;
+        QPointer<frmCapTratMasivos> w = fAbre();
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->Campo[0]->setText(S("FR123"));
+        guion.pEncola(Boton::Aceptar);
+        usuario::pClic(w->btnTerminal);
+        gEnganches().frmDatTerminal = nullptr;
+        QCOMPARE(guion.textos(), QStringList{S("Crotal Incorrecto, compruebe el D.I.B. antes de continuar")});
+        QCOMPARE(elecciones, 0);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[0]));
+    }
+
     // The main path as a user goes through it, with the real batch dialog: the breed typed and
     // left with Tab, "Mostrar Datos", a medicine clicked in the tree, "Iniciar Captura", the
     // dialog answered with a prescription and a document and saved.
@@ -784,6 +811,25 @@ private slots:
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ") + D::fTabla02(S("Recetas")) + S(" WHERE NumReceta = 'R02'")), 1);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ") + D::fTabla02(S("Tratamientos")) + S(" WHERE NumIden = 'ES22'")), 1);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumIden = 'ES01'")), 1);
+        // the same capture again: both dialogs, nothing written twice, no error
+        lotes.abiertos.clear();
+        lotes.cola = {Lote{S("R01"), S("V001")}, Lote{S("R02"), S("V001")}};
+        guion.pLimpia();
+        guion.pEncola(Boton::Aceptar);
+        pMenu(w, 0, 3);
+        QCOMPARE(lotes.abiertos, (QStringList{S("0007/01"), S("0007/02")}));
+        QCOMPARE(guion.textos(), QStringList{S("Proceso finalizado correctamente")});
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ") + D::fTabla02(S("Tratamientos"))), 1);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 1);
+        // the rows arranged in groups by farm (ES22 of farm 02 read first): a double click and
+        // "Borrar Línea" reach the animal of the row clicked
+        pDobleClic(w, S("ES01"));
+        const clsModeloReport* m = w->elGrid->fModelo();
+        QCOMPARE(m->fTexto(fFila(w, S("ES01")), CeldaTrat::Marca), S(".."));
+        QCOMPARE(m->fTexto(fFila(w, S("ES22")), CeldaTrat::Marca), S("."));
+        QVERIFY(usuario::fClicEn(w->elGrid, m->fIndiceDe(fFila(w, S("ES01")), 0)));
+        pMenu(w, 0, 4);
+        QCOMPARE(fCodigos(w), QStringList{S("ES22")});
     }
 
     // Captured on 01/03 with a medicine of 5 waiting days: the exit window holds the animal on
