@@ -257,6 +257,12 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), S("Captura de tratamientos Masivos"));
         QCOMPARE(w->mFecha, QDate::currentDate().toString(S("dd/MM/yyyy")));
+        // another day picked, then "Hoy"
+        w->DatePicker1->setSelectedDate(QDate(2024, 3, 1));
+        QCOMPARE(w->mFecha, S("01/03/2024"));
+        QCOMPARE(w->btnHoy->text(), S("Hoy"));
+        usuario::pClic(w->btnHoy);
+        QCOMPARE(w->mFecha, QDate::currentDate().toString(S("dd/MM/yyyy")));
         QCOMPARE(w->lblTotal->text(), S("Total 0"));
         QVERIFY(!w->chkHistor->isChecked());
         for (int i : {7, 13, 14, 15, 16}) QVERIFY(!w->Campo[i]->isEnabled());
@@ -363,6 +369,7 @@ private slots:
         pAnimal(S("ES%1"), QDate(2024, 3, 6), QDate(), S("H"), S("R2"));
         pAnimal(S("ES_1"), QDate(2024, 3, 6), QDate(), S("H"), S("R2"));
         pAnimal(S("ESX1"), QDate(2024, 3, 6), QDate(), S("H"), S("R2"));
+        pAnimal(S("ES05"), QDate(2023, 3, 6), QDate(2022, 1, 1), S("H"), S("R2"));
         clsMensajesGuion guion;
         QPointer<frmCapTratMasivos> w = fAbre();
         QVERIFY(w);
@@ -398,6 +405,16 @@ private slots:
             pMenu(w, 0, 1);
             QCOMPARE(fCodigos(w), QStringList{S(codigo)});
         }
+        // "Hembras", the breed and the entry year 2023 chosen in its list
+        pMenu(w, 0, 2);
+        w->Campo[0]->clear();
+        usuario::pClic(w->optHembras);
+        w->Campo[3]->setText(S("R2"));
+        QCOMPARE(w->CmbAnio->itemText(0), S("2000"));
+        QCOMPARE(w->CmbAnio->itemText(w->CmbAnio->count() - 2), QString::number(QDate::currentDate().year() + 1));
+        QVERIFY(usuario::fEligeConRaton(w->CmbAnio, w->CmbAnio->findText(S("2023"))));
+        pMenu(w, 0, 1);
+        QCOMPARE(fCodigos(w), QStringList{S("ES05")});
         QVERIFY(guion.dialogos().isEmpty());
     }
 
@@ -472,6 +489,49 @@ private slots:
         QCOMPARE(w->elGrid->fModelo()->fNumFilas(), 0);
         QVERIFY(fMarcados(w).isEmpty());
         QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // The history's filters: the switch enables them and takes the focus to the destination;
+    // the exit guide is checked against the exit lines; the exit year and month filter the
+    // exit lines, the lists chosen by the mouse; unticked, the filters are disabled again.
+    void filtrosBaja() {
+        pAnimal(S("ES03"), QDate(2020, 1, 1), QDate(2019, 1, 15), S("M"), S("R1"), QDate(2020, 7, 20));
+        pAnimal(S("ES06"), QDate(2020, 1, 1), QDate(2019, 1, 15), S("H"), S("R1"), QDate(2021, 2, 10));
+        pAnimal(S("ES07"), QDate(2020, 1, 1), QDate(2019, 1, 15));
+        clsMensajesGuion guion;
+        QPointer<frmCapTratMasivos> w = fAbre();
+        QVERIFY(w);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        usuario::pClic(w->chkHistor);
+        QVERIFY(w->chkHistor->isChecked());
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[13]));
+        for (int i : {7, 13, 14, 15, 16}) QVERIFY(w->Campo[i]->isEnabled());
+        QVERIFY(w->cmbAnioB->isEnabled() && w->cmbMesB->isEnabled());
+        usuario::pClic(w->Campo[16]);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[16]));
+        usuario::pTeclea(S("noguia"));
+        guion.pEncola(Boton::Aceptar);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.textos(), QStringList{S("Guia de Alta no exite")});
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[16]));
+        w->Campo[16]->selectAll();
+        usuario::pTeclea(S("gb1"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.textos().size(), 1);
+        QCOMPARE(w->Campo[16]->text(), S("GB1"));
+        QVERIFY(usuario::fEligeConRaton(w->cmbAnioB, w->cmbAnioB->findText(S("2020"))));
+        pMenu(w, 0, 1);
+        QCOMPARE(fCodigos(w), QStringList{S("ES03")});
+        pMenu(w, 0, 2);
+        QVERIFY(usuario::fEligeConRaton(w->cmbAnioB, w->cmbAnioB->count() - 1));
+        QVERIFY(usuario::fEligeConRaton(w->cmbMesB, 1));
+        pMenu(w, 0, 1);
+        QCOMPARE(fCodigos(w), QStringList{S("ES06")});
+        usuario::pClic(w->chkHistor);
+        for (int i : {7, 13, 14, 15, 16}) QVERIFY(!w->Campo[i]->isEnabled());
+        QVERIFY(!w->cmbAnioB->isEnabled() && !w->cmbMesB->isEnabled());
+        QCOMPARE(guion.textos().size(), 1);
     }
 
     // A failed animal query shows the database error and keeps the grid.
