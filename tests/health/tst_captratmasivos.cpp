@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -276,7 +278,17 @@ private slots:
         QVERIFY(!QDir(fRutaEnCarpeta(fCarpetaPrograma(), S("Iconos"))).exists(S("bmreport.bmp")));
         QCOMPARE(w->LISTA->fTexto(0, 3), S("Iniciar Captura"));
         QCOMPARE(w->LISTA->fTexto(1, 4), S("Ir Ficha Crotal"));
+        // the grid's twelve columns, the farm's last
+        QStringList columnas;
+        const clsModeloReport* m = w->elGrid->fModelo();
+        for (int c = 0; c < m->columnCount(); ++c) columnas << m->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(columnas, (QStringList{S("Num. Identificativo"), S("F. Nac"), S("Sexo"), S("Raza"), S("F.Alta"),
+                                        S("Procedencia"), S("Causa"), S("Guia Alta"), S("N. Abre"), S("Edad"), QString(),
+                                        S("IdExp")}));
         QVERIFY(guion.dialogos().isEmpty());
+        // "Salir"
+        pMenu(w, 0, 5);
+        QTRY_VERIFY(!w || !w->isVisible());
     }
 
     // The checks of the filters, typed and left forward with Tab as a user does.
@@ -636,6 +648,10 @@ private slots:
         leidos.sort();
         QCOMPARE(leidos, esperados);
         QCOMPARE(w->Campo[0]->text(), QString());
+        QCOMPARE(w->ProTerminal->value(), 0);
+        QCOMPARE(w->ProTerminal->maximum(), int(codigos.size()) + 1);
+        QCOMPARE(w->Progreso->value(), 0);
+        QCOMPARE(w->lblTotal->text(), S("Total %1").arg(esperados.size()));
         if (fServidor()) QCOMPARE(w->elGrid->fModelo()->fTexto(fFila(w, S("ES22")), CeldaTrat::IdExp), S("02"));
         if (fecha.isEmpty()) {
             QCOMPARE(w->mFecha, antes);
@@ -737,9 +753,13 @@ private slots:
         clsDialogoLotes lotes;
         QPointer<frmCapTratMasivos> w = fAbre();
         QVERIFY(w);
-        pMenu(w, 0, 1);
         pFecha(w, QDate(2024, 3, 1));
         pMarcaNodo(w, S("M0007"));
+        // an empty grid: nothing at all
+        pMenu(w, 0, 3);
+        QVERIFY(guion.dialogos().isEmpty());
+        QVERIFY(lotes.abiertos.isEmpty());
+        pMenu(w, 0, 1);
         // born a day after the treatment date
         guion.pEncola(Boton::Aceptar);
         pMenu(w, 0, 3);
