@@ -891,6 +891,9 @@ private slots:
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ") + D::fTabla02(S("Recetas")) + S(" WHERE NumReceta = 'R02'")), 1);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ") + D::fTabla02(S("Tratamientos")) + S(" WHERE NumIden = 'ES22'")), 1);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumIden = 'ES01'")), 1);
+        // each farm its purchase row, numbered in that farm
+        QCOMPARE(D::fValor(S("SELECT Id FROM ") + D::fTabla02(S("ComprasMedica")) + S(" WHERE Receta = 'R02'")).toDouble(), 1.0);
+        QCOMPARE(D::fValor(S("SELECT Id FROM ComprasMedica WHERE Receta = 'R01'")).toDouble(), 1.0);
         // the same capture again: both dialogs, nothing written twice, no error
         lotes.abiertos.clear();
         lotes.cola = {Lote{S("R01"), S("V001")}, Lote{S("R02"), S("V001")}};
