@@ -85,7 +85,8 @@ struct clsDialogoLotes {
 
 // The run of a child process: `n` animals of the census (by code, no window) and the medicines
 // 0007 and 0008, the prescriptions named after `prefijo`. With `retener` the child prints
-// "retenido" when the second batch has written its rows, before its commit, and waits there.
+// "retenido" when the second batch has written its rows and its prescription, before its
+// commit, and waits there.
 clsCapturaMasiva fCapturaHijo(int n, bool retener, int desde = 1) {
     clsCapturaMasiva c;
     c.fecha = S("01/03/2024");
