@@ -13,7 +13,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QProcess>
 #include <QTableWidget>
+#include <QTextStream>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -100,12 +102,19 @@ clsCapturaMasiva fCapturaHijo(int n, bool retener, int desde = 1) {
 }
 
 // The child processes: "--escritor carpeta" holds its second batch open until it is killed;
-// "--capturador carpeta prefijo" runs a whole capture of its own.
+// "--capturador carpeta prefijo" runs a whole capture of its own once its session is open
+// ("listo") and the parent says go (a line on its input), so that two of them start together.
 int fHijo(const QStringList& a) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
     const bool retener = a.value(1) == QLatin1String("--escritor");
+    if (!retener) {
+        QTextStream salida(stdout);
+        salida << "listo\n";
+        salida.flush();
+        QTextStream(stdin).readLine();
+    }
     clsDialogoLotes lotes;
     lotes.pLotes(2, retener ? S("K") : a.value(3));
     pIniciaCaptura(fCapturaHijo(retener ? 50 : 30, retener, a.value(3) == QLatin1String("B") ? 31 : 1));
@@ -1032,6 +1041,8 @@ private slots:
         for (QProcess* p : {&a, &b}) p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         a.start(QCoreApplication::applicationFilePath(), {S("--capturador"), m_datos->fDatos().fCarpeta(), S("A")});
         b.start(QCoreApplication::applicationFilePath(), {S("--capturador"), m_datos->fDatos().fCarpeta(), S("B")});
+        QVERIFY(fEsperaLinea(&a, "listo") && fEsperaLinea(&b, "listo"));
+        for (QProcess* p : {&a, &b}) p->write("\n");
         QVERIFY(a.waitForFinished(120000) && b.waitForFinished(120000));
         QCOMPARE(a.exitCode(), 0);
         QCOMPARE(b.exitCode(), 0);
