@@ -166,11 +166,12 @@ private:
         pCierraVentanas<frmCapTratMasivos>(m_anfitrion);
         return fAbreComando<frmCapTratMasivos>(m_anfitrion, 1086, false);
     }
-    static bool fCampo(frmCapTratMasivos* w, int i, const QString& texto) {
-        w->Campo[i]->setText(texto);
-        bool ack = true;
-        w->LPVerifCampo(S("LostFocus"), i, ack);
-        return ack;
+    // The window opened and made the active one, ready for the keyboard.
+    QPointer<frmCapTratMasivos> fAbreActiva() {
+        QPointer<frmCapTratMasivos> w = fAbre();
+        if (!w) return w;
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w) ? w : nullptr;
     }
     static QStringList fCodigos(frmCapTratMasivos* w) {
         QStringList r;
@@ -327,11 +328,9 @@ private slots:
         QFETCH(QString, desde);
         pAnimal(S("FR0000000012"), QDate(2024, 1, 10), QDate(2023, 5, 1));
         clsMensajesGuion guion;
-        QPointer<frmCapTratMasivos> w = fAbre();
+        QPointer<frmCapTratMasivos> w = fAbreActiva();
         QVERIFY(w);
         if (!desde.isEmpty()) w->Campo[campo - 1]->setText(desde);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
         w->Campo[campo]->setFocus();
         QTRY_VERIFY(w->Campo[campo]->hasFocus());
         QTest::keyClicks(w->Campo[campo], texto);
@@ -353,10 +352,8 @@ private slots:
         pAnimal(S("ES0123456789"), QDate(2024, 1, 10), QDate(2020, 1, 1));
         pAnimal(S("ES0000000002"), QDate(2024, 1, 10), QDate(2020, 1, 2));
         clsMensajesGuion guion;
-        QPointer<frmCapTratMasivos> w = fAbre();
+        QPointer<frmCapTratMasivos> w = fAbreActiva();
         QVERIFY(w);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
         usuario::pClic(w->Campo[0]);
         QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[0]));
         usuario::pTeclea(S("es0123456789"));
@@ -521,10 +518,8 @@ private slots:
         pAnimal(S("ES06"), QDate(2020, 1, 1), QDate(2019, 1, 15), S("H"), S("R1"), QDate(2021, 2, 10));
         pAnimal(S("ES07"), QDate(2020, 1, 1), QDate(2019, 1, 15));
         clsMensajesGuion guion;
-        QPointer<frmCapTratMasivos> w = fAbre();
+        QPointer<frmCapTratMasivos> w = fAbreActiva();
         QVERIFY(w);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
         usuario::pClic(w->chkHistor);
         QVERIFY(w->chkHistor->isChecked());
         QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[13]));
@@ -686,10 +681,8 @@ private slots:
             ok = false;
         };
         clsMensajesGuion guion;
-        QPointer<frmCapTratMasivos> w = fAbre();
+        QPointer<frmCapTratMasivos> w = fAbreActiva();
         QVERIFY(w);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
         w->Campo[0]->setText(S("FR123"));
         guion.pEncola(Boton::Aceptar);
         usuario::pClic(w->btnTerminal);
@@ -729,10 +722,8 @@ private slots:
                    docum);
         };
         clsMensajesGuion guion;
-        QPointer<frmCapTratMasivos> w = fAbre();
+        QPointer<frmCapTratMasivos> w = fAbreActiva();
         QVERIFY(w);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
         w->Campo[3]->setFocus();
         QTRY_VERIFY(w->Campo[3]->hasFocus());
         QTest::keyClicks(w->Campo[3], S("r1"));
