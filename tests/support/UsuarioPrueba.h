@@ -37,6 +37,7 @@ bool fClicEn(QAbstractItemView* vista, const QModelIndex& indice);
 bool fDobleClicEn(QAbstractItemView* vista, const QModelIndex& indice);
 // A click on the tick box of a grid cell.
 bool fClicCasilla(QTableWidget* grid, int fila, int columna);
+bool fClicCasilla(QAbstractItemView* vista, const QModelIndex& indice);
 
 // While it lives, the key the program sets at every start for the user moving past the last
 // field (F4: "¿Conforme con los datos (S/N)?" and the save), as a user meets it.
