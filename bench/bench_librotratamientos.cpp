@@ -94,7 +94,7 @@ void BM_CopiaCruda(benchmark::State& estado) {
            "UPDATE CrudaTrat SET NumOrden = rowid, NumHoja = 1 + (rowid - 1) / 17; "
            "DELETE FROM %2 WHERE IdExp = '%3' AND NumHoja > -1; "
            "INSERT INTO %2 (%1) SELECT %1 FROM CrudaTrat; COMMIT;")
-             .arg(columnas, f.fCalifica(S("Tratamientos")).isEmpty() ? S("Tratamientos") : S("Tratamientos"),
+             .arg(columnas, S("Tratamientos"),
                   QString::fromUtf8(farm)))
             .toUtf8();
     for (auto _ : estado) {

@@ -20,6 +20,7 @@
 #include <xlsxwriter.h>
 
 #include "InformeRazon.h"
+#include "LecturaCruda.h"
 #include "clsEscriturasPrueba.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -44,7 +45,7 @@ public:
 std::unique_ptr<clsDatosPrueba> gDatos;
 QTemporaryDir gDir;
 
-sqlite3* fDb() { return *static_cast<sqlite3**>(gConFiches().fBaseQt().driver()->handle().data()); }
+sqlite3* fDb() { return fSqliteDe(gConFiches()); }
 
 QString fLibro() { return gDir.filePath(S("romaneo.xlsx")); }
 
@@ -116,18 +117,6 @@ bool fPrepara() {
     return bien;
 }
 
-// Every column of a statement's rows read as text, as a grid would.
-long long fLeeCrudo(sqlite3_stmt* s) {
-    const int columnas = sqlite3_column_count(s);
-    long long bytes = 0;
-    while (sqlite3_step(s) == SQLITE_ROW)
-        for (int c = 0; c < columnas; ++c) {
-            sqlite3_column_text(s, c);
-            bytes += sqlite3_column_bytes(s, c);
-        }
-    return bytes;
-}
-
 void BM_Consulta(benchmark::State& estado) {
     if (!fPrepara()) return estado.SkipWithError("no data folder");
     clsModeloReport m;
@@ -146,22 +135,12 @@ void BM_ConsultaCruda(benchmark::State& estado) {
     QVariantList valores;
     clsConexionBD& f = gConFiches();
     pDameSQLTipoPienso(f, {}, sql, valores);
-    const QByteArray texto = f.fCalifica(sql).toUtf8();
-    const QByteArray totales = f.fCalifica(S("SELECT Fecha, TipoPienso, COUNT(*), SUM(Kilos), SUM(CosteKilos), "
-                                             "SUM(CostePortes) FROM DatosTipoPienso WHERE idExp = ? "
-                                             "GROUP BY Fecha, TipoPienso"))
-                                   .toUtf8();
+    const QString totales = S("SELECT Fecha, TipoPienso, COUNT(*), SUM(Kilos), SUM(CosteKilos), SUM(CostePortes) "
+                              "FROM DatosTipoPienso WHERE idExp = ? GROUP BY Fecha, TipoPienso");
     for (auto _ : estado) {
-        long long bytes = 0;
-        for (const QByteArray* t : {&totales, &texto}) {
-            sqlite3_stmt* s = nullptr;
-            if (sqlite3_prepare_v2(fDb(), t->constData(), -1, &s, nullptr) != SQLITE_OK)
-                return estado.SkipWithError("prepare");
-            for (int i = 0; i < (t == &texto ? valores.size() : 1); ++i) fEnlazaSqlite(s, i + 1, valores[i]);
-            bytes += fLeeCrudo(s);
-            sqlite3_finalize(s);
-        }
-        benchmark::DoNotOptimize(bytes);
+        const long long a = fLecturaCruda(f, totales, {gConfiguracion().Explotacion}), b = fLecturaCruda(f, sql, valores);
+        if (a < 0 || b < 0) return estado.SkipWithError("prepare");
+        benchmark::DoNotOptimize(a + b);
     }
 }
 

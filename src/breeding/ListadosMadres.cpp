@@ -38,9 +38,10 @@ G fFecha(int k, const char* campo) {
              .opciones = S(kListaTD)};
 }
 
-// The dam short number group: the value may be typed as the end of an associated code.
+// The dam short number group: the value may be typed as the end of an associated code. Its
+// values take four characters but the first, which takes kLongitudNumAbreDesde.
 G fNumAbreMadre(const char* antesDeWhere) {
-    G g{.k = 10, .n = 4, .clase = G::TDA, .campo = S("{CabMadres.NumAbre}"), .longitud = 10,
+    G g{.k = 10, .n = 4, .clase = G::TDA, .campo = S("{CabMadres.NumAbre}"), .longitud = 4,
         .ayuda = S("Select NumAbre, Codigo From CabMadres") + S(antesDeWhere) + S("Where IdExp = ") +
                  fEntreComillas(fGranja()),
         .tablaAyuda = S("CabMadres"), .tipoHelp = 4, .opciones = S(kListaTDA)};
@@ -202,7 +203,10 @@ QVector<clsGrupoCriterio> fGruposLisCod() {
         return true;
     };
     g << cria;
-    g << fMaestro(37, "{LinMadres.Raza}", "Razas", "RAZA : ", "Raza no existe");
+    // the calf breed's "to" is not looked up, unlike the dam's
+    G razaCria = fMaestro(37, "{LinMadres.Raza}", "Razas", "RAZA : ", "Raza no existe");
+    razaCria.hastaLibre = true;
+    g << razaCria;
     g << fFecha(42, "{LinMadres.FecNac}");
     g << G{.k = 45, .n = 1, .clase = G::TA, .comprobacion = G::Sexo, .campo = S("{LinMadres.Sexo}"), .longitud = 1,
            .opciones = S(kListaTA)};
@@ -254,8 +258,9 @@ void pPuertaFechasMadre(clsCriteriosListado& c, int i, bool alSalir) {
         if (c.mCampo[respuesta].trimmed() != S("S")) {
             cierra(fechas);
         } else if (alSalir) {
+            // the mode to be typed again, the dates typed before kept for it
             c.mCampo[fechas].clear();
-            abre(fechas);
+            for (int j = fechas; j <= fechas + 2; ++j) c.mActivo[j] = true;
             c.mFoco = fechas;
         } else {
             abre(fechas);

@@ -14,6 +14,8 @@
 constexpr int kCamposLisCod = 58;
 constexpr int kCamposLisAsoc = 34;
 constexpr int kCamposLisParto = 39;
+// The first value of the dam short number, Campo(11), is longer than the others.
+constexpr int kLongitudNumAbreDesde = 10;
 
 // The life status of the listed dams: the radio buttons chkVida(0) to chkVida(2).
 enum VidaMadres { EnVida = 0, Baja = 1, Todas = 2 };
@@ -30,8 +32,9 @@ bool fBuscaNumAbreMadre(QString& valor, QString& madre);
 
 // frmLisCod: after the check of Campo(i), the dam premium (52, 53) and sanitation (54, 55)
 // open or close the premium-date (26-28) and sanitation-date (29-31) groups. `alSalir`: the
-// user left the field forward, so an answer "S" empties the date group's mode and moves the
-// focus there (mFoco); the checks before printing leave the group as typed.
+// user left the field forward, so an answer "S" empties the date group's mode, enables its
+// dates as they were and moves the focus there (mFoco); the checks before printing leave the
+// group as typed.
 void pPuertaFechasMadre(clsCriteriosListado& c, int i, bool alSalir);
 
 // The condition of the associated-code group at Campo(k) over the four code columns of CodAsoc:

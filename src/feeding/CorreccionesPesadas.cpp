@@ -169,58 +169,44 @@ bool fEliminaAnimalPiensos(const clsEntradaPesadas& e, clsFalloCorreccion& fallo
 }
 
 namespace {
-bool fLeeAnimales(const clsEntradaPesadas& e, const QString& tabla, const QString& corralCol, QStringList& animales,
-                  QStringList& farms, clsFalloCorreccion& fallo) {
+// The farm and animal of every row of the entry in `tabla`, in animal order.
+bool fLeeAnimales(const clsEntradaPesadas& e, const QString& tabla, const QString& corralCol,
+                  QVector<QVector<QVariant>>& filas, clsFalloCorreccion& fallo) {
     clsConexionBD& con = gConFiches();
     const clsCondicionEntrada c = fCondicion(e, S("IdExp"), corralCol);
-    QVector<QVector<QVariant>> filas;
     long n = 0;
-    if (!con.fDameMatriz(S("SELECT IdExp, CodAnimal FROM ") + tabla + S(" WHERE ") + c.texto +
-                             S(" ORDER BY CodAnimal"),
-                         c.valores, filas, n)) {
-        fallo.numero = con.fUltimoError();
-        fallo.texto = con.fUltimaDescripcion();
-        return false;
-    }
+    if (con.fDameMatriz(S("SELECT IdExp, CodAnimal FROM ") + tabla + S(" WHERE ") + c.texto + S(" ORDER BY CodAnimal"),
+                        c.valores, filas, n))
+        return true;
+    fallo.numero = con.fUltimoError();
+    fallo.texto = con.fUltimaDescripcion();
+    return false;
+}
+
+// The objects of the entry's rows: farm, animal, the entry's pen (`corral` its member) and date;
+// a second row of the same animal and farm adds nothing (the key is taken).
+template <class T>
+bool fLeeColeccion(const clsEntradaPesadas& e, const QString& tabla, const QString& corralCol, QString T::*corral,
+                   clsColeccion<T>& coleccion, clsFalloCorreccion& fallo) {
+    coleccion.pVacia();
+    QVector<QVector<QVariant>> filas;
+    if (!fLeeAnimales(e, tabla, corralCol, filas, fallo)) return false;
     for (const auto& f : filas) {
-        const QString clave = f.value(1).toString().trimmed() + f.value(0).toString().trimmed();
-        // one object per animal and farm (the collection's key)
-        bool repetida = false;
-        for (int i = 0; i < animales.size(); ++i) repetida = repetida || animales[i] + farms[i] == clave;
-        if (repetida) continue;
-        farms << f.value(0).toString().trimmed();
-        animales << f.value(1).toString().trimmed();
+        T p;
+        p.mIdExp = f.value(0).toString().trimmed();
+        p.mCodAnimal = f.value(1).toString().trimmed();
+        p.*corral = e.corral;
+        p.mFecha = e.fecha.toString(S("dd/MM/yyyy"));
+        coleccion.fAnade(p, p.mCodAnimal + p.mIdExp);
     }
     return true;
 }
 }  // namespace
 
-bool fLeeColeccionPesadas(const clsEntradaPesadas& e, QVector<clsPesadas>& coleccion, clsFalloCorreccion& fallo) {
-    coleccion.clear();
-    QStringList animales, farms;
-    if (!fLeeAnimales(e, S("Pesadas"), S("Lote"), animales, farms, fallo)) return false;
-    for (int i = 0; i < animales.size(); ++i) {
-        clsPesadas p;
-        p.mIdExp = farms[i];
-        p.mCodAnimal = animales[i];
-        p.mLote = e.corral;
-        p.mFecha = e.fecha.toString(S("dd/MM/yyyy"));
-        coleccion << p;
-    }
-    return true;
+bool fLeeColeccionPesadas(const clsEntradaPesadas& e, clsColeccion<clsPesadas>& coleccion, clsFalloCorreccion& fallo) {
+    return fLeeColeccion(e, S("Pesadas"), S("Lote"), &clsPesadas::mLote, coleccion, fallo);
 }
 
-bool fLeeColeccionPiensos(const clsEntradaPesadas& e, QVector<clsPiensos>& coleccion, clsFalloCorreccion& fallo) {
-    coleccion.clear();
-    QStringList animales, farms;
-    if (!fLeeAnimales(e, S("Piensos"), S("Cod"), animales, farms, fallo)) return false;
-    for (int i = 0; i < animales.size(); ++i) {
-        clsPiensos p;
-        p.mIdExp = farms[i];
-        p.mCodAnimal = animales[i];
-        p.mCod = e.corral;
-        p.mFecha = e.fecha.toString(S("dd/MM/yyyy"));
-        coleccion << p;
-    }
-    return true;
+bool fLeeColeccionPiensos(const clsEntradaPesadas& e, clsColeccion<clsPiensos>& coleccion, clsFalloCorreccion& fallo) {
+    return fLeeColeccion(e, S("Piensos"), S("Cod"), &clsPiensos::mCod, coleccion, fallo);
 }

@@ -15,6 +15,7 @@
 #include <QVector>
 #include <functional>
 
+#include "common/clsColeccion.h"
 #include "feeding/clsPesadas.h"
 #include "feeding/clsPiensos.h"
 
@@ -48,6 +49,7 @@ bool fEliminaAnimalPiensos(const clsEntradaPesadas& e, clsFalloCorreccion& fallo
                            const std::function<void()>& antesDeConfirmar = {});
 
 // The entry's rows as the objects the capture dialogs change (farm, animal, pen and date), in
-// animal order. False when the read fails.
-bool fLeeColeccionPesadas(const clsEntradaPesadas& e, QVector<clsPesadas>& coleccion, clsFalloCorreccion& fallo);
-bool fLeeColeccionPiensos(const clsEntradaPesadas& e, QVector<clsPiensos>& coleccion, clsFalloCorreccion& fallo);
+// animal order, one per animal and farm under the key animal code followed by farm code (the
+// collection emptied first). False when the read fails.
+bool fLeeColeccionPesadas(const clsEntradaPesadas& e, clsColeccion<clsPesadas>& coleccion, clsFalloCorreccion& fallo);
+bool fLeeColeccionPiensos(const clsEntradaPesadas& e, clsColeccion<clsPiensos>& coleccion, clsFalloCorreccion& fallo);

@@ -129,7 +129,8 @@ QVector<QVector<QVariant>> fFilasVolcadoIndice(const clsModeloReport& m, int vis
     return filas;
 }
 
-bool pVuelcaGridIndice(const clsModeloReport& modelo, int vista, int& numero, QString& error) {
+bool pVuelcaGridIndice(const clsModeloReport& modelo, int vista, int& numero, QString& error,
+                       const std::function<void()>& antesDeConfirmar) {
     clsConexionBD& con = gConFiches();
     numero = 0;
     error.clear();
@@ -154,6 +155,7 @@ bool pVuelcaGridIndice(const clsModeloReport& modelo, int vista, int& numero, QS
         unidad.pAnula();
         return falla();
     }
+    if (antesDeConfirmar) antesDeConfirmar();
     if (!unidad.fConfirma()) return falla();
     return true;
 }

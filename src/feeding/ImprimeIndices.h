@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 class clsModeloReport;
 
@@ -21,7 +22,9 @@ QVector<QVector<QVariant>> fFilasVolcadoIndice(const clsModeloReport& modelo, in
 
 // Empties IndiceTransf and writes those rows, as one unit: a refused delete or insert leaves the
 // table as it was and answers false with the database's error (Jet number and text).
-bool pVuelcaGridIndice(const clsModeloReport& modelo, int vista, int& numero, QString& error);
+// `antesDeConfirmar` runs with everything written, right before the commit.
+bool pVuelcaGridIndice(const clsModeloReport& modelo, int vista, int& numero, QString& error,
+                       const std::function<void()>& antesDeConfirmar = {});
 
 // The catalogue row of IndiceTransf in Tablas of the farms file, inserted when missing.
 bool fAseguraCatalogoIndice(int& numero, QString& error);

@@ -1,15 +1,14 @@
 #include "registers/RegistroFertilizacion.h"
 
-#include <QLocale>
-
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "framework/CondicionesConsulta.h"
+#include "framework/FilasGrid.h"
+#include "framework/TextosRepetidos.h"
 #include "masters/Fichas.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
-#include "platform/clsLectorFilas.h"
 #include "platform/clsModeloReport.h"
 #include "registers/ConsultaRegistros.h"
 #include "reports/clsCrystal11.h"
@@ -53,7 +52,6 @@ bool fEsFecha(int c) {
     return c == RegFerti::CFechaSie || c == RegFerti::CFeseao || c == RegFerti::CFecoao || c == RegFerti::CFeseam ||
            c == RegFerti::CFecoam;
 }
-QString fTextoNumero(double v) { return QLocale().toString(v, 'g', 15); }
 
 const QStringList kClave = {S("Prov"), S("Mun"), S("Agre"), S("Zona"), S("Pol"), S("Par"), S("Rec"), S("Cultivo")};
 }  // namespace
@@ -126,56 +124,29 @@ bool fCargaRegFerti(clsModeloReport& m, const clsFiltroRegFerti& f, int& n, QStr
     QString sql;
     QVariantList valores;
     pCargaRegFerti(f, sql, valores);
-    clsLectorFilas l(gConFiches(), sql, valores);
-    if (!l.fValida()) {
-        error = l.fError();
-        return false;
-    }
     m.pBorraFilas();
-    m.pInicia();
-    const int total = l.fTotal();
-    int leidas = 0;
     const QString secano = S("SECANO"), regadio = S("REGADIO");
-    while (l.fSiguiente()) {
-        ++leidas;
-        if (progreso && (leidas % 256 == 0)) progreso(leidas, total);
-        if (l.fNulo(RegFerti::CProv)) continue;
-        const clsModeloReport::Celdas c = m.fNuevaFila(RegFerti::NumColumnas);
+    // the days and the numbers repeat down the register: each text is made once
+    clsTextosRepetidos textos;
+    // the label counts the rows the query returned
+    return fLeeFilasGrid(gConFiches(), sql, valores, m, RegFerti::NumColumnas, -1, false, n, error, progreso,
+                         [&](const clsLectorFilas& l, const clsModeloReport::Celdas& c) {
         for (int col = 0; col < RegFerti::NumColumnas; ++col) {
             if (l.fNulo(col)) {
                 c.pValor(col, QString());
-                continue;
-            }
-            if (col == RegFerti::CSecano) {
-                c.pValor(col, l.fTexto(col).trimmed() == QLatin1String("S") ? secano : regadio);
-            } else if (fEsDosis(col) || col == RegFerti::CSuperficie) {
-                const double v = l.fNumero(col);
-                if (col == RegFerti::CSuperficie) c.pValor(col, fTextoNumero(v));
-                else {
-                    c.pValor(col, v);
-                    c.pTexto(col, fTextoNumero(v));
-                }
+            } else if (col == RegFerti::CSecano) {
+                c.pValor(col, l.fTextoComun(col).trimmed() == QLatin1String("S") ? secano : regadio);
+            } else if (col == RegFerti::CSuperficie) {
+                c.pValor(col, textos.fNumero(l.fNumero(col)));
+            } else if (fEsDosis(col)) {
+                textos.pPonNumero(c, col, l.fNumero(col));
             } else if (fEsFecha(col)) {
-                const QDate d = l.fFecha(col);
-                c.pValor(col, d);
-                c.pTexto(col, d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString());
+                if (!textos.fPonDia(c, col, l.fFecha(col)).isValid()) c.pValor(col, QString());
             } else {
                 c.pValor(col, l.fTextoComun(col));
             }
         }
-        ++n;
-    }
-    if (!l.fError().isEmpty()) {
-        error = l.fError();
-        m.pDescarta();
-        n = 0;
-        return false;
-    }
-    m.pPuebla();
-    // the label counts the rows the query returned
-    n = leidas;
-    if (progreso) progreso(leidas, total);
-    return true;
+    });
 }
 
 clsClaveRegFerti fClaveFilaRegFerti(const clsModeloReport& m, int fila) {

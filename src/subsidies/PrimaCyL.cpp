@@ -59,7 +59,8 @@ void pGeneraTempCyL(const QString& expedienteCampo, const QString& orden, bool& 
     // the first three groups the farm has
     QVector<QVector<QVariant>> grupos;
     long n = 3;
-    if (!gConTablas().fDameMatriz(S("SELECT Codigo, MesDesde, MesHasta FROM GrupoPrimaSacri WHERE Empresa = ?"),
+    if (!gConTablas().fDameMatriz(S("SELECT Codigo, MesDesde, MesHasta FROM GrupoPrimaSacri WHERE Empresa = ? "
+                                    "ORDER BY Codigo"),
                                   {fGranja()}, grupos, n) &&
         gConTablas().fUltimoError() != 0) {
         g.fFalla(ok);

@@ -67,7 +67,8 @@ bool fGuardaFilas(const clsTablasPrima& tablas, const QString& expedienteCampo, 
     // the farm's age bands, read once; each animal's band is looked for afresh among them
     QVector<QVector<QVariant>> bandas;
     long nb = 0;
-    if (!gConTablas().fDameMatriz(S("SELECT Codigo, MesDesde, MesHasta FROM GrupoPrimaSacri WHERE Empresa = ?"),
+    if (!gConTablas().fDameMatriz(S("SELECT Codigo, MesDesde, MesHasta FROM GrupoPrimaSacri WHERE Empresa = ? "
+                                    "ORDER BY Codigo"),
                                   {granja}, bandas, nb) &&
         gConTablas().fUltimoError() != 0)
         return fFalla(gConTablas(), error, descripcion);
@@ -204,7 +205,8 @@ QVector<clsGrupoSolicitud> fGruposSolicitud() {
     QVector<clsGrupoSolicitud> r;
     QVector<QVector<QVariant>> filas;
     long n = 0;
-    gConTablas().fDameMatriz(S("SELECT Codigo, Descripcion, Abreviatura FROM GrupoPrimaSacri WHERE Empresa = ?"),
+    gConTablas().fDameMatriz(S("SELECT Codigo, Descripcion, Abreviatura FROM GrupoPrimaSacri WHERE Empresa = ? "
+                               "ORDER BY Codigo"),
                              {fGranja()}, filas, n);
     for (const auto& f : filas) r.append({f.value(0).toString(), f.value(1).toString(), f.value(2).toString()});
     return r;
@@ -480,6 +482,14 @@ CopiaPrima fCopiaFicheroPrima(const QString& expedienteCampo, const QString& car
         return CopiaPrima::SinDestino;
     }
     const QString destino = QDir(carpeta).filePath(nombre);
+    // a read-only file of that name is not replaced (a rename would go past its protection)
+    const QFileInfo anterior(destino);
+    if (anterior.isFile() &&
+        !(anterior.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther))) {
+        n = 75;
+        error = S("El fichero ") + destino + S(" es de solo lectura");
+        return CopiaPrima::Error;
+    }
     const QString temporal = destino + S(".tmp");
     QFile::remove(temporal);
     if ((n = fCopiaConError(origen, temporal, error)) != 0) {

@@ -52,7 +52,8 @@ struct clsDatosGranjaPrima {
 };
 clsDatosGranjaPrima fDatosGranjaPrima();
 
-// The farm's age bands in the order the table gives them.
+// The farm's age bands in the order of their codes (the table's key): the form, the annex work
+// tables and the save all number the bands alike on either back-end.
 struct clsGrupoSolicitud {
     QString codigo, descripcion, abreviatura;
 };

@@ -2,14 +2,19 @@
 // fields as they are typed and left (modes, values, ranges, dates, the dam short number typed as
 // the end of an associated code, the yes/no answers, quotes), the formula of each window with
 // its farm and life-status conditions, the dam premium opening and closing the premium dates,
-// and each listing printed on a fixture that touches every group, with nothing written.
+// each window's layout, size, tab order, option lists, lengths and lookup lists, the logo of
+// "Listado con gráficos", a damaged template refused, and each listing printed on a fixture
+// that touches every group, with nothing written.
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -17,6 +22,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "UsuarioPrueba.h"
 #include "VolcadoBD.h"
 #include "breeding/ListadosMadres.h"
 #include "breeding/ui/VentanasCria.h"
@@ -30,6 +36,7 @@
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "framework/ui/frmHelp.h"
 #include "platform/clsConexionBD.h"
 #include "schema/ActualizaEstructura.h"
 #include "schema/CreaInstalacion.h"
@@ -113,6 +120,35 @@ void pTeclea(clsVentanaDatos* w, int i, const QString& texto, Qt::Key fin = Qt::
 
 void pTecleaTodo(clsVentanaDatos* w, const QStringList& tecleo) {
     for (const QString& t : tecleo) pTeclea(w, t.section(QLatin1Char('='), 0, 0).toInt(), t.section(QLatin1Char('='), 1));
+}
+
+// The fields runs a..b of each pair, in that order.
+QVector<int> fTramos(std::initializer_list<std::pair<int, int>> tramos) {
+    QVector<int> v;
+    for (const auto& [a, b] : tramos)
+        for (int i = a; i <= b; ++i) v << i;
+    return v;
+}
+
+// The fields in the order Tab goes through them, from the first of the window's tab chain.
+QVector<int> fOrdenTab(clsVentanaDatos* w) {
+    QVector<int> orden;
+    QWidget* primero = nullptr;
+    for (QLineEdit* c : w->Campo)
+        if (w->fPosicionTab(w->fIndiceCampo(c)) == 0) primero = c;
+    for (QWidget* x = primero; x && x != w->ElUltimo && orden.size() <= w->Campo.size(); x = x->nextInFocusChain())
+        if (const int i = w->fIndiceCampo(qobject_cast<QLineEdit*>(x)); i >= 0) orden << i;
+    return orden;
+}
+
+// The images a PDF holds (pdfimages -list), -1 when it cannot be read.
+int fImagenesPdf(const QString& ruta) {
+    QProcess p;
+    p.start(S("pdfimages"), {S("-list"), ruta});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0) return -1;
+    // two heading lines, then one line per image
+    return qMax(0, static_cast<int>(QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'),
+                                                                                     Qt::SkipEmptyParts).size()) - 2);
 }
 
 // Every file the session has open, dumped.
@@ -300,6 +336,12 @@ private slots:
         QTest::newRow("hasta vacio") << 1161 << QStringList{S("0=D"), S("1=AB"), S("2=")} << -1 << QString()
                                      << S("({CAbMadres.Raza}>='AB' AND {CAbMadres.Raza}<='AB')") + g07
                                      << QStringList{S("2=AB")};
+        // the calf breed's "to" is not looked up, the dam breed's is
+        QTest::newRow("raza de cria hasta") << 1161 << QStringList{S("37=D"), S("38=01"), S("39=ZZ")} << -1 << QString()
+                                            << S("({LinMadres.Raza}>='01' AND {LinMadres.Raza}<='ZZ')") + g07
+                                            << QStringList{S("39=ZZ"), S("NomGen=RAZA : RAZAS 01")};
+        QTest::newRow("raza de madre hasta") << 1161 << QStringList{S("0=D"), S("1=01"), S("2=ZZ")} << -1
+                                             << S("Raza no existe") << QString() << QStringList{};
         QTest::newRow("hasta menor") << 1161 << QStringList{S("0=D"), S("1=AB"), S("2=AA")} << -1
                                      << S("El Campo Hasta debe ser mayor al desde") << QString() << QStringList{};
         QTest::newRow("fechas por año, mes y dia")
@@ -408,19 +450,23 @@ private slots:
         clsMensajesGuion guion;
         QPointer<clsVentanaListadoMadres> w = fAbre(1161);
         QVERIFY(w);
-        pTeclea(w, 26, S("D"));
+        pTecleaTodo(w, {S("26=D"), S("27=010120"), S("28=311220")});
         pTeclea(w, 52, S("A"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[53]));
         pTeclea(w, 53, S("s"));
         QCOMPARE(w->NomGen->text(), S("PRIMA : SI"));
+        // its mode to be typed again, the dates typed before still there
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[26]));
         QCOMPARE(w->Campo[26]->text(), QString());
-        QVERIFY(w->Campo[26]->isEnabled());
+        for (int i : {26, 27, 28}) QVERIFY(w->Campo[i]->isEnabled());
+        QCOMPARE(w->Campo[27]->text(), S("01/01/2020"));
+        QCOMPARE(w->Campo[28]->text(), S("31/12/2020"));
         QTest::keyClicks(w->Campo[26], S("d"));
         QTest::keyClick(w->Campo[26], Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[27]));
-        pTeclea(w, 27, S("010120"));
-        pTeclea(w, 28, S("311220"));
+        QTest::keyClick(w->Campo[27], Qt::Key_Tab);
+        QTest::keyClick(w->Campo[28], Qt::Key_Tab);
+        QCOMPARE(guion.textos(), QStringList());
         int paginas = 0;
         const QString texto = fImprimeBoton(w, "primas", &paginas);
         QCOMPARE(guion.textos(), QStringList());
@@ -551,6 +597,241 @@ private slots:
         QVERIFY2(texto.contains(S("ES07000000A1")), qPrintable(texto));
         QVERIFY(!texto.contains(S("ES07000000B2")) && !texto.contains(S("ES07000000C3")));
         QCOMPARE(fDiferenciaVolcados(fVolcados(), antes), QString());
+    }
+
+    // Each window as it is laid out: its title lines, headings, captions and hints, its fixed
+    // size (kept when it is maximised), the order Tab takes through its fields, the option
+    // lists its fields show and the length each field takes.
+    void disposicion_data() {
+        QTest::addColumn<int>("comando");
+        QTest::addColumn<QStringList>("rotulos");  // every label but NomGen
+        QTest::addColumn<int>("alto");             // twips
+        QTest::addColumn<QVector<int>>("orden");
+        QTest::addColumn<QStringList>("listas");   // list=fields showing it
+        QTest::addColumn<QStringList>("longitudes");  // field=maximum length
+        const QStringList madre = {S("Raza.....................:"), S("Procedencia.........:"),
+                                   S("Num. Abreviado....:"),        S("Lote......................:"),
+                                   S("Fecha Alta.............:"),   S("Fecha Nacimiento.:"),
+                                   S("Guía de Alta..........:")};
+        const QStringList cabecera = {S("Seleccione los criterios a Imprimir")};
+        const auto pistas = [](int tda, int td) {
+            return QStringList(tda, S("T/D/A")) + QStringList(td, S("(T/D)"));
+        };
+        const QStringList comunes = {S("0=1"), S("1=4"), S("4=4"), S("11=10"), S("12=4"), S("14=4"), S("21=10"),
+                                     S("25=10"), S("27=18"), S("28=18")};
+        QTest::newRow("madres y crias")
+            << 1161
+            << cabecera + madre + pistas(7, 5) +
+                   QStringList{S("Listados Madres/Crias"), S("Datos de la Madre"), S("Datos de la Cría"),
+                               S("Fec. Primas...........:"), S("Fec Saneamiento...:"), S("Num. Abreviado....:"),
+                               S("Raza.....................:"), S("Fecha Nacimiento.:"), S("Sexo (T/A)............:"),
+                               S("Prima (T/A)...:"), S("Prima (T/A)...........:"), S("Saneado(T/A).......:"),
+                               S("Madres   (T/A).......:")}
+            << 8295
+            << fTramos({{56, 57}, {0, 19}, {49, 51}, {20, 25}, {52, 53}, {26, 28}, {54, 55}, {29, 44}, {45, 48}})
+            << QStringList{S("TDA=0,5,10,15,32,37"), S("TD=20,23,26,29,42"), S("TA=45,47"), S("SN=46,48")}
+            << QStringList{S("0=1"), S("1=4"), S("11=10"), S("12=4"), S("14=4"), S("21=10"), S("28=10"), S("33=20"),
+                           S("36=20"), S("38=4"), S("46=1"), S("48=1"), S("50=18"), S("51=18"), S("53=1"), S("57=1")};
+        QTest::newRow("codigos asociados")
+            << 1162 << cabecera + madre + pistas(6, 2) + QStringList{S("Listados Varios de ganado"), S("Cod. Asociado......:")}
+            << 6420 << fTramos({{0, 19}, {26, 33}, {20, 25}})
+            << QStringList{S("TDA=0,5,10,15,26,29"), S("TD=20,23")} << comunes + QStringList{S("30=18"), S("33=18")};
+        QTest::newRow("sin parto")
+            << 1163
+            << cabecera + madre + pistas(6, 3) +
+                   QStringList{S("Listados Madres con más de 10 meses sin parir"), S("Cod. Asociado......:"),
+                               S("Fec. Ult. Parto.......:"), S("Madres   (T/A).......:")}
+            << 6840 << fTramos({{0, 19}, {26, 33}, {20, 25}, {34, 38}})
+            << QStringList{S("TDA=0,5,10,15,26,29"), S("TD=20,23,34"), S("TA=37")}
+            << comunes + QStringList{S("33=18"), S("36=10"), S("38=1")};
+    }
+    void disposicion() {
+        QFETCH(int, comando);
+        QFETCH(QStringList, rotulos);
+        QFETCH(int, alto);
+        QFETCH(QVector<int>, orden);
+        QFETCH(QStringList, listas);
+        QFETCH(QStringList, longitudes);
+        QPointer<clsVentanaListadoMadres> w = fAbre(comando);
+        QVERIFY(w);
+        QStringList vistos;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (l != w->NomGen) vistos << l->text();
+        vistos.sort();
+        rotulos.sort();
+        QCOMPARE(vistos, rotulos);
+        const QSize tamano(7875 / 15, alto / 15);
+        QCOMPARE(w->size(), tamano);
+        w->showMaximized();
+        QTRY_VERIFY(!w->isMaximized());
+        QTRY_COMPARE(w->size(), tamano);
+        // in the main window's area, as the menu shows it: its frame keeps the size
+        QMdiArea area;
+        area.resize(1200, 900);
+        area.show();
+        QMdiSubWindow* marco = area.addSubWindow(w);
+        w->show();
+        QCOMPARE(w->fMarco(), static_cast<QWidget*>(marco));
+        QCOMPARE(marco->size(), tamano);
+        marco->showMaximized();
+        QTRY_VERIFY(!marco->isMaximized());
+        QTRY_COMPARE(marco->size(), tamano);
+        QCOMPARE(fOrdenTab(w), orden);
+        // the last in the tab order asks to print: Enter there on an empty window
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::No);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        pTeclea(w, orden.last(), QString(), Qt::Key_Return);
+        QCOMPARE(guion.textos(), QStringList{S("Desea Imprimir ? ")});
+        const QMap<QString, QString> textos = {{S("TDA"), S("T=TODOS  / A=ALGUNOS  / D=DESDE")},
+                                               {S("TD"), S("T=TODOS  / D=DESDE")},
+                                               {S("TA"), S("T=TODOS  / A=ALGUNOS")},
+                                               {S("SN"), S("S=SI  / N=NO")}};
+        QMap<int, QString> consejo;
+        for (const QString& l : listas)
+            for (const QString& i : l.section(QLatin1Char('='), 1).split(QLatin1Char(',')))
+                consejo[i.toInt()] = textos.value(l.section(QLatin1Char('='), 0, 0));
+        for (int i = 0; i < w->Campo.size(); ++i)
+            QVERIFY2(w->Campo[i]->toolTip() == consejo.value(i), qPrintable(QString::number(i)));
+        for (const QString& l : longitudes) {
+            const int i = l.section(QLatin1Char('='), 0, 0).toInt();
+            QVERIFY2(w->Campo[i]->maxLength() == l.section(QLatin1Char('='), 1).toInt(), qPrintable(l));
+        }
+    }
+
+    // The lengths limit what the user types; a text the check writes is kept whole: a dam short
+    // number of ten characters copied into the shorter "to", and the short number that an
+    // associated code stands for.
+    void numerosLargos() {
+        QVERIFY(fMadre(S("ES07000000D4"), {{S("NumAbre"), S("LARGO12345")}}, false));
+        QVERIFY(fCodAsoc(S("ES07000000D4"), {S("ASOC9876")}));
+        clsMensajesGuion guion;
+        QPointer<clsVentanaListadoMadres> w = fAbre(1161);
+        QVERIFY(w);
+        pTeclea(w, 10, S("D"));
+        QTest::keyClicks(w->Campo[11], S("LARGO123456789"));
+        QCOMPARE(w->Campo[11]->text(), S("LARGO12345"));
+        QTest::keyClick(w->Campo[11], Qt::Key_Tab);
+        QTest::keyClicks(w->Campo[12], S("123456"));
+        QCOMPARE(w->Campo[12]->text(), S("1234"));
+        w->Campo[12]->selectAll();
+        QTest::keyClick(w->Campo[12], Qt::Key_Delete);
+        QTest::keyClick(w->Campo[12], Qt::Key_Tab);
+        QCOMPARE(guion.textos(), QStringList());
+        QCOMPARE(w->Campo[12]->text(), S("LARGO12345"));
+        QCOMPARE(w->fFormula(), S("({CabMadres.NumAbre}>='LARGO12345' AND {CabMadres.NumAbre}<='LARGO12345') And "
+                                  "{CAbMadres.IdExp} = '07'"));
+        // the "to" typed as the end of her associated code
+        pTeclea(w, 12, S("9876"));
+        QCOMPARE(guion.textos(), QStringList());
+        QCOMPARE(w->Campo[12]->text(), S("LARGO12345"));
+        QCOMPARE(w->NomGen->text(), S("Código : ES07000000D4"));
+        QVERIFY(w->fVerificaTodos());
+        QCOMPARE(w->Campo[12]->text(), S("LARGO12345"));
+    }
+
+    // The lookup lists, from the help key or the help button on the field that has the focus:
+    // the breeds on the shared tables, the dams' and the calves' short numbers of the working
+    // farm on the farm file; a pick fills the field; a date has no list and the button is off.
+    void ayudas() {
+        clsMensajesGuion guion;
+        QPointer<clsVentanaListadoMadres> w = fAbre(1161);
+        QVERIFY(w);
+        QPointer<frmHelp> ayuda;
+        // picks the row the search text leaves first, as Enter in the search box does
+        const auto elige = [&](const char* busca) {
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ayuda->Campo));
+            QTest::keyClicks(ayuda->Campo, S(busca));
+            QTest::keyClick(ayuda->Campo, Qt::Key_Return);
+            QTRY_VERIFY(!fVentanaAbierta<frmHelp>());
+        };
+        // the dams' short numbers from the help button: the short number picked, not the code
+        pTeclea(w, 10, S("A"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[11]));
+        QVERIFY(w->Boton[7]->isEnabled());
+        w->Boton[7]->click();
+        QTRY_VERIFY(ayuda = fVentanaAbierta<frmHelp>());
+        QCOMPARE(ayuda->fFilas(), 2);
+        elige("ES07000000B");
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[11]));
+        QCOMPARE(w->Campo[11]->text(), S("00B2"));
+        QTest::keyClick(w->Campo[11], Qt::Key_Tab);
+        QCOMPARE(w->NomGen->text(), S("Código : ES07000000B2"));
+        // the calves' short numbers from the help key
+        pTeclea(w, 32, S("A"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[33]));
+        usuario::pTecla(Qt::Key_F1);
+        QTRY_VERIFY(ayuda = fVentanaAbierta<frmHelp>());
+        QCOMPARE(ayuda->fFilas(), 1);
+        // the row double-clicked
+        QVERIFY(usuario::fDobleClicEn(ayuda->linAyu, ayuda->linAyu->model()->index(0, 1)));
+        QTRY_VERIFY(!fVentanaAbierta<frmHelp>());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[33]));
+        QCOMPARE(w->Campo[33]->text(), S("5678"));
+        QTest::keyClick(w->Campo[33], Qt::Key_Tab);
+        QCOMPARE(w->NomGen->text(), S("Código : CRIA00045678"));
+        // the breeds on the shared tables
+        pTeclea(w, 37, S("A"));
+        usuario::pTecla(Qt::Key_F1);
+        QTRY_VERIFY(ayuda = fVentanaAbierta<frmHelp>());
+        QVERIFY(ayuda->fFilas() >= 5);
+        elige("RAZAS 05");
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[38]));
+        QCOMPARE(w->Campo[38]->text(), S("05"));
+        QTest::keyClick(w->Campo[38], Qt::Key_Tab);
+        QCOMPARE(w->NomGen->text(), S("RAZA : RAZAS 05"));
+        QCOMPARE(w->fFormula(), S("({CabMadres.NumAbre} ='00B2') AND (right({LinMadres.CodHijo},4) ='5678') AND "
+                                  "({LinMadres.Raza} ='05') And {CAbMadres.IdExp} = '07'"));
+        // a date has no list
+        pTeclea(w, 42, S("D"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[43]));
+        QVERIFY(!w->Boton[7]->isEnabled());
+        QCOMPARE(guion.textos(), QStringList());
+    }
+
+    // "Listado con gráficos" ticked prints the farm's logo in the heading, unticked not.
+    void graficos() {
+        QImage logo(200, 100, QImage::Format_RGB32);
+        logo.fill(Qt::darkGreen);
+        QVERIFY(logo.save(QDir(fCarpetaPrograma()).filePath(S("Empresa.JPG")), "JPG"));
+        clsMensajesGuion guion;
+        QPointer<frmLisCod> w = qobject_cast<frmLisCod*>(fAbre(1161));
+        QVERIFY(w);
+        QVERIFY(!w->chkGraficos->isChecked());
+        QVERIFY(!fImprimeBoton(w, "sin").isEmpty());
+        QCOMPARE(fImagenesPdf(w->mRutaExporta + S(".pdf")), 0);
+        QTest::mouseClick(w->chkGraficos, Qt::LeftButton, {}, QPoint(8, w->chkGraficos->height() / 2));
+        QVERIFY(w->chkGraficos->isChecked());
+        QVERIFY(!fImprimeBoton(w, "con").isEmpty());
+        QCOMPARE(fImagenesPdf(w->mRutaExporta + S(".pdf")), 1);
+        QCOMPARE(guion.textos(), QStringList());
+        QFile::remove(QDir(fCarpetaPrograma()).filePath(S("Empresa.JPG")));
+    }
+
+    // A damaged template refuses the print with its message; the window stays open with its
+    // criteria, the pointer back to normal, and the next print once it is mended goes out.
+    void plantillaDanada() {
+        const QString plantilla = QDir(fCarpetaPrograma()).filePath(S("LcodAso.xml"));
+        {
+            QFile f(plantilla);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<informe nombre=\"LcodAso\"><tabla");
+        }
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::Aceptar);
+        QPointer<clsVentanaListadoMadres> w = fAbre(1162);
+        QVERIFY(w);
+        pTecleaTodo(w, {S("29=A"), S("30=X"), S("31=")});
+        QVERIFY(fImprimeBoton(w, "danada").isEmpty());
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QVERIFY2(guion.textos().first().contains(S("LcodAso"), Qt::CaseInsensitive), qPrintable(guion.textos().first()));
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->Campo[30]->text(), S("X"));
+        QVERIFY(QFile::remove(plantilla));
+        QVERIFY(fImprimeBoton(w, "sana").contains(S("ES07000000A1")));
     }
 
     // The lookups of the dam short numbers read the farm file (kind 4); the quote of a typed

@@ -9,11 +9,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -31,6 +35,7 @@
 #include "common/Globales.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/xpKlimoToolTip.h"
 #include "economics/EstructuraGastos.h"
 #include "economics/TraspasoEstructura.h"
 #include "economics/clsConsulGastos.h"
@@ -41,6 +46,8 @@
 #include "platform/clsModeloReport.h"
 #include "herd/ui/VentanasRebano.h"
 #include "herd/ui/fGanado.h"
+#include "herd/ui/frmHistor.h"
+#include "platform/ui/Medidas.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "platform/ui/xpMenuSupKlimo.h"
 #include "common/Rutinas.h"
@@ -128,6 +135,45 @@ int fFilaTabla(QTableWidget* t, int columna, const QString& texto) {
 }
 QString fCeldaTabla(QTableWidget* t, int f, int c) { return t->item(f, c) ? t->item(f, c)->text() : QString(); }
 
+// The main window as the program has it: the windows a command shows become children of an
+// MDI area, the new one active.
+class clsAnfitrionArea : public clsAnfitrionPrueba {
+public:
+    QMdiArea area;
+    void pMuestraVentana(QObject* v, bool) override {
+        ventanas << v;
+        auto* w = qobject_cast<QWidget*>(v);
+        if (!w) return;
+        QMdiSubWindow* s = area.addSubWindow(w);
+        w->show();
+        s->show();
+        pAjustaAlArea(s);
+        area.setActiveSubWindow(s);
+    }
+};
+
+// The child windows of an area stand tiled one above the other across its whole width.
+bool fEnMosaicoHorizontal(QMdiArea& area, QString& error) {
+    const QSize zona = area.viewport()->size();
+    int alto = 0;
+    QList<int> arriba;
+    for (QMdiSubWindow* s : area.subWindowList()) {
+        if (s->geometry().left() != 0 || s->width() != zona.width())
+            error += QStringLiteral("%1 not across the width; ").arg(s->windowTitle());
+        alto += s->height();
+        arriba << s->y();
+    }
+    std::sort(arriba.begin(), arriba.end());
+    if (alto != zona.height()) error += QStringLiteral("heights %1 of %2; ").arg(alto).arg(zona.height());
+    if (std::adjacent_find(arriba.begin(), arriba.end()) != arriba.end()) error += QStringLiteral("overlapping; ");
+    return error.isEmpty();
+}
+
+// A click on a list's entry, as the user selects it.
+void pPulsaEntrada(QListWidget* lista, int fila) {
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(fila)).center());
+}
+
 // The child process: the copy to 02 and 03 held open inside 03's unit.
 int fTraspasaHijo(const QStringList& a) {
     clsMensajesSilencio silencio;
@@ -210,6 +256,51 @@ private:
         c.mFecIni = S("01/01/2024");
         c.mFecFin = S("11/01/2024");
         return c;
+    }
+
+    // The working farm's row with its kind of book, which the animal cards read (its code
+    // written "1": farm codes are compared by value).
+    void pGranjaConLibro() {
+        QVERIFY(fEjecuta(gConEmpresas(), S("DELETE FROM Explotaciones WHERE Id IN ('01', '1')")));
+        QVERIFY(fEjecuta(gConEmpresas(), S("INSERT INTO Explotaciones (Id, Nombre, TipoLibro) VALUES ('1', 'GRANJA UNO', 'A')")));
+    }
+    // A source structure in 01, an older one in 02 and 03 with imputation rows; the farms known.
+    void pTraspasoPreparado() {
+        QVERIFY(fGrupo("0001", "COSTES", "01", "G"));
+        QVERIFY(fSubgrupo("0001", "0001", "ENTRADA", "01", "N"));
+        QVERIFY(fGrupo("0002", "VENTAS", "02", "I"));
+        QVERIFY(fSubgrupo("0002", "0002", "AYUDAS", "01", "N"));
+        QVERIFY(fConcepto("GastoComun", "0001", "TRANSPORTE", "0001", 0, "N"));
+        QVERIFY(fConcepto("GastoVariable", "0001", "CAMA", "0001", 1.5, "S", "S"));
+        QVERIFY(fConcepto("GastoExtraordinario", "0001", "VETERINARIO", "0001", 0, "N", "S"));
+        QVERIFY(fConcepto("IngresosFecha", "0001", "AYUDA", "0002", 0, "N", "S"));
+        QVERIFY(fConcepto("IngresoConstante", "0001", "PRIMA", "0002", 0.3, "S", "S"));
+        for (const char* farm : {"02", "03"}) {
+            auto c = fGranja(farm);
+            QVERIFY(c);
+            for (const char* t : kEstructura) QVERIFY(fEjecuta(*c, S("DELETE FROM ") + S(t)));
+            QVERIFY(fEjecuta(*c, S("DELETE FROM ImpGastComun")));
+            QVERIFY(fGrupo("0005", "VIEJO", "01", "G", *c, farm));
+            QVERIFY(fConcepto("GastoComun", "0009", "ANTIGUO", "0005", 0, "S", nullptr, *c, farm));
+            QVERIFY(fConcepto("GastoComun", "0001", "OTRO NOMBRE", "0005", 0, "S", nullptr, *c, farm));
+            QVERIFY(fEjecuta(*c, S("INSERT INTO ImpGastComun (NumIden, Codigo, Importe, IdExp) VALUES ('X1', '0009', 7, ?)"),
+                             {S(farm)}));
+        }
+        // the working farm written "1" is still the working farm "01"
+        pGranjaConLibro();
+        QVERIFY(fEjecuta(gConEmpresas(), S("DELETE FROM Explotaciones WHERE Id NOT IN ('01', '1')")));
+        QVERIFY(fEjecuta(gConEmpresas(), S("INSERT INTO Explotaciones (Id, Nombre) VALUES ('02', 'GRANJA DOS')")));
+        QVERIFY(fEjecuta(gConEmpresas(), S("INSERT INTO Explotaciones (Id, Nombre) VALUES ('3', 'GRANJA TRES')")));
+    }
+    void pCompruebaCopiada(const char* farm) {
+        auto c = fGranja(farm);
+        QVERIFY(c);
+        QCOMPARE(fEstructuraSinGranja(*c, farm), fEstructuraSinGranja(gConFiches(), "01"));
+        QCOMPARE(g->fCuentaEn(S(farm), S("SELECT COUNT(*) FROM GastoComun WHERE Codigo = '0009'")), 0);
+        QCOMPARE(g->fCuentaEn(S(farm), S("SELECT COUNT(*) FROM ImpGastComun WHERE NumIden = 'X1'")), 1);
+        QCOMPARE(g->fCuentaEn(S(farm), S("SELECT COUNT(*) FROM IngresoConstante WHERE Grupo = '0002' AND "
+                                         "Liquidacion = 'S' AND Excluye = 'S'")),
+                 1);
     }
 
 private slots:
@@ -477,10 +568,18 @@ private slots:
         QVERIFY(fImputa("ImpGastExtra", S("ES1"), "0001", 60, D(2, 1)));
         if (conIngresos) QVERIFY(fImputa("ImporteIngresosFecha", S("ES1"), "0001", 250, D(3, 1)));
         QVERIFY(gEnganches().pEstadoActualEstructuraGastos);
+        const long altoAntes = gSesion().altoPrincipal, anchoAntes = gSesion().anchoPrincipal;
+        gSesion().altoPrincipal = 9000;
+        gSesion().anchoPrincipal = 15000;
         gEnganches().pEstadoActualEstructuraGastos(S("ES1"), S("01/01/2024"), S("11/01/2024"), S("GA"));
+        gSesion().altoPrincipal = altoAntes;
+        gSesion().anchoPrincipal = anchoAntes;
         frmEstadoGastosEstructurados* w = fVentanaAbierta<frmEstadoGastosEstructurados>();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), S("Balance Económico"));
+        // 11300 twips wide, the main window's height less 300, at its top
+        QCOMPARE(w->fMarco()->size(), QSize(fPixeles(11300), fPixeles(8700)));
+        QCOMPARE(w->fMarco()->y(), 0);
         QCOMPARE(w->lblNumIden->text(), S("ES1"));
         QTableWidget* t = w->Grid;
         QCOMPARE(t->columnCount(), 4);
@@ -505,10 +604,10 @@ private slots:
             QCOMPARE(fFilaTabla(t, 3, S("-100,00")), veterinario + 1);
         }
         // "Imprimir" does nothing; "Aceptar" closes
-        w->cmdImprimir->click();
+        QTest::mouseClick(w->cmdImprimir, Qt::LeftButton);
         QVERIFY(guion.dialogos().isEmpty());
         QPointer<QWidget> marco = w->fMarco();
-        w->cmdAceptar->click();
+        QTest::mouseClick(w->cmdAceptar, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!marco || !marco->isVisible());
         // an animal with no line opens nothing
@@ -525,8 +624,7 @@ private slots:
         QVERIFY(g->fAnimal(S("ES0000000077"), D(1, 1)));
         QVERIFY(fImputa("ImpGastComun", S("ES0000000077"), "0001", 12.5));
         // a complete census row, so the card's own checks pass
-        QVERIFY(fEjecuta(gConEmpresas(), S("DELETE FROM Explotaciones WHERE Id IN ('01', '1')")));
-        QVERIFY(fEjecuta(gConEmpresas(), S("INSERT INTO Explotaciones (Id, Nombre, TipoLibro) VALUES ('1', 'GRANJA UNO', 'A')")));
+        pGranjaConLibro();
         QVERIFY(fEjecuta(gConTablas(), S("DELETE FROM Causas WHERE Codigo = '77'")));
         QVERIFY(fEjecuta(gConTablas(), S("INSERT INTO Causas (Codigo, Nombre, EsMuerte) VALUES ('77', 'COMPRA', 'N')")));
         QVERIFY(fEjecuta(S("UPDATE Ganado SET FechaNac = ?, Macho = 'M', CausaAlt = '77' WHERE Codigo = 'ES0000000077'"),
@@ -552,6 +650,48 @@ private slots:
         f->close();
     }
 
+    // The history card's "Situación Actual" link opens the balance of the stay it shows: the
+    // per-day costs over the days from its entry to its exit.
+    void fichaHistorico() {
+        clsMensajesGuion guion;
+        QVERIFY(fGrupo("0001", "COSTES", "01", "G"));
+        QVERIFY(fSubgrupo("0001", "0001", "DIARIOS", "01", "N"));
+        QVERIFY(fConcepto("GastoVariable", "0001", "CAMA", "0001", 1.5));
+        QVERIFY(g->fAnimal(S("ES0000000088"), D(1, 1), D(21, 1)));
+        // complete lines, so the card's own checks pass
+        pGranjaConLibro();
+        QVERIFY(fEjecuta(gConTablas(), S("DELETE FROM Razas WHERE Codigo = '01'")));
+        QVERIFY(fEjecuta(gConTablas(), S("INSERT INTO Razas (Codigo, Nombre) VALUES ('01', 'AVILEÑA')")));
+        QVERIFY(fEjecuta(gConTablas(), S("DELETE FROM Causas WHERE Codigo IN ('C1', 'M')")));
+        QVERIFY(fEjecuta(gConTablas(), S("INSERT INTO Causas (Codigo, Nombre, EsMuerte) VALUES ('C1', 'COMPRA', 'N'), "
+                                         "('M', 'MATADERO', 'N')")));
+        QVERIFY(fEjecuta(gConTablas(), S("DELETE FROM Procedencias WHERE Codigo = 'P1'")));
+        QVERIFY(fEjecuta(gConTablas(), S("INSERT INTO Procedencias (Codigo, Nombre) VALUES ('P1', 'FERIA')")));
+        QVERIFY(fEjecuta(S("UPDATE HistGana SET Sexo = 'M', Raza = '01', FecNac = ?, CausaAlta = 'C1', Procedencia = 'P1', "
+                           "CausaBaja = CASE WHEN Alta_Baja = 'B' THEN 'M' ELSE '' END, "
+                           "Destino = CASE WHEN Alta_Baja = 'B' THEN 'P1' ELSE '' END WHERE Codigo = 'ES0000000088'"),
+                         {D(1, 6, 2023)}));
+        clsPeticionVentana p;
+        p.ventana = S("frmHistor");
+        p.ElCodigo = S(" And Codigo = ") + fEntreComillas(S("ES0000000088"));
+        QPointer<frmHistor> f = qobject_cast<frmHistor*>(clsRegistroVentanas::fCrea(p));
+        QVERIFY(f);
+        f->show();
+        clsTaskPanel* panel = f->TaskPanel;
+        QCOMPARE(panel->fCaptionGrupo(2), S("Balance Económico"));
+        QCOMPARE(panel->fTexto(2, 1), S("Situación Actual"));
+        QTest::mouseClick(panel->fWidgetItem(2, 1), Qt::LeftButton);
+        frmEstadoGastosEstructurados* w = fVentanaAbierta<frmEstadoGastosEstructurados>();
+        QVERIFY(w);
+        QCOMPARE(w->lblNumIden->text(), S("ES0000000088"));
+        const int fila = fFilaTabla(w->Grid, 2, S("CAMA"));
+        QVERIFY(fila > 0);
+        // 20 days at 1,50
+        QCOMPARE(fCeldaTabla(w->Grid, fila, 3), S("30,00"));
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
+        f->close();
+    }
+
     // ---- "Estado de Gasto Actual" ----
 
     // The per-day section worked out again from the listed rates and the days; the total counts
@@ -568,6 +708,9 @@ private slots:
         d.mNumIden = S("ES9");
         auto* w = new frmEstadoGastos;
         w->pPreparaEstado(d);
+        QCOMPARE(w->fMarco()->width(), fPixeles(8770));
+        QCOMPARE(w->windowTitle(), S("Estado de Gasto Actual"));
+        QCOMPARE(w->lblTitulo->text(), S("Estado de Gastos de Animales"));
         QTableWidget* t = w->Grid;
         QCOMPARE(t->horizontalHeaderItem(0)->text(), S("Descripción"));
         const int dias = fFilaTabla(t, 0, S("Total Días en Explotación 25 X 1,50 día"));
@@ -607,6 +750,8 @@ private slots:
         QVERIFY(fConcepto("GastoVariable", "0002", "PIENSO", "", 2.5));
         QVERIFY(fConcepto("GastoExtraordinario", "0001", "VETERINARIO", ""));
         QVERIFY(g->fAnimal(S("ES7"), D(1, 3), D(31, 3), 450, 20, QString(), S("GB7")));
+        QVERIFY(fEjecuta(gConTablas(), S("DELETE FROM Razas WHERE Codigo IN ('01', '02')")));
+        QVERIFY(fEjecuta(gConTablas(), S("INSERT INTO Razas (Codigo, Nombre) VALUES ('01', 'AVILEÑA'), ('02', 'RETINTA')")));
         QVERIFY(fEjecuta(S("UPDATE HistGana SET Raza = '01', FecNac = ? WHERE Codigo = 'ES7'"), {D(15, 6, 2023)}));
         QVERIFY(fEjecuta(S("INSERT INTO PesosSalida (Codigo, IdExp, GuiaBaja, PesoVivo, PesoCanal, PrecioKilo, PrecioKiloC) "
                            "VALUES ('ES7', '01', 'GB7', 500, 0, 2, 0)")));
@@ -629,7 +774,7 @@ private slots:
         const QString ruta = QDir(m_salida.path()).filePath(S("LFicGastoBenef"));
         QFile::remove(ruta + S(".pdf"));
         w->mRutaExporta = ruta;
-        w->cmdImprimir->click();
+        QTest::mouseClick(w->cmdImprimir, Qt::LeftButton);
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
         QCOMPARE(g->fCuenta(S("SELECT COUNT(*) FROM TempLisGast")), 10);
         QCOMPARE(g->fCuenta(S("SELECT COUNT(*) FROM TempLisGast WHERE Grupo1 = '03' AND Dias = 30")), 2);
@@ -638,6 +783,30 @@ private slots:
         QString error;
         QVERIFY2(fComparaPaginas(fRutaPrueba(S("economics/referencias/LFicGastoBenef.txt")), texto, 1, error),
                  qPrintable(error));
+        w->fMarco()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // an animal present: its census row gives the breed and the dates, and there is no exit date
+        QVERIFY(g->fAnimal(S("ES8"), D(1, 3)));
+        QVERIFY(fEjecuta(S("UPDATE Ganado SET Raza = '02', FechaNac = ? WHERE Codigo = 'ES8'"), {D(2, 2, 2023)}));
+        QVERIFY(fImputa("ImpGastComun", S("ES8"), "0001", 15));
+        clsConsulGastos presente;
+        presente.mCodigo = S("ES8");
+        presente.mFecIni = S("01/03/2024");
+        presente.mFecFin = S("31/03/2024");
+        presente.pEstadoActual();
+        frmEstadoGastos* v = fVentanaAbierta<frmEstadoGastos>();
+        QVERIFY(v);
+        QCOMPARE(v->lblNumIden->text(), S("ES8"));
+        const QString rutaPresente = QDir(m_salida.path()).filePath(S("LFicGastoBenefPresente"));
+        v->mRutaExporta = rutaPresente;
+        QTest::mouseClick(v->cmdImprimir, Qt::LeftButton);
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
+        const QString cabecera = clsFicherosInforme::fTextoPdf(rutaPresente + S(".pdf"));
+        QVERIFY2(cabecera.contains(QRegularExpression(S("Raza:\\s+RETINTA"))), qPrintable(cabecera));
+        const QRegularExpression fechas(
+            S("F\\. Nacimiento:\\s+02/02/2023\\s+F\\. Alta:\\s+01/03/2024\\s+F\\. Baja:[ ]*\\n"));
+        QVERIFY2(cabecera.contains(fechas), qPrintable(cabecera));
     }
 
     // ---- the structure tree ----
@@ -650,6 +819,17 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->tArbol->topLevelItemCount(), 0);
         QCOMPARE(w->xpMenuSupKlimo1->fNumBotones(), 3);
+        // the mouse on a button shows its text in the balloon, and leaving it takes the balloon away
+        xpKlimoToolTip& globo = gToolTip();
+        const char* const textos[] = {"Salir", "Eliminar Datos", "Mostrar Datos"};
+        for (int b : {2, 0, 1}) {
+            QTest::mouseMove(w->xpMenuSupKlimo1->fBoton(b));
+            QCOMPARE(globo.fControl(), static_cast<QWidget*>(w->xpMenuSupKlimo1->fBoton(b)));
+            QVERIFY(globo.fEsGlobo());
+            QCOMPARE(globo.fTextoMostrado(), S(textos[b]));
+        }
+        QTest::mouseMove(w->tArbol->viewport());
+        QVERIFY(!globo.fVentana());
         QTest::mouseClick(w->xpMenuSupKlimo1->fBoton(2), Qt::LeftButton);
         // groups without subgroups: the root and the kind only
         QCOMPARE(w->tArbol->topLevelItemCount(), 1);
@@ -696,44 +876,46 @@ private slots:
         QVERIFY(guion.dialogos().isEmpty());
     }
 
-    // ---- the copy to other farms ----
+    // Shown among the main window's child windows, the structure window tiles them one above
+    // the other when it opens and each time the user comes back to it.
+    void arbolEnMosaico() {
+        clsMensajesGuion guion;
+        clsAnfitrionArea principal;
+        principal.area.resize(900, 700);
+        principal.area.show();
+        QVERIFY(QTest::qWaitForWindowActive(&principal.area));
+        auto* otra = new QWidget;
+        otra->setWindowTitle(S("otra"));
+        otra->setMinimumSize(50, 50);
+        otra->setFocusPolicy(Qt::ClickFocus);
+        QMdiSubWindow* marcoOtra = principal.area.addSubWindow(otra);
+        marcoOtra->show();
+        marcoOtra->setGeometry(30, 30, 400, 300);
+        pInstalaAnfitrion(&principal);
+        pEjecutaOpcion(1260);
+        pInstalaAnfitrion(&m_anfitrion);
+        QCOMPARE(principal.ventanas.size(), 1);
+        QPointer<frmConsEstructuraGastos> w = qobject_cast<frmConsEstructuraGastos*>(principal.ventanas.first().data());
+        QVERIFY(w);
+        QString error;
+        QTRY_VERIFY2(fEnMosaicoHorizontal(principal.area, (error = QString())), qPrintable(error));
+        // the user moves the other window over it, works in the other and comes back with a click
+        marcoOtra->setGeometry(10, 10, 500, 400);
+        QTest::mouseClick(otra, Qt::LeftButton);
+        QTRY_COMPARE(principal.area.activeSubWindow(), marcoOtra);
+        QCoreApplication::processEvents();
+        QVERIFY(!fEnMosaicoHorizontal(principal.area, (error = QString())));
+        QTest::mouseClick(w->tArbol->viewport(), Qt::LeftButton);
+        QTRY_COMPARE(principal.area.activeSubWindow(), qobject_cast<QMdiSubWindow*>(w->fMarco()));
+        QTRY_VERIFY2(fEnMosaicoHorizontal(principal.area, (error = QString())), qPrintable(error));
+        // the tree laid out under the bar
+        QVERIFY(w->tArbol->geometry().top() > w->xpMenuSupKlimo1->geometry().top());
+        QVERIFY(guion.dialogos().isEmpty());
+        principal.area.closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
-    // A source structure in 01, an older one in 02 and 03 with imputation rows; the farms known.
-    void pTraspasoPreparado() {
-        QVERIFY(fGrupo("0001", "COSTES", "01", "G"));
-        QVERIFY(fSubgrupo("0001", "0001", "ENTRADA", "01", "N"));
-        QVERIFY(fGrupo("0002", "VENTAS", "02", "I"));
-        QVERIFY(fSubgrupo("0002", "0002", "AYUDAS", "01", "N"));
-        QVERIFY(fConcepto("GastoComun", "0001", "TRANSPORTE", "0001", 0, "N"));
-        QVERIFY(fConcepto("GastoVariable", "0001", "CAMA", "0001", 1.5, "S", "S"));
-        QVERIFY(fConcepto("GastoExtraordinario", "0001", "VETERINARIO", "0001", 0, "N", "S"));
-        QVERIFY(fConcepto("IngresosFecha", "0001", "AYUDA", "0002", 0, "N", "S"));
-        QVERIFY(fConcepto("IngresoConstante", "0001", "PRIMA", "0002", 0.3, "S", "S"));
-        for (const char* farm : {"02", "03"}) {
-            auto c = fGranja(farm);
-            QVERIFY(c);
-            for (const char* t : kEstructura) QVERIFY(fEjecuta(*c, S("DELETE FROM ") + S(t)));
-            QVERIFY(fEjecuta(*c, S("DELETE FROM ImpGastComun")));
-            QVERIFY(fGrupo("0005", "VIEJO", "01", "G", *c, farm));
-            QVERIFY(fConcepto("GastoComun", "0009", "ANTIGUO", "0005", 0, "S", nullptr, *c, farm));
-            QVERIFY(fConcepto("GastoComun", "0001", "OTRO NOMBRE", "0005", 0, "S", nullptr, *c, farm));
-            QVERIFY(fEjecuta(*c, S("INSERT INTO ImpGastComun (NumIden, Codigo, Importe, IdExp) VALUES ('X1', '0009', 7, ?)"),
-                             {S(farm)}));
-        }
-        QVERIFY(fEjecuta(gConEmpresas(), S("DELETE FROM Explotaciones WHERE Id NOT IN ('01', '1')")));
-        QVERIFY(fEjecuta(gConEmpresas(), S("INSERT INTO Explotaciones (Id, Nombre) VALUES ('02', 'GRANJA DOS')")));
-        QVERIFY(fEjecuta(gConEmpresas(), S("INSERT INTO Explotaciones (Id, Nombre) VALUES ('3', 'GRANJA TRES')")));
-    }
-    void pCompruebaCopiada(const char* farm) {
-        auto c = fGranja(farm);
-        QVERIFY(c);
-        QCOMPARE(fEstructuraSinGranja(*c, farm), fEstructuraSinGranja(gConFiches(), "01"));
-        QCOMPARE(g->fCuentaEn(S(farm), S("SELECT COUNT(*) FROM GastoComun WHERE Codigo = '0009'")), 0);
-        QCOMPARE(g->fCuentaEn(S(farm), S("SELECT COUNT(*) FROM ImpGastComun WHERE NumIden = 'X1'")), 1);
-        QCOMPARE(g->fCuentaEn(S(farm), S("SELECT COUNT(*) FROM IngresoConstante WHERE Grupo = '0002' AND "
-                                         "Liquidacion = 'S' AND Excluye = 'S'")),
-                 1);
-    }
+    // ---- the copy to other farms ----
 
     // The window lists the other farms, "Seleccionar todos" and "Aceptar" replace the structure of
     // both with every column (03 lacking a cost table and a column gets them first); none
@@ -751,6 +933,19 @@ private slots:
         clsMensajesGuion guion;
         QPointer<frmTrasEstruc> w = fAbreComando<frmTrasEstruc>(m_anfitrion, 1268);
         QVERIFY(w);
+        QCOMPARE(w->windowTitle(), S("Traspaso de Estructuras de Costes."));
+        // 3600 twips high and 6360 wide, which it keeps
+        QCOMPARE(w->fMarco()->size(), QSize(fPixeles(6360), fPixeles(3600)));
+        w->fMarco()->resize(fPixeles(9000), fPixeles(9000));
+        QTRY_COMPARE(w->fMarco()->size(), QSize(fPixeles(6360), fPixeles(3600)));
+        QStringList etiquetas;
+        for (const QLabel* l : w->findChildren<QLabel*>()) etiquetas << l->text();
+        QVERIFY(etiquetas.contains(S("Asistente Traspaspo Estructuras de coste")));
+        QVERIFY(etiquetas.contains(S("Seleccione las diferentes explotaciones a traspasar la estructura")));
+        QCOMPARE(w->PushButton1[0]->text(), S("Seleccionar todos"));
+        QCOMPARE(w->PushButton1[1]->text(), S("deseleccionar todos"));
+        QCOMPARE(w->BotonCancelar->text(), S("Cancelar"));
+        QCOMPARE(w->BotonAceptar->text(), S("Aceptar"));
         QCOMPARE(w->LisTablas->count(), 2);
         QVERIFY(w->LisTablas->item(0)->text().startsWith(S("02 GRANJA DOS")));
         QCOMPARE(w->LisTablas->item(1)->text(), S("03 GRANJA TRES"));
@@ -761,6 +956,16 @@ private slots:
         QTest::mouseClick(w->BotonAceptar, Qt::LeftButton);
         QCOMPARE(guion.textos(), QStringList{S("Proceso finalizado correctamente")});
         QCOMPARE(guion.dialogos().first().titulo, S("Atención"));
+        c2 = fGranja("02");
+        QCOMPARE(fVolcado(*c2, "02"), antes);
+        // a click on 03 alone copies into 03 alone
+        guion.pLimpia();
+        pPulsaEntrada(w->LisTablas, 1);
+        QCOMPARE(w->LisTablas->selectedItems().size(), 1);
+        guion.pEncola(Boton::Aceptar);
+        QTest::mouseClick(w->BotonAceptar, Qt::LeftButton);
+        QCOMPARE(guion.textos(), QStringList{S("Proceso finalizado correctamente")});
+        pCompruebaCopiada("03");
         c2 = fGranja("02");
         QCOMPARE(fVolcado(*c2, "02"), antes);
         guion.pLimpia();
@@ -775,9 +980,11 @@ private slots:
         QCOMPARE(w->LisTablas->selectedItems().size(), 0);
     }
 
-    // A statement refused in 03 rolls 03 back whole and says so; 02 is copied; no closing notice.
+    // A statement refused in 03 rolls 03 back whole and says so; a farm without a file (04) is
+    // said as well, after 03 as the list has them; 02 is copied; no closing notice.
     void traspasoRechazado() {
         pTraspasoPreparado();
+        QVERIFY(fEjecuta(gConEmpresas(), S("INSERT INTO Explotaciones (Id, Nombre) VALUES ('04', 'GRANJA SIN FICHERO')")));
         auto c3 = fGranja("03");
         const QString antes = fVolcado(*c3, "03");
         const QString e = c3->mEsquema();
@@ -790,9 +997,10 @@ private slots:
                     fEjecuta(S("CREATE TRIGGER falla BEFORE DELETE ON %1.GastoComun "
                                "FOR EACH STATEMENT EXECUTE FUNCTION %1.falla3()").arg(e)));
         clsMensajesGuion guion;
-        guion.pEncola(Boton::Aceptar);
+        guion.pRespondeSiempre(Boton::Aceptar);
         QPointer<frmTrasEstruc> w = fAbreComando<frmTrasEstruc>(m_anfitrion, 1268);
         QVERIFY(w);
+        QCOMPARE(w->LisTablas->count(), 3);
         QTest::mouseClick(w->PushButton1[0], Qt::LeftButton);
         QTest::mouseClick(w->BotonAceptar, Qt::LeftButton);
         c3 = fGranja("03");
@@ -800,7 +1008,8 @@ private slots:
         const QString e3 = c3->mEsquema();
         QVERIFY(fEjecuta(g->fEsServidor() ? S("DROP TRIGGER falla ON %1.GastoComun").arg(e3)
                                           : S("DROP TRIGGER %1.falla").arg(e3)));
-        QCOMPARE(guion.textos(), QStringList{S("Se produjo un error en el traspaso de Estructuras, Esplotación..: 03")});
+        QCOMPARE(guion.textos(), (QStringList{S("Se produjo un error en el traspaso de Estructuras, Esplotación..: 03"),
+                                              S("Se produjo un error en el traspaso de Estructuras, Esplotación..: 04")}));
         QCOMPARE(guion.dialogos().first().texto, S("Esta explotación deberá revisarla manualmente"));
         QCOMPARE(guion.dialogos().first().titulo, S("Error"));
         QCOMPARE(fVolcado(*c3, "03"), antes);
@@ -848,10 +1057,26 @@ private slots:
 
     // ---- the older per-pen costs ----
 
-    // A pen day of 300 and 100 shared by four animals; the animal still present has no sale
-    // block and its profit is minus its total.
+    // A pen day of 300 and 100 shared by four animals. The animal still present has no sale
+    // block and its profit is minus its total; the one that left has the sale of its exit
+    // document line. The farm's daily cost runs from the entry to today; the purchase the card
+    // shows is the history line's, while the class's own is the census row's.
+    void costesPorCorral_data() {
+        QTest::addColumn<bool>("salido");
+        QTest::addColumn<double>("gastoDia");
+        QTest::newRow("present") << false << 0.0;
+        QTest::newRow("left, with a daily cost") << true << 2.0;
+    }
     void costesPorCorral() {
-        QVERIFY(g->fAnimal(S("ES1"), D(1, 1), QDate(), 50));
+        QFETCH(bool, salido);
+        QFETCH(double, gastoDia);
+        QVERIFY(g->fAnimal(S("ES1"), D(1, 1), salido ? D(10, 1) : QDate(), 50));
+        if (salido) QVERIFY(fEjecuta(S("UPDATE CLineGan SET Peso = 500, PtsKilo = 3 WHERE Codigo = 'ES1'")));
+        QVERIFY(fEjecuta(gConTablas(), S("DELETE FROM GastoDia")));
+        if (gastoDia != 0)
+            QVERIFY(fEjecuta(gConTablas(), S("INSERT INTO GastoDia (Explotacion, Importe) VALUES ('01', ?)"), {gastoDia}));
+        QVERIFY(fEjecuta(gConTablas(), S("DELETE FROM Lotes WHERE Codigo = '0001'")));
+        QVERIFY(fEjecuta(gConTablas(), S("INSERT INTO Lotes (Codigo, Nombre) VALUES ('0001', 'NAVE')")));
         QVERIFY(fEjecuta(S("INSERT INTO Corrales (codigo, lote, FecAlta, FecBaja, IdExp) VALUES ('ES1', '0001', ?, ?, '01')"),
                          {D(1, 1), D(10, 1)}));
         for (const char* a : {"ES2", "ES3", "ES4"})
@@ -875,26 +1100,39 @@ private slots:
         QCOMPARE(m[0][1].toDouble(), 75.0);
         QCOMPARE(m[0][2].toDouble(), 25.0);
         QCOMPARE(m[0][3].toDouble(), 100.0);
-        QCOMPARE(c.fValorCompra(), 50.0);
+        QCOMPARE(c.fValorCompra(), salido ? 0.0 : 50.0);
+        const qint64 dias = D(1, 1).daysTo(QDate::currentDate());
+        QCOMPARE(c.fConsumos(), gastoDia * dias);
         clsGastos nadie;
         nadie.mCodigo = S("NADIE");
         MatrizGastos vacia;
         QVERIFY(!nadie.fCalGastosCrotal(vacia, lReg));
         QVERIFY(vacia.isEmpty());
-        QTimer::singleShot(0, [] {
+        const double total = 100 + 50 + gastoDia * dias, venta = salido ? 1500 : 0;
+        QTimer::singleShot(0, [=] {
             auto* w = qobject_cast<frmMuesGastos*>(QApplication::activeModalWidget());
             QVERIFY(w);
-            QCOMPARE(w->lblNumIden->text(), S("ES1"));
+            QPushButton* aceptar = w->findChild<QPushButton*>();
             QTableWidget* t = w->Grid;
+            const auto fCierra = qScopeGuard([&] { QTest::mouseClick(aceptar, Qt::LeftButton); });
+            QCOMPARE(w->windowTitle(), S("Estado de Gastos"));
+            QCOMPARE(w->lblNumIden->text(), S("ES1"));
             QCOMPARE(t->horizontalHeaderItem(0)->text(), S("Corral"));
+            QCOMPARE(fCeldaTabla(t, 0, 0), S("0001 NAVE"));
             QCOMPARE(fCeldaTabla(t, 0, 3), S("100,00"));
-            QCOMPARE(fFilaTabla(t, 0, S("TOTAL VENTA.................:  ")), -1);
-            const int total = fFilaTabla(t, 0, S("TOTAL GASTO ACTUAL............:  "));
-            QCOMPARE(fCeldaTabla(t, total, 3), S("150,00"));
+            const int consumo = fFilaTabla(t, 0, S("Consumo Diario ") + fFormatoNumero(gastoDia, gSesion().formatoImporte) +
+                                                     S(" €/Día X ") + QString::number(dias) + S(" Días"));
+            QVERIFY(consumo > 0);
+            QCOMPARE(fCeldaTabla(t, consumo, 3), fFormatoNumero(gastoDia * dias, gSesion().formatoImporte));
+            QCOMPARE(fCeldaTabla(t, fFilaTabla(t, 0, S("Importe de Compra....")), 3), S("50,00"));
+            const int fila = fFilaTabla(t, 0, S("TOTAL GASTO ACTUAL............:  "));
+            QCOMPARE(fCeldaTabla(t, fila, 3), fFormatoNumero(total, gSesion().formatoImporte));
+            const int ventaFila = fFilaTabla(t, 0, S("TOTAL VENTA.................:  "));
+            QCOMPARE(ventaFila >= 0, salido);
+            if (salido) QCOMPARE(fCeldaTabla(t, ventaFila, 3), S("1.500,00"));
             QCOMPARE(fCeldaTabla(t, t->rowCount() - 1, 0), S("TOTAL BENEFICIO.........: "));
-            QCOMPARE(fCeldaTabla(t, t->rowCount() - 1, 3), S("-150,00"));
+            QCOMPARE(fCeldaTabla(t, t->rowCount() - 1, 3), fFormatoNumero(venta - total, gSesion().formatoImporte));
             QCOMPARE(t->item(t->rowCount() - 1, 0)->background().color(), QColor(0, 45, 134));
-            w->accept();
         });
         clsPeticionVentana p;
         p.ventana = S("frmMuesGastos");

@@ -7,17 +7,26 @@
 // process is killed before its commit.
 // PRADOMAR_ESCRIBE_REFERENCIAS=1 writes the references from the current output instead.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "ProcesoHijo.h"
@@ -38,8 +47,12 @@
 #include "feeding/IndiceTransf.h"
 #include "feeding/ui/frmConsPesadas.h"
 #include "feeding/ui/frmPesadas.h"
+#include "feeding/ui/frmPesoMax.h"
+#include "herd/ui/VentanasRebano.h"
+#include "herd/ui/fGanado.h"
 #include "feeding/ui/frmPiensos.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/frmHelp.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
@@ -57,15 +70,17 @@ const QStringList kTablas = {QStringLiteral("Ganado"),  QStringLiteral("HistGana
 const QStringList kCorregidas = {QStringLiteral("Pesadas"), QStringLiteral("Piensos"),
                                   QStringLiteral("DatosTipoPienso"), QStringLiteral("Compras")};
 
-// An animal's entry line in the history of farm 01 (entry lot L1 unless told).
-bool fAnimal(const QString& codigo, const QString& corral = S("0001"), const QString& lote = S("L1")) {
+// An animal's history line in farm 01 (an entry line 'A' of a male entered on 01/01/2024 in entry
+// lot L1 unless told).
+bool fAnimal(const QString& codigo, const QString& corral = S("0001"), const QString& lote = S("L1"),
+             const QString& sexo = S("M"), const QDate& alta = QDate(2024, 1, 1), const QString& altaBaja = S("A")) {
     static int registro = 0;
     ++registro;
     return gConFiches().fEjecuta(
         S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, Fecha, FechaAlta, GuiaAlta, NumLote, "
-          "SerieLote, Sexo, Raza, Procedencia, CausaAlta, FecNac, PesoCompra) VALUES (1, ?, ?, '01', 'A', ?, ?, 'G1', ?, "
-          "?, 'M', 'R1', 'P1', 'C1', ?, 0)"),
-        {registro, codigo, QDate(2024, 1, 1), QDate(2024, 1, 1), corral, lote, QDate(2023, 6, 1)});
+          "SerieLote, Sexo, Raza, Procedencia, CausaAlta, FecNac, PesoCompra) VALUES (1, ?, ?, '01', ?, ?, ?, 'G1', ?, "
+          "?, ?, 'R1', 'P1', 'C1', ?, 0)"),
+        {registro, codigo, altaBaja, alta, alta, corral, lote, sexo, QDate(2023, 6, 1)});
 }
 
 bool fPesada(const QString& codigo, const QDate& fecha, double kilos, const QString& corral = S("0001")) {
@@ -118,13 +133,14 @@ bool fGranjaIndices() {
 }
 
 // A feed entry of the four animals D1..D4 in pen 0001 on 10/02/2024: 25 kg and 100 left each
-// (100 and 400 in all); feed types T1 (10 kg each) and T2 (15 kg each) of document DOC1 with no
-// document date; the purchases of DOC1 on the feed date and on another day.
-bool fEntradaCuatro() {
+// (100 and 400 in all); feed types T1 (10 kg each) and T2 (15 kg each) of document DOC1 dated
+// `fechaDocu` (none unless told); D1 weighed that day; the purchases of DOC1 on the feed date and
+// on the next day.
+bool fEntradaCuatro(const QVariant& fechaDocu = QVariant()) {
     const QDate dia = D("10/02/2024");
     for (const char* c : {"D1", "D2", "D3", "D4"}) {
-        if (!fAnimal(S(c)) || !fPienso(S(c), dia, 25, 100) || !fTipo(S(c), dia, S("T1"), 10, 4, 1, S("DOC1"), QVariant()) ||
-            !fTipo(S(c), dia, S("T2"), 15, 6, 2, S("DOC1"), QVariant()))
+        if (!fAnimal(S(c)) || !fPienso(S(c), dia, 25, 100) || !fTipo(S(c), dia, S("T1"), 10, 4, 1, S("DOC1"), fechaDocu) ||
+            !fTipo(S(c), dia, S("T2"), 15, 6, 2, S("DOC1"), fechaDocu))
             return false;
     }
     return fPesada(S("D1"), dia, 400) && fCompra(1, dia, S("DOC1")) && fCompra(2, D("11/02/2024"), S("DOC1"));
@@ -155,15 +171,46 @@ bool fDisparadorActualiza(bool servidor, const QString& tabla) {
            c.fEjecuta(S("CREATE TRIGGER falla BEFORE UPDATE ON ") + tabla + S(" FOR EACH ROW EXECUTE FUNCTION falla()"));
 }
 
-// The child: the removal of D4 from the four-animal entry held open before its commit.
+// The child, its save held open before its commit: the removal of D4 from the four-animal
+// entry, or ("volcado") the print copy of the grouped view.
 int fHijo(const QStringList& a) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
+    if (a.value(3) == QLatin1String("volcado")) {
+        clsFiltroPesadas f;
+        f.vista = VistaPesadas::Agrupado;
+        clsModeloReport m;
+        clsGridIndices grid(m);
+        QString total;
+        if (!pGeneraIndiceTransf(f) || !grid.pCargaGridIndices(f, total) || m.fNumFilas() == 0) return 4;
+        int numero = 0;
+        QString error;
+        pVuelcaGridIndice(m, VistaPesadas::Agrupado, numero, error, [] { fRetieneHijo(); });
+        return 3;
+    }
     clsEntradaPesadas e{S("01"), S("0001"), D("10/02/2024"), S("D4")};
     clsFalloCorreccion fallo;
     fEliminaAnimalPiensos(e, fallo, [] { fRetieneHijo(); });
     return 3;
+}
+
+// The child: the window opened by its command on a system in Spanish, its month list printed.
+int fHijoMeses(const QStringList& a) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
+    clsAnfitrionPrueba anfitrion;
+    pInstalaAnfitrion(&anfitrion);
+    pRegistraVentanasAlimentacion();
+    auto* f = fAbreComando<frmConsPesadas>(anfitrion, 1242, false);
+    if (!f) return 4;
+    QTextStream salida(stdout);
+    for (int i = 0; i < f->CmbMes->count(); ++i) salida << f->CmbMes->itemText(i) << '\n';
+    salida.flush();
+    delete f;
+    pCierraSesionPrueba();
+    return 0;
 }
 
 QString fCarpetaReferencias() { return fRutaPrueba(S("feeding/indices")); }
@@ -180,10 +227,15 @@ private slots:
     void init();
     void cleanup();
     void apertura();
+    void mesesDelSistema();
     void vistas();
     void camposCantidad();
+    void filtrosSexoAnio();
     void camposMaestros();
+    void ayudas();
+    void teclas();
     void dobleClic();
+    void menuImpresion();
     void imprimeOtrasVistas();
     void imprimeAgrupado();
     void imprimeLote();
@@ -191,10 +243,13 @@ private slots:
     void volcadoFallido();
     void quitaAnimalPiensos();
     void quitaUnicoAnimal();
+    void eliminaEntradas_data();
     void eliminaEntradas();
+    void gruposOtraVista();
     void respuestaNo();
     void modificaPesada();
     void todoONada();
+    void procesoMatado_data();
     void procesoMatado();
 
 private:
@@ -216,14 +271,13 @@ private:
     static void pPulsa(frmConsPesadas* f, int grupo, int posicion) {
         QTest::mouseClick(f->TaskPanel->fWidgetItem(grupo, posicion), Qt::LeftButton);
     }
-    // The grid's record of an animal (the weighing and feed views), selected as a click does.
+    // The grid's record of an animal (the weighing and feed views) clicked, its group opened
+    // as the grid scrolls to it.
     static bool fSelecciona(frmConsPesadas* f, const QString& codigo) {
         const clsModeloReport* m = f->elGrid->fModelo();
         for (int r = 0; r < m->fNumFilas(); ++r)
-            if (m->fTexto(r, CeldaPesada::Codigo) == codigo) {
-                f->elGrid->pSeleccionaFila(r);
-                return f->elGrid->fFilaActual() == r;
-            }
+            if (m->fTexto(r, CeldaPesada::Codigo) == codigo)
+                return usuario::fClicEn(f->elGrid, m->fIndiceDe(r, 0)) && f->elGrid->fFilaActual() == r;
         return false;
     }
     QStringList fVolcado() { return fVolcadoTablas(gConFiches(), kCorregidas); }
@@ -246,6 +300,12 @@ void tst_consultapesadas::initTestCase() {
     QVERIFY(t.fEjecuta(S("DELETE FROM Lotes WHERE Codigo IN ('0001', '0002')")));
     QVERIFY(t.fEjecuta(S("INSERT INTO Lotes (Codigo, Nombre, Tolva) VALUES ('0001', 'CORRAL UNO', ''), "
                          "('0002', 'CORRAL DOS', '')")));
+    QVERIFY(t.fEjecuta(S("DELETE FROM Razas WHERE Codigo = 'R2'")));
+    QVERIFY(t.fEjecuta(S("INSERT INTO Razas (Codigo, Nombre) VALUES ('R2', 'cruce industrial charoles limusin')")));
+    QVERIFY(t.fEjecuta(S("DELETE FROM Procedencias WHERE Codigo = 'P1'")));
+    QVERIFY(t.fEjecuta(S("INSERT INTO Procedencias (Codigo, Nombre) VALUES ('P1', 'compra')")));
+    QVERIFY(t.fEjecuta(S("DELETE FROM Claves WHERE Codigo = 'K1'")));
+    QVERIFY(t.fEjecuta(S("INSERT INTO Claves (Codigo, Nombre) VALUES ('K1', 'cebo')")));
     QVERIFY(t.fEjecuta(S("DELETE FROM Medicamentos WHERE Codigo = 'M1'")));
     QVERIFY(t.fEjecuta(S("INSERT INTO Medicamentos (Codigo, Descripcion) VALUES ('M1', 'vacuna')")));
 }
@@ -300,8 +360,22 @@ void tst_consultapesadas::apertura() {
     QVERIFY(f->TaskPanel->fGrupoVisible(0));
     QVERIFY(!f->TaskPanel->fGrupoVisible(1));
     QVERIFY(!f->TaskPanel->fGrupoVisible(2));
-    QCOMPARE(f->TaskPanel->fTexto(0, 3), S("Imprimir Indices Transformacion"));
-    QCOMPARE(f->TaskPanel->fTexto(2, 2), S("Eliminar un Animal de la Introducción de Pienso"));
+    // the three groups, their items in order, each with its picture
+    const char* const grupos[3][4] = {
+        {"General", "Mostrar Datos", "Salir", "Imprimir Indices Transformacion"},
+        {"Pesadas", "Eliminar toda la Pesada", "Eliminar un Animal de la Pesada", "Modificar Pesada"},
+        {"Piensos", "Eliminar toda la Introducción de Pienso", "Eliminar un Animal de la Introducción de Pienso",
+         "Modificar Piensos"}};
+    QCOMPARE(f->TaskPanel->fNumGrupos(), 3);
+    for (int g = 0; g < 3; ++g) {
+        QCOMPARE(f->TaskPanel->fCaptionGrupo(g), S(grupos[g][0]));
+        QCOMPARE(f->TaskPanel->fNumItems(g), 3);
+        for (int i = 1; i <= 3; ++i) {
+            QCOMPARE(f->TaskPanel->fTexto(g, i), S(grupos[g][i]));
+            auto* b = qobject_cast<QAbstractButton*>(f->TaskPanel->fWidgetItem(g, i));
+            QVERIFY2(b && !b->icon().isNull(), grupos[g][i]);
+        }
+    }
     // a second command opens a second window
     QPointer<frmConsPesadas> g = fAbre();
     QVERIFY(g && g != f);
@@ -317,15 +391,35 @@ void tst_consultapesadas::apertura() {
     QVERIFY(f->isVisible());
 }
 
+// The month names are those of the system's language: on a system in Spanish the March item
+// reads "03| marzo".
+void tst_consultapesadas::mesesDelSistema() {
+    QProcess p;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"LC_ALL", "LC_TIME", "LANG"}) entorno.insert(S(v), S("es_ES.UTF-8"));
+    p.setProcessEnvironment(entorno);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {S("--meses"), m_granja->fDatos().fCarpeta()});
+    QVERIFY(p.waitForFinished(-1));
+    QCOMPARE(p.exitCode(), 0);
+    const QStringList meses = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(meses.size(), 13);
+    QCOMPARE(meses[0], S("01| enero"));
+    QCOMPARE(meses[2], S("03| marzo"));
+    QCOMPARE(meses[12], S("Todos los Meses"));
+}
+
 void tst_consultapesadas::vistas() {
     QVERIFY(fGranjaIndices());
     clsMensajesGuion guion;
     QPointer<frmConsPesadas> f = fAbre();
     QVERIFY(f);
-    f->Campo[13]->setText(S("1"));
+    usuario::pClic(f->Campo[13]);
+    usuario::pTeclea(S("1"));
     usuario::pClic(f->optPienso);
     QCOMPARE(f->captionTitle->text(), S("Consulta de Piensos"));
     for (int i = 15; i <= 18; ++i) QVERIFY(f->Campo[i]->isEnabled());
+    QVERIFY(!f->lblKilos->isEnabled() && f->lblPiensos->isEnabled() && f->lblAcumulados->isEnabled());
     for (int i = 13; i <= 14; ++i) {
         QVERIFY(!f->Campo[i]->isEnabled());
         QVERIFY(f->Campo[i]->text().isEmpty());
@@ -340,13 +434,18 @@ void tst_consultapesadas::vistas() {
     usuario::pClic(f->optPesada);
     QCOMPARE(f->captionTitle->text(), S("Consulta de Pesadas"));
     QVERIFY(f->Campo[13]->isEnabled() && !f->Campo[15]->isEnabled());
+    QVERIFY(f->lblKilos->isEnabled() && !f->lblPiensos->isEnabled() && !f->lblAcumulados->isEnabled());
+    QCOMPARE(usuario::fFoco(), f->Campo[13]);
     pPulsa(f, 0, 1);
     QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 6);
     QVERIFY(f->TaskPanel->fGrupoVisible(1));
     QVERIFY(!f->TaskPanel->fGrupoVisible(2));
     QVERIFY(f->lblTotal->text().startsWith(S("Total ")));
-    // an index view: the table rebuilt, the grid filled, both correction groups hidden
+    // an index view: the table rebuilt, the grid filled, both correction groups hidden, the
+    // progress bar moving with the steps and back at 0
+    QSignalSpy progreso(f->Progreso, &QProgressBar::valueChanged);
     usuario::pClic(f->optAgrupado);
+    QVERIFY(std::any_of(progreso.cbegin(), progreso.cend(), [](const QList<QVariant>& v) { return v.value(0).toInt() > 0; }));
     QCOMPARE(f->captionTitle->text(), S("Consulta Indices de Transformacion Agrupado"));
     QVERIFY(!f->TaskPanel->fGrupoVisible(1) && !f->TaskPanel->fGrupoVisible(2));
     QVERIFY(gConFiches().fEsTablaSesion(S("IndiceTransf")));
@@ -371,28 +470,38 @@ void tst_consultapesadas::vistas() {
     QVERIFY(guion.dialogos().isEmpty());
 }
 
-// A "to" quantity left empty takes the "from" and the other way round; a "to" below the "from"
-// is refused and keeps the focus.
+// The quantities typed and left with Tab: letters dropped; a "to" left empty takes the "from" and
+// the other way round; a "to" below the "from" refused, keeping the focus; compared as numbers
+// ("5" to "40" passes); a text that is no number refused; the kilos go into the query.
 void tst_consultapesadas::camposCantidad() {
+    QVERIFY(fAnimal(S("A")) && fPesada(S("A"), D("01/01/2024"), 30) && fPesada(S("A"), D("02/01/2024"), 3));
     clsMensajesGuion guion;
     QPointer<frmConsPesadas> f = fAbre();
     QVERIFY(f);
-    f->Campo[13]->setFocus();
-    usuario::pTeclea(S("40"));
+    const auto atras = [](int veces) {
+        for (int i = 0; i < veces; ++i) usuario::pTecla(Qt::Key_Tab, Qt::ShiftModifier);
+    };
+    usuario::pClic(f->Campo[13]);
+    usuario::pTeclea(S("4a0"));
+    QCOMPARE(f->Campo[13]->text(), S("40"));
     usuario::pTecla(Qt::Key_Tab);
     QCOMPARE(usuario::fFoco(), f->Campo[14]);
     usuario::pTecla(Qt::Key_Tab);
     QCOMPARE(f->Campo[14]->text(), S("40"));
-    f->Campo[13]->clear();
-    f->Campo[14]->clear();
-    f->Campo[14]->setFocus();
+    // both emptied, then the "to" alone typed
+    atras(2);
+    QCOMPARE(usuario::fFoco(), f->Campo[13]);
+    usuario::pTecla(Qt::Key_Backspace);
+    usuario::pTecla(Qt::Key_Tab);
+    usuario::pTecla(Qt::Key_Backspace);
     usuario::pTeclea(S("7"));
     usuario::pTecla(Qt::Key_Tab);
     QCOMPARE(f->Campo[13]->text(), S("7"));
+    QCOMPARE(f->Campo[14]->text(), S("7"));
     // 40 then 5
-    f->Campo[13]->setText(S("40"));
-    f->Campo[14]->clear();
-    f->Campo[14]->setFocus();
+    atras(2);
+    usuario::pTeclea(S("40"));
+    usuario::pTecla(Qt::Key_Tab);
     usuario::pTeclea(S("5"));
     guion.pEncola(Boton::Aceptar);
     usuario::pTecla(Qt::Key_Tab);
@@ -400,26 +509,71 @@ void tst_consultapesadas::camposCantidad() {
     QCOMPARE(guion.dialogos().last().mensaje, S("Cantidad DESDE debe ser menor o igual que Cantidad HASTA"));
     QCOMPARE(guion.dialogos().last().titulo, S("Error"));
     QCOMPARE(usuario::fFoco(), f->Campo[14]);
-    // compared as numbers, not as texts; a text that is no number refused
-    bool ack = false;
-    f->Campo[13]->setText(S("5"));
-    f->Campo[14]->setText(S("40"));
-    f->LPVerifCampo(S("LostFocus"), 14, ack);
-    QVERIFY(ack);
-    f->Campo[15]->setEnabled(true);
-    f->Campo[15]->setText(S("x1"));
-    guion.pEncola(Boton::Aceptar);
-    f->LPVerifCampo(S("LostFocus"), 15, ack);
-    QVERIFY(!ack);
-    QCOMPARE(guion.dialogos().last().mensaje, S("Dato no numérico"));
-    // the kilos go into the weighing view's query
-    QVERIFY(fAnimal(S("A")) && fPesada(S("A"), D("01/01/2024"), 30) && fPesada(S("A"), D("02/01/2024"), 3));
-    f->Campo[13]->setText(S("5"));
-    f->Campo[14]->setText(S("40"));
+    // 5 then 40: as numbers 5 is below 40 (as texts it would come after)
+    atras(1);
+    usuario::pTeclea(S("5"));
+    usuario::pTecla(Qt::Key_Tab);
+    usuario::pTeclea(S("40"));
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(guion.dialogos().size(), 1);
+    QCOMPARE(f->Campo[13]->text(), S("5"));
+    QCOMPARE(f->Campo[14]->text(), S("40"));
     pPulsa(f, 0, 1);
     QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 1);
+    QCOMPARE(f->elGrid->fModelo()->fTexto(0, CeldaPesada::Codigo), S("A"));
+    // marks that make no number
+    usuario::pClic(f->Campo[13]);
+    usuario::pTecla(Qt::Key_A, Qt::ControlModifier);
+    usuario::pTeclea(S("1,2,3"));
+    guion.pEncola(Boton::Aceptar);
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(guion.dialogos().size(), 2);
+    QCOMPARE(guion.dialogos().last().mensaje, S("Dato no numérico"));
+    QCOMPARE(usuario::fFoco(), f->Campo[13]);
 }
 
+// The sex options, the year and month of entry (chosen with the keys and with the mouse) and
+// "Solor Bajas" take effect at the next "Mostrar Datos".
+void tst_consultapesadas::filtrosSexoAnio() {
+    QVERIFY(fAnimal(S("A")) && fPesada(S("A"), D("01/02/2024"), 300));
+    QVERIFY(fAnimal(S("H1"), S("0001"), S("L1"), S("H"), D("10/03/2025")) && fPesada(S("H1"), D("01/04/2025"), 200));
+    QVERIFY(fAnimal(S("A"), S("0001"), S("L1"), S("M"), D("01/01/2024"), S("B")));
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbre();
+    QVERIFY(f);
+    const auto codigos = [&] {
+        pPulsa(f, 0, 1);
+        QStringList r;
+        const clsModeloReport* m = f->elGrid->fModelo();
+        for (int i = 0; i < m->fNumFilas(); ++i) r << m->fTexto(i, CeldaPesada::Codigo);
+        r.sort();
+        return r;
+    };
+    QCOMPARE(codigos(), (QStringList{S("A"), S("H1")}));
+    usuario::pClic(f->chkHembras);
+    QCOMPARE(codigos(), QStringList{S("H1")});
+    usuario::pClic(f->chkMacho);
+    QCOMPARE(codigos(), QStringList{S("A")});
+    usuario::pClic(f->chkTodos);
+    // the year 2025 by the keys
+    usuario::pClic(f->CmbAnio);
+    if (QApplication::activePopupWidget()) usuario::pTecla(Qt::Key_Escape);
+    QVERIFY(usuario::fEligeConTeclas(f->CmbAnio, f->CmbAnio->findText(S("2025"))));
+    QCOMPARE(codigos(), QStringList{S("H1")});
+    QVERIFY(usuario::fEligeConRaton(f->CmbAnio, f->CmbAnio->count() - 1));
+    // January by the mouse: nobody entered in January 2025, A in January 2024
+    QVERIFY(usuario::fEligeConRaton(f->CmbMes, 0));
+    QCOMPARE(codigos(), QStringList{S("A")});
+    QVERIFY(usuario::fEligeConRaton(f->CmbMes, f->CmbMes->count() - 1));
+    // only those that left: A's exit line
+    usuario::pClic(f->chkPesada);
+    QCOMPARE(codigos(), QStringList{S("A")});
+    QVERIFY(guion.dialogos().isEmpty());
+}
+
+// The codes of the masters typed and left with Tab: the name shown, or the refusal (title
+// "Error", the error icon) that empties the description and keeps the focus; the dates
+// completed, a "to" before the "from" refused, a "to" with no "from" taken as it is.
 void tst_consultapesadas::camposMaestros() {
     QVERIFY(fAnimal(S("A")));
     clsMensajesGuion guion;
@@ -432,39 +586,77 @@ void tst_consultapesadas::camposMaestros() {
         const char* mensaje;
     };
     const Caso casos[] = {{3, "r1", "Raza..: RETINTA", "Código de Raza no Existe"},
+                          {3, "r2", "Raza..: CRUCE INDUSTRIAL CHAR", "Código de Raza no Existe"},
                           {4, "0001", "Corral....: CORRAL UNO", "Código de Corral no Existe"},
+                          {5, "p1", "Procedencia...: COMPRA", "Código de Procedencia no Existe"},
                           {6, "g1", "G1", "Guia de Alta no exite"},
+                          {8, "k1", "Clave Control....: CEBO", "Clave no Existe"},
                           {20, "m1", "Medicamento....: VACUNA", "Medicamento NO Existe"}};
     for (const Caso& c : casos) {
         QLabel* desc = c.campo == 20 ? f->DescMed : f->Desc;
-        bool ack = false;
-        f->Campo[c.campo]->setText(S(c.bueno));
-        f->LPVerifCampo(S("LostFocus"), c.campo, ack);
-        QVERIFY(ack);
-        QCOMPARE(f->Campo[c.campo]->text(), S(c.bueno).toUpper());
+        QLineEdit* campo = f->Campo[c.campo];
+        const int antes = guion.dialogos().size();
+        usuario::pClic(campo);
+        usuario::pTeclea(S(c.bueno));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.dialogos().size(), antes);
+        QCOMPARE(campo->text(), S(c.bueno).toUpper());
         QCOMPARE(desc->text(), S(c.desc));
-        f->Campo[c.campo]->setText(S("Z'Z"));
+        // back to it (no check going back), a code that is not there
+        usuario::pClic(campo);
+        usuario::pTecla(Qt::Key_A, Qt::ControlModifier);
+        usuario::pTeclea(S("Z'Z"));
         guion.pEncola(Boton::Aceptar);
-        f->LPVerifCampo(S("LostFocus"), c.campo, ack);
-        QVERIFY(!ack);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.dialogos().size(), antes + 1);
         QCOMPARE(guion.dialogos().last().mensaje, S(c.mensaje));
         QCOMPARE(guion.dialogos().last().titulo, S("Error"));
         QCOMPARE(guion.dialogos().last().icono, int(Icono::Error));
         QVERIFY(desc->text().isEmpty());
-        f->Campo[c.campo]->clear();
+        QCOMPARE(usuario::fFoco(), campo);
+        // emptied, it passes
+        usuario::pTecla(Qt::Key_A, Qt::ControlModifier);
+        usuario::pTecla(Qt::Key_Backspace);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.dialogos().size(), antes + 1);
     }
-    // a "to" date before the "from" date
-    bool ack = false;
-    f->Campo[1]->setText(S("010324"));
-    f->LPVerifCampo(S("LostFocus"), 1, ack);
+    // the dates: completed; a "to" before the "from"; a "to" left empty takes the "from"
+    usuario::pClic(f->Campo[1]);
+    usuario::pTeclea(S("010324"));
+    usuario::pTecla(Qt::Key_Tab);
     QCOMPARE(f->Campo[1]->text(), S("01/03/2024"));
-    f->Campo[2]->setText(S("01/02/2024"));
+    QCOMPARE(usuario::fFoco(), f->Campo[2]);
+    usuario::pTeclea(S("01/02/2024"));
     guion.pEncola(Boton::Aceptar);
-    f->LPVerifCampo(S("LostFocus"), 2, ack);
-    QVERIFY(!ack);
+    usuario::pTecla(Qt::Key_Tab);
     QCOMPARE(guion.dialogos().last().mensaje, S("Fecha desde debe ser menor o igual que fecha hasta"));
+    QCOMPARE(usuario::fFoco(), f->Campo[2]);
+    const int dialogos = guion.dialogos().size();
+    usuario::pTecla(Qt::Key_A, Qt::ControlModifier);
+    usuario::pTecla(Qt::Key_Backspace);
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(f->Campo[2]->text(), S("01/03/2024"));
+    // a birth date that is no date
+    usuario::pClic(f->Campo[9]);
+    usuario::pTeclea(S("3x/99"));
+    guion.pEncola(Boton::Aceptar);
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(guion.dialogos().size(), dialogos + 1);
+    QCOMPARE(guion.dialogos().last().mensaje, S("Formato de Fecha no Válido"));
+    QCOMPARE(usuario::fFoco(), f->Campo[9]);
+    usuario::pTecla(Qt::Key_A, Qt::ControlModifier);
+    usuario::pTecla(Qt::Key_Backspace);
+    // an entry "to" date with its "from" empty: taken as it is
+    usuario::pClic(f->Campo[12]);
+    usuario::pTeclea(S("010224"));
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(guion.dialogos().size(), dialogos + 1);
+    QCOMPARE(f->Campo[12]->text(), S("01/02/2024"));
+    QVERIFY(f->Campo[11]->text().isEmpty());
     // the lookups: the farm file for the code and the entry lot, the shared tables for the rest
     QVERIFY(f->fAyudaCampo(0));
+    QCOMPARE(f->TipoHelp, 3);
+    QVERIFY(f->fAyudaCampo(19));
     QCOMPARE(f->TipoHelp, 3);
     QVERIFY(f->fAyudaCampo(20));
     QCOMPARE(f->TablaAyuda, S("Medicamentos"));
@@ -473,6 +665,61 @@ void tst_consultapesadas::camposMaestros() {
     QCOMPARE(f->mTipoFiltro, S("N"));
     QVERIFY(!f->fAyudaCampo(1));
     QVERIFY(f->mTipoFiltro.isEmpty());
+}
+
+// F1 on a field with a lookup opens its list (the farm's history for the code and the entry
+// lot, the shared tables for the rest); on a field without one, none.
+void tst_consultapesadas::ayudas() {
+    QVERIFY(fAnimal(S("A")));
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbre();
+    QVERIFY(f);
+    const QPair<int, const char*> ayudas[] = {{0, "HistGana"}, {3, "Razas"},     {4, "Lotes"},       {5, "Procedencias"},
+                                              {8, "Claves"},   {19, "SerieLote"}, {20, "Medicamentos"}};
+    for (const auto& [campo, tabla] : ayudas) {
+        usuario::pClic(f->Campo[campo]);
+        QCOMPARE(usuario::fFoco(), f->Campo[campo]);
+        usuario::pTecla(Qt::Key_F1);
+        QPointer<frmHelp> h = fVentanaAbierta<frmHelp>();
+        QVERIFY2(h, tabla);
+        QVERIFY2(h->stQuery.contains(S(tabla)), qPrintable(h->stQuery));
+        h->close();
+        delete h.data();
+    }
+    usuario::pClic(f->Campo[1]);
+    usuario::pTecla(Qt::Key_F1);
+    QVERIFY(!fVentanaAbierta<frmHelp>());
+    QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+}
+
+// Enter and Down move forward as Tab does (the field checked), Up moves back except from the
+// code; Esc answered Yes closes the window.
+void tst_consultapesadas::teclas() {
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbre();
+    QVERIFY(f);
+    usuario::pClic(f->Campo[0]);
+    usuario::pTecla(Qt::Key_Up);
+    QCOMPARE(usuario::fFoco(), f->Campo[0]);
+    usuario::pTecla(Qt::Key_Return);
+    QCOMPARE(usuario::fFoco(), f->Campo[1]);
+    usuario::pTecla(Qt::Key_Down);
+    QCOMPARE(usuario::fFoco(), f->Campo[2]);
+    usuario::pTecla(Qt::Key_Down);
+    QCOMPARE(usuario::fFoco(), f->Campo[3]);
+    usuario::pTecla(Qt::Key_Up);
+    QCOMPARE(usuario::fFoco(), f->Campo[2]);
+    usuario::pTecla(Qt::Key_Down);
+    usuario::pTeclea(S("zz"));
+    guion.pEncola(Boton::Aceptar);
+    usuario::pTecla(Qt::Key_Return);
+    QCOMPARE(guion.dialogos().size(), 1);
+    QCOMPARE(guion.dialogos().last().mensaje, S("Código de Raza no Existe"));
+    QCOMPARE(usuario::fFoco(), f->Campo[3]);
+    guion.pEncola(Boton::Si);
+    usuario::pTecla(Qt::Key_Escape);
+    QCOMPARE(guion.dialogos().last().mensaje, S("¿Desea Salir (S/N)?"));
+    QTRY_VERIFY(!f || !f->isVisible());
 }
 
 void tst_consultapesadas::dobleClic() {
@@ -494,7 +741,67 @@ void tst_consultapesadas::dobleClic() {
     QCOMPARE(pedidas[0].ElCodigo, S(" Where Codigo = 'ES''01'"));
     QVERIFY(pedidas[0].leLlaman);
     QCOMPARE(pedidas[0].fForm.data(), static_cast<QObject*>(f.data()));
+    // the census card itself, on the animal of the row double-clicked
     clsRegistroVentanas::pQuita(S("fGanado"));
+    pRegistraVentanasRebano();
+    QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Causas WHERE Codigo = 'C1'")));
+    QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Causas (Codigo, Nombre) VALUES ('C1', 'COMPRA')")));
+    QVERIFY(gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = '1'")));
+    QVERIFY(gConEmpresas().fEjecuta(S("INSERT INTO Explotaciones (Id, Nombre, TipoLibro) VALUES ('1', 'GRANJA', 'T')")));
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, FechaAlt, FechaNac, Macho, CausaAlt, "
+                                    "PesoCompra) VALUES ('ES0241', '0241', '01', ?, ?, 'M', 'C1', 0)"),
+                                  {QDate(2024, 1, 1), QDate(2023, 6, 1)}));
+    QVERIFY(fAnimal(S("ES0241")) && fPesada(S("ES0241"), D("01/01/2024"), 310));
+    pPulsa(f, 0, 1);
+    int fila = -1;
+    for (int r = 0; r < m->fNumFilas(); ++r)
+        if (m->fTexto(r, CeldaPesada::Codigo) == S("ES0241")) fila = r;
+    QVERIFY(fila >= 0);
+    QVERIFY(usuario::fDobleClicEn(f->elGrid, m->fIndiceDe(fila, 0)));
+    QPointer<fGanado> ficha = fVentanaAbierta<fGanado>();
+    QVERIFY2(ficha, qPrintable(guion.textos().join(S("|"))));
+    QCOMPARE(ficha->Campo[0]->text().trimmed(), S("ES0241"));
+    QVERIFY(guion.dialogos().isEmpty());
+    ficha->close();
+    delete ficha.data();
+    clsRegistroVentanas::pQuita(S("fGanado"));
+}
+
+// A right click on the grid: the menu "Impresión" with its entry "Imprimir Report", taken with the
+// keys, previews the grid as it shows.
+void tst_consultapesadas::menuImpresion() {
+    QVERIFY(fGranjaIndices());
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbre();
+    QVERIFY(f);
+    pPulsa(f, 0, 1);
+    QString menu, entradas, vista;
+    int paginas = 0;
+    QTimer mira;
+    QObject::connect(&mira, &QTimer::timeout, [&] {
+        if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget()); m && menu.isEmpty()) {
+            menu = m->title();
+            for (QAction* a : m->actions()) entradas += a->text();
+            QTest::keyClick(m, Qt::Key_Down);
+            QTest::keyClick(m, Qt::Key_Return);
+        } else if (auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            vista = d->windowTitle();
+            if (auto* w = d->findChild<QPrintPreviewWidget*>()) paginas = w->pageCount();
+            d->reject();
+        }
+    });
+    mira.start(10);
+    // the right button's press as the window system hands it over: the context menu event
+    QWidget* rejilla = f->elGrid->viewport();
+    const QPoint punto = rejilla->rect().center();
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, punto, rejilla->mapToGlobal(punto));
+    QApplication::sendEvent(rejilla, &clic);
+    mira.stop();
+    QCOMPARE(menu, S("Impresión"));
+    QCOMPARE(entradas, S("Imprimir Report"));
+    QCOMPARE(vista, S("Vista previa"));
+    QVERIFY(paginas >= 1);
+    QVERIFY(guion.dialogos().isEmpty());
 }
 
 void tst_consultapesadas::imprimeOtrasVistas() {
@@ -544,13 +851,19 @@ void tst_consultapesadas::imprimeAgrupado() {
     const QString texto = clsFicherosInforme::fTextoPdf(ruta + S(".pdf"));
     QVERIFY(texto.contains(S("GRANJA DE PRUEBA")));
     QVERIFY(texto.contains(S("0002")));
-    // pen 0001 typed: only that pen
-    f->Campo[4]->setText(S("0001"));
+    // pen 0001 typed: only that pen; the session's table read whatever the catalogue row says
+    QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Tablas SET Fichero = 'T' WHERE Nombre = 'IndiceTransf'")));
+    usuario::pClic(f->Campo[4]);
+    usuario::pTeclea(S("0001"));
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(f->Desc->text(), S("Corral....: CORRAL UNO"));
     pPulsa(f, 0, 3);
     const QString solo = clsFicherosInforme::fTextoPdf(ruta + S(".pdf"));
     QVERIFY(solo.contains(S("0001")));
+    QVERIFY(solo.contains(S("GRANJA DE PRUEBA")));
     QVERIFY(!solo.contains(S("0002")));
     QVERIFY(guion.dialogos().isEmpty());
+    QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Tablas SET Fichero = 'F' WHERE Nombre = 'IndiceTransf'")));
 }
 
 // The entry-lot view: a label record and its summary become one row, the rest one row each.
@@ -572,10 +885,19 @@ void tst_consultapesadas::imprimeLote() {
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal, Fecha, NumLote FROM IndiceTransf WHERE Resumen = 'S'")),
              (QVector<QStringList>{{"L1", "12/12/9999", ""}}));
     pComparaConReferencia(ruta + S(".pdf"), S("LIndiceLote"), 1);
-    // another entry lot typed: nothing of L1
-    f->Campo[19]->setText(S("L9"));
+    // the entry lot typed: that lot alone (another lot, nothing of L1)
+    usuario::pClic(f->Campo[19]);
+    usuario::pTeclea(S("l1"));
+    usuario::pTecla(Qt::Key_Tab);
+    pPulsa(f, 0, 3);
+    QVERIFY(clsFicherosInforme::fTextoPdf(ruta + S(".pdf")).contains(S("L1")));
+    usuario::pClic(f->Campo[19]);
+    usuario::pTecla(Qt::Key_A, Qt::ControlModifier);
+    usuario::pTeclea(S("L9"));
+    usuario::pTecla(Qt::Key_Tab);
     pPulsa(f, 0, 3);
     QVERIFY(!clsFicherosInforme::fTextoPdf(ruta + S(".pdf")).contains(S("L1")));
+    QVERIFY(guion.dialogos().isEmpty());
 }
 
 // Every figure is read as the grid shows it, thousands mark and all; a label record last in
@@ -606,6 +928,12 @@ void tst_consultapesadas::volcadoMiles() {
     QCOMPARE(filas[0][9].toString(), S("L1"));
     QCOMPARE(filas[0][10].toString(), S("N"));
     QCOMPARE(filas[0][11].toString(), S("L1"));
+    // and so it is stored
+    int numero = 0;
+    QString error;
+    QVERIFY2(pVuelcaGridIndice(m, VistaPesadas::Agrupado, numero, error), qPrintable(error));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Lote, Peso, Evolucion, Resumen FROM IndiceTransf")),
+             (QVector<QStringList>{{"0001", "1234.5", "7.67", "N"}}));
     // the lot view: a detail with 0 animals, then a label with nothing after it
     clsModeloReport l;
     clsGridIndices gl(l);
@@ -672,10 +1000,18 @@ void tst_consultapesadas::volcadoFallido() {
 void tst_consultapesadas::quitaAnimalPiensos() {
     QVERIFY(fEntradaCuatro());
     clsMensajesGuion guion;
-    QPointer<frmConsPesadas> f = fAbrePiensos();
+    QPointer<frmConsPesadas> f = fAbre();
     QVERIFY(f);
+    // the work table of an index view, which no correction rebuilds
+    usuario::pClic(f->optAgrupado);
+    const QString indice = S("SELECT * FROM IndiceTransf ORDER BY Lote, Fecha, Resumen, CodAnimal");
+    const QVector<QStringList> tabla = fFilasTexto(gConFiches(), indice);
+    QVERIFY(!tabla.isEmpty());
+    usuario::pClic(f->optPienso);
+    pPulsa(f, 0, 1);
     QVERIFY(fSelecciona(f, S("D4")));
     pCorrigeConSi(f, guion, 2, 2);
+    QCOMPARE(fFilasTexto(gConFiches(), indice), tabla);
     QCOMPARE(guion.dialogos().size(), 2);
     QCOMPARE(guion.dialogos()[0].mensaje, S("¿Esta seguro de querer eliminar este Animal de la Entrada de Pienso?"));
     QCOMPARE(guion.dialogos()[0].titulo, S("Eliminar Animal Entrada Piensos"));
@@ -711,61 +1047,88 @@ void tst_consultapesadas::quitaUnicoAnimal() {
     QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 0);
 }
 
-// A whole weighing leaves the feed of that pen and day; a whole feed entry goes with its
-// feed-type rows and the purchase of its document dated on the feed date (its first row has no
-// document date); the other pen's entry and the other day's purchase stay.
+void tst_consultapesadas::eliminaEntradas_data() {
+    QTest::addColumn<QVariant>("fechaDocu");
+    QTest::addColumn<QString>("queda");
+    QTest::newRow("sin fecha de documento") << QVariant() << S("2 11/02/2024");
+    QTest::newRow("con fecha de documento") << QVariant(D("11/02/2024")) << S("1 10/02/2024");
+}
+
+// A whole feed entry goes with its feed-type rows and the purchase of its document dated on the
+// document's date, or on the feed date when its first feed-type row has none, and leaves the
+// weighing of that pen and day; a whole weighing then leaves the feed of that pen and day; the
+// other pen's entry stays.
 void tst_consultapesadas::eliminaEntradas() {
-    QVERIFY(fEntradaCuatro());
+    QFETCH(QVariant, fechaDocu);
+    QFETCH(QString, queda);
+    QVERIFY(fEntradaCuatro(fechaDocu));
     QVERIFY(fAnimal(S("E1"), S("0002")) && fPienso(S("E1"), D("10/02/2024"), 5, 5, S("0002")) &&
             fPesada(S("E1"), D("10/02/2024"), 200, S("0002")));
     clsMensajesGuion guion;
-    QPointer<frmConsPesadas> f = fAbre();
+    QPointer<frmConsPesadas> f = fAbrePiensos();
     QVERIFY(f);
-    pPulsa(f, 0, 1);
-    QVERIFY(fSelecciona(f, S("D1")));
-    // the feed group's items do nothing in the weighing view
-    f->pAccion(2, 3);
-    f->pAccion(2, 1);
-    QVERIFY(guion.dialogos().isEmpty());
-    pCorrigeConSi(f, guion, 1, 1);
-    QCOMPARE(guion.dialogos()[0].texto, S("Pesada del Corral: 0001 con Fecha: 10/02/2024"));
-    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal FROM Pesadas")), (QVector<QStringList>{{"E1"}}));
-    QCOMPARE(fCuentaFilas(gConFiches(), S("Piensos")), 5);
-    usuario::pClic(f->optPienso);
-    pPulsa(f, 0, 1);
     QVERIFY(fSelecciona(f, S("D2")));
     pCorrigeConSi(f, guion, 2, 1);
-    QCOMPARE(guion.dialogos().size(), 4);
-    QCOMPARE(guion.dialogos()[2].mensaje, S("¿Esta seguro de querer eliminar esta Entrada de Piensos por completo?"));
+    QCOMPARE(guion.dialogos().size(), 2);
+    QCOMPARE(guion.dialogos()[0].mensaje, S("¿Esta seguro de querer eliminar esta Entrada de Piensos por completo?"));
+    QCOMPARE(guion.dialogos()[0].titulo, S("Eliminar Entrada Piensos"));
+    QCOMPARE(guion.dialogos()[0].texto, S("Corral: 0001 Fecha: 10/02/2024"));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal FROM Piensos")), (QVector<QStringList>{{"E1"}}));
     QCOMPARE(fCuentaFilas(gConFiches(), S("DatosTipoPienso")), 0);
-    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Id, Fecha FROM Compras")), (QVector<QStringList>{{"2", "11/02/2024"}}));
-    QCOMPARE(fCuentaFilas(gConFiches(), S("Pesadas")), 1);
+    const QVector<QStringList> compras = fFilasTexto(gConFiches(), S("SELECT Id, Fecha FROM Compras"));
+    QCOMPARE(compras, (QVector<QStringList>{queda.split(QLatin1Char(' '))}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal FROM Pesadas ORDER BY CodAnimal")),
+             (QVector<QStringList>{{"D1"}, {"E1"}}));
+    // the whole weighing of D1's pen and day
+    QVERIFY(fPienso(S("D1"), D("10/02/2024"), 25, 100));
+    usuario::pClic(f->optPesada);
+    pPulsa(f, 0, 1);
+    QVERIFY(fSelecciona(f, S("D1")));
+    pCorrigeConSi(f, guion, 1, 1);
+    QCOMPARE(guion.dialogos()[2].texto, S("Pesada del Corral: 0001 con Fecha: 10/02/2024"));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal FROM Pesadas")), (QVector<QStringList>{{"E1"}}));
+    QCOMPARE(fFilasTexto(gConFiches(), S("SELECT CodAnimal FROM Piensos ORDER BY CodAnimal")),
+             (QVector<QStringList>{{"D1"}, {"E1"}}));
 }
 
-// No to the first or to the second question: nothing changes.
+// No to the first question of each of the six items, or to the second of a deletion: nothing
+// changes and no dialog opens.
 void tst_consultapesadas::respuestaNo() {
     QVERIFY(fEntradaCuatro());
     const QStringList antes = fVolcado();
     clsMensajesGuion guion;
-    QPointer<frmConsPesadas> f = fAbrePiensos();
+    QPointer<frmConsPesadas> f = fAbre();
     QVERIFY(f);
-    for (int item : {1, 2}) {
-        QVERIFY(fSelecciona(f, S("D3")));
-        guion.pEncola(Boton::No);
-        pPulsa(f, 2, item);
-        QVERIFY(fSelecciona(f, S("D3")));
-        guion.pEncola(Boton::Si);
-        guion.pEncola(Boton::No);
-        pPulsa(f, 2, item);
+    int preguntas = 0;
+    for (int grupo : {1, 2}) {
+        usuario::pClic(grupo == 1 ? f->optPesada : f->optPienso);
+        pPulsa(f, 0, 1);
+        QVERIFY(f->TaskPanel->fGrupoVisible(grupo));
+        for (int item : {1, 2, 3}) {
+            QVERIFY(fSelecciona(f, S("D1")));
+            guion.pEncola(Boton::No);
+            pPulsa(f, grupo, item);
+            preguntas += 1;
+            if (item == 3) continue;
+            QVERIFY(fSelecciona(f, S("D1")));
+            guion.pEncola(Boton::Si);
+            guion.pEncola(Boton::No);
+            pPulsa(f, grupo, item);
+            preguntas += 2;
+        }
     }
-    QCOMPARE(guion.dialogos().size(), 6);
+    QCoreApplication::processEvents();
+    QCOMPARE(guion.dialogos().size(), preguntas);
+    QVERIFY(!fVentanaAbierta<frmPesadas>() && !fVentanaAbierta<frmPiensos>());
     QCOMPARE(fVolcado(), antes);
     // a group row selected: nothing asked
-    f->elGrid->setCurrentIndex(f->elGrid->fModelo()->index(0, 0));
+    const QModelIndex grupoFila = f->elGrid->fModelo()->index(0, 0);
+    QVERIFY(fSelecciona(f, S("D1")));
+    usuario::pTecla(Qt::Key_Home);
+    QCOMPARE(f->elGrid->currentIndex(), grupoFila);
     QCOMPARE(f->elGrid->fFilaActual(), -1);
     pPulsa(f, 2, 1);
-    QCOMPARE(guion.dialogos().size(), 6);
+    QCOMPARE(guion.dialogos().size(), preguntas);
 }
 
 // "Modificar Pesada": the dialog on the entry's animals with the date fixed; the new total
@@ -788,10 +1151,12 @@ void tst_consultapesadas::modificaPesada() {
     QVERIFY(!d->Campo[0]->isEnabled());
     QCOMPARE(d->Campo[0]->text(), S("10/02/2024"));
     QCOMPARE(d->mColeccion.size(), 2);
-    d->Campo[1]->setText(S("500"));
-    guion.pEncola(Boton::Aceptar);
-    guion.pEncola(Boton::Aceptar);
-    d->LPBoton(2);
+    QVERIFY(d->isActiveWindow() || QTest::qWaitForWindowActive(d));
+    usuario::pClic(d->Campo[1]);
+    usuario::pTeclea(S("500"));
+    guion.pRespondeSiempre(Boton::Aceptar);
+    usuario::pClic(d->Boton[2]);
+    QCOMPARE(guion.dialogos().last().mensaje, S("El Proceso Termino Satisfactoriamente"));
     QVERIFY(fCasi(fColumna(S("SELECT Kilos FROM Pesadas ORDER BY CodAnimal")), {250, 250}));
     // the feed dialog in the feed view
     usuario::pClic(f->optPienso);
@@ -807,6 +1172,30 @@ void tst_consultapesadas::modificaPesada() {
     QVERIFY(p->bModificado);
     QVERIFY(!p->Campo[0]->isEnabled());
     QCOMPARE(p->mColeccion.size(), 2);
+}
+
+// The items of a group whose view is no longer the chosen one do nothing, though the group still
+// shows (the view changed after "Mostrar Datos"): "Modificar Piensos" and the other feed items in
+// the weighing view, "Eliminar toda la Pesada" and the others in the feed view.
+void tst_consultapesadas::gruposOtraVista() {
+    QVERIFY(fEntradaCuatro());
+    const QStringList antes = fVolcado();
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbrePiensos();
+    QVERIFY(f);
+    QVERIFY(fSelecciona(f, S("D1")));
+    usuario::pClic(f->optPesada);
+    QVERIFY(f->TaskPanel->fGrupoVisible(2));
+    for (int item : {3, 2, 1}) pPulsa(f, 2, item);
+    pPulsa(f, 0, 1);
+    QVERIFY(fSelecciona(f, S("D1")));
+    usuario::pClic(f->optPienso);
+    QVERIFY(f->TaskPanel->fGrupoVisible(1));
+    for (int item : {1, 2, 3}) pPulsa(f, 1, item);
+    QCoreApplication::processEvents();
+    QVERIFY(guion.dialogos().isEmpty());
+    QVERIFY(!fVentanaAbierta<frmPesadas>() && !fVentanaAbierta<frmPiensos>());
+    QCOMPARE(fVolcado(), antes);
 }
 
 // The spread's second update refused: the feed, feed types and purchases as they were.
@@ -830,19 +1219,36 @@ void tst_consultapesadas::todoONada() {
     QCOMPARE(fVolcado(), antes);
 }
 
+void tst_consultapesadas::procesoMatado_data() {
+    QTest::addColumn<QString>("trabajo");
+    QTest::newRow("reparto de un animal") << QString();
+    QTest::newRow("copia para imprimir") << S("volcado");
+}
+
+// The process killed before its commit: the farm's tables and the catalogue as they were, no
+// table left in the file (the print copy's table is the session's), and no lock left behind.
 void tst_consultapesadas::procesoMatado() {
-    QVERIFY(fEntradaCuatro());
+    QFETCH(QString, trabajo);
+    QVERIFY(fEntradaCuatro() && fGranjaIndices());
+    clsConexionBD& c = gConFiches();
+    if (c.fEsTablaSesion(S("IndiceTransf"))) QVERIFY(c.fBorraTablaSesion(S("IndiceTransf")));
     const QStringList antes = fVolcado();
-    QVERIFY(fMataEscritorRetenido(m_granja->fDatos().fCarpeta()));
-    UnidadTrabajo unidad(gConFiches());
+    const QVector<QStringList> catalogo = fFilasTexto(gConEmpresas(), S("SELECT * FROM Tablas ORDER BY Nombre"));
+    const QStringList tablas = c.fTablas();
+    QVERIFY(fMataEscritorRetenido(m_granja->fDatos().fCarpeta(), trabajo.isEmpty() ? QStringList() : QStringList{trabajo}));
+    UnidadTrabajo unidad(c);
     QVERIFY(unidad.fValida());
     QCOMPARE(fVolcado(), antes);
+    QCOMPARE(fFilasTexto(gConEmpresas(), S("SELECT * FROM Tablas ORDER BY Nombre")), catalogo);
+    c.pOlvidaEstructura();
+    QCOMPARE(c.fTablas(), tablas);
 }
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--escritor")) return fHijo(args);
+    if (args.value(1) == QLatin1String("--meses")) return fHijoMeses(args);
     return fEjecutaEnMotores<tst_consultapesadas>(argc, argv);
 }
 

@@ -14,6 +14,7 @@
 #include "UsuarioPrueba.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsDatosTratamientos.h"
+#include "clsEscriturasPrueba.h"
 #include "clsFicherosInforme.h"
 #include "clsFilasPrueba.h"
 #include "clsMensajesGuion.h"
@@ -90,7 +91,20 @@ private:
     clsAnfitrionPrueba m_anfitrion;
 
     frmConsTratamIndiv* fAbreGrid() { return fAbreComando<frmConsTratamIndiv>(m_anfitrion, 1110); }
-    void pMuestra(frmConsTratamIndiv* w) { w->TaskPanel->pPulsa(0, kMostrar); }
+    // A click on the task panel's item at `posicion`.
+    void pPulsa(frmConsTratamIndiv* w, int posicion) { usuario::pClic(w->TaskPanel->fWidgetItem(0, posicion)); }
+    void pMuestra(frmConsTratamIndiv* w) { pPulsa(w, kMostrar); }
+    // A field's text replaced as the user does: a click in it, the text selected, the new typed.
+    void pEscribe(QLineEdit* c, const QString& texto) {
+        usuario::pClic(c);
+        c->selectAll();
+        if (texto.isEmpty()) usuario::pTecla(Qt::Key_Backspace);
+        else usuario::pTeclea(texto);
+    }
+    // A click on the tick box of a grid row.
+    void pMarca(frmConsTratamIndiv* w, int fila) {
+        QVERIFY(usuario::fClicCasilla(w->elGrid, w->elGrid->fModelo()->fIndiceDe(fila, C::Marca)));
+    }
     // The mass change of the column at `posicion` of the list to `valor`, as the user sets it.
     void pCambio(frmConsTratamIndiv* w, int posicion, const QString& valor) {
         QVERIFY(usuario::fEligeConRaton(w->cmdCambio, posicion));
@@ -100,11 +114,6 @@ private:
         usuario::pClic(w->Command1);
     }
     frmManTratamiento* fFormulario() { return fVentanaAbierta<frmManTratamiento>(); }
-    bool fVerifica(clsVentanaDatos* w, int campo, const QString& modo = S("Actua")) {
-        bool ok = true;
-        w->LPVerifCampo(modo, campo, ok);
-        return ok;
-    }
 
 private slots:
     void initTestCase() {
@@ -158,15 +167,15 @@ private slots:
         // "Nº Abreviado": the codes that end so
         pTratamiento2009(S("ES551234"), QDate(2009, 3, 2), S("M001"), S("R4"), 10);
         pTratamiento2009(S("ES661234"), QDate(2009, 3, 3), S("M001"), S("R4"), 10);
-        w->Campo[7]->setText(S("1234"));
+        pEscribe(w->Campo[7], S("1234"));
         pMuestra(w);
         QCOMPARE(fFilasGrid(m), (QStringList{S("ES551234|02/03/2009|M001"), S("ES661234|03/03/2009|M001")}));
         // a date range needs both ends; "to" before "from" is refused
-        w->Campo[7]->clear();
-        w->Campo[1]->setText(S("02/03/2009"));
+        pEscribe(w->Campo[7], QString());
+        pEscribe(w->Campo[1], S("02/03/2009"));
         pMuestra(w);
         QCOMPARE(m->fNumFilas(), 5);
-        w->Campo[2]->setText(S("01/03/2009"));
+        pEscribe(w->Campo[2], S("01/03/2009"));
         guion.pEncola(Boton::Aceptar);
         pMuestra(w);
         QCOMPARE(guion.textos(), QStringList{S("Fecha desde debe ser menor o igual que fecha hasta")});
@@ -197,7 +206,8 @@ private slots:
         frmConsTratamIndiv* w = fAbreGrid();
         QVERIFY(w);
         pMuestra(w);
-        w->elGrid->fModelo()->pPonValor(1, C::Marca, false);
+        pMarca(w, 1);
+        QVERIFY(!w->elGrid->fModelo()->fValor(1, C::Marca).toBool());
         guion.pEncola(Boton::Aceptar);
         pCambio(w, 2, S("2"));
         QCOMPARE(guion.textos(), QStringList{S("Proceso Finalizado Correctamente")});
@@ -293,20 +303,21 @@ private slots:
         frmConsTratamIndiv* w = fAbreGrid();
         QVERIFY(w);
         pMuestra(w);
-        w->TaskPanel->pPulsa(0, kDesmarcar);
+        pPulsa(w, kDesmarcar);
         guion.pEncola(Boton::Si);
         guion.pEncola(Boton::Aceptar);
-        w->TaskPanel->pPulsa(0, kBorrar);
+        pPulsa(w, kBorrar);
         QCOMPARE(guion.textos(), (QStringList{S("¿  DESEA ELIMINAR LOS REGISTROS SELECCIONADOS (S/N)? "),
                                               S("Proceso Finalizado")}));
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 3);
         // the grid filled again, every row ticked: only the first
-        w->TaskPanel->pPulsa(0, kDesmarcar);
-        w->elGrid->fModelo()->pPonValor(0, C::Marca, true);
+        pPulsa(w, kDesmarcar);
+        pMarca(w, 0);
+        QVERIFY(w->elGrid->fModelo()->fValor(0, C::Marca).toBool());
         guion.pLimpia();
         guion.pEncola(Boton::Si);
         guion.pEncola(Boton::Aceptar);
-        w->TaskPanel->pPulsa(0, kBorrar);
+        pPulsa(w, kBorrar);
         QCOMPARE(fFila(S("ES01"), S("NumReceta")), S("<none>"));
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumIden = 'ES01' AND IdExp = '02'")), 1);
         QCOMPARE(D::fCuenta(S("SELECT NumAnimales FROM Recetas WHERE NumReceta = 'RB'")), 1);
@@ -315,8 +326,32 @@ private slots:
         guion.pLimpia();
         guion.pEncola(Boton::Si);
         guion.pEncola(Boton::Aceptar);
-        w->TaskPanel->pPulsa(0, kBorrar);
+        pPulsa(w, kBorrar);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 0);
+    }
+
+    // A delete refused on the second ticked row: its error, not "Proceso Finalizado"; every row
+    // and the prescription's count as they were, the grid as it was.
+    void borrarFallido() {
+        pTratamiento2009(S("ES01"), QDate(2009, 3, 1), S("M001"), S("RB"), 10);
+        pTratamiento2009(S("ES02"), QDate(2009, 3, 1), S("M001"), S("RB"), 10);
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Recetas (NumReceta, Colegiado, NumAnimales, IdExp) VALUES "
+                                        "('RB', 'V001', 2, '01')")));
+        const QString antes = fVolcadoSanidad();
+        clsMensajesGuion guion;
+        frmConsTratamIndiv* w = fAbreGrid();
+        QVERIFY(w);
+        pMuestra(w);
+        QVERIFY(fRechazaEscrituras(gConFiches(), S("Tratamientos"), S("DELETE"), S("OLD.NumIden = 'ES02'")));
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Aceptar);
+        pPulsa(w, kBorrar);
+        pQuitaRechazo(gConFiches(), S("Tratamientos"));
+        QCOMPARE(guion.dialogos().size(), 2);
+        QCOMPARE(guion.dialogos()[1].titulo, S("ERROR"));
+        QVERIFY(!guion.textos().contains(S("Proceso Finalizado")));
+        QCOMPARE(fVolcadoSanidad(), antes);
+        QCOMPARE(w->elGrid->fModelo()->fNumFilas(), 2);
     }
 
     // "Modificar" and a double click open the record form on the same treatment.
@@ -330,7 +365,7 @@ private slots:
             clsMensajesGuion guion;
             if (vez == 0) {
                 QVERIFY(usuario::fClicEn(w->elGrid, celda));
-                w->TaskPanel->pPulsa(0, kModificar);
+                pPulsa(w, kModificar);
             } else {
                 QVERIFY(usuario::fDobleClicEn(w->elGrid, celda));
             }
@@ -352,6 +387,39 @@ private slots:
         }
     }
 
+    // "Borrar" on the record form opened from the grid: asked, the treatment gone, its
+    // prescription and purchase left as they are; the window closes.
+    void borraDesdeFormulario() {
+        pTratamiento2009(S("ES01"), QDate(2009, 3, 1), S("M005"), S("RD"), 5);
+        pTratamiento2009(S("ES02"), QDate(2009, 3, 1), S("M005"), S("RD"), 5);
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Recetas (NumReceta, Colegiado, NumAnimales, IdExp) VALUES "
+                                        "('RD', 'V001', 2, '01')")));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO ComprasMedica (Id, Fecha, Receta, Medicamento, IdExp) VALUES "
+                                        "(1, ?, 'RD', 'M005', '01')"),
+                                      {QDate(2009, 3, 1)}));
+        clsMensajesGuion guion;
+        frmConsTratamIndiv* w = fAbreGrid();
+        QVERIFY(w);
+        pMuestra(w);
+        QVERIFY(usuario::fDobleClicEn(w->elGrid, w->elGrid->fModelo()->fIndiceDe(0, C::NumIden)));
+        frmManTratamiento* f = fFormulario();
+        QVERIFY(f);
+        QCOMPARE(f->Campo[0]->text(), S("ES01"));
+        guion.pEncola(Boton::No);
+        usuario::pClic(f->Boton[3]);
+        QCOMPARE(guion.textos(), QStringList{S("¿Desea Borrar esta Ficha (S/N)?")});
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 2);
+        guion.pLimpia();
+        guion.pEncola(Boton::Si);
+        usuario::pClic(f->Boton[3]);
+        QCOMPARE(guion.textos(), QStringList{S("¿Desea Borrar esta Ficha (S/N)?")});
+        QCOMPARE(fFormulario(), nullptr);
+        QCOMPARE(fFila(S("ES01"), S("NumReceta")), S("<none>"));
+        QCOMPARE(fFila(S("ES02"), S("NumReceta")), S("RD"));
+        QCOMPARE(D::fValor(S("SELECT NumAnimales FROM Recetas WHERE NumReceta = 'RD'")).toInt(), 2);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'RD'")), 1);
+    }
+
     // "Imprimir": the listing of the filtered treatments of the farm, with its title; the
     // grid's own print with the same title.
     void imprime() {
@@ -366,9 +434,9 @@ private slots:
         QTemporaryDir dir;
         w->mRutaExporta = dir.filePath(S("listado"));
         w->mRutaGrid = dir.filePath(S("grid.pdf"));
-        w->txtTitulo->setText(S("TRATAMIENTOS DE MARZO"));
-        w->Campo[4]->setText(S("M005"));
-        w->TaskPanel->pPulsa(0, 4);
+        pEscribe(w->txtTitulo, S("TRATAMIENTOS DE MARZO"));
+        pEscribe(w->Campo[4], S("M005"));
+        pPulsa(w, 4);
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
         const QString texto = clsFicherosInforme::fTextoPdf(w->mRutaExporta + S(".pdf"));
         QVERIFY2(texto.contains(S("TRATAMIENTOS DE MARZO")), qPrintable(texto));
@@ -387,7 +455,8 @@ private slots:
 
     // ---- the record form ----
 
-    // The checks of the form's fields.
+    // The checks of the form's fields as a user meets them, leaving each field with Tab: a
+    // refusal says why and keeps the focus in the field.
     void comprobacionesFormulario() {
         QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, Alta_Baja, FechaAlta, FechaBaja, "
                                         "IdExp) VALUES (1, 900, 'ESBAJA', 'B', ?, ?, '01')"),
@@ -398,53 +467,81 @@ private slots:
         frmManTratamiento* f = fFormulario();
         QVERIFY(f);
         QCOMPARE(f->Campo[0]->text(), S("ESNADA"));
-        const auto rechazo = [&](int campo, const QString& texto) {
-            guion.pLimpia();
-            guion.pEncola(Boton::Aceptar);
-            QVERIFY(!fVerifica(f, campo));
-            QCOMPARE(guion.textos(), QStringList{texto});
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->Campo[0]->setFocus();
+        const auto teclea = [&](const QString& texto) {
+            if (QLineEdit* c = qobject_cast<QLineEdit*>(usuario::fFoco())) c->selectAll();
+            if (texto.isEmpty()) usuario::pTecla(Qt::Key_Backspace);
+            else usuario::pTeclea(texto);
         };
-        rechazo(0, S("Este codigo no existe"));
-        f->Campo[0]->setText(S("ESBAJA"));
-        QVERIFY(fVerifica(f, 0));
-        f->Campo[1]->setText(S("01/03/2009"));
-        rechazo(1, S("No se pudo obtener la ficha del animal por no encontrar los datos en esta explotación"));
-        f->Campo[0]->setText(S("ESJOVEN"));
-        rechazo(1, S("Fecha de nacimiento mayor que la fecha de tratamiento"));
-        f->Campo[0]->setText(S("ES01"));
-        QVERIFY(fVerifica(f, 1));
-        f->Campo[2]->setText(S("M005"));
-        QVERIFY(fVerifica(f, 2));
+        // Tab out of the focused field: refused with `texto` (the focus stays), or passed
+        const auto sale = [&](int campo, const QString& texto = QString()) {
+            guion.pLimpia();
+            if (!texto.isEmpty()) guion.pEncola(Boton::Aceptar);
+            QCOMPARE(usuario::fFoco(), f->Campo[campo]);
+            usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(guion.textos(), texto.isEmpty() ? QStringList{} : QStringList{texto});
+            if (!texto.isEmpty()) QCOMPARE(usuario::fFoco(), f->Campo[campo]);
+        };
+        sale(0, S("Este codigo no existe"));
+        teclea(S("ESBAJA"));
+        sale(0);
+        teclea(S("01/03/2009"));
+        sale(1, S("No se pudo obtener la ficha del animal por no encontrar los datos en esta explotación"));
+        usuario::pTecla(Qt::Key_Backtab);
+        teclea(S("ESJOVEN"));
+        sale(0);
+        sale(1, S("Fecha de nacimiento mayor que la fecha de tratamiento"));
+        usuario::pTecla(Qt::Key_Backtab);
+        teclea(S("ES01"));
+        sale(0);
+        sale(1);
+        teclea(S("M005"));
+        sale(2);
+        QCOMPARE(f->lblProducto->text(), S("Cinco dias"));
         QCOMPARE(f->Campo[3]->text(), S("N001"));
         QCOMPARE(f->Campo[4]->text(), S("P002"));
         QCOMPARE(f->Campo[7]->text(), S("5"));
-        QVERIFY(fVerifica(f, 7));
-        QCOMPARE(f->Campo[8]->text(), S("06/03/2009"));
-        QVERIFY(fVerifica(f, 4));
+        sale(3);
+        sale(4);
         QCOMPARE(f->lblProveedor->text(), S("Cooperativa"));
+        sale(5);
+        sale(6);
+        sale(7);
+        QCOMPARE(f->Campo[8]->text(), S("06/03/2009"));
+        sale(8);
+        teclea(S("28/02/2009"));
+        sale(13, S("Fecha finalización inferior a la fecha de tratamiento"));
+        teclea(QString());
+        sale(13);
+        QCOMPARE(f->Campo[13]->text(), S("01/03/2009"));
         // a veterinarian and no number: a new number
-        f->Campo[9]->setText(S("V001"));
-        QVERIFY(fVerifica(f, 9));
+        teclea(S("V001"));
+        sale(9);
         QCOMPARE(f->lblVeter->text(), S("Ana Vet"));
         QVERIFY2(f->Campo[6]->text().startsWith(S("Va.1234.09.")), qPrintable(f->Campo[6]->text()));
-        f->Campo[13]->setText(S("28/02/2009"));
-        rechazo(13, S("Fecha finalización inferior a la fecha de tratamiento"));
-        f->Campo[14]->setText(S("02/03/2009"));
-        rechazo(14, S("Fecha adquisición superior a la fecha de tratamiento"));
-        f->Campo[14]->clear();
-        QVERIFY(fVerifica(f, 14));
+        sale(10);
+        sale(11);
+        teclea(S("02/03/2009"));
+        sale(14, S("Fecha adquisición superior a la fecha de tratamiento"));
+        teclea(QString());
+        sale(14);
         QCOMPARE(f->Campo[14]->text(), S("01/03/2009"));
         // a recorded treatment of the same animal, day and medicine
         pTratamiento2009(S("ES01"), QDate(2009, 3, 1), S("M005"), S("R1"), 5);
-        rechazo(2, S("Este Registro ya existe"));
+        usuario::pClic(f->Campo[2]);
+        sale(2, S("Este Registro ya existe"));
     }
 
     // New treatments typed as a user does: with a veterinarian the prescription is made with
-    // one animal and the purchase; a second animal raises the count and adds no purchase;
-    // without one, the treatment and its purchase only. The exit check follows the date saved.
+    // one animal and the purchase; a second animal raises the count and adds no purchase, and
+    // leaves the prescription's own data as they were; without one, the treatment and its
+    // purchase only. The exit check follows the date saved.
     void guardaNuevos() {
         clsMensajesGuion guion;
-        const auto nuevo = [&](const QString& animal, const QString& receta, const QString& veterinario) {
+        const auto nuevo = [&](const QString& animal, const QString& receta, const QString& veterinario,
+                               const QString& dps, const QString& documento) {
             gEnganches().pManTratamiento(animal, QString());
             frmManTratamiento* f = fFormulario();
             QVERIFY(f);
@@ -459,25 +556,43 @@ private slots:
             usuario::pTeclea(S("M005"));
             usuario::pTecla(Qt::Key_Tab);
             QCOMPARE(f->Campo[3]->text(), S("N001"));
-            f->Campo[5]->setText(S("2"));
-            f->Campo[6]->setText(receta);
-            f->Campo[9]->setText(veterinario);
+            usuario::pTecla(Qt::Key_Tab);
+            usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(usuario::fFoco(), f->Campo[5]);
+            usuario::pTeclea(S("2"));
+            usuario::pTecla(Qt::Key_Tab);
+            usuario::pTeclea(receta);
+            // the days, the withdrawal date and the end date to the veterinarian
+            for (int i = 0; i < 4; ++i) usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(usuario::fFoco(), f->Campo[9]);
+            usuario::pTeclea(veterinario);
+            usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(usuario::fFoco(), f->Campo[10]);
+            usuario::pTeclea(dps);
+            usuario::pTecla(Qt::Key_Tab);
+            usuario::pTecla(Qt::Key_Tab);
+            usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(usuario::fFoco(), f->Campo[15]);
+            usuario::pTeclea(documento);
             usuario::pClic(f->Boton[2]);
             QCOMPARE(fFormulario(), nullptr);
         };
-        nuevo(S("ES01"), S("RN"), S("V001"));
+        nuevo(S("ES01"), S("RN"), S("V001"), S("1"), S("DOC-1"));
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
         QCOMPARE(fFila(S("ES01"), S("DiasSupresion, Cantidad, NumReceta")), S("5|2|RN"));
         QCOMPARE(D::fValor(S("SELECT NumHoja FROM Tratamientos WHERE NumIden = 'ES01'")).toDouble(), 99999999.0);
         QCOMPARE(D::fValor(S("SELECT NumOrden FROM Tratamientos WHERE NumIden = 'ES01'")).toDouble(), 99999999.0);
-        QCOMPARE(D::fValor(S("SELECT NumAnimales FROM Recetas WHERE NumReceta = 'RN'")).toInt(), 1);
+        const QString receta = S("SELECT NumAnimales, Colegiado, Dps, Documento, FecCompra FROM Recetas WHERE NumReceta = 'RN'");
+        QCOMPARE(fFilasTexto(gConFiches(), receta), (QVector<QStringList>{{S("1"), S("V001"), S("1"), S("DOC-1"),
+                                                                            S("01/03/2009")}}));
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'RN'")), 1);
         QVERIFY(fEnSupresion(S("ES01"), S("06/03/2009")));
         QVERIFY(!fEnSupresion(S("ES01"), S("07/03/2009")));
-        nuevo(S("ES02"), S("RN"), S("V001"));
-        QCOMPARE(D::fValor(S("SELECT NumAnimales FROM Recetas WHERE NumReceta = 'RN'")).toInt(), 2);
+        nuevo(S("ES02"), S("RN"), S("V001"), QString(), QString());
+        QCOMPARE(fFilasTexto(gConFiches(), receta), (QVector<QStringList>{{S("2"), S("V001"), S("1"), S("DOC-1"),
+                                                                            S("01/03/2009")}}));
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'RN'")), 1);
-        nuevo(S("ES03"), S("RS"), QString());
+        nuevo(S("ES03"), S("RS"), QString(), QString(), QString());
         QCOMPARE(fFila(S("ES03"), S("NumReceta")), S("RS"));
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'RS'")), 1);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas WHERE NumReceta = 'RS'")), 0);
@@ -495,24 +610,51 @@ private slots:
                                         "Fecha, Proveedor, Envases, FecCompra) VALUES ('RV', 'una', 'V001', 2, '01', 'M005', "
                                         "?, 'P002', 4, ?)"),
                                       {QDate(2009, 2, 27), QDate(2009, 3, 1)}));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO ComprasMedica (Id, Fecha, Receta, Medicamento, IdExp) VALUES "
+                                        "(3, ?, 'RV', 'M005', '01')"),
+                                      {QDate(2009, 3, 1)}));
         clsMensajesGuion guion;
         tClaveTratamiento clave{S("ES01"), S("M005"), QDate(2009, 3, 1)};
         frmManTratamiento* f = frmManTratamiento::fAbre(nullptr, clave, S("RV"));
         QCOMPARE(f->Campo[10]->text(), S("una"));
         QCOMPARE(f->Campo[14]->text(), S("01/03/2009"));
-        f->Campo[10]->setText(S("dos"));
+        usuario::pClic(f->Campo[10]);
+        f->Campo[10]->selectAll();
+        usuario::pTeclea(S("2"));
+        // "Excepcional" ticked: the hidden flag follows the box
+        QVERIFY(!f->chkExcep->isChecked());
+        usuario::pClic(f->chkExcep);
+        QCOMPARE(f->Campo[12]->text(), S("S"));
         usuario::pClic(f->Boton[2]);
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
         QCOMPARE(D::fValor(S("SELECT NumHoja FROM Tratamientos WHERE NumIden = 'ES01'")).toDouble(), 99999999.0);
-        const auto receta = fFilasTexto(gConFiches(), S("SELECT Dps, NumAnimales, Medicamento, Proveedor, Envases FROM Recetas "
-                                                        "WHERE NumReceta = 'RV'"));
-        QCOMPARE(receta.value(0).join(QLatin1Char('|')), S("dos|2|M005|P002|4"));
+        const auto receta = fFilasTexto(gConFiches(), S("SELECT Dps, NumAnimales, Medicamento, Proveedor, Envases, "
+                                                        "Excepcional FROM Recetas WHERE NumReceta = 'RV'"));
+        QCOMPARE(receta.value(0).join(QLatin1Char('|')), S("2|2|M005|P002|4|S"));
         // another number: the old prescription keeps the animal still naming it
+        // the purchase made again, numbered after the farm's greatest once it is gone
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Id FROM ComprasMedica WHERE Receta = 'RV'")),
+                 (QVector<QStringList>{{S("1")}}));
         f = frmManTratamiento::fAbre(nullptr, clave, S("RV"));
-        f->Campo[6]->setText(S("RW"));
+        usuario::pClic(f->Campo[6]);
+        f->Campo[6]->selectAll();
+        usuario::pTeclea(S("RW"));
         usuario::pClic(f->Boton[2]);
         QCOMPARE(D::fValor(S("SELECT NumAnimales FROM Recetas WHERE NumReceta = 'RV'")).toInt(), 1);
         QCOMPARE(D::fValor(S("SELECT NumAnimales FROM Recetas WHERE NumReceta = 'RW'")).toInt(), 1);
+        // the old prescription, still named by ES02, keeps its purchase; the new one has its own
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Receta, Id FROM ComprasMedica ORDER BY Id")),
+                 (QVector<QStringList>{{S("RV"), S("1")}, {S("RW"), S("2")}}));
+        // the last animal leaves RV: the prescription and its purchase go
+        f = frmManTratamiento::fAbre(nullptr, tClaveTratamiento{S("ES02"), S("M005"), QDate(2009, 3, 1)}, S("RV"));
+        usuario::pClic(f->Campo[6]);
+        f->Campo[6]->selectAll();
+        usuario::pTeclea(S("RW"));
+        usuario::pClic(f->Boton[2]);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas WHERE NumReceta = 'RV'")), 0);
+        QCOMPARE(D::fValor(S("SELECT NumAnimales FROM Recetas WHERE NumReceta = 'RW'")).toInt(), 2);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Receta, Id FROM ComprasMedica ORDER BY Id")),
+                 (QVector<QStringList>{{S("RW"), S("2")}}));
         QVERIFY(guion.dialogos().isEmpty());
     }
 
@@ -528,10 +670,19 @@ private slots:
         gEnganches().pManTratamiento(S("ES01"), QString());
         frmManTratamiento* f = fFormulario();
         QVERIFY(f);
-        f->Campo[1]->setText(S("01/03/2009"));
-        f->Campo[2]->setText(S("M005"));
-        f->Campo[6]->setText(S("RNUEVA"));
-        f->Campo[9]->setText(S("V001"));
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->Campo[0]->setFocus();
+        usuario::pTecla(Qt::Key_Tab);
+        usuario::pTeclea(S("01/03/2009"));
+        usuario::pTecla(Qt::Key_Tab);
+        usuario::pTeclea(S("M005"));
+        for (int i = 0; i < 4; ++i) usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(usuario::fFoco(), f->Campo[6]);
+        usuario::pTeclea(S("RNUEVA"));
+        for (int i = 0; i < 4; ++i) usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(usuario::fFoco(), f->Campo[9]);
+        usuario::pTeclea(S("V001"));
         usuario::pClic(f->Boton[2]);
         QVERIFY(fQuitaRechazoPrueba(c, S("rechazacompra"), S("ComprasMedica")));
         QCOMPARE(guion.dialogos().size(), 1);

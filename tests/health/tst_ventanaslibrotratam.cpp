@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -127,6 +128,49 @@ private slots:
         QCOMPARE(w->Label4->text(), S("2"));
     }
 
+    // A generation that completes no sheet (17 lines, or 20 with the 20-line box): "Aceptar"
+    // after it asks nothing and locks nothing.
+    void menosDeUnaHoja_data() {
+        QTest::addColumn<bool>("b20");
+        QTest::addColumn<int>("lineas");
+        QTest::newRow("17 a sheet") << false << 17;
+        QTest::newRow("20 a sheet") << true << 20;
+    }
+    void menosDeUnaHoja() {
+        QFETCH(bool, b20);
+        QFETCH(int, lineas);
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM Tratamientos WHERE NumIden >= ?"),
+                                      {S("ES%1").arg(lineas, 6, 10, QLatin1Char('0'))}));
+        clsMensajesGuion guion;
+        frmLibroTratam* w = fAbreGeneracion();
+        QVERIFY(w);
+        if (w->chk20->isChecked() != b20) usuario::pClic(w->chk20);
+        if (w->chkAnimal->isChecked()) usuario::pClic(w->chkAnimal);
+        guion.pEncola(Boton::No);
+        usuario::pClic(w->Boton[2]);
+        QCOMPARE(guion.textos().size(), 1);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(DISTINCT NumOrden) FROM Tratamientos WHERE NumHoja = 1")), lineas);
+        guion.pLimpia();
+        usuario::pClic(w->Boton[1]);
+        QVERIFY(guion.dialogos().isEmpty());
+        QCOMPARE(fContadoresTratamientos(), S("0|0"));
+        QCOMPARE(w->Label4->text(), S("0"));
+    }
+
+    // Esc closes either window.
+    void escCierra() {
+        for (int comando : {1112, 1113}) {
+            QWidget* w = comando == 1112 ? static_cast<QWidget*>(fAbreGeneracion()) : fAbreListado();
+            QVERIFY(w);
+            QPointer<QWidget> marco(w->window());
+            marco->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(marco));
+            QVERIFY(marco->isVisible());
+            usuario::pTecla(Qt::Key_Escape);
+            QTRY_VERIFY(!marco || !marco->isVisible());
+        }
+    }
+
     // Yes to the print: every unlocked sheet is printed.
     void generaEImprime() {
         QVERIFY(fContadoresTratamientosPrueba(17, 1));
@@ -174,15 +218,21 @@ private slots:
         QCOMPARE(guion.textos(), QStringList{S("La Hoja desde no puede ser mayor que la hoja Hasta")});
         // a letter
         guion.pLimpia();
-        w->Campo[1]->setText(S("x"));
+        usuario::pClic(w->Campo[1]);
+        w->Campo[1]->selectAll();
+        usuario::pTeclea(S("x"));
         guion.pEncola(Boton::Aceptar);
         usuario::pClic(w->Boton[2]);
         QCOMPARE(guion.textos(), QStringList{S("este dato debe ser numérico")});
         QCOMPARE(m_presentacion.mostrados, 0);
         // an empty last sheet prints the first only
         guion.pLimpia();
-        w->Campo[0]->setText(S("3"));
-        w->Campo[1]->clear();
+        usuario::pClic(w->Campo[0]);
+        w->Campo[0]->selectAll();
+        usuario::pTeclea(S("3"));
+        usuario::pClic(w->Campo[1]);
+        w->Campo[1]->selectAll();
+        usuario::pTecla(Qt::Key_Backspace);
         usuario::pClic(w->Boton[2]);
         QVERIFY(guion.dialogos().isEmpty());
         QCOMPARE(m_presentacion.mostrados, 1);

@@ -4,9 +4,10 @@
 // against the committed references, the farm's age bands on the form, the documents question,
 // the annex table not built, the regional work table and the documentation dialog, the copy of
 // the exchange file, and the save as one unit (a refused row, a process killed before its
-// commit). The quality-beef application's save and papers as its twin; the histories of both
-// kinds (commands 1141 and 1143): the list, the animals, the reprint in each format, the copy, the
-// delete and the attached-documents dialog.
+// commit). The quality-beef application's save, papers and copy as its twin; the histories of
+// both kinds (commands 1141 and 1143): the list, the animals, the bar and its balloon, the reprint
+// in each format (the bands by their codes, a farm "05", a print that fails), the copy, the delete
+// and the attached-documents dialog.
 //
 // The program re-invokes itself: tst_solicitudprimas --guarda <folder> <file number> [calidad]
 // saves three animals, stopping for good after the second ("animal 2").
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -54,6 +56,7 @@
 #include <QComboBox>
 #include <QTreeWidget>
 #include "platform/ui/xpMenuSupKlimo.h"
+#include "framework/ui/xpKlimoToolTip.h"
 #include <QToolButton>
 
 namespace {
@@ -198,15 +201,18 @@ private:
     static void pRegion(const char* comunidad) {
         QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Comunidad = ? WHERE Id = '99'"), {S(comunidad)}));
     }
-    static void pBandas(int n) {
+    // The farm's first n bands (entered last to first with `alReves`).
+    static void pBandas(int n, bool alReves = false) {
         QVERIFY(gConTablas().fEjecuta(S("DELETE FROM GrupoPrimaSacri")));
         const int limites[5][2] = {{1, 4}, {5, 6}, {8, 20}, {21, 30}, {31, 999}};
-        for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            const int i = alReves ? n - 1 - j : j;
             QVERIFY(gConTablas().fEjecuta(S("INSERT INTO GrupoPrimaSacri (Empresa, Codigo, MesDesde, MesHasta, Descripcion, "
                                             "Abreviatura) VALUES ('99', ?, ?, ?, ?, ?)"),
                                           {QString::number(i + 1).rightJustified(2, QLatin1Char('0')), limites[i][0],
                                            limites[i][1], S("BANDA ") + QString::number(i + 1),
                                            S("B") + QString::number(i + 1)}));
+        }
     }
     QStringList fNombres() const {
         QStringList r;
@@ -235,6 +241,7 @@ private:
                  qPrintable(error));
     }
     APrimSac* fAbre() { return fAbreComando<APrimSac>(m_anfitrion, 1130); }
+    frmLisPrimSacCalidad* fAbreCalidad() { return fAbreComando<frmLisPrimSacCalidad>(m_anfitrion, 1142); }
     static void pPeriodo(APrimSac* w, const char* desde, const char* hasta) {
         w->Campo[CampoPrima::Fecha]->setText(S("D"));
         w->Campo[CampoPrima::Fecha + 1]->setEnabled(true);
@@ -242,9 +249,10 @@ private:
         w->Campo[CampoPrima::Fecha + 1]->setText(S(desde));
         w->Campo[CampoPrima::Fecha + 2]->setText(S(hasta));
     }
-    // Opens the window, loads 2020 with "Aceptar" and answers the listing question No.
-    APrimSac* fCargada(clsMensajesGuion& guion) {
-        APrimSac* w = fAbre();
+    // Opens the window (the quality-beef one with `calidad`), loads 2020 with "Aceptar" and
+    // answers the listing question No.
+    APrimSac* fCargada(clsMensajesGuion& guion, bool calidad = false) {
+        APrimSac* w = calidad ? fAbreCalidad() : fAbre();
         if (!w) return nullptr;
         pPeriodo(w, "01/01/2020", "31/12/2020");
         guion.pEncola(Boton::Si);
@@ -252,18 +260,43 @@ private:
         usuario::pClic(w->Boton[2]);
         return w;
     }
-    // "Imprimir" of the task panel, Yes to the listing question and `documentos` typed in the box.
-    int pImprimir(APrimSac* w, clsMensajesGuion& guion, const QString& documentos, QString* propuesto = nullptr) {
+    // The action run with Yes to the question it asks first and `documentos` typed in the
+    // documents box (cancelled unless `acepta`): how many boxes came, and what the box proposed.
+    static int fConDocumentos(clsMensajesGuion& guion, const std::function<void()>& accion, const QString& documentos,
+                              bool acepta, QString* propuesto) {
         auto r = std::make_shared<tRespuesta>();
         guion.pEncola(Boton::Si);
-        pRespondeEntrada(documentos, true, r);
-        w->TaskPanel->pPulsa(0, 5);
+        pRespondeEntrada(documentos, acepta, r);
+        accion();
         if (propuesto) *propuesto = r->propuesto;
         return r->vistos;
+    }
+    // "Imprimir" of the task panel, Yes to the listing question and the documents typed.
+    static int pImprimir(APrimSac* w, clsMensajesGuion& guion, const QString& documentos,
+                         QString* propuesto = nullptr, bool acepta = true) {
+        return fConDocumentos(guion, [w] { w->TaskPanel->pPulsa(0, 5); }, documentos, acepta, propuesto);
     }
     // The three animals of the save: ES01 6 months (band 2), with entry sheet 3, operator and pen
     // date; ES02 7 months (no band), no entry line, no operator, a quote in its remarks; ES03 an
     // exit in September.
+    // The documents question answered 7, or cancelled (and what each copy then prints).
+    static void pCasosDocumentos() {
+        QTest::addColumn<bool>("acepta");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("7") << true << S("7");
+        QTest::newRow("cancelado") << false << QString();
+    }
+    // A file of the test written whole.
+    static void pEscribe(const QString& ruta, const QByteArray& datos) {
+        QVERIFY(QDir().mkpath(QFileInfo(ruta).path()));
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(datos), datos.size());
+    }
+    static QByteArray fLee(const QString& ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no se puede leer>");
+    }
     static void pTresAnimales() {
         QVERIFY(fEntrada("ES01", 3));
         QVERIFY(fSalida({"ES01", "01/12/2019", "01/06/2020", 5, "GB-1", "D1", QVariant(D("20/05/2020"))}));
@@ -411,11 +444,9 @@ private slots:
         usuario::pTeclea(S("250"));
         usuario::pClic(w->Boton[4]);
         QCOMPARE(m->fTexto(0, 7), S("250,00"));
-        guion.pEncola(Boton::Si);
-        auto r = std::make_shared<tRespuesta>();
-        pRespondeEntrada(S("3"), true, r);
-        QTest::mouseClick(w->TaskPanel->fWidgetItem(0, 5), Qt::LeftButton);
-        QCOMPARE(r->vistos, 1);
+        QCOMPARE(fConDocumentos(guion, [w] { QTest::mouseClick(w->TaskPanel->fWidgetItem(0, 5), Qt::LeftButton); },
+                                S("3"), true, nullptr),
+                 1);
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, Peso FROM HistSacriGana ORDER BY Codigo")),
                  (QVector<QStringList>{{"ES01", "250"}, {"ES02", "0"}}));
         QCOMPARE(fNombres().value(0), S("LSoliUnifPortada"));
@@ -450,36 +481,48 @@ private slots:
         QCOMPARE(fAnioSolicitud(QString()), QString::number(QDate::currentDate().year()));
     }
 
-    // A refused third row, and a process killed before its commit: the table as it was, nothing printed.
+    // A refused third row, and a process killed before its commit: the table as it was, nothing
+    // printed; for both kinds of application.
+    void todoONada_data() {
+        QTest::addColumn<bool>("calidad");
+        QTest::newRow("sacrificio") << false;
+        QTest::newRow("carne de calidad") << true;
+    }
     void todoONada() {
+        QFETCH(bool, calidad);
+        const QString tabla = calidad ? S("HistSacriGanaCalidad") : S("HistSacriGana");
         for (const char* c : {"ES01", "ES02", "ES03"}) QVERIFY(fSalida({c, "01/12/2019", "01/06/2020"}));
-        QVERIFY(fFila(fExp(8), "VIEJO", "D1", "01", 3, "G"));
-        const QVector<QStringList> antes = fFilasTexto(gConFiches(), S("SELECT * FROM HistSacriGana ORDER BY Codigo"));
-        QVERIFY(fRechazaEscrituras(gConFiches(), S("HistSacriGana"), S("INSERT"), S("NEW.Codigo = 'ES03'")));
+        QVERIFY(calidad ? fFilaCalidad(fExp(8), "VIEJO", "01") : fFila(fExp(8), "VIEJO", "D1", "01", 3, "G"));
+        const QString todo = S("SELECT * FROM ") + tabla + S(" ORDER BY Codigo");
+        const QVector<QStringList> antes = fFilasTexto(gConFiches(), todo);
+        QVERIFY(fRechazaEscrituras(gConFiches(), tabla, S("INSERT"), S("NEW.Codigo = 'ES03'")));
         clsMensajesGuion guion;
-        APrimSac* w = fCargada(guion);
+        APrimSac* w = fCargada(guion, calidad);
         QVERIFY(w);
-        QCOMPARE(w->Grid->fModelo()->fNumFilas(), 3);
+        QCOMPARE(w->fCodigosGrid(), (QStringList{"ES01", "ES02", "ES03"}));
         guion.pLimpia();
         guion.pEncola(Boton::Si);
         guion.pEncola(Boton::Aceptar);
         w->TaskPanel->pPulsa(0, 5);
-        pQuitaRechazo(gConFiches(), S("HistSacriGana"));
+        pQuitaRechazo(gConFiches(), tabla);
         QCOMPARE(guion.dialogos().size(), 2);
         QCOMPARE(guion.dialogos()[1].titulo, S("ERROR"));
-        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT * FROM HistSacriGana ORDER BY Codigo")), antes);
+        QCOMPARE(fFilasTexto(gConFiches(), todo), antes);
         QVERIFY(m_informes->informes.isEmpty());
 
         pCierraVentanas<APrimSac>(m_anfitrion);
         QObject padre;
         auto* p = new QProcess(&padre);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QCoreApplication::applicationFilePath(), {S("--guarda"), m_datos->fCarpeta(), fExp(9)});
+        QStringList argumentos{S("--guarda"), m_datos->fCarpeta(), fExp(9)};
+        if (calidad) argumentos << S("calidad");
+        p->start(QCoreApplication::applicationFilePath(), argumentos);
         QVERIFY2(fEsperaLinea(p, "animal 2"), "the child did not reach its second animal");
         p->kill();
         p->waitForFinished(10000);
         QCOMPARE(p->exitStatus(), QProcess::CrashExit);
-        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT * FROM HistSacriGana ORDER BY Codigo")), antes);
+        QCOMPARE(fFilasTexto(gConFiches(), todo), antes);
+        QVERIFY(m_informes->informes.isEmpty());
     }
 
     // ---- the papers of each region ----
@@ -595,12 +638,7 @@ private slots:
     }
 
     // The documents question proposes the grid's count; what is typed goes on both copies, a cancel leaves them empty.
-    void documentos_data() {
-        QTest::addColumn<bool>("acepta");
-        QTest::addColumn<QString>("esperado");
-        QTest::newRow("7") << true << S("7");
-        QTest::newRow("cancelado") << false << QString();
-    }
+    void documentos_data() { pCasosDocumentos(); }
     void documentos() {
         QFETCH(bool, acepta);
         QFETCH(QString, esperado);
@@ -608,12 +646,9 @@ private slots:
         clsMensajesGuion guion;
         APrimSac* w = fCargada(guion);
         QVERIFY(w);
-        auto r = std::make_shared<tRespuesta>();
-        guion.pEncola(Boton::Si);
-        pRespondeEntrada(S("7"), acepta, r);
-        w->TaskPanel->pPulsa(0, 5);
-        QCOMPARE(r->vistos, 1);
-        QCOMPARE(r->propuesto, S("3"));
+        QString propuesto;
+        QCOMPARE(pImprimir(w, guion, S("7"), &propuesto, acepta), 1);
+        QCOMPARE(propuesto, S("3"));
         const int f = fIndice("LisOfi03");
         QCOMPARE(fParametro(f, "Cantidad6"), esperado);
         QCOMPARE(fParametro(f + 1, "Cantidad6"), esperado);
@@ -731,15 +766,31 @@ private slots:
 
     // ---- the exchange file ----
 
+    // The copy of both application windows, with the messages of each: without a number, without
+    // the file, done over an older copy, without an exchange folder.
+    void copiaFichero_data() {
+        QTest::addColumn<bool>("calidad");
+        QTest::addColumn<QString>("tituloSinNumero");
+        QTest::addColumn<int>("iconoSinNumero");
+        QTest::addColumn<QString>("textoSinNumero");
+        QTest::addColumn<QString>("textoSinFichero");
+        QTest::addColumn<QString>("textoHecho");
+        QTest::newRow("sacrificio") << false << S("ATENCIÓN") << int(Icono::Aviso) << QString() << S("Error en Disquette")
+                                    << QString();
+        QTest::newRow("carne de calidad") << true << S("ERROR") << int(Icono::Error) << S("Disquette") << QString()
+                                          << S(" ");
+    }
     void copiaFichero() {
+        QFETCH(bool, calidad);
+        QFETCH(QString, tituloSinNumero);
+        QFETCH(int, iconoSinNumero);
+        QFETCH(QString, textoSinNumero);
+        QFETCH(QString, textoSinFichero);
+        QFETCH(QString, textoHecho);
         QVERIFY(fSalida({"ES01", "01/12/2019", "01/06/2020"}));
         clsMensajesGuion guion;
-        APrimSac* w = fAbre();
+        APrimSac* w = fCargada(guion, calidad);
         QVERIFY(w);
-        pPeriodo(w, "01/01/2020", "31/12/2020");
-        guion.pEncola(Boton::Si);
-        guion.pEncola(Boton::No);
-        usuario::pClic(w->Boton[2]);
         QCOMPARE(w->Grid->fModelo()->fNumFilas(), 1);
         QTemporaryDir intercambio;
         w->mCarpetas = QStringList{intercambio.path() + S("/")};
@@ -753,6 +804,9 @@ private slots:
         guion.pEncola(Boton::Aceptar);
         w->TaskPanel->pPulsa(0, 4);
         QCOMPARE(guion.textos(), QStringList{S("Debe seleccionar un Fichero con un Doble Click")});
+        QCOMPARE(guion.dialogos()[0].titulo, tituloSinNumero);
+        QCOMPARE(guion.dialogos()[0].icono, iconoSinNumero);
+        QCOMPARE(guion.dialogos()[0].texto, textoSinNumero);
 
         w->Campo[CampoPrima::Expediente]->setText(numero);
         guion.pLimpia();
@@ -760,29 +814,19 @@ private slots:
         guion.pEncola(Boton::Aceptar);
         w->TaskPanel->pPulsa(0, 4);
         QCOMPARE(guion.textos(), (QStringList{S("¿Quiere copiar el fichero generado?"), S("Este Fichero no está creado")}));
-        QCOMPARE(guion.dialogos()[1].texto, S("Error en Disquette"));
+        QCOMPARE(guion.dialogos()[1].texto, textoSinFichero);
         QCOMPARE(guion.dialogos()[1].titulo, S("ERROR"));
 
-        QVERIFY(QDir().mkpath(QFileInfo(origen).path()));
-        {
-            QFile f(origen);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("NUEVO\r\n");
-        }
+        pEscribe(origen, "NUEVO\r\n");
         const QString destino = intercambio.filePath(nombre);
-        {
-            QFile f(destino);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("VIEJO Y MAS LARGO\r\n");
-        }
+        pEscribe(destino, "VIEJO Y MAS LARGO\r\n");
         guion.pLimpia();
         guion.pEncola(Boton::Si);
         guion.pEncola(Boton::Aceptar);
         w->TaskPanel->pPulsa(0, 4);
         QCOMPARE(guion.textos(), (QStringList{S("¿Quiere copiar el fichero generado?"), S("La operación ha resultado satisfactoria")}));
-        QFile f(destino);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("NUEVO\r\n"));
+        QCOMPARE(guion.dialogos()[1].texto, textoHecho);
+        QCOMPARE(fLee(destino), QByteArray("NUEVO\r\n"));
         QCOMPARE(QDir(intercambio.path()).entryList(QDir::Files), QStringList{nombre});
 
         // no exchange folder: refused, nothing written anywhere
@@ -801,7 +845,6 @@ private slots:
     // ---- the quality-beef application ----
 
 private:
-    frmLisPrimSacCalidad* fAbreCalidad() { return fAbreComando<frmLisPrimSacCalidad>(m_anfitrion, 1142); }
     static QString fParametros(const std::shared_ptr<clsInformePreparado>& i, const QStringList& nombres) {
         QStringList r;
         for (const QString& n : nombres) r << (i ? i->motor.parametros.value(n).toString() : S("<sin informe>"));
@@ -812,17 +855,27 @@ private slots:
 
     // Three animals loaded for 2020, the application closed at the end of June, the slaughter
     // request and a certificate ticked: all three saved (ES03's exit in September too) with the
-    // period typed and the same six flags; the region-0 papers with the boxes as "1"/"0", no
-    // documents question, both annex copies.
+    // period typed and the same six flags; the papers of each region with the boxes as "1"/"0",
+    // no documents question, both annex copies (region 0 with its cover; regions 1 and 2 on the
+    // Extremadura forms, no cover).
+    void guardaCalidad_data() {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QStringList>("impresos");
+        const QStringList otras{"LPrSacEx", "LPrSacEx", "LPrSa1Ex", "LPrSa1Ex", "LCenso"};
+        QTest::newRow("región 0") << S("0")
+            << QStringList{"LSoliUnifPortada", "LSoliPrim2006", "LSoliPrim2006", "LSoliPrim2006Anexo",
+                           "LSoliPrim2006Anexo", "LCenso"};
+        QTest::newRow("región 1") << S("1") << otras;
+        QTest::newRow("región 2") << S("2") << otras;
+    }
     void guardaCalidad() {
+        QFETCH(QString, region);
+        QFETCH(QStringList, impresos);
+        pRegion(qPrintable(region));
         pTresAnimales();
         clsMensajesGuion guion;
-        frmLisPrimSacCalidad* w = fAbreCalidad();
+        auto* w = qobject_cast<frmLisPrimSacCalidad*>(fCargada(guion, true));
         QVERIFY(w);
-        pPeriodo(w, "01/01/2020", "31/12/2020");
-        guion.pEncola(Boton::Si);
-        guion.pEncola(Boton::No);
-        usuario::pClic(w->Boton[2]);
         QCOMPARE(w->Grid->fModelo()->fNumFilas(), 3);
         QCOMPARE(guion.dialogos().value(0).icono, Icono::Aviso);
         QCOMPARE(guion.dialogos().value(1).botonDefecto, Boton::No);
@@ -844,55 +897,50 @@ private slots:
                                        {"ES02", "01/01/2020", "30/06/2020", "S", "N", "S", "N", "N", "N", "99"},
                                        {"ES03", "01/01/2020", "30/06/2020", "S", "N", "S", "N", "N", "N", "99"}}));
         QVERIFY(fFilasSolicitud().isEmpty());
-        QCOMPARE(fNombres(), (QStringList{"LSoliUnifPortada", "LSoliPrim2006", "LSoliPrim2006", "LSoliPrim2006Anexo",
-                                          "LSoliPrim2006Anexo", "LCenso"}));
+        QCOMPARE(fNombres(), impresos);
         const auto& i = m_informes->informes;
+        const int f = region == QLatin1String("0") ? 1 : 0;  // the first copy of the form
         const QStringList marcas{"BovSac", "FotLibro", "CertMata", "CopiaCert", "CarneCalidad", "IdenIndiv"};
-        QCOMPARE(fParametros(i[1], marcas), S("1|0|1|0|0|0"));
-        QCOMPARE(fParametros(i[2], marcas), S("1|0|1|0|0|0"));
-        QCOMPARE(fParametros(i[2], {S("Ejemplar"), S("Cantidad1"), S("Cantidad6"), S("Explotacion"), S("Titular")}),
-                 S("1|3||LA NUEVE|JUAN NUEVE"));
-        QVERIFY(!i[1]->motor.parametros.contains(S("Domicilio")) || fParametro(1, "Domicilio").isEmpty());
-        QCOMPARE(fParametros(i[3], {S("Ejemplar"), S("Numero"), S("Explotacion"), S("Expediente"), S("FechaHasta"),
-                                    S("Tramo1")}),
+        QCOMPARE(fParametros(i[f], marcas), S("1|0|1|0|0|0"));
+        QCOMPARE(fParametros(i[f + 1], marcas), S("1|0|1|0|0|0"));
+        QCOMPARE(fParametros(i[f + 1], {S("Ejemplar"), S("Cantidad1"), S("Cantidad3"), S("Cantidad4"), S("Cantidad6"),
+                                        S("Explotacion"), S("Titular")}),
+                 S("1|3|2|1||LA NUEVE|JUAN NUEVE"));
+        QVERIFY(!i[f]->motor.parametros.contains(S("Domicilio")) || fParametro(f, "Domicilio").isEmpty());
+        QCOMPARE(fParametros(i[f + 2], {S("Ejemplar"), S("Numero"), S("Explotacion"), S("Expediente"), S("FechaHasta"),
+                                        S("Tramo1")}),
                  S("0|JUAN NUEVE|LA NUEVE|") + fExp(1) + S("|30/06/2020|"));
-        QCOMPARE(fParametro(4, "Ejemplar"), S("1"));
+        QCOMPARE(fParametro(f + 3, "Ejemplar"), S("1"));
         QCOMPARE(fFilasTexto(gConTablas(), S("SELECT UltExpediente FROM ConExptesCarCal")),
                  (QVector<QStringList>{{fExp(1)}}));
-        pComparaReferencia(S("calidad_region_0"));
+        if (region != QLatin1String("2")) pComparaReferencia(S("calidad_region_") + region);
     }
 
-    // The papers of regions 1 and 2: no cover, LPrSacEx, LPrSa1Ex for each annex copy, the sheets.
-    void regionesCalidad_data() {
-        QTest::addColumn<QString>("region");
-        QTest::newRow("región 1") << S("1");
-        QTest::newRow("región 2") << S("2");
-    }
-    void regionesCalidad() {
-        QFETCH(QString, region);
-        pRegion(qPrintable(region));
-        QVERIFY(fSalida({"ES01", "01/01/2019", "01/06/2020", 5}));
-        QVERIFY(fFilaCalidad(fExp(2), "ES01", "01"));
-        QVERIFY(fFilaCalidad(fExp(2), "ES02", "02", "H"));
-        clsMensajesGuion guion;
-        clsImpresionSolicitud s;
-        s.expediente = fExp(2);
-        s.desde = S("01/01/2020");
-        s.hasta = S("31/12/2020");
-        s.animales = S("2");
-        pImprimeSolicitudCalidad(s, QVector<bool>{false, false, false, false, true, true});
-        QCOMPARE(guion.dialogos().size(), 0);
-        QCOMPARE(fNombres(), (QStringList{"LPrSacEx", "LPrSacEx", "LPrSa1Ex", "LPrSa1Ex", "LCenso"}));
-        QCOMPARE(fParametro(2, "Ejemplar"), S("0"));
-        QCOMPARE(fParametro(3, "Ejemplar"), S("1"));
-        QCOMPARE(fParametro(1, "Cantidad6"), QString());
-        QCOMPARE(fParametro(1, "IdenIndiv"), S("1"));
-        QCOMPARE(fParametro(1, "Cantidad2"), S("1"));
-        if (region == QLatin1String("1")) pComparaReferencia(S("calidad_region_1"));
-    }
-
-    // A farm without counted bands: the work table empty, both annex copies still print.
+    // A farm whose first three bands are not counted (an upper limit missing), its animal in the
+    // fourth: the work table empty, both annex copies still print.
     void calidadSinBandas() {
+        pBandas(4);
+        QVERIFY(gConTablas().fEjecuta(S("UPDATE GrupoPrimaSacri SET MesHasta = NULL WHERE Codigo <> '04'")));
+        QVERIFY(fSalida({"ES01", "01/01/2018", "01/06/2020"}));
+        clsMensajesGuion guion;
+        APrimSac* w = fCargada(guion, true);
+        QVERIFY(w);
+        QCOMPARE(w->fCodigosGrid(), QStringList{"ES01"});
+        guion.pLimpia();
+        guion.pEncola(Boton::Si);
+        w->TaskPanel->pPulsa(0, 5);
+        QCOMPARE(guion.textos(), QStringList{S("¿Quiere listar los animales que tiene en pantalla?")});
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, Grupo FROM HistSacriGanaCalidad")),
+                 (QVector<QStringList>{{"ES01", "04"}}));
+        QCOMPARE(fNombres(), (QStringList{"LSoliUnifPortada", "LSoliPrim2006", "LSoliPrim2006", "LSoliPrim2006Anexo",
+                                          "LSoliPrim2006Anexo", "LCenso"}));
+        QVERIFY(fFilasTexto(gConFiches2(), S("SELECT NumReg FROM TempSacriCalidad")).isEmpty());
+        QCOMPARE(fParametro(2, "Cantidad5"), S("1"));
+    }
+
+    // A farm without any band (its application saved before they went): the work table empty,
+    // both annex copies still print, no question.
+    void calidadSinNingunaBanda() {
         pBandas(0);
         QVERIFY(fFilaCalidad(fExp(3), "ES01", ""));
         clsMensajesGuion guion;
@@ -905,43 +953,6 @@ private slots:
         QCOMPARE(fNombres(), (QStringList{"LSoliUnifPortada", "LSoliPrim2006", "LSoliPrim2006", "LSoliPrim2006Anexo",
                                           "LSoliPrim2006Anexo", "LCenso"}));
         QVERIFY(fFilasTexto(gConFiches2(), S("SELECT NumReg FROM TempSacriCalidad")).isEmpty());
-    }
-
-    // A refused third row, and a process killed before its commit: the quality table as it was.
-    void todoONadaCalidad() {
-        for (const char* c : {"ES01", "ES02", "ES03"}) QVERIFY(fSalida({c, "01/12/2019", "01/06/2020"}));
-        QVERIFY(fFilaCalidad(fExp(8), "VIEJO", "01"));
-        const QString todo = S("SELECT * FROM HistSacriGanaCalidad ORDER BY Codigo");
-        const QVector<QStringList> antes = fFilasTexto(gConFiches(), todo);
-        QVERIFY(fRechazaEscrituras(gConFiches(), S("HistSacriGanaCalidad"), S("INSERT"), S("NEW.Codigo = 'ES03'")));
-        clsMensajesGuion guion;
-        frmLisPrimSacCalidad* w = fAbreCalidad();
-        QVERIFY(w);
-        pPeriodo(w, "01/01/2020", "31/12/2020");
-        guion.pEncola(Boton::Si);
-        guion.pEncola(Boton::No);
-        usuario::pClic(w->Boton[2]);
-        QCOMPARE(w->Grid->fModelo()->fNumFilas(), 3);
-        guion.pLimpia();
-        guion.pEncola(Boton::Si);
-        guion.pEncola(Boton::Aceptar);
-        w->TaskPanel->pPulsa(0, 5);
-        pQuitaRechazo(gConFiches(), S("HistSacriGanaCalidad"));
-        QCOMPARE(guion.dialogos().size(), 2);
-        QCOMPARE(guion.dialogos()[1].titulo, S("ERROR"));
-        QCOMPARE(fFilasTexto(gConFiches(), todo), antes);
-        QVERIFY(m_informes->informes.isEmpty());
-
-        pCierraVentanas<APrimSac>(m_anfitrion);
-        QObject padre;
-        auto* p = new QProcess(&padre);
-        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QCoreApplication::applicationFilePath(), {S("--guarda"), m_datos->fCarpeta(), fExp(9), S("calidad")});
-        QVERIFY2(fEsperaLinea(p, "animal 2"), "the child did not reach its second animal");
-        p->kill();
-        p->waitForFinished(10000);
-        QCOMPARE(p->exitStatus(), QProcess::CrashExit);
-        QCOMPARE(fFilasTexto(gConFiches(), todo), antes);
     }
 
     // ---- the histories ----
@@ -962,6 +973,18 @@ private:
         return false;
     }
     static void pPulsa(CPrimSac* h, int boton) { usuario::pClic(h->xpMenuSupKlimo1->fBoton(boton)); }
+    // The history of the command once it lists `filas` rows, with the row of the number clicked;
+    // nullptr when it does not come to that.
+    template <class T = CPrimSac>
+    T* fHistoricoEnFila(long comando, const QString& expediente, int filas = 1) {
+        T* h = fHistorico<T>(comando);
+        if (!h || !QTest::qWaitFor([&] { return h->Lineas->fModelo()->fNumFilas() == filas; })) return nullptr;
+        return fEligeFila(h, expediente) ? h : nullptr;
+    }
+    // "Lista de nuevo" on the bar, Yes to its question and the documents typed.
+    static int pReimprime(CPrimSac* h, clsMensajesGuion& guion, const QString& documentos, bool acepta = true) {
+        return fConDocumentos(guion, [h] { pPulsa(h, 1); }, documentos, acepta, nullptr);
+    }
 
 private slots:
 
@@ -1039,12 +1062,10 @@ private slots:
         QVERIFY(gConFiches().fEjecuta(S("UPDATE HistSacriGana SET Fecha = ?, FechaD = ?, FechaH = ?, Sexo = 'M'"),
                                       {D("01/07/2020"), D("01/01/2020"), D("30/06/2020")}));
         clsMensajesGuion guion;
-        CPrimSac* h = fHistorico<CPrimSac>(1141);
+        CPrimSac* h = fHistoricoEnFila(1141, fExp(5));
         QVERIFY(h);
-        QTRY_COMPARE(h->Lineas->fModelo()->fNumFilas(), 1);
         QCOMPARE(h->CmbFormato->currentIndex(), formato);
         QCOMPARE(h->chkTerceros->isHidden(), formato != 0);
-        QVERIFY(fEligeFila(h, fExp(5)));
         guion.pEncola(Boton::Si);
         guion.pRespondeSiempre(Boton::Aceptar);
         auto r = std::make_shared<tRespuesta>();
@@ -1057,6 +1078,9 @@ private slots:
         QCOMPARE(guion.dialogos()[0].icono, Icono::Informacion);
         QCOMPARE(fNombres(), impresos);
         if (formato == 2) {
+            // the listing is the exported animal of TempSacriCyL; no register-book sheets
+            QCOMPARE(fFilasTexto(gConFiches2(), S("SELECT NumReg, Codigo01, Operador FROM TempSacriCyL")),
+                     (QVector<QStringList>{{"1", "ES01", "OP1"}}));
             QCOMPARE(fParametro(1, "Ejemplar"), S("0"));
             QCOMPARE(fParametro(2, "Ejemplar"), S("1"));
             QCOMPARE(fParametro(1, "Año"), S("2020"));
@@ -1082,7 +1106,8 @@ private slots:
         QCOMPARE(fParametro(l, "Tramo1"), formato == 0 ? S("BANDA 1") : QString());
     }
 
-    // The bands on the reprinted form: three (the fourth empty, its counts "0"), five (no counts).
+    // The bands on the reprinted form: three (the fourth empty, its counts "0"), five (no counts);
+    // without a period the year is the row's.
     void reimpresionBandas_data() {
         QTest::addColumn<int>("bandas");
         QTest::addColumn<QStringList>("valores");  // Linea4, Linea8, Cantidad2, Cantidad5, Cantidad10
@@ -1094,13 +1119,13 @@ private slots:
         QFETCH(QStringList, valores);
         pBandas(bandas);
         QVERIFY(fFila(fExp(6), "ES01", "D1", "01", 3, "G"));
-        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistSacriGana SET FechaD = NULL, FechaH = NULL")));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistSacriGana SET FechaD = NULL, FechaH = NULL, Fecha = ?"),
+                                      {D("01/07/2020")}));
         clsMensajesGuion guion;
-        guion.pRespondeSiempre(Boton::Aceptar);
-        clsReimpresion r;
-        r.expediente = fExp(6);
-        r.fechaFila = S("01/07/2020");
-        pReimprimeSacrificio(r);
+        CPrimSac* h = fHistoricoEnFila(1141, fExp(6));
+        QVERIFY(h);
+        QCOMPARE(pReimprime(h, guion, S("1")), 1);
+        QCOMPARE(guion.dialogos().size(), 1);
         const int f = fIndice("LisOfi03");
         QVERIFY(f >= 0);
         QStringList v;
@@ -1109,29 +1134,40 @@ private slots:
         QCOMPARE(fParametro(0, "Ejercicio"), S("2020"));
     }
 
-    // The documents question: 7 typed on the first copy goes on every copy; cancelled, on none.
-    void reimpresionDocumentos_data() {
-        QTest::addColumn<bool>("acepta");
-        QTest::addColumn<QString>("esperado");
-        QTest::newRow("7") << true << S("7");
-        QTest::newRow("cancelado") << false << QString();
+    // Bands entered last to first: the reprinted form, the annex and its work table take them by
+    // their codes.
+    void bandasPorCodigo() {
+        pBandas(3, true);
+        QVERIFY(fFila(fExp(17), "ES01", "D1", "01", 3, "G"));
+        QVERIFY(fFila(fExp(17), "ES02", "D1", "03", 10, "G"));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistSacriGana SET Fecha = ?"), {D("01/07/2020")}));
+        clsMensajesGuion guion;
+        CPrimSac* h = fHistoricoEnFila(1141, fExp(17));
+        QVERIFY(h);
+        QCOMPARE(pReimprime(h, guion, S("2")), 1);
+        const int f = fIndice("LisOfi03");
+        QVERIFY(f >= 0);
+        QStringList v;
+        for (const char* n : {"Linea1", "Linea2", "Linea3", "Linea5", "Cantidad2", "Cantidad3", "Cantidad4"})
+            v << fParametro(f, n);
+        QCOMPARE(v, (QStringList{"BANDA 1", "BANDA 2", "BANDA 3", "B1", "1", "0", "1"}));
+        QCOMPARE(fParametro(fIndice("LPrimSac1"), "Tramo1"), S("BANDA 1"));
+        QCOMPARE(fFilasTexto(gConFiches2(), S("SELECT Codigo01, Codigo03 FROM TempSacri ORDER BY NumReg")),
+                 (QVector<QStringList>{{"ES01", "ES02"}}));
     }
+
+    // The documents question: 7 typed on the first copy goes on every copy; cancelled, on none.
+    void reimpresionDocumentos_data() { pCasosDocumentos(); }
     void reimpresionDocumentos() {
         QFETCH(bool, acepta);
         QFETCH(QString, esperado);
         pRegion("1");
         QVERIFY(fFila(fExp(7), "ES01", "D1", "01", 3, "G"));
         clsMensajesGuion guion;
-        CPrimSac* h = fHistorico<CPrimSac>(1141);
+        CPrimSac* h = fHistoricoEnFila(1141, fExp(7));
         QVERIFY(h);
-        QTRY_COMPARE(h->Lineas->fModelo()->fNumFilas(), 1);
-        QVERIFY(fEligeFila(h, fExp(7)));
-        guion.pEncola(Boton::Si);
         guion.pRespondeSiempre(Boton::Aceptar);
-        auto r = std::make_shared<tRespuesta>();
-        pRespondeEntrada(S("7"), acepta, r);
-        pPulsa(h, 1);
-        QCOMPARE(r->vistos, 1);
+        QCOMPARE(pReimprime(h, guion, S("7"), acepta), 1);
         for (int c = 0; c < 4; ++c) QCOMPARE(fParametro(c, "Cantidad6"), esperado);
     }
 
@@ -1140,25 +1176,20 @@ private slots:
     void reimpresionTerceros() {
         QVERIFY(fFila(fExp(8), "ES01", "D1", "01", 3, "G"));
         clsMensajesGuion guion;
-        CPrimSac* h = fHistorico<CPrimSac>(1141);
+        CPrimSac* h = fHistoricoEnFila(1141, fExp(8));
         QVERIFY(h);
-        QTRY_COMPARE(h->Lineas->fModelo()->fNumFilas(), 1);
         QVERIFY(!h->chkTerceros->isHidden());
         usuario::pClic(h->chkTerceros);
         QVERIFY(usuario::fEligeConRaton(h->CmbFormato, 1));
         QVERIFY(h->chkTerceros->isHidden());
-        QVERIFY(fEligeFila(h, fExp(8)));
         guion.pRespondeSiempre(Boton::Si);
-        auto r = std::make_shared<tRespuesta>();
-        pRespondeEntrada(S("1"), true, r);
-        pPulsa(h, 1);
+        QCOMPARE(pReimprime(h, guion, S("1")), 1);
         QVERIFY(!fNombres().contains(S("LSoliUni2010")) && !fNombres().contains(S("LPrimSac2010")));
         QCOMPARE(fParametro(fIndice("LPrSacEx"), "Domicilio"), QString());
         m_informes->informes.clear();
         QVERIFY(usuario::fEligeConRaton(h->CmbFormato, 0));
         QVERIFY(!h->chkTerceros->isHidden() && h->chkTerceros->isChecked());
-        pRespondeEntrada(S("1"), true, r);
-        pPulsa(h, 1);
+        QCOMPARE(pReimprime(h, guion, S("1")), 1);
         QCOMPARE(fNombres(), (QStringList{"LSoliUnifPortada", "LSoliUni2010", "LSoliUni2010", "LPrimSac2010", "LCenso"}));
         QCOMPARE(fParametro(1, "Domicilio"), S("Calle Mayor 1 Avila ( AVILA ) "));
     }
@@ -1187,15 +1218,10 @@ private slots:
         QCOMPARE(impresos, (QStringList{"LSoliUnifPortada", "LisOfi03", "LisOfi03", "LPrimSac1", "LCenso"}));
         pCierraVentanas<APrimSac>(m_anfitrion);
         m_informes->informes.clear();
-        CPrimSac* h = fHistorico<CPrimSac>(1141);
+        CPrimSac* h = fHistoricoEnFila(1141, fExp(1));
         QVERIFY(h);
-        QTRY_COMPARE(h->Lineas->fModelo()->fNumFilas(), 1);
-        QVERIFY(fEligeFila(h, fExp(1)));
         guion.pLimpia();
-        guion.pEncola(Boton::Si);
-        auto r = std::make_shared<tRespuesta>();
-        pRespondeEntrada(S("2"), true, r);
-        pPulsa(h, 1);
+        QCOMPARE(pReimprime(h, guion, S("2")), 1);
         QCOMPARE(fNombres(), impresos);
         const QStringList segunda = textos();
         for (int i = 0; i < primera.size(); ++i) QCOMPARE(segunda.value(i), primera[i]);
@@ -1211,10 +1237,8 @@ private slots:
         QVERIFY(fFilaCalidad(fExp(9), "ES01", "01"));
         QVERIFY(gConFiches().fEjecuta(S("UPDATE HistSacriGana SET Fecha = ?"), {D("01/07/2020")}));
         clsMensajesGuion guion;
-        CPrimSac* h = fHistorico<CPrimSac>(1141);
+        CPrimSac* h = fHistoricoEnFila(1141, fExp(9), 2);
         QVERIFY(h);
-        QTRY_COMPARE(h->Lineas->fModelo()->fNumFilas(), 2);
-        QVERIFY(fEligeFila(h, fExp(9)));
         guion.pEncolaVarias(2, Boton::Si);
         guion.pEncola(Boton::No);
         pPulsa(h, 3);
@@ -1236,12 +1260,10 @@ private slots:
 
         // the quality history: No proposed, only its own rows go
         QVERIFY(fFilaCalidad(fExp(9), "ES02", "01"));
-        CPrimSac* c = fHistorico<frmConsPrimSacCalidad>(1143);
+        CPrimSac* c = fHistoricoEnFila<frmConsPrimSacCalidad>(1143, fExp(9));
         QVERIFY(c);
-        QTRY_COMPARE(c->Lineas->fModelo()->fNumFilas(), 1);
         QVERIFY(!c->findChild<QCheckBox*>(S("chkTerceros")));
         QCOMPARE(c->CmbFormato->count(), 1);
-        QVERIFY(fEligeFila(c, fExp(9)));
         guion.pLimpia();
         guion.pEncolaVarias(3, Boton::Si);
         guion.pRespondeSiempre(Boton::Aceptar);
@@ -1262,11 +1284,9 @@ private slots:
         QVERIFY(gConFiches().fEjecuta(S("UPDATE HistSacriGanaCalidad SET FechaD = ?, FechaH = ?"),
                                       {D("01/01/2020"), D("30/06/2020")}));
         clsMensajesGuion guion;
-        CPrimSac* c = fHistorico<frmConsPrimSacCalidad>(1143);
+        CPrimSac* c = fHistoricoEnFila<frmConsPrimSacCalidad>(1143, fExp(11));
         QVERIFY(c);
         QCOMPARE(c->windowTitle(), S("Relación de Lotes enviados a la Solicitud de Ayudas al Sacrificio Carne de Calidad"));
-        QTRY_COMPARE(c->Lineas->fModelo()->fNumFilas(), 1);
-        QVERIFY(fEligeFila(c, fExp(11)));
         bool visto = false;
         QTimer::singleShot(50, [&] {
             QTRY_VERIFY(frmPrimSacCalidadAdjunt::sAbierto);
@@ -1298,6 +1318,21 @@ private slots:
                  S("2020|JUAN NUEVE|LA NUEVE|2|1|"));
         QCOMPARE(fParametros(i[3], {S("Ejemplar"), S("Numero"), S("FechaDesde"), S("FechaHasta"), S("Tramo1")}),
                  S("1|JUAN NUEVE|01/01/2020|30/06/2020|BANDA 1"));
+        QCOMPARE(i[4]->motor.mSeleccion, S("({HistGana.NumHoja}=1 Or {HistGana.NumHoja}=5 ) And {HistGana.IdExp} = '99'"));
+
+        // the dialog closed with Esc after a tick: the flags of the last "Aceptar"
+        m_informes->informes.clear();
+        QTimer::singleShot(50, [&] {
+            QTRY_VERIFY(frmPrimSacCalidadAdjunt::sAbierto);
+            frmPrimSacCalidadAdjunt* d = frmPrimSacCalidadAdjunt::sAbierto;
+            usuario::pClic(d->chkBovSac);
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        guion.pLimpia();
+        guion.pEncola(Boton::Si);
+        pPulsa(c, 1);
+        QCOMPARE(fParametros(m_informes->informes.value(0), marcas), S("N|N|N|N|S|S"));
+        QCOMPARE(fParametros(m_informes->informes.value(1), marcas), S("N|N|N|N|S|S"));
 
         // nothing ticked, rows without a period
         QVERIFY(gConFiches().fEjecuta(S("UPDATE HistSacriGanaCalidad SET FechaD = NULL, FechaH = NULL")));
@@ -1318,22 +1353,95 @@ private slots:
         QCOMPARE(fParametro(2, "FechaHasta"), QString());
     }
 
-    // The copy: no exchange folder, a target that cannot be replaced, then done.
+    // The bar: its four buttons; the balloon of a button as the pointer comes onto it, that of the
+    // next one as it moves on, none once it has left the bar.
+    void barraHistorico() {
+        QVERIFY(fFila(fExp(13), "ES01", "D1", "01", 3, "G"));
+        clsMensajesGuion guion;
+        CPrimSac* h = fHistoricoEnFila(1141, fExp(13));
+        QVERIFY(h);
+        QVERIFY(QTest::qWaitForWindowExposed(h->window()));
+        xpMenuSupKlimo* barra = h->xpMenuSupKlimo1;
+        QCOMPARE(barra->fNumBotones(), 4);
+        xpKlimoToolTip& tip = gToolTip();
+        tip.Terminar();
+        QTest::mouseMove(h, QPoint(h->width() / 2, h->height() - 5));
+        QTest::mouseMove(barra->fBoton(1));
+        QTRY_COMPARE(tip.fControl(), static_cast<QWidget*>(barra->fBoton(1)));
+        QCOMPARE(tip.Texto(), S("Lista de nuevo el Expediente seleccionado"));
+        QVERIFY(tip.fVentana());
+        QTest::mouseMove(barra->fBoton(3));
+        QTRY_COMPARE(tip.fControl(), static_cast<QWidget*>(barra->fBoton(3)));
+        QCOMPARE(tip.Texto(), S("Presione para borrar filas seleccionadas"));
+        QTest::mouseMove(h, QPoint(h->width() / 2, h->height() - 5));
+        QTRY_VERIFY(!tip.fVentana());
+        QCOMPARE(guion.dialogos().size(), 0);
+    }
+
+    // Farm "05": the farms file's row is the one of Id "5" (not a row "05"), for the format, the
+    // papers and the sheets' template.
+    void granjaConCero() {
+        clsConexionBD& e = gConEmpresas();
+        QVERIFY(e.fEjecuta(S("DELETE FROM Explotaciones WHERE Id IN ('5', '05')")));
+        const QString columnas = S("INSERT INTO Explotaciones (Id, Nombre, Comunidad, Localidad, Codigo_Oficial, "
+                                   "CIF_Explotacion, NombreTitular, NombreResp, AltaBajaSN) VALUES ");
+        QVERIFY(e.fEjecuta(columnas + S("('5', 'LA CINCO', '0', 'Toledo', 'ES450050005', 'B45000005', 'PEDRO CINCO', "
+                                        "'LUIS CINCO', 'N')")));
+        QVERIFY(e.fEjecuta(columnas + S("('05', 'FALSA', '1', 'Ninguna', 'X', 'X', 'FALSO', 'FALSO', 'S')")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO GrupoPrimaSacri (Empresa, Codigo, MesDesde, MesHasta, Descripcion, "
+                                        "Abreviatura) VALUES ('05', '01', 1, 4, 'CINCO 1', 'C1')")));
+        QVERIFY(fFila(fExp(14), "ES01", "D1", "01", 3, "G", "05"));
+        QVERIFY(fFila(fExp(15), "ES02", "D1", "01", 3, "G"));
+        const QString antes = gConfiguracion().Explotacion;
+        gConfiguracion().Explotacion = S("05");
+        const auto deja = qScopeGuard([&] {
+            gConfiguracion().Explotacion = antes;
+            e.fEjecuta(S("DELETE FROM Explotaciones WHERE Id IN ('5', '05')"));
+            gConTablas().fEjecuta(S("DELETE FROM GrupoPrimaSacri WHERE Empresa = '05'"));
+        });
+        clsMensajesGuion guion;
+        CPrimSac* h = fHistoricoEnFila(1141, fExp(14));
+        QVERIFY(h);
+        QCOMPARE(h->CmbFormato->currentIndex(), 0);
+        QCOMPARE(pReimprime(h, guion, S("1")), 1);
+        QCOMPARE(fNombres(), (QStringList{"LSoliUnifPortada", "LisOfi03", "LisOfi03", "LPrimSac1", "LCensoSin"}));
+        QCOMPARE(fParametro(0, "Titular"), S("PEDRO CINCO"));
+        QCOMPARE(fParametro(1, "Explotacion"), S("LA CINCO"));
+        QCOMPARE(fParametro(1, "Linea1"), S("CINCO 1"));
+        QCOMPARE(fParametro(1, "Cantidad2"), S("1"));
+        QCOMPARE(fParametro(3, "Explotacion"), S("5  LA CINCO"));
+        QCOMPARE(fParametro(3, "Codigo"), S("ES450050005"));
+        QVERIFY(m_informes->informes[4]->motor.mSeleccion.endsWith(S("And {HistGana.IdExp} = '05'")));
+    }
+
+    // A print that fails (a damaged template in the program folder) is shown naming the file, and
+    // the reprint goes on with the sheets.
+    void reimpresionConFallo() {
+        QVERIFY(fFila(fExp(16), "ES01", "D1", "01", 3, "G"));
+        const QString danada = QDir(m_datos->fCarpetaPrograma()).filePath(S("LPrimSac1.xml"));
+        pEscribe(danada, "<informe nombre=\"LPrimSac1\"><banda");
+        const auto quita = qScopeGuard([&] { QFile::remove(danada); });
+        clsMensajesGuion guion;
+        CPrimSac* h = fHistoricoEnFila(1141, fExp(16));
+        QVERIFY(h);
+        guion.pRespondeSiempre(Boton::Aceptar);
+        QCOMPARE(pReimprime(h, guion, S("1")), 1);
+        QCOMPARE(guion.dialogos().size(), 2);
+        QCOMPARE(guion.dialogos()[1].titulo, S("ERROR"));
+        QVERIFY2(guion.textos()[1].contains(S("LPrimSac1.xml")), qPrintable(guion.textos()[1]));
+        QCOMPARE(fNombres(), (QStringList{"LSoliUnifPortada", "LisOfi03", "LisOfi03", "LCenso"}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo FROM HistSacriGana")), QVector<QStringList>{{"ES01"}});
+    }
+
+    // The copy: no exchange folder, a target that cannot be replaced, a read-only one, then done.
     void copiaHistorico() {
         QVERIFY(fFila(fExp(12), "ES01", "D1", "01", 3, "G"));
         clsMensajesGuion guion;
-        CPrimSac* h = fHistorico<CPrimSac>(1141);
+        CPrimSac* h = fHistoricoEnFila(1141, fExp(12));
         QVERIFY(h);
-        QTRY_COMPARE(h->Lineas->fModelo()->fNumFilas(), 1);
-        QVERIFY(fEligeFila(h, fExp(12)));
         const QString nombre = S("SacriExpte") + fExp(12) + S(".Asc");
         const QString origen = QDir(m_datos->fCarpetaPrograma()).filePath(S("PrimasSa/99/") + nombre);
-        QVERIFY(QDir().mkpath(QFileInfo(origen).path()));
-        {
-            QFile f(origen);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("NUEVO\r\n");
-        }
+        pEscribe(origen, "NUEVO\r\n");
         const auto copia = [&] {
             guion.pLimpia();
             guion.pEncola(Boton::Si);
@@ -1354,11 +1462,20 @@ private slots:
         QCOMPARE(t.value(1), S("¡¡Error de acceso ala ruta o al archivo!!\rPor favor, compruebe y vuelva a intentarlo."));
         QVERIFY(!t.contains(S("La operación ha resultado satisfactoria")));
         QVERIFY(QDir(intercambio.filePath(nombre)).removeRecursively());
+        // a read-only file of that name: refused and left as it was
+        const QString destino = intercambio.filePath(nombre);
+        pEscribe(destino, "VIEJO\r\n");
+        QVERIFY(QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        t = copia();
+        QCOMPARE(t.value(1), S("¡¡Error de acceso ala ruta o al archivo!!\rPor favor, compruebe y vuelva a intentarlo."));
+        QCOMPARE(guion.dialogos()[1].titulo, S("ERROR"));
+        QVERIFY(!t.contains(S("La operación ha resultado satisfactoria")));
+        QCOMPARE(fLee(destino), QByteArray("VIEJO\r\n"));
+        QCOMPARE(QDir(intercambio.path()).entryList(QDir::Files), QStringList{nombre});
+        QVERIFY(QFile::setPermissions(destino, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         t = copia();
         QCOMPARE(t.value(1), S("La operación ha resultado satisfactoria"));
-        QFile f(intercambio.filePath(nombre));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("NUEVO\r\n"));
+        QCOMPARE(fLee(intercambio.filePath(nombre)), QByteArray("NUEVO\r\n"));
         QFile::remove(origen);
         t = copia();
         QCOMPARE(t.value(1), S("Este Fichero no está creado"));

@@ -34,10 +34,10 @@ bool fEsperaLinea(QProcess* p, const char* linea) {
     }
 }
 
-bool fMataEscritorRetenido(const QString& carpeta) {
+bool fMataEscritorRetenido(const QString& carpeta, const QStringList& mas) {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--escritor"), carpeta});
+    p.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--escritor"), carpeta} + mas);
     if (!fEsperaLinea(&p, "retenido")) return false;
     p.kill();
     return p.waitForFinished(30000);

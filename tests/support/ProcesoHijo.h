@@ -24,6 +24,7 @@ bool fEsperaLinea(QProcess* p, const char* linea);
 // The child's save held open: prints "retenido" and waits to be killed.
 int fRetieneHijo();
 
-// Starts this test program again as `--escritor carpeta`, waits until it prints "retenido" (its
-// save held open before the commit) and kills it; false when it never got there or did not end.
-bool fMataEscritorRetenido(const QString& carpeta);
+// Starts this test program again as `--escritor carpeta` (then `mas`), waits until it prints
+// "retenido" (its save held open before the commit) and kills it; false when it never got there
+// or did not end.
+bool fMataEscritorRetenido(const QString& carpeta, const QStringList& mas = {});

@@ -36,6 +36,13 @@ void pTeclea(const QString& texto) {
     }
 }
 
+void pTecleaCampos(const QStringList& textos) {
+    for (const QString& t : textos) {
+        pTeclea(t);
+        pTecla(Qt::Key_Tab);
+    }
+}
+
 void pTecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
     pAlDia();
     QWidget* w = fFoco();
@@ -108,19 +115,22 @@ bool fDobleClicEn(QAbstractItemView* vista, const QModelIndex& indice) {
     return true;
 }
 
-bool fClicCasilla(QTableWidget* grid, int fila, int columna) {
-    QTableWidgetItem* it = grid ? grid->item(fila, columna) : nullptr;
-    if (!it) return false;
-    grid->scrollToItem(it);
+bool fClicCasilla(QAbstractItemView* vista, const QModelIndex& indice) {
+    if (!vista || !indice.isValid()) return false;
+    vista->scrollTo(indice);
     QStyleOptionViewItem opcion;
-    opcion.initFrom(grid->viewport());
-    opcion.rect = grid->visualItemRect(it);
+    opcion.initFrom(vista->viewport());
+    opcion.rect = vista->visualRect(indice);
     opcion.features = QStyleOptionViewItem::HasCheckIndicator;
-    opcion.checkState = it->checkState();
-    const QRect casilla = grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcion, grid);
+    opcion.checkState = static_cast<Qt::CheckState>(indice.data(Qt::CheckStateRole).toInt());
+    const QRect casilla = vista->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opcion, vista);
     if (!casilla.isValid()) return false;
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, casilla.center());
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, casilla.center());
     return true;
+}
+
+bool fClicCasilla(QTableWidget* grid, int fila, int columna) {
+    return grid && grid->item(fila, columna) && fClicCasilla(grid, grid->model()->index(fila, columna));
 }
 
 clsTeclaFinal::clsTeclaFinal() : m_antes(gConfiguracion().Teclas(1)) { gConfiguracion().Teclas(1) = 115; }

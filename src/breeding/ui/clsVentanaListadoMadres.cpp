@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -23,14 +24,36 @@ struct clsPunteroEspera {
 
 clsVentanaListadoMadres::clsVentanaListadoMadres(const QString& nombre, QVector<clsGrupoCriterio> grupos, int campos,
                                                  int alto, QWidget* parent)
-    : clsVentanaCriterios(nombre, std::move(grupos), campos, parent), m_alto(alto) {}
+    : clsVentanaCriterios(nombre, std::move(grupos), campos, parent), m_alto(alto) {
+    mCriterios.mLongitud[11] = kLongitudNumAbreDesde;
+    Campo[11]->setMaxLength(kLongitudNumAbreDesde);
+}
 
 void clsVentanaListadoMadres::pCarga() {
     PrimeraVez = true;
     pIniciaCriterios();
     pFijaTamanoForm(this, m_alto, kAncho);
     pCentraForm(this);
-    if (fMarco() != this) pFijaTamano(fMarco(), QSize(fPixeles(kAncho), fPixeles(m_alto)));
+}
+
+void clsVentanaListadoMadres::showEvent(QShowEvent* ev) {
+    clsVentanaCriterios::showEvent(ev);
+    // the window is made before the main window puts it in its frame: the frame it is shown in
+    // takes the window's size and keeps it
+    QWidget* marco = fMarco();
+    if (marco == m_marcoFijo) return;
+    m_marcoFijo = marco;
+    pFijaTamanoForm(this, m_alto, kAncho);
+    pFijaTamano(marco, QSize(fPixeles(kAncho), fPixeles(m_alto)));
+}
+
+QString clsVentanaListadoMadres::fPistaGrupo(clsGrupoCriterio::Clase clase) const {
+    switch (clase) {
+    case clsGrupoCriterio::TDA: return S("T/D/A");
+    case clsGrupoCriterio::TD: return S("(T/D)");
+    case clsGrupoCriterio::TA: return QString();
+    }
+    return QString();
 }
 
 VidaMadres clsVentanaListadoMadres::fVida() const {

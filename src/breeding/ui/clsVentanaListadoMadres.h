@@ -3,6 +3,8 @@
 // "Cancelar", "Aceptar" and "Ayuda", the life-status options chkVida, the label NomGen and the
 // print under the wait pointer.
 
+#include <QPointer>
+
 #include "breeding/ListadosMadres.h"
 #include "framework/ui/clsVentanaCriterios.h"
 
@@ -33,9 +35,15 @@ protected:
     // The rows of the dam groups and of the entry guide and associated codes (Campo(0) to
     // Campo(33)), in their tab order.
     static QVector<clsFilaCriterio> fFilasAsociados();
+    // The hints of the dam listings: "T/D/A" and "(T/D)"; the yes/no groups carry theirs in
+    // their captions.
+    QString fPistaGrupo(clsGrupoCriterio::Clase clase) const override;
     // NomGen, then the row of buttons under the fields.
     void pPie(QBoxLayout* raiz);
+    // The frame the window is shown in keeps the window's size: a maximise is undone.
+    void showEvent(QShowEvent* ev) override;
 
 private:
     int m_alto;
+    QPointer<QWidget> m_marcoFijo;
 };

@@ -27,12 +27,11 @@ frmLisCod::frmLisCod(QWidget* parent)
     setWindowTitle(S("Listado de Madres/Crias"));
     QVBoxLayout* raiz = fCabecera(S("Listados Madres/Crias"));
 
-    // a T/A group's label, mode, hint and value into a row of its own
+    // a T/A group's label, mode and value into a row of its own
     const auto par = [this](QBoxLayout* fila, const char* rotulo, int k) {
         fila->addWidget(new QLabel(S(rotulo), this));
         Campo[k]->setFixedWidth(fPixeles(400));
         fila->addWidget(Campo[k]);
-        fila->addWidget(new QLabel(S("(T/A)"), this));
         Campo[k + 1]->setFixedWidth(fPixeles(400));
         fila->addWidget(Campo[k + 1]);
         pFilaCampo(k);

@@ -16,6 +16,7 @@
 #include "economics/clsConsulGastos.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "platform/ui/Medidas.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -105,7 +106,12 @@ clsVentanaEstado::clsVentanaEstado(const QString& nombre, const QString& titulo,
 void clsVentanaEstado::pAbre(int anchoTwips) {
     lblNumIden->setText(mNumIden);
     pMuestra();
-    fMarco()->resize(fPixeles(anchoTwips), qMax(fPixeles(6000), fMarco()->height()));
+    // as high as the main window less 300 twips, at its top and 10 twips from its left
+    long alto = 0, ancho = 0;
+    pAreaPrincipal(this, alto, ancho);
+    fMarco()->resize(fPixeles(anchoTwips), fPixeles(qMax(alto - 300, 3000L)));
+    fMarco()->move(fPixeles(10), 0);
+    pAjustaAlArea(fMarco());
 }
 
 void clsVentanaEstado::pPonFila(const QStringList& textos, const QColor& fondo, const QColor& texto,

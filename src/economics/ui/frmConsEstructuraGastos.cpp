@@ -24,6 +24,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/xpKlimoToolTip.h"
+#include "platform/ui/Medidas.h"
 #include "platform/ui/xpMenuSupKlimo.h"
 
 namespace {
@@ -37,8 +38,8 @@ QIcon fIcono(const QString& nombre) {
 
 constexpr int kRolImagen = Qt::UserRole + 1;
 
-// The user's menu context: "R" may only read.
-bool fSoloLectura() { return gGrupoUsuario().mid(2) == QLatin1String("R"); }
+// A user whose menu context is "R" may only read.
+bool fSoloLectura() { return fContextoUsuario() == QLatin1String("R"); }
 }  // namespace
 
 // ---- the tree ----
@@ -123,16 +124,27 @@ void frmConsEstructuraGastos::pPonConceptos(QTreeWidgetItem* subGrupo, const QSt
     }
 }
 
-void frmConsEstructuraGastos::changeEvent(QEvent* ev) {
-    clsVentanaDatos::changeEvent(ev);
-    if (ev->type() != QEvent::ActivationChange || !isActiveWindow() || m_ordenando) return;
-    // the main window's child windows tiled side by side
+void frmConsEstructuraGastos::showEvent(QShowEvent* ev) {
+    clsVentanaDatos::showEvent(ev);
+    // a child window of the main window is activated inside its area, which the window itself
+    // never hears of: its frame tells
+    QMdiSubWindow* marco = fMarcoMdi(this);
+    if (!marco || marco == m_marco) return;
+    if (m_marco) disconnect(m_marco, nullptr, this, nullptr);
+    m_marco = marco;
+    connect(marco, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
+        if (!(antes & Qt::WindowActive) && (ahora & Qt::WindowActive)) pActivada();
+    });
+    if (marco->windowState() & Qt::WindowActive) pActivada();
+}
+
+void frmConsEstructuraGastos::pActivada() {
+    if (m_ordenando) return;
     m_ordenando = true;
     QPointer<frmConsEstructuraGastos> yo(this);
     QTimer::singleShot(0, this, [yo] {
         if (!yo) return;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(yo->fMarco()))
-            if (QMdiArea* area = sub->mdiArea()) area->tileSubWindows();
+        if (yo->m_marco) pMosaicoHorizontal(yo->m_marco->mdiArea());
         yo->pColoca();
         yo->m_ordenando = false;
     });
@@ -167,6 +179,7 @@ frmTrasEstruc::frmTrasEstruc(QWidget* parent) : clsVentanaDatos(S("frmTrasEstruc
     LisTablas->setSelectionMode(QAbstractItemView::MultiSelection);
     v->addWidget(LisTablas, 1);
     auto* seleccion = new QHBoxLayout;
+    auto* botones = new QHBoxLayout;
     PushButton1[0] = new QPushButton(S("Seleccionar todos"), this);
     PushButton1[1] = new QPushButton(S("deseleccionar todos"), this);
     for (int i = 0; i < 2; ++i) {
@@ -174,10 +187,8 @@ frmTrasEstruc::frmTrasEstruc(QWidget* parent) : clsVentanaDatos(S("frmTrasEstruc
         PushButton1[i]->setAutoDefault(false);
         seleccion->addWidget(PushButton1[i]);
     }
+    seleccion->addStretch();
     v->addLayout(seleccion);
-    lblEstado = new QLabel(this);
-    v->addWidget(lblEstado);
-    auto* botones = new QHBoxLayout;
     botones->addStretch();
     BotonCancelar = new QPushButton(S("Cancelar"), this);
     BotonCancelar->setObjectName(S("Boton0"));
@@ -200,7 +211,9 @@ void frmTrasEstruc::pCarga() {
     LisTablas->addItems(granjas);
     // a user who may only read copies nothing
     BotonAceptar->setEnabled(!fSoloLectura());
-    resize(fPixeles(3600), fPixeles(6360));
+    // 3600 twips high, 6360 wide
+    pFijaTamanoForm(this, 3600, 6360);
+    pCentraForm(this);
     if (!ok) {
         fMuestraMensaje(S("Ha ocurrido un error al cargar las empresas") + QLatin1Char('\n') + S("Este proceso se cerrará."),
                         S("ATENCIÓN"), Icono::Aviso, S("Consulte con su Proveedor"), QString(), Boton::Aceptar);
@@ -213,7 +226,7 @@ void frmTrasEstruc::pCarga() {
 
 void frmTrasEstruc::resizeEvent(QResizeEvent* ev) {
     clsVentanaDatos::resizeEvent(ev);
-    pFijaTamanoForm(this, 6360, 3600);
+    pFijaTamanoForm(this, 3600, 6360);
 }
 
 void frmTrasEstruc::pTraspasaEstructura() {
@@ -222,11 +235,8 @@ void frmTrasEstruc::pTraspasaEstructura() {
     for (int i = 0; i < LisTablas->count(); ++i)
         if (LisTablas->item(i)->isSelected()) destinos << LisTablas->item(i)->text().left(2);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool todas = fTraspasaEstructura(destinos, [this](const QString& farm, int) {
-        lblEstado->setText(S("Explotación ") + farm);
-    });
+    const bool todas = fTraspasaEstructura(destinos);
     QApplication::restoreOverrideCursor();
-    lblEstado->clear();
     if (todas)
         fMuestraMensaje(S("Proceso finalizado correctamente"), S("Atención"), Icono::Informacion, QString(), QString(),
                         Boton::Aceptar);

@@ -4,12 +4,14 @@
 // "Mostrar Datos" and emptied by "Eliminar Datos". "Traspaso de Estructuras de Costes."
 // (frmTrasEstruc, command 1268): the working farm's structure copied to the farms chosen.
 
+#include <QPointer>
 #include <QString>
 
 #include "framework/ui/clsVentanaDatos.h"
 
 class QLabel;
 class QListWidget;
+class QMdiSubWindow;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -31,12 +33,15 @@ public:
     static int fImagen(const QTreeWidgetItem* nodo);
 
 protected:
-    void changeEvent(QEvent* ev) override;
+    void showEvent(QShowEvent* ev) override;
     void resizeEvent(QResizeEvent* ev) override;
 
 private:
     void pPonConceptos(QTreeWidgetItem* subGrupo, const QString& codigo);
     void pColoca();
+    // Each time its frame becomes the active child: the main window's children tiled.
+    void pActivada();
+    QPointer<QMdiSubWindow> m_marco;
     bool m_ordenando = false;
 };
 
@@ -51,7 +56,6 @@ public:
     QPushButton* PushButton1[2] = {nullptr, nullptr};
     QPushButton* BotonCancelar = nullptr;
     QPushButton* BotonAceptar = nullptr;
-    QLabel* lblEstado = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* ev) override;

@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -168,22 +167,23 @@ void frmConsPesadas::pConstruye() {
     // the panel's order: code, dates, breed, pen, origin, guide, key, lot, births, entries, kilos,
     // medicine, feed, accumulated
     const QVector<int> orden = {0, 1, 2, 3, 4, 5, 6, 8, 19, 9, 10, 11, 12, 13, 14, 20, 15, 16, 17, 18};
+    // the lookup button that F1 presses, out of view
+    pBotonAyudaOculto(*this);
     pCierraCampos();
     pOrdenCampos(orden);
 
+    pColocaControles(raiz);
+    m_indices = new clsGridIndices(*elGrid->fModelo());
+    // "Impresión" / "Imprimir Report": the grid as shown, through its own preview
+    pMenuImprimirGrid(this, elGrid, [this] { elGrid->pVistaPrevia(); }, S("Impresión"));
+    connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreFicha(fila); });
+}
+
+void frmConsPesadas::pColocaControles(QVBoxLayout* raiz) {
     const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("CONSULTA DE PESADAS"));
     TaskPanel = cuerpo.TaskPanel;
     captionTitle = cuerpo.captionTitle;
     elGrid = cuerpo.elGrid;
-    m_indices = new clsGridIndices(*elGrid->fModelo());
-    elGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(elGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        QMenu mImp(S("Impresión"), this);
-        mImp.setObjectName(S("mImp"));
-        QAction* mImpReport = mImp.addAction(S("Imprimir Report"));
-        if (mImp.exec(elGrid->viewport()->mapToGlobal(p)) == mImpReport) elGrid->pVistaPrevia();
-    });
-    connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreFicha(fila); });
 }
 
 void frmConsPesadas::pCargaTaskPanel() {
@@ -385,16 +385,15 @@ void frmConsPesadas::pCorreccion(int grupo, int posicion) {
     clsFalloCorreccion fallo;
     bool ok = true;
     if (posicion == 3) {
-        // the capture dialog in modification mode, with its own copy of the entry's rows
+        // the capture dialog in modification mode takes its own copy of the entry's objects
         if (pesadas) {
-            QVector<clsPesadas> coleccion;
-            ok = fLeeColeccionPesadas(e, coleccion, fallo);
-            if (ok && !coleccion.isEmpty())
-                frmPesadas::pPrepara(coleccion, true, S("T"), QString(), clsCriterioCaptura(), false);
+            if (pCargaColeccionPesadas(corral, e.fecha))
+                frmPesadas::pPrepara(mColPesadas.fElementos(), true, S("T"), QString(), clsCriterioCaptura(), false);
+            mColPesadas.pVacia();
         } else {
-            QVector<clsPiensos> coleccion;
-            ok = fLeeColeccionPiensos(e, coleccion, fallo);
-            if (ok && !coleccion.isEmpty()) frmPiensos::pPrepara(coleccion, true, S("T"), corral, clsCriterioCaptura());
+            if (pCargaColeccionPiensos(corral, e.fecha))
+                frmPiensos::pPrepara(mColPiensos.fElementos(), true, S("T"), corral, clsCriterioCaptura());
+            mColPiensos.pVacia();
         }
     } else if (pesadas) {
         ok = posicion == 1 ? fEliminaPesadaCompleta(e, fallo) : fEliminaAnimalPesada(e, fallo);
@@ -403,6 +402,28 @@ void frmConsPesadas::pCorreccion(int grupo, int posicion) {
     }
     if (!ok) pMensajeErrorBD(fallo.numero ? fallo.numero : ErrorBD::Desconocido, titulo, fallo.texto);
     pCargaGridIndices();
+}
+
+namespace {
+// The objects of a pen and day read by `lee` into `coleccion`; a failed read shows its error.
+template <class T>
+bool fCargaColeccion(bool (*lee)(const clsEntradaPesadas&, clsColeccion<T>&, clsFalloCorreccion&), const QString& mLote,
+                     const QDate& mFecha, clsColeccion<T>& coleccion, const char* rutina) {
+    clsFalloCorreccion fallo;
+    if (!lee({fFarm(), mLote, mFecha, QString()}, coleccion, fallo)) {
+        pMensajeErrorBD(fallo.numero ? fallo.numero : ErrorBD::Desconocido, S(rutina), fallo.texto);
+        return false;
+    }
+    return !coleccion.isEmpty();
+}
+}  // namespace
+
+bool frmConsPesadas::pCargaColeccionPesadas(const QString& mLote, const QDate& mFecha) {
+    return fCargaColeccion(&fLeeColeccionPesadas, mLote, mFecha, mColPesadas, "pCargaColeccionPesadas");
+}
+
+bool frmConsPesadas::pCargaColeccionPiensos(const QString& mLote, const QDate& mFecha) {
+    return fCargaColeccion(&fLeeColeccionPiensos, mLote, mFecha, mColPiensos, "pCargaColeccionPiensos");
 }
 
 void frmConsPesadas::pAbreFicha(int fila) {

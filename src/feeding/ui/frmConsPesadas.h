@@ -7,7 +7,10 @@
 
 #include <QString>
 
+#include "common/clsColeccion.h"
 #include "feeding/ConsultaPesadas.h"
+#include "feeding/clsPesadas.h"
+#include "feeding/clsPiensos.h"
 #include "framework/ui/clsVentanaDatos.h"
 
 class QCheckBox;
@@ -15,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 class QRadioButton;
+class QVBoxLayout;
 class clsGridIndices;
 class clsReportControl;
 class clsTaskPanel;
@@ -49,6 +53,11 @@ public:
     // A double click on a record: the census card of the animal of its first cell.
     void pAbreFicha(int fila);
     clsFiltroPesadas fFiltro() const;
+    // The weighings and the feed rows of a pen and day of the working farm, as the objects the
+    // capture dialogs modify, into mColPesadas / mColPiensos (emptied first); true when there is
+    // at least one. A failed read shows its error and answers false.
+    bool pCargaColeccionPesadas(const QString& mLote, const QDate& mFecha);
+    bool pCargaColeccionPiensos(const QString& mLote, const QDate& mFecha);
 
     QLabel* captionTitle = nullptr;
     QLabel* Desc = nullptr;
@@ -78,9 +87,15 @@ public:
     QString mAltaBaja = QStringLiteral("A");
     // The index prints go to this PDF (path without extension) when set.
     QString mRutaExporta;
+    // The objects of a modification, until the capture dialog has taken its own copy.
+    clsColeccion<clsPesadas> mColPesadas;
+    clsColeccion<clsPiensos> mColPiensos;
 
 private:
     void pConstruye();
+    // The task panel on the left, the title bar and the grid on its right taking what is left of
+    // the width and of the height below the filter panel (the layouts keep it so on resize).
+    void pColocaControles(QVBoxLayout* raiz);
     void pCargaTaskPanel();
     void pFalla(const QString& mensaje, bool& Ack);
     void pProgreso(int hecho, int total);

@@ -56,31 +56,6 @@ void pPonColores(QWidget* w, const QColor& fondo, const QColor& texto) {
 QAbstractButton* fBoton(clsVentanaDatos* f, int i) { return f ? f->Boton.value(i, nullptr) : nullptr; }
 QAbstractButton* fNav(clsVentanaDatos* f, int i) { return f ? f->DataMov.value(i, nullptr) : nullptr; }
 
-// Inner size of the main window in twips: the session's, else the MDI area's, else the screen's.
-void pAreaPrincipal(clsVentanaDatos* f, long& alto, long& ancho) {
-    alto = gSesion().altoPrincipal;
-    ancho = gSesion().anchoPrincipal;
-    QSize s;
-    QMdiSubWindow* sub = fMarcoMdi(f);
-    if (sub && sub->mdiArea()) {
-        // the main window's working size, but never more than its MDI area really has
-        const QSize area = sub->mdiArea()->viewport()->size();
-        if (alto > 0 && ancho > 0 && area.isValid() && !area.isEmpty()) {
-            alto = qMin(alto, fTwips(area.height()));
-            ancho = qMin(ancho, fTwips(area.width()));
-            return;
-        }
-    }
-    if (alto > 0 && ancho > 0) return;
-    if (sub && sub->mdiArea())
-        s = sub->mdiArea()->viewport()->size();
-    else if (QScreen* pantalla = QGuiApplication::primaryScreen())
-        s = pantalla->availableGeometry().size();
-    alto = fTwips(s.height());
-    ancho = fTwips(s.width());
-}
-
-QString fContextoUsuario() { return gGrupoUsuario().mid(2); }
 
 bool fAyudaActiva(clsVentanaDatos* f) {
     QAbstractButton* b = fBoton(f, 7);
@@ -112,6 +87,31 @@ void pPonFiltro(clsVentanaDatos* f, bool filtrado) {
 }
 
 }  // namespace
+
+QString fContextoUsuario() { return gGrupoUsuario().mid(2); }
+
+void pAreaPrincipal(clsVentanaDatos* f, long& alto, long& ancho) {
+    alto = gSesion().altoPrincipal;
+    ancho = gSesion().anchoPrincipal;
+    QSize s;
+    QMdiSubWindow* sub = fMarcoMdi(f);
+    if (sub && sub->mdiArea()) {
+        // the main window's working size, but never more than its MDI area really has
+        const QSize area = sub->mdiArea()->viewport()->size();
+        if (alto > 0 && ancho > 0 && area.isValid() && !area.isEmpty()) {
+            alto = qMin(alto, fTwips(area.height()));
+            ancho = qMin(ancho, fTwips(area.width()));
+            return;
+        }
+    }
+    if (alto > 0 && ancho > 0) return;
+    if (sub && sub->mdiArea())
+        s = sub->mdiArea()->viewport()->size();
+    else if (QScreen* pantalla = QGuiApplication::primaryScreen())
+        s = pantalla->availableGeometry().size();
+    alto = fTwips(s.height());
+    ancho = fTwips(s.width());
+}
 
 // ---- geometry, opening and closing ----
 

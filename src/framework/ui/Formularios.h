@@ -16,6 +16,9 @@ class clsVentanaDatos;
 struct clsDialogo;
 
 // ---- geometry, opening and closing ----
+// Inner size of the main window in twips (gAltoPrincipal and its width): the session's, but
+// never more than the MDI area of the window has; else the area's, else the screen's.
+void pAreaPrincipal(clsVentanaDatos* f, long& alto, long& ancho);
 void pCentraForm(clsVentanaDatos* f);
 void pIniciaForm(clsVentanaDatos* f, long alto, long ancho);
 void pFijaTamanoForm(clsVentanaDatos* f, long alto, long ancho);
@@ -25,6 +28,8 @@ void pCierraForm(clsVentanaDatos* f);
 // itself when it has none (a frame left open would hold an empty window).
 void pCierraVentana(QWidget* w);
 void pFocoPrimerCampo(clsVentanaDatos* f, int ultimo);
+// The user's menu context: what follows the group in gGrupoUsuario ("R" may only read).
+QString fContextoUsuario();
 
 // ---- fields ----
 void pCampoSinAyuda();

@@ -49,13 +49,16 @@ void clsVentanaCriterios::pFilaCriterio(QGridLayout* rejilla, int fila, const QS
     QLineEdit* modo = Campo[k];
     modo->setFixedWidth(fPixeles(400));
     rejilla->addWidget(modo, fila, 1);
-    rejilla->addWidget(new QLabel(fPista(g->clase), this), fila, 2);
+    const QString pista = fPistaGrupo(g->clase);
+    if (!pista.isEmpty()) rejilla->addWidget(new QLabel(pista, this), fila, 2);
     m_orden << k;
     for (int i = k + 1; i <= k + g->n; ++i) {
         rejilla->addWidget(Campo[i], fila, 3 + i - k - 1);
         m_orden << i;
     }
 }
+
+QString clsVentanaCriterios::fPistaGrupo(clsGrupoCriterio::Clase clase) const { return fPista(clase); }
 
 QGridLayout* clsVentanaCriterios::fRejillaCriterios(QVBoxLayout* raiz, const QVector<clsFilaCriterio>& filas) {
     auto* rejilla = new QGridLayout;
@@ -130,8 +133,14 @@ void clsVentanaCriterios::pLeeCriterios() {
 void clsVentanaCriterios::pAplicaCriterios() {
     // every text first: a field disabled under the focus moves it on, and entering the next field
     // reads the texts back, which must be the new ones by then
-    for (int i = 0; i < Campo.size(); ++i)
-        if (Campo[i]->text() != mCriterios.mCampo[i]) Campo[i]->setText(mCriterios.mCampo[i]);
+    for (int i = 0; i < Campo.size(); ++i) {
+        if (Campo[i]->text() == mCriterios.mCampo[i]) continue;
+        // the length limits what the user types: a text the check writes (a "from" copied into a
+        // shorter "to", a code replaced by a longer one) is kept whole, not cut
+        const int largo = mCriterios.mLongitud[i];
+        if (largo > 0) Campo[i]->setMaxLength(qMax(largo, static_cast<int>(mCriterios.mCampo[i].size())));
+        Campo[i]->setText(mCriterios.mCampo[i]);
+    }
     for (int i = 0; i < Campo.size(); ++i) Campo[i]->setEnabled(mCriterios.mActivo[i]);
 }
 

@@ -63,6 +63,8 @@ protected:
     // One screen row of a group: its label, the mode field, the hint of its kind and its value
     // fields, in the tab order given so far (pOrdenCriterios closes it).
     void pFilaCriterio(QGridLayout* rejilla, int fila, const QString& rotulo, int k);
+    // The hint beside the mode field of a group of that kind ("(T/D/A)" ...); "" none.
+    virtual QString fPistaGrupo(clsGrupoCriterio::Clase clase) const;
     // A grid under the window's layout with the rows, from top to bottom, in that tab order.
     QGridLayout* fRejillaCriterios(QVBoxLayout* raiz, const QVector<clsFilaCriterio>& filas);
     // The tab order of the rows laid out (every field of each group in turn, the free ones where

@@ -224,9 +224,12 @@ void frmHelp::pElige() {
         Campo->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // the code column of the list: the one named Codigo, else the first moved by the offset
+    // the code column of the list: the one named Codigo, else the first moved by the offset; a
+    // list of short numbers (NumAbre first, the animal's code beside it) gives the short number
     int columna = -1;
-    for (int c = 0; c < m_modelo->columnCount(); ++c)
+    const bool numeros = m_modelo->columnCount() > 0 &&
+                         m_modelo->fColumnas()[0].caption.compare(QLatin1String("numabre"), Qt::CaseInsensitive) == 0;
+    for (int c = 0; c < m_modelo->columnCount() && !numeros; ++c)
         if (m_modelo->fColumnas()[c].caption.compare(QLatin1String("codigo"), Qt::CaseInsensitive) == 0) {
             columna = c;
             break;

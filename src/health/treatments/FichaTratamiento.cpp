@@ -109,6 +109,8 @@ bool fGuardaFichaTratamiento(const tFichaTratamiento& ficha, const tClaveTratami
     const QString farm = fExplotacionActual();
     const QString receta = ficha.receta.trimmed();
     const QString viejaReceta = recetaAnterior.trimmed();
+    // the prescription whose columns the form shows: the one of the treatment corrected, kept
+    const bool mismaReceta = !viejaReceta.isEmpty() && viejaReceta.compare(receta, Qt::CaseInsensitive) == 0;
     UnidadTrabajo unidad(f);
     const bool ok = [&] {
         if (!unidad.fValida()) return false;
@@ -118,7 +120,7 @@ bool fGuardaFichaTratamiento(const tFichaTratamiento& ficha, const tClaveTratami
                         {anterior.numIden.trimmed(), anterior.medicamento.trimmed(), anterior.fecha, farm}))
             return false;
         // the purchase of the corrected prescription is made again with the new date
-        if (!viejaReceta.isEmpty() &&
+        if (mismaReceta &&
             !f.fEjecuta(S("DELETE FROM ComprasMedica WHERE Receta = ? AND IdExp = ?"), {viejaReceta, farm}))
             return false;
         // the withdrawal date always follows from the date and the days shown
@@ -142,8 +144,14 @@ bool fGuardaFichaTratamiento(const tFichaTratamiento& ficha, const tClaveTratami
             if (!fCuentaReceta(f, receta, farm, animales)) return false;
             if (animales != 0) {
                 if (f.fExiste(S("SELECT NumReceta FROM Recetas WHERE NumReceta = ? AND IdExp = ?"), {receta, farm})) {
+                    // another prescription the treatment joins keeps its own data: its count only
+                    if (!mismaReceta) {
+                        if (!f.fEjecuta(S("UPDATE Recetas SET NumAnimales = ? WHERE NumReceta = ? AND IdExp = ?"),
+                                        {animales, receta, farm}))
+                            return false;
+                    }
                     // what the form does not show (medicine, date, supplier, packs) stays
-                    if (!f.fEjecuta(S("UPDATE Recetas SET NumAnimales = ?, Dps = ?, Observaciones = ?, Colegiado = ?, "
+                    else if (!f.fEjecuta(S("UPDATE Recetas SET NumAnimales = ?, Dps = ?, Observaciones = ?, Colegiado = ?, "
                                       "Excepcional = ?, Documento = ?, FecCompra = ? WHERE NumReceta = ? AND IdExp = ?"),
                                     {animales, ficha.dps, ficha.observaciones, ficha.colegiado.trimmed(),
                                      ficha.excepcional, ficha.documento, fFechaParaBD(ficha.fecAdquisicion), receta,
@@ -161,9 +169,15 @@ bool fGuardaFichaTratamiento(const tFichaTratamiento& ficha, const tClaveTratami
                 }
             }
         }
-        // the prescription this treatment left: counted again, gone when no treatment names it
-        if (!viejaReceta.isEmpty() && (viejaReceta.compare(receta, Qt::CaseInsensitive) != 0 || !conVeterinario)) {
+        // the prescription this treatment left: counted again, gone when no treatment names it,
+        // and its purchase with it; while others name it, its purchase stays
+        if (!viejaReceta.isEmpty() && (!mismaReceta || !conVeterinario)) {
             if (!fRecuentaReceta(f, viejaReceta, farm)) return false;
+            qint64 quedan = 0;
+            if (!mismaReceta && (!fCuentaReceta(f, viejaReceta, farm, quedan) ||
+                                 (quedan == 0 && !f.fEjecuta(S("DELETE FROM ComprasMedica WHERE Receta = ? AND IdExp = ?"),
+                                                             {viejaReceta, farm}))))
+                return false;
         }
         return unidad.fConfirma();
     }();

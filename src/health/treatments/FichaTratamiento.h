@@ -40,11 +40,12 @@ QString fFechaSupresionFicha(const QString& fecha, double dias);
 // Saves the form in one unit. A correction (`anterior` valid) replaces that row; the new row
 // always returns to the unlocked part of the treatment book (sheet and order 99999999). The
 // purchase of the prescription is written when it has none (its Id the farm's greatest + 1);
-// with a veterinarian the prescription row is made, or its shown columns and its animal count
-// brought up to date in place. A prescription the correction left (another number, or no
-// veterinarian any more) is recounted: its animal count set to the rows still naming it, or its
-// row deleted when none do. False with the back-end's error (Jet number and text); nothing of
-// it is then written.
+// with a veterinarian the prescription row is made, or, for the corrected treatment's own
+// prescription, its shown columns and its animal count brought up to date in place (any other
+// existing prescription only gets its count). A prescription the correction left (another
+// number, or no veterinarian any more) is recounted: its animal count set to the rows still
+// naming it, or its row and its purchase deleted when none do. False with the back-end's error
+// (Jet number and text); nothing of it is then written.
 bool fGuardaFichaTratamiento(const tFichaTratamiento& ficha, const tClaveTratamiento& anterior,
                              const QString& recetaAnterior, int& error, QString& descripcion);
 // Deletes the treatment row of that key in the working farm (its prescription and purchase are

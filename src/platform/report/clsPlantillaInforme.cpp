@@ -1,5 +1,6 @@
 #include "platform/report/clsPlantillaInforme.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPageSize>
 #include <QXmlStreamReader>
@@ -272,7 +273,10 @@ bool clsPlantillaInforme::fCargaFichero(const QString& ruta, QString& error) {
         error = QStringLiteral("No se puede abrir el listado %1").arg(ruta);
         return false;
     }
-    return fCarga(QString::fromUtf8(f.readAll()), error);
+    if (fCarga(QString::fromUtf8(f.readAll()), error)) return true;
+    // the message names the file refused
+    error = QStringLiteral("El listado %1 no es válido: %2").arg(QDir::toNativeSeparators(ruta), error);
+    return false;
 }
 
 clsFormulaCampoInforme* clsPlantillaInforme::fFormula(const QString& nombre, bool exacto) {

@@ -141,6 +141,30 @@ void pAjustaAlArea(QWidget* marco) {
     if (p != marco->pos()) marco->move(p);
 }
 
+void pMosaicoHorizontal(QMdiArea* area) {
+    if (!area) return;
+    QList<QMdiSubWindow*> ventanas;
+    for (QMdiSubWindow* s : area->subWindowList(QMdiArea::CreationOrder))
+        if (s->isVisible() && !s->isMinimized()) ventanas << s;
+    const int n = int(ventanas.size());
+    const QSize zona = area->viewport()->size();
+    if (n == 0 || zona.isEmpty()) return;
+    // as many columns as the whole square root, the later columns taking the windows left over
+    int columnas = 1;
+    while ((columnas + 1) * (columnas + 1) <= n) ++columnas;
+    int i = 0;
+    for (int c = 0; c < columnas; ++c) {
+        const int filas = n / columnas + (c >= columnas - n % columnas ? 1 : 0);
+        const int x = zona.width() * c / columnas, ancho = zona.width() * (c + 1) / columnas - x;
+        for (int f = 0; f < filas; ++f, ++i) {
+            QMdiSubWindow* s = ventanas[i];
+            if (s->isMaximized()) s->showNormal();
+            const int y = zona.height() * f / filas;
+            s->setGeometry(x, y, ancho, zona.height() * (f + 1) / filas - y);
+        }
+    }
+}
+
 void pAjustaColumnas(QTableView* grid, const QVector<int>& minimos, int maximo) {
     if (!grid || !grid->model()) return;
     QHeaderView* cabecera = grid->horizontalHeader();

@@ -6,6 +6,7 @@
 
 class QAbstractButton;
 class QLineEdit;
+class QMdiArea;
 class QMdiSubWindow;
 class QTableView;
 class QWidget;
@@ -25,6 +26,11 @@ QMdiSubWindow* fMarcoMdi(const QWidget* ventana);
 void pDesplazaEnMarco(QMdiSubWindow* marco);
 // The frame closes when the window in it closes itself (its own Salir): no empty frame stays.
 void pCierraMarcoConVentana(QMdiSubWindow* marco);
+
+// The main window's arrangement 1: its child windows tiled horizontally, one above the other
+// across the whole width (with many, in columns of such strips). Minimised and hidden windows
+// stay as they are; a maximised one is restored first.
+void pMosaicoHorizontal(QMdiArea* area);
 
 // Each visible column as wide as its header and its contents (the first rows), at least
 // `minimos[c]` pixels where given and at most `maximo`; longer texts are elided.

@@ -126,6 +126,7 @@ void pRegistraSubsistemas() {
     // Annex XI declarations: the history (command 1133) and the declaration it opens.
     pRegistraVentanasAnexoXI();
     // Subsidy applications: the slaughter-premium and quality-beef selections (commands 1130,
-    // 1142) and the age groups and retention bands of the generic window (1207, 1131).
+    // 1142), their histories (1141, 1143) and the age groups and retention bands of the
+    // generic window (1207, 1131).
     pRegistraVentanasPrimas();
 }

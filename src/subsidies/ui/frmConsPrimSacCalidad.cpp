@@ -62,20 +62,7 @@ frmPrimSacCalidadAdjunt::frmPrimSacCalidadAdjunt(QWidget* parent) : QDialog(pare
     setWindowTitle(S("Documentos Adjuntos"));
     auto* capa = new QVBoxLayout(this);
     auto* marco = new QGroupBox(S("Documentos Adjuntos"), this);
-    m_documentos.pCrea(marco, new QGridLayout(marco), 1);
-    const clsDocumentosAdjuntos& d = m_documentos;
-    chkBovSac = d.chkBovSac;
-    chkCarCal = d.chkCarCal;
-    chkHojaAper = d.chkHojaAper;
-    chkCertif = d.chkCertif;
-    chkCopiaCert = d.chkCopiaCert;
-    chkCertIndi = d.chkCertIndi;
-    txtBovSac = d.txtBovSac;
-    txtCarCal = d.txtCarCal;
-    txtHojaAper = d.txtHojaAper;
-    txtCertif = d.txtCertif;
-    txtCopiaCert = d.txtCopiaCert;
-    txtCertIndi = d.txtCertIndi;
+    pCrea(marco, new QGridLayout(marco), 1);
     capa->addWidget(marco);
     cmdAceptar = new QPushButton(S("Aceptar"), this);
     cmdAceptar->setObjectName(S("cmdAceptar"));
@@ -95,7 +82,7 @@ frmPrimSacCalidadAdjunt::frmPrimSacCalidadAdjunt(QWidget* parent) : QDialog(pare
 }
 
 void frmPrimSacCalidadAdjunt::pAcepta() {
-    const QVector<QCheckBox*> c = m_documentos.fCajas();
+    const QVector<QCheckBox*> c = fCajas();
     for (int i = 0; i < 6; ++i) gAdjuntos[i] = c[i]->isChecked();
     accept();
 }

@@ -9,8 +9,6 @@
 #include "subsidies/ui/CPrimSac.h"
 #include "subsidies/ui/DocumentosAdjuntos.h"
 
-class QCheckBox;
-class QLineEdit;
 class QPushButton;
 
 class frmConsPrimSacCalidad : public CPrimSac {
@@ -26,7 +24,8 @@ protected:
     int fDefectoPreguntas() const override;
 };
 
-class frmPrimSacCalidadAdjunt : public QDialog {
+// The six document boxes and their mirrors are the dialog's own (chkBovSac, txtBovSac ...).
+class frmPrimSacCalidadAdjunt : public QDialog, public clsDocumentosAdjuntos {
     Q_OBJECT
 public:
     explicit frmPrimSacCalidadAdjunt(QWidget* parent = nullptr);
@@ -39,21 +38,8 @@ public:
     // The flags of the session back to false.
     static void pReinicia();
 
-    QCheckBox* chkBovSac = nullptr;
-    QCheckBox* chkCarCal = nullptr;
-    QCheckBox* chkHojaAper = nullptr;
-    QCheckBox* chkCertif = nullptr;
-    QCheckBox* chkCopiaCert = nullptr;
-    QCheckBox* chkCertIndi = nullptr;
-    QLineEdit* txtBovSac = nullptr;
-    QLineEdit* txtCarCal = nullptr;
-    QLineEdit* txtHojaAper = nullptr;
-    QLineEdit* txtCertif = nullptr;
-    QLineEdit* txtCopiaCert = nullptr;
-    QLineEdit* txtCertIndi = nullptr;
     QPushButton* cmdAceptar = nullptr;
 
 private:
     void pAcepta();
-    clsDocumentosAdjuntos m_documentos;
 };

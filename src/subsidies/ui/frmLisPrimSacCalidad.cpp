@@ -52,20 +52,7 @@ void frmLisPrimSacCalidad::pControlesPropios(QVBoxLayout* capa) {
     opciones->addWidget(elegir);
 
     auto* documentos = new QGroupBox(S("Documentos Adjuntos"), this);
-    m_documentos.pCrea(documentos, new QGridLayout(documentos), 2);
-    const clsDocumentosAdjuntos& d = m_documentos;
-    chkBovSac = d.chkBovSac;
-    chkHojaAper = d.chkHojaAper;
-    chkCertif = d.chkCertif;
-    chkCopiaCert = d.chkCopiaCert;
-    chkCarCal = d.chkCarCal;
-    chkCertIndi = d.chkCertIndi;
-    txtBovSac = d.txtBovSac;
-    txtHojaAper = d.txtHojaAper;
-    txtCertif = d.txtCertif;
-    txtCopiaCert = d.txtCopiaCert;
-    txtCarCal = d.txtCarCal;
-    txtCertIndi = d.txtCertIndi;
+    pCrea(documentos, new QGridLayout(documentos), 2);
     opciones->addWidget(documentos);
 }
 
@@ -78,7 +65,7 @@ void frmLisPrimSacCalidad::pCarga() {
     pPonCaja(chkCopiaCert, false, false);
     pPonCaja(chkCarCal, true, true);
     pPonCaja(chkCertIndi, true, true);
-    m_documentos.pEspejos();
+    pEspejos();
 }
 
 void frmLisPrimSacCalidad::pPonCaja(QCheckBox* caja, bool marcada, bool habilitada) {
@@ -101,13 +88,13 @@ clsFiltroPrima frmLisPrimSacCalidad::fFiltro() const {
 
 QStringList frmLisPrimSacCalidad::fDocumentosSolicitud() const {
     QStringList r;
-    for (const QLineEdit* t : m_documentos.fEspejos())
+    for (const QLineEdit* t : fEspejos())
         r << (t->text().trimmed().toUpper() == QLatin1String("S") ? S("S") : S("N"));
     return r;
 }
 
 QVector<bool> frmLisPrimSacCalidad::fCajasSolicitud() const {
     QVector<bool> r;
-    for (const QCheckBox* c : m_documentos.fCajas()) r << c->isChecked();
+    for (const QCheckBox* c : fCajas()) r << c->isChecked();
     return r;
 }

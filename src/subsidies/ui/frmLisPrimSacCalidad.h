@@ -6,11 +6,10 @@
 #include "subsidies/ui/APrimSac.h"
 #include "subsidies/ui/DocumentosAdjuntos.h"
 
-class QCheckBox;
-class QLineEdit;
 class QRadioButton;
 
-class frmLisPrimSacCalidad : public APrimSac {
+// The six document boxes and their mirrors are the window's own (chkBovSac, txtBovSac ...).
+class frmLisPrimSacCalidad : public APrimSac, public clsDocumentosAdjuntos {
     Q_OBJECT
 public:
     explicit frmLisPrimSacCalidad(QWidget* parent = nullptr);
@@ -20,18 +19,6 @@ public:
     QString fCertificados() const;
 
     QRadioButton* optCert[3] = {};
-    QCheckBox* chkBovSac = nullptr;
-    QCheckBox* chkHojaAper = nullptr;
-    QCheckBox* chkCertif = nullptr;
-    QCheckBox* chkCopiaCert = nullptr;
-    QCheckBox* chkCarCal = nullptr;
-    QCheckBox* chkCertIndi = nullptr;
-    QLineEdit* txtBovSac = nullptr;
-    QLineEdit* txtHojaAper = nullptr;
-    QLineEdit* txtCertif = nullptr;
-    QLineEdit* txtCopiaCert = nullptr;
-    QLineEdit* txtCarCal = nullptr;
-    QLineEdit* txtCertIndi = nullptr;
 
 protected:
     void pColumnasGrid() override;
@@ -44,5 +31,4 @@ protected:
 
 private:
     void pPonCaja(QCheckBox* caja, bool marcada, bool habilitada);
-    clsDocumentosAdjuntos m_documentos;
 };
