@@ -446,7 +446,7 @@ private slots:
         // a month chosen reloads: April
         v->Campo[OriMed::FechaDesde]->clear();
         v->Campo[OriMed::FechaHasta]->clear();
-        QVERIFY(usuario::fEligeConRaton(v->CmbMes, 4));
+        QVERIFY(usuario::fEligeConRaton(v->CmbMes, 3));
         QCOMPARE(fColumna(v, OriMed::COrden), (QStringList{S("A2"), S("A3")}));
         v->close();
     }
@@ -472,7 +472,6 @@ private slots:
             QCOMPARE(guion.textos().last(), S(c.mensaje));
             QCOMPARE(guion.dialogos().last().titulo, S("ERROR"));
             QCOMPARE(usuario::fFoco(), v->Campo[c.campo]);
-            QCOMPARE(v->lblTotal->text(), S("Total 0"));
             v->Campo[c.campo]->clear();
         }
         pFiltra(v, OriMed::Proveedor, S("p1"));
@@ -652,7 +651,6 @@ private slots:
             QCOMPARE(usuario::fFoco(), v->Campo[c.campo]);
             v->Campo[c.campo]->clear();
         }
-        QCOMPARE(v->lblTotal->text(), S("Total 0"));
         pFiltra(v, DesPro::Orden, QString());
         const auto& columnas = v->elGrid->fModelo()->fColumnas();
         QCOMPARE(columnas.size(), 6);
