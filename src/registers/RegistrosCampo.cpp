@@ -117,7 +117,7 @@ void pCargaMovimiento(const DefMovimiento& d, const clsFiltroRegistroCampo& f, Q
     QString columnas = S("L.Fecha, L.Orden, L.") + d.columnaTipo + S(", L.Cantidad");
     for (const QString& col : d.columnas) columnas += S(", L.") + col;
     sql = S("SELECT ") + columnas + S(" FROM ") + d.tabla + S(" L") + d.union_ +
-          S(" WHERE L.Orden <> '' AND L.IdExp = ?") + condiciones + S(" ORDER BY L.Fecha, L.Orden");
+          S(" WHERE L.Orden <> '' AND L.IdExp = ?") + condiciones + S(" ORDER BY L.Fecha, L.Orden, L.") + d.columnaTipo;
     valores = QVariantList{fFarm()};
     valores += c.fValores();
 }
@@ -213,7 +213,7 @@ void pCargaRegProBio(const clsFiltroRegistroCampo& f, QString& sql, QVariantList
     c.pUneCondiciones(condiciones);
     sql = S("SELECT R.Codigo, R.Finalidad, R.Composicion FROM RegProBio R LEFT JOIN Biocida B ON B.Codigo = R.Codigo "
             "WHERE R.IdExp = ?") +
-          condiciones + S(" ORDER BY R.Codigo");
+          condiciones + S(" ORDER BY R.Codigo, R.Finalidad, R.Composicion");
     valores = QVariantList{fFarm()};
     valores += c.fValores();
 }
