@@ -316,7 +316,42 @@ private slots:
         v->close();
     }
 
-    // A changed purpose replaces the row; F6 on the number opens its biocide.
+    // F1 on the number lists the biocides; F6 on a typed number opens its biocide, F5 a new one.
+    void bioMaestro() {
+        clsMensajesGuion guion;
+        QPointer<frmConsRegProBio> v = fConsulta<frmConsRegProBio>(1100, 0);
+        QVERIFY(v);
+        QPointer<frmRegProBio> f = fFichaNueva<frmRegProBio>(v);
+        QVERIFY(f);
+        QVERIFY(f->Boton[7]->isEnabled());
+        usuario::pTecla(Qt::Key_F1);
+        QPointer<frmHelp> h = fVentanaAbierta<frmHelp>();
+        QVERIFY(h);
+        QCOMPARE(h->fFilas(), 3);
+        h->close();
+        QTRY_VERIFY(!h || !h->isVisible());
+        f->activateWindow();
+        usuario::pClic(f->Campo[0]);
+        usuario::pTeclea(S("002-BIO"));
+        usuario::pTecla(Qt::Key_F6);
+        QPointer<frmBiocida> b = fVentanaAbierta<frmBiocida>();
+        QVERIFY(b);
+        QCOMPARE(b->Campo[1]->text(), S("ZOTAL FORTE"));
+        b->close();
+        QTRY_VERIFY(f->isEnabled());
+        f->activateWindow();
+        usuario::pClic(f->Campo[0]);
+        usuario::pTecla(Qt::Key_F5);
+        b = fVentanaAbierta<frmBiocida>();
+        QVERIFY(b);
+        QVERIFY(fTieneBit(b->Tag, EstadoTag::Alta));
+        b->close();
+        QVERIFY(guion.dialogos().isEmpty());
+        f->close();
+        v->close();
+    }
+
+    // A changed purpose replaces the row.
     void bioModifica() {
         QVERIFY(fBio(S("001-BIO"), S("DESINFECCION"), S("CRESOLES")));
         QVERIFY(fBio(S("001-BIO"), S("LIMPIEZA"), S("CRESOLES")));
@@ -492,6 +527,11 @@ private slots:
         QCOMPARE(fColumna(v, OriMed::COrden), QStringList{S("A1")});
         pFiltra(v, OriMed::Cantidad, S("doce"));
         QCOMPARE(v->lblTotal->text(), S("Total 0"));
+        // a typed point stays a point here
+        v->Campo[OriMed::Cantidad]->setFocus();
+        v->Campo[OriMed::Cantidad]->selectAll();
+        usuario::pTeclea(S("12.5"));
+        QCOMPARE(v->Campo[OriMed::Cantidad]->text(), S("12.5"));
         QCOMPARE(guion.dialogos().size(), 4);
         v->close();
     }
@@ -661,6 +701,10 @@ private slots:
         QCOMPARE(fColumna(v, DesPro::CDestinatario), (QStringList{S("R1 LACTEAS DEL ESLA"), S("R9 ")}));
         QCOMPARE(fColumna(v, DesPro::CCIF), (QStringList{S("A24000010"), QString()}));
         pFiltra(v, DesPro::CIF, S("A24000010"));
+        QCOMPARE(fColumna(v, DesPro::COrden), QStringList{S("D1")});
+        // a point typed after a number becomes the decimal mark here
+        pFiltra(v, DesPro::Cantidad, S("3.5"));
+        QCOMPARE(v->Campo[DesPro::Cantidad]->text(), S("3,5"));
         QCOMPARE(fColumna(v, DesPro::COrden), QStringList{S("D1")});
         v->close();
     }

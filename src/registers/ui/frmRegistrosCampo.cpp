@@ -99,113 +99,85 @@ void frmRegProBio::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         pVerificaObligatorio(Tipo, Index, false, S("Este dato es obligatorio"), Ack);
 }
 
-// ---- origin of the means of production -------------------------------------------------------
+// ---- origin and destination ------------------------------------------------------------------
 
-frmOriMed::frmOriMed(QWidget* parent) : clsFichaRegistro(fDefOriMed(), parent) {
+clsFichaMovimiento::clsFichaMovimiento(const clsDefRegistro& def, const QList<Codigo>& codigos,
+                                       const QString& rotuloCantidad, bool filtraCantidad, QWidget* parent)
+    : clsFichaRegistro(def, parent), m_codigos(codigos), m_filtraCantidad(filtraCantidad) {
     auto* cuerpo = new QWidget;
     auto* g = new QGridLayout(cuerpo);
     fCampoEn(g, 0, 0, S("Fecha"), S("Fecha.....................................:"), 10);
     fCampoEn(g, 1, 0, S("Orden"), S("Orden......................................:"), 10);
-    fCampoEn(g, 2, 0, S("Producto"), S("Tipo de producto Adquirido....:"), 4);
-    lblProducto = fEtiquetaNombre(g, 2, 2, S("lblProducto"));
-    fCampoEn(g, 3, 0, S("Cantidad"), S("Cantidad.................................:"), 0)->setAlignment(Qt::AlignRight);
-    fCampoEn(g, 4, 0, S("Fabricante"), S("Fabricante / Nº Autorización..:"), 4);
-    lblFabricante = fEtiquetaNombre(g, 4, 2, S("lblFabricante"));
-    fCampoEn(g, 5, 0, S("Proveedor"), S("Proveedor..............................:"), 4);
-    lblProveedor = fEtiquetaNombre(g, 5, 2, S("lblProveedor"));
+    for (int k = 0; k < codigos.size(); ++k) {
+        // the product's code before the quantity, the others after it
+        const int fila = k == 0 ? 2 : k + 3;
+        if (k == 1)
+            fCampoEn(g, 3, 0, S("Cantidad"), rotuloCantidad, 0)->setAlignment(Qt::AlignRight);
+        fCampoEn(g, fila, 0, codigos[k].columna, codigos[k].rotulo, 4);
+        m_etiquetas << fEtiquetaNombre(g, fila, 2, k == 0 ? S("lblProducto") : S("lbl") + codigos[k].tabla);
+    }
     pMonta(cuerpo);
 }
 
-void frmOriMed::LPIniciaTodo() {
-    clsFichaRegistro::LPIniciaTodo();
-    lblProducto->clear();
-    lblFabricante->clear();
-    lblProveedor->clear();
+int clsFichaMovimiento::fIndiceCodigo(int Index) const {
+    if (Index == 2) return 0;
+    return Index >= 4 && Index - 3 < m_codigos.size() ? Index - 3 : -1;
 }
 
-bool frmOriMed::fAyudaCampo(int Index) {
+QLabel* clsFichaMovimiento::fEtiqueta(int Index) const {
+    const int k = fIndiceCodigo(Index);
+    return k >= 0 ? m_etiquetas.value(k) : nullptr;
+}
+
+void clsFichaMovimiento::LPIniciaTodo() {
+    clsFichaRegistro::LPIniciaTodo();
+    for (QLabel* l : m_etiquetas) l->clear();
+}
+
+bool clsFichaMovimiento::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     mTipoFiltro.clear();
-    switch (Index) {
-    case 2: return fAyudaMaestro(this, S("Producto"));
-    case 3: mTipoFiltro = S("N"); return false;
-    case 4: return fAyudaMaestro(this, S("Fabricante"));
-    case 5: return fAyudaMaestro(this, S("Proveedor"));
-    default: return false;
-    }
+    if (Index == 3 && m_filtraCantidad) mTipoFiltro = S("N");
+    const int k = fIndiceCodigo(Index);
+    return k >= 0 && fAyudaMaestro(this, m_codigos[k].tabla);
 }
 
-void frmOriMed::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+void clsFichaMovimiento::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
     QLineEdit* c = Campo.value(Index, nullptr);
     if (!c || !c->isEnabled()) return;
-    switch (Index) {
-    case 0: pVerificaFecha(Tipo, Index, Ack); return;
-    case 1: pVerificaObligatorio(Tipo, Index, true, S("Este campo no puede ser vacio"), Ack); return;
-    case 2:
-        pVerificaMaestro(Tipo, Index, S("Select Descripcion From Producto Where codigo = ?"), lblProducto,
-                         S("Este producto no existe"), Ack);
-        return;
-    case 3: pVerificaNumero(Tipo, Index, S("###,##0.00"), false, Ack); return;
-    case 4:
-        pVerificaMaestro(Tipo, Index, S("Select Descripcion From Fabricante Where codigo = ?"), lblFabricante,
-                         S("Este codigo no existe"), Ack);
-        return;
-    case 5:
-        pVerificaMaestro(Tipo, Index, S("Select nombre From Proveedor Where codigo = ?"), lblProveedor,
-                         S("Este codigo no existe"), Ack);
-        return;
-    default: return;
+    if (Index == 0) {
+        pVerificaFecha(Tipo, Index, Ack);
+    } else if (Index == 1) {
+        pVerificaObligatorio(Tipo, Index, true, S("Este campo no puede ser vacio"), Ack);
+    } else if (Index == 3) {
+        pVerificaNumero(Tipo, Index, S("###,##0.00"), false, Ack);
+    } else if (const int k = fIndiceCodigo(Index); k >= 0) {
+        pVerificaMaestro(Tipo, Index, m_codigos[k].busqueda, m_etiquetas[k], m_codigos[k].mensaje, Ack);
     }
 }
 
-// ---- destination of the production -----------------------------------------------------------
-
-frmDestiPro::frmDestiPro(QWidget* parent) : clsFichaRegistro(fDefDestiPro(), parent) {
-    auto* cuerpo = new QWidget;
-    auto* g = new QGridLayout(cuerpo);
-    fCampoEn(g, 0, 0, S("Fecha"), S("Fecha.....................................:"), 10);
-    fCampoEn(g, 1, 0, S("Orden"), S("Orden......................................:"), 10);
-    fCampoEn(g, 2, 0, S("TipoProd"), S("Tipo de Producción................:"), 4);
-    lblProducto = fEtiquetaNombre(g, 2, 2, S("lblProducto"));
-    fCampoEn(g, 3, 0, S("Cantidad"), S("Producción Total (Tm)............:"), 0)->setAlignment(Qt::AlignRight);
-    fCampoEn(g, 4, 0, S("Destinatario"), S("Destinatario Producción........:"), 4);
-    lblDestinatario = fEtiquetaNombre(g, 4, 2, S("lblDestinatario"));
-    pMonta(cuerpo);
+frmOriMed::frmOriMed(QWidget* parent)
+    : clsFichaMovimiento(fDefOriMed(),
+                         {{S("Producto"), S("Tipo de producto Adquirido....:"), S("Producto"),
+                           S("Select Descripcion From Producto Where codigo = ?"), S("Este producto no existe")},
+                          {S("Fabricante"), S("Fabricante / Nº Autorización..:"), S("Fabricante"),
+                           S("Select Descripcion From Fabricante Where codigo = ?"), S("Este codigo no existe")},
+                          {S("Proveedor"), S("Proveedor..............................:"), S("Proveedor"),
+                           S("Select nombre From Proveedor Where codigo = ?"), S("Este codigo no existe")}},
+                         S("Cantidad.................................:"), true, parent) {
+    lblProducto = fEtiqueta(2);
+    lblFabricante = fEtiqueta(4);
+    lblProveedor = fEtiqueta(5);
 }
 
-void frmDestiPro::LPIniciaTodo() {
-    clsFichaRegistro::LPIniciaTodo();
-    lblProducto->clear();
-    lblDestinatario->clear();
-}
-
-bool frmDestiPro::fAyudaCampo(int Index) {
-    TipoAyuda.clear();
-    mTipoFiltro.clear();
-    switch (Index) {
-    case 2: return fAyudaMaestro(this, S("TipoProd"));
-    case 4: return fAyudaMaestro(this, S("Destinatario"));
-    default: return false;
-    }
-}
-
-void frmDestiPro::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
-    if (!c || !c->isEnabled()) return;
-    switch (Index) {
-    case 0: pVerificaFecha(Tipo, Index, Ack); return;
-    case 1: pVerificaObligatorio(Tipo, Index, true, S("Este campo no puede ser vacio"), Ack); return;
-    case 2:
-        pVerificaMaestro(Tipo, Index, S("Select Descripcion From TipoProd Where codigo = ?"), lblProducto,
-                         S("Este producto no existe"), Ack);
-        return;
-    case 3: pVerificaNumero(Tipo, Index, S("###,##0.00"), false, Ack); return;
-    case 4:
-        pVerificaMaestro(Tipo, Index, S("Select Descripcion From Destinatario Where codigo = ?"), lblDestinatario,
-                         S("Este codigo no existe"), Ack);
-        return;
-    default: return;
-    }
+frmDestiPro::frmDestiPro(QWidget* parent)
+    : clsFichaMovimiento(fDefDestiPro(),
+                         {{S("TipoProd"), S("Tipo de Producción................:"), S("TipoProd"),
+                           S("Select Descripcion From TipoProd Where codigo = ?"), S("Este producto no existe")},
+                          {S("Destinatario"), S("Destinatario Producción........:"), S("Destinatario"),
+                           S("Select Descripcion From Destinatario Where codigo = ?"), S("Este codigo no existe")}},
+                         S("Producción Total (Tm)............:"), false, parent) {
+    lblProducto = fEtiqueta(2);
+    lblDestinatario = fEtiqueta(4);
 }

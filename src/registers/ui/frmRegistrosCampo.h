@@ -24,28 +24,49 @@ public:
     QLabel* lblProducto = nullptr;
 };
 
-class frmOriMed : public clsFichaRegistro {
+// The shape of the origin and destination forms: date, order, the product (production type) code,
+// the quantity and the codes after it, each code with its name beside it.
+class clsFichaMovimiento : public clsFichaRegistro {
     Q_OBJECT
 public:
-    explicit frmOriMed(QWidget* parent = nullptr);
+    // A code field: its column and caption, its master (list, F5/F6) and the look-up of its name,
+    // and the message of a code that is missing there.
+    struct Codigo {
+        QString columna, rotulo, tabla, busqueda, mensaje;
+    };
+    // codigos: the product's (type's) first, then those after the quantity; filtraCantidad: the
+    // quantity takes numbers only.
+    clsFichaMovimiento(const clsDefRegistro& def, const QList<Codigo>& codigos, const QString& rotuloCantidad,
+                       bool filtraCantidad, QWidget* parent = nullptr);
 
     void LPIniciaTodo() override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     bool fAyudaCampo(int Index) override;
+
+protected:
+    // The name label of a code field (nullptr for the other fields).
+    QLabel* fEtiqueta(int Index) const;
+    int fIndiceCodigo(int Index) const;
+
+    QList<Codigo> m_codigos;
+    QList<QLabel*> m_etiquetas;
+    bool m_filtraCantidad;
+};
+
+class frmOriMed : public clsFichaMovimiento {
+    Q_OBJECT
+public:
+    explicit frmOriMed(QWidget* parent = nullptr);
 
     QLabel* lblProducto = nullptr;
     QLabel* lblFabricante = nullptr;
     QLabel* lblProveedor = nullptr;
 };
 
-class frmDestiPro : public clsFichaRegistro {
+class frmDestiPro : public clsFichaMovimiento {
     Q_OBJECT
 public:
     explicit frmDestiPro(QWidget* parent = nullptr);
-
-    void LPIniciaTodo() override;
-    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
-    bool fAyudaCampo(int Index) override;
 
     QLabel* lblProducto = nullptr;
     QLabel* lblDestinatario = nullptr;
