@@ -7,11 +7,9 @@
 #include "framework/FilasGrid.h"
 #include "framework/TextosRepetidos.h"
 #include "masters/Fichas.h"
-#include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "registers/ConsultaRegistros.h"
-#include "reports/clsCrystal11.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }

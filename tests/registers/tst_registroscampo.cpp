@@ -28,6 +28,7 @@
 #include "clsFicherosInforme.h"
 #include "clsFilasPrueba.h"
 #include "clsLibroPrueba.h"
+#include "RegistrosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -44,6 +45,8 @@
 #include "registers/ui/frmConsRegistrosCampo.h"
 #include "registers/ui/frmMaestrosRegistros.h"
 #include "registers/ui/frmRegistrosCampo.h"
+
+using namespace registros;
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -119,43 +122,9 @@ private:
     MotorBD m_motor;
     QTemporaryDir m_salida;
 
-    // The consultation of a command; with `total` >= 0, once its grid lists that many lines.
     template <typename V>
-    V* fConsulta(int comando, int total = -1) {
-        V* v = fAbreComando<V>(m_anfitrion, comando);
-        if (v) QTest::qWait(0);
-        const QString texto = S("Total ") + QString::number(total);
-        if (v && total >= 0 && !QTest::qWaitFor([&] { return v->lblTotal->text() == texto; })) return nullptr;
-        return v;
-    }
-    template <typename F>
-    static F* fFicha() {
-        F* f = fVentanaAbierta<F>();
-        for (int i = 0; f && f->PrimeraVez && i < 100; ++i) QTest::qWait(20);
-        return f;
-    }
-    static int fFilas(clsConsultaRegistro* v) { return v->elGrid->fModelo()->fNumFilas(); }
-    static QStringList fColumna(clsConsultaRegistro* v, int c) {
-        QStringList r;
-        for (int f = 0; f < fFilas(v); ++f) r << v->elGrid->fModelo()->fTexto(f, c);
-        return r;
-    }
-    static void pAccion(clsConsultaRegistro* v, int posicion) {
-        QTest::mouseClick(v->TaskPanel->fWidgetItem(0, posicion), Qt::LeftButton);
-    }
-    static bool fClicFila(clsConsultaRegistro* v, int fila) {
-        return usuario::fClicEn(v->elGrid, v->elGrid->fModelo()->fIndiceDe(fila, 0));
-    }
-    template <typename F>
-    static F* fFichaNueva(clsConsultaRegistro* v) {
-        pAccion(v, 1);
-        return fFicha<F>();
-    }
-    template <typename F>
-    static F* fFichaDeFila(clsConsultaRegistro* v, int fila) {
-        if (!fClicFila(v, fila)) return nullptr;
-        pAccion(v, 2);
-        return fFicha<F>();
+    V* fConsulta(long comando, int total = -1) {
+        return registros::fConsulta<V>(m_anfitrion, comando, total);
     }
     // A filter field typed and left with Tab.
     static void pFiltra(clsConsultaRegistro* v, int campo, const QString& texto) {
@@ -172,17 +141,6 @@ private:
         if (texto.isEmpty()) usuario::pTecla(Qt::Key_Delete);
         else usuario::pTeclea(texto);
         usuario::pTecla(Qt::Key_Tab);
-    }
-    // The period prompt of the book answered with these days.
-    static void pPeriodo(const QString& desde, const QString& hasta) {
-        QTimer::singleShot(0, [=] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<FFechas*>(w); d && d->isVisible()) {
-                    d->Campo[0]->setText(desde);
-                    d->Campo[1]->setText(hasta);
-                    d->Command1->click();
-                }
-        });
     }
     bool fCompara(const QString& referencia, const QString& ruta, int paginas, QString& error) {
         return fComparaPaginas(fRutaPrueba(S("registers/impresos/") + referencia + S(".txt")),
@@ -251,8 +209,10 @@ private slots:
         const auto& columnas = v->elGrid->fModelo()->fColumnas();
         QCOMPARE(columnas.size(), 4);
         const QStringList captions = {S("Nº de Registro"), S("Nombre Comercial"), S("Finalidad"), S("Composicion")};
+        const int anchos[] = {300, 400, 400, 400};
         for (int c = 0; c < 4; ++c) {
             QCOMPARE(columnas[c].caption, captions[c]);
+            QCOMPARE(columnas[c].anchoTwips, anchos[c] * 15);
             QVERIFY(columnas[c].redimensionable);
         }
         QCOMPARE(fColumna(v, RegProBio::CCodigo), (QStringList{S("001-BIO"), S("999-XX")}));
@@ -468,8 +428,14 @@ private slots:
         const auto& columnas = v->elGrid->fModelo()->fColumnas();
         const QStringList captions = {S("Fecha"), S("Orden"), S("Producto"), S("Cantidad"), S("Fabricante"),
                                       S("Nombre Proveedor"), S("CIF Proveedor")};
+        const int anchos[] = {200, 190, 400, 190, 400, 450, 300};
         QCOMPARE(columnas.size(), captions.size());
-        for (int c = 0; c < captions.size(); ++c) QCOMPARE(columnas[c].caption, captions[c]);
+        for (int c = 0; c < captions.size(); ++c) {
+            QCOMPARE(columnas[c].caption, captions[c]);
+            QCOMPARE(columnas[c].anchoTwips, anchos[c] * 15);
+            QVERIFY(columnas[c].redimensionable);
+            QVERIFY(columnas[c].alineacion & Qt::AlignLeft);
+        }
         const clsModeloReport* m = v->elGrid->fModelo();
         const QVector<QStringList> filas = {
             {S("01/03/2010"), S("A1"), S("12   PIENSO TERNEROS"), S("12.5"), S("F1 PIENSOS DEL NORTE"),
@@ -801,6 +767,33 @@ private slots:
         QVERIFY(ficha && ficha->isVisible());
         QCOMPARE(fVolcado(tabla), antes);
         f->close();
+        v->close();
+    }
+
+    void borradoRechazado_data() { rechazada_data(); }
+    // A delete the database refuses is shown and the line stays.
+    void borradoRechazado() {
+        QFETCH(QString, tabla);
+        QVERIFY(fBio(S("001-BIO"), S("DESINFECCION"), S("CRESOLES")));
+        QVERIFY(fOri(QDate(2010, 3, 1), S("A1"), S("12"), 12.5, S("F1"), S("P1")));
+        QVERIFY(fDes(QDate(2010, 3, 1), S("D1"), S("T1"), 3.5, S("R1")));
+        clsMensajesGuion guion;
+        clsConsultaRegistro* v = nullptr;
+        if (tabla == QLatin1String("RegProBio")) v = fConsulta<frmConsRegProBio>(1100, 1);
+        else if (tabla == QLatin1String("OriMed")) v = fConsulta<frmConsOriMedPro>(1098);
+        else v = fConsulta<frmConsDesPro>(1099);
+        QVERIFY(v);
+        pFiltra(v, 2, QString());
+        QCOMPARE(v->lblTotal->text(), S("Total 1"));
+        QVERIFY(fRechazaEscrituras(gConFiches(), tabla, S("DELETE")));
+        QVERIFY(fClicFila(v, 0));
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Aceptar);
+        pAccion(v, 3);
+        QCOMPARE(guion.dialogos().size(), 2);
+        QCOMPARE(guion.dialogos().last().titulo, S("ERROR"));
+        QCOMPARE(fCuentaFilas(gConFiches(), tabla), 1);
+        QCOMPARE(v->lblTotal->text(), S("Total 1"));
         v->close();
     }
 
