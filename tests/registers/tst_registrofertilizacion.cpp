@@ -28,6 +28,7 @@
 #include "clsFicherosInforme.h"
 #include "clsFilasPrueba.h"
 #include "clsLibroPrueba.h"
+#include "RegistrosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -43,6 +44,11 @@
 #include "registers/ui/frmConsRegFerti.h"
 #include "registers/ui/frmMaestrosRegistros.h"
 #include "registers/ui/frmRegFerti.h"
+
+using registros::fClicFila;
+using registros::fColumna;
+using registros::fFilas;
+using registros::pAccion;
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -102,50 +108,15 @@ private:
 
     // The consultation of command 1101, once its first load lists `total` lines (nullptr when it
     // does not; -1: not waited for).
-    frmConsRegFerti* fConsulta(int total = -1) {
-        frmConsRegFerti* v = fAbreComando<frmConsRegFerti>(m_anfitrion, 1101);
-        if (v) QTest::qWait(0);
-        const QString texto = S("Total ") + QString::number(total);
-        if (v && total >= 0 && !QTest::qWaitFor([&] { return v->lblTotal->text() == texto; })) return nullptr;
-        return v;
-    }
+    frmConsRegFerti* fConsulta(int total = -1) { return registros::fConsulta<frmConsRegFerti>(m_anfitrion, 1101, total); }
     // The farm's one line (wheat on parcel 12, sown on 01/03/2010) and the consultation listing it.
     frmConsRegFerti* fConsultaDeUnaLinea() {
         if (!fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3, QDate(2010, 3, 1))) return nullptr;
         return fConsulta(1);
     }
-    static int fFilas(frmConsRegFerti* v) { return v->elGrid->fModelo()->fNumFilas(); }
-    static QStringList fColumna(frmConsRegFerti* v, int c) {
-        QStringList r;
-        for (int f = 0; f < fFilas(v); ++f) r << v->elGrid->fModelo()->fTexto(f, c);
-        return r;
-    }
-    // The record form the consultation opened.
-    static frmRegFerti* fFicha() {
-        frmRegFerti* f = fVentanaAbierta<frmRegFerti>();
-        // the first activation has put the focus in the first enabled field
-        for (int i = 0; f && f->PrimeraVez && i < 100; ++i) QTest::qWait(20);
-        return f;
-    }
-    // A click on the task panel's item of that position (1 "Nuevo" ... 8 "Salir").
-    static void pAccion(frmConsRegFerti* v, int posicion) {
-        QTest::mouseClick(v->TaskPanel->fWidgetItem(0, posicion), Qt::LeftButton);
-    }
-    // The grid's row clicked.
-    static bool fClicFila(frmConsRegFerti* v, int fila) {
-        return usuario::fClicEn(v->elGrid, v->elGrid->fModelo()->fIndiceDe(fila, 0));
-    }
-    // The record form of a new line, opened with "Nuevo".
-    static frmRegFerti* fFichaNueva(frmConsRegFerti* v) {
-        pAccion(v, 1);
-        return fFicha();
-    }
-    // The record form of a grid row, opened with "Modificar".
-    static frmRegFerti* fFichaDeFila(frmConsRegFerti* v, int fila) {
-        if (!fClicFila(v, fila)) return nullptr;
-        pAccion(v, 2);
-        return fFicha();
-    }
+    static frmRegFerti* fFicha() { return registros::fFicha<frmRegFerti>(); }
+    static frmRegFerti* fFichaNueva(frmConsRegFerti* v) { return registros::fFichaNueva<frmRegFerti>(v); }
+    static frmRegFerti* fFichaDeFila(frmConsRegFerti* v, int fila) { return registros::fFichaDeFila<frmRegFerti>(v, fila); }
     // The consultation made the active window again, as a click on it does.
     static void pActiva(frmConsRegFerti* v) {
         v->activateWindow();
@@ -698,20 +669,7 @@ private slots:
                                  clsFicherosInforme::fTextoPdf(v->mRutaExporta + S(".pdf")), 1, error),
                  qPrintable(error + guion.textos().join(S(" | "))));
         // the book of March
-        const auto fPeriodo = [](const QString& desde, const QString& hasta, bool acepta) {
-            QTimer::singleShot(0, [=] {
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (auto* d = qobject_cast<FFechas*>(w); d && d->isVisible()) {
-                        if (!acepta) {
-                            d->reject();
-                            return;
-                        }
-                        d->Campo[0]->setText(desde);
-                        d->Campo[1]->setText(hasta);
-                        d->Command1->click();
-                    }
-            });
-        };
+        const auto fPeriodo = registros::pPeriodo;
         v->mRutaExporta = QDir(m_salida.path()).filePath(S("LFerti"));
         fPeriodo(S("01/03/2010"), S("31/03/2010"), true);
         pAccion(v, 7);
