@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -96,6 +97,10 @@ void frmConsTipoPienso::pCarga() {
     pCreaColumnasTipoPienso(*elGrid->fModelo());
     elGrid->pRedibuja();
     pFormateaGrid(elGrid);
+    // the farm's column is 0 wide (the group captions start in it), the totals line is a group's
+    elGrid->header()->setMinimumSectionSize(0);
+    elGrid->setColumnWidth(CeldaTipoPienso::Explotacion, 0);
+    elGrid->setColumnHidden(CeldaTipoPienso::Totales, true);
     pCreaPanelAcciones(TaskPanel, m_panelDetalle, QString());
     for (int posicion = 1; posicion <= 4; ++posicion) TaskPanel->pHabilitaEnlace(0, posicion, false);
     pMaximizaForm(this);
