@@ -26,14 +26,7 @@ QString fError(clsConexionBD& con) {
 
 // Runs `acciones` in one unit of the shared tables; false (rolled back) when any fails.
 bool fEnUnidadTablas(const std::function<bool(clsConexionBD&)>& acciones) {
-    clsConexionBD& con = gConTablas();
-    UnidadTrabajo unidad(con);
-    if (!unidad.fValida()) return false;
-    pMarcaTransaccion(true);
-    const bool ok = acciones(con) && unidad.fConfirma();
-    if (!ok) unidad.pAnula();
-    pMarcaTransaccion(false);
-    return ok;
+    return fEnUnidadMarcada(gConTablas(), acciones);
 }
 
 struct tCandidato {

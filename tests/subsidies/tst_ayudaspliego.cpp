@@ -87,21 +87,11 @@ int fGenerador(const QStringList& a) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
-    QTextStream salida(stdout);
-    const int parada = a.value(3, S("-1")).toInt();
     tGeneracionAyudas g;
     g.desde = D(1, 3);
     g.hasta = D(31, 3);
-    g.progreso = [&](int hechas, int, const QString&) {
-        if (parada < 0) {
-            QThread::msleep(20);
-            return;
-        }
-        if (hechas != parada) return;
-        salida << "linea " << parada << "\n";
-        salida.flush();
-        QThread::msleep(60000);
-    };
+    const auto paso = fPasoHijo(a.value(3, S("-1")).toInt(), "linea");
+    g.progreso = [&](int hechas, int, const QString&) { paso(hechas); };
     const ResultadoAyudas r = fGeneraAyudas(g);
     pCierraSesionPrueba();
     if (r == ResultadoAyudas::Generada) return 0;

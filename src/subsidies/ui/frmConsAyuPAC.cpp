@@ -46,16 +46,7 @@ frmConsAyuPAC::frmConsAyuPAC(QWidget* parent) : clsVentanaDatos(S("frmConsAyuPAC
     lblTotal = new QLabel(this);
     lblTotal->setObjectName(S("lblTotal"));
     connect(xpMenuSupKlimo1, &xpMenuSupKlimo::PulsaBoton, this, [this](int i) { LPBoton(i); });
-    // the balloon once per entry into a button, until the pointer leaves it
-    connect(xpMenuSupKlimo1, &xpMenuSupKlimo::EntraBoton, this, [this](bool, QWidget* boton, const QString& texto) {
-        if (m_globo) return;
-        m_globo = true;
-        pMuestraGlobo(boton, texto);
-    });
-    connect(xpMenuSupKlimo1, &xpMenuSupKlimo::SaleBoton, this, [this] {
-        m_globo = false;
-        gToolTip().Terminar();
-    });
+    pGlobosBarra(xpMenuSupKlimo1);
     connect(lLista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem*, int) {
         const QList<QTreeWidgetItem*> elegidos = lLista->selectedItems();
         if (elegidos.isEmpty()) return;

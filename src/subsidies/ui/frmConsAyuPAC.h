@@ -55,5 +55,4 @@ private:
     void pImporta();
     QIcon m_enviado, m_pendiente;
     bool m_agrupado = false;
-    bool m_globo = false;
 };
