@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -408,6 +409,16 @@ private slots:
                  (QVector<QStringList>{{S("ES02")}, {S("ES03")}}));
         pEscribe(w->Campo[27], S("Q"));
         QCOMPARE(m_e.guion->textos().last(), S("El campo debe ser T = Todos, A = Algunos"));
+        // Enter in the last field asks; "No" generates nothing
+        pEscribe(w->Campo[27], S("A"));
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::No);
+        QTest::mouseClick(w->Campo[28], Qt::LeftButton);
+        w->Campo[28]->selectAll();
+        QTest::keyClicks(w->Campo[28], S("M"));
+        QTest::keyClick(w->Campo[28], Qt::Key_Return);
+        QCOMPARE(m_e.guion->textos(), QStringList{S("¿Conforme con los datos (S/N)?")});
+        QCOMPARE(fCuentaFilas(gConTablas(), S("CabeAyuPAC")), 1);
     }
 
     // A stop before anything is written: the second farm without official code, a holder without
@@ -658,6 +669,48 @@ private slots:
         QCOMPARE(fImporta(w, mdb, true), QStringList{S("PROCESO FINALIZADO")});
         QCOMPARE(fFilas(S("SELECT Orden, Codigo FROM LineAyuPAC WHERE NumReg = '00003' ORDER BY Orden")),
                  (QVector<QStringList>{{S("1"), S("EX01")}, {S("2"), S("EX02")}, {S("3"), S("EX03")}, {S("4"), S("ES05")}}));
+    }
+
+    // "..." asks for the file and loads its inscription numbers; a cancelled dialog changes
+    // nothing.
+    void importaEligeFichero() {
+        const QString db = fOrigen(S("e"), S("Tablas.db"), true, {{"00006", "1", "EX01"}, {"00002", "1", "EX02"}});
+        frmImporPliegos d;
+        d.mNumInsc = S("00001");
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.CampoTExto->text(), S("Tablas.mdb"));
+        const auto responde = [&](bool acepta) {
+            QTimer::singleShot(0, [&, acepta] {
+                QTest::qWait(30);
+                for (QWidget* v : QApplication::topLevelWidgets())
+                    if (auto* f = qobject_cast<QFileDialog*>(v); f && f->isVisible()) {
+                        if (!acepta) return f->reject();
+                        auto* nombre = f->findChild<QLineEdit*>(S("fileNameEdit"));
+                        if (!nombre) return f->reject();
+                        nombre->setFocus(Qt::OtherFocusReason);
+                        QTest::keyClicks(nombre, db);
+                        QTest::keyClick(nombre, Qt::Key_Return);
+                    }
+            });
+        };
+        m_e.guion->pLimpia();
+        responde(true);
+        QTest::mouseClick(d.cmdFichero, Qt::LeftButton);
+        QCOMPARE(d.CampoTExto->text(), db);
+        QCOMPARE(d.cmbNumReg->count(), 2);
+        QCOMPARE(d.cmbNumReg->currentText(), S("00002"));
+        QCOMPARE(d.lblCarpeta->text(), QFileInfo(db).absolutePath());
+        responde(false);
+        QTest::mouseClick(d.cmdFichero, Qt::LeftButton);
+        QCOMPARE(d.CampoTExto->text(), db);
+        QCOMPARE(d.cmbNumReg->count(), 2);
+        QVERIFY(m_e.guion->textos().isEmpty());
+        // nothing chosen to import: the import does nothing
+        d.cmbNumReg->clear();
+        QTest::mouseClick(d.CmdImportar, Qt::LeftButton);
+        QVERIFY(d.isVisible());
+        QCOMPARE(fCuentaFilas(gConTablas(), S("LineAyuPAC")), 0);
     }
 
     // A file of another name, a text file named Tablas.mdb, an empty Tablas.db, a Tablas.db
