@@ -714,7 +714,8 @@ private slots:
     }
 
     // A file of another name, a text file named Tablas.mdb, an empty Tablas.db, a Tablas.db
-    // without LineAyuPAC: refused, nothing loaded or written.
+    // without LineAyuPAC: refused, nothing loaded or written; a line whose tag our column cannot
+    // hold: the import refused before anything is written.
     void importaRechazos_data() {
         QTest::addColumn<QString>("carpeta");
         QTest::addColumn<QString>("nombre");
@@ -723,6 +724,7 @@ private slots:
         QTest::newRow("texto") << S("r1") << S("Tablas.mdb") << 1;
         QTest::newRow("vacio") << S("r2") << S("Tablas.db") << 2;
         QTest::newRow("sin tabla") << S("r3") << S("Tablas.db") << 3;
+        QTest::newRow("crotal largo") << S("r4") << S("tablas.DB") << 4;
     }
     void importaRechazos() {
         QFETCH(QString, carpeta);
@@ -730,8 +732,8 @@ private slots:
         QFETCH(int, clase);
         QVERIFY(fCabecera(S("00001")));
         QString ruta;
-        if (clase == 0 || clase == 3) {
-            ruta = fOrigen(carpeta, nombre, clase == 0, {{"00004", "1", "EX01"}});
+        if (clase == 0 || clase == 3 || clase == 4) {
+            ruta = fOrigen(carpeta, nombre, clase != 3, {{"00004", "1", "EX01"}, {"00004", "2", "ES0123456789012"}});
         } else {
             QDir().mkpath(QDir(m_e.salida.path()).filePath(carpeta));
             ruta = QDir(QDir(m_e.salida.path()).filePath(carpeta)).filePath(nombre);
@@ -746,7 +748,7 @@ private slots:
         QStringList numeros;
         const QStringList textos = fImporta(w, ruta, true, &numeros);
         QCOMPARE(textos.value(0), clase == 0 ? S("DEBE ELEJIR TABLAS.MDB") : S("Ocurrió un error al abrir el Fichero ") + ruta);
-        QVERIFY(numeros.isEmpty());
+        QCOMPARE(numeros, clase == 4 ? QStringList{S("00004")} : QStringList());
         QCOMPARE(fVolcadoAyudas(), antes);
     }
 };
