@@ -111,7 +111,7 @@ void clsConsultaRegistro::pPrimeraActivacion() {
 void clsConsultaRegistro::pActivacion() {
     if (!m_listo) return;
     pMaximizaForm(this);
-    pRefresca();
+    if (mRecargaAlActivar) pRefresca();
 }
 
 void clsConsultaRegistro::pFinCarga(bool ok, int n, const QString& error) {
@@ -135,7 +135,8 @@ void clsConsultaRegistro::pAccion(int posicion) {
         if (const int fila = fFilaFocal(); fila >= 0) pAbreFicha(fila);
         break;
     case 3:
-        pBorra();
+        if (!mBorraEnFicha) pBorra();
+        else if (const int fila = fFilaFocal(); fila >= 0) pAbreFicha(fila);
         break;
     case 4:
         pImprimeSeleccion();
