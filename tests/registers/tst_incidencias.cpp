@@ -37,6 +37,7 @@
 #include "common/Globales.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/FFechas.h"
+#include "framework/ui/frmHelp.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
@@ -260,19 +261,20 @@ private slots:
     // date that is none is refused.
     void fechas() {
         pFilasMarzo();
+        QVERIFY(fIncidencia(8, QDate(2010, 3, 5), S("a"), 1, S("ES21"), S("ES22"), S("D05")));
         clsMensajesGuion guion;
         QPointer<frmConsIncidencias> v = fConsulta();
         QVERIFY(v);
         usuario::pClic(v->Campo[H::FDesde]);
-        usuario::pTeclea(S("150310"));
+        usuario::pTeclea(S("050310"));
         usuario::pTecla(Qt::Key_Tab);
-        QCOMPARE(v->Campo[H::FDesde]->text(), S("15/03/2010"));
+        QCOMPARE(v->Campo[H::FDesde]->text(), S("05/03/2010"));
         QCOMPARE(fFilas(v), 0);
         QCOMPARE(v->lblTotal->text(), S("Total 0"));
         QCOMPARE(usuario::fFoco(), v->Campo[H::FHasta]);
         usuario::pTecla(Qt::Key_Tab);
-        QCOMPARE(v->Campo[H::FHasta]->text(), S("15/03/2010"));
-        QCOMPARE(fColumna(v, 6), QStringList{S("XD1X")});
+        QCOMPARE(v->Campo[H::FHasta]->text(), S("05/03/2010"));
+        QCOMPARE(fColumna(v, 6), QStringList{S("D05")});
         QCOMPARE(v->lblTotal->text(), S("Total 1"));
         // a date to before the from
         usuario::pClic(v->Campo[H::FHasta]);
@@ -283,7 +285,7 @@ private slots:
         QCOMPARE(guion.textos(), QStringList{S("Fecha desde debe ser menor o igual que fecha hasta")});
         QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
         QCOMPARE(usuario::fFoco(), v->Campo[H::FHasta]);
-        QCOMPARE(fColumna(v, 6), QStringList{S("XD1X")});
+        QCOMPARE(fColumna(v, 6), QStringList{S("D05")});
         // a date that is none
         v->Campo[H::FHasta]->clear();
         usuario::pClic(v->Campo[H::FDesde]);
@@ -293,15 +295,15 @@ private slots:
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(guion.textos().last(), S("Formato de Fecha no Válido"));
         QCOMPARE(usuario::fFoco(), v->Campo[H::FDesde]);
-        QCOMPARE(fColumna(v, 6), QStringList{S("XD1X")});
-        // "050310" and the whole of March
+        QCOMPARE(fColumna(v, 6), QStringList{S("D05")});
+        // the whole of March
         v->Campo[H::FDesde]->selectAll();
         usuario::pTeclea(S("010310"));
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(v->Campo[H::FDesde]->text(), S("01/03/2010"));
         usuario::pTeclea(S("310310"));
         usuario::pTecla(Qt::Key_Tab);
-        QCOMPARE(fColumna(v, 6), (QStringList{S("D1"), S("XD1X"), S("D'1")}));
+        QCOMPARE(fColumna(v, 6), (QStringList{S("D1"), S("D05"), S("XD1X"), S("D'1")}));
         QCOMPARE(guion.dialogos().size(), 2);
         v->close();
     }
@@ -365,6 +367,65 @@ private slots:
         v->close();
     }
 
+    // A reload the database refuses: the error shown, an empty grid and "Total 0".
+    void recargaFallida() {
+        pFilasMarzo();
+        clsMensajesGuion guion;
+        QPointer<frmConsIncidencias> v = fConsulta();
+        QVERIFY(v);
+        pRecarga(v);
+        QCOMPARE(v->lblTotal->text(), S("Total 5"));
+        QVERIFY(gConFiches().fEjecuta(S("ALTER TABLE Incidencias RENAME TO IncidenciasAparte")));
+        guion.pEncola(Boton::Aceptar);
+        pRecarga(v);
+        const bool vuelta = gConFiches().fEjecuta(S("ALTER TABLE IncidenciasAparte RENAME TO Incidencias"));
+        QVERIFY(vuelta);
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QCOMPARE(fFilas(v), 0);
+        QCOMPARE(v->lblTotal->text(), S("Total 0"));
+        v->close();
+    }
+
+    // F1 in a code field lists the farm's animals with an entry line, in the record window and
+    // in the filter, and the choice fills the field.
+    void ayudas() {
+        QVERIFY(fLineaHistorico(S("ESA1"), S("A"), 1));
+        QVERIFY(fLineaHistorico(S("ESB1"), S("B"), 2));
+        clsMensajesGuion guion;
+        QPointer<frmConsIncidencias> v = fConsulta();
+        QVERIFY(v);
+        usuario::pClic(v->Campo[H::FCodActu]);
+        usuario::pTecla(Qt::Key_F1);
+        QPointer<frmHelp> h = fVentanaAbierta<frmHelp>();
+        QVERIFY(h);
+        QVERIFY2(h->stQuery.contains(S("HistGana")) && h->stQuery.contains(S("'99'")), qPrintable(h->stQuery));
+        QCOMPARE(h->fFilas(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), h->Campo);
+        QTest::keyClicks(h->Campo, S("ESA"));
+        QTest::keyClick(h->Campo, Qt::Key_Return);
+        QTRY_VERIFY(!h || !h->isVisible());
+        QCOMPARE(v->Campo[H::FCodActu]->text(), S("ESA1"));
+        v->activateWindow();
+        pAccion(v, 1);
+        QPointer<frmIncidencias> f = fFicha();
+        QVERIFY(f);
+        usuario::pClic(f->Campo[H::CCodAnte]);
+        QVERIFY(f->Boton[7]->isEnabled());
+        usuario::pTecla(Qt::Key_F1);
+        h = fVentanaAbierta<frmHelp>();
+        QVERIFY(h);
+        QCOMPARE(h->fFilas(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), h->Campo);
+        QTest::keyClicks(h->Campo, S("ESA"));
+        QTest::keyClick(h->Campo, Qt::Key_Return);
+        QTRY_VERIFY(!h || !h->isVisible());
+        QCOMPARE(f->Campo[H::CCodAnte]->text(), S("ESA1"));
+        QVERIFY(guion.dialogos().isEmpty());
+        f->close();
+        v->close();
+    }
+
     // The list print: the formula of no filter, the parameters, the order chosen, the document
     // contained (the grid's exact match aside), the kind option that does not reach it; the
     // page compared with its reference.
@@ -408,7 +469,7 @@ private slots:
         const QString texto = informes.fTexto(2, m_salida.path());
         QVERIFY2(texto.contains(S("XD1X")) && texto.contains(S("D1")) && !texto.contains(S("FEB")), qPrintable(texto));
         // (pdftotext writes the "fi" of the texts as one ligature)
-        QVERIFY(texto.contains(S("datos del animal")) && texto.contains(S("Reidentif")));
+        QVERIFY2(texto.contains(S("datos del animal")) && texto.contains(S("Reidenti")), qPrintable(texto));
         // a quote typed stays inside its literal
         pFiltra(v, H::FDocumento, S("D'1"));
         pAccion(v, 4);
