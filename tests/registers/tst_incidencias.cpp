@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "ConsultaRegistroPrueba.h"
 #include "ProcesoHijo.h"
 #include "RutasPrueba.h"
 #include "UsuarioPrueba.h"
@@ -117,21 +118,16 @@ private:
         return v;
     }
     static int fFilas(frmConsIncidencias* v) { return v->elGrid->fModelo()->fNumFilas(); }
-    static QStringList fColumna(frmConsIncidencias* v, int c) {
-        QStringList r;
-        for (int f = 0; f < fFilas(v); ++f) r << v->elGrid->fModelo()->fTexto(f, c);
-        return r;
-    }
-    static frmIncidencias* fFicha() {
-        frmIncidencias* f = fVentanaAbierta<frmIncidencias>();
-        for (int i = 0; f && f->PrimeraVez && i < 100; ++i) QTest::qWait(20);
-        return f;
-    }
-    static void pAccion(frmConsIncidencias* v, int posicion) {
-        QTest::mouseClick(v->TaskPanel->fWidgetItem(0, posicion), Qt::LeftButton);
-    }
-    static bool fClicFila(frmConsIncidencias* v, int fila) {
-        return usuario::fClicEn(v->elGrid, v->elGrid->fModelo()->fIndiceDe(fila, 1));
+    // The look-up of the focused code field (F1): its one row chosen by its start typed.
+    static bool fEligeEnAyuda(const QString& inicio, QString& consulta) {
+        usuario::pTecla(Qt::Key_F1);
+        QPointer<frmHelp> h = fVentanaAbierta<frmHelp>();
+        if (!h || h->fFilas() != 1) return false;
+        consulta = h->stQuery;
+        if (!QTest::qWaitFor([&] { return QApplication::focusWidget() == h->Campo; })) return false;
+        QTest::keyClicks(h->Campo, inicio);
+        QTest::keyClick(h->Campo, Qt::Key_Return);
+        return QTest::qWaitFor([&] { return !h || !h->isVisible(); });
     }
     // The grid reloaded as a user does: the document field left forward.
     static void pRecarga(frmConsIncidencias* v) {
@@ -145,21 +141,6 @@ private:
         if (texto.isEmpty()) usuario::pTecla(Qt::Key_Delete);
         else usuario::pTeclea(texto);
         usuario::pTecla(Qt::Key_Tab);
-    }
-    // The period prompt answered (or closed) once it shows.
-    static void pPeriodo(const QString& desde, const QString& hasta, bool acepta) {
-        QTimer::singleShot(0, [=] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<FFechas*>(w); d && d->isVisible()) {
-                    if (!acepta) {
-                        d->reject();
-                        return;
-                    }
-                    d->Campo[0]->setText(desde);
-                    d->Campo[1]->setText(hasta);
-                    d->Command1->click();
-                }
-        });
     }
     // The rows of the fixture: farm 99 in March 2010 around a month's bounds, and farm 05.
     void pFilasMarzo() {
@@ -231,15 +212,15 @@ private slots:
         QCOMPARE(v->lblTotal->text(), S("Total 0"));
         pRecarga(v);
         QCOMPARE(v->lblTotal->text(), S("Total 3"));
-        QCOMPARE(fColumna(v, 2), (QStringList{S("Modificación de datos del animal"), S("Reidentificación"),
+        QCOMPARE(fColumnaConsulta(v, 2), (QStringList{S("Modificación de datos del animal"), S("Reidentificación"),
                                               S("Reidentificación")}));
-        QCOMPARE(fColumna(v, 1), (QStringList{S("01/03/2010"), S("02/03/2010"), S("03/03/2010")}));
-        QCOMPARE(fColumna(v, 3), (QStringList{S("2"), S("1"), S("1.200")}));
+        QCOMPARE(fColumnaConsulta(v, 1), (QStringList{S("01/03/2010"), S("02/03/2010"), S("03/03/2010")}));
+        QCOMPARE(fColumnaConsulta(v, 3), (QStringList{S("2"), S("1"), S("1.200")}));
         QVERIFY(v->elGrid->fModelo()->fColumnas()[3].alineacion & Qt::AlignRight);
         QCOMPARE(v->elGrid->fModelo()->fValor(0, 1).toDate(), QDate(2010, 3, 1));
         // the record window on the third row: its kind option, and the consultation waiting
         QVERIFY(usuario::fDobleClicEn(v->elGrid, v->elGrid->fModelo()->fIndiceDe(2, 4)));
-        QPointer<frmIncidencias> f = fFicha();
+        QPointer<frmIncidencias> f = fFichaConsulta<frmIncidencias>();
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), S("Incidencias"));
         QCOMPARE(f->Campo[H::CDocumento]->text(), S("D3"));
@@ -252,7 +233,7 @@ private slots:
         QVERIFY(v->isEnabled());
         // a record window's close reloads nothing here
         QCOMPARE(v->lblTotal->text(), S("Total 3"));
-        pAccion(v, 8);
+        pAccionConsulta(v, 8);
         QTRY_VERIFY(!v || !v->isVisible());
     }
 
@@ -274,7 +255,7 @@ private slots:
         QCOMPARE(usuario::fFoco(), v->Campo[H::FHasta]);
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(v->Campo[H::FHasta]->text(), S("05/03/2010"));
-        QCOMPARE(fColumna(v, 6), QStringList{S("D05")});
+        QCOMPARE(fColumnaConsulta(v, 6), QStringList{S("D05")});
         QCOMPARE(v->lblTotal->text(), S("Total 1"));
         // a date to before the from
         usuario::pClic(v->Campo[H::FHasta]);
@@ -285,7 +266,7 @@ private slots:
         QCOMPARE(guion.textos(), QStringList{S("Fecha desde debe ser menor o igual que fecha hasta")});
         QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
         QCOMPARE(usuario::fFoco(), v->Campo[H::FHasta]);
-        QCOMPARE(fColumna(v, 6), QStringList{S("D05")});
+        QCOMPARE(fColumnaConsulta(v, 6), QStringList{S("D05")});
         // a date that is none
         v->Campo[H::FHasta]->clear();
         usuario::pClic(v->Campo[H::FDesde]);
@@ -295,7 +276,7 @@ private slots:
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(guion.textos().last(), S("Formato de Fecha no Válido"));
         QCOMPARE(usuario::fFoco(), v->Campo[H::FDesde]);
-        QCOMPARE(fColumna(v, 6), QStringList{S("D05")});
+        QCOMPARE(fColumnaConsulta(v, 6), QStringList{S("D05")});
         // the whole of March
         v->Campo[H::FDesde]->selectAll();
         usuario::pTeclea(S("010310"));
@@ -303,7 +284,7 @@ private slots:
         QCOMPARE(v->Campo[H::FDesde]->text(), S("01/03/2010"));
         usuario::pTeclea(S("310310"));
         usuario::pTecla(Qt::Key_Tab);
-        QCOMPARE(fColumna(v, 6), (QStringList{S("D1"), S("D05"), S("XD1X"), S("D'1")}));
+        QCOMPARE(fColumnaConsulta(v, 6), (QStringList{S("D1"), S("D05"), S("XD1X"), S("D'1")}));
         QCOMPARE(guion.dialogos().size(), 2);
         v->close();
     }
@@ -323,16 +304,16 @@ private slots:
         QCOMPARE(fFilas(v), 0);
         QCOMPARE(v->lblTotal->text(), S("Total 0"));
         // "Modificar" and "Borrar" with an empty grid do nothing
-        pAccion(v, 2);
-        pAccion(v, 3);
+        pAccionConsulta(v, 2);
+        pAccionConsulta(v, 3);
         QVERIFY(!fVentanaAbierta<frmIncidencias>());
         // the document typed: only that exact document
         pFiltra(v, H::FDocumento, S("d1"));
-        QCOMPARE(fColumna(v, 6), QStringList{S("D1")});
+        QCOMPARE(fColumnaConsulta(v, 6), QStringList{S("D1")});
         pFiltra(v, H::FDocumento, S("D'1"));
-        QCOMPARE(fColumna(v, 6), QStringList{S("D'1")});
+        QCOMPARE(fColumnaConsulta(v, 6), QStringList{S("D'1")});
         pFiltra(v, H::FDocumento, S("D%"));
-        QCOMPARE(fColumna(v, 6), QStringList{S("D%")});
+        QCOMPARE(fColumnaConsulta(v, 6), QStringList{S("D%")});
         pFiltra(v, H::FDocumento, QString());
         QCOMPARE(v->lblTotal->text(), S("Total 7"));
         // a code with an exit line only
@@ -349,18 +330,18 @@ private slots:
         usuario::pTeclea(S("ES%1"));
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(v->Desc->text(), S("Código..: ES%1"));
-        QCOMPARE(fColumna(v, 4), QStringList{S("ES%1")});
+        QCOMPARE(fColumnaConsulta(v, 4), QStringList{S("ES%1")});
         pFiltra(v, H::FCodAnte, QString());
         // the kind letter, whatever its case
         pFiltra(v, H::FIncidencia, S("b"));
         QCOMPARE(v->Campo[H::FIncidencia]->text(), S("B"));
-        QCOMPARE(fColumna(v, 6), (QStringList{S("XD1X"), S("D'1")}));
+        QCOMPARE(fColumnaConsulta(v, 6), (QStringList{S("XD1X"), S("D'1")}));
         pFiltra(v, H::FIncidencia, QString());
         // the options: each click reloads
         usuario::pClic(v->RadioButton1[1]);
-        QCOMPARE(fColumna(v, 6), (QStringList{S("XD1X"), S("D'1")}));
+        QCOMPARE(fColumnaConsulta(v, 6), (QStringList{S("XD1X"), S("D'1")}));
         usuario::pClic(v->RadioButton1[0]);
-        QCOMPARE(fColumna(v, 6), (QStringList{S("FEB"), S("D1"), S("D%"), S("DX"), S("ABR")}));
+        QCOMPARE(fColumnaConsulta(v, 6), (QStringList{S("FEB"), S("D1"), S("D%"), S("DX"), S("ABR")}));
         usuario::pClic(v->RadioButton1[2]);
         QCOMPARE(fFilas(v), 7);
         QCOMPARE(guion.dialogos().size(), 1);
@@ -396,30 +377,17 @@ private slots:
         QPointer<frmConsIncidencias> v = fConsulta();
         QVERIFY(v);
         usuario::pClic(v->Campo[H::FCodActu]);
-        usuario::pTecla(Qt::Key_F1);
-        QPointer<frmHelp> h = fVentanaAbierta<frmHelp>();
-        QVERIFY(h);
-        QVERIFY2(h->stQuery.contains(S("HistGana")) && h->stQuery.contains(S("'99'")), qPrintable(h->stQuery));
-        QCOMPARE(h->fFilas(), 1);
-        QTRY_COMPARE(QApplication::focusWidget(), h->Campo);
-        QTest::keyClicks(h->Campo, S("ESA"));
-        QTest::keyClick(h->Campo, Qt::Key_Return);
-        QTRY_VERIFY(!h || !h->isVisible());
+        QString consulta;
+        QVERIFY(fEligeEnAyuda(S("ESA"), consulta));
+        QVERIFY2(consulta.contains(S("HistGana")) && consulta.contains(S("'99'")), qPrintable(consulta));
         QCOMPARE(v->Campo[H::FCodActu]->text(), S("ESA1"));
         v->activateWindow();
-        pAccion(v, 1);
-        QPointer<frmIncidencias> f = fFicha();
+        pAccionConsulta(v, 1);
+        QPointer<frmIncidencias> f = fFichaConsulta<frmIncidencias>();
         QVERIFY(f);
         usuario::pClic(f->Campo[H::CCodAnte]);
         QVERIFY(f->Boton[7]->isEnabled());
-        usuario::pTecla(Qt::Key_F1);
-        h = fVentanaAbierta<frmHelp>();
-        QVERIFY(h);
-        QCOMPARE(h->fFilas(), 1);
-        QTRY_COMPARE(QApplication::focusWidget(), h->Campo);
-        QTest::keyClicks(h->Campo, S("ESA"));
-        QTest::keyClick(h->Campo, Qt::Key_Return);
-        QTRY_VERIFY(!h || !h->isVisible());
+        QVERIFY(fEligeEnAyuda(S("ESA"), consulta));
         QCOMPARE(f->Campo[H::CCodAnte]->text(), S("ESA1"));
         QVERIFY(guion.dialogos().isEmpty());
         f->close();
@@ -436,7 +404,7 @@ private slots:
         QPointer<frmConsIncidencias> v = fConsulta();
         QVERIFY(v);
         v->txtTitulo->setText(S("Marzo 2010"));
-        pAccion(v, 4);
+        pAccionConsulta(v, 4);
         QCOMPARE(informes.informes.size(), 1);
         const clsMotorInforme& m = informes.informes[0]->motor;
         QCOMPARE(m.mSeleccion, S(" {Incidencias.IdExp} = '99'"));
@@ -453,7 +421,7 @@ private slots:
         QCOMPARE(paginas, 1);
         // the order "Cod Anterior"
         QVERIFY(usuario::fEligeConRaton(v->cmbOrden, 2));
-        pAccion(v, 4);
+        pAccionConsulta(v, 4);
         const clsMotorInforme& m2 = informes.informes[1]->motor;
         QCOMPARE(m2.mOrden.size(), 2);
         QCOMPARE(m2.mOrden[0].ref, S("{Incidencias.CodAnte}"));
@@ -463,7 +431,7 @@ private slots:
         pFiltra(v, H::FDocumento, S("d1"));
         usuario::pClic(v->RadioButton1[1]);
         QCOMPARE(fFilas(v), 0);
-        pAccion(v, 4);
+        pAccionConsulta(v, 4);
         const clsMotorInforme& m3 = informes.informes[2]->motor;
         QCOMPARE(m3.mSeleccion, S("  {Incidencias.Documento} like '*D1*'  and {Incidencias.IdExp} = '99'"));
         const QString texto = informes.fTexto(2, m_salida.path());
@@ -472,7 +440,7 @@ private slots:
         QVERIFY2(texto.contains(S("datos del animal")) && texto.contains(S("Reidenti")), qPrintable(texto));
         // a quote typed stays inside its literal
         pFiltra(v, H::FDocumento, S("D'1"));
-        pAccion(v, 4);
+        pAccionConsulta(v, 4);
         QCOMPARE(informes.informes[3]->motor.mSeleccion,
                  S("  {Incidencias.Documento} like '*D''1*'  and {Incidencias.IdExp} = '99'"));
         QVERIFY(informes.fTexto(3, m_salida.path()).contains(S("D'1")));
@@ -488,8 +456,8 @@ private slots:
         clsPresentacionPrueba informes;
         QPointer<frmConsIncidencias> v = fConsulta();
         QVERIFY(v);
-        pPeriodo(S("01/03/2010"), S("31/03/2010"), true);
-        pAccion(v, 7);
+        pRespondePeriodo(S("01/03/2010"), S("31/03/2010"), true);
+        pAccionConsulta(v, 7);
         QCOMPARE(informes.informes.size(), 1);
         const clsMotorInforme& m = informes.informes[0]->motor;
         QCOMPARE(m.parametros.value(S("CodExplotacion")).toString(), S("ES240890000123"));
@@ -503,8 +471,8 @@ private slots:
         QCOMPARE(paginas, 1);
         for (const char* d : {"D1", "XD1X", "D'1"}) QVERIFY2(texto.contains(S(d)), d);
         for (const char* d : {"FEB", "ABR", "OTRA"}) QVERIFY2(!texto.contains(S(d)), d);
-        pPeriodo(QString(), QString(), false);
-        pAccion(v, 7);
+        pRespondePeriodo(QString(), QString(), false);
+        pAccionConsulta(v, 7);
         QCOMPARE(informes.informes.size(), 1);
         QVERIFY(guion.dialogos().isEmpty());
         v->close();
@@ -521,8 +489,8 @@ private slots:
         clsMensajesGuion guion;
         QPointer<frmConsIncidencias> v = fConsulta();
         QVERIFY(v);
-        pAccion(v, 1);
-        QPointer<frmIncidencias> f = fFicha();
+        pAccionConsulta(v, 1);
+        QPointer<frmIncidencias> f = fFichaConsulta<frmIncidencias>();
         QVERIFY(f);
         QVERIFY(fTieneBit(f->Tag, EstadoTag::Alta));
         QVERIFY(f->RadioButton1[0]->isChecked());
@@ -544,8 +512,8 @@ private slots:
         // an earlier row of a higher number: the next is 8
         QVERIFY(fIncidencia(7, QDate(2009, 1, 1), S("a"), 1, QString(), QString(), S("VIEJA")));
         v->activateWindow();
-        pAccion(v, 1);
-        f = fFicha();
+        pAccionConsulta(v, 1);
+        f = fFichaConsulta<frmIncidencias>();
         QVERIFY(f);
         usuario::pClic(f->RadioButton1[1]);
         QCOMPARE(f->Campo[H::CIncidencia]->text(), S("b"));
@@ -578,8 +546,8 @@ private slots:
         clsMensajesGuion guion;
         QPointer<frmConsIncidencias> v = fConsulta();
         QVERIFY(v);
-        pAccion(v, 1);
-        QPointer<frmIncidencias> f = fFicha();
+        pAccionConsulta(v, 1);
+        QPointer<frmIncidencias> f = fFichaConsulta<frmIncidencias>();
         QVERIFY(f);
         f->Campo[campo]->setFocus();
         usuario::pTeclea(texto);
@@ -610,8 +578,8 @@ private slots:
         clsMensajesGuion guion;
         QPointer<frmConsIncidencias> v = fConsulta();
         QVERIFY(v);
-        pAccion(v, 1);
-        QPointer<frmIncidencias> f = fFicha();
+        pAccionConsulta(v, 1);
+        QPointer<frmIncidencias> f = fFichaConsulta<frmIncidencias>();
         QVERIFY(f);
         guion.pEncola(Boton::Si);
         guion.pEncola(Boton::Aceptar);
@@ -633,9 +601,9 @@ private slots:
         QPointer<frmConsIncidencias> v = fConsulta();
         QVERIFY(v);
         pFiltra(v, H::FDocumento, S("D1"));
-        QVERIFY(fClicFila(v, 0));
-        pAccion(v, 3);
-        QPointer<frmIncidencias> f = fFicha();
+        QVERIFY(fClicFilaConsulta(v, 0, 1));
+        pAccionConsulta(v, 3);
+        QPointer<frmIncidencias> f = fFichaConsulta<frmIncidencias>();
         QVERIFY(f);
         guion.pEncola(Boton::No);
         usuario::pClic(f->Boton[3]);
@@ -664,8 +632,8 @@ private slots:
         clsMensajesGuion guion;
         QPointer<frmConsIncidencias> v = fConsulta();
         QVERIFY(v);
-        pAccion(v, 1);
-        QPointer<frmIncidencias> f = fFicha();
+        pAccionConsulta(v, 1);
+        QPointer<frmIncidencias> f = fFichaConsulta<frmIncidencias>();
         QVERIFY(f);
         QVERIFY(fRechazaEscrituras(gConFiches(), S("Incidencias"), S("INSERT")));
         usuario::pClic(f->Campo[H::CDocumento]);

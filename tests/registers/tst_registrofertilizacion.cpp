@@ -20,6 +20,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "ConsultaRegistroPrueba.h"
 #include "ProcesoHijo.h"
 #include "RutasPrueba.h"
 #include "UsuarioPrueba.h"
@@ -115,26 +116,11 @@ private:
         return fConsulta(1);
     }
     static int fFilas(frmConsRegFerti* v) { return v->elGrid->fModelo()->fNumFilas(); }
-    static QStringList fColumna(frmConsRegFerti* v, int c) {
-        QStringList r;
-        for (int f = 0; f < fFilas(v); ++f) r << v->elGrid->fModelo()->fTexto(f, c);
-        return r;
-    }
+    static QStringList fColumna(frmConsRegFerti* v, int c) { return fColumnaConsulta(v, c); }
     // The record form the consultation opened.
-    static frmRegFerti* fFicha() {
-        frmRegFerti* f = fVentanaAbierta<frmRegFerti>();
-        // the first activation has put the focus in the first enabled field
-        for (int i = 0; f && f->PrimeraVez && i < 100; ++i) QTest::qWait(20);
-        return f;
-    }
-    // A click on the task panel's item of that position (1 "Nuevo" ... 8 "Salir").
-    static void pAccion(frmConsRegFerti* v, int posicion) {
-        QTest::mouseClick(v->TaskPanel->fWidgetItem(0, posicion), Qt::LeftButton);
-    }
-    // The grid's row clicked.
-    static bool fClicFila(frmConsRegFerti* v, int fila) {
-        return usuario::fClicEn(v->elGrid, v->elGrid->fModelo()->fIndiceDe(fila, 0));
-    }
+    static frmRegFerti* fFicha() { return fFichaConsulta<frmRegFerti>(); }
+    static void pAccion(frmConsRegFerti* v, int posicion) { pAccionConsulta(v, posicion); }
+    static bool fClicFila(frmConsRegFerti* v, int fila) { return fClicFilaConsulta(v, fila); }
     // The record form of a new line, opened with "Nuevo".
     static frmRegFerti* fFichaNueva(frmConsRegFerti* v) {
         pAccion(v, 1);
@@ -698,29 +684,15 @@ private slots:
                                  clsFicherosInforme::fTextoPdf(v->mRutaExporta + S(".pdf")), 1, error),
                  qPrintable(error + guion.textos().join(S(" | "))));
         // the book of March
-        const auto fPeriodo = [](const QString& desde, const QString& hasta, bool acepta) {
-            QTimer::singleShot(0, [=] {
-                for (QWidget* w : QApplication::topLevelWidgets())
-                    if (auto* d = qobject_cast<FFechas*>(w); d && d->isVisible()) {
-                        if (!acepta) {
-                            d->reject();
-                            return;
-                        }
-                        d->Campo[0]->setText(desde);
-                        d->Campo[1]->setText(hasta);
-                        d->Command1->click();
-                    }
-            });
-        };
         v->mRutaExporta = QDir(m_salida.path()).filePath(S("LFerti"));
-        fPeriodo(S("01/03/2010"), S("31/03/2010"), true);
+        pRespondePeriodo(S("01/03/2010"), S("31/03/2010"), true);
         pAccion(v, 7);
         const QString libro = v->mRutaExporta + S(".pdf");
         QVERIFY2(fComparaPaginas(fRutaPrueba(S("registers/impresos/LFerti.txt")), clsFicherosInforme::fTextoPdf(libro), 1,
                                  error),
                  qPrintable(error + guion.textos().join(S(" | "))));
         QVERIFY(QFile::remove(libro));
-        fPeriodo(QString(), QString(), false);
+        pRespondePeriodo(QString(), QString(), false);
         pAccion(v, 7);
         QVERIFY(!QFile::exists(libro));
         v->close();

@@ -14,7 +14,9 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/FFechas.h"
 #include "framework/ui/Formularios.h"
+#include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
@@ -184,6 +186,17 @@ void clsConsultaRegistro::LPBoton(int Index) {
         return;
     }
     pBotonEstandar(this, nullptr, Index, fUltimoCampo());
+}
+
+bool clsConsultaRegistro::fPidePeriodo(QDate& desde, QDate& hasta) {
+    const QDate hoy = QDate::currentDate();
+    QString d, h;
+    FFechas prompt(this);
+    prompt.DameFechas(QString::number(hoy.year()), QString::number(hoy.month()), d, h);
+    if (d.isEmpty() || h.isEmpty()) return false;
+    desde = fFechaDeTexto(d.replace(QLatin1Char('-'), QLatin1Char('/')));
+    hasta = fFechaDeTexto(h.replace(QLatin1Char('-'), QLatin1Char('/')));
+    return true;
 }
 
 void clsConsultaRegistro::pFalla(const QString& mensaje, bool& Ack) {

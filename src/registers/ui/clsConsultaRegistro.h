@@ -7,6 +7,7 @@
 // selection, 5 and 6 nothing, 7 the window's own (the register book), 8 close. A window may
 // reload only from its filters, and delete through its record form.
 
+#include <QDate>
 #include <QString>
 
 #include "registers/ui/clsHistorialAnexo.h"
@@ -73,6 +74,8 @@ protected:
     virtual bool fSinRecarga(int Index) const { (void)Index; return false; }
     // Adds the year and month lists of the sowing dates to the filter panel.
     void pAnadeAniosMeses(int fila, int columna);
+    // The period prompt on today's year and month; false when it was left without dates.
+    bool fPidePeriodo(QDate& desde, QDate& hasta);
     // Shows a check's refusal ("ERROR").
     void pFalla(const QString& mensaje, bool& Ack);
     // The grid loaded: the total, and the progress back to 0.

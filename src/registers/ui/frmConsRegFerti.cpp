@@ -148,13 +148,7 @@ void frmConsRegFerti::pImprimeSeleccion() {
 }
 
 void frmConsRegFerti::pAccionPropia() {
-    const QDate hoy = QDate::currentDate();
-    QString desde, hasta;
-    FFechas prompt(this);
-    prompt.DameFechas(QString::number(hoy.year()), QString::number(hoy.month()), desde, hasta);
+    QDate desde, hasta;
     // a prompt closed without a period prints nothing
-    if (desde.isEmpty() || hasta.isEmpty()) return;
-    desde.replace(QLatin1Char('-'), QLatin1Char('/'));
-    hasta.replace(QLatin1Char('-'), QLatin1Char('/'));
-    fImprimeLibroRegFerti(fFechaDeTexto(desde), fFechaDeTexto(hasta), mRutaExporta);
+    if (fPidePeriodo(desde, hasta)) fImprimeLibroRegFerti(desde, hasta, mRutaExporta);
 }

@@ -15,7 +15,6 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/ui/CuerpoConsulta.h"
-#include "framework/ui/FFechas.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
@@ -151,13 +150,7 @@ void clsConsultaAnexo::pImprimeSeleccion() {
 }
 
 void clsConsultaAnexo::pAccionPropia() {
-    const QDate hoy = QDate::currentDate();
-    QString desde, hasta;
-    FFechas prompt(this);
-    prompt.DameFechas(QString::number(hoy.year()), QString::number(hoy.month()), desde, hasta);
+    QDate desde, hasta;
     // a prompt closed without a period prints nothing
-    if (desde.isEmpty() || hasta.isEmpty()) return;
-    desde.replace(QLatin1Char('-'), QLatin1Char('/'));
-    hasta.replace(QLatin1Char('-'), QLatin1Char('/'));
-    fImprimeAnexoHoja(m_hoja, fFechaDeTexto(desde), fFechaDeTexto(hasta), mRutaExporta);
+    if (fPidePeriodo(desde, hasta)) fImprimeAnexoHoja(m_hoja, desde, hasta, mRutaExporta);
 }
