@@ -87,16 +87,15 @@ bool fCargaHoja(const clsDefHojaAnexo& d, clsModeloReport& m, const clsFiltroHoj
     QVariantList valores;
     pConsultaHoja(d, f, sql, valores);
     m.pBorraFilas();
-    clsTextosRepetidos textos;
+    clsTextosRepetidos textos, animales(S("#,##0"));
     const int ancho = static_cast<int>(d.columnas.size());
     QString fallo;
     const bool ok = fLeeFilasGrid(gConFiches(), sql, valores, m, ancho, -1, false, n, fallo, progreso,
                                   [&](const clsLectorFilas& l, const clsModeloReport::Celdas& c) {
         for (int col = 0; col < ancho; ++col) {
             if (col == 0) {
-                const double id = l.fNumero(0);
-                c.pValor(0, id);
-                c.pTexto(0, textos.fNumero(id));
+                // the hidden Id: its value, its text the value's own
+                c.pValor(0, l.fNumero(0));
                 continue;
             }
             // a kind that is not one of the sheet's, Null too, shows the other kind's text
@@ -110,18 +109,19 @@ bool fCargaHoja(const clsDefHojaAnexo& d, clsModeloReport& m, const clsFiltroHoj
                 break;
             case CeldaHoja::Entero:
                 // shown and sorted by its text
-                c.pValor(col, fFormatoNumero(l.fNumero(col), S("#,##0")));
+                c.pValor(col, animales.fConFormato(l.fNumero(col)));
                 break;
             case CeldaHoja::Clase: {
                 const QString v = l.fNulo(col) ? QString() : l.fTextoComun(col).trimmed();
-                QString texto = d.claseOtra;
+                const QString* texto = &d.claseOtra;
                 for (const auto& [valor, t] : d.clases)
-                    if (valor == v) texto = t;
-                c.pValor(col, texto);
+                    if (valor == v) texto = &t;
+                c.pValor(col, *texto);
                 break;
             }
             case CeldaHoja::Texto:
-                c.pValor(col, l.fTextoComun(col).trimmed());
+                // codes and documents mostly differ from row to row
+                c.pValor(col, l.fTexto(col).trimmed());
                 break;
             }
         }
