@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QContextMenuEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
@@ -391,6 +394,42 @@ private slots:
         QCOMPARE(f->Campo[H::CCodAnte]->text(), S("ESA1"));
         QVERIFY(guion.dialogos().isEmpty());
         f->close();
+        v->close();
+    }
+
+    // A right click on the grid: the menu "Impresión" with "Imprimir Report", which previews
+    // the grid titled with the listing's title.
+    void menuImpresion() {
+        pFilasMarzo();
+        clsMensajesGuion guion;
+        QPointer<frmConsIncidencias> v = fConsulta();
+        QVERIFY(v);
+        pRecarga(v);
+        v->txtTitulo->setText(S("Marzo"));
+        QString menu, entradas, vista;
+        QTimer mira;
+        QObject::connect(&mira, &QTimer::timeout, [&] {
+            if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget()); m && menu.isEmpty()) {
+                menu = m->title();
+                for (QAction* a : m->actions()) entradas += a->text();
+                QTest::keyClick(m, Qt::Key_Down);
+                QTest::keyClick(m, Qt::Key_Return);
+            } else if (auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+                vista = d->windowTitle();
+                d->reject();
+            }
+        });
+        mira.start(10);
+        QWidget* rejilla = v->elGrid->viewport();
+        const QPoint punto = rejilla->rect().center();
+        QContextMenuEvent clic(QContextMenuEvent::Mouse, punto, rejilla->mapToGlobal(punto));
+        QApplication::sendEvent(rejilla, &clic);
+        mira.stop();
+        QCOMPARE(menu, S("Impresión"));
+        QCOMPARE(entradas, S("Imprimir Report"));
+        QCOMPARE(vista, S("Vista previa"));
+        QCOMPARE(v->elGrid->mTitulo, S("Marzo"));
+        QVERIFY(guion.dialogos().isEmpty());
         v->close();
     }
 
