@@ -120,6 +120,13 @@ private:
         if (v) QTest::qWait(0);
         return v;
     }
+    // The consultation opened and, from its "Nuevo", a blank entry.
+    frmIncidencias* fFichaNueva(QPointer<frmConsIncidencias>& v) {
+        v = fConsulta();
+        if (!v) return nullptr;
+        pAccionConsulta(v, 1);
+        return fFichaConsulta<frmIncidencias>();
+    }
     static int fFilas(frmConsIncidencias* v) { return v->elGrid->fModelo()->fNumFilas(); }
     // The look-up of the focused code field (F1): its one row chosen by its start typed.
     static bool fEligeEnAyuda(const QString& inicio, QString& consulta) {
@@ -407,24 +414,7 @@ private slots:
         pRecarga(v);
         v->txtTitulo->setText(S("Marzo"));
         QString menu, entradas, vista;
-        QTimer mira;
-        QObject::connect(&mira, &QTimer::timeout, [&] {
-            if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget()); m && menu.isEmpty()) {
-                menu = m->title();
-                for (QAction* a : m->actions()) entradas += a->text();
-                QTest::keyClick(m, Qt::Key_Down);
-                QTest::keyClick(m, Qt::Key_Return);
-            } else if (auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
-                vista = d->windowTitle();
-                d->reject();
-            }
-        });
-        mira.start(10);
-        QWidget* rejilla = v->elGrid->viewport();
-        const QPoint punto = rejilla->rect().center();
-        QContextMenuEvent clic(QContextMenuEvent::Mouse, punto, rejilla->mapToGlobal(punto));
-        QApplication::sendEvent(rejilla, &clic);
-        mira.stop();
+        pMenuGridConsulta(v->elGrid, menu, entradas, vista);
         QCOMPARE(menu, S("Impresión"));
         QCOMPARE(entradas, S("Imprimir Report"));
         QCOMPARE(vista, S("Vista previa"));
@@ -526,11 +516,9 @@ private slots:
         QVERIFY(fLineaHistorico(S("ESA1"), S("A"), 2));
         usuario::clsTeclaFinal teclaFinal;
         clsMensajesGuion guion;
-        QPointer<frmConsIncidencias> v = fConsulta();
-        QVERIFY(v);
-        pAccionConsulta(v, 1);
-        QPointer<frmIncidencias> f = fFichaConsulta<frmIncidencias>();
-        QVERIFY(f);
+        QPointer<frmConsIncidencias> v;
+        QPointer<frmIncidencias> f = fFichaNueva(v);
+        QVERIFY(v && f);
         QVERIFY(fTieneBit(f->Tag, EstadoTag::Alta));
         QVERIFY(f->RadioButton1[0]->isChecked());
         QCOMPARE(f->Campo[H::CIncidencia]->text(), S("a"));
@@ -583,11 +571,9 @@ private slots:
         QFETCH(QString, texto);
         QFETCH(QString, mensaje);
         clsMensajesGuion guion;
-        QPointer<frmConsIncidencias> v = fConsulta();
-        QVERIFY(v);
-        pAccionConsulta(v, 1);
-        QPointer<frmIncidencias> f = fFichaConsulta<frmIncidencias>();
-        QVERIFY(f);
+        QPointer<frmConsIncidencias> v;
+        QPointer<frmIncidencias> f = fFichaNueva(v);
+        QVERIFY(v && f);
         f->Campo[campo]->setFocus();
         usuario::pTeclea(texto);
         guion.pEncola(Boton::Aceptar);
@@ -615,11 +601,9 @@ private slots:
     // Esc on a blank entry: the question, then the two lines, and the entry stays.
     void escBlanco() {
         clsMensajesGuion guion;
-        QPointer<frmConsIncidencias> v = fConsulta();
-        QVERIFY(v);
-        pAccionConsulta(v, 1);
-        QPointer<frmIncidencias> f = fFichaConsulta<frmIncidencias>();
-        QVERIFY(f);
+        QPointer<frmConsIncidencias> v;
+        QPointer<frmIncidencias> f = fFichaNueva(v);
+        QVERIFY(v && f);
         guion.pEncola(Boton::Si);
         guion.pEncola(Boton::Aceptar);
         usuario::pTecla(Qt::Key_Escape);
@@ -669,11 +653,9 @@ private slots:
         QVERIFY(fIncidencia(4, QDate(2010, 3, 1), S("a"), 1, S("X"), S("Y"), S("OTRA"), S("05")));
         const QVector<QStringList> antes = fHoja();
         clsMensajesGuion guion;
-        QPointer<frmConsIncidencias> v = fConsulta();
-        QVERIFY(v);
-        pAccionConsulta(v, 1);
-        QPointer<frmIncidencias> f = fFichaConsulta<frmIncidencias>();
-        QVERIFY(f);
+        QPointer<frmConsIncidencias> v;
+        QPointer<frmIncidencias> f = fFichaNueva(v);
+        QVERIFY(v && f);
         QVERIFY(fRechazaEscrituras(gConFiches(), S("Incidencias"), S("INSERT")));
         usuario::pClic(f->Campo[H::CDocumento]);
         usuario::pTeclea(S("DOC"));
@@ -698,9 +680,19 @@ private slots:
         QVERIFY(fIncidencia(1, QDate(2010, 3, 1), S("a"), 1, S("X"), S("Y"), S("D1")));
         const QVector<QStringList> antes = fHoja();
         QVERIFY(fMataEscritorRetenido(m_datos->fCarpeta(), {S("retiene")}));
-        UnidadTrabajo unidad(gConFiches());
-        QVERIFY(unidad.fValida());
-        QCOMPARE(fHoja(), antes);
+        {
+            UnidadTrabajo unidad(gConFiches());
+            QVERIFY(unidad.fValida());
+            QCOMPARE(fHoja(), antes);
+        }
+        // the number the killed save drew is free again
+        qint64 id = 0;
+        int error = 0;
+        QString descripcion;
+        QCOMPARE(fGuardaFilaHoja(fHojaIncidencias(), true, QString(), {S("Fecha"), S("Documento")},
+                                 {QDate(2010, 3, 2), S("D2")}, id, error, descripcion),
+                 GuardaHoja::Bien);
+        QCOMPARE(id, qint64(2));
     }
 
     // Two processes adding an incident of the farm at once get 1 and 2.

@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of the register and annex-sheet consultations share: the task panel's item
 // clicked, a grid row clicked, a grid column's texts, the record window once its first
-// activation has run, and the period prompt answered as a user does.
+// activation has run, the period prompt answered and the grid's pop-up menu taken as a user does.
 
 #include <QApplication>
 #include <QString>
@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include "registers/ui/clsConsultaRegistro.h"
+
+class clsReportControl;
 
 // A click on the task panel's item of that position (1 "Nuevo" ... 8 "Salir").
 void pAccionConsulta(clsConsultaRegistro* v, int posicion);
@@ -18,6 +20,12 @@ bool fClicFilaConsulta(clsConsultaRegistro* v, int fila, int columna = 0);
 QStringList fColumnaConsulta(clsConsultaRegistro* v, int columna);
 // The period prompt (FFechas) answered once it shows: the two days and "Aceptar", or closed.
 void pRespondePeriodo(const QString& desde, const QString& hasta, bool acepta);
+
+// A right click on a grid as the window system hands it over: the pop-up menu's title and
+// entries, its second entry taken with the keys, and the title of the print preview it opened
+// (closed); `paginas` the preview's pages.
+void pMenuGridConsulta(clsReportControl* grid, QString& menu, QString& entradas, QString& vista,
+                       int* paginas = nullptr);
 
 // The record window of class T shown, once its first activation has focused its first field.
 template <class T>
