@@ -48,7 +48,7 @@ void BM_Rejilla(benchmark::State& estado) {
 void BM_Cruda(benchmark::State& estado) {
     QString sql;
     QVariantList valores;
-    pConsultaHoja(fHojaIncidencias(), clsFiltroHoja(), sql, valores);
+    pMontaSQL(fHojaIncidencias(), clsFiltroHoja(), sql, valores);
     pLecturaCruda(estado, gConFiches(), sql, valores);
 }
 

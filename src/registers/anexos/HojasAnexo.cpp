@@ -44,7 +44,7 @@ void pPonColumnasHoja(const clsDefHojaAnexo& d, clsModeloReport& m) {
     }
 }
 
-void pConsultaHoja(const clsDefHojaAnexo& d, const clsFiltroHoja& f, QString& sql, QVariantList& valores) {
+void pMontaSQL(const clsDefHojaAnexo& d, const clsFiltroHoja& f, QString& sql, QVariantList& valores) {
     clsConexionBD& con = gConFiches();
     clsCondicionesConsulta c(con);
     for (const clsCondicionHoja& k : d.condiciones) {
@@ -85,7 +85,7 @@ bool fCargaHoja(const clsDefHojaAnexo& d, clsModeloReport& m, const clsFiltroHoj
     descripcion.clear();
     QString sql;
     QVariantList valores;
-    pConsultaHoja(d, f, sql, valores);
+    pMontaSQL(d, f, sql, valores);
     m.pBorraFilas();
     clsTextosRepetidos textos, animales(S("#,##0"));
     const int ancho = static_cast<int>(d.columnas.size());
@@ -134,7 +134,7 @@ bool fCargaHoja(const clsDefHojaAnexo& d, clsModeloReport& m, const clsFiltroHoj
     return ok;
 }
 
-QString fFormulaListadoHoja(const clsDefHojaAnexo& d, const clsFiltroHoja& f) {
+QString pMontaFormula(const clsDefHojaAnexo& d, const clsFiltroHoja& f) {
     QStringList terminos;
     const QString campo = S("{") + d.tabla + S(".");
     for (const clsCondicionHoja& k : d.formula) {
@@ -197,7 +197,7 @@ clsCrystal11 fInforme(const QString& nombre, const QString& rutaExporta) {
 bool fImprimeListadoHoja(const clsDefHojaAnexo& d, const clsFiltroHoja& f, int orden, const QString& titulo,
                          const QString& rutaExporta) {
     clsCrystal11 informe = fInforme(d.listado, rutaExporta);
-    informe.mFormula = fFormulaListadoHoja(d, f);
+    informe.mFormula = pMontaFormula(d, f);
     QStringList tablas, campos;
     QVector<int> sentidos;
     for (const QString& c : d.ordenes.value(orden).campos) {

@@ -113,13 +113,13 @@ struct clsFiltroHoja {
 // The grid's columns (caption, width, alignment; column 0 the hidden Id).
 void pPonColumnasHoja(const clsDefHojaAnexo& d, clsModeloReport& m);
 // The grid's query of the working farm's rows that meet the filters; every value bound.
-void pConsultaHoja(const clsDefHojaAnexo& d, const clsFiltroHoja& f, QString& sql, QVariantList& valores);
+void pMontaSQL(const clsDefHojaAnexo& d, const clsFiltroHoja& f, QString& sql, QVariantList& valores);
 // Empties the model and fills it with the rows of the filters; n the rows read. False with the
 // Jet error number and the back-end's text, the model left empty.
 bool fCargaHoja(const clsDefHojaAnexo& d, clsModeloReport& m, const clsFiltroHoja& f, int& n, int& error,
                 QString& descripcion, const std::function<void(int hechas, int total)>& progreso = {});
 // The listing's selection formula: the report conditions of the filled fields, then the farm.
-QString fFormulaListadoHoja(const clsDefHojaAnexo& d, const clsFiltroHoja& f);
+QString pMontaFormula(const clsDefHojaAnexo& d, const clsFiltroHoja& f);
 // The annex's selection formula: the farm and the period, both days included.
 QString fFormulaAnexoHoja(const clsDefHojaAnexo& d, const QDate& desde, const QDate& hasta);
 // The record selection of a grid row: " Where Id = n and  Fecha = <date>" (the record window

@@ -61,8 +61,7 @@ clsConsultaAnexo::clsConsultaAnexo(const clsDefHojaAnexo& hoja, QWidget* parent)
     auto* orden = new QLabel(S("Orden del Listado"), panelDetalle);
     cmbOrden = new QComboBox(panelDetalle);
     cmbOrden->setObjectName(S("cmbOrden"));
-    for (const clsOrdenHoja& o : hoja.ordenes) cmbOrden->addItem(o.caption);
-    cmbOrden->setCurrentIndex(0);
+    pCargaOrden();
     if (QLayout* l = panelDetalle->layout()) {
         l->addWidget(orden);
         l->addWidget(cmbOrden);
@@ -72,6 +71,11 @@ clsConsultaAnexo::clsConsultaAnexo(const clsDefHojaAnexo& hoja, QWidget* parent)
     pFormateaGrid(elGrid);
     pMenuImprimeGrid(this, elGrid, S("Impresión"), txtTitulo);
     pCierraCampos();
+}
+
+void clsConsultaAnexo::pCargaOrden() {
+    for (const clsOrdenHoja& o : m_hoja.ordenes) cmbOrden->addItem(o.caption);
+    cmbOrden->setCurrentIndex(0);
 }
 
 void clsConsultaAnexo::pCarga() {
@@ -89,7 +93,7 @@ clsFiltroHoja clsConsultaAnexo::fFiltro() const {
     return f;
 }
 
-void clsConsultaAnexo::pRefresca() {
+void clsConsultaAnexo::LPRellenaGrid() {
     int n = 0, error = 0;
     QString descripcion;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -145,12 +149,18 @@ bool clsConsultaAnexo::fBorraFila(int, int&, QString&) {
     return true;
 }
 
-void clsConsultaAnexo::pImprimeSeleccion() {
+void clsConsultaAnexo::pImprimeSeleccion() { pImprimeListado(); }
+
+void clsConsultaAnexo::pImprimeListado() {
     fImprimeListadoHoja(m_hoja, fFiltro(), cmbOrden->currentIndex(), txtTitulo->text(), mRutaExporta);
+}
+
+void clsConsultaAnexo::pImprimeAnexo(const QDate& desde, const QDate& hasta) {
+    fImprimeAnexoHoja(m_hoja, desde, hasta, mRutaExporta);
 }
 
 void clsConsultaAnexo::pAccionPropia() {
     QDate desde, hasta;
     // a prompt closed without a period prints nothing
-    if (fPidePeriodo(desde, hasta)) fImprimeAnexoHoja(m_hoja, desde, hasta, mRutaExporta);
+    if (fPidePeriodo(desde, hasta)) pImprimeAnexo(desde, hasta);
 }

@@ -12,6 +12,7 @@
 #include "registers/ui/clsConsultaRegistro.h"
 
 class QComboBox;
+class QDate;
 class QLabel;
 class QRadioButton;
 
@@ -21,7 +22,9 @@ public:
     explicit clsConsultaAnexo(const clsDefHojaAnexo& hoja, QWidget* parent = nullptr);
 
     void pCarga() override;
-    void pRefresca() override;
+    // Reloads the grid from the filters (the record windows of some sheets call it on closing).
+    void LPRellenaGrid();
+    void pRefresca() override { LPRellenaGrid(); }
     bool fAyudaCampo(int Index) override;
     clsFiltroHoja fFiltro() const;
     const clsDefHojaAnexo& fHoja() const { return m_hoja; }
@@ -41,5 +44,8 @@ protected:
     bool fSinRecarga(int Index) const override { return Index == 0; }
 
 private:
+    void pCargaOrden();
+    void pImprimeListado();
+    void pImprimeAnexo(const QDate& desde, const QDate& hasta);
     const clsDefHojaAnexo& m_hoja;
 };

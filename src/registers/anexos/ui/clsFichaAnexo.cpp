@@ -14,7 +14,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
-#include "registers/ui/clsConsultaRegistro.h"
+#include "registers/anexos/ui/clsConsultaAnexo.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -77,9 +77,9 @@ clsFichaAnexo::clsFichaAnexo(const clsDefHojaAnexo& hoja, QWidget* parent)
 clsFichaAnexo::~clsFichaAnexo() {
     // the consultation shows the change at once when its sheet says so
     if (m_hoja.recargaAlCerrar)
-        if (QPointer<clsConsultaRegistro> c = qobject_cast<clsConsultaRegistro*>(fForm.data()))
+        if (QPointer<clsConsultaAnexo> c = qobject_cast<clsConsultaAnexo*>(fForm.data()))
             QTimer::singleShot(0, c, [c] {
-                if (c) c->pRefresca();
+                if (c) c->LPRellenaGrid();
             });
 }
 
