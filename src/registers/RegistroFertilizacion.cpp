@@ -7,13 +7,9 @@
 #include "framework/FilasGrid.h"
 #include "framework/TextosRepetidos.h"
 #include "masters/Fichas.h"
-#include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "registers/ConsultaRegistros.h"
-#include "reports/clsCrystal11.h"
-
-static void pIniciaRecursosRegistros() { Q_INIT_RESOURCE(registros); }
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -165,24 +161,9 @@ QString fElCodigoRegFerti(const clsClaveRegFerti& clave) {
 }
 
 bool fBorraRegFerti(const clsClaveRegFerti& clave, int& error, QString& descripcion) {
-    error = 0;
-    descripcion.clear();
-    clsConexionBD& con = gConFiches();
-    QString sql = S("DELETE FROM RegFerti WHERE FechaSie >= ? AND FechaSie < ?");
-    QVariantList v{clave.fechaSie, clave.fechaSie.addDays(1)};
-    for (int i = 0; i < kClave.size(); ++i) {
-        sql += S(" AND ") + kClave[i] + S(" = ?");
-        v << clave.textos.value(i);
-    }
-    sql += S(" AND IdExp = ?");
-    v << fFarm();
-    UnidadTrabajo unidad(con);
-    if (!unidad.fValida() || !con.fEjecuta(sql, v) || !unidad.fConfirma()) {
-        error = con.fUltimoError() ? con.fUltimoError() : 3146;
-        descripcion = con.fUltimaDescripcion();
-        return false;
-    }
-    return true;
+    QVariantList v{clave.fechaSie};
+    for (int i = 0; i < kClave.size(); ++i) v << clave.textos.value(i);
+    return fBorraLineasRegistro(S("RegFerti"), QStringList{S("FechaSie")} + kClave, v, error, descripcion);
 }
 
 bool fGuardaLineaRegistro(const QString& tabla, const QString& elCodigo, bool nuevo, const QStringList& columnas,
@@ -193,38 +174,12 @@ bool fGuardaLineaRegistro(const QString& tabla, const QString& elCodigo, bool nu
 }
 
 bool fImprimeSeleccionRegFerti(const clsFiltroRegFerti& f, const QString& titulo, const QString& rutaExporta) {
-    pIniciaRecursosRegistros();
-    clsCrystal11 informe;
-    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LSelFerti.RPT");
-    informe.mFormula = pMontaFormulaRegFerti(f);
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
-    return informe.fnCRView({S("Explotacion"), S("Titulo2"), S("Titulo")},
-                            {gConfiguracion().NombreExplotacion.trimmed(), titulo, titulo});
+    return fImprimeSeleccionRegistro(S("LSelFerti"), pMontaFormulaRegFerti(f), titulo, rutaExporta);
 }
 
 bool fImprimeLibroRegFerti(const QDate& desde, const QDate& hasta, const QString& rutaExporta) {
-    pIniciaRecursosRegistros();
-    QVector<QVector<QVariant>> filas;
-    long n = 1;
-    gConEmpresas().fDameMatriz(S("SELECT Direccion_1, CodigoPostal, Localidad, Provincia, NombreResp, CIF_Titular "
-                                 "FROM Explotaciones WHERE Id = ?"),
-                               {QString::number(fFarm().toInt())}, filas, n);
-    const auto dato = [&](int c) { return n > 0 && !filas.isEmpty() ? filas[0].value(c).toString().trimmed() : QString(); };
-    clsCrystal11 informe;
-    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LFerti.RPT");
-    informe.mFormula = fFormulaEntreFechas(S("{RegFerti.FechaSie}"), desde, hasta) + S(" And {RegFerti.IdExp} = ") +
-                       fEntreComillas(fFarm());
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
-    return informe.fnCRView({S("Ejercicio"), S("DirExplota"), S("CodPosExplota"), S("Poblacion"), S("Provincia"),
-                             S("Titular"), S("CIF"), S("Comunidad")},
-                            {gConfiguracion().Ejercicio.trimmed(), dato(0), dato(1), dato(2), dato(3),
-                             dato(4), dato(5), fDameComunidad()});
+    return fImprimeLibroRegistro(S("LFerti"),
+                                 fFormulaEntreFechas(S("{RegFerti.FechaSie}"), desde, hasta) +
+                                     S(" And {RegFerti.IdExp} = ") + fEntreComillas(fFarm()),
+                                 rutaExporta);
 }

@@ -29,7 +29,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "ConsultaRegistroPrueba.h"
+#include "MenuGridPrueba.h"
 #include "ProcesoHijo.h"
 #include "RutasPrueba.h"
 #include "UsuarioPrueba.h"

@@ -27,8 +27,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "ConsultaRegistroPrueba.h"
+#include "MenuGridPrueba.h"
 #include "ProcesoHijo.h"
+#include "RegistrosPrueba.h"
 #include "RutasPrueba.h"
 #include "UsuarioPrueba.h"
 #include "clsAnfitrionPrueba.h"
@@ -124,10 +125,10 @@ private:
     frmIncidencias* fFichaNueva(QPointer<frmConsIncidencias>& v) {
         v = fConsulta();
         if (!v) return nullptr;
-        pAccionConsulta(v, 1);
-        return fFichaConsulta<frmIncidencias>();
+        registros::pAccion(v, 1);
+        return registros::fFicha<frmIncidencias>();
     }
-    static int fFilas(frmConsIncidencias* v) { return v->elGrid->fModelo()->fNumFilas(); }
+    static int fFilas(frmConsIncidencias* v) { return registros::fFilas(v); }
     // The look-up of the focused code field (F1): its one row chosen by its start typed.
     static bool fEligeEnAyuda(const QString& inicio, QString& consulta) {
         usuario::pTecla(Qt::Key_F1);
@@ -222,15 +223,15 @@ private slots:
         QCOMPARE(v->lblTotal->text(), S("Total 0"));
         pRecarga(v);
         QCOMPARE(v->lblTotal->text(), S("Total 3"));
-        QCOMPARE(fColumnaConsulta(v, 2), (QStringList{S("Modificación de datos del animal"), S("Reidentificación"),
+        QCOMPARE(registros::fColumna(v, 2), (QStringList{S("Modificación de datos del animal"), S("Reidentificación"),
                                               S("Reidentificación")}));
-        QCOMPARE(fColumnaConsulta(v, 1), (QStringList{S("01/03/2010"), S("02/03/2010"), S("03/03/2010")}));
-        QCOMPARE(fColumnaConsulta(v, 3), (QStringList{S("2"), S("1"), S("1.200")}));
+        QCOMPARE(registros::fColumna(v, 1), (QStringList{S("01/03/2010"), S("02/03/2010"), S("03/03/2010")}));
+        QCOMPARE(registros::fColumna(v, 3), (QStringList{S("2"), S("1"), S("1.200")}));
         QVERIFY(v->elGrid->fModelo()->fColumnas()[3].alineacion & Qt::AlignRight);
         QCOMPARE(v->elGrid->fModelo()->fValor(0, 1).toDate(), QDate(2010, 3, 1));
         // the record window on the third row: its kind option, and the consultation waiting
         QVERIFY(usuario::fDobleClicEn(v->elGrid, v->elGrid->fModelo()->fIndiceDe(2, 4)));
-        QPointer<frmIncidencias> f = fFichaConsulta<frmIncidencias>();
+        QPointer<frmIncidencias> f = registros::fFicha<frmIncidencias>();
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), S("Incidencias"));
         QCOMPARE(f->Campo[H::CDocumento]->text(), S("D3"));
@@ -243,7 +244,7 @@ private slots:
         QVERIFY(v->isEnabled());
         // a record window's close reloads nothing here
         QCOMPARE(v->lblTotal->text(), S("Total 3"));
-        pAccionConsulta(v, 8);
+        registros::pAccion(v, 8);
         QTRY_VERIFY(!v || !v->isVisible());
     }
 
@@ -265,7 +266,7 @@ private slots:
         QCOMPARE(usuario::fFoco(), v->Campo[H::FHasta]);
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(v->Campo[H::FHasta]->text(), S("05/03/2010"));
-        QCOMPARE(fColumnaConsulta(v, 6), QStringList{S("D05")});
+        QCOMPARE(registros::fColumna(v, 6), QStringList{S("D05")});
         QCOMPARE(v->lblTotal->text(), S("Total 1"));
         // a date to before the from
         usuario::pClic(v->Campo[H::FHasta]);
@@ -276,7 +277,7 @@ private slots:
         QCOMPARE(guion.textos(), QStringList{S("Fecha desde debe ser menor o igual que fecha hasta")});
         QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
         QCOMPARE(usuario::fFoco(), v->Campo[H::FHasta]);
-        QCOMPARE(fColumnaConsulta(v, 6), QStringList{S("D05")});
+        QCOMPARE(registros::fColumna(v, 6), QStringList{S("D05")});
         // a date that is none
         v->Campo[H::FHasta]->clear();
         usuario::pClic(v->Campo[H::FDesde]);
@@ -286,7 +287,7 @@ private slots:
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(guion.textos().last(), S("Formato de Fecha no Válido"));
         QCOMPARE(usuario::fFoco(), v->Campo[H::FDesde]);
-        QCOMPARE(fColumnaConsulta(v, 6), QStringList{S("D05")});
+        QCOMPARE(registros::fColumna(v, 6), QStringList{S("D05")});
         // the whole of March
         v->Campo[H::FDesde]->selectAll();
         usuario::pTeclea(S("010310"));
@@ -294,7 +295,7 @@ private slots:
         QCOMPARE(v->Campo[H::FDesde]->text(), S("01/03/2010"));
         usuario::pTeclea(S("310310"));
         usuario::pTecla(Qt::Key_Tab);
-        QCOMPARE(fColumnaConsulta(v, 6), (QStringList{S("D1"), S("D05"), S("XD1X"), S("D'1")}));
+        QCOMPARE(registros::fColumna(v, 6), (QStringList{S("D1"), S("D05"), S("XD1X"), S("D'1")}));
         QCOMPARE(guion.dialogos().size(), 2);
         v->close();
     }
@@ -314,16 +315,16 @@ private slots:
         QCOMPARE(fFilas(v), 0);
         QCOMPARE(v->lblTotal->text(), S("Total 0"));
         // "Modificar" and "Borrar" with an empty grid do nothing
-        pAccionConsulta(v, 2);
-        pAccionConsulta(v, 3);
+        registros::pAccion(v, 2);
+        registros::pAccion(v, 3);
         QVERIFY(!fVentanaAbierta<frmIncidencias>());
         // the document typed: only that exact document
         pFiltra(v, H::FDocumento, S("d1"));
-        QCOMPARE(fColumnaConsulta(v, 6), QStringList{S("D1")});
+        QCOMPARE(registros::fColumna(v, 6), QStringList{S("D1")});
         pFiltra(v, H::FDocumento, S("D'1"));
-        QCOMPARE(fColumnaConsulta(v, 6), QStringList{S("D'1")});
+        QCOMPARE(registros::fColumna(v, 6), QStringList{S("D'1")});
         pFiltra(v, H::FDocumento, S("D%"));
-        QCOMPARE(fColumnaConsulta(v, 6), QStringList{S("D%")});
+        QCOMPARE(registros::fColumna(v, 6), QStringList{S("D%")});
         pFiltra(v, H::FDocumento, QString());
         QCOMPARE(v->lblTotal->text(), S("Total 7"));
         // a code with an exit line only
@@ -340,18 +341,18 @@ private slots:
         usuario::pTeclea(S("ES%1"));
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(v->Desc->text(), S("Código..: ES%1"));
-        QCOMPARE(fColumnaConsulta(v, 4), QStringList{S("ES%1")});
+        QCOMPARE(registros::fColumna(v, 4), QStringList{S("ES%1")});
         pFiltra(v, H::FCodAnte, QString());
         // the kind letter, whatever its case
         pFiltra(v, H::FIncidencia, S("b"));
         QCOMPARE(v->Campo[H::FIncidencia]->text(), S("B"));
-        QCOMPARE(fColumnaConsulta(v, 6), (QStringList{S("XD1X"), S("D'1")}));
+        QCOMPARE(registros::fColumna(v, 6), (QStringList{S("XD1X"), S("D'1")}));
         pFiltra(v, H::FIncidencia, QString());
         // the options: each click reloads
         usuario::pClic(v->RadioButton1[1]);
-        QCOMPARE(fColumnaConsulta(v, 6), (QStringList{S("XD1X"), S("D'1")}));
+        QCOMPARE(registros::fColumna(v, 6), (QStringList{S("XD1X"), S("D'1")}));
         usuario::pClic(v->RadioButton1[0]);
-        QCOMPARE(fColumnaConsulta(v, 6), (QStringList{S("FEB"), S("D1"), S("D%"), S("DX"), S("ABR")}));
+        QCOMPARE(registros::fColumna(v, 6), (QStringList{S("FEB"), S("D1"), S("D%"), S("DX"), S("ABR")}));
         usuario::pClic(v->RadioButton1[2]);
         QCOMPARE(fFilas(v), 7);
         QCOMPARE(guion.dialogos().size(), 1);
@@ -392,8 +393,8 @@ private slots:
         QVERIFY2(consulta.contains(S("HistGana")) && consulta.contains(S("'99'")), qPrintable(consulta));
         QCOMPARE(v->Campo[H::FCodActu]->text(), S("ESA1"));
         v->activateWindow();
-        pAccionConsulta(v, 1);
-        QPointer<frmIncidencias> f = fFichaConsulta<frmIncidencias>();
+        registros::pAccion(v, 1);
+        QPointer<frmIncidencias> f = registros::fFicha<frmIncidencias>();
         QVERIFY(f);
         usuario::pClic(f->Campo[H::CCodAnte]);
         QVERIFY(f->Boton[7]->isEnabled());
@@ -433,7 +434,7 @@ private slots:
         QPointer<frmConsIncidencias> v = fConsulta();
         QVERIFY(v);
         v->txtTitulo->setText(S("Marzo 2010"));
-        pAccionConsulta(v, 4);
+        registros::pAccion(v, 4);
         QCOMPARE(informes.informes.size(), 1);
         const clsMotorInforme& m = informes.informes[0]->motor;
         QCOMPARE(m.mSeleccion, S(" {Incidencias.IdExp} = '99'"));
@@ -450,7 +451,7 @@ private slots:
         QCOMPARE(paginas, 1);
         // the order "Cod Anterior"
         QVERIFY(usuario::fEligeConRaton(v->cmbOrden, 2));
-        pAccionConsulta(v, 4);
+        registros::pAccion(v, 4);
         const clsMotorInforme& m2 = informes.informes[1]->motor;
         QCOMPARE(m2.mOrden.size(), 2);
         QCOMPARE(m2.mOrden[0].ref, S("{Incidencias.CodAnte}"));
@@ -460,7 +461,7 @@ private slots:
         pFiltra(v, H::FDocumento, S("d1"));
         usuario::pClic(v->RadioButton1[1]);
         QCOMPARE(fFilas(v), 0);
-        pAccionConsulta(v, 4);
+        registros::pAccion(v, 4);
         const clsMotorInforme& m3 = informes.informes[2]->motor;
         QCOMPARE(m3.mSeleccion, S("  {Incidencias.Documento} like '*D1*'  and {Incidencias.IdExp} = '99'"));
         const QString texto = informes.fTexto(2, m_salida.path());
@@ -469,7 +470,7 @@ private slots:
         QVERIFY2(texto.contains(S("datos del animal")) && texto.contains(S("Reidenti")), qPrintable(texto));
         // a quote typed stays inside its literal
         pFiltra(v, H::FDocumento, S("D'1"));
-        pAccionConsulta(v, 4);
+        registros::pAccion(v, 4);
         QCOMPARE(informes.informes[3]->motor.mSeleccion,
                  S("  {Incidencias.Documento} like '*D''1*'  and {Incidencias.IdExp} = '99'"));
         QVERIFY(informes.fTexto(3, m_salida.path()).contains(S("D'1")));
@@ -485,8 +486,8 @@ private slots:
         clsPresentacionPrueba informes;
         QPointer<frmConsIncidencias> v = fConsulta();
         QVERIFY(v);
-        pRespondePeriodo(S("01/03/2010"), S("31/03/2010"), true);
-        pAccionConsulta(v, 7);
+        registros::pPeriodo(S("01/03/2010"), S("31/03/2010"), true);
+        registros::pAccion(v, 7);
         QCOMPARE(informes.informes.size(), 1);
         const clsMotorInforme& m = informes.informes[0]->motor;
         QCOMPARE(m.parametros.value(S("CodExplotacion")).toString(), S("ES240890000123"));
@@ -500,8 +501,8 @@ private slots:
         QCOMPARE(paginas, 1);
         for (const char* d : {"D1", "XD1X", "D'1"}) QVERIFY2(texto.contains(S(d)), d);
         for (const char* d : {"FEB", "ABR", "OTRA"}) QVERIFY2(!texto.contains(S(d)), d);
-        pRespondePeriodo(QString(), QString(), false);
-        pAccionConsulta(v, 7);
+        registros::pPeriodo(QString(), QString(), false);
+        registros::pAccion(v, 7);
         QCOMPARE(informes.informes.size(), 1);
         QVERIFY(guion.dialogos().isEmpty());
         v->close();
@@ -539,8 +540,8 @@ private slots:
         // an earlier row of a higher number: the next is 8
         QVERIFY(fIncidencia(7, QDate(2009, 1, 1), S("a"), 1, QString(), QString(), S("VIEJA")));
         v->activateWindow();
-        pAccionConsulta(v, 1);
-        f = fFichaConsulta<frmIncidencias>();
+        registros::pAccion(v, 1);
+        f = registros::fFicha<frmIncidencias>();
         QVERIFY(f);
         usuario::pClic(f->RadioButton1[1]);
         QCOMPARE(f->Campo[H::CIncidencia]->text(), S("b"));
@@ -624,9 +625,9 @@ private slots:
         QPointer<frmConsIncidencias> v = fConsulta();
         QVERIFY(v);
         pFiltra(v, H::FDocumento, S("D1"));
-        QVERIFY(fClicFilaConsulta(v, 0, 1));
-        pAccionConsulta(v, 3);
-        QPointer<frmIncidencias> f = fFichaConsulta<frmIncidencias>();
+        QVERIFY(usuario::fClicEn(v->elGrid, v->elGrid->fModelo()->fIndiceDe(0, 1)));
+        registros::pAccion(v, 3);
+        QPointer<frmIncidencias> f = registros::fFicha<frmIncidencias>();
         QVERIFY(f);
         guion.pEncola(Boton::No);
         usuario::pClic(f->Boton[3]);

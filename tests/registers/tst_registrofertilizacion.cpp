@@ -20,7 +20,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "ConsultaRegistroPrueba.h"
 #include "ProcesoHijo.h"
 #include "RutasPrueba.h"
 #include "UsuarioPrueba.h"
@@ -29,6 +28,7 @@
 #include "clsFicherosInforme.h"
 #include "clsFilasPrueba.h"
 #include "clsLibroPrueba.h"
+#include "RegistrosPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -44,6 +44,11 @@
 #include "registers/ui/frmConsRegFerti.h"
 #include "registers/ui/frmMaestrosRegistros.h"
 #include "registers/ui/frmRegFerti.h"
+
+using registros::fClicFila;
+using registros::fColumna;
+using registros::fFilas;
+using registros::pAccion;
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -103,35 +108,15 @@ private:
 
     // The consultation of command 1101, once its first load lists `total` lines (nullptr when it
     // does not; -1: not waited for).
-    frmConsRegFerti* fConsulta(int total = -1) {
-        frmConsRegFerti* v = fAbreComando<frmConsRegFerti>(m_anfitrion, 1101);
-        if (v) QTest::qWait(0);
-        const QString texto = S("Total ") + QString::number(total);
-        if (v && total >= 0 && !QTest::qWaitFor([&] { return v->lblTotal->text() == texto; })) return nullptr;
-        return v;
-    }
+    frmConsRegFerti* fConsulta(int total = -1) { return registros::fConsulta<frmConsRegFerti>(m_anfitrion, 1101, total); }
     // The farm's one line (wheat on parcel 12, sown on 01/03/2010) and the consultation listing it.
     frmConsRegFerti* fConsultaDeUnaLinea() {
         if (!fLinea(S("24"), S("89"), S("12"), S("TRIGO"), S("S"), 3, QDate(2010, 3, 1))) return nullptr;
         return fConsulta(1);
     }
-    static int fFilas(frmConsRegFerti* v) { return v->elGrid->fModelo()->fNumFilas(); }
-    static QStringList fColumna(frmConsRegFerti* v, int c) { return fColumnaConsulta(v, c); }
-    // The record form the consultation opened.
-    static frmRegFerti* fFicha() { return fFichaConsulta<frmRegFerti>(); }
-    static void pAccion(frmConsRegFerti* v, int posicion) { pAccionConsulta(v, posicion); }
-    static bool fClicFila(frmConsRegFerti* v, int fila) { return fClicFilaConsulta(v, fila); }
-    // The record form of a new line, opened with "Nuevo".
-    static frmRegFerti* fFichaNueva(frmConsRegFerti* v) {
-        pAccion(v, 1);
-        return fFicha();
-    }
-    // The record form of a grid row, opened with "Modificar".
-    static frmRegFerti* fFichaDeFila(frmConsRegFerti* v, int fila) {
-        if (!fClicFila(v, fila)) return nullptr;
-        pAccion(v, 2);
-        return fFicha();
-    }
+    static frmRegFerti* fFicha() { return registros::fFicha<frmRegFerti>(); }
+    static frmRegFerti* fFichaNueva(frmConsRegFerti* v) { return registros::fFichaNueva<frmRegFerti>(v); }
+    static frmRegFerti* fFichaDeFila(frmConsRegFerti* v, int fila) { return registros::fFichaDeFila<frmRegFerti>(v, fila); }
     // The consultation made the active window again, as a click on it does.
     static void pActiva(frmConsRegFerti* v) {
         v->activateWindow();
@@ -684,15 +669,16 @@ private slots:
                                  clsFicherosInforme::fTextoPdf(v->mRutaExporta + S(".pdf")), 1, error),
                  qPrintable(error + guion.textos().join(S(" | "))));
         // the book of March
+        const auto fPeriodo = registros::pPeriodo;
         v->mRutaExporta = QDir(m_salida.path()).filePath(S("LFerti"));
-        pRespondePeriodo(S("01/03/2010"), S("31/03/2010"), true);
+        fPeriodo(S("01/03/2010"), S("31/03/2010"), true);
         pAccion(v, 7);
         const QString libro = v->mRutaExporta + S(".pdf");
         QVERIFY2(fComparaPaginas(fRutaPrueba(S("registers/impresos/LFerti.txt")), clsFicherosInforme::fTextoPdf(libro), 1,
                                  error),
                  qPrintable(error + guion.textos().join(S(" | "))));
         QVERIFY(QFile::remove(libro));
-        pRespondePeriodo(QString(), QString(), false);
+        fPeriodo(QString(), QString(), false);
         pAccion(v, 7);
         QVERIFY(!QFile::exists(libro));
         v->close();

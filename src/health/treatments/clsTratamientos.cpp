@@ -228,13 +228,7 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
     }
     if (!hay) {
         // the purchase number: the farm's greatest plus one, drawn under the unit's lock
-        qint64 id = 0;
-        if (!fSiguienteMayor(f, compras, S("Id"), S("IdExp = ?"), {explotacion}, id)) {
-            pMensajeErrorBD(f.fUltimoError(), S("fAnadeTratam"), f.fUltimaDescripcion());
-            return false;
-        }
-        if (!f.fEjecuta(S("INSERT INTO %1 (Id, Fecha, Receta, Medicamento, IdExp) VALUES (?, ?, ?, ?, ?)").arg(compras),
-                        {double(id), fFechaParaBD(mFecAdq), mReceta, mcodProd, explotacion})) {
+        if (!fNuevaCompraReceta(f, mReceta, fFechaParaBD(mFecAdq), mcodProd, explotacion, compras)) {
             pMensajeErrorBD(f.fUltimoError(), S("fAnadeTratam"), f.fUltimaDescripcion());
             return false;
         }

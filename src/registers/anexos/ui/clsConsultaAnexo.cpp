@@ -29,7 +29,7 @@ clsConsultaAnexo::clsConsultaAnexo(const clsDefHojaAnexo& hoja, QWidget* parent)
     : clsConsultaRegistro(hoja.ventanaConsulta, hoja.captionConsulta, hoja.tituloConsulta,
                           static_cast<int>(hoja.filtros.size()), hoja.accionAnexo, parent),
       m_hoja(hoja) {
-    mRecargaAlActivar = false;
+    mCargaAlActivar = false;
     mBorraEnFicha = true;
     QGridLayout* g = mRejillaFiltros;
     int fila = 0;
@@ -96,13 +96,9 @@ clsFiltroHoja clsConsultaAnexo::fFiltro() const {
 void clsConsultaAnexo::LPRellenaGrid() {
     int n = 0, error = 0;
     QString descripcion;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = fCargaHoja(m_hoja, *elGrid->fModelo(), fFiltro(), n, error, descripcion, [this](int hechas, int total) {
-        Progreso->setMaximum(qMax(1, total + 1));
-        Progreso->setValue(qMin(hechas, total + 1));
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const bool ok = fCargaConProgreso([&](const std::function<void(int, int)>& progreso) {
+        return fCargaHoja(m_hoja, *elGrid->fModelo(), fFiltro(), n, error, descripcion, progreso);
     });
-    QApplication::restoreOverrideCursor();
     // a failed reload leaves the grid empty, said
     if (!ok) pMensajeErrorBD(error, windowTitle(), descripcion);
     pFinCarga(ok, n, descripcion);
