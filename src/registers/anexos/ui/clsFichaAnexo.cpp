@@ -13,6 +13,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "registers/anexos/ui/clsConsultaAnexo.h"
 
@@ -127,17 +128,11 @@ void clsFichaAnexo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     if (!c || !c->isEnabled() || Tipo == QLatin1String("Carga")) return;
     const QString t = c->text().trimmed();
     switch (m_hoja.campos.value(Index).regla) {
-    case ReglaCampoHoja::Fecha: {
-        QString f = t.isEmpty() ? QDate::currentDate().toString(S("dd/MM/yyyy")) : t;
-        bool correcto = false;
-        pValidaFecha(f, correcto);
-        if (!correcto) {
-            pFalla(Tipo, Index, S("Formato de Fecha no Válido"), Ack);
-            return;
-        }
-        c->setText(f);
+    case ReglaCampoHoja::Fecha:
+        // today when empty
+        if (t.isEmpty()) c->setText(QDate::currentDate().toString(S("dd/MM/yyyy")));
+        if (!fCompletaFechaCampo(c)) pFalla(Tipo, Index, S("Formato de Fecha no Válido"), Ack);
         return;
-    }
     case ReglaCampoHoja::Numero: {
         if (t.isEmpty()) {
             c->setText(S("0"));
