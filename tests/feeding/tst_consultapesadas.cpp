@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "MenuGridPrueba.h"
 #include "ProcesoHijo.h"
 #include "RutasPrueba.h"
 #include "UsuarioPrueba.h"
@@ -777,26 +778,7 @@ void tst_consultapesadas::menuImpresion() {
     pPulsa(f, 0, 1);
     QString menu, entradas, vista;
     int paginas = 0;
-    QTimer mira;
-    QObject::connect(&mira, &QTimer::timeout, [&] {
-        if (auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget()); m && menu.isEmpty()) {
-            menu = m->title();
-            for (QAction* a : m->actions()) entradas += a->text();
-            QTest::keyClick(m, Qt::Key_Down);
-            QTest::keyClick(m, Qt::Key_Return);
-        } else if (auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
-            vista = d->windowTitle();
-            if (auto* w = d->findChild<QPrintPreviewWidget*>()) paginas = w->pageCount();
-            d->reject();
-        }
-    });
-    mira.start(10);
-    // the right button's press as the window system hands it over: the context menu event
-    QWidget* rejilla = f->elGrid->viewport();
-    const QPoint punto = rejilla->rect().center();
-    QContextMenuEvent clic(QContextMenuEvent::Mouse, punto, rejilla->mapToGlobal(punto));
-    QApplication::sendEvent(rejilla, &clic);
-    mira.stop();
+    pMenuGridConsulta(f->elGrid, menu, entradas, vista, &paginas);
     QCOMPARE(menu, S("Impresión"));
     QCOMPARE(entradas, S("Imprimir Report"));
     QCOMPARE(vista, S("Vista previa"));

@@ -166,7 +166,8 @@ void clsConsultaRegistro::pAccion(int posicion) {
         if (const int fila = fFilaFocal(); fila >= 0) pAbreFicha(fila);
         break;
     case 3:
-        pBorra();
+        if (!mBorraEnFicha) pBorra();
+        else if (const int fila = fFilaFocal(); fila >= 0) pAbreFicha(fila);
         break;
     case 4:
         pImprimeSeleccion();

@@ -4,7 +4,8 @@
 // right. Leaving a filter field forward checks it and reloads the grid; every activation of the
 // window (its first showing, and again when a record form opened from here closes) reloads it.
 // The actions by position: 1 new line, 2 modify and 3 delete the focused row, 4 print the
-// selection, 5 and 6 nothing, 7 the window's own (the register book), 8 close.
+// selection, 5 and 6 nothing, 7 the window's own (the register book), 8 close. A window may
+// reload only from its filters, and delete through its record form.
 
 #include <QDate>
 #include <QString>
@@ -91,6 +92,10 @@ protected:
     void pFinCarga(bool ok, int n, const QString& error);
     void pSalidaDeCampo(int i, QWidget* ahora) override;
     void pPrimeraActivacion() override;
+
+    // "Borrar" opens the record form on the focused row, which deletes it (instead of the
+    // question and the delete here).
+    bool mBorraEnFicha = false;
 
 private:
     void pConstruye(const QString& titulo, int campos);

@@ -212,10 +212,15 @@ void clsFichaRegistro::pGuarda() {
     }
     int error = 0;
     QString descripcion;
-    if (!fGuardaLineaRegistro(m_def.tabla, ElCodigo, fTieneBit(Tag, EstadoTag::Alta), columnas, valores, error,
-                              descripcion)) {
-        pMensajeErrorBD(error, m_def.contexto, descripcion);
+    if (!fGuardaFila(columnas, valores, error, descripcion)) {
+        if (error >= 0) pMensajeErrorBD(error, m_def.contexto, descripcion);
         return;
     }
     fMarco()->close();
+}
+
+bool clsFichaRegistro::fGuardaFila(const QStringList& columnas, const QVariantList& valores, int& error,
+                                   QString& descripcion) {
+    return fGuardaLineaRegistro(m_def.tabla, ElCodigo, fTieneBit(Tag, EstadoTag::Alta), columnas, valores, error,
+                                descripcion);
 }

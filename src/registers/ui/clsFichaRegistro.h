@@ -7,6 +7,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <memory>
 
 #include "framework/ui/clsVentanaDatos.h"
@@ -67,6 +69,10 @@ protected:
     void pMonta(QWidget* cuerpo);
     // The save (button 2, F4): every field checked, then one unit of work.
     void pGuarda();
+    // Stores the checked fields' values. False with the Jet error number and the back-end's
+    // text to show, or with error < 0 when the refusal has been shown already.
+    virtual bool fGuardaFila(const QStringList& columnas, const QVariantList& valores, int& error,
+                             QString& descripcion);
 
     clsDefRegistro m_def;
     std::unique_ptr<clsTablaBD> m_registros;

@@ -12,7 +12,6 @@
 #include "common/Globales.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
-#include "framework/ui/FFechas.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"

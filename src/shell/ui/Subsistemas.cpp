@@ -39,6 +39,7 @@
 #include "registers/anexoxi/ui/VentanasAnexoXI.h"
 #include "registers/cadena/ui/VentanasCadena.h"
 #include "registers/ui/VentanasRegistros.h"
+#include "registers/anexos/ui/VentanasAnexos.h"
 #include "subsidies/ui/VentanasPrimas.h"
 
 void pRegistraVentanasShell() {
@@ -124,6 +125,8 @@ void pRegistraSubsistemas() {
     // production (1098), the destination of the production (1099), the biocides used (1100) and
     // the masters of the registers (1127, 1097, 1063, 1239, 1240 through the generic window).
     pRegistraVentanasRegistros();
+    // Annex sheets of the farm book: the incidents sheet (command 1224) and its record window.
+    pRegistraVentanasAnexos();
     // Annex XI declarations: the history (command 1133) and the declaration it opens.
     pRegistraVentanasAnexoXI();
     // Subsidy applications: the slaughter-premium and quality-beef selections (commands 1130,

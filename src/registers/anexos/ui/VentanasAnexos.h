@@ -1,0 +1,4 @@
+#pragma once
+// Registers the annex sheets' consultation windows with the window registry.
+
+void pRegistraVentanasAnexos();

@@ -1,0 +1,162 @@
+#include "registers/anexos/ui/clsConsultaAnexo.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/Formularios.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+#include "registers/anexos/ui/clsFichaAnexo.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+}  // namespace
+
+clsConsultaAnexo::clsConsultaAnexo(const clsDefHojaAnexo& hoja, QWidget* parent)
+    : clsConsultaRegistro(hoja.ventanaConsulta, hoja.captionConsulta, hoja.tituloConsulta,
+                          static_cast<int>(hoja.filtros.size()), hoja.accionAnexo, parent),
+      m_hoja(hoja) {
+    mCargaAlActivar = false;
+    mBorraEnFicha = true;
+    QGridLayout* g = mRejillaFiltros;
+    int fila = 0;
+    for (int i = 0; i < hoja.filtros.size(); ++i) {
+        const clsFiltroHojaDef& f = hoja.filtros[i];
+        Campo[i]->setMaxLength(f.largo);
+        if (i == 1) continue;  // beside the date from
+        if (i == 0) pPonFiltro(g, fila++, 0, f.etiqueta, Campo[0], Campo[1]);
+        else pPonFiltro(g, fila++, 0, f.etiqueta, Campo[i]);
+    }
+    Desc = new QLabel(SSPanel1);
+    Desc->setObjectName(S("Desc"));
+    g->addWidget(Desc, fila, 0, 1, 3);
+    if (!hoja.opciones.isEmpty()) {
+        auto* grupo = new QGroupBox(hoja.tituloOpciones, SSPanel1);
+        auto* v = new QHBoxLayout(grupo);
+        for (const clsOpcionHoja& o : hoja.opciones) {
+            auto* r = new QRadioButton(o.caption, grupo);
+            r->setObjectName(S("RadioButton1"));
+            r->setFocusPolicy(Qt::NoFocus);
+            connect(r, &QRadioButton::clicked, this, [this] { pRefresca(); });
+            RadioButton1 << r;
+            v->addWidget(r);
+        }
+        v->addStretch(1);
+        g->addWidget(grupo, 0, 3, 2, 1);
+    }
+    // "Orden del Listado" under the listing's title
+    auto* orden = new QLabel(S("Orden del Listado"), panelDetalle);
+    cmbOrden = new QComboBox(panelDetalle);
+    cmbOrden->setObjectName(S("cmbOrden"));
+    pCargaOrden();
+    if (QLayout* l = panelDetalle->layout()) {
+        l->addWidget(orden);
+        l->addWidget(cmbOrden);
+    }
+    pPonColumnasHoja(hoja, *elGrid->fModelo());
+    elGrid->pRedibuja();
+    pFormateaGrid(elGrid);
+    pMenuImprimeGrid(this, elGrid, S("Impresión"), txtTitulo);
+    pCierraCampos();
+}
+
+void clsConsultaAnexo::pCargaOrden() {
+    for (const clsOrdenHoja& o : m_hoja.ordenes) cmbOrden->addItem(o.caption);
+    cmbOrden->setCurrentIndex(0);
+}
+
+void clsConsultaAnexo::pCarga() {
+    int error = 0;
+    QString descripcion;
+    if (!fReparaHoja(m_hoja, error, descripcion)) pMensajeErrorBD(error, windowTitle(), descripcion);
+    clsConsultaRegistro::pCarga();
+}
+
+clsFiltroHoja clsConsultaAnexo::fFiltro() const {
+    clsFiltroHoja f;
+    for (QLineEdit* c : Campo) f.campos << c->text();
+    for (int i = 0; i < RadioButton1.size(); ++i)
+        if (RadioButton1[i]->isChecked()) f.opcion = i;
+    return f;
+}
+
+void clsConsultaAnexo::LPRellenaGrid() {
+    int n = 0, error = 0;
+    QString descripcion;
+    const bool ok = fCargaConProgreso([&](const std::function<void(int, int)>& progreso) {
+        return fCargaHoja(m_hoja, *elGrid->fModelo(), fFiltro(), n, error, descripcion, progreso);
+    });
+    // a failed reload leaves the grid empty, said
+    if (!ok) pMensajeErrorBD(error, windowTitle(), descripcion);
+    pFinCarga(ok, n, descripcion);
+}
+
+bool clsConsultaAnexo::fAyudaCampo(int Index) {
+    TipoAyuda.clear();
+    mTipoFiltro.clear();
+    if (m_hoja.filtros.value(Index).tipo != FiltroHoja::CodigoAlta) return false;
+    return fPonAyuda(*this, fConsultaCodigosHistorico(S("Codigo,GuiaAlta,GuiaBaja,FechaAlta,FechaBaja ")),
+                     S("HistGana"), 3);
+}
+
+void clsConsultaAnexo::pVerificaFiltro(const QString&, int Index, bool& Ack) {
+    QLineEdit* c = Campo[Index];
+    QString mensaje;
+    if (Index == 0) {
+        if (!fVerificaFechaDesde(c, mensaje)) pFalla(mensaje, Ack);
+        return;
+    }
+    if (Index == 1) {
+        if (!fVerificaFechaHasta(Campo[0], c, mensaje)) pFalla(mensaje, Ack);
+        return;
+    }
+    if (m_hoja.filtros.value(Index).tipo != FiltroHoja::CodigoAlta) return;
+    const QString t = c->text().trimmed();
+    if (t.isEmpty()) return;
+    if (fCodigoEnHistorico(t, true)) {
+        Desc->setText(m_hoja.prefijoCodigo + t.left(29).toUpper());
+        return;
+    }
+    Desc->clear();
+    pFalla(m_hoja.mensajeCodigoFiltro, Ack);
+}
+
+clsFichaRegistro* clsConsultaAnexo::fNuevaFicha() { return new clsFichaAnexo(m_hoja); }
+
+QString clsConsultaAnexo::fElCodigoNuevo() const { return fElCodigoNuevoHoja(); }
+
+QString clsConsultaAnexo::fElCodigoFila(int fila) const { return fElCodigoFilaHoja(*elGrid->fModelo(), fila); }
+
+bool clsConsultaAnexo::fBorraFila(int, int&, QString&) {
+    // the record window deletes
+    return true;
+}
+
+void clsConsultaAnexo::pImprimeSeleccion() { pImprimeListado(); }
+
+void clsConsultaAnexo::pImprimeListado() {
+    fImprimeListadoHoja(m_hoja, fFiltro(), cmbOrden->currentIndex(), txtTitulo->text(), mRutaExporta);
+}
+
+void clsConsultaAnexo::pImprimeAnexo(const QDate& desde, const QDate& hasta) {
+    fImprimeAnexoHoja(m_hoja, desde, hasta, mRutaExporta);
+}
+
+void clsConsultaAnexo::pAccionPropia() {
+    QDate desde, hasta;
+    // a prompt closed without a period prints nothing
+    if (fPidePeriodo(desde, hasta)) pImprimeAnexo(desde, hasta);
+}

@@ -1,0 +1,216 @@
+#include "registers/anexos/ui/clsFichaAnexo.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/Formularios.h"
+#include "registers/anexos/ui/clsConsultaAnexo.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+clsDefRegistro fDefinicion(const clsDefHojaAnexo& h) {
+    clsDefRegistro d;
+    d.ventana = h.ventanaFicha;
+    d.caption = h.captionFicha;
+    d.titulo = h.tituloFicha;
+    d.comentario = h.subtituloFicha;
+    d.tabla = h.tabla;
+    d.contexto = h.tituloFicha;
+    d.ancho = h.ancho;
+    d.alto = h.alto;
+    d.ultimo = static_cast<int>(h.campos.size()) - 1;
+    // the key of an existing row cannot change
+    d.clave = {0, 1};
+    d.botones = {0, 2, 3, 7};
+    return d;
+}
+}  // namespace
+
+clsFichaAnexo::clsFichaAnexo(const clsDefHojaAnexo& hoja, QWidget* parent)
+    : clsFichaRegistro(fDefinicion(hoja), parent), m_hoja(hoja) {
+    auto* cuerpo = new QWidget;
+    auto* v = new QVBoxLayout(cuerpo);
+    v->setContentsMargins(0, 0, 0, 0);
+    if (!hoja.opcionesFicha.isEmpty()) {
+        auto* grupo = new QGroupBox(hoja.tituloOpciones, cuerpo);
+        auto* h = new QHBoxLayout(grupo);
+        for (const clsOpcionHoja& o : hoja.opcionesFicha) {
+            auto* r = new QRadioButton(o.caption, grupo);
+            r->setObjectName(S("RadioButton1"));
+            r->setFocusPolicy(Qt::NoFocus);
+            const QString valor = o.valor;
+            connect(r, &QRadioButton::clicked, this, [this, valor] { pPonTexto(m_hoja.campoOpcion, valor); });
+            RadioButton1 << r;
+            h->addWidget(r);
+        }
+        h->addStretch(1);
+        v->addWidget(grupo);
+    }
+    auto* g = new QGridLayout;
+    for (int i = 0; i < hoja.campos.size(); ++i) {
+        const clsCampoHoja& c = hoja.campos[i];
+        const bool oculto = i == 0 || i == hoja.campoOpcion;
+        QLineEdit* e = fCampoEn(g, i, 0, c.columna, oculto ? QString() : c.etiqueta, c.largo);
+        if (oculto) {
+            // numbered on save, or set only by the options: never seen nor typed
+            e->setEnabled(false);
+            e->hide();
+        }
+        if (c.regla == ReglaCampoHoja::Numero) e->setAlignment(Qt::AlignRight);
+    }
+    v->addLayout(g);
+    v->addStretch(1);
+    pMonta(cuerpo);
+}
+
+clsFichaAnexo::~clsFichaAnexo() {
+    // the consultation shows the change at once when its sheet says so
+    if (m_hoja.recargaAlCerrar)
+        if (QPointer<clsConsultaAnexo> c = qobject_cast<clsConsultaAnexo*>(fForm.data()))
+            QTimer::singleShot(0, c, [c] {
+                if (c) c->LPRellenaGrid();
+            });
+}
+
+void clsFichaAnexo::LPIniciaTodo() {
+    clsFichaRegistro::LPIniciaTodo();
+    Campo[0]->setEnabled(false);
+    if (m_hoja.campoOpcion >= 0) Campo[m_hoja.campoOpcion]->setEnabled(false);
+    if (!RadioButton1.isEmpty()) {
+        RadioButton1[0]->setChecked(true);
+        pPonTexto(m_hoja.campoOpcion, m_hoja.opcionesFicha[0].valor);
+    }
+}
+
+void clsFichaAnexo::LPCargaDatos() {
+    clsFichaRegistro::LPCargaDatos();
+    pMarcaOpcion();
+}
+
+void clsFichaAnexo::pMarcaOpcion() {
+    if (RadioButton1.isEmpty()) return;
+    const QString v = fTexto(m_hoja.campoOpcion).trimmed();
+    RadioButton1[v == m_hoja.opcionesFicha[0].valor ? 0 : 1]->setChecked(true);
+}
+
+bool clsFichaAnexo::fAyudaCampo(int Index) {
+    TipoAyuda.clear();
+    mTipoFiltro.clear();
+    switch (m_hoja.campos.value(Index).regla) {
+    case ReglaCampoHoja::Numero:
+        mTipoFiltro = S("N");
+        return false;
+    case ReglaCampoHoja::CodigoHistorico:
+        SQLAyuda = fConsultaCodigosHistorico(S("*"));
+        TablaAyuda = S("HistGana");
+        TipoHelp = 3;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void clsFichaAnexo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c || !c->isEnabled() || Tipo == QLatin1String("Carga")) return;
+    const QString t = c->text().trimmed();
+    switch (m_hoja.campos.value(Index).regla) {
+    case ReglaCampoHoja::Fecha:
+        // today when empty
+        if (t.isEmpty()) c->setText(QDate::currentDate().toString(S("dd/MM/yyyy")));
+        if (!fCompletaFechaCampo(c)) pFalla(Tipo, Index, S("Formato de Fecha no Válido"), Ack);
+        return;
+    case ReglaCampoHoja::Numero: {
+        if (t.isEmpty()) {
+            c->setText(S("0"));
+            return;
+        }
+        double v = 0;
+        if (!fNumeroTecleado(t, v)) {
+            pFalla(Tipo, Index, S("Este valor debe ser numérico"), Ack);
+            return;
+        }
+        c->setText(fFormatoNumero(v, S("#,###,##0.000")));
+        return;
+    }
+    case ReglaCampoHoja::Obligatorio:
+        if (t.isEmpty()) pFalla(Tipo, Index, S("Este dato es obligatorio"), Ack);
+        return;
+    case ReglaCampoHoja::CodigoHistorico: {
+        c->setText(c->text().toUpper());
+        if (!t.isEmpty() && !fCodigoEnHistorico(t.toUpper(), false)) pFalla(Tipo, Index, m_hoja.mensajeCodigoFicha, Ack);
+        return;
+    }
+    case ReglaCampoHoja::Ninguna:
+        return;
+    }
+}
+
+void clsFichaAnexo::LPBoton(int Index) {
+    if (Index == 3) {
+        pBorraFila();
+        return;
+    }
+    clsFichaRegistro::LPBoton(Index);
+}
+
+bool clsFichaAnexo::LPDataMov(int Index) {
+    (void)Index;
+    // the window holds at most the row it was opened on
+    return false;
+}
+
+bool clsFichaAnexo::fGuardaFila(const QStringList& columnas, const QVariantList& valores, int& error,
+                                QString& descripcion) {
+    qint64 id = 0;
+    const bool nuevo = fTieneBit(Tag, EstadoTag::Alta);
+    switch (fGuardaFilaHoja(m_hoja, nuevo, ElCodigo, columnas, valores, id, error, descripcion)) {
+    case GuardaHoja::Bien:
+        if (nuevo) pPonTexto(0, QString::number(id));
+        return true;
+    case GuardaHoja::Contador:
+        fMuestraMensaje(S("Ocurrió un error en la asignación del contador"), S("ERROR"), Icono::Error,
+                        S("Consulte con su proveedor"), QString(), Boton::Aceptar);
+        error = -1;
+        return false;
+    case GuardaHoja::Error:
+        return false;
+    }
+    return false;
+}
+
+void clsFichaAnexo::pBorraFila() {
+    // a blank entry has no row to delete
+    if (fTieneBit(Tag, EstadoTag::Alta)) return;
+    if (m_hoja.preguntaBorrar &&
+        fMuestraMensaje(S("¿Desea Borrar esta Ficha (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
+                        Boton::SiNo) != Boton::Si)
+        return;
+    int error = 0;
+    QString descripcion;
+    if (!fBorraFilaHoja(m_hoja, ElCodigo, error, descripcion)) {
+        pMensajeErrorBD(error, m_hoja.tituloFicha, descripcion);
+        return;
+    }
+    if (m_hoja.trasBorrar == TrasBorrarHoja::Cierra) {
+        fMarco()->close();
+        return;
+    }
+    // a blank new entry in its place
+    Tag += EstadoTag::Alta;
+    LPIniciaTodo();
+    if (Campo.value(1)) Campo[1]->setFocus(Qt::OtherFocusReason);
+}
