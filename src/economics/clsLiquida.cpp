@@ -57,8 +57,16 @@ void pErrorConsulta() {
 
 // The lot's exit lines of the working farm whose cause is (or is not) a death.
 const char* const kSalidasLote =
-    " FROM HistGana H INNER JOIN Causas K ON K.Codigo = H.CausaBaja"
-    " WHERE H.IdExp = ? AND H.SerieLote = ? AND H.Alta_Baja = 'B' AND K.EsMuerte = ?";
+    " FROM HistGana H WHERE H.IdExp = ? AND H.SerieLote = ? AND H.Alta_Baja = 'B'"
+    " AND H.CausaBaja IN (SELECT K.Codigo FROM Causas K WHERE K.EsMuerte = ?)";
+
+// Their feed rows: the lines first, each one's rows through the feed table's key (the
+// embedded back-end takes the tables in this order).
+const char* const kPiensosLote =
+    " FROM HistGana H CROSS JOIN Piensos P"
+    " WHERE H.IdExp = ? AND H.SerieLote = ? AND H.Alta_Baja = 'B'"
+    " AND H.CausaBaja IN (SELECT K.Codigo FROM Causas K WHERE K.EsMuerte = ?)"
+    " AND P.IdExp = H.IdExp AND P.CodAnimal = H.Codigo";
 
 // One figure of a query (0 when null); false when it could not run.
 bool fSumaUna(const QString& sql, const QVariantList& valores, QVector<double>& figuras) {
@@ -76,8 +84,8 @@ int fNumeroColor(const QColor& c) { return c.red() + c.green() * 256 + c.blue() 
 clsSeleccionGastos clsLiquida::fSeleccion(const QString& lote, bool muertes) {
     return clsSeleccionGastos::fDeConsulta(
         "SELECT H.Codigo, H.SerieLote, H.FechaAlta, H.IdExp, H.Alta_Baja, H.GuiaBaja FROM HistGana H"
-        " INNER JOIN Causas K ON K.Codigo = H.CausaBaja"
-        " WHERE H.IdExp = ? AND H.SerieLote = ? AND H.Alta_Baja = 'B' AND K.EsMuerte = ?",
+        " WHERE H.IdExp = ? AND H.SerieLote = ? AND H.Alta_Baja = 'B'"
+        " AND H.CausaBaja IN (SELECT K.Codigo FROM Causas K WHERE K.EsMuerte = ?)",
         {fExplotacionGastos(), lote, muertes ? S("S") : S("N")}, " and Hist.SerieLote = ?", {lote});
 }
 
@@ -138,15 +146,29 @@ void clsLiquida::pCabeceraSalida(clsModeloReport& grid) {
     l.pNegritaCeldas(grid, 1, 14);
 }
 
+void clsLiquida::pLiquida(clsModeloReport& grid, const QString& lote) {
+    pCabeceraEntrada(grid);
+    pDameDatosCompra(grid, lote);
+    pCabeceraSalida(grid);
+    pDameDatosSalidas(grid, lote);
+    pPonResumen1(grid);
+    pPonResumen2(grid, lote);
+    pPonResumen3(grid, lote);
+    pKilosRepuesto(grid, lote);
+    pCostes(grid, lote);
+    pIngresos(grid, lote);
+    pDamePoncenBeneficio(grid, lote);
+}
+
 // ---- the entry block ----
 
 void clsLiquida::pDameDatosCompra(clsModeloReport& grid, const QString& lote) {
     const QString farm = fExplotacionGastos();
     const auto fCuenta = [](const char* muerte) {
         return S("SELECT X.Codigo, X.FechaAlta, X.GuiaAlta, X.IdExp, COUNT(*) AS N FROM HistGana X"
-                 " INNER JOIN Causas KX ON KX.Codigo = X.CausaBaja"
-                 " WHERE X.IdExp = ? AND X.Alta_Baja = 'B' AND KX.EsMuerte = '") +
-               S(muerte) + S("' GROUP BY X.Codigo, X.FechaAlta, X.GuiaAlta, X.IdExp");
+                 " WHERE X.IdExp = ? AND X.Alta_Baja = 'B'"
+                 " AND X.CausaBaja IN (SELECT KX.Codigo FROM Causas KX WHERE KX.EsMuerte = '") +
+               S(muerte) + S("') GROUP BY X.Codigo, X.FechaAlta, X.GuiaAlta, X.IdExp");
     };
     const auto fUne = [](const char* alias) {
         const QString a = S(alias);
@@ -236,9 +258,10 @@ void clsLiquida::pDameDatosSalidas(clsModeloReport& grid, const QString& lote) {
     const QString sql =
         S("SELECT H.SerieLote, H.FechaBaja, COUNT(*), SUM(P.PesoVivo), SUM(P.PesoCanal), SUM(") +
         fDiasEntreSQL(con, S("H.FechaAlta"), S("H.FechaBaja")) +
-        S("), SUM(P.PrecioKilo), SUM(P.PrecioKiloC) FROM HistGana H INNER JOIN Causas K ON K.Codigo = H.CausaBaja"
+        S("), SUM(P.PrecioKilo), SUM(P.PrecioKiloC) FROM HistGana H"
           " LEFT JOIN PesosSalida P ON P.Codigo = H.Codigo AND P.GuiaBaja = H.GuiaBaja AND P.IdExp = H.IdExp"
-          " WHERE H.IdExp = ? AND H.SerieLote = ? AND H.Alta_Baja = 'B' AND K.EsMuerte = 'N'"
+          " WHERE H.IdExp = ? AND H.SerieLote = ? AND H.Alta_Baja = 'B'"
+          " AND H.CausaBaja IN (SELECT K.Codigo FROM Causas K WHERE K.EsMuerte = 'N')"
           " GROUP BY H.SerieLote, H.FechaBaja, P.PrecioKilo, P.PrecioKiloC"
           " ORDER BY H.FechaBaja, COALESCE(P.PrecioKilo, -1), COALESCE(P.PrecioKiloC, -1)");
     int grupos = 0;
@@ -402,12 +425,9 @@ void clsLiquida::pPonResumen2(clsModeloReport& grid, const QString& lote) {
 void clsLiquida::fDameValores_de_Muertos(const QString& lote) {
     dPesoMuertos = dPinesoMuertos = 0;
     // each dead animal's entry weight once; its feed row by row
-    const QString muertes = S(kSalidasLote);
     QVector<double> f(2);
-    if (!fSumaUna(S("SELECT (SELECT SUM(H.PesoCompra)") + muertes +
-                      S("), (SELECT SUM(P.Pienso)") + muertes.left(muertes.indexOf(S(" WHERE"))) +
-                      S(" INNER JOIN Piensos P ON P.CodAnimal = H.Codigo AND P.IdExp = H.IdExp") +
-                      muertes.mid(muertes.indexOf(S(" WHERE"))) + S(")"),
+    if (!fSumaUna(S("SELECT (SELECT SUM(H.PesoCompra)") + S(kSalidasLote) + S("), (SELECT SUM(P.Pienso)") +
+                      S(kPiensosLote) + S(")"),
                   {fExplotacionGastos(), lote, S("S"), fExplotacionGastos(), lote, S("S")}, f)) {
         pErrorConsulta();
         return;
@@ -420,11 +440,8 @@ void clsLiquida::pSumaGastos(const QString&) {}
 
 void clsLiquida::fDameKilos_de_Pienso(const QString& lote) {
     dKilosPineso = dKilosPinesoUni = 0;
-    const QString salidas = S(kSalidasLote);
-    const int donde = salidas.indexOf(S(" WHERE"));
     QVector<double> f(1);
-    if (!fSumaUna(S("SELECT SUM(P.Pienso)") + salidas.left(donde) +
-                      S(" INNER JOIN Piensos P ON P.CodAnimal = H.Codigo AND P.IdExp = H.IdExp") + salidas.mid(donde),
+    if (!fSumaUna(S("SELECT SUM(P.Pienso)") + S(kPiensosLote),
                   {fExplotacionGastos(), lote, S("N")}, f)) {
         pErrorConsulta();
         return;
@@ -473,6 +490,47 @@ void clsLiquida::pKilosRepuesto(clsModeloReport& grid, const QString&) {
 
 // ---- costs, incomes and profit ----
 
+void clsLiquida::pCabeceraImportes(clsModeloReport& grid, const char* titulo) {
+    pAnadeFilaLiquida(grid, 1);
+    pCelda(grid, 1, S(titulo));
+    pCelda(grid, 5, S("UNITARIO"));
+    pCelda(grid, 7, S("TOTAL"));
+    pColorFondoCeldas(grid, 1, 7, ColorLiquida::GrisPlata);
+    pNegritaCeldas(grid, 1, 7);
+}
+
+clsConsulGastos clsLiquida::fCalculadora(clsModeloReport& grid) const {
+    clsConsulGastos c;
+    c.mExcuye = mLiquida;
+    c.melGrid = &grid;
+    c.iTotAnimales = iSacrificados;
+    c.bEsLiquidacion = true;
+    c.lTotDias = fEnteroPar(dDiasCebo);
+    c.dTotGastos = 0;
+    c.dTotIngre = 0;
+    return c;
+}
+
+void clsLiquida::pPorKilo(clsModeloReport& grid, const char* tituloRepuesto, const char* tituloCanal, double importe,
+                          double& porRepuesto, double& porCanal) {
+    porRepuesto = porCanal = 0;
+    const double repuesto = dPesoBrutoB - dPesoSacri;
+    if (repuesto != 0) porRepuesto = importe / repuesto;
+    if (dPesoCanal != 0) porCanal = importe / dPesoCanal;
+    const auto fFila = [&](const char* titulo, double figura, int color) {
+        pAnadeFilaLiquida(grid, 1);
+        pAnadeFilaLiquida(grid, 1);
+        pCelda(grid, 1, S(titulo));
+        pIzquierda(grid, 1);
+        pCelda(grid, 5, fEuros(figura));
+        pColorFondoCeldas(grid, 1, 5, color);
+        pNegritaCeldas(grid, 1, 5);
+    };
+    fFila(tituloRepuesto, porRepuesto, ColorLiquida::GrisClaro);
+    fFila(tituloCanal, porCanal, ColorLiquida::GrisPlata);
+    pAnadeFilaLiquida(grid, 1);
+}
+
 qint32 clsLiquida::fDameDiasMuertos(const QString& lote) {
     QVector<double> f(1);
     if (!fSumaUna(S("SELECT SUM(") + fDiasEntreSQL(gConFiches(), S("H.FechaAlta"), S("H.FechaBaja")) + S(")") +
@@ -483,23 +541,8 @@ qint32 clsLiquida::fDameDiasMuertos(const QString& lote) {
 }
 
 void clsLiquida::pCostes(clsModeloReport& grid, const QString& lote) {
-    const auto fCabecera = [&](const char* titulo) {
-        pAnadeFilaLiquida(grid, 1);
-        pCelda(grid, 1, S(titulo));
-        pCelda(grid, 5, S("UNITARIO"));
-        pCelda(grid, 7, S("TOTAL"));
-        pColorFondoCeldas(grid, 1, 7, ColorLiquida::GrisPlata);
-        pNegritaCeldas(grid, 1, 7);
-    };
-    fCabecera("COSTE PRODUCCIÓN");
-    clsConsulGastos c;
-    c.mExcuye = mLiquida;
-    c.melGrid = &grid;
-    c.iTotAnimales = iSacrificados;
-    c.bEsLiquidacion = true;
-    c.lTotDias = fEnteroPar(dDiasCebo);
-    c.dTotGastos = 0;
-    c.dTotIngre = 0;
+    pCabeceraImportes(grid, "COSTE PRODUCCIÓN");
+    clsConsulGastos c = fCalculadora(grid);
     qint16 parte = 0;
     c.pEstadoActualEstructuraGastosMasiva(fSeleccion(lote, false), QString(), parte);
     pAnadeFilaLiquida(grid, 1);
@@ -509,7 +552,7 @@ void clsLiquida::pCostes(clsModeloReport& grid, const QString& lote) {
     dTotCostes = c.dTotGastos;
     if (iMuertos != 0) {
         c.dTotGastos = 0;
-        fCabecera("COSTE BAJAS");
+        pCabeceraImportes(grid, "COSTE BAJAS");
         c.iTotAnimales = iMuertos;
         c.bEsLiquidacion = true;
         c.lTotDias = fEnteroPar(double(fDameDiasMuertos(lote)) / iMuertos);
@@ -528,38 +571,13 @@ void clsLiquida::pCostes(clsModeloReport& grid, const QString& lote) {
     pCelda(grid, 7, fEuros(dTotCostes));
     pNegritaCeldas(grid, 1, 7);
 
-    dCosteKgRepuesto = dCosteKgCanal = 0;
-    const double repuesto = dPesoBrutoB - dPesoSacri;
-    if (repuesto != 0) dCosteKgRepuesto = dTotCostes / repuesto;
-    if (dPesoCanal != 0) dCosteKgCanal = dTotCostes / dPesoCanal;
-    const auto fPorKilo = [&](const char* titulo, double figura, int color) {
-        pAnadeFilaLiquida(grid, 1);
-        pAnadeFilaLiquida(grid, 1);
-        pCelda(grid, 1, S(titulo));
-        pIzquierda(grid, 1);
-        pCelda(grid, 5, fEuros(figura));
-        pColorFondoCeldas(grid, 1, 5, color);
-        pNegritaCeldas(grid, 1, 5);
-    };
-    fPorKilo("COSTE K. REPUESTO BRUTO", dCosteKgRepuesto, ColorLiquida::GrisClaro);
-    fPorKilo("COSTE K. CANAL", dCosteKgCanal, ColorLiquida::GrisPlata);
-    pAnadeFilaLiquida(grid, 1);
+    pPorKilo(grid, "COSTE K. REPUESTO BRUTO", "COSTE K. CANAL", dTotCostes, dCosteKgRepuesto, dCosteKgCanal);
 }
 
 void clsLiquida::pIngresos(clsModeloReport& grid, const QString& lote) {
     pAnadeFilaLiquida(grid, 1);
-    pAnadeFilaLiquida(grid, 1);
-    pCelda(grid, 1, S("INGRESOS PRODUCCIÓN"));
-    pCelda(grid, 5, S("UNITARIO"));
-    pCelda(grid, 7, S("TOTAL"));
-    pColorFondoCeldas(grid, 1, 7, ColorLiquida::GrisPlata);
-    pNegritaCeldas(grid, 1, 7);
-    clsConsulGastos c;
-    c.mExcuye = mLiquida;
-    c.melGrid = &grid;
-    c.iTotAnimales = iSacrificados;
-    c.bEsLiquidacion = true;
-    c.lTotDias = fEnteroPar(dDiasCebo);
+    pCabeceraImportes(grid, "INGRESOS PRODUCCIÓN");
+    clsConsulGastos c = fCalculadora(grid);
     c.dPesoCanal = dPesoCanal;
     c.dPesoVida = dPesoNetoB;
     qint16 parte = 2;
@@ -579,22 +597,7 @@ void clsLiquida::pIngresos(clsModeloReport& grid, const QString& lote) {
     pColorFondoCeldas(grid, 8, 8, fSigno(dBeneficioTotal));
     pNegritaCeldas(grid, 1, 8);
 
-    dIngresoKgRepuesto = dIngresoKgCanal = 0;
-    const double repuesto = dPesoBrutoB - dPesoSacri;
-    if (repuesto != 0) dIngresoKgRepuesto = dTotIngresos / repuesto;
-    if (dPesoCanal != 0) dIngresoKgCanal = dTotIngresos / dPesoCanal;
-    const auto fPorKilo = [&](const char* titulo, double figura, int color) {
-        pAnadeFilaLiquida(grid, 1);
-        pAnadeFilaLiquida(grid, 1);
-        pCelda(grid, 1, S(titulo));
-        pIzquierda(grid, 1);
-        pCelda(grid, 5, fEuros(figura));
-        pColorFondoCeldas(grid, 1, 5, color);
-        pNegritaCeldas(grid, 1, 5);
-    };
-    fPorKilo("INGRESO K. REPUESTO BRUTO", dIngresoKgRepuesto, ColorLiquida::GrisClaro);
-    fPorKilo("INGRESO K. CANAL", dIngresoKgCanal, ColorLiquida::GrisPlata);
-    pAnadeFilaLiquida(grid, 1);
+    pPorKilo(grid, "INGRESO K. REPUESTO BRUTO", "INGRESO K. CANAL", dTotIngresos, dIngresoKgRepuesto, dIngresoKgCanal);
 }
 
 void clsLiquida::pDamePoncenBeneficio(clsModeloReport& grid, const QString&) {

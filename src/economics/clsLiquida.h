@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QString>
 
+class clsConsulGastos;
 class clsModeloReport;
 class clsSeleccionGastos;
 
@@ -67,8 +68,10 @@ public:
 
     // The lot's lines that the calculator sums: its exits alive (muertes false) or its deaths.
     static clsSeleccionGastos fSeleccion(const QString& lote, bool muertes);
-    // The whole run in the calling order into a prepared grid (the window writes its two
-    // header rows through these two).
+    // The whole run, mLiquida set, into a grid of 15 columns: three empty rows and the entry
+    // header, the entry block, the exit header, then every block in the calling order.
+    void pLiquida(clsModeloReport& grid, const QString& lote);
+    // The two header rows the run writes before the entry and the exit block.
     static void pCabeceraEntrada(clsModeloReport& grid);
     static void pCabeceraSalida(clsModeloReport& grid);
 
@@ -78,6 +81,12 @@ private:
     void pColorFondoCeldas(clsModeloReport& grid, int desde, int hasta, int color);
     void pColorTextoCeldas(clsModeloReport& grid, int desde, int hasta, int color);
     qint32 fDameDiasMuertos(const QString& lote);
+    void pCabeceraImportes(clsModeloReport& grid, const char* titulo);
+    // The cost calculator in settlement mode over the animals that left alive.
+    clsConsulGastos fCalculadora(clsModeloReport& grid) const;
+    // The rows of the amount per gross kilo gained and per carcass kilo (0 without kilos).
+    void pPorKilo(clsModeloReport& grid, const char* tituloRepuesto, const char* tituloCanal, double importe,
+                  double& porRepuesto, double& porCanal);
 
     double dPrecioKiloSalida = 0, dEurosSalida = 0, dPrecioKiloCanal = 0, dEurosCanal = 0;
     double dTotCostes = 0, dTotIngresos = 0, dCosteKgRepuesto = 0, dCosteKgCanal = 0;

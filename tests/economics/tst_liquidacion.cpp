@@ -174,6 +174,7 @@ private:
             QVERIFY(fImputa("ImporteIngresosFecha", a, "0001", 30, D(1, 3)));
         }
         QVERIFY(fImputa("ImpGastComun", "D1", "0001", 40));
+        QVERIFY(fImputa("ImpGastVari", "D1", "0001", 1.0));
     }
 
     frmConsLiquidaciones* fAbre() { return fAbreComando<frmConsLiquidaciones>(m_anfitrion, 1269); }
@@ -434,7 +435,14 @@ private slots:
         // ticked: the temporary by-date cost goes and the excluded per-day one comes
         pLiquida(w, S("L1"), true);
         QCOMPARE(fFila(m, 1, S("REPARTO")), -1);
-        QVERIFY(fFila(m, 1, S("CAMA")) > 0);
+        // the mean rate over the mean stay of the groups, 116,5 days taken as 116 (halves to
+        // even), for 6 animals; the dead one's own rate over its own 51 days
+        const int cama = fFila(m, 1, S("CAMA"));
+        QVERIFY(cama > 0 && cama < fFila(m, 1, S("COSTE BAJAS")));
+        QCOMPARE(m.fTexto(cama, 7), S("348,00€"));
+        const int camaBaja = fFila(m, 1, S("CAMA"), cama + 1);
+        QVERIFY(camaBaja > fFila(m, 1, S("COSTE BAJAS")));
+        QCOMPARE(m.fTexto(camaBaja, 7), S("51,00€"));
     }
 
     // The same lot twice gives the same grid; neither a run nor an export writes anything.

@@ -163,19 +163,8 @@ void frmConsLiquidaciones::pMuestraLiquidacion() {
     const QString lote = cmbLote->currentText();
     if (lote.isEmpty()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    clsLiquida& l = *m_liquida;
-    clsLiquida::pCabeceraEntrada(grid);
-    l.mLiquida = chkExcluye->isChecked() ? S("S") : S("N");
-    l.pDameDatosCompra(grid, lote);
-    clsLiquida::pCabeceraSalida(grid);
-    l.pDameDatosSalidas(grid, lote);
-    l.pPonResumen1(grid);
-    l.pPonResumen2(grid, lote);
-    l.pPonResumen3(grid, lote);
-    l.pKilosRepuesto(grid, lote);
-    l.pCostes(grid, lote);
-    l.pIngresos(grid, lote);
-    l.pDamePoncenBeneficio(grid, lote);
+    m_liquida->mLiquida = chkExcluye->isChecked() ? S("S") : S("N");
+    m_liquida->pLiquida(grid, lote);
     elGrid->pRedibuja();
     QApplication::restoreOverrideCursor();
 }
