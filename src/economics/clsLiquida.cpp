@@ -96,31 +96,29 @@ void clsLiquida::pAnadeFilaLiquida(clsModeloReport& grid, int n) {
     for (int i = 0; i < n; ++i) grid.fAnadeFila(vacia);
 }
 
-void clsLiquida::pNegritaCeldas(clsModeloReport& grid, int desde, int hasta) {
+namespace {
+// Cells desde..hasta of the last row, each one's looks changed by `cambia`.
+template <typename F>
+void pCambiaCeldas(clsModeloReport& grid, int desde, int hasta, F cambia) {
     const int f = grid.fNumFilas() - 1;
     for (int c = desde; c <= hasta; ++c) {
         clsEstiloCelda e = grid.fEstiloCelda(f, c);
-        e.negrita = true;
+        cambia(e);
         grid.pEstiloCelda(f, c, e);
     }
+}
+}  // namespace
+
+void clsLiquida::pNegritaCeldas(clsModeloReport& grid, int desde, int hasta) {
+    pCambiaCeldas(grid, desde, hasta, [](clsEstiloCelda& e) { e.negrita = true; });
 }
 
 void clsLiquida::pColorFondoCeldas(clsModeloReport& grid, int desde, int hasta, int color) {
-    const int f = grid.fNumFilas() - 1;
-    for (int c = desde; c <= hasta; ++c) {
-        clsEstiloCelda e = grid.fEstiloCelda(f, c);
-        e.fondo = fColorLiquida(color);
-        grid.pEstiloCelda(f, c, e);
-    }
+    pCambiaCeldas(grid, desde, hasta, [color](clsEstiloCelda& e) { e.fondo = fColorLiquida(color); });
 }
 
 void clsLiquida::pColorTextoCeldas(clsModeloReport& grid, int desde, int hasta, int color) {
-    const int f = grid.fNumFilas() - 1;
-    for (int c = desde; c <= hasta; ++c) {
-        clsEstiloCelda e = grid.fEstiloCelda(f, c);
-        e.texto = fColorLiquida(color);
-        grid.pEstiloCelda(f, c, e);
-    }
+    pCambiaCeldas(grid, desde, hasta, [color](clsEstiloCelda& e) { e.texto = fColorLiquida(color); });
 }
 
 void clsLiquida::pCabeceraEntrada(clsModeloReport& grid) {

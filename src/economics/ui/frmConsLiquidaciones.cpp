@@ -101,16 +101,7 @@ void frmConsLiquidaciones::pCarga() {
     xpMenuSupKlimo1->pAnadeBoton(fIconoRecurso(S("COMPUTER_16")), S("Mostrar Datos"), 2);
     xpMenuSupKlimo1->pAnadeBoton(fIconoRecurso(S("Excel")), S("Mostrar en Excell"), 3);
     connect(xpMenuSupKlimo1, &xpMenuSupKlimo::PulsaBoton, this, &frmConsLiquidaciones::pBoton);
-    // the balloon once per entry into a button
-    connect(xpMenuSupKlimo1, &xpMenuSupKlimo::EntraBoton, this, [this](bool, QWidget* boton, const QString& texto) {
-        if (m_globo) return;
-        m_globo = true;
-        pMuestraGlobo(boton, texto);
-    });
-    connect(xpMenuSupKlimo1, &xpMenuSupKlimo::SaleBoton, this, [this] {
-        m_globo = false;
-        gToolTip().Terminar();
-    });
+    pGlobosBarra(xpMenuSupKlimo1);
     pCargaLotesLiquidables();
     // the grid: 15 columns without caption, centred and wrapped, the lot's wider
     for (int c = 0; c < kColumnas; ++c)
@@ -215,21 +206,11 @@ void frmConsLiquidaciones::pMuestraEnExcel() {
 
 void frmConsLiquidaciones::showEvent(QShowEvent* ev) {
     clsVentanaDatos::showEvent(ev);
-    // activated inside the main window's area: its frame tells
-    QMdiSubWindow* marco = fMarcoMdi(this);
-    if (!marco || marco == m_marco) return;
-    if (m_marco) disconnect(m_marco, nullptr, this, nullptr);
-    m_marco = marco;
-    connect(marco, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
-        if (!(antes & Qt::WindowActive) && (ahora & Qt::WindowActive)) {
-            pMaximizaForm(this);
-            pColocaControles();
-        }
-    });
-    if (marco->windowState() & Qt::WindowActive) {
+    // each activation fills the main window's area and places the grid
+    pSigueActivacion(this, m_marco, [this] {
         pMaximizaForm(this);
         pColocaControles();
-    }
+    });
 }
 
 void frmConsLiquidaciones::resizeEvent(QResizeEvent* ev) {

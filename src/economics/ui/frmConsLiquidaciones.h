@@ -51,7 +51,6 @@ private:
     void pTipCanal(const QPoint& pos);
     std::unique_ptr<clsLiquida> m_liquida;
     std::unique_ptr<clsExcell> m_libro;
-    bool m_globo = false;
     QPointer<QMdiSubWindow> m_marco;
 };
 

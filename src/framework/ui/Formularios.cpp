@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <memory>
 
 #include "framework/RutinasForm.h"
 #include "framework/ui/FFechas.h"
@@ -26,6 +27,7 @@
 #include "framework/ui/GAyudaIn.h"
 #include "framework/ui/GCalenda.h"
 #include "framework/ui/clsVentanaDatos.h"
+#include "platform/ui/xpMenuSupKlimo.h"
 #include "framework/ui/frmHelp.h"
 #include "framework/ui/xpKlimoToolTip.h"
 #include "platform/clsTablaBD.h"
@@ -481,6 +483,19 @@ QIcon fIconoRecurso(const QString& nombre) {
         if (QFile::exists(ruta)) return QIcon(ruta);
     }
     return QIcon();
+}
+
+void pGlobosBarra(xpMenuSupKlimo* barra) {
+    auto mostrado = std::make_shared<bool>(false);
+    QObject::connect(barra, &xpMenuSupKlimo::EntraBoton, barra, [mostrado](bool, QWidget* boton, const QString& texto) {
+        if (*mostrado) return;
+        *mostrado = true;
+        pMuestraGlobo(boton, texto);
+    });
+    QObject::connect(barra, &xpMenuSupKlimo::SaleBoton, barra, [mostrado] {
+        *mostrado = false;
+        gToolTip().Terminar();
+    });
 }
 
 void pMuestraGlobo(QWidget* control, const QString& texto) {

@@ -63,6 +63,9 @@ QIcon fIconoRecurso(const QString& nombre);
 // when the file exists.
 QIcon fIconoPrograma(const QString& ruta);
 void pMuestraGlobo(QWidget* control, const QString& texto);
+// A button bar's balloons: a button's text shown once per entry of the pointer into it, and
+// taken away when the pointer leaves.
+void pGlobosBarra(class xpMenuSupKlimo* barra);
 QString fLeeDialogosXml();
 // The task dialog `nombre` of the text of Dialogs.xml: <Dialog Name=".."> with <MainInstruction>,
 // <Content> and <Button ID="..">caption</Button>; false when the text has no such dialog.
