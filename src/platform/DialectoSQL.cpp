@@ -18,6 +18,11 @@ QString fAnioSQL(const clsConexionBD& con, const QString& expresion) {
     return QStringLiteral("CAST(strftime('%Y', %1) AS INTEGER)").arg(expresion);
 }
 
+QString fDiasEntreSQL(const clsConexionBD& con, const QString& desde, const QString& hasta) {
+    if (con.fMotor() == MotorBD::PostgreSQL) return QStringLiteral("(CAST(%2 AS DATE) - CAST(%1 AS DATE))").arg(desde, hasta);
+    return QStringLiteral("CAST(julianday(date(%2)) - julianday(date(%1)) AS INTEGER)").arg(desde, hasta);
+}
+
 QString fMesSQL(const clsConexionBD& con, const QString& expresion) {
     if (con.fMotor() == MotorBD::PostgreSQL) return QStringLiteral("CAST(EXTRACT(MONTH FROM %1) AS INTEGER)").arg(expresion);
     return QStringLiteral("CAST(strftime('%m', %1) AS INTEGER)").arg(expresion);

@@ -41,3 +41,7 @@ bool fSiguienteMayorNumerico(clsConexionBD& con, const QString& tabla, const QSt
 // (the embedded one registers it on each connection, the server gets it from the upgrade) and
 // the report formula Meses compute the same.
 int fMeses(const QDate& desde, const QDate& hasta);
+
+// SQL text of the whole days from the date expression `desde` to `hasta` (negative when
+// `hasta` is earlier), the time of day left out.
+QString fDiasEntreSQL(const clsConexionBD& con, const QString& desde, const QString& hasta);

@@ -126,16 +126,7 @@ void frmConsEstructuraGastos::pPonConceptos(QTreeWidgetItem* subGrupo, const QSt
 
 void frmConsEstructuraGastos::showEvent(QShowEvent* ev) {
     clsVentanaDatos::showEvent(ev);
-    // a child window of the main window is activated inside its area, which the window itself
-    // never hears of: its frame tells
-    QMdiSubWindow* marco = fMarcoMdi(this);
-    if (!marco || marco == m_marco) return;
-    if (m_marco) disconnect(m_marco, nullptr, this, nullptr);
-    m_marco = marco;
-    connect(marco, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
-        if (!(antes & Qt::WindowActive) && (ahora & Qt::WindowActive)) pActivada();
-    });
-    if (marco->windowState() & Qt::WindowActive) pActivada();
+    pSigueActivacion(this, m_marco, [this] { pActivada(); });
 }
 
 void frmConsEstructuraGastos::pActivada() {

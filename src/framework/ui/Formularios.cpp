@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <memory>
 
 #include "framework/RutinasForm.h"
 #include "framework/ui/FFechas.h"
@@ -28,6 +29,7 @@
 #include "framework/ui/GAyudaIn.h"
 #include "framework/ui/GCalenda.h"
 #include "framework/ui/clsVentanaDatos.h"
+#include "platform/ui/xpMenuSupKlimo.h"
 #include "framework/ui/frmHelp.h"
 #include "framework/ui/xpKlimoToolTip.h"
 #include "platform/clsTablaBD.h"
@@ -486,17 +488,6 @@ QIcon fIconoRecurso(const QString& nombre) {
     return QIcon();
 }
 
-void pMuestraGlobo(QWidget* control, const QString& texto) {
-    xpKlimoToolTip& tip = gToolTip();
-    tip.setColorFondo(0xE1FFFF);
-    tip.setColorFuente(0);
-    tip.setEstilo(1);
-    tip.setIcono(1);
-    tip.setTitulo(QStringLiteral("Klimo "));
-    tip.setTexto(texto);
-    tip.Iniciar(control);
-}
-
 void pGlobosBarra(xpMenuSupKlimo* barra) {
     auto mostrado = std::make_shared<bool>(false);
     QObject::connect(barra, &xpMenuSupKlimo::EntraBoton, barra, [mostrado](bool, QWidget* boton, const QString& texto) {
@@ -508,6 +499,17 @@ void pGlobosBarra(xpMenuSupKlimo* barra) {
         *mostrado = false;
         gToolTip().Terminar();
     });
+}
+
+void pMuestraGlobo(QWidget* control, const QString& texto) {
+    xpKlimoToolTip& tip = gToolTip();
+    tip.setColorFondo(0xE1FFFF);
+    tip.setColorFuente(0);
+    tip.setEstilo(1);
+    tip.setIcono(1);
+    tip.setTitulo(QStringLiteral("Klimo "));
+    tip.setTexto(texto);
+    tip.Iniciar(control);
 }
 
 QString fLeeDialogosXml() {

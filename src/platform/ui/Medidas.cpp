@@ -87,6 +87,18 @@ QMdiSubWindow* fMarcoMdi(const QWidget* ventana) {
     return nullptr;
 }
 
+void pSigueActivacion(QWidget* ventana, QPointer<QMdiSubWindow>& marco, const std::function<void()>& alActivarse) {
+    QMdiSubWindow* nuevo = fMarcoMdi(ventana);
+    if (!nuevo || nuevo == marco) return;
+    if (marco) QObject::disconnect(marco, nullptr, ventana, nullptr);
+    marco = nuevo;
+    QObject::connect(nuevo, &QMdiSubWindow::windowStateChanged, ventana,
+                     [alActivarse](Qt::WindowStates antes, Qt::WindowStates ahora) {
+                         if (!(antes & Qt::WindowActive) && (ahora & Qt::WindowActive)) alActivarse();
+                     });
+    if (nuevo->windowState() & Qt::WindowActive) alActivarse();
+}
+
 void pDesplazaEnMarco(QMdiSubWindow* marco) {
     if (!marco || !marco->widget() || dynamic_cast<clsDesplazaVentana*>(marco->widget())) return;
     QWidget* ventana = marco->widget();

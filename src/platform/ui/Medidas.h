@@ -2,6 +2,8 @@
 // Sizes that fit what the user has on screen: a child window inside its MDI area, the columns
 // of a grid to their header and contents, the caption of a small picture button.
 
+#include <QPointer>
+#include <functional>
 #include <QVector>
 
 class QAbstractButton;
@@ -21,6 +23,10 @@ void pAjustaAlArea(QWidget* marco);
 // The MDI frame that holds a window (through the scroll area of pDesplazaEnMarco when the
 // window scrolls in it); nullptr for a window outside an MDI area.
 QMdiSubWindow* fMarcoMdi(const QWidget* ventana);
+// A child window of the main window is activated inside its area, which the window itself never
+// hears of: `alActivarse` runs each time the window's frame becomes the active child (at once
+// when it already is). `marco` keeps the frame followed across the window's showings.
+void pSigueActivacion(QWidget* ventana, QPointer<QMdiSubWindow>& marco, const std::function<void()>& alActivarse);
 // Puts the window of an MDI frame inside a scroll area in the same frame (once): the frame
 // keeps the window's title and icon, and closing the frame closes the window first.
 void pDesplazaEnMarco(QMdiSubWindow* marco);
