@@ -3,12 +3,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
 #include <QTemporaryFile>
 #include <QUrl>
 #include <cmath>
+#include <cstdio>
 #include <xlsxwriter.h>
 
 namespace {
@@ -33,19 +35,40 @@ QString clsExcell::fColorRGB(const QString& numero) {
 }
 
 void clsExcell::LPNuevoLibro() {
-    m_celdas.clear();
-    m_altos.clear();
-    m_anchos.clear();
+    m_hojas = {Hoja()};
+    m_actual = 0;
     m_ruta.clear();
     m_error.clear();
     m_escrito = false;
 }
 
-clsExcell::Celda& clsExcell::fCeldaNueva(int fila, int col) { return m_celdas[qMakePair(fila, col)]; }
+clsExcell::Celda& clsExcell::fCeldaNueva(int fila, int col) { return fHoja().celdas[qMakePair(fila, col)]; }
 
 const clsExcell::Celda* clsExcell::fCelda(int fila, int col) const {
-    const auto it = m_celdas.constFind(qMakePair(fila, col));
-    return it == m_celdas.constEnd() ? nullptr : &*it;
+    const auto& celdas = fHoja().celdas;
+    const auto it = celdas.constFind(qMakePair(fila, col));
+    return it == celdas.constEnd() ? nullptr : &*it;
+}
+
+void clsExcell::LPNombreHoja(const QString& nombre) { fHoja().nombre = nombre; }
+
+void clsExcell::LPNuevaHoja(const QString& nombre) {
+    Hoja h;
+    h.nombre = nombre;
+    m_hojas.append(h);
+    m_actual = int(m_hojas.size()) - 1;
+}
+
+void clsExcell::pPonValorTipado(int fila, int col, const QVariant& valor) {
+    if (fila < 1 || col < 1) return;
+    Celda& c = fCeldaNueva(fila, col);
+    const int t = valor.typeId();
+    if (t == QMetaType::QDate && valor.toDate().isValid())
+        c.valor = valor.toDate();
+    else if (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Double || t == QMetaType::UInt)
+        c.valor = valor.toDouble();
+    else
+        c.valor = valor.isNull() ? QString() : valor.toString();
 }
 
 void clsExcell::LPPonValor(int fila, int col, const QString& valor) {
@@ -80,15 +103,15 @@ void clsExcell::LPFormatoTexto(int fila, int col, const QString& color, bool bBo
 }
 
 void clsExcell::LPTamanoAltoCelda(int fila, int tamano) {
-    if (fila >= 1) m_altos[fila] = tamano * 10.0;
+    if (fila >= 1) fHoja().altos[fila] = tamano * 10.0;
 }
 
 void clsExcell::LPTamanoAnchoCelda(int col, int tamano) {
-    if (col >= 1) m_anchos[col] = std::nearbyint(tamano / 6.0);
+    if (col >= 1) fHoja().anchos[col] = std::nearbyint(tamano / 6.0);
 }
 
 void clsExcell::LPTamanoAnchoCeldaPorPalabra(int col, int tamano) {
-    if (col >= 1) m_anchos[col] = tamano * 2.0;
+    if (col >= 1) fHoja().anchos[col] = tamano * 2.0;
 }
 
 bool clsExcell::fEscribe(const QString& ruta) {
@@ -98,7 +121,6 @@ bool clsExcell::fEscribe(const QString& ruta) {
         m_error = QStringLiteral("No se pudo crear el libro ") + QDir::toNativeSeparators(ruta);
         return false;
     }
-    lxw_worksheet* hoja = workbook_add_worksheet(libro, "Hoja1");
     // one format per different look
     QHash<QString, lxw_format*> formatos;
     const auto fFormato = [&](const Celda& c, bool fecha, bool arriba) {
@@ -129,26 +151,35 @@ bool clsExcell::fEscribe(const QString& ruta) {
         return f;
     };
     lxw_error e = LXW_NO_ERROR;
-    for (auto it = m_altos.constBegin(); it != m_altos.constEnd() && e == LXW_NO_ERROR; ++it)
-        e = worksheet_set_row(hoja, lxw_row_t(it.key() - 1), it.value(), nullptr);
-    for (auto it = m_anchos.constBegin(); it != m_anchos.constEnd() && e == LXW_NO_ERROR; ++it)
-        e = worksheet_set_column(hoja, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), it.value(), nullptr);
-    for (auto it = m_celdas.constBegin(); it != m_celdas.constEnd() && e == LXW_NO_ERROR; ++it) {
-        const lxw_row_t r = lxw_row_t(it.key().first - 1);
-        const lxw_col_t k = lxw_col_t(it.key().second - 1);
-        const Celda& c = *it;
-        const bool arriba = m_altos.contains(it.key().first);
-        if (c.valor.typeId() == QMetaType::Double) {
-            e = worksheet_write_number(hoja, r, k, c.valor.toDouble(), fFormato(c, false, arriba));
-        } else if (c.valor.typeId() == QMetaType::QDate) {
-            const QDate d = c.valor.toDate();
-            lxw_datetime dt = {d.year(), d.month(), d.day(), 0, 0, 0};
-            e = worksheet_write_datetime(hoja, r, k, &dt, fFormato(c, true, arriba));
-        } else {
-            const QByteArray t = c.valor.toString().toUtf8();
-            e = t.isEmpty() ? worksheet_write_blank(hoja, r, k, fFormato(c, false, arriba))
-                            : worksheet_write_string(hoja, r, k, t.constData(), fFormato(c, false, arriba));
+    for (const Hoja& h : m_hojas) {
+        const QByteArray nombreHoja = h.nombre.toUtf8();
+        lxw_worksheet* hoja = workbook_add_worksheet(libro, nombreHoja.constData());
+        if (!hoja) {
+            e = LXW_ERROR_SHEETNAME_ALREADY_USED;
+            break;
         }
+        for (auto it = h.altos.constBegin(); it != h.altos.constEnd() && e == LXW_NO_ERROR; ++it)
+            e = worksheet_set_row(hoja, lxw_row_t(it.key() - 1), it.value(), nullptr);
+        for (auto it = h.anchos.constBegin(); it != h.anchos.constEnd() && e == LXW_NO_ERROR; ++it)
+            e = worksheet_set_column(hoja, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), it.value(), nullptr);
+        for (auto it = h.celdas.constBegin(); it != h.celdas.constEnd() && e == LXW_NO_ERROR; ++it) {
+            const lxw_row_t r = lxw_row_t(it.key().first - 1);
+            const lxw_col_t k = lxw_col_t(it.key().second - 1);
+            const Celda& c = *it;
+            const bool arriba = h.altos.contains(it.key().first);
+            if (c.valor.typeId() == QMetaType::Double) {
+                e = worksheet_write_number(hoja, r, k, c.valor.toDouble(), fFormato(c, false, arriba));
+            } else if (c.valor.typeId() == QMetaType::QDate) {
+                const QDate d = c.valor.toDate();
+                lxw_datetime dt = {d.year(), d.month(), d.day(), 0, 0, 0};
+                e = worksheet_write_datetime(hoja, r, k, &dt, fFormato(c, true, arriba));
+            } else {
+                const QByteArray t = c.valor.toString().toUtf8();
+                e = t.isEmpty() ? worksheet_write_blank(hoja, r, k, fFormato(c, false, arriba))
+                                : worksheet_write_string(hoja, r, k, t.constData(), fFormato(c, false, arriba));
+            }
+        }
+        if (e != LXW_NO_ERROR) break;
     }
     const lxw_error cierre = workbook_close(libro);
     if (e == LXW_NO_ERROR) e = cierre;
@@ -156,6 +187,26 @@ bool clsExcell::fEscribe(const QString& ruta) {
         m_error = QStringLiteral("No se pudo escribir el libro ") + QDir::toNativeSeparators(ruta) +
                   QStringLiteral(": ") + QString::fromUtf8(lxw_strerror(e));
         QFile::remove(ruta);
+        return false;
+    }
+    return true;
+}
+
+bool clsExcell::fEscribeSustituyendo(const QString& ruta) {
+    m_error.clear();
+    // a name of its own beside the target, renamed over it once the workbook is whole
+    QTemporaryFile temporal(QFileInfo(ruta).absoluteDir().filePath(QStringLiteral(".~XXXXXX.xlsx")));
+    if (!temporal.open()) {
+        m_error = QStringLiteral("No se puede escribir el fichero ") + QDir::toNativeSeparators(ruta);
+        return false;
+    }
+    const QString nueva = temporal.fileName();
+    temporal.close();
+    if (!fEscribe(nueva)) return false;
+    temporal.setAutoRemove(false);
+    if (std::rename(QFile::encodeName(nueva).constData(), QFile::encodeName(ruta).constData()) != 0) {
+        QFile::remove(nueva);
+        m_error = QStringLiteral("No se puede escribir el fichero ") + QDir::toNativeSeparators(ruta);
         return false;
     }
     return true;

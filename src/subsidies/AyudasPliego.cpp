@@ -11,7 +11,7 @@
 #include "maintenance/importacion/ImportaInstalacion.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/DialectoSQL.h"
-#include "platform/LibroNuevo.h"
+#include "platform/clsExcell.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
@@ -446,23 +446,34 @@ ResultadoFichero fGeneraFicheroAdministracion(const QString& numero, const QStri
         return ResultadoFichero::YaEnviada;
     }
     const auto texto = [&](int k) { return c.value(k).isNull() ? QString() : c.value(k).toString(); };
-    tHojaNueva pliego{S("IDENTIFICACION PLIEGO"),
-                      {{S("FECHA_ENVIO"), S("HORA"), S("NIF_CIF_P"), S("DENOMINACIÓN_P"), S("FAX_P"), S("TELEFONO_P"),
-                        S("EMAIL_P")},
-                       {momento.date(), momento.time().toString(S("HH:mm")), texto(0), texto(1), texto(2), texto(3),
-                        texto(4)}}};
-    tHojaNueva animales{S("DATOS ANIMALES"), {{S("NUMERO_ORDEN"), S("COD_CROTAL"), S("COD_REGA"), S("NIF_CIF_T")}}};
+    // the two tables as two sheets, row 1 their column names
+    clsExcell libro;
+    libro.LPNuevoLibro();
+    libro.LPNombreHoja(S("IDENTIFICACION PLIEGO"));
+    const QVariantList cabecera{S("FECHA_ENVIO"), S("HORA"), S("NIF_CIF_P"), S("DENOMINACIÓN_P"), S("FAX_P"),
+                                S("TELEFONO_P"), S("EMAIL_P")};
+    const QVariantList datos{momento.date(), momento.time().toString(S("HH:mm")), texto(0), texto(1), texto(2),
+                             texto(3), texto(4)};
+    for (int k = 0; k < cabecera.size(); ++k) {
+        libro.pPonValorTipado(1, k + 1, cabecera[k]);
+        libro.pPonValorTipado(2, k + 1, datos[k]);
+    }
+    libro.LPNuevaHoja(S("DATOS ANIMALES"));
+    int fila = 1;
+    for (const char* t : {"NUMERO_ORDEN", "COD_CROTAL", "COD_REGA", "NIF_CIF_T"}) libro.pPonValorTipado(1, fila++, S(t));
+    fila = 1;
     if (!gConTablas().fLeeFilas(S("SELECT Orden, Codigo, CodRega, NIF FROM LineAyuPAC WHERE NumReg = ? ORDER BY Orden"),
                                 {numero}, [&](const clsFilaLeida& f) {
-                                    animales.filas.push_back({f.fTexto(0).toInt(), f.fTexto(1), f.fTexto(2), f.fTexto(3)});
+                                    ++fila;
+                                    libro.pPonValorTipado(fila, 1, f.fTexto(0).toInt());
+                                    for (int k = 1; k <= 3; ++k) libro.pPonValorTipado(fila, k + 1, f.fTexto(k));
                                     return true;
                                 })) {
         mensaje = fError(gConTablas());
         return ResultadoFichero::Fallo;
     }
-    QString error;
     QDir().mkpath(QFileInfo(ruta).absolutePath());
-    if (!fEscribeLibroNuevo(ruta, {pliego, animales}, error)) {
+    if (!libro.fEscribeSustituyendo(ruta)) {
         mensaje = fMensajeNoAbre(ruta);
         return ResultadoFichero::Fallo;
     }
