@@ -13,24 +13,20 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
+#include "masters/ui/FilasHistorico.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
 constexpr long kAlto = 7515, kAncho = 7920;
 
-const QVector<clsFilaCriterio> kFilas = {
-    {0, "Raza.....................:"},         {5, "Procedencia.........:"},  {10, "Causa...................:"},
-    {15, "Lote......................:"},       {20, "Guía de Alta..........:"}, {25, "Guía de Baja........:"},
-    {39, "Guía provisional"},                  {30, "Fecha Alta.............:"}, {33, "Fecha Nacimiento.:"},
-    {36, "Fecha de Baja.......:"}};
 }  // namespace
 
 frmGenComuMontaraz::frmGenComuMontaraz(QWidget* parent)
-    : clsVentanaCriterios(S("frmGenComuMontaraz"), fGruposComunicacion(), kCamposComunicacion, parent) {
+    : clsVentanaCriterios(S("frmGenComuMontaraz"), fGruposHistorico(), kCamposHistorico, parent) {
     setWindowTitle(S("Exportación datos a Excel"));
     QVBoxLayout* raiz = fCabecera(S("Generación de Comunicaciones"), S("Seleccione los criterios a Tratar"));
-    fRejillaCriterios(raiz, kFilas);
+    fRejillaCriterios(raiz, fFilasHistorico());
     pOrdenCriterios();
     raiz->addWidget(NomGen);
 
