@@ -113,6 +113,7 @@ bool fExportaCenso(tExportaCenso& e) {
     }
     tOpcionesAnadeLibro opciones;
     if (!e.anadir) opciones.blanqueaColumnas = kColumnas;
+    opciones.antesDeReemplazar = e.antesDeReemplazar;
     if (!fAnadeFilasLibro(e.ruta, libro, &e.error, opciones)) return false;
     if (e.progreso) e.progreso(total + 1, total + 1);
     e.filas = total;

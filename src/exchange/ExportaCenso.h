@@ -28,6 +28,8 @@ struct tExportaCenso {
     bool anadir = false;  // after the last row; otherwise the earlier rows emptied
     QString ruta;
     std::function<void(int hechas, int total)> progreso;
+    // Called once the new workbook is written whole, before it replaces the old one.
+    std::function<void()> antesDeReemplazar;
     // out
     int filas = 0;
     QString error;
