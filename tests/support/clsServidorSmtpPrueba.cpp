@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "RutasPrueba.h"
 
@@ -16,7 +17,10 @@ clsServidorSmtpPrueba::~clsServidorSmtpPrueba() { pPara(); }
 
 bool clsServidorSmtpPrueba::fArranca(const QString& usuario, const QString& clave) {
     m_proceso.setProcessChannelMode(QProcess::SeparateChannels);
-    m_proceso.start(QStringLiteral("python3"),
+    // the system's interpreter: the one the distribution's aiosmtpd is installed for
+    const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                                 : QStringLiteral("python3");
+    m_proceso.start(python,
                     {fRutaPrueba(QStringLiteral("support/servidor_smtp.py")), m_carpeta.path(), usuario, clave});
     if (!m_proceso.waitForStarted(10000)) {
         m_error = m_proceso.errorString();
