@@ -164,6 +164,8 @@ private slots:
         pRegistraVentanasIntercambio();
         QDesktopServices::setUrlHandler(S("file"), &m_abridor, "abre");
         QVERIFY2(m_smtp.fArranca(kUsuario, kClave), qPrintable(m_smtp.fError()));
+        // a new session for this back-end's run: no password kept from the other one
+        pOlvidaClavesCorreo();
     }
     void init() {
         QVERIFY(m_e.fPrepara());
