@@ -304,9 +304,13 @@ QString fFilasXml(const QString& p, int primera, const QVector<QVector<QVariant>
     return r;
 }
 
+}  // namespace
+
 QString fAvisoLibroXls(const QString& ruta) {
     return S("El fichero ") + fNombre(ruta) + S(" es un libro .xls: guárdelo como .xlsx para poder añadirle filas");
 }
+
+namespace {
 
 // The workbook must be an .xlsx this user may replace.
 bool fCompruebaLibro(const QString& ruta, QString* error) {

@@ -42,3 +42,6 @@ bool fVaciaHojaLibro(const QString& ruta, const QString& hoja, QString* error,
 // a message telling to save it as .xlsx) and this user may replace it. The check the two calls
 // above make first, for a caller that must know before it reads the workbook.
 bool fLibroAdmiteFilas(const QString& ruta, QString* error);
+
+// The notice an .xls gets where a workbook is to be written: how to go on with it.
+QString fAvisoLibroXls(const QString& ruta);

@@ -1,0 +1,194 @@
+// The spreadsheet writer: an existing workbook opened by folder, name and sheet (the slash, the
+// extension and "Hoja1" completed), its sheet missing or the file missing reported with the path
+// (shown titled "ERROR" by the program's notice); values put and the workbook closed in place
+// read back with the old values beside the new; a workbook saved over an existing file; an .xls
+// opened read-only and refused on closing; the values typed as numbers, dates or texts; the
+// process killed while saving leaves the old file.
+//
+// The program re-invokes itself: tst_excell --graba <file> (stops once the new file is written,
+// before it replaces the old, until killed).
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include "LibrosPrueba.h"
+#include "ProcesoHijo.h"
+#include "RutasPrueba.h"
+#include "clsMensajesGuion.h"
+#include "platform/LibroCalculo.h"
+#include "platform/clsExcell.h"
+#include "shell/EnganchesBase.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+QByteArray fBytes(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int fGrabador(const QStringList& a) {
+    clsExcell x;
+    x.LPNuevoLibro();
+    x.LPPonValor(1, 1, S("NUEVO"));
+    x.antesDeReemplazar = [] {
+        QTextStream salida(stdout);
+        salida << "escrito\n";
+        salida.flush();
+        QThread::msleep(60000);
+    };
+    return x.pGrabaLibro(a.value(2)) ? 0 : 3;
+}
+
+}  // namespace
+
+class tst_excell : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    clsMensajesGuion* m_guion = nullptr;
+
+    QString fRuta(const char* nombre) const { return QDir(m_dir.path()).filePath(S(nombre)); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        m_guion = new clsMensajesGuion;
+        m_guion->pRespondeSiempre(Boton::Aceptar);
+        // the program's notice of the writer's failures
+        pInstalaEnganchesBase();
+    }
+    void init() { m_guion->pLimpia(); m_guion->pRespondeSiempre(Boton::Aceptar); }
+    void cleanupTestCase() { delete m_guion; }
+
+    // Folder without its slash, name without extension, no sheet: registro.xlsx, sheet Hoja1.
+    void abre() {
+        QVERIFY(fCreaLibroPrueba(fRuta("registro.xlsx"), S("Hoja1"), 2));
+        clsExcell x;
+        QVERIFY(x.LPAbrirLibro(m_dir.path(), S("registro"), S("")));
+        QCOMPARE(x.fFichero(), m_dir.path() + S("/registro.xlsx"));
+        QCOMPARE(x.fHoja(), S("Hoja1"));
+        QCOMPARE(x.fValor(2, 1).toString(), S("ES0001"));
+        QVERIFY(m_guion->textos().isEmpty());
+    }
+
+    // A missing sheet, a missing file: false, the message naming the path, titled "ERROR".
+    void abreFalla_data() {
+        QTest::addColumn<QString>("archivo");
+        QTest::addColumn<QString>("hoja");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("hoja") << S("hojas.xlsx") << S("Resumen") << S("No existe la hoja Resumen en el fichero ");
+        QTest::newRow("fichero") << S("no_esta") << S("") << S("");
+    }
+    void abreFalla() {
+        QFETCH(QString, archivo);
+        QFETCH(QString, hoja);
+        QFETCH(QString, texto);
+        QVERIFY(fCreaLibroPrueba(fRuta("hojas.xlsx"), S("Hoja1"), 1));
+        clsExcell x;
+        QVERIFY(!x.LPAbrirLibro(m_dir.path() + S("/"), archivo, hoja));
+        QVERIFY(!x.fAbierto());
+        const QString ruta = m_dir.path() + S("/") + (archivo.endsWith(S(".xlsx")) ? archivo : archivo + S(".xlsx"));
+        QVERIFY2(x.fError().contains(ruta), qPrintable(x.fError()));
+        QVERIFY(x.fError().startsWith(texto));
+        QCOMPARE(m_guion->dialogos().size(), 1);
+        QCOMPARE(m_guion->dialogos().first().titulo, S("ERROR"));
+        QCOMPARE(m_guion->textos().first(), x.fError());
+    }
+
+    // A value put and the workbook closed in place: read back, the old values and the new one,
+    // the other sheet kept.
+    void cierraEnSuSitio() {
+        const QString ruta = fRuta("cierra.xlsx");
+        QVERIFY(fCreaLibroPrueba(ruta, S("Hoja1"), 2));
+        const QStringList antes = fVolcadoCeldas(ruta);
+        clsExcell x;
+        QVERIFY(x.LPAbrirLibro(m_dir.path(), S("cierra.xlsx"), S("hoja1")));
+        x.LPPonValor(4, 2, S("NUEVO"));
+        QVERIFY(x.LPCierraLibro());
+        QVERIFY(!x.fAbierto());
+        QStringList esperado = antes;
+        esperado.insert(esperado.indexOf(S("Otra!A1|t|NO TOCAR")), S("Hoja1!B4|t|NUEVO"));
+        QCOMPARE(fVolcadoCeldas(ruta), esperado);
+    }
+
+    // Saved over an existing file, asked nothing: the new workbook only.
+    void grabaSobreOtro() {
+        const QString ruta = fRuta("destino.xlsx");
+        QVERIFY(fCreaLibroPrueba(ruta, S("Vieja"), 5));
+        clsExcell x;
+        QVERIFY(x.LPNuevoLibro());
+        x.LPPonValor(1, 1, S("Lote 7"));
+        x.LPPonValor(2, 3, S("12"));
+        QVERIFY(x.pGrabaLibro(ruta));
+        QCOMPARE(fVolcadoCeldas(ruta), (QStringList{S("Hoja1!A1|t|Lote 7"), S("Hoja1!C2|n|12")}));
+        QVERIFY(m_guion->textos().isEmpty());
+    }
+
+    // An .xls opens read-only: read, and refused on closing with the appender's notice, the
+    // file as it was.
+    void xlsSoloLectura() {
+        const QString ruta = fRuta("viejo.xls");
+        QVERIFY(QFile::copy(fRutaPrueba(S("platform/libros/libro.xls")), ruta));
+        const QByteArray antes = fBytes(ruta);
+        std::unique_ptr<clsLibroCalculo> l = clsLibroCalculo::fAbre(ruta, nullptr);
+        QVERIFY(l);
+        clsExcell x;
+        QVERIFY(x.LPAbrirLibro(m_dir.path(), S("viejo.xls"), l->fHojas().first()));
+        QCOMPARE(x.fValor(1, 1), l->fCelda(1, 1));
+        x.LPPonValor(1, 1, S("otro"));
+        QVERIFY(!x.LPCierraLibro());
+        QCOMPARE(x.fError(), S("El fichero viejo.xls es un libro .xls: guárdelo como .xlsx para poder añadirle filas"));
+        QCOMPARE(fBytes(ruta), antes);
+    }
+
+    // The kinds of the values: a number in the user's locale, a date, a percentage with its
+    // comma turned into a point, any other text.
+    void valores_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QVariant>("valor");
+        QTest::newRow("decimal con coma") << S("12.345,5") << QVariant(12345.5);
+        QTest::newRow("decimal corto") << S("0,25") << QVariant(0.25);
+        QTest::newRow("entero") << S("12") << QVariant(12.0);
+        QTest::newRow("fecha") << S("25/12/2010") << QVariant(QDate(2010, 12, 25));
+        QTest::newRow("porcentaje") << S("12,5%") << QVariant(S("12,5%"));
+        QTest::newRow("texto") << S("Lote 1") << QVariant(S("Lote 1"));
+    }
+    void valores() {
+        QFETCH(QString, texto);
+        QFETCH(QVariant, valor);
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        clsExcell x;
+        x.LPNuevoLibro();
+        x.LPPonValor(1, 1, texto);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(x.fValor(1, 1), valor);
+    }
+
+    // The process killed once the new file is written, before the replacement: the old file.
+    void muerteAlGrabar() {
+        const QString ruta = fRuta("muerte.xlsx");
+        QVERIFY(fCreaLibroPrueba(ruta, S("Hoja1"), 2));
+        const QByteArray antes = fBytes(ruta);
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QCoreApplication::applicationFilePath(), {S("--graba"), ruta});
+        QVERIFY2(fEsperaLinea(&p, "escrito"), "the child did not write the workbook");
+        p.kill();
+        p.waitForFinished(10000);
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(fBytes(ruta), antes);
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (app.arguments().value(1) == QLatin1String("--graba")) return fGrabador(app.arguments());
+    tst_excell t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_excell.moc"
