@@ -4,7 +4,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 
-#include "common/Mensajes.h"
+#include "framework/ui/LibroDestino.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -42,10 +42,5 @@ void frmGenComuMontaraz::pGeneraComunicacion(bool& correcto) {
 void frmGenComuMontaraz::pImprime() {
     bool correcto = false;
     pGeneraComunicacion(correcto);
-    if (correcto)
-        fMuestraMensaje(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
-                        Boton::Aceptar);
-    else
-        fMuestraMensaje(S("Proceso finalizado con errores"), S("ERROR"), Icono::Error, mUltima.error, QString(),
-                        Boton::Aceptar);
+    pAvisaFinProceso(correcto, mUltima.error);
 }

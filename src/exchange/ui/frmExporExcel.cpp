@@ -14,7 +14,7 @@
 #include "common/Mensajes.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
-#include "platform/ui/DialogosFichero.h"
+#include "framework/ui/LibroDestino.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -28,40 +28,19 @@ frmExporExcel::frmExporExcel(QWidget* parent)
     chkAnadir = new QCheckBox(S("Añadir Datos al Fichero"), this);
     chkAnadir->setObjectName(S("chkAnadir"));
     raiz->addWidget(chkAnadir);
-    raiz->addWidget(new QLabel(S("Camino del fichero a Exportar......"), this));
-    auto* fila = new QHBoxLayout;
-    txtDatos = new QLineEdit(this);
-    txtDatos->setObjectName(S("txtDatos"));
-    fila->addWidget(txtDatos, 1);
-    Directorio = new QPushButton(S("..."), this);
-    Directorio->setObjectName(S("Directorio"));
-    fila->addWidget(Directorio);
-    raiz->addLayout(fila);
+    pFilaLibroDestino(this, raiz, txtDatos, Directorio);
     connect(Directorio, &QPushButton::clicked, this, &frmExporExcel::pDirectorio);
 
     pPieVentana(S("Aceptar"));
 }
 
 void frmExporExcel::pDirectorio() {
-    const QString ruta = fPideFicheroAbrir(this, S("ExportaCenso"), S("Exportación datos a Excel"),
-                                           S("Libros de cálculo (*.xlsx *.xls)"), fCarpetaPrograma());
-    if (ruta.trimmed().isEmpty()) {
-        fMuestraMensaje(S("Debe elegir un fichero Excel"), S("ERROR"), Icono::Error, QString(), QString(),
-                        Boton::Aceptar);
-        return;
-    }
-    txtDatos->setText(ruta);
-    Campo[0]->setFocus(Qt::OtherFocusReason);
-}
-
-bool frmExporExcel::fRutaElegida() {
-    if (!txtDatos->text().trimmed().isEmpty()) return true;
-    fMuestraMensaje(S("Debe elegir el fichero destino"), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-    return false;
+    if (fEligeLibroDestino(this, S("ExportaCenso"), S("Exportación datos a Excel"), txtDatos))
+        Campo[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmExporExcel::LPBoton(int Index) {
-    if (Index == 2 && !fRutaElegida()) return;
+    if (Index == 2 && !fHayLibroDestino(txtDatos)) return;
     clsVentanaCriterios::LPBoton(Index);
 }
 
@@ -83,15 +62,10 @@ void frmExporExcel::pExportaExcel(bool& correcto) {
 }
 
 void frmExporExcel::pImprime() {
-    if (!fRutaElegida()) return;
+    if (!fHayLibroDestino(txtDatos)) return;
     bool correcto = false;
     pExportaExcel(correcto);
-    if (correcto)
-        fMuestraMensaje(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
-                        Boton::Aceptar);
-    else
-        fMuestraMensaje(S("Proceso finalizado con errores"), S("ERROR"), Icono::Error, mUltima.error, QString(),
-                        Boton::Aceptar);
+    pAvisaFinProceso(correcto, mUltima.error);
 }
 
 void pRegistraVentanaExporExcel() { pRegistraConCarga<frmExporExcel>("frmExporExcel"); }

@@ -30,9 +30,6 @@ public:
 
 protected:
     void pImprime() override;
-
-private:
-    bool fRutaElegida();
 };
 
 void pRegistraVentanaExporExcel();
