@@ -168,6 +168,36 @@ private slots:
         QCOMPARE(x.fValor(1, 1), valor);
     }
 
+    // Sizes and formats as the file carries them: width 100 / 6 → 17, the colour numbers (blue
+    // high, red low) as RGB, alignment 1 right, -1 centred, 0 left, the row's height and top.
+    void formatos() {
+        const QString ruta = fRuta("formatos.xlsx");
+        clsExcell x;
+        x.LPNuevoLibro();
+        x.LPTamanoAnchoCelda(2, 100);
+        x.LPTamanoAnchoCeldaPorPalabra(3, 9);
+        x.LPTamanoAltoCelda(1, 3);
+        x.LPPonValor(1, 1, S("a"));
+        x.LPFormatoTexto(1, 1, S("255"), true, 1);
+        x.LPFormatoTexto(1, 2, S("-1"), false, -1);
+        x.LPFormatoTexto(1, 3, S("-1"), false, 0);
+        x.LPFormatoCelda(1, 3, S("16711680"));
+        x.LPFormatoCelda(1, 4, S("-1"));
+        QVERIFY(x.pGrabaLibro(ruta));
+        const QMap<QString, QByteArray> partes = fPartesPaquete(ruta);
+        const QByteArray hoja = partes.value(S("xl/worksheets/sheet1.xml"));
+        const QByteArray estilos = partes.value(S("xl/styles.xml"));
+        QVERIFY2(hoja.contains("<col min=\"2\" max=\"2\" width=\"17.7109375\""), hoja.constData());
+        QVERIFY(hoja.contains("<col min=\"3\" max=\"3\" width=\"18.7109375\""));
+        QVERIFY(hoja.contains("ht=\"30\""));
+        QVERIFY(estilos.contains("<color rgb=\"FFFF0000\"/>"));
+        QVERIFY(estilos.contains("<fgColor rgb=\"FF0000FF\"/>"));
+        for (const char* a : {"horizontal=\"right\"", "horizontal=\"center\"", "horizontal=\"left\"", "vertical=\"top\"",
+                              "wrapText=\"1\""})
+            QVERIFY2(estilos.contains(a), a);
+        QCOMPARE(estilos.count("<fgColor"), 1);
+    }
+
     // The process killed once the new file is written, before the replacement: the old file.
     void muerteAlGrabar() {
         const QString ruta = fRuta("muerte.xlsx");
