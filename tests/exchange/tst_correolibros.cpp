@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -298,6 +299,38 @@ private slots:
         QVERIFY(!clsCorreoSmtp::fDestinatarios(S("a@b\r\nRCPT TO:c@d"), nullptr));
         QVERIFY(!clsCorreoSmtp::fAsuntoValido(S("hola\r\nBcc: x@y")));
         QVERIFY(clsCorreoSmtp::fDestinatarios(S(" a@b.test ;c@d.test; "), nullptr));
+    }
+
+    // No account yet: the send asks for it (cancelled: nothing goes, the window stays; given:
+    // kept in the settings without any password, and the message goes).
+    void sinCuenta() {
+        {
+            QSettings ajustes(fRutaAjustesInstalacion(), QSettings::IniFormat);
+            ajustes.remove(S("Correo"));
+        }
+        pLibros({});
+        frmMail* w = fAbreCorreo();
+        QVERIFY(w);
+        const int antes = int(m_smtp.fRecibidos().size());
+        int vistos = 0;
+        pRespondeA<frmCuentaCorreo>(QString(), [](frmCuentaCorreo* d) { QTest::mouseClick(d->cmdCancelar, Qt::LeftButton); },
+                                    &vistos);
+        QCOMPARE(fEnvia(w, S("a@b.test"), S("asunto"), S("x"), {}, 0), QStringList{});
+        QCOMPARE(vistos, 1);
+        QVERIFY(fAbierta(w->fMarco()));
+        const QString servidor = m_smtp.fServidor();
+        pRespondeA<frmCuentaCorreo>(QString(), [servidor](frmCuentaCorreo* d) {
+            pEscribe(d->txtServidor, servidor);
+            pEscribe(d->txtRemitente, S("granja@pradomar.test"));
+            pEscribe(d->txtUsuario, kUsuario);
+            QTest::mouseClick(d->cmdAceptar, Qt::LeftButton);
+        }, &vistos);
+        QCOMPARE(fEnvia(w, QString(), QString(), QString(), {}), QStringList{S("Proceso Finalizado")});
+        QCOMPARE(vistos, 2);
+        QCOMPARE(int(m_smtp.fRecibidos().size()), antes + 1);
+        QSettings ajustes(fRutaAjustesInstalacion(), QSettings::IniFormat);
+        QCOMPARE(ajustes.value(S("Correo/Servidor")).toString(), servidor);
+        QCOMPARE(ajustes.allKeys().filter(S("Correo/")).size(), 3);
     }
 
     // The server gone: "Error : " and its description, the window with its fields and choice.

@@ -215,6 +215,34 @@ private slots:
         QCOMPARE(fBytes(ruta), antes);
     }
 
+    // Enter in the last field checks it and asks "Desea Imprimir ? ": No writes nothing, Yes
+    // exports (the exit dates 01/03 to 05/03: ES04 only).
+    void ultimoCampo() {
+        const QString ruta = fLibro("ultimo.xlsx");
+        const QByteArray antes = fBytes(ruta);
+        frmExporExcel* w = fAbre();
+        QVERIFY(w);
+        pClic(w->optAltasBajas[1]);
+        pClic(w->optSexo[2]);
+        QTest::mouseClick(w->txtDatos, Qt::LeftButton);
+        QTest::keyClicks(w->txtDatos, ruta);
+        pTeclea(w, {{36, S("D")}, {37, S("01/03/2010")}});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->Campo[38]));
+        QTest::keyClicks(w->Campo[38], S("05/03/2010"));
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::No);
+        QTest::keyClick(w->Campo[38], Qt::Key_Return);
+        QCOMPARE(m_e.guion->textos(), QStringList{S("Desea Imprimir ? ")});
+        QCOMPARE(m_e.guion->dialogos().first().titulo, S("ATENCIÓN"));
+        QCOMPARE(fBytes(ruta), antes);
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Si);
+        m_e.guion->pEncola(Boton::Aceptar);
+        QTest::keyClick(w->Campo[38], Qt::Key_Return);
+        QCOMPARE(m_e.guion->textos(), (QStringList{S("Desea Imprimir ? "), S("Proceso finalizado correctamente")}));
+        QCOMPARE(fCodigos(ruta), QStringList{S("ES04")});
+    }
+
     // The rows' texts against the reference: the old rows emptied in place (their later columns
     // and the other sheet kept), one empty row, the new; a second export with the mark after
     // them; without it the rows of both emptied.
