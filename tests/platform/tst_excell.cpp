@@ -8,7 +8,9 @@
 // The program re-invokes itself: tst_excell --graba <file> (stops once the new file is written,
 // before it replaces the old, until killed).
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QUrl>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -45,6 +47,15 @@ int fGrabador(const QStringList& a) {
 }
 
 }  // namespace
+
+// The desktop's handler of file URLs, for the test.
+class clsAbridor : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> abiertas;
+public slots:
+    void abre(const QUrl& url) { abiertas << url; }
+};
 
 class tst_excell : public QObject {
     Q_OBJECT
@@ -196,6 +207,23 @@ private slots:
                               "wrapText=\"1\""})
             QVERIFY2(estilos.contains(a), a);
         QCOMPARE(estilos.count("<fgColor"), 1);
+    }
+
+    // Shown: a copy written whole handed to the desktop, the writer closed.
+    void muestra() {
+        clsAbridor abridor;
+        QDesktopServices::setUrlHandler(S("file"), &abridor, "abre");
+        clsExcell x;
+        x.LPNuevoLibro();
+        x.LPPonValor(2, 2, S("VISTO"));
+        QVERIFY(x.LPMuestraLibro());
+        QDesktopServices::unsetUrlHandler(S("file"));
+        QVERIFY(!x.fAbierto());
+        QCOMPARE(abridor.abiertas.size(), 1);
+        const QString ruta = abridor.abiertas.first().toLocalFile();
+        QVERIFY(ruta.endsWith(S(".xlsx")));
+        QCOMPARE(fVolcadoCeldas(ruta), QStringList{S("Hoja1!B2|t|VISTO")});
+        QFile::remove(ruta);
     }
 
     // The process killed once the new file is written, before the replacement: the old file.
