@@ -105,13 +105,7 @@ frmMail::frmMail(QWidget* parent) : clsVentanaDatos(S("frmMail"), parent) {
     cmdCuenta->setObjectName(S("cmdCuenta"));
     botones->addWidget(cmdCuenta);
     botones->addStretch(1);
-    const char* textos[] = {"Cerrar", "Enviar"};
-    for (int i : {1, 0}) {
-        cmbBoton[i] = new QPushButton(S(textos[i]), Fondo);
-        cmbBoton[i]->setObjectName(S("cmbBoton_%1").arg(i));
-        botones->addWidget(cmbBoton[i]);
-        connect(cmbBoton[i], &QPushButton::clicked, this, [this, i] { LPBoton(i); });
-    }
+    pBotonesPie(this, botones, cmbBoton, S("Cerrar"), S("Enviar"));
     cuerpo->addLayout(botones);
     connect(ssAdd, &QPushButton::clicked, this, &frmMail::pAnade);
     connect(cmdCuenta, &QPushButton::clicked, this, [this] { fCuenta(); });

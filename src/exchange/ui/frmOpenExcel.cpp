@@ -35,13 +35,7 @@ frmOpenExcel::frmOpenExcel(QWidget* parent) : clsVentanaDatos(S("frmOpenExcel"),
     cuerpo->addWidget(Lista, 1);
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
-    const char* textos[] = {"Cancelar", "Abrir"};
-    for (int i : {1, 0}) {
-        cmbBoton[i] = new QPushButton(S(textos[i]), Fondo);
-        cmbBoton[i]->setObjectName(S("cmbBoton_%1").arg(i));
-        botones->addWidget(cmbBoton[i]);
-        connect(cmbBoton[i], &QPushButton::clicked, this, [this, i] { LPBoton(i); });
-    }
+    pBotonesPie(this, botones, cmbBoton, S("Cancelar"), S("Abrir"));
     cuerpo->addLayout(botones);
     connect(Lista, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* n) { fAbre(n); });
 }
