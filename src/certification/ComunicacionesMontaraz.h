@@ -15,15 +15,11 @@
 #include <QVector>
 #include <functional>
 
-#include "framework/CriteriosListado.h"
+#include "masters/GruposHistorico.h"
 
 // ---- the generation's criteria ----
 
-// Campo(0) ... Campo(43): breed (0), origin or destination (5), cause (10), pen (15), entry
-// guide (20), exit guide (25), entry date (30), birth date (33), exit date (36), provisional
-// guide (39).
-constexpr int kCamposComunicacion = 44;
-QVector<clsGrupoCriterio> fGruposComunicacion();
+// The criteria are the ten history groups (masters/GruposHistorico.h).
 // The conditions of the criteria for the kind, as bound SQL (" AND (...)" each).
 QString fCondicionesComunicacion(const clsCriteriosListado& c, QChar tipo, QVariantList& valores);
 

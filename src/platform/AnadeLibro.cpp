@@ -158,6 +158,77 @@ public:
         }
     }
 
+    // The cells of columns 1 ... n of every row after the first as empty texts, each keeping
+    // its style; the cells of later columns as they were.
+    void pBlanqueaBajoCabecera(int n) {
+        const QString p = m_prefijo;
+        const QString abreCelda = S("<") + p + S("c");
+        const QString cierraCelda = S("</") + p + S("c>");
+        static const QRegularExpression referencia(S("\\sr\\s*=\\s*[\"']([A-Za-z]+)\\d*[\"']"));
+        static const QRegularExpression estilo(S("\\ss\\s*=\\s*[\"'](\\d+)[\"']"));
+        static const QRegularExpression tramos(S("\\sspans\\s*=\\s*[\"'][^\"']*[\"']"));
+        for (int k = int(m_filas.size()) - 1; k >= 0; --k) {
+            const tFilaXml f = m_filas[k];
+            if (f.numero <= 1) continue;
+            QString fila = m_texto.mid(f.inicio, f.fin - f.inicio);
+            int finEtiqueta = int(fila.indexOf(QLatin1Char('>')));
+            QString etiqueta = fila.left(finEtiqueta + 1);
+            QString cuerpo;
+            if (etiqueta.endsWith(S("/>"))) etiqueta = etiqueta.left(etiqueta.size() - 2) + S(">");
+            else cuerpo = fila.mid(finEtiqueta + 1, fila.size() - finEtiqueta - 1 - (S("</") + p + S("row>")).size());
+            etiqueta.remove(tramos);
+            QStringList estilos(n);
+            QString resto;
+            int i = 0, columna = 0;
+            while (i < cuerpo.size()) {
+                const int c = int(cuerpo.indexOf(abreCelda, i));
+                const QChar sigue = c >= 0 && c + abreCelda.size() < cuerpo.size() ? cuerpo.at(c + abreCelda.size()) : QChar();
+                if (c < 0 || !(sigue.isSpace() || sigue == QLatin1Char('>') || sigue == QLatin1Char('/'))) {
+                    resto += cuerpo.mid(i, c < 0 ? -1 : c + abreCelda.size() - i);
+                    if (c < 0) break;
+                    i = c + int(abreCelda.size());
+                    continue;
+                }
+                resto += cuerpo.mid(i, c - i);
+                const int fin = int(cuerpo.indexOf(QLatin1Char('>'), c));
+                if (fin < 0) return;
+                const QString abre = cuerpo.mid(c, fin - c + 1);
+                int final = fin + 1;
+                if (!abre.endsWith(S("/>"))) {
+                    const int cierre = int(cuerpo.indexOf(cierraCelda, fin));
+                    if (cierre < 0) return;
+                    final = cierre + int(cierraCelda.size());
+                }
+                const auto r = referencia.match(abre);
+                if (r.hasMatch()) {
+                    columna = 0;
+                    for (const QChar l : r.captured(1).toUpper()) columna = columna * 26 + (l.unicode() - 'A' + 1);
+                } else {
+                    ++columna;
+                }
+                if (columna >= 1 && columna <= n) {
+                    const auto e = estilo.match(abre);
+                    if (e.hasMatch()) estilos[columna - 1] = e.captured(1);
+                } else {
+                    resto += cuerpo.mid(c, final - c);
+                }
+                i = final;
+            }
+            QString vacias;
+            for (int col = 1; col <= n; ++col)
+                vacias += S("<") + p + S("c r=\"") + fLetrasColumna(col) + QString::number(f.numero) + S("\"") +
+                          (estilos[col - 1].isEmpty() ? QString() : S(" s=\"") + estilos[col - 1] + S("\"")) +
+                          S(" t=\"inlineStr\"><") + p + S("is><") + p + S("t></") + p + S("t></") + p + S("is></") + p +
+                          S("c>");
+            const QString nueva = etiqueta + vacias + resto + S("</") + p + S("row>");
+            m_texto.replace(f.inicio, f.fin - f.inicio, nueva);
+            const int cuanto = int(nueva.size()) - (f.fin - f.inicio);
+            m_filas[k].fin += cuanto;
+            m_filas[k].conValor = true;
+            pDesplaza(k, cuanto);
+        }
+    }
+
     // The used range's reference brought to `filas` rows and `columnas` columns at least
     // (`exacto`: to that many rows whatever it said).
     void pDimension(int filas, int columnas, bool exacto) {
@@ -233,9 +304,13 @@ QString fFilasXml(const QString& p, int primera, const QVector<QVector<QVariant>
     return r;
 }
 
+}  // namespace
+
 QString fAvisoLibroXls(const QString& ruta) {
     return S("El fichero ") + fNombre(ruta) + S(" es un libro .xls: guárdelo como .xlsx para poder añadirle filas");
 }
+
+namespace {
 
 // The workbook must be an .xlsx this user may replace.
 bool fCompruebaLibro(const QString& ruta, QString* error) {
@@ -419,6 +494,7 @@ bool fAnadeFilasLibro(const QString& ruta, const QVector<QVector<QVariant>>& fil
     cambios[hojas.first().parte] << [&](QByteArray& xml, QString* fallo) {
         clsHojaXml hoja(xml);
         if (!hoja.fAnaliza()) return fFalla(fallo, danado);
+        if (opciones.blanqueaColumnas > 0) hoja.pBlanqueaBajoCabecera(opciones.blanqueaColumnas);
         const int primera = hoja.fUltimaConValor() + 1;
         int columnas = 0;
         const QString nuevas = fFilasXml(hoja.fPrefijo(), primera, filas, &columnas);

@@ -19,6 +19,10 @@ struct tOpcionesAnadeLibro {
     // A sheet (named without regard to case) emptied under its heading row in the same
     // replacement, before the rows are appended; empty: none.
     QString vaciaAntes;
+    // The cells of columns 1 ... blanqueaColumnas of every row under the heading of the first
+    // sheet set to empty texts in the same replacement (the rows and the cells' styles kept),
+    // before the rows are appended: the new rows follow them. 0: none.
+    int blanqueaColumnas = 0;
     // Called once the new package is written in full, before it replaces the workbook.
     std::function<void()> antesDeReemplazar;
 };
@@ -38,3 +42,6 @@ bool fVaciaHojaLibro(const QString& ruta, const QString& hoja, QString* error,
 // a message telling to save it as .xlsx) and this user may replace it. The check the two calls
 // above make first, for a caller that must know before it reads the workbook.
 bool fLibroAdmiteFilas(const QString& ruta, QString* error);
+
+// The notice an .xls gets where a workbook is to be written: how to go on with it.
+QString fAvisoLibroXls(const QString& ruta);

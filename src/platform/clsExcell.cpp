@@ -4,64 +4,75 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QLocale>
-#include <QSet>
 #include <QTemporaryFile>
 #include <QUrl>
+
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
+#include "platform/AnadeLibro.h"
+#include "platform/LibroCalculo.h"
+
 namespace {
-std::function<bool(const QString&)>& fVisor() {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+qint64 fClave(int fila, int col) { return (qint64(fila) << 20) | qint64(col); }
+
+// A colour number of the grids (blue high, red low) as libxlsxwriter's RGB; -1 none.
+qint64 fColor(const QString& texto) {
+    bool ok = false;
+    const qint64 v = texto.trimmed().toLongLong(&ok);
+    if (!ok || v < 0) return -1;
+    const qint64 r = v & 0xFF, g = (v >> 8) & 0xFF, b = (v >> 16) & 0xFF;
+    return (r << 16) | (g << 8) | b;
+}
+
+bool fSincroniza(const QString& ruta) {
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+std::function<void(const QString&)>& clsExcell::fAviso() {
+    static std::function<void(const QString&)> aviso;
+    return aviso;
+}
+
+void clsExcell::pInstalaAviso(std::function<void(const QString&)> aviso) { fAviso() = std::move(aviso); }
+
+std::function<bool(const QString&)>& clsExcell::fVisor() {
     static std::function<bool(const QString&)> visor;
     return visor;
 }
-}  // namespace
 
 void clsExcell::pInstalaVisor(std::function<bool(const QString&)> visor) { fVisor() = std::move(visor); }
 
-QString clsExcell::fColorRGB(const QString& numero) {
-    bool ok = false;
-    const qint64 n = numero.trimmed().toLongLong(&ok);
-    if (!ok || n < 0) return QString();
-    // the number keeps red lowest
-    return QStringLiteral("%1%2%3")
-        .arg(n & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((n >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((n >> 16) & 0xFF, 2, 16, QLatin1Char('0'))
-        .toUpper();
+const clsExcell::tCelda* clsExcell::fCeldaMostrada(int iFila, int iCol) const {
+    const auto it = m_mostrada.celdas.constFind(fClave(iFila, iCol));
+    return it == m_mostrada.celdas.constEnd() ? nullptr : &*it;
 }
 
-void clsExcell::LPNuevoLibro() {
-    m_hojas = {Hoja()};
-    m_actual = 0;
-    m_ruta.clear();
-    m_error.clear();
-    m_escrito = false;
+void clsExcell::LPNombreHoja(const QString& nombre) {
+    if (m_abierto) m_hojas[m_hoja].nombre = nombre;
 }
-
-clsExcell::Celda& clsExcell::fCeldaNueva(int fila, int col) { return fHoja().celdas[qMakePair(fila, col)]; }
-
-const clsExcell::Celda* clsExcell::fCelda(int fila, int col) const {
-    const auto& celdas = fHoja().celdas;
-    const auto it = celdas.constFind(qMakePair(fila, col));
-    return it == celdas.constEnd() ? nullptr : &*it;
-}
-
-void clsExcell::LPNombreHoja(const QString& nombre) { fHoja().nombre = nombre; }
 
 void clsExcell::LPNuevaHoja(const QString& nombre) {
-    Hoja h;
-    h.nombre = nombre;
-    m_hojas.append(h);
-    m_actual = int(m_hojas.size()) - 1;
+    if (!m_abierto) return;
+    m_hojas << tHoja{nombre, {}, {}, {}};
+    m_hoja = int(m_hojas.size()) - 1;
 }
 
-void clsExcell::pPonValorTipado(int fila, int col, const QVariant& valor) {
-    if (fila < 1 || col < 1) return;
-    Celda& c = fCeldaNueva(fila, col);
+void clsExcell::pPonValorTipado(int iFila, int iCol, const QVariant& valor) {
+    if (!m_abierto || iFila < 1 || iCol < 1) return;
+    tCelda& c = fCelda(iFila, iCol);
     const int t = valor.typeId();
     if (t == QMetaType::QDate && valor.toDate().isValid())
         c.valor = valor.toDate();
@@ -71,165 +82,246 @@ void clsExcell::pPonValorTipado(int fila, int col, const QVariant& valor) {
         c.valor = valor.isNull() ? QString() : valor.toString();
 }
 
-void clsExcell::LPPonValor(int fila, int col, const QString& valor) {
-    if (fila < 1 || col < 1) return;
-    QString t = valor;
-    if (t.contains(QLatin1Char('%'))) t.replace(QLatin1Char(','), QLatin1Char('.'));
-    Celda& c = fCeldaNueva(fila, col);
-    double n = 0;
-    bool numero = false;
-    if (!t.trimmed().isEmpty()) {
-        if (fLeeNumero) numero = fLeeNumero(t, n);
-        else n = QLocale::c().toDouble(t.trimmed(), &numero);
-    }
-    const QDate d = QDate::fromString(t.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (numero && std::isfinite(n)) c.valor = n;
-    else if (d.isValid()) c.valor = d;
-    else c.valor = t;
+bool clsExcell::fFalla(const QString& texto) {
+    m_error = texto;
+    if (fAviso() && !mSinAviso) fAviso()(texto);
+    return false;
 }
 
-void clsExcell::LPFormatoCelda(int fila, int col, const QString& color) {
-    if (fila < 1 || col < 1 || color.trimmed() == QLatin1String("-1")) return;
-    fCeldaNueva(fila, col).relleno = fColorRGB(color);
+void clsExcell::pCierra() {
+    m_error.clear();
+    m_hojas.clear();
+    m_hoja = -1;
+    m_abierto = false;
+    m_soloLectura = false;
+    m_fichero.clear();
 }
 
-void clsExcell::LPFormatoTexto(int fila, int col, const QString& color, bool bBold, int iAlineado) {
-    if (fila < 1 || col < 1) return;
-    Celda& c = fCeldaNueva(fila, col);
-    c.negrita = bBold;
-    if (color.trimmed() != QLatin1String("-1")) c.colorTexto = fColorRGB(color);
-    c.alineacion = iAlineado == -1 ? Alineacion::Centro : iAlineado == 0 ? Alineacion::Izquierda : Alineacion::Derecha;
-    c.alineada = true;
-}
-
-void clsExcell::LPTamanoAltoCelda(int fila, int tamano) {
-    if (fila >= 1) fHoja().altos[fila] = tamano * 10.0;
-}
-
-void clsExcell::LPTamanoAnchoCelda(int col, int tamano) {
-    if (col >= 1) fHoja().anchos[col] = std::nearbyint(tamano / 6.0);
-}
-
-void clsExcell::LPTamanoAnchoCeldaPorPalabra(int col, int tamano) {
-    if (col >= 1) fHoja().anchos[col] = tamano * 2.0;
-}
-
-bool clsExcell::fEscribe(const QString& ruta) {
-    const QByteArray nombre = QFile::encodeName(ruta);
-    lxw_workbook* libro = workbook_new(nombre.constData());
-    if (!libro) {
-        m_error = QStringLiteral("No se pudo crear el libro ") + QDir::toNativeSeparators(ruta);
-        return false;
-    }
-    // one format per different look
-    QHash<QString, lxw_format*> formatos;
-    const auto fFormato = [&](const Celda& c, bool fecha, bool arriba) {
-        const QString clave = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-                                  .arg(c.relleno, c.colorTexto)
-                                  .arg(c.negrita)
-                                  .arg(c.alineada ? int(c.alineacion) : -1)
-                                  .arg(fecha)
-                                  .arg(arriba)
-                                  .arg(0);
-        auto it = formatos.constFind(clave);
-        if (it != formatos.constEnd()) return *it;
-        lxw_format* f = workbook_add_format(libro);
-        format_set_text_wrap(f);
-        if (c.negrita) format_set_bold(f);
-        if (!c.colorTexto.isEmpty()) format_set_font_color(f, c.colorTexto.toUInt(nullptr, 16));
-        if (!c.relleno.isEmpty()) {
-            format_set_pattern(f, LXW_PATTERN_SOLID);
-            format_set_bg_color(f, c.relleno.toUInt(nullptr, 16));
-        }
-        if (c.alineada)
-            format_set_align(f, c.alineacion == Alineacion::Centro      ? LXW_ALIGN_CENTER
-                                : c.alineacion == Alineacion::Izquierda ? LXW_ALIGN_LEFT
-                                                                        : LXW_ALIGN_RIGHT);
-        if (arriba) format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
-        if (fecha) format_set_num_format(f, "dd/mm/yyyy");
-        formatos.insert(clave, f);
-        return f;
-    };
-    lxw_error e = LXW_NO_ERROR;
-    for (const Hoja& h : m_hojas) {
-        const QByteArray nombreHoja = h.nombre.toUtf8();
-        lxw_worksheet* hoja = workbook_add_worksheet(libro, nombreHoja.constData());
-        if (!hoja) {
-            e = LXW_ERROR_SHEETNAME_ALREADY_USED;
-            break;
-        }
-        for (auto it = h.altos.constBegin(); it != h.altos.constEnd() && e == LXW_NO_ERROR; ++it)
-            e = worksheet_set_row(hoja, lxw_row_t(it.key() - 1), it.value(), nullptr);
-        for (auto it = h.anchos.constBegin(); it != h.anchos.constEnd() && e == LXW_NO_ERROR; ++it)
-            e = worksheet_set_column(hoja, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), it.value(), nullptr);
-        for (auto it = h.celdas.constBegin(); it != h.celdas.constEnd() && e == LXW_NO_ERROR; ++it) {
-            const lxw_row_t r = lxw_row_t(it.key().first - 1);
-            const lxw_col_t k = lxw_col_t(it.key().second - 1);
-            const Celda& c = *it;
-            const bool arriba = h.altos.contains(it.key().first);
-            if (c.valor.typeId() == QMetaType::Double) {
-                e = worksheet_write_number(hoja, r, k, c.valor.toDouble(), fFormato(c, false, arriba));
-            } else if (c.valor.typeId() == QMetaType::QDate) {
-                const QDate d = c.valor.toDate();
-                lxw_datetime dt = {d.year(), d.month(), d.day(), 0, 0, 0};
-                e = worksheet_write_datetime(hoja, r, k, &dt, fFormato(c, true, arriba));
-            } else {
-                const QByteArray t = c.valor.toString().toUtf8();
-                e = t.isEmpty() ? worksheet_write_blank(hoja, r, k, fFormato(c, false, arriba))
-                                : worksheet_write_string(hoja, r, k, t.constData(), fFormato(c, false, arriba));
-            }
-        }
-        if (e != LXW_NO_ERROR) break;
-    }
-    const lxw_error cierre = workbook_close(libro);
-    if (e == LXW_NO_ERROR) e = cierre;
-    if (e != LXW_NO_ERROR) {
-        m_error = QStringLiteral("No se pudo escribir el libro ") + QDir::toNativeSeparators(ruta) +
-                  QStringLiteral(": ") + QString::fromUtf8(lxw_strerror(e));
-        QFile::remove(ruta);
-        return false;
-    }
+bool clsExcell::LPNuevoLibro() {
+    pCierra();
+    m_hojas << tHoja{S("Hoja1"), {}, {}, {}};
+    m_hoja = 0;
+    m_abierto = true;
     return true;
 }
 
-bool clsExcell::fEscribeSustituyendo(const QString& ruta) {
-    m_error.clear();
-    // a name of its own beside the target, renamed over it once the workbook is whole
-    QTemporaryFile temporal(QFileInfo(ruta).absoluteDir().filePath(QStringLiteral(".~XXXXXX.xlsx")));
-    if (!temporal.open()) {
-        m_error = QStringLiteral("No se puede escribir el fichero ") + QDir::toNativeSeparators(ruta);
-        return false;
+bool clsExcell::LPAbrirLibro(const QString& mRuta, const QString& mArchivo, const QString& mHoja) {
+    pCierra();
+    const QString hoja = mHoja.isEmpty() ? S("Hoja1") : mHoja;
+    QString ruta = mRuta;
+    if (!ruta.endsWith(QLatin1Char('/'))) ruta += QLatin1Char('/');
+    QString archivo = mArchivo;
+    const QString fin = archivo.toLower();
+    if (!fin.endsWith(S(".xlsx")) && !fin.endsWith(S(".xls"))) archivo += S(".xlsx");
+    const QString fichero = ruta + archivo;
+    QString error;
+    std::unique_ptr<clsLibroCalculo> libro = clsLibroCalculo::fAbre(fichero, &error);
+    if (!libro) return fFalla(error.isEmpty() ? S("No se puede abrir el fichero ") + fichero : error + S(" (") + fichero + S(")"));
+    int elegida = -1;
+    for (int h = 0; h < libro->fHojas().size(); ++h) {
+        if (!libro->fSeleccionaHoja(h, &error)) return fFalla(error + S(" (") + fichero + S(")"));
+        tHoja t;
+        t.nombre = libro->fHojas()[h];
+        for (int f = 1; f <= libro->fFilas(); ++f)
+            for (int c = 1; c <= libro->fColumnas(); ++c) {
+                const QVariant v = libro->fCelda(f, c);
+                if (v.isValid()) t.celdas[fClave(f, c)].valor = v;
+            }
+        if (elegida < 0 && t.nombre.compare(hoja, Qt::CaseInsensitive) == 0) elegida = h;
+        m_hojas << t;
     }
-    const QString nueva = temporal.fileName();
-    temporal.close();
-    if (!fEscribe(nueva)) return false;
-    temporal.setAutoRemove(false);
-    if (std::rename(QFile::encodeName(nueva).constData(), QFile::encodeName(ruta).constData()) != 0) {
-        QFile::remove(nueva);
-        m_error = QStringLiteral("No se puede escribir el fichero ") + QDir::toNativeSeparators(ruta);
-        return false;
+    if (elegida < 0) {
+        m_hojas.clear();
+        return fFalla(S("No existe la hoja ") + hoja + S(" en el fichero ") + fichero);
     }
+    QFile f(fichero);
+    m_soloLectura = f.open(QIODevice::ReadOnly) && f.read(8) == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    m_hoja = elegida;
+    m_fichero = fichero;
+    m_abierto = true;
+    return true;
+}
+
+bool clsExcell::LPCierraLibro() {
+    if (!m_abierto || m_fichero.isEmpty()) return fFalla(S("No hay ningún libro abierto"));
+    if (m_soloLectura) return fFalla(fAvisoLibroXls(m_fichero));
+    QString error;
+    // a workbook not written stays open, so that nothing typed into it is lost
+    if (!fEscribe(m_fichero, &error)) return fFalla(error);
+    pCierra();
+    return true;
+}
+
+bool clsExcell::pGrabaLibro(const QString& mfichero) {
+    if (!m_abierto) return fFalla(S("No hay ningún libro abierto"));
+    QString destino = mfichero;
+    if (destino.toLower().endsWith(S(".xls")))
+        return fFalla(fAvisoLibroXls(destino));
+    QString error;
+    if (!fEscribe(destino, &error)) return fFalla(error);
+    pCierra();
     return true;
 }
 
 bool clsExcell::LPMuestraLibro() {
-    m_error.clear();
-    m_escrito = false;
-    // a new name in the user's temporary folder, never an existing file
-    QTemporaryFile reserva(QDir::temp().filePath(QStringLiteral("Libro_XXXXXX.xlsx")));
-    reserva.setAutoRemove(false);
-    if (!reserva.open()) {
-        m_error = QStringLiteral("No se pudo crear el libro en ") + QDir::toNativeSeparators(QDir::tempPath());
+    if (!m_abierto) return fFalla(S("No hay ningún libro abierto"));
+    QTemporaryFile t(QDir::temp().filePath(S("Pradomar-XXXXXX.xlsx")));
+    t.setAutoRemove(false);
+    if (!t.open()) return fFalla(S("No se puede escribir en la carpeta ") + QDir::tempPath());
+    const QString ruta = t.fileName();
+    t.close();
+    QString error;
+    if (!fEscribe(ruta, &error)) return fFalla(error);
+    // what was shown stays readable (its first sheet) once the workbook is closed here
+    m_mostrada = m_hojas.value(0);
+    m_rutaMostrada = ruta;
+    pCierra();
+    const bool abierto = fVisor() ? fVisor()(ruta) : QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+    if (!abierto) return fFalla(S("No se pudo abrir el libro ") + ruta);
+    return true;
+}
+
+clsExcell::tCelda& clsExcell::fCelda(int fila, int col) { return m_hojas[m_hoja].celdas[fClave(fila, col)]; }
+
+QVariant clsExcell::fValor(int iFila, int iCol) const {
+    if (m_hoja < 0) return {};
+    return m_hojas[m_hoja].celdas.value(fClave(iFila, iCol)).valor;
+}
+
+void clsExcell::LPPonValor(int iFila, int iCol, const QString& mValor) {
+    if (!m_abierto || iFila < 1 || iCol < 1) return;
+    QString v = mValor;
+    if (v.contains(QLatin1Char('%'))) v.replace(QLatin1Char(','), QLatin1Char('.'));
+    tCelda& c = fCelda(iFila, iCol);
+    bool numero = false;
+    double d = 0;
+    if (fLeeNumero) numero = !v.trimmed().isEmpty() && fLeeNumero(v, d);
+    else d = QLocale().toDouble(v.trimmed(), &numero);
+    const QDate fecha = QDate::fromString(v.trimmed(), S("dd/MM/yyyy"));
+    if (numero && std::isfinite(d)) c.valor = d;
+    else if (fecha.isValid()) c.valor = fecha;
+    else c.valor = mValor;
+    c.ajusta = true;
+}
+
+void clsExcell::LPFormatoTexto(int iFila, int iCol, const QString& mColor, bool bBold, int iAlineado) {
+    if (!m_abierto) return;
+    tCelda& c = fCelda(iFila, iCol);
+    c.negrita = bBold;
+    if (mColor.trimmed() != S("-1")) c.colorTexto = fColor(mColor);
+    c.alineado = iAlineado == -1 ? 2 : iAlineado != 0 ? 3 : 1;
+}
+
+void clsExcell::LPFormatoCelda(int iFila, int iCol, const QString& mColor) {
+    if (!m_abierto || mColor.trimmed() == S("-1")) return;
+    fCelda(iFila, iCol).colorFondo = fColor(mColor);
+}
+
+void clsExcell::LPTamanoAnchoCelda(int iCol, int iTamano) {
+    if (m_abierto) m_hojas[m_hoja].anchos[iCol] = std::nearbyint(iTamano / 6.0);
+}
+
+void clsExcell::LPTamanoAltoCelda(int iFila, int iTamano) {
+    if (m_abierto) m_hojas[m_hoja].altos[iFila] = iTamano * 10.0;
+}
+
+void clsExcell::LPTamanoAnchoCeldaPorPalabra(int iCol, int iTamano) {
+    if (m_abierto) m_hojas[m_hoja].anchos[iCol] = iTamano * 2.0;
+}
+
+bool clsExcell::fEscribe(const QString& destino, QString* error) const {
+    const QFileInfo info(destino);
+    QString temporal;
+    {
+        QTemporaryFile t(info.absolutePath() + S("/.~") + info.fileName() + S(".XXXXXX"));
+        t.setAutoRemove(false);
+        if (!t.open()) {
+            *error = S("No se puede escribir el fichero ") + destino;
+            return false;
+        }
+        temporal = t.fileName();
+    }
+    lxw_workbook_options opciones{};
+    opciones.tmpdir = nullptr;
+    lxw_workbook* libro = workbook_new_opt(QFile::encodeName(temporal).constData(), &opciones);
+    if (!libro) {
+        QFile::remove(temporal);
+        *error = S("No se puede escribir el fichero ") + destino;
         return false;
     }
-    m_ruta = reserva.fileName();
-    reserva.close();
-    if (!fEscribe(m_ruta)) return false;
-    m_escrito = true;
-    const bool abierto = fVisor() ? fVisor()(m_ruta) : QDesktopServices::openUrl(QUrl::fromLocalFile(m_ruta));
-    if (!abierto) {
-        m_error = QStringLiteral("No se pudo abrir el libro ") + QDir::toNativeSeparators(m_ruta);
+    QHash<QString, lxw_format*> formatos;
+    const auto formato = [&](const tCelda& c, bool fecha, bool arriba) -> lxw_format* {
+        const QString clave = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                                  .arg(c.negrita).arg(c.ajusta).arg(c.alineado).arg(c.colorTexto).arg(c.colorFondo)
+                                  .arg(fecha).arg(arriba);
+        if (lxw_format* f = formatos.value(clave)) return f;
+        lxw_format* f = workbook_add_format(libro);
+        if (c.negrita) format_set_bold(f);
+        if (c.ajusta) format_set_text_wrap(f);
+        if (c.alineado == 1) format_set_align(f, LXW_ALIGN_LEFT);
+        if (c.alineado == 2) format_set_align(f, LXW_ALIGN_CENTER);
+        if (c.alineado == 3) format_set_align(f, LXW_ALIGN_RIGHT);
+        if (arriba) format_set_align(f, LXW_ALIGN_VERTICAL_TOP);
+        if (c.colorTexto >= 0) format_set_font_color(f, lxw_color_t(c.colorTexto));
+        if (c.colorFondo >= 0) {
+            format_set_pattern(f, LXW_PATTERN_SOLID);
+            format_set_bg_color(f, lxw_color_t(c.colorFondo));
+        }
+        if (fecha) format_set_num_format(f, "dd/mm/yyyy");
+        formatos.insert(clave, f);
+        return f;
+    };
+    bool ok = true;
+    for (const tHoja& h : m_hojas) {
+        lxw_worksheet* hoja = workbook_add_worksheet(libro, h.nombre.toUtf8().constData());
+        if (!hoja) {
+            ok = false;
+            break;
+        }
+        for (auto it = h.anchos.cbegin(); it != h.anchos.cend(); ++it)
+            worksheet_set_column(hoja, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), it.value(), nullptr);
+        for (auto it = h.altos.cbegin(); it != h.altos.cend(); ++it) {
+            tCelda vacia;
+            worksheet_set_row(hoja, lxw_row_t(it.key() - 1), it.value(), formato(vacia, false, true));
+        }
+        for (auto it = h.celdas.cbegin(); ok && it != h.celdas.cend(); ++it) {
+            const lxw_row_t fila = lxw_row_t((it.key() >> 20) - 1);
+            const lxw_col_t col = lxw_col_t((it.key() & 0xFFFFF) - 1);
+            const tCelda& c = it.value();
+            const bool arriba = h.altos.contains(int(fila) + 1);
+            const int tipo = c.valor.typeId();
+            lxw_error e = LXW_NO_ERROR;
+            if (tipo == QMetaType::QDate || tipo == QMetaType::QDateTime) {
+                const QDateTime dt = c.valor.toDateTime();
+                lxw_datetime x{dt.date().year(), dt.date().month(), dt.date().day(), dt.time().hour(),
+                               dt.time().minute(), double(dt.time().second())};
+                e = worksheet_write_datetime(hoja, fila, col, &x, formato(c, true, arriba));
+            } else if (tipo == QMetaType::Double || tipo == QMetaType::Int || tipo == QMetaType::LongLong) {
+                e = worksheet_write_number(hoja, fila, col, c.valor.toDouble(), formato(c, false, arriba));
+            } else if (tipo == QMetaType::Bool) {
+                e = worksheet_write_boolean(hoja, fila, col, c.valor.toBool(), formato(c, false, arriba));
+            } else if (c.valor.isValid() && !c.valor.toString().isEmpty()) {
+                e = worksheet_write_string(hoja, fila, col, c.valor.toString().toUtf8().constData(),
+                                           formato(c, false, arriba));
+            } else {
+                e = worksheet_write_blank(hoja, fila, col, formato(c, false, arriba));
+            }
+            ok = e == LXW_NO_ERROR;
+        }
+    }
+    const bool cerrado = workbook_close(libro) == LXW_NO_ERROR;
+    ok = ok && cerrado;
+    if (ok) {
+        if (QFileInfo::exists(destino)) QFile::setPermissions(temporal, QFile::permissions(destino));
+        ok = fSincroniza(temporal);
+    }
+    if (ok && antesDeReemplazar) antesDeReemplazar();
+    if (ok) ok = ::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(destino).constData()) == 0;
+    if (!ok) {
+        QFile::remove(temporal);
+        *error = S("No se puede escribir el fichero ") + destino;
         return false;
     }
+    fSincroniza(info.absolutePath());
     return true;
 }

@@ -1,91 +1,105 @@
 #pragma once
-// The spreadsheet writer: a new workbook, its first sheet "Hoja1" unless renamed and further
-// named sheets when asked, filled cell by cell on the current sheet (values, fill and font
-// colours, bold, alignment, row heights and column widths), written at LPMuestraLibro into a new
-// .xlsx in the user's temporary folder and opened with the desktop's handler for it, or written
-// whole over a file of the caller's (fEscribeSustituyendo). Rows and columns count from 1.
-// Colours are given as colour numbers (blue x 65536 + green x 256 + red) in text, "-1" for none.
+// The spreadsheet writer: a workbook built cell by cell (values, text and cell formats, row and
+// column sizes), then shown to the user, or saved. The workbook is kept in memory while it is
+// open and written by libxlsxwriter when it is saved or shown, to a temporary file beside the
+// target renamed over it once whole: a failure or the process dying half way leaves the old file.
 //
-// What the writer holds can be read back (fCelda, fAltoFila, fAnchoColumna), so what it is
-// asked to write is known before and without the file.
+// An existing workbook is opened through the workbook reader: its values (of every sheet) are
+// kept, and the formats set through this class; its own formatting (fonts, borders, widths,
+// formulas) is not carried into the file written again. An .xls opens read-only: it can be read
+// and shown but never written (the appender's notice says how to go on).
+//
+// Rows and columns count from 1. Colours are the callers' colour numbers as text (blue, green,
+// red from the high byte down, as the grids give them); "-1" is no colour. A failure names the
+// file's path, goes to the notice installed (the program shows it titled "ERROR") and the call
+// returns false.
 
 #include <QDate>
+#include <QHash>
 #include <QMap>
-#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
-#include <QVector>
 #include <functional>
 
 class clsExcell {
 public:
-    enum class Alineacion { Centro, Izquierda, Derecha };
-    struct Celda {
-        QVariant valor;          // double, QDate or QString
-        QString relleno;         // RRGGBB, empty for none
-        QString colorTexto;      // RRGGBB, empty for none
-        bool negrita = false;
-        Alineacion alineacion = Alineacion::Derecha;
-        bool alineada = false;   // an alignment was set
-    };
+    // A new workbook with its sheet "Hoja1".
+    bool LPNuevoLibro();
+    // Opens mRuta + mArchivo and takes its sheet mHoja ("Hoja1" when empty): "/" is added to the
+    // folder when missing, ".xlsx" to a name that ends neither ".xlsx" nor ".xls".
+    bool LPAbrirLibro(const QString& mRuta, const QString& mArchivo, const QString& mHoja);
+    // Saves the opened workbook in place and closes it.
+    bool LPCierraLibro();
+    // Saves the workbook as mfichero (an existing file of that name replaced) and closes it.
+    bool pGrabaLibro(const QString& mfichero);
+    // Shows the workbook to the user (a copy in the temporary folder, opened by the desktop's
+    // program for workbooks) and closes it here.
+    bool LPMuestraLibro();
 
-    // How a value's text is read as a number (the installation's marks); unset, "." is the
-    // decimal mark and nothing else is allowed.
-    std::function<bool(const QString&, double&)> fLeeNumero;
-
-    void LPNuevoLibro();
-    // A text that reads as a number becomes a number, one that reads as dd/mm/yyyy a date, any
-    // other a text; "%" texts have their commas turned into points first. Wrapped.
-    void LPPonValor(int fila, int col, const QString& valor);
+    void LPPonValor(int iFila, int iCol, const QString& mValor);
     // The value as given: a date a date cell, a number a number, any other its text (a null one
     // an empty text).
-    void pPonValorTipado(int fila, int col, const QVariant& valor);
+    void pPonValorTipado(int iFila, int iCol, const QVariant& valor);
     // The current sheet's name; a new sheet after the others, made the current one.
     void LPNombreHoja(const QString& nombre);
     void LPNuevaHoja(const QString& nombre);
-    void LPFormatoCelda(int fila, int col, const QString& color);
-    // iAlineado -1 centred, 0 left, any other right.
-    void LPFormatoTexto(int fila, int col, const QString& color, bool bBold, int iAlineado);
-    // The row's height to tamano x 10 points, its cells aligned to the top.
-    void LPTamanoAltoCelda(int fila, int tamano);
-    // The column's width to tamano / 6, halves to the even whole number.
-    void LPTamanoAnchoCelda(int col, int tamano);
-    // The column's width to tamano x 2.
-    void LPTamanoAnchoCeldaPorPalabra(int col, int tamano);
-    // Writes the workbook into a new file of the temporary folder and opens it. False when it
-    // could not be written (fError names the file) or opened (the file stays: fRuta).
-    bool LPMuestraLibro();
+    void LPFormatoTexto(int iFila, int iCol, const QString& mColor, bool bBold, int iAlineado);
+    void LPFormatoCelda(int iFila, int iCol, const QString& mColor);
+    void LPTamanoAnchoCelda(int iCol, int iTamano);
+    void LPTamanoAltoCelda(int iFila, int iTamano);
+    void LPTamanoAnchoCeldaPorPalabra(int iCol, int iTamano);
 
-    // On the current sheet.
-    const Celda* fCelda(int fila, int col) const;
-    double fAltoFila(int fila) const { return fHoja().altos.value(fila, 0.0); }
-    double fAnchoColumna(int col) const { return fHoja().anchos.value(col, 0.0); }
-    int fNumHojas() const { return int(m_hojas.size()); }
-    QString fRuta() const { return m_ruta; }
+    bool fAbierto() const { return m_abierto; }
+    // The file of the opened workbook; the sheet the cell calls address.
+    QString fFichero() const { return m_fichero; }
+    QString fHoja() const { return m_hojas.value(m_hoja).nombre; }
+    QVariant fValor(int iFila, int iCol) const;
+    // The last failure's text (empty after a call that went well).
     QString fError() const { return m_error; }
-    bool fEscrito() const { return m_escrito; }
-
-    // Writes what it holds into the file given (false with fError when it cannot).
-    bool fEscribe(const QString& ruta);
-    // The same written to a temporary file beside `ruta` and renamed over it: `ruta` is either
-    // the old file or the whole new one (false with fError naming it; the old file kept).
-    bool fEscribeSustituyendo(const QString& ruta);
-    // The opener of written workbooks (the desktop's handler unless one is installed).
+    // Where failures are shown; none: only fError.
+    static void pInstalaAviso(std::function<void(const QString&)> aviso);
+    // What opens a shown workbook (false: it could not); none: the desktop's program.
     static void pInstalaVisor(std::function<bool(const QString&)> visor);
-    // A colour number in text as RRGGBB ("" for "-1" or no number).
-    static QString fColorRGB(const QString& numero);
+    // How a value's text is read as a number; none: the locale's marks.
+    std::function<bool(const QString&, double&)> fLeeNumero;
+
+    // The workbook last shown, as it was written: its file, and the cells and sizes of its
+    // first sheet (nullptr, 0 when there is none).
+    QString fRuta() const { return m_rutaMostrada; }
+    const tCelda* fCeldaMostrada(int iFila, int iCol) const;
+    double fAltoFila(int iFila) const { return m_mostrada.altos.value(iFila, 0.0); }
+    double fAnchoColumna(int iCol) const { return m_mostrada.anchos.value(iCol, 0.0); }
+    // The caller tells a failure itself (from fError): the notice is not shown.
+    bool mSinAviso = false;
+    // Called once the new file is written whole, before it replaces the target.
+    std::function<void()> antesDeReemplazar;
+
+    struct tCelda {
+        QVariant valor;
+        bool negrita = false, ajusta = false;
+        int alineado = 0;  // 0 as it is, 1 left, 2 centre, 3 right
+        qint64 colorTexto = -1, colorFondo = -1;
+    };
+    struct tHoja {
+        QString nombre;
+        QMap<qint64, tCelda> celdas;  // row << 20 | column
+        QMap<int, double> anchos, altos;
+    };
 
 private:
-    struct Hoja {
-        QString nombre = QStringLiteral("Hoja1");
-        QMap<QPair<int, int>, Celda> celdas;
-        QMap<int, double> altos, anchos;
-    };
-    Celda& fCeldaNueva(int fila, int col);
-    Hoja& fHoja() { return m_hojas[m_actual]; }
-    const Hoja& fHoja() const { return m_hojas[m_actual]; }
-    QVector<Hoja> m_hojas{Hoja()};
-    int m_actual = 0;
-    QString m_ruta, m_error;
-    bool m_escrito = false;
+    bool fEscribe(const QString& destino, QString* error) const;
+    bool fFalla(const QString& texto);
+    static std::function<void(const QString&)>& fAviso();
+    void pCierra();
+    tCelda& fCelda(int fila, int col);
+
+    static std::function<bool(const QString&)>& fVisor();
+    QList<tHoja> m_hojas;
+    tHoja m_mostrada;
+    QString m_rutaMostrada;
+    int m_hoja = -1;
+    bool m_abierto = false, m_soloLectura = false;
+    QString m_fichero;
+    QString m_error;
 };

@@ -448,6 +448,7 @@ ResultadoFichero fGeneraFicheroAdministracion(const QString& numero, const QStri
     const auto texto = [&](int k) { return c.value(k).isNull() ? QString() : c.value(k).toString(); };
     // the two tables as two sheets, row 1 their column names
     clsExcell libro;
+    libro.mSinAviso = true;  // the failure is told with the inscription's own message
     libro.LPNuevoLibro();
     libro.LPNombreHoja(S("IDENTIFICACION PLIEGO"));
     const QVariantList cabecera{S("FECHA_ENVIO"), S("HORA"), S("NIF_CIF_P"), S("DENOMINACIÓN_P"), S("FAX_P"),
@@ -473,7 +474,7 @@ ResultadoFichero fGeneraFicheroAdministracion(const QString& numero, const QStri
         return ResultadoFichero::Fallo;
     }
     QDir().mkpath(QFileInfo(ruta).absolutePath());
-    if (!libro.fEscribeSustituyendo(ruta)) {
+    if (!libro.pGrabaLibro(ruta)) {
         mensaje = fMensajeNoAbre(ruta);
         return ResultadoFichero::Fallo;
     }

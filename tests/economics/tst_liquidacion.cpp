@@ -472,7 +472,7 @@ private slots:
         QTest::mouseClick(w->xpMenuSupKlimo1->fBoton(3), Qt::LeftButton);
         QVERIFY(guion.dialogos().isEmpty());
         const clsExcell* x = w->fLibro();
-        QVERIFY(x && x->fEscrito());
+        QVERIFY(x && !x->fRuta().isEmpty());
         QCOMPARE(m_abiertos, QStringList{x->fRuta()});
         QString error;
         auto libro = clsLibroCalculo::fAbre(x->fRuta(), &error);
@@ -497,22 +497,22 @@ private slots:
         QCOMPARE(x->fAltoFila(4), 40.0);
         QCOMPARE(x->fAltoFila(salida + 1), 30.0);
         QCOMPARE(x->fAnchoColumna(2), 34.0);
-        QCOMPARE(x->fCelda(4, 2)->relleno, S("C0C0C0"));
-        QCOMPARE(x->fCelda(4, 13)->relleno, S("CCFFCC"));
-        QVERIFY(x->fCelda(4, 2)->negrita);
+        QCOMPARE(x->fCeldaMostrada(4, 2)->colorFondo, qint64(0xC0C0C0));
+        QCOMPARE(x->fCeldaMostrada(4, 13)->colorFondo, qint64(0xCCFFCC));
+        QVERIFY(x->fCeldaMostrada(4, 2)->negrita);
         // the single word "TOTAL" (grid column 3, two rows from the end): no height, no width
         const int total = m.fNumFilas() - 2;
         QCOMPARE(m.fTexto(total, 3), S("TOTAL"));
         QCOMPARE(x->fAltoFila(total + 1), 0.0);
         QCOMPARE(x->fAnchoColumna(4), 0.0);
-        // alignments as coded: none centred, left 0 left, centred 1 right
-        QCOMPARE(x->fCelda(4, 2)->alineacion, clsExcell::Alineacion::Centro);
+        // alignments as coded (1 left, 2 centre, 3 right): none centred, left 0 left, centred 1 right
+        QCOMPARE(x->fCeldaMostrada(4, 2)->alineado, 2);
         const int tc = fFila(m, 1, S("TOTAL COSTES"));
-        QCOMPARE(x->fCelda(tc + 1, 2)->alineacion, clsExcell::Alineacion::Izquierda);
-        QCOMPARE(x->fCelda(m.fNumFilas(), 2)->alineacion, clsExcell::Alineacion::Derecha);
+        QCOMPARE(x->fCeldaMostrada(tc + 1, 2)->alineado, 1);
+        QCOMPARE(x->fCeldaMostrada(m.fNumFilas(), 2)->alineado, 3);
         // a red text goes as FF0000
         const int kp = fFila(m, 1, S("KILOS PIENSO"));
-        QCOMPARE(x->fCelda(kp + 1, 6)->colorTexto, S("FF0000"));
+        QCOMPARE(x->fCeldaMostrada(kp + 1, 6)->colorTexto, qint64(0xFF0000));
         QFile::remove(x->fRuta());
     }
 

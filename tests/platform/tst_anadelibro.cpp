@@ -17,6 +17,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <xlsxwriter.h>
+
 #include "LibrosPrueba.h"
 #include "ProcesoHijo.h"
 #include "RutasPrueba.h"
@@ -123,6 +125,38 @@ private slots:
         o.vaciaAntes = S("NO ESTA");
         QVERIFY(!fAnadeFilasLibro(ruta, {{S("ES4")}}, &error, o));
         QCOMPARE(fHuella(ruta), h);
+    }
+
+    // The first columns of every row under the heading emptied in place before the rows go:
+    // each an empty text keeping its style, the later columns and the heading as they were, the
+    // new rows after the emptied ones.
+    void blanqueaColumnas() {
+        const QString ruta = fRuta("blanquea.xlsx");
+        {
+            lxw_workbook* libro = workbook_new(QFile::encodeName(ruta).constData());
+            lxw_format* negrita = workbook_add_format(libro);
+            format_set_bold(negrita);
+            lxw_worksheet* hoja = workbook_add_worksheet(libro, "HOJA 1");
+            for (int c = 0; c < 4; ++c) worksheet_write_string(hoja, 0, lxw_col_t(c), "CAB", nullptr);
+            worksheet_write_string(hoja, 1, 0, "ES01", negrita);
+            worksheet_write_number(hoja, 1, 1, 7, nullptr);
+            worksheet_write_string(hoja, 1, 3, "QUEDA", nullptr);
+            worksheet_write_string(hoja, 2, 2, "SOLO C", nullptr);
+            QCOMPARE(workbook_close(libro), LXW_NO_ERROR);
+        }
+        const QString parte = S("xl/worksheets/sheet1.xml");
+        const QRegularExpression estiloA2(S("<c r=\"A2\" s=\"(\\d+)\""));
+        const QString estilo = estiloA2.match(QString::fromUtf8(fPartesPaquete(ruta).value(parte))).captured(1);
+        QVERIFY(!estilo.isEmpty());
+        tOpcionesAnadeLibro o;
+        o.blanqueaColumnas = 3;
+        QString error;
+        QVERIFY2(fAnadeFilasLibro(ruta, {{}, {S("NUEVA")}}, &error, o), qPrintable(error));
+        QCOMPARE(fVolcadoCeldas(ruta),
+                 (QStringList{S("HOJA 1!A1|t|CAB"), S("HOJA 1!B1|t|CAB"), S("HOJA 1!C1|t|CAB"), S("HOJA 1!D1|t|CAB"),
+                              S("HOJA 1!A2|t|"), S("HOJA 1!B2|t|"), S("HOJA 1!C2|t|"), S("HOJA 1!D2|t|QUEDA"),
+                              S("HOJA 1!A3|t|"), S("HOJA 1!B3|t|"), S("HOJA 1!C3|t|"), S("HOJA 1!A5|t|NUEVA")}));
+        QCOMPARE(estiloA2.match(QString::fromUtf8(fPartesPaquete(ruta).value(parte))).captured(1), estilo);
     }
 
     // An .xls, a file that is no workbook and a read-only workbook are refused untouched.

@@ -14,6 +14,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/LibroDestino.h"
 #include "platform/ui/DialogosFichero.h"
 
 namespace {
@@ -30,15 +31,7 @@ frmExportMontarez::frmExportMontarez(QWidget* parent) : QDialog(parent) {
     titulo->setFont(f);
     raiz->addWidget(titulo);
     raiz->addWidget(new QLabel(S("Seleccione los criterios a Exportar"), this));
-    raiz->addWidget(new QLabel(S("Camino del fichero a Exportar......"), this));
-    auto* fila = new QHBoxLayout;
-    txtDatos = new QLineEdit(this);
-    txtDatos->setObjectName(S("txtDatos"));
-    fila->addWidget(txtDatos, 1);
-    Directorio = new QPushButton(S("..."), this);
-    Directorio->setObjectName(S("Directorio"));
-    fila->addWidget(Directorio);
-    raiz->addLayout(fila);
+    pFilaLibroDestino(this, raiz, txtDatos, Directorio);
     chkBorra = new QCheckBox(S("Borrar Todos los Registros "), this);
     chkBorra->setObjectName(S("chkBorra"));
     raiz->addWidget(chkBorra);
@@ -68,14 +61,7 @@ void frmExportMontarez::pPrepara(const QString& numero) {
 }
 
 void frmExportMontarez::pDirectorio() {
-    const QString ruta = fPideFicheroAbrir(this, S("LibroMontaraz"), S("Exportación de Datos"),
-                                           S("Libros de cálculo (*.xlsx *.xls)"), fCarpetaPrograma());
-    if (ruta.isEmpty()) {
-        fMuestraMensaje(S("Debe elegir un fichero Excel"), S("ERROR"), Icono::Error, QString(), QString(),
-                        Boton::Aceptar);
-        return;
-    }
-    txtDatos->setText(ruta);
+    fEligeLibroDestino(this, S("LibroMontaraz"), S("Exportación de Datos"), txtDatos);
 }
 
 void frmExportMontarez::pExportaComunicacion(bool& correcto) {
@@ -96,17 +82,8 @@ void frmExportMontarez::LPBoton(int indice) {
         return;
     }
     if (indice != 2) return;
-    if (txtDatos->text().trimmed().isEmpty()) {
-        fMuestraMensaje(S("Debe elegir el fichero destino"), S("ERROR"), Icono::Error, QString(), QString(),
-                        Boton::Aceptar);
-        return;
-    }
+    if (!fHayLibroDestino(txtDatos)) return;
     bool correcto = false;
     pExportaComunicacion(correcto);
-    if (correcto)
-        fMuestraMensaje(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
-                        Boton::Aceptar);
-    else
-        fMuestraMensaje(S("Proceso finalizado con errores"), S("ERROR"), Icono::Error, mError, QString(),
-                        Boton::Aceptar);
+    pAvisaFinProceso(correcto, mError);
 }

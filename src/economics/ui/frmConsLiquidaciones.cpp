@@ -164,6 +164,7 @@ void frmConsLiquidaciones::pMuestraEnExcel() {
     m_libro = std::make_unique<clsExcell>();
     clsExcell& x = *m_libro;
     x.fLeeNumero = fNumeroTecleado;
+    x.mSinAviso = true;  // the window tells a failure itself
     x.LPNuevoLibro();
     const clsModeloReport& m = *elGrid->fModelo();
     for (int r = 0; r < m.fNumFilas(); ++r) {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <memory>
@@ -103,4 +104,15 @@ QVBoxLayout* fCodigosDialogoLector(QWidget* padre, QTreeWidget*& lCodigos, QLabe
     TotalFic->setObjectName(QStringLiteral("TotalFic"));
     capa->addWidget(TotalFic);
     return capa;
+}
+
+void pBotonesPie(clsVentanaDatos* v, QHBoxLayout* fila, QPushButton* (&cmbBoton)[2], const QString& cerrar,
+                 const QString& accion) {
+    const QString textos[] = {cerrar, accion};
+    for (int i : {1, 0}) {
+        cmbBoton[i] = new QPushButton(textos[i], v->Fondo);
+        cmbBoton[i]->setObjectName(QStringLiteral("cmbBoton_%1").arg(i));
+        fila->addWidget(cmbBoton[i]);
+        QObject::connect(cmbBoton[i], &QPushButton::clicked, v, [v, i] { v->LPBoton(i); });
+    }
 }

@@ -10,6 +10,7 @@ class QDialog;
 class QFont;
 class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 class QVBoxLayout;
 class QWidget;
@@ -40,3 +41,8 @@ QHBoxLayout* fMarcoDialogoLector(QDialog* d, const char* nombre, const QString& 
 // The codes of a file as the dialogs show them: the list `lCodigos` (the code read and its ear
 // tag) over the label `TotalFic`, "Total Animales 0"; their layout comes back.
 QVBoxLayout* fCodigosDialogoLector(QWidget* padre, QTreeWidget*& lCodigos, QLabel*& TotalFic);
+
+// The pair of buttons at the foot of a workbook window, the action (index 1) before the close
+// (index 0), each named "cmbBoton_<i>" and wired to the window's LPBoton.
+void pBotonesPie(clsVentanaDatos* v, QHBoxLayout* fila, QPushButton* (&cmbBoton)[2], const QString& cerrar,
+                 const QString& accion);

@@ -6,11 +6,17 @@
 #include "exchange/ui/frmBorRecuFic.h"
 #include "exchange/ui/frmCompM90.h"
 #include "exchange/ui/frmDatTerminal.h"
+#include "exchange/ui/frmExporExcel.h"
 #include "exchange/ui/frmM90.h"
+#include "exchange/ui/frmMail.h"
+#include "exchange/ui/frmOpenExcel.h"
 
 void pRegistraVentanasIntercambio() {
     pRegistraVentanaM90();
     pRegistraVentanaBorRecuFic();
+    pRegistraVentanaExporExcel();
+    pRegistraVentanaMail();
+    pRegistraVentanaOpenExcel();
     // The picker: the opener's animals in, the animals matched in the file chosen out (in list
     // order, each once), with the file's name; the caller's codes stay unless a file was
     // incorporated.

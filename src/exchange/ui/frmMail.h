@@ -1,0 +1,53 @@
+#pragma once
+// "Envio E-mail." (command 1206): one message with the workbooks chosen in the list attached,
+// sent by the installation's mail account; and the small dialog of that account.
+
+#include <QDialog>
+
+#include "framework/ui/clsVentanaDatos.h"
+
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+class frmCuentaCorreo : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmCuentaCorreo(QWidget* parent = nullptr);
+    QLineEdit* txtServidor = nullptr;
+    QLineEdit* txtRemitente = nullptr;
+    QLineEdit* txtUsuario = nullptr;
+    QPushButton* cmdAceptar = nullptr;
+    QPushButton* cmdCancelar = nullptr;
+
+private:
+    void pAcepta();
+};
+
+class frmMail : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    explicit frmMail(QWidget* parent = nullptr);
+    void pCarga() override;
+    // 0 closes; 1 sends and closes once sent.
+    void LPBoton(int Index) override;
+    // Fills the list with the workbooks of the workbook folder.
+    void pLlenaLista();
+    // The add button: a file chosen goes into the list.
+    void pAnade();
+    // The account's dialog; true when it was accepted.
+    bool fCuenta();
+    // Sends; true when the message went.
+    bool fEnvia();
+
+    QLineEdit* txtDestino = nullptr;
+    QLineEdit* txtAsunto = nullptr;
+    QPlainTextEdit* txtMensaje = nullptr;
+    QListWidget* Lista = nullptr;
+    QPushButton* ssAdd = nullptr;
+    QPushButton* cmdCuenta = nullptr;
+    QPushButton* cmbBoton[2] = {};
+};
+
+void pRegistraVentanaMail();
