@@ -200,7 +200,7 @@ void clsExcell::LPPonValor(int iFila, int iCol, const QString& mValor) {
     const QDate fecha = QDate::fromString(v.trimmed(), S("dd/MM/yyyy"));
     if (numero && std::isfinite(d)) c.valor = d;
     else if (fecha.isValid()) c.valor = fecha;
-    else c.valor = mValor;
+    else c.valor = v;  // a "%" text with its commas already turned into points
     c.ajusta = true;
 }
 

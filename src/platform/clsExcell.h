@@ -64,12 +64,6 @@ public:
     // How a value's text is read as a number; none: the locale's marks.
     std::function<bool(const QString&, double&)> fLeeNumero;
 
-    // The workbook last shown, as it was written: its file, and the cells and sizes of its
-    // first sheet (nullptr, 0 when there is none).
-    QString fRuta() const { return m_rutaMostrada; }
-    const tCelda* fCeldaMostrada(int iFila, int iCol) const;
-    double fAltoFila(int iFila) const { return m_mostrada.altos.value(iFila, 0.0); }
-    double fAnchoColumna(int iCol) const { return m_mostrada.anchos.value(iCol, 0.0); }
     // The caller tells a failure itself (from fError): the notice is not shown.
     bool mSinAviso = false;
     // Called once the new file is written whole, before it replaces the target.
@@ -86,6 +80,13 @@ public:
         QMap<qint64, tCelda> celdas;  // row << 20 | column
         QMap<int, double> anchos, altos;
     };
+
+    // The workbook last shown, as it was written: its file, and the cells and sizes of its
+    // first sheet (nullptr, 0 when there is none).
+    QString fRuta() const { return m_rutaMostrada; }
+    const tCelda* fCeldaMostrada(int iFila, int iCol) const;
+    double fAltoFila(int iFila) const { return m_mostrada.altos.value(iFila, 0.0); }
+    double fAnchoColumna(int iCol) const { return m_mostrada.anchos.value(iCol, 0.0); }
 
 private:
     bool fEscribe(const QString& destino, QString* error) const;

@@ -165,7 +165,7 @@ private slots:
         QTest::newRow("decimal corto") << S("0,25") << QVariant(0.25);
         QTest::newRow("entero") << S("12") << QVariant(12.0);
         QTest::newRow("fecha") << S("25/12/2010") << QVariant(QDate(2010, 12, 25));
-        QTest::newRow("porcentaje") << S("12,5%") << QVariant(S("12,5%"));
+        QTest::newRow("porcentaje") << S("12,5%") << QVariant(S("12.5%"));
         QTest::newRow("texto") << S("Lote 1") << QVariant(S("Lote 1"));
     }
     void valores() {
