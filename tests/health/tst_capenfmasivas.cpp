@@ -124,6 +124,16 @@ void pAnimal(const Animal& a) {
              qPrintable(f.fUltimaDescripcion()));
 }
 
+// The batch dialog's double: every disease answered the same, with `veterinario`.
+void pDialogoFijo(const QString& veterinario, const QString& clase = S("N")) {
+    gEnganches().pCapEnfer = [veterinario, clase](QString& s, QString& m, const QString&, QString& v, QString& i) {
+        s = S("Tos d'ayer");
+        m = S("Aislar");
+        v = veterinario;
+        i = clase;
+    };
+}
+
 QStringList fFilasEnfermedad(const QString& tipo = QString()) {
     QVector<QVector<QVariant>> filas;
     long n = 0;
@@ -145,12 +155,7 @@ int fHijo(const QStringList& a) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
-    gEnganches().pCapEnfer = [](QString& s, QString& m, const QString&, QString& v, QString& i) {
-        s = S("Tos");
-        m = S("Aislar");
-        v = S("V001");
-        i = S("N");
-    };
+    pDialogoFijo(S("V001"));
     clsCapturaEnfermedades c;
     c.fecha = S("01/03/2024");
     for (int i = 1; i <= 50; ++i) c.animales << S("ES%1").arg(i, 3, 10, QLatin1Char('0'));
@@ -324,12 +329,7 @@ private slots:
     // veterinarian: nothing asked further.
     void registro() {
         clsMensajesGuion guion;
-        gEnganches().pCapEnfer = [](QString& s, QString& m, const QString&, QString& v, QString& i) {
-            s = S("Tos d'ayer");
-            m = S("Aislar");
-            v = S("V001");
-            i = S("P");
-        };
+        pDialogoFijo(S("V001"), S("P"));
         clsEnfermedades e;
         e.mCodEnf = S("E001");
         e.mFecha = S("01/03/2024");
@@ -350,12 +350,7 @@ private slots:
         QCOMPARE(guion.textos(), QStringList{S("No se pudo incluir el registro Crotal...: ES01Enfermedad...: E002")});
         QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
         QVERIFY(!gConFiches().fEnTransaccion());
-        gEnganches().pCapEnfer = [](QString& s, QString& m, const QString&, QString& v, QString& i) {
-            s = S("Tos");
-            m = S("Aislar");
-            v.clear();
-            i = S("N");
-        };
+        pDialogoFijo(QString());
         clsEnfermedades sinVeterinario;
         sinVeterinario.mCodEnf = S("E003");
         QVERIFY(!sinVeterinario.fPideSintomaMedida());

@@ -67,14 +67,8 @@ void frmCapEnfMasivas::pCarga() {
 }
 
 void frmCapEnfMasivas::pPreparaPanelTareas() {
+    m_panel.pGrupoOpciones();
     clsTaskPanel* l = m_panel.LISTA;
-    l->pBorra();
-    const int g = l->fAnadeGrupo(S("applications_16"), S("Opciones"));
-    l->fAnadeEnlace(g, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
-    l->fAnadeEnlace(g, S("Eliminar Todo"), fIconoRecurso(S("CANCELA_16_2")));
-    l->fAnadeEnlace(g, S("Iniciar Captura"), fIconoRecurso(S("PROJECT_WIZ_VB7")));
-    l->fAnadeEnlace(g, S("Borrar Línea"), fIconoRecurso(S("Borrar_16")));
-    l->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
     const int t = l->fAnadeGrupo(S("paste_16"), S("Tablas Asociadas"));
     l->fAnadeEnlace(t, S("Enfermedades"), fIconoRecurso(S("TRATAMIENTO")));
     l->fAnadeEnlace(t, S("Veterinarios"), fIconoRecurso(S("CLIENTES")));

@@ -122,22 +122,20 @@ void frmCapEnfer::pInicia(const QString& nombreEnfermedad) {
 
 void frmCapEnfer::pPrepara(QString& sintoma, QString& medida, const QString& nombreEnfermedad, QString& colegiado,
                            QString& infeccion) {
-    QPointer<frmCapEnfer> w = new frmCapEnfer(QApplication::activeWindow());
+    // a window of its own: it goes when it closes, and nothing it is parented to can take it
+    // away while it is open
+    QPointer<frmCapEnfer> w = new frmCapEnfer();
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->pInicia(nombreEnfermedad);
     QString r[4];
-    QEventLoop bucle;
-    connect(w.data(), &clsVentanaDatos::cerrada, &bucle, [&] {
+    connect(w.data(), &clsVentanaDatos::cerrada, w.data(), [&r, w] {
         r[0] = w->mSintoma;
         r[1] = w->mMedida;
         r[2] = w->mColegiado;
         r[3] = w->mInfeccion;
-        bucle.quit();
     });
-    w->setWindowModality(Qt::ApplicationModal);
     pCentraForm(w);
-    w->show();
-    bucle.exec();
+    pEsperaModal(w);
     sintoma = r[0];
     medida = r[1];
     colegiado = r[2];
@@ -199,22 +197,9 @@ void frmCapEnfer::LPTecla(int tecla) {
 
 bool frmCapEnfer::eventFilter(QObject* obj, QEvent* ev) {
     auto* w = qobject_cast<QWidget*>(obj);
-    if (w && m_orden.contains(w) && fIndiceCampo(w) < 0 && ev->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(ev);
-        const bool sinModificador = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
-        if (sinModificador && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down)) {
-            focusNextChild();
-            return true;
-        }
-        if (sinModificador && k->key() == Qt::Key_Up) {
-            focusPreviousChild();
-            return true;
-        }
-        if (k->key() == Qt::Key_Escape || k->key() == Qt::Key_F4) {
-            LPTecla(fCodigoTecla(k->key()));
-            return true;
-        }
-    }
+    if (w && m_orden.contains(w) && fIndiceCampo(w) < 0 && ev->type() == QEvent::KeyPress &&
+        fTeclaControlDialogo(this, w, static_cast<QKeyEvent*>(ev)))
+        return true;
     return clsVentanaDatos::eventFilter(obj, ev);
 }
 

@@ -187,6 +187,16 @@ void clsPanelCapturaAnimales::pCarga() {
     DatePicker1->setSelectedDate(QDate::currentDate());
 }
 
+void clsPanelCapturaAnimales::pGrupoOpciones() {
+    LISTA->pBorra();
+    const int g = LISTA->fAnadeGrupo(S("applications_16"), S("Opciones"));
+    LISTA->fAnadeEnlace(g, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
+    LISTA->fAnadeEnlace(g, S("Eliminar Todo"), fIconoRecurso(S("CANCELA_16_2")));
+    LISTA->fAnadeEnlace(g, S("Iniciar Captura"), fIconoRecurso(S("PROJECT_WIZ_VB7")));
+    LISTA->fAnadeEnlace(g, S("Borrar Línea"), fIconoRecurso(S("Borrar_16")));
+    LISTA->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
+}
+
 void clsPanelCapturaAnimales::pPreparaGrid(bool conExplotacion) {
     const int columnas = conExplotacion ? CeldaTrat::Total : CeldaTrat::IdExp;
     for (int c = 0; c < columnas; ++c)

@@ -53,6 +53,9 @@ struct clsPanelCapturaAnimales {
     void pConstruye(clsVentanaDatos& v, const QString& rotuloFecha, QString& fecha);
     // At opening: the year and month lists, "Todos", the exit filters disabled, today chosen.
     void pCarga();
+    // The side menu emptied and its group "Opciones": "Mostrar Datos", "Eliminar Todo", "Iniciar
+    // Captura", "Borrar Línea", "Salir"; the window adds "Tablas Asociadas".
+    void pGrupoOpciones();
     // The grid's columns; with `conExplotacion` the farm column too, as the grouping column.
     void pPreparaGrid(bool conExplotacion);
     // "Datos del Histórico.:": the exit filters enabled or not (keeping their texts).

@@ -136,13 +136,7 @@ void frmCapTratMasivos::pCarga() {
 }
 
 void frmCapTratMasivos::pPreparaMenuLateral() {
-    LISTA->pBorra();
-    const int g = LISTA->fAnadeGrupo(S("applications_16"), S("Opciones"));
-    LISTA->fAnadeEnlace(g, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
-    LISTA->fAnadeEnlace(g, S("Eliminar Todo"), fIconoRecurso(S("CANCELA_16_2")));
-    LISTA->fAnadeEnlace(g, S("Iniciar Captura"), fIconoRecurso(S("PROJECT_WIZ_VB7")));
-    LISTA->fAnadeEnlace(g, S("Borrar Línea"), fIconoRecurso(S("Borrar_16")));
-    LISTA->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
+    m_panel.pGrupoOpciones();
     const int t = LISTA->fAnadeGrupo(S("paste_16"), S("Tablas Asociadas"));
     LISTA->fAnadeEnlace(t, S("Medicamentos"), fIconoRecurso(S("TRATAMIENTO")));
     LISTA->fAnadeEnlace(t, S("Naturaleza"), fIconoRecurso(S("Causas")));
