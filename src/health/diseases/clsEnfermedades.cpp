@@ -48,28 +48,37 @@ bool clsEnfermedades::fMismoEnfermedad() {
 bool clsEnfermedades::fAnadeEnfermedad() {
     m_rechazada = false;
     clsConexionBD& f = gConFiches();
-    const QString farm = fExplotacionActual();
-    const QVariant fecha = fFechaParaBD(mFecha);
-    // the existence test and the insert in one statement: no row is written when the farm holds
-    // the same animal, type and date, and nothing is said then
-    bool ok = false;
-    int escritas = 0;
-    {
-        UnidadTrabajo fila(f);
-        if (fila.fValida() &&
-            f.fSentencia(S("INSERT INTO MantEnferme (Codigo, TipEnfermedad, Fecha, Sintomas, Medidas, Veterinario, "
-                           "Infeciosa, IdExp) SELECT ?, ?, ?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM MantEnferme "
-                           "WHERE Codigo = ? AND TipEnfermedad = ? AND Fecha = ? AND IdExp = ?)"),
-                         {mNumIden, mCodEnf, fecha, mSintoma, mMedida, mVeter, mInfeccion, farm, mNumIden, mCodEnf,
-                          fecha, farm})) {
-            escritas = f.fFilasAfectadas();
-            ok = fila.fConfirma();
-        }
+    static const QString kDelDia =
+        S("SELECT TipEnfermedad FROM MantEnferme WHERE Codigo = ? AND Fecha = ? AND IdExp = ?");
+    static const QString kInsercion = S("INSERT INTO MantEnferme (Codigo, TipEnfermedad, Fecha, Sintomas, Medidas, "
+                                        "Veterinario, Infeciosa, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    // the date and the farm, the same for every animal of the object
+    if (m_fechaLeida != mFecha || m_fechaBD.isNull()) {
+        m_fechaLeida = mFecha;
+        m_fechaBD = fFechaParaBD(mFecha);
     }
-    if (!ok) {
+    const QVariant& fecha = m_fechaBD;
+    const QString farm = fExplotacionActual();
+    const auto rechazo = [this] {
         m_rechazada = true;
         pError(S("No se pudo incluir el registro ") + S("Crotal...: ") + mNumIden + S("Enfermedad...: ") + mCodEnf);
         return false;
+    };
+    // the animal's row of that day, if it has one: the same disease is passed over without a
+    // word; another one is refused by the table's key (one disease per animal and day), and is
+    // told without trying the insert
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!f.fPrimeraFila(kDelDia, {mNumIden, fecha, farm}, fila, hay))
+        pError(S("Ocurrió un error en la búsqueda misma Enfermedad"));
+    else if (hay)
+        return fila.value(0).toString() == mCodEnf ? false : rechazo();
+    bool ok = false;
+    {
+        UnidadTrabajo unidad(f);
+        ok = unidad.fValida() &&
+             f.fSentencia(kInsercion, {mNumIden, mCodEnf, fecha, mSintoma, mMedida, mVeter, mInfeccion, farm}) &&
+             unidad.fConfirma();
     }
-    return escritas > 0;
+    return ok || rechazo();
 }

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QObject>
 
 class clsEnfermedades {
@@ -41,4 +42,6 @@ private:
     QPointer<QObject> m_form;
     QString m_nombre;
     bool m_rechazada = false;
+    QString m_fechaLeida;
+    QVariant m_fechaBD;
 };
