@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "ProcesoHijo.h"
+#include "clsDisparadorPrueba.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsDatosTratamientos.h"
 #include "clsMensajesGuion.h"
@@ -636,17 +637,8 @@ private slots:
     void filaRechazada() {
         for (int i = 1; i <= 5; ++i) pAnimal(Animal(S("ES%1").arg(i, 3, 10, QLatin1Char('0'))));
         clsConexionBD& f = gConFiches();
-        if (fServidor()) {
-            QVERIFY2(f.fEjecuta(S("CREATE OR REPLACE FUNCTION f01.fallo_enfermedad() RETURNS trigger AS $$ BEGIN "
-                                  "IF NEW.Codigo = 'ES003' THEN RAISE EXCEPTION 'rechazada'; END IF; RETURN NEW; END $$ "
-                                  "LANGUAGE plpgsql")),
-                     qPrintable(f.fUltimaDescripcion()));
-            QVERIFY(f.fEjecuta(S("CREATE TRIGGER fallo_enfermedad BEFORE INSERT ON f01.MantEnferme FOR EACH ROW "
-                                 "EXECUTE FUNCTION f01.fallo_enfermedad()")));
-        } else {
-            QVERIFY(f.fEjecuta(S("CREATE TRIGGER fallo_enfermedad BEFORE INSERT ON MantEnferme WHEN NEW.Codigo = 'ES003' "
-                                 "BEGIN SELECT RAISE(ABORT, 'rechazada'); END")));
-        }
+        clsDisparadorRechazo disparador(S("fallo_enfermedad"), S("MantEnferme"), S("NEW.Codigo = 'ES003'"));
+        QVERIFY2(disparador.fValido(), qPrintable(disparador.fError()));
         clsMensajesGuion guion;
         clsRespuestas respuestas;
         QPointer<frmCapEnfMasivas> w = fAbre();
@@ -656,12 +648,7 @@ private slots:
         respuestas.cola << Respuesta{};
         guion.pEncolaVarias(2, Boton::Aceptar);
         pMenu(w, 0, 3);
-        if (fServidor()) {
-            QVERIFY(f.fEjecuta(S("DROP TRIGGER fallo_enfermedad ON f01.MantEnferme")));
-            QVERIFY(f.fEjecuta(S("DROP FUNCTION f01.fallo_enfermedad()")));
-        } else {
-            QVERIFY(f.fEjecuta(S("DROP TRIGGER fallo_enfermedad")));
-        }
+        QVERIFY(disparador.fQuita());
         QCOMPARE(guion.textos(), (QStringList{S("No se pudo incluir el registro Crotal...: ES003Enfermedad...: E001"),
                                               S("Proceso finalizado con errores")}));
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM MantEnferme")), 4);
@@ -674,25 +661,15 @@ private slots:
     // disease's rows stay, none of the second's.
     void procesoMatado() {
         clsConexionBD& f = gConFiches();
-        const auto trigger = [this, &f](bool crea) {
-            if (fServidor())
-                return crea ? f.fEjecuta(S("CREATE OR REPLACE FUNCTION f01.fallo_primera() RETURNS trigger AS $$ BEGIN "
-                                           "IF NEW.TipEnfermedad = 'E001' AND NEW.Codigo > 'ES025' THEN RAISE EXCEPTION "
-                                           "'rechazada'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql")) &&
-                                  f.fEjecuta(S("CREATE TRIGGER fallo_primera BEFORE INSERT ON f01.MantEnferme FOR EACH "
-                                               "ROW EXECUTE FUNCTION f01.fallo_primera()"))
-                            : f.fEjecuta(S("DROP TRIGGER fallo_primera ON f01.MantEnferme")) &&
-                                  f.fEjecuta(S("DROP FUNCTION f01.fallo_primera()"));
-            return crea ? f.fEjecuta(S("CREATE TRIGGER fallo_primera BEFORE INSERT ON MantEnferme WHEN NEW.TipEnfermedad = "
-                                       "'E001' AND NEW.Codigo > 'ES025' BEGIN SELECT RAISE(ABORT, 'rechazada'); END"))
-                        : f.fEjecuta(S("DROP TRIGGER fallo_primera"));
-        };
-        QVERIFY2(trigger(true), qPrintable(f.fUltimaDescripcion()));
+        clsDisparadorRechazo disparador(S("fallo_primera"), S("MantEnferme"),
+                                        S("NEW.TipEnfermedad = 'E001' AND NEW.Codigo > 'ES025'"));
+        QVERIFY2(disparador.fValido(), qPrintable(disparador.fError()));
         const bool matado = fMataEscritorRetenido(m_datos->fDatos().fCarpeta());
         {
+            // the killed writer's files recovered before the trigger goes
             UnidadTrabajo unidad(f);
             QVERIFY(unidad.fValida());
-            QVERIFY(trigger(false));
+            QVERIFY(disparador.fQuita());
             QVERIFY(unidad.fConfirma());
         }
         QVERIFY(matado);
