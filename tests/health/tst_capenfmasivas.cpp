@@ -224,6 +224,8 @@ private slots:
         QVERIFY2(m_datos->fValida(), qPrintable(m_datos->fError()));
         pInstalaAnfitrion(&m_anfitrion);
         pRegistraVentanasEnfermedades();
+        // the accept key, as the main window sets it at start
+        gConfiguracion().Teclas(1) = 115;
     }
     void init() {
         QVERIFY2(m_datos->fLimpia(), qPrintable(m_datos->fError()));
@@ -321,6 +323,40 @@ private slots:
         esc.esc = true;
         QCOMPARE(fDialogo(esc, S("Diarrea"), {S("Tos"), S("Aislar"), S("V001"), S("N")}),
                  (QStringList{QString(), QString(), QString(), QString()}));
+    }
+
+    // Tab from the last control reaches the end: the accept key's question, and Yes accepts.
+    void dialogoTeclaFinal() {
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::Si);
+        const QStringList res = fDialogo(Respuesta{}, S("Sarna"), {}, [](frmCapEnfer* d) {
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            d->Campo[0]->setFocus();
+            QTest::keyClicks(d->Campo[0], S("Picor"));
+            QTest::keyClick(d->Campo[0], Qt::Key_Return);
+            QTest::keyClicks(d->Campo[1], S("Banos"));
+            QTest::keyClick(d->Campo[1], Qt::Key_Tab);
+            QTest::keyClicks(d->cmbColegiados, S("V003"));
+            for (int i = 0; i < 6 && d->isVisible(); ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        });
+        QCOMPARE(guion.textos(), QStringList{S("¿Conforme con los datos (S/N)?")});
+        QCOMPARE(res, (QStringList{S("Picor"), S("Banos"), S("V003"), S("N")}));
+    }
+
+    // Esc in the window asks before it closes.
+    void teclaSalida() {
+        clsMensajesGuion guion;
+        QPointer<frmCapEnfMasivas> w = fAbre();
+        QVERIFY(w);
+        w->Campo[0]->setFocus();
+        guion.pEncola(Boton::No);
+        QTest::keyClick(w->Campo[0], Qt::Key_Escape);
+        QCOMPARE(guion.textos(), QStringList{S("¿Desea Salir (S/N)?")});
+        QVERIFY(w->isVisible());
+        guion.pEncola(Boton::Si);
+        QTest::keyClick(w->Campo[0], Qt::Key_Escape);
+        QTRY_VERIFY(!w || !w->isVisible());
     }
 
     // ---- the disease record ----
