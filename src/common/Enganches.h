@@ -53,6 +53,11 @@ struct clsEnganches {
                        const QString& fecha, QString& fecAdq, QString& codProv, QString& fecRece, double& envase,
                        const QString& primeraFechaAlta, const QString& explotacion, QString& docum)>
         fCapCantiRecNew;
+    // The disease batch dialog, modal: the symptoms, measures, veterinarian code and kind letter
+    // written back (all four empty when it is cancelled); the disease name is its heading.
+    std::function<void(QString& sintoma, QString& medida, const QString& nombreEnfermedad, QString& colegiado,
+                       QString& infeccion)>
+        pCapEnfer;
     // The treatments of an animal in withdrawal on its exit date, shown modally: one row per
     // treatment (treatment date, withdrawal date, medicine, nature, prescription number).
     std::function<void(const QVector<QStringList>& filas)> pMuesTratam;

@@ -83,20 +83,6 @@ void pMuestraFijo(clsVentanaDatos* v, long alto, long ancho) {
     v->fMarco()->setFixedSize(v->fMarco()->size());
 }
 
-void pEsperaModal(clsVentanaDatos* v) {
-    // the window the user was typing in: it takes the keys again when the prompt closes
-    QPointer<QWidget> llamante = QApplication::activeWindow();
-    v->setWindowModality(Qt::ApplicationModal);
-    QEventLoop bucle;
-    QObject::connect(v, &clsVentanaDatos::cerrada, &bucle, &QEventLoop::quit);
-    v->show();
-    // the prompt takes the focus, so no key typed lands behind it
-    v->raise();
-    v->activateWindow();
-    if (v->isVisible()) bucle.exec();
-    if (llamante && llamante != v && llamante->isVisible()) llamante->activateWindow();
-}
-
 // ------------------------------------------------------------------ numeric captures
 
 clsCapturaPesos::clsCapturaPesos(const QString& nombre, const QString& comentario, const QStringList& etiquetas,

@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include "feeding/clsPesos.h"
+#include "framework/ui/Formularios.h"
 #include "framework/ui/clsVentanaDatos.h"
 
 class QLabel;
@@ -76,9 +77,6 @@ public:
 
 // A heading of the weighing dialogs (bold for the first one).
 QLabel* fRotuloDialogo(const QString& texto, QWidget* padre, bool negrita);
-// Shows a data window modally over the whole program and returns when it has closed; the
-// window the user was typing in then takes the keys again.
-void pEsperaModal(clsVentanaDatos* v);
 
 // The fields of the weighing and feed dialogs: a date completed (today when empty; false when it
 // is no date), an amount in the amount format (0 when empty; false when it is no number).

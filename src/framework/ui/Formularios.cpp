@@ -9,7 +9,9 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHeaderView>
+#include <QEventLoop>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -1117,4 +1119,34 @@ void pOrdenaFilasGrid(clsReportControl* grid, int primera, int segunda) {
         m->fAnadeFila(valores, textos);
     }
     grid->pRedibuja();
+}
+
+void pEsperaModal(clsVentanaDatos* v) {
+    // the window the user was typing in: it takes the keys again when the prompt closes
+    QPointer<QWidget> llamante = QApplication::activeWindow();
+    v->setWindowModality(Qt::ApplicationModal);
+    QEventLoop bucle;
+    QObject::connect(v, &clsVentanaDatos::cerrada, &bucle, &QEventLoop::quit);
+    v->show();
+    // the prompt takes the focus, so no key typed lands behind it
+    v->raise();
+    v->activateWindow();
+    if (v->isVisible()) bucle.exec();
+    if (llamante && llamante != v && llamante->isVisible()) llamante->activateWindow();
+}
+
+bool fTeclaControlDialogo(clsVentanaDatos* v, QWidget* control, QKeyEvent* k) {
+    const bool sinModificador = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
+    const bool adelante = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down;
+    if (sinModificador && (adelante || k->key() == Qt::Key_Up)) {
+        QKeyEvent tab(QEvent::KeyPress, adelante ? Qt::Key_Tab : Qt::Key_Backtab,
+                      adelante ? Qt::NoModifier : Qt::ShiftModifier);
+        QApplication::sendEvent(control, &tab);
+        return true;
+    }
+    if (k->key() == Qt::Key_Escape || k->key() == Qt::Key_F4) {
+        v->LPTecla(fCodigoTecla(k->key()));
+        return true;
+    }
+    return false;
 }

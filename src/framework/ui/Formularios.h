@@ -12,6 +12,7 @@
 class QWidget;
 class QLineEdit;
 class clsTablaBD;
+class QKeyEvent;
 class clsVentanaDatos;
 class xpMenuSupKlimo;
 struct clsDialogo;
@@ -74,6 +75,14 @@ bool fDialogoXml(const QString& xml, const QString& nombre, clsDialogo& d);
 // The task dialog `nombre` of Dialogs.xml, or `interno` when the file lacks it or it has no
 // command buttons.
 clsDialogo fDialogoTarea(const QString& nombre, const clsDialogo& interno);
+
+// Shows a data window modally over the whole program and returns when it has closed; the
+// window the user was typing in then takes the keys again.
+void pEsperaModal(clsVentanaDatos* v);
+// The keys of a dialog's lists, options and check boxes (not its fields): Enter and Down go to
+// the next control, Up to the one before, Esc and F4 to the window's key handler (LPTecla).
+// True when the key was one of them.
+bool fTeclaControlDialogo(clsVentanaDatos* v, QWidget* control, QKeyEvent* k);
 
 // ---- standard handlers ----
 void pBotonEstandar(clsVentanaDatos* f, clsTablaBD* tabla, int Index, int ultimo);

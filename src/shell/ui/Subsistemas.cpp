@@ -21,6 +21,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "reports/ui/clsPresentacionInformesQt.h"
 #include "shell/ui/frmAcercaDe.h"
+#include "health/diseases/ui/VentanasEnfermedades.h"
 #include "health/treatments/ui/VentanasTratamientos.h"
 #include "health/masters/ui/VentanasMaestrosSanidad.h"
 #include "breeding/BajasMadres.h"
@@ -70,6 +71,8 @@ void pRegistraSubsistemas() {
     pRegistraVentanasExplotaciones();
     // Treatments: the batch dialog, the withdrawal list and the animal treatment sheet.
     pRegistraVentanasTratamientos();
+    // Diseases: the mass capture (1226) and its batch dialog.
+    pRegistraVentanasEnfermedades();
     // The medicine, disease-type and veterinarian tables' record windows.
     pRegistraVentanasMaestrosSanidad();
     // The pens window of the generic window and the lookups.

@@ -442,22 +442,9 @@ void frmCapCantiRecNew::LPTecla(int tecla) {
 
 bool frmCapCantiRecNew::eventFilter(QObject* obj, QEvent* ev) {
     auto* w = qobject_cast<QWidget*>(obj);
-    if (w && m_orden.contains(w) && fIndiceCampo(w) < 0 && ev->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(ev);
-        const bool sinModificador = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier));
-        if (sinModificador && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down)) {
-            focusNextChild();
-            return true;
-        }
-        if (sinModificador && k->key() == Qt::Key_Up) {
-            focusPreviousChild();
-            return true;
-        }
-        if (k->key() == Qt::Key_Escape || k->key() == Qt::Key_F4) {
-            LPTecla(fCodigoTecla(k->key()));
-            return true;
-        }
-    }
+    if (w && m_orden.contains(w) && fIndiceCampo(w) < 0 && ev->type() == QEvent::KeyPress &&
+        fTeclaControlDialogo(this, w, static_cast<QKeyEvent*>(ev)))
+        return true;
     return clsVentanaDatos::eventFilter(obj, ev);
 }
 

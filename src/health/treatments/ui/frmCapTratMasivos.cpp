@@ -40,7 +40,6 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-constexpr int kCampos = clsFiltroTratMasivos::kCampos;
 constexpr int kRolClave = Qt::UserRole;
 constexpr int kRolImagen = Qt::UserRole + 1;
 
@@ -61,20 +60,6 @@ const clsCatalogoFiltro kCatalogos[] = {
     {13, "Procedencias", "", "Código de Procedencia no Existe"},
 };
 
-// The grid's columns: caption, width, resizable.
-struct Columna {
-    const char* caption;
-    int ancho;
-    bool redimensiona;
-};
-const Columna kColumnas[CeldaTrat::Total] = {
-    {"Num. Identificativo", 100, true}, {"F. Nac", 80, true},       {"Sexo", 80, true},
-    {"Raza", 200, true},                {"F.Alta", 80, true},       {"Procedencia", 300, true},
-    {"Causa", 300, true},               {"Guia Alta", 100, true},   {"N. Abre", 50, true},
-    {"Edad", 50, true},                 {"", 20, false},            {"IdExp", 30, true},
-};
-constexpr int kTwipsColumna = 15;
-
 // The tree's pictures by number.
 QIcon fImagenArbol(int n) {
     switch (n) {
@@ -90,70 +75,30 @@ QIcon fImagenArbol(int n) {
     }
 }
 
-// The fifth of the ten pictures of the grid's strip: the mark.
-QIcon fIconoMarca() { return fIconoRecurso(S("TICK")).isNull() ? fIconoRecurso(S("VALIDAR_16")) : fIconoRecurso(S("TICK")); }
-
 }  // namespace
 
 frmCapTratMasivos::frmCapTratMasivos(QWidget* parent) : clsVentanaDatos(S("frmCapTratMasivos"), parent) { pConstruye(); }
 
 void frmCapTratMasivos::pConstruye() {
     setWindowTitle(S("Captura de tratamientos Masivos"));
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(2, 2, 2, 2);
-
-    auto* SSPanel1 = new QWidget(this);
-    SSPanel1->setObjectName(S("SSPanel1"));
-    auto* rejilla = new QGridLayout(SSPanel1);
-    rejilla->setContentsMargins(2, 2, 2, 2);
-    rejilla->setHorizontalSpacing(4);
-    rejilla->setVerticalSpacing(2);
-    for (int i = 0; i < kCampos; ++i) fAnadeCampo();
-    const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 18, 4, 10, 10, 10, 10, 10, 4, 10, 10, 18, 18};
-    for (int i = 0; i < kCampos; ++i) Campo[i]->setMaxLength(longitudes[i]);
-    pPonFiltro(rejilla, 0, 0, S("Código..:"), Campo[0]);
-    pPonFiltro(rejilla, 0, 2, S("Num Abre.:"), Campo[1]);
-    pPonFiltro(rejilla, 0, 4, S("Causa Alta.:"), Campo[2]);
-    pPonFiltro(rejilla, 0, 6, S("Raza...:"), Campo[3]);
-    pPonFiltro(rejilla, 1, 0, S("Corral..:"), Campo[4]);
-    pPonFiltro(rejilla, 1, 2, S("Procedencia...:"), Campo[5]);
-    pPonFiltro(rejilla, 1, 4, S("Guía Alta..:"), Campo[6]);
-    pPonFiltro(rejilla, 1, 6, S("Clav. Control..:"), Campo[8]);
-    pPonFiltro(rejilla, 2, 0, S("Fecha Nacimiento D/H.:"), Campo[9], Campo[10]);
-    pPonFiltro(rejilla, 2, 2, S("Fecha Alta D/H.:"), Campo[11], Campo[12]);
-    pPonFiltro(rejilla, 2, 4, S("Lote..:"), Campo[17]);
-    CmbAnio = new QComboBox(SSPanel1);
-    CmbAnio->setObjectName(S("CmbAnio"));
-    CmbMes = new QComboBox(SSPanel1);
-    CmbMes->setObjectName(S("CmbMes"));
-    pPonFiltro(rejilla, 3, 0, S("Año Alta..:"), CmbAnio);
-    pPonFiltro(rejilla, 3, 2, S("Mes Alta..:"), CmbMes);
-    auto* sexo = new QGroupBox(SSPanel1);
-    auto* capaSexo = new QHBoxLayout(sexo);
-    capaSexo->setContentsMargins(4, 0, 4, 0);
-    optTodos = new QRadioButton(S("Todos"), sexo);
-    optTodos->setObjectName(S("optTodos"));
-    optMachos = new QRadioButton(S("Machos"), sexo);
-    optMachos->setObjectName(S("optMachos"));
-    optHembras = new QRadioButton(S("Hembras"), sexo);
-    optHembras->setObjectName(S("optHembras"));
-    for (auto* b : {optTodos, optMachos, optHembras}) capaSexo->addWidget(b);
-    rejilla->addWidget(sexo, 3, 4, 1, 2);
-    chkHistor = new QCheckBox(S("Datos del Histórico.:"), SSPanel1);
-    chkHistor->setObjectName(S("chkHistor"));
-    chkHistor->setLayoutDirection(Qt::RightToLeft);
-    rejilla->addWidget(chkHistor, 3, 6, 1, 2);
-    // the history's filters
-    pPonFiltro(rejilla, 4, 0, S("Destino.....:"), Campo[13]);
-    pPonFiltro(rejilla, 4, 2, S("Causa Baja.:"), Campo[7]);
-    pPonFiltro(rejilla, 4, 4, S("Fecha Baja D/H.:"), Campo[14], Campo[15]);
-    pPonFiltro(rejilla, 4, 6, S("Guía de Baja..:"), Campo[16]);
-    cmbAnioB = new QComboBox(SSPanel1);
-    cmbAnioB->setObjectName(S("cmbAnioB"));
-    cmbMesB = new QComboBox(SSPanel1);
-    cmbMesB->setObjectName(S("cmbMesB"));
-    pPonFiltro(rejilla, 5, 0, S("Año de Baja.:"), cmbAnioB);
-    pPonFiltro(rejilla, 5, 2, S("Mes de Baja.:"), cmbMesB);
+    m_panel.pConstruye(*this, S("Fecha de Tratamiento"), mFecha);
+    QWidget* SSPanel1 = m_panel.SSPanel1;
+    QGridLayout* rejilla = m_panel.rejilla;
+    CmbAnio = m_panel.CmbAnio;
+    CmbMes = m_panel.CmbMes;
+    cmbAnioB = m_panel.cmbAnioB;
+    cmbMesB = m_panel.cmbMesB;
+    optTodos = m_panel.optTodos;
+    optMachos = m_panel.optMachos;
+    optHembras = m_panel.optHembras;
+    chkHistor = m_panel.chkHistor;
+    lblTotal = m_panel.lblTotal;
+    Progreso = m_panel.Progreso;
+    DatePicker1 = m_panel.DatePicker1;
+    btnHoy = m_panel.btnHoy;
+    LISTA = m_panel.LISTA;
+    elGrid = m_panel.elGrid;
+    treLista = m_panel.treLista;
     btnTerminal = new QPushButton(S("Terminal"), SSPanel1);
     btnTerminal->setObjectName(S("btnTerminal"));
     btnTerminal->setFocusPolicy(Qt::NoFocus);
@@ -167,66 +112,9 @@ void frmCapTratMasivos::pConstruye() {
     ProTerminal->setMaximumHeight(14);
     ProTerminal->setValue(0);
     rejilla->addWidget(ProTerminal, 5, 6, 1, 2);
-    for (int col = 1; col <= 7; col += 2) rejilla->setColumnStretch(col, 1);
-    raiz->addWidget(SSPanel1);
-
-    auto* estado = new QHBoxLayout;
-    Progreso = new QProgressBar(this);
-    Progreso->setObjectName(S("Progreso"));
-    Progreso->setMaximumHeight(14);
-    Progreso->setValue(0);
-    estado->addWidget(Progreso, 1);
-    lblTotal = new QLabel(S("Total 0"), this);
-    lblTotal->setObjectName(S("lblTotal"));
-    lblTotal->setMinimumWidth(90);
-    estado->addWidget(lblTotal);
-    raiz->addLayout(estado);
-
-    // the side menu, the grid, and on the right the tree over the calendar
-    auto* cuerpo = new QHBoxLayout;
-    auto* caja = new QGroupBox(S("¿Que desea hacer con la vista actual?"), this);
-    auto* capaCaja = new QVBoxLayout(caja);
-    capaCaja->setContentsMargins(2, 2, 2, 2);
-    LISTA = new clsTaskPanel(caja);
-    LISTA->setObjectName(S("LISTA"));
-    capaCaja->addWidget(LISTA);
-    cuerpo->addWidget(caja);
-    elGrid = new clsReportControl(this);
-    elGrid->setObjectName(S("elGrid"));
-    cuerpo->addWidget(elGrid, 1);
-    auto* derecha = new QVBoxLayout;
-    treLista = new QTreeWidget(this);
-    treLista->setObjectName(S("treLista"));
-    treLista->setHeaderHidden(true);
-    treLista->setMinimumWidth(220);
-    derecha->addWidget(treLista, 1);
-    auto* marco = new QGroupBox(S("Fecha de Tratamiento"), this);
-    marco->setObjectName(S("marcoFecha"));
-    auto* capaMarco = new QVBoxLayout(marco);
-    capaMarco->setContentsMargins(2, 2, 2, 2);
-    DatePicker1 = new QCalendarWidget(marco);
-    DatePicker1->setObjectName(S("DatePicker1"));
-    DatePicker1->setDateRange(QDate(1900, 1, 1), QDate(2050, 12, 31));
-    capaMarco->addWidget(DatePicker1);
-    btnHoy = new QPushButton(S("Hoy"), marco);
-    btnHoy->setObjectName(S("btnHoy"));
-    btnHoy->setFocusPolicy(Qt::NoFocus);
-    capaMarco->addWidget(btnHoy);
-    derecha->addWidget(marco);
-    cuerpo->addLayout(derecha);
-    raiz->addLayout(cuerpo, 1);
-
-    pCierraCampos();
-    pOrdenCampos({0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 17, 13, 7, 14, 15, 16});
 
     connect(LISTA, &clsTaskPanel::ItemClick, this, [this](int g, int p) { pAccion(g, p); });
-    connect(elGrid, &QTreeView::doubleClicked, this,
-            [this](const QModelIndex& i) { pCambiaMarca(elGrid->fModelo()->fFilaDe(i)); });
     connect(treLista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { pClickNodo(item); });
-    connect(chkHistor, &QCheckBox::toggled, this, [this](bool m) { pHistorico(m); });
-    connect(DatePicker1, &QCalendarWidget::selectionChanged, this,
-            [this] { mFecha = DatePicker1->selectedDate().toString(S("dd/MM/yyyy")); });
-    connect(btnHoy, &QPushButton::clicked, this, [this] { DatePicker1->setSelectedDate(QDate::currentDate()); });
     connect(btnTerminal, &QPushButton::clicked, this, [this] { pCargaTerminal(); });
     connect(btMuestrFicTratam, &QPushButton::clicked, this, [] {});
 }
@@ -236,15 +124,10 @@ void frmCapTratMasivos::pCarga() {
     // pictures come from the program's resources)
     const QString programa = fCarpetaPrograma().trimmed();
     if (!programa.isEmpty()) QDir(programa).mkpath(S("FicTratam"));
-    pLlenaAniosMeses(CmbAnio, CmbMes);
-    pLlenaAniosMeses(cmbAnioB, cmbMesB);
-    optTodos->setChecked(true);
-    chkHistor->setChecked(true);
-    chkHistor->setChecked(false);
-    DatePicker1->setSelectedDate(QDate::currentDate());
+    m_panel.pCarga();
     mFecha = DatePicker1->selectedDate().toString(S("dd/MM/yyyy"));
     pPreparaMenuLateral();
-    pPreparaGrid();
+    m_panel.pPreparaGrid(true);
     pCargaArbolMedicamentos();
     pCreaTablasRecetas();
     btMuestrFicTratam->setVisible(fExisteFormulario(S("frmConsFicTratam")));
@@ -253,34 +136,12 @@ void frmCapTratMasivos::pCarga() {
 }
 
 void frmCapTratMasivos::pPreparaMenuLateral() {
-    LISTA->pBorra();
-    const int g = LISTA->fAnadeGrupo(S("applications_16"), S("Opciones"));
-    LISTA->fAnadeEnlace(g, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
-    LISTA->fAnadeEnlace(g, S("Eliminar Todo"), fIconoRecurso(S("CANCELA_16_2")));
-    LISTA->fAnadeEnlace(g, S("Iniciar Captura"), fIconoRecurso(S("PROJECT_WIZ_VB7")));
-    LISTA->fAnadeEnlace(g, S("Borrar Línea"), fIconoRecurso(S("Borrar_16")));
-    LISTA->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
+    m_panel.pGrupoOpciones();
     const int t = LISTA->fAnadeGrupo(S("paste_16"), S("Tablas Asociadas"));
     LISTA->fAnadeEnlace(t, S("Medicamentos"), fIconoRecurso(S("TRATAMIENTO")));
     LISTA->fAnadeEnlace(t, S("Naturaleza"), fIconoRecurso(S("Causas")));
     LISTA->fAnadeEnlace(t, S("Proveedores"), fIconoRecurso(S("Procedencias")));
     LISTA->fAnadeEnlace(t, S("Ir Ficha Crotal"), fIconoRecurso(S("REFBARH")));
-}
-
-void frmCapTratMasivos::pPreparaGrid() {
-    for (int c = 0; c < CeldaTrat::Total; ++c)
-        elGrid->fAnadeColumna(S(kColumnas[c].caption), kColumnas[c].ancho * kTwipsColumna, kColumnas[c].redimensiona);
-    clsModeloReport* m = elGrid->fModelo();
-    m->pMarcaColumna(CeldaTrat::Marca, fMarcado(), fIconoMarca(), QString());
-    pFormateaGrid(elGrid);
-    elGrid->pAgrupa(CeldaTrat::IdExp);
-}
-
-void frmCapTratMasivos::pHistorico(bool marcado) {
-    for (int i : {7, 13, 14, 15, 16}) Campo[i]->setEnabled(marcado);
-    cmbAnioB->setEnabled(marcado);
-    cmbMesB->setEnabled(marcado);
-    if (marcado && isVisible()) Campo[13]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmCapTratMasivos::pAccion(int grupo, int posicion) {
@@ -300,7 +161,7 @@ void frmCapTratMasivos::pAccion(int grupo, int posicion) {
     case 1: if (ejecuta) ejecuta(1084); break;
     case 2: if (ejecuta) ejecuta(1085); break;
     case 3: if (ejecuta) ejecuta(1061); break;
-    case 4: pIrFicha(); break;
+    case 4: m_panel.pIrFicha(); break;
     default: break;
     }
 }
@@ -328,158 +189,34 @@ bool frmCapTratMasivos::fAyudaCampo(int Index) {
     return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 
-void frmCapTratMasivos::pFalla(const QString& mensaje, bool& Ack) {
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-    Ack = false;
-}
-
 void frmCapTratMasivos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
-    if (!c) return;
-    c->setText(c->text().toUpper());
-    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const QString t = c->text();
-    const QString farm = fExplotacionActual();
-    if (const clsCatalogoFiltro* cat = fCatalogoFiltro(Index, kCatalogos)) {
-        QString nombre;
-        if (!t.trimmed().isEmpty() && !fNombreCatalogo(S(cat->tabla), t.trimmed(), nombre)) pFalla(S(cat->mensaje), Ack);
-        return;
-    }
-    QString mensaje;
-    switch (Index) {
-    case 0: {
-        if (t.isEmpty()) return;
-        if (t.size() < 12 && t.startsWith(S("FR"))) {
-            pFalla(S("Crotal Incorrecto, compruebe el D.I.B. antes de continuar"), Ack);
-            return;
-        }
-        // the reading rules, for their own messages only
-        QString lectura = t.trimmed(), codigo = t.trimmed(), fechaNac, sexo, raza, resto;
-        fLeeCrotalLector(lectura, codigo, fechaNac, sexo, raza, false, resto);
-        if (!gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND IdExp = ?"), {t, farm}))
-            pFalla(S("Código no exite"), Ack);
-        return;
-    }
-    case 1:
-        if (t.isEmpty()) c->setText(Campo[0]->text().trimmed().right(4));
-        return;
-    case 6:
-    case 16:
-    case 17: {
-        if (t.trimmed().isEmpty()) return;
-        const QString columna = Index == 6 ? S("GuiaAlta") : Index == 16 ? S("GuiaBaja") : S("SerieLote");
-        const QString tipo = Index == 16 ? S("B") : S("A");
-        if (!gConFiches().fExiste(S("SELECT ") + columna + S(" FROM HistGana WHERE ") + columna +
-                                      S(" = ? AND Alta_Baja = ? AND IdExp = ?"),
-                                  {t.trimmed(), tipo, farm}))
-            pFalla(Index == 17 ? S("Lote NO Existe") : S("Guia de Alta no exite"), Ack);
-        return;
-    }
-    case 9:
-    case 11:
-    case 14:
-        if (!fVerificaFechaDesde(c, mensaje)) pFalla(mensaje, Ack);
-        return;
-    case 10:
-    case 12:
-    case 15:
-        if (!fVerificaFechaHasta(Campo[Index - 1], c, mensaje)) pFalla(mensaje, Ack);
-        return;
-    default:
-        return;
-    }
+    m_panel.pVerificaCampo(Tipo, Index, Ack, kCatalogos, S("ERROR"));
 }
 
-clsFiltroTratMasivos frmCapTratMasivos::fFiltro() const {
-    clsFiltroTratMasivos f;
-    for (int i = 0; i < kCampos; ++i) f.campo[i] = Campo[i]->text();
-    f.sexo = optMachos->isChecked() ? S("M") : optHembras->isChecked() ? S("H") : QString();
-    f.anio = fAnioElegido(CmbAnio);
-    f.mes = fMesElegido(CmbMes);
-    f.anioB = fAnioElegido(cmbAnioB);
-    f.mesB = fMesElegido(cmbMesB);
-    f.historico = chkHistor->isChecked();
-    return f;
-}
+clsFiltroTratMasivos frmCapTratMasivos::fFiltro() const { return m_panel.fFiltro(); }
 
 // ---- the grid ----
-
-void frmCapTratMasivos::pTotal() { lblTotal->setText(S("Total ") + QString::number(elGrid->fModelo()->fNumFilas())); }
 
 void frmCapTratMasivos::pMuestraDatos() {
     pCargaAnimales(chkHistor->isChecked() ? FormaTratMasivos::Historico : FormaTratMasivos::Censo);
 }
 
 void frmCapTratMasivos::pCargaAnimales(FormaTratMasivos forma, const QString& explotacion) {
-    QString sql;
-    QVariantList valores;
-    pDameSQLTratMasivos(fFiltro(), forma, explotacion, sql, valores);
-    clsModeloReport* m = elGrid->fModelo();
-    int anadidas = 0;
-    long numero = 0;
-    QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = fLeeAnimalesTratamiento(sql, valores, mHoy, *m, m_codigos, anadidas, numero, error,
-                                            [this](int hechas, int total) {
-                                                Progreso->setMaximum(qMax(total, hechas));
-                                                Progreso->setValue(hechas);
-                                                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                                            });
-    QApplication::restoreOverrideCursor();
-    elGrid->pRedibuja();
-    pTotal();
-    Progreso->setValue(0);
-    if (!ok) pMensajeErrorBD(numero, S("pCargaAnimales"), error);
+    m_panel.pCargaAnimales(forma, explotacion, mHoy);
 }
 
-void frmCapTratMasivos::pBorraLin() {
-    const int fila = elGrid->fFilaActual();
-    clsModeloReport* m = elGrid->fModelo();
-    if (fila < 0 || fila >= m->fNumFilas()) return;
-    m_codigos.remove(m->fTexto(fila, CeldaTrat::Codigo).trimmed());
-    m->pBorraFila(fila);
-    m->pPuebla();
-    pTotal();
-}
+void frmCapTratMasivos::pBorraLin() { m_panel.pBorraLin(); }
 
 void frmCapTratMasivos::pEliminaTodo() {
-    elGrid->pBorraFilas();
-    m_codigos.clear();
-    pTotal();
+    m_panel.pVaciaGrid();
     pDesmarcaArbol();
 }
 
-void frmCapTratMasivos::pCambiaMarca(int fila) {
-    clsModeloReport* m = elGrid->fModelo();
-    if (fila < 0 || fila >= m->fNumFilas()) return;
-    const bool marcado = m->fTexto(fila, CeldaTrat::Marca) == fMarcado();
-    m->pPonValor(fila, CeldaTrat::Marca, marcado ? fDesmarcado() : fMarcado(), marcado ? fDesmarcado() : fMarcado());
-}
+void frmCapTratMasivos::pCambiaMarca(int fila) { m_panel.pCambiaMarca(fila); }
 
-void frmCapTratMasivos::pIrFicha() {
-    const clsModeloReport* m = elGrid->fModelo();
-    const int fila = elGrid->fFilaActual();
-    if (m->fNumFilas() == 0 || fila < 0 || fila >= m->fNumFilas()) return;
-    const QString codigo = m->fTexto(fila, CeldaTrat::Codigo).trimmed();
-    if (codigo.isEmpty()) return;
-    clsPeticionVentana p;
-    p.ventana = S("frmHistor");
-    p.ElCodigo = S(" and Codigo = ") + fEntreComillas(codigo);
-    QObject* o = clsRegistroVentanas::fCrea(p);
-    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
-    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
-}
+void frmCapTratMasivos::pIrFicha() { m_panel.pIrFicha(); }
 
-QVector<clsAnimalCaptura> frmCapTratMasivos::fAnimales() const {
-    const clsModeloReport* m = elGrid->fModelo();
-    QVector<clsAnimalCaptura> r;
-    r.reserve(m->fNumFilas());
-    for (int f = 0; f < m->fNumFilas(); ++f)
-        r.append({m->fTexto(f, CeldaTrat::Codigo), m->fTexto(f, CeldaTrat::FechaNac), m->fTexto(f, CeldaTrat::IdExp),
-                  m->fTexto(f, CeldaTrat::Marca) == fMarcado()});
-    return r;
-}
+QVector<clsAnimalCaptura> frmCapTratMasivos::fAnimales() const { return m_panel.fAnimales(); }
 
 // ---- the reader file ----
 
@@ -513,8 +250,7 @@ void frmCapTratMasivos::pCargaTerminal() {
     QString fichero;
     elige(crotales, aceptado, S("Tratam"), fichero);
     if (aceptado) {
-        elGrid->pBorraFilas();
-        m_codigos.clear();
+        m_panel.pVaciaGrid();
         pCargaArbolMedicamentos();
         ProTerminal->setMaximum(int(crotales.size()) + 1);
         pFechaDesdeFichero(fichero);

@@ -11,6 +11,7 @@
 
 #include "framework/ui/clsVentanaDatos.h"
 #include "health/treatments/CapturaMasiva.h"
+#include "health/treatments/ui/PanelCapturaAnimales.h"
 
 class QCalendarWidget;
 class QCheckBox;
@@ -92,11 +93,7 @@ public:
 private:
     void pConstruye();
     void pPreparaMenuLateral();
-    void pPreparaGrid();
-    void pHistorico(bool marcado);
     void pAccion(int grupo, int posicion);
     void pPonImagen(QTreeWidgetItem* item, int imagen);
-    void pFalla(const QString& mensaje, bool& Ack);
-    void pTotal();
-    QSet<QString> m_codigos;  // the codes in the grid
+    clsPanelCapturaAnimales m_panel;  // the filters, the grid, the menu, the tree and the calendar
 };

@@ -1,0 +1,91 @@
+// Speed of the mass disease capture on the embedded back-end beside a raw baseline in the same
+// run: 5,000 marked animals and 2 diseases on one date (the batch dialogs answered by a double),
+// one unit of work per disease and a savepoint per row; as the table's key holds one disease per
+// animal and day, the second disease's rows are all refused, each told. The baseline stores the
+// same 10,000 rows by raw prepared sqlite3 inserts, one transaction per disease, the second's
+// refused by the same key. Target: at most 3x.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+#include "SesionBench.h"
+#include "common/Enganches.h"
+#include "health/diseases/CapturaEnfermedades.h"
+#include "platform/EnlaceSqlite.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+constexpr int kMarcados = 5000;
+const char* const kEnfermedades[] = {"E001", "E002"};
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fAnimal(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
+
+bool fPrepara() {
+    if (!fSesionBench()) return false;
+    return gConTablas().fEjecuta(S("INSERT INTO TipEnfermedades (Codigo, Nombre) VALUES ('E001', 'Uno'), ('E002', 'Dos')")) &&
+           gConTablas().fEjecuta(S("INSERT INTO Veterinarios (Codigo, Nombre) VALUES ('V001', 'Vet')"));
+}
+
+void BM_Captura(benchmark::State& estado) {
+    gEnganches().pCapEnfer = [](QString& s, QString& m, const QString&, QString& v, QString& i) {
+        s = S("Tos");
+        m = S("Aislar");
+        v = S("V001");
+        i = S("N");
+    };
+    clsCapturaEnfermedades c;
+    c.fecha = S("05/03/2024");
+    for (int i = 0; i < kMarcados; ++i) c.animales << fAnimal(i);
+    c.filas = kMarcados;
+    for (const char* e : kEnfermedades) c.enfermedades << S(e);
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        gConFiches().fEjecuta(S("DELETE FROM MantEnferme"));
+        estado.ResumeTiming();
+        pIniciaCapturaEnfermedades(c);
+    }
+    if (gConFiches().fExiste(S("SELECT 1 FROM MantEnferme HAVING COUNT(*) <> ?"), {kMarcados}))
+        estado.SkipWithError("rows missing");
+    gEnganches().pCapEnfer = nullptr;
+}
+
+void BM_CapturaDirecta(benchmark::State& estado) {
+    sqlite3* db = fAbreDirecto();
+    const QByteArray insercion = S("INSERT INTO MantEnferme (Codigo, TipEnfermedad, Fecha, Sintomas, Medidas, Veterinario, "
+                                   "Infeciosa, IdExp) VALUES (?, ?, ?, 'Tos', 'Aislar', 'V001', 'N', '99')")
+                                     .toUtf8();
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        gConFiches().fEjecuta(S("DELETE FROM MantEnferme"));
+        estado.ResumeTiming();
+        int escritas = 0;
+        for (const char* e : kEnfermedades) {
+            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(db, insercion.constData(), -1, &s, nullptr);
+            for (int i = 0; i < kMarcados; ++i) {
+                fEnlazaSqlite(s, 1, fAnimal(i));
+                fEnlazaSqlite(s, 2, S(e));
+                fEnlazaSqlite(s, 3, S("2024-03-05 00:00:00"));
+                if (sqlite3_step(s) == SQLITE_DONE) ++escritas;
+                sqlite3_reset(s);
+            }
+            sqlite3_finalize(s);
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        }
+        if (escritas != kMarcados) estado.SkipWithError("raw inserts failed");
+    }
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Captura)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CapturaDirecta)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    return fEjecutaRazon(argc, argv, fPrepara, "BM_Captura", "BM_CapturaDirecta",
+                         "mass disease capture, 5000 animals x 2 diseases / raw prepared inserts", 3.0);
+}

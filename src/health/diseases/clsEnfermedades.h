@@ -1,0 +1,47 @@
+#pragma once
+// One disease observation to be recorded for one or many animals of the working farm: the
+// disease type and date, and the symptoms, measures, veterinarian and kind that the batch dialog
+// asks once; then one MantEnferme row per animal.
+
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QObject>
+
+class clsEnfermedades {
+public:
+    // The window that created the object; nothing reads it.
+    void setFForm(QObject* w) { m_form = w; }
+    QString mInfeccion;  // "I" infectious, "P" parasitic, "N" other
+    QString mNumIden;    // the animal (MantEnferme.Codigo)
+    QString mFecha;      // the disease date, dd/mm/yyyy
+    QString mCodEnf;     // TipEnfermedades.Codigo
+    QString mSintoma;
+    QString mMedida;
+    QString mVeter;      // Veterinarios.Codigo
+
+    // Opens the batch dialog for the disease (its name as heading) and keeps its answers; true
+    // only when symptoms, measures and veterinarian were all given.
+    bool fPideSintomaMedida();
+    // Reads the disease name of mCodEnf for the dialog's heading; always true (a missing name
+    // leaves it as it was).
+    bool fDameDescripciones();
+    // Writes the animal's row. False without a word when the farm already holds it (same
+    // animal, type and date); false after "No se pudo incluir el registro ..." when the row is
+    // refused (another disease of the animal that day, say). The row is a unit of its own inside
+    // the caller's, so a refusal undoes it alone.
+    bool fAnadeEnfermedad();
+    // Whether the working farm already holds this animal's row of this disease type and date.
+    bool fMismoEnfermedad();
+
+    // After fAnadeEnfermedad: whether it failed because the row was refused (not repeated).
+    bool fRechazada() const { return m_rechazada; }
+    const QString& fNombreEnfermedad() const { return m_nombre; }
+
+private:
+    QPointer<QObject> m_form;
+    QString m_nombre;
+    bool m_rechazada = false;
+    QString m_fechaLeida;
+    QVariant m_fechaBD;
+};

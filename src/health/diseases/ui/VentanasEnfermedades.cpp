@@ -1,0 +1,11 @@
+#include "health/diseases/ui/VentanasEnfermedades.h"
+
+#include "common/Enganches.h"
+#include "common/clsRegistroVentanas.h"
+#include "health/diseases/ui/frmCapEnfMasivas.h"
+#include "health/diseases/ui/frmCapEnfer.h"
+
+void pRegistraVentanasEnfermedades() {
+    pRegistraConCarga<frmCapEnfMasivas>("frmCapEnfMasivas");
+    gEnganches().pCapEnfer = &frmCapEnfer::pPrepara;
+}

@@ -1,0 +1,213 @@
+#include "health/diseases/ui/frmCapEnfMasivas.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include "common/Enganches.h"
+#include "common/Globales.h"
+#include "common/Rutinas.h"
+#include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/Formularios.h"
+#include "health/treatments/FicherosTratamiento.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+constexpr int kRolClave = Qt::UserRole;
+constexpr int kRolImagen = Qt::UserRole + 1;
+constexpr int kLibre = 5, kMarcada = 8;
+
+const clsAyudaFiltro kAyudas[] = {
+    {2, "Select * From Causas", "Causas", 2},        {3, "Select * From Razas", "Razas", 2},
+    {4, "Select * From Lotes", "Lotes", 2},          {5, "Select * From Procedencias", "Procedencias", 2},
+    {7, "Select * From Causas", "Causas", 2},        {8, "Select * From Claves", "Claves", 2},
+    {13, "Select * From Procedencias", "Procedencias", 2},
+    {17, "Select SerieLote From Ganado Group by SerieLote", "Ganado", 3},
+};
+
+const clsCatalogoFiltro kCatalogos[] = {
+    {2, "Causas", "", "Código de Causa no Existe"},
+    {3, "Razas", "", "Código de Raza no Existe"},
+    {4, "Lotes", "", "Código de Lote no Existe"},
+    {5, "Procedencias", "", "Código de Procedencia no Existe"},
+    {7, "Causas", "", "Código de Causa no Existe"},
+    {8, "Claves", "", "Clave no Existe"},
+    {13, "Procedencias", "", "Código de Procedencia no Existe"},
+};
+
+QIcon fImagenArbol(int n) { return fIconoRecurso(n == kMarcada ? S("CANCELA_16") : S("paste_16")); }
+
+}  // namespace
+
+frmCapEnfMasivas::frmCapEnfMasivas(QWidget* parent) : clsVentanaDatos(S("frmCapEnfMasivas"), parent) {
+    setWindowTitle(S("Captura de enfermedades Masivas"));
+    m_panel.pConstruye(*this, S("Fecha de Enfermedad"), mFecha);
+    // the help button serves the lookups only (F1)
+    pBotonAyudaOculto(*this);
+    connect(m_panel.LISTA, &clsTaskPanel::ItemClick, this, [this](int g, int p) { pAccion(g, p); });
+    connect(m_panel.treLista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { pClickNodo(item); });
+}
+
+void frmCapEnfMasivas::pCarga() {
+    m_panel.pCarga();
+    pPreparaPanelTareas();
+    m_panel.pPreparaGrid(false);
+    mFecha = m_panel.DatePicker1->selectedDate().toString(S("dd/MM/yyyy"));
+    pCargaArbolEnfermedades();
+    pMaximizaForm(this);
+}
+
+void frmCapEnfMasivas::pPreparaPanelTareas() {
+    m_panel.pGrupoOpciones();
+    clsTaskPanel* l = m_panel.LISTA;
+    const int t = l->fAnadeGrupo(S("paste_16"), S("Tablas Asociadas"));
+    l->fAnadeEnlace(t, S("Enfermedades"), fIconoRecurso(S("TRATAMIENTO")));
+    l->fAnadeEnlace(t, S("Veterinarios"), fIconoRecurso(S("CLIENTES")));
+    l->fAnadeEnlace(t, S("Ir Ficha Crotal"), fIconoRecurso(S("REFBARH")));
+}
+
+void frmCapEnfMasivas::pAccion(int grupo, int posicion) {
+    if (grupo == 0) {
+        switch (posicion) {
+        case 1: pCargaGridAnimales(); break;
+        case 2: m_panel.pVaciaGrid(); break;
+        case 3: pIniciaCapturaEnfermedades(); break;
+        case 4: m_panel.pBorraLin(); break;
+        case 5: fMarco()->close(); break;
+        default: break;
+        }
+        return;
+    }
+    const auto& ejecuta = gEnganches().pEjecutaOpcion;
+    switch (posicion) {
+    case 1: if (ejecuta) ejecuta(1225); break;
+    case 2: if (ejecuta) ejecuta(1124); break;
+    case 3: m_panel.pIrFicha(); break;
+    default: break;
+    }
+}
+
+void frmCapEnfMasivas::LPBoton(int Index) {
+    if (Index == 0) {
+        fMarco()->close();
+        return;
+    }
+    if (Index == 7) clsVentanaDatos::LPBoton(7);
+}
+
+void frmCapEnfMasivas::LPTecla(int tecla) {
+    if (fTeclaSalida(*this, tecla)) return;
+    clsVentanaDatos::LPTecla(tecla);
+}
+
+// ---- the filters ----
+
+bool frmCapEnfMasivas::fAyudaCampo(int Index) {
+    TipoAyuda.clear();
+    const QString farm = fEntreComillas(fExplotacionActual());
+    switch (Index) {
+    case 0:
+        return fPonAyuda(*this, S("Select Codigo,FechaAlt, FechaNac ,Procedencia From Ganado where IdExp = ") + farm,
+                         S("Ganado"), 3);
+    case 1:
+        return fPonAyuda(*this,
+                         S("Select NumAbre, Codigo,FechaAlt, FechaNac ,Procedencia From Ganado where IdExp = ") + farm,
+                         S("Ganado"), 3);
+    case 6:
+        // the farm's entry guides, newest first
+        return fPonAyuda(*this,
+                         S("Select GuiaAlta, FechaAlt, Procedencia From Ganado wHERE IdExp = ") + farm +
+                             S(" Group by GuiaAlta, FechaAlt, Procedencia order by FechaAlt desc"),
+                         S("Ganado"), 3);
+    default:
+        SQLAyuda.clear();
+        TablaAyuda.clear();
+        return fPonAyudaFiltro(*this, Index, kAyudas);
+    }
+}
+
+void frmCapEnfMasivas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    m_panel.pVerificaCampo(Tipo, Index, Ack, kCatalogos, S("Error en D.I.B"));
+}
+
+// ---- the grid ----
+
+void frmCapEnfMasivas::pCargaGridAnimales() {
+    m_panel.pCargaAnimales(m_panel.chkHistor->isChecked() ? FormaTratMasivos::Historico : FormaTratMasivos::Censo,
+                           QString(), mHoy);
+}
+
+// ---- the tree ----
+
+void frmCapEnfMasivas::pCargaArbolEnfermedades() {
+    QTreeWidget* arbol = m_panel.treLista;
+    arbol->clear();
+    QVector<clsNodoEnfermedad> nodos;
+    fLeeArbolEnfermedades(nodos);
+    QTreeWidgetItem* raiz = nullptr;
+    for (const clsNodoEnfermedad& n : nodos) {
+        auto* item = raiz ? new QTreeWidgetItem(raiz) : new QTreeWidgetItem(arbol);
+        item->setText(0, n.texto);
+        item->setData(0, kRolClave, n.clave);
+        if (!raiz) {
+            raiz = item;
+            item->setIcon(0, fIconoRecurso(S("TRATAMIENTO")));
+            continue;
+        }
+        item->setData(0, kRolImagen, kLibre);
+        item->setIcon(0, fImagenArbol(kLibre));
+    }
+    if (raiz) raiz->setExpanded(true);
+}
+
+void frmCapEnfMasivas::pClickNodo(QTreeWidgetItem* item) {
+    if (!item || !item->parent()) return;
+    const int imagen = item->data(0, kRolImagen).toInt() == kMarcada ? kLibre : kMarcada;
+    item->setData(0, kRolImagen, imagen);
+    item->setIcon(0, fImagenArbol(imagen));
+}
+
+QVector<clsNodoEnfermedad> frmCapEnfMasivas::fNodos() const {
+    QVector<clsNodoEnfermedad> r;
+    for (QTreeWidgetItemIterator it(m_panel.treLista); *it; ++it)
+        if ((*it)->parent())
+            r.append({(*it)->data(0, kRolClave).toString(), (*it)->text(0),
+                      (*it)->data(0, kRolImagen).toInt() == kMarcada});
+    return r;
+}
+
+QTreeWidgetItem* frmCapEnfMasivas::fNodo(const QString& clave) const {
+    for (QTreeWidgetItemIterator it(m_panel.treLista); *it; ++it)
+        if ((*it)->data(0, kRolClave).toString() == clave) return *it;
+    return nullptr;
+}
+
+// ---- the run ----
+
+void frmCapEnfMasivas::pIniciaCapturaEnfermedades() {
+    clsCapturaEnfermedades c;
+    c.fecha = mFecha;
+    const QVector<clsAnimalCaptura> animales = m_panel.fAnimales();
+    c.filas = int(animales.size());
+    for (const clsAnimalCaptura& a : animales)
+        if (a.marcado) c.animales << a.codigo.trimmed();
+    for (const clsNodoEnfermedad& n : fNodos())
+        if (n.marcado) c.enfermedades << fEnfermedadDeClave(n.clave);
+    c.alPedir = [this] { Campo[0]->setFocus(Qt::OtherFocusReason); };
+    c.progreso = [this](int hechos, int total) {
+        m_panel.Progreso->setMaximum(total);
+        m_panel.Progreso->setValue(hechos);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    ::pIniciaCapturaEnfermedades(c);
+    m_panel.Progreso->setValue(0);
+}

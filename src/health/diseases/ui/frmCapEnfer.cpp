@@ -1,0 +1,234 @@
+#include "health/diseases/ui/frmCapEnfer.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+const QString kSeparador = QStringLiteral(" | ");
+
+}  // namespace
+
+frmCapEnfer::frmCapEnfer(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmCapEnfer"), parent) {
+    setWindowTitle(S("Captura Enfermedades"));
+    setWindowFlags(Qt::Dialog);
+    pCreaBarras({0, 2}, false);
+    Boton[0]->setText(S("      Cancelar"));
+    Boton[2]->setText(S("      Aceptar"));
+
+    auto* raiz = new QVBoxLayout(Fondo);
+    auto* titulo = new QLabel(S("Captura Enfermedades"), Fondo);
+    titulo->setObjectName(S("Label1"));
+    QFont negrita = titulo->font();
+    negrita.setBold(true);
+    titulo->setFont(negrita);
+    raiz->addWidget(titulo);
+    auto* guia = new QLabel(S("Incluya la Sintomatología y las medidas adoptadas"), Fondo);
+    guia->setObjectName(S("Label2"));
+    raiz->addWidget(guia);
+    Label3 = new QLabel(Fondo);
+    Label3->setObjectName(S("Label3"));
+    Label3->setFont(negrita);
+    raiz->addWidget(Label3);
+
+    for (int i = 0; i <= 2; ++i) fAnadeCampo();
+    Campo[2]->setMaxLength(4);
+    auto* formulario = new QFormLayout;
+    formulario->addRow(S("Sintomatología..............:"), Campo[0]);
+    formulario->addRow(S("Medidas Adoptadas.....:"), Campo[1]);
+    cmbColegiados = new QComboBox(Fondo);
+    cmbColegiados->setObjectName(S("cmbColegiados"));
+    formulario->addRow(S("Colegiado...................:"), cmbColegiados);
+    raiz->addLayout(formulario);
+    // the veterinarian's code stays out of sight
+    Campo[2]->hide();
+
+    auto* grupo = new QGroupBox(S("  Enfermedad  "), Fondo);
+    grupo->setObjectName(S("Frame1"));
+    auto* capaGrupo = new QVBoxLayout(grupo);
+    auto* botones = new QButtonGroup(this);
+    const char* textos[3] = {"Enfermedad infecciosa", "Enfermedad Parasitaria", "Otras"};
+    for (int i = 0; i < 3; ++i) {
+        lblEnferme[i] = new QRadioButton(S(textos[i]), grupo);
+        lblEnferme[i]->setObjectName(S("lblEnferme%1").arg(i));
+        botones->addButton(lblEnferme[i], i);
+        capaGrupo->addWidget(lblEnferme[i]);
+    }
+    raiz->addWidget(grupo);
+    raiz->addStretch();
+    pCierraCampos();
+    raiz->addWidget(ElUltimo);
+    ElUltimo->setFixedSize(1, 1);
+
+    m_orden = {Campo[0], Campo[1], cmbColegiados, lblEnferme[0], lblEnferme[1], lblEnferme[2], ElUltimo};
+    for (int i = 1; i < m_orden.size(); ++i) setTabOrder(m_orden[i - 1], m_orden[i]);
+    cmbColegiados->installEventFilter(this);
+    for (QRadioButton* b : lblEnferme) b->installEventFilter(this);
+
+    connect(cmbColegiados, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i <= 0) {
+            Campo[2]->clear();
+            return;
+        }
+        const QString texto = cmbColegiados->itemText(i);
+        const int barra = texto.indexOf(QLatin1Char('|'));
+        Campo[2]->setText(barra < 0 ? texto : texto.left(barra).chopped(1));
+    });
+    connect(qApp, &QApplication::focusChanged, this, &frmCapEnfer::pCambioFocoPropio);
+    setFixedSize(fPixeles(6765), fPixeles(5415));
+}
+
+void frmCapEnfer::pInicia(const QString& nombreEnfermedad) {
+    for (QLineEdit* c : Campo) c->clear();
+    mSintoma.clear();
+    mMedida.clear();
+    mColegiado.clear();
+    mInfeccion.clear();
+    {
+        QSignalBlocker bloqueo(cmbColegiados);
+        cmbColegiados->clear();
+        cmbColegiados->addItem(QString());
+        QVector<QVector<QVariant>> filas;
+        long n = 0;
+        if (gConTablas().fDameMatriz(S("SELECT Codigo, Nombre FROM Veterinarios"), filas, n))
+            for (const auto& f : filas) cmbColegiados->addItem(f[0].toString() + kSeparador + f[1].toString());
+        cmbColegiados->setCurrentIndex(0);
+    }
+    for (QRadioButton* b : lblEnferme) {
+        b->group()->setExclusive(false);
+        b->setChecked(false);
+        b->group()->setExclusive(true);
+    }
+    Label3->setText(S("--- Enfermedad ") + nombreEnfermedad.toUpper() + S(" ---"));
+    PrimeraVez = true;
+}
+
+void frmCapEnfer::pPrepara(QString& sintoma, QString& medida, const QString& nombreEnfermedad, QString& colegiado,
+                           QString& infeccion) {
+    // a window of its own: it goes when it closes, and nothing it is parented to can take it
+    // away while it is open
+    QPointer<frmCapEnfer> w = new frmCapEnfer();
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->pInicia(nombreEnfermedad);
+    QString r[4];
+    connect(w.data(), &clsVentanaDatos::cerrada, w.data(), [&r, w] {
+        r[0] = w->mSintoma;
+        r[1] = w->mMedida;
+        r[2] = w->mColegiado;
+        r[3] = w->mInfeccion;
+    });
+    pCentraForm(w);
+    pEsperaModal(w);
+    sintoma = r[0];
+    medida = r[1];
+    colegiado = r[2];
+    infeccion = r[3];
+}
+
+void frmCapEnfer::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    (void)Tipo;
+    Ack = true;
+    QString mensaje;
+    if (Index == 0 || Index == 1) {
+        if (Campo[Index]->text().isEmpty()) mensaje = S("este dato debe ser obligatorio");
+    } else if (Index == 2) {
+        const QString codigo = Campo[2]->text();
+        QString nombre;
+        if (!codigo.isEmpty() &&
+            !gConTablas().fDameValor(S("SELECT Nombre FROM Veterinarios WHERE Codigo = ?"), {codigo}, nombre))
+            mensaje = S("Colegiado no exite en la tabla");
+    }
+    if (mensaje.isEmpty()) return;
+    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    Ack = false;
+}
+
+void frmCapEnfer::LPBoton(int Index) {
+    if (Index == 0) {
+        mSintoma.clear();
+        mMedida.clear();
+        mColegiado.clear();
+        mInfeccion.clear();
+        close();
+        return;
+    }
+    if (Index != 2) return;
+    for (int i = 0; i <= 2; ++i) {
+        bool ack = true;
+        LPVerifCampo(S("Actua"), i, ack);
+        if (!ack) {
+            QWidget* foco = i == 2 ? static_cast<QWidget*>(cmbColegiados) : Campo[i];
+            foco->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    mSintoma = Campo[0]->text();
+    mMedida = Campo[1]->text();
+    mColegiado = Campo[2]->text();
+    mInfeccion = lblEnferme[0]->isChecked() ? S("I") : lblEnferme[1]->isChecked() ? S("P") : S("N");
+    close();
+}
+
+void frmCapEnfer::LPTecla(int tecla) {
+    // Esc leaves without answers and without a question
+    if (tecla == Tecla::Esc) {
+        LPBoton(0);
+        return;
+    }
+    clsVentanaDatos::LPTecla(tecla);
+}
+
+bool frmCapEnfer::eventFilter(QObject* obj, QEvent* ev) {
+    auto* w = qobject_cast<QWidget*>(obj);
+    if (w && m_orden.contains(w) && fIndiceCampo(w) < 0 && ev->type() == QEvent::KeyPress &&
+        fTeclaControlDialogo(this, w, static_cast<QKeyEvent*>(ev)))
+        return true;
+    return clsVentanaDatos::eventFilter(obj, ev);
+}
+
+// Leaving a field for the veterinarian list checks it, as leaving it for a later field does;
+// reaching the end from the list or the kind is the accept key.
+void frmCapEnfer::pCambioFocoPropio(QWidget* antes, QWidget* ahora) {
+    if (!ahora || !isAncestorOf(ahora)) return;
+    const int desde = m_orden.indexOf(antes);
+    const int hasta = m_orden.indexOf(ahora);
+    if (desde < 0 || hasta <= desde) return;
+    const int campo = fIndiceCampo(antes);
+    if (campo >= 0) {
+        if (ahora != cmbColegiados) return;  // the form's own handling
+        bool ack = true;
+        QPointer<QLineEdit> vuelta(Campo[campo]);
+        LPVerifCampo(S("LostFocus"), campo, ack);
+        if (vuelta && !ack) vuelta->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (antes == cmbColegiados) {
+        bool ack = true;
+        LPVerifCampo(S("LostFocus"), 2, ack);
+        if (!ack) {
+            cmbColegiados->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    if (ahora == ElUltimo) {
+        antes->setFocus(Qt::OtherFocusReason);
+        pTeclaEstandar(this, gConfiguracion().Teclas(1));
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+// "Captura Enfermedades": the modal dialog that asks, once per disease of a mass capture, for
+// the symptoms, the measures adopted, the veterinarian and the kind of disease. It writes
+// nothing: its answers go back to its opener.
+
+#include <QList>
+
+#include "framework/ui/clsVentanaDatos.h"
+
+class QComboBox;
+class QLabel;
+class QRadioButton;
+
+class frmCapEnfer : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    explicit frmCapEnfer(QWidget* parent = nullptr);
+
+    // Shows the dialog modally for the disease `nombreEnfermedad` and writes back the four
+    // answers (all empty when it is cancelled or left with Esc).
+    static void pPrepara(QString& sintoma, QString& medida, const QString& nombreEnfermedad, QString& colegiado,
+                         QString& infeccion);
+    // Loads the dialog for one disease without showing it.
+    void pInicia(const QString& nombreEnfermedad);
+
+    void LPBoton(int Index) override;
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    void LPTecla(int tecla) override;
+    int fUltimoCampo() const override { return 2; }
+
+    QLabel* Label3 = nullptr;
+    QComboBox* cmbColegiados = nullptr;
+    QRadioButton* lblEnferme[3] = {};
+    // The answers of the opening; empty until it is accepted.
+    QString mSintoma, mMedida, mColegiado, mInfeccion;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    void pCambioFocoPropio(QWidget* antes, QWidget* ahora);
+    QList<QWidget*> m_orden;  // the tab chain
+};

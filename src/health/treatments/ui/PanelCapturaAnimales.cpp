@@ -1,0 +1,357 @@
+#include "health/treatments/ui/PanelCapturaAnimales.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/LecturaCrotal.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "common/clsRegistroVentanas.h"
+#include "framework/ui/CombosAnioMes.h"
+#include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/Formularios.h"
+#include "framework/ui/clsVentanaDatos.h"
+#include "health/treatments/FicherosTratamiento.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+constexpr int kCampos = clsFiltroTratMasivos::kCampos;
+
+// The grid's columns: caption, width, resizable.
+struct Columna {
+    const char* caption;
+    int ancho;
+    bool redimensiona;
+};
+const Columna kColumnas[CeldaTrat::Total] = {
+    {"Num. Identificativo", 100, true}, {"F. Nac", 80, true},       {"Sexo", 80, true},
+    {"Raza", 200, true},                {"F.Alta", 80, true},       {"Procedencia", 300, true},
+    {"Causa", 300, true},               {"Guia Alta", 100, true},   {"N. Abre", 50, true},
+    {"Edad", 50, true},                 {"", 20, false},            {"IdExp", 30, true},
+};
+constexpr int kTwipsColumna = 15;
+
+// The fifth of the ten pictures of the grid's strip: the mark.
+QIcon fIconoMarca() { return fIconoRecurso(S("TICK")).isNull() ? fIconoRecurso(S("VALIDAR_16")) : fIconoRecurso(S("TICK")); }
+
+void pFalla(const QString& mensaje, bool& Ack, const QString& titulo = S("ERROR")) {
+    fMuestraMensaje(mensaje, titulo, Icono::Error, QString(), QString(), Boton::Aceptar);
+    Ack = false;
+}
+
+}  // namespace
+
+void clsPanelCapturaAnimales::pConstruye(clsVentanaDatos& v, const QString& rotuloFecha, QString& fecha) {
+    ventana = &v;
+    auto* raiz = new QVBoxLayout(&v);
+    raiz->setContentsMargins(2, 2, 2, 2);
+
+    SSPanel1 = new QWidget(&v);
+    SSPanel1->setObjectName(S("SSPanel1"));
+    rejilla = new QGridLayout(SSPanel1);
+    rejilla->setContentsMargins(2, 2, 2, 2);
+    rejilla->setHorizontalSpacing(4);
+    rejilla->setVerticalSpacing(2);
+    for (int i = 0; i < kCampos; ++i) v.fAnadeCampo();
+    const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 18, 4, 10, 10, 10, 10, 10, 4, 10, 10, 18, 18};
+    auto& Campo = v.Campo;
+    for (int i = 0; i < kCampos; ++i) Campo[i]->setMaxLength(longitudes[i]);
+    pPonFiltro(rejilla, 0, 0, S("Código..:"), Campo[0]);
+    pPonFiltro(rejilla, 0, 2, S("Num Abre.:"), Campo[1]);
+    pPonFiltro(rejilla, 0, 4, S("Causa Alta.:"), Campo[2]);
+    pPonFiltro(rejilla, 0, 6, S("Raza...:"), Campo[3]);
+    pPonFiltro(rejilla, 1, 0, S("Corral..:"), Campo[4]);
+    pPonFiltro(rejilla, 1, 2, S("Procedencia...:"), Campo[5]);
+    pPonFiltro(rejilla, 1, 4, S("Guía Alta..:"), Campo[6]);
+    pPonFiltro(rejilla, 1, 6, S("Clav. Control..:"), Campo[8]);
+    pPonFiltro(rejilla, 2, 0, S("Fecha Nacimiento D/H.:"), Campo[9], Campo[10]);
+    pPonFiltro(rejilla, 2, 2, S("Fecha Alta D/H.:"), Campo[11], Campo[12]);
+    pPonFiltro(rejilla, 2, 4, S("Lote..:"), Campo[17]);
+    CmbAnio = new QComboBox(SSPanel1);
+    CmbAnio->setObjectName(S("CmbAnio"));
+    CmbMes = new QComboBox(SSPanel1);
+    CmbMes->setObjectName(S("CmbMes"));
+    pPonFiltro(rejilla, 3, 0, S("Año Alta..:"), CmbAnio);
+    pPonFiltro(rejilla, 3, 2, S("Mes Alta..:"), CmbMes);
+    auto* sexo = new QGroupBox(SSPanel1);
+    auto* capaSexo = new QHBoxLayout(sexo);
+    capaSexo->setContentsMargins(4, 0, 4, 0);
+    optTodos = new QRadioButton(S("Todos"), sexo);
+    optTodos->setObjectName(S("optTodos"));
+    optMachos = new QRadioButton(S("Machos"), sexo);
+    optMachos->setObjectName(S("optMachos"));
+    optHembras = new QRadioButton(S("Hembras"), sexo);
+    optHembras->setObjectName(S("optHembras"));
+    for (auto* b : {optTodos, optMachos, optHembras}) capaSexo->addWidget(b);
+    rejilla->addWidget(sexo, 3, 4, 1, 2);
+    chkHistor = new QCheckBox(S("Datos del Histórico.:"), SSPanel1);
+    chkHistor->setObjectName(S("chkHistor"));
+    chkHistor->setLayoutDirection(Qt::RightToLeft);
+    rejilla->addWidget(chkHistor, 3, 6, 1, 2);
+    // the history's filters
+    pPonFiltro(rejilla, 4, 0, S("Destino.....:"), Campo[13]);
+    pPonFiltro(rejilla, 4, 2, S("Causa Baja.:"), Campo[7]);
+    pPonFiltro(rejilla, 4, 4, S("Fecha Baja D/H.:"), Campo[14], Campo[15]);
+    pPonFiltro(rejilla, 4, 6, S("Guía de Baja..:"), Campo[16]);
+    cmbAnioB = new QComboBox(SSPanel1);
+    cmbAnioB->setObjectName(S("cmbAnioB"));
+    cmbMesB = new QComboBox(SSPanel1);
+    cmbMesB->setObjectName(S("cmbMesB"));
+    pPonFiltro(rejilla, 5, 0, S("Año de Baja.:"), cmbAnioB);
+    pPonFiltro(rejilla, 5, 2, S("Mes de Baja.:"), cmbMesB);
+    for (int col = 1; col <= 7; col += 2) rejilla->setColumnStretch(col, 1);
+    raiz->addWidget(SSPanel1);
+
+    auto* estado = new QHBoxLayout;
+    Progreso = new QProgressBar(&v);
+    Progreso->setObjectName(S("Progreso"));
+    Progreso->setMaximumHeight(14);
+    Progreso->setValue(0);
+    estado->addWidget(Progreso, 1);
+    lblTotal = new QLabel(S("Total 0"), &v);
+    lblTotal->setObjectName(S("lblTotal"));
+    lblTotal->setMinimumWidth(90);
+    estado->addWidget(lblTotal);
+    raiz->addLayout(estado);
+
+    // the side menu, the grid, and on the right the tree over the calendar
+    auto* cuerpo = new QHBoxLayout;
+    auto* caja = new QGroupBox(S("¿Que desea hacer con la vista actual?"), &v);
+    auto* capaCaja = new QVBoxLayout(caja);
+    capaCaja->setContentsMargins(2, 2, 2, 2);
+    LISTA = new clsTaskPanel(caja);
+    LISTA->setObjectName(S("LISTA"));
+    capaCaja->addWidget(LISTA);
+    cuerpo->addWidget(caja);
+    elGrid = new clsReportControl(&v);
+    elGrid->setObjectName(S("elGrid"));
+    cuerpo->addWidget(elGrid, 1);
+    auto* derecha = new QVBoxLayout;
+    treLista = new QTreeWidget(&v);
+    treLista->setObjectName(S("treLista"));
+    treLista->setHeaderHidden(true);
+    treLista->setMinimumWidth(220);
+    derecha->addWidget(treLista, 1);
+    auto* marco = new QGroupBox(rotuloFecha, &v);
+    marco->setObjectName(S("marcoFecha"));
+    auto* capaMarco = new QVBoxLayout(marco);
+    capaMarco->setContentsMargins(2, 2, 2, 2);
+    DatePicker1 = new QCalendarWidget(marco);
+    DatePicker1->setObjectName(S("DatePicker1"));
+    DatePicker1->setDateRange(QDate(1900, 1, 1), QDate(2050, 12, 31));
+    capaMarco->addWidget(DatePicker1);
+    btnHoy = new QPushButton(S("Hoy"), marco);
+    btnHoy->setObjectName(S("btnHoy"));
+    btnHoy->setFocusPolicy(Qt::NoFocus);
+    capaMarco->addWidget(btnHoy);
+    derecha->addWidget(marco);
+    cuerpo->addLayout(derecha);
+    raiz->addLayout(cuerpo, 1);
+
+    v.pCierraCampos();
+    v.pOrdenCampos({0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 17, 13, 7, 14, 15, 16});
+
+    QObject::connect(elGrid, &QTreeView::doubleClicked, &v,
+                     [this](const QModelIndex& i) { pCambiaMarca(elGrid->fModelo()->fFilaDe(i)); });
+    QObject::connect(chkHistor, &QCheckBox::toggled, &v, [this](bool m) { pHistorico(m); });
+    QObject::connect(DatePicker1, &QCalendarWidget::selectionChanged, &v,
+                     [this, &fecha] { fecha = DatePicker1->selectedDate().toString(S("dd/MM/yyyy")); });
+    QObject::connect(btnHoy, &QPushButton::clicked, &v, [this] { DatePicker1->setSelectedDate(QDate::currentDate()); });
+}
+
+void clsPanelCapturaAnimales::pCarga() {
+    pLlenaAniosMeses(CmbAnio, CmbMes);
+    pLlenaAniosMeses(cmbAnioB, cmbMesB);
+    optTodos->setChecked(true);
+    chkHistor->setChecked(true);
+    chkHistor->setChecked(false);
+    DatePicker1->setSelectedDate(QDate::currentDate());
+}
+
+void clsPanelCapturaAnimales::pGrupoOpciones() {
+    LISTA->pBorra();
+    const int g = LISTA->fAnadeGrupo(S("applications_16"), S("Opciones"));
+    LISTA->fAnadeEnlace(g, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
+    LISTA->fAnadeEnlace(g, S("Eliminar Todo"), fIconoRecurso(S("CANCELA_16_2")));
+    LISTA->fAnadeEnlace(g, S("Iniciar Captura"), fIconoRecurso(S("PROJECT_WIZ_VB7")));
+    LISTA->fAnadeEnlace(g, S("Borrar Línea"), fIconoRecurso(S("Borrar_16")));
+    LISTA->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
+}
+
+void clsPanelCapturaAnimales::pPreparaGrid(bool conExplotacion) {
+    const int columnas = conExplotacion ? CeldaTrat::Total : CeldaTrat::IdExp;
+    for (int c = 0; c < columnas; ++c)
+        elGrid->fAnadeColumna(S(kColumnas[c].caption), kColumnas[c].ancho * kTwipsColumna, kColumnas[c].redimensiona);
+    clsModeloReport* m = elGrid->fModelo();
+    m->pMarcaColumna(CeldaTrat::Marca, fMarcado(), fIconoMarca(), QString());
+    pFormateaGrid(elGrid);
+    if (conExplotacion) elGrid->pAgrupa(CeldaTrat::IdExp);
+}
+
+void clsPanelCapturaAnimales::pHistorico(bool marcado) {
+    for (int i : {7, 13, 14, 15, 16}) ventana->Campo[i]->setEnabled(marcado);
+    cmbAnioB->setEnabled(marcado);
+    cmbMesB->setEnabled(marcado);
+    if (marcado && ventana->isVisible()) ventana->Campo[13]->setFocus(Qt::OtherFocusReason);
+}
+
+void clsPanelCapturaAnimales::pVerificaCampo(const QString& Tipo, int Index, bool& Ack,
+                                             std::span<const clsCatalogoFiltro> catalogos, const QString& tituloFR) {
+    Ack = true;
+    QLineEdit* c = ventana->Campo.value(Index, nullptr);
+    if (!c) return;
+    c->setText(c->text().toUpper());
+    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const QString t = c->text();
+    const QString farm = fExplotacionActual();
+    if (const clsCatalogoFiltro* cat = fCatalogoFiltro(Index, catalogos)) {
+        QString nombre;
+        if (!t.trimmed().isEmpty() && !fNombreCatalogo(S(cat->tabla), t.trimmed(), nombre)) pFalla(S(cat->mensaje), Ack);
+        return;
+    }
+    QString mensaje;
+    switch (Index) {
+    case 0: {
+        if (t.isEmpty()) return;
+        if (t.size() < 12 && t.startsWith(S("FR"))) {
+            pFalla(S("Crotal Incorrecto, compruebe el D.I.B. antes de continuar"), Ack, tituloFR);
+            return;
+        }
+        // the reading rules, for their own messages only
+        QString lectura = t.trimmed(), codigo = t.trimmed(), fechaNac, sexo, raza, resto;
+        fLeeCrotalLector(lectura, codigo, fechaNac, sexo, raza, false, resto);
+        if (!gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND IdExp = ?"), {t, farm}))
+            pFalla(S("Código no exite"), Ack);
+        return;
+    }
+    case 1:
+        if (t.isEmpty()) c->setText(ventana->Campo[0]->text().trimmed().right(4));
+        return;
+    case 6:
+    case 16:
+    case 17: {
+        if (t.trimmed().isEmpty()) return;
+        const QString columna = Index == 6 ? S("GuiaAlta") : Index == 16 ? S("GuiaBaja") : S("SerieLote");
+        const QString tipo = Index == 16 ? S("B") : S("A");
+        if (!gConFiches().fExiste(S("SELECT ") + columna + S(" FROM HistGana WHERE ") + columna +
+                                      S(" = ? AND Alta_Baja = ? AND IdExp = ?"),
+                                  {t.trimmed(), tipo, farm}))
+            pFalla(Index == 17 ? S("Lote NO Existe") : S("Guia de Alta no exite"), Ack);
+        return;
+    }
+    case 9:
+    case 11:
+    case 14:
+        if (!fVerificaFechaDesde(c, mensaje)) pFalla(mensaje, Ack);
+        return;
+    case 10:
+    case 12:
+    case 15:
+        if (!fVerificaFechaHasta(ventana->Campo[Index - 1], c, mensaje)) pFalla(mensaje, Ack);
+        return;
+    default:
+        return;
+    }
+}
+
+clsFiltroTratMasivos clsPanelCapturaAnimales::fFiltro() const {
+    clsFiltroTratMasivos f;
+    for (int i = 0; i < kCampos; ++i) f.campo[i] = ventana->Campo[i]->text();
+    f.sexo = optMachos->isChecked() ? S("M") : optHembras->isChecked() ? S("H") : QString();
+    f.anio = fAnioElegido(CmbAnio);
+    f.mes = fMesElegido(CmbMes);
+    f.anioB = fAnioElegido(cmbAnioB);
+    f.mesB = fMesElegido(cmbMesB);
+    f.historico = chkHistor->isChecked();
+    return f;
+}
+
+void clsPanelCapturaAnimales::pTotal() { lblTotal->setText(S("Total ") + QString::number(elGrid->fModelo()->fNumFilas())); }
+
+void clsPanelCapturaAnimales::pCargaAnimales(FormaTratMasivos forma, const QString& explotacion, const QDate& hoy) {
+    QString sql;
+    QVariantList valores;
+    pDameSQLTratMasivos(fFiltro(), forma, explotacion, sql, valores);
+    clsModeloReport* m = elGrid->fModelo();
+    int anadidas = 0;
+    long numero = 0;
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = fLeeAnimalesTratamiento(sql, valores, hoy, *m, codigos, anadidas, numero, error,
+                                            [this](int hechas, int total) {
+                                                Progreso->setMaximum(qMax(total, hechas));
+                                                Progreso->setValue(hechas);
+                                                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                                            });
+    QApplication::restoreOverrideCursor();
+    elGrid->pRedibuja();
+    pTotal();
+    Progreso->setValue(0);
+    if (!ok) pMensajeErrorBD(numero, S("pCargaAnimales"), error);
+}
+
+void clsPanelCapturaAnimales::pBorraLin() {
+    const int fila = elGrid->fFilaActual();
+    clsModeloReport* m = elGrid->fModelo();
+    if (fila < 0 || fila >= m->fNumFilas()) return;
+    codigos.remove(m->fTexto(fila, CeldaTrat::Codigo).trimmed());
+    m->pBorraFila(fila);
+    m->pPuebla();
+    pTotal();
+}
+
+void clsPanelCapturaAnimales::pVaciaGrid() {
+    elGrid->pBorraFilas();
+    codigos.clear();
+    pTotal();
+}
+
+void clsPanelCapturaAnimales::pCambiaMarca(int fila) {
+    clsModeloReport* m = elGrid->fModelo();
+    if (fila < 0 || fila >= m->fNumFilas()) return;
+    const bool marcado = m->fTexto(fila, CeldaTrat::Marca) == fMarcado();
+    m->pPonValor(fila, CeldaTrat::Marca, marcado ? fDesmarcado() : fMarcado(), marcado ? fDesmarcado() : fMarcado());
+}
+
+void clsPanelCapturaAnimales::pIrFicha() {
+    const clsModeloReport* m = elGrid->fModelo();
+    const int fila = elGrid->fFilaActual();
+    if (m->fNumFilas() == 0 || fila < 0 || fila >= m->fNumFilas()) return;
+    const QString codigo = m->fTexto(fila, CeldaTrat::Codigo).trimmed();
+    if (codigo.isEmpty()) return;
+    clsPeticionVentana p;
+    p.ventana = S("frmHistor");
+    p.ElCodigo = S(" and Codigo = ") + fEntreComillas(codigo);
+    QObject* o = clsRegistroVentanas::fCrea(p);
+    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
+    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
+}
+
+QVector<clsAnimalCaptura> clsPanelCapturaAnimales::fAnimales() const {
+    const clsModeloReport* m = elGrid->fModelo();
+    QVector<clsAnimalCaptura> r;
+    r.reserve(m->fNumFilas());
+    for (int f = 0; f < m->fNumFilas(); ++f)
+        r.append({m->fTexto(f, CeldaTrat::Codigo), m->fTexto(f, CeldaTrat::FechaNac), m->fTexto(f, CeldaTrat::IdExp),
+                  m->fTexto(f, CeldaTrat::Marca) == fMarcado()});
+    return r;
+}

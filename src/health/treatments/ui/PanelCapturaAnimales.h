@@ -1,0 +1,77 @@
+#pragma once
+// The body that the mass capture windows (treatments, diseases) share: the filter panel over the
+// working farm's census or history, the grid of the animals gathered, each marked or not, the
+// total and the progress of a fill, the side menu, the tree and the calendar of the capture's
+// date. Each window adds its own tree, menu entries and run.
+
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <QVector>
+#include <span>
+
+#include "health/treatments/CapturaMasiva.h"
+
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+class QWidget;
+class clsReportControl;
+class clsTaskPanel;
+class clsVentanaDatos;
+struct clsCatalogoFiltro;
+
+struct clsPanelCapturaAnimales {
+    clsVentanaDatos* ventana = nullptr;
+    QWidget* SSPanel1 = nullptr;
+    QGridLayout* rejilla = nullptr;  // row 5 from column 4 on is free for the window
+    QComboBox* CmbAnio = nullptr;
+    QComboBox* CmbMes = nullptr;
+    QComboBox* cmbAnioB = nullptr;
+    QComboBox* cmbMesB = nullptr;
+    QRadioButton* optTodos = nullptr;
+    QRadioButton* optMachos = nullptr;
+    QRadioButton* optHembras = nullptr;
+    QCheckBox* chkHistor = nullptr;
+    QLabel* lblTotal = nullptr;
+    QProgressBar* Progreso = nullptr;
+    QCalendarWidget* DatePicker1 = nullptr;
+    QPushButton* btnHoy = nullptr;
+    clsTaskPanel* LISTA = nullptr;
+    clsReportControl* elGrid = nullptr;
+    QTreeWidget* treLista = nullptr;
+    QSet<QString> codigos;  // the codes in the grid
+
+    // Builds the body into the window (its fields Campo(0) ... Campo(17) included), the
+    // calendar framed by `rotuloFecha`; `fecha` follows the day chosen on it.
+    void pConstruye(clsVentanaDatos& v, const QString& rotuloFecha, QString& fecha);
+    // At opening: the year and month lists, "Todos", the exit filters disabled, today chosen.
+    void pCarga();
+    // The side menu emptied and its group "Opciones": "Mostrar Datos", "Eliminar Todo", "Iniciar
+    // Captura", "Borrar Línea", "Salir"; the window adds "Tablas Asociadas".
+    void pGrupoOpciones();
+    // The grid's columns; with `conExplotacion` the farm column too, as the grouping column.
+    void pPreparaGrid(bool conExplotacion);
+    // "Datos del Histórico.:": the exit filters enabled or not (keeping their texts).
+    void pHistorico(bool marcado);
+    clsFiltroTratMasivos fFiltro() const;
+    // The checks of the filters; the entry-cause, breed, pen, origin and key fields against
+    // `catalogos`; the short "FR" code refused under `tituloFR`.
+    void pVerificaCampo(const QString& Tipo, int Index, bool& Ack, std::span<const clsCatalogoFiltro> catalogos,
+                        const QString& tituloFR);
+    // One statement form added to the grid: the animals not yet in it, marked; ages to `hoy`.
+    void pCargaAnimales(FormaTratMasivos forma, const QString& explotacion, const QDate& hoy);
+    void pBorraLin();
+    void pVaciaGrid();
+    void pCambiaMarca(int fila);
+    // The history card of the focused row's animal.
+    void pIrFicha();
+    void pTotal();
+    QVector<clsAnimalCaptura> fAnimales() const;
+};
