@@ -1,5 +1,6 @@
 #include "health/treatments/ui/frmConsTratamientos.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -173,6 +174,9 @@ frmConsTratamientos::frmConsTratamientos(QWidget* parent) : clsVentanaDatos(S("f
     pOrdenCampos({0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
                   27, 7, 28, 29, 30, 31});
 
+    // the options as wide as their text: a click beside the text is no click on them
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int g, int pos) { pAccion(g, pos); });
     connect(PushButton1, &QPushButton::clicked, this, [this] { pIniciaCaptura(); });
     for (int i = 0; i < 3; ++i)

@@ -1,5 +1,6 @@
 #include "health/treatments/ui/frmConstTratam.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -171,6 +172,9 @@ frmConstTratam::frmConstTratam(QWidget* parent) : clsVentanaDatos(S("frmConstTra
     pBotonesOcultosConsulta(this, p.rejilla, 8, 8, p.panel);
     pOrdenCampos({0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 23, 13, 7, 14, 15, 16, 17, 18, 19, 20, 21, 22});
 
+    // the options as wide as their text: a click beside the text is no click on them
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(chkHistor, &QCheckBox::toggled, this, [this](bool m) { pHistorico(m); });
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int g, int pos) { pAccion(g, pos); });
     connect(elGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
