@@ -1,7 +1,7 @@
 #include "health/treatments/ConsultaTratados.h"
 
-#include <QHash>
 #include <QMap>
+#include <unordered_map>
 
 #include "book/ServiciosLibro.h"
 #include "common/DBAccess.h"
@@ -395,43 +395,49 @@ bool fCargaTratados(tFiltroTratados& f, bool detallada, QVector<tAnimalConsulta>
     QVariantList valores;
     pMontaCriterioTratados(f, sql, valores);
     clsConexionBD& con = gConFiches();
-    QVector<QVector<QVariant>> filas;
-    long n = 0;
-    if (!con.fDameMatriz(sql + S(" ORDER BY HistGana.Codigo, HistGana.FechaAlta"), valores, filas, n)) {
+    const QString macho = S("MACHO"), hembra = S("HEMBRA");
+    const bool leidas = con.fLeeFilas(sql + S(" ORDER BY HistGana.Codigo, HistGana.FechaAlta"), valores,
+                                      [&](const clsFilaLeida& r) {
+        if (r.fNula(0)) return true;
+        tAnimalConsulta a;
+        a.codigo = r.fTexto(0);
+        a.fecNac = r.fFecha(1);
+        a.sexo = r.fNula(2) ? QString() : (r.fTexto(2).trimmed() == QLatin1String("H") ? hembra : macho);
+        a.raza = r.fTexto(3);
+        a.fechaAlta = r.fFecha(4);
+        a.numAbre = r.fTexto(5);
+        a.fechaBaja = r.fFecha(6);
+        if (a.fecNac.isValid()) a.edad = fMeses(a.fecNac, a.fechaBaja.isValid() ? a.fechaBaja : f.hoy);
+        animales.append(std::move(a));
+        return true;
+    });
+    if (!leidas) {
         error = con.fUltimaDescripcion();
         return false;
     }
-    QHash<QString, QVector<tTratamientoTratado>> tratamientos;
-    if (detallada && !filas.isEmpty()) {
-        // the treatments of every animal found, in one read
-        const QString hijas = S("SELECT T.NumIden, M.Descripcion, T.FechaTratamiento, T.NumReceta FROM Tratamientos T "
-                                "INNER JOIN Medicamentos M ON M.Codigo = T.Medicamento WHERE T.NumIden IN "
-                                "(SELECT HistGana.Codigo") +
-                              fCuerpo(sql) + S(") ORDER BY T.NumIden, T.FechaTratamiento, M.Descripcion");
-        QVector<QVector<QVariant>> t;
-        long m = 0;
-        if (!con.fDameMatriz(hijas, valores, t, m)) {
-            error = con.fUltimaDescripcion();
-            return false;
-        }
-        for (const auto& x : t)
-            tratamientos[x[0].toString()].append({x[1].toString(), x[3].toString(), fFechaDeValor(x[2])});
+    if (!detallada || animales.isEmpty()) return true;
+    // the treatments of every animal found, in one read ordered by animal
+    const QString hijas = S("SELECT T.NumIden, M.Descripcion, T.FechaTratamiento, T.NumReceta FROM Tratamientos T "
+                            "INNER JOIN Medicamentos M ON M.Codigo = T.Medicamento WHERE T.NumIden IN "
+                            "(SELECT HistGana.Codigo") +
+                          fCuerpo(sql) + S(") ORDER BY T.NumIden, T.FechaTratamiento, M.Descripcion");
+    std::unordered_map<QString, QVector<tTratamientoTratado>> tratamientos;
+    QString actual;
+    QVector<tTratamientoTratado>* lista = nullptr;
+    if (!con.fLeeFilas(hijas, valores, [&](const clsFilaLeida& x) {
+            const QString codigo = x.fTexto(0);
+            if (!lista || codigo != actual) {
+                actual = codigo;
+                lista = &tratamientos[codigo];
+            }
+            lista->append({x.fTexto(1), x.fTexto(3), x.fFecha(2)});
+            return true;
+        })) {
+        error = con.fUltimaDescripcion();
+        return false;
     }
-    animales.reserve(filas.size());
-    for (const auto& r : filas) {
-        if (r[0].isNull()) continue;
-        tAnimalConsulta a;
-        a.codigo = r[0].toString();
-        a.fecNac = fFechaDeValor(r[1]);
-        a.sexo = r[2].isNull() ? QString() : (r[2].toString().trimmed() == QLatin1String("H") ? S("HEMBRA") : S("MACHO"));
-        a.raza = r[3].toString();
-        a.fechaAlta = fFechaDeValor(r[4]);
-        a.numAbre = r[5].toString();
-        a.fechaBaja = fFechaDeValor(r[6]);
-        if (a.fecNac.isValid()) a.edad = fMeses(a.fecNac, a.fechaBaja.isValid() ? a.fechaBaja : f.hoy);
-        if (detallada) a.tratamientos = tratamientos.value(a.codigo);
-        animales.append(a);
-    }
+    for (tAnimalConsulta& a : animales)
+        if (const auto it = tratamientos.find(a.codigo); it != tratamientos.end()) a.tratamientos = it->second;
     return true;
 }
 
