@@ -10,6 +10,8 @@
 #include "common/Rutinas.h"
 #include "framework/CondicionesConsulta.h"
 #include "framework/RutinasForm.h"
+#include "health/treatments/CapturaMasiva.h"
+#include "herd/ConsultaHistorico.h"
 #include "health/treatments/FicherosTratamiento.h"
 #include "health/treatments/clsTratamientos.h"
 #include "masters/clsVisitaExplotacion.h"
@@ -75,47 +77,38 @@ void pCondicionesTratamiento(const tFiltroConsTratam& f, clsCondicionesConsulta&
 
 void pMontaCriterioTratamientos(const tFiltroConsTratam& f, QString& sql, QVariantList& valores) {
     const clsConexionBD& con = gConFiches();
-    const auto t = [&](int i) { return f.campo.value(i); };
+    // the animal filters are those of the mass capture, the lot in Campo(23) here
+    clsFiltroTratMasivos m;
+    for (int i = 0; i < 17; ++i) m.campo[i] = f.campo.value(i);
+    m.campo[17] = f.campo.value(23);
+    m.sexo = f.sexo == S("M") || f.sexo == S("H") ? f.sexo : QString();
+    m.anio = f.anioAlta;
+    m.mes = f.mesAlta;
+    m.anioB = f.anioBaja;
+    m.mesB = f.mesBaja;
     clsCondicionesConsulta a(con);
     a.mHoy = f.hoy;
-    a.pIgual(S("H.Codigo"), t(0));
-    a.pIgual(S("H.NumAbre"), t(1));
-    a.pIgual(S("H.CausaAlta"), t(2));
-    a.pIgual(S("H.Raza"), t(3));
-    a.pIgual(S("H.NumLote"), t(4));
-    a.pIgual(S("H.Procedencia"), t(5));
-    a.pIgual(S("H.GuiaAlta"), t(6));
-    a.pIgual(S("H.ClavControl"), t(8));
-    a.pEntreFechas(S("H.FecNac"), t(9), t(10));
-    a.pEntreFechas(S("H.FechaAlta"), t(11), t(12));
-    a.pIgual(S("H.Destino"), t(13));
-    a.pIgual(S("H.CausaBaja"), t(7));
-    a.pEntreFechas(S("H.FechaBaja"), t(14), t(15));
-    a.pIgual(S("H.GuiaBaja"), t(16));
-    a.pIgual(S("H.SerieLote"), t(23));
-    if (f.sexo == S("M") || f.sexo == S("H")) a.pCondicion(S(" H.Sexo = ? "), {f.sexo});
-    a.pAnio(S("H.FechaAlta"), f.anioAlta);
-    a.pMes(S("H.FechaAlta"), f.mesAlta);
-    a.pAnio(S("H.FechaBaja"), f.anioBaja);
-    a.pMes(S("H.FechaBaja"), f.mesBaja);
+    pCondicionesTratMasivos(m, a);
     clsCondicionesConsulta tr(con);
     tr.mHoy = f.hoy;
     pCondicionesTratamiento(f, tr);
     QString animal, tratamiento;
     a.pUneCondiciones(animal);
     tr.pUneCondiciones(tratamiento);
-    sql = S("SELECT DISTINCT H.Codigo, H.FecNac, H.Sexo, ") + fCodigoNombre(con, "H.Raza", "Razas.Nombre") +
-          S(", H.FechaAlta, H.Procedencia, H.CausaAlta, H.GuiaAlta, H.NumAbre, H.FechaBaja, H.NumUltHoj, H.NumHoja, "
-            "(SELECT MIN(B.FechaBaja) FROM HistGana B WHERE B.Codigo = H.Codigo AND B.Alta_Baja = 'B')"
-            " FROM HistGana H LEFT JOIN Razas ON H.Raza = Razas.Codigo"
-            " WHERE H.Codigo <> '' AND H.IdExp = ?") +
-          (f.historico ? S(" AND H.Alta_Baja = 'B'")
-                       : S(" AND H.Alta_Baja = 'A' AND EXISTS (SELECT 1 FROM Ganado G WHERE G.Codigo = H.Codigo "
-                           "AND G.IdExp = H.IdExp)")) +
+    sql = S("SELECT DISTINCT HistGana.Codigo, HistGana.FecNac, HistGana.Sexo, ") +
+          fCodigoNombre(con, "HistGana.Raza", "Razas.Nombre") +
+          S(", HistGana.FechaAlta, HistGana.Procedencia, HistGana.CausaAlta, HistGana.GuiaAlta, HistGana.NumAbre, "
+            "HistGana.FechaBaja, HistGana.NumUltHoj, HistGana.NumHoja, "
+            "(SELECT MIN(B.FechaBaja) FROM HistGana B WHERE B.Codigo = HistGana.Codigo AND B.Alta_Baja = 'B')"
+            " FROM HistGana LEFT JOIN Razas ON HistGana.Raza = Razas.Codigo"
+            " WHERE HistGana.Codigo <> '' AND HistGana.IdExp = ?") +
+          (f.historico ? S(" AND HistGana.Alta_Baja = 'B'")
+                       : S(" AND HistGana.Alta_Baja = 'A' AND EXISTS (SELECT 1 FROM Ganado G WHERE "
+                           "G.Codigo = HistGana.Codigo AND G.IdExp = HistGana.IdExp)")) +
           animal +
           S(" AND EXISTS (SELECT 1 FROM Tratamientos T INNER JOIN Medicamentos M ON M.Codigo = T.Medicamento "
-            "WHERE T.NumIden = H.Codigo") +
-          tratamiento + S(") ORDER BY H.Codigo, H.FechaAlta");
+            "WHERE T.NumIden = HistGana.Codigo") +
+          tratamiento + S(") ORDER BY HistGana.Codigo, HistGana.FechaAlta");
     valores = QVariantList{fExplotacionActual()} + a.fValores() + tr.fValores();
 }
 
@@ -323,37 +316,21 @@ bool pMontaCriterioTratados(tFiltroTratados& f, QString& sql, QVariantList& valo
                       (fFechaDeTexto(t(9)).isValid() && fFechaDeTexto(t(10)).isValid());
     if (baja) f.tipo = QLatin1Char('B');
     const QString fechaBaja = f.tipo == QLatin1Char('T') ? S("Hist.FechaBaja") : S("HistGana.FechaBaja");
+    // the animal filters are those of the history query, but for the age (counted to the exit
+    // or to today by the kind) and the exit year and month of kind "T" (its exit line's)
+    clsFiltroHistorico h;
+    for (int i = 0; i <= 27; ++i)
+        if (i != 23 && i != 24) h.campo[i] = f.campo.value(i);
+    h.sexo = f.sexo == S("M") || f.sexo == S("H") ? f.sexo : QString();
+    h.anio = f.anioAlta;
+    h.mes = f.mesAlta;
     clsCondicionesConsulta c(con);
     c.mHoy = f.hoy;
-    c.pContiene(S("HistGana.Codigo"), t(0));
-    c.pIgual(S("HistGana.NumAbre"), t(1));
-    c.pIgual(S("HistGana.CausaAlta"), t(2));
-    c.pIgual(S("HistGana.Raza"), t(3));
-    c.pIgual(S("HistGana.NumLote"), t(4));
-    c.pIgual(S("HistGana.Procedencia"), t(5));
-    c.pIgual(S("HistGana.GuiaAlta"), t(6));
-    c.pIgual(S("HistGana.ClavControl"), t(8));
-    c.pEntreFechas(S("HistGana.FecNac"), t(16), t(17));
-    c.pEntreFechas(S("HistGana.FechaAlta"), t(14), t(15));
-    c.pIgual(S("HistGana.CausaBaja"), t(12));
-    c.pIgual(S("HistGana.Destino"), t(13));
-    c.pEntreFechas(S("HistGana.FechaBaja"), t(9), t(10));
-    c.pIgual(S("HistGana.GuiaBaja"), t(11));
-    c.pIgual(S("HistGana.NumLidia"), t(18));
-    c.pContiene(S("HistGana.CodAsoc1"), t(19));
-    c.pContiene(S("HistGana.CodAsoc2"), t(20));
-    c.pContiene(S("HistGana.ExplotaOrigen"), t(21));
-    c.pContiene(S("HistGana.SerieLote"), t(22));
+    pCondicionesHistorico(h, c);
     double desde = 0, hasta = 0;
     if (f.tipo != QLatin1Char('T') && fNumero(t(23), desde) && fNumero(t(24), hasta))
         c.pEntreMeses(S("HistGana.FecNac"), desde, hasta,
                       f.tipo == QLatin1Char('B') ? S("HistGana.FechaBaja") : QString());
-    c.pIgual(S("HistGana.Granja"), t(25));
-    c.pIgual(S("HistGana.RazaTrabajo"), t(26));
-    c.pIgual(S("HistGana.TipoAnimal"), t(27));
-    if (f.sexo == S("M") || f.sexo == S("H")) c.pCondicion(S(" HistGana.Sexo = ? "), {f.sexo});
-    c.pAnio(S("HistGana.FechaAlta"), f.anioAlta);
-    c.pMes(S("HistGana.FechaAlta"), f.mesAlta);
     c.pAnio(fechaBaja, f.anioBaja);
     c.pMes(fechaBaja, f.mesBaja);
     // the treatment condition, always present

@@ -23,6 +23,7 @@
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "health/treatments/FicherosTratamiento.h"
+#include "health/treatments/ui/OpcionesTratamientos.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
@@ -97,15 +98,7 @@ frmConsTratamientos::frmConsTratamientos(QWidget* parent) : clsVentanaDatos(S("f
     for (int i : {7, 28, 29}) Campo[i]->setParent(grupoTrat);
     pPonFiltro(rTrat, 0, 0, S("Medicamento..:"), Campo[7]);
     pPonFiltro(rTrat, 0, 2, S("Fecha Tratamiento D/H...:"), Campo[28], Campo[29]);
-    auto* medicacion = new QGroupBox(S(" Tipo de medicación "), grupoTrat);
-    auto* capaMed = new QHBoxLayout(medicacion);
-    capaMed->setContentsMargins(4, 0, 4, 0);
-    const char* textos[3] = {"Preventiva ", "Curativo", "Todos"};
-    for (int i = 0; i < 3; ++i) {
-        rdoMedicacion[i] = new QRadioButton(S(textos[i]), medicacion);
-        rdoMedicacion[i]->setObjectName(S("rdoMedicacion") + QString::number(i));
-        capaMed->addWidget(rdoMedicacion[i]);
-    }
+    QGroupBox* medicacion = fGrupoMedicacion(grupoTrat, rdoMedicacion);
     rTrat->addWidget(medicacion, 0, 4);
     chkNot = new QCheckBox(S("Not"), grupoTrat);
     chkNot->setObjectName(S("chkNot"));
@@ -126,14 +119,7 @@ frmConsTratamientos::frmConsTratamientos(QWidget* parent) : clsVentanaDatos(S("f
     Desc = new QLabel(p.panel);
     Desc->setObjectName(S("Desc"));
     p.rejilla->addWidget(Desc, 8, 5, 1, 2);
-    lblTotal = new QLabel(S("Total 0"), p.panel);
-    lblTotal->setObjectName(S("lblTotal"));
-    p.rejilla->addWidget(lblTotal, 9, 0);
-    Progreso = new QProgressBar(p.panel);
-    Progreso->setObjectName(S("Progreso"));
-    Progreso->setMaximumHeight(14);
-    Progreso->setValue(0);
-    p.rejilla->addWidget(Progreso, 9, 1, 1, 5);
+    pPonTotalProgreso(p.panel, p.rejilla, 9, 0, 5, lblTotal, Progreso);
     raiz->addWidget(p.panel);
 
     const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S(kTitulo));
@@ -174,9 +160,7 @@ frmConsTratamientos::frmConsTratamientos(QWidget* parent) : clsVentanaDatos(S("f
     pOrdenCampos({0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
                   27, 7, 28, 29, 30, 31});
 
-    // the options as wide as their text: a click beside the text is no click on them
-    for (QAbstractButton* b : findChildren<QAbstractButton*>())
-        if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    pAjustaOpciones(this);
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int g, int pos) { pAccion(g, pos); });
     connect(PushButton1, &QPushButton::clicked, this, [this] { pIniciaCaptura(); });
     for (int i = 0; i < 3; ++i)

@@ -24,6 +24,7 @@
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "health/treatments/FicherosTratamiento.h"
+#include "health/treatments/ui/OpcionesTratamientos.h"
 #include "health/treatments/ui/frmManTratamiento.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
@@ -114,15 +115,7 @@ frmConstTratam::frmConstTratam(QWidget* parent) : clsVentanaDatos(S("frmConstTra
     chkTodosSupre->setObjectName(S("chkTodosSupre"));
     for (auto* b : {chkSupresion, chkFin, chkTodosSupre}) capaSupre->addWidget(b);
     p.rejilla->addWidget(Picture1, 6, 4, 1, 2);
-    auto* medicacion = new QGroupBox(S(" Tipo de medicación "), p.panel);
-    auto* capaMed = new QHBoxLayout(medicacion);
-    capaMed->setContentsMargins(4, 0, 4, 0);
-    const char* textos[3] = {"Preventiva ", "Curativo", "Todos"};
-    for (int i = 0; i < 3; ++i) {
-        rdoMedicacion[i] = new QRadioButton(S(textos[i]), medicacion);
-        rdoMedicacion[i]->setObjectName(S("rdoMedicacion") + QString::number(i));
-        capaMed->addWidget(rdoMedicacion[i]);
-    }
+    QGroupBox* medicacion = fGrupoMedicacion(p.panel, rdoMedicacion);
     p.rejilla->addWidget(medicacion, 7, 0, 1, 3);
     chkHistor = new QCheckBox(S("Datos del Histórico.:"), p.panel);
     chkHistor->setObjectName(S("chkHistor"));
@@ -135,14 +128,7 @@ frmConstTratam::frmConstTratam(QWidget* parent) : clsVentanaDatos(S("frmConstTra
     libro->addWidget(chk20);
     libro->addWidget(chkAnimal);
     p.rejilla->addLayout(libro, 8, 0, 1, 4);
-    lblTotal = new QLabel(S("Total 0"), p.panel);
-    lblTotal->setObjectName(S("lblTotal"));
-    p.rejilla->addWidget(lblTotal, 8, 4);
-    Progreso = new QProgressBar(p.panel);
-    Progreso->setObjectName(S("Progreso"));
-    Progreso->setMaximumHeight(14);
-    Progreso->setValue(0);
-    p.rejilla->addWidget(Progreso, 8, 5, 1, 3);
+    pPonTotalProgreso(p.panel, p.rejilla, 8, 4, 3, lblTotal, Progreso);
     raiz->addWidget(p.panel);
 
     const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Consulta de Tratamientos"));
@@ -172,9 +158,7 @@ frmConstTratam::frmConstTratam(QWidget* parent) : clsVentanaDatos(S("frmConstTra
     pBotonesOcultosConsulta(this, p.rejilla, 8, 8, p.panel);
     pOrdenCampos({0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 23, 13, 7, 14, 15, 16, 17, 18, 19, 20, 21, 22});
 
-    // the options as wide as their text: a click beside the text is no click on them
-    for (QAbstractButton* b : findChildren<QAbstractButton*>())
-        if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    pAjustaOpciones(this);
     connect(chkHistor, &QCheckBox::toggled, this, [this](bool m) { pHistorico(m); });
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int g, int pos) { pAccion(g, pos); });
     connect(elGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
