@@ -380,6 +380,45 @@ private slots:
         QVERIFY(guion.dialogos().isEmpty());
     }
 
+    // A search that fails says so (titled "ERROR") and leaves the grid empty.
+    void consultaBusquedaFallida() {
+        pAnimal(S("ES01"), QDate(2023, 1, 1), QDate(2023, 2, 1));
+        pTrat(S("ES01"), QDate(2023, 3, 1));
+        frmConstTratam* w = fConsulta();
+        QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE Razas RENAME TO RazasFuera")));
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::Aceptar);
+        pBusca(w);
+        QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE RazasFuera RENAME TO Razas")));
+        QCOMPARE(guion.dialogos().size(), 1);
+        QCOMPARE(guion.dialogos()[0].titulo, S("ERROR"));
+        QCOMPARE(w->elGrid->fModelo()->fNumFilas(), 0);
+        QCOMPARE(w->lblTotal->text(), S("Total 0"));
+        guion.pLimpia();
+        pBusca(w);
+        QCOMPARE(fCeldas(w->elGrid, 0), QStringList{S("ES01")});
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // Treatments without a book sheet give an empty list of sheets: nothing is printed, never
+    // the whole book.
+    void consultaHojasVacias() {
+        clsMensajesGuion guion;
+        clsPresentacionPrueba presentacion;
+        pAnimal(S("ES01"), QDate(2023, 1, 1), QDate(2023, 2, 1));
+        pTrat(S("ES01"), QDate(2023, 3, 1), S("M001"), 10, S("R1"), 1);
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE Tratamientos SET NumHoja = NULL")));
+        frmConstTratam* w = fConsulta();
+        pBusca(w);
+        QCOMPARE(w->lGrid->fModelo()->fNumFilas(), 1);
+        for (int entrada : {2, 3}) {
+            pMenuGrid(w->lGrid, 0, entrada);
+            pMenuGrid(w->elGrid, 0, entrada);
+        }
+        QCOMPARE(presentacion.informes.size(), 0);
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
     // A book sheet printed from the query equals that page of the printed book.
     void consultaHojaDorada() {
         clsMensajesGuion guion;
