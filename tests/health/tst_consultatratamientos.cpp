@@ -35,6 +35,7 @@
 #include "health/treatments/ui/frmCapCantiRecNew.h"
 #include "health/treatments/ui/frmConsTratamientos.h"
 #include "health/treatments/ui/frmConstTratam.h"
+#include "health/treatments/ui/frmManTratamiento.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
@@ -241,6 +242,14 @@ private slots:
         QVERIFY(usuario::fClicEn(w->elGrid, w->elGrid->fModelo()->fIndiceDe(0, 0)));
         QCOMPARE(fCeldas(w->lGrid, 1), (QStringList{S("01/05/2023"), S("03/06/2023"), S("09/07/2023")}));
         QCOMPARE(fCeldas(w->lGrid, 2).first(), S("Antibiotico largo"));
+        // a double click opens the record form on that treatment
+        QVERIFY(usuario::fDobleClicEn(w->lGrid, w->lGrid->fModelo()->fIndiceDe(1, 1)));
+        frmManTratamiento* ficha = fVentanaAbierta<frmManTratamiento>();
+        QVERIFY(ficha);
+        QCOMPARE(ficha->mClave.numIden, S("ES05"));
+        QCOMPARE(ficha->mClave.medicamento, S("M001"));
+        QCOMPARE(ficha->mClave.fecha, QDate(2023, 6, 3));
+        pCierraVentanas<frmManTratamiento>(m_anfitrion);
         // the census: only the animal still there
         usuario::pClic(w->chkHistor);
         pBusca(w);
@@ -533,6 +542,10 @@ private slots:
         pBusca(w);
         QCOMPARE(fCeldas(w->elGrid, 1), (QStringList{S("ES03"), S("ES04")}));
         usuario::pClic(w->chkNot);
+        // kind "T": the exit year is the exit line's; choosing it runs the query
+        QVERIFY(usuario::fEligeConRaton(w->cmbAnioBaj, w->cmbAnioBaj->findText(S("2023"))));
+        QCOMPARE(fCeldas(w->elGrid, 1), QStringList{S("ES01")});
+        QVERIFY(usuario::fEligeConRaton(w->cmbAnioBaj, w->cmbAnioBaj->count() - 1));
         usuario::pClic(w->chkRagistros[0]);
         pBusca(w);
         QCOMPARE(fCeldas(w->elGrid, 1), QStringList{S("ES02")});
