@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include "InformeRazon.h"
+#include "LecturaCruda.h"
 #include "common/DBAccess.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -202,22 +203,7 @@ void BM_ConsultaDirecta(benchmark::State& estado) {
     QString sql;
     QVariantList valores;
     pDameSQLTratMasivos(clsFiltroTratMasivos(), FormaTratMasivos::Censo, QString(), sql, valores);
-    const QByteArray texto = gConFiches().fCalifica(sql).toUtf8();
-    sqlite3* db = fSqlite();
-    for (auto _ : estado) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, texto.constData(), -1, &s, nullptr) != SQLITE_OK) return estado.SkipWithError("prepare");
-        for (int i = 0; i < valores.size(); ++i) fEnlazaSqlite(s, i + 1, valores[i]);
-        const int columnas = sqlite3_column_count(s);
-        long long bytes = 0;
-        while (sqlite3_step(s) == SQLITE_ROW)
-            for (int c = 0; c < columnas; ++c) {
-                sqlite3_column_text(s, c);
-                bytes += sqlite3_column_bytes(s, c);
-            }
-        sqlite3_finalize(s);
-        benchmark::DoNotOptimize(bytes);
-    }
+    pLecturaCruda(estado, gConFiches(), sql, valores);
 }
 
 }  // namespace

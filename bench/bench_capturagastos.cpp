@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 #include "InformeRazon.h"
+#include "LecturaCruda.h"
 #include "clsDatosPrueba.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -135,20 +136,8 @@ void BM_ConsultaCruda(benchmark::State& estado) {
         QString sql;
         QVariantList valores;
         pSQLSeleccionGastos(fFiltro(), con, S("01"), sql, valores);
-        const QByteArray texto = con.fCalifica(sql).toUtf8();
-        sqlite3* db = *static_cast<sqlite3**>(con.fBaseQt().driver()->handle().data());
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, texto.constData(), -1, &s, nullptr) != SQLITE_OK)
-            return estado.SkipWithError(sqlite3_errmsg(db));
-        for (int i = 0; i < valores.size(); ++i) fEnlazaSqlite(s, i + 1, valores[i]);
-        const int columnas = sqlite3_column_count(s);
-        long long bytes = 0;
-        while (sqlite3_step(s) == SQLITE_ROW)
-            for (int k = 0; k < columnas; ++k) {
-                sqlite3_column_text(s, k);
-                bytes += sqlite3_column_bytes(s, k);
-            }
-        sqlite3_finalize(s);
+        const long long bytes = fLecturaCruda(con, sql, valores);
+        if (bytes < 0) return estado.SkipWithError(sqlite3_errmsg(fSqliteDe(con)));
         benchmark::DoNotOptimize(bytes);
     }
 }

@@ -19,6 +19,7 @@
 #include <sqlite3.h>
 
 #include "InformeRazon.h"
+#include "LecturaCruda.h"
 #include "clsEscriturasPrueba.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -146,23 +147,7 @@ void pCruda(benchmark::State& estado, bool filtros) {
     QString sql;
     QVariantList valores;
     pDameSQLCenso(fFiltro(filtros), sql, valores);
-    clsConexionBD& f = gConFiches();
-    const QByteArray texto = f.fCalifica(sql).toUtf8();
-    sqlite3* db = *static_cast<sqlite3**>(f.fBaseQt().driver()->handle().data());
-    for (auto _ : estado) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, texto.constData(), -1, &s, nullptr) != SQLITE_OK) return estado.SkipWithError("prepare");
-        for (int i = 0; i < valores.size(); ++i) fEnlazaSqlite(s, i + 1, valores[i]);
-        const int columnas = sqlite3_column_count(s);
-        long long bytes = 0;
-        while (sqlite3_step(s) == SQLITE_ROW)
-            for (int c = 0; c < columnas; ++c) {
-                sqlite3_column_text(s, c);
-                bytes += sqlite3_column_bytes(s, c);
-            }
-        sqlite3_finalize(s);
-        benchmark::DoNotOptimize(bytes);
-    }
+    pLecturaCruda(estado, gConFiches(), sql, valores);
 }
 
 QStringList fMarcados() {

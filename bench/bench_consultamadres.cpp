@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 #include "InformeRazon.h"
+#include "LecturaCruda.h"
 #include "breeding/ConsultaMadres.h"
 #include "clsEscriturasPrueba.h"
 #include "common/Globales.h"
@@ -96,20 +97,9 @@ std::unique_ptr<clsModeloReport> fModelo() {
 
 // Raw sqlite3 steps over a query, every column read as text.
 bool fCruda(const QString& sql, const QVariantList& valores, long long& bytes) {
-    clsConexionBD& f = gConFiches();
-    const QByteArray texto = f.fCalifica(sql).toUtf8();
-    sqlite3* db = *static_cast<sqlite3**>(f.fBaseQt().driver()->handle().data());
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, texto.constData(), -1, &s, nullptr) != SQLITE_OK) return false;
-    for (int i = 0; i < valores.size(); ++i) fEnlazaSqlite(s, i + 1, valores[i]);
-    const int columnas = sqlite3_column_count(s);
-    while (sqlite3_step(s) == SQLITE_ROW)
-        for (int c = 0; c < columnas; ++c) {
-            sqlite3_column_text(s, c);
-            bytes += sqlite3_column_bytes(s, c);
-        }
-    sqlite3_finalize(s);
-    return true;
+    const long long leidos = fLecturaCruda(gConFiches(), sql, valores);
+    bytes += qMax(0LL, leidos);
+    return leidos >= 0;
 }
 
 void BM_Mantenimiento(benchmark::State& estado) {

@@ -22,6 +22,7 @@
 
 #include "DatosGranjas.h"
 #include "InformeRazon.h"
+#include "LecturaCruda.h"
 #include "clsDatosPrueba.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -47,7 +48,6 @@ public:
 
 std::unique_ptr<clsDatosPrueba> gDatos;
 
-sqlite3* fBase(clsConexionBD& con) { return *static_cast<sqlite3**>(con.fBaseQt().driver()->handle().data()); }
 
 bool fLlena(clsConexionBD& f) {
     UnidadTrabajo unidad(f);
@@ -100,24 +100,11 @@ clsFiltroPesadas fFiltro(int vista) {
 
 // Steps a query raw, reading every column as text; the rows it gave.
 long long fPasaCruda(clsConexionBD& con, const QString& sql, const QVariantList& valores, bool& bien) {
-    const QByteArray texto = con.fCalifica(sql).toUtf8();
-    sqlite3* db = fBase(con);
-    sqlite3_stmt* s = nullptr;
-    bien = sqlite3_prepare_v2(db, texto.constData(), -1, &s, nullptr) == SQLITE_OK;
-    if (!bien) return 0;
-    for (int i = 0; i < valores.size(); ++i) fEnlazaSqlite(s, i + 1, valores[i]);
-    const int columnas = sqlite3_column_count(s);
-    long long filas = 0, bytes = 0;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-        ++filas;
-        for (int k = 0; k < columnas; ++k) {
-            sqlite3_column_text(s, k);
-            bytes += sqlite3_column_bytes(s, k);
-        }
-    }
-    sqlite3_finalize(s);
+    long long filas = 0;
+    const long long bytes = fLecturaCruda(con, sql, valores, &filas);
+    bien = bytes >= 0;
     benchmark::DoNotOptimize(bytes);
-    return filas;
+    return bien ? filas : 0;
 }
 
 int fFilasTabla() {
@@ -147,7 +134,7 @@ void pGeneraCruda(benchmark::State& estado, int vista) {
     if (!pGeneraIndiceTransf(fFiltro(vista))) return estado.SkipWithError("generation failed");
     const int filas = fFilasTabla();
     clsConexionBD& con = gConFiches();
-    sqlite3* db = fBase(con);
+    sqlite3* db = fSqliteDe(con);
     sqlite3_exec(db, "DROP TABLE IF EXISTS temp.Crudo", nullptr, nullptr, nullptr);
     sqlite3_exec(db,
                  "CREATE TEMP TABLE Crudo (Lote VARCHAR(4), Fecha DATETIME, Peso REAL, NumAnimales REAL, Pienso REAL, "

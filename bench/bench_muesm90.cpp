@@ -7,21 +7,14 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <cstdio>
 
-#include "InformeRazon.h"
-#include "ProcesoHijo.h"
-#include "clsGranjaGastos.h"
-#include "common/Globales.h"
+#include "BenchLector.h"
 #include "exchange/FicherosLector.h"
 #include "exchange/FicherosRecibidos.h"
 #include "movements/salidas/BajaLector.h"
-#include "platform/UnidadTrabajo.h"
-#include "platform/clsConexionBD.h"
 
 namespace {
 constexpr int kCenso = 100000;
@@ -29,11 +22,6 @@ constexpr int kLeidos = 5000;
 constexpr int kSalida = 2000;
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-std::unique_ptr<clsGranjaGastos>& fGranja() {
-    static std::unique_ptr<clsGranjaGastos> g;
-    return g;
-}
-QString fCodigo(int i) { return S("ES") + QString::number(i).rightJustified(12, QLatin1Char('0')); }
 QString fCarpeta() {
     QString base;
     return fCreaCarpetasLector(S("01"), base);
@@ -41,24 +29,18 @@ QString fCarpeta() {
 bool fFichero(const QString& nombre, int desde, int n, int paso) {
     QFile f(QDir(fCarpeta()).filePath(nombre));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    for (int i = 0; i < n; ++i) f.write(fCodigo(desde + i * paso).toLatin1().leftJustified(16, ' ') + "\r\n");
+    for (int i = 0; i < n; ++i) f.write(fCodigoLector(desde + i * paso).toLatin1().leftJustified(16, ' ') + "\r\n");
     return true;
 }
 
 bool fPrepara() {
-    fGranja() = std::make_unique<clsGranjaGastos>(MotorBD::SQLite);
-    if (!fGranja()->fValida()) return false;
-    clsConexionBD& f = gConFiches();
-    {
-        UnidadTrabajo u(f);
-        for (int i = 0; i < kCenso; ++i)
-            if (!f.fEjecutaEnCache(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Raza, FechaNac, FechaAlt, "
-                                     "GuiaAlta, Provisional, Observa) VALUES (?, ?, '01', 'M', '01', ?, ?, 'GA', 'A', "
-                                     "'obs')"),
-                                   {fCodigo(i), QString::number(i), QDate(2022, 1, 1), QDate(2023, 1, 1)}))
-                return false;
-        if (!u.fConfirma()) return false;
-    }
+    if (!fLlenaTablaLector(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Raza, FechaNac, FechaAlt, GuiaAlta, "
+                             "Provisional, Observa) VALUES (?, ?, '01', 'M', '01', ?, ?, 'GA', 'A', 'obs')"),
+                           kCenso, [](int i) {
+                               return QVariantList{fCodigoLector(i), QString::number(i), QDate(2022, 1, 1),
+                                                   QDate(2023, 1, 1)};
+                           }))
+        return false;
     // 5,000 codes, one in five not in the census
     return gConTablas().fEjecuta(S("DELETE FROM ContadorBaja")) &&
            gConTablas().fEjecuta(S("INSERT INTO ContadorBaja (Explotacion, Anio, UltGuiaBaj) VALUES ('01', '2024', "
@@ -81,13 +63,13 @@ void BM_Comprobacion(benchmark::State& estado) {
 void BM_JoinDirecto(benchmark::State& estado) {
     for (auto _ : estado) {
         sqlite3* db = nullptr;
-        sqlite3_open(fGranja()->fDatos().fRuta(S("Fiches01.db")).toUtf8().constData(), &db);
+        sqlite3_open(fGranjaLector()->fDatos().fRuta(S("Fiches01.db")).toUtf8().constData(), &db);
         sqlite3_exec(db, "CREATE TEMP TABLE l (Codigo TEXT)", nullptr, nullptr, nullptr);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt* ins = nullptr;
         sqlite3_prepare_v2(db, "INSERT INTO l VALUES (?)", -1, &ins, nullptr);
         for (int i = 0; i < kLeidos; ++i) {
-            const QByteArray c = fCodigo(kCenso - 4000 + i).toLatin1();
+            const QByteArray c = fCodigoLector(kCenso - 4000 + i).toLatin1();
             sqlite3_bind_text(ins, 1, c.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_step(ins);
             sqlite3_reset(ins);
@@ -144,7 +126,7 @@ void BM_InsercionDirecta(benchmark::State& estado) {
         pDeshaceSalida();
         estado.ResumeTiming();
         sqlite3* db = nullptr;
-        sqlite3_open(fGranja()->fDatos().fRuta(S("Fiches01.db")).toUtf8().constData(), &db);
+        sqlite3_open(fGranjaLector()->fDatos().fRuta(S("Fiches01.db")).toUtf8().constData(), &db);
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_stmt *ins = nullptr, *upd = nullptr;
         sqlite3_prepare_v2(db, "INSERT INTO CLineGan (NumProvi, Anio, Codigo, IdExp, GuiaBaja, Situacion, Observa, "
@@ -154,7 +136,7 @@ void BM_InsercionDirecta(benchmark::State& estado) {
         sqlite3_prepare_v2(db, "UPDATE Ganado SET GuiaBaja = '1', Observa = 'obs@-carga' WHERE Codigo = ? AND IdExp = "
                            "'01'", -1, &upd, nullptr);
         for (int i = 0; i < kSalida; ++i) {
-            const QByteArray c = fCodigo(i * 7).toLatin1();
+            const QByteArray c = fCodigoLector(i * 7).toLatin1();
             for (sqlite3_stmt* s : {ins, upd}) {
                 sqlite3_bind_text(s, 1, c.constData(), -1, SQLITE_TRANSIENT);
                 sqlite3_step(s);
@@ -175,20 +157,10 @@ BENCHMARK(BM_Generacion)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_InsercionDirecta)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    clsMensajesSilencio silencio;
-    pInstalaMensajes(&silencio);
-    if (!fPrepara()) {
-        std::fprintf(stderr, "the farm could not be prepared\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    clsInformeRazon informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    std::printf("census check, 5,000 codes over 100,000 animals: %.0f ms, %.2fx one raw join\n",
-                informe.t["BM_Comprobacion"], informe.fRazon("BM_Comprobacion", "BM_JoinDirecto"));
-    std::printf("exit document of 2,000 animals from a file: %.0f ms, %.2fx raw prepared inserts\n",
-                informe.t["BM_Generacion"], informe.fRazon("BM_Generacion", "BM_InsercionDirecta"));
-    pInstalaMensajes(nullptr);
-    return 0;
+    return fEjecutaBenchLector(argc, argv, fPrepara, [](clsInformeRazon& informe) {
+        std::printf("census check, 5,000 codes over 100,000 animals: %.0f ms, %.2fx one raw join\n",
+                    informe.t["BM_Comprobacion"], informe.fRazon("BM_Comprobacion", "BM_JoinDirecto"));
+        std::printf("exit document of 2,000 animals from a file: %.0f ms, %.2fx raw prepared inserts\n",
+                    informe.t["BM_Generacion"], informe.fRazon("BM_Generacion", "BM_InsercionDirecta"));
+    });
 }

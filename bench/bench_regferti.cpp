@@ -2,21 +2,11 @@
 // consultation's query into the grid's model (texts, the doses' numbers, the dates' days)
 // beside the raw read of the same rows by sqlite3 steps reading every column.
 
-#include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
 #include <QDate>
-#include <QSqlDriver>
 #include <QSqlQuery>
-#include <cstdio>
-#include <memory>
-#include <sqlite3.h>
 
-#include "InformeRazon.h"
-#include "clsEscriturasPrueba.h"
-#include "common/Globales.h"
-#include "common/Mensajes.h"
-#include "platform/EnlaceSqlite.h"
+#include "LecturaCruda.h"
+#include "SesionBench.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsModeloReport.h"
 #include "registers/RegistroFertilizacion.h"
@@ -26,20 +16,8 @@ namespace {
 constexpr int kLineas = 20000;
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-class clsSinDialogos : public IMensajes {
-public:
-    int fMuestra(const clsDialogo&) override { return Boton::Aceptar; }
-};
-
-std::unique_ptr<clsDatosPrueba> gDatos;
-
 bool fPrepara() {
-    static bool hecha = false, bien = false;
-    if (hecha) return bien;
-    hecha = true;
-    QString error;
-    gDatos = fInstalacionAbierta(MotorBD::SQLite, error);
-    if (!gDatos) return false;
+    if (!fSesionBench()) return false;
     clsConexionBD& f = gConFiches();
     UnidadTrabajo unidad(f);
     QSqlQuery q(f.fBaseQt());
@@ -57,44 +35,25 @@ bool fPrepara() {
         for (int k = 0; k < v.size(); ++k) q.bindValue(k, fValorParaBD(MotorBD::SQLite, v[k]));
         if (!q.exec()) return false;
     }
-    bien = unidad.fConfirma();
-    return bien;
+    return unidad.fConfirma();
 }
 
 void BM_Rejilla(benchmark::State& estado) {
-    if (!fPrepara()) return estado.SkipWithError("no data folder");
     clsModeloReport m;
     pPonCabecerasRegFerti(m);
     int n = 0;
     QString error;
     for (auto _ : estado) {
-        if (!fCargaRegFerti(m, clsFiltroRegFerti(), n, error) || n != kLineas) estado.SkipWithError("load failed");
+        if (!fCargaRegFerti(m, clsFiltroRegFerti(), n, error) || n != kLineas) return estado.SkipWithError("load failed");
         benchmark::DoNotOptimize(m.fNumFilas());
     }
 }
 
 void BM_Cruda(benchmark::State& estado) {
-    if (!fPrepara()) return estado.SkipWithError("no data folder");
     QString sql;
     QVariantList valores;
     pCargaRegFerti(clsFiltroRegFerti(), sql, valores);
-    clsConexionBD& f = gConFiches();
-    const QByteArray texto = f.fCalifica(sql).toUtf8();
-    sqlite3* db = *static_cast<sqlite3**>(f.fBaseQt().driver()->handle().data());
-    for (auto _ : estado) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, texto.constData(), -1, &s, nullptr) != SQLITE_OK) return estado.SkipWithError("prepare");
-        for (int i = 0; i < valores.size(); ++i) fEnlazaSqlite(s, i + 1, valores[i]);
-        const int columnas = sqlite3_column_count(s);
-        long long bytes = 0;
-        while (sqlite3_step(s) == SQLITE_ROW)
-            for (int c = 0; c < columnas; ++c) {
-                sqlite3_column_text(s, c);
-                bytes += sqlite3_column_bytes(s, c);
-            }
-        sqlite3_finalize(s);
-        benchmark::DoNotOptimize(bytes);
-    }
+    pLecturaCruda(estado, gConFiches(), sql, valores);
 }
 
 }  // namespace
@@ -103,14 +62,6 @@ BENCHMARK(BM_Cruda)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Rejilla)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    clsSinDialogos sinDialogos;
-    pInstalaMensajes(&sinDialogos);
-    benchmark::Initialize(&argc, argv);
-    clsInformeRazon informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    std::printf("fertilisation register grid, 20,000 lines / raw read: %.2fx\n", informe.fRazon("BM_Rejilla", "BM_Cruda"));
-    pCierraSesionPrueba();
-    gDatos.reset();
-    return 0;
+    return fEjecutaRazon(argc, argv, fPrepara, "BM_Rejilla", "BM_Cruda",
+                         "fertilisation register grid, 20,000 lines / raw read", 2.0);
 }

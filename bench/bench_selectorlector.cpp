@@ -6,48 +6,28 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QCoreApplication>
 #include <QDate>
-#include <cstdio>
 
-#include "InformeRazon.h"
-#include "ProcesoHijo.h"
-#include "clsGranjaGastos.h"
-#include "common/Globales.h"
+#include "BenchLector.h"
 #include "exchange/SelectorLector.h"
-#include "platform/UnidadTrabajo.h"
-#include "platform/clsConexionBD.h"
 
 namespace {
 constexpr int kHistorico = 100000;
 constexpr int kLeidos = 2000;
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-std::unique_ptr<clsGranjaGastos>& fGranja() {
-    static std::unique_ptr<clsGranjaGastos> g;
-    return g;
-}
-QString fCodigo(int i) { return S("ES") + QString::number(i).rightJustified(12, QLatin1Char('0')); }
 QStringList& fLecturas() {
     static QStringList l;
     return l;
 }
 
 bool fPrepara() {
-    fGranja() = std::make_unique<clsGranjaGastos>(MotorBD::SQLite);
-    if (!fGranja()->fValida()) return false;
-    clsConexionBD& f = gConFiches();
-    {
-        UnidadTrabajo u(f);
-        for (int i = 0; i < kHistorico; ++i)
-            if (!f.fEjecutaEnCache(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta) "
-                                     "VALUES (1, ?, ?, '01', 'A', ?)"),
-                                   {i + 1, fCodigo(i), QDate(2023, 1, 1)}))
-                return false;
-        if (!u.fConfirma()) return false;
-    }
+    if (!fLlenaTablaLector(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta) "
+                             "VALUES (1, ?, ?, '01', 'A', ?)"),
+                           kHistorico, [](int i) { return QVariantList{i + 1, fCodigoLector(i), QDate(2023, 1, 1)}; }))
+        return false;
     for (int i = 0; i < kLeidos; ++i) {
-        const QString c = fCodigo(i * 37 % kHistorico);
+        const QString c = fCodigoLector(i * 37 % kHistorico);
         // a short read beginning "372" is an Irish number, not an ending: read whole
         fLecturas() << (i % 2 || c.right(5).startsWith(S("372")) ? c : c.right(5));
     }
@@ -68,10 +48,10 @@ void BM_Emparejado(benchmark::State& estado) {
 // The raw baseline: one indexed look-up of the tag per read.
 void BM_ConsultaDirecta(benchmark::State& estado) {
     QVector<QByteArray> codigos;
-    for (int i = 0; i < kLeidos; ++i) codigos << fCodigo(i * 37 % kHistorico).toLatin1();
+    for (int i = 0; i < kLeidos; ++i) codigos << fCodigoLector(i * 37 % kHistorico).toLatin1();
     for (auto _ : estado) {
         sqlite3* db = nullptr;
-        sqlite3_open(fGranja()->fDatos().fRuta(S("Fiches01.db")).toUtf8().constData(), &db);
+        sqlite3_open(fGranjaLector()->fDatos().fRuta(S("Fiches01.db")).toUtf8().constData(), &db);
         sqlite3_stmt* q = nullptr;
         sqlite3_prepare_v2(db, "SELECT DISTINCT Codigo FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = '01'",
                            -1, &q, nullptr);
@@ -92,18 +72,9 @@ BENCHMARK(BM_Emparejado)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ConsultaDirecta)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    clsMensajesSilencio silencio;
-    pInstalaMensajes(&silencio);
-    if (!fPrepara()) {
-        std::fprintf(stderr, "the farm could not be prepared\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    clsInformeRazon informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    std::printf("reader file of 2,000 reads over 100,000 entry lines: %.0f ms, %.2fx one raw indexed query per read\n",
-                informe.t["BM_Emparejado"], informe.fRazon("BM_Emparejado", "BM_ConsultaDirecta"));
-    pInstalaMensajes(nullptr);
-    return 0;
+    return fEjecutaBenchLector(argc, argv, fPrepara, [](clsInformeRazon& informe) {
+        std::printf("reader file of 2,000 reads over 100,000 entry lines: %.0f ms, %.2fx one raw indexed query per "
+                    "read\n",
+                    informe.t["BM_Emparejado"], informe.fRazon("BM_Emparejado", "BM_ConsultaDirecta"));
+    });
 }

@@ -27,14 +27,7 @@ void pErrorAccion(const char* texto) {
 }  // namespace
 
 bool fEnUnidadCerti(const std::function<bool(clsConexionBD&)>& acciones) {
-    clsConexionBD& con = gConFiches();
-    UnidadTrabajo unidad(con);
-    if (!unidad.fValida()) return false;
-    pMarcaTransaccion(true);
-    const bool ok = acciones(con) && unidad.fConfirma();
-    if (!ok) unidad.pAnula();
-    pMarcaTransaccion(false);
-    return ok;
+    return fEnUnidadMarcada(gConFiches(), acciones);
 }
 
 QString tRegistroCerti::fClave() const {

@@ -136,9 +136,11 @@ struct clsEnganches {
     // collection read in the file chosen and gives back that file's name (empty when none).
     // While it is empty the entry windows' reader-file check is not offered.
     std::function<void(clsColeccion<clsM90>& coleccion, QString& fichero)> frmCompM90;
-    // The choice of a reader file of the farm's reader folder of a kind ("Lotes": FicLotes),
-    // modal: ok true when the user accepts one, with its code and the ear tags read, in file
-    // order. Not installed yet.
+    // The reader-file picker of the pen transfer ("Lotes") and the mass treatment ("Tratam"),
+    // modal: `crotales` brings the caller's tags (a short read may stand for one of them) and,
+    // once a file is incorporated, holds the animals matched to its reads, in list order, each
+    // once; ok true then, and the file's name in `codigoFichero` (filed into FicLotes or
+    // FicTratam). The data exchange installs it.
     std::function<void(QStringList& crotales, bool& ok, const QString& tipo, QString& codigoFichero)> frmDatTerminal;
     // The ear-tag picker (census queries), modal: the census animals of the working farm whose
     // tag ends with `terminacion`; the tag chosen in `crotal`, `aceptado` true when one was.

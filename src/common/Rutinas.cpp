@@ -11,6 +11,7 @@
 #include <sys/statvfs.h>
 
 #include "platform/DialectoSQL.h"
+#include "platform/UnidadTrabajo.h"
 #include "platform/clsTransaccionBD.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -33,6 +34,16 @@ QString fNumeroConPunto(double valor) {
 void pMarcaTransaccion(bool valor) {
     clsTransaccionBD marca;
     marca.mEnTransaccion(valor);
+}
+
+bool fEnUnidadMarcada(clsConexionBD& con, const std::function<bool(clsConexionBD&)>& acciones) {
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) return false;
+    pMarcaTransaccion(true);
+    const bool ok = acciones(con) && unidad.fConfirma();
+    if (!ok) unidad.pAnula();
+    pMarcaTransaccion(false);
+    return ok;
 }
 
 // On while a unit of work is open (the data layer counts them) or while marked by hand.

@@ -6,8 +6,10 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class QObject;
+class clsConexionBD;
 
 // SQL text literal: the value between single quotes, inner quotes doubled.
 QString fEntreComillas(const QVariant& valor);
@@ -17,6 +19,9 @@ QString fNumeroConPunto(double valor);
 // The process-wide transaction flag.
 void pMarcaTransaccion(bool valor);
 bool fEnTransaccion();
+// Runs `acciones` in one unit of work on `con` with the flag marked: committed when they all
+// hold, rolled back (false) when any fails or the unit cannot begin.
+bool fEnUnidadMarcada(clsConexionBD& con, const std::function<bool(clsConexionBD&)>& acciones);
 
 // Spanish sentence for a database error number.
 QString fTextoErrorBD(long numero, const QString& descripcion = QString());

@@ -6,6 +6,10 @@
 #include <QSaveFile>
 #include <QDirIterator>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "platform/Cp1252.h"
@@ -104,22 +108,30 @@ bool fAnadeCodigoLector(const QString& ruta, const QString& codigo) {
     return f.seek(registros * 18) && f.write(registro) == 18 && f.flush();
 }
 
+bool fCopiaFicheroLector(const QString& origen, const QString& destino, QString* error) {
+    const QString temporal = destino + QStringLiteral(".tmp");
+    QFile::remove(temporal);
+    QFile f(origen);
+    if (!f.copy(temporal) || QFileInfo(temporal).size() != QFileInfo(origen).size()) {
+        if (error) *error = f.error() != QFileDevice::NoError ? f.errorString() : QStringLiteral("copia incompleta");
+        QFile::remove(temporal);
+        return false;
+    }
+    // rename(2) puts the copy in the place of a file of that name in one step
+    if (::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(destino).constData()) != 0) {
+        if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(temporal);
+        return false;
+    }
+    return true;
+}
+
 bool fArchivaFicheroLector(const QString& carpeta, const QString& fichero, const QString& subcarpeta,
                            const QString& nombre) {
     if (!fEsNombreFicheroSimple(fichero) || !fEsNombreFicheroSimple(nombre) || !fEsNombreFicheroSimple(subcarpeta))
         return false;
     const QString origen = QDir(carpeta).filePath(fichero);
     const QString destino = QDir(carpeta).filePath(subcarpeta + QLatin1Char('/') + nombre);
-    const QString temporal = destino + QStringLiteral(".tmp");
-    QFile::remove(temporal);
-    if (!QFile::copy(origen, temporal) || QFileInfo(temporal).size() != QFileInfo(origen).size()) {
-        QFile::remove(temporal);
-        return false;
-    }
-    QFile::remove(destino);  // a copy filed before under the same name is replaced
-    if (!QFile::rename(temporal, destino)) {
-        QFile::remove(temporal);
-        return false;
-    }
+    if (!fCopiaFicheroLector(origen, destino)) return false;
     return QFile::remove(origen);
 }

@@ -31,6 +31,10 @@ bool fAnadeCodigoLector(const QString& ruta, const QString& codigo);
 // piece (the file is made, empty when no code is given, when missing): either every code is
 // there afterwards or the file is as it was. False, with the reason, when it cannot be written.
 bool fAnadeCodigosLector(const QString& ruta, const QStringList& codigos, QString* error = nullptr);
+// Copies a reader file over `destino` by way of a temporary file beside it, renamed into its
+// place in one step: afterwards `destino` is either the whole copy or as it was. False, with
+// the reason, when the copy fails.
+bool fCopiaFicheroLector(const QString& origen, const QString& destino, QString* error = nullptr);
 // Files a pending reader file away: a good copy in the folder of its kind `subcarpeta`
 // (FicBajas, FicAltas, ...) of the farm folder under `nombre` (a copy of that name there is
 // replaced), then the pending file goes. False, the pending file kept, when either fails or a

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -89,20 +90,26 @@ bool pDivideFicheroLector(const QString& transferencia, const QString& explotaci
         }
     }
     // A document named twice in one transfer goes into the one file; a pending file of that
-    // name already there, whatever its case, is continued.
+    // name already there, whatever its case, is continued. The folder is listed once.
+    QHash<QString, QString> existentes;  // the name in capitals -> the name as it stands
+    for (const QString& n : QDir(carpeta).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        existentes.insert(n.toUpper(), n);
     QVector<tDocumento> ficheros;
-    for (const tDocumento& d : documentos) {
-        auto it = std::find_if(ficheros.begin(), ficheros.end(), [&](const tDocumento& x) {
-            return x.nombre.compare(d.nombre, Qt::CaseInsensitive) == 0;
-        });
-        if (it == ficheros.end())
-            ficheros.append(d);
-        else
-            it->codigos << d.codigos;
+    QHash<QString, qsizetype> posicion;  // the file's name in capitals -> its place in `ficheros`
+    for (tDocumento& d : documentos) {
+        const QString clave = (d.nombre + S(".M90")).toUpper();
+        const auto it = posicion.constFind(clave);
+        if (it == posicion.cend()) {
+            posicion.insert(clave, ficheros.size());
+            ficheros.append(std::move(d));
+        } else {
+            ficheros[*it].codigos << d.codigos;
+        }
     }
     for (const tDocumento& d : ficheros) {
         QString error;
-        const QString ruta = fFicheroSinMayusculas(carpeta, d.nombre + S(".M90"));
+        const QString nombre = d.nombre + S(".M90");
+        const QString ruta = QDir(carpeta).filePath(existentes.value(nombre.toUpper(), nombre));
         if (!fAnadeCodigosLector(ruta, d.codigos, &error)) {
             pError(aviso, QFileInfo(ruta).fileName() + S(": ") + error);
             return false;

@@ -1,11 +1,14 @@
 #include "feeding/clsRomaneo.h"
 
 #include <QDate>
+#include <QHash>
 #include <cmath>
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "framework/RutinasForm.h"
+#include "platform/LibroCalculo.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
@@ -63,51 +66,173 @@ bool clsRomaneo::pCargaRomaneo() {
 
 void clsRomaneo::pDamePesoSalida() {
     dPesoSalida = 0;
-    QVariant v;
-    if (gConFiches().fDameValorV(S("SELECT PesoVivo FROM PesosSalida WHERE Codigo = ? AND IdExp = ?"),
-                                 {mCodigo.trimmed(), fFarm()}, v) &&
-        !v.isNull())
-        dPesoSalida = v.toDouble();
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (gConFiches().fPrimeraFila(S("SELECT PesoVivo FROM PesosSalida WHERE Codigo = ? AND IdExp = ?"),
+                                  {mCodigo.trimmed(), fFarm()}, fila, hay) &&
+        hay && !fila.value(0).isNull())
+        dPesoSalida = fila.value(0).toDouble();
 }
 
 bool clsRomaneo::pGrabaRomaneo() {
+    const bool ok = fGraba();
+    if (!ok) pAviso("Ocurrió un error al grabar el romaneo");
+    return ok;
+}
+
+bool clsRomaneo::fGraba() {
     clsConexionBD& con = gConFiches();
-    const QString codigo = mCodigo.trimmed();
     bool ok = false;
     {
         UnidadTrabajo unidad(con);
-        if (unidad.fValida() &&
-            con.fEjecuta(S("DELETE FROM Romaneo WHERE Codigo = ? AND IdExp = ?"), {codigo, fFarm()})) {
+        if (mGuiaBaja.isEmpty() && !mFecha.trimmed().isEmpty() && dPesoCanal != 0) {
+            QVector<QVariant> fila;
+            bool hay = false;
             const QDate fecha = fFechaDeTexto(mFecha.trimmed());
-            if (mFecha.trimmed().isEmpty() || dPesoCanal == 0) {
-                ok = unidad.fConfirma();
-            } else if (fecha.isValid()) {
-                if (dPesoSalida == 0) pDamePesoSalida();
-                pDameRendimiento();
-                if (mGuiaBaja.isEmpty()) {
-                    QString guia;
-                    if (con.fDameValor(S("SELECT GuiaBaja FROM HistGana WHERE Codigo = ? AND FechaBaja = ? AND IdExp = ?"),
-                                       {codigo, fecha, fFarm()}, guia))
-                        mGuiaBaja = guia;
-                }
-                bool pasos = con.fEjecuta(S("UPDATE PesosSalida SET PesoCanal = ? WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
-                                          {dPesoCanal, codigo, mGuiaBaja, fFarm()});
-                if (pasos && dPesoSalida == 0) {
-                    QString vivo;
-                    if (con.fDameValor(S("SELECT PesoVivo FROM PesosSalida WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
-                                       {codigo, mGuiaBaja, fFarm()}, vivo))
-                        dPesoSalida = fValorNumero(vivo);
-                }
-                pasos = pasos && con.fEjecuta(S("INSERT INTO Romaneo (Codigo, Fecha, Numero, Peso, Oreo, Rendimiento, "
-                                                "Categoria, PesoSali, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                                              {codigo, fecha, mNumero, dPesoCanal, dOreo, dRendimiento, mCategoria,
-                                               dPesoSalida, fFarm()});
-                ok = pasos && unidad.fConfirma();
-            }
+            if (fecha.isValid() &&
+                con.fPrimeraFila(S("SELECT GuiaBaja FROM HistGana WHERE Codigo = ? AND FechaBaja = ? AND IdExp = ?"),
+                                 {mCodigo.trimmed(), fecha, fFarm()}, fila, hay) &&
+                hay)
+                mGuiaBaja = fila.value(0).toString();
         }
+        ok = unidad.fValida() && fGrabaConGuia() && unidad.fConfirma();
     }
-    if (!ok) pAviso("Ocurrió un error al grabar el romaneo");
     return ok;
+}
+
+bool clsRomaneo::fGrabaConGuia() {
+    // the statements run animal after animal in an import: each kept prepared by the connection
+    clsConexionBD& con = gConFiches();
+    const QString codigo = mCodigo.trimmed();
+    if (!con.fEjecutaEnCache(S("DELETE FROM Romaneo WHERE Codigo = ? AND IdExp = ?"), {codigo, fFarm()})) return false;
+    if (mFecha.trimmed().isEmpty() || dPesoCanal == 0) return true;
+    const QDate fecha = fFechaDeTexto(mFecha.trimmed());
+    if (!fecha.isValid()) return false;
+    if (dPesoSalida == 0) pDamePesoSalida();
+    pDameRendimiento();
+    if (!con.fEjecutaEnCache(S("UPDATE PesosSalida SET PesoCanal = ? WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
+                             {dPesoCanal, codigo, mGuiaBaja, fFarm()}))
+        return false;
+    if (dPesoSalida == 0) {
+        QVector<QVariant> fila;
+        bool hay = false;
+        if (!con.fPrimeraFila(S("SELECT PesoVivo FROM PesosSalida WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
+                              {codigo, mGuiaBaja, fFarm()}, fila, hay))
+            return false;
+        if (hay) dPesoSalida = fValorNumero(fila.value(0).toString());
+    }
+    return con.fEjecutaEnCache(S("INSERT INTO Romaneo (Codigo, Fecha, Numero, Peso, Oreo, Rendimiento, Categoria, "
+                                 "PesoSali, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                               {codigo, fecha, mNumero, dPesoCanal, dOreo, dRendimiento, mCategoria, dPesoSalida, fFarm()});
+}
+
+namespace {
+
+constexpr int kPrimeraFila = 13, kUltimaFila = 1000;
+
+// A cell's number: a number as it is, a text by the program's marks ("5.000" is 5000), an empty
+// cell 0. False for a text that is no number, or a value of another kind.
+bool fNumeroCelda(const QVariant& v, double& numero) {
+    numero = 0;
+    if (!v.isValid() || v.isNull()) return true;
+    if (v.typeId() == QMetaType::Double) {
+        numero = v.toDouble();
+        return true;
+    }
+    if (v.typeId() == QMetaType::QString) {
+        const QString t = v.toString().trimmed();
+        if (t.isEmpty()) return true;
+        if (!fEsNumero(t)) return false;
+        numero = fNumeroDeTexto(t);
+        return true;
+    }
+    return false;
+}
+
+// A cell's date as dd/mm/yyyy: a date as it is, a text as typed (completed), empty otherwise.
+QString fFechaCelda(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(S("dd/MM/yyyy"));
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date().toString(S("dd/MM/yyyy"));
+    if (v.typeId() == QMetaType::Double) return QDate(1899, 12, 30).addDays(qint64(v.toDouble())).toString(S("dd/MM/yyyy"));
+    QString t = clsLibroCalculo::fTextoDe(v).trimmed();
+    if (t.isEmpty()) return t;
+    bool bien = false;
+    pValidaFecha(t, bien);
+    return bien ? t : clsLibroCalculo::fTextoDe(v).trimmed();
+}
+
+bool fVacia(const QVariant& v) { return !v.isValid() || v.isNull() || clsLibroCalculo::fTextoDe(v).trimmed().isEmpty(); }
+
+}  // namespace
+
+bool clsRomaneo::pInserta_Fichero_Romaneo(const QString& mfichero, double dIndice,
+                                          const std::function<void()>& antesDeConfirmar) {
+    if (mfichero.trimmed().isEmpty()) return true;
+    const auto fError = [this](const QString& causa) {
+        QString texto = S("Ocurrió un error en la captura de romaneo") + QChar(13) + S("Crotal..: ") + mCodigo;
+        if (!causa.isEmpty()) texto += QChar(13) + causa;
+        fMuestraMensaje(texto, S("ERROR"), Icono::Error, S("Consulte con su proveedor"), QString(), Boton::Aceptar);
+        return false;
+    };
+    QString error;
+    clsLibroCalculo::Limites limites;
+    limites.filas = kUltimaFila;
+    limites.columnas = 6;
+    std::unique_ptr<clsLibroCalculo> libro = clsLibroCalculo::fAbre(mfichero, &error, limites);
+    if (!libro) return fError(error);
+
+    // the default live weight: B7 over the rows of the sheet
+    double pesoDefecto = 0, total = 0;
+    if (!fNumeroCelda(libro->fCelda(7, 2), total)) return fError(QString());
+    int fin = kPrimeraFila;
+    while (fin <= kUltimaFila && !fVacia(libro->fCelda(fin, 1))) ++fin;
+    if (total != 0 && fin > kPrimeraFila) pesoDefecto = total / (fin - kPrimeraFila);
+
+    if (!fVacia(libro->fCelda(2, 2))) mFecha = fFechaCelda(libro->fCelda(2, 2));
+    const QString guia = mGuiaBaja;
+    clsConexionBD& con = gConFiches();
+    bool ok = false;
+    {
+        UnidadTrabajo unidad(con);
+        ok = unidad.fValida();
+        // the exit guides of the sheet's date, read once (an animal that left on it finds its own)
+        QHash<QString, QString> guias;
+        bool guiasLeidas = !guia.isEmpty();
+        for (int r = kPrimeraFila; ok && r < fin; ++r) {
+            if (mFecha.trimmed().isEmpty()) mFecha = fFechaCelda(libro->fCelda(r, 1));
+            if (!guiasLeidas) {
+                guiasLeidas = true;
+                const QDate dia = fFechaDeTexto(mFecha.trimmed());
+                if (dia.isValid())
+                    ok = con.fLeeFilas(S("SELECT Codigo, GuiaBaja FROM HistGana WHERE FechaBaja = ? AND IdExp = ?"),
+                                       {dia, fFarm()}, [&guias](const clsFilaLeida& f) {
+                                           const QString c = f.fTexto(0).trimmed();
+                                           if (!guias.contains(c)) guias.insert(c, f.fTexto(1));
+                                           return true;
+                                       });
+                if (!ok) break;
+            }
+            mNumero = clsLibroCalculo::fTextoDe(libro->fCelda(r, 2)).trimmed();
+            mCodigo = clsLibroCalculo::fTextoDe(libro->fCelda(r, 3)).trimmed();
+            mCategoria = clsLibroCalculo::fTextoDe(libro->fCelda(r, 5)).trimmed();
+            dOreo = dIndice;
+            // each row with its own exit weight and, unless the caller gave one, its own guide
+            mGuiaBaja = guia.isEmpty() ? guias.value(mCodigo) : guia;
+            if (!fNumeroCelda(libro->fCelda(r, 4), dPesoCanal) || !fNumeroCelda(libro->fCelda(r, 6), dPesoSalida)) {
+                ok = false;
+                break;
+            }
+            if (dPesoSalida == 0) dPesoSalida = pesoDefecto;
+            ok = fGrabaConGuia();
+        }
+        if (ok && antesDeConfirmar) antesDeConfirmar();
+        ok = ok && unidad.fConfirma();
+    }
+    if (!ok) return fError(QString());
+    fMuestraMensaje(S("Se han inctroducido ") + QString::number(fin - kPrimeraFila) +
+                        S(" registros, en la captura de romaneo."),
+                    S("Atención"), Icono::Informacion, S("Proceso finalizado correctamente"), QString(), Boton::Aceptar);
+    return true;
 }
 
 void clsRomaneo::pInstalaEnganches() {
@@ -129,5 +254,11 @@ void clsRomaneo::pInstalaEnganches() {
     };
     gEnganches().pGrabaRomaneo = [copia](clsDatosRomaneo& d) {
         return copia(d, [](clsRomaneo& r) { return r.pGrabaRomaneo(); });
+    };
+    // the exit window's import, for the guide of the exit just made definitive
+    gEnganches().pInserta_Fichero_Romaneo = [](const QString& guiaBaja, const QString& libro, int& indice) {
+        clsRomaneo r;
+        r.mGuiaBaja = guiaBaja;
+        r.pInserta_Fichero_Romaneo(libro, indice);
     };
 }

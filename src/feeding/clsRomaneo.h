@@ -5,6 +5,8 @@
 // work on the farm connection (a savepoint inside the caller's unit, else its own): when the new
 // row cannot be stored the former grading stays.
 
+#include <functional>
+
 #include "common/Enganches.h"
 
 class clsConexionBD;
@@ -22,7 +24,22 @@ public:
     // leaves the animal without a grading. False after its message when the unit failed, with
     // the former grading in place.
     bool pGrabaRomaneo();
+    // Imports the grading workbook `mfichero` sent by the slaughterhouse (its first sheet: the
+    // date in B2, the total live kilos in B7, one animal a row from row 13 on), every animal
+    // with the chilling loss `dIndice`; mGuiaBaja, when set, is every animal's exit guide. The
+    // whole sheet is one unit of work: an error leaves every grading as it was. The notice of
+    // the rows read, or the error, is shown. An empty name does nothing. False on an error.
+    // `antesDeConfirmar` runs inside the unit, after the last row, before its commit.
+    bool pInserta_Fichero_Romaneo(const QString& mfichero, double dIndice,
+                                  const std::function<void()>& antesDeConfirmar = {});
 
     // The hooks through which the animal cards reach the grading.
     static void pInstalaEnganches();
+
+private:
+    // pGrabaRomaneo's unit, without its message: the exit guide found when none is set, then
+    // fGrabaConGuia.
+    bool fGraba();
+    // The statements of the save, inside the caller's unit, with mGuiaBaja as it stands.
+    bool fGrabaConGuia();
 };

@@ -11,7 +11,8 @@
 
 // Reads `sql` bound with `valores` on `con` into `modelo`. A row without a code (its first
 // column Null; with `saltaBlancos` blank too) is passed over; any other becomes a record of
-// `celdas` cells, its mark `celdaMarca` ticked, the rest written by `rellena(q, fila)`.
+// `celdas` cells, its mark `celdaMarca` ticked (a grid without marks passes -1), the rest
+// written by `rellena(q, fila)`.
 // `leidas` counts the rows read; `progreso` hears every 500th and the end. False with the error.
 template <typename Rellena>
 bool fLeeFilasGrid(clsConexionBD& con, const QString& sql, const QVariantList& valores, clsModeloReport& modelo,
@@ -31,8 +32,10 @@ bool fLeeFilasGrid(clsConexionBD& con, const QString& sql, const QVariantList& v
         if (progreso && leidas % 500 == 0) progreso(leidas, total);
         if (q.fNulo(0) || (saltaBlancos && q.fTexto(0).trimmed().isEmpty())) continue;
         const clsModeloReport::Celdas fila = modelo.fNuevaFila(celdas);
-        fila.pValor(celdaMarca, true);
-        fila.pTexto(celdaMarca, marca);
+        if (celdaMarca >= 0) {
+            fila.pValor(celdaMarca, true);
+            fila.pTexto(celdaMarca, marca);
+        }
         rellena(q, fila);
     }
     if (!q.fError().isEmpty()) {

@@ -62,6 +62,15 @@ bool fEnteroDe(const QVariant& v, qint64& n) {
     n = texto.toLongLong(&esNumero);
     return esNumero;
 }
+
+// A table name, or one qualified by the file or schema that holds it ("f02.ComprasMedica").
+bool fEsTablaSQL(const QString& tabla) {
+    const QStringList partes = tabla.split(QLatin1Char('.'));
+    if (partes.size() > 2) return false;
+    for (const QString& p : partes)
+        if (!fEsNombreSQL(p)) return false;
+    return true;
+}
 }  // namespace
 
 bool fSiguienteNumero(clsConexionBD& con, const QString& tabla, const QString& campo,
@@ -98,7 +107,7 @@ bool fSiguienteMayor(clsConexionBD& con, const QString& tabla, const QString& ca
                      const QString& condicion, const QVariantList& valores, qint64& numero,
                      const QString& sqlBloqueo, const QVariantList& valoresBloqueo) {
     numero = 0;
-    if (!con.fEnTransaccion() || !fEsNombreSQL(tabla) || !fEsNombreSQL(campo)) return false;
+    if (!con.fEnTransaccion() || !fEsTablaSQL(tabla) || !fEsNombreSQL(campo)) return false;
     if (con.fMotor() == MotorBD::PostgreSQL) {
         // Two units must not both read the same highest value: the farm's counter row (or,
         // without one, the table) stays locked until the unit ends.

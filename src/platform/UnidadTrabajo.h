@@ -55,7 +55,8 @@ bool fSiguienteNumero(clsConexionBD& con, const QString& tabla, const QString& c
 
 // A number that is the highest existing value + 1 (register numbers, prescription numbers):
 // inside the caller's unit, gives MAX(`campo`) + 1 over the rows of `tabla` that `condicion`
-// selects (1 when there are none). Two units never get the same number: on SQLite the unit's
+// selects (1 when there are none); `tabla` may name the file or schema that holds it
+// ("f02.ComprasMedica"). Two units never get the same number: on SQLite the unit's
 // write lock serialises them; on PostgreSQL the row that `sqlBloqueo` reads (the farm's counter
 // row, say "SELECT Explotacion FROM ContadorHojas WHERE Explotacion = ?") is locked first, or
 // the whole table when `sqlBloqueo` is empty. The caller writes the row with that number in

@@ -305,6 +305,8 @@ QString clsModeloReport::fCaption(int grupo) const {
     // a grouping column without a caption shows only the group's key
     const QString caption = m_columnas.value(m_columnasGrupo.value(g.nivel)).caption;
     if (caption.isEmpty()) return g.clave;
+    // a caption that ends in its own ": " is followed by the key straight away
+    if (caption.endsWith(QStringLiteral(": "))) return caption + g.clave;
     return caption + QStringLiteral(": ") + g.clave;
 }
 
@@ -359,6 +361,11 @@ int clsModeloReport::fCompara(const QVariant& a, const QVariant& b) {
     };
     if (esNumero(ta) && esNumero(tb)) {
         const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    // two days compare as days (a date made a date-time would go through the local time zone)
+    if (ta == QMetaType::QDate && tb == QMetaType::QDate) {
+        const QDate x = a.toDate(), y = b.toDate();
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     if ((ta == QMetaType::QDate || ta == QMetaType::QDateTime) && (tb == QMetaType::QDate || tb == QMetaType::QDateTime)) {
@@ -428,11 +435,13 @@ void clsModeloReport::pReconstruye() {
         }
         m_grupos[padre].filas.append(fila);
     }
-    // the groups of each level in the order of their own values
+    // the groups of each level in the order of their own values (from the highest down when the
+    // records are sorted down by that column)
     const auto ordena = [this](QVector<int>& grupos) {
         std::stable_sort(grupos.begin(), grupos.end(), [this](int a, int b) {
             const int c = m_columnasGrupo[m_grupos[a].nivel];
-            return fCompara(fCelda(m_grupos[a].primera, c), fCelda(m_grupos[b].primera, c)) < 0;
+            const int r = fCompara(fCelda(m_grupos[a].primera, c), fCelda(m_grupos[b].primera, c));
+            return c == m_orden && m_sentido == Qt::DescendingOrder ? r > 0 : r < 0;
         });
         for (int i = 0; i < grupos.size(); ++i) m_grupos[grupos[i]].lugar = i;
     };

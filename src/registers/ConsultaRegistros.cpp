@@ -1,9 +1,14 @@
 #include "registers/ConsultaRegistros.h"
 
 #include "common/DBAccess.h"
+#include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "framework/CondicionesConsulta.h"
+#include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "reports/clsCrystal11.h"
+
+static void pIniciaRecursosRegistros() { Q_INIT_RESOURCE(registros); }
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -20,12 +25,20 @@ bool fFechaFiltro(const QString& texto, QDate& d) {
 }  // namespace
 
 void pCondicionFiltroRegistro(clsCondicionesConsulta& c, const clsFiltroRegistro& f, const QString& texto) {
+    const QString col = QString::fromLatin1(f.columna);
+    if (f.tipo == TipoFiltroRegistro::Exacto) {
+        if (!texto.isEmpty()) c.pCondicion(S(" ") + col + S(" = ? "), {texto});
+        return;
+    }
     const QString t = texto.trimmed();
     if (t.isEmpty()) return;
-    const QString col = QString::fromLatin1(f.columna);
     switch (f.tipo) {
+    case TipoFiltroRegistro::Exacto:
     case TipoFiltroRegistro::Texto:
         c.pIgual(col, t);
+        return;
+    case TipoFiltroRegistro::Contiene:
+        c.pContiene(col, t);
         return;
     case TipoFiltroRegistro::Numero: {
         double n = 0;
@@ -51,12 +64,20 @@ QString fFormulaEntreFechas(const QString& campo, const QDate& desde, const QDat
 }
 
 QString fFormulaFiltroRegistro(const QString& tabla, const clsFiltroRegistro& f, const QString& texto) {
+    return fFormulaFiltroCampo(S("{") + tabla + S(".") + QString::fromLatin1(f.columna) + S("}"), f, texto);
+}
+
+QString fFormulaFiltroCampo(const QString& campo, const clsFiltroRegistro& f, const QString& texto) {
+    if (f.tipo == TipoFiltroRegistro::Exacto) return texto.isEmpty() ? QString() : campo + S(" = ") + fEntreComillas(texto);
     const QString t = texto.trimmed();
     if (t.isEmpty()) return QString();
-    const QString campo = S("{") + tabla + S(".") + QString::fromLatin1(f.columna) + S("}");
     switch (f.tipo) {
+    case TipoFiltroRegistro::Exacto:
     case TipoFiltroRegistro::Texto:
         return campo + S(" = ") + fEntreComillas(t);
+    case TipoFiltroRegistro::Contiene:
+        // the engine's any-text wildcard on both sides
+        return campo + S(" LIKE ") + fEntreComillas(S("*") + t + S("*"));
     case TipoFiltroRegistro::Numero: {
         double n = 0;
         if (!fNumeroFiltro(t, n)) return S("1 = 0");
@@ -77,4 +98,80 @@ void pUneCriteriosRegistro(const QStringList& criterios, QString& texto, bool fo
         if (c.trimmed().isEmpty()) continue;
         texto += texto.isEmpty() ? c : S(" And ") + c;
     }
+}
+
+void pCondicionesFiltrosRegistro(clsCondicionesConsulta& c, const QVector<clsCampoFiltroRegistro>& filtros,
+                                 const QStringList& campos) {
+    for (const clsCampoFiltroRegistro& k : filtros) pCondicionFiltroRegistro(c, k.filtro, campos.value(k.campo));
+}
+
+void pCriteriosFiltrosRegistro(QStringList& criterios, const QVector<clsCampoFiltroRegistro>& filtros,
+                               const QStringList& campos) {
+    for (const clsCampoFiltroRegistro& k : filtros)
+        criterios << fFormulaFiltroCampo(S(k.campoFormula), k.filtro, campos.value(k.campo));
+}
+
+bool fBorraLineasRegistro(const QString& tabla, const QStringList& columnas, const QVariantList& valores, int& error,
+                          QString& descripcion) {
+    error = 0;
+    descripcion.clear();
+    clsConexionBD& con = gConFiches();
+    QString sql = S("DELETE FROM ") + tabla + S(" WHERE IdExp = ?");
+    QVariantList v{gConfiguracion().Explotacion.trimmed()};
+    for (int i = 0; i < columnas.size(); ++i) {
+        const QVariant& valor = valores.value(i);
+        if (valor.typeId() == QMetaType::QDate) {
+            // the whole day, whatever the time stored
+            sql += S(" AND ") + columnas[i] + S(" >= ? AND ") + columnas[i] + S(" < ?");
+            v << valor.toDate() << valor.toDate().addDays(1);
+        } else {
+            sql += S(" AND ") + columnas[i] + S(" = ?");
+            v << valor;
+        }
+    }
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida() || !con.fEjecuta(sql, v) || !unidad.fConfirma()) {
+        error = con.fUltimoError() ? con.fUltimoError() : 3146;
+        descripcion = con.fUltimaDescripcion();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+void pExporta(clsCrystal11& informe, const QString& rutaExporta) {
+    if (rutaExporta.isEmpty()) return;
+    informe.bExporta = true;
+    informe.iFormato = 0;
+    informe.mRuta = rutaExporta;
+}
+}  // namespace
+
+bool fImprimeSeleccionRegistro(const QString& plantilla, const QString& formula, const QString& titulo,
+                               const QString& rutaExporta) {
+    pIniciaRecursosRegistros();
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\") + plantilla + S(".RPT");
+    informe.mFormula = formula;
+    pExporta(informe, rutaExporta);
+    return informe.fnCRView({S("Explotacion"), S("Titulo2"), S("Titulo")},
+                            {gConfiguracion().NombreExplotacion.trimmed(), titulo, titulo});
+}
+
+bool fImprimeLibroRegistro(const QString& plantilla, const QString& formula, const QString& rutaExporta) {
+    pIniciaRecursosRegistros();
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    gConEmpresas().fDameMatriz(S("SELECT Direccion_1, CodigoPostal, Localidad, Provincia, NombreResp, CIF_Titular "
+                                 "FROM Explotaciones WHERE Id = ?"),
+                               {QString::number(gConfiguracion().Explotacion.trimmed().toInt())}, filas, n);
+    const auto dato = [&](int c) { return n > 0 && !filas.isEmpty() ? filas[0].value(c).toString().trimmed() : QString(); };
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() + S("\\") + plantilla + S(".RPT");
+    informe.mFormula = formula;
+    pExporta(informe, rutaExporta);
+    return informe.fnCRView({S("Ejercicio"), S("DirExplota"), S("CodPosExplota"), S("Poblacion"), S("Provincia"),
+                             S("Titular"), S("CIF"), S("Comunidad")},
+                            {gConfiguracion().Ejercicio.trimmed(), dato(0), dato(1), dato(2), dato(3), dato(4), dato(5),
+                             fDameComunidad()});
 }

@@ -8,22 +8,56 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+#include <QVector>
 
 class clsCondicionesConsulta;
 
 // How a filter field's text compares with its column.
-enum class TipoFiltroRegistro { Texto, Numero, Fecha };
+// Texto: equal to the text trimmed; Exacto: equal to the text as typed (a text of blanks
+// selects the lines of those blanks); Contiene: the column contains the text, its own '%', '_'
+// and quotes taken literally.
+enum class TipoFiltroRegistro { Texto, Numero, Fecha, Exacto, Contiene };
 
 struct clsFiltroRegistro {
     const char* columna;
     TipoFiltroRegistro tipo = TipoFiltroRegistro::Texto;
 };
 
-// Adds the condition of a filter field whose text, trimmed, is not empty (nothing otherwise).
+// A filter field of a consultation: its index, its condition in the grid's query and the
+// report field ("{Tabla.Columna}") of its formula term.
+struct clsCampoFiltroRegistro {
+    int campo;
+    clsFiltroRegistro filtro;
+    const char* campoFormula;
+};
+
+// Adds the condition of a filled filter field (nothing otherwise): filled is a text not empty
+// after trimming, or for Exacto not empty at all.
 void pCondicionFiltroRegistro(clsCondicionesConsulta& c, const clsFiltroRegistro& f, const QString& texto);
 // The formula term of the same filter on the report field {tabla.columna}; empty for an empty text.
 QString fFormulaFiltroRegistro(const QString& tabla, const clsFiltroRegistro& f, const QString& texto);
+// The same on a report field given whole ("{Tabla.Columna}").
+QString fFormulaFiltroCampo(const QString& campo, const clsFiltroRegistro& f, const QString& texto);
 // The formula term of a date column from one day to another, both included.
 QString fFormulaEntreFechas(const QString& campo, const QDate& desde, const QDate& hasta);
 // Joins the criteria with " And "; for a formula it starts from the farm test.
 void pUneCriteriosRegistro(const QStringList& criterios, QString& texto, bool formula, const QString& pruebaGranja);
+
+// The filters of a register's consultation other than its dates, year and month: their
+// conditions added to the query and their terms to the formula's criteria, in the table's order.
+void pCondicionesFiltrosRegistro(clsCondicionesConsulta& c, const QVector<clsCampoFiltroRegistro>& filtros,
+                                 const QStringList& campos);
+void pCriteriosFiltrosRegistro(QStringList& criterios, const QVector<clsCampoFiltroRegistro>& filtros,
+                               const QStringList& campos);
+// Deletes, in one unit of work on the farm file, the working farm's lines of `tabla` whose
+// columns equal the values (a date column: the whole day). False with the Jet error number
+// and the back-end's text; nothing is changed then.
+bool fBorraLineasRegistro(const QString& tabla, const QStringList& columnas, const QVariantList& valores, int& error,
+                          QString& descripcion);
+// A register's selection listing (the parameters "Explotacion", "Titulo2" and "Titulo") and its
+// register book (the farm's eight parameters), from the program folder with that formula;
+// rutaExporta (without ".pdf") writes a PDF instead of the preview. False with the error shown.
+bool fImprimeSeleccionRegistro(const QString& plantilla, const QString& formula, const QString& titulo,
+                               const QString& rutaExporta);
+bool fImprimeLibroRegistro(const QString& plantilla, const QString& formula, const QString& rutaExporta);

@@ -1,20 +1,15 @@
 #include "registers/RegistroFertilizacion.h"
 
-#include <QLocale>
-
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "framework/CondicionesConsulta.h"
+#include "framework/FilasGrid.h"
+#include "framework/TextosRepetidos.h"
 #include "masters/Fichas.h"
-#include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
-#include "platform/clsLectorFilas.h"
 #include "platform/clsModeloReport.h"
 #include "registers/ConsultaRegistros.h"
-#include "reports/clsCrystal11.h"
-
-static void pIniciaRecursosRegistros() { Q_INIT_RESOURCE(registros); }
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -53,7 +48,6 @@ bool fEsFecha(int c) {
     return c == RegFerti::CFechaSie || c == RegFerti::CFeseao || c == RegFerti::CFecoao || c == RegFerti::CFeseam ||
            c == RegFerti::CFecoam;
 }
-QString fTextoNumero(double v) { return QLocale().toString(v, 'g', 15); }
 
 const QStringList kClave = {S("Prov"), S("Mun"), S("Agre"), S("Zona"), S("Pol"), S("Par"), S("Rec"), S("Cultivo")};
 }  // namespace
@@ -126,56 +120,29 @@ bool fCargaRegFerti(clsModeloReport& m, const clsFiltroRegFerti& f, int& n, QStr
     QString sql;
     QVariantList valores;
     pCargaRegFerti(f, sql, valores);
-    clsLectorFilas l(gConFiches(), sql, valores);
-    if (!l.fValida()) {
-        error = l.fError();
-        return false;
-    }
     m.pBorraFilas();
-    m.pInicia();
-    const int total = l.fTotal();
-    int leidas = 0;
     const QString secano = S("SECANO"), regadio = S("REGADIO");
-    while (l.fSiguiente()) {
-        ++leidas;
-        if (progreso && (leidas % 256 == 0)) progreso(leidas, total);
-        if (l.fNulo(RegFerti::CProv)) continue;
-        const clsModeloReport::Celdas c = m.fNuevaFila(RegFerti::NumColumnas);
+    // the days and the numbers repeat down the register: each text is made once
+    clsTextosRepetidos textos;
+    // the label counts the rows the query returned
+    return fLeeFilasGrid(gConFiches(), sql, valores, m, RegFerti::NumColumnas, -1, false, n, error, progreso,
+                         [&](const clsLectorFilas& l, const clsModeloReport::Celdas& c) {
         for (int col = 0; col < RegFerti::NumColumnas; ++col) {
             if (l.fNulo(col)) {
                 c.pValor(col, QString());
-                continue;
-            }
-            if (col == RegFerti::CSecano) {
-                c.pValor(col, l.fTexto(col).trimmed() == QLatin1String("S") ? secano : regadio);
-            } else if (fEsDosis(col) || col == RegFerti::CSuperficie) {
-                const double v = l.fNumero(col);
-                if (col == RegFerti::CSuperficie) c.pValor(col, fTextoNumero(v));
-                else {
-                    c.pValor(col, v);
-                    c.pTexto(col, fTextoNumero(v));
-                }
+            } else if (col == RegFerti::CSecano) {
+                c.pValor(col, l.fTextoComun(col).trimmed() == QLatin1String("S") ? secano : regadio);
+            } else if (col == RegFerti::CSuperficie) {
+                c.pValor(col, textos.fNumero(l.fNumero(col)));
+            } else if (fEsDosis(col)) {
+                textos.pPonNumero(c, col, l.fNumero(col));
             } else if (fEsFecha(col)) {
-                const QDate d = l.fFecha(col);
-                c.pValor(col, d);
-                c.pTexto(col, d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString());
+                if (!textos.fPonDia(c, col, l.fFecha(col)).isValid()) c.pValor(col, QString());
             } else {
                 c.pValor(col, l.fTextoComun(col));
             }
         }
-        ++n;
-    }
-    if (!l.fError().isEmpty()) {
-        error = l.fError();
-        m.pDescarta();
-        n = 0;
-        return false;
-    }
-    m.pPuebla();
-    // the label counts the rows the query returned
-    n = leidas;
-    if (progreso) progreso(leidas, total);
-    return true;
+    });
 }
 
 clsClaveRegFerti fClaveFilaRegFerti(const clsModeloReport& m, int fila) {
@@ -194,24 +161,9 @@ QString fElCodigoRegFerti(const clsClaveRegFerti& clave) {
 }
 
 bool fBorraRegFerti(const clsClaveRegFerti& clave, int& error, QString& descripcion) {
-    error = 0;
-    descripcion.clear();
-    clsConexionBD& con = gConFiches();
-    QString sql = S("DELETE FROM RegFerti WHERE FechaSie >= ? AND FechaSie < ?");
-    QVariantList v{clave.fechaSie, clave.fechaSie.addDays(1)};
-    for (int i = 0; i < kClave.size(); ++i) {
-        sql += S(" AND ") + kClave[i] + S(" = ?");
-        v << clave.textos.value(i);
-    }
-    sql += S(" AND IdExp = ?");
-    v << fFarm();
-    UnidadTrabajo unidad(con);
-    if (!unidad.fValida() || !con.fEjecuta(sql, v) || !unidad.fConfirma()) {
-        error = con.fUltimoError() ? con.fUltimoError() : 3146;
-        descripcion = con.fUltimaDescripcion();
-        return false;
-    }
-    return true;
+    QVariantList v{clave.fechaSie};
+    for (int i = 0; i < kClave.size(); ++i) v << clave.textos.value(i);
+    return fBorraLineasRegistro(S("RegFerti"), QStringList{S("FechaSie")} + kClave, v, error, descripcion);
 }
 
 bool fGuardaLineaRegistro(const QString& tabla, const QString& elCodigo, bool nuevo, const QStringList& columnas,
@@ -222,38 +174,12 @@ bool fGuardaLineaRegistro(const QString& tabla, const QString& elCodigo, bool nu
 }
 
 bool fImprimeSeleccionRegFerti(const clsFiltroRegFerti& f, const QString& titulo, const QString& rutaExporta) {
-    pIniciaRecursosRegistros();
-    clsCrystal11 informe;
-    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LSelFerti.RPT");
-    informe.mFormula = pMontaFormulaRegFerti(f);
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
-    return informe.fnCRView({S("Explotacion"), S("Titulo2"), S("Titulo")},
-                            {gConfiguracion().NombreExplotacion.trimmed(), titulo, titulo});
+    return fImprimeSeleccionRegistro(S("LSelFerti"), pMontaFormulaRegFerti(f), titulo, rutaExporta);
 }
 
 bool fImprimeLibroRegFerti(const QDate& desde, const QDate& hasta, const QString& rutaExporta) {
-    pIniciaRecursosRegistros();
-    QVector<QVector<QVariant>> filas;
-    long n = 1;
-    gConEmpresas().fDameMatriz(S("SELECT Direccion_1, CodigoPostal, Localidad, Provincia, NombreResp, CIF_Titular "
-                                 "FROM Explotaciones WHERE Id = ?"),
-                               {QString::number(fFarm().toInt())}, filas, n);
-    const auto dato = [&](int c) { return n > 0 && !filas.isEmpty() ? filas[0].value(c).toString().trimmed() : QString(); };
-    clsCrystal11 informe;
-    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LFerti.RPT");
-    informe.mFormula = fFormulaEntreFechas(S("{RegFerti.FechaSie}"), desde, hasta) + S(" And {RegFerti.IdExp} = ") +
-                       fEntreComillas(fFarm());
-    if (!rutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = rutaExporta;
-    }
-    return informe.fnCRView({S("Ejercicio"), S("DirExplota"), S("CodPosExplota"), S("Poblacion"), S("Provincia"),
-                             S("Titular"), S("CIF"), S("Comunidad")},
-                            {gConfiguracion().Ejercicio.trimmed(), dato(0), dato(1), dato(2), dato(3),
-                             dato(4), dato(5), fDameComunidad()});
+    return fImprimeLibroRegistro(S("LFerti"),
+                                 fFormulaEntreFechas(S("{RegFerti.FechaSie}"), desde, hasta) +
+                                     S(" And {RegFerti.IdExp} = ") + fEntreComillas(fFarm()),
+                                 rutaExporta);
 }

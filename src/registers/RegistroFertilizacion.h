@@ -48,8 +48,8 @@ void pCargaRegFerti(const clsFiltroRegFerti& f, QString& sql, QVariantList& valo
 QString pMontaFormulaRegFerti(const clsFiltroRegFerti& f);
 // Joins the criteria with " And "; for a formula it starts from the farm test.
 void pUneCriteriosRegFerti(const QStringList& criterios, QString& texto, bool formula);
-// Fills the grid's model with the lines of the filters; n the lines read. False with the
-// error, the model as it was.
+// Empties the grid's model and fills it with the lines of the filters; n the rows the query
+// returned. False with the error, the model left empty.
 bool fCargaRegFerti(clsModeloReport& m, const clsFiltroRegFerti& f, int& n, QString& error,
                     const std::function<void(int hechas, int total)>& progreso = {});
 // The identification of a grid row.

@@ -54,20 +54,11 @@ int fGenerador(const QStringList& a) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
-    QTextStream salida(stdout);
     const int parada = a.value(3, S("-1")).toInt();
     tGeneracionComunicacion g;
     g.tipo = QLatin1Char('A');
-    g.progreso = [&](int hechas, int) {
-        if (parada < 0) {
-            QThread::msleep(20);
-            return;
-        }
-        if (hechas != parada) return;
-        salida << "fila " << parada << "\n";
-        salida.flush();
-        QThread::msleep(60000);
-    };
+    const auto paso = fPasoHijo(parada, "fila");
+    g.progreso = [&](int hechas, int) { paso(hechas); };
     const ResultadoComunicacion r = fGeneraComunicacion(g);
     pCierraSesionPrueba();
     return r == ResultadoComunicacion::Fallo ? 3 : 0;

@@ -40,22 +40,13 @@ int fGenerador(const QStringList& a) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
-    QTextStream salida(stdout);
     const int parada = a.value(3, S("-1")).toInt();
     tGeneracionCerti g;
     g.farm = S("01");
     g.desde = D(1, 1);
     g.hasta = D(31, 12);
-    g.progreso = [&](int hechas, int) {
-        if (parada < 0) {
-            QThread::msleep(20);
-            return;
-        }
-        if (hechas != parada) return;
-        salida << "fila " << parada << "\n";
-        salida.flush();
-        QThread::msleep(60000);
-    };
+    const auto paso = fPasoHijo(parada, "fila");
+    g.progreso = [&](int hechas, int) { paso(hechas); };
     const ResultadoGeneracion r = fGeneraExplotacion(g);
     pCierraSesionPrueba();
     return r == ResultadoGeneracion::Generado || r == ResultadoGeneracion::SinDatos ? 0 : 3;

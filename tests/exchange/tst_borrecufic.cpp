@@ -65,6 +65,11 @@ bool fClicFichero(QTreeWidget* t, const QString& nombre) {
     return false;
 }
 
+// A click with Ctrl held on a row: the row added to the selection, or taken out of it.
+void pCtrlClic(QTreeWidget* t, int fila) {
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::ControlModifier, t->visualItemRect(t->topLevelItem(fila)).center());
+}
+
 }  // namespace
 
 class tst_borrecufic : public QObject {
@@ -101,37 +106,49 @@ private slots:
     }
     void cleanup() { pCierraVentanas<frmBorRecuFic>(m_anfitrion); }
 
+    // A filed file brought back from its kind folder over the pending file of that name (older
+    // and different; its name perhaps in another case): that file replaced, the filed copy kept.
+    void recupera_data() {
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<QString>("archivado");
+        QTest::addColumn<QString>("pendiente");
+        QTest::newRow("Bajas") << S("Bajas") << S("240510000000000001.M90") << S("240510000000000001.M90");
+        QTest::newRow("Lotes, pendiente en minúsculas") << S("Lotes") << S("L1.M90") << S("l1.m90");
+    }
     void recupera() {
-        const QByteArray archivado = "0123456789      \r\n0123456789      \r\n";
-        QVERIFY(fFichero(m_carpeta + S("/FicBajas/240510000000000001.M90"), archivado));
+        QFETCH(QString, clase);
+        QFETCH(QString, archivado);
+        QFETCH(QString, pendiente);
+        const QByteArray datos = "0123456789      \r\n0123456789      \r\n";
+        const QString carpeta = m_carpeta + S("/Fic") + clase;
+        QVERIFY(fFichero(carpeta + S("/") + archivado, datos));
         QVERIFY(fFichero(m_carpeta + S("/FicAltas/GA1.M90"), "ES1             \r\n"));
-        // a pending file of that name, older and different: replaced
-        QVERIFY(fFichero(m_carpeta + S("/240510000000000001.M90"), "ES9             \r\n"));
+        QVERIFY(fFichero(m_carpeta + S("/") + pendiente, "ES9             \r\n", QDate(2024, 5, 1)));
         clsMensajesGuion mensajes;
         frmBorRecuFic* v = fAbre();
         QVERIFY(v);
         QCOMPARE(v->windowTitle(), S("Recuperación/Borrado de ficheros"));
         QCOMPARE(fFoco(), v->xpBorrar);
         QCOMPARE(v->lblQueEs->text(), S("Opción Borrado"));
-        QCOMPARE(fNombres(v->Ficheros), QStringList{S("240510000000000001.M90")});
+        QCOMPARE(fNombres(v->Ficheros), QStringList{pendiente});
         pClic(v->xpRecuperar);
         QCOMPARE(v->lblQueEs->text(), S("Opción Recuperar"));
         QCOMPARE(v->lblAltaBaja->text(), S("Altas"));
         QCOMPARE(fNombres(v->Ficheros), QStringList{S("GA1.M90")});
-        pClic(v->xpBajas);
-        QCOMPARE(v->lblAltaBaja->text(), S("Bajas"));
-        QCOMPARE(fNombres(v->Ficheros), QStringList{S("240510000000000001.M90")});
+        pClic(clase == S("Bajas") ? v->xpBajas : v->xpLotes);
+        QCOMPARE(v->lblAltaBaja->text(), clase);
+        QCOMPARE(fNombres(v->Ficheros), QStringList{archivado});
         QCOMPARE(v->Ficheros->topLevelItem(0)->text(1), S("10/05/2024"));
         QVERIFY(!v->Ficheros->topLevelItem(0)->icon(0).isNull());
-        QVERIFY(fClicFichero(v->Ficheros, S("240510000000000001.M90")));
+        QVERIFY(fClicFichero(v->Ficheros, archivado));
         mensajes.pEncola(Boton::Aceptar);
         pClic(v->Boton[2]);
         QCOMPARE(mensajes.textos(), QStringList{S("Proceso Finalizado")});
-        QCOMPARE(fLee(m_carpeta + S("/240510000000000001.M90")), archivado);
-        QCOMPARE(fLee(m_carpeta + S("/FicBajas/240510000000000001.M90")), archivado);
-        QCOMPARE(QDir(m_carpeta).entryList(QDir::Files), QStringList{S("240510000000000001.M90")});
+        QCOMPARE(fLee(m_carpeta + S("/") + pendiente), datos);
+        QCOMPARE(fLee(carpeta + S("/") + archivado), datos);
+        QCOMPARE(QDir(m_carpeta).entryList(QDir::Files), QStringList{pendiente});
         // the list of the filed files is filled again: the copy stays there
-        QCOMPARE(fNombres(v->Ficheros), QStringList{S("240510000000000001.M90")});
+        QCOMPARE(fNombres(v->Ficheros), QStringList{archivado});
     }
 
     void sinSeleccion() {
@@ -145,7 +162,10 @@ private slots:
         QVERIFY(fFichero(m_carpeta + S("/A1.M90"), {}));
         v = fAbre();
         QVERIFY(v);
-        v->Ficheros->clearSelection();
+        // the one row clicked, then taken out of the selection again
+        QVERIFY(fClicFichero(v->Ficheros, S("A1.M90")));
+        pCtrlClic(v->Ficheros, 0);
+        QVERIFY(v->Ficheros->selectedItems().isEmpty());
         mensajes.pEncola(Boton::Aceptar);
         pClic(v->Boton[2]);
         QCOMPARE(mensajes.textos(), QStringList{S("Debe seleccionar un fichero")});
@@ -205,9 +225,10 @@ private slots:
         frmBorRecuFic* v = fAbre();
         QVERIFY(v);
         pClicCabecera(v->Ficheros, 0);  // C, B, A
-        v->Ficheros->clearSelection();
-        v->Ficheros->topLevelItem(2)->setSelected(true);
-        v->Ficheros->topLevelItem(1)->setSelected(true);
+        // A clicked, then B added with Ctrl: B comes first in the list
+        QVERIFY(fClicFichero(v->Ficheros, S("A.M90")));
+        pCtrlClic(v->Ficheros, 1);
+        QCOMPARE(v->Ficheros->selectedItems().size(), 2);
         mensajes.pEncola(Boton::Si);
         mensajes.pEncola(Boton::Aceptar);
         pClic(v->Boton[2]);
@@ -245,6 +266,21 @@ private slots:
         QCOMPARE(mensajes.dialogos().size(), 2);
         QCOMPARE(mensajes.dialogos().last().titulo, S("ERROR"));
         QCOMPARE(fNombres(v->Ficheros), QStringList{S("GA1.M90")});
+    }
+
+    // Each activation puts the focus on "Borrar", whatever had it before.
+    void focoAlActivar() {
+        frmBorRecuFic* v = fAbre();
+        QVERIFY(v);
+        pClic(v->xpRecuperar);
+        QCOMPARE(fFoco(), v->xpAltas);
+        QWidget otra;
+        otra.show();
+        otra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&otra));
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        QCOMPARE(fFoco(), v->xpBorrar);
     }
 
     void escape() {

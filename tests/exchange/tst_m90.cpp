@@ -1,8 +1,9 @@
 // The terminal reception driven offscreen from command 1177 on both back-ends: a real Kermit
-// transfer over a pseudo-terminal pair (socat) split into the farm's pending file and the
-// received-files window opened; a transfer without codes (the message only, the file kept, the
-// old-file question at the next opening); an Opticom download; the refused script and port;
-// the two ways that exclude each other.
+// transfer over a pseudo-terminal pair (socat) split into the pending file of the farm chosen
+// and the received-files window opened; a transfer without codes (the message only, the file
+// kept, the old-file question at the next opening); a terminal that sends nothing (its kermit
+// ended after the wait); an Opticom download; the refused script and port, a missing kermit;
+// the two ways that exclude each other; Escape.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -19,6 +21,7 @@
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
 #include "clsMensajesGuion.h"
+#include "clsTablasSistema.h"
 #include "common/AjustesInstalacion.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -77,6 +80,18 @@ private:
         for (int i = 0; i < 100 && !(QFile::exists(a) && QFile::exists(b)); ++i) QTest::qWait(50);
         return QFile::exists(a) && QFile::exists(b);
     }
+    // The kermit processes still running on the program's end of the pair.
+    QStringList fKermitEnPuerto() const {
+        QStringList r;
+        const QByteArray puerto = QFile::encodeName(QDir(m_trabajo.path()).filePath(S("a")));
+        for (const QString& pid : QDir(S("/proc")).entryList(QDir::Dirs)) {
+            QFile f(S("/proc/") + pid + S("/cmdline"));
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            const QList<QByteArray> a = f.readAll().split('\0');
+            if (!a.isEmpty() && a.first().endsWith("kermit") && a.contains(puerto)) r << pid;
+        }
+        return r;
+    }
     static bool fHayHerramientas() {
         return !QStandardPaths::findExecutable(S("kermit")).isEmpty() && !QStandardPaths::findExecutable(S("socat")).isEmpty();
     }
@@ -113,6 +128,14 @@ private slots:
         QVERIFY(!fCreaCarpetasLector(S("99"), base).isEmpty());
         m_lector = QDir(base).filePath(S("Lector"));
         frmM90::sEsperaMaxima() = 30000;
+        // a second farm to receive into
+        gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = '2'"));
+        gConEmpresas().fEjecuta(S("DELETE FROM Empresa WHERE Codigo = '02'"));
+        QVERIFY(fAnadeExplotacion(gConEmpresas(), 2, S("GRANJA DOS")));
+        // a farm whose number makes no two-digit code names no reader folder: not offered
+        gConEmpresas().fEjecuta(S("DELETE FROM Explotaciones WHERE Id = '100'"));
+        gConEmpresas().fEjecuta(S("DELETE FROM Empresa WHERE Codigo = '100'"));
+        QVERIFY(fAnadeExplotacion(gConEmpresas(), 100, S("CIEN")));
     }
     void cleanupTestCase() {
         pCierraVentanas<frmM90>(m_anfitrion);
@@ -136,28 +159,61 @@ private slots:
         pCierraVentanas<frmMuesM90>(m_anfitrion);
     }
 
+    void transferencia_data() {
+        QTest::addColumn<QString>("destino");
+        QTest::addColumn<bool>("nuevo");  // "Nuevo Proceso de Incorporación" ticked: its own script
+        QTest::newRow("la granja en turno") << S("99") << false;
+        QTest::newRow("otra granja elegida") << S("02") << false;
+        QTest::newRow("nuevo proceso") << S("99") << true;
+    }
     void transferencia() {
+        QFETCH(QString, destino);
+        QFETCH(bool, nuevo);
         if (!fHayHerramientas()) QSKIP("kermit or socat missing (scripts/setup.sh installs them)");
         QVERIFY(fPuertoTerminal());
         clsMensajesGuion mensajes;
         QPointer<frmM90> v(fAbreComando<frmM90>(m_anfitrion, 1177));
         QVERIFY(v);
+        QCOMPARE(v->windowTitle(), S("Comunicación con Terminal M90/PT 630"));
+        QCOMPARE(v->cbExplotacion->itemText(0), S("02 GRANJA DOS"));
+        // only farms of a two-digit code are offered
+        for (int i = 0; i < v->cbExplotacion->count(); ++i)
+            QVERIFY2(QRegularExpression(S("^[0-9]{2} ")).match(v->cbExplotacion->itemText(i)).hasMatch(),
+                     qPrintable(v->cbExplotacion->itemText(i)));
         QCOMPARE(v->cbExplotacion->currentText().left(3), S("99 "));
         QCOMPARE(v->cbPuerto->currentText(), QDir(m_trabajo.path()).filePath(S("a")));
+        if (destino != S("99")) {
+            QVERIFY(fEligeConRaton(v->cbExplotacion, v->cbExplotacion->findText(destino, Qt::MatchStartsWith)));
+            QCOMPARE(v->cbExplotacion->currentText().left(2), destino);
+        }
+        if (nuevo) pClic(v->chkNew);
         QProcess terminal;
         pTerminalEnvia(terminal, R("0CABECERA") + R("1BAJAS01") + R("20123456789") + R("20123456789"));
         mensajes.pEncola(Boton::Aceptar);  // "Pulse un tecla para continuar"
         mensajes.pEncola(Boton::Aceptar);  // "Proceso Concluido Correctamente"
+        // the received-files window shows the working farm's files: none when another farm received
+        QStringList textos{S("Pulse un tecla para continuar"), S("Proceso Concluido Correctamente")};
+        if (destino != S("99")) {
+            mensajes.pEncola(Boton::Aceptar);
+            textos << S("No Existen ficheros para Procesar");
+        }
         pClic(v->ssRecep);
         QVERIFY(terminal.state() == QProcess::NotRunning || terminal.waitForFinished(30000));
-        QCOMPARE(mensajes.textos(), (QStringList{S("Pulse un tecla para continuar"), S("Proceso Concluido Correctamente")}));
-        QCOMPARE(fLee(m_lector + S("/99/BAJAS01.M90")), QByteArray("0123456789      \r\n0123456789      \r\n"));
+        QCOMPARE(mensajes.textos(), textos);
+        QCOMPARE(fLee(m_lector + S("/") + destino + S("/BAJAS01.M90")),
+                 QByteArray("0123456789      \r\n0123456789      \r\n"));
+        if (destino != S("99")) QVERIFY(!QFile::exists(m_lector + S("/99/BAJAS01.M90")));
         QVERIFY(!QFile::exists(fFicheroTransferencia()));
         QTRY_VERIFY(!v || !v->isVisible());
-        QVERIFY(fVentanaAbierta<frmMuesM90>());
-        // the script was written for the user alone
-        QCOMPARE(QFile::permissions(fCarpetaKermit() + S("/Kermit.ksc")),
+        if (destino == S("99")) QVERIFY(fVentanaAbierta<frmMuesM90>());
+        // the script of the way chosen was written for the user alone; the port and the speed kept
+        const QString guion = nuevo ? S("Pedidos.ksc") : S("Kermit.ksc");
+        QCOMPARE(QDir(fCarpetaKermit()).entryList({S("*.ksc")}, QDir::Files), QStringList{guion});
+        QCOMPARE(QFile::permissions(fCarpetaKermit() + S("/") + guion),
                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QSettings ajustes(fRutaAjustesInstalacion(), QSettings::IniFormat);
+        QCOMPARE(ajustes.value(S("Terminal/Puerto")).toString(), QDir(m_trabajo.path()).filePath(S("a")));
+        QCOMPARE(ajustes.value(S("Terminal/Velocidad")).toInt(), 9600);
     }
 
     void sinCodigos() {
@@ -242,6 +298,59 @@ private slots:
         QVERIFY(!QFile::exists(QDir(unidad.path()).filePath(S("DATA.TXT"))));
         QTRY_VERIFY(!v || !v->isVisible());
         QVERIFY(fVentanaAbierta<frmMuesM90>());
+    }
+    // A terminal that sends nothing: after the user's answer the window waits for kermit, ends
+    // it when the wait is over, and finds no transfer file.
+    void terminalCallado() {
+        if (!fHayHerramientas()) QSKIP("kermit or socat missing (scripts/setup.sh installs them)");
+        QVERIFY(fPuertoTerminal());
+        const int antes = frmM90::sEsperaMaxima();
+        frmM90::sEsperaMaxima() = 1500;
+        clsMensajesGuion mensajes;
+        QPointer<frmM90> v(fAbreComando<frmM90>(m_anfitrion, 1177));
+        QVERIFY(v);
+        mensajes.pEncolaVarias(2, Boton::Aceptar);
+        pClic(v->ssRecep);
+        frmM90::sEsperaMaxima() = antes;
+        QCOMPARE(mensajes.textos(), (QStringList{S("Pulse un tecla para continuar"), S("Proceso Concluido con errores")}));
+        QVERIFY(fKermitEnPuerto().isEmpty());
+        QVERIFY(v && v->isVisible() && v->isEnabled());
+        QVERIFY(!fVentanaAbierta<frmMuesM90>());
+    }
+
+    // Without kermit on the PATH the window says so and starts nothing.
+    void sinKermit() {
+        if (!fHayHerramientas()) QSKIP("kermit or socat missing (scripts/setup.sh installs them)");
+        QVERIFY(fPuertoTerminal());
+        QTemporaryDir vacia;
+        const QByteArray camino = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(vacia.path()));
+        clsMensajesGuion mensajes;
+        QPointer<frmM90> v(fAbreComando<frmM90>(m_anfitrion, 1177));
+        QVERIFY(v);
+        mensajes.pEncola(Boton::Aceptar);
+        pClic(v->ssRecep);
+        qputenv("PATH", camino);
+        QCOMPARE(mensajes.textos(), QStringList{S("No se encuentra el programa de comunicación kermit (paquete ckermit)")});
+        QCOMPARE(mensajes.dialogos().first().titulo, S("ERROR"));
+        QVERIFY(fKermitEnPuerto().isEmpty());
+        QVERIFY(v->isVisible());
+    }
+
+    // Escape asks before the window closes.
+    void escape() {
+        clsMensajesGuion mensajes;
+        QPointer<frmM90> v(fAbreComando<frmM90>(m_anfitrion, 1177));
+        QVERIFY(v);
+        mensajes.pEncola(Boton::No);
+        pTecla(Qt::Key_Escape);
+        QCOMPARE(mensajes.textos(), QStringList{S("¿Desea Salir (S/N)?")});
+        QVERIFY(v && v->isVisible());
+        mensajes.pLimpia();
+        mensajes.pEncola(Boton::Si);
+        pTecla(Qt::Key_Escape);
+        QCOMPARE(mensajes.textos(), QStringList{S("¿Desea Salir (S/N)?")});
+        QTRY_VERIFY(!v || !v->isVisible());
     }
 };
 

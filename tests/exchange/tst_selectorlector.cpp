@@ -18,11 +18,13 @@
 
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
+#include "UsuarioPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "exchange/FicherosLector.h"
+#include "framework/ui/xpKlimoToolTip.h"
 #include "exchange/SelectorLector.h"
 #include "exchange/ui/VentanasIntercambio.h"
 #include "exchange/ui/frmCompM90.h"
@@ -139,6 +141,16 @@ private:
         return ok;
     }
 
+    // The pen transfer (command 1136) with its destination pen typed and left with Tab.
+    ATrasLot* fTraslado() {
+        ATrasLot* w = fAbreComando<ATrasLot>(m_anfitrion, 1136, false);
+        if (!w || !w->btnTerminal->isEnabled()) return nullptr;
+        usuario::pClic(w->Campo[0]);
+        usuario::pTeclea(S("DEST"));
+        usuario::pTecla(Qt::Key_Tab);
+        return w;
+    }
+
 private slots:
     void initTestCase() {
         QString error;
@@ -187,13 +199,9 @@ private slots:
         QVERIFY(fFichero(R(S("M0001.M90")), {S("ES0000000001")}));
         QVERIFY(fFichero(R(S("G0001.M90")), {S("ES0000000001")}));
         clsMensajesGuion guion;
-        QPointer<ATrasLot> w = fAbreComando<ATrasLot>(m_anfitrion, 1136, false);
+        QPointer<ATrasLot> w = fTraslado();
         QVERIFY(w);
-        QVERIFY(w->btnTerminal->isEnabled());
-        w->Campo[0]->setText(S("DEST"));
-        bool ack = true;
-        w->LPVerifCampo(S("LostFocus"), 0, ack);
-        QVERIFY(ack);
+        QVERIFY(guion.textos().isEmpty());
         QStringList lista, codigos;
         QString total;
         bool arbolVisible = true;
@@ -330,6 +338,23 @@ private slots:
         QVERIFY(sigue);
         QCOMPARE(crotales, QStringList{S("ES0000000001")});
         QVERIFY(QFile::exists(R(S("L0005.M90"))));
+        // the same from the pen transfer: nothing comes into its grid
+        QPointer<ATrasLot> w = fTraslado();
+        QVERIFY(w);
+        sigue = false;
+        pAlAbrirModal([&](QWidget* m) {
+            auto* d = qobject_cast<frmDatTerminal*>(m);
+            QVERIFY(d);
+            pPulsa(d->Lista, S("L0005.M90"));
+            pBoton(d->xpMenuSupKlimo1, 1);
+            sigue = d->isVisible();
+            pBoton(d->xpMenuSupKlimo1, 0);
+        });
+        QTest::mouseClick(w->btnTerminal, Qt::LeftButton);
+        QVERIFY(sigue);
+        QCOMPARE(w->Grid->rowCount(), 0);
+        QVERIFY(QFile::exists(R(S("L0005.M90"))));
+        QVERIFY(guion.textos().isEmpty());
     }
 
     // No reader file at all; a file that cannot be filed is told, its animals still come back.
@@ -394,6 +419,35 @@ private slots:
         QVERIFY(QFile::exists(R(S("FicTratam/MTRAT100315.M90"))));
         QVERIFY(!QFile::exists(R(S("MTRAT100315.M90"))));
         QVERIFY(guion.textos().isEmpty());
+    }
+
+    // The bar's balloon shows a button's text once while the pointer stays on it; leaving the
+    // button shows it again at the next entry.
+    void globoUnaVez() {
+        QVERIFY(fFichero(R(S("L0008.M90")), {S("ES0000000001")}));
+        clsMensajesGuion guion;
+        QStringList vistos;
+        QStringList crotales;
+        QString fichero;
+        fPicker(S("Lotes"), crotales, fichero, [&](frmDatTerminal* d) {
+            QWidget* boton = d->xpMenuSupKlimo1->fBoton(1);
+            const QPointF centro(boton->width() / 2.0, boton->height() / 2.0);
+            auto entra = [&] {
+                QEnterEvent e(centro, boton->mapTo(d, centro), boton->mapToGlobal(centro));
+                QCoreApplication::sendEvent(boton, &e);
+                const QString t = gToolTip().fControl() == boton ? gToolTip().fTextoMostrado() : QString();
+                vistos << (t.isEmpty() ? S("-") : t);
+                gToolTip().Terminar();
+            };
+            entra();
+            entra();  // still inside: not again
+            QEvent sale(QEvent::Leave);
+            QCoreApplication::sendEvent(boton, &sale);
+            entra();
+            pBoton(d->xpMenuSupKlimo1, 0);
+        });
+        QCOMPARE(vistos, (QStringList{S("Incorporar fichero"), S("-"), S("Incorporar fichero")}));
+        QVERIFY(QFile::exists(R(S("L0008.M90"))));
     }
 
     // The tree's pictures come from the program's resources, nothing written to disk.

@@ -10,7 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTextStream>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -19,6 +24,8 @@
 #include "clsAnfitrionPrueba.h"
 #include "clsDatosTratamientos.h"
 #include "clsMensajesGuion.h"
+#include "clsTratamientosPrueba.h"
+#include "UsuarioPrueba.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/clsRegistroVentanas.h"
@@ -52,12 +59,14 @@ struct Lote {
 struct clsDialogoLotes {
     QList<Lote> cola;
     QStringList abiertos;  // "medicine/farm"
+    bool bajoBloqueo = false;  // a dialog opened while a unit of work held the write lock
     clsDialogoLotes() {
         gEnganches().fCapCantiRecNew = [this](const QString& med, double& cantidad, QString& receta, const QString&,
                                               QString& colegiado, QString& dps, QString&, QString& excep, QString& fin,
                                               const QString& fecha, QString& adq, QString& prov, QString&, double& env,
                                               const QString&, const QString& farm, QString&) {
             abiertos << med + QLatin1Char('/') + farm;
+            bajoBloqueo |= gConFiches().fEnTransaccion();
             const Lote l = cola.isEmpty() ? Lote{} : cola.takeFirst();
             receta = l.receta;
             colegiado = l.colegiado;
@@ -78,7 +87,8 @@ struct clsDialogoLotes {
 
 // The run of a child process: `n` animals of the census (by code, no window) and the medicines
 // 0007 and 0008, the prescriptions named after `prefijo`. With `retener` the child prints
-// "retenido" when the second batch has written its rows, before its commit, and waits there.
+// "retenido" when the second batch has written its rows and its prescription, before its
+// commit, and waits there.
 clsCapturaMasiva fCapturaHijo(int n, bool retener, int desde = 1) {
     clsCapturaMasiva c;
     c.fecha = S("01/03/2024");
@@ -92,12 +102,19 @@ clsCapturaMasiva fCapturaHijo(int n, bool retener, int desde = 1) {
 }
 
 // The child processes: "--escritor carpeta" holds its second batch open until it is killed;
-// "--capturador carpeta prefijo" runs a whole capture of its own.
+// "--capturador carpeta prefijo" runs a whole capture of its own once its session is open
+// ("listo") and the parent says go (a line on its input), so that two of them start together.
 int fHijo(const QStringList& a) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
     const bool retener = a.value(1) == QLatin1String("--escritor");
+    if (!retener) {
+        QTextStream salida(stdout);
+        salida << "listo\n";
+        salida.flush();
+        QTextStream(stdin).readLine();
+    }
     clsDialogoLotes lotes;
     lotes.pLotes(2, retener ? S("K") : a.value(3));
     pIniciaCaptura(fCapturaHijo(retener ? 50 : 30, retener, a.value(3) == QLatin1String("B") ? 31 : 1));
@@ -149,11 +166,12 @@ private:
         pCierraVentanas<frmCapTratMasivos>(m_anfitrion);
         return fAbreComando<frmCapTratMasivos>(m_anfitrion, 1086, false);
     }
-    static bool fCampo(frmCapTratMasivos* w, int i, const QString& texto) {
-        w->Campo[i]->setText(texto);
-        bool ack = true;
-        w->LPVerifCampo(S("LostFocus"), i, ack);
-        return ack;
+    // The window opened and made the active one, ready for the keyboard.
+    QPointer<frmCapTratMasivos> fAbreActiva() {
+        QPointer<frmCapTratMasivos> w = fAbre();
+        if (!w) return w;
+        w->activateWindow();
+        return QTest::qWaitForWindowActive(w) ? w : nullptr;
     }
     static QStringList fCodigos(frmCapTratMasivos* w) {
         QStringList r;
@@ -166,6 +184,13 @@ private:
         for (int f = 0; f < m->fNumFilas(); ++f)
             if (m->fTexto(f, CeldaTrat::Codigo) == codigo) return f;
         return -1;
+    }
+    // A double click on the row of an animal, as the mouse makes it.
+    static void pDobleClic(frmCapTratMasivos* w, const QString& codigo) {
+        w->elGrid->expandAll();
+        const int fila = fFila(w, codigo);
+        QVERIFY2(fila >= 0, qPrintable(codigo));
+        QVERIFY2(usuario::fDobleClicEn(w->elGrid, w->elGrid->fModelo()->fIndiceDe(fila, 0)), qPrintable(codigo));
     }
     // Clicks a side-menu entry as the user does.
     static void pMenu(frmCapTratMasivos* w, int grupo, int posicion) { w->LISTA->pPulsa(grupo, posicion); }
@@ -245,6 +270,12 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), S("Captura de tratamientos Masivos"));
         QCOMPARE(w->mFecha, QDate::currentDate().toString(S("dd/MM/yyyy")));
+        // another day picked, then "Hoy"
+        w->DatePicker1->setSelectedDate(QDate(2024, 3, 1));
+        QCOMPARE(w->mFecha, S("01/03/2024"));
+        QCOMPARE(w->btnHoy->text(), S("Hoy"));
+        usuario::pClic(w->btnHoy);
+        QCOMPARE(w->mFecha, QDate::currentDate().toString(S("dd/MM/yyyy")));
         QCOMPARE(w->lblTotal->text(), S("Total 0"));
         QVERIFY(!w->chkHistor->isChecked());
         for (int i : {7, 13, 14, 15, 16}) QVERIFY(!w->Campo[i]->isEnabled());
@@ -258,7 +289,17 @@ private slots:
         QVERIFY(!QDir(fRutaEnCarpeta(fCarpetaPrograma(), S("Iconos"))).exists(S("bmreport.bmp")));
         QCOMPARE(w->LISTA->fTexto(0, 3), S("Iniciar Captura"));
         QCOMPARE(w->LISTA->fTexto(1, 4), S("Ir Ficha Crotal"));
+        // the grid's twelve columns, the farm's last
+        QStringList columnas;
+        const clsModeloReport* m = w->elGrid->fModelo();
+        for (int c = 0; c < m->columnCount(); ++c) columnas << m->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(columnas, (QStringList{S("Num. Identificativo"), S("F. Nac"), S("Sexo"), S("Raza"), S("F.Alta"),
+                                        S("Procedencia"), S("Causa"), S("Guia Alta"), S("N. Abre"), S("Edad"), QString(),
+                                        S("IdExp")}));
         QVERIFY(guion.dialogos().isEmpty());
+        // "Salir"
+        pMenu(w, 0, 5);
+        QTRY_VERIFY(!w || !w->isVisible());
     }
 
     // The checks of the filters, typed and left forward with Tab as a user does.
@@ -266,26 +307,30 @@ private slots:
         QTest::addColumn<int>("campo");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("tag FR corto") << 0 << S("FR12345") << S("Crotal Incorrecto, compruebe el D.I.B. antes de continuar");
-        QTest::newRow("tag FR de 12, desconocido") << 0 << S("FR1234567890") << S("Código no exite");
-        QTest::newRow("tag FR de 12, conocido") << 0 << S("FR0000000012") << QString();
-        QTest::newRow("raza") << 3 << S("XX") << S("Código de Raza no Existe");
-        QTest::newRow("raza buena") << 3 << S("r1") << QString();
-        QTest::newRow("guia") << 6 << S("NOGUIA") << S("Guia de Alta no exite");
-        QTest::newRow("guia buena") << 6 << S("GA1") << QString();
-        QTest::newRow("lote") << 17 << S("NOLOTE") << S("Lote NO Existe");
-        QTest::newRow("fecha") << 9 << S("45/13/2020") << S("Formato de Fecha no Válido");
+        QTest::addColumn<QString>("desde");  // the first date of the pair, already there
+        QTest::newRow("tag FR corto") << 0 << S("FR12345") << S("Crotal Incorrecto, compruebe el D.I.B. antes de continuar") << QString();
+        QTest::newRow("tag FR de 12, desconocido") << 0 << S("FR1234567890") << S("Código no exite") << QString();
+        QTest::newRow("tag FR de 12, conocido") << 0 << S("FR0000000012") << QString() << QString();
+        QTest::newRow("raza") << 3 << S("XX") << S("Código de Raza no Existe") << QString();
+        QTest::newRow("raza buena") << 3 << S("r1") << QString() << QString();
+        QTest::newRow("guia") << 6 << S("NOGUIA") << S("Guia de Alta no exite") << QString();
+        QTest::newRow("guia buena") << 6 << S("GA1") << QString() << QString();
+        QTest::newRow("lote") << 17 << S("NOLOTE") << S("Lote NO Existe") << QString();
+        QTest::newRow("fecha") << 9 << S("45/13/2020") << S("Formato de Fecha no Válido") << QString();
+        QTest::newRow("fecha hasta anterior") << 10 << S("31122019")
+                                              << S("Fecha desde debe ser menor o igual que fecha hasta") << S("01/01/2020");
     }
+
     void filtros() {
         QFETCH(int, campo);
         QFETCH(QString, texto);
         QFETCH(QString, mensaje);
+        QFETCH(QString, desde);
         pAnimal(S("FR0000000012"), QDate(2024, 1, 10), QDate(2023, 5, 1));
         clsMensajesGuion guion;
-        QPointer<frmCapTratMasivos> w = fAbre();
+        QPointer<frmCapTratMasivos> w = fAbreActiva();
         QVERIFY(w);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        if (!desde.isEmpty()) w->Campo[campo - 1]->setText(desde);
         w->Campo[campo]->setFocus();
         QTRY_VERIFY(w->Campo[campo]->hasFocus());
         QTest::keyClicks(w->Campo[campo], texto);
@@ -307,16 +352,25 @@ private slots:
         pAnimal(S("ES0123456789"), QDate(2024, 1, 10), QDate(2020, 1, 1));
         pAnimal(S("ES0000000002"), QDate(2024, 1, 10), QDate(2020, 1, 2));
         clsMensajesGuion guion;
-        QPointer<frmCapTratMasivos> w = fAbre();
+        QPointer<frmCapTratMasivos> w = fAbreActiva();
         QVERIFY(w);
-        QVERIFY(fCampo(w, 0, S("es0123456789")));
+        usuario::pClic(w->Campo[0]);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[0]));
+        usuario::pTeclea(S("es0123456789"));
+        usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(w->Campo[0]->text(), S("ES0123456789"));
-        QVERIFY(fCampo(w, 1, QString()));
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[1]));
+        usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(w->Campo[1]->text(), S("6789"));
         w->Campo[0]->clear();
         w->Campo[1]->clear();
-        QVERIFY(fCampo(w, 9, S("01012020")));
-        QVERIFY(fCampo(w, 10, QString()));
+        usuario::pClic(w->Campo[9]);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[9]));
+        usuario::pTeclea(S("01012020"));
+        usuario::pTecla(Qt::Key_Tab);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[10]));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(w->Campo[9]->text(), S("01/01/2020"));
         QCOMPARE(w->Campo[10]->text(), S("01/01/2020"));
         pMenu(w, 0, 1);
         QCOMPARE(fCodigos(w), QStringList{S("ES0123456789")});
@@ -334,10 +388,12 @@ private slots:
         pAnimal(S("ES%1"), QDate(2024, 3, 6), QDate(), S("H"), S("R2"));
         pAnimal(S("ES_1"), QDate(2024, 3, 6), QDate(), S("H"), S("R2"));
         pAnimal(S("ESX1"), QDate(2024, 3, 6), QDate(), S("H"), S("R2"));
+        pAnimal(S("ES05"), QDate(2023, 3, 6), QDate(2022, 1, 1), S("H"), S("R2"));
         clsMensajesGuion guion;
         QPointer<frmCapTratMasivos> w = fAbre();
         QVERIFY(w);
-        w->optMachos->click();
+        usuario::pClic(w->optMachos);
+        QVERIFY(w->optMachos->isChecked());
         w->Campo[3]->setText(S("R1"));
         QString sql;
         QVariantList valores;
@@ -347,20 +403,37 @@ private slots:
         QCOMPARE(valores, (QVariantList{S("01"), S("R1"), S("M")}));
         pMenu(w, 0, 1);
         QCOMPARE(fCodigos(w), (QStringList{S("ES01"), S("ES03")}));
+        // March's entry, the month named in the locale, chosen in its list: the breed's animals
+        // that entered in March, of both sexes; then April's
         pMenu(w, 0, 2);
-        w->optTodos->click();
-        w->Campo[3]->clear();
-        w->CmbMes->setCurrentIndex(3);  // April
-        QVERIFY(w->CmbMes->currentText().startsWith(S("04| ")));
+        usuario::pClic(w->optTodos);
+        QCOMPARE(w->CmbMes->itemText(2), S("03| ") + QLocale::system().monthName(3));
+        QVERIFY(usuario::fEligeConRaton(w->CmbMes, 2));
+        QCOMPARE(w->CmbMes->currentIndex(), 2);
+        pMenu(w, 0, 1);
+        QCOMPARE(fCodigos(w), (QStringList{S("ES01"), S("ES03")}));
+        pMenu(w, 0, 2);
+        QVERIFY(usuario::fEligeConRaton(w->CmbMes, 3));
         pMenu(w, 0, 1);
         QCOMPARE(fCodigos(w), QStringList{S("ES02")});
-        w->CmbMes->setCurrentIndex(w->CmbMes->count() - 1);
+        w->Campo[3]->clear();
+        QVERIFY(usuario::fEligeConRaton(w->CmbMes, w->CmbMes->count() - 1));
         for (const char* codigo : {"ES'1", "ES%1", "ES_1"}) {
             pMenu(w, 0, 2);
             w->Campo[0]->setText(S(codigo));
             pMenu(w, 0, 1);
             QCOMPARE(fCodigos(w), QStringList{S(codigo)});
         }
+        // "Hembras", the breed and the entry year 2023 chosen in its list
+        pMenu(w, 0, 2);
+        w->Campo[0]->clear();
+        usuario::pClic(w->optHembras);
+        w->Campo[3]->setText(S("R2"));
+        QCOMPARE(w->CmbAnio->itemText(0), S("2000"));
+        QCOMPARE(w->CmbAnio->itemText(w->CmbAnio->count() - 2), QString::number(QDate::currentDate().year() + 1));
+        QVERIFY(usuario::fEligeConRaton(w->CmbAnio, w->CmbAnio->findText(S("2023"))));
+        pMenu(w, 0, 1);
+        QCOMPARE(fCodigos(w), QStringList{S("ES05")});
         QVERIFY(guion.dialogos().isEmpty());
     }
 
@@ -388,11 +461,7 @@ private slots:
         QCOMPARE(m->fTexto(0, CeldaTrat::Raza), S("R1 Raza uno"));
         QCOMPARE(m->fTexto(0, CeldaTrat::IdExp), S("01"));
         // unmark ES01, then widen the filter: ES02 comes marked, ES01 stays unmarked
-        w->elGrid->expandAll();
-        const QRect r = w->elGrid->visualRect(m->fIndiceDe(fFila(w, S("ES01")), 0));
-        QVERIFY2(r.isValid(), qPrintable(QString::number(r.width())));
-        QTest::mouseClick(w->elGrid->viewport(), Qt::LeftButton, {}, r.center());
-        QTest::mouseDClick(w->elGrid->viewport(), Qt::LeftButton, {}, r.center());
+        pDobleClic(w, S("ES01"));
         QCOMPARE(m->fTexto(fFila(w, S("ES01")), CeldaTrat::Marca), S(".."));
         QVERIFY(m->data(m->fIndiceDe(fFila(w, S("ES01")), CeldaTrat::Marca), Qt::DecorationRole).isNull());
         w->Campo[3]->clear();
@@ -401,8 +470,9 @@ private slots:
         QCOMPARE(m->fTexto(fFila(w, S("ES02")), CeldaTrat::Marca), S("."));
         QCOMPARE(m->fTexto(fFila(w, S("ES02")), CeldaTrat::Edad), S("0"));
         QCOMPARE(m->fTexto(fFila(w, S("ES02")), CeldaTrat::Sexo), S("HEMBRA"));
-        w->pCambiaMarca(fFila(w, S("ES01")));
+        pDobleClic(w, S("ES01"));
         QCOMPARE(m->fTexto(fFila(w, S("ES01")), CeldaTrat::Marca), S("."));
+        QVERIFY(!m->data(m->fIndiceDe(fFila(w, S("ES01")), CeldaTrat::Marca), Qt::DecorationRole).isNull());
         // the history: the animal that left, aged at its exit
         w->chkHistor->click();
         QVERIFY(w->Campo[13]->isEnabled());
@@ -419,7 +489,7 @@ private slots:
         });
         QList<long> comandos;
         gEnganches().pEjecutaOpcion = [&comandos](long c) { comandos << c; };
-        w->elGrid->pSeleccionaFila(fFila(w, S("ES03")));
+        QVERIFY(usuario::fClicEn(w->elGrid, m->fIndiceDe(fFila(w, S("ES03")), 0)));
         pMenu(w, 1, 4);
         for (int p = 1; p <= 3; ++p) pMenu(w, 1, p);
         gEnganches().pEjecutaOpcion = nullptr;
@@ -427,7 +497,7 @@ private slots:
         QCOMPARE(ficha, S(" and Codigo = 'ES03'"));
         QCOMPARE(comandos, (QList<long>{1084, 1085, 1061}));
         // "Borrar Línea" on the focused record
-        w->elGrid->pSeleccionaFila(fFila(w, S("ES02")));
+        QVERIFY(usuario::fClicEn(w->elGrid, m->fIndiceDe(fFila(w, S("ES02")), 0)));
         pMenu(w, 0, 4);
         QCOMPARE(fCodigos(w), (QStringList{S("ES01"), S("ES03")}));
         QCOMPARE(w->lblTotal->text(), S("Total 2"));
@@ -438,6 +508,47 @@ private slots:
         QCOMPARE(w->elGrid->fModelo()->fNumFilas(), 0);
         QVERIFY(fMarcados(w).isEmpty());
         QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // The history's filters: the switch enables them and takes the focus to the destination;
+    // the exit guide is checked against the exit lines; the exit year and month filter the
+    // exit lines, the lists chosen by the mouse; unticked, the filters are disabled again.
+    void filtrosBaja() {
+        pAnimal(S("ES03"), QDate(2020, 1, 1), QDate(2019, 1, 15), S("M"), S("R1"), QDate(2020, 7, 20));
+        pAnimal(S("ES06"), QDate(2020, 1, 1), QDate(2019, 1, 15), S("H"), S("R1"), QDate(2021, 2, 10));
+        pAnimal(S("ES07"), QDate(2020, 1, 1), QDate(2019, 1, 15));
+        clsMensajesGuion guion;
+        QPointer<frmCapTratMasivos> w = fAbreActiva();
+        QVERIFY(w);
+        usuario::pClic(w->chkHistor);
+        QVERIFY(w->chkHistor->isChecked());
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[13]));
+        for (int i : {7, 13, 14, 15, 16}) QVERIFY(w->Campo[i]->isEnabled());
+        QVERIFY(w->cmbAnioB->isEnabled() && w->cmbMesB->isEnabled());
+        usuario::pClic(w->Campo[16]);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[16]));
+        usuario::pTeclea(S("noguia"));
+        guion.pEncola(Boton::Aceptar);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.textos(), QStringList{S("Guia de Alta no exite")});
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[16]));
+        w->Campo[16]->selectAll();
+        usuario::pTeclea(S("gb1"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.textos().size(), 1);
+        QCOMPARE(w->Campo[16]->text(), S("GB1"));
+        QVERIFY(usuario::fEligeConRaton(w->cmbAnioB, w->cmbAnioB->findText(S("2020"))));
+        pMenu(w, 0, 1);
+        QCOMPARE(fCodigos(w), QStringList{S("ES03")});
+        pMenu(w, 0, 2);
+        QVERIFY(usuario::fEligeConRaton(w->cmbAnioB, w->cmbAnioB->count() - 1));
+        QVERIFY(usuario::fEligeConRaton(w->cmbMesB, 1));
+        pMenu(w, 0, 1);
+        QCOMPARE(fCodigos(w), QStringList{S("ES06")});
+        usuario::pClic(w->chkHistor);
+        for (int i : {7, 13, 14, 15, 16}) QVERIFY(!w->Campo[i]->isEnabled());
+        QVERIFY(!w->cmbAnioB->isEnabled() && !w->cmbMesB->isEnabled());
+        QCOMPARE(guion.textos().size(), 1);
     }
 
     // A failed animal query shows the database error and keeps the grid.
@@ -482,9 +593,9 @@ private slots:
         w->fNodo(S("G0003 TRES"))->setExpanded(true);
         miembro->setExpanded(true);
         pMarcaNodo(w, S("T00070003"));
-        w->pClickNodo(miembro->child(0));
-        w->pClickNodo(w->fNodo(S("ti")));
-        w->pClickNodo(w->fNodo(S("ri")));
+        for (const QString& clave : {frmCapTratMasivos::fClave(miembro->child(0)), frmCapTratMasivos::fClave(miembro->child(2)),
+                                     S("ti"), S("ri")})
+            pMarcaNodo(w, clave);
         QVERIFY(fMarcados(w).isEmpty());
         pMarcaNodo(w, S("G0003 TRES"));
         pMarcaNodo(w, S("M0007"));
@@ -513,7 +624,11 @@ private slots:
         pAnimal(S("ES01"), QDate(2024, 1, 1));
         pAnimal(S("ES02"), QDate(2024, 1, 1));
         pAnimal(S("ES09"), QDate(2024, 1, 1));
-        if (fServidor()) pAnimal(S("ES22"), QDate(2024, 1, 1), QDate(), S("M"), S("R1"), QDate(), D::fTabla02(S("HistGana")), S("02"));
+        if (fServidor()) {
+            // in farm 01 during 2023, in farm 02 since 2024
+            pAnimal(S("ES22"), QDate(2023, 1, 1), QDate(), S("M"), S("R1"), QDate(2023, 6, 1));
+            pAnimal(S("ES22"), QDate(2024, 1, 1), QDate(), S("M"), S("R1"), QDate(), D::fTabla02(S("HistGana")), S("02"));
+        }
         QStringList codigos{S("ES02"), S("ES01"), S("ES09"), S("ES77")};
         if (fServidor()) codigos << S("ES22");
         gEnganches().frmDatTerminal = [&codigos, fichero](QStringList& crotales, bool& ok, const QString& tipo,
@@ -538,6 +653,10 @@ private slots:
         leidos.sort();
         QCOMPARE(leidos, esperados);
         QCOMPARE(w->Campo[0]->text(), QString());
+        QCOMPARE(w->ProTerminal->value(), 0);
+        QCOMPARE(w->ProTerminal->maximum(), int(codigos.size()) + 1);
+        QCOMPARE(w->Progreso->value(), 0);
+        QCOMPARE(w->lblTotal->text(), S("Total %1").arg(esperados.size()));
         if (fServidor()) QCOMPARE(w->elGrid->fModelo()->fTexto(fFila(w, S("ES22")), CeldaTrat::IdExp), S("02"));
         if (fecha.isEmpty()) {
             QCOMPARE(w->mFecha, antes);
@@ -552,6 +671,25 @@ private slots:
         }
         QCOMPARE(fMarcados(w), QStringList{nodo});
         if (nodo == S("M0007")) QVERIFY(w->fNodo(nodo)->isExpanded());
+    }
+
+    // A refused code filter stops the reader button before the file is chosen.
+    void lectorFiltroRechazado() {
+        int elecciones = 0;
+        gEnganches().frmDatTerminal = [&elecciones](QStringList&, bool& ok, const QString&, QString&) {
+            ++elecciones;
+            ok = false;
+        };
+        clsMensajesGuion guion;
+        QPointer<frmCapTratMasivos> w = fAbreActiva();
+        QVERIFY(w);
+        w->Campo[0]->setText(S("FR123"));
+        guion.pEncola(Boton::Aceptar);
+        usuario::pClic(w->btnTerminal);
+        gEnganches().frmDatTerminal = nullptr;
+        QCOMPARE(guion.textos(), QStringList{S("Crotal Incorrecto, compruebe el D.I.B. antes de continuar")});
+        QCOMPARE(elecciones, 0);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[0]));
     }
 
     // The main path as a user goes through it, with the real batch dialog: the breed typed and
@@ -584,10 +722,8 @@ private slots:
                    docum);
         };
         clsMensajesGuion guion;
-        QPointer<frmCapTratMasivos> w = fAbre();
+        QPointer<frmCapTratMasivos> w = fAbreActiva();
         QVERIFY(w);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
         w->Campo[3]->setFocus();
         QTRY_VERIFY(w->Campo[3]->hasFocus());
         QTest::keyClicks(w->Campo[3], S("r1"));
@@ -618,9 +754,13 @@ private slots:
         clsDialogoLotes lotes;
         QPointer<frmCapTratMasivos> w = fAbre();
         QVERIFY(w);
-        pMenu(w, 0, 1);
         pFecha(w, QDate(2024, 3, 1));
         pMarcaNodo(w, S("M0007"));
+        // an empty grid: nothing at all
+        pMenu(w, 0, 3);
+        QVERIFY(guion.dialogos().isEmpty());
+        QVERIFY(lotes.abiertos.isEmpty());
+        pMenu(w, 0, 1);
         // born a day after the treatment date
         guion.pEncola(Boton::Aceptar);
         pMenu(w, 0, 3);
@@ -631,7 +771,7 @@ private slots:
         QVERIFY(lotes.abiertos.isEmpty());
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 0);
         // unmarked it passes, as do the animal born that day and the one without birth date
-        w->pCambiaMarca(fFila(w, S("ES01")));
+        pDobleClic(w, S("ES01"));
         guion.pLimpia();
         lotes.pLotes(1);
         guion.pEncola(Boton::Aceptar);
@@ -683,6 +823,9 @@ private slots:
         QCOMPARE(guion.textos(), QStringList{S("Proceso finalizado correctamente")});
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 6);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumReceta = 'R4'")), 0);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'R4'")), 0);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica")), 3);
+        QVERIFY(!lotes.bajoBloqueo);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 3);
         QCOMPARE(D::fValor(S("SELECT FecSupresion FROM Tratamientos WHERE NumIden = 'ES01' AND Medicamento = '0008'"))
                      .left(10),
@@ -711,7 +854,7 @@ private slots:
         QPointer<frmCapTratMasivos> w = fAbre();
         QVERIFY(w);
         pMenu(w, 0, 1);
-        w->pCambiaMarca(0);
+        pDobleClic(w, S("ES01"));
         pMarcaNodo(w, S("M0007"));
         lotes.pLotes(1);
         guion.pEncola(Boton::Aceptar);
@@ -744,10 +887,33 @@ private slots:
         guion.pEncola(Boton::Aceptar);
         pMenu(w, 0, 3);
         QCOMPARE(lotes.abiertos, (QStringList{S("0007/01"), S("0007/02")}));
+        QVERIFY(!lotes.bajoBloqueo);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas WHERE NumReceta = 'R01'")), 1);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ") + D::fTabla02(S("Recetas")) + S(" WHERE NumReceta = 'R02'")), 1);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ") + D::fTabla02(S("Tratamientos")) + S(" WHERE NumIden = 'ES22'")), 1);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumIden = 'ES01'")), 1);
+        // each farm its purchase row, numbered in that farm
+        QCOMPARE(D::fValor(S("SELECT Id FROM ") + D::fTabla02(S("ComprasMedica")) + S(" WHERE Receta = 'R02'")).toDouble(), 1.0);
+        QCOMPARE(D::fValor(S("SELECT Id FROM ComprasMedica WHERE Receta = 'R01'")).toDouble(), 1.0);
+        // the same capture again: both dialogs, nothing written twice, no error
+        lotes.abiertos.clear();
+        lotes.cola = {Lote{S("R01"), S("V001")}, Lote{S("R02"), S("V001")}};
+        guion.pLimpia();
+        guion.pEncola(Boton::Aceptar);
+        pMenu(w, 0, 3);
+        QCOMPARE(lotes.abiertos, (QStringList{S("0007/01"), S("0007/02")}));
+        QCOMPARE(guion.textos(), QStringList{S("Proceso finalizado correctamente")});
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ") + D::fTabla02(S("Tratamientos"))), 1);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 1);
+        // the rows arranged in groups by farm (ES22 of farm 02 read first): a double click and
+        // "Borrar Línea" reach the animal of the row clicked
+        pDobleClic(w, S("ES01"));
+        const clsModeloReport* m = w->elGrid->fModelo();
+        QCOMPARE(m->fTexto(fFila(w, S("ES01")), CeldaTrat::Marca), S(".."));
+        QCOMPARE(m->fTexto(fFila(w, S("ES22")), CeldaTrat::Marca), S("."));
+        QVERIFY(usuario::fClicEn(w->elGrid, m->fIndiceDe(fFila(w, S("ES01")), 0)));
+        pMenu(w, 0, 4);
+        QCOMPARE(fCodigos(w), QStringList{S("ES22")});
     }
 
     // Captured on 01/03 with a medicine of 5 waiting days: the exit window holds the animal on
@@ -778,19 +944,27 @@ private slots:
             pEjecutaOpcion(1079);
             ABajas* v = fVentanaAbierta<ABajas>();
             QVERIFY(v);
-            for (const auto& [campo, texto] : QList<QPair<int, QString>>{{0, QString()}, {1, S(dia)}, {2, S("01")}, {3, S("01")}}) {
-                v->Campo[campo]->setText(texto);
-                bool ack = true;
-                v->LPVerifCampo(S("LostFocus"), campo, ack);
-                QVERIFY2(ack, qPrintable(guion.textos().join(S(" / "))));
+            // the document typed as a user does: the number given by Tab, the day, cause and
+            // destination, then the animal
+            v->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(v));
+            const auto foco = [v](int campo) { return usuario::fFoco() == v->Campo[campo]; };
+            QTRY_VERIFY(foco(0));
+            usuario::pTecla(Qt::Key_Tab);
+            QTRY_VERIFY(foco(1));
+            for (const auto& [campo, texto] : QList<QPair<int, QString>>{{1, S(dia)}, {2, S("01")}, {3, S("01")}}) {
+                QVERIFY(foco(campo));
+                usuario::pTeclea(texto);
+                usuario::pTecla(Qt::Key_Tab);
+                QTRY_VERIFY2(foco(campo + 1), qPrintable(guion.textos().join(S(" / "))));
             }
             const bool retenido = QString::fromLatin1(dia) == QLatin1String("06/03/2024");
             if (retenido) guion.pEncola(Boton::No);
-            v->Campo[4]->setText(S("ES01"));
-            bool ack = true;
-            v->LPVerifCampo(S("LostFocus"), 4, ack);
-            QCOMPARE(ack, !retenido);
-            QCOMPARE(guion.textos().contains(S("Crotal en Tratamiento. Desea continuar (S/N)?")), retenido);
+            usuario::pTeclea(S("ES01"));
+            usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(guion.textos(), retenido ? QStringList{S("Crotal en Tratamiento. Desea continuar (S/N)?")} : QStringList{});
+            // held: the animal is refused; free: it is taken into the document's lines
+            QTRY_COMPARE(v->Grid->rowCount(), retenido ? 0 : 1);
             pCierraVentanas<ABajas>(m_anfitrion);
         }
         gEnganches().pMuesTratam = nullptr;
@@ -798,37 +972,38 @@ private slots:
         QCOMPARE(listados.first().value(1), S("06/03/2024"));
     }
 
-    // The 30th row of 50 refused: that batch undone, its error shown after the unit, the run
-    // ended without the success message; the earlier medicine's batch kept.
+    // A row of the second medicine's batch refused (the 30th of its 50 treatment rows, its
+    // purchase row, its prescription): that batch undone, its error shown after the unit, the
+    // run ended without the success message; the earlier medicine's batch kept.
+    void loteTodoONada_data() {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("condicion");
+        QTest::addColumn<QString>("mensaje");  // how the error begins (empty: the database's own text)
+        QTest::newRow("fila 30 de 50") << S("Tratamientos") << S("NEW.NumIden = 'ES030' AND NEW.Medicamento = '0008'")
+                                      << S("No se pudo incluir el registro ");
+        QTest::newRow("compra") << S("ComprasMedica") << S("NEW.Receta = 'R2'") << QString();
+        QTest::newRow("receta") << S("Recetas") << S("NEW.NumReceta = 'R2'") << S("No se pudo incluir el registro de Recetas");
+    }
     void loteTodoONada() {
+        QFETCH(QString, tabla);
+        QFETCH(QString, condicion);
+        QFETCH(QString, mensaje);
         for (int i = 1; i <= 50; ++i) pAnimal(S("ES%1").arg(i, 3, 10, QLatin1Char('0')), QDate(2024, 1, 1));
         clsConexionBD& f = gConFiches();
-        if (fServidor()) {
-            QVERIFY2(f.fEjecuta(S("CREATE OR REPLACE FUNCTION f01.fallo_captura() RETURNS trigger AS $$ BEGIN "
-                                  "IF NEW.NumIden = 'ES030' AND NEW.Medicamento = '0008' THEN RAISE EXCEPTION 'rechazada'; "
-                                  "END IF; RETURN NEW; END $$ LANGUAGE plpgsql")),
-                     qPrintable(f.fUltimaDescripcion()));
-            QVERIFY(f.fEjecuta(S("CREATE TRIGGER fallo_captura BEFORE INSERT ON f01.Tratamientos FOR EACH ROW "
-                                 "EXECUTE FUNCTION f01.fallo_captura()")));
-        } else {
-            QVERIFY(f.fEjecuta(S("CREATE TRIGGER fallo_captura BEFORE INSERT ON Tratamientos WHEN NEW.NumIden = 'ES030' "
-                                 "AND NEW.Medicamento = '0008' BEGIN SELECT RAISE(ABORT, 'rechazada'); END")));
-        }
+        QVERIFY2(fCreaRechazoPrueba(f, S("fallo_captura"), tabla, condicion), qPrintable(f.fUltimaDescripcion()));
         clsMensajesGuion guion;
         clsDialogoLotes lotes;
-        QVERIFY(fCaptura(guion, lotes, S("G0003 TRES"), 3));
-        if (fServidor()) {
-            QVERIFY(f.fEjecuta(S("DROP TRIGGER fallo_captura ON f01.Tratamientos")));
-            QVERIFY(f.fEjecuta(S("DROP FUNCTION f01.fallo_captura()")));
-        } else {
-            QVERIFY(f.fEjecuta(S("DROP TRIGGER fallo_captura")));
-        }
+        const QPointer<frmCapTratMasivos> w = fCaptura(guion, lotes, S("G0003 TRES"), 3);
+        QVERIFY(fQuitaRechazoPrueba(f, S("fallo_captura"), tabla));
+        if (f.fMotor() == MotorBD::PostgreSQL) QVERIFY(f.fEjecuta(S("DROP FUNCTION fallo_captura()")));
+        QVERIFY(w);
         QCOMPARE(lotes.abiertos, (QStringList{S("0007/01"), S("0008/01")}));
         QCOMPARE(guion.dialogos().size(), 1);
         QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
-        QVERIFY(guion.textos().first().startsWith(S("No se pudo incluir el registro")));
+        QVERIFY2(guion.textos().first().startsWith(mensaje), qPrintable(guion.textos().first()));
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE Medicamento = '0007'")), 50);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE Medicamento = '0008'")), 0);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'R1'")), 1);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'R2'")), 0);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 1);
         QVERIFY(!f.fEnTransaccion());
@@ -857,6 +1032,8 @@ private slots:
         for (QProcess* p : {&a, &b}) p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         a.start(QCoreApplication::applicationFilePath(), {S("--capturador"), m_datos->fDatos().fCarpeta(), S("A")});
         b.start(QCoreApplication::applicationFilePath(), {S("--capturador"), m_datos->fDatos().fCarpeta(), S("B")});
+        QVERIFY(fEsperaLinea(&a, "listo") && fEsperaLinea(&b, "listo"));
+        for (QProcess* p : {&a, &b}) p->write("\n");
         QVERIFY(a.waitForFinished(120000) && b.waitForFinished(120000));
         QCOMPARE(a.exitCode(), 0);
         QCOMPARE(b.exitCode(), 0);

@@ -863,45 +863,144 @@ private slots:
         QCOMPARE(m_guion->dialogos().size(), 0);
     }
 
-    // The data exchange's check window itself from the task link: the file chosen in its list
-    // and checked by its button; every grid animal read (a short read by its ending) gives
-    // "COMPROBACIÓN OK!!!", and the window's file goes on to the entry's own filing.
+    // The data exchange's check window itself from the task link, worked as the user does: a
+    // file clicked in its list and checked by its button, once or on a second file. Every grid
+    // animal read (a lower-case full tag, a short read by its ending) gives "COMPROBACIÓN
+    // OK!!!"; an animal not read is listed with its place and told; a second file's check
+    // leaves its own marks only. The file last checked goes on to the entry's own check (its
+    // listing of the animals not read) and is filed under the guide.
+    void verificacionM90Ventana_data() {
+        QTest::addColumn<QByteArray>("primero");  // LLEGADA2.M90
+        QTest::addColumn<QByteArray>("segundo");  // LLEGADA3.M90, checked after the first when not empty
+        QTest::addColumn<QStringList>("lineas");  // lComprueba after the last check
+        QTest::addColumn<int>("avisos");          // "COMPROBACIÓN DE ALTAS CON ERRORES" told
+        QTest::addColumn<QStringList>("leidas");  // the collection's items found
+        QTest::addColumn<QStringList>("marcadas");  // the entry's lines marked not read
+        QTest::newRow("todas leídas") << QByteArray("  es000000000001\r\n            0002\r\n") << QByteArray()
+                                      << QStringList{S("COMPROBACIÓN OK!!!|")} << 0
+                                      << QStringList{S("ES000000000001"), S("ES000000000002")} << QStringList();
+        QTest::newRow("una sin leer") << QByteArray("  ES000000000001\r\n") << QByteArray()
+                                      << QStringList{S("ES000000000002|1")} << 1 << QStringList{S("ES000000000001")}
+                                      << QStringList{S("ES000000000002")};
+        QTest::newRow("un segundo fichero")
+            << QByteArray("  ES000000000001\r\n") << QByteArray("  ES000000000002\r\n")
+            << QStringList{S("ES000000000001|2")} << 2 << QStringList{S("ES000000000002")}
+            << QStringList{S("ES000000000001")};
+    }
     void verificacionM90Ventana() {
+        QFETCH(QByteArray, primero);
+        QFETCH(QByteArray, segundo);
+        QFETCH(QStringList, lineas);
+        QFETCH(int, avisos);
+        QFETCH(QStringList, leidas);
+        QFETCH(QStringList, marcadas);
         pCabecera();
         pLinea(S("ES000000000001"), S("01/01/2024"), S("MACHO"));
         pLinea(S("ES000000000002"), S("01/01/2024"), S("MACHO"));
         QString base;
         const QString carpeta = fCreaCarpetasLector(S("01"), base);
-        QFile lector(QDir(carpeta).filePath(S("LLEGADA2.M90")));
-        QVERIFY(lector.open(QIODevice::WriteOnly));
-        lector.write("  es000000000001\r\n            0002\r\n");
-        lector.close();
+        auto escribe = [&](const char* nombre, const QByteArray& datos) {
+            QFile f(QDir(carpeta).filePath(S(nombre)));
+            return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(datos) == datos.size();
+        };
+        QVERIFY(escribe("LLEGADA2.M90", primero));
+        if (!segundo.isEmpty()) QVERIFY(escribe("LLEGADA3.M90", segundo));
         QFile::remove(QDir(carpeta).filePath(S("FicAltas/GUIA1.M90")));
+        QTemporaryDir dir;
+        std::unique_ptr<QPdfWriter> pdf;
+        w->fImpresoraLector = [&]() -> QPagedPaintDevice* {
+            pdf = std::make_unique<QPdfWriter>(dir.filePath(S("m90.pdf")));
+            return pdf.get();
+        };
         pRegistraVentanasIntercambio();
-        QStringList lineas;
+        m_guion->pEncolaVarias(avisos, Boton::Aceptar);
+        QStringList vistas;
+        QString total;
         QTimer::singleShot(0, [&] {
             QTRY_VERIFY(qobject_cast<frmCompM90*>(QApplication::activeModalWidget()));
             auto* d = qobject_cast<frmCompM90*>(QApplication::activeModalWidget());
-            QTreeWidgetItem* it = nullptr;
-            for (int i = 0; i < d->Lista->topLevelItemCount(); ++i)
-                if (d->Lista->topLevelItem(i)->data(0, Qt::UserRole).toString() == S("LLEGADA2.M90"))
-                    it = d->Lista->topLevelItem(i);
-            QVERIFY(it);
-            QTest::mouseClick(d->Lista->viewport(), Qt::LeftButton, {}, d->Lista->visualItemRect(it).center());
-            QTest::mouseClick(d->xpMenuSupKlimo1->fBoton(1), Qt::LeftButton);
-            for (int i = 0; i < d->lComprueba->topLevelItemCount(); ++i) lineas << d->lComprueba->topLevelItem(i)->text(0);
+            auto comprueba = [&](const char* nombre) {
+                QTreeWidgetItem* it = nullptr;
+                for (int i = 0; i < d->Lista->topLevelItemCount(); ++i)
+                    if (d->Lista->topLevelItem(i)->data(0, Qt::UserRole).toString() == S(nombre))
+                        it = d->Lista->topLevelItem(i);
+                QVERIFY2(it, nombre);
+                QTest::mouseClick(d->Lista->viewport(), Qt::LeftButton, {}, d->Lista->visualItemRect(it).center());
+                total = d->TotalFic->text();
+                QTest::mouseClick(d->xpMenuSupKlimo1->fBoton(1), Qt::LeftButton);
+            };
+            comprueba("LLEGADA2.M90");
+            if (!segundo.isEmpty()) comprueba("LLEGADA3.M90");
+            for (int i = 0; i < d->lComprueba->topLevelItemCount(); ++i)
+                vistas << d->lComprueba->topLevelItem(i)->text(0) + S("|") + d->lComprueba->topLevelItem(i)->text(1);
             QTest::mouseClick(d->xpMenuSupKlimo1->fBoton(0), Qt::LeftButton);
         });
         w->pHabilitaPanel();
         QVERIFY(w->TaskPanel->fEnlaceHabilitado(0, 1));
         w->TaskPanel->pPulsa(0, 1);
+        w->fImpresoraLector = nullptr;
         gEnganches().frmCompM90 = nullptr;
         gEnganches().frmDatTerminal = nullptr;
-        QCOMPARE(lineas, QStringList{S("COMPROBACIÓN OK!!!")});
+        QCOMPARE(vistas, lineas);
+        QCOMPARE(total, S("Total Animales ") + QString::number(QByteArray(segundo.isEmpty() ? primero : segundo).count('\n')));
+        QCOMPARE(m_guion->textos(), QStringList(avisos, S("COMPROBACIÓN DE ALTAS CON ERRORES")));
+        for (const auto& dlg : m_guion->dialogos()) QCOMPARE(dlg.titulo, S("ATENCION"));
+        QStringList encontradas, conMarca;
+        for (const clsM90& m : w->mLector)
+            if (m.bExiste) encontradas << m.mNumIden;
+        encontradas.sort();
+        QCOMPARE(encontradas, leidas);
+        for (const tLineaAlta& l : w->fLineas())
+            if (l.Marca == QLatin1String("VERIFM90")) conMarca << l.Codigo;
+        QCOMPARE(conMarca, marcadas);
+        // the file last checked is the one filed under the guide
+        const QString ultimo = segundo.isEmpty() ? S("LLEGADA2.M90") : S("LLEGADA3.M90");
+        QVERIFY(!QFile::exists(QDir(carpeta).filePath(ultimo)));
+        QFile archivado(QDir(carpeta).filePath(S("FicAltas/GUIA1.M90")));
+        QVERIFY(archivado.open(QIODevice::ReadOnly));
+        QCOMPARE(archivado.readAll(), segundo.isEmpty() ? primero : segundo);
+        QCOMPARE(QFile::exists(QDir(carpeta).filePath(S("LLEGADA2.M90"))), !segundo.isEmpty());
+        QFile::remove(QDir(carpeta).filePath(S("LLEGADA2.M90")));
+    }
+
+    // From the task link: without any reader file the check window says so and nothing is
+    // filed; closed without a check, the entry files nothing and marks nothing.
+    void verificacionM90VentanaSinComprobar() {
+        pCabecera();
+        pLinea(S("ES000000000001"), S("01/01/2024"), S("MACHO"));
+        QString base;
+        const QString carpeta = fCreaCarpetasLector(S("01"), base);
+        QDir d(carpeta);
+        for (const QString& f : d.entryList({S("*.M90"), S("*.m90")}, QDir::Files)) QVERIFY(d.remove(f));
+        QFile::remove(d.filePath(S("FicAltas/GUIA1.M90")));
+        pRegistraVentanasIntercambio();
+        w->pHabilitaPanel();
+        m_guion->pEncola(Boton::Aceptar);
+        w->TaskPanel->pPulsa(0, 1);
+        QCOMPARE(m_guion->textos(), QStringList{S("No existen ficheros para contrastar")});
+        QVERIFY(!QFile::exists(d.filePath(S("FicAltas/GUIA1.M90"))));
+
+        QFile f(d.filePath(S("LLEGADA4.M90")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("  ES000000000009\r\n");
+        f.close();
+        m_guion->pLimpia();
+        bool vista = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(qobject_cast<frmCompM90*>(QApplication::activeModalWidget()));
+            auto* v = qobject_cast<frmCompM90*>(QApplication::activeModalWidget());
+            vista = true;
+            QTest::mouseClick(v->xpMenuSupKlimo1->fBoton(0), Qt::LeftButton);
+        });
+        w->TaskPanel->pPulsa(0, 1);
+        gEnganches().frmCompM90 = nullptr;
+        gEnganches().frmDatTerminal = nullptr;
+        QVERIFY(vista);
+        QVERIFY(m_guion->textos().isEmpty());
+        QVERIFY(QFile::exists(f.fileName()));
+        QVERIFY(!QFile::exists(d.filePath(S("FicAltas/GUIA1.M90"))));
         for (const tLineaAlta& l : w->fLineas()) QVERIFY(l.Marca != QLatin1String("VERIFM90"));
-        QVERIFY(!QFile::exists(lector.fileName()));
-        QVERIFY(QFile::exists(QDir(carpeta).filePath(S("FicAltas/GUIA1.M90"))));
-        QCOMPARE(m_guion->dialogos().size(), 0);
+        QVERIFY(f.remove());
     }
 
     // Page numbers go on from one check to the next; a guide that is no plain file name files

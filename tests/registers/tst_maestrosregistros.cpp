@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "GenericoPrueba.h"
 #include "ProcesoHijo.h"
 #include "RutasPrueba.h"
 #include "UsuarioPrueba.h"
@@ -30,6 +32,7 @@
 #include "clsFilasPrueba.h"
 #include "clsLibroPrueba.h"
 #include "clsMensajesGuion.h"
+#include "common/Rutinas.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "framework/RutinasForm.h"
@@ -76,35 +79,42 @@ private:
     MotorBD m_motor;
     QTemporaryDir m_salida;
 
-    frmGenerico* fGenerico(long comando) {
-        m_anfitrion.ventanas.clear();
-        pEjecutaOpcion(comando);
-        return qobject_cast<frmGenerico*>(m_anfitrion.ventanas.value(0).data());
-    }
     template <class T>
     T* fNueva(long comando, QPointer<frmGenerico>& g) {
-        g = fGenerico(comando);
+        return qobject_cast<T*>(fNuevaFicha(comando, g));
+    }
+    // The record window of a new row, opened with "Nuevo" of the command's list.
+    clsFichaCatalogo* fNuevaFicha(long comando, QPointer<frmGenerico>& g) {
+        g = fAbreGenerico(m_anfitrion, comando);
         if (!g) return nullptr;
-        g->pAccion(1);
+        usuario::pClic(g->mAcciones[1]);
+        return fFichaAbierta<clsFichaCatalogo>();
+    }
+    // A new product's window whose code was left empty with Tab (it takes the first free one).
+    frmProduCondi* fProductoNuevo(QPointer<frmGenerico>& g) {
+        frmProduCondi* f = fNueva<frmProduCondi>(1063, g);
+        if (f && usuario::fFoco() == f->Campo[0]) usuario::pTecla(Qt::Key_Tab);
+        return f;
+    }
+    // The record window the list opened, once its first activation has put the focus in it.
+    template <class T>
+    static T* fFichaAbierta() {
         T* f = fVentanaAbierta<T>();
-        // the first activation has put the focus in the first field
         for (int i = 0; f && f->PrimeraVez && i < 100; ++i) QTest::qWait(20);
         return f;
     }
-    static bool fEligeFila(frmGenerico* g, const QString& codigo) {
-        for (int r = 0; r < g->elGrid->rowCount(); ++r)
-            if (g->elGrid->item(r, 0) && g->elGrid->item(r, 0)->text().trimmed() == codigo) {
-                g->elGrid->setCurrentCell(r, 0);
-                return true;
-            }
-        return false;
+    // The record window of a row of the command's list, opened with "Modificar".
+    template <class T>
+    T* fFichaDeComando(long comando, const QString& codigo, QPointer<frmGenerico>& g) {
+        g = fAbreGenerico(m_anfitrion, comando);
+        return g ? fFichaDeFila<T>(g, codigo) : nullptr;
     }
-    // Types each text into the focused field and leaves it with Tab.
-    static void pTecleaCampos(const QStringList& textos) {
-        for (const QString& t : textos) {
-            usuario::pTeclea(t);
-            usuario::pTecla(Qt::Key_Tab);
-        }
+    // The record window of the list's row of that code, opened with "Modificar".
+    template <class T>
+    T* fFichaDeFila(frmGenerico* g, const QString& codigo) {
+        if (!fEligeFilaGenerico(g, {codigo})) return nullptr;
+        usuario::pClic(g->mAcciones[2]);
+        return fFichaAbierta<T>();
     }
 
 private slots:
@@ -159,19 +169,17 @@ private slots:
         QCOMPARE(guion.textos(), QStringList{S("Este código ya existe")});
         QCOMPARE(usuario::fFoco(), f->Campo[0]);
         f->Campo[0]->selectAll();
-        pTecleaCampos({S("ov"), S("Estiercol de ovino joven")});
+        usuario::pTecleaCampos({S("ov"), S("Estiercol de ovino joven")});
         usuario::pClic(f->Boton[2]);
         QTRY_VERIFY(!f);
         QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Codigo, Descripcion FROM AbOrganico WHERE Codigo = 'OV'")),
                  (QVector<QStringList>{{S("OV"), S("Estiercol de ovino joven")}}));
         // the delete of a fertiliser closes its window
-        QVERIFY(fEligeFila(g, S("OV")));
-        g->pAccion(2);
-        f = fVentanaAbierta<frmAbOrganico>();
+        f = fFichaDeFila<frmAbOrganico>(g, S("OV"));
         QVERIFY(f);
         QVERIFY(!f->Campo[0]->isEnabled());
         guion.pEncola(Boton::Si);
-        f->LPBoton(3);
+        usuario::pClic(f->Boton[3]);
         QTRY_VERIFY(!f || !f->isVisible());
         QCOMPARE(fCuentaFilas(gConTablas(), S("AbOrganico WHERE Codigo = 'OV'")), 0);
         g->close();
@@ -192,12 +200,10 @@ private slots:
                                           {c}));
         clsMensajesGuion guion;
         QPointer<frmGenerico> g;
-        QPointer<frmProduCondi> f = fNueva<frmProduCondi>(1063, g);
+        QPointer<frmProduCondi> f = fProductoNuevo(g);
         QVERIFY(f);
-        f->Campo[0]->setFocus();
-        usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(f->Campo[0]->text(), esperado);
-        pTecleaCampos({S("Pienso corrector")});
+        usuario::pTecleaCampos({S("Pienso corrector")});
         usuario::pTeclea(S("s"));
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(f->Campo[2]->text(), S("S"));
@@ -205,10 +211,10 @@ private slots:
         QCOMPARE(usuario::fFoco(), f->Campo[3]);
         // the authorisation is required
         guion.pEncola(Boton::Aceptar);
-        f->LPBoton(2);
+        usuario::pClic(f->Boton[2]);
         QCOMPARE(guion.textos(), QStringList{S("Este campo no puede ser vacio")});
         QCOMPARE(usuario::fFoco(), f->Campo[3]);
-        pTecleaCampos({S("AUT-77")});
+        usuario::pTecleaCampos({S("AUT-77")});
         usuario::pClic(f->Boton[2]);
         QTRY_VERIFY(!f);
         QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Codigo, Descripcion, Aditivo, NumAutorizacion FROM Producto "
@@ -238,18 +244,121 @@ private slots:
         g->close();
     }
 
+    void codigos_data() {
+        QTest::addColumn<long>("comando");
+        QTest::addColumn<QString>("existente");
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("biocide taken") << 1097L << S("INSERT INTO Biocida (Codigo, Descripcion) VALUES ('ES/RP-7', 'X')")
+                                       << S("es/rp-7") << S("Este código ya existe");
+        QTest::newRow("centre taken") << 1239L << S("INSERT INTO CentrosApli (Codigo, Nombre, CIF) VALUES ('C1', 'X', 'B1')")
+                                      << S("c1") << S("Este código ya existe");
+        QTest::newRow("fertiliser empty") << 1127L << QString() << QString() << S("Este campo no puede ser vacio");
+        QTest::newRow("biocide empty") << 1097L << QString() << QString() << S("Este campo no puede ser vacio");
+        QTest::newRow("centre empty") << 1239L << QString() << QString() << S("Este campo no puede ser vacio");
+    }
+    // A code that exists (typed in lower case) or an empty one is refused and keeps the focus;
+    // nothing is stored.
+    void codigos() {
+        QFETCH(long, comando);
+        QFETCH(QString, existente);
+        QFETCH(QString, tecleado);
+        QFETCH(QString, mensaje);
+        if (!existente.isEmpty()) QVERIFY(gConTablas().fEjecuta(existente));
+        const QString tabla = comando == 1127 ? S("AbOrganico") : comando == 1097 ? S("Biocida") : S("CentrosApli");
+        const int antes = fCuentaFilas(gConTablas(), tabla);
+        clsMensajesGuion guion;
+        QPointer<frmGenerico> g;
+        QPointer<clsFichaCatalogo> f = fNuevaFicha(comando, g);
+        QVERIFY(f);
+        QCOMPARE(usuario::fFoco(), f->Campo[0]);
+        usuario::pTeclea(tecleado);
+        guion.pEncola(Boton::Aceptar);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.textos(), QStringList{mensaje});
+        QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
+        QCOMPARE(f->Campo[0]->text(), tecleado.toUpper());
+        QCOMPARE(usuario::fFoco(), f->Campo[0]);
+        QCOMPARE(fCuentaFilas(gConTablas(), tabla), antes);
+        f->close();
+        g->close();
+    }
+
+    // Leaving the centre's empty code for the second page is refused and brings the first page
+    // back; with a code the second page opens at the pools.
+    void centroSinCodigo() {
+        clsMensajesGuion guion;
+        QPointer<frmGenerico> g;
+        QPointer<frmCentros> f = fNueva<frmCentros>(1239, g);
+        QVERIFY(f);
+        QCOMPARE(usuario::fFoco(), f->Campo[0]);
+        QTabBar* pestanas = f->TabControl->tabBar();
+        guion.pEncola(Boton::Aceptar);
+        QTest::mouseClick(pestanas, Qt::LeftButton, Qt::NoModifier, pestanas->tabRect(1).center());
+        QCOMPARE(guion.textos(), QStringList{S("Este campo no puede ser vacio")});
+        QCOMPARE(f->TabControl->currentIndex(), 0);
+        QCOMPARE(usuario::fFoco(), f->Campo[0]);
+        usuario::pTeclea(S("c9"));
+        QTest::mouseClick(pestanas, Qt::LeftButton, Qt::NoModifier, pestanas->tabRect(1).center());
+        QCOMPARE(f->TabControl->currentIndex(), 1);
+        QCOMPARE(usuario::fFoco(), f->Campo[22]);
+        QCOMPARE(f->Campo[0]->text(), S("C9"));
+        QCOMPARE(guion.dialogos().size(), 1);
+        f->close();
+        g->close();
+    }
+
+    void borraCierra_data() {
+        QTest::addColumn<long>("comando");
+        QTest::addColumn<QString>("fila");
+        QTest::addColumn<QString>("codigo");
+        QTest::newRow("fertiliser") << 1127L << S("INSERT INTO AbOrganico (Codigo, Descripcion) VALUES ('ZZ', 'ZETA')")
+                                    << S("ZZ");
+        QTest::newRow("biocide") << 1097L << S("INSERT INTO Biocida (Codigo, Descripcion) VALUES ('ES/B-1', 'BIO')")
+                                 << S("ES/B-1");
+        QTest::newRow("centre") << 1239L << S("INSERT INTO CentrosApli (Codigo, Nombre, CIF) VALUES ('C7', 'SIETE', 'B7')")
+                                << S("C7");
+        QTest::newRow("plot") << 1240L
+                              << S("INSERT INTO TiposDisponibilidad (Numero, Parcela, IdExp) VALUES (7, 'P7', '99')")
+                              << S("7");
+    }
+    // "Borrar" in a record window: No keeps the row and the window; Yes deletes the row and
+    // closes the window, and the list no longer shows it.
+    void borraCierra() {
+        QFETCH(long, comando);
+        QFETCH(QString, fila);
+        QFETCH(QString, codigo);
+        clsConexionBD& con = comando == 1240 ? gConFiches() : gConTablas();
+        QVERIFY(con.fEjecuta(fila));
+        const QString tabla = fila.section(QLatin1Char(' '), 2, 2);
+        const QString clave = comando == 1240 ? S("Numero = 7") : S("Codigo = ") + fEntreComillas(codigo);
+        clsMensajesGuion guion;
+        QPointer<frmGenerico> g;
+        QPointer<clsFichaCatalogo> f = fFichaDeComando<clsFichaCatalogo>(comando, codigo, g);
+        QVERIFY(f);
+        guion.pEncola(Boton::No);
+        usuario::pClic(f->Boton[3]);
+        QCOMPARE(guion.textos(), QStringList{S("¿Desea Borrar esta Ficha (S/N)?")});
+        QVERIFY(f && f->isVisible());
+        QCOMPARE(fCuentaFilas(con, tabla + S(" WHERE ") + clave), 1);
+        guion.pEncola(Boton::Si);
+        usuario::pClic(f->Boton[3]);
+        QTRY_VERIFY(!f || !f->isVisible());
+        QCOMPARE(fCuentaFilas(con, tabla + S(" WHERE ") + clave), 0);
+        QVERIFY(!fEligeFilaGenerico(g, {codigo}));
+        g->close();
+    }
+
     // A proposed code that another user took meanwhile is proposed again inside the save.
     void codigoTomadoEntretanto() {
         clsMensajesGuion guion;
         QPointer<frmGenerico> g;
-        QPointer<frmProduCondi> f = fNueva<frmProduCondi>(1063, g);
+        QPointer<frmProduCondi> f = fProductoNuevo(g);
         QVERIFY(f);
-        f->Campo[0]->setFocus();
-        usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(f->Campo[0]->text(), S("0001"));
         QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Producto (Codigo, Descripcion, Aditivo) VALUES ('0001', 'OTRO', 'N')")));
-        f->Campo[1]->setText(S("MIO"));
-        f->LPBoton(2);
+        usuario::pTecleaCampos({S("MIO")});
+        usuario::pClic(f->Boton[2]);
         QTRY_VERIFY(!f);
         QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Codigo, Descripcion FROM Producto ORDER BY Codigo")),
                  (QVector<QStringList>{{S("0001"), S("OTRO")}, {S("0002"), S("MIO")}}));
@@ -261,14 +370,12 @@ private slots:
     void borraProducto() {
         QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Producto (Codigo, Descripcion, Aditivo) VALUES ('0005', 'CINCO', 'N')")));
         clsMensajesGuion guion;
-        QPointer<frmGenerico> g = fGenerico(1063);
-        QVERIFY(g && fEligeFila(g, S("0005")));
-        g->pAccion(2);
-        QPointer<frmProduCondi> f = fVentanaAbierta<frmProduCondi>();
+        QPointer<frmGenerico> g;
+        QPointer<frmProduCondi> f = fFichaDeComando<frmProduCondi>(1063, S("0005"), g);
         QVERIFY(f);
         QCOMPARE(f->Campo[1]->text(), S("CINCO"));
         guion.pRespondeSiempre(Boton::Si);
-        f->LPBoton(3);
+        usuario::pClic(f->Boton[3]);
         QCOMPARE(fCuentaFilas(gConTablas(), S("Producto")), 0);
         QVERIFY(f && f->isVisible());
         QVERIFY(fTieneBit(f->Tag, EstadoTag::Alta));
@@ -285,28 +392,47 @@ private slots:
         QPointer<frmCentros> f = fNueva<frmCentros>(1239, g);
         QVERIFY(f);
         f->Campo[0]->setFocus();
-        pTecleaCampos({S("c1"), S("Centro uno")});
+        usuario::pTecleaCampos({S("c1"), S("Centro uno")});
         usuario::pTeclea(S("zz"));
         guion.pEncola(Boton::Aceptar);
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(guion.textos(), QStringList{S("Abreviatura postal incorrecta")});
         f->Campo[2]->selectAll();
-        pTecleaCampos({S("cl"), S("Mayor"), S("3")});
+        usuario::pTecleaCampos({S("cl"), S("Mayor"), S("3")});
         QCOMPARE(usuario::fFoco(), f->Campo[5]);
         usuario::pTeclea(S("99999"));
         guion.pEncola(Boton::Aceptar);
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(guion.textos().last(), S("Código postal incorrecto"));
         f->Campo[5]->selectAll();
+        QStringList ofrecidas;
+        clsFichaCatalogo::fEligeRegistro = [&ofrecidas](const QString&, const QStringList& filas) {
+            ofrecidas = filas;
+            return 1;
+        };
         usuario::pTeclea(S("24198"));
         usuario::pTecla(Qt::Key_Tab);
+        // the two towns of the postcode are offered; the second chosen
+        QCOMPARE(ofrecidas.size(), 2);
+        QVERIFY2(ofrecidas[0].contains(S("VILLAOBISPO")) && ofrecidas[1].contains(S("ARMUNIA")),
+                 qPrintable(ofrecidas.join(S(" | "))));
         QCOMPARE(f->Campo[6]->text(), S("ARMUNIA"));
         QCOMPARE(f->Campo[7]->text(), S("1"));
         QCOMPARE(f->Campo[8]->text(), S("LEÓN"));
-        f->Campo[10]->setText(S("B24000000"));
-        f->TabControl->setCurrentIndex(1);
-        f->Campo[23]->setFocus();
-        pTecleaCampos({S("1500"), S("2000")});
+        usuario::pClic(f->Campo[9]);
+        usuario::pTecleaCampos({S("987000000"), S("B24000000"), S("ANA")});
+        // Enter in the e-mail goes on to the second page, at the pools
+        usuario::pTeclea(S("ana@example.org"));
+        usuario::pTecla(Qt::Key_Return);
+        QCOMPARE(f->TabControl->currentIndex(), 1);
+        QCOMPARE(usuario::fFoco(), f->Campo[22]);
+        // Up in the pools goes back to the e-mail on the first page
+        usuario::pTecla(Qt::Key_Up);
+        QCOMPARE(f->TabControl->currentIndex(), 0);
+        QCOMPARE(usuario::fFoco(), f->Campo[12]);
+        usuario::pTecla(Qt::Key_Down);
+        QCOMPARE(usuario::fFoco(), f->Campo[22]);
+        usuario::pTecleaCampos({S("2"), S("1500"), S("2000")});
         QCOMPARE(f->Campo[23]->text(), S("1.500"));
         QCOMPARE(f->Campo[28]->text(), S("3.500"));
         usuario::pClic(f->chkBandas);
@@ -329,13 +455,13 @@ private slots:
             QPointer<frmTiposDisponibilidad> f = fNueva<frmTiposDisponibilidad>(1240, g);
             QVERIFY(f);
             f->Campo[1]->setFocus();
-            pTecleaCampos({S("12"), S("4")});
+            usuario::pTecleaCampos({S("12"), S("4")});
             QCOMPARE(usuario::fFoco(), f->Campo[2]);
             usuario::pTeclea(S("24001"));
             usuario::pTecla(Qt::Key_Tab);
             QCOMPARE(f->Campo[3]->text(), S("LEÓN"));
             f->Campo[6]->setFocus();
-            pTecleaCampos({S("12345")});
+            usuario::pTecleaCampos({S("12345")});
             QCOMPARE(f->Campo[6]->text(), S("12.345"));
             if (vez == 2) {
                 usuario::pClic(f->rdoTipo[1]);
@@ -350,6 +476,30 @@ private slots:
                  (QVector<QStringList>{{S("1"), S("12"), S("4"), S("LEÓN"), S("12345"), QString(), QString()},
                                        {S("2"), S("12"), S("4"), S("LEÓN"), S("12345"), S("R"), S("P")}}));
         QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // A plot changed keeps its number and its radio buttons' letters; the farm keeps one row.
+    void modificaParcela() {
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO TiposDisponibilidad (Numero, Parcela, Poligono, SAU, Tipo, "
+                                        "PropiaCedi, IdExp) VALUES (3, '12', '4', 35, 'S', 'C', '99')")));
+        clsMensajesGuion guion;
+        QPointer<frmGenerico> g;
+        QPointer<frmTiposDisponibilidad> f = fFichaDeComando<frmTiposDisponibilidad>(1240, S("3"), g);
+        QVERIFY(f);
+        QCOMPARE(f->Campo[0]->text(), S("3"));
+        QCOMPARE(f->Campo[6]->text(), S("35"));
+        QVERIFY(f->rdoTipo[0]->isChecked() && f->rdoPropia[1]->isChecked());
+        usuario::pClic(f->Campo[1]);
+        f->Campo[1]->selectAll();
+        usuario::pTeclea(S("13"));
+        usuario::pClic(f->rdoPropia[0]);
+        usuario::pClic(f->Boton[2]);
+        QTRY_VERIFY(!f);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Numero, Parcela, Poligono, SAU, Tipo, PropiaCedi FROM "
+                                             "TiposDisponibilidad WHERE IdExp = '99'")),
+                 (QVector<QStringList>{{S("3"), S("13"), S("4"), S("35"), S("S"), S("P")}}));
+        QVERIFY(guion.dialogos().isEmpty());
+        g->close();
     }
 
     // Two processes saving a new plot at once get 1 and 2.
@@ -396,10 +546,10 @@ private slots:
                                         "'P', '99'), (2, '77', '9', 'ARMUNIA', 'LEÓN', 120, 'R', 'C', '99')")));
         clsMensajesGuion guion;
         guion.pRespondeSiempre(Boton::No);
-        QPointer<frmGenerico> g = fGenerico(comando);
+        QPointer<frmGenerico> g = fAbreGenerico(m_anfitrion, comando);
         QVERIFY(g);
         g->mRutaExporta = QDir(m_salida.path()).filePath(listado);
-        g->pAccion(4);
+        usuario::pClic(g->mAcciones[4]);
         const QString pdf = g->mRutaExporta + S(".pdf");
         QVERIFY2(QFile::exists(pdf), qPrintable(guion.textos().join(S(" | "))));
         QString error;
@@ -419,15 +569,13 @@ private slots:
               "'B24000000', 'ANA PÉREZ', 'ana@example.org', '120', '7', '24198', '1', 'ARMUNIA', 'LEÓN', 2, 1500, 2000, "
               "0, 0, 0, 1, 300, 0, 0, 0, 0, 'S', 'N', 'S')")));
         clsMensajesGuion guion;
-        QPointer<frmGenerico> g = fGenerico(1239);
-        QVERIFY(g && fEligeFila(g, S("C1")));
-        g->pAccion(2);
-        QPointer<frmCentros> f = fVentanaAbierta<frmCentros>();
+        QPointer<frmGenerico> g;
+        QPointer<frmCentros> f = fFichaDeComando<frmCentros>(1239, S("C1"), g);
         QVERIFY(f);
         QCOMPARE(f->Campo[28]->text(), S("3.500"));
         QVERIFY(f->chkClasico->isChecked() && !f->chkBandas->isChecked() && f->chkInyecc->isChecked());
         f->mRutaExporta = QDir(m_salida.path()).filePath(S("LAnexoIC"));
-        f->LPBoton(6);
+        usuario::pClic(f->Boton[6]);
         const QString pdf = f->mRutaExporta + S(".pdf");
         QVERIFY2(QFile::exists(pdf), qPrintable(guion.textos().join(S(" | "))));
         QString error;

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "GenericoPrueba.h"
 #include "UsuarioPrueba.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
@@ -41,24 +42,6 @@ private:
     clsAnfitrionPrueba m_anfitrion;
     MotorBD m_motor;
 
-    frmGenerico* fGenerico(long comando) {
-        m_anfitrion.ventanas.clear();
-        pEjecutaOpcion(comando);
-        return qobject_cast<frmGenerico*>(m_anfitrion.ventanas.value(0).data());
-    }
-    // The generic window's row whose first columns hold these texts, made current.
-    static bool fEligeFila(frmGenerico* g, const QStringList& textos) {
-        for (int r = 0; r < g->elGrid->rowCount(); ++r) {
-            bool igual = true;
-            for (int c = 0; c < textos.size(); ++c)
-                igual = igual && g->elGrid->item(r, c) && g->elGrid->item(r, c)->text().trimmed() == textos[c];
-            if (igual) {
-                g->elGrid->setCurrentCell(r, 0);
-                return true;
-            }
-        }
-        return false;
-    }
     static QVector<QStringList> fGrupos() {
         return fFilasTexto(gConTablas(), S("SELECT Empresa, Codigo, MesDesde, MesHasta, Descripcion, Abreviatura FROM "
                                            "GrupoPrimaSacri ORDER BY Empresa, Codigo"));
@@ -96,7 +79,7 @@ private slots:
     // A new group typed as a user does: "5" becomes farm "05" with its name in capitals.
     void grupoNuevo() {
         clsMensajesGuion guion;
-        QPointer<frmGenerico> g = fGenerico(1207);
+        QPointer<frmGenerico> g = fAbreGenerico(m_anfitrion, 1207);
         QVERIFY(g);
         g->pAccion(1);
         QPointer<fGrupoSa> f = fVentanaAbierta<fGrupoSa>();
@@ -124,7 +107,7 @@ private slots:
         QVERIFY(gConTablas().fEjecuta(S("INSERT INTO GrupoPrimaSacri (Empresa, Codigo, MesDesde, MesHasta, Descripcion, "
                                         "Abreviatura) VALUES ('05', '01', 1, 4, 'UNO', 'U')")));
         clsMensajesGuion guion;
-        QPointer<frmGenerico> g = fGenerico(1207);
+        QPointer<frmGenerico> g = fAbreGenerico(m_anfitrion, 1207);
         g->pAccion(1);
         QPointer<fGrupoSa> f = fVentanaAbierta<fGrupoSa>();
         QVERIFY(f);
@@ -165,7 +148,7 @@ private slots:
     void mesHastaIgualADesde() {
         QFETCH(long, comando);
         clsMensajesGuion guion;
-        QPointer<frmGenerico> g = fGenerico(comando);
+        QPointer<frmGenerico> g = fAbreGenerico(m_anfitrion, comando);
         QVERIFY(g);
         g->pAccion(1);
         clsFichaCatalogo* f = comando == 1207 ? static_cast<clsFichaCatalogo*>(fVentanaAbierta<fGrupoSa>())
@@ -187,7 +170,7 @@ private slots:
     // A new band typed as a user does: the retention comes before the name, and is required.
     void bandaNueva() {
         clsMensajesGuion guion;
-        QPointer<frmGenerico> g = fGenerico(1131);
+        QPointer<frmGenerico> g = fAbreGenerico(m_anfitrion, 1131);
         g->pAccion(1);
         QPointer<fGrupoRe> f = fVentanaAbierta<fGrupoRe>();
         QVERIFY(f);
@@ -217,7 +200,7 @@ private slots:
         QVERIFY(gConTablas().fEjecuta(S("INSERT INTO GrupoRetencion (Codigo, MesDesde, MesHasta, Retencion, Descripcion) "
                                         "VALUES ('01', 1, 2, 1, 'PRIMERA')")));
         clsMensajesGuion guion;
-        QPointer<frmGenerico> g = fGenerico(1131);
+        QPointer<frmGenerico> g = fAbreGenerico(m_anfitrion, 1131);
         g->pAccion(1);
         QPointer<fGrupoRe> f = fVentanaAbierta<fGrupoRe>();
         QVERIFY(f);
@@ -244,8 +227,8 @@ private slots:
         QVERIFY(gConTablas().fEjecuta(S("INSERT INTO GrupoPrimaSacri (Empresa, Codigo, MesDesde, MesHasta, Descripcion, "
                                         "Abreviatura) VALUES ('05', '02', 5, 6, 'CINCO', 'C'), ('07', '02', 5, 7, "
                                         "'SIETE', 'S')")));
-        QPointer<frmGenerico> g = fGenerico(1207);
-        QVERIFY(fEligeFila(g, {S("05"), S("02")}) || fEligeFila(g, {S("02"), S("5")}));
+        QPointer<frmGenerico> g = fAbreGenerico(m_anfitrion, 1207);
+        QVERIFY(fEligeFilaGenerico(g, {S("05"), S("02")}) || fEligeFilaGenerico(g, {S("02"), S("5")}));
         g->pAccion(2);
         QPointer<fGrupoSa> f = fVentanaAbierta<fGrupoSa>();
         QVERIFY(f);
@@ -276,7 +259,7 @@ private slots:
                                         "VALUES ('04', 3, 999, 2, 'TRES O MAS')")));
         clsMensajesGuion guion;
         guion.pRespondeSiempre(Boton::No);
-        QPointer<frmGenerico> g = fGenerico(comando);
+        QPointer<frmGenerico> g = fAbreGenerico(m_anfitrion, comando);
         QTemporaryDir dir;
         g->mRutaExporta = dir.filePath(S("listado"));
         g->pAccion(4);

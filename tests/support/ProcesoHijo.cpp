@@ -24,6 +24,20 @@ bool fAbreSesionHijo(const QString& carpeta, const QString& explotacion) {
     return abierta;
 }
 
+std::function<void(int hechas)> fPasoHijo(int parada, const char* rotulo) {
+    const QByteArray texto = QByteArray(rotulo) + ' ' + QByteArray::number(parada) + '\n';
+    return [parada, texto](int hechas) {
+        if (parada < 0) {
+            QThread::msleep(20);
+            return;
+        }
+        if (hechas != parada) return;
+        std::fwrite(texto.constData(), 1, size_t(texto.size()), stdout);
+        std::fflush(stdout);
+        QThread::msleep(60000);
+    };
+}
+
 bool fEsperaLinea(QProcess* p, const char* linea) {
     // no clock: the child answers or ends (a hung child is the test runner's timeout to catch)
     QByteArray leido;

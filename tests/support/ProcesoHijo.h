@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <functional>
 
 #include "common/Mensajes.h"
 
@@ -17,6 +18,10 @@ public:
 // Opens, in the child, the session of farm `explotacion` of the data folder `carpeta` from a
 // blank configuration; false when it did not open.
 bool fAbreSesionHijo(const QString& carpeta, const QString& explotacion);
+
+// The progress of a child's save: with `parada` < 0 each step waits 20 ms (two writers overlap);
+// else at step `parada` it prints "<rotulo> <parada>" and waits to be killed before its commit.
+std::function<void(int hechas)> fPasoHijo(int parada, const char* rotulo);
 
 // Waits until the child has printed `linea` (true) or has ended without printing it (false).
 bool fEsperaLinea(QProcess* p, const char* linea);

@@ -36,6 +36,13 @@ void pTeclea(const QString& texto) {
     }
 }
 
+void pTecleaCampos(const QStringList& textos) {
+    for (const QString& t : textos) {
+        pTeclea(t);
+        pTecla(Qt::Key_Tab);
+    }
+}
+
 void pTecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores) {
     pAlDia();
     QWidget* w = fFoco();

@@ -6,6 +6,7 @@
 // is not in the list), so a test shows where the user would have been stuck.
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 class QAbstractButton;
@@ -22,6 +23,8 @@ namespace usuario {
 QWidget* fFoco();
 // The text typed into the focused widget, key by key.
 void pTeclea(const QString& texto);
+// Each text typed into the focused field, which is then left with Tab (an empty text: only the Tab).
+void pTecleaCampos(const QStringList& textos);
 // One key to the focused widget (Tab, Return, F5 ...).
 void pTecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
 // A mouse click in the middle of a widget (a field, a button, a check box).

@@ -138,7 +138,11 @@ QStringList clsGranjaCertificacion::fVolcado() {
 }
 
 QString fReferenciaCerti(const QString& nombre, const QString& texto, bool escribe) {
-    const QString ruta = fRutaPrueba(S("certification/referencias/") + nombre + S(".txt"));
+    return fReferenciaPrueba(S("certification/referencias/") + nombre + S(".txt"), texto, escribe);
+}
+
+QString fReferenciaPrueba(const QString& relativa, const QString& texto, bool escribe) {
+    const QString ruta = fRutaPrueba(relativa);
     if (escribe && qEnvironmentVariableIsSet("PRADOMAR_ESCRIBE_REFERENCIAS")) {
         QDir().mkpath(QFileInfo(ruta).path());
         QFile f(ruta);

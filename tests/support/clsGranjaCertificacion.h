@@ -60,6 +60,8 @@ private:
 // The reference text "certification/referencias/<nombre>.txt" beside the tests; with
 // PRADOMAR_ESCRIBE_REFERENCIAS set and `escribe`, written first from `texto`.
 QString fReferenciaCerti(const QString& nombre, const QString& texto, bool escribe);
+// The same for any reference file beside the tests ("subsidies/referencias/x.txt").
+QString fReferenciaPrueba(const QString& relativa, const QString& texto, bool escribe);
 
 // The previews and prints of the listings, kept for the test instead of shown.
 class clsPresentacionPrueba : public IPresentacionInformes {

@@ -126,22 +126,7 @@ void frmPropieMadres::pCargaParametrosMadres() {
     }
 }
 
-void frmPropieMadres::pCalendario(int campo) {
-    // the calendar opens on today's date, below the top of the main window
-    gParametrosAyuda = S("CALENDAR") + QDate::currentDate().toString(S("dd/MM/yyyy"));
-    auto* calendario = new GCalenda(this);
-    calendario->setObjectName(S("Calendario"));
-    calendario->setAttribute(Qt::WA_DeleteOnClose);
-    if (QWidget* principal = window()) calendario->move(calendario->x(), principal->y() + fPixeles(5000));
-    QPointer<QLineEdit> destino(Campo[campo]);
-    connect(calendario, &QDialog::accepted, this, [destino] {
-        if (!destino) return;
-        destino->setText(gValorAyuda);
-        destino->activateWindow();
-        destino->setFocus(Qt::OtherFocusReason);
-    });
-    calendario->open();
-}
+void frmPropieMadres::pCalendario(int campo) { pAbreCalendario(this, Campo[campo]); }
 
 void frmPropieMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Q_UNUSED(Tipo);

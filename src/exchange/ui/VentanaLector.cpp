@@ -1,11 +1,16 @@
 #include "exchange/ui/VentanaLector.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <memory>
 
 #include "exchange/FicherosLector.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/clsVentanaDatos.h"
 #include "framework/ui/xpKlimoToolTip.h"
 #include "platform/ui/xpMenuSupKlimo.h"
 
@@ -51,4 +56,51 @@ void pConectaBarraLector(xpMenuSupKlimo* barra, QWidget* ventana, const std::fun
         *globo = true;
         gToolTip().Terminar();
     });
+}
+
+QVBoxLayout* fCuerpoVentanaLector(clsVentanaDatos* v, const QString& titulo, const QString& ayuda,
+                                  QVBoxLayout*& raiz, QFont* negrita) {
+    raiz = new QVBoxLayout(v);
+    v->Fondo = new QWidget(v);
+    raiz->addWidget(v->Fondo, 1);
+    auto* cuerpo = new QVBoxLayout(v->Fondo);
+    cuerpo->setContentsMargins(0, 0, 0, 0);
+    auto* cabecera = new QLabel(titulo, v->Fondo);
+    QFont f = cabecera->font();
+    f.setBold(true);
+    cabecera->setFont(f);
+    if (negrita) *negrita = f;
+    cuerpo->addWidget(cabecera);
+    auto* pista = new QLabel(ayuda, v->Fondo);
+    pista->setWordWrap(true);
+    cuerpo->addWidget(pista);
+    return cuerpo;
+}
+
+QHBoxLayout* fMarcoDialogoLector(QDialog* d, const char* nombre, const QString& titulo, xpMenuSupKlimo*& barra,
+                                 const QIcon& icono, const QString& accion, const std::function<void(int)>& pulsa) {
+    d->setObjectName(QString::fromUtf8(nombre));
+    d->setWindowTitle(titulo);
+    d->setModal(true);
+    d->resize(760, 480);
+    auto* raiz = new QVBoxLayout(d);
+    barra = new xpMenuSupKlimo(d);
+    barra->setObjectName(QStringLiteral("xpMenuSupKlimo1"));
+    raiz->addWidget(barra);
+    barra->pAnadeBoton(fIconoLector(QStringLiteral("132x16"), QStyle::SP_DialogCloseButton), QStringLiteral("Salir"), 0);
+    barra->pAnadeBoton(icono, accion, 1);
+    pConectaBarraLector(barra, d, pulsa);
+    auto* cuerpo = new QHBoxLayout;
+    raiz->addLayout(cuerpo, 1);
+    return cuerpo;
+}
+
+QVBoxLayout* fCodigosDialogoLector(QWidget* padre, QTreeWidget*& lCodigos, QLabel*& TotalFic) {
+    auto* capa = new QVBoxLayout;
+    lCodigos = fListaLector(padre, "lCodigos", {QStringLiteral("Código leído"), QStringLiteral("Crotal")});
+    capa->addWidget(lCodigos, 1);
+    TotalFic = new QLabel(QStringLiteral("Total Animales 0"), padre);
+    TotalFic->setObjectName(QStringLiteral("TotalFic"));
+    capa->addWidget(TotalFic);
+    return capa;
 }

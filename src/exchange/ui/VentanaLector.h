@@ -1,13 +1,19 @@
 #pragma once
-// Pieces shared by the reader-file windows: their pictures, the list of a reader folder's
-// pending files, and the button bar whose tooltip shows once until the pointer leaves.
+// Pieces shared by the reader-file windows: their frames, their pictures, the list of a reader
+// folder's pending files, and the button bar whose tooltip shows once until the pointer leaves.
 
 #include <QIcon>
 #include <QStyle>
 #include <functional>
 
+class QDialog;
+class QFont;
+class QHBoxLayout;
+class QLabel;
 class QTreeWidget;
+class QVBoxLayout;
 class QWidget;
+class clsVentanaDatos;
 class xpMenuSupKlimo;
 
 // A picture of the program's icon folder, else the program's own, else the style's.
@@ -20,3 +26,17 @@ void pLlenaListaLector(QTreeWidget* lista, const QString& carpeta, bool tratamie
 // The bar wired to the window: `pulsa` with the button's index; a button's text shown as a
 // balloon once until the pointer leaves it.
 void pConectaBarraLector(xpMenuSupKlimo* barra, QWidget* ventana, const std::function<void(int)>& pulsa);
+
+// The body of a reader window: the window's `Fondo` filling its own layout (returned in
+// `raiz`, for the buttons below), the heading in bold and the hint under it. The body's layout
+// comes back; `negrita` receives the heading's font for the window's other bold labels.
+QVBoxLayout* fCuerpoVentanaLector(clsVentanaDatos* v, const QString& titulo, const QString& ayuda,
+                                  QVBoxLayout*& raiz, QFont* negrita = nullptr);
+// The frame of a modal reader-file dialog: its name and caption, the bar on top with "Salir"
+// (index 0) and the dialog's own action (index 1) wired to `pulsa`, and the row of its lists
+// under the bar (returned).
+QHBoxLayout* fMarcoDialogoLector(QDialog* d, const char* nombre, const QString& titulo, xpMenuSupKlimo*& barra,
+                                 const QIcon& icono, const QString& accion, const std::function<void(int)>& pulsa);
+// The codes of a file as the dialogs show them: the list `lCodigos` (the code read and its ear
+// tag) over the label `TotalFic`, "Total Animales 0"; their layout comes back.
+QVBoxLayout* fCodigosDialogoLector(QWidget* padre, QTreeWidget*& lCodigos, QLabel*& TotalFic);

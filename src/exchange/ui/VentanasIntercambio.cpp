@@ -12,7 +12,8 @@ void pRegistraVentanasIntercambio() {
     pRegistraVentanaM90();
     pRegistraVentanaBorRecuFic();
     // The picker: the opener's animals in, the animals matched in the file chosen out (in list
-    // order, each once), with the file's name.
+    // order, each once), with the file's name; the caller's codes stay unless a file was
+    // incorporated.
     gEnganches().frmDatTerminal = [](QStringList& crotales, bool& ok, const QString& tipo, QString& codigoFichero) {
         clsColeccion<clsM90> coleccion;
         for (const QString& c : crotales) {
@@ -22,7 +23,7 @@ void pRegistraVentanasIntercambio() {
         }
         frmDatTerminal d(QApplication::activeWindow());
         d.pPrepara(coleccion, ok, tipo, codigoFichero);
-        if (ok) crotales = d.fAnimales();
+        if (d.fIncorporado()) crotales = d.fAnimales();
     };
     gEnganches().frmCompM90 = [](clsColeccion<clsM90>& coleccion, QString& fichero) {
         frmCompM90 d(QApplication::activeWindow());

@@ -19,6 +19,8 @@
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
 #include "exchange/FicherosLector.h"
+#include "exchange/RecepcionTerminal.h"
+#include "exchange/ui/VentanaLector.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 
@@ -52,17 +54,10 @@ frmBorRecuFic::frmBorRecuFic(QWidget* parent) : clsVentanaDatos(S("frmBorRecuFic
 
 void frmBorRecuFic::pConstruye() {
     setWindowTitle(S("Recuperación/Borrado de ficheros"));
-    auto* raiz = new QVBoxLayout(this);
-    Fondo = new QWidget(this);
-    raiz->addWidget(Fondo, 1);
-    auto* cuerpo = new QVBoxLayout(Fondo);
-    cuerpo->setContentsMargins(0, 0, 0, 0);
-    auto* titulo = new QLabel(S("Recuperación y borrado ficheros de terminal"), Fondo);
-    QFont negrita = titulo->font();
-    negrita.setBold(true);
-    titulo->setFont(negrita);
-    cuerpo->addWidget(titulo);
-    cuerpo->addWidget(new QLabel(S("Elija opción  (Recuperar o Borrar) y pulse Iniciar."), Fondo));
+    QVBoxLayout* raiz = nullptr;
+    QFont negrita;
+    auto* cuerpo = fCuerpoVentanaLector(this, S("Recuperación y borrado ficheros de terminal"),
+                                        S("Elija opción  (Recuperar o Borrar) y pulse Iniciar."), raiz, &negrita);
 
     auto boton = [this](QPushButton*& b, const char* nombre, const char* texto) {
         b = new QPushButton(S(texto), Fondo);
@@ -220,7 +215,8 @@ void frmBorRecuFic::pAcepta() {
         pError(S("Nombre de fichero incorrecto: ") + nombre);
         return;
     }
-    const QString pendiente = QDir(m_carpeta).filePath(nombre);
+    // a pending file of that name, whatever its case, is the one deleted or replaced
+    const QString pendiente = fFicheroSinMayusculas(m_carpeta, nombre);
     if (lblQueEs->text() == kBorrado) {
         // a pending file has no filed copy: it goes only when the user says so
         if (fMuestraMensaje(S("¿Desea borrar el fichero ") + nombre + S(" (S/N)?"), S("ATENCIÓN"), Icono::Aviso,
@@ -232,25 +228,10 @@ void frmBorRecuFic::pAcepta() {
             return;
         }
     } else {
-        QFile origen(QDir(fCarpetaListada()).filePath(nombre));
-        const QString temporal = pendiente + S(".tmp");
-        QFile::remove(temporal);
-        // the copy goes under a temporary name and then over the pending file, so a failed
-        // copy leaves the pending file as it was and no half copy
-        if (!origen.copy(temporal)) {
-            pError(nombre + S(": ") + origen.errorString());
-            QFile::remove(temporal);
-            return;
-        }
-        QFile copia(temporal);
-        if (QFileInfo::exists(pendiente) && !QFile::remove(pendiente)) {
-            pError(nombre + S(": no se puede reemplazar el fichero pendiente"));
-            copia.remove();
-            return;
-        }
-        if (!copia.rename(pendiente)) {
-            pError(nombre + S(": ") + copia.errorString());
-            copia.remove();
+        // a failed copy leaves the pending file as it was and no half copy
+        QString error;
+        if (!fCopiaFicheroLector(QDir(fCarpetaListada()).filePath(nombre), pendiente, &error)) {
+            pError(nombre + S(": ") + error);
             return;
         }
     }

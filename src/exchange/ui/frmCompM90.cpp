@@ -25,31 +25,14 @@ void pError(const QString& m) { fMuestraMensaje(m, S("ERROR"), Icono::Error, QSt
 }  // namespace
 
 frmCompM90::frmCompM90(QWidget* parent) : QDialog(parent) {
-    setObjectName(S("frmCompM90"));
-    setWindowTitle(S("Comprobación de M90"));
-    setModal(true);
-    resize(760, 480);
-    auto* raiz = new QVBoxLayout(this);
-    xpMenuSupKlimo1 = new xpMenuSupKlimo(this);
-    xpMenuSupKlimo1->setObjectName(S("xpMenuSupKlimo1"));
-    raiz->addWidget(xpMenuSupKlimo1);
-    auto* cuerpo = new QHBoxLayout;
-    raiz->addLayout(cuerpo, 1);
+    auto* cuerpo = fMarcoDialogoLector(this, "frmCompM90", S("Comprobación de M90"), xpMenuSupKlimo1,
+                                       fIconoLector(S("Primas"), QStyle::SP_DialogApplyButton), S("Comprobar Códigos"),
+                                       [this](int i) { LPBoton(i); });
     Lista = fListaLector(this, "Lista", {S("Ficheros")});
     cuerpo->addWidget(Lista, 2);
-    auto* medio = new QVBoxLayout;
-    cuerpo->addLayout(medio, 3);
-    lCodigos = fListaLector(this, "lCodigos", {S("Código leído"), S("Crotal")});
-    medio->addWidget(lCodigos, 1);
-    TotalFic = new QLabel(S("Total Animales 0"), this);
-    TotalFic->setObjectName(S("TotalFic"));
-    medio->addWidget(TotalFic);
+    cuerpo->addLayout(fCodigosDialogoLector(this, lCodigos, TotalFic), 3);
     lComprueba = fListaLector(this, "lComprueba", {S("Crotal"), S("Línea")});
     cuerpo->addWidget(lComprueba, 3);
-
-    xpMenuSupKlimo1->pAnadeBoton(fIconoLector(S("132x16"), QStyle::SP_DialogCloseButton), S("Salir"), 0);
-    xpMenuSupKlimo1->pAnadeBoton(fIconoLector(S("Primas"), QStyle::SP_DialogApplyButton), S("Comprobar Códigos"), 1);
-    pConectaBarraLector(xpMenuSupKlimo1, this, [this](int i) { LPBoton(i); });
     // a file is shown when its row becomes the current one, by a click or by the arrow keys
     connect(Lista, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (item) pMuestraFichero(item->data(0, Qt::UserRole).toString());

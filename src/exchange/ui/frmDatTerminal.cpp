@@ -41,16 +41,9 @@ QVector<QIcon> fCortaTira(const QPixmap& tira, int piezas) {
 }
 
 frmDatTerminal::frmDatTerminal(QWidget* parent) : QDialog(parent) {
-    setObjectName(S("frmDatTerminal"));
-    setWindowTitle(S("Ficheros de lectura del terminal...."));
-    setModal(true);
-    resize(760, 480);
-    auto* raiz = new QVBoxLayout(this);
-    xpMenuSupKlimo1 = new xpMenuSupKlimo(this);
-    xpMenuSupKlimo1->setObjectName(S("xpMenuSupKlimo1"));
-    raiz->addWidget(xpMenuSupKlimo1);
-    auto* cuerpo = new QHBoxLayout;
-    raiz->addLayout(cuerpo, 1);
+    auto* cuerpo = fMarcoDialogoLector(this, "frmDatTerminal", S("Ficheros de lectura del terminal...."),
+                                       xpMenuSupKlimo1, fIconoLector(S("Validar_16"), QStyle::SP_DialogApplyButton),
+                                       S("Incorporar fichero"), [this](int i) { LPBoton(i); });
     auto* izq = new QVBoxLayout;
     cuerpo->addLayout(izq, 2);
     Lista = fListaLector(this, "Lista", {S("Ficheros")});
@@ -60,21 +53,12 @@ frmDatTerminal::frmDatTerminal(QWidget* parent) : QDialog(parent) {
     TreeV1->setHeaderHidden(true);
     TreeV1->hide();
     izq->addWidget(TreeV1, 1);
-    auto* der = new QVBoxLayout;
+    auto* der = fCodigosDialogoLector(this, lCodigos, TotalFic);
     cuerpo->addLayout(der, 3);
-    lCodigos = fListaLector(this, "lCodigos", {S("Código leído"), S("Crotal")});
-    der->addWidget(lCodigos, 1);
-    TotalFic = new QLabel(S("Total Animales 0"), this);
-    TotalFic->setObjectName(S("TotalFic"));
-    der->addWidget(TotalFic);
     Progreso = new QProgressBar(this);
     Progreso->setObjectName(S("Progreso"));
     Progreso->setValue(0);
-    raiz->addWidget(Progreso);
-
-    xpMenuSupKlimo1->pAnadeBoton(fIconoLector(S("132x16"), QStyle::SP_DialogCloseButton), S("Salir"), 0);
-    xpMenuSupKlimo1->pAnadeBoton(fIconoLector(S("Validar_16"), QStyle::SP_DialogApplyButton), S("Incorporar fichero"), 1);
-    pConectaBarraLector(xpMenuSupKlimo1, this, [this](int i) { LPBoton(i); });
+    der->addWidget(Progreso);
     // a file is read when its row becomes the current one, by a click or by the arrow keys
     connect(Lista, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { pElementoActual(item, false); });
@@ -96,6 +80,7 @@ void frmDatTerminal::pPrepara(clsColeccion<clsM90>& mColec, bool& bAck, const QS
     m_coleccion = &mColec;
     m_queEs = m_QueEs;
     m_ack = bAck;
+    m_incorporado = false;
     m_codfic.clear();
     m_lineas.clear();
     m_historico = false;
@@ -240,6 +225,7 @@ void frmDatTerminal::pAgreagaColec() {
     }
     if (!fArchivaFicheroLector(m_carpeta, fichero, S("Fic") + m_queEs, fichero))
         pError(S("No se ha podido archivar el fichero ") + fichero);
+    m_incorporado = true;
     m_ack = true;
     accept();
 }

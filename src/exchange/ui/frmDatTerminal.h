@@ -35,8 +35,10 @@ public:
     void pAgreagaColec();
     // Reads the file (its name in the reader folder) into the code list.
     void pLeeFichero(const QString& nombre);
-    // The matched animals of the file last read, in list order, each once.
-    QStringList fAnimales() const { return fAnimalesEmparejados(m_lineas); }
+    // Whether a file was incorporated at this opening, and its matched animals in list order,
+    // each once.
+    bool fIncorporado() const { return m_incorporado; }
+    QStringList fAnimales() const { return m_incorporado ? fAnimalesEmparejados(m_lineas) : QStringList(); }
 
     xpMenuSupKlimo* xpMenuSupKlimo1 = nullptr;
     QTreeWidget* Lista = nullptr;
@@ -56,6 +58,7 @@ private:
     QString m_carpeta;
     QString m_codfic;
     bool m_ack = false;
+    bool m_incorporado = false;
     bool m_historico = false;
     clsTerminacionesHistorico m_terminaciones;
     QVector<tLecturaTerminal> m_lineas;

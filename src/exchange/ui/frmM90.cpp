@@ -23,6 +23,7 @@
 #include "common/Mensajes.h"
 #include "common/clsRegistroVentanas.h"
 #include "exchange/RecepcionTerminal.h"
+#include "exchange/ui/VentanaLector.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
 
@@ -47,21 +48,11 @@ frmM90::frmM90(QWidget* parent) : clsVentanaDatos(S("frmM90"), parent) { pConstr
 
 void frmM90::pConstruye() {
     setWindowTitle(S("Comunicación con Terminal M90/PT 630"));
-    auto* raiz = new QVBoxLayout(this);
-    Fondo = new QWidget(this);
-    raiz->addWidget(Fondo, 1);
-    auto* cuerpo = new QVBoxLayout(Fondo);
-    cuerpo->setContentsMargins(0, 0, 0, 0);
-    auto* titulo = new QLabel(S("Listado Control Ganado Alta y Baja"), Fondo);
-    QFont negrita = titulo->font();
-    negrita.setBold(true);
-    titulo->setFont(negrita);
-    cuerpo->addWidget(titulo);
-    auto* ayuda = new QLabel(S("Antes de pulsar el botón Recepción aseguresé de que el terminal M90 está en modo "
-                               "Comunicación.--> Opción 3.- COM"),
-                             Fondo);
-    ayuda->setWordWrap(true);
-    cuerpo->addWidget(ayuda);
+    QVBoxLayout* raiz = nullptr;
+    auto* cuerpo = fCuerpoVentanaLector(this, S("Listado Control Ganado Alta y Baja"),
+                                        S("Antes de pulsar el botón Recepción aseguresé de que el terminal M90 está en "
+                                          "modo Comunicación.--> Opción 3.- COM"),
+                                        raiz);
     auto* form = new QFormLayout;
     cbExplotacion = new QComboBox(Fondo);
     cbExplotacion->setObjectName(S("cbExplotacion"));

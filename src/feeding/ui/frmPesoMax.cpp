@@ -6,7 +6,11 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "feeding/ui/FichasPiensos.h"
+#include "common/clsRegistroVentanas.h"
 #include "feeding/ui/frmCapPesadas.h"
+#include "feeding/ui/frmCapRomaneo.h"
+#include "feeding/ui/frmConsTipoPienso.h"
+#include "feeding/ui/frmEnlaceExpert.h"
 #include "feeding/ui/frmConsPesadas.h"
 #include "feeding/ui/frmPesosDialogos.h"
 #include "feeding/ui/frmPiensosTolva.h"
@@ -153,4 +157,23 @@ void pRegistraVentanasAlimentacion() {
     pRegistraConsultaPesadas();
     pInstalaPiensosTraspaso();
     pRegistraVentanasPiensos();
+    // the feed-type cost consultation, the grading import and the breeding advisor's file
+    const auto registra = [](const char* nombre, QObject* (*crea)()) {
+        clsRegistroVentanas::pRegistra(S(nombre), [crea](const clsPeticionVentana&) { return crea(); });
+    };
+    registra("frmConsTipoPienso", []() -> QObject* {
+        auto* v = new frmConsTipoPienso;
+        v->pCarga();
+        return v;
+    });
+    registra("frmCapRomaneo", []() -> QObject* {
+        auto* v = new frmCapRomaneo;
+        v->pCarga();
+        return v;
+    });
+    registra("frmEnlaceExpert", []() -> QObject* {
+        auto* v = new frmEnlaceExpert;
+        v->pCarga();
+        return v;
+    });
 }

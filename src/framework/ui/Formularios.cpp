@@ -1,5 +1,7 @@
 #include "framework/ui/Formularios.h"
 
+#include <memory>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -32,6 +34,7 @@
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/Medidas.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "platform/ui/xpMenuSupKlimo.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -492,6 +495,19 @@ void pMuestraGlobo(QWidget* control, const QString& texto) {
     tip.setTitulo(QStringLiteral("Klimo "));
     tip.setTexto(texto);
     tip.Iniciar(control);
+}
+
+void pGlobosBarra(xpMenuSupKlimo* barra) {
+    auto mostrado = std::make_shared<bool>(false);
+    QObject::connect(barra, &xpMenuSupKlimo::EntraBoton, barra, [mostrado](bool, QWidget* boton, const QString& texto) {
+        if (*mostrado) return;
+        *mostrado = true;
+        pMuestraGlobo(boton, texto);
+    });
+    QObject::connect(barra, &xpMenuSupKlimo::SaleBoton, barra, [mostrado] {
+        *mostrado = false;
+        gToolTip().Terminar();
+    });
 }
 
 QString fLeeDialogosXml() {

@@ -13,6 +13,7 @@ class QWidget;
 class QLineEdit;
 class clsTablaBD;
 class clsVentanaDatos;
+class xpMenuSupKlimo;
 struct clsDialogo;
 
 // ---- geometry, opening and closing ----
@@ -63,6 +64,9 @@ QIcon fIconoRecurso(const QString& nombre);
 // when the file exists.
 QIcon fIconoPrograma(const QString& ruta);
 void pMuestraGlobo(QWidget* control, const QString& texto);
+// The balloons of a button bar: the text of a button the pointer enters, once, until the bar
+// reports the pointer leaving it.
+void pGlobosBarra(xpMenuSupKlimo* barra);
 QString fLeeDialogosXml();
 // The task dialog `nombre` of the text of Dialogs.xml: <Dialog Name=".."> with <MainInstruction>,
 // <Content> and <Button ID="..">caption</Button>; false when the text has no such dialog.

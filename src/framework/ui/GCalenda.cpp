@@ -1,6 +1,8 @@
 #include "framework/ui/GCalenda.h"
 
 #include <QCalendarWidget>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTextCharFormat>
 #include <QVBoxLayout>
 
@@ -42,4 +44,20 @@ void GCalenda::pElige() {
     gValorAyuda = ElCalen->selectedDate().toString(QStringLiteral("dd/MM/yyyy"));
     gEstadoAyuda = 2;
     accept();
+}
+
+void pAbreCalendario(QWidget* padre, QLineEdit* destino) {
+    gParametrosAyuda = QStringLiteral("CALENDAR") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    auto* calendario = new GCalenda(padre);
+    calendario->setObjectName(QStringLiteral("Calendario"));
+    calendario->setAttribute(Qt::WA_DeleteOnClose);
+    if (QWidget* principal = padre->window()) calendario->move(calendario->x(), principal->y() + fPixeles(5000));
+    QPointer<QLineEdit> campo(destino);
+    QObject::connect(calendario, &QDialog::accepted, padre, [campo] {
+        if (!campo) return;
+        campo->setText(gValorAyuda);
+        campo->activateWindow();
+        campo->setFocus(Qt::OtherFocusReason);
+    });
+    calendario->open();
 }

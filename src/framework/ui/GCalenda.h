@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QCalendarWidget;
+class QLineEdit;
 
 class GCalenda : public QDialog {
     Q_OBJECT
@@ -19,3 +20,7 @@ protected:
 private:
     void pElige();
 };
+
+// Opens the picker on today's date, below the top of `padre`'s window, without waiting; the day
+// picked goes into `destino`, which takes the focus.
+void pAbreCalendario(QWidget* padre, QLineEdit* destino);

@@ -289,12 +289,15 @@ bool fEscribeLote(clsTratamientos& t, const QStringList& animales, const QString
             pMensajeErrorBD(con.fUltimoError(), S("pIniciaCaptura"), con.fUltimaDescripcion());
             ok = false;
         }
-        for (int i = 0; ok && i < animales.size(); ++i) {
+        const int total = int(animales.size());
+        for (int i = 0; ok && i < total; ++i) {
             t.mNumIden = animales[i];
             if (!t.fAnadeTratam(historico) && !t.fRepetido()) ok = false;
-            if (progreso && ok && ((i + 1) % 200 == 0 || i + 1 == animales.size())) progreso(i + 1, int(animales.size()));
+            if (progreso && ok && (i + 1) % 200 == 0 && i + 1 < total) progreso(i + 1, total);
         }
         if (ok && !t.pAnadeReceta(explotacion)) ok = false;
+        // the whole batch written, its commit next
+        if (progreso && ok) progreso(total, total);
         if (ok && !unidad.fConfirma()) {
             pMensajeErrorBD(con.fUltimoError(), S("pIniciaCaptura"), con.fUltimaDescripcion());
             ok = false;

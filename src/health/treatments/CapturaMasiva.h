@@ -98,8 +98,8 @@ struct clsCapturaMasiva {
     QStringList medicamentos;               // fMedicamentosMarcados
     bool historico = false;                 // treatments of history animals go to the working farm
     std::function<void()> alCapturar;       // at every medicine (the window focuses its code field)
-    // The rows of the batch under way written so far, out of its animals (every 200 and at the
-    // end of the batch, before its commit).
+    // The rows of the batch under way written so far, out of its animals: every 200, and once
+    // the whole batch (its prescription too) is written, before its commit.
     std::function<void(int hechos, int total)> progreso;
 };
 

@@ -27,14 +27,6 @@ bool fCuentaReceta(clsConexionBD& f, const QString& receta, const QString& farm,
 
 }  // namespace
 
-bool fNuevaCompraReceta(clsConexionBD& f, const QString& receta, const QVariant& fecha, const QString& medicamento,
-                        const QString& farm) {
-    qint64 id = 0;
-    return fSiguienteMayor(f, S("ComprasMedica"), S("Id"), S("IdExp = ?"), {farm}, id) &&
-           f.fEjecuta(S("INSERT INTO ComprasMedica (Id, Fecha, Receta, Medicamento, IdExp) VALUES (?, ?, ?, ?, ?)"),
-                      {double(id), fecha, receta, medicamento, farm});
-}
-
 bool fRecuentaReceta(clsConexionBD& f, const QString& receta, const QString& farm) {
     qint64 quedan = 0;
     if (!fCuentaReceta(f, receta, farm, quedan)) return false;

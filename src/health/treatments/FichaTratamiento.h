@@ -52,10 +52,6 @@ bool fGuardaFichaTratamiento(const tFichaTratamiento& ficha, const tClaveTratami
 // left as they are).
 bool fBorraFichaTratamiento(const tClaveTratamiento& clave, int& error, QString& descripcion);
 
-// Inside the caller's unit: the prescription's one purchase row of the farm, numbered after the
-// farm's greatest Id, with that date and medicine.
-bool fNuevaCompraReceta(clsConexionBD& f, const QString& receta, const QVariant& fecha, const QString& medicamento,
-                        const QString& farm);
 // Inside the caller's unit: the prescription's animal count set to the treatment rows of the
 // farm still naming it, or its row deleted when none do.
 bool fRecuentaReceta(clsConexionBD& f, const QString& receta, const QString& farm);

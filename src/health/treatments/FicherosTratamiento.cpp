@@ -1,6 +1,7 @@
 #include "health/treatments/FicherosTratamiento.h"
 
 #include "common/Globales.h"
+#include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
 QString fExplotacionActual() { return QString(gConfiguracion().Explotacion).trimmed(); }
@@ -43,4 +44,13 @@ QString fFechaMasDiasSQL(const clsConexionBD& con, const QString& columnaFecha, 
 
 QString fDiaSQL(const clsConexionBD& con) {
     return con.fMotor() == MotorBD::PostgreSQL ? QStringLiteral("CAST(? AS date)") : QStringLiteral("date(?)");
+}
+
+bool fNuevaCompraReceta(clsConexionBD& f, const QString& receta, const QVariant& fecha, const QString& medicamento,
+                        const QString& farm, const QString& compras) {
+    qint64 id = 0;
+    return fSiguienteMayor(f, compras, QStringLiteral("Id"), QStringLiteral("IdExp = ?"), {farm}, id) &&
+           f.fEjecuta(QStringLiteral("INSERT INTO %1 (Id, Fecha, Receta, Medicamento, IdExp) VALUES (?, ?, ?, ?, ?)")
+                          .arg(compras),
+                      {double(id), fecha, receta, medicamento, farm});
 }

@@ -29,3 +29,9 @@ QVariant fFechaParaBD(const QString& texto);
 QString fFechaMasDiasSQL(const clsConexionBD& con, const QString& columnaFecha, const QString& columnaDias);
 // SQL expression of the day of the bound value `?` (a date).
 QString fDiaSQL(const clsConexionBD& con);
+
+// Inside the caller's unit: the prescription's purchase row of a farm (`compras`: its
+// ComprasMedica as fTablaDeExplotacion names it), numbered after that farm's greatest Id, with
+// that date and medicine.
+bool fNuevaCompraReceta(clsConexionBD& f, const QString& receta, const QVariant& fecha, const QString& medicamento,
+                        const QString& farm, const QString& compras = QStringLiteral("ComprasMedica"));

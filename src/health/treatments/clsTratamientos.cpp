@@ -161,14 +161,25 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
     QVector<QVariant> fila;
     bool hay = false;
     m_repetido = false;
-    // the same animal, medicine and date in the working farm: nothing is written
-    if (!f.fPrimeraFila(S("SELECT 1 FROM Tratamientos WHERE NumIden = ? AND Medicamento = ? "
-                                  "AND FechaTratamiento = ? AND IdExp = ?"),
-                             {mNumIden, mcodProd, sql.fFecha(f, mFecha), fExplotacionActual()}, fila, hay))
-        pError(S("Ocurrió un error en la búsqueda mismo Tratam"));
-    else if (hay) {
-        m_repetido = true;
-        return false;
+    // the farm of the row: the working farm, or on the server the farm where the animal stood
+    QString explotacion = fExplotacionActual();
+    if (f.fMotor() == MotorBD::PostgreSQL && !mismaExplotacion) {
+        const QString otra = fExplotacionDeEstancia();
+        if (!otra.isEmpty()) explotacion = otra;
+    }
+    const QString tratamientos = fTablaDeExplotacion(explotacion, S("Tratamientos"));
+    const QString compras = fTablaDeExplotacion(explotacion, S("ComprasMedica"));
+    // the same animal, medicine and date in that farm: nothing is written
+    if (!tratamientos.isEmpty()) {
+        if (!f.fPrimeraFila(S("SELECT 1 FROM %1 WHERE NumIden = ? AND Medicamento = ? AND FechaTratamiento = ? "
+                              "AND IdExp = ?")
+                                .arg(tratamientos),
+                            {mNumIden, mcodProd, sql.fFecha(f, mFecha), explotacion}, fila, hay))
+            pError(S("Ocurrió un error en la búsqueda mismo Tratam"));
+        else if (hay) {
+            m_repetido = true;
+            return false;
+        }
     }
     // the medicine's own nature, supplier and waiting days, read at every row
     if (!gConTablas().fPrimeraFila(
@@ -194,13 +205,6 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
     }
     const QVariant fechaSupresion = sql.supresion;
 
-    QString explotacion = fExplotacionActual();
-    if (f.fMotor() == MotorBD::PostgreSQL && !mismaExplotacion) {
-        const QString otra = fExplotacionDeEstancia();
-        if (!otra.isEmpty()) explotacion = otra;
-    }
-    const QString tratamientos = fTablaDeExplotacion(explotacion, S("Tratamientos"));
-    const QString compras = fTablaDeExplotacion(explotacion, S("ComprasMedica"));
     UnidadTrabajo unidad(f);
     if (tratamientos.isEmpty() || !unidad.fValida()) {
         pError(S("No se pudo incluir el registro ") + fAnimalMedicamento(*this));
@@ -223,20 +227,8 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
         return false;
     }
     if (!hay) {
-        // the purchase number: the farm's greatest plus one, read under the unit's lock
-        if (f.fMotor() == MotorBD::PostgreSQL &&
-            !f.fEjecuta(S("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(compras))) {
-            pMensajeErrorBD(f.fUltimoError(), S("fAnadeTratam"), f.fUltimaDescripcion());
-            return false;
-        }
-        QVariant maximo;
-        if (!f.fDameValorV(S("SELECT MAX(Id) FROM %1 WHERE IdExp = ?").arg(compras), {explotacion}, maximo)) {
-            pMensajeErrorBD(f.fUltimoError(), S("fAnadeTratam"), f.fUltimaDescripcion());
-            return false;
-        }
-        const double id = maximo.isNull() ? 1 : maximo.toDouble() + 1;
-        if (!f.fEjecuta(S("INSERT INTO %1 (Id, Fecha, Receta, Medicamento, IdExp) VALUES (?, ?, ?, ?, ?)").arg(compras),
-                        {id, fFechaParaBD(mFecAdq), mReceta, mcodProd, explotacion})) {
+        // the purchase number: the farm's greatest plus one, drawn under the unit's lock
+        if (!fNuevaCompraReceta(f, mReceta, fFechaParaBD(mFecAdq), mcodProd, explotacion, compras)) {
             pMensajeErrorBD(f.fUltimoError(), S("fAnadeTratam"), f.fUltimaDescripcion());
             return false;
         }

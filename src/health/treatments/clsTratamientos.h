@@ -89,7 +89,8 @@ public:
     bool fMismoTratam();
     // Writes the treatment row of mNumIden and, for the first animal of the prescription in
     // the farm, the purchase row. On the server back-end, unless mismaExplotacion, the row goes
-    // to the farm whose history holds the animal on the treatment date. True when written.
+    // to the farm whose history holds the animal on the treatment date. True when written;
+    // false without a message when that farm already has this animal, medicine and date.
     bool fAnadeTratam(bool mismaExplotacion);
     // Opens the batch dialog for farm `explotacion`; true when it gave a prescription number
     // and a quantity other than 0.
@@ -112,8 +113,8 @@ public:
     QString fDameReceta(const QString& medicamento, const QString& fecha, const QString& explotacion);
     // The farm whose history holds mNumIden on mFecha (server back-end); empty when none.
     QString fExplotacionDeEstancia();
-    // True when the last fAnadeTratam wrote nothing because the working farm already had that
-    // treatment (fMismoTratam), not because a row was refused.
+    // True when the last fAnadeTratam wrote nothing because the row's farm already had that
+    // treatment, not because a row was refused.
     bool fRepetido() const { return m_repetido; }
 
 private:

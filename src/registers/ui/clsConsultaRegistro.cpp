@@ -9,12 +9,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/FFechas.h"
 #include "framework/ui/Formularios.h"
+#include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
@@ -83,14 +86,15 @@ void clsConsultaRegistro::pConstruye(const QString& titulo, int campos) {
     connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) { pAccion(posicion); });
 }
 
-void clsConsultaRegistro::pAnadeAniosMeses(int fila, int columna) {
+void clsConsultaRegistro::pAnadeAniosMeses(int fila, int columna, const QString& rotuloAnio,
+                                           const QString& rotuloMes) {
     CmbAnio = new QComboBox(SSPanel1);
     CmbAnio->setObjectName(S("CmbAnio"));
     CmbMes = new QComboBox(SSPanel1);
     CmbMes->setObjectName(S("CmbMes"));
     pLlenaAniosMeses(CmbAnio, CmbMes);
-    pPonFiltro(mRejillaFiltros, fila, columna, S("Año de Siembra"), CmbAnio);
-    pPonFiltro(mRejillaFiltros, fila + 1, columna, S("Meses de Siembra"), CmbMes);
+    pPonFiltro(mRejillaFiltros, fila, columna, rotuloAnio, CmbAnio);
+    pPonFiltro(mRejillaFiltros, fila + 1, columna, rotuloMes, CmbMes);
     // a month chosen reloads; a year takes effect at the next load
     connect(CmbMes, &QComboBox::currentIndexChanged, this, [this] {
         if (m_listo) pRefresca();
@@ -111,7 +115,34 @@ void clsConsultaRegistro::pPrimeraActivacion() {
 void clsConsultaRegistro::pActivacion() {
     if (!m_listo) return;
     pMaximizaForm(this);
-    pRefresca();
+    if (mCargaAlActivar) pRefresca();
+}
+
+void clsConsultaRegistro::pVerificaExiste(int Index, const QString& sql, const QString& mensaje, bool& Ack) {
+    const QString t = Campo[Index]->text().trimmed();
+    if (!t.isEmpty() && !gConTablas().fExiste(sql, {t})) pFalla(mensaje, Ack);
+}
+
+bool clsConsultaRegistro::fPidePeriodo(QDate& desde, QDate& hasta) {
+    const QDate hoy = QDate::currentDate();
+    QString d, h;
+    FFechas prompt(this);
+    prompt.DameFechas(QString::number(hoy.year()), QString::number(hoy.month()), d, h);
+    if (d.isEmpty() || h.isEmpty()) return false;
+    desde = fFechaDeTexto(d.replace(QLatin1Char('-'), QLatin1Char('/')));
+    hasta = fFechaDeTexto(h.replace(QLatin1Char('-'), QLatin1Char('/')));
+    return desde.isValid() && hasta.isValid();
+}
+
+bool clsConsultaRegistro::fCargaConProgreso(const std::function<bool(const std::function<void(int, int)>&)>& carga) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = carga([this](int hechas, int total) {
+        Progreso->setMaximum(qMax(1, total));
+        Progreso->setValue(qMin(hechas, qMax(1, total)));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    QApplication::restoreOverrideCursor();
+    return ok;
 }
 
 void clsConsultaRegistro::pFinCarga(bool ok, int n, const QString& error) {
@@ -207,8 +238,9 @@ void clsConsultaRegistro::pSalidaDeCampo(int i, QWidget* ahora) {
     pColorCampo(campo);
     const int destino = fIndiceCampo(ahora);
     const bool alUltimo = ahora == ElUltimo;
+    // without a month list, the title box counts as the way forward
     const bool adelante = (destino >= 0 && fPosicionTab(destino) >= fPosicionTab(i)) || alUltimo ||
-                          (CmbMes && ahora == CmbMes);
+                          (CmbMes ? ahora == CmbMes : ahora == txtTitulo);
     if (!adelante) return;
     bool ack = true;
     QPointer<QLineEdit> vuelta(campo);

@@ -6,7 +6,9 @@
 // The actions by position: 1 new line, 2 modify and 3 delete the focused row, 4 print the
 // selection, 5 and 6 nothing, 7 the window's own (the register book), 8 close.
 
+#include <QDate>
 #include <QString>
+#include <functional>
 
 #include "registers/ui/clsHistorialAnexo.h"
 
@@ -70,10 +72,21 @@ protected:
     virtual void pVerificaFiltro(const QString& Tipo, int Index, bool& Ack) = 0;
     // Leaving this field forward reloads nothing.
     virtual bool fSinRecarga(int Index) const { (void)Index; return false; }
-    // Adds the year and month lists of the sowing dates to the filter panel.
-    void pAnadeAniosMeses(int fila, int columna);
+    // Adds the year and month lists of the register's dates to the filter panel.
+    void pAnadeAniosMeses(int fila, int columna, const QString& rotuloAnio = QStringLiteral("Año de Siembra"),
+                          const QString& rotuloMes = QStringLiteral("Meses de Siembra"));
+    // A filter field that, filled (trimmed), must be found by `sql` (one '?', the text) on the
+    // shared-tables file, or is refused with `mensaje`.
+    void pVerificaExiste(int Index, const QString& sql, const QString& mensaje, bool& Ack);
+    // The register book's period from the prompt (the current year and month proposed); false
+    // when the prompt was closed without one.
+    bool fPidePeriodo(QDate& desde, QDate& hasta);
+    // Every activation reloads the grid (false: only a filter, a month or a delete reloads it).
+    bool mCargaAlActivar = true;
     // Shows a check's refusal ("ERROR").
     void pFalla(const QString& mensaje, bool& Ack);
+    // A grid load under the wait cursor, its progress (rows read, rows in all) on the bar.
+    bool fCargaConProgreso(const std::function<bool(const std::function<void(int, int)>&)>& carga);
     // The grid loaded: the total, and the progress back to 0.
     void pFinCarga(bool ok, int n, const QString& error);
     void pSalidaDeCampo(int i, QWidget* ahora) override;

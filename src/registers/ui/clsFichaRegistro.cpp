@@ -1,5 +1,6 @@
 #include "registers/ui/clsFichaRegistro.h"
 
+#include <QDate>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -110,6 +111,65 @@ void clsFichaRegistro::pFalla(const QString& Tipo, int Index, const QString& men
     fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
     if (Tipo == QLatin1String("Actua"))
         if (QLineEdit* c = Campo.value(Index, nullptr); c && c->isEnabled()) c->setFocus(Qt::OtherFocusReason);
+}
+
+void clsFichaRegistro::pVerificaFecha(const QString& Tipo, int Index, bool& Ack) {
+    QLineEdit* c = Campo[Index];
+    const QString t = c->text().trimmed();
+    QString f = t.isEmpty() ? QDate::currentDate().toString(S("dd/MM/yyyy")) : t;
+    bool correcto = false;
+    pValidaFecha(f, correcto);
+    if (!correcto) {
+        pFalla(Tipo, Index, S("Formato de Fecha no válido"), Ack);
+        return;
+    }
+    c->setText(f);
+}
+
+void clsFichaRegistro::pVerificaNumero(const QString& Tipo, int Index, const QString& formato, bool entero, bool& Ack) {
+    QLineEdit* c = Campo[Index];
+    const QString t = c->text().trimmed();
+    if (t.isEmpty()) {
+        c->setText(S("0"));
+        return;
+    }
+    double v = 0;
+    if (!fNumeroTecleado(t, v)) {
+        pFalla(Tipo, Index, S("Este dato debe ser numérico"), Ack);
+        return;
+    }
+    // whole numbers are kept as their digits, without a thousands mark
+    c->setText(entero ? QString::number(qRound64(v)) : fFormatoCampo(v, formato));
+}
+
+void clsFichaRegistro::pVerificaObligatorio(const QString& Tipo, int Index, bool recortado, const QString& mensaje,
+                                            bool& Ack) {
+    const QString t = Campo[Index]->text();
+    if ((recortado ? t.trimmed() : t).isEmpty()) pFalla(Tipo, Index, mensaje, Ack);
+}
+
+void clsFichaRegistro::pVerificaMaestro(const QString& Tipo, int Index, const QString& sql, QLabel* etiqueta,
+                                        const QString& mensaje, bool& Ack) {
+    const QString codigo = Campo[Index]->text();
+    if (codigo.isEmpty()) {
+        pFalla(Tipo, Index, S("Este dato es obligatorio"), Ack);
+        return;
+    }
+    QString nombre;
+    if (gConTablas().fDameValor(sql, {codigo}, nombre)) {
+        etiqueta->setText(nombre);
+        return;
+    }
+    etiqueta->clear();
+    pFalla(Tipo, Index, mensaje, Ack);
+}
+
+QLabel* clsFichaRegistro::fEtiquetaNombre(QGridLayout* g, int fila, int columna, const QString& nombre) {
+    auto* l = new QLabel(this);
+    l->setObjectName(nombre);
+    l->setMinimumWidth(160);
+    g->addWidget(l, fila, columna);
+    return l;
 }
 
 void clsFichaRegistro::LPBoton(int Index) {

@@ -48,6 +48,18 @@ public:
 protected:
     // Shows a failed check's message ("ERROR") and, for a save, puts the focus back in the field.
     void pFalla(const QString& Tipo, int Index, const QString& mensaje, bool& Ack);
+    // The checks the register forms share, each on field Index (its failure shown as pFalla does):
+    // a date (empty: today; completed and validated), a number (empty: "0"; rewritten in the
+    // format, or as a whole number), a text required (recortado: blanks count as empty), and a
+    // code that must be in a master table: `sql` (one '?', the code) gives the name shown in
+    // `etiqueta`, which a missing code empties.
+    void pVerificaFecha(const QString& Tipo, int Index, bool& Ack);
+    void pVerificaNumero(const QString& Tipo, int Index, const QString& formato, bool entero, bool& Ack);
+    void pVerificaObligatorio(const QString& Tipo, int Index, bool recortado, const QString& mensaje, bool& Ack);
+    void pVerificaMaestro(const QString& Tipo, int Index, const QString& sql, QLabel* etiqueta, const QString& mensaje,
+                          bool& Ack);
+    // A label beside a field showing the name of its code.
+    QLabel* fEtiquetaNombre(QGridLayout* g, int fila, int columna, const QString& nombre);
     // A field and its caption in a grid of the form.
     QLineEdit* fCampoEn(QGridLayout* g, int fila, int columna, const QString& columnaTabla, const QString& etiqueta,
                         int max);

@@ -21,14 +21,13 @@ public:
     // No document: the message, and the window closes once the events have run.
     void pSinRegistros();
     bool fCerrando() const { return m_cerrando; }
+    // A picture of the button bar: the program's icon folder first, else its own resources.
+    static QIcon fIconoBarra(const QString& nombre);
 
 protected:
     // The history card of the animal of the list's selected (else current) item, whose first
     // column is its ear tag; nothing without an item.
     void pAbreFichaHistorico(QTreeWidget* lista);
-    // A picture of the button bar: the program's icon folder first, else its own resources.
-    static QIcon fIconoBarra(const QString& nombre);
-
     void showEvent(QShowEvent* ev) override;
     void changeEvent(QEvent* ev) override;
 

@@ -85,13 +85,9 @@ clsFiltroRegFerti frmConsRegFerti::fFiltro() const {
 void frmConsRegFerti::pRefresca() {
     int n = 0;
     QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = fCargaRegFerti(*elGrid->fModelo(), fFiltro(), n, error, [this](int hechas, int total) {
-        Progreso->setMaximum(qMax(1, total));
-        Progreso->setValue(qMin(hechas, qMax(1, total)));
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const bool ok = fCargaConProgreso([&](const std::function<void(int, int)>& progreso) {
+        return fCargaRegFerti(*elGrid->fModelo(), fFiltro(), n, error, progreso);
     });
-    QApplication::restoreOverrideCursor();
     pFinCarga(ok, n, error);
 }
 
@@ -118,14 +114,10 @@ void frmConsRegFerti::pVerificaFiltro(const QString&, int Index, bool& Ack) {
         if (!fVerificaFechaHasta(Campo[F::FechaDesde], c, mensaje)) pFalla(mensaje, Ack);
         return;
     case F::Tiseao:
-    case F::Ticoao: {
-        const QString t = c->text().trimmed();
-        QString descripcion;
-        if (!t.isEmpty() &&
-            !gConTablas().fDameValor(S("SELECT Descripcion FROM AbOrganico WHERE Codigo = ?"), {t}, descripcion))
-            pFalla(S("Código de Abono Orgánico no Existe"), Ack);
+    case F::Ticoao:
+        pVerificaExiste(Index, S("SELECT Codigo FROM AbOrganico WHERE Codigo = ?"), S("Código de Abono Orgánico no Existe"),
+                        Ack);
         return;
-    }
     default:
         return;
     }
@@ -148,13 +140,7 @@ void frmConsRegFerti::pImprimeSeleccion() {
 }
 
 void frmConsRegFerti::pAccionPropia() {
-    const QDate hoy = QDate::currentDate();
-    QString desde, hasta;
-    FFechas prompt(this);
-    prompt.DameFechas(QString::number(hoy.year()), QString::number(hoy.month()), desde, hasta);
+    QDate desde, hasta;
     // a prompt closed without a period prints nothing
-    if (desde.isEmpty() || hasta.isEmpty()) return;
-    desde.replace(QLatin1Char('-'), QLatin1Char('/'));
-    hasta.replace(QLatin1Char('-'), QLatin1Char('/'));
-    fImprimeLibroRegFerti(fFechaDeTexto(desde), fFechaDeTexto(hasta), mRutaExporta);
+    if (fPidePeriodo(desde, hasta)) fImprimeLibroRegFerti(desde, hasta, mRutaExporta);
 }

@@ -7,6 +7,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -187,6 +190,7 @@ frmCentros::frmCentros(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent
     Campo[kEMail]->installEventFilter(this);
     Campo[kNumBalsas]->installEventFilter(this);
     Campo[kBN1]->installEventFilter(this);
+    TabControl->tabBar()->installEventFilter(this);
 }
 
 clsDefFicha frmCentros::fDefinicion() {
@@ -344,19 +348,45 @@ void frmCentros::pCarga() {
     m_activando = false;
 }
 
-void frmCentros::pPagina(int pagina) {
-    const int campo = pagina == 0 ? (Campo[kCodigo]->isEnabled() ? kCodigo : kNombre)
-                                  : (Campo[kNumBalsas]->isEnabled() ? kNumBalsas : kBN1);
-    Campo[campo]->setFocus(Qt::OtherFocusReason);
+namespace {
+// The field a page opens at.
+int fPrimeroDePagina(const QVector<QLineEdit*>& Campo, int pagina) {
+    return pagina == 0 ? (Campo[kCodigo]->isEnabled() ? kCodigo : kNombre)
+                       : (Campo[kNumBalsas]->isEnabled() ? kNumBalsas : kBN1);
+}
+}  // namespace
+
+void frmCentros::pPagina(int pagina) { Campo[fPrimeroDePagina(Campo, pagina)]->setFocus(Qt::OtherFocusReason); }
+
+void frmCentros::pCambiaPagina(int pagina) {
+    if (pagina < 0 || pagina == TabControl->currentIndex()) return;
+    const int i = fIndiceCampo(QApplication::focusWidget());
+    if (i >= 0 && Campo[i]->isEnabled() && fPosicionTab(fPrimeroDePagina(Campo, pagina)) >= fPosicionTab(i)) {
+        bool ack = true;
+        LPVerifCampo(S("LostFocus"), i, ack);
+        if (!ack) {
+            Campo[i]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    // out of the field before its page hides: the field is not left a second time
+    if (i >= 0) TabControl->tabBar()->setFocus(Qt::OtherFocusReason);
+    TabControl->setCurrentIndex(pagina);
 }
 
 bool frmCentros::eventFilter(QObject* obj, QEvent* ev) {
+    if (obj == TabControl->tabBar() && ev->type() == QEvent::MouseButtonPress) {
+        const int pagina = TabControl->tabBar()->tabAt(static_cast<QMouseEvent*>(ev)->position().toPoint());
+        if (pagina >= 0 && pagina != TabControl->currentIndex()) {
+            pCambiaPagina(pagina);
+            return true;
+        }
+    }
     if (ev->type() == QEvent::KeyPress) {
         const int clave = static_cast<QKeyEvent*>(ev)->key();
         const bool adelante = clave == Qt::Key_Return || clave == Qt::Key_Enter || clave == Qt::Key_Down;
         if (obj == Campo[kEMail] && adelante) {
-            // the check of the field runs as the focus moves forward
-            TabControl->setCurrentIndex(1);
+            pCambiaPagina(1);
             return true;
         }
         if ((obj == Campo[kNumBalsas] || (obj == Campo[kBN1] && !Campo[kNumBalsas]->isEnabled())) &&
@@ -393,8 +423,11 @@ void frmCentros::pTotales() {
 
 void frmCentros::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     clsFichaCatalogo::LPVerifCampo(Tipo, Index, Ack);
-    // an empty code brings its page to the front
-    if (!Ack && Index == kCodigo && fTexto(kCodigo).trimmed().isEmpty()) TabControl->setCurrentIndex(0);
+    // an empty code brings its page to the front, with the focus in it
+    if (!Ack && Index == kCodigo && fTexto(kCodigo).trimmed().isEmpty() && TabControl->currentIndex() != 0) {
+        TabControl->tabBar()->setFocus(Qt::OtherFocusReason);
+        TabControl->setCurrentIndex(0);
+    }
 }
 
 void frmCentros::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {

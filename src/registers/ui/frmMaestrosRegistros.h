@@ -68,6 +68,9 @@ protected:
 private:
     void pColoca();
     void pPagina(int pagina);
+    // The page the user asks for: leaving the field for a page further on checks it first, and
+    // a refused field keeps the page and the focus.
+    void pCambiaPagina(int pagina);
     void pTotales();
     bool m_codPosCambiado = false;
     bool m_activando = true;

@@ -114,29 +114,8 @@ void frmRegFerti::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     QLineEdit* c = Campo.value(Index, nullptr);
     if (!c || !c->isEnabled()) return;
     const QString t = c->text().trimmed();
-    const auto numero = [&](const QString& formato, bool entero) {
-        if (t.isEmpty()) {
-            c->setText(S("0"));
-            return;
-        }
-        double v = 0;
-        if (!fNumeroTecleado(t, v)) {
-            pFalla(Tipo, Index, S("Este dato debe ser numérico"), Ack);
-            return;
-        }
-        // the plot references are kept as their digits, without a thousands mark
-        c->setText(entero ? QString::number(qRound64(v)) : fFormatoCampo(v, formato));
-    };
-    const auto fecha = [&] {
-        QString f = t.isEmpty() ? QDate::currentDate().toString(S("dd/MM/yyyy")) : t;
-        bool correcto = false;
-        pValidaFecha(f, correcto);
-        if (!correcto) {
-            pFalla(Tipo, Index, S("Formato de Fecha no válido"), Ack);
-            return;
-        }
-        c->setText(f);
-    };
+    const auto numero = [&](const QString& formato, bool entero) { pVerificaNumero(Tipo, Index, formato, entero, Ack); };
+    const auto fecha = [&] { pVerificaFecha(Tipo, Index, Ack); };
     if (Index <= 6) {
         numero(QString(), true);
         return;

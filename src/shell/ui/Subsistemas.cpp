@@ -120,8 +120,9 @@ void pRegistraSubsistemas() {
     pRegistraVentanasCertificacion();
     // Food-chain documents: the history (command 1218) and the exit window's document.
     pRegistraVentanasCadena();
-    // Field registers: the fertilisation register (command 1101) and the masters of the
-    // registers (1127, 1097, 1063, 1239, 1240 through the generic window).
+    // Field registers: the fertilisation register (command 1101), the origin of the means of
+    // production (1098), the destination of the production (1099), the biocides used (1100) and
+    // the masters of the registers (1127, 1097, 1063, 1239, 1240 through the generic window).
     pRegistraVentanasRegistros();
     // Annex XI declarations: the history (command 1133) and the declaration it opens.
     pRegistraVentanasAnexoXI();

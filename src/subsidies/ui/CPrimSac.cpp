@@ -73,16 +73,7 @@ CPrimSac::CPrimSac(const clsTablasPrima& tablas, const QString& nombre, const QS
                 [this](int i) { chkTerceros->setVisible(i == 0); });
     }
     connect(xpMenuSupKlimo1, &xpMenuSupKlimo::PulsaBoton, this, [this](int i) { LPBoton(i); });
-    // the balloon once per entry into a button, until the pointer leaves it
-    connect(xpMenuSupKlimo1, &xpMenuSupKlimo::EntraBoton, this, [this](bool, QWidget* boton, const QString& texto) {
-        if (m_globo) return;
-        m_globo = true;
-        pMuestraGlobo(boton, texto);
-    });
-    connect(xpMenuSupKlimo1, &xpMenuSupKlimo::SaleBoton, this, [this] {
-        m_globo = false;
-        gToolTip().Terminar();
-    });
+    pGlobosBarra(xpMenuSupKlimo1);
     connect(Lineas, &QAbstractItemView::pressed, this, [this](const QModelIndex&) { pCargaAnimalesExpediente(); });
     connect(Lineas->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex&, const QModelIndex&) { pCargaAnimalesExpediente(); });

@@ -71,5 +71,4 @@ private:
     void pBorra();
     void pAbreFicha();
     QVector<clsExpedienteHistorico> m_filas;
-    bool m_globo = false;
 };

@@ -6,8 +6,11 @@
 #include "subsidies/ui/CPrimSac.h"
 #include "subsidies/ui/fGrupoRe.h"
 #include "subsidies/ui/fGrupoSa.h"
+#include "subsidies/ui/frmConsAyuPAC.h"
 #include "subsidies/ui/frmConsPrimSacCalidad.h"
+#include "subsidies/ui/frmGenAyuPliego.h"
 #include "subsidies/ui/frmLisPrimSacCalidad.h"
+#include "subsidies/ui/frmParamPliego.h"
 
 void pRegistraVentanasPrimas() {
     pRegistraConCarga<APrimSac>("APrimSac");
@@ -16,4 +19,7 @@ void pRegistraVentanasPrimas() {
     pRegistraConCarga<frmConsPrimSacCalidad>("frmConsPrimSacCalidad");
     pRegistraVentana(QStringLiteral("fGrupoSa"), [] { return static_cast<clsVentanaDatos*>(new fGrupoSa); });
     pRegistraVentana(QStringLiteral("fGrupoRe"), [] { return static_cast<clsVentanaDatos*>(new fGrupoRe); });
+    pRegistraVentana(QStringLiteral("frmParamPliego"), [] { return static_cast<clsVentanaDatos*>(new frmParamPliego); });
+    pRegistraConCarga<frmGenAyuPliego>("frmGenAyuPliego");
+    pRegistraConCarga<frmConsAyuPAC>("frmConsAyuPAC");
 }

@@ -30,6 +30,7 @@
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
 #include "exchange/FicherosLector.h"
+#include "exchange/ui/VentanaLector.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "movements/salidas/BajaLector.h"
@@ -75,17 +76,9 @@ frmMuesM90::frmMuesM90(QWidget* parent) : clsVentanaDatos(S("frmMuesM90"), paren
 
 void frmMuesM90::pConstruye() {
     setWindowTitle(S("Ficheros Recepcionados......."));
-    auto* raiz = new QVBoxLayout(this);
-    Fondo = new QWidget(this);
-    raiz->addWidget(Fondo, 1);
-    auto* cuerpo = new QVBoxLayout(Fondo);
-    cuerpo->setContentsMargins(0, 0, 0, 0);
-    auto* titulo = new QLabel(S("Ficheros recepcionados"), Fondo);
-    QFont negrita = titulo->font();
-    negrita.setBold(true);
-    titulo->setFont(negrita);
-    cuerpo->addWidget(titulo);
-    cuerpo->addWidget(new QLabel(S("Elija la opción "), Fondo));
+    QVBoxLayout* raiz = nullptr;
+    QFont negrita;
+    auto* cuerpo = fCuerpoVentanaLector(this, S("Ficheros recepcionados"), S("Elija la opción "), raiz, &negrita);
     auto* paginas = new QStackedWidget(Fondo);
     paginas->setObjectName(S("paginas"));
     cuerpo->addWidget(paginas, 1);

@@ -1,0 +1,219 @@
+#include "feeding/ui/frmConsTipoPienso.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "feeding/ConsultaTipoPienso.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/Formularios.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+enum { kCodigo, kLote, kCorral, kFechaDesde, kFechaHasta, kDocDesde, kDocHasta, kDocumento, kProveedor, kTipo, kCampos };
+
+constexpr clsAyudaFiltro kAyudas[] = {
+    {kLote,
+     "Select Distinct(SerieLote) From Ganado where SerieLote<>'' and Codigo in (Select CodAnimal From DatosTipoPienso)",
+     "Ganado", 3},
+    {kCorral, "Select Distinct(Corral) From DatosTipoPienso where Corral<>''", "DatosTipoPienso", 3},
+    {kProveedor, "Select * From Proveedor", "Proveedor", 2},
+    {kTipo, "Select * From TipoPienso", "TipoPienso", 2},
+};
+
+void pError(const QString& mensaje, bool& Ack) {
+    Ack = false;
+    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+}  // namespace
+
+frmConsTipoPienso::frmConsTipoPienso(QWidget* parent) : clsVentanaDatos(S("frmConsTipoPienso"), parent) {
+    setWindowTitle(S("Consulta de Imputación de Piensos"));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(2, 2, 2, 2);
+    QWidget* filtros = nullptr;
+    QGridLayout* rejilla = fRejillaFiltros(this, filtros);
+    const int largos[kCampos] = {20, 18, 4, 10, 10, 10, 10, 20, 4, 4};
+    for (int i = 0; i < kCampos; ++i) {
+        QLineEdit* c = fAnadeCampo();
+        c->setObjectName(S("Campo") + QString::number(i));
+        c->setMaxLength(largos[i]);
+        c->setParent(filtros);
+    }
+    pPonFiltro(rejilla, 0, 0, S("Código...............:"), Campo[kCodigo]);
+    pPonFiltro(rejilla, 1, 0, S("Lote.............:"), Campo[kLote]);
+    pPonFiltro(rejilla, 2, 0, S("Corral.........:"), Campo[kCorral]);
+    pPonFiltro(rejilla, 0, 2, S("Fecha..:"), Campo[kFechaDesde], Campo[kFechaHasta]);
+    pPonFiltro(rejilla, 1, 2, S("Fec.Docu..........:"), Campo[kDocDesde], Campo[kDocHasta]);
+    pPonFiltro(rejilla, 2, 2, S("Documento..:"), Campo[kDocumento]);
+    pPonFiltro(rejilla, 0, 4, S("Proveedor..:"), Campo[kProveedor]);
+    pPonFiltro(rejilla, 1, 4, S("Tipo de Pienso..:"), Campo[kTipo]);
+    CampoLabel8 = new QLabel(filtros);
+    CampoLabel8->setObjectName(S("CampoLabel8"));
+    rejilla->addWidget(CampoLabel8, 0, 6);
+    CampoLabel9 = new QLabel(filtros);
+    CampoLabel9->setObjectName(S("CampoLabel9"));
+    rejilla->addWidget(CampoLabel9, 1, 6);
+    Progreso = new QProgressBar(filtros);
+    Progreso->setObjectName(S("Progreso"));
+    Progreso->setMaximumHeight(14);
+    Progreso->setValue(0);
+    rejilla->addWidget(Progreso, 3, 0, 1, 3);
+    lblTotal = new QLabel(S("Total 0"), filtros);
+    lblTotal->setObjectName(S("lblTotal"));
+    rejilla->addWidget(lblTotal, 3, 3);
+    rejilla->setColumnStretch(6, 1);
+    raiz->addWidget(filtros);
+
+    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, QString());
+    TaskPanel = cuerpo.TaskPanel;
+    captionTitle = cuerpo.captionTitle;
+    elGrid = cuerpo.elGrid;
+    m_panelDetalle = fPanelTitulo(this, txtTitulo);
+
+    pBotonesOcultosConsulta(this, rejilla, 3, 5, filtros);
+    pMenuImprimirGrid(this, elGrid, [this] { pImprimeGrid(); }, S("Impresión"));
+    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) {
+        // only "Salir" acts in this window
+        if (posicion == 7)
+            if (QWidget* m = fMarco()) m->close();
+    });
+}
+
+void frmConsTipoPienso::pCarga() {
+    pCreaColumnasTipoPienso(*elGrid->fModelo());
+    elGrid->pRedibuja();
+    pFormateaGrid(elGrid);
+    // the farm's column is 0 wide (the group captions start in it), the totals line is a group's
+    elGrid->header()->setMinimumSectionSize(0);
+    elGrid->setColumnWidth(CeldaTipoPienso::Explotacion, 0);
+    elGrid->setColumnHidden(CeldaTipoPienso::Totales, true);
+    pCreaPanelAcciones(TaskPanel, m_panelDetalle, QString());
+    for (int posicion = 1; posicion <= 4; ++posicion) TaskPanel->pHabilitaEnlace(0, posicion, false);
+    pMaximizaForm(this);
+    pPonTotalesTipoPienso();
+}
+
+void frmConsTipoPienso::pPrimeraActivacion() {
+    pMaximizaForm(this);
+    PrimeraVez = false;
+    Campo[kCodigo]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmConsTipoPienso::LPBoton(int Index) {
+    if (Index == 0) {
+        if (QWidget* m = fMarco()) m->close();
+        return;
+    }
+    if (Index == 7) pBotonEstandar(this, nullptr, Index, kTipo);
+}
+
+void frmConsTipoPienso::LPTecla(int tecla) {
+    if (tecla == Tecla::F5 || tecla == Tecla::F6) return;
+    pTeclaEstandar(this, tecla);
+}
+
+bool frmConsTipoPienso::fAyudaCampo(int Index) {
+    mTipoFiltro.clear();
+    TipoAyuda.clear();
+    return fPonAyudaFiltro(*this, Index, kAyudas);
+}
+
+tFiltroTipoPienso frmConsTipoPienso::fFiltro() const {
+    tFiltroTipoPienso f;
+    f.codigo = Campo[kCodigo]->text();
+    f.lote = Campo[kLote]->text();
+    f.corral = Campo[kCorral]->text();
+    f.fechaDesde = Campo[kFechaDesde]->text();
+    f.fechaHasta = Campo[kFechaHasta]->text();
+    f.docDesde = Campo[kDocDesde]->text();
+    f.docHasta = Campo[kDocHasta]->text();
+    f.documento = Campo[kDocumento]->text();
+    f.proveedor = Campo[kProveedor]->text();
+    f.tipo = Campo[kTipo]->text();
+    return f;
+}
+
+void frmConsTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = fCampoMayusculas(*this, Tipo, Index);
+    if (!c) return;
+    QString mensaje;
+    if (Index == kFechaDesde || Index == kDocDesde) {
+        if (!fVerificaFechaDesde(c, mensaje)) pError(S("Formato de Fecha no Válido"), Ack);
+        return;
+    }
+    if (Index == kFechaHasta || Index == kDocHasta) {
+        if (!fVerificaFechaHasta(Campo[Index - 1], c, mensaje)) pError(mensaje, Ack);
+        return;
+    }
+    if (Index == kProveedor || Index == kTipo) {
+        QLabel* etiqueta = Index == kProveedor ? CampoLabel8 : CampoLabel9;
+        etiqueta->clear();
+        const QString codigo = c->text().trimmed();
+        if (codigo.isEmpty()) return;
+        QVector<QVariant> fila;
+        bool hay = false;
+        const QString sql = Index == kProveedor ? S("SELECT Nombre FROM Proveedor WHERE Codigo = ?")
+                                                : S("SELECT Descripcion FROM TipoPienso WHERE Codigo = ?");
+        gConTablas().fPrimeraFila(sql, {codigo}, fila, hay);
+        if (!hay) {
+            pError(Index == kProveedor ? S("Proveedor no Existe") : S("Tipode Pienso NO Existe"), Ack);
+            return;
+        }
+        etiqueta->setText(fila.value(0).toString().trimmed());
+    }
+}
+
+void frmConsTipoPienso::pSalidaDeCampo(int i, QWidget* ahora) {
+    if (!ahora || !isAncestorOf(ahora)) return;
+    QLineEdit* campo = Campo.value(i, nullptr);
+    if (!campo) return;
+    pColorCampo(campo);
+    const int destino = fIndiceCampo(ahora);
+    const bool alUltimo = ahora == ElUltimo;
+    if (!alUltimo && !(destino >= 0 && fPosicionTab(destino) > fPosicionTab(i))) return;
+    bool ack = true;
+    LPVerifCampo(S("LostFocus"), i, ack);
+    if (!ack || alUltimo) {
+        campo->setFocus(Qt::OtherFocusReason);
+        if (!ack) return;
+    }
+    if (i != kFechaDesde && i != kDocDesde) pPonTotalesTipoPienso();
+}
+
+void frmConsTipoPienso::pPonTotalesTipoPienso() {
+    clsModeloReport* m = elGrid->fModelo();
+    int filas = 0;
+    QString error;
+    Progreso->setValue(0);
+    const bool ok = ::pPonTotalesTipoPienso(*m, fFiltro(), filas, error, [this](int hechas, int total) {
+        Progreso->setMaximum(total);
+        Progreso->setValue(hechas);
+    });
+    Progreso->setValue(0);
+    lblTotal->setText(S("Total ") + QString::number(filas));
+    elGrid->pRedibuja();
+    if (!ok) {
+        pMensajeErrorBD(gConFiches().fUltimoError(), S("Consulta de Imputación de Piensos"), error);
+        return;
+    }
+    // the dates open, the feed types inside them folded: one totals line a type
+    elGrid->collapseAll();
+    for (int g = 0; g < m->fNumGrupos(); ++g) elGrid->expand(m->index(g, 0));
+}
+
+void frmConsTipoPienso::pImprimeGrid() { pImprimeGridConsulta(elGrid, txtTitulo->text(), mRutaGrid, this); }

@@ -1,0 +1,324 @@
+#include "registers/RegistrosCampo.h"
+
+#include <QVector>
+
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/Rutinas.h"
+#include "framework/CondicionesConsulta.h"
+#include "framework/FilasGrid.h"
+#include "framework/TextosRepetidos.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+#include "registers/ConsultaRegistros.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
+using T = TipoFiltroRegistro;
+
+// The name of a code in its master table (shared-tables file), the statement prepared once for
+// the whole load; empty when the code is missing there.
+QString fBuscaMaestro(const QString& sql, const QString& codigo) {
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!gConTablas().fPrimeraFila(sql, {codigo}, fila, hay) || !hay) return QString();
+    return fila.value(0).toString();
+}
+
+struct Columna {
+    const char* caption;
+    int ancho;  // in pixels
+};
+void pCabeceras(clsModeloReport& m, const QVector<Columna>& columnas) {
+    m.pBorraColumnas();
+    // the grid's units are pixels: 15 twips each; every column resizable by the user
+    for (const Columna& c : columnas) m.fAnadeColumna(S(c.caption), c.ancho * 15, true, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// ---- biocides --------------------------------------------------------------------------------
+
+const QVector<clsCampoFiltroRegistro> kFiltrosBio = {
+    {RegProBio::Codigo, {"R.Codigo", T::Exacto}, "{RegProBio.Codigo}"},
+    {RegProBio::Nombre, {"B.Descripcion", T::Contiene}, "{Biocida.Descripcion}"},
+    {RegProBio::Finalidad, {"R.Finalidad", T::Contiene}, "{RegProBio.Finalidad}"},
+    {RegProBio::Composicion, {"R.Composicion", T::Contiene}, "{RegProBio.Composicion}"},
+};
+
+// ---- origin and destination ------------------------------------------------------------------
+
+// What the two twin registers differ in.
+struct DefMovimiento {
+    QString tabla;          // OriMed, DestinoPro
+    QString columnaTipo;    // Producto, TipoProd
+    QString maestroTipo;    // the look-up of the product's (type's) description
+    QStringList columnas;   // the query's columns after Fecha, Orden, the type and Cantidad
+    QString union_;         // the master joined on the line's supplier (recipient)
+    QVector<clsCampoFiltroRegistro> filtros;
+    QVector<Columna> cabeceras;
+    // the cells after the quantity: a code with its name, and the master's CIF alone
+    struct Celda {
+        int columna;       // the query's column of the code
+        QString busqueda;  // its look-up
+        bool conCodigo;    // the code, one blank, and the name
+    };
+    QVector<Celda> celdas;
+};
+
+const DefMovimiento& fDefOriMed() {
+    static const DefMovimiento d{
+        S("OriMed"),
+        S("Producto"),
+        S("SELECT Descripcion FROM Producto WHERE Codigo = ?"),
+        {S("Fabricante"), S("Proveedor")},
+        S(" LEFT JOIN Proveedor M ON M.Codigo = L.Proveedor"),
+        {{OriMed::Orden, {"L.Orden", T::Exacto}, "{OriMed.Orden}"},
+         {OriMed::Producto, {"L.Producto"}, "{OriMed.Producto}"},
+         {OriMed::Cantidad, {"L.Cantidad", T::Numero}, "{OriMed.Cantidad}"},
+         {OriMed::Fabricante, {"L.Fabricante"}, "{OriMed.Fabricante}"},
+         {OriMed::Proveedor, {"L.Proveedor"}, "{Proveedor.Codigo}"},
+         {OriMed::CIF, {"M.CIF"}, "{Proveedor.CIF}"}},
+        {{"Fecha", 200}, {"Orden", 190}, {"Producto", 400}, {"Cantidad", 190}, {"Fabricante", 400},
+         {"Nombre Proveedor", 450}, {"CIF Proveedor", 300}},
+        {{4, S("SELECT Descripcion FROM Fabricante WHERE Codigo = ?"), true},
+         {5, S("SELECT Nombre FROM Proveedor WHERE Codigo = ?"), true},
+         {5, S("SELECT CIF FROM Proveedor WHERE Codigo = ?"), false}}};
+    return d;
+}
+
+const DefMovimiento& fDefDesPro() {
+    static const DefMovimiento d{
+        S("DestinoPro"),
+        S("TipoProd"),
+        S("SELECT Descripcion FROM TipoProd WHERE Codigo = ?"),
+        {S("Destinatario")},
+        S(" LEFT JOIN Destinatario M ON M.Codigo = L.Destinatario"),
+        {{DesPro::Orden, {"L.Orden", T::Exacto}, "{DestinoPro.Orden}"},
+         {DesPro::TipoProd, {"L.TipoProd"}, "{DestinoPro.TipoProd}"},
+         {DesPro::Cantidad, {"L.Cantidad", T::Numero}, "{DestinoPro.Cantidad}"},
+         {DesPro::Destinatario, {"L.Destinatario"}, "{Destinatario.Codigo}"},
+         {DesPro::CIF, {"M.CIF"}, "{Destinatario.CIF}"}},
+        {{"Fecha", 200}, {"Orden", 190}, {"T. Producción", 400}, {"Producción Total", 190},
+         {"Nombre Destinatario", 450}, {"Destinatario", 300}},
+        {{4, S("SELECT Descripcion FROM Destinatario WHERE Codigo = ?"), true},
+         {4, S("SELECT CIF FROM Destinatario WHERE Codigo = ?"), false}}};
+    return d;
+}
+
+void pCargaMovimiento(const DefMovimiento& d, const clsFiltroRegistroCampo& f, QString& sql, QVariantList& valores) {
+    clsCondicionesConsulta c(gConFiches());
+    const QString desde = f.campos.value(0).trimmed(), hasta = f.campos.value(1).trimmed();
+    if (!desde.isEmpty() && !hasta.isEmpty()) c.pEntreFechas(S("L.Fecha"), desde, hasta);
+    pCondicionesFiltrosRegistro(c, d.filtros, f.campos);
+    c.pAnio(S("L.Fecha"), f.anio);
+    c.pMes(S("L.Fecha"), f.mes);
+    QString condiciones;
+    c.pUneCondiciones(condiciones);
+    QString columnas = S("L.Fecha, L.Orden, L.") + d.columnaTipo + S(", L.Cantidad");
+    for (const QString& col : d.columnas) columnas += S(", L.") + col;
+    sql = S("SELECT ") + columnas + S(" FROM ") + d.tabla + S(" L") + d.union_ +
+          S(" WHERE L.Orden <> '' AND L.IdExp = ?") + condiciones + S(" ORDER BY L.Fecha, L.Orden, L.") + d.columnaTipo;
+    valores = QVariantList{fFarm()};
+    valores += c.fValores();
+}
+
+QString fPruebaGranja(const QString& tabla) {
+    return S("{") + tabla + S(".IdExp} = ") + fEntreComillas(fFarm());
+}
+
+QString pMontaFormulaMovimiento(const DefMovimiento& d, const clsFiltroRegistroCampo& f) {
+    QStringList criterios;
+    const QString campoFecha = S("{") + d.tabla + S(".Fecha}");
+    const QString desde = f.campos.value(0).trimmed(), hasta = f.campos.value(1).trimmed();
+    if (!desde.isEmpty() && !hasta.isEmpty()) {
+        const QDate a = fFechaDeTexto(desde), b = fFechaDeTexto(hasta);
+        criterios << (a.isValid() && b.isValid() ? fFormulaEntreFechas(campoFecha, a, b) : S("1 = 0"));
+    }
+    pCriteriosFiltrosRegistro(criterios, d.filtros, f.campos);
+    if (f.anio > 0) criterios << S("Year(") + campoFecha + S(") = ") + clsConexionBD::fNumeroSQL(f.anio);
+    if (f.mes > 0) criterios << S("Month(") + campoFecha + S(") = ") + clsConexionBD::fNumeroSQL(f.mes);
+    QString formula;
+    pUneCriteriosRegistro(criterios, formula, true, fPruebaGranja(d.tabla));
+    return formula;
+}
+
+// The code padded with blanks to four characters.
+QString fRelleno(const QString& codigo) { return codigo.leftJustified(4, QLatin1Char(' ')); }
+
+bool pRefrescaMovimiento(const DefMovimiento& d, clsModeloReport& m, const clsFiltroRegistroCampo& f, int& n,
+                         QString& error, const ProgresoCarga& progreso) {
+    n = 0;
+    error.clear();
+    QString sql;
+    QVariantList valores;
+    pCargaMovimiento(d, f, sql, valores);
+    m.pBorraFilas();
+    clsTextosRepetidos textos;
+    const QString blanco = S(" ");
+    return fLeeFilasGrid(gConFiches(), sql, valores, m, static_cast<int>(d.cabeceras.size()), -1, false, n, error,
+                         progreso, [&](const clsLectorFilas& l, const clsModeloReport::Celdas& c) {
+        if (!textos.fPonDia(c, 0, l.fFecha(0)).isValid()) c.pValor(0, QString());
+        c.pValor(1, l.fTextoComun(1));
+        if (l.fNulo(2)) c.pValor(2, QString());
+        else c.pValor(2, fRelleno(l.fTexto(2)) + blanco + fBuscaMaestro(d.maestroTipo, l.fTexto(2)));
+        if (l.fNulo(3)) c.pValor(3, QString());
+        else c.pValor(3, textos.fNumero(l.fNumero(3)));
+        int celda = 4;
+        for (const DefMovimiento::Celda& k : d.celdas) {
+            if (l.fNulo(k.columna)) {
+                c.pValor(celda++, QString());
+                continue;
+            }
+            const QString codigo = l.fTexto(k.columna);
+            const QString nombre = fBuscaMaestro(k.busqueda, codigo);
+            c.pValor(celda++, k.conCodigo ? codigo + blanco + nombre : nombre);
+        }
+    });
+}
+
+clsClaveMovimiento fClaveMovimiento(const clsModeloReport& m, int fila) {
+    clsClaveMovimiento k;
+    k.fecha = fFechaDeTexto(m.fTexto(fila, 0));
+    k.orden = m.fTexto(fila, 1);
+    // the code is the first four characters of its cell, without the padding
+    k.codigo = m.fTexto(fila, 2).left(4).trimmed();
+    return k;
+}
+
+QString fElCodigoMovimiento(const DefMovimiento& d, const clsClaveMovimiento& k) {
+    return S(" Where Fecha = ") + gConTablas().fFechaSQL(k.fecha) + S(" and Orden = ") + fEntreComillas(k.orden) +
+           S(" And ") + d.columnaTipo + S(" = ") + fEntreComillas(k.codigo);
+}
+
+bool fBorraMovimiento(const DefMovimiento& d, const clsClaveMovimiento& k, int& error, QString& descripcion) {
+    return fBorraLineasRegistro(d.tabla, {S("Fecha"), S("Orden"), d.columnaTipo}, {k.fecha, k.orden, k.codigo}, error,
+                                descripcion);
+}
+
+QString fFormulaLibro(const QString& tabla, const QDate& desde, const QDate& hasta) {
+    return fFormulaEntreFechas(S("{") + tabla + S(".Fecha}"), desde, hasta) + S(" And ") + fPruebaGranja(tabla);
+}
+}  // namespace
+
+// ---- biocides --------------------------------------------------------------------------------
+
+void pPonCabecerasRegProBio(clsModeloReport& m) {
+    pCabeceras(m, {{"Nº de Registro", 300}, {"Nombre Comercial", 400}, {"Finalidad", 400}, {"Composicion", 400}});
+}
+
+void pCargaRegProBio(const clsFiltroRegistroCampo& f, QString& sql, QVariantList& valores) {
+    clsCondicionesConsulta c(gConFiches());
+    pCondicionesFiltrosRegistro(c, kFiltrosBio, f.campos);
+    QString condiciones;
+    c.pUneCondiciones(condiciones);
+    sql = S("SELECT R.Codigo, R.Finalidad, R.Composicion FROM RegProBio R LEFT JOIN Biocida B ON B.Codigo = R.Codigo "
+            "WHERE R.IdExp = ?") +
+          condiciones + S(" ORDER BY R.Codigo, R.Finalidad, R.Composicion");
+    valores = QVariantList{fFarm()};
+    valores += c.fValores();
+}
+
+void pUneCriteriosRegProBio(const QStringList& criterios, QString& texto, bool formula) {
+    pUneCriteriosRegistro(criterios, texto, formula, fPruebaGranja(S("RegProBio")));
+}
+
+QString pMontaFormulaRegProBio(const clsFiltroRegistroCampo& f) {
+    QStringList criterios;
+    pCriteriosFiltrosRegistro(criterios, kFiltrosBio, f.campos);
+    QString formula;
+    pUneCriteriosRegProBio(criterios, formula, true);
+    return formula;
+}
+
+bool pRefrescaRegProBio(clsModeloReport& m, const clsFiltroRegistroCampo& f, int& n, QString& error,
+                        const ProgresoCarga& progreso) {
+    n = 0;
+    error.clear();
+    QString sql;
+    QVariantList valores;
+    pCargaRegProBio(f, sql, valores);
+    m.pBorraFilas();
+    const QString busqueda = S("SELECT Descripcion FROM Biocida WHERE Codigo = ?");
+    return fLeeFilasGrid(gConFiches(), sql, valores, m, RegProBio::NumColumnas, -1, false, n, error, progreso,
+                         [&](const clsLectorFilas& l, const clsModeloReport::Celdas& c) {
+        c.pValor(RegProBio::CCodigo, l.fTexto(0));
+        c.pValor(RegProBio::CNombre, fBuscaMaestro(busqueda, l.fTexto(0)));
+        c.pValor(RegProBio::CFinalidad, l.fTexto(1));
+        c.pValor(RegProBio::CComposicion, l.fTexto(2));
+    });
+}
+
+clsClaveRegProBio fClaveFilaRegProBio(const clsModeloReport& m, int fila) {
+    return {m.fTexto(fila, RegProBio::CCodigo), m.fTexto(fila, RegProBio::CFinalidad),
+            m.fTexto(fila, RegProBio::CComposicion)};
+}
+
+QString fElCodigoRegProBio(const clsClaveRegProBio& k) {
+    return S(" Where RegProBio.Codigo = ") + fEntreComillas(k.codigo) + S("  And Finalidad = ") +
+           fEntreComillas(k.finalidad) + S(" And Composicion = ") + fEntreComillas(k.composicion);
+}
+
+bool fBorraRegProBio(const clsClaveRegProBio& k, int& error, QString& descripcion) {
+    return fBorraLineasRegistro(S("RegProBio"), {S("Codigo"), S("Finalidad"), S("Composicion")},
+                                {k.codigo, k.finalidad, k.composicion}, error, descripcion);
+}
+
+bool pImprimeSeleccionRegProBio(const clsFiltroRegistroCampo& f, const QString& titulo, const QString& rutaExporta) {
+    return fImprimeSeleccionRegistro(S("LSelProBio"), pMontaFormulaRegProBio(f), titulo, rutaExporta);
+}
+
+bool pImprimeLibroRegProBio(const QString& rutaExporta) {
+    return fImprimeLibroRegistro(S("LProBio"), fPruebaGranja(S("RegProBio")), rutaExporta);
+}
+
+// ---- origin of the means of production -------------------------------------------------------
+
+void pPonCabecerasOriMed(clsModeloReport& m) { pCabeceras(m, fDefOriMed().cabeceras); }
+void pCargaOriMed(const clsFiltroRegistroCampo& f, QString& sql, QVariantList& valores) {
+    pCargaMovimiento(fDefOriMed(), f, sql, valores);
+}
+QString pMontaFormulaOriMed(const clsFiltroRegistroCampo& f) { return pMontaFormulaMovimiento(fDefOriMed(), f); }
+void pUneCriteriosOriMed(const QStringList& criterios, QString& texto, bool formula) {
+    pUneCriteriosRegistro(criterios, texto, formula, fPruebaGranja(S("OriMed")));
+}
+bool pRefrescaOriMed(clsModeloReport& m, const clsFiltroRegistroCampo& f, int& n, QString& error,
+                     const ProgresoCarga& progreso) {
+    return pRefrescaMovimiento(fDefOriMed(), m, f, n, error, progreso);
+}
+clsClaveMovimiento fClaveFilaOriMed(const clsModeloReport& m, int fila) { return fClaveMovimiento(m, fila); }
+QString fElCodigoOriMed(const clsClaveMovimiento& k) { return fElCodigoMovimiento(fDefOriMed(), k); }
+bool fBorraOriMed(const clsClaveMovimiento& k, int& error, QString& descripcion) {
+    return fBorraMovimiento(fDefOriMed(), k, error, descripcion);
+}
+bool pImprimeSeleccionOriMed(const clsFiltroRegistroCampo& f, const QString& titulo, const QString& rutaExporta) {
+    return fImprimeSeleccionRegistro(S("LSelOriMed"), pMontaFormulaOriMed(f), titulo, rutaExporta);
+}
+bool pImprimeLibroOriMed(const QDate& desde, const QDate& hasta, const QString& rutaExporta) {
+    return fImprimeLibroRegistro(S("LOriMed"), fFormulaLibro(S("OriMed"), desde, hasta), rutaExporta);
+}
+
+// ---- destination of the production -----------------------------------------------------------
+
+void pPonCabecerasDesPro(clsModeloReport& m) { pCabeceras(m, fDefDesPro().cabeceras); }
+void pCargaDesPro(const clsFiltroRegistroCampo& f, QString& sql, QVariantList& valores) {
+    pCargaMovimiento(fDefDesPro(), f, sql, valores);
+}
+QString pMontaFormulaDesPro(const clsFiltroRegistroCampo& f) { return pMontaFormulaMovimiento(fDefDesPro(), f); }
+void pUneCriteriosDesPro(const QStringList& criterios, QString& texto, bool formula) {
+    pUneCriteriosRegistro(criterios, texto, formula, fPruebaGranja(S("DestinoPro")));
+}
+bool pRefrescaDesPro(clsModeloReport& m, const clsFiltroRegistroCampo& f, int& n, QString& error,
+                     const ProgresoCarga& progreso) {
+    return pRefrescaMovimiento(fDefDesPro(), m, f, n, error, progreso);
+}
+clsClaveMovimiento fClaveFilaDesPro(const clsModeloReport& m, int fila) { return fClaveMovimiento(m, fila); }
+QString fElCodigoDesPro(const clsClaveMovimiento& k) { return fElCodigoMovimiento(fDefDesPro(), k); }
+bool fBorraDesPro(const clsClaveMovimiento& k, int& error, QString& descripcion) {
+    return fBorraMovimiento(fDefDesPro(), k, error, descripcion);
+}
+bool pImprimeSeleccionDesPro(const clsFiltroRegistroCampo& f, const QString& titulo, const QString& rutaExporta) {
+    return fImprimeSeleccionRegistro(S("LSelDestiPro"), pMontaFormulaDesPro(f), titulo, rutaExporta);
+}
+bool pImprimeLibroDesPro(const QDate& desde, const QDate& hasta, const QString& rutaExporta) {
+    return fImprimeLibroRegistro(S("LDestiPro"), fFormulaLibro(S("DestinoPro"), desde, hasta), rutaExporta);
+}

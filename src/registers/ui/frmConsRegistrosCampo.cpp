@@ -1,0 +1,228 @@
+#include "registers/ui/frmConsRegistrosCampo.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "framework/ui/CombosAnioMes.h"
+#include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/Formularios.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+#include "registers/ui/frmRegistrosCampo.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+bool fAyudaLista(clsVentanaDatos* v, const QString& sql, const QString& tabla) {
+    v->SQLAyuda = sql;
+    v->TablaAyuda = tabla;
+    v->TipoHelp = 2;
+    return true;
+}
+}  // namespace
+
+// ---- biocides --------------------------------------------------------------------------------
+
+frmConsRegProBio::frmConsRegProBio(QWidget* parent)
+    : clsConsultaRegistro(S("frmConsRegProBio"), S("Consultas de Registro de Productos Biocidas."),
+                          S("Registro de Productos Biocidas"), RegProBio::NumFiltros,
+                          S("Imprimir Libro productos biocidas"), parent) {
+    QGridLayout* g = mRejillaFiltros;
+    Campo[RegProBio::Codigo]->setMaxLength(20);
+    pPonFiltro(g, 0, 0, S("Nº de Registro.....:"), Campo[RegProBio::Codigo]);
+    Campo[RegProBio::Nombre]->setMaxLength(60);
+    pPonFiltro(g, 0, 2, S("Nombre Comercial.....:"), Campo[RegProBio::Nombre]);
+    Campo[RegProBio::Finalidad]->setMaxLength(60);
+    pPonFiltro(g, 1, 0, S("Finalidad..............:"), Campo[RegProBio::Finalidad]);
+    Campo[RegProBio::Composicion]->setMaxLength(60);
+    pPonFiltro(g, 1, 2, S("Composicion..:"), Campo[RegProBio::Composicion]);
+    pPonCabecerasRegProBio(*elGrid->fModelo());
+    elGrid->pRedibuja();
+    pFormateaGrid(elGrid);
+    pCierraCampos();
+}
+
+clsFiltroRegistroCampo frmConsRegProBio::fFiltro() const {
+    clsFiltroRegistroCampo f;
+    for (int i = 0; i < RegProBio::NumFiltros; ++i) f.campos << Campo[i]->text();
+    return f;
+}
+
+void frmConsRegProBio::pRefresca() {
+    int n = 0;
+    QString error;
+    const bool ok = fCargaConProgreso([&](const ProgresoCarga& p) {
+        return pRefrescaRegProBio(*elGrid->fModelo(), fFiltro(), n, error, p);
+    });
+    pFinCarga(ok, n, error);
+}
+
+bool frmConsRegProBio::fAyudaCampo(int Index) {
+    TipoAyuda.clear();
+    mTipoFiltro.clear();
+    if (Index == RegProBio::Codigo) return fAyudaLista(this, S("Select * From Biocida"), S("Biocida"));
+    if (Index == RegProBio::Nombre) return fAyudaLista(this, S("Select descripcion, codigo From Biocida"), S("Biocida"));
+    return false;
+}
+
+void frmConsRegProBio::pVerificaFiltro(const QString&, int Index, bool& Ack) {
+    if (Index == RegProBio::Codigo)
+        pVerificaExiste(Index, S("SELECT Codigo FROM Biocida WHERE Codigo = ?"), S("Código de Biocida no Existe"), Ack);
+    else if (Index == RegProBio::Nombre)
+        pVerificaExiste(Index, S("SELECT Codigo FROM Biocida WHERE Descripcion = ?"), S("Código de Biocida no Existe"),
+                        Ack);
+}
+
+clsFichaRegistro* frmConsRegProBio::fNuevaFicha() { return new frmRegProBio; }
+QString frmConsRegProBio::fElCodigoNuevo() const { return S(" WHERE FINALIDAD IS NULL"); }
+QString frmConsRegProBio::fElCodigoFila(int fila) const {
+    return fElCodigoRegProBio(fClaveFilaRegProBio(*elGrid->fModelo(), fila));
+}
+bool frmConsRegProBio::fBorraFila(int fila, int& error, QString& descripcion) {
+    return fBorraRegProBio(fClaveFilaRegProBio(*elGrid->fModelo(), fila), error, descripcion);
+}
+void frmConsRegProBio::pImprimeSeleccion() { pImprimeSeleccionRegProBio(fFiltro(), txtTitulo->text(), mRutaExporta); }
+void frmConsRegProBio::pAccionPropia() { pImprimeLibroRegProBio(mRutaExporta); }
+
+// ---- origin and destination ------------------------------------------------------------------
+
+clsConsultaMovimiento::clsConsultaMovimiento(const clsDefConsultaMovimiento& def, QWidget* parent)
+    : clsConsultaRegistro(def.nombre, def.caption, def.titulo, def.campos, def.accion, parent), m_def(def) {
+    mCargaAlActivar = false;
+    mFiltroTipoVacio = def.filtraTeclas;
+    QGridLayout* g = mRejillaFiltros;
+    Campo[0]->setMaxLength(10);
+    Campo[1]->setMaxLength(10);
+    pPonFiltro(g, 0, 0, S("Fecha D/H...:"), Campo[0], Campo[1]);
+    Campo[2]->setMaxLength(20);
+    for (int i = 2; i < def.campos; ++i) {
+        const int k = i - 1;
+        pPonFiltro(g, k / 2, (k % 2) * 2, def.rotulos.value(i - 2), Campo[i]);
+    }
+    pAnadeAniosMeses(0, 4, S("Año de Alta....:"), S("Meses de Alta.......:"));
+    def.cabeceras(*elGrid->fModelo());
+    elGrid->pRedibuja();
+    pFormateaGrid(elGrid);
+    pCierraCampos();
+}
+
+clsFiltroRegistroCampo clsConsultaMovimiento::fFiltro() const {
+    clsFiltroRegistroCampo f;
+    for (int i = 0; i < m_def.campos; ++i) f.campos << Campo[i]->text();
+    f.anio = fAnioElegido(CmbAnio);
+    f.mes = fMesElegido(CmbMes);
+    return f;
+}
+
+void clsConsultaMovimiento::pRefresca() {
+    int n = 0;
+    QString error;
+    const bool ok = fCargaConProgreso([&](const ProgresoCarga& p) {
+        return m_def.refresca(*elGrid->fModelo(), fFiltro(), n, error, p);
+    });
+    pFinCarga(ok, n, error);
+}
+
+bool clsConsultaMovimiento::fAyudaCampo(int Index) {
+    TipoAyuda.clear();
+    mTipoFiltro.clear();
+    for (const auto& m : m_def.maestros)
+        if (m.campo == Index) return fAyudaLista(this, m.ayuda, m.tabla);
+    return false;
+}
+
+void clsConsultaMovimiento::pVerificaFiltro(const QString&, int Index, bool& Ack) {
+    QString mensaje;
+    if (Index == 0) {
+        if (!fVerificaFechaDesde(Campo[0], mensaje)) pFalla(mensaje, Ack);
+        return;
+    }
+    if (Index == 1) {
+        if (!fVerificaFechaHasta(Campo[0], Campo[1], mensaje)) pFalla(mensaje, Ack);
+        return;
+    }
+    for (const auto& m : m_def.maestros)
+        if (m.campo == Index) pVerificaExiste(Index, m.existe, m.mensaje, Ack);
+}
+
+QString clsConsultaMovimiento::fElCodigoFila(int fila) const {
+    return m_def.elCodigo(m_def.clave(*elGrid->fModelo(), fila));
+}
+
+bool clsConsultaMovimiento::fBorraFila(int fila, int& error, QString& descripcion) {
+    return m_def.borra(m_def.clave(*elGrid->fModelo(), fila), error, descripcion);
+}
+
+void clsConsultaMovimiento::pImprimeSeleccion() { m_def.seleccion(fFiltro(), txtTitulo->text(), mRutaExporta); }
+
+void clsConsultaMovimiento::pAccionPropia() {
+    QDate desde, hasta;
+    if (fPidePeriodo(desde, hasta)) m_def.libro(desde, hasta, mRutaExporta);
+}
+
+namespace {
+clsDefConsultaMovimiento fDefConsOriMed() {
+    clsDefConsultaMovimiento d;
+    d.nombre = S("frmConsOriMedPro");
+    d.caption = S("Consultas de Origen de Medios para la Producción.");
+    d.titulo = S("Origen de Medios para la Producción");
+    d.accion = S("Imprimir Libro Origen de Medios para la producción");
+    d.campos = OriMed::NumFiltros;
+    d.rotulos = {S("Orden..:"), S("Producto..:"), S("Cantidad..:"), S("Fabricante..:"), S("Proveedor..:"),
+                 S("CIF Proveedor..:")};
+    d.maestros = {
+        {OriMed::Producto, S("Select * From Producto"), S("Producto"), S("SELECT Codigo FROM Producto WHERE Codigo = ?"),
+         S("Código de Producto no Existe")},
+        {OriMed::Fabricante, S("Select * From Fabricante"), S("Fabricante"),
+         S("SELECT Codigo FROM Fabricante WHERE Codigo = ?"), S("Código de Fabricante no Existe")},
+        {OriMed::Proveedor, S("Select * From Proveedor"), S("Proveedor"), S("SELECT Codigo FROM Proveedor WHERE Codigo = ?"),
+         S("Código de Proveedor no Existe")},
+        {OriMed::CIF,
+         S("Select Codigo, CIF, Nombre, AbrePostal, Direccion, Numero, CodPos, SubCodPos, Localidad, Provincia, "
+           "Telefono  From Proveedor"),
+         S("Proveedor"), S("SELECT Codigo FROM Proveedor WHERE CIF = ?"), S("CIF de Proveedor no Existe")}};
+    // a point or a comma stays as typed
+    d.filtraTeclas = false;
+    d.cabeceras = pPonCabecerasOriMed;
+    d.refresca = pRefrescaOriMed;
+    d.clave = fClaveFilaOriMed;
+    d.elCodigo = fElCodigoOriMed;
+    d.borra = fBorraOriMed;
+    d.seleccion = pImprimeSeleccionOriMed;
+    d.libro = pImprimeLibroOriMed;
+    d.ficha = [] { return new frmOriMed; };
+    return d;
+}
+
+clsDefConsultaMovimiento fDefConsDesPro() {
+    clsDefConsultaMovimiento d;
+    d.nombre = S("frmConsDesPro");
+    d.caption = S("Consultas de Destino de la Produccion.");
+    d.titulo = S("Destino de la Producción");
+    d.accion = S("Imprimir Libro Destino para la producción");
+    d.campos = DesPro::NumFiltros;
+    d.rotulos = {S("Orden..:"), S("Tipo producción..:"), S("Producción Total (tm)..:"), S("Destinatario"),
+                 S("CIF Destinatario..:")};
+    d.maestros = {
+        {DesPro::TipoProd, S("Select * From TipoProd"), S("TipoProd"), S("SELECT Codigo FROM TipoProd WHERE Codigo = ?"),
+         S("Código de Tipo de Producto no Existe")},
+        {DesPro::Destinatario, S("Select * From Destinatario"), S("Destinatario"),
+         S("SELECT Codigo FROM Destinatario WHERE Codigo = ?"), S("Código de Destinatario no Existe")},
+        {DesPro::CIF, S("Select CIF, Codigo, Descripcion From Destinatario"), S("Destinatario"),
+         S("SELECT Codigo FROM Destinatario WHERE CIF = ?"), S("CIF de Destinatario no Existe")}};
+    d.cabeceras = pPonCabecerasDesPro;
+    d.refresca = pRefrescaDesPro;
+    d.clave = fClaveFilaDesPro;
+    d.elCodigo = fElCodigoDesPro;
+    d.borra = fBorraDesPro;
+    d.seleccion = pImprimeSeleccionDesPro;
+    d.libro = pImprimeLibroDesPro;
+    d.ficha = [] { return new frmDestiPro; };
+    return d;
+}
+}  // namespace
+
+frmConsOriMedPro::frmConsOriMedPro(QWidget* parent) : clsConsultaMovimiento(fDefConsOriMed(), parent) {}
+frmConsDesPro::frmConsDesPro(QWidget* parent) : clsConsultaMovimiento(fDefConsDesPro(), parent) {}

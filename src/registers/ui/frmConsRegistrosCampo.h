@@ -1,0 +1,91 @@
+#pragma once
+// The consultations of the biocide register (command 1100), of the origin of the means of
+// production (1098) and of the destination of the production (1099), on the register
+// consultation frame.
+//  - frmConsRegProBio: registration number (equal, blanks too), commercial name (must be a
+//    biocide's whole name; the grid takes the names containing it), purpose and composition
+//    (contained); every activation reloads; the book prints the farm's whole register.
+//  - frmConsOriMedPro and frmConsDesPro, twins: the dates from and to, order, the product (type),
+//    quantity, the manufacturer, the supplier (recipient) and its CIF, year and month; the grid
+//    stays as it is at activation (empty after opening) until a filter left forward (not the
+//    from-date), a month or a delete reloads it; the book prints a period.
+
+#include <functional>
+
+#include "registers/RegistrosCampo.h"
+#include "registers/ui/clsConsultaRegistro.h"
+
+class frmConsRegProBio : public clsConsultaRegistro {
+    Q_OBJECT
+public:
+    explicit frmConsRegProBio(QWidget* parent = nullptr);
+
+    void pRefresca() override;
+    bool fAyudaCampo(int Index) override;
+    clsFiltroRegistroCampo fFiltro() const;
+
+protected:
+    clsFichaRegistro* fNuevaFicha() override;
+    QString fElCodigoNuevo() const override;
+    QString fElCodigoFila(int fila) const override;
+    bool fBorraFila(int fila, int& error, QString& descripcion) override;
+    void pImprimeSeleccion() override;
+    void pAccionPropia() override;
+    void pVerificaFiltro(const QString& Tipo, int Index, bool& Ack) override;
+};
+
+// What the two twin consultations differ in.
+struct clsDefConsultaMovimiento {
+    QString nombre, caption, titulo, accion;
+    int campos = 0;
+    QStringList rotulos;  // the labels of the fields after the dates
+    // the lookups and checks of the code fields: the master's list, and the existence test
+    struct Maestro {
+        int campo;
+        QString ayuda, tabla, existe, mensaje;
+    };
+    QVector<Maestro> maestros;
+    bool filtraTeclas = true;  // a typed point or comma goes through the key filter
+    std::function<void(clsModeloReport&)> cabeceras;
+    std::function<bool(clsModeloReport&, const clsFiltroRegistroCampo&, int&, QString&, const ProgresoCarga&)> refresca;
+    std::function<clsClaveMovimiento(const clsModeloReport&, int)> clave;
+    std::function<QString(const clsClaveMovimiento&)> elCodigo;
+    std::function<bool(const clsClaveMovimiento&, int&, QString&)> borra;
+    std::function<bool(const clsFiltroRegistroCampo&, const QString&, const QString&)> seleccion;
+    std::function<bool(const QDate&, const QDate&, const QString&)> libro;
+    std::function<clsFichaRegistro*()> ficha;
+};
+
+class clsConsultaMovimiento : public clsConsultaRegistro {
+    Q_OBJECT
+public:
+    explicit clsConsultaMovimiento(const clsDefConsultaMovimiento& def, QWidget* parent = nullptr);
+
+    void pRefresca() override;
+    bool fAyudaCampo(int Index) override;
+    clsFiltroRegistroCampo fFiltro() const;
+
+protected:
+    clsFichaRegistro* fNuevaFicha() override { return m_def.ficha(); }
+    QString fElCodigoNuevo() const override { return QStringLiteral(" where FECHA IS NULL"); }
+    QString fElCodigoFila(int fila) const override;
+    bool fBorraFila(int fila, int& error, QString& descripcion) override;
+    void pImprimeSeleccion() override;
+    void pAccionPropia() override;
+    void pVerificaFiltro(const QString& Tipo, int Index, bool& Ack) override;
+    bool fSinRecarga(int Index) const override { return Index == 0; }
+
+    clsDefConsultaMovimiento m_def;
+};
+
+class frmConsOriMedPro : public clsConsultaMovimiento {
+    Q_OBJECT
+public:
+    explicit frmConsOriMedPro(QWidget* parent = nullptr);
+};
+
+class frmConsDesPro : public clsConsultaMovimiento {
+    Q_OBJECT
+public:
+    explicit frmConsDesPro(QWidget* parent = nullptr);
+};

@@ -1,0 +1,183 @@
+#include "registers/ui/frmRegistrosCampo.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+clsDefRegistro fDefProBio() {
+    clsDefRegistro d;
+    d.ventana = S("frmRegProBio");
+    d.caption = S("Ficha de Registro de Productos Biocidas.");
+    d.titulo = S("Mantenimiento de Registro de Productos Biocidas.");
+    d.comentario = S("Introduzca los datos del Registro de Productos Biocidas.");
+    d.tabla = S("RegProBio");
+    d.contexto = d.titulo;
+    d.ancho = 6840;
+    d.alto = 3480;
+    d.ultimo = 2;
+    d.clave = {0};
+    return d;
+}
+
+clsDefRegistro fDefOriMed() {
+    clsDefRegistro d;
+    d.ventana = S("frmOriMed");
+    d.caption = S("Ficha de Origen de Medios para la Producción.");
+    d.titulo = S("Mantenimiento de O.M. de la Produccion");
+    d.comentario = S("Introduzca los datos de los O.M. de la Produccion");
+    d.tabla = S("OriMed");
+    d.contexto = d.titulo;
+    d.ancho = 6840;
+    d.alto = 4110;
+    d.ultimo = 5;
+    d.clave = {0, 1, 2};
+    d.botones = {0, 2, 3, 7};
+    return d;
+}
+
+clsDefRegistro fDefDestiPro() {
+    clsDefRegistro d;
+    d.ventana = S("frmDestiPro");
+    d.caption = S("Ficha de Destino de la Producción.");
+    d.titulo = S("Mantenimiento de Destino de la Producción.");
+    d.comentario = S("Introduzca los datos de los Destino de la Producción.");
+    d.tabla = S("DestinoPro");
+    d.contexto = d.titulo;
+    d.ancho = 6840;
+    d.alto = 3735;
+    d.ultimo = 4;
+    d.clave = {0, 1};
+    d.botones = {0, 2, 3, 7};
+    return d;
+}
+
+// A lookup list of a master of the shared-tables file.
+bool fAyudaMaestro(clsVentanaDatos* f, const QString& tabla) {
+    f->SQLAyuda = S("Select * From ") + tabla;
+    f->TablaAyuda = tabla;
+    f->TipoHelp = 2;
+    return true;
+}
+}  // namespace
+
+// ---- biocides --------------------------------------------------------------------------------
+
+frmRegProBio::frmRegProBio(QWidget* parent) : clsFichaRegistro(fDefProBio(), parent) {
+    auto* cuerpo = new QWidget;
+    auto* g = new QGridLayout(cuerpo);
+    fCampoEn(g, 0, 0, S("Codigo"), S("Nº de Registro........................:"), 20);
+    g->addWidget(new QLabel(S("Nombre Comercial..................:"), cuerpo), 1, 0);
+    lblProducto = fEtiquetaNombre(g, 1, 1, S("lblProducto"));
+    fCampoEn(g, 2, 0, S("Finalidad"), S("Finalidad.................................:"), 60);
+    fCampoEn(g, 3, 0, S("Composicion"), S("Composición..........................:"), 60);
+    pMonta(cuerpo);
+}
+
+void frmRegProBio::LPIniciaTodo() {
+    clsFichaRegistro::LPIniciaTodo();
+    lblProducto->clear();
+}
+
+bool frmRegProBio::fAyudaCampo(int Index) {
+    TipoAyuda.clear();
+    mTipoFiltro.clear();
+    return Index == 0 && fAyudaMaestro(this, S("Biocida"));
+}
+
+void frmRegProBio::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    // the locked code of a loaded line is still looked up, so that its name shows
+    if (!c || (!c->isEnabled() && Tipo != QLatin1String("Carga"))) return;
+    if (Index == 0)
+        pVerificaMaestro(Tipo, Index, S("Select Descripcion From biocida Where codigo = ?"), lblProducto,
+                         S("Este producto no existe"), Ack);
+    else
+        pVerificaObligatorio(Tipo, Index, false, S("Este dato es obligatorio"), Ack);
+}
+
+// ---- origin and destination ------------------------------------------------------------------
+
+clsFichaMovimiento::clsFichaMovimiento(const clsDefRegistro& def, const QList<Codigo>& codigos,
+                                       const QString& rotuloCantidad, bool filtraCantidad, QWidget* parent)
+    : clsFichaRegistro(def, parent), m_codigos(codigos), m_filtraCantidad(filtraCantidad) {
+    auto* cuerpo = new QWidget;
+    auto* g = new QGridLayout(cuerpo);
+    fCampoEn(g, 0, 0, S("Fecha"), S("Fecha.....................................:"), 10);
+    fCampoEn(g, 1, 0, S("Orden"), S("Orden......................................:"), 10);
+    for (int k = 0; k < codigos.size(); ++k) {
+        // the product's code before the quantity, the others after it
+        const int fila = k == 0 ? 2 : k + 3;
+        if (k == 1)
+            fCampoEn(g, 3, 0, S("Cantidad"), rotuloCantidad, 0)->setAlignment(Qt::AlignRight);
+        fCampoEn(g, fila, 0, codigos[k].columna, codigos[k].rotulo, 4);
+        m_etiquetas << fEtiquetaNombre(g, fila, 2, k == 0 ? S("lblProducto") : S("lbl") + codigos[k].tabla);
+    }
+    pMonta(cuerpo);
+}
+
+int clsFichaMovimiento::fIndiceCodigo(int Index) const {
+    if (Index == 2) return 0;
+    return Index >= 4 && Index - 3 < m_codigos.size() ? Index - 3 : -1;
+}
+
+QLabel* clsFichaMovimiento::fEtiqueta(int Index) const {
+    const int k = fIndiceCodigo(Index);
+    return k >= 0 ? m_etiquetas.value(k) : nullptr;
+}
+
+void clsFichaMovimiento::LPIniciaTodo() {
+    clsFichaRegistro::LPIniciaTodo();
+    for (QLabel* l : m_etiquetas) l->clear();
+}
+
+bool clsFichaMovimiento::fAyudaCampo(int Index) {
+    TipoAyuda.clear();
+    mTipoFiltro.clear();
+    if (Index == 3 && m_filtraCantidad) mTipoFiltro = S("N");
+    const int k = fIndiceCodigo(Index);
+    return k >= 0 && fAyudaMaestro(this, m_codigos[k].tabla);
+}
+
+void clsFichaMovimiento::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c || !c->isEnabled()) return;
+    if (Index == 0) {
+        pVerificaFecha(Tipo, Index, Ack);
+    } else if (Index == 1) {
+        pVerificaObligatorio(Tipo, Index, true, S("Este campo no puede ser vacio"), Ack);
+    } else if (Index == 3) {
+        pVerificaNumero(Tipo, Index, S("###,##0.00"), false, Ack);
+    } else if (const int k = fIndiceCodigo(Index); k >= 0) {
+        pVerificaMaestro(Tipo, Index, m_codigos[k].busqueda, m_etiquetas[k], m_codigos[k].mensaje, Ack);
+    }
+}
+
+frmOriMed::frmOriMed(QWidget* parent)
+    : clsFichaMovimiento(fDefOriMed(),
+                         {{S("Producto"), S("Tipo de producto Adquirido....:"), S("Producto"),
+                           S("Select Descripcion From Producto Where codigo = ?"), S("Este producto no existe")},
+                          {S("Fabricante"), S("Fabricante / Nº Autorización..:"), S("Fabricante"),
+                           S("Select Descripcion From Fabricante Where codigo = ?"), S("Este codigo no existe")},
+                          {S("Proveedor"), S("Proveedor..............................:"), S("Proveedor"),
+                           S("Select nombre From Proveedor Where codigo = ?"), S("Este codigo no existe")}},
+                         S("Cantidad.................................:"), true, parent) {
+    lblProducto = fEtiqueta(2);
+    lblFabricante = fEtiqueta(4);
+    lblProveedor = fEtiqueta(5);
+}
+
+frmDestiPro::frmDestiPro(QWidget* parent)
+    : clsFichaMovimiento(fDefDestiPro(),
+                         {{S("TipoProd"), S("Tipo de Producción................:"), S("TipoProd"),
+                           S("Select Descripcion From TipoProd Where codigo = ?"), S("Este producto no existe")},
+                          {S("Destinatario"), S("Destinatario Producción........:"), S("Destinatario"),
+                           S("Select Descripcion From Destinatario Where codigo = ?"), S("Este codigo no existe")}},
+                         S("Producción Total (Tm)............:"), false, parent) {
+    lblProducto = fEtiqueta(2);
+    lblDestinatario = fEtiqueta(4);
+}

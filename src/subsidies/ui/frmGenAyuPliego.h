@@ -1,0 +1,45 @@
+#pragma once
+// The generation of a labelling-aid inscription (command 1188): the exit dates, with a calendar
+// each, five criteria and the sex over the farms' history, every farm or the working one; the
+// inscription written in one unit of work.
+
+#include "framework/ui/clsVentanaCriterios.h"
+#include "subsidies/AyudasPliego.h"
+
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+constexpr int kCamposAyudas = 29;
+QVector<clsGrupoCriterio> fGruposAyudas();
+
+class frmGenAyuPliego : public clsVentanaCriterios {
+    Q_OBJECT
+public:
+    explicit frmGenAyuPliego(QWidget* parent = nullptr);
+
+    void pCarga() override;
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+
+    QPushButton* xpAyudaDesde = nullptr;
+    QPushButton* xpAyudaHasta = nullptr;
+    QCheckBox* chkMasiva = nullptr;
+    // "Certificados", "No Certificados", "Todos": offered, the selection always takes the exits
+    // of a certificate registration
+    QRadioButton* chkCerti[3] = {};
+    QProgressBar* ProgreEmpre = nullptr;
+    QProgressBar* Progreso = nullptr;
+    QLabel* lblExplota = nullptr;
+    QLabel* lblCodigo = nullptr;
+    // The last generation.
+    tGeneracionAyudas mUltima;
+
+protected:
+    void pImprime() override;
+    QString fPreguntaImprimir() const override;
+
+private:
+    void pLimpiaProgreso();
+};

@@ -1,0 +1,140 @@
+#include "subsidies/ui/frmImporPliegos.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "framework/RutinasForm.h"
+#include "platform/ui/DialogosFichero.h"
+#include "subsidies/AyudasPliego.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+void pError(const QString& texto, const char* titulo = "ERROR") {
+    fMuestraMensaje(texto, S(titulo), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+}  // namespace
+
+frmImporPliegos::frmImporPliegos(QWidget* parent) : QDialog(parent) {
+    setObjectName(S("frmImporPliegos"));
+    setWindowTitle(S("Importar datos externos"));
+    setModal(true);
+    auto* raiz = new QVBoxLayout(this);
+    auto* titulo = new QLabel(S("Asistente importación Pliegos de otras explotaciones externas"), this);
+    QFont f = titulo->font();
+    f.setBold(true);
+    titulo->setFont(f);
+    raiz->addWidget(titulo);
+    raiz->addWidget(new QLabel(S("Nombre de archivo"), this));
+    auto* fila = new QHBoxLayout;
+    CampoTExto = new QLineEdit(S("Tablas.mdb"), this);
+    CampoTExto->setObjectName(S("CampoTExto_0"));
+    fila->addWidget(CampoTExto, 1);
+    cmdFichero = new QPushButton(S("..."), this);
+    cmdFichero->setObjectName(S("cmdFichero"));
+    cmdFichero->setAutoDefault(false);
+    fila->addWidget(cmdFichero);
+    raiz->addLayout(fila);
+    lblCarpeta = new QLabel(fCarpetaPrograma(), this);
+    lblCarpeta->setObjectName(S("lblCarpeta"));
+    raiz->addWidget(lblCarpeta);
+    auto* marco = new QGroupBox(S("Elija el Nº de inscripción"), this);
+    auto* m = new QVBoxLayout(marco);
+    auto* numero = new QHBoxLayout;
+    numero->addWidget(new QLabel(S("Nº de Registro Inscripcion..:"), marco));
+    cmbNumReg = new QComboBox(marco);
+    cmbNumReg->setObjectName(S("cmbNumReg"));
+    numero->addWidget(cmbNumReg, 1);
+    m->addLayout(numero);
+    Progreso = new QProgressBar(marco);
+    Progreso->setObjectName(S("Progreso"));
+    Progreso->setValue(0);
+    m->addWidget(Progreso);
+    raiz->addWidget(marco);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    CmdImportar = new QPushButton(S("Importar"), this);
+    CmdImportar->setObjectName(S("CmdImportar"));
+    cmdSalir = new QPushButton(S("Salir"), this);
+    cmdSalir->setObjectName(S("cmdSalir"));
+    for (QPushButton* b : {CmdImportar, cmdSalir}) {
+        b->setAutoDefault(false);
+        botones->addWidget(b);
+    }
+    raiz->addLayout(botones);
+    connect(cmdFichero, &QPushButton::clicked, this, &frmImporPliegos::pEligeFichero);
+    connect(CampoTExto, &QLineEdit::editingFinished, this, [this] {
+        if (CampoTExto->text().trimmed() != m_cargado) pCargaNumReg();
+    });
+    connect(CmdImportar, &QPushButton::clicked, this, &frmImporPliegos::CmdImportar_Click);
+    connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(QSize(fPixeles(4860), fPixeles(3000)).expandedTo(minimumSizeHint()));
+}
+
+void frmImporPliegos::pEligeFichero() {
+    const QString ruta = fPideFicheroAbrir(this, S("TablasPliegos"), S("Importar datos externos"),
+                                           S("Tablas (Tablas.mdb Tablas.db);;Todos (*)"), fCarpetaPrograma());
+    if (ruta.isEmpty()) return;
+    CampoTExto->setText(ruta);
+    pCargaNumReg();
+}
+
+void frmImporPliegos::pCargaNumReg() {
+    const QString ruta = CampoTExto->text().trimmed();
+    m_cargado = ruta;
+    cmbNumReg->clear();
+    lblCarpeta->setText(QFileInfo(ruta).absolutePath());
+    if (!fEsFicheroTablas(ruta)) {
+        pError(fMensajeNoTablas());
+        return;
+    }
+    QStringList numeros;
+    QString error;
+    if (!fNumerosOrigenAyudas(ruta, numeros, error)) {
+        pError(error);
+        return;
+    }
+    cmbNumReg->addItems(numeros);
+    if (!numeros.isEmpty()) cmbNumReg->setCurrentIndex(0);
+}
+
+void frmImporPliegos::CmdImportar_Click() {
+    if (cmbNumReg->currentText().trimmed().isEmpty()) return;
+    const QString ruta = CampoTExto->text().trimmed();
+    if (!fEsFicheroTablas(ruta)) {
+        pError(fMensajeNoTablas(), "ATENCIÓN");
+        return;
+    }
+    tImportacionAyudas im;
+    im.ruta = ruta;
+    im.origen = cmbNumReg->currentText().trimmed();
+    im.destino = mNumInsc;
+    QPointer<frmImporPliegos> yo(this);
+    im.progreso = [this, yo](int hechas, int total) {
+        if (!yo) return;
+        Progreso->setMaximum(qMax(1, total));
+        Progreso->setValue(hechas);
+    };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = fImportaAyudas(im);
+    QApplication::restoreOverrideCursor();
+    im.progreso = nullptr;
+    if (!yo) return;
+    Progreso->setValue(0);
+    if (ok)
+        fMuestraMensaje(S("PROCESO FINALIZADO"), S("ATENCIÓN"), Icono::Informacion, QString(), QString(),
+                        Boton::Aceptar);
+    else
+        pError(im.error);
+    accept();
+}

@@ -1,0 +1,80 @@
+#pragma once
+// What the tests of the field registers' windows do as a user: a consultation opened from its
+// command (waiting for its first load), the task panel's items clicked, a grid row clicked, the
+// record form it opens (once its first activation has put the focus in it), the grid's cells
+// read back, and the period prompt of a register book answered.
+
+#include <QApplication>
+#include <QTimer>
+#include <QtTest>
+
+#include "UsuarioPrueba.h"
+#include "clsAnfitrionPrueba.h"
+#include "framework/ui/FFechas.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+#include "registers/ui/clsConsultaRegistro.h"
+
+namespace registros {
+
+// The consultation of a command; with `total` >= 0, once its grid lists that many lines
+// (nullptr when it does not).
+template <typename V>
+V* fConsulta(clsAnfitrionPrueba& anfitrion, long comando, int total = -1) {
+    V* v = fAbreComando<V>(anfitrion, comando);
+    if (v) QTest::qWait(0);
+    const QString texto = QStringLiteral("Total ") + QString::number(total);
+    if (v && total >= 0 && !QTest::qWaitFor([&] { return v->lblTotal->text() == texto; })) return nullptr;
+    return v;
+}
+// The record form a consultation opened.
+template <typename F>
+F* fFicha() {
+    F* f = fVentanaAbierta<F>();
+    for (int i = 0; f && f->PrimeraVez && i < 100; ++i) QTest::qWait(20);
+    return f;
+}
+inline int fFilas(clsConsultaRegistro* v) { return v->elGrid->fModelo()->fNumFilas(); }
+inline QStringList fColumna(clsConsultaRegistro* v, int c) {
+    QStringList r;
+    for (int f = 0; f < fFilas(v); ++f) r << v->elGrid->fModelo()->fTexto(f, c);
+    return r;
+}
+// A click on the task panel's item of that position (1 "Nuevo" ... 8 "Salir").
+inline void pAccion(clsConsultaRegistro* v, int posicion) {
+    QTest::mouseClick(v->TaskPanel->fWidgetItem(0, posicion), Qt::LeftButton);
+}
+inline bool fClicFila(clsConsultaRegistro* v, int fila) {
+    return usuario::fClicEn(v->elGrid, v->elGrid->fModelo()->fIndiceDe(fila, 0));
+}
+// The record form of a new line, opened with "Nuevo".
+template <typename F>
+F* fFichaNueva(clsConsultaRegistro* v) {
+    pAccion(v, 1);
+    return fFicha<F>();
+}
+// The record form of a grid row, opened with "Modificar".
+template <typename F>
+F* fFichaDeFila(clsConsultaRegistro* v, int fila) {
+    if (!fClicFila(v, fila)) return nullptr;
+    pAccion(v, 2);
+    return fFicha<F>();
+}
+// The period prompt of the next register book answered with these days, or closed.
+inline void pPeriodo(const QString& desde, const QString& hasta, bool acepta = true) {
+    QTimer::singleShot(0, [=] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<FFechas*>(w); d && d->isVisible()) {
+                if (!acepta) {
+                    d->reject();
+                    return;
+                }
+                d->Campo[0]->setText(desde);
+                d->Campo[1]->setText(hasta);
+                d->Command1->click();
+            }
+    });
+}
+
+}  // namespace registros
