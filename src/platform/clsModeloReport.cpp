@@ -189,10 +189,12 @@ void clsModeloReport::pBorraFila(int fila) {
     pPuebla();
 }
 
-int clsModeloReport::fAnadeHija(int fila, const QVector<QVariant>& valores, const QVector<QString>& textos) {
+int clsModeloReport::fAnadeHija(int fila, const QVector<QVariant>& valores, const QVector<QString>& textos,
+                                const QColor& color) {
     if (fila < 0 || fila >= fNumFilas()) return -1;
     clsFilaReport h;
     h.valores = valores;
+    h.texto = color;
     h.textos.resize(valores.size());
     for (int c = 0; c < valores.size(); ++c)
         h.textos[c] = c < textos.size() ? (textos[c].isNull() ? QStringLiteral("") : textos[c]) : valores[c].toString();
@@ -201,6 +203,12 @@ int clsModeloReport::fAnadeHija(int fila, const QVector<QVariant>& valores, cons
     v.append(h);
     if (!m_enCarga) endResetModel();
     return static_cast<int>(v.size()) - 1;
+}
+
+QColor clsModeloReport::fColorHija(int fila, int hija) const {
+    const auto it = m_hijas.constFind(fila);
+    if (it == m_hijas.constEnd() || hija < 0 || hija >= it->size()) return QColor();
+    return it->at(hija).texto;
 }
 
 QString clsModeloReport::fTextoHija(int fila, int hija, int columna) const {
@@ -519,6 +527,10 @@ QVariant clsModeloReport::data(const QModelIndex& index, int role) const {
     if (fEsHija(index)) {
         if (role == Qt::DisplayRole) return fTextoHija(fPadreHija(index), index.row(), c);
         if (role == Qt::TextAlignmentRole) return QVariant::fromValue(m_columnas.value(c).alineacion);
+        if (role == Qt::ForegroundRole) {
+            const QColor color = fColorHija(fPadreHija(index), index.row());
+            return color.isValid() ? QVariant(color) : QVariant();
+        }
         return QVariant();
     }
     if (fEsPie(index)) {

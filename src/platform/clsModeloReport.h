@@ -75,8 +75,10 @@ public:
     void pEstiloCelda(int fila, int columna, const clsEstiloCelda& estilo) { pEstiloCelda(fila, columna, fEstilo(estilo)); }
     clsEstiloCelda fEstiloCelda(int fila, int columna) const;
     // Child records of a record, one level: shown under it with their own cells, outside the
-    // grouping, the order and the check column.
-    int fAnadeHija(int fila, const QVector<QVariant>& valores, const QVector<QString>& textos = {});
+    // grouping, the order and the check column; `color` their text's colour (invalid: the grid's).
+    int fAnadeHija(int fila, const QVector<QVariant>& valores, const QVector<QString>& textos = {},
+                   const QColor& color = QColor());
+    QColor fColorHija(int fila, int hija) const;
     int fNumHijas(int fila) const { return static_cast<int>(m_hijas.value(fila).size()); }
     QString fTextoHija(int fila, int hija, int columna) const;
     // A record's preview line: shown across its row in place of its cells ("" none).

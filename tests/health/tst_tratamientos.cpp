@@ -569,18 +569,22 @@ void tst_tratamientos::ultimaReceta() {
 
 void tst_tratamientos::fichaDelAnimal_data() {
     QTest::addColumn<double>("dias");
+    QTest::addColumn<QString>("referencia");
     QTest::addColumn<int>("imagen");
-    QTest::newRow("10 dias") << 10.0 << 2;
-    QTest::newRow("9 dias") << 9.0 << 1;
+    // the mark follows the stored withdrawal date (11/03/2009), as the exit check does: a later
+    // change of the medicine's waiting days does not move it
+    QTest::newRow("10 dias") << 10.0 << S("11/03/2009") << 2;
+    QTest::newRow("9 dias") << 9.0 << S("11/03/2009") << 2;
+    QTest::newRow("11 dias, un dia despues") << 11.0 << S("12/03/2009") << 1;
 }
 
 void tst_tratamientos::fichaDelAnimal() {
     QFETCH(double, dias);
+    QFETCH(QString, referencia);
     QFETCH(int, imagen);
     clsMensajesGuion guion;
     clsTratamientos t = fTratamiento(S("ES01"), S("M001"), S("01/03/2009"));
     QVERIFY(t.fAnadeTratam(true));
-    // the list marks by the medicine's present waiting days
     QVERIFY(gConTablas().fEjecuta(S("UPDATE Medicamentos SET DiasEspera = ? WHERE Codigo = 'M001'"), {dias}));
     // a treatment under farm 02 kept in this farm file, and one of a medicine no longer there
     QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Tratamientos (NumIden, Medicamento, FechaTratamiento, DiasSupresion, "
@@ -588,7 +592,7 @@ void tst_tratamientos::fichaDelAnimal() {
                                     "('ES01', 'BAJA', ?, 1, 1, 'R8', NULL, '01')"),
                                   {QDate(2009, 3, 1), QDate(2009, 2, 1)}));
     QVector<clsLineaTratamiento> lineas;
-    QVERIFY(pCargaListaTratamientos(S("ES01"), S("11/03/2009"), lineas));
+    QVERIFY(pCargaListaTratamientos(S("ES01"), referencia, lineas));
     QCOMPARE(lineas.size(), 3);
     QCOMPARE(lineas[0].explotacion, S("01    "));
     QCOMPARE(lineas[0].fecha, S("01/02/2009"));

@@ -29,7 +29,6 @@ bool pCargaListaTratamientos(const QString& numIden, const QString& fecFinal, QV
                                     "ORDER BY IdExp, FechaTratamiento"),
                                   {numIden}, filas, n))
         return false;
-    const QString fin = fTextoDeFechaBD(fFechaParaBD(fecFinal));
     for (const auto& f : filas) {
         clsLineaTratamiento l;
         l.explotacion = f[0].toString() + S("    ");
@@ -46,16 +45,17 @@ bool pCargaListaTratamientos(const QString& numIden, const QString& fecFinal, QV
         t.mcodNatu = l.naturaleza;
         t.mcodProv = l.proveedor;
         t.mFecha = l.fecha;
-        t.mFecFin = fin;
         if (t.fDameDescripciones()) {
             // a description not found leaves its column empty
             l.producto = t.mDesProduc();
             l.naturaleza = t.mDesNatu();
             l.proveedor = t.mDesProv();
         }
-        QString supresion;
-        double dias = 0;
-        l.imagen = t.fEsta_en_Periodo_Supre(supresion, dias) ? 2 : 1;
+        // in withdrawal while its stored withdrawal date reaches the reference day, as the exit
+        // check holds it (a later change of the medicine's days does not move it)
+        const QDate supresion = fFechaDeValor(f[8]);
+        const QDate referencia = fFechaDeTexto(fecFinal.trimmed());
+        l.imagen = supresion.isValid() && referencia.isValid() && supresion >= referencia ? 2 : 1;
         lineas.append(l);
     }
     return true;

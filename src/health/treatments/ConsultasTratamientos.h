@@ -14,8 +14,8 @@ struct clsLineaTratamiento {
 };
 
 // Every treatment of the animal kept in the farm database (all its farms), by farm and date:
-// the descriptions in place of the codes, 2 as the picture of a treatment whose withdrawal
-// period (the medicine's waiting days) reaches `fecFinal`. A database error ends the list with
+// the descriptions in place of the codes, 2 as the picture of a treatment whose stored
+// withdrawal date reaches `fecFinal`. A database error ends the list with
 // the lines read so far (false).
 bool pCargaListaTratamientos(const QString& numIden, const QString& fecFinal, QVector<clsLineaTratamiento>& lineas);
 

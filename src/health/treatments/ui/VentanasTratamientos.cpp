@@ -6,6 +6,8 @@
 #include "health/treatments/ui/frmCapCantiRecNew.h"
 #include "health/treatments/ui/frmCapTratMasivos.h"
 #include "health/treatments/ui/frmConsTratamIndiv.h"
+#include "health/treatments/ui/frmConsTratamientos.h"
+#include "health/treatments/ui/frmConstTratam.h"
 #include "health/treatments/ui/frmLibroTratam.h"
 #include "health/treatments/ui/frmManTratamiento.h"
 #include "health/treatments/ui/frmMuesTratam.h"
@@ -16,6 +18,9 @@ void pRegistraVentanasLibroTratamientos() {
     pRegistraConCarga<frmLibroTratam>("frmLibroTratam");
     pRegistraConCarga<frmListaLibroTra>("frmListaLibroTra");
     pRegistraConCarga<frmConsTratamIndiv>("frmConsTratamIndiv");
+    // the treatment queries (1144, 1281)
+    pRegistraConCarga<frmConstTratam>("frmConstTratam");
+    pRegistraConCarga<frmConsTratamientos>("frmConsTratamientos");
     gEnganches().pManTratamiento = [](const QString& codigo, const QString&) { frmManTratamiento::pNuevoTratamiento(codigo); };
 }
 }  // namespace

@@ -1,0 +1,446 @@
+#include "health/treatments/ui/frmConsTratamientos.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/LecturaCrotal.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "framework/CondicionesConsulta.h"
+#include "framework/ui/CombosAnioMes.h"
+#include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/Formularios.h"
+#include "health/treatments/FicherosTratamiento.h"
+#include "health/treatments/ui/OpcionesTratamientos.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+constexpr int kCampos = 32;  // 0 to 29 the filters, 30 and 31 the capture's date and medicine
+enum { cMarca, cCodigo, cFecNac, cSexo, cRaza, cFechaAlta, cNumAbre, cEdad, cFechaBaja, cMedicamento, cFechaTrat,
+       cReceta, cTotal };
+const clsColumnaConsulta kColumnas[cTotal] = {
+    {"", 18, false},         {"Codigo", 100},  {"F. Nac", 80},           {"Sexo", 25},
+    {"Raza", 100},           {"F.Alta", 80},   {"N. Abre", 80},          {"Edad", 50, true, true},
+    {"F. Baja", 80},         {"Medicamento", 300}, {"F. Tratamiento", 80}, {"Nº Receta", 100}};
+
+const clsAyudaFiltro kAyudas[] = {
+    {2, "Select * From Causas", "Causas", 2},          {12, "Select * From Causas", "Causas", 2},
+    {3, "Select * From Razas", "Razas", 2},            {4, "Select * From Lotes", "Lotes", 2},
+    {5, "Select * From procedencias", "procedencias", 2}, {13, "Select * From procedencias", "procedencias", 2},
+    {7, "Select * From Medicamentos", "Medicamentos", 2}, {31, "Select * From Medicamentos", "Medicamentos", 2},
+    {8, "Select * From Claves", "Claves", 2},
+    {22, "Select SerieLote From HistGana Where Alta_Baja = 'A' Group by SerieLote", "HistGana", 3},
+    {25, "Select * From Granjas", "Granjas", 2},       {26, "Select * From RazaTra", "RazaTra", 2},
+    {27, "Select * From TipoAnimal", "TipoAnimal", 2},
+};
+const clsCatalogoFiltro kCatalogos[] = {
+    {2, "Causas", "Causa...: ", "Código de Causa no Existe"},
+    {12, "Causas", "Causa...: ", "Código de Causa no Existe"},
+    {3, "Razas", "Raza..: ", "Código de Raza no Existe"},
+    {4, "Lotes", "Lote....: ", "Código de Lote no Existe"},
+    {5, "Procedencias", "Procedencia...: ", "Código de Procedencia no Existe"},
+    {13, "Procedencias", "Procedencia...: ", "Código de Procedencia no Existe"},
+    {8, "Claves", "Clave Control....: ", "Clave no Existe"},
+    {26, "RazaTra", "Raza de Trabajo...: ", "Raza de Trabajo no Existe"},
+    {27, "TipoAnimal", "Tipo de Animal...: ", "Tipo de Animal no Existe"},
+};
+constexpr const char* kTitulo = "Consulta de Tratamientos Administrados";
+constexpr const char* kTituloNo = "Consulta de Tratamientos no Administrados";
+
+void pRechazo(const QString& m) { fMuestraMensaje(m, S("ATENCIÓN"), Icono::Error, QString(), QString(), Boton::Aceptar); }
+}  // namespace
+
+frmConsTratamientos::frmConsTratamientos(QWidget* parent) : clsVentanaDatos(S("frmConsTratamientos"), parent) {
+    setWindowTitle(S(kTitulo));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(2, 2, 2, 2);
+    static const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 18, 4, 4, 10, 10, 18, 4, 4, 10, 10,
+                                            10, 10, 20, 20, 20, 20, 18, 4, 4, 4, 4, 4, 10, 10, 10, 4};
+    const clsPanelCriterios p = fPanelCriterios(*this, longitudes);
+    p.panel->setObjectName(S("SSPanel1"));
+    static const clsCriterioFiltro criterios[] = {
+        {0, 0, "Código..:", 0},                {0, 2, "Num Abre", 1},               {0, 4, "Causa Alt..:", 2},
+        {0, 6, "Raza..:", 3},                  {1, 0, "Corral..:", 4},              {1, 2, "Procedencia..:", 5},
+        {1, 4, "Guia Alta.......:", 6},        {1, 6, "Clav. Control...:", 8},      {2, 0, "Fecha Baja D/H....:", 9, 10},
+        {2, 2, "Guia Baja...:", 11},           {2, 4, "Causa Baja..:", 12},         {2, 6, "Destino........:", 13},
+        {3, 0, "Fecha Alta D/H...:", 14, 15},  {3, 2, "Fecha Nacimiento D/H...:", 16, 17},
+        {3, 4, "Nº Lidia....................:", 18}, {3, 6, "Cod. Asoc. 1.:", 19},
+        {4, 0, "Cod. Asoc. 2............:", 20}, {4, 2, "Cod. Explotación Origen..:", 21},
+        {4, 4, "Lote..:", 22},                 {4, 6, "Edad..:", 23, 24},           {5, 0, "Granja.:", 25},
+        {5, 2, "Raza de Trabajo..:", 26},      {5, 4, "Tipo de Animal..:", 27},
+    };
+    p.pPonCampos(criterios);
+    CmbAnio = p.fPonLista(6, 0, "Año de Alta...:", "CmbAnio");
+    CmbMes = p.fPonLista(6, 2, "Meses de Alta...:", "CmbMes");
+    cmbAnioBaj = p.fPonLista(6, 4, "Año de Baja..:", "cmbAnioBaj");
+    cmbMesBaj = p.fPonLista(6, 6, "Meses de Baja..:", "cmbMesBaj");
+    // the treatments
+    auto* grupoTrat = new QGroupBox(S("& Datos correspondiente a tratamientos "), p.panel);
+    auto* rTrat = new QGridLayout(grupoTrat);
+    rTrat->setContentsMargins(4, 2, 4, 2);
+    for (int i : {7, 28, 29}) Campo[i]->setParent(grupoTrat);
+    pPonFiltro(rTrat, 0, 0, S("Medicamento..:"), Campo[7]);
+    pPonFiltro(rTrat, 0, 2, S("Fecha Tratamiento D/H...:"), Campo[28], Campo[29]);
+    QGroupBox* medicacion = fGrupoMedicacion(grupoTrat, rdoMedicacion);
+    rTrat->addWidget(medicacion, 0, 4);
+    chkNot = new QCheckBox(S("Not"), grupoTrat);
+    chkNot->setObjectName(S("chkNot"));
+    rTrat->addWidget(chkNot, 0, 5);
+    p.rejilla->addWidget(grupoTrat, 7, 0, 1, 8);
+    auto* registros = new QGroupBox(S("Animales a procesar "), p.panel);
+    auto* capaReg = new QHBoxLayout(registros);
+    capaReg->setContentsMargins(4, 0, 4, 0);
+    const char* tipos[3] = {"Solo Altas", "Solo Bajas", "Todos"};
+    for (int i = 0; i < 3; ++i) {
+        chkRagistros[i] = new QRadioButton(S(tipos[i]), registros);
+        chkRagistros[i]->setObjectName(S("chkRagistros") + QString::number(i));
+        capaReg->addWidget(chkRagistros[i]);
+    }
+    p.rejilla->addWidget(registros, 8, 0, 1, 3);
+    p.rejilla->addWidget(fGrupoSexo(p.panel, chkMacho, chkHembras, chkTodos, false), 8, 3, 1, 2);
+    chkHembras->setText(S("Hembras"));
+    Desc = new QLabel(p.panel);
+    Desc->setObjectName(S("Desc"));
+    p.rejilla->addWidget(Desc, 8, 5, 1, 2);
+    pPonTotalProgreso(p.panel, p.rejilla, 9, 0, 5, lblTotal, Progreso);
+    raiz->addWidget(p.panel);
+
+    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S(kTitulo));
+    TaskPanel = cuerpo.TaskPanel;
+    captionTitle = cuerpo.captionTitle;
+    elGrid = cuerpo.elGrid;
+
+    // the listing panel
+    m_panelListado = new QWidget(this);
+    m_panelListado->setObjectName(S("panelListado"));
+    auto* capaListado = new QVBoxLayout(m_panelListado);
+    capaListado->setContentsMargins(2, 2, 2, 2);
+    chkMantener = new QCheckBox(S("Mantener registros en pantalla"), m_panelListado);
+    chkMantener->setObjectName(S("chkMantener"));
+    capaListado->addWidget(chkMantener);
+    capaListado->addWidget(new QLabel(S("Tipo de consulta"), m_panelListado));
+    rdTipo[0] = new QRadioButton(S("Resumida"), m_panelListado);
+    rdTipo[1] = new QRadioButton(S(" Detallada"), m_panelListado);
+    for (int i = 0; i < 2; ++i) {
+        rdTipo[i]->setObjectName(S("rdTipo") + QString::number(i));
+        capaListado->addWidget(rdTipo[i]);
+    }
+    // the capture panel
+    panelTratam = new QWidget(this);
+    panelTratam->setObjectName(S("panelTratam"));
+    auto* capaTrat = new QGridLayout(panelTratam);
+    capaTrat->setContentsMargins(2, 2, 2, 2);
+    capaTrat->addWidget(new QLabel(S("Datos de Tratamientos"), panelTratam), 0, 0, 1, 2);
+    for (int i : {30, 31}) Campo[i]->setParent(panelTratam);
+    pPonFiltro(capaTrat, 1, 0, S("Fecha.............:"), Campo[30]);
+    pPonFiltro(capaTrat, 2, 0, S("Medicamento..:"), Campo[31]);
+    PushButton1 = new QPushButton(S("Iniciar"), panelTratam);
+    PushButton1->setObjectName(S("PushButton1"));
+    capaTrat->addWidget(PushButton1, 3, 0, 1, 2);
+
+    pBotonesOcultosConsulta(this, p.rejilla, 9, 7, p.panel);
+    ElUltimo->setObjectName(S("elUltimo"));
+    pOrdenCampos({0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
+                  27, 7, 28, 29, 30, 31});
+
+    pAjustaOpciones(this);
+    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int g, int pos) { pAccion(g, pos); });
+    connect(PushButton1, &QPushButton::clicked, this, [this] { pIniciaCaptura(); });
+    for (int i = 0; i < 3; ++i)
+        connect(chkRagistros[i], &QRadioButton::clicked, this, [this, i] { m_tipo = QLatin1Char("ABT"[i]); });
+    for (QRadioButton* b : {chkMacho, chkHembras, chkTodos})
+        connect(b, &QRadioButton::clicked, this, [this] {
+            if (m_listo) pMuestraTratados();
+        });
+    for (QComboBox* c : {CmbAnio, CmbMes, cmbAnioBaj, cmbMesBaj})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] {
+            if (m_listo) pMuestraTratados();
+        });
+    connect(chkNot, &QCheckBox::toggled, this, [this](bool no) {
+        setWindowTitle(S(no ? kTituloNo : kTitulo));
+        if (QWidget* m = fMarco(); m && m != this) m->setWindowTitle(windowTitle());
+        captionTitle->setText(windowTitle());
+    });
+    connect(elGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        const int fila = elGrid->fModelo()->fFilaDe(i);
+        if (fila >= 0) pAbreFicha(fila);
+    });
+    pMenuImprimirGrid(this, elGrid, [this] { pImprimeGridConsulta(elGrid, windowTitle(), mRutaGrid, this); },
+                      S("Impresion"));
+}
+
+void frmConsTratamientos::pCarga() {
+    pLlenaAniosMeses(CmbAnio, CmbMes);
+    pLlenaAniosMeses(cmbAnioBaj, cmbMesBaj);
+    chkTodos->setChecked(true);
+    rdoMedicacion[2]->setChecked(true);
+    chkRagistros[2]->setChecked(true);
+    rdTipo[0]->setChecked(true);
+    m_listo = true;
+    pCreaPanel(this, QString());
+    m_tipo = QLatin1Char('T');
+    pPonCabeceraGrid(elGrid, kColumnas, cMarca);
+    elGrid->fModelo()->pBorraFilas();
+    elGrid->pRedibuja();
+    pMaximizaForm(this);
+}
+
+void frmConsTratamientos::pCreaPanel(QWidget*, const QString&) {
+    TaskPanel->pBorra();
+    const int g = TaskPanel->fAnadeGrupo(S("Acciones"), S("Acciones a realizar"));
+    TaskPanel->fAnadeEnlace(g, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
+    TaskPanel->fAnadeEnlace(g, S("Eliminar Todo"), fIconoRecurso(S("CANCELA_16_2")));
+    TaskPanel->fAnadeEnlace(g, S("Imprimir"), fIconoRecurso(S("PRINT_16")));
+    TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
+    TaskPanel->fAnadeControl(g, m_panelListado);
+    const int c = TaskPanel->fAnadeGrupo(S("Capturar tratamientos"), S("Capturar tratamientos"));
+    TaskPanel->fAnadeControl(c, panelTratam);
+    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+}
+
+void frmConsTratamientos::pPrimeraActivacion() {
+    pMaximizaForm(this);
+    PrimeraVez = false;
+    Campo[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmConsTratamientos::pAccion(int grupo, int posicion) {
+    if (grupo != 0) return;
+    switch (posicion) {
+    case 1: pMuestraTratados(); break;
+    case 2:
+        elGrid->fModelo()->pBorraFilas();
+        elGrid->pRedibuja();
+        break;
+    case 3: pImprimeTratados(); break;
+    case 4:
+        if (QWidget* m = fMarco()) m->close();
+        break;
+    default: break;
+    }
+}
+
+void frmConsTratamientos::LPBoton(int Index) {
+    if (Index == 7) pBotonEstandar(this, nullptr, Index, kCampos - 1);
+}
+
+void frmConsTratamientos::LPTecla(int tecla) {
+    if (fTeclaSalida(*this, tecla)) return;
+    pTeclaEstandar(this, tecla);
+}
+
+bool frmConsTratamientos::fAyudaCampo(int Index) {
+    mTipoFiltro.clear();
+    TipoAyuda.clear();
+    if (Index == 0)
+        return fPonAyuda(*this,
+                         S("Select Codigo,FechaAlta,FechaBaja, FecNac ,Codigo,Procedencia From HistGana where alta_Baja = 'B'"
+                           " And IdExp = ") +
+                             fEntreComillas(fExplotacionActual()),
+                         S("HistGana"), 3);
+    return fPonAyudaFiltro(*this, Index, kAyudas);
+}
+
+void frmConsTratamientos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = fCampoMayusculas(*this, Tipo, Index);
+    if (!c) return;
+    const QString t = c->text().trimmed();
+    const auto falla = [&](const QString& m) {
+        pRechazo(m);
+        Ack = false;
+    };
+    if (const clsCatalogoFiltro* cat = fCatalogoFiltro(Index, kCatalogos)) {
+        if (t.isEmpty()) return;
+        QString nombre;
+        if (!fNombreCatalogo(S(cat->tabla), t, nombre)) {
+            Desc->clear();
+            falla(S(cat->mensaje));
+            return;
+        }
+        if (Index == 3) nombre = nombre.left(29);
+        Desc->setText(S(cat->prefijo) + nombre.toUpper());
+        return;
+    }
+    QString mensaje;
+    switch (Index) {
+    case 0: {
+        if (t.isEmpty()) return;
+        if (t.startsWith(S("FR")) && t.size() < 12) {
+            falla(S("Crotal Incorrecto, compruebe el D.I.B. antes de continuar"));
+            return;
+        }
+        QString lectura = t, codigo = t, fechaNac, sexo, raza, resto;
+        fLeeCrotalLector(lectura, codigo, fechaNac, sexo, raza, false, resto);
+        // only animals with an exit line in the farm; the typed text taken literally
+        clsCondicionesConsulta cc(gConFiches());
+        cc.pContiene(S("Codigo"), t);
+        QString condicion;
+        cc.pUneCondiciones(condicion);
+        if (!gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Alta_Baja = 'B' AND IdExp = ?") + condicion,
+                                  QVariantList{fExplotacionActual()} + cc.fValores()))
+            falla(S("Código no exite"));
+        return;
+    }
+    case 1:
+        if (t.isEmpty()) c->setText(Campo[0]->text().trimmed().right(4));
+        return;
+    case 6:
+        if (t.isEmpty()) return;
+        if (!gConFiches().fExiste(S("SELECT GuiaAlta FROM HistGana WHERE GuiaAlta = ?"), {t})) {
+            Desc->clear();
+            falla(S("Guia de Alta no exite"));
+        } else {
+            Desc->setText(t);
+        }
+        return;
+    case 7:
+    case 31: {
+        if (t.isEmpty()) return;
+        QString nombre;
+        if (!gConTablas().fDameValor(S("SELECT Descripcion FROM Medicamentos WHERE Codigo = ?"), {t}, nombre)) {
+            Desc->clear();
+            falla(S("Medicamento no Existe"));
+            return;
+        }
+        Desc->setText(S("Medicamento....: ") + nombre.toUpper());
+        return;
+    }
+    case 9:
+    case 14:
+    case 16:
+    case 28:
+    case 30:
+        if (!fVerificaFechaDesde(c, mensaje)) falla(mensaje);
+        return;
+    case 10:
+    case 15:
+    case 17:
+    case 29: {
+        QLineEdit* desde = Campo[Index - 1];
+        if (desde->text().trimmed().isEmpty()) desde->setText(QDate::currentDate().toString(S("dd/MM/yyyy")));
+        if (!fVerificaFechaHasta(desde, c, mensaje)) falla(mensaje);
+        return;
+    }
+    default: return;
+    }
+}
+
+tFiltroTratados frmConsTratamientos::fFiltro() const {
+    tFiltroTratados f;
+    for (int i = 0; i < tFiltroTratados::kCampos; ++i) f.campo[i] = Campo[i]->text();
+    f.tipo = m_tipo;
+    f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
+    f.medicacion = rdoMedicacion[0]->isChecked() ? 0 : rdoMedicacion[1]->isChecked() ? 1 : 2;
+    f.no = chkNot->isChecked();
+    f.anioAlta = fAnioElegido(CmbAnio);
+    f.mesAlta = fMesElegido(CmbMes);
+    f.anioBaja = fAnioElegido(cmbAnioBaj);
+    f.mesBaja = fMesElegido(cmbMesBaj);
+    return f;
+}
+
+void frmConsTratamientos::pMuestraTratados() {
+    if (!m_listo) return;
+    clsModeloReport* m = elGrid->fModelo();
+    if (!chkMantener->isChecked()) m->pBorraFilas();
+    tFiltroTratados f = fFiltro();
+    const bool detallada = rdTipo[1]->isChecked();
+    QVector<tAnimalConsulta> animales;
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = fCargaTratados(f, detallada, animales, error);
+    if (f.tipo != m_tipo) {
+        m_tipo = f.tipo;
+        chkRagistros[1]->setChecked(true);
+    }
+    if (!ok) {
+        QApplication::restoreOverrideCursor();
+        elGrid->pRedibuja();
+        return;
+    }
+    lblTotal->setText(S("Total ") + QString::number(animales.size()));
+    Progreso->setMaximum(qMax(1, int(animales.size())));
+    const QColor rojo(255, 0, 0);
+    const auto dia = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); };
+    const auto texto = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); };
+    m->pInicia();
+    for (const tAnimalConsulta& a : animales) {
+        const int fila = m->fAnadeFila({true, a.codigo, dia(a.fecNac), a.sexo, a.raza, dia(a.fechaAlta), a.numAbre, a.edad,
+                                        dia(a.fechaBaja), QVariant(), QVariant(), QVariant()},
+                                       {QString(), a.codigo, texto(a.fecNac), a.sexo, a.raza, texto(a.fechaAlta), a.numAbre,
+                                        QString::number(a.edad), texto(a.fechaBaja), QString(), QString(), QString()});
+        for (const tTratamientoTratado& t : a.tratamientos) {
+            QVector<QVariant> v(cTotal);
+            v[cMedicamento] = t.medicamento;
+            v[cFechaTrat] = texto(t.fecha);
+            v[cReceta] = t.receta;
+            m->fAnadeHija(fila, v, {}, rojo);
+        }
+    }
+    m->pPuebla();
+    QApplication::restoreOverrideCursor();
+    Progreso->setValue(0);
+    elGrid->pRedibuja();
+    if (detallada) elGrid->expandAll();
+}
+
+void frmConsTratamientos::pImprimeTratados() {
+    const clsModeloReport* m = elGrid->fModelo();
+    QStringList codigos;
+    for (int i = 0; i < m->fNumFilas(); ++i)
+        if (m->fValor(i, cMarca).toBool() && !m->fTexto(i, cCodigo).trimmed().isEmpty()) codigos << m->fTexto(i, cCodigo);
+    QString error;
+    ::pImprimeTratados(rdTipo[1]->isChecked(), codigos, windowTitle(), error, mRutaExporta);
+}
+
+void frmConsTratamientos::pAbreFicha(int fila) {
+    const clsModeloReport* m = elGrid->fModelo();
+    const QString codigo = m->fTexto(fila, cCodigo).trimmed();
+    if (codigo.isEmpty()) return;
+    const QString farm = fExplotacionActual();
+    if (gConFiches().fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, farm})) {
+        fAbreVentanaRegistrada(S("fGanado"), S(" WHERE Codigo = ") + fEntreComillas(codigo) + S(" and IdExp = ") +
+                                                 fEntreComillas(farm),
+                               this);
+        return;
+    }
+    const QDate baja = m->fValor(fila, cFechaBaja).toDate();
+    QString condicion = S(" And Codigo = ") + fEntreComillas(codigo);
+    if (baja.isValid()) condicion += S(" and FechaBaja = ") + gConFiches().fFechaSQL(baja);
+    fAbreVentanaRegistrada(S("frmHistor"), condicion + S(" and IdExp = ") + fEntreComillas(farm), this);
+}
+
+void frmConsTratamientos::pIniciaCaptura() {
+    const clsModeloReport* m = elGrid->fModelo();
+    QVector<tAnimalCaptura> animales;
+    for (int i = 0; i < m->fNumFilas(); ++i) {
+        tAnimalCaptura a;
+        a.codigo = m->fTexto(i, cCodigo);
+        if (a.codigo.trimmed().isEmpty()) continue;
+        a.fecNac = m->fValor(i, cFecNac).toDate();
+        a.fechaBaja = m->fValor(i, cFechaBaja).toDate();
+        a.marcado = m->fValor(i, cMarca).toBool();
+        animales << a;
+    }
+    if (!pValidaCaptura(Campo[30]->text(), Campo[31]->text(), animales)) return;
+    Campo[0]->setFocus(Qt::OtherFocusReason);
+    fCapturaTratamientos(Campo[30]->text(), Campo[31]->text(), animales);
+}
