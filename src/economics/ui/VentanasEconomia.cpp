@@ -9,6 +9,7 @@
 #include "economics/ui/VentanasEstadoGastos.h"
 #include "economics/ui/frmConsEstructuraGastos.h"
 #include "economics/ui/frmConsGastosTemporales.h"
+#include "economics/ui/frmConsModiGastos.h"
 #include "economics/ui/frmGastosDia.h"
 #include "common/clsRegistroVentanas.h"
 
@@ -43,4 +44,6 @@ void pRegistraVentanasEconomia() {
     // and its copy to other farms (1260, 1268).
     pRegistraVentanasEstadoGastos();
     pRegistraVentanasEstructura();
+    // The imputed costs with their removal, and the cost structure lot by lot (1271, 1173).
+    pRegistraVentanasConsultaGastos();
 }
