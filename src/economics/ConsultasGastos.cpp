@@ -237,6 +237,8 @@ bool fLlenaImputaciones(const clsPeticionImputaciones& p, clsModeloReport& m, in
         }
         v[celdaGasto] = gasto;
         v[celdaClave] = clave;
+        for (int c = 0; c < ancho; ++c)
+            if (t[c].isNull()) t[c] = v[c].toString();
         m.fAnadeFila(v, t);
         ++datos;
     }

@@ -1,0 +1,481 @@
+// The cost queries driven offscreen from their commands on both back-ends: the imputed items
+// of a kind (1271) summarised and in detail, grouped, with the removal of an item from the
+// animals of a lot and its refusals; the cost structure lot by lot (1173) with its sub-groups,
+// captions, counts and lot totals, and its print's page header and footer.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "UsuarioPrueba.h"
+#include "clsAnfitrionPrueba.h"
+#include "clsEscriturasPrueba.h"
+#include "clsGranjaGastos.h"
+#include "clsMensajesGuion.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "economics/ConsultasGastos.h"
+#include "economics/ui/VentanasEconomia.h"
+#include "economics/ui/frmConsModiGastos.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fDia(const QDate& d) { return d.toString(S("dd/MM/yyyy")); }
+
+int gHoja = 0;
+
+// An animal's stay: its entry line, and its exit line when it left (else its census row).
+struct clsEstancia {
+    QString codigo;
+    QDate alta = QDate(2024, 1, 10), baja;
+    QString lote = S("S1"), corral = S("C1"), sexo = S("M"), razaTrabajo = S("T1"), causaBaja = S("CB");
+};
+
+bool fEstancia(const clsEstancia& e) {
+    clsConexionBD& c = gConFiches();
+    const QString ins = S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, FechaBaja, "
+                          "SerieLote, NumLote, Sexo, RazaTrabajo, CausaBaja, GuiaAlta, GuiaBaja) "
+                          "VALUES (?, 1, ?, '01', ?, ?, ?, ?, ?, ?, ?, ?, 'GA', ?)");
+    ++gHoja;
+    if (!c.fEjecuta(ins, {gHoja, e.codigo, S("A"), e.alta, QVariant(), e.lote, e.corral, e.sexo, e.razaTrabajo,
+                          QString(), QString()}))
+        return false;
+    if (!e.baja.isValid())
+        return c.fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, FechaAlt, SerieLote) VALUES (?, ?, '01', ?, ?)"),
+                          {e.codigo, e.codigo.right(4), e.alta, e.lote});
+    ++gHoja;
+    return c.fEjecuta(ins, {gHoja, e.codigo, S("B"), e.alta, e.baja, e.lote, e.corral, e.sexo, e.razaTrabajo,
+                            e.causaBaja, S("GB") + e.codigo});
+}
+
+bool fEstancia(const char* codigo, const char* lote = "S1", const char* sexo = "M", QDate baja = QDate(),
+               const char* causa = "CB", QDate alta = QDate(2024, 1, 10)) {
+    clsEstancia e;
+    e.codigo = S(codigo);
+    e.lote = S(lote);
+    e.sexo = S(sexo);
+    e.baja = baja;
+    e.causaBaja = S(causa);
+    e.alta = alta;
+    return fEstancia(e);
+}
+
+bool fImputa(const char* tabla, const char* animal, const char* codigo, double importe, QDate fecha = QDate()) {
+    if (fecha.isValid())
+        return gConFiches().fEjecuta(S("INSERT INTO ") + S(tabla) +
+                                         S(" (NumIden, Codigo, Importe, Fecha, IdExp) VALUES (?, ?, ?, ?, '01')"),
+                                     {S(animal), S(codigo), importe, fecha});
+    return gConFiches().fEjecuta(S("INSERT INTO ") + S(tabla) + S(" (NumIden, Codigo, Importe, IdExp) VALUES (?, ?, ?, '01')"),
+                                 {S(animal), S(codigo), importe});
+}
+
+bool fMaestros() {
+    clsConexionBD& t = gConTablas();
+    for (const char* sql :
+         {"DELETE FROM Lotes WHERE Codigo IN ('C1', 'C2')",
+          "INSERT INTO Lotes (Codigo, Nombre) VALUES ('C1', 'CORRAL UNO'), ('C2', 'CORRAL DOS')",
+          "DELETE FROM RazaTra WHERE Codigo IN ('T1', 'T2')",
+          "INSERT INTO RazaTra (Codigo, Nombre) VALUES ('T1', 'CRUZADO'), ('T2', 'LIMUSIN')",
+          "DELETE FROM Causas WHERE Codigo IN ('CB', 'CM')",
+          "INSERT INTO Causas (Codigo, Nombre, EsMuerte) VALUES ('CB', 'VENTA', 'N'), ('CM', 'MUERTE', 'S')"})
+        if (!t.fEjecuta(S(sql))) return false;
+    return true;
+}
+
+bool fConceptos() {
+    clsConexionBD& c = gConFiches();
+    return c.fEjecuta(S("DELETE FROM GastoComun")) && c.fEjecuta(S("DELETE FROM IngresoConstante")) &&
+           c.fEjecuta(S("DELETE FROM GastoExtraordinario")) &&
+           c.fEjecuta(S("INSERT INTO GastoComun (Codigo, Nombre, IdExp) VALUES ('0001', 'TRANSPORTE', '01')")) &&
+           c.fEjecuta(S("INSERT INTO GastoExtraordinario (Codigo, Nombre, IdExp, Temporal) VALUES ('0002', 'VETERINARIO', "
+                        "'01', 'N')")) &&
+           c.fEjecuta(S("INSERT INTO IngresoConstante (Codigo, Nombre, Importe, IdExp, Liquidacion) VALUES ('0003', "
+                        "'SUBVENCION', 1, '01', 'S')"));
+}
+
+// The records of the model in the order shown, as (cost label, amount text, group key).
+QStringList fDatos(const clsModeloReport& m, int gasto, int importe) {
+    QStringList r;
+    for (int f = 0; f < m.fNumFilas(); ++f)
+        if (!m.fTexto(f, gasto).isEmpty()) r << m.fTexto(f, importe);
+    r.sort();
+    return r;
+}
+int fCabeceras(const clsModeloReport& m, int gasto) {
+    int n = 0;
+    for (int f = 0; f < m.fNumFilas(); ++f) n += m.fTexto(f, gasto).isEmpty() ? 1 : 0;
+    return n;
+}
+int fFila(const clsModeloReport& m, int col, const QString& texto) {
+    for (int f = 0; f < m.fNumFilas(); ++f)
+        if (m.fTexto(f, col) == texto) return f;
+    return -1;
+}
+
+}  // namespace
+
+class tst_consultagastos : public QObject {
+    Q_OBJECT
+public:
+    explicit tst_consultagastos(MotorBD motor) : m_motor(motor) {}
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void aperturaImputaciones();
+    void imputacionesResumen();
+    void agrupaciones_data();
+    void agrupaciones();
+    void eliminaResumen();
+    void eliminaRefusals();
+    void eliminaIngresoDiario();
+    void eliminaFallida();
+    void estructuraLotes();
+    void estructuraVacia();
+    void estructuraImprime();
+
+private:
+    frmConsModiGastos* fModi() { return fAbreComando<frmConsModiGastos>(m_anfitrion, 1271); }
+    frmConsGastosEstruc* fEstruc() { return fAbreComando<frmConsGastosEstruc>(m_anfitrion, 1173); }
+    std::unique_ptr<clsGranjaGastos> m_granja;
+    clsAnfitrionPrueba m_anfitrion;
+    MotorBD m_motor;
+};
+
+void tst_consultagastos::initTestCase() {
+    if (m_motor == MotorBD::PostgreSQL && !clsDatosPrueba::fHayServidor()) QSKIP("no test server");
+    QLocale::setDefault(QLocale(S("es_ES")));
+    m_granja = std::make_unique<clsGranjaGastos>(m_motor);
+    QVERIFY2(m_granja->fValida(), qPrintable(m_granja->fError()));
+    QVERIFY(fMaestros());
+    gSesion().formatoImporte = S("###,###,##0.00");
+    gConfiguracion().DecimalesImporte = 2;
+    pInstalaAnfitrion(&m_anfitrion);
+    pRegistraVentanasEconomia();
+}
+
+void tst_consultagastos::init() {
+    gConfiguracion().Explotacion = S("01");
+    QVERIFY(m_granja->fVacia());
+    QVERIFY(fConceptos());
+}
+
+void tst_consultagastos::cleanup() {
+    pCierraVentanas<frmConsModiGastos>(m_anfitrion);
+    pCierraVentanas<frmConsGastosEstruc>(m_anfitrion);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The window as it opens, the exit criteria switched, and a kind with no imputations.
+void tst_consultagastos::aperturaImputaciones() {
+    QVERIFY(fEstancia("ES1"));
+    clsMensajesGuion guion;
+    QPointer<frmConsModiGastos> f = fModi();
+    QVERIFY(f);
+    QCOMPARE(f->windowTitle(), S("Consulta y Modificacion de Gastos e Ingresos"));
+    QCOMPARE(f->lblTotal->text(), S("Total 0"));
+    QVERIFY(f->optGasto[1]->isChecked() && f->optResumida->isChecked());
+    QCOMPARE(f->cmbAgrupa->currentText(), S("Lote"));
+    for (int i : {13, 14, 15, 16, 17}) QVERIFY(!f->Campo[i]->isEnabled());
+    usuario::pClic(f->chkBenef);
+    QCOMPARE(usuario::fFoco(), f->Campo[15]);
+    f->Campo[13]->setText(S("CB"));
+    f->cmbAnioB->setCurrentIndex(0);
+    // cleared: the exit criteria emptied and back to every year
+    usuario::pClic(f->chkBenef);
+    QVERIFY(f->Campo[13]->text().isEmpty() && !f->Campo[13]->isEnabled());
+    QCOMPARE(f->cmbAnioB->currentText(), S("Todos los Años"));
+    // the pen's own message, the ear tag's second text
+    f->Campo[4]->setFocus();
+    usuario::pTeclea(S("ZZ"));
+    guion.pEncola(Boton::Aceptar);
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(guion.textos(), QStringList{S("Código de Corral no Existe")});
+    guion.pLimpia();
+    f->Campo[4]->clear();
+    f->Campo[0]->setFocus();
+    usuario::pTeclea(S("FR123"));
+    guion.pEncola(Boton::Aceptar);
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(guion.dialogos().value(0).texto, S("Error en D.I.B"));
+    f->Campo[0]->clear();
+    guion.pLimpia();
+    // no imputation of the kind: an empty grid
+    f->TaskPanel->pPulsa(0, 1);
+    QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 0);
+    QCOMPARE(f->lblTotal->text(), S("Total  0"));
+}
+
+// Two animals of one lot with one item at different amounts: two summary rows under one
+// header; in detail one row each; the dated kind keys on the item's date.
+void tst_consultagastos::imputacionesResumen() {
+    QVERIFY(fEstancia("ES1") && fEstancia("ES2") && fEstancia("ES3"));
+    QVERIFY(fImputa("ImpGastComun", "ES1", "0001", 10) && fImputa("ImpGastComun", "ES2", "0001", 20) &&
+            fImputa("ImpGastComun", "ES3", "0001", 20));
+    QVERIFY(fImputa("ImpGastExtra", "ES1", "0002", 7, QDate(2024, 3, 5)));
+    QPointer<frmConsModiGastos> f = fModi();
+    f->TaskPanel->pPulsa(0, 1);
+    const clsModeloReport& m = *f->elGrid->fModelo();
+    QCOMPARE(fCabeceras(m, CeldaResumen::Gasto), 1);
+    QCOMPARE(fDatos(m, CeldaResumen::Gasto, CeldaResumen::Importe), (QStringList{S("10,00"), S("40,00")}));
+    const int cab = fFila(m, 1, S("0001 | TRANSPORTE"));
+    QVERIFY(cab >= 0);
+    QCOMPARE(m.fTexto(cab, CeldaResumen::Agrupado), S("S1     FECHA ALTA: 10/01/2024"));
+    QVERIFY(m.fPrevia(cab).startsWith(S("Numero Animales: ")));
+    QCOMPARE(m.fColumnas().at(CeldaResumen::Agrupado).caption, S("AGRUPADO LOTE"));
+    QCOMPARE(f->lblTotal->text(), S("Total  2"));
+    // in detail: one row per animal
+    usuario::pClic(f->optDetallada);
+    f->TaskPanel->pPulsa(0, 1);
+    QCOMPARE(fDatos(m, CeldaDetalle::Gasto, CeldaDetalle::Importe), (QStringList{S("10,00"), S("20,00"), S("20,00")}));
+    QCOMPARE(m.fTexto(fFila(m, CeldaDetalle::Codigo, S("ES1")), CeldaDetalle::FechaGasto), S("RELLENO"));
+    // by-date costs: the key carries the item's date
+    usuario::pClic(f->optGasto[0]);
+    usuario::pClic(f->optResumida);
+    f->TaskPanel->pPulsa(0, 1);
+    QCOMPARE(m.fColumnas().at(CeldaResumen::Fecha).caption, S("FECHA GASTO"));
+    const int fila = fFila(m, CeldaResumen::Gasto, S("0002 | VETERINARIO"));
+    QCOMPARE(m.fTexto(fila, CeldaResumen::Agrupado), S("S1     FECHA GASTO: 05/03/2024"));
+}
+
+void tst_consultagastos::agrupaciones_data() {
+    QTest::addColumn<int>("agrupa");
+    QTest::addColumn<QString>("clave");
+    QTest::addColumn<QString>("columna");
+    QTest::newRow("Corral") << 3 << "CORRAL UNO     FECHA ALTA: 10/01/2024" << "AGRUPADO CORRAL";
+    QTest::newRow("Raza Trabajo") << 4 << "CRUZADO     FECHA ALTA: 10/01/2024" << "AGRUPADO RAZA TRABAJO";
+    QTest::newRow("Fecha Alta") << 1 << "10/01/2024     FECHA ALTA: 10/01/2024" << "AGRUPADO FECHA ALTA";
+}
+// The groups named after the pen's or the working breed's name, in both lists.
+void tst_consultagastos::agrupaciones() {
+    QFETCH(int, agrupa);
+    QFETCH(QString, clave);
+    QFETCH(QString, columna);
+    QVERIFY(fEstancia("ES1"));
+    QVERIFY(fImputa("ImpGastComun", "ES1", "0001", 10));
+    QPointer<frmConsModiGastos> f = fModi();
+    f->cmbAgrupa->setCurrentIndex(agrupa);
+    for (QRadioButton* lista : {f->optResumida, f->optDetallada}) {
+        usuario::pClic(lista);
+        f->TaskPanel->pPulsa(0, 1);
+        const clsModeloReport& m = *f->elGrid->fModelo();
+        const int clave0 = int(m.fColumnas().size()) - 1;
+        QCOMPARE(m.fColumnas().at(clave0).caption, columna);
+        for (int r = 0; r < m.fNumFilas(); ++r) QCOMPARE(m.fTexto(r, clave0), clave);
+    }
+}
+
+// A summary row of 100,00 over three animals of 33.333333 each: the three rows removed, the
+// list shown again without them; another lot keeps its own.
+void tst_consultagastos::eliminaResumen() {
+    for (const char* a : {"ES1", "ES2", "ES3"}) QVERIFY(fEstancia(a));
+    QVERIFY(fEstancia("OT1", "S2"));
+    for (const char* a : {"ES1", "ES2", "ES3", "OT1"}) QVERIFY(fImputa("ImpGastComun", a, "0001", 100.0 / 3));
+    clsMensajesGuion guion;
+    QPointer<frmConsModiGastos> f = fModi();
+    f->TaskPanel->pPulsa(0, 1);
+    const clsModeloReport& m = *f->elGrid->fModelo();
+    int fila = -1;
+    for (int r = 0; r < m.fNumFilas(); ++r)
+        if (m.fTexto(r, CeldaResumen::Lote) == QLatin1String("S1")) fila = r;
+    QVERIFY(fila >= 0);
+    QCOMPARE(m.fTexto(fila, CeldaResumen::Importe), S("100,00"));
+    f->elGrid->pSeleccionaFila(fila);
+    guion.pEncola(Boton::Si);
+    f->TaskPanel->pPulsa(0, 2);
+    QCOMPARE(guion.textos(), QStringList{S("Los Gastos seleccionados seran eliminados")});
+    QCOMPARE(guion.dialogos().first().titulo, S("¿ELIMINAR?"));
+    QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpGastComun")), 1);
+    QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpGastComun WHERE NumIden = 'OT1'")), 1);
+    QCOMPARE(fDatos(m, CeldaResumen::Gasto, CeldaResumen::Importe), QStringList{S("33,33")});
+    // No: nothing removed
+    f->elGrid->pSeleccionaFila(fFila(m, CeldaResumen::Lote, S("S2")));
+    guion.pLimpia();
+    guion.pEncola(Boton::No);
+    f->TaskPanel->pPulsa(0, 2);
+    QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpGastComun")), 1);
+}
+
+// A focused block header and a focused group row are refused with their texts.
+void tst_consultagastos::eliminaRefusals() {
+    QVERIFY(fEstancia("ES1"));
+    QVERIFY(fImputa("ImpGastComun", "ES1", "0001", 10));
+    clsMensajesGuion guion;
+    QPointer<frmConsModiGastos> f = fModi();
+    f->TaskPanel->pPulsa(0, 1);
+    const clsModeloReport& m = *f->elGrid->fModelo();
+    f->elGrid->pPliegaGrupos(false);
+    f->elGrid->pSeleccionaFila(fFila(m, 1, S("0001 | TRANSPORTE")));
+    guion.pEncola(Boton::Aceptar);
+    f->TaskPanel->pPulsa(0, 2);
+    QCOMPARE(guion.textos(), QStringList{S("Ha seleccionado un Titulo de Gastos")});
+    QCOMPARE(guion.dialogos().first().titulo, S("Error Seleccion"));
+    // the group row
+    guion.pLimpia();
+    f->elGrid->setCurrentIndex(f->elGrid->model()->index(0, 0));
+    guion.pEncola(Boton::Aceptar);
+    f->TaskPanel->pPulsa(0, 2);
+    QCOMPARE(guion.textos(), QStringList{S("Ha seleccionado una Cabecera")});
+    QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpGastComun")), 1);
+}
+
+// "Ing. Animal/dia" lists and deletes on ImpIngresoConstante, from a detailed row: every
+// animal of the lot holding that amount loses it.
+void tst_consultagastos::eliminaIngresoDiario() {
+    QVERIFY(fEstancia("ES1") && fEstancia("ES2"));
+    QVERIFY(fImputa("ImpIngresoConstante", "ES1", "0003", 1.5) && fImputa("ImpIngresoConstante", "ES2", "0003", 1.5));
+    QVERIFY(fImputa("ImpGastComun", "ES1", "0001", 1.5));
+    clsMensajesGuion guion;
+    QPointer<frmConsModiGastos> f = fModi();
+    usuario::pClic(f->optGasto[4]);
+    usuario::pClic(f->optDetallada);
+    f->TaskPanel->pPulsa(0, 1);
+    const clsModeloReport& m = *f->elGrid->fModelo();
+    QCOMPARE(fDatos(m, CeldaDetalle::Gasto, CeldaDetalle::Importe), (QStringList{S("1,50"), S("1,50")}));
+    f->elGrid->pSeleccionaFila(fFila(m, CeldaDetalle::Codigo, S("ES1")));
+    guion.pEncola(Boton::Si);
+    f->TaskPanel->pPulsa(0, 2);
+    QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpIngresoConstante")), 0);
+    QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpGastComun")), 1);
+    QCOMPARE(m.fNumFilas(), 0);
+}
+
+// A delete the database refuses: its error shown, the table as it was.
+void tst_consultagastos::eliminaFallida() {
+    QVERIFY(fEstancia("ES1"));
+    QVERIFY(fImputa("ImpGastComun", "ES1", "0001", 10));
+    clsConexionBD& c = gConFiches();
+    const bool pg = m_granja->fEsServidor();
+    struct Quita {
+        clsConexionBD& c;
+        bool pg;
+        ~Quita() { c.fEjecuta(QStringLiteral("DROP TRIGGER t_no_borra") + (pg ? QStringLiteral(" ON ImpGastComun") : QString())); }
+    } quita{c, pg};
+    if (pg) {
+        QVERIFY(c.fEjecuta(S("CREATE OR REPLACE FUNCTION f_no_borra() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+                             "'borrado rechazado'; END; $$ LANGUAGE plpgsql")));
+        QVERIFY(c.fEjecuta(S("CREATE TRIGGER t_no_borra BEFORE DELETE ON ImpGastComun FOR EACH ROW EXECUTE FUNCTION "
+                             "f_no_borra()")));
+    } else {
+        QVERIFY(c.fEjecuta(S("CREATE TRIGGER t_no_borra BEFORE DELETE ON ImpGastComun BEGIN SELECT RAISE(ABORT, "
+                             "'borrado rechazado'); END")));
+    }
+    clsMensajesGuion guion;
+    QPointer<frmConsModiGastos> f = fModi();
+    f->TaskPanel->pPulsa(0, 1);
+    const clsModeloReport& m = *f->elGrid->fModelo();
+    f->elGrid->pPliegaGrupos(false);
+    f->elGrid->pSeleccionaFila(fFila(m, CeldaResumen::Lote, S("S1")));
+    guion.pEncola(Boton::Si);
+    guion.pEncola(Boton::Aceptar);
+    f->TaskPanel->pPulsa(0, 2);
+    QCOMPARE(guion.dialogos().size(), 2);
+    QVERIFY(guion.textos().at(1).contains(S("borrado rechazado")));
+    QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpGastComun")), 1);
+}
+
+// The lots and their sub-groups: present animals per sex, exits on two dates with their
+// cause, one lot code on two entry dates, a cause missing from Causas.
+void tst_consultagastos::estructuraLotes() {
+    const QDate hoy = QDate::currentDate();
+    const QDate alta = hoy.addDays(-30);
+    QVERIFY(fEstancia("A1", "L1", "M", QDate(), "CB", alta) && fEstancia("A2", "L1", "M", QDate(), "CB", alta));
+    QVERIFY(fEstancia("A3", "L1", "H", QDate(), "CB", alta));
+    QVERIFY(fEstancia("B1", "L2", "M", QDate(2024, 5, 1)) && fEstancia("B2", "L2", "M", QDate(2024, 6, 1), "CM"));
+    QVERIFY(fEstancia("B3", "L2", "M", QDate(2024, 6, 1), "CM"));
+    QVERIFY(fEstancia("B4", "L2", "M", QDate(2024, 6, 1), "XX"));  // a cause Causas lacks
+    QVERIFY(fEstancia("C1", "L2", "M", QDate(), "CB", QDate(2024, 2, 1)));
+    clsMensajesGuion guion;
+    QPointer<frmConsGastosEstruc> f = fEstruc();
+    QVERIFY(f);
+    QCOMPARE(f->windowTitle(), S("Consulta  Gastos/Ingresos"));
+    f->TaskPanel->pPulsa(0, 1);
+    const clsModeloReport& m = *f->elGrid->fModelo();
+    QStringList cabeceras, previas, fechas, totales;
+    for (int r = 0; r < m.fNumFilas(); ++r) {
+        const QString t = m.fTexto(r, 1);
+        if (t.startsWith(S("Animales"))) {
+            cabeceras << t;
+            previas << m.fPrevia(r);
+            fechas << m.fTexto(r, 2);
+        }
+        if (m.fTexto(r, 3).startsWith(S(" Totales de Nº de Lote "))) totales << m.fTexto(r, 3);
+    }
+    qDebug() << cabeceras << totales;
+    QCOMPARE(cabeceras, (QStringList{S("Animales en vida 1"), S("Animales en vida 2"), S("Animales VENTA 1"),
+                                     S("Animales 1"), S("Animales MUERTE 2"), S("Animales en vida 1")}));
+    QCOMPARE(previas.at(0), S(" De sexo HEMBRA y raza de trabajo .: CRUZADO con 30 días de cebo"));
+    QCOMPARE(fechas.at(2), S("Fecha de VENTA 01/05/2024"));
+    QCOMPARE(fechas.at(0), QString());
+    // two lots of L2 (two entry dates): two sets of totals, each with its lot code
+    QCOMPARE(totales, (QStringList{S(" Totales de Nº de Lote L1"), S(" Totales de Nº de Lote L2"),
+                                   S(" Totales de Nº de Lote L2")}));
+    // the caption of L2 of 10/01/2024: 4 entries, one sale, two deaths, the unknown cause in neither
+    const QString caption = S("Nº de Lote L2 con fecha de alta.: 10/01/2024 y un total de animales de entrada de .: 4 "
+                              "sacrificacos 1 muertos 2 quedando vivos .: 1");
+    QVERIFY(fFila(m, 0, caption) >= 0);
+    QCOMPARE(f->lblTotal->text(), S("Total  6"));
+    QVERIFY(guion.dialogos().isEmpty());
+    // a criterion narrows the sub-groups, not the counts
+    f->chkHembras->setChecked(true);
+    f->TaskPanel->pPulsa(0, 1);
+    QCOMPARE(f->lblTotal->text(), S("Total  1"));
+    QVERIFY(m.fTexto(0, 0).endsWith(S("quedando vivos .: 3")));
+}
+
+void tst_consultagastos::estructuraVacia() {
+    clsMensajesGuion guion;
+    QPointer<frmConsGastosEstruc> f = fEstruc();
+    f->TaskPanel->pPulsa(0, 1);
+    QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 0);
+    QCOMPARE(f->lblTotal->text(), S("Total  0"));
+    // clearing the switch keeps the exit criteria's texts
+    usuario::pClic(f->chkBenef);
+    f->Campo[13]->setText(S("CB"));
+    usuario::pClic(f->chkBenef);
+    QCOMPARE(f->Campo[13]->text(), S("CB"));
+    QVERIFY(!f->Campo[13]->isEnabled());
+}
+
+// The print: the farm's name, the title and the date on every page, "Pág n de N" below.
+void tst_consultagastos::estructuraImprime() {
+    for (int i = 0; i < 40; ++i) QVERIFY(fEstancia(qPrintable(S("P%1").arg(i, 2, 10, QChar('0'))), qPrintable(S("L%1").arg(i))));
+    gConfiguracion().NombreExplotacion = S("  GRANJA PRUEBA ");
+    QPointer<frmConsGastosEstruc> f = fEstruc();
+    f->TaskPanel->pPulsa(0, 1);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("estructura.pdf"));
+    f->pImprimeEstructuraLote(pdf);
+    QProcess p;
+    p.start(S("pdftotext"), {S("-layout"), pdf, S("-")});
+    QVERIFY(p.waitForFinished(30000));
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    const QStringList paginas = texto.split(QChar('\f'), Qt::SkipEmptyParts);
+    QVERIFY(paginas.size() >= 2);
+    const int n = int(texto.count(S("INFORME DE GASTOS E INGRESOS")));
+    QCOMPARE(n, int(texto.count(S("GRANJA PRUEBA"))));
+    QVERIFY(texto.contains(S("Fecha..: ") + fDia(QDate::currentDate())));
+    QVERIFY(texto.contains(S("Pág 1 de %1").arg(n)));
+    QVERIFY(texto.contains(S("Pág %1 de %1").arg(n)));
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return fEjecutaEnMotores<tst_consultagastos>(argc, argv);
+}
+
+#include "tst_consultagastos.moc"
