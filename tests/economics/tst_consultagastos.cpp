@@ -397,7 +397,7 @@ void tst_consultagastos::estructuraLotes() {
     QVERIFY(fEstancia("A3", "L1", "H", QDate(), "CB", alta));
     QVERIFY(fEstancia("B1", "L2", "M", QDate(2024, 5, 1)) && fEstancia("B2", "L2", "M", QDate(2024, 6, 1), "CM"));
     QVERIFY(fEstancia("B3", "L2", "M", QDate(2024, 6, 1), "CM"));
-    QVERIFY(fEstancia("B4", "L2", "M", QDate(2024, 6, 1), "XX"));  // a cause Causas lacks
+    QVERIFY(fEstancia("B4", "L2", "M", QDate(2024, 7, 1), "XX"));  // a cause Causas lacks
     QVERIFY(fEstancia("C1", "L2", "M", QDate(), "CB", QDate(2024, 2, 1)));
     clsMensajesGuion guion;
     QPointer<frmConsGastosEstruc> f = fEstruc();
@@ -415,12 +415,13 @@ void tst_consultagastos::estructuraLotes() {
         }
         if (m.fTexto(r, 3).startsWith(S(" Totales de Nº de Lote "))) totales << m.fTexto(r, 3);
     }
-    qDebug() << cabeceras << totales;
     QCOMPARE(cabeceras, (QStringList{S("Animales en vida 1"), S("Animales en vida 2"), S("Animales VENTA 1"),
-                                     S("Animales 1"), S("Animales MUERTE 2"), S("Animales en vida 1")}));
+                                     S("Animales MUERTE 2"), S("Animales  1"), S("Animales en vida 1")}));
     QCOMPARE(previas.at(0), S(" De sexo HEMBRA y raza de trabajo .: CRUZADO con 30 días de cebo"));
     QCOMPARE(fechas.at(2), S("Fecha de VENTA 01/05/2024"));
     QCOMPARE(fechas.at(0), QString());
+    // an exit whose cause is not found shows empty cause texts
+    QCOMPARE(fechas.at(4), S("Fecha de  01/07/2024"));
     // two lots of L2 (two entry dates): two sets of totals, each with its lot code
     QCOMPARE(totales, (QStringList{S(" Totales de Nº de Lote L1"), S(" Totales de Nº de Lote L2"),
                                    S(" Totales de Nº de Lote L2")}));
