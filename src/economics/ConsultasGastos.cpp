@@ -1,6 +1,7 @@
 #include "economics/ConsultasGastos.h"
 
 #include <QHash>
+#include <QSet>
 #include <cmath>
 
 #include "common/Globales.h"
@@ -8,6 +9,7 @@
 #include "economics/EstructuraGastos.h"
 #include "economics/clsConsulGastos.h"
 #include "framework/CondicionesConsulta.h"
+#include "platform/DialectoSQL.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsLectorFilas.h"
@@ -496,5 +498,121 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
     // every lot's totals carry its own code
     if (!primero) calc.pPonTotalLote(loteAnterior);
     if (progreso) progreso(int(filas.size()) + 1, int(filas.size()) + 1);
+    return true;
+}
+
+// ---- cost and profit per animal ----
+
+void pSQLBeneficios(const clsFiltroBeneficios& f, const clsConexionBD& con, const QString& farm, QString& sql,
+                    QVariantList& valores) {
+    const auto t = [&](int i) { return f.campo.value(i).trimmed(); };
+    const bool h = f.historico;
+    // the census and the history name some columns differently
+    const auto col = [h](const char* censo, const char* historia) { return S(h ? historia : censo); };
+    clsCondicionesConsulta c(con);
+    c.pIgual(col("G.Codigo", "H.Codigo"), t(0));
+    c.pIgual(col("G.NumAbre", "H.NumAbre"), t(1));
+    c.pIgual(col("G.CausaAlt", "H.CausaAlta"), t(2));
+    c.pIgual(col("G.Raza", "H.Raza"), t(3));
+    c.pIgual(col("G.NumLote", "H.NumLote"), t(4));
+    c.pIgual(col("G.Procedencia", "H.Procedencia"), t(5));
+    c.pIgual(col("G.GuiaAlta", "H.GuiaAlta"), t(6));
+    c.pIgual(col("G.ClavControl", "H.ClavControl"), t(8));
+    c.pEntreFechas(col("G.FechaNac", "H.FecNac"), t(9), t(10));
+    c.pEntreFechas(col("G.FechaAlt", "H.FechaAlta"), t(11), t(12));
+    if (f.sexo == QLatin1String("M") || f.sexo == QLatin1String("H"))
+        c.pCondicion(col(" G.Macho = ? ", " H.Sexo = ? "), {f.sexo});
+    c.pIgual(col("G.SerieLote", "H.SerieLote"), t(23));
+    c.pAnio(col("G.FechaAlt", "H.FechaAlta"), f.anio);
+    c.pMes(col("G.FechaAlt", "H.FechaAlta"), f.mes);
+    if (h) {
+        c.pIgual(S("H.CausaBaja"), t(20));
+        c.pIgual(S("H.Destino"), t(19));
+        c.pIgual(S("H.GuiaBaja"), t(7));
+        c.pEntreFechas(S("H.FechaBaja"), t(21), t(22));
+        c.pAnio(S("H.FechaBaja"), f.anioBaja);
+        c.pMes(S("H.FechaBaja"), f.mesBaja);
+    }
+    QString condiciones;
+    c.pUneCondiciones(condiciones);
+    if (h) {
+        // the exit lines: the line of a stay that carries its exit date
+        sql = S("SELECT H.Codigo, H.Raza, H.Sexo, H.FechaAlta, H.FechaBaja, H.PrecioCompra, H.Transporte"
+                " FROM HistGana H LEFT JOIN Razas R ON R.Codigo = H.Raza"
+                " WHERE H.Alta_Baja = 'B' AND H.IdExp = ?") +
+              condiciones + S(" ORDER BY H.Codigo, H.FechaBaja DESC");
+    } else {
+        sql = S("SELECT G.Codigo, ") + fConcatenaSQL(con, {S("G.Raza"), S("' '"), S("R.Nombre")}) +
+              S(", G.Macho, G.FechaAlt, G.FechaBaj, G.PrecioCompra, G.Transporte"
+                " FROM Ganado G LEFT JOIN Razas R ON R.Codigo = G.Raza WHERE G.IdExp = ?") +
+              condiciones + S(" ORDER BY G.Codigo");
+    }
+    valores = {farm};
+    valores += c.fValores();
+}
+
+void pPonBeneficio(clsBeneficioAnimal& b) {
+    b.beneficio = b.venta - b.coste;
+    b.porcentaje = b.venta == 0 ? -100.0 : 100.0 - b.coste * 100.0 / b.venta;
+}
+
+bool fLeeBeneficios(const clsFiltroBeneficios& f, QSet<QString>& vistos, QVector<clsBeneficioAnimal>& lineas,
+                    QString& error, const QDate& hoy, const std::function<void(int, int)>& progreso) {
+    error.clear();
+    clsConexionBD& con = gConFiches();
+    QString sql;
+    QVariantList valores;
+    pSQLBeneficios(f, con, fExplotacionGastos(), sql, valores);
+    QVector<QVector<QVariant>> filas;
+    {
+        clsLectorFilas q(con, sql, valores);
+        if (!q.fValida()) {
+            error = q.fError();
+            return false;
+        }
+        while (q.fSiguiente()) {
+            QVector<QVariant> v(7);
+            for (int c = 0; c < 7; ++c) v[c] = q.fValor(c);
+            filas.append(v);
+        }
+        if (!q.fError().isEmpty()) {
+            error = q.fError();
+            return false;
+        }
+    }
+    const QString textoHoy = fDia(hoy);
+    int hecho = 0;
+    for (const QVector<QVariant>& v : filas) {
+        if (progreso) progreso(++hecho, int(filas.size()));
+        if (v[0].isNull()) continue;
+        const QString codigo = v[0].toString().trimmed();
+        if (codigo.isEmpty() || vistos.contains(codigo)) continue;
+        vistos.insert(codigo);
+        clsBeneficioAnimal b;  // every figure starts at 0
+        b.codigo = codigo;
+        b.raza = v[1].toString().trimmed();
+        b.sexo = v[2].toString().trimmed();
+        b.alta = v[3].toDate();
+        b.baja = v[4].toDate();
+        b.inicial = (v[5].isNull() ? 0.0 : v[5].toDouble()) + (v[6].isNull() ? 0.0 : v[6].toDouble());
+        clsConsulGastos g;
+        g.mCodigo = codigo;
+        g.mFecIni = fDia(b.alta);
+        g.bEsHistor = f.historico;
+        g.mFecFin = f.historico ? fDia(b.baja) : textoHoy;
+        b.dias = fDiasEstancia(g.mFecIni, g.mFecFin);
+        b.comun = g.fValorGastComun();
+        b.variable = f.historico ? g.fValorGastVariHistor() : g.fValorGastVari();
+        b.extra = g.fValorGastExtra();
+        b.venta = g.fValorVenta();
+        if (!g.fUltimoError().isEmpty()) {
+            error = g.fUltimoError();
+            return false;
+        }
+        b.coste = g.fDameGastosTotales();
+        if (!g.fUltimoError().isEmpty()) return false;  // shown by the calculator
+        pPonBeneficio(b);
+        lineas.append(b);
+    }
     return true;
 }

@@ -7,6 +7,7 @@
 // through the calculator's statement.
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -98,3 +99,41 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
                             const std::function<void(int hecho, int total)>& progreso = {});
 // The columns of the grid: the lot caption (hidden), "GRUPO", "SUBGRUPO", "DETALLE", "IMPORTE".
 void pColumnasEstructuraLote(clsModeloReport& modelo);
+
+// ---- cost and profit per animal ----
+
+// The criteria of the profit query: fields 0 code, 1 short number, 2 entry cause, 3 breed,
+// 4 pen, 5 origin, 6 entry guide, 7 exit guide, 8 control key, 9-10 birth dates, 11-12 entry
+// dates, 13-18 the cost-kind ranges (no condition), 19 destination, 20 exit cause, 21-22 exit
+// dates, 23 lot; `historico` ("Mostar Beneficios..:") reads the history's exit lines instead of
+// the census.
+struct clsFiltroBeneficios {
+    static constexpr int kCampos = 24;
+    QStringList campo = QStringList(QVector<QString>(kCampos).toList());
+    QString sexo;
+    int anio = 0, mes = 0, anioBaja = 0, mesBaja = 0;
+    bool historico = false;
+};
+// The query of the animals (code, breed text, sex, entry date, exit date, purchase price,
+// transport) and its values.
+void pSQLBeneficios(const clsFiltroBeneficios& f, const clsConexionBD& con, const QString& farm, QString& sql,
+                    QVariantList& valores);
+
+// One animal's line of the profit query.
+struct clsBeneficioAnimal {
+    QString codigo, raza, sexo;
+    QDate alta, baja;
+    double inicial = 0, comun = 0, variable = 0, extra = 0, venta = 0, coste = 0, beneficio = 0, porcentaje = 0;
+    qint32 dias = 0;
+};
+// The animals of the filter, one line per code (the first row of each, codes in `vistos`
+// passed over and added), each with its figures worked out by the calculator: census animals
+// up to `hoy`, history animals up to their exit. A failing read ends the run: false with the
+// database's error, empty when the calculator has shown it already (the lines worked out
+// before are kept in `lineas`).
+bool fLeeBeneficios(const clsFiltroBeneficios& f, QSet<QString>& vistos, QVector<clsBeneficioAnimal>& lineas,
+                    QString& error, const QDate& hoy = QDate::currentDate(),
+                    const std::function<void(int hecho, int total)>& progreso = {});
+// Profit and percentage of a line from its sale and total cost: the percentage is
+// 100 - cost x 100 / sale, and -100 without a sale.
+void pPonBeneficio(clsBeneficioAnimal& b);

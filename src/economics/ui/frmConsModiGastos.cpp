@@ -32,51 +32,39 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 
-// The exit criteria, enabled while "Mostar Beneficios..:" is ticked.
-const int kCamposBaja[] = {13, 14, 15, 16, 17};
-
-const clsAyudaFiltro kAyudas[] = {
-    {2, "Select * From Causas", "Causas"},         {13, "Select * From Causas", "Causas"},
-    {3, "Select * From Razas", "Razas"},           {4, "Select * From Lotes", "Lotes"},
-    {5, "Select * From Procedencias", "Procedencias"}, {14, "Select * From Procedencias", "Procedencias"},
-    {7, "Select * From Claves", "Claves"},         {18, "Select * From RazaTra", "RazaTra"},
-    {19, "Select * From TipoAnimal", "TipoAnimal"}, {20, "Select * From TipoCanal", "TipoCanal"},
+// The lookups of the working breed, animal type and carcass type (imputed costs and structure).
+const clsAyudaFiltro kAyudasTipos[] = {
+    {18, "Select * From RazaTra", "RazaTra"},
+    {19, "Select * From TipoAnimal", "TipoAnimal"},
+    {20, "Select * From TipoCanal", "TipoCanal"},
 };
 }  // namespace
 
 clsVentanaConsultaGastos::clsVentanaConsultaGastos(const QString& nombre, const QString& titulo,
-                                                   const char* const (&rotulos)[27], bool vaciaBaja, QWidget* parent)
-    : clsVentanaDatos(nombre, parent), m_vaciaBaja(vaciaBaja) {
+                                                   const clsDisenoCriteriosGastos& diseno,
+                                                   const clsMapaCriteriosGastos& mapa, bool vaciaBaja, QWidget* parent)
+    : clsVentanaDatos(nombre, parent), m_mapa(mapa), m_vaciaBaja(vaciaBaja) {
     setWindowTitle(titulo);
     auto* raiz = new QVBoxLayout(this);
-    const int longitudes[clsFiltroConsultaGastos::kCampos] = {20, 10, 4, 4, 4, 4, 18, 4, 10, 10, 10, 10, 20, 4,
-                                                              4,  18, 10, 10, 4, 4, 4, 10, 10, 10, 10, 10, 10};
-    const clsPanelCriterios criterios = fPanelCriterios(*this, longitudes);
+    const clsPanelCriterios criterios = fPanelCriterios(*this, diseno.longitudes);
     QGridLayout* rejilla = criterios.rejilla;
-    const clsCriterioFiltro kCriterios[] = {
-        {0, 0, rotulos[0], 0},        {0, 2, rotulos[1], 1},       {0, 4, rotulos[2], 2},  {0, 6, rotulos[3], 3},
-        {1, 0, rotulos[4], 4},        {1, 2, rotulos[5], 5},       {1, 4, rotulos[6], 6},  {1, 6, rotulos[7], 7},
-        {2, 0, rotulos[8], 8, 9},     {2, 2, rotulos[10], 10, 11}, {2, 4, rotulos[12], 12},
-        {3, 0, rotulos[18], 18},      {3, 2, rotulos[19], 19},     {3, 4, rotulos[20], 20},
-        {4, 0, rotulos[21], 21, 22},  {4, 2, rotulos[23], 23, 24}, {4, 4, rotulos[25], 25, 26},
-        {6, 0, rotulos[13], 13},      {6, 2, rotulos[14], 14},     {6, 4, rotulos[15], 15},
-        {6, 6, rotulos[16], 16, 17}};
-    criterios.pPonCampos(kCriterios);
-    CmbAnio = criterios.fPonLista(2, 6, "Año Alta..:", "CmbAnio");
-    CmbMes = criterios.fPonLista(3, 6, "Mes Alta..:", "CmbMes");
+    criterios.pPonCampos(diseno.criterios);
+    const int fila = diseno.filaListas;
+    CmbAnio = criterios.fPonLista(fila, 0, "Año Alta..:", "CmbAnio");
+    CmbMes = criterios.fPonLista(fila, 2, "Mes Alta..:", "CmbMes");
     chkBenef = new QCheckBox(S("Mostar Beneficios..:"), criterios.panel);
     chkBenef->setObjectName(S("chkBenef"));
-    rejilla->addWidget(chkBenef, 5, 0, 1, 2);
-    cmbAnioB = criterios.fPonLista(7, 0, "Año Baja...............:", "cmbAnioB");
-    cmbMesB = criterios.fPonLista(7, 2, "Mes Baja.............:", "cmbMesB");
-    rejilla->addWidget(fGrupoSexo(criterios.panel, chkMacho, chkHembras, chkTodos, false), 7, 4, 1, 2);
+    rejilla->addWidget(chkBenef, fila, 4, 1, 2);
+    cmbAnioB = criterios.fPonLista(fila + 1, 0, "Año de Baja..:", "cmbAnioB");
+    cmbMesB = criterios.fPonLista(fila + 1, 2, "Mes de Baja.:", "cmbMesB");
+    rejilla->addWidget(fGrupoSexo(criterios.panel, chkMacho, chkHembras, chkTodos, false), fila + 1, 4, 1, 2);
     chkTodos->setChecked(true);
     QHBoxLayout* barra = new QHBoxLayout;
     pPonProgreso(criterios.panel, barra, Progreso, 1);
-    rejilla->addLayout(barra, 7, 6, 1, 2);
+    rejilla->addLayout(barra, fila + 1, 6, 1, 2);
     raiz->addWidget(criterios.panel);
     pCierraCampos();
-    pOrdenCampos({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 18, 19, 20, 21, 22, 23, 24, 25, 26, 15, 14, 13, 16, 17});
+    pOrdenCampos(diseno.orden);
     connect(chkBenef, &QCheckBox::toggled, this, [this](bool on) { pBeneficios(on); });
     pBotonAyudaOculto(*this);
     const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, titulo);
@@ -95,7 +83,8 @@ void clsVentanaConsultaGastos::pCargaPanel() {
 }
 
 void clsVentanaConsultaGastos::pBeneficios(bool marcado) {
-    for (int i : kCamposBaja) {
+    for (int i : m_mapa.bajas) {
+        if (i < 0) continue;
         Campo[i]->setEnabled(marcado);
         if (!marcado && m_vaciaBaja) Campo[i]->clear();
     }
@@ -105,7 +94,7 @@ void clsVentanaConsultaGastos::pBeneficios(bool marcado) {
         cmbAnioB->setCurrentIndex(cmbAnioB->count() - 1);
         cmbMesB->setCurrentIndex(cmbMesB->count() - 1);
     }
-    if (marcado && !PrimeraVez) Campo[15]->setFocus(Qt::OtherFocusReason);
+    if (marcado && !PrimeraVez) Campo[m_mapa.guiaBaja]->setFocus(Qt::OtherFocusReason);
 }
 
 void clsVentanaConsultaGastos::pProgreso(int hecho, int total) {
@@ -123,68 +112,72 @@ void clsVentanaConsultaGastos::LPVerifCampo(const QString& Tipo, int Index, bool
     Ack = true;
     QLineEdit* c = fCampoMayusculas(*this, Tipo, Index);
     if (!c) return;
+    const clsMapaCriteriosGastos& k = m_mapa;
     const QString t = c->text().trimmed();
-    if (t.isEmpty() && Index != 1 && Index != 9 && Index != 11 && Index != 17) return;
+    bool hasta = false;
+    for (const auto& r : k.fechas) hasta = hasta || r[1] == Index;
+    if (t.isEmpty() && Index != k.numAbre && !hasta) return;
     const auto fExisteTablas = [&](const char* tabla, const char* mensaje) {
         if (!fExisteCatalogo(S(tabla), t)) pFalla(S(mensaje), Ack);
     };
     QString mensaje;
-    switch (Index) {
-    case 0: {
+    if (Index == k.codigo) {
         if (t.startsWith(QLatin1String("FR")) && t.size() < 12) {
             pFalla(S("Crotal Incorrecto, compruebe el D.I.B. antes de continuar"), Ack, S("Error en D.I.B"));
             return;
         }
+        // a reading of the bar-code reader: its own messages may show; its outputs are not used
         QString lectura = t, codigo = t, nac, sexo, raza, resto;
         fLeeCrotalLector(lectura, codigo, nac, sexo, raza, false, resto);
         if (!gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND IdExp = ?"), {t, fFarm()}))
             pFalla(S("Código no exite"), Ack);
-        return;
-    }
-    case 1:
-        if (t.isEmpty()) c->setText(Campo[0]->text().trimmed().right(4));
-        return;
-    case 2:
-    case 13: fExisteTablas("Causas", "Código de Causa no Existe"); return;
-    case 3: fExisteTablas("Razas", "Código de Raza no Existe"); return;
-    case 4: fExisteTablas("Lotes", "Código de Corral no Existe"); return;
-    case 5:
-    case 14: fExisteTablas("Procedencias", "Código de Procedencia no Existe"); return;
-    case 7: fExisteTablas("Claves", "Clave no Existe"); return;
-    case 12:
+    } else if (Index == k.numAbre) {
+        if (t.isEmpty()) c->setText(Campo[k.codigo]->text().trimmed().right(4));
+    } else if (Index == k.causaAlta || Index == k.causaBaja) {
+        fExisteTablas("Causas", "Código de Causa no Existe");
+    } else if (Index == k.raza) {
+        fExisteTablas("Razas", "Código de Raza no Existe");
+    } else if (Index == k.corral) {
+        fExisteTablas("Lotes", "Código de Corral no Existe");
+    } else if (Index == k.procedencia || Index == k.destino) {
+        fExisteTablas("Procedencias", "Código de Procedencia no Existe");
+    } else if (Index == k.clave) {
+        fExisteTablas("Claves", "Clave no Existe");
+    } else if (Index == k.lote) {
         if (!gConFiches().fExiste(
                 S("SELECT Codigo FROM HistGana WHERE SerieLote = ? AND Alta_Baja = 'A' AND IdExp = ?"), {t, fFarm()}))
             pFalla(S("Lote NO Existe"), Ack);
-        return;
-    case 8:
-    case 10:
-    case 16:
-        if (!fVerificaFechaDesde(c, mensaje)) pFalla(mensaje, Ack);
-        return;
-    case 9:
-    case 11:
-    case 17:
-        if (!fVerificaFechaHasta(Campo[Index - 1], c, mensaje)) pFalla(mensaje, Ack);
-        return;
-    default: return;  // guides, working breed, types and cost dates take any text
+    } else {
+        for (const auto& r : k.fechas) {
+            if (Index == r[0] && !fVerificaFechaDesde(c, mensaje)) pFalla(mensaje, Ack);
+            if (Index == r[1] && !fVerificaFechaHasta(Campo[r[0]], c, mensaje)) pFalla(mensaje, Ack);
+        }
     }
+    // the guides, the working breed, the types and the cost ranges take any text
 }
 
 bool clsVentanaConsultaGastos::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     mTipoFiltro.clear();
-    switch (Index) {
-    case 0:
+    const clsMapaCriteriosGastos& k = m_mapa;
+    if (Index == k.codigo)
         return fPonAyuda(*this,
                          S("Select Codigo, FechaAlta, FecNac, Procedencia From HistGana Where Alta_Baja = 'A' And IdExp = ") +
                              fEntreComillas(fFarm()),
                          S("HistGana"), 3);
-    case 12: return fPonAyuda(*this, S("Select Distinct SerieLote From Ganado Order by SerieLote"), S("HistGana"), 3);
-    default: return fPonAyudaFiltro(*this, Index, kAyudas);
-    }
+    if (Index == k.lote)
+        return fPonAyuda(*this, S("Select Distinct SerieLote From Ganado Order by SerieLote"), S("HistGana"), 3);
+    if (Index == k.causaAlta || Index == k.causaBaja) return fPonAyuda(*this, S("Select * From Causas"), S("Causas"), 2);
+    if (Index == k.raza) return fPonAyuda(*this, S("Select * From Razas"), S("Razas"), 2);
+    if (Index == k.corral) return fPonAyuda(*this, S("Select * From Lotes"), S("Lotes"), 2);
+    if (Index == k.procedencia || Index == k.destino)
+        return fPonAyuda(*this, S("Select * From Procedencias"), S("Procedencias"), 2);
+    if (Index == k.clave) return fPonAyuda(*this, S("Select * From Claves"), S("Claves"), 2);
+    if (k.tipos) return fPonAyudaFiltro(*this, Index, kAyudasTipos);
+    return false;
 }
 
-void clsVentanaConsultaGastos::LPBoton(int Index) { pBotonEstandar(this, nullptr, Index, 23); }
+void clsVentanaConsultaGastos::LPBoton(int Index) { pBotonEstandar(this, nullptr, Index, m_mapa.ultimo); }
 
 void clsVentanaConsultaGastos::LPTecla(int tecla) {
     if (!fTeclaSalida(*this, tecla)) pTeclaEstandar(tecla);
@@ -229,11 +222,31 @@ const char* const kRotulosEstruc[27] = {
     "Clav. Control..:", "Fecha Nacimiento D/H.:", "", "Fecha Alta D/H.:", "", "Lote......:", "Causa Baja.:",
     "Destino..:", "Guía de Baja..:", "Fecha Baja D/H.:", "", "Raza de Trabajo..:", "Tipo Animal.:", "Tipo Canal...:",
     "T. Gasto Entrada D/H.:", "", "T Gasto Animal/Día D/H.:", "", "T Gasto por Fecha D/H.:", ""};
+
+// The panel of both windows: the entry criteria, the working breed and types, the cost ranges,
+// then the exit criteria.
+const int kLongitudes27[clsFiltroConsultaGastos::kCampos] = {20, 10, 4, 4, 4, 4, 18, 4, 10, 10, 10, 10, 20, 4,
+                                                             4,  18, 10, 10, 4, 4, 4, 10, 10, 10, 10, 10, 10};
+const clsMapaCriteriosGastos kMapa27 = {0, 1, 2, 13, 3, 4, 5, 14, 7, 12, {{8, 9}, {10, 11}, {16, 17}},
+                                        {13, 14, 15, 16, 17}, 15, 23, true};
+std::vector<clsCriterioFiltro> fCriterios27(const char* const (&r)[27]) {
+    return {{0, 0, r[0], 0},       {0, 2, r[1], 1},        {0, 4, r[2], 2},   {0, 6, r[3], 3},   {1, 0, r[4], 4},
+            {1, 2, r[5], 5},       {1, 4, r[6], 6},        {1, 6, r[7], 7},   {2, 0, r[8], 8, 9}, {2, 2, r[10], 10, 11},
+            {2, 4, r[12], 12},     {3, 0, r[18], 18},      {3, 2, r[19], 19}, {3, 4, r[20], 20}, {4, 0, r[21], 21, 22},
+            {4, 2, r[23], 23, 24}, {4, 4, r[25], 25, 26},  {5, 0, r[13], 13}, {5, 2, r[14], 14}, {5, 4, r[15], 15},
+            {5, 6, r[16], 16, 17}};
+}
+const std::vector<clsCriterioFiltro> kCriteriosModi = fCriterios27(kRotulosModi);
+const std::vector<clsCriterioFiltro> kCriteriosEstruc = fCriterios27(kRotulosEstruc);
+clsDisenoCriteriosGastos fDiseno27(const std::vector<clsCriterioFiltro>& c) {
+    return {kLongitudes27, c, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 18, 19, 20, 21, 22, 23, 24, 25, 26, 15, 14, 13, 16, 17},
+            6};
+}
 }  // namespace
 
 frmConsModiGastos::frmConsModiGastos(QWidget* parent)
-    : clsVentanaConsultaGastos(S("frmConsModiGastos"), S("Consulta y Modificacion de Gastos e Ingresos"), kRotulosModi,
-                               true, parent) {
+    : clsVentanaConsultaGastos(S("frmConsModiGastos"), S("Consulta y Modificacion de Gastos e Ingresos"),
+                               fDiseno27(kCriteriosModi), kMapa27, true, parent) {
     auto* filtro = findChild<QWidget*>(S("ctlFlatBtn1"));
     auto* rejilla = filtro ? qobject_cast<QGridLayout*>(filtro->layout()) : nullptr;
     auto* clases = new QGroupBox(filtro);
@@ -384,7 +397,8 @@ void frmConsModiGastos::pIrFicha() {
 // ---- frmConsGastosEstruc ----
 
 frmConsGastosEstruc::frmConsGastosEstruc(QWidget* parent)
-    : clsVentanaConsultaGastos(S("frmConsGastosEstruc"), S("Consulta  Gastos/Ingresos"), kRotulosEstruc, false, parent) {
+    : clsVentanaConsultaGastos(S("frmConsGastosEstruc"), S("Consulta  Gastos/Ingresos"), fDiseno27(kCriteriosEstruc),
+                               kMapa27, false, parent) {
     pColumnasEstructuraLote(*elGrid->fModelo());
 }
 

@@ -8,6 +8,9 @@
 #include <QString>
 
 #include "economics/ConsultasGastos.h"
+#include <span>
+
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/clsVentanaDatos.h"
 
 class QCheckBox;
@@ -17,6 +20,24 @@ class QProgressBar;
 class QRadioButton;
 class clsReportControl;
 class clsTaskPanel;
+
+// What each field of a criteria panel is, for its checks and lookups; -1 for none.
+struct clsMapaCriteriosGastos {
+    int codigo, numAbre, causaAlta, causaBaja, raza, corral, procedencia, destino, clave, lote;
+    int fechas[3][2];   // birth, entry and exit dates (from, to)
+    int bajas[5];       // the exit criteria, enabled with "Mostar Beneficios..:"
+    int guiaBaja;       // where the focus goes when the exit criteria are enabled
+    int ultimo;         // the last field index of the standard toolbar handler
+    bool tipos;         // fields 18 to 20 look up the working breed, animal type and carcass type
+};
+
+// The layout of a panel: the field lengths, the captions' places and the tab order.
+struct clsDisenoCriteriosGastos {
+    std::span<const int> longitudes;
+    std::span<const clsCriterioFiltro> criterios;
+    QVector<int> orden;
+    int filaListas;  // the row of the year and month lists, the switch, the sex and the progress
+};
 
 class clsVentanaConsultaGastos : public clsVentanaDatos {
     Q_OBJECT
@@ -44,8 +65,8 @@ public:
 protected:
     // `vaciaBaja`: clearing "Mostar Beneficios..:" also empties the exit criteria and sets the
     // exit year and month back to every year and month.
-    clsVentanaConsultaGastos(const QString& nombre, const QString& titulo, const char* const (&rotulos)[27],
-                             bool vaciaBaja, QWidget* parent);
+    clsVentanaConsultaGastos(const QString& nombre, const QString& titulo, const clsDisenoCriteriosGastos& diseno,
+                             const clsMapaCriteriosGastos& mapa, bool vaciaBaja, QWidget* parent);
     // The panel's load: lists, the history box ticked and cleared.
     void pCargaPanel();
     void pProgreso(int hecho, int total);
@@ -56,6 +77,7 @@ protected:
 private:
     void pBeneficios(bool marcado);
     void pFalla(const QString& mensaje, bool& Ack, const QString& segundo = QString());
+    clsMapaCriteriosGastos m_mapa;
     bool m_vaciaBaja;
 };
 
