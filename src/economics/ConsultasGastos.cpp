@@ -9,7 +9,9 @@
 #include "economics/EstructuraGastos.h"
 #include "economics/clsConsulGastos.h"
 #include "framework/CondicionesConsulta.h"
+#include "masters/clsVisitaExplotacion.h"
 #include "platform/DialectoSQL.h"
+#include "platform/TiposBD.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsLectorFilas.h"
@@ -615,4 +617,14 @@ bool fLeeBeneficios(const clsFiltroBeneficios& f, QSet<QString>& vistos, QVector
         lineas.append(b);
     }
     return true;
+}
+
+bool fLlenaTempBenef(const QVector<QVector<QVariant>>& filas, QString& error, const QString& tabla) {
+    static const clsCampoTrabajo campos[] = {
+        {"Codigo", TipoJet::Texto, 20},     {"Raza", TipoJet::Texto, 50},        {"FechaAlta", TipoJet::Texto, 10},
+        {"FechaBaja", TipoJet::Texto, 10},  {"CosteInicial", TipoJet::Doble, 0}, {"CosteComun", TipoJet::Doble, 0},
+        {"DiasExplota", TipoJet::Doble, 0}, {"CosteVari", TipoJet::Doble, 0},    {"CosteExtra", TipoJet::Doble, 0},
+        {"ImpVenta", TipoJet::Doble, 0},    {"PorcenBene", TipoJet::Doble, 0},   {"TotalBene", TipoJet::Doble, 0},
+        {"Sexo", TipoJet::Texto, 1}};
+    return fLlenaTablaTrabajo(tabla, campos, 13, filas, error);
 }

@@ -137,3 +137,8 @@ bool fLeeBeneficios(const clsFiltroBeneficios& f, QSet<QString>& vistos, QVector
 // Profit and percentage of a line from its sale and total cost: the percentage is
 // 100 - cost x 100 / sale, and -100 without a sale.
 void pPonBeneficio(clsBeneficioAnimal& b);
+// The profit lists' work table of the session (TempBenef unless told) made anew with the rows,
+// all or nothing: Codigo, Raza, FechaAlta, FechaBaja, CosteInicial, CosteComun, DiasExplota,
+// CosteVari, CosteExtra, ImpVenta, PorcenBene, TotalBene, Sexo. False with the error text.
+bool fLlenaTempBenef(const QVector<QVector<QVariant>>& filas, QString& error,
+                     const QString& tabla = QStringLiteral("TempBenef"));

@@ -24,7 +24,12 @@
 #include "common/Mensajes.h"
 #include "economics/ConsultasGastos.h"
 #include "economics/ui/VentanasEconomia.h"
+#include "RutasPrueba.h"
+#include "clsFicherosInforme.h"
+#include "clsLibroPrueba.h"
+#include "economics/ui/frmConsGastos.h"
 #include "economics/ui/frmConsModiGastos.h"
+#include <QTableWidget>
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
@@ -147,10 +152,49 @@ private slots:
     void estructuraLotes();
     void estructuraVacia();
     void estructuraImprime();
+    void beneficiosFiguras();
+    void beneficiosAcumula();
+    void beneficiosBorraLinea();
+    void beneficiosImprime();
 
 private:
     frmConsModiGastos* fModi() { return fAbreComando<frmConsModiGastos>(m_anfitrion, 1271); }
     frmConsGastosEstruc* fEstruc() { return fAbreComando<frmConsGastosEstruc>(m_anfitrion, 1173); }
+    // The profit query has no command: opened from the registry under its name.
+    frmConsGastos* fBenef() {
+        auto* v = qobject_cast<frmConsGastos*>(fAbreVentanaRegistrada(S("frmConsGastos"), QString(), nullptr));
+        if (v) {
+            v->activateWindow();
+            QTest::qWaitForWindowActive(v);
+        }
+        return v;
+    }
+    static void pClicTarea(clsVentanaConsultaGastos* f, int grupo, int item) {
+        QTest::mouseClick(f->TaskPanel->fWidgetItem(grupo, item), Qt::LeftButton);
+    }
+    // A history animal with its sale (the exit weight's live kilos at 1 a kilo).
+    bool fVendido(const char* codigo, double precio, double transporte, double venta) {
+        return m_granja->fAnimal(S(codigo), QDate(2024, 1, 10), QDate(2024, 4, 19), precio, transporte, S("L1")) &&
+               gConFiches().fEjecuta(S("INSERT INTO PesosSalida (Codigo, IdExp, GuiaBaja, PesoVivo, PesoCanal, "
+                                       "PrecioKilo, PrecioKiloC) VALUES (?, '01', ?, ?, 0, 1, 0)"),
+                                     {S(codigo), S("GB") + S(codigo), venta});
+    }
+    // The grid's animal lines (code -> the texts of the row) and its totals row.
+    static QHash<QString, QStringList> fLineas(frmConsGastos* f) {
+        QHash<QString, QStringList> r;
+        for (int i = 0; i < f->Grid->rowCount(); ++i)
+            if (f->fTipoFila(i) == frmConsGastos::Animal) {
+                QStringList l;
+                for (int c = 0; c < 19; ++c) l << (f->Grid->item(i, c) ? f->Grid->item(i, c)->text() : QString());
+                r.insert(l.first(), l);
+            }
+        return r;
+    }
+    static QString fTotal(frmConsGastos* f, int columna) {
+        const int u = f->Grid->rowCount() - 1;
+        if (u < 0 || f->fTipoFila(u) != frmConsGastos::Totales) return QString();
+        return f->Grid->item(u, columna) ? f->Grid->item(u, columna)->text() : QString();
+    }
     std::unique_ptr<clsGranjaGastos> m_granja;
     clsAnfitrionPrueba m_anfitrion;
     MotorBD m_motor;
@@ -472,6 +516,138 @@ void tst_consultagastos::estructuraImprime() {
     QVERIFY(texto.contains(S("Fecha..: ") + fDia(QDate::currentDate())));
     QVERIFY(texto.contains(S("Pág 1 de %1").arg(n)));
     QVERIFY(texto.contains(S("Pág %1 de %1").arg(n)));
+}
+
+// A history animal sold for 1200 that cost 900; a census animal of 30 days at the marked
+// per-day rates; a purchase price left null.
+void tst_consultagastos::beneficiosFiguras() {
+    QVERIFY(fVendido("HV1", 800, 100, 1200));
+    QVERIFY(m_granja->fAnimal(S("CE1"), QDate::currentDate().addDays(-30), QDate(), 0, 0, S("L1")));
+    QVERIFY(m_granja->fAnimal(S("CE2"), QDate::currentDate().addDays(-30), QDate(), 0, 0, S("L1")));
+    QVERIFY(gConFiches().fEjecuta(S("UPDATE Ganado SET PrecioCompra = NULL, Transporte = 35 WHERE Codigo = 'CE2'")));
+    QVERIFY(m_granja->fGastoVariable(S("0001"), 2.0, S("S")));
+    QVERIFY(m_granja->fGastoVariable(S("0002"), 5.0, S("N")));
+    clsMensajesGuion guion;
+    QPointer<frmConsGastos> f = fBenef();
+    QVERIFY(f);
+    QCOMPARE(f->windowTitle(), S("Consulta  Gastos/Beneficios"));
+    QCOMPARE(f->Grid->columnCount(), 19);
+    QCOMPARE(f->Grid->horizontalHeaderItem(17)->text(), S("% Beneficio"));
+    QVERIFY(!f->chkBenef->isChecked() && !f->Campo[7]->isEnabled());
+    // the census
+    pClicTarea(f, 0, 1);
+    QHash<QString, QStringList> l = fLineas(f);
+    QCOMPARE(l.size(), 2);
+    QCOMPARE(l[S("CE1")].at(10), S("30"));
+    QCOMPARE(l[S("CE1")].at(11), S("60,00"));
+    QCOMPARE(l[S("CE1")].at(17), S("-100,00 %"));
+    QCOMPARE(l[S("CE2")].at(6), S("35,00"));
+    QCOMPARE(f->lblTotal->text(), S("Total  2"));
+    // the history
+    pClicTarea(f, 0, 2);
+    usuario::pClic(f->chkBenef);
+    QCOMPARE(usuario::fFoco(), f->Campo[7]);
+    pClicTarea(f, 0, 1);
+    l = fLineas(f);
+    QCOMPARE(l.size(), 1);
+    QCOMPARE(l[S("HV1")].at(6), S("900,00"));
+    QCOMPARE(l[S("HV1")].at(15), S("1.200,00"));
+    QCOMPARE(l[S("HV1")].at(18), S("300,00"));
+    QCOMPARE(l[S("HV1")].at(17), S("25,00 %"));
+    QCOMPARE(l[S("HV1")].at(4), S("19/04/2024"));
+    QCOMPARE(l[S("HV1")].at(10), S("100"));
+    QVERIFY(guion.dialogos().isEmpty());
+}
+
+// Two runs adding animals of 10, 20 and 30 %: the mean, the count; the same run again adds
+// nothing; a run that finds nothing leaves the grid.
+void tst_consultagastos::beneficiosAcumula() {
+    QVERIFY(fVendido("HA1", 900, 0, 1000) && fVendido("HA2", 800, 0, 1000));
+    QVERIFY(gConFiches().fEjecuta(S("UPDATE HistGana SET SerieLote = 'L2' WHERE Codigo = 'HA2'")));
+    QVERIFY(fVendido("HA3", 700, 0, 1000));
+    QVERIFY(gConFiches().fEjecuta(S("UPDATE HistGana SET SerieLote = 'L3' WHERE Codigo = 'HA3'")));
+    QPointer<frmConsGastos> f = fBenef();
+    usuario::pClic(f->chkBenef);
+    f->Campo[23]->setText(S("L1"));
+    pClicTarea(f, 0, 1);
+    f->Campo[23]->setText(S("L2"));
+    pClicTarea(f, 0, 1);
+    QCOMPARE(fTotal(f, 17), S("15,00 %"));
+    f->Campo[23]->clear();
+    pClicTarea(f, 0, 1);
+    QCOMPARE(fLineas(f).size(), 3);
+    QCOMPARE(fTotal(f, 17), S("20,00 %"));
+    QCOMPARE(fTotal(f, 18), S("600,00"));
+    QCOMPARE(fTotal(f, 15), S("3.000,00"));
+    QCOMPARE(f->lblTotal->text(), S("Total  3"));
+    const int filas = f->Grid->rowCount();
+    pClicTarea(f, 0, 1);
+    QCOMPARE(f->Grid->rowCount(), filas);
+    QCOMPARE(f->lblTotal->text(), S("Total  3"));
+    f->Campo[23]->setText(S("NADA"));
+    pClicTarea(f, 0, 1);
+    QCOMPARE(f->Grid->rowCount(), filas);
+    QCOMPARE(fTotal(f, 17), S("20,00 %"));
+}
+
+// Deleting the line of an animal with by-date costs 50 from a total of 80 leaves 30; a
+// separator row is not deleted; the last line gone leaves zeros.
+void tst_consultagastos::beneficiosBorraLinea() {
+    QVERIFY(fVendido("HB1", 0, 0, 0) && fVendido("HB2", 0, 0, 0));
+    QVERIFY(fImputa("ImpGastExtra", "HB1", "0002", 50, QDate(2024, 2, 1)));
+    QVERIFY(fImputa("ImpGastExtra", "HB2", "0002", 30, QDate(2024, 2, 1)));
+    QPointer<frmConsGastos> f = fBenef();
+    usuario::pClic(f->chkBenef);
+    pClicTarea(f, 0, 1);
+    QCOMPARE(fTotal(f, 13), S("80,00"));
+    int fila = -1;
+    for (int r = 0; r < f->Grid->rowCount(); ++r)
+        if (f->Grid->item(r, 0) && f->Grid->item(r, 0)->text() == QLatin1String("HB1")) fila = r;
+    QVERIFY(fila >= 0);
+    // a separator row (the line's, one step down): nothing
+    QTest::mouseClick(f->Grid->viewport(), Qt::LeftButton, {}, f->Grid->visualItemRect(f->Grid->item(fila, 1)).center());
+    QTest::keyClick(f->Grid, Qt::Key_Down);
+    QCOMPARE(f->Grid->currentRow(), fila + 1);
+    pClicTarea(f, 0, 3);
+    QCOMPARE(fLineas(f).size(), 2);
+    QTest::mouseClick(f->Grid->viewport(), Qt::LeftButton, {}, f->Grid->visualItemRect(f->Grid->item(fila, 1)).center());
+    pClicTarea(f, 0, 3);
+    QCOMPARE(fLineas(f).size(), 1);
+    QCOMPARE(fTotal(f, 13), S("30,00"));
+    QCOMPARE(fTotal(f, 18), S("-30,00"));
+    QCOMPARE(f->lblTotal->text(), S("Total  1"));
+    fila = -1;
+    for (int r = 0; r < f->Grid->rowCount(); ++r)
+        if (f->fTipoFila(r) == frmConsGastos::Animal) fila = r;
+    QTest::mouseClick(f->Grid->viewport(), Qt::LeftButton, {}, f->Grid->visualItemRect(f->Grid->item(fila, 1)).center());
+    pClicTarea(f, 0, 3);
+    QCOMPARE(fTotal(f, 13), S("0,00"));
+    QCOMPARE(fTotal(f, 17), S("0,00 %"));
+    QCOMPARE(f->lblTotal->text(), S("Total  0"));
+}
+
+// LLlisBenef of 25 animals over the session's TempBenef, page by page.
+void tst_consultagastos::beneficiosImprime() {
+    for (int i = 0; i < 25; ++i)
+        QVERIFY(fVendido(qPrintable(S("ES%1").arg(100 + i)), 500 + i, 10, 700 + 3 * i));
+    gConfiguracion().NombreExplotacion = S("  GRANJA PRUEBA ");
+    clsMensajesGuion guion;
+    QPointer<frmConsGastos> f = fBenef();
+    usuario::pClic(f->chkBenef);
+    // nothing to print on an empty grid
+    QVERIFY(!f->pImprimeBenef());
+    pClicTarea(f, 0, 1);
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(S("benef"));
+    QVERIFY(f->pImprimeBenef(ruta));
+    QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
+    QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM TempBenef")), 25);
+    const QString texto = clsFicherosInforme::fTextoPdf(ruta + S(".pdf"));
+    QVERIFY(texto.contains(S("GRANJA PRUEBA")));
+    QString error;
+    QVERIFY2(fComparaPaginas(fRutaPrueba(S("economics/referencias/LLlisBenef.txt")), texto,
+                             clsFicherosInforme::fPaginasPdf(ruta + S(".pdf")), error),
+             qPrintable(error));
 }
 
 int main(int argc, char** argv) {

@@ -70,6 +70,7 @@ clsVentanaConsultaGastos::clsVentanaConsultaGastos(const QString& nombre, const 
     const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, titulo);
     TaskPanel = cuerpo.TaskPanel;
     elGrid = cuerpo.elGrid;
+    m_derecha = cuerpo.derecha;
     lblTotal = new QLabel(S("Total 0"), this);
     lblTotal->setObjectName(S("lblTotal"));
     cuerpo.derecha->addWidget(lblTotal);
@@ -185,7 +186,7 @@ void clsVentanaConsultaGastos::LPTecla(int tecla) {
 
 clsFiltroConsultaGastos clsVentanaConsultaGastos::fFiltro() const {
     clsFiltroConsultaGastos f;
-    for (int i = 0; i < clsFiltroConsultaGastos::kCampos; ++i) f.campo[i] = Campo[i]->text();
+    for (int i = 0; i < qMin<int>(clsFiltroConsultaGastos::kCampos, Campo.size()); ++i) f.campo[i] = Campo[i]->text();
     f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);
@@ -194,13 +195,19 @@ clsFiltroConsultaGastos clsVentanaConsultaGastos::fFiltro() const {
     return f;
 }
 
-void clsVentanaConsultaGastos::pAnadeTablasAsociadas(bool conFicha) {
+void clsVentanaConsultaGastos::pAnadeTablasAsociadas(bool conFicha, bool comunes) {
     const int tablas = TaskPanel->fAnadeGrupo(S("Tablas Asociadas"), S("Tablas Asociadas"));
     const char* const asociadas[][2] = {{"Corrales/Lotes", "mdf_ndf_dbfiles"}, {"Causas", "Causas"},
                                         {"Procedencias", "Procedencias"},       {"Razas", "Razas"},
                                         {"Claves", "Claves"},                   {"Gastos Entrada", "comunes"},
                                         {"Gastos Animal/Día", "Variable"},      {"Gastos por Fecha", "Extraordinario"}};
-    for (const auto& it : asociadas) TaskPanel->fAnadeEnlace(tablas, S(it[0]), fIconoRecurso(S(it[1])));
+    const char* const kComunes[] = {"Gastos Comunes", "Gastos Variables", "Gastos Extraordinarios"};
+    int i = 0;
+    for (const auto& it : asociadas) {
+        const char* texto = comunes && i >= 5 ? kComunes[i - 5] : it[0];
+        TaskPanel->fAnadeEnlace(tablas, S(texto), fIconoRecurso(S(it[1])));
+        ++i;
+    }
     if (conFicha) TaskPanel->fAnadeEnlace(tablas, S("Ir Ficha Crotal"), fIconoRecurso(S("REFBARH")));
     TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
 }

@@ -18,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 class QRadioButton;
+class QVBoxLayout;
 class clsReportControl;
 class clsTaskPanel;
 
@@ -72,7 +73,9 @@ protected:
     void pProgreso(int hecho, int total);
     // "Tablas Asociadas" positions 1 to 8; false for any other.
     bool fTablaAsociada(int posicion);
-    void pAnadeTablasAsociadas(bool conFicha);
+    // `comunes`: the cost tables named "Gastos Comunes", "Gastos Variables", "Gastos Extraordinarios".
+    void pAnadeTablasAsociadas(bool conFicha, bool comunes = false);
+    QVBoxLayout* m_derecha = nullptr;  // the caption bar and the grid, for what a window adds
 
 private:
     void pBeneficios(bool marcado);
