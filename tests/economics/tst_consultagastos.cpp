@@ -15,7 +15,12 @@
 #include <QtTest>
 #include <memory>
 
+#include "ProcesoHijo.h"
 #include "UsuarioPrueba.h"
+#include "clsFilasPrueba.h"
+#include "platform/UnidadTrabajo.h"
+#include <QTextStream>
+#include <QThread>
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
 #include "clsGranjaGastos.h"
@@ -130,6 +135,38 @@ int fFila(const clsModeloReport& m, int col, const QString& texto) {
     return -1;
 }
 
+// The entry-cost imputations as text, sorted.
+QStringList fVolcadoComun() {
+    QStringList r;
+    for (const QStringList& f : fFilasTexto(gConFiches(), S("SELECT NumIden, Codigo, Importe, IdExp FROM ImpGastComun")))
+        r << f.join(S("|"));
+    r.sort();
+    return r;
+}
+
+// The child: the removal of the first summary row held open inside an outer unit, until killed.
+int fHijo(const QStringList& a) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
+    gConfiguracion().DecimalesImporte = 2;
+    clsModeloReport m;
+    clsPeticionImputaciones p;
+    int datos = 0, borradas = 0;
+    QString error;
+    if (!fLlenaImputaciones(p, m, datos, error) || datos == 0) return 3;
+    int fila = 0;
+    while (fila < m.fNumFilas() && fEsCabeceraImputacion(m, fila, true)) ++fila;
+    UnidadTrabajo unidad(gConFiches());
+    if (!unidad.fValida()) return 4;
+    if (!fEliminaImputacion(p, m, fila, borradas, error) || borradas == 0) return 5;
+    QTextStream salida(stdout);
+    salida << "retenido\n";
+    salida.flush();
+    QThread::msleep(60000);
+    return 0;
+}
+
 }  // namespace
 
 class tst_consultagastos : public QObject {
@@ -149,6 +186,7 @@ private slots:
     void eliminaRefusals();
     void eliminaIngresoDiario();
     void eliminaFallida();
+    void eliminaProcesoMatado();
     void estructuraLotes();
     void estructuraVacia();
     void estructuraImprime();
@@ -432,6 +470,20 @@ void tst_consultagastos::eliminaFallida() {
     QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpGastComun")), 1);
 }
 
+// A process killed before the removal's commit: the imputations as they were.
+void tst_consultagastos::eliminaProcesoMatado() {
+    QVERIFY(fEstancia("ES1") && fEstancia("ES2"));
+    QVERIFY(fImputa("ImpGastComun", "ES1", "0001", 10) && fImputa("ImpGastComun", "ES2", "0001", 10));
+    const QStringList antes = fVolcadoComun();
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {S("--retiene"), m_granja->fDatos().fCarpeta()});
+    QVERIFY2(fEsperaLinea(&p, "retenido"), qPrintable(QString::number(p.exitCode())));
+    p.kill();
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(fVolcadoComun(), antes);
+}
+
 // The lots and their sub-groups: present animals per sex, exits on two dates with their
 // cause, one lot code on two entry dates, a cause missing from Causas.
 void tst_consultagastos::estructuraLotes() {
@@ -652,6 +704,7 @@ void tst_consultagastos::beneficiosImprime() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    if (app.arguments().value(1) == QLatin1String("--retiene")) return fHijo(app.arguments());
     return fEjecutaEnMotores<tst_consultagastos>(argc, argv);
 }
 
