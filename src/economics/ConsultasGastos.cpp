@@ -35,6 +35,9 @@ const clsClaseImputacion kImputaciones[] = {
     {"GastoVariable", "ImpGastVari", false},         {"IngresosFecha", "ImporteIngresosFecha", true},
     {"IngresoConstante", "ImpIngresoConstante", false},
 };
+// A text bound as text, also when empty (a null text binds as NULL, which equals nothing).
+QString fNoNulo(const QString& t) { return t.isNull() ? QString(QLatin1String("")) : t; }
+
 const clsClaseImputacion& fClase(ClaseImputacion k) { return kImputaciones[int(k)]; }
 
 struct clsAgrupa {
@@ -286,7 +289,7 @@ bool fEliminaImputacion(const clsPeticionImputaciones& p, const clsModeloReport&
     QString sql = S("DELETE FROM ") + fTablaImputacion(p.clase) +
                   S(" WHERE Codigo = ? AND IdExp = ? AND Importe >= ? AND Importe < ?"
                     " AND NumIden IN (SELECT Codigo FROM HistGana WHERE IdExp = ? AND COALESCE(SerieLote, '') = ?");
-    QVariantList valores = {codigo, farm, redondeado - unidad / 2, redondeado + unidad / 2, farm, lote};
+    QVariantList valores = {codigo, farm, redondeado - unidad / 2, redondeado + unidad / 2, farm, fNoNulo(lote)};
     if (!conFecha) {
         sql += S(" AND FechaAlta >= ? AND FechaAlta < ?)");
         valores << dia << dia.addDays(1);
@@ -376,7 +379,7 @@ bool fCuentasLote(const QString& lote, const QDate& alta, clsCuentasLote& c, QSt
           " SUM(CASE WHEN H.Alta_Baja = 'B' AND K.EsMuerte = 'S' THEN 1 ELSE 0 END)"
           " FROM HistGana H LEFT JOIN Causas K ON K.Codigo = H.CausaBaja"
           " WHERE COALESCE(H.SerieLote, '') = ? AND H.FechaAlta >= ? AND H.FechaAlta < ?");
-    clsLectorFilas q(gConFiches(), sql, {lote, alta, alta.addDays(1)});
+    clsLectorFilas q(gConFiches(), sql, {fNoNulo(lote), alta, alta.addDays(1)});
     if (!q.fValida() || !q.fSiguiente()) {
         error = q.fError();
         return false;
@@ -415,7 +418,7 @@ QString fCausaSubgrupo(const clsSubgrupoLote& s) {
                      S("SELECT K.Nombre FROM HistGana H INNER JOIN Causas K ON K.Codigo = H.CausaBaja"
                        " WHERE H.Alta_Baja = 'B' AND COALESCE(H.SerieLote, '') = ? AND H.FechaAlta >= ? AND H.FechaAlta < ?"
                        " AND H.FechaBaja >= ? AND H.FechaBaja < ? ORDER BY H.NumHoja, H.NumRegis"),
-                     {s.lote, s.alta, s.alta.addDays(1), s.baja, s.baja.addDays(1)});
+                     {fNoNulo(s.lote), s.alta, s.alta.addDays(1), s.baja, s.baja.addDays(1)});
     return q.fValida() && q.fSiguiente() ? q.fTexto(0).trimmed() : QString();
 }
 }  // namespace
@@ -483,7 +486,7 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
 
         QString condicion = S(" and COALESCE(Hist.SerieLote, '') = ? and Hist.FechaAlta >= ? and Hist.FechaAlta < ?"
                               " and COALESCE(Hist.Sexo, '') = ? and COALESCE(Hist.RazaTrabajo, '') = ?");
-        QVariantList vc = {s.lote, s.alta, s.alta.addDays(1), s.sexo, s.razaCodigo};
+        QVariantList vc = {fNoNulo(s.lote), s.alta, s.alta.addDays(1), fNoNulo(s.sexo), fNoNulo(s.razaCodigo)};
         if (s.baja.isValid()) {
             condicion += S(" and Hist.FechaBaja >= ? and Hist.FechaBaja < ?");
             vc << s.baja << s.baja.addDays(1);
@@ -494,8 +497,14 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
         calc.mFecIni = fDia(s.alta);
         calc.iTotAnimales = s.animales;
         qint16 iIni = 0;
-        calc.pEstadoActualEstructuraGastosMasiva(clsSeleccionGastos::fCompuesta(consulta, valores, condicion, vc), caption,
-                                                 iIni);
+        // the lot and entry date also narrow the selection itself, so each statement reads the
+        // lot's lines only (by the entry date's index) instead of the whole farm's
+        QVariantList vs = valores;
+        vs << fNoNulo(s.lote) << s.alta << s.alta.addDays(1);
+        calc.pEstadoActualEstructuraGastosMasiva(
+            clsSeleccionGastos::fCompuesta(consulta + S(" AND COALESCE(H.SerieLote, '') = ? AND H.FechaAlta >= ? AND H.FechaAlta < ?"),
+                                           vs, condicion, vc),
+            caption, iIni);
     }
     // every lot's totals carry its own code
     if (!primero) calc.pPonTotalLote(loteAnterior);

@@ -190,6 +190,7 @@ private slots:
     void estructuraLotes();
     void estructuraVacia();
     void estructuraImprime();
+    void estructuraGolden();
     void beneficiosFiguras();
     void beneficiosAcumula();
     void beneficiosBorraLinea();
@@ -572,6 +573,65 @@ void tst_consultagastos::estructuraImprime() {
 
 // A history animal sold for 1200 that cost 900; a census animal of 30 days at the marked
 // per-day rates; a purchase price left null.
+// The print of three lots with every kind of cost and income, page by page (today's date in
+// the page header written as "dd/mm/aaaa").
+void tst_consultagastos::estructuraGolden() {
+    clsConexionBD& c = gConFiches();
+    for (const char* sql :
+         {"DELETE FROM GrupoGastos", "DELETE FROM SubGrupoGastos",
+          "INSERT INTO GrupoGastos (Codigo, Descripcion, Orden, IdExp, GastoIngreso) VALUES "
+          "('0001', 'COSTES', '01', '01', 'G'), ('0002', 'INGRESOS', '02', '01', 'I')",
+          "INSERT INTO SubGrupoGastos (Codigo, SubCodigo, Descripcion, Orden, IdExp, SeObtiene) VALUES "
+          "('0001', '0001', 'ENTRADA', '01', '01', 'N'), ('0001', '0002', 'DIARIOS', '02', '01', 'N'), "
+          "('0001', '0003', 'FECHA', '03', '01', 'N'), ('0001', '0004', 'COMPRA', '04', '01', 'A'), "
+          "('0002', '0005', 'VENTAS', '01', '01', 'B'), ('0002', '0006', 'AYUDAS', '02', '01', 'N')",
+          "UPDATE GastoComun SET Grupo = '0001', Liquidacion = 'S'",
+          "UPDATE GastoExtraordinario SET Grupo = '0003', Liquidacion = 'S'",
+          "UPDATE IngresoConstante SET Grupo = '0006', Liquidacion = 'S', Excluye = 'N'",
+          "DELETE FROM IngresosFecha",
+          "INSERT INTO IngresosFecha (Codigo, Nombre, IdExp, Grupo, Liquidacion, Temporal) VALUES "
+          "('0004', 'AYUDA PAC', '01', '0006', 'S', 'N')"})
+        QVERIFY2(c.fEjecuta(S(sql)), sql);
+    QVERIFY(m_granja->fGastoVariable(S("0005"), 1.25, S("S")));
+    QVERIFY(c.fEjecuta(S("UPDATE GastoVariable SET Grupo = '0002', Nombre = 'CAMA', Excluye = 'N'")));
+    struct Lote {
+        const char* lote;
+        QDate baja;
+        int animales;
+    };
+    const Lote lotes[] = {{"L1", QDate(2024, 4, 19), 3}, {"L2", QDate(2024, 5, 1), 2}, {"L3", QDate(2024, 3, 1), 2}};
+    int n = 0;
+    for (const Lote& l : lotes)
+        for (int i = 0; i < l.animales; ++i, ++n) {
+            const QString a = S("GL%1").arg(n, 2, 10, QChar('0'));
+            QVERIFY(m_granja->fAnimal(a, QDate(2024, 1, 10), l.baja, 400 + n, 20, S(l.lote)));
+            QVERIFY(c.fEjecuta(S("INSERT INTO PesosSalida (Codigo, IdExp, GuiaBaja, PesoVivo, PesoCanal, PrecioKilo, "
+                                 "PrecioKiloC) VALUES (?, '01', ?, ?, 0, 2, 0)"),
+                               {a, S("GB") + a, 300.0 + n}));
+            const QByteArray b = a.toLatin1();
+            QVERIFY(fImputa("ImpGastComun", b.constData(), "0001", 12.5 + n));
+            QVERIFY(fImputa("ImpGastVari", b.constData(), "0005", 1.25));
+            QVERIFY(fImputa("ImpGastExtra", b.constData(), "0002", 7 + n, QDate(2024, 2, 1)));
+            QVERIFY(fImputa("ImporteIngresosFecha", b.constData(), "0004", 30, QDate(2024, 2, 15)));
+            QVERIFY(fImputa("ImpIngresoConstante", b.constData(), "0003", 0.5));
+        }
+    gConfiguracion().NombreExplotacion = S("GRANJA PRUEBA");
+    clsMensajesGuion guion;
+    QPointer<frmConsGastosEstruc> f = fEstruc();
+    pClicTarea(f, 0, 1);
+    QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("estructura.pdf"));
+    f->pImprimeEstructuraLote(pdf);
+    QString texto = clsFicherosInforme::fTextoPdf(pdf);
+    texto.replace(fDia(QDate::currentDate()), S("dd/mm/aaaa"));
+    QString error;
+    QVERIFY2(fComparaPaginas(fRutaPrueba(S("economics/referencias/EstructuraLotes.txt")), texto,
+                             clsFicherosInforme::fPaginasPdf(pdf), error),
+             qPrintable(error));
+    QVERIFY(c.fEjecuta(S("DELETE FROM GrupoGastos")) && c.fEjecuta(S("DELETE FROM SubGrupoGastos")));
+}
+
 void tst_consultagastos::beneficiosFiguras() {
     QVERIFY(fVendido("HV1", 800, 100, 1200));
     QVERIFY(m_granja->fAnimal(S("CE1"), QDate::currentDate().addDays(-30), QDate(), 0, 0, S("L1")));
