@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "InformeRazon.h"
+#include "SesionBench.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -35,7 +36,6 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 QString fAnimal(int i) { return QStringLiteral("ES%1").arg(i, 8, 10, QLatin1Char('0')); }
 QString fLote(int i) { return QStringLiteral("L%1").arg(i, 3, 10, QLatin1Char('0')); }
 QString fCodigo(int k) { return QStringLiteral("%1").arg(k, 4, 10, QLatin1Char('0')); }
-QString g_fichero;
 
 QSqlQuery fPrepara(const QString& sql) {
     QSqlQuery q(gConFiches().fBaseQt());
@@ -43,20 +43,11 @@ QSqlQuery fPrepara(const QString& sql) {
     return q;
 }
 
-bool fPreparaGranja(QTemporaryDir& dir) {
-    qputenv("PRADOMAR_HOME", dir.filePath(S("programa")).toUtf8());
-    if (!fCreaInstalacion(dir.path())) return false;
-    tConfiguracion& cfg = gConfiguracion();
-    cfg = fConfiguracionEnBlanco();
-    pPonCaminoDatos(cfg, dir.path());
-    cfg.Explotacion = S("99");
-    cfg.DecimalesImporte = 2;
-    bool ok = false;
-    fAbreBasesDatos(S("99"), ok);
-    if (!ok) return false;
-    g_fichero = gConFiches().mBaseDatos();
+bool fPreparaGranja() {
+    if (!fSesionBench()) return false;
+    gConfiguracion().DecimalesImporte = 2;
     clsConexionBD& c = gConFiches();
-    ok = c.fIniciaTransaccion() &&
+    bool ok = c.fIniciaTransaccion() &&
          c.fEjecuta(S("INSERT INTO GrupoGastos (Codigo, Descripcion, Orden, IdExp, GastoIngreso) VALUES "
                       "('0001', 'COSTES', '01', '99', 'G'), ('0002', 'INGRESOS', '02', '99', 'I')")) &&
          c.fEjecuta(S("INSERT INTO SubGrupoGastos (Codigo, SubCodigo, Descripcion, Orden, IdExp, SeObtiene) VALUES "
@@ -101,11 +92,6 @@ bool fPreparaGranja(QTemporaryDir& dir) {
     return ok && c.fConfirmaTransaccion();
 }
 
-sqlite3* fAbreCrudo() {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(g_fichero.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return nullptr;
-    return db;
-}
 // Runs `sql` and hands each row to `fila`.
 template <class F>
 void pCrudo(sqlite3* db, const char* sql, F fila) {
@@ -144,7 +130,7 @@ void BM_EstructuraLotes(benchmark::State& estado) {
 // The raw grouped sums per lot, sex and exit date: the dated and entry costs summed, the
 // per-day rate averaged times the days and the animals, the incomes summed.
 void BM_SumasLotes(benchmark::State& estado) {
-    sqlite3* db = fAbreCrudo();
+    sqlite3* db = fAbreDirecto();
     if (!db) {
         estado.SkipWithError("open failed");
         return;
@@ -196,7 +182,7 @@ void BM_ResumenImputaciones(benchmark::State& estado) {
 }
 
 void BM_GroupByImputaciones(benchmark::State& estado) {
-    sqlite3* db = fAbreCrudo();
+    sqlite3* db = fAbreDirecto();
     if (!db) {
         estado.SkipWithError("open failed");
         return;
@@ -246,7 +232,7 @@ void BM_Beneficios(benchmark::State& estado) {
 
 // One grouped query: sale minus purchase, transport, entry, imputed per-day and by-date costs.
 void BM_BeneficiosCrudo(benchmark::State& estado) {
-    sqlite3* db = fAbreCrudo();
+    sqlite3* db = fAbreDirecto();
     if (!db) {
         estado.SkipWithError("open failed");
         return;
@@ -283,8 +269,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(S("es_ES")));
     gSesion().formatoImporte = S("###,###,##0.00");
-    QTemporaryDir dir;
-    if (!fPreparaGranja(dir)) {
+    if (!fPreparaGranja()) {
         std::fprintf(stderr, "the farm could not be prepared\n");
         return 1;
     }
