@@ -26,6 +26,7 @@
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
+#include "common/clsRegistroVentanas.h"
 #include "common/Mensajes.h"
 #include "economics/ConsultasGastos.h"
 #include "economics/ui/VentanasEconomia.h"
@@ -186,6 +187,7 @@ private slots:
     void eliminaRefusals();
     void eliminaIngresoDiario();
     void eliminaFallida();
+    void abreFichas();
     void eliminaProcesoMatado();
     void estructuraLotes();
     void estructuraVacia();
@@ -469,6 +471,48 @@ void tst_consultagastos::eliminaFallida() {
     QCOMPARE(guion.dialogos().size(), 2);
     QVERIFY(guion.textos().at(1).contains(S("borrado rechazado")));
     QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpGastComun")), 1);
+}
+
+// A double click on a detailed row opens the history card of an animal that left and the census
+// card of one present, waiting for it; "Ir Ficha Crotal" the history card; nothing in the summary.
+void tst_consultagastos::abreFichas() {
+    QVERIFY(fEstancia("ES1") && fEstancia("ES2", "S1", "M", QDate(2024, 3, 1)));
+    QVERIFY(fImputa("ImpGastComun", "ES1", "0001", 10) && fImputa("ImpGastComun", "ES2", "0001", 10));
+    QList<clsPeticionVentana> pedidas;
+    for (const char* v : {"frmHistor", "fGanado"})
+        clsRegistroVentanas::pRegistra(S(v), [&pedidas](const clsPeticionVentana& p) -> QObject* {
+            pedidas << p;
+            return nullptr;
+        });
+    QPointer<frmConsModiGastos> f = fModi();
+    const clsModeloReport& m = *f->elGrid->fModelo();
+    const auto dobleClic = [&](int fila) {
+        f->elGrid->pPliegaGrupos(false);
+        const QModelIndex i = m.fIndiceDe(fila, 2);
+        f->elGrid->scrollTo(i);
+        const QRect r = f->elGrid->visualRect(i);
+        QTest::mouseClick(f->elGrid->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(f->elGrid->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    f->TaskPanel->pPulsa(0, 1);
+    dobleClic(fFila(m, CeldaResumen::Lote, S("S1")));
+    QVERIFY(pedidas.isEmpty());
+    usuario::pClic(f->optDetallada);
+    f->TaskPanel->pPulsa(0, 1);
+    dobleClic(fFila(m, CeldaDetalle::Codigo, S("ES2")));
+    dobleClic(fFila(m, CeldaDetalle::Codigo, S("ES1")));
+    QCOMPARE(pedidas.size(), 2);
+    QCOMPARE(pedidas[0].ventana, S("frmHistor"));
+    QCOMPARE(pedidas[0].ElCodigo, S(" and Codigo = 'ES2'"));
+    QVERIFY(pedidas[0].leLlaman && pedidas[0].fForm == f);
+    QCOMPARE(pedidas[1].ventana, S("fGanado"));
+    QCOMPARE(pedidas[1].ElCodigo, S(" Where Codigo = 'ES1'"));
+    f->TaskPanel->pPulsa(1, 9);
+    QCOMPARE(pedidas.size(), 3);
+    QCOMPARE(pedidas[2].ventana, S("frmHistor"));
+    QCOMPARE(pedidas[2].ElCodigo, S(" and Codigo = 'ES1'"));
+    QVERIFY(!pedidas[2].leLlaman);
+    for (const char* v : {"frmHistor", "fGanado"}) clsRegistroVentanas::pQuita(S(v));
 }
 
 // A process killed before the removal's commit: the imputations as they were.
