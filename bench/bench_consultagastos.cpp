@@ -1,4 +1,5 @@
-// The cost queries over a farm of 100,000 animals that left, in 200 lots of 500, each with an
+// The cost queries over a farm of 100,000 animals that left, in 200 lots of 500 (each lot entered
+// on a day of its own and left on two dates), each with an
 // entry cost, a per-day rate, a by-date cost, a by-date income and three more entry costs
 // imputed (500,000 entry-cost rows in all with the per-day ones), beside raw queries of the
 // sqlite3 C API in the same run: the cost structure of every lot against the raw grouped sums
@@ -31,7 +32,7 @@ namespace {
 constexpr int kAnimales = 100000;
 constexpr int kLotes = 200;
 constexpr int kPorLote = kAnimales / kLotes;
-constexpr int kBeneficio = 10000;  // the first 20 lots enter on 01/01/2024, the others a day later
+constexpr int kBeneficio = 10000;  // the first 20 lots, entered from 01/01/2024 to 20/01/2024
 QString S(const char* t) { return QString::fromUtf8(t); }
 QString fAnimal(int i) { return QStringLiteral("ES%1").arg(i, 8, 10, QLatin1Char('0')); }
 QString fLote(int i) { return QStringLiteral("L%1").arg(i, 3, 10, QLatin1Char('0')); }
@@ -79,8 +80,9 @@ bool fPreparaGranja() {
     };
     for (int a = 0; ok && a < kAnimales; ++a) {
         const QString animal = fAnimal(a), guia = S("GB") + animal;
-        const QString alta = a < kBeneficio ? S("2024-01-01 00:00:00") : S("2024-01-02 00:00:00");
-        const QString baja = a % 2 ? S("2024-03-01 00:00:00") : S("2024-04-01 00:00:00");
+        // each lot enters on a day of its own, the lot's index in days after 01/01/2024
+        const QString alta = QDate(2024, 1, 1).addDays(a / kPorLote).toString(S("yyyy-MM-dd")) + S(" 00:00:00");
+        const QString baja = a % 2 ? S("2024-09-01 00:00:00") : S("2024-10-01 00:00:00");
         const QString sexo = a % 3 ? S("M") : S("H");
         const double precio = 400 + a % 7, transporte = 20 + a % 3;
         ok = fInserta(h, {a, 1, animal, S("A"), alta, QVariant(), fLote(a / kPorLote), sexo, QString(), precio, transporte}) &&
@@ -217,7 +219,8 @@ void BM_Beneficios(benchmark::State& estado) {
     for (auto _ : estado) {
         clsFiltroBeneficios f;
         f.historico = true;
-        f.campo[11] = f.campo[12] = S("01/01/2024");
+        f.campo[11] = S("01/01/2024");
+        f.campo[12] = S("20/01/2024");
         QSet<QString> vistos;
         QVector<clsBeneficioAnimal> lineas;
         QString error;
@@ -246,7 +249,7 @@ void BM_BeneficiosCrudo(benchmark::State& estado) {
                " - COALESCE((SELECT SUM(V.Importe) FROM ImpGastVari V WHERE V.NumIden = H.Codigo AND V.IdExp = H.IdExp), 0)"
                " * CAST(ROUND(julianday(H.FechaBaja) - julianday(H.FechaAlta)) AS INTEGER)"
                " - COALESCE((SELECT SUM(X.Importe) FROM ImpGastExtra X WHERE X.NumIden = H.Codigo AND X.IdExp = H.IdExp), 0))"
-               " FROM HistGana H WHERE H.Alta_Baja = 'B' AND H.IdExp = '99' AND H.FechaAlta < '2024-01-02'",
+               " FROM HistGana H WHERE H.Alta_Baja = 'B' AND H.IdExp = '99' AND H.FechaAlta < '2024-01-21'",
                [&](sqlite3_stmt* st) { total += sqlite3_column_double(st, 0); });
         g_rawBeneficio = total;
         benchmark::DoNotOptimize(total);

@@ -181,6 +181,7 @@ private slots:
     void cleanup();
     void aperturaImputaciones();
     void imputacionesResumen();
+    void criteriosBaja();
     void agrupaciones_data();
     void agrupaciones();
     void eliminaResumen();
@@ -335,6 +336,38 @@ void tst_consultagastos::imputacionesResumen() {
     QCOMPARE(m.fColumnas().at(CeldaResumen::Fecha).caption, S("FECHA GASTO"));
     const int fila = fFila(m, CeldaResumen::Gasto, S("0002 | VETERINARIO"));
     QCOMPARE(m.fTexto(fila, CeldaResumen::Agrupado), S("S1     FECHA GASTO: 05/03/2024"));
+}
+
+// The exit criteria act on the animal's exit line: the exit cause typed keeps the animal that
+// left by it; the entry criteria on the entry line.
+void tst_consultagastos::criteriosBaja() {
+    QVERIFY(fEstancia("ES1") && fEstancia("ES2", "S1", "H", QDate(2024, 3, 1), "CM") &&
+            fEstancia("ES3", "S1", "M", QDate(2024, 3, 1), "CB"));
+    for (const char* a : {"ES1", "ES2", "ES3"}) QVERIFY(fImputa("ImpGastComun", a, "0001", 10));
+    clsMensajesGuion guion;
+    QPointer<frmConsModiGastos> f = fModi();
+    usuario::pClic(f->optDetallada);
+    usuario::pClic(f->chkBenef);
+    f->Campo[13]->setFocus();
+    usuario::pTeclea(S("cm"));
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(f->Campo[13]->text(), S("CM"));
+    QVERIFY(guion.dialogos().isEmpty());
+    f->TaskPanel->pPulsa(0, 1);
+    const clsModeloReport& m = *f->elGrid->fModelo();
+    QStringList codigos;
+    for (int r = 0; r < m.fNumFilas(); ++r)
+        if (!fEsCabeceraImputacion(m, r, false)) codigos << m.fTexto(r, CeldaDetalle::Codigo);
+    QCOMPARE(codigos, QStringList{S("ES2")});
+    // cleared: the exit cause goes, every animal again; the sex on the entry line
+    usuario::pClic(f->chkBenef);
+    usuario::pClic(f->chkMacho);
+    f->TaskPanel->pPulsa(0, 1);
+    codigos.clear();
+    for (int r = 0; r < m.fNumFilas(); ++r)
+        if (!fEsCabeceraImputacion(m, r, false)) codigos << m.fTexto(r, CeldaDetalle::Codigo);
+    codigos.sort();
+    QCOMPARE(codigos, (QStringList{S("ES1"), S("ES3")}));
 }
 
 void tst_consultagastos::agrupaciones_data() {
