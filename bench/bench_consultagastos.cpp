@@ -294,5 +294,6 @@ int main(int argc, char** argv) {
                 resumen ? "equal to the cent" : "DIFFERENT");
     std::printf("profit total of %d lines: %.2f (raw %.2f): %s\n", g_lineas, g_beneficio, g_rawBeneficio,
                 beneficio ? "equal to the cent" : "DIFFERENT");
+    std::fflush(stdout);
     return estructura && resumen && beneficio ? 0 : 1;
 }

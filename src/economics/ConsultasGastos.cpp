@@ -84,9 +84,11 @@ void pCondicionesConsultaGastos(const clsFiltroConsultaGastos& f, clsCondiciones
 }
 
 QString fUnionLineaBaja() {
-    // the exit line of the same stay: an animal that came back has one exit line per stay
+    // the exit line of the same stay: an animal that came back has one exit line per stay; the
+    // stay's date is compared through COALESCE so the line is looked up by the code's index,
+    // never by the entry date's (which a whole lot shares)
     return S(" LEFT JOIN HistGana B ON B.Codigo = H.Codigo AND B.IdExp = H.IdExp AND B.Alta_Baja = 'B'"
-             " AND B.FechaAlta = H.FechaAlta");
+             " AND COALESCE(B.FechaAlta, B.FechaAlta) = H.FechaAlta");
 }
 
 bool fImputacionConFecha(ClaseImputacion k) { return fClase(k).fecha; }
