@@ -1,7 +1,6 @@
 // The cost queries over a farm of 100,000 animals that left, in 200 lots of 500 (each lot entered
-// on a day of its own and left on two dates), each with an
-// entry cost, a per-day rate, a by-date cost, a by-date income and three more entry costs
-// imputed (500,000 entry-cost rows in all with the per-day ones), beside raw queries of the
+// on a day of its own and left on two dates), each with five entry costs (500,000 entry-cost
+// rows), a per-day rate, a by-date cost and a by-date income imputed, beside raw queries of the
 // sqlite3 C API in the same run: the cost structure of every lot against the raw grouped sums
 // per lot; the summary of the imputed entry costs against the raw GROUP BY; the profit of
 // 10,000 animals against one grouped raw query. The ratios are printed, and the totals against
@@ -54,7 +53,7 @@ bool fPreparaGranja() {
          c.fEjecuta(S("INSERT INTO SubGrupoGastos (Codigo, SubCodigo, Descripcion, Orden, IdExp, SeObtiene) VALUES "
                       "('0001', '0001', 'ENTRADA', '01', '99', 'N'), ('0001', '0002', 'DIARIOS', '02', '99', 'N'), "
                       "('0001', '0003', 'FECHA', '03', '99', 'N'), ('0002', '0004', 'AYUDAS', '01', '99', 'N')"));
-    for (int k = 1; ok && k <= 4; ++k)
+    for (int k = 1; ok && k <= 5; ++k)
         ok = c.fEjecuta(S("INSERT INTO GastoComun (Codigo, Nombre, IdExp, Grupo, Liquidacion) VALUES (?, 'E', '99', '0001', 'S')"),
                         {fCodigo(k)});
     ok = ok &&
@@ -87,7 +86,7 @@ bool fPreparaGranja() {
         const double precio = 400 + a % 7, transporte = 20 + a % 3;
         ok = fInserta(h, {a, 1, animal, S("A"), alta, QVariant(), fLote(a / kPorLote), sexo, QString(), precio, transporte}) &&
              fInserta(h, {a, 2, animal, S("B"), alta, baja, fLote(a / kPorLote), sexo, guia, precio, transporte});
-        for (int k = 1; ok && k <= 4; ++k) ok = fInserta(e, {animal, fCodigo(k), 10.25 * k + (a % 2)});
+        for (int k = 1; ok && k <= 5; ++k) ok = fInserta(e, {animal, fCodigo(k), 10.25 * k + (a % 2)});
         ok = ok && fInserta(v, {animal, 0.25 + 0.25 * (a % 4)}) && fInserta(f, {animal, 3.5 + a % 5}) &&
              fInserta(i, {animal, 40.0 + a % 3}) && fInserta(p, {animal, guia, 500.0 + a % 11});
     }
