@@ -294,5 +294,9 @@ int main(int argc, char** argv) {
     std::printf("profit total of %d lines: %.2f (raw %.2f): %s\n", g_lineas, g_beneficio, g_rawBeneficio,
                 beneficio ? "equal to the cent" : "DIFFERENT");
     std::fflush(stdout);
+    // the session's connections closed while the database layer is still there
+    for (clsConexionBD* c : {&gConFiches(), &gConFiches2(), &gConTablas(), &gConDatos(), &gConEmpresas(),
+                             &gConOtraExplotacion()})
+        c->pCierraBD();
     return estructura && resumen && beneficio ? 0 : 1;
 }
