@@ -37,6 +37,17 @@ public:
         s.m_valoresCondicion = valoresCondicion;
         return s;
     }
+    // A query the program composes from its own literal fragments and the condition builder's
+    // marks, with the values bound to them (the criteria of the query windows).
+    static clsSeleccionGastos fCompuesta(const QString& consulta, const QVariantList& valores, const QString& condicion,
+                                         const QVariantList& valoresCondicion) {
+        clsSeleccionGastos s;
+        s.m_consulta = consulta;
+        s.m_valores = valores;
+        s.m_condicion = condicion;
+        s.m_valoresCondicion = valoresCondicion;
+        return s;
+    }
     // The history lines of the working farm of one lot (SerieLote), of one kind ('A' entry,
     // 'B' exit; empty both), with the lot condition on Hist.
     static clsSeleccionGastos fDeLote(const QString& lote, const QString& altaBaja = QString());

@@ -10,6 +10,8 @@
 #include "economics/ui/frmConsEstructuraGastos.h"
 #include "economics/ui/frmConsGastosTemporales.h"
 #include "economics/ui/frmConsLiquidaciones.h"
+#include "economics/ui/frmConsGastos.h"
+#include "economics/ui/frmConsModiGastos.h"
 #include "economics/ui/frmGastosDia.h"
 #include "common/clsRegistroVentanas.h"
 
@@ -46,4 +48,8 @@ void pRegistraVentanasEconomia() {
     pRegistraVentanasEstructura();
     // The lot settlement (1269).
     pRegistraVentanaLiquidaciones();
+    // The imputed costs with their removal, and the cost structure lot by lot (1271, 1173).
+    pRegistraVentanasConsultaGastos();
+    // The cost and profit per animal: no command opens it, it is registered under its name.
+    pRegistraVentanaBeneficios();
 }

@@ -2,6 +2,7 @@
 
 #include "common/Globales.h"
 #include "common/Rutinas.h"
+#include "economics/ConsultasGastos.h"
 #include "economics/clsConsulGastos.h"
 #include "movements/entradas/ImprimeAltas.h"
 #include "movements/salidas/clsBajas.h"
@@ -277,18 +278,12 @@ QVector<tBeneficio> pInformeBeneficios(const QString& tabla, const QString& guia
         b.porcenBene = b.impVenta == 0 ? -100 : 100 - coste * 100 / b.impVenta;
         r << b;
     }
-    static const clsCampoTrabajo campos[] = {
-        {"Codigo", TipoJet::Texto, 20},      {"Raza", TipoJet::Texto, 50},         {"FechaAlta", TipoJet::Texto, 10},
-        {"FechaBaja", TipoJet::Texto, 10},   {"CosteInicial", TipoJet::Doble, 0},  {"CosteComun", TipoJet::Doble, 0},
-        {"DiasExplota", TipoJet::Doble, 0},  {"CosteVari", TipoJet::Doble, 0},     {"CosteExtra", TipoJet::Doble, 0},
-        {"ImpVenta", TipoJet::Doble, 0},     {"PorcenBene", TipoJet::Doble, 0},    {"TotalBene", TipoJet::Doble, 0},
-        {"Sexo", TipoJet::Texto, 1}};
     QVector<QVector<QVariant>> filas;
     for (const tBeneficio& b : r)
         filas.append({b.codigo.left(20), b.raza.left(50), b.fechaAlta, b.fechaBaja, b.costeInicial, b.costeComun,
                       b.diasExplota, b.costeVari, b.costeExtra, b.impVenta, b.porcenBene, b.totalBene,
                       b.sexo.left(1)});
-    fLlenaTablaTrabajo(tabla, campos, 13, filas, error);
+    fLlenaTempBenef(filas, error, tabla);
     return r;
 }
 

@@ -1,5 +1,8 @@
 #include "platform/ui/clsReportControl.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
+
 #include <QHash>
 #include <QHeaderView>
 #include <QPagedPaintDevice>
@@ -199,6 +202,20 @@ void clsReportControl::pSeleccionaFila(int fila) {
 }
 
 int clsReportControl::fPinta(QPagedPaintDevice& dispositivo) const {
+    int total = 0;
+    if (mPie.contains(QLatin1String("&P"))) {
+        // the pages counted first on a writer of the same page and resolution
+        QBuffer memoria;
+        memoria.open(QIODevice::WriteOnly);
+        QPdfWriter ensayo(&memoria);
+        ensayo.setPageLayout(dispositivo.pageLayout());
+        ensayo.setResolution(dispositivo.logicalDpiY());
+        total = fPintaPaginas(ensayo, 0);
+    }
+    return fPintaPaginas(dispositivo, total);
+}
+
+int clsReportControl::fPintaPaginas(QPagedPaintDevice& dispositivo, int totalPaginas) const {
     QPainter p(&dispositivo);
     if (!p.isActive()) return 0;
     const auto& columnas = m_modelo->fColumnas();
@@ -214,7 +231,23 @@ int clsReportControl::fPinta(QPagedPaintDevice& dispositivo) const {
     const int alto = p.fontMetrics().height() + 4;
     int paginas = 1;
     int y = 0;
+    const int limite = pagina.height() - (mPie.isEmpty() ? 0 : alto);
+    auto piePagina = [&] {
+        if (mPie.isEmpty()) return;
+        QString t = mPie;
+        t.replace(QLatin1String("&p"), QString::number(paginas));
+        t.replace(QLatin1String("&P"), QString::number(qMax(totalPaginas, paginas)));
+        p.setFont(fuente);
+        p.drawText(QRect(0, pagina.height() - alto, pagina.width(), alto), Qt::AlignHCenter | Qt::AlignVCenter, t);
+    };
     auto cabecera = [&] {
+        for (const QString& l : mCabecera) {
+            QFont t = fuente;
+            t.setBold(true);
+            p.setFont(t);
+            p.drawText(QRect(0, y, pagina.width(), alto), Qt::AlignLeft | Qt::AlignVCenter, l);
+            y += alto;
+        }
         if (!mTitulo.isEmpty()) {
             QFont t = fuente;
             t.setBold(true);
@@ -232,7 +265,8 @@ int clsReportControl::fPinta(QPagedPaintDevice& dispositivo) const {
         p.setFont(fuente);
     };
     auto linea = [&](const std::function<void()>& dibuja) {
-        if (y + alto > pagina.height()) {
+        if (y + alto > limite) {
+            piePagina();
             dispositivo.newPage();
             ++paginas;
             y = 0;
@@ -314,6 +348,7 @@ int clsReportControl::fPinta(QPagedPaintDevice& dispositivo) const {
         for (int g = 0; g < m_modelo->fNumGrupos(); ++g) grupo(m_modelo->index(g, 0));
         pie();
     }
+    piePagina();
     return paginas;
 }
 

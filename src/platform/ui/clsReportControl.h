@@ -4,6 +4,7 @@
 // rows, sorting by a column) with its own print and print preview.
 
 #include <QString>
+#include <QStringList>
 #include <QTreeView>
 
 #include "platform/clsModeloReport.h"
@@ -37,6 +38,10 @@ public:
 
     // Title printed above the grid.
     QString mTitulo;
+    // Lines printed in bold at the top of every page, above the title.
+    QStringList mCabecera;
+    // The page footer: "&p" becomes the page's number, "&P" the number of pages (empty: none).
+    QString mPie;
     // Paints the grid on a paged device (the printer or a PDF writer); returns the pages.
     int fPinta(QPagedPaintDevice& dispositivo) const;
     void pImprime(QPrinter& impresora) const;
@@ -50,6 +55,8 @@ protected:
 
 private:
     void pAplicaAnchos();
+    // fPinta with the number of pages the footer shows.
+    int fPintaPaginas(QPagedPaintDevice& dispositivo, int totalPaginas) const;
     // A column is never narrower than its heading or the texts of its rows (the first
     // kFilasMedidas from `desde`), up to kAnchoMaximo pixels: a whole ear tag, a whole code.
     void pAnchoContenido(int desde, int hasta);

@@ -1,0 +1,641 @@
+#include "economics/ConsultasGastos.h"
+
+#include <QHash>
+#include <QSet>
+#include <cmath>
+
+#include "common/Globales.h"
+#include "common/Rutinas.h"
+#include "economics/EstructuraGastos.h"
+#include "economics/clsConsulGastos.h"
+#include "framework/CondicionesConsulta.h"
+#include "masters/clsVisitaExplotacion.h"
+#include "platform/DialectoSQL.h"
+#include "platform/TiposBD.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsLectorFilas.h"
+#include "platform/clsModeloReport.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fDia(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
+QString fErrorCon(const clsConexionBD& con) {
+    const QString d = con.fUltimaDescripcion();
+    return d.isEmpty() ? S("Error desconocido") : d;
+}
+
+struct clsClaseImputacion {
+    const char* items;
+    const char* imputaciones;
+    bool fecha;
+};
+const clsClaseImputacion kImputaciones[] = {
+    {"GastoExtraordinario", "ImpGastExtra", true},  {"GastoComun", "ImpGastComun", false},
+    {"GastoVariable", "ImpGastVari", false},         {"IngresosFecha", "ImporteIngresosFecha", true},
+    {"IngresoConstante", "ImpIngresoConstante", false},
+};
+// A text bound as text, also when empty (a null text binds as NULL, which equals nothing).
+QString fNoNulo(const QString& t) { return t.isNull() ? QString(QLatin1String("")) : t; }
+
+const clsClaseImputacion& fClase(ClaseImputacion k) { return kImputaciones[int(k)]; }
+
+struct clsAgrupa {
+    const char* caption;
+    const char* columna;
+    bool fecha;
+};
+const clsAgrupa kAgrupa[] = {{"LOTE", "H.SerieLote", false},
+                             {"FECHA ALTA", "H.FechaAlta", true},
+                             {"GUIA ALTA", "H.GuiaAlta", false},
+                             {"CORRAL", "L.Nombre", false},
+                             {"RAZA TRABAJO", "T.Nombre", false}};
+
+const QColor kFondoCabecera(224, 224, 224), kTextoCabecera(21, 66, 139), kTextoSubgrupo(61, 92, 129);
+
+// The text of a grouping value or date of the list.
+QString fTextoValor(const clsLectorFilas& q, int c, bool fecha) {
+    return fecha ? fDia(q.fFecha(c)) : q.fTexto(c).trimmed();
+}
+}  // namespace
+
+void pCondicionesConsultaGastos(const clsFiltroConsultaGastos& f, clsCondicionesConsulta& c) {
+    const auto t = [&](int i) { return f.campo.value(i).trimmed(); };
+    c.pIgual(S("H.Codigo"), t(0));
+    c.pIgual(S("H.NumAbre"), t(1));
+    c.pIgual(S("H.CausaAlta"), t(2));
+    c.pIgual(S("H.Raza"), t(3));
+    c.pIgual(S("H.NumLote"), t(4));
+    c.pIgual(S("H.Procedencia"), t(5));
+    c.pIgual(S("H.GuiaAlta"), t(6));
+    c.pIgual(S("H.ClavControl"), t(7));
+    c.pEntreFechas(S("H.FecNac"), t(8), t(9));
+    c.pEntreFechas(S("H.FechaAlta"), t(10), t(11));
+    if (f.sexo == QLatin1String("M") || f.sexo == QLatin1String("H")) c.pCondicion(S(" H.Sexo = ? "), {f.sexo});
+    c.pIgual(S("H.SerieLote"), t(12));
+    c.pAnio(S("H.FechaAlta"), f.anio);
+    c.pMes(S("H.FechaAlta"), f.mes);
+    c.pIgual(S("B.CausaBaja"), t(13));
+    c.pIgual(S("B.Destino"), t(14));
+    c.pIgual(S("B.GuiaBaja"), t(15));
+    c.pEntreFechas(S("B.FechaBaja"), t(16), t(17));
+    c.pAnio(S("B.FechaBaja"), f.anioBaja);
+    c.pMes(S("B.FechaBaja"), f.mesBaja);
+}
+
+QString fUnionLineaBaja() {
+    // the exit line of the same stay: an animal that came back has one exit line per stay; the
+    // stay's date is compared through COALESCE so the line is looked up by the code's index,
+    // never by the entry date's (which a whole lot shares)
+    return S(" LEFT JOIN HistGana B ON B.Codigo = H.Codigo AND B.IdExp = H.IdExp AND B.Alta_Baja = 'B'"
+             " AND COALESCE(B.FechaAlta, B.FechaAlta) = H.FechaAlta");
+}
+
+bool fImputacionConFecha(ClaseImputacion k) { return fClase(k).fecha; }
+QString fTablaImputacion(ClaseImputacion k) { return S(fClase(k).imputaciones); }
+QString fCaptionAgrupa(AgrupaImputacion a) { return S(kAgrupa[int(a)].caption); }
+
+void pSQLImputaciones(const clsPeticionImputaciones& p, const clsConexionBD& con, const QString& farm, QString& sql,
+                      QVariantList& valores) {
+    const clsClaseImputacion& k = fClase(p.clase);
+    const clsAgrupa& a = kAgrupa[int(p.agrupa)];
+    clsCondicionesConsulta c(con);
+    pCondicionesConsultaGastos(p.filtro, c);
+    QString condiciones;
+    c.pUneCondiciones(condiciones);
+    const QString grupo = S(a.columna);
+    const QString fecha = k.fecha ? S("I.Fecha") : S("H.FechaAlta");
+    const QString imp = S(k.imputaciones), items = S(k.items);
+    const QString maestros = S(" LEFT JOIN RazaTra T ON T.Codigo = H.RazaTrabajo LEFT JOIN Lotes L ON L.Codigo = H.NumLote");
+    const QString where = S(" WHERE H.Codigo IS NOT NULL AND H.Codigo <> ''") + condiciones +
+                          S(" AND H.IdExp = ? AND H.Alta_Baja = 'A'");
+    if (p.resumida) {
+        sql = S("SELECT H.IdExp, COUNT(*), H.SerieLote, ") + fecha + S(", I.Codigo, C.Nombre, SUM(I.Importe), ") + grupo +
+              S(" FROM ") + imp + S(" I INNER JOIN ") + items +
+              S(" C ON C.Codigo = I.Codigo AND C.IdExp = I.IdExp"
+                " LEFT JOIN HistGana H ON H.Codigo = I.NumIden AND H.IdExp = I.IdExp") +
+              fUnionLineaBaja() + maestros + where + S(" GROUP BY H.IdExp, H.SerieLote, ") + grupo + S(", ") + fecha +
+              S(", I.Codigo, C.Nombre, I.Importe ORDER BY ") + grupo + S(", ") + fecha +
+              S(", I.Codigo, C.Nombre, H.SerieLote, I.Importe");
+    } else {
+        sql = S("SELECT H.IdExp, H.Codigo, H.SerieLote, H.FechaAlta, H.Sexo, T.Nombre, ") +
+              (k.fecha ? S("I.Fecha") : S("NULL")) + S(", I.Codigo, C.Nombre, I.Importe, ") + grupo +
+              S(" FROM HistGana H") + maestros + S(" INNER JOIN ") + imp +
+              S(" I ON I.NumIden = H.Codigo AND I.IdExp = H.IdExp INNER JOIN ") + items +
+              S(" C ON C.Codigo = I.Codigo AND C.IdExp = I.IdExp") + fUnionLineaBaja() + where + S(" ORDER BY ") + grupo +
+              S(", ") + fecha + S(", I.Codigo, C.Nombre, ") + (k.fecha ? S("I.Fecha, ") : QString()) + S("H.Codigo");
+    }
+    valores = c.fValores();
+    valores << farm;
+}
+
+namespace {
+void pColumnasImputaciones(const clsPeticionImputaciones& p, clsModeloReport& m) {
+    constexpr Qt::Alignment centro = Qt::AlignHCenter | Qt::AlignVCenter;
+    constexpr Qt::Alignment derecha = Qt::AlignRight | Qt::AlignVCenter;
+
+    const bool conFecha = fImputacionConFecha(p.clase);
+    const QString agrupado = S("AGRUPADO ") + fCaptionAgrupa(p.agrupa);
+    m.pBorraColumnas();
+    const auto col = [&](const char* caption, int ancho, Qt::Alignment al = Qt::AlignLeft | Qt::AlignVCenter) {
+        m.fAnadeColumna(S(caption), ancho * 15, ancho > 0, al);
+    };
+    if (p.resumida) {
+        col("IDEXP", 0);
+        col("NUM ANIMALES", 300);
+        col("LOTE", 300);
+        col(conFecha ? "FECHA GASTO" : "FECHA ALTA", 150, centro);
+        col("GASTO", 0);
+        col("IMPORTE", 150, derecha);
+        m.fAnadeColumna(agrupado, 0, false);
+    } else {
+        col("IDEXP", 0);
+        col("CODIGO", 300);
+        col("LOTE", 140);
+        col("FECHA ALTA", 100, centro);
+        col("SEXO", 40, centro);
+        col("RAZA TRABAJO", 120);
+        col("FECHA GASTO", conFecha ? 100 : 0, centro);
+        col("GASTO", 0);
+        col("IMPORTE", 80, derecha);
+        m.fAnadeColumna(agrupado, 0, false);
+    }
+}
+}  // namespace
+
+bool fLlenaImputaciones(const clsPeticionImputaciones& p, clsModeloReport& m, int& datos, QString& error,
+                        const std::function<void(int, int)>& progreso) {
+    datos = 0;
+    error.clear();
+    m.pBorraFilas();
+    m.pAgrupa(-1);
+    pColumnasImputaciones(p, m);
+    clsConexionBD& con = gConFiches();
+    QString sql;
+    QVariantList valores;
+    pSQLImputaciones(p, con, fExplotacionGastos(), sql, valores);
+    clsLectorFilas q(con, sql, valores);
+    if (!q.fValida()) {
+        error = q.fError();
+        return false;
+    }
+    const bool conFecha = fImputacionConFecha(p.clase);
+    const bool grupoFecha = kAgrupa[int(p.agrupa)].fecha;
+    const int ancho = p.resumida ? CeldaResumen::Total : CeldaDetalle::Total;
+    const int celdaGasto = p.resumida ? CeldaResumen::Gasto : CeldaDetalle::Gasto;
+    const int celdaClave = ancho - 1;
+    const QString rotuloFecha = conFecha ? S("     FECHA GASTO: ") : S("     FECHA ALTA: ");
+    clsEstiloCelda negrita;
+    negrita.negrita = true;
+    negrita.fondo = kFondoCabecera;
+    negrita.texto = kTextoCabecera;
+    QString claveAnterior = S("O"), gastoAnterior = S("O");
+    const int total = qMax(0, q.fTotal());
+    int leidas = 0;
+    while (q.fSiguiente()) {
+        ++leidas;
+        if (progreso && leidas % 500 == 0) progreso(leidas, total + 1);
+        const int cGrupo = p.resumida ? 7 : 10;
+        const int cFecha = p.resumida ? 3 : (conFecha ? 6 : 3);
+        const int cCodigo = p.resumida ? 4 : 7;
+        const QDate fecha = q.fFecha(cFecha);
+        const QString clave = fTextoValor(q, cGrupo, grupoFecha) + rotuloFecha + fDia(fecha);
+        const QString gasto = q.fTexto(cCodigo) + S(" | ") + q.fTexto(cCodigo + 1);
+        if (clave != claveAnterior || gasto != gastoAnterior) {
+            QVector<QVariant> v(ancho);
+            v[1] = gasto;
+            v[celdaClave] = clave;
+            const int f = m.fAnadeFila(v);
+            m.pColorFila(f, kFondoCabecera, kTextoCabecera);
+            m.pEstiloCelda(f, 1, negrita);
+            if (p.resumida) m.pPonPrevia(f, S("Numero Animales: ") + QString::number(q.fNumero(1), 'f', 0));
+            claveAnterior = clave;
+            gastoAnterior = gasto;
+        }
+        QVector<QVariant> v(ancho);
+        QVector<QString> t(ancho);
+        const auto texto = [&](int celda, int c) {
+            if (!q.fNulo(c)) v[celda] = q.fTexto(c);
+        };
+        const auto dia = [&](int celda, const QDate& d) {
+            if (d.isValid()) {
+                v[celda] = d;
+                t[celda] = fDia(d);
+            }
+        };
+        const auto importe = [&](int celda, int c) {
+            if (q.fNulo(c)) return;
+            v[celda] = q.fNumero(c);
+            t[celda] = fTextoImporte(q.fNumero(c));
+        };
+        texto(0, 0);
+        if (p.resumida) {
+            v[CeldaResumen::NumAnimales] = qint64(q.fNumero(1));
+            texto(CeldaResumen::Lote, 2);
+            dia(CeldaResumen::Fecha, fecha);
+            importe(CeldaResumen::Importe, 6);
+        } else {
+            texto(CeldaDetalle::Codigo, 1);
+            texto(CeldaDetalle::Lote, 2);
+            dia(CeldaDetalle::FechaAlta, q.fFecha(3));
+            texto(CeldaDetalle::Sexo, 4);
+            texto(CeldaDetalle::RazaTrabajo, 5);
+            if (conFecha) dia(CeldaDetalle::FechaGasto, fecha);
+            else v[CeldaDetalle::FechaGasto] = S("RELLENO");
+            importe(CeldaDetalle::Importe, 9);
+        }
+        v[celdaGasto] = gasto;
+        v[celdaClave] = clave;
+        for (int c = 0; c < ancho; ++c)
+            if (t[c].isNull()) t[c] = v[c].toString();
+        m.fAnadeFila(v, t);
+        ++datos;
+    }
+    if (!q.fError().isEmpty()) {
+        error = q.fError();
+        m.pBorraFilas();
+        datos = 0;
+        return false;
+    }
+    if (progreso) progreso(total + 1, total + 1);
+    m.pAgrupa(celdaClave);
+    return true;
+}
+
+bool fEsCabeceraImputacion(const clsModeloReport& m, int fila, bool resumida) {
+    return m.fTexto(fila, resumida ? CeldaResumen::Gasto : CeldaDetalle::Gasto).trimmed().isEmpty();
+}
+
+bool fEliminaImputacion(const clsPeticionImputaciones& p, const clsModeloReport& m, int fila, int& borradas,
+                        QString& error) {
+    borradas = 0;
+    error.clear();
+    const bool conFecha = fImputacionConFecha(p.clase);
+    const int celdaGasto = p.resumida ? CeldaResumen::Gasto : CeldaDetalle::Gasto;
+    const int celdaImporte = p.resumida ? CeldaResumen::Importe : CeldaDetalle::Importe;
+    const int celdaFecha = p.resumida ? CeldaResumen::Fecha : (conFecha ? CeldaDetalle::FechaGasto : CeldaDetalle::FechaAlta);
+    const QString codigo = m.fTexto(fila, celdaGasto).left(4);
+    const QString farm = m.fTexto(fila, 0).trimmed();
+    const QString lote = m.fTexto(fila, 2).trimmed();
+    double importe = m.fValor(fila, celdaImporte).toDouble();
+    if (p.resumida) {
+        const double n = m.fValor(fila, CeldaResumen::NumAnimales).toDouble();
+        importe = n != 0 ? importe / n : 0.0;
+    }
+    const QDate dia = m.fValor(fila, celdaFecha).toDate();
+    // the per-animal amount of a summary row is a quotient: compared rounded to the amount
+    // decimals, as a half-unit range either side
+    const int decimales = qMax<int>(0, gConfiguracion().DecimalesImporte);
+    const double unidad = std::pow(10.0, -decimales);
+    const double redondeado = std::round(importe / unidad) * unidad;
+    QString sql = S("DELETE FROM ") + fTablaImputacion(p.clase) +
+                  S(" WHERE Codigo = ? AND IdExp = ? AND Importe >= ? AND Importe < ?"
+                    " AND NumIden IN (SELECT Codigo FROM HistGana WHERE IdExp = ? AND COALESCE(SerieLote, '') = ?");
+    QVariantList valores = {codigo, farm, redondeado - unidad / 2, redondeado + unidad / 2, farm, fNoNulo(lote)};
+    if (!conFecha) {
+        sql += S(" AND FechaAlta >= ? AND FechaAlta < ?)");
+        valores << dia << dia.addDays(1);
+    } else {
+        sql += S(") AND Fecha >= ? AND Fecha < ?");
+        valores << dia << dia.addDays(1);
+    }
+    clsConexionBD& con = gConFiches();
+    UnidadTrabajo u(con);
+    if (!u.fValida()) {
+        error = fErrorCon(con);
+        return false;
+    }
+    const bool exterior = u.fEsExterior();
+    if (exterior) pMarcaTransaccion(true);
+    bool ok = con.fEjecuta(sql, valores);
+    if (ok) {
+        borradas = con.fFilasAfectadas();
+        ok = u.fConfirma();
+    }
+    if (!ok) {
+        error = fErrorCon(con);
+        borradas = 0;
+        u.pAnula();
+    }
+    if (exterior) pMarcaTransaccion(false);
+    return ok;
+}
+
+// ---- cost structure by lot ----
+
+namespace {
+QString fFuenteLotes(const clsFiltroConsultaGastos& f, const clsConexionBD& con, QVariantList& valores) {
+    clsCondicionesConsulta c(con);
+    pCondicionesConsultaGastos(f, c);
+    QString condiciones;
+    c.pUneCondiciones(condiciones);
+    valores = c.fValores();
+    valores << fExplotacionGastos();
+    return S(" FROM HistGana H LEFT JOIN RazaTra T ON T.Codigo = H.RazaTrabajo") + fUnionLineaBaja() +
+           S(" WHERE H.Alta_Baja = 'A' AND H.Codigo IS NOT NULL AND H.Codigo <> ''") + condiciones + S(" AND H.IdExp = ?");
+}
+}  // namespace
+
+bool fLeeSubgruposLote(const clsFiltroConsultaGastos& f, QVector<clsSubgrupoLote>& filas, QString& error) {
+    filas.clear();
+    error.clear();
+    clsConexionBD& con = gConFiches();
+    QVariantList valores;
+    const QString fuente = fFuenteLotes(f, con, valores);
+    const QString sql = S("SELECT COUNT(*), H.SerieLote, H.FechaAlta, H.Sexo, T.Nombre, H.RazaTrabajo, B.FechaBaja") +
+                        fuente +
+                        S(" GROUP BY H.SerieLote, H.FechaAlta, H.Sexo, T.Nombre, H.RazaTrabajo, B.FechaBaja"
+                          " ORDER BY H.SerieLote, H.FechaAlta, H.Sexo, T.Nombre, H.RazaTrabajo, B.FechaBaja");
+    clsLectorFilas q(con, sql, valores);
+    if (!q.fValida()) {
+        error = q.fError();
+        return false;
+    }
+    while (q.fSiguiente()) {
+        clsSubgrupoLote s;
+        s.animales = int(q.fNumero(0));
+        s.lote = q.fTexto(1).trimmed();
+        s.alta = q.fFecha(2);
+        s.sexo = q.fTexto(3).trimmed();
+        s.razaNombre = q.fTexto(4).trimmed();
+        s.razaCodigo = q.fTexto(5).trimmed();
+        s.baja = q.fFecha(6);
+        filas.append(s);
+    }
+    if (!q.fError().isEmpty()) {
+        error = q.fError();
+        filas.clear();
+        return false;
+    }
+    return true;
+}
+
+bool fCuentasLote(const QString& lote, const QDate& alta, clsCuentasLote& c, QString& error) {
+    c = {};
+    QVariantList fila;
+    // every line of the lot and entry date, whatever the farm; an exit whose cause is missing
+    // from Causas is neither an exit nor a death
+    const QString sql =
+        S("SELECT SUM(CASE WHEN H.Alta_Baja = 'A' THEN 1 ELSE 0 END),"
+          " SUM(CASE WHEN H.Alta_Baja = 'B' AND K.Codigo IS NOT NULL AND COALESCE(K.EsMuerte, '') <> 'S' THEN 1 ELSE 0 END),"
+          " SUM(CASE WHEN H.Alta_Baja = 'B' AND K.EsMuerte = 'S' THEN 1 ELSE 0 END)"
+          " FROM HistGana H LEFT JOIN Causas K ON K.Codigo = H.CausaBaja"
+          " WHERE COALESCE(H.SerieLote, '') = ? AND H.FechaAlta >= ? AND H.FechaAlta < ?");
+    clsLectorFilas q(gConFiches(), sql, {fNoNulo(lote), alta, alta.addDays(1)});
+    if (!q.fValida() || !q.fSiguiente()) {
+        error = q.fError();
+        return false;
+    }
+    c.entradas = int(q.fNumero(0));
+    c.bajas = int(q.fNumero(1));
+    c.muertes = int(q.fNumero(2));
+    return true;
+}
+
+QString fCaptionLote(const QString& lote, const QDate& alta, const clsCuentasLote& c) {
+    return S("Nº de Lote ") + lote + S(" con fecha de alta.: ") + fDia(alta) +
+           S(" y un total de animales de entrada de .: ") + QString::number(c.entradas) + S(" sacrificacos ") +
+           QString::number(c.bajas) + S(" muertos ") + QString::number(c.muertes) + S(" quedando vivos .: ") +
+           QString::number(c.entradas - c.muertes - c.bajas);
+}
+
+QString fPreviaSubgrupo(const clsSubgrupoLote& s, qint32 dias) {
+    QString t;
+    if (!s.sexo.isEmpty()) t += S(" De sexo ") + (s.sexo == QLatin1String("H") ? S("HEMBRA") : S("MACHO"));
+    t += s.razaNombre.isEmpty() ? S(" y sin raza de trabajo") : S(" y raza de trabajo .: ") + s.razaNombre;
+    return t + S(" con ") + QString::number(dias) + S(" días de cebo");
+}
+
+void pColumnasEstructuraLote(clsModeloReport& m) {
+    m.pBorraColumnas();
+    m.fAnadeColumna(QString(), 0, false);
+    for (const char* c : {"GRUPO", "SUBGRUPO", "DETALLE"}) m.fAnadeColumna(S(c), (QString::fromUtf8(c) == QLatin1String("DETALLE") ? 300 : 250) * 15);
+    m.fAnadeColumna(S("IMPORTE"), 100 * 15, true, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+namespace {
+// The exit cause's name of the first exit line of the lot, entry date and exit date.
+QString fCausaSubgrupo(const clsSubgrupoLote& s) {
+    clsLectorFilas q(gConFiches(),
+                     S("SELECT K.Nombre FROM HistGana H INNER JOIN Causas K ON K.Codigo = H.CausaBaja"
+                       " WHERE H.Alta_Baja = 'B' AND COALESCE(H.SerieLote, '') = ? AND H.FechaAlta >= ? AND H.FechaAlta < ?"
+                       " AND H.FechaBaja >= ? AND H.FechaBaja < ? ORDER BY H.NumHoja, H.NumRegis"),
+                     {fNoNulo(s.lote), s.alta, s.alta.addDays(1), s.baja, s.baja.addDays(1)});
+    return q.fValida() && q.fSiguiente() ? q.fTexto(0).trimmed() : QString();
+}
+}  // namespace
+
+bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m, int& subgrupos, QString& error,
+                            const QDate& hoy, const std::function<void(int, int)>& progreso) {
+    subgrupos = 0;
+    m.pBorraFilas();
+    QVector<clsSubgrupoLote> filas;
+    if (!fLeeSubgruposLote(f, filas, error)) return false;
+    clsConexionBD& con = gConFiches();
+    QVariantList valores;
+    const QString fuente = fFuenteLotes(f, con, valores);
+    // the sub-group's animals: the entry line's columns, the exit line's date and guide, and
+    // 'B' for an animal that left ('A' for one present) as the line the calculator reads
+    const QString consulta = S("SELECT H.Codigo, H.SerieLote, H.FechaAlta, H.Sexo, H.RazaTrabajo, H.IdExp, B.FechaBaja,"
+                               " CASE WHEN B.Codigo IS NULL THEN 'A' ELSE 'B' END AS Alta_Baja, B.GuiaBaja") +
+                             fuente;
+    clsConsulGastos calc;
+    calc.dTotGastos = calc.dTotIngre = 0;
+    calc.melGrid = &m;
+    clsEstiloCelda negrita;
+    negrita.negrita = true;
+    clsEstiloCelda azul = negrita;
+    azul.texto = kTextoSubgrupo;
+    QString claveAnterior, loteAnterior;
+    bool primero = true;
+    int hecho = 0;
+    for (const clsSubgrupoLote& s : filas) {
+        if (progreso) progreso(++hecho, int(filas.size()) + 1);
+        if (s.animales <= 0) continue;
+        clsCuentasLote cuentas;
+        QString fallo;
+        fCuentasLote(s.lote, s.alta, cuentas, fallo);
+        const QString caption = fCaptionLote(s.lote, s.alta, cuentas);
+        const QString clave = s.lote + fDia(s.alta);
+        if (clave != claveAnterior) {
+            if (!primero) calc.pPonTotalLote(loteAnterior);
+            primero = false;
+            claveAnterior = clave;
+            loteAnterior = s.lote;
+            calc.dTotGastos = calc.dTotIngre = 0;
+        }
+        const QString fin = s.baja.isValid() ? fDia(s.baja) : fDia(hoy);
+        const qint32 dias = fDiasEstancia(fDia(s.alta), fin);
+        QVector<QVariant> v(5);
+        v[0] = caption;
+        if (s.baja.isValid()) {
+            // a sub-group whose exit line is not found shows empty cause texts
+            const QString causa = fCausaSubgrupo(s);
+            v[1] = S("Animales ") + causa + S(" ") + QString::number(s.animales);
+            v[2] = S("Fecha de ") + causa + S(" ") + fDia(s.baja);
+        } else {
+            v[1] = S("Animales en vida ") + QString::number(s.animales);
+            v[2] = QString();
+        }
+        v[3] = QString();
+        v[4] = QString();
+        const int cab = m.fAnadeFila(v);
+        m.pEstiloCelda(cab, 0, negrita);
+        m.pEstiloCelda(cab, 1, azul);
+        m.pEstiloCelda(cab, 2, azul);
+        m.pPonPrevia(cab, fPreviaSubgrupo(s, dias));
+        ++subgrupos;
+
+        QString condicion = S(" and COALESCE(Hist.SerieLote, '') = ? and Hist.FechaAlta >= ? and Hist.FechaAlta < ?"
+                              " and COALESCE(Hist.Sexo, '') = ? and COALESCE(Hist.RazaTrabajo, '') = ?");
+        QVariantList vc = {fNoNulo(s.lote), s.alta, s.alta.addDays(1), fNoNulo(s.sexo), fNoNulo(s.razaCodigo)};
+        if (s.baja.isValid()) {
+            condicion += S(" and Hist.FechaBaja >= ? and Hist.FechaBaja < ?");
+            vc << s.baja << s.baja.addDays(1);
+        } else {
+            condicion += S(" and Hist.FechaBaja IS NULL");
+        }
+        calc.mFecFin = fin;
+        calc.mFecIni = fDia(s.alta);
+        calc.iTotAnimales = s.animales;
+        qint16 iIni = 0;
+        // the lot and entry date also narrow the selection itself, so each statement reads the
+        // lot's lines only (by the entry date's index) instead of the whole farm's
+        QVariantList vs = valores;
+        vs << fNoNulo(s.lote) << s.alta << s.alta.addDays(1);
+        calc.pEstadoActualEstructuraGastosMasiva(
+            clsSeleccionGastos::fCompuesta(consulta + S(" AND COALESCE(H.SerieLote, '') = ? AND H.FechaAlta >= ? AND H.FechaAlta < ?"),
+                                           vs, condicion, vc),
+            caption, iIni);
+    }
+    // every lot's totals carry its own code
+    if (!primero) calc.pPonTotalLote(loteAnterior);
+    if (progreso) progreso(int(filas.size()) + 1, int(filas.size()) + 1);
+    return true;
+}
+
+// ---- cost and profit per animal ----
+
+void pSQLBeneficios(const clsFiltroBeneficios& f, const clsConexionBD& con, const QString& farm, QString& sql,
+                    QVariantList& valores) {
+    const auto t = [&](int i) { return f.campo.value(i).trimmed(); };
+    const bool h = f.historico;
+    // the census and the history name some columns differently
+    const auto col = [h](const char* censo, const char* historia) { return S(h ? historia : censo); };
+    clsCondicionesConsulta c(con);
+    c.pIgual(col("G.Codigo", "H.Codigo"), t(0));
+    c.pIgual(col("G.NumAbre", "H.NumAbre"), t(1));
+    c.pIgual(col("G.CausaAlt", "H.CausaAlta"), t(2));
+    c.pIgual(col("G.Raza", "H.Raza"), t(3));
+    c.pIgual(col("G.NumLote", "H.NumLote"), t(4));
+    c.pIgual(col("G.Procedencia", "H.Procedencia"), t(5));
+    c.pIgual(col("G.GuiaAlta", "H.GuiaAlta"), t(6));
+    c.pIgual(col("G.ClavControl", "H.ClavControl"), t(8));
+    c.pEntreFechas(col("G.FechaNac", "H.FecNac"), t(9), t(10));
+    c.pEntreFechas(col("G.FechaAlt", "H.FechaAlta"), t(11), t(12));
+    if (f.sexo == QLatin1String("M") || f.sexo == QLatin1String("H"))
+        c.pCondicion(col(" G.Macho = ? ", " H.Sexo = ? "), {f.sexo});
+    c.pIgual(col("G.SerieLote", "H.SerieLote"), t(23));
+    c.pAnio(col("G.FechaAlt", "H.FechaAlta"), f.anio);
+    c.pMes(col("G.FechaAlt", "H.FechaAlta"), f.mes);
+    if (h) {
+        c.pIgual(S("H.CausaBaja"), t(20));
+        c.pIgual(S("H.Destino"), t(19));
+        c.pIgual(S("H.GuiaBaja"), t(7));
+        c.pEntreFechas(S("H.FechaBaja"), t(21), t(22));
+        c.pAnio(S("H.FechaBaja"), f.anioBaja);
+        c.pMes(S("H.FechaBaja"), f.mesBaja);
+    }
+    QString condiciones;
+    c.pUneCondiciones(condiciones);
+    if (h) {
+        // the exit lines: the line of a stay that carries its exit date
+        sql = S("SELECT H.Codigo, H.Raza, H.Sexo, H.FechaAlta, H.FechaBaja, H.PrecioCompra, H.Transporte"
+                " FROM HistGana H LEFT JOIN Razas R ON R.Codigo = H.Raza"
+                " WHERE H.Alta_Baja = 'B' AND H.IdExp = ?") +
+              condiciones + S(" ORDER BY H.Codigo, H.FechaBaja DESC");
+    } else {
+        sql = S("SELECT G.Codigo, ") + fConcatenaSQL(con, {S("G.Raza"), S("' '"), S("R.Nombre")}) +
+              S(", G.Macho, G.FechaAlt, G.FechaBaj, G.PrecioCompra, G.Transporte"
+                " FROM Ganado G LEFT JOIN Razas R ON R.Codigo = G.Raza WHERE G.IdExp = ?") +
+              condiciones + S(" ORDER BY G.Codigo");
+    }
+    valores = {farm};
+    valores += c.fValores();
+}
+
+void pPonBeneficio(clsBeneficioAnimal& b) {
+    b.beneficio = b.venta - b.coste;
+    b.porcentaje = b.venta == 0 ? -100.0 : 100.0 - b.coste * 100.0 / b.venta;
+}
+
+bool fLeeBeneficios(const clsFiltroBeneficios& f, QSet<QString>& vistos, QVector<clsBeneficioAnimal>& lineas,
+                    QString& error, const QDate& hoy, const std::function<void(int, int)>& progreso) {
+    error.clear();
+    clsConexionBD& con = gConFiches();
+    QString sql;
+    QVariantList valores;
+    pSQLBeneficios(f, con, fExplotacionGastos(), sql, valores);
+    QVector<QVector<QVariant>> filas;
+    {
+        clsLectorFilas q(con, sql, valores);
+        if (!q.fValida()) {
+            error = q.fError();
+            return false;
+        }
+        while (q.fSiguiente()) {
+            QVector<QVariant> v(7);
+            for (int c = 0; c < 7; ++c) v[c] = q.fValor(c);
+            filas.append(v);
+        }
+        if (!q.fError().isEmpty()) {
+            error = q.fError();
+            return false;
+        }
+    }
+    const QString textoHoy = fDia(hoy);
+    int hecho = 0;
+    for (const QVector<QVariant>& v : filas) {
+        if (progreso) progreso(++hecho, int(filas.size()));
+        if (v[0].isNull()) continue;
+        const QString codigo = v[0].toString().trimmed();
+        if (codigo.isEmpty() || vistos.contains(codigo)) continue;
+        vistos.insert(codigo);
+        clsBeneficioAnimal b;  // every figure starts at 0
+        b.codigo = codigo;
+        b.raza = v[1].toString().trimmed();
+        b.sexo = v[2].toString().trimmed();
+        b.alta = v[3].toDate();
+        b.baja = v[4].toDate();
+        b.inicial = (v[5].isNull() ? 0.0 : v[5].toDouble()) + (v[6].isNull() ? 0.0 : v[6].toDouble());
+        clsConsulGastos g;
+        g.mCodigo = codigo;
+        g.mFecIni = fDia(b.alta);
+        g.bEsHistor = f.historico;
+        g.mFecFin = f.historico ? fDia(b.baja) : textoHoy;
+        b.dias = fDiasEstancia(g.mFecIni, g.mFecFin);
+        b.comun = g.fValorGastComun();
+        b.variable = f.historico ? g.fValorGastVariHistor() : g.fValorGastVari();
+        b.extra = g.fValorGastExtra();
+        b.venta = g.fValorVenta();
+        if (!g.fUltimoError().isEmpty()) {
+            error = g.fUltimoError();
+            return false;
+        }
+        b.coste = g.fDameGastosTotales();
+        if (!g.fUltimoError().isEmpty()) return false;  // shown by the calculator
+        pPonBeneficio(b);
+        lineas.append(b);
+    }
+    return true;
+}
+
+bool fLlenaTempBenef(const QVector<QVector<QVariant>>& filas, QString& error, const QString& tabla) {
+    static const clsCampoTrabajo campos[] = {
+        {"Codigo", TipoJet::Texto, 20},     {"Raza", TipoJet::Texto, 50},        {"FechaAlta", TipoJet::Texto, 10},
+        {"FechaBaja", TipoJet::Texto, 10},  {"CosteInicial", TipoJet::Doble, 0}, {"CosteComun", TipoJet::Doble, 0},
+        {"DiasExplota", TipoJet::Doble, 0}, {"CosteVari", TipoJet::Doble, 0},    {"CosteExtra", TipoJet::Doble, 0},
+        {"ImpVenta", TipoJet::Doble, 0},    {"PorcenBene", TipoJet::Doble, 0},   {"TotalBene", TipoJet::Doble, 0},
+        {"Sexo", TipoJet::Texto, 1}};
+    return fLlenaTablaTrabajo(tabla, campos, 13, filas, error);
+}

@@ -1,0 +1,848 @@
+// The cost queries driven offscreen from their commands on both back-ends: the imputed items
+// of a kind (1271) summarised and in detail, grouped, with the removal of an item from the
+// animals of a lot and its refusals; the cost structure lot by lot (1173) with its sub-groups,
+// captions, counts and lot totals, and its print's page header and footer.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "ProcesoHijo.h"
+#include "UsuarioPrueba.h"
+#include "clsFilasPrueba.h"
+#include "platform/UnidadTrabajo.h"
+#include <QTextStream>
+#include <QThread>
+#include "clsAnfitrionPrueba.h"
+#include "clsEscriturasPrueba.h"
+#include "clsGranjaGastos.h"
+#include "clsMensajesGuion.h"
+#include "common/Globales.h"
+#include "common/clsRegistroVentanas.h"
+#include "common/Mensajes.h"
+#include "economics/ConsultasGastos.h"
+#include "economics/ui/VentanasEconomia.h"
+#include "RutasPrueba.h"
+#include "clsFicherosInforme.h"
+#include "clsLibroPrueba.h"
+#include "economics/ui/frmConsGastos.h"
+#include "economics/ui/frmConsModiGastos.h"
+#include <QTableWidget>
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+
+namespace {
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+QString fDia(const QDate& d) { return d.toString(S("dd/MM/yyyy")); }
+
+int gHoja = 0;
+
+// An animal's stay: its entry line, and its exit line when it left (else its census row).
+struct clsEstancia {
+    QString codigo;
+    QDate alta = QDate(2024, 1, 10), baja;
+    QString lote = S("S1"), corral = S("C1"), sexo = S("M"), razaTrabajo = S("T1"), causaBaja = S("CB");
+};
+
+bool fEstancia(const clsEstancia& e) {
+    clsConexionBD& c = gConFiches();
+    const QString ins = S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, FechaBaja, "
+                          "SerieLote, NumLote, Sexo, RazaTrabajo, CausaBaja, GuiaAlta, GuiaBaja) "
+                          "VALUES (?, 1, ?, '01', ?, ?, ?, ?, ?, ?, ?, ?, 'GA', ?)");
+    ++gHoja;
+    if (!c.fEjecuta(ins, {gHoja, e.codigo, S("A"), e.alta, QVariant(), e.lote, e.corral, e.sexo, e.razaTrabajo,
+                          QString(), QString()}))
+        return false;
+    if (!e.baja.isValid())
+        return c.fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, FechaAlt, SerieLote) VALUES (?, ?, '01', ?, ?)"),
+                          {e.codigo, e.codigo.right(4), e.alta, e.lote});
+    ++gHoja;
+    return c.fEjecuta(ins, {gHoja, e.codigo, S("B"), e.alta, e.baja, e.lote, e.corral, e.sexo, e.razaTrabajo,
+                            e.causaBaja, S("GB") + e.codigo});
+}
+
+bool fEstancia(const char* codigo, const char* lote = "S1", const char* sexo = "M", QDate baja = QDate(),
+               const char* causa = "CB", QDate alta = QDate(2024, 1, 10)) {
+    clsEstancia e;
+    e.codigo = S(codigo);
+    e.lote = S(lote);
+    e.sexo = S(sexo);
+    e.baja = baja;
+    e.causaBaja = S(causa);
+    e.alta = alta;
+    return fEstancia(e);
+}
+
+bool fImputa(const char* tabla, const char* animal, const char* codigo, double importe, QDate fecha = QDate()) {
+    if (fecha.isValid())
+        return gConFiches().fEjecuta(S("INSERT INTO ") + S(tabla) +
+                                         S(" (NumIden, Codigo, Importe, Fecha, IdExp) VALUES (?, ?, ?, ?, '01')"),
+                                     {S(animal), S(codigo), importe, fecha});
+    return gConFiches().fEjecuta(S("INSERT INTO ") + S(tabla) + S(" (NumIden, Codigo, Importe, IdExp) VALUES (?, ?, ?, '01')"),
+                                 {S(animal), S(codigo), importe});
+}
+
+bool fMaestros() {
+    clsConexionBD& t = gConTablas();
+    for (const char* sql :
+         {"DELETE FROM Lotes WHERE Codigo IN ('C1', 'C2')",
+          "INSERT INTO Lotes (Codigo, Nombre) VALUES ('C1', 'CORRAL UNO'), ('C2', 'CORRAL DOS')",
+          "DELETE FROM RazaTra WHERE Codigo IN ('T1', 'T2')",
+          "INSERT INTO RazaTra (Codigo, Nombre) VALUES ('T1', 'CRUZADO'), ('T2', 'LIMUSIN')",
+          "DELETE FROM Causas WHERE Codigo IN ('CB', 'CM')",
+          "INSERT INTO Causas (Codigo, Nombre, EsMuerte) VALUES ('CB', 'VENTA', 'N'), ('CM', 'MUERTE', 'S')"})
+        if (!t.fEjecuta(S(sql))) return false;
+    return true;
+}
+
+bool fConceptos() {
+    clsConexionBD& c = gConFiches();
+    return c.fEjecuta(S("DELETE FROM GastoComun")) && c.fEjecuta(S("DELETE FROM IngresoConstante")) &&
+           c.fEjecuta(S("DELETE FROM GastoExtraordinario")) &&
+           c.fEjecuta(S("INSERT INTO GastoComun (Codigo, Nombre, IdExp) VALUES ('0001', 'TRANSPORTE', '01')")) &&
+           c.fEjecuta(S("INSERT INTO GastoExtraordinario (Codigo, Nombre, IdExp, Temporal) VALUES ('0002', 'VETERINARIO', "
+                        "'01', 'N')")) &&
+           c.fEjecuta(S("INSERT INTO IngresoConstante (Codigo, Nombre, Importe, IdExp, Liquidacion) VALUES ('0003', "
+                        "'SUBVENCION', 1, '01', 'S')"));
+}
+
+// The records of the model in the order shown, as (cost label, amount text, group key).
+QStringList fDatos(const clsModeloReport& m, int gasto, int importe) {
+    QStringList r;
+    for (int f = 0; f < m.fNumFilas(); ++f)
+        if (!m.fTexto(f, gasto).isEmpty()) r << m.fTexto(f, importe);
+    r.sort();
+    return r;
+}
+int fCabeceras(const clsModeloReport& m, int gasto) {
+    int n = 0;
+    for (int f = 0; f < m.fNumFilas(); ++f) n += m.fTexto(f, gasto).isEmpty() ? 1 : 0;
+    return n;
+}
+int fFila(const clsModeloReport& m, int col, const QString& texto) {
+    for (int f = 0; f < m.fNumFilas(); ++f)
+        if (m.fTexto(f, col) == texto) return f;
+    return -1;
+}
+
+// The entry-cost imputations as text, sorted.
+QStringList fVolcadoComun() {
+    QStringList r;
+    for (const QStringList& f : fFilasTexto(gConFiches(), S("SELECT NumIden, Codigo, Importe, IdExp FROM ImpGastComun")))
+        r << f.join(S("|"));
+    r.sort();
+    return r;
+}
+
+// The child: the removal of the first summary row held open inside an outer unit, until killed.
+int fHijo(const QStringList& a) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
+    gConfiguracion().DecimalesImporte = 2;
+    clsModeloReport m;
+    clsPeticionImputaciones p;
+    int datos = 0, borradas = 0;
+    QString error;
+    if (!fLlenaImputaciones(p, m, datos, error) || datos == 0) return 3;
+    int fila = 0;
+    while (fila < m.fNumFilas() && fEsCabeceraImputacion(m, fila, true)) ++fila;
+    UnidadTrabajo unidad(gConFiches());
+    if (!unidad.fValida()) return 4;
+    if (!fEliminaImputacion(p, m, fila, borradas, error) || borradas == 0) return 5;
+    QTextStream salida(stdout);
+    salida << "retenido\n";
+    salida.flush();
+    QThread::msleep(60000);
+    return 0;
+}
+
+}  // namespace
+
+class tst_consultagastos : public QObject {
+    Q_OBJECT
+public:
+    explicit tst_consultagastos(MotorBD motor) : m_motor(motor) {}
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void aperturaImputaciones();
+    void imputacionesResumen();
+    void criteriosBaja();
+    void agrupaciones_data();
+    void agrupaciones();
+    void eliminaResumen();
+    void eliminaRefusals();
+    void eliminaIngresoDiario();
+    void eliminaFallida();
+    void abreFichas();
+    void eliminaProcesoMatado();
+    void estructuraLotes();
+    void estructuraVacia();
+    void estructuraImprime();
+    void estructuraGolden();
+    void beneficiosFiguras();
+    void beneficiosAcumula();
+    void beneficiosBorraLinea();
+    void beneficiosImprime();
+
+private:
+    frmConsModiGastos* fModi() { return fAbreComando<frmConsModiGastos>(m_anfitrion, 1271); }
+    frmConsGastosEstruc* fEstruc() { return fAbreComando<frmConsGastosEstruc>(m_anfitrion, 1173); }
+    // The profit query has no command: opened from the registry under its name.
+    frmConsGastos* fBenef() {
+        auto* v = qobject_cast<frmConsGastos*>(fAbreVentanaRegistrada(S("frmConsGastos"), QString(), nullptr));
+        if (v) {
+            v->activateWindow();
+            QTest::qWaitForWindowActive(v);
+        }
+        return v;
+    }
+    static void pClicTarea(clsVentanaConsultaGastos* f, int grupo, int item) {
+        QTest::mouseClick(f->TaskPanel->fWidgetItem(grupo, item), Qt::LeftButton);
+    }
+    // A history animal with its sale (the exit weight's live kilos at 1 a kilo).
+    bool fVendido(const char* codigo, double precio, double transporte, double venta) {
+        return m_granja->fAnimal(S(codigo), QDate(2024, 1, 10), QDate(2024, 4, 19), precio, transporte, S("L1")) &&
+               gConFiches().fEjecuta(S("INSERT INTO PesosSalida (Codigo, IdExp, GuiaBaja, PesoVivo, PesoCanal, "
+                                       "PrecioKilo, PrecioKiloC) VALUES (?, '01', ?, ?, 0, 1, 0)"),
+                                     {S(codigo), S("GB") + S(codigo), venta});
+    }
+    // The grid's animal lines (code -> the texts of the row) and its totals row.
+    static QHash<QString, QStringList> fLineas(frmConsGastos* f) {
+        QHash<QString, QStringList> r;
+        for (int i = 0; i < f->Grid->rowCount(); ++i)
+            if (f->fTipoFila(i) == frmConsGastos::Animal) {
+                QStringList l;
+                for (int c = 0; c < 19; ++c) l << (f->Grid->item(i, c) ? f->Grid->item(i, c)->text() : QString());
+                r.insert(l.first(), l);
+            }
+        return r;
+    }
+    static QString fTotal(frmConsGastos* f, int columna) {
+        const int u = f->Grid->rowCount() - 1;
+        if (u < 0 || f->fTipoFila(u) != frmConsGastos::Totales) return QString();
+        return f->Grid->item(u, columna) ? f->Grid->item(u, columna)->text() : QString();
+    }
+    std::unique_ptr<clsGranjaGastos> m_granja;
+    clsAnfitrionPrueba m_anfitrion;
+    MotorBD m_motor;
+};
+
+void tst_consultagastos::initTestCase() {
+    if (m_motor == MotorBD::PostgreSQL && !clsDatosPrueba::fHayServidor()) QSKIP("no test server");
+    QLocale::setDefault(QLocale(S("es_ES")));
+    m_granja = std::make_unique<clsGranjaGastos>(m_motor);
+    QVERIFY2(m_granja->fValida(), qPrintable(m_granja->fError()));
+    QVERIFY(fMaestros());
+    gSesion().formatoImporte = S("###,###,##0.00");
+    gConfiguracion().DecimalesImporte = 2;
+    pInstalaAnfitrion(&m_anfitrion);
+    pRegistraVentanasEconomia();
+}
+
+void tst_consultagastos::init() {
+    gConfiguracion().Explotacion = S("01");
+    QVERIFY(m_granja->fVacia());
+    QVERIFY(fConceptos());
+}
+
+void tst_consultagastos::cleanup() {
+    pCierraVentanas<frmConsModiGastos>(m_anfitrion);
+    pCierraVentanas<frmConsGastosEstruc>(m_anfitrion);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The window as it opens, the exit criteria switched, and a kind with no imputations.
+void tst_consultagastos::aperturaImputaciones() {
+    QVERIFY(fEstancia("ES1"));
+    clsMensajesGuion guion;
+    QPointer<frmConsModiGastos> f = fModi();
+    QVERIFY(f);
+    QCOMPARE(f->windowTitle(), S("Consulta y Modificacion de Gastos e Ingresos"));
+    QCOMPARE(f->lblTotal->text(), S("Total 0"));
+    QVERIFY(f->optGasto[1]->isChecked() && f->optResumida->isChecked());
+    QCOMPARE(f->cmbAgrupa->currentText(), S("Lote"));
+    for (int i : {13, 14, 15, 16, 17}) QVERIFY(!f->Campo[i]->isEnabled());
+    usuario::pClic(f->chkBenef);
+    QCOMPARE(usuario::fFoco(), f->Campo[15]);
+    f->Campo[13]->setText(S("CB"));
+    f->cmbAnioB->setCurrentIndex(0);
+    // cleared: the exit criteria emptied and back to every year
+    usuario::pClic(f->chkBenef);
+    QVERIFY(f->Campo[13]->text().isEmpty() && !f->Campo[13]->isEnabled());
+    QCOMPARE(f->cmbAnioB->currentText(), S("Todos los Años"));
+    // the pen's own message, the ear tag's second text
+    f->Campo[4]->setFocus();
+    usuario::pTeclea(S("ZZ"));
+    guion.pEncola(Boton::Aceptar);
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(guion.textos(), QStringList{S("Código de Corral no Existe")});
+    guion.pLimpia();
+    f->Campo[4]->clear();
+    f->Campo[0]->setFocus();
+    usuario::pTeclea(S("FR123"));
+    guion.pEncola(Boton::Aceptar);
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(guion.dialogos().value(0).texto, S("Error en D.I.B"));
+    f->Campo[0]->clear();
+    guion.pLimpia();
+    // no imputation of the kind: an empty grid
+    f->TaskPanel->pPulsa(0, 1);
+    QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 0);
+    QCOMPARE(f->lblTotal->text(), S("Total  0"));
+}
+
+// Two animals of one lot with one item at different amounts: two summary rows under one
+// header; in detail one row each; the dated kind keys on the item's date.
+void tst_consultagastos::imputacionesResumen() {
+    QVERIFY(fEstancia("ES1") && fEstancia("ES2") && fEstancia("ES3"));
+    QVERIFY(fImputa("ImpGastComun", "ES1", "0001", 10) && fImputa("ImpGastComun", "ES2", "0001", 20) &&
+            fImputa("ImpGastComun", "ES3", "0001", 20));
+    QVERIFY(fImputa("ImpGastExtra", "ES1", "0002", 7, QDate(2024, 3, 5)));
+    QPointer<frmConsModiGastos> f = fModi();
+    f->TaskPanel->pPulsa(0, 1);
+    const clsModeloReport& m = *f->elGrid->fModelo();
+    QCOMPARE(fCabeceras(m, CeldaResumen::Gasto), 1);
+    QCOMPARE(fDatos(m, CeldaResumen::Gasto, CeldaResumen::Importe), (QStringList{S("10,00"), S("40,00")}));
+    const int cab = fFila(m, 1, S("0001 | TRANSPORTE"));
+    QVERIFY(cab >= 0);
+    QCOMPARE(m.fTexto(cab, CeldaResumen::Agrupado), S("S1     FECHA ALTA: 10/01/2024"));
+    QVERIFY(m.fPrevia(cab).startsWith(S("Numero Animales: ")));
+    QCOMPARE(m.fColumnas().at(CeldaResumen::Agrupado).caption, S("AGRUPADO LOTE"));
+    QCOMPARE(f->lblTotal->text(), S("Total  2"));
+    // in detail: one row per animal
+    usuario::pClic(f->optDetallada);
+    f->TaskPanel->pPulsa(0, 1);
+    QCOMPARE(fDatos(m, CeldaDetalle::Gasto, CeldaDetalle::Importe), (QStringList{S("10,00"), S("20,00"), S("20,00")}));
+    QCOMPARE(m.fTexto(fFila(m, CeldaDetalle::Codigo, S("ES1")), CeldaDetalle::FechaGasto), S("RELLENO"));
+    // by-date costs: the key carries the item's date
+    usuario::pClic(f->optGasto[0]);
+    usuario::pClic(f->optResumida);
+    f->TaskPanel->pPulsa(0, 1);
+    QCOMPARE(m.fColumnas().at(CeldaResumen::Fecha).caption, S("FECHA GASTO"));
+    const int fila = fFila(m, CeldaResumen::Gasto, S("0002 | VETERINARIO"));
+    QCOMPARE(m.fTexto(fila, CeldaResumen::Agrupado), S("S1     FECHA GASTO: 05/03/2024"));
+}
+
+// The exit criteria act on the animal's exit line: the exit cause typed keeps the animal that
+// left by it; the entry criteria on the entry line.
+void tst_consultagastos::criteriosBaja() {
+    QVERIFY(fEstancia("ES1") && fEstancia("ES2", "S1", "H", QDate(2024, 3, 1), "CM") &&
+            fEstancia("ES3", "S1", "M", QDate(2024, 3, 1), "CB"));
+    for (const char* a : {"ES1", "ES2", "ES3"}) QVERIFY(fImputa("ImpGastComun", a, "0001", 10));
+    clsMensajesGuion guion;
+    QPointer<frmConsModiGastos> f = fModi();
+    usuario::pClic(f->optDetallada);
+    usuario::pClic(f->chkBenef);
+    f->Campo[13]->setFocus();
+    usuario::pTeclea(S("cm"));
+    usuario::pTecla(Qt::Key_Tab);
+    QCOMPARE(f->Campo[13]->text(), S("CM"));
+    QVERIFY(guion.dialogos().isEmpty());
+    f->TaskPanel->pPulsa(0, 1);
+    const clsModeloReport& m = *f->elGrid->fModelo();
+    QStringList codigos;
+    for (int r = 0; r < m.fNumFilas(); ++r)
+        if (!fEsCabeceraImputacion(m, r, false)) codigos << m.fTexto(r, CeldaDetalle::Codigo);
+    QCOMPARE(codigos, QStringList{S("ES2")});
+    // cleared: the exit cause goes, every animal again; the sex on the entry line
+    usuario::pClic(f->chkBenef);
+    usuario::pClic(f->chkMacho);
+    f->TaskPanel->pPulsa(0, 1);
+    codigos.clear();
+    for (int r = 0; r < m.fNumFilas(); ++r)
+        if (!fEsCabeceraImputacion(m, r, false)) codigos << m.fTexto(r, CeldaDetalle::Codigo);
+    codigos.sort();
+    QCOMPARE(codigos, (QStringList{S("ES1"), S("ES3")}));
+}
+
+void tst_consultagastos::agrupaciones_data() {
+    QTest::addColumn<int>("agrupa");
+    QTest::addColumn<QString>("clave");
+    QTest::addColumn<QString>("columna");
+    QTest::newRow("Corral") << 3 << "CORRAL UNO     FECHA ALTA: 10/01/2024" << "AGRUPADO CORRAL";
+    QTest::newRow("Raza Trabajo") << 4 << "CRUZADO     FECHA ALTA: 10/01/2024" << "AGRUPADO RAZA TRABAJO";
+    QTest::newRow("Fecha Alta") << 1 << "10/01/2024     FECHA ALTA: 10/01/2024" << "AGRUPADO FECHA ALTA";
+}
+// The groups named after the pen's or the working breed's name, in both lists.
+void tst_consultagastos::agrupaciones() {
+    QFETCH(int, agrupa);
+    QFETCH(QString, clave);
+    QFETCH(QString, columna);
+    QVERIFY(fEstancia("ES1"));
+    QVERIFY(fImputa("ImpGastComun", "ES1", "0001", 10));
+    QPointer<frmConsModiGastos> f = fModi();
+    f->cmbAgrupa->setCurrentIndex(agrupa);
+    for (QRadioButton* lista : {f->optResumida, f->optDetallada}) {
+        usuario::pClic(lista);
+        f->TaskPanel->pPulsa(0, 1);
+        const clsModeloReport& m = *f->elGrid->fModelo();
+        const int clave0 = int(m.fColumnas().size()) - 1;
+        QCOMPARE(m.fColumnas().at(clave0).caption, columna);
+        for (int r = 0; r < m.fNumFilas(); ++r) QCOMPARE(m.fTexto(r, clave0), clave);
+    }
+}
+
+// A summary row of 100,00 over three animals of 33.333333 each: the three rows removed, the
+// list shown again without them; another lot keeps its own.
+void tst_consultagastos::eliminaResumen() {
+    for (const char* a : {"ES1", "ES2", "ES3"}) QVERIFY(fEstancia(a));
+    QVERIFY(fEstancia("OT1", "S2"));
+    for (const char* a : {"ES1", "ES2", "ES3", "OT1"}) QVERIFY(fImputa("ImpGastComun", a, "0001", 100.0 / 3));
+    clsMensajesGuion guion;
+    QPointer<frmConsModiGastos> f = fModi();
+    f->TaskPanel->pPulsa(0, 1);
+    const clsModeloReport& m = *f->elGrid->fModelo();
+    int fila = -1;
+    for (int r = 0; r < m.fNumFilas(); ++r)
+        if (m.fTexto(r, CeldaResumen::Lote) == QLatin1String("S1")) fila = r;
+    QVERIFY(fila >= 0);
+    QCOMPARE(m.fTexto(fila, CeldaResumen::Importe), S("100,00"));
+    f->elGrid->pSeleccionaFila(fila);
+    guion.pEncola(Boton::Si);
+    f->TaskPanel->pPulsa(0, 2);
+    QCOMPARE(guion.textos(), QStringList{S("Los Gastos seleccionados seran eliminados")});
+    QCOMPARE(guion.dialogos().first().titulo, S("¿ELIMINAR?"));
+    QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpGastComun")), 1);
+    QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpGastComun WHERE NumIden = 'OT1'")), 1);
+    QCOMPARE(fDatos(m, CeldaResumen::Gasto, CeldaResumen::Importe), QStringList{S("33,33")});
+    // No: nothing removed
+    f->elGrid->pSeleccionaFila(fFila(m, CeldaResumen::Lote, S("S2")));
+    guion.pLimpia();
+    guion.pEncola(Boton::No);
+    f->TaskPanel->pPulsa(0, 2);
+    QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpGastComun")), 1);
+}
+
+// A focused block header and a focused group row are refused with their texts.
+void tst_consultagastos::eliminaRefusals() {
+    QVERIFY(fEstancia("ES1"));
+    QVERIFY(fImputa("ImpGastComun", "ES1", "0001", 10));
+    clsMensajesGuion guion;
+    QPointer<frmConsModiGastos> f = fModi();
+    f->TaskPanel->pPulsa(0, 1);
+    const clsModeloReport& m = *f->elGrid->fModelo();
+    f->elGrid->pPliegaGrupos(false);
+    f->elGrid->pSeleccionaFila(fFila(m, 1, S("0001 | TRANSPORTE")));
+    guion.pEncola(Boton::Aceptar);
+    f->TaskPanel->pPulsa(0, 2);
+    QCOMPARE(guion.textos(), QStringList{S("Ha seleccionado un Titulo de Gastos")});
+    QCOMPARE(guion.dialogos().first().titulo, S("Error Seleccion"));
+    // the group row
+    guion.pLimpia();
+    f->elGrid->setCurrentIndex(f->elGrid->model()->index(0, 0));
+    guion.pEncola(Boton::Aceptar);
+    f->TaskPanel->pPulsa(0, 2);
+    QCOMPARE(guion.textos(), QStringList{S("Ha seleccionado una Cabecera")});
+    QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpGastComun")), 1);
+}
+
+// "Ing. Animal/dia" lists and deletes on ImpIngresoConstante, from a detailed row: every
+// animal of the lot holding that amount loses it.
+void tst_consultagastos::eliminaIngresoDiario() {
+    QVERIFY(fEstancia("ES1") && fEstancia("ES2"));
+    QVERIFY(fImputa("ImpIngresoConstante", "ES1", "0003", 1.5) && fImputa("ImpIngresoConstante", "ES2", "0003", 1.5));
+    QVERIFY(fImputa("ImpGastComun", "ES1", "0001", 1.5));
+    clsMensajesGuion guion;
+    QPointer<frmConsModiGastos> f = fModi();
+    usuario::pClic(f->optGasto[4]);
+    usuario::pClic(f->optDetallada);
+    f->TaskPanel->pPulsa(0, 1);
+    const clsModeloReport& m = *f->elGrid->fModelo();
+    QCOMPARE(fDatos(m, CeldaDetalle::Gasto, CeldaDetalle::Importe), (QStringList{S("1,50"), S("1,50")}));
+    f->elGrid->pSeleccionaFila(fFila(m, CeldaDetalle::Codigo, S("ES1")));
+    guion.pEncola(Boton::Si);
+    f->TaskPanel->pPulsa(0, 2);
+    QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpIngresoConstante")), 0);
+    QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpGastComun")), 1);
+    QCOMPARE(m.fNumFilas(), 0);
+}
+
+// A delete the database refuses: its error shown, the table as it was.
+void tst_consultagastos::eliminaFallida() {
+    QVERIFY(fEstancia("ES1"));
+    QVERIFY(fImputa("ImpGastComun", "ES1", "0001", 10));
+    clsConexionBD& c = gConFiches();
+    const bool pg = m_granja->fEsServidor();
+    struct Quita {
+        clsConexionBD& c;
+        bool pg;
+        ~Quita() { c.fEjecuta(QStringLiteral("DROP TRIGGER t_no_borra") + (pg ? QStringLiteral(" ON ImpGastComun") : QString())); }
+    } quita{c, pg};
+    if (pg) {
+        QVERIFY(c.fEjecuta(S("CREATE OR REPLACE FUNCTION f_no_borra() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+                             "'borrado rechazado'; END; $$ LANGUAGE plpgsql")));
+        QVERIFY(c.fEjecuta(S("CREATE TRIGGER t_no_borra BEFORE DELETE ON ImpGastComun FOR EACH ROW EXECUTE FUNCTION "
+                             "f_no_borra()")));
+    } else {
+        QVERIFY(c.fEjecuta(S("CREATE TRIGGER t_no_borra BEFORE DELETE ON ImpGastComun BEGIN SELECT RAISE(ABORT, "
+                             "'borrado rechazado'); END")));
+    }
+    clsMensajesGuion guion;
+    QPointer<frmConsModiGastos> f = fModi();
+    f->TaskPanel->pPulsa(0, 1);
+    const clsModeloReport& m = *f->elGrid->fModelo();
+    f->elGrid->pPliegaGrupos(false);
+    f->elGrid->pSeleccionaFila(fFila(m, CeldaResumen::Lote, S("S1")));
+    guion.pEncola(Boton::Si);
+    guion.pEncola(Boton::Aceptar);
+    f->TaskPanel->pPulsa(0, 2);
+    QCOMPARE(guion.dialogos().size(), 2);
+    QVERIFY(guion.textos().at(1).contains(S("borrado rechazado")));
+    QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM ImpGastComun")), 1);
+}
+
+// A double click on a detailed row opens the history card of an animal that left and the census
+// card of one present, waiting for it; "Ir Ficha Crotal" the history card; nothing in the summary.
+void tst_consultagastos::abreFichas() {
+    QVERIFY(fEstancia("ES1") && fEstancia("ES2", "S1", "M", QDate(2024, 3, 1)));
+    QVERIFY(fImputa("ImpGastComun", "ES1", "0001", 10) && fImputa("ImpGastComun", "ES2", "0001", 10));
+    QList<clsPeticionVentana> pedidas;
+    for (const char* v : {"frmHistor", "fGanado"})
+        clsRegistroVentanas::pRegistra(S(v), [&pedidas](const clsPeticionVentana& p) -> QObject* {
+            pedidas << p;
+            return nullptr;
+        });
+    QPointer<frmConsModiGastos> f = fModi();
+    const clsModeloReport& m = *f->elGrid->fModelo();
+    const auto dobleClic = [&](int fila) {
+        f->elGrid->pPliegaGrupos(false);
+        const QModelIndex i = m.fIndiceDe(fila, 2);
+        f->elGrid->scrollTo(i);
+        const QRect r = f->elGrid->visualRect(i);
+        QTest::mouseClick(f->elGrid->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(f->elGrid->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    f->TaskPanel->pPulsa(0, 1);
+    dobleClic(fFila(m, CeldaResumen::Lote, S("S1")));
+    QVERIFY(pedidas.isEmpty());
+    usuario::pClic(f->optDetallada);
+    f->TaskPanel->pPulsa(0, 1);
+    dobleClic(fFila(m, CeldaDetalle::Codigo, S("ES2")));
+    dobleClic(fFila(m, CeldaDetalle::Codigo, S("ES1")));
+    QCOMPARE(pedidas.size(), 2);
+    QCOMPARE(pedidas[0].ventana, S("frmHistor"));
+    QCOMPARE(pedidas[0].ElCodigo, S(" and Codigo = 'ES2'"));
+    QVERIFY(pedidas[0].leLlaman && pedidas[0].fForm == f);
+    QCOMPARE(pedidas[1].ventana, S("fGanado"));
+    QCOMPARE(pedidas[1].ElCodigo, S(" Where Codigo = 'ES1'"));
+    f->TaskPanel->pPulsa(1, 9);
+    QCOMPARE(pedidas.size(), 3);
+    QCOMPARE(pedidas[2].ventana, S("frmHistor"));
+    QCOMPARE(pedidas[2].ElCodigo, S(" and Codigo = 'ES1'"));
+    QVERIFY(!pedidas[2].leLlaman);
+    for (const char* v : {"frmHistor", "fGanado"}) clsRegistroVentanas::pQuita(S(v));
+}
+
+// A process killed before the removal's commit: the imputations as they were.
+void tst_consultagastos::eliminaProcesoMatado() {
+    QVERIFY(fEstancia("ES1") && fEstancia("ES2"));
+    QVERIFY(fImputa("ImpGastComun", "ES1", "0001", 10) && fImputa("ImpGastComun", "ES2", "0001", 10));
+    const QStringList antes = fVolcadoComun();
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {S("--retiene"), m_granja->fDatos().fCarpeta()});
+    QVERIFY2(fEsperaLinea(&p, "retenido"), qPrintable(QString::number(p.exitCode())));
+    p.kill();
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(fVolcadoComun(), antes);
+}
+
+// The lots and their sub-groups: present animals per sex, exits on two dates with their
+// cause, one lot code on two entry dates, a cause missing from Causas.
+void tst_consultagastos::estructuraLotes() {
+    const QDate hoy = QDate::currentDate();
+    const QDate alta = hoy.addDays(-30);
+    QVERIFY(fEstancia("A1", "L1", "M", QDate(), "CB", alta) && fEstancia("A2", "L1", "M", QDate(), "CB", alta));
+    QVERIFY(fEstancia("A3", "L1", "H", QDate(), "CB", alta));
+    QVERIFY(fEstancia("B1", "L2", "M", QDate(2024, 5, 1)) && fEstancia("B2", "L2", "M", QDate(2024, 6, 1), "CM"));
+    QVERIFY(fEstancia("B3", "L2", "M", QDate(2024, 6, 1), "CM"));
+    QVERIFY(fEstancia("B4", "L2", "M", QDate(2024, 7, 1), "XX"));  // a cause Causas lacks
+    QVERIFY(fEstancia("C1", "L2", "M", QDate(), "CB", QDate(2024, 2, 1)));
+    clsMensajesGuion guion;
+    QPointer<frmConsGastosEstruc> f = fEstruc();
+    QVERIFY(f);
+    QCOMPARE(f->windowTitle(), S("Consulta  Gastos/Ingresos"));
+    f->TaskPanel->pPulsa(0, 1);
+    const clsModeloReport& m = *f->elGrid->fModelo();
+    QStringList cabeceras, previas, fechas, totales;
+    for (int r = 0; r < m.fNumFilas(); ++r) {
+        const QString t = m.fTexto(r, 1);
+        if (t.startsWith(S("Animales"))) {
+            cabeceras << t;
+            previas << m.fPrevia(r);
+            fechas << m.fTexto(r, 2);
+        }
+        if (m.fTexto(r, 3).startsWith(S(" Totales de Nº de Lote "))) totales << m.fTexto(r, 3);
+    }
+    QCOMPARE(cabeceras, (QStringList{S("Animales en vida 1"), S("Animales en vida 2"), S("Animales VENTA 1"),
+                                     S("Animales MUERTE 2"), S("Animales  1"), S("Animales en vida 1")}));
+    QCOMPARE(previas.at(0), S(" De sexo HEMBRA y raza de trabajo .: CRUZADO con 30 días de cebo"));
+    QCOMPARE(fechas.at(2), S("Fecha de VENTA 01/05/2024"));
+    QCOMPARE(fechas.at(0), QString());
+    // an exit whose cause is not found shows empty cause texts
+    QCOMPARE(fechas.at(4), S("Fecha de  01/07/2024"));
+    // two lots of L2 (two entry dates): two sets of totals, each with its lot code
+    QCOMPARE(totales, (QStringList{S(" Totales de Nº de Lote L1"), S(" Totales de Nº de Lote L2"),
+                                   S(" Totales de Nº de Lote L2")}));
+    // the caption of L2 of 10/01/2024: 4 entries, one sale, two deaths, the unknown cause in neither
+    const QString caption = S("Nº de Lote L2 con fecha de alta.: 10/01/2024 y un total de animales de entrada de .: 4 "
+                              "sacrificacos 1 muertos 2 quedando vivos .: 1");
+    QVERIFY(fFila(m, 0, caption) >= 0);
+    QCOMPARE(f->lblTotal->text(), S("Total  6"));
+    QVERIFY(guion.dialogos().isEmpty());
+    // a criterion narrows the sub-groups, not the counts
+    f->chkHembras->setChecked(true);
+    f->TaskPanel->pPulsa(0, 1);
+    QCOMPARE(f->lblTotal->text(), S("Total  1"));
+    QVERIFY(m.fTexto(0, 0).endsWith(S("quedando vivos .: 3")));
+}
+
+void tst_consultagastos::estructuraVacia() {
+    clsMensajesGuion guion;
+    QPointer<frmConsGastosEstruc> f = fEstruc();
+    f->TaskPanel->pPulsa(0, 1);
+    QCOMPARE(f->elGrid->fModelo()->fNumFilas(), 0);
+    QCOMPARE(f->lblTotal->text(), S("Total  0"));
+    // clearing the switch keeps the exit criteria's texts
+    usuario::pClic(f->chkBenef);
+    f->Campo[13]->setText(S("CB"));
+    usuario::pClic(f->chkBenef);
+    QCOMPARE(f->Campo[13]->text(), S("CB"));
+    QVERIFY(!f->Campo[13]->isEnabled());
+}
+
+// The print: the farm's name, the title and the date on every page, "Pág n de N" below.
+void tst_consultagastos::estructuraImprime() {
+    for (int i = 0; i < 40; ++i) QVERIFY(fEstancia(qPrintable(S("P%1").arg(i, 2, 10, QChar('0'))), qPrintable(S("L%1").arg(i))));
+    gConfiguracion().NombreExplotacion = S("  GRANJA PRUEBA ");
+    QPointer<frmConsGastosEstruc> f = fEstruc();
+    f->TaskPanel->pPulsa(0, 1);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("estructura.pdf"));
+    f->pImprimeEstructuraLote(pdf);
+    QProcess p;
+    p.start(S("pdftotext"), {S("-layout"), pdf, S("-")});
+    QVERIFY(p.waitForFinished(30000));
+    const QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    const QStringList paginas = texto.split(QChar('\f'), Qt::SkipEmptyParts);
+    QVERIFY(paginas.size() >= 2);
+    const int n = int(texto.count(S("INFORME DE GASTOS E INGRESOS")));
+    QCOMPARE(n, int(texto.count(S("GRANJA PRUEBA"))));
+    QVERIFY(texto.contains(S("Fecha..: ") + fDia(QDate::currentDate())));
+    QVERIFY(texto.contains(S("Pág 1 de %1").arg(n)));
+    QVERIFY(texto.contains(S("Pág %1 de %1").arg(n)));
+}
+
+// A history animal sold for 1200 that cost 900; a census animal of 30 days at the marked
+// per-day rates; a purchase price left null.
+// The print of three lots with every kind of cost and income, page by page (today's date in
+// the page header written as "dd/mm/aaaa").
+void tst_consultagastos::estructuraGolden() {
+    clsConexionBD& c = gConFiches();
+    for (const char* sql :
+         {"DELETE FROM GrupoGastos", "DELETE FROM SubGrupoGastos",
+          "INSERT INTO GrupoGastos (Codigo, Descripcion, Orden, IdExp, GastoIngreso) VALUES "
+          "('0001', 'COSTES', '01', '01', 'G'), ('0002', 'INGRESOS', '02', '01', 'I')",
+          "INSERT INTO SubGrupoGastos (Codigo, SubCodigo, Descripcion, Orden, IdExp, SeObtiene) VALUES "
+          "('0001', '0001', 'ENTRADA', '01', '01', 'N'), ('0001', '0002', 'DIARIOS', '02', '01', 'N'), "
+          "('0001', '0003', 'FECHA', '03', '01', 'N'), ('0001', '0004', 'COMPRA', '04', '01', 'A'), "
+          "('0002', '0005', 'VENTAS', '01', '01', 'B'), ('0002', '0006', 'AYUDAS', '02', '01', 'N')",
+          "UPDATE GastoComun SET Grupo = '0001', Liquidacion = 'S'",
+          "UPDATE GastoExtraordinario SET Grupo = '0003', Liquidacion = 'S'",
+          "UPDATE IngresoConstante SET Grupo = '0006', Liquidacion = 'S', Excluye = 'N'",
+          "DELETE FROM IngresosFecha",
+          "INSERT INTO IngresosFecha (Codigo, Nombre, IdExp, Grupo, Liquidacion, Temporal) VALUES "
+          "('0004', 'AYUDA PAC', '01', '0006', 'S', 'N')"})
+        QVERIFY2(c.fEjecuta(S(sql)), sql);
+    QVERIFY(m_granja->fGastoVariable(S("0005"), 1.25, S("S")));
+    QVERIFY(c.fEjecuta(S("UPDATE GastoVariable SET Grupo = '0002', Nombre = 'CAMA', Excluye = 'N'")));
+    struct Lote {
+        const char* lote;
+        QDate baja;
+        int animales;
+    };
+    const Lote lotes[] = {{"L1", QDate(2024, 4, 19), 3}, {"L2", QDate(2024, 5, 1), 2}, {"L3", QDate(2024, 3, 1), 2}};
+    int n = 0;
+    for (const Lote& l : lotes)
+        for (int i = 0; i < l.animales; ++i, ++n) {
+            const QString a = S("GL%1").arg(n, 2, 10, QChar('0'));
+            QVERIFY(m_granja->fAnimal(a, QDate(2024, 1, 10), l.baja, 400 + n, 20, S(l.lote)));
+            QVERIFY(c.fEjecuta(S("INSERT INTO PesosSalida (Codigo, IdExp, GuiaBaja, PesoVivo, PesoCanal, PrecioKilo, "
+                                 "PrecioKiloC) VALUES (?, '01', ?, ?, 0, 2, 0)"),
+                               {a, S("GB") + a, 300.0 + n}));
+            const QByteArray b = a.toLatin1();
+            QVERIFY(fImputa("ImpGastComun", b.constData(), "0001", 12.5 + n));
+            QVERIFY(fImputa("ImpGastVari", b.constData(), "0005", 1.25));
+            QVERIFY(fImputa("ImpGastExtra", b.constData(), "0002", 7 + n, QDate(2024, 2, 1)));
+            QVERIFY(fImputa("ImporteIngresosFecha", b.constData(), "0004", 30, QDate(2024, 2, 15)));
+            QVERIFY(fImputa("ImpIngresoConstante", b.constData(), "0003", 0.5));
+        }
+    gConfiguracion().NombreExplotacion = S("GRANJA PRUEBA");
+    clsMensajesGuion guion;
+    QPointer<frmConsGastosEstruc> f = fEstruc();
+    pClicTarea(f, 0, 1);
+    QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(S("estructura.pdf"));
+    f->pImprimeEstructuraLote(pdf);
+    QString texto = clsFicherosInforme::fTextoPdf(pdf);
+    texto.replace(fDia(QDate::currentDate()), S("dd/mm/aaaa"));
+    QString error;
+    QVERIFY2(fComparaPaginas(fRutaPrueba(S("economics/referencias/EstructuraLotes.txt")), texto,
+                             clsFicherosInforme::fPaginasPdf(pdf), error),
+             qPrintable(error));
+    QVERIFY(c.fEjecuta(S("DELETE FROM GrupoGastos")) && c.fEjecuta(S("DELETE FROM SubGrupoGastos")));
+}
+
+void tst_consultagastos::beneficiosFiguras() {
+    QVERIFY(fVendido("HV1", 800, 100, 1200));
+    QVERIFY(m_granja->fAnimal(S("CE1"), QDate::currentDate().addDays(-30), QDate(), 0, 0, S("L1")));
+    QVERIFY(m_granja->fAnimal(S("CE2"), QDate::currentDate().addDays(-30), QDate(), 0, 0, S("L1")));
+    QVERIFY(gConFiches().fEjecuta(S("UPDATE Ganado SET PrecioCompra = NULL, Transporte = 35 WHERE Codigo = 'CE2'")));
+    QVERIFY(m_granja->fGastoVariable(S("0001"), 2.0, S("S")));
+    QVERIFY(m_granja->fGastoVariable(S("0002"), 5.0, S("N")));
+    clsMensajesGuion guion;
+    QPointer<frmConsGastos> f = fBenef();
+    QVERIFY(f);
+    QCOMPARE(f->windowTitle(), S("Consulta  Gastos/Beneficios"));
+    QCOMPARE(f->Grid->columnCount(), 19);
+    QCOMPARE(f->Grid->horizontalHeaderItem(17)->text(), S("% Beneficio"));
+    QVERIFY(!f->chkBenef->isChecked() && !f->Campo[7]->isEnabled());
+    // the census
+    pClicTarea(f, 0, 1);
+    QHash<QString, QStringList> l = fLineas(f);
+    QCOMPARE(l.size(), 2);
+    QCOMPARE(l[S("CE1")].at(10), S("30"));
+    QCOMPARE(l[S("CE1")].at(11), S("60,00"));
+    QCOMPARE(l[S("CE1")].at(17), S("-100,00 %"));
+    QCOMPARE(l[S("CE2")].at(6), S("35,00"));
+    QCOMPARE(f->lblTotal->text(), S("Total  2"));
+    // the history
+    pClicTarea(f, 0, 2);
+    usuario::pClic(f->chkBenef);
+    QCOMPARE(usuario::fFoco(), f->Campo[7]);
+    pClicTarea(f, 0, 1);
+    l = fLineas(f);
+    QCOMPARE(l.size(), 1);
+    QCOMPARE(l[S("HV1")].at(6), S("900,00"));
+    QCOMPARE(l[S("HV1")].at(15), S("1.200,00"));
+    QCOMPARE(l[S("HV1")].at(18), S("300,00"));
+    QCOMPARE(l[S("HV1")].at(17), S("25,00 %"));
+    QCOMPARE(l[S("HV1")].at(4), S("19/04/2024"));
+    QCOMPARE(l[S("HV1")].at(10), S("100"));
+    QVERIFY(guion.dialogos().isEmpty());
+}
+
+// Two runs adding animals of 10, 20 and 30 %: the mean, the count; the same run again adds
+// nothing; a run that finds nothing leaves the grid.
+void tst_consultagastos::beneficiosAcumula() {
+    QVERIFY(fVendido("HA1", 900, 0, 1000) && fVendido("HA2", 800, 0, 1000));
+    QVERIFY(gConFiches().fEjecuta(S("UPDATE HistGana SET SerieLote = 'L2' WHERE Codigo = 'HA2'")));
+    QVERIFY(fVendido("HA3", 700, 0, 1000));
+    QVERIFY(gConFiches().fEjecuta(S("UPDATE HistGana SET SerieLote = 'L3' WHERE Codigo = 'HA3'")));
+    QPointer<frmConsGastos> f = fBenef();
+    usuario::pClic(f->chkBenef);
+    f->Campo[23]->setText(S("L1"));
+    pClicTarea(f, 0, 1);
+    f->Campo[23]->setText(S("L2"));
+    pClicTarea(f, 0, 1);
+    QCOMPARE(fTotal(f, 17), S("15,00 %"));
+    f->Campo[23]->clear();
+    pClicTarea(f, 0, 1);
+    QCOMPARE(fLineas(f).size(), 3);
+    QCOMPARE(fTotal(f, 17), S("20,00 %"));
+    QCOMPARE(fTotal(f, 18), S("600,00"));
+    QCOMPARE(fTotal(f, 15), S("3.000,00"));
+    QCOMPARE(f->lblTotal->text(), S("Total  3"));
+    const int filas = f->Grid->rowCount();
+    pClicTarea(f, 0, 1);
+    QCOMPARE(f->Grid->rowCount(), filas);
+    QCOMPARE(f->lblTotal->text(), S("Total  3"));
+    f->Campo[23]->setText(S("NADA"));
+    pClicTarea(f, 0, 1);
+    QCOMPARE(f->Grid->rowCount(), filas);
+    QCOMPARE(fTotal(f, 17), S("20,00 %"));
+}
+
+// Deleting the line of an animal with by-date costs 50 from a total of 80 leaves 30; a
+// separator row is not deleted; the last line gone leaves zeros.
+void tst_consultagastos::beneficiosBorraLinea() {
+    QVERIFY(fVendido("HB1", 0, 0, 0) && fVendido("HB2", 0, 0, 0));
+    QVERIFY(fImputa("ImpGastExtra", "HB1", "0002", 50, QDate(2024, 2, 1)));
+    QVERIFY(fImputa("ImpGastExtra", "HB2", "0002", 30, QDate(2024, 2, 1)));
+    QPointer<frmConsGastos> f = fBenef();
+    usuario::pClic(f->chkBenef);
+    pClicTarea(f, 0, 1);
+    QCOMPARE(fTotal(f, 13), S("80,00"));
+    int fila = -1;
+    for (int r = 0; r < f->Grid->rowCount(); ++r)
+        if (f->Grid->item(r, 0) && f->Grid->item(r, 0)->text() == QLatin1String("HB1")) fila = r;
+    QVERIFY(fila >= 0);
+    // a separator row (the line's, one step down): nothing
+    QTest::mouseClick(f->Grid->viewport(), Qt::LeftButton, {}, f->Grid->visualItemRect(f->Grid->item(fila, 1)).center());
+    QTest::keyClick(f->Grid, Qt::Key_Down);
+    QCOMPARE(f->Grid->currentRow(), fila + 1);
+    pClicTarea(f, 0, 3);
+    QCOMPARE(fLineas(f).size(), 2);
+    QTest::mouseClick(f->Grid->viewport(), Qt::LeftButton, {}, f->Grid->visualItemRect(f->Grid->item(fila, 1)).center());
+    pClicTarea(f, 0, 3);
+    QCOMPARE(fLineas(f).size(), 1);
+    QCOMPARE(fTotal(f, 13), S("30,00"));
+    QCOMPARE(fTotal(f, 18), S("-30,00"));
+    QCOMPARE(f->lblTotal->text(), S("Total  1"));
+    fila = -1;
+    for (int r = 0; r < f->Grid->rowCount(); ++r)
+        if (f->fTipoFila(r) == frmConsGastos::Animal) fila = r;
+    QTest::mouseClick(f->Grid->viewport(), Qt::LeftButton, {}, f->Grid->visualItemRect(f->Grid->item(fila, 1)).center());
+    pClicTarea(f, 0, 3);
+    QCOMPARE(fTotal(f, 13), S("0,00"));
+    QCOMPARE(fTotal(f, 17), S("0,00 %"));
+    QCOMPARE(f->lblTotal->text(), S("Total  0"));
+}
+
+// LLlisBenef of 25 animals over the session's TempBenef, page by page.
+void tst_consultagastos::beneficiosImprime() {
+    for (int i = 0; i < 25; ++i)
+        QVERIFY(fVendido(qPrintable(S("ES%1").arg(100 + i)), 500 + i, 10, 700 + 3 * i));
+    gConfiguracion().NombreExplotacion = S("  GRANJA PRUEBA ");
+    clsMensajesGuion guion;
+    QPointer<frmConsGastos> f = fBenef();
+    usuario::pClic(f->chkBenef);
+    // nothing to print on an empty grid
+    QVERIFY(!f->pImprimeBenef());
+    pClicTarea(f, 0, 1);
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(S("benef"));
+    QVERIFY(f->pImprimeBenef(ruta));
+    QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
+    QCOMPARE(m_granja->fCuenta(S("SELECT COUNT(*) FROM TempBenef")), 25);
+    const QString texto = clsFicherosInforme::fTextoPdf(ruta + S(".pdf"));
+    QVERIFY(texto.contains(S("GRANJA PRUEBA")));
+    QString error;
+    QVERIFY2(fComparaPaginas(fRutaPrueba(S("economics/referencias/LLlisBenef.txt")), texto,
+                             clsFicherosInforme::fPaginasPdf(ruta + S(".pdf")), error),
+             qPrintable(error));
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (app.arguments().value(1) == QLatin1String("--retiene")) return fHijo(app.arguments());
+    return fEjecutaEnMotores<tst_consultagastos>(argc, argv);
+}
+
+#include "tst_consultagastos.moc"
