@@ -46,8 +46,11 @@ clsVentanaConsultaGastos::clsVentanaConsultaGastos(const QString& nombre, const 
     : clsVentanaDatos(nombre, parent), m_mapa(mapa), m_vaciaBaja(vaciaBaja) {
     setWindowTitle(titulo);
     auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(2, 2, 2, 2);
     const clsPanelCriterios criterios = fPanelCriterios(*this, diseno.longitudes);
     QGridLayout* rejilla = criterios.rejilla;
+    // four criteria a row with their long captions: close together, to fit a 1024-pixel screen
+    rejilla->setHorizontalSpacing(3);
     criterios.pPonCampos(diseno.criterios);
     const int fila = diseno.filaListas;
     CmbAnio = criterios.fPonLista(fila, 0, "Año Alta..:", "CmbAnio");
@@ -62,6 +65,7 @@ clsVentanaConsultaGastos::clsVentanaConsultaGastos(const QString& nombre, const 
     QHBoxLayout* barra = new QHBoxLayout;
     pPonProgreso(criterios.panel, barra, Progreso, 1);
     rejilla->addLayout(barra, fila + 1, 6, 1, 2);
+    pEstrechaListas(criterios.panel);
     raiz->addWidget(criterios.panel);
     pCierraCampos();
     pOrdenCampos(diseno.orden);
@@ -277,9 +281,10 @@ frmConsModiGastos::frmConsModiGastos(QWidget* parent)
     gl->addWidget(optResumida);
     gl->addWidget(optDetallada);
     optResumida->setChecked(true);
+    // the kinds and the two lists on rows of their own: side by side they pass a 1024-pixel screen
     if (rejilla) {
-        rejilla->addWidget(clases, 8, 0, 1, 5);
-        rejilla->addWidget(listas, 8, 5, 1, 3);
+        rejilla->addWidget(clases, 8, 0, 1, 8);
+        rejilla->addWidget(listas, 9, 0, 1, 4);
     }
     connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreAnimal(fila); });
 }

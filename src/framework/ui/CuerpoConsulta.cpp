@@ -393,3 +393,12 @@ bool fVerificaFechaHasta(QLineEdit* desde, QLineEdit* hasta, QString& mensaje) {
     }
     return true;
 }
+
+void pEstrechaListas(QWidget* panel) {
+    for (QComboBox* c : panel->findChildren<QComboBox*>()) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(4);
+    }
+    if (auto* rejilla = qobject_cast<QGridLayout*>(panel->layout()))
+        for (int c = 1; c < rejilla->columnCount(); c += 2) rejilla->setColumnStretch(c, 1);
+}

@@ -99,6 +99,10 @@ QWidget* fGrupoSexo(QWidget* padre, QRadioButton*& chkMacho, QRadioButton*& chkH
 // The mean per day added to `capa`: its caption (returned), the button "..." that works it out
 // and the label `lblDias` that shows it.
 QLabel* fPonMediaDia(QWidget* padre, QBoxLayout* capa, QPushButton*& boton, QLabel*& lblDias);
+// The lists of a filter panel (years, months) no narrower than four characters rather than their
+// longest item, so that a panel of many filters fits a screen 1024 pixels wide; the room left
+// goes alike to the field columns of its grid.
+void pEstrechaListas(QWidget* panel);
 // The progress bar of a load added to `capa` (stretching by `estira`).
 void pPonProgreso(QWidget* padre, QBoxLayout* capa, QProgressBar*& progreso, int estira = 0);
 

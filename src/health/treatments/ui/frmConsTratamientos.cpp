@@ -120,6 +120,7 @@ frmConsTratamientos::frmConsTratamientos(QWidget* parent) : clsVentanaDatos(S("f
     Desc->setObjectName(S("Desc"));
     p.rejilla->addWidget(Desc, 8, 5, 1, 2);
     pPonTotalProgreso(p.panel, p.rejilla, 9, 0, 5, lblTotal, Progreso);
+    pEstrechaListas(p.panel);
     raiz->addWidget(p.panel);
 
     const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S(kTitulo));

@@ -129,6 +129,7 @@ frmConstTratam::frmConstTratam(QWidget* parent) : clsVentanaDatos(S("frmConstTra
     libro->addWidget(chkAnimal);
     p.rejilla->addLayout(libro, 8, 0, 1, 4);
     pPonTotalProgreso(p.panel, p.rejilla, 8, 4, 3, lblTotal, Progreso);
+    pEstrechaListas(p.panel);
     raiz->addWidget(p.panel);
 
     const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Consulta de Tratamientos"));
