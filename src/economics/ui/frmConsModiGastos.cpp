@@ -281,10 +281,9 @@ frmConsModiGastos::frmConsModiGastos(QWidget* parent)
     gl->addWidget(optResumida);
     gl->addWidget(optDetallada);
     optResumida->setChecked(true);
-    // the kinds and the two lists on rows of their own: side by side they pass a 1024-pixel screen
     if (rejilla) {
-        rejilla->addWidget(clases, 8, 0, 1, 8);
-        rejilla->addWidget(listas, 9, 0, 1, 4);
+        rejilla->addWidget(clases, 8, 0, 1, 5);
+        rejilla->addWidget(listas, 8, 5, 1, 3);
     }
     connect(elGrid, &clsReportControl::filaActivada, this, [this](int fila) { pAbreAnimal(fila); });
 }
