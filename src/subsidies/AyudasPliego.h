@@ -1,5 +1,5 @@
 #pragma once
-// The labelling-aid inscriptions of the voluntary beef-labelling specification, in the shared
+// The labelling-aid inscriptions of the voluntary beef-labelling scheme, in the shared
 // tables: a numbered header in CabeAyuPAC with the applicant of ParamPliego and the sent flag,
 // and a line per animal in LineAyuPAC (its ear tag, its farm's official code and holder, the exit
 // date and the exit's certificate registration). Here: the applicant's tax number, the
