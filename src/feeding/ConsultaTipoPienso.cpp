@@ -117,6 +117,8 @@ bool pPonTotalesTipoPienso(clsModeloReport& m, const tFiltroTipoPienso& filtro, 
         return false;
     }
     const int total = r.fTotal();
+    // newest date first: the order set on the empty model, so that the fill sorts once
+    m.pOrdena(C::Fecha, Qt::DescendingOrder);
     m.pInicia();
     const QString barra = S("|");
     while (r.fSiguiente()) {
@@ -149,7 +151,6 @@ bool pPonTotalesTipoPienso(clsModeloReport& m, const tFiltroTipoPienso& filtro, 
         return false;
     }
     m.pPuebla();
-    m.pOrdena(C::Fecha, Qt::DescendingOrder);
     if (progreso) progreso(total < 0 ? filas : total, total < 0 ? filas : total);
     return true;
 }

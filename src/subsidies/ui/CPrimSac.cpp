@@ -14,6 +14,7 @@
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/xpKlimoToolTip.h"
 #include "masters/Fichas.h"
@@ -25,13 +26,9 @@
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-struct clsColumna {
-    const char* caption;
-    int ancho;
-    bool derecha;
-};
-const clsColumna kColumnas[5] = {
-    {"Nº Expediente", 200, false}, {"Fecha", 120, false}, {"Machos", 80, true}, {"Hembras", 80, true}, {"Total", 80, true}};
+const clsColumnaConsulta kColumnas[5] = {{"Nº Expediente", 200, true, false}, {"Fecha", 120, true, false},
+                                         {"Machos", 80, true, true},          {"Hembras", 80, true, true},
+                                         {"Total", 80, true, true}};
 }  // namespace
 
 bool fPideDocumentosPrima(QWidget* padre, const QString& propuesto, QString& respuesta) {
@@ -81,9 +78,7 @@ CPrimSac::CPrimSac(const clsTablasPrima& tablas, const QString& nombre, const QS
 }
 
 void CPrimSac::pColumnasExpedientes() {
-    for (const clsColumna& c : kColumnas)
-        Lineas->fAnadeColumna(S(c.caption), c.ancho * 15, true,
-                              (c.derecha ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    pPonColumnas(Lineas, kColumnas, 15);
     pFormateaGrid(Lineas);
 }
 
@@ -142,7 +137,7 @@ void CPrimSac::pAjustaControles() {
     const int arriba = fila + alto + fPixeles(60);
     const int altoGrid = qMax(0, height() - arriba - fPixeles(100));
     int anchoGrid = 0;
-    for (const clsColumna& c : kColumnas) anchoGrid += c.ancho;
+    for (const clsColumnaConsulta& c : kColumnas) anchoGrid += c.ancho;
     anchoGrid = qMin(anchoGrid + fPixeles(400), width() / 2);
     Lineas->setGeometry(0, arriba, anchoGrid, altoGrid);
     lLista->setGeometry(anchoGrid + fPixeles(100), arriba, qMax(0, width() - anchoGrid - fPixeles(100)), altoGrid);

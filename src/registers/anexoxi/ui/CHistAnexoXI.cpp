@@ -22,15 +22,11 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-// The columns of the declaration list: caption, width, right-aligned.
-struct clsColumna {
-    const char* caption;
-    int ancho;
-    bool derecha;
-};
-const clsColumna kColumnas[7] = {{"Num Docum", 300, false}, {"Fecha", 200, false},  {"Documento", 100, false},
-                                 {"Machos", 300, true},     {"Hembras", 200, true}, {"Total", 300, true},
-                                 {"NumProvi", 300, false}};
+// The columns of the declaration list: caption, width, resizable, right-aligned.
+const clsColumnaConsulta kColumnas[7] = {{"Num Docum", 300, true, false}, {"Fecha", 200, true, false},
+                                         {"Documento", 100, true, false}, {"Machos", 300, true, true},
+                                         {"Hembras", 200, true, true},    {"Total", 300, true, true},
+                                         {"NumProvi", 300, true, false}};
 enum { cNumDocu, cFecha, cDocumento, cMachos, cHembras, cTotal, cNumProvi };
 
 }  // namespace
@@ -62,9 +58,7 @@ CHistAnexoXI::CHistAnexoXI(QWidget* parent) : clsHistorialAnexo(S("CHistAnexoXI"
 }
 
 void CHistAnexoXI::pPreparaLineas() {
-    for (const clsColumna& c : kColumnas)
-        Lineas->fAnadeColumna(S(c.caption), c.ancho * 15, true,
-                              (c.derecha ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    pPonColumnas(Lineas, kColumnas, 15);
     pFormateaGrid(Lineas);
 }
 
