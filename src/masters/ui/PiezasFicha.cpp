@@ -3,6 +3,8 @@
 #include <QBoxLayout>
 #include <QFont>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "framework/ui/clsVentanaDatos.h"
@@ -36,4 +38,21 @@ void pBotonesFicha(clsVentanaDatos* v, QBoxLayout* capa, const QList<QPair<int, 
         capa->addWidget(p);
     }
     if (v->Boton[7]) v->Boton[7]->setEnabled(false);
+}
+
+QPlainTextEdit* fNotaDeCampo(QLineEdit* c, QWidget* padre, const QString& nombre) {
+    auto* nota = new QPlainTextEdit(padre);
+    nota->setObjectName(nombre);
+    nota->setTabChangesFocus(true);
+    nota->setFixedHeight(nota->fontMetrics().lineSpacing() * 4 + 10);
+    c->setVisible(false);
+    c->setFocusProxy(nota);
+    QObject::connect(nota, &QPlainTextEdit::textChanged, c, [c, nota] {
+        const QString t = nota->toPlainText();
+        if (c->text() != t) c->setText(t);
+    });
+    QObject::connect(c, &QLineEdit::textChanged, nota, [nota](const QString& t) {
+        if (nota->toPlainText() != t) nota->setPlainText(t);
+    });
+    return nota;
 }

@@ -8,6 +8,8 @@
 #include <QString>
 
 class QBoxLayout;
+class QLineEdit;
+class QPlainTextEdit;
 class QVBoxLayout;
 class clsVentanaDatos;
 
@@ -16,3 +18,8 @@ QVBoxLayout* fFondoConTitulos(clsVentanaDatos* v, const QString& titulo, const Q
 // Adds the buttons (number, caption) to `capa`, into the window's Boton slots; the help button
 // (7) starts disabled.
 void pBotonesFicha(clsVentanaDatos* v, QBoxLayout* capa, const QList<QPair<int, QString>>& botones);
+// A field of several lines: the field stays the holder of the value (checks, load, save) and a
+// note in its place shows and edits it, outside the fields' own key handling (Enter and the
+// arrows edit the note's text, Tab leaves it). The note, named `nombre`, is the field's focus
+// proxy; the caller lays it out.
+QPlainTextEdit* fNotaDeCampo(QLineEdit* campo, QWidget* padre, const QString& nombre);

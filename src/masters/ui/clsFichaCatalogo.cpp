@@ -21,6 +21,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "platform/clsConexionBD.h"
+#include "reports/clsCrystal11.h"
 
 std::function<int(const QString&, const QStringList&)> clsFichaCatalogo::fEligeRegistro =
     [](const QString& titulo, const QStringList& filas) {
@@ -73,6 +74,7 @@ void clsFichaCatalogo::pConstruye() {
     fondo->addLayout(botones);
     QList<QPair<int, QString>> lista = {{0, QStringLiteral("Cancelar")}, {2, QStringLiteral("Aceptar")}};
     if (m_def.conBorrar) lista.append({3, QStringLiteral("Borrar")});
+    if (m_def.conImprimir) lista.append({6, QStringLiteral("Imprimir")});
     lista.append({7, QStringLiteral("Ayuda")});
     pBotonesFicha(this, botones, lista);
 
@@ -93,22 +95,7 @@ void clsFichaCatalogo::pConstruye() {
 }
 
 void clsFichaCatalogo::pNotaDeCampo(int i, QLineEdit* c) {
-    // the field stays the holder of the value (checks, load, save); the note shows and edits
-    // it, outside the fields' own key handling
-    auto* nota = new QPlainTextEdit(Fondo);
-    nota->setObjectName(QStringLiteral("txtNota%1").arg(i));
-    nota->setTabChangesFocus(true);
-    nota->setFixedHeight(nota->fontMetrics().lineSpacing() * 4 + 10);
-    c->setVisible(false);
-    c->setFocusProxy(nota);
-    m_rejilla->addWidget(nota, i, 1);
-    connect(nota, &QPlainTextEdit::textChanged, c, [c, nota] {
-        const QString t = nota->toPlainText();
-        if (c->text() != t) c->setText(t);
-    });
-    connect(c, &QLineEdit::textChanged, nota, [nota](const QString& t) {
-        if (nota->toPlainText() != t) nota->setPlainText(t);
-    });
+    m_rejilla->addWidget(fNotaDeCampo(c, Fondo, QStringLiteral("txtNota%1").arg(i)), i, 1);
 }
 
 clsConexionBD& clsFichaCatalogo::fConexionFicha() const { return m_def.deLaExplotacion ? gConFiches() : gConTablas(); }
@@ -310,6 +297,18 @@ void clsFichaCatalogo::pPonJunto(int Index, QWidget* control) {
 void clsFichaCatalogo::pAnadeDebajo(QWidget* control) {
     control->setParent(Fondo);
     m_debajo->addWidget(control);
+}
+
+void clsFichaCatalogo::pImprimeFicha(const QString& listado, const QString& formula) {
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma().trimmed() + QStringLiteral("\\") + listado + QStringLiteral(".RPT");
+    informe.mFormula = formula;
+    if (!mRutaExporta.isEmpty()) {
+        informe.bExporta = true;
+        informe.iFormato = 0;
+        informe.mRuta = mRutaExporta;
+    }
+    informe.fnCRView({}, {});
 }
 
 void clsFichaCatalogo::pVerificaCodigoPostal(const QString& Tipo, int Index, int localidad, int subCodigo,

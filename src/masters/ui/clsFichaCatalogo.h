@@ -62,6 +62,7 @@ struct clsDefFicha {
     QString tituloError = QStringLiteral("ERROR");
     int camposClave = 1;               // fields 0.. that identify the row (disabled on a shown row)
     bool conBorrar = true;
+    bool conImprimir = false;          // the button "Imprimir" (6) after "Borrar"
     bool conDataMov = false;           // after a delete the window stays open for a new row
     bool reemplaza = false;            // the save deletes the shown row and inserts it whole
     bool cierraTrasBorrar = false;     // the window closes after the delete's question, whatever the answer
@@ -99,6 +100,9 @@ public:
     // The program asks the user in a list; tests put their own choice here.
     static std::function<int(const QString& titulo, const QStringList& filas)> fEligeRegistro;
 
+    // The prints of the window go to that PDF (without ".pdf") instead of the viewer when set.
+    QString mRutaExporta;
+
 protected:
     // Checks of a window beyond the family's, run when the family's pass.
     virtual void pVerificaPropio(const QString& Tipo, int Index, bool& Ack);
@@ -133,6 +137,9 @@ protected:
     // The postcode of a party: empties the town and province fields and, for a given code,
     // fills them from the CodPos row of the country; when the code changed and the country has
     // several towns for it, the user picks one (its sub-code goes to `subCodigo`).
+    // Prints the template `listado` (its name, without ".RPT") on the rows of `formula`; an
+    // error of the report is shown ("ERROR").
+    void pImprimeFicha(const QString& listado, const QString& formula);
     void pVerificaCodigoPostal(const QString& Tipo, int Index, int localidad, int subCodigo, int provincia,
                                const QString& pais, bool buscar, bool& Ack);
 

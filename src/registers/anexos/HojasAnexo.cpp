@@ -9,6 +9,7 @@
 #include "framework/TextosRepetidos.h"
 #include "masters/Explotaciones.h"
 #include "masters/Fichas.h"
+#include "platform/DialectoSQL.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
@@ -31,14 +32,28 @@ QString fTextoFiltro(const clsFiltroHoja& f, int campo) { return f.campos.value(
 
 // The report literal of a filter's text.
 QString fLiteralFormula(const QString& texto) { return fEntreComillas(texto); }
+
+// A grid column's SQL: "a + ' ' + b" is the texts joined in the back-end's own way.
+QString fExpresionGrid(const clsConexionBD& con, const QString& columna) {
+    if (!columna.contains(QLatin1Char('+'))) return columna;
+    QStringList partes;
+    for (const QString& p : columna.split(QLatin1Char('+'))) partes << p.trimmed();
+    return fConcatenaSQL(con, partes);
+}
+
+// The table of a sort field "{Tabla.Columna}".
+QString fTablaDeCampo(const QString& campo, const QString& porDefecto) {
+    const qsizetype punto = campo.indexOf(QLatin1Char('.'));
+    return campo.startsWith(QLatin1Char('{')) && punto > 1 ? campo.mid(1, punto - 1) : porDefecto;
+}
 }  // namespace
 
 void pPonColumnasHoja(const clsDefHojaAnexo& d, clsModeloReport& m) {
     m.pBorraColumnas();
     for (int c = 0; c < d.columnas.size(); ++c) {
         const clsColumnaHoja& k = d.columnas[c];
-        const Qt::Alignment a = k.tipo == CeldaHoja::Entero ? Qt::AlignRight | Qt::AlignVCenter
-                                                            : Qt::AlignLeft | Qt::AlignVCenter;
+        const bool numero = k.tipo == CeldaHoja::Entero || k.tipo == CeldaHoja::Cantidad;
+        const Qt::Alignment a = numero ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
         // the Id's column is never seen nor resized; the grid's units are 15 twips
         m.fAnadeColumna(k.caption, k.ancho * 15, c != 0, a);
     }
@@ -72,7 +87,9 @@ void pMontaSQL(const clsDefHojaAnexo& d, const clsFiltroHoja& f, QString& sql, Q
     if (!opcion.isEmpty()) c.pIgual(d.tabla + S(".") + d.columnaOpcion, opcion);
     QString condiciones;
     c.pUneCondiciones(condiciones);
-    sql = S("SELECT ") + d.columnasGrid.join(S(", ")) + S(" FROM ") + d.tabla + S(" Where ") + d.tabla +
+    QStringList columnas;
+    for (const QString& k : d.columnasGrid) columnas << fExpresionGrid(con, k);
+    sql = S("SELECT ") + columnas.join(S(", ")) + S(" FROM ") + d.tabla + d.uniones + S(" Where ") + d.tabla +
           S(".IdExp = ?") + condiciones + d.ordenGrid;
     valores = QVariantList{fFarm()};
     valores += c.fValores();
@@ -87,7 +104,7 @@ bool fCargaHoja(const clsDefHojaAnexo& d, clsModeloReport& m, const clsFiltroHoj
     QVariantList valores;
     pMontaSQL(d, f, sql, valores);
     m.pBorraFilas();
-    clsTextosRepetidos textos, animales(S("#,##0"));
+    clsTextosRepetidos textos, animales(S("#,##0")), cantidades(S("#,###,##0.000"));
     const int ancho = static_cast<int>(d.columnas.size());
     QString fallo;
     const bool ok = fLeeFilasGrid(gConFiches(), sql, valores, m, ancho, -1, false, n, fallo, progreso,
@@ -110,6 +127,9 @@ bool fCargaHoja(const clsDefHojaAnexo& d, clsModeloReport& m, const clsFiltroHoj
             case CeldaHoja::Entero:
                 // shown and sorted by its text
                 c.pValor(col, animales.fConFormato(l.fNumero(col)));
+                break;
+            case CeldaHoja::Cantidad:
+                cantidades.pPonConFormato(c, col, l.fNumero(col));
                 break;
             case CeldaHoja::Clase: {
                 const QString v = l.fNulo(col) ? QString() : l.fTextoComun(col).trimmed();
@@ -201,7 +221,7 @@ bool fImprimeListadoHoja(const clsDefHojaAnexo& d, const clsFiltroHoja& f, int o
     QStringList tablas, campos;
     QVector<int> sentidos;
     for (const QString& c : d.ordenes.value(orden).campos) {
-        tablas << d.tabla;
+        tablas << fTablaDeCampo(c, d.tabla);
         campos << c;
         sentidos << 1;
     }
@@ -275,6 +295,11 @@ bool fReparaHoja(const clsDefHojaAnexo& d, int& error, QString& descripcion) {
     UnidadTrabajo unidad(con);
     if (!unidad.fValida() || !con.fEjecuta(d.reparacion) || !unidad.fConfirma()) return fFalla(con, error, descripcion);
     return true;
+}
+
+bool fNombreMaestroHoja(const clsMaestroHoja& m, const QString& codigo, QString& nombre) {
+    nombre.clear();
+    return gConTablas().fDameValor(m.sqlNombre, {codigo}, nombre);
 }
 
 bool fCodigoEnHistorico(const QString& codigo, bool entradas) {

@@ -30,12 +30,24 @@ struct clsCondicionHoja {
     CondicionHoja tipo = CondicionHoja::Igual;
 };
 
+// A code of a master table that a filter or a record field must name: the name read for it
+// (`sqlNombre`, one '?' the code, on the shared tables), its lookup list, the message when it
+// is not there, and the prefix of the name shown by the consultation.
+struct clsMaestroHoja {
+    QString sqlNombre;
+    QString sqlAyuda, tablaAyuda;
+    int tipoHelp = 3;
+    QString mensaje;
+    QString prefijo;
+};
+
 // A filter field of the consultation (fields 0 and 1 are always the dates).
-enum class FiltroHoja { Fecha, Texto, CodigoAlta };
+enum class FiltroHoja { Fecha, Texto, CodigoAlta, Maestro };
 struct clsFiltroHojaDef {
     QString etiqueta;   // "" for the date to (beside the date from)
     int largo = 20;
     FiltroHoja tipo = FiltroHoja::Texto;
+    clsMaestroHoja maestro;  // of a Maestro field
 };
 
 // A kind option of the consultation: its caption and the value its column must have ("" adds
@@ -46,7 +58,8 @@ struct clsOpcionHoja {
 };
 
 // A grid column: what its cells show and sort by.
-enum class CeldaHoja { Texto, Fecha, Entero, Clase };
+// Cantidad: a quantity shown with "#,###,##0.000", right-aligned, sorted by its value.
+enum class CeldaHoja { Texto, Fecha, Entero, Clase, Cantidad };
 struct clsColumnaHoja {
     QString caption;
     int ancho = 100;  // in the original grid's units
@@ -60,12 +73,17 @@ struct clsOrdenHoja {
 };
 
 // A record field of the record window.
-enum class ReglaCampoHoja { Ninguna, Fecha, Numero, Obligatorio, CodigoHistorico };
+// Maestro: a code upper-cased that must be in its master table (an empty one fails too), its
+// name shown in the label `etiquetaNombre` beside it.
+enum class ReglaCampoHoja { Ninguna, Fecha, Numero, Obligatorio, CodigoHistorico, Maestro };
 struct clsCampoHoja {
     QString columna;
     QString etiqueta;   // "" out of sight
     int largo = 0;
     ReglaCampoHoja regla = ReglaCampoHoja::Ninguna;
+    clsMaestroHoja maestro;   // of a Maestro field
+    QString etiquetaNombre;   // the name label's object name
+    bool variasLineas = false;  // a note: Enter and the arrows edit inside it
 };
 
 // What the record window does after a delete answered yes.
@@ -74,7 +92,9 @@ enum class TrasBorrarHoja { NuevaEntrada, Cierra };
 struct clsDefHojaAnexo {
     // the table and the grid's query
     QString tabla;
-    QStringList columnasGrid;   // read in this order: Id, Fecha, then the sheet's
+    QStringList columnasGrid;   // read in this order: Id, Fecha, then the sheet's; "a + ' ' + b"
+                                // joins texts (Null when one is Null)
+    QString uniones;            // the joined master tables after the FROM table ("" none)
     QString ordenGrid;          // " Order By Fecha, Incidencia "
     // the consultation
     QString ventanaConsulta, captionConsulta, tituloConsulta, accionAnexo;
@@ -101,6 +121,10 @@ struct clsDefHojaAnexo {
     bool preguntaBorrar = true;
     TrasBorrarHoja trasBorrar = TrasBorrarHoja::Cierra;
     bool recargaAlCerrar = false;
+    // The record window closes after every button action but the help: a delete answered no,
+    // and the new entry of F3 or of Esc, too.
+    bool cierraSiempre = false;
+    QVector<int> ordenTab;                   // the record fields' tab order when not theirs
 };
 
 // What the consultation's filters hold: the texts of its fields, and the kind option chosen
@@ -147,6 +171,8 @@ GuardaHoja fGuardaFilaHoja(const clsDefHojaAnexo& d, bool nuevo, const QString& 
 bool fBorraFilaHoja(const clsDefHojaAnexo& d, const QString& elCodigo, int& error, QString& descripcion);
 // Runs the sheet's repair on opening (nothing without one); false when it fails.
 bool fReparaHoja(const clsDefHojaAnexo& d, int& error, QString& descripcion);
+// The name of a master code (false when the table has no such code).
+bool fNombreMaestroHoja(const clsMaestroHoja& m, const QString& codigo, QString& nombre);
 // Whether the farm's history has a line of the code (entradas: an entry line only).
 bool fCodigoEnHistorico(const QString& codigo, bool entradas);
 // The lookup list of the farm's animals with an entry line (columnas: the columns listed).

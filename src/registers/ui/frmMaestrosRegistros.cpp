@@ -200,6 +200,7 @@ clsDefFicha frmCentros::fDefinicion() {
                                  8220);
     d.select = S("SELECT * FROM CentrosApli ");
     d.codigoSiempre = true;
+    d.conImprimir = true;
     // every field is placed on its page by the window itself
     QVector<clsDefCampo> c = {
         fCampo("Codigo", "Código........................:", 4),
@@ -325,21 +326,6 @@ void frmCentros::pColoca() {
         if (!m_activando) pPagina(p);
     });
 
-    // the print of the centre
-    auto* imprimir = new QPushButton(S("Imprimir"), Fondo);
-    imprimir->setObjectName(S("Boton"));
-    imprimir->setProperty("Index", 6);
-    imprimir->setFocusPolicy(Qt::NoFocus);
-    connect(imprimir, &QPushButton::clicked, this, [this] { LPBoton(6); });
-    Boton[6] = imprimir;
-    if (Boton[0] && Boton[0]->parentWidget()) {
-        if (auto* capa = Boton[0]->parentWidget()->layout()) {
-            // beside the other buttons
-            for (int i = 0; i < capa->count(); ++i)
-                if (auto* h = qobject_cast<QHBoxLayout*>(capa->itemAt(i)->layout()))
-                    if (h->indexOf(Boton[0]) >= 0) h->addWidget(imprimir);
-        }
-    }
 }
 
 void frmCentros::pCarga() {
@@ -465,15 +451,7 @@ void frmCentros::LPBoton(int Index) {
         clsFichaCatalogo::LPBoton(Index);
         return;
     }
-    clsCrystal11 informe;
-    informe.mListado = fCarpetaPrograma().trimmed() + S("\\LAnexoIC.RPT");
-    informe.mFormula = S("{CentrosApli.Codigo} = ") + fEntreComillas(fTexto(kCodigo).trimmed());
-    if (!mRutaExporta.isEmpty()) {
-        informe.bExporta = true;
-        informe.iFormato = 0;
-        informe.mRuta = mRutaExporta;
-    }
-    informe.fnCRView({}, {});
+    pImprimeFicha(S("LAnexoIC"), S("{CentrosApli.Codigo} = ") + fEntreComillas(fTexto(kCodigo).trimmed()));
 }
 
 // ---- land-availability plots ----

@@ -51,8 +51,6 @@ public:
     void pCarga() override;
     void LPBoton(int Index) override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
-    // The centre printed (LAnexoIC) to that PDF (without ".pdf") instead of the viewer when set.
-    QString mRutaExporta;
 
     QTabWidget* TabControl = nullptr;
     QCheckBox* chkClasico = nullptr;

@@ -41,6 +41,7 @@
 #include "registers/cadena/ui/VentanasCadena.h"
 #include "registers/ui/VentanasRegistros.h"
 #include "registers/anexos/ui/VentanasAnexos.h"
+#include "registers/anexos/ui/frmResiduos.h"
 #include "subsidies/ui/VentanasPrimas.h"
 
 void pRegistraVentanasShell() {
@@ -130,6 +131,8 @@ void pRegistraSubsistemas() {
     pRegistraVentanasRegistros();
     // Annex sheets of the farm book: the incidents sheet (command 1224) and its record window.
     pRegistraVentanasAnexos();
+    // The medicine-waste (1229) and by-products (1232) sheets, and their masters (1230, 1231).
+    pRegistraVentanasResiduos();
     // Annex XI declarations: the history (command 1133) and the declaration it opens.
     pRegistraVentanasAnexoXI();
     // Subsidy applications: the slaughter-premium and quality-beef selections (commands 1130,

@@ -107,7 +107,9 @@ void clsConsultaAnexo::LPRellenaGrid() {
 bool clsConsultaAnexo::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     mTipoFiltro.clear();
-    if (m_hoja.filtros.value(Index).tipo != FiltroHoja::CodigoAlta) return false;
+    const clsFiltroHojaDef f = m_hoja.filtros.value(Index);
+    if (f.tipo == FiltroHoja::Maestro) return fPonAyuda(*this, f.maestro.sqlAyuda, f.maestro.tablaAyuda, f.maestro.tipoHelp);
+    if (f.tipo != FiltroHoja::CodigoAlta) return false;
     return fPonAyuda(*this, fConsultaCodigosHistorico(S("Codigo,GuiaAlta,GuiaBaja,FechaAlta,FechaBaja ")),
                      S("HistGana"), 3);
 }
@@ -123,7 +125,21 @@ void clsConsultaAnexo::pVerificaFiltro(const QString&, int Index, bool& Ack) {
         if (!fVerificaFechaHasta(Campo[0], c, mensaje)) pFalla(mensaje, Ack);
         return;
     }
-    if (m_hoja.filtros.value(Index).tipo != FiltroHoja::CodigoAlta) return;
+    const clsFiltroHojaDef& f = m_hoja.filtros[Index];
+    if (f.tipo == FiltroHoja::Maestro) {
+        c->setText(c->text().toUpper());
+        const QString t = c->text().trimmed();
+        if (t.isEmpty()) return;
+        QString nombre;
+        if (fNombreMaestroHoja(f.maestro, t, nombre)) {
+            Desc->setText(f.maestro.prefijo + nombre.left(29).toUpper());
+            return;
+        }
+        Desc->clear();
+        pFalla(f.maestro.mensaje, Ack);
+        return;
+    }
+    if (f.tipo != FiltroHoja::CodigoAlta) return;
     const QString t = c->text().trimmed();
     if (t.isEmpty()) return;
     if (fCodigoEnHistorico(t, true)) {

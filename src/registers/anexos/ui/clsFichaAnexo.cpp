@@ -1,10 +1,13 @@
 #include "registers/anexos/ui/clsFichaAnexo.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
@@ -15,6 +18,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
+#include "masters/ui/PiezasFicha.h"
 #include "registers/anexos/ui/clsConsultaAnexo.h"
 
 namespace {
@@ -59,6 +63,8 @@ clsFichaAnexo::clsFichaAnexo(const clsDefHojaAnexo& hoja, QWidget* parent)
         v->addWidget(grupo);
     }
     auto* g = new QGridLayout;
+    lblNombre.fill(nullptr, hoja.campos.size());
+    txtNota.fill(nullptr, hoja.campos.size());
     for (int i = 0; i < hoja.campos.size(); ++i) {
         const clsCampoHoja& c = hoja.campos[i];
         const bool oculto = i == 0 || i == hoja.campoOpcion;
@@ -69,19 +75,72 @@ clsFichaAnexo::clsFichaAnexo(const clsDefHojaAnexo& hoja, QWidget* parent)
             e->hide();
         }
         if (c.regla == ReglaCampoHoja::Numero) e->setAlignment(Qt::AlignRight);
+        if (c.regla == ReglaCampoHoja::Maestro) lblNombre[i] = fEtiquetaNombre(g, i, 2, c.etiquetaNombre);
+        if (c.variasLineas) {
+            g->removeWidget(e);
+            txtNota[i] = fNotaDeCampo(e, cuerpo, S("txtNota%1").arg(i));
+            g->addWidget(txtNota[i], i, 1, 1, 2);
+        }
     }
     v->addLayout(g);
     v->addStretch(1);
     pMonta(cuerpo);
+    if (!hoja.ordenTab.isEmpty()) pOrdenCampos(hoja.ordenTab);
+    if (txtNota.count(nullptr) != txtNota.size()) {
+        // Tab goes through the notes in their fields' places
+        QVector<int> orden = hoja.ordenTab;
+        if (orden.isEmpty())
+            for (int i = 0; i < Campo.size(); ++i) orden << i;
+        QWidget* anterior = nullptr;
+        for (int i : orden) {
+            QWidget* w = txtNota.value(i) ? static_cast<QWidget*>(txtNota[i]) : Campo[i];
+            if (anterior) setTabOrder(anterior, w);
+            anterior = w;
+        }
+        if (anterior) setTabOrder(anterior, ElUltimo);
+        connect(qApp, &QApplication::focusChanged, this, &clsFichaAnexo::pCambioNota);
+    }
 }
 
-clsFichaAnexo::~clsFichaAnexo() {
-    // the consultation shows the change at once when its sheet says so
-    if (m_hoja.recargaAlCerrar)
-        if (QPointer<clsConsultaAnexo> c = qobject_cast<clsConsultaAnexo*>(fForm.data()))
-            QTimer::singleShot(0, c, [c] {
-                if (c) c->LPRellenaGrid();
-            });
+void clsFichaAnexo::pCambioNota(QWidget* antes, QWidget* ahora) {
+    // a note stands in its field's place: entering it is entering the field (no lookup),
+    // leaving it forward is leaving the field
+    const int dentro = fIndiceNota(ahora);
+    if (dentro >= 0) {
+        IndexAyu = {dentro};
+        TipoAyuda.clear();
+        SQLAyuda.clear();
+        TablaAyuda.clear();
+        mTipoFiltro.clear();
+        if (Boton.value(7)) Boton[7]->setEnabled(false);
+    }
+    const int fuera = fIndiceNota(antes);
+    if (fuera >= 0) pSalidaDeCampo(fuera, ahora);
+}
+
+int clsFichaAnexo::fIndiceNota(const QWidget* w) const {
+    for (int i = 0; w && i < txtNota.size(); ++i)
+        if (txtNota[i] == w) return i;
+    return -1;
+}
+
+void clsFichaAnexo::pSalidaDeCampo(int i, QWidget* ahora) {
+    // a field left for a note is left for the note's field
+    const int nota = fIndiceNota(ahora);
+    clsFichaRegistro::pSalidaDeCampo(i, nota >= 0 ? Campo[nota] : ahora);
+}
+
+clsFichaAnexo::~clsFichaAnexo() = default;
+
+void clsFichaAnexo::closeEvent(QCloseEvent* ev) {
+    // the closing lets the consultation go: kept here to show it the change at once when its
+    // sheet says so
+    QPointer<clsConsultaAnexo> consulta = qobject_cast<clsConsultaAnexo*>(fForm.data());
+    clsFichaRegistro::closeEvent(ev);
+    if (m_hoja.recargaAlCerrar && consulta)
+        QTimer::singleShot(0, consulta, [consulta] {
+            if (consulta) consulta->LPRellenaGrid();
+        });
 }
 
 void clsFichaAnexo::LPIniciaTodo() {
@@ -108,7 +167,13 @@ void clsFichaAnexo::pMarcaOpcion() {
 bool clsFichaAnexo::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     mTipoFiltro.clear();
-    switch (m_hoja.campos.value(Index).regla) {
+    const clsCampoHoja c = m_hoja.campos.value(Index);
+    switch (c.regla) {
+    case ReglaCampoHoja::Maestro:
+        SQLAyuda = c.maestro.sqlAyuda;
+        TablaAyuda = c.maestro.tablaAyuda;
+        TipoHelp = c.maestro.tipoHelp;
+        return true;
     case ReglaCampoHoja::Numero:
         mTipoFiltro = S("N");
         return false;
@@ -125,9 +190,26 @@ bool clsFichaAnexo::fAyudaCampo(int Index) {
 void clsFichaAnexo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
     QLineEdit* c = Campo.value(Index, nullptr);
-    if (!c || !c->isEnabled() || Tipo == QLatin1String("Carga")) return;
+    if (!c) return;
+    const clsCampoHoja& def = m_hoja.campos[Index];
+    if (def.regla == ReglaCampoHoja::Maestro && Tipo == QLatin1String("Carga")) {
+        // the stored row's name, nothing said of a code no longer there
+        QString nombre;
+        fNombreMaestroHoja(def.maestro, c->text().trimmed().toUpper(), nombre);
+        if (lblNombre[Index]) lblNombre[Index]->setText(nombre);
+        return;
+    }
+    if (!c->isEnabled() || Tipo == QLatin1String("Carga")) return;
     const QString t = c->text().trimmed();
-    switch (m_hoja.campos.value(Index).regla) {
+    switch (def.regla) {
+    case ReglaCampoHoja::Maestro: {
+        c->setText(c->text().toUpper());
+        QString nombre;
+        const bool hay = !t.isEmpty() && fNombreMaestroHoja(def.maestro, t.toUpper(), nombre);
+        if (lblNombre[Index]) lblNombre[Index]->setText(nombre);
+        if (!hay) pFalla(Tipo, Index, def.maestro.mensaje, Ack);
+        return;
+    }
     case ReglaCampoHoja::Fecha:
         // today when empty
         if (t.isEmpty()) c->setText(QDate::currentDate().toString(S("dd/MM/yyyy")));
@@ -143,7 +225,8 @@ void clsFichaAnexo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             pFalla(Tipo, Index, S("Este valor debe ser numérico"), Ack);
             return;
         }
-        c->setText(fFormatoNumero(v, S("#,###,##0.000")));
+        // the decimals typed beyond the format's are kept: the value stored is the one typed
+        c->setText(fFormatoCampo(v, S("#,###,##0.000")));
         return;
     }
     case ReglaCampoHoja::Obligatorio:
@@ -160,11 +243,11 @@ void clsFichaAnexo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 }
 
 void clsFichaAnexo::LPBoton(int Index) {
-    if (Index == 3) {
-        pBorraFila();
-        return;
-    }
-    clsFichaRegistro::LPBoton(Index);
+    QPointer<QWidget> marco = fMarco();
+    if (Index == 3) pBorraFila();
+    else clsFichaRegistro::LPBoton(Index);
+    // a save refused by a field check keeps the entry as typed
+    if (m_hoja.cierraSiempre && marco && (Index == 1 || Index == 3)) marco->close();
 }
 
 bool clsFichaAnexo::LPDataMov(int Index) {

@@ -10,6 +10,8 @@
 #include "registers/anexos/HojasAnexo.h"
 #include "registers/ui/clsFichaRegistro.h"
 
+class QLabel;
+class QPlainTextEdit;
 class QRadioButton;
 
 class clsFichaAnexo : public clsFichaRegistro {
@@ -27,13 +29,22 @@ public:
 
     // The kind options (RadioButton1), each writing its value into the sheet's option field.
     QVector<QRadioButton*> RadioButton1;
+    // The name labels beside the master codes (nullptr for the other fields), and the notes of
+    // the fields of several lines.
+    QVector<QLabel*> lblNombre;
+    QVector<QPlainTextEdit*> txtNota;
 
 protected:
     bool fGuardaFila(const QStringList& columnas, const QVariantList& valores, int& error,
                      QString& descripcion) override;
 
+    void pSalidaDeCampo(int i, QWidget* ahora) override;
+    void closeEvent(QCloseEvent* ev) override;
+
 private:
     void pBorraFila();
+    void pCambioNota(QWidget* antes, QWidget* ahora);
+    int fIndiceNota(const QWidget* w) const;
     void pMarcaOpcion();
     const clsDefHojaAnexo& m_hoja;
 };

@@ -1,0 +1,23 @@
+#include "registers/anexos/ui/frmResiduos.h"
+
+#include "common/clsRegistroVentanas.h"
+#include "registers/anexos/GestionResiduos.h"
+#include "registers/ui/frmMaestrosResiduos.h"
+
+frmConsGestionResi::frmConsGestionResi(QWidget* parent) : clsConsultaAnexo(fHojaResiduos(), parent) {}
+
+clsFichaRegistro* frmConsGestionResi::fNuevaFicha() { return new frmMantGestionResiduos; }
+
+frmMantGestionResiduos::frmMantGestionResiduos(QWidget* parent) : clsFichaAnexo(fHojaResiduos(), parent) {}
+
+frmConsSalidaSubpro::frmConsSalidaSubpro(QWidget* parent) : clsConsultaAnexo(fHojaSubproductos(), parent) {}
+
+clsFichaRegistro* frmConsSalidaSubpro::fNuevaFicha() { return new frmSaliSubProd; }
+
+frmSaliSubProd::frmSaliSubProd(QWidget* parent) : clsFichaAnexo(fHojaSubproductos(), parent) {}
+
+void pRegistraVentanasResiduos() {
+    pRegistraConCarga<frmConsGestionResi>("frmConsGestionResi");
+    pRegistraConCarga<frmConsSalidaSubpro>("frmConsSalidaSubpro");
+    pRegistraMaestrosResiduos();
+}
