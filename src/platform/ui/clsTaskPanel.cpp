@@ -95,11 +95,30 @@ int clsTaskPanel::fAnadeGrupo(const QString& clave, const QString& caption) {
     return static_cast<int>(m_grupos.size()) - 1;
 }
 
+namespace {
+// A long caption shown on lines of at most `maximo` characters, broken between words, so that
+// the panel keeps its width.
+QString fEnLineas(const QString& texto, int maximo = 60) {
+    if (texto.size() <= maximo) return texto;
+    QStringList lineas;
+    QString linea;
+    for (const QString& palabra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!linea.isEmpty() && linea.size() + 1 + palabra.size() > maximo) {
+            lineas << linea;
+            linea.clear();
+        }
+        linea += (linea.isEmpty() ? QString() : QStringLiteral(" ")) + palabra;
+    }
+    if (!linea.isEmpty()) lineas << linea;
+    return lineas.join(QLatin1Char('\n'));
+}
+}  // namespace
+
 int clsTaskPanel::fAnadeEnlace(int grupo, const QString& texto, const QIcon& icono) {
     if (grupo < 0 || grupo >= m_grupos.size()) return -1;
     Grupo& g = m_grupos[grupo];
     auto* b = new QToolButton(g.marco);
-    b->setText(texto);
+    b->setText(fEnLineas(texto));
     b->setIcon(icono);
     b->setAutoRaise(true);
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

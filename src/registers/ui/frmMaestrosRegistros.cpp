@@ -303,21 +303,12 @@ void frmCentros::pColoca() {
     }
     for (int i = kNumBalsas; i <= kTotalDepositos; ++i) Campo[i]->setAlignment(Qt::AlignRight);
     v1->addWidget(capacidad);
-    auto* sistema = new QGroupBox(S("2-B.- Sistema de aplicación"), pagina1);
-    auto* hs = new QHBoxLayout(sistema);
-    chkClasico = new QCheckBox(S("Clásico"), sistema);
-    chkClasico->setObjectName(S("chkClasico"));
-    chkBandas = new QCheckBox(S("Bandas"), sistema);
-    chkBandas->setObjectName(S("chkBandas"));
-    chkInyecc = new QCheckBox(S("Inyección"), sistema);
-    chkInyecc->setObjectName(S("chkInyecc"));
-    const QPair<QCheckBox*, int> casillas[] = {{chkClasico, kClasico}, {chkBandas, kBandas}, {chkInyecc, kInyeccion}};
-    for (const auto& [casilla, campo] : casillas) {
-        hs->addWidget(casilla);
-        connect(casilla, &QCheckBox::clicked, this,
-                [this, casilla, campo] { pPonTexto(campo, casilla->isChecked() ? S("S") : S("N")); });
-    }
-    hs->addStretch(1);
+    std::array<QCheckBox*, 3> casillas{};
+    QGroupBox* sistema = fGrupoSistemas(this, S("2-B.- Sistema de aplicación"), S("Inyección"), kClasico, casillas);
+    sistema->setParent(pagina1);
+    chkClasico = casillas[0];
+    chkBandas = casillas[1];
+    chkInyecc = casillas[2];
     v1->addWidget(sistema);
     v1->addStretch(1);
     // the fields moved onto their pages: Tab goes through them in their order again
@@ -394,9 +385,7 @@ void frmCentros::pIniciaExtra() {
 }
 
 void frmCentros::pCargaExtra() {
-    chkClasico->setChecked(fTexto(kClasico).trimmed() == QLatin1String("S"));
-    chkBandas->setChecked(fTexto(kBandas).trimmed() == QLatin1String("S"));
-    chkInyecc->setChecked(fTexto(kInyeccion).trimmed() == QLatin1String("S"));
+    pMarcaSistemas(this, kClasico, {chkClasico, chkBandas, chkInyecc});
 }
 
 void frmCentros::pTotales() {
@@ -547,6 +536,27 @@ bool frmTiposDisponibilidad::fGuardaFila(const QStringList& columnas, const QVar
         return false;
     pPonTexto(tNumero, QString::number(numero));
     return true;
+}
+
+QGroupBox* fGrupoSistemas(clsFichaCatalogo* f, const QString& titulo, const QString& inyeccion, int campo,
+                          std::array<QCheckBox*, 3>& casillas) {
+    auto* grupo = new QGroupBox(titulo);
+    auto* h = new QHBoxLayout(grupo);
+    const QString textos[3] = {S("Clásico"), S("Bandas"), inyeccion};
+    const char* const nombres[3] = {"chkClasico", "chkBandas", "chkInyecc"};
+    for (int i = 0; i < 3; ++i) {
+        QCheckBox* c = casillas[i] = new QCheckBox(textos[i], grupo);
+        c->setObjectName(S(nombres[i]));
+        h->addWidget(c);
+        QObject::connect(c, &QCheckBox::clicked, f,
+                         [f, c, k = campo + i] { f->pPonTexto(k, c->isChecked() ? S("S") : S("N")); });
+    }
+    h->addStretch(1);
+    return grupo;
+}
+
+void pMarcaSistemas(clsFichaCatalogo* f, int campo, const std::array<QCheckBox*, 3>& casillas) {
+    for (int i = 0; i < 3; ++i) casillas[i]->setChecked(f->fTexto(campo + i).trimmed() == QLatin1String("S"));
 }
 
 void pRegistraMaestrosRegistros() {

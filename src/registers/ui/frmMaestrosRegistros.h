@@ -4,10 +4,13 @@
 // products (frmProduCondi), application centres for livestock manure (frmCentros) and the
 // farm's land-availability plots (frmTiposDisponibilidad).
 
+#include <array>
+
 #include "masters/ui/clsFichaCatalogo.h"
 
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QRadioButton;
 class QTabWidget;
 
@@ -96,6 +99,14 @@ private:
     QButtonGroup* m_propia = nullptr;
     bool m_codPosCambiado = false;
 };
+
+// The group of the application systems of a window with the hidden fields Clasico, Bandas and
+// Inyeccion from `campo` on: the boxes "Clásico", "Bandas" and `inyeccion`, each writing 'S'
+// (ticked) or 'N' into its field when clicked; the boxes go to `casillas`.
+QGroupBox* fGrupoSistemas(clsFichaCatalogo* f, const QString& titulo, const QString& inyeccion, int campo,
+                          std::array<QCheckBox*, 3>& casillas);
+// The boxes ticked from their fields' letters: 'S' ticked, anything else (empty too) not.
+void pMarcaSistemas(clsFichaCatalogo* f, int campo, const std::array<QCheckBox*, 3>& casillas);
 
 // Registers the five windows.
 void pRegistraMaestrosRegistros();

@@ -15,6 +15,7 @@
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
+#include "registers/ui/frmMaestrosRegistros.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -125,22 +126,14 @@ void frmGestorPunto::pColoca() {
     h->addStretch(1);
     v->addWidget(tipo);
 
-    auto* sistemas = new QGroupBox(S("  Sistemas de aplicación disponible  "), cuerpo);
-    auto* hs = new QHBoxLayout(sistemas);
-    chkClasico = new QCheckBox(S("Clásico"), sistemas);
-    chkClasico->setObjectName(S("chkClasico"));
-    chkBandas = new QCheckBox(S("Bandas"), sistemas);
-    chkBandas->setObjectName(S("chkBandas"));
-    chkInyecc = new QCheckBox(S(" Inyección"), sistemas);
-    chkInyecc->setObjectName(S("chkInyecc"));
-    const QPair<QCheckBox*, int> casillas[] = {{chkClasico, kClasico}, {chkBandas, kBandas}, {chkInyecc, kInyeccion}};
-    for (const auto& [casilla, campo] : casillas) {
-        casilla->setFocusPolicy(Qt::NoFocus);
-        hs->addWidget(casilla);
-        connect(casilla, &QCheckBox::clicked, this,
-                [this, casilla, campo] { pPonTexto(campo, casilla->isChecked() ? S("S") : S("N")); });
-    }
-    hs->addStretch(1);
+    std::array<QCheckBox*, 3> casillas{};
+    QGroupBox* sistemas = fGrupoSistemas(this, S("  Sistemas de aplicación disponible  "), S(" Inyección"), kClasico,
+                                         casillas);
+    sistemas->setParent(cuerpo);
+    for (QCheckBox* c : casillas) c->setFocusPolicy(Qt::NoFocus);
+    chkClasico = casillas[0];
+    chkBandas = casillas[1];
+    chkInyecc = casillas[2];
     v->addWidget(sistemas);
     pAnadeDebajo(cuerpo);
     // the fields moved: Tab goes through them in the window's order again
@@ -159,9 +152,7 @@ void frmGestorPunto::pCargaExtra() {
     if (m_registros && m_registros->fHayRegistros())
         tipo = m_registros->fDameCampo(S("GestorPunto")).mValorCampo().toString().trimmed();
     RadioButton1[tipo == QLatin1String("N") ? 1 : 0]->setChecked(true);
-    chkClasico->setChecked(fTexto(kClasico).trimmed() == QLatin1String("S"));
-    chkBandas->setChecked(fTexto(kBandas).trimmed() == QLatin1String("S"));
-    chkInyecc->setChecked(fTexto(kInyeccion).trimmed() == QLatin1String("S"));
+    pMarcaSistemas(this, kClasico, {chkClasico, chkBandas, chkInyecc});
     m_codPosCambiado = false;
 }
 
