@@ -77,13 +77,6 @@ private:
         usuario::pClic(v->Campo[H::FObservaciones]);
         usuario::pTecla(Qt::Key_Tab);
     }
-    static void pFiltra(frmConsGestionResi* v, int campo, const QString& texto) {
-        usuario::pClic(v->Campo[campo]);
-        v->Campo[campo]->selectAll();
-        if (texto.isEmpty()) usuario::pTecla(Qt::Key_Delete);
-        else usuario::pTeclea(texto);
-        usuario::pTecla(Qt::Key_Tab);
-    }
     // Farm 99 around March 2010, a code without manager, and farm 05.
     void pFilas() {
         QVERIFY(fEntrega(1, QDate(2010, 2, 28), S("0001"), S("ALB-FEB")));
@@ -187,7 +180,7 @@ private slots:
         clsMensajesGuion guion;
         QPointer<frmConsGestionResi> v = fConsulta();
         QVERIFY(v);
-        pFiltra(v, H::FGestor, S("0001"));
+        registros::pFiltra(v, H::FGestor, S("0001"));
         QCOMPARE(v->Desc->text(), S("Gestor..: RECOGIDAS DEL NORTE"));
         QCOMPARE(registros::fColumna(v, 3), (QStringList{S("ALB-FEB"), S("Albarán 102 al 100%")}));
         usuario::pClic(v->Campo[H::FGestor]);
@@ -200,21 +193,21 @@ private slots:
         QCOMPARE(usuario::fFoco(), v->Campo[H::FGestor]);
         QCOMPARE(v->Desc->text(), QString());
         QCOMPARE(registros::fFilas(v), 2);
-        pFiltra(v, H::FGestor, QString());
-        pFiltra(v, H::FObservaciones, S("%"));
+        registros::pFiltra(v, H::FGestor, QString());
+        registros::pFiltra(v, H::FObservaciones, S("%"));
         QCOMPARE(registros::fColumna(v, 3), QStringList{S("Albarán 102 al 100%")});
-        pFiltra(v, H::FObservaciones, S("albar"));
+        registros::pFiltra(v, H::FObservaciones, S("albar"));
         QCOMPARE(registros::fColumna(v, 3), (QStringList{S("Albarán 101"), S("Albarán 102 al 100%")}));
-        pFiltra(v, H::FObservaciones, S("D'1"));
+        registros::pFiltra(v, H::FObservaciones, S("D'1"));
         QCOMPARE(registros::fColumna(v, 3), QStringList{S("D'1")});
-        pFiltra(v, H::FObservaciones, S("_"));
+        registros::pFiltra(v, H::FObservaciones, S("_"));
         QCOMPARE(registros::fFilas(v), 0);
         QCOMPARE(v->lblTotal->text(), S("Total 0"));
         // a period and a manager together
-        pFiltra(v, H::FObservaciones, QString());
+        registros::pFiltra(v, H::FObservaciones, QString());
         usuario::pClic(v->Campo[H::FDesde]);
         usuario::pTecleaCampos({S("010310"), S("310310")});
-        pFiltra(v, H::FGestor, S("0002"));
+        registros::pFiltra(v, H::FGestor, S("0002"));
         QCOMPARE(registros::fColumna(v, 3), (QStringList{S("Albarán 101"), S("D'1")}));
         QCOMPARE(guion.dialogos().size(), 1);
         v->close();
@@ -252,8 +245,8 @@ private slots:
         const QString texto = informes.fTexto(1, m_salida.path());
         QVERIFY2(texto.indexOf(S("PUNTO SUR")) < texto.indexOf(S("RECOGIDAS DEL NORTE")), qPrintable(texto));
         QVERIFY(usuario::fEligeConRaton(v->cmbOrden, 2));
-        pFiltra(v, H::FObservaciones, S("albar"));
-        pFiltra(v, H::FGestor, S("0001"));
+        registros::pFiltra(v, H::FObservaciones, S("albar"));
+        registros::pFiltra(v, H::FGestor, S("0001"));
         registros::pAccion(v, 4);
         const clsMotorInforme& m3 = informes.informes[2]->motor;
         QCOMPARE(m3.mOrden[0].ref, S("{ResiMedico.Observaciones}"));
@@ -378,7 +371,7 @@ private slots:
         clsMensajesGuion guion;
         QPointer<frmConsGestionResi> v = fConsulta();
         QVERIFY(v);
-        pFiltra(v, H::FGestor, S("0002"));
+        registros::pFiltra(v, H::FGestor, S("0002"));
         QPointer<frmMantGestionResiduos> f = registros::fFichaDeFila<frmMantGestionResiduos>(v, 0);
         QVERIFY(f);
         QCOMPARE(f->Campo[H::CFecha]->text(), S("01/03/2010"));

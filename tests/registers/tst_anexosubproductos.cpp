@@ -67,13 +67,6 @@ private:
         v = fConsulta();
         return v ? registros::fFichaNueva<frmSaliSubProd>(v) : nullptr;
     }
-    static void pFiltra(frmConsSalidaSubpro* v, int campo, const QString& texto) {
-        usuario::pClic(v->Campo[campo]);
-        v->Campo[campo]->selectAll();
-        if (texto.isEmpty()) usuario::pTecla(Qt::Key_Delete);
-        else usuario::pTeclea(texto);
-        usuario::pTecla(Qt::Key_Tab);
-    }
     static void pRecarga(frmConsSalidaSubpro* v) {
         usuario::pClic(v->Campo[H::FDocumento]);
         usuario::pTecla(Qt::Key_Tab);
@@ -154,7 +147,7 @@ private slots:
         clsMensajesGuion guion;
         QPointer<frmConsSalidaSubpro> v = fConsulta();
         QVERIFY(v);
-        pFiltra(v, H::FNaturaleza, S("0002"));
+        registros::pFiltra(v, H::FNaturaleza, S("0002"));
         QCOMPARE(v->Desc->text(), S("Naturaleza..: CAMAS USADAS"));
         QCOMPARE(registros::fColumna(v, 4), (QStringList{S("DC-101"), S("DC-ABR")}));
         usuario::pClic(v->Campo[H::FNaturaleza]);
@@ -165,8 +158,8 @@ private slots:
         QCOMPARE(guion.textos(), QStringList{S("Código de naturaleza no Existe")});
         QCOMPARE(v->Desc->text(), QString());
         QCOMPARE(registros::fFilas(v), 2);
-        pFiltra(v, H::FNaturaleza, QString());
-        pFiltra(v, H::FDocumento, S("dc-1"));
+        registros::pFiltra(v, H::FNaturaleza, QString());
+        registros::pFiltra(v, H::FDocumento, S("dc-1"));
         QCOMPARE(registros::fColumna(v, 4), (QStringList{S("DC-101"), S("DC-102"), S("XDC-1")}));
         QCOMPARE(guion.dialogos().size(), 1);
         v->close();
@@ -194,8 +187,8 @@ private slots:
                  qPrintable(error));
         QCOMPARE(paginas, 1);
         QVERIFY(usuario::fEligeConRaton(v->cmbOrden, 1));
-        pFiltra(v, H::FDocumento, S("dc"));
-        pFiltra(v, H::FNaturaleza, S("0001"));
+        registros::pFiltra(v, H::FDocumento, S("dc"));
+        registros::pFiltra(v, H::FNaturaleza, S("0001"));
         registros::pAccion(v, 4);
         const clsMotorInforme& m2 = informes.informes[1]->motor;
         QCOMPARE(m2.mOrden[0].ref, S("{NaturalezaSalidas.Nombre}"));
@@ -225,7 +218,7 @@ private slots:
         clsMensajesGuion guion;
         QPointer<frmConsSalidaSubpro> v = fConsulta();
         QVERIFY(v);
-        pFiltra(v, H::FNaturaleza, S("0002"));
+        registros::pFiltra(v, H::FNaturaleza, S("0002"));
         QCOMPARE(registros::fFilas(v), 0);
         QPointer<frmSaliSubProd> f = registros::fFichaNueva<frmSaliSubProd>(v);
         QVERIFY(f);

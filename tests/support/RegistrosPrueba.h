@@ -5,6 +5,7 @@
 // read back, and the period prompt of a register book answered.
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -60,6 +61,14 @@ F* fFichaDeFila(clsConsultaRegistro* v, int fila) {
     if (!fClicFila(v, fila)) return nullptr;
     pAccion(v, 2);
     return fFicha<F>();
+}
+// A filter field typed (emptied for an empty text) and left forward, as a user does.
+inline void pFiltra(clsConsultaRegistro* v, int campo, const QString& texto) {
+    usuario::pClic(v->Campo[campo]);
+    v->Campo[campo]->selectAll();
+    if (texto.isEmpty()) usuario::pTecla(Qt::Key_Delete);
+    else usuario::pTeclea(texto);
+    usuario::pTecla(Qt::Key_Tab);
 }
 // The period prompt of the next register book answered with these days, or closed.
 inline void pPeriodo(const QString& desde, const QString& hasta, bool acepta = true) {
