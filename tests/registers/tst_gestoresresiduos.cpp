@@ -319,6 +319,46 @@ private slots:
         g->close();
     }
 
+    // In an empty table the code left empty is 0001; "Imprimir" on the unsaved row prints a
+    // selection that no stored manager meets.
+    void gestorPrimero() {
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO GestorResi (Codigo, Nombre, CIF) VALUES ('X1', 'OTRO', 'B1')")));
+        clsMensajesGuion guion;
+        QPointer<frmGenerico> g;
+        QPointer<frmGestorPunto> f = fNueva<frmGestorPunto>(1230, g);
+        QVERIFY(f);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(f->Campo[kCodigo]->text(), S("0001"));
+        f->mRutaExporta = QDir(m_salida.path()).filePath(S("nuevo"));
+        usuario::pClic(f->Boton[6]);
+        const QString pdf = f->mRutaExporta + S(".pdf");
+        QVERIFY2(QFile::exists(pdf), qPrintable(guion.textos().join(S(" | "))));
+        QVERIFY(!clsFicherosInforme::fTextoPdf(pdf).contains(S("OTRO")));
+        QVERIFY(guion.dialogos().isEmpty());
+        f->close();
+        g->close();
+    }
+
+    // "Borrar" on a manager: no keeps it and the window; yes deletes it and the window closes.
+    void gestorBorra() {
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO GestorResi (Codigo, Nombre, CIF) VALUES ('0003', 'TRES', 'B3'), "
+                                        "('0004', 'CUATRO', 'B4')")));
+        clsMensajesGuion guion;
+        QPointer<frmGenerico> g;
+        QPointer<frmGestorPunto> f = fDeFila<frmGestorPunto>(1230, S("0003"), g);
+        QVERIFY(f);
+        guion.pEncola(Boton::No);
+        usuario::pClic(f->Boton[3]);
+        QCOMPARE(guion.textos(), QStringList{S("¿Desea Borrar esta Ficha (S/N)?")});
+        QVERIFY(f && f->isVisible());
+        QCOMPARE(fGestores().size(), 2);
+        guion.pEncola(Boton::Si);
+        usuario::pClic(f->Boton[3]);
+        QTRY_VERIFY(!f || !f->isVisible());
+        QCOMPARE(fFilasTexto(gConTablas(), S("SELECT Codigo FROM GestorResi")), QVector<QStringList>{{S("0004")}});
+        if (g) g->close();
+    }
+
     // A new nature: the empty code takes the first free one; the window closes on its save.
     void naturalezaNueva() {
         QVERIFY(fNaturaleza("0001", "PURINES", "PUR"));
