@@ -81,22 +81,32 @@ clsTratamientos fTratamiento(const QString& animal, const QString& receta, const
 }
 
 // The child: "--escritor carpeta ficha|tratamiento": waits for a byte on its input, then adds
-// five medicine purchases of farm 99, through the record window's save or the treatment capture.
+// five medicine purchases of farm 99, through the record window's save or the treatment capture;
+// "retiene" holds one save open until killed.
 int fEscritor(const QStringList& a) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(a.value(2), S("99"))) return 2;
+    const auto guarda = [](int i) {
+        qint64 id = 0;
+        int error = 0;
+        QString descripcion;
+        return fGuardaFilaHoja(fHojaComprasMedica(), true, QString(), {S("Fecha"), S("Receta"), S("Medicamento")},
+                               {QDate(2010, 3, 5), S("DOC %1").arg(i), S("M002")}, id, error,
+                               descripcion) == GuardaHoja::Bien;
+    };
+    if (a.value(3) == QLatin1String("retiene")) {
+        // the record window's save held open inside an outer unit
+        UnidadTrabajo unidad(gConFiches());
+        if (!unidad.fValida() || !guarda(0)) return 5;
+        return fRetieneHijo();
+    }
     if (!fEsperaSalidaHijo()) return 4;
     const bool ficha = a.value(3) == QLatin1String("ficha");
     bool ok = true;
     for (int i = 0; i < 5 && ok; ++i) {
         if (ficha) {
-            qint64 id = 0;
-            int error = 0;
-            QString descripcion;
-            ok = fGuardaFilaHoja(fHojaComprasMedica(), true, QString(), {S("Fecha"), S("Receta"), S("Medicamento")},
-                                 {QDate(2010, 3, 5), S("DOC %1").arg(i), S("M002")}, id, error,
-                                 descripcion) == GuardaHoja::Bien;
+            ok = guarda(i);
         } else {
             clsTratamientos t = fTratamiento(S("ES%1").arg(i), S("R%1").arg(i), S("05/03/2010"));
             ok = t.fAnadeTratam(true);
@@ -669,6 +679,25 @@ private slots:
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Id, Receta FROM ComprasMedica WHERE IdExp = '99' AND Id = 6")),
                  (QVector<QStringList>{{S("6"), QString()}}));
         v->close();
+    }
+
+    // A process killed while its save is open leaves the sheet as it was, and its number free.
+    void medicaProcesoMatado() {
+        pMedicasMarzo();
+        const QVector<QStringList> antes = fMedicas();
+        QVERIFY(fMataEscritorRetenido(m_datos->fCarpeta(), {S("retiene")}));
+        {
+            UnidadTrabajo unidad(gConFiches());
+            QVERIFY(unidad.fValida());
+            QCOMPARE(fMedicas(), antes);
+        }
+        qint64 id = 0;
+        int error = 0;
+        QString descripcion;
+        QCOMPARE(fGuardaFilaHoja(fHojaComprasMedica(), true, QString(), {S("Fecha"), S("Medicamento")},
+                                 {QDate(2010, 3, 2), S("M001")}, id, error, descripcion),
+                 GuardaHoja::Bien);
+        QCOMPARE(id, qint64(6));
     }
 
     // The medicine list and annex: formula, orders and pages against their references.
