@@ -41,8 +41,9 @@ bool fPrepara() {
                     S("INSERT INTO ComprasMedica (Id, Fecha, Receta, Medicamento, IdExp) VALUES (?, ?, ?, ?, '99')"),
                     kFilas, [](int i) {
                         // one in fifty names a code without its medicine
-                        const QString medicamento = i % 50 ? S("Q%1").arg(1 + i % kMedicamentos, 3, 10, QLatin1Char('0'))
-                                                           : S("X%1").arg(i % 1000, 3, 10, QLatin1Char('0'));
+                        const QString medicamento =
+                            i % 50 ? S("Q%1").arg(1 + i % kMedicamentos, 3, 10, QLatin1Char('0'))
+                                   : S("X%1").arg(i % 1000, 3, 10, QLatin1Char('0'));
                         return QVariantList{double(i), QDate(2010, 1, 1).addDays(i % 3000),
                                             S("REC-%1").arg(i, 8, 10, QLatin1Char('0')), medicamento};
                     });

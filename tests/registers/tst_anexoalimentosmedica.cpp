@@ -235,8 +235,19 @@ private slots:
         QCOMPARE(f->windowTitle(), S("Compras de Alimentos (Excepto Pienso Medicamentoso)"));
         QCOMPARE(fNombre(f, "lblProduc")->text(), S("CEBADA EN GRANO"));
         QCOMPARE(fNombre(f, "lblProvee")->text(), S("PIENSOS DEL NORTE"));
-        usuario::pClic(f->Boton[0]);
+        QVERIFY(!f->Campo[A::CFecha]->isEnabled());
+        // an edit: the row rewritten, the consultation reloaded as the window closes
+        usuario::pClic(f->Campo[A::CCantidad]);
+        f->Campo[A::CCantidad]->selectAll();
+        usuario::pTeclea(S("3,5"));
+        usuario::pClic(f->Boton[2]);
         QTRY_VERIFY(!f);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Id, Fecha, Producto, Cantidad, Documento FROM Compras WHERE "
+                                             "IdExp = '99' AND Id = 2")),
+                 (QVector<QStringList>{{S("2"), S("01/03/2010"), S("P003"), S("3.5"), S("ALB-1")}}));
+        QCOMPARE(fCuentaFilas(gConFiches(), S("Compras")), 6);
+        QTRY_COMPARE(registros::fColumna(v, 3),
+                     (QStringList{S("5,000"), S("3,500"), S("12,000"), S("0,125"), S("7,000")}));
         registros::pAccion(v, 8);
         QTRY_VERIFY(!v || !v->isVisible());
     }

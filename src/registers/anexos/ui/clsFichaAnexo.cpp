@@ -72,7 +72,8 @@ clsFichaAnexo::clsFichaAnexo(const clsDefHojaAnexo& hoja, QWidget* parent)
         }
         if (c.regla == ReglaCampoHoja::Numero) e->setAlignment(Qt::AlignRight);
         // what a master's code names, beside it
-        if (c.regla == ReglaCampoHoja::Codigo) m_nombres.insert(i, fEtiquetaNombre(g, i, 2, hoja.codigosFicha.value(i).nombre));
+        if (c.regla == ReglaCampoHoja::Codigo)
+            m_nombres.insert(i, fEtiquetaNombre(g, i, 2, hoja.codigosFicha.value(i).nombre));
     }
     v->addLayout(g);
     v->addStretch(1);
