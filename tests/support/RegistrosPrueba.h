@@ -5,6 +5,7 @@
 // read back, and the period prompt of a register book answered.
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -44,6 +45,14 @@ inline QStringList fColumna(clsConsultaRegistro* v, int c) {
 // A click on the task panel's item of that position (1 "Nuevo" ... 8 "Salir").
 inline void pAccion(clsConsultaRegistro* v, int posicion) {
     QTest::mouseClick(v->TaskPanel->fWidgetItem(0, posicion), Qt::LeftButton);
+}
+// A filter field typed over (emptied when `texto` is) and left forward.
+inline void pFiltra(clsConsultaRegistro* v, int campo, const QString& texto) {
+    usuario::pClic(v->Campo[campo]);
+    v->Campo[campo]->selectAll();
+    if (texto.isEmpty()) usuario::pTecla(Qt::Key_Delete);
+    else usuario::pTeclea(texto);
+    usuario::pTecla(Qt::Key_Tab);
 }
 inline bool fClicFila(clsConsultaRegistro* v, int fila) {
     return usuario::fClicEn(v->elGrid, v->elGrid->fModelo()->fIndiceDe(fila, 0));

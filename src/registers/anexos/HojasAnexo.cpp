@@ -37,8 +37,8 @@ void pPonColumnasHoja(const clsDefHojaAnexo& d, clsModeloReport& m) {
     m.pBorraColumnas();
     for (int c = 0; c < d.columnas.size(); ++c) {
         const clsColumnaHoja& k = d.columnas[c];
-        const Qt::Alignment a = k.tipo == CeldaHoja::Entero ? Qt::AlignRight | Qt::AlignVCenter
-                                                            : Qt::AlignLeft | Qt::AlignVCenter;
+        const bool numero = k.tipo == CeldaHoja::Entero || k.tipo == CeldaHoja::Cantidad;
+        const Qt::Alignment a = numero ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
         // the Id's column is never seen nor resized; the grid's units are 15 twips
         m.fAnadeColumna(k.caption, k.ancho * 15, c != 0, a);
     }
@@ -72,7 +72,8 @@ void pMontaSQL(const clsDefHojaAnexo& d, const clsFiltroHoja& f, QString& sql, Q
     if (!opcion.isEmpty()) c.pIgual(d.tabla + S(".") + d.columnaOpcion, opcion);
     QString condiciones;
     c.pUneCondiciones(condiciones);
-    sql = S("SELECT ") + d.columnasGrid.join(S(", ")) + S(" FROM ") + d.tabla + S(" Where ") + d.tabla +
+    sql = S("SELECT ") + d.columnasGrid.join(S(", ")) + S(" FROM ") + (d.desde.isEmpty() ? d.tabla : d.desde) +
+          S(" Where ") + d.tabla +
           S(".IdExp = ?") + condiciones + d.ordenGrid;
     valores = QVariantList{fFarm()};
     valores += c.fValores();
@@ -87,7 +88,7 @@ bool fCargaHoja(const clsDefHojaAnexo& d, clsModeloReport& m, const clsFiltroHoj
     QVariantList valores;
     pMontaSQL(d, f, sql, valores);
     m.pBorraFilas();
-    clsTextosRepetidos textos, animales(S("#,##0"));
+    clsTextosRepetidos textos, animales(S("#,##0")), cantidades(S("#,###,##0.000"));
     const int ancho = static_cast<int>(d.columnas.size());
     QString fallo;
     const bool ok = fLeeFilasGrid(gConFiches(), sql, valores, m, ancho, -1, false, n, fallo, progreso,
@@ -110,6 +111,10 @@ bool fCargaHoja(const clsDefHojaAnexo& d, clsModeloReport& m, const clsFiltroHoj
             case CeldaHoja::Entero:
                 // shown and sorted by its text
                 c.pValor(col, animales.fConFormato(l.fNumero(col)));
+                break;
+            case CeldaHoja::Cantidad:
+                // shown formatted, sorted by the number
+                cantidades.pPonConFormato(c, col, l.fNumero(col));
                 break;
             case CeldaHoja::Clase: {
                 const QString v = l.fNulo(col) ? QString() : l.fTextoComun(col).trimmed();
@@ -201,7 +206,8 @@ bool fImprimeListadoHoja(const clsDefHojaAnexo& d, const clsFiltroHoja& f, int o
     QStringList tablas, campos;
     QVector<int> sentidos;
     for (const QString& c : d.ordenes.value(orden).campos) {
-        tablas << d.tabla;
+        // the table each sort field names: {Tabla.Campo}
+        tablas << c.mid(1).section(QLatin1Char('.'), 0, 0);
         campos << c;
         sentidos << 1;
     }

@@ -9,6 +9,7 @@
 // connection with the new row's Id drawn inside it.
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -30,12 +31,25 @@ struct clsCondicionHoja {
     CondicionHoja tipo = CondicionHoja::Igual;
 };
 
+// A code of a master table, as a field looks it up and checks it: the look-up list (query,
+// table and connection kind of the help), the check (one '?', the code, giving its name on the
+// shared-tables file), the refusal's message, and where the name found goes: after `prefijo`
+// in the consultation's Desc, or into the record window's label named `nombre`.
+struct clsCodigoMaestro {
+    QString ayuda, tablaAyuda;
+    int tipoHelp = 3;
+    QString verifica;
+    QString mensaje;
+    QString prefijo;
+    QString nombre;
+};
+
 // A filter field of the consultation (fields 0 and 1 are always the dates).
-enum class FiltroHoja { Fecha, Texto, CodigoAlta };
+enum class FiltroHoja { Fecha, Texto, CodigoAlta, Codigo };
 struct clsFiltroHojaDef {
     QString etiqueta;   // "" for the date to (beside the date from)
     int largo = 20;
-    FiltroHoja tipo = FiltroHoja::Texto;
+    FiltroHoja tipo = FiltroHoja::Texto;   // a Codigo: its look-up and check in codigosFiltro
 };
 
 // A kind option of the consultation: its caption and the value its column must have ("" adds
@@ -46,7 +60,7 @@ struct clsOpcionHoja {
 };
 
 // A grid column: what its cells show and sort by.
-enum class CeldaHoja { Texto, Fecha, Entero, Clase };
+enum class CeldaHoja { Texto, Fecha, Entero, Clase, Cantidad };
 struct clsColumnaHoja {
     QString caption;
     int ancho = 100;  // in the original grid's units
@@ -60,21 +74,23 @@ struct clsOrdenHoja {
 };
 
 // A record field of the record window.
-enum class ReglaCampoHoja { Ninguna, Fecha, Numero, Obligatorio, CodigoHistorico };
+enum class ReglaCampoHoja { Ninguna, Fecha, Numero, Obligatorio, CodigoHistorico, Codigo };
 struct clsCampoHoja {
     QString columna;
     QString etiqueta;   // "" out of sight
     int largo = 0;
-    ReglaCampoHoja regla = ReglaCampoHoja::Ninguna;
+    ReglaCampoHoja regla = ReglaCampoHoja::Ninguna;   // a Codigo (required): see codigosFicha
 };
 
-// What the record window does after a delete answered yes.
-enum class TrasBorrarHoja { NuevaEntrada, Cierra };
+// What the record window does after a delete answered yes (CierraSiempre: it closes after
+// the question whatever the answer).
+enum class TrasBorrarHoja { NuevaEntrada, Cierra, CierraSiempre };
 
 struct clsDefHojaAnexo {
     // the table and the grid's query
     QString tabla;
     QStringList columnasGrid;   // read in this order: Id, Fecha, then the sheet's
+    QString desde;              // the grid's FROM with its joins ("" the table alone)
     QString ordenGrid;          // " Order By Fecha, Incidencia "
     // the consultation
     QString ventanaConsulta, captionConsulta, tituloConsulta, accionAnexo;
@@ -91,10 +107,12 @@ struct clsDefHojaAnexo {
     QString listado, anexo;                  // template names ("LSelIncidencias")
     QString reparacion;                      // run on opening ("" none)
     QString prefijoCodigo, mensajeCodigoFiltro;
+    QHash<int, clsCodigoMaestro> codigosFiltro;   // by filter field
     // the record window
     QString ventanaFicha, captionFicha, tituloFicha, subtituloFicha;
     long alto = 4500, ancho = 8160;
     QVector<clsCampoHoja> campos;            // Campo(0) Id, Campo(1) Fecha, ...
+    QHash<int, clsCodigoMaestro> codigosFicha;  // by record field
     int campoOpcion = -1;                    // the field the record's options write
     QVector<clsOpcionHoja> opcionesFicha;
     QString mensajeCodigoFicha;

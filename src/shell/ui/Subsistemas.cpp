@@ -128,7 +128,8 @@ void pRegistraSubsistemas() {
     // production (1098), the destination of the production (1099), the biocides used (1100) and
     // the masters of the registers (1127, 1097, 1063, 1239, 1240 through the generic window).
     pRegistraVentanasRegistros();
-    // Annex sheets of the farm book: the incidents sheet (command 1224) and its record window.
+    // Annex sheets of the farm book: incidents (command 1224), feed purchases (1222) and medicine
+    // purchases (1223), each with its record window.
     pRegistraVentanasAnexos();
     // Annex XI declarations: the history (command 1133) and the declaration it opens.
     pRegistraVentanasAnexoXI();

@@ -1,6 +1,7 @@
 #include "registers/anexos/ui/clsConsultaAnexo.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
@@ -11,7 +12,9 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QToolButton>
 
+#include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/ui/CuerpoConsulta.h"
@@ -19,10 +22,26 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
 #include "registers/anexos/ui/clsFichaAnexo.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
+
+// A caption shown on lines of about `ancho` characters, broken between its words.
+QString fEnLineas(const QString& texto, int ancho) {
+    QStringList lineas;
+    QString linea;
+    for (const QString& palabra : texto.split(QLatin1Char(' '))) {
+        if (!linea.isEmpty() && linea.size() + 1 + palabra.size() > ancho) {
+            lineas << linea;
+            linea.clear();
+        }
+        linea += (linea.isEmpty() ? QString() : S(" ")) + palabra;
+    }
+    lineas << linea;
+    return lineas.join(QLatin1Char('\n'));
+}
 }  // namespace
 
 clsConsultaAnexo::clsConsultaAnexo(const clsDefHojaAnexo& hoja, QWidget* parent)
@@ -83,6 +102,14 @@ void clsConsultaAnexo::pCarga() {
     QString descripcion;
     if (!fReparaHoja(m_hoja, error, descripcion)) pMensajeErrorBD(error, windowTitle(), descripcion);
     clsConsultaRegistro::pCarga();
+    // a long annex caption goes on several lines, so the panel leaves the grid its room (the
+    // item keeps its text)
+    if (auto* b = qobject_cast<QToolButton*>(TaskPanel->fWidgetItem(0, 7))) {
+        b->setText(fEnLineas(m_hoja.accionAnexo, 44));
+        // the panel works its width out again from its links as they are now
+        TaskPanel->setMinimumWidth(0);
+        QCoreApplication::postEvent(TaskPanel, new QEvent(QEvent::LayoutRequest));
+    }
 }
 
 clsFiltroHoja clsConsultaAnexo::fFiltro() const {
@@ -107,7 +134,12 @@ void clsConsultaAnexo::LPRellenaGrid() {
 bool clsConsultaAnexo::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     mTipoFiltro.clear();
-    if (m_hoja.filtros.value(Index).tipo != FiltroHoja::CodigoAlta) return false;
+    const clsFiltroHojaDef& f = m_hoja.filtros.value(Index);
+    if (f.tipo == FiltroHoja::Codigo) {
+        const clsCodigoMaestro k = m_hoja.codigosFiltro.value(Index);
+        return fPonAyuda(*this, k.ayuda, k.tablaAyuda, k.tipoHelp);
+    }
+    if (f.tipo != FiltroHoja::CodigoAlta) return false;
     return fPonAyuda(*this, fConsultaCodigosHistorico(S("Codigo,GuiaAlta,GuiaBaja,FechaAlta,FechaBaja ")),
                      S("HistGana"), 3);
 }
@@ -123,9 +155,22 @@ void clsConsultaAnexo::pVerificaFiltro(const QString&, int Index, bool& Ack) {
         if (!fVerificaFechaHasta(Campo[0], c, mensaje)) pFalla(mensaje, Ack);
         return;
     }
-    if (m_hoja.filtros.value(Index).tipo != FiltroHoja::CodigoAlta) return;
+    const clsFiltroHojaDef& f = m_hoja.filtros.value(Index);
     const QString t = c->text().trimmed();
     if (t.isEmpty()) return;
+    if (f.tipo == FiltroHoja::Codigo) {
+        // a master's code: its name after the sheet's prefix
+        const clsCodigoMaestro k = m_hoja.codigosFiltro.value(Index);
+        QString nombre;
+        if (gConTablas().fDameValor(k.verifica, {t}, nombre)) {
+            Desc->setText(k.prefijo + nombre.trimmed().left(29).toUpper());
+            return;
+        }
+        Desc->clear();
+        pFalla(k.mensaje, Ack);
+        return;
+    }
+    if (f.tipo != FiltroHoja::CodigoAlta) return;
     if (fCodigoEnHistorico(t, true)) {
         Desc->setText(m_hoja.prefijoCodigo + t.left(29).toUpper());
         return;

@@ -4,12 +4,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
@@ -69,19 +71,26 @@ clsFichaAnexo::clsFichaAnexo(const clsDefHojaAnexo& hoja, QWidget* parent)
             e->hide();
         }
         if (c.regla == ReglaCampoHoja::Numero) e->setAlignment(Qt::AlignRight);
+        // what a master's code names, beside it
+        if (c.regla == ReglaCampoHoja::Codigo)
+            m_nombres.insert(i, fEtiquetaNombre(g, i, 2, hoja.codigosFicha.value(i).nombre));
     }
     v->addLayout(g);
     v->addStretch(1);
     pMonta(cuerpo);
 }
 
-clsFichaAnexo::~clsFichaAnexo() {
-    // the consultation shows the change at once when its sheet says so
-    if (m_hoja.recargaAlCerrar)
-        if (QPointer<clsConsultaAnexo> c = qobject_cast<clsConsultaAnexo*>(fForm.data()))
-            QTimer::singleShot(0, c, [c] {
-                if (c) c->LPRellenaGrid();
-            });
+void clsFichaAnexo::closeEvent(QCloseEvent* ev) {
+    // the consultation shows the change at once when its sheet says so (the close releases
+    // the opener)
+    QPointer<clsConsultaAnexo> c;
+    if (m_hoja.recargaAlCerrar && !m_recargada) c = qobject_cast<clsConsultaAnexo*>(fForm.data());
+    clsFichaRegistro::closeEvent(ev);
+    if (!c) return;
+    m_recargada = true;
+    QTimer::singleShot(0, c, [c] {
+        if (c) c->LPRellenaGrid();
+    });
 }
 
 void clsFichaAnexo::LPIniciaTodo() {
@@ -117,6 +126,13 @@ bool clsFichaAnexo::fAyudaCampo(int Index) {
         TablaAyuda = S("HistGana");
         TipoHelp = 3;
         return true;
+    case ReglaCampoHoja::Codigo: {
+        const clsCodigoMaestro k = m_hoja.codigosFicha.value(Index);
+        SQLAyuda = k.ayuda;
+        TablaAyuda = k.tablaAyuda;
+        TipoHelp = k.tipoHelp;
+        return true;
+    }
     default:
         return false;
     }
@@ -125,9 +141,16 @@ bool clsFichaAnexo::fAyudaCampo(int Index) {
 void clsFichaAnexo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
     QLineEdit* c = Campo.value(Index, nullptr);
-    if (!c || !c->isEnabled() || Tipo == QLatin1String("Carga")) return;
+    if (!c) return;
     const QString t = c->text().trimmed();
-    switch (m_hoja.campos.value(Index).regla) {
+    const clsCampoHoja& campo = m_hoja.campos.value(Index);
+    // a row loaded: the names of its codes, nothing refused
+    if (Tipo == QLatin1String("Carga")) {
+        if (campo.regla == ReglaCampoHoja::Codigo) fNombreCodigo(Index, t.toUpper());
+        return;
+    }
+    if (!c->isEnabled()) return;
+    switch (campo.regla) {
     case ReglaCampoHoja::Fecha:
         // today when empty
         if (t.isEmpty()) c->setText(QDate::currentDate().toString(S("dd/MM/yyyy")));
@@ -154,9 +177,23 @@ void clsFichaAnexo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (!t.isEmpty() && !fCodigoEnHistorico(t.toUpper(), false)) pFalla(Tipo, Index, m_hoja.mensajeCodigoFicha, Ack);
         return;
     }
+    case ReglaCampoHoja::Codigo:
+        // required: an empty code is refused as an unknown one
+        c->setText(c->text().toUpper());
+        if (!fNombreCodigo(Index, t.toUpper())) pFalla(Tipo, Index, m_hoja.codigosFicha.value(Index).mensaje, Ack);
+        return;
     case ReglaCampoHoja::Ninguna:
         return;
     }
+}
+
+bool clsFichaAnexo::fNombreCodigo(int Index, const QString& codigo) {
+    QLabel* etiqueta = m_nombres.value(Index);
+    QString nombre;
+    const bool hay = !codigo.isEmpty() &&
+                     gConTablas().fDameValor(m_hoja.codigosFicha.value(Index).verifica, {codigo}, nombre);
+    if (etiqueta) etiqueta->setText(hay ? nombre.trimmed() : QString());
+    return hay;
 }
 
 void clsFichaAnexo::LPBoton(int Index) {
@@ -197,15 +234,17 @@ void clsFichaAnexo::pBorraFila() {
     if (fTieneBit(Tag, EstadoTag::Alta)) return;
     if (m_hoja.preguntaBorrar &&
         fMuestraMensaje(S("¿Desea Borrar esta Ficha (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
-                        Boton::SiNo) != Boton::Si)
+                        Boton::SiNo) != Boton::Si) {
+        if (m_hoja.trasBorrar == TrasBorrarHoja::CierraSiempre) fMarco()->close();
         return;
+    }
     int error = 0;
     QString descripcion;
     if (!fBorraFilaHoja(m_hoja, ElCodigo, error, descripcion)) {
         pMensajeErrorBD(error, m_hoja.tituloFicha, descripcion);
         return;
     }
-    if (m_hoja.trasBorrar == TrasBorrarHoja::Cierra) {
+    if (m_hoja.trasBorrar != TrasBorrarHoja::NuevaEntrada) {
         fMarco()->close();
         return;
     }

@@ -5,18 +5,19 @@
 // and the delete are each one unit of work on the farm file; a new row's Id is drawn inside
 // the save's unit.
 
+#include <QHash>
 #include <QVector>
 
 #include "registers/anexos/HojasAnexo.h"
 #include "registers/ui/clsFichaRegistro.h"
 
+class QLabel;
 class QRadioButton;
 
 class clsFichaAnexo : public clsFichaRegistro {
     Q_OBJECT
 public:
     explicit clsFichaAnexo(const clsDefHojaAnexo& hoja, QWidget* parent = nullptr);
-    ~clsFichaAnexo() override;
 
     void LPIniciaTodo() override;
     void LPCargaDatos() override;
@@ -29,11 +30,16 @@ public:
     QVector<QRadioButton*> RadioButton1;
 
 protected:
+    void closeEvent(QCloseEvent* ev) override;
     bool fGuardaFila(const QStringList& columnas, const QVariantList& valores, int& error,
                      QString& descripcion) override;
 
 private:
     void pBorraFila();
     void pMarcaOpcion();
+    // Shows beside field Index the name of its master's code; false when the code names none.
+    bool fNombreCodigo(int Index, const QString& codigo);
     const clsDefHojaAnexo& m_hoja;
+    QHash<int, QLabel*> m_nombres;
+    bool m_recargada = false;
 };
