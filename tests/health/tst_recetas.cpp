@@ -363,6 +363,12 @@ private slots:
         QVERIFY(w);
         pPulsa(w, kMostrar);
         QCOMPARE(fNumerosGrid(w->elGrid->fModelo()), QStringList{S("RX")});
+        // "Modificar" opens the focused row, as a double click does
+        QVERIFY(usuario::fClicEn(w->elGrid, w->elGrid->fModelo()->fIndiceDe(0, C::Numero)));
+        pPulsa(w, kModificar);
+        QVERIFY(fFormulario());
+        QCOMPARE(fFormulario()->Campo[0]->text(), S("RX"));
+        pCierraVentanas<frmManRecetas>(m_anfitrion);
         QVERIFY(usuario::fDobleClicEn(w->elGrid, w->elGrid->fModelo()->fIndiceDe(0, C::Numero)));
         frmManRecetas* f = fFormulario();
         QVERIFY(f);
@@ -690,6 +696,13 @@ private slots:
                               "ES02", "100,000"})
             QVERIFY2(listado.contains(S(t)), t);
         QVERIFY(!listado.contains(S("Vitamina")));
+        // a number typed: the listing of the farm's treatments of that prescription
+        pEscribe(w->Campo[0], S("Va.1234.10.0002"));
+        pPulsa(w, kImprimir);
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+        const QString uno = clsFicherosInforme::fTextoPdf(w->mRutaExporta + S(".pdf"));
+        QVERIFY2(uno.contains(S("Va.1234.10.0002")) && uno.contains(S("ES02")), qPrintable(uno));
+        QVERIFY(!uno.contains(S("Va.1234.10.0001")) && !uno.contains(S("NO-SALE")) && !uno.contains(S("Vitamina")));
         // the grid's own print, titled
         w->pImprimeGrid();
         const QString grid = clsFicherosInforme::fTextoPdf(w->mRutaGrid);

@@ -62,6 +62,8 @@ frmConsRecetas::frmConsRecetas(QWidget* parent) : clsVentanaDatos(S("frmConsRece
     pPonFiltro(rejilla, 1, 2, S("Medicamento..:"), Campo[kMedicamento]);
     pPonFiltro(rejilla, 0, 4, S("Nº Receta.....:"), Campo[kNumero]);
     pPonFiltro(rejilla, 1, 4, S("Fecha Adquisición"), Campo[kCompraDesde], Campo[kCompraHasta]);
+    // a date field wide enough for its whole date
+    for (int i : {kDesde, kHasta, kCompraDesde, kCompraHasta}) Campo[i]->setMinimumWidth(Campo[i]->fontMetrics().horizontalAdvance(S("00/00/00000")));
     rejilla->setColumnStretch(6, 1);
     raiz->addWidget(filtros);
 

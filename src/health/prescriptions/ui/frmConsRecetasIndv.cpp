@@ -102,6 +102,8 @@ frmConsRecetasIndv::frmConsRecetasIndv(QWidget* parent) : clsVentanaDatos(S("frm
     lblTotal = new QLabel(S("Total 0"), filtros);
     lblTotal->setObjectName(S("lblTotal"));
     rejilla->addWidget(lblTotal, 3, 4, 1, 2);
+    // a date field wide enough for its whole date
+    for (int i : {kDesde, kHasta}) Campo[i]->setMinimumWidth(Campo[i]->fontMetrics().horizontalAdvance(S("00/00/00000")));
     rejilla->setColumnStretch(9, 1);
     raiz->addWidget(filtros);
 
