@@ -262,8 +262,13 @@ private slots:
         pSale(guion, f, 3);
         QCOMPARE(f->Campo[4]->text(), S("31/03/2010"));
         pSale(guion, f, 4);
-        pSale(guion, f, 5);
+        // Enter moves on as Tab does, the field checked
+        guion.pLimpia();
+        QCOMPARE(usuario::fFoco(), f->Campo[5]);
+        usuario::pTecla(Qt::Key_Return);
+        QCOMPARE(usuario::fFoco(), f->Campo[6]);
         QCOMPARE(f->lblProveedor->text(), S("Cooperativa"));
+        QCOMPARE(f->Campo[5]->text(), S("P002"));
         usuario::pTeclea(S("2 ml"));
         pSale(guion, f, 6);
         const QString esperado = fNuevoNumReceta(S("V001"), S("01/03/2010"));
