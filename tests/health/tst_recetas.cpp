@@ -105,20 +105,21 @@ QStringList fNumerosGrid(const clsModeloReport* m) {
     return r;
 }
 
-int fGuardaRetenida(const QString& numero);
+int fGuardaRetenida(const QString& numero, bool mata);
 
 // The child of the two savers: saves prescription `numero` inside a unit it holds open until
-// the parent writes a line, then commits; exit 0 when it was saved.
+// the parent writes a line, then commits; exit 0 when it was saved. With "mata" it rewrites the
+// stored prescription and waits, its unit open, to be killed.
 int fEscritor(const QStringList& a) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
-    const int r = fGuardaRetenida(a.value(3));
+    const int r = fGuardaRetenida(a.value(3), a.value(4) == QLatin1String("mata"));
     pCierraSesionPrueba();
     return r;
 }
 
-int fGuardaRetenida(const QString& numero) {
+int fGuardaRetenida(const QString& numero, bool mata) {
     UnidadTrabajo unidad(gConFiches());
     if (!unidad.fValida()) return 3;
     tReceta r;
@@ -130,7 +131,9 @@ int fGuardaRetenida(const QString& numero) {
     r.envases = 1;
     int error = 0;
     QString descripcion;
-    if (fGuardaReceta(r, true, error, descripcion) != GuardaReceta::Guardada) return 4;
+    // `mata`: the stored prescription rewritten, and the child killed before its commit
+    if (fGuardaReceta(r, !mata, error, descripcion) != GuardaReceta::Guardada) return 4;
+    if (mata) return fRetieneHijo();
     QTextStream salida(stdout);
     salida << "retenido\n";
     salida.flush();
@@ -494,6 +497,24 @@ private slots:
         QCOMPARE(fFormulario(), f);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 1);
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Receta FROM ComprasMedica")), (QVector<QStringList>{{numero}}));
+    }
+
+    // A save of a stored prescription killed before its commit: prescriptions and purchases as
+    // they were.
+    void guardaMatada() {
+        pReceta(S("RK"), QDate(2010, 2, 1), S("M005"), 3);
+        pCompra(6, S("RK"));
+        pTratamiento(S("ES01"), QDate(2010, 2, 3), S("RK"));
+        const QString antes = fVolcado();
+        QVERIFY(fMataEscritorRetenido(m_datos->fDatos().fCarpeta(), {S("RK"), S("mata")}));
+        QCOMPARE(fVolcado(), antes);
+        // the farm's file is free again: a save goes through
+        int error = 0;
+        QString descripcion;
+        tReceta r;
+        QVERIFY(fLeeReceta(S("RK"), r));
+        QCOMPARE(fGuardaReceta(r, false, error, descripcion), GuardaReceta::Guardada);
+        QCOMPARE(fFila(S("RK"), S("NumAnimales")), S("1"));
     }
 
     // ---- the grid ----
