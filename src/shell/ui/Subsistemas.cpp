@@ -23,6 +23,7 @@
 #include "shell/ui/frmAcercaDe.h"
 #include "health/diseases/ui/VentanasEnfermedades.h"
 #include "health/treatments/ui/VentanasTratamientos.h"
+#include "health/prescriptions/ui/VentanasRecetas.h"
 #include "health/masters/ui/VentanasMaestrosSanidad.h"
 #include "breeding/BajasMadres.h"
 #include "breeding/ui/VentanasCria.h"
@@ -71,6 +72,7 @@ void pRegistraSubsistemas() {
     pRegistraVentanasExplotaciones();
     // Treatments: the batch dialog, the withdrawal list and the animal treatment sheet.
     pRegistraVentanasTratamientos();
+    pRegistraVentanasRecetas();
     // Diseases: the mass capture (1226) and its batch dialog.
     pRegistraVentanasEnfermedades();
     // The medicine, disease-type and veterinarian tables' record windows.
