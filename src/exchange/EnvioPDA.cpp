@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -70,6 +71,57 @@ QVector<QVariant> fValores(const tFicheroDat& f, const clsFilaLeida& fila) {
         ++c;
     }
     return v;
+}
+
+// A date as dd/mm/yyyy into its field.
+void pPonFecha(char* r, const QDate& d) {
+    if (!d.isValid()) return;
+    const int dia = d.day(), mes = d.month(), anio = d.year();
+    if (anio < 0 || anio > 9999) return;
+    r[0] = char('0' + dia / 10);
+    r[1] = char('0' + dia % 10);
+    r[2] = '/';
+    r[3] = char('0' + mes / 10);
+    r[4] = char('0' + mes % 10);
+    r[5] = '/';
+    r[6] = char('0' + anio / 1000);
+    r[7] = char('0' + anio / 100 % 10);
+    r[8] = char('0' + anio / 10 % 10);
+    r[9] = char('0' + anio % 10);
+}
+
+// The record of a row read, packed straight from the row (fRegistroDat's rules).
+void pRegistroFila(const tFicheroDat& f, const clsFilaLeida& fila, QByteArray& r) {
+    r.fill(' ', f.longitud);
+    int desplazamiento = 0, c = 0;
+    for (const tCampoDat& campo : f.campos) {
+        if (campo.tipo == T::LetraN) {
+            r[desplazamiento] = 'N';
+        } else {
+            if (campo.tipo == T::Fecha) {
+                if (!fila.fNula(c) && campo.ancho == 10) pPonFecha(r.data() + desplazamiento, fila.fFecha(c));
+            } else if (campo.tipo == T::Milesimas) {
+                const QByteArray v = fRegistroDat(tFicheroDat{QString(), QString(), campo.ancho + 2, {campo}, QString()},
+                                                  {fila.fNula(c) ? QVariant() : QVariant(fila.fTexto(c).toDouble())});
+                std::memcpy(r.data() + desplazamiento, v.constData(), size_t(campo.ancho));
+            } else if (!fila.fNula(c)) {
+                const QString t = fila.fTexto(c);
+                const int n = std::min(int(t.size()), campo.ancho);
+                bool ascii = true;
+                for (int i = 0; i < n && ascii; ++i) ascii = t.at(i).unicode() < 0x80;
+                if (ascii) {
+                    char* destino = r.data() + desplazamiento;
+                    for (int i = 0; i < n; ++i) destino[i] = char(t.at(i).unicode());
+                } else {
+                    pPonTextoFijo(r, desplazamiento, campo.ancho, t);
+                }
+            }
+            ++c;
+        }
+        desplazamiento += campo.ancho;
+    }
+    r[f.longitud - 2] = '\r';
+    r[f.longitud - 1] = '\n';
 }
 
 QString fCondicionFarm(clsConexionBD& con, const QString& columna = S("IdExp")) {
@@ -300,9 +352,10 @@ bool fEscribeFicheroDat(clsConexionBD& con, const tFicheroDat& f, const QString&
     QSaveFile fichero(ruta);
     bool ok = fichero.open(QIODevice::WriteOnly);
     if (ok) {
-        QByteArray lote;
+        QByteArray lote, registro;
         ok = con.fLeeFilas(sql, valores, [&](const clsFilaLeida& fila) {
-            lote += fRegistroDat(f, fValores(f, fila));
+            pRegistroFila(f, fila, registro);
+            lote += registro;
             ++n;
             if (lote.size() >= (1 << 16)) {
                 if (fichero.write(lote) != lote.size()) return false;

@@ -69,6 +69,7 @@ private:
     clsAnfitrionPrueba m_anfitrion;
     clsServidorFtpPrueba m_ftp;
     QTemporaryDir m_pda;
+    QTemporaryDir m_errores;  // standard error of the run, looked through at the end
     QString m_stderr;
     int m_stderrCopia = -1;
     QStringList m_vistos;  // every dialog of the run
@@ -94,6 +95,8 @@ private:
         QVERIFY(fEligeConRaton(c, indice));
         QCOMPARE(c->currentIndex(), indice);
     }
+    // A click on a check box's box.
+    static void pClicCasilla(QCheckBox* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2)); }
     static void pMarca(QListWidget* l, const QString& texto) {
         const auto it = l->findItems(texto, Qt::MatchStartsWith);
         QVERIFY(!it.isEmpty());
@@ -127,7 +130,7 @@ private:
 private slots:
     void initTestCase() {
         if (m_motor == MotorBD::PostgreSQL && !clsDatosPrueba::fHayServidor()) QSKIP("no test server");
-        m_stderr = m_pda.filePath(S("../stderr_enviodatos.txt"));
+        m_stderr = m_errores.filePath(S("stderr.txt"));
         m_stderrCopia = ::dup(2);
         const int f = ::open(QFile::encodeName(m_stderr).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         QVERIFY(f >= 0);
@@ -215,7 +218,6 @@ private slots:
             ::dup2(m_stderrCopia, 2);
             ::close(m_stderrCopia);
             QVERIFY(!fLee(m_stderr).contains(kClave.toUtf8()));
-            QFile::remove(m_stderr);
         }
         for (const QString& d : std::as_const(m_vistos)) QVERIFY2(!d.contains(kClave), qPrintable(d));
         // nothing of the program's or data folder holds the password
@@ -306,7 +308,7 @@ private slots:
                  "\"" + m_ftp.fServidor().toLatin1() + "\",\"" + kUsuario.toLatin1() + "\"\r\n");
         m.pLimpia();
         pEligeEntrada(v->cmbEmpre, 0);
-        QTest::mouseClick(v->chkFTP, Qt::LeftButton, {}, QPoint(8, v->chkFTP->height() / 2));  // on its box
+        pClicCasilla(v->chkFTP);
         QVERIFY(v->chkFTP->isChecked());
         QTest::mouseClick(v->cmbBoton[2], Qt::LeftButton);
         QCOMPARE(fDialogos(m), QStringList());
@@ -330,7 +332,7 @@ private slots:
         clsMensajesGuion m;
         frmEnvioDatos* v = fAbre();
         QVERIFY(v);
-        QTest::mouseClick(v->chkFTP, Qt::LeftButton, {}, QPoint(8, v->chkFTP->height() / 2));  // on its box
+        pClicCasilla(v->chkFTP);
         const auto responde = [](const QString& clave, int* vistos) {
             auto* t = new QTimer;
             QObject::connect(t, &QTimer::timeout, [t, clave, vistos] {
@@ -408,6 +410,65 @@ private slots:
                               S("ERROR|Ocurrió un error en Envio de Clientes"), S("ERROR|Ocurrió un error en Envio de Tramos"),
                               S("ERROR|Ocurrió un error en Envio de Ganado")}));
         QVERIFY(!QFileInfo::exists(fCarpetaPda() + S("/no_esta")));
+    }
+
+    // The window's size; the FTP settings read again at each activation: another window
+    // activated and this one again, with URLFtp.Cab emptied meanwhile, tells it; a message over
+    // the window is no new activation.
+    void activaciones() {
+        clsMensajesGuion m;
+        frmEnvioDatos* v = fAbre();
+        QVERIFY(v);
+        QCOMPARE(v->fMarco()->size(), QSize(380, 320));
+        QCOMPARE(fDialogos(m), QStringList());
+        pURLFtp("\"\",\"granja\"\r\n");
+        QWidget otra;
+        otra.setWindowTitle(S("otra"));
+        otra.show();
+        otra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&otra));
+        QTest::qWait(20);
+        QCOMPARE(fDialogos(m), QStringList());
+        m.pEncola(Boton::Aceptar);
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        QTRY_COMPARE(fDialogos(m), QStringList{S("ERROR|Debe Definir la dirección Ftp//")});
+        m.pLimpia();
+        QTest::qWait(50);
+        QCOMPARE(fDialogos(m), QStringList());
+        QVERIFY(v->isVisible());
+    }
+
+    // The connection lost in the middle of a send: "Error FTP.-" once (a plain box), then each
+    // later file cannot be sent; every file is still written.
+    void conexionPerdida() {
+        pOlvidaClavesFTP();
+        pGuardaClaveFTP(m_ftp.fServidor(), kUsuario, kClave);
+        clsMensajesGuion m;
+        frmEnvioDatos* v = fAbre();
+        QVERIFY(v);
+        pClicCasilla(v->chkFTP);
+        // the server stops once the first file has gone (the send lets timers run between rows)
+        auto* t = new QTimer(v);
+        connect(t, &QTimer::timeout, this, [this, v, t] {
+            if (v->lblProceso->text() == S("LOTES.DAT .... Enviado")) {
+                t->stop();
+                m_ftp.pPara();
+            }
+        });
+        t->start(1);
+        m.pRespondeSiempre(Boton::Aceptar);
+        QTest::mouseClick(v->cmbBoton[2], Qt::LeftButton);
+        t->stop();
+        const QStringList d = fDialogos(m);
+        QVERIFY2(d.size() >= 2, qPrintable(d.join(S(" / "))));
+        QVERIFY2(d.first().section(QLatin1Char('|'), 1).startsWith(S("Error FTP.-")), qPrintable(d.first()));
+        QVERIFY(m.dialogos().first().cajaSimple);
+        for (int i = 1; i < d.size(); ++i) QVERIFY2(d[i].startsWith(S("ERROR|Imosible Enviar ")), qPrintable(d[i]));
+        QCOMPARE(d.last(), S("ERROR|Imosible Enviar ") + QDir::toNativeSeparators(fRutaPda(S("EXPLOTA.DAT"))));
+        QCOMPARE(m_ftp.fFicheros(), QStringList{S("LOTES.DAT")});
+        QCOMPARE(QDir(fCarpetaPda()).entryList(QDir::Files).size(), 14);
+        QVERIFY2(m_ftp.fArranca(kUsuario, kClave), qPrintable(m_ftp.fError()));
     }
 
     // No FTP address: told at the activation, the window stays; no INTERFAC.CAB (or no
