@@ -10,7 +10,6 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "masters/Explotaciones.h"
-#include "masters/Fichas.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/RegistroFijo.h"
 #include "platform/TiposBD.h"
@@ -375,11 +374,6 @@ bool fEscribeFicheroDat(clsConexionBD& con, const tFicheroDat& f, const QString&
     if (e.pProgreso) e.pProgreso(total.toInt() + 1, int(n));
     if (registros) *registros = n;
     return true;
-}
-
-QString fRutaInterfacDatos() {
-    const QString datos = fCarpetaDatos();
-    return fRutaInterfac(clsConexionBD::fEsRutaServidor(datos) ? fCarpetaPrograma() : datos);
 }
 
 QVector<QPair<QString, QString>> fExplotacionesEnvio(bool& ok) {

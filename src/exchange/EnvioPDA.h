@@ -61,10 +61,6 @@ struct tEnvioPDA {
     std::function<void(int maximo, int valor)> pProgreso;
 };
 
-// INTERFAC.CAB of the data folder, where the interface-settings window keeps it; with the data
-// on the server (no data folder) the program folder's.
-QString fRutaInterfacDatos();
-
 // The farms of Explotaciones (Id not null) as the choice lists show them: two-character code
 // and name, in code order. ok false when they cannot be read.
 QVector<QPair<QString, QString>> fExplotacionesEnvio(bool& ok);
