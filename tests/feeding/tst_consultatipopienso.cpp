@@ -18,6 +18,7 @@
 #include "clsFicherosInforme.h"
 #include "clsFilasPrueba.h"
 #include "clsGranjaGastos.h"
+#include "MenuGridPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
 #include "feeding/ConsultaTipoPienso.h"
@@ -277,7 +278,9 @@ void tst_consultatipopienso::imprime() {
     usuario::pClic(f->txtTitulo);
     usuario::pTeclea(S("PIENSO DE MARZO"));
     f->mRutaGrid = m_dir.filePath(S("grid.pdf"));
-    f->pImprimeGrid();
+    QString menu, entradas, vista;
+    pMenuGridConsulta(f->elGrid, menu, entradas, vista);
+    QCOMPARE(menu, S("Impresión"));
     QVERIFY(QFile::exists(f->mRutaGrid));
     const QString texto = clsFicherosInforme::fTextoPdf(f->mRutaGrid);
     QVERIFY2(texto.contains(S("PIENSO DE MARZO")), qPrintable(texto));

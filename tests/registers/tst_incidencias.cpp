@@ -17,14 +17,11 @@
 #include <QPrintPreviewDialog>
 #include <QContextMenuEvent>
 #include <QPointer>
-#include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
-#include <cstdio>
 #include <memory>
 
 #include "MenuGridPrueba.h"
@@ -85,7 +82,6 @@ int fEscritor(const QStringList& a) {
     qint64 id = 0;
     int error = 0;
     QString descripcion;
-    QTextStream salida(stdout);
     if (a.value(3) == QLatin1String("retiene")) {
         UnidadTrabajo unidad(gConFiches());
         if (!unidad.fValida()) return 5;
@@ -94,10 +90,7 @@ int fEscritor(const QStringList& a) {
             return 6;
         return fRetieneHijo();
     }
-    salida << "listo\n";
-    salida.flush();
-    char c;
-    if (std::fread(&c, 1, 1, stdin) != 1) return 4;
+    if (!fEsperaSalidaHijo()) return 4;
     const bool ok =
         fGuardaFilaHoja(fHojaIncidencias(), true, QString(), columnas, valores, id, error, descripcion) == GuardaHoja::Bien;
     pCierraSesionPrueba();
@@ -145,14 +138,7 @@ private:
         usuario::pClic(v->Campo[H::FDocumento]);
         usuario::pTecla(Qt::Key_Tab);
     }
-    // A filter field typed and left forward.
-    static void pFiltra(frmConsIncidencias* v, int campo, const QString& texto) {
-        usuario::pClic(v->Campo[campo]);
-        v->Campo[campo]->selectAll();
-        if (texto.isEmpty()) usuario::pTecla(Qt::Key_Delete);
-        else usuario::pTeclea(texto);
-        usuario::pTecla(Qt::Key_Tab);
-    }
+    static void pFiltra(frmConsIncidencias* v, int campo, const QString& texto) { registros::pFiltra(v, campo, texto); }
     // The rows of the fixture: farm 99 in March 2010 around a month's bounds, and farm 05.
     void pFilasMarzo() {
         QVERIFY(fIncidencia(1, QDate(2010, 2, 28), S("a"), 1, S("ES01"), S("ES02"), S("FEB")));
@@ -698,22 +684,8 @@ private slots:
 
     // Two processes adding an incident of the farm at once get 1 and 2.
     void dosProcesos() {
-        QObject padre;
-        QList<QProcess*> hijos;
-        for (int i = 0; i < 2; ++i) {
-            auto* p = new QProcess(&padre);
-            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            p->start(QCoreApplication::applicationFilePath(), {S("--escritor"), m_datos->fCarpeta(), S("numera")});
-            hijos << p;
-        }
-        for (QProcess* p : hijos) QVERIFY(fEsperaLinea(p, "listo"));
-        for (QProcess* p : hijos) p->write("x");
-        for (QProcess* p : hijos) {
-            p->closeWriteChannel();
-            QVERIFY(p->waitForFinished(300000));
-            QVERIFY2(p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0,
-                     qPrintable(QString::number(p->exitCode())));
-        }
+        QString error;
+        QVERIFY2(fEscritoresALaVez(m_datos->fCarpeta(), {S("numera"), S("numera")}, error), qPrintable(error));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Id FROM Incidencias WHERE IdExp = '99' ORDER BY Id")),
                  (QVector<QStringList>{{S("1")}, {S("2")}}));
     }

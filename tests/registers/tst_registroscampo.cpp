@@ -126,14 +126,7 @@ private:
     V* fConsulta(long comando, int total = -1) {
         return registros::fConsulta<V>(m_anfitrion, comando, total);
     }
-    // A filter field typed and left with Tab.
-    static void pFiltra(clsConsultaRegistro* v, int campo, const QString& texto) {
-        v->Campo[campo]->setFocus();
-        v->Campo[campo]->selectAll();
-        if (texto.isEmpty()) usuario::pTecla(Qt::Key_Delete);
-        else usuario::pTeclea(texto);
-        usuario::pTecla(Qt::Key_Tab);
-    }
+    static void pFiltra(clsConsultaRegistro* v, int campo, const QString& texto) { registros::pFiltra(v, campo, texto); }
     // A record form's field typed over and left with Tab.
     static void pEscribe(clsFichaRegistro* f, int campo, const QString& texto) {
         f->Campo[campo]->setFocus();

@@ -57,6 +57,41 @@ bool fMataEscritorRetenido(const QString& carpeta, const QStringList& mas) {
     return p.waitForFinished(30000);
 }
 
+bool fEscritoresALaVez(const QString& carpeta, const QStringList& modos, QString& error) {
+    error.clear();
+    QObject padre;
+    QList<QProcess*> hijos;
+    for (const QString& modo : modos) {
+        auto* p = new QProcess(&padre);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--escritor"), carpeta, modo});
+        hijos << p;
+    }
+    for (int i = 0; i < hijos.size(); ++i)
+        if (!fEsperaLinea(hijos[i], "listo")) {
+            error = modos[i] + QStringLiteral(": never ready");
+            return false;
+        }
+    for (QProcess* p : hijos) p->write("x");
+    for (int i = 0; i < hijos.size(); ++i) {
+        QProcess* p = hijos[i];
+        p->closeWriteChannel();
+        if (!p->waitForFinished(300000) || p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0) {
+            error = modos[i] + QStringLiteral(": ended with ") + QString::number(p->exitCode());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool fEsperaSalidaHijo() {
+    QTextStream salida(stdout);
+    salida << "listo\n";
+    salida.flush();
+    char c;
+    return std::fread(&c, 1, 1, stdin) == 1;
+}
+
 int fRetieneHijo() {
     QTextStream salida(stdout);
     salida << "retenido\n";

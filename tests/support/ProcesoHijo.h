@@ -29,6 +29,13 @@ bool fEsperaLinea(QProcess* p, const char* linea);
 // The child's save held open: prints "retenido" and waits to be killed.
 int fRetieneHijo();
 
+// Two or more writers at once: this test program started as `--escritor carpeta <modo>` once per
+// mode; when every one has printed "listo" a byte on their input lets them all go, and each must
+// end with code 0. False when one never got ready or failed (`error` says which).
+bool fEscritoresALaVez(const QString& carpeta, const QStringList& modos, QString& error);
+// The writer's side: prints "listo" and waits for the byte (false when its input closed first).
+bool fEsperaSalidaHijo();
+
 // Starts this test program again as `--escritor carpeta` (then `mas`), waits until it prints
 // "retenido" (its save held open before the commit) and kills it; false when it never got there
 // or did not end.

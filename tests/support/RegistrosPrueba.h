@@ -46,6 +46,14 @@ inline QStringList fColumna(clsConsultaRegistro* v, int c) {
 inline void pAccion(clsConsultaRegistro* v, int posicion) {
     QTest::mouseClick(v->TaskPanel->fWidgetItem(0, posicion), Qt::LeftButton);
 }
+// A filter field typed over (emptied when `texto` is) and left forward.
+inline void pFiltra(clsConsultaRegistro* v, int campo, const QString& texto) {
+    usuario::pClic(v->Campo[campo]);
+    v->Campo[campo]->selectAll();
+    if (texto.isEmpty()) usuario::pTecla(Qt::Key_Delete);
+    else usuario::pTeclea(texto);
+    usuario::pTecla(Qt::Key_Tab);
+}
 inline bool fClicFila(clsConsultaRegistro* v, int fila) {
     return usuario::fClicEn(v->elGrid, v->elGrid->fModelo()->fIndiceDe(fila, 0));
 }
@@ -61,14 +69,6 @@ F* fFichaDeFila(clsConsultaRegistro* v, int fila) {
     if (!fClicFila(v, fila)) return nullptr;
     pAccion(v, 2);
     return fFicha<F>();
-}
-// A filter field typed (emptied for an empty text) and left forward, as a user does.
-inline void pFiltra(clsConsultaRegistro* v, int campo, const QString& texto) {
-    usuario::pClic(v->Campo[campo]);
-    v->Campo[campo]->selectAll();
-    if (texto.isEmpty()) usuario::pTecla(Qt::Key_Delete);
-    else usuario::pTeclea(texto);
-    usuario::pTecla(Qt::Key_Tab);
 }
 // The period prompt of the next register book answered with these days, or closed.
 inline void pPeriodo(const QString& desde, const QString& hasta, bool acepta = true) {

@@ -3,9 +3,11 @@
 #include <QApplication>
 
 #include "common/Enganches.h"
+#include "exchange/AjustesFTP.h"
 #include "exchange/ui/frmBorRecuFic.h"
 #include "exchange/ui/frmCompM90.h"
 #include "exchange/ui/frmDatTerminal.h"
+#include "exchange/ui/frmEnvioDatos.h"
 #include "exchange/ui/frmExporExcel.h"
 #include "exchange/ui/frmM90.h"
 #include "exchange/ui/frmMail.h"
@@ -17,6 +19,8 @@ void pRegistraVentanasIntercambio() {
     pRegistraVentanaExporExcel();
     pRegistraVentanaMail();
     pRegistraVentanaOpenExcel();
+    pInstalaAvisosFTP();
+    pRegistraVentanaEnvioDatos();
     // The picker: the opener's animals in, the animals matched in the file chosen out (in list
     // order, each once), with the file's name; the caller's codes stay unless a file was
     // incorporated.

@@ -3,30 +3,11 @@
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-clsMaestroHoja fMaestro(const char* sqlNombre, const char* sqlAyuda, const char* tabla, int tipoHelp,
-                        const char* mensaje, const char* prefijo = "") {
-    clsMaestroHoja m;
-    m.sqlNombre = S(sqlNombre);
-    m.sqlAyuda = S(sqlAyuda);
-    m.tablaAyuda = S(tabla);
-    m.tipoHelp = tipoHelp;
-    m.mensaje = S(mensaje);
-    m.prefijo = S(prefijo);
-    return m;
-}
-
-clsCampoHoja fCampoMaestro(const char* columna, const char* etiqueta, const clsMaestroHoja& m, const char* nombre) {
-    clsCampoHoja c{S(columna), S(etiqueta), 4, ReglaCampoHoja::Maestro};
-    c.maestro = m;
-    c.etiquetaNombre = S(nombre);
-    return c;
-}
-
 clsDefHojaAnexo fResiduos() {
     namespace H = HojaResiduos;
     clsDefHojaAnexo d;
     d.tabla = S("ResiMedico");
-    d.columnasGrid = {S("ResiMedico.Id"), S("ResiMedico.Fecha"), S("ResiMedico.Gestor + ' ' + GestorResi.Nombre"),
+    d.columnasGrid = {S("ResiMedico.Id"), S("ResiMedico.Fecha"), S("ResiMedico.Gestor || ' ' || GestorResi.Nombre"),
                       S("ResiMedico.Observaciones")};
     d.uniones = S(" LEFT OUTER JOIN GestorResi ON ResiMedico.Gestor = GestorResi.Codigo ");
     d.ordenGrid = S(" Order By ResiMedico.Fecha, ResiMedico.Gestor, GestorResi.Nombre, ResiMedico.Id");
@@ -34,12 +15,11 @@ clsDefHojaAnexo fResiduos() {
     d.captionConsulta = S("Consultas de Hoja de Gestión de Residuos de Medicamentos");
     d.tituloConsulta = S("Hoja de Gestión de Residuos de Medicamentos");
     d.accionAnexo = S("Imprimir ANEXO IX HOJA DE GESTIÓN DE RESIDUOS DE MEDICAMENTOS");
-    clsFiltroHojaDef gestor{S("Gestor de Residuos/Punto de recogida.:"), 4, FiltroHoja::Maestro};
-    gestor.maestro = fMaestro("SELECT Nombre FROM GestorResi WHERE Codigo = ?", "Select * From GestorResi ",
-                              "GestorResi", 2, "Gestor no Existe", "Gestor..: ");
     d.filtros = {{S("Fecha de Retirada..:"), 10, FiltroHoja::Fecha},
                  {QString(), 10, FiltroHoja::Fecha},
-                 gestor,
+                 {S("Gestor de Residuos/Punto de recogida.:"), 4, FiltroHoja::Maestro,
+                  {S("Select * From GestorResi "), S("GestorResi"), 2,
+                   S("SELECT Nombre FROM GestorResi WHERE Codigo = ?"), S("Gestor no Existe"), S("Gestor..: ")}},
                  {S("Observaciones.....:"), 32767, FiltroHoja::Texto}};
     d.condiciones = {{H::FObservaciones, S("Observaciones"), CondicionHoja::Contiene},
                      {H::FGestor, S("Gestor"), CondicionHoja::Igual},
@@ -65,10 +45,10 @@ clsDefHojaAnexo fResiduos() {
     observaciones.variasLineas = true;
     d.campos = {{S("Id"), S("Id......................:"), 0, ReglaCampoHoja::Ninguna},
                 {S("Fecha"), S("Fecha Recogida:"), 10, ReglaCampoHoja::Fecha},
-                fCampoMaestro("Gestor", "Gestor o Punto...:",
-                              fMaestro("SELECT Nombre FROM GestorResi WHERE Codigo = ?", "Select * From GestorResi ",
-                                       "GestorResi", 3, "Gestor de Residuos Incorrecto"),
-                              "lblGestor"),
+                {S("Gestor"), S("Gestor o Punto...:"), 4, ReglaCampoHoja::Maestro,
+                 {S("Select * From GestorResi "), S("GestorResi"), 3,
+                  S("SELECT Nombre FROM GestorResi WHERE Codigo = ?"), S("Gestor de Residuos Incorrecto")},
+                 S("lblGestor")},
                 observaciones};
     d.ordenTab = {H::CFecha, H::CGestor, H::CObservaciones, H::CId};
     d.preguntaBorrar = true;
@@ -81,7 +61,7 @@ clsDefHojaAnexo fSubproductos() {
     clsDefHojaAnexo d;
     d.tabla = S("SaliSubProd");
     d.columnasGrid = {S("SaliSubProd.Id"), S("SaliSubProd.Fecha"),
-                      S("SaliSubProd.Naturaleza + ' ' + NaturalezaSalidas.Nombre"), S("SaliSubProd.Cantidad"),
+                      S("SaliSubProd.Naturaleza || ' ' || NaturalezaSalidas.Nombre"), S("SaliSubProd.Cantidad"),
                       S("SaliSubProd.Documento")};
     d.uniones = S(" LEFT JOIN NaturalezaSalidas ON SaliSubProd.Naturaleza = NaturalezaSalidas.Codigo ");
     d.ordenGrid = S(" Order By SaliSubProd.Fecha, NaturalezaSalidas.Nombre, SaliSubProd.Id");
@@ -90,13 +70,12 @@ clsDefHojaAnexo fSubproductos() {
     d.tituloConsulta = S("Salidas de Subproductos no Destinados al Consumo Humano");
     d.accionAnexo =
         S("Imprimir ANEXO XIII HOJA DE SALIDAS DE SUBPRODUCTOS NO DESTINADOS AL CONSUMO HUMANO (EXCEPTO CADÁVERES)");
-    clsFiltroHojaDef naturaleza{S("Naturaleza.:"), 4, FiltroHoja::Maestro};
-    naturaleza.maestro = fMaestro("SELECT Nombre FROM NaturalezaSalidas WHERE Codigo = ?",
-                                  "Select Codigo,Nombre From NaturalezaSalidas ", "NaturalezaSalidas", 3,
-                                  "Código de naturaleza no Existe", "Naturaleza..: ");
     d.filtros = {{S("Fec Salida D/H..:"), 10, FiltroHoja::Fecha},
                  {QString(), 10, FiltroHoja::Fecha},
-                 naturaleza,
+                 {S("Naturaleza.:"), 4, FiltroHoja::Maestro,
+                  {S("Select Codigo,Nombre From NaturalezaSalidas "), S("NaturalezaSalidas"), 3,
+                   S("SELECT Nombre FROM NaturalezaSalidas WHERE Codigo = ?"), S("Código de naturaleza no Existe"),
+                   S("Naturaleza..: ")}},
                  {S("Documento..:"), 20, FiltroHoja::Texto}};
     d.condiciones = {{H::FDocumento, S("Documento"), CondicionHoja::Contiene},
                      {H::FNaturaleza, S("Naturaleza"), CondicionHoja::Igual},
@@ -121,16 +100,16 @@ clsDefHojaAnexo fSubproductos() {
     d.ancho = 5715;
     d.campos = {{S("Id"), S("Id......................:"), 0, ReglaCampoHoja::Ninguna},
                 {S("Fecha"), S("Fecha...............:"), 10, ReglaCampoHoja::Fecha},
-                fCampoMaestro("Naturaleza", "Naturaleza.........:",
-                              fMaestro("SELECT Nombre FROM NaturalezaSalidas WHERE Codigo = ?",
-                                       "Select Codigo,Nombre From NaturalezaSalidas ", "NaturalezaSalidas", 3,
-                                       "Naturaleza incorrecta"),
-                              "lblProduc"),
+                {S("Naturaleza"), S("Naturaleza.........:"), 4, ReglaCampoHoja::Maestro,
+                 {S("Select Codigo,Nombre From NaturalezaSalidas "), S("NaturalezaSalidas"), 3,
+                  S("SELECT Nombre FROM NaturalezaSalidas WHERE Codigo = ?"), S("Naturaleza incorrecta")},
+                 S("lblProduc")},
                 {S("Cantidad"), S("Cantidad............:"), 0, ReglaCampoHoja::Numero},
                 {S("Documento"), S("Documento......:"), 20, ReglaCampoHoja::Obligatorio}};
     d.preguntaBorrar = true;
-    d.trasBorrar = TrasBorrarHoja::Cierra;
-    d.cierraSiempre = true;
+    // every action but the help closes the window: the delete whatever the answer, the cancel
+    d.trasBorrar = TrasBorrarHoja::CierraSiempre;
+    d.cancelarCierra = true;
     d.recargaAlCerrar = true;
     return d;
 }

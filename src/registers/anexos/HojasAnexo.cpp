@@ -33,11 +33,12 @@ QString fTextoFiltro(const clsFiltroHoja& f, int campo) { return f.campos.value(
 // The report literal of a filter's text.
 QString fLiteralFormula(const QString& texto) { return fEntreComillas(texto); }
 
-// A grid column's SQL: "a + ' ' + b" is the texts joined in the back-end's own way.
+// A grid column's SQL: "a || ' ' || b" is the texts joined in the back-end's own way (each
+// part a text on PostgreSQL).
 QString fExpresionGrid(const clsConexionBD& con, const QString& columna) {
-    if (!columna.contains(QLatin1Char('+'))) return columna;
+    if (!columna.contains(S("||"))) return columna;
     QStringList partes;
-    for (const QString& p : columna.split(QLatin1Char('+'))) partes << p.trimmed();
+    for (const QString& p : columna.split(S("||"))) partes << p.trimmed();
     return fConcatenaSQL(con, partes);
 }
 
@@ -129,6 +130,7 @@ bool fCargaHoja(const clsDefHojaAnexo& d, clsModeloReport& m, const clsFiltroHoj
                 c.pValor(col, animales.fConFormato(l.fNumero(col)));
                 break;
             case CeldaHoja::Cantidad:
+                // shown formatted, sorted by the number
                 cantidades.pPonConFormato(c, col, l.fNumero(col));
                 break;
             case CeldaHoja::Clase: {
@@ -221,6 +223,7 @@ bool fImprimeListadoHoja(const clsDefHojaAnexo& d, const clsFiltroHoja& f, int o
     QStringList tablas, campos;
     QVector<int> sentidos;
     for (const QString& c : d.ordenes.value(orden).campos) {
+        // the table each sort field names ({Tabla.Campo}), else the sheet's
         tablas << fTablaDeCampo(c, d.tabla);
         campos << c;
         sentidos << 1;
@@ -299,7 +302,9 @@ bool fReparaHoja(const clsDefHojaAnexo& d, int& error, QString& descripcion) {
 
 bool fNombreMaestroHoja(const clsMaestroHoja& m, const QString& codigo, QString& nombre) {
     nombre.clear();
-    return gConTablas().fDameValor(m.sqlNombre, {codigo}, nombre);
+    const bool hay = gConTablas().fDameValor(m.sqlNombre, {codigo}, nombre);
+    nombre = nombre.trimmed();
+    return hay;
 }
 
 bool fCodigoEnHistorico(const QString& codigo, bool entradas) {

@@ -14,6 +14,7 @@
 #include <QVariantList>
 #include <QVector>
 #include <functional>
+#include <utility>
 
 class clsModeloReport;
 
@@ -30,15 +31,21 @@ struct clsCondicionHoja {
     CondicionHoja tipo = CondicionHoja::Igual;
 };
 
-// A code of a master table that a filter or a record field must name: the name read for it
-// (`sqlNombre`, one '?' the code, on the shared tables), its lookup list, the message when it
-// is not there, and the prefix of the name shown by the consultation.
+// A code of a master table that a filter or a record field must name: its lookup list (query,
+// table and connection kind of the help), the name read for it (`sqlNombre`, one '?' the code,
+// on the shared tables), the message when it is not there, and the prefix of the name the
+// consultation shows in its Desc (the record window shows it in its field's `etiquetaNombre`).
 struct clsMaestroHoja {
-    QString sqlNombre;
     QString sqlAyuda, tablaAyuda;
     int tipoHelp = 3;
+    QString sqlNombre;
     QString mensaje;
     QString prefijo;
+
+    clsMaestroHoja() = default;
+    clsMaestroHoja(QString ayuda, QString tabla, int help, QString nombre, QString noEsta, QString antes = {})
+        : sqlAyuda(std::move(ayuda)), tablaAyuda(std::move(tabla)), tipoHelp(help), sqlNombre(std::move(nombre)),
+          mensaje(std::move(noEsta)), prefijo(std::move(antes)) {}
 };
 
 // A filter field of the consultation (fields 0 and 1 are always the dates).
@@ -48,6 +55,10 @@ struct clsFiltroHojaDef {
     int largo = 20;
     FiltroHoja tipo = FiltroHoja::Texto;
     clsMaestroHoja maestro;  // of a Maestro field
+
+    clsFiltroHojaDef() = default;
+    clsFiltroHojaDef(QString e, int l, FiltroHoja t, clsMaestroHoja m = {})
+        : etiqueta(std::move(e)), largo(l), tipo(t), maestro(std::move(m)) {}
 };
 
 // A kind option of the consultation: its caption and the value its column must have ("" adds
@@ -84,16 +95,22 @@ struct clsCampoHoja {
     clsMaestroHoja maestro;   // of a Maestro field
     QString etiquetaNombre;   // the name label's object name
     bool variasLineas = false;  // a note: Enter and the arrows edit inside it
+
+    clsCampoHoja() = default;
+    clsCampoHoja(QString c, QString e, int l, ReglaCampoHoja r, clsMaestroHoja m = {}, QString nombre = {})
+        : columna(std::move(c)), etiqueta(std::move(e)), largo(l), regla(r), maestro(std::move(m)),
+          etiquetaNombre(std::move(nombre)) {}
 };
 
-// What the record window does after a delete answered yes.
-enum class TrasBorrarHoja { NuevaEntrada, Cierra };
+// What the record window does after a delete answered yes (CierraSiempre: it closes after
+// the delete whatever the answer, a new row's too).
+enum class TrasBorrarHoja { NuevaEntrada, Cierra, CierraSiempre };
 
 struct clsDefHojaAnexo {
     // the table and the grid's query
     QString tabla;
-    QStringList columnasGrid;   // read in this order: Id, Fecha, then the sheet's; "a + ' ' + b"
-                                // joins texts (Null when one is Null)
+    QStringList columnasGrid;   // read in this order: Id, Fecha, then the sheet's; "a || ' ' || b"
+                                // joins texts in the back-end's way (Null when one is Null)
     QString uniones;            // the joined master tables after the FROM table ("" none)
     QString ordenGrid;          // " Order By Fecha, Incidencia "
     // the consultation
@@ -121,9 +138,9 @@ struct clsDefHojaAnexo {
     bool preguntaBorrar = true;
     TrasBorrarHoja trasBorrar = TrasBorrarHoja::Cierra;
     bool recargaAlCerrar = false;
-    // The record window closes after every button action but the help: a delete answered no,
-    // and the new entry of F3 or of Esc, too.
-    bool cierraSiempre = false;
+    // The cancel button (1, and F3 or Esc: a new entry or its interruption) closes the record
+    // window after its action.
+    bool cancelarCierra = false;
     QVector<int> ordenTab;                   // the record fields' tab order when not theirs
 };
 

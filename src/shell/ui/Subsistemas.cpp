@@ -23,6 +23,7 @@
 #include "shell/ui/frmAcercaDe.h"
 #include "health/diseases/ui/VentanasEnfermedades.h"
 #include "health/treatments/ui/VentanasTratamientos.h"
+#include "health/prescriptions/ui/VentanasRecetas.h"
 #include "health/masters/ui/VentanasMaestrosSanidad.h"
 #include "breeding/BajasMadres.h"
 #include "breeding/ui/VentanasCria.h"
@@ -72,6 +73,7 @@ void pRegistraSubsistemas() {
     pRegistraVentanasExplotaciones();
     // Treatments: the batch dialog, the withdrawal list and the animal treatment sheet.
     pRegistraVentanasTratamientos();
+    pRegistraVentanasRecetas();
     // Diseases: the mass capture (1226) and its batch dialog.
     pRegistraVentanasEnfermedades();
     // The medicine, disease-type and veterinarian tables' record windows.
@@ -129,7 +131,8 @@ void pRegistraSubsistemas() {
     // production (1098), the destination of the production (1099), the biocides used (1100) and
     // the masters of the registers (1127, 1097, 1063, 1239, 1240 through the generic window).
     pRegistraVentanasRegistros();
-    // Annex sheets of the farm book: the incidents sheet (command 1224) and its record window.
+    // Annex sheets of the farm book: incidents (command 1224), feed purchases (1222) and medicine
+    // purchases (1223), each with its record window.
     pRegistraVentanasAnexos();
     // The medicine-waste (1229) and by-products (1232) sheets, and their masters (1230, 1231).
     pRegistraVentanasResiduos();

@@ -108,7 +108,8 @@ bool clsConsultaAnexo::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     mTipoFiltro.clear();
     const clsFiltroHojaDef f = m_hoja.filtros.value(Index);
-    if (f.tipo == FiltroHoja::Maestro) return fPonAyuda(*this, f.maestro.sqlAyuda, f.maestro.tablaAyuda, f.maestro.tipoHelp);
+    if (f.tipo == FiltroHoja::Maestro)
+        return fPonAyuda(*this, f.maestro.sqlAyuda, f.maestro.tablaAyuda, f.maestro.tipoHelp);
     if (f.tipo != FiltroHoja::CodigoAlta) return false;
     return fPonAyuda(*this, fConsultaCodigosHistorico(S("Codigo,GuiaAlta,GuiaBaja,FechaAlta,FechaBaja ")),
                      S("HistGana"), 3);

@@ -130,17 +130,17 @@ void clsFichaAnexo::pSalidaDeCampo(int i, QWidget* ahora) {
     clsFichaRegistro::pSalidaDeCampo(i, nota >= 0 ? Campo[nota] : ahora);
 }
 
-clsFichaAnexo::~clsFichaAnexo() = default;
-
 void clsFichaAnexo::closeEvent(QCloseEvent* ev) {
-    // the closing lets the consultation go: kept here to show it the change at once when its
-    // sheet says so
-    QPointer<clsConsultaAnexo> consulta = qobject_cast<clsConsultaAnexo*>(fForm.data());
+    // the consultation shows the change at once when its sheet says so (the close releases
+    // the opener)
+    QPointer<clsConsultaAnexo> c;
+    if (m_hoja.recargaAlCerrar && !m_recargada) c = qobject_cast<clsConsultaAnexo*>(fForm.data());
     clsFichaRegistro::closeEvent(ev);
-    if (m_hoja.recargaAlCerrar && consulta)
-        QTimer::singleShot(0, consulta, [consulta] {
-            if (consulta) consulta->LPRellenaGrid();
-        });
+    if (!c) return;
+    m_recargada = true;
+    QTimer::singleShot(0, c, [c] {
+        if (c) c->LPRellenaGrid();
+    });
 }
 
 void clsFichaAnexo::LPIniciaTodo() {
@@ -191,25 +191,20 @@ void clsFichaAnexo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
     QLineEdit* c = Campo.value(Index, nullptr);
     if (!c) return;
-    const clsCampoHoja& def = m_hoja.campos[Index];
-    if (def.regla == ReglaCampoHoja::Maestro && Tipo == QLatin1String("Carga")) {
-        // the stored row's name, nothing said of a code no longer there
-        QString nombre;
-        fNombreMaestroHoja(def.maestro, c->text().trimmed().toUpper(), nombre);
-        if (lblNombre[Index]) lblNombre[Index]->setText(nombre);
-        return;
-    }
-    if (!c->isEnabled() || Tipo == QLatin1String("Carga")) return;
     const QString t = c->text().trimmed();
-    switch (def.regla) {
-    case ReglaCampoHoja::Maestro: {
-        c->setText(c->text().toUpper());
-        QString nombre;
-        const bool hay = !t.isEmpty() && fNombreMaestroHoja(def.maestro, t.toUpper(), nombre);
-        if (lblNombre[Index]) lblNombre[Index]->setText(nombre);
-        if (!hay) pFalla(Tipo, Index, def.maestro.mensaje, Ack);
+    const clsCampoHoja& campo = m_hoja.campos.value(Index);
+    // a row loaded: the names of its codes, nothing refused (nor said of a code no longer there)
+    if (Tipo == QLatin1String("Carga")) {
+        if (campo.regla == ReglaCampoHoja::Maestro) fNombreMaestro(Index, t.toUpper());
         return;
     }
+    if (!c->isEnabled()) return;
+    switch (campo.regla) {
+    case ReglaCampoHoja::Maestro:
+        // required: an empty code is refused as an unknown one
+        c->setText(c->text().toUpper());
+        if (!fNombreMaestro(Index, t.toUpper())) pFalla(Tipo, Index, campo.maestro.mensaje, Ack);
+        return;
     case ReglaCampoHoja::Fecha:
         // today when empty
         if (t.isEmpty()) c->setText(QDate::currentDate().toString(S("dd/MM/yyyy")));
@@ -242,12 +237,21 @@ void clsFichaAnexo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     }
 }
 
+bool clsFichaAnexo::fNombreMaestro(int Index, const QString& codigo) {
+    QString nombre;
+    const bool hay = !codigo.isEmpty() && fNombreMaestroHoja(m_hoja.campos[Index].maestro, codigo, nombre);
+    if (QLabel* etiqueta = lblNombre.value(Index)) etiqueta->setText(hay ? nombre : QString());
+    return hay;
+}
+
 void clsFichaAnexo::LPBoton(int Index) {
+    if (Index == 3) {
+        pBorraFila();
+        return;
+    }
     QPointer<QWidget> marco = fMarco();
-    if (Index == 3) pBorraFila();
-    else clsFichaRegistro::LPBoton(Index);
-    // a save refused by a field check keeps the entry as typed
-    if (m_hoja.cierraSiempre && marco && (Index == 1 || Index == 3)) marco->close();
+    clsFichaRegistro::LPBoton(Index);
+    if (Index == 1 && m_hoja.cancelarCierra && marco) marco->close();
 }
 
 bool clsFichaAnexo::LPDataMov(int Index) {
@@ -276,19 +280,26 @@ bool clsFichaAnexo::fGuardaFila(const QStringList& columnas, const QVariantList&
 }
 
 void clsFichaAnexo::pBorraFila() {
+    const bool cierraSiempre = m_hoja.trasBorrar == TrasBorrarHoja::CierraSiempre;
     // a blank entry has no row to delete
-    if (fTieneBit(Tag, EstadoTag::Alta)) return;
+    if (fTieneBit(Tag, EstadoTag::Alta)) {
+        if (cierraSiempre) fMarco()->close();
+        return;
+    }
     if (m_hoja.preguntaBorrar &&
         fMuestraMensaje(S("¿Desea Borrar esta Ficha (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
-                        Boton::SiNo) != Boton::Si)
+                        Boton::SiNo) != Boton::Si) {
+        if (cierraSiempre) fMarco()->close();
         return;
+    }
     int error = 0;
     QString descripcion;
     if (!fBorraFilaHoja(m_hoja, ElCodigo, error, descripcion)) {
         pMensajeErrorBD(error, m_hoja.tituloFicha, descripcion);
+        if (cierraSiempre) fMarco()->close();
         return;
     }
-    if (m_hoja.trasBorrar == TrasBorrarHoja::Cierra) {
+    if (m_hoja.trasBorrar != TrasBorrarHoja::NuevaEntrada) {
         fMarco()->close();
         return;
     }

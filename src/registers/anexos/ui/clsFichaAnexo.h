@@ -18,7 +18,6 @@ class clsFichaAnexo : public clsFichaRegistro {
     Q_OBJECT
 public:
     explicit clsFichaAnexo(const clsDefHojaAnexo& hoja, QWidget* parent = nullptr);
-    ~clsFichaAnexo() override;
 
     void LPIniciaTodo() override;
     void LPCargaDatos() override;
@@ -46,5 +45,8 @@ private:
     void pCambioNota(QWidget* antes, QWidget* ahora);
     int fIndiceNota(const QWidget* w) const;
     void pMarcaOpcion();
+    // Shows beside field Index the name of its master's code; false when the code names none.
+    bool fNombreMaestro(int Index, const QString& codigo);
     const clsDefHojaAnexo& m_hoja;
+    bool m_recargada = false;
 };

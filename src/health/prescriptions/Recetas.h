@@ -1,0 +1,34 @@
+#pragma once
+// One prescription of the working farm kept by hand: the row read back for the record form,
+// whether treatments use it, and its save and delete, each one unit of work on the farm
+// connection together with the medicine purchase that goes with it.
+
+#include <QString>
+
+// What the record form holds (the date dd/mm/yyyy).
+struct tReceta {
+    QString numero, fecha, medicamento, proveedor, dps, colegiado, observaciones, excepcional;
+    double envases = 1;
+};
+
+// How a save ended.
+enum class GuardaReceta { Guardada, YaExiste, Error };
+
+// The prescription of that number in the working farm; false when there is none (or on error).
+bool fLeeReceta(const QString& numero, tReceta& receta);
+// Whether the working farm holds a prescription of that number; false too on error (see
+// the connection's last error).
+bool fExisteReceta(const QString& numero);
+// Whether a treatment of the working farm names the prescription; false with `usada` untouched
+// when the read failed.
+bool fRecetaUsada(const QString& numero, bool& usada);
+
+// Saves the prescription in one unit. A new one (`nueva`) is refused (YaExiste, nothing
+// written) when the farm holds its number by the time the unit writes; a stored one is
+// rewritten from the form, keeping its document and taking the count of the treatments that
+// name it. Either way its purchase rows are replaced by one, dated as the prescription and
+// numbered after the farm's greatest purchase. Error with the back-end's error (Jet number and
+// text); nothing is written then.
+GuardaReceta fGuardaReceta(const tReceta& receta, bool nueva, int& error, QString& descripcion);
+// Deletes the prescription and its purchase rows in the working farm, in one unit.
+bool fBorraReceta(const QString& numero, int& error, QString& descripcion);

@@ -1,0 +1,372 @@
+#include "health/prescriptions/ui/frmManRecetas.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
+#include "framework/ui/TamanoFijo.h"
+#include "health/prescriptions/Recetas.h"
+#include "health/prescriptions/Rutinas.h"
+#include "health/treatments/FicherosTratamiento.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+const QString kEntero = S("#,##0");
+enum {
+    kNumero, kFecha, kMedicamento, kDias, kSupresion, kProveedor, kDps, kColegiado, kObservaciones, kExcepcional,
+    kEnvases, kCampos
+};
+const QString kAut = S("AUT");
+}  // namespace
+
+frmManRecetas::frmManRecetas(QWidget* parent) : clsVentanaDatos(S("frmManRecetas"), parent) {
+    setWindowTitle(S("Mantenimiento manual de Recetas"));
+    pCreaBarras({0, 2, 3, 7}, false);
+    Boton[0]->setText(S("Cancelar"));
+    Boton[2]->setText(S("Aceptar"));
+    Boton[3]->setText(S("Borrar"));
+    Boton[7]->setText(S("Ayuda"));
+    auto* raiz = new QVBoxLayout(Fondo);
+    auto* titulo = new QLabel(S("Mantenimiento de Recetas"), Fondo);
+    titulo->setObjectName(S("Label1"));
+    QFont negrita = titulo->font();
+    negrita.setBold(true);
+    titulo->setFont(negrita);
+    raiz->addWidget(titulo);
+    raiz->addWidget(new QLabel(S("Introduzca los datos de las Recetas"), Fondo));
+
+    const char* const datos[kCampos] = {"NumReceta", "Fecha", "Medicamento", "", "", "Proveedor", "Dps", "Colegiado",
+                                        "Observaciones", "Excepcional", "Envases"};
+    const int largos[kCampos] = {50, 10, 4, 4, 10, 4, 75, 4, 250, 4, 14};
+    for (int i = 0; i < kCampos; ++i) {
+        QLineEdit* c = fAnadeCampo(S(datos[i]));
+        c->setObjectName(S("Campo") + QString::number(i));
+        c->setMaxLength(largos[i]);
+    }
+    Campo[kDias]->setAlignment(Qt::AlignRight);
+    Campo[kEnvases]->setAlignment(Qt::AlignRight);
+    const auto etiqueta = [&](const char* nombre) {
+        auto* l = new QLabel(Fondo);
+        l->setObjectName(S(nombre));
+        return l;
+    };
+    lblProducto = etiqueta("lblProducto");
+    lblNaturaleza = etiqueta("lblNaturaleza");
+    lblViaAdmin = etiqueta("lblViaAdmin");
+    lblProveedor = etiqueta("lblProveedor");
+    lblVeter = etiqueta("lblVeter");
+    auto* rejilla = new QGridLayout;
+    int fila = 0;
+    const auto linea = [&](const char* rotulo, QWidget* campo, QLabel* descripcion = nullptr) {
+        auto* r = new QLabel(S(rotulo), Fondo);
+        r->setBuddy(campo);
+        rejilla->addWidget(r, fila, 0);
+        rejilla->addWidget(campo, fila, 1);
+        if (descripcion) rejilla->addWidget(descripcion, fila, 2);
+        ++fila;
+    };
+    linea("Nº. Receta.............:", Campo[kNumero]);
+    linea("Fecha.....................:", Campo[kFecha]);
+    linea("Medicamento.........:", Campo[kMedicamento], lblProducto);
+    linea("Naturaleza............:", lblNaturaleza);
+    linea("Administración........:", lblViaAdmin);
+    linea("Dias de Supresión..:", Campo[kDias]);
+    linea("Fecha Supresión....:", Campo[kSupresion]);
+    linea("Proveedor.............:", Campo[kProveedor], lblProveedor);
+    linea("Dosificación...........:", Campo[kDps]);
+    linea("Colegiado..............:", Campo[kColegiado], lblVeter);
+    linea("Nº de Envases.....:", Campo[kEnvases]);
+    linea("Obsrvaciones.........:", Campo[kObservaciones]);
+    chkExcep = new QCheckBox(S("Excepcional"), Fondo);
+    chkExcep->setObjectName(S("chkExcep"));
+    rejilla->addWidget(chkExcep, fila++, 1);
+    rejilla->setColumnStretch(2, 1);
+    raiz->addLayout(rejilla);
+    raiz->addStretch();
+    Campo[kExcepcional]->hide();
+    pCierraCampos();
+    ElUltimo->hide();
+    pOrdenCampos({kNumero, kFecha, kMedicamento, kDias, kSupresion, kProveedor, kDps, kColegiado, kEnvases,
+                  kObservaciones});
+    // the box comes after the last stop and is used with the mouse
+    chkExcep->setFocusPolicy(Qt::ClickFocus);
+    connect(chkExcep, &QCheckBox::clicked, this, [this](bool marcado) { Campo[kExcepcional]->setText(marcado ? S("S") : S("N")); });
+}
+
+void frmManRecetas::pCarga() {
+    setFixedSize(fPixeles(6030), fPixeles(6225));
+    pCentraForm(this);
+    if (leLlaman && fForm) fForm->setEnabled(false);
+    if (mNumero.trimmed().isEmpty()) {
+        ElCodigo = S(" Where NumReceta IS NULL ");
+        Tag = EstadoTag::Alta;
+        LPIniciaTodo();
+    } else {
+        ElCodigo = S(" Where NumReceta = ") + fEntreComillas(mNumero.trimmed());
+        Tag = 0;
+        LPCargaDatos();
+    }
+}
+
+void frmManRecetas::LPIniciaTodo() {
+    m_nueva = true;
+    Campo[kNumero]->setEnabled(true);
+    for (QLineEdit* c : Campo) c->clear();
+    for (QLabel* l : {lblProducto, lblNaturaleza, lblProveedor}) l->clear();
+    chkExcep->setChecked(false);
+}
+
+void frmManRecetas::LPCargaDatos() {
+    m_nueva = false;
+    Campo[kNumero]->setEnabled(false);
+    tReceta r;
+    if (!fLeeReceta(mNumero, r)) {
+        if (gConFiches().fUltimoError() != ErrorBD::Ninguno)
+            pMensajeErrorBD(gConFiches().fUltimoError(), S("Tratamientos (Form Load)"), gConFiches().fUltimaDescripcion());
+        return;
+    }
+    Campo[kNumero]->setText(r.numero);
+    Campo[kFecha]->setText(r.fecha);
+    Campo[kMedicamento]->setText(r.medicamento);
+    Campo[kProveedor]->setText(r.proveedor);
+    Campo[kDps]->setText(r.dps);
+    Campo[kColegiado]->setText(r.colegiado);
+    Campo[kObservaciones]->setText(r.observaciones);
+    Campo[kExcepcional]->setText(r.excepcional);
+    Campo[kEnvases]->setText(fFormatoNumero(r.envases, gSesion().formatoCantidad));
+    for (int i = 0; i < kCampos; ++i) {
+        bool ok = true;
+        LPVerifCampo(S("Carga"), i, ok);
+    }
+    chkExcep->setChecked(r.excepcional.toUpper() == QLatin1String("S"));
+}
+
+void frmManRecetas::pRechazo(const QString& mensaje) {
+    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+bool frmManRecetas::fNombre(const QString& sql, const QString& codigo, QLabel* etiqueta) {
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!gConTablas().fPrimeraFila(sql, {codigo}, fila, hay) || !hay) {
+        etiqueta->clear();
+        return false;
+    }
+    etiqueta->setText(fila.value(0).toString().trimmed());
+    return true;
+}
+
+void frmManRecetas::pFechaSupresion(double dias) {
+    const QDate d = fFechaDeTexto(Campo[kFecha]->text().trimmed());
+    if (d.isValid()) Campo[kSupresion]->setText(d.addDays(qint64(dias)).toString(S("dd/MM/yyyy")));
+}
+
+void frmManRecetas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c) return;
+    const bool carga = Tipo == QLatin1String("Carga");
+    if (!c->isEnabled() && !carga) return;
+    const QString t = c->text().trimmed();
+    // a stored row is shown as it is: its checks fill the boxes, their refusals are not told
+    const auto falla = [&](const QString& m) {
+        if (!carga) pRechazo(m);
+        Ack = false;
+    };
+    switch (Index) {
+    case kNumero:
+        if (!c->isEnabled() || carga) return;
+        if (!t.isEmpty()) {
+            if (fExisteReceta(t)) return falla(S("Nº de receta ya introducida"));
+            if (gConFiches().fUltimoError() != ErrorBD::Ninguno) {
+                Ack = false;
+                pMensajeErrorBD(gConFiches().fUltimoError(), S("Mantenimiento Recetas"), gConFiches().fUltimaDescripcion());
+            }
+            return;
+        }
+        if (fMuestraMensaje(S("Este campo no puede ser vacio, o desea que el sistema la genere automáticamente (S/N)?"),
+                            S("Atención"), Icono::Aviso, QString(), QString(), Boton::SiNo) == Boton::Si) {
+            c->setText(kAut);
+            return;
+        }
+        return falla(S("Este campo no puede ser vacio"));
+    case kFecha: {
+        QString texto = t.isEmpty() ? QDate::currentDate().toString(S("dd/MM/yyyy")) : t;
+        bool correcto = false;
+        pValidaFecha(texto, correcto);
+        if (!correcto || !fFechaDeTexto(texto).isValid()) return falla(S("Formato de Fecha no válido"));
+        c->setText(texto);
+        return;
+    }
+    case kMedicamento: {
+        if (t.isEmpty()) return falla(S("Este dato es obligatorio"));
+        QVector<QVariant> fila;
+        bool hay = false;
+        if (!gConTablas().fPrimeraFila(S("SELECT Medicamentos.Descripcion, Medicamentos.Naturaleza, Medicamentos.Proveedor, "
+                                         "Medicamentos.DiasEspera, ViasAdmin.Nombre FROM Medicamentos LEFT OUTER JOIN "
+                                         "ViasAdmin ON ViasAdmin.Codigo = Medicamentos.Via WHERE Medicamentos.Codigo = ?"),
+                                       {t}, fila, hay) ||
+            !hay) {
+            lblProducto->clear();
+            return falla(S("Este producto no existe"));
+        }
+        lblProducto->setText(fila[0].toString().trimmed());
+        lblNaturaleza->setText(fila[1].toString().trimmed());
+        if (Campo[kProveedor]->text().trimmed().isEmpty()) Campo[kProveedor]->setText(fila[2].toString().trimmed());
+        const double espera = fila[3].toDouble();
+        if (Campo[kDias]->text().trimmed().isEmpty()) Campo[kDias]->setText(fFormatoNumero(espera, kEntero));
+        if (!fila[4].isNull() && !fila[4].toString().trimmed().isEmpty()) lblViaAdmin->setText(fila[4].toString().trimmed());
+        pFechaSupresion(espera);
+        return;
+    }
+    case kDias: {
+        if (t.isEmpty()) c->setText(S("0"));
+        double v = 0;
+        if (!fNumeroTecleado(c->text(), v)) return falla(S("este dato debe ser numérico"));
+        c->setText(fFormatoNumero(v, kEntero));
+        pFechaSupresion(v);
+        return;
+    }
+    case kProveedor:
+        if (t.isEmpty()) return falla(S("Este dato es obligatorio"));
+        if (!fNombre(S("SELECT Nombre FROM Proveedor WHERE Codigo = ?"), t, lblProveedor))
+            return falla(S("Este codigo no existe"));
+        return;
+    case kColegiado: {
+        if (t.isEmpty()) return falla(S("El colegiado es un dato obligatorio"));
+        const bool existe = fNombre(S("SELECT Nombre FROM Veterinarios WHERE Codigo = ?"), t, lblVeter);
+        if (!carga && Campo[kNumero]->text() == kAut) {
+            Campo[kNumero]->setText(fNuevoNumReceta(t, Campo[kFecha]->text().trimmed()));
+            // the number made is checked as a typed one would be
+            if (!existe) return falla(S("Este codigo no existe"));
+            if (Campo[kNumero]->text().trimmed().isEmpty()) Ack = false;
+            return;
+        }
+        if (!existe) falla(S("Este codigo no existe"));
+        return;
+    }
+    case kEnvases: {
+        if (t.isEmpty()) c->setText(S("1"));
+        double v = 0;
+        if (!fNumeroTecleado(c->text(), v)) return falla(S("este dato debe ser numérico"));
+        c->setText(fFormatoNumero(v, kEntero));
+        if (fValorNumero(c->text()) == 0) return falla(S("debe ser un valor mayor que 0"));
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+bool frmManRecetas::fAyudaCampo(int Index) {
+    mTipoFiltro.clear();
+    TipoAyuda.clear();
+    switch (Index) {
+    case kMedicamento:
+    case kProveedor:
+    case kColegiado: {
+        const char* tabla = Index == kMedicamento ? "Medicamentos" : Index == kProveedor ? "Proveedor" : "Veterinarios";
+        SQLAyuda = S("Select * From ") + S(tabla);
+        TablaAyuda = S(tabla);
+        TipoHelp = 2;
+        return true;
+    }
+    case kDias:
+    case kEnvases:
+        mTipoFiltro = S("N");
+        return false;
+    default:
+        return false;
+    }
+}
+
+void frmManRecetas::LPBoton(int Index) {
+    switch (Index) {
+    case 0:
+        if (QWidget* m = fMarco()) m->close();
+        return;
+    case 2: {
+        for (int i = 0; i < kCampos; ++i) {
+            bool ok = true;
+            LPVerifCampo(S("Actua"), i, ok);
+            if (!ok) {
+                if (Campo[i]->isEnabled() && Campo[i]->isVisible()) Campo[i]->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+        tReceta r;
+        r.numero = Campo[kNumero]->text().trimmed();
+        r.fecha = Campo[kFecha]->text().trimmed();
+        r.medicamento = Campo[kMedicamento]->text().trimmed();
+        r.proveedor = Campo[kProveedor]->text().trimmed();
+        r.dps = Campo[kDps]->text();
+        r.colegiado = Campo[kColegiado]->text().trimmed();
+        r.observaciones = Campo[kObservaciones]->text();
+        r.excepcional = Campo[kExcepcional]->text().trimmed();
+        r.envases = fValorNumero(Campo[kEnvases]->text());
+        int error = 0;
+        QString descripcion;
+        switch (fGuardaReceta(r, m_nueva, error, descripcion)) {
+        case GuardaReceta::Guardada:
+            if (QWidget* m = fMarco()) m->close();
+            return;
+        case GuardaReceta::YaExiste:
+            // saved by another user meanwhile, or a made number the farm already held
+            pRechazo(S("Nº de receta ya introducida"));
+            Campo[kNumero]->setFocus(Qt::OtherFocusReason);
+            return;
+        case GuardaReceta::Error:
+            pMensajeErrorBD(error, S("Mantenimiento Recetas"), descripcion);
+            return;
+        }
+        return;
+    }
+    case 3: {
+        if (m_nueva) return;
+        const QString numero = Campo[kNumero]->text().trimmed();
+        bool usada = false;
+        if (!fRecetaUsada(numero, usada)) {
+            fMuestraMensaje(gConFiches().fUltimaDescripcion(), S("Atención"), Icono::Aviso, S("ExisteMov"), QString(),
+                            Boton::Aceptar);
+            return;
+        }
+        if (usada) {
+            fMuestraMensaje(S("Receta Utilizada, imposible su borrado "), S("Atención"), Icono::Aviso, QString(), QString(),
+                            Boton::Aceptar);
+            return;
+        }
+        if (fMuestraMensaje(S("¿Esta seguro de borrar esta receta (S/N)?"), S("Atención"), Icono::Aviso, QString(),
+                            QString(), Boton::SiNo) != Boton::Si)
+            return;
+        int error = 0;
+        QString descripcion;
+        if (!fBorraReceta(numero, error, descripcion)) {
+            pMensajeErrorBD(error, S("Mantenimiento Recetas"), descripcion);
+            return;
+        }
+        if (QWidget* m = fMarco()) m->close();
+        return;
+    }
+    case 7: pBotonEstandar(this, nullptr, Index, kCampos - 1); return;
+    default: return;
+    }
+}
+
+frmManRecetas* frmManRecetas::fAbre(QWidget* opener, const QString& numero) {
+    auto* v = new frmManRecetas;
+    v->fForm = opener;
+    v->leLlaman = opener != nullptr;
+    v->mNumero = numero.trimmed();
+    v->pCarga();
+    v->pMuestra();
+    return v;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// "Mantenimiento manual de Recetas": one prescription of the working farm kept by hand, with
+// its medicine purchase. The opener gives the number of the prescription to change (empty for
+// a new one) through fAbre, which loads and shows the window.
+
+#include <QString>
+
+#include "framework/ui/clsVentanaDatos.h"
+
+class QCheckBox;
+class QLabel;
+
+class frmManRecetas : public clsVentanaDatos {
+    Q_OBJECT
+public:
+    explicit frmManRecetas(QWidget* parent = nullptr);
+
+    QString mNumero;  // the prescription to change; empty for a new one
+
+    void pCarga() override;
+    void LPIniciaTodo() override;
+    void LPCargaDatos() override;
+    // 0 closes, 2 saves, 3 deletes, 7 opens the lookup of the focused field.
+    void LPBoton(int Index) override;
+    void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    bool fAyudaCampo(int Index) override;
+    clsTablaBD* fTablaDatos() override { return nullptr; }
+
+    // Opens the form on the prescription `numero` (empty: a new one), as a child of `opener`,
+    // which it disables while it is open.
+    static frmManRecetas* fAbre(QWidget* opener, const QString& numero);
+
+    QLabel* lblProducto = nullptr;
+    QLabel* lblNaturaleza = nullptr;
+    QLabel* lblViaAdmin = nullptr;
+    QLabel* lblProveedor = nullptr;
+    QLabel* lblVeter = nullptr;
+    QCheckBox* chkExcep = nullptr;
+
+private:
+    void pRechazo(const QString& mensaje);
+    bool fNombre(const QString& sql, const QString& codigo, QLabel* etiqueta);
+    void pFechaSupresion(double dias);
+    bool m_nueva = true;
+};

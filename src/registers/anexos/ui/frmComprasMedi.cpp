@@ -1,0 +1,9 @@
+#include "registers/anexos/ui/frmComprasMedi.h"
+
+#include "registers/anexos/ComprasMedica.h"
+
+frmConsCompraMedica::frmConsCompraMedica(QWidget* parent) : clsConsultaAnexo(fHojaComprasMedica(), parent) {}
+
+clsFichaRegistro* frmConsCompraMedica::fNuevaFicha() { return new frmComprasMedi; }
+
+frmComprasMedi::frmComprasMedi(QWidget* parent) : clsFichaAnexo(fHojaComprasMedica(), parent) {}
