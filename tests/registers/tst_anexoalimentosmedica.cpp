@@ -524,20 +524,13 @@ private slots:
         clsPresentacionPrueba informes;
         QPointer<frmConsCompras> v = fConsulta<frmConsCompras>(1222);
         QVERIFY(v);
-        registros::pPeriodo(S("01/03/2010"), S("31/03/2010"), true);
-        registros::pAccion(v, 7);
-        QCOMPARE(informes.informes.size(), 1);
+        QString error;
+        QVERIFY2(registros::fAnexoMarzo(v, informes, 0, m_salida.path(), S("registers/impresos/LHojaAlimentos.txt"),
+                                        {S("ALB-1"), S("ALB-2"), S("ALB%3")}, {S("FEB"), S("ABR"), S("OTRA")}, error),
+                 qPrintable(error));
         const clsMotorInforme& m = informes.informes[0]->motor;
         QCOMPARE(m.parametros.value(S("CodExplotacion")).toString(), S("ES240890000123"));
         QCOMPARE(m.parametros.value(S("Comunidad")).toString(), S("7"));
-        int paginas = 0;
-        QString error;
-        const QString texto = informes.fTexto(0, m_salida.path(), &paginas);
-        QVERIFY2(fComparaPaginas(fRutaPrueba(S("registers/impresos/LHojaAlimentos.txt")), texto, 1, error),
-                 qPrintable(error));
-        QCOMPARE(paginas, 1);
-        for (const char* d : {"ALB-1", "ALB-2", "ALB%3"}) QVERIFY2(texto.contains(S(d)), d);
-        for (const char* d : {"FEB", "ABR", "OTRA"}) QVERIFY2(!texto.contains(S(d)), d);
         QVERIFY(guion.dialogos().isEmpty());
         v->close();
     }
@@ -741,16 +734,10 @@ private slots:
         const QString texto2 = informes.fTexto(1, m_salida.path());
         QVERIFY(texto2.contains(S("REC-1")) && texto2.contains(S("ABR")) && !texto2.contains(S("REC-2")));
         // the annex of March
-        registros::pPeriodo(S("01/03/2010"), S("31/03/2010"), true);
-        registros::pAccion(v, 7);
-        QCOMPARE(informes.informes.size(), 3);
-        QCOMPARE(informes.informes[2]->motor.parametros.value(S("CodExplotacion")).toString(), S("ES240890000123"));
-        const QString anexo = informes.fTexto(2, m_salida.path(), &paginas);
-        QVERIFY2(fComparaPaginas(fRutaPrueba(S("registers/impresos/LHojaMedica.txt")), anexo, 1, error),
+        QVERIFY2(registros::fAnexoMarzo(v, informes, 2, m_salida.path(), S("registers/impresos/LHojaMedica.txt"),
+                                        {S("REC-1"), S("REC-2"), S("ZZ01")}, {S("FEB"), S("ABR"), S("OTRA")}, error),
                  qPrintable(error));
-        QCOMPARE(paginas, 1);
-        for (const char* d : {"REC-1", "REC-2", "ZZ01"}) QVERIFY2(anexo.contains(S(d)), d);
-        for (const char* d : {"FEB", "ABR", "OTRA"}) QVERIFY2(!anexo.contains(S(d)), d);
+        QCOMPARE(informes.informes[2]->motor.parametros.value(S("CodExplotacion")).toString(), S("ES240890000123"));
         QVERIFY(guion.dialogos().isEmpty());
         v->close();
     }

@@ -266,20 +266,14 @@ private slots:
         clsPresentacionPrueba informes;
         QPointer<frmConsGestionResi> v = fConsulta();
         QVERIFY(v);
-        registros::pPeriodo(S("01/03/2010"), S("31/03/2010"), true);
-        registros::pAccion(v, 7);
-        QCOMPARE(informes.informes.size(), 1);
+        QString error;
+        QVERIFY2(registros::fAnexoMarzo(v, informes, 0, m_salida.path(), S("registers/impresos/LHojaGestionResi.txt"),
+                                        {S("Albarán 101"), S("Albarán 102"), S("ALB-X")},
+                                        {S("ALB-FEB"), S("ABR"), S("OTRA")}, error),
+                 qPrintable(error));
         const clsMotorInforme& m = informes.informes[0]->motor;
         QCOMPARE(m.parametros.value(S("CodExplotacion")).toString(), S("ES240890000123"));
         QCOMPARE(m.parametros.value(S("Comunidad")).toString(), S("7"));
-        int paginas = 0;
-        QString error;
-        const QString texto = informes.fTexto(0, m_salida.path(), &paginas);
-        QVERIFY2(fComparaPaginas(fRutaPrueba(S("registers/impresos/LHojaGestionResi.txt")), texto, 1, error),
-                 qPrintable(error));
-        QCOMPARE(paginas, 1);
-        for (const char* d : {"Albarán 101", "Albarán 102", "ALB-X"}) QVERIFY2(texto.contains(S(d)), d);
-        for (const char* d : {"ALB-FEB", "ABR", "OTRA"}) QVERIFY2(!texto.contains(S(d)), d);
         QVERIFY(guion.dialogos().isEmpty());
         v->close();
     }

@@ -196,15 +196,10 @@ private slots:
         QCOMPARE(m2.mSeleccion, S("  {SaliSubProd.Documento} like '*DC*'  And  {SaliSubProd.Naturaleza} = '0001'  and "
                                   "{SaliSubProd.IdExp} = '99'"));
         // the annex of March
-        registros::pPeriodo(S("01/03/2010"), S("31/03/2010"), true);
-        registros::pAccion(v, 7);
-        QCOMPARE(informes.informes.size(), 3);
-        const QString texto = informes.fTexto(2, m_salida.path(), &paginas);
-        QVERIFY2(fComparaPaginas(fRutaPrueba(S("registers/impresos/LHojaSaliSubProd.txt")), texto, 1, error),
+        QVERIFY2(registros::fAnexoMarzo(v, informes, 2, m_salida.path(), S("registers/impresos/LHojaSaliSubProd.txt"),
+                                        {S("DC-101"), S("DC-102"), S("XDC-1")}, {S("DC-FEB"), S("DC-ABR"), S("OTRA")},
+                                        error),
                  qPrintable(error));
-        QCOMPARE(paginas, 1);
-        for (const char* d : {"DC-101", "DC-102", "XDC-1"}) QVERIFY2(texto.contains(S(d)), d);
-        for (const char* d : {"DC-FEB", "DC-ABR", "OTRA"}) QVERIFY2(!texto.contains(S(d)), d);
         QVERIFY(guion.dialogos().isEmpty());
         v->close();
     }

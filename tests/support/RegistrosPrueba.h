@@ -9,8 +9,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "RutasPrueba.h"
 #include "UsuarioPrueba.h"
 #include "clsAnfitrionPrueba.h"
+#include "clsGranjaCertificacion.h"
+#include "clsLibroPrueba.h"
 #include "framework/ui/FFechas.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
@@ -84,6 +87,32 @@ inline void pPeriodo(const QString& desde, const QString& hasta, bool acepta = t
                 d->Command1->click();
             }
     });
+}
+// The annex of March 2010 printed from the consultation's panel, the period prompt answered, as
+// listing `n` of those kept: its one page equal to the reference `referencia` (beside the tests),
+// holding every text of `dentro` and none of `fuera`. False with what differs in `error`.
+inline bool fAnexoMarzo(clsConsultaRegistro* v, const clsPresentacionPrueba& informes, int n, const QString& salida,
+                        const QString& referencia, const QStringList& dentro, const QStringList& fuera,
+                        QString& error) {
+    pPeriodo(QStringLiteral("01/03/2010"), QStringLiteral("31/03/2010"), true);
+    pAccion(v, 7);
+    if (informes.informes.size() != n + 1) {
+        error = QStringLiteral("listings kept: %1").arg(informes.informes.size());
+        return false;
+    }
+    int paginas = 0;
+    const QString texto = informes.fTexto(n, salida, &paginas);
+    if (!fComparaPaginas(fRutaPrueba(referencia), texto, 1, error)) return false;
+    error.clear();
+    if (paginas != 1) {
+        error = QStringLiteral("pages: %1").arg(paginas);
+        return false;
+    }
+    for (const QString& d : dentro)
+        if (!texto.contains(d)) error += QStringLiteral(" missing: ") + d;
+    for (const QString& d : fuera)
+        if (texto.contains(d)) error += QStringLiteral(" not wanted: ") + d;
+    return error.isEmpty();
 }
 
 }  // namespace registros
