@@ -29,6 +29,7 @@
 #include "clsLibroPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Globales.h"
+#include "common/clsRegistroVentanas.h"
 #include "health/diseases/ConsultaEnfermedades.h"
 #include "health/diseases/LibroEnfermedades.h"
 #include "health/diseases/ui/VentanasEnfermedades.h"
@@ -796,7 +797,44 @@ private slots:
         QVERIFY(!texto.contains(S("XS03")));
         QVERIFY(!texto.contains(S("01/01/1900")));
         QVERIFY(texto.contains(S("GRANJA 1")) || texto.contains(S("ES000001")));
-        QCOMPARE(fCuentaFilas(gConFiches2(), S("tmpEnfermedades")), 2);
+        // the work table holds the grid's rows, in its order
+        QStringList tabla;
+        for (const QStringList& f : fFilasTexto(gConFiches2(), S("SELECT codigo, Fecha, Enfermedad FROM tmpEnfermedades "
+                                                                 "ORDER BY Fecha, codigo")))
+            tabla << f.value(0) + QLatin1Char('|') + f.value(1) + QLatin1Char('|') + f.value(2).section(QLatin1Char('|'), 0, 0).trimmed();
+        QCOMPARE(tabla, fFilasGrid(w));
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // "Ir ficha Animal": the census card of an animal in the census, else its history card.
+    void fichaAnimal() {
+        static QVector<clsPeticionVentana> pedidas;
+        pedidas.clear();
+        for (const char* v : {"fGanado", "frmHistor"})
+            clsRegistroVentanas::pRegistra(S(v), [](const clsPeticionVentana& p) -> QObject* {
+                pedidas << p;
+                return nullptr;
+            });
+        clsMensajesGuion guion;
+        pHistoria(S("ES'01"), QDate(2024, 1, 10));
+        pHistoria(S("ES02"), QDate(2024, 1, 10));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, FechaAlt, FechaNac, Macho) "
+                                        "VALUES ('ES''01', '0001', '01', ?, ?, 'M')"),
+                                      {QDate(2024, 1, 10), QDate(2023, 1, 1)}));
+        pEnfermedad(S("ES'01"), QDate(2024, 3, 1), S("E001"));
+        pEnfermedad(S("ES02"), QDate(2024, 3, 2), S("E001"));
+        frmConstEnfermedades* w = fAbre();
+        pMuestra(w);
+        for (int fila : {0, 1}) {
+            QVERIFY(usuario::fClicEn(w->elgrid, w->elgrid->fModelo()->fIndiceDe(fila, C::Codigo)));
+            pPulsa(w, kFicha);
+        }
+        for (const char* v : {"fGanado", "frmHistor"}) clsRegistroVentanas::pQuita(S(v));
+        QCOMPARE(pedidas.size(), 2);
+        QCOMPARE(pedidas[0].ventana, S("fGanado"));
+        QCOMPARE(pedidas[0].ElCodigo, S(" Where codigo = 'ES''01' and IdExp = '01'"));
+        QCOMPARE(pedidas[1].ventana, S("frmHistor"));
+        QCOMPARE(pedidas[1].ElCodigo, S(" And codigo = 'ES02'"));
         QVERIFY(guion.dialogos().isEmpty());
     }
 
