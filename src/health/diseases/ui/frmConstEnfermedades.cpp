@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/Globales.h"
@@ -207,8 +208,11 @@ void frmConstEnfermedades::pCarga() {
     TaskPanel->fAnadeTexto(g, S("Modificaciones Masivas:"));
     TaskPanel->fAnadeControl(g, panelModif);
     TaskPanel->fAnadeEnlace(g, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
-    TaskPanel->fAnadeEnlace(g, S("Imprimir ANEXO XV HOJA DE ENFERMEDADES INFECCIOSAS Y PARASITARIAS"),
-                            fIconoRecurso(S("Libro")));
+    const int libro = TaskPanel->fAnadeEnlace(g, S("Imprimir ANEXO XV HOJA DE ENFERMEDADES INFECCIOSAS Y PARASITARIAS"),
+                                              fIconoRecurso(S("Libro")));
+    // the book's long caption on two lines, so that the panel leaves the grid its room
+    if (auto* b = qobject_cast<QToolButton*>(TaskPanel->fWidgetItem(g, libro)))
+        b->setText(S("Imprimir ANEXO XV HOJA DE ENFERMEDADES\nINFECCIOSAS Y PARASITARIAS"));
     TaskPanel->fAnadeEnlace(g, S("Ir ficha Animal"), fIconoRecurso(S("HISTORICOCROTAL")));
     TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
     TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
