@@ -394,7 +394,7 @@ private slots:
         QVERIFY(f->lblEnferme[2]->isChecked());
     }
 
-    // Delete from the form: the question, the row gone, the form closed.
+    // Delete from the form opened by "Modificar": the question, the row gone, the form closed.
     void fichaBorra() {
         clsMensajesGuion guion;
         pHistoria(S("ES01"), QDate(2024, 1, 10));
@@ -402,8 +402,12 @@ private slots:
         pEnfermedad(S("ES01"), QDate(2024, 3, 2), S("E001"));
         frmConstEnfermedades* w = fAbre();
         pMuestra(w);
-        frmManEnfermedades* f = fModifica(w, 1);
+        // "Modificar" on the focused row
+        QVERIFY(usuario::fClicEn(w->elgrid, w->elgrid->fModelo()->fIndiceDe(1, C::Codigo)));
+        pPulsa(w, kModificar);
+        frmManEnfermedades* f = registros::fFicha<frmManEnfermedades>();
         QVERIFY(f);
+        QCOMPARE(f->Campo[1]->text(), S("02/03/2024"));
         guion.pEncola(Boton::Si);
         usuario::pClic(f->Boton[3]);
         QCOMPARE(guion.textos(), QStringList{S("¿Desea Borrar esta Ficha (S/N)?")});
