@@ -86,17 +86,6 @@ void pCondiciones(const tFiltroEnfermedades& f, clsCondicionesConsulta& c) {
     if (!f.muerte.isEmpty()) c.pCondicion(S(" C.EsMuerte = ? "), {f.muerte});
 }
 
-void pDatosExplotacion(QString& oficial, QString& responsable) {
-    QVector<QVector<QVariant>> filas;
-    long n = 1;
-    if (gConEmpresas().fDameMatriz(S("SELECT Codigo_oficial, NombreResp FROM Explotaciones WHERE Id = ?"),
-                                   {QString::number(fExplotacionActual().toInt())}, filas, n) &&
-        !filas.isEmpty()) {
-        oficial = filas[0].value(0).toString().trimmed();
-        responsable = filas[0].value(1).toString().trimmed();
-    }
-}
-
 QString fCondicionClave() { return S(" WHERE Codigo = ? AND Fecha = ? AND TipEnfermedad = ? AND IdExp = ?"); }
 QVariantList fValoresClave(const tClaveEnfermedad& k, const QString& farm) {
     return {k.codigo.trimmed(), k.fecha, k.tipo.trimmed(), farm};
@@ -270,7 +259,7 @@ bool fImprimeListadoEnfermedades(const tFiltroEnfermedades& filtro, const QStrin
     pMontaCriterioEnfermedades(filtro, sql, valores);
     if (!fLlenaTablaTrabajoConsulta(S("tmpEnfermedades"), kTmpEnfermedades, kCamposTmp, sql, valores, error)) return false;
     QString oficial, responsable;
-    pDatosExplotacion(oficial, responsable);
+    pOficialResponsable(oficial, responsable);
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma() + S("/LLisEnferAni.RPT");
     if (!rutaExporta.isEmpty()) {
