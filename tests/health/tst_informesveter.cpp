@@ -4,7 +4,7 @@
 // report (no number used), every farm of the programme with one report and one print each, the
 // farms skipped, the missing farm list and counter, the report's pages against the reference
 // beside this test, all or nothing when a mark is refused or the process is killed before its
-// commit, and two processes generating one farm's report at once.
+// commit, a farm file that does not open, and two processes generating one farm's report at once.
 //
 // The program re-invokes itself: tst_informesveter --genera <folder> <certificate> (stops at
 // that certificate until killed), --carrera <folder>.
@@ -437,6 +437,34 @@ private slots:
         QCOMPARE(fContador(S("02")), S("00000"));
         QVERIFY(w->isVisible());
         QVERIFY(gConFiches().fEsPrincipal());
+    }
+
+    void ficheroQueNoAbreTerminaLaTanda() {
+        pCertificado(QLatin1Char('A'), D(2, 3), S("00001"), {S("ES01")});
+        pCertificado(QLatin1Char('A'), D(2, 3), S("00001"), {S("ES21")}, S("02"));
+        // farm 02's file (its schema on the server) out of its place
+        const QString ruta = g().fDatos().fRuta(S("Fiches02.db"));
+        const auto aparta = [&](bool fuera) {
+            if (g().fEsServidor())
+                return gConDatos().fEjecuta(fuera ? S("ALTER SCHEMA f02 RENAME TO f02x") : S("ALTER SCHEMA f02x RENAME TO f02"));
+            return fuera ? QFile::rename(ruta, ruta + S(".x")) : QFile::rename(ruta + S(".x"), ruta);
+        };
+        QVERIFY(aparta(true));
+        frmGenCerVeter* w = fAbre();
+        QVERIFY(w);
+        w->chkMasiva->setChecked(true);
+        m_e.guion->pEncola(Boton::Aceptar);
+        w->Boton[2]->click();
+        const QStringList textos = m_e.guion->textos();
+        QVERIFY(aparta(false));
+        QCOMPARE(textos, QStringList{S("Se ha producido un error no interceptable:  3044 No se puede abrir el fichero de la "
+                                       "explotación 02")});
+        QCOMPARE(m_e.guion->dialogos().first().titulo, S("ERROR"));
+        QCOMPARE(fFilas(S("SELECT NumReg FROM CabeAltCertiVeter")), QVector<QStringList>{{S("00001")}});
+        QCOMPARE(m_e.presentacion->informes.size(), 1);
+        QCOMPARE(fFilas(S("SELECT COUNT(*) FROM CabeAltCertiVeter"), {}, S("02")), QVector<QStringList>{{S("0")}});
+        QCOMPARE(fContador(S("02")), S("00000"));
+        QVERIFY(w->isVisible());
     }
 
     void generacionMuertaNoDejaNada() {
