@@ -36,8 +36,13 @@ frmGenCerVeter::frmGenCerVeter(QWidget* parent) : clsVentanaDatos(S("frmGenCerVe
 void frmGenCerVeter::pConstruye() {
     setWindowTitle(S("Generación Informe Veterinario"));
     QVBoxLayout* fondo = fFondoConTitulos(this, S("Program de Certificación de Carne"), S("Generación Informe Veterinario"));
+    // the fixed size holds the fields, the options and both progress bars
+    layout()->setContentsMargins(0, 0, 0, 0);
+    fondo->setContentsMargins(8, 6, 8, 6);
+    fondo->setSpacing(4);
     auto* fechas = new QGroupBox(Fondo);
     auto* f = new QVBoxLayout(fechas);
+    f->setContentsMargins(8, 4, 8, 4);
     f->addWidget(new QLabel(S("Fecha de Acotación (D/H)...:"), fechas));
     auto* desdeHasta = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
@@ -58,6 +63,7 @@ void frmGenCerVeter::pConstruye() {
 
     auto* salida = new QGroupBox(S("Salida de Informe "), Fondo);
     auto* s = new QHBoxLayout(salida);
+    s->setContentsMargins(8, 2, 8, 2);
     for (int i = 0; i < 2; ++i) {
         Option1[i] = new QRadioButton(i == 0 ? S("Impresora") : S("Pantalla"), salida);
         Option1[i]->setObjectName(S("Option1_%1").arg(i));
@@ -70,6 +76,10 @@ void frmGenCerVeter::pConstruye() {
     ProgreEmpre->setObjectName(S("ProgreEmpre"));
     Progreso = new QProgressBar(Fondo);
     Progreso->setObjectName(S("Progreso"));
+    for (QProgressBar* b : {ProgreEmpre, Progreso}) {
+        b->setTextVisible(false);
+        b->setFixedHeight(12);
+    }
     fondo->addWidget(ProgreEmpre);
     fondo->addWidget(Progreso);
     fondo->addStretch();
