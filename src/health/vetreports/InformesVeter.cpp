@@ -6,6 +6,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "masters/Explotaciones.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/DialectoSQL.h"
 #include "platform/TiposBD.h"
@@ -206,8 +207,9 @@ bool fGeneraInformesVeter(tGeneracionVeter& g) {
     const int total = int(m.size());
     if (g.progresoExplotaciones) g.progresoExplotaciones(0, total);
     for (int i = 0; i < total; ++i) {
-        const QString farm = m[i].value(0).toString().trimmed();
-        if (fCertifica(farm)) {
+        // the farm code as its file and its rows name it ("1" is farm "01")
+        const QString farm = fCodigoFicheroExplotacion(m[i].value(0).toString());
+        if (!farm.isEmpty() && fCertifica(farm)) {
             QString numero;
             const ResultadoVeter r = fGeneraInformeExplotacion(farm, g, numero);
             if (r == ResultadoVeter::Fallo) return false;
