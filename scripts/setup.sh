@@ -10,7 +10,7 @@ PACKAGES=(cmake ninja-build ccache g++ pkg-config
   qt6-serialport-dev qt6-translations-l10n libgl-dev lld
   libxlsxwriter-dev libminizip-dev libfreexl-dev mdbtools-dev libcurl4-openssl-dev
   libbenchmark-dev libsqlite3-dev poppler-utils fonts-dejavu-core postgresql xvfb xauth xdotool imagemagick
-  sqlite3 openbox ckermit socat python3-aiosmtpd)
+  sqlite3 openbox ckermit socat python3-aiosmtpd python3-pyftpdlib)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

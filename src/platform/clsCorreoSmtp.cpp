@@ -12,17 +12,13 @@
 
 #include <memory>
 
+#include "platform/ServidorRed.h"
+
 namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
-bool fTieneControl(const QString& t) {
-    for (const QChar c : t)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.category() == QChar::Other_Control ||
-            c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            return true;
-    return false;
-}
+bool fTieneControl(const QString& t) { return fTieneCaracterControl(t); }
 
 // The subject as encoded words of at most 45 bytes of UTF-8 each (a line of at most 76).
 QByteArray fAsuntoCodificado(const QString& asunto) {
@@ -80,16 +76,7 @@ clsCorreoSmtp::clsCorreoSmtp(const QString& servidor, const QString& usuario, co
     : m_servidor(servidor.trimmed()), m_usuario(usuario), m_clave(clave) {}
 
 bool clsCorreoSmtp::fServidor(const QString& servidor, QString* host, int* puerto) {
-    static const QRegularExpression forma(S("^([A-Za-z0-9.-]+|\\[[0-9A-Fa-f:.]+\\])(?::(\\d{1,5}))?$"));
-    const auto m = forma.match(servidor.trimmed());
-    if (!m.hasMatch()) return false;
-    QString h = m.captured(1);
-    if (h.startsWith(QLatin1Char('['))) h = h.mid(1, h.size() - 2);
-    const int p = m.captured(2).isEmpty() ? 587 : m.captured(2).toInt();
-    if (p <= 0 || p > 65535) return false;
-    if (host) *host = h;
-    if (puerto) *puerto = p;
-    return true;
+    return fHostPuerto(servidor, 587, host, puerto);
 }
 
 bool clsCorreoSmtp::fDestinatarios(const QString& texto, QStringList* direcciones) {

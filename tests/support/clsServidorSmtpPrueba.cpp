@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "RutasPrueba.h"
+#include "ServidorPython.h"
 
 namespace {
 QByteArray fLee(const QString& ruta) {
@@ -16,33 +16,11 @@ QByteArray fLee(const QString& ruta) {
 clsServidorSmtpPrueba::~clsServidorSmtpPrueba() { pPara(); }
 
 bool clsServidorSmtpPrueba::fArranca(const QString& usuario, const QString& clave) {
-    m_proceso.setProcessChannelMode(QProcess::SeparateChannels);
-    // the system's interpreter: the one the distribution's aiosmtpd is installed for
-    const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                                 : QStringLiteral("python3");
-    m_proceso.start(python,
-                    {fRutaPrueba(QStringLiteral("support/servidor_smtp.py")), m_carpeta.path(), usuario, clave});
-    if (!m_proceso.waitForStarted(10000)) {
-        m_error = m_proceso.errorString();
-        return false;
-    }
-    while (!m_proceso.canReadLine() && m_proceso.state() == QProcess::Running) m_proceso.waitForReadyRead(200);
-    m_puerto = m_proceso.readLine().trimmed().toInt();
-    if (m_puerto <= 0) {
-        m_error = QString::fromUtf8(m_proceso.readAllStandardError());
-        return false;
-    }
-    return true;
+    return fArrancaServidorPython(m_proceso, QStringLiteral("servidor_smtp.py"), {m_carpeta.path(), usuario, clave},
+                                  m_puerto, m_error);
 }
 
-void clsServidorSmtpPrueba::pPara() {
-    if (m_proceso.state() == QProcess::NotRunning) return;
-    m_proceso.closeWriteChannel();
-    if (!m_proceso.waitForFinished(5000)) {
-        m_proceso.kill();
-        m_proceso.waitForFinished(2000);
-    }
-}
+void clsServidorSmtpPrueba::pPara() { pParaServidorPython(m_proceso); }
 
 QString clsServidorSmtpPrueba::fServidor() const { return QStringLiteral("127.0.0.1:") + QString::number(m_puerto); }
 

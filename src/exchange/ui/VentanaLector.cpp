@@ -3,10 +3,16 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <memory>
 
 #include "exchange/FicherosLector.h"
@@ -116,3 +122,71 @@ void pBotonesPie(clsVentanaDatos* v, QHBoxLayout* fila, QPushButton* (&cmbBoton)
         QObject::connect(cmbBoton[i], &QPushButton::clicked, v, [v, i] { v->LPBoton(i); });
     }
 }
+
+namespace {
+
+// The activations of one window (see pAlActivar).
+class clsActivacion : public QObject {
+public:
+    clsActivacion(clsVentanaDatos* v, std::function<void()> activa) : QObject(v), m_v(v), m_activa(std::move(activa)) {
+        v->installEventFilter(this);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
+            if (!w || !m_v) return;
+            QWidget* propia = m_v->window();
+            if (propia->windowHandle() == w) return;
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t->windowHandle() == w && !qobject_cast<QDialog*>(t)) m_otra = true;
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* ev) override {
+        if (o == m_v) {
+            if (ev->type() == QEvent::Show) {
+                pEnlazaArea();
+                if (!m_vista) {
+                    m_vista = true;
+                    pPide();
+                }
+            } else if (ev->type() == QEvent::ActivationChange && m_v->isActiveWindow() && !m_marco && m_otra) {
+                pPide();
+            }
+        }
+        return false;
+    }
+
+private:
+    void pEnlazaArea() {
+        if (m_marco) return;
+        auto* sub = qobject_cast<QMdiSubWindow*>(m_v->parentWidget());
+        QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+        if (!area) return;
+        m_marco = sub;
+        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
+            if (!s) return;
+            if (s != m_marco) m_otra = true;
+            else if (m_otra) pPide();
+        });
+    }
+    void pPide() {
+        m_otra = false;
+        if (m_pendiente || m_dentro) return;
+        m_pendiente = true;
+        QTimer::singleShot(0, this, [this] {
+            m_pendiente = false;
+            if (!m_v || !m_v->isVisible()) return;
+            m_dentro = true;
+            m_activa();
+            m_dentro = false;
+            m_otra = false;
+        });
+    }
+    QPointer<clsVentanaDatos> m_v;
+    QPointer<QMdiSubWindow> m_marco;
+    std::function<void()> m_activa;
+    bool m_vista = false, m_otra = false, m_pendiente = false, m_dentro = false;
+};
+
+}  // namespace
+
+void pAlActivar(clsVentanaDatos* v, const std::function<void()>& activa) { new clsActivacion(v, activa); }

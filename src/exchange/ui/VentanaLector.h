@@ -42,6 +42,12 @@ QHBoxLayout* fMarcoDialogoLector(QDialog* d, const char* nombre, const QString& 
 // tag) over the label `TotalFic`, "Total Animales 0"; their layout comes back.
 QVBoxLayout* fCodigosDialogoLector(QWidget* padre, QTreeWidget*& lCodigos, QLabel*& TotalFic);
 
+// Runs `activa` when the window is activated: when it first shows, and each time it becomes the
+// active window again after another window of the program was (inside the main window, another
+// sub-window). Coming back from a dialog or message over it is no new activation. Runs once
+// the events have, never inside another call of it.
+void pAlActivar(clsVentanaDatos* v, const std::function<void()>& activa);
+
 // The pair of buttons at the foot of a workbook window, the action (index 1) before the close
 // (index 0), each named "cmbBoton_<i>" and wired to the window's LPBoton.
 void pBotonesPie(clsVentanaDatos* v, QHBoxLayout* fila, QPushButton* (&cmbBoton)[2], const QString& cerrar,

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "common/Enganches.h"
+#include "exchange/AjustesFTP.h"
 #include "exchange/ui/frmBorRecuFic.h"
 #include "exchange/ui/frmCompM90.h"
 #include "exchange/ui/frmDatTerminal.h"
@@ -17,6 +18,7 @@ void pRegistraVentanasIntercambio() {
     pRegistraVentanaExporExcel();
     pRegistraVentanaMail();
     pRegistraVentanaOpenExcel();
+    pInstalaAvisosFTP();
     // The picker: the opener's animals in, the animals matched in the file chosen out (in list
     // order, each once), with the file's name; the caller's codes stay unless a file was
     // incorporated.

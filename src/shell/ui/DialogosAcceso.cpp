@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "platform/ClaveServidor.h"
+#include "platform/modConexionFTP.h"
 #include "shell/PermisosMenu.h"
 
 void pInstalaDialogosAcceso() {
@@ -23,5 +24,17 @@ void pInstalaDialogosAcceso() {
                                       QLineEdit::Password, QString(), &ok);
         if (!ok) clave.clear();
         return ok;
+    });
+    // The FTP account's password, when ~/.netrc does not give it: asked in a password field
+    // once a session and kept in memory only.
+    pInstalaPideClaveFTP([](const QString& cuenta, QString& clave) {
+        QInputDialog d(QApplication::activeWindow());
+        d.setObjectName(QStringLiteral("dlgClaveFtp"));
+        d.setWindowTitle(QStringLiteral("Servidor FTP"));
+        d.setLabelText(QStringLiteral("Contraseña de ") + cuenta + QLatin1Char(':'));
+        d.setTextEchoMode(QLineEdit::Password);
+        if (d.exec() != QDialog::Accepted) return false;
+        clave = d.textValue();
+        return true;
     });
 }

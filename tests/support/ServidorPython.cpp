@@ -1,0 +1,33 @@
+#include "ServidorPython.h"
+
+#include <QFileInfo>
+
+#include "RutasPrueba.h"
+
+bool fArrancaServidorPython(QProcess& proceso, const QString& script, const QStringList& argumentos, int& puerto,
+                            QString& error) {
+    proceso.setProcessChannelMode(QProcess::SeparateChannels);
+    const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                                 : QStringLiteral("python3");
+    proceso.start(python, QStringList{fRutaPrueba(QStringLiteral("support/") + script)} + argumentos);
+    if (!proceso.waitForStarted(10000)) {
+        error = proceso.errorString();
+        return false;
+    }
+    while (!proceso.canReadLine() && proceso.state() == QProcess::Running) proceso.waitForReadyRead(200);
+    puerto = proceso.readLine().trimmed().toInt();
+    if (puerto <= 0) {
+        error = QString::fromUtf8(proceso.readAllStandardError());
+        return false;
+    }
+    return true;
+}
+
+void pParaServidorPython(QProcess& proceso) {
+    if (proceso.state() == QProcess::NotRunning) return;
+    proceso.closeWriteChannel();
+    if (!proceso.waitForFinished(5000)) {
+        proceso.kill();
+        proceso.waitForFinished(2000);
+    }
+}
