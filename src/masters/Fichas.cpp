@@ -177,6 +177,11 @@ bool fValorInterfacValido(const QString& valor) {
 
 QString fRutaInterfac(const QString& carpeta) { return fRutaEnCarpeta(carpeta, QStringLiteral("INTERFAC.CAB")); }
 
+QString fCarpetaInterfac() {
+    const QString datos = fCarpetaDatos();
+    return clsConexionBD::fEsRutaServidor(datos) ? fCarpetaPrograma() : datos;
+}
+
 bool fLeeInterfac(const QString& ruta, QStringList& valores, QString& error) {
     valores = QStringList{QString(), QString(), QString(), QString(), QString()};
     error.clear();

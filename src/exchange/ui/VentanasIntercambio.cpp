@@ -11,6 +11,7 @@
 #include "exchange/ui/frmM90.h"
 #include "exchange/ui/frmMail.h"
 #include "exchange/ui/frmOpenExcel.h"
+#include "exchange/ui/frmRecibirDatos.h"
 
 void pRegistraVentanasIntercambio() {
     pRegistraVentanaM90();
@@ -18,6 +19,7 @@ void pRegistraVentanasIntercambio() {
     pRegistraVentanaExporExcel();
     pRegistraVentanaMail();
     pRegistraVentanaOpenExcel();
+    pRegistraVentanaRecibirDatos();
     pInstalaAvisosFTP();
     // The picker: the opener's animals in, the animals matched in the file chosen out (in list
     // order, each once), with the file's name; the caller's codes stay unless a file was
