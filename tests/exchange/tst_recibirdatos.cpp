@@ -334,11 +334,22 @@ private slots:
         for (int i = 3; i <= 12; ++i) QVERIFY(QDir(m_recepcion->path()).mkdir(S("%1").arg(i, 2, 10, QLatin1Char('0'))));
         QVERIFY(QDir(m_recepcion->path()).mkdir(S("Documents")));
         QVERIFY(fEscribe(m_recepcion->path() + S("/NOTAS.TXT"), "x"));
+        // each farm one of the eleven kinds, the twelfth two
+        const QList<QPair<QString, QString>> clases{
+            {S("CABEENTRADA"), S("Cabecera de Entrada")},   {S("LINEENTRADA"), S("Lineas de Entrada")},
+            {S("CABESALIDA"), S("Cabecera de Salida")},     {S("LINESALIDA"), S("Lineas de Salida")},
+            {S("CAMBIOCORRAL"), S("Cambio de Corral")},     {S("CAMBIOEXPLOTA"), S("Cambio de Explotación")},
+            {S("PESO"), S("Captura de Pesos")},             {S("TRATA"), S("Captura de Tratamientos")},
+            {S("LINEMADRES"), S("Captura de Partos")},      {S("CABEALTAS"), S("Captura de Altas")},
+            {S("CABEBAJAS"), S("Captura de Bajas")}};
         QStringList esperado{S("Ficheros recibidos...")};
         for (int i = 1; i <= 12; ++i) {
             const QString nn = S("%1").arg(i, 2, 10, QLatin1Char('0'));
-            QVERIFY(m_servidor.fPon(S("TPV/TRATA") + nn + S(".PDA"), "t\r\n"));
-            esperado << S("  Explotación ") + nn << S("    Captura de Tratamientos");
+            esperado << S("  Explotación ") + nn;
+            // the twelfth farm's two kinds put on the server in the other order: listed in the kinds' order
+            for (int k : i == 12 ? QList<int>{10, 0} : QList<int>{i - 1})
+                QVERIFY(m_servidor.fPon(S("TPV/") + clases[k].first + nn + S(".PDA"), "t\r\n"));
+            for (int k : i == 12 ? QList<int>{0, 10} : QList<int>{i - 1}) esperado << S("    ") + clases[k].second;
         }
         QVERIFY(m_servidor.fPon(S("TPV/TRATA13.PDA"), "t\r\n"));
         clsMensajesGuion mensajes;
@@ -348,6 +359,23 @@ private slots:
         QCOMPARE(fArbol(v->Lista), esperado);
         QCOMPARE(m_servidor.fFicheros(), QStringList{S("TRATA13.PDA")});
         QVERIFY(mensajes.textos().isEmpty());
+    }
+
+    // An empty pen-change file of a marked farm: nothing posted, the file stays.
+    void ficheroVacio() {
+        QVERIFY(fAnimal(F(), S("01"), S("ES1")));
+        const QStringList antes = fVolcado(F());
+        QVERIFY(fEscribe(fSub(S("01")) + S("/CAMBIOCORRAL01.PDA"), QByteArray()));
+        clsMensajesGuion mensajes;
+        mensajes.pEncola(Boton::Si);
+        frmRecibirDatos* v = fAbre();
+        QVERIFY(v);
+        QVERIFY(fClicNodo(v->Lista, fGranja(v->Lista, S("Explotación 01"))));
+        pClic(v->Boton[2]);
+        QCOMPARE(mensajes.dialogos().size(), 1);
+        QCOMPARE(fVolcado(F()), antes);
+        QVERIFY(QFile::exists(fSub(S("01")) + S("/CAMBIOCORRAL01.PDA")));
+        QCOMPARE(fArbol(v->Lista), (QStringList{S("Ficheros recibidos..."), S("  Explotación 01"), S("    Cambio de Corral")}));
     }
 
     // The second option: the download button fetches nothing.
