@@ -69,12 +69,16 @@ bool fAnimal(clsConexionBD& con, const QString& idExp, const QString& codigo, co
                               {lote, codigo, desde, enCenso ? QVariant() : QVariant(D("01/02/2010")), idExp});
 }
 
-// The child: posts the file of farm 01 and is held (killed) after its second record.
+// The child: posts the file of a farm (the working farm 01, or another farm's file joined to
+// its connection) and is held (killed) after its second record.
 int fEscritor(const QStringList& a) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
-    pActualizaLotesPDA(gConFiches(), S("01"), a.value(3), [](int hechos, int, const QString&) {
+    const QString granja = a.value(4);
+    clsGranjasUnidad granjas;
+    if (!granjas.fPrepara({granja}) || !granjas.fConexion(granja)) return 4;
+    pActualizaLotesPDA(*granjas.fConexion(granja), granja, a.value(3), [](int hechos, int, const QString&) {
         if (hechos == 2) fRetieneHijo();
     });
     return 3;
@@ -270,17 +274,27 @@ private slots:
         QVERIFY(QFile::exists(m_fichero));
     }
 
-    // A process killed after its second record, before its commit: every table as it was.
+    // A process killed after its second record, before its commit: every table as it was, in
+    // the working farm's file and in another farm's file joined for the work.
+    void procesoMatado_data() {
+        QTest::addColumn<QString>("granja");
+        QTest::newRow("granja de trabajo") << S("01");
+        QTest::newRow("otra granja") << S("02");
+    }
     void procesoMatado() {
-        for (const char* c : {"ES1", "ES2", "ES3"}) QVERIFY(fAnimal(F(), S("01"), S(c), S("0003"), D("01/01/2010")));
-        const QStringList antes = fVolcado(F());
+        QFETCH(QString, granja);
+        clsConexionBD otra;
+        QVERIFY(otra.fAbreBDSobre(F(), m_granja->fDatos().fRuta(S("Fiches%1.db").arg(granja))));
+        for (const char* c : {"ES1", "ES2", "ES3"}) QVERIFY(fAnimal(otra, granja, S(c), S("0003"), D("01/01/2010")));
+        const QStringList antes = fVolcado(otra);
         QVERIFY(fEscribe(m_fichero, fRegistro(S("ES1"), S("0007"), S("15/03/2010")) +
                                         fRegistro(S("ES2"), S("0007"), S("15/03/2010")) +
                                         fRegistro(S("ES3"), S("0007"), S("15/03/2010"))));
-        QVERIFY(fMataEscritorRetenido(m_granja->fDatos().fCarpeta(), {m_fichero}));
+        QVERIFY(fMataEscritorRetenido(m_granja->fDatos().fCarpeta(), {m_fichero, granja}));
         UnidadTrabajo unidad(F());
         QVERIFY(unidad.fValida());
-        QCOMPARE(fVolcado(F()), antes);
+        QCOMPARE(fVolcado(otra), antes);
+        QCOMPARE(fCuentaFilas(otra, S("Corrales")), 3);
         QVERIFY(QFile::exists(m_fichero));
     }
 };
