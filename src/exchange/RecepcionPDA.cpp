@@ -52,7 +52,7 @@ QString fTextoClasePDA(const QString& clase) {
 }
 
 QString fCarpetaRecepcionPDA(bool& hayInterfac) {
-    const QString ruta = fRutaInterfac(fCarpetaInterfac());
+    const QString ruta = fRutaInterfacDatos();
     hayInterfac = QFileInfo(ruta).isFile();
     QStringList valores;
     QString error;

@@ -177,9 +177,9 @@ bool fValorInterfacValido(const QString& valor) {
 
 QString fRutaInterfac(const QString& carpeta) { return fRutaEnCarpeta(carpeta, QStringLiteral("INTERFAC.CAB")); }
 
-QString fCarpetaInterfac() {
+QString fRutaInterfacDatos() {
     const QString datos = fCarpetaDatos();
-    return clsConexionBD::fEsRutaServidor(datos) ? fCarpetaPrograma() : datos;
+    return fRutaInterfac(clsConexionBD::fEsRutaServidor(datos) ? fCarpetaPrograma() : datos);
 }
 
 bool fLeeInterfac(const QString& ruta, QStringList& valores, QString& error) {

@@ -52,9 +52,9 @@ QStringList fLeeLineaInterfac(const QByteArray& linea);
 bool fValorInterfacValido(const QString& valor);
 // Path of INTERFAC.CAB in a folder.
 QString fRutaInterfac(const QString& carpeta);
-// The folder that holds INTERFAC.CAB: the data folder, or the program folder when the data live
-// on the server.
-QString fCarpetaInterfac();
+// INTERFAC.CAB of the installation: in the data folder; with the data on the server (no data
+// folder on disk) in the program folder.
+QString fRutaInterfacDatos();
 // Reads the file (five empty values when it is missing); false when it cannot be read.
 bool fLeeInterfac(const QString& ruta, QStringList& valores, QString& error);
 // Writes the file whole (a half-written file never replaces the old one).

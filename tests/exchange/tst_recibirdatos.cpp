@@ -111,7 +111,7 @@ private:
     // INTERFAC.CAB with the reception folder as its first item.
     bool fInterfac(const QString& recepcion) {
         QString error;
-        return fGuardaInterfac(fRutaInterfac(fCarpetaInterfac()), {recepcion, S("/tmp"), QString(), QString(), QString()},
+        return fGuardaInterfac(fRutaInterfacDatos(), {recepcion, S("/tmp"), QString(), QString(), QString()},
                                error);
     }
     bool fURLFtp(const QByteArray& contenido) { return fEscribe(fRutaURLFtp(), contenido); }
@@ -409,7 +409,7 @@ private slots:
 
     // Without INTERFAC.CAB: the message, and the window closes; an empty FTP address: its message.
     void ajustesQueFaltan() {
-        QFile::remove(fRutaInterfac(fCarpetaInterfac()));
+        QFile::remove(fRutaInterfacDatos());
         clsMensajesGuion mensajes;
         mensajes.pEncola(Boton::Aceptar);
         QPointer<frmRecibirDatos> v(fAbre());

@@ -518,8 +518,9 @@ void tst_fichas::parametrosDeCertificado() {
 }
 
 void tst_fichas::ficheroInterfac() {
-    if (m_motor == MotorBD::PostgreSQL) QSKIP("INTERFAC.CAB is a file of a data folder on disk");
-    const QString ruta = fRutaInterfac(fCarpetaDatos());
+    // with the data on the server: the program folder's
+    const QString ruta = fRutaInterfacDatos();
+    if (m_motor == MotorBD::PostgreSQL) QCOMPARE(ruta, fRutaInterfac(fCarpetaPrograma()));
     QFile::remove(ruta);
     clsMensajesGuion mensajes;
     QPointer<ADatInte> v = new ADatInte;

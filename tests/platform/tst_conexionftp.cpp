@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "BytesPrueba.h"
 #include "clsServidorFtpPrueba.h"
 #include "platform/modConexionFTP.h"
 
@@ -22,14 +23,8 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 const QString kUsuario = S("granja");
 const QString kClave = S("Cl4ve-FTP,secreta");
 
-QByteArray fLee(const QString& ruta) {
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no existe>");
-}
-bool fEscribe(const QString& ruta, const QByteArray& datos) {
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(datos) == datos.size();
-}
+QByteArray fLee(const QString& ruta) { return fLeeBytes(ruta); }
+bool fEscribe(const QString& ruta, const QByteArray& datos) { return fEscribeBytes(ruta, datos); }
 }  // namespace
 
 class tst_conexionftp : public QObject {

@@ -7,6 +7,7 @@
 #include "exchange/ui/frmBorRecuFic.h"
 #include "exchange/ui/frmCompM90.h"
 #include "exchange/ui/frmDatTerminal.h"
+#include "exchange/ui/frmEnvioDatos.h"
 #include "exchange/ui/frmExporExcel.h"
 #include "exchange/ui/frmM90.h"
 #include "exchange/ui/frmMail.h"
@@ -21,6 +22,7 @@ void pRegistraVentanasIntercambio() {
     pRegistraVentanaOpenExcel();
     pRegistraVentanaRecibirDatos();
     pInstalaAvisosFTP();
+    pRegistraVentanaEnvioDatos();
     // The picker: the opener's animals in, the animals matched in the file chosen out (in list
     // order, each once), with the file's name; the caller's codes stay unless a file was
     // incorporated.

@@ -68,7 +68,7 @@ void ADatInte::pCarga() {
     pCentraForm(this);
     QStringList valores;
     QString error;
-    if (!fLeeInterfac(fRutaInterfac(fCarpetaInterfac()), valores, error))
+    if (!fLeeInterfac(fRutaInterfacDatos(), valores, error))
         pMensajeErrorBD(ErrorBD::NoSePuedeAbrir, QString(), error);
     for (int i = 0; i < 5; ++i) Campo[i]->setText(valores.value(i));
     fMarco()->setFixedSize(fMarco()->size().expandedTo(fMarco()->minimumSizeHint()));
@@ -100,7 +100,7 @@ void ADatInte::LPBoton(int Index) {
         valores << Campo[i]->text();
     }
     QString error;
-    if (!fGuardaInterfac(fRutaInterfac(fCarpetaInterfac()), valores, error)) {
+    if (!fGuardaInterfac(fRutaInterfacDatos(), valores, error)) {
         pMensajeErrorBD(ErrorBD::SoloLectura, QString(), error);
         return;
     }
