@@ -359,6 +359,11 @@ private slots:
         QCOMPARE(fArbol(v->Lista), esperado);
         QCOMPARE(m_servidor.fFicheros(), QStringList{S("TRATA13.PDA")});
         QVERIFY(mensajes.textos().isEmpty());
+        // farm 05 (its pen changes received) has no farm file: marked and posted, it is skipped
+        QVERIFY(fClicNodo(v->Lista, fGranja(v->Lista, S("Explotación 05"))));
+        pClic(v->Boton[2]);
+        QVERIFY(mensajes.textos().isEmpty());
+        QVERIFY(QFile::exists(fSub(S("05")) + S("/CAMBIOCORRAL05.PDA")));
     }
 
     // An empty pen-change file of a marked farm: nothing posted, the file stays.
