@@ -29,6 +29,7 @@
 #include "exchange/AjustesFTP.h"
 #include "exchange/ui/VentanasIntercambio.h"
 #include "exchange/ui/frmRecibirDatos.h"
+#include "framework/RutinasForm.h"
 #include "herd/ui/VentanasRebano.h"
 #include "masters/Fichas.h"
 #include "platform/modConexionFTP.h"
@@ -195,6 +196,7 @@ private slots:
                                "nuevos documento se sobreescribirán estos\r¿Desea continuar con la descarga (S/N)?")});
         QCOMPARE(mensajes.dialogos().first().titulo, S("ATENCIÓN"));
         QCOMPARE(v->windowTitle(), S("RECIBIR DATOS"));
+        QCOMPARE(v->fMarco()->size(), QSize(fPixeles(6525), fPixeles(6375)));
         QCOMPARE(v->lblEstado->text(), S("Estado... DESCONECTADO"));
         QVERIFY(v->optComunica[0]->isChecked());
         QCOMPARE(fArbol(v->Lista), (QStringList{S("Ficheros recibidos..."), S("  Explotación 02"), S("    Cambio de Corral")}));
