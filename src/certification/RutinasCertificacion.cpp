@@ -119,7 +119,7 @@ void pInsertaLineaCerti(const QString& tabla, const QString& fechaCabecera, cons
     }
 }
 
-bool fImprimeCertificadoDe(const QString& formula, const QString& tipo, const QString& farm, bool impresora) {
+bool fEncabezadosCerti(const QString& farm, tEncabezadosCerti& e) {
     const auto falla = [](const char* texto) {
         fMuestraMensaje(S(texto), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return false;
@@ -141,7 +141,22 @@ bool fImprimeCertificadoDe(const QString& formula, const QString& tipo, const QS
                                     {QString::number(id)}, m, n) ||
         m.isEmpty())
         return falla("Error en el fichero de Explotaciones");
-    const QVector<QVariant> e = m.first();
+    const QVector<QVariant> x = m.first();
+    e.titulo1 = fTexto(p.value(0));
+    e.titulo2 = fTexto(p.value(1));
+    e.cia = fTexto(p.value(2));
+    e.responsable = fTexto(p.value(3));
+    e.revision = fTexto(p.value(4));
+    e.cea = fTexto(p.value(5));
+    e.nombre = fTexto(x.value(0));
+    e.localidad = fTexto(x.value(1));
+    e.codigoOficial = x.value(2).isNull() ? QString() : x.value(2).toString();
+    return true;
+}
+
+bool fImprimeCertificadoDe(const QString& formula, const QString& tipo, const QString& farm, bool impresora) {
+    tEncabezadosCerti e;
+    if (!fEncabezadosCerti(farm, e)) return false;
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() +
                        (tipo.trimmed().compare(S("A"), Qt::CaseInsensitive) == 0 ? S("\\LCeritificaAlta.RPT")
@@ -150,9 +165,8 @@ bool fImprimeCertificadoDe(const QString& formula, const QString& tipo, const QS
     informe.bImpresora = impresora;
     return informe.fnCRView({S("Titulo1"), S("Titulo2"), S("CIA"), S("Rev"), S("NomExplo"), S("LocaliExplo"),
                              S("Repre"), S("CEA"), S("CodExplota")},
-                            {fTexto(p.value(0)), fTexto(p.value(1)), fTexto(p.value(2)), fTexto(p.value(4)),
-                             fTexto(e.value(0)), fTexto(e.value(1)), fTexto(p.value(3)), fTexto(p.value(5)),
-                             e.value(2).isNull() ? QString() : e.value(2).toString()});
+                            {e.titulo1, e.titulo2, e.cia, e.revision, e.nombre, e.localidad, e.responsable, e.cea,
+                             e.codigoOficial});
 }
 
 void pImprimeCertificado(const QString& formula, const QString& tipo) {

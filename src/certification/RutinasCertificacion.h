@@ -77,6 +77,16 @@ void pInsertaLineaCerti(const QString& tabla, const QString& fechaCabecera, cons
                         const QString& destiProce, double meses, const QString& tipo, const QString& seCertifica,
                         bool& ok, clsAvisosCerti& avisos);
 
+// The print headings of a farm's papers: its Parametros row and its Explotaciones row (looked
+// up by the numeric value of the code), each text trimmed.
+struct tEncabezadosCerti {
+    QString titulo1, titulo2, cia, responsable, revision, cea;
+    QString nombre, localidad, codigoOficial;
+};
+// False, nothing read, after "Error en el fichero de Parámetros" or "Error en el fichero de
+// Explotaciones" (title "ERROR").
+bool fEncabezadosCerti(const QString& farm, tEncabezadosCerti& e);
+
 // Previews the entry ("A") or exit certificates of the working farm that the selection formula
 // names.
 void pImprimeCertificado(const QString& formula, const QString& tipo);

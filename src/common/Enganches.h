@@ -151,6 +151,14 @@ struct clsEnganches {
     // tag ends with `terminacion`; the tag chosen in `crotal`, `aceptado` true when one was.
     std::function<void(const QString& terminacion, QString& crotal, bool& aceptado)> frmEleccCrotal;
 
+    // Hand-held pen changes (herd). Posts the pen-change file `fichero` of farm `idExp` on that
+    // farm's handle: every record checked first, then all of them in one unit, the file deleted
+    // after the commit; the messages are its own. `progreso` hears each record posted (its number,
+    // the count and the ear tag). True when the file was posted (or held no record).
+    std::function<bool(clsConexionBD& fiches, const QString& idExp, const QString& fichero,
+                       const std::function<void(int hechos, int total, const QString& codigo)>& progreso)>
+        pActualizaLotesPDA;
+
     // Backups (maintenance). At start, before any file of the data folder is opened: a restore
     // of every farm that did not end (its marker in the data folder's Restauracion) is undone,
     // the replaced files written back, and the user told.

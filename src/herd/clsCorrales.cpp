@@ -33,26 +33,36 @@ QVariant fFechaParametro(const QString& texto) {
     return texto.trimmed().isEmpty() ? fFechaBD(QDate()) : QVariant(texto.trimmed());
 }
 
+// Whether the period exists, read through the connection's statement cache (the loops of many
+// animals run it once each).
+bool fExistePeriodo(clsConexionBD& con, const QVariantList& valores) {
+    QVector<QVariant> fila;
+    bool hay = false;
+    return con.fPrimeraFila(S("SELECT Lote FROM Corrales WHERE Lote = ? AND Codigo = ? AND FecAlta = ? AND IdExp = ?"),
+                            valores, fila, hay) &&
+           hay;
+}
+
 }  // namespace
 
 QString clsCorrales::fDameLoteAnt(const QString& codigo, clsConexionBD& con) const {
-    QVector<QVector<QVariant>> filas;
-    long n = 1;
-    if (!con.fDameMatriz(S("SELECT Lote FROM Corrales WHERE Codigo = ? ORDER BY FecAlta DESC"), {codigo}, filas, n) ||
-        filas.isEmpty())
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!con.fPrimeraFila(S("SELECT Lote FROM Corrales WHERE Codigo = ? ORDER BY FecAlta DESC"), {codigo}, fila, hay) ||
+        !hay)
         return QString();
-    return filas[0].value(0).toString().trimmed();
+    return fila.value(0).toString().trimmed();
 }
 
 QString clsCorrales::fDameFechaAnt(const char* columna, const QString& codigo, clsConexionBD& con) const {
-    QVector<QVector<QVariant>> filas;
-    long n = 1;
-    if (!con.fDameMatriz(S("SELECT %1 FROM Corrales WHERE Codigo = ? AND IdExp = ? ORDER BY FecAlta DESC")
-                             .arg(S(columna)),
-                         {codigo, m_explo}, filas, n) ||
-        filas.isEmpty())
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!con.fPrimeraFila(S("SELECT %1 FROM Corrales WHERE Codigo = ? AND IdExp = ? ORDER BY FecAlta DESC")
+                              .arg(S(columna)),
+                          {codigo, m_explo}, fila, hay) ||
+        !hay)
         return QString();
-    return fTextoFecha(fFechaDeValor(filas[0].value(0)));
+    return fTextoFecha(fFechaDeValor(fila.value(0)));
 }
 
 QString clsCorrales::fDameFecAnt(const QString& codigo, clsConexionBD& con) const {
@@ -66,11 +76,9 @@ QString clsCorrales::fDameFinAnt(const QString& codigo, clsConexionBD& con) cons
 bool clsCorrales::pAnadeCorral(const QString& lote, const QString& codigo, const QString& fecAlta,
                                clsConexionBD& con) {
     const QVariant fecha = fFechaParametro(fecAlta);
-    if (con.fExiste(S("SELECT Lote FROM Corrales WHERE Lote = ? AND Codigo = ? AND FecAlta = ? AND IdExp = ?"),
-                    {lote, codigo, fecha, m_explo}))
-        return true;
-    if (con.fEjecuta(S("INSERT INTO Corrales (Lote, Codigo, FecAlta, FecBaja, IdExp) VALUES (?, ?, ?, NULL, ?)"),
-                     {lote, codigo, fecha, m_explo}))
+    if (fExistePeriodo(con, {lote, codigo, fecha, m_explo})) return true;
+    if (con.fEjecutaEnCache(S("INSERT INTO Corrales (Lote, Codigo, FecAlta, FecBaja, IdExp) VALUES (?, ?, ?, NULL, ?)"),
+                            {lote, codigo, fecha, m_explo}))
         return true;
     pMensajePeriodo(codigo, lote, fecAlta, S("No se ha podido incluir en Dicho lote"));
     return false;
@@ -90,11 +98,10 @@ bool clsCorrales::pBorraCorral(const QString& lote, const QString& codigo, const
                                const QString& fecFin, clsConexionBD& con) {
     if (fecAlta.trimmed().isEmpty()) return true;
     const QVariant inicio = fFechaParametro(fecAlta);
-    if (!con.fExiste(S("SELECT Lote FROM Corrales WHERE Lote = ? AND Codigo = ? AND FecAlta = ? AND IdExp = ?"),
-                     {lote, codigo, inicio, m_explo}))
-        return true;
-    if (con.fEjecuta(S("UPDATE Corrales SET FecBaja = ? WHERE Lote = ? AND Codigo = ? AND FecAlta = ? AND IdExp = ?"),
-                     {fFechaParametro(fecFin), lote, codigo, inicio, m_explo}))
+    if (!fExistePeriodo(con, {lote, codigo, inicio, m_explo})) return true;
+    if (con.fEjecutaEnCache(
+            S("UPDATE Corrales SET FecBaja = ? WHERE Lote = ? AND Codigo = ? AND FecAlta = ? AND IdExp = ?"),
+            {fFechaParametro(fecFin), lote, codigo, inicio, m_explo}))
         return true;
     pMensajePeriodo(codigo, lote, fecAlta, S("No se ha podido modificar"));
     return false;

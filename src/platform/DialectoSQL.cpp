@@ -28,6 +28,11 @@ QString fMesSQL(const clsConexionBD& con, const QString& expresion) {
     return QStringLiteral("CAST(strftime('%m', %1) AS INTEGER)").arg(expresion);
 }
 
+QString fFechaTextoSQL(const clsConexionBD& con, const QString& expresion) {
+    if (con.fMotor() == MotorBD::PostgreSQL) return QStringLiteral("to_char(%1, 'DD/MM/YYYY')").arg(expresion);
+    return QStringLiteral("strftime('%d/%m/%Y', %1)").arg(expresion);
+}
+
 int fMeses(const QDate& desde, const QDate& hasta) {
     if (!desde.isValid() || !hasta.isValid() || hasta < desde) return 0;
     // each date's parts taken at once (year(), month() and day() would each work out the date)

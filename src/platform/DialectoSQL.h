@@ -1,6 +1,6 @@
 #pragma once
 // The few pieces of SQL text whose form depends on the back-end, for the queries that the
-// windows build: the year and the month of a date, texts joined, and the highest of the codes
+// windows build: the year and the month of a date, a date as dd/mm/yyyy text, texts joined, and the highest of the codes
 // of a text column that hold digits only (the "highest + 1" numbering where codes may be
 // texts). And the rule of the database function Meses, which both back-ends provide.
 
@@ -18,6 +18,8 @@ bool fEsNombreSQL(const QString& s);
 QString fAnioSQL(const clsConexionBD& con, const QString& expresion);
 // SQL text of the month (a whole number, 1 to 12) of the date expression `expresion`.
 QString fMesSQL(const clsConexionBD& con, const QString& expresion);
+// SQL text of the date expression `expresion` as dd/mm/yyyy text (null for a null date).
+QString fFechaTextoSQL(const clsConexionBD& con, const QString& expresion);
 // SQL text of the last `n` characters of the text expression `expresion` (the whole text when
 // it is shorter), compared without regard to case as the columns are.
 QString fDerechaSQL(const clsConexionBD& con, const QString& expresion, int n);

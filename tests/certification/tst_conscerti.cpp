@@ -42,8 +42,6 @@ public:
 private:
     MotorBD m_motor;
     clsEntornoCerti m_e;
-    QList<clsPeticionVentana> m_fichas;
-    QList<QPointer<QWidget>> m_abiertas;
 
     clsGranjaCertificacion& g() { return *m_e.granja; }
     QString fValor(const QString& sql, const QVariantList& v = {}) { return g().fValor(sql, v); }
@@ -94,27 +92,19 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         pRegistraVentanasCertificacion();
         // the animal cards, as the card windows' factories are asked for them
-        for (const char* v : {"frmHistor", "fGanado"})
-            clsRegistroVentanas::pRegistra(S(v), [this](const clsPeticionVentana& p) -> QObject* {
-                m_fichas << p;
-                auto* w = new QWidget;
-                m_abiertas << w;
-                return w;
-            });
+        m_e.pCapturaFichas();
     }
     void init() {
         QVERIFY(m_e.fPrepara());
-        m_fichas.clear();
+        m_e.pOlvidaFichas();
     }
     void cleanup() {
         const int pendientes = m_e.fCierraVentanas();
-        qDeleteAll(m_abiertas);
-        m_abiertas.clear();
+        m_e.pOlvidaFichas();
         QCOMPARE(pendientes, 0);
     }
     void cleanupTestCase() {
-        clsRegistroVentanas::pQuita(S("frmHistor"));
-        clsRegistroVentanas::pQuita(S("fGanado"));
+        m_e.pQuitaFichas();
         m_e.pTermina();
     }
 
@@ -340,12 +330,12 @@ private slots:
             QTest::mouseClick(w->elGrid->viewport(), Qt::LeftButton, {}, celda);
             QTest::mouseDClick(w->elGrid->viewport(), Qt::LeftButton, {}, celda);
         }
-        QCOMPARE(m_fichas.size(), 2);
-        QCOMPARE(m_fichas[0].ventana, S("fGanado"));
-        QCOMPARE(m_fichas[0].ElCodigo, S(" Where codigo = 'ES01'"));
-        QCOMPARE(m_fichas[1].ventana, S("frmHistor"));
-        QCOMPARE(m_fichas[1].ElCodigo, S(" And codigo = 'ES05'"));
-        for (const clsPeticionVentana& p : m_fichas) QVERIFY(p.leLlaman && p.fForm == w);
+        QCOMPARE(m_e.fichas.size(), 2);
+        QCOMPARE(m_e.fichas[0].ventana, S("fGanado"));
+        QCOMPARE(m_e.fichas[0].ElCodigo, S(" Where codigo = 'ES01'"));
+        QCOMPARE(m_e.fichas[1].ventana, S("frmHistor"));
+        QCOMPARE(m_e.fichas[1].ElCodigo, S(" And codigo = 'ES05'"));
+        for (const clsPeticionVentana& p : m_e.fichas) QVERIFY(p.leLlaman && p.fForm == w);
     }
 
 private:

@@ -1,5 +1,5 @@
 #pragma once
-// A trigger on a table of farm 01 that refuses the rows a condition on NEW selects, made on
+// A trigger on a table of farm 01 that refuses the rows (inserted, or deleted) a condition selects, made on
 // either back-end (a plpgsql function on the server) and dropped when the object goes: for the
 // tests that prove a refused row undoes only what it should.
 
@@ -7,8 +7,9 @@
 
 class clsDisparadorRechazo {
 public:
-    // `nombre`: the trigger's name; `condicion`: an SQL condition over NEW (NEW.Codigo = 'ES003').
-    clsDisparadorRechazo(const QString& nombre, const QString& tabla, const QString& condicion);
+    // `nombre`: the trigger's name; `condicion`: an SQL condition over NEW (NEW.Codigo = 'ES003'),
+    // or over OLD for the deletes (`borrado`).
+    clsDisparadorRechazo(const QString& nombre, const QString& tabla, const QString& condicion, bool borrado = false);
     ~clsDisparadorRechazo();
     clsDisparadorRechazo(const clsDisparadorRechazo&) = delete;
     clsDisparadorRechazo& operator=(const clsDisparadorRechazo&) = delete;

@@ -19,7 +19,8 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 const char* const kTablasGranja[] = {"Ganado", "HistGana", "CLineGan", "CabeAltCerti", "LineAltCerti",
                                      "CabeBajCerti", "LineBajCerti", "CabeCertiVald", "LineCertiVald",
-                                     "CabeCertiMontaraz", "LineCertiMontaraz"};
+                                     "CabeCertiMontaraz", "LineCertiMontaraz", "CabeAltCertiVeter",
+                                     "LineAltCertiVeter"};
 }  // namespace
 
 clsGranjaCertificacion::clsGranjaCertificacion(MotorBD motor) : m_base(std::make_unique<clsGranjaGastos>(motor)) {
@@ -197,6 +198,28 @@ int clsEntornoCerti::fCierraVentanas() {
         }
     anfitrion.ventanas.clear();
     return guion->pendientes();
+}
+
+void clsEntornoCerti::pCapturaFichas() {
+    for (const char* v : {"frmHistor", "fGanado"})
+        clsRegistroVentanas::pRegistra(S(v), [this](const clsPeticionVentana& p) -> QObject* {
+            fichas << p;
+            auto* w = new QWidget;
+            m_fichasAbiertas << w;
+            return w;
+        });
+}
+
+void clsEntornoCerti::pOlvidaFichas() {
+    qDeleteAll(m_fichasAbiertas);
+    m_fichasAbiertas.clear();
+    fichas.clear();
+}
+
+void clsEntornoCerti::pQuitaFichas() {
+    pOlvidaFichas();
+    clsRegistroVentanas::pQuita(S("frmHistor"));
+    clsRegistroVentanas::pQuita(S("fGanado"));
 }
 
 void clsEntornoCerti::pTermina() {

@@ -5,6 +5,8 @@
 // animals and registrations, read values back and dump every row the certification writes.
 
 #include <QDate>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -14,6 +16,7 @@
 #include "clsAnfitrionPrueba.h"
 #include "clsDatosPrueba.h"
 #include "clsMensajesGuion.h"
+#include "common/clsRegistroVentanas.h"
 #include "reports/IPresentacionInformes.h"
 
 class QProcess;
@@ -98,9 +101,20 @@ public:
     // checks, on the session opened again, that every row is as it was.
     void pMataAntesDelCommit(const QStringList& argumentos, const char* linea);
 
+    // The animal cards (frmHistor, fGanado) the windows ask for, kept in `fichas` and answered
+    // with an empty window each: the factories put in place, the windows deleted and the
+    // requests forgotten (after each test), the factories taken away.
+    void pCapturaFichas();
+    void pOlvidaFichas();
+    void pQuitaFichas();
+    QList<clsPeticionVentana> fichas;
+
     std::unique_ptr<clsGranjaCertificacion> granja;
     std::unique_ptr<clsMensajesGuion> guion;
     std::unique_ptr<clsPresentacionPrueba> presentacion;
     clsAnfitrionPrueba anfitrion;
     QTemporaryDir salida;
+
+private:
+    QList<QPointer<QWidget>> m_fichasAbiertas;
 };

@@ -8,20 +8,30 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QDate>
 #include <QVBoxLayout>
 
 #include "certification/ConsultaCertificados.h"
+#include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/Formularios.h"
 #include "framework/ui/clsVentanaDatos.h"
+#include "platform/clsConexionBD.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 }  // namespace
+
+QTreeWidgetItem* fNodoCerti(QTreeWidget* arbol, const QString& clave) {
+    for (QTreeWidgetItemIterator it(arbol); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toString() == clave) return *it;
+    return nullptr;
+}
 
 tCuerpoCerti fCuerpoCerti(clsVentanaDatos* w, int anchoArbol, const QString& info) {
     tCuerpoCerti c;
@@ -112,4 +122,45 @@ void pAbreFichaCerti(clsVentanaDatos* w, const QString& codigo) {
         p.ElCodigo = S(" Where codigo = ") + fEntreComillas(codigo.trimmed());
     }
     fAbreVentanaRegistrada(p);
+}
+
+bool fVerificaFechaGeneracion(clsVentanaDatos* w, int Index) {
+    QLineEdit* c = w->Campo.value(Index);
+    if (!c) return true;
+    const auto falla = [](const char* mensaje) {
+        fMuestraMensaje(S(mensaje), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+        return false;
+    };
+    QString t = c->text().trimmed();
+    if (t.isEmpty()) t = QDate::currentDate().toString(S("dd/MM/yyyy"));
+    bool bien = false;
+    pValidaFecha(t, bien);
+    c->setText(t);
+    if (!bien || !fFechaDeTexto(t).isValid()) return falla("Formato de Fecha Inocorrecto");
+    const QDate desde = fFechaDeTexto(w->Campo[0]->text());
+    if (Index == 1 && desde.isValid() && desde > fFechaDeTexto(t))
+        return falla("Fecha desde no debe ser mayor que fecha hasta");
+    return true;
+}
+
+void pSalidaCampoGeneracion(clsVentanaDatos* w, int i, QWidget* ahora, int ultimo,
+                            const std::function<void()>& genera) {
+    if (!ahora || !w->isAncestorOf(ahora) || i < 0 || i > ultimo) return;
+    QLineEdit* campo = w->Campo[i];
+    pColorCampo(campo);
+    if (!campo->isEnabled()) return;
+    const int destino = w->fIndiceCampo(ahora);
+    const bool alUltimo = ahora == w->ElUltimo;
+    if (!alUltimo && !(destino >= 0 && destino > i)) return;
+    bool ack = true;
+    w->LPVerifCampo(S("LostFocus"), i, ack);
+    if (!ack) {
+        campo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!alUltimo) return;
+    campo->setFocus(Qt::OtherFocusReason);
+    if (fMuestraMensaje(S("¿Conforme con los Datos (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
+                        Boton::SiNo) == Boton::Si)
+        genera();
 }

@@ -6,11 +6,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QVBoxLayout;
+class QWidget;
 class clsReportControl;
 class clsTaskPanel;
 class clsVentanaDatos;
@@ -23,6 +26,8 @@ struct tCuerpoCerti {
     QLabel* info = nullptr;
     QVBoxLayout* derecha = nullptr;  // the grid's column, for the panels under it
 };
+// The tree's node whose key (data of role Qt::UserRole) is `clave`; nullptr when none.
+QTreeWidgetItem* fNodoCerti(QTreeWidget* arbol, const QString& clave);
 // The body in the window's new layout; the tree `anchoArbol` twips wide.
 tCuerpoCerti fCuerpoCerti(clsVentanaDatos* w, int anchoArbol, const QString& info);
 
@@ -34,3 +39,12 @@ tCuerpoCerti fCuerpoCerti(clsVentanaDatos* w, int anchoArbol, const QString& inf
 void pAbreFichaCerti(clsVentanaDatos* w, const QString& codigo);
 
 QGroupBox* fPanelAnadeCerti(clsVentanaDatos* w, const QStringList& etiquetas, int primera = 0);
+
+// The date fields of the generation windows: an empty field becomes today and a typed date is
+// completed; "Formato de Fecha Inocorrecto" for a bad date, and for the "to" field (1) "Fecha
+// desde no debe ser mayor que fecha hasta" when the "from" field (0) is later (title "ERROR").
+bool fVerificaFechaGeneracion(clsVentanaDatos* w, int Index);
+// The field exit of the generation windows (fields 0 to `ultimo`): a field left forward is
+// checked (LPVerifCampo "LostFocus") and keeps the focus when refused; reaching ElUltimo asks
+// "¿Conforme con los Datos (S/N)?" and on Yes runs `genera`.
+void pSalidaCampoGeneracion(clsVentanaDatos* w, int i, QWidget* ahora, int ultimo, const std::function<void()>& genera);

@@ -170,11 +170,7 @@ void frmConsCertAlt::pPrimeraActivacion() {
     treLista->setFocus(Qt::OtherFocusReason);
 }
 
-QTreeWidgetItem* frmConsCertAlt::fNodo(const QString& clave) const {
-    for (QTreeWidgetItemIterator it(treLista); *it; ++it)
-        if ((*it)->data(0, kClave).toString() == clave) return *it;
-    return nullptr;
-}
+QTreeWidgetItem* frmConsCertAlt::fNodo(const QString& clave) const { return fNodoCerti(treLista, clave); }
 
 void frmConsCertAlt::pCargaArbol() {
     const bool baja = m_tipo == QLatin1Char('B');

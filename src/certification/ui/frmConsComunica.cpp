@@ -139,11 +139,7 @@ QString frmConsComunica::fEnviado() const {
     return QString();
 }
 
-QTreeWidgetItem* frmConsComunica::fNodo(const QString& clave) const {
-    for (QTreeWidgetItemIterator it(treLista); *it; ++it)
-        if ((*it)->data(0, kClave).toString() == clave) return *it;
-    return nullptr;
-}
+QTreeWidgetItem* frmConsComunica::fNodo(const QString& clave) const { return fNodoCerti(treLista, clave); }
 
 void frmConsComunica::pCargaArbol() {
     treLista->blockSignals(true);

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "certification/GeneraCertificados.h"
+#include "certification/ui/CuerpoCertificados.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -154,42 +155,11 @@ void frmGenCerti::pCambiaRegenera(bool marcada) {
 }
 
 void frmGenCerti::LPVerifCampo(const QString&, int Index, bool& Ack) {
-    Ack = true;
-    if (Index < 0 || Index > 2) return;
-    QLineEdit* c = Campo[Index];
-    const auto falla = [&](const char* mensaje) {
-        fMuestraMensaje(S(mensaje), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-        Ack = false;
-    };
-    QString t = c->text().trimmed();
-    if (t.isEmpty()) t = QDate::currentDate().toString(S("dd/MM/yyyy"));
-    bool bien = false;
-    pValidaFecha(t, bien);
-    c->setText(t);
-    if (!bien || !fFechaDeTexto(t).isValid()) return falla("Formato de Fecha Inocorrecto");
-    if (Index == 1 && fFechaDeTexto(Campo[0]->text()).isValid() && fFechaDeTexto(Campo[0]->text()) > fFechaDeTexto(t))
-        falla("Fecha desde no debe ser mayor que fecha hasta");
+    Ack = Index < 0 || Index > 2 || fVerificaFechaGeneracion(this, Index);
 }
 
 void frmGenCerti::pSalidaDeCampo(int i, QWidget* ahora) {
-    if (!ahora || !isAncestorOf(ahora) || i < 0 || i > 2) return;
-    QLineEdit* campo = Campo[i];
-    pColorCampo(campo);
-    if (!campo->isEnabled()) return;
-    const int destino = fIndiceCampo(ahora);
-    const bool alUltimo = ahora == ElUltimo;
-    if (!alUltimo && !(destino >= 0 && destino > i)) return;
-    bool ack = true;
-    LPVerifCampo(S("LostFocus"), i, ack);
-    if (!ack) {
-        campo->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    if (!alUltimo) return;
-    campo->setFocus(Qt::OtherFocusReason);
-    if (fMuestraMensaje(S("¿Conforme con los Datos (S/N)?"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
-                        Boton::SiNo) == Boton::Si)
-        pGeneraCertificados();
+    pSalidaCampoGeneracion(this, i, ahora, 2, [this] { pGeneraCertificados(); });
 }
 
 void frmGenCerti::LPBoton(int Index) {

@@ -12,6 +12,7 @@
 #include "exchange/ui/frmM90.h"
 #include "exchange/ui/frmMail.h"
 #include "exchange/ui/frmOpenExcel.h"
+#include "exchange/ui/frmRecibirDatos.h"
 
 void pRegistraVentanasIntercambio() {
     pRegistraVentanaM90();
@@ -19,6 +20,7 @@ void pRegistraVentanasIntercambio() {
     pRegistraVentanaExporExcel();
     pRegistraVentanaMail();
     pRegistraVentanaOpenExcel();
+    pRegistraVentanaRecibirDatos();
     pInstalaAvisosFTP();
     pRegistraVentanaEnvioDatos();
     // The picker: the opener's animals in, the animals matched in the file chosen out (in list

@@ -36,17 +36,6 @@ QString fCodigoNombre(const clsConexionBD& con, const char* codigo, const char* 
     return fConcatenaSQL(con, {S(codigo), S("' '"), S(nombre)});
 }
 
-void pDatosExplotacion(QString& oficial, QString& responsable) {
-    QVector<QVector<QVariant>> filas;
-    long n = 1;
-    if (gConEmpresas().fDameMatriz(S("SELECT Codigo_oficial, NombreResp FROM Explotaciones WHERE Id = ?"),
-                                   {QString::number(fExplotacionActual().toInt())}, filas, n) &&
-        !filas.isEmpty()) {
-        oficial = filas[0].value(0).toString().trimmed();
-        responsable = filas[0].value(1).toString().trimmed();
-    }
-}
-
 void pExporta(clsCrystal11& informe, const QString& ruta) {
     if (ruta.isEmpty()) return;
     informe.bExporta = true;
@@ -297,7 +286,7 @@ bool pImprimeListaTratamientos(const tFiltroConsTratam& f, const QVector<tAnimal
     static const char* const ordenes[] = {"{TempTratam.FechaAlta}", "{TempTratam.NumIden}", "{TempTratam.FechaNac}",
                                           "{TempTratam.Edad}", "{TempTratam.NumAbre}"};
     QString oficial, responsable;
-    pDatosExplotacion(oficial, responsable);
+    pOficialResponsable(oficial, responsable);
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma() + S("/LLisTratam.RPT");
     informe.mFormula = fFormulaListaTratamientos(f);
@@ -437,7 +426,7 @@ bool pImprimeTratados(bool detallada, const QStringList& codigos, const QString&
                                 {farm, titulo + S(" (Resumido)"), S("."), S("S")});
     }
     QString oficial, responsable;
-    pDatosExplotacion(oficial, responsable);
+    pOficialResponsable(oficial, responsable);
     informe.mListado = fCarpetaPrograma().trimmed() + S("/LLisAnimalesTratados.RPT");
     return informe.fnCRView({S("Explotcion"), S("CodigoExp"), S("Responsable"), S("Titulo")},
                             {farm, oficial, responsable, titulo});

@@ -73,16 +73,9 @@ QVector<QStringList> fFilasSupresion(const QVector<QStringList>& filas) {
 }
 
 bool pImprimeFichaMedica(const QString& numIden) {
-    QVector<QVector<QVariant>> filas;
-    long n = 1;
     QString oficial, responsable;
     const QString explotacion = fExplotacionActual();
-    if (gConEmpresas().fDameMatriz(S("SELECT Codigo_oficial, NombreResp FROM Explotaciones WHERE Id = ?"),
-                                   {QString::number(explotacion.toInt())}, filas, n) &&
-        !filas.isEmpty()) {
-        oficial = filas[0][0].toString().trimmed();
-        responsable = filas[0][1].toString().trimmed();
-    }
+    pOficialResponsable(oficial, responsable);
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma() + S("/LFicMedica.RPT");
     informe.bEsModal = true;

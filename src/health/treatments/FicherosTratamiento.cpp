@@ -18,6 +18,19 @@ QString fTablaDeExplotacion(const QString& codigo, const QString& tabla) {
     return alias + QLatin1Char('.') + tabla;
 }
 
+void pOficialResponsable(QString& oficial, QString& responsable) {
+    oficial.clear();
+    responsable.clear();
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    if (gConEmpresas().fDameMatriz(QStringLiteral("SELECT Codigo_oficial, NombreResp FROM Explotaciones WHERE Id = ?"),
+                                   {QString::number(fExplotacionActual().toInt())}, filas, n) &&
+        !filas.isEmpty()) {
+        oficial = filas[0].value(0).toString().trimmed();
+        responsable = filas[0].value(1).toString().trimmed();
+    }
+}
+
 QString fTextoDeFechaBD(const QVariant& valor) {
     if (valor.isNull() || !valor.isValid()) return QString();
     QDate d;

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the treatment and prescription rules: the farm tables of a given farm seen from the
-// farm connection, dates between the dd/mm/yyyy texts of the windows and the database, and the
+// farm connection, the farm's official code and holder for the listings, dates between the dd/mm/yyyy texts of the windows and the database, and the
 // withdrawal-date expression of both back-ends.
 
 #include <QDate>
@@ -18,6 +18,10 @@ QString fExplotacionActual();
 // attached file (embedded) qualifies it. Empty when the code is not a farm or its file cannot
 // be reached (an embedded file is attached outside a unit of work only).
 QString fTablaDeExplotacion(const QString& codigo, const QString& tabla);
+
+// The working farm's official code and holder's name (Explotaciones, looked up by the farm's
+// number), trimmed; both empty when the farm has no row.
+void pOficialResponsable(QString& oficial, QString& responsable);
 
 // A stored date as dd/mm/yyyy; empty for Null.
 QString fTextoDeFechaBD(const QVariant& valor);

@@ -11,10 +11,13 @@
 #include "herd/ui/frmConsCensoRetro.h"
 #include "herd/ui/frmLibroCyL.h"
 #include "book/ServiciosLibro.h"
+#include "herd/LotesPDA.h"
 
 #include <functional>
 
 void pRegistraVentanasRebano() {
+    // The pen changes of the hand-helds, posted for the data exchange's receive window.
+    pInstalaEnganchesLotesPDA();
     // The pens: the generic window of the table Lotes (command 1057) and its lookups open it.
     pRegistraVentana(QStringLiteral("FLotes"), [] { return static_cast<clsVentanaDatos*>(new FLotes); });
     // The census animal card (command 1075 opens it on no animal).

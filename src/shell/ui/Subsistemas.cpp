@@ -25,6 +25,7 @@
 #include "health/treatments/ui/VentanasTratamientos.h"
 #include "health/prescriptions/ui/VentanasRecetas.h"
 #include "health/masters/ui/VentanasMaestrosSanidad.h"
+#include "health/vetreports/ui/VentanasInformesVeter.h"
 #include "breeding/BajasMadres.h"
 #include "breeding/ui/VentanasCria.h"
 #include "feeding/ui/frmPesoMax.h"
@@ -125,6 +126,8 @@ void pRegistraSubsistemas() {
     // Meat certification: the generation of the registrations, the entry and exit certificate
     // queries and the capture by batch (commands 1181, 1182, 1183, 1190).
     pRegistraVentanasCertificacion();
+    // The veterinary reports made from the certificates: generation and query (1191, 1192).
+    pRegistraVentanasInformesVeter();
     // Food-chain documents: the history (command 1218) and the exit window's document.
     pRegistraVentanasCadena();
     // Field registers: the fertilisation register (command 1101), the origin of the means of

@@ -369,14 +369,7 @@ void frmConsTratamIndiv::pCambioMasivoTratamientos() {
 void frmConsTratamIndiv::pImprimeListadoTratamientos() {
     if (!fVerificaTodos()) return;
     QString oficial, responsable;
-    QVector<QVector<QVariant>> filas;
-    long n = 1;
-    if (gConEmpresas().fDameMatriz(S("SELECT Codigo_oficial, NombreResp FROM Explotaciones WHERE Id = ?"),
-                                   {QString::number(fExplotacionActual().toInt())}, filas, n) &&
-        !filas.isEmpty()) {
-        oficial = filas[0].value(0).toString().trimmed();
-        responsable = filas[0].value(1).toString().trimmed();
-    }
+    pOficialResponsable(oficial, responsable);
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma() + S("/LLisTratamAni.RPT");
     informe.mFormula = fFormulaTratamientos(fFiltro());

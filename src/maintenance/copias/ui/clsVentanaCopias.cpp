@@ -90,7 +90,7 @@ clsVentanaCopias::clsVentanaCopias(const QString& nombre, const QString& titulo,
 QString clsVentanaCopias::fUbicacionInicial() {
     QStringList valores;
     QString error;
-    fLeeInterfac(fRutaInterfac(fCarpetaDatos()), valores, error);
+    fLeeInterfac(fRutaInterfacDatos(), valores, error);
     const QString unidad = valores.value(0).trimmed();
     return unidad.isEmpty() ? QDir::toNativeSeparators(QDir::homePath()) : unidad;
 }

@@ -1,0 +1,142 @@
+// Speed of the disease query (SQLite) over 50,000 disease records of 20,000 animals (each with
+// an entry and an exit line), three filters filled (a disease date range, the kind, a breed),
+// beside the query's own statement read by raw sqlite3 steps in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <cstdio>
+#include <memory>
+
+#include "InformeRazon.h"
+#include "LecturaCruda.h"
+#include "clsEscriturasPrueba.h"
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "health/diseases/ConsultaEnfermedades.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+
+namespace {
+
+constexpr int kAnimales = 20000, kRegistros = 50000;
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+class clsSinDialogos : public IMensajes {
+public:
+    int fMuestra(const clsDialogo&) override { return Boton::Aceptar; }
+};
+
+std::unique_ptr<clsDatosPrueba> gDatos;
+int gEsperadas = 0;
+
+bool fPrepara() {
+    static bool hecha = false, bien = false;
+    if (hecha) return bien;
+    hecha = true;
+    QString error;
+    gDatos = fInstalacionAbierta(MotorBD::SQLite, error);
+    if (!gDatos) {
+        std::fprintf(stderr, "data folder: %s\n", qPrintable(error));
+        return false;
+    }
+    gConTablas().fEjecuta(S("DELETE FROM TipEnfermedades"));
+    gConTablas().fEjecuta(S("DELETE FROM Veterinarios"));
+    if (!gConTablas().fEjecuta(S("INSERT INTO TipEnfermedades (Codigo, Nombre) VALUES ('E001', 'Neumonía'), "
+                                 "('E002', 'Diarrea'), ('E003', 'Sarna')")) ||
+        !gConTablas().fEjecuta(S("INSERT INTO Veterinarios (Codigo, Nombre, NumColeg) VALUES ('V001', 'Ana Vet', '1234')"))) {
+        std::fprintf(stderr, "masters: %s\n", qPrintable(gConTablas().fUltimaDescripcion()));
+        return false;
+    }
+    clsConexionBD& f = gConFiches();
+    const QString farm = gConfiguracion().Explotacion.trimmed();
+    UnidadTrabajo unidad(f);
+    QSqlQuery h(f.fBaseQt()), m(f.fBaseQt());
+    h.prepare(f.fCalifica(S("INSERT INTO HistGana (NumHoja, NumRegis, NumUltHoj, Codigo, Alta_Baja, FechaAlta, FechaBaja, "
+                            "GuiaAlta, FecNac, Sexo, Raza, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'H', ?, ?)")));
+    m.prepare(f.fCalifica(S("INSERT INTO MantEnferme (Codigo, Fecha, Sintomas, TipEnfermedad, Medidas, Veterinario, "
+                            "Infeciosa, IdExp) VALUES (?, ?, 'Tos', ?, 'Aislar', 'V001', ?, ?)")));
+    const QDate desde(2021, 1, 1), hasta(2021, 12, 31);
+    for (int a = 0; a < kAnimales; ++a) {
+        const QString codigo = S("ES%1").arg(a, 10, 10, QLatin1Char('0'));
+        const QDate alta = QDate(2020, 1, 1).addDays(a / 20), baja = alta.addDays(900);
+        const QString raza = a % 4 ? S("01") : S("02");
+        for (const char* tipo : {"A", "B"}) {
+            const QVariantList v = {a / 17 + 1, 2 * a + (*tipo == 'B'), a / 17 + 2, codigo, S(tipo), alta,
+                                    *tipo == 'B' ? QVariant(baja) : QVariant(QMetaType(QMetaType::QDate)),
+                                    S("G%1").arg(a / 20), alta.addDays(-300), raza, farm};
+            for (int k = 0; k < v.size(); ++k) h.bindValue(k, fValorParaBD(MotorBD::SQLite, v[k]));
+            if (!h.exec()) {
+                std::fprintf(stderr, "history: %s\n", qPrintable(h.lastError().text()));
+                return false;
+            }
+        }
+    }
+    for (int r = 0; r < kRegistros; ++r) {
+        const int a = r % kAnimales;
+        const QDate dia = QDate(2020, 6, 1).addDays(r / kAnimales * 200 + a / 40);
+        const QString clase = r % 3 == 0 ? S("I") : r % 3 == 1 ? S("P") : S("N");
+        const QVariantList v = {S("ES%1").arg(a, 10, 10, QLatin1Char('0')), dia, S("E00%1").arg(r % 3 + 1), clase, farm};
+        for (int k = 0; k < v.size(); ++k) m.bindValue(k, fValorParaBD(MotorBD::SQLite, v[k]));
+        if (!m.exec()) {
+            std::fprintf(stderr, "disease: %s\n", qPrintable(m.lastError().text()));
+            return false;
+        }
+        if (dia >= desde && dia <= hasta && clase == S("I") && a % 4 == 0) ++gEsperadas;
+    }
+    bien = unidad.fConfirma();
+    return bien;
+}
+
+tFiltroEnfermedades fFiltro() {
+    tFiltroEnfermedades f;
+    f.campo[1] = S("01/01/2021");
+    f.campo[2] = S("31/12/2021");
+    f.campo[10] = S("02");
+    f.infeciosa = S("I");
+    return f;
+}
+
+void BM_Consulta(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    clsModeloReport modelo;
+    pColumnasEnfermedades(modelo);
+    int n = 0;
+    QString error;
+    for (auto _ : estado) {
+        if (!fCargaEnfermedades(modelo, fFiltro(), n, error)) return estado.SkipWithError("query failed");
+        benchmark::DoNotOptimize(n);
+    }
+    if (n != gEsperadas || n == 0) estado.SkipWithError("wrong row count");
+}
+
+void BM_ConsultaCruda(benchmark::State& estado) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    QString sql;
+    QVariantList valores;
+    pMontaCriterioEnfermedades(fFiltro(), sql, valores);
+    pLecturaCruda(estado, gConFiches(), sql, valores);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ConsultaCruda)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Consulta)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    clsSinDialogos sinDialogos;
+    pInstalaMensajes(&sinDialogos);
+    benchmark::Initialize(&argc, argv);
+    clsInformeRazon informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    std::printf("disease query, 50,000 records of 20,000 animals, three filters / raw read: %.2fx (target <= 2.0x)\n",
+                informe.fRazon("BM_Consulta", "BM_ConsultaCruda"));
+    pCierraSesionPrueba();
+    gDatos.reset();
+    return 0;
+}

@@ -1,0 +1,272 @@
+#include "health/diseases/ConsultaEnfermedades.h"
+
+#include "common/DBAccess.h"
+#include "common/Globales.h"
+#include "common/Rutinas.h"
+#include "framework/CondicionesConsulta.h"
+#include "framework/RutinasForm.h"
+#include "health/treatments/FichaTratamiento.h"
+#include "health/treatments/FicherosTratamiento.h"
+#include "masters/clsVisitaExplotacion.h"
+#include "platform/DialectoSQL.h"
+#include "platform/TiposBD.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+#include "reports/clsCrystal11.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+namespace C = CeldaEnfermedad;
+const QString kSeparador = S(" | ");
+constexpr long kMaxFilas = 500000;
+
+bool fNumero(const QString& texto, double& numero) {
+    return !texto.trimmed().isEmpty() && fNumeroTecleado(texto.trimmed(), numero);
+}
+
+// The columns of tmpEnfermedades, as the query gives them.
+const clsCampoTrabajo kTmpEnfermedades[] = {
+    {"codigo", TipoJet::Texto, 20},    {"sexo", TipoJet::Texto, 1},      {"FechaAlta", TipoJet::Fecha, 0},
+    {"FechaBaja", TipoJet::Fecha, 0},  {"Raza", TipoJet::Texto, 120},     {"Fecha", TipoJet::Fecha, 0},
+    {"Sintomas", TipoJet::Memo, 0},    {"Enfermedad", TipoJet::Texto, 120}, {"Medidas", TipoJet::Memo, 0},
+    {"Veterinario", TipoJet::Texto, 120},
+};
+constexpr int kCamposTmp = int(sizeof(kTmpEnfermedades) / sizeof(kTmpEnfermedades[0]));
+
+// The conditions of the filter, in the order the window gathers them.
+void pCondiciones(const tFiltroEnfermedades& f, clsCondicionesConsulta& c) {
+    const auto t = [&](int i) { return f.campo.value(i).trimmed(); };
+    const auto rango = [&](int desde, int hasta, double& a, double& b) { return fNumero(t(desde), a) && fNumero(t(hasta), b); };
+    c.pContiene(S("M.Codigo"), t(0));
+    c.pEntreFechas(S("M.Fecha"), t(1), t(2));
+    c.pIgual(S("M.TipEnfermedad"), t(4));
+    c.pContiene(S("M.Medidas"), t(6));
+    c.pContiene(S("M.Sintomas"), t(3));
+    c.pIgual(S("M.Veterinario"), t(7));
+    if (!f.infeciosa.isEmpty()) c.pCondicion(S(" M.Infeciosa = ? "), {f.infeciosa});
+    c.pIgual(S("H.NumAbre"), t(26));
+    c.pIgual(S("H.CausaAlta"), t(24));
+    c.pIgual(S("H.Raza"), t(10));
+    c.pIgual(S("H.NumLote"), t(25));
+    c.pIgual(S("H.Procedencia"), t(5));
+    c.pIgual(S("H.GuiaAlta"), t(30));
+    c.pIgual(S("H.ClavControl"), t(11));
+    c.pEntreFechas(S("H.FecNac"), t(12), t(13));
+    c.pEntreFechas(S("H.FechaAlta"), t(14), t(15));
+    c.pIgual(S("H.CausaBaja"), t(18));
+    c.pIgual(S("H.Destino"), t(22));
+    c.pEntreFechas(S("H.FechaBaja"), t(19), t(20), f.notFecBaja);
+    c.pIgual(S("H.GuiaBaja"), t(21));
+    c.pIgual(S("H.NumLidia"), t(31));
+    c.pContiene(S("H.CodAsoc1"), t(32));
+    c.pContiene(S("H.CodAsoc2"), t(33));
+    c.pContiene(S("H.ExplotaOrigen"), t(23));
+    c.pContiene(S("H.SerieLote"), t(27));
+    double a = 0, b = 0;
+    // the age at the exit, in whole months, on a line with an exit date (an entry line keeps the
+    // column's default day): an animal without exit meets no age nor months on the farm
+    const auto conBaja = [&] { c.pCondicion(S(" H.FechaBaja > ? "), {QDate(1900, 1, 1)}); };
+    if (rango(16, 17, a, b)) {
+        conBaja();
+        c.pEntreMeses(S("H.FecNac"), a, b, S("H.FechaBaja"));
+    }
+    c.pIgual(S("H.Granja"), t(9));
+    c.pIgual(S("H.RazaTrabajo"), t(34));
+    c.pIgual(S("H.TipoAnimal"), t(35));
+    if (rango(28, 29, a, b)) {
+        conBaja();
+        c.pEntreMeses(S("H.FechaAlta"), a, b, S("H.FechaBaja"));
+    }
+    if (!f.sexo.isEmpty()) c.pCondicion(S(" H.Sexo = ? "), {f.sexo});
+    c.pAnio(S("H.FechaAlta"), f.anioAlta);
+    c.pMes(S("H.FechaAlta"), f.mesAlta);
+    c.pAnio(S("H.FechaBaja"), f.anioBaja);
+    c.pMes(S("H.FechaBaja"), f.mesBaja);
+    if (!f.muerte.isEmpty()) c.pCondicion(S(" C.EsMuerte = ? "), {f.muerte});
+}
+
+QString fCondicionClave() { return S(" WHERE Codigo = ? AND Fecha = ? AND TipEnfermedad = ? AND IdExp = ?"); }
+QVariantList fValoresClave(const tClaveEnfermedad& k, const QString& farm) {
+    return {k.codigo.trimmed(), k.fecha, k.tipo.trimmed(), farm};
+}
+}  // namespace
+
+QStringList fTextosCambioEnfermedad() {
+    return {S("TipEnfermedad"), S("Fecha"), S("Veterinario"), S("Medidas"), S("Sintomas"), QString()};
+}
+
+void pMontaCriterioEnfermedades(const tFiltroEnfermedades& f, QString& sql, QVariantList& valores) {
+    const clsConexionBD& con = gConFiches();
+    clsCondicionesConsulta c(con);
+    pCondiciones(f, c);
+    QString unidas;
+    c.pUneCondiciones(unidas);
+    // the latest exit date, none on entry lines (which keep the column's default day)
+    sql = S("SELECT M.Codigo, H.Sexo, MAX(H.FechaAlta), MAX(CASE WHEN H.FechaBaja > ? THEN H.FechaBaja END), ") +
+          fConcatenaSQL(con, {S("R.Codigo"), S("' '"), S("R.Nombre")}) +
+          S(", M.Fecha, COALESCE(M.Sintomas, ''), ") + fConcatenaSQL(con, {S("M.TipEnfermedad"), S("' | '"), S("E.Nombre")}) +
+          S(", COALESCE(M.Medidas, ''), V.Nombre "
+            "FROM ((((MantEnferme M INNER JOIN HistGana H ON H.Codigo = M.Codigo AND H.IdExp = M.IdExp) "
+            "LEFT JOIN TipEnfermedades E ON E.Codigo = M.TipEnfermedad) "
+            "LEFT JOIN Veterinarios V ON V.Codigo = M.Veterinario) "
+            "LEFT JOIN Causas C ON C.Codigo = H.CausaBaja) "
+            "LEFT JOIN Razas R ON R.Codigo = H.Raza "
+            "WHERE M.Codigo <> '' AND M.IdExp = ?") +
+          unidas +
+          S(" GROUP BY M.Codigo, H.Sexo, R.Codigo, R.Nombre, M.Fecha, M.Sintomas, M.TipEnfermedad, E.Nombre, "
+            "M.Medidas, V.Nombre ORDER BY M.Fecha, M.Codigo");
+    valores = QVariantList{QDate(1900, 1, 1), fExplotacionActual()} + c.fValores();
+}
+
+void pColumnasEnfermedades(clsModeloReport& m) {
+    m.pBorraColumnas();
+    // widths of the original grid, in its units of 15 twips
+    const struct {
+        const char* caption;
+        int ancho;
+    } columnas[C::Total] = {{"", 30},       {"Nº Identific.", 170}, {"Sexo.", 50},          {"F. Alta", 100},
+                            {"F. Baja", 100}, {"Raza", 300},         {"Fecha", 100},         {"Sintomatología", 400},
+                            {"Enfermedad", 300}, {"Medidas", 400},   {"Veterinario", 300}};
+    for (const auto& c : columnas) m.fAnadeColumna(S(c.caption), c.ancho * 15, c.ancho != 30);
+    m.pColumnaCasilla(C::Marca);
+}
+
+bool fCargaEnfermedades(clsModeloReport& m, const tFiltroEnfermedades& f, int& n, QString& error,
+                        const std::function<void(int, int)>& progreso) {
+    n = 0;
+    m.pBorraFilas();
+    QString sql;
+    QVariantList valores;
+    pMontaCriterioEnfermedades(f, sql, valores);
+    QVector<QVector<QVariant>> filas;
+    long cuantas = kMaxFilas;
+    clsConexionBD& con = gConFiches();
+    if (!con.fDameMatriz(sql, valores, filas, cuantas) && con.fUltimoError() != ErrorBD::Ninguno) {
+        error = con.fUltimaDescripcion();
+        return false;
+    }
+    const auto fecha = [](const QVariant& v) {
+        const QDate d = fFechaPuesta(fFechaDeValor(v));
+        return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString();
+    };
+    m.pInicia();
+    const int total = int(filas.size());
+    for (const auto& r : filas) {
+        const clsModeloReport::Celdas c = m.fNuevaFila(C::Total);
+        c.pValor(C::Marca, true);
+        const auto texto = [&](int celda, const QString& t) {
+            c.pValor(celda, t);
+            c.pTexto(celda, t);
+        };
+        texto(C::Codigo, r[0].toString().trimmed());
+        texto(C::Sexo, r[1].toString().trimmed());
+        texto(C::FechaAlta, fecha(r[2]));
+        texto(C::FechaBaja, fecha(r[3]));
+        texto(C::Raza, r[4].toString().trimmed());
+        const QDate dia = fFechaDeValor(r[5]);
+        c.pValor(C::Fecha, dia);
+        c.pTexto(C::Fecha, dia.isValid() ? dia.toString(S("dd/MM/yyyy")) : QString());
+        texto(C::Sintomas, r[6].toString());
+        texto(C::Enfermedad, r[7].toString().trimmed());
+        texto(C::Medidas, r[8].toString());
+        texto(C::Veterinario, r[9].toString().trimmed());
+        ++n;
+        if (progreso && n % 500 == 0) progreso(n, total + 1);
+    }
+    m.pPuebla();
+    return true;
+}
+
+tClaveEnfermedad fClaveFila(const clsModeloReport& m, int fila) {
+    tClaveEnfermedad k;
+    if (fila < 0 || fila >= m.fNumFilas()) return k;
+    k.codigo = m.fValor(fila, C::Codigo).toString().trimmed();
+    k.fecha = m.fValor(fila, C::Fecha).toDate();
+    const QString enfermedad = m.fValor(fila, C::Enfermedad).toString();
+    const int barra = enfermedad.indexOf(QLatin1Char('|'));
+    k.tipo = (barra < 0 ? enfermedad : enfermedad.left(barra)).trimmed();
+    return k;
+}
+
+QVector<tClaveEnfermedad> fEnfermedadesMarcadas(const clsModeloReport& m) {
+    QVector<tClaveEnfermedad> r;
+    for (int i = 0; i < m.fNumFilas(); ++i)
+        if (m.fValor(i, C::Marca).toBool()) r << fClaveFila(m, i);
+    return r;
+}
+
+bool fBorraEnfermedades(const QVector<tClaveEnfermedad>& filas, int& error, QString& descripcion,
+                        const std::function<void(int)>& paso) {
+    clsConexionBD& f = gConFiches();
+    const QString farm = fExplotacionActual();
+    UnidadTrabajo unidad(f);
+    const bool ok = [&] {
+        if (!unidad.fValida()) return false;
+        int hechas = 0;
+        for (const tClaveEnfermedad& k : filas) {
+            if (!f.fEjecuta(S("DELETE FROM MantEnferme") + fCondicionClave(), fValoresClave(k, farm))) return false;
+            if (paso) paso(++hechas);
+        }
+        return unidad.fConfirma();
+    }();
+    return fCierraUnidad(ok, unidad, error, descripcion);
+}
+
+bool fCambioMasivoEnfermedades(CambioEnfermedad columna, const QString& valor, const QVector<tClaveEnfermedad>& filas,
+                               int& error, QString& descripcion, const std::function<void(int)>& paso) {
+    // the column from the fixed list, the value as the column holds it
+    QString nombre;
+    QVariant nuevo;
+    switch (columna) {
+    case CambioEnfermedad::TipEnfermedad: nombre = S("TipEnfermedad"); nuevo = valor.trimmed(); break;
+    case CambioEnfermedad::Fecha: {
+        nombre = S("Fecha");
+        const QDate d = fFechaDeTexto(valor);
+        if (d.isValid()) nuevo = d;
+        break;
+    }
+    case CambioEnfermedad::Veterinario: nombre = S("Veterinario"); nuevo = valor.trimmed(); break;
+    case CambioEnfermedad::Medidas: nombre = S("Medidas"); nuevo = valor; break;
+    case CambioEnfermedad::Sintomas: nombre = S("Sintomas"); nuevo = valor; break;
+    case CambioEnfermedad::Ninguno: break;
+    }
+    if (nombre.isEmpty() || !nuevo.isValid()) {
+        error = ErrorBD::CampoNoDefinido;
+        descripcion = S("Campo no definido en la Base de Datos");
+        return false;
+    }
+    clsConexionBD& f = gConFiches();
+    const QString farm = fExplotacionActual();
+    const QString sql = S("UPDATE MantEnferme SET ") + nombre + S(" = ?") + fCondicionClave();
+    UnidadTrabajo unidad(f);
+    const bool ok = [&] {
+        if (!unidad.fValida()) return false;
+        int hechas = 0;
+        for (const tClaveEnfermedad& k : filas) {
+            if (!f.fEjecuta(sql, QVariantList{nuevo} + fValoresClave(k, farm))) return false;
+            if (paso) paso(++hechas);
+        }
+        return unidad.fConfirma();
+    }();
+    return fCierraUnidad(ok, unidad, error, descripcion);
+}
+
+bool fImprimeListadoEnfermedades(const tFiltroEnfermedades& filtro, const QString& titulo, QString& error,
+                                 const QString& rutaExporta) {
+    QString sql;
+    QVariantList valores;
+    pMontaCriterioEnfermedades(filtro, sql, valores);
+    if (!fLlenaTablaTrabajoConsulta(S("tmpEnfermedades"), kTmpEnfermedades, kCamposTmp, sql, valores, error)) return false;
+    QString oficial, responsable;
+    pOficialResponsable(oficial, responsable);
+    clsCrystal11 informe;
+    informe.mListado = fCarpetaPrograma() + S("/LLisEnferAni.RPT");
+    if (!rutaExporta.isEmpty()) {
+        informe.bExporta = true;
+        informe.iFormato = 0;
+        informe.mRuta = rutaExporta;
+    }
+    return informe.fnCRView({S("Explotcion"), S("CodigoExp"), S("Responsable"), S("Titulo")},
+                            {QString(gConfiguracion().NombreExplotacion).trimmed(), oficial, responsable, titulo});
+}

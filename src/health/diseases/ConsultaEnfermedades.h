@@ -1,0 +1,75 @@
+#pragma once
+// The disease query of the working farm ("Consulta de Enfermedades"): the filters on the disease
+// records and on their animals' history lines as bound SQL, the grid's rows (one per disease
+// record whose animal has a history line), the delete of the ticked records and the mass change
+// of one column, each one unit of work, and the listing LLisEnferAni over the session's work
+// table tmpEnfermedades filled from the same query.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+
+class clsModeloReport;
+
+// The key of one disease record of the working farm.
+struct tClaveEnfermedad {
+    QString codigo;
+    QDate fecha;
+    QString tipo;  // TipEnfermedad
+    bool fValida() const { return !codigo.trimmed().isEmpty() && fecha.isValid(); }
+};
+
+// The filter panel as the user left it.
+struct tFiltroEnfermedades {
+    static constexpr int kCampos = 36;
+    // Campo(0) ... Campo(35), as typed (Campo(8), the mass change's value, takes no part).
+    QStringList campo = QStringList(QVector<QString>(kCampos).toList());
+    QString infeciosa;        // "I", "P", "N", "" every kind (also none)
+    QString sexo;             // "M", "H", "" every one
+    QString muerte;           // "S" deaths, "N" no deaths, "" every one
+    bool notFecBaja = false;  // the exit-date range negated
+    int anioAlta = 0, mesAlta = 0, anioBaja = 0, mesBaja = 0;  // 0 every one
+};
+
+// The grid's cells.
+namespace CeldaEnfermedad {
+enum { Marca, Codigo, Sexo, FechaAlta, FechaBaja, Raza, Fecha, Sintomas, Enfermedad, Medidas, Veterinario, Total };
+}
+
+// The columns the mass change writes, in the order of its list (an empty item last).
+enum class CambioEnfermedad { TipEnfermedad, Fecha, Veterinario, Medidas, Sintomas, Ninguno };
+QStringList fTextosCambioEnfermedad();
+
+// The query of the filter (pMontaCriterioEnfermedades): the rows of the grid, ordered by
+// disease date and animal; its values bound.
+void pMontaCriterioEnfermedades(const tFiltroEnfermedades& f, QString& sql, QVariantList& valores);
+
+// The grid's columns set up in the model.
+void pColumnasEnfermedades(clsModeloReport& m);
+// Fills the model from the query; `n` rows. False with the back-end's text in `error`.
+bool fCargaEnfermedades(clsModeloReport& m, const tFiltroEnfermedades& f, int& n, QString& error,
+                        const std::function<void(int hechas, int previstas)>& progreso = {});
+// The keys of the ticked rows, in grid order.
+QVector<tClaveEnfermedad> fEnfermedadesMarcadas(const clsModeloReport& m);
+// The key of one row of the grid.
+tClaveEnfermedad fClaveFila(const clsModeloReport& m, int fila);
+
+// Deletes the records in one unit; `paso` is told after each row (before the commit). False
+// with the back-end's error; nothing is deleted then.
+bool fBorraEnfermedades(const QVector<tClaveEnfermedad>& filas, int& error, QString& descripcion,
+                        const std::function<void(int hechas)>& paso = {});
+// Writes `valor` (already checked: a disease code, a date dd/mm/yyyy, a veterinarian, a text)
+// into the column of every record, in one unit, as the column holds it. False with the
+// back-end's error (the empty item: no column); nothing is changed then.
+bool fCambioMasivoEnfermedades(CambioEnfermedad columna, const QString& valor, const QVector<tClaveEnfermedad>& filas,
+                               int& error, QString& descripcion, const std::function<void(int hechas)>& paso = {});
+
+// The listing LLisEnferAni of the filter: tmpEnfermedades made anew and filled from the query,
+// then printed (exported to `rutaExporta`.pdf when it is given) with the farm's name, official
+// code, holder and `titulo`. False after an error (its text in `error`, or shown by the report
+// class).
+bool fImprimeListadoEnfermedades(const tFiltroEnfermedades& f, const QString& titulo, QString& error,
+                                 const QString& rutaExporta = QString());

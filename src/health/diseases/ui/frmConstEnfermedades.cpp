@@ -1,0 +1,474 @@
+#include "health/diseases/ui/frmConstEnfermedades.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/Globales.h"
+#include "common/Mensajes.h"
+#include "common/Rutinas.h"
+#include "framework/RutinasForm.h"
+#include "framework/ui/CombosAnioMes.h"
+#include "framework/ui/CuerpoConsulta.h"
+#include "framework/ui/FFechas.h"
+#include "framework/ui/Formularios.h"
+#include "health/diseases/LibroEnfermedades.h"
+#include "health/diseases/ui/frmManEnfermedades.h"
+#include "health/treatments/FicherosTratamiento.h"
+#include "health/treatments/ui/OpcionesTratamientos.h"
+#include "platform/clsConexionBD.h"
+#include "platform/clsModeloReport.h"
+#include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+namespace C = CeldaEnfermedad;
+constexpr int kCampos = tFiltroEnfermedades::kCampos;
+constexpr int kValor = 8;  // the mass change's value
+
+const clsAyudaFiltro kAyudas[] = {
+    {4, "Select * From TipEnfermedades", "TipEnfermedades", 2}, {5, "Select * From procedencias", "procedencias", 2},
+    {7, "Select * From Veterinarios", "Veterinarios", 2},       {9, "Select * From Granjas", "Granjas", 2},
+    {10, "Select * From Razas", "Razas", 2},                    {11, "Select * From Claves", "Claves", 2},
+    {18, "Select * From Causas", "Causas", 2},                  {22, "Select * From procedencias", "procedencias", 2},
+    {24, "Select * From Causas", "Causas", 2},                  {25, "Select * From Lotes", "Lotes", 2},
+    {34, "Select * From RazaTra", "RazaTra", 2},                {35, "Select * From TipoAnimal", "TipoAnimal", 2},
+};
+// The fields checked against a shared table; the name goes to Desc after the prefix.
+const clsCatalogoFiltro kCatalogos[] = {
+    {4, "TipEnfermedades", "", "Código de Enfermedad no existe"},
+    {5, "Procedencias", "Procedencia...: ", "Código de Procedencia no Existe"},
+    {7, "Veterinarios", "", "Código de Veterinario no existe"},
+    {10, "Razas", "Raza..: ", "Código de Raza no Existe"},
+    {11, "Claves", "Clave Control....: ", "Clave no Existe"},
+    {18, "Causas", "Causa...: ", "Código de Causa no Existe"},
+    {22, "Procedencias", "Procedencia...: ", "Código de Procedencia no Existe"},
+    {24, "Causas", "Causa...: ", "Código de Causa no Existe"},
+    {25, "Lotes", "Lote....: ", "Código de Lote no Existe"},
+    {34, "RazaTra", "Raza de Trabajo...: ", "Raza de Trabajo no Existe"},
+    {35, "TipoAnimal", "Tipo de Animal...: ", "Tipo de Animal no Existe"},
+};
+// The fields whose text is put in capitals when checked.
+bool fMayusculas(int i) {
+    switch (i) {
+    case 0: case 5: case 10: case 11: case 18: case 22: case 24: case 25: case 34: case 35: return true;
+    default: return false;
+    }
+}
+// The "from" field of each "to" field of the animal's dates, whose empty "to" takes the "from".
+int fDesdeAnimal(int hasta) {
+    switch (hasta) {
+    case 13: return 12;
+    case 15: return 14;
+    case 20: return 19;
+    default: return -1;
+    }
+}
+
+void pError(const QString& mensaje) {
+    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+void pAviso(const QString& mensaje) {
+    fMuestraMensaje(mensaje, S("ATENCIÓN"), Icono::Informacion, QString(), QString(), Boton::Aceptar);
+}
+}  // namespace
+
+frmConstEnfermedades::frmConstEnfermedades(QWidget* parent) : clsVentanaDatos(S("frmConstEnfermedades"), parent) {
+    setWindowTitle(S("Consulta de Enfermedades"));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(2, 2, 2, 2);
+    static const int longitudes[kCampos] = {20, 10, 10, 0, 4,  4, 0,  4,  0,  4,  4,  10, 10, 10, 10, 10, 5, 5,
+                                            4,  10, 10, 18, 4, 20, 4, 4,  18, 18, 5,  5,  18, 20, 20, 20, 4, 4};
+    clsPanelCriterios p = fPanelCriterios(*this, longitudes);
+    p.panel->setObjectName(S("SSPanel1"));
+    for (int i = 0; i < kCampos; ++i) Campo[i]->setObjectName(S("Campo") + QString::number(i));
+    static const clsCriterioFiltro criterios[] = {
+        {0, 0, "Nº identificación..: ", 0},     {0, 2, "Fecha.......:", 1, 2},
+        {0, 4, "Sintomatología......:", 3},     {0, 6, "Enfermedad......:", 4},
+        {1, 0, "Medidas....:", 6},              {1, 2, "Veterinario..:", 7},
+        {1, 4, "Procedencia..:", 5},            {1, 6, "Granja.:", 9},
+        {2, 0, "Raza..:", 10},                  {2, 2, "Clav. Control...:", 11},
+        {2, 4, "Fecha Nacimiento D/H...:", 12, 13}, {2, 6, "Fecha Alta D/H...:", 14, 15},
+        {3, 0, "Edad..:", 16, 17},              {3, 2, "Causa Baja..:", 18},
+        {3, 4, "Fecha Baja D/H:", 19, 20},      {3, 6, "Guia Baja:", 21},
+        {4, 0, "Destino........:", 22},         {4, 2, "Cod. Explot. Origen..:", 23},
+        {4, 4, "Causa Alt..:", 24},             {4, 6, "Corral..:", 25},
+        {5, 0, "Num Abre", 26},                 {5, 2, "Lote..:", 27},
+        {5, 4, "Meses en Explotación.:", 28, 29}, {5, 6, "Guia Alta.......:", 30},
+        {6, 0, "Nº Lidia....................:", 31}, {6, 2, "Cod. Asoc. 1.:", 32},
+        {6, 4, "Cod. Asoc. 2............:", 33}, {6, 6, "Raza de Trabajo..:", 34},
+        {7, 0, "Tipo de Animal..:", 35},
+    };
+    p.pPonCampos(criterios);
+    CmbAnio = p.fPonLista(7, 2, "Año de Alta...:", "CmbAnio");
+    CmbMes = p.fPonLista(7, 4, "Meses de Alta...:", "CmbMes");
+    cmbAnioBaj = p.fPonLista(7, 6, "Año de Baja..:", "cmbAnioBaj");
+    cmbMesBaj = p.fPonLista(8, 6, "Meses de Baja..:", "cmbMesBaj");
+    chNotFecBaja = new QCheckBox(S("Not Fecha Baja"), p.panel);
+    chNotFecBaja->setObjectName(S("chNotFecBaja"));
+    p.rejilla->addWidget(chNotFecBaja, 8, 4, 1, 2);
+
+    // the kind of disease
+    auto* clase = new QGroupBox(p.panel);
+    clase->setObjectName(S("fraEnfermedad"));
+    auto* capaClase = new QHBoxLayout(clase);
+    capaClase->setContentsMargins(4, 0, 4, 0);
+    static const char* const clases[4] = {"Enfermedad infecciosa", "Enfermedad Parasitaria", "Todas", "Otra Enfermedad"};
+    for (int i = 0; i < 4; ++i) {
+        lblEnferme[i] = new QRadioButton(S(clases[i]), clase);
+        lblEnferme[i]->setObjectName(S("lblEnferme") + QString::number(i));
+        capaClase->addWidget(lblEnferme[i]);
+    }
+    p.rejilla->addWidget(clase, 8, 0, 1, 4);
+    p.rejilla->addWidget(fGrupoSexo(p.panel, chkMacho, chkHembras, chkTodos, false), 9, 0, 1, 2);
+    auto* muertes = new QGroupBox(p.panel);
+    muertes->setObjectName(S("fraMuertes"));
+    auto* capaMuertes = new QHBoxLayout(muertes);
+    capaMuertes->setContentsMargins(4, 0, 4, 0);
+    static const char* const textosMuerte[3] = {"Muertes", "No Muertes", "Todos"};
+    for (int i = 0; i < 3; ++i) {
+        rdoMuertes[i] = new QRadioButton(S(textosMuerte[i]), muertes);
+        rdoMuertes[i]->setObjectName(S("rdoMuertes") + QString::number(i));
+        capaMuertes->addWidget(rdoMuertes[i]);
+    }
+    p.rejilla->addWidget(muertes, 9, 2, 1, 2);
+    Desc = new QLabel(p.panel);
+    Desc->setObjectName(S("Desc"));
+    p.rejilla->addWidget(Desc, 9, 4, 1, 2);
+    pPonTotalProgreso(p.panel, p.rejilla, 9, 6, 2, lblTotal, Progreso);
+    pEstrechaListas(p.panel);
+    raiz->addWidget(p.panel);
+
+    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Consulta de Enfermedades"));
+    TaskPanel = cuerpo.TaskPanel;
+    captionTitle = cuerpo.captionTitle;
+    elgrid = cuerpo.elGrid;
+    elgrid->setObjectName(S("elgrid"));
+    panelDetalle = fPanelTitulo(this, txtTitulo);
+
+    // the mass change: the column, the value (Campo(8)) and "Iniciar"
+    panelModif = new QWidget(this);
+    panelModif->setObjectName(S("panelModif"));
+    auto* capa = new QVBoxLayout(panelModif);
+    capa->setContentsMargins(2, 2, 2, 2);
+    capa->addWidget(new QLabel(S("Modificación Masiva"), panelModif));
+    cmdCambio = new QComboBox(panelModif);
+    cmdCambio->setObjectName(S("cmdCambio"));
+    cmdCambio->addItems(fTextosCambioEnfermedad());
+    cmdCambio->setCurrentIndex(-1);
+    capa->addWidget(cmdCambio);
+    Campo[kValor]->setParent(panelModif);
+    capa->addWidget(Campo[kValor]);
+    Command1 = new QPushButton(S("Iniciar"), panelModif);
+    Command1->setObjectName(S("Command1"));
+    capa->addWidget(Command1);
+
+    pBotonesOcultosConsulta(this, p.rejilla, 9, 8, p.panel);
+    QVector<int> orden;
+    for (int i = 0; i < kCampos; ++i)
+        if (i != kValor) orden << i;
+    orden << kValor;
+    pOrdenCampos(orden);
+    pAjustaOpciones(this);
+
+    pMenuImprimirGrid(this, elgrid, [this] { pImprimeGrid(); });
+    connect(elgrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        const int fila = elgrid->fModelo()->fFilaDe(i);
+        if (fila >= 0) pAbreFicha(fila);
+    });
+    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int, int posicion) { pAccion(posicion); });
+    connect(Command1, &QPushButton::clicked, this, [this] { pCambioMasivoEnfermedades(); });
+}
+
+void frmConstEnfermedades::pCarga() {
+    pLlenaAniosMeses(CmbAnio, CmbMes);
+    pLlenaAniosMeses(cmbAnioBaj, cmbMesBaj);
+    lblEnferme[2]->setChecked(true);
+    chkTodos->setChecked(true);
+    rdoMuertes[2]->setChecked(true);
+    pColumnasEnfermedades(*elgrid->fModelo());
+    elgrid->pRedibuja();
+    pFormateaGrid(elgrid);
+    TaskPanel->pBorra();
+    const int g = fAnadeGrupoAcciones(TaskPanel);
+    TaskPanel->fAnadeTexto(g, S("Detales del Listado:"));
+    TaskPanel->fAnadeControl(g, panelDetalle);
+    TaskPanel->fAnadeTexto(g, S("Modificaciones Masivas:"));
+    TaskPanel->fAnadeControl(g, panelModif);
+    TaskPanel->fAnadeEnlace(g, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
+    const int libro = TaskPanel->fAnadeEnlace(g, S("Imprimir ANEXO XV HOJA DE ENFERMEDADES INFECCIOSAS Y PARASITARIAS"),
+                                              fIconoRecurso(S("Libro")));
+    // the book's long caption on two lines, so that the panel leaves the grid its room
+    if (auto* b = qobject_cast<QToolButton*>(TaskPanel->fWidgetItem(g, libro)))
+        b->setText(S("Imprimir ANEXO XV HOJA DE ENFERMEDADES\nINFECCIOSAS Y PARASITARIAS"));
+    TaskPanel->fAnadeEnlace(g, S("Ir ficha Animal"), fIconoRecurso(S("HISTORICOCROTAL")));
+    TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
+    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    lblTotal->setText(S("Total..: 0"));
+    pMaximizaForm(this);
+}
+
+void frmConstEnfermedades::pPrimeraActivacion() {
+    pMaximizaForm(this);
+    PrimeraVez = false;
+    Campo[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmConstEnfermedades::pAccion(int posicion) {
+    switch (posicion) {
+    case 1: pAbreFicha(-1); break;
+    case 2:
+        if (const int fila = elgrid->fFilaActual(); fila >= 0) pAbreFicha(fila);
+        break;
+    case 3: pBorraMarcados(); break;
+    case 4: pImprimeListadoEnfermedades(); break;
+    case 9: pCargaGridEnfermedades(); break;
+    case 10: pImprimeLibroEnfermedades(); break;
+    case 11: pFichaAnimal(); break;
+    case 12:
+        if (QWidget* m = fMarco()) m->close();
+        break;
+    default: break;
+    }
+}
+
+void frmConstEnfermedades::LPBoton(int Index) {
+    if (Index == 0) {
+        if (QWidget* m = fMarco()) m->close();
+        return;
+    }
+    if (Index == 7) pBotonEstandar(this, nullptr, Index, kCampos - 1);
+}
+
+void frmConstEnfermedades::LPTecla(int tecla) {
+    if (tecla == Tecla::F5 || tecla == Tecla::F6) return;
+    pTeclaEstandar(this, tecla);
+}
+
+bool frmConstEnfermedades::fAyudaCampo(int Index) {
+    mTipoFiltro.clear();
+    TipoAyuda.clear();
+    if (Index == 0)
+        return fPonAyuda(*this, S("Select * From HistGana where Alta_Baja = 'A'"), S("HistGana"), 3);
+    if (Index == 27)
+        return fPonAyuda(*this,
+                         S("Select SerieLote From HistGana where alta_Baja = 'B' And IdExp = ") +
+                             fEntreComillas(fExplotacionActual()) + S(" Group by SerieLote Order by SerieLote "),
+                         S("HistGana"), 3);
+    if (Index == kValor) {
+        const int c = cmdCambio->currentIndex();
+        if (c == int(CambioEnfermedad::TipEnfermedad))
+            return fPonAyuda(*this, S("Select * From TipEnfermedades"), S("TipEnfermedades"), 2);
+        if (c == int(CambioEnfermedad::Veterinario))
+            return fPonAyuda(*this, S("Select * From Veterinarios"), S("Veterinarios"), 2);
+        return false;
+    }
+    return fPonAyudaFiltro(*this, Index, kAyudas);
+}
+
+void frmConstEnfermedades::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (!c) return;
+    if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (fMayusculas(Index)) c->setText(c->text().toUpper());
+    const QString t = c->text().trimmed();
+    const auto falla = [&](const QString& m) {
+        pError(m);
+        Ack = false;
+    };
+    QString mensaje;
+    switch (Index) {
+    case 1:
+    case 12:
+    case 14:
+    case 19:
+        if (!fVerificaFechaDesde(c, mensaje)) falla(mensaje);
+        return;
+    case 2: {
+        if (t.isEmpty()) return;
+        if (!fCompletaFechaCampo(c)) return falla(S("Formato de Fecha no Válido"));
+        const QDate desde = fFechaDeTexto(Campo[1]->text());
+        if (desde.isValid() && fFechaDeTexto(c->text()) < desde) falla(S("Fecha desde debe ser menor o igual que fecha hasta"));
+        return;
+    }
+    case 13:
+    case 15:
+    case 20:
+        if (!fVerificaFechaHasta(Campo[fDesdeAnimal(Index)], c, mensaje)) falla(mensaje);
+        return;
+    case 30:
+        if (t.isEmpty()) return;
+        if (!gConFiches().fExiste(S("SELECT GuiaAlta FROM HistGana WHERE GuiaAlta = ?"), {t})) return falla(S("Guia de Alta no exite"));
+        Desc->setText(t.toUpper());
+        return;
+    case kValor:
+        switch (CambioEnfermedad(cmdCambio->currentIndex())) {
+        case CambioEnfermedad::TipEnfermedad:
+            if (t.isEmpty() || !fExisteCatalogo(S("TipEnfermedades"), t)) falla(S("Codigo Incorrecto"));
+            return;
+        case CambioEnfermedad::Fecha:
+            if (t.isEmpty()) c->setText(QDate::currentDate().toString(S("dd/MM/yyyy")));
+            if (!fCompletaFechaCampo(c)) falla(S("Formato de Fecha Incorrecto"));
+            return;
+        default:
+            return;
+        }
+    default:
+        break;
+    }
+    const clsCatalogoFiltro* k = fCatalogoFiltro(Index, kCatalogos);
+    if (!k || t.isEmpty()) return;
+    QString nombre;
+    if (!fNombreCatalogo(S(k->tabla), t, nombre)) {
+        if (Index == 5 || Index == 22) Desc->clear();
+        return falla(S(k->mensaje));
+    }
+    nombre = nombre.trimmed();
+    if (Index == 4 || Index == 7 || Index == 5 || Index == 22 || Index == 10) nombre = nombre.toUpper();
+    if (Index == 10) nombre = nombre.left(29);
+    Desc->setText(S(k->prefijo) + nombre);
+}
+
+bool frmConstEnfermedades::fVerificaTodos() {
+    for (int i = 0; i < kCampos; ++i) {
+        bool ok = true;
+        LPVerifCampo(S("Actua"), i, ok);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+tFiltroEnfermedades frmConstEnfermedades::fFiltro() const {
+    tFiltroEnfermedades f;
+    for (int i = 0; i < kCampos; ++i) f.campo[i] = Campo[i]->text();
+    f.infeciosa = lblEnferme[0]->isChecked() ? S("I") : lblEnferme[1]->isChecked() ? S("P")
+                                               : lblEnferme[3]->isChecked() ? S("N")
+                                                                            : QString();
+    f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
+    f.muerte = rdoMuertes[0]->isChecked() ? S("S") : rdoMuertes[1]->isChecked() ? S("N") : QString();
+    f.notFecBaja = chNotFecBaja->isChecked();
+    f.anioAlta = fAnioElegido(CmbAnio);
+    f.mesAlta = fMesElegido(CmbMes);
+    f.anioBaja = fAnioElegido(cmbAnioBaj);
+    f.mesBaja = fMesElegido(cmbMesBaj);
+    return f;
+}
+
+void frmConstEnfermedades::pCargaGridEnfermedades() {
+    elgrid->fModelo()->pBorraFilas();
+    elgrid->pRedibuja();
+    lblTotal->setText(S("Total..: 0"));
+    if (!fVerificaTodos()) return;
+    int n = 0;
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = fCargaEnfermedades(*elgrid->fModelo(), fFiltro(), n, error, [this](int hechas, int previstas) {
+        Progreso->setMaximum(qMax(1, previstas));
+        Progreso->setValue(hechas);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    QApplication::restoreOverrideCursor();
+    Progreso->setValue(0);
+    elgrid->pRedibuja();
+    lblTotal->setText(S("Total..: ") + QString::number(n));
+    if (!ok) pError(error);
+}
+
+void frmConstEnfermedades::pBorraMarcados() {
+    if (elgrid->fModelo()->fNumFilas() == 0) return;
+    if (fMuestraMensaje(S("¿  DESEA ELIMINAR LOS REGISTROS SELECCIONADOS (S/N)? "), S("ATENCIÓN"), Icono::Aviso, QString(),
+                        QString(), Boton::SiNo) != Boton::Si)
+        return;
+    int error = 0;
+    QString descripcion;
+    if (!fBorraEnfermedades(fEnfermedadesMarcadas(*elgrid->fModelo()), error, descripcion)) {
+        pError(S("Proceso finalizado con errores"));
+        return;
+    }
+    pAviso(S("Proceso Finalizado"));
+    pCargaGridEnfermedades();
+}
+
+void frmConstEnfermedades::pCambioMasivoEnfermedades() {
+    if (Campo[kValor]->text().trimmed().isEmpty()) return;
+    bool ok = true;
+    LPVerifCampo(S("Actua"), kValor, ok);
+    if (!ok || elgrid->fModelo()->fNumFilas() == 0) return;
+    const int i = cmdCambio->currentIndex();
+    const CambioEnfermedad columna = i < 0 ? CambioEnfermedad::Ninguno : CambioEnfermedad(i);
+    int error = 0;
+    QString descripcion;
+    if (!fCambioMasivoEnfermedades(columna, Campo[kValor]->text(), fEnfermedadesMarcadas(*elgrid->fModelo()), error,
+                                   descripcion)) {
+        pError(S("La Actualización no ha sido posible"));
+        return;
+    }
+    pAviso(S("Proceso Finalizado Correctamente"));
+    if (columna == CambioEnfermedad::Fecha)
+        pAviso(S("Recuerde que para que estos cambios surjan efectos,") + QLatin1Char('\r') +
+               S("deberá abrir y volver a regenerar el libro."));
+    pCargaGridEnfermedades();
+}
+
+void frmConstEnfermedades::pImprimeListadoEnfermedades() {
+    if (!fVerificaTodos()) return;
+    QString error;
+    if (!fImprimeListadoEnfermedades(fFiltro(), txtTitulo->text(), error, mRutaExporta) && !error.isEmpty()) pError(error);
+}
+
+void frmConstEnfermedades::pImprimeLibroEnfermedades() {
+    int lineas = 0, error = 0;
+    QString descripcion;
+    if (!fLlenaLibroEnfermedades(lineas, error, descripcion)) {
+        pMensajeErrorBD(error, S("pImprimeLibroEnfermedades"), descripcion);
+        return;
+    }
+    if (lineas == 0) return;
+    const QDate hoy = QDate::currentDate();
+    QString desde, hasta;
+    FFechas prompt(this);
+    prompt.DameFechas(QString::number(hoy.year()), QString::number(hoy.month()), desde, hasta);
+    const auto fecha = [](QString t) { return fFechaDeTexto(t.replace(QLatin1Char('-'), QLatin1Char('/'))); };
+    if (desde.trimmed().isEmpty() || hasta.trimmed().isEmpty()) return;
+    fImprimeLibroEnfermedades(fecha(desde), fecha(hasta), mRutaLibro);
+}
+
+void frmConstEnfermedades::pImprimeGrid() { pImprimeGridConsulta(elgrid, txtTitulo->text(), mRutaGrid, this); }
+
+void frmConstEnfermedades::pAbreFicha(int fila) {
+    if (fila < 0) {
+        frmManEnfermedades::fAbre(this, tClaveEnfermedad{});
+        return;
+    }
+    const tClaveEnfermedad clave = fClaveFila(*elgrid->fModelo(), fila);
+    if (clave.fValida()) frmManEnfermedades::fAbre(this, clave);
+}
+
+void frmConstEnfermedades::pFichaAnimal() {
+    const clsModeloReport* m = elgrid->fModelo();
+    const int fila = elgrid->fFilaActual();
+    if (m->fNumFilas() == 0 || fila < 0) return;
+    const QString codigo = m->fTexto(fila, C::Codigo).trimmed();
+    if (codigo.isEmpty()) return;
+    const QString farm = fExplotacionActual();
+    if (gConFiches().fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, farm})) {
+        fAbreVentanaRegistrada(S("fGanado"), S(" Where codigo = ") + fEntreComillas(codigo) + S(" and IdExp = ") +
+                                                 fEntreComillas(farm),
+                               this);
+        return;
+    }
+    fAbreVentanaRegistrada(S("frmHistor"), S(" And codigo = ") + fEntreComillas(codigo), this);
+}

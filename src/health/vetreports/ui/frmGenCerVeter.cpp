@@ -1,0 +1,172 @@
+#include "health/vetreports/ui/frmGenCerVeter.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "certification/ui/CuerpoCertificados.h"
+#include "common/Rutinas.h"
+#include "framework/RutinasForm.h"
+#include "health/vetreports/InformesVeter.h"
+#include "masters/ui/PiezasFicha.h"
+#include "platform/clsConexionBD.h"
+
+namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
+// The window keeps this size (twips).
+constexpr long kAlto = 4275, kAncho = 5370;
+
+void pAvanza(QProgressBar* barra, int hechas, int total) {
+    barra->setMaximum(qMax(1, total));
+    barra->setValue(qMin(hechas, qMax(1, total)));
+    // the window repaints; none takes input while a farm's report is written
+    if (hechas % 64 == 0 || hechas >= total) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+}  // namespace
+
+frmGenCerVeter::frmGenCerVeter(QWidget* parent) : clsVentanaDatos(S("frmGenCerVeter"), parent) { pConstruye(); }
+
+void frmGenCerVeter::pConstruye() {
+    setWindowTitle(S("Generación Informe Veterinario"));
+    QVBoxLayout* fondo = fFondoConTitulos(this, S("Program de Certificación de Carne"), S("Generación Informe Veterinario"));
+    // the fixed size holds the fields, the options and both progress bars
+    layout()->setContentsMargins(0, 0, 0, 0);
+    fondo->setContentsMargins(8, 6, 8, 6);
+    fondo->setSpacing(4);
+    auto* fechas = new QGroupBox(Fondo);
+    auto* f = new QVBoxLayout(fechas);
+    f->setContentsMargins(8, 4, 8, 4);
+    f->addWidget(new QLabel(S("Fecha de Acotación (D/H)...:"), fechas));
+    auto* desdeHasta = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        QLineEdit* c = fAnadeCampo();
+        c->setParent(fechas);
+        c->setMaxLength(10);
+        c->setObjectName(S("Campo%1").arg(i));
+        c->setFixedWidth(fPixeles(1400));
+        desdeHasta->addWidget(c);
+    }
+    desdeHasta->addStretch();
+    f->addLayout(desdeHasta);
+    chkMasiva = new QCheckBox(S("Marque Esta Casilla para Generación Colectiva"), fechas);
+    chkMasiva->setObjectName(S("chkMasiva"));
+    chkMasiva->setFocusPolicy(Qt::ClickFocus);
+    f->addWidget(chkMasiva);
+    fondo->addWidget(fechas);
+
+    auto* salida = new QGroupBox(S("Salida de Informe "), Fondo);
+    auto* s = new QHBoxLayout(salida);
+    s->setContentsMargins(8, 2, 8, 2);
+    for (int i = 0; i < 2; ++i) {
+        Option1[i] = new QRadioButton(i == 0 ? S("Impresora") : S("Pantalla"), salida);
+        Option1[i]->setObjectName(S("Option1_%1").arg(i));
+        Option1[i]->setFocusPolicy(Qt::ClickFocus);
+        s->addWidget(Option1[i]);
+    }
+    fondo->addWidget(salida);
+
+    ProgreEmpre = new QProgressBar(Fondo);
+    ProgreEmpre->setObjectName(S("ProgreEmpre"));
+    Progreso = new QProgressBar(Fondo);
+    Progreso->setObjectName(S("Progreso"));
+    for (QProgressBar* b : {ProgreEmpre, Progreso}) {
+        b->setTextVisible(false);
+        b->setFixedHeight(12);
+    }
+    fondo->addWidget(ProgreEmpre);
+    fondo->addWidget(Progreso);
+    fondo->addStretch();
+
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    pBotonesFicha(this, botones, {{2, S("&Aceptar")}, {0, S("&Cancelar")}});
+    fondo->addLayout(botones);
+    pCierraCampos();
+    connect(chkMasiva, &QCheckBox::toggled, this, &frmGenCerVeter::pCambiaMasiva);
+}
+
+void frmGenCerVeter::pCarga() {
+    setFixedSize(fPixeles(kAncho), fPixeles(kAlto));
+    Option1[1]->setChecked(true);
+    ProgreEmpre->setVisible(false);
+    Progreso->setVisible(false);
+    // the end of the tab order, out of sight
+    ElUltimo->move(-100, -100);
+}
+
+void frmGenCerVeter::pCambiaMasiva(bool marcada) {
+    for (int i = 0; i < 2; ++i) {
+        Campo[i]->clear();
+        Campo[i]->setEnabled(!marcada);
+    }
+    if (!marcada) Campo[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void frmGenCerVeter::LPVerifCampo(const QString&, int Index, bool& Ack) {
+    Ack = Index < 0 || Index > 1 || fVerificaFechaGeneracion(this, Index);
+}
+
+void frmGenCerVeter::pSalidaDeCampo(int i, QWidget* ahora) {
+    pSalidaCampoGeneracion(this, i, ahora, 1, [this] { pGeneraInformeVeter(); });
+}
+
+void frmGenCerVeter::LPBoton(int Index) {
+    if (m_trabajando) return;
+    if (Index == 0) {
+        if (QWidget* m = fMarco()) m->close();
+        return;
+    }
+    if (Index == 2) pGeneraInformeVeter();
+}
+
+void frmGenCerVeter::pTrabajando(bool si) {
+    m_trabajando = si;
+    for (QAbstractButton* b : Boton)
+        if (b) b->setEnabled(!si);
+    ProgreEmpre->setValue(0);
+    Progreso->setValue(0);
+    ProgreEmpre->setVisible(si);
+    Progreso->setVisible(si);
+}
+
+void frmGenCerVeter::pGeneraInformeVeter() {
+    if (m_trabajando) return;
+    tGeneracionVeter g;
+    g.masiva = chkMasiva->isChecked();
+    if (!g.masiva) {
+        for (int i = 0; i < 2; ++i) {
+            bool ack = true;
+            LPVerifCampo(S("Actua"), i, ack);
+            if (!ack) {
+                Campo[i]->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+        g.desde = fFechaDeTexto(Campo[0]->text());
+        g.hasta = fFechaDeTexto(Campo[1]->text());
+    }
+    g.impresora = Option1[0]->isChecked();
+    g.progreso = [this](int hechas, int total) { pAvanza(Progreso, hechas, total); };
+    g.progresoExplotaciones = [this](int hechas, int total) { pAvanza(ProgreEmpre, hechas, total); };
+    pTrabajando(true);
+    const bool completa = fGeneraInformesVeter(g);
+    pTrabajando(false);
+    if (completa)
+        if (QWidget* m = fMarco()) m->close();
+}
+
+void frmGenCerVeter::closeEvent(QCloseEvent* ev) {
+    // a farm's run ends before its window
+    if (m_trabajando) {
+        ev->ignore();
+        return;
+    }
+    clsVentanaDatos::closeEvent(ev);
+}
