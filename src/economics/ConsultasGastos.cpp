@@ -6,6 +6,7 @@
 
 #include "common/Globales.h"
 #include "common/Rutinas.h"
+#include "economics/CriteriosGastos.h"
 #include "economics/EstructuraGastos.h"
 #include "economics/clsConsulGastos.h"
 #include "framework/CondicionesConsulta.h"
@@ -57,30 +58,40 @@ const QColor kFondoCabecera(224, 224, 224), kTextoCabecera(21, 66, 139), kTextoS
 QString fTextoValor(const clsLectorFilas& q, int c, bool fecha) {
     return fecha ? fDia(q.fFecha(c)) : q.fTexto(c).trimmed();
 }
+
+// after the entry line's first fields, the rest of the entry line H and the exit line B of the stay
+const clsCriterioGastos kCriterios[] = {
+    {TipoCriterio::Igual, 7, "H.ClavControl", nullptr},  {TipoCriterio::Fechas, 8, "H.FecNac", nullptr},
+    {TipoCriterio::Fechas, 10, "H.FechaAlta", nullptr},  {TipoCriterio::Sexo, 0, "H.Sexo", nullptr},
+    {TipoCriterio::Igual, 12, "H.SerieLote", nullptr},   {TipoCriterio::AnioAlta, 0, "H.FechaAlta", nullptr},
+    {TipoCriterio::MesAlta, 0, "H.FechaAlta", nullptr},  {TipoCriterio::Igual, 13, "B.CausaBaja", nullptr},
+    {TipoCriterio::Igual, 14, "B.Destino", nullptr},     {TipoCriterio::Igual, 15, "B.GuiaBaja", nullptr},
+    {TipoCriterio::Fechas, 16, "B.FechaBaja", nullptr},  {TipoCriterio::AnioBaja, 0, "B.FechaBaja", nullptr},
+    {TipoCriterio::MesBaja, 0, "B.FechaBaja", nullptr},
+};
+// the profit query, after the entry line's first fields: the history's columns, and the
+// census's where it has the criterion
+const clsCriterioGastos kCriteriosBeneficio[] = {
+    {TipoCriterio::Igual, 8, "H.ClavControl", "G.ClavControl"},
+    {TipoCriterio::Fechas, 9, "H.FecNac", "G.FechaNac"},
+    {TipoCriterio::Fechas, 11, "H.FechaAlta", "G.FechaAlt"},
+    {TipoCriterio::Sexo, 0, "H.Sexo", "G.Macho"},
+    {TipoCriterio::Igual, 23, "H.SerieLote", "G.SerieLote"},
+    {TipoCriterio::AnioAlta, 0, "H.FechaAlta", "G.FechaAlt"},
+    {TipoCriterio::MesAlta, 0, "H.FechaAlta", "G.FechaAlt"},
+    {TipoCriterio::Igual, 20, "H.CausaBaja", nullptr},
+    {TipoCriterio::Igual, 19, "H.Destino", nullptr},
+    {TipoCriterio::Igual, 7, "H.GuiaBaja", nullptr},
+    {TipoCriterio::Fechas, 21, "H.FechaBaja", nullptr},
+    {TipoCriterio::AnioBaja, 0, "H.FechaBaja", nullptr},
+    {TipoCriterio::MesBaja, 0, "H.FechaBaja", nullptr},
+};
 }  // namespace
 
 void pCondicionesConsultaGastos(const clsFiltroConsultaGastos& f, clsCondicionesConsulta& c) {
-    const auto t = [&](int i) { return f.campo.value(i).trimmed(); };
-    c.pIgual(S("H.Codigo"), t(0));
-    c.pIgual(S("H.NumAbre"), t(1));
-    c.pIgual(S("H.CausaAlta"), t(2));
-    c.pIgual(S("H.Raza"), t(3));
-    c.pIgual(S("H.NumLote"), t(4));
-    c.pIgual(S("H.Procedencia"), t(5));
-    c.pIgual(S("H.GuiaAlta"), t(6));
-    c.pIgual(S("H.ClavControl"), t(7));
-    c.pEntreFechas(S("H.FecNac"), t(8), t(9));
-    c.pEntreFechas(S("H.FechaAlta"), t(10), t(11));
-    if (f.sexo == QLatin1String("M") || f.sexo == QLatin1String("H")) c.pCondicion(S(" H.Sexo = ? "), {f.sexo});
-    c.pIgual(S("H.SerieLote"), t(12));
-    c.pAnio(S("H.FechaAlta"), f.anio);
-    c.pMes(S("H.FechaAlta"), f.mes);
-    c.pIgual(S("B.CausaBaja"), t(13));
-    c.pIgual(S("B.Destino"), t(14));
-    c.pIgual(S("B.GuiaBaja"), t(15));
-    c.pEntreFechas(S("B.FechaBaja"), t(16), t(17));
-    c.pAnio(S("B.FechaBaja"), f.anioBaja);
-    c.pMes(S("B.FechaBaja"), f.mesBaja);
+    const clsValoresCriterios v = fValoresCriterios(f);
+    pCondicionesCriterios(kCriteriosLineaAlta, v, c);
+    pCondicionesCriterios(kCriterios, v, c);
 }
 
 QString fUnionLineaBaja() {
@@ -518,34 +529,11 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
 
 void pSQLBeneficios(const clsFiltroBeneficios& f, const clsConexionBD& con, const QString& farm, QString& sql,
                     QVariantList& valores) {
-    const auto t = [&](int i) { return f.campo.value(i).trimmed(); };
     const bool h = f.historico;
-    // the census and the history name some columns differently
-    const auto col = [h](const char* censo, const char* historia) { return S(h ? historia : censo); };
     clsCondicionesConsulta c(con);
-    c.pIgual(col("G.Codigo", "H.Codigo"), t(0));
-    c.pIgual(col("G.NumAbre", "H.NumAbre"), t(1));
-    c.pIgual(col("G.CausaAlt", "H.CausaAlta"), t(2));
-    c.pIgual(col("G.Raza", "H.Raza"), t(3));
-    c.pIgual(col("G.NumLote", "H.NumLote"), t(4));
-    c.pIgual(col("G.Procedencia", "H.Procedencia"), t(5));
-    c.pIgual(col("G.GuiaAlta", "H.GuiaAlta"), t(6));
-    c.pIgual(col("G.ClavControl", "H.ClavControl"), t(8));
-    c.pEntreFechas(col("G.FechaNac", "H.FecNac"), t(9), t(10));
-    c.pEntreFechas(col("G.FechaAlt", "H.FechaAlta"), t(11), t(12));
-    if (f.sexo == QLatin1String("M") || f.sexo == QLatin1String("H"))
-        c.pCondicion(col(" G.Macho = ? ", " H.Sexo = ? "), {f.sexo});
-    c.pIgual(col("G.SerieLote", "H.SerieLote"), t(23));
-    c.pAnio(col("G.FechaAlt", "H.FechaAlta"), f.anio);
-    c.pMes(col("G.FechaAlt", "H.FechaAlta"), f.mes);
-    if (h) {
-        c.pIgual(S("H.CausaBaja"), t(20));
-        c.pIgual(S("H.Destino"), t(19));
-        c.pIgual(S("H.GuiaBaja"), t(7));
-        c.pEntreFechas(S("H.FechaBaja"), t(21), t(22));
-        c.pAnio(S("H.FechaBaja"), f.anioBaja);
-        c.pMes(S("H.FechaBaja"), f.mesBaja);
-    }
+    const clsValoresCriterios v = fValoresCriterios(f);
+    pCondicionesCriterios(kCriteriosLineaAlta, v, c, !h);
+    pCondicionesCriterios(kCriteriosBeneficio, v, c, !h);
     QString condiciones;
     c.pUneCondiciones(condiciones);
     if (h) {
