@@ -381,28 +381,6 @@ bool fLeeSubgruposLote(const clsFiltroConsultaGastos& f, QVector<clsSubgrupoLote
     return true;
 }
 
-bool fCuentasLote(const QString& lote, const QDate& alta, clsCuentasLote& c, QString& error) {
-    c = {};
-    QVariantList fila;
-    // every line of the lot and entry date, whatever the farm; an exit whose cause is missing
-    // from Causas is neither an exit nor a death
-    const QString sql =
-        S("SELECT SUM(CASE WHEN H.Alta_Baja = 'A' THEN 1 ELSE 0 END),"
-          " SUM(CASE WHEN H.Alta_Baja = 'B' AND K.Codigo IS NOT NULL AND COALESCE(K.EsMuerte, '') <> 'S' THEN 1 ELSE 0 END),"
-          " SUM(CASE WHEN H.Alta_Baja = 'B' AND K.EsMuerte = 'S' THEN 1 ELSE 0 END)"
-          " FROM HistGana H LEFT JOIN Causas K ON K.Codigo = H.CausaBaja"
-          " WHERE COALESCE(H.SerieLote, '') = ? AND H.FechaAlta >= ? AND H.FechaAlta < ?");
-    clsLectorFilas q(gConFiches(), sql, {fNoNulo(lote), alta, alta.addDays(1)});
-    if (!q.fValida() || !q.fSiguiente()) {
-        error = q.fError();
-        return false;
-    }
-    c.entradas = int(q.fNumero(0));
-    c.bajas = int(q.fNumero(1));
-    c.muertes = int(q.fNumero(2));
-    return true;
-}
-
 QString fCaptionLote(const QString& lote, const QDate& alta, const clsCuentasLote& c) {
     return S("Nº de Lote ") + lote + S(" con fecha de alta.: ") + fDia(alta) +
            S(" y un total de animales de entrada de .: ") + QString::number(c.entradas) + S(" sacrificacos ") +
@@ -425,16 +403,83 @@ void pColumnasEstructuraLote(clsModeloReport& m) {
 }
 
 namespace {
-// The exit cause's name of the first exit line of the lot, entry date and exit date.
-QString fCausaSubgrupo(const clsSubgrupoLote& s) {
+// The keys the statement's groups are read by: the lot, entry day, sex, working breed and exit
+// day of an animal's stay, its texts compared as the back-end compares them (on the server
+// without regard to case).
+struct clsClavesLote {
+    bool pliega = false;
+    QString fTexto(const QString& t) const { return pliega ? t.toLower() : t; }
+    QString fLote(const QString& lote, const QDate& alta) const {
+        return fTexto(lote) + QChar(0x1f) + QString::number(alta.toJulianDay());
+    }
+    QString fBaja(const QString& lote, const QDate& alta, const QDate& baja) const {
+        return fLote(lote, alta) + QChar(0x1f) + QString::number(baja.toJulianDay());
+    }
+    QString fSubgrupo(const QString& lote, const QDate& alta, const QString& sexo, const QString& raza,
+                      const QDate& baja) const {
+        if (!alta.isValid()) return {};
+        return fLote(lote, alta) + QChar(0x1f) + fTexto(sexo) + QChar(0x1f) + fTexto(raza) + QChar(0x1f) +
+               (baja.isValid() ? QString::number(baja.toJulianDay()) : QString());
+    }
+};
+
+// The counts of the lots entered from `desde` to `hasta`, by lot and entry day.
+bool fCuentasLotes(const clsClavesLote& claves, const QDate& desde, const QDate& hasta,
+                   QHash<QString, clsCuentasLote>& cuentas, QString& error) {
+    cuentas.clear();
+    error.clear();
+    clsConexionBD& con = gConFiches();
+    // every line of the lots and entry days, whatever the farm; an exit whose cause is missing
+    // from Causas is neither an exit nor a death
+    const QString sql =
+        S("SELECT COALESCE(H.SerieLote, ''), H.FechaAlta, SUM(CASE WHEN H.Alta_Baja = 'A' THEN 1 ELSE 0 END),"
+          " SUM(CASE WHEN H.Alta_Baja = 'B' AND K.Codigo IS NOT NULL AND COALESCE(K.EsMuerte, '') <> 'S' THEN 1 ELSE 0 END),"
+          " SUM(CASE WHEN H.Alta_Baja = 'B' AND K.EsMuerte = 'S' THEN 1 ELSE 0 END)"
+          " FROM HistGana H LEFT JOIN Causas K ON K.Codigo = H.CausaBaja"
+          " WHERE H.FechaAlta >= ? AND H.FechaAlta < ? GROUP BY COALESCE(H.SerieLote, ''), H.FechaAlta");
+    clsLectorFilas q(con, sql, {desde, hasta.addDays(1)});
+    if (!q.fValida()) {
+        error = q.fError();
+        return false;
+    }
+    while (q.fSiguiente()) {
+        const QDate alta = q.fFecha(1);
+        if (!alta.isValid()) continue;
+        clsCuentasLote& c = cuentas[claves.fLote(q.fTexto(0), alta)];
+        c.entradas += int(q.fNumero(2));
+        c.bajas += int(q.fNumero(3));
+        c.muertes += int(q.fNumero(4));
+    }
+    if (!q.fError().isEmpty()) {
+        error = q.fError();
+        cuentas.clear();
+        return false;
+    }
+    return true;
+}
+
+// The exit cause's name of the first exit line (by sheet and register) of each lot, entry day
+// and exit day, of the lots entered from `desde` to `hasta`, whatever the farm.
+void pCausasBajas(const clsClavesLote& claves, const QDate& desde, const QDate& hasta, QHash<QString, QString>& causas) {
+    causas.clear();
     clsLectorFilas q(gConFiches(),
-                     S("SELECT K.Nombre FROM HistGana H INNER JOIN Causas K ON K.Codigo = H.CausaBaja"
-                       " WHERE H.Alta_Baja = 'B' AND COALESCE(H.SerieLote, '') = ? AND H.FechaAlta >= ? AND H.FechaAlta < ?"
-                       " AND H.FechaBaja >= ? AND H.FechaBaja < ? ORDER BY H.NumHoja, H.NumRegis"),
-                     {fNoNulo(s.lote), s.alta, s.alta.addDays(1), s.baja, s.baja.addDays(1)});
-    return q.fValida() && q.fSiguiente() ? q.fTexto(0).trimmed() : QString();
+                     S("SELECT COALESCE(H.SerieLote, ''), H.FechaAlta, H.FechaBaja, K.Nombre FROM HistGana H"
+                       " INNER JOIN Causas K ON K.Codigo = H.CausaBaja"
+                       " WHERE H.Alta_Baja = 'B' AND H.FechaAlta >= ? AND H.FechaAlta < ? AND H.FechaBaja IS NOT NULL"
+                       " ORDER BY H.NumHoja, H.NumRegis"),
+                     {desde, hasta.addDays(1)});
+    if (!q.fValida()) return;
+    while (q.fSiguiente()) {
+        const QDate alta = q.fFecha(1), baja = q.fFecha(2);
+        if (!alta.isValid() || !baja.isValid()) continue;
+        const QString clave = claves.fBaja(q.fTexto(0), alta, baja);
+        if (!causas.contains(clave)) causas.insert(clave, q.fTexto(3).trimmed());
+    }
+    // a read cut short names no cause it did not reach
+    if (!q.fError().isEmpty()) causas.clear();
 }
 }  // namespace
+
 
 bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m, int& subgrupos, QString& error,
                             const QDate& hoy, const std::function<void(int, int)>& progreso) {
@@ -443,13 +488,39 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
     QVector<clsSubgrupoLote> filas;
     if (!fLeeSubgruposLote(f, filas, error)) return false;
     clsConexionBD& con = gConFiches();
+    const clsClavesLote claves{con.fMotor() == MotorBD::PostgreSQL};
     QVariantList valores;
     const QString fuente = fFuenteLotes(f, con, valores);
-    // the sub-group's animals: the entry line's columns, the exit line's date and guide, and
-    // 'B' for an animal that left ('A' for one present) as the line the calculator reads
+    // the animals: the entry line's columns, the exit line's date and guide, and 'B' for an
+    // animal that left ('A' for one present) as the line the calculator reads; every sub-group's
+    // figures read in one pass, grouped by lot, entry day, sex, working breed and exit day
     const QString consulta = S("SELECT H.Codigo, H.SerieLote, H.FechaAlta, H.Sexo, H.RazaTrabajo, H.IdExp, B.FechaBaja,"
                                " CASE WHEN B.Codigo IS NULL THEN 'A' ELSE 'B' END AS Alta_Baja, B.GuiaBaja") +
                              fuente;
+    clsFigurasLotes figuras;
+    QDate desde, hasta;
+    bool conBajas = false;
+    for (const clsSubgrupoLote& s : filas) {
+        if (s.animales <= 0 || !s.alta.isValid()) continue;
+        if (!desde.isValid() || s.alta < desde) desde = s.alta;
+        if (!hasta.isValid() || s.alta > hasta) hasta = s.alta;
+        conBajas = conBajas || s.baja.isValid();
+    }
+    QHash<QString, clsCuentasLote> cuentas;
+    QHash<QString, QString> causas;
+    if (desde.isValid()) {
+        figuras.pLee(clsSeleccionGastos::fCompuesta(consulta, valores, QString(), {}),
+                     {S("COALESCE(Hist.SerieLote, '')"), S("Hist.FechaAlta"), S("COALESCE(Hist.Sexo, '')"),
+                      S("COALESCE(Hist.RazaTrabajo, '')"), S("Hist.FechaBaja")},
+                     [&claves](const QVariantList& v) {
+                         return claves.fSubgrupo(v.value(0).toString(), fFechaDeValor(v.value(1)), v.value(2).toString(),
+                                                 v.value(3).toString(), fFechaDeValor(v.value(4)));
+                     });
+            QString fallo;
+        // lots whose counts cannot be read show zeros
+        fCuentasLotes(claves, desde, hasta, cuentas, fallo);
+        if (conBajas) pCausasBajas(claves, desde, hasta, causas);
+    }
     clsConsulGastos calc;
     calc.dTotGastos = calc.dTotIngre = 0;
     calc.melGrid = &m;
@@ -463,10 +534,8 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
     for (const clsSubgrupoLote& s : filas) {
         if (progreso) progreso(++hecho, int(filas.size()) + 1);
         if (s.animales <= 0) continue;
-        clsCuentasLote cuentas;
-        QString fallo;
-        fCuentasLote(s.lote, s.alta, cuentas, fallo);
-        const QString caption = fCaptionLote(s.lote, s.alta, cuentas);
+        const QString lote = fNoNulo(s.lote);
+        const QString caption = fCaptionLote(s.lote, s.alta, s.alta.isValid() ? cuentas.value(claves.fLote(lote, s.alta)) : clsCuentasLote());
         const QString clave = s.lote + fDia(s.alta);
         if (clave != claveAnterior) {
             if (!primero) calc.pPonTotalLote(loteAnterior);
@@ -481,7 +550,7 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
         v[0] = caption;
         if (s.baja.isValid()) {
             // a sub-group whose exit line is not found shows empty cause texts
-            const QString causa = fCausaSubgrupo(s);
+            const QString causa = s.alta.isValid() ? causas.value(claves.fBaja(lote, s.alta, s.baja)) : QString();
             v[1] = S("Animales ") + causa + S(" ") + QString::number(s.animales);
             v[2] = S("Fecha de ") + causa + S(" ") + fDia(s.baja);
         } else {
@@ -497,27 +566,12 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
         m.pPonPrevia(cab, fPreviaSubgrupo(s, dias));
         ++subgrupos;
 
-        QString condicion = S(" and COALESCE(Hist.SerieLote, '') = ? and Hist.FechaAlta >= ? and Hist.FechaAlta < ?"
-                              " and COALESCE(Hist.Sexo, '') = ? and COALESCE(Hist.RazaTrabajo, '') = ?");
-        QVariantList vc = {fNoNulo(s.lote), s.alta, s.alta.addDays(1), fNoNulo(s.sexo), fNoNulo(s.razaCodigo)};
-        if (s.baja.isValid()) {
-            condicion += S(" and Hist.FechaBaja >= ? and Hist.FechaBaja < ?");
-            vc << s.baja << s.baja.addDays(1);
-        } else {
-            condicion += S(" and Hist.FechaBaja IS NULL");
-        }
         calc.mFecFin = fin;
         calc.mFecIni = fDia(s.alta);
         calc.iTotAnimales = s.animales;
         qint16 iIni = 0;
-        // the lot and entry date also narrow the selection itself, so each statement reads the
-        // lot's lines only (by the entry date's index) instead of the whole farm's
-        QVariantList vs = valores;
-        vs << fNoNulo(s.lote) << s.alta << s.alta.addDays(1);
         calc.pEstadoActualEstructuraGastosMasiva(
-            clsSeleccionGastos::fCompuesta(consulta + S(" AND COALESCE(H.SerieLote, '') = ? AND H.FechaAlta >= ? AND H.FechaAlta < ?"),
-                                           vs, condicion, vc),
-            caption, iIni);
+            figuras, claves.fSubgrupo(lote, s.alta, fNoNulo(s.sexo), fNoNulo(s.razaCodigo), s.baja), caption, iIni);
     }
     // every lot's totals carry its own code
     if (!primero) calc.pPonTotalLote(loteAnterior);

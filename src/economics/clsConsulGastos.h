@@ -11,6 +11,7 @@
 #include <QVector>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 #include "economics/EstructuraGastos.h"
@@ -77,6 +78,37 @@ struct clsTasasDiarias {
 };
 clsTasasDiarias fTasasDiariasActuales(const QString& tablaConceptos, const QString& fecIni, const QString& fecFin);
 
+// The figures of the lot statement for many selections read in one pass: the selections are
+// one query (Hist) whose rows fall into groups by the values of key expressions over Hist; each
+// kind's imputed concepts, the computed amounts, the concepts' own rates and the farm's
+// structure are read once for all the groups, and each group's statement is then written from
+// them (clsConsulGastos::pEstadoActualEstructuraGastosMasiva with the group's key), exactly as
+// one statement per selection would write it. The query layout only (not the settlement's).
+class clsFigurasLotes {
+public:
+    // The group of a row from the values of the key expressions, in order; empty for none.
+    using FnGrupo = std::function<QString(const QVariantList& claves)>;
+    clsFigurasLotes();
+    ~clsFigurasLotes();
+    clsFigurasLotes(const clsFigurasLotes&) = delete;
+    clsFigurasLotes& operator=(const clsFigurasLotes&) = delete;
+
+    // Reads everything the statements take: `todas` the union of the selections (its
+    // condition on Hist applies to every group), `claves` SQL expressions over Hist, `mExcuye`
+    // what the statements leave out. A read that fails is kept as failed and said by each
+    // statement that needs it, as the statement of one selection says it.
+    void pLee(const clsSeleccionGastos& todas, const QStringList& claves, const FnGrupo& fGrupo,
+              const QString& mExcuye = QString());
+
+    struct Datos;
+
+private:
+    std::unique_ptr<Datos> d;
+    friend class clsConsulGastos;
+};
+
+class clsFuenteEstado;
+
 class clsConsulGastos {
 public:
     QString mCodigo;            // the animal (single-animal mode)
@@ -122,6 +154,10 @@ public:
     // layout's headings, totals and balance, or the settlement layout's rows.
     void pEstadoActualEstructuraGastosMasiva(const clsSeleccionGastos& seleccion, const QString& mString,
                                              qint16& iIni);
+    // The same block of the group `grupo` of figures read beforehand (query layout; mFecIni,
+    // mFecFin and iTotAnimales set for the group as for its own selection).
+    void pEstadoActualEstructuraGastosMasiva(const clsFigurasLotes& figuras, const QString& grupo,
+                                             const QString& mString, qint16& iIni);
     // The lot's total rows under its blocks (query layout only).
     void pPonTotalLote(const QString& mLote);
     // "Estado de Gasto Actual" of the animal: its figures and items.
@@ -150,6 +186,7 @@ private:
     void pFilaLote(const QString& tipo, const QString& descGrupo, const QString& descSub, const QString& detalle,
                    double importe);
     void pCabeceraLote(const QString& tipo);
+    void pEstadoMasiva(clsFuenteEstado& fuente, const QString& mString, qint16& iIni);
     QString m_mString;
     double m_bloqueGastos = 0, m_bloqueIngresos = 0;
     bool m_cabeceraEscrita = false;
