@@ -117,7 +117,11 @@ void pSQLImputaciones(const clsPeticionImputaciones& p, const clsConexionBD& con
     const QString grupo = S(a.columna);
     const QString fecha = k.fecha ? S("I.Fecha") : S("H.FechaAlta");
     const QString imp = S(k.imputaciones), items = S(k.items);
-    const QString maestros = S(" LEFT JOIN RazaTra T ON T.Codigo = H.RazaTrabajo LEFT JOIN Lotes L ON L.Codigo = H.NumLote");
+    // the masters (one row a code) joined where the list shows or groups by their names
+    QString maestros;
+    if (!p.resumida || p.agrupa == AgrupaImputacion::RazaTrabajo)
+        maestros += S(" LEFT JOIN RazaTra T ON T.Codigo = H.RazaTrabajo");
+    if (p.agrupa == AgrupaImputacion::Corral) maestros += S(" LEFT JOIN Lotes L ON L.Codigo = H.NumLote");
     const QString where = S(" WHERE H.Codigo IS NOT NULL AND H.Codigo <> ''") + condiciones +
                           S(" AND H.IdExp = ? AND H.Alta_Baja = 'A'");
     if (p.resumida) {
