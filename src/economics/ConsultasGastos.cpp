@@ -668,7 +668,7 @@ bool fLeeBeneficios(const clsFiltroBeneficios& f, QSet<QString>& vistos, QVector
             error = g.fUltimoError();
             return false;
         }
-        b.coste = g.fDameGastosTotales();
+        b.coste = g.fDameGastosTotales(b.comun, b.variable, b.extra);
         if (!g.fUltimoError().isEmpty()) return false;  // shown by the calculator
         pPonBeneficio(b);
         lineas.append(b);

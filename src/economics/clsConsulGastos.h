@@ -141,6 +141,8 @@ public:
     // Purchase + transport + entry + per-day (imputed when bEsHistor) + by-date. A failure
     // shows its text (title "ERROR") and gives 0.
     double fDameGastosTotales();
+    // The same total from the entry, per-day and by-date figures already worked out.
+    double fDameGastosTotales(double entrada, double diarios, double fecha);
 
     // ---- the cost-structure statement ----
     // The lines of the animal mCodigo over mFecIni to mFecFin, by the farm's structure: costs
@@ -172,11 +174,15 @@ public:
     const QString& fUltimoError() const { return m_error; }
 
 private:
+    // The columns of the first line of the stay of mCodigo entered on mFecIni (none when that
+    // is no date); false when the read failed.
+    bool fPrimeraLineaEstancia(const QString& columnas, QVariantList& fila);
     double fSumaHistoria(const QString& columna, bool bEsMasivo, const clsSeleccionGastos& s);
     double fSumaPienso(const QString& columna, bool bEsMasivo, const clsSeleccionGastos& s);
     double fPerDia(bool historia);
     clsTasasDiarias fTasasImputadas() const;
     bool fValor(const QString& sql, const QVariantList& valores, double& valor);
+    double fTotalDicho(double total);  // the total, or 0 once the failure is shown
 
     // the statement's loaders
     bool fCargaConceptosAnimal(ClaseConcepto clase, const clsFilaEstructura& fila, const QString& numIden,
