@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "ProcesoHijo.h"
@@ -29,6 +30,8 @@
 #include "common/clsRegistroVentanas.h"
 #include "common/Mensajes.h"
 #include "economics/ConsultasGastos.h"
+#include "economics/SeleccionGastos.h"
+#include "platform/clsLectorFilas.h"
 #include "economics/clsConsulGastos.h"
 #include "economics/ui/VentanasEconomia.h"
 #include "RutasPrueba.h"
@@ -196,6 +199,7 @@ private slots:
     void estructuraImprime();
     void estructuraGolden();
     void estructuraUnaPasada();
+    void criteriosCadaCampo();
     void beneficiosFiguras();
     void beneficiosAcumula();
     void beneficiosBorraLinea();
@@ -833,6 +837,125 @@ void tst_consultagastos::estructuraUnaPasada() {
     QVERIFY(filasComparadas > 8 * 10);
     QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
     QVERIFY(c.fEjecuta(S("DELETE FROM GrupoGastos")) && c.fEjecuta(S("DELETE FROM SubGrupoGastos")));
+}
+
+// Every criterion of the three panels on its own column: an animal that left (K1: its entry and
+// exit lines) and one present (K2: its entry line and census row), alike in every criterion;
+// each field filled with their value finds them, with another value finds none.
+void tst_consultagastos::criteriosCadaCampo() {
+    clsConexionBD& c = gConFiches();
+    const QString linea = S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, FechaBaja, NumAbre, "
+                            "CausaAlta, Raza, NumLote, Procedencia, GuiaAlta, ClavControl, FecNac, Sexo, SerieLote, CausaBaja, "
+                            "Destino, GuiaBaja) VALUES (?, 1, ?, '01', ?, ?, ?, 'AB1', 'CA', 'R1', 'C1', 'P1', 'GA1', 'KC', ?, "
+                            "'H', 'L9', ?, ?, ?)");
+    const QDate alta(2024, 1, 10), baja(2024, 4, 19), nacido(2023, 5, 5);
+    QVERIFY(c.fEjecuta(linea, {1, S("K1"), S("A"), alta, QVariant(), nacido, QVariant(), QVariant(), QVariant()}));
+    QVERIFY(c.fEjecuta(linea, {2, S("K1"), S("B"), alta, baja, nacido, S("CB"), S("D1"), S("GB1")}));
+    QVERIFY(c.fEjecuta(linea, {3, S("K2"), S("A"), alta, QVariant(), nacido, QVariant(), QVariant(), QVariant()}));
+    QVERIFY(c.fEjecuta(S("INSERT INTO Ganado (Codigo, IdExp, NumAbre, CausaAlt, Raza, NumLote, Procedencia, GuiaAlta, "
+                         "ClavControl, FechaNac, FechaAlt, Macho, SerieLote) VALUES ('K2', '01', 'AB1', 'CA', 'R1', 'C1', "
+                         "'P1', 'GA1', 'KC', ?, ?, 'H', 'L9')"),
+                       {nacido, alta}));
+    // a criterion: a field (a pair of date fields from the first), or the sex, the years and months
+    enum { Sexo = -1, Anio = -2, Mes = -3, AnioBaja = -4, MesBaja = -5 };
+    struct Criterio {
+        int campo;
+        const char *si, *no;
+    };
+    const auto fRellena = [](auto& f, const Criterio& k, bool si) {
+        const QString v = S(si ? k.si : k.no);
+        switch (k.campo) {
+        case Sexo: f.sexo = v; break;
+        case Anio: f.anio = v.toInt(); break;
+        case Mes: f.mes = v.toInt(); break;
+        case AnioBaja: f.anioBaja = v.toInt(); break;
+        case MesBaja: f.mesBaja = v.toInt(); break;
+        default:
+            f.campo[k.campo] = v.section(QChar('-'), 0, 0);
+            if (v.contains(QChar('-'))) f.campo[k.campo + 1] = v.section(QChar('-'), 1, 1);
+        }
+    };
+    const auto fCuenta = [&c](const QString& sql, const QVariantList& valores) {
+        clsLectorFilas q(c, sql, valores);
+        if (!q.fValida()) return -1;
+        QSet<QString> codigos;
+        while (q.fSiguiente()) codigos.insert(q.fTexto(0));
+        return q.fError().isEmpty() ? int(codigos.size()) : -1;
+    };
+    const char* enero = "01/01/2024-31/01/2024";
+    const char* febrero = "01/02/2024-29/02/2024";
+    const char* nace = "01/05/2023-31/05/2023";
+    const char* abril = "01/04/2024-30/04/2024";
+    const Criterio comunes[] = {{1, "AB1", "ZZ"}, {2, "CA", "ZZ"}, {3, "R1", "ZZ"}, {4, "C1", "ZZ"},  {5, "P1", "ZZ"},
+                                {6, "GA1", "ZZ"}, {Sexo, "H", "M"}, {Anio, "2024", "2023"}, {Mes, "1", "2"}};
+    const Criterio bajas[] = {{AnioBaja, "2024", "2023"}, {MesBaja, "4", "5"}};
+    // each criterion filled with the animals' value, then with another: `cuenta` the animals the
+    // filter finds, `esperado` how many the value should find
+    const auto fComprueba = [&](const auto& base, const QVector<Criterio>& cs, const auto& cuenta,
+                                const std::function<int(const Criterio&)>& esperado, const QString& que) {
+        for (const Criterio& k : cs)
+            for (const bool si : {true, false}) {
+                auto f = base;
+                fRellena(f, k, si);
+                QVERIFY2(cuenta(f) == (si ? esperado(k) : 0), qPrintable(que + S(" campo %1").arg(k.campo)));
+            }
+    };
+    const auto uno = [](const Criterio&) { return 1; };
+    // the capture selection: the history's exit lines (K1), the census's entry lines (K2)
+    for (const bool historico : {true, false}) {
+        QVector<Criterio> cs(std::begin(comunes), std::end(comunes));
+        cs << Criterio{0, historico ? "K1" : "K2", "ZZ"} << Criterio{8, "KC", "ZZ"} << Criterio{9, nace, febrero}
+           << Criterio{11, enero, febrero} << Criterio{17, "L9", "ZZ"};
+        if (historico)
+            cs << Criterio{7, "CB", "ZZ"} << Criterio{13, "D1", "ZZ"} << Criterio{14, abril, febrero}
+               << Criterio{16, "GB1", "ZZ"} << bajas[0] << bajas[1];
+        clsFiltroGastos base;
+        base.historico = historico;
+        fComprueba(base, cs, [&](const clsFiltroGastos& f) {
+            QString sql;
+            QVariantList v;
+            pSQLSeleccionGastos(f, c, S("01"), sql, v);
+            return fCuenta(sql, v);
+        }, uno, S("captura %1").arg(historico));
+    }
+    // the cost queries: the entry lines of both, the exit criteria on K1's exit line
+    QVector<Criterio> cs(std::begin(comunes), std::end(comunes));
+    cs << Criterio{0, "K1", "ZZ"} << Criterio{7, "KC", "ZZ"} << Criterio{8, nace, febrero} << Criterio{10, enero, febrero}
+       << Criterio{12, "L9", "ZZ"} << Criterio{13, "CB", "ZZ"} << Criterio{14, "D1", "ZZ"} << Criterio{15, "GB1", "ZZ"}
+       << Criterio{16, abril, febrero} << bajas[0] << bajas[1];
+    fComprueba(clsFiltroConsultaGastos(), cs, [](const clsFiltroConsultaGastos& f) {
+        QVector<clsSubgrupoLote> filas;
+        QString error;
+        if (!fLeeSubgruposLote(f, filas, error)) return -1;
+        int animales = 0;
+        for (const clsSubgrupoLote& x : filas) animales += x.animales;
+        return animales;
+    }, [](const Criterio& k) {
+        return k.campo == 0 || k.campo >= 13 || k.campo == AnioBaja || k.campo == MesBaja ? 1 : 2;
+    }, S("consulta"));
+    // the profit query: the history's exit lines (K1), the census rows (K2)
+    const auto fBeneficios = [&](const clsFiltroBeneficios& f) {
+        QString sql;
+        QVariantList v;
+        pSQLBeneficios(f, c, S("01"), sql, v);
+        return fCuenta(sql, v);
+    };
+    for (const bool historico : {true, false}) {
+        QVector<Criterio> cs(std::begin(comunes), std::end(comunes));
+        cs << Criterio{0, historico ? "K1" : "K2", "ZZ"} << Criterio{8, "KC", "ZZ"} << Criterio{9, nace, febrero}
+           << Criterio{11, enero, febrero} << Criterio{23, "L9", "ZZ"};
+        if (historico)
+            cs << Criterio{7, "GB1", "ZZ"} << Criterio{19, "D1", "ZZ"} << Criterio{20, "CB", "ZZ"}
+               << Criterio{21, abril, febrero} << bajas[0] << bajas[1];
+        clsFiltroBeneficios base;
+        base.historico = historico;
+        fComprueba(base, cs, fBeneficios, uno, S("beneficio %1").arg(historico));
+    }
+    // the census profit query passes over the exit criteria
+    clsFiltroBeneficios f;
+    f.campo[20] = S("ZZ");
+    f.anioBaja = 2023;
+    QCOMPARE(fBeneficios(f), 1);
 }
 
 void tst_consultagastos::beneficiosFiguras() {
