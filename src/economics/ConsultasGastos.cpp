@@ -126,10 +126,11 @@ void pSQLImputaciones(const clsPeticionImputaciones& p, const clsConexionBD& con
                           S(" AND H.IdExp = ? AND H.Alta_Baja = 'A'");
     if (p.resumida) {
         sql = S("SELECT H.IdExp, COUNT(*), H.SerieLote, ") + fecha + S(", I.Codigo, C.Nombre, SUM(I.Importe), ") + grupo +
-              S(" FROM ") + imp + S(" I INNER JOIN ") + items +
-              S(" C ON C.Codigo = I.Codigo AND C.IdExp = I.IdExp"
-                " LEFT JOIN HistGana H ON H.Codigo = I.NumIden AND H.IdExp = I.IdExp") +
-              fUnionLineaBaja() + maestros + where + S(" GROUP BY H.IdExp, H.SerieLote, ") + grupo + S(", ") + fecha +
+              // the entry lines drive the read: each one's exit line and masters looked up once,
+              // then its items found by the animal's code
+              S(" FROM HistGana H") + fUnionLineaBaja() + maestros + S(" CROSS JOIN ") + imp + S(" I INNER JOIN ") + items +
+              S(" C ON C.Codigo = I.Codigo AND C.IdExp = I.IdExp") + where +
+              S(" AND I.NumIden = H.Codigo AND I.IdExp = H.IdExp GROUP BY H.IdExp, H.SerieLote, ") + grupo + S(", ") + fecha +
               S(", I.Codigo, C.Nombre, I.Importe ORDER BY ") + grupo + S(", ") + fecha +
               S(", I.Codigo, C.Nombre, H.SerieLote, I.Importe");
     } else {
