@@ -6,6 +6,7 @@
 
 #include "common/Globales.h"
 #include "common/Rutinas.h"
+#include "economics/CriteriosGastos.h"
 #include "economics/EstructuraGastos.h"
 #include "economics/clsConsulGastos.h"
 #include "framework/CondicionesConsulta.h"
@@ -57,30 +58,40 @@ const QColor kFondoCabecera(224, 224, 224), kTextoCabecera(21, 66, 139), kTextoS
 QString fTextoValor(const clsLectorFilas& q, int c, bool fecha) {
     return fecha ? fDia(q.fFecha(c)) : q.fTexto(c).trimmed();
 }
+
+// after the entry line's first fields, the rest of the entry line H and the exit line B of the stay
+const clsCriterioGastos kCriterios[] = {
+    {TipoCriterio::Igual, 7, "H.ClavControl", nullptr},  {TipoCriterio::Fechas, 8, "H.FecNac", nullptr},
+    {TipoCriterio::Fechas, 10, "H.FechaAlta", nullptr},  {TipoCriterio::Sexo, 0, "H.Sexo", nullptr},
+    {TipoCriterio::Igual, 12, "H.SerieLote", nullptr},   {TipoCriterio::AnioAlta, 0, "H.FechaAlta", nullptr},
+    {TipoCriterio::MesAlta, 0, "H.FechaAlta", nullptr},  {TipoCriterio::Igual, 13, "B.CausaBaja", nullptr},
+    {TipoCriterio::Igual, 14, "B.Destino", nullptr},     {TipoCriterio::Igual, 15, "B.GuiaBaja", nullptr},
+    {TipoCriterio::Fechas, 16, "B.FechaBaja", nullptr},  {TipoCriterio::AnioBaja, 0, "B.FechaBaja", nullptr},
+    {TipoCriterio::MesBaja, 0, "B.FechaBaja", nullptr},
+};
+// the profit query, after the entry line's first fields: the history's columns, and the
+// census's where it has the criterion
+const clsCriterioGastos kCriteriosBeneficio[] = {
+    {TipoCriterio::Igual, 8, "H.ClavControl", "G.ClavControl"},
+    {TipoCriterio::Fechas, 9, "H.FecNac", "G.FechaNac"},
+    {TipoCriterio::Fechas, 11, "H.FechaAlta", "G.FechaAlt"},
+    {TipoCriterio::Sexo, 0, "H.Sexo", "G.Macho"},
+    {TipoCriterio::Igual, 23, "H.SerieLote", "G.SerieLote"},
+    {TipoCriterio::AnioAlta, 0, "H.FechaAlta", "G.FechaAlt"},
+    {TipoCriterio::MesAlta, 0, "H.FechaAlta", "G.FechaAlt"},
+    {TipoCriterio::Igual, 20, "H.CausaBaja", nullptr},
+    {TipoCriterio::Igual, 19, "H.Destino", nullptr},
+    {TipoCriterio::Igual, 7, "H.GuiaBaja", nullptr},
+    {TipoCriterio::Fechas, 21, "H.FechaBaja", nullptr},
+    {TipoCriterio::AnioBaja, 0, "H.FechaBaja", nullptr},
+    {TipoCriterio::MesBaja, 0, "H.FechaBaja", nullptr},
+};
 }  // namespace
 
 void pCondicionesConsultaGastos(const clsFiltroConsultaGastos& f, clsCondicionesConsulta& c) {
-    const auto t = [&](int i) { return f.campo.value(i).trimmed(); };
-    c.pIgual(S("H.Codigo"), t(0));
-    c.pIgual(S("H.NumAbre"), t(1));
-    c.pIgual(S("H.CausaAlta"), t(2));
-    c.pIgual(S("H.Raza"), t(3));
-    c.pIgual(S("H.NumLote"), t(4));
-    c.pIgual(S("H.Procedencia"), t(5));
-    c.pIgual(S("H.GuiaAlta"), t(6));
-    c.pIgual(S("H.ClavControl"), t(7));
-    c.pEntreFechas(S("H.FecNac"), t(8), t(9));
-    c.pEntreFechas(S("H.FechaAlta"), t(10), t(11));
-    if (f.sexo == QLatin1String("M") || f.sexo == QLatin1String("H")) c.pCondicion(S(" H.Sexo = ? "), {f.sexo});
-    c.pIgual(S("H.SerieLote"), t(12));
-    c.pAnio(S("H.FechaAlta"), f.anio);
-    c.pMes(S("H.FechaAlta"), f.mes);
-    c.pIgual(S("B.CausaBaja"), t(13));
-    c.pIgual(S("B.Destino"), t(14));
-    c.pIgual(S("B.GuiaBaja"), t(15));
-    c.pEntreFechas(S("B.FechaBaja"), t(16), t(17));
-    c.pAnio(S("B.FechaBaja"), f.anioBaja);
-    c.pMes(S("B.FechaBaja"), f.mesBaja);
+    const clsValoresCriterios v = fValoresCriterios(f);
+    pCondicionesCriterios(kCriteriosLineaAlta, v, c);
+    pCondicionesCriterios(kCriterios, v, c);
 }
 
 QString fUnionLineaBaja() {
@@ -106,15 +117,20 @@ void pSQLImputaciones(const clsPeticionImputaciones& p, const clsConexionBD& con
     const QString grupo = S(a.columna);
     const QString fecha = k.fecha ? S("I.Fecha") : S("H.FechaAlta");
     const QString imp = S(k.imputaciones), items = S(k.items);
-    const QString maestros = S(" LEFT JOIN RazaTra T ON T.Codigo = H.RazaTrabajo LEFT JOIN Lotes L ON L.Codigo = H.NumLote");
+    // the masters (one row a code) joined where the list shows or groups by their names
+    QString maestros;
+    if (!p.resumida || p.agrupa == AgrupaImputacion::RazaTrabajo)
+        maestros += S(" LEFT JOIN RazaTra T ON T.Codigo = H.RazaTrabajo");
+    if (p.agrupa == AgrupaImputacion::Corral) maestros += S(" LEFT JOIN Lotes L ON L.Codigo = H.NumLote");
     const QString where = S(" WHERE H.Codigo IS NOT NULL AND H.Codigo <> ''") + condiciones +
                           S(" AND H.IdExp = ? AND H.Alta_Baja = 'A'");
     if (p.resumida) {
         sql = S("SELECT H.IdExp, COUNT(*), H.SerieLote, ") + fecha + S(", I.Codigo, C.Nombre, SUM(I.Importe), ") + grupo +
-              S(" FROM ") + imp + S(" I INNER JOIN ") + items +
-              S(" C ON C.Codigo = I.Codigo AND C.IdExp = I.IdExp"
-                " LEFT JOIN HistGana H ON H.Codigo = I.NumIden AND H.IdExp = I.IdExp") +
-              fUnionLineaBaja() + maestros + where + S(" GROUP BY H.IdExp, H.SerieLote, ") + grupo + S(", ") + fecha +
+              // the entry lines drive the read: each one's exit line and masters looked up once,
+              // then its items found by the animal's code
+              S(" FROM HistGana H") + fUnionLineaBaja() + maestros + S(" CROSS JOIN ") + imp + S(" I INNER JOIN ") + items +
+              S(" C ON C.Codigo = I.Codigo AND C.IdExp = I.IdExp") + where +
+              S(" AND I.NumIden = H.Codigo AND I.IdExp = H.IdExp GROUP BY H.IdExp, H.SerieLote, ") + grupo + S(", ") + fecha +
               S(", I.Codigo, C.Nombre, I.Importe ORDER BY ") + grupo + S(", ") + fecha +
               S(", I.Codigo, C.Nombre, H.SerieLote, I.Importe");
     } else {
@@ -370,28 +386,6 @@ bool fLeeSubgruposLote(const clsFiltroConsultaGastos& f, QVector<clsSubgrupoLote
     return true;
 }
 
-bool fCuentasLote(const QString& lote, const QDate& alta, clsCuentasLote& c, QString& error) {
-    c = {};
-    QVariantList fila;
-    // every line of the lot and entry date, whatever the farm; an exit whose cause is missing
-    // from Causas is neither an exit nor a death
-    const QString sql =
-        S("SELECT SUM(CASE WHEN H.Alta_Baja = 'A' THEN 1 ELSE 0 END),"
-          " SUM(CASE WHEN H.Alta_Baja = 'B' AND K.Codigo IS NOT NULL AND COALESCE(K.EsMuerte, '') <> 'S' THEN 1 ELSE 0 END),"
-          " SUM(CASE WHEN H.Alta_Baja = 'B' AND K.EsMuerte = 'S' THEN 1 ELSE 0 END)"
-          " FROM HistGana H LEFT JOIN Causas K ON K.Codigo = H.CausaBaja"
-          " WHERE COALESCE(H.SerieLote, '') = ? AND H.FechaAlta >= ? AND H.FechaAlta < ?");
-    clsLectorFilas q(gConFiches(), sql, {fNoNulo(lote), alta, alta.addDays(1)});
-    if (!q.fValida() || !q.fSiguiente()) {
-        error = q.fError();
-        return false;
-    }
-    c.entradas = int(q.fNumero(0));
-    c.bajas = int(q.fNumero(1));
-    c.muertes = int(q.fNumero(2));
-    return true;
-}
-
 QString fCaptionLote(const QString& lote, const QDate& alta, const clsCuentasLote& c) {
     return S("Nº de Lote ") + lote + S(" con fecha de alta.: ") + fDia(alta) +
            S(" y un total de animales de entrada de .: ") + QString::number(c.entradas) + S(" sacrificacos ") +
@@ -414,16 +408,83 @@ void pColumnasEstructuraLote(clsModeloReport& m) {
 }
 
 namespace {
-// The exit cause's name of the first exit line of the lot, entry date and exit date.
-QString fCausaSubgrupo(const clsSubgrupoLote& s) {
+// The keys the statement's groups are read by: the lot, entry day, sex, working breed and exit
+// day of an animal's stay, its texts compared as the back-end compares them (on the server
+// without regard to case).
+struct clsClavesLote {
+    bool pliega = false;
+    QString fTexto(const QString& t) const { return pliega ? t.toLower() : t; }
+    QString fLote(const QString& lote, const QDate& alta) const {
+        return fTexto(lote) + QChar(0x1f) + QString::number(alta.toJulianDay());
+    }
+    QString fBaja(const QString& lote, const QDate& alta, const QDate& baja) const {
+        return fLote(lote, alta) + QChar(0x1f) + QString::number(baja.toJulianDay());
+    }
+    QString fSubgrupo(const QString& lote, const QDate& alta, const QString& sexo, const QString& raza,
+                      const QDate& baja) const {
+        if (!alta.isValid()) return {};
+        return fLote(lote, alta) + QChar(0x1f) + fTexto(sexo) + QChar(0x1f) + fTexto(raza) + QChar(0x1f) +
+               (baja.isValid() ? QString::number(baja.toJulianDay()) : QString());
+    }
+};
+
+// The counts of the lots entered from `desde` to `hasta`, by lot and entry day.
+bool fCuentasLotes(const clsClavesLote& claves, const QDate& desde, const QDate& hasta,
+                   QHash<QString, clsCuentasLote>& cuentas, QString& error) {
+    cuentas.clear();
+    error.clear();
+    clsConexionBD& con = gConFiches();
+    // every line of the lots and entry days, whatever the farm; an exit whose cause is missing
+    // from Causas is neither an exit nor a death
+    const QString sql =
+        S("SELECT COALESCE(H.SerieLote, ''), H.FechaAlta, SUM(CASE WHEN H.Alta_Baja = 'A' THEN 1 ELSE 0 END),"
+          " SUM(CASE WHEN H.Alta_Baja = 'B' AND K.Codigo IS NOT NULL AND COALESCE(K.EsMuerte, '') <> 'S' THEN 1 ELSE 0 END),"
+          " SUM(CASE WHEN H.Alta_Baja = 'B' AND K.EsMuerte = 'S' THEN 1 ELSE 0 END)"
+          " FROM HistGana H LEFT JOIN Causas K ON K.Codigo = H.CausaBaja"
+          " WHERE H.FechaAlta >= ? AND H.FechaAlta < ? GROUP BY COALESCE(H.SerieLote, ''), H.FechaAlta");
+    clsLectorFilas q(con, sql, {desde, hasta.addDays(1)});
+    if (!q.fValida()) {
+        error = q.fError();
+        return false;
+    }
+    while (q.fSiguiente()) {
+        const QDate alta = q.fFecha(1);
+        if (!alta.isValid()) continue;
+        clsCuentasLote& c = cuentas[claves.fLote(q.fTexto(0), alta)];
+        c.entradas += int(q.fNumero(2));
+        c.bajas += int(q.fNumero(3));
+        c.muertes += int(q.fNumero(4));
+    }
+    if (!q.fError().isEmpty()) {
+        error = q.fError();
+        cuentas.clear();
+        return false;
+    }
+    return true;
+}
+
+// The exit cause's name of the first exit line (by sheet and register) of each lot, entry day
+// and exit day, of the lots entered from `desde` to `hasta`, whatever the farm.
+void pCausasBajas(const clsClavesLote& claves, const QDate& desde, const QDate& hasta, QHash<QString, QString>& causas) {
+    causas.clear();
     clsLectorFilas q(gConFiches(),
-                     S("SELECT K.Nombre FROM HistGana H INNER JOIN Causas K ON K.Codigo = H.CausaBaja"
-                       " WHERE H.Alta_Baja = 'B' AND COALESCE(H.SerieLote, '') = ? AND H.FechaAlta >= ? AND H.FechaAlta < ?"
-                       " AND H.FechaBaja >= ? AND H.FechaBaja < ? ORDER BY H.NumHoja, H.NumRegis"),
-                     {fNoNulo(s.lote), s.alta, s.alta.addDays(1), s.baja, s.baja.addDays(1)});
-    return q.fValida() && q.fSiguiente() ? q.fTexto(0).trimmed() : QString();
+                     S("SELECT COALESCE(H.SerieLote, ''), H.FechaAlta, H.FechaBaja, K.Nombre FROM HistGana H"
+                       " INNER JOIN Causas K ON K.Codigo = H.CausaBaja"
+                       " WHERE H.Alta_Baja = 'B' AND H.FechaAlta >= ? AND H.FechaAlta < ? AND H.FechaBaja IS NOT NULL"
+                       " ORDER BY H.NumHoja, H.NumRegis"),
+                     {desde, hasta.addDays(1)});
+    if (!q.fValida()) return;
+    while (q.fSiguiente()) {
+        const QDate alta = q.fFecha(1), baja = q.fFecha(2);
+        if (!alta.isValid() || !baja.isValid()) continue;
+        const QString clave = claves.fBaja(q.fTexto(0), alta, baja);
+        if (!causas.contains(clave)) causas.insert(clave, q.fTexto(3).trimmed());
+    }
+    // a read cut short names no cause it did not reach
+    if (!q.fError().isEmpty()) causas.clear();
 }
 }  // namespace
+
 
 bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m, int& subgrupos, QString& error,
                             const QDate& hoy, const std::function<void(int, int)>& progreso) {
@@ -432,13 +493,39 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
     QVector<clsSubgrupoLote> filas;
     if (!fLeeSubgruposLote(f, filas, error)) return false;
     clsConexionBD& con = gConFiches();
+    const clsClavesLote claves{con.fMotor() == MotorBD::PostgreSQL};
     QVariantList valores;
     const QString fuente = fFuenteLotes(f, con, valores);
-    // the sub-group's animals: the entry line's columns, the exit line's date and guide, and
-    // 'B' for an animal that left ('A' for one present) as the line the calculator reads
+    // the animals: the entry line's columns, the exit line's date and guide, and 'B' for an
+    // animal that left ('A' for one present) as the line the calculator reads; every sub-group's
+    // figures read in one pass, grouped by lot, entry day, sex, working breed and exit day
     const QString consulta = S("SELECT H.Codigo, H.SerieLote, H.FechaAlta, H.Sexo, H.RazaTrabajo, H.IdExp, B.FechaBaja,"
                                " CASE WHEN B.Codigo IS NULL THEN 'A' ELSE 'B' END AS Alta_Baja, B.GuiaBaja") +
                              fuente;
+    clsFigurasLotes figuras;
+    QDate desde, hasta;
+    bool conBajas = false;
+    for (const clsSubgrupoLote& s : filas) {
+        if (s.animales <= 0 || !s.alta.isValid()) continue;
+        if (!desde.isValid() || s.alta < desde) desde = s.alta;
+        if (!hasta.isValid() || s.alta > hasta) hasta = s.alta;
+        conBajas = conBajas || s.baja.isValid();
+    }
+    QHash<QString, clsCuentasLote> cuentas;
+    QHash<QString, QString> causas;
+    if (desde.isValid()) {
+        figuras.pLee(clsSeleccionGastos::fCompuesta(consulta, valores, QString(), {}),
+                     {S("COALESCE(Hist.SerieLote, '')"), S("Hist.FechaAlta"), S("COALESCE(Hist.Sexo, '')"),
+                      S("COALESCE(Hist.RazaTrabajo, '')"), S("Hist.FechaBaja")},
+                     [&claves](const QVariantList& v) {
+                         return claves.fSubgrupo(v.value(0).toString(), fFechaDeValor(v.value(1)), v.value(2).toString(),
+                                                 v.value(3).toString(), fFechaDeValor(v.value(4)));
+                     });
+            QString fallo;
+        // lots whose counts cannot be read show zeros
+        fCuentasLotes(claves, desde, hasta, cuentas, fallo);
+        if (conBajas) pCausasBajas(claves, desde, hasta, causas);
+    }
     clsConsulGastos calc;
     calc.dTotGastos = calc.dTotIngre = 0;
     calc.melGrid = &m;
@@ -452,10 +539,8 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
     for (const clsSubgrupoLote& s : filas) {
         if (progreso) progreso(++hecho, int(filas.size()) + 1);
         if (s.animales <= 0) continue;
-        clsCuentasLote cuentas;
-        QString fallo;
-        fCuentasLote(s.lote, s.alta, cuentas, fallo);
-        const QString caption = fCaptionLote(s.lote, s.alta, cuentas);
+        const QString lote = fNoNulo(s.lote);
+        const QString caption = fCaptionLote(s.lote, s.alta, s.alta.isValid() ? cuentas.value(claves.fLote(lote, s.alta)) : clsCuentasLote());
         const QString clave = s.lote + fDia(s.alta);
         if (clave != claveAnterior) {
             if (!primero) calc.pPonTotalLote(loteAnterior);
@@ -470,7 +555,7 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
         v[0] = caption;
         if (s.baja.isValid()) {
             // a sub-group whose exit line is not found shows empty cause texts
-            const QString causa = fCausaSubgrupo(s);
+            const QString causa = s.alta.isValid() ? causas.value(claves.fBaja(lote, s.alta, s.baja)) : QString();
             v[1] = S("Animales ") + causa + S(" ") + QString::number(s.animales);
             v[2] = S("Fecha de ") + causa + S(" ") + fDia(s.baja);
         } else {
@@ -486,27 +571,12 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
         m.pPonPrevia(cab, fPreviaSubgrupo(s, dias));
         ++subgrupos;
 
-        QString condicion = S(" and COALESCE(Hist.SerieLote, '') = ? and Hist.FechaAlta >= ? and Hist.FechaAlta < ?"
-                              " and COALESCE(Hist.Sexo, '') = ? and COALESCE(Hist.RazaTrabajo, '') = ?");
-        QVariantList vc = {fNoNulo(s.lote), s.alta, s.alta.addDays(1), fNoNulo(s.sexo), fNoNulo(s.razaCodigo)};
-        if (s.baja.isValid()) {
-            condicion += S(" and Hist.FechaBaja >= ? and Hist.FechaBaja < ?");
-            vc << s.baja << s.baja.addDays(1);
-        } else {
-            condicion += S(" and Hist.FechaBaja IS NULL");
-        }
         calc.mFecFin = fin;
         calc.mFecIni = fDia(s.alta);
         calc.iTotAnimales = s.animales;
         qint16 iIni = 0;
-        // the lot and entry date also narrow the selection itself, so each statement reads the
-        // lot's lines only (by the entry date's index) instead of the whole farm's
-        QVariantList vs = valores;
-        vs << fNoNulo(s.lote) << s.alta << s.alta.addDays(1);
         calc.pEstadoActualEstructuraGastosMasiva(
-            clsSeleccionGastos::fCompuesta(consulta + S(" AND COALESCE(H.SerieLote, '') = ? AND H.FechaAlta >= ? AND H.FechaAlta < ?"),
-                                           vs, condicion, vc),
-            caption, iIni);
+            figuras, claves.fSubgrupo(lote, s.alta, fNoNulo(s.sexo), fNoNulo(s.razaCodigo), s.baja), caption, iIni);
     }
     // every lot's totals carry its own code
     if (!primero) calc.pPonTotalLote(loteAnterior);
@@ -518,34 +588,11 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
 
 void pSQLBeneficios(const clsFiltroBeneficios& f, const clsConexionBD& con, const QString& farm, QString& sql,
                     QVariantList& valores) {
-    const auto t = [&](int i) { return f.campo.value(i).trimmed(); };
     const bool h = f.historico;
-    // the census and the history name some columns differently
-    const auto col = [h](const char* censo, const char* historia) { return S(h ? historia : censo); };
     clsCondicionesConsulta c(con);
-    c.pIgual(col("G.Codigo", "H.Codigo"), t(0));
-    c.pIgual(col("G.NumAbre", "H.NumAbre"), t(1));
-    c.pIgual(col("G.CausaAlt", "H.CausaAlta"), t(2));
-    c.pIgual(col("G.Raza", "H.Raza"), t(3));
-    c.pIgual(col("G.NumLote", "H.NumLote"), t(4));
-    c.pIgual(col("G.Procedencia", "H.Procedencia"), t(5));
-    c.pIgual(col("G.GuiaAlta", "H.GuiaAlta"), t(6));
-    c.pIgual(col("G.ClavControl", "H.ClavControl"), t(8));
-    c.pEntreFechas(col("G.FechaNac", "H.FecNac"), t(9), t(10));
-    c.pEntreFechas(col("G.FechaAlt", "H.FechaAlta"), t(11), t(12));
-    if (f.sexo == QLatin1String("M") || f.sexo == QLatin1String("H"))
-        c.pCondicion(col(" G.Macho = ? ", " H.Sexo = ? "), {f.sexo});
-    c.pIgual(col("G.SerieLote", "H.SerieLote"), t(23));
-    c.pAnio(col("G.FechaAlt", "H.FechaAlta"), f.anio);
-    c.pMes(col("G.FechaAlt", "H.FechaAlta"), f.mes);
-    if (h) {
-        c.pIgual(S("H.CausaBaja"), t(20));
-        c.pIgual(S("H.Destino"), t(19));
-        c.pIgual(S("H.GuiaBaja"), t(7));
-        c.pEntreFechas(S("H.FechaBaja"), t(21), t(22));
-        c.pAnio(S("H.FechaBaja"), f.anioBaja);
-        c.pMes(S("H.FechaBaja"), f.mesBaja);
-    }
+    const clsValoresCriterios v = fValoresCriterios(f);
+    pCondicionesCriterios(kCriteriosLineaAlta, v, c, !h);
+    pCondicionesCriterios(kCriteriosBeneficio, v, c, !h);
     QString condiciones;
     c.pUneCondiciones(condiciones);
     if (h) {
@@ -622,7 +669,7 @@ bool fLeeBeneficios(const clsFiltroBeneficios& f, QSet<QString>& vistos, QVector
             error = g.fUltimoError();
             return false;
         }
-        b.coste = g.fDameGastosTotales();
+        b.coste = g.fDameGastosTotales(b.comun, b.variable, b.extra);
         if (!g.fUltimoError().isEmpty()) return false;  // shown by the calculator
         pPonBeneficio(b);
         lineas.append(b);

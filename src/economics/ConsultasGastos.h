@@ -86,13 +86,12 @@ bool fLeeSubgruposLote(const clsFiltroConsultaGastos& f, QVector<clsSubgrupoLote
 struct clsCuentasLote {
     int entradas = 0, bajas = 0, muertes = 0;
 };
-bool fCuentasLote(const QString& lote, const QDate& alta, clsCuentasLote& c, QString& error);
 // "Nº de Lote ... quedando vivos .: ..."
 QString fCaptionLote(const QString& lote, const QDate& alta, const clsCuentasLote& c);
 // The preview of a sub-group's heading: sex, working breed and days of fattening.
 QString fPreviaSubgrupo(const clsSubgrupoLote& s, qint32 dias);
 // The whole statement into `modelo` (emptied first, columns kept): per sub-group its heading
-// and its statement, per lot its totals. `subgrupos` counts the sub-groups shown. False with
+// and its statement, per lot its totals; the figures of every sub-group read in one pass. `subgrupos` counts the sub-groups shown. False with
 // the error when the lot list cannot be read (the grid then empty).
 bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& modelo, int& subgrupos, QString& error,
                             const QDate& hoy = QDate::currentDate(),

@@ -3,6 +3,7 @@
 // economic statement of one animal by kind of cost.
 
 #include <QHash>
+#include <QSet>
 #include <QSqlQuery>
 
 #include "common/Globales.h"
@@ -12,11 +13,14 @@
 #include "economics/clsConsulGastos.h"
 #include "framework/RutinasForm.h"
 #include "platform/clsConexionBD.h"
+#include "platform/TiposBD.h"
 #include "platform/clsModeloReport.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
+
+double fNumero(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 
 void pError(const QString& mensaje) {
     fMuestraMensaje(mensaje, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
@@ -298,22 +302,34 @@ void clsConsulGastos::pFilaLote(const QString& tipo, const QString& descGrupo, c
     pFila(m, c);
 }
 
-namespace {
-// A kind's concepts of the lot, read once per statement: per subgroup, each concept's code, its
+// A kind's concepts of a selection: per subgroup of the structure, each concept's code, its
 // amount (or average daily rate) and name, in code order.
-struct clsConceptoLote {
+struct clsConceptoEstadoLote {
     QString codigo, nombre;
     double valor = 0;
 };
-using ConceptosLote = QHash<QString, QVector<clsConceptoLote>>;
+using ConceptosEstadoLote = QHash<QString, QVector<clsConceptoEstadoLote>>;
 
-bool fLeeConceptosLote(const QString& sql, const QVariantList& valores, bool media, ConceptosLote& destino) {
+// What one lot statement reads: the structure of each kind, each kind's concepts and each
+// computed amount. A kind that cannot be read is said once per statement, when first needed.
+class clsFuenteEstado {
+public:
+    virtual ~clsFuenteEstado() = default;
+    virtual const clsEstructuraLeida& fEstructura(int kind) = 0;  // 1 costs, 2 incomes
+    // False when the kind cannot be read.
+    virtual bool fConceptos(int k, const ConceptosEstadoLote*& imputados, const ConceptosEstadoLote*& propios) = 0;
+    // False when the amount cannot be read.
+    virtual bool fCalculado(char seObtiene, double& importe) = 0;
+};
+
+namespace {
+bool fLeeConceptosLote(const QString& sql, const QVariantList& valores, bool media, ConceptosEstadoLote& destino) {
     QSqlQuery* q = gConFiches().fSentencia(sql, valores);
     if (!q) return false;
     while (q->next()) {
         if (q->value(1).isNull() || q->value(2).isNull() || q->value(4).isNull()) continue;
         const double n = q->value(3).toDouble();
-        clsConceptoLote c;
+        clsConceptoEstadoLote c;
         c.codigo = q->value(1).toString();
         c.valor = media ? (n != 0 ? q->value(2).toDouble() / n : 0.0) : q->value(2).toDouble();
         c.nombre = q->value(4).toString();
@@ -322,84 +338,338 @@ bool fLeeConceptosLote(const QString& sql, const QVariantList& valores, bool med
     q->finish();
     return true;
 }
-}  // namespace
 
-void clsConsulGastos::pEstadoActualEstructuraGastosMasiva(const clsSeleccionGastos& seleccion, const QString& mString,
-                                                          qint16& iIni) {
-    m_mString = mString;
-    m_bloqueGastos = m_bloqueIngresos = 0;
-    if (iIni == 0) iIni = 1;
-    const int hasta = bEsLiquidacion && iIni != 2 ? 1 : 2;
-    const QString farm = fExplotacionGastos();
-    const double dias = bEsLiquidacion ? double(lTotDias) : double(fDiasEstancia(mFecIni, mFecFin));
+// The concepts' own rates of a per-day kind: one query, whatever the selection.
+QString fSQLPropios(const clsClaseEstado& c, const QString& excl) {
+    return S("SELECT C.Grupo, C.Codigo, C.Importe, 1, C.Nombre FROM ") + S(c.conceptos) +
+           S(" C WHERE C.IdExp = ? AND C.Liquidacion = 'S'") + excl + S(" ORDER BY C.Grupo, C.Codigo");
+}
 
-    // each kind read once: the imputed amounts of the selection, and for the per-day kinds the
-    // concepts' own rates
-    ConceptosLote imputados[kNumClasesConcepto], propios[kNumClasesConcepto];
-    bool leidos[kNumClasesConcepto] = {};
-    bool fallidos[kNumClasesConcepto] = {};
-    const auto fCarga = [&](int k) {
-        if (leidos[k]) return !fallidos[k];
-        leidos[k] = true;
+// The statement of one selection: every figure read for it, each kind once.
+class clsFuenteSeleccion final : public clsFuenteEstado {
+public:
+    clsFuenteSeleccion(clsConsulGastos& calc, const clsSeleccionGastos& s) : m_calc(calc), m_s(s) {}
+    const clsEstructuraLeida& fEstructura(int kind) override {
+        m_estructura = fLeeEstructura(kind == 1 ? S("G") : S("I"));
+        return m_estructura;
+    }
+    bool fConceptos(int k, const ConceptosEstadoLote*& imputados, const ConceptosEstadoLote*& propios) override {
+        imputados = &m_imputados[k];
+        propios = &m_propios[k];
+        if (m_leidos[k]) return !m_fallidos[k];
+        m_leidos[k] = true;
         const clsClaseEstado& c = kClases[k];
-        const QString excl = fExclusion(c, mExcuye);
-        QVariantList valores = seleccion.fValores();
+        const QString farm = fExplotacionGastos(), excl = fExclusion(c, m_calc.mExcuye);
+        QVariantList valores = m_s.fValores();
         valores << farm;
-        valores += seleccion.fValoresCondicion();
+        valores += m_s.fValoresCondicion();
         QString sql = S("SELECT C.Grupo, C.Codigo, SUM(I.Importe), COUNT(I.Importe), C.Nombre FROM ") +
                       S(c.imputaciones) + S(" I");
-        if (!seleccion.fVacia())
-            sql += S(" LEFT JOIN (") + seleccion.mCriteAux() + S(") Hist ON Hist.Codigo = I.NumIden AND Hist.IdExp = I.IdExp");
+        if (!m_s.fVacia())
+            sql += S(" LEFT JOIN (") + m_s.mCriteAux() + S(") Hist ON Hist.Codigo = I.NumIden AND Hist.IdExp = I.IdExp");
         sql += S(" INNER JOIN ") + S(c.conceptos) + S(" C ON C.Codigo = I.Codigo AND C.IdExp = I.IdExp"
                                                      " WHERE I.IdExp = ? AND C.Liquidacion = 'S'") +
-               excl + seleccion.mAuxExt() + S(" GROUP BY C.Grupo, C.Codigo, C.Nombre ORDER BY C.Grupo, C.Codigo");
-        bool ok = fLeeConceptosLote(sql, valores, c.diaria, imputados[k]);
-        if (ok && c.diaria)
-            ok = fLeeConceptosLote(S("SELECT C.Grupo, C.Codigo, C.Importe, 1, C.Nombre FROM ") + S(c.conceptos) +
-                                       S(" C WHERE C.IdExp = ? AND C.Liquidacion = 'S'") + excl +
-                                       S(" ORDER BY C.Grupo, C.Codigo"),
-                                   {farm}, false, propios[k]);
+               excl + m_s.mAuxExt() + S(" GROUP BY C.Grupo, C.Codigo, C.Nombre ORDER BY C.Grupo, C.Codigo");
+        bool ok = fLeeConceptosLote(sql, valores, c.diaria, m_imputados[k]);
+        if (ok && c.diaria) ok = fLeeConceptosLote(fSQLPropios(c, excl), {farm}, false, m_propios[k]);
         if (!ok) {
-            fallidos[k] = true;
+            m_fallidos[k] = true;
             // a kind that cannot be read is said, so a statement short of it never looks whole
             pError(S(c.mensaje));
         }
         return ok;
+    }
+    bool fCalculado(char seObtiene, double& importe) override {
+        switch (seObtiene) {
+        case 'A': importe = m_calc.fValorCompra(true, m_s); break;
+        case 'B': importe = m_calc.fValorVenta(true, m_s); break;
+        case 'P': importe = m_calc.fValorPienso(true, m_s); break;
+        case 'E': importe = m_calc.fValorTransp(true, m_s); break;
+        default: importe = m_calc.fValorTranspPienso(true, m_s); break;
+        }
+        return m_calc.fUltimoError().isEmpty();
+    }
+
+private:
+    clsConsulGastos& m_calc;
+    const clsSeleccionGastos& m_s;
+    clsEstructuraLeida m_estructura;
+    ConceptosEstadoLote m_imputados[kNumClasesConcepto], m_propios[kNumClasesConcepto];
+    bool m_leidos[kNumClasesConcepto] = {};
+    bool m_fallidos[kNumClasesConcepto] = {};
+};
+
+// Whether a date read back is the day `dia` at midnight: what the bound day equals.
+bool fEsDia(const QVariant& v, const QDate& dia) {
+    if (v.isNull() || !dia.isValid()) return false;
+    switch (v.typeId()) {
+    case QMetaType::QDate: return v.toDate() == dia;
+    case QMetaType::QDateTime: {
+        const QDateTime t = v.toDateTime();
+        return t.date() == dia && t.time() == QTime(0, 0);
+    }
+    default: {
+        char texto[20];
+        const int n = fTextoFechaBD(dia, QTime(0, 0), texto);
+        return v.toString() == QString::fromLatin1(texto, n);
+    }
+    }
+}
+}  // namespace
+
+// ---- the figures of many selections ----
+
+struct clsFigurasLotes::Datos {
+    clsEstructuraLeida estructura[2];
+    // per kind and group, the imputed concepts; per kind the concepts' own rates
+    QHash<QString, ConceptosEstadoLote> imputados[kNumClasesConcepto];
+    ConceptosEstadoLote propios[kNumClasesConcepto];
+    bool fallidos[kNumClasesConcepto] = {};
+    // the computed amounts per group: purchase and transport, and the sale, by the entry date
+    // they were read with (a statement takes those of its own entry day); feed and its carriage
+    struct Alta {
+        QVariant fecha;
+        double compra = 0, transporte = 0;
     };
+    struct Venta {
+        QVariant fecha;
+        double vivo = 0, canal = 0;
+    };
+    QHash<QString, QVector<Alta>> altas;
+    QHash<QString, QVector<Venta>> ventas;
+    QHash<QString, QPair<double, double>> piensos;
+    bool altasFallidas = false, ventasFallidas = false, piensosFallidos = false;
+};
+
+clsFigurasLotes::clsFigurasLotes() : d(std::make_unique<Datos>()) {}
+clsFigurasLotes::~clsFigurasLotes() = default;
+
+void clsFigurasLotes::pLee(const clsSeleccionGastos& todas, const QStringList& claves, const FnGrupo& fGrupo,
+                           const QString& mExcuye) {
+    d = std::make_unique<Datos>();
+    const QString farm = fExplotacionGastos();
+    d->estructura[0] = fLeeEstructura(S("G"));
+    d->estructura[1] = fLeeEstructura(S("I"));
+    bool conceptos = false;
+    QSet<char> calculos;
+    for (const clsEstructuraLeida& e : d->estructura)
+        for (const clsFilaEstructura& f : e.filas) {
+            if (f.seObtiene == QLatin1String("N")) conceptos = true;
+            else if (const clsCalculado* c = fCalculado(f.seObtiene)) calculos.insert(c->seObtiene[0]);
+        }
+    const int n = int(claves.size());
+    const QString grupos = claves.join(S(", "));
+    QVariantList valores = todas.fValores();
+    valores << farm;
+    valores += todas.fValoresCondicion();
+    // Runs a query whose first columns are the keys, handing each row to `fila` with its group
+    // (rows of no group passed over).
+    const auto fLeeCon = [&](const QString& sql, const QVariantList& valores, const auto& fila) {
+        QSqlQuery* q = gConFiches().fSentencia(sql, valores);
+        if (!q) return false;
+        QVariantList v;
+        while (q->next()) {
+            v.clear();
+            for (int i = 0; i < n; ++i) v << q->value(i);
+            const QString g = fGrupo(v);
+            if (!g.isEmpty()) fila(*q, g);
+        }
+        q->finish();
+        return true;
+    };
+    const auto fLee = [&](const QString& sql, const auto& fila) { return fLeeCon(sql, valores, fila); };
+    // the selection drives every read: each of its animals' rows found by the animal's code
+    const QString hist = S(" FROM (") + todas.mCriteAux() + S(") Hist CROSS JOIN ");
+
+    if (conceptos)
+        for (int k = 0; k < kNumClasesConcepto; ++k) {
+            const clsClaseEstado& c = kClases[k];
+            const QString excl = fExclusion(c, mExcuye);
+            // summed per group and imputed code first (each animal's lines found by its code),
+            // the concept (its subgroup, name and marks) looked up once per sum; in code order
+            // over every group, so each group's concepts come in code order however many rows
+            // its key gathers
+            QStringList columnas;
+            for (int i = 0; i < n; ++i) columnas << S("X.K%1").arg(i);
+            QStringList alias;
+            for (int i = 0; i < n; ++i) alias << claves.at(i) + S(" AS K%1").arg(i);
+            const QString sql = S("SELECT ") + columnas.join(S(", ")) +
+                                S(", C.Grupo, C.Codigo, X.Suma, X.Cuenta, C.Nombre FROM (SELECT ") + alias.join(S(", ")) +
+                                S(", I.Codigo AS Concepto, SUM(I.Importe) AS Suma, COUNT(I.Importe) AS Cuenta") + hist +
+                                S(c.imputaciones) +
+                                S(" I WHERE I.NumIden = Hist.Codigo AND I.IdExp = Hist.IdExp AND I.IdExp = ?") +
+                                todas.mAuxExt() + S(" GROUP BY ") + grupos + S(", I.Codigo) X INNER JOIN ") + S(c.conceptos) +
+                                S(" C ON C.Codigo = X.Concepto AND C.IdExp = ? WHERE C.Liquidacion = 'S'") + excl +
+                                S(" ORDER BY C.Grupo, C.Codigo");
+            struct Suma {
+                double suma = 0, cuenta = 0;
+            };
+            QHash<QString, QHash<QString, int>> posiciones;  // group -> subgroup + code + name -> index
+            QHash<QString, QHash<QString, QVector<Suma>>> sumas;
+            bool ok = fLeeCon(sql, valores + QVariantList{farm}, [&](const QSqlQuery& q, const QString& g) {
+                if (q.value(n + 1).isNull() || q.value(n + 2).isNull() || q.value(n + 4).isNull()) return;
+                const QString sub = q.value(n).toString().toUpper();
+                clsConceptoEstadoLote x;
+                x.codigo = q.value(n + 1).toString();
+                x.nombre = q.value(n + 4).toString();
+                QVector<clsConceptoEstadoLote>& lista = d->imputados[k][g][sub];
+                QVector<Suma>& s = sumas[g][sub];
+                const QString clave = sub + QChar(0x1f) + x.codigo + QChar(0x1f) + x.nombre;
+                auto p = posiciones[g].constFind(clave);
+                if (p == posiciones[g].constEnd()) {
+                    p = posiciones[g].insert(clave, int(lista.size()));
+                    lista.append(x);
+                    s.append(Suma());
+                }
+                s[*p].suma += q.value(n + 2).toDouble();
+                s[*p].cuenta += q.value(n + 3).toDouble();
+            });
+            for (auto g = sumas.cbegin(); g != sumas.cend(); ++g)
+                for (auto sub = g->cbegin(); sub != g->cend(); ++sub) {
+                    QVector<clsConceptoEstadoLote>& lista = d->imputados[k][g.key()][sub.key()];
+                    for (int i = 0; i < lista.size(); ++i) {
+                        const Suma& s = sub.value()[i];
+                        lista[i].valor = c.diaria ? (s.cuenta != 0 ? s.suma / s.cuenta : 0.0) : s.suma;
+                    }
+                }
+            if (ok && c.diaria) ok = fLeeConceptosLote(fSQLPropios(c, excl), {farm}, false, d->propios[k]);
+            d->fallidos[k] = !ok;
+        }
+
+    if (calculos.contains('A') || calculos.contains('E'))
+        d->altasFallidas = !fLee(S("SELECT ") + grupos + S(", H.FechaAlta, SUM(H.PrecioCompra), SUM(H.Transporte)") + hist +
+                                     S("HistGana H WHERE H.Codigo = Hist.Codigo AND H.IdExp = Hist.IdExp"
+                                       " AND H.Alta_Baja = Hist.Alta_Baja AND H.IdExp = ?") +
+                                     todas.mAuxExt() + S(" GROUP BY ") + grupos + S(", H.FechaAlta"),
+                                 [&](const QSqlQuery& q, const QString& g) {
+                                     d->altas[g].append({q.value(n), fNumero(q.value(n + 1)), fNumero(q.value(n + 2))});
+                                 });
+    if (calculos.contains('B'))
+        d->ventasFallidas =
+            !fLee(S("SELECT ") + grupos + S(", Hist.FechaAlta, SUM(P.PrecioKilo * P.PesoVivo), SUM(P.PrecioKiloC * P.PesoCanal)") +
+                      hist +
+                      S("PesosSalida P WHERE P.Codigo = Hist.Codigo AND P.IdExp = Hist.IdExp AND P.GuiaBaja = Hist.GuiaBaja"
+                        " AND P.IdExp = ? AND Hist.Alta_Baja = 'B'") +
+                      todas.mAuxExt() + S(" GROUP BY ") + grupos + S(", Hist.FechaAlta"),
+                  [&](const QSqlQuery& q, const QString& g) {
+                      d->ventas[g].append({q.value(n), fNumero(q.value(n + 1)), fNumero(q.value(n + 2))});
+                  });
+    if (calculos.contains('P') || calculos.contains('F'))
+        d->piensosFallidos = !fLee(S("SELECT ") + grupos + S(", SUM(D.CosteKilos), SUM(D.CostePortes)") + hist +
+                                       S("DatosTipoPienso D WHERE D.CodAnimal = Hist.Codigo AND D.idExp = Hist.IdExp AND D.idExp = ?") +
+                                       todas.mAuxExt() + S(" GROUP BY ") + grupos,
+                                   [&](const QSqlQuery& q, const QString& g) {
+                                       QPair<double, double>& p = d->piensos[g];
+                                       p.first += fNumero(q.value(n));
+                                       p.second += fNumero(q.value(n + 1));
+                                   });
+}
+
+namespace {
+// One group's statement from the figures read beforehand.
+class clsFuenteFiguras final : public clsFuenteEstado {
+public:
+    clsFuenteFiguras(const clsFigurasLotes::Datos& d, const QString& grupo, const QString& fecIni)
+        : m_d(d), m_grupo(grupo), m_ini(fFechaGastos(fecIni)) {}
+    const clsEstructuraLeida& fEstructura(int kind) override { return m_d.estructura[kind == 1 ? 0 : 1]; }
+    bool fConceptos(int k, const ConceptosEstadoLote*& imputados, const ConceptosEstadoLote*& propios) override {
+        static const ConceptosEstadoLote vacio;
+        if (m_d.fallidos[k]) {
+            if (!m_dichos[k]) pError(S(kClases[k].mensaje));
+            m_dichos[k] = true;
+            return false;
+        }
+        const auto it = m_d.imputados[k].constFind(m_grupo);
+        imputados = it != m_d.imputados[k].constEnd() ? &*it : &vacio;
+        propios = &m_d.propios[k];
+        return true;
+    }
+    bool fCalculado(char seObtiene, double& importe) override {
+        importe = 0;
+        switch (seObtiene) {
+        case 'A':
+        case 'E':
+            if (!m_ini.isValid()) return true;
+            if (m_d.altasFallidas) return false;
+            for (const auto& a : m_d.altas.value(m_grupo))
+                if (fEsDia(a.fecha, m_ini)) importe += seObtiene == 'A' ? a.compra : a.transporte;
+            return true;
+        case 'B': {
+            if (!m_ini.isValid()) return true;
+            if (m_d.ventasFallidas) return false;
+            double vivo = 0, canal = 0;
+            for (const auto& v : m_d.ventas.value(m_grupo))
+                if (fEsDia(v.fecha, m_ini)) {
+                    vivo += v.vivo;
+                    canal += v.canal;
+                }
+            importe = canal != 0 ? canal : vivo;
+            return true;
+        }
+        default: {
+            if (m_d.piensosFallidos) return false;
+            const QPair<double, double> p = m_d.piensos.value(m_grupo);
+            importe = seObtiene == 'P' ? p.first : p.second;
+            return true;
+        }
+        }
+    }
+
+private:
+    const clsFigurasLotes::Datos& m_d;
+    QString m_grupo;
+    QDate m_ini;
+    bool m_dichos[kNumClasesConcepto] = {};
+};
+}  // namespace
+
+void clsConsulGastos::pEstadoActualEstructuraGastosMasiva(const clsSeleccionGastos& seleccion, const QString& mString,
+                                                          qint16& iIni) {
+    clsFuenteSeleccion fuente(*this, seleccion);
+    pEstadoMasiva(fuente, mString, iIni);
+}
+
+void clsConsulGastos::pEstadoActualEstructuraGastosMasiva(const clsFigurasLotes& figuras, const QString& grupo,
+                                                          const QString& mString, qint16& iIni) {
+    clsFuenteFiguras fuente(*figuras.d, grupo, mFecIni);
+    pEstadoMasiva(fuente, mString, iIni);
+}
+
+void clsConsulGastos::pEstadoMasiva(clsFuenteEstado& fuente, const QString& mString, qint16& iIni) {
+    m_mString = mString;
+    m_bloqueGastos = m_bloqueIngresos = 0;
+    if (iIni == 0) iIni = 1;
+    const int hasta = bEsLiquidacion && iIni != 2 ? 1 : 2;
+    const double dias = bEsLiquidacion ? double(lTotDias) : double(fDiasEstancia(mFecIni, mFecFin));
 
     for (int kind = iIni; kind <= hasta; ++kind) {
         const QString tipo = kind == 1 ? S("G") : S("I");
         m_cabeceraEscrita = false;
-        const clsEstructuraLeida e = fLeeEstructura(tipo);
+        const clsEstructuraLeida& e = fuente.fEstructura(kind);
         if (!e.ok) pError(S("Ocurrió un error en la carga de la estructura de gastos"));
         for (const clsFilaEstructura& f : e.filas) {
             if (f.seObtiene == QLatin1String("N")) {
                 const QString sub = f.subGrupo.toUpper();
                 for (int k = 0; k < kNumClasesConcepto; ++k) {
-                    if (!fCarga(k)) continue;
+                    const ConceptosEstadoLote *imputados = nullptr, *propios = nullptr;
+                    if (!fuente.fConceptos(k, imputados, propios)) continue;
                     const clsClaseEstado& c = kClases[k];
+                    const auto it = imputados->constFind(sub);
                     if (!c.diaria) {
-                        for (const clsConceptoLote& x : imputados[k].value(sub))
-                            pFilaLote(tipo, f.descGrupo, f.descSubGrupo, x.nombre, x.valor);
+                        if (it != imputados->constEnd())
+                            for (const clsConceptoEstadoLote& x : *it)
+                                pFilaLote(tipo, f.descGrupo, f.descSubGrupo, x.nombre, x.valor);
                         continue;
                     }
-                    const auto it = imputados[k].constFind(sub);
-                    const QVector<clsConceptoLote>& tasas =
-                        it != imputados[k].constEnd() && !it->isEmpty() ? *it : propios[k].value(sub);
-                    for (const clsConceptoLote& x : tasas)
+                    const QVector<clsConceptoEstadoLote>& tasas =
+                        it != imputados->constEnd() && !it->isEmpty() ? *it : propios->value(sub);
+                    for (const clsConceptoEstadoLote& x : tasas)
                         pFilaLote(tipo, f.descGrupo, f.descSubGrupo, x.nombre, x.valor * dias * iTotAnimales);
                 }
             } else if (const clsCalculado* c = fCalculado(f.seObtiene)) {
                 m_error.clear();
                 double importe = 0;
-                switch (c->seObtiene[0]) {
-                case 'A': importe = fValorCompra(true, seleccion); break;
-                case 'B': importe = fValorVenta(true, seleccion); break;
-                case 'P': importe = fValorPienso(true, seleccion); break;
-                case 'E': importe = fValorTransp(true, seleccion); break;
-                default: importe = fValorTranspPienso(true, seleccion); break;
-                }
-                if (!m_error.isEmpty()) pError(S("Ocurrió un error en la carga de gastos Compra"));
+                if (!fuente.fCalculado(c->seObtiene[0], importe)) pError(S("Ocurrió un error en la carga de gastos Compra"));
                 else if (importe != 0) pFilaLote(tipo, f.descGrupo, f.descSubGrupo, S(c->detalle), importe);
             }
         }

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "common/Globales.h"
+#include "economics/CriteriosGastos.h"
 #include "economics/clsConsulGastos.h"
 #include "framework/CondicionesConsulta.h"
 #include "platform/DialectoSQL.h"
@@ -21,29 +22,24 @@ QString fCodigoNombre(const clsConexionBD& con, const char* codigo, const char* 
 QString fDia(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
 }  // namespace
 
+namespace {
+// after the entry line's first fields
+const clsCriterioGastos kCriterios[] = {
+    {TipoCriterio::Igual, 8, "H.ClavControl", nullptr},  {TipoCriterio::Fechas, 9, "H.FecNac", nullptr},
+    {TipoCriterio::Fechas, 11, "H.FechaAlta", nullptr},  {TipoCriterio::Igual, 13, "H.Destino", nullptr},
+    {TipoCriterio::Igual, 7, "H.CausaBaja", nullptr},    {TipoCriterio::Fechas, 14, "H.FechaBaja", nullptr},
+    {TipoCriterio::Igual, 16, "H.GuiaBaja", nullptr},    {TipoCriterio::Igual, 17, "H.SerieLote", nullptr},
+    {TipoCriterio::Sexo, 0, "H.Sexo", nullptr},          {TipoCriterio::AnioAlta, 0, "H.FechaAlta", nullptr},
+    {TipoCriterio::MesAlta, 0, "H.FechaAlta", nullptr},  {TipoCriterio::AnioBaja, 0, "H.FechaBaja", nullptr},
+    {TipoCriterio::MesBaja, 0, "H.FechaBaja", nullptr},
+};
+}  // namespace
+
 void pCondicionesGastos(const clsFiltroGastos& f, clsCondicionesConsulta& c) {
-    const auto t = [&](int i) { return f.campo.value(i).trimmed(); };
     c.mHoy = f.hoy;
-    c.pIgual(S("H.Codigo"), t(0));
-    c.pIgual(S("H.NumAbre"), t(1));
-    c.pIgual(S("H.CausaAlta"), t(2));
-    c.pIgual(S("H.Raza"), t(3));
-    c.pIgual(S("H.NumLote"), t(4));
-    c.pIgual(S("H.Procedencia"), t(5));
-    c.pIgual(S("H.GuiaAlta"), t(6));
-    c.pIgual(S("H.ClavControl"), t(8));
-    c.pEntreFechas(S("H.FecNac"), t(9), t(10));
-    c.pEntreFechas(S("H.FechaAlta"), t(11), t(12));
-    c.pIgual(S("H.Destino"), t(13));
-    c.pIgual(S("H.CausaBaja"), t(7));
-    c.pEntreFechas(S("H.FechaBaja"), t(14), t(15));
-    c.pIgual(S("H.GuiaBaja"), t(16));
-    c.pIgual(S("H.SerieLote"), t(17));
-    if (f.sexo == QLatin1String("M") || f.sexo == QLatin1String("H")) c.pCondicion(S(" H.Sexo = ? "), {f.sexo});
-    c.pAnio(S("H.FechaAlta"), f.anio);
-    c.pMes(S("H.FechaAlta"), f.mes);
-    c.pAnio(S("H.FechaBaja"), f.anioBaja);
-    c.pMes(S("H.FechaBaja"), f.mesBaja);
+    const clsValoresCriterios v = fValoresCriterios(f);
+    pCondicionesCriterios(kCriteriosLineaAlta, v, c);
+    pCondicionesCriterios(kCriterios, v, c);
 }
 
 void pSQLSeleccionGastos(const clsFiltroGastos& f, const clsConexionBD& con, const QString& farm, QString& sql,

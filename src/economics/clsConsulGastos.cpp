@@ -138,19 +138,25 @@ bool clsConsulGastos::fValor(const QString& sql, const QVariantList& valores, do
     return true;
 }
 
+bool clsConsulGastos::fPrimeraLineaEstancia(const QString& columnas, QVariantList& fila) {
+    fila.clear();
+    const QDate ini = fFechaGastos(mFecIni);
+    if (!ini.isValid()) return false;
+    // the entry line comes before the exit line of the same stay, and so every time (the date
+    // compared through an expression, so the animal's index is the one used even where a whole
+    // entry shares the date)
+    return fPrimeraFila(S("SELECT ") + columnas +
+                            S(" FROM HistGana WHERE Codigo = ? AND IdExp = ? AND COALESCE(FechaAlta, FechaAlta) = ? "
+                              "ORDER BY Alta_Baja, NumHoja, NumRegis"),
+                        {mCodigo.trimmed(), fExplotacionGastos(), ini}, fila, m_error);
+}
+
 double clsConsulGastos::fSumaHistoria(const QString& columna, bool bEsMasivo, const clsSeleccionGastos& s) {
     double v = 0;
     const QString farm = fExplotacionGastos();
     if (!bEsMasivo || s.fVacia()) {
-        const QDate ini = fFechaGastos(mFecIni);
-        if (!ini.isValid()) return 0;
-        // the entry line comes before the exit line of the same stay, and so every time
-        // (the date compared through an expression, so the animal's index is the one used even
-        // where a whole entry shares the date)
-        fValor(S("SELECT ") + columna +
-                   S(" FROM HistGana WHERE Codigo = ? AND IdExp = ? AND COALESCE(FechaAlta, FechaAlta) = ? "
-                     "ORDER BY Alta_Baja, NumHoja, NumRegis"),
-               {mCodigo.trimmed(), farm, ini}, v);
+        QVariantList fila;
+        if (fPrimeraLineaEstancia(columna, fila) && !fila.isEmpty()) v = fNumero(fila.at(0));
         return v;
     }
     QString sql = S("SELECT SUM(H.") + columna + S(") FROM HistGana H") +
@@ -329,6 +335,23 @@ double clsConsulGastos::fDameGastosTotales() {
     m_error.clear();
     const double total = fValorCompra() + fValorTransp() + fValorGastComun() +
                          (bEsHistor ? fValorGastVariHistor() : fValorGastVari()) + fValorGastExtra();
+    return fTotalDicho(total);
+}
+
+double clsConsulGastos::fDameGastosTotales(double entrada, double diarios, double fecha) {
+    m_error.clear();
+    // purchase and transport of the stay's first line in one read, as fValorCompra and
+    // fValorTransp take them
+    double compra = 0, transporte = 0;
+    QVariantList fila;
+    if (fPrimeraLineaEstancia(S("PrecioCompra, Transporte"), fila) && fila.size() == 2) {
+        compra = fNumero(fila.at(0));
+        transporte = fNumero(fila.at(1));
+    }
+    return fTotalDicho(compra + transporte + entrada + diarios + fecha);
+}
+
+double clsConsulGastos::fTotalDicho(double total) {
     if (!m_error.isEmpty()) {
         fMuestraMensaje(m_error, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return 0;

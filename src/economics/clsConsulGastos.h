@@ -11,6 +11,7 @@
 #include <QVector>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 #include "economics/EstructuraGastos.h"
@@ -77,6 +78,37 @@ struct clsTasasDiarias {
 };
 clsTasasDiarias fTasasDiariasActuales(const QString& tablaConceptos, const QString& fecIni, const QString& fecFin);
 
+// The figures of the lot statement for many selections read in one pass: the selections are
+// one query (Hist) whose rows fall into groups by the values of key expressions over Hist; each
+// kind's imputed concepts, the computed amounts, the concepts' own rates and the farm's
+// structure are read once for all the groups, and each group's statement is then written from
+// them (clsConsulGastos::pEstadoActualEstructuraGastosMasiva with the group's key), exactly as
+// one statement per selection would write it. The query layout only (not the settlement's).
+class clsFigurasLotes {
+public:
+    // The group of a row from the values of the key expressions, in order; empty for none.
+    using FnGrupo = std::function<QString(const QVariantList& claves)>;
+    clsFigurasLotes();
+    ~clsFigurasLotes();
+    clsFigurasLotes(const clsFigurasLotes&) = delete;
+    clsFigurasLotes& operator=(const clsFigurasLotes&) = delete;
+
+    // Reads everything the statements take: `todas` the union of the selections (its
+    // condition on Hist applies to every group), `claves` SQL expressions over Hist, `mExcuye`
+    // what the statements leave out. A read that fails is kept as failed and said by each
+    // statement that needs it, as the statement of one selection says it.
+    void pLee(const clsSeleccionGastos& todas, const QStringList& claves, const FnGrupo& fGrupo,
+              const QString& mExcuye = QString());
+
+    struct Datos;
+
+private:
+    std::unique_ptr<Datos> d;
+    friend class clsConsulGastos;
+};
+
+class clsFuenteEstado;
+
 class clsConsulGastos {
 public:
     QString mCodigo;            // the animal (single-animal mode)
@@ -109,6 +141,8 @@ public:
     // Purchase + transport + entry + per-day (imputed when bEsHistor) + by-date. A failure
     // shows its text (title "ERROR") and gives 0.
     double fDameGastosTotales();
+    // The same total from the entry, per-day and by-date figures already worked out.
+    double fDameGastosTotales(double entrada, double diarios, double fecha);
 
     // ---- the cost-structure statement ----
     // The lines of the animal mCodigo over mFecIni to mFecFin, by the farm's structure: costs
@@ -122,6 +156,10 @@ public:
     // layout's headings, totals and balance, or the settlement layout's rows.
     void pEstadoActualEstructuraGastosMasiva(const clsSeleccionGastos& seleccion, const QString& mString,
                                              qint16& iIni);
+    // The same block of the group `grupo` of figures read beforehand (query layout; mFecIni,
+    // mFecFin and iTotAnimales set for the group as for its own selection).
+    void pEstadoActualEstructuraGastosMasiva(const clsFigurasLotes& figuras, const QString& grupo,
+                                             const QString& mString, qint16& iIni);
     // The lot's total rows under its blocks (query layout only).
     void pPonTotalLote(const QString& mLote);
     // "Estado de Gasto Actual" of the animal: its figures and items.
@@ -136,11 +174,15 @@ public:
     const QString& fUltimoError() const { return m_error; }
 
 private:
+    // The columns of the first line of the stay of mCodigo entered on mFecIni (none when that
+    // is no date); false when the read failed.
+    bool fPrimeraLineaEstancia(const QString& columnas, QVariantList& fila);
     double fSumaHistoria(const QString& columna, bool bEsMasivo, const clsSeleccionGastos& s);
     double fSumaPienso(const QString& columna, bool bEsMasivo, const clsSeleccionGastos& s);
     double fPerDia(bool historia);
     clsTasasDiarias fTasasImputadas() const;
     bool fValor(const QString& sql, const QVariantList& valores, double& valor);
+    double fTotalDicho(double total);  // the total, or 0 once the failure is shown
 
     // the statement's loaders
     bool fCargaConceptosAnimal(ClaseConcepto clase, const clsFilaEstructura& fila, const QString& numIden,
@@ -150,6 +192,7 @@ private:
     void pFilaLote(const QString& tipo, const QString& descGrupo, const QString& descSub, const QString& detalle,
                    double importe);
     void pCabeceraLote(const QString& tipo);
+    void pEstadoMasiva(clsFuenteEstado& fuente, const QString& mString, qint16& iIni);
     QString m_mString;
     double m_bloqueGastos = 0, m_bloqueIngresos = 0;
     bool m_cabeceraEscrita = false;

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "ProcesoHijo.h"
@@ -29,6 +30,9 @@
 #include "common/clsRegistroVentanas.h"
 #include "common/Mensajes.h"
 #include "economics/ConsultasGastos.h"
+#include "economics/SeleccionGastos.h"
+#include "platform/clsLectorFilas.h"
+#include "economics/clsConsulGastos.h"
 #include "economics/ui/VentanasEconomia.h"
 #include "RutasPrueba.h"
 #include "clsFicherosInforme.h"
@@ -194,6 +198,8 @@ private slots:
     void estructuraVacia();
     void estructuraImprime();
     void estructuraGolden();
+    void estructuraUnaPasada();
+    void criteriosCadaCampo();
     void beneficiosFiguras();
     void beneficiosAcumula();
     void beneficiosBorraLinea();
@@ -213,6 +219,27 @@ private:
     }
     static void pClicTarea(clsVentanaConsultaGastos* f, int grupo, int item) {
         QTest::mouseClick(f->TaskPanel->fWidgetItem(grupo, item), Qt::LeftButton);
+    }
+    // The cost structure of every kind: costs and incomes with the sub-groups given (their
+    // VALUES rows), every concept in a sub-group and marked for the statement, a per-day cost
+    // "CAMA" of 1,25 and a by-date income "AYUDA PAC".
+    bool fEstructuraCompleta(const QString& subgrupos) {
+        clsConexionBD& c = gConFiches();
+        for (const char* sql :
+             {"DELETE FROM GrupoGastos", "DELETE FROM SubGrupoGastos",
+              "INSERT INTO GrupoGastos (Codigo, Descripcion, Orden, IdExp, GastoIngreso) VALUES "
+              "('0001', 'COSTES', '01', '01', 'G'), ('0002', 'INGRESOS', '02', '01', 'I')",
+              "UPDATE GastoComun SET Grupo = '0001', Liquidacion = 'S'",
+              "UPDATE GastoExtraordinario SET Grupo = '0003', Liquidacion = 'S'",
+              "UPDATE IngresoConstante SET Grupo = '0006', Liquidacion = 'S', Excluye = 'N'",
+              "DELETE FROM IngresosFecha",
+              "INSERT INTO IngresosFecha (Codigo, Nombre, IdExp, Grupo, Liquidacion, Temporal) VALUES "
+              "('0004', 'AYUDA PAC', '01', '0006', 'S', 'N')"})
+            if (!c.fEjecuta(S(sql))) return false;
+        return c.fEjecuta(S("INSERT INTO SubGrupoGastos (Codigo, SubCodigo, Descripcion, Orden, IdExp, SeObtiene) VALUES ") +
+                          subgrupos) &&
+               m_granja->fGastoVariable(S("0005"), 1.25, S("S")) &&
+               c.fEjecuta(S("UPDATE GastoVariable SET Grupo = '0002', Nombre = 'CAMA', Excluye = 'N'"));
     }
     // A history animal with its sale (the exit weight's live kilos at 1 a kilo).
     bool fVendido(const char* codigo, double precio, double transporte, double venta) {
@@ -654,23 +681,9 @@ void tst_consultagastos::estructuraImprime() {
 // the page header written as "dd/mm/aaaa").
 void tst_consultagastos::estructuraGolden() {
     clsConexionBD& c = gConFiches();
-    for (const char* sql :
-         {"DELETE FROM GrupoGastos", "DELETE FROM SubGrupoGastos",
-          "INSERT INTO GrupoGastos (Codigo, Descripcion, Orden, IdExp, GastoIngreso) VALUES "
-          "('0001', 'COSTES', '01', '01', 'G'), ('0002', 'INGRESOS', '02', '01', 'I')",
-          "INSERT INTO SubGrupoGastos (Codigo, SubCodigo, Descripcion, Orden, IdExp, SeObtiene) VALUES "
-          "('0001', '0001', 'ENTRADA', '01', '01', 'N'), ('0001', '0002', 'DIARIOS', '02', '01', 'N'), "
-          "('0001', '0003', 'FECHA', '03', '01', 'N'), ('0001', '0004', 'COMPRA', '04', '01', 'A'), "
-          "('0002', '0005', 'VENTAS', '01', '01', 'B'), ('0002', '0006', 'AYUDAS', '02', '01', 'N')",
-          "UPDATE GastoComun SET Grupo = '0001', Liquidacion = 'S'",
-          "UPDATE GastoExtraordinario SET Grupo = '0003', Liquidacion = 'S'",
-          "UPDATE IngresoConstante SET Grupo = '0006', Liquidacion = 'S', Excluye = 'N'",
-          "DELETE FROM IngresosFecha",
-          "INSERT INTO IngresosFecha (Codigo, Nombre, IdExp, Grupo, Liquidacion, Temporal) VALUES "
-          "('0004', 'AYUDA PAC', '01', '0006', 'S', 'N')"})
-        QVERIFY2(c.fEjecuta(S(sql)), sql);
-    QVERIFY(m_granja->fGastoVariable(S("0005"), 1.25, S("S")));
-    QVERIFY(c.fEjecuta(S("UPDATE GastoVariable SET Grupo = '0002', Nombre = 'CAMA', Excluye = 'N'")));
+    QVERIFY(fEstructuraCompleta(S("('0001', '0001', 'ENTRADA', '01', '01', 'N'), ('0001', '0002', 'DIARIOS', '02', '01', 'N'), "
+                                  "('0001', '0003', 'FECHA', '03', '01', 'N'), ('0001', '0004', 'COMPRA', '04', '01', 'A'), "
+                                  "('0002', '0005', 'VENTAS', '01', '01', 'B'), ('0002', '0006', 'AYUDAS', '02', '01', 'N')")));
     struct Lote {
         const char* lote;
         QDate baja;
@@ -707,6 +720,242 @@ void tst_consultagastos::estructuraGolden() {
                              clsFicherosInforme::fPaginasPdf(pdf), error),
              qPrintable(error));
     QVERIFY(c.fEjecuta(S("DELETE FROM GrupoGastos")) && c.fEjecuta(S("DELETE FROM SubGrupoGastos")));
+}
+
+// The structure of every lot read in one pass equals, sub-group by sub-group, the statement of
+// that sub-group's own selection: lots with several sexes and working breeds, animals present
+// and exits on several dates, a sub-group without per-day imputations (the farm's rates), one
+// lot code on two entry dates, and every kind of cost, income and computed amount.
+void tst_consultagastos::estructuraUnaPasada() {
+    clsConexionBD& c = gConFiches();
+    QVERIFY(fEstructuraCompleta(S("('0001', '0001', 'ENTRADA', '01', '01', 'N'), ('0001', '0002', 'DIARIOS', '02', '01', 'N'), "
+                                  "('0001', '0003', 'FECHA', '03', '01', 'N'), ('0001', '0004', 'COMPRA', '04', '01', 'A'), "
+                                  "('0001', '0007', 'PORTES', '05', '01', 'E'), ('0001', '0008', 'PIENSO', '06', '01', 'P'), "
+                                  "('0001', '0009', 'PORTE PIENSO', '07', '01', 'F'), "
+                                  "('0002', '0005', 'VENTAS', '01', '01', 'B'), ('0002', '0006', 'AYUDAS', '02', '01', 'N')")));
+    QVERIFY(c.fEjecuta(S("INSERT INTO GastoComun (Codigo, Nombre, IdExp, Grupo, Liquidacion) "
+                         "VALUES ('0009', 'SANEAMIENTO', '01', '0001', 'S')")));
+    struct Animal {
+        const char *codigo, *lote, *sexo, *raza;
+        QDate alta, baja;
+        const char* causa;
+        bool diarios;  // per-day items imputed
+    };
+    const QDate a1(2024, 1, 10), a2(2024, 2, 20);
+    const Animal animales[] = {
+        {"U01", "L1", "M", "T1", a1, {}, "CB", true},         {"U02", "L1", "M", "T1", a1, {}, "CB", true},
+        {"U03", "L1", "H", "T2", a1, {}, "CB", false},        {"U04", "L1", "H", "T2", a1, {2024, 5, 1}, "CB", true},
+        {"U05", "L1", "H", "T2", a1, {2024, 5, 1}, "CM", true}, {"U06", "L1", "M", "T1", a1, {2024, 6, 1}, "CM", true},
+        {"U07", "L1", "M", "T2", a1, {2024, 6, 1}, "XX", true}, {"U08", "L2", "M", "T1", a1, {2024, 4, 1}, "CB", true},
+        {"U09", "L2", "M", "T1", a2, {2024, 4, 1}, "CB", true}, {"U10", "L2", "H", "T1", a2, {}, "CB", false},
+    };
+    int n = 0;
+    for (const Animal& a : animales) {
+        clsEstancia e;
+        e.codigo = S(a.codigo);
+        e.lote = S(a.lote);
+        e.sexo = S(a.sexo);
+        e.razaTrabajo = S(a.raza);
+        e.alta = a.alta;
+        e.baja = a.baja;
+        e.causaBaja = S(a.causa);
+        QVERIFY(fEstancia(e));
+        ++n;
+        QVERIFY(c.fEjecuta(S("UPDATE HistGana SET PrecioCompra = ?, Transporte = ? WHERE Codigo = ?"),
+                           {400.0 + n / 3.0, 20.5 + n, e.codigo}));
+        QVERIFY(c.fEjecuta(S("INSERT INTO DatosTipoPienso (idExp, CodAnimal, Fecha, TipoPienso, Kilos, CosteKilos, CostePortes) "
+                             "VALUES ('01', ?, ?, 'P1', 100, ?, ?)"),
+                           {e.codigo, QDate(2024, 3, 1), 30.0 + n, 2.5 * n}));
+        if (a.baja.isValid())
+            QVERIFY(c.fEjecuta(S("INSERT INTO PesosSalida (Codigo, IdExp, GuiaBaja, PesoVivo, PesoCanal, PrecioKilo, "
+                                 "PrecioKiloC) VALUES (?, '01', ?, ?, ?, 2, ?)"),
+                               {e.codigo, S("GB") + e.codigo, 300.0 + n, n % 2 ? 0.0 : 180.0 + n, n % 2 ? 0.0 : 3.5}));
+        const QByteArray b = e.codigo.toLatin1();
+        QVERIFY(fImputa("ImpGastComun", b.constData(), "0001", 100.0 / 3 + n));
+        if (n % 2) QVERIFY(fImputa("ImpGastComun", b.constData(), "0009", 7.25));
+        if (a.diarios) QVERIFY(fImputa("ImpGastVari", b.constData(), "0005", 1.0 + 0.25 * (n % 3)));
+        QVERIFY(fImputa("ImpGastExtra", b.constData(), "0002", 7 + n, QDate(2024, 2, 1)));
+        QVERIFY(fImputa("ImporteIngresosFecha", b.constData(), "0004", 30, QDate(2024, 2, 15)));
+        QVERIFY(fImputa("ImpIngresoConstante", b.constData(), "0003", 0.5 + 0.1 * n));
+    }
+    const QDate hoy(2024, 6, 15);
+    clsMensajesGuion guion;
+    clsModeloReport m;
+    pColumnasEstructuraLote(m);
+    int subgrupos = 0;
+    QString error;
+    QVERIFY2(fMuestraEstructuraLote(clsFiltroConsultaGastos(), m, subgrupos, error, hoy), qPrintable(error));
+    QVector<clsSubgrupoLote> filas;
+    QVERIFY(fLeeSubgruposLote(clsFiltroConsultaGastos(), filas, error));
+    QCOMPARE(subgrupos, int(filas.size()));
+    QVERIFY(subgrupos >= 8);
+    // each sub-group's own selection and conditions, its statement into a grid of its own
+    const QString consulta = S("SELECT H.Codigo, H.SerieLote, H.FechaAlta, H.Sexo, H.RazaTrabajo, H.IdExp, B.FechaBaja,"
+                               " CASE WHEN B.Codigo IS NULL THEN 'A' ELSE 'B' END AS Alta_Baja, B.GuiaBaja"
+                               " FROM HistGana H LEFT JOIN RazaTra T ON T.Codigo = H.RazaTrabajo") +
+                             fUnionLineaBaja() +
+                             S(" WHERE H.Alta_Baja = 'A' AND H.Codigo IS NOT NULL AND H.Codigo <> '' AND H.IdExp = ?");
+    const auto celdas = [](const clsModeloReport& g, int r) {
+        QStringList t;
+        for (int col = 1; col < 5; ++col) t << g.fTexto(r, col) + S("|") + g.fValor(r, col).toString();
+        return t.join(S(" ; "));
+    };
+    int r = 0, bloques = 0, filasComparadas = 0;
+    for (const clsSubgrupoLote& s : filas) {
+        while (r < m.fNumFilas() && !m.fTexto(r, 1).startsWith(S("Animales"))) ++r;
+        QVERIFY(r < m.fNumFilas());
+        const QString caption = m.fTexto(r, 0);
+        ++r;
+        QString condicion = S(" and COALESCE(Hist.SerieLote, '') = ? and Hist.FechaAlta >= ? and Hist.FechaAlta < ?"
+                              " and COALESCE(Hist.Sexo, '') = ? and COALESCE(Hist.RazaTrabajo, '') = ?");
+        QVariantList vc = {s.lote, s.alta, s.alta.addDays(1), s.sexo, s.razaCodigo};
+        if (s.baja.isValid()) {
+            condicion += S(" and Hist.FechaBaja >= ? and Hist.FechaBaja < ?");
+            vc << s.baja << s.baja.addDays(1);
+        } else {
+            condicion += S(" and Hist.FechaBaja IS NULL");
+        }
+        clsModeloReport propio;
+        pColumnasEstructuraLote(propio);
+        clsConsulGastos calc;
+        calc.melGrid = &propio;
+        calc.mFecIni = fDia(s.alta);
+        calc.mFecFin = fDia(s.baja.isValid() ? s.baja : hoy);
+        calc.iTotAnimales = s.animales;
+        qint16 iIni = 0;
+        calc.pEstadoActualEstructuraGastosMasiva(clsSeleccionGastos::fCompuesta(consulta, {S("01")}, condicion, vc), caption,
+                                                 iIni);
+        QVERIFY(propio.fNumFilas() > 4);
+        for (int i = 0; i < propio.fNumFilas(); ++i, ++r) {
+            QVERIFY(r < m.fNumFilas());
+            QCOMPARE(celdas(m, r), celdas(propio, i));
+            ++filasComparadas;
+        }
+        ++bloques;
+    }
+    QCOMPARE(bloques, int(filas.size()));
+    QVERIFY(filasComparadas > 8 * 10);
+    QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
+    QVERIFY(c.fEjecuta(S("DELETE FROM GrupoGastos")) && c.fEjecuta(S("DELETE FROM SubGrupoGastos")));
+}
+
+// Every criterion of the three panels on its own column: an animal that left (K1: its entry and
+// exit lines) and one present (K2: its entry line and census row), alike in every criterion;
+// each field filled with their value finds them, with another value finds none.
+void tst_consultagastos::criteriosCadaCampo() {
+    clsConexionBD& c = gConFiches();
+    const QString linea = S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, FechaBaja, NumAbre, "
+                            "CausaAlta, Raza, NumLote, Procedencia, GuiaAlta, ClavControl, FecNac, Sexo, SerieLote, CausaBaja, "
+                            "Destino, GuiaBaja) VALUES (?, 1, ?, '01', ?, ?, ?, 'AB1', 'CA', 'R1', 'C1', 'P1', 'GA1', 'KC', ?, "
+                            "'H', 'L9', ?, ?, ?)");
+    const QDate alta(2024, 1, 10), baja(2024, 4, 19), nacido(2023, 5, 5);
+    QVERIFY(c.fEjecuta(linea, {1, S("K1"), S("A"), alta, QVariant(), nacido, QVariant(), QVariant(), QVariant()}));
+    QVERIFY(c.fEjecuta(linea, {2, S("K1"), S("B"), alta, baja, nacido, S("CB"), S("D1"), S("GB1")}));
+    QVERIFY(c.fEjecuta(linea, {3, S("K2"), S("A"), alta, QVariant(), nacido, QVariant(), QVariant(), QVariant()}));
+    QVERIFY(c.fEjecuta(S("INSERT INTO Ganado (Codigo, IdExp, NumAbre, CausaAlt, Raza, NumLote, Procedencia, GuiaAlta, "
+                         "ClavControl, FechaNac, FechaAlt, Macho, SerieLote) VALUES ('K2', '01', 'AB1', 'CA', 'R1', 'C1', "
+                         "'P1', 'GA1', 'KC', ?, ?, 'H', 'L9')"),
+                       {nacido, alta}));
+    // a criterion: a field (a pair of date fields from the first), or the sex, the years and months
+    enum { Sexo = -1, Anio = -2, Mes = -3, AnioBaja = -4, MesBaja = -5 };
+    struct Criterio {
+        int campo;
+        const char *si, *no;
+    };
+    const auto fRellena = [](auto& f, const Criterio& k, bool si) {
+        const QString v = S(si ? k.si : k.no);
+        switch (k.campo) {
+        case Sexo: f.sexo = v; break;
+        case Anio: f.anio = v.toInt(); break;
+        case Mes: f.mes = v.toInt(); break;
+        case AnioBaja: f.anioBaja = v.toInt(); break;
+        case MesBaja: f.mesBaja = v.toInt(); break;
+        default:
+            f.campo[k.campo] = v.section(QChar('-'), 0, 0);
+            if (v.contains(QChar('-'))) f.campo[k.campo + 1] = v.section(QChar('-'), 1, 1);
+        }
+    };
+    const auto fCuenta = [&c](const QString& sql, const QVariantList& valores) {
+        clsLectorFilas q(c, sql, valores);
+        if (!q.fValida()) return -1;
+        QSet<QString> codigos;
+        while (q.fSiguiente()) codigos.insert(q.fTexto(0));
+        return q.fError().isEmpty() ? int(codigos.size()) : -1;
+    };
+    const char* enero = "01/01/2024-31/01/2024";
+    const char* febrero = "01/02/2024-29/02/2024";
+    const char* nace = "01/05/2023-31/05/2023";
+    const char* abril = "01/04/2024-30/04/2024";
+    const Criterio comunes[] = {{1, "AB1", "ZZ"}, {2, "CA", "ZZ"}, {3, "R1", "ZZ"}, {4, "C1", "ZZ"},  {5, "P1", "ZZ"},
+                                {6, "GA1", "ZZ"}, {Sexo, "H", "M"}, {Anio, "2024", "2023"}, {Mes, "1", "2"}};
+    const Criterio bajas[] = {{AnioBaja, "2024", "2023"}, {MesBaja, "4", "5"}};
+    // each criterion filled with the animals' value, then with another: `cuenta` the animals the
+    // filter finds, `esperado` how many the value should find
+    const auto fComprueba = [&](const auto& base, const QVector<Criterio>& cs, const auto& cuenta,
+                                const std::function<int(const Criterio&)>& esperado, const QString& que) {
+        for (const Criterio& k : cs)
+            for (const bool si : {true, false}) {
+                auto f = base;
+                fRellena(f, k, si);
+                QVERIFY2(cuenta(f) == (si ? esperado(k) : 0), qPrintable(que + S(" campo %1").arg(k.campo)));
+            }
+    };
+    const auto uno = [](const Criterio&) { return 1; };
+    // the capture selection: the history's exit lines (K1), the census's entry lines (K2)
+    for (const bool historico : {true, false}) {
+        QVector<Criterio> cs(std::begin(comunes), std::end(comunes));
+        cs << Criterio{0, historico ? "K1" : "K2", "ZZ"} << Criterio{8, "KC", "ZZ"} << Criterio{9, nace, febrero}
+           << Criterio{11, enero, febrero} << Criterio{17, "L9", "ZZ"};
+        if (historico)
+            cs << Criterio{7, "CB", "ZZ"} << Criterio{13, "D1", "ZZ"} << Criterio{14, abril, febrero}
+               << Criterio{16, "GB1", "ZZ"} << bajas[0] << bajas[1];
+        clsFiltroGastos base;
+        base.historico = historico;
+        fComprueba(base, cs, [&](const clsFiltroGastos& f) {
+            QString sql;
+            QVariantList v;
+            pSQLSeleccionGastos(f, c, S("01"), sql, v);
+            return fCuenta(sql, v);
+        }, uno, S("captura %1").arg(historico));
+    }
+    // the cost queries: the entry lines of both, the exit criteria on K1's exit line
+    QVector<Criterio> cs(std::begin(comunes), std::end(comunes));
+    cs << Criterio{0, "K1", "ZZ"} << Criterio{7, "KC", "ZZ"} << Criterio{8, nace, febrero} << Criterio{10, enero, febrero}
+       << Criterio{12, "L9", "ZZ"} << Criterio{13, "CB", "ZZ"} << Criterio{14, "D1", "ZZ"} << Criterio{15, "GB1", "ZZ"}
+       << Criterio{16, abril, febrero} << bajas[0] << bajas[1];
+    fComprueba(clsFiltroConsultaGastos(), cs, [](const clsFiltroConsultaGastos& f) {
+        QVector<clsSubgrupoLote> filas;
+        QString error;
+        if (!fLeeSubgruposLote(f, filas, error)) return -1;
+        int animales = 0;
+        for (const clsSubgrupoLote& x : filas) animales += x.animales;
+        return animales;
+    }, [](const Criterio& k) {
+        return k.campo == 0 || k.campo >= 13 || k.campo == AnioBaja || k.campo == MesBaja ? 1 : 2;
+    }, S("consulta"));
+    // the profit query: the history's exit lines (K1), the census rows (K2)
+    const auto fBeneficios = [&](const clsFiltroBeneficios& f) {
+        QString sql;
+        QVariantList v;
+        pSQLBeneficios(f, c, S("01"), sql, v);
+        return fCuenta(sql, v);
+    };
+    for (const bool historico : {true, false}) {
+        QVector<Criterio> cs(std::begin(comunes), std::end(comunes));
+        cs << Criterio{0, historico ? "K1" : "K2", "ZZ"} << Criterio{8, "KC", "ZZ"} << Criterio{9, nace, febrero}
+           << Criterio{11, enero, febrero} << Criterio{23, "L9", "ZZ"};
+        if (historico)
+            cs << Criterio{7, "GB1", "ZZ"} << Criterio{19, "D1", "ZZ"} << Criterio{20, "CB", "ZZ"}
+               << Criterio{21, abril, febrero} << bajas[0] << bajas[1];
+        clsFiltroBeneficios base;
+        base.historico = historico;
+        fComprueba(base, cs, fBeneficios, uno, S("beneficio %1").arg(historico));
+    }
+    // the census profit query passes over the exit criteria
+    clsFiltroBeneficios f;
+    f.campo[20] = S("ZZ");
+    f.anioBaja = 2023;
+    QCOMPARE(fBeneficios(f), 1);
 }
 
 void tst_consultagastos::beneficiosFiguras() {
