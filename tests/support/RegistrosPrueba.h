@@ -6,14 +6,21 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 #include "RutasPrueba.h"
 #include "UsuarioPrueba.h"
 #include "clsAnfitrionPrueba.h"
+#include "clsDatosPrueba.h"
+#include "clsEscriturasPrueba.h"
 #include "clsGranjaCertificacion.h"
 #include "clsLibroPrueba.h"
+#include "common/Globales.h"
+#include "framework/ui/clsVentanaDatos.h"
+#include "platform/clsConexionBD.h"
 #include "framework/ui/FFechas.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
@@ -21,6 +28,36 @@
 #include "registers/ui/clsConsultaRegistro.h"
 
 namespace registros {
+
+// The data of a register test: Spanish formats, the data folder opened on `motor`, and farm 99
+// named "GANADERÍA LOS ROBLES" with its official code and community. False with the error.
+inline bool fAbreGranjaRegistros(MotorBD motor, std::unique_ptr<clsDatosPrueba>& datos, QString& error) {
+    QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
+    datos = fInstalacionAbierta(motor, error);
+    if (!datos) return false;
+    gConfiguracion().NombreExplotacion = QString::fromUtf8("GANADERÍA LOS ROBLES");
+    if (!gConEmpresas().fEjecuta(QStringLiteral("UPDATE Explotaciones SET Codigo_oficial = 'ES240890000123', "
+                                                "Comunidad = '7' WHERE Id = '99'"))) {
+        error = gConEmpresas().fUltimaDescripcion();
+        if (error.isEmpty()) error = QStringLiteral("farm 99 not updated");
+        return false;
+    }
+    return true;
+}
+// The end of a register test: the host taken away, every window closed, the data and the
+// session closed.
+inline void pCierraGranjaRegistros(std::unique_ptr<clsDatosPrueba>& datos) {
+    pInstalaAnfitrion(nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    datos.reset();
+    pCierraSesionPrueba();
+}
+// After each test: the data windows left open closed, and deleted.
+inline void pCierraVentanasDatos() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<clsVentanaDatos*>(w)) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // The consultation of a command; with `total` >= 0, once its grid lists that many lines
 // (nullptr when it does not).
@@ -88,6 +125,21 @@ inline void pPeriodo(const QString& desde, const QString& hasta, bool acepta = t
             }
     });
 }
+// Listing `n` of those kept: one page, equal to the reference `referencia` (beside the tests);
+// its text in `texto` when asked. False with what differs in `error`.
+inline bool fListadoComo(const clsPresentacionPrueba& informes, int n, const QString& salida, const QString& referencia,
+                         QString& error, QString* texto = nullptr) {
+    int paginas = 0;
+    const QString t = informes.fTexto(n, salida, &paginas);
+    if (texto) *texto = t;
+    if (!fComparaPaginas(fRutaPrueba(referencia), t, 1, error)) return false;
+    error.clear();
+    if (paginas != 1) {
+        error = QStringLiteral("pages: %1").arg(paginas);
+        return false;
+    }
+    return true;
+}
 // The annex of March 2010 printed from the consultation's panel, the period prompt answered, as
 // listing `n` of those kept: its one page equal to the reference `referencia` (beside the tests),
 // holding every text of `dentro` and none of `fuera`. False with what differs in `error`.
@@ -100,14 +152,8 @@ inline bool fAnexoMarzo(clsConsultaRegistro* v, const clsPresentacionPrueba& inf
         error = QStringLiteral("listings kept: %1").arg(informes.informes.size());
         return false;
     }
-    int paginas = 0;
-    const QString texto = informes.fTexto(n, salida, &paginas);
-    if (!fComparaPaginas(fRutaPrueba(referencia), texto, 1, error)) return false;
-    error.clear();
-    if (paginas != 1) {
-        error = QStringLiteral("pages: %1").arg(paginas);
-        return false;
-    }
+    QString texto;
+    if (!fListadoComo(informes, n, salida, referencia, error, &texto)) return false;
     for (const QString& d : dentro)
         if (!texto.contains(d)) error += QStringLiteral(" missing: ") + d;
     for (const QString& d : fuera)
