@@ -676,20 +676,8 @@ private slots:
     // A process killed while its save is open leaves the sheet as it was, and its number free.
     void medicaProcesoMatado() {
         pMedicasMarzo();
-        const QVector<QStringList> antes = fMedicas();
-        QVERIFY(fMataEscritorRetenido(m_datos->fCarpeta(), {S("retiene")}));
-        {
-            UnidadTrabajo unidad(gConFiches());
-            QVERIFY(unidad.fValida());
-            QCOMPARE(fMedicas(), antes);
-        }
-        qint64 id = 0;
-        int error = 0;
-        QString descripcion;
-        QCOMPARE(fGuardaFilaHoja(fHojaComprasMedica(), true, QString(), {S("Fecha"), S("Medicamento")},
-                                 {QDate(2010, 3, 2), S("M001")}, id, error, descripcion),
-                 GuardaHoja::Bien);
-        QCOMPARE(id, qint64(6));
+        registros::pHojaTrasMatar(m_datos->fCarpeta(), fMedicas, fHojaComprasMedica(),
+                                  {S("Fecha"), S("Medicamento")}, {QDate(2010, 3, 2), S("M001")}, 6);
     }
 
     // The medicine list and annex: formula, orders and pages against their references.

@@ -644,21 +644,9 @@ private slots:
     // A process killed while its save is open leaves the sheet as it was.
     void procesoMatado() {
         QVERIFY(fIncidencia(1, QDate(2010, 3, 1), S("a"), 1, S("X"), S("Y"), S("D1")));
-        const QVector<QStringList> antes = fHoja();
-        QVERIFY(fMataEscritorRetenido(m_datos->fCarpeta(), {S("retiene")}));
-        {
-            UnidadTrabajo unidad(gConFiches());
-            QVERIFY(unidad.fValida());
-            QCOMPARE(fHoja(), antes);
-        }
         // the number the killed save drew is free again
-        qint64 id = 0;
-        int error = 0;
-        QString descripcion;
-        QCOMPARE(fGuardaFilaHoja(fHojaIncidencias(), true, QString(), {S("Fecha"), S("Documento")},
-                                 {QDate(2010, 3, 2), S("D2")}, id, error, descripcion),
-                 GuardaHoja::Bien);
-        QCOMPARE(id, qint64(2));
+        registros::pHojaTrasMatar(m_datos->fCarpeta(), fHoja, fHojaIncidencias(), {S("Fecha"), S("Documento")},
+                                  {QDate(2010, 3, 2), S("D2")}, 2);
     }
 
     // Two processes adding an incident of the farm at once get 1 and 2.

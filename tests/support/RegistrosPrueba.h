@@ -13,6 +13,7 @@
 
 #include "RutasPrueba.h"
 #include "UsuarioPrueba.h"
+#include "ProcesoHijo.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsDatosPrueba.h"
 #include "clsEscriturasPrueba.h"
@@ -20,11 +21,13 @@
 #include "clsLibroPrueba.h"
 #include "common/Globales.h"
 #include "framework/ui/clsVentanaDatos.h"
+#include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "framework/ui/FFechas.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "registers/anexos/HojasAnexo.h"
 #include "registers/ui/clsConsultaRegistro.h"
 
 namespace registros {
@@ -124,6 +127,25 @@ inline void pPeriodo(const QString& desde, const QString& hasta, bool acepta = t
                 d->Command1->click();
             }
     });
+}
+// The test's writer killed while its save of a sheet is open ("retiene", see ProcesoHijo): the
+// rows `lee` reads are as they were, and the next row saved in `hoja` (those columns and values)
+// takes the number `siguiente`, the one the killed save drew. The last check of a test.
+template <typename L>
+void pHojaTrasMatar(const QString& carpeta, L lee, const clsDefHojaAnexo& hoja, const QStringList& columnas,
+                    const QVariantList& valores, qint64 siguiente) {
+    const auto antes = lee();
+    QVERIFY(fMataEscritorRetenido(carpeta, {QStringLiteral("retiene")}));
+    {
+        UnidadTrabajo unidad(gConFiches());
+        QVERIFY(unidad.fValida());
+        QCOMPARE(lee(), antes);
+    }
+    qint64 id = 0;
+    int error = 0;
+    QString descripcion;
+    QCOMPARE(fGuardaFilaHoja(hoja, true, QString(), columnas, valores, id, error, descripcion), GuardaHoja::Bien);
+    QCOMPARE(id, siguiente);
 }
 // Listing `n` of those kept: one page, equal to the reference `referencia` (beside the tests);
 // its text in `texto` when asked. False with what differs in `error`.
