@@ -159,13 +159,8 @@ private:
 
 private slots:
     void initTestCase() {
-        QLocale::setDefault(QLocale(S("es_ES")));
         QString error;
-        m_datos = fInstalacionAbierta(m_motor, error);
-        QVERIFY2(m_datos, qPrintable(error));
-        gConfiguracion().NombreExplotacion = S("GANADERÍA LOS ROBLES");
-        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Codigo_oficial = 'ES240890000123', Comunidad = '7' "
-                                          "WHERE Id = '99'")));
+        QVERIFY2(registros::fAbreGranjaRegistros(m_motor, m_datos, error), qPrintable(error));
         clsConexionBD& t = gConTablas();
         for (const char* tabla : {"TipoPienso", "Proveedor", "Medicamentos"})
             QVERIFY(t.fEjecuta(S("DELETE FROM ") + S(tabla)));
@@ -179,21 +174,14 @@ private slots:
         pInstalaAnfitrion(&m_anfitrion);
         pRegistraVentanasAnexos();
     }
-    void cleanupTestCase() {
-        pInstalaAnfitrion(nullptr);
-        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-        m_datos.reset();
-        pCierraSesionPrueba();
-    }
+    void cleanupTestCase() { registros::pCierraGranjaRegistros(m_datos); }
     void init() {
         for (const char* tabla : {"Compras", "ComprasMedica", "Tratamientos", "DatosTipoPienso"})
             QVERIFY(gConFiches().fEjecuta(S("DELETE FROM ") + S(tabla)));
     }
     void cleanup() {
         pQuitaRechazo(gConFiches(), S("ComprasMedica"));
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<clsVentanaDatos*>(w)) w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        registros::pCierraVentanasDatos();
     }
 
     // The feed consultation as it opens and once loaded: its items, orders and columns; the
@@ -688,20 +676,8 @@ private slots:
     // A process killed while its save is open leaves the sheet as it was, and its number free.
     void medicaProcesoMatado() {
         pMedicasMarzo();
-        const QVector<QStringList> antes = fMedicas();
-        QVERIFY(fMataEscritorRetenido(m_datos->fCarpeta(), {S("retiene")}));
-        {
-            UnidadTrabajo unidad(gConFiches());
-            QVERIFY(unidad.fValida());
-            QCOMPARE(fMedicas(), antes);
-        }
-        qint64 id = 0;
-        int error = 0;
-        QString descripcion;
-        QCOMPARE(fGuardaFilaHoja(fHojaComprasMedica(), true, QString(), {S("Fecha"), S("Medicamento")},
-                                 {QDate(2010, 3, 2), S("M001")}, id, error, descripcion),
-                 GuardaHoja::Bien);
-        QCOMPARE(id, qint64(6));
+        registros::pHojaTrasMatar(m_datos->fCarpeta(), fMedicas, fHojaComprasMedica(),
+                                  {S("Fecha"), S("Medicamento")}, {QDate(2010, 3, 2), S("M001")}, 6);
     }
 
     // The medicine list and annex: formula, orders and pages against their references.
@@ -718,12 +694,10 @@ private slots:
         QCOMPARE(m.mSeleccion, S(" {ComprasMedica.IdExp} = '99'"));
         QCOMPARE(m.mOrden.size(), 2);
         QCOMPARE(m.mOrden[1].ref, S("{Medicamentos.Descripcion}"));
-        int paginas = 0;
         QString error;
-        QVERIFY2(fComparaPaginas(fRutaPrueba(S("registers/impresos/LSelComprasMedi.txt")),
-                                 informes.fTexto(0, m_salida.path(), &paginas), 1, error),
+        QVERIFY2(registros::fListadoComo(informes, 0, m_salida.path(), S("registers/impresos/LSelComprasMedi.txt"),
+                                         error),
                  qPrintable(error));
-        QCOMPARE(paginas, 1);
         QVERIFY(usuario::fEligeConRaton(v->cmbOrden, 2));
         pFiltra(v, M::FMedicamento, S("M002"));
         registros::pAccion(v, 4);

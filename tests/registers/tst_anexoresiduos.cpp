@@ -89,13 +89,8 @@ private:
 
 private slots:
     void initTestCase() {
-        QLocale::setDefault(QLocale(S("es_ES")));
         QString error;
-        m_datos = fInstalacionAbierta(m_motor, error);
-        QVERIFY2(m_datos, qPrintable(error));
-        gConfiguracion().NombreExplotacion = S("GANADERÍA LOS ROBLES");
-        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Codigo_oficial = 'ES240890000123', Comunidad = '7' "
-                                          "WHERE Id = '99'")));
+        QVERIFY2(registros::fAbreGranjaRegistros(m_motor, m_datos, error), qPrintable(error));
         pInstalaAnfitrion(&m_anfitrion);
         pRegistraVentanasMaestros();
         pRegistraVentanasResiduos();
@@ -104,17 +99,10 @@ private slots:
             S("INSERT INTO GestorResi (Codigo, Nombre, CIF, GestorPunto) VALUES ('0001', 'RECOGIDAS DEL NORTE', "
               "'B24000001', 'S'), ('0002', 'PUNTO SUR DE RECOGIDA DE ENVASES', 'B24000002', 'N')")));
     }
-    void cleanupTestCase() {
-        pInstalaAnfitrion(nullptr);
-        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-        m_datos.reset();
-        pCierraSesionPrueba();
-    }
+    void cleanupTestCase() { registros::pCierraGranjaRegistros(m_datos); }
     void init() { QVERIFY(gConFiches().fEjecuta(S("DELETE FROM ResiMedico"))); }
     void cleanup() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<clsVentanaDatos*>(w)) w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        registros::pCierraVentanasDatos();
     }
 
     // The window as it opens and its grid: the farm's rows by date, the manager's code and
@@ -230,12 +218,10 @@ private slots:
         QCOMPARE(m.mOrden.size(), 2);
         QCOMPARE(m.mOrden[0].ref, S("{ResiMedico.Fecha}"));
         QCOMPARE(m.mOrden[1].ref, S("{GestorResi.Nombre}"));
-        int paginas = 0;
         QString error;
-        QVERIFY2(fComparaPaginas(fRutaPrueba(S("registers/impresos/LSelGestionResiduos.txt")),
-                                 informes.fTexto(0, m_salida.path(), &paginas), 1, error),
+        QVERIFY2(registros::fListadoComo(informes, 0, m_salida.path(), S("registers/impresos/LSelGestionResiduos.txt"),
+                                         error),
                  qPrintable(error));
-        QCOMPARE(paginas, 1);
         QVERIFY(usuario::fEligeConRaton(v->cmbOrden, 1));
         registros::pAccion(v, 4);
         const clsMotorInforme& m2 = informes.informes[1]->motor;

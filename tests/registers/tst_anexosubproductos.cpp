@@ -82,13 +82,8 @@ private:
 
 private slots:
     void initTestCase() {
-        QLocale::setDefault(QLocale(S("es_ES")));
         QString error;
-        m_datos = fInstalacionAbierta(m_motor, error);
-        QVERIFY2(m_datos, qPrintable(error));
-        gConfiguracion().NombreExplotacion = S("GANADERÍA LOS ROBLES");
-        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Codigo_oficial = 'ES240890000123', Comunidad = '7' "
-                                          "WHERE Id = '99'")));
+        QVERIFY2(registros::fAbreGranjaRegistros(m_motor, m_datos, error), qPrintable(error));
         pInstalaAnfitrion(&m_anfitrion);
         pRegistraVentanasMaestros();
         pRegistraVentanasResiduos();
@@ -96,17 +91,10 @@ private slots:
         QVERIFY(gConTablas().fEjecuta(S("INSERT INTO NaturalezaSalidas (Codigo, Nombre, Abreviatura) VALUES ('0001', "
                                         "'PURINES Y ESTIÉRCOL', 'PUR'), ('0002', 'CAMAS USADAS', 'CAM')")));
     }
-    void cleanupTestCase() {
-        pInstalaAnfitrion(nullptr);
-        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-        m_datos.reset();
-        pCierraSesionPrueba();
-    }
+    void cleanupTestCase() { registros::pCierraGranjaRegistros(m_datos); }
     void init() { QVERIFY(gConFiches().fEjecuta(S("DELETE FROM SaliSubProd"))); }
     void cleanup() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<clsVentanaDatos*>(w)) w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        registros::pCierraVentanasDatos();
     }
 
     // The window and its grid: the nature's code and name (empty without nature), the quantity
@@ -180,12 +168,9 @@ private slots:
         QCOMPARE(m.mOrden.size(), 2);
         QCOMPARE(m.mOrden[0].ref, S("{SaliSubProd.Fecha}"));
         QCOMPARE(m.mOrden[1].ref, S("{NaturalezaSalidas.Nombre}"));
-        int paginas = 0;
         QString error;
-        QVERIFY2(fComparaPaginas(fRutaPrueba(S("registers/impresos/LSelSaliProd.txt")),
-                                 informes.fTexto(0, m_salida.path(), &paginas), 1, error),
+        QVERIFY2(registros::fListadoComo(informes, 0, m_salida.path(), S("registers/impresos/LSelSaliProd.txt"), error),
                  qPrintable(error));
-        QCOMPARE(paginas, 1);
         QVERIFY(usuario::fEligeConRaton(v->cmbOrden, 1));
         registros::pFiltra(v, H::FDocumento, S("dc"));
         registros::pFiltra(v, H::FNaturaleza, S("0001"));

@@ -151,31 +151,19 @@ private:
 
 private slots:
     void initTestCase() {
-        QLocale::setDefault(QLocale(S("es_ES")));
         QString error;
-        m_datos = fInstalacionAbierta(m_motor, error);
-        QVERIFY2(m_datos, qPrintable(error));
-        gConfiguracion().NombreExplotacion = S("GANADERÍA LOS ROBLES");
-        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Codigo_oficial = 'ES240890000123', Comunidad = '7' "
-                                          "WHERE Id = '99'")));
+        QVERIFY2(registros::fAbreGranjaRegistros(m_motor, m_datos, error), qPrintable(error));
         pInstalaAnfitrion(&m_anfitrion);
         pRegistraVentanasAnexos();
     }
-    void cleanupTestCase() {
-        pInstalaAnfitrion(nullptr);
-        for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-        m_datos.reset();
-        pCierraSesionPrueba();
-    }
+    void cleanupTestCase() { registros::pCierraGranjaRegistros(m_datos); }
     void init() {
         QVERIFY(gConFiches().fEjecuta(S("DELETE FROM Incidencias")));
         QVERIFY(gConFiches().fEjecuta(S("DELETE FROM HistGana")));
     }
     void cleanup() {
         pQuitaRechazo(gConFiches(), S("Incidencias"));
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<clsVentanaDatos*>(w)) w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        registros::pCierraVentanasDatos();
     }
 
     // The window as it opens: the repair of empty kinds (Null left), the caption, the task
@@ -429,12 +417,10 @@ private slots:
         QCOMPARE(m.parametros.value(S("Titulo2")).toString(), S("Marzo 2010"));
         QCOMPARE(m.mOrden.size(), 1);
         QCOMPARE(m.mOrden[0].ref, S("{Incidencias.Fecha}"));
-        int paginas = 0;
         QString error;
-        QVERIFY2(fComparaPaginas(fRutaPrueba(S("registers/impresos/LSelIncidencias.txt")),
-                                 informes.fTexto(0, m_salida.path(), &paginas), 1, error),
+        QVERIFY2(registros::fListadoComo(informes, 0, m_salida.path(), S("registers/impresos/LSelIncidencias.txt"),
+                                         error),
                  qPrintable(error));
-        QCOMPARE(paginas, 1);
         // the order "Cod Anterior"
         QVERIFY(usuario::fEligeConRaton(v->cmbOrden, 2));
         registros::pAccion(v, 4);
@@ -658,21 +644,9 @@ private slots:
     // A process killed while its save is open leaves the sheet as it was.
     void procesoMatado() {
         QVERIFY(fIncidencia(1, QDate(2010, 3, 1), S("a"), 1, S("X"), S("Y"), S("D1")));
-        const QVector<QStringList> antes = fHoja();
-        QVERIFY(fMataEscritorRetenido(m_datos->fCarpeta(), {S("retiene")}));
-        {
-            UnidadTrabajo unidad(gConFiches());
-            QVERIFY(unidad.fValida());
-            QCOMPARE(fHoja(), antes);
-        }
         // the number the killed save drew is free again
-        qint64 id = 0;
-        int error = 0;
-        QString descripcion;
-        QCOMPARE(fGuardaFilaHoja(fHojaIncidencias(), true, QString(), {S("Fecha"), S("Documento")},
-                                 {QDate(2010, 3, 2), S("D2")}, id, error, descripcion),
-                 GuardaHoja::Bien);
-        QCOMPARE(id, qint64(2));
+        registros::pHojaTrasMatar(m_datos->fCarpeta(), fHoja, fHojaIncidencias(), {S("Fecha"), S("Documento")},
+                                  {QDate(2010, 3, 2), S("D2")}, 2);
     }
 
     // Two processes adding an incident of the farm at once get 1 and 2.

@@ -6,21 +6,61 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTimer>
 #include <QtTest>
+#include <memory>
 
 #include "RutasPrueba.h"
 #include "UsuarioPrueba.h"
+#include "ProcesoHijo.h"
 #include "clsAnfitrionPrueba.h"
+#include "clsDatosPrueba.h"
+#include "clsEscriturasPrueba.h"
 #include "clsGranjaCertificacion.h"
 #include "clsLibroPrueba.h"
+#include "common/Globales.h"
+#include "framework/ui/clsVentanaDatos.h"
+#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
 #include "framework/ui/FFechas.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
+#include "registers/anexos/HojasAnexo.h"
 #include "registers/ui/clsConsultaRegistro.h"
 
 namespace registros {
+
+// The data of a register test: Spanish formats, the data folder opened on `motor`, and farm 99
+// named "GANADERÍA LOS ROBLES" with its official code and community. False with the error.
+inline bool fAbreGranjaRegistros(MotorBD motor, std::unique_ptr<clsDatosPrueba>& datos, QString& error) {
+    QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
+    datos = fInstalacionAbierta(motor, error);
+    if (!datos) return false;
+    gConfiguracion().NombreExplotacion = QString::fromUtf8("GANADERÍA LOS ROBLES");
+    if (!gConEmpresas().fEjecuta(QStringLiteral("UPDATE Explotaciones SET Codigo_oficial = 'ES240890000123', "
+                                                "Comunidad = '7' WHERE Id = '99'"))) {
+        error = gConEmpresas().fUltimaDescripcion();
+        if (error.isEmpty()) error = QStringLiteral("farm 99 not updated");
+        return false;
+    }
+    return true;
+}
+// The end of a register test: the host taken away, every window closed, the data and the
+// session closed.
+inline void pCierraGranjaRegistros(std::unique_ptr<clsDatosPrueba>& datos) {
+    pInstalaAnfitrion(nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    datos.reset();
+    pCierraSesionPrueba();
+}
+// After each test: the data windows left open closed, and deleted.
+inline void pCierraVentanasDatos() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<clsVentanaDatos*>(w)) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // The consultation of a command; with `total` >= 0, once its grid lists that many lines
 // (nullptr when it does not).
@@ -88,6 +128,40 @@ inline void pPeriodo(const QString& desde, const QString& hasta, bool acepta = t
             }
     });
 }
+// The test's writer killed while its save of a sheet is open ("retiene", see ProcesoHijo): the
+// rows `lee` reads are as they were, and the next row saved in `hoja` (those columns and values)
+// takes the number `siguiente`, the one the killed save drew. The last check of a test.
+template <typename L>
+void pHojaTrasMatar(const QString& carpeta, L lee, const clsDefHojaAnexo& hoja, const QStringList& columnas,
+                    const QVariantList& valores, qint64 siguiente) {
+    const auto antes = lee();
+    QVERIFY(fMataEscritorRetenido(carpeta, {QStringLiteral("retiene")}));
+    {
+        UnidadTrabajo unidad(gConFiches());
+        QVERIFY(unidad.fValida());
+        QCOMPARE(lee(), antes);
+    }
+    qint64 id = 0;
+    int error = 0;
+    QString descripcion;
+    QCOMPARE(fGuardaFilaHoja(hoja, true, QString(), columnas, valores, id, error, descripcion), GuardaHoja::Bien);
+    QCOMPARE(id, siguiente);
+}
+// Listing `n` of those kept: one page, equal to the reference `referencia` (beside the tests);
+// its text in `texto` when asked. False with what differs in `error`.
+inline bool fListadoComo(const clsPresentacionPrueba& informes, int n, const QString& salida, const QString& referencia,
+                         QString& error, QString* texto = nullptr) {
+    int paginas = 0;
+    const QString t = informes.fTexto(n, salida, &paginas);
+    if (texto) *texto = t;
+    if (!fComparaPaginas(fRutaPrueba(referencia), t, 1, error)) return false;
+    error.clear();
+    if (paginas != 1) {
+        error = QStringLiteral("pages: %1").arg(paginas);
+        return false;
+    }
+    return true;
+}
 // The annex of March 2010 printed from the consultation's panel, the period prompt answered, as
 // listing `n` of those kept: its one page equal to the reference `referencia` (beside the tests),
 // holding every text of `dentro` and none of `fuera`. False with what differs in `error`.
@@ -100,14 +174,8 @@ inline bool fAnexoMarzo(clsConsultaRegistro* v, const clsPresentacionPrueba& inf
         error = QStringLiteral("listings kept: %1").arg(informes.informes.size());
         return false;
     }
-    int paginas = 0;
-    const QString texto = informes.fTexto(n, salida, &paginas);
-    if (!fComparaPaginas(fRutaPrueba(referencia), texto, 1, error)) return false;
-    error.clear();
-    if (paginas != 1) {
-        error = QStringLiteral("pages: %1").arg(paginas);
-        return false;
-    }
+    QString texto;
+    if (!fListadoComo(informes, n, salida, referencia, error, &texto)) return false;
     for (const QString& d : dentro)
         if (!texto.contains(d)) error += QStringLiteral(" missing: ") + d;
     for (const QString& d : fuera)

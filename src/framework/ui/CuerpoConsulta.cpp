@@ -402,3 +402,36 @@ void pEstrechaListas(QWidget* panel) {
     if (auto* rejilla = qobject_cast<QGridLayout*>(panel->layout()))
         for (int c = 1; c < rejilla->columnCount(); c += 2) rejilla->setColumnStretch(c, 1);
 }
+
+void pBotonConsulta(clsVentanaDatos& ventana, int Index, int ultimo) {
+    if (Index == 0) {
+        if (QWidget* m = ventana.fMarco()) m->close();
+        return;
+    }
+    if (Index == 7) pBotonEstandar(&ventana, nullptr, Index, ultimo);
+}
+
+void pTeclaConsulta(clsVentanaDatos& ventana, int tecla) {
+    if (tecla == Tecla::F5 || tecla == Tecla::F6) return;
+    pTeclaEstandar(&ventana, tecla);
+}
+
+void pPrimeraActivacionConsulta(clsVentanaDatos& ventana, int campo) {
+    pMaximizaForm(&ventana);
+    ventana.PrimeraVez = false;
+    ventana.Campo[campo]->setFocus(Qt::OtherFocusReason);
+}
+
+bool fVerificaCamposConsulta(clsVentanaDatos& ventana, int campos) {
+    for (int i = 0; i < campos; ++i) {
+        bool ok = true;
+        ventana.LPVerifCampo(QStringLiteral("Actua"), i, ok);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void pCierraPanelConsulta(clsVentanaDatos& ventana, clsTaskPanel* panel) {
+    panel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    pMaximizaForm(&ventana);
+}

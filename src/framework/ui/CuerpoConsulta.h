@@ -54,6 +54,17 @@ void pBotonesMarca(QWidget* padre, QBoxLayout* fila, QPushButton*& todos, QPushB
 QHBoxLayout* fBotonesMarca(QWidget* ventana, QPushButton*& todos, QPushButton*& ninguno);
 // The window's help button (slot 7), disabled and out of sight: it only serves the lookups.
 void pBotonAyudaOculto(clsVentanaDatos& ventana);
+// The standard buttons of a query window: 0 closes its frame, 7 (the lookup) is the standard
+// one over the fields up to `ultimo`; the others do nothing.
+void pBotonConsulta(clsVentanaDatos& ventana, int Index, int ultimo);
+// The standard keys of a query window but F5 and F6, which open no record window from it.
+void pTeclaConsulta(clsVentanaDatos& ventana, int tecla);
+// The first activation of a query window: maximised, the focus in Campo(campo).
+void pPrimeraActivacionConsulta(clsVentanaDatos& ventana, int campo);
+// Campo(0) to Campo(campos - 1) checked as on accepting ("Actua"); false at the first refused.
+bool fVerificaCamposConsulta(clsVentanaDatos& ventana, int campos);
+// The task panel's colours once its groups are added, then the window maximised.
+void pCierraPanelConsulta(clsVentanaDatos& ventana, clsTaskPanel* panel);
 // Esc of a query window: asks "¿Desea Salir (S/N)?" and closes the window's frame on yes. True
 // when `tecla` was Esc (handled), false for the window's other keys.
 bool fTeclaSalida(clsVentanaDatos& ventana, int tecla);

@@ -215,16 +215,11 @@ void frmConstEnfermedades::pCarga() {
         b->setText(S("Imprimir ANEXO XV HOJA DE ENFERMEDADES\nINFECCIOSAS Y PARASITARIAS"));
     TaskPanel->fAnadeEnlace(g, S("Ir ficha Animal"), fIconoRecurso(S("HISTORICOCROTAL")));
     TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
-    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
     lblTotal->setText(S("Total..: 0"));
-    pMaximizaForm(this);
+    pCierraPanelConsulta(*this, TaskPanel);
 }
 
-void frmConstEnfermedades::pPrimeraActivacion() {
-    pMaximizaForm(this);
-    PrimeraVez = false;
-    Campo[0]->setFocus(Qt::OtherFocusReason);
-}
+void frmConstEnfermedades::pPrimeraActivacion() { pPrimeraActivacionConsulta(*this, 0); }
 
 void frmConstEnfermedades::pAccion(int posicion) {
     switch (posicion) {
@@ -244,18 +239,9 @@ void frmConstEnfermedades::pAccion(int posicion) {
     }
 }
 
-void frmConstEnfermedades::LPBoton(int Index) {
-    if (Index == 0) {
-        if (QWidget* m = fMarco()) m->close();
-        return;
-    }
-    if (Index == 7) pBotonEstandar(this, nullptr, Index, kCampos - 1);
-}
+void frmConstEnfermedades::LPBoton(int Index) { pBotonConsulta(*this, Index, kCampos - 1); }
 
-void frmConstEnfermedades::LPTecla(int tecla) {
-    if (tecla == Tecla::F5 || tecla == Tecla::F6) return;
-    pTeclaEstandar(this, tecla);
-}
+void frmConstEnfermedades::LPTecla(int tecla) { pTeclaConsulta(*this, tecla); }
 
 bool frmConstEnfermedades::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
@@ -342,14 +328,7 @@ void frmConstEnfermedades::LPVerifCampo(const QString& Tipo, int Index, bool& Ac
     Desc->setText(S(k->prefijo) + nombre);
 }
 
-bool frmConstEnfermedades::fVerificaTodos() {
-    for (int i = 0; i < kCampos; ++i) {
-        bool ok = true;
-        LPVerifCampo(S("Actua"), i, ok);
-        if (!ok) return false;
-    }
-    return true;
-}
+bool frmConstEnfermedades::fVerificaTodos() { return fVerificaCamposConsulta(*this, kCampos); }
 
 tFiltroEnfermedades frmConstEnfermedades::fFiltro() const {
     tFiltroEnfermedades f;

@@ -16,6 +16,8 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabeceraFicha.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "health/treatments/FicherosTratamiento.h"
 #include "health/treatments/ui/OpcionesTratamientos.h"
@@ -32,32 +34,15 @@ constexpr long kAlto = 6015, kAncho = 6030;
 
 frmManEnfermedades::frmManEnfermedades(QWidget* parent) : clsVentanaDatos(S("frmManEnfermedades"), parent) {
     setWindowTitle(S("Mantenimiento manual de Enfermedades"));
-    pCreaBarras({0, 2, 3, 7}, false);
-    Boton[0]->setText(S("      Cancelar"));
-    Boton[2]->setText(S("      Aceptar"));
-    Boton[7]->setText(S("      Ayuda"));
-    Boton[3]->setText(S("      Borrar"));
-    auto* raiz = new QVBoxLayout(Fondo);
-    auto* titulo = new QLabel(S("Mantenimiento de Enfermedades"), Fondo);
-    titulo->setObjectName(S("Label1"));
-    QFont negrita = titulo->font();
-    negrita.setBold(true);
-    titulo->setFont(negrita);
-    raiz->addWidget(titulo);
-    raiz->addWidget(new QLabel(S("Introduzca los datos de las Enfermedades"), Fondo));
+    QVBoxLayout* raiz = fCabeceraFicha(*this, S("Mantenimiento de Enfermedades"),
+                                       S("Introduzca los datos de las Enfermedades"), S("      "));
 
     const char* const datos[kCampos] = {"Codigo", "Fecha", "Sintomas", "TipEnfermedad", "Medidas", "Veterinario",
                                         "Infeciosa", "IdExp"};
     const int largos[kCampos] = {20, 10, 32767, 4, 32767, 4, 1, 3};
-    for (int i = 0; i < kCampos; ++i) {
-        QLineEdit* c = fAnadeCampo(S(datos[i]));
-        c->setObjectName(S("Campo") + QString::number(i));
-        c->setMaxLength(largos[i]);
-    }
-    lblTipenfer = new QLabel(Fondo);
-    lblTipenfer->setObjectName(S("lblTipenfer"));
-    lblVeter = new QLabel(Fondo);
-    lblVeter->setObjectName(S("lblVeter"));
+    pAnadeCamposFicha(*this, datos, largos);
+    lblTipenfer = fEtiquetaFicha(*this, "lblTipenfer");
+    lblVeter = fEtiquetaFicha(*this, "lblVeter");
     auto* rejilla = new QGridLayout;
     int fila = 0;
     const auto linea = [&](const char* rotulo, int campo, QLabel* descripcion = nullptr) {
@@ -222,20 +207,14 @@ bool frmManEnfermedades::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     switch (Index) {
     case kCodigo:
-        SQLAyuda = S("Select * From HistGana Where Alta_Baja = 'A' And HistGana.IdExp = ") + fEntreComillas(fExplotacionActual());
-        TablaAyuda = S("HistGana");
-        TipoHelp = 3;
-        return true;
+        return fPonAyuda(*this,
+                         S("Select * From HistGana Where Alta_Baja = 'A' And HistGana.IdExp = ") +
+                             fEntreComillas(fExplotacionActual()),
+                         S("HistGana"), 3);
     case kTipo:
-        SQLAyuda = S("Select * From TipEnfermedades");
-        TablaAyuda = S("TipEnfermedades");
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S("Select * From TipEnfermedades"), S("TipEnfermedades"), 2);
     case kVeterinario:
-        SQLAyuda = S("Select * From Veterinarios");
-        TablaAyuda = S("Veterinarios");
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S("Select * From Veterinarios"), S("Veterinarios"), 2);
     default:
         return false;
     }
@@ -319,12 +298,8 @@ bool frmManEnfermedades::eventFilter(QObject* obj, QEvent* ev) {
 }
 
 frmManEnfermedades* frmManEnfermedades::fAbre(QWidget* opener, const tClaveEnfermedad& clave) {
-    auto* v = new frmManEnfermedades;
-    v->fForm = opener;
-    v->leLlaman = opener != nullptr;
-    v->bEsIni = true;
-    v->mClave = clave;
-    v->pCarga();
-    v->pMuestra();
-    return v;
+    return fAbreFicha<frmManEnfermedades>(opener, [&](frmManEnfermedades& v) {
+        v.bEsIni = true;
+        v.mClave = clave;
+    });
 }

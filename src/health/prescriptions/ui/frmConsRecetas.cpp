@@ -115,15 +115,10 @@ void frmConsRecetas::pCarga() {
     TaskPanel->fAnadeControl(g, m_panelDetalle);
     TaskPanel->fAnadeEnlace(g, S("Imprimir Recetas"), fIconoRecurso(S("DOCCOMPRA_16")));
     TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
-    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
-    pMaximizaForm(this);
+    pCierraPanelConsulta(*this, TaskPanel);
 }
 
-void frmConsRecetas::pPrimeraActivacion() {
-    pMaximizaForm(this);
-    PrimeraVez = false;
-    Campo[kAnimal]->setFocus(Qt::OtherFocusReason);
-}
+void frmConsRecetas::pPrimeraActivacion() { pPrimeraActivacionConsulta(*this, kAnimal); }
 
 void frmConsRecetas::pAccion(int posicion) {
     switch (posicion) {
@@ -142,18 +137,9 @@ void frmConsRecetas::pAccion(int posicion) {
     }
 }
 
-void frmConsRecetas::LPBoton(int Index) {
-    if (Index == 0) {
-        if (QWidget* m = fMarco()) m->close();
-        return;
-    }
-    if (Index == 7) pBotonEstandar(this, nullptr, Index, kCampos - 1);
-}
+void frmConsRecetas::LPBoton(int Index) { pBotonConsulta(*this, Index, kCampos - 1); }
 
-void frmConsRecetas::LPTecla(int tecla) {
-    if (tecla == Tecla::F5 || tecla == Tecla::F6) return;
-    pTeclaEstandar(this, tecla);
-}
+void frmConsRecetas::LPTecla(int tecla) { pTeclaConsulta(*this, tecla); }
 
 bool frmConsRecetas::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
@@ -203,14 +189,7 @@ void frmConsRecetas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     }
 }
 
-bool frmConsRecetas::fVerificaTodos() {
-    for (int i = 0; i < kCampos; ++i) {
-        bool ok = true;
-        LPVerifCampo(S("Actua"), i, ok);
-        if (!ok) return false;
-    }
-    return true;
-}
+bool frmConsRecetas::fVerificaTodos() { return fVerificaCamposConsulta(*this, kCampos); }
 
 tFiltroConsRecetas frmConsRecetas::fFiltro() const {
     tFiltroConsRecetas f;

@@ -136,15 +136,10 @@ void frmConsRecetasIndv::pCarga() {
     TaskPanel->fAnadeEnlace(g, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
     TaskPanel->fAnadeEnlace(g, S("Imprimir Recetas"), fIconoRecurso(S("HISTORICOCROTAL")));
     TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
-    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
-    pMaximizaForm(this);
+    pCierraPanelConsulta(*this, TaskPanel);
 }
 
-void frmConsRecetasIndv::pPrimeraActivacion() {
-    pMaximizaForm(this);
-    PrimeraVez = false;
-    Campo[kNumero]->setFocus(Qt::OtherFocusReason);
-}
+void frmConsRecetasIndv::pPrimeraActivacion() { pPrimeraActivacionConsulta(*this, kNumero); }
 
 void frmConsRecetasIndv::pAccion(int posicion) {
     switch (posicion) {
@@ -163,18 +158,9 @@ void frmConsRecetasIndv::pAccion(int posicion) {
     }
 }
 
-void frmConsRecetasIndv::LPBoton(int Index) {
-    if (Index == 0) {
-        if (QWidget* m = fMarco()) m->close();
-        return;
-    }
-    if (Index == 7) pBotonEstandar(this, nullptr, Index, kCampos - 1);
-}
+void frmConsRecetasIndv::LPBoton(int Index) { pBotonConsulta(*this, Index, kCampos - 1); }
 
-void frmConsRecetasIndv::LPTecla(int tecla) {
-    if (tecla == Tecla::F5 || tecla == Tecla::F6) return;
-    pTeclaEstandar(this, tecla);
-}
+void frmConsRecetasIndv::LPTecla(int tecla) { pTeclaConsulta(*this, tecla); }
 
 bool frmConsRecetasIndv::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
@@ -210,14 +196,7 @@ void frmConsRecetasIndv::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
     }
 }
 
-bool frmConsRecetasIndv::fVerificaTodos() {
-    for (int i = 0; i < kCampos; ++i) {
-        bool ok = true;
-        LPVerifCampo(S("Actua"), i, ok);
-        if (!ok) return false;
-    }
-    return true;
-}
+bool frmConsRecetasIndv::fVerificaTodos() { return fVerificaCamposConsulta(*this, kCampos); }
 
 tFiltroRecetas frmConsRecetasIndv::fFiltro() const {
     tFiltroRecetas f;

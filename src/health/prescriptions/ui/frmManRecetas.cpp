@@ -11,6 +11,8 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabeceraFicha.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
 #include "health/prescriptions/Recetas.h"
@@ -30,40 +32,19 @@ const QString kAut = S("AUT");
 
 frmManRecetas::frmManRecetas(QWidget* parent) : clsVentanaDatos(S("frmManRecetas"), parent) {
     setWindowTitle(S("Mantenimiento manual de Recetas"));
-    pCreaBarras({0, 2, 3, 7}, false);
-    Boton[0]->setText(S("Cancelar"));
-    Boton[2]->setText(S("Aceptar"));
-    Boton[3]->setText(S("Borrar"));
-    Boton[7]->setText(S("Ayuda"));
-    auto* raiz = new QVBoxLayout(Fondo);
-    auto* titulo = new QLabel(S("Mantenimiento de Recetas"), Fondo);
-    titulo->setObjectName(S("Label1"));
-    QFont negrita = titulo->font();
-    negrita.setBold(true);
-    titulo->setFont(negrita);
-    raiz->addWidget(titulo);
-    raiz->addWidget(new QLabel(S("Introduzca los datos de las Recetas"), Fondo));
+    QVBoxLayout* raiz = fCabeceraFicha(*this, S("Mantenimiento de Recetas"), S("Introduzca los datos de las Recetas"));
 
     const char* const datos[kCampos] = {"NumReceta", "Fecha", "Medicamento", "", "", "Proveedor", "Dps", "Colegiado",
                                         "Observaciones", "Excepcional", "Envases"};
     const int largos[kCampos] = {50, 10, 4, 4, 10, 4, 75, 4, 250, 4, 14};
-    for (int i = 0; i < kCampos; ++i) {
-        QLineEdit* c = fAnadeCampo(S(datos[i]));
-        c->setObjectName(S("Campo") + QString::number(i));
-        c->setMaxLength(largos[i]);
-    }
+    pAnadeCamposFicha(*this, datos, largos);
     Campo[kDias]->setAlignment(Qt::AlignRight);
     Campo[kEnvases]->setAlignment(Qt::AlignRight);
-    const auto etiqueta = [&](const char* nombre) {
-        auto* l = new QLabel(Fondo);
-        l->setObjectName(S(nombre));
-        return l;
-    };
-    lblProducto = etiqueta("lblProducto");
-    lblNaturaleza = etiqueta("lblNaturaleza");
-    lblViaAdmin = etiqueta("lblViaAdmin");
-    lblProveedor = etiqueta("lblProveedor");
-    lblVeter = etiqueta("lblVeter");
+    lblProducto = fEtiquetaFicha(*this, "lblProducto");
+    lblNaturaleza = fEtiquetaFicha(*this, "lblNaturaleza");
+    lblViaAdmin = fEtiquetaFicha(*this, "lblViaAdmin");
+    lblProveedor = fEtiquetaFicha(*this, "lblProveedor");
+    lblVeter = fEtiquetaFicha(*this, "lblVeter");
     auto* rejilla = new QGridLayout;
     int fila = 0;
     const auto linea = [&](const char* rotulo, QWidget* campo, QLabel* descripcion = nullptr) {
@@ -275,10 +256,7 @@ bool frmManRecetas::fAyudaCampo(int Index) {
     case kProveedor:
     case kColegiado: {
         const char* tabla = Index == kMedicamento ? "Medicamentos" : Index == kProveedor ? "Proveedor" : "Veterinarios";
-        SQLAyuda = S("Select * From ") + S(tabla);
-        TablaAyuda = S(tabla);
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S("Select * From ") + S(tabla), S(tabla), 2);
     }
     case kDias:
     case kEnvases:
@@ -362,11 +340,5 @@ void frmManRecetas::LPBoton(int Index) {
 }
 
 frmManRecetas* frmManRecetas::fAbre(QWidget* opener, const QString& numero) {
-    auto* v = new frmManRecetas;
-    v->fForm = opener;
-    v->leLlaman = opener != nullptr;
-    v->mNumero = numero.trimmed();
-    v->pCarga();
-    v->pMuestra();
-    return v;
+    return fAbreFicha<frmManRecetas>(opener, [&](frmManRecetas& v) { v.mNumero = numero.trimmed(); });
 }

@@ -124,15 +124,10 @@ void frmConsTratamIndiv::pCarga() {
     TaskPanel->fAnadeEnlace(g, S("Desmarcar Todos"), fIconoRecurso(S("NOTICK")));
     TaskPanel->fAnadeEnlace(g, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
     TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
-    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
-    pMaximizaForm(this);
+    pCierraPanelConsulta(*this, TaskPanel);
 }
 
-void frmConsTratamIndiv::pPrimeraActivacion() {
-    pMaximizaForm(this);
-    PrimeraVez = false;
-    Campo[kAnimal]->setFocus(Qt::OtherFocusReason);
-}
+void frmConsTratamIndiv::pPrimeraActivacion() { pPrimeraActivacionConsulta(*this, kAnimal); }
 
 void frmConsTratamIndiv::pAccion(int posicion) {
     switch (posicion) {
@@ -152,18 +147,9 @@ void frmConsTratamIndiv::pAccion(int posicion) {
     }
 }
 
-void frmConsTratamIndiv::LPBoton(int Index) {
-    if (Index == 0) {
-        if (QWidget* m = fMarco()) m->close();
-        return;
-    }
-    if (Index == 7) pBotonEstandar(this, nullptr, Index, kFinHasta);
-}
+void frmConsTratamIndiv::LPBoton(int Index) { pBotonConsulta(*this, Index, kFinHasta); }
 
-void frmConsTratamIndiv::LPTecla(int tecla) {
-    if (tecla == Tecla::F5 || tecla == Tecla::F6) return;
-    pTeclaEstandar(this, tecla);
-}
+void frmConsTratamIndiv::LPTecla(int tecla) { pTeclaConsulta(*this, tecla); }
 
 bool frmConsTratamIndiv::fAyudaCampo(int Index) {
     mTipoFiltro.clear();
@@ -279,14 +265,7 @@ void frmConsTratamIndiv::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
     }
 }
 
-bool frmConsTratamIndiv::fVerificaTodos() {
-    for (int i = 0; i < kCampos; ++i) {
-        bool ok = true;
-        LPVerifCampo(S("Actua"), i, ok);
-        if (!ok) return false;
-    }
-    return true;
-}
+bool frmConsTratamIndiv::fVerificaTodos() { return fVerificaCamposConsulta(*this, kCampos); }
 
 tFiltroTratamientos frmConsTratamIndiv::fFiltro() const {
     tFiltroTratamientos f;

@@ -13,6 +13,8 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabeceraFicha.h"
+#include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
 #include "health/prescriptions/Rutinas.h"
@@ -32,41 +34,21 @@ enum {
 
 frmManTratamiento::frmManTratamiento(QWidget* parent) : clsVentanaDatos(S("frmManTratamiento"), parent) {
     setWindowTitle(S("Mantenimiento manual de tratamientos."));
-    pCreaBarras({0, 2, 3, 7}, false);
-    Boton[0]->setText(S("Cancelar"));
-    Boton[2]->setText(S("Aceptar"));
-    Boton[3]->setText(S("Borrar"));
-    Boton[7]->setText(S("Ayuda"));
-    auto* raiz = new QVBoxLayout(Fondo);
-    auto* titulo = new QLabel(S("Mantenimiento de Tratamientos"), Fondo);
-    titulo->setObjectName(S("Label1"));
-    QFont negrita = titulo->font();
-    negrita.setBold(true);
-    titulo->setFont(negrita);
-    raiz->addWidget(titulo);
-    raiz->addWidget(new QLabel(S("Introduzca los datos de los Tratamientos"), Fondo));
+    QVBoxLayout* raiz =
+        fCabeceraFicha(*this, S("Mantenimiento de Tratamientos"), S("Introduzca los datos de los Tratamientos"));
 
     const char* const datos[kCampos] = {"NumIden", "FechaTratamiento", "Medicamento", "Naturaleza", "Proveedor",
                                         "Cantidad", "NumReceta", "DiasSupresion", "FecSupresion", "", "", "", "",
                                         "FechaFintrata", "", ""};
     const int largos[kCampos] = {20, 10, 4, 4, 4, 14, 60, 8, 10, 4, 75, 250, 1, 10, 10, 30};
-    for (int i = 0; i < kCampos; ++i) {
-        QLineEdit* c = fAnadeCampo(S(datos[i]));
-        c->setObjectName(S("Campo") + QString::number(i));
-        c->setMaxLength(largos[i]);
-    }
+    pAnadeCamposFicha(*this, datos, largos);
     Campo[kCantidadCampo]->setAlignment(Qt::AlignRight);
     Campo[kDiasCampo]->setAlignment(Qt::AlignRight);
     Campo[kSupresion]->setReadOnly(true);
-    const auto etiqueta = [&](const char* nombre) {
-        auto* l = new QLabel(Fondo);
-        l->setObjectName(S(nombre));
-        return l;
-    };
-    lblProducto = etiqueta("lblProducto");
-    lblNaturaleza = etiqueta("lblNaturaleza");
-    lblProveedor = etiqueta("lblProveedor");
-    lblVeter = etiqueta("lblVeter");
+    lblProducto = fEtiquetaFicha(*this, "lblProducto");
+    lblNaturaleza = fEtiquetaFicha(*this, "lblNaturaleza");
+    lblProveedor = fEtiquetaFicha(*this, "lblProveedor");
+    lblVeter = fEtiquetaFicha(*this, "lblVeter");
     auto* rejilla = new QGridLayout;
     int fila = 0;
     const auto linea = [&](const char* rotulo, int campo, QLabel* descripcion = nullptr) {
@@ -314,21 +296,17 @@ bool frmManTratamiento::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     switch (Index) {
     case kAnimal:
-        SQLAyuda = S("Select Codigo, FecNac, Sexo, Raza From HistGana Where Alta_Baja = 'A' And IdExp = ") +
-                   fEntreComillas(fExplotacionActual());
-        TablaAyuda = S("HistGana");
-        TipoHelp = 3;
-        return true;
+        return fPonAyuda(*this,
+                         S("Select Codigo, FecNac, Sexo, Raza From HistGana Where Alta_Baja = 'A' And IdExp = ") +
+                             fEntreComillas(fExplotacionActual()),
+                         S("HistGana"), 3);
     case kProducto:
     case kNaturaleza:
     case kProveedor:
     case kColegiado: {
         static const char* const tablas[] = {"Medicamentos", "Naturaleza", "Proveedor", "Veterinarios"};
         const int i = Index == kProducto ? 0 : Index == kNaturaleza ? 1 : Index == kProveedor ? 2 : 3;
-        SQLAyuda = S("Select * From ") + S(tablas[i]);
-        TablaAyuda = S(tablas[i]);
-        TipoHelp = 2;
-        return true;
+        return fPonAyuda(*this, S("Select * From ") + S(tablas[i]), S(tablas[i]), 2);
     }
     case kCantidadCampo:
     case kDiasCampo:
@@ -411,12 +389,8 @@ void frmManTratamiento::pNuevoTratamiento(const QString& codigo) {
 }
 
 frmManTratamiento* frmManTratamiento::fAbre(QWidget* opener, const tClaveTratamiento& clave, const QString& receta) {
-    auto* v = new frmManTratamiento;
-    v->fForm = opener;
-    v->leLlaman = opener != nullptr;
-    v->mClave = clave;
-    v->mCodRece = receta;
-    v->pCarga();
-    v->pMuestra();
-    return v;
+    return fAbreFicha<frmManTratamiento>(opener, [&](frmManTratamiento& v) {
+        v.mClave = clave;
+        v.mCodRece = receta;
+    });
 }
