@@ -494,6 +494,37 @@ private slots:
             QCOMPARE(fDialogos(m), QStringList{S("ERROR|No existen ficheros de datos para interfaces")});
         }
     }
+
+    // No farm in the companies' file: both load messages, and the window stays open with only
+    // the two choices of farms.
+    void sinExplotaciones() {
+        clsConexionBD& e = gConEmpresas();
+        QVERIFY(e.fEjecuta(S("CREATE TABLE ExplotacionesAparte AS SELECT * FROM Explotaciones")));
+        QVERIFY(e.fEjecuta(S("DELETE FROM Explotaciones")));
+        const QString resto = S("\rEste proceso se cerrará.\rContacte con su Proveedor");
+        QStringList vistos;
+        bool visible = false;
+        int entradas = -1;
+        {
+            clsMensajesGuion m;
+            m.pEncola(Boton::Aceptar);
+            m.pEncola(Boton::Aceptar);
+            frmEnvioDatos* v = fAbre();
+            if (v) {
+                visible = v->isVisible();
+                entradas = v->cmbEmpre->count();
+            }
+            vistos = fDialogos(m);
+            pCierraVentanas<frmEnvioDatos>(m_anfitrion);
+        }
+        const bool repuesta = e.fEjecuta(S("INSERT INTO Explotaciones SELECT * FROM ExplotacionesAparte")) &&
+                              e.fEjecuta(S("DROP TABLE ExplotacionesAparte"));
+        QVERIFY(repuesta);
+        QCOMPARE(vistos, (QStringList{S("ERROR|Ha ocurrido un error al cargar las explotaciones") + resto,
+                                      S("ERROR|Ha ocurrido un error al cargar las empresas") + resto}));
+        QVERIFY(visible);
+        QCOMPARE(entradas, 2);
+    }
 };
 
 int main(int argc, char** argv) {
