@@ -1,4 +1,5 @@
 #include "framework/RutinasForm.h"
+#include "platform/clsConexionBD.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -127,6 +128,25 @@ QString fConsultaConBusqueda(const QString& consulta, const QString& columna, co
         return consulta.left(pos) + union_ + condicion + consulta.mid(pos);
     }
     return consulta + union_ + condicion;
+}
+
+QString fPliegaBusqueda(const QString& texto, bool soloAscii) {
+    if (!soloAscii) return texto.toLower();
+    QString r = texto;
+    for (QChar& c : r)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
+    return r;
+}
+
+bool fPliegaSoloAscii(clsConexionBD& con) {
+    if (con.fMotor() == MotorBD::SQLite) return true;
+    static int servidor = 0;  // 1 folds every letter, -1 only A-Z
+    if (!servidor) {
+        QString r;
+        if (!con.fDameValor(QStringLiteral("SELECT LOWER(?)"), {QStringLiteral("\u00D1")}, r)) return false;
+        servidor = r == QStringLiteral("\u00F1") ? 1 : -1;
+    }
+    return servidor < 0;
 }
 
 int fAnchoColumnaAyuda(const QString& nombre, int tamano) {
