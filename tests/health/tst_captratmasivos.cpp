@@ -1058,7 +1058,10 @@ private slots:
         a.start(QCoreApplication::applicationFilePath(), {S("--capturador"), m_datos->fDatos().fCarpeta(), S("A")});
         b.start(QCoreApplication::applicationFilePath(), {S("--capturador"), m_datos->fDatos().fCarpeta(), S("B")});
         QVERIFY(fEsperaLinea(&a, "listo") && fEsperaLinea(&b, "listo"));
-        for (QProcess* p : {&a, &b}) p->write("\n");
+        for (QProcess* p : {&a, &b}) {
+            p->write("\n");
+            QVERIFY(p->waitForBytesWritten(5000));
+        }
         QVERIFY(a.waitForFinished(120000) && b.waitForFinished(120000));
         QCOMPARE(a.exitCode(), 0);
         QCOMPARE(b.exitCode(), 0);
@@ -1124,7 +1127,11 @@ private slots:
                      {S("--capturador"), m_datos->fDatos().fCarpeta(), S("AUT"), QString::number(1 + 30 * i)});
         }
         for (auto& p : hijos) QVERIFY(fEsperaLinea(p.get(), "listo"));
-        for (auto& p : hijos) p->write("\n");
+        // each go written out at once: a write waits in its buffer while another process is waited for
+        for (auto& p : hijos) {
+            p->write("\n");
+            QVERIFY(p->waitForBytesWritten(5000));
+        }
         for (auto& p : hijos) {
             QVERIFY(p->waitForFinished(120000));
             QCOMPARE(p->exitCode(), 0);
