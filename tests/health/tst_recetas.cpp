@@ -460,8 +460,8 @@ private slots:
         QCOMPARE(fVolcado(), antes);
     }
 
-    // Two processes saving one made number: the one that commits first keeps it, the other is
-    // refused with "Nº de receta ya introducida" and writes nothing.
+    // Two processes saving one number, made on screen in the form: the one that commits first
+    // keeps it, the form takes the farm's next number, says which, and leaves the other whole.
     void dosProcesos() {
         clsMensajesGuion guion;
         frmManRecetas* f = frmManRecetas::fAbre(nullptr, QString());
@@ -493,10 +493,14 @@ private slots:
         usuario::pClic(f->Boton[2]);
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
-        QCOMPARE(guion.textos(), QStringList{S("Nº de receta ya introducida")});
-        QCOMPARE(fFormulario(), f);
-        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 1);
-        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Receta FROM ComprasMedica")), (QVector<QStringList>{{numero}}));
+        // the made number was the other user's by then: the farm's next one, told after the save
+        QCOMPARE(guion.textos(), QStringList{S("El Nº de receta Va.1234.10.0001 lo ha grabado otro usuario; la receta se "
+                                               "ha grabado con el Nº Va.1234.10.0002")});
+        QCOMPARE(fFormulario(), nullptr);
+        QCOMPARE(fFila(numero, S("Medicamento, Colegiado, NumAnimales")), S("M001|V001|0"));
+        QCOMPARE(fFila(S("Va.1234.10.0002"), S("Medicamento, Colegiado, Fecha")), S("M001|V001|01/03/2010"));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Id, Receta FROM ComprasMedica ORDER BY Id")),
+                 (QVector<QStringList>{{S("1"), numero}, {S("2"), S("Va.1234.10.0002")}}));
     }
 
     // A save of a stored prescription killed before its commit: prescriptions and purchases as

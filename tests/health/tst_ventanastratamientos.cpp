@@ -250,6 +250,17 @@ void tst_ventanastratamientos::recetaAutomatica() {
     emit d->cmbColegiados->activated(v);
     QCOMPARE(d->Campo[2]->text(), S("V001"));
     QCOMPARE(d->Campo[1]->text(), S("Va.1234.09.0042"));
+    // saved as made, the number goes back as the dialog's proposal (drawn again by the save);
+    // changed by the user, it is his own
+    for (const bool cambiada : {false, true}) {
+        if (cambiada) d->Campo[1]->setText(S("Va.1234.09.0042-B"));
+        d->Campo[0]->setText(S("2"));
+        d->Campo[8]->setText(S("P001"));
+        d->mGuardado = false;
+        d->LPBoton(2);
+        QVERIFY(d->mGuardado);
+        QCOMPARE(d->mRespuesta.recetaPropuesta, !cambiada);
+    }
 }
 
 void tst_ventanastratamientos::autSinVeterinario() {
