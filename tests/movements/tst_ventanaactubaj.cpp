@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(v->CombGuia->count(), 1);
         v->pEligeDocumento(numero);
         QCOMPARE(v->Grid->rowCount(), 0);
-        QCOMPARE(v->lblPrecMin->text(), S("0,000"));
+        QCOMPARE(v->lblPrecMin->text(), S("0,00"));
         QCOMPARE(v->Campo[1]->text(), S("10/05/2024"));
         QCOMPARE(v->lblCausa->text(), S("VENTA"));
         QCOMPARE(v->lblclien->text(), S("CARNES"));
@@ -283,7 +283,11 @@ private slots:
         QCOMPARE(v->Grid->item(0, 8)->text(), S("2,500"));
         v->Grid->item(0, 0)->setCheckState(Qt::Unchecked);
         v->Grid->item(0, 0)->setCheckState(Qt::Checked);
-        QCOMPARE(v->Campo[9]->text(), S("500.00"));
+        QCOMPARE(v->Campo[9]->text(), S("500"));
+        // the weight brought back reads as the same weight when the field is left again
+        v->LPVerifCampo(S("LostFocus"), 9, ack);
+        QVERIFY(ack);
+        QCOMPARE(v->lbl2Por->text(), dos);
         // the next row offers the last price
         v->Grid->item(0, 0)->setCheckState(Qt::Unchecked);
         v->Grid->item(1, 0)->setCheckState(Qt::Checked);
