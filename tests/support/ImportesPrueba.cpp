@@ -44,6 +44,10 @@ void pTablaImportes(int decimales) {
         QTest::newRow(f.nombre) << QString::fromUtf8(f.tecleado) << f.valor << QString::fromUtf8(f.mostrado[d]);
 }
 
+void pFilaImporte(const char* nombre, const QString& tecleado, double valor, const QString& mostrado) {
+    QTest::newRow(nombre) << tecleado << valor << mostrado;
+}
+
 void pTecleaImporte(const QString& texto) {
     auto* campo = qobject_cast<QLineEdit*>(usuario::fFoco());
     if (!campo) {

@@ -33,6 +33,8 @@ double fNumeroGuardado(clsConexionBD& con, const QString& sql, const QVariantLis
 // it is) and "mostrado" (what a field written with `decimales` decimals and thousands marks shows
 // for it; 0: a whole format that shows the decimals the value has).
 void pTablaImportes(int decimales);
+// One more row of a family's own after the table (a case its window alone meets).
+void pFilaImporte(const char* nombre, const QString& tecleado, double valor, const QString& mostrado);
 // The text typed into the focused field as a person does, and the field left with Tab. A point
 // typed key by key becomes the decimal mark in a number field, so a text with thousands marks is
 // pasted, as a person brings it from another program.
