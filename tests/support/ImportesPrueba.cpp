@@ -19,13 +19,13 @@ struct tFila {
     const char* nombre;
     const char* tecleado;
     double valor;
-    const char* mostrado[4];  // whole (decimals it has), 1, 2 and 3 decimals
+    const char* mostrado[5];  // plain, whole (decimals it has), 1, 2 and 3 decimals
 };
 const tFila kFilas[] = {
-    {"decimal comma", "250,5", 250.5, {"250,5", "250,5", "250,50", "250,500"}},
-    {"thousands and decimals", "1.250,25", 1250.25, {"1.250,25", "1.250,25", "1.250,25", "1.250,250"}},
-    {"below one", "0,05", 0.05, {"0,05", "0,05", "0,05", "0,050"}},
-    {"whole", "3", 3.0, {"3", "3,0", "3,00", "3,000"}},
+    {"decimal comma", "250,5", 250.5, {"250,5", "250,5", "250,5", "250,50", "250,500"}},
+    {"thousands and decimals", "1.250,25", 1250.25, {"1250,25", "1.250,25", "1.250,25", "1.250,25", "1.250,250"}},
+    {"below one", "0,05", 0.05, {"0,05", "0,05", "0,05", "0,05", "0,050"}},
+    {"whole", "3", 3.0, {"3", "3", "3,0", "3,00", "3,000"}},
 };
 }  // namespace
 
@@ -39,7 +39,7 @@ void pTablaImportes(int decimales) {
     QTest::addColumn<QString>("tecleado");
     QTest::addColumn<double>("valor");
     QTest::addColumn<QString>("mostrado");
-    const int d = qBound(0, decimales, 3);
+    const int d = qBound(-1, decimales, 3) + 1;
     for (const tFila& f : kFilas)
         QTest::newRow(f.nombre) << QString::fromUtf8(f.tecleado) << f.valor << QString::fromUtf8(f.mostrado[d]);
 }

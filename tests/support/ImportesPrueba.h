@@ -31,7 +31,8 @@ double fNumeroGuardado(clsConexionBD& con, const QString& sql, const QVariantLis
 
 // The table: "tecleado" (the text typed: "250,5", "1.250,25", "0,05", "3"), "valor" (the number
 // it is) and "mostrado" (what a field written with `decimales` decimals and thousands marks shows
-// for it; 0: a whole format that shows the decimals the value has).
+// for it; 0: a whole format that shows the decimals the value has; -1: the plain number, as typed
+// without thousands marks).
 void pTablaImportes(int decimales);
 // One more row of a family's own after the table (a case its window alone meets).
 void pFilaImporte(const char* nombre, const QString& tecleado, double valor, const QString& mostrado);
