@@ -30,6 +30,7 @@
 #include <memory>
 
 #include "MenuGridPrueba.h"
+#include "ImportesPrueba.h"
 #include "ProcesoHijo.h"
 #include "RutasPrueba.h"
 #include "UsuarioPrueba.h"
@@ -249,6 +250,8 @@ private slots:
     void gruposOtraVista();
     void respuestaNo();
     void modificaPesada();
+    void kilosTecleados_data();
+    void kilosTecleados();
     void todoONada();
     void procesoMatado_data();
     void procesoMatado();
@@ -1154,6 +1157,50 @@ void tst_consultapesadas::modificaPesada() {
     QVERIFY(p->bModificado);
     QVERIFY(!p->Campo[0]->isEnabled());
     QCOMPARE(p->mColeccion.size(), 2);
+}
+
+// The kilos typed for a weighing go to the file as typed and come back in the weighing view in
+// the general number format.
+void tst_consultapesadas::kilosTecleados_data() { importes::pTablaImportes(-1); }
+
+void tst_consultapesadas::kilosTecleados() {
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f;
+    QPointer<frmPesadas> d;
+    auto kilosDe = [&](const QString& codigo) {
+        const clsModeloReport* m = f->elGrid->fModelo();
+        for (int r = 0; r < m->fNumFilas(); ++r)
+            if (m->fTexto(r, CeldaPesada::Codigo) == codigo) return m->fTexto(r, CeldaPesada::Kilos);
+        return S("<no row>");
+    };
+    importes::tVueltaImporte vuelta;
+    vuelta.pAbre = [&] {
+        QVERIFY(fAnimal(S("M1")) && fPesada(S("M1"), D("10/02/2024"), 100));
+        f = fAbre();
+        QVERIFY(f);
+        pPulsa(f, 0, 1);
+        QVERIFY(fSelecciona(f, S("M1")));
+        guion.pEncola(Boton::Si);
+        pPulsa(f, 1, 3);
+        QCoreApplication::processEvents();
+        d = fVentanaAbierta<frmPesadas>();
+        QVERIFY(d);
+        QVERIFY(d->isActiveWindow() || QTest::qWaitForWindowActive(d));
+        usuario::pClic(d->Campo[1]);
+    };
+    vuelta.pGuarda = [&] {
+        guion.pRespondeSiempre(Boton::Aceptar);
+        usuario::pClic(d->Boton[2]);
+        QCOMPARE(guion.textos().last(), S("El Proceso Termino Satisfactoriamente"));
+    };
+    vuelta.fGuardado = [] {
+        return importes::fNumeroGuardado(gConFiches(), S("SELECT Kilos FROM Pesadas WHERE CodAnimal = 'M1'"));
+    };
+    vuelta.fMostrado = [&] {
+        pPulsa(f, 0, 1);
+        return kilosDe(S("M1"));
+    };
+    importes::pCompruebaVuelta(vuelta);
 }
 
 // The items of a group whose view is no longer the chosen one do nothing, though the group still
