@@ -119,7 +119,7 @@ bool clsRomaneo::fGrabaConGuia() {
         if (!con.fPrimeraFila(S("SELECT PesoVivo FROM PesosSalida WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
                               {codigo, mGuiaBaja, fFarm()}, fila, hay))
             return false;
-        if (hay) dPesoSalida = fValorNumero(fila.value(0).toString());
+        if (hay) dPesoSalida = fila.value(0).toDouble();
     }
     return con.fEjecutaEnCache(S("INSERT INTO Romaneo (Codigo, Fecha, Numero, Peso, Oreo, Rendimiento, Categoria, "
                                  "PesoSali, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),

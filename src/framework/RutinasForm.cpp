@@ -1,4 +1,5 @@
 #include "framework/RutinasForm.h"
+#include "framework/NumeroLlano.h"
 #include "platform/clsConexionBD.h"
 
 #include <QLocale>
@@ -15,6 +16,12 @@ QString gMensajePendiente;
 QChar fMarcaDecimal() {
     const QString marca = QLocale().decimalPoint();
     return marca == QLatin1String(",") ? QLatin1Char(',') : QLatin1Char('.');
+}
+
+QString fNumeroLlano(double valor) {
+    QString t = QString::number(valor, 'g', 15);
+    t.replace(QLatin1Char('.'), fMarcaDecimal());
+    return t;
 }
 
 bool fEsNumero(const QString& texto) {

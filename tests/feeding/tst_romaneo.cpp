@@ -242,15 +242,15 @@ void tst_romaneo::borraYReemplaza() {
 void tst_romaneo::guiasPropias() {
     // two animals that left by two guides on the grading date: each its own sale weight
     QVERIFY(fSalida(S("R01"), QDate(2010, 3, 15), S("GA"), 500));
-    QVERIFY(fSalida(S("R02"), QDate(2010, 3, 15), S("GB"), 450));
+    QVERIFY(fSalida(S("R02"), QDate(2010, 3, 15), S("GB"), 450.5));
     QVERIFY(fLibro(fRuta("f.xlsx"), fFilas(2)));
     clsMensajesGuion guion;
     QVERIFY(fImporta(guion, fRuta("f.xlsx")));
     QCOMPARE(fValor(S("SELECT PesoCanal FROM PesosSalida WHERE Codigo = 'R01' AND GuiaBaja = 'GA'")), 280.0);
     QCOMPARE(fValor(S("SELECT PesoCanal FROM PesosSalida WHERE Codigo = 'R02' AND GuiaBaja = 'GB'")), 281.0);
-    // each its own live weight for the yield
-    QCOMPARE(fValor(S("SELECT PesoSali FROM Romaneo WHERE Codigo = 'R02'")), 450.0);
-    QCOMPARE(fValor(S("SELECT Rendimiento FROM Romaneo WHERE Codigo = 'R02'")), 62.44);
+    // each its own live weight for the yield, to the decimal
+    QCOMPARE(fValor(S("SELECT PesoSali FROM Romaneo WHERE Codigo = 'R02'")), 450.5);
+    QCOMPARE(fValor(S("SELECT Rendimiento FROM Romaneo WHERE Codigo = 'R02'")), 62.38);
 }
 
 void tst_romaneo::errorDeja() {

@@ -358,8 +358,9 @@ private slots:
     // A stored prescription of three treatments, opened by a double click and saved: its count
     // is 3, its document kept, its purchase date its date, its purchase the farm's next Id;
     // "Excepcional" ticked then unticked stores "N".
+    // (its packs, stored with decimals by the treatment dialog, are kept)
     void guardaExistente() {
-        pReceta(S("RX"), QDate(2010, 2, 1), S("M001"), 2, S("01"), S("DOC-9"));
+        pReceta(S("RX"), QDate(2010, 2, 1), S("M001"), 2.5, S("01"), S("DOC-9"));
         pReceta(S("RX"), QDate(2010, 2, 1), S("M001"), 2, S("02"));
         pCompra(5, S("RX"));
         pCompra(7, S("OTRA"));
@@ -383,7 +384,7 @@ private slots:
         QVERIFY(!f->Campo[0]->isEnabled());
         QCOMPARE(f->Campo[0]->text(), S("RX"));
         QCOMPARE(f->Campo[1]->text(), S("01/02/2010"));
-        QCOMPARE(f->Campo[10]->text(), S("2"));
+        QCOMPARE(f->Campo[10]->text(), S("2,5"));
         QCOMPARE(f->lblProducto->text(), S("Antibiotico largo"));
         QCOMPARE(f->Campo[4]->text(), S("11/02/2010"));
         QCOMPARE(f->lblVeter->text(), S("Ana Vet"));
@@ -396,7 +397,7 @@ private slots:
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
         QCOMPARE(fFormulario(), nullptr);
         QCOMPARE(fFila(S("RX"), S("Dps, Excepcional, NumAnimales, FecCompra, Fecha, Documento, Envases")),
-                 S("3 ml|N|3|01/02/2010|01/02/2010|DOC-9|2"));
+                 S("3 ml|N|3|01/02/2010|01/02/2010|DOC-9|2.5"));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Id, Fecha, Receta, IdExp FROM ComprasMedica ORDER BY IdExp, Id")),
                  (QVector<QStringList>{{S("7"), S("01/01/2001"), S("OTRA"), S("01")},
                                        {S("8"), S("01/02/2010"), S("RX"), S("01")},

@@ -123,7 +123,7 @@ void frmManRecetas::LPCargaDatos() {
     Campo[kColegiado]->setText(r.colegiado);
     Campo[kObservaciones]->setText(r.observaciones);
     Campo[kExcepcional]->setText(r.excepcional);
-    Campo[kEnvases]->setText(fFormatoNumero(r.envases, gSesion().formatoCantidad));
+    Campo[kEnvases]->setText(fFormatoCampo(r.envases, kEntero));
     for (int i = 0; i < kCampos; ++i) {
         bool ok = true;
         LPVerifCampo(S("Carga"), i, ok);
@@ -242,7 +242,10 @@ void frmManRecetas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (t.isEmpty()) c->setText(S("1"));
         double v = 0;
         if (!fNumeroTecleado(c->text(), v)) return falla(S("este dato debe ser numérico"));
-        c->setText(fFormatoNumero(v, kEntero));
+        // packs typed are whole; packs stored with decimals (the treatment dialog takes three)
+        // keep them while the field is not typed over, so that saving the prescription again
+        // does not change them
+        c->setText(c->isModified() ? fFormatoNumero(v, kEntero) : fFormatoCampo(v, kEntero));
         if (fValorNumero(c->text()) == 0) return falla(S("debe ser un valor mayor que 0"));
         return;
     }

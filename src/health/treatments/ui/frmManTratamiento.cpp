@@ -126,7 +126,7 @@ void frmManTratamiento::LPCargaDatos() {
     Campo[kProducto]->setText(f.medicamento);
     Campo[kNaturaleza]->setText(f.naturaleza);
     Campo[kProveedor]->setText(f.proveedor);
-    Campo[kCantidadCampo]->setText(fFormatoNumero(f.cantidad, gSesion().formatoCantidad));
+    Campo[kCantidadCampo]->setText(fFormatoCampo(f.cantidad, kCantidad));
     Campo[kReceta]->setText(f.receta);
     Campo[kDiasCampo]->setText(fFormatoNumero(f.diasSupresion, kDias));
     Campo[kSupresion]->setText(f.fecSupresion);
