@@ -246,6 +246,10 @@ private slots:
             usuario::pTecla(Qt::Key_Tab);
         }
         QCOMPARE(w->fLineas().size(), 1);
+        // the breed's gain and final weight, and the age, as numbers in the decimal comma
+        const clsModeloReport* m = w->Grid->fModelo();
+        QCOMPARE((QStringList{m->fTexto(0, 7), m->fTexto(0, 10), m->fTexto(0, 11)}),
+                 (QStringList{S("2"), S("0,9"), S("450")}));
         QVERIFY(foco(4));
         usuario::pTeclea(S("ES0000000002"));
         usuario::pTecla(Qt::Key_Return);
