@@ -449,26 +449,26 @@ private slots:
             usuario::pTeclea(S(peso));
             usuario::pClic(w->Boton[4]);
         };
-        pesa("250,5");
-        QCOMPARE(m->fTexto(0, 7), S("250,50"));
-        QCOMPARE(m->fValor(0, 7).toDouble(), 250.5);
-        QVERIFY(usuario::fClicEn(w->Grid, m->fIndiceDe(1, 0)));
-        QCOMPARE(w->Campo[CampoPrima::Crotal]->text(), S("ES02"));
         // (a point typed in the weight is the decimal mark: the thousands come from the mask)
         pesa("1250,25");
-        QCOMPARE(m->fTexto(1, 7), S("1.250,25"));
+        QCOMPARE(m->fTexto(0, 7), S("1.250,25"));
+        QCOMPARE(m->fValor(0, 7).toDouble(), 1250.25);
+        QVERIFY(usuario::fClicEn(w->Grid, m->fIndiceDe(1, 0)));
+        QCOMPARE(w->Campo[CampoPrima::Crotal]->text(), S("ES02"));
+        pesa("250,5");
+        QCOMPARE(m->fTexto(1, 7), S("250,50"));
         QCOMPARE(fConDocumentos(guion, [w] { QTest::mouseClick(w->TaskPanel->fWidgetItem(0, 5), Qt::LeftButton); },
                                 S("3"), true, nullptr),
                  1);
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, Peso FROM HistSacriGana ORDER BY Codigo")),
-                 (QVector<QStringList>{{"ES01", "250.5"}, {"ES02", "1250.25"}}));
+                 (QVector<QStringList>{{"ES01", "1250.25"}, {"ES02", "250.5"}}));
         QCOMPARE(fNombres().value(0), S("LSoliUnifPortada"));
         // the annex list prints the weight saved of the animal in a band (ES02 is in none)
         const int anexo = fIndice("LPrimSac1");
         QVERIFY(anexo >= 0);
         int paginas = 0;
         const QString texto = m_informes->fTexto(anexo, m_salida.path(), &paginas);
-        QVERIFY2(texto.contains(S("ES01               01/12/2019   250,50")), qPrintable(texto));
+        QVERIFY2(texto.contains(S("ES01               01/12/2019   1.250,25")), qPrintable(texto));
     }
 
     // No to the listing question after the accept's checks: nothing written or printed, the number used.
