@@ -409,7 +409,7 @@ private slots:
     }
 
     // An animal bought to the decimal: every page shows the stored values in its formats, and a
-    // save from the card writes them back unchanged.
+    // save from the card writes them as they were stored.
     void compraConDecimales() {
         pAnimal(S("ES0000000005"), S("P"));
         QVERIFY(gConFiches().fEjecuta(S("UPDATE Ganado SET PesoCompra = 364.75, PrecioCompra = 1130.725, "
@@ -430,9 +430,11 @@ private slots:
         QCOMPARE(f->elGridPiensos->fModelo()->fTexto(0, 4), S("12,5"));
         QCOMPARE(f->elGridPiensos->fModelo()->fTexto(0, 5), S("1250,25"));
         QVERIFY(mensajes.dialogos().isEmpty());
-        mensajes.pEncolaVarias(2, Boton::Si);
-        mensajes.pEncola(Boton::No);
+        // the save writes what the card shows: the stored values come back to the decimal
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE Ganado SET PesoCompra = 1, PrecioCompra = 1, Transporte = 1 "
+                                        "WHERE Codigo = 'ES0000000005'")));
         usuario::pClic(f->Boton[2]);
+        QVERIFY(mensajes.dialogos().isEmpty());
         QCOMPARE(fFilas(sql), antes);
     }
 
