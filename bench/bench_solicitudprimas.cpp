@@ -88,7 +88,7 @@ bool fVacia() { return gConFiches().fEjecuta(S("DELETE FROM HistSacriGana")); }
 void BM_Guarda(benchmark::State& estado) {
     if (!fPrepara()) return estado.SkipWithError("no data folder");
     QVector<clsAnimalSolicitud> base;
-    for (int i = 0; i < kAnimales; ++i) base.append({fCodigo(i), i % 3 ? S("250") : QString()});
+    for (int i = 0; i < kAnimales; ++i) base.append({fCodigo(i), i % 3 ? std::optional<double>(250.0) : std::nullopt});
     int escritas = 0;
     for (auto _ : estado) {
         estado.PauseTiming();
@@ -172,7 +172,7 @@ bool fSolicitudGuardada() {
     hecha = -1;
     if (!fPrepara() || !fVacia()) return false;
     QVector<clsAnimalSolicitud> animales;
-    for (int i = 0; i < kAnimales; ++i) animales.append({fCodigo(i), S("250")});
+    for (int i = 0; i < kAnimales; ++i) animales.append({fCodigo(i), 250.0});
     int escritas = 0, error = 0;
     QString descripcion;
     if (!fGuardaSolicitudPrima(kExpediente, {QDate(2020, 1, 1), QDate(2022, 12, 31)}, animales, escritas, error,

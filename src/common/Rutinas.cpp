@@ -1,4 +1,5 @@
 #include "common/Rutinas.h"
+#include "common/NumeroGeneral.h"
 
 #include <QDir>
 #include <QFile>
@@ -242,6 +243,11 @@ double fValorNumero(const QString& texto) {
         s.replace(QLatin1Char(','), QLatin1Char('.'));
     }
     return fValorInicial(s);
+}
+
+QString fNumeroGeneral(double valor) {
+    const QString t = QString::number(valor, 'g', 15);
+    return fMilesConPunto() ? QString(t).replace(QLatin1Char('.'), QLatin1Char(',')) : t;
 }
 
 bool fNumeroTecleado(const QString& texto, double& numero) {

@@ -1,6 +1,7 @@
 #include "framework/TextosRepetidos.h"
 
 #include "framework/RutinasForm.h"
+#include "common/NumeroGeneral.h"
 
 const QString& clsTextosRepetidos::fDia(const QDate& d) {
     return m_dias.fTexto(d.toJulianDay(), [&d] { return d.toString(QStringLiteral("dd/MM/yyyy")); });
@@ -11,7 +12,7 @@ const QString& clsTextosRepetidos::fEntero(qint64 n) {
 }
 
 const QString& clsTextosRepetidos::fNumero(double n) {
-    return m_numeros.fTexto(n, [n] { return QString::number(n, 'g', 15); });
+    return m_numeros.fTexto(n, [n] { return fNumeroGeneral(n); });
 }
 
 const QString& clsTextosRepetidos::fConFormato(double n) {

@@ -18,7 +18,7 @@ public:
     const QString& fDia(const QDate& d);
     // The whole number as it is written.
     const QString& fEntero(qint64 n);
-    // A stored number as the grid shows it (up to 15 significant digits, no trailing zeros).
+    // A stored number as the grid shows it: the general format (fNumeroGeneral).
     const QString& fNumero(double n);
     // The number in this memo's format (fFormatoNumero).
     const QString& fConFormato(double n);

@@ -162,7 +162,7 @@ bool pRefrescaMovimiento(const DefMovimiento& d, clsModeloReport& m, const clsFi
         if (l.fNulo(2)) c.pValor(2, QString());
         else c.pValor(2, fRelleno(l.fTexto(2)) + blanco + fBuscaMaestro(d.maestroTipo, l.fTexto(2)));
         if (l.fNulo(3)) c.pValor(3, QString());
-        else c.pValor(3, textos.fNumero(l.fNumero(3)));
+        else textos.pPonNumero(c, 3, l.fNumero(3));
         int celda = 4;
         for (const DefMovimiento::Celda& k : d.celdas) {
             if (l.fNulo(k.columna)) {

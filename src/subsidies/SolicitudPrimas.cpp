@@ -137,8 +137,8 @@ bool fGuardaFilas(const clsTablasPrima& tablas, const QString& expedienteCampo, 
                 grupo = b.value(0).toString();
                 break;
             }
-        if (a.peso.trimmed().isEmpty()) {
-            a.peso = S("0");
+        if (!a.peso) {
+            a.peso = 0.0;
             a.pesoCero = true;
         }
         const QString operador = calidad ? QString() : operadores.value(baja[kLineaGuiaBaja].toString().toUpper());
@@ -152,7 +152,7 @@ bool fGuardaFilas(const clsTablasPrima& tablas, const QString& expedienteCampo, 
                 valores << x;
         }
         valores << hojaAlta << baja[kLineaNumHoja] << expediente << hoy << edad << grupo << fechaPeriodo(periodo.desde)
-                << fechaPeriodo(periodo.hasta) << fValorNumero(a.peso);
+                << fechaPeriodo(periodo.hasta) << *a.peso;
         if (calidad) {
             for (int d = 0; d < 6; ++d) valores << documentos.value(d, S("N"));
             valores << granja;

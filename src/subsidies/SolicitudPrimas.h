@@ -10,14 +10,15 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 #include "subsidies/SeleccionPrimas.h"
 
-// One animal of the grid: its ear tag and the weight cell's text. `pesoCero` is set when the
-// save wrote 0 for an empty weight (the grid then shows "0").
+// One animal of the grid: its ear tag and the weight cell's value (none when the cell is
+// empty). `pesoCero` is set when the save wrote 0 for an empty weight (the grid then shows "0").
 struct clsAnimalSolicitud {
     QString codigo;
-    QString peso;
+    std::optional<double> peso;
     bool pesoCero = false;
 };
 

@@ -640,6 +640,35 @@ private slots:
         QCOMPARE(fValor(S("SELECT FecUltParto FROM CabMadres WHERE Codigo = 'ES01'")), S("30/12/2020"));
     }
 
+    // A service kept without its state, or empty, with an abortion date: reopened, the date is
+    // shown and its field open; saved again, every stored date is kept.
+    void abortoGuardado_data() {
+        QTest::addColumn<QVariant>("estado");
+        QTest::newRow("sin estado") << QVariant();
+        QTest::newRow("vacia") << QVariant(S("N"));
+    }
+    void abortoGuardado() {
+        QFETCH(QVariant, estado);
+        QVERIFY(fServicio(S("ES01"), D("22/03/2020"), QDate(), 0));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE HistPartos SET Estado = ?, FecAborto = ?, FecControl = ?"),
+                                      {estado, D("10/09/2020"), D("01/06/2020")}));
+        const QString fechas = S("SELECT FecCubricion, FecPrevParto, FecControl, FecParto, FecAborto FROM HistPartos");
+        const QVector<QStringList> antes = fFilasTexto(gConFiches(), fechas);
+        QPointer<frmMadres> card = fCard(S("ES01"));
+        QPointer<frmPartos> f = fAbre(card, D("22/03/2020"));
+        QVERIFY(f);
+        QVERIFY(f->optEstado[0]->isChecked());
+        QCOMPARE(f->Campo[13]->text(), S("10/09/2020"));
+        QVERIFY(f->Campo[13]->isEnabled());
+        QCOMPARE(f->Campo[5]->text(), S("01/06/2020"));
+        clsMensajesGuion guion;
+        pClic(f->Boton[2]);
+        QVERIFY(guion.dialogos().isEmpty());
+        QTRY_VERIFY(!f);
+        QCOMPARE(fFilasTexto(gConFiches(), fechas), antes);
+        QCOMPARE(fValor(S("SELECT Estado FROM HistPartos")), S("N"));
+    }
+
     // The weaning weighings: one first weighing per calf and farm however often it is saved,
     // the calves of one save under one code, the next code after the highest.
     void pesadas_data() {

@@ -173,7 +173,8 @@ void tst_tipopienso::cleanup() {
 
 // A pen feed of 100 kilos for 4 animals with the feed-type box ticked opens the breakdown on its
 // kilos and date; 100 kilos of P1 at 50 with 8 of transport and a document: four rows of 25,
-// 12.5 and 2, one purchase of 100 numbered 1; the dialog closes with the completion message.
+// 12.5 and 2 with the document number and its date in their columns, one purchase of 100 numbered
+// 1 on the document date; the dialog closes with the completion message.
 void tst_tipopienso::trasPiensoCorral() {
     for (int i = 1; i <= 4; ++i) QVERIFY(fAnimalPrueba(*m_granja, S("ES0%1").arg(i)));
     clsMensajesGuion guion;
@@ -195,7 +196,8 @@ void tst_tipopienso::trasPiensoCorral() {
     QVERIFY2(guion.dialogos().size() == 1, qPrintable(guion.textos().join(S(" / "))));
     QCOMPARE(d->Campo[0]->text(), S("01/03/2024"));
     QCOMPARE(d->Campo[1]->text(), S("100"));
-    pTeclea(d, {S("100"), S("50"), S("8"), S("pr1"), S("P1"), S("FAC-7")});
+    pTeclea(d, {S("100"), S("50"), S("8"), S("pr1"), S("P1"), S("ALB-778"), S("020324")});
+    QCOMPARE(d->Campo[7]->text(), S("02/03/2024"));
     QCOMPARE(d->CampoLabel4->text(), S("PIENSOS DEL NORTE"));
     QCOMPARE(d->CampoLabel5->text(), S("PIENSO UNO"));
     QCOMPARE(d->Campo[2]->text(), S("50,00"));
@@ -204,10 +206,11 @@ void tst_tipopienso::trasPiensoCorral() {
     QCOMPARE(guion.textos().last(), S("El Proceso Termino Satisfactoriamente"));
     QTRY_VERIFY(!d);
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT COUNT(*), MIN(Kilos), MAX(Kilos), MIN(CosteKilos), MAX(CostePortes), "
-                                         "MIN(TipoPienso), MIN(Corral), MIN(Documento) FROM DatosTipoPienso")),
-             (QVector<QStringList>{{"4", "25", "25", "12.5", "2", "P1", "C1", "FAC-7"}}));
+                                         "MIN(TipoPienso), MIN(Corral), MIN(Documento), MIN(FechaDocu) FROM "
+                                         "DatosTipoPienso")),
+             (QVector<QStringList>{{"4", "25", "25", "12.5", "2", "P1", "C1", "ALB-778", "02/03/2024"}}));
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Id, Fecha, Producto, Cantidad, Documento, IdExp FROM Compras")),
-             (QVector<QStringList>{{"1", "01/03/2024", "P1", "100", "FAC-7", "01"}}));
+             (QVector<QStringList>{{"1", "02/03/2024", "P1", "100", "ALB-778", "01"}}));
 }
 
 // 60 of 100 kilos: the dialog stays with 40, the amounts at 0 and the rest empty; then the 40:

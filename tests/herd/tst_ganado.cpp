@@ -408,6 +408,36 @@ private slots:
         QVERIFY(mensajes.dialogos().isEmpty());
     }
 
+    // An animal bought to the decimal: every page shows the stored values in its formats, and a
+    // save from the card writes them as they were stored.
+    void compraConDecimales() {
+        pAnimal(S("ES0000000005"), S("P"));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE Ganado SET PesoCompra = 364.75, PrecioCompra = 1130.725, "
+                                        "Transporte = 25.125 WHERE Codigo = 'ES0000000005'")));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Piensos (IdExp, Cod, CodAnimal, Fecha, Acumulado, Pienso) "
+                                        "VALUES ('99', '0001', 'ES0000000005', '2024-02-01', 12.5, 1250.25)")));
+        const QString sql = S("SELECT PesoCompra, PrecioCompra, Transporte FROM Ganado WHERE Codigo = 'ES0000000005'");
+        const QStringList antes = fFilas(sql);
+        QCOMPARE(antes, QStringList{S("364.75|1130.725|25.125")});
+        clsMensajesGuion mensajes;
+        QPointer<fGanado> f = fSobre(S("ES0000000005"));
+        QVERIFY(f);
+        QCOMPARE(f->Campo[22]->text(), S("364,750"));
+        QCOMPARE(f->Campo[23]->text(), S("1.130,725"));
+        QCOMPARE(f->Campo[25]->text(), S("25,125"));
+        QCOMPARE(f->Campo[31]->text(), S("364,75"));
+        QCOMPARE(f->Label3->text(), S(" Euros/Kilo..: 3,100"));
+        QCOMPARE(f->elGridPiensos->fModelo()->fTexto(0, 4), S("12,5"));
+        QCOMPARE(f->elGridPiensos->fModelo()->fTexto(0, 5), S("1250,25"));
+        QVERIFY(mensajes.dialogos().isEmpty());
+        // the save writes what the card shows: the stored values come back to the decimal
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE Ganado SET PesoCompra = 1, PrecioCompra = 1, Transporte = 1 "
+                                        "WHERE Codigo = 'ES0000000005'")));
+        usuario::pClic(f->Boton[2]);
+        QVERIFY(mensajes.dialogos().isEmpty());
+        QCOMPARE(fFilas(sql), antes);
+    }
+
     // The task panel: the links of windows not installed are disabled and a click does nothing;
     // the treatments link opens the animal's sheet through its hook with today's date.
     void panel() {

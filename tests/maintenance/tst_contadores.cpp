@@ -326,16 +326,22 @@ private slots:
         QTest::addColumn<QString>("mensaje");  // empty: accepted
         QTest::addColumn<QString>("contadores");  // NumOrdenTrat|NumHojaTrat afterwards
         QTest::addColumn<bool>("cerrada");
+        QTest::addColumn<QString>("mostrado");  // the field's text when the window stays open
         const QString superior = S("No se puede asignar un nº de hoja superior a los registros existentes");
         const QString fin = S("Proceso finalizado correctamente\rVuelva a generar el libro de Tratamientos");
-        QTest::newRow("20, 5") << true << S("5") << fin << S("100|5") << true;
-        QTest::newRow("20, 6") << true << S("6") << superior << S("0|0") << false;
-        QTest::newRow("17, 5") << false << S("5") << fin << S("85|5") << true;
-        QTest::newRow("17, 6") << false << S("6") << superior << S("0|0") << false;
-        QTest::newRow("0") << true << S("0") << fin << S("0|0") << true;
-        QTest::newRow("empty") << true << QString() << fin << S("0|0") << true;
-        QTest::newRow("-1") << true << S("-1") << superior << S("0|0") << false;
-        QTest::newRow("abc") << true << S("abc") << S("este dato debe ser numérico") << S("0|0") << true;
+        QTest::newRow("20, 5") << true << S("5") << fin << S("100|5") << true << S("5");
+        QTest::newRow("20, 6") << true << S("6") << superior << S("0|0") << false << S("6");
+        QTest::newRow("17, 5") << false << S("5") << fin << S("85|5") << true << S("5");
+        QTest::newRow("17, 6") << false << S("6") << superior << S("0|0") << false << S("6");
+        QTest::newRow("0") << true << S("0") << fin << S("0|0") << true << S("0");
+        QTest::newRow("empty") << true << QString() << fin << S("0|0") << true << QString();
+        QTest::newRow("-1") << true << S("-1") << superior << S("0|0") << false << S("-1");
+        // the decimal mark typed is shown and judged as typed
+        QTest::newRow("20, 2,5") << true << S("2,5") << fin << S("50|2.5") << true << S("2,5");
+        QTest::newRow("17, 2,5") << false << S("2,5") << fin << S("42.5|2.5") << true << S("2,5");
+        QTest::newRow("20, 5,5") << true << S("5,5") << superior << S("0|0") << false << S("5,5");
+        QTest::newRow("20, 1.000") << true << S("1.000") << superior << S("0|0") << false << S("1000");
+        QTest::newRow("abc") << true << S("abc") << S("este dato debe ser numérico") << S("0|0") << true << S("abc");
     }
     void tratamientos() {
         QFETCH(bool, veinte);
@@ -343,6 +349,7 @@ private slots:
         QFETCH(QString, mensaje);
         QFETCH(QString, contadores);
         QFETCH(bool, cerrada);
+        QFETCH(QString, mostrado);
         pTratamientos(100);
         QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET NumOrdenTrat = 0, NumHojaTrat = 3 WHERE Explotacion = '99'")));
         clsMensajesGuion guion;
@@ -365,8 +372,12 @@ private slots:
         usuario::pClic(w->Boton[2]);
         QCOMPARE(guion.textos(), QStringList{mensaje});
         QCOMPARE(fContadores().value(0).split(QLatin1Char('|')).mid(5).join(QLatin1Char('|')), contadores);
-        if (cerrada) QTRY_VERIFY(!vigia || !vigia->isVisible());
-        else QVERIFY(vigia && vigia->isVisible());
+        if (cerrada) {
+            QTRY_VERIFY(!vigia || !vigia->isVisible());
+        } else {
+            QVERIFY(vigia && vigia->isVisible());
+            QCOMPARE(w->Campo[0]->text(), mostrado);
+        }
     }
 
     // A refused update: the database error, no success message, nothing written.

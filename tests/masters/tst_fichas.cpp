@@ -554,6 +554,24 @@ void tst_fichas::ficheroInterfac() {
     QVERIFY(bytes.contains("Recepci\xf3n, PDA"));
     QCOMPARE(fLeeLineaInterfac(bytes),
              (QStringList{"C:\\Recepción, PDA", "D:\\B", "E:", "", ""}));
+
+    // the drive fields take three characters when typed; longer paths in the file stay whole
+    QString error;
+    const QString pda = QStringLiteral("/srv/pda"), envio = QStringLiteral("/srv/envio");
+    const QString salida = QStringLiteral("/tmp/salida"), entrada = QStringLiteral("/tmp/entrada");
+    QVERIFY(fGuardaInterfac(ruta, {pda, envio, QString(), salida, entrada}, error));
+    v = new ADatInte;
+    v->pCarga();
+    v->show();
+    QCOMPARE(v->Campo[3]->text(), salida);
+    v->Campo[2]->setFocus();
+    QTest::keyClicks(v->Campo[2], QStringLiteral("/media/otra"));
+    QCOMPARE(v->Campo[2]->text(), QStringLiteral("/me"));
+    v->LPBoton(2);
+    QTRY_VERIFY(!v);
+    QStringList leidos;
+    QVERIFY(fLeeInterfac(ruta, leidos, error));
+    QCOMPARE(leidos, (QStringList{pda, envio, QStringLiteral("/me"), salida, entrada}));
 }
 
 void tst_fichas::datosDelTitular() {

@@ -230,8 +230,8 @@ private slots:
     }
 
     // An entry as a user types it: the header with Tab, the first line to its last field (it
-    // joins the grid), a second ear tag that takes the rest from the first, the history box and
-    // "Aceptar" clicked.
+    // joins the grid; its origin farm code, a whole official code, kept as typed), a second ear
+    // tag that takes the rest from the first, the history box and "Aceptar" clicked.
     void entradaConTeclado() {
         auto foco = [&](int campo) { return usuario::fFoco() == w->Campo[campo]; };
         QTRY_VERIFY(foco(0));
@@ -239,13 +239,17 @@ private slots:
             {0, S("GUIA7")}, {1, S("05/03/2024")}, {2, S("C1")}, {3, S("P1")}, {13, QString()}, {14, S("800")},
             {15, S("2")},    {17, QString()},      {4, S("ES0000000001")},      {5, S("01/01/2024")},
             {6, S("H")},     {7, S("01")},         {8, S("L1")}, {9, QString()}, {10, QString()},
-            {12, QString()}, {18, QString()}};
+            {12, QString()}, {18, S("ES060020000002")}};
         for (const auto& [campo, texto] : tecleado) {
             QVERIFY2(foco(campo), qPrintable(QString::number(campo)));
             usuario::pTeclea(texto);
             usuario::pTecla(Qt::Key_Tab);
         }
         QCOMPARE(w->fLineas().size(), 1);
+        // the breed's gain and final weight, and the age, as numbers in the decimal comma
+        const clsModeloReport* m = w->Grid->fModelo();
+        QCOMPARE((QStringList{m->fTexto(0, 7), m->fTexto(0, 10), m->fTexto(0, 11)}),
+                 (QStringList{S("2"), S("0,9"), S("450")}));
         QVERIFY(foco(4));
         usuario::pTeclea(S("ES0000000002"));
         usuario::pTecla(Qt::Key_Return);
@@ -259,9 +263,10 @@ private slots:
         usuario::pClic(w->Boton[2]);
         QCOMPARE(m_guion->textos().value(0), S("Va a incorporar en el Censo 2 Animales"));
         QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado WHERE Provisional = 'A' AND GuiaAlta = 'GUIA7' AND Macho = 'H' "
-                                              "AND NumLote = 'L1' AND PesoCompra = 400 AND PrecioCompra = 800")),
+                                              "AND NumLote = 'L1' AND PesoCompra = 400 AND PrecioCompra = 800 "
+                                              "AND ExplotaOrigen = 'ES060020000002'")),
                  2);
-        QCOMPARE(fCuentaFilas(gConFiches(), S("HistGana WHERE GuiaAlta = 'GUIA7'")), 2);
+        QCOMPARE(fCuentaFilas(gConFiches(), S("HistGana WHERE GuiaAlta = 'GUIA7' AND ExplotaOrigen = 'ES060020000002'")), 2);
         QVERIFY(w->fLineas().isEmpty());
     }
 

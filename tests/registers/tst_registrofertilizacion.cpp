@@ -184,7 +184,7 @@ private slots:
             QCOMPARE(bool(columnas[c].alineacion & Qt::AlignRight), dosis);
         }
         const clsModeloReport* m = v->elGrid->fModelo();
-        QCOMPARE(m->fTexto(0, F::CSuperficie), S("3.5"));
+        QCOMPARE(m->fTexto(0, F::CSuperficie), S("3,5"));
         QCOMPARE(m->fValor(0, F::CDoseao).toDouble(), 20000.0);
         QCOMPARE(m->fValor(0, F::CFeseao).toDate(), QDate(2010, 2, 20));
         QCOMPARE(m->fTexto(0, F::CFechaSie), S("01/03/2010"));

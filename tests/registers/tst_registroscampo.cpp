@@ -431,12 +431,17 @@ private slots:
         }
         const clsModeloReport* m = v->elGrid->fModelo();
         const QVector<QStringList> filas = {
-            {S("01/03/2010"), S("A1"), S("12   PIENSO TERNEROS"), S("12.5"), S("F1 PIENSOS DEL NORTE"),
+            {S("01/03/2010"), S("A1"), S("12   PIENSO TERNEROS"), S("12,5"), S("F1 PIENSOS DEL NORTE"),
              S("P1 COOPERATIVA LEONESA"), S("F24000001")},
             {S("02/04/2010"), S("A2"), S("1234 CORRECTOR"), S("3"), S("F9 "), S("P2 ALMACENES GIL"), S("B24000002")},
             {S("03/04/2010"), S("A3"), S("12   PIENSO TERNEROS"), S("1"), S("F1 PIENSOS DEL NORTE"), S("P9 "), QString()}};
         for (int r = 0; r < filas.size(); ++r)
             for (int c = 0; c < captions.size(); ++c) QCOMPARE(m->fTexto(r, c), filas[r][c]);
+        QCOMPARE(m->fValor(0, 3).toDouble(), 12.5);
+        // the quantity typed as the grid shows it finds its line
+        pFiltra(v, OriMed::Cantidad, m->fTexto(0, 3));
+        QCOMPARE(fColumna(v, OriMed::COrden), QStringList{S("A1")});
+        pFiltra(v, OriMed::Cantidad, QString());
         // a month chosen reloads: April
         v->Campo[OriMed::FechaDesde]->clear();
         v->Campo[OriMed::FechaHasta]->clear();
@@ -659,6 +664,7 @@ private slots:
         QCOMPARE(fColumna(v, DesPro::CTipoProd), (QStringList{S("T1   LECHE"), S("T2   CARNE")}));
         QCOMPARE(fColumna(v, DesPro::CDestinatario), (QStringList{S("R1 LACTEAS DEL ESLA"), S("R9 ")}));
         QCOMPARE(fColumna(v, DesPro::CCIF), (QStringList{S("A24000010"), QString()}));
+        QCOMPARE(fColumna(v, DesPro::CCantidad), (QStringList{S("3,5"), S("1")}));
         pFiltra(v, DesPro::CIF, S("A24000010"));
         QCOMPARE(fColumna(v, DesPro::COrden), QStringList{S("D1")});
         // a point typed after a number becomes the decimal mark here

@@ -540,6 +540,16 @@ private slots:
         QCOMPARE(grupos, (QStringList{S("Explotación: DOS"), S("Explotación: ES990000000099"), S("Explotación: UNO")}));
         QCOMPARE(m->rowCount(m->index(0, 0)), 1);
         QCOMPARE(m->rowCount(m->index(2, 0)), 2);
+        // lines that cannot be read: the error is told, no empty inscription shown
+        QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE LineAyuPAC RENAME TO LineAyuPACAparte")));
+        m_e.guion->pLimpia();
+        m_e.guion->pEncola(Boton::Aceptar);
+        QVERIFY(fElige(w, S("00001")));
+        QVERIFY(gConTablas().fEjecuta(S("ALTER TABLE LineAyuPACAparte RENAME TO LineAyuPAC")));
+        QCOMPARE(m_e.guion->dialogos().size(), 1);
+        QCOMPARE(m_e.guion->dialogos()[0].titulo, S("ERROR"));
+        QCOMPARE(w->lblTotal->text(), QString());
+        QCOMPARE(w->elGrid->fModelo()->fNumFilas(), 0);
     }
 
     // The administration's workbook of "00001" with three lines: its cells against the

@@ -51,6 +51,8 @@
 #include "subsidies/ui/CPrimSac.h"
 #include "subsidies/ui/frmConsPrimSacCalidad.h"
 #include "subsidies/ui/frmLisPrimSacCalidad.h"
+#include "masters/Fichas.h"
+#include "masters/ui/ADatInte.h"
 #include "herd/ui/VentanasRebano.h"
 #include "herd/ui/frmHistor.h"
 #include <QComboBox>
@@ -166,7 +168,7 @@ int fGuardaHijo(const QStringList& a) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(a.value(2), S("99"))) return 2;
-    QVector<clsAnimalSolicitud> animales{{S("ES01"), S("1")}, {S("ES02"), S("2")}, {S("ES03"), S("3")}};
+    QVector<clsAnimalSolicitud> animales{{S("ES01"), 1.0}, {S("ES02"), 2.0}, {S("ES03"), 3.0}};
     int escritas = 0, error = 0;
     QString descripcion;
     const auto avance = [](int hechas, int) {
@@ -406,8 +408,8 @@ private slots:
     }
 
     // The application as a user makes it: the period typed, "Aceptar" clicked, ES01's row reached
-    // by a click on ES02 and the arrow key, its carcass weight typed, "Imprimir" clicked and the
-    // documents typed: the rows saved carry the weight.
+    // by a click on ES02 and the arrow key, the carcass weights of ES01 and ES02 typed with their
+    // decimals, "Imprimir" clicked and the documents typed: the rows saved and the annex carry them.
     void guardaTecleado() {
         pTresAnimales();
         clsMensajesGuion guion;
@@ -439,17 +441,34 @@ private slots:
         QCOMPARE(w->Campo[CampoPrima::Crotal]->text(), S("ES01"));
         guion.pLimpia();
         guion.pEncola(Boton::Si);
-        QTest::mouseClick(w->TaskPanel->fWidgetItem(0, 3), Qt::LeftButton);
-        QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[CampoPrima::Peso]));
-        usuario::pTeclea(S("250"));
-        usuario::pClic(w->Boton[4]);
-        QCOMPARE(m->fTexto(0, 7), S("250,00"));
+        // the carcass weights typed with their decimals and thousands marks
+        const auto pesa = [&](const char* peso) {
+            guion.pEncola(Boton::Si);
+            QTest::mouseClick(w->TaskPanel->fWidgetItem(0, 3), Qt::LeftButton);
+            QCOMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[CampoPrima::Peso]));
+            usuario::pTeclea(S(peso));
+            usuario::pClic(w->Boton[4]);
+        };
+        // (a point typed in the weight is the decimal mark: the thousands come from the mask)
+        pesa("1250,25");
+        QCOMPARE(m->fTexto(0, 7), S("1.250,25"));
+        QCOMPARE(m->fValor(0, 7).toDouble(), 1250.25);
+        QVERIFY(usuario::fClicEn(w->Grid, m->fIndiceDe(1, 0)));
+        QCOMPARE(w->Campo[CampoPrima::Crotal]->text(), S("ES02"));
+        pesa("250,5");
+        QCOMPARE(m->fTexto(1, 7), S("250,50"));
         QCOMPARE(fConDocumentos(guion, [w] { QTest::mouseClick(w->TaskPanel->fWidgetItem(0, 5), Qt::LeftButton); },
                                 S("3"), true, nullptr),
                  1);
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, Peso FROM HistSacriGana ORDER BY Codigo")),
-                 (QVector<QStringList>{{"ES01", "250"}, {"ES02", "0"}}));
+                 (QVector<QStringList>{{"ES01", "1250.25"}, {"ES02", "250.5"}}));
         QCOMPARE(fNombres().value(0), S("LSoliUnifPortada"));
+        // the annex list prints the weight saved of the animal in a band (ES02 is in none)
+        const int anexo = fIndice("LPrimSac1");
+        QVERIFY(anexo >= 0);
+        int paginas = 0;
+        const QString texto = m_informes->fTexto(anexo, m_salida.path(), &paginas);
+        QVERIFY2(texto.contains(S("ES01               01/12/2019   1.250,25")), qPrintable(texto));
     }
 
     // No to the listing question after the accept's checks: nothing written or printed, the number used.
@@ -469,7 +488,7 @@ private slots:
     // Selector "T": every exit line whatever its date, FechaD and FechaH null, the current year.
     void todasLasFechas() {
         pTresAnimales();
-        QVector<clsAnimalSolicitud> animales{{S("ES03"), S("1")}};
+        QVector<clsAnimalSolicitud> animales{{S("ES03"), 1.0}};
         int escritas = 0, error = 0;
         QString descripcion;
         clsPeriodoSolicitud periodo;
@@ -1434,6 +1453,38 @@ private slots:
     }
 
     // The copy: no exchange folder, a target that cannot be replaced, a read-only one, then done.
+    // A new installation: the exchange folder set in the exchange-folders window (command 1211)
+    // is the one the application window and the history's copy use.
+    void copiaConCarpetasGuardadas() {
+        QFile::remove(fRutaInterfac(fCarpetaPrograma()));
+        QFile::remove(fRutaInterfacDatos());
+        QVERIFY(fFila(fExp(13), "ES01", "D1", "01", 3, "G"));
+        const QString nombre = S("SacriExpte") + fExp(13) + S(".Asc");
+        const QString origen = QDir(m_datos->fCarpetaPrograma()).filePath(S("PrimasSa/99/") + nombre);
+        pEscribe(origen, "NUEVO\r\n");
+        QTemporaryDir intercambio;
+        clsMensajesGuion guion;
+        QPointer<ADatInte> d = new ADatInte;
+        d->pCarga();
+        d->show();
+        d->Campo[0]->setFocus();
+        QTest::keyClicks(d->Campo[0], intercambio.path() + S("/"));
+        usuario::pClic(d->Boton[2]);
+        QTRY_VERIFY(!d);
+        APrimSac* w = fAbre();
+        QVERIFY(w);
+        QCOMPARE(w->mCarpetas.value(0), intercambio.path() + S("/"));
+        CPrimSac* h = fHistoricoEnFila(1141, fExp(13));
+        QVERIFY(h);
+        guion.pEncola(Boton::Si);
+        guion.pEncola(Boton::Aceptar);
+        pPulsa(h, 2);
+        QCOMPARE(guion.textos().value(1), S("La operación ha resultado satisfactoria"));
+        QCOMPARE(fLee(intercambio.filePath(nombre)), QByteArray("NUEVO\r\n"));
+        QFile::remove(origen);
+        QFile::remove(fRutaInterfacDatos());
+    }
+
     void copiaHistorico() {
         QVERIFY(fFila(fExp(12), "ES01", "D1", "01", 3, "G"));
         clsMensajesGuion guion;

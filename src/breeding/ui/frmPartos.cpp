@@ -215,9 +215,9 @@ void frmPartos::LPCargaDatos() {
     m_partoGuardado = fFechaDeTexto(fT(6));
     const int estado = fT(14).trimmed().toUpper() == S("S") ? 1 : 0;
     optEstado[estado]->setChecked(true);
-    // a stored calving is never emptied by the load: a service kept without its state still
-    // shows its calving (the empty option clears it only when the user picks it)
-    if (estado == 1 || fT(6).trimmed().isEmpty()) pEstado(estado);
+    // nothing stored is emptied by the load: a service kept without its state still shows its
+    // calving and its abortion date (the empty option clears them only when the user picks it)
+    if (estado == 1 || fT(6).trimmed().isEmpty()) pEstado(estado, false);
     if (!fT(6).trimmed().isEmpty()) {
         QVector<clsCria> crias;
         fLeeCrias(fT(0), fFechaDeTexto(fT(6)), crias);
@@ -338,14 +338,14 @@ void frmPartos::pCompruebaAnimalesParto() {
     }
 }
 
-void frmPartos::pEstado(int Index) {
+void frmPartos::pEstado(int Index, bool vacia) {
     pPon(14, Index == 0 ? S("N") : S("S"));
     for (int i = 6; i <= UltimoCampo; ++i) {
         if (i == 14) continue;
-        if (Index == 0) pPon(i, QString());
+        if (Index == 0 && vacia) pPon(i, QString());
         Campo[i]->setEnabled(Index != 0);
     }
-    if (Index == 0) {
+    if (Index == 0 && vacia) {
         Grid->pBorraFilas();
         lblRaza->clear();
         m_editando = false;

@@ -48,8 +48,9 @@ public:
     void pPasaCriaGrid();
     // A row of the grid back into the calf fields, to be changed.
     void pEligeFila(int fila);
-    // The state options: 0 empty, 1 pregnant.
-    void pEstado(int Index);
+    // The state options: 0 empty, 1 pregnant. Picking "empty" clears the calving fields;
+    // the load applies a stored state without clearing (`vacia` false).
+    void pEstado(int Index, bool vacia = true);
     // The history card of the calf of the focused row.
     void pDetalle();
     // The calves of the grid, first to last.

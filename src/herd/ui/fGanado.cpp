@@ -30,6 +30,7 @@
 #include "common/clsPeriodosConta.h"
 #include "breeding/clsMadres.h"
 #include "feeding/clsPesos.h"
+#include "common/NumeroGeneral.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "book/ServiciosLibro.h"
@@ -442,8 +443,9 @@ void fGanado::LPCargaDatos() {
         if (c.startsWith(S("fecha")) || c == QLatin1String("feccerti")) {
             return fTextoFecha(fFechaPuesta(fFechaDeValor(v)));
         }
+        // a number as plain text in the installation's marks: the field's check reads it as typed
         if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
-            return QString::number(v.toDouble(), 'g', 15);
+            return fNumeroGeneral(v.toDouble());
         return v.toString().trimmed();
     };
     for (int i = 0; i < kCamposGanado; ++i) {
@@ -693,8 +695,8 @@ void fGanado::pValoresGanancia() {
     const QString sql = S("SELECT %1, %2 FROM %3 WHERE Codigo = ?").arg(S(ganancia), S(peso),
                                                                        deTrabajo ? S("RazaTra") : S("Razas"));
     if (gConTablas().fDameMatriz(sql, {deTrabajo ? trabajo : fT(3).trimmed()}, m, n) && !m.isEmpty()) {
-        pPon(32, QString::number(m[0][0].toDouble(), 'g', 15).replace(QLatin1Char('.'), QLocale().decimalPoint()));
-        pPon(33, QString::number(m[0][1].toDouble(), 'g', 15).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+        pPon(32, fNumeroGeneral(m[0][0].toDouble()));
+        pPon(33, fNumeroGeneral(m[0][1].toDouble()));
         pFechaEstimada();
     }
     bRecalculaGanancia = false;
@@ -972,12 +974,14 @@ void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             falla(S("Este dato debe ser numérico"));
             break;
         }
+        // shown in the field's format, never with fewer decimals than the value holds: the
+        // save reads the field again
         if (Index == 22) {
-            pPon(22, fFormatoNumero(v, S("###,###,##0.000")));
-            pPon(31, fFormatoNumero(v, S("###,###,##0.00")));
+            pPon(22, fFormatoCampo(v, S("###,###,##0.000")));
+            pPon(31, fFormatoCampo(v, S("###,###,##0.00")));
             if (v != 0 && saliendo) pPesoCompraComoPrimera();
         } else {
-            pPon(Index, fFormatoNumero(v, S("###,###,##0.00")));
+            pPon(Index, fFormatoCampo(v, S("###,###,##0.00")));
         }
         if (Index == 23 || Index == 22) {
             const double importe = fValorNumero(fT(23));
@@ -1112,6 +1116,7 @@ void fGanado::BDatosGridPiensos() {
         for (int k = 0; k < r.size(); ++k) {
             QString tx = r[k].isNull() ? QString() : r[k].toString();
             if (k == 3) tx = fTextoFecha(fFechaDeValor(r[k]));
+            if (k >= 4 && !r[k].isNull()) tx = fNumeroGeneral(r[k].toDouble());
             v << tx;
             textos << tx;
         }

@@ -10,6 +10,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "common/NumeroGeneral.h"
 #include "framework/ui/Formularios.h"
 #include "health/treatments/clsTratamientos.h"
 #include "maintenance/ContadoresLibro.h"
@@ -19,7 +20,6 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 // The window keeps this size (twips).
 constexpr long kAlto = 3465, kAncho = 5490;
-QString fGeneral(double v) { return QString::number(v, 'g', 15); }
 }  // namespace
 
 frmRegContaLibroTra::frmRegContaLibroTra(QWidget* parent) : clsVentanaDatos(S("frmRegContaLibroTra"), parent) {
@@ -73,7 +73,7 @@ void frmRegContaLibroTra::pCarga() {
     m_tratamientos->b20 = chk20->isChecked();
     m_tratamientos->bRegAni = chkAnimal->isChecked();
     if (m_tratamientos->fDameDatos()) {
-        Campo[0]->setText(fGeneral(m_tratamientos->dNumHoja()));
+        Campo[0]->setText(fNumeroGeneral(m_tratamientos->dNumHoja()));
         mNumRecord = m_tratamientos->dNumRecord();
     }
 }
@@ -93,7 +93,7 @@ void frmRegContaLibroTra::LPVerifCampo(const QString&, int Index, bool& Ack) {
     if (c->text().trimmed().isEmpty()) c->setText(S("0"));
     double v = 0;
     if (fNumeroTecleado(c->text(), v)) {
-        c->setText(fGeneral(v));
+        c->setText(fNumeroGeneral(v));
         return;
     }
     fMuestraMensaje(S("este dato debe ser numérico"), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);

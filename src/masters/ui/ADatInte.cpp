@@ -44,7 +44,7 @@ ADatInte::ADatInte(QWidget* parent) : clsVentanaDatos(QStringLiteral("ADatInte")
                                                     Campo[i]->text().trimmed().isEmpty()
                                                         ? QString()
                                                         : QFileInfo(Campo[i]->text()).absolutePath());
-            if (!f.isEmpty()) Campo[i]->setText(QDir::toNativeSeparators(f));
+            if (!f.isEmpty()) pPonRuta(i, QDir::toNativeSeparators(f));
         });
         rejilla->addWidget(e, i, 0);
         rejilla->addWidget(c, i, 1);
@@ -70,8 +70,16 @@ void ADatInte::pCarga() {
     QString error;
     if (!fLeeInterfac(fRutaInterfacDatos(), valores, error))
         pMensajeErrorBD(ErrorBD::NoSePuedeAbrir, QString(), error);
-    for (int i = 0; i < 5; ++i) Campo[i]->setText(valores.value(i));
+    for (int i = 0; i < 5; ++i) pPonRuta(i, valores.value(i));
     fMarco()->setFixedSize(fMarco()->size().expandedTo(fMarco()->minimumSizeHint()));
+}
+
+// The limit of a field holds for what is typed; a path read from the file or chosen with the
+// browse button is kept whole (the field widens its limit to it), never cut.
+void ADatInte::pPonRuta(int Index, const QString& ruta) {
+    QLineEdit* c = Campo[Index];
+    if (ruta.size() > c->maxLength()) c->setMaxLength(int(ruta.size()));
+    c->setText(ruta);
 }
 
 void ADatInte::VerifCampo(int Index, bool& ok) {

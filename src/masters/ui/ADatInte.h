@@ -16,4 +16,7 @@ public:
     // Every value is accepted except one that INTERFAC.CAB cannot hold.
     void VerifCampo(int Index, bool& ok);
     QPushButton* cmdDir[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+
+private:
+    void pPonRuta(int Index, const QString& ruta);
 };

@@ -213,7 +213,7 @@ void APrimSac::pCarga() {
     mCriterios.mActivo[CampoPrima::Fecha + 2] = true;
     pIniciaCriterios();
     QString error;
-    if (!fLeeInterfac(fRutaInterfac(fCarpetaPrograma()), mCarpetas, error))
+    if (!fLeeInterfac(fRutaInterfacDatos(), mCarpetas, error))
         pMensajeErrorBD(0, windowTitle() + S(" (Form Load)"), error);
     chkTerceros->setVisible(!m_tablas.calidad && fValorNumero(fDameComunidad()) == 0);
     pMaximizaForm(this);
@@ -607,7 +607,9 @@ void APrimSac::pGuardaImprime() {
     QVector<clsAnimalSolicitud> animales;
     for (int i = 0; i < m->fNumFilas(); ++i) {
         const QVariant peso = m->fValor(i, kColPeso);
-        animales.append({m->fTexto(i, kColCodigo).trimmed(), peso.isNull() ? QString() : peso.toString()});
+        clsAnimalSolicitud a{m->fTexto(i, kColCodigo).trimmed(), std::nullopt};
+        if (!peso.isNull()) a.peso = peso.toDouble();
+        animales.append(a);
     }
     clsPeriodoSolicitud periodo;
     periodo.todas = Campo[CampoPrima::Fecha]->text().trimmed().toUpper() == QLatin1String("T");

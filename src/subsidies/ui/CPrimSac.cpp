@@ -97,7 +97,7 @@ void CPrimSac::pCarga() {
     pColumnasExpedientes();
     pFormatos();
     QString error;
-    if (!fLeeInterfac(fRutaInterfac(fCarpetaPrograma()), mCarpetas, error))
+    if (!fLeeInterfac(fRutaInterfacDatos(), mCarpetas, error))
         pMensajeErrorBD(0, windowTitle() + S(" (Form Load)"), error);
     pPrepara();
     pMaximizaForm(this);

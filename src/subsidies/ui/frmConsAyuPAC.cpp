@@ -120,7 +120,10 @@ QTreeWidgetItem* frmConsAyuPAC::fItem(const QString& numero) const {
 void frmConsAyuPAC::pCargaEnvios() {
     lLista->clear();
     QVector<tInscripcionAyuda> inscripciones;
-    if (!fInscripcionesAyuda(inscripciones)) return;
+    if (!fInscripcionesAyuda(inscripciones)) {
+        pErrorLectura();
+        return;
+    }
     for (const tInscripcionAyuda& c : inscripciones) {
         const bool enviada = c.enviado == QLatin1String("S");
         auto* item = new QTreeWidgetItem(lLista, {c.numero, enviada ? fDia(c.fecha) : QString(),
@@ -130,11 +133,20 @@ void frmConsAyuPAC::pCargaEnvios() {
     }
 }
 
+void frmConsAyuPAC::pErrorLectura() {
+    pMensajeErrorBD(gConTablas().fUltimoError(), windowTitle(), gConTablas().fUltimaDescripcion());
+}
+
 void frmConsAyuPAC::pCargaLineas(const QString& numero) {
     elGrid->pBorraFilas();
     mLineas.clear();
     QVector<tLineaAyuda> lineas;
-    fLineasAyuda(numero, lineas);
+    // a read that fails is told, never shown as an inscription without animals
+    if (!fLineasAyuda(numero, lineas)) {
+        lblTotal->clear();
+        pErrorLectura();
+        return;
+    }
     Progreso->setMaximum(qMax(1, int(lineas.size())));
     lblTotal->setText(S("Total ") + QString::number(lineas.size()));
     int i = 0;

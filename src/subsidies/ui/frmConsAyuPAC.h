@@ -30,6 +30,8 @@ public:
     void pPrepara();
     void pAcomoda();
     void pCargaEnvios();
+    // The failed read of the list or the grid, reported.
+    void pErrorLectura();
     void pCargaLineas(const QString& numero);
     void pBorraInscripcion();
     void pGeneraFicheroAdministracion();

@@ -27,6 +27,7 @@
 #include "herd/TramosAltBaja.h"
 #include "movements/entradas/EntradaCompra.h"
 #include "movements/entradas/GastosEntrada.h"
+#include "common/NumeroGeneral.h"
 #include "movements/entradas/ImprimeAltas.h"
 #include "movements/entradas/ui/LineasAlta.h"
 #include "platform/ui/Medidas.h"
@@ -45,11 +46,12 @@ void pAviso(const QString& mensaje, const QString& titulo = S("ERROR"), int icon
 }
 QDate fFecha(const QString& t) { return QDate::fromString(t.trimmed(), S("dd/MM/yyyy")); }
 
-// The grid cells of a line, column by column (the last: the reader-file mark).
+// The grid cells of a line, column by column (the last: the reader-file mark); the numbers as
+// plain numbers in the installation's marks.
 QStringList fCeldasLinea(const tLineaAlta& l) {
     return {l.Codigo,  l.FechaNac, l.Sexo,          l.Raza,          l.NumLote,
-            l.NumAbre, l.ClavControl, QString::number(l.Edad), l.CodMadre, l.ExplotaOrigen,
-            QString::number(l.Ganancia), QString::number(l.PesoSalida), l.Marca};
+            l.NumAbre, l.ClavControl, fNumeroGeneral(l.Edad), l.CodMadre, l.ExplotaOrigen,
+            fNumeroGeneral(l.Ganancia), fNumeroGeneral(l.PesoSalida), l.Marca};
 }
 
 // The fields in the order the user goes through them: header, then the line.
