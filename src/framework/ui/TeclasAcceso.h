@@ -4,11 +4,11 @@
 // letter chosen, and "&&" stays one '&' shown.
 //
 // The program gives every window's buttons their keys when the window shows
-// (pInstalaTeclasAcceso, once): the standard buttons always the same letter (Aceptar A,
-// Cancelar C, Salir S, Imprimir I, Nuevo N, Borrar B, Buscar U ...), the others the first free
-// initial of a word, then the first free letter; never a letter another control of the window
-// already underlines nor, for a window in the main window's area, one of the menu bar's.
-// A key a window's code wrote in a caption is kept unless another control took it first.
+// (pInstalaTeclasAcceso, once): the standard buttons their own letter (Aceptar A, Cancelar C,
+// Salir S, Imprimir I, Nuevo N, Borrar B, Buscar U ...) when it is free, the others an initial
+// of a word or another of their letters (fConTeclasAcceso); never a letter another control of
+// the window already underlines nor, for a window in the main window's area, one of the menu
+// bar's. A key a window's code wrote in a caption is kept unless another control took it first.
 
 #include <QSet>
 #include <QString>
