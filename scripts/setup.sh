@@ -10,7 +10,7 @@ PACKAGES=(cmake ninja-build ccache g++ pkg-config
   qt6-serialport-dev qt6-translations-l10n libgl-dev lld
   libxlsxwriter-dev libminizip-dev libfreexl-dev mdbtools-dev libcurl4-openssl-dev
   libbenchmark-dev libsqlite3-dev poppler-utils fonts-dejavu-core postgresql xvfb xauth xdotool imagemagick
-  sqlite3 openbox ckermit socat python3-aiosmtpd python3-pyftpdlib)
+  sqlite3 openbox ckermit socat python3-aiosmtpd python3-pyftpdlib desktop-file-utils appstream dpkg-dev file librsvg2-bin)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -32,4 +32,5 @@ export CCACHE_NOHASHDIR=1
 # when it may ignore the macros a header defines and __TIME__/__DATE__ in it.
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${PRADOMAR_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build "$BUILD" -j"${PRADOMAR_JOBS:-$(nproc)}"
+# PRADOMAR_TARGET builds one target only (scripts/paquete.sh: the program and its libraries).
+cmake --build "$BUILD" -j"${PRADOMAR_JOBS:-$(nproc)}" ${PRADOMAR_TARGET:+--target "$PRADOMAR_TARGET"}

@@ -12,6 +12,7 @@
 #include "common/Idioma.h"
 #include "shell/Inicio.h"
 #include "common/Mensajes.h"
+#include "framework/ui/TeclasAcceso.h"
 #include "shell/ui/MPrincipal.h"
 #include "shell/ui/Splash.h"
 #include "shell/ui/Subsistemas.h"
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
         pIdiomaEspanol();
         clsMensajesQt mensajes;
         pInstalaMensajes(&mensajes);
+        // every window's buttons reached with Alt and their underlined letter
+        pInstalaTeclasAcceso();
         pRegistraSubsistemas();
         QPointer<MPrincipal> principal = Main();
         if (principal) {

@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QPointer>
@@ -26,7 +28,9 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "clsEspiaAtajos.h"
 #include "clsMensajesGuion.h"
+#include "framework/ui/TeclasAcceso.h"
 #include "platform/clsConexionBD.h"
 #include "shell/Comandos.h"
 #include "common/Enganches.h"
@@ -451,7 +455,7 @@ private slots:
         pRegistroEn99();
         std::unique_ptr<MPrincipal> w(fCargaNueva(mensajes));
         QCOMPARE(w->menuBar()->actions().size(), 11);
-        QCOMPARE(w->menuBar()->actions().first()->text(), QStringLiteral("Escritorio"));
+        QCOMPARE(fSinTeclaAcceso(w->menuBar()->actions().first()->text()), QStringLiteral("Escritorio"));
         QVERIFY(!w->findChildren<QToolBar*>().isEmpty());
         // Every command of the layout has its action; only what is installed is enabled.
         for (long id : w->fDiseno().fComandos()) {
@@ -720,6 +724,80 @@ private slots:
         const QString ruta = QCoreApplication::applicationDirPath() + QStringLiteral("/MPrincipal_1024x768.png");
         QVERIFY(imagen.save(ruta));
         qInfo("picture: %s", qPrintable(ruta));
+        w->pDescargaSinPreguntar();
+    }
+
+    // Every menu is reached by Alt and its letter and every entry of a menu by a letter of its
+    // own; the tool bars' picture buttons are named; a window in the area gives its standard
+    // buttons letters the menu bar does not use, each reaching its button. (Last: from here on
+    // every window of this program gets its keys.)
+    void teclasDeAcceso() {
+        clsMensajesGuion mensajes;
+        pRegistroEn99();
+        pInstalaTeclasAcceso();
+        std::unique_ptr<MPrincipal> w(fCargaNueva(mensajes));
+        w->show();
+        w->pMuestraFondo();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        int entradas = 0;
+        std::function<void(QWidget*, const QString&)> revisa = [&](QWidget* menu, const QString& donde) {
+            QHash<QChar, QString> letras;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator()) continue;
+                ++entradas;
+                const QString texto = fSinTeclaAcceso(a->text());
+                const QChar c = fTeclaAcceso(a->text());
+                QVERIFY2(!c.isNull(), qPrintable(donde + QStringLiteral(" > ") + texto));
+                QVERIFY2(!letras.contains(c), qPrintable(QStringLiteral("%1: %2 and %3").arg(donde, letras.value(c), texto)));
+                letras.insert(c, texto);
+                if (a->menu()) revisa(a->menu(), donde + QStringLiteral(" > ") + texto);
+            }
+        };
+        revisa(w->menuBar(), QStringLiteral("menu bar"));
+        QVERIFY(entradas > 150);
+        QAction* primero = w->menuBar()->actions().first();
+        QTest::keyClick(w.get(), Qt::Key(fTeclaAcceso(primero->text()).unicode()), Qt::AltModifier);
+        QTRY_VERIFY(primero->menu()->isVisible());
+        primero->menu()->hide();
+
+        int botones = 0;
+        for (QToolBar* t : w->findChildren<QToolBar*>())
+            for (QAction* a : t->actions()) {
+                if (a->isSeparator()) continue;
+                QWidget* b = t->widgetForAction(a);
+                QVERIFY(b);
+                QVERIFY(!b->accessibleName().isEmpty());
+                QCOMPARE(b->accessibleName(), fSinTeclaAcceso(a->text()));
+                ++botones;
+            }
+        QVERIFY(botones > 0);
+
+        QSet<QChar> deLaBarra;
+        for (QAction* a : w->menuBar()->actions()) deLaBarra.insert(fTeclaAcceso(a->text()));
+        const QStringList textos = {"Aceptar", "Cancelar", "Salir", "Imprimir", "Nuevo", "Borrar", "Buscar", "Fichas"};
+        auto* hija = new QWidget;
+        auto* capa = new QHBoxLayout(hija);
+        QList<QPushButton*> lista;
+        for (const QString& t : textos) capa->addWidget(lista.emplace_back(new QPushButton(t, hija)));
+        w->pMuestraVentana(hija, true);
+        QTRY_VERIFY(hija->isVisible());
+        lista.first()->setFocus();
+        QTRY_VERIFY(lista.first()->hasFocus());
+        clsEspiaAtajos espia;
+        w->menuBar()->installEventFilter(&espia);
+        for (QPushButton* b : lista) b->installEventFilter(&espia);
+        for (int i = 0; i < lista.size(); ++i) {
+            QPushButton* b = lista[i];
+            QCOMPARE(fSinTeclaAcceso(b->text()), textos[i]);
+            const QChar c = fTeclaAcceso(b->text());
+            QVERIFY2(!c.isNull() && !deLaBarra.contains(c), qPrintable(b->text()));
+            espia.pOlvida();
+            QTest::keyClick(lista.first(), Qt::Key(c.unicode()), Qt::AltModifier);
+            QVERIFY2(espia.destino == b, qPrintable(b->text()));
+            QVERIFY(!espia.ambiguo);
+        }
+        w->menuBar()->removeEventFilter(&espia);
         w->pDescargaSinPreguntar();
     }
 };

@@ -27,6 +27,7 @@
 
 #include "framework/RutinasForm.h"
 #include "framework/ui/FFechas.h"
+#include "framework/ui/TeclasAcceso.h"
 #include "framework/ui/GAyudaI2.h"
 #include "framework/ui/GAyudaIn.h"
 #include "framework/ui/GCalenda.h"
@@ -334,6 +335,7 @@ void pModoNuevo(clsVentanaDatos* f) {
         pCabeTexto(b);
     }
     if (QAbstractButton* b = fBoton(f, 5)) b->hide();
+    pAsignaTeclasAcceso(f);
 }
 
 void pModoCancelar(clsVentanaDatos* f) {
@@ -348,6 +350,7 @@ void pModoCancelar(clsVentanaDatos* f) {
         const QIcon icono = fIconoPrograma(QStringLiteral("\\Iconos\\Cancelar.ico"));
         if (!icono.isNull()) b->setIcon(icono);
     }
+    pAsignaTeclasAcceso(f);
 }
 
 void pModoNuevo() { pModoNuevo(clsVentanaDatos::fVentanaActiva()); }
@@ -366,6 +369,7 @@ void pModoNuevoSinBotones() {
     }
     for (int i : {1, 2, 3, 4, 7})
         if (QAbstractButton* b = fBoton(f, i)) b->hide();
+    pAsignaTeclasAcceso(f);
 }
 
 void pBotonAceptar(clsVentanaDatos* f) {
@@ -753,7 +757,7 @@ void pTeclaEstandar(clsVentanaDatos* f, int tecla) {
         const bool ventanaF = nombre == QLatin1String("FLotes") || nombre.startsWith(QLatin1Char('f'));
         if (ventanaF) {
             QAbstractButton* consulta = fNav(f, 3);
-            if (consulta && consulta->text() == QLatin1String("&Consulta")) {
+            if (consulta && fSinTeclaAcceso(consulta->text()) == QLatin1String("Consulta")) {
                 // a consultation window: the fixed-option list or the calendar, modeless
                 if (!fSinBarras() && fAyudaActiva(f)) {
                     QLineEdit* c = f->Campo.value(gCampoAyuda, nullptr);
@@ -942,7 +946,7 @@ void pDisponeBarras(clsVentanaDatos* f, bool filtro) {
         const QString antes = b->text();
         pBotonBarra(b, 30 + 330 * i, 30, 312, 300);
         if (i == 3) {
-            if (filtro || antes != QLatin1String("Todo")) {
+            if (filtro || fSinTeclaAcceso(antes) != QLatin1String("Todo")) {
                 b->setText(filtro ? QStringLiteral("&Filtro") : QStringLiteral("Filtro"));
                 pPonIcono(b, QStringLiteral("\\Iconos\\Filtro.Ico"), kIconoNavegacion[3]);
                 b->setToolTip(QStringLiteral("Filtro"));
@@ -954,6 +958,7 @@ void pDisponeBarras(clsVentanaDatos* f, bool filtro) {
         pPonIcono(b, QString::fromUtf8(kNavegacionBarra[i].icono), kIconoNavegacion[i]);
         b->setToolTip(QString::fromUtf8(kNavegacionBarra[i].tip));
     }
+    pAsignaTeclasAcceso(f);
 }
 }  // namespace
 
@@ -979,6 +984,7 @@ void pDisponeBarraInferior(clsVentanaDatos* f, int basicos) {
         coloca(0, 0, QStringLiteral("Salir"), QString());
         coloca(2, 1, QStringLiteral("Imprimir"), QString());
         coloca(7, 2, QStringLiteral("Ayuda"), QString());
+        pAsignaTeclasAcceso(f);
         return;
     }
     int posicion = 0;
@@ -990,6 +996,7 @@ void pDisponeBarraInferior(clsVentanaDatos* f, int basicos) {
         else if (i == 2) tip = QStringLiteral("Ayuda");
         coloca(i, posicion++, tip, icono);
     }
+    pAsignaTeclasAcceso(f);
 }
 
 void pDisponeBarraBotones() { pDisponeBarraBotones(clsVentanaDatos::fVentanaActiva()); }

@@ -26,6 +26,7 @@
 
 #include "platform/clsConexionBD.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/TeclasAcceso.h"
 #include "shell/Comandos.h"
 #include "common/ReparaConfiguracion.h"
 #include "common/DBAccess.h"
@@ -344,12 +345,12 @@ void MPrincipal::pConstruyeBarras() {
     m_diseno = clsDisenoMenu();
     m_diseno.fLee(fRutaEnCarpeta(fCarpetaPrograma(), QStringLiteral("frmMenuPrin.xcb")));
 
-    auto accion = [this](const clsElementoMenu& e) -> QAction* {
+    auto accion = [this](const clsElementoMenu& e, const QString& titulo) -> QAction* {
         if (QAction* a = m_acciones.value(e.id)) return a;
-        auto* a = new QAction(fIcono(e.icono), e.titulo, this);
+        auto* a = new QAction(fIcono(e.icono), titulo, this);
         a->setObjectName(QStringLiteral("cmd%1").arg(e.id));
         a->setData(qlonglong(e.id));
-        a->setStatusTip(QString(e.titulo).remove(QLatin1Char('&')));
+        a->setStatusTip(fSinTeclaAcceso(titulo));
         a->setEnabled(fComandoDisponible(e.id));
         const long id = e.id;
         connect(a, &QAction::triggered, this, [this, id] {
@@ -360,27 +361,40 @@ void MPrincipal::pConstruyeBarras() {
         m_acciones.insert(e.id, a);
         return a;
     };
+    // Every entry of a menu has a letter of its own: the layout's where it does not repeat, a
+    // free one for the others. The menu bar leaves the windows' standard letters when it can.
+    auto titulos = [](const QVector<clsElementoMenu>& elementos, const QSet<QChar>& reservadas) {
+        QStringList t;
+        for (const auto& e : elementos)
+            if (e.tipo != clsElementoMenu::Separador) t << e.titulo;
+        return fConTeclasAcceso(t, reservadas);
+    };
     std::function<void(QMenu*, const QVector<clsElementoMenu>&)> llena =
         [&](QMenu* menu, const QVector<clsElementoMenu>& elementos) {
+            const QStringList t = titulos(elementos, {});
+            int n = 0;
             for (const auto& e : elementos) {
                 if (e.tipo == clsElementoMenu::Separador) {
                     menu->addSeparator();
                 } else if (e.tipo == clsElementoMenu::Submenu) {
-                    QMenu* sub = menu->addMenu(fIcono(e.icono), e.titulo);
+                    QMenu* sub = menu->addMenu(fIcono(e.icono), t[n++]);
                     llena(sub, e.hijos);
                 } else {
-                    menu->addAction(accion(e));
+                    menu->addAction(accion(e, t[n++]));
                 }
             }
         };
-    for (const auto& m : m_diseno.menus) {
-        if (m.tipo != clsElementoMenu::Submenu) continue;
-        QMenu* menu = menuBar()->addMenu(m.titulo);
-        llena(menu, m.hijos);
+    QVector<clsElementoMenu> barra;
+    for (const auto& m : m_diseno.menus)
+        if (m.tipo == clsElementoMenu::Submenu) barra << m;
+    const QStringList tBarra = titulos(barra, fTeclasReservadas());
+    for (int i = 0; i < barra.size(); ++i) {
+        QMenu* menu = menuBar()->addMenu(tBarra[i]);
+        llena(menu, barra[i].hijos);
     }
     // Commands with a place but no menu entry: reachable by id, not shown.
     for (const auto& e : m_diseno.ocultos)
-        if (e.tipo == clsElementoMenu::Comando) addAction(accion(e));
+        if (e.tipo == clsElementoMenu::Comando) addAction(accion(e, e.titulo));
     for (const auto& b : m_diseno.barras) {
         QToolBar* t = addToolBar(b.titulo);
         t->setObjectName(b.nombre);
@@ -393,9 +407,11 @@ void MPrincipal::pConstruyeBarras() {
                 clsElementoMenu completo = e;
                 if (completo.titulo.isEmpty()) completo.titulo = m_diseno.fTituloDe(e.id);
                 if (completo.icono.isEmpty()) completo.icono = m_diseno.fIconoDe(e.id);
-                QAction* a = accion(completo);
+                QAction* a = accion(completo, completo.titulo);
                 if (a->icon().isNull() && !completo.icono.isEmpty()) a->setIcon(fIcono(completo.icono));
                 t->addAction(a);
+                // a picture-only button: a screen reader says its command
+                if (QWidget* boton = t->widgetForAction(a)) boton->setAccessibleName(fSinTeclaAcceso(a->text()));
             }
         }
     }

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "framework/ui/TeclasAcceso.h"
 #include "shell/ui/Confirmar.h"
 
 frmConfirm::frmConfirm(QWidget* parent) : QDialog(parent) {
@@ -46,7 +47,7 @@ frmConfirm::frmConfirm(QWidget* parent) : QDialog(parent) {
 
 void frmConfirm::pPulsa(int i) {
     switch (i) {
-    case 0: BotonPulsado = Command1[0]->text() == QLatin1String("Aceptar") ? 1 : 6; break;
+    case 0: BotonPulsado = fSinTeclaAcceso(Command1[0]->text()) == QLatin1String("Aceptar") ? 1 : 6; break;
     case 1: BotonPulsado = 8; break;
     case 2: BotonPulsado = 7; break;
     default: BotonPulsado = 2; break;

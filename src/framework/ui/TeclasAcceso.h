@@ -1,0 +1,46 @@
+#pragma once
+// Access keys: the letter a caption underlines ("&Aceptar"), reached with Alt and the letter
+// (in an open menu, the letter alone). A caption keeps its text: only a '&' goes before the
+// letter chosen, and "&&" stays one '&' shown.
+//
+// The program gives every window's buttons their keys when the window shows
+// (pInstalaTeclasAcceso, once): the standard buttons their own letter (Aceptar A, Cancelar C,
+// Salir S, Imprimir I, Nuevo N, Borrar B, Buscar U ...) when it is free, the others an initial
+// of a word or another of their letters (fConTeclasAcceso); never a letter another control of
+// the window already underlines nor, for a window in the main window's area, one of the menu
+// bar's. A key a window's code wrote in a caption is kept unless another control took it first.
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The caption as shown: the key's '&' gone, "&&" as one '&'.
+QString fSinTeclaAcceso(const QString& texto);
+// The caption's key in upper case; a null QChar when it has none.
+QChar fTeclaAcceso(const QString& texto);
+// The letter a standard button's caption always takes (its text compared without key, blanks
+// nor case); a null QChar for another caption.
+QChar fTeclaEstandar(const QString& texto);
+// The letters of the buttons nearly every window has (Aceptar, Cancelar, Salir, Imprimir,
+// Nuevo, Borrar, Buscar): the menu bar leaves them to the windows when it can.
+QSet<QChar> fTeclasReservadas();
+// The captions of one menu (or one window) with keys that do not repeat nor take a letter of
+// `ocupadas`: the own keys first (the first caption keeps a key met twice), then a key for each
+// other caption out of its own letters (the standard letter, a word's initial, another letter;
+// ASCII letters and digits only), chosen for all of them together so that as many as possible
+// get one early in their list, those of `reservadas` only where no other is left. A caption
+// without a free letter is left without key.
+QStringList fConTeclasAcceso(const QStringList& textos, const QSet<QChar>& reservadas = {},
+                             QSet<QChar> ocupadas = {});
+
+// The keys of the buttons of a window (a top-level window or a sub-window of an MDI area):
+// buttons with a caption get their '&', the standard picture-only buttons (the data windows'
+// bars) an Alt shortcut of their letter and their name as accessible name. Does nothing until
+// pInstalaTeclasAcceso has run.
+void pAsignaTeclasAcceso(QWidget* ventana);
+// From now on every window gets its keys when it shows, and again when one of its buttons
+// shows later.
+void pInstalaTeclasAcceso();
+bool fTeclasAccesoInstaladas();
