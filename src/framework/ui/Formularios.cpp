@@ -164,9 +164,9 @@ void pMaximizaForm(clsVentanaDatos* f) {
 }
 
 namespace {
-// The window that opened a record window from one of its fields: on top again, active, and the
-// focus in that field, which takes the code saved (once the closing window has gone).
-void pVuelveAlCampo(clsVentanaDatos* llama, int campo, const QString& codigo) {
+// The window that opened a record window: on top again and active once the closing window has
+// gone; opened from one of its fields, the focus in that field, which takes the code saved.
+void pVuelveAlLlamador(clsVentanaDatos* llama, int campo, const QString& codigo) {
     QPointer<clsVentanaDatos> v(llama);
     QTimer::singleShot(0, llama, [v, campo, codigo] {
         if (!v) return;
@@ -174,6 +174,7 @@ void pVuelveAlCampo(clsVentanaDatos* llama, int campo, const QString& codigo) {
         if (QMdiSubWindow* sub = fMarcoMdi(v); sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
         marco->raise();
         marco->activateWindow();
+        if (campo < 0) return;
         QLineEdit* c = v->Campo.value(campo, nullptr);
         if (!c) return;
         if (!codigo.isEmpty() && c->isEnabled()) c->setText(codigo);
@@ -188,8 +189,8 @@ void pCierraForm(clsVentanaDatos* f) {
         f->fForm->setEnabled(true);
         if (f->fForm->objectName() == QLatin1String("frmGenerico"))
             if (auto* g = qobject_cast<clsVentanaDatos*>(f->fForm.data())) g->pActualizaGrid();
-        if (auto* llama = qobject_cast<clsVentanaDatos*>(f->fForm.data()); llama && f->mCampoLlamada >= 0)
-            pVuelveAlCampo(llama, f->mCampoLlamada, f->mCodigoGrabado);
+        if (auto* llama = qobject_cast<clsVentanaDatos*>(f->fForm.data()))
+            pVuelveAlLlamador(llama, f->mCampoLlamada, f->mCodigoGrabado);
     }
     f->fForm = nullptr;
 }
