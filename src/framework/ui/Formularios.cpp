@@ -164,13 +164,31 @@ void pMaximizaForm(clsVentanaDatos* f) {
 }
 
 namespace {
+// The frames open now (windows and the work area's children).
+QList<QPointer<QWidget>> fMarcosAbiertos() {
+    QList<QPointer<QWidget>> r;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        r << w;
+        for (QMdiArea* area : w->findChildren<QMdiArea*>())
+            for (QMdiSubWindow* s : area->subWindowList())
+                if (s->isVisible()) r << s;
+    }
+    return r;
+}
+
 // The window that opened a record window: on top again and active once the closing window has
 // gone; opened from one of its fields, the focus in that field, which takes the code saved.
+// Opened from elsewhere it gives way to a window the user has opened since.
 void pVuelveAlLlamador(clsVentanaDatos* llama, int campo, const QString& codigo) {
     QPointer<clsVentanaDatos> v(llama);
-    QTimer::singleShot(0, llama, [v, campo, codigo] {
+    const QList<QPointer<QWidget>> abiertos = fMarcosAbiertos();
+    QTimer::singleShot(0, llama, [v, campo, codigo, abiertos] {
         if (!v) return;
         QWidget* marco = v->fMarco();
+        if (campo < 0)
+            for (const QPointer<QWidget>& m : fMarcosAbiertos())
+                if (m && m->windowType() != Qt::ToolTip && m->windowType() != Qt::Popup && !abiertos.contains(m)) return;
         if (QMdiSubWindow* sub = fMarcoMdi(v); sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
         marco->raise();
         marco->activateWindow();
