@@ -89,6 +89,13 @@ QStringList fDefectos(QWidget* ventana) {
     for (QWidget* w : ventana->findChildren<QWidget*>()) {
         if (!w->isVisible() || w->isWindow() || w->width() <= 1 || w->height() <= 1) continue;
         if (const QAbstractScrollArea* vista = fVistaDesplazable(w, ventana)) {
+            // the bulk change of a query is seen whole in its task panel, without scrolling to it
+            if (w->objectName() == QLatin1String("panelModif")) {
+                const int abajo = w->mapTo(vista->viewport(), QPoint(0, w->height())).y();
+                if (abajo > vista->viewport()->height() + 1)
+                    d << S("%1 below the edge of %2 (%3 of %4 px)").arg(fNombre(w), fNombre(vista)).arg(abajo)
+                             .arg(vista->viewport()->height());
+            }
             // a view that never scrolls sideways must show its controls' whole width
             if (vista->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) continue;
             const int derecha = w->mapTo(vista->viewport(), QPoint(w->width(), 0)).x();
