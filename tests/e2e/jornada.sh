@@ -255,9 +255,11 @@ teclea L1; tecla Tab Tab Tab Tab Tab Tab
 teclea ES450000000001; tecla Tab
 pesos
 captura entrada-linea
-# the other males: the ear tag alone, the line completed from the last one
+# the other males: the ear tag, then the last line's data, each selected as it is reached,
+# confirmed field by field up to the farm of origin
 for crotal in ES041234567802 ES041234567803; do
-  teclea "$crotal"; tecla Tab
+  teclea "$crotal"; tecla Tab; sleep 0.3
+  tecla Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
   pesos
 done
 # the females: with "Validación de Líneas" off the ear tag proposes the last line, and the

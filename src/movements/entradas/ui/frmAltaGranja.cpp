@@ -155,6 +155,8 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaDatos(S("frmAltaGranja
     optPesos1 = new QRadioButton(S("Insertar Pesos de la Raza"), pesos);
     optPesos0->setChecked(true);
     chkPesada = new QCheckBox(S(" Incluir Peso como Primera Pesada"), pesos);
+    // the weight typed for the entry is each animal's first weighing unless the user says not
+    chkPesada->setChecked(true);
     pl->addWidget(optPesos0);
     pl->addWidget(optPesos1);
     pl->addWidget(chkPesada);
@@ -499,11 +501,17 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 }
 
 // Age at the entry date and the farm's entry limits; false when the user stops.
+// An animal whose age the user has already accepted is not asked about again (the ear-tag and
+// the birth-date checks both reach here for the same line).
 bool frmAltaGranja::fEdadYLimites() {
     const double edad = fMesesEntre(fFecha(fTexto(1)), fFecha(fTexto(11)));
     pPonTexto(17, QString::number(edad));
+    const QString clave = fTexto(10).trimmed().toUpper() + QLatin1Char('|') + fTexto(11).trimmed() + QLatin1Char('|') +
+                          fTexto(22).trimmed() + QLatin1Char('|') + fTexto(1).trimmed();
+    if (clave == m_edadAceptada) return true;
     const bool seguir = fConfirmaLimitesAlta(fTexto(22), edad);
     if (!seguir) Campo[10]->setFocus();
+    m_edadAceptada = seguir ? clave : QString();
     return seguir;
 }
 
@@ -565,6 +573,10 @@ void frmAltaGranja::pVerificaCrotal(const QString&, bool& Ack) {
     pPonTexto(15, crotal.right(4));
     if (sexo == QLatin1String("01")) pPonTexto(12, S("MACHO"));
     else if (sexo == QLatin1String("02") || sexo == QLatin1String("04")) pPonTexto(12, S("HEMBRA"));
+    // what the reading itself gives decides whether the line is complete (a value carried over
+    // from the line added last is only a proposal the user confirms or types over)
+    const bool lecturaCompleta =
+        !fTexto(11).trimmed().isEmpty() && !fTexto(12).trimmed().isEmpty() && !fTexto(13).trimmed().isEmpty();
     // 9
     if (!m_lineas.isEmpty() && fTexto(11).trimmed().isEmpty()) pPonTexto(11, m_lineas.first().FechaNac);
     // 10
@@ -594,7 +606,7 @@ void frmAltaGranja::pVerificaCrotal(const QString&, bool& Ack) {
         pPonTexto(15, crotal.right(4));
     }
     // 12: line completion
-    if (m_validacion && !fTexto(11).trimmed().isEmpty()) {
+    if (m_validacion && lecturaCompleta) {
         if (fTexto(12).trimmed().isEmpty()) {
             pAviso(S("El Campo Sexo no puede estar vacío"));
         } else if (fTexto(13).trimmed().isEmpty()) {

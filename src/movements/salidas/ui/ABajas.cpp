@@ -376,11 +376,15 @@ void ABajas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         m_excel = false;
         c->setText(numero);
         if (r == ResultadoNumero::Reabre) {
+            m_numeroNuevo.clear();
             pReabre(numero);
             return;
         }
         m_reabierta = false;
-        // a new document goes on at the exit date
+        // a new document goes on at the exit date; leaving the number of the document being
+        // typed again keeps what it already holds
+        if (numero == m_numeroNuevo && !m_numeroNuevo.isEmpty()) return;
+        m_numeroNuevo = numero;
         pLimpiaSalida(1);
         return;
     }
@@ -697,6 +701,7 @@ void ABajas::pReabre(const QString& numero) {
 }
 
 void ABajas::pLimpiaSalida(int desde) {
+    if (desde == 0) m_numeroNuevo.clear();
     Grid->setRowCount(0);
     for (int i = desde; i <= 10; ++i) Campo[i]->clear();
     m_machos = m_hembras = 0;
@@ -706,6 +711,7 @@ void ABajas::pLimpiaSalida(int desde) {
 }
 
 void ABajas::pNuevaSalida() {
+    m_numeroNuevo.clear();
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 10, 12}) Campo[i]->clear();
     m_machos = m_hembras = 0;
     Grid->setRowCount(0);

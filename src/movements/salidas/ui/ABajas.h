@@ -72,6 +72,7 @@ private:
 
     bool m_reabierta = false;
     bool m_propuesto = false;
+    QString m_numeroNuevo;  // the new document's number accepted last in field 0
     bool m_excel = false;
     QString m_rutaExcel;
     double m_pesoExcel = 0;
