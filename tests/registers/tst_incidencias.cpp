@@ -498,6 +498,9 @@ private slots:
         usuario::pTecleaCampos({S("DOC 1")});
         QTRY_VERIFY2(!f, qPrintable(guion.textos().join(S(" | "))));
         QCOMPARE(guion.textos(), QStringList{S("¿Conforme con los datos (S/N)?")});
+        // the consultation lists it at once (the other farm's row is not its own)
+        QTRY_COMPARE(v->lblTotal->text(), S("Total 1"));
+        QCOMPARE(registros::fColumna(v, 6), QStringList{S("DOC 1")});
         QCOMPARE(fHoja(), (QVector<QStringList>{
                               {S("50"), S("01/01/2010"), S("a"), S("1"), S("X"), S("Y"), S("OTRA"), S("05")},
                               {S("1"), QDate::currentDate().toString(S("dd/MM/yyyy")), S("a"), S("12"), S("ESB1"),

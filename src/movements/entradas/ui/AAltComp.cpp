@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "breeding/clsMadres.h"
+#include "book/ServiciosLibro.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
@@ -250,8 +251,9 @@ bool AAltComp::fAyudaCampo(int Index) {
 }
 
 void AAltComp::pSalidaDeCampo(int i, QWidget* ahora) {
-    if (!ahora || !isAncestorOf(ahora)) return;
+    // no focus colours left on a field the keyboard has left, whatever window it went to
     pColorCampo(Campo[i]);
+    if (!ahora || !isAncestorOf(ahora)) return;
     if (!Campo[i]->isEnabled()) return;
     const int destino = fIndiceCampo(ahora);
     if (ahora != ElUltimo && (destino < 0 || fPosicion(destino) < fPosicion(i))) return;
@@ -348,7 +350,9 @@ void AAltComp::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         pPonTexto(6, sexo);
         if (sexo != QLatin1String("MACHO") && sexo != QLatin1String("HEMBRA")) return pFalla(S("Sexo Incorrecto"), Ack);
         QString mensaje;
-        if (!fSexoAdmitido(sexo, gConfiguracion().Explotacion, mensaje)) pFalla(mensaje, Ack);
+        bool admitido = true;
+        pCompruebaSexoLibro(sexo.left(1), admitido, mensaje);
+        if (!admitido) pFalla(mensaje, Ack);
         return;
     }
     case 7:
@@ -445,8 +449,10 @@ void AAltComp::pVerificaCrotal(bool& Ack) {
     pPonTexto(9, crotal.right(4));
     if (sexo == QLatin1String("01")) pPonTexto(6, S("MACHO"));
     else if (sexo == QLatin1String("02") || sexo == QLatin1String("04")) pPonTexto(6, S("HEMBRA"));
-    // 7
-    if (!m_lineas.isEmpty() && fTexto(5).trimmed().isEmpty()) pPonTexto(5, m_lineas.first().FechaNac);
+    // 7: a birth date the reading or the user gave completes the line at once (10); one
+    // carried over from the line before is only offered, selected, for the user to keep or type over
+    const bool fechaDada = !fTexto(5).trimmed().isEmpty();
+    if (!m_lineas.isEmpty() && !fechaDada) pPonTexto(5, m_lineas.first().FechaNac);
     // 8
     if (!fTexto(5).trimmed().isEmpty()) {
         if (fFecha(fTexto(5)) > fFecha(fTexto(1))) {
@@ -470,7 +476,7 @@ void AAltComp::pVerificaCrotal(bool& Ack) {
         pPonTexto(9, crotal.right(4));
     }
     // 10: line completion
-    if (SSCheckValidLin->isChecked() && !fTexto(5).trimmed().isEmpty()) {
+    if (SSCheckValidLin->isChecked() && fechaDada) {
         if (fTexto(6).trimmed().isEmpty()) {
             pAviso(S("El Campo Sexo no puede estar vacío"));
         } else {

@@ -43,7 +43,11 @@ bool fNumerico(const QString& t) {
     double n = 0;
     return fNumeroTecleado(t.trimmed(), n);
 }
-QString fPlano(double v) { return QString::number(v, 'f', qMax<int>(0, gConfiguracion().DecimalesCantidad)); }
+// The plain number, without thousands, with the decimal comma a field is typed with: read
+// back as typed ("." groups thousands), it is the same weight.
+QString fPlano(double v) {
+    return QString::number(v, 'f', qMax<int>(0, gConfiguracion().DecimalesCantidad)).replace(QLatin1Char('.'), QLatin1Char(','));
+}
 
 enum Col { cTick, cCodigo, cNac, cSexo, cRaza, cLote, cPeso, cSacrif, cPrecio, cVivo, cCerti };
 
@@ -618,6 +622,14 @@ void AActuBaj::pClickPeso() {
     }
 }
 
+void AActuBaj::pQuitaPesoTotal() {
+    if (CheckPeso->isChecked()) {
+        CheckPeso->setChecked(false);
+        pClickPeso();
+    }
+    CheckPeso->setEnabled(false);
+}
+
 void AActuBaj::pMueveFila() {
     const int f = m_fila;
     if (f < 0 || f >= Grid->rowCount()) return;
@@ -675,8 +687,9 @@ bool AActuBaj::fNombre(const QString& sql, const QString& codigo, QString& nombr
 void AActuBaj::pSalidaDeCampo(int i, QWidget* ahora) {
     // forward follows the tab order of the window, not the field numbers
     static const int rango[18] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 14, 9, 12, 15, 17, 16};
-    if (!ahora || !isAncestorOf(ahora)) return;
+    // no focus colours left on a field the keyboard has left, whatever window it went to
     pColorCampo(Campo[i]);
+    if (!ahora || !isAncestorOf(ahora)) return;
     if (!Campo[i]->isEnabled()) return;
     const int destino = fIndiceCampo(ahora);
     const bool alUltimo = ahora == ElUltimo;
@@ -767,9 +780,10 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             }
             lblMatadero->setText(n);
         }
-        if (Ack && CheckPeso->isChecked()) {
-            CheckPeso->setChecked(false);
-            pClickPeso();
+        if (Ack) {
+            pQuitaPesoTotal();
+            // a live sale with its guide may take the total-weight mode again
+            CheckPeso->setEnabled(t.isEmpty() && !Campo[8]->text().trimmed().isEmpty() && Grid->rowCount() > 0);
         }
         break;
     }
@@ -817,6 +831,12 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
                 break;
             }
             Grid->setEnabled(true);
+            // a slaughter sale is saved animal by animal (weight, slaughter number, price): it
+            // never starts in the total-weight mode, whose values its save would not take
+            if (matadero) {
+                pQuitaPesoTotal();
+                break;
+            }
             CheckPeso->setEnabled(true);
             if (!CheckPeso->isChecked() && Grid->rowCount() > 0) {
                 CheckPeso->setChecked(true);
@@ -922,11 +942,12 @@ void AActuBaj::LPBoton(int Index) {
     if (Boton.value(2)) Boton[2]->setEnabled(true);
     Progreso->setValue(0);
     if (r.resultado == ResultadoVenta::Lineas && r.filaFallida >= 0) {
-        // the failing row in the animal fields
+        // the failing row in the animal fields, each of them open to the keyboard and the mouse
         const int f = r.filaFallida;
         m_fila = f;
+        Grid->setCurrentCell(f, cCodigo);
         pCargaFilaEnCampos(f);
-        Campo[9]->setEnabled(true);
+        for (int k : {9, 10, 11, 14}) Campo[k]->setEnabled(true);
         Campo[9]->setFocus();
         return;
     }
