@@ -345,6 +345,35 @@ private slots:
         w->Campo[4]->clear();
     }
 
+    // The register book takes the lines in the order the window shows them: by ear tag, or by
+    // short number, whatever the order they were typed in.
+    void ordenDelLibro_data() {
+        QTest::addColumn<bool>("porAbreviado");
+        QTest::addColumn<QStringList>("libro");
+        QTest::newRow("Ordenar por Código") << false
+                                            << QStringList{S("ES0000000009"), S("ES1000000002"), S("ES5000000001")};
+        QTest::newRow("Ordenar por Num. Abreviado")
+            << true << QStringList{S("ES5000000001"), S("ES1000000002"), S("ES0000000009")};
+    }
+    void ordenDelLibro() {
+        QFETCH(bool, porAbreviado);
+        QFETCH(QStringList, libro);
+        pCabecera(S("GUIA5"));
+        for (const char* c : {"ES1000000002", "ES5000000001", "ES0000000009"}) pLinea(S(c), S("01/01/2024"), S("MACHO"));
+        QCOMPARE(w->fLineas().size(), 3);
+        usuario::pClic(porAbreviado ? w->optOrdena1 : w->optOrdena0);
+        usuario::pClic(w->chkHistor);
+        QVERIFY(w->chkHistor->isChecked());
+        m_guion->pEncolaVarias(2, Boton::Si);
+        m_guion->pEncola(Boton::No);  // no listing
+        usuario::pClic(w->Boton[2]);
+        QStringList lineas;
+        for (const QStringList& f : fFilasTexto(gConFiches(), S("SELECT Codigo FROM HistGana WHERE GuiaAlta = 'GUIA5' "
+                                                                "ORDER BY NumHoja, NumLinea")))
+            lineas << f.value(0);
+        QCOMPARE(lineas, libro);
+    }
+
     // The entry costs need the guide; the grid sorts by ear tag or by short number.
     void gastosYOrden() {
         m_guion->pEncola(Boton::Aceptar);

@@ -252,12 +252,10 @@ void pCampoConAyuda() {
 
 void pSalidaCampo(clsVentanaDatos* f, int index, QWidget* nuevoFoco) {
     if (!f || index < 0 || index >= f->Campo.size()) return;
-    QLineEdit* campo = f->Campo[index];
-    // the field left loses the focus colours wherever the keyboard went, also to another window
-    // (a dialog, a lookup): the one field painted as focused is the one the keys go to
-    pColorCampo(campo);
     // the focus went to another window
     if (!nuevoFoco || !f->isAncestorOf(nuevoFoco)) return;
+    QLineEdit* campo = f->Campo[index];
+    pColorCampo(campo);
     // a field the window itself disabled was not left by the user
     if (!campo->isEnabled()) return;
     const int destino = f->fIndiceCampo(nuevoFoco);

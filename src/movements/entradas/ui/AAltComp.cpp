@@ -251,9 +251,8 @@ bool AAltComp::fAyudaCampo(int Index) {
 }
 
 void AAltComp::pSalidaDeCampo(int i, QWidget* ahora) {
-    // no focus colours left on a field the keyboard has left, whatever window it went to
-    pColorCampo(Campo[i]);
     if (!ahora || !isAncestorOf(ahora)) return;
+    pColorCampo(Campo[i]);
     if (!Campo[i]->isEnabled()) return;
     const int destino = fIndiceCampo(ahora);
     if (ahora != ElUltimo && (destino < 0 || fPosicion(destino) < fPosicion(i))) return;
@@ -521,7 +520,11 @@ void AAltComp::pAnadeLineaAlta() {
     pAjustaPeso();
     for (int i : {4, 5, 6, 7, 8, 9, 10, 11, 12, 18}) pPonTexto(i, QString());
     BotonDesel->setEnabled(true);
+    // the weights prompt took the focus from the field being entered, which kept its focus
+    // colours; only the ear tag, where the keys go now, shows them
+    for (QLineEdit* c : Campo) pColorCampo(c);
     Campo[4]->setFocus();
+    if (Campo[4]->hasFocus()) pColorFoco(Campo[4]);
 }
 
 void AAltComp::pAjustaPeso() {
@@ -614,7 +617,7 @@ void AAltComp::pGraba() {
     c.PrimeraPesada = chkPesada->isChecked();
     c.SumaGuia = true;
     c.MensajeHojaCenso = S("error en adaptación de NUm. Hoja de censo");
-    QVector<tLineaAlta> lineas = m_lineas;
+    QVector<tLineaAlta> lineas = fLineasParaLibro(m_lineas, optOrdena1->isChecked());
     for (tLineaAlta& l : lineas) l.GuiaAlta = fTexto(0).trimmed();
     if (!fGrabaAltasConProgreso(c, lineas, m_machos + m_hembras, mGastos, Progreso)) return;
     pImprime(c, lineas);

@@ -760,7 +760,9 @@ void frmAltaGranja::pGrabaAltas() {
     c.Transporte = fNumero(9);
     c.Definitiva = chkHistor->isChecked();
     c.PrimeraPesada = chkPesada->isChecked();
-    if (!fGrabaAltasConProgreso(c, m_lineas, m_machos + m_hembras, mGastos, Progreso)) return;
+    if (!fGrabaAltasConProgreso(c, fLineasParaLibro(m_lineas, optOrdena1->isChecked()), m_machos + m_hembras, mGastos,
+                                Progreso))
+        return;
     pImprime(c, m_lineas);
     pVacia();
 }

@@ -687,9 +687,8 @@ bool AActuBaj::fNombre(const QString& sql, const QString& codigo, QString& nombr
 void AActuBaj::pSalidaDeCampo(int i, QWidget* ahora) {
     // forward follows the tab order of the window, not the field numbers
     static const int rango[18] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 13, 14, 9, 12, 15, 17, 16};
-    // no focus colours left on a field the keyboard has left, whatever window it went to
-    pColorCampo(Campo[i]);
     if (!ahora || !isAncestorOf(ahora)) return;
+    pColorCampo(Campo[i]);
     if (!Campo[i]->isEnabled()) return;
     const int destino = fIndiceCampo(ahora);
     const bool alUltimo = ahora == ElUltimo;
