@@ -258,7 +258,10 @@ void AAltComp::pSalidaDeCampo(int i, QWidget* ahora) {
     if (ahora != ElUltimo && (destino < 0 || fPosicion(destino) < fPosicion(i))) return;
     bool ack = true;
     LPVerifCampo(S("LostFocus"), i, ack);
-    if (!ack) Campo[i]->setFocus(Qt::OtherFocusReason);
+    if (ack) return;
+    // the field entered gives the focus back, and its focus colours with it
+    if (destino >= 0 && destino != i) pColorCampo(Campo[destino]);
+    Campo[i]->setFocus(Qt::OtherFocusReason);
 }
 
 void AAltComp::LPBoton(int Index) {
