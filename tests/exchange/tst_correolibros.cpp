@@ -286,13 +286,18 @@ private slots:
         frmMail* w = fAbreCorreo();
         QVERIFY(w);
         pCuenta(w, m_smtp.fServidor());
-        int vistos = 0;
-        pRespondeA<QFileDialog>(QString(), [otro](QFileDialog* d) {
-            d->selectFile(otro);
-            QMetaObject::invokeMethod(d, "accept");
-        }, &vistos);
-        QTest::mouseClick(w->ssAdd, Qt::LeftButton);
-        QCOMPARE(vistos, 1);
+        bool vista = false;
+        {
+            // the file dialog answered whenever it shows, however long it takes
+            const auto responde = fRespondeModal<QFileDialog>(
+                [otro](QFileDialog* d) {
+                    d->selectFile(otro);
+                    QMetaObject::invokeMethod(d, "accept");
+                },
+                &vista);
+            QTest::mouseClick(w->ssAdd, Qt::LeftButton);
+        }
+        QVERIFY(vista);
         QCOMPARE(w->Lista->count(), 2);
         QCOMPARE(fEnvia(w, S("oficina@certificadora.test"), S("Bajas"), S("Adjunto"), {0}), QStringList{S("Proceso Finalizado")});
         const QVector<tCorreoRecibido> r = m_smtp.fRecibidos();
