@@ -236,6 +236,52 @@ private slots:
         QVERIFY(w->BotonDesel->isEnabled());
     }
 
+    // The sex typed on a line is checked against the working farm's book, also while the line's
+    // farm (field 22) is still empty; a working farm without its row says where the sex kind is set.
+    void sexoDelLibro_data() {
+        QTest::addColumn<QString>("tipo");     // TipoLibro of the working farm; "-": no row
+        QTest::addColumn<QString>("granja");   // farm of the line typed first ("" none)
+        QTest::addColumn<QString>("sexo");
+        QTest::addColumn<QString>("mensaje");  // "" accepted
+        const QString cambie = QLatin1Char('\r') + S("Cambie el Sexo del Animal o Introduzca otro Crotal.");
+        QTest::newRow("sin granja de línea") << S("A") << QString() << S("M") << QString();
+        QTest::newRow("libro sin tipo") << QString() << QString() << S("H") << QString();
+        QTest::newRow("libro de hembras") << S("H") << S("2") << S("M")
+                                          << S("Esta explotación está diseñada solo para Hembras") + cambie;
+        QTest::newRow("sin fila") << S("-") << QString() << S("M")
+                                  << S("Error al Averiguar el Tipo de Libro de la Explotación en turno\rDefina el \"Tipo "
+                                       "Sexo..:\" (M, H o A) de la explotación 01 en el Maestro de Explotaciones.");
+    }
+    void sexoDelLibro() {
+        QFETCH(QString, tipo);
+        QFETCH(QString, granja);
+        QFETCH(QString, sexo);
+        QFETCH(QString, mensaje);
+        clsConexionBD& e = gConEmpresas();
+        struct Repone {
+            clsConexionBD& e;
+            ~Repone() {
+                e.fEjecuta(S("UPDATE Explotaciones SET Id = '1' WHERE Id = '91'"));
+                e.fEjecuta(S("UPDATE Explotaciones SET TipoLibro = NULL WHERE Id IN ('1', '2')"));
+            }
+        } repone{e};
+        if (tipo == QLatin1String("-")) QVERIFY(e.fEjecuta(S("UPDATE Explotaciones SET Id = '91' WHERE Id = '1'")));
+        else QVERIFY(e.fEjecuta(S("UPDATE Explotaciones SET TipoLibro = ? WHERE Id = '1'"), {tipo.isEmpty() ? QVariant() : QVariant(tipo)}));
+        QVERIFY(e.fEjecuta(S("UPDATE Explotaciones SET TipoLibro = 'A' WHERE Id = '2'")));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        pEscribe(0, S("G001"), 1);
+        if (!granja.isEmpty()) pEscribe(22, granja, 23);
+        QVERIFY(w->fTexto(22) == (granja.isEmpty() ? QString() : S("02")));
+        if (!mensaje.isEmpty()) m_guion->pEncola(Boton::Aceptar);
+        usuario::pClic(w->Campo[12]);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[12]));
+        usuario::pTeclea(sexo);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(m_guion->textos(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        QCOMPARE(usuario::fFoco() == w->Campo[12], !mensaje.isEmpty());
+    }
+
     // An entry as a user types it: the header field after field with Tab, the first animal's
     // line to its last field, the weights prompt that the line opens (it takes the focus: the
     // keys typed go into it), a second animal that takes the first one's data, the history box

@@ -95,6 +95,18 @@ private:
         v->pEligeDocumento(n);
         return v;
     }
+    // Command 1134 on a document of ES01 and ES02 chosen in the list by the mouse; the focus
+    // in the exit date (v stays null when a step fails).
+    void pAbrePorRaton(QPointer<AActuBaj>& v) {
+        for (const char* c : {"ES01", "ES02"}) QVERIFY(fAnimal(S(c)));
+        QVERIFY(!fProvisional({S("ES01"), S("ES02")}).isEmpty());
+        QPointer<AActuBaj> w = fAbreComando<AActuBaj>(m_anfitrion, 1134);
+        QVERIFY(w);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->CombGuia));
+        QVERIFY(usuario::fEligeConRaton(w->CombGuia, 0));
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[1]));
+        v = w;
+    }
     static void pVerifica(AActuBaj* v, int campo, const QString& texto, bool& ack) {
         v->Campo[campo]->setText(texto);
         v->LPVerifCampo(S("LostFocus"), campo, ack);
@@ -433,19 +445,14 @@ private slots:
     }
 
     // A slaughter sale from the choice to the save, through the widgets only: the header fields
-    // by Tab, the guide, the per-animal mode by a click on "Peso total.", each animal ticked in
+    // by Tab, the guide (a slaughter sale stays per animal, "Peso total." closed), each animal ticked in
     // the grid and its weight, slaughter number, live weight and price typed, then "Actualizar".
     void ventaConTecladoYRaton() {
         clsMensajesGuion mensajes;
         usuario::clsTeclaFinal teclaFinal;
-        for (const char* c : {"ES01", "ES02"}) QVERIFY(fAnimal(S(c)));
-        const QString numero = fProvisional({S("ES01"), S("ES02")});
-        QVERIFY(!numero.isEmpty());
-        QPointer<AActuBaj> v = fAbreComando<AActuBaj>(m_anfitrion, 1134);
+        QPointer<AActuBaj> v;
+        pAbrePorRaton(v);
         QVERIFY(v);
-        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(v->CombGuia));
-        QVERIFY(usuario::fEligeConRaton(v->CombGuia, 0));
-        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(v->Campo[1]));
         auto foco = [&](int campo) { return usuario::fFoco() == v->Campo[campo]; };
         // date, cause, destination and customer as the document has them
         for (int campo : {1, 2, 3, 4}) {
@@ -464,9 +471,10 @@ private slots:
         QVERIFY(foco(8));
         usuario::pTeclea(S("G-5"));
         usuario::pTecla(Qt::Key_Tab);
-        // a valid guide starts the total-weight mode in the total weight
-        QVERIFY(v->CheckPeso->isChecked());
-        QTRY_VERIFY(foco(9));
+        // a slaughter sale stays per animal: "Peso total." neither ticked nor open to a click
+        QVERIFY(foco(13));
+        QVERIFY(!v->CheckPeso->isChecked());
+        QVERIFY(!v->CheckPeso->isEnabled());
         usuario::pClic(v->CheckPeso);
         QVERIFY(!v->CheckPeso->isChecked());
         QVERIFY(v->Grid->isEnabled());
@@ -560,6 +568,71 @@ private slots:
             return S("<no line printed>");
         };
         importes::pCompruebaVuelta(vuelta);
+    }
+
+    // A slaughter sale with a slaughter line saved with an animal's slaughter number missing:
+    // the message names the animal, its row comes back into the animal fields, every one of
+    // them reached by Tab as when the row is ticked, and the values typed there are saved.
+    void faltaNumeroSacrificio() {
+        clsMensajesGuion mensajes;
+        usuario::clsTeclaFinal teclaFinal;
+        QPointer<AActuBaj> v;
+        pAbrePorRaton(v);
+        QVERIFY(v);
+        auto foco = [&](int campo) { return usuario::fFoco() == v->Campo[campo]; };
+        auto campo = [&](int k, const char* texto) {
+            usuario::pClic(v->Campo[k]);
+            QTRY_VERIFY(foco(k));
+            usuario::pTeclea(S(texto));
+        };
+        campo(5, "M1");
+        campo(6, "L1");
+        campo(8, "G-3");
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(foco(13));
+        // the first animal complete, the second with weight and price but no slaughter number
+        const struct {
+            const char *peso, *sacrificio, *vivo, *precio;
+        } animales[] = {{"500", "77", "520", "2,5"}, {"400", "", "410", "3"}};
+        for (int fila = 0; fila < 2; ++fila) {
+            QVERIFY(usuario::fClicCasilla(v->Grid, fila, 0));
+            QTRY_VERIFY(foco(9));
+            for (const char* t : {animales[fila].peso, animales[fila].sacrificio, animales[fila].vivo}) {
+                usuario::pTeclea(S(t));
+                usuario::pTecla(Qt::Key_Tab);
+            }
+            QVERIFY(foco(11));
+            usuario::pTeclea(S(animales[fila].precio));
+            // the first row: No, the user goes on; the second: Yes, and the save's message
+            mensajes.pEncola(fila == 0 ? Boton::No : Boton::Si);
+            if (fila == 1) mensajes.pEncola(Boton::Aceptar);
+            usuario::pTecla(Qt::Key_Tab);
+        }
+        QCOMPARE(mensajes.textos(), (QStringList{S("¿Conforme con los datos (S/N)?"), S("¿Conforme con los datos (S/N)?"),
+                                                 S("Quedan datos por rellenar")}));
+        QCOMPARE(mensajes.dialogos().last().texto, S("Falta el Nº. Sacrificio del animal ES02"));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Situacion FROM CCabeGan")), (QVector<QStringList>{{S("P")}}));
+        // the row comes back with what was typed, and the keyboard goes through all four fields
+        QCOMPARE(v->lblIden->text(), S("ES02"));
+        QTRY_VERIFY(foco(9));
+        QCOMPARE(v->Campo[9]->text(), S("400,00"));
+        for (int k : {9, 10, 14, 11}) QVERIFY2(v->Campo[k]->isEnabled(), qPrintable(QString::number(k)));
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(foco(10));
+        usuario::pTeclea(S("78"));
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(foco(14));
+        QCOMPARE(v->Campo[14]->text(), S("410,00"));
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(foco(11));
+        QCOMPARE(v->Campo[11]->text(), S("3,000"));
+        mensajes.pEncola(Boton::Si);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(mensajes.textos().size(), 4);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, Peso, NumSacrif, PtsKilo FROM CLineGan ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES01"), S("490"), S("77"), S("2.5")}, {S("ES02"), S("392"), S("78"), S("3")}}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Situacion, NumProvi FROM CCabeGan")),
+                 (QVector<QStringList>{{S("A"), S("G-3")}}));
     }
 
     // ---- the sale amounts dialog ----

@@ -291,6 +291,9 @@ void pSalidaCampo(clsVentanaDatos* f, int index, QWidget* nuevoFoco) {
     f->LPVerifCampo(QStringLiteral("LostFocus"), index, ack);
     if (!vuelta) return;
     if (!ack) {
+        // the field entered gives the focus back: its colours go with it (the check's message,
+        // another window, stood between its entry and this)
+        if (siguiente && siguiente != campo) pColorCampo(siguiente);
         campo->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -439,7 +439,9 @@ clsResultadoVenta fGrabaVenta(const clsVentaDefinitiva& v, const std::function<v
     if (r.resultado == ResultadoVenta::GuiaUsada)
         pError(S("Guía de Baja ya ha sido utilizado anteriormente."), S("Utilice Otro....."));
     else if (r.resultado == ResultadoVenta::Lineas)
-        pError(S("Quedan datos por rellenar"));
+        // the second line names what is missing and where
+        pError(S("Quedan datos por rellenar"),
+               S("Falta el Nº. Sacrificio del animal ") + v.filas.value(r.filaFallida).codigo.trimmed());
     if (r.resultado != ResultadoVenta::Hecha) return r;
     if (!aviso.isEmpty()) pError(aviso);
     fImprimeLSaliAct(fFormulaVenta(v.fGuia()), v.campo[12].trimmed(), rutaExporta);

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "breeding/clsMadres.h"
+#include "book/ServiciosLibro.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
@@ -443,7 +444,9 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         pPonTexto(12, sexo);
         if (sexo != QLatin1String("MACHO") && sexo != QLatin1String("HEMBRA")) return pFalla(S("Sexo Incorrecto"), Ack);
         QString mensaje;
-        if (!fSexoAdmitido(sexo, fTexto(22), mensaje)) pFalla(mensaje, Ack);
+        bool admitido = true;
+        pCompruebaSexoLibro(sexo.left(1), admitido, mensaje);
+        if (!admitido) pFalla(mensaje, Ack);
         return;
     }
     case 13:
@@ -647,7 +650,9 @@ tLineaAlta frmAltaGranja::fLineaDeCampos() const {
 void frmAltaGranja::pAnadeLineaAlta() {
     if (fTexto(10).trimmed().isEmpty()) return;
     QString mensaje;
-    if (!fSexoAdmitido(fTexto(12), fTexto(22), mensaje)) pAviso(mensaje);
+    bool admitido = true;
+    pCompruebaSexoLibro(fTexto(12).trimmed().toUpper().left(1), admitido, mensaje);
+    if (!admitido) pAviso(mensaje);
     tLineaAlta l = fLineaDeCampos();
     if (l.Sexo == QLatin1String("VACA")) l.Sexo = S("HEMBRA");
     const bool hay = fGananciaRaza(fTexto(12), l.RazaTrabajo, l.Raza, l.Ganancia, l.PesoSalida);
@@ -767,7 +772,9 @@ void frmAltaGranja::pGrabaAltas() {
     c.Transporte = fNumero(9);
     c.Definitiva = chkHistor->isChecked();
     c.PrimeraPesada = chkPesada->isChecked();
-    if (!fGrabaAltasConProgreso(c, m_lineas, m_machos + m_hembras, mGastos, Progreso)) return;
+    if (!fGrabaAltasConProgreso(c, fLineasParaLibro(m_lineas, optOrdena1->isChecked()), m_machos + m_hembras, mGastos,
+                                Progreso))
+        return;
     pImprime(c, m_lineas);
     pVacia();
 }

@@ -622,6 +622,14 @@ void AActuBaj::pClickPeso() {
     }
 }
 
+void AActuBaj::pQuitaPesoTotal() {
+    if (CheckPeso->isChecked()) {
+        CheckPeso->setChecked(false);
+        pClickPeso();
+    }
+    CheckPeso->setEnabled(false);
+}
+
 void AActuBaj::pMueveFila() {
     const int f = m_fila;
     if (f < 0 || f >= Grid->rowCount()) return;
@@ -771,9 +779,10 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             }
             lblMatadero->setText(n);
         }
-        if (Ack && CheckPeso->isChecked()) {
-            CheckPeso->setChecked(false);
-            pClickPeso();
+        if (Ack) {
+            pQuitaPesoTotal();
+            // a live sale with its guide may take the total-weight mode again
+            CheckPeso->setEnabled(t.isEmpty() && !Campo[8]->text().trimmed().isEmpty() && Grid->rowCount() > 0);
         }
         break;
     }
@@ -821,6 +830,12 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
                 break;
             }
             Grid->setEnabled(true);
+            // a slaughter sale is saved animal by animal (weight, slaughter number, price): it
+            // never starts in the total-weight mode, whose values its save would not take
+            if (matadero) {
+                pQuitaPesoTotal();
+                break;
+            }
             CheckPeso->setEnabled(true);
             if (!CheckPeso->isChecked() && Grid->rowCount() > 0) {
                 CheckPeso->setChecked(true);
@@ -926,11 +941,12 @@ void AActuBaj::LPBoton(int Index) {
     if (Boton.value(2)) Boton[2]->setEnabled(true);
     Progreso->setValue(0);
     if (r.resultado == ResultadoVenta::Lineas && r.filaFallida >= 0) {
-        // the failing row in the animal fields
+        // the failing row in the animal fields, each of them open to the keyboard and the mouse
         const int f = r.filaFallida;
         m_fila = f;
+        Grid->setCurrentCell(f, cCodigo);
         pCargaFilaEnCampos(f);
-        Campo[9]->setEnabled(true);
+        for (int k : {9, 10, 11, 14}) Campo[k]->setEnabled(true);
         Campo[9]->setFocus();
         return;
     }

@@ -81,6 +81,8 @@ private:
     void pCalculaPrecioMinimo();
     void pCalculaMargenes();
     void pMueveFila();
+    // "Peso total." unticked (the animal fields as per animal) and closed to the user.
+    void pQuitaPesoTotal();
     void pCargaFilaEnCampos(int fila);
     QString fTexto(int fila, int col) const;
     void pPonTexto(int fila, int col, const QString& t);

@@ -1,5 +1,6 @@
 #include "movements/salidas/ui/ABajas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -36,6 +37,7 @@
 #include "platform/LibroCalculo.h"
 #include "platform/ui/DialogosFichero.h"
 #include "platform/ui/Medidas.h"
+#include "reports/ui/frmCRViwer.h"
 #include "common/clsRegistroVentanas.h"
 
 namespace {
@@ -763,7 +765,18 @@ void ABajas::ImprimeAnexoXI(int edadMedia, int numAnimales) {
     const QString numero = Campo[0]->text().trimmed(), fecha = Campo[1]->text().trimmed();
     const QString elCodigo = S(" Where NumRegistro = ") + fEntreComillas(numero) + S(" And Fecha = ") +
                              gConTablas().fFechaSQL(fFechaDeTexto(fecha));
-    gEnganches().frmDocCadAlimenta(numero, fecha, fNumeroEnLetra(QString::number(numAnimales)), edadMedia, elCodigo);
+    const QString animales = fNumeroEnLetra(QString::number(numAnimales));
+    const auto abre = [=] {
+        if (gEnganches().frmDocCadAlimenta) gEnganches().frmDocCadAlimenta(numero, fecha, animales, edadMedia, elCodigo);
+    };
+    // the exit's listing left on screen stands above the program's windows: the document, which
+    // the user goes on to fill in, opens in front once that listing is closed
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* vista = qobject_cast<frmCRViwer*>(w); vista && vista->isVisible() && !vista->isModal()) {
+            connect(vista, &QObject::destroyed, this, abre, Qt::QueuedConnection);
+            return;
+        }
+    abre();
 }
 
 void ABajas::LPBoton(int Index) {
