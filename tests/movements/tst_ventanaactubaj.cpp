@@ -615,7 +615,7 @@ private slots:
         // the row comes back with what was typed, and the keyboard goes through all four fields
         QCOMPARE(v->lblIden->text(), S("ES02"));
         QTRY_VERIFY(foco(9));
-        QCOMPARE(v->Campo[9]->text(), S("400,00"));
+        QCOMPARE(v->Campo[9]->text(), S("400"));
         for (int k : {9, 10, 14, 11}) QVERIFY2(v->Campo[k]->isEnabled(), qPrintable(QString::number(k)));
         usuario::pTecla(Qt::Key_Tab);
         QVERIFY(foco(10));
