@@ -106,6 +106,7 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error) {
         return false;
     }
     const QString hoy = fTexto(QDate::currentDate());
+    clsLoteHistorico libro;  // the book's counters taken once for the document
     for (const clsFilaCenso& g : filas) {
         const QString codigo = g.t("Codigo").trimmed();
         tLineaHistorico l = fLineaBajaCenso(g);
@@ -159,14 +160,14 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error) {
             return false;
         }
         bool ok = false;
-        GPRellenaHist(l, ok);
+        libro.pRellena(l, ok);
         if (!ok) return false;  // its own message
         if (!f.fEjecuta(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()})) {
             error = S("Error al actualizar maestro de Ganado");
             return false;
         }
     }
-    return true;
+    return libro.fCierra();  // its own message
 }
 
 int pActualizaTotalesExplotacion(QString& error, QString& etiqueta) {
