@@ -195,7 +195,7 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
                                 l.PesoSalida, granja, l.TipoAnimal, l.RazaTrabajo, c.SerieLote.trimmed(),
                                 c.Granja.trimmed()};
         // (the statements stay prepared on the farm's connection, line after line)
-        if (!con.fSentencia(S(kInsertaGanado), fila) || con.fFilasAfectadas() != 1) {
+        if (!con.fEjecutaEnCache(S(kInsertaGanado), fila) || con.fFilasAfectadas() != 1) {
             const QString d = con.fUltimaDescripcion();
             return falla(d.isEmpty() ? S("No se ha podido añadir el animal al censo") : d, codigo);
         }

@@ -116,19 +116,22 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error) {
         l.CausaBaja = g.t("CausaBaj");
         // exit kilos: the line's own weight, else the batch share
         double kilos = iNumAni > 0 ? dPeso / iNumAni : 0;
-        QVariant peso;
-        if (f.fDameValorV(S("SELECT Peso FROM CLineGan WHERE Codigo = ? AND TRIM(NumProvi) = ? AND IdExp = ?"),
-                          {codigo, mNumBajas.trimmed(), fExplo()}, peso) &&
-            peso.isValid() && !peso.isNull())
-            kilos = peso.toDouble();
+        // (the statements of the loop stay prepared on the connection, animal after animal)
+        QVector<QVariant> peso;
+        bool hayPeso = false;
+        if (f.fPrimeraFila(S("SELECT Peso FROM CLineGan WHERE Codigo = ? AND TRIM(NumProvi) = ? AND IdExp = ?"),
+                           {codigo, mNumBajas.trimmed(), fExplo()}, peso, hayPeso) &&
+            hayPeso && !peso.value(0).isNull())
+            kilos = peso.value(0).toDouble();
         clsPesadas pesada;
         pesada.mFecAlta = fTexto(g.f("FechaAlt"));
         pesada.mGuiaAlta = g.t("GuiaAlta");
         const QString fechaBaja = fTexto(g.f("FechaBaj"));
         QString lote = g.t("NumLote");
-        const bool hay = f.fExiste(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND Fecha = ? AND IdExp = ? "
-                                     "AND Lote = ?"),
-                                   {codigo, g.f("FechaBaj"), g.t("IdExp"), lote});
+        QVector<QVariant> existente;
+        bool hay = false;
+        f.fPrimeraFila(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND Fecha = ? AND IdExp = ? AND Lote = ?"),
+                       {codigo, g.f("FechaBaj"), g.t("IdExp"), lote}, existente, hay);
         const bool pesadaOk = hay ? pesada.pModificaPesada(g.t("IdExp"), codigo, fechaBaja, kilos, S("Ultima Pesada"), lote)
                                   : pesada.pInsertaPesada(g.t("IdExp"), codigo, fechaBaja, kilos, S("Ultima Pesada"), lote);
         if (!pesadaOk) {
@@ -162,7 +165,7 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error) {
         bool ok = false;
         libro.pRellena(l, ok);
         if (!ok) return false;  // its own message
-        if (!f.fEjecuta(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()})) {
+        if (!f.fEjecutaEnCache(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()})) {
             error = S("Error al actualizar maestro de Ganado");
             return false;
         }
