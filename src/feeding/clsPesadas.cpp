@@ -110,6 +110,15 @@ void clsPesadas::pAvisoCodPesada(const QString& descripcion) {
     fMuestraMensaje(descripcion, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
+bool clsPesadas::fExistePesada(clsConexionBD& con, const QString& animal, const QVariant& fecha,
+                               const QString& explotacion, const QString& lote) {
+    QVector<QVariant> fila;
+    bool hay = false;
+    return con.fPrimeraFila(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND Fecha = ? AND IdExp = ? AND Lote = ?"),
+                            {animal, fecha, explotacion, lote}, fila, hay) &&
+           hay;
+}
+
 bool clsPesadas::pInsertaPesada(const QString& explotacion, const QString& animal, const QString& fecha, double kilos,
                                 const QString& descripcion, QString& lote) {
     clsConexionBD& con = gConFiches();

@@ -165,9 +165,7 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
         clsPesadas pesada;
         pesada.mFecAlta = fFecha(l.f("FechaAlt"));
         pesada.mGuiaAlta = l.t("GuiaAlta");
-        const bool existe =
-            con.fExiste(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND Fecha = ? AND IdExp = ? AND Lote = ?"),
-                        {codigo, m_fechaBaja, l.t("IdExp"), lote});
+        const bool existe = clsPesadas::fExistePesada(con, codigo, m_fechaBaja, l.t("IdExp"), lote);
         QString corral = lote;
         const bool hecho = existe ? pesada.pModificaPesada(l.t("IdExp"), codigo, fFecha(m_fechaBaja), peso,
                                                            S("Ultima Pesada"), corral)

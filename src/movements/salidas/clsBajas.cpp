@@ -128,10 +128,7 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error) {
         pesada.mGuiaAlta = g.t("GuiaAlta");
         const QString fechaBaja = fTexto(g.f("FechaBaj"));
         QString lote = g.t("NumLote");
-        QVector<QVariant> existente;
-        bool hay = false;
-        f.fPrimeraFila(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND Fecha = ? AND IdExp = ? AND Lote = ?"),
-                       {codigo, g.f("FechaBaj"), g.t("IdExp"), lote}, existente, hay);
+        const bool hay = clsPesadas::fExistePesada(f, codigo, g.f("FechaBaj"), g.t("IdExp"), lote);
         const bool pesadaOk = hay ? pesada.pModificaPesada(g.t("IdExp"), codigo, fechaBaja, kilos, S("Ultima Pesada"), lote)
                                   : pesada.pInsertaPesada(g.t("IdExp"), codigo, fechaBaja, kilos, S("Ultima Pesada"), lote);
         if (!pesadaOk) {

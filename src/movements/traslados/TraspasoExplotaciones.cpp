@@ -369,7 +369,11 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
         return false;
     }
     for (const clsFilaCenso& g : censo) {
-        if (dst.fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {g.t("Codigo").trimmed(), destino})) {
+        QVector<QVariant> fila;
+        bool hay = false;
+        if (dst.fPrimeraFila(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {g.t("Codigo").trimmed(), destino},
+                             fila, hay) &&
+            hay) {
             pError(S("Crotal ya existente en el censo de la explotación ") + destino, g.t("Codigo").trimmed());
             return false;
         }
