@@ -152,6 +152,7 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
     const QString hoja = S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = ?");
 
     int hechos = 0;
+    clsLoteHistorico libro;  // the book's counters taken once for the guide
     for (const tAnimalProvisional& a : animales) {
         const QString codigo = a.Codigo.trimmed();
         const auto it = filas.constFind(codigo);
@@ -219,13 +220,14 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
         h.TipoAnimal = t(24).trimmed();
         h.NumUltHoj = 0;
         bool ok = false;
-        GPRellenaHist(h, ok);
+        libro.pRellena(h, ok);
         if (!ok) return falla(QString());  // the writer has shown its message
-        if (!con.fSentencia(hoja, {h.NumHoja, codigo, granja}) || con.fFilasAfectadas() < 1)
+        if (!con.fEjecutaEnCache(hoja, {h.NumHoja, codigo, granja}) || con.fFilasAfectadas() < 1)
             return falla(S("error en adaptación de NUm. Hoja de censo"), codigo);
         ++hechos;
         if (progreso) progreso(hechos);
     }
+    if (!libro.fCierra()) return falla(QString());
 
     QString mensaje, texto;
     if (!fRecuentaExplotacion(con, granja, mensaje, texto)) return falla(mensaje, texto);
