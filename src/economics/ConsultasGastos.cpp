@@ -586,8 +586,12 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
 
 // ---- cost and profit per animal ----
 
-void pSQLBeneficios(const clsFiltroBeneficios& f, const clsConexionBD& con, const QString& farm, QString& sql,
-                    QVariantList& valores) {
+namespace {
+
+// The profit query's tables and conditions after its columns, with the values bound to them.
+// `historico` reads the exit lines of the history, else the census.
+void pFuenteBeneficios(const clsFiltroBeneficios& f, const clsConexionBD& con, const QString& farm, QString& fuente,
+                       QVariantList& valores) {
     const bool h = f.historico;
     clsCondicionesConsulta c(con);
     const clsValoresCriterios v = fValoresCriterios(f);
@@ -595,20 +599,26 @@ void pSQLBeneficios(const clsFiltroBeneficios& f, const clsConexionBD& con, cons
     pCondicionesCriterios(kCriteriosBeneficio, v, c, !h);
     QString condiciones;
     c.pUneCondiciones(condiciones);
-    if (h) {
-        // the exit lines: the line of a stay that carries its exit date
-        sql = S("SELECT H.Codigo, H.Raza, H.Sexo, H.FechaAlta, H.FechaBaja, H.PrecioCompra, H.Transporte"
-                " FROM HistGana H LEFT JOIN Razas R ON R.Codigo = H.Raza"
-                " WHERE H.Alta_Baja = 'B' AND H.IdExp = ?") +
-              condiciones + S(" ORDER BY H.Codigo, H.FechaBaja DESC");
-    } else {
-        sql = S("SELECT G.Codigo, ") + fConcatenaSQL(con, {S("G.Raza"), S("' '"), S("R.Nombre")}) +
-              S(", G.Macho, G.FechaAlt, G.FechaBaj, G.PrecioCompra, G.Transporte"
-                " FROM Ganado G LEFT JOIN Razas R ON R.Codigo = G.Raza WHERE G.IdExp = ?") +
-              condiciones + S(" ORDER BY G.Codigo");
-    }
+    // the exit lines: the line of a stay that carries its exit date
+    fuente = h ? S(" FROM HistGana H LEFT JOIN Razas R ON R.Codigo = H.Raza WHERE H.Alta_Baja = 'B' AND H.IdExp = ?")
+               : S(" FROM Ganado G LEFT JOIN Razas R ON R.Codigo = G.Raza WHERE G.IdExp = ?");
+    fuente += condiciones;
     valores = {farm};
     valores += c.fValores();
+}
+
+}  // namespace
+
+void pSQLBeneficios(const clsFiltroBeneficios& f, const clsConexionBD& con, const QString& farm, QString& sql,
+                    QVariantList& valores) {
+    QString fuente;
+    pFuenteBeneficios(f, con, farm, fuente, valores);
+    if (f.historico)
+        sql = S("SELECT H.Codigo, H.Raza, H.Sexo, H.FechaAlta, H.FechaBaja, H.PrecioCompra, H.Transporte") + fuente +
+              S(" ORDER BY H.Codigo, H.FechaBaja DESC");
+    else
+        sql = S("SELECT G.Codigo, ") + fConcatenaSQL(con, {S("G.Raza"), S("' '"), S("R.Nombre")}) +
+              S(", G.Macho, G.FechaAlt, G.FechaBaj, G.PrecioCompra, G.Transporte") + fuente + S(" ORDER BY G.Codigo");
 }
 
 void pPonBeneficio(clsBeneficioAnimal& b) {
@@ -640,7 +650,19 @@ bool fLeeBeneficios(const clsFiltroBeneficios& f, QSet<QString>& vistos, QVector
             return false;
         }
     }
-    const QString textoHoy = fDia(hoy);
+    // every animal's figures read in one pass over the animals of the same query, one read per
+    // kind of figure
+    QString fuente;
+    QVariantList valoresFuente;
+    pFuenteBeneficios(f, con, fExplotacionGastos(), fuente, valoresFuente);
+    clsCifrasAnimales cifras;
+    const int clases = clsCifrasAnimales::Compra | clsCifrasAnimales::Comun | clsCifrasAnimales::Extra |
+                       clsCifrasAnimales::Venta |
+                       (f.historico ? clsCifrasAnimales::DiariosHistor : clsCifrasAnimales::Diarios);
+    const QString animales = (f.historico ? S("SELECT H.Codigo") : S("SELECT G.Codigo")) + fuente;
+    if (!filas.isEmpty() &&
+        !cifras.fLee(clsSeleccionGastos::fCompuesta(animales, valoresFuente, QString(), {}), clases, error))
+        return false;
     int hecho = 0;
     for (const QVector<QVariant>& v : filas) {
         if (progreso) progreso(++hecho, int(filas.size()));
@@ -655,22 +677,14 @@ bool fLeeBeneficios(const clsFiltroBeneficios& f, QSet<QString>& vistos, QVector
         b.alta = v[3].toDate();
         b.baja = v[4].toDate();
         b.inicial = (v[5].isNull() ? 0.0 : v[5].toDouble()) + (v[6].isNull() ? 0.0 : v[6].toDouble());
-        clsConsulGastos g;
-        g.mCodigo = codigo;
-        g.mFecIni = fDia(b.alta);
-        g.bEsHistor = f.historico;
-        g.mFecFin = f.historico ? fDia(b.baja) : textoHoy;
-        b.dias = fDiasEstancia(g.mFecIni, g.mFecFin);
-        b.comun = g.fValorGastComun();
-        b.variable = f.historico ? g.fValorGastVariHistor() : g.fValorGastVari();
-        b.extra = g.fValorGastExtra();
-        b.venta = g.fValorVenta();
-        if (!g.fUltimoError().isEmpty()) {
-            error = g.fUltimoError();
-            return false;
-        }
-        b.coste = g.fDameGastosTotales(b.comun, b.variable, b.extra);
-        if (!g.fUltimoError().isEmpty()) return false;  // shown by the calculator
+        const clsCifrasAnimal c = cifras.fCifras(codigo, b.alta, f.historico ? b.baja : hoy, f.historico);
+        b.dias = c.dias;
+        b.comun = c.comun;
+        b.variable = c.variable;
+        b.extra = c.extra;
+        b.venta = c.venta;
+        // the calculator's total: the stay's purchase and transport, then its figures
+        b.coste = c.compra + c.transporte + b.comun + b.variable + b.extra;
         pPonBeneficio(b);
         lineas.append(b);
     }
