@@ -586,12 +586,8 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
 
 // ---- cost and profit per animal ----
 
-namespace {
-
-// The profit query's tables and conditions after its columns, with the values bound to them.
-// `historico` reads the exit lines of the history, else the census.
-void pFuenteBeneficios(const clsFiltroBeneficios& f, const clsConexionBD& con, const QString& farm, QString& fuente,
-                       QVariantList& valores) {
+void pSQLBeneficios(const clsFiltroBeneficios& f, const clsConexionBD& con, const QString& farm, QString& sql,
+                    QVariantList& valores) {
     const bool h = f.historico;
     clsCondicionesConsulta c(con);
     const clsValoresCriterios v = fValoresCriterios(f);
@@ -599,26 +595,20 @@ void pFuenteBeneficios(const clsFiltroBeneficios& f, const clsConexionBD& con, c
     pCondicionesCriterios(kCriteriosBeneficio, v, c, !h);
     QString condiciones;
     c.pUneCondiciones(condiciones);
-    // the exit lines: the line of a stay that carries its exit date
-    fuente = h ? S(" FROM HistGana H LEFT JOIN Razas R ON R.Codigo = H.Raza WHERE H.Alta_Baja = 'B' AND H.IdExp = ?")
-               : S(" FROM Ganado G LEFT JOIN Razas R ON R.Codigo = G.Raza WHERE G.IdExp = ?");
-    fuente += condiciones;
+    if (h) {
+        // the exit lines: the line of a stay that carries its exit date
+        sql = S("SELECT H.Codigo, H.Raza, H.Sexo, H.FechaAlta, H.FechaBaja, H.PrecioCompra, H.Transporte"
+                " FROM HistGana H LEFT JOIN Razas R ON R.Codigo = H.Raza"
+                " WHERE H.Alta_Baja = 'B' AND H.IdExp = ?") +
+              condiciones + S(" ORDER BY H.Codigo, H.FechaBaja DESC");
+    } else {
+        sql = S("SELECT G.Codigo, ") + fConcatenaSQL(con, {S("G.Raza"), S("' '"), S("R.Nombre")}) +
+              S(", G.Macho, G.FechaAlt, G.FechaBaj, G.PrecioCompra, G.Transporte"
+                " FROM Ganado G LEFT JOIN Razas R ON R.Codigo = G.Raza WHERE G.IdExp = ?") +
+              condiciones + S(" ORDER BY G.Codigo");
+    }
     valores = {farm};
     valores += c.fValores();
-}
-
-}  // namespace
-
-void pSQLBeneficios(const clsFiltroBeneficios& f, const clsConexionBD& con, const QString& farm, QString& sql,
-                    QVariantList& valores) {
-    QString fuente;
-    pFuenteBeneficios(f, con, farm, fuente, valores);
-    if (f.historico)
-        sql = S("SELECT H.Codigo, H.Raza, H.Sexo, H.FechaAlta, H.FechaBaja, H.PrecioCompra, H.Transporte") + fuente +
-              S(" ORDER BY H.Codigo, H.FechaBaja DESC");
-    else
-        sql = S("SELECT G.Codigo, ") + fConcatenaSQL(con, {S("G.Raza"), S("' '"), S("R.Nombre")}) +
-              S(", G.Macho, G.FechaAlt, G.FechaBaj, G.PrecioCompra, G.Transporte") + fuente + S(" ORDER BY G.Codigo");
 }
 
 void pPonBeneficio(clsBeneficioAnimal& b) {
@@ -650,19 +640,15 @@ bool fLeeBeneficios(const clsFiltroBeneficios& f, QSet<QString>& vistos, QVector
             return false;
         }
     }
-    // every animal's figures read in one pass over the animals of the same query, one read per
-    // kind of figure
-    QString fuente;
-    QVariantList valoresFuente;
-    pFuenteBeneficios(f, con, fExplotacionGastos(), fuente, valoresFuente);
+    // every animal's figures read in one pass over the animals read, one read per kind of figure
     clsCifrasAnimales cifras;
     const int clases = clsCifrasAnimales::Compra | clsCifrasAnimales::Comun | clsCifrasAnimales::Extra |
                        clsCifrasAnimales::Venta |
                        (f.historico ? clsCifrasAnimales::DiariosHistor : clsCifrasAnimales::Diarios);
-    const QString animales = (f.historico ? S("SELECT H.Codigo") : S("SELECT G.Codigo")) + fuente;
-    if (!filas.isEmpty() &&
-        !cifras.fLee(clsSeleccionGastos::fCompuesta(animales, valoresFuente, QString(), {}), clases, error))
-        return false;
+    QStringList codigos;
+    for (const QVector<QVariant>& v : filas)
+        if (!v[0].isNull()) codigos.append(v[0].toString());
+    if (!filas.isEmpty() && !cifras.fLee(codigos, clases, error)) return false;
     int hecho = 0;
     for (const QVector<QVariant>& v : filas) {
         if (progreso) progreso(++hecho, int(filas.size()));

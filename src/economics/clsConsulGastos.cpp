@@ -402,6 +402,13 @@ struct clsCifrasAnimales::Datos {
     double tasa = 0;
 };
 
+// The animals of a selection, read once: their codes bound to each read as one list (a JSON
+// array), so the selection itself runs once whatever the kinds read.
+struct clsListaAnimales {
+    bool todos = true;  // every animal of the farm
+    QString lista;      // the codes as a JSON array
+};
+
 clsCifrasAnimales::clsCifrasAnimales() : d(std::make_unique<Datos>()) {}
 clsCifrasAnimales::~clsCifrasAnimales() = default;
 
@@ -417,19 +424,17 @@ QString fClaveCodigo(const QString& codigo, MotorBD motor) {
     return r;
 }
 
-// The animals of a selection, read once: their codes bound to each read as one list (a JSON
-// array), so the selection itself runs once whatever the kinds read.
-struct clsListaAnimales {
-    bool todos = true;  // every animal of the farm
-    QString lista;      // the codes as a JSON array
-};
-
 // The condition that keeps the rows of the listed animals, on the given code column.
 QString fDeLosAnimales(const clsListaAnimales& a, const QString& columna) {
     if (a.todos) return QString();
     if (gConFiches().fMotor() == MotorBD::SQLite)
         return S(" AND ") + columna + S(" IN (SELECT value FROM json_each(?))");
     return S(" AND ") + columna + S(" IN (SELECT CAST(json_array_elements_text(CAST(? AS json)) AS citext))");
+}
+
+void pListaDe(const QStringList& codigos, clsListaAnimales& a) {
+    a.todos = false;
+    a.lista = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(codigos)).toJson(QJsonDocument::Compact));
 }
 
 bool fListaAnimales(const clsSeleccionGastos& s, clsListaAnimales& a, QString& error) {
@@ -444,14 +449,14 @@ bool fListaAnimales(const clsSeleccionGastos& s, clsListaAnimales& a, QString& e
         error = q.fError();
         return false;
     }
-    QJsonArray codigos;
+    QStringList codigos;
     while (q.fSiguiente())
         if (!q.fNulo(0)) codigos.append(q.fTexto(0));
     if (!q.fError().isEmpty()) {
         error = q.fError();
         return false;
     }
-    a.lista = QString::fromUtf8(QJsonDocument(codigos).toJson(QJsonDocument::Compact));
+    pListaDe(codigos, a);
     return true;
 }
 
@@ -562,9 +567,19 @@ const clsCifrasAnimales::Datos::Linea* fDeLaEstancia(const QHash<QString, clsCif
 
 bool clsCifrasAnimales::fLee(const clsSeleccionGastos& seleccion, int cifras, QString& error) {
     error.clear();
-    d = std::make_unique<Datos>();
     clsListaAnimales s;
-    if (!fListaAnimales(seleccion, s, error)) return false;
+    return fListaAnimales(seleccion, s, error) && fLeeLista(s, cifras, error);
+}
+
+bool clsCifrasAnimales::fLee(const QStringList& codigos, int cifras, QString& error) {
+    error.clear();
+    clsListaAnimales s;
+    pListaDe(codigos, s);
+    return fLeeLista(s, cifras, error);
+}
+
+bool clsCifrasAnimales::fLeeLista(const clsListaAnimales& s, int cifras, QString& error) {
+    d = std::make_unique<Datos>();
     if ((cifras & (Compra | Venta)) && !fLeePrimeras(s, cifras & Compra, cifras & Venta, error, *d)) return false;
     // the imputed amounts of each kind, every animal's rows in the calculator's order
     const struct {

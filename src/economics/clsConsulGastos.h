@@ -113,6 +113,7 @@ private:
 // animals of a selection, each animal's figures for its stay then worked out in memory as the
 // calculator works them out for that animal alone (the same rows, in the same order, summed
 // the same way).
+struct clsListaAnimales;
 struct clsCifrasAnimal {
     double compra = 0, transporte = 0, comun = 0, variable = 0, extra = 0, venta = 0, pienso = 0, portesPienso = 0;
     qint32 dias = 0;  // days of the per-day period
@@ -137,6 +138,8 @@ public:
     // Codigo, with its condition on Hist); an empty selection reads every animal of the farm.
     // False with the database's error at the first read that fails.
     bool fLee(const clsSeleccionGastos& animales, int cifras, QString& error);
+    // The same for the animals of these codes, as stored (a selection read already).
+    bool fLee(const QStringList& codigos, int cifras, QString& error);
     // The figures of the stay of `codigo` entered on fecIni, with the per-day period fecIni to
     // fecFin (dd/mm/yyyy), at the imputed rates when `historia`; kinds not read give 0.
     clsCifrasAnimal fCifras(const QString& codigo, const QString& fecIni, const QString& fecFin, bool historia) const;
@@ -146,6 +149,7 @@ public:
     struct Datos;
 
 private:
+    bool fLeeLista(const clsListaAnimales& animales, int cifras, QString& error);
     std::unique_ptr<Datos> d;
 };
 
