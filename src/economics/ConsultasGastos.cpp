@@ -640,7 +640,15 @@ bool fLeeBeneficios(const clsFiltroBeneficios& f, QSet<QString>& vistos, QVector
             return false;
         }
     }
-    const QString textoHoy = fDia(hoy);
+    // every animal's figures read in one pass over the animals read, one read per kind of figure
+    clsCifrasAnimales cifras;
+    const int clases = clsCifrasAnimales::Compra | clsCifrasAnimales::Comun | clsCifrasAnimales::Extra |
+                       clsCifrasAnimales::Venta |
+                       (f.historico ? clsCifrasAnimales::DiariosHistor : clsCifrasAnimales::Diarios);
+    QStringList codigos;
+    for (const QVector<QVariant>& v : filas)
+        if (!v[0].isNull()) codigos.append(v[0].toString());
+    if (!filas.isEmpty() && !cifras.fLee(codigos, clases, error)) return false;
     int hecho = 0;
     for (const QVector<QVariant>& v : filas) {
         if (progreso) progreso(++hecho, int(filas.size()));
@@ -655,22 +663,14 @@ bool fLeeBeneficios(const clsFiltroBeneficios& f, QSet<QString>& vistos, QVector
         b.alta = v[3].toDate();
         b.baja = v[4].toDate();
         b.inicial = (v[5].isNull() ? 0.0 : v[5].toDouble()) + (v[6].isNull() ? 0.0 : v[6].toDouble());
-        clsConsulGastos g;
-        g.mCodigo = codigo;
-        g.mFecIni = fDia(b.alta);
-        g.bEsHistor = f.historico;
-        g.mFecFin = f.historico ? fDia(b.baja) : textoHoy;
-        b.dias = fDiasEstancia(g.mFecIni, g.mFecFin);
-        b.comun = g.fValorGastComun();
-        b.variable = f.historico ? g.fValorGastVariHistor() : g.fValorGastVari();
-        b.extra = g.fValorGastExtra();
-        b.venta = g.fValorVenta();
-        if (!g.fUltimoError().isEmpty()) {
-            error = g.fUltimoError();
-            return false;
-        }
-        b.coste = g.fDameGastosTotales(b.comun, b.variable, b.extra);
-        if (!g.fUltimoError().isEmpty()) return false;  // shown by the calculator
+        const clsCifrasAnimal c = cifras.fCifras(codigo, b.alta, f.historico ? b.baja : hoy, f.historico);
+        b.dias = c.dias;
+        b.comun = c.comun;
+        b.variable = c.variable;
+        b.extra = c.extra;
+        b.venta = c.venta;
+        // the calculator's total: the stay's purchase and transport, then its figures
+        b.coste = c.compra + c.transporte + b.comun + b.variable + b.extra;
         pPonBeneficio(b);
         lineas.append(b);
     }

@@ -3,7 +3,8 @@
 // keyboard and the mouse from the choice to the save; opening without documents,
 // a document without lines, the field checks and their messages, the exit guide (blank, used,
 // valid with rows), the weights per animal in a slaughter and a live sale, the last price, the
-// save from the window; and the sale amounts dialog (its checks, Esc and exit, success).
+// save from the window; the document's cost labels; and the sale amounts dialog (its checks,
+// Esc and exit, success).
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include "UsuarioPrueba.h"
 #include "common/Globales.h"
 #include "common/clsColeccion.h"
+#include "economics/clsConsulGastos.h"
 #include "framework/RutinasForm.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/ui/AActuBaj.h"
@@ -395,6 +397,57 @@ private slots:
 
     // The second of two documents chosen as a user does: it loads, the list keeps both, the
     // focus goes to the exit date.
+    // The document's cost labels: every figure of its animals added up, as the calculator gives
+    // each animal's (purchase and transport of the stay, entry, per-day at the current rates,
+    // by-date, feed); an animal outside the document adds nothing.
+    void costesDelDocumento() {
+        clsConexionBD& c = gConFiches();
+        for (const char* t : {"ImpGastComun", "ImpGastExtra", "DatosTipoPienso", "GastoVariable"})
+            QVERIFY(c.fEjecuta(S("DELETE FROM ") + S(t)));
+        const QStringList codigos = {S("ES11"), S("ES12")};
+        int n = 0;
+        for (const QString& a : codigos + QStringList{S("ES13")}) {
+            ++n;
+            QVERIFY(c.fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, "
+                                 "PrecioCompra, Transporte) VALUES (?, 1, ?, '99', 'A', ?, ?, ?)"),
+                               {700 + n, a, QDate(2023, 6, 1), 400.0 / 3 + n, 12.5 * n}));
+            QVERIFY(c.fEjecuta(S("INSERT INTO ImpGastComun (NumIden, Codigo, Importe, IdExp) VALUES (?, '0001', ?, '99'), "
+                                 "(?, '0002', ?, '99')"),
+                               {a, 10.0 / 3, a, 0.7 * n}));
+            QVERIFY(c.fEjecuta(S("INSERT INTO ImpGastExtra (NumIden, Codigo, Importe, Fecha, IdExp) VALUES (?, '0003', ?, ?, '99')"),
+                               {a, 5.1 * n, QDate(2024, 1, 5)}));
+            QVERIFY(c.fEjecuta(S("INSERT INTO DatosTipoPienso (idExp, CodAnimal, Fecha, TipoPienso, Kilos, CosteKilos, "
+                                 "CostePortes) VALUES ('99', ?, ?, 'P1', 100, ?, ?)"),
+                               {a, QDate(2024, 2, 1), 30.3 * n, 1.1 * n}));
+        }
+        QVERIFY(c.fEjecuta(S("INSERT INTO GastoVariable (Codigo, Nombre, Importe, IdExp, Liquidacion) VALUES "
+                             "('0005', 'DIA', 0.35, '99', 'S'), ('0006', 'OTRO', 9, '99', 'N')")));
+        clsMensajesGuion mensajes;
+        QPointer<AActuBaj> v = fAbreDocumento(codigos);
+        QVERIFY(v);
+        QCOMPARE(v->Grid->rowCount(), 2);
+        double esperado[6] = {};
+        for (const QString& a : codigos) {
+            clsConsulGastos g;
+            g.mCodigo = a;
+            g.mFecIni = S("01/06/2023");
+            g.mFecFin = v->Campo[1]->text();
+            esperado[0] += g.fValorCompra() + g.fValorTransp();
+            esperado[1] += g.fValorGastComun();
+            esperado[2] += g.fValorGastVari();
+            esperado[3] += g.fValorGastExtra();
+            esperado[4] += g.fValorPienso() + g.fValorTranspPienso();
+        }
+        esperado[5] = esperado[0] + esperado[1] + esperado[2] + esperado[3] + esperado[4];
+        QLabel* l[] = {v->lblIniciales, v->lblComunes, v->lblVariables, v->lblExtra, v->lblPienso, v->lblTotal};
+        for (int i = 0; i < 6; ++i) {
+            QVERIFY(esperado[i] != 0);
+            QCOMPARE(l[i]->text(), fFormatoNumero(esperado[i], gSesion().formatoImporte));
+        }
+        for (const char* t : {"ImpGastComun", "ImpGastExtra", "DatosTipoPienso", "GastoVariable"})
+            QVERIFY(c.fEjecuta(S("DELETE FROM ") + S(t)));
+    }
+
     void eligeDocumento_data() {
         QTest::addColumn<QString>("como");
         QTest::newRow("clic en la lista") << S("raton");

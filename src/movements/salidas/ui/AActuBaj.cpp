@@ -456,7 +456,16 @@ void AActuBaj::pEligeDocumento(const QString& numero) {
         fMuestraMensaje(S("Error al Abrir Fichero de Lineas de Ganado"), S("ERROR"), Icono::Error, QString(), QString(),
                         Boton::Aceptar);
     } else {
-        for (const auto& l : lineas) pAnadeLineaGrid(l);
+        // the lines' cost figures read once for the whole document (a read that fails leaves
+        // them at 0, as the calculator does)
+        clsCifrasAnimales cifras;
+        QString fallo;
+        cifras.fLee(clsSeleccionGastos::fDeConsulta("SELECT Codigo FROM CLineGan WHERE TRIM(NumProvi) = ? AND IdExp = ?",
+                                                    {elegido, fExplo()}, "", {}),
+                    clsCifrasAnimales::Compra | clsCifrasAnimales::Comun | clsCifrasAnimales::Diarios |
+                        clsCifrasAnimales::Extra | clsCifrasAnimales::Pienso,
+                    fallo);
+        for (const auto& l : lineas) pAnadeLineaGrid(l, cifras);
     }
     BotonDesel->setEnabled(Grid->rowCount() > 0);
     Campo[1]->setFocus();
@@ -469,7 +478,7 @@ void AActuBaj::pEligeDocumento(const QString& numero) {
     pCalculaPrecioMinimo();
 }
 
-void AActuBaj::pAnadeLineaGrid(const QVector<QVariant>& l) {
+void AActuBaj::pAnadeLineaGrid(const QVector<QVariant>& l, const clsCifrasAnimales& cifras) {
     m_cargando = true;
     const int r = Grid->rowCount();
     Grid->insertRow(r);
@@ -494,16 +503,14 @@ void AActuBaj::pAnadeLineaGrid(const QVector<QVariant>& l) {
     if (macho) ++m_machos;
     else ++m_hembras;
     pCuentas();
-    clsConsulGastos g;
-    g.mCodigo = v[0];
     const QDate alta = fFechaDeValor(l[7]);
-    g.mFecIni = alta.isValid() ? alta.toString(S("dd/MM/yyyy")) : QString();
-    g.mFecFin = Campo[1]->text();
-    m_gastos[0] += g.fValorCompra() + g.fValorTransp();
-    m_gastos[1] += g.fValorGastComun();
-    m_gastos[2] += g.fValorGastVari();
-    m_gastos[3] += g.fValorGastExtra();
-    m_gastos[4] += g.fValorPienso() + g.fValorTranspPienso();
+    const clsCifrasAnimal g =
+        cifras.fCifras(v[0], alta.isValid() ? alta.toString(S("dd/MM/yyyy")) : QString(), Campo[1]->text(), false);
+    m_gastos[0] += g.compra + g.transporte;
+    m_gastos[1] += g.comun;
+    m_gastos[2] += g.variable;
+    m_gastos[3] += g.extra;
+    m_gastos[4] += g.pienso + g.portesPienso;
     pMuestraGastos();
 }
 

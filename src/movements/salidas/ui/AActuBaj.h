@@ -12,6 +12,7 @@
 #include "movements/salidas/VentaDefinitiva.h"
 
 class QCheckBox;
+class clsCifrasAnimales;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -74,7 +75,7 @@ private:
     void pLimpiaDocumento();
     // The animal fields, the weight mode, the name boxes, the counters and the panels emptied.
     void pVaciaPaneles();
-    void pAnadeLineaGrid(const QVector<QVariant>& linea);
+    void pAnadeLineaGrid(const QVector<QVariant>& linea, const clsCifrasAnimales& cifras);
     void pCuentas();
     void pMuestraGastos();
     void pDesmarcaLineas();
