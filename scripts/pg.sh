@@ -5,7 +5,7 @@
 # cannot be started at all.
 PG_PORT="${PRADOMAR_PG_PORT:-55439}"  # read again by pg_start
 PG_DIR=""
-pg_bin() { ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1; }
+pg_bin() { ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1 || true; }
 # True when something answers on that port of 127.0.0.1.
 pg_puerto_ocupado() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
 # The ports to try: the one asked for, then others picked at random from a range the

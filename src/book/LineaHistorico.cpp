@@ -112,6 +112,7 @@ void GPRellenaHist(tLineaHistorico& linea, bool& ok) {
     };
 
     // A unit of its own (a savepoint inside the caller's): a refusal below leaves nothing.
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(fiches);
     if (!unidad.fValida()) return fallaBD(fiches);
 

@@ -119,7 +119,9 @@ bool clsDatosPrueba::fHayServidor() {
         std::fputs("PRADOMAR_TEST_PG is not set, and a test server is required here (CI or scripts/test.sh): "
                    "the server back-end run fails\n",
                    stderr);
-        std::exit(1);
+        std::fflush(stderr);
+        // at once: a normal exit would tear the running test down under its feet
+        std::_Exit(1);
     }
     return false;
 }
