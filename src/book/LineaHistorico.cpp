@@ -191,6 +191,7 @@ void GPRellenaHist(tLineaHistorico& linea, bool& ok) {
     const QString codigo = fCodigoLibro(linea);
 
     // A unit of its own (a savepoint inside the caller's): a refusal below leaves nothing.
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(fiches);
     if (!unidad.fValida()) return pFallaBD(fiches, ok);
 

@@ -194,6 +194,8 @@ bool clsGastosComunes::fImputaGastos(const clsColeccion<clsGastosComunes>& miCol
         mIdExp = antesIdExp;
         return false;
     };
+    // a farm without a file is told after the rollback
+    clsMensajesRetenidos retenidos;
     UnidadTrabajo u(gConFiches());
     if (!u.fValida()) return falla();
     clsGranjasImputacion granjas;

@@ -24,7 +24,12 @@ MOTOR="${PRADOMAR_E2E_MOTOR:-sqlite}"
 ESCENARIO=jornada
 if [ "$MOTOR" = pg ]; then
   ESCENARIO=jornada-pg
-  [ -n "${PRADOMAR_TEST_PG:-}" ] || { echo "SKIP: no PostgreSQL server (PRADOMAR_TEST_PG)"; exit 77; }
+  if [ -z "${PRADOMAR_TEST_PG:-}" ]; then
+    # under CI or scripts/test.sh the server's day is never skipped
+    case "${CI:-}" in ""|false|0) ;; *) echo "FAIL: no PostgreSQL server (PRADOMAR_TEST_PG) under CI"; exit 1 ;; esac
+    [ "${PRADOMAR_EXIGE_SERVIDOR:-}" != 1 ] || { echo "FAIL: no PostgreSQL server (PRADOMAR_TEST_PG)"; exit 1; }
+    echo "SKIP: no PostgreSQL server (PRADOMAR_TEST_PG)"; exit 77
+  fi
   command -v psql >/dev/null || { echo "SKIP: psql is not installed"; exit 77; }
 fi
 source "$(dirname "${BASH_SOURCE[0]}")/comun.sh"

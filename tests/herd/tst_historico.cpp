@@ -329,6 +329,8 @@ private slots:
     // A refused line undoes only its own step: the caller's earlier lines stay in its unit.
     void lineaRechazadaDentroDeUnaUnidad() {
         clsMensajesGuion mensajes;
+        // the caller's save gathers what is told inside its unit
+        clsMensajesRetenidos retenidos;
         UnidadTrabajo unidad(gConFiches());
         QVERIFY(unidad.fValida());
         bool ok = false;
@@ -342,14 +344,16 @@ private slots:
         tLineaHistorico l = fAlta(S("MAL"));
         GPRellenaHist(l, ok);
         QVERIFY(!ok);
-        QCOMPARE(mensajes.dialogos().size(), 1);
-        QVERIFY(mensajes.textos().first().startsWith(S("Error al insertar el histórico\r")));
+        QVERIFY(mensajes.dialogos().isEmpty());
         QVERIFY((fContadores(S("99")) == Contadores{1, 2, 2}));
         pQuitaRechazo(gConFiches(), S("HistGana"));
         tLineaHistorico otra = fAlta(S("OK2"));
         GPRellenaHist(otra, ok);
         QVERIFY(ok);
         QVERIFY(unidad.fConfirma());
+        retenidos.pSuelta();
+        QCOMPARE(mensajes.dialogos().size(), 1);
+        QVERIFY(mensajes.textos().first().startsWith(S("Error al insertar el histórico\r")));
         QCOMPARE(fCuenta(gConFiches(), S("SELECT count(*) FROM HistGana")), 3);
         QCOMPARE(fCuenta(gConFiches(), S("SELECT max(NumRegis) FROM HistGana")), 3);
         QVERIFY((fContadores(S("99")) == Contadores{1, 3, 3}));

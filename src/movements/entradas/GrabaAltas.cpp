@@ -140,6 +140,7 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
             return false;
         }
 
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(farms.fPropia());
     if (!unidad.fValida()) {
         pError(farms.fPropia().fUltimaDescripcion());

@@ -111,6 +111,7 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
     clsConexionBD& con = gConFiches();
     const QString granja = fGranja();
     const QString guia = c.GuiaAlta.trimmed();
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) {
         pError(con.fUltimaDescripcion());

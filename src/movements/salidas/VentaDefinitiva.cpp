@@ -285,6 +285,7 @@ clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& prog
     m_fechaBaja = fFechaDeTexto(m_v.campo[1].trimmed());
     m_observaNueva = S("\r\n#-") + m_v.campo[13];
     m_r.resultado = ResultadoVenta::Falla;
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) {
         pError(con.fUltimaDescripcion());

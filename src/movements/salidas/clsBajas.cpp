@@ -202,6 +202,7 @@ bool clsBajas::fBajaDefi() {
     QString error;
     bool hecho = false;
     {
+        clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
         UnidadTrabajo unidad(gConFiches());
         if (!unidad.fValida()) {
             error = gConFiches().fUltimaDescripcion();

@@ -382,6 +382,7 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
     clsFallo fallo;
     bool hecho = false;
     {
+        clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
         UnidadTrabajo unidad(org);
         if (!unidad.fValida()) {
             fallo.fPon(org.fUltimaDescripcion());
