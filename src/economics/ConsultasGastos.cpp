@@ -106,8 +106,8 @@ bool fImputacionConFecha(ClaseImputacion k) { return fClase(k).fecha; }
 QString fTablaImputacion(ClaseImputacion k) { return S(fClase(k).imputaciones); }
 QString fCaptionAgrupa(AgrupaImputacion a) { return S(kAgrupa[int(a)].caption); }
 
-void pSQLImputaciones(const clsPeticionImputaciones& p, const clsConexionBD& con, const QString& farm, QString& sql,
-                      QVariantList& valores) {
+void pDameSqlGastos(const clsPeticionImputaciones& p, const clsConexionBD& con, const QString& farm, QString& sql,
+                    QVariantList& valores) {
     const clsClaseImputacion& k = fClase(p.clase);
     const clsAgrupa& a = kAgrupa[int(p.agrupa)];
     clsCondicionesConsulta c(con);
@@ -146,12 +146,16 @@ void pSQLImputaciones(const clsPeticionImputaciones& p, const clsConexionBD& con
 }
 
 namespace {
-void pColumnasImputaciones(const clsPeticionImputaciones& p, clsModeloReport& m) {
+// The group key's column, last of both layouts, captioned with the grouping chosen.
+void pAgrupaGastos(const clsPeticionImputaciones& p, clsModeloReport& m) {
+    m.fAnadeColumna(S("AGRUPADO ") + fCaptionAgrupa(p.agrupa), 0, false);
+}
+
+void pCreaColumnasGastos(const clsPeticionImputaciones& p, clsModeloReport& m) {
     constexpr Qt::Alignment centro = Qt::AlignHCenter | Qt::AlignVCenter;
     constexpr Qt::Alignment derecha = Qt::AlignRight | Qt::AlignVCenter;
 
     const bool conFecha = fImputacionConFecha(p.clase);
-    const QString agrupado = S("AGRUPADO ") + fCaptionAgrupa(p.agrupa);
     m.pBorraColumnas();
     const auto col = [&](const char* caption, int ancho, Qt::Alignment al = Qt::AlignLeft | Qt::AlignVCenter) {
         m.fAnadeColumna(S(caption), ancho * 15, ancho > 0, al);
@@ -163,7 +167,6 @@ void pColumnasImputaciones(const clsPeticionImputaciones& p, clsModeloReport& m)
         col(conFecha ? "FECHA GASTO" : "FECHA ALTA", 150, centro);
         col("GASTO", 0);
         col("IMPORTE", 150, derecha);
-        m.fAnadeColumna(agrupado, 0, false);
     } else {
         col("IDEXP", 0);
         col("CODIGO", 300);
@@ -174,8 +177,8 @@ void pColumnasImputaciones(const clsPeticionImputaciones& p, clsModeloReport& m)
         col("FECHA GASTO", conFecha ? 100 : 0, centro);
         col("GASTO", 0);
         col("IMPORTE", 80, derecha);
-        m.fAnadeColumna(agrupado, 0, false);
     }
+    pAgrupaGastos(p, m);
 }
 }  // namespace
 
@@ -185,11 +188,11 @@ bool fLlenaImputaciones(const clsPeticionImputaciones& p, clsModeloReport& m, in
     error.clear();
     m.pBorraFilas();
     m.pAgrupa(-1);
-    pColumnasImputaciones(p, m);
+    pCreaColumnasGastos(p, m);
     clsConexionBD& con = gConFiches();
     QString sql;
     QVariantList valores;
-    pSQLImputaciones(p, con, fExplotacionGastos(), sql, valores);
+    pDameSqlGastos(p, con, fExplotacionGastos(), sql, valores);
     clsLectorFilas q(con, sql, valores);
     if (!q.fValida()) {
         error = q.fError();
@@ -205,29 +208,18 @@ bool fLlenaImputaciones(const clsPeticionImputaciones& p, clsModeloReport& m, in
     negrita.negrita = true;
     negrita.fondo = kFondoCabecera;
     negrita.texto = kTextoCabecera;
-    QString claveAnterior = S("O"), gastoAnterior = S("O");
-    const int total = qMax(0, q.fTotal());
-    int leidas = 0;
-    while (q.fSiguiente()) {
-        ++leidas;
-        if (progreso && leidas % 500 == 0) progreso(leidas, total + 1);
-        const int cGrupo = p.resumida ? 7 : 10;
-        const int cFecha = p.resumida ? 3 : (conFecha ? 6 : 3);
-        const int cCodigo = p.resumida ? 4 : 7;
-        const QDate fecha = q.fFecha(cFecha);
-        const QString clave = fTextoValor(q, cGrupo, grupoFecha) + rotuloFecha + fDia(fecha);
-        const QString gasto = q.fTexto(cCodigo) + S(" | ") + q.fTexto(cCodigo + 1);
-        if (clave != claveAnterior || gasto != gastoAnterior) {
-            QVector<QVariant> v(ancho);
-            v[1] = gasto;
-            v[celdaClave] = clave;
-            const int f = m.fAnadeFila(v);
-            m.pColorFila(f, kFondoCabecera, kTextoCabecera);
-            m.pEstiloCelda(f, 1, negrita);
-            if (p.resumida) m.pPonPrevia(f, S("Numero Animales: ") + QString::number(q.fNumero(1), 'f', 0));
-            claveAnterior = clave;
-            gastoAnterior = gasto;
-        }
+    // a block header row: the cost label in bold, and in the summary the count of animals
+    const auto pAnadeCabeceraGasto = [&](const QString& clave, const QString& gasto) {
+        QVector<QVariant> v(ancho);
+        v[1] = gasto;
+        v[celdaClave] = clave;
+        const int f = m.fAnadeFila(v);
+        m.pColorFila(f, kFondoCabecera, kTextoCabecera);
+        m.pEstiloCelda(f, 1, negrita);
+        if (p.resumida) m.pPonPrevia(f, S("Numero Animales: ") + QString::number(q.fNumero(1), 'f', 0));
+    };
+    // a data row of the layout, from the row read
+    const auto pAnadeLineaGasto = [&](const QDate& fecha, const QString& clave, const QString& gasto) {
         QVector<QVariant> v(ancho);
         QVector<QString> t(ancho);
         const auto texto = [&](int celda, int c) {
@@ -265,6 +257,25 @@ bool fLlenaImputaciones(const clsPeticionImputaciones& p, clsModeloReport& m, in
         for (int c = 0; c < ancho; ++c)
             if (t[c].isNull()) t[c] = v[c].toString();
         m.fAnadeFila(v, t);
+    };
+    QString claveAnterior = S("O"), gastoAnterior = S("O");
+    const int total = qMax(0, q.fTotal());
+    int leidas = 0;
+    while (q.fSiguiente()) {
+        ++leidas;
+        if (progreso && leidas % 500 == 0) progreso(leidas, total + 1);
+        const int cGrupo = p.resumida ? 7 : 10;
+        const int cFecha = p.resumida ? 3 : (conFecha ? 6 : 3);
+        const int cCodigo = p.resumida ? 4 : 7;
+        const QDate fecha = q.fFecha(cFecha);
+        const QString clave = fTextoValor(q, cGrupo, grupoFecha) + rotuloFecha + fDia(fecha);
+        const QString gasto = q.fTexto(cCodigo) + S(" | ") + q.fTexto(cCodigo + 1);
+        if (clave != claveAnterior || gasto != gastoAnterior) {
+            pAnadeCabeceraGasto(clave, gasto);
+            claveAnterior = clave;
+            gastoAnterior = gasto;
+        }
+        pAnadeLineaGasto(fecha, clave, gasto);
         ++datos;
     }
     if (!q.fError().isEmpty()) {
@@ -586,13 +597,20 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
 
 // ---- cost and profit per animal ----
 
+namespace {
+// The query's conditions: one per filled criterion, on the census's columns or the history's.
+void pArmaConsulta(const clsFiltroBeneficios& f, clsCondicionesConsulta& c) {
+    const clsValoresCriterios v = fValoresCriterios(f);
+    pCondicionesCriterios(kCriteriosLineaAlta, v, c, !f.historico);
+    pCondicionesCriterios(kCriteriosBeneficio, v, c, !f.historico);
+}
+}  // namespace
+
 void pSQLBeneficios(const clsFiltroBeneficios& f, const clsConexionBD& con, const QString& farm, QString& sql,
                     QVariantList& valores) {
     const bool h = f.historico;
     clsCondicionesConsulta c(con);
-    const clsValoresCriterios v = fValoresCriterios(f);
-    pCondicionesCriterios(kCriteriosLineaAlta, v, c, !h);
-    pCondicionesCriterios(kCriteriosBeneficio, v, c, !h);
+    pArmaConsulta(f, c);
     QString condiciones;
     c.pUneCondiciones(condiciones);
     if (h) {

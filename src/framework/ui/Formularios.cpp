@@ -53,14 +53,6 @@ QColor fColor(double v) { return QColor::fromRgb(fColorRGB(v)); }
 
 bool fSinBarras() { return gConfiguracion().SinBarras != 0; }
 
-void pPonColores(QWidget* w, const QColor& fondo, const QColor& texto) {
-    if (!w) return;
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, fondo);
-    p.setColor(QPalette::Text, texto);
-    w->setPalette(p);
-}
-
 QAbstractButton* fBoton(clsVentanaDatos* f, int i) { return f ? f->Boton.value(i, nullptr) : nullptr; }
 QAbstractButton* fNav(clsVentanaDatos* f, int i) { return f ? f->DataMov.value(i, nullptr) : nullptr; }
 
@@ -233,16 +225,6 @@ void pFocoPrimerCampo(clsVentanaDatos* f, int ultimo) {
 }
 
 // ---- fields ----
-
-void pColorCampo(QWidget* campo) {
-    const tConfiguracion& c = gConfiguracion();
-    pPonColores(campo, fColor(c.ColorFondoCampo), fColor(c.ColorTextoCampo));
-}
-
-void pColorFoco(QWidget* campo) {
-    const tConfiguracion& c = gConfiguracion();
-    pPonColores(campo, fColor(c.ColorFondoFoco), fColor(c.ColorTextoFoco));
-}
 
 static bool fEsConfirmacion(clsVentanaDatos* f) {
     QWidget* activa = QApplication::activeWindow();

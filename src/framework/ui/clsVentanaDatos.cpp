@@ -102,7 +102,10 @@ void clsVentanaDatos::LPTecla(int tecla) { pTeclaEstandar(this, tecla); }
 bool clsVentanaDatos::fAyudaCampo(int) { return false; }
 
 bool clsVentanaDatos::fPideFiltro(QString& condicion, QVariantList& valores) {
-    clsDialogoFiltro dialogo(this);
+    QVector<clsCampoFiltro> campos;
+    for (int i = 0; i < Campo.size(); ++i)
+        campos.append({Label.value(i) ? Label[i]->text() : QString(), fDataField(i)});
+    clsDialogoFiltro dialogo(this, campos, fTablaDatos());
     return dialogo.fPide(condicion, valores);
 }
 

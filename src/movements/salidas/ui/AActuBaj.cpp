@@ -26,7 +26,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "movements/salidas/SalidasProvisionales.h"
-#include "movements/salidas/ui/ABajas.h"
+#include "movements/salidas/ui/CamposSalida.h"
 
 namespace {
 

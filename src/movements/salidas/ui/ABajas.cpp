@@ -642,15 +642,6 @@ void ABajas::pBorraFila() {
 
 void ABajas::pCambiaCertificacion() { pCambiaCertificacionFila(Grid, cCodigo, cCerti); }
 
-void pCambiaCertificacionFila(QTableWidget* grid, int colCodigo, int colCerti) {
-    if (grid->rowCount() == 0) return;
-    const int r = grid->currentRow() >= 0 ? grid->currentRow() : 0;
-    const QTableWidgetItem* codigo = grid->item(r, colCodigo);
-    QTableWidgetItem* it = grid->item(r, colCerti);
-    if (!codigo || !it) return;
-    if (!fPregunta(S("Desea realmente Modificar la Certifiación de Código ") + codigo->text())) return;
-    it->setText(it->text() == S("N") ? S("S") : S("N"));
-}
 
 void ABajas::pReabre(const QString& numero) {
     clsSalidaProvisional d;
@@ -877,17 +868,6 @@ void ABajas::pImportaExcelSalida(const QString& ruta) {
     }
     fMuestraMensaje(S("Proceso finalizado"), S("Atención"), Icono::Informacion, S("Proceso finalizado correctamente"),
                     QString(), Boton::Aceptar);
-}
-
-void pCargaComboOperadores(QComboBox* combo) {
-    combo->clear();
-    QVector<QVector<QVariant>> m;
-    long n = 0;
-    if (!gConTablas().fDameMatriz(S("SELECT Codigo, Nombre FROM Operador ORDER BY Codigo"), {}, m, n) || m.isEmpty())
-        return;
-    combo->addItem(QString());
-    for (const auto& f : m) combo->addItem(f.value(0).toString() + S(" | ") + f.value(1).toString());
-    combo->setCurrentIndex(0);
 }
 
 void pRegistraVentanasSalidas() {
