@@ -109,7 +109,7 @@ void BM_Captura(benchmark::State& estado) {
     gEnganches().fCapCantiRecNew = [n = 0](const QString&, double& cantidad, QString& receta, const QString&,
                                            QString& colegiado, QString&, QString&, QString& excep, QString& fin,
                                            const QString& fecha, QString& adq, QString& prov, QString&, double& env,
-                                           const QString&, const QString&, QString&) mutable {
+                                           const QString&, const QString&, QString&, bool&) mutable {
         receta = QStringLiteral("R%1").arg(++n);
         cantidad = 2;
         colegiado = QStringLiteral("V001");

@@ -5,6 +5,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
 #include "platform/DialectoSQL.h"
 #include "platform/UnidadTrabajo.h"
@@ -83,7 +84,7 @@ bool fLeeLote(const QString& numLote, tLoteCerti& lote) {
         return false;
     const auto numero = [](const QVariant& v) {
         if (v.isNull()) return QString();
-        return QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), fMarcaDecimal());
+        return fNumeroLlano(v.toDouble());
     };
     for (const QVector<QVariant>& f : m) {
         tLineaLote l;

@@ -47,11 +47,13 @@ struct clsEnganches {
     // medicine code, then the answers and inputs by reference in the order of its opener (the
     // quantity, prescription number, medicine description, veterinarian, dosage, observations,
     // exceptional flag, end date, treatment date, purchase date, supplier, prescription date,
-    // packs, limit of the latest prescription, farm and document).
+    // packs, limit of the latest prescription, farm and document), and whether the number is
+    // one the dialog made (a proposal that the save draws again under the write lock).
     std::function<void(const QString& medicamento, double& cantidad, QString& receta, const QString& desProduc,
                        QString& colegiado, QString& dps, QString& observ, QString& excep, QString& fecFinTrat,
                        const QString& fecha, QString& fecAdq, QString& codProv, QString& fecRece, double& envase,
-                       const QString& primeraFechaAlta, const QString& explotacion, QString& docum)>
+                       const QString& primeraFechaAlta, const QString& explotacion, QString& docum,
+                       bool& recetaPropuesta)>
         fCapCantiRecNew;
     // The disease batch dialog, modal: the symptoms, measures, veterinarian code and kind letter
     // written back (all four empty when it is cancelled); the disease name is its heading.

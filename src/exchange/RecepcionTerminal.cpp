@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +27,12 @@ void pError(clsAvisoRecepcion& aviso, const QString& texto) {
     aviso.mensaje = texto;
     aviso.titulo = S("ERROR");
     aviso.icono = 2;
+}
+
+// A control character (the codes below the blank, and DEL): never part of a name or a code.
+bool fEsByteControl(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 32 || b == 127;
 }
 
 // One document of the transfer: its name and the codes that follow its header.
@@ -66,13 +74,31 @@ bool pDivideFicheroLector(const QString& transferencia, const QString& explotaci
             return false;
         }
         constexpr qsizetype kRegistro = 21;
+        // a transfer cut short (the line dropped, the program stopped) ends inside a record: what
+        // it holds of that record is no read, and the file is refused whole
+        if (datos.size() % kRegistro != 0) {
+            pError(aviso, S("El registro ") + QString::number(datos.size() / kRegistro + 1) +
+                              S(" del fichero recepcionado está incompleto"));
+            return false;
+        }
         qsizetype numero = 1;
-        // record 1 is the transfer's header; a short last record is read as far as it goes
+        // record 1 is the transfer's header
         for (qsizetype i = kRegistro; i < datos.size(); i += kRegistro) {
             ++numero;
             const QByteArray r = datos.mid(i, kRegistro);
+            const auto fControl = [&r](qsizetype desde, qsizetype n) {
+                for (qsizetype k = desde; k < desde + n; ++k)
+                    if (fEsByteControl(r.at(k))) return true;
+                return false;
+            };
+            const auto fRechazaControl = [&aviso, numero] {
+                pError(aviso, S("El registro ") + QString::number(numero) +
+                                  S(" del fichero recepcionado contiene caracteres de control"));
+                return false;
+            };
             if (r.at(0) == '1') {
-                const bool corto = r.size() > 18 && static_cast<unsigned char>(r.at(18)) < 32;
+                const bool corto = fEsByteControl(r.at(18));
+                if (fControl(1, corto ? 17 : 18)) return fRechazaControl();
                 const QString nombre = fDeCp1252(r.mid(1, corto ? 17 : 18)).trimmed();
                 if (nombre.isEmpty() || !fEsNombreFicheroSimple(nombre + S(".M90"))) {
                     pError(aviso, S("Nombre de documento incorrecto en el registro ") + QString::number(numero));
@@ -84,6 +110,7 @@ bool pDivideFicheroLector(const QString& transferencia, const QString& explotaci
                     pError(aviso, S("Código sin documento en el registro ") + QString::number(numero));
                     return false;
                 }
+                if (fControl(1, 16)) return fRechazaControl();
                 documentos.last().codigos << fDeCp1252(r.mid(1, 16)).trimmed();
                 ++codigos;
             }
@@ -163,7 +190,12 @@ ResultadoOpticom pDescargaOpticom(const QString& explotacion, const QDateTime& a
             pError(aviso, S("Línea ") + QString::number(linea) + S(" de DATA.TXT sin separador"));
             return ResultadoOpticom::Error;
         }
-        codigos << fDeCp1252(l.left(blanco)).trimmed();
+        const QByteArray codigo = l.left(blanco);
+        if (std::any_of(codigo.cbegin(), codigo.cend(), fEsByteControl)) {
+            pError(aviso, S("Línea ") + QString::number(linea) + S(" de DATA.TXT con caracteres de control"));
+            return ResultadoOpticom::Error;
+        }
+        codigos << fDeCp1252(codigo).trimmed();
     }
     if (f.error() != QFileDevice::NoError) {
         pError(aviso, QFileInfo(descarga).fileName() + S(": ") + f.errorString());

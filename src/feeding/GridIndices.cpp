@@ -5,6 +5,7 @@
 
 #include "common/Globales.h"
 #include "common/Rutinas.h"
+#include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsLectorFilas.h"
@@ -79,11 +80,7 @@ QVector<int> fGrupos(int vista) {
 }
 
 // A number in the general format: all its digits, the locale's decimal mark.
-QString fGeneral(double v) {
-    QString t = QString::number(v, 'g', 15);
-    t.replace(QLatin1Char('.'), fMarcaDecimal());
-    return t;
-}
+QString fGeneral(double v) { return fNumeroLlano(v); }
 
 // Texts of numbers in one format, each made once per fill.
 class clsTextosNumero {

@@ -119,7 +119,7 @@ bool clsRomaneo::fGrabaConGuia() {
         if (!con.fPrimeraFila(S("SELECT PesoVivo FROM PesosSalida WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
                               {codigo, mGuiaBaja, fFarm()}, fila, hay))
             return false;
-        if (hay) dPesoSalida = fValorNumero(fila.value(0).toString());
+        if (hay) dPesoSalida = fila.value(0).toDouble();
     }
     return con.fEjecutaEnCache(S("INSERT INTO Romaneo (Codigo, Fecha, Numero, Peso, Oreo, Rendimiento, Categoria, "
                                  "PesoSali, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -142,14 +142,17 @@ bool fNumeroCelda(const QVariant& v, double& numero) {
     if (v.typeId() == QMetaType::QString) {
         const QString t = v.toString().trimmed();
         if (t.isEmpty()) return true;
-        if (!fEsNumero(t)) return false;
-        numero = fNumeroDeTexto(t);
+        bool bien = false;
+        const double n = fNumeroDeTexto(t, &bien);
+        if (!bien || !std::isfinite(n)) return false;
+        numero = n;
         return true;
     }
     return false;
 }
 
-// A cell's date as dd/mm/yyyy: a date as it is, a text as typed (completed), empty otherwise.
+// A cell's date as dd/mm/yyyy: a date as it is, a text as typed (completed); empty for an empty
+// cell and for what is no date.
 QString fFechaCelda(const QVariant& v) {
     if (v.typeId() == QMetaType::QDate) return v.toDate().toString(S("dd/MM/yyyy"));
     if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date().toString(S("dd/MM/yyyy"));
@@ -158,10 +161,25 @@ QString fFechaCelda(const QVariant& v) {
     if (t.isEmpty()) return t;
     bool bien = false;
     pValidaFecha(t, bien);
-    return bien ? t : clsLibroCalculo::fTextoDe(v).trimmed();
+    return bien && fFechaDeTexto(t).isValid() ? t : QString();
 }
 
 bool fVacia(const QVariant& v) { return !v.isValid() || v.isNull() || clsLibroCalculo::fTextoDe(v).trimmed().isEmpty(); }
+
+// The name of a cell as the sheet shows it ("D15").
+QString fNombreCelda(int fila, int columna) { return QChar(QLatin1Char('A' + columna - 1)) + QString::number(fila); }
+
+QString fContenido(const QVariant& v) { return clsLibroCalculo::fTextoDe(v).trimmed(); }
+
+// Why a cell was refused: its row (for the animals' rows), its name and what it holds.
+QString fCeldaNoNumerica(int fila, int columna, const QVariant& v) {
+    const QString donde = fila >= kPrimeraFila ? S("Fila ") + QString::number(fila) + S(", celda ") : S("Celda ");
+    return donde + fNombreCelda(fila, columna) + S(": \"") + fContenido(v) + S("\" no es un número");
+}
+QString fCeldaSinFecha(int fila, int columna, const QVariant& v) {
+    const QString donde = fila >= kPrimeraFila ? S("Fila ") + QString::number(fila) + S(", celda ") : S("Celda ");
+    return donde + fNombreCelda(fila, columna) + S(": \"") + fContenido(v) + S("\" no es una fecha");
+}
 
 }  // namespace
 
@@ -183,15 +201,20 @@ bool clsRomaneo::pInserta_Fichero_Romaneo(const QString& mfichero, double dIndic
 
     // the default live weight: B7 over the rows of the sheet
     double pesoDefecto = 0, total = 0;
-    if (!fNumeroCelda(libro->fCelda(7, 2), total)) return fError(QString());
+    if (!fNumeroCelda(libro->fCelda(7, 2), total)) return fError(fCeldaNoNumerica(7, 2, libro->fCelda(7, 2)));
     int fin = kPrimeraFila;
     while (fin <= kUltimaFila && !fVacia(libro->fCelda(fin, 1))) ++fin;
     if (total != 0 && fin > kPrimeraFila) pesoDefecto = total / (fin - kPrimeraFila);
 
-    if (!fVacia(libro->fCelda(2, 2))) mFecha = fFechaCelda(libro->fCelda(2, 2));
+    if (!fVacia(libro->fCelda(2, 2))) {
+        mFecha = fFechaCelda(libro->fCelda(2, 2));
+        if (mFecha.isEmpty()) return fError(fCeldaSinFecha(2, 2, libro->fCelda(2, 2)));
+    }
     const QString guia = mGuiaBaja;
     clsConexionBD& con = gConFiches();
     bool ok = false;
+    int guardadas = 0;  // the rows whose grading was stored
+    QString causa;
     {
         UnidadTrabajo unidad(con);
         ok = unidad.fValida();
@@ -199,38 +222,46 @@ bool clsRomaneo::pInserta_Fichero_Romaneo(const QString& mfichero, double dIndic
         QHash<QString, QString> guias;
         bool guiasLeidas = !guia.isEmpty();
         for (int r = kPrimeraFila; ok && r < fin; ++r) {
-            if (mFecha.trimmed().isEmpty()) mFecha = fFechaCelda(libro->fCelda(r, 1));
-            if (!guiasLeidas) {
-                guiasLeidas = true;
-                const QDate dia = fFechaDeTexto(mFecha.trimmed());
-                if (dia.isValid())
-                    ok = con.fLeeFilas(S("SELECT Codigo, GuiaBaja FROM HistGana WHERE FechaBaja = ? AND IdExp = ?"),
-                                       {dia, fFarm()}, [&guias](const clsFilaLeida& f) {
-                                           const QString c = f.fTexto(0).trimmed();
-                                           if (!guias.contains(c)) guias.insert(c, f.fTexto(1));
-                                           return true;
-                                       });
-                if (!ok) break;
-            }
             mNumero = clsLibroCalculo::fTextoDe(libro->fCelda(r, 2)).trimmed();
             mCodigo = clsLibroCalculo::fTextoDe(libro->fCelda(r, 3)).trimmed();
             mCategoria = clsLibroCalculo::fTextoDe(libro->fCelda(r, 5)).trimmed();
+            if (mFecha.trimmed().isEmpty()) {
+                mFecha = fFechaCelda(libro->fCelda(r, 1));
+                if (mFecha.isEmpty()) {
+                    causa = fCeldaSinFecha(r, 1, libro->fCelda(r, 1));
+                    ok = false;
+                    break;
+                }
+            }
+            if (!guiasLeidas) {
+                guiasLeidas = true;
+                ok = con.fLeeFilas(S("SELECT Codigo, GuiaBaja FROM HistGana WHERE FechaBaja = ? AND IdExp = ?"),
+                                   {fFechaDeTexto(mFecha.trimmed()), fFarm()}, [&guias](const clsFilaLeida& f) {
+                                       const QString c = f.fTexto(0).trimmed();
+                                       if (!guias.contains(c)) guias.insert(c, f.fTexto(1));
+                                       return true;
+                                   });
+                if (!ok) break;
+            }
             dOreo = dIndice;
             // each row with its own exit weight and, unless the caller gave one, its own guide
             mGuiaBaja = guia.isEmpty() ? guias.value(mCodigo) : guia;
-            if (!fNumeroCelda(libro->fCelda(r, 4), dPesoCanal) || !fNumeroCelda(libro->fCelda(r, 6), dPesoSalida)) {
+            for (const int columna : {4, 6}) {
+                if (fNumeroCelda(libro->fCelda(r, columna), columna == 4 ? dPesoCanal : dPesoSalida)) continue;
+                causa = fCeldaNoNumerica(r, columna, libro->fCelda(r, columna));
                 ok = false;
                 break;
             }
+            if (!ok) break;
             if (dPesoSalida == 0) dPesoSalida = pesoDefecto;
             ok = fGrabaConGuia();
+            if (ok && dPesoCanal != 0) ++guardadas;
         }
         if (ok && antesDeConfirmar) antesDeConfirmar();
         ok = ok && unidad.fConfirma();
     }
-    if (!ok) return fError(QString());
-    fMuestraMensaje(S("Se han inctroducido ") + QString::number(fin - kPrimeraFila) +
-                        S(" registros, en la captura de romaneo."),
+    if (!ok) return fError(causa);
+    fMuestraMensaje(S("Se han inctroducido ") + QString::number(guardadas) + S(" registros, en la captura de romaneo."),
                     S("Atención"), Icono::Informacion, S("Proceso finalizado correctamente"), QString(), Boton::Aceptar);
     return true;
 }

@@ -1,4 +1,6 @@
 #include "framework/RutinasForm.h"
+#include "framework/NumeroLlano.h"
+#include "platform/clsConexionBD.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -14,6 +16,12 @@ QString gMensajePendiente;
 QChar fMarcaDecimal() {
     const QString marca = QLocale().decimalPoint();
     return marca == QLatin1String(",") ? QLatin1Char(',') : QLatin1Char('.');
+}
+
+QString fNumeroLlano(double valor) {
+    QString t = QString::number(valor, 'g', 15);
+    t.replace(QLatin1Char('.'), fMarcaDecimal());
+    return t;
 }
 
 bool fEsNumero(const QString& texto) {
@@ -127,6 +135,25 @@ QString fConsultaConBusqueda(const QString& consulta, const QString& columna, co
         return consulta.left(pos) + union_ + condicion + consulta.mid(pos);
     }
     return consulta + union_ + condicion;
+}
+
+QString fPliegaBusqueda(const QString& texto, bool soloAscii) {
+    if (!soloAscii) return texto.toLower();
+    QString r = texto;
+    for (QChar& c : r)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
+    return r;
+}
+
+bool fPliegaSoloAscii(clsConexionBD& con) {
+    if (con.fMotor() == MotorBD::SQLite) return true;
+    static int servidor = 0;  // 1 folds every letter, -1 only A-Z
+    if (!servidor) {
+        QString r;
+        if (!con.fDameValor(QStringLiteral("SELECT LOWER(?)"), {QStringLiteral("\u00D1")}, r)) return false;
+        servidor = r == QStringLiteral("\u00F1") ? 1 : -1;
+    }
+    return servidor < 0;
 }
 
 int fAnchoColumnaAyuda(const QString& nombre, int tamano) {

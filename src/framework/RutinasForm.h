@@ -12,6 +12,8 @@
 #include <QVariantList>
 #include <QVector>
 
+class clsConexionBD;
+
 // Windows virtual-key codes that the key handlers receive.
 namespace Tecla {
 constexpr int Retroceso = 8;
@@ -79,6 +81,12 @@ QString fPatronContiene(const QString& texto);
 // inserted before ORDER BY, or appended, after WHERE with " AND ", else with " WHERE ".
 QString fConsultaConBusqueda(const QString& consulta, const QString& columna, const QString& texto,
                              QVariantList& valores);
+// A text folded as that search compares it, so that a list read once can be narrowed in memory
+// with QString::contains and keep the rows the query would keep: SQLite's LOWER folds only
+// A-Z; the server's folds every letter unless its character type is "C" (fPliegaSoloAscii asks
+// it once).
+QString fPliegaBusqueda(const QString& texto, bool soloAscii);
+bool fPliegaSoloAscii(clsConexionBD& con);
 // Column width of the lookup grid for a field (twips), and the grid width for a sum of widths.
 int fAnchoColumnaAyuda(const QString& nombre, int tamano);
 int fAnchoRejillaAyuda(int sumaColumnas);

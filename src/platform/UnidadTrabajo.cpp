@@ -133,10 +133,10 @@ bool fSiguienteNumero(clsConexionBD& con, const QString& tabla, const QString& c
     return true;
 }
 
-bool fSiguienteMayor(clsConexionBD& con, const QString& tabla, const QString& campo,
-                     const QString& condicion, const QVariantList& valores, qint64& numero,
-                     const QString& sqlBloqueo, const QVariantList& valoresBloqueo) {
-    numero = 0;
+bool fMayorBloqueado(clsConexionBD& con, const QString& tabla, const QString& campo, const QString& condicion,
+                     const QVariantList& valores, QVariant& mayor, const QString& sqlBloqueo,
+                     const QVariantList& valoresBloqueo) {
+    mayor = QVariant();
     if (!con.fEnTransaccion() || !fEsTablaSQL(tabla) || !fEsNombreSQL(campo)) return false;
     if (con.fMotor() == MotorBD::PostgreSQL) {
         // Two units must not both read the same highest value: the farm's counter row (or,
@@ -150,9 +150,15 @@ bool fSiguienteMayor(clsConexionBD& con, const QString& tabla, const QString& ca
     }
     const QString donde = condicion.trimmed().isEmpty() ? QString()
                                                         : QStringLiteral(" WHERE ") + condicion;
+    return con.fDameValorV(QStringLiteral("SELECT MAX(%1) FROM %2%3").arg(campo, tabla, donde), valores, mayor);
+}
+
+bool fSiguienteMayor(clsConexionBD& con, const QString& tabla, const QString& campo,
+                     const QString& condicion, const QVariantList& valores, qint64& numero,
+                     const QString& sqlBloqueo, const QVariantList& valoresBloqueo) {
+    numero = 0;
     QVariant mayor;
-    if (!con.fDameValorV(QStringLiteral("SELECT MAX(%1) FROM %2%3").arg(campo, tabla, donde), valores, mayor))
-        return false;
+    if (!fMayorBloqueado(con, tabla, campo, condicion, valores, mayor, sqlBloqueo, valoresBloqueo)) return false;
     qint64 actual = 0;
     if (!fEnteroDe(mayor, actual)) return false;
     numero = actual + 1;

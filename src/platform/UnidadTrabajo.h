@@ -78,6 +78,13 @@ bool fSiguienteNumero(clsConexionBD& con, const QString& tabla, const QString& c
 bool fSiguienteMayor(clsConexionBD& con, const QString& tabla, const QString& campo,
                      const QString& condicion, const QVariantList& valores, qint64& numero,
                      const QString& sqlBloqueo = QString(), const QVariantList& valoresBloqueo = {});
+// The highest value itself, under the same lock as fSiguienteMayor, for numbers that follow the
+// highest by a rule of their own (a prescription number's last four characters): `mayor` is
+// the greatest `campo` as stored (the last in text order for a text column), Null when no row
+// is selected. False when no unit is open or a read fails.
+bool fMayorBloqueado(clsConexionBD& con, const QString& tabla, const QString& campo, const QString& condicion,
+                     const QVariantList& valores, QVariant& mayor, const QString& sqlBloqueo = QString(),
+                     const QVariantList& valoresBloqueo = {});
 
 // A read whose rows stay locked until the unit ends (PostgreSQL SELECT … FOR UPDATE; on
 // SQLite the unit's write lock already holds the whole file). For read-modify-write rules

@@ -52,6 +52,7 @@ void clsModeloReport::pBorraColumnas() {
     m_lugar.clear();
     m_columnasGrupo.clear();
     m_orden = -1;
+    m_filtro = nullptr;
     m_pie0.clear();
     endResetModel();
 }
@@ -139,7 +140,7 @@ int clsModeloReport::fAnadeFila(const QVector<QVariant>& valores, const QVector<
     }
     const int n = m_numFilas - 1;
     if (!m_enCarga) {
-        if (m_columnasGrupo.isEmpty() && m_orden < 0) {
+        if (m_columnasGrupo.isEmpty() && m_orden < 0 && !m_filtro) {
             beginInsertRows(QModelIndex(), n, n);
             m_vista.append(n);
             m_lugar.append({-1, n});
@@ -165,6 +166,7 @@ void clsModeloReport::pBorraFilas() {
     m_grupos.clear();
     m_raiz.clear();
     m_lugar.clear();
+    m_filtro = nullptr;
     endResetModel();
 }
 
@@ -186,6 +188,7 @@ void clsModeloReport::pBorraFila(int fila) {
     for (auto i = m_hijas.cbegin(); i != m_hijas.cend(); ++i)
         if (i.key() != fila) hijas.insert(i.key() > fila ? i.key() - 1 : i.key(), i.value());
     m_hijas = std::move(hijas);
+    m_filtro = nullptr;  // its record numbers have moved
     pPuebla();
 }
 
@@ -385,9 +388,18 @@ void clsModeloReport::pOrdena(int columna, Qt::SortOrder orden) {
     emit layoutChanged();
 }
 
+void clsModeloReport::pFiltra(std::function<bool(int fila)> muestra) {
+    m_filtro = std::move(muestra);
+    beginResetModel();
+    pReconstruye();
+    endResetModel();
+}
+
 void clsModeloReport::pReconstruye() {
-    m_vista.resize(fNumFilas());
-    for (int i = 0; i < fNumFilas(); ++i) m_vista[i] = i;
+    m_vista.resize(0);
+    m_vista.reserve(fNumFilas());
+    for (int i = 0; i < fNumFilas(); ++i)
+        if (!m_filtro || m_filtro(i)) m_vista.append(i);
     if (m_orden >= 0) {
         const int c = m_orden;
         const bool asc = m_sentido == Qt::AscendingOrder;

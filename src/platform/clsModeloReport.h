@@ -143,6 +143,10 @@ public:
     int fColumnaOrden() const { return m_orden; }
     // Records in the order shown (without the group rows).
     QVector<int> fFilasOrdenadas() const { return m_vista; }
+    // Shows only the records `muestra` keeps, in the order they had; an empty function shows
+    // every record again. The records themselves stay as loaded.
+    void pFiltra(std::function<bool(int fila)> muestra);
+    bool fFiltrado() const { return static_cast<bool>(m_filtro); }
     // The record a model index stands for; -1 for a group or footer row.
     int fFilaDe(const QModelIndex& i) const;
     QModelIndex fIndiceDe(int fila, int columna = 0) const;
@@ -211,6 +215,7 @@ private:
     Qt::SortOrder m_sentido = Qt::AscendingOrder;
     bool m_enCarga = false;
     std::function<QString(const QVector<int>&)> m_pie;
+    std::function<bool(int)> m_filtro;  // the records shown (empty: all)
     QVector<QPair<QString, Qt::Alignment>> m_pie0;  // the grid's footer row (empty: none)
     bool fEsPie(const QModelIndex& i) const;
     int fFilaPie() const;  // the footer's row among the top rows

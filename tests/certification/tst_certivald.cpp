@@ -15,12 +15,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QThread>
 #include <QtTest>
 
+#include "ImportesPrueba.h"
 #include "ProcesoHijo.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFilasPrueba.h"
@@ -226,6 +228,46 @@ private slots:
         QCOMPARE(w->grdLineas->rowCount(), 0);
         QVERIFY(w->Campo[F::kLote]->text().isEmpty() && w->Campo[F::kLote]->isEnabled());
         QCOMPARE(QApplication::focusWidget(), w->Campo[F::kLote]);
+    }
+
+    // A mean weight typed into a line goes to the file as typed and comes back as the plain
+    // number when the batch is loaded again.
+    void pesoTecleado_data() { importes::pTablaImportes(-1); }
+    void pesoTecleado() {
+        QPointer<frmCertiVald> w;
+        importes::tVueltaImporte vuelta;
+        vuelta.pAbre = [&] {
+            w = fAbre();
+            QVERIFY(w);
+            pCabecera(w, QString());
+            pTeclea(w->Campo[F::kCrotal], S("es01"));
+            pTeclea(w->Campo[F::kTramel], S("T00001"));
+            QCOMPARE(QApplication::focusWidget(), w->Campo[F::kPesoMedio]);
+        };
+        vuelta.pGuarda = [&] {
+            m_e.guion->pEncola(Boton::Si);
+            pTeclea(w->Campo[F::kProcedencia], S("p1"));
+            pTeclea(w->Campo[F::kPesoCanal], S("300"));
+            pTeclea(w->Campo[F::kMuestra], S("S"));
+            QCOMPARE(w->grdLineas->rowCount(), 1);
+            w->Boton[4]->click();
+            QCOMPARE(m_e.guion->textos(), QStringList{S("¿Conforme con los Datos (S/N)?")});
+        };
+        vuelta.fGuardado = [] {
+            return importes::fNumeroGuardado(gConFiches(), S("SELECT PesoMedio FROM LineCertiVald WHERE NumIden = 'ES01'"));
+        };
+        vuelta.fMostrado = [&] {
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            w = fAbre();
+            if (!w) return S("<no window>");
+            const int i = w->cmbLotes->findText(S("00001"), Qt::MatchStartsWith);
+            if (i < 0) return S("<no batch>");
+            w->cmbLotes->setFocus(Qt::MouseFocusReason);
+            for (int k = 0; k <= i; ++k) QTest::keyClick(w->cmbLotes, Qt::Key_Down);
+            return fColumna(w, 3).value(0);
+        };
+        importes::pCompruebaVuelta(vuelta);
     }
 
     void numeracion() {

@@ -13,11 +13,13 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTextStream>
 #include <QThread>
 #include <QtTest>
 
+#include "ImportesPrueba.h"
 #include "ProcesoHijo.h"
 #include "UsuarioPrueba.h"
 #include "clsAnfitrionPrueba.h"
@@ -349,6 +351,39 @@ private slots:
         b->LPBoton(3);
         QTRY_VERIFY(!b || !b->isVisible());
         QCOMPARE(g->fCuenta(S("SELECT COUNT(*) FROM ") + tabla), 1);
+    }
+
+    // A daily rate typed into the per-day concept goes to the file as typed and comes back in the
+    // quantity format of a start with two quantity decimals.
+    void importeTecleado_data() { importes::pTablaImportes(2); }
+    void importeTecleado() {
+        const QString formato = gSesion().formatoCantidad;
+        gSesion().formatoCantidad = S("###,##0.00");
+        const auto restaura = qScopeGuard([formato] { gSesion().formatoCantidad = formato; });
+        clsMensajesGuion guion;
+        QPointer<clsFichaConcepto> f;
+        importes::tVueltaImporte vuelta;
+        vuelta.pAbre = [&] {
+            f = fFicha<clsFichaConcepto>(1170);
+            QVERIFY(f);
+            f->Campo[0]->setFocus();
+            usuario::pTecla(Qt::Key_Tab);
+            usuario::pTeclea(S("pienso"));
+            f->Campo[f->fCampoImporte()]->setFocus();
+        };
+        vuelta.pGuarda = [&] {
+            usuario::pClic(f->Boton[2]);
+            QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" / "))));
+        };
+        vuelta.fGuardado = [] {
+            return importes::fNumeroGuardado(gConFiches(), S("SELECT Importe FROM GastoVariable WHERE IdExp = '01'"));
+        };
+        vuelta.fMostrado = [&] {
+            cleanup();
+            QPointer<clsFichaConcepto> otra = fFicha<clsFichaConcepto>(1170, 0);
+            return otra ? otra->Campo[otra->fCampoImporte()]->text() : S("<no window>");
+        };
+        importes::pCompruebaVuelta(vuelta);
     }
 
     // The entry cost's note takes several lines: Enter and the arrows stay in it, Tab leaves it;

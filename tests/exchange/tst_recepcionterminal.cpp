@@ -168,6 +168,26 @@ private slots:
             << Cabecera() + Documento("A/B") + Codigo("ES1") << S("Nombre de documento incorrecto en el registro 2");
         QTest::newRow("a blank name") << Cabecera() + Documento("") + Codigo("ES1")
                                       << S("Nombre de documento incorrecto en el registro 2");
+        // a transfer cut short: at every byte of its last record, and inside its header
+        const QByteArray antes = Cabecera() + Documento("BAJAS01") + Codigo("ES1");
+        for (int n = 1; n < 21; ++n)
+            QTest::newRow(qPrintable(S("cut after byte %1 of the last record").arg(n)))
+                << antes + Codigo("ES0123456789ABCD").left(n) << S("El registro 4 del fichero recepcionado está incompleto");
+        QTest::newRow("cut inside the header") << Cabecera().left(9)
+                                               << S("El registro 1 del fichero recepcionado está incompleto");
+        // a control character in a code or in a name
+        for (int b : {0, 1, 9, 10, 13, 26, 27, 31, 127}) {
+            const char c = char(b);
+            QTest::newRow(qPrintable(S("byte %1 in a code").arg(b)))
+                << antes + Codigo(QByteArray("ES") + c + "2") << S("El registro 4 del fichero recepcionado contiene caracteres de control");
+            QTest::newRow(qPrintable(S("byte %1 in a name").arg(b)))
+                << antes + Documento(QByteArray("AL") + c + "TA") + Codigo("ES2")
+                << S("El registro 4 del fichero recepcionado contiene caracteres de control");
+        }
+        for (int b = 0; b < 32; ++b)
+            QTest::newRow(qPrintable(S("byte %1 at the end of a code").arg(b)))
+                << antes + R(QByteArray("2ES0123456789ABC") + char(b))
+                << S("El registro 4 del fichero recepcionado contiene caracteres de control");
     }
     void rechazados() {
         QFETCH(QByteArray, transferencia);
@@ -184,11 +204,13 @@ private slots:
         QVERIFY(!QFile::exists(m_lector + S("/X.M90")));
     }
 
-    // Codes and names in the Windows code page; a short last record read as far as it goes.
+    // Codes and names in the Windows code page; the bytes after a name or a code (CR LF, say)
+    // are not read.
     void paginaDeCodigos() {
         QString base;
         const QString carpeta = fCreaCarpetasLector(S("99"), base);
-        const QByteArray datos = Cabecera() + Documento("CA\xd1" "ADA") + Codigo("ES\xd1""1") + QByteArray("2ES9");
+        const QByteArray datos = Cabecera() + Documento("CA\xd1" "ADA").left(19) + "\r\n" + Codigo("ES\xd1""1") +
+                                 Codigo("ES9").left(17) + QByteArray("\x1b\0\r\n", 4);
         clsAvisoRecepcion aviso;
         int escritos = 0;
         QVERIFY(pDivideFicheroLector(fTransferencia(datos), S("99"), aviso, &escritos));
@@ -212,6 +234,9 @@ private slots:
             << QByteArray("ES0123456789 resto\nES2\nES3 x\n") << int(ResultadoOpticom::Error)
             << S("Línea 2 de DATA.TXT sin separador") << QByteArray("<no existe>") << true;
         QTest::newRow("empty") << QByteArray() << int(ResultadoOpticom::Vacio) << QString() << QByteArray() << true;
+        QTest::newRow("a control character in a code")
+            << QByteArray("ES0123456789 resto\nES\x1b" "2 x\n") << int(ResultadoOpticom::Error)
+            << S("Línea 2 de DATA.TXT con caracteres de control") << QByteArray("<no existe>") << true;
     }
     void opticom() {
         QFETCH(QByteArray, datos);

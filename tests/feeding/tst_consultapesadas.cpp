@@ -30,6 +30,7 @@
 #include <memory>
 
 #include "MenuGridPrueba.h"
+#include "ImportesPrueba.h"
 #include "ProcesoHijo.h"
 #include "RutasPrueba.h"
 #include "UsuarioPrueba.h"
@@ -249,6 +250,10 @@ private slots:
     void gruposOtraVista();
     void respuestaNo();
     void modificaPesada();
+    void kilosTecleados_data();
+    void kilosTecleados();
+    void piensoTecleado_data();
+    void piensoTecleado();
     void todoONada();
     void procesoMatado_data();
     void procesoMatado();
@@ -280,6 +285,13 @@ private:
             if (m->fTexto(r, CeldaPesada::Codigo) == codigo)
                 return usuario::fClicEn(f->elGrid, m->fIndiceDe(r, 0)) && f->elGrid->fFilaActual() == r;
         return false;
+    }
+    // The text of a cell of an animal's record in the weighing and feed views.
+    static QString fCeldaDe(frmConsPesadas* f, const QString& codigo, int celda) {
+        const clsModeloReport* m = f->elGrid->fModelo();
+        for (int r = 0; r < m->fNumFilas(); ++r)
+            if (m->fTexto(r, CeldaPesada::Codigo) == codigo) return m->fTexto(r, celda);
+        return S("<no row>");
     }
     QStringList fVolcado() { return fVolcadoTablas(gConFiches(), kCorregidas); }
     void pComparaConReferencia(const QString& pdf, const QString& nombre, int paginas);
@@ -1154,6 +1166,81 @@ void tst_consultapesadas::modificaPesada() {
     QVERIFY(p->bModificado);
     QVERIFY(!p->Campo[0]->isEnabled());
     QCOMPARE(p->mColeccion.size(), 2);
+}
+
+// The kilos typed for a weighing go to the file as typed and come back in the weighing view in
+// the general number format.
+void tst_consultapesadas::kilosTecleados_data() { importes::pTablaImportes(-1); }
+
+void tst_consultapesadas::kilosTecleados() {
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f;
+    QPointer<frmPesadas> d;
+    importes::tVueltaImporte vuelta;
+    vuelta.pAbre = [&] {
+        QVERIFY(fAnimal(S("M1")) && fPesada(S("M1"), D("10/02/2024"), 100));
+        f = fAbre();
+        QVERIFY(f);
+        pPulsa(f, 0, 1);
+        QVERIFY(fSelecciona(f, S("M1")));
+        guion.pEncola(Boton::Si);
+        pPulsa(f, 1, 3);
+        QCoreApplication::processEvents();
+        d = fVentanaAbierta<frmPesadas>();
+        QVERIFY(d);
+        QVERIFY(d->isActiveWindow() || QTest::qWaitForWindowActive(d));
+        usuario::pClic(d->Campo[1]);
+    };
+    vuelta.pGuarda = [&] {
+        guion.pRespondeSiempre(Boton::Aceptar);
+        usuario::pClic(d->Boton[2]);
+        QCOMPARE(guion.textos().last(), S("El Proceso Termino Satisfactoriamente"));
+    };
+    vuelta.fGuardado = [] {
+        return importes::fNumeroGuardado(gConFiches(), S("SELECT Kilos FROM Pesadas WHERE CodAnimal = 'M1'"));
+    };
+    vuelta.fMostrado = [&] {
+        pPulsa(f, 0, 1);
+        return fCeldaDe(f, S("M1"), CeldaPesada::Kilos);
+    };
+    importes::pCompruebaVuelta(vuelta);
+}
+
+// The feed kilos typed for a feed entry go to the file as typed and come back in the feed view in
+// the amount format.
+void tst_consultapesadas::piensoTecleado_data() { importes::pTablaImportes(2); }
+
+void tst_consultapesadas::piensoTecleado() {
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f;
+    QPointer<frmPiensos> p;
+    importes::tVueltaImporte vuelta;
+    vuelta.pAbre = [&] {
+        QVERIFY(fAnimal(S("M1")) && fPienso(S("M1"), D("10/02/2024"), 10, 5));
+        f = fAbrePiensos();
+        QVERIFY(f);
+        QVERIFY(fSelecciona(f, S("M1")));
+        guion.pEncola(Boton::Si);
+        pPulsa(f, 2, 3);
+        QCoreApplication::processEvents();
+        p = fVentanaAbierta<frmPiensos>();
+        QVERIFY(p);
+        QVERIFY(p->isActiveWindow() || QTest::qWaitForWindowActive(p));
+        usuario::pClic(p->Campo[2]);
+    };
+    vuelta.pGuarda = [&] {
+        guion.pRespondeSiempre(Boton::Aceptar);
+        usuario::pClic(p->Boton[2]);
+        QTRY_VERIFY2(!p || !p->isVisible(), qPrintable(guion.textos().join(S(" | "))));
+    };
+    vuelta.fGuardado = [] {
+        return importes::fNumeroGuardado(gConFiches(), S("SELECT Pienso FROM Piensos WHERE CodAnimal = 'M1'"));
+    };
+    vuelta.fMostrado = [&] {
+        pPulsa(f, 0, 1);
+        return fCeldaDe(f, S("M1"), CeldaPesada::Descripcion);
+    };
+    importes::pCompruebaVuelta(vuelta);
 }
 
 // The items of a group whose view is no longer the chosen one do nothing, though the group still

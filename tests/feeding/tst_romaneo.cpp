@@ -135,6 +135,9 @@ private slots:
     void borraYReemplaza();
     void guiasPropias();
     void errorDeja();
+    void celdaRechazada_data();
+    void celdaRechazada();
+    void cuentaLoGuardado();
     void noEsLibro();
     void ventana();
     void enganche();
@@ -239,15 +242,15 @@ void tst_romaneo::borraYReemplaza() {
 void tst_romaneo::guiasPropias() {
     // two animals that left by two guides on the grading date: each its own sale weight
     QVERIFY(fSalida(S("R01"), QDate(2010, 3, 15), S("GA"), 500));
-    QVERIFY(fSalida(S("R02"), QDate(2010, 3, 15), S("GB"), 450));
+    QVERIFY(fSalida(S("R02"), QDate(2010, 3, 15), S("GB"), 450.5));
     QVERIFY(fLibro(fRuta("f.xlsx"), fFilas(2)));
     clsMensajesGuion guion;
     QVERIFY(fImporta(guion, fRuta("f.xlsx")));
     QCOMPARE(fValor(S("SELECT PesoCanal FROM PesosSalida WHERE Codigo = 'R01' AND GuiaBaja = 'GA'")), 280.0);
     QCOMPARE(fValor(S("SELECT PesoCanal FROM PesosSalida WHERE Codigo = 'R02' AND GuiaBaja = 'GB'")), 281.0);
-    // each its own live weight for the yield
-    QCOMPARE(fValor(S("SELECT PesoSali FROM Romaneo WHERE Codigo = 'R02'")), 450.0);
-    QCOMPARE(fValor(S("SELECT Rendimiento FROM Romaneo WHERE Codigo = 'R02'")), 62.44);
+    // each its own live weight for the yield, to the decimal
+    QCOMPARE(fValor(S("SELECT PesoSali FROM Romaneo WHERE Codigo = 'R02'")), 450.5);
+    QCOMPARE(fValor(S("SELECT Rendimiento FROM Romaneo WHERE Codigo = 'R02'")), 62.38);
 }
 
 void tst_romaneo::errorDeja() {
@@ -263,10 +266,61 @@ void tst_romaneo::errorDeja() {
     guion.pLimpia();
     QVERIFY(!fImporta(guion, fRuta("g.xlsx")));
     QCOMPARE(guion.dialogos().size(), 1);
-    QCOMPARE(guion.dialogos()[0].mensaje, S("Ocurrió un error en la captura de romaneo") + QChar(13) + S("Crotal..: R03"));
+    QCOMPARE(guion.dialogos()[0].mensaje, S("Ocurrió un error en la captura de romaneo") + QChar(13) + S("Crotal..: R03") +
+                                              QChar(13) + S("Fila 15, celda D15: \"abc\" no es un número"));
     QCOMPARE(guion.dialogos()[0].titulo, S("ERROR"));
     QCOMPARE(guion.dialogos()[0].texto, S("Consulte con su proveedor"));
     QCOMPARE(fVolcadoTablas(gConFiches(), kTablas), antes);
+}
+
+// A text in any number or date cell refuses the sheet: the message names the cell (and its
+// row and animal for the animals' rows), and no grading changes.
+void tst_romaneo::celdaRechazada_data() {
+    QTest::addColumn<int>("fila");
+    QTest::addColumn<int>("columna");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("crotal");
+    QTest::addColumn<QString>("causa");
+    QTest::newRow("date B2") << 2 << 2 << S("ayer") << QString() << S("Celda B2: \"ayer\" no es una fecha");
+    QTest::newRow("total B7") << 7 << 2 << S("mucho") << QString() << S("Celda B7: \"mucho\" no es un número");
+    QTest::newRow("date A13") << 13 << 1 << S("sin fecha") << S("R01")
+                              << S("Fila 13, celda A13: \"sin fecha\" no es una fecha");
+    QTest::newRow("carcass D14") << 14 << 4 << S("280 kg") << S("R02") << S("Fila 14, celda D14: \"280 kg\" no es un número");
+    QTest::newRow("carcass D14 nan") << 14 << 4 << S("nan") << S("R02") << S("Fila 14, celda D14: \"nan\" no es un número");
+    QTest::newRow("live F14") << 14 << 6 << S("quinientos") << S("R02")
+                              << S("Fila 14, celda F14: \"quinientos\" no es un número");
+}
+
+void tst_romaneo::celdaRechazada() {
+    QFETCH(int, fila);
+    QFETCH(int, columna);
+    QFETCH(QString, texto);
+    QFETCH(QString, crotal);
+    QFETCH(QString, causa);
+    clsMensajesGuion guion;
+    QVERIFY(fLibro(fRuta("k.xlsx"), fFilas(1)));
+    QVERIFY(fImporta(guion, fRuta("k.xlsx")));
+    const QStringList antes = fVolcadoTablas(gConFiches(), kTablas);
+    QVector<clsCelda> c = fFilas(3);
+    c << clsCelda{fila, columna, texto};
+    QVERIFY(fLibro(fRuta("k.xlsx"), c));
+    guion.pLimpia();
+    QVERIFY(!fImporta(guion, fRuta("k.xlsx")));
+    QCOMPARE(guion.textos(), QStringList{S("Ocurrió un error en la captura de romaneo") + QChar(13) + S("Crotal..: ") +
+                                         crotal + QChar(13) + causa});
+    QCOMPARE(fVolcadoTablas(gConFiches(), kTablas), antes);
+}
+
+// The notice counts the gradings stored: a row whose carcass cell holds only blanks stores none.
+void tst_romaneo::cuentaLoGuardado() {
+    QVector<clsCelda> c = fFilas(3);
+    c[8] = clsCelda{14, 4, S("  ")};  // D14
+    QVERIFY(fLibro(fRuta("m.xlsx"), c));
+    clsMensajesGuion guion;
+    QVERIFY(fImporta(guion, fRuta("m.xlsx")));
+    QCOMPARE(guion.textos(), QStringList{S("Se han inctroducido 2 registros, en la captura de romaneo.")});
+    QCOMPARE(fRomaneo().size(), 2);
+    QCOMPARE(fValor(S("SELECT COUNT(*) FROM Romaneo WHERE Codigo = 'R02'")), 0.0);
 }
 
 void tst_romaneo::noEsLibro() {

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -172,6 +173,48 @@ private slots:
         QTest::keyClick(h->Campo, Qt::Key_Backspace);
         QTest::keyClicks(h->Campo, texto);
         QCOMPARE(fColumna(h, 0), codigos);
+    }
+
+    // The list read once and narrowed as the user types keeps the rows, and their order, that the
+    // search query over the same list keeps on the same engine: letters of either case, accented
+    // and not, and rows whose searched column is empty.
+    void mismasFilasQueLaConsulta_data() {
+        QTest::addColumn<bool>("servidor");
+        QTest::addColumn<QString>("texto");
+        for (bool servidor : {false, true})
+            for (const char* t : {"ñ", "Ñ", "á", "ÁR", "a", "RA", "u", "zz", ""})
+                QTest::newRow(QByteArray(servidor ? "postgresql " : "sqlite ").append(t).append('.'))
+                    << servidor << QString::fromUtf8(t);
+    }
+    void mismasFilasQueLaConsulta() {
+        QFETCH(bool, servidor);
+        QFETCH(QString, texto);
+        if (servidor) {
+            if (!clsDatosPrueba::fHayServidor()) QSKIP("no PostgreSQL test server (PRADOMAR_TEST_PG not set)");
+            pPrepara(MotorBD::PostgreSQL);
+        }
+        QVERIFY(gConTablas().fEjecuta(QString::fromUtf8("INSERT INTO Razas VALUES ('R6', 'Ñandú'), ('R7', 'ñu'), "
+                                                        "('R8', NULL), ('R9', 'ÁREA'), ('RA', 'área'), ('RB', 'RAZA')")));
+        const QString consulta = QStringLiteral("SELECT Nombre, Codigo FROM Razas ORDER BY Nombre DESC, Codigo");
+        QVariantList valores;
+        bool ok = false;
+        QSqlQuery q = gConTablas().fConsulta(fConsultaConBusqueda(consulta, QStringLiteral("Nombre"), texto, valores), valores, ok);
+        QVERIFY(ok);
+        QStringList esperados;
+        while (q.next()) esperados << q.value(1).toString();
+        clsVentanaPrueba* v = fAbreVentana(consulta);
+        v->Campo[1]->setFocus();
+        QTest::keyClick(v->Campo[1], Qt::Key_F1);
+        frmHelp* h = fAyudaAbierta();
+        QVERIFY(h);
+        // typed, and typed again after a wider text: the list narrows and widens back (keys with
+        // their text, as a keyboard gives accented letters)
+        for (const QChar c : QStringLiteral("x") + texto)
+            QTest::sendKeyEvent(QTest::Click, h->Campo, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::keyClick(h->Campo, Qt::Key_Home);
+        QTest::keyClick(h->Campo, Qt::Key_Delete);
+        QCOMPARE(fColumna(h, 1), esperados);
+        QCOMPARE(h->fFilas(), esperados.size());
     }
 
     // A list of 60,000 rows opens and narrows while the user types (its speed: bench/bench_controles).

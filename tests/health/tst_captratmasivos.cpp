@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QTableWidget>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
@@ -30,6 +31,7 @@
 #include "common/Globales.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/CondicionesConsulta.h"
+#include "health/prescriptions/Rutinas.h"
 #include "health/treatments/CapturaMasiva.h"
 #include "health/treatments/ui/VentanasTratamientos.h"
 #include "health/treatments/ui/frmCapCantiRecNew.h"
@@ -48,7 +50,8 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 using D = clsDatosTratamientos;
 
-// One answer of the scripted batch dialog: the prescription (empty cancels), the veterinarian.
+// One answer of the scripted batch dialog: the prescription (empty cancels; "AUT" has the
+// number made as the dialog makes it), the veterinarian.
 struct Lote {
     QString receta;
     QString colegiado;
@@ -59,17 +62,27 @@ struct Lote {
 struct clsDialogoLotes {
     QList<Lote> cola;
     QStringList abiertos;  // "medicine/farm"
+    QStringList propuestas;  // the numbers made for "AUT", in order
     bool bajoBloqueo = false;  // a dialog opened while a unit of work held the write lock
+    // runs once a number has been made, before the dialog closes (another user saving, say)
+    std::function<void(const QString& numero)> alProponer;
     clsDialogoLotes() {
         gEnganches().fCapCantiRecNew = [this](const QString& med, double& cantidad, QString& receta, const QString&,
                                               QString& colegiado, QString& dps, QString&, QString& excep, QString& fin,
                                               const QString& fecha, QString& adq, QString& prov, QString&, double& env,
-                                              const QString&, const QString& farm, QString&) {
+                                              const QString&, const QString& farm, QString&, bool& propuesta) {
             abiertos << med + QLatin1Char('/') + farm;
             bajoBloqueo |= gConFiches().fEnTransaccion();
             const Lote l = cola.isEmpty() ? Lote{} : cola.takeFirst();
             receta = l.receta;
             colegiado = l.colegiado;
+            propuesta = false;
+            if (l.receta == QLatin1String("AUT")) {
+                receta = fNuevoNumReceta(l.colegiado, fecha);
+                propuesta = !receta.isEmpty();
+                propuestas << receta;
+                if (alProponer) alProponer(receta);
+            }
             cantidad = l.receta.isEmpty() ? 0 : 2;
             dps = S("dosis");
             excep = S("N");
@@ -104,6 +117,8 @@ clsCapturaMasiva fCapturaHijo(int n, bool retener, int desde = 1) {
 // The child processes: "--escritor carpeta" holds its second batch open until it is killed;
 // "--capturador carpeta prefijo" runs a whole capture of its own once its session is open
 // ("listo") and the parent says go (a line on its input), so that two of them start together.
+// With the prefix "AUT" (then the first animal) every batch has its number made, and holds its
+// unit a moment before the commit, so that the others make theirs from the same rows.
 int fHijo(const QStringList& a) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
@@ -116,8 +131,17 @@ int fHijo(const QStringList& a) {
         QTextStream(stdin).readLine();
     }
     clsDialogoLotes lotes;
-    lotes.pLotes(2, retener ? S("K") : a.value(3));
-    pIniciaCaptura(fCapturaHijo(retener ? 50 : 30, retener, a.value(3) == QLatin1String("B") ? 31 : 1));
+    if (a.value(3) == QLatin1String("AUT")) {
+        lotes.cola = {Lote{S("AUT"), S("V001")}, Lote{S("AUT"), S("V001")}};
+        clsCapturaMasiva c = fCapturaHijo(30, false, a.value(4).toInt());
+        c.progreso = [](int hechos, int total) {
+            if (hechos == total) QThread::msleep(50);
+        };
+        pIniciaCaptura(c);
+    } else {
+        lotes.pLotes(2, retener ? S("K") : a.value(3));
+        pIniciaCaptura(fCapturaHijo(retener ? 50 : 30, retener, a.value(3) == QLatin1String("B") ? 31 : 1));
+    }
     pCierraSesionPrueba();
     return 0;
 }
@@ -703,7 +727,8 @@ private slots:
                                            const QString& med, double& cantidad, QString& receta, const QString& des,
                                            QString& colegiado, QString& dps, QString& obs, QString& excep, QString& fin,
                                            const QString& fecha, QString& adq, QString& prov, QString& fecRece,
-                                           double& env, const QString& limite, const QString& farm, QString& docum) {
+                                           double& env, const QString& limite, const QString& farm, QString& docum,
+                                           bool& propuesta) {
             auto* t = new QTimer;
             t->setInterval(10);
             QObject::connect(t, &QTimer::timeout, [t] {
@@ -719,7 +744,7 @@ private slots:
             });
             t->start();
             previo(med, cantidad, receta, des, colegiado, dps, obs, excep, fin, fecha, adq, prov, fecRece, env, limite, farm,
-                   docum);
+                   docum, propuesta);
         };
         clsMensajesGuion guion;
         QPointer<frmCapTratMasivos> w = fAbreActiva();
@@ -1033,7 +1058,10 @@ private slots:
         a.start(QCoreApplication::applicationFilePath(), {S("--capturador"), m_datos->fDatos().fCarpeta(), S("A")});
         b.start(QCoreApplication::applicationFilePath(), {S("--capturador"), m_datos->fDatos().fCarpeta(), S("B")});
         QVERIFY(fEsperaLinea(&a, "listo") && fEsperaLinea(&b, "listo"));
-        for (QProcess* p : {&a, &b}) p->write("\n");
+        for (QProcess* p : {&a, &b}) {
+            p->write("\n");
+            QVERIFY(p->waitForBytesWritten(5000));
+        }
         QVERIFY(a.waitForFinished(120000) && b.waitForFinished(120000));
         QCOMPARE(a.exitCode(), 0);
         QCOMPARE(b.exitCode(), 0);
@@ -1041,6 +1069,87 @@ private slots:
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica")), 4);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(DISTINCT Id) FROM ComprasMedica")), 4);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 4);
+    }
+
+    // A number made on screen that another user saves before the batch does: the batch takes
+    // the farm's next number, says which after its commit, and leaves the other prescription
+    // and its purchase as they were.
+    void numeroTomadoEntretanto() {
+        for (int i = 1; i <= 3; ++i) pAnimal(S("ES%1").arg(i, 3, 10, QLatin1Char('0')), QDate(2024, 1, 1));
+        clsMensajesGuion guion;
+        clsDialogoLotes lotes;
+        lotes.cola = {Lote{S("AUT"), S("V001")}};
+        lotes.alProponer = [](const QString& numero) {
+            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Recetas (NumReceta, IdExp, Medicamento, Colegiado, NumAnimales) "
+                                            "VALUES (?, '01', '0009', 'V002', 5)"),
+                                          {numero}));
+            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO ComprasMedica (Id, Receta, Medicamento, IdExp) "
+                                            "VALUES (7, ?, '0009', '01')"),
+                                          {numero}));
+        };
+        guion.pEncola(Boton::Aceptar);
+        const QPointer<frmCapTratMasivos> w = fCaptura(guion, lotes, S("M0007"), 0);
+        QVERIFY(w);
+        QCOMPARE(lotes.propuestas, QStringList{S("Va.1234.24.0001")});
+        QCOMPARE(guion.textos(), (QStringList{S("El Nº de receta Va.1234.24.0001 lo ha grabado otro usuario; la receta "
+                                                "se ha grabado con el Nº Va.1234.24.0002"),
+                                              S("Proceso finalizado correctamente")}));
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumReceta = 'Va.1234.24.0002' "
+                              "AND Medicamento = '0007'")),
+                 3);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumReceta = 'Va.1234.24.0001'")), 0);
+        QCOMPARE(D::fValor(S("SELECT Medicamento || '/' || Colegiado || '/' || CAST(NumAnimales AS INTEGER) FROM Recetas "
+                             "WHERE NumReceta = 'Va.1234.24.0001'")),
+                 S("0009/V002/5"));
+        QCOMPARE(D::fValor(S("SELECT Medicamento || '/' || CAST(NumAnimales AS INTEGER) FROM Recetas "
+                             "WHERE NumReceta = 'Va.1234.24.0002'")),
+                 S("0007/3"));
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'Va.1234.24.0001'")), 1);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'Va.1234.24.0002'")), 1);
+    }
+
+    // Two and four processes capturing with made numbers at once, each making its numbers from
+    // the same rows: every batch has a prescription of its own with one purchase row, no
+    // number twice, and no treatment under another batch's prescription.
+    void variosProcesosNumerados_data() {
+        QTest::addColumn<int>("procesos");
+        QTest::newRow("2") << 2;
+        QTest::newRow("4") << 4;
+    }
+    void variosProcesosNumerados() {
+        QFETCH(int, procesos);
+        std::vector<std::unique_ptr<QProcess>> hijos;
+        for (int i = 0; i < procesos; ++i) {
+            hijos.push_back(std::make_unique<QProcess>());
+            QProcess* p = hijos.back().get();
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(QCoreApplication::applicationFilePath(),
+                     {S("--capturador"), m_datos->fDatos().fCarpeta(), S("AUT"), QString::number(1 + 30 * i)});
+        }
+        for (auto& p : hijos) QVERIFY(fEsperaLinea(p.get(), "listo"));
+        // each go written out at once: a write waits in its buffer while another process is waited for
+        for (auto& p : hijos) {
+            p->write("\n");
+            QVERIFY(p->waitForBytesWritten(5000));
+        }
+        for (auto& p : hijos) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitCode(), 0);
+        }
+        const int lotes = 2 * procesos;
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 30 * lotes);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), lotes);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(DISTINCT NumReceta) FROM Recetas")), lotes);
+        // one purchase row per prescription, their numbers distinct
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas r WHERE (SELECT COUNT(*) FROM ComprasMedica c "
+                              "WHERE c.Receta = r.NumReceta) <> 1")),
+                 0);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(DISTINCT Id) FROM ComprasMedica")), lotes);
+        // each prescription is one batch: its 30 animals, one medicine, the medicine it names
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas r WHERE CAST(r.NumAnimales AS INTEGER) <> 30 OR "
+                              "(SELECT COUNT(*) FROM Tratamientos t WHERE t.NumReceta = r.NumReceta "
+                              "AND t.Medicamento = r.Medicamento) <> 30")),
+                 0);
     }
 };
 

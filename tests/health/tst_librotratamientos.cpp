@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -154,6 +155,19 @@ int fEscritorCarrera(const QStringList& modo) {
     // done, or failed: told to the generating writer either way
     QFile fin(QDir(modo.value(3)).filePath(S("fin%1").arg(k)));
     return fin.open(QIODevice::WriteOnly) ? r : 8;
+}
+
+// The book generated and printed as a PDF file.
+void pLibroEnPdf(bool b20, bool porAnimal, const QString& pdf, const clsMensajesGuion& guion) {
+    clsTratamientos t;
+    QVERIFY(fGenera(t, b20, porAnimal));
+    clsPresentacionPrueba presentacion;
+    pInstalaPresentacionInformes(&presentacion);
+    t.pImprimeLibro(S("1"), S("999999999"));
+    pInstalaPresentacionInformes(nullptr);
+    QVERIFY2(presentacion.ultimo, qPrintable(guion.textos().join(S("|"))));
+    QString error;
+    QVERIFY2(presentacion.ultimo->documento.fGuardaPdf(pdf, error), qPrintable(error));
 }
 
 // The child that holds a generation open before its commit, or a writer of the race.
@@ -363,23 +377,42 @@ private slots:
         QFETCH(int, paginas);
         clsMensajesGuion guion;
         pLibroDeReferencia();
-        clsTratamientos t;
-        QVERIFY(fGenera(t, b20, porAnimal));
-        clsPresentacionPrueba presentacion;
-        pInstalaPresentacionInformes(&presentacion);
-        t.pImprimeLibro(S("1"), S("999999999"));
-        pInstalaPresentacionInformes(nullptr);
-        QVERIFY2(presentacion.ultimo, qPrintable(guion.textos().join(S("|"))));
         QTemporaryDir dir;
-        QString error;
         const QString pdf = dir.filePath(S("libro.pdf"));
-        QVERIFY2(presentacion.ultimo->documento.fGuardaPdf(pdf, error), qPrintable(error));
+        pLibroEnPdf(b20, porAnimal, pdf, guion);
+        if (QTest::currentTestFailed()) return;
+        QString error;
         QCOMPARE(clsFicherosInforme::fPaginasPdf(pdf), paginas);
         const QString nombre = S("LLibroTratam_%1_%2.txt").arg(b20 ? 20 : 17).arg(porAnimal ? S("animal") : S("lote"));
         QVERIFY2(fComparaPaginas(fRutaPrueba(S("health/referencias/")) + nombre, clsFicherosInforme::fTextoPdf(pdf),
                                  paginas, error),
                  qPrintable(error));
         QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // The book's heading names the farm's region; a code the program does not know is shown as it is.
+    void region_data() {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("region");
+        QTest::newRow("0") << S("0") << S("Castilla la Mancha");
+        QTest::newRow("1") << S("1") << S("Extremadura");
+        QTest::newRow("2") << S("2") << S("Castilla y León");
+        QTest::newRow("unknown") << S("7") << S("7");
+    }
+    void region() {
+        QFETCH(QString, codigo);
+        QFETCH(QString, region);
+        pLibroDeReferencia();
+        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Comunidad = ? WHERE Id = '1'"), {codigo}));
+        const auto restaura = qScopeGuard(
+            [] { gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET Comunidad = '7' WHERE Id = '1'")); });
+        clsMensajesGuion guion;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(S("libro.pdf"));
+        pLibroEnPdf(false, false, pdf, guion);
+        if (QTest::currentTestFailed()) return;
+        const QString primera = clsFicherosInforme::fTextoPdf(pdf).split(QLatin1Char('\n')).mid(0, 6).join(QLatin1Char(' '));
+        QVERIFY2(primera.simplified().contains(S("Comunidad: ") + region), qPrintable(primera));
     }
 
     // The re-insert refused at row 500 of 1,000: the treatments and the counters as before.

@@ -114,6 +114,53 @@ private:
         usuario::pClic(w->Command1);
     }
     frmManTratamiento* fFormulario() { return fVentanaAbierta<frmManTratamiento>(); }
+    // The record form opened for a new treatment of `animal`, active, its first field focused.
+    frmManTratamiento* fNuevoFormulario(const QString& animal) {
+        gEnganches().pManTratamiento(animal, QString());
+        frmManTratamiento* f = fFormulario();
+        if (!f) return nullptr;
+        f->activateWindow();
+        if (!QTest::qWaitForWindowActive(f)) return nullptr;
+        f->Campo[0]->setFocus();
+        return f;
+    }
+
+    // A new treatment typed in the record form as a user does (date 01/03/2009, M005, quantity
+    // 2), saved with its button; `antesDeGuardar` runs just before the click.
+    void pNuevoTratamiento(const QString& animal, const QString& receta, const QString& veterinario, const QString& dps,
+                           const QString& documento, const std::function<void(frmManTratamiento*)>& antesDeGuardar = {}) {
+        frmManTratamiento* f = fNuevoFormulario(animal);
+        QVERIFY(f);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(usuario::fFoco(), f->Campo[1]);
+        usuario::pTeclea(S("01032009"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(f->Campo[1]->text(), S("01/03/2009"));
+        usuario::pTeclea(S("M005"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(f->Campo[3]->text(), S("N001"));
+        usuario::pTecla(Qt::Key_Tab);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(usuario::fFoco(), f->Campo[5]);
+        usuario::pTeclea(S("2"));
+        usuario::pTecla(Qt::Key_Tab);
+        usuario::pTeclea(receta);
+        // the days, the withdrawal date and the end date to the veterinarian
+        for (int i = 0; i < 4; ++i) usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(usuario::fFoco(), f->Campo[9]);
+        usuario::pTeclea(veterinario);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(usuario::fFoco(), f->Campo[10]);
+        usuario::pTeclea(dps);
+        usuario::pTecla(Qt::Key_Tab);
+        usuario::pTecla(Qt::Key_Tab);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(usuario::fFoco(), f->Campo[15]);
+        usuario::pTeclea(documento);
+        if (antesDeGuardar) antesDeGuardar(f);
+        usuario::pClic(f->Boton[2]);
+        QCOMPARE(fFormulario(), nullptr);
+    }
 
 private slots:
     void initTestCase() {
@@ -540,44 +587,7 @@ private slots:
     // purchase only. The exit check follows the date saved.
     void guardaNuevos() {
         clsMensajesGuion guion;
-        const auto nuevo = [&](const QString& animal, const QString& receta, const QString& veterinario,
-                               const QString& dps, const QString& documento) {
-            gEnganches().pManTratamiento(animal, QString());
-            frmManTratamiento* f = fFormulario();
-            QVERIFY(f);
-            f->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(f));
-            f->Campo[0]->setFocus();
-            usuario::pTecla(Qt::Key_Tab);
-            QCOMPARE(usuario::fFoco(), f->Campo[1]);
-            usuario::pTeclea(S("01032009"));
-            usuario::pTecla(Qt::Key_Tab);
-            QCOMPARE(f->Campo[1]->text(), S("01/03/2009"));
-            usuario::pTeclea(S("M005"));
-            usuario::pTecla(Qt::Key_Tab);
-            QCOMPARE(f->Campo[3]->text(), S("N001"));
-            usuario::pTecla(Qt::Key_Tab);
-            usuario::pTecla(Qt::Key_Tab);
-            QCOMPARE(usuario::fFoco(), f->Campo[5]);
-            usuario::pTeclea(S("2"));
-            usuario::pTecla(Qt::Key_Tab);
-            usuario::pTeclea(receta);
-            // the days, the withdrawal date and the end date to the veterinarian
-            for (int i = 0; i < 4; ++i) usuario::pTecla(Qt::Key_Tab);
-            QCOMPARE(usuario::fFoco(), f->Campo[9]);
-            usuario::pTeclea(veterinario);
-            usuario::pTecla(Qt::Key_Tab);
-            QCOMPARE(usuario::fFoco(), f->Campo[10]);
-            usuario::pTeclea(dps);
-            usuario::pTecla(Qt::Key_Tab);
-            usuario::pTecla(Qt::Key_Tab);
-            usuario::pTecla(Qt::Key_Tab);
-            QCOMPARE(usuario::fFoco(), f->Campo[15]);
-            usuario::pTeclea(documento);
-            usuario::pClic(f->Boton[2]);
-            QCOMPARE(fFormulario(), nullptr);
-        };
-        nuevo(S("ES01"), S("RN"), S("V001"), S("1"), S("DOC-1"));
+        pNuevoTratamiento(S("ES01"), S("RN"), S("V001"), S("1"), S("DOC-1"));
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
         QCOMPARE(fFila(S("ES01"), S("DiasSupresion, Cantidad, NumReceta")), S("5|2|RN"));
         QCOMPARE(D::fValor(S("SELECT NumHoja FROM Tratamientos WHERE NumIden = 'ES01'")).toDouble(), 99999999.0);
@@ -588,16 +598,35 @@ private slots:
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'RN'")), 1);
         QVERIFY(fEnSupresion(S("ES01"), S("06/03/2009")));
         QVERIFY(!fEnSupresion(S("ES01"), S("07/03/2009")));
-        nuevo(S("ES02"), S("RN"), S("V001"), QString(), QString());
+        pNuevoTratamiento(S("ES02"), S("RN"), S("V001"), QString(), QString());
         QCOMPARE(fFilasTexto(gConFiches(), receta), (QVector<QStringList>{{S("2"), S("V001"), S("1"), S("DOC-1"),
                                                                             S("01/03/2009")}}));
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'RN'")), 1);
-        nuevo(S("ES03"), S("RS"), QString(), QString(), QString());
+        pNuevoTratamiento(S("ES03"), S("RS"), QString(), QString(), QString());
         QCOMPARE(fFila(S("ES03"), S("NumReceta")), S("RS"));
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'RS'")), 1);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas WHERE NumReceta = 'RS'")), 0);
         QCOMPARE(D::fValor(S("SELECT MAX(Id) FROM ComprasMedica")).toDouble(), 2.0);
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
+    }
+
+    // The number the form made for the veterinarian, saved by another user before this save:
+    // the treatment takes the farm's next number, told once the form has closed, and never
+    // joins the other user's prescription.
+    void numeroHechoTomadoEntretanto() {
+        clsMensajesGuion guion;
+        guion.pEncola(Boton::Aceptar);
+        pNuevoTratamiento(S("ES01"), QString(), S("V001"), S("1"), QString(), [](frmManTratamiento* f) {
+            QCOMPARE(f->Campo[6]->text(), S("Va.1234.09.0001"));
+            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Recetas (NumReceta, Colegiado, NumAnimales, IdExp, Medicamento) "
+                                            "VALUES ('Va.1234.09.0001', 'V002', 3, '01', 'M001')")));
+        });
+        QCOMPARE(guion.textos(), QStringList{S("El Nº de receta Va.1234.09.0001 lo ha grabado otro usuario; la receta se "
+                                               "ha grabado con el Nº Va.1234.09.0002")});
+        QCOMPARE(fFila(S("ES01"), S("NumReceta")), S("Va.1234.09.0002"));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumReceta, Colegiado, NumAnimales FROM Recetas ORDER BY NumReceta")),
+                 (QVector<QStringList>{{S("Va.1234.09.0001"), S("V002"), S("3")}, {S("Va.1234.09.0002"), S("V001"), S("1")}}));
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'Va.1234.09.0002'")), 1);
     }
 
     // A correction of a locked row returns it to the unlocked book; the prescription keeps what
@@ -667,12 +696,8 @@ private slots:
         QVERIFY(fCreaRechazoPrueba(c, S("rechazacompra"), S("ComprasMedica")));
         clsMensajesGuion guion;
         guion.pEncola(Boton::Aceptar);
-        gEnganches().pManTratamiento(S("ES01"), QString());
-        frmManTratamiento* f = fFormulario();
+        frmManTratamiento* f = fNuevoFormulario(S("ES01"));
         QVERIFY(f);
-        f->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f));
-        f->Campo[0]->setFocus();
         usuario::pTecla(Qt::Key_Tab);
         usuario::pTeclea(S("01/03/2009"));
         usuario::pTecla(Qt::Key_Tab);

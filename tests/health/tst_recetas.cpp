@@ -358,8 +358,9 @@ private slots:
     // A stored prescription of three treatments, opened by a double click and saved: its count
     // is 3, its document kept, its purchase date its date, its purchase the farm's next Id;
     // "Excepcional" ticked then unticked stores "N".
+    // (its packs, stored with decimals by the treatment dialog, are kept)
     void guardaExistente() {
-        pReceta(S("RX"), QDate(2010, 2, 1), S("M001"), 2, S("01"), S("DOC-9"));
+        pReceta(S("RX"), QDate(2010, 2, 1), S("M001"), 2.5, S("01"), S("DOC-9"));
         pReceta(S("RX"), QDate(2010, 2, 1), S("M001"), 2, S("02"));
         pCompra(5, S("RX"));
         pCompra(7, S("OTRA"));
@@ -383,7 +384,7 @@ private slots:
         QVERIFY(!f->Campo[0]->isEnabled());
         QCOMPARE(f->Campo[0]->text(), S("RX"));
         QCOMPARE(f->Campo[1]->text(), S("01/02/2010"));
-        QCOMPARE(f->Campo[10]->text(), S("2"));
+        QCOMPARE(f->Campo[10]->text(), S("2,5"));
         QCOMPARE(f->lblProducto->text(), S("Antibiotico largo"));
         QCOMPARE(f->Campo[4]->text(), S("11/02/2010"));
         QCOMPARE(f->lblVeter->text(), S("Ana Vet"));
@@ -396,7 +397,7 @@ private slots:
         QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S("|"))));
         QCOMPARE(fFormulario(), nullptr);
         QCOMPARE(fFila(S("RX"), S("Dps, Excepcional, NumAnimales, FecCompra, Fecha, Documento, Envases")),
-                 S("3 ml|N|3|01/02/2010|01/02/2010|DOC-9|2"));
+                 S("3 ml|N|3|01/02/2010|01/02/2010|DOC-9|2.5"));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Id, Fecha, Receta, IdExp FROM ComprasMedica ORDER BY IdExp, Id")),
                  (QVector<QStringList>{{S("7"), S("01/01/2001"), S("OTRA"), S("01")},
                                        {S("8"), S("01/02/2010"), S("RX"), S("01")},
@@ -460,8 +461,8 @@ private slots:
         QCOMPARE(fVolcado(), antes);
     }
 
-    // Two processes saving one made number: the one that commits first keeps it, the other is
-    // refused with "Nº de receta ya introducida" and writes nothing.
+    // Two processes saving one number, made on screen in the form: the one that commits first
+    // keeps it, the form takes the farm's next number, says which, and leaves the other whole.
     void dosProcesos() {
         clsMensajesGuion guion;
         frmManRecetas* f = frmManRecetas::fAbre(nullptr, QString());
@@ -493,10 +494,14 @@ private slots:
         usuario::pClic(f->Boton[2]);
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
-        QCOMPARE(guion.textos(), QStringList{S("Nº de receta ya introducida")});
-        QCOMPARE(fFormulario(), f);
-        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), 1);
-        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Receta FROM ComprasMedica")), (QVector<QStringList>{{numero}}));
+        // the made number was the other user's by then: the farm's next one, told after the save
+        QCOMPARE(guion.textos(), QStringList{S("El Nº de receta Va.1234.10.0001 lo ha grabado otro usuario; la receta se "
+                                               "ha grabado con el Nº Va.1234.10.0002")});
+        QCOMPARE(fFormulario(), nullptr);
+        QCOMPARE(fFila(numero, S("Medicamento, Colegiado, NumAnimales")), S("M001|V001|0"));
+        QCOMPARE(fFila(S("Va.1234.10.0002"), S("Medicamento, Colegiado, Fecha")), S("M001|V001|01/03/2010"));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Id, Receta FROM ComprasMedica ORDER BY Id")),
+                 (QVector<QStringList>{{S("1"), numero}, {S("2"), S("Va.1234.10.0002")}}));
     }
 
     // A save of a stored prescription killed before its commit: prescriptions and purchases as

@@ -509,7 +509,14 @@ void tst_tratamientos::numeroReceta_data() {
     // a tail that is not a whole number is not rounded, signed or read with an exponent
     for (const char* cola : {"12.7", "-012", "01e3", "AB12", "+012", " 012"})
         QTest::newRow(cola) << QStringList{S("Va.1234.09.") + S(cola)} << S("V001") << S("15/03/2009") << QString();
-    QTest::newRow("vacia") << QStringList{S("''")} << S("V001") << S("15/03/2009") << QString();
+    // a farm whose only numbers are empty starts at 0001
+    QTest::newRow("vacia") << QStringList{S("''")} << S("V001") << S("15/03/2009") << S("Va.1234.09.0001");
+    // no year digits in the date, or a number longer than its column: none is made
+    QTest::newRow("sin fecha") << QStringList{} << S("V001") << QString() << QString();
+    QTest::newRow("fecha sin anio") << QStringList{} << S("V001") << S("15/03/") << QString();
+    QTest::newRow("no cabe") << QStringList{} << S("V050") << S("15/03/2009") << QString();
+    QTest::newRow("cabe justo") << QStringList{} << S("V049") << S("15/03/2009")
+                                << S("Va.") + QString(49, QLatin1Char('7')) + S(".09.0001");
     QTest::newRow("7") << QStringList{S("7")} << S("V001") << S("15/03/2009") << S("Va.1234.09.0008");
     QTest::newRow("sin provincia") << QStringList{} << S("V002") << S("02/01/2010") << S(".1234.10.0001");
     QTest::newRow("sin nada") << QStringList{} << S("V003") << S("02/01/2010") << S("..10.0001");
@@ -532,6 +539,11 @@ void tst_tratamientos::numeroReceta() {
         else
             QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Recetas (NumReceta, IdExp) VALUES (?, ?)"), {n, farm}));
     }
+    // veterinarians whose collegiate numbers fill the 60 characters of a number to the last one,
+    // and one past it
+    QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Veterinarios (Codigo, Nombre, NumColeg, Provincia) VALUES "
+                                    "('V049', 'Largo', ?, 'Valladolid'), ('V050', 'Muy largo', ?, 'Valladolid')"),
+                                  {QString(49, QLatin1Char('7')), QString(50, QLatin1Char('7'))}));
     clsMensajesGuion guion;
     if (numero.isEmpty()) guion.pEncola(Boton::Aceptar);
     QCOMPARE(fNuevoNumReceta(colegiado, fecha), numero);

@@ -17,6 +17,8 @@
 
 #include "clsDatosTratamientos.h"
 #include "clsFicherosInforme.h"
+#include "ImportesPrueba.h"
+#include "UsuarioPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -111,6 +113,8 @@ private slots:
     void fichaTratamientos_data();
     void fichaTratamientos();
     void fichaMedica();
+    void cantidadTecleada_data();
+    void cantidadTecleada();
 
 private:
     frmCapCantiRecNew* fAbreDialogo(const QString& fecha = S("05/03/2009"), const QString& limite = S("05/02/2009"));
@@ -250,6 +254,17 @@ void tst_ventanastratamientos::recetaAutomatica() {
     emit d->cmbColegiados->activated(v);
     QCOMPARE(d->Campo[2]->text(), S("V001"));
     QCOMPARE(d->Campo[1]->text(), S("Va.1234.09.0042"));
+    // saved as made, the number goes back as the dialog's proposal (drawn again by the save);
+    // changed by the user, it is his own
+    for (const bool cambiada : {false, true}) {
+        if (cambiada) d->Campo[1]->setText(S("Va.1234.09.0042-B"));
+        d->Campo[0]->setText(S("2"));
+        d->Campo[8]->setText(S("P001"));
+        d->mGuardado = false;
+        d->LPBoton(2);
+        QVERIFY(d->mGuardado);
+        QCOMPARE(d->mRespuesta.recetaPropuesta, !cambiada);
+    }
 }
 
 void tst_ventanastratamientos::autSinVeterinario() {
@@ -497,6 +512,48 @@ void tst_ventanastratamientos::fichaMedica() {
     QVERIFY(!texto.contains(S("REC-OTRA")));
     QVERIFY(!texto.contains(S("REC-ES02")));
     QVERIFY(guion.dialogos().isEmpty());
+}
+
+// A quantity typed into the record form goes to the file as typed and comes back in the field's
+// three decimals.
+void tst_ventanastratamientos::cantidadTecleada_data() { importes::pTablaImportes(3); }
+
+void tst_ventanastratamientos::cantidadTecleada() {
+    clsMensajesGuion guion;
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, Alta_Baja, FechaAlta, FecNac, "
+                                    "Sexo, IdExp) VALUES (1, 1, 'ES01', 'A', ?, ?, 'M', '01')"),
+                                  {QDate(2009, 1, 10), QDate(2008, 6, 1)}));
+    QPointer<frmManTratamiento> w;
+    importes::tVueltaImporte vuelta;
+    vuelta.pAbre = [&] {
+        w = new frmManTratamiento;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->mCodigo = S("ES01");
+        w->pCarga();
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->Campo[1]->setFocus();
+        usuario::pTecleaCampos({S("01/03/2009"), S("M001")});
+        w->Campo[6]->setText(S("R-1"));
+        w->Campo[5]->setFocus();
+    };
+    vuelta.pGuarda = [&] {
+        QVERIFY(w);
+        w->LPBoton(2);
+        QVERIFY2(guion.dialogos().isEmpty(), qPrintable(guion.textos().join(S(" | "))));
+    };
+    vuelta.fGuardado = [] {
+        return importes::fNumeroGuardado(gConFiches(), S("SELECT Cantidad FROM Tratamientos WHERE NumIden = 'ES01' AND IdExp = '01'"));
+    };
+    vuelta.fMostrado = [] {
+        frmManTratamiento r;
+        r.mClave = {S("ES01"), S("M001"), QDate(2009, 3, 1)};
+        r.mCodRece = S("R-1");
+        r.pCarga();
+        return r.Campo[5]->text();
+    };
+    importes::pCompruebaVuelta(vuelta);
 }
 
 int main(int argc, char** argv) {

@@ -9,16 +9,20 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QtTest>
 
+#include "ImportesPrueba.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFilasPrueba.h"
+#include "clsFicherosInforme.h"
 #include "clsMensajesGuion.h"
 #include "UsuarioPrueba.h"
 #include "common/Globales.h"
@@ -163,7 +167,7 @@ private slots:
         QCOMPARE(v->CombGuia->count(), 1);
         v->pEligeDocumento(numero);
         QCOMPARE(v->Grid->rowCount(), 0);
-        QCOMPARE(v->lblPrecMin->text(), S("0,000"));
+        QCOMPARE(v->lblPrecMin->text(), S("0,00"));
         QCOMPARE(v->Campo[1]->text(), S("10/05/2024"));
         QCOMPARE(v->lblCausa->text(), S("VENTA"));
         QCOMPARE(v->lblclien->text(), S("CARNES"));
@@ -283,7 +287,11 @@ private slots:
         QCOMPARE(v->Grid->item(0, 8)->text(), S("2,500"));
         v->Grid->item(0, 0)->setCheckState(Qt::Unchecked);
         v->Grid->item(0, 0)->setCheckState(Qt::Checked);
-        QCOMPARE(v->Campo[9]->text(), S("500.00"));
+        QCOMPARE(v->Campo[9]->text(), S("500"));
+        // the weight brought back reads as the same weight when the field is left again
+        v->LPVerifCampo(S("LostFocus"), 9, ack);
+        QVERIFY(ack);
+        QCOMPARE(v->lbl2Por->text(), dos);
         // the next row offers the last price
         v->Grid->item(0, 0)->setCheckState(Qt::Unchecked);
         v->Grid->item(1, 0)->setCheckState(Qt::Checked);
@@ -503,6 +511,55 @@ private slots:
                  (QVector<QStringList>{{S("ES01"), S("G-5")}, {S("ES02"), S("G-5")}}));
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT DISTINCT GuiaBaja FROM PesosSalida")), (QVector<QStringList>{{S("G-5")}}));
         QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado")), 0);
+    }
+
+    // A live sale's weight typed for an animal goes to the file as typed and comes back on the
+    // exit document written after the save, in its two decimals.
+    void pesoTecleado_data() { importes::pTablaImportes(2); }
+    void pesoTecleado() {
+        clsMensajesGuion mensajes;
+        usuario::clsTeclaFinal teclaFinal;
+        QPointer<AActuBaj> v;
+        importes::tVueltaImporte vuelta;
+        vuelta.pAbre = [&] {
+            v = fAbreDocumento({S("ES01")});
+            QVERIFY(v);
+            v->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(v));
+            // the exit guide, then the weights animal by animal
+            bool ack = true;
+            pVerifica(v, 8, S("G-7"), ack);
+            QVERIFY(ack);
+            v->CheckPeso->setChecked(false);
+            v->pClickPeso();
+            QVERIFY(usuario::fClicCasilla(v->Grid, 0, 0));
+            QTRY_COMPARE(usuario::fFoco(), v->Campo[9]);
+        };
+        vuelta.pGuarda = [&] {
+            QCOMPARE(usuario::fFoco(), v->Campo[10]);
+            usuario::pTecleaCampos({S("77"), S("520")});
+            QCOMPARE(usuario::fFoco(), v->Campo[11]);
+            usuario::pTeclea(S("3"));
+            mensajes.pEncola(Boton::No);  // past the last field: the save is offered, the row moves
+            usuario::pTecla(Qt::Key_Tab);
+            usuario::pClic(v->Boton[2]);
+            QCOMPARE(mensajes.textos(), QStringList{S("¿Conforme con los datos (S/N)?")});
+        };
+        vuelta.fGuardado = [] {
+            return importes::fNumeroGuardado(gConFiches(), S("SELECT Peso FROM CLineGan WHERE Codigo = 'ES01'"));
+        };
+        vuelta.fMostrado = [&] {
+            const QString pdf = AActuBaj::sRutaExporta() + S(".pdf");
+            const QStringList lineas = clsFicherosInforme::fTextoPdf(pdf).split(QLatin1Char('\n'));
+            QFile::remove(pdf);
+            for (const QString& l : lineas)
+                if (l.trimmed().startsWith(S("ES01"))) {
+                    const QStringList t = l.simplified().split(QLatin1Char(' '));
+                    return t.value(t.size() - 2);  // the weight, before the price per kilo
+                }
+            return S("<no line printed>");
+        };
+        importes::pCompruebaVuelta(vuelta);
     }
 
     // ---- the sale amounts dialog ----

@@ -12,12 +12,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <minizip/zip.h>
 
+#include "ImportesPrueba.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
 #include "clsFilasPrueba.h"
@@ -410,6 +412,49 @@ private slots:
         QTRY_VERIFY(foco(0));
         QVERIFY(v->Campo[0]->text().isEmpty());
         QCOMPARE(v->Grid->rowCount(), 0);
+    }
+
+    // An exit weight typed for an animal goes to the file as typed and comes back in the grid of
+    // the reopened document, in the quantity format of a start with two quantity decimals, never
+    // with fewer decimals than it has (a reopened document saved again keeps its weights).
+    void pesoTecleado_data() {
+        importes::pTablaImportes(2);
+        importes::pFilaImporte("more decimals than the format", S("412,375"), 412.375, S("412,375"));
+    }
+    void pesoTecleado() {
+        const QString formato = gSesion().formatoCantidad;
+        gSesion().formatoCantidad = S("###,##0.00");
+        const auto restaura = qScopeGuard([formato] { gSesion().formatoCantidad = formato; });
+        clsMensajesGuion mensajes;
+        QPointer<ABajas> v;
+        importes::tVueltaImporte vuelta;
+        vuelta.pAbre = [&] {
+            QVERIFY(fAnimal(S("ES01")));
+            v = fAbre();
+            QVERIFY(v);
+            v->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(v));
+            v->chkPesada->setChecked(true);
+            QTRY_COMPARE(usuario::fFoco(), v->Campo[0]);
+            usuario::pTecla(Qt::Key_Return);
+            // the accepted animal waits for its weight
+            usuario::pTecleaCampos({S("10/05/2024"), S("01"), S("01"), S("ES01")});
+            QTRY_COMPARE(usuario::fFoco(), v->Campo[16]);
+        };
+        vuelta.pGuarda = [&] {
+            QCOMPARE(v->Grid->rowCount(), 1);
+            usuario::pClic(v->Boton[2]);
+            QVERIFY2(mensajes.dialogos().isEmpty(), qPrintable(mensajes.textos().join(S(" | "))));
+        };
+        vuelta.fGuardado = [] {
+            return importes::fNumeroGuardado(gConFiches(), S("SELECT Peso FROM CLineGan WHERE Codigo = 'ES01'"));
+        };
+        vuelta.fMostrado = [&] {
+            mensajes.pEncola(Boton::No);  // change it
+            if (!fVerifica(v, 0, S("000000000000000001")) || v->Grid->rowCount() != 1) return S("<not reopened>");
+            return v->Grid->item(0, 8)->text();
+        };
+        importes::pCompruebaVuelta(vuelta);
     }
 
     // A pending document chosen in its list by keys or by a click and reopened from its field;

@@ -123,6 +123,17 @@ void tst_ventanassalida::camposPesos() {
     f->LPVerifCampo(S("Actua"), 11, ack);
     QVERIFY(!ack);
     QCOMPARE(guion.dialogos().last().mensaje, S("Cantidad DESDE debe ser menor o igual que Cantidad HASTA"));
+    // typed bounds with decimals and thousands stay the same numbers however often they are checked
+    f->Campo[10]->setText(S("250,5"));
+    f->Campo[11]->setText(S("1.250,25"));
+    for (int vez = 0; vez < 2; ++vez) {
+        f->LPVerifCampo(S("Actua"), 10, ack);
+        QVERIFY(ack);
+        f->LPVerifCampo(S("Actua"), 11, ack);
+        QVERIFY(ack);
+        QCOMPARE(f->Campo[10]->text(), S("250,5"));
+        QCOMPARE(f->Campo[11]->text(), S("1250,25"));
+    }
     f->Campo[8]->setText(S("10/03/2024"));
     f->Campo[9]->setText(S("01/03/2024"));
     guion.pEncola(Boton::Aceptar);

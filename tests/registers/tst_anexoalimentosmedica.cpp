@@ -19,6 +19,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "ImportesPrueba.h"
 #include "ProcesoHijo.h"
 #include "RegistrosPrueba.h"
 #include "RutasPrueba.h"
@@ -304,6 +305,41 @@ private slots:
         QCOMPARE(cantidad[0].value(0).toDouble(), 1234.567);
         QCOMPARE(registros::fColumna(v, 4), (QStringList{S("FEB"), S("ALB-1"), S("ALB-9")}));
         v->close();
+    }
+
+    // A quantity typed into the purchase form goes to the file as typed and comes back in the
+    // field's three decimals.
+    void alimentosCantidad_data() { importes::pTablaImportes(3); }
+    void alimentosCantidad() {
+        usuario::clsTeclaFinal teclaFinal;
+        clsMensajesGuion guion;
+        QPointer<frmConsCompras> v;
+        QPointer<frmCompras> f;
+        importes::tVueltaImporte vuelta;
+        vuelta.pAbre = [&] {
+            v = fConsulta<frmConsCompras>(1222);
+            QVERIFY(v);
+            f = registros::fFichaNueva<frmCompras>(v);
+            QVERIFY(f);
+            QCOMPARE(usuario::fFoco(), f->Campo[A::CFecha]);
+            usuario::pTecleaCampos({S("200310"), S("p003")});
+            QCOMPARE(usuario::fFoco(), f->Campo[A::CCantidad]);
+        };
+        vuelta.pGuarda = [&] {
+            guion.pEncola(Boton::Si);
+            usuario::pTecleaCampos({S("ALB-9"), S("pr01")});
+            QTRY_VERIFY2(!f, qPrintable(guion.textos().join(S(" | "))));
+        };
+        vuelta.fGuardado = [] {
+            return importes::fNumeroGuardado(gConFiches(), S("SELECT Cantidad FROM Compras WHERE IdExp = '99' AND "
+                                                             "Documento = 'ALB-9'"));
+        };
+        vuelta.fMostrado = [&] {
+            const int fila = registros::fColumna(v, 4).indexOf(S("ALB-9"));
+            QPointer<frmCompras> otra = fila < 0 ? nullptr : registros::fFichaDeFila<frmCompras>(v, fila);
+            return otra ? otra->Campo[A::CCantidad]->text() : S("<no record form>");
+        };
+        importes::pCompruebaVuelta(vuelta);
     }
 
     void alimentosReglas_data() {

@@ -291,7 +291,7 @@ private slots:
         QPointer<frmSaliSubProd> f = registros::fFichaDeFila<frmSaliSubProd>(v, 1);
         QVERIFY(f);
         QCOMPARE(f->Campo[H::CDocumento]->text(), S("DC-101"));
-        QCOMPARE(f->Campo[H::CCantidad]->text(), S("12,5"));
+        QCOMPARE(f->Campo[H::CCantidad]->text(), S("12,500"));  // the field's format, as typed ones show
         guion.pEncola(Boton::No);
         usuario::pClic(f->Boton[3]);
         QTRY_VERIFY(!f);

@@ -380,6 +380,15 @@ void tst_formula::cadenasSobreUnCampo_data() {
                 << motor << QStringLiteral("'x' + {Razas.Codigo}") + QStringLiteral(" + 'a'").repeated(n - 2) +
                                 QStringLiteral(" = 'x04") + QString(n - 2, QLatin1Char('a')) + QStringLiteral("'")
                 << QStringList{QStringLiteral("04")};
+            // numbers added only: past the first group of the chain two bound values meet
+            QTest::newRow(qPrintable(nombre + QStringLiteral("+ numeros")))
+                << motor << QStringLiteral("{Razas.GananciaM}") + QStringLiteral(" + 1").repeated(n - 1) +
+                                QStringLiteral(" > %1").arg(n - 1) + QStringLiteral(".9")
+                << QStringList{QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("04")};
+            QTest::newRow(qPrintable(nombre + QStringLiteral("+ numeros antes del campo")))
+                << motor << QStringLiteral("1 + ").repeated(n - 1) + QStringLiteral("{Razas.GananciaM} < %1").arg(n - 1) +
+                                QStringLiteral(".95")
+                << QStringList{QStringLiteral("02"), QStringLiteral("05")};
             // numbers added and taken away left to right: the field + 2 - 1 + 2 - 1 ...
             QTest::newRow(qPrintable(nombre + QStringLiteral("+ -")))
                 << motor << QStringLiteral("{Razas.GananciaM}") + QStringLiteral(" + 2 - 1").repeated((n - 1) / 2) +

@@ -23,6 +23,7 @@
 #include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
@@ -38,7 +39,6 @@ const int kAnchos[kColumnas] = {2100, 1300, 900, 900, 900, 900, 1200, 1000};  //
 constexpr long kAlto = 9075, kAncho = 9690;
 
 // A number as the field shows it again: plain, with the program's decimal mark.
-QString fNumeroPlano(double v) { return QString::number(v, 'g', 15).replace(QLatin1Char('.'), fMarcaDecimal()); }
 }  // namespace
 
 frmCertiVald::frmCertiVald(QWidget* parent) : clsVentanaDatos(S("frmCertiVald"), parent) { pConstruye(); }
@@ -256,7 +256,7 @@ bool frmCertiVald::fAyudaCampo(int Index) {
     return true;
 }
 
-void frmCertiVald::pFijaNumero(QLineEdit* c) { c->setText(fNumeroPlano(fNumeroDeTexto(c->text().trimmed()))); }
+void frmCertiVald::pFijaNumero(QLineEdit* c) { c->setText(fNumeroLlano(fNumeroDeTexto(c->text().trimmed()))); }
 
 void frmCertiVald::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;

@@ -24,6 +24,7 @@
 #include "feeding/ui/PliegaIndices.h"
 #include "feeding/ui/frmPesadas.h"
 #include "feeding/ui/frmPiensos.h"
+#include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
@@ -61,11 +62,6 @@ const clsCatalogoFiltro kCatalogos[] = {
 
 // A typed quantity: a number with the locale's marks; false when the text is none.
 bool fCantidad(const QString& texto, double& numero) { return fNumeroTecleado(texto.trimmed(), numero); }
-QString fTextoCantidad(double v) {
-    QString t = QString::number(v, 'g', 15);
-    t.replace(QLatin1Char('.'), fMarcaDecimal());
-    return t;
-}
 }  // namespace
 
 frmConsPesadas::frmConsPesadas(QWidget* parent) : clsVentanaDatos(S("frmConsPesadas"), parent) { pConstruye(); }
@@ -507,7 +503,7 @@ void frmConsPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             pFalla(S("Dato no numérico"), Ack);
             return;
         }
-        c->setText(fTextoCantidad(v));
+        c->setText(fNumeroLlano(v));
         return;
     }
     case 14:
@@ -523,7 +519,7 @@ void frmConsPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             pFalla(S("Dato no numérico"), Ack);
             return;
         }
-        c->setText(fTextoCantidad(h));
+        c->setText(fNumeroLlano(h));
         if (h < d) pFalla(S("Cantidad DESDE debe ser menor o igual que Cantidad HASTA"), Ack);
         return;
     }

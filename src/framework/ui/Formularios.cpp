@@ -280,7 +280,9 @@ void pSalidaCampo(clsVentanaDatos* f, int index, QWidget* nuevoFoco) {
         if (f->fCaretAlFinal(destino)) siguiente->end(false);
         else siguiente->selectAll();
     }
-    if (alUltimo) {
+    // past the last field: back to it and the accept key, unless its check sent the user on to
+    // another field (the exit weight that adds the animal goes back to the code for the next one)
+    if (alUltimo && QApplication::focusWidget() == f->ElUltimo) {
         campo->setFocus(Qt::OtherFocusReason);
         pTeclaEstandar(f, gConfiguracion().Teclas(1));
     }

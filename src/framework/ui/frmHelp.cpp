@@ -102,14 +102,11 @@ bool frmHelp::fCargaFilas(const QString& sql, const QVariantList& valores) {
     m_modelo->pBorraColumnas();
     for (int c = 0; c < rec.count(); ++c) m_modelo->fAnadeColumna(rec.fieldName(c), 1500);
     m_modelo->pInicia();
-    QVector<QVariant> celdas(rec.count());
-    QVector<QString> textos(rec.count());
+    // each cell's text is its value's own, made when it is shown
+    const int columnas = rec.count();
     while (q.next()) {
-        for (int c = 0; c < rec.count(); ++c) {
-            celdas[c] = q.value(c);
-            textos[c] = celdas[c].isNull() ? QString() : celdas[c].toString();
-        }
-        m_modelo->fAnadeFila(celdas, textos);
+        const clsModeloReport::Celdas fila = m_modelo->fNuevaFila(columnas);
+        for (int c = 0; c < columnas; ++c) fila.pValor(c, q.value(c));
     }
     m_modelo->pPuebla();
     return true;
@@ -135,6 +132,8 @@ void frmHelp::pMuestra() {
             Label1->setText(m_rapido + QStringLiteral(".....: "));
         }
     }
+    m_enMemoria = 0;
+    m_columnaBusqueda = -1;
     fCargaFilas(stQuery, {});
     static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     if (!m_rapido.isEmpty() && identificador.match(m_rapido).hasMatch()) {
@@ -202,12 +201,47 @@ void frmHelp::pSeleccionaFila(int fila) {
     linAyu->scrollTo(m_modelo->index(fila, 0), QAbstractItemView::PositionAtTop);
 }
 
+bool frmHelp::fPreparaBusquedaEnMemoria() {
+    if (m_enMemoria) return m_enMemoria > 0;
+    // the most rows a list narrows in memory; a larger one is narrowed by its query
+    constexpr int kMaxFilasEnMemoria = 250000;
+    m_enMemoria = -1;
+    clsConexionBD* con = fConexion();
+    const int filas = m_modelo->fNumFilas();
+    if (!con || filas > kMaxFilasEnMemoria) return false;
+    for (int c = 0; c < m_modelo->columnCount() && m_columnaBusqueda < 0; ++c)
+        if (m_modelo->fColumnas()[c].caption.compare(m_columna, Qt::CaseInsensitive) == 0) m_columnaBusqueda = c;
+    if (m_columnaBusqueda < 0) return false;
+    m_soloAscii = fPliegaSoloAscii(*con);
+    m_claves.resize(filas);
+    m_nulas.resize(filas);
+    for (int r = 0; r < filas; ++r) {
+        const QVariant v = m_modelo->fValor(r, m_columnaBusqueda);
+        m_nulas[r] = v.isNull();
+        if (m_nulas[r]) continue;
+        // a number or a date is written as text by each engine in its own way: its query says
+        if (v.typeId() != QMetaType::QString) {
+            m_claves.clear();
+            m_nulas.clear();
+            return false;
+        }
+        m_claves[r] = fPliegaBusqueda(v.toString(), m_soloAscii);
+    }
+    m_enMemoria = 1;
+    return true;
+}
+
 void frmHelp::pBusca(const QString& texto) {
     if (m_columna.isEmpty()) return;
-    QVariantList valores;
-    const QString sql = fConsultaConBusqueda(stQuery, m_columna, texto, valores);
-    // a failed search leaves the list as it was
-    if (!fCargaFilas(sql, valores)) return;
+    if (fPreparaBusquedaEnMemoria()) {
+        const QString buscado = fPliegaBusqueda(texto, m_soloAscii);
+        m_modelo->pFiltra([this, buscado](int fila) { return !m_nulas[fila] && m_claves[fila].contains(buscado); });
+    } else {
+        QVariantList valores;
+        const QString sql = fConsultaConBusqueda(stQuery, m_columna, texto, valores);
+        // a failed search leaves the list as it was
+        if (!fCargaFilas(sql, valores)) return;
+    }
     if (m_modelo->rowCount() > 0) pSeleccionaFila(0);
 }
 

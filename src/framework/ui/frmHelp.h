@@ -58,6 +58,7 @@ private:
     clsConexionBD* fConexion() const;
     bool fCargaFilas(const QString& sql, const QVariantList& valores);
     void pBusca(const QString& texto);
+    bool fPreparaBusquedaEnMemoria();
     void pSeleccionaFila(int fila);
     void pAjustaColumnas();
     clsVentanaDatos* fVentana() const;
@@ -71,4 +72,13 @@ private:
     bool m_primera = true;
     bool m_elegido = false;
     bool m_fallida = false;
+    // The search over the rows read once: the search column's folded text of each row, and
+    // which rows hold NULL there (LIKE keeps none of them). 0 not prepared, 1 ready, -1 the
+    // search stays a query (the column is not among the rows, holds numbers or dates, or the
+    // list is too large to keep).
+    int m_enMemoria = 0;
+    int m_columnaBusqueda = -1;
+    bool m_soloAscii = true;
+    QVector<QString> m_claves;
+    QVector<bool> m_nulas;
 };

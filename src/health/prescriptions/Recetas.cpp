@@ -2,6 +2,7 @@
 
 #include <QVector>
 
+#include "health/prescriptions/Rutinas.h"
 #include "health/treatments/FichaTratamiento.h"
 #include "health/treatments/FicherosTratamiento.h"
 #include "health/treatments/clsTratamientos.h"
@@ -54,15 +55,23 @@ bool fRecetaUsada(const QString& numero, bool& usada) {
     return true;
 }
 
-GuardaReceta fGuardaReceta(const tReceta& r, bool nueva, int& error, QString& descripcion) {
+GuardaReceta fGuardaReceta(tReceta& r, bool nueva, int& error, QString& descripcion) {
     clsConexionBD& f = gConFiches();
     const QString farm = fExplotacionActual();
-    const QString numero = r.numero.trimmed();
+    QString numero = r.numero.trimmed();
     const QVariant fecha = fFechaParaBD(r.fecha);
-    bool existe = false;
+    bool existe = false, sinNumero = false;
     UnidadTrabajo unidad(f);
     const bool ok = [&] {
         if (!unidad.fValida()) return false;
+        // a number the form made is the farm's next one by the time this unit writes
+        if (nueva && r.propuesta) {
+            const QString propuesto = numero;
+            if (!fNumRecetaEnUnidad(f, S("Recetas"), farm, propuesto, numero)) {
+                sinNumero = f.fUltimoError() == ErrorBD::Ninguno;
+                return false;
+            }
+        }
         // under the unit's lock: what another user saved meanwhile counts
         existe = f.fExiste(S("SELECT NumReceta FROM Recetas WHERE NumReceta = ? AND IdExp = ?"), {numero, farm});
         if (!existe && f.fUltimoError() != ErrorBD::Ninguno) return false;
@@ -91,10 +100,17 @@ GuardaReceta fGuardaReceta(const tReceta& r, bool nueva, int& error, QString& de
         return f.fEjecuta(S("DELETE FROM ComprasMedica WHERE Receta = ? AND IdExp = ?"), {numero, farm}) &&
                fNuevaCompraReceta(f, numero, fecha, r.medicamento.trimmed(), farm) && unidad.fConfirma();
     }();
-    if (ok) return GuardaReceta::Guardada;
+    if (ok) {
+        r.numero = numero;
+        return GuardaReceta::Guardada;
+    }
     if (nueva && existe) {
         unidad.pAnula();
         return GuardaReceta::YaExiste;
+    }
+    if (sinNumero) {
+        unidad.pAnula();
+        return GuardaReceta::SinNumero;
     }
     if (!nueva && !existe && f.fUltimoError() == ErrorBD::Ninguno) {
         // the stored prescription is gone: deleted by another user meanwhile

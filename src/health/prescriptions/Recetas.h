@@ -9,10 +9,11 @@
 struct tReceta {
     QString numero, fecha, medicamento, proveedor, dps, colegiado, observaciones, excepcional;
     double envases = 1;
+    bool propuesta = false;  // a new prescription's number as the form made it for "AUT"
 };
 
 // How a save ended.
-enum class GuardaReceta { Guardada, YaExiste, Error };
+enum class GuardaReceta { Guardada, YaExiste, SinNumero, Error };
 
 // The prescription of that number in the working farm; false when there is none (or on error).
 bool fLeeReceta(const QString& numero, tReceta& receta);
@@ -24,11 +25,14 @@ bool fExisteReceta(const QString& numero);
 bool fRecetaUsada(const QString& numero, bool& usada);
 
 // Saves the prescription in one unit. A new one (`nueva`) is refused (YaExiste, nothing
-// written) when the farm holds its number by the time the unit writes; a stored one is
+// written) when the farm holds its number by the time the unit writes, unless the number is
+// one the form made (`propuesta`): that one is drawn again under the unit's lock and, when
+// another user saved it meanwhile, the next free one is stored and given back in
+// `receta.numero` (SinNumero, nothing written, when none can be made). A stored one is
 // rewritten from the form, keeping its document and taking the count of the treatments that
 // name it. Either way its purchase rows are replaced by one, dated as the prescription and
 // numbered after the farm's greatest purchase. Error with the back-end's error (Jet number and
 // text); nothing is written then.
-GuardaReceta fGuardaReceta(const tReceta& receta, bool nueva, int& error, QString& descripcion);
+GuardaReceta fGuardaReceta(tReceta& receta, bool nueva, int& error, QString& descripcion);
 // Deletes the prescription and its purchase rows in the working farm, in one unit.
 bool fBorraReceta(const QString& numero, int& error, QString& descripcion);

@@ -7,6 +7,7 @@
 #include "common/Rutinas.h"
 #include "framework/CondicionesConsulta.h"
 #include "framework/TextosRepetidos.h"
+#include "health/prescriptions/Rutinas.h"
 #include "health/treatments/FicherosTratamiento.h"
 #include "health/treatments/clsTratamientos.h"
 #include "platform/DialectoSQL.h"
@@ -276,17 +277,28 @@ bool fCompruebaFechasNacimiento(const clsCapturaMasiva& captura, bool& ok) {
 namespace {
 
 // One batch: the treatment rows of the animals and the prescription of farm `explotacion`, in
-// one unit of work. An animal already treated that day is passed over; any other refusal undoes
-// the batch. The messages raised inside the unit are shown once it has ended.
+// one unit of work. A number the dialog made is drawn again under the unit's lock before any
+// row names it: taken by another user meanwhile, the batch gets the next one (told after the
+// commit) and never joins the other user's prescription. An animal already treated that day is
+// passed over; any other refusal undoes the batch. The messages raised inside the unit are
+// shown once it has ended.
 bool fEscribeLote(clsTratamientos& t, const QStringList& animales, const QString& explotacion, bool historico,
                   const std::function<void(int, int)>& progreso) {
     clsConexionBD& con = gConFiches();
     clsMensajesRetenidos retenidos;
+    const QString propuesta = t.mReceta;
     bool ok = true;
     {
         UnidadTrabajo unidad(con);
         if (!unidad.fValida()) {
             pMensajeErrorBD(con.fUltimoError(), S("pIniciaCaptura"), con.fUltimaDescripcion());
+            ok = false;
+        }
+        if (ok && !t.fReservaReceta(explotacion)) {
+            if (con.fUltimoError() != ErrorBD::Ninguno)
+                pMensajeErrorBD(con.fUltimoError(), S("pIniciaCaptura"), con.fUltimaDescripcion());
+            else
+                pAvisoSinNumReceta();
             ok = false;
         }
         const int total = int(animales.size());
@@ -305,6 +317,7 @@ bool fEscribeLote(clsTratamientos& t, const QStringList& animales, const QString
         if (!ok) unidad.pAnula();
     }
     retenidos.pSuelta();
+    if (ok && t.mReceta != propuesta) pAvisoRecetaRenumerada(propuesta, t.mReceta);
     return ok;
 }
 

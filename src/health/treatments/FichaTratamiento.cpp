@@ -2,6 +2,7 @@
 
 #include <QVector>
 
+#include "health/prescriptions/Rutinas.h"
 #include "health/treatments/FicherosTratamiento.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -96,16 +97,21 @@ QString fFechaSupresionFicha(const QString& fecha, double dias) {
 }
 
 bool fGuardaFichaTratamiento(const tFichaTratamiento& ficha, const tClaveTratamiento& anterior,
-                             const QString& recetaAnterior, int& error, QString& descripcion) {
+                             const QString& recetaAnterior, int& error, QString& descripcion,
+                             QString* recetaGuardada) {
     clsConexionBD& f = gConFiches();
     const QString farm = fExplotacionActual();
-    const QString receta = ficha.receta.trimmed();
+    QString receta = ficha.receta.trimmed();
     const QString viejaReceta = recetaAnterior.trimmed();
     // the prescription whose columns the form shows: the one of the treatment corrected, kept
     const bool mismaReceta = !viejaReceta.isEmpty() && viejaReceta.compare(receta, Qt::CaseInsensitive) == 0;
     UnidadTrabajo unidad(f);
     const bool ok = [&] {
         if (!unidad.fValida()) return false;
+        if (ficha.recetaPropuesta && !receta.isEmpty() && !mismaReceta) {
+            const QString propuesta = receta;
+            if (!fNumRecetaEnUnidad(f, S("Recetas"), farm, propuesta, receta)) return false;
+        }
         if (anterior.fValida() &&
             !f.fEjecuta(S("DELETE FROM Tratamientos WHERE NumIden = ? AND Medicamento = ? AND FechaTratamiento = ? "
                           "AND IdExp = ?"),
@@ -173,6 +179,7 @@ bool fGuardaFichaTratamiento(const tFichaTratamiento& ficha, const tClaveTratami
         }
         return unidad.fConfirma();
     }();
+    if (ok && recetaGuardada) *recetaGuardada = receta;
     return fCierraUnidad(ok, unidad, error, descripcion);
 }
 

@@ -26,6 +26,7 @@ struct tFichaTratamiento {
     double diasSupresion = 0;
     QString fecSupresion;
     QString colegiado, dps, observaciones, excepcional, fecFin, fecAdquisicion, documento;
+    bool recetaPropuesta = false;  // the prescription number is the one the form made
 };
 
 // The treatment row of that key in the working farm; false when there is none (or on error).
@@ -44,10 +45,14 @@ QString fFechaSupresionFicha(const QString& fecha, double dias);
 // prescription, its shown columns and its animal count brought up to date in place (any other
 // existing prescription only gets its count). A prescription the correction left (another
 // number, or no veterinarian any more) is recounted: its animal count set to the rows still
-// naming it, or its row and its purchase deleted when none do. False with the back-end's error
-// (Jet number and text); nothing of it is then written.
+// naming it, or its row and its purchase deleted when none do. A number the form made
+// (`recetaPropuesta`) is drawn again under the unit's lock first: when another user saved it
+// meanwhile, the treatment takes the next free one, given in `recetaGuardada`, and never joins
+// the other prescription. False with the back-end's error (Jet number and text; error 0 when
+// no number could be made); nothing of it is then written.
 bool fGuardaFichaTratamiento(const tFichaTratamiento& ficha, const tClaveTratamiento& anterior,
-                             const QString& recetaAnterior, int& error, QString& descripcion);
+                             const QString& recetaAnterior, int& error, QString& descripcion,
+                             QString* recetaGuardada = nullptr);
 // Deletes the treatment row of that key in the working farm (its prescription and purchase are
 // left as they are).
 bool fBorraFichaTratamiento(const tClaveTratamiento& clave, int& error, QString& descripcion);

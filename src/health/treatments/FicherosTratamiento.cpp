@@ -62,7 +62,11 @@ QString fDiaSQL(const clsConexionBD& con) {
 bool fNuevaCompraReceta(clsConexionBD& f, const QString& receta, const QVariant& fecha, const QString& medicamento,
                         const QString& farm, const QString& compras) {
     qint64 id = 0;
-    return fSiguienteMayor(f, compras, QStringLiteral("Id"), QStringLiteral("IdExp = ?"), {farm}, id) &&
+    if (!fSiguienteMayor(f, compras, QStringLiteral("Id"), QStringLiteral("IdExp = ?"), {farm}, id)) return false;
+    // looked at under the lock: a purchase another user made meanwhile for it is the one
+    if (f.fExiste(QStringLiteral("SELECT 1 FROM %1 WHERE Receta = ? AND IdExp = ?").arg(compras), {receta, farm}))
+        return true;
+    return f.fUltimoError() == ErrorBD::Ninguno &&
            f.fEjecuta(QStringLiteral("INSERT INTO %1 (Id, Fecha, Receta, Medicamento, IdExp) VALUES (?, ?, ?, ?, ?)")
                           .arg(compras),
                       {double(id), fecha, receta, medicamento, farm});

@@ -36,6 +36,7 @@ QString fDiaSQL(const clsConexionBD& con);
 
 // Inside the caller's unit: the prescription's purchase row of a farm (`compras`: its
 // ComprasMedica as fTablaDeExplotacion names it), numbered after that farm's greatest Id, with
-// that date and medicine.
+// that date and medicine; none when the farm holds one for it by the time the lock is had (at
+// most one purchase row per prescription and farm).
 bool fNuevaCompraReceta(clsConexionBD& f, const QString& receta, const QVariant& fecha, const QString& medicamento,
                         const QString& farm, const QString& compras = QStringLiteral("ComprasMedica"));

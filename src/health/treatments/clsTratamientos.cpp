@@ -8,6 +8,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "health/prescriptions/Rutinas.h"
 #include "health/treatments/FicherosTratamiento.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -245,8 +246,9 @@ bool clsTratamientos::fPideCantiRece(const QString& explotacion) {
     fDameDescripciones();
     const auto& dialogo = gEnganches().fCapCantiRecNew;
     if (!dialogo) return false;
+    bRecetaPropuesta = false;
     dialogo(mcodProd, dCanti, mReceta, m_desProduc, mColegiado, mDps, mObserv, mExcep, mFecFinTrat, mFecha, mFecAdq,
-            mcodProv, mFecRece, dEnvase, mPrimeraFechaAlta, explotacion, mDocum);
+            mcodProv, mFecRece, dEnvase, mPrimeraFechaAlta, explotacion, mDocum, bRecetaPropuesta);
     mFecRece = fDameFecCompra(mReceta, explotacion);
     if (mFecRece.isEmpty()) mFecRece = mFecAdq;
     return !mReceta.isEmpty() && dCanti != 0;
@@ -282,6 +284,16 @@ int clsTratamientos::fDameNumAni(const QString& explotacion) {
                                  {mReceta, explotacion.trimmed()}, valor))
         return 0;
     return valor.toInt();
+}
+
+bool clsTratamientos::fReservaReceta(const QString& explotacion) {
+    if (!bRecetaPropuesta || mReceta.trimmed().isEmpty()) return true;
+    const QString recetas = fTablaDeExplotacion(explotacion, S("Recetas"));
+    QString numero;
+    if (recetas.isEmpty() || !fNumRecetaEnUnidad(gConFiches(), recetas, explotacion.trimmed(), mReceta.trimmed(), numero))
+        return false;
+    mReceta = numero;
+    return true;
 }
 
 bool clsTratamientos::pAnadeReceta(const QString& explotacion) {

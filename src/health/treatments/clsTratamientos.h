@@ -35,6 +35,7 @@ public:
     QString mcodProv;            // supplier of the medicine
     const QString& mDesProv() const { return m_desProv; }
     QString mReceta;             // prescription number
+    bool bRecetaPropuesta = false;  // mReceta was made by the batch dialog, not typed or chosen
     double dCanti = 0;           // quantity given to each animal
     QString mColegiado;          // veterinarian of the prescription
     QString mDps;                // dosage text
@@ -100,6 +101,12 @@ public:
     bool fTieneFechaSupresion(const QString& fechaSalida, bool mostrar);
     // Treatment rows of mReceta in the farm; 0 when none or on error.
     int fDameNumAni(const QString& explotacion);
+    // Inside the caller's unit, before any row names the prescription: a number the dialog made
+    // (bRecetaPropuesta) is checked under the write lock on the farm's prescriptions and, when
+    // another user saved it meanwhile, mReceta becomes the next free one; a typed or chosen
+    // number stays. False when no number could be had (nothing shown: the caller tells it once
+    // its unit has ended).
+    bool fReservaReceta(const QString& explotacion);
     // Writes or refreshes the prescription row of mReceta in the farm. False when it could not
     // be stored (the message has been shown), so that a run rolls back.
     bool pAnadeReceta(const QString& explotacion);

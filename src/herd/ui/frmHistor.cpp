@@ -24,6 +24,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "feeding/clsPesos.h"
+#include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "book/ServiciosLibro.h"
@@ -45,11 +46,7 @@ QString fFarm() { return gConfiguracion().Explotacion; }
 QString fHoy() { return QDate::currentDate().toString(S("dd/MM/yyyy")); }
 
 // A number as the user would type it: the locale's decimal mark, no thousands marks.
-QString fLlano(double v) {
-    QLocale loc;
-    loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    return loc.toString(v, 'g', 15);
-}
+QString fLlano(double v) { return fNumeroLlano(v); }
 
 bool fEsNumero(const QString& t, double& v) { return fNumeroTecleado(t, v); }
 

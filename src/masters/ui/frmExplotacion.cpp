@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Explotaciones.h"
@@ -376,7 +377,7 @@ void frmExplotacion::LPCargaDatos() {
             texto.clear();
         } else if (fEsNumerico(i)) {
             const double d = v.toDouble();
-            texto = (i >= 17 && i <= 19) ? QString::number(static_cast<qint64>(d)) : QString::number(d, 'g', 15);
+            texto = (i >= 17 && i <= 19) ? QString::number(static_cast<qint64>(d)) : fNumeroLlano(d);
         } else {
             texto = v.toString().trimmed();
         }

@@ -351,7 +351,7 @@ bool pCargaSalidaProvisional(const QString& numero, clsSalidaProvisional& doc) {
         if (nac.isValid()) l.edad = QString::number(static_cast<int>(fMesesEntre(salida, nac)));
         const QString c = r[6].toString().trimmed();
         l.certi = (c == S("N") || c.isEmpty()) ? S("N") : S("S");
-        if (!r[7].isNull()) l.peso = fFormatoNumero(r[7].toDouble(), gSesion().formatoCantidad);
+        if (!r[7].isNull()) l.peso = fFormatoCampo(r[7].toDouble(), gSesion().formatoCantidad);
         doc.lineas << l;
     }
     return true;

@@ -812,6 +812,21 @@ struct Compilador {
         return QStringLiteral("?");
     }
 
+    // An operand of a chain as the server reads it: a bound value has no type there, so two side
+    // by side ("? + ?", the first two operands of a chain or of each group pGrupo cuts a long
+    // one into) leave the operator undecided. The value is bound with the type it has.
+    QString fOperando(const QString& sql) const {
+        if (motor != MotorBD::PostgreSQL || sql != QLatin1String("?") || valores.isEmpty()) return sql;
+        switch (valores.last().typeId()) {
+        case QMetaType::QString: return QStringLiteral("CAST(? AS TEXT)");
+        case QMetaType::Double:
+        case QMetaType::Int:
+        case QMetaType::LongLong: return QStringLiteral("CAST(? AS DOUBLE PRECISION)");
+        case QMetaType::QDateTime: return QStringLiteral("CAST(? AS TIMESTAMP)");
+        default: return sql;
+        }
+    }
+
     QString fConstante(const PNodoFormula& n) {
         QString e;
         QVariant v = clsFormulaInforme::fEvalua(n, ctx, e);
@@ -908,7 +923,7 @@ struct Compilador {
     // of the other kind is its first operand.
     QString fSerie(const PNodoFormula& n) {
         const QString sumas = QStringLiteral(" + "), uniones = QStringLiteral(" || ");
-        QStringList partes{fValor(n->hijos[0])};
+        QStringList partes{fOperando(fValor(n->hijos[0]))};
         bool texto = fEsTexto(n->hijos[0]);
         bool union_ = false;  // the kind of the run in hand
         int grupos = 0;
@@ -919,7 +934,7 @@ struct Compilador {
             if (op == QLatin1String("&")) texto = une = true;
             else if (op == QLatin1String("+")) une = texto = texto || textoB;
             else texto = une = false;
-            QString b = fValor(n->hijos[i]);
+            QString b = fOperando(fValor(n->hijos[i]));
             if (op == QLatin1String("-")) b = QStringLiteral("(0 - ") + b + QLatin1Char(')');
             if (i > 1 && une != union_) {
                 // the run so far becomes the first operand of the next

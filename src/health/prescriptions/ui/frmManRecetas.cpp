@@ -123,7 +123,7 @@ void frmManRecetas::LPCargaDatos() {
     Campo[kColegiado]->setText(r.colegiado);
     Campo[kObservaciones]->setText(r.observaciones);
     Campo[kExcepcional]->setText(r.excepcional);
-    Campo[kEnvases]->setText(fFormatoNumero(r.envases, gSesion().formatoCantidad));
+    Campo[kEnvases]->setText(fFormatoCampo(r.envases, kEntero));
     for (int i = 0; i < kCampos; ++i) {
         bool ok = true;
         LPVerifCampo(S("Carga"), i, ok);
@@ -167,6 +167,8 @@ void frmManRecetas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case kNumero:
         if (!c->isEnabled() || carga) return;
         if (!t.isEmpty()) {
+            // a number the form made is not the user's: taken meanwhile, the save takes the next
+            if (!m_propuesta.isEmpty() && t == m_propuesta) return;
             if (fExisteReceta(t)) return falla(S("Nº de receta ya introducida"));
             if (gConFiches().fUltimoError() != ErrorBD::Ninguno) {
                 Ack = false;
@@ -226,7 +228,8 @@ void frmManRecetas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (t.isEmpty()) return falla(S("El colegiado es un dato obligatorio"));
         const bool existe = fNombre(S("SELECT Nombre FROM Veterinarios WHERE Codigo = ?"), t, lblVeter);
         if (!carga && Campo[kNumero]->text() == kAut) {
-            Campo[kNumero]->setText(fNuevoNumReceta(t, Campo[kFecha]->text().trimmed()));
+            m_propuesta = fNuevoNumReceta(t, Campo[kFecha]->text().trimmed());
+            Campo[kNumero]->setText(m_propuesta);
             // the number made is checked as a typed one would be
             if (!existe) return falla(S("Este codigo no existe"));
             if (Campo[kNumero]->text().trimmed().isEmpty()) Ack = false;
@@ -239,7 +242,10 @@ void frmManRecetas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (t.isEmpty()) c->setText(S("1"));
         double v = 0;
         if (!fNumeroTecleado(c->text(), v)) return falla(S("este dato debe ser numérico"));
-        c->setText(fFormatoNumero(v, kEntero));
+        // packs typed are whole; packs stored with decimals (the treatment dialog takes three)
+        // keep them while the field is not typed over, so that saving the prescription again
+        // does not change them
+        c->setText(c->isModified() ? fFormatoNumero(v, kEntero) : fFormatoCampo(v, kEntero));
         if (fValorNumero(c->text()) == 0) return falla(S("debe ser un valor mayor que 0"));
         return;
     }
@@ -291,11 +297,20 @@ void frmManRecetas::LPBoton(int Index) {
         r.observaciones = Campo[kObservaciones]->text();
         r.excepcional = Campo[kExcepcional]->text().trimmed();
         r.envases = fValorNumero(Campo[kEnvases]->text());
+        r.propuesta = m_nueva && !m_propuesta.isEmpty() && r.numero == m_propuesta;
+        const QString propuesto = r.numero;
         int error = 0;
         QString descripcion;
         switch (fGuardaReceta(r, m_nueva, error, descripcion)) {
         case GuardaReceta::Guardada:
             if (QWidget* m = fMarco()) m->close();
+            if (r.numero != propuesto) pAvisoRecetaRenumerada(propuesto, r.numero);
+            return;
+        case GuardaReceta::SinNumero:
+            pAvisoSinNumReceta();
+            m_propuesta.clear();
+            Campo[kNumero]->clear();
+            Campo[kNumero]->setFocus(Qt::OtherFocusReason);
             return;
         case GuardaReceta::YaExiste:
             // saved by another user meanwhile, or a made number the farm already held

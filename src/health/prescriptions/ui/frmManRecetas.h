@@ -42,4 +42,5 @@ private:
     bool fNombre(const QString& sql, const QString& codigo, QLabel* etiqueta);
     void pFechaSupresion(double dias);
     bool m_nueva = true;
+    QString m_propuesta;  // the number made for "AUT": the save draws it again under its lock
 };

@@ -184,8 +184,9 @@ void frmCapCantiRecNew::pPrepara(const QString& mCodProduc, double& cantidad, QS
                                  const QString& desProduc, QString& colegiado, QString& dps, QString& observ,
                                  QString& excep, QString& fecFinTrat, const QString& fecha, QString& fecAdq,
                                  QString& codProv, QString& fecRece, double& envase, const QString& primeraFechaAlta,
-                                 const QString& explotacion, QString& docum) {
+                                 const QString& explotacion, QString& docum, bool& recetaPropuesta) {
     excep = S("N");
+    recetaPropuesta = false;
     QPointer<frmCapCantiRecNew> w = new frmCapCantiRecNew(QApplication::activeWindow());
     w->pInicia(mCodProduc, desProduc, fecha, docum, primeraFechaAlta, explotacion);
     bool guardado = false;
@@ -216,6 +217,7 @@ void frmCapCantiRecNew::pPrepara(const QString& mCodProduc, double& cantidad, QS
     codProv = r.codProv;
     if (!r.fecRece.isEmpty()) fecRece = r.fecRece;
     envase = r.envase;
+    recetaPropuesta = r.recetaPropuesta;
 }
 
 bool frmCapCantiRecNew::fAyudaCampo(int Index) {
@@ -292,8 +294,10 @@ void frmCapCantiRecNew::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
             Ack = false;
             return;
         }
-        if (Campo[1]->text().trimmed().compare(S("AUT"), Qt::CaseInsensitive) == 0)
-            Campo[1]->setText(fNuevoNumReceta(codigo, m_fecha));
+        if (Campo[1]->text().trimmed().compare(S("AUT"), Qt::CaseInsensitive) == 0) {
+            m_propuesta = fNuevoNumReceta(codigo, m_fecha);
+            Campo[1]->setText(m_propuesta);
+        }
         return;
     }
     case 6:
@@ -415,6 +419,7 @@ void frmCapCantiRecNew::LPBoton(int Index) {
     }
     mRespuesta.cantidad = fValorNumero(Campo[0]->text());
     mRespuesta.receta = Campo[1]->text().trimmed();
+    mRespuesta.recetaPropuesta = !m_propuesta.isEmpty() && mRespuesta.receta == m_propuesta;
     mRespuesta.colegiado = Campo[2]->text().trimmed();
     mRespuesta.dps = Campo[3]->text();
     mRespuesta.observ = Campo[4]->text();

@@ -17,6 +17,7 @@ class QLabel;
 struct clsRespuestaPartida {
     double cantidad = 0, envase = 0;
     QString receta, colegiado, dps, observ, excep, fecFinTrat, fecAdq, codProv, fecRece, docum;
+    bool recetaPropuesta = false;  // the number is the one the dialog made for "AUT"
 };
 
 class frmCapCantiRecNew : public clsVentanaDatos {
@@ -30,7 +31,7 @@ public:
     static void pPrepara(const QString& mCodProduc, double& cantidad, QString& receta, const QString& desProduc,
                          QString& colegiado, QString& dps, QString& observ, QString& excep, QString& fecFinTrat,
                          const QString& fecha, QString& fecAdq, QString& codProv, QString& fecRece, double& envase,
-                         const QString& primeraFechaAlta, const QString& explotacion, QString& docum);
+                         const QString& primeraFechaAlta, const QString& explotacion, QString& docum, bool& recetaPropuesta);
     // Loads the dialog for one batch without showing it (pPrepara does it; tests drive it shown).
     void pInicia(const QString& codProduc, const QString& desProduc, const QString& fecha, const QString& docum,
                  const QString& primeraFechaAlta, const QString& explotacion);
@@ -67,6 +68,7 @@ private:
     void pCierra();
 
     QString m_desProduc, m_fecha, m_primeraFechaAlta, m_explotacion;
+    QString m_propuesta;  // the number made for "AUT", while the field holds it
     QList<QWidget*> m_orden;  // the tab chain
     bool m_cargando = false;
 };

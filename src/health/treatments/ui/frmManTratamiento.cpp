@@ -126,7 +126,7 @@ void frmManTratamiento::LPCargaDatos() {
     Campo[kProducto]->setText(f.medicamento);
     Campo[kNaturaleza]->setText(f.naturaleza);
     Campo[kProveedor]->setText(f.proveedor);
-    Campo[kCantidadCampo]->setText(fFormatoNumero(f.cantidad, gSesion().formatoCantidad));
+    Campo[kCantidadCampo]->setText(fFormatoCampo(f.cantidad, kCantidad));
     Campo[kReceta]->setText(f.receta);
     Campo[kDiasCampo]->setText(fFormatoNumero(f.diasSupresion, kDias));
     Campo[kSupresion]->setText(f.fecSupresion);
@@ -277,8 +277,10 @@ void frmManTratamiento::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
         if (t.isEmpty()) return;
         if (!fNombreCatalogo(S("SELECT Nombre FROM Veterinarios WHERE Codigo = ?"), t, lblVeter))
             return falla(S("Este codigo no existe"));
-        if (Campo[kReceta]->text().trimmed().isEmpty())
-            Campo[kReceta]->setText(fNuevoNumReceta(t, Campo[kFecha]->text().trimmed()));
+        if (Campo[kReceta]->text().trimmed().isEmpty()) {
+            m_propuesta = fNuevoNumReceta(t, Campo[kFecha]->text().trimmed());
+            Campo[kReceta]->setText(m_propuesta);
+        }
         return;
     case kFin:
         if (!fCompruebaFecha(Index, false, S("Fecha finalización inferior a la fecha de tratamiento"))) Ack = false;
@@ -335,6 +337,7 @@ tFichaTratamiento frmManTratamiento::fFicha() const {
     f.fecFin = Campo[kFin]->text().trimmed();
     f.fecAdquisicion = Campo[kAdquisicion]->text().trimmed();
     f.documento = Campo[kDocumento]->text();
+    f.recetaPropuesta = !m_propuesta.isEmpty() && f.receta == m_propuesta;
     return f;
 }
 
@@ -353,13 +356,23 @@ void frmManTratamiento::LPBoton(int Index) {
             }
         }
         int error = 0;
-        QString descripcion;
-        if (!fGuardaFichaTratamiento(fFicha(), m_nueva ? tClaveTratamiento{} : mClave, m_nueva ? QString() : mCodRece,
-                                     error, descripcion)) {
+        QString descripcion, guardada;
+        const tFichaTratamiento ficha = fFicha();
+        if (!fGuardaFichaTratamiento(ficha, m_nueva ? tClaveTratamiento{} : mClave, m_nueva ? QString() : mCodRece,
+                                     error, descripcion, &guardada)) {
+            if (error == ErrorBD::Ninguno) {
+                // the number made on screen could not be drawn again: the user types one
+                pAvisoSinNumReceta();
+                m_propuesta.clear();
+                Campo[kReceta]->clear();
+                Campo[kReceta]->setFocus(Qt::OtherFocusReason);
+                return;
+            }
             pMensajeErrorBD(error, S("Mantenimiento Tratamientos"), descripcion);
             return;
         }
         if (QWidget* m = fMarco()) m->close();
+        if (ficha.recetaPropuesta && guardada != ficha.receta) pAvisoRecetaRenumerada(ficha.receta, guardada);
         return;
     }
     case 3: {

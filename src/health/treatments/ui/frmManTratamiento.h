@@ -48,4 +48,5 @@ private:
     void pRechazo(const QString& mensaje);
     tFichaTratamiento fFicha() const;
     bool m_nueva = true;
+    QString m_propuesta;  // the prescription number made for the veterinarian: the save draws it again
 };

@@ -22,6 +22,7 @@
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
 #include "economics/clsConsulGastos.h"
+#include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "movements/salidas/SalidasProvisionales.h"
@@ -34,7 +35,6 @@ QString fExplo() { return gConfiguracion().Explotacion.trimmed(); }
 QString fFormato(const QString& f) { return f.trimmed().isEmpty() ? S("###,###,##0.00") : f; }
 QString fCantidad(double v) { return fFormatoNumero(v, fFormato(gSesion().formatoCantidad)); }
 QString fImporte(double v) { return fFormatoNumero(v, fFormato(gSesion().formatoImporte)); }
-QString fPrecio(double v) { return fFormatoNumero(v, fFormato(gSesion().formatoPrecio)); }
 QString fDosDecimales(double v) { return fFormatoCampo(v, S("###,##0.00")); }
 // A value typed in a field, shown in its format without losing a decimal typed.
 QString fCampoCantidad(double v) { return fFormatoCampo(v, fFormato(gSesion().formatoCantidad)); }
@@ -43,7 +43,11 @@ bool fNumerico(const QString& t) {
     double n = 0;
     return fNumeroTecleado(t.trimmed(), n);
 }
-QString fPlano(double v) { return QString::number(v, 'f', qMax<int>(0, gConfiguracion().DecimalesCantidad)); }
+// The weight rounded to the quantity decimals, as its plain text: field 9 reads it back as typed.
+QString fPlano(double v) {
+    pRedondea(v, qMax<int>(0, gConfiguracion().DecimalesCantidad));
+    return fNumeroLlano(v);
+}
 
 enum Col { cTick, cCodigo, cNac, cSexo, cRaza, cLote, cPeso, cSacrif, cPrecio, cVivo, cCerti };
 
@@ -536,7 +540,7 @@ void AActuBaj::pCalculaPrecioMinimo() {
     const clsVentaDefinitiva v = fVenta();
     ::pCalculaPrecioMinimo(v, lbl2Por->text(), m_gastos[5], p);
     lblRecti->setText(fCantidad(p.rectificado));
-    lblPrecMin->setText(fPrecio(p.precioMinimo));
+    lblPrecMin->setText(fImporte(p.precioMinimo));
 }
 
 void AActuBaj::pCalculaMargenes() {

@@ -17,6 +17,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
+#include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
@@ -169,7 +170,7 @@ void frmConsPesosSalida::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
     const auto fNumero = [&](QLineEdit* campo) {
         double v = 0;
         if (!fNumeroTecleado(campo->text().trimmed(), v)) return false;
-        campo->setText(QString::number(v));
+        campo->setText(fNumeroLlano(v));
         return true;
     };
     switch (Index) {

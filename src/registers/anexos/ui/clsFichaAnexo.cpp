@@ -193,9 +193,19 @@ void clsFichaAnexo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     if (!c) return;
     const QString t = c->text().trimmed();
     const clsCampoHoja& campo = m_hoja.campos.value(Index);
-    // a row loaded: the names of its codes, nothing refused (nor said of a code no longer there)
+    // a number in the field's format; the decimals beyond the format's are kept: the value
+    // stored is the one typed
+    const auto fPonNumero = [&] {
+        double v = 0;
+        if (!fNumeroTecleado(t, v)) return false;
+        c->setText(fFormatoCampo(v, S("#,###,##0.000")));
+        return true;
+    };
+    // a row loaded: the names of its codes and its numbers as typed ones show, nothing refused
+    // (nor said of a code no longer there)
     if (Tipo == QLatin1String("Carga")) {
         if (campo.regla == ReglaCampoHoja::Maestro) fNombreMaestro(Index, t.toUpper());
+        if (campo.regla == ReglaCampoHoja::Numero) fPonNumero();
         return;
     }
     if (!c->isEnabled()) return;
@@ -215,13 +225,7 @@ void clsFichaAnexo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             c->setText(S("0"));
             return;
         }
-        double v = 0;
-        if (!fNumeroTecleado(t, v)) {
-            pFalla(Tipo, Index, S("Este valor debe ser numérico"), Ack);
-            return;
-        }
-        // the decimals typed beyond the format's are kept: the value stored is the one typed
-        c->setText(fFormatoCampo(v, S("#,###,##0.000")));
+        if (!fPonNumero()) pFalla(Tipo, Index, S("Este valor debe ser numérico"), Ack);
         return;
     }
     case ReglaCampoHoja::Obligatorio:
