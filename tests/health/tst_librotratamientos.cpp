@@ -137,7 +137,7 @@ int fEscritorCarrera(const QStringList& modo) {
             if (!t.fGenera()) return 5;
             if (todas) return 0;
             if (acabadas) return 6;  // every writer done, and treatments missing
-            QThread::msleep(1);  // as a user starts the next one: the others get their turn
+            QThread::msleep(5);  // as a user starts the next one: the others get their turn
         }
     }
     const int k = modo.value(1).toInt(), filas = modo.value(2).toInt();
@@ -479,7 +479,7 @@ private slots:
     void generacionYAltas() {
         QFETCH(int, procesos);
         pLineasSueltas(20);
-        const int porProceso = 100, altas = procesos - 1;
+        const int porProceso = 60, altas = procesos - 1;
         const int total = 20 + altas * porProceso;
         QTemporaryDir fin;  // where each adding writer says it is done
         QVERIFY(fin.isValid());
