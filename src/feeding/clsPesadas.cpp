@@ -33,11 +33,8 @@ bool clsPesadas::fEsUltima(const QString& descripcion) { return descripcion.toUp
 bool clsPesadas::fDameCodPesada(clsConexionBD& con, QString& codigo) {
     codigo.clear();
     if (!con.fEnTransaccion()) return false;
-    // on the server the table is locked for writers until the unit ends (SQLite's unit already
-    // holds the write lock of the file)
-    if (con.fMotor() == MotorBD::PostgreSQL &&
-        !con.fEjecuta(S("LOCK TABLE Pesadas IN SHARE ROW EXCLUSIVE MODE"), QVariantList{}))
-        return false;
+    // the unit holds the farm file's write lock: no other writer draws a code until it ends
+    if (!fBloqueaFichero(con, con.mEsquema())) return false;
     QVector<QVariant> mayor;
     bool hay = false;
     if (!con.fPrimeraFila(S("SELECT MAX(Cod) FROM Pesadas"), {}, mayor, hay)) return false;

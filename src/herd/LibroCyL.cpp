@@ -128,8 +128,7 @@ bool clsLibroCyL::pGeneraLibroCyL(int desde, const tVentanaLibroCyL& v, double h
         auto falla = [&]() {
             pError(S("Ha ocurrido un error al General el Libro.") + fDetalle(f), S("ERROR"), S("pGeneraLibroCyL"));
         };
-        if (!unidad.fValida() ||
-            (f.fMotor() == MotorBD::PostgreSQL && escribeLibro && !f.fEjecuta(S("LOCK TABLE HistGana IN EXCLUSIVE MODE")))) {
+        if (!unidad.fValida() || (escribeLibro && !fBloqueaFichero(f, f.mEsquema()))) {
             falla();
         } else {
             estado("Insertando en primer datos");

@@ -108,7 +108,7 @@ clsGeneraLibro::Resultado clsGeneraLibro::fGenera() {
         pMensajeErrorBD(fiches.fUltimoError(), QString(), fiches.fUltimaDescripcion());
         return Resultado::Fallo;
     }
-    if (fiches.fMotor() == MotorBD::PostgreSQL && !fiches.fEjecuta(S("LOCK TABLE HistGana IN EXCLUSIVE MODE"))) {
+    if (!fBloqueaFichero(fiches, fiches.mEsquema())) {
         pMensajeErrorBD(fiches.fUltimoError(), QString(), fiches.fUltimaDescripcion());
         return Resultado::Fallo;
     }

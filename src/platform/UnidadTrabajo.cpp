@@ -5,6 +5,7 @@
 #include <cmath>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 #include "platform/DialectoSQL.h"
@@ -58,6 +59,35 @@ bool fLeeBloqueando(clsConexionBD& con, const QString& sql, const QVariantList& 
     if (con.fMotor() == MotorBD::PostgreSQL) texto += QStringLiteral(" FOR UPDATE");
     long n = 0;
     return con.fDameMatriz(texto, valores, filas, n);
+}
+
+bool fEsFicheroExplotacion(const QString& esquema) {
+    static const QRegularExpression kExplotacion(QStringLiteral("^f[0-9]{2}$"), QRegularExpression::CaseInsensitiveOption);
+    return kExplotacion.match(esquema.trimmed()).hasMatch();
+}
+
+QString fSqlBloqueoFichero(const QString& esquema) {
+    // keyed by the schema's name, not its oid: a schema made again by a restore keeps its key;
+    // the seed keeps the program's keys apart from other users of such locks
+    const QString nombre = esquema.isEmpty() || !fEsNombreSQL(esquema)
+                               ? QStringLiteral("?")
+                               : QLatin1Char('\'') + esquema.toLower() + QLatin1Char('\'');
+    return QStringLiteral("SELECT pg_advisory_xact_lock(hashtextextended(lower(%1), 1347568964))").arg(nombre);
+}
+
+bool fBloqueaFichero(clsConexionBD& con, const QString& tablaOEsquema) {
+    if (!con.fEnTransaccion()) return false;
+    if (con.fMotor() != MotorBD::PostgreSQL) return true;
+    const QString nombre = tablaOEsquema.trimmed();
+    const int punto = nombre.indexOf(QLatin1Char('.'));
+    const QString esquema = punto < 0 ? nombre : nombre.left(punto);
+    const bool comun = esquema.compare(QLatin1String("tablas"), Qt::CaseInsensitive) == 0 ||
+                       esquema.compare(QLatin1String("empresas"), Qt::CaseInsensitive) == 0;
+    // a plain table name: the connection's own file, locked when the unit began
+    if (punto < 0 && !comun && !fEsFicheroExplotacion(esquema)) return true;
+    if (!fEsNombreSQL(esquema)) return false;
+    // taken again when held: the server counts it, and gives it up with the transaction
+    return con.fEjecuta(fSqlBloqueoFichero(), {esquema});
 }
 
 namespace {

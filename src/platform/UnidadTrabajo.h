@@ -1,9 +1,23 @@
 #pragma once
 // One unit of work over a farm connection: every save of the program is one. The outermost unit
-// begins with the write lock (SQLite BEGIN IMMEDIATE, which covers the attached files; on
-// PostgreSQL a transaction), so a read made inside it is never overtaken by another writer. A
+// begins with the write lock, so a read made inside it is never overtaken by another writer. A
 // unit opened while another is open on the same connection is a savepoint that rolls back
 // alone. fConfirma() commits; the destructor rolls back unless the unit was confirmed.
+//
+// One writer per farm file on both back-ends. SQLite: BEGIN IMMEDIATE, which holds every file
+// of the connection. Server: a transaction-level lock per farm schema, which every write unit
+// of that farm takes, so a unit that reads rows and then rewrites or deletes them never loses
+// what another user saved in between. The rule that keeps two units from waiting for each other:
+//  - the outermost unit takes, before anything else, the lock of every farm schema its connection
+//    addresses (its own and the farms attached to it), in name order;
+//  - a unit that writes a farm its connection does not address (a table named "f02.Tratamientos"
+//    on the server) takes that farm's lock with fBloqueaFichero before it writes there, and the
+//    shared files (tablas, empresas) are locked the same way by the units that rewrite their
+//    rows; the lock is held until the outermost unit ends (a savepoint rolled back gives up what
+//    it took: the next write there takes it again);
+//  - where two units would cross (each holding a farm the other one waits for), the server
+//    refuses one of the two (3260) and it rolls back whole; nothing is ever half written.
+//  The counters of the shared files need no such lock: their rows are locked one by one.
 //
 // Numbers (sheets, documents, prescriptions, invoices, farm codes) are drawn inside a unit
 // through fSiguienteNumero or, where the rule is more than "add one", through a locking read
@@ -82,6 +96,18 @@ bool fMayorBloqueado(clsConexionBD& con, const QString& tabla, const QString& ca
 // that fSiguienteNumero does not cover. False when no unit is open or the read fails.
 bool fLeeBloqueando(clsConexionBD& con, const QString& sql, const QVariantList& valores,
                     QVector<QVector<QVariant>>& filas);
+
+// The write lock of the file that `tablaOEsquema` names ("f02.Tratamientos", "f02" or "tablas"
+// on the server) taken inside the caller's unit and held until the outermost unit ends; a plain
+// table name is the connection's own file, locked when the unit began. True on SQLite (the
+// unit's BEGIN IMMEDIATE holds every attached file); false when no unit is open or the lock
+// could not be had within the wait (3260: the unit is refused and must roll back).
+bool fBloqueaFichero(clsConexionBD& con, const QString& tablaOEsquema);
+// A farm file's schema on the server ("f07"), the files whose units take the write lock at once.
+bool fEsFicheroExplotacion(const QString& esquema);
+// The server's statement that takes the write lock of a schema: the one bound to it, or for a
+// script the one named (a checked schema name, written in as a literal).
+QString fSqlBloqueoFichero(const QString& esquema = QString());
 
 // Removes the super-journals beside this connection's files that no journal names (left by a
 // crash in the middle of a commit over several files); SQLite only, outside a unit. It works

@@ -29,6 +29,7 @@
 #include "platform/ClaveServidor.h"
 #include "platform/DialectoSQL.h"
 #include "platform/TiposBD.h"
+#include "platform/UnidadTrabajo.h"
 #include "platform/clsTransaccionBD.h"
 
 int clsConexionBD::sEsperaBloqueoMs = 5000;
@@ -771,9 +772,32 @@ bool clsConexionBD::fIniciaTransaccion(bool bloqueoEscritura) {
                 pAnotaError(q.lastError());
                 return false;
             }
-        } else if (!db.transaction()) {
-            pAnotaError(db.lastError());
-            return false;
+        } else {
+            if (!db.transaction()) {
+                pAnotaError(db.lastError());
+                return false;
+            }
+            // The server's form of BEGIN IMMEDIATE: the write lock of every farm file the
+            // connection addresses, in name order, before anything is read (UnidadTrabajo.h).
+            if (bloqueoEscritura) {
+                QStringList esquemas{m_nucleo->esquemaPrincipal};
+                for (const auto& a : m_nucleo->adjuntos) esquemas << a.second;
+                QStringList explotaciones;
+                for (const QString& e : esquemas)
+                    if (fEsFicheroExplotacion(e) && !explotaciones.contains(e.toLower())) explotaciones << e.toLower();
+                explotaciones.sort();
+                QSqlQuery q(db);
+                for (const QString& e : explotaciones) {
+                    q.prepare(fSqlBloqueoFichero());
+                    q.addBindValue(e);
+                    if (!q.exec()) {
+                        pAnotaError(q.lastError());
+                        q = QSqlQuery();
+                        db.rollback();
+                        return false;
+                    }
+                }
+            }
         }
         clsTransaccionBD::pAbierta();
     } else if (!fEjecutaPuntoGuardado(false, m_nucleo->profundidad)) {

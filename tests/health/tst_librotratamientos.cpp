@@ -2,15 +2,21 @@
 // and per animal, the lock of the completed sheets and the next generation after it, the lines
 // the book leaves out, the print's lines and its pages against the references beside this test
 // (referencias/LLibroTratam_<lines>_<kind>.txt; PRADOMAR_ESCRIBE_REFERENCIAS=1 writes them),
-// and all or nothing: a refused re-insert, a generation killed before its commit, and two
-// programs generating the same farm's book at once.
+// and all or nothing: a refused re-insert, a generation killed before its commit, two
+// programs generating the same farm's book at once, and one generating again and again while
+// others add treatments.
 //
 // The program re-invokes itself: tst_librotratamientos --escritor <folder> (a generation held
-// open before its commit) and --genera <folder> (one whole generation, for the race).
+// open before its commit; with a mode, a writer of the race: "regenera:<rows>:<writers>:<dir>",
+// "anade:<writer>:<rows>:<dir>" (each says in <dir> when it is done) or "retiene", a generation
+// held half-way until told) and --genera <folder> (one whole generation, for the race).
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include "ProcesoHijo.h"
@@ -105,6 +111,52 @@ bool fGenera(clsTratamientos& t, bool b20, bool porAnimal) {
     return t.fGenera();
 }
 
+// The animals of writer `k` in the race: their codes.
+QString fAnimalCarrera(int k, int i) { return S("A%1-%2").arg(k).arg(i, 4, 10, QLatin1Char('0')); }
+
+// The writers of the race. "regenera:<rows>": generations one after another until the farm has
+// that many treatments and one more generation has numbered them all. "anade:<k>:<rows>": the
+// treatments of writer k's animals, one save each, as the treatment windows save them.
+int fEscritorCarrera(const QStringList& modo) {
+    if (modo.value(0) == QLatin1String("retiene")) {
+        // a generation held once it has copied the lines, until told to go on
+        clsTratamientos t;
+        t.fForm = [](long valor, long) {
+            if (valor == 2) fRetieneHastaSenal();
+        };
+        return t.fGenera() ? 0 : 5;
+    }
+    if (!fEsperaSalidaHijo()) return 3;
+    if (modo.value(0) == QLatin1String("regenera")) {
+        const int total = modo.value(1).toInt(), altas = modo.value(2).toInt();
+        const QDir fin(modo.value(3));
+        for (;;) {
+            const bool acabadas = int(fin.entryList({S("fin*")}, QDir::Files).size()) == altas;
+            const bool todas = D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")) >= total;
+            clsTratamientos t;
+            if (!t.fGenera()) return 5;
+            if (todas) return 0;
+            if (acabadas) return 6;  // every writer done, and treatments missing
+            QThread::msleep(5);  // as a user starts the next one: the others get their turn
+        }
+    }
+    const int k = modo.value(1).toInt(), filas = modo.value(2).toInt();
+    int r = 0;
+    for (int i = 0; i < filas && r == 0; ++i) {
+        clsTratamientos t;
+        t.mNumIden = fAnimalCarrera(k, i);
+        t.mcodProd = S("M001");
+        t.mFecha = fDia(i % 200).toString(S("dd/MM/yyyy"));
+        t.mReceta = S("R%1").arg(k);
+        t.dCanti = 2;
+        t.mFecAdq = t.mFecFinTrat = t.mFecha;
+        if (!t.fAnadeTratam(true)) r = 7;
+    }
+    // done, or failed: told to the generating writer either way
+    QFile fin(QDir(modo.value(3)).filePath(S("fin%1").arg(k)));
+    return fin.open(QIODevice::WriteOnly) ? r : 8;
+}
+
 // The book generated and printed as a PDF file.
 void pLibroEnPdf(bool b20, bool porAnimal, const QString& pdf, const clsMensajesGuion& guion) {
     clsTratamientos t;
@@ -118,11 +170,16 @@ void pLibroEnPdf(bool b20, bool porAnimal, const QString& pdf, const clsMensajes
     QVERIFY2(presentacion.ultimo->documento.fGuardaPdf(pdf, error), qPrintable(error));
 }
 
-// The child that holds a generation open before its commit.
+// The child that holds a generation open before its commit, or a writer of the race.
 int fEscritor(const QStringList& a) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(a.value(2), S("01"))) return 2;
+    if (!a.value(3).isEmpty()) {
+        const int r = fEscritorCarrera(a.value(3).split(QLatin1Char(':')));
+        pCierraSesionPrueba();
+        return r;
+    }
     UnidadTrabajo unidad(gConFiches());
     if (!unidad.fValida()) return 4;
     clsTratamientos t;
@@ -409,6 +466,59 @@ private slots:
         QCOMPARE(fNumeros(), despues);
         QCOMPARE(fContadores(), S("289|17"));
         QCOMPARE(D::fCuenta(S("SELECT COUNT(DISTINCT NumOrden) FROM Tratamientos")), 300);
+    }
+
+    // One program generating the book again and again while the others add treatments, one
+    // save each: every treatment saved is in the book afterwards, each on its own line, numbered
+    // once, none lost by a generation's rewrite; with two and four programs.
+    void generacionYAltas_data() {
+        QTest::addColumn<int>("procesos");
+        QTest::newRow("two") << 2;
+        QTest::newRow("four") << 4;
+    }
+    void generacionYAltas() {
+        QFETCH(int, procesos);
+        pLineasSueltas(20);
+        const int porProceso = 60, altas = procesos - 1;
+        const int total = 20 + altas * porProceso;
+        QTemporaryDir fin;  // where each adding writer says it is done
+        QVERIFY(fin.isValid());
+        QStringList modos{S("regenera:%1:%2:%3").arg(total).arg(altas).arg(fin.path())};
+        for (int k = 1; k <= altas; ++k) {
+            for (int i = 0; i < porProceso; ++i) pEntrada(fAnimalCarrera(k, i), S("GA-") + fAnimalCarrera(k, i), fDia(-10));
+            modos << S("anade:%1:%2:%3").arg(k).arg(porProceso).arg(fin.path());
+        }
+        QString error;
+        QVERIFY2(fEscritoresALaVez(m_datos->fDatos().fCarpeta(), modos, error), qPrintable(error));
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), total);
+        for (int k = 1; k <= altas; ++k)
+            QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumIden LIKE ?"), {S("A%1-%").arg(k)}),
+                     porProceso);
+        // the last generation saw them all: in the book, one line each, 1 to the total
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumHoja >= 9999999 OR NumOrden >= 9999999")), 0);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(DISTINCT NumOrden) FROM Tratamientos")), total);
+        QCOMPARE(D::fCuenta(S("SELECT MAX(NumOrden) FROM Tratamientos")), total);
+    }
+
+    // A treatment saved while a generation has copied the lines and not yet put them back (on
+    // the server, where the wait is seen in the lock table): the save waits for the generation,
+    // and both the book and the new treatment are there afterwards.
+    void altaDuranteGeneracion() {
+        if (m_motor != MotorBD::PostgreSQL) QSKIP("the wait is read from the server's lock table");
+        pLineasSueltas(20);
+        pEntrada(fAnimalCarrera(1, 0), S("GA-1"), fDia(-10));
+        const QString carpeta = m_datos->fDatos().fCarpeta();
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QCoreApplication::applicationFilePath(), {S("--escritor"), carpeta, S("retiene")});
+        QString error;
+        QTemporaryDir fin;
+        QVERIFY(fin.isValid());
+        QVERIFY2(fAltaDuranteReescritura(p, {S("--escritor"), carpeta, S("anade:1:1:") + fin.path()}, gConFiches(), error),
+                 qPrintable(error));
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 21);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumIden = ?"), {fAnimalCarrera(1, 0)}), 1);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumOrden BETWEEN 1 AND 20")), 20);
     }
 
 private:

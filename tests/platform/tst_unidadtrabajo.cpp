@@ -1,10 +1,14 @@
 // The unit of work under load and faults: the transaction flag, savepoints, the counter
 // primitives, no catalogue read inside a unit, two processes drawing numbers from one counter on
-// both back-ends, a holder that keeps the lock for less than the wait, and processes killed in
-// the middle of commits over the three files.
+// both back-ends, a holder that keeps the lock for less than the wait, processes killed in the
+// middle of commits over the three files, one writer per farm file on the server, and a unit
+// that reads a farm's rows and writes them all again while other processes add rows.
 
 #include <sqlite3.h>
 #include <unistd.h>
+
+#include <memory>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -129,6 +133,65 @@ int fHijoMuerte() {
             !con.empresas->fEjecuta(QStringLiteral("UPDATE CuentaE SET V = ?"), {v}) || !u.fConfirma())
             return 3;
     }
+}
+
+// A farm file of the rewrite race, with the shared file attached as the program opens a farm.
+bool fAbreExplotacionCarrera(const QString& ruta, const QString& tablas, clsConexionBD& f, clsConexionBD& t) {
+    return f.fAbreBD(ruta) && t.fAbreBDSobre(f, tablas);
+}
+
+// The child that rewrites: every unit reads all the farm's rows, deletes them and writes them
+// back numbered 1, 2, … (as a book's generation does), until the rows of every writer are in
+// and it has rewritten them once more (0), or every writer is done and rows are missing (6).
+int fHijoReescribe() {
+    clsConexionBD f, t;
+    if (!fAbreExplotacionCarrera(qEnvironmentVariable("PRADOMAR_HIJO_RUTA"), qEnvironmentVariable("PRADOMAR_HIJO_TABLAS"),
+                                 f, t))
+        return 2;
+    const long total = qEnvironmentVariableIntValue("PRADOMAR_HIJO_TOTAL");
+    const int altas = qEnvironmentVariableIntValue("PRADOMAR_HIJO_ALTAS");
+    const QDir fin(qEnvironmentVariable("PRADOMAR_HIJO_FIN"));
+    QTextStream(stdout) << "LISTO" << Qt::endl;
+    for (;;) {
+        const bool acabadas = int(fin.entryList({QStringLiteral("fin*")}, QDir::Files).size()) == altas;
+        UnidadTrabajo u(f);
+        QVector<QVector<QVariant>> filas;
+        long n = 0;
+        if (!u.fValida() || !f.fDameMatriz(QStringLiteral("SELECT V, Proceso FROM Filas ORDER BY V"), filas, n))
+            return 3;
+        QThread::msleep(2);  // the work between the read and the rewrite, where another save could slip in
+        if (!f.fEjecuta(QStringLiteral("DELETE FROM Filas"))) return 3;
+        for (int i = 0; i < filas.size(); ++i)
+            if (!f.fSentencia(QStringLiteral("INSERT INTO Filas (V, Proceso, Orden) VALUES (?, ?, ?)"),
+                              {filas[i][0], filas[i][1], i + 1}))
+                return 4;
+        if (!u.fConfirma()) return 5;
+        if (n >= total) return 0;
+        if (acabadas) return 6;  // every writer done, and rows missing
+        QThread::msleep(1);  // as a user starts the next one: the others get their turn
+    }
+}
+
+// The child that adds: its own rows, one unit each.
+int fHijoAnade() {
+    clsConexionBD f, t;
+    if (!fAbreExplotacionCarrera(qEnvironmentVariable("PRADOMAR_HIJO_RUTA"), qEnvironmentVariable("PRADOMAR_HIJO_TABLAS"),
+                                 f, t))
+        return 2;
+    const int proceso = qEnvironmentVariableIntValue("PRADOMAR_HIJO_ID");
+    const int filas = qEnvironmentVariableIntValue("PRADOMAR_HIJO_FILAS");
+    QTextStream(stdout) << "LISTO" << Qt::endl;
+    int r = 0;
+    for (int i = 0; i < filas && r == 0; ++i) {
+        UnidadTrabajo u(f);
+        if (!u.fValida() || !f.fEjecuta(QStringLiteral("INSERT INTO Filas (V, Proceso, Orden) VALUES (?, ?, 0)"),
+                                        {proceso * 100000 + i, proceso}) ||
+            !u.fConfirma())
+            r = 3;
+    }
+    // done, or failed: told to the rewriting child either way
+    QFile hecho(QDir(qEnvironmentVariable("PRADOMAR_HIJO_FIN")).filePath(QStringLiteral("fin%1").arg(proceso)));
+    return hecho.open(QIODevice::WriteOnly) ? r : 4;
 }
 
 struct Resultado {
@@ -412,6 +475,137 @@ private slots:
         pQuitaEsquemas(ruta, tablas);
     }
 
+    // On the server as on SQLite one writer per farm file: while a unit is open on a farm, a
+    // write unit of that farm on another connection is refused past a short wait (3260), also
+    // when the farm is attached to the holder or named in its unit; another farm and a unit of
+    // the session's own tables go on; a savepoint rolled back gives up the farm it named.
+    void unEscritorPorExplotacion_data() {
+        QTest::addColumn<QString>("retencion");  // what the holding unit does on farm 98's connection
+        QTest::addColumn<bool>("esperaLa97");    // whether a unit of farm 97 then has to wait
+        QTest::newRow("its own farm") << QStringLiteral("propia") << false;
+        QTest::newRow("farm attached to it") << QStringLiteral("adjunta") << true;
+        QTest::newRow("farm named in the unit") << QStringLiteral("nombrada") << true;
+        QTest::newRow("named in a savepoint kept") << QStringLiteral("guardado") << true;
+        QTest::newRow("named in a savepoint rolled back") << QStringLiteral("anulado") << false;
+        QTest::newRow("session tables only") << QStringLiteral("sesion") << false;
+    }
+    void unEscritorPorExplotacion() {
+        if (!clsDatosPrueba::fHayServidor()) QSKIP("PRADOMAR_TEST_PG is not set");
+        QFETCH(QString, retencion);
+        QFETCH(bool, esperaLa97);
+        const QString base = QStringLiteral("pgsql:") + qEnvironmentVariable("PRADOMAR_TEST_PG") + QLatin1Char('/');
+        const QString r97 = base + QStringLiteral("Fiches97.db"), r98 = base + QStringLiteral("Fiches98.db");
+        for (const QString& r : {r97, r98}) {
+            pQuitaEsquemas(r, r);
+            clsConexionBD c;
+            QVERIFY(c.fCreaBD(r));
+            QVERIFY(c.fEjecuta(QStringLiteral("CREATE TABLE Filas (V INTEGER)")));
+        }
+        const int antes = clsConexionBD::sEsperaBloqueoMs;
+        clsConexionBD::sEsperaBloqueoMs = 300;
+        clsConexionBD retiene, de97, de98;
+        const bool abiertas = retiene.fAbreBD(r98) && de97.fAbreBD(r97) && de98.fAbreBD(r98);
+        clsConexionBD::sEsperaBloqueoMs = antes;
+        QVERIFY(abiertas);
+        clsConexionBD adjunta;
+        if (retencion == QLatin1String("adjunta")) QVERIFY(adjunta.fAbreBDSobre(retiene, r97));
+        // a write unit on `c` that adds a row: 0, or the error that refused it
+        const auto escribe = [](clsConexionBD& c) {
+            UnidadTrabajo u(c);
+            if (!u.fValida()) return c.fUltimoError();
+            return c.fEjecuta(QStringLiteral("INSERT INTO Filas VALUES (1)")) && u.fConfirma() ? 0 : -1;
+        };
+        {
+            std::unique_ptr<UnidadTrabajo> u = retencion == QLatin1String("sesion")
+                                                   ? std::make_unique<UnidadTrabajo>(retiene, UnidadTrabajo::SoloSesion{})
+                                                   : std::make_unique<UnidadTrabajo>(retiene);
+            QVERIFY(u->fValida());
+            if (retencion == QLatin1String("nombrada")) QVERIFY(fBloqueaFichero(retiene, QStringLiteral("f97.Filas")));
+            if (retencion == QLatin1String("guardado") || retencion == QLatin1String("anulado")) {
+                UnidadTrabajo dentro(retiene);
+                QVERIFY(fBloqueaFichero(retiene, QStringLiteral("f97")));
+                QVERIFY(retiene.fEjecuta(QStringLiteral("INSERT INTO f97.Filas VALUES (2)")));
+                if (retencion == QLatin1String("guardado")) QVERIFY(dentro.fConfirma());
+            }
+            QCOMPARE(escribe(de98), retencion == QLatin1String("sesion") ? 0 : int(ErrorBD::Bloqueado));
+            QCOMPARE(escribe(de97), esperaLa97 ? int(ErrorBD::Bloqueado) : 0);
+            QVERIFY(u->fConfirma());
+        }
+        // the holder gone, both go on
+        QCOMPARE(escribe(de98), 0);
+        QCOMPARE(escribe(de97), 0);
+        adjunta.pCierraBD();
+        for (clsConexionBD* c : {&retiene, &de97, &de98}) c->pCierraBD();
+        pQuitaEsquemas(r97, r97);
+        pQuitaEsquemas(r98, r98);
+    }
+
+    // One process reads all of a farm's rows and writes them again, unit after unit, while
+    // others add rows of their own: every row added is there once, none lost by the rewrite,
+    // with two and four processes on both back-ends.
+    void reescrituraYAltas_data() {
+        QTest::addColumn<bool>("servidor");
+        QTest::addColumn<int>("procesos");
+        for (int procesos : {2, 4}) {
+            QTest::newRow(qPrintable(QStringLiteral("sqlite %1").arg(procesos))) << false << procesos;
+            if (clsDatosPrueba::fHayServidor())
+                QTest::newRow(qPrintable(QStringLiteral("postgresql %1").arg(procesos))) << true << procesos;
+        }
+    }
+    void reescrituraYAltas() {
+        QFETCH(bool, servidor);
+        QFETCH(int, procesos);
+        const QString nombre = QStringLiteral("Fiches96.db"), nombreT = QStringLiteral("Tablas96.db");
+        const QString base = servidor ? QStringLiteral("pgsql:") + qEnvironmentVariable("PRADOMAR_TEST_PG") + QLatin1Char('/')
+                                      : m_dir.path() + QLatin1Char('/');
+        const QString ruta = base + nombre, tablas = base + nombreT;
+        pQuitaEsquemas(ruta, tablas);
+        QFile::remove(ruta);
+        QFile::remove(tablas);
+        {
+            clsConexionBD f, t;
+            QVERIFY(f.fCreaBD(ruta) && t.fCreaBD(tablas));
+            QVERIFY(f.fEjecuta(QStringLiteral("CREATE TABLE Filas (V INTEGER PRIMARY KEY, Proceso INTEGER, Orden INTEGER)")));
+            for (int i = 0; i < 20; ++i) QVERIFY(f.fEjecuta(QStringLiteral("INSERT INTO Filas VALUES (?, 0, 0)"), {i}));
+        }
+        const int porProceso = 120, altas = procesos - 1;
+        const long total = 20 + altas * porProceso;
+        QTemporaryDir fin;  // where each adding child says it is done
+        QVERIFY(fin.isValid());
+        const QMap<QString, QString> comun{{QStringLiteral("PRADOMAR_HIJO_RUTA"), ruta},
+                                           {QStringLiteral("PRADOMAR_HIJO_FIN"), fin.path()},
+                                           {QStringLiteral("PRADOMAR_HIJO_ALTAS"), QString::number(altas)},
+                                           {QStringLiteral("PRADOMAR_HIJO_TABLAS"), tablas},
+                                           {QStringLiteral("PRADOMAR_HIJO_TOTAL"), QString::number(total)},
+                                           {QStringLiteral("PRADOMAR_HIJO_FILAS"), QString::number(porProceso)}};
+        std::vector<std::unique_ptr<QProcess>> hijos;
+        for (int i = 0; i < procesos; ++i) {
+            auto variables = comun;
+            variables.insert(QStringLiteral("PRADOMAR_HIJO_ID"), QString::number(i));
+            hijos.push_back(std::make_unique<QProcess>());
+            pArranca(*hijos.back(), i == 0 ? QStringLiteral("reescribe") : QStringLiteral("anade"), variables);
+        }
+        for (auto& p : hijos) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+        }
+        clsConexionBD f;
+        QVERIFY(f.fAbreBD(ruta));
+        QCOMPARE(fValor(f, QStringLiteral("SELECT count(*) FROM Filas")).toLongLong(), qint64(total));
+        for (int i = 1; i <= altas; ++i)
+            QCOMPARE(fValor(f, QStringLiteral("SELECT count(*) FROM Filas WHERE Proceso = %1 AND V >= %2 AND V < %3")
+                                   .arg(i)
+                                   .arg(i * 100000)
+                                   .arg(i * 100000 + porProceso)),
+                     QString::number(porProceso));
+        // the last rewrite saw every row: each numbered once, 1 to the total
+        QCOMPARE(fValor(f, QStringLiteral("SELECT count(DISTINCT Orden) FROM Filas WHERE Orden BETWEEN 1 AND %1").arg(total)),
+                 QString::number(total));
+        f.pCierraBD();
+        pQuitaEsquemas(ruta, tablas);
+    }
+
     // A process killed at random points of units over the three files, again and again: the files
     // stay consistent and sound, and the next open leaves no orphaned super-journal.
     void procesosMuertos() {
@@ -452,6 +646,8 @@ int main(int argc, char** argv) {
     if (modo == QLatin1String("contador")) return fHijoContador();
     if (modo == QLatin1String("retiene")) return fHijoRetiene();
     if (modo == QLatin1String("muerte")) return fHijoMuerte();
+    if (modo == QLatin1String("reescribe")) return fHijoReescribe();
+    if (modo == QLatin1String("anade")) return fHijoAnade();
     tst_UnidadTrabajo t;
     return QTest::qExec(&t, argc, argv);
 }

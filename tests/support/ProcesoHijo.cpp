@@ -8,6 +8,7 @@
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/tConfiguracion.h"
+#include "platform/clsConexionBD.h"
 
 int clsMensajesSilencio::fMuestra(const clsDialogo& d) {
     std::fprintf(stderr, "%s %s\n", qPrintable(d.mensaje), qPrintable(d.texto));
@@ -72,7 +73,12 @@ bool fEscritoresALaVez(const QString& carpeta, const QStringList& modos, QString
             error = modos[i] + QStringLiteral(": never ready");
             return false;
         }
-    for (QProcess* p : hijos) p->write("x");
+    // each byte sent now: a write left in the buffer would reach a child only once the ones
+    // before it had ended
+    for (QProcess* p : hijos) {
+        p->write("x");
+        p->waitForBytesWritten(-1);
+    }
     for (int i = 0; i < hijos.size(); ++i) {
         QProcess* p = hijos[i];
         p->closeWriteChannel();
@@ -98,4 +104,47 @@ int fRetieneHijo() {
     salida.flush();
     QThread::msleep(60000);
     return 0;
+}
+
+bool fRetieneHastaSenal() {
+    QTextStream salida(stdout);
+    salida << "retenido\n";
+    salida.flush();
+    char c;
+    return std::fread(&c, 1, 1, stdin) == 1;
+}
+
+bool fAltaDuranteReescritura(QProcess& reescritura, const QStringList& argumentos, clsConexionBD& servidor,
+                             QString& error) {
+    error.clear();
+    if (!fEsperaLinea(&reescritura, "retenido")) {
+        error = QStringLiteral("the rewrite never got half-way");
+        return false;
+    }
+    QProcess alta;
+    alta.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    alta.start(QCoreApplication::applicationFilePath(), argumentos);
+    alta.write("x");  // for a writer that waits to be let go (fEsperaSalidaHijo)
+    alta.waitForBytesWritten(-1);
+    // no clock: the save waits for the lock (seen in the server's lock table) or ends
+    const QString espera = QStringLiteral(
+        "SELECT COUNT(*) FROM pg_locks l JOIN pg_database d ON d.oid = l.database "
+        "WHERE l.locktype = 'advisory' AND NOT l.granted AND d.datname = current_database()");
+    for (;;) {
+        QString n;
+        if (!servidor.fDameValor(espera, n)) {
+            error = servidor.fUltimaDescripcion();
+            return false;
+        }
+        if (n.toInt() > 0 || alta.state() == QProcess::NotRunning || alta.waitForFinished(20)) break;
+    }
+    reescritura.write("x");
+    reescritura.waitForBytesWritten(-1);
+    for (QProcess* p : {&reescritura, &alta})
+        if (!p->waitForFinished(120000) || p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0) {
+            error = (p == &alta ? QStringLiteral("the save") : QStringLiteral("the rewrite")) + QStringLiteral(" ended with ") +
+                    QString::number(p->exitCode());
+            return false;
+        }
+    return true;
 }

@@ -40,3 +40,16 @@ bool fEsperaSalidaHijo();
 // "retenido" (its save held open before the commit) and kills it; false when it never got there
 // or did not end.
 bool fMataEscritorRetenido(const QString& carpeta, const QStringList& mas = {});
+
+// The child's save held open until told: prints "retenido" and waits for a byte on its input
+// (false when the input closed first).
+bool fRetieneHastaSenal();
+
+// Another user's save while a rewrite is held half-way, on the server. `reescritura` is a child
+// that printed "retenido" inside its unit (fRetieneHastaSenal); this test program is started
+// again with `argumentos` (a save of the same farm, let go at once if it waits for a byte on its
+// input as fEsperaSalidaHijo does) and, once that one waits for a write lock
+// of the database `servidor` is on (or has ended without waiting, the fault to catch), the
+// rewrite goes on. Both must end with code 0; false with `error` saying which did not.
+bool fAltaDuranteReescritura(QProcess& reescritura, const QStringList& argumentos, class clsConexionBD& servidor,
+                             QString& error);

@@ -1,9 +1,12 @@
 // The treatment book of clsTratamientos: its counters, the generation that renumbers the
 // unlocked sheets, the lock of the completed sheets and the print.
 //
-// A generation is one unit of work on the farm connection. It first locks the farm's counter
-// row, so a second generation of the same farm (another user, another program) waits for the
-// first and then numbers from what the first left; the rows to renumber are copied into the
+// A generation is one unit of work on the farm connection, and so holds the farm file's write
+// lock from its first read to its commit: every other writer of the farm's treatments (a new
+// treatment, a change, a second generation; on the server also a unit of another farm that
+// writes this farm's rows) waits for it, and nothing saved meanwhile can be lost by the
+// delete below. It locks the farm's counter row too, so a second generation numbers from what
+// the first left. The rows to renumber are copied into the
 // session's own TempTratamientos, numbered there in one statement (every book line, per batch
 // or per animal, gets the next order number, and every 17 or 20 lines the next sheet), and put
 // back in place of the unlocked rows. A failure anywhere rolls all of it back.

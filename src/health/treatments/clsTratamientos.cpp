@@ -208,7 +208,8 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
 
     clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(f);
-    if (tratamientos.isEmpty() || !unidad.fValida()) {
+    // another farm's rows wait for that farm's writers (its book's generation) like its own
+    if (tratamientos.isEmpty() || !unidad.fValida() || !fBloqueaFichero(f, tratamientos)) {
         pError(S("No se pudo incluir el registro ") + fAnimalMedicamento(*this));
         return false;
     }
@@ -309,7 +310,7 @@ bool clsTratamientos::pAnadeReceta(const QString& explotacion) {
         pError(f.fUltimaDescripcion() + S("\nInserción de Recetas"));
         return false;
     };
-    if (recetas.isEmpty() || !unidad.fValida()) return falla();
+    if (recetas.isEmpty() || !unidad.fValida() || !fBloqueaFichero(f, recetas)) return falla();
     QString valor;
     if (f.fDameValor(S("SELECT 1 FROM %1 WHERE NumReceta = ? AND IdExp = ?").arg(recetas), {mReceta, farm}, valor)) {
         if (!f.fEjecuta(S("UPDATE %1 SET FecCompra = ?, Documento = ? WHERE NumReceta = ? AND IdExp = ?").arg(recetas),

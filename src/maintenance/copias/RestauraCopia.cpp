@@ -228,6 +228,13 @@ bool fRestauraVolcadoCon(const QString& volcado, const QStringList& esquemas, co
     if (!fEjecutaHerramienta(QStringLiteral("pg_restore"), argumentos, texto)) return fFalla(error, ErrorBD::Desconocido, texto);
     // the schemas emptied first, so that nothing made after the backup stays in them
     QString antes = QStringLiteral("SET lock_timeout = %1;\n").arg(qMax(1, clsConexionBD::sEsperaBloqueoMs));
+    // the farms' write locks first, in name order, as every unit takes them: no save of those
+    // farms is half-way when their schemas go, and none begins until the restore is over
+    QStringList explotaciones;
+    for (const QString& e : esquemas)
+        if (fEsFicheroExplotacion(e)) explotaciones << e.toLower();
+    explotaciones.sort();
+    for (const QString& e : explotaciones) antes += fSqlBloqueoFichero(e) + QStringLiteral(";\n");
     QFile leido(cuerpo);
     QByteArray contenido;
     if (leido.open(QIODevice::ReadOnly)) contenido = leido.read(1 << 20);

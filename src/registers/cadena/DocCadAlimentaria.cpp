@@ -37,13 +37,10 @@ QString fTextoColumna(const QString& columna, const QVariant& v) {
     return v.toString().trimmed();
 }
 
-// The highest "C" number + 1, inside the caller's unit: on the server the table stays locked
-// until the unit ends, on the embedded back-end the unit's write lock keeps other writers out.
+// The highest "C" number + 1, inside the caller's unit, whose write lock on the farm file keeps
+// other writers out until it ends.
 bool fSiguienteNumeroC(clsConexionBD& con, QString& numero) {
-    if (!con.fEnTransaccion()) return false;
-    if (con.fMotor() == MotorBD::PostgreSQL &&
-        !con.fEjecuta(S("LOCK TABLE CadAlimentaria IN EXCLUSIVE MODE")))
-        return false;
+    if (!con.fEnTransaccion() || !fBloqueaFichero(con, con.mEsquema())) return false;
     QVector<QVector<QVariant>> m;
     long n = 0;
     if (!con.fDameMatriz(S("SELECT MAX(NumRegistro) FROM CadAlimentaria WHERE NumRegistro LIKE 'C%'"), m, n))
