@@ -454,7 +454,7 @@ private slots:
             case 0:
                 QVERIFY(e.fCapCantiRecNew);
                 e.fCapCantiRecNew(S("0001"), n1, t1, S("OXITETRACICLINA 20%"), t2, t3, t4, t5, t6, S("10/05/2025"), t7,
-                                  t8, t9, n2, S("01/01/2025"), S("99"), t10);
+                                  t8, t9, n2, S("01/01/2025"), S("99"), t10, ok);
                 break;
             case 1:
                 QVERIFY(e.pCapEnfer);
