@@ -154,9 +154,8 @@ QString fCondicionesMovimientos(const clsFiltroPesadas& f, const clsConexionBD& 
 }
 
 // The generation's one read: the weighings (kind 0: pen, date, animal, kilos, description) and
-// the feed entries (kind 1: pen, date, animal, feed put in, feed left) of the filter, by pen and
-// animal compared without regard to case, then date, so that each pen-and-animal series comes
-// whole and the rows of one series keep the order of their own table's read.
+// the feed entries (kind 1: pen, date, animal, feed put in, feed left) of the filter, by animal
+// and date (the order of both tables' keys), so that each animal's movements come together.
 QString fLecturaMovimientos(const clsFiltroPesadas& f, const clsConexionBD& con, const QString& farm,
                             QVariantList& valores) {
     const auto rama = [&](bool pienso) {
@@ -165,14 +164,12 @@ QString fLecturaMovimientos(const clsFiltroPesadas& f, const clsConexionBD& con,
         const QString medidas = pienso ? S("NULL, NULL, Piensos.Pienso, Piensos.Acumulado")
                                        : S("Pesadas.Kilos, Pesadas.Descripcion, NULL, NULL");
         return S("SELECT ") + (pienso ? S("1") : S("0")) + S(", ") + corral + S(", ") + t + S(".Fecha, ") + t +
-               S(".CodAnimal, ") + medidas + S(", COALESCE(UPPER(") + corral + S("), ''), UPPER(") + t +
-               S(".CodAnimal)") + fCondicionesMovimientos(f, con, farm, pienso, valores);
+               S(".CodAnimal, ") + medidas + fCondicionesMovimientos(f, con, farm, pienso, valores);
     };
     const QString pesadas = rama(false);
-    return pesadas + S(" UNION ALL ") + rama(true) + S(" ORDER BY 9, 10, 3, 1");
+    return pesadas + S(" UNION ALL ") + rama(true) + S(" ORDER BY 4, 3, 1");
 }
 
-// Every 2000 rows read and at the end of the read; with the rows in all unknown, those read.
 void pAvisa(const std::function<void(int, int)>& progreso, int hecho, int total, bool fin = false) {
     if (progreso && hecho > 0 && (fin || hecho % 2000 == 0)) progreso(hecho, qMax(total, hecho));
 }
@@ -184,11 +181,18 @@ struct clsPienso {
     double registros = 0, pienso = 0, acumulado = 0;
 };
 
-// The generation, one pen-and-animal series at a time: its detail rows (one per day and
-// description of the weighings, the feed of that day put on them, or a feed-only row), their
-// interval indices and, outside the entry-lot view, its summary. The weighing rows are written
-// as each series closes (in batches); the feed-only rows and the summaries, fewer, are kept
-// and written after them, in the order the whole table has always had.
+// The pen-and-animal series of one animal as read: its weighing rows (one per day and
+// description), then its feed-only rows; its feed per day.
+struct clsSerieLeida {
+    QString clave;
+    QVector<clsFilaIndice> filas;
+    QVector<clsPienso> piensos;
+};
+
+// The generation, one animal at a time: the detail rows of each of its pen-and-animal series
+// (one per day and description of the weighings, the feed of that day put on them, or a
+// feed-only row), their interval indices and, outside the entry-lot view, the series' summary,
+// written in batches as the read goes. What is held is one animal's movements and one batch.
 class clsGeneracion {
 public:
     clsGeneracion(clsConexionBD& con, const clsFiltroPesadas& f, const QString& farm)
@@ -203,48 +207,52 @@ public:
         }
         int leidas = 0;
         const int total = q.fTotal();
+        bool abierto = false;
+        QString animal;
         while (q.fSiguiente()) {
             pAvisa(progreso, ++leidas, total);
             const QDate fecha = q.fFecha(2);
             if (!fecha.isValid()) continue;
-            const QString& corral = q.fTextoComun(8);
-            const QString animal = q.fTexto(9);
-            if (!m_abierta || corral != m_corral || animal != m_animal) {
-                if (!fCierraSerie(error, numero)) return false;
-                m_abierta = true;
-                m_corral = corral;
-                m_animal = animal;
+            const QString codigo = q.fTexto(3);
+            if (!abierto || codigo != animal) {
+                if (!fCierraAnimal(error, numero)) return false;
+                abierto = true;
+                animal = codigo;
             }
-            if (q.fTexto(0) == QLatin1String("0")) pPesada(q, fecha);
-            else pPiensoLeido(q, fecha);
+            const QString& corral = q.fTextoComun(1);
+            clsSerieLeida& serie = fSerie(corral.isNull() ? S("") : corral, animal);
+            if (q.fTexto(0) == QLatin1String("0")) pPesada(serie, q, corral, animal, fecha);
+            else pPiensoLeido(serie, q, corral, animal, fecha);
         }
         if (!q.fError().isEmpty()) {
             error = q.fError();
             return false;
         }
         pAvisa(progreso, leidas, total, true);
-        return fCierraSerie(error, numero);
-    }
-
-    // The rows kept for after the weighing rows, and the rest of the buffer.
-    bool fTermina(QString& error, int& numero) {
-        if (!fVacia(error, numero)) return false;
-        if (!fEscribeFilas(m_con, m_soloPienso, m_farm, numero, error)) return false;
-        m_soloPienso = QVector<clsFilaIndice>();
-        return true;
+        return fCierraAnimal(error, numero) && fVacia(error, numero);
     }
 
     QVector<clsFilaIndice>& fResumenes() { return m_resumenes; }
 
 private:
-    void pPesada(const clsLectorFilas& q, const QDate& fecha) {
-        const QString& lote = q.fTextoComun(1);
-        const QString animal = q.fTexto(3);
+    // The series of the pen among the open animal's, made when new.
+    clsSerieLeida& fSerie(const QString& corral, const QString& animal) {
+        const QString clave = fClaveSerie(corral, animal);
+        for (int i = 0; i < m_abiertas; ++i)
+            if (m_series[i].clave == clave) return m_series[i];
+        if (m_abiertas == m_series.size()) m_series.append(clsSerieLeida());
+        clsSerieLeida& s = m_series[m_abiertas++];
+        s.clave = clave;
+        return s;
+    }
+
+    static void pPesada(clsSerieLeida& serie, const clsLectorFilas& q, const QString& lote, const QString& animal,
+                        const QDate& fecha) {
         const double kilos = q.fNumero(4);
         const QString descripcion = q.fNulo(5) ? QString() : q.fTextoComun(5);
         int donde = -1;
-        for (int i = 0; i < m_serie.size(); ++i) {
-            const clsFilaIndice& e = m_serie[i];
+        for (int i = 0; i < serie.filas.size(); ++i) {
+            const clsFilaIndice& e = serie.filas[i];
             if (e.fecha == fecha && e.descripcion.compare(descripcion, Qt::CaseInsensitive) == 0 &&
                 e.descripcion.isNull() == descripcion.isNull())
                 donde = i;
@@ -255,58 +263,62 @@ private:
             nueva.fecha = fecha;
             nueva.codAnimal = animal;
             nueva.descripcion = descripcion;
-            donde = static_cast<int>(m_serie.size());
-            m_serie.append(nueva);
+            donde = static_cast<int>(serie.filas.size());
+            serie.filas.append(nueva);
         }
-        m_serie[donde].peso += kilos;
-        m_serie[donde].numAnimales += 1;
+        serie.filas[donde].peso += kilos;
+        serie.filas[donde].numAnimales += 1;
     }
 
-    void pPiensoLeido(const clsLectorFilas& q, const QDate& fecha) {
+    static void pPiensoLeido(clsSerieLeida& serie, const clsLectorFilas& q, const QString& lote,
+                             const QString& animal, const QDate& fecha) {
         int donde = -1;
-        for (int i = 0; i < m_piensos.size() && donde < 0; ++i)
-            if (m_piensos[i].fecha == fecha) donde = i;
+        for (int i = 0; i < serie.piensos.size() && donde < 0; ++i)
+            if (serie.piensos[i].fecha == fecha) donde = i;
         if (donde < 0) {
-            donde = static_cast<int>(m_piensos.size());
-            m_piensos.append(clsPienso{q.fNulo(1) ? S("") : q.fTextoComun(1), q.fTexto(3), fecha});
+            donde = static_cast<int>(serie.piensos.size());
+            serie.piensos.append(clsPienso{lote.isNull() ? S("") : lote, animal, fecha});
         }
-        clsPienso& e = m_piensos[donde];
+        clsPienso& e = serie.piensos[donde];
         e.registros += 1;
         e.pienso += q.fNumero(6);
         e.acumulado += q.fNumero(7);
     }
 
-    // The series read: feed put on its weighing days or as feed-only rows, its intervals and
-    // its summary.
-    bool fCierraSerie(QString& error, int& numero) {
-        if (!m_abierta) return true;
-        m_abierta = false;
-        const int pesadas = static_cast<int>(m_serie.size());
-        for (const clsPienso& e : m_piensos) {
-            bool puesto = false;
-            // the weighing rows of that day take the feed; their count stays the weighings'
-            for (int i = 0; i < pesadas; ++i)
-                if (m_serie[i].fecha == e.fecha) {
-                    m_serie[i].pienso = e.pienso;
-                    m_serie[i].acumulado = e.acumulado;
-                    puesto = true;
-                }
-            if (puesto) continue;
-            clsFilaIndice solo;
-            solo.lote = e.lote;
-            solo.fecha = e.fecha;
-            solo.numAnimales = e.registros;
-            solo.pienso = e.pienso;
-            solo.acumulado = e.acumulado;
-            solo.codAnimal = e.animal;
-            m_serie.append(solo);
+    // The animal read: in each of its series the feed put on its weighing days or as
+    // feed-only rows, the intervals, and the summary; the rows into the batch.
+    bool fCierraAnimal(QString& error, int& numero) {
+        for (int k = 0; k < m_abiertas; ++k) {
+            clsSerieLeida& s = m_series[k];
+            const int pesadas = static_cast<int>(s.filas.size());
+            for (const clsPienso& e : s.piensos) {
+                bool puesto = false;
+                // the weighing rows of that day take the feed; their count stays the weighings'
+                for (int i = 0; i < pesadas; ++i)
+                    if (s.filas[i].fecha == e.fecha) {
+                        s.filas[i].pienso = e.pienso;
+                        s.filas[i].acumulado = e.acumulado;
+                        puesto = true;
+                    }
+                if (puesto) continue;
+                clsFilaIndice solo;
+                solo.lote = e.lote;
+                solo.fecha = e.fecha;
+                solo.numAnimales = e.registros;
+                solo.pienso = e.pienso;
+                solo.acumulado = e.acumulado;
+                solo.codAnimal = e.animal;
+                s.filas.append(solo);
+            }
+            pCalculaIntervalos(s.filas);
+            m_escritura += s.filas;
+            if (m_f.vista != VistaPesadas::Lote)
+                pCalculaIndicesLote(s.filas, m_f.vista == VistaPesadas::Agrupado, m_f.fDesde(), m_f.fHasta(),
+                                    m_escritura);
+            s.filas.clear();
+            s.piensos.clear();
         }
-        m_piensos.clear();
-        pCalculaIntervalos(m_serie);
-        if (m_f.vista != VistaPesadas::Lote)
-            pCalculaIndicesLote(m_serie, m_f.vista == VistaPesadas::Agrupado, m_f.fDesde(), m_f.fHasta(), m_resumenes);
-        for (int i = 0; i < m_serie.size(); ++i) (i < pesadas ? m_escritura : m_soloPienso).append(m_serie[i]);
-        m_serie.clear();
+        m_abiertas = 0;
         return m_escritura.size() < kLoteEscritura || fVacia(error, numero);
     }
 
@@ -319,11 +331,9 @@ private:
     clsConexionBD& m_con;
     const clsFiltroPesadas& m_f;
     const QString m_farm;
-    bool m_abierta = false;
-    QString m_corral, m_animal;       // the open series, as the read compares it
-    QVector<clsFilaIndice> m_serie;   // its weighing rows, then its feed-only rows
-    QVector<clsPienso> m_piensos;     // its feed, per day
-    QVector<clsFilaIndice> m_escritura, m_soloPienso, m_resumenes;
+    QVector<clsSerieLeida> m_series;  // the open animal's are the first m_abiertas
+    int m_abiertas = 0;
+    QVector<clsFilaIndice> m_escritura, m_resumenes;
 };
 
 }  // namespace
@@ -515,7 +525,7 @@ bool pGeneraIndiceTransf(const clsFiltroPesadas& f, const std::function<void(int
     clsGeneracion generacion(con, f, farm);
     QString error;
     int numero = 0;
-    if (!generacion.fLee(error, numero, progreso) || !generacion.fTermina(error, numero)) {
+    if (!generacion.fLee(error, numero, progreso)) {
         if (!numero) numero = con.fUltimoError();
         unidad.pAnula();
         return falla(numero, error);
