@@ -214,15 +214,16 @@ public:
             const QDate fecha = q.fFecha(2);
             if (!fecha.isValid()) continue;
             const QString codigo = q.fTexto(3);
-            if (!abierto || codigo != animal) {
+            // the codes compare as the database compares them, without regard to case
+            if (!abierto || codigo.compare(animal, Qt::CaseInsensitive) != 0) {
                 if (!fCierraAnimal(error, numero)) return false;
                 abierto = true;
                 animal = codigo;
             }
             const QString& corral = q.fTextoComun(1);
-            clsSerieLeida& serie = fSerie(corral.isNull() ? S("") : corral, animal);
-            if (q.fTexto(0) == QLatin1String("0")) pPesada(serie, q, corral, animal, fecha);
-            else pPiensoLeido(serie, q, corral, animal, fecha);
+            clsSerieLeida& serie = fSerie(corral.isNull() ? S("") : corral, codigo);
+            if (q.fTexto(0) == QLatin1String("0")) pPesada(serie, q, corral, codigo, fecha);
+            else pPiensoLeido(serie, q, corral, codigo, fecha);
         }
         if (!q.fError().isEmpty()) {
             error = q.fError();

@@ -304,7 +304,8 @@ void tst_indicestransf::tablaMuchas() {
 
 // Several animals and pens read together: B moves from pen 0001 to 0002 (two series, fed twice on
 // one day in the second, a feed-only day between its weighings); C is weighed twice on one day
-// (two descriptions) in pen "p3" and fed in "P3", the same pen to the indices. Each row and each
+// (two descriptions) in pen "p3" and fed in "P3", once under the code "c": the same pen and
+// animal to the indices. Each row and each
 // summary as the rule gives them, worked out below.
 void tst_indicestransf::tablaSeries() {
     QVERIFY(fAnimalA() && fAnimal(S("B")) && fAnimal(S("C")));
@@ -320,7 +321,7 @@ void tst_indicestransf::tablaSeries() {
     QVERIFY(fPesada(S("C"), dh("21/01/2024", 8), 400, S("PESADA"), S("p3")) &&
             fPesada(S("C"), dh("21/01/2024", 12), 410, S("REPESO"), S("p3")) &&
             fPesada(S("C"), D("31/01/2024"), 420, S("PESADA"), S("p3")));
-    QVERIFY(fPienso(S("C"), D("21/01/2024"), 60, 10, S("P3")) && fPienso(S("C"), D("26/01/2024"), 20, 8, S("P3")) &&
+    QVERIFY(fPienso(S("C"), D("21/01/2024"), 60, 10, S("P3")) && fPienso(S("c"), D("26/01/2024"), 20, 8, S("P3")) &&
             fPienso(S("C"), D("31/01/2024"), 30, 5, S("P3")));
     clsMensajesGuion guion;
     QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
@@ -339,7 +340,7 @@ void tst_indicestransf::tablaSeries() {
         // C: both rows of 21/01 take its feed and weigh 405 on average; 26/01: 60 + 10 - 8 over
         // -405; 31/01: 20 + 8 - 5 over 420; the period: 420 - 405 kg, 10 + 60 - 5 + 20 consumed
         "p3|21/01/2024|400|1|60|10|0|0|N|C", "p3|21/01/2024|410|1|60|10|0|0|N|C",
-        "P3|26/01/2024|0|1|20|8|-0.1531|-81|N|C", "p3|31/01/2024|420|1|30|5|0.0548|84|N|C",
+        "P3|26/01/2024|0|1|20|8|-0.1531|-81|N|c", "p3|31/01/2024|420|1|30|5|0.0548|84|N|C",
         "p3|31/01/2024|15|0|85|10|5.6667|0|S|C"};
     esperadas.sort();
     QCOMPARE(filas, esperadas);
