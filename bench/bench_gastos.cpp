@@ -1,7 +1,8 @@
 // Cost of the cost imputers and the calculator over a farm of 10,000 animals: the entry costs
 // of 10,000 animals × 3 concepts in one unit, the exit figures of 10,000 animals and the
 // per-day freeze of 10,000 leaving animals with 5 items, each beside the raw prepared queries
-// that do the same writes (one grouped query for the figures). The ratios are printed.
+// that do the same writes (one grouped query for the figures; the figures also animal by animal
+// through the calculator). The ratios are printed, and the figures' totals to the cent.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <cmath>
 #include <cstdio>
 
 #include "common/DBAccess.h"
@@ -116,7 +118,32 @@ void BM_ImputaGastosDirecto(benchmark::State& estado) {
     }
 }
 
+double g_cifras = 0, g_cifrasAnimal = 0, g_cifrasCrudo = 0;
+
+// The exit figures of the farm's animals as the exit reads them: every kind read once for the
+// animals of the selection, each animal's stay worked out from them.
 void BM_CifrasSalida(benchmark::State& estado) {
+    for (auto _ : estado) {
+        clsCifrasAnimales cifras;
+        QString error;
+        if (!cifras.fLee(clsSeleccionGastos::fDeConsulta("SELECT Codigo FROM HistGana WHERE IdExp = ? AND Alta_Baja = 'A'",
+                                                         {S("99")}, "", {}),
+                         clsCifrasAnimales::Compra | clsCifrasAnimales::Comun | clsCifrasAnimales::Diarios |
+                             clsCifrasAnimales::Extra,
+                         error))
+            estado.SkipWithError("the figures could not be read");
+        double total = 0;
+        for (int i = 0; i < kAnimales; ++i) {
+            const clsCifrasAnimal c = cifras.fCifras(fAnimal(i), S("01/01/2024"), S("01/03/2024"), false);
+            total += c.compra + c.transporte + c.comun + c.variable + c.extra;
+        }
+        g_cifras = total;
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+// The same figures by the calculator, animal by animal (five queries each).
+void BM_CifrasPorAnimal(benchmark::State& estado) {
     for (auto _ : estado) {
         double total = 0;
         for (int i = 0; i < kAnimales; ++i) {
@@ -126,6 +153,7 @@ void BM_CifrasSalida(benchmark::State& estado) {
             c.mFecFin = S("01/03/2024");
             total += c.fValorCompra() + c.fValorTransp() + c.fValorGastComun() + c.fValorGastVari() + c.fValorGastExtra();
         }
+        g_cifrasAnimal = total;
         benchmark::DoNotOptimize(total);
     }
 }
@@ -141,6 +169,7 @@ void BM_CifrasDirecto(benchmark::State& estado) {
         double total = 0;
         while (q.next()) total += q.value(1).toDouble() + q.value(2).toDouble() + q.value(3).toDouble() +
                                   q.value(4).toDouble() + q.value(5).toDouble();
+        g_cifrasCrudo = total;
         benchmark::DoNotOptimize(total);
     }
 }
@@ -199,6 +228,7 @@ BENCHMARK(BM_ImputaGastos)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImputaGastosDirecto)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CifrasSalida)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_CifrasDirecto)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CifrasPorAnimal)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ImputaGVari)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_ImputaGVariDirecto)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -215,9 +245,15 @@ int main(int argc, char** argv) {
     auto razon = [&](const char* a, const char* b) { return informe.fRazon(a, b); };
     std::printf("fImputaGastos 10,000 x 3 / raw prepared inserts: %.2fx (target <= 3x)\n",
                 razon("BM_ImputaGastos", "BM_ImputaGastosDirecto"));
-    std::printf("exit figures of 10,000 animals: %.0f ms (target < 2000 ms), %.2fx one grouped raw query\n",
-                informe.t["BM_CifrasSalida"], razon("BM_CifrasSalida", "BM_CifrasDirecto"));
+    std::printf("exit figures of 10,000 animals: %.0f ms, %.2fx one grouped raw query (target <= 3x); "
+                "animal by animal %.2fx\n",
+                informe.t["BM_CifrasSalida"], razon("BM_CifrasSalida", "BM_CifrasDirecto"),
+                razon("BM_CifrasPorAnimal", "BM_CifrasDirecto"));
+    const auto centimos = [](double a, double b) { return std::llround(a * 100) == std::llround(b * 100); };
+    const bool iguales = centimos(g_cifras, g_cifrasCrudo) && centimos(g_cifras, g_cifrasAnimal);
+    std::printf("exit figures total: %.2f (raw %.2f, animal by animal %.2f): %s\n", g_cifras, g_cifrasCrudo,
+                g_cifrasAnimal, iguales ? "equal to the cent" : "DIFFERENT");
     std::printf("fImputaGVari 10,000 x 5 items / raw prepared statements: %.2fx (target <= 3x)\n",
                 razon("BM_ImputaGVari", "BM_ImputaGVariDirecto"));
-    return 0;
+    return iguales ? 0 : 1;
 }

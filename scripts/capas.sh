@@ -6,6 +6,10 @@
 # (common/Enganches.h), or where ARCHITECTURE.md names the pair in a line of the form
 #   - `movements` → `herd`
 # under its heading "Includes between task subsystems".
+# No circle between files either: a file and its header count as one (ABajas.cpp and ABajas.h),
+# and two such files that need each other, directly or round a ring, are refused; what both
+# need goes below them. The circles the tree still holds are named in CIRCULOS_CONOCIDOS below,
+# each a set of files that may not grow; every other circle fails.
 # Usage: scripts/capas.sh [ROOT]   (ROOT holds src/ and ARCHITECTURE.md; default: the project)
 set -u
 ROOT="${1:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
@@ -61,8 +65,57 @@ while IFS= read -r -d '' f; do
   done < "$f"
 done < <(find src -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 
+# Circles between files still to break: one set per line; a circle within one set is accepted.
+CIRCULOS_CONOCIDOS='
+platform/DialectoSQL platform/EnlaceSqlite platform/TiposBD platform/UnidadTrabajo platform/clsConexionBD
+common/ReparaConfiguracion common/tConfiguracion
+schema/DeclaracionGrupos schema/Esquema schema/TablasAnexos schema/TablasBase schema/TablasCadenaAlimentaria schema/TablasCertificacion schema/TablasCostes schema/TablasDocumentos schema/TablasExplotacion schema/TablasGastos schema/TablasMadres schema/TablasMaestros schema/TablasOpciones schema/TablasPesadas schema/TablasPrimas schema/TablasRegistros schema/TablasSistema schema/TablasTrabajo schema/TablasTratamientos schema/TablasVarias
+schema/ActualizaCertificados schema/ActualizaEstructura schema/PasosGrupos
+framework/ui/Formularios framework/ui/clsVentanaDatos framework/ui/frmHelp
+economics/EstructuraGastos economics/clsConsulGastos
+registers/anexos/ui/clsConsultaAnexo registers/anexos/ui/clsFichaAnexo
+subsidies/PrimaCyL subsidies/SolicitudPrimas
+'
+# The files' includes as an edge list "FILE HEADER" (both without extension, from src/), then
+# the strongly connected sets of that graph of more than one file.
+circulos="$(find src -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z | xargs -0 -r awk '
+  FNR == 1 { m = FILENAME; sub(/^src\//, "", m); sub(/\.(h|cpp)$/, "", m)
+             dir = m; if (!sub(/\/[^\/]*$/, "", dir)) dir = "" }
+  /^[ \t]*#[ \t]*include[ \t]*"/ {
+    s = $0; sub(/^[^"]*"/, "", s); sub(/".*/, "", s); sub(/\.h$/, "", s)
+    if (s !~ /\//) s = (dir == "" ? s : dir "/" s)
+    if (s != m && !((m, s) in visto)) { visto[m, s] = 1; n[m]++; ady[m, n[m]] = s; nodo[m] = 1; nodo[s] = 1 }
+  }
+  function visita(v,   i, w, c) {
+    orden[v] = bajo[v] = ++contador; pila[++alto] = v; enpila[v] = 1
+    for (i = 1; i <= n[v]; i++) {
+      w = ady[v, i]
+      if (!(w in orden)) { visita(w); if (bajo[w] < bajo[v]) bajo[v] = bajo[w] }
+      else if (enpila[w] && orden[w] < bajo[v]) bajo[v] = orden[w]
+    }
+    if (bajo[v] == orden[v]) {
+      c = ""; k = 0
+      do { w = pila[alto--]; enpila[w] = 0; c = c " " w; k++ } while (w != v)
+      if (k > 1) print substr(c, 2)
+    }
+  }
+  END { for (v in nodo) if (!(v in orden)) visita(v) }')"
+while IFS= read -r circulo; do
+  [ -n "$circulo" ] || continue
+  conocido=0
+  while IFS= read -r grupo; do
+    [ -n "$grupo" ] || continue
+    dentro=1
+    for f in $circulo; do [[ " $grupo " == *" $f "* ]] || { dentro=0; break; }; done
+    ((dentro)) && { conocido=1; break; }
+  done <<<"$CIRCULOS_CONOCIDOS"
+  ((conocido)) && continue
+  echo "include circle between files: $(tr ' ' '\n' <<<"$circulo" | sort | paste -sd ' ' | sed 's/ / <-> /g') (move what they share below them)"
+  fallos=$((fallos+1))
+done <<<"$circulos"
+
 if ((fallos)); then
-  echo "capas: $fallos include(s) against the layer order"
+  echo "capas: $fallos include(s) against the layer order or in a circle"
   exit 1
 fi
-echo "capas: every include follows the layer order"
+echo "capas: every include follows the layer order, with no circle between files"

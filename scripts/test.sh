@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite through ctest. A private PostgreSQL
-# server is started for the server back-end tests and stopped at the end.
+# server is started for the server back-end tests and stopped at the end; when it cannot
+# be started the run fails, and every test program fails when it finds no server
+# (PRADOMAR_EXIGE_SERVIDOR), so the suite never passes with its server half unrun.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 source "$ROOT/scripts/pg.sh"
-if pg_start; then
-  trap pg_stop EXIT
-else
-  echo "PostgreSQL could not be started: the server back-end tests will be skipped."
+trap pg_stop EXIT
+if ! pg_start; then
+  echo "PostgreSQL could not be started: the server back-end tests cannot run." >&2
+  exit 1
 fi
+export PRADOMAR_EXIGE_SERVIDOR=1
 cd "$BUILD"
 # The suite's time at the end: the wall time, and the time of every program summed.
 inicio=$(date +%s.%N)

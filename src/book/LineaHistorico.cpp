@@ -1,6 +1,7 @@
 #include "book/LineaHistorico.h"
 
 #include <QVariantList>
+#include <algorithm>
 #include <QVector>
 
 #include "common/Globales.h"
@@ -93,73 +94,174 @@ QString fColumnasLibro() {
         "ExplotaNacimiento, IdExp, SerieLote, Granja, RazaTrabajo, TipoAnimal");
 }
 
-void GPRellenaHist(tLineaHistorico& linea, bool& ok) {
-    ok = true;
-    clsConexionBD& fiches = gConFiches();
-    clsConexionBD& tablas = gConTablas();
+namespace {
 
-    // The line's own farm: the one it names, else the working farm.
+// The farm whose book a line goes to: the one it names, else the working farm.
+QString fCodigoLibro(const tLineaHistorico& linea) {
     QString codigo = fCodigoFicheroExplotacion(fTextoLinea(linea.IdExp, 3));
     if (codigo.isEmpty()) codigo = fCodigoFicheroExplotacion(gConfiguracion().Explotacion.trimmed());
-    const QString numeroExplotacion = fIdExplotacion(codigo);
+    return codigo;
+}
 
-    auto falla = [&](const QString& mensaje) {
-        pError(mensaje);
-        ok = false;
-    };
-    auto fallaBD = [&](const clsConexionBD& con) {
-        falla(S("Error al insertar el histórico") + QLatin1Char('\r') + con.fUltimaDescripcion());
-    };
+void pFallaBD(const clsConexionBD& con, bool& ok) {
+    pError(S("Error al insertar el histórico") + QLatin1Char('\r') + con.fUltimaDescripcion());
+    ok = false;
+}
 
-    // A unit of its own (a savepoint inside the caller's): a refusal below leaves nothing.
-    UnidadTrabajo unidad(fiches);
-    if (!unidad.fValida()) return fallaBD(fiches);
+void pSinContadores(const clsConexionBD& con, bool& ok) {
+    if (con.fUltimoError() == ErrorBD::Bloqueado) return pFallaBD(con, ok);
+    pError(S("No existen Datos de contadores de esta Empresa"));
+    ok = false;
+}
 
-    // The highest register number of the whole file + 1 (through the index on NumRegis).
-    // Writers of one file take their turn: on SQLite the unit's write lock holds the file; on
-    // the server the history stays locked until the unit ends, so the number stays the highest
-    // until the line is committed. The book first, then the farm's counters: two writers never
-    // wait for each other in a circle.
+// The highest register number of the whole file. Writers of one file take their turn: on
+// SQLite the unit's write lock holds the file; on the server the history stays locked until
+// the unit ends, so the number stays the highest until the lines are committed. The book
+// first, then the farm's counters: two writers never wait for each other in a circle.
+bool fLeeRegistro(clsConexionBD& fiches, qint64& ultimo, bool& ok) {
     qint64 siguiente = 0;
     if (!fSiguienteMayor(fiches, S("HistGana"), S("NumRegis"), QString(), {}, siguiente)) {
-        if (fiches.fUltimoError() == ErrorBD::Bloqueado) return fallaBD(fiches);
-        return falla(S("No existen Datos de contadores de esta Empresa"));
+        pSinContadores(fiches, ok);
+        return false;
     }
-    const double registro = double(siguiente);
+    ultimo = siguiente - 1;
+    return true;
+}
 
-    // The farm's counters, locked until the unit ends.
+// The farm's last sheet and line, locked until the unit ends.
+bool fLeeHoja(clsConexionBD& tablas, const QString& codigo, double& hoja, double& numLinea, bool& ok) {
     QVector<QVector<QVariant>> filas;
     if (codigo.isEmpty() ||
         !fLeeBloqueando(tablas, S("SELECT UltHoja, NumOrden, NumLinea FROM ContadorHojas WHERE Explotacion = ?"),
                         {codigo}, filas) ||
         filas.isEmpty()) {
-        if (tablas.fUltimoError() == ErrorBD::Bloqueado) return fallaBD(tablas);
-        return falla(S("No existen Datos de contadores de esta Empresa"));
+        pSinContadores(tablas, ok);
+        return false;
     }
-    const double ultimaHoja = filas[0].value(0).toDouble();
-    const double ultimaLinea = filas[0].value(2).toDouble();
+    hoja = filas[0].value(0).toDouble();
+    numLinea = filas[0].value(2).toDouble();
+    return true;
+}
 
-    // A full sheet (exactly 20 lines) sends the line to the next sheet.
-    double hoja = ultimaHoja, numLinea = ultimaLinea + 1;
-    if (ultimaLinea == kLineasPorHoja) {
-        hoja = ultimaHoja + 1;
+// The place of the next line after (hoja, numLinea): a full sheet (exactly 20 lines) sends
+// it to the next sheet.
+void pSiguienteLinea(double& hoja, double& numLinea) {
+    if (numLinea == kLineasPorHoja) {
+        hoja += 1;
         numLinea = 1;
+    } else {
+        numLinea += 1;
     }
+}
+
+bool fEscribeContadores(clsConexionBD& tablas, const QString& codigo, double registro, double hoja, double numLinea,
+                        bool& ok) {
+    if (tablas.fSentencia(S("UPDATE ContadorHojas SET NumOrden = ?, UltHoja = ?, NumLinea = ? WHERE Explotacion = ?"),
+                          {registro, hoja, numLinea, codigo}) &&
+        tablas.fFilasAfectadas() >= 1)
+        return true;
+    if (tablas.fUltimoError() == ErrorBD::Bloqueado) {
+        pFallaBD(tablas, ok);
+        return false;
+    }
+    const QString sentencia = S("UPDATE ContadorHojas SET NumOrden = %1, UltHoja = %2, NumLinea = %3 WHERE Explotacion = '%4'")
+                                  .arg(clsConexionBD::fNumeroSQL(registro), clsConexionBD::fNumeroSQL(hoja),
+                                       clsConexionBD::fNumeroSQL(numLinea), codigo);
+    pError(S("Error al modificar los contadores de hojas") + QLatin1Char('\r') + S("Módulo GPRellenaHist") +
+           QLatin1Char('\r') + sentencia);
+    ok = false;
+    return false;
+}
+
+bool fInsertaLinea(clsConexionBD& fiches, const tLineaHistorico& linea, double hoja, double numLinea, double registro,
+                   const QString& codigo, bool& ok) {
+    if (fiches.fEjecutaEnCache(fSentenciaInsercion(),
+                               fValoresFila(linea, hoja, numLinea, registro, fIdExplotacion(codigo), codigo)))
+        return true;
+    pFallaBD(fiches, ok);
+    return false;
+}
+
+}  // namespace
+
+void GPRellenaHist(tLineaHistorico& linea, bool& ok) {
+    ok = true;
+    clsConexionBD& fiches = gConFiches();
+    clsConexionBD& tablas = gConTablas();
+    const QString codigo = fCodigoLibro(linea);
+
+    // A unit of its own (a savepoint inside the caller's): a refusal below leaves nothing.
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
+    UnidadTrabajo unidad(fiches);
+    if (!unidad.fValida()) return pFallaBD(fiches, ok);
+
+    qint64 ultimo = 0;
+    double hoja = 0, numLinea = 0;
+    if (!fLeeRegistro(fiches, ultimo, ok) || !fLeeHoja(tablas, codigo, hoja, numLinea, ok)) return;
+    const double registro = double(ultimo + 1);
+    pSiguienteLinea(hoja, numLinea);
     linea.NumHoja = hoja;
 
-    // The counters first, then the line; both statements kept prepared on their connection
-    // (a mass entry writes thousands of lines in one unit).
-    if (!tablas.fSentencia(S("UPDATE ContadorHojas SET NumOrden = ?, UltHoja = ?, NumLinea = ? WHERE Explotacion = ?"),
-                           {registro, hoja, numLinea, codigo}) ||
-        tablas.fFilasAfectadas() < 1) {
-        if (tablas.fUltimoError() == ErrorBD::Bloqueado) return fallaBD(tablas);
-        const QString sentencia = S("UPDATE ContadorHojas SET NumOrden = %1, UltHoja = %2, NumLinea = %3 WHERE Explotacion = '%4'")
-                                      .arg(clsConexionBD::fNumeroSQL(registro), clsConexionBD::fNumeroSQL(hoja),
-                                           clsConexionBD::fNumeroSQL(numLinea), codigo);
-        return falla(S("Error al modificar los contadores de hojas") + QLatin1Char('\r') + S("Módulo GPRellenaHist") +
-                     QLatin1Char('\r') + sentencia);
+    // The counters first, then the line.
+    if (!fEscribeContadores(tablas, codigo, registro, hoja, numLinea, ok)) return;
+    if (!fInsertaLinea(fiches, linea, hoja, numLinea, registro, codigo, ok)) return;
+    if (!unidad.fConfirma()) return pFallaBD(fiches, ok);
+}
+
+clsLoteHistorico::~clsLoteHistorico() = default;
+
+void clsLoteHistorico::pRellena(tLineaHistorico& linea, bool& ok) {
+    ok = !m_fallido;
+    if (m_fallido) return;
+    clsConexionBD& fiches = gConFiches();
+    clsConexionBD& tablas = gConTablas();
+    const QString codigo = fCodigoLibro(linea);
+
+    auto registro = std::find_if(m_registros.begin(), m_registros.end(),
+                                 [&](const tRegistro& r) { return r.fiches == &fiches; });
+    if (registro == m_registros.end()) {
+        tRegistro nuevo{&fiches, 0};
+        if (!fLeeRegistro(fiches, nuevo.ultimo, ok)) return pAbandona();
+        m_registros.push_back(nuevo);
+        registro = m_registros.end() - 1;
     }
-    if (!fiches.fSentencia(fSentenciaInsercion(), fValoresFila(linea, hoja, numLinea, registro, numeroExplotacion, codigo)))
-        return fallaBD(fiches);
-    if (!unidad.fConfirma()) return fallaBD(fiches);
+    auto libro = std::find_if(m_libros.begin(), m_libros.end(),
+                              [&](const tLibro& l) { return l.tablas == &tablas && l.codigo == codigo; });
+    if (libro == m_libros.end()) {
+        tLibro nuevo{&tablas, codigo, 0, 0, 0, false};
+        if (!fLeeHoja(tablas, codigo, nuevo.hoja, nuevo.linea, ok)) return pAbandona();
+        m_libros.push_back(nuevo);
+        libro = m_libros.end() - 1;
+    }
+
+    double hoja = libro->hoja, numLinea = libro->linea;
+    pSiguienteLinea(hoja, numLinea);
+    linea.NumHoja = hoja;
+    const qint64 numero = registro->ultimo + 1;
+    if (!fInsertaLinea(fiches, linea, hoja, numLinea, double(numero), codigo, ok)) return pAbandona();
+    registro->ultimo = numero;
+    libro->hoja = hoja;
+    libro->linea = numLinea;
+    libro->registro = double(numero);
+    libro->escrito = true;
+}
+
+bool clsLoteHistorico::fCierra() {
+    if (m_fallido) return false;
+    bool ok = true;
+    for (tLibro& l : m_libros) {
+        if (!l.escrito) continue;
+        if (!fEscribeContadores(*l.tablas, l.codigo, l.registro, l.hoja, l.linea, ok)) {
+            pAbandona();
+            return false;
+        }
+        l.escrito = false;
+    }
+    return true;
+}
+
+void clsLoteHistorico::pAbandona() {
+    m_fallido = true;
+    m_registros.clear();
+    m_libros.clear();
 }

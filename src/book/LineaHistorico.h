@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVector>
 
 // One register-book line as the callers fill it. Texts hold at most the width noted; a text
 // never set (empty, or a control character first) is stored as an empty text. A null date is
@@ -70,3 +71,42 @@ inline constexpr int kLineasPorHoja = 20;
 // (also when it was not stored, once the counters were read).
 void GPRellenaHist(tLineaHistorico& linea, bool& ok);
 
+
+class clsConexionBD;
+
+// The line writer for a save that writes many lines in one unit (a guide, a transfer, an exit
+// document): each file's highest register number and each farm's counters are read (and
+// locked) once, at the first line that needs them, the lines numbered in memory as one call of
+// GPRellenaHist per line would number them, and the counters written back once by fCierra,
+// which the caller runs before its unit is committed. A refusal (its message shown, ok false)
+// ends the batch: nothing more is written through it and the caller's unit is to be rolled
+// back, which takes the lines written so far with it.
+class clsLoteHistorico {
+public:
+    clsLoteHistorico() = default;
+    ~clsLoteHistorico();
+    clsLoteHistorico(const clsLoteHistorico&) = delete;
+    clsLoteHistorico& operator=(const clsLoteHistorico&) = delete;
+
+    // As GPRellenaHist: the line into the book of its farm, `linea.NumHoja` its sheet.
+    void pRellena(tLineaHistorico& linea, bool& ok);
+    // The counters of every farm written to, as the last line left them; false after the
+    // message when they could not be written (or the batch was refused before).
+    bool fCierra();
+
+private:
+    struct tRegistro {
+        clsConexionBD* fiches;
+        qint64 ultimo;  // the file's highest register number
+    };
+    struct tLibro {
+        clsConexionBD* tablas;
+        QString codigo;
+        double registro, hoja, linea;  // the farm's counters as its last line leaves them
+        bool escrito;                  // lines written since the counters were
+    };
+    void pAbandona();
+    QVector<tRegistro> m_registros;
+    QVector<tLibro> m_libros;
+    bool m_fallido = false;
+};

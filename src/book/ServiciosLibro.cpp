@@ -52,7 +52,10 @@ void pCompruebaSexoLibro(const QString& sexo, bool& correcto, QString& mensaje) 
     correcto = true;
     QString tipo;
     if (!fDatoExplotacion("TipoLibro", tipo)) {
-        mensaje = S("Error al Averiguar el Tipo de Libro de la Explotación en turno");
+        // the second line says where the book type is set
+        mensaje = S("Error al Averiguar el Tipo de Libro de la Explotación en turno") + QLatin1Char('\r') +
+                  S("Defina el \"Tipo Sexo..:\" (M, H o A) de la explotación ") +
+                  gConfiguracion().Explotacion.trimmed() + S(" en el Maestro de Explotaciones.");
         correcto = false;
         return;
     }

@@ -205,6 +205,7 @@ bool clsMadres::fAnadeMadres() {
     }
     bool ok = false;
     {
+        clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
         UnidadTrabajo unidad(*con);
         if (unidad.fValida()) {
             // a dam with a card has its last calving moved; one without gets her card
@@ -324,6 +325,7 @@ bool clsMadres::fInsertMadresTramos() {
     if (!con) return false;
     bool ok = false;
     {
+        clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
         UnidadTrabajo unidad(*con);
         if (unidad.fValida()) {
             ok = true;
@@ -388,6 +390,7 @@ void clsMadres::pAnadeFechaLinea(bool prima) {
     const QDate fecha = prima ? m_fecPrima : m_fecSanea;
     if (!fecha.isValid()) return;
     clsConexionBD& con = *fCon();
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) return;
     bool estaba = false;
@@ -429,6 +432,7 @@ bool clsMadres::fCreaMadreConFechas() {
         if (!escribe[k]) continue;
         bool escrita = false;
         {
+            clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
             UnidadTrabajo unidad(con);
             escrita = unidad.fValida() && fEscribeLineaFecha(k == 1) && unidad.fConfirma();
         }
@@ -452,6 +456,7 @@ void clsMadres::pUtilFecUltParto() {
     if (!fPrimeraFecha(*con, S("Select FecNac From LinMadres Where Codigo = ? And IdExp = ?  Order by FecNac Desc"),
                        {madre, farm}, ultimo, hay))
         return;
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(*con);
     if (!unidad.fValida()) return;
     const bool ok =
@@ -467,6 +472,7 @@ bool clsMadres::fActualizaMadre() {
     clsConexionBD* con = fCon();
     bool ok = false;
     if (con) {
+        clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
         UnidadTrabajo unidad(*con);
         ok = unidad.fValida() &&
              con->fEjecuta(S("Update CabMadres set CodAsoc1 = ?, CodAsoc2 = ?, SerieLote = ?, RazaTrabajo = ?, "
@@ -484,6 +490,7 @@ bool clsMadres::fDesAsignaMadre() {
     QString error = S("Ocurrió al desasignar la madre en Ganado");
     bool ok = false;
     if (con) {
+        clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
         UnidadTrabajo unidad(*con);
         ok = unidad.fValida();
         for (const char* tabla : {"Ganado", "HistGana", "CLineGan"}) {

@@ -114,13 +114,16 @@ ResultadoLisCerti fRellenaTempLisCert(const clsCriteriosListado& c, bool todas, 
     const QString seleccion = S("SELECT ") + columnas.join(S(", ")) + S(" FROM HistGana WHERE ") + donde;
 
     QVector<QVector<QVariant>> filas;
+    QStringList fuera;
     for (const QString& codigo : codigos) {
         bool esNumero = false;
         const int numero = codigo.toInt(&esNumero);
         if (!esNumero || numero <= 0 || numero > 99) continue;
         if (!gConEmpresas().fExiste(S("SELECT Id FROM Explotaciones WHERE CertificaSN = 'S' AND Id = ?"),
-                                    {QString::number(numero)}))
+                                    {QString::number(numero)})) {
+            fuera << QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0'));
             continue;
+        }
         const QString farm = QStringLiteral("%1").arg(numero, 2, 10, QLatin1Char('0'));
         if (alLeerGranja) alLeerGranja(farm);
         clsVisitaExplotacion visita;
@@ -143,6 +146,10 @@ ResultadoLisCerti fRellenaTempLisCert(const clsCriteriosListado& c, bool todas, 
     }
     if (!fInsertaTablaSesion(S("TempLisCert"), kTempLisCert.data(), kCamposTempLisCert, filas, error))
         return ResultadoLisCerti::Error;
+    if (fuera.size() == codigos.size()) {
+        error = fuera.join(S(", "));
+        return ResultadoLisCerti::FueraDePrograma;
+    }
     return ResultadoLisCerti::Hecho;
 }
 

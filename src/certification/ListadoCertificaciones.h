@@ -25,7 +25,9 @@ QString fFormulaLisCerti(const clsCriteriosListado& c);
 
 // pCreaTempLisCert: the work table made anew and empty. False with the error.
 bool fCreaTempLisCert(QString& error);
-enum class ResultadoLisCerti { Hecho, SinParametros, Error };
+// FueraDePrograma: no farm of the list is in the certification programme (its lines are
+// left out); `error` then names the farms.
+enum class ResultadoLisCerti { Hecho, SinParametros, FueraDePrograma, Error };
 // pRellenaTempLisCert: the lines of each farm taking part (all of Parametros with `todas`,
 // else the working farm's row; a farm takes part when its Explotaciones row is in the
 // programme), read through a handle of its own, inserted all or nothing.

@@ -1,5 +1,6 @@
 #include "common/AjustesInstalacion.h"
 
+#include <QCryptographicHash>
 #include <QSettings>
 #include <memory>
 
@@ -10,6 +11,7 @@ namespace {
 const QString kClaveFijaDefecto = QStringLiteral("PUERTA72#");
 const QString kClaveFija = QStringLiteral("Acceso/ClaveFija");
 const QString kRol = QStringLiteral("Servidor/RolUsuarios");
+const QString kCopias = QStringLiteral("CarpetasCopias");
 
 QSettings& fAjustes(std::unique_ptr<QSettings>& s) {
     s = std::make_unique<QSettings>(fRutaAjustesInstalacion(), QSettings::IniFormat);
@@ -45,5 +47,28 @@ void pPonRolUsuariosServidor(const QString& rol) {
     std::unique_ptr<QSettings> s;
     QSettings& a = fAjustes(s);
     a.setValue(kRol, rol.trimmed());
+    a.sync();
+}
+
+QStringList fCarpetasCopias() {
+    std::unique_ptr<QSettings> s;
+    QSettings& a = fAjustes(s);
+    a.beginGroup(kCopias);
+    QStringList r;
+    for (const QString& clave : a.childKeys()) r << a.value(clave).toString();
+    r.sort();
+    return r;
+}
+
+void pAnotaCarpetaCopias(const QString& carpeta) {
+    if (carpeta.isEmpty()) return;
+    // one key per folder: two processes noting two folders at once both keep theirs
+    const QString clave =
+        QString::fromLatin1(QCryptographicHash::hash(carpeta.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    std::unique_ptr<QSettings> s;
+    QSettings& a = fAjustes(s);
+    a.beginGroup(kCopias);
+    if (a.value(clave).toString() == carpeta) return;
+    a.setValue(clave, carpeta);
     a.sync();
 }

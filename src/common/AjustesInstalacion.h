@@ -4,6 +4,7 @@
 // and never shown or logged.
 
 #include <QString>
+#include <QStringList>
 
 // Path of the settings file.
 QString fRutaAjustesInstalacion();
@@ -17,3 +18,8 @@ bool pPonClaveAccesoFija(const QString& codigo);
 // Server role that the logins created by the users window join (empty: none).
 QString fRolUsuariosServidor();
 void pPonRolUsuariosServidor(const QString& rol);
+
+// The CopiaSegVacuno folders this installation has made backups into, and one more noted (the
+// start clears the backups a crash left unfinished there).
+QStringList fCarpetasCopias();
+void pAnotaCarpetaCopias(const QString& carpeta);

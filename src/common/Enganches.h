@@ -161,9 +161,9 @@ struct clsEnganches {
                        const std::function<void(int hechos, int total, const QString& codigo)>& progreso)>
         pActualizaLotesPDA;
 
-    // Backups (maintenance). At start, before any file of the data folder is opened: a restore
-    // of every farm that did not end (its marker in the data folder's Restauracion) is undone,
-    // the replaced files written back, and the user told.
+    // Backups (maintenance). At start, before any file of the data folder is opened: a restore of every
+    // farm that did not end (its marker in the data folder's Restauracion) is undone, the replaced files
+    // written back, and the user told; the folders of backups that did not end go (both back-ends).
     std::function<void(const QString& carpetaDatos)> pRecuperaRestauracion;
     // The working farm opened again as a change of farm opens it (the shell installs it): after
     // a restore. False when it did not open; the connections in force stay then.

@@ -15,9 +15,11 @@ clsMensajesRetenidos::clsMensajesRetenidos() : m_anterior(fMensajesInstalados())
 clsMensajesRetenidos::~clsMensajesRetenidos() { pSuelta(); }
 
 int clsMensajesRetenidos::fMuestra(const clsDialogo& d) {
-    if (d.botones == Boton::Aceptar && d.botonesPropios.isEmpty()) {
+    // a notice: one button, nothing to choose
+    const bool unBoton = d.botones != 0 && (d.botones & (d.botones - 1)) == 0;
+    if (unBoton && d.botonesPropios.isEmpty()) {
         m_retenidos << d;
-        return Boton::Aceptar;
+        return d.botones;
     }
     return m_anterior ? m_anterior->fMuestra(d) : 0;
 }

@@ -61,7 +61,7 @@ int fEligeTipoListado(const QString& mensaje, const QString& titulo, int icono, 
 int fCajaMensaje(const QString& mensaje, int icono = 0, int botones = Boton::Aceptar,
                  const QString& titulo = QString());
 
-// While it lives, the notices shown with one OK button are held back (answered OK) and shown
+// While it lives, the notices (one lone button: OK, or an error's) are held back (answered so) and shown
 // when it is released (pSuelta, or its end): no dialog waits for the user while a unit of work
 // holds the files. Questions pass straight through.
 class clsMensajesRetenidos : public IMensajes {

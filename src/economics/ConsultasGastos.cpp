@@ -106,8 +106,8 @@ bool fImputacionConFecha(ClaseImputacion k) { return fClase(k).fecha; }
 QString fTablaImputacion(ClaseImputacion k) { return S(fClase(k).imputaciones); }
 QString fCaptionAgrupa(AgrupaImputacion a) { return S(kAgrupa[int(a)].caption); }
 
-void pSQLImputaciones(const clsPeticionImputaciones& p, const clsConexionBD& con, const QString& farm, QString& sql,
-                      QVariantList& valores) {
+void pDameSqlGastos(const clsPeticionImputaciones& p, const clsConexionBD& con, const QString& farm, QString& sql,
+                    QVariantList& valores) {
     const clsClaseImputacion& k = fClase(p.clase);
     const clsAgrupa& a = kAgrupa[int(p.agrupa)];
     clsCondicionesConsulta c(con);
@@ -146,12 +146,16 @@ void pSQLImputaciones(const clsPeticionImputaciones& p, const clsConexionBD& con
 }
 
 namespace {
-void pColumnasImputaciones(const clsPeticionImputaciones& p, clsModeloReport& m) {
+// The group key's column, last of both layouts, captioned with the grouping chosen.
+void pAgrupaGastos(const clsPeticionImputaciones& p, clsModeloReport& m) {
+    m.fAnadeColumna(S("AGRUPADO ") + fCaptionAgrupa(p.agrupa), 0, false);
+}
+
+void pCreaColumnasGastos(const clsPeticionImputaciones& p, clsModeloReport& m) {
     constexpr Qt::Alignment centro = Qt::AlignHCenter | Qt::AlignVCenter;
     constexpr Qt::Alignment derecha = Qt::AlignRight | Qt::AlignVCenter;
 
     const bool conFecha = fImputacionConFecha(p.clase);
-    const QString agrupado = S("AGRUPADO ") + fCaptionAgrupa(p.agrupa);
     m.pBorraColumnas();
     const auto col = [&](const char* caption, int ancho, Qt::Alignment al = Qt::AlignLeft | Qt::AlignVCenter) {
         m.fAnadeColumna(S(caption), ancho * 15, ancho > 0, al);
@@ -163,7 +167,6 @@ void pColumnasImputaciones(const clsPeticionImputaciones& p, clsModeloReport& m)
         col(conFecha ? "FECHA GASTO" : "FECHA ALTA", 150, centro);
         col("GASTO", 0);
         col("IMPORTE", 150, derecha);
-        m.fAnadeColumna(agrupado, 0, false);
     } else {
         col("IDEXP", 0);
         col("CODIGO", 300);
@@ -174,8 +177,8 @@ void pColumnasImputaciones(const clsPeticionImputaciones& p, clsModeloReport& m)
         col("FECHA GASTO", conFecha ? 100 : 0, centro);
         col("GASTO", 0);
         col("IMPORTE", 80, derecha);
-        m.fAnadeColumna(agrupado, 0, false);
     }
+    pAgrupaGastos(p, m);
 }
 }  // namespace
 
@@ -185,11 +188,11 @@ bool fLlenaImputaciones(const clsPeticionImputaciones& p, clsModeloReport& m, in
     error.clear();
     m.pBorraFilas();
     m.pAgrupa(-1);
-    pColumnasImputaciones(p, m);
+    pCreaColumnasGastos(p, m);
     clsConexionBD& con = gConFiches();
     QString sql;
     QVariantList valores;
-    pSQLImputaciones(p, con, fExplotacionGastos(), sql, valores);
+    pDameSqlGastos(p, con, fExplotacionGastos(), sql, valores);
     clsLectorFilas q(con, sql, valores);
     if (!q.fValida()) {
         error = q.fError();
@@ -205,29 +208,18 @@ bool fLlenaImputaciones(const clsPeticionImputaciones& p, clsModeloReport& m, in
     negrita.negrita = true;
     negrita.fondo = kFondoCabecera;
     negrita.texto = kTextoCabecera;
-    QString claveAnterior = S("O"), gastoAnterior = S("O");
-    const int total = qMax(0, q.fTotal());
-    int leidas = 0;
-    while (q.fSiguiente()) {
-        ++leidas;
-        if (progreso && leidas % 500 == 0) progreso(leidas, total + 1);
-        const int cGrupo = p.resumida ? 7 : 10;
-        const int cFecha = p.resumida ? 3 : (conFecha ? 6 : 3);
-        const int cCodigo = p.resumida ? 4 : 7;
-        const QDate fecha = q.fFecha(cFecha);
-        const QString clave = fTextoValor(q, cGrupo, grupoFecha) + rotuloFecha + fDia(fecha);
-        const QString gasto = q.fTexto(cCodigo) + S(" | ") + q.fTexto(cCodigo + 1);
-        if (clave != claveAnterior || gasto != gastoAnterior) {
-            QVector<QVariant> v(ancho);
-            v[1] = gasto;
-            v[celdaClave] = clave;
-            const int f = m.fAnadeFila(v);
-            m.pColorFila(f, kFondoCabecera, kTextoCabecera);
-            m.pEstiloCelda(f, 1, negrita);
-            if (p.resumida) m.pPonPrevia(f, S("Numero Animales: ") + QString::number(q.fNumero(1), 'f', 0));
-            claveAnterior = clave;
-            gastoAnterior = gasto;
-        }
+    // a block header row: the cost label in bold, and in the summary the count of animals
+    const auto pAnadeCabeceraGasto = [&](const QString& clave, const QString& gasto) {
+        QVector<QVariant> v(ancho);
+        v[1] = gasto;
+        v[celdaClave] = clave;
+        const int f = m.fAnadeFila(v);
+        m.pColorFila(f, kFondoCabecera, kTextoCabecera);
+        m.pEstiloCelda(f, 1, negrita);
+        if (p.resumida) m.pPonPrevia(f, S("Numero Animales: ") + QString::number(q.fNumero(1), 'f', 0));
+    };
+    // a data row of the layout, from the row read
+    const auto pAnadeLineaGasto = [&](const QDate& fecha, const QString& clave, const QString& gasto) {
         QVector<QVariant> v(ancho);
         QVector<QString> t(ancho);
         const auto texto = [&](int celda, int c) {
@@ -265,6 +257,25 @@ bool fLlenaImputaciones(const clsPeticionImputaciones& p, clsModeloReport& m, in
         for (int c = 0; c < ancho; ++c)
             if (t[c].isNull()) t[c] = v[c].toString();
         m.fAnadeFila(v, t);
+    };
+    QString claveAnterior = S("O"), gastoAnterior = S("O");
+    const int total = qMax(0, q.fTotal());
+    int leidas = 0;
+    while (q.fSiguiente()) {
+        ++leidas;
+        if (progreso && leidas % 500 == 0) progreso(leidas, total + 1);
+        const int cGrupo = p.resumida ? 7 : 10;
+        const int cFecha = p.resumida ? 3 : (conFecha ? 6 : 3);
+        const int cCodigo = p.resumida ? 4 : 7;
+        const QDate fecha = q.fFecha(cFecha);
+        const QString clave = fTextoValor(q, cGrupo, grupoFecha) + rotuloFecha + fDia(fecha);
+        const QString gasto = q.fTexto(cCodigo) + S(" | ") + q.fTexto(cCodigo + 1);
+        if (clave != claveAnterior || gasto != gastoAnterior) {
+            pAnadeCabeceraGasto(clave, gasto);
+            claveAnterior = clave;
+            gastoAnterior = gasto;
+        }
+        pAnadeLineaGasto(fecha, clave, gasto);
         ++datos;
     }
     if (!q.fError().isEmpty()) {
@@ -586,13 +597,20 @@ bool fMuestraEstructuraLote(const clsFiltroConsultaGastos& f, clsModeloReport& m
 
 // ---- cost and profit per animal ----
 
+namespace {
+// The query's conditions: one per filled criterion, on the census's columns or the history's.
+void pArmaConsulta(const clsFiltroBeneficios& f, clsCondicionesConsulta& c) {
+    const clsValoresCriterios v = fValoresCriterios(f);
+    pCondicionesCriterios(kCriteriosLineaAlta, v, c, !f.historico);
+    pCondicionesCriterios(kCriteriosBeneficio, v, c, !f.historico);
+}
+}  // namespace
+
 void pSQLBeneficios(const clsFiltroBeneficios& f, const clsConexionBD& con, const QString& farm, QString& sql,
                     QVariantList& valores) {
     const bool h = f.historico;
     clsCondicionesConsulta c(con);
-    const clsValoresCriterios v = fValoresCriterios(f);
-    pCondicionesCriterios(kCriteriosLineaAlta, v, c, !h);
-    pCondicionesCriterios(kCriteriosBeneficio, v, c, !h);
+    pArmaConsulta(f, c);
     QString condiciones;
     c.pUneCondiciones(condiciones);
     if (h) {
@@ -640,7 +658,15 @@ bool fLeeBeneficios(const clsFiltroBeneficios& f, QSet<QString>& vistos, QVector
             return false;
         }
     }
-    const QString textoHoy = fDia(hoy);
+    // every animal's figures read in one pass over the animals read, one read per kind of figure
+    clsCifrasAnimales cifras;
+    const int clases = clsCifrasAnimales::Compra | clsCifrasAnimales::Comun | clsCifrasAnimales::Extra |
+                       clsCifrasAnimales::Venta |
+                       (f.historico ? clsCifrasAnimales::DiariosHistor : clsCifrasAnimales::Diarios);
+    QStringList codigos;
+    for (const QVector<QVariant>& v : filas)
+        if (!v[0].isNull()) codigos.append(v[0].toString());
+    if (!filas.isEmpty() && !cifras.fLee(codigos, clases, error)) return false;
     int hecho = 0;
     for (const QVector<QVariant>& v : filas) {
         if (progreso) progreso(++hecho, int(filas.size()));
@@ -655,22 +681,14 @@ bool fLeeBeneficios(const clsFiltroBeneficios& f, QSet<QString>& vistos, QVector
         b.alta = v[3].toDate();
         b.baja = v[4].toDate();
         b.inicial = (v[5].isNull() ? 0.0 : v[5].toDouble()) + (v[6].isNull() ? 0.0 : v[6].toDouble());
-        clsConsulGastos g;
-        g.mCodigo = codigo;
-        g.mFecIni = fDia(b.alta);
-        g.bEsHistor = f.historico;
-        g.mFecFin = f.historico ? fDia(b.baja) : textoHoy;
-        b.dias = fDiasEstancia(g.mFecIni, g.mFecFin);
-        b.comun = g.fValorGastComun();
-        b.variable = f.historico ? g.fValorGastVariHistor() : g.fValorGastVari();
-        b.extra = g.fValorGastExtra();
-        b.venta = g.fValorVenta();
-        if (!g.fUltimoError().isEmpty()) {
-            error = g.fUltimoError();
-            return false;
-        }
-        b.coste = g.fDameGastosTotales(b.comun, b.variable, b.extra);
-        if (!g.fUltimoError().isEmpty()) return false;  // shown by the calculator
+        const clsCifrasAnimal c = cifras.fCifras(codigo, b.alta, f.historico ? b.baja : hoy, f.historico);
+        b.dias = c.dias;
+        b.comun = c.comun;
+        b.variable = c.variable;
+        b.extra = c.extra;
+        b.venta = c.venta;
+        // the calculator's total: the stay's purchase and transport, then its figures
+        b.coste = c.compra + c.transporte + b.comun + b.variable + b.extra;
         pPonBeneficio(b);
         lineas.append(b);
     }

@@ -58,8 +58,8 @@ constexpr int IdExp = 0, Codigo = 1, Lote = 2, FechaAlta = 3, Sexo = 4, RazaTrab
               Importe = 8, Agrupado = 9, Total = 10;
 }
 // The query of the list and its values.
-void pSQLImputaciones(const clsPeticionImputaciones& p, const clsConexionBD& con, const QString& farm, QString& sql,
-                      QVariantList& valores);
+void pDameSqlGastos(const clsPeticionImputaciones& p, const clsConexionBD& con, const QString& farm, QString& sql,
+                    QVariantList& valores);
 // The model's columns rebuilt for the layout and its rows filled: a block header before each
 // change of group key or cost label, then the data rows. `datos` counts the data rows. False
 // with the error text (the model then empty).

@@ -223,6 +223,27 @@ void clsConsulGastos::pCargaImportesCalculados(const clsFilaEstructura& fila, co
         pError(S("Ocurrió un error en la carga de gastos Compra"));
 }
 
+void clsConsulGastos::pCargaGastosEntrada(const clsFilaEstructura& fila, const QString& numIden,
+                                          clsColeccion<clsEstructuraGastos>& lineas) {
+    fCargaConceptosAnimal(ClaseConcepto::Entrada, fila, numIden, lineas);
+}
+void clsConsulGastos::pCargaGastosAnimalDia(const clsFilaEstructura& fila, const QString& numIden,
+                                            clsColeccion<clsEstructuraGastos>& lineas) {
+    fCargaConceptosAnimal(ClaseConcepto::AnimalDia, fila, numIden, lineas);
+}
+void clsConsulGastos::pCargaGastosFecha(const clsFilaEstructura& fila, const QString& numIden,
+                                        clsColeccion<clsEstructuraGastos>& lineas) {
+    fCargaConceptosAnimal(ClaseConcepto::Fecha, fila, numIden, lineas);
+}
+void clsConsulGastos::pCargaIngresosFecha(const clsFilaEstructura& fila, const QString& numIden,
+                                          clsColeccion<clsEstructuraGastos>& lineas) {
+    fCargaConceptosAnimal(ClaseConcepto::IngresoFecha, fila, numIden, lineas);
+}
+void clsConsulGastos::pCargaIngresosAnimalDia(const clsFilaEstructura& fila, const QString& numIden,
+                                              clsColeccion<clsEstructuraGastos>& lineas) {
+    fCargaConceptosAnimal(ClaseConcepto::IngresoDia, fila, numIden, lineas);
+}
+
 clsColeccion<clsEstructuraGastos> clsConsulGastos::fLineasEstructura(const QString& mNumIden) {
     clsColeccion<clsEstructuraGastos> lineas;
     const QString animal = mNumIden.trimmed();
@@ -235,7 +256,11 @@ clsColeccion<clsEstructuraGastos> clsConsulGastos::fLineasEstructura(const QStri
         for (const clsFilaEstructura& f : e.filas) {
             if (f.seObtiene == QLatin1String("N")) {
                 const int antes = lineas.size();
-                for (const clsClaseEstado& k : kClases) fCargaConceptosAnimal(k.clase, f, animal, lineas);
+                pCargaGastosEntrada(f, animal, lineas);
+                pCargaGastosAnimalDia(f, animal, lineas);
+                pCargaGastosFecha(f, animal, lineas);
+                pCargaIngresosFecha(f, animal, lineas);
+                pCargaIngresosAnimalDia(f, animal, lineas);
                 // every line takes its group's kind, whatever the kind of its concept
                 for (int i = antes; i < lineas.size(); ++i) lineas[i].mTipo = S(tipo);
             } else {
@@ -635,6 +660,64 @@ void clsConsulGastos::pEstadoActualEstructuraGastosMasiva(const clsFigurasLotes&
     pEstadoMasiva(fuente, mString, iIni);
 }
 
+void clsConsulGastos::pCargaConceptosLote(ClaseConcepto clase, clsFuenteEstado& fuente, const clsFilaEstructura& f,
+                                          const QString& tipo, double dias) {
+    const int k = int(clase);
+    const ConceptosEstadoLote *imputados = nullptr, *propios = nullptr;
+    if (!fuente.fConceptos(k, imputados, propios)) return;
+    const clsClaseEstado& c = kClases[k];
+    const QString sub = f.subGrupo.toUpper();
+    const auto it = imputados->constFind(sub);
+    if (!c.diaria) {
+        if (it != imputados->constEnd())
+            for (const clsConceptoEstadoLote& x : *it) pFilaLote(tipo, f.descGrupo, f.descSubGrupo, x.nombre, x.valor);
+        return;
+    }
+    const QVector<clsConceptoEstadoLote>& tasas =
+        it != imputados->constEnd() && !it->isEmpty() ? *it : propios->value(sub);
+    for (const clsConceptoEstadoLote& x : tasas)
+        pFilaLote(tipo, f.descGrupo, f.descSubGrupo, x.nombre, x.valor * dias * iTotAnimales);
+}
+
+void clsConsulGastos::pCargaGastosEntradaLote(clsFuenteEstado& fuente, const clsFilaEstructura& f, const QString& tipo,
+                                              double dias) {
+    pCargaConceptosLote(ClaseConcepto::Entrada, fuente, f, tipo, dias);
+}
+void clsConsulGastos::pCargaGastosAnimalDiaLote(clsFuenteEstado& fuente, const clsFilaEstructura& f, const QString& tipo,
+                                                double dias) {
+    pCargaConceptosLote(ClaseConcepto::AnimalDia, fuente, f, tipo, dias);
+}
+void clsConsulGastos::pCargaGastosFechaLote(clsFuenteEstado& fuente, const clsFilaEstructura& f, const QString& tipo,
+                                            double dias) {
+    pCargaConceptosLote(ClaseConcepto::Fecha, fuente, f, tipo, dias);
+}
+void clsConsulGastos::pCargaIngresosFechaLote(clsFuenteEstado& fuente, const clsFilaEstructura& f, const QString& tipo,
+                                              double dias) {
+    pCargaConceptosLote(ClaseConcepto::IngresoFecha, fuente, f, tipo, dias);
+}
+void clsConsulGastos::pCargaIngresosAnimalDiaLote(clsFuenteEstado& fuente, const clsFilaEstructura& f,
+                                                  const QString& tipo, double dias) {
+    pCargaConceptosLote(ClaseConcepto::IngresoDia, fuente, f, tipo, dias);
+}
+
+void clsConsulGastos::pCargaImportesCalculadosLote(clsFuenteEstado& fuente, const clsFilaEstructura& f,
+                                                   const QString& tipo) {
+    const clsCalculado* c = fCalculado(f.seObtiene);
+    if (!c) return;
+    m_error.clear();
+    double importe = 0;
+    if (!fuente.fCalculado(c->seObtiene[0], importe)) pError(S("Ocurrió un error en la carga de gastos Compra"));
+    else if (importe != 0) pFilaLote(tipo, f.descGrupo, f.descSubGrupo, S(c->detalle), importe);
+}
+
+void clsConsulGastos::pPonTotalesEstructura(int kind) {
+    const double bloque = kind == 1 ? m_bloqueGastos : m_bloqueIngresos;
+    if (bEsLiquidacion || !melGrid || bloque == 0) return;
+    pFilaTotal(*melGrid, m_mString, kind == 1 ? S(" Total Gastos.......") : S(" Total Ingresos......."), bloque, kAzul,
+               true);
+    pSeparador(*melGrid, m_mString);
+}
+
 void clsConsulGastos::pEstadoMasiva(clsFuenteEstado& fuente, const QString& mString, qint16& iIni) {
     m_mString = mString;
     m_bloqueGastos = m_bloqueIngresos = 0;
@@ -649,37 +732,16 @@ void clsConsulGastos::pEstadoMasiva(clsFuenteEstado& fuente, const QString& mStr
         if (!e.ok) pError(S("Ocurrió un error en la carga de la estructura de gastos"));
         for (const clsFilaEstructura& f : e.filas) {
             if (f.seObtiene == QLatin1String("N")) {
-                const QString sub = f.subGrupo.toUpper();
-                for (int k = 0; k < kNumClasesConcepto; ++k) {
-                    const ConceptosEstadoLote *imputados = nullptr, *propios = nullptr;
-                    if (!fuente.fConceptos(k, imputados, propios)) continue;
-                    const clsClaseEstado& c = kClases[k];
-                    const auto it = imputados->constFind(sub);
-                    if (!c.diaria) {
-                        if (it != imputados->constEnd())
-                            for (const clsConceptoEstadoLote& x : *it)
-                                pFilaLote(tipo, f.descGrupo, f.descSubGrupo, x.nombre, x.valor);
-                        continue;
-                    }
-                    const QVector<clsConceptoEstadoLote>& tasas =
-                        it != imputados->constEnd() && !it->isEmpty() ? *it : propios->value(sub);
-                    for (const clsConceptoEstadoLote& x : tasas)
-                        pFilaLote(tipo, f.descGrupo, f.descSubGrupo, x.nombre, x.valor * dias * iTotAnimales);
-                }
-            } else if (const clsCalculado* c = fCalculado(f.seObtiene)) {
-                m_error.clear();
-                double importe = 0;
-                if (!fuente.fCalculado(c->seObtiene[0], importe)) pError(S("Ocurrió un error en la carga de gastos Compra"));
-                else if (importe != 0) pFilaLote(tipo, f.descGrupo, f.descSubGrupo, S(c->detalle), importe);
+                pCargaGastosEntradaLote(fuente, f, tipo, dias);
+                pCargaGastosAnimalDiaLote(fuente, f, tipo, dias);
+                pCargaGastosFechaLote(fuente, f, tipo, dias);
+                pCargaIngresosFechaLote(fuente, f, tipo, dias);
+                pCargaIngresosAnimalDiaLote(fuente, f, tipo, dias);
+            } else {
+                pCargaImportesCalculadosLote(fuente, f, tipo);
             }
         }
-        // the kind's total (query layout, when not 0)
-        const double bloque = kind == 1 ? m_bloqueGastos : m_bloqueIngresos;
-        if (!bEsLiquidacion && melGrid && bloque != 0) {
-            pFilaTotal(*melGrid, m_mString, kind == 1 ? S(" Total Gastos.......") : S(" Total Ingresos......."), bloque,
-                       kAzul, true);
-            pSeparador(*melGrid, m_mString);
-        }
+        pPonTotalesEstructura(kind);
     }
     if (!bEsLiquidacion && melGrid) {
         const double saldo = m_bloqueIngresos - m_bloqueGastos;

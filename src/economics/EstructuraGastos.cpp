@@ -295,6 +295,21 @@ QString fFechaTexto(const QVariant& v) {
     const QDate d = fFechaDeValor(v);
     return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString();
 }
+// Rebuilds the print's work table TempLisGast with the statement's rows: the sections, the
+// total of costs, the sale when there is one and the profit.
+bool pTrataTemp(const clsSeccionesEstado& s, double venta, QString& error) {
+    QVector<QVector<QVariant>> filas;
+    const auto fAnade = [&](const QString& g1, const QString& d1, const QString& g2, const QString& d2, double importe,
+                            double dias, const QString& descDias) {
+        filas.append({g1, d1.left(50), g2.left(4), d2.left(50), importe, dias, descDias.left(100)});
+    };
+    for (const auto* seccion : {&s.iniciales, &s.comunes, &s.variables, &s.extras})
+        for (const auto& l : *seccion) fAnade(l.grupo1, l.descGrupo1, l.grupo2, l.descGrupo2, l.importe, l.dias, l.descDias);
+    fAnade(S("05"), S("Total Gastos Generales...................."), QString(), QString(), s.total, 0, QString());
+    if (venta != 0) fAnade(S("06"), S("  INGRESOS POR VENTA"), S("01"), QString(40, QLatin1Char('.')), venta, 0, {});
+    fAnade(S("07"), S("Total Beneficio........................."), QString(), QString(), venta - s.total, 0, {});
+    return fLlenaTablaTrabajo(S("TempLisGast"), kTempLisGast, kCamposLisGast, filas, error);
+}
 }  // namespace
 
 bool fImprimeEstadoGastos(const clsDatosEstadoGastos& d, const QString& rutaExporta) {
@@ -305,17 +320,7 @@ bool fImprimeEstadoGastos(const clsDatosEstadoGastos& d, const QString& rutaExpo
         return false;
     };
     if (!fSecciones(d, s, error)) return fFalla();
-    QVector<QVector<QVariant>> filas;
-    const auto fAnade = [&](const QString& g1, const QString& d1, const QString& g2, const QString& d2, double importe,
-                            double dias, const QString& descDias) {
-        filas.append({g1, d1.left(50), g2.left(4), d2.left(50), importe, dias, descDias.left(100)});
-    };
-    for (const auto* seccion : {&s.iniciales, &s.comunes, &s.variables, &s.extras})
-        for (const auto& l : *seccion) fAnade(l.grupo1, l.descGrupo1, l.grupo2, l.descGrupo2, l.importe, l.dias, l.descDias);
-    fAnade(S("05"), S("Total Gastos Generales...................."), QString(), QString(), s.total, 0, QString());
-    if (d.venta != 0) fAnade(S("06"), S("  INGRESOS POR VENTA"), S("01"), QString(40, QLatin1Char('.')), d.venta, 0, {});
-    fAnade(S("07"), S("Total Beneficio........................."), QString(), QString(), d.venta - s.total, 0, {});
-    if (!fLlenaTablaTrabajo(S("TempLisGast"), kTempLisGast, kCamposLisGast, filas, error)) return fFalla();
+    if (!pTrataTemp(s, d.venta, error)) return fFalla();
 
     // the animal's data: its census row on the working farm, else its exit line
     const QString farm = fExplotacionGastos(), animal = d.mNumIden.trimmed();

@@ -194,6 +194,8 @@ bool clsGastosComunes::fImputaGastos(const clsColeccion<clsGastosComunes>& miCol
         mIdExp = antesIdExp;
         return false;
     };
+    // a farm without a file is told after the rollback
+    clsMensajesRetenidos retenidos;
     UnidadTrabajo u(gConFiches());
     if (!u.fValida()) return falla();
     clsGranjasImputacion granjas;
@@ -207,11 +209,13 @@ bool clsGastosComunes::fImputaGastos(const clsColeccion<clsGastosComunes>& miCol
         mObser = r.mObser;
         mIdExp = r.mIdExp.trimmed().isEmpty() ? fExplotacionGastos() : r.mIdExp.trimmed();
         const bool ok =
-            con->fSentencia(S("UPDATE ImpGastComun SET Importe = ?, Observaciones = ? WHERE NumIden = ? AND codigo = ? AND IdExp = ?"),
-                            {dImpor, mObser, mNumIden, mCodigo, mIdExp}) &&
+            con->fEjecutaEnCache(S("UPDATE ImpGastComun SET Importe = ?, Observaciones = ? WHERE NumIden = ? AND codigo = ? "
+                                   "AND IdExp = ?"),
+                                 {dImpor, mObser, mNumIden, mCodigo, mIdExp}) &&
             (con->fFilasAfectadas() > 0 ||
-             con->fSentencia(S("INSERT INTO ImpGastComun (NumIden, codigo, Importe, Observaciones, IdExp) VALUES (?, ?, ?, ?, ?)"),
-                             {mNumIden, mCodigo, dImpor, mObser, mIdExp}));
+             con->fEjecutaEnCache(S("INSERT INTO ImpGastComun (NumIden, codigo, Importe, Observaciones, IdExp) VALUES (?, ?, ?, "
+                                    "?, ?)"),
+                                  {mNumIden, mCodigo, dImpor, mObser, mIdExp}));
         if (!ok) {
             m_error = con->fUltimoError() ? con->fUltimoError() : ErrorBD::Desconocido;
             m_descripcion = con->fUltimaDescripcion();

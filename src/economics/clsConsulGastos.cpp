@@ -1,11 +1,16 @@
 #include "economics/clsConsulGastos.h"
 
 #include <QSqlQuery>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlRecord>
 #include <cmath>
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
+#include "platform/clsConexionBD.h"
+#include "platform/TiposBD.h"
+#include "platform/clsLectorFilas.h"
 
 namespace {
 
@@ -85,43 +90,56 @@ clsSeleccionGastos clsSeleccionGastos::fDeLote(const QString& lote, const QStrin
 
 QString fExplotacionGastos() { return gConfiguracion().Explotacion.trimmed(); }
 
-QDate fFechaGastos(const QString& texto) {
-    const QString t = texto.trimmed();
-    QDate d = QDate::fromString(t, S("dd/MM/yyyy"));
-    if (!d.isValid()) d = QDate::fromString(t, S("d/M/yyyy"));
-    return d;
-}
+// dd/mm/yyyy, then d/m/yyyy (the first read without a format parser)
+QDate fFechaGastos(const QString& texto) { return fFechaDeTexto(texto); }
 
-qint32 fDiasEstancia(const QString& fecIni, const QString& fecFin) {
-    const QDate a = fFechaGastos(fecIni), b = fFechaGastos(fecFin);
+namespace {
+qint32 fDiasEntre(const QDate& a, const QDate& b) {
     if (!a.isValid() || !b.isValid()) return 0;
     return static_cast<qint32>(std::llabs(a.daysTo(b)));
 }
+}  // namespace
 
-clsTasasDiarias fTasasDiariasActuales(const QString& tablaConceptos, const QString& fecIni, const QString& fecFin) {
+qint32 fDiasEstancia(const QString& fecIni, const QString& fecFin) {
+    return fDiasEntre(fFechaGastos(fecIni), fFechaGastos(fecFin));
+}
+
+namespace {
+
+// The farm's current rates of a concept table: the sum of those marked 'S' (hayTasa when there
+// is one) and the items, in code order; the figure itself left to the stay.
+clsTasasDiarias fTasasActuales(const QString& tablaConceptos, double& tasa) {
     clsTasasDiarias r;
-    // one read: the sum of the marked rates, and the items
+    tasa = 0;
     QString fallo;
     QSqlQuery* q = fLee(S("SELECT Codigo, Importe, Liquidacion FROM ") + tablaConceptos +
-                                             S(" WHERE IdExp = ? ORDER BY Codigo"),
-                                         {fExplotacionGastos()}, fallo);
+                            S(" WHERE IdExp = ? ORDER BY Codigo"),
+                        {fExplotacionGastos()}, fallo);
     if (!q) {
         r.ok = false;
         r.error = fallo;
         return r;
     }
-    double tasa = 0;
-    QVector<QPair<QString, double>> items;
     while (q->next()) {
         const QVariant importe = q->value(1);
         if (q->value(2).toString() == QLatin1String("S") && !importe.isNull()) {
             r.hayTasa = true;
             tasa += importe.toDouble();
         }
-        if (!importe.isNull() && importe.toDouble() != 0) items.append({q->value(0).toString(), importe.toDouble()});
+        if (!importe.isNull() && importe.toDouble() != 0) r.items.append({q->value(0).toString(), importe.toDouble()});
     }
     q->finish();
-    if (!r.hayTasa) return r;
+    return r;
+}
+
+}  // namespace
+
+clsTasasDiarias fTasasDiariasActuales(const QString& tablaConceptos, const QString& fecIni, const QString& fecFin) {
+    double tasa = 0;
+    clsTasasDiarias r = fTasasActuales(tablaConceptos, tasa);
+    const QVector<QPair<QString, double>> items = r.items;
+    r.items.clear();
+    if (!r.ok || !r.hayTasa) return r;
     r.fechasValidas = fFechaGastos(fecIni).isValid() && fFechaGastos(fecFin).isValid();
     if (!r.fechasValidas) return r;
     r.dias = fDiasEstancia(fecIni, fecFin);
@@ -357,4 +375,275 @@ double clsConsulGastos::fTotalDicho(double total) {
         return 0;
     }
     return total;
+}
+
+// ---- the figures of many animals in one pass ----
+
+struct clsCifrasAnimales::Datos {
+    // the first line of each stay (purchase, transport) and the first exit weights of each stay
+    // (live and carcass value), by code, with the entry day of their stay
+    struct Linea {
+        QDate alta;
+        double a = 0, b = 0;
+    };
+    struct Estancias {
+        Linea primera;         // the first stay read
+        QVector<Linea> otras;  // an animal that came back
+    };
+    QHash<QString, Estancias> compra, venta;
+    // an animal's rows summed in the calculator's order; `hay` when some amount is not Null
+    struct Suma {
+        double suma = 0;
+        bool hay = false;
+    };
+    QHash<QString, Suma> comun, imputados, extra;
+    QHash<QString, QPair<double, double>> pienso;
+    bool hayTasa = false;  // the farm's current per-day rates
+    double tasa = 0;
+};
+
+// The animals of a selection, read once: their codes bound to each read as one list (a JSON
+// array), so the selection itself runs once whatever the kinds read.
+struct clsListaAnimales {
+    bool todos = true;  // every animal of the farm
+    QString lista;      // the codes as a JSON array
+};
+
+clsCifrasAnimales::clsCifrasAnimales() : d(std::make_unique<Datos>()) {}
+clsCifrasAnimales::~clsCifrasAnimales() = default;
+
+namespace {
+
+// An animal's code as the back-end compares codes: without regard to case (ASCII letters on
+// the embedded back-end, every letter on the server).
+QString fClaveCodigo(const QString& codigo, MotorBD motor) {
+    if (motor != MotorBD::SQLite) return codigo.toLower();
+    QString r = codigo;
+    for (QChar& c : r)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) c = QChar(c.unicode() + 32);
+    return r;
+}
+
+// The condition that keeps the rows of the listed animals, on the given code column.
+QString fDeLosAnimales(const clsListaAnimales& a, const QString& columna) {
+    if (a.todos) return QString();
+    if (gConFiches().fMotor() == MotorBD::SQLite)
+        return S(" AND ") + columna + S(" IN (SELECT value FROM json_each(?))");
+    return S(" AND ") + columna + S(" IN (SELECT CAST(json_array_elements_text(CAST(? AS json)) AS citext))");
+}
+
+void pListaDe(const QStringList& codigos, clsListaAnimales& a) {
+    a.todos = false;
+    a.lista = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(codigos)).toJson(QJsonDocument::Compact));
+}
+
+bool fListaAnimales(const clsSeleccionGastos& s, clsListaAnimales& a, QString& error) {
+    a = clsListaAnimales();
+    if (s.fVacia()) return true;
+    a.todos = false;
+    QVariantList valores = s.fValores() + s.fValoresCondicion();
+    clsLectorFilas q(gConFiches(), S("SELECT DISTINCT Hist.Codigo FROM (") + s.mCriteAux() + S(") Hist WHERE 1 = 1") +
+                                       s.mAuxExt(),
+                     valores);
+    if (!q.fValida()) {
+        error = q.fError();
+        return false;
+    }
+    QStringList codigos;
+    while (q.fSiguiente())
+        if (!q.fNulo(0)) codigos.append(q.fTexto(0));
+    if (!q.fError().isEmpty()) {
+        error = q.fError();
+        return false;
+    }
+    pListaDe(codigos, a);
+    return true;
+}
+
+// The day of a stored date when it is that day's midnight as stored, the only value a date
+// bound by the calculator equals; invalid otherwise.
+QDate fDiaExacto(const clsLectorFilas& q, int c, MotorBD motor) {
+    const QDate dia = q.fFecha(c);
+    if (!dia.isValid()) return {};
+    if (motor == MotorBD::SQLite) {
+        // the stored text: the day's midnight as a bound date is written
+        char texto[20];
+        const int n = fTextoFechaBD(dia, QTime(0, 0), texto);
+        return n && q.fTextoComun(c) == QLatin1String(texto, n) ? dia : QDate();
+    }
+    const QVariant v = q.fValor(c);
+    if (v.typeId() == QMetaType::QDate) return dia;
+    return v.toDateTime() == fValorParaBD(motor, QVariant(dia)).toDateTime() ? dia : QDate();
+}
+
+// Reads the rows of `sql` (farm first, then the selection's values), one call per row; false
+// with the error.
+template <class F>
+bool fRecorre(const QString& sql, const clsListaAnimales& s, QString& error, F fila) {
+    QVariantList valores = {fExplotacionGastos()};
+    if (!s.todos) valores.append(s.lista);
+    clsLectorFilas q(gConFiches(), sql, valores);
+    if (!q.fValida()) {
+        error = q.fError();
+        return false;
+    }
+    while (q.fSiguiente()) fila(q);
+    if (!q.fError().isEmpty()) {
+        error = q.fError();
+        return false;
+    }
+    return true;
+}
+
+// The line kept as the first of its stay unless the stay has one already.
+void pPrimeraDeEstancia(clsCifrasAnimales::Datos::Estancias& e, const clsCifrasAnimales::Datos::Linea& l) {
+    if (!e.primera.alta.isValid()) {
+        e.primera = l;
+        return;
+    }
+    if (e.primera.alta == l.alta) return;
+    for (const auto& o : e.otras)
+        if (o.alta == l.alta) return;
+    e.otras.append(l);
+}
+
+// The history lines of the animals in the calculator's order (with their exit weights when
+// the sale is read): each stay's first line, by code and entry day, gives its purchase and
+// transport, and its first line with exit weights its sale.
+bool fLeePrimeras(const clsListaAnimales& s, bool compra, bool venta, QString& error, clsCifrasAnimales::Datos& d) {
+    const MotorBD motor = gConFiches().fMotor();
+    const QString sql =
+        S("SELECT H.Codigo, H.FechaAlta, H.PrecioCompra, H.Transporte") +
+        (venta ? S(", P.PrecioKilo * P.PesoVivo, P.PrecioKiloC * P.PesoCanal, P.Codigo FROM HistGana H"
+                   " LEFT JOIN PesosSalida P ON P.Codigo = H.Codigo AND P.GuiaBaja = H.GuiaBaja AND P.IdExp = H.IdExp")
+               : S(" FROM HistGana H")) +
+        S(" WHERE H.IdExp = ?") + fDeLosAnimales(s, S("H.Codigo")) +
+        S(" ORDER BY H.Codigo, H.Alta_Baja, H.NumHoja, H.NumRegis");
+    QString anterior;
+    QString clave;
+    return fRecorre(sql, s, error, [&](const clsLectorFilas& q) {
+        const QDate alta = fDiaExacto(q, 1, motor);
+        if (!alta.isValid()) return;
+        const QString& codigo = q.fTextoComun(0);
+        if (clave.isNull() || codigo != anterior) {
+            anterior = codigo;
+            clave = fClaveCodigo(codigo, motor);
+        }
+        if (compra) pPrimeraDeEstancia(d.compra[clave], {alta, q.fNumero(2), q.fNumero(3)});
+        if (venta && !q.fNulo(6)) pPrimeraDeEstancia(d.venta[clave], {alta, q.fNumero(4), q.fNumero(5)});
+    });
+}
+
+// An animal's imputed amounts summed in the order of the rows.
+bool fLeeSumas(const QString& sql, const clsListaAnimales& s, QString& error,
+               QHash<QString, clsCifrasAnimales::Datos::Suma>& destino) {
+    const MotorBD motor = gConFiches().fMotor();
+    // the rows of one animal come together: its sum found once for the run
+    QString anterior;
+    clsCifrasAnimales::Datos::Suma* suma = nullptr;
+    return fRecorre(sql, s, error, [&](const clsLectorFilas& q) {
+        if (q.fNulo(1)) return;
+        const QString& codigo = q.fTextoComun(0);
+        if (!suma || codigo != anterior) {
+            anterior = codigo;
+            suma = &destino[fClaveCodigo(codigo, motor)];
+        }
+        suma->hay = true;
+        suma->suma += q.fNumero(1);
+    });
+}
+
+const clsCifrasAnimales::Datos::Linea* fDeLaEstancia(const QHash<QString, clsCifrasAnimales::Datos::Estancias>& h,
+                                                     const QString& codigo, const QDate& alta) {
+    const auto i = h.constFind(codigo);
+    if (i == h.constEnd()) return nullptr;
+    if (i->primera.alta == alta) return &i->primera;
+    for (const auto& l : i->otras)
+        if (l.alta == alta) return &l;
+    return nullptr;
+}
+
+}  // namespace
+
+bool clsCifrasAnimales::fLee(const clsSeleccionGastos& seleccion, int cifras, QString& error) {
+    error.clear();
+    clsListaAnimales s;
+    return fListaAnimales(seleccion, s, error) && fLeeLista(s, cifras, error);
+}
+
+bool clsCifrasAnimales::fLee(const QStringList& codigos, int cifras, QString& error) {
+    error.clear();
+    clsListaAnimales s;
+    pListaDe(codigos, s);
+    return fLeeLista(s, cifras, error);
+}
+
+bool clsCifrasAnimales::fLeeLista(const clsListaAnimales& s, int cifras, QString& error) {
+    d = std::make_unique<Datos>();
+    if ((cifras & (Compra | Venta)) && !fLeePrimeras(s, cifras & Compra, cifras & Venta, error, *d)) return false;
+    // the imputed amounts of each kind, every animal's rows in the calculator's order
+    const struct {
+        Cifra cifra;
+        const char *tabla, *orden;
+        QHash<QString, Datos::Suma>* destino;
+    } sumas[] = {{Comun, "ImpGastComun", "I.codigo", &d->comun},
+                 {DiariosHistor, "ImpGastVari", "I.codigo", &d->imputados},
+                 {Extra, "ImpGastExtra", "I.Fecha, I.codigo", &d->extra}};
+    for (const auto& k : sumas)
+        if ((cifras & k.cifra) &&
+            !fLeeSumas(S("SELECT I.NumIden, I.Importe FROM ") + S(k.tabla) + S(" I WHERE I.IdExp = ?") +
+                           fDeLosAnimales(s, S("I.NumIden")) + S(" ORDER BY I.NumIden, ") + S(k.orden),
+                       s, error, *k.destino))
+            return false;
+    if ((cifras & Pienso) &&
+        !fRecorre(S("SELECT D.CodAnimal, SUM(D.CosteKilos), SUM(D.CostePortes) FROM DatosTipoPienso D WHERE D.idExp = ?") +
+                      fDeLosAnimales(s, S("D.CodAnimal")) + S(" GROUP BY D.CodAnimal"),
+                  s, error, [&](const clsLectorFilas& q) {
+                      d->pienso.insert(fClaveCodigo(q.fTexto(0), gConFiches().fMotor()), {q.fNumero(1), q.fNumero(2)});
+                  }))
+        return false;
+    if ((cifras & Diarios) != 0) {
+        const clsTasasDiarias t = fTasasActuales(S("GastoVariable"), d->tasa);
+        if (!t.ok) {
+            error = t.error;
+            return false;
+        }
+        d->hayTasa = t.hayTasa;
+    }
+    return true;
+}
+
+clsCifrasAnimal clsCifrasAnimales::fCifras(const QString& codigo, const QString& fecIni, const QString& fecFin,
+                                           bool historia) const {
+    return fCifras(codigo, fFechaGastos(fecIni), fFechaGastos(fecFin), historia);
+}
+
+clsCifrasAnimal clsCifrasAnimales::fCifras(const QString& codigoDado, const QDate& altaDada, const QDate& finDado,
+                                           bool historia) const {
+    clsCifrasAnimal r;
+    const QString codigo = fClaveCodigo(codigoDado.trimmed(), gConFiches().fMotor());
+    // a day the calculator's text (dd/mm/yyyy) could not carry is no day
+    const auto fDia = [](const QDate& d) { return d.isValid() && d.year() > 0 && d.year() <= 9999 ? d : QDate(); };
+    const QDate alta = fDia(altaDada), fin = fDia(finDado);
+    const bool fechas = alta.isValid() && fin.isValid();
+    r.dias = fDiasEntre(alta, fin);
+    if (alta.isValid()) {
+        if (const auto* l = fDeLaEstancia(d->compra, codigo, alta)) {
+            r.compra = l->a;
+            r.transporte = l->b;
+        }
+        if (const auto* l = fDeLaEstancia(d->venta, codigo, alta)) r.venta = l->b != 0 ? l->b : l->a;
+    }
+    r.comun = d->comun.value(codigo).suma;
+    r.extra = d->extra.value(codigo).suma;
+    if (historia) {
+        const Datos::Suma t = d->imputados.value(codigo);
+        if (t.hay && fechas) r.variable = r.dias * t.suma;
+    } else if (d->hayTasa && fechas) {
+        r.variable = r.dias * d->tasa;
+    }
+    const auto p = d->pienso.value(codigo);
+    r.pienso = p.first;
+    r.portesPienso = p.second;
+    return r;
 }

@@ -107,6 +107,52 @@ private:
     friend class clsConsulGastos;
 };
 
+// The single-animal figures of the calculator (fValorCompra, fValorTransp, fValorGastComun,
+// fValorGastVari or fValorGastVariHistor, fValorGastExtra, fValorVenta, fValorPienso and
+// fValorTranspPienso) of many animals read in one pass: one query per kind of figure over the
+// animals of a selection, each animal's figures for its stay then worked out in memory as the
+// calculator works them out for that animal alone (the same rows, in the same order, summed
+// the same way).
+struct clsListaAnimales;
+struct clsCifrasAnimal {
+    double compra = 0, transporte = 0, comun = 0, variable = 0, extra = 0, venta = 0, pienso = 0, portesPienso = 0;
+    qint32 dias = 0;  // days of the per-day period
+};
+class clsCifrasAnimales {
+public:
+    enum Cifra {
+        Compra = 1,         // purchase and entry transport of the stay's first line
+        Comun = 2,          // entry costs
+        Diarios = 4,        // per-day costs at the farm's current rates
+        DiariosHistor = 8,  // per-day costs at the rates imputed to each animal
+        Extra = 16,         // by-date costs
+        Venta = 32,         // sale value of the stay's exit weights
+        Pienso = 64,        // feed and feed carriage
+    };
+    clsCifrasAnimales();
+    ~clsCifrasAnimales();
+    clsCifrasAnimales(const clsCifrasAnimales&) = delete;
+    clsCifrasAnimales& operator=(const clsCifrasAnimales&) = delete;
+
+    // Reads the kinds of `cifras` for the animals whose codes the selection gives (its column
+    // Codigo, with its condition on Hist); an empty selection reads every animal of the farm.
+    // False with the database's error at the first read that fails.
+    bool fLee(const clsSeleccionGastos& animales, int cifras, QString& error);
+    // The same for the animals of these codes, as stored (a selection read already).
+    bool fLee(const QStringList& codigos, int cifras, QString& error);
+    // The figures of the stay of `codigo` entered on fecIni, with the per-day period fecIni to
+    // fecFin (dd/mm/yyyy), at the imputed rates when `historia`; kinds not read give 0.
+    clsCifrasAnimal fCifras(const QString& codigo, const QString& fecIni, const QString& fecFin, bool historia) const;
+    // The same with the days themselves.
+    clsCifrasAnimal fCifras(const QString& codigo, const QDate& alta, const QDate& fin, bool historia) const;
+
+    struct Datos;
+
+private:
+    bool fLeeLista(const clsListaAnimales& animales, int cifras, QString& error);
+    std::unique_ptr<Datos> d;
+};
+
 class clsFuenteEstado;
 
 class clsConsulGastos {
@@ -189,6 +235,25 @@ private:
                                clsColeccion<clsEstructuraGastos>& lineas);
     void pCargaImportesCalculados(const clsFilaEstructura& fila, const QString& tipo, const QString& numIden,
                                   clsColeccion<clsEstructuraGastos>& lineas);
+    // one animal, one loader per kind of concept, run in this order for a subgroup of concepts
+    void pCargaGastosEntrada(const clsFilaEstructura& fila, const QString& numIden, clsColeccion<clsEstructuraGastos>& lineas);
+    void pCargaGastosAnimalDia(const clsFilaEstructura& fila, const QString& numIden, clsColeccion<clsEstructuraGastos>& lineas);
+    void pCargaGastosFecha(const clsFilaEstructura& fila, const QString& numIden, clsColeccion<clsEstructuraGastos>& lineas);
+    void pCargaIngresosFecha(const clsFilaEstructura& fila, const QString& numIden, clsColeccion<clsEstructuraGastos>& lineas);
+    void pCargaIngresosAnimalDia(const clsFilaEstructura& fila, const QString& numIden,
+                                 clsColeccion<clsEstructuraGastos>& lineas);
+    // a lot: the same loaders over the figures of the selection, each writing its rows
+    void pCargaConceptosLote(ClaseConcepto clase, clsFuenteEstado& fuente, const clsFilaEstructura& fila,
+                             const QString& tipo, double dias);
+    void pCargaGastosEntradaLote(clsFuenteEstado& fuente, const clsFilaEstructura& fila, const QString& tipo, double dias);
+    void pCargaGastosAnimalDiaLote(clsFuenteEstado& fuente, const clsFilaEstructura& fila, const QString& tipo, double dias);
+    void pCargaGastosFechaLote(clsFuenteEstado& fuente, const clsFilaEstructura& fila, const QString& tipo, double dias);
+    void pCargaIngresosFechaLote(clsFuenteEstado& fuente, const clsFilaEstructura& fila, const QString& tipo, double dias);
+    void pCargaIngresosAnimalDiaLote(clsFuenteEstado& fuente, const clsFilaEstructura& fila, const QString& tipo,
+                                     double dias);
+    void pCargaImportesCalculadosLote(clsFuenteEstado& fuente, const clsFilaEstructura& fila, const QString& tipo);
+    // the total row of a kind and its separator (query layout, when the block total is not 0)
+    void pPonTotalesEstructura(int kind);
     void pFilaLote(const QString& tipo, const QString& descGrupo, const QString& descSub, const QString& detalle,
                    double importe);
     void pCabeceraLote(const QString& tipo);

@@ -7,6 +7,11 @@
 #include <QDirIterator>
 
 #include <cerrno>
+#include <atomic>
+#include <fcntl.h>
+#include <thread>
+#include <vector>
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 
@@ -74,24 +79,82 @@ QByteArray fRegistroLector(const QString& codigo) {
 }  // namespace
 
 bool fAnadeCodigosLector(const QString& ruta, const QStringList& codigos, QString* error) {
-    QByteArray datos;
+    return fAnadeCodigosLectores({{ruta, codigos}}, nullptr, error);
+}
+
+namespace {
+// The file's records with the codes after them; false, with the reason, when it cannot be read.
+bool fContenidoLector(const QString& ruta, const QStringList& codigos, QByteArray& datos, QString* error) {
+    datos.clear();
+    // only a file takes the new contents' place (a folder of that name would refuse the rename)
+    if (const QFileInfo info(ruta); info.exists() && !info.isFile()) {
+        if (error) *error = QStringLiteral("no es un fichero");
+        return false;
+    }
     QFile actual(ruta);
     if (actual.exists()) {
         if (!actual.open(QIODevice::ReadOnly) || (datos = actual.readAll(), actual.error() != QFileDevice::NoError)) {
             if (error) *error = actual.errorString();
             return false;
         }
-        actual.close();
     }
     // a short last record is filled out with blanks, so the file stays a text of whole records
     const qint64 registros = (datos.size() + 17) / 18;
     datos.append(QByteArray(registros * 18 - datos.size(), ' '));
     datos.reserve(datos.size() + codigos.size() * 18);
     for (const QString& c : codigos) datos.append(fRegistroLector(c));
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(datos) != datos.size() || !f.commit()) {
-        if (error) *error = f.errorString();
+    return true;
+}
+}  // namespace
+
+bool fAnadeCodigosLectores(const QVector<QPair<QString, QStringList>>& ficheros, QString* fallido, QString* error) {
+    QStringList temporales;
+    const auto falla = [&](const QString& ruta, const QString& motivo) {
+        for (const QString& t : std::as_const(temporales)) QFile::remove(t);
+        if (fallido) *fallido = ruta;
+        if (error) *error = motivo;
         return false;
+    };
+    // each file's new contents beside it
+    for (const auto& [ruta, codigos] : ficheros) {
+        QByteArray datos;
+        QString motivo;
+        if (!fContenidoLector(ruta, codigos, datos, &motivo)) return falla(ruta, motivo);
+        const QString temporal = ruta + QStringLiteral(".tmp");
+        QFile t(temporal);
+        if (!t.open(QIODevice::WriteOnly | QIODevice::Truncate)) return falla(ruta, t.errorString());
+        temporales << temporal;
+        if (t.write(datos) != datos.size() || !t.flush()) return falla(ruta, t.errorString());
+    }
+    // the new contents on the disk before any of them takes a file's place: the files synced side
+    // by side, so the file system joins their syncs into few journal commits
+    std::atomic<int> siguiente{0}, fallo{-1}, numeroError{0};
+    const auto sincroniza = [&] {
+        for (int i; (i = siguiente++) < temporales.size();) {
+            const int fd = ::open(QFile::encodeName(temporales[i]).constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0 || ::fdatasync(fd) != 0) {
+                numeroError = errno;
+                fallo = i;
+            }
+            if (fd >= 0) ::close(fd);
+        }
+    };
+    {
+        const int hilos = int(qMin<qsizetype>(16, temporales.size()));
+        std::vector<std::thread> trabajo;
+        for (int h = 1; h < hilos; ++h) trabajo.emplace_back(sincroniza);
+        sincroniza();
+        for (std::thread& t : trabajo) t.join();
+    }
+    if (fallo >= 0) return falla(ficheros[fallo].first, QString::fromLocal8Bit(std::strerror(numeroError)));
+    // rename(2) puts each new file in the place of the old one in one step
+    for (int i = 0; i < temporales.size(); ++i) {
+        const QString& ruta = ficheros[i].first;
+        if (::rename(QFile::encodeName(temporales[i]).constData(), QFile::encodeName(ruta).constData()) != 0) {
+            const QString motivo = QString::fromLocal8Bit(std::strerror(errno));
+            temporales = temporales.mid(i);
+            return falla(ruta, motivo);
+        }
     }
     return true;
 }

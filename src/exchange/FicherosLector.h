@@ -5,6 +5,8 @@
 // records in Windows-1252, the first 16 characters of each being the code read.
 
 #include <QDate>
+#include <QPair>
+#include <QVector>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +33,12 @@ bool fAnadeCodigoLector(const QString& ruta, const QString& codigo);
 // piece (the file is made, empty when no code is given, when missing): either every code is
 // there afterwards or the file is as it was. False, with the reason, when it cannot be written.
 bool fAnadeCodigosLector(const QString& ruta, const QStringList& codigos, QString* error = nullptr);
+// The same for several reader files at once (path and codes each): every file's new contents are
+// written beside it first, put on the disk together, and only then put in place, so a file that
+// cannot be read or written leaves every file as it was. False, with the path of the file that
+// failed and the reason.
+bool fAnadeCodigosLectores(const QVector<QPair<QString, QStringList>>& ficheros, QString* fallido = nullptr,
+                           QString* error = nullptr);
 // Copies a reader file over `destino` by way of a temporary file beside it, renamed into its
 // place in one step: afterwards `destino` is either the whole copy or as it was. False, with
 // the reason, when the copy fails.

@@ -133,16 +133,19 @@ bool pDivideFicheroLector(const QString& transferencia, const QString& explotaci
             ficheros[*it].codigos << d.codigos;
         }
     }
+    // every document's file written at once: a failure leaves each of them as it was
+    QVector<QPair<QString, QStringList>> escritura;
+    escritura.reserve(ficheros.size());
     for (const tDocumento& d : ficheros) {
-        QString error;
         const QString nombre = d.nombre + S(".M90");
-        const QString ruta = QDir(carpeta).filePath(existentes.value(nombre.toUpper(), nombre));
-        if (!fAnadeCodigosLector(ruta, d.codigos, &error)) {
-            pError(aviso, QFileInfo(ruta).fileName() + S(": ") + error);
-            return false;
-        }
-        if (codigosEscritos) *codigosEscritos += d.codigos.size();
+        escritura.append({QDir(carpeta).filePath(existentes.value(nombre.toUpper(), nombre)), d.codigos});
     }
+    QString fallido, error;
+    if (!fAnadeCodigosLectores(escritura, &fallido, &error)) {
+        pError(aviso, QFileInfo(fallido).fileName() + S(": ") + error);
+        return false;
+    }
+    if (codigosEscritos) *codigosEscritos = codigos;
     if (codigos == 0) {
         aviso.mensaje = S("No hay registros para procesar el fichero recepcionado");
         aviso.titulo = S("ATENCIÓN");

@@ -27,22 +27,25 @@ QString fClaveSerie(const QString& lote, const QString& animal) {
     return lote.toUpper() + QChar(0x1F) + animal.toUpper();
 }
 
-// One day of a pen-and-animal series: the sums of its rows.
-struct clsDia {
-    QDate fecha;
-    double peso = 0, animales = 0, pienso = 0, acumulado = 0;
+// One feed-conversion row: a day of a pen-and-animal series, the sums of its rows (the kilos
+// weighed, the animals, the feed put in and the feed left).
+struct clsIndiceTransf {
+    QDate mFecha;
+    double dKilos = 0, dAcumulado = 0, dPienso = 0;
+    QString mCod;  // the animal
+    double dAnimales = 0;
     // over the rows whose weight is not 0
     double pesoPesado = 0, animalesPesados = 0;
     QVector<int> filas;  // its detail rows
-    double fPienso() const { return animales ? pienso / animales : 0; }
-    double fAcumulado() const { return animales ? acumulado / animales : 0; }
-    double fPeso() const { return animales ? peso / animales : 0; }
+    double fPienso() const { return dAnimales ? dPienso / dAnimales : 0; }
+    double fAcumulado() const { return dAnimales ? dAcumulado / dAnimales : 0; }
+    double fPeso() const { return dAnimales ? dKilos / dAnimales : 0; }
     double fPesoPesado() const { return animalesPesados ? pesoPesado / animalesPesados : 0; }
 };
 
 struct clsSerie {
     QString lote, animal;
-    QVector<clsDia> dias;  // by date
+    QVector<clsIndiceTransf> dias;  // by date
 };
 
 // The detail rows grouped by pen and animal, each series' rows summed per day, the days in
@@ -66,15 +69,16 @@ QVector<clsSerie> fSeries(const QVector<clsFilaIndice>& detalle) {
         auto d = dias.constFind(f.fecha.toJulianDay());
         if (d == dias.constEnd()) {
             d = dias.insert(f.fecha.toJulianDay(), static_cast<int>(serie.dias.size()));
-            clsDia nuevo;
-            nuevo.fecha = f.fecha;
+            clsIndiceTransf nuevo;
+            nuevo.mFecha = f.fecha;
+            nuevo.mCod = f.codAnimal;
             serie.dias.append(nuevo);
         }
-        clsDia& dia = serie.dias[*d];
-        dia.peso += f.peso;
-        dia.animales += f.numAnimales;
-        dia.pienso += f.pienso;
-        dia.acumulado += f.acumulado;
+        clsIndiceTransf& dia = serie.dias[*d];
+        dia.dKilos += f.peso;
+        dia.dAnimales += f.numAnimales;
+        dia.dPienso += f.pienso;
+        dia.dAcumulado += f.acumulado;
         if (f.peso != 0) {
             dia.pesoPesado += f.peso;
             dia.animalesPesados += f.numAnimales;
@@ -82,7 +86,8 @@ QVector<clsSerie> fSeries(const QVector<clsFilaIndice>& detalle) {
         dia.filas.append(i);
     }
     for (clsSerie& s : series)
-        std::sort(s.dias.begin(), s.dias.end(), [](const clsDia& a, const clsDia& b) { return a.fecha < b.fecha; });
+        std::sort(s.dias.begin(), s.dias.end(),
+                  [](const clsIndiceTransf& a, const clsIndiceTransf& b) { return a.mFecha < b.mFecha; });
     return series;
 }
 
@@ -91,11 +96,11 @@ QVector<clsSerie> fSeries(const QVector<clsFilaIndice>& detalle) {
 void pCalculaIntervalos(QVector<clsFilaIndice>& detalle) {
     for (const clsSerie& s : fSeries(detalle)) {
         for (int i = 1; i < s.dias.size(); ++i) {
-            const clsDia& r = s.dias[i];
-            const clsDia& n = s.dias[i - 1];
+            const clsIndiceTransf& r = s.dias[i];
+            const clsIndiceTransf& n = s.dias[i - 1];
             const double pienso = n.fPienso() + n.fAcumulado() - r.fAcumulado();
             const double ganancia = r.fPeso() - n.fPeso();
-            const qint64 dias = n.fecha.daysTo(r.fecha);
+            const qint64 dias = n.mFecha.daysTo(r.mFecha);
             const double diaria = dias > 0 ? ganancia / double(dias) : 0;
             const double indice = ganancia != 0 ? pienso / ganancia : 0;
             for (int fila : r.filas) {
@@ -364,23 +369,23 @@ void pCalculaIndicesLote(const QVector<clsFilaIndice>& detalle, bool agrupado, c
     const bool periodo = desde.isValid() && hasta.isValid();
     for (const clsSerie& s : fSeries(detalle)) {
         double peso = 0;
-        for (const clsDia& d : s.dias) peso += d.peso;
+        for (const clsIndiceTransf& d : s.dias) peso += d.dKilos;
         if (peso == 0 || s.dias.isEmpty()) continue;
-        const QDate fin = periodo ? hasta : s.dias.last().fecha;
-        const QDate inicio = periodo ? desde : s.dias.first().fecha;
+        const QDate fin = periodo ? hasta : s.dias.last().mFecha;
+        const QDate inicio = periodo ? desde : s.dias.first().mFecha;
         // the last weighed day not after the end, the first day (weighed or not) not before the start
         int ultimo = -1, primero = -1;
         for (int i = 0; i < s.dias.size(); ++i) {
-            if (s.dias[i].fecha <= fin && s.dias[i].pesoPesado != 0) ultimo = i;
-            if (primero < 0 && s.dias[i].fecha >= inicio) primero = i;
+            if (s.dias[i].mFecha <= fin && s.dias[i].pesoPesado != 0) ultimo = i;
+            if (primero < 0 && s.dias[i].mFecha >= inicio) primero = i;
         }
         double ganancia = 0, consumido = 0;
         qint64 dias = 0;
         if (ultimo >= 0 && primero >= 0) {
-            const clsDia& a = s.dias[primero];
-            const clsDia& b = s.dias[ultimo];
+            const clsIndiceTransf& a = s.dias[primero];
+            const clsIndiceTransf& b = s.dias[ultimo];
             ganancia = b.fPesoPesado() - a.fPeso();
-            dias = a.fecha.daysTo(b.fecha);
+            dias = a.mFecha.daysTo(b.mFecha);
             if (ultimo == primero) {
                 consumido = a.fAcumulado() + a.fPienso();
             } else if (ultimo > primero) {
@@ -390,7 +395,7 @@ void pCalculaIndicesLote(const QVector<clsFilaIndice>& detalle, bool agrupado, c
         }
         clsFilaIndice r;
         r.lote = s.lote;
-        r.fecha = agrupado ? fFechaResumen() : (ultimo >= 0 ? s.dias[ultimo].fecha : fin);
+        r.fecha = agrupado ? fFechaResumen() : (ultimo >= 0 ? s.dias[ultimo].mFecha : fin);
         r.peso = ganancia;
         r.numAnimales = agrupado ? 1 : 0;
         r.pienso = consumido;

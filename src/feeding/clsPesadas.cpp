@@ -95,18 +95,28 @@ void clsPesadas::pAvisoSinCodigos(int libres, int necesarios) {
 
 bool clsPesadas::fActualizaPesoCompra(clsConexionBD& con, const QString& explotacion, const QString& animal,
                                       double kilos, const QDate& fecAlta, const QString& guiaAlta) {
+    // kept prepared: a guide runs them once per animal
     bool ok = fecAlta.isValid()
-                  ? con.fEjecuta(S("UPDATE HistGana SET PesoCompra = ? WHERE Codigo = ? AND IdExp = ? AND GuiaAlta = ? "
-                                   "AND FechaAlta = ?"),
-                                 {kilos, animal, explotacion, guiaAlta, fecAlta})
-                  : con.fEjecuta(S("UPDATE HistGana SET PesoCompra = ? WHERE Codigo = ? AND IdExp = ?"),
-                                 {kilos, animal, explotacion});
-    return ok && con.fEjecuta(S("UPDATE Ganado SET PesoCompra = ? WHERE Codigo = ? AND IdExp = ?"),
-                              {kilos, animal, explotacion});
+                  ? con.fEjecutaEnCache(S("UPDATE HistGana SET PesoCompra = ? WHERE Codigo = ? AND IdExp = ? AND "
+                                          "GuiaAlta = ? AND FechaAlta = ?"),
+                                        {kilos, animal, explotacion, guiaAlta, fecAlta})
+                  : con.fEjecutaEnCache(S("UPDATE HistGana SET PesoCompra = ? WHERE Codigo = ? AND IdExp = ?"),
+                                        {kilos, animal, explotacion});
+    return ok && con.fEjecutaEnCache(S("UPDATE Ganado SET PesoCompra = ? WHERE Codigo = ? AND IdExp = ?"),
+                                     {kilos, animal, explotacion});
 }
 
 void clsPesadas::pAvisoCodPesada(const QString& descripcion) {
     fMuestraMensaje(descripcion, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
+}
+
+bool clsPesadas::fExistePesada(clsConexionBD& con, const QString& animal, const QVariant& fecha,
+                               const QString& explotacion, const QString& lote) {
+    QVector<QVariant> fila;
+    bool hay = false;
+    return con.fPrimeraFila(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND Fecha = ? AND IdExp = ? AND Lote = ?"),
+                            {animal, fecha, explotacion, lote}, fila, hay) &&
+           hay;
 }
 
 bool clsPesadas::pInsertaPesada(const QString& explotacion, const QString& animal, const QString& fecha, double kilos,
@@ -131,7 +141,8 @@ bool clsPesadas::fGrabaPesada(clsConexionBD& con, UnidadTrabajo& unidad, const Q
                               const QString& animal, const QString& fecha, double kilos, const QString& descripcion,
                               const QString& codigo, QString& lote) {
     if (lote.trimmed().isEmpty()) lote = QStringLiteral("NO");
-    if (!con.fSentencia(S(kInserta), {explotacion, animal, fValorFecha(fFecha(fecha)), kilos, T(descripcion), codigo, lote}))
+    if (!con.fEjecutaEnCache(S(kInserta),
+                             {explotacion, animal, fValorFecha(fFecha(fecha)), kilos, T(descripcion), codigo, lote}))
         return false;
     if (fEsPrimera(descripcion) &&
         !fActualizaPesoCompra(con, explotacion, animal, kilos, fFecha(mFecAlta), mGuiaAlta))

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 class clsConexionBD;
@@ -66,6 +67,10 @@ public:
     static bool fQuedanCodigos(clsConexionBD& con, int necesarios, int& libres);
     // The refusal of a save that needs more weighing codes than the file has left.
     static void pAvisoSinCodigos(int libres, int necesarios);
+    // Whether the animal has a weighing of that date and batch in the farm (read through the
+    // connection's statement cache: the exits ask it once per animal); false also on an error.
+    static bool fExistePesada(clsConexionBD& con, const QString& animal, const QVariant& fecha, const QString& explotacion,
+                              const QString& lote);
     // The purchase weight of the animal (history lines of the stay when the entry date is
     // known, else all its lines of the farm; and its census row).
     static bool fActualizaPesoCompra(clsConexionBD& con, const QString& explotacion, const QString& animal,

@@ -323,6 +323,7 @@ bool Grabacion::fPrimeraPesada() {
 }
 
 bool Grabacion::fEjecuta() {
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) return fFalla(fErrorBD(con));
     const QString farm = fFarm();
@@ -620,6 +621,7 @@ clsResultadoBorrado Borrado::fEjecuta() {
     const bool net = clsPeriodosConta().bExisteNet(noEjecuta);
     // the identifiers' table is not in every farm file
     const bool hayIdentificadores = con.fExisteTabla(S("NumIden"));
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) {
         avisos << fErrorBD(con);

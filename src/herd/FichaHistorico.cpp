@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "breeding/clsMadres.h"
+#include "common/Mensajes.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "feeding/clsPesadas.h"
@@ -127,6 +128,7 @@ QString fConsulta(const QString& elCodigo, const QString& guiaAltaCons) {
 Resultado fGraba(clsGrabacion& g, QString& error) {
     clsConexionBD& con = gConFiches();
     auto c = [&](int i) { return g.campos.value(i); };
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(con);
     auto fallo = [&] {
         error = con.fUltimaDescripcion();
@@ -340,6 +342,7 @@ void pActualizaHistoricoBaja(const QStringList& campos, const QString& sexo, boo
     }
     valores << c(0) << fFarm();
     clsConexionBD& con = gConFiches();
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(con);
     hecho = unidad.fValida() &&
             con.fEjecuta(S("UPDATE HistGana SET ") + pares.join(S(", ")) +

@@ -123,6 +123,7 @@ bool clsLibroCyL::pGeneraLibroCyL(int desde, const tVentanaLibroCyL& v, double h
     bool completa = false, hayDatos = false;
     m_ventana = &v;
     {
+        clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
         UnidadTrabajo unidad(f);
         auto falla = [&]() {
             pError(S("Ha ocurrido un error al General el Libro.") + fDetalle(f), S("ERROR"), S("pGeneraLibroCyL"));
@@ -313,6 +314,7 @@ bool clsLibroCyL::pActualiza(const tVentanaLibroCyL& v) {
         return false;
     clsConexionBD& f = gConFiches();
     const QString id = fCodigoTrabajo();
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(f);
     QVector<QVector<QVariant>> c;
     if (!unidad.fValida() ||

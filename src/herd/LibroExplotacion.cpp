@@ -102,6 +102,7 @@ clsGeneraLibro::Resultado clsGeneraLibro::fGenera() {
     }
 
     // From here on one unit: nobody else writes the farm's book until it commits.
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(fiches);
     if (!unidad.fValida()) {
         pMensajeErrorBD(fiches.fUltimoError(), QString(), fiches.fUltimaDescripcion());
@@ -324,6 +325,7 @@ bool fRecuentaUltimaHoja(const QString& idExp) {
 bool fActualizacionDefinitiva() {
     clsConexionBD& fiches = gConFiches();
     const QString idExp = fCodigoTrabajo();
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(fiches);
     if (!unidad.fValida()) {
         pMensajeErrorBD(fiches.fUltimoError(), QString(), fiches.fUltimaDescripcion());

@@ -1,5 +1,6 @@
 #include "herd/Lotes.h"
 
+#include "common/Mensajes.h"
 #include "common/Globales.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -14,6 +15,7 @@ bool fGuardaLote(const QString& elCodigo, const QString& codigo, const QString& 
         descripcion = con.fUltimaDescripcion();
         return false;
     };
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) return falla();
     if (!elCodigo.trimmed().isEmpty() && !con.fEjecuta(QStringLiteral("DELETE FROM Lotes ") + elCodigo)) return falla();

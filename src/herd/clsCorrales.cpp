@@ -117,7 +117,9 @@ bool clsCorrales::fActuLote(const QString& lote, const QString& codigo, const QS
 
     const bool cerrado = !m_finAnt.isEmpty();
     if (!cambia || (cerrado && nuevo.isEmpty())) return true;
-    // Opening and closing are one step: a refusal of either leaves both periods as they were.
+    // Opening and closing are one step: a refusal of either leaves both periods as they were
+    // (and is told after the rollback).
+    clsMensajesRetenidos retenidos;
     UnidadTrabajo unidad(con);
     if (!unidad.fValida() || !pAnadeCorral(lote, codigo, fecAlta, con)) return false;
     if (!cerrado && !pBorraCorral(m_lote, codigo, m_fecAlta, fecAlta, con)) return false;

@@ -2,6 +2,7 @@
 
 #include "common/Enganches.h"
 #include "maintenance/Regenera.h"
+#include "maintenance/copias/CopiaSeguridad.h"
 #include "maintenance/copias/RestauraCopia.h"
 
 void pInstalaEnganchesMantenimiento() {
@@ -17,6 +18,10 @@ void pInstalaEnganchesMantenimiento() {
         }
         return 2;
     };
-    // A restore of every farm that a crash cut short, undone at the next start.
-    gEnganches().pRecuperaRestauracion = [](const QString& carpetaDatos) { ::pRecuperaRestauracion(carpetaDatos); };
+    // A restore of every farm that a crash cut short, undone at the next start, and the folders
+    // of the backups a crash left unfinished removed.
+    gEnganches().pRecuperaRestauracion = [](const QString& carpetaDatos) {
+        ::pRecuperaRestauracion(carpetaDatos);
+        fQuitaCopiasSinTerminar();
+    };
 }

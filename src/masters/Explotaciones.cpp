@@ -136,6 +136,7 @@ bool fCreaExplotacion(const FilaExplotacion& fila, const QString& codigo, double
 
     // The farm row, its counter rows and its limits row go in one transaction: a failure
     // leaves none of them.
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(empresas);
     if (!unidad.fValida()) {
         pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
@@ -213,6 +214,7 @@ bool fModificaExplotacion(const QString& id, const FilaExplotacion& fila, const 
     clsConexionBD& empresas = gConEmpresas();
     clsConexionBD& fiches = gConFiches();
     const QString codigo = fCodigoFicheroExplotacion(id);
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(empresas);
     if (!unidad.fValida()) {
         pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());
@@ -291,6 +293,7 @@ bool pBorraExplotacion(const QString& id, const QString& codigoOficial) {
     clsConexionBD& empresas = gConEmpresas();
     clsConexionBD& tablas = gConTablas();
     bool fallo = false;
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(empresas);
     if (!unidad.fValida()) {
         pMensajeErrorBD(empresas.fUltimoError(), S("Mantenimiento Explotaciones"), empresas.fUltimaDescripcion());

@@ -1,6 +1,7 @@
 #include "platform/UnidadTrabajo.h"
 
 #include <QDir>
+#include <atomic>
 #include <cmath>
 #include <QFile>
 #include <QFileInfo>
@@ -9,9 +10,23 @@
 #include "platform/DialectoSQL.h"
 #include "platform/clsConexionBD.h"
 
+namespace {
+std::atomic<int> sUnidadesAbiertas{0};
+}
+
+bool UnidadTrabajo::fHayUnidadAbierta() { return sUnidadesAbiertas.load() > 0; }
+
 UnidadTrabajo::UnidadTrabajo(clsConexionBD& conexion) : m_con(conexion) {
     m_exterior = !m_con.fEnTransaccion();
     m_iniciada = m_con.fIniciaTransaccion();
+    m_cuenta = m_iniciada;
+    if (m_cuenta) ++sUnidadesAbiertas;
+}
+
+void UnidadTrabajo::pCierra() {
+    m_cerrada = true;
+    if (m_cuenta) --sUnidadesAbiertas;
+    m_cuenta = false;
 }
 
 UnidadTrabajo::UnidadTrabajo(clsConexionBD& conexion, SoloSesion) : m_con(conexion) {
@@ -25,13 +40,13 @@ UnidadTrabajo::~UnidadTrabajo() {
 
 bool UnidadTrabajo::fConfirma() {
     if (!fValida()) return false;
-    m_cerrada = true;
+    pCierra();
     return m_con.fConfirmaTransaccion();
 }
 
 void UnidadTrabajo::pAnula() {
     if (!fValida()) return;
-    m_cerrada = true;
+    pCierra();
     m_con.fAnulaTransaccion();
 }
 

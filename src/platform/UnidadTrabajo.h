@@ -37,12 +37,17 @@ public:
     // Rolls back now; the destructor then does nothing.
     void pAnula();
     clsConexionBD& fConexion() const { return m_con; }
+    // True while a unit that writes the files (any but SoloSesion) is open on any connection of
+    // the process: no dialog may wait for the user then.
+    static bool fHayUnidadAbierta();
 
 private:
+    void pCierra();
     clsConexionBD& m_con;
     bool m_iniciada = false;
     bool m_cerrada = false;
     bool m_exterior = false;
+    bool m_cuenta = false;  // counted among the open write units
 };
 
 // Draws the next number of a counter: inside the caller's unit, locks the counter row (the

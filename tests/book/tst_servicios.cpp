@@ -83,7 +83,8 @@ private slots:
         QString m;
         pCompruebaSexoLibro(S("M"), c, m);
         QVERIFY(!c);
-        QCOMPARE(m, S("Error al Averiguar el Tipo de Libro de la Explotación en turno"));
+        QCOMPARE(m, S("Error al Averiguar el Tipo de Libro de la Explotación en turno\rDefina el \"Tipo Sexo..:\" (M, H o "
+                      "A) de la explotación 55 en el Maestro de Explotaciones."));
         QCOMPARE(fDameFormatoLibro(), QString());
         gConfiguracion().Explotacion = antes;
     }

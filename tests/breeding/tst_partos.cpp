@@ -31,6 +31,8 @@
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
 #include "clsTablasSistema.h"
+#include "clsAnfitrionPrueba.h"
+#include "framework/ui/frmHelp.h"
 #include "common/Globales.h"
 #include "common/clsRegistroVentanas.h"
 #include "herd/ui/VentanasRebano.h"
@@ -379,6 +381,50 @@ private slots:
         QCOMPARE(fValor(S("SELECT FecUltParto FROM CabMadres WHERE Codigo = 'ES01'")), S("28/12/2020"));
         QTRY_VERIFY(card->isEnabled());
         QCOMPARE(card->elGrid->fModelo()->fNumFilas(), 1);
+    }
+
+    // A new service saved without its type: the message, and the focus in the service type,
+    // whose F1 lists the service types of the shared tables; the type picked, the save closes
+    // the window and the dam card, not the window behind it, is in front and active again.
+    void servicioSinTipo() {
+        clsMensajesGuion guion;
+        QPointer<frmMadres> card = fCard(S("ES01"));
+        QVERIFY(card);
+        QWidget detras;  // a window shown after the card (the dam list, in the program)
+        detras.show();
+        QPointer<frmPartos> f = fAbre(card);
+        QVERIFY(f);
+        QTRY_COMPARE(fFoco(), f->Campo[1]);
+        pTeclea(S("010320"));
+        pTecla(Qt::Key_Tab);
+        pTeclea(S("toro1"));
+        pTecla(Qt::Key_Tab);
+        QCOMPARE(fFoco(), f->Campo[3]);
+        pClic(f->Campo[1]);  // back, where nothing is checked
+        guion.pEncola(Boton::Aceptar);
+        pClic(f->Boton[2]);
+        QCOMPARE(guion.textos(), QStringList{S("Este campo no puede ser vacio")});
+        QVERIFY(f);
+        QTRY_COMPARE(fFoco(), f->Campo[3]);
+        pTecla(Qt::Key_F1);
+        QPointer<frmHelp> h = fVentanaAbierta<frmHelp>();
+        QVERIFY(h);
+        QVERIFY2(h->stQuery.contains(S("TipoCubricion")), qPrintable(h->stQuery));
+        QCOMPARE(h->fFilas(), 2);
+        h->close();
+        delete h.data();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->Campo[3]->setFocus();
+        pTeclea(S("02"));
+        pTecla(Qt::Key_Tab);
+        QCOMPARE(f->LabelTipo->text(), S("INSEMINACIÓN ARTIFICIAL"));
+        pClic(f->Boton[2]);
+        QTRY_VERIFY(!f);
+        QCOMPARE(fValor(S("SELECT TipoCubricion FROM HistPartos WHERE NumMadre = 'ES01'")), S("02"));
+        QTRY_VERIFY(card->isEnabled());
+        QTRY_VERIFY(card->isActiveWindow());
+        QCOMPARE(guion.textos().size(), 1);
     }
 
     // The date rules in whole days, and the refusals of the dates.

@@ -65,5 +65,32 @@ caso libro_sobre_tareas 1 'src/book/Libro.cpp:1: includes "herd/Ganado.h" of lay
 d=$(arbol carpeta_desconocida); mkdir -p "$d/src/varios"; echo '' > "$d/src/varios/X.cpp"
 caso carpeta_desconocida 1 "folder 'varios' is not a layer"
 
+# circles between files: a file and its header are one; a header beside the file counts too
+d=$(arbol circulo_directo); printf '#include "masters/Fichas.h"\n' > "$d/src/masters/Precios.cpp"
+printf '#include "masters/Precios.h"\n' >> "$d/src/masters/Fichas.cpp"
+caso circulo_directo 1 '^include circle between files: masters/Fichas <-> masters/Precios '
+
+d=$(arbol circulo_en_anillo); printf '#include "Dos.h"\n' > "$d/src/framework/ui/Uno.cpp"
+printf '#include "framework/ui/Tres.h"\n' > "$d/src/framework/ui/Dos.h"
+printf '#include "framework/ui/Uno.h"\n' > "$d/src/framework/ui/Tres.cpp"
+caso circulo_en_anillo 1 'circle between files: framework/ui/Dos <-> framework/ui/Tres <-> framework/ui/Uno '
+
+d=$(arbol sin_circulo); printf '#include "masters/Fichas.h"\n' > "$d/src/masters/Precios.cpp"
+printf '#include "masters/Fichas.h"\n#include "masters/Precios.h"\n' > "$d/src/masters/Listas.cpp"
+caso sin_circulo 0 'with no circle between files'
+
+# a circle the tree still holds passes, but may not take in another file
+conocido() {
+  local d; d=$(arbol "$1"); mkdir -p "$d/src/subsidies"
+  printf '#include "subsidies/SolicitudPrimas.h"\n' > "$d/src/subsidies/PrimaCyL.cpp"
+  printf '#include "subsidies/PrimaCyL.h"\n' > "$d/src/subsidies/SolicitudPrimas.cpp"
+  echo "$d"
+}
+conocido circulo_conocido >/dev/null
+caso circulo_conocido 0 'every include follows'
+d=$(conocido circulo_conocido_crece); printf '#include "subsidies/Pliego.h"\n' >> "$d/src/subsidies/SolicitudPrimas.cpp"
+printf '#include "subsidies/PrimaCyL.h"\n' > "$d/src/subsidies/Pliego.cpp"
+caso circulo_conocido_crece 1 'circle between files: subsidies/Pliego <-> subsidies/PrimaCyL <-> subsidies/SolicitudPrimas '
+
 echo "$pasados passed, $fallos failed"
 [ "$fallos" -eq 0 ]

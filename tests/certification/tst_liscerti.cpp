@@ -124,6 +124,44 @@ private slots:
         QCOMPARE(fTemp().size(), 2);
     }
 
+    // The working farm out of the programme (its setting "N"): the listing says so and where it
+    // is set, then prints the empty table; with "Todas" and one farm still in, no message.
+    void fueraDePrograma_data() {
+        QTest::addColumn<bool>("todas");
+        QTest::addColumn<QString>("fuera");
+        QTest::addColumn<int>("lineas");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("la de trabajo") << false << S("'1'") << 0
+                                       << S("Marque \"Certifica(S/N)..:\" en la explotación 01 en el Maestro de Explotaciones.");
+        QTest::newRow("todas fuera") << true << S("'1', '2'") << 0
+                                     << S("Marque \"Certifica(S/N)..:\" en la explotación 01, 02 en el Maestro de "
+                                          "Explotaciones.");
+        QTest::newRow("una dentro") << true << S("'1'") << 2 << QString();
+    }
+    void fueraDePrograma() {
+        QFETCH(bool, todas);
+        QFETCH(QString, fuera);
+        QFETCH(int, lineas);
+        QFETCH(QString, aviso);
+        pLineas(S("01"));
+        pLineas(S("02"));
+        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET CertificaSN = 'N' WHERE Id IN (") + fuera + S(")")));
+        QPointer<frmLisCerti> w = fAbre();
+        QVERIFY(w);
+        if (todas) QTest::mouseClick(w->chkTodas, Qt::LeftButton, {}, QPoint(8, w->chkTodas->height() / 2));
+        QVERIFY(w->chkTodas->isChecked() == todas);
+        m_e.guion->pLimpia();
+        if (!aviso.isEmpty()) m_e.guion->pEncola(Boton::Aceptar);
+        QVERIFY(!fImprime(w, "fuera").isEmpty());
+        QCOMPARE(fTemp().size(), lineas);
+        if (aviso.isEmpty()) {
+            QVERIFY(m_e.guion->dialogos().isEmpty());
+        } else {
+            QCOMPARE(m_e.guion->textos(), QStringList{S("Ninguna explotación del listado está acogida a la certificación")});
+            QCOMPARE(m_e.guion->dialogos().first().texto, aviso);
+        }
+    }
+
     // The checks as the fields are left.
     void comprobaciones() {
         pLineas(S("01"));

@@ -122,14 +122,24 @@ clic() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 dobleClic() { xdotool mousemove --window "$1" "$2" "$3" click --repeat 2 --delay 80 1; }
 vivo() { kill -0 "$PID" 2>/dev/null || falla "the program ended on its own ($*)"; }
 
+# The program runs under a small shell of its own that writes its exit code to a file when it
+# ends: the code is read from there, whatever this shell has already reaped.
 arranca() {
-  "$PROGRAMA" >"$TRABAJO/programa.log" 2>&1 &
-  PID=$!
+  rm -f "$TRABAJO/programa.pid" "$TRABAJO/programa.rc"
+  ( "$PROGRAMA" >"$TRABAJO/programa.log" 2>&1 &
+    echo $! >"$TRABAJO/programa.pid"
+    wait $!
+    echo $? >"$TRABAJO/programa.rc.tmp" && mv "$TRABAJO/programa.rc.tmp" "$TRABAJO/programa.rc" ) &
+  local i
+  for ((i = 0; i < 200; i++)); do [ -s "$TRABAJO/programa.pid" ] && break; sleep 0.05; done
+  PID=$(cat "$TRABAJO/programa.pid" 2>/dev/null)
+  [ -n "$PID" ] || falla "the program did not start"
 }
 termina() {
-  local rc
-  wait "$PID"
-  rc=$?
+  local rc i
+  for ((i = 0; i < 3000; i++)); do [ -s "$TRABAJO/programa.rc" ] && break; sleep 0.1; done
+  rc=$(cat "$TRABAJO/programa.rc" 2>/dev/null)
+  [ -n "$rc" ] || falla "the program did not end ($1)"
   PID=""
   [ "$rc" -eq 0 ] || falla "exit code $rc ($1)"
 }

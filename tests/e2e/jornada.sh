@@ -24,7 +24,12 @@ MOTOR="${PRADOMAR_E2E_MOTOR:-sqlite}"
 ESCENARIO=jornada
 if [ "$MOTOR" = pg ]; then
   ESCENARIO=jornada-pg
-  [ -n "${PRADOMAR_TEST_PG:-}" ] || { echo "SKIP: no PostgreSQL server (PRADOMAR_TEST_PG)"; exit 77; }
+  if [ -z "${PRADOMAR_TEST_PG:-}" ]; then
+    # under CI or scripts/test.sh the server's day is never skipped
+    case "${CI:-}" in ""|false|0) ;; *) echo "FAIL: no PostgreSQL server (PRADOMAR_TEST_PG) under CI"; exit 1 ;; esac
+    [ "${PRADOMAR_EXIGE_SERVIDOR:-}" != 1 ] || { echo "FAIL: no PostgreSQL server (PRADOMAR_TEST_PG)"; exit 1; }
+    echo "SKIP: no PostgreSQL server (PRADOMAR_TEST_PG)"; exit 77
+  fi
   command -v psql >/dev/null || { echo "SKIP: psql is not installed"; exit 77; }
 fi
 source "$(dirname "${BASH_SOURCE[0]}")/comun.sh"
@@ -255,9 +260,11 @@ teclea L1; tecla Tab Tab Tab Tab Tab Tab
 teclea ES450000000001; tecla Tab
 pesos
 captura entrada-linea
-# the other males: the ear tag alone, the line completed from the last one
+# the other males: the ear tag, then the last line's data, each selected as it is reached,
+# confirmed field by field up to the farm of origin
 for crotal in ES041234567802 ES041234567803; do
-  teclea "$crotal"; tecla Tab
+  teclea "$crotal"; tecla Tab; sleep 0.3
+  tecla Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
   pesos
 done
 # the females: with "Validación de Líneas" off the ear tag proposes the last line, and the

@@ -13,7 +13,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
 #include <functional>
+#include <tuple>
 #include <memory>
 
 #include "ProcesoHijo.h"
@@ -204,6 +206,8 @@ private slots:
     void beneficiosAcumula();
     void beneficiosBorraLinea();
     void beneficiosImprime();
+    void cifrasUnaPasada_data();
+    void cifrasUnaPasada();
 
 private:
     frmConsModiGastos* fModi() { return fAbreComando<frmConsModiGastos>(m_anfitrion, 1271); }
@@ -1086,6 +1090,143 @@ void tst_consultagastos::beneficiosImprime() {
     QVERIFY2(fComparaPaginas(fRutaPrueba(S("economics/referencias/LLlisBenef.txt")), texto,
                              clsFicherosInforme::fPaginasPdf(ruta + S(".pdf")), error),
              qPrintable(error));
+}
+
+// The figures of many animals read in one pass against the calculator animal by animal: census
+// and history animals, an animal that came back (two stays, two prices), an entry line stored
+// at a time of day (the calculator's date never meets it), amounts left Null, sales by live
+// and by carcass weight, feed, current rates marked and not, a code written in other letters,
+// and another farm's rows on the same codes. Every figure of every stay, and the profit lines built on them.
+void tst_consultagastos::cifrasUnaPasada_data() {
+    QTest::addColumn<bool>("historico");
+    QTest::addColumn<QString>("lote");
+    QTest::newRow("census") << false << QString();
+    QTest::newRow("history") << true << QString();
+    QTest::newRow("history of one lot") << true << S("L2");
+    QTest::newRow("census of one lot") << false << S("L2");
+}
+
+void tst_consultagastos::cifrasUnaPasada() {
+    QFETCH(bool, historico);
+    QFETCH(QString, lote);
+    clsConexionBD& c = gConFiches();
+    struct Estancia {
+        const char *codigo, *lote;
+        QDate alta, baja;
+        double precio, transporte, vivo, canal;
+    };
+    const QDate hoy(2024, 6, 15);
+    const Estancia estancias[] = {
+        {"K01", "L1", {2024, 1, 10}, {}, 400.0 / 3, 20.1, 0, 0},
+        {"K02", "L1", {2024, 1, 10}, {2024, 5, 1}, 350.25, 15.5, 301.7, 0},
+        {"K03", "L2", {2024, 2, 20}, {2024, 5, 2}, 410, 0, 299.3, 181.4},
+        {"K04", "L2", {2023, 3, 1}, {2023, 6, 1}, 200, 9, 250, 0},
+        {"K04", "L2", {2024, 1, 10}, {}, 300, 11, 0, 0},
+        {"K05", "L2", {2024, 1, 10}, {2024, 4, 1}, 500, 30, 280, 160},
+        {"K06", "L1", {2024, 3, 3}, {2024, 3, 3}, 0, 0, 0, 0},
+    };
+    for (const Estancia& e : estancias) {
+        QVERIFY(m_granja->fAnimal(S(e.codigo), e.alta, e.baja, e.precio, e.transporte, S(e.lote),
+                                  S("GB") + S(e.codigo) + e.alta.toString(S("yy"))));
+        if (e.vivo != 0)
+            QVERIFY(c.fEjecuta(S("INSERT INTO PesosSalida (Codigo, IdExp, GuiaBaja, PesoVivo, PesoCanal, PrecioKilo, "
+                                 "PrecioKiloC) VALUES (?, '01', ?, ?, ?, 1.9, 3.3)"),
+                               {S(e.codigo), S("GB") + S(e.codigo) + e.alta.toString(S("yy")), e.vivo, e.canal}));
+    }
+    // K05's lines entered at half past eight
+    QVERIFY(c.fEjecuta(S("UPDATE HistGana SET FechaAlta = ? WHERE Codigo = 'K05'"),
+                       {QDateTime(QDate(2024, 1, 10), QTime(8, 30))}));
+    int n = 0;
+    for (const char* a : {"K01", "K02", "K03", "K04", "K05"}) {
+        ++n;
+        QVERIFY(fImputa("ImpGastComun", a, "0001", 100.0 / 3 + n));
+        QVERIFY(fImputa("ImpGastComun", a, "0009", 0.1 * n));
+        if (n != 1) QVERIFY(fImputa("ImpGastVari", a, "0005", 1.0 / 3 + 0.25 * n));
+        QVERIFY(fImputa("ImpGastVari", a, "0006", 0.7));
+        QVERIFY(fImputa("ImpGastExtra", a, "0002", 7.3 + n, QDate(2024, 2, 1)));
+        QVERIFY(fImputa("ImpGastExtra", a, "0003", 0.15 * n, QDate(2024, 3, 1)));
+        QVERIFY(c.fEjecuta(S("INSERT INTO DatosTipoPienso (idExp, CodAnimal, Fecha, TipoPienso, Kilos, CosteKilos, "
+                             "CostePortes) VALUES ('01', ?, ?, 'P1', 100, ?, ?), ('01', ?, ?, 'P2', 50, ?, ?)"),
+                           {S(a), QDate(2024, 3, 1), 30.1 + n, 2.5 * n, S(a), QDate(2024, 4, 1), 0.3, 1.1}));
+        // the same codes on the other farm
+        QVERIFY(c.fEjecuta(S("INSERT INTO ImpGastComun (NumIden, Codigo, Importe, IdExp) VALUES (?, '0001', 999, '02')"),
+                           {S(a)}));
+        QVERIFY(c.fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, PrecioCompra) "
+                             "VALUES (?, 1, ?, '02', 'A', ?, 777)"),
+                           {900 + n, S(a), QDate(2024, 1, 10)}));
+    }
+    // a code written in other letters is the same animal's
+    QVERIFY(fImputa("ImpGastComun", "k03", "0007", 2.5));
+    QVERIFY(fImputa("ImpGastExtra", "k04", "0007", 1.25, QDate(2024, 2, 1)));
+    // amounts left Null
+    QVERIFY(c.fEjecuta(S("INSERT INTO ImpGastComun (NumIden, Codigo, Importe, IdExp) VALUES ('K06', '0001', NULL, '01')")));
+    QVERIFY(c.fEjecuta(S("INSERT INTO ImpGastVari (NumIden, Codigo, Importe, IdExp) VALUES ('K06', '0001', NULL, '01')")));
+    QVERIFY(m_granja->fGastoVariable(S("0001"), 1.0 / 3, S("S")));
+    QVERIFY(m_granja->fGastoVariable(S("0002"), 0.45, S("S")));
+    QVERIFY(m_granja->fGastoVariable(S("0003"), 5.0, S("N")));
+
+    // every stay, every figure, both ways; and a stay that is no stay
+    clsSeleccionGastos seleccion;
+    if (!lote.isEmpty())
+        seleccion = clsSeleccionGastos::fDeConsulta("SELECT Codigo, SerieLote FROM HistGana WHERE IdExp = ?", {S("01")},
+                                                    " and Hist.SerieLote = ?", {lote});
+    clsCifrasAnimales cifras;
+    QString error;
+    QVERIFY2(cifras.fLee(seleccion, 127, error), qPrintable(error));
+    QVector<std::tuple<QString, QString, QString>> casos;
+    for (const Estancia& e : estancias)
+        casos.append({S(e.codigo), fDia(e.alta), fDia(e.baja.isValid() ? e.baja : hoy)});
+    casos.append({S("K02"), fDia(QDate(2024, 1, 11)), fDia(hoy)});
+    casos.append({S("K02 "), QString(), fDia(hoy)});
+    int conCifras = 0;
+    for (const auto& [codigo, ini, fin] : casos) {
+        const bool dentro = lote.isEmpty() || codigo.trimmed() != S("K01") && codigo.trimmed() != S("K02") &&
+                                                  codigo.trimmed() != S("K06");
+        clsConsulGastos g;
+        g.mCodigo = codigo;
+        g.mFecIni = ini;
+        g.mFecFin = fin;
+        const clsCifrasAnimal r = cifras.fCifras(codigo, ini, fin, historico);
+        const double esperadas[] = {g.fValorCompra(), g.fValorTransp(), g.fValorGastComun(),
+                                    historico ? g.fValorGastVariHistor() : g.fValorGastVari(),
+                                    g.fValorGastExtra(), g.fValorVenta(), g.fValorPienso(), g.fValorTranspPienso()};
+        const double leidas[] = {r.compra, r.transporte, r.comun, r.variable, r.extra, r.venta, r.pienso, r.portesPienso};
+        QVERIFY(g.fUltimoError().isEmpty());
+        for (int k = 0; k < 8; ++k) {
+            const QString donde = codigo + S(" ") + ini + S(" figure ") + QString::number(k);
+            // outside the selection only the farm's current rates count (they are no animal's)
+            const bool cuenta = dentro || (k == 3 && !historico);
+            QCOMPARE_EQ(qint64(std::llround(leidas[k] * 100)), qint64(std::llround((cuenta ? esperadas[k] : 0.0) * 100)));
+            if (cuenta) QVERIFY2(leidas[k] == esperadas[k], qPrintable(donde));
+            conCifras += leidas[k] != 0 ? 1 : 0;
+        }
+        QCOMPARE(r.dias, fDiasEstancia(ini, fin));
+    }
+    QVERIFY(conCifras > (lote.isEmpty() ? 40 : 20));
+
+    // the profit lines against the calculator's, animal by animal
+    clsFiltroBeneficios f;
+    f.historico = historico;
+    f.campo[23] = lote;
+    QSet<QString> vistos;
+    QVector<clsBeneficioAnimal> lineas;
+    clsMensajesGuion guion;
+    QVERIFY2(fLeeBeneficios(f, vistos, lineas, error, hoy), qPrintable(error));
+    QVERIFY(lineas.size() >= (lote.isEmpty() ? 2 : 1));
+    for (const clsBeneficioAnimal& b : lineas) {
+        clsConsulGastos g;
+        g.mCodigo = b.codigo;
+        g.mFecIni = fDia(b.alta);
+        g.bEsHistor = historico;
+        g.mFecFin = historico ? fDia(b.baja) : fDia(hoy);
+        const double comun = g.fValorGastComun(), diarios = historico ? g.fValorGastVariHistor() : g.fValorGastVari(),
+                     extra = g.fValorGastExtra(), venta = g.fValorVenta();
+        const double esperadas[] = {comun, diarios, extra, venta, g.fDameGastosTotales(comun, diarios, extra)};
+        const double leidas[] = {b.comun, b.variable, b.extra, b.venta, b.coste};
+        for (int k = 0; k < 5; ++k) QVERIFY2(leidas[k] == esperadas[k], qPrintable(b.codigo + QString::number(k)));
+        QCOMPARE(b.dias, fDiasEstancia(g.mFecIni, g.mFecFin));
+    }
+    QVERIFY(guion.dialogos().isEmpty());
 }
 
 int main(int argc, char** argv) {

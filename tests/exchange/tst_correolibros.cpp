@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -268,6 +269,41 @@ private slots:
         for (QDirIterator it(m_programa.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
             QVERIFY2(!fBytes(it.next()).contains(clave), qPrintable(it.filePath()));
         for (const clsDialogo& d : m_e.guion->dialogos()) QVERIFY(!d.mensaje.contains(kClave) && !d.texto.contains(kClave));
+    }
+
+    // A workbook kept outside the folder, added with "+" through the file dialog and nothing
+    // else clicked: it goes attached, byte for byte, with the one of the list clicked.
+    void adjuntoAnadido() {
+        pLibros({S("registro.xlsx")});
+        QTemporaryDir fuera;
+        const QString otro = QDir(fuera.path()).filePath(S("Bajas 2026.xlsx"));
+        {
+            QFile f(otro);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("PK\x03\x04 libro de bajas", 24));
+        }
+        const int antes = int(m_smtp.fRecibidos().size());
+        frmMail* w = fAbreCorreo();
+        QVERIFY(w);
+        pCuenta(w, m_smtp.fServidor());
+        bool vista = false;
+        {
+            // the file dialog answered whenever it shows, however long it takes
+            const auto responde = fRespondeModal<QFileDialog>(
+                [otro](QFileDialog* d) {
+                    d->selectFile(otro);
+                    QMetaObject::invokeMethod(d, "accept");
+                },
+                &vista);
+            QTest::mouseClick(w->ssAdd, Qt::LeftButton);
+        }
+        QVERIFY(vista);
+        QCOMPARE(w->Lista->count(), 2);
+        QCOMPARE(fEnvia(w, S("oficina@certificadora.test"), S("Bajas"), S("Adjunto"), {0}), QStringList{S("Proceso Finalizado")});
+        const QVector<tCorreoRecibido> r = m_smtp.fRecibidos();
+        QCOMPARE(int(r.size()), antes + 1);
+        QCOMPARE(r.last().adjuntos.keys(), (QStringList{S("Bajas 2026.xlsx"), S("registro.xlsx")}));
+        QCOMPARE(r.last().adjuntos.value(S("Bajas 2026.xlsx")), fBytes(otro));
     }
 
     // Refused before anything goes, the window kept with what was typed: no recipient, no

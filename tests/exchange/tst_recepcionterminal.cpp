@@ -204,6 +204,34 @@ private slots:
         QVERIFY(!QFile::exists(m_lector + S("/X.M90")));
     }
 
+    // A document whose file cannot be written (a folder stands in its place, or in the place of
+    // its new contents) fails the reception
+    // with that file's name, and the documents before and after it are left as they were: no
+    // codes added to a pending file, no new file, no half-written copy beside them.
+    void ficheroQueNoSeEscribe_data() {
+        QTest::addColumn<QString>("carpetaEnMedio");
+        QTest::newRow("the file") << S("ALTAS02.M90");
+        QTest::newRow("its new contents") << S("ALTAS02.M90.tmp");
+    }
+    void ficheroQueNoSeEscribe() {
+        QFETCH(QString, carpetaEnMedio);
+        QString base;
+        const QString carpeta = fCreaCarpetasLector(S("99"), base);
+        QVERIFY(fEscribe(carpeta + S("/BAJAS01.M90"), fRegistros({"ES111"})));
+        QVERIFY(QDir(carpeta).mkpath(carpetaEnMedio));
+        const QByteArray datos = Cabecera() + Documento("BAJAS01") + Codigo("ES1") + Documento("ALTAS02") +
+                                 Codigo("ES2") + Documento("ALTAS03") + Codigo("ES3");
+        clsAvisoRecepcion aviso;
+        int escritos = -1;
+        QVERIFY(!pDivideFicheroLector(fTransferencia(datos), S("99"), aviso, &escritos));
+        QVERIFY2(aviso.mensaje.startsWith(S("ALTAS02.M90: ")), qPrintable(aviso.mensaje));
+        QCOMPARE(escritos, 0);
+        QCOMPARE(fFicheros(carpeta), QStringList{S("BAJAS01.M90")});
+        QCOMPARE(fLee(carpeta + S("/BAJAS01.M90")), fRegistros({"ES111"}));
+        QVERIFY(!QFile::exists(carpeta + S("/BAJAS01.M90.tmp")));
+        QVERIFY(QDir(carpeta).rmdir(carpetaEnMedio));
+    }
+
     // Codes and names in the Windows code page; the bytes after a name or a code (CR LF, say)
     // are not read.
     void paginaDeCodigos() {

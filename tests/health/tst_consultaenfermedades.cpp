@@ -275,7 +275,7 @@ private slots:
 
     // A new record typed field by field: the empty date becomes today, no veterinarian is
     // stored empty, the kind "Otras" as "N"; the accept key at the end asks and saves, the form
-    // closes and the query's row can be shown.
+    // closes and the query that opened it shows the new line at once.
     void fichaNueva() {
         clsMensajesGuion guion;
         usuario::clsTeclaFinal final;
@@ -294,6 +294,8 @@ private slots:
         const QString hoy = QDate::currentDate().toString(S("dd/MM/yyyy"));
         QCOMPARE(fRegistros(), QStringList{S("es01|") + hoy + S("|E001|Tos d'ayer|Aislar 50% _x||N")});
         QVERIFY(w->isEnabled());
+        QTRY_COMPARE(w->lblTotal->text(), S("Total..: 1"));
+        QCOMPARE(fFilasGrid(w), QStringList{S("es01|") + hoy + S("|E001")});
     }
 
     // The checks of the form's fields, each refusal with its message and the focus back.

@@ -406,6 +406,8 @@ void tst_tratamientos::todoONada() {
     int escritos = 0;
     bool fallo = false;
     {
+        // the run's save gathers the error told inside its unit, shown after the rollback
+        clsMensajesRetenidos retenidos;
         UnidadTrabajo run(f);
         QVERIFY(run.fValida());
         clsTratamientos t = fTratamiento(S("ES01"));
@@ -416,6 +418,7 @@ void tst_tratamientos::todoONada() {
             if (!t.fAnadeTratam(true) || !t.pAnadeReceta(S("01"))) fallo = true;
             else ++escritos;
         }
+        QVERIFY(guion.dialogos().isEmpty());
     }  // not confirmed: rolled back
     if (servidor) {
         QVERIFY(f.fEjecuta(S("DROP TRIGGER fallo_prueba ON f01.ComprasMedica")));

@@ -1,7 +1,8 @@
 // The register-book line writer on both back-ends: where a line is placed (sheets of 20,
 // damaged counters, several farms in one file), what an entry and an exit line store, the
 // refusals that write nothing, a unit of many lines undone whole (also when its process is
-// killed), two processes writing one farm's book at once, a lock held past the wait; and the
+// killed), a batch of lines numbered as single lines and undone whole when refused midway,
+// two processes writing one farm's book at once, a lock held past the wait; and the
 // recovery of missing lines from the exit documents.
 //
 // The program re-invokes itself as a writer process: tst_historico --escritor <mode> <folder> <n>.
@@ -76,20 +77,27 @@ int fEscritor(const QStringList& a) {
     const int n = a.value(4).toInt();
     if (!fAbreSesionHijo(carpeta, S("99"))) return 2;
     QTextStream salida(stdout);
-    if (modo == QLatin1String("escribe")) {
+    if (modo == QLatin1String("escribe") || modo == QLatin1String("lote")) {
         salida << "listo\n";
         salida.flush();
         char c;
         if (std::fread(&c, 1, 1, stdin) != 1) return 3;  // both writers start together
         int escritas = 0, fallos = 0;
-        for (int i = 0; i < n; ++i) {
+        // "escribe": a unit per line; "lote": units of 10 lines through one batch
+        const int porUnidad = modo == QLatin1String("lote") ? 10 : 1;
+        for (int i = 0; i < n; i += porUnidad) {
             UnidadTrabajo unidad(gConFiches());
-            tLineaHistorico l = fAlta(S("P%1-%2").arg(QCoreApplication::applicationPid()).arg(i));
-            bool ok = false;
-            if (unidad.fValida()) GPRellenaHist(l, ok);
-            if (ok && unidad.fConfirma()) ++escritas;
-            else ++fallos;
+            clsLoteHistorico lote;
+            bool ok = unidad.fValida();
+            for (int j = i; ok && j < i + porUnidad; ++j) {
+                tLineaHistorico l = fAlta(S("P%1-%2").arg(QCoreApplication::applicationPid()).arg(j));
+                if (porUnidad == 1) GPRellenaHist(l, ok);
+                else lote.pRellena(l, ok);
+            }
+            if (ok && lote.fCierra() && unidad.fConfirma()) escritas += porUnidad;
+            else fallos += porUnidad;
         }
+
         salida << "escritas " << escritas << " fallos " << fallos << "\n";
         salida.flush();
         pCierraSesionPrueba();
@@ -321,6 +329,8 @@ private slots:
     // A refused line undoes only its own step: the caller's earlier lines stay in its unit.
     void lineaRechazadaDentroDeUnaUnidad() {
         clsMensajesGuion mensajes;
+        // the caller's save gathers what is told inside its unit
+        clsMensajesRetenidos retenidos;
         UnidadTrabajo unidad(gConFiches());
         QVERIFY(unidad.fValida());
         bool ok = false;
@@ -334,17 +344,127 @@ private slots:
         tLineaHistorico l = fAlta(S("MAL"));
         GPRellenaHist(l, ok);
         QVERIFY(!ok);
-        QCOMPARE(mensajes.dialogos().size(), 1);
-        QVERIFY(mensajes.textos().first().startsWith(S("Error al insertar el histórico\r")));
+        QVERIFY(mensajes.dialogos().isEmpty());
         QVERIFY((fContadores(S("99")) == Contadores{1, 2, 2}));
         pQuitaRechazo(gConFiches(), S("HistGana"));
         tLineaHistorico otra = fAlta(S("OK2"));
         GPRellenaHist(otra, ok);
         QVERIFY(ok);
         QVERIFY(unidad.fConfirma());
+        retenidos.pSuelta();
+        QCOMPARE(mensajes.dialogos().size(), 1);
+        QVERIFY(mensajes.textos().first().startsWith(S("Error al insertar el histórico\r")));
         QCOMPARE(fCuenta(gConFiches(), S("SELECT count(*) FROM HistGana")), 3);
         QCOMPARE(fCuenta(gConFiches(), S("SELECT max(NumRegis) FROM HistGana")), 3);
         QVERIFY((fContadores(S("99")) == Contadores{1, 3, 3}));
+    }
+
+    // A batch numbers its lines as one call per line would: the same register numbers, sheets
+    // and lines, the same sheet handed back, the same counters left; over one farm or two.
+    void loteComoLineas_data() {
+        QTest::addColumn<double>("hoja");
+        QTest::addColumn<double>("linea");
+        QTest::addColumn<int>("lineas");
+        QTest::addColumn<bool>("dosGranjas");
+        QTest::newRow("hoja a medias") << 1.0 << 5.0 << 7 << false;
+        QTest::newRow("varias hojas") << 7.0 << 19.0 << 45 << false;
+        QTest::newRow("dañada") << 7.0 << 23.0 << 4 << false;
+        QTest::newRow("dos explotaciones") << 2.0 << 20.0 << 50 << true;
+    }
+    void loteComoLineas() {
+        QFETCH(double, hoja);
+        QFETCH(double, linea);
+        QFETCH(int, lineas);
+        QFETCH(bool, dosGranjas);
+        clsMensajesGuion mensajes;
+        pContadores(S("99"), hoja, linea, 0);
+        tLineaHistorico previa = fAlta(S("PREVIA"));  // the book holds a line already
+        bool ok = false;
+        GPRellenaHist(previa, ok);
+        QVERIFY(ok);
+        struct Escritura {
+            QVector<QVector<QVariant>> filas;
+            QVector<double> hojas;
+            Contadores c99, c07;
+        };
+        auto escribe = [&](bool enLote, Escritura& e) {
+            UnidadTrabajo unidad(gConFiches());
+            QVERIFY(unidad.fValida());
+            clsLoteHistorico lote;
+            for (int i = 0; i < lineas; ++i) {
+                tLineaHistorico l = fAlta(S("L%1").arg(i));
+                if (dosGranjas && i % 3 == 1) l.IdExp = S("07");
+                bool hecho = false;
+                if (enLote) lote.pRellena(l, hecho);
+                else GPRellenaHist(l, hecho);
+                QVERIFY(hecho);
+                e.hojas << l.NumHoja;
+            }
+            QVERIFY(lote.fCierra());
+            long n = 0;
+            QVERIFY(gConFiches().fDameMatriz(S("SELECT Codigo, NumRegis, NumHoja, NumLinea, Explotacion, IdExp FROM "
+                                               "HistGana ORDER BY NumRegis"),
+                                             e.filas, n));
+            e.c99 = fContadores(S("99"));
+            e.c07 = fContadores(S("07"));
+            if (enLote) QVERIFY(unidad.fConfirma());
+        };
+        Escritura una, lote;
+        escribe(false, una);  // left without a commit: the book and counters return
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT count(*) FROM HistGana")), 1);
+        escribe(true, lote);
+        QCOMPARE(una.filas.size(), lineas + 1);
+        QCOMPARE(lote.filas, una.filas);
+        QCOMPARE(lote.hojas, una.hojas);
+        QVERIFY(lote.c99 == una.c99);
+        QVERIFY(lote.c07 == una.c07);
+        QVERIFY((fContadores(S("99")) == una.c99));  // as committed
+        QVERIFY(mensajes.dialogos().isEmpty());
+    }
+
+    // A refusal in the middle of a batch ends it: its message once, no more lines through it,
+    // and the caller's unit undone leaves neither lines nor counters.
+    void loteRechazado_data() {
+        QTest::addColumn<QString>("evento");
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("línea") << S("INSERT") << S("HistGana") << S("Error al insertar el histórico\r");
+        QTest::newRow("contadores") << S("UPDATE") << S("ContadorHojas")
+                                    << S("Error al modificar los contadores de hojas\rMódulo GPRellenaHist\r"
+                                         "UPDATE ContadorHojas SET NumOrden = 5, UltHoja = 4, NumLinea = 12 "
+                                         "WHERE Explotacion = '99'");
+    }
+    void loteRechazado() {
+        QFETCH(QString, evento);
+        QFETCH(QString, tabla);
+        QFETCH(QString, texto);
+        clsMensajesGuion mensajes;
+        pContadores(S("99"), 4, 7, 3);
+        const bool enLinea = tabla == QLatin1String("HistGana");
+        if (!enLinea) {  // refused when the batch writes the counters back
+            QVERIFY(fRechazaEscrituras(gConTablas(), tabla, evento));
+            mensajes.pEncola(Boton::Aceptar);
+        }
+        {
+            UnidadTrabajo unidad(gConFiches());
+            QVERIFY(unidad.fValida());
+            clsLoteHistorico lote;
+            bool ok = false;
+            for (int i = 0; i < 5; ++i) {
+                if (enLinea && i == 3) QVERIFY(fRechazaEscrituras(gConFiches(), tabla, evento));
+                tLineaHistorico l = fAlta(S("M%1").arg(i));
+                if (enLinea && i == 3) mensajes.pEncola(Boton::Aceptar);
+                lote.pRellena(l, ok);
+                QCOMPARE(ok, !enLinea || i < 3);
+            }
+            QVERIFY(!lote.fCierra());
+        }  // the caller's unit undone
+        QCOMPARE(mensajes.dialogos().size(), 1);
+        QVERIFY2(mensajes.textos().first().startsWith(texto), qPrintable(mensajes.textos().first()));
+        pQuitaRechazo(gConFiches(), S("HistGana"));
+        pQuitaRechazo(gConTablas(), S("ContadorHojas"));
+        QCOMPARE(fCuenta(gConFiches(), S("SELECT count(*) FROM HistGana")), 0);
+        QVERIFY((fContadores(S("99")) == Contadores{4, 7, 3}));
     }
 
     void unidadAnulada() {
@@ -382,10 +502,16 @@ private slots:
         QCOMPARE(fTotalMachos(), machos);
     }
 
+    void dosProcesosALaVez_data() {
+        QTest::addColumn<QString>("modo");
+        QTest::newRow("una línea por unidad") << S("escribe");
+        QTest::newRow("lotes de 10") << S("lote");
+    }
     void dosProcesosALaVez() {
+        QFETCH(QString, modo);
         QObject padre;
-        QProcess* a = fLanzaEscritor(S("escribe"), 500, &padre);
-        QProcess* b = fLanzaEscritor(S("escribe"), 500, &padre);
+        QProcess* a = fLanzaEscritor(modo, 500, &padre);
+        QProcess* b = fLanzaEscritor(modo, 500, &padre);
         QVERIFY(fEsperaLinea(a, "listo"));
         QVERIFY(fEsperaLinea(b, "listo"));
         a->write("x");

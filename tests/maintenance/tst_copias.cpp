@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListView>
 #include <QProcess>
@@ -15,6 +16,7 @@
 #include <QSettings>
 #include <QThread>
 #include <QtTest>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -104,8 +106,35 @@ int fEscritor(const QString& carpeta) {
     }
 }
 
-// The restoring process of the crash test: held, and killed there, after the first file.
-int fRestaurador(const QString& carpeta, const QString& copia) {
+// The children of the crash tests: a whole backup of every farm into `ubicacion` (or a restore
+// of every farm from `copia`) between the lines "inicio" and "fin"; with `retenido` it holds
+// after its first file, prints "retenido" and waits to be killed.
+void pLinea(const char* texto) {
+    std::printf("%s\n", texto);
+    std::fflush(stdout);
+}
+std::function<void(int, int)> fRetenHijo(bool retenido) {
+    if (!retenido) return {};
+    return [](int hechos, int) {
+        if (hechos != 1) return;
+        pLinea("retenido");
+        QThread::msleep(60000);
+    };
+}
+int fCopiador(const QString& carpeta, const QString& ubicacion, bool retenido) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(carpeta, S("99"))) return 2;
+    clsPlanCopia plan;
+    clsErrorCopia error;
+    clsResultadoCopia r;
+    if (!fPlanCopia(ubicacion, QString(), plan, error)) return 3;
+    pLinea("inicio");
+    if (!fGeneraCopia(plan, S("PRUEBA"), fRetenHijo(retenido), r, error)) return 4;
+    pLinea("fin");
+    return 0;
+}
+int fRestaurador(const QString& carpeta, const QString& copia, bool retenido) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(carpeta, S("99"))) return 2;
@@ -113,15 +142,35 @@ int fRestaurador(const QString& carpeta, const QString& copia) {
     QString malo;
     if (!fVerificaCopia(copia, QString(), m, malo)) return 3;
     clsErrorCopia error;
-    fRestauraCopia(copia, m, QString(),
-                   [](int hechos, int) {
-                       if (hechos != 1) return;
-                       std::printf("retenido\n");
-                       std::fflush(stdout);
-                       QThread::msleep(60000);
-                   },
-                   error);
-    return 1;
+    pLinea("inicio");
+    if (!fRestauraCopia(copia, m, QString(), fRetenHijo(retenido), error)) return 4;
+    pLinea("fin");
+    return 0;
+}
+
+// A finished backup: its manifest and every file it names, of the size and digest it gives.
+bool fCopiaEntera(const QString& carpeta, QString& razon) {
+    clsManifiestoCopia m;
+    if (!fLeeManifiesto(carpeta + S("/") + fNombreManifiesto(), m, razon)) return false;
+    for (const clsFicheroCopia& f : m.ficheros) {
+        const QString ruta = carpeta + S("/") + f.nombre;
+        if (QFileInfo(ruta).size() != f.tamano || fSha256Fichero(ruta) != f.sha256) {
+            razon = f.nombre;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The kills of the loops: how many (PRADOMAR_MUERTES_COPIA, small by default), and the moment
+// of the k-th as a share of a whole run, spread evenly over it and a little beyond its end.
+int fMuertes() {
+    const int n = qEnvironmentVariableIntValue("PRADOMAR_MUERTES_COPIA");
+    return n > 0 ? n : 6;
+}
+qint64 fMomentoMuerte(int k, qint64 duracionUs) {
+    const double parte = std::fmod(0.5 + k * 0.6180339887498949, 1.0);
+    return qint64(parte * 1.15 * double(duracionUs));
 }
 
 }  // namespace
@@ -275,6 +324,79 @@ private:
         QTest::mouseClick(f->cmbBoton[1], Qt::LeftButton);
         pCierraVentanas();
         return guion.textos();
+    }
+
+    // The next start of the program on this data folder, farm 99; gives its dialogs' texts.
+    QStringList fArranca() {
+        tConfiguracion cfg = fConfiguracionEnBlanco();
+        pPonCaminoDatos(cfg, fDatos());
+        cfg.Explotacion = S("99");
+        if (!fGrabaConfiguracion(fRutaConfiguracion(fPrograma()), cfg)) return {S("sin configuración")};
+        fPreparaFicheroMenu(fPrograma());
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::Aceptar);
+        {
+            MPrincipal w;
+            w.pCarga();
+            if (!w.BootOK) return {S("sin arranque")};
+            w.pDescargaSinPreguntar();
+        }
+        pCierraSesionPrueba();
+        pInstalaAnfitrion(&m_anfitrion);
+        return guion.textos();
+    }
+    // Runs this program as a child with `argumentos`: killed `muerteUs` after it printed
+    // "inicio" (after "retenido" when muerteUs < 0; never when it is the wait of a whole run,
+    // which `duracionUs` then measures). False when it did not get there; `entera` says whether
+    // it ran to its end.
+    bool fHijo(const QStringList& argumentos, qint64 muerteUs, bool& entera, qint64* duracionUs = nullptr) {
+        QProcess hijo;
+        hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        hijo.start(QCoreApplication::applicationFilePath(), argumentos);
+        if (!fEsperaLinea(&hijo, muerteUs < 0 ? "retenido" : "inicio")) return false;
+        QElapsedTimer reloj;
+        reloj.start();
+        if (duracionUs) {
+            if (!fEsperaLinea(&hijo, "fin")) return false;
+            *duracionUs = reloj.nsecsElapsed() / 1000;
+        } else if (muerteUs > 0) {
+            QThread::usleep(quint64(muerteUs));
+        }
+        hijo.kill();
+        hijo.waitForFinished(-1);
+        entera = hijo.readAll().contains("fin") || hijo.exitStatus() == QProcess::NormalExit;
+        // on the server, until every session of the child has ended (a commit sent before the
+        // kill is then in, an unfinished transaction gone)
+        if (fServidor()) {
+            clsConexionBD c;
+            if (!c.fAbreBD(fRuta(S("Empresas.db")))) return false;
+            for (QString n;;) {
+                if (!c.fDameValor(S("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+                                    "pid <> pg_backend_pid() AND backend_type = 'client backend'"),
+                                  n))
+                    return false;
+                if (n.toInt() == 0) break;
+                QThread::msleep(20);
+            }
+        }
+        return true;
+    }
+    // What the next start finds in the backups' place: no unfinished folder and no lock, and
+    // every folder a whole backup (then removed, so the next round counts anew). Gives how
+    // many whole ones there were.
+    int fRevisaCopias(const QString& base) {
+        int enteras = 0;
+        for (const QString& e : QDir(base).entryList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            const QString ruta = base + S("/") + e;
+            QString razon;
+            if (e.endsWith(S(".tmp")) || e.endsWith(S(".lock")) || !fCopiaEntera(ruta, razon)) {
+                qWarning() << "left in the backups:" << e << razon;
+                return -1;
+            }
+            QDir(ruta).removeRecursively();
+            ++enteras;
+        }
+        return enteras;
     }
 
 private slots:
@@ -682,7 +804,7 @@ private slots:
         pCierraSesionPrueba();
         QProcess hijo;
         hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        hijo.start(QCoreApplication::applicationFilePath(), {S("--restaura"), fDatos(), carpeta});
+        hijo.start(QCoreApplication::applicationFilePath(), {S("--restaura"), fDatos(), carpeta, S("retenido")});
         QVERIFY(fEsperaLinea(&hijo, "retenido"));
         hijo.kill();
         hijo.waitForFinished();
@@ -691,24 +813,85 @@ private slots:
         QCOMPARE(fVolcadoBD(fRuta(S("Empresas.db"))), fVolcadoBD(carpeta + S("/Empresas.db")));
 
         // the next start
-        tConfiguracion cfg = fConfiguracionEnBlanco();
-        pPonCaminoDatos(cfg, fDatos());
-        cfg.Explotacion = S("99");
-        QVERIFY(fGrabaConfiguracion(fRutaConfiguracion(fPrograma()), cfg));
-        fPreparaFicheroMenu(fPrograma());
-        clsMensajesGuion guion;
-        guion.pRespondeSiempre(Boton::Aceptar);
-        {
-            MPrincipal w;
-            w.pCarga();
-            QVERIFY(w.BootOK);
-            QCOMPARE(guion.textos().value(0), S("La restauración de la copia no terminó: las bases de datos quedan como estaban."));
-            w.pDescargaSinPreguntar();
-        }
-        pCierraSesionPrueba();
+        QCOMPARE(fArranca().value(0), S("La restauración de la copia no terminó: las bases de datos quedan como estaban."));
         pComparaVolcados(fVolcados(), antes);
-        QVERIFY(!QFileInfo::exists(fDatos() + S("/Restauracion/Restauracion.txt")));
-        pInstalaAnfitrion(&m_anfitrion);
+        QCOMPARE(fArbol(fDatos() + S("/Restauracion")), QStringList());
+    }
+
+    // Backups of every farm killed at points spread over a whole run, the first held after its
+    // first file: after each, the next start (the real one after the first) leaves no
+    // unfinished folder and no lock, and what is there is a whole backup.
+    void copiaMatada() {
+        pAcompanantes();
+        const QString base = fUbicacion() + S("/CopiaSegVacuno");
+        const QStringList argumentos{S("--copia"), fDatos(), fUbicacion()};
+        pCierraSesionPrueba();
+        bool entera = false;
+        qint64 duracion = 0;
+        QVERIFY(fHijo(argumentos, 0, entera, &duracion));
+        QCOMPARE(fRevisaCopias(base), 1);
+        QVERIFY(fHijo(argumentos + QStringList{S("retenido")}, -1, entera));
+        QVERIFY(fCopiasHechas().filter(S(".tmp")).size() == 1);
+        fArranca();
+        QCOMPARE(fRevisaCopias(base), 0);
+        int cortadas = 1, enteras = 0;
+        for (int k = 1; k <= fMuertes(); ++k) {
+            QVERIFY2(fHijo(argumentos, fMomentoMuerte(k, duracion), entera), qPrintable(S("kill %1").arg(k)));
+            cortadas += !fCopiasHechas().filter(S(".tmp")).isEmpty();
+            gEnganches().pRecuperaRestauracion(fDatos());
+            const int halladas = fRevisaCopias(base);
+            QVERIFY2(halladas >= 0, qPrintable(S("kill %1").arg(k)));
+            // a backup that ran to its end is there whole
+            if (entera) QCOMPARE(halladas, 1);
+            enteras += halladas;
+        }
+        qInfo("%d kills over a run of %lld us: %d left an unfinished folder, %d a whole backup", fMuertes() + 1, duracion,
+              cortadas, enteras);
+    }
+
+    // Restores of every farm killed at points spread over a whole run, the first held after its
+    // first file: after the next start (the real one after the first) no copy and no lock are
+    // left in Restauracion, and the files are wholly those before or wholly those restored.
+    void restauraMatada() {
+        const QString copiaA = fCopia();
+        QVERIFY(!copiaA.isEmpty());
+        QVERIFY(fEnGranja(S("01"), S("INSERT INTO %1.Ganado (Codigo, NumAbre, IdExp, Macho) VALUES ('DESPUES', 'DESPUES', '01', 'M')")));
+        QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET UltHoja = 88")));
+        QVERIFY(gConEmpresas().fEjecuta(S("INSERT INTO Usuarios (Login, Nivel, Reserva) VALUES ('LUIS', '01', '')")));
+        const QString copiaB = fCopia();
+        QVERIFY(!copiaB.isEmpty());
+        pCierraSesionPrueba();
+        bool entera = false;
+        qint64 duracion = 0, otra = 0;
+        // each state as its restore leaves it
+        QVERIFY(fHijo({S("--restaura"), fDatos(), copiaA}, 0, entera, &duracion));
+        const QMap<QString, QString> estadoA = fVolcados();
+        QVERIFY(fHijo({S("--restaura"), fDatos(), copiaB}, 0, entera, &otra));
+        const QMap<QString, QString> estadoB = fVolcados();
+        QVERIFY(fDiferenciaVolcados(estadoA, estadoB) != QString());
+        const QString restauracion = fDatos() + S("/Restauracion");
+        bool enA = false;
+        int hechas = 0;
+        for (int k = 0; k <= fMuertes(); ++k) {
+            const QString motivo = S("kill %1").arg(k);
+            QStringList argumentos{S("--restaura"), fDatos(), enA ? copiaB : copiaA};
+            if (k == 0) argumentos << S("retenido");
+            QVERIFY2(fHijo(argumentos, k == 0 ? -1 : fMomentoMuerte(k, qMax(duracion, otra)), entera), qPrintable(motivo));
+            if (k == 0) fArranca();
+            else gEnganches().pRecuperaRestauracion(fDatos());
+            QVERIFY2(fArbol(restauracion).isEmpty(), qPrintable(motivo + S(": ") + fArbol(restauracion).join(S(", "))));
+            const QMap<QString, QString> ahora = fVolcados();
+            const bool cambia = fDiferenciaVolcados(ahora, enA ? estadoB : estadoA).isEmpty();
+            QVERIFY2(cambia || fDiferenciaVolcados(ahora, enA ? estadoA : estadoB).isEmpty(),
+                     qPrintable(motivo + S(": ") + fDiferenciaVolcados(ahora, enA ? estadoA : estadoB)));
+            if (entera) QVERIFY2(cambia, qPrintable(motivo));
+            if (cambia) {
+                enA = !enA;
+                ++hechas;
+            }
+        }
+        qInfo("%d kills over a run of %lld us: %d restores whole, the others undone", fMuertes() + 1, qMax(duracion, otra),
+              hechas);
     }
 
     // A server restore that stops midway (a lock it cannot get) leaves the database as it was.
@@ -768,7 +951,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList a = app.arguments();
     if (a.value(1) == QLatin1String("--escritor")) return fEscritor(a.value(2));
-    if (a.value(1) == QLatin1String("--restaura")) return fRestaurador(a.value(2), a.value(3));
+    const bool retenido = a.value(4) == QLatin1String("retenido");
+    if (a.value(1) == QLatin1String("--restaura")) return fRestaurador(a.value(2), a.value(3), retenido);
+    if (a.value(1) == QLatin1String("--copia")) return fCopiador(a.value(2), a.value(3), retenido);
     return fEjecutaEnMotores<tst_copias>(argc, argv);
 }
 

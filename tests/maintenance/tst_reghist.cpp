@@ -314,13 +314,22 @@ private slots:
 
     // Esc during the documents pass, answered Yes: the run stops, keeps what it added and says
     // nothing more.
+    // Esc during the run: it stops at its next step, keeping what it did, and asks once its unit
+    // has ended; "Si" leaves it there, "No" goes on to the end (every line once, all counted).
+    void ventanaCancelada_data() {
+        QTest::addColumn<int>("respuesta");
+        QTest::newRow("si") << int(Boton::Si);
+        QTest::newRow("no") << int(Boton::No);
+    }
     void ventanaCancelada() {
+        QFETCH(int, respuesta);
         clsMensajesGuion guion;
         for (int i = 0; i < 5; ++i) pDocumento(S("C%1").arg(i), S("2024"), S("A"), S("CAN%1").arg(i));
         guion.pEncola(Boton::Si);
         AregHist* w = fAbreComando<AregHist>(m_anfitrion, 1202);
         QVERIFY(w);
-        guion.pEncola(Boton::Si);  // ¿Desea cancelar el proceso?
+        guion.pEncola(respuesta);  // ¿Desea cancelar el proceso?
+        guion.pEncola(Boton::Aceptar);
         // Esc reaches the button once the run has begun
         QObject::connect(w->SSCommand1, &QPushButton::pressed, w, [w] {
             QTimer::singleShot(0, w, [w] { QTest::keyClick(w->SSCommand1, Qt::Key_Escape); });
@@ -328,10 +337,16 @@ private slots:
         w->SSCommand1->setFocus();
         QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
         QCOMPARE(guion.textos().value(1), S("¿Desea cancelar el proceso?"));
-        QCOMPARE(guion.dialogos().size(), 2);
         const int guardadas = fCuentaFilas(gConFiches(), S("HistGana WHERE IdExp = '99'"));
-        QVERIFY(guardadas >= 0 && guardadas < 10);
-        QCOMPARE(guardadas % 2, 0);
+        if (respuesta == Boton::Si) {
+            QCOMPARE(guion.dialogos().size(), 2);
+            QVERIFY(guardadas >= 0 && guardadas < 10);
+            QCOMPARE(guardadas % 2, 0);
+        } else {
+            QCOMPARE(guardadas, 10);
+            QCOMPARE(fCuentaFilas(gConFiches(), S("(SELECT DISTINCT Codigo, Alta_Baja FROM HistGana WHERE IdExp = '99') x")), 10);
+            QCOMPARE(guion.textos().mid(2), QStringList{S("Se han incuido un total de  10 crotales en el historico.")});
+        }
     }
 
     // The restructuring of the shut-down: the three ticks one after the other, the additions

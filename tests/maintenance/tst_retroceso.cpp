@@ -295,15 +295,16 @@ private:
     frmRetro* fAbre() { return fAbreComando<frmRetro>(m_anfitrion, 1199); }
 
     // The restore panel opened by " Restaurar", the newest copy of its list chosen by a click
-    // and "Restaurar" pressed, the dialogs answered by the caller's script.
-    frmRetro* fRestauraPrimera() {
+    // (or left as the panel offers it) and "Restaurar" pressed, the dialogs answered by the
+    // caller's script.
+    frmRetro* fRestauraPrimera(bool clic = true) {
         frmRetro* f = fAbre();
         if (!f) return nullptr;
         QTest::mouseClick(f->ssBoton[2], Qt::LeftButton);
         QTreeWidgetItem* raiz = f->Lista->topLevelItem(0);
         if (!raiz || raiz->childCount() == 0) return nullptr;
         QTreeWidgetItem* nodo = raiz->child(0);
-        QTest::mouseClick(f->Lista->viewport(), Qt::LeftButton, {}, f->Lista->visualItemRect(nodo).center());
+        if (clic) QTest::mouseClick(f->Lista->viewport(), Qt::LeftButton, {}, f->Lista->visualItemRect(nodo).center());
         if (f->Lista->currentItem() != nodo) return nullptr;
         QTest::mouseClick(f->ssComand[1], Qt::LeftButton);
         return f;
@@ -682,11 +683,14 @@ private slots:
     // counters as they were before; a missing counters file restores the tables alone.
     void restauraCopia_data() {
         QTest::addColumn<bool>("sinFicheroContadores");
-        QTest::newRow("con contadores") << false;
-        QTest::newRow("sin fichero de contadores") << true;
+        QTest::addColumn<bool>("clic");
+        QTest::newRow("con contadores") << false << true;
+        QTest::newRow("sin fichero de contadores") << true << true;
+        QTest::newRow("la copia que el panel ofrece") << false << false;
     }
     void restauraCopia() {
         QFETCH(bool, sinFicheroContadores);
+        QFETCH(bool, clic);
         const QMap<QString, QString> antes = fVolcados();
         QCOMPARE(fRetrocede(fDia(120).toString(S("dd/MM/yyyy")), true).last(), S("Proceso Finalizado correctamente"));
         pCierraVentanas();
@@ -696,7 +700,7 @@ private slots:
         clsMensajesGuion guion;
         guion.pEncola(Boton::Si);
         guion.pRespondeSiempre(Boton::Aceptar);
-        frmRetro* f = fRestauraPrimera();
+        frmRetro* f = fRestauraPrimera(clic);
         QVERIFY(f);
         QStringList esperados{S("Se sustituirán los datos actuales de la explotación 03 por los de la copia del 15/12/2026 10:30:05. "
                                 "¿Desea continuar (S/N)?")};

@@ -24,6 +24,10 @@
 #include "clsTablasSistema.h"
 #include "common/Enganches.h"
 #include "economics/ui/VentanasEconomia.h"
+#include "feeding/CapturaPesadas.h"
+#include "feeding/IndiceTransf.h"
+#include "feeding/clsPesadas.h"
+#include "feeding/clsPiensos.h"
 #include "economics/ui/clsRejillaGastos.h"
 #include "economics/ui/frmConsGastComunes.h"
 #include "exchange/FicherosLector.h"
@@ -232,6 +236,52 @@ private slots:
         QVERIFY(w->BotonDesel->isEnabled());
     }
 
+    // The sex typed on a line is checked against the working farm's book, also while the line's
+    // farm (field 22) is still empty; a working farm without its row says where the sex kind is set.
+    void sexoDelLibro_data() {
+        QTest::addColumn<QString>("tipo");     // TipoLibro of the working farm; "-": no row
+        QTest::addColumn<QString>("granja");   // farm of the line typed first ("" none)
+        QTest::addColumn<QString>("sexo");
+        QTest::addColumn<QString>("mensaje");  // "" accepted
+        const QString cambie = QLatin1Char('\r') + S("Cambie el Sexo del Animal o Introduzca otro Crotal.");
+        QTest::newRow("sin granja de línea") << S("A") << QString() << S("M") << QString();
+        QTest::newRow("libro sin tipo") << QString() << QString() << S("H") << QString();
+        QTest::newRow("libro de hembras") << S("H") << S("2") << S("M")
+                                          << S("Esta explotación está diseñada solo para Hembras") + cambie;
+        QTest::newRow("sin fila") << S("-") << QString() << S("M")
+                                  << S("Error al Averiguar el Tipo de Libro de la Explotación en turno\rDefina el \"Tipo "
+                                       "Sexo..:\" (M, H o A) de la explotación 01 en el Maestro de Explotaciones.");
+    }
+    void sexoDelLibro() {
+        QFETCH(QString, tipo);
+        QFETCH(QString, granja);
+        QFETCH(QString, sexo);
+        QFETCH(QString, mensaje);
+        clsConexionBD& e = gConEmpresas();
+        struct Repone {
+            clsConexionBD& e;
+            ~Repone() {
+                e.fEjecuta(S("UPDATE Explotaciones SET Id = '1' WHERE Id = '91'"));
+                e.fEjecuta(S("UPDATE Explotaciones SET TipoLibro = NULL WHERE Id IN ('1', '2')"));
+            }
+        } repone{e};
+        if (tipo == QLatin1String("-")) QVERIFY(e.fEjecuta(S("UPDATE Explotaciones SET Id = '91' WHERE Id = '1'")));
+        else QVERIFY(e.fEjecuta(S("UPDATE Explotaciones SET TipoLibro = ? WHERE Id = '1'"), {tipo.isEmpty() ? QVariant() : QVariant(tipo)}));
+        QVERIFY(e.fEjecuta(S("UPDATE Explotaciones SET TipoLibro = 'A' WHERE Id = '2'")));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        pEscribe(0, S("G001"), 1);
+        if (!granja.isEmpty()) pEscribe(22, granja, 23);
+        QVERIFY(w->fTexto(22) == (granja.isEmpty() ? QString() : S("02")));
+        if (!mensaje.isEmpty()) m_guion->pEncola(Boton::Aceptar);
+        usuario::pClic(w->Campo[12]);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[12]));
+        usuario::pTeclea(sexo);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(m_guion->textos(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        QCOMPARE(usuario::fFoco() == w->Campo[12], !mensaje.isEmpty());
+    }
+
     // An entry as a user types it: the header field after field with Tab, the first animal's
     // line to its last field, the weights prompt that the line opens (it takes the focus: the
     // keys typed go into it), a second animal that takes the first one's data, the history box
@@ -248,6 +298,8 @@ private slots:
                                                      {20, S("GUIA1")}, {22, S("1")}};
         for (const auto& [campo, texto] : cabecera) {
             QVERIFY2(foco(campo), qPrintable(QString::number(campo)));
+            // the batch series proposed on leaving the date is selected: typing replaces it
+            if (campo == 2) QCOMPARE(w->Campo[2]->selectedText(), S("G001/05-03-24/0001"));
             usuario::pTeclea(texto);
             usuario::pTecla(Qt::Key_Tab);
         }
@@ -289,14 +341,30 @@ private slots:
         QVERIFY(pesosVistos);
         QCOMPARE(w->fLineas().size(), 1);
         QTRY_VERIFY(foco(10));
-        // the second animal takes the birth date, sex and breed of the first: added at once,
-        // with the breed's weights
+        // the second animal is offered the birth date, sex and breed of the first, each selected
+        // as the focus reaches it, so that what is typed replaces it; with the breed's weights
         usuario::pClic(w->optPesos1);
         usuario::pClic(w->Campo[10]);
         usuario::pTeclea(S("ES000000000002"));
         usuario::pTecla(Qt::Key_Return);
+        QCOMPARE(w->fLineas().size(), 1);
+        const QList<QPair<int, QString>> segunda = {{11, S("15/01/2024")}, {12, S("H")}, {13, S("02")}};
+        const QStringList propuestas = {S("01/01/2024"), S("MACHO"), S("01")};
+        for (int k = 0; k < segunda.size(); ++k) {
+            QVERIFY2(foco(segunda[k].first), qPrintable(QString::number(segunda[k].first)));
+            QCOMPARE(w->Campo[segunda[k].first]->selectedText(), propuestas[k]);
+            usuario::pTeclea(segunda[k].second);
+            usuario::pTecla(Qt::Key_Tab);
+        }
+        for (int campo : {14, 15, 16, 23, 24, 18, 19}) {
+            QVERIFY2(foco(campo), qPrintable(QString::number(campo)));
+            usuario::pTecla(Qt::Key_Tab);
+        }
         QCOMPARE(w->fLineas().size(), 2);
-        QVERIFY(foco(10));
+        QCOMPARE(w->fLineas().first().FechaNac, S("15/01/2024"));
+        QCOMPARE(w->fLineas().first().Sexo, S("HEMBRA"));
+        QCOMPARE(w->fLineas().first().Raza, S("02"));
+        QTRY_VERIFY(foco(10));
         QCOMPARE(w->LabelTotal->text(), S("2"));
         QVERIFY(m_guion->dialogos().isEmpty());
         usuario::pClic(w->chkHistor);
@@ -311,10 +379,75 @@ private slots:
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM Ganado WHERE Codigo = 'ES000000000001' AND PesoSalida = 520 AND "
                            "Ganancia > 1.29 AND Ganancia < 1.31")),
                  1);
-        QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM Ganado WHERE Codigo = 'ES000000000002' AND PesoSalida = 550")), 1);
+        QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM Ganado WHERE Codigo = 'ES000000000002' AND PesoSalida = 500 AND "
+                           "Macho = 'H' AND Raza = '02'")),
+                 1);
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM HistGana WHERE SerieLote = 'G001/05-03-24/0001'")), 2);
         QCOMPARE(w->fLineas().size(), 0);
         gEnganches().pCapMasivaPesos = nullptr;
+    }
+
+    // The weight typed for an entry is each animal's first weighing (in its pen, on the entry
+    // date); a mass weighing of the pen and its feed then give the fattening indices, worked out
+    // here by hand: 200 kg each on 05/03, 280 kg each on 15/04 (41 days), 300 kg of feed put in
+    // on 05/03 and 20 kg left on 15/04 per animal: gain 80 kg, G.M.D. 80 / 41, I.T. 280 / 80.
+    void primeraPesadaEIndices() {
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Lotes WHERE Codigo = 'L1'")));
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Lotes (Codigo, Nombre) VALUES ('L1', 'CEBO UNO')")));
+        for (const char* t : {"Pesadas", "Piensos"}) QVERIFY(gConFiches().fEjecuta(S("DELETE FROM ") + S(t)));
+        QVERIFY(w->chkPesada->isChecked());  // asked for unless the user says not
+        pCabecera();
+        pEscribe(6, S("400"), 7);
+        for (const char* c : {"ES000000000001", "ES000000000002"}) {
+            w->Campo[14]->setText(S("L1"));
+            pLinea(S(c), S("01/01/2024"), S("MACHO"));
+        }
+        QCOMPARE(w->fLineas().size(), 2);
+        w->chkHistor->setChecked(true);
+        m_guion->pEncolaVarias(2, Boton::Si);
+        m_guion->pEncola(Boton::No);  // no listing
+        w->LPBoton(2);
+        QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM Pesadas WHERE Descripcion = 'Primera Pesada' AND Kilos = 200 AND "
+                           "Lote = 'L1' AND Fecha = ?"),
+                         {QDate(2024, 3, 5)}),
+                 2);
+        // the mass weighing of the pen on 15/04, as the capture window hands it over
+        QVector<clsPesadas> elementos;
+        for (const char* c : {"ES000000000001", "ES000000000002"}) {
+            clsPesadas p;
+            p.mIdExp = S("01");
+            p.mCodAnimal = S(c);
+            p.mLote = S("L1");
+            p.mFecAlta = S("05/03/2024");
+            p.mGuiaAlta = S("GUIA1");
+            elementos << p;
+        }
+        QStringList presentes;
+        QString error;
+        QVERIFY2(fAnimalesPresentes(S("T"), QDate(2024, 4, 15), clsCriterioCaptura(), presentes, error),
+                 qPrintable(error));
+        QCOMPARE(fRepartePesada(elementos, presentes, S("15/04/2024"), 560), 2);
+        clsPesadas pesada;
+        QVERIFY(pesada.pInsertaPesadaMasiva(elementos));
+        for (const auto& [fecha, pienso, acumulado] :
+             {std::tuple{QDate(2024, 3, 5), 300.0, 0.0}, std::tuple{QDate(2024, 4, 15), 0.0, 20.0}})
+            for (const char* c : {"ES000000000001", "ES000000000002"})
+                QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Piensos (IdExp, CodAnimal, Fecha, Pienso, Acumulado, Cod) "
+                                                "VALUES ('01', ?, ?, ?, ?, 'L1')"),
+                                              {S(c), fecha, pienso, acumulado}));
+        clsFiltroPesadas f;
+        f.vista = VistaPesadas::Indices;
+        QVERIFY(pGeneraIndiceTransf(f));
+        QVector<QVector<QVariant>> filas;
+        long n = 0;
+        QVERIFY(gConFiches().fDameMatriz(S("SELECT CodAnimal, Evolucion, PesoMedio FROM IndiceTransf WHERE Resumen = 'N' "
+                                           "AND Fecha = ? ORDER BY CodAnimal"),
+                                         {QDate(2024, 4, 15)}, filas, n));
+        QCOMPARE(filas.size(), 2);
+        for (const auto& fila : filas) {
+            QCOMPARE(fila.value(1).toDouble(), 280.0 / 80.0);
+            QVERIFY(qAbs(fila.value(2).toDouble() - 80.0 / 41.0) < 1e-9);
+        }
     }
 
     void noALasPreguntasNoCambiaNada_data() {
@@ -644,6 +777,54 @@ private slots:
             QVERIFY(w->Campo[10]->hasFocus());
             QCOMPARE(w->fTexto(10), S("ES000000000001"));
         }
+    }
+
+    // Animals over the farm's entry age typed one after the other: each is asked about once,
+    // answered Yes; each line opens the weights prompt once, when its last field is left.
+    void edadPreguntadaUnaVez() {
+        clsConexionBD& t = gConTablas();
+        QVERIFY(t.fEjecuta(S("DELETE FROM TramosAltBaja")));
+        QVERIFY(t.fEjecuta(S("INSERT INTO TramosAltBaja (Explotacion, ContaAlta, ContaBaja, MesesMinAlta) "
+                             "VALUES ('01', '12', '30', '0')")));
+        int prompts = 0;
+        gEnganches().pCapMasivaPesos = [&](double&, double&, bool& aceptado) {
+            ++prompts;
+            aceptado = true;
+        };
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        pCabecera();
+        const QString pregunta = S("Atención Crotal con edad igual o superior a 12 meses. ¿Desea Continuar (S/N)?");
+        auto foco = [&](int campo) { return usuario::fFoco() == w->Campo[campo]; };
+        for (const char* codigo : {"ES000000000001", "ES000000000002"}) {
+            m_guion->pEncola(Boton::Si);
+            usuario::pClic(w->Campo[10]);
+            usuario::pTeclea(S(codigo));
+            usuario::pTecla(Qt::Key_Tab);
+            QVERIFY(foco(11));
+            if (w->fLineas().isEmpty()) {
+                usuario::pTeclea(S("01/01/2023"));
+                usuario::pTecla(Qt::Key_Tab);
+                usuario::pTeclea(S("M"));
+                usuario::pTecla(Qt::Key_Tab);
+                usuario::pTeclea(S("01"));
+            }
+            // on to the last field and out of it, a click back into the birth date on the way
+            usuario::pClic(w->Campo[11]);
+            for (int campo : {11, 12, 13, 14, 15, 16, 23, 24, 18}) {
+                QVERIFY2(foco(campo), qPrintable(QString::number(campo)));
+                usuario::pTecla(Qt::Key_Tab);
+            }
+            QVERIFY(foco(19));
+            usuario::pTecla(Qt::Key_Tab);
+            QTRY_VERIFY(foco(10));
+        }
+        QVERIFY(t.fEjecuta(S("DELETE FROM TramosAltBaja")));
+        gEnganches().pCapMasivaPesos = nullptr;
+        QCOMPARE(w->fLineas().size(), 2);
+        QCOMPARE(m_guion->textos(), (QStringList{pregunta, pregunta}));
+        QCOMPARE(prompts, 2);
+        QCOMPARE(w->fLineas().first().FechaNac, S("01/01/2023"));
     }
 
     void madre() {

@@ -20,6 +20,7 @@
 #include "clsTablasSistema.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
+#include "feeding/ui/frmPesosDialogos.h"
 #include "movements/entradas/ui/AAltComp.h"
 #include "platform/ui/clsReportControl.h"
 #include "movements/entradas/ui/VentanasEntradas.h"
@@ -144,7 +145,8 @@ private slots:
     }
 
     // A second ear tag without a birth date takes the one before's birth date, sex and breed,
-    // and always its pen, control key and farm of origin.
+    // and always its pen, control key and farm of origin; the carried-over birth date is offered
+    // selected and the line joins the grid only when its last field is left.
     void segundoHereda() {
         pCabecera();
         w->Campo[4]->setFocus();
@@ -168,6 +170,9 @@ private slots:
         QCOMPARE(w->fLineas().first().Ganancia, 0.9);
         w->SSCheckValidLin->setChecked(true);
         pEscribe(4, S("ES0000000002"), 5);
+        QCOMPARE(w->fLineas().size(), 1);
+        QCOMPARE(w->Campo[5]->selectedText(), S("01/06/2023"));
+        w->LPVerifCampo(S("LostFocus"), 18, ack);
         QCOMPARE(w->fLineas().size(), 2);
         const tLineaAlta& l = w->fLineas().first();
         QCOMPARE(l.Codigo, S("ES0000000002"));
@@ -253,6 +258,13 @@ private slots:
         QVERIFY(foco(4));
         usuario::pTeclea(S("ES0000000002"));
         usuario::pTecla(Qt::Key_Return);
+        // the first one's data offered, the birth date selected: Return keeps each of them
+        QVERIFY(foco(5));
+        QCOMPARE(w->Campo[5]->selectedText(), S("01/01/2024"));
+        for (int campo : {5, 6, 7, 8, 9, 10, 12, 18}) {
+            QVERIFY2(foco(campo), qPrintable(QString::number(campo)));
+            usuario::pTecla(Qt::Key_Return);
+        }
         QCOMPARE(w->fLineas().size(), 2);
         QVERIFY(foco(4));
         QCOMPARE(w->LabelTotal->text(), S("2"));
@@ -268,6 +280,103 @@ private slots:
                  2);
         QCOMPARE(fCuentaFilas(gConFiches(), S("HistGana WHERE GuiaAlta = 'GUIA7' AND ExplotaOrigen = 'ES060020000002'")), 2);
         QVERIFY(w->fLineas().isEmpty());
+    }
+
+    // With "Mostrar Pantalla Pesos" the weights prompt opens as the line is added from its last
+    // field; once it is accepted the keys go to the emptied ear tag, the only field painted as
+    // focused, and a second animal typed over the carried-over birth date keeps the date typed.
+    void pesosYFoco() {
+        pRegistraVentanasPesos();  // the real weights prompt, for this test only
+        struct Quita {
+            ~Quita() { gEnganches().pCapMasivaPesos = nullptr; }
+        } quita;
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto foco = [&](int campo) { return usuario::fFoco() == w->Campo[campo]; };
+        const QColor fondoFoco = QColor::fromRgb(fColorRGB(gConfiguracion().ColorFondoFoco));
+        auto pintados = [&] {
+            QList<int> r;
+            for (int i = 0; i < w->Campo.size(); ++i)
+                if (w->Campo[i]->palette().color(QPalette::Base) == fondoFoco) r << i;
+            return r;
+        };
+        QVERIFY(fondoFoco != QColor::fromRgb(fColorRGB(gConfiguracion().ColorFondoCampo)));
+        QTRY_VERIFY(foco(0));
+        for (const auto& [campo, texto] : QList<QPair<int, QString>>{{0, S("GUIA8")}, {1, S("05/03/2024")}, {2, S("C1")},
+                                                                    {3, S("P1")}, {13, QString()}, {14, QString()},
+                                                                    {15, QString()}, {17, QString()}}) {
+            QVERIFY2(foco(campo), qPrintable(QString::number(campo)));
+            usuario::pTeclea(texto);
+            usuario::pTecla(Qt::Key_Tab);
+        }
+        QVERIFY(w->optPesos0->isChecked());  // "Mostrar Pantalla Pesos", as the window opens
+        for (int vuelta = 0; vuelta < 2; ++vuelta) {
+            usuario::pClic(w->Campo[4]);
+            QTRY_VERIFY(foco(4));
+            usuario::pTeclea(vuelta == 0 ? S("ES0000000001") : S("ES0000000002"));
+            usuario::pTecla(Qt::Key_Tab);
+            QVERIFY(foco(5));
+            usuario::pTeclea(vuelta == 0 ? S("01/01/2024") : S("15/02/2024"));
+            usuario::pTecla(Qt::Key_Tab);
+            for (const char* t : {"H", "01"}) {
+                usuario::pTeclea(S(t));
+                usuario::pTecla(Qt::Key_Tab);
+            }
+            while (!foco(18)) {
+                QVERIFY(usuario::fFoco() && w->isAncestorOf(usuario::fFoco()));
+                usuario::pTecla(Qt::Key_Tab);
+            }
+            bool vistos = false;
+            {
+                const auto responde = fRespondeModal<frmCapMasivaPesos>(
+                    [](frmCapMasivaPesos* pesos) {
+                        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(pesos->Campo[0]));
+                        usuario::pClic(pesos->Boton[2]);
+                    },
+                    &vistos);
+                usuario::pTecla(Qt::Key_Tab);
+            }
+            QVERIFY(vistos);
+            QCOMPARE(w->fLineas().size(), vuelta + 1);
+            QTRY_VERIFY(foco(4));
+            QTRY_COMPARE(pintados(), QList<int>{4});
+        }
+        QCOMPARE(w->fLineas().first().FechaNac, S("15/02/2024"));
+        QCOMPARE(w->fLineas().last().FechaNac, S("01/01/2024"));
+        // the keys typed now go into the ear tag
+        usuario::pTeclea(S("ES3"));
+        QCOMPARE(w->Campo[4]->text(), S("ES3"));
+        QVERIFY(w->Campo[5]->text().isEmpty());
+        w->Campo[4]->clear();
+    }
+
+    // The register book takes the lines in the order the window shows them: by ear tag, or by
+    // short number, whatever the order they were typed in.
+    void ordenDelLibro_data() {
+        QTest::addColumn<bool>("porAbreviado");
+        QTest::addColumn<QStringList>("libro");
+        QTest::newRow("Ordenar por Código") << false
+                                            << QStringList{S("ES0000000009"), S("ES1000000002"), S("ES5000000001")};
+        QTest::newRow("Ordenar por Num. Abreviado")
+            << true << QStringList{S("ES5000000001"), S("ES1000000002"), S("ES0000000009")};
+    }
+    void ordenDelLibro() {
+        QFETCH(bool, porAbreviado);
+        QFETCH(QStringList, libro);
+        pCabecera(S("GUIA5"));
+        for (const char* c : {"ES1000000002", "ES5000000001", "ES0000000009"}) pLinea(S(c), S("01/01/2024"), S("MACHO"));
+        QCOMPARE(w->fLineas().size(), 3);
+        usuario::pClic(porAbreviado ? w->optOrdena1 : w->optOrdena0);
+        usuario::pClic(w->chkHistor);
+        QVERIFY(w->chkHistor->isChecked());
+        m_guion->pEncolaVarias(2, Boton::Si);
+        m_guion->pEncola(Boton::No);  // no listing
+        usuario::pClic(w->Boton[2]);
+        QStringList lineas;
+        for (const QStringList& f : fFilasTexto(gConFiches(), S("SELECT Codigo FROM HistGana WHERE GuiaAlta = 'GUIA5' "
+                                                                "ORDER BY NumHoja, NumLinea")))
+            lineas << f.value(0);
+        QCOMPARE(lineas, libro);
     }
 
     // The entry costs need the guide; the grid sorts by ear tag or by short number.

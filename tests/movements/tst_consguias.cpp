@@ -23,6 +23,7 @@
 #include "UsuarioPrueba.h"
 #include "common/Globales.h"
 #include "common/clsRegistroVentanas.h"
+#include "economics/clsConsulGastos.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/clsBajas.h"
 #include "movements/traslados/ConsultaGuias.h"
@@ -416,6 +417,51 @@ private slots:
         w->mRutaExporta = QDir(m_salida.path()).filePath(S("LLisGuias"));
         w->pAccion(1);
         QVERIFY(clsFicherosInforme::fTextoPdf(w->mRutaExporta + S(".pdf")).contains(S("TP")));
+    }
+
+    // The profit report of an exit guide: each animal's figures as the calculator gives them
+    // (the imputed per-day rates of an animal that left), an animal of another guide left out.
+    void beneficiosComoCalculadora() {
+        clsConexionBD& c = gConFiches();
+        QVERIFY(c.fEjecuta(S("DELETE FROM HistGana WHERE GuiaAlta LIKE 'T%'")));
+        for (const char* t : {"ImpGastComun", "ImpGastVari", "ImpGastExtra", "PesosSalida"})
+            QVERIFY(c.fEjecuta(S("DELETE FROM ") + S(t)));
+        int n = 0;
+        for (const char* a : {"ES3101", "ES3102", "ES3103"}) {
+            ++n;
+            const QString guia = n < 3 ? S("TB") : S("TX");
+            QVERIFY(fLinea(10 + 2 * n, S(a), S("M"), S("TA"), D("01/03/2023")));
+            QVERIFY(fLinea(11 + 2 * n, S(a), S("M"), S("TA"), D("01/03/2023"), guia, D("15/09/2023"), 300.0 + n / 3.0));
+            QVERIFY(c.fEjecuta(S("INSERT INTO ImpGastComun (NumIden, Codigo, Importe, IdExp) VALUES (?, '0001', ?, '99')"),
+                               {S(a), 10.0 / 3 * n}));
+            QVERIFY(c.fEjecuta(S("INSERT INTO ImpGastVari (NumIden, Codigo, Importe, IdExp) VALUES (?, '0002', ?, '99')"),
+                               {S(a), 0.45 * n}));
+            QVERIFY(c.fEjecuta(S("INSERT INTO ImpGastExtra (NumIden, Codigo, Importe, Fecha, IdExp) "
+                                 "VALUES (?, '0003', ?, ?, '99')"),
+                               {S(a), 4.2 * n, D("01/05/2023")}));
+            QVERIFY(c.fEjecuta(S("INSERT INTO PesosSalida (Codigo, IdExp, GuiaBaja, PesoVivo, PesoCanal, PrecioKilo, "
+                                 "PrecioKiloC) VALUES (?, '99', ?, ?, 0, 2.1, 0)"),
+                               {S(a), guia, 400.0 + n}));
+        }
+        QString error;
+        const QVector<tBeneficio> r = pInformeBeneficios(S("TempBenef"), S("TB"), QLatin1Char('B'), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(r.size(), 2);
+        for (const tBeneficio& b : r) {
+            clsConsulGastos g;
+            g.mCodigo = b.codigo;
+            g.mFecIni = b.fechaAlta;
+            g.mFecFin = b.fechaBaja;
+            const double esperadas[] = {g.fValorTransp() + g.fValorCompra(), g.fValorGastComun(), g.fValorGastVariHistor(),
+                                        g.fValorGastExtra(), g.fValorVenta()};
+            const double leidas[] = {b.costeInicial, b.costeComun, b.costeVari, b.costeExtra, b.impVenta};
+            for (int k = 0; k < 5; ++k) {
+                QVERIFY(leidas[k] != 0);
+                QCOMPARE(leidas[k], esperadas[k]);
+            }
+        }
+        for (const char* t : {"ImpGastComun", "ImpGastVari", "ImpGastExtra", "PesosSalida"})
+            QVERIFY(c.fEjecuta(S("DELETE FROM ") + S(t)));
     }
 };
 

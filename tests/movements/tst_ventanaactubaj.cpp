@@ -3,7 +3,8 @@
 // keyboard and the mouse from the choice to the save; opening without documents,
 // a document without lines, the field checks and their messages, the exit guide (blank, used,
 // valid with rows), the weights per animal in a slaughter and a live sale, the last price, the
-// save from the window; and the sale amounts dialog (its checks, Esc and exit, success).
+// save from the window; the document's cost labels; and the sale amounts dialog (its checks,
+// Esc and exit, success).
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include "UsuarioPrueba.h"
 #include "common/Globales.h"
 #include "common/clsColeccion.h"
+#include "economics/clsConsulGastos.h"
 #include "framework/RutinasForm.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/ui/AActuBaj.h"
@@ -94,6 +96,18 @@ private:
         if (!v) return nullptr;
         v->pEligeDocumento(n);
         return v;
+    }
+    // Command 1134 on a document of ES01 and ES02 chosen in the list by the mouse; the focus
+    // in the exit date (v stays null when a step fails).
+    void pAbrePorRaton(QPointer<AActuBaj>& v) {
+        for (const char* c : {"ES01", "ES02"}) QVERIFY(fAnimal(S(c)));
+        QVERIFY(!fProvisional({S("ES01"), S("ES02")}).isEmpty());
+        QPointer<AActuBaj> w = fAbreComando<AActuBaj>(m_anfitrion, 1134);
+        QVERIFY(w);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->CombGuia));
+        QVERIFY(usuario::fEligeConRaton(w->CombGuia, 0));
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(w->Campo[1]));
+        v = w;
     }
     static void pVerifica(AActuBaj* v, int campo, const QString& texto, bool& ack) {
         v->Campo[campo]->setText(texto);
@@ -383,6 +397,57 @@ private slots:
 
     // The second of two documents chosen as a user does: it loads, the list keeps both, the
     // focus goes to the exit date.
+    // The document's cost labels: every figure of its animals added up, as the calculator gives
+    // each animal's (purchase and transport of the stay, entry, per-day at the current rates,
+    // by-date, feed); an animal outside the document adds nothing.
+    void costesDelDocumento() {
+        clsConexionBD& c = gConFiches();
+        for (const char* t : {"ImpGastComun", "ImpGastExtra", "DatosTipoPienso", "GastoVariable"})
+            QVERIFY(c.fEjecuta(S("DELETE FROM ") + S(t)));
+        const QStringList codigos = {S("ES11"), S("ES12")};
+        int n = 0;
+        for (const QString& a : codigos + QStringList{S("ES13")}) {
+            ++n;
+            QVERIFY(c.fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, "
+                                 "PrecioCompra, Transporte) VALUES (?, 1, ?, '99', 'A', ?, ?, ?)"),
+                               {700 + n, a, QDate(2023, 6, 1), 400.0 / 3 + n, 12.5 * n}));
+            QVERIFY(c.fEjecuta(S("INSERT INTO ImpGastComun (NumIden, Codigo, Importe, IdExp) VALUES (?, '0001', ?, '99'), "
+                                 "(?, '0002', ?, '99')"),
+                               {a, 10.0 / 3, a, 0.7 * n}));
+            QVERIFY(c.fEjecuta(S("INSERT INTO ImpGastExtra (NumIden, Codigo, Importe, Fecha, IdExp) VALUES (?, '0003', ?, ?, '99')"),
+                               {a, 5.1 * n, QDate(2024, 1, 5)}));
+            QVERIFY(c.fEjecuta(S("INSERT INTO DatosTipoPienso (idExp, CodAnimal, Fecha, TipoPienso, Kilos, CosteKilos, "
+                                 "CostePortes) VALUES ('99', ?, ?, 'P1', 100, ?, ?)"),
+                               {a, QDate(2024, 2, 1), 30.3 * n, 1.1 * n}));
+        }
+        QVERIFY(c.fEjecuta(S("INSERT INTO GastoVariable (Codigo, Nombre, Importe, IdExp, Liquidacion) VALUES "
+                             "('0005', 'DIA', 0.35, '99', 'S'), ('0006', 'OTRO', 9, '99', 'N')")));
+        clsMensajesGuion mensajes;
+        QPointer<AActuBaj> v = fAbreDocumento(codigos);
+        QVERIFY(v);
+        QCOMPARE(v->Grid->rowCount(), 2);
+        double esperado[6] = {};
+        for (const QString& a : codigos) {
+            clsConsulGastos g;
+            g.mCodigo = a;
+            g.mFecIni = S("01/06/2023");
+            g.mFecFin = v->Campo[1]->text();
+            esperado[0] += g.fValorCompra() + g.fValorTransp();
+            esperado[1] += g.fValorGastComun();
+            esperado[2] += g.fValorGastVari();
+            esperado[3] += g.fValorGastExtra();
+            esperado[4] += g.fValorPienso() + g.fValorTranspPienso();
+        }
+        esperado[5] = esperado[0] + esperado[1] + esperado[2] + esperado[3] + esperado[4];
+        QLabel* l[] = {v->lblIniciales, v->lblComunes, v->lblVariables, v->lblExtra, v->lblPienso, v->lblTotal};
+        for (int i = 0; i < 6; ++i) {
+            QVERIFY(esperado[i] != 0);
+            QCOMPARE(l[i]->text(), fFormatoNumero(esperado[i], gSesion().formatoImporte));
+        }
+        for (const char* t : {"ImpGastComun", "ImpGastExtra", "DatosTipoPienso", "GastoVariable"})
+            QVERIFY(c.fEjecuta(S("DELETE FROM ") + S(t)));
+    }
+
     void eligeDocumento_data() {
         QTest::addColumn<QString>("como");
         QTest::newRow("clic en la lista") << S("raton");
@@ -433,19 +498,14 @@ private slots:
     }
 
     // A slaughter sale from the choice to the save, through the widgets only: the header fields
-    // by Tab, the guide, the per-animal mode by a click on "Peso total.", each animal ticked in
+    // by Tab, the guide (a slaughter sale stays per animal, "Peso total." closed), each animal ticked in
     // the grid and its weight, slaughter number, live weight and price typed, then "Actualizar".
     void ventaConTecladoYRaton() {
         clsMensajesGuion mensajes;
         usuario::clsTeclaFinal teclaFinal;
-        for (const char* c : {"ES01", "ES02"}) QVERIFY(fAnimal(S(c)));
-        const QString numero = fProvisional({S("ES01"), S("ES02")});
-        QVERIFY(!numero.isEmpty());
-        QPointer<AActuBaj> v = fAbreComando<AActuBaj>(m_anfitrion, 1134);
+        QPointer<AActuBaj> v;
+        pAbrePorRaton(v);
         QVERIFY(v);
-        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(v->CombGuia));
-        QVERIFY(usuario::fEligeConRaton(v->CombGuia, 0));
-        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(v->Campo[1]));
         auto foco = [&](int campo) { return usuario::fFoco() == v->Campo[campo]; };
         // date, cause, destination and customer as the document has them
         for (int campo : {1, 2, 3, 4}) {
@@ -464,9 +524,10 @@ private slots:
         QVERIFY(foco(8));
         usuario::pTeclea(S("G-5"));
         usuario::pTecla(Qt::Key_Tab);
-        // a valid guide starts the total-weight mode in the total weight
-        QVERIFY(v->CheckPeso->isChecked());
-        QTRY_VERIFY(foco(9));
+        // a slaughter sale stays per animal: "Peso total." neither ticked nor open to a click
+        QVERIFY(foco(13));
+        QVERIFY(!v->CheckPeso->isChecked());
+        QVERIFY(!v->CheckPeso->isEnabled());
         usuario::pClic(v->CheckPeso);
         QVERIFY(!v->CheckPeso->isChecked());
         QVERIFY(v->Grid->isEnabled());
@@ -560,6 +621,71 @@ private slots:
             return S("<no line printed>");
         };
         importes::pCompruebaVuelta(vuelta);
+    }
+
+    // A slaughter sale with a slaughter line saved with an animal's slaughter number missing:
+    // the message names the animal, its row comes back into the animal fields, every one of
+    // them reached by Tab as when the row is ticked, and the values typed there are saved.
+    void faltaNumeroSacrificio() {
+        clsMensajesGuion mensajes;
+        usuario::clsTeclaFinal teclaFinal;
+        QPointer<AActuBaj> v;
+        pAbrePorRaton(v);
+        QVERIFY(v);
+        auto foco = [&](int campo) { return usuario::fFoco() == v->Campo[campo]; };
+        auto campo = [&](int k, const char* texto) {
+            usuario::pClic(v->Campo[k]);
+            QTRY_VERIFY(foco(k));
+            usuario::pTeclea(S(texto));
+        };
+        campo(5, "M1");
+        campo(6, "L1");
+        campo(8, "G-3");
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(foco(13));
+        // the first animal complete, the second with weight and price but no slaughter number
+        const struct {
+            const char *peso, *sacrificio, *vivo, *precio;
+        } animales[] = {{"500", "77", "520", "2,5"}, {"400", "", "410", "3"}};
+        for (int fila = 0; fila < 2; ++fila) {
+            QVERIFY(usuario::fClicCasilla(v->Grid, fila, 0));
+            QTRY_VERIFY(foco(9));
+            for (const char* t : {animales[fila].peso, animales[fila].sacrificio, animales[fila].vivo}) {
+                usuario::pTeclea(S(t));
+                usuario::pTecla(Qt::Key_Tab);
+            }
+            QVERIFY(foco(11));
+            usuario::pTeclea(S(animales[fila].precio));
+            // the first row: No, the user goes on; the second: Yes, and the save's message
+            mensajes.pEncola(fila == 0 ? Boton::No : Boton::Si);
+            if (fila == 1) mensajes.pEncola(Boton::Aceptar);
+            usuario::pTecla(Qt::Key_Tab);
+        }
+        QCOMPARE(mensajes.textos(), (QStringList{S("¿Conforme con los datos (S/N)?"), S("¿Conforme con los datos (S/N)?"),
+                                                 S("Quedan datos por rellenar")}));
+        QCOMPARE(mensajes.dialogos().last().texto, S("Falta el Nº. Sacrificio del animal ES02"));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Situacion FROM CCabeGan")), (QVector<QStringList>{{S("P")}}));
+        // the row comes back with what was typed, and the keyboard goes through all four fields
+        QCOMPARE(v->lblIden->text(), S("ES02"));
+        QTRY_VERIFY(foco(9));
+        QCOMPARE(v->Campo[9]->text(), S("400"));
+        for (int k : {9, 10, 14, 11}) QVERIFY2(v->Campo[k]->isEnabled(), qPrintable(QString::number(k)));
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(foco(10));
+        usuario::pTeclea(S("78"));
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(foco(14));
+        QCOMPARE(v->Campo[14]->text(), S("410,00"));
+        usuario::pTecla(Qt::Key_Tab);
+        QVERIFY(foco(11));
+        QCOMPARE(v->Campo[11]->text(), S("3,000"));
+        mensajes.pEncola(Boton::Si);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(mensajes.textos().size(), 4);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo, Peso, NumSacrif, PtsKilo FROM CLineGan ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES01"), S("490"), S("77"), S("2.5")}, {S("ES02"), S("392"), S("78"), S("3")}}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Situacion, NumProvi FROM CCabeGan")),
+                 (QVector<QStringList>{{S("A"), S("G-3")}}));
     }
 
     // ---- the sale amounts dialog ----

@@ -348,8 +348,9 @@ private slots:
         QCOMPARE(mensajes.dialogos().size(), 0);
     }
 
-    // A document as a user makes it: the header typed field after field, a cause that does not
-    // exist yet made through F5 from its field (the focus comes back to the field), two animals
+    // A document as a user makes it: the header typed field after field, a cause and a destination
+    // that do not exist yet made through F5 from their fields (the focus comes back to the field,
+    // the header keeps what was typed, also when the number is left again), two animals
     // typed with Tab and Return, saved with Aceptar.
     void documentoConTecladoYRaton() {
         clsMensajesGuion mensajes;
@@ -357,6 +358,7 @@ private slots:
         QVERIFY(fAnimal(S("ES01")));
         QVERIFY(fAnimal(S("ES02")));
         QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Causas WHERE Codigo = '07'")));
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Procedencias WHERE Codigo = '55'")));
         ABajas* v = fAbre();
         QVERIFY(v);
         v->activateWindow();
@@ -391,7 +393,26 @@ private slots:
         usuario::pTecla(Qt::Key_Tab);
         QCOMPARE(v->lblNombre[0]->text(), S("BAJA POR VENTA"));
         QVERIFY(foco(3));
-        usuario::pTeclea(S("01"));
+        // a destination made the same way: the fields before it keep their codes and names
+        usuario::pTecla(Qt::Key_F5);
+        QPointer<clsVentanaDatos> destinos;
+        QTRY_VERIFY((destinos = qobject_cast<clsVentanaDatos*>(QApplication::activeWindow())) && destinos != v);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(destinos->Campo[0]));
+        for (const char* t : {"55", "Cebadero Sur", "CEBSUR"}) {
+            usuario::pTeclea(S(t));
+            usuario::pTecla(Qt::Key_Tab);
+        }
+        usuario::pClic(destinos->Boton[2]);
+        QTRY_VERIFY(!destinos || !destinos->isVisible());
+        QTRY_VERIFY(foco(3));
+        // back to the number and on again: the document being typed keeps its header
+        usuario::pClic(v->Campo[0]);
+        usuario::pTecla(Qt::Key_Tab);
+        QTRY_VERIFY(foco(1));
+        const QStringList cabecera{v->Campo[1]->text(), v->Campo[2]->text(), v->lblNombre[0]->text()};
+        QCOMPARE(cabecera, (QStringList{S("10/05/2024"), S("07"), S("BAJA POR VENTA")}));
+        QCOMPARE(v->Campo[3]->text(), S("55"));  // the code saved
+        usuario::pClic(v->Campo[3]);
         usuario::pTecla(Qt::Key_Tab);
         QVERIFY(foco(4));
         usuario::pTeclea(S("es01"));
@@ -406,7 +427,7 @@ private slots:
         usuario::pClic(v->Boton[2]);
         QCOMPARE(mensajes.dialogos().size(), 0);
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumProvi, Situacion, Causa, Destino FROM CCabeGan")),
-                 (QVector<QStringList>{{S("000000000000000001"), S("P"), S("07"), S("01")}}));
+                 (QVector<QStringList>{{S("000000000000000001"), S("P"), S("07"), S("55")}}));
         QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado WHERE GuiaBaja = '000000000000000001'")), 2);
         // the window is ready for the next document
         QTRY_VERIFY(foco(0));

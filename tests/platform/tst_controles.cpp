@@ -74,6 +74,16 @@ private slots:
         m->pPuebla();
         QVERIFY(g.columnWidth(0) > fm.horizontalAdvance(QStringLiteral("ES0123456789012345")));
         QVERIFY(g.columnWidth(0) > antes);
+        // grouped, the first column's records stand one indentation step in: it has room for that too
+        clsReportControl agrupada;
+        agrupada.fAnadeColumna(QStringLiteral("Codigo"), 1500);  // 100 px
+        agrupada.fAnadeColumna(QStringLiteral("IdExp"), 450);
+        agrupada.pAgrupa(1);
+        clsModeloReport* a = agrupada.fModelo();
+        a->pInicia();
+        a->fAnadeFila({QStringLiteral("ES0604012345678"), QStringLiteral("01")});
+        a->pPuebla();
+        QVERIFY(agrupada.columnWidth(0) >= fm.horizontalAdvance(QStringLiteral("ES0604012345678")) + agrupada.indentation());
     }
 
     void grupos() {

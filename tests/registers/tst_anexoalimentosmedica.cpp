@@ -606,11 +606,9 @@ private slots:
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Id, Fecha, Receta, Medicamento FROM ComprasMedica WHERE IdExp = '99' "
                                              "AND Id = 6")),
                  (QVector<QStringList>{{S("6"), S("02/03/2010"), QString(), S("M002")}}));
-        // shown at the next reload only
-        QCOMPARE(v->lblTotal->text(), S("Total 5"));
-        v->activateWindow();
-        pRecarga(v, M::FReceta);
-        QCOMPARE(v->lblTotal->text(), S("Total 6"));
+        // shown at once, the filters as they were
+        QTRY_COMPARE(v->lblTotal->text(), S("Total 6"));
+        QCOMPARE(registros::fColumna(v, 1).count(S("02/03/2010")), 1);
         v->close();
     }
 
@@ -648,7 +646,7 @@ private slots:
     }
 
     // "Borrar" asks: no keeps the row and the window on it; yes deletes it (only it) and closes,
-    // and the consultation lists it until its next reload.
+    // and the consultation, reloaded with its filters, no longer lists it.
     void medicaBorra() {
         pMedicasMarzo();
         clsMensajesGuion guion;
@@ -673,10 +671,7 @@ private slots:
         QTRY_VERIFY(!f);
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Id FROM ComprasMedica ORDER BY IdExp, Id")),
                  (QVector<QStringList>{{S("9")}, {S("1")}, {S("3")}, {S("4")}, {S("5")}}));
-        QCOMPARE(registros::fColumna(v, 2), (QStringList{S("REC-1"), S("REC-2")}));
-        v->activateWindow();
-        pRecarga(v, M::FReceta);
-        QCOMPARE(registros::fColumna(v, 2), QStringList{S("REC-2")});
+        QTRY_COMPARE(registros::fColumna(v, 2), QStringList{S("REC-2")});
         v->close();
     }
 

@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(f->lblNombre[H::CGestor]->text(), S("PUNTO SUR DE RECOGIDA DE ENVASES"));
         QCOMPARE(f->txtNota[H::CObservaciones]->toPlainText(), S("Albarán 101"));
         QVERIFY(!v->isEnabled());
-        // a change saved: the consultation keeps its grid until its next reload
+        // a change saved: the consultation shows it at once
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));
         usuario::pClic(f->txtNota[H::CObservaciones]->viewport());
@@ -150,12 +150,9 @@ private slots:
         usuario::pClic(f->Boton[2]);
         QTRY_VERIFY(!f);
         QVERIFY(v->isEnabled());
-        QCOMPARE(registros::fColumna(v, 3).value(1), S("Albarán 101"));
+        QTRY_COMPARE(registros::fColumna(v, 3).value(1), S("Albarán 101 bis"));
         QCOMPARE(fHoja().value(2).value(3), S("Albarán 101 bis"));
-        v->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(v));
-        pRecarga(v);
-        QCOMPARE(registros::fColumna(v, 3).value(1), S("Albarán 101 bis"));
+        QCOMPARE(v->lblTotal->text(), S("Total 5"));
         QVERIFY(guion.dialogos().isEmpty());
         v->close();
     }

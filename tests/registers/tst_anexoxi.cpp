@@ -118,6 +118,8 @@ private slots:
         QVERIFY(fRechazaEscrituras(gConFiches(), S("HistAnexoXI"), S("UPDATE")));
         mensajes.pEncola(Boton::Aceptar);
         {
+            // the caller's save gathers what is told inside its unit, shown after the rollback
+            clsMensajesRetenidos retenidos;
             UnidadTrabajo unidad(gConFiches());
             QVERIFY(unidad.fValida());
             clsAnexoXI a;
@@ -125,6 +127,7 @@ private slots:
             a.mFecAnexo = S("10/05/2024");
             QString guia = S("G1"), fecha = S("11/05/2024");
             QVERIFY(!a.fActuBajaAnexo(guia, fecha));
+            QVERIFY(mensajes.dialogos().isEmpty());
         }
         QCOMPARE(mensajes.textos(),
                  QStringList{S("Ocurrió un error en la actualización de los anexos\r\nEste no se actualizará")});

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QMessageBox>
 #include <QtTest>
 #include <memory>
 
@@ -36,6 +37,7 @@
 #include "clsGranjaCertificacion.h"
 #include "clsLibroPrueba.h"
 #include "clsMensajesGuion.h"
+#include "shell/ui/clsMensajesQt.h"
 #include "common/Globales.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/FFechas.h"
@@ -498,6 +500,9 @@ private slots:
         usuario::pTecleaCampos({S("DOC 1")});
         QTRY_VERIFY2(!f, qPrintable(guion.textos().join(S(" | "))));
         QCOMPARE(guion.textos(), QStringList{S("¿Conforme con los datos (S/N)?")});
+        // the consultation lists it at once (the other farm's row is not its own)
+        QTRY_COMPARE(v->lblTotal->text(), S("Total 1"));
+        QCOMPARE(registros::fColumna(v, 6), QStringList{S("DOC 1")});
         QCOMPARE(fHoja(), (QVector<QStringList>{
                               {S("50"), S("01/01/2010"), S("a"), S("1"), S("X"), S("Y"), S("OTRA"), S("05")},
                               {S("1"), QDate::currentDate().toString(S("dd/MM/yyyy")), S("a"), S("12"), S("ESB1"),
@@ -531,7 +536,8 @@ private slots:
         QTest::newRow("current code") << int(H::CCodActu) << S("ESZZ") << S("Nº de Crotal No existe");
         QTest::newRow("no document") << int(H::CDocumento) << QString() << S("Este dato es obligatorio");
     }
-    // A refused field: its message, the focus kept, the entry as typed; the save stops there too.
+    // A refused field of a re-identification: its message, the focus kept, the entry as typed,
+    // and only that field painted as the one in use; the save stops there too.
     void reglas() {
         QFETCH(int, campo);
         QFETCH(QString, texto);
@@ -540,6 +546,8 @@ private slots:
         QPointer<frmConsIncidencias> v;
         QPointer<frmIncidencias> f = fFichaNueva(v);
         QVERIFY(v && f);
+        usuario::pClic(f->RadioButton1[1]);
+        QCOMPARE(f->Campo[H::CIncidencia]->text(), S("b"));
         f->Campo[campo]->setFocus();
         usuario::pTeclea(texto);
         guion.pEncola(Boton::Aceptar);
@@ -548,6 +556,11 @@ private slots:
         QCOMPARE(guion.dialogos().first().titulo, S("ERROR"));
         QCOMPARE(usuario::fFoco(), f->Campo[campo]);
         QCOMPARE(f->Campo[campo]->text(), texto.toUpper());
+        const QColor normal = QColor::fromRgb(fColorRGB(gConfiguracion().ColorFondoCampo));
+        QList<int> pintados;
+        for (int i = 0; i < f->Campo.size(); ++i)
+            if (f->Campo[i]->isVisible() && f->Campo[i]->palette().color(QPalette::Base) != normal) pintados << i;
+        QCOMPARE(pintados, QList<int>{campo});
         // the save: the same refusal, nothing stored, the window open
         if (campo != H::CDocumento) {
             f->Campo[H::CDocumento]->setText(S("DOC"));
@@ -560,6 +573,51 @@ private slots:
         QVERIFY(f && f->isVisible());
         QCOMPARE(f->Campo[campo]->text(), texto.toUpper());
         QCOMPARE(fCuentaFilas(gConFiches(), S("Incidencias")), 0);
+        f->close();
+        v->close();
+    }
+
+    // A re-identification whose current code is refused through the program's own message box:
+    // once the box is closed the keys and the focus colours are both in that field; the document
+    // field the Tab went to is not left painted as the one in use.
+    void reidentificacionRechazada() {
+        clsMensajesQt cajas;
+        struct Repone {
+            IMensajes* antes = fMensajesInstalados();
+            ~Repone() { pInstalaMensajes(antes); }
+        } repone;
+        pInstalaMensajes(&cajas);
+        QPointer<frmConsIncidencias> v;
+        QPointer<frmIncidencias> f = fFichaNueva(v);
+        QVERIFY(v && f);
+        usuario::pClic(f->RadioButton1[1]);
+        usuario::pClic(f->Campo[H::CCodActu]);
+        QTRY_COMPARE(usuario::fFoco(), f->Campo[H::CCodActu]);
+        usuario::pTeclea(S("ESZZ"));
+        bool vista = false;
+        QString texto;
+        {
+            const auto responde = fRespondeModal<QMessageBox>(
+                [&texto](QMessageBox* c) {
+                    texto = c->text();
+                    if (!c->buttons().isEmpty()) c->buttons().first()->click();
+                },
+                &vista);
+            usuario::pTecla(Qt::Key_Tab);
+        }
+        QVERIFY(vista);
+        QCOMPARE(texto, S("Nº de Crotal No existe"));
+        // the window manager gives the window back its activation
+        f->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f->window()));
+        QTRY_COMPARE(usuario::fFoco(), f->Campo[H::CCodActu]);
+        const QColor normal = QColor::fromRgb(fColorRGB(gConfiguracion().ColorFondoCampo));
+        QList<int> pintados;
+        for (int i = 0; i < f->Campo.size(); ++i)
+            if (f->Campo[i]->isVisible() && f->Campo[i]->palette().color(QPalette::Base) != normal) pintados << i;
+        QCOMPARE(pintados, QList<int>{H::CCodActu});
+        // the refused code selected, for the user to type the right one over it
+        QCOMPARE(f->Campo[H::CCodActu]->selectedText(), S("ESZZ"));
         f->close();
         v->close();
     }

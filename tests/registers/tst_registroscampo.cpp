@@ -501,7 +501,7 @@ private slots:
     }
 
     // The record form: the quantity's format, refusal and 0; an unknown manufacturer; the empty
-    // date becoming today on leaving and on saving; "Nuevo" shown only at the next reload.
+    // date becoming today on leaving and on saving; the new line listed as the form closes.
     void oriNueva() {
         QVERIFY(fOri(QDate(2010, 3, 1), S("A1"), S("12"), 12.5, S("F1"), S("P1")));
         clsMensajesGuion guion;
@@ -550,13 +550,8 @@ private slots:
         QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Fecha, Orden, Producto, Cantidad, Fabricante, Proveedor, IdExp FROM "
                                              "OriMed WHERE Orden = 'B7'")),
                  (QVector<QStringList>{{hoy, S("B7"), S("12"), S("0"), S("F2"), S("P2"), S("99")}}));
-        // not listed until the next reload
-        v->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(v));
-        QTest::qWait(50);
-        QCOMPARE(v->lblTotal->text(), S("Total 1"));
-        pFiltra(v, OriMed::Orden, QString());
-        QCOMPARE(v->lblTotal->text(), S("Total 2"));
+        // listed at once, the consultation's filters kept
+        QTRY_COMPARE(v->lblTotal->text(), S("Total 2"));
         v->close();
     }
 

@@ -36,6 +36,9 @@
 #include "registers/cadena/ui/frmDocCadAlimenta.h"
 #include "registers/ui/clsParSiNo.h"
 #include "registers/ui/clsRejillaLineas.h"
+#include "reports/IPresentacionInformes.h"
+#include "reports/ui/clsPresentacionInformesQt.h"
+#include "reports/ui/frmCRViwer.h"
 #include "shell/Comandos.h"
 
 namespace {
@@ -151,6 +154,45 @@ private slots:
     void cleanup() {
         pQuitaRechazo(gConFiches(), S("HistSustAnexo"));
         pCierraVentanas<clsVentanaDatos>(m_anfitrion);
+    }
+
+    // The exit's listing shown on screen (not exported): the document waits for it and opens in
+    // front, the active window, once the listing is closed.
+    void documentoTrasLaVista() {
+        clsMensajesGuion mensajes;
+        QVERIFY(fAnimal(S("ES01")));
+        const QString exporta = ABajas::sRutaExporta();
+        struct Repone {
+            QString ruta;
+            ~Repone() {
+                ABajas::sRutaExporta() = ruta;
+                pInstalaPresentacionInformes(nullptr);
+            }
+        } repone{exporta};
+        ABajas::sRutaExporta().clear();
+        pInstalaInformesQt();  // the real viewer
+        pEjecutaOpcion(1079);
+        ABajas* salida = fVentanaAbierta<ABajas>();
+        QVERIFY(salida);
+        QVERIFY(salida->chkAnexoXI->isChecked());
+        for (const auto& [campo, texto] : QList<QPair<int, QString>>{
+                 {0, QString()}, {1, S("10/05/2024")}, {2, S("01")}, {3, S("01")}, {4, S("ES01")}}) {
+            salida->Campo[campo]->setText(texto);
+            bool ack = true;
+            salida->LPVerifCampo(S("LostFocus"), campo, ack);
+            QVERIFY(ack);
+        }
+        QTest::mouseClick(salida->Boton[2], Qt::LeftButton);
+        frmCRViwer* vista = nullptr;
+        QTRY_VERIFY((vista = fVentanaAbierta<frmCRViwer>()) != nullptr);
+        QTest::qWait(50);
+        QVERIFY(!fVentanaAbierta<D>());
+        vista->close();
+        QTRY_VERIFY(fVentanaAbierta<D>());
+        D* d = fVentanaAbierta<D>();
+        QTRY_COMPARE(QApplication::activeWindow(), d->window());
+        QCOMPARE(d->Campo[D::cNumAnimales]->text(), S("UNO"));
+        QVERIFY(mensajes.dialogos().isEmpty());
     }
 
     // The main path: an exit saved with the food-chain box ticked opens its document, filled

@@ -8,6 +8,7 @@
 #include <QUuid>
 #include <QtTest>
 
+#include "clsDatosPrueba.h"
 #include "platform/TiposBD.h"
 #include "platform/report/clsFormulaInforme.h"
 
@@ -189,7 +190,7 @@ bool tst_formula::fAbre(QSqlDatabase& db, MotorBD motor, QString& razon) {
         if (!db.open()) { razon = db.lastError().text(); return false; }
     } else {
         const QString cadena = qEnvironmentVariable("PRADOMAR_TEST_PG");
-        if (cadena.isEmpty()) { razon = QStringLiteral("PRADOMAR_TEST_PG not set: PostgreSQL cases skipped"); return false; }
+        if (!clsDatosPrueba::fHayServidor()) { razon = QStringLiteral("PRADOMAR_TEST_PG not set: PostgreSQL cases skipped"); return false; }
         db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nombre);
         QString opciones;
         for (const QString& parte : cadena.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {

@@ -2,8 +2,10 @@
 // of a first start, then each window that a command opens and each master table's record window
 // that F5 opens. Each window lies inside the main window's work area (a dialog inside the
 // screen), every visible control inside the window and inside the control that holds it, no
-// button, label, tab or group caption is cut, and an ear-tag field has room for a whole tag; a
-// window with a task panel is looked at again with its frame as narrow as it goes.
+// button, label, tab or group caption is cut, no field or label is squashed below a line of its
+// text, and an ear-tag field has room for a whole tag; a window with a task panel is looked at
+// again with its frame as narrow as it goes. The dialogs the windows open as they work are
+// looked at the same way.
 // Pictures of the ten largest windows go to the folder "ventanas_1024x768" beside the program.
 
 #include <QAbstractButton>
@@ -87,6 +89,13 @@ QStringList fDefectos(QWidget* ventana) {
     for (QWidget* w : ventana->findChildren<QWidget*>()) {
         if (!w->isVisible() || w->isWindow() || w->width() <= 1 || w->height() <= 1) continue;
         if (const QAbstractScrollArea* vista = fVistaDesplazable(w, ventana)) {
+            // the bulk change of a query is seen whole in its task panel, without scrolling to it
+            if (w->objectName() == QLatin1String("panelModif")) {
+                const int abajo = w->mapTo(vista->viewport(), QPoint(0, w->height())).y();
+                if (abajo > vista->viewport()->height() + 1)
+                    d << S("%1 below the edge of %2 (%3 of %4 px)").arg(fNombre(w), fNombre(vista)).arg(abajo)
+                             .arg(vista->viewport()->height());
+            }
             // a view that never scrolls sideways must show its controls' whole width
             if (vista->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) continue;
             const int derecha = w->mapTo(vista->viewport(), QPoint(w->width(), 0)).x();
@@ -117,6 +126,8 @@ QStringList fDefectos(QWidget* ventana) {
             if (l->wordWrap() || fTextoVisible(l->text()).isEmpty() || l->textFormat() == Qt::RichText) continue;
             if (l->width() + 1 < l->minimumSizeHint().width())
                 d << S("label \"%1\" cut (%2 of %3 px)").arg(l->text()).arg(l->width()).arg(l->minimumSizeHint().width());
+            else if (l->height() + 1 < fm.height())
+                d << S("label \"%1\" squashed (%2 of %3 px high)").arg(l->text()).arg(l->height()).arg(fm.height());
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             const QString titulo = fTextoVisible(g->title());
             if (!titulo.isEmpty() && g->width() < fm.horizontalAdvance(titulo) + 12)
@@ -127,9 +138,13 @@ QStringList fDefectos(QWidget* ventana) {
                 if (!fDentro(pestana, t->rect()) || pestana.width() < fm.horizontalAdvance(fTextoVisible(t->tabText(i))) + 8)
                     d << S("tab \"%1\" cut").arg(t->tabText(i));
             }
-        } else if (auto* c = qobject_cast<QLineEdit*>(w); c && c->property("crotal").toBool()) {
+        } else if (auto* c = qobject_cast<QLineEdit*>(w)) {
             const int necesita = fm.horizontalAdvance(S("ES0123456789012")) + 8;
-            if (c->width() < necesita) d << S("ear-tag field %1 too narrow (%2 of %3 px)").arg(fNombre(c)).arg(c->width()).arg(necesita);
+            if (c->property("crotal").toBool() && c->width() < necesita)
+                d << S("ear-tag field %1 too narrow (%2 of %3 px)").arg(fNombre(c)).arg(c->width()).arg(necesita);
+            // a field shows a whole line of its text
+            if (c->height() + 1 < fm.height())
+                d << S("field %1 squashed (%2 of %3 px high)").arg(fNombre(c)).arg(c->height()).arg(fm.height());
         }
     }
     return d;
@@ -414,6 +429,61 @@ private slots:
         const QStringList d = fAbreYMira(fVentanaDeTabla(tabla, true), [&tabla] {
             QString condicion;
             pAbreMantenimiento(tabla, condicion, nullptr, QString());
+        });
+        QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char('\n'))));
+    }
+
+    // The dialogs the windows open as they work (a batch of a mass capture, the weights of an
+    // entry line, the withdrawal list of an exit, the ear-tag picker...), each through the hook
+    // its window calls, with the values a day gives them.
+    void dialogos_data() {
+        QTest::addColumn<int>("dialogo");
+        const char* const nombres[] = {"fCapCantiRecNew", "pCapEnfer", "pCapMasivaPesos", "pMuesTratam",
+                                       "pMuestraConsultaPesos", "frmEleccCrotal", "frmCapImpVenta"};
+        for (int i = 0; i < int(std::size(nombres)); ++i) QTest::newRow(nombres[i]) << i;
+    }
+    void dialogos() {
+        QFETCH(int, dialogo);
+        const clsEnganches& e = gEnganches();
+        const QString nombre = QString::fromLatin1(QTest::currentDataTag());
+        const QStringList d = fAbreYMira(nombre, [&] {
+            QString t1, t2, t3, t4, t5, t6, t7, t8, t9, t10;
+            double n1 = 0, n2 = 0;
+            bool ok = false;
+            switch (dialogo) {
+            case 0:
+                QVERIFY(e.fCapCantiRecNew);
+                e.fCapCantiRecNew(S("0001"), n1, t1, S("OXITETRACICLINA 20%"), t2, t3, t4, t5, t6, S("10/05/2025"), t7,
+                                  t8, t9, n2, S("01/01/2025"), S("99"), t10);
+                break;
+            case 1:
+                QVERIFY(e.pCapEnfer);
+                e.pCapEnfer(t1, t2, S("NEUMONÍA"), t3, t4);
+                break;
+            case 2:
+                QVERIFY(e.pCapMasivaPesos);
+                n1 = 550;
+                n2 = 1.2;
+                e.pCapMasivaPesos(n1, n2, ok);
+                break;
+            case 3:
+                QVERIFY(e.pMuesTratam);
+                e.pMuesTratam({{S("01/05/2025"), S("30/05/2025"), S("OXITETRACICLINA 20%"), S("ANTIBIÓTICO"),
+                                S("000123")}});
+                break;
+            case 4:
+                QVERIFY(e.pMuestraConsultaPesos);
+                e.pMuestraConsultaPesos(210.5, 298.75, 540, 320);
+                break;
+            case 5:
+                QVERIFY(e.frmEleccCrotal);
+                e.frmEleccCrotal(S("0001"), t1, ok);
+                break;
+            case 6:
+                QVERIFY(e.frmCapImpVenta);
+                e.frmCapImpVenta({{S("ES060401234567"), S("000000001")}});
+                break;
+            }
         });
         QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char('\n'))));
     }

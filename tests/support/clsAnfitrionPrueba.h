@@ -7,6 +7,8 @@
 #include <QList>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
+#include <memory>
 #include <QWidget>
 
 #include "shell/Comandos.h"
@@ -32,6 +34,24 @@ T* fVentanaAbierta() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* v = qobject_cast<T*>(w); v && v->isVisible()) return v;
     return nullptr;
+}
+
+// Answers the modal window of class T from the event loop it runs: `responde` gets it once it
+// shows; the answer is given while the returned timer lives. `*vista` tells it was seen.
+template <class T, class F>
+std::unique_ptr<QTimer> fRespondeModal(F responde, bool* vista) {
+    auto t = std::make_unique<QTimer>();
+    QTimer* crudo = t.get();
+    *vista = false;
+    QObject::connect(crudo, &QTimer::timeout, crudo, [crudo, responde, vista] {
+        if (T* v = fVentanaAbierta<T>()) {
+            crudo->stop();
+            responde(v);
+            *vista = true;
+        }
+    });
+    crudo->start(0);
+    return t;
 }
 
 // Runs a command as its menu option does and gives the window it showed (nullptr when it showed

@@ -1,5 +1,8 @@
 #include "clsDatosPrueba.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -103,7 +106,25 @@ bool clsDatosPrueba::fInstalaDesde(const clsDatosPrueba& origen) {
                          &m_error);
 }
 
-bool clsDatosPrueba::fHayServidor() { return !fInfoServidor().isEmpty(); }
+bool clsDatosPrueba::fServidorExigido() {
+    const QString ci = qEnvironmentVariable("CI").trimmed().toLower();
+    return (!ci.isEmpty() && ci != QLatin1String("false") && ci != QLatin1String("0")) ||
+           qEnvironmentVariable("PRADOMAR_EXIGE_SERVIDOR") == QLatin1String("1");
+}
+
+bool clsDatosPrueba::fHayServidor() {
+    if (!fInfoServidor().isEmpty()) return true;
+    if (fServidorExigido()) {
+        // under CI or scripts/test.sh the server half of a test program is never skipped
+        std::fputs("PRADOMAR_TEST_PG is not set, and a test server is required here (CI or scripts/test.sh): "
+                   "the server back-end run fails\n",
+                   stderr);
+        std::fflush(stderr);
+        // at once: a normal exit would tear the running test down under its feet
+        std::_Exit(1);
+    }
+    return false;
+}
 
 clsDatosPrueba::clsDatosPrueba(MotorBD motor) : m_motor(motor) {
     qputenv("PRADOMAR_HOME", m_programa.path().toUtf8());

@@ -40,7 +40,11 @@ public:
     QString fCarpetaPrograma() const { return m_programa.path(); }
 
     // True when a server is configured for the tests.
+    // True when PRADOMAR_TEST_PG names a test server. Without one the server runs are skipped,
+    // except under CI (CI=true) or scripts/test.sh (PRADOMAR_EXIGE_SERVIDOR=1): there the test
+    // program ends at once with a failure.
     static bool fHayServidor();
+    static bool fServidorExigido();
 
 private:
     MotorBD m_motor;

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include "platform/UnidadTrabajo.h"
+
 clsMensajesGuion::clsMensajesGuion() : m_anterior(fMensajesInstalados()) { pInstalaMensajes(this); }
 
 clsMensajesGuion::~clsMensajesGuion() { pInstalaMensajes(m_anterior); }
@@ -14,6 +16,13 @@ void clsMensajesGuion::pEncolaVarias(int veces, int respuesta) {
 
 int clsMensajesGuion::fMuestra(const clsDialogo& d) {
     m_dialogos.append(d);
+    if (UnidadTrabajo::fHayUnidadAbierta()) {
+        // a dialog waiting here would keep the files locked for every other user
+        const QByteArray aviso = QStringLiteral("dialog shown while a unit of work is open: [%1] %2 / %3")
+                                     .arg(d.titulo, d.mensaje, d.texto)
+                                     .toUtf8();
+        QTest::qFail(aviso.constData(), __FILE__, __LINE__);
+    }
     if (!m_cola.isEmpty()) return m_cola.takeFirst();
     if (m_haySiempre) return m_siempre;
     const QByteArray aviso = QStringLiteral("unexpected dialog: [%1] %2 / %3")

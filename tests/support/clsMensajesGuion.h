@@ -1,6 +1,7 @@
 #pragma once
 // Scripted message dialogs for tests: every dialog is recorded and answered from a queue.
-// A dialog that finds the queue empty fails the running test.
+// A dialog that finds the queue empty fails the running test, and so does one shown while a unit
+// of work is open on any connection (it must be gathered and shown after the commit or rollback).
 
 #include <QList>
 #include <QStringList>

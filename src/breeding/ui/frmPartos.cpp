@@ -677,7 +677,11 @@ void frmPartos::pGraba() {
     for (int i = 0; i <= UltimoServicio; ++i) {
         bool ack = true;
         LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) return;
+        if (!ack) {
+            // the field that failed takes the focus
+            if (Campo[i]->isEnabled() && Campo[i]->isVisible()) Campo[i]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
     clsParto p;
     for (int i = 0; i <= UltimoServicio; ++i) p.campos << fT(i);

@@ -95,6 +95,16 @@ void frmLisCerti::pCreaTempLisCert(bool& ok) {
         ok = true;
         return;
     }
+    if (r == ResultadoLisCerti::FueraDePrograma) {
+        // the farms are left out by their own setting: say which and where it is set
+        fMuestraMensaje(S("Ninguna explotación del listado está acogida a la certificación"), S("ATENCIÓN"),
+                        Icono::Aviso,
+                        S("Marque \"Certifica(S/N)..:\" en la explotación ") + error +
+                            S(" en el Maestro de Explotaciones."),
+                        QString(), Boton::Aceptar);
+        ok = true;
+        return;
+    }
     if (r == ResultadoLisCerti::Error) {
         fMuestraMensaje(S("Ocurrio un error en la inserción del temporal"), S("ERROR"), Icono::Error, error, QString(),
                         Boton::Aceptar);

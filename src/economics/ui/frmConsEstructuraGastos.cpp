@@ -196,10 +196,14 @@ frmTrasEstruc::frmTrasEstruc(QWidget* parent) : clsVentanaDatos(S("frmTrasEstruc
     connect(BotonAceptar, &QPushButton::clicked, this, &frmTrasEstruc::pTraspasaEstructura);
 }
 
-void frmTrasEstruc::pCarga() {
+bool frmTrasEstruc::pCargaListaExplotaciones() {
     bool ok = false;
-    const QStringList granjas = fExplotacionesTraspaso(ok);
-    LisTablas->addItems(granjas);
+    LisTablas->addItems(fExplotacionesTraspaso(ok));
+    return ok;
+}
+
+void frmTrasEstruc::pCarga() {
+    const bool ok = pCargaListaExplotaciones();
     // a user who may only read copies nothing
     BotonAceptar->setEnabled(!fSoloLectura());
     // 3600 twips high, 6360 wide

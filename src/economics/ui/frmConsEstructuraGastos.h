@@ -59,6 +59,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* ev) override;
+
+private:
+    // The other farms of the installation into the list; false when they cannot be read.
+    bool pCargaListaExplotaciones();
 };
 
 void pRegistraVentanasEstructura();

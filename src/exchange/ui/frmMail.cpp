@@ -126,7 +126,10 @@ void frmMail::pLlenaLista() {
 void frmMail::pAnade() {
     const QString ruta = fPideFicheroAbrir(this, S("AdjuntoCorreo"), S("Ficheros Adjuntos"), S("Todos (*)"),
                                            fCarpetaLibros(true));
-    if (!ruta.isEmpty()) Lista->addItem(ruta);
+    if (ruta.isEmpty()) return;
+    // a file the user adds is one to send: it comes chosen
+    Lista->addItem(ruta);
+    Lista->item(Lista->count() - 1)->setSelected(true);
 }
 
 bool frmMail::fCuenta() {

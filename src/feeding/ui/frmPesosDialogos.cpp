@@ -320,7 +320,8 @@ frmConsPesos::frmConsPesos(QWidget* parent) : QDialog(parent) {
     cerrar->setObjectName(S("cmdSalir"));
     connect(cerrar, &QPushButton::clicked, this, &QDialog::accept);
     raiz->addWidget(cerrar, 0, Qt::AlignRight);
-    setFixedSize(fPixeles(5805), fPixeles(4350));
+    // the form's size, grown where its captions need more room in this font
+    setFixedSize(QSize(fPixeles(5805), fPixeles(4350)).expandedTo(minimumSizeHint()));
     move(fPixeles(200), fPixeles(200));
 }
 

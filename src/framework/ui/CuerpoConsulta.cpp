@@ -92,11 +92,19 @@ void pBotonesOcultosConsulta(clsVentanaDatos* ventana, QGridLayout* rejilla, int
 }
 
 namespace {
+// A caption and its control on one line, so that the task panel keeps room for what follows.
+void pFilaDetalle(QWidget* panel, QBoxLayout* capa, const QString& texto, QWidget* control) {
+    auto* fila = new QHBoxLayout;
+    fila->setSpacing(4);
+    fila->addWidget(new QLabel(texto, panel));
+    fila->addWidget(control, 1);
+    capa->addLayout(fila);
+}
+
 void pPonTitulo(QWidget* panel, QBoxLayout* capa, QLineEdit*& txtTitulo) {
-    capa->addWidget(new QLabel(QStringLiteral("Título del Listado"), panel));
     txtTitulo = new QLineEdit(panel);
     txtTitulo->setObjectName(QStringLiteral("txtTitulo"));
-    capa->addWidget(txtTitulo);
+    pFilaDetalle(panel, capa, QStringLiteral("Título del Listado"), txtTitulo);
 }
 }  // namespace
 
@@ -112,10 +120,9 @@ QWidget* fPanelTitulo(QWidget* ventana, QLineEdit*& txtTitulo) {
 void pPonDetallesListado(QWidget* panel, QBoxLayout* capa, QLineEdit*& txtTitulo, QComboBox*& cmbOrden,
                          QCheckBox*& chkGraficos) {
     pPonTitulo(panel, capa, txtTitulo);
-    capa->addWidget(new QLabel(QStringLiteral("Orden del Listado"), panel));
     cmbOrden = new QComboBox(panel);
     cmbOrden->setObjectName(QStringLiteral("cmbOrden"));
-    capa->addWidget(cmbOrden);
+    pFilaDetalle(panel, capa, QStringLiteral("Orden del Listado"), cmbOrden);
     chkGraficos = new QCheckBox(QStringLiteral("Listado con gráficos"), panel);
     chkGraficos->setObjectName(QStringLiteral("chkGraficos"));
     capa->addWidget(chkGraficos);

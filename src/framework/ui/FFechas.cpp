@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "framework/RutinasForm.h"
-#include "framework/ui/Formularios.h"
+#include "framework/ui/ColoresCampo.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 

@@ -53,14 +53,6 @@ QColor fColor(double v) { return QColor::fromRgb(fColorRGB(v)); }
 
 bool fSinBarras() { return gConfiguracion().SinBarras != 0; }
 
-void pPonColores(QWidget* w, const QColor& fondo, const QColor& texto) {
-    if (!w) return;
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, fondo);
-    p.setColor(QPalette::Text, texto);
-    w->setPalette(p);
-}
-
 QAbstractButton* fBoton(clsVentanaDatos* f, int i) { return f ? f->Boton.value(i, nullptr) : nullptr; }
 QAbstractButton* fNav(clsVentanaDatos* f, int i) { return f ? f->DataMov.value(i, nullptr) : nullptr; }
 
@@ -165,16 +157,35 @@ void pMaximizaForm(clsVentanaDatos* f) {
 }
 
 namespace {
-// The window that opened a record window from one of its fields: on top again, active, and the
-// focus in that field, which takes the code saved (once the closing window has gone).
-void pVuelveAlCampo(clsVentanaDatos* llama, int campo, const QString& codigo) {
+// The frames open now (windows and the work area's children).
+QList<QPointer<QWidget>> fMarcosAbiertos() {
+    QList<QPointer<QWidget>> r;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        r << w;
+        for (QMdiArea* area : w->findChildren<QMdiArea*>())
+            for (QMdiSubWindow* s : area->subWindowList())
+                if (s->isVisible()) r << s;
+    }
+    return r;
+}
+
+// The window that opened a record window: on top again and active once the closing window has
+// gone; opened from one of its fields, the focus in that field, which takes the code saved.
+// Opened from elsewhere it gives way to a window the user has opened since.
+void pVuelveAlLlamador(clsVentanaDatos* llama, int campo, const QString& codigo) {
     QPointer<clsVentanaDatos> v(llama);
-    QTimer::singleShot(0, llama, [v, campo, codigo] {
+    const QList<QPointer<QWidget>> abiertos = fMarcosAbiertos();
+    QTimer::singleShot(0, llama, [v, campo, codigo, abiertos] {
         if (!v) return;
         QWidget* marco = v->fMarco();
+        if (campo < 0)
+            for (const QPointer<QWidget>& m : fMarcosAbiertos())
+                if (m && m->windowType() != Qt::ToolTip && m->windowType() != Qt::Popup && !abiertos.contains(m)) return;
         if (QMdiSubWindow* sub = fMarcoMdi(v); sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
         marco->raise();
         marco->activateWindow();
+        if (campo < 0) return;
         QLineEdit* c = v->Campo.value(campo, nullptr);
         if (!c) return;
         if (!codigo.isEmpty() && c->isEnabled()) c->setText(codigo);
@@ -189,8 +200,8 @@ void pCierraForm(clsVentanaDatos* f) {
         f->fForm->setEnabled(true);
         if (f->fForm->objectName() == QLatin1String("frmGenerico"))
             if (auto* g = qobject_cast<clsVentanaDatos*>(f->fForm.data())) g->pActualizaGrid();
-        if (auto* llama = qobject_cast<clsVentanaDatos*>(f->fForm.data()); llama && f->mCampoLlamada >= 0)
-            pVuelveAlCampo(llama, f->mCampoLlamada, f->mCodigoGrabado);
+        if (auto* llama = qobject_cast<clsVentanaDatos*>(f->fForm.data()))
+            pVuelveAlLlamador(llama, f->mCampoLlamada, f->mCodigoGrabado);
     }
     f->fForm = nullptr;
 }
@@ -214,16 +225,6 @@ void pFocoPrimerCampo(clsVentanaDatos* f, int ultimo) {
 }
 
 // ---- fields ----
-
-void pColorCampo(QWidget* campo) {
-    const tConfiguracion& c = gConfiguracion();
-    pPonColores(campo, fColor(c.ColorFondoCampo), fColor(c.ColorTextoCampo));
-}
-
-void pColorFoco(QWidget* campo) {
-    const tConfiguracion& c = gConfiguracion();
-    pPonColores(campo, fColor(c.ColorFondoFoco), fColor(c.ColorTextoFoco));
-}
 
 static bool fEsConfirmacion(clsVentanaDatos* f) {
     QWidget* activa = QApplication::activeWindow();
@@ -272,6 +273,9 @@ void pSalidaCampo(clsVentanaDatos* f, int index, QWidget* nuevoFoco) {
     f->LPVerifCampo(QStringLiteral("LostFocus"), index, ack);
     if (!vuelta) return;
     if (!ack) {
+        // the field entered gives the focus back: its colours go with it (the check's message,
+        // another window, stood between its entry and this)
+        if (siguiente && siguiente != campo) pColorCampo(siguiente);
         campo->setFocus(Qt::OtherFocusReason);
         return;
     }

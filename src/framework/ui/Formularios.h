@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+#include "framework/ui/ColoresCampo.h"
+
 class QWidget;
 class QLineEdit;
 class clsTablaBD;
@@ -39,9 +41,8 @@ void pCampoConAyuda();
 void pSalidaCampo(clsVentanaDatos* f, int index, QWidget* nuevoFoco);
 void pCargaCampos(clsVentanaDatos* f, clsTablaBD* tabla, int ultimo);
 bool fExisteCodigoAyuda(clsVentanaDatos* f, const QString& texto);
-// Field colours of the configuration: without focus, with focus, and the lookup colour.
-void pColorCampo(QWidget* campo);
-void pColorFoco(QWidget* campo);
+// Field colours of the configuration (without focus, with focus): ColoresCampo.h; the lookup
+// colour goes with the help button, below.
 
 // ---- toolbar modes (on the active window) ----
 void pModoNuevo();

@@ -9,22 +9,20 @@
 #include <QRegularExpression>
 
 #include "framework/RutinasForm.h"
-#include "framework/ui/clsVentanaDatos.h"
 #include "platform/clsTablaBD.h"
 #include "common/Mensajes.h"
 
-clsDialogoFiltro::clsDialogoFiltro(clsVentanaDatos* ventana) : QDialog(ventana), m_ventana(ventana) {
+clsDialogoFiltro::clsDialogoFiltro(QWidget* ventana, const QVector<clsCampoFiltro>& campos, clsTablaBD* tabla)
+    : QDialog(ventana), m_tabla(tabla) {
     setObjectName(QStringLiteral("frmFiltro"));
     setWindowTitle(QStringLiteral("Filtro"));
     cmbCampos = new QComboBox(this);
     txtValor = new QLineEdit(this);
     static const QRegularExpression identificador(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    for (int i = 0; i < ventana->Campo.size(); ++i) {
-        const QString columna = ventana->fDataField(i);
+    for (const clsCampoFiltro& campo : campos) {
+        const QString& columna = campo.columna;
         if (columna.isEmpty() || !identificador.match(columna).hasMatch()) continue;
-        QString rotulo = ventana->Label.value(i) ? ventana->Label[i]->text() : QString();
-        if (rotulo.trimmed().isEmpty()) rotulo = columna;
-        cmbCampos->addItem(rotulo, columna);
+        cmbCampos->addItem(campo.rotulo.trimmed().isEmpty() ? columna : campo.rotulo, columna);
     }
     auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
@@ -41,7 +39,7 @@ bool clsDialogoFiltro::fCondicion(QString& condicion, QVariantList& valores) con
     const QString columna = cmbCampos->currentData().toString();
     if (columna.isEmpty()) return false;
     int tipo = TipoBD::Texto;
-    if (clsTablaBD* t = m_ventana->fTablaDatos()) {
+    if (clsTablaBD* t = m_tabla) {
         const clsCampoBD& c = t->fDameCampo(columna);
         if (!c.mNombreCampo().isEmpty()) tipo = c.mTipoCampo();
     }

@@ -4,15 +4,23 @@
 
 #include <QDialog>
 #include <QVariantList>
+#include <QVector>
 
 class QComboBox;
 class QLineEdit;
-class clsVentanaDatos;
+class clsTablaBD;
+
+// A field of the window as the filter offers it: its caption and the column it shows.
+struct clsCampoFiltro {
+    QString rotulo, columna;
+};
 
 class clsDialogoFiltro : public QDialog {
     Q_OBJECT
 public:
-    explicit clsDialogoFiltro(clsVentanaDatos* ventana);
+    // The window's fields in their order; a field with no column (or none that is a plain name)
+    // is not offered. `tabla`: the window's table, whose column types decide the comparison.
+    clsDialogoFiltro(QWidget* ventana, const QVector<clsCampoFiltro>& campos, clsTablaBD* tabla);
 
     // Shows the dialog modally; false when the user gives no condition.
     bool fPide(QString& condicion, QVariantList& valores);
@@ -22,5 +30,5 @@ public:
 
 private:
     bool fCondicion(QString& condicion, QVariantList& valores) const;
-    clsVentanaDatos* m_ventana;
+    clsTablaBD* m_tabla;
 };

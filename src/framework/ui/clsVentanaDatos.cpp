@@ -102,7 +102,10 @@ void clsVentanaDatos::LPTecla(int tecla) { pTeclaEstandar(this, tecla); }
 bool clsVentanaDatos::fAyudaCampo(int) { return false; }
 
 bool clsVentanaDatos::fPideFiltro(QString& condicion, QVariantList& valores) {
-    clsDialogoFiltro dialogo(this);
+    QVector<clsCampoFiltro> campos;
+    for (int i = 0; i < Campo.size(); ++i)
+        campos.append({Label.value(i) ? Label[i]->text() : QString(), fDataField(i)});
+    clsDialogoFiltro dialogo(this, campos, fTablaDatos());
     return dialogo.fPide(condicion, valores);
 }
 
@@ -345,7 +348,13 @@ void clsVentanaDatos::pCambioFoco(QWidget* antes, QWidget* ahora) {
     if (ahora && isAncestorOf(ahora)) gUltimaActiva = this;
     const int i = fIndiceCampo(antes);
     if (i < 0) return;
+    // The field entered was selected before the check of the field left ran; a text that check
+    // put into it (a proposal, a value carried over) is selected again, so typing replaces it.
+    const int j = fIndiceCampo(ahora);
+    QPointer<QLineEdit> entrado(j >= 0 ? Campo[j] : nullptr);
+    const QString textoEntrada = entrado ? entrado->text() : QString();
     pSalidaDeCampo(i, ahora);
+    if (entrado && entrado->hasFocus() && entrado->text() != textoEntrada && !fCaretAlFinal(j)) entrado->selectAll();
 }
 
 void clsVentanaDatos::pSalidaDeCampo(int i, QWidget* ahora) { pSalidaCampo(this, i, ahora); }

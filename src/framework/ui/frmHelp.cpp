@@ -20,7 +20,7 @@
 #include <QVBoxLayout>
 
 #include "framework/RutinasForm.h"
-#include "framework/ui/Formularios.h"
+#include "framework/ui/ColoresCampo.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "common/Globales.h"
 

@@ -1,5 +1,6 @@
 #include "health/diseases/ConsultaEnfermedades.h"
 
+#include "common/Mensajes.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
@@ -200,6 +201,7 @@ bool fBorraEnfermedades(const QVector<tClaveEnfermedad>& filas, int& error, QStr
                         const std::function<void(int)>& paso) {
     clsConexionBD& f = gConFiches();
     const QString farm = fExplotacionActual();
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(f);
     const bool ok = [&] {
         if (!unidad.fValida()) return false;
@@ -239,6 +241,7 @@ bool fCambioMasivoEnfermedades(CambioEnfermedad columna, const QString& valor, c
     clsConexionBD& f = gConFiches();
     const QString farm = fExplotacionActual();
     const QString sql = S("UPDATE MantEnferme SET ") + nombre + S(" = ?") + fCondicionClave();
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(f);
     const bool ok = [&] {
         if (!unidad.fValida()) return false;

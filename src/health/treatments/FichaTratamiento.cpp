@@ -6,6 +6,7 @@
 #include "health/treatments/FicherosTratamiento.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
+#include "common/Mensajes.h"
 #include "common/Globales.h"
 
 namespace {
@@ -105,6 +106,7 @@ bool fGuardaFichaTratamiento(const tFichaTratamiento& ficha, const tClaveTratami
     const QString viejaReceta = recetaAnterior.trimmed();
     // the prescription whose columns the form shows: the one of the treatment corrected, kept
     const bool mismaReceta = !viejaReceta.isEmpty() && viejaReceta.compare(receta, Qt::CaseInsensitive) == 0;
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(f);
     const bool ok = [&] {
         if (!unidad.fValida()) return false;
@@ -185,6 +187,7 @@ bool fGuardaFichaTratamiento(const tFichaTratamiento& ficha, const tClaveTratami
 
 bool fBorraFichaTratamiento(const tClaveTratamiento& clave, int& error, QString& descripcion) {
     clsConexionBD& f = gConFiches();
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(f);
     const bool ok = unidad.fValida() &&
                     f.fEjecuta(S("DELETE FROM Tratamientos WHERE NumIden = ? AND Medicamento = ? AND FechaTratamiento = ? "

@@ -112,6 +112,7 @@ bool clsTratamientos::fGenera() {
         pError(S("Ocurrió un error al Borrar Tabla temporal de tratamientos"));
         return false;
     }
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(f);
     if (!unidad.fValida()) {
         pMensajeErrorBD(f.fUltimoError(), S("fGenera"), f.fUltimaDescripcion());
@@ -208,6 +209,7 @@ bool clsTratamientos::fActuConta() {
     clsConexionBD& f = gConFiches();
     clsConexionBD& t = gConTablas();
     const QString farm = fExplotacionActual();
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(f);
     QVector<QVector<QVariant>> contador;
     const bool ok = [&] {

@@ -206,6 +206,7 @@ bool clsTratamientos::fAnadeTratam(bool mismaExplotacion) {
     }
     const QVariant fechaSupresion = sql.supresion;
 
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(f);
     if (tratamientos.isEmpty() || !unidad.fValida()) {
         pError(S("No se pudo incluir el registro ") + fAnimalMedicamento(*this));
@@ -302,6 +303,7 @@ bool clsTratamientos::pAnadeReceta(const QString& explotacion) {
     clsConexionBD& f = gConFiches();
     const QString recetas = fTablaDeExplotacion(explotacion, S("Recetas"));
     const QString farm = explotacion.trimmed();
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(f);
     auto falla = [&] {
         pError(f.fUltimaDescripcion() + S("\nInserción de Recetas"));
@@ -349,6 +351,7 @@ void clsTratamientos::pBorraTratam(bool& hecho) {
     hecho = false;
     clsConexionBD& f = gConFiches();
     const QString explotacion = fExplotacionActual();
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(f);
     if (!unidad.fValida()) return;
     if (!f.fEjecuta(S("DELETE FROM Tratamientos WHERE NumIden = ? AND Medicamento = ? AND NumReceta = ? AND IdExp = ?"),

@@ -75,12 +75,16 @@ void clsVentanaConsulta::pConstruyeCuerpo(QVBoxLayout* raiz, QWidget* padreDesc,
     cmdCambio = new QComboBox(panelModif);
     cmdCambio->setObjectName(S("cmdCambio"));
     pm->addWidget(cmdCambio);
+    // the new value and its button on one line: the panel shows them whole at 768 pixels high
+    auto* valor = new QHBoxLayout;
+    valor->setSpacing(4);
     Campo[kCampoCambio]->setParent(panelModif);
-    pm->addWidget(Campo[kCampoCambio]);
+    valor->addWidget(Campo[kCampoCambio], 1);
     Command1 = new QPushButton(S("Iniciar"), panelModif);
     Command1->setObjectName(S("Command1"));
     Command1->setFocusPolicy(Qt::NoFocus);
-    pm->addWidget(Command1);
+    valor->addWidget(Command1);
+    pm->addLayout(valor);
 
     // the lookup button (F1 reaches it) and the last stop of the tab order, both out of sight
     pCierraCamposConAyuda(*this, estado);

@@ -4,11 +4,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
 
+#include "common/AjustesInstalacion.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "maintenance/copias/HerramientasServidor.h"
@@ -202,6 +204,9 @@ bool fVolcadoServidor(const clsPlanCopia& plan, const QString& destino, clsManif
     return true;
 }
 
+// The lock a backup holds beside its folder while it writes it.
+QString fBloqueoCopia(const QString& temporal) { return temporal + QStringLiteral(".lock"); }
+
 bool fAnotaCopia(const QDateTime& momento, const QString& usuario, clsErrorCopia& error) {
     clsConexionBD& t = gConTablas();
     UnidadTrabajo unidad(t);
@@ -220,6 +225,29 @@ bool fAnotaCopia(const QDateTime& momento, const QString& usuario, clsErrorCopia
 std::function<qint64(const QString&)>& gEspacioLibreCopias() {
     static std::function<qint64(const QString&)> fn = [](const QString& ruta) { return fEspacioLibre(ruta); };
     return fn;
+}
+
+int fQuitaCopiasSinTerminar(const QString& base) {
+    int quitadas = 0;
+    const QStringList nombres = QDir(base).entryList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (QString nombre : nombres) {
+        // a lock left without its folder goes too
+        if (nombre.endsWith(QLatin1String(".lock"))) nombre.chop(5);
+        if (!fEsCarpetaSinTerminar(nombre)) continue;
+        const QString carpeta = base + QLatin1Char('/') + nombre;
+        QLockFile bloqueo(fBloqueoCopia(carpeta));
+        bloqueo.setStaleLockTime(0);
+        // a backup still writing it (its process alive) keeps it
+        if (!bloqueo.tryLock(0)) continue;
+        if (QFileInfo(carpeta).isDir() && QDir(carpeta).removeRecursively()) ++quitadas;
+    }
+    return quitadas;
+}
+
+int fQuitaCopiasSinTerminar() {
+    int quitadas = 0;
+    for (const QString& base : fCarpetasCopias()) quitadas += fQuitaCopiasSinTerminar(base);
+    return quitadas;
 }
 
 int fNumeroEstructura() {
@@ -287,14 +315,22 @@ bool fGeneraCopia(const clsPlanCopia& plan, const QString& usuario, const std::f
     const QString base = fRutaEnCarpeta(plan.ubicacion, fNombreCarpetaCopias());
     if (!QDir().mkpath(base) || !QFileInfo(base).isDir())
         return fFallaRuta(error, QStringLiteral("No se puede crear la carpeta ") + fNativo(base));
+    // what a backup killed here before left goes now; the start clears this place too
+    pAnotaCarpetaCopias(QFileInfo(base).absoluteFilePath());
+    fQuitaCopiasSinTerminar(base);
     const QDateTime momento = QDateTime::currentDateTime();
     QString nombre = fNombreCarpetaCopia(momento);
     for (int n = 2; QFileInfo::exists(base + QLatin1Char('/') + nombre) ||
-                    QFileInfo::exists(base + QLatin1Char('/') + nombre + QStringLiteral(".tmp"));
+                    QFileInfo::exists(base + QLatin1Char('/') + nombre + QStringLiteral(".tmp")) ||
+                    QFileInfo::exists(fBloqueoCopia(base + QLatin1Char('/') + nombre + QStringLiteral(".tmp")));
          ++n)
         nombre = fNombreCarpetaCopia(momento) + QStringLiteral("-%1").arg(n);
     const QString temporal = base + QLatin1Char('/') + nombre + QStringLiteral(".tmp");
-    if (!QDir().mkdir(temporal)) return fFallaRuta(error, QStringLiteral("No se puede crear la carpeta ") + fNativo(temporal));
+    // held until the folder has its final name: no other process takes it for a leftover
+    QLockFile bloqueo(fBloqueoCopia(temporal));
+    bloqueo.setStaleLockTime(0);
+    if (!bloqueo.tryLock(0) || !QDir().mkdir(temporal))
+        return fFallaRuta(error, QStringLiteral("No se puede crear la carpeta ") + fNativo(temporal));
     const auto falla = [&]() {
         QDir(temporal).removeRecursively();
         return false;
@@ -384,6 +420,7 @@ bool fGeneraCopia(const clsPlanCopia& plan, const QString& usuario, const std::f
         fFallaRuta(error, QStringLiteral("No se puede crear la carpeta ") + fNativo(final));
         return falla();
     }
+    bloqueo.unlock();
     resultado.carpeta = final;
     return fAnotaCopia(momento, usuario, error);
 }

@@ -9,6 +9,8 @@
 // changed since its own copy is copied again, so no unit of work that writes them is half in
 // the backup (the server's dump has its own snapshot).
 // A failed copy leaves no folder behind and logs nothing; a complete one is logged in Copias.
+// The folder of a backup killed while it wrote ("<name>.tmp") goes at the next backup into that
+// place and at the next start; a running backup holds a lock beside its folder that keeps it.
 
 #include <QDateTime>
 #include <QString>
@@ -54,6 +56,12 @@ bool fHayEspacioCopia(const clsPlanCopia& plan);
 bool fGeneraCopia(const clsPlanCopia& plan, const QString& usuario,
                   const std::function<void(int hechos, int total)>& progreso, clsResultadoCopia& resultado,
                   clsErrorCopia& error);
+
+// Removes the unfinished backup folders ("<name>.tmp") of the CopiaSegVacuno folder `base` whose
+// backup no longer runs; a finished backup is never touched. Returns how many went.
+int fQuitaCopiasSinTerminar(const QString& base);
+// The same in every CopiaSegVacuno folder this installation has made backups into (at start).
+int fQuitaCopiasSinTerminar();
 
 // The layout number of this program (the highest step of the structure upgrade).
 int fNumeroEstructura();

@@ -229,6 +229,10 @@ bool fNombreCopiaValido(const QString& nombre) {
 
 QString fNombreCarpetaCopia(const QDateTime& momento) { return momento.toString(QStringLiteral("yyyyMMdd-HHmmss")); }
 
+bool fEsCarpetaSinTerminar(const QString& nombre) {
+    return nombre.endsWith(QLatin1String(".tmp")) && fPatronCarpeta().match(nombre.chopped(4)).hasMatch();
+}
+
 QString fCopiaElegida(const QString& ruta) {
     if (ruta.trimmed().isEmpty()) return {};
     const QDir elegida(ruta);

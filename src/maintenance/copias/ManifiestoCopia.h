@@ -66,6 +66,8 @@ bool fNombreCopiaValido(const QString& nombre);
 
 // The dated folder of a new backup under `base` (its CopiaSegVacuno), not yet made.
 QString fNombreCarpetaCopia(const QDateTime& momento);
+// True for the name of a backup's folder while it is written ("<dated name>.tmp").
+bool fEsCarpetaSinTerminar(const QString& nombre);
 // The backup a chosen folder names: itself when it is a dated folder or holds a manifest, else
 // the newest complete backup (a dated folder with its manifest) under it or under its
 // CopiaSegVacuno; empty when none.

@@ -62,6 +62,12 @@ QString fTablaDeSuClase(const QString& nombre) {
 QString fCarpetaRestauracion(const QString& datos) { return fUnir(datos, QStringLiteral("Restauracion")); }
 QString fMarca(const QString& carpeta) { return fUnir(carpeta, QStringLiteral("Restauracion.txt")); }
 
+// Removes the safety copies of the folder (every file but the lock).
+void pQuitaCopiasRestauracion(const QString& carpeta) {
+    for (const QString& f : QDir(carpeta).entryList(QDir::Files | QDir::Hidden))
+        if (!f.endsWith(QLatin1String(".lock"))) QFile::remove(fUnir(carpeta, f));
+}
+
 // Writes the replaced files back from the safety copies the marker names, removes the files the
 // restore made, then the marker and the copies. False (the marker kept) when one cannot be.
 bool fDeshaceRestauracion(const QString& carpeta, const QString& datos, QString& error) {
@@ -94,8 +100,7 @@ bool fDeshaceRestauracion(const QString& carpeta, const QString& datos, QString&
     }
     if (!bien) return false;
     QFile::remove(fMarca(carpeta));
-    for (const QString& f : QDir(carpeta).entryList(QDir::Files | QDir::Hidden))
-        if (!f.endsWith(QLatin1String(".lock"))) QFile::remove(fUnir(carpeta, f));
+    pQuitaCopiasRestauracion(carpeta);
     return true;
 }
 
@@ -113,12 +118,8 @@ bool fRestauraFicheros(const QString& copia, const QStringList& nombres, const s
     QString texto;
     if (QFileInfo::exists(fMarca(carpeta)) && !fDeshaceRestauracion(carpeta, datos, texto))
         return fFalla(error, ErrorBD::Desconocido, texto);
-    for (const QString& f : QDir(carpeta).entryList(QDir::Files | QDir::Hidden))
-        if (!f.endsWith(QLatin1String(".lock"))) QFile::remove(fUnir(carpeta, f));
-    const auto limpia = [&] {
-        for (const QString& f : QDir(carpeta).entryList(QDir::Files | QDir::Hidden))
-            if (!f.endsWith(QLatin1String(".lock"))) QFile::remove(fUnir(carpeta, f));
-    };
+    pQuitaCopiasRestauracion(carpeta);
+    const auto limpia = [&] { pQuitaCopiasRestauracion(carpeta); };
 
     // 1. the safety copies and the marker that names them
     QStringList vivos, lineas;
@@ -495,12 +496,16 @@ int fRecuperaRestauracion(const QString& carpetaDatos, QString& error) {
     error.clear();
     if (carpetaDatos.isEmpty() || clsConexionBD::fEsRutaServidor(carpetaDatos)) return 0;
     const QString carpeta = fCarpetaRestauracion(carpetaDatos);
-    if (!QFileInfo::exists(fMarca(carpeta))) return 0;
+    if (!QFileInfo(carpeta).isDir()) return 0;
     QLockFile bloqueo(fUnir(carpeta, QStringLiteral("restauracion.lock")));
     bloqueo.setStaleLockTime(0);
-    // a restore still running in another process
+    // a restore still running in another process; else the lock of a killed one goes with this
     if (!bloqueo.tryLock(0)) return 0;
-    return fDeshaceRestauracion(carpeta, carpetaDatos, error) ? 1 : 2;
+    if (QFileInfo::exists(fMarca(carpeta))) return fDeshaceRestauracion(carpeta, carpetaDatos, error) ? 1 : 2;
+    // No marker: the restore was killed before it wrote a live file (its copies are all there
+    // is) or after it had written them all; either way the copies are of no more use.
+    pQuitaCopiasRestauracion(carpeta);
+    return 0;
 }
 
 void pRecuperaRestauracion(const QString& carpetaDatos) {

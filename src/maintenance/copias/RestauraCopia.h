@@ -71,8 +71,9 @@ bool fVolcadoTieneEsquemas(const QString& volcado, const QStringList& esquemas);
 // the reason in `resultado`.
 bool fVerificaFicheroExplotacion(const QString& ruta, QString& resultado);
 
-// At start: a restore of every farm that did not end is undone. 0 nothing to do (or another
-// process is still restoring), 1 the replaced files written back, 2 they could not be (error).
+// At start: a restore of every farm that did not end is undone, and the copies and the lock a
+// restore killed before or after its writes left go. 0 nothing to undo (or another process is
+// still restoring), 1 the replaced files written back, 2 they could not be (error).
 int fRecuperaRestauracion(const QString& carpetaDatos, QString& error);
 // The same with its messages, as the start calls it.
 void pRecuperaRestauracion(const QString& carpetaDatos);

@@ -26,6 +26,22 @@ void pMensajeTabla(const QString& nn, const QString& tabla) {
     fMuestraMensaje(S("Ocurrio un Error en el traspaso de la Explotacion ") + nn + CR + S("En la Tabla ") + tabla,
                     S("ATENCIÓN"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
+
+// The fields of the table that the source has too, in the destination's order, as quoted
+// identifiers into `columnas` and joined by commas ("" when none). `conExp` says whether the
+// destination's table has IdExp, `conExpOrigen` whether the list holds it.
+QString fListaCampos(clsConexionBD& destino, const clsTablaDecl& d, const QStringList& deOrigen, QStringList& columnas,
+                     bool& conExp, bool& conExpOrigen) {
+    for (const clsInfoCampo& c : destino.fCampos(d.nombre)) {
+        const bool exp = c.nombre.compare(S("IdExp"), Qt::CaseInsensitive) == 0;
+        conExp = conExp || exp;
+        if (deOrigen.contains(c.nombre, Qt::CaseInsensitive)) {
+            columnas << fIdentificador(d.fColumna(c.nombre) ? d.fColumna(c.nombre)->nombre : c.nombre);
+            conExpOrigen = conExpOrigen || exp;
+        }
+    }
+    return columnas.join(S(", "));
+}
 }  // namespace
 
 void pCopiaFicheroServidor(clsOrigenInstalacion& origen, const QString& base, tResultadoServidor& r,
@@ -82,17 +98,9 @@ void pCopiaFicheroServidor(clsOrigenInstalacion& origen, const QString& base, tR
         const QStringList deOrigen = fColumnasTabla(lectura, a, t);
         QStringList columnas;
         bool conExp = false, conExpOrigen = false;
-        for (const clsInfoCampo& c : destino->fCampos(tabla)) {
-            const bool exp = c.nombre.compare(S("IdExp"), Qt::CaseInsensitive) == 0;
-            conExp = conExp || exp;
-            if (deOrigen.contains(c.nombre, Qt::CaseInsensitive)) {
-                columnas << fIdentificador(d->fColumna(c.nombre) ? d->fColumna(c.nombre)->nombre : c.nombre);
-                conExpOrigen = conExpOrigen || exp;
-            }
-        }
+        const QString lista = fListaCampos(*destino, *d, deOrigen, columnas, conExp, conExpOrigen);
         if (columnas.isEmpty()) continue;
         const bool porGranja = granja && conExp;
-        const QString lista = columnas.join(S(", "));
         QStringList marcas;
         for (int i = 0; i < columnas.size(); ++i) marcas << S("?");
         const QString insercion =

@@ -10,7 +10,7 @@
 #include "common/Mensajes.h"
 #include "herd/clsCorrales.h"
 #include "maintenance/ContadoresLibro.h"
-#include "maintenance/importacion/ImportaInstalacion.h"
+#include "maintenance/importacion/OrigenInstalacion.h"
 #include "platform/RegistroFijo.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
@@ -57,7 +57,7 @@ QByteArray clsLogFiches::fRegistro(const QString& texto) const {
     return fEmpaquetaRegistro(fDisposicionLog(), v, kLongitud);
 }
 
-bool clsLogFiches::fEscribe(const QString& texto) {
+bool clsLogFiches::pEscribeLogFiches(const QString& texto) {
     QFile f(fRutaLog());
     if (!f.open(QIODevice::ReadWrite)) return false;
     // after the last whole record: a cut record is written over
@@ -111,10 +111,10 @@ tResultadoFiches pTraspasaFiches(clsOrigenInstalacion& origen, const QString& nn
     const QString mostrado = fichero.isEmpty() ? QDir(origen.fCarpeta()).filePath(base + S(".mdb")) : fichero;
     const auto fTermina = [&](const QString& texto) {
         r.error = texto;
-        log.fEscribe(texto);
+        log.pEscribeLogFiches(texto);
         return r;
     };
-    if (fichero.isEmpty()) log.fEscribe(S("No existe el fichero ") + mostrado);
+    if (fichero.isEmpty()) log.pEscribeLogFiches(S("No existe el fichero ") + mostrado);
 
     // 3, 4. The source's counts.
     QString rutaOrigen, error;
@@ -143,7 +143,7 @@ tResultadoFiches pTraspasaFiches(clsOrigenInstalacion& origen, const QString& nn
         for (const Cuenta& c : cuentas) {
             const long n = fCuenta(sesion, S(c.sql).arg(a), ok);
             if (ok) log.pPonCuenta(c.campo, n);
-            else log.fEscribe(fEvento(sesion.fUltimaDescripcion(), c.contexto, mostrado));
+            else log.pEscribeLogFiches(fEvento(sesion.fUltimaDescripcion(), c.contexto, mostrado));
         }
     }
 
@@ -276,7 +276,7 @@ tResultadoFiches pTraspasaFiches(clsOrigenInstalacion& origen, const QString& nn
         if (!ok) {
             fMuestraMensaje(S("Error en fichero de Ganado Fichero ") + nn + CR + S("Deberá regenerar los contadores manualmente"),
                             S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-            log.fEscribe(S("Updateando Explotaciones Nº de Hoja, Fiches") + nn);
+            log.pEscribeLogFiches(S("Updateando Explotaciones Nº de Hoja, Fiches") + nn);
         }
         clsConexionBD& t = gConTablas();
         const bool hojas = ok && t.fEjecuta(S("UPDATE %1 SET UltHoja = ?, NumLinea = ?, NumOrden = ?, NumMachos = 0, "
@@ -294,12 +294,12 @@ tResultadoFiches pTraspasaFiches(clsOrigenInstalacion& origen, const QString& nn
             texto = S("Updateando contadores Nº de Hoja, Fiches") + nn;
         }
     }
-    log.fEscribe(texto);
+    log.pEscribeLogFiches(texto);
     if (!QFile::rename(temporal, destino)) {
         pQuitaFichero(temporal);
         return fTermina(S("No se ha podido dejar en su sitio la base de datos Fiches") + nn);
     }
     r.traspasada = true;
-    log.fEscribe(texto);
+    log.pEscribeLogFiches(texto);
     return r;
 }

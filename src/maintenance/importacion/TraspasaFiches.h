@@ -24,7 +24,7 @@ public:
     // The counts of bytes 3-27 (a count above 99999 keeps its first five digits).
     void pPonCuenta(int campo, long cuenta);  // 0 census, 1 males, 2 females, 3 premium, 4 slaughter
     // Writes one record with the text, stamped with the moment, after the file's records.
-    bool fEscribe(const QString& texto);
+    bool pEscribeLogFiches(const QString& texto);
     int fRegistrosEscritos() const { return m_escritos; }
     // The record as it would be written now (tests).
     QByteArray fRegistro(const QString& texto) const;

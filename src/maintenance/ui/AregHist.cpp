@@ -103,10 +103,9 @@ void AregHist::closeEvent(QCloseEvent* ev) {
 
 void AregHist::LPTecla(int tecla) {
     if (tecla == Tecla::Esc) {
-        if (m_trabajando && Progreso->isVisible() && !m_cancelar &&
-            fMuestraMensaje(S("¿Desea cancelar el proceso?"), S("ERROR"), Icono::Informacion, QString(), QString(),
-                            Boton::SiNo) == Boton::Si)
-            m_cancelar = true;
+        // The run holds the farm's files: it stops at its next step, keeps what it did, and the
+        // question is asked once its unit has ended (see LPRegenera).
+        if (m_trabajando && Progreso->isVisible()) m_cancelar = true;
         return;
     }
     clsVentanaDatos::LPTecla(tecla);
@@ -122,7 +121,8 @@ void AregHist::LPRegenera() {
     Progreso->setValue(0);
     Progreso->setVisible(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const clsResultadoHistorico r = fRegeneraHistorico(pases, [this](const clsAvanceHistorico& a) {
+    const auto regenera = [&] {
+        return fRegeneraHistorico(pases, [this](const clsAvanceHistorico& a) {
         if (a.fila == 0 && a.codigo.isEmpty() && !a.finPase) {
             Progreso->setRange(0, qMax(1, a.filas));
             Progreso->setValue(0);
@@ -131,12 +131,28 @@ void AregHist::LPRegenera() {
             Progreso->setValue(a.fila);
         }
         QCoreApplication::processEvents();
-        if (a.pase == 1 && m_cancelar) {
-            m_cancelar = false;
-            return false;
-        }
-        return true;
-    });
+        return !(a.pase == 1 && m_cancelar);
+        });
+    };
+    clsResultadoHistorico r = regenera();
+    // Esc during the documents' pass: asked now, outside the run's unit; "No" goes on with a new
+    // run over what the stopped one left (the books it already wrote are not written again).
+    int anadidos = r.anadidos;
+    QStringList rechazados = r.rechazados;
+    while (r.cancelado && !r.error && m_cancelar) {
+        m_cancelar = false;
+        QApplication::restoreOverrideCursor();
+        const bool cancela = fMuestraMensaje(S("¿Desea cancelar el proceso?"), S("ERROR"), Icono::Informacion, QString(),
+                                             QString(), Boton::SiNo) == Boton::Si;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (cancela) break;
+        r = regenera();
+        anadidos += r.anadidos;
+        rechazados += r.rechazados;
+    }
+    m_cancelar = false;
+    r.anadidos = anadidos;
+    r.rechazados = rechazados;
     QApplication::restoreOverrideCursor();
     Progreso->setValue(0);
     if (r.cancelado) Progreso->setVisible(false);

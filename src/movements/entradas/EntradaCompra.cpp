@@ -77,26 +77,3 @@ bool fGananciaRaza(const QString& sexo, const QString& razaTrabajo, const QStrin
     return true;
 }
 
-bool fSexoAdmitido(const QString& sexo, const QString& explotacion, QString& mensaje) {
-    mensaje.clear();
-    QVector<QVector<QVariant>> m;
-    long n = 1;
-    if (!gConEmpresas().fDameMatriz(S("SELECT TipoLibro FROM Explotaciones WHERE Id = ?"), {fIdNumerico(explotacion)},
-                                    m, n) ||
-        m.isEmpty()) {
-        mensaje = S("Error al Averiguar el Tipo de Libro de la Explotación en turno");
-        return false;
-    }
-    const QString tipo = m[0].value(0).toString().trimmed().toUpper();
-    const QString s = sexo.trimmed().toUpper().left(1);
-    const QString cambie = QLatin1Char('\r') + S("Cambie el Sexo del Animal o Introduzca otro Crotal.");
-    if (tipo == QLatin1String("M") && s != QLatin1String("M")) {
-        mensaje = S("Esta explotación está diseñada solo para Machos") + cambie;
-        return false;
-    }
-    if (tipo == QLatin1String("H") && s != QLatin1String("H")) {
-        mensaje = S("Esta explotación está diseñada solo para Hembras") + cambie;
-        return false;
-    }
-    return true;
-}

@@ -18,5 +18,3 @@ bool fCrotalEnCensoDe(const QString& codigo, const QString& explotacion);
 // gives nothing.
 bool fGananciaRaza(const QString& sexo, const QString& razaTrabajo, const QString& raza, double& ganancia,
                    double& pesoFinal);
-// The farm's book admits the sex ('M'/'H'); otherwise mensaje holds the refusal.
-bool fSexoAdmitido(const QString& sexo, const QString& explotacion, QString& mensaje);

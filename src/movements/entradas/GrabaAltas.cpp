@@ -140,6 +140,7 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
             return false;
         }
 
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(farms.fPropia());
     if (!unidad.fValida()) {
         pError(farms.fPropia().fUltimaDescripcion());
@@ -176,6 +177,7 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
     const QVariant fechaAlta = fFechaONulo(c.FechaAlt);
     const QString provisional = c.Definitiva ? S("A") : S("P");
     QList<QPair<QString, QString>> guias;  // guide and farm of the definitive lines
+    clsLoteHistorico libro;                 // the book's counters taken once for the guide
 
     for (int i = 0; i < lineas.size(); ++i) {
         const tLineaAlta& l = lineas[i];
@@ -194,7 +196,7 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
                                 l.PesoSalida, granja, l.TipoAnimal, l.RazaTrabajo, c.SerieLote.trimmed(),
                                 c.Granja.trimmed()};
         // (the statements stay prepared on the farm's connection, line after line)
-        if (!con.fSentencia(S(kInsertaGanado), fila) || con.fFilasAfectadas() != 1) {
+        if (!con.fEjecutaEnCache(S(kInsertaGanado), fila) || con.fFilasAfectadas() != 1) {
             const QString d = con.fUltimaDescripcion();
             return falla(d.isEmpty() ? S("No se ha podido añadir el animal al censo") : d, codigo);
         }
@@ -242,17 +244,18 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
                 if (!corral.fActuLote(lote, codigo, fechaLote.toString(S("dd/MM/yyyy")), con)) return falla();
             }
             bool ok = false;
-            GPRellenaHist(h, ok);
+            libro.pRellena(h, ok);
             if (!ok) return falla();
             const QPair<QString, QString> guia{l.GuiaAlta.trimmed(), granja};
             if (!guias.contains(guia)) guias << guia;
-            if (!con.fSentencia(S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = ?"),
-                                {h.NumHoja, codigo, granja}) ||
+            if (!con.fEjecutaEnCache(S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = ?"),
+                                     {h.NumHoja, codigo, granja}) ||
                 con.fFilasAfectadas() < 1)
                 return falla(c.MensajeHojaCenso, codigo);
         }
         if (progreso) progreso(i + 1);
     }
+    if (!libro.fCierra()) return falla();
 
     // Every census row of the guide carries the combined totals.
     if (c.SumaGuia) {

@@ -111,6 +111,7 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
     clsConexionBD& con = gConFiches();
     const QString granja = fGranja();
     const QString guia = c.GuiaAlta.trimmed();
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) {
         pError(con.fUltimaDescripcion());
@@ -152,6 +153,7 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
     const QString hoja = S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = ?");
 
     int hechos = 0;
+    clsLoteHistorico libro;  // the book's counters taken once for the guide
     for (const tAnimalProvisional& a : animales) {
         const QString codigo = a.Codigo.trimmed();
         const auto it = filas.constFind(codigo);
@@ -219,13 +221,14 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
         h.TipoAnimal = t(24).trimmed();
         h.NumUltHoj = 0;
         bool ok = false;
-        GPRellenaHist(h, ok);
+        libro.pRellena(h, ok);
         if (!ok) return falla(QString());  // the writer has shown its message
-        if (!con.fSentencia(hoja, {h.NumHoja, codigo, granja}) || con.fFilasAfectadas() < 1)
+        if (!con.fEjecutaEnCache(hoja, {h.NumHoja, codigo, granja}) || con.fFilasAfectadas() < 1)
             return falla(S("error en adaptación de NUm. Hoja de censo"), codigo);
         ++hechos;
         if (progreso) progreso(hechos);
     }
+    if (!libro.fCierra()) return falla(QString());
 
     QString mensaje, texto;
     if (!fRecuentaExplotacion(con, granja, mensaje, texto)) return falla(mensaje, texto);

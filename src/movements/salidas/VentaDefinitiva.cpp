@@ -74,6 +74,7 @@ private:
     QString m_observaNueva;  // CR LF "#-" field 13
     bool pActualizaLineasVenta(int fila);
     bool pActualizaCabeceraVenta();
+    clsLoteHistorico m_libro;  // the book's counters taken once for the document
 };
 
 bool clsGrabacion::pActualizaLineasVenta(int fila) {
@@ -164,9 +165,7 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
         clsPesadas pesada;
         pesada.mFecAlta = fFecha(l.f("FechaAlt"));
         pesada.mGuiaAlta = l.t("GuiaAlta");
-        const bool existe =
-            con.fExiste(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND Fecha = ? AND IdExp = ? AND Lote = ?"),
-                        {codigo, m_fechaBaja, l.t("IdExp"), lote});
+        const bool existe = clsPesadas::fExistePesada(con, codigo, m_fechaBaja, l.t("IdExp"), lote);
         QString corral = lote;
         const bool hecho = existe ? pesada.pModificaPesada(l.t("IdExp"), codigo, fFecha(m_fechaBaja), peso,
                                                            S("Ultima Pesada"), corral)
@@ -228,7 +227,7 @@ bool clsGrabacion::pActualizaLineasVenta(int fila) {
     h.NumAbre = enCenso && !censo[2].isNull() ? censo[2].toString() : codigo.right(4);
     h.Observa = enCenso && !censo[3].isNull() ? censo[3].toString() + m_observaNueva : observa;
     bool ok = false;
-    GPRellenaHist(h, ok);
+    m_libro.pRellena(h, ok);
     if (!ok) return false;  // its own message
     // the completed line, then every line of the document under the guide
     if (!con.fSentencia(S("UPDATE CLineGan SET Matadero = ?, FechaBaj = ?, Peso = ?, PtsKilo = ?, CausaBaj = ?, "
@@ -286,6 +285,7 @@ clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& prog
     m_fechaBaja = fFechaDeTexto(m_v.campo[1].trimmed());
     m_observaNueva = S("\r\n#-") + m_v.campo[13];
     m_r.resultado = ResultadoVenta::Falla;
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) {
         pError(con.fUltimaDescripcion());
@@ -323,6 +323,7 @@ clsResultadoVenta clsGrabacion::fGraba(const std::function<void(int, int)>& prog
             if (!pActualizaLineasVenta(i)) return m_r;
             if (progreso) progreso(i + 1, m_v.filas.size());
         }
+        if (!m_libro.fCierra()) return m_r;  // its own message
         // the invoice amounts
         QVariant tipo;
         double tasa = 0;
@@ -439,7 +440,9 @@ clsResultadoVenta fGrabaVenta(const clsVentaDefinitiva& v, const std::function<v
     if (r.resultado == ResultadoVenta::GuiaUsada)
         pError(S("Guía de Baja ya ha sido utilizado anteriormente."), S("Utilice Otro....."));
     else if (r.resultado == ResultadoVenta::Lineas)
-        pError(S("Quedan datos por rellenar"));
+        // the second line names what is missing and where
+        pError(S("Quedan datos por rellenar"),
+               S("Falta el Nº. Sacrificio del animal ") + v.filas.value(r.filaFallida).codigo.trimmed());
     if (r.resultado != ResultadoVenta::Hecha) return r;
     if (!aviso.isEmpty()) pError(aviso);
     fImprimeLSaliAct(fFormulaVenta(v.fGuia()), v.campo[12].trimmed(), rutaExporta);

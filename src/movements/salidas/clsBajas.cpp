@@ -106,6 +106,7 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error) {
         return false;
     }
     const QString hoy = fTexto(QDate::currentDate());
+    clsLoteHistorico libro;  // the book's counters taken once for the document
     for (const clsFilaCenso& g : filas) {
         const QString codigo = g.t("Codigo").trimmed();
         tLineaHistorico l = fLineaBajaCenso(g);
@@ -115,19 +116,19 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error) {
         l.CausaBaja = g.t("CausaBaj");
         // exit kilos: the line's own weight, else the batch share
         double kilos = iNumAni > 0 ? dPeso / iNumAni : 0;
-        QVariant peso;
-        if (f.fDameValorV(S("SELECT Peso FROM CLineGan WHERE Codigo = ? AND TRIM(NumProvi) = ? AND IdExp = ?"),
-                          {codigo, mNumBajas.trimmed(), fExplo()}, peso) &&
-            peso.isValid() && !peso.isNull())
-            kilos = peso.toDouble();
+        // (the statements of the loop stay prepared on the connection, animal after animal)
+        QVector<QVariant> peso;
+        bool hayPeso = false;
+        if (f.fPrimeraFila(S("SELECT Peso FROM CLineGan WHERE Codigo = ? AND TRIM(NumProvi) = ? AND IdExp = ?"),
+                           {codigo, mNumBajas.trimmed(), fExplo()}, peso, hayPeso) &&
+            hayPeso && !peso.value(0).isNull())
+            kilos = peso.value(0).toDouble();
         clsPesadas pesada;
         pesada.mFecAlta = fTexto(g.f("FechaAlt"));
         pesada.mGuiaAlta = g.t("GuiaAlta");
         const QString fechaBaja = fTexto(g.f("FechaBaj"));
         QString lote = g.t("NumLote");
-        const bool hay = f.fExiste(S("SELECT CodAnimal FROM Pesadas WHERE CodAnimal = ? AND Fecha = ? AND IdExp = ? "
-                                     "AND Lote = ?"),
-                                   {codigo, g.f("FechaBaj"), g.t("IdExp"), lote});
+        const bool hay = clsPesadas::fExistePesada(f, codigo, g.f("FechaBaj"), g.t("IdExp"), lote);
         const bool pesadaOk = hay ? pesada.pModificaPesada(g.t("IdExp"), codigo, fechaBaja, kilos, S("Ultima Pesada"), lote)
                                   : pesada.pInsertaPesada(g.t("IdExp"), codigo, fechaBaja, kilos, S("Ultima Pesada"), lote);
         if (!pesadaOk) {
@@ -159,14 +160,14 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error) {
             return false;
         }
         bool ok = false;
-        GPRellenaHist(l, ok);
+        libro.pRellena(l, ok);
         if (!ok) return false;  // its own message
-        if (!f.fEjecuta(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()})) {
+        if (!f.fEjecutaEnCache(S("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()})) {
             error = S("Error al actualizar maestro de Ganado");
             return false;
         }
     }
-    return true;
+    return libro.fCierra();  // its own message
 }
 
 int pActualizaTotalesExplotacion(QString& error, QString& etiqueta) {
@@ -201,6 +202,7 @@ bool clsBajas::fBajaDefi() {
     QString error;
     bool hecho = false;
     {
+        clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
         UnidadTrabajo unidad(gConFiches());
         if (!unidad.fValida()) {
             error = gConFiches().fUltimaDescripcion();

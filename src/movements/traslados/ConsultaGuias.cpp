@@ -252,6 +252,16 @@ QVector<tBeneficio> pInformeBeneficios(const QString& tabla, const QString& guia
                                  fCondicionGuia(tipo) + S(" ORDER BY Codigo"),
                              {guia, fExplo()}, m, n);
     const QString hoy = fTexto(QDate::currentDate());
+    // every animal's figures read in one pass over the guide's animals (a read that fails
+    // leaves them at 0, as the calculator does)
+    clsCifrasAnimales cifras;
+    QString fallo;
+    if (!m.isEmpty())
+        cifras.fLee(clsSeleccionGastos::fCompuesta(S("SELECT Codigo FROM HistGana WHERE") + fCondicionGuia(tipo),
+                                                   {guia, fExplo()}, QString(), {}),
+                    clsCifrasAnimales::Compra | clsCifrasAnimales::Comun | clsCifrasAnimales::Diarios |
+                        clsCifrasAnimales::DiariosHistor | clsCifrasAnimales::Extra | clsCifrasAnimales::Venta,
+                    fallo);
     QHash<QString, QString> razas;
     for (const auto& fila : m) {
         tBeneficio b;
@@ -263,16 +273,13 @@ QVector<tBeneficio> pInformeBeneficios(const QString& tabla, const QString& guia
         b.fechaAlta = fTexto(fFechaDeValor(fila[3]));
         b.fechaBaja = fTexto(fFechaDeValor(fila[4]));
         const QString fin = b.fechaBaja.isEmpty() ? hoy : b.fechaBaja;
-        clsConsulGastos g;
-        g.mCodigo = b.codigo;
-        g.mFecIni = b.fechaAlta;
-        g.mFecFin = fin;
-        b.costeInicial = g.fValorTransp() + g.fValorCompra();
-        b.costeComun = g.fValorGastComun();
-        b.costeVari = b.fechaBaja.isEmpty() ? g.fValorGastVari() : g.fValorGastVariHistor();
-        b.costeExtra = g.fValorGastExtra();
-        b.impVenta = g.fValorVenta();
-        b.diasExplota = fDiasEstancia(b.fechaAlta, fin);
+        const clsCifrasAnimal g = cifras.fCifras(b.codigo, b.fechaAlta, fin, !b.fechaBaja.isEmpty());
+        b.costeInicial = g.transporte + g.compra;
+        b.costeComun = g.comun;
+        b.costeVari = g.variable;
+        b.costeExtra = g.extra;
+        b.impVenta = g.venta;
+        b.diasExplota = g.dias;
         const double coste = b.costeInicial + b.costeComun + b.costeVari + b.costeExtra;
         b.totalBene = b.impVenta - coste;
         b.porcenBene = b.impVenta == 0 ? -100 : 100 - coste * 100 / b.impVenta;

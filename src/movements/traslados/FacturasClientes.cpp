@@ -195,6 +195,7 @@ GrabaFactura fGrabaFactura(clsFactura& f, bool nuevo, bool propuesto) {
     clsConexionBD& con = gConFiches();
     const QString farm = fExplo();
     const QString anio = f.anio.trimmed();
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) {
         pMensajeErrorBD(con.fUltimoError() ? con.fUltimoError() : ErrorBD::Bloqueado, S("Albaranes"),
@@ -252,6 +253,7 @@ bool fBorraFactura(const QString& anio, const QString& numero) {
     clsConexionBD& con = gConFiches();
     bool ok = false;
     {
+        clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
         UnidadTrabajo unidad(con);
         pMarcaTransaccion(true);
         ok = unidad.fValida() &&

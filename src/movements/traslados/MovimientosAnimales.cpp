@@ -220,6 +220,7 @@ GrabaMovimiento fGrabaMovimiento(clsDocumentoMovimiento& d, bool nuevo, bool pro
     clsConexionBD& con = gConDatos();
     const QString farm = fExplo();
     const QString falloCabecera = S("Error en la Actualización. La Actualización no se llevará a cabo.");
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) {
         pMensajeErrorBD(con.fUltimoError() ? con.fUltimoError() : ErrorBD::Bloqueado, S("Movimiento de Animales"),
@@ -281,6 +282,7 @@ bool fBorraMovimiento(const QString& codigo) {
     const QString farm = fExplo();
     bool ok = false;
     {
+        clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
         UnidadTrabajo unidad(con);
         pMarcaTransaccion(true);
         ok = unidad.fValida() && con.fEjecuta(S("DELETE FROM LinSali WHERE Codigo = ? AND IdExp = ?"), {codigo, farm}) &&

@@ -141,16 +141,17 @@ bool pRellenaCabeceraTraspaso(const tTraspaso& t, double tasa, QDate& fecha, cls
 }
 
 // The entry line of the animal in the destination's register book, numbered on its sheets.
-bool pRellenaHistoricoTraspaso(clsGranjasUnidad& granjas, const QString& destino, tLineaHistorico& linea) {
+bool pRellenaHistoricoTraspaso(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const QString& destino,
+                               tLineaHistorico& linea) {
     granjas.fActiva(destino);
     bool ok = false;
-    GPRellenaHist(linea, ok);
+    libro.pRellena(linea, ok);
     granjas.fActiva(fExplo());
     return ok;
 }
 
 // Moves one animal of the document (its census row of the working farm).
-bool pTraspasaGanado(clsGranjasUnidad& granjas, const tTraspaso& t, const QString& destino, const QDate& fecha,
+bool pTraspasaGanado(clsGranjasUnidad& granjas, clsLoteHistorico& libro, const tTraspaso& t, const QString& destino, const QDate& fecha,
                      const clsFilaCenso& g, clsFallo& fallo) {
     clsConexionBD& org = granjas.fPropia();
     clsConexionBD& dst = *granjas.fConexion(destino);
@@ -212,7 +213,7 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, const tTraspaso& t, const QStrin
 
     // 7. the exit line of the working farm
     bool ok = false;
-    GPRellenaHist(l, ok);
+    libro.pRellena(l, ok);
     if (!ok) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
 
     // 8. out of the working farm's census
@@ -240,7 +241,7 @@ bool pTraspasaGanado(clsGranjasUnidad& granjas, const tTraspaso& t, const QStrin
     e.NumReg.clear();
     e.IdExp = destino;
     e.NumHoja = 0;
-    if (!pRellenaHistoricoTraspaso(granjas, destino, e)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
+    if (!pRellenaHistoricoTraspaso(granjas, libro, destino, e)) return fallo.fPon(S("No se ha podido traspasar el animal"), codigo);
 
     // 11. the census sheet in the destination
     if (!dst.fSentencia(S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = ?"), {e.NumHoja, codigo, destino}) ||
@@ -368,7 +369,11 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
         return false;
     }
     for (const clsFilaCenso& g : censo) {
-        if (dst.fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {g.t("Codigo").trimmed(), destino})) {
+        QVector<QVariant> fila;
+        bool hay = false;
+        if (dst.fPrimeraFila(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {g.t("Codigo").trimmed(), destino},
+                             fila, hay) &&
+            hay) {
             pError(S("Crotal ya existente en el censo de la explotación ") + destino, g.t("Codigo").trimmed());
             return false;
         }
@@ -377,6 +382,7 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
     clsFallo fallo;
     bool hecho = false;
     {
+        clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
         UnidadTrabajo unidad(org);
         if (!unidad.fValida()) {
             fallo.fPon(org.fUltimaDescripcion());
@@ -400,10 +406,13 @@ bool fTraspasaExplotacion(const tTraspaso& t, const std::function<void(int, int)
             }
             ok = ok && (pRellenaLineasTraspaso(t, fallo) || fallo.fPon(S("3.- Al rellenar las líneas ..: ")));
             ok = ok && pRellenaCabeceraTraspaso(t, tasa, fecha, fallo);
+            // the books' counters of both farms taken once for the document
+            clsLoteHistorico libro;
             for (int i = 0; ok && i < censo.size(); ++i) {
-                ok = pTraspasaGanado(granjas, t, destino, fecha, censo[i], fallo);
+                ok = pTraspasaGanado(granjas, libro, t, destino, fecha, censo[i], fallo);
                 if (ok && progreso) progreso(i + 1, int(censo.size()));
             }
+            ok = ok && (libro.fCierra() || fallo.fPon(S("No se ha podido traspasar el animal")));
             ok = ok && fRecuentaTotales(org, origen, fallo) && fRecuentaTotales(dst, destino, fallo);
             hecho = ok && unidad.fConfirma();
             if (ok && !hecho) fallo.fPon(org.fUltimaDescripcion());

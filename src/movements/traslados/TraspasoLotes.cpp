@@ -1,5 +1,6 @@
 #include "movements/traslados/TraspasoLotes.h"
 
+#include "common/Mensajes.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "herd/clsCorrales.h"
@@ -53,6 +54,7 @@ bool fTraspasaLotes(const QVector<tLineaTraspaso>& lineas, const QString& destin
     clsConexionBD& f = gConFiches();
     const QString destino = destinoDado.trimmed();
     error.clear();
+    clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
     UnidadTrabajo unidad(f);
     if (!unidad.fValida()) {
         error = f.fUltimaDescripcion();

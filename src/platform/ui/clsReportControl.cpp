@@ -67,6 +67,17 @@ int fAnchoTextos(const clsModeloReport* m, int c, int desde, int hasta, clsAncho
     return ancho;
 }
 
+// In a grouped grid the column shown first holds the records one indentation step in per level.
+int fSangria(const QTreeView* g, const clsModeloReport* m, int c) {
+    const int niveles = int(m->fColumnasGrupo().size());
+    if (niveles == 0) return 0;
+    for (int v = 0; v < g->header()->count(); ++v) {
+        const int l = g->header()->logicalIndex(v);
+        if (!g->isColumnHidden(l)) return l == c ? g->indentation() * niveles : 0;
+    }
+    return 0;
+}
+
 }  // namespace
 
 clsReportControl::clsReportControl(QWidget* parent) : QTreeView(parent), m_modelo(new clsModeloReport(this)) {
@@ -115,7 +126,8 @@ void clsReportControl::pAnchoContenido(int desde, int hasta) {
     hasta = qMin(hasta, desde + kFilasMedidas);
     for (int c = 0; c < columnas.size(); ++c) {
         if (isColumnHidden(c) || columnas[c].anchoTwips <= 0) continue;
-        const int ancho = qMin(fAnchoTextos(m_modelo, c, desde, hasta, celdas, cabecera, font()), kAnchoMaximo);
+        const int ancho =
+            qMin(fAnchoTextos(m_modelo, c, desde, hasta, celdas, cabecera, font()) + fSangria(this, m_modelo, c), kAnchoMaximo);
         if (ancho > columnWidth(c)) setColumnWidth(c, ancho);
     }
 }
@@ -143,7 +155,8 @@ void clsReportControl::pAplicaAnchos() {
         if (header()->sectionResizeMode(c) != modo) header()->setSectionResizeMode(c, modo);
         int ancho = columnas[c].anchoTwips / 15;
         if (!isColumnHidden(c) && columnas[c].anchoTwips > 0)
-            ancho = qMax(ancho, qMin(fAnchoTextos(m_modelo, c, 0, hasta, celdas, cabecera, font()), kAnchoMaximo));
+            ancho = qMax(ancho, qMin(fAnchoTextos(m_modelo, c, 0, hasta, celdas, cabecera, font()) + fSangria(this, m_modelo, c),
+                                     kAnchoMaximo));
         if (columnWidth(c) != ancho) setColumnWidth(c, ancho);
     }
 }

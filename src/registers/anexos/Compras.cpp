@@ -66,7 +66,6 @@ clsDefHojaAnexo fDefinicion() {
                  S("lblProvee")}};
     d.preguntaBorrar = true;
     d.trasBorrar = TrasBorrarHoja::CierraSiempre;
-    d.recargaAlCerrar = true;
     return d;
 }
 }  // namespace

@@ -53,7 +53,6 @@ clsDefHojaAnexo fDefinicion() {
     // the delete asks first, as the other sheets do; yes deletes and closes, no stays
     d.preguntaBorrar = true;
     d.trasBorrar = TrasBorrarHoja::Cierra;
-    d.recargaAlCerrar = false;
     return d;
 }
 }  // namespace

@@ -110,7 +110,6 @@ clsDefHojaAnexo fSubproductos() {
     // every action but the help closes the window: the delete whatever the answer, the cancel
     d.trasBorrar = TrasBorrarHoja::CierraSiempre;
     d.cancelarCierra = true;
-    d.recargaAlCerrar = true;
     return d;
 }
 }  // namespace

@@ -137,7 +137,6 @@ struct clsDefHojaAnexo {
     QString mensajeCodigoFicha;
     bool preguntaBorrar = true;
     TrasBorrarHoja trasBorrar = TrasBorrarHoja::Cierra;
-    bool recargaAlCerrar = false;
     // The cancel button (1, and F3 or Esc: a new entry or its interruption) closes the record
     // window after its action.
     bool cancelarCierra = false;

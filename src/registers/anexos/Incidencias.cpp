@@ -73,7 +73,6 @@ clsDefHojaAnexo fDefinicion() {
     d.mensajeCodigoFicha = S("Nº de Crotal No existe");
     d.preguntaBorrar = true;
     d.trasBorrar = TrasBorrarHoja::NuevaEntrada;
-    d.recargaAlCerrar = false;
     return d;
 }
 }  // namespace

@@ -1,12 +1,15 @@
 #include "registers/ui/clsFichaRegistro.h"
 
+#include <QCloseEvent>
 #include <QDate>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/DBAccess.h"
@@ -19,6 +22,7 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
 #include "registers/RegistroFertilizacion.h"
+#include "registers/ui/clsConsultaRegistro.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -223,4 +227,16 @@ bool clsFichaRegistro::fGuardaFila(const QStringList& columnas, const QVariantLi
                                    QString& descripcion) {
     return fGuardaLineaRegistro(m_def.tabla, ElCodigo, fTieneBit(Tag, EstadoTag::Alta), columnas, valores, error,
                                 descripcion);
+}
+
+void clsFichaRegistro::closeEvent(QCloseEvent* ev) {
+    // its consultation reloads with its filters once the form is gone (the close releases it)
+    QPointer<clsConsultaRegistro> c;
+    if (!m_recargada) c = qobject_cast<clsConsultaRegistro*>(fForm.data());
+    clsVentanaDatos::closeEvent(ev);
+    if (!c || !ev->isAccepted()) return;
+    m_recargada = true;
+    QTimer::singleShot(0, c, [c] {
+        if (c) c->pRefresca();
+    });
 }

@@ -48,6 +48,8 @@ public:
     void pPonTexto(int i, const QString& texto);
 
 protected:
+    // The consultation that opened the form shows at once what was saved or deleted.
+    void closeEvent(QCloseEvent* ev) override;
     // Shows a failed check's message ("ERROR") and, for a save, puts the focus back in the field.
     void pFalla(const QString& Tipo, int Index, const QString& mensaje, bool& Ack);
     // The checks the register forms share, each on field Index (its failure shown as pFalla does):
@@ -76,4 +78,5 @@ protected:
 
     clsDefRegistro m_def;
     std::unique_ptr<clsTablaBD> m_registros;
+    bool m_recargada = false;
 };

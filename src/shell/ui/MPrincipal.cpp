@@ -181,8 +181,9 @@ void MPrincipal::pCarga() {
     // folder); one the record names is never made from it.
     const QString datos = fCaminoDatosCompleto(cfg);
     const bool servidor = clsConexionBD::fEsRutaServidor(datos);
-    // A restore of the backups that did not end is undone before any file is opened.
-    if (!servidor && !datos.isEmpty() && gEnganches().pRecuperaRestauracion) gEnganches().pRecuperaRestauracion(datos);
+    // A restore of the backups that did not end is undone before any file is opened, and an
+    // unfinished backup's folder removed.
+    if (!datos.isEmpty() && gEnganches().pRecuperaRestauracion) gEnganches().pRecuperaRestauracion(datos);
     const auto fSinFicheros = [&]() {
         const QDir d(datos);
         return !QFileInfo::exists(fRutaEnCarpeta(datos, QStringLiteral("Empresas") + fExtensionBD())) &&

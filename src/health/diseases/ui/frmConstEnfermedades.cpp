@@ -1,6 +1,8 @@
 #include "health/diseases/ui/frmConstEnfermedades.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -427,13 +429,19 @@ void frmConstEnfermedades::pImprimeLibroEnfermedades() {
 
 void frmConstEnfermedades::pImprimeGrid() { pImprimeGridConsulta(elgrid, txtTitulo->text(), mRutaGrid, this); }
 
+// The record opened from the query; once it closes (a line saved or deleted) the query shows
+// the lines again under its filters.
 void frmConstEnfermedades::pAbreFicha(int fila) {
-    if (fila < 0) {
-        frmManEnfermedades::fAbre(this, tClaveEnfermedad{});
-        return;
-    }
-    const tClaveEnfermedad clave = fClaveFila(*elgrid->fModelo(), fila);
-    if (clave.fValida()) frmManEnfermedades::fAbre(this, clave);
+    const tClaveEnfermedad clave = fila < 0 ? tClaveEnfermedad{} : fClaveFila(*elgrid->fModelo(), fila);
+    if (fila >= 0 && !clave.fValida()) return;
+    frmManEnfermedades* ficha = frmManEnfermedades::fAbre(this, clave);
+    if (!ficha) return;
+    QPointer<frmConstEnfermedades> yo(this);
+    connect(ficha, &clsVentanaDatos::cerrada, this, [yo] {
+        QTimer::singleShot(0, yo, [yo] {
+            if (yo) yo->pCargaGridEnfermedades();
+        });
+    });
 }
 
 void frmConstEnfermedades::pFichaAnimal() {

@@ -245,6 +245,7 @@ void frmManEnfermedades::LPBoton(int Index) {
         clsConexionBD& f = gConFiches();
         bool guardado = false;
         {
+            clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
             UnidadTrabajo unidad(f);
             if (!unidad.fValida()) {
                 pMensajeErrorBD(f.fUltimoError(), S("Mantenimiento Enfermedades"), f.fUltimaDescripcion());
@@ -270,6 +271,7 @@ void frmManEnfermedades::LPBoton(int Index) {
         clsConexionBD& f = gConFiches();
         bool borrado = false;
         {
+            clsMensajesRetenidos retenidos;  // its notices shown after the commit or rollback
             UnidadTrabajo unidad(f);
             borrado = unidad.fValida() && m_registros->fBorra() && unidad.fConfirma();
             if (!borrado)

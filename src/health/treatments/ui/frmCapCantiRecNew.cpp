@@ -126,7 +126,8 @@ frmCapCantiRecNew::frmCapCantiRecNew(QWidget* parent) : clsVentanaDatos(QStringL
     connect(CheckBox1, &QCheckBox::toggled, this, &frmCapCantiRecNew::pGenerarReceta);
     connect(chkExcep, &QCheckBox::toggled, this, [this](bool marcado) { Campo[5]->setText(marcado ? S("S") : S("N")); });
     connect(qApp, &QApplication::focusChanged, this, &frmCapCantiRecNew::pCambioFocoPropio);
-    setFixedSize(fPixeles(6870), fPixeles(6495));
+    // the form's size, grown where its fields and captions need more room in this font
+    setFixedSize(QSize(fPixeles(6870), fPixeles(6495)).expandedTo(minimumSizeHint()));
 }
 
 void frmCapCantiRecNew::pInicia(const QString& codProduc, const QString& desProduc, const QString& fecha,

@@ -252,6 +252,8 @@ void frmRetro::pCargaCopiasLibro() {
         nodo->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
     }
     raiz->setExpanded(true);
+    // the newest copy is the one chosen until the user picks another
+    Lista->setCurrentItem(raiz->child(0));
 }
 
 void frmRetro::pRestauraCopiaLibro() {

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "breeding/clsMadres.h"
+#include "book/ServiciosLibro.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
@@ -259,7 +260,10 @@ void AAltComp::pSalidaDeCampo(int i, QWidget* ahora) {
     if (ahora != ElUltimo && (destino < 0 || fPosicion(destino) < fPosicion(i))) return;
     bool ack = true;
     LPVerifCampo(S("LostFocus"), i, ack);
-    if (!ack) Campo[i]->setFocus(Qt::OtherFocusReason);
+    if (ack) return;
+    // the field entered gives the focus back, and its focus colours with it
+    if (destino >= 0 && destino != i) pColorCampo(Campo[destino]);
+    Campo[i]->setFocus(Qt::OtherFocusReason);
 }
 
 void AAltComp::LPBoton(int Index) {
@@ -350,7 +354,9 @@ void AAltComp::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         pPonTexto(6, sexo);
         if (sexo != QLatin1String("MACHO") && sexo != QLatin1String("HEMBRA")) return pFalla(S("Sexo Incorrecto"), Ack);
         QString mensaje;
-        if (!fSexoAdmitido(sexo, gConfiguracion().Explotacion, mensaje)) pFalla(mensaje, Ack);
+        bool admitido = true;
+        pCompruebaSexoLibro(sexo.left(1), admitido, mensaje);
+        if (!admitido) pFalla(mensaje, Ack);
         return;
     }
     case 7:
@@ -447,8 +453,10 @@ void AAltComp::pVerificaCrotal(bool& Ack) {
     pPonTexto(9, crotal.right(4));
     if (sexo == QLatin1String("01")) pPonTexto(6, S("MACHO"));
     else if (sexo == QLatin1String("02") || sexo == QLatin1String("04")) pPonTexto(6, S("HEMBRA"));
-    // 7
-    if (!m_lineas.isEmpty() && fTexto(5).trimmed().isEmpty()) pPonTexto(5, m_lineas.first().FechaNac);
+    // 7: a birth date the reading or the user gave completes the line at once (10); one
+    // carried over from the line before is only offered, selected, for the user to keep or type over
+    const bool fechaDada = !fTexto(5).trimmed().isEmpty();
+    if (!m_lineas.isEmpty() && !fechaDada) pPonTexto(5, m_lineas.first().FechaNac);
     // 8
     if (!fTexto(5).trimmed().isEmpty()) {
         if (fFecha(fTexto(5)) > fFecha(fTexto(1))) {
@@ -472,7 +480,7 @@ void AAltComp::pVerificaCrotal(bool& Ack) {
         pPonTexto(9, crotal.right(4));
     }
     // 10: line completion
-    if (SSCheckValidLin->isChecked() && !fTexto(5).trimmed().isEmpty()) {
+    if (SSCheckValidLin->isChecked() && fechaDada) {
         if (fTexto(6).trimmed().isEmpty()) {
             pAviso(S("El Campo Sexo no puede estar vacío"));
         } else {
@@ -517,7 +525,11 @@ void AAltComp::pAnadeLineaAlta() {
     pAjustaPeso();
     for (int i : {4, 5, 6, 7, 8, 9, 10, 11, 12, 18}) pPonTexto(i, QString());
     BotonDesel->setEnabled(true);
+    // the weights prompt took the focus from the field being entered, which kept its focus
+    // colours; only the ear tag, where the keys go now, shows them
+    for (QLineEdit* c : Campo) pColorCampo(c);
     Campo[4]->setFocus();
+    if (Campo[4]->hasFocus()) pColorFoco(Campo[4]);
 }
 
 void AAltComp::pAjustaPeso() {
@@ -610,7 +622,7 @@ void AAltComp::pGraba() {
     c.PrimeraPesada = chkPesada->isChecked();
     c.SumaGuia = true;
     c.MensajeHojaCenso = S("error en adaptación de NUm. Hoja de censo");
-    QVector<tLineaAlta> lineas = m_lineas;
+    QVector<tLineaAlta> lineas = fLineasParaLibro(m_lineas, optOrdena1->isChecked());
     for (tLineaAlta& l : lineas) l.GuiaAlta = fTexto(0).trimmed();
     if (!fGrabaAltasConProgreso(c, lineas, m_machos + m_hembras, mGastos, Progreso)) return;
     pImprime(c, lineas);

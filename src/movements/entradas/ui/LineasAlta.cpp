@@ -28,13 +28,28 @@ bool clsCamposNumero::fEsNumero(int i, const QString& texto) const {
     return it != m_numeros.constEnd() && it->first == texto;
 }
 
-void pLlenaGridAltas(clsReportControl* grid, const QVector<tLineaAlta>& lineas, bool porAbre,
-                     const std::function<QStringList(const tLineaAlta&)>& textos) {
+QVector<int> fOrdenAltas(const QVector<tLineaAlta>& lineas, bool porAbre) {
     QVector<int> orden(lineas.size());
     for (int i = 0; i < orden.size(); ++i) orden[i] = i;
     std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
         return porAbre ? lineas[a].NumAbre < lineas[b].NumAbre : lineas[a].Codigo < lineas[b].Codigo;
     });
+    return orden;
+}
+
+QVector<tLineaAlta> fLineasParaLibro(const QVector<tLineaAlta>& lineas, bool porAbre) {
+    QVector<int> orden = fOrdenAltas(lineas, porAbre);
+    std::stable_sort(orden.begin(), orden.end(),
+                     [&](int a, int b) { return lineas[a].IdExp.trimmed() < lineas[b].IdExp.trimmed(); });
+    QVector<tLineaAlta> r;
+    r.reserve(orden.size());
+    for (int i : orden) r << lineas[i];
+    return r;
+}
+
+void pLlenaGridAltas(clsReportControl* grid, const QVector<tLineaAlta>& lineas, bool porAbre,
+                     const std::function<QStringList(const tLineaAlta&)>& textos) {
+    const QVector<int> orden = fOrdenAltas(lineas, porAbre);
     clsModeloReport* m = grid->fModelo();
     m->pInicia();
     m->pBorraFilas();

@@ -30,6 +30,12 @@ private:
     QHash<int, QPair<QString, double>> m_numeros;
 };
 
+// The places of the lines in the order the window shows them: by ear tag or, with `porAbre`,
+// by short number (equal ones as listed).
+QVector<int> fOrdenAltas(const QVector<tLineaAlta>& lineas, bool porAbre);
+// The lines as they go into the register book: farm by farm, each in the order shown, so the
+// book's numbers follow the order the user chose.
+QVector<tLineaAlta> fLineasParaLibro(const QVector<tLineaAlta>& lineas, bool porAbre);
 // Fills the grid with the lines by ear tag or, with `porAbre`, by short number; each row's
 // cells are `textos` of its line, and the last cell's value is the line's place in the list.
 void pLlenaGridAltas(clsReportControl* grid, const QVector<tLineaAlta>& lineas, bool porAbre,

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "breeding/clsMadres.h"
+#include "book/ServiciosLibro.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
@@ -155,6 +156,8 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaDatos(S("frmAltaGranja
     optPesos1 = new QRadioButton(S("Insertar Pesos de la Raza"), pesos);
     optPesos0->setChecked(true);
     chkPesada = new QCheckBox(S(" Incluir Peso como Primera Pesada"), pesos);
+    // the weight typed for the entry is each animal's first weighing unless the user says not
+    chkPesada->setChecked(true);
     pl->addWidget(optPesos0);
     pl->addWidget(optPesos1);
     pl->addWidget(chkPesada);
@@ -441,7 +444,9 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         pPonTexto(12, sexo);
         if (sexo != QLatin1String("MACHO") && sexo != QLatin1String("HEMBRA")) return pFalla(S("Sexo Incorrecto"), Ack);
         QString mensaje;
-        if (!fSexoAdmitido(sexo, fTexto(22), mensaje)) pFalla(mensaje, Ack);
+        bool admitido = true;
+        pCompruebaSexoLibro(sexo.left(1), admitido, mensaje);
+        if (!admitido) pFalla(mensaje, Ack);
         return;
     }
     case 13:
@@ -499,11 +504,17 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 }
 
 // Age at the entry date and the farm's entry limits; false when the user stops.
+// An animal whose age the user has already accepted is not asked about again (the ear-tag and
+// the birth-date checks both reach here for the same line).
 bool frmAltaGranja::fEdadYLimites() {
     const double edad = fMesesEntre(fFecha(fTexto(1)), fFecha(fTexto(11)));
     pPonTexto(17, QString::number(edad));
+    const QString clave = fTexto(10).trimmed().toUpper() + QLatin1Char('|') + fTexto(11).trimmed() + QLatin1Char('|') +
+                          fTexto(22).trimmed() + QLatin1Char('|') + fTexto(1).trimmed();
+    if (clave == m_edadAceptada) return true;
     const bool seguir = fConfirmaLimitesAlta(fTexto(22), edad);
     if (!seguir) Campo[10]->setFocus();
+    m_edadAceptada = seguir ? clave : QString();
     return seguir;
 }
 
@@ -565,6 +576,10 @@ void frmAltaGranja::pVerificaCrotal(const QString&, bool& Ack) {
     pPonTexto(15, crotal.right(4));
     if (sexo == QLatin1String("01")) pPonTexto(12, S("MACHO"));
     else if (sexo == QLatin1String("02") || sexo == QLatin1String("04")) pPonTexto(12, S("HEMBRA"));
+    // what the reading itself gives decides whether the line is complete (a value carried over
+    // from the line added last is only a proposal the user confirms or types over)
+    const bool lecturaCompleta =
+        !fTexto(11).trimmed().isEmpty() && !fTexto(12).trimmed().isEmpty() && !fTexto(13).trimmed().isEmpty();
     // 9
     if (!m_lineas.isEmpty() && fTexto(11).trimmed().isEmpty()) pPonTexto(11, m_lineas.first().FechaNac);
     // 10
@@ -594,7 +609,7 @@ void frmAltaGranja::pVerificaCrotal(const QString&, bool& Ack) {
         pPonTexto(15, crotal.right(4));
     }
     // 12: line completion
-    if (m_validacion && !fTexto(11).trimmed().isEmpty()) {
+    if (m_validacion && lecturaCompleta) {
         if (fTexto(12).trimmed().isEmpty()) {
             pAviso(S("El Campo Sexo no puede estar vacío"));
         } else if (fTexto(13).trimmed().isEmpty()) {
@@ -635,7 +650,9 @@ tLineaAlta frmAltaGranja::fLineaDeCampos() const {
 void frmAltaGranja::pAnadeLineaAlta() {
     if (fTexto(10).trimmed().isEmpty()) return;
     QString mensaje;
-    if (!fSexoAdmitido(fTexto(12), fTexto(22), mensaje)) pAviso(mensaje);
+    bool admitido = true;
+    pCompruebaSexoLibro(fTexto(12).trimmed().toUpper().left(1), admitido, mensaje);
+    if (!admitido) pAviso(mensaje);
     tLineaAlta l = fLineaDeCampos();
     if (l.Sexo == QLatin1String("VACA")) l.Sexo = S("HEMBRA");
     const bool hay = fGananciaRaza(fTexto(12), l.RazaTrabajo, l.Raza, l.Ganancia, l.PesoSalida);
@@ -755,7 +772,9 @@ void frmAltaGranja::pGrabaAltas() {
     c.Transporte = fNumero(9);
     c.Definitiva = chkHistor->isChecked();
     c.PrimeraPesada = chkPesada->isChecked();
-    if (!fGrabaAltasConProgreso(c, m_lineas, m_machos + m_hembras, mGastos, Progreso)) return;
+    if (!fGrabaAltasConProgreso(c, fLineasParaLibro(m_lineas, optOrdena1->isChecked()), m_machos + m_hembras, mGastos,
+                                Progreso))
+        return;
     pImprime(c, m_lineas);
     pVacia();
 }

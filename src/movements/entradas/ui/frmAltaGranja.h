@@ -120,6 +120,7 @@ private:
     bool m_validacion = true;
     int m_cambiando = -1;       // list position of the line being changed
     bool m_enImportacion = false;
+    QString m_edadAceptada;  // the line (tag, birth date, farm, entry date) whose age was accepted
     clsCamposNumero m_numeros;  // number fields: text shown and its value
     std::unique_ptr<QPagedPaintDevice> m_impresora;
 };

@@ -26,7 +26,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "movements/salidas/SalidasProvisionales.h"
-#include "movements/salidas/ui/ABajas.h"
+#include "movements/salidas/ui/CamposSalida.h"
 
 namespace {
 
@@ -456,7 +456,16 @@ void AActuBaj::pEligeDocumento(const QString& numero) {
         fMuestraMensaje(S("Error al Abrir Fichero de Lineas de Ganado"), S("ERROR"), Icono::Error, QString(), QString(),
                         Boton::Aceptar);
     } else {
-        for (const auto& l : lineas) pAnadeLineaGrid(l);
+        // the lines' cost figures read once for the whole document (a read that fails leaves
+        // them at 0, as the calculator does)
+        clsCifrasAnimales cifras;
+        QString fallo;
+        cifras.fLee(clsSeleccionGastos::fDeConsulta("SELECT Codigo FROM CLineGan WHERE TRIM(NumProvi) = ? AND IdExp = ?",
+                                                    {elegido, fExplo()}, "", {}),
+                    clsCifrasAnimales::Compra | clsCifrasAnimales::Comun | clsCifrasAnimales::Diarios |
+                        clsCifrasAnimales::Extra | clsCifrasAnimales::Pienso,
+                    fallo);
+        for (const auto& l : lineas) pAnadeLineaGrid(l, cifras);
     }
     BotonDesel->setEnabled(Grid->rowCount() > 0);
     Campo[1]->setFocus();
@@ -469,7 +478,7 @@ void AActuBaj::pEligeDocumento(const QString& numero) {
     pCalculaPrecioMinimo();
 }
 
-void AActuBaj::pAnadeLineaGrid(const QVector<QVariant>& l) {
+void AActuBaj::pAnadeLineaGrid(const QVector<QVariant>& l, const clsCifrasAnimales& cifras) {
     m_cargando = true;
     const int r = Grid->rowCount();
     Grid->insertRow(r);
@@ -494,16 +503,14 @@ void AActuBaj::pAnadeLineaGrid(const QVector<QVariant>& l) {
     if (macho) ++m_machos;
     else ++m_hembras;
     pCuentas();
-    clsConsulGastos g;
-    g.mCodigo = v[0];
     const QDate alta = fFechaDeValor(l[7]);
-    g.mFecIni = alta.isValid() ? alta.toString(S("dd/MM/yyyy")) : QString();
-    g.mFecFin = Campo[1]->text();
-    m_gastos[0] += g.fValorCompra() + g.fValorTransp();
-    m_gastos[1] += g.fValorGastComun();
-    m_gastos[2] += g.fValorGastVari();
-    m_gastos[3] += g.fValorGastExtra();
-    m_gastos[4] += g.fValorPienso() + g.fValorTranspPienso();
+    const clsCifrasAnimal g =
+        cifras.fCifras(v[0], alta.isValid() ? alta.toString(S("dd/MM/yyyy")) : QString(), Campo[1]->text(), false);
+    m_gastos[0] += g.compra + g.transporte;
+    m_gastos[1] += g.comun;
+    m_gastos[2] += g.variable;
+    m_gastos[3] += g.extra;
+    m_gastos[4] += g.pienso + g.portesPienso;
     pMuestraGastos();
 }
 
@@ -620,6 +627,14 @@ void AActuBaj::pClickPeso() {
         }
         Grid->setEnabled(true);
     }
+}
+
+void AActuBaj::pQuitaPesoTotal() {
+    if (CheckPeso->isChecked()) {
+        CheckPeso->setChecked(false);
+        pClickPeso();
+    }
+    CheckPeso->setEnabled(false);
 }
 
 void AActuBaj::pMueveFila() {
@@ -771,9 +786,10 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             }
             lblMatadero->setText(n);
         }
-        if (Ack && CheckPeso->isChecked()) {
-            CheckPeso->setChecked(false);
-            pClickPeso();
+        if (Ack) {
+            pQuitaPesoTotal();
+            // a live sale with its guide may take the total-weight mode again
+            CheckPeso->setEnabled(t.isEmpty() && !Campo[8]->text().trimmed().isEmpty() && Grid->rowCount() > 0);
         }
         break;
     }
@@ -821,6 +837,12 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
                 break;
             }
             Grid->setEnabled(true);
+            // a slaughter sale is saved animal by animal (weight, slaughter number, price): it
+            // never starts in the total-weight mode, whose values its save would not take
+            if (matadero) {
+                pQuitaPesoTotal();
+                break;
+            }
             CheckPeso->setEnabled(true);
             if (!CheckPeso->isChecked() && Grid->rowCount() > 0) {
                 CheckPeso->setChecked(true);
@@ -926,11 +948,12 @@ void AActuBaj::LPBoton(int Index) {
     if (Boton.value(2)) Boton[2]->setEnabled(true);
     Progreso->setValue(0);
     if (r.resultado == ResultadoVenta::Lineas && r.filaFallida >= 0) {
-        // the failing row in the animal fields
+        // the failing row in the animal fields, each of them open to the keyboard and the mouse
         const int f = r.filaFallida;
         m_fila = f;
+        Grid->setCurrentCell(f, cCodigo);
         pCargaFilaEnCampos(f);
-        Campo[9]->setEnabled(true);
+        for (int k : {9, 10, 11, 14}) Campo[k]->setEnabled(true);
         Campo[9]->setFocus();
         return;
     }

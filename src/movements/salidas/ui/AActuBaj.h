@@ -12,6 +12,7 @@
 #include "movements/salidas/VentaDefinitiva.h"
 
 class QCheckBox;
+class clsCifrasAnimales;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -74,13 +75,15 @@ private:
     void pLimpiaDocumento();
     // The animal fields, the weight mode, the name boxes, the counters and the panels emptied.
     void pVaciaPaneles();
-    void pAnadeLineaGrid(const QVector<QVariant>& linea);
+    void pAnadeLineaGrid(const QVector<QVariant>& linea, const clsCifrasAnimales& cifras);
     void pCuentas();
     void pMuestraGastos();
     void pDesmarcaLineas();
     void pCalculaPrecioMinimo();
     void pCalculaMargenes();
     void pMueveFila();
+    // "Peso total." unticked (the animal fields as per animal) and closed to the user.
+    void pQuitaPesoTotal();
     void pCargaFilaEnCampos(int fila);
     QString fTexto(int fila, int col) const;
     void pPonTexto(int fila, int col, const QString& t);

@@ -1,5 +1,6 @@
 #include "movements/salidas/ui/ABajas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -36,6 +37,7 @@
 #include "platform/LibroCalculo.h"
 #include "platform/ui/DialogosFichero.h"
 #include "platform/ui/Medidas.h"
+#include "reports/ui/frmCRViwer.h"
 #include "common/clsRegistroVentanas.h"
 
 namespace {
@@ -376,11 +378,15 @@ void ABajas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         m_excel = false;
         c->setText(numero);
         if (r == ResultadoNumero::Reabre) {
+            m_numeroNuevo.clear();
             pReabre(numero);
             return;
         }
         m_reabierta = false;
-        // a new document goes on at the exit date
+        // a new document goes on at the exit date; leaving the number of the document being
+        // typed again keeps what it already holds
+        if (numero == m_numeroNuevo && !m_numeroNuevo.isEmpty()) return;
+        m_numeroNuevo = numero;
         pLimpiaSalida(1);
         return;
     }
@@ -636,15 +642,6 @@ void ABajas::pBorraFila() {
 
 void ABajas::pCambiaCertificacion() { pCambiaCertificacionFila(Grid, cCodigo, cCerti); }
 
-void pCambiaCertificacionFila(QTableWidget* grid, int colCodigo, int colCerti) {
-    if (grid->rowCount() == 0) return;
-    const int r = grid->currentRow() >= 0 ? grid->currentRow() : 0;
-    const QTableWidgetItem* codigo = grid->item(r, colCodigo);
-    QTableWidgetItem* it = grid->item(r, colCerti);
-    if (!codigo || !it) return;
-    if (!fPregunta(S("Desea realmente Modificar la Certifiación de Código ") + codigo->text())) return;
-    it->setText(it->text() == S("N") ? S("S") : S("N"));
-}
 
 void ABajas::pReabre(const QString& numero) {
     clsSalidaProvisional d;
@@ -697,6 +694,7 @@ void ABajas::pReabre(const QString& numero) {
 }
 
 void ABajas::pLimpiaSalida(int desde) {
+    if (desde == 0) m_numeroNuevo.clear();
     Grid->setRowCount(0);
     for (int i = desde; i <= 10; ++i) Campo[i]->clear();
     m_machos = m_hembras = 0;
@@ -706,6 +704,7 @@ void ABajas::pLimpiaSalida(int desde) {
 }
 
 void ABajas::pNuevaSalida() {
+    m_numeroNuevo.clear();
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 10, 12}) Campo[i]->clear();
     m_machos = m_hembras = 0;
     Grid->setRowCount(0);
@@ -757,7 +756,18 @@ void ABajas::ImprimeAnexoXI(int edadMedia, int numAnimales) {
     const QString numero = Campo[0]->text().trimmed(), fecha = Campo[1]->text().trimmed();
     const QString elCodigo = S(" Where NumRegistro = ") + fEntreComillas(numero) + S(" And Fecha = ") +
                              gConTablas().fFechaSQL(fFechaDeTexto(fecha));
-    gEnganches().frmDocCadAlimenta(numero, fecha, fNumeroEnLetra(QString::number(numAnimales)), edadMedia, elCodigo);
+    const QString animales = fNumeroEnLetra(QString::number(numAnimales));
+    const auto abre = [=] {
+        if (gEnganches().frmDocCadAlimenta) gEnganches().frmDocCadAlimenta(numero, fecha, animales, edadMedia, elCodigo);
+    };
+    // the exit's listing left on screen stands above the program's windows: the document, which
+    // the user goes on to fill in, opens in front once that listing is closed
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* vista = qobject_cast<frmCRViwer*>(w); vista && vista->isVisible() && !vista->isModal()) {
+            connect(vista, &QObject::destroyed, this, abre, Qt::QueuedConnection);
+            return;
+        }
+    abre();
 }
 
 void ABajas::LPBoton(int Index) {
@@ -858,17 +868,6 @@ void ABajas::pImportaExcelSalida(const QString& ruta) {
     }
     fMuestraMensaje(S("Proceso finalizado"), S("Atención"), Icono::Informacion, S("Proceso finalizado correctamente"),
                     QString(), Boton::Aceptar);
-}
-
-void pCargaComboOperadores(QComboBox* combo) {
-    combo->clear();
-    QVector<QVector<QVariant>> m;
-    long n = 0;
-    if (!gConTablas().fDameMatriz(S("SELECT Codigo, Nombre FROM Operador ORDER BY Codigo"), {}, m, n) || m.isEmpty())
-        return;
-    combo->addItem(QString());
-    for (const auto& f : m) combo->addItem(f.value(0).toString() + S(" | ") + f.value(1).toString());
-    combo->setCurrentIndex(0);
 }
 
 void pRegistraVentanasSalidas() {

@@ -72,6 +72,7 @@ private:
 
     bool m_reabierta = false;
     bool m_propuesto = false;
+    QString m_numeroNuevo;  // the new document's number accepted last in field 0
     bool m_excel = false;
     QString m_rutaExcel;
     double m_pesoExcel = 0;
@@ -82,9 +83,3 @@ private:
 };
 
 void pRegistraVentanasSalidas();
-// The transport operators into a combo: an empty first item, then "code | name" per operator,
-// the first item selected; left empty when there are none or they cannot be read.
-void pCargaComboOperadores(QComboBox* combo);
-// "Modificar Certificación" on the focused row of an animal grid: after the question, the mark
-// of that row turns from "N" to "S" and from anything else to "N".
-void pCambiaCertificacionFila(QTableWidget* grid, int colCodigo, int colCerti);

@@ -1,8 +1,10 @@
 #include "movements/salidas/ui/CamposSalida.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -10,6 +12,7 @@
 #include "platform/clsConexionBD.h"
 
 namespace {
+QString S(const char* t) { return QString::fromUtf8(t); }
 void pError(const QString& m) {
     fMuestraMensaje(m, QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
@@ -47,4 +50,27 @@ bool fVerificaCodigoSalida(CodigoSalida tipo, QLineEdit* campo, QLabel* nombre) 
     if (tipo == CodigoSalida::Cliente && t.isEmpty()) return true;
     if (!existe) pError(QString::fromUtf8(mensajes[i]));
     return existe;
+}
+
+void pCargaComboOperadores(QComboBox* combo) {
+    combo->clear();
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!gConTablas().fDameMatriz(S("SELECT Codigo, Nombre FROM Operador ORDER BY Codigo"), {}, m, n) || m.isEmpty())
+        return;
+    combo->addItem(QString());
+    for (const auto& f : m) combo->addItem(f.value(0).toString() + S(" | ") + f.value(1).toString());
+    combo->setCurrentIndex(0);
+}
+
+void pCambiaCertificacionFila(QTableWidget* grid, int colCodigo, int colCerti) {
+    if (grid->rowCount() == 0) return;
+    const int r = grid->currentRow() >= 0 ? grid->currentRow() : 0;
+    const QTableWidgetItem* codigo = grid->item(r, colCodigo);
+    QTableWidgetItem* it = grid->item(r, colCerti);
+    if (!codigo || !it) return;
+    if (fMuestraMensaje(S("Desea realmente Modificar la Certifiación de Código ") + codigo->text(), S("ATENCIÓN"),
+                        Icono::Aviso, QString(), QString(), Boton::SiNo) != Boton::Si)
+        return;
+    it->setText(it->text() == S("N") ? S("S") : S("N"));
 }

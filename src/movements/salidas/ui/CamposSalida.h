@@ -1,9 +1,12 @@
 #pragma once
-// The field checks the exit windows share: the exit date, and the cause, destination and
-// client codes with their names shown beside them.
+// The pieces the exit windows share: the checks of the exit date and of the cause, destination
+// and client codes with their names shown beside them, the operators combo and the
+// certification mark of a grid row.
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
+class QTableWidget;
 
 // The exit date: empty, today; else completed by pValidaFecha and written back as dd/mm/yyyy.
 // False (the text left as typed) with "Formato de Fecha Invalido".
@@ -14,3 +17,10 @@ enum class CodigoSalida { Causa, Destino, Cliente };
 // `nombre`, emptied when the code is not found. False with the table's message ("Código de
 // Causa Incorrecta" …) when it is not found; an empty client is accepted.
 bool fVerificaCodigoSalida(CodigoSalida tipo, QLineEdit* campo, QLabel* nombre);
+
+// The transport operators into a combo: an empty first item, then "code | name" per operator,
+// the first item selected; left empty when there are none or they cannot be read.
+void pCargaComboOperadores(QComboBox* combo);
+// "Modificar Certificación" on the focused row of an animal grid: after the question, the mark
+// of that row turns from "N" to "S" and from anything else to "N".
+void pCambiaCertificacionFila(QTableWidget* grid, int colCodigo, int colCerti);

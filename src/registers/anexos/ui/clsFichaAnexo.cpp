@@ -130,19 +130,6 @@ void clsFichaAnexo::pSalidaDeCampo(int i, QWidget* ahora) {
     clsFichaRegistro::pSalidaDeCampo(i, nota >= 0 ? Campo[nota] : ahora);
 }
 
-void clsFichaAnexo::closeEvent(QCloseEvent* ev) {
-    // the consultation shows the change at once when its sheet says so (the close releases
-    // the opener)
-    QPointer<clsConsultaAnexo> c;
-    if (m_hoja.recargaAlCerrar && !m_recargada) c = qobject_cast<clsConsultaAnexo*>(fForm.data());
-    clsFichaRegistro::closeEvent(ev);
-    if (!c) return;
-    m_recargada = true;
-    QTimer::singleShot(0, c, [c] {
-        if (c) c->LPRellenaGrid();
-    });
-}
-
 void clsFichaAnexo::LPIniciaTodo() {
     clsFichaRegistro::LPIniciaTodo();
     Campo[0]->setEnabled(false);

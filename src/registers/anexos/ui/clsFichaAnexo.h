@@ -38,7 +38,6 @@ protected:
                      QString& descripcion) override;
 
     void pSalidaDeCampo(int i, QWidget* ahora) override;
-    void closeEvent(QCloseEvent* ev) override;
 
 private:
     void pBorraFila();
@@ -48,5 +47,4 @@ private:
     // Shows beside field Index the name of its master's code; false when the code names none.
     bool fNombreMaestro(int Index, const QString& codigo);
     const clsDefHojaAnexo& m_hoja;
-    bool m_recargada = false;
 };
