@@ -8,12 +8,18 @@
 // - the grid filled in the detailed view, beside its query stepped raw reading every column
 //   (target at most 3x);
 // - the grid filled in the weighing view (400,000 rows), beside its query stepped raw reading
-//   every column (target at most 2x).
+//   every column (target at most 2x);
+// - the peak memory of the generation in the detailed view at 10,000 and at 100,000 animals,
+//   each measured in a child process of its own beside the raw reads and inserts of the same
+//   rows in another (target at most 3x the raw peak, and at most 1 KB per animal over the
+//   memory held before it).
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
+#include <QProcess>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <cstdio>
@@ -23,6 +29,7 @@
 #include "DatosGranjas.h"
 #include "InformeRazon.h"
 #include "LecturaCruda.h"
+#include "PicoMemoria.h"
 #include "clsDatosPrueba.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -38,7 +45,8 @@
 
 namespace {
 
-constexpr int kAnimales = 100000, kGranjas = 5;
+constexpr int kGranjas = 5;
+int gAnimales = 100000;
 QString S(const char* t) { return QString::fromUtf8(t); }
 
 class clsSinDialogos : public IMensajes {
@@ -61,7 +69,7 @@ bool fLlena(clsConexionBD& f) {
                             "('01', ?, ?, ?, ?, ?)")));
     const auto v = [](const QVariant& x) { return fValorParaBD(MotorBD::SQLite, x); };
     const QDate inicio(2024, 1, 1);
-    for (int i = 0; i < kAnimales; ++i) {
+    for (int i = 0; i < gAnimales; ++i) {
         const QString c = QStringLiteral("ES%1").arg(i, 10, 10, QLatin1Char('0'));
         const QString corral = QStringLiteral("%1").arg(i % 500, 4, 10, QLatin1Char('0'));
         const QString lote = QStringLiteral("L%1").arg(i % 100, 3, 10, QLatin1Char('0'));
@@ -127,56 +135,122 @@ void BM_GeneraLote(benchmark::State& estado) {
     estado.counters["filas"] = fFilasTabla();
 }
 
-// The generation's two reads stepped raw, then as many rows inserted by a raw prepared insert
-// in one transaction (into a table of the same columns); for the lot view its query after.
-void pGeneraCruda(benchmark::State& estado, int vista) {
-    if (!fPrepara()) return estado.SkipWithError("no data folder");
-    if (!pGeneraIndiceTransf(fFiltro(vista))) return estado.SkipWithError("generation failed");
-    const int filas = fFilasTabla();
+// The raw reads, the raw inserts of `filas` rows and for the lot view its query.
+bool fPasadaCruda(int vista, int filas) {
     clsConexionBD& con = gConFiches();
     sqlite3* db = fSqliteDe(con);
+    bool bien = true;
+    for (const char* t : {"Pesadas", "Piensos"}) {
+        const QString tabla = S(t);
+        const bool pienso = tabla == QLatin1String("Piensos");
+        const QString corral = pienso ? S("Piensos.Cod") : S("Pesadas.Lote");
+        fPasaCruda(con,
+                   S("SELECT ") + corral + S(", ") + tabla + S(".Fecha, ") + tabla + S(".CodAnimal, ") +
+                       (pienso ? S("Piensos.Pienso, Piensos.Acumulado") : S("Pesadas.Kilos, Pesadas.Descripcion")) +
+                       S(" FROM ") + tabla + S(" INNER JOIN HistGana ON HistGana.Codigo = ") + tabla +
+                       S(".CodAnimal AND HistGana.IdExp = ") + tabla + S(".IdExp WHERE ") + tabla +
+                       S(".IdExp = ? AND HistGana.Alta_Baja = ? ORDER BY ") + corral + S(", ") + tabla +
+                       S(".CodAnimal, ") + tabla + S(".Fecha"),
+                   {S("01"), S("A")}, bien);
+        if (!bien) return false;
+    }
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "DELETE FROM temp.Crudo", nullptr, nullptr, nullptr);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO temp.Crudo VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &s, nullptr);
+    const QVariantList fila = {S("0001"), QDate(2024, 1, 31), 330.0, 1.0, 100.0, 20.0, 7.6667, S("01"), 1.0,
+                               S("ES0000000001"), S("N"), S(""), S("PESADA")};
+    for (int i = 0; i < filas; ++i) {
+        for (int k = 0; k < fila.size(); ++k) fEnlazaSqlite(s, k + 1, fila[k]);
+        sqlite3_step(s);
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (vista == VistaPesadas::Lote) {
+        QString sql;
+        QVariantList valores;
+        fDameCriterioPesadas(fFiltro(vista), con, S("01"), sql, valores);
+        fPasaCruda(con, sql, valores, bien);
+    }
+    return bien;
+}
+
+void pCreaCrudo() {
+    sqlite3* db = fSqliteDe(gConFiches());
     sqlite3_exec(db, "DROP TABLE IF EXISTS temp.Crudo", nullptr, nullptr, nullptr);
     sqlite3_exec(db,
                  "CREATE TEMP TABLE Crudo (Lote VARCHAR(4), Fecha DATETIME, Peso REAL, NumAnimales REAL, Pienso REAL, "
                  "Acumulado REAL, Evolucion REAL, IdExp VARCHAR(3), PesoMedio REAL, CodAnimal VARCHAR(20), "
                  "Resumen VARCHAR(1), NumLote VARCHAR(20), Descripcion VARCHAR(50))",
                  nullptr, nullptr, nullptr);
-    for (auto _ : estado) {
-        bool bien = true;
-        for (const char* t : {"Pesadas", "Piensos"}) {
-            const QString tabla = S(t);
-            const bool pienso = tabla == QLatin1String("Piensos");
-            const QString corral = pienso ? S("Piensos.Cod") : S("Pesadas.Lote");
-            fPasaCruda(con,
-                       S("SELECT ") + corral + S(", ") + tabla + S(".Fecha, ") + tabla + S(".CodAnimal, ") +
-                           (pienso ? S("Piensos.Pienso, Piensos.Acumulado") : S("Pesadas.Kilos, Pesadas.Descripcion")) +
-                           S(" FROM ") + tabla + S(" INNER JOIN HistGana ON HistGana.Codigo = ") + tabla +
-                           S(".CodAnimal AND HistGana.IdExp = ") + tabla + S(".IdExp WHERE ") + tabla +
-                           S(".IdExp = ? AND HistGana.Alta_Baja = ? ORDER BY ") + corral + S(", ") + tabla +
-                           S(".CodAnimal, ") + tabla + S(".Fecha"),
-                       {S("01"), S("A")}, bien);
-            if (!bien) return estado.SkipWithError("read");
+}
+
+// The generation's two reads stepped raw, then as many rows inserted by a raw prepared insert
+// in one transaction (into a table of the same columns); for the lot view its query after.
+void pGeneraCruda(benchmark::State& estado, int vista) {
+    if (!fPrepara()) return estado.SkipWithError("no data folder");
+    if (!pGeneraIndiceTransf(fFiltro(vista))) return estado.SkipWithError("generation failed");
+    const int filas = fFilasTabla();
+    pCreaCrudo();
+    for (auto _ : estado)
+        if (!fPasadaCruda(vista, filas)) return estado.SkipWithError("raw pass");
+}
+
+// The memory child: `animales` animals, then (the peak reset to what the process holds) the
+// generation of the detailed view, or the raw pass over `filas` rows. Prints the peak, the
+// memory held before and the table's rows.
+int fHijoMemoria(int animales, bool crudo, int filas) {
+    gAnimales = animales;
+    if (!fPrepara()) return 2;
+    if (crudo) pCreaCrudo();
+    QFile reinicio(S("/proc/self/clear_refs"));
+    if (reinicio.open(QIODevice::WriteOnly)) {
+        reinicio.write("5");
+        reinicio.close();
+    }
+    const double base = fPicoMB();
+    const bool bien = crudo ? fPasadaCruda(VistaPesadas::Indices, filas) : pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices));
+    if (!bien) return 3;
+    std::printf("pico_mb=%.1f base_mb=%.1f filas=%d\n", fPicoMB(), base, crudo ? filas : fFilasTabla());
+    std::fflush(stdout);
+    gDatos.reset();
+    return 0;
+}
+
+struct clsMedida {
+    double pico = -1, base = -1;
+    int filas = 0;
+};
+
+clsMedida fMideHijo(int animales, bool crudo, int filas) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(),
+            {S("--memoria"), QString::number(animales), crudo ? S("cruda") : S("generacion"), QString::number(filas)});
+    clsMedida m;
+    if (!p.waitForFinished(-1) || p.exitCode() != 0) return m;
+    for (const QByteArray& l : p.readAllStandardOutput().split(' ')) {
+        const QList<QByteArray> par = l.trimmed().split('=');
+        if (par.size() != 2) continue;
+        if (par[0] == "pico_mb") m.pico = par[1].toDouble();
+        if (par[0] == "base_mb") m.base = par[1].toDouble();
+        if (par[0] == "filas") m.filas = par[1].toInt();
+    }
+    return m;
+}
+
+void pInformeMemoria() {
+    for (int animales : {10000, 100000}) {
+        const clsMedida g = fMideHijo(animales, false, 0);
+        const clsMedida c = g.filas > 0 ? fMideHijo(animales, true, g.filas) : clsMedida();
+        if (g.pico < 0 || c.pico < 0) {
+            std::printf("peak memory, %d animals: not measured\n", animales);
+            continue;
         }
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_exec(db, "DELETE FROM temp.Crudo", nullptr, nullptr, nullptr);
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO temp.Crudo VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &s, nullptr);
-        const QVariantList fila = {S("0001"), QDate(2024, 1, 31), 330.0, 1.0, 100.0, 20.0, 7.6667, S("01"), 1.0,
-                                   S("ES0000000001"), S("N"), S(""), S("PESADA")};
-        for (int i = 0; i < filas; ++i) {
-            for (int k = 0; k < fila.size(); ++k) fEnlazaSqlite(s, k + 1, fila[k]);
-            sqlite3_step(s);
-            sqlite3_reset(s);
-        }
-        sqlite3_finalize(s);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        if (vista == VistaPesadas::Lote) {
-            QString sql;
-            QVariantList valores;
-            fDameCriterioPesadas(fFiltro(vista), con, S("01"), sql, valores);
-            fPasaCruda(con, sql, valores, bien);
-            if (!bien) return estado.SkipWithError("lot query");
-        }
+        std::printf("peak memory, %d animals: generation %.1f MB (%.2f KB per animal over %.1f MB held before), "
+                    "raw %.1f MB: %.2fx (target <= 3x, <= 1 KB per animal)\n",
+                    animales, g.pico, (g.pico - g.base) * 1024.0 / animales, g.base, c.pico, g.pico / c.pico);
     }
 }
 
@@ -224,6 +298,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     clsSinDialogos sin;
     pInstalaMensajes(&sin);
+    if (argc == 5 && QByteArray(argv[1]) == "--memoria")
+        return fHijoMemoria(QByteArray(argv[2]).toInt(), QByteArray(argv[3]) == "cruda", QByteArray(argv[4]).toInt());
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
@@ -236,5 +312,6 @@ int main(int argc, char** argv) {
     std::printf("grid fill, weighing view (400,000 rows) / raw query: %.2fx (target <= 2x)\n",
                 informe.fRazon("BM_GridPesadas", "BM_GridPesadasCruda"));
     gDatos.reset();
+    pInformeMemoria();
     return 0;
 }

@@ -1,6 +1,7 @@
-// The origin-of-means consultation's grid of 20,000 lines, each with its four look-ups (the
-// product's and the manufacturer's descriptions, the supplier's name and CIF), beside one raw
-// read of the same rows joined with the three masters through the sqlite3 library.
+// The origin-of-means consultation's grid of 20,000 lines, each with its four names (the
+// product's and the manufacturer's descriptions, the supplier's name and CIF; each master code
+// looked up once per load), beside one raw read of the same rows joined with the three masters
+// through the sqlite3 library (target at most 3x).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -87,5 +88,5 @@ BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return fEjecutaRazon(argc, argv, fPrepara, "BM_Rejilla", "BM_Directo",
-                         "origin-of-means grid of 20,000 lines with four look-ups a row / one joined raw read", 10.0);
+                         "origin-of-means grid of 20,000 lines, four names a row / one joined raw read", 3.0);
 }

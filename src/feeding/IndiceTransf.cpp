@@ -136,10 +136,10 @@ bool fEscribeFilas(clsConexionBD& con, const QVector<clsFilaIndice>& filas, cons
     return true;
 }
 
-// The generation's reads: the farm's weighings or feed entries of the animals whose history
-// lines pass the filter, with the conditions of the work table's generation.
-QString fLecturaMovimientos(const clsFiltroPesadas& f, const clsConexionBD& con, const QString& farm, bool pienso,
-                            QVariantList& valores) {
+// The conditions and values of the filter for the weighings or the feed entries of the farm
+// whose animals' history lines pass it.
+QString fCondicionesMovimientos(const clsFiltroPesadas& f, const clsConexionBD& con, const QString& farm,
+                                bool pienso, QVariantList& valores) {
     const QString t = pienso ? S("Piensos") : S("Pesadas");
     const QString corral = pienso ? S("Piensos.Cod") : S("Pesadas.Lote");
     clsCondicionesConsulta c(con);
@@ -152,126 +152,195 @@ QString fLecturaMovimientos(const clsFiltroPesadas& f, const clsConexionBD& con,
     c.pEntreFechas(t + S(".Fecha"), f.fCampo(1), f.fCampo(2));
     QString condiciones;
     c.pUneCondiciones(condiciones);
-    valores = {farm, f.fAltaBaja()};
+    valores += QVariantList{farm, f.fAltaBaja()};
     valores += c.fValores();
-    const QString medidas = pienso ? S("Piensos.Pienso, Piensos.Acumulado") : S("Pesadas.Kilos, Pesadas.Descripcion");
-    return S("SELECT ") + corral + S(", ") + t + S(".Fecha, ") + t + S(".CodAnimal, ") + medidas + S(" FROM ") + t +
-           S(" INNER JOIN HistGana ON HistGana.Codigo = ") + t + S(".CodAnimal AND HistGana.IdExp = ") + t +
-           S(".IdExp WHERE ") + t + S(".IdExp = ? AND HistGana.Alta_Baja = ?") + condiciones + S(" ORDER BY ") +
-           corral + S(", ") + t + S(".CodAnimal, ") + t + S(".Fecha");
+    return S(" FROM ") + t + S(" INNER JOIN HistGana ON HistGana.Codigo = ") + t + S(".CodAnimal AND HistGana.IdExp = ") +
+           t + S(".IdExp WHERE ") + t + S(".IdExp = ? AND HistGana.Alta_Baja = ?") + condiciones;
 }
 
-void pAvisa(const std::function<void(int, int)>& progreso, int hecho, int total) {
-    if (progreso && (hecho % 2000 == 0 || hecho == total)) progreso(hecho, total);
-}
-
-// The detail rows of the filter: one per pen, day, animal and description of the weighings,
-// the feed of the same pen, day and animal put on them, or a feed-only row.
-bool fLeeDetalle(clsConexionBD& con, const clsFiltroPesadas& f, const QString& farm, QVector<clsFilaIndice>& detalle,
-                 QString& error, const std::function<void(int, int)>& progreso) {
-    // pen, animal and day -> the rows of that day (one per description)
-    QHash<QString, QVector<int>> dias;
-    const auto clave = [](const QString& lote, const QString& animal, const QDate& d) {
-        return fClaveSerie(lote, animal) + QChar(0x1F) + QString::number(d.toJulianDay());
+// The generation's one read: the weighings (kind 0: pen, date, animal, kilos, description) and
+// the feed entries (kind 1: pen, date, animal, feed put in, feed left) of the filter, by animal
+// and date (the order of both tables' keys), so that each animal's movements come together.
+QString fLecturaMovimientos(const clsFiltroPesadas& f, const clsConexionBD& con, const QString& farm,
+                            QVariantList& valores) {
+    const auto rama = [&](bool pienso) {
+        const QString t = pienso ? S("Piensos") : S("Pesadas");
+        const QString corral = pienso ? S("Piensos.Cod") : S("Pesadas.Lote");
+        const QString medidas = pienso ? S("NULL, NULL, Piensos.Pienso, Piensos.Acumulado")
+                                       : S("Pesadas.Kilos, Pesadas.Descripcion, NULL, NULL");
+        return S("SELECT ") + (pienso ? S("1") : S("0")) + S(", ") + corral + S(", ") + t + S(".Fecha, ") + t +
+               S(".CodAnimal, ") + medidas + fCondicionesMovimientos(f, con, farm, pienso, valores);
     };
-    {
+    const QString pesadas = rama(false);
+    return pesadas + S(" UNION ALL ") + rama(true) + S(" ORDER BY 4, 3, 1");
+}
+
+void pAvisa(const std::function<void(int, int)>& progreso, int hecho, int total, bool fin = false) {
+    if (progreso && hecho > 0 && (fin || hecho % 2000 == 0)) progreso(hecho, qMax(total, hecho));
+}
+
+// The feed entries of one pen, animal and day of a series, summed.
+struct clsPienso {
+    QString lote, animal;
+    QDate fecha;
+    double registros = 0, pienso = 0, acumulado = 0;
+};
+
+// The pen-and-animal series of one animal as read: its weighing rows (one per day and
+// description), then its feed-only rows; its feed per day.
+struct clsSerieLeida {
+    QString clave;
+    QVector<clsFilaIndice> filas;
+    QVector<clsPienso> piensos;
+};
+
+// The generation, one animal at a time: the detail rows of each of its pen-and-animal series
+// (one per day and description of the weighings, the feed of that day put on them, or a
+// feed-only row), their interval indices and, outside the entry-lot view, the series' summary,
+// written in batches as the read goes. What is held is one animal's movements and one batch.
+class clsGeneracion {
+public:
+    clsGeneracion(clsConexionBD& con, const clsFiltroPesadas& f, const QString& farm)
+        : m_con(con), m_f(f), m_farm(farm) {}
+
+    bool fLee(QString& error, int& numero, const std::function<void(int, int)>& progreso) {
         QVariantList valores;
-        clsLectorFilas q(con, fLecturaMovimientos(f, con, farm, false, valores), valores);
+        clsLectorFilas q(m_con, fLecturaMovimientos(m_f, m_con, m_farm, valores), valores);
         if (!q.fValida()) {
             error = q.fError();
             return false;
         }
         int leidas = 0;
         const int total = q.fTotal();
+        bool abierto = false;
+        QString animal;
         while (q.fSiguiente()) {
-            pAvisa(progreso, ++leidas, qMax(total, leidas));
-            const QString lote = q.fTextoComun(0);
-            const QDate fecha = q.fFecha(1);
+            pAvisa(progreso, ++leidas, total);
+            const QDate fecha = q.fFecha(2);
             if (!fecha.isValid()) continue;
-            const QString animal = q.fTexto(2);
-            const double kilos = q.fNumero(3);
-            const QString descripcion = q.fNulo(4) ? QString() : q.fTextoComun(4);
-            QVector<int>& filas = dias[clave(lote, animal, fecha)];
-            int donde = -1;
-            for (int i : filas)
-                if (detalle[i].descripcion.compare(descripcion, Qt::CaseInsensitive) == 0 &&
-                    detalle[i].descripcion.isNull() == descripcion.isNull())
-                    donde = i;
-            if (donde < 0) {
-                clsFilaIndice nueva;
-                nueva.lote = lote.isNull() ? S("") : lote;
-                nueva.fecha = fecha;
-                nueva.codAnimal = animal;
-                nueva.descripcion = descripcion;
-                donde = static_cast<int>(detalle.size());
-                detalle.append(nueva);
-                filas.append(donde);
+            const QString codigo = q.fTexto(3);
+            // the codes compare as the database compares them, without regard to case
+            if (!abierto || codigo.compare(animal, Qt::CaseInsensitive) != 0) {
+                if (!fCierraAnimal(error, numero)) return false;
+                abierto = true;
+                animal = codigo;
             }
-            detalle[donde].peso += kilos;
-            detalle[donde].numAnimales += 1;
+            const QString& corral = q.fTextoComun(1);
+            clsSerieLeida& serie = fSerie(corral.isNull() ? S("") : corral, codigo);
+            if (q.fTexto(0) == QLatin1String("0")) pPesada(serie, q, corral, codigo, fecha);
+            else pPiensoLeido(serie, q, corral, codigo, fecha);
         }
         if (!q.fError().isEmpty()) {
             error = q.fError();
             return false;
         }
+        pAvisa(progreso, leidas, total, true);
+        return fCierraAnimal(error, numero) && fVacia(error, numero);
     }
-    // the feed entries, summed per pen, day and animal
-    QVariantList valores;
-    clsLectorFilas q(con, fLecturaMovimientos(f, con, farm, true, valores), valores);
-    if (!q.fValida()) {
-        error = q.fError();
-        return false;
+
+    QVector<clsFilaIndice>& fResumenes() { return m_resumenes; }
+
+private:
+    // The series of the pen among the open animal's, made when new.
+    clsSerieLeida& fSerie(const QString& corral, const QString& animal) {
+        const QString clave = fClaveSerie(corral, animal);
+        for (int i = 0; i < m_abiertas; ++i)
+            if (m_series[i].clave == clave) return m_series[i];
+        if (m_abiertas == m_series.size()) m_series.append(clsSerieLeida());
+        clsSerieLeida& s = m_series[m_abiertas++];
+        s.clave = clave;
+        return s;
     }
-    struct clsPienso {
-        QString lote, animal;
-        QDate fecha;
-        double registros = 0, pienso = 0, acumulado = 0;
-    };
-    QVector<clsPienso> piensos;
-    QHash<QString, int> dondePienso;
-    while (q.fSiguiente()) {
-        const QDate fecha = q.fFecha(1);
-        if (!fecha.isValid()) continue;
-        const QString lote = q.fNulo(0) ? S("") : q.fTextoComun(0);
-        const QString animal = q.fTexto(2);
-        const QString k = clave(lote, animal, fecha);
-        auto p = dondePienso.constFind(k);
-        if (p == dondePienso.constEnd()) {
-            p = dondePienso.insert(k, static_cast<int>(piensos.size()));
-            piensos.append(clsPienso{lote, animal, fecha});
+
+    static void pPesada(clsSerieLeida& serie, const clsLectorFilas& q, const QString& lote, const QString& animal,
+                        const QDate& fecha) {
+        const double kilos = q.fNumero(4);
+        const QString descripcion = q.fNulo(5) ? QString() : q.fTextoComun(5);
+        int donde = -1;
+        for (int i = 0; i < serie.filas.size(); ++i) {
+            const clsFilaIndice& e = serie.filas[i];
+            if (e.fecha == fecha && e.descripcion.compare(descripcion, Qt::CaseInsensitive) == 0 &&
+                e.descripcion.isNull() == descripcion.isNull())
+                donde = i;
         }
-        clsPienso& e = piensos[*p];
+        if (donde < 0) {
+            clsFilaIndice nueva;
+            nueva.lote = lote.isNull() ? S("") : lote;
+            nueva.fecha = fecha;
+            nueva.codAnimal = animal;
+            nueva.descripcion = descripcion;
+            donde = static_cast<int>(serie.filas.size());
+            serie.filas.append(nueva);
+        }
+        serie.filas[donde].peso += kilos;
+        serie.filas[donde].numAnimales += 1;
+    }
+
+    static void pPiensoLeido(clsSerieLeida& serie, const clsLectorFilas& q, const QString& lote,
+                             const QString& animal, const QDate& fecha) {
+        int donde = -1;
+        for (int i = 0; i < serie.piensos.size() && donde < 0; ++i)
+            if (serie.piensos[i].fecha == fecha) donde = i;
+        if (donde < 0) {
+            donde = static_cast<int>(serie.piensos.size());
+            serie.piensos.append(clsPienso{lote.isNull() ? S("") : lote, animal, fecha});
+        }
+        clsPienso& e = serie.piensos[donde];
         e.registros += 1;
-        e.pienso += q.fNumero(3);
-        e.acumulado += q.fNumero(4);
+        e.pienso += q.fNumero(6);
+        e.acumulado += q.fNumero(7);
     }
-    if (!q.fError().isEmpty()) {
-        error = q.fError();
-        return false;
-    }
-    for (int i = 0; i < piensos.size(); ++i) {
-        const clsPienso& e = piensos[i];
-        pAvisa(progreso, i + 1, static_cast<int>(piensos.size()));
-        const auto d = dias.constFind(clave(e.lote, e.animal, e.fecha));
-        if (d != dias.constEnd()) {
-            // the weighing rows of that day take the feed; their count stays the weighings'
-            for (int fila : *d) {
-                detalle[fila].pienso = e.pienso;
-                detalle[fila].acumulado = e.acumulado;
+
+    // The animal read: in each of its series the feed put on its weighing days or as
+    // feed-only rows, the intervals, and the summary; the rows into the batch.
+    bool fCierraAnimal(QString& error, int& numero) {
+        for (int k = 0; k < m_abiertas; ++k) {
+            clsSerieLeida& s = m_series[k];
+            const int pesadas = static_cast<int>(s.filas.size());
+            for (const clsPienso& e : s.piensos) {
+                bool puesto = false;
+                // the weighing rows of that day take the feed; their count stays the weighings'
+                for (int i = 0; i < pesadas; ++i)
+                    if (s.filas[i].fecha == e.fecha) {
+                        s.filas[i].pienso = e.pienso;
+                        s.filas[i].acumulado = e.acumulado;
+                        puesto = true;
+                    }
+                if (puesto) continue;
+                clsFilaIndice solo;
+                solo.lote = e.lote;
+                solo.fecha = e.fecha;
+                solo.numAnimales = e.registros;
+                solo.pienso = e.pienso;
+                solo.acumulado = e.acumulado;
+                solo.codAnimal = e.animal;
+                s.filas.append(solo);
             }
-            continue;
+            pCalculaIntervalos(s.filas);
+            m_escritura += s.filas;
+            if (m_f.vista != VistaPesadas::Lote)
+                pCalculaIndicesLote(s.filas, m_f.vista == VistaPesadas::Agrupado, m_f.fDesde(), m_f.fHasta(),
+                                    m_escritura);
+            s.filas.clear();
+            s.piensos.clear();
         }
-        clsFilaIndice solo;
-        solo.lote = e.lote;
-        solo.fecha = e.fecha;
-        solo.numAnimales = e.registros;
-        solo.pienso = e.pienso;
-        solo.acumulado = e.acumulado;
-        solo.codAnimal = e.animal;
-        detalle.append(solo);
+        m_abiertas = 0;
+        return m_escritura.size() < kLoteEscritura || fVacia(error, numero);
     }
-    return true;
-}
+
+    bool fVacia(QString& error, int& numero) {
+        if (!fEscribeFilas(m_con, m_escritura, m_farm, numero, error)) return false;
+        m_escritura.clear();
+        return true;
+    }
+
+    clsConexionBD& m_con;
+    const clsFiltroPesadas& m_f;
+    const QString m_farm;
+    QVector<clsSerieLeida> m_series;  // the open animal's are the first m_abiertas
+    int m_abiertas = 0;
+    QVector<clsFilaIndice> m_escritura, m_resumenes;
+};
 
 }  // namespace
 
@@ -457,20 +526,17 @@ bool pGeneraIndiceTransf(const clsFiltroPesadas& f, const std::function<void(int
     bool ok = true;
     pCreaTablaIndice(kTabla, ok);
     if (!ok) return falla(con.fUltimoError(), con.fUltimaDescripcion());
-    QVector<clsFilaIndice> detalle;
-    QString error;
-    if (!fLeeDetalle(con, f, farm, detalle, error, progreso)) return falla(con.fUltimoError(), error);
-    pCalculaIntervalos(detalle);
-    QVector<clsFilaIndice> resumenes;
-    if (f.vista != VistaPesadas::Lote)
-        pCalculaIndicesLote(detalle, f.vista == VistaPesadas::Agrupado, f.fDesde(), f.fHasta(), resumenes);
     UnidadTrabajo unidad(con, UnidadTrabajo::SoloSesion{});
     if (!unidad.fValida()) return falla(con.fUltimoError(), con.fUltimaDescripcion());
+    clsGeneracion generacion(con, f, farm);
+    QString error;
     int numero = 0;
-    if (!fEscribeFilas(con, detalle, farm, numero, error)) {
+    if (!generacion.fLee(error, numero, progreso)) {
+        if (!numero) numero = con.fUltimoError();
         unidad.pAnula();
         return falla(numero, error);
     }
+    QVector<clsFilaIndice>& resumenes = generacion.fResumenes();
     if (f.vista == VistaPesadas::Lote && !pCalculaIndicesSerieLote(con, farm, f, resumenes, error)) {
         numero = con.fUltimoError();
         unidad.pAnula();

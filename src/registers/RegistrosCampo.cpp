@@ -1,6 +1,8 @@
 #include "registers/RegistrosCampo.h"
 
+#include <QHash>
 #include <QVector>
+#include <vector>
 
 #include "common/DBAccess.h"
 #include "common/Globales.h"
@@ -25,6 +27,21 @@ QString fBuscaMaestro(const QString& sql, const QString& codigo) {
     if (!gConTablas().fPrimeraFila(sql, {codigo}, fila, hay) || !hay) return QString();
     return fila.value(0).toString();
 }
+
+// The names of one master's codes over one load: each code looked up once, on its first row.
+class clsNombresMaestro {
+public:
+    explicit clsNombresMaestro(const QString& sql) : m_sql(sql) {}
+    QString fNombre(const QString& codigo) {
+        auto i = m_nombres.constFind(codigo);
+        if (i == m_nombres.constEnd()) i = m_nombres.insert(codigo, fBuscaMaestro(m_sql, codigo));
+        return *i;
+    }
+
+private:
+    QString m_sql;
+    QHash<QString, QString> m_nombres;
+};
 
 struct Columna {
     const char* caption;
@@ -155,22 +172,26 @@ bool pRefrescaMovimiento(const DefMovimiento& d, clsModeloReport& m, const clsFi
     m.pBorraFilas();
     clsTextosRepetidos textos;
     const QString blanco = S(" ");
+    clsNombresMaestro tipos(d.maestroTipo);
+    std::vector<clsNombresMaestro> maestros;
+    for (const DefMovimiento::Celda& k : d.celdas) maestros.emplace_back(k.busqueda);
     return fLeeFilasGrid(gConFiches(), sql, valores, m, static_cast<int>(d.cabeceras.size()), -1, false, n, error,
                          progreso, [&](const clsLectorFilas& l, const clsModeloReport::Celdas& c) {
         if (!textos.fPonDia(c, 0, l.fFecha(0)).isValid()) c.pValor(0, QString());
         c.pValor(1, l.fTextoComun(1));
         if (l.fNulo(2)) c.pValor(2, QString());
-        else c.pValor(2, fRelleno(l.fTexto(2)) + blanco + fBuscaMaestro(d.maestroTipo, l.fTexto(2)));
+        else c.pValor(2, fRelleno(l.fTexto(2)) + blanco + tipos.fNombre(l.fTexto(2)));
         if (l.fNulo(3)) c.pValor(3, QString());
         else textos.pPonNumero(c, 3, l.fNumero(3));
         int celda = 4;
-        for (const DefMovimiento::Celda& k : d.celdas) {
+        for (qsizetype i = 0; i < d.celdas.size(); ++i) {
+            const DefMovimiento::Celda& k = d.celdas[i];
             if (l.fNulo(k.columna)) {
                 c.pValor(celda++, QString());
                 continue;
             }
             const QString codigo = l.fTexto(k.columna);
-            const QString nombre = fBuscaMaestro(k.busqueda, codigo);
+            const QString nombre = maestros[i].fNombre(codigo);
             c.pValor(celda++, k.conCodigo ? codigo + blanco + nombre : nombre);
         }
     });
@@ -238,11 +259,11 @@ bool pRefrescaRegProBio(clsModeloReport& m, const clsFiltroRegistroCampo& f, int
     QVariantList valores;
     pCargaRegProBio(f, sql, valores);
     m.pBorraFilas();
-    const QString busqueda = S("SELECT Descripcion FROM Biocida WHERE Codigo = ?");
+    clsNombresMaestro biocidas(S("SELECT Descripcion FROM Biocida WHERE Codigo = ?"));
     return fLeeFilasGrid(gConFiches(), sql, valores, m, RegProBio::NumColumnas, -1, false, n, error, progreso,
                          [&](const clsLectorFilas& l, const clsModeloReport::Celdas& c) {
         c.pValor(RegProBio::CCodigo, l.fTexto(0));
-        c.pValor(RegProBio::CNombre, fBuscaMaestro(busqueda, l.fTexto(0)));
+        c.pValor(RegProBio::CNombre, biocidas.fNombre(l.fTexto(0)));
         c.pValor(RegProBio::CFinalidad, l.fTexto(1));
         c.pValor(RegProBio::CComposicion, l.fTexto(2));
     });

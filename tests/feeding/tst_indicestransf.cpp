@@ -177,6 +177,7 @@ private slots:
     void tablaPiensoSolo();
     void tablaVacia();
     void tablaMuchas();
+    void tablaSeries();
     void resumenesLote();
     void consultaCondiciones();
     void consultaCodigo_data();
@@ -298,6 +299,64 @@ void tst_indicestransf::tablaMuchas() {
     QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Peso FROM IndiceTransf WHERE CodAnimal = 'M069' AND Resumen = 'N' "
                                          "ORDER BY Fecha")),
              (QVector<QStringList>{{"169"}, {"170"}, {"171"}, {"172"}}));
+    QVERIFY(guion.dialogos().isEmpty());
+}
+
+// Several animals and pens read together: B moves from pen 0001 to 0002 (two series, fed twice on
+// one day in the second, a feed-only day between its weighings); C is weighed twice on one day
+// (two descriptions) in pen "p3" and fed in "P3", once under the code "c": the same pen and
+// animal to the indices. Each row and each
+// summary as the rule gives them, worked out below.
+void tst_indicestransf::tablaSeries() {
+    QVERIFY(fAnimalA() && fAnimal(S("B")) && fAnimal(S("C")));
+    const auto dh = [](const char* d, int hora) { return QDateTime(D(d), QTime(hora, 0)); };
+    QVERIFY(fPesada(S("B"), D("01/01/2024"), 200) && fPesada(S("B"), D("11/01/2024"), 220));
+    QVERIFY(fPesada(S("B"), D("21/01/2024"), 230, S("PESADA"), S("0002")) &&
+            fPesada(S("B"), D("31/01/2024"), 250, S("PESADA"), S("0002")));
+    QVERIFY(fPienso(S("B"), D("21/01/2024"), 30, 0, S("0002")));
+    QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Piensos (IdExp, CodAnimal, Fecha, Acumulado, Pienso, Cod) "
+                                    "VALUES ('01', 'B', ?, 5, 10, '0002')"),
+                                  {dh("21/01/2024", 18)}));
+    QVERIFY(fPienso(S("B"), D("26/01/2024"), 50, 10, S("0002")) && fPienso(S("B"), D("31/01/2024"), 20, 15, S("0002")));
+    QVERIFY(fPesada(S("C"), dh("21/01/2024", 8), 400, S("PESADA"), S("p3")) &&
+            fPesada(S("C"), dh("21/01/2024", 12), 410, S("REPESO"), S("p3")) &&
+            fPesada(S("C"), D("31/01/2024"), 420, S("PESADA"), S("p3")));
+    QVERIFY(fPienso(S("C"), D("21/01/2024"), 60, 10, S("P3")) && fPienso(S("c"), D("26/01/2024"), 20, 8, S("P3")) &&
+            fPienso(S("C"), D("31/01/2024"), 30, 5, S("P3")));
+    clsMensajesGuion guion;
+    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
+    QStringList filas = fFilas();
+    filas.sort();
+    QStringList esperadas = {
+        "0001|01/01/2024|300|1|200|50|0|0|N|A", "0001|31/01/2024|330|1|100|20|7.6667|1|N|A",
+        "0001|31/01/2024|30|0|230|30|7.6667|0|S|A",
+        // B in 0001: 20 kg in 10 days, no feed
+        "0001|01/01/2024|200|1|0|0|0|0|N|B", "0001|11/01/2024|220|1|0|0|0|2|N|B", "0001|11/01/2024|20|0|0|10|0|0|S|B",
+        // B in 0002: the two entries of 21/01 summed (40 in, 5 left); 26/01 fed only: 40 + 5 - 10
+        // over -230 kg in 5 days; 31/01: 50 + 10 - 15 over 250 kg; the period: 250 - 230 kg,
+        // 5 + 40 - 15 + 50 consumed
+        "0002|21/01/2024|230|1|40|5|0|0|N|B", "0002|26/01/2024|0|1|50|10|-0.1522|-46|N|B",
+        "0002|31/01/2024|250|1|20|15|0.18|50|N|B", "0002|31/01/2024|20|0|80|10|4|0|S|B",
+        // C: both rows of 21/01 take its feed and weigh 405 on average; 26/01: 60 + 10 - 8 over
+        // -405; 31/01: 20 + 8 - 5 over 420; the period: 420 - 405 kg, 10 + 60 - 5 + 20 consumed
+        "p3|21/01/2024|400|1|60|10|0|0|N|C", "p3|21/01/2024|410|1|60|10|0|0|N|C",
+        "P3|26/01/2024|0|1|20|8|-0.1531|-81|N|c", "p3|31/01/2024|420|1|30|5|0.0548|84|N|C",
+        "p3|31/01/2024|15|0|85|10|5.6667|0|S|C"};
+    esperadas.sort();
+    QCOMPARE(filas, esperadas);
+    // the grouped view: the same rows, its summaries dated 12/12/9999 and counting one animal
+    QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Agrupado)));
+    for (QString& e : esperadas) {
+        QStringList c = e.split(QLatin1Char('|'));
+        if (c[8] != QLatin1String("S")) continue;
+        c[1] = S("12/12/9999");
+        c[3] = S("1");
+        e = c.join(QLatin1Char('|'));
+    }
+    esperadas.sort();
+    filas = fFilas();
+    filas.sort();
+    QCOMPARE(filas, esperadas);
     QVERIFY(guion.dialogos().isEmpty());
 }
 
