@@ -20,6 +20,7 @@
 #include "clsEscriturasPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/DBAccess.h"
+#include "common/Mensajes.h"
 #include "common/Globales.h"
 #include "book/LineaHistorico.h"
 #include "herd/RecuperaHistorico.h"
@@ -446,6 +447,7 @@ private slots:
             mensajes.pEncola(Boton::Aceptar);
         }
         {
+            clsMensajesRetenidos retenidos;  // as a save gathers its notices for after its unit
             UnidadTrabajo unidad(gConFiches());
             QVERIFY(unidad.fValida());
             clsLoteHistorico lote;
@@ -458,7 +460,8 @@ private slots:
                 QCOMPARE(ok, !enLinea || i < 3);
             }
             QVERIFY(!lote.fCierra());
-        }  // the caller's unit undone
+            QVERIFY(mensajes.dialogos().isEmpty());  // nothing shown while the unit holds the files
+        }  // the caller's unit undone, then its notice shown
         QCOMPARE(mensajes.dialogos().size(), 1);
         QVERIFY2(mensajes.textos().first().startsWith(texto), qPrintable(mensajes.textos().first()));
         pQuitaRechazo(gConFiches(), S("HistGana"));

@@ -186,6 +186,8 @@ void clsConsultaRegistro::pAccion(int posicion) {
 void clsConsultaRegistro::pAbreFicha(int fila) {
     if (fila >= elGrid->fModelo()->fNumFilas()) return;
     clsFichaRegistro* v = fNuevaFicha();
+    // reloaded with its filters once the form is gone (the close releases it)
+    connect(v, &clsFichaRegistro::sCerrada, this, &clsConsultaRegistro::pRefresca, Qt::QueuedConnection);
     v->fForm = this;
     v->leLlaman = true;
     v->ElCodigo = fila < 0 ? fElCodigoNuevo() : fElCodigoFila(fila);

@@ -22,7 +22,6 @@
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
 #include "registers/RegistroFertilizacion.h"
-#include "registers/ui/clsConsultaRegistro.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -230,13 +229,8 @@ bool clsFichaRegistro::fGuardaFila(const QStringList& columnas, const QVariantLi
 }
 
 void clsFichaRegistro::closeEvent(QCloseEvent* ev) {
-    // its consultation reloads with its filters once the form is gone (the close releases it)
-    QPointer<clsConsultaRegistro> c;
-    if (!m_recargada) c = qobject_cast<clsConsultaRegistro*>(fForm.data());
     clsVentanaDatos::closeEvent(ev);
-    if (!c || !ev->isAccepted()) return;
+    if (m_recargada || !ev->isAccepted()) return;
     m_recargada = true;
-    QTimer::singleShot(0, c, [c] {
-        if (c) c->pRefresca();
-    });
+    emit sCerrada();
 }

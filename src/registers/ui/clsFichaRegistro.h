@@ -47,6 +47,10 @@ public:
     QString fTexto(int i) const;
     void pPonTexto(int i, const QString& texto);
 
+signals:
+    // The form has closed (once): its consultation reloads with its filters.
+    void sCerrada();
+
 protected:
     // The consultation that opened the form shows at once what was saved or deleted.
     void closeEvent(QCloseEvent* ev) override;
