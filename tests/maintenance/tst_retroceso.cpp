@@ -205,33 +205,24 @@ bool fLibroGranja(const QString& nn) {
                                  {nn});
 }
 
-// The rolling-back process of the crash test: held, and killed there, after `lineas` lines.
-int fRetrocesoHijo(const QString& carpeta, const QString& fecha) {
-    clsMensajesSilencio silencio;
-    pInstalaMensajes(&silencio);
-    if (!fAbreSesionHijo(carpeta, S("03"))) return 2;
-    clsRetroceso r;
-    r.fecha = QDate::fromString(fecha, Qt::ISODate);
-    r.progreso = [](int hechos, int) {
-        if (hechos != 3) return;
-        std::printf("retenido\n");
-        std::fflush(stdout);
-        QThread::msleep(60000);
-    };
-    fRetrocedeExplotacion(r);
-    return 1;
-}
-
-// The rolling-back process held after three lines until told to go on; 0 when it committed.
-int fRetrocesoRetenido(const QString& carpeta, const QString& fecha) {
+// The rolling-back process held after three lines: killed there (the crash test), or with
+// `hastaSenal` until told to go on, 0 when it then committed.
+int fRetrocesoHijo(const QString& carpeta, const QString& fecha, bool hastaSenal) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(carpeta, S("03"))) return 2;
     clsRetroceso r;
     r.fecha = QDate::fromString(fecha, Qt::ISODate);
     bool retenido = false;
-    r.progreso = [&retenido](int hechos, int) {
-        if (hechos == 3) retenido = fRetieneHastaSenal();
+    r.progreso = [&retenido, hastaSenal](int hechos, int) {
+        if (hechos != 3) return;
+        if (hastaSenal) {
+            retenido = fRetieneHastaSenal();
+            return;
+        }
+        std::printf("retenido\n");
+        std::fflush(stdout);
+        QThread::msleep(60000);
     };
     const bool hecho = fRetrocedeExplotacion(r) == ResultadoRetroceso::Hecho;
     pCierraSesionPrueba();
@@ -875,8 +866,8 @@ private slots:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList a = app.arguments();
-    if (a.value(1) == QLatin1String("--retrocede")) return fRetrocesoHijo(a.value(2), a.value(3));
-    if (a.value(1) == QLatin1String("--retiene")) return fRetrocesoRetenido(a.value(2), a.value(3));
+    if (a.value(1) == QLatin1String("--retrocede")) return fRetrocesoHijo(a.value(2), a.value(3), false);
+    if (a.value(1) == QLatin1String("--retiene")) return fRetrocesoHijo(a.value(2), a.value(3), true);
     if (a.value(1) == QLatin1String("--fila")) return fFilaHijo(a.value(2), a.value(3), a.value(4), a.value(5));
     if (a.value(1) == QLatin1String("--restaura")) return fRestauracionHijo(a.value(2), a.value(3));
     return fEjecutaEnMotores<tst_retroceso>(argc, argv);
