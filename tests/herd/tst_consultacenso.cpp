@@ -2,9 +2,9 @@
 // grid, the filter fields as they are typed and left (completions, refusals, quotes and LIKE
 // wildcards, every condition at once, ages and months on the farm), the provisional-exit
 // marker, the bulk modification of the ticked animals (each kind of field, its refusals, all or
-// nothing under a refused statement and a killed process), the print of the ticked animals
-// (both listings as their reference pages), the count by sex and breed and the mean number of
-// animals per day.
+// nothing under a refused statement and a killed process, another user's entry meanwhile), the
+// print of the ticked animals (both listings as their reference pages), the count by sex and
+// breed and the mean number of animals per day.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -27,6 +27,7 @@
 #include <QtTest>
 
 #include "ProcesoHijo.h"
+#include "platform/UnidadTrabajo.h"
 #include "RutasPrueba.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
@@ -215,6 +216,34 @@ int fEscritor(const QStringList& a) {
         QThread::msleep(60000);
     });
     return 3;
+}
+// The change of sex of `codigos` to "H" held after the first animal until told to go on.
+int fCambioRetenido(const QStringList& a) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(a.value(2), S("99"))) return 2;
+    bool cuentaFallida = false, retenido = false;
+    QString error;
+    const bool ok = fModificaCenso(8, S("H"), a.value(3).split(QLatin1Char(',')), cuentaFallida, error,
+                                   [&retenido](int hechos) {
+                                       if (hechos == 1) retenido = fRetieneHastaSenal();
+                                   });
+    pCierraSesionPrueba();
+    return ok && retenido ? 0 : 3;
+}
+
+// Another user's entry of a male: its card, its entry line and the farm's male total, one save.
+int fEntradaHijo(const QStringList& a) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(a.value(2), S("99"))) return 2;
+    gRegistro = 1000;
+    UnidadTrabajo unidad(gConFiches());
+    const bool ok = unidad.fValida() && fAnimal(a.value(3)) &&
+                    gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TotalMachos = TotalMachos + 1 WHERE Id = '99'")) &&
+                    unidad.fConfirma();
+    pCierraSesionPrueba();
+    return ok ? 0 : 3;
 }
 }  // namespace
 
@@ -752,6 +781,28 @@ private slots:
         QCOMPARE(fEstado(), antes);
     }
 
+    // An entry saved by another user while a change of sex is half-way (on the server, where
+    // the wait is seen in the lock table): the entry waits; afterwards its animal is there once,
+    // as it was saved, and the farm's totals are those of the census.
+    void entradaDuranteCambio() {
+        if (m_motor != MotorBD::PostgreSQL) QSKIP("the wait is read from the server's lock table");
+        QStringList codigos;
+        for (int i = 1; i <= 3; ++i) {
+            codigos << QStringLiteral("ES0%1").arg(i);
+            QVERIFY(fAnimal(codigos.last()));
+        }
+        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TotalMachos = 3, TotalHembras = 0 WHERE Id = '99'")));
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QCoreApplication::applicationFilePath(), {S("--retiene"), m_datos->fCarpeta(), codigos.join(S(","))});
+        QString error;
+        QVERIFY2(fAltaDuranteReescritura(p, {S("--entrada"), m_datos->fCarpeta(), S("ES09")}, gConFiches(), error),
+                 qPrintable(error));
+        QCOMPARE(fVuelca(S("SELECT Codigo, Macho FROM Ganado ORDER BY Codigo")), S("ES01|H\nES02|H\nES03|H\nES09|M"));
+        QCOMPARE(fVuelca(S("SELECT Codigo, Sexo FROM HistGana ORDER BY Codigo")), S("ES01|H\nES02|H\nES03|H\nES09|M"));
+        QCOMPARE(fVuelca(S("SELECT TotalMachos, TotalHembras FROM Explotaciones WHERE Id = '99'"), gConEmpresas()), S("1|3"));
+    }
+
     // ---- printing ----
 
     // The ticked rows and only they, printed again with another selection; nothing ticked an
@@ -927,6 +978,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--escritor")) return fEscritor(args);
+    if (args.value(1) == QLatin1String("--retiene")) return fCambioRetenido(args);
+    if (args.value(1) == QLatin1String("--entrada")) return fEntradaHijo(args);
     return fEjecutaEnMotores<tst_consultacenso>(argc, argv);
 }
 

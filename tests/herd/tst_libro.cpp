@@ -1,10 +1,11 @@
 // Generation of the standard register book on both back-ends: the order of the open sheets'
 // lines, sheets of 20, register numbers, running totals, entry sheets of exit lines, census
 // sheet numbers, the sheet recount and the final update; the refusals that change nothing, a
-// generation undone whole (a refused re-insertion, a killed process) and a second writer of the
-// same farm meanwhile.
+// generation undone whole (a refused re-insertion, a killed process), a second writer of the
+// same farm meanwhile, and another user's entry while the final update is held.
 //
-// The program re-invokes itself as a generating process: tst_libro --genera <mode> <folder>.
+// The program re-invokes itself as a generating process: tst_libro --genera <mode> <folder>, or
+// as another user: tst_libro --otro definitiva|alta <folder>.
 
 #include <QDate>
 #include <QProcess>
@@ -79,6 +80,37 @@ int fGenerador(const QStringList& a) {
         QThread::msleep(modo == QLatin1String("mata") ? 60000 : 1000);
     });
     const bool ok = g.fGenera() == clsGeneraLibro::Resultado::Generado;
+    pCierraSesionPrueba();
+    pInstalaMensajes(nullptr);
+    return ok ? 0 : 1;
+}
+
+// Another user's entry of animal `codigo` written into the book as a movement writes it, one save.
+bool fEntradaLibro(const QString& codigo, const QString& sexo) {
+    UnidadTrabajo unidad(gConFiches());
+    tLineaHistorico l;
+    l.Codigo = codigo;
+    l.FechaAlta = QDate(2025, 1, 1);
+    l.AltaBaja = S("A");
+    l.Sexo = sexo;
+    bool ok = false;
+    if (unidad.fValida()) GPRellenaHist(l, ok);
+    return ok && unidad.fConfirma();
+}
+
+// The final update of the book held before its commit until told to go on ("definitiva"), or
+// another user's entry of animal NUEVO ("alta").
+int fOtroUsuario(const QStringList& a) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(a.value(3), S("99"))) return 2;
+    bool ok = false;
+    if (a.value(2) == QLatin1String("definitiva")) {
+        UnidadTrabajo unidad(gConFiches());
+        ok = unidad.fValida() && fActualizacionDefinitiva() && fRetieneHastaSenal() && unidad.fConfirma();
+    } else {
+        ok = fEntradaLibro(S("NUEVO"), S("M"));
+    }
     pCierraSesionPrueba();
     pInstalaMensajes(nullptr);
     return ok ? 0 : 1;
@@ -340,6 +372,39 @@ private slots:
         QVERIFY(mensajes.dialogos().isEmpty());
     }
 
+    // An entry saved by another user while the final update is held before its commit (on the
+    // server, where the wait is seen in the lock table): the entry waits and takes the first
+    // free line of the sheet the update opened; no line of the book is given twice.
+    void altaDuranteActualizacion_data() {
+        QTest::addColumn<int>("lineas");
+        QTest::addColumn<double>("hoja");
+        QTest::addColumn<double>("linea");
+        QTest::newRow("hoja 7 llena") << 140 << 8.0 << 1.0;
+        QTest::newRow("hoja 7 a medias") << 133 << 7.0 << 14.0;
+    }
+    void altaDuranteActualizacion() {
+        if (m_motor != MotorBD::PostgreSQL) QSKIP("the wait is read from the server's lock table");
+        QFETCH(int, lineas);
+        QFETCH(double, hoja);
+        QFETCH(double, linea);
+        QVERIFY(fAltas(lineas, 1, 1));
+        QCOMPARE(fGenera(1), clsGeneraLibro::Resultado::Generado);
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QCoreApplication::applicationFilePath(), {S("--otro"), S("definitiva"), m_datos->fCarpeta()});
+        QString error;
+        QVERIFY2(fAltaDuranteReescritura(p, {S("--otro"), S("alta"), m_datos->fCarpeta()}, gConFiches(), error),
+                 qPrintable(error));
+        const auto nueva = fFilas(gConFiches(), S("SELECT NumHoja, NumLinea FROM HistGana WHERE Codigo = 'NUEVO'"));
+        QCOMPARE(nueva.size(), 1);
+        QCOMPARE(nueva[0][0].toDouble(), hoja);
+        QCOMPARE(nueva[0][1].toDouble(), linea);
+        QCOMPARE(fValor(gConFiches(), S("SELECT COUNT(*) FROM (SELECT NumHoja, NumLinea FROM HistGana WHERE IdExp = '99' "
+                                        "GROUP BY NumHoja, NumLinea HAVING COUNT(*) > 1) D"))
+                     .toInt(),
+                 0);
+    }
+
     // A re-insertion refused at the 30th line: every table as it was.
     void reinsercionRechazada() {
         clsMensajesGuion mensajes;
@@ -382,17 +447,7 @@ private slots:
         QObject padre;
         QProcess* p = fLanza(S("espera"), &padre);
         QVERIFY(fEsperaLinea(p, "retenido"));
-        bool ok = false;
-        {
-            UnidadTrabajo unidad(gConFiches());
-            tLineaHistorico l;
-            l.Codigo = S("OTRO");
-            l.FechaAlta = QDate(2025, 1, 1);
-            l.AltaBaja = S("A");
-            l.Sexo = S("H");
-            if (unidad.fValida()) GPRellenaHist(l, ok);
-            ok = ok && unidad.fConfirma();
-        }
+        const bool ok = fEntradaLibro(S("OTRO"), S("H"));
         QVERIFY(p->waitForFinished(60000));
         QCOMPARE(p->exitCode(), 0);
         QVERIFY(ok);
@@ -408,6 +463,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--genera")) return fGenerador(args);
+    if (args.value(1) == QLatin1String("--otro")) return fOtroUsuario(args);
     return fEjecutaEnMotores<tst_libro>(argc, argv);
 }
 

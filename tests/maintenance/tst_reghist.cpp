@@ -1,7 +1,8 @@
 // The history regeneration on both back-ends: the lines and cards each pass adds (and what it
 // leaves), the certification copied onto the added lines, another farm's rows untouched, a
 // refused addition reported after the others are stored, a run killed in the middle that leaves
-// the history and the census as they were; the window of command 1202 driven as a user does,
+// the history and the census as they were, another user's entry saved while a run is held
+// half-way (neither lost nor doubled); the window of command 1202 driven as a user does,
 // and the restructuring window of the shut-down with its ticks.
 
 #include <QCheckBox>
@@ -62,6 +63,40 @@ int fRegenerador(const QString& carpeta) {
         return true;
     });
     return r.error ? 1 : 0;
+}
+
+// The regeneration held once it has read the farm's codes, until told to go on.
+int fRegeneradorRetenido(const QString& carpeta) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(carpeta, S("99"))) return 2;
+    bool retenido = false;
+    const clsResultadoHistorico r = fRegeneraHistorico(clsPasesHistorico(), [&](const clsAvanceHistorico&) {
+        if (!retenido) retenido = fRetieneHastaSenal();
+        return true;
+    });
+    pCierraSesionPrueba();
+    return r.error || !retenido ? 1 : 0;
+}
+
+// Another user's entry of animal `codigo`: its census card and its entry line, one save.
+int fEntradaHijo(const QString& carpeta, const QString& codigo) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(carpeta, S("99"))) return 2;
+    UnidadTrabajo unidad(gConFiches());
+    const bool ok = unidad.fValida() &&
+                    gConFiches().fSentencia(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, FechaAlt, CausaAlt, "
+                                              "GuiaAlta, Provisional, NumHojCens) VALUES (?, ?, '99', 'H', ?, 'C', 'GC1', "
+                                              "'N', 4)"),
+                                            {codigo, codigo, D(2, 2)}) &&
+                    gConFiches().fSentencia(S("INSERT INTO HistGana (Codigo, Alta_Baja, NumHoja, NumLinea, NumRegis, Sexo, "
+                                              "Fecha, FechaAlta, GuiaAlta, NumAbre, IdExp, Explotacion, NumUltHoj) VALUES "
+                                              "(?, 'A', 3, 1, 77, 'H', ?, ?, 'GC1', ?, '99', '99', 0)"),
+                                            {codigo, D(2, 2), D(2, 2), codigo}) &&
+                    unidad.fConfirma();
+    pCierraSesionPrueba();
+    return ok ? 0 : 3;
 }
 
 }  // namespace
@@ -254,6 +289,23 @@ private slots:
         QCOMPARE(fVolcado(), antes);
     }
 
+    // An entry saved by another user while a run has read the farm's codes (on the server, where
+    // the wait is seen in the lock table): the entry waits for the run, which adds nothing for
+    // it; its card and its line are there once each, beside what the run added.
+    void entradaDuranteRegeneracion() {
+        if (m_motor != MotorBD::PostgreSQL) QSKIP("the wait is read from the server's lock table");
+        pFicha(S("F1"));
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QCoreApplication::applicationFilePath(), {S("--retiene"), m_datos->fCarpeta()});
+        QString error;
+        QVERIFY2(fAltaDuranteReescritura(p, {S("--entrada"), m_datos->fCarpeta(), S("N1")}, gConFiches(), error),
+                 qPrintable(error));
+        QCOMPARE(fHistoria(S("N1")).size(), 1);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Codigo FROM Ganado WHERE Codigo = 'N1'")).size(), 1);
+        QCOMPARE(fHistoria(S("F1")).size(), 1);
+    }
+
     // The window of command 1202: confirmed, run with every box, the additions counted.
     void ventana() {
         clsMensajesGuion guion;
@@ -390,7 +442,10 @@ private slots:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (app.arguments().value(1) == QLatin1String("--regenera")) return fRegenerador(app.arguments().value(2));
+    const QStringList a = app.arguments();
+    if (a.value(1) == QLatin1String("--regenera")) return fRegenerador(a.value(2));
+    if (a.value(1) == QLatin1String("--retiene")) return fRegeneradorRetenido(a.value(2));
+    if (a.value(1) == QLatin1String("--entrada")) return fEntradaHijo(a.value(2), a.value(3));
     return fEjecutaEnMotores<tst_reghist>(argc, argv);
 }
 

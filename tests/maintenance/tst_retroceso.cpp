@@ -2,9 +2,10 @@
 // driven through the window: the safety copy (the counters file byte for byte, the farm file
 // as it stood), the book undone line by line against a model of the farm at the date (census,
 // exit documents, entry costs, totals, counters), the dated rows of every register, the
-// recount's edges, all or nothing (a refused delete, a process killed in the middle), and the
-// restore panel: the list, the restore itself, a damaged copy, a missing counters file, a copy
-// of another farm and a restore killed in the middle.
+// recount's edges, all or nothing (a refused delete, a process killed in the middle), another
+// user's save while a roll-back is half-way (kept, once), and the restore panel: the list, the
+// restore itself, a damaged copy, a missing counters file, a copy of another farm and a restore
+// killed in the middle.
 
 #include <QDataStream>
 #include <QLineEdit>
@@ -32,6 +33,7 @@
 #include "maintenance/copias/ui/frmRetro.h"
 #include "maintenance/ui/VentanasMantenimiento.h"
 #include "masters/Explotaciones.h"
+#include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 #include "schema/ActualizaEstructura.h"
 #include "schema/Esquema.h"
@@ -203,21 +205,41 @@ bool fLibroGranja(const QString& nn) {
                                  {nn});
 }
 
-// The rolling-back process of the crash test: held, and killed there, after `lineas` lines.
-int fRetrocesoHijo(const QString& carpeta, const QString& fecha) {
+// The rolling-back process held after three lines: killed there (the crash test), or with
+// `hastaSenal` until told to go on, 0 when it then committed.
+int fRetrocesoHijo(const QString& carpeta, const QString& fecha, bool hastaSenal) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(carpeta, S("03"))) return 2;
     clsRetroceso r;
     r.fecha = QDate::fromString(fecha, Qt::ISODate);
-    r.progreso = [](int hechos, int) {
+    bool retenido = false;
+    r.progreso = [&retenido, hastaSenal](int hechos, int) {
         if (hechos != 3) return;
+        if (hastaSenal) {
+            retenido = fRetieneHastaSenal();
+            return;
+        }
         std::printf("retenido\n");
         std::fflush(stdout);
         QThread::msleep(60000);
     };
-    fRetrocedeExplotacion(r);
-    return 1;
+    const bool hecho = fRetrocedeExplotacion(r) == ResultadoRetroceso::Hecho;
+    pCierraSesionPrueba();
+    return hecho && retenido ? 0 : 1;
+}
+
+// Another user's save of one row of `tabla` dated `fecha` (column `columna`) in farm 03.
+int fFilaHijo(const QString& carpeta, const QString& tabla, const QString& columna, const QString& fecha) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(carpeta, S("03"))) return 2;
+    UnidadTrabajo unidad(gConFiches());
+    const bool ok = unidad.fValida() &&
+                    fInsertaFila(gConFiches(), tabla, {{columna, QDate::fromString(fecha, Qt::ISODate)}, {S("IdExp"), S("03")}}) &&
+                    unidad.fConfirma();
+    pCierraSesionPrueba();
+    return ok ? 0 : 3;
 }
 
 // The restoring process of the crash test: held after the first statement.
@@ -632,6 +654,31 @@ private slots:
         QCOMPARE(QFileInfo(fCarpeta() + S("/") + copia.first()).size(), 66);
     }
 
+    // A row dated after the date saved by another user while a roll-back is half-way (on the
+    // server, where the wait is seen in the lock table): the save waits for the roll-back and
+    // its row is there afterwards, once; the roll-back's own rows after the date are gone.
+    void filaDuranteRetroceso() {
+        if (m_motor != MotorBD::PostgreSQL) QSKIP("the wait is read from the server's lock table");
+        const QString tabla = S(fTablasFechadas().at(29).tabla), columna = S(fTablasFechadas().at(29).fecha);
+        QVERIFY(fInsertaFila(gConFiches(), tabla, {{columna, fDia(130)}, {S("IdExp"), S("03")}}));
+        QProcess hijo;
+        hijo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(S("PRADOMAR_HOME"), fCarpetaPrograma());
+        hijo.setProcessEnvironment(env);
+        hijo.start(QCoreApplication::applicationFilePath(), {S("--retiene"), m_datos->fCarpeta(), fDia(100).toString(Qt::ISODate)});
+        QString error;
+        QVERIFY2(fAltaDuranteReescritura(hijo, {S("--fila"), m_datos->fCarpeta(), tabla, columna, fDia(120).toString(Qt::ISODate)},
+                                         gConFiches(), error),
+                 qPrintable(error));
+        const QString cuenta = S("SELECT COUNT(*) FROM %1 WHERE IdExp = '03' AND %2 = ?").arg(tabla, columna);
+        QString n;
+        QVERIFY(gConFiches().fDameValor(cuenta, {fDia(120)}, n));
+        QCOMPARE(n, S("1"));
+        QVERIFY(gConFiches().fDameValor(cuenta, {fDia(130)}, n));
+        QCOMPARE(n, S("0"));
+    }
+
     // The restore panel's list: newest first, the time when the name has it, nothing foreign.
     void listaDeCopias() {
         clsMensajesGuion guion;
@@ -819,7 +866,9 @@ private slots:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList a = app.arguments();
-    if (a.value(1) == QLatin1String("--retrocede")) return fRetrocesoHijo(a.value(2), a.value(3));
+    if (a.value(1) == QLatin1String("--retrocede")) return fRetrocesoHijo(a.value(2), a.value(3), false);
+    if (a.value(1) == QLatin1String("--retiene")) return fRetrocesoHijo(a.value(2), a.value(3), true);
+    if (a.value(1) == QLatin1String("--fila")) return fFilaHijo(a.value(2), a.value(3), a.value(4), a.value(5));
     if (a.value(1) == QLatin1String("--restaura")) return fRestauracionHijo(a.value(2), a.value(3));
     return fEjecutaEnMotores<tst_retroceso>(argc, argv);
 }

@@ -136,12 +136,19 @@ bool fAltaDuranteReescritura(QProcess& reescritura, const QStringList& argumento
             error = servidor.fUltimaDescripcion();
             return false;
         }
-        if (n.toInt() > 0 || alta.state() == QProcess::NotRunning || alta.waitForFinished(20)) break;
+        if (n.toInt() > 0) break;
+        if (alta.state() == QProcess::NotRunning || alta.waitForFinished(20)) {
+            error = QStringLiteral("the save did not wait for the rewrite (it ended with %1)").arg(alta.exitCode());
+            reescritura.kill();
+            reescritura.waitForFinished(30000);
+            return false;
+        }
     }
     reescritura.write("x");
     reescritura.waitForBytesWritten(-1);
     for (QProcess* p : {&reescritura, &alta})
-        if (!p->waitForFinished(120000) || p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0) {
+        if ((p->state() != QProcess::NotRunning && !p->waitForFinished(120000)) || p->exitStatus() != QProcess::NormalExit ||
+            p->exitCode() != 0) {
             error = (p == &alta ? QStringLiteral("the save") : QStringLiteral("the rewrite")) + QStringLiteral(" ended with ") +
                     QString::number(p->exitCode());
             return false;

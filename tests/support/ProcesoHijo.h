@@ -49,7 +49,7 @@ bool fRetieneHastaSenal();
 // that printed "retenido" inside its unit (fRetieneHastaSenal); this test program is started
 // again with `argumentos` (a save of the same farm, let go at once if it waits for a byte on its
 // input as fEsperaSalidaHijo does) and, once that one waits for a write lock
-// of the database `servidor` is on (or has ended without waiting, the fault to catch), the
-// rewrite goes on. Both must end with code 0; false with `error` saying which did not.
+// of the database `servidor` is on, the rewrite goes on. Both must end with code 0; false with
+// `error` saying which did not, or that the save ended without waiting (the rewrite killed).
 bool fAltaDuranteReescritura(QProcess& reescritura, const QStringList& argumentos, class clsConexionBD& servidor,
                              QString& error);
