@@ -20,6 +20,9 @@
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
 #include "UsuarioPrueba.h"
+#include "ImportesPrueba.h"
+#include "herd/ui/VentanasRebano.h"
+#include "herd/ui/fGanado.h"
 #include "feeding/ui/frmPesosDialogos.h"
 #include "clsTablasSistema.h"
 #include "common/Enganches.h"
@@ -39,6 +42,7 @@
 #include "movements/entradas/GastosEntrada.h"
 #include "platform/ui/clsTaskPanel.h"
 #include "common/Globales.h"
+#include "common/clsRegistroVentanas.h"
 #include "movements/entradas/EntradaCompra.h"
 #include "movements/entradas/ImportaAltas.h"
 #include "movements/entradas/ImprimeAltas.h"
@@ -385,6 +389,63 @@ private slots:
         QCOMPARE(fCuenta(S("SELECT COUNT(*) FROM HistGana WHERE SerieLote = 'G001/05-03-24/0001'")), 2);
         QCOMPARE(w->fLineas().size(), 0);
         gEnganches().pCapMasivaPesos = nullptr;
+    }
+
+    // The total weight of a one-animal guide typed in the header goes to the animal's purchase
+    // weight as typed, and its census card shows it again in the weight's format.
+    void pesoTecleado_data() { importes::pTablaImportes(3); }
+    void pesoTecleado() {
+        pRegistraVentanasRebano();
+        static int fila = 0;  // an animal of its own for each row (its first weighing stays)
+        const QString codigo = S("ES00000000007%1").arg(++fila);
+        importes::tVueltaImporte vuelta;
+        auto foco = [&](int campo) { return usuario::fFoco() == w->Campo[campo]; };
+        vuelta.pAbre = [&] {
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QTRY_VERIFY(foco(0));
+            const QList<QPair<int, QString>> cabecera = {{0, S("G001")}, {1, S("05/03/2024")}, {2, QString()},
+                                                         {3, S("P1")}, {4, S("C1")}};
+            for (const auto& [campo, texto] : cabecera) {
+                QVERIFY2(foco(campo), qPrintable(QString::number(campo)));
+                usuario::pTeclea(texto);
+                usuario::pTecla(Qt::Key_Tab);
+            }
+            QVERIFY(foco(6));
+        };
+        vuelta.pGuarda = [&] {
+            const QList<QPair<int, QString>> resto = {{7, S("1")}, {8, QString()}, {9, QString()},
+                                                      {20, S("GUIA1")}, {22, S("1")}};
+            for (const auto& [campo, texto] : resto) {
+                QVERIFY2(foco(campo), qPrintable(QString::number(campo)));
+                usuario::pTeclea(texto);
+                usuario::pTecla(Qt::Key_Tab);
+            }
+            pLinea(codigo, S("01/01/2024"), S("MACHO"));
+            QTRY_COMPARE(w->fLineas().size(), 1);
+            usuario::pClic(w->chkHistor);
+            m_guion->pEncolaVarias(2, Boton::Si);
+            m_guion->pEncola(Boton::No);  // no listing
+            usuario::pClic(w->Boton[2]);
+            QVERIFY2(w->fLineas().isEmpty(), qPrintable(m_guion->textos().join(S(" | "))));
+        };
+        vuelta.fGuardado = [&] {
+            return importes::fNumeroGuardado(gConFiches(), S("SELECT PesoCompra FROM Ganado WHERE Codigo = ?"), {codigo});
+        };
+        vuelta.fMostrado = [&] {
+            clsPeticionVentana p;
+            p.ventana = S("fGanado");
+            p.ElCodigo = S(" WHERE Codigo = '") + codigo + S("' And IdExp = '01'");
+            QPointer<fGanado> f = qobject_cast<fGanado*>(clsRegistroVentanas::fCrea(p));
+            if (!f) return S("<no card>");
+            f->show();
+            const QString t = f->Campo[22]->text();
+            f->fMarco()->close();
+            delete f.data();
+            return t;
+        };
+        importes::pCompruebaVuelta(vuelta);
+        m_guion->pLimpia();
     }
 
     // The weight typed for an entry is each animal's first weighing (in its pen, on the entry
