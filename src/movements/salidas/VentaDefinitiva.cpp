@@ -8,6 +8,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "economics/RegistrosGastos.h"
+#include "economics/clsConsulGastos.h"
 #include "feeding/clsPesadas.h"
 #include "feeding/clsPesos.h"
 #include "framework/RutinasForm.h"
@@ -447,4 +448,13 @@ clsResultadoVenta fGrabaVenta(const clsVentaDefinitiva& v, const std::function<v
     if (!aviso.isEmpty()) pError(aviso);
     fImprimeLSaliAct(fFormulaVenta(v.fGuia()), v.campo[12].trimmed(), rutaExporta);
     return r;
+}
+
+void pLeeCifrasDocumento(const QString& numProvi, const QString& idExp, clsCifrasAnimales& cifras) {
+    QString fallo;
+    cifras.fLee(clsSeleccionGastos::fDeConsulta("SELECT Codigo FROM CLineGan WHERE TRIM(NumProvi) = ? AND IdExp = ?",
+                                                {numProvi, idExp}, "", {}),
+                clsCifrasAnimales::Compra | clsCifrasAnimales::Comun | clsCifrasAnimales::Diarios |
+                    clsCifrasAnimales::Extra | clsCifrasAnimales::Pienso,
+                fallo);
 }

@@ -41,6 +41,9 @@ struct clsVentaDefinitiva {
 // ---- weights ----
 // A slaughter sale stores the weight less 2 per cent.
 double fPesoMenosDos(double peso);
+// The cost figures of every line of a provisional exit document, read once for the whole
+// document (a read that fails leaves them at 0, as the calculator does).
+void pLeeCifrasDocumento(const QString& numProvi, const QString& idExp, class clsCifrasAnimales& cifras);
 // A stored slaughter-sale weight brought back: plus 2.04 per cent, rounded to the quantity
 // decimals; a live sale's weight comes back as it is.
 double fPesoRestituido(double pesoVenta, bool matadero);

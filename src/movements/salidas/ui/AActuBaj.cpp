@@ -456,15 +456,8 @@ void AActuBaj::pEligeDocumento(const QString& numero) {
         fMuestraMensaje(S("Error al Abrir Fichero de Lineas de Ganado"), S("ERROR"), Icono::Error, QString(), QString(),
                         Boton::Aceptar);
     } else {
-        // the lines' cost figures read once for the whole document (a read that fails leaves
-        // them at 0, as the calculator does)
         clsCifrasAnimales cifras;
-        QString fallo;
-        cifras.fLee(clsSeleccionGastos::fDeConsulta("SELECT Codigo FROM CLineGan WHERE TRIM(NumProvi) = ? AND IdExp = ?",
-                                                    {elegido, fExplo()}, "", {}),
-                    clsCifrasAnimales::Compra | clsCifrasAnimales::Comun | clsCifrasAnimales::Diarios |
-                        clsCifrasAnimales::Extra | clsCifrasAnimales::Pienso,
-                    fallo);
+        pLeeCifrasDocumento(elegido, fExplo(), cifras);
         for (const auto& l : lineas) pAnadeLineaGrid(l, cifras);
     }
     BotonDesel->setEnabled(Grid->rowCount() > 0);
