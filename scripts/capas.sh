@@ -114,8 +114,30 @@ while IFS= read -r circulo; do
   fallos=$((fallos+1))
 done <<<"$circulos"
 
+# No SQL text in a window: a source under a ui/ folder asks its subsystem's core, which runs the
+# query. The windows that still hold SQL are listed in scripts/capas-sql-ui.txt, a list that may
+# only shrink: a file not listed that holds SQL fails, and so does a listed file that no longer
+# holds any (take it off the list).
+SQL_UI='"([^"\\]|\\.)*\b(SELECT|INSERT INTO|UPDATE [A-Za-z_0-9]+ SET|DELETE FROM|WHERE|ORDER BY|GROUP BY|INNER JOIN|LEFT JOIN|CREATE TABLE|DROP TABLE|ALTER TABLE)\b'
+declare -A SQL_CONOCIDO=()
+if [ -f scripts/capas-sql-ui.txt ]; then
+  while IFS= read -r f; do [[ -z "$f" || "$f" == \#* ]] || SQL_CONOCIDO["$f"]=1; done < scripts/capas-sql-ui.txt
+fi
+declare -A SQL_VISTO=()
+while IFS= read -r -d '' f; do
+  linea="$(grep -nE -m1 "$SQL_UI" "$f" | cut -d: -f1)"
+  [ -n "$linea" ] || continue
+  SQL_VISTO["$f"]=1
+  [ -n "${SQL_CONOCIDO[$f]+x}" ] && continue
+  echo "$f:$linea: a window source holds SQL text (the query belongs in its subsystem's core)"; fallos=$((fallos+1))
+done < <(find src -path '*/ui/*' -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+for f in "${!SQL_CONOCIDO[@]}"; do
+  [ -n "${SQL_VISTO[$f]+x}" ] && continue
+  echo "$f: listed in scripts/capas-sql-ui.txt but holds no SQL text now (take it off the list)"; fallos=$((fallos+1))
+done
+
 if ((fallos)); then
-  echo "capas: $fallos include(s) against the layer order or in a circle"
+  echo "capas: $fallos include(s) against the layer order or in a circle, or SQL in a window"
   exit 1
 fi
 echo "capas: every include follows the layer order, with no circle between files"

@@ -92,5 +92,22 @@ d=$(conocido circulo_conocido_crece); printf '#include "subsidies/Pliego.h"\n' >
 printf '#include "subsidies/PrimaCyL.h"\n' > "$d/src/subsidies/Pliego.cpp"
 caso circulo_conocido_crece 1 'circle between files: subsidies/Pliego <-> subsidies/PrimaCyL <-> subsidies/SolicitudPrimas '
 
+# SQL text in a window fails, unless the window is on the list of those still to empty; a
+# listed window without SQL fails too, so that the list only shrinks. SQL in core code passes.
+d=$(arbol sql_en_ventana)
+printf 'void f() { q.exec(S("SELECT Codigo FROM Ganado WHERE Raza = ?")); }\n' >> "$d/src/framework/ui/Ventana.cpp"
+caso sql_en_ventana 1 'src/framework/ui/Ventana.cpp:4: a window source holds SQL text'
+mv "$d" "$tmp/sql_en_ventana_conocida"; d="$tmp/sql_en_ventana_conocida"
+mkdir -p "$d/scripts"; echo "src/framework/ui/Ventana.cpp" > "$d/scripts/capas-sql-ui.txt"
+caso sql_en_ventana_conocida 0 'every include follows'
+d=$(arbol sql_lista_vieja); mkdir -p "$d/scripts"
+printf '# still to empty\nsrc/shell/ui/MPrincipal.cpp\n' > "$d/scripts/capas-sql-ui.txt"
+printf 'void g() {}\n' > "$d/src/shell/ui/MPrincipal.cpp"
+caso sql_lista_vieja 1 'src/shell/ui/MPrincipal.cpp: listed in scripts/capas-sql-ui.txt but holds no SQL'
+d=$(arbol sql_en_nucleo)
+printf 'void f() { q.exec(S("DELETE FROM Ganado WHERE Codigo = ?")); }\n' >> "$d/src/herd/Ganado.cpp"
+printf 'void h() { etiqueta("Seleccione el animal"); }\n' > "$d/src/shell/ui/Textos.cpp"
+caso sql_en_nucleo 0 'every include follows'
+
 echo "$pasados passed, $fallos failed"
 [ "$fallos" -eq 0 ]
