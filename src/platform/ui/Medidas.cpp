@@ -142,12 +142,17 @@ void pAjustaAlArea(QWidget* marco) {
         return;
     }
     if (zona.width() <= 0 || zona.height() <= 0) return;
+    // a window of its own keeps its title bar and borders inside the screen too (known once a
+    // window manager has framed it; nothing before)
+    QSize borde(0, 0);
+    if (!sub && marco->isWindow() && marco->isVisible())
+        borde = (marco->frameGeometry().size() - marco->size()).expandedTo(QSize(0, 0));
     const QSize minimo = marco->minimumSizeHint().expandedTo(marco->minimumSize());
-    QSize tam = marco->size().boundedTo(zona.size()).expandedTo(minimo);
+    QSize tam = marco->size().boundedTo(zona.size() - borde).expandedTo(minimo);
     if (tam != marco->size()) marco->resize(tam);
     QPoint p = marco->pos();
-    if (p.x() + tam.width() > zona.right() + 1) p.setX(zona.right() + 1 - tam.width());
-    if (p.y() + tam.height() > zona.bottom() + 1) p.setY(zona.bottom() + 1 - tam.height());
+    if (p.x() + tam.width() + borde.width() > zona.right() + 1) p.setX(zona.right() + 1 - tam.width() - borde.width());
+    if (p.y() + tam.height() + borde.height() > zona.bottom() + 1) p.setY(zona.bottom() + 1 - tam.height() - borde.height());
     p.setX(qMax(p.x(), zona.left()));
     p.setY(qMax(p.y(), zona.top()));
     if (p != marco->pos()) marco->move(p);
