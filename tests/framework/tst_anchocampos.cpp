@@ -69,16 +69,19 @@ private slots:
         for (int i = 0; i < p.campos.size(); ++i) QCOMPARE(p.campos[i]->minimumWidth(), p.antes[i]);
     }
 
-    void campoLargoSinCambio() {
-        QLineEdit c;
-        c.setMaxLength(40);
-        const int antes = c.minimumWidth();
-        pAnchoCorto(&c);
-        QCOMPARE(c.minimumWidth(), antes);
-        QLineEdit anio;
-        anio.setMaxLength(4);
-        pAnchoCorto(&anio);
-        QCOMPARE(anio.minimumWidth(), fAnchoParaCaracteres(&anio, 4));
+    // A window of its own (not in the work area) keeps its fields: it would grow with them.
+    void ventanaPropiaSinCambio() {
+        QWidget ventana;
+        auto* rejilla = new QGridLayout(&ventana);
+        auto* fecha = new QLineEdit(&ventana);
+        fecha->setMaxLength(10);
+        auto* nombre = new QLineEdit(&ventana);
+        nombre->setMaxLength(40);
+        const int antes = fecha->minimumWidth();
+        pPonFiltro(rejilla, 0, 0, QStringLiteral("Fecha..:"), fecha, nombre);
+        pCabenCamposCortos(&ventana);
+        QCOMPARE(fecha->minimumWidth(), antes);
+        QCOMPARE(nombre->minimumWidth(), antes);
     }
 };
 

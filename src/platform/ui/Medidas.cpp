@@ -131,6 +131,8 @@ void pAjustaAlArea(QWidget* marco) {
         if (sub->isMaximized() || sub->isMinimized()) return;
         zona = QRect(QPoint(0, 0), sub->mdiArea()->viewport()->size());
         pCierraMarcoConVentana(sub);
+        // short fields widened only where the window still fits, before it is measured
+        if (sub->widget() && !qobject_cast<QScrollArea*>(sub->widget())) pCabenCamposCortos(sub->widget());
         // a design larger than the area scrolls inside its frame rather than past the area
         const QSize minimo = sub->minimumSizeHint().expandedTo(sub->minimumSize());
         if (!zona.isEmpty() && (minimo.width() > zona.width() || minimo.height() > zona.height()))
@@ -139,6 +141,7 @@ void pAjustaAlArea(QWidget* marco) {
         QScreen* pantalla = marco->screen() ? marco->screen() : QGuiApplication::primaryScreen();
         if (!pantalla) return;
         zona = pantalla->availableGeometry();
+        pCabenCamposCortos(marco);
     } else {
         return;
     }
@@ -230,18 +233,31 @@ void pAnchoCorto(QLineEdit* campo) {
 
 void pCabenCamposCortos(QWidget* ventana) {
     if (!ventana || !ventana->layout()) return;
-    int sitio = 0;
-    if (QMdiSubWindow* sub = fMarcoMdi(ventana); sub && sub->mdiArea())
-        sitio = sub->mdiArea()->viewport()->width() - 2 * sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
-    else if (QScreen* pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen())
-        sitio = pantalla->availableGeometry().width();
-    ventana->layout()->invalidate();
-    if (sitio <= 0 || ventana->layout()->minimumSize().width() <= sitio) return;
-    for (QLineEdit* campo : ventana->findChildren<QLineEdit*>()) {
-        const QVariant antes = campo->property("anchoCortoAntes");
-        if (!antes.isValid()) continue;
-        campo->setMinimumWidth(antes.toInt());
+    QList<QLineEdit*> campos;
+    for (QLineEdit* campo : ventana->findChildren<QLineEdit*>())
+        if (campo->property("anchoCortoAntes").isValid()) campos << campo;
+    if (campos.isEmpty()) return;
+    // only a child window of the work area keeps them: its frame keeps the size it is given,
+    // where a window of its own would grow with its fields
+    QMdiSubWindow* sub = fMarcoMdi(ventana);
+    bool devuelve = !sub || !sub->mdiArea();
+    if (!devuelve) {
+        const int sitio = sub->mdiArea()->viewport()->width() -
+                          2 * sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+        ventana->layout()->invalidate();
+        devuelve = ventana->layout()->minimumSize().width() > sitio;
+    }
+    for (QLineEdit* campo : campos) {
+        if (devuelve) campo->setMinimumWidth(campo->property("anchoCortoAntes").toInt());
         campo->setProperty("anchoCortoAntes", QVariant());
+        if (!devuelve) continue;
+        // the sizes the layouts keep, from the field up to the window, measured again (a
+        // window not yet shown hears of no change in its children by itself)
+        for (QWidget* w = campo; w; w = w->parentWidget()) {
+            w->updateGeometry();
+            if (w->layout()) w->layout()->invalidate();
+            if (w == ventana) break;
+        }
     }
 }
 

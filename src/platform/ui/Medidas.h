@@ -47,10 +47,12 @@ void pAjustaColumnas(QTableView* grid, const QVector<int>& minimos = {}, int max
 void pAnchoCrotal(QLineEdit* campo);
 
 // A short field laid out by a layout (a date, a year, a quantity, a code: a length of at most
-// 12) is never narrower than its whole value: a minimum width for that many digits in its font.
+// 12) shows its whole value: a minimum width for that many digits in its font, kept when its
+// window is placed if the window still fits (pCabenCamposCortos).
 void pAnchoCorto(QLineEdit* campo);
-// A window whose short fields, so widened, no longer fit its area or screen gives them back
-// the widths they had: its captions would be cut, or the whole window scroll, instead.
+// The widened fields of a window given back their former widths where the window would then no
+// longer fit its work area (its captions would be cut, or the whole window scroll) and in a
+// window of its own (it would grow with them). Decided once for each field.
 void pCabenCamposCortos(QWidget* ventana);
 // The width a field needs to show `caracteres` digits whole in its font and frame.
 int fAnchoParaCaracteres(const QLineEdit* campo, int caracteres);
