@@ -1100,6 +1100,7 @@ private slots:
             QVERIFY(rondas > 0);
             lotes += 2 * rondas;
         }
+        qInfo() << "batches" << lotes;
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 30 * lotes);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), lotes);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(DISTINCT NumReceta) FROM Recetas")), lotes);

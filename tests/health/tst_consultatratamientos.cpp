@@ -896,6 +896,7 @@ private slots:
         int total = 0;
         for (const QString& salida : salidas) total += fNumeroImpreso(salida, S("animales"));
         QVERIFY(total >= procesos * porProceso);
+        qInfo() << "animals captured" << total;
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE Medicamento = 'M005'")), total);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), total);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(DISTINCT NumReceta) FROM Recetas")), total);

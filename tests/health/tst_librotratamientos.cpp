@@ -502,6 +502,7 @@ private slots:
             QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumIden LIKE ?"), {S("A%1-%").arg(k)}), hechas);
             total += hechas;
         }
+        qInfo() << "treatments in the book" << total;
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), total);
         // the last generation saw them all: in the book, one line each, 1 to the total
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumHoja >= 9999999 OR NumOrden >= 9999999")), 0);

@@ -174,7 +174,9 @@ int fRestauradorGranja(const QString& carpeta, const QString& copia, const QStri
     QString malo;
     if (!fVerificaCopia(copia, codigo, m, malo)) return 3;
     clsErrorCopia error;
-    return fRestauraCopia(copia, m, codigo, {}, error) ? 0 : 4;
+    const bool hecho = fRestauraCopia(copia, m, codigo, {}, error);
+    pCierraSesionPrueba();
+    return hecho ? 0 : 4;
 }
 // A user of farm `codigo` whose session opened before the restore: once told, one save that
 // adds animal `animal` to its census.

@@ -68,6 +68,7 @@ bool fQuitaRechazoPrueba(clsConexionBD& con, const QString& nombre, const QStrin
 }
 
 clsDialogoLotes::clsDialogoLotes() {
+    m_repone = [antes = gEnganches().fCapCantiRecNew] { gEnganches().fCapCantiRecNew = antes; };
     gEnganches().fCapCantiRecNew = [this](const QString& med, double& cantidad, QString& receta, const QString&,
                                           QString& colegiado, QString& dps, QString&, QString& excep, QString& fin,
                                           const QString& fecha, QString& adq, QString& prov, QString&, double& env,
@@ -94,7 +95,7 @@ clsDialogoLotes::clsDialogoLotes() {
     };
 }
 
-clsDialogoLotes::~clsDialogoLotes() { gEnganches().fCapCantiRecNew = nullptr; }
+clsDialogoLotes::~clsDialogoLotes() { m_repone(); }
 
 void clsDialogoLotes::pLotes(int n, const QString& prefijo) {
     for (int i = 1; i <= n; ++i) cola << Lote{prefijo + QString::number(i), S("V001")};

@@ -36,8 +36,9 @@ struct Lote {
     QString colegiado;
 };
 
-// The batch dialog's double, installed while it lives: records the medicine and the farm of
-// every opening and answers from the queue (a cancel when it is empty), quantity 2.
+// The batch dialog's double, installed while it lives (the dialog it replaced put back after):
+// records the medicine and the farm of every opening and answers from the queue (a cancel when
+// it is empty), quantity 2.
 struct clsDialogoLotes {
     QList<Lote> cola;
     QStringList abiertos;    // "medicine/farm"
@@ -51,4 +52,7 @@ struct clsDialogoLotes {
     clsDialogoLotes& operator=(const clsDialogoLotes&) = delete;
     // `n` answers "<prefijo>1" ... "<prefijo>n", veterinarian V001.
     void pLotes(int n, const QString& prefijo = QStringLiteral("R"));
+
+private:
+    std::function<void()> m_repone;  // puts back the dialog replaced
 };
