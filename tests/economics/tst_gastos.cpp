@@ -504,7 +504,7 @@ static int fImputacionHijo(const QString& carpeta, const QString& modo, bool ret
             if (!retenido) retenido = fRetieneHastaSenal();
         };
     else
-        std::printf("espera\n"), std::fflush(stdout);
+        pDiceEspera();
     clsGastoVariable v;
     bool ok = false;
     if (modo == QLatin1String("animal")) {

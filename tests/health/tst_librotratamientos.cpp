@@ -142,6 +142,8 @@ int fEscritorCarrera(const QStringList& modo) {
     }
     const int k = modo.value(1).toInt(), filas = modo.value(2).toInt();
     int r = 0, hechas = 0;
+    clsConexionBD::sEsperaBloqueoMs = 120000;
+    pDiceEspera();
     for (int ronda = 0; r == 0 && fOtraRondaCarrera(ronda); ++ronda)
         for (int i = 0; i < filas && r == 0; ++i) {
             clsTratamientos t;
@@ -510,11 +512,10 @@ private slots:
         QCOMPARE(D::fCuenta(S("SELECT MAX(NumOrden) FROM Tratamientos")), total);
     }
 
-    // A treatment saved while a generation has copied the lines and not yet put them back (on
-    // the server, where the wait is seen in the lock table): the save waits for the generation,
-    // and both the book and the new treatment are there afterwards.
+    // A treatment saved while a generation has copied the lines and not yet put them back: the
+    // save waits for the generation, and both the book and the new treatment are there
+    // afterwards.
     void altaDuranteGeneracion() {
-        if (m_motor != MotorBD::PostgreSQL) QSKIP("the wait is read from the server's lock table");
         pLineasSueltas(20);
         pEntrada(fAnimalCarrera(1, 0), S("GA-1"), fDia(-10));
         const QString carpeta = m_datos->fDatos().fCarpeta();

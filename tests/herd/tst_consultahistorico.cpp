@@ -240,8 +240,7 @@ int fEntradaHijo(const QStringList& a) {
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(a.value(2), S("99"))) return 2;
     clsConexionBD::sEsperaBloqueoMs = 120000;
-    std::printf("espera\n");
-    std::fflush(stdout);
+    pDiceEspera();
     UnidadTrabajo unidad(gConFiches());
     const bool ok = unidad.fValida() &&
                     gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Provisional, FechaAlt) "

@@ -118,6 +118,11 @@ bool fRetieneHastaSenal() {
     return std::fread(&c, 1, 1, stdin) == 1;
 }
 
+void pDiceEspera() {
+    std::fputs("espera\n", stdout);
+    std::fflush(stdout);
+}
+
 bool fEsperaBloqueos(clsConexionBD& servidor, const QString& tipo, int cuantos, QProcess& hijo, QString& error) {
     // no clock: the requests are seen in the server's lock table, or the child ends
     const QString espera = QStringLiteral("SELECT COUNT(*) FROM pg_locks l JOIN pg_database d ON d.oid = l.database "

@@ -55,6 +55,8 @@ bool fRetieneHastaSenal();
 // with code 0; false with `error` saying which did not, or that the save did not wait.
 bool fAltaDuranteReescritura(QProcess& reescritura, const QStringList& argumentos, class clsConexionBD& servidor,
                              QString& error);
+// The saver's side of fAltaDuranteReescritura: prints "espera" as it is about to begin its unit.
+void pDiceEspera();
 // Waits until `cuantos` lock requests of the database the server connection `servidor` is on
 // wait (of kind `tipo`, "advisory" say; empty: any kind); false with `error` when `hijo` ended
 // first.
