@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -37,6 +38,7 @@ private slots:
     void initTestCase();
     void vistaPreviaYNavegacion();
     void muchasPaginas();
+    void dentroDeLaPantalla();
     void disenoSoloConPermiso();
     void disenoCambiaYGuarda();
     void exporta();
@@ -84,6 +86,26 @@ void tst_visor::muchasPaginas() {
         QCOMPARE(w.lblPagina->text().trimmed(), QStringLiteral("Página %1 de 200").arg(pagina));
     }
     QCOMPARE(w.CRREport->documento.fTextoPaginas().at(36).section(QLatin1Char('\n'), 1, 1), QStringLiteral("181"));
+}
+
+// The viewer opens inside the screen whatever its size (the offscreen screen is smaller than
+// the viewer's own size), so no page is cut at its right or foot; placed near the screen's edge
+// it is brought back in; the page fits the window's width with nothing to scroll sideways.
+void tst_visor::dentroDeLaPantalla() {
+    const QRect zona = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QPoint& donde : {QPoint(0, 0), QPoint(zona.right() - 50, zona.bottom() - 50)}) {
+        frmCRViwer w;
+        w.CRREport = fInforme();
+        QVERIFY(w.CRREport);
+        w.move(donde);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(20);
+        QVERIFY2(zona.contains(w.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(w.x()).arg(w.y()).arg(w.width()).arg(w.height())
+                                .arg(zona.width()).arg(zona.height())));
+        QCOMPARE(w.fVistaPaginas()->horizontalScrollBar()->maximum(), 0);
+    }
 }
 
 std::shared_ptr<clsInformePreparado> tst_visor::fInforme(const QString& tabla) {

@@ -142,6 +142,12 @@ QStringList fDefectos(QWidget* ventana) {
             const int necesita = fm.horizontalAdvance(S("ES0123456789012")) + 8;
             if (c->property("crotal").toBool() && c->width() < necesita)
                 d << S("ear-tag field %1 too narrow (%2 of %3 px)").arg(fNombre(c)).arg(c->width()).arg(necesita);
+            // a short criterion of a query (a date, a year, a code) shows its whole value
+            if (c->maxLength() >= 1 && c->maxLength() <= 12 && c->minimumWidth() > 0 &&
+                c->minimumWidth() >= fAnchoParaCaracteres(c, c->maxLength()) &&
+                c->width() + 1 < fAnchoParaCaracteres(c, c->maxLength()))
+                d << S("field %1 cuts its value (%2 of %3 px for %4 characters)").arg(fNombre(c)).arg(c->width())
+                         .arg(fAnchoParaCaracteres(c, c->maxLength())).arg(c->maxLength());
             // a field shows a whole line of its text
             if (c->height() + 1 < fm.height())
                 d << S("field %1 squashed (%2 of %3 px high)").arg(fNombre(c)).arg(c->height()).arg(fm.height());

@@ -1,5 +1,7 @@
 #include "framework/ui/CuerpoConsulta.h"
 
+#include "platform/ui/Medidas.h"
+
 #include <algorithm>
 
 #include <QApplication>
@@ -232,6 +234,9 @@ void pPonCabeceraGrid(clsReportControl* grid, std::span<const clsColumnaConsulta
 }
 
 void pPonFiltro(QGridLayout* rejilla, int fila, int columna, const QString& rotulo, QWidget* campo, QWidget* campo2) {
+    // a short criterion (a date, a year, a code) shows its whole value
+    for (QWidget* w : {campo, campo2})
+        if (auto* c = qobject_cast<QLineEdit*>(w)) pAnchoCorto(c);
     auto* l = new QLabel(rotulo, campo->parentWidget());
     l->setBuddy(campo);
     rejilla->addWidget(l, fila, columna);

@@ -332,6 +332,7 @@ void clsVentanaDatos::closeEvent(QCloseEvent* ev) {
 }
 
 void clsVentanaDatos::showEvent(QShowEvent* ev) {
+    if (!ev->spontaneous()) pCabenCamposCortos(this);
     QWidget::showEvent(ev);
     gUltimaActiva = this;
     if (PrimeraVez) {

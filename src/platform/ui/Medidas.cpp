@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QLayout>
 #include <QLineEdit>
 #include <QStyleOptionFrame>
 #include <QMdiArea>
@@ -142,12 +143,17 @@ void pAjustaAlArea(QWidget* marco) {
         return;
     }
     if (zona.width() <= 0 || zona.height() <= 0) return;
+    // a window of its own keeps its title bar and borders inside the screen too (known once a
+    // window manager has framed it; nothing before)
+    QSize borde(0, 0);
+    if (!sub && marco->isWindow() && marco->isVisible())
+        borde = (marco->frameGeometry().size() - marco->size()).expandedTo(QSize(0, 0));
     const QSize minimo = marco->minimumSizeHint().expandedTo(marco->minimumSize());
-    QSize tam = marco->size().boundedTo(zona.size()).expandedTo(minimo);
+    QSize tam = marco->size().boundedTo(zona.size() - borde).expandedTo(minimo);
     if (tam != marco->size()) marco->resize(tam);
     QPoint p = marco->pos();
-    if (p.x() + tam.width() > zona.right() + 1) p.setX(zona.right() + 1 - tam.width());
-    if (p.y() + tam.height() > zona.bottom() + 1) p.setY(zona.bottom() + 1 - tam.height());
+    if (p.x() + tam.width() + borde.width() > zona.right() + 1) p.setX(zona.right() + 1 - tam.width() - borde.width());
+    if (p.y() + tam.height() + borde.height() > zona.bottom() + 1) p.setY(zona.bottom() + 1 - tam.height() - borde.height());
     p.setX(qMax(p.x(), zona.left()));
     p.setY(qMax(p.y(), zona.top()));
     if (p != marco->pos()) marco->move(p);
@@ -191,15 +197,52 @@ void pAjustaColumnas(QTableView* grid, const QVector<int>& minimos, int maximo) 
     }
 }
 
+namespace {
+int fAnchoTexto(const QLineEdit* campo, const QString& muestra, int holgura) {
+    QStyleOptionFrame opcion;
+    opcion.initFrom(campo);
+    const QSize texto(campo->fontMetrics().horizontalAdvance(muestra), campo->fontMetrics().height());
+    return campo->style()->sizeFromContents(QStyle::CT_LineEdit, &opcion, texto, campo).width() + holgura;
+}
+}  // namespace
+
 void pAnchoCrotal(QLineEdit* campo) {
     if (!campo) return;
     campo->setProperty("crotal", true);
-    QStyleOptionFrame opcion;
-    opcion.initFrom(campo);
-    const QSize texto(campo->fontMetrics().horizontalAdvance(QStringLiteral("ES01234567890123")),
-                      campo->fontMetrics().height());
-    const int ancho = campo->style()->sizeFromContents(QStyle::CT_LineEdit, &opcion, texto, campo).width() + 4;
-    campo->setMinimumWidth(qMax(campo->minimumWidth(), ancho));
+    campo->setMinimumWidth(qMax(campo->minimumWidth(), fAnchoTexto(campo, QStringLiteral("ES01234567890123"), 4)));
+}
+
+int fAnchoParaCaracteres(const QLineEdit* campo, int caracteres) {
+    // ten characters are a date in these windows: its two slashes are narrower than digits
+    if (caracteres == 10) return fAnchoTexto(campo, QStringLiteral("00/00/0000"), 1);
+    return fAnchoTexto(campo, QString(caracteres, QLatin1Char('0')), 1);
+}
+
+void pAnchoCorto(QLineEdit* campo) {
+    if (!campo) return;
+    const int largo = campo->maxLength();
+    if (largo < 1 || largo > 12) return;
+    const int ancho = fAnchoParaCaracteres(campo, largo);
+    if (campo->minimumWidth() >= ancho) return;
+    campo->setProperty("anchoCortoAntes", campo->minimumWidth());
+    campo->setMinimumWidth(ancho);
+}
+
+void pCabenCamposCortos(QWidget* ventana) {
+    if (!ventana || !ventana->layout()) return;
+    int sitio = 0;
+    if (QMdiSubWindow* sub = fMarcoMdi(ventana); sub && sub->mdiArea())
+        sitio = sub->mdiArea()->viewport()->width() - 2 * sub->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, sub);
+    else if (QScreen* pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen())
+        sitio = pantalla->availableGeometry().width();
+    ventana->layout()->invalidate();
+    if (sitio <= 0 || ventana->layout()->minimumSize().width() <= sitio) return;
+    for (QLineEdit* campo : ventana->findChildren<QLineEdit*>()) {
+        const QVariant antes = campo->property("anchoCortoAntes");
+        if (!antes.isValid()) continue;
+        campo->setMinimumWidth(antes.toInt());
+        campo->setProperty("anchoCortoAntes", QVariant());
+    }
 }
 
 void pCabeTexto(QAbstractButton* boton) {

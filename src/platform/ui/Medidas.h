@@ -46,6 +46,15 @@ void pAjustaColumnas(QTableView* grid, const QVector<int>& minimos = {}, int max
 // (16 characters: a Spanish tag has 14) in its font; it is marked with the property "crotal".
 void pAnchoCrotal(QLineEdit* campo);
 
+// A short field laid out by a layout (a date, a year, a quantity, a code: a length of at most
+// 12) is never narrower than its whole value: a minimum width for that many digits in its font.
+void pAnchoCorto(QLineEdit* campo);
+// A window whose short fields, so widened, no longer fit its area or screen gives them back
+// the widths they had: its captions would be cut, or the whole window scroll, instead.
+void pCabenCamposCortos(QWidget* ventana);
+// The width a field needs to show `caracteres` digits whole in its font and frame.
+int fAnchoParaCaracteres(const QLineEdit* campo, int caracteres);
+
 // A button shows its whole caption or only its picture, never a cut caption: when the text
 // does not fit, a button with a picture keeps the picture (the caption becomes its tooltip and
 // its mnemonic a shortcut) and one without a picture grows to its text.

@@ -1,4 +1,6 @@
 #include "reports/ui/frmCRViwer.h"
+
+#include "platform/ui/Medidas.h"
 #include "platform/ui/DialogosFichero.h"
 
 #include <QAction>
@@ -122,6 +124,13 @@ void frmCRViwer::pCarga() {
 
 void frmCRViwer::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    // the viewer's size is made for a large screen: on a smaller one, or placed near its edge, it
+    // is brought inside, so that no page is cut at the right or at the foot; once the window
+    // manager has framed it, again with its borders
+    if (!e->spontaneous()) {
+        pAjustaAlArea(this);
+        QTimer::singleShot(0, this, [this] { pAjustaAlArea(this); });
+    }
     if (!m_cargado) pCarga();
     if (m_primeraActivacion) {
         m_primeraActivacion = false;

@@ -1,0 +1,86 @@
+// The short criteria of a query panel (a date, a year, a code) shown whole: each gets room for
+// its whole value; a panel that so widened no longer fits the work area gives the fields back
+// their former widths, so its captions are never cut and the window never scrolls for it.
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "framework/ui/CuerpoConsulta.h"
+#include "platform/ui/Medidas.h"
+
+class tst_anchocampos : public QObject {
+    Q_OBJECT
+
+    // A window in an MDI area of 1000 pixels with `columnas` date criteria "desde/hasta" in one
+    // row, each pair under a caption.
+    struct clsPrueba {
+        QMainWindow principal;
+        QMdiArea* area = nullptr;
+        QWidget* ventana = nullptr;
+        QList<QLineEdit*> campos;
+        QList<QLabel*> rotulos;
+        QList<int> antes;
+    };
+
+    void pMonta(clsPrueba& p, int columnas) {
+        p.area = new QMdiArea(&p.principal);
+        p.principal.setCentralWidget(p.area);
+        p.principal.resize(1000, 600);
+        p.principal.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.principal));
+        p.ventana = new QWidget;
+        auto* rejilla = new QGridLayout(p.ventana);
+        for (int i = 0; i < columnas; ++i) {
+            auto* desde = new QLineEdit(p.ventana);
+            auto* hasta = new QLineEdit(p.ventana);
+            desde->setMaxLength(10);
+            hasta->setMaxLength(10);
+            p.antes << desde->minimumWidth() << hasta->minimumWidth();
+            pPonFiltro(rejilla, 0, 2 * i, QStringLiteral("Fecha Alta D/H.:"), desde, hasta);
+            p.campos << desde << hasta;
+        }
+        p.rotulos = p.ventana->findChildren<QLabel*>();
+        QMdiSubWindow* sub = p.area->addSubWindow(p.ventana);
+        pCabenCamposCortos(p.ventana);
+        sub->show();
+        sub->resize(sub->sizeHint().boundedTo(p.area->viewport()->size()));
+        QTest::qWait(20);
+    }
+
+private slots:
+    void cabeEntero() {
+        clsPrueba p;
+        pMonta(p, 2);
+        for (QLineEdit* c : p.campos) {
+            QVERIFY2(c->width() >= fAnchoParaCaracteres(c, 10), qPrintable(QString::number(c->width())));
+            c->setText(QStringLiteral("05/12/2026"));
+            QVERIFY(c->fontMetrics().horizontalAdvance(c->text()) < c->contentsRect().width());
+        }
+    }
+
+    void demasiadosVuelvenAtras() {
+        clsPrueba p;
+        pMonta(p, 8);
+        for (int i = 0; i < p.campos.size(); ++i) QCOMPARE(p.campos[i]->minimumWidth(), p.antes[i]);
+    }
+
+    void campoLargoSinCambio() {
+        QLineEdit c;
+        c.setMaxLength(40);
+        const int antes = c.minimumWidth();
+        pAnchoCorto(&c);
+        QCOMPARE(c.minimumWidth(), antes);
+        QLineEdit anio;
+        anio.setMaxLength(4);
+        pAnchoCorto(&anio);
+        QCOMPARE(anio.minimumWidth(), fAnchoParaCaracteres(&anio, 4));
+    }
+};
+
+QTEST_MAIN(tst_anchocampos)
+#include "tst_anchocampos.moc"
