@@ -50,6 +50,7 @@ bool fGrabaImputacionesAnimal(const clsClaseDiaria& c, const QString& numIden, c
     // the statements stay prepared for the next animal that leaves
     bool ok = u.fValida() && con.fSentencia(S("DELETE FROM ") + S(c.imputaciones) + S(" WHERE NumIden = ? AND IdExp = ?"),
                                                     {animal, farm});
+    if (ok && gTrasBorrarImputaciones()) gTrasBorrarImputaciones()();
     const QString insercion =
         S("INSERT INTO ") + S(c.imputaciones) + S(" (NumIden, Codigo, Importe, IdExp) VALUES (?, ?, ?, ?)");
     for (int i = 0; ok && i < items.size(); ++i)
@@ -132,6 +133,7 @@ bool fMasiva(const clsMasiva& m, bool insertar, const QString& d, const QString&
                           S(kBajasPeriodo) + S(")"),
                       v))
         return falla(m.errorBorrar);
+    if (gTrasBorrarImputaciones()) gTrasBorrarImputaciones()();
     if (insertar) {
         // one row per animal (and exit date where the rows are dated), however many exit lines
         // (the bound values typed, so the server knows what they are in a select list)
@@ -175,6 +177,11 @@ ItemsDiarios fItems(const clsColeccion<T>& col) {
 }
 
 }  // namespace
+
+std::function<void()>& gTrasBorrarImputaciones() {
+    static std::function<void()> enganche;
+    return enganche;
+}
 
 // ---- entry costs ----
 

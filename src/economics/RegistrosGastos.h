@@ -7,8 +7,14 @@
 // unit of its own; when it fails, the rows it touched are as they were before.
 
 #include <QString>
+#include <functional>
 
 #include "common/clsColeccion.h"
+
+// Called inside the unit of an imputation rewrite (the mass imputations and withdrawals over a
+// period, an animal's per-day rows) once its old rows are deleted, before the new ones are
+// written: where a test holds a rewrite while another user saves. Empty in the program.
+std::function<void()>& gTrasBorrarImputaciones();
 
 // An entry cost of one animal (concepts GastoComun, imputations ImpGastComun).
 class clsGastosComunes {

@@ -6,10 +6,12 @@
 
 #include <QProcess>
 #include <QtTest>
+#include <cstdio>
 #include <csignal>
 #include <unistd.h>
 
 #include "ProcesoHijo.h"
+#include "clsFilasPrueba.h"
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
 #include "common/DBAccess.h"
@@ -410,6 +412,46 @@ private slots:
         pSinCambios();
     }
 
+    // An imputation rewrite held once it has deleted the old rows while another user writes
+    // imputations of the same animals: the other one waits, then goes on from what the
+    // rewrite left; nothing of either is lost or doubled.
+    void imputacionesALaVez_data() {
+        QTest::addColumn<QString>("retenida");
+        QTest::addColumn<QString>("otra");
+        QTest::addColumn<QStringList>("filas");  // animal|concept|amount, after both
+        const QStringList resto{S("ES1|0001|2.25"), S("ES3|0001|2.25")};
+        QTest::newRow("mass held, an animal's rows") << S("masiva") << S("animal")
+                                                   << resto + QStringList{S("ES2|0001|1"), S("ES2|0002|0.8")};
+        QTest::newRow("an animal's rows held, mass") << S("animal") << S("masiva")
+                                                   << resto + QStringList{S("ES2|0001|2.25"), S("ES2|0002|0.8")};
+        QTest::newRow("withdrawal held, an animal's rows") << S("borra") << S("animal")
+                                                         << QStringList{S("ES2|0001|1"), S("ES2|0002|0.8")};
+    }
+    void imputacionesALaVez() {
+        QFETCH(QString, retenida);
+        QFETCH(QString, otra);
+        QFETCH(QStringList, filas);
+        QVERIFY(g->fGastoVariable(S("0001"), 1.5, S("S")));
+        QVERIFY(g->fGastoVariable(S("0002"), 0.8, S("S")));
+        for (const auto& [animal, dia] : {std::pair{"ES1", 10}, std::pair{"ES2", 20}, std::pair{"ES3", 25}}) {
+            QVERIFY(g->fAnimal(S(animal), D(1, 1), D(dia, 2)));
+            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO ImpGastVari (NumIden, codigo, Importe, IdExp) VALUES (?, '0001', 9, '01')"),
+                                          {S(animal)}));
+        }
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QCoreApplication::applicationFilePath(), {S("--imputa"), g->fDatos().fCarpeta(), retenida, S("retiene")});
+        QString error;
+        QVERIFY2(fAltaDuranteReescritura(p, {S("--imputa"), g->fDatos().fCarpeta(), otra}, gConFiches(), error),
+                 qPrintable(error));
+        QStringList hay;
+        for (const QStringList& f : fFilasTexto(gConFiches(), S("SELECT NumIden, codigo, Importe FROM ImpGastVari "
+                                                                "ORDER BY NumIden, codigo")))
+            hay << f.join(QLatin1Char('|'));
+        filas.sort();
+        QCOMPARE(hay, filas);
+    }
+
     // The same work in another process, killed before its commit.
     void procesoMuerto() {
         pTresAnimales();
@@ -447,8 +489,48 @@ static int fHijo(const QString& carpeta) {
     return 4;
 }
 
+// A user's imputation of the race: "masiva" the rate 2.25 of concept 0001 given to every animal
+// that left in February, "borra" that concept withdrawn from them, "animal" ES2's per-day rows
+// written again (0001 at 1, 0002 at 0.8). With `retiene` it holds once the old rows are deleted,
+// until told to go on; else it says "espera" as it begins.
+static int fImputacionHijo(const QString& carpeta, const QString& modo, bool retiene) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(carpeta, S("01"))) return 2;
+    clsConexionBD::sEsperaBloqueoMs = 120000;
+    bool retenido = false;
+    if (retiene)
+        gTrasBorrarImputaciones() = [&retenido] {
+            if (!retenido) retenido = fRetieneHastaSenal();
+        };
+    else
+        pDiceEspera();
+    clsGastoVariable v;
+    bool ok = false;
+    if (modo == QLatin1String("animal")) {
+        clsColeccion<clsGastoVariable> items;
+        for (const auto& [codigo, importe] : {std::pair{S("0001"), 1.0}, std::pair{S("0002"), 0.8}}) {
+            clsGastoVariable r;
+            r.mCodigo = codigo;
+            r.dImpor = importe;
+            items.fAnade(r, codigo);
+        }
+        v.mNumIden = S("ES2");
+        ok = v.fImputaGVariMasiva(items);
+    } else if (modo == QLatin1String("masiva")) {
+        ok = v.fInserGastoMasivo(S("01/02/2024"), S("29/02/2024"), 2.25, S("0001"));
+    } else {
+        ok = v.fDeleteGastoMasivo(S("01/02/2024"), S("29/02/2024"), S("0001"));
+    }
+    pCierraSesionPrueba();
+    return ok && retenido == retiene ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    if (app.arguments().value(1) == QLatin1String("--imputa"))
+        return fImputacionHijo(app.arguments().value(2), app.arguments().value(3),
+                               app.arguments().value(4) == QLatin1String("retiene"));
     const QString hijo = qEnvironmentVariable("PRADOMAR_GASTOS_HIJO");
     if (!hijo.isEmpty()) return fHijo(hijo);
     int r = 0;

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
+#include <cstdio>
 
 #include "ProcesoHijo.h"
 #include "clsAnfitrionPrueba.h"
@@ -49,54 +50,6 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 using D = clsDatosTratamientos;
-
-// One answer of the scripted batch dialog: the prescription (empty cancels; "AUT" has the
-// number made as the dialog makes it), the veterinarian.
-struct Lote {
-    QString receta;
-    QString colegiado;
-};
-
-// The batch dialog's double: records the medicine and the farm of every opening and answers
-// from the queue (a cancel when it is empty).
-struct clsDialogoLotes {
-    QList<Lote> cola;
-    QStringList abiertos;  // "medicine/farm"
-    QStringList propuestas;  // the numbers made for "AUT", in order
-    bool bajoBloqueo = false;  // a dialog opened while a unit of work held the write lock
-    // runs once a number has been made, before the dialog closes (another user saving, say)
-    std::function<void(const QString& numero)> alProponer;
-    clsDialogoLotes() {
-        gEnganches().fCapCantiRecNew = [this](const QString& med, double& cantidad, QString& receta, const QString&,
-                                              QString& colegiado, QString& dps, QString&, QString& excep, QString& fin,
-                                              const QString& fecha, QString& adq, QString& prov, QString&, double& env,
-                                              const QString&, const QString& farm, QString&, bool& propuesta) {
-            abiertos << med + QLatin1Char('/') + farm;
-            bajoBloqueo |= gConFiches().fEnTransaccion();
-            const Lote l = cola.isEmpty() ? Lote{} : cola.takeFirst();
-            receta = l.receta;
-            colegiado = l.colegiado;
-            propuesta = false;
-            if (l.receta == QLatin1String("AUT")) {
-                receta = fNuevoNumReceta(l.colegiado, fecha);
-                propuesta = !receta.isEmpty();
-                propuestas << receta;
-                if (alProponer) alProponer(receta);
-            }
-            cantidad = l.receta.isEmpty() ? 0 : 2;
-            dps = S("dosis");
-            excep = S("N");
-            fin = fecha;
-            adq = fecha;
-            prov = S("P001");
-            env = 1;
-        };
-    }
-    ~clsDialogoLotes() { gEnganches().fCapCantiRecNew = nullptr; }
-    void pLotes(int n, const QString& prefijo = S("R")) {
-        for (int i = 1; i <= n; ++i) cola << Lote{prefijo + QString::number(i), S("V001")};
-    }
-};
 
 // The run of a child process: `n` animals of the census (by code, no window) and the medicines
 // 0007 and 0008, the prescriptions named after `prefijo`. With `retener` the child prints
@@ -132,12 +85,18 @@ int fHijo(const QStringList& a) {
     }
     clsDialogoLotes lotes;
     if (a.value(3) == QLatin1String("AUT")) {
-        lotes.cola = {Lote{S("AUT"), S("V001")}, Lote{S("AUT"), S("V001")}};
-        clsCapturaMasiva c = fCapturaHijo(30, false, a.value(4).toInt());
-        c.progreso = [](int hechos, int total) {
-            if (hechos == total) QThread::msleep(50);
-        };
-        pIniciaCaptura(c);
+        // in a run of some seconds, round after round, each on animals of its own
+        int rondas = 0;
+        for (; fOtraRondaCarrera(rondas); ++rondas) {
+            lotes.cola = {Lote{S("AUT"), S("V001")}, Lote{S("AUT"), S("V001")}};
+            clsCapturaMasiva c = fCapturaHijo(30, false, a.value(4).toInt() + 10000 * rondas);
+            c.progreso = [](int hechos, int total) {
+                if (hechos == total) QThread::msleep(50);
+            };
+            pIniciaCaptura(c);
+        }
+        std::printf("rondas %d\n", rondas);
+        std::fflush(stdout);
     } else {
         lotes.pLotes(2, retener ? S("K") : a.value(3));
         pIniciaCaptura(fCapturaHijo(retener ? 50 : 30, retener, a.value(3) == QLatin1String("B") ? 31 : 1));
@@ -1110,7 +1069,8 @@ private slots:
 
     // Two and four processes capturing with made numbers at once, each making its numbers from
     // the same rows: every batch has a prescription of its own with one purchase row, no
-    // number twice, and no treatment under another batch's prescription.
+    // number twice, and no treatment under another batch's prescription (for some seconds when
+    // PRADOMAR_CARRERA_SEGUNDOS asks).
     void variosProcesosNumerados_data() {
         QTest::addColumn<int>("procesos");
         QTest::newRow("2") << 2;
@@ -1132,11 +1092,15 @@ private slots:
             p->write("\n");
             QVERIFY(p->waitForBytesWritten(5000));
         }
+        int lotes = 0;  // two batches a round
         for (auto& p : hijos) {
             QVERIFY(p->waitForFinished(120000));
             QCOMPARE(p->exitCode(), 0);
+            const int rondas = fNumeroImpreso(QString::fromUtf8(p->readAllStandardOutput()), S("rondas"));
+            QVERIFY(rondas > 0);
+            lotes += 2 * rondas;
         }
-        const int lotes = 2 * procesos;
+        qInfo() << "batches" << lotes;
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), 30 * lotes);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), lotes);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(DISTINCT NumReceta) FROM Recetas")), lotes);

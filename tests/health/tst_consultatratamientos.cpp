@@ -15,8 +15,11 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QThread>
 #include <QtTest>
+#include <cstdio>
 
+#include "ProcesoHijo.h"
 #include "UsuarioPrueba.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsDatosTratamientos.h"
@@ -29,6 +32,7 @@
 #include "RutasPrueba.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
+#include "health/treatments/ConsultaTratados.h"
 #include "health/treatments/ConsultasTratamientos.h"
 #include "health/treatments/clsTratamientos.h"
 #include "health/treatments/ui/VentanasTratamientos.h"
@@ -166,6 +170,34 @@ void pLote(frmCapCantiRecNew* d, const QString& receta, const QString& veterinar
     d->Campo[1]->setText(receta);
     usuario::pClic(d->Boton[2]);
     if (d->isVisible()) qWarning("the batch dialog refused its answers");
+}
+
+// A capturing user of the race: `n` animals from number `desde` ticked and captured with M005,
+// every batch dialog answered with a number made on screen ("AUT") a moment before the save,
+// so that the others make theirs from the same rows; in a run of some seconds, round after
+// round on animals of its own. Prints "animales <saved>".
+int fCapturadorHijo(const QString& carpeta, const QString& modo) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(carpeta, S("01"))) return 2;
+    const int desde = modo.section(QLatin1Char(':'), 0, 0).toInt(), n = modo.section(QLatin1Char(':'), 1, 1).toInt();
+    clsDialogoLotes lotes;
+    lotes.alProponer = [](const QString&) { QThread::msleep(20); };
+    if (!fEsperaSalidaHijo()) return 3;
+    int animales = 0, r = 0;
+    for (int ronda = 0; r == 0 && fOtraRondaCarrera(ronda); ++ronda) {
+        QVector<tAnimalCaptura> marcados;
+        for (int i = 0; i < n; ++i) {
+            marcados.append({S("ES%1").arg(desde + 10000 * ronda + i), QDate(), QDate(), true});
+            lotes.cola << Lote{S("AUT"), S("V001")};
+        }
+        if (!fCapturaTratamientos(S("01/03/2024"), S("M005"), marcados) || !lotes.cola.isEmpty()) r = 4;
+        animales += n;
+    }
+    pCierraSesionPrueba();
+    std::printf("animales %d\n", animales);
+    std::fflush(stdout);
+    return r;
 }
 
 }  // namespace
@@ -807,10 +839,81 @@ private slots:
         QCOMPARE(lotes.abiertos, marcado ? 2 : 1);
         QCOMPARE(guion.textos().last(), S("Proceso finalizado correctamente"));
     }
+
+    // A number made on screen that another user saves before the animal's save: the save takes
+    // the next number, says which after its commit, and the other prescription is left alone;
+    // a second animal the user puts under the run's prescription is counted in it.
+    void capturaNumeroTomado() {
+        pAnimal(S("ES01"), QDate(2023, 1, 1), QDate(2023, 2, 1));
+        pAnimal(S("ES02"), QDate(2023, 1, 1), QDate(2023, 2, 1));
+        pTrat(S("ES01"), QDate(2023, 3, 1));
+        pTrat(S("ES02"), QDate(2023, 3, 1));
+        frmConsTratamientos* w = fTratados();
+        pBusca(w);
+        clsMensajesGuion guion;
+        guion.pRespondeSiempre(Boton::Aceptar);
+        clsDialogoLotes lotes;
+        lotes.cola = {Lote{S("AUT"), S("V001")}, Lote{S("Va.1234.24.0002"), S("V001")}};
+        lotes.alProponer = [](const QString& numero) {
+            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Recetas (NumReceta, IdExp, Medicamento, Colegiado, NumAnimales) "
+                                            "VALUES (?, '01', '0009', 'V002', 5)"),
+                                          {numero}));
+        };
+        pEscribe(w->Campo[30], S("01/03/2024"));
+        pEscribe(w->Campo[31], S("M005"));
+        usuario::pClic(w->PushButton1);
+        QCOMPARE(lotes.propuestas, QStringList{S("Va.1234.24.0001")});
+        QVERIFY(!lotes.bajoBloqueo);
+        QCOMPARE(guion.textos(), (QStringList{S("El Nº de receta Va.1234.24.0001 lo ha grabado otro usuario; la receta "
+                                                "se ha grabado con el Nº Va.1234.24.0002"),
+                                              S("Proceso finalizado correctamente")}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumIden, NumReceta FROM Tratamientos WHERE Medicamento = 'M005' "
+                                             "ORDER BY NumIden")),
+                 (QVector<QStringList>{{S("ES01"), S("Va.1234.24.0002")}, {S("ES02"), S("Va.1234.24.0002")}}));
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT NumReceta, Medicamento, Colegiado, CAST(NumAnimales AS INTEGER) "
+                                             "FROM Recetas ORDER BY NumReceta")),
+                 (QVector<QStringList>{{S("Va.1234.24.0001"), S("0009"), S("V002"), S("5")},
+                                       {S("Va.1234.24.0002"), S("M005"), S("V001"), S("2")}}));
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'Va.1234.24.0002'")), 1);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM ComprasMedica WHERE Receta = 'Va.1234.24.0001'")), 0);
+    }
+
+    // Two and four users capturing at once, every animal's number made on screen from the same
+    // rows: each animal has a prescription of its own with one purchase row, no number twice
+    // (for some seconds when PRADOMAR_CARRERA_SEGUNDOS asks).
+    void capturaVariosProcesos_data() {
+        QTest::addColumn<int>("procesos");
+        QTest::newRow("2") << 2;
+        QTest::newRow("4") << 4;
+    }
+    void capturaVariosProcesos() {
+        QFETCH(int, procesos);
+        const int porProceso = 8;
+        QStringList modos, salidas;
+        for (int i = 0; i < procesos; ++i) modos << S("%1:%2").arg(1000 * (i + 1)).arg(porProceso);
+        QString error;
+        QVERIFY2(fEscritoresALaVez(m_datos->fDatos().fCarpeta(), modos, error, &salidas), qPrintable(error));
+        int total = 0;
+        for (const QString& salida : salidas) total += fNumeroImpreso(salida, S("animales"));
+        QVERIFY(total >= procesos * porProceso);
+        qInfo() << "animals captured" << total;
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE Medicamento = 'M005'")), total);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas")), total);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(DISTINCT NumReceta) FROM Recetas")), total);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas r WHERE (SELECT COUNT(*) FROM ComprasMedica c "
+                              "WHERE c.Receta = r.NumReceta) <> 1")),
+                 0);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(DISTINCT Id) FROM ComprasMedica")), total);
+        QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Recetas r WHERE CAST(r.NumAnimales AS INTEGER) <> 1 OR "
+                              "(SELECT COUNT(*) FROM Tratamientos t WHERE t.NumReceta = r.NumReceta) <> 1")),
+                 0);
+    }
 };
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    if (app.arguments().value(1) == QLatin1String("--escritor"))
+        return fCapturadorHijo(app.arguments().value(2), app.arguments().value(3));
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     int r = 0;
     for (MotorBD motor : {MotorBD::SQLite, MotorBD::PostgreSQL}) {

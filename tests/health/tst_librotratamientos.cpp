@@ -114,9 +114,11 @@ bool fGenera(clsTratamientos& t, bool b20, bool porAnimal) {
 // The animals of writer `k` in the race: their codes.
 QString fAnimalCarrera(int k, int i) { return S("A%1-%2").arg(k).arg(i, 4, 10, QLatin1Char('0')); }
 
-// The writers of the race. "regenera:<rows>": generations one after another until the farm has
-// that many treatments and one more generation has numbered them all. "anade:<k>:<rows>": the
-// treatments of writer k's animals, one save each, as the treatment windows save them.
+// The writers of the race. "regenera:<writers>:<folder>": generations one after another until
+// every adding writer is done, then one more that numbers them all. "anade:<k>:<rows>:<folder>":
+// the treatments of writer k's animals, one save each, as the treatment windows save them; in a
+// run of some seconds the same animals again on later days, round after round. Each adding
+// writer leaves in the folder a file "fin<k>" with the number of treatments it saved.
 int fEscritorCarrera(const QStringList& modo) {
     if (modo.value(0) == QLatin1String("retiene")) {
         // a generation held once it has copied the lines, until told to go on
@@ -128,33 +130,35 @@ int fEscritorCarrera(const QStringList& modo) {
     }
     if (!fEsperaSalidaHijo()) return 3;
     if (modo.value(0) == QLatin1String("regenera")) {
-        const int total = modo.value(1).toInt(), altas = modo.value(2).toInt();
-        const QDir fin(modo.value(3));
+        const int altas = modo.value(1).toInt();
+        const QDir fin(modo.value(2));
         for (;;) {
             const bool acabadas = int(fin.entryList({S("fin*")}, QDir::Files).size()) == altas;
-            const bool todas = D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")) >= total;
             clsTratamientos t;
             if (!t.fGenera()) return 5;
-            if (todas) return 0;
-            if (acabadas) return 6;  // every writer done, and treatments missing
+            if (acabadas) return 0;
             QThread::msleep(5);  // as a user starts the next one: the others get their turn
         }
     }
     const int k = modo.value(1).toInt(), filas = modo.value(2).toInt();
-    int r = 0;
-    for (int i = 0; i < filas && r == 0; ++i) {
-        clsTratamientos t;
-        t.mNumIden = fAnimalCarrera(k, i);
-        t.mcodProd = S("M001");
-        t.mFecha = fDia(i % 200).toString(S("dd/MM/yyyy"));
-        t.mReceta = S("R%1").arg(k);
-        t.dCanti = 2;
-        t.mFecAdq = t.mFecFinTrat = t.mFecha;
-        if (!t.fAnadeTratam(true)) r = 7;
-    }
+    int r = 0, hechas = 0;
+    clsConexionBD::sEsperaBloqueoMs = 120000;
+    pDiceEspera();
+    for (int ronda = 0; r == 0 && fOtraRondaCarrera(ronda); ++ronda)
+        for (int i = 0; i < filas && r == 0; ++i) {
+            clsTratamientos t;
+            t.mNumIden = fAnimalCarrera(k, i);
+            t.mcodProd = S("M001");
+            t.mFecha = fDia(ronda * 200 + i % 200).toString(S("dd/MM/yyyy"));
+            t.mReceta = S("R%1").arg(k);
+            t.dCanti = 2;
+            t.mFecAdq = t.mFecFinTrat = t.mFecha;
+            if (!t.fAnadeTratam(true)) r = 7;
+            else ++hechas;
+        }
     // done, or failed: told to the generating writer either way
     QFile fin(QDir(modo.value(3)).filePath(S("fin%1").arg(k)));
-    return fin.open(QIODevice::WriteOnly) ? r : 8;
+    return fin.open(QIODevice::WriteOnly) && fin.write(QByteArray::number(hechas)) > 0 ? r : 8;
 }
 
 // The book generated and printed as a PDF file.
@@ -470,7 +474,8 @@ private slots:
 
     // One program generating the book again and again while the others add treatments, one
     // save each: every treatment saved is in the book afterwards, each on its own line, numbered
-    // once, none lost by a generation's rewrite; with two and four programs.
+    // once, none lost by a generation's rewrite; with two and four programs (for some seconds
+    // when PRADOMAR_CARRERA_SEGUNDOS asks).
     void generacionYAltas_data() {
         QTest::addColumn<int>("procesos");
         QTest::newRow("two") << 2;
@@ -480,31 +485,37 @@ private slots:
         QFETCH(int, procesos);
         pLineasSueltas(20);
         const int porProceso = 60, altas = procesos - 1;
-        const int total = 20 + altas * porProceso;
         QTemporaryDir fin;  // where each adding writer says it is done
         QVERIFY(fin.isValid());
-        QStringList modos{S("regenera:%1:%2:%3").arg(total).arg(altas).arg(fin.path())};
+        QStringList modos{S("regenera:%1:%2").arg(altas).arg(fin.path())};
         for (int k = 1; k <= altas; ++k) {
             for (int i = 0; i < porProceso; ++i) pEntrada(fAnimalCarrera(k, i), S("GA-") + fAnimalCarrera(k, i), fDia(-10));
             modos << S("anade:%1:%2:%3").arg(k).arg(porProceso).arg(fin.path());
         }
         QString error;
         QVERIFY2(fEscritoresALaVez(m_datos->fDatos().fCarpeta(), modos, error), qPrintable(error));
+        // what each writer saved, as it counted: every round whole (one in the suite's run)
+        int total = 20;
+        for (int k = 1; k <= altas; ++k) {
+            QFile f(QDir(fin.path()).filePath(S("fin%1").arg(k)));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const int hechas = f.readAll().toInt();
+            QVERIFY2(hechas > 0 && hechas % porProceso == 0, qPrintable(QString::number(hechas)));
+            QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumIden LIKE ?"), {S("A%1-%").arg(k)}), hechas);
+            total += hechas;
+        }
+        qInfo() << "treatments in the book" << total;
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos")), total);
-        for (int k = 1; k <= altas; ++k)
-            QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumIden LIKE ?"), {S("A%1-%").arg(k)}),
-                     porProceso);
         // the last generation saw them all: in the book, one line each, 1 to the total
         QCOMPARE(D::fCuenta(S("SELECT COUNT(*) FROM Tratamientos WHERE NumHoja >= 9999999 OR NumOrden >= 9999999")), 0);
         QCOMPARE(D::fCuenta(S("SELECT COUNT(DISTINCT NumOrden) FROM Tratamientos")), total);
         QCOMPARE(D::fCuenta(S("SELECT MAX(NumOrden) FROM Tratamientos")), total);
     }
 
-    // A treatment saved while a generation has copied the lines and not yet put them back (on
-    // the server, where the wait is seen in the lock table): the save waits for the generation,
-    // and both the book and the new treatment are there afterwards.
+    // A treatment saved while a generation has copied the lines and not yet put them back: the
+    // save waits for the generation, and both the book and the new treatment are there
+    // afterwards.
     void altaDuranteGeneracion() {
-        if (m_motor != MotorBD::PostgreSQL) QSKIP("the wait is read from the server's lock table");
         pLineasSueltas(20);
         pEntrada(fAnimalCarrera(1, 0), S("GA-1"), fDia(-10));
         const QString carpeta = m_datos->fDatos().fCarpeta();

@@ -238,6 +238,8 @@ int fEntradaHijo(const QStringList& a) {
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(a.value(2), S("99"))) return 2;
     gRegistro = 1000;
+    clsConexionBD::sEsperaBloqueoMs = 120000;
+    pDiceEspera();
     UnidadTrabajo unidad(gConFiches());
     const bool ok = unidad.fValida() && fAnimal(a.value(3)) &&
                     gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TotalMachos = TotalMachos + 1 WHERE Id = '99'")) &&
@@ -781,11 +783,10 @@ private slots:
         QCOMPARE(fEstado(), antes);
     }
 
-    // An entry saved by another user while a change of sex is half-way (on the server, where
-    // the wait is seen in the lock table): the entry waits; afterwards its animal is there once,
-    // as it was saved, and the farm's totals are those of the census.
+    // An entry saved by another user while a change of sex is half-way: the entry waits;
+    // afterwards its animal is there once, as it was saved, and the farm's totals are those of
+    // the census.
     void entradaDuranteCambio() {
-        if (m_motor != MotorBD::PostgreSQL) QSKIP("the wait is read from the server's lock table");
         QStringList codigos;
         for (int i = 1; i <= 3; ++i) {
             codigos << QStringLiteral("ES0%1").arg(i);

@@ -21,6 +21,7 @@
 #include <QTextStream>
 #include <QThread>
 #include <QtTest>
+#include <cstdio>
 
 #include "ProcesoHijo.h"
 #include "RutasPrueba.h"
@@ -35,6 +36,7 @@
 #include "common/clsRegistroVentanas.h"
 #include "herd/ConsultaHistorico.h"
 #include "herd/ui/VentanasConsultas.h"
+#include "platform/UnidadTrabajo.h"
 #include "herd/ui/VentanasRebano.h"
 #include "herd/ui/frmConsHist.h"
 #include "platform/clsConexionBD.h"
@@ -213,6 +215,41 @@ int fEscritor(const QStringList& a) {
         QThread::msleep(60000);
     });
     return 3;
+}
+
+// The change of sex of the given exit lines held at its first line, until told to go on.
+int fCambioRetenido(const QStringList& a) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(a.value(2), S("99"))) return 2;
+    QVector<clsLineaCambioHist> lineas;
+    for (const QString& g : a.value(3).split(QLatin1Char(',')))
+        lineas.append({g.section(QLatin1Char(':'), 0, 0), D("10/03/2024"), g.section(QLatin1Char(':'), 1, 1)});
+    bool cuentaFallida = false, retenido = false;
+    QString error;
+    const bool ok = fModificaHistorico(8, S("H"), lineas, cuentaFallida, error, [&retenido](int hechas) {
+        if (hechas == 1) retenido = fRetieneHastaSenal();
+    });
+    pCierraSesionPrueba();
+    return ok && retenido ? 0 : 3;
+}
+
+// Another user's entry of male `codigo`: its census card and the farm's male total, one save.
+int fEntradaHijo(const QStringList& a) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(a.value(2), S("99"))) return 2;
+    clsConexionBD::sEsperaBloqueoMs = 120000;
+    pDiceEspera();
+    UnidadTrabajo unidad(gConFiches());
+    const bool ok = unidad.fValida() &&
+                    gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Provisional, FechaAlt) "
+                                            "VALUES (?, ?, '99', 'M', 'A', ?)"),
+                                          {a.value(3), a.value(3).right(2), D("01/01/2024")}) &&
+                    gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TotalMachos = TotalMachos + 1 WHERE Id = '99'")) &&
+                    unidad.fConfirma();
+    pCierraSesionPrueba();
+    return ok ? 0 : 3;
 }
 }  // namespace
 
@@ -685,6 +722,34 @@ private slots:
         QCOMPARE(fEstado(), antes);
     }
 
+    // An entry saved by another user while a change of sex is half-way: the entry waits;
+    // afterwards its card is there once and the farm's totals are those of the census, the
+    // entry's male among them.
+    void entradaDuranteCambio() {
+        QStringList pares;
+        for (int i = 1; i <= 3; ++i) {
+            const QString codigo = QStringLiteral("ES0%1").arg(i), guia = QStringLiteral("GB%1").arg(i);
+            QVERIFY(fSalida(codigo, {{S("GuiaBaja"), guia}}));
+            QVERIFY(fLineaSalida(codigo, guia, QStringLiteral("P%1").arg(i)));
+            pares << codigo + S(":") + guia;
+        }
+        for (const auto& [codigo, sexo] : {std::pair{"ESC1", "M"}, std::pair{"ESC2", "H"}})
+            QVERIFY(gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Provisional, FechaAlt) "
+                                            "VALUES (?, ?, '99', ?, 'A', ?)"),
+                                          {S(codigo), S(codigo).right(2), S(sexo), D("01/01/2024")}));
+        QVERIFY(gConEmpresas().fEjecuta(S("UPDATE Explotaciones SET TotalMachos = 1, TotalHembras = 1 WHERE Id = '99'")));
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QCoreApplication::applicationFilePath(), {S("--retiene"), m_datos->fCarpeta(), pares.join(S(","))});
+        QString error;
+        QVERIFY2(fAltaDuranteReescritura(p, {S("--entrada"), m_datos->fCarpeta(), S("ESN9")}, gConFiches(), error),
+                 qPrintable(error));
+        QCOMPARE(fVuelca(S("SELECT Codigo, Macho FROM Ganado ORDER BY Codigo")), S("ESC1|M\nESC2|H\nESN9|M"));
+        QCOMPARE(fVuelca(S("SELECT DISTINCT Codigo, Sexo FROM HistGana ORDER BY Codigo")), S("ES01|H\nES02|H\nES03|H"));
+        QCOMPARE(fVuelca(S("SELECT TotalMachos, TotalHembras FROM Explotaciones WHERE Id = '99'"), gConEmpresas()),
+                 S("2|1"));
+    }
+
     // ---- printing ----
 
     // Two ticked lines: the work table holds their (code, guide) pairs and the listing only
@@ -772,6 +837,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--escritor")) return fEscritor(args);
+    if (args.value(1) == QLatin1String("--retiene")) return fCambioRetenido(args);
+    if (args.value(1) == QLatin1String("--entrada")) return fEntradaHijo(args);
     return fEjecutaEnMotores<tst_consultahistorico>(argc, argv);
 }
 

@@ -109,6 +109,8 @@ int fOtroUsuario(const QStringList& a) {
         UnidadTrabajo unidad(gConFiches());
         ok = unidad.fValida() && fActualizacionDefinitiva() && fRetieneHastaSenal() && unidad.fConfirma();
     } else {
+        clsConexionBD::sEsperaBloqueoMs = 120000;
+        pDiceEspera();
         ok = fEntradaLibro(S("NUEVO"), S("M"));
     }
     pCierraSesionPrueba();
@@ -372,9 +374,9 @@ private slots:
         QVERIFY(mensajes.dialogos().isEmpty());
     }
 
-    // An entry saved by another user while the final update is held before its commit (on the
-    // server, where the wait is seen in the lock table): the entry waits and takes the first
-    // free line of the sheet the update opened; no line of the book is given twice.
+    // An entry saved by another user while the final update is held before its commit: the
+    // entry waits and takes the first free line of the sheet the update opened; no line of the
+    // book is given twice.
     void altaDuranteActualizacion_data() {
         QTest::addColumn<int>("lineas");
         QTest::addColumn<double>("hoja");
@@ -383,7 +385,6 @@ private slots:
         QTest::newRow("hoja 7 a medias") << 133 << 7.0 << 14.0;
     }
     void altaDuranteActualizacion() {
-        if (m_motor != MotorBD::PostgreSQL) QSKIP("the wait is read from the server's lock table");
         QFETCH(int, lineas);
         QFETCH(double, hoja);
         QFETCH(double, linea);

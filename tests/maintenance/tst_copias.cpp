@@ -24,6 +24,7 @@
 #include "VolcadoBD.h"
 #include "clsAnfitrionPrueba.h"
 #include "clsEscriturasPrueba.h"
+#include "clsFilasPrueba.h"
 #include "clsMensajesGuion.h"
 #include "common/DBAccess.h"
 #include "common/Enganches.h"
@@ -160,6 +161,38 @@ bool fCopiaEntera(const QString& carpeta, QString& razon) {
         }
     }
     return true;
+}
+
+// The restore of farm `codigo` from `copia` (the other user of the race: its script may wait
+// for a lock of the test as long as it is held).
+int fRestauradorGranja(const QString& carpeta, const QString& copia, const QString& codigo) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(carpeta, S("99"))) return 2;
+    clsConexionBD::sEsperaBloqueoMs = 120000;
+    clsManifiestoCopia m;
+    QString malo;
+    if (!fVerificaCopia(copia, codigo, m, malo)) return 3;
+    clsErrorCopia error;
+    const bool hecho = fRestauraCopia(copia, m, codigo, {}, error);
+    pCierraSesionPrueba();
+    return hecho ? 0 : 4;
+}
+// A user of farm `codigo` whose session opened before the restore: once told, one save that
+// adds animal `animal` to its census.
+int fGuardaGranja(const QString& carpeta, const QString& codigo, const QString& animal) {
+    clsMensajesSilencio silencio;
+    pInstalaMensajes(&silencio);
+    if (!fAbreSesionHijo(carpeta, codigo)) return 2;
+    clsConexionBD::sEsperaBloqueoMs = 120000;
+    if (!fEsperaSalidaHijo()) return 3;
+    UnidadTrabajo unidad(gConFiches());
+    const bool ok = unidad.fValida() &&
+                    gConFiches().fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho) VALUES (?, ?, ?, 'H')"),
+                                          {animal, animal, codigo}) &&
+                    unidad.fConfirma();
+    pCierraSesionPrueba();
+    return ok ? 0 : 4;
 }
 
 // The kills of the loops: how many (PRADOMAR_MUERTES_COPIA, small by default), and the moment
@@ -757,6 +790,41 @@ private slots:
         QVERIFY(gConFiches().fDameValor(S("SELECT count(*) FROM Ganado"), n));
     }
 
+    // A user saves in a farm while its restore is half-way on the server (its script held at
+    // the counters by a lock of the test, the farm's tables already replaced): the save waits
+    // for the restore, and afterwards the farm holds the backup's rows and the save's, once;
+    // what was saved before the restore went with it.
+    void guardaDuranteRestauracion() {
+        if (!fServidor()) QSKIP("embedded, the restore of one farm is one unit of its file, which holds every writer");
+        const QString carpeta = fCopia();
+        QVERIFY(!carpeta.isEmpty());
+        QVERIFY(fEnGranja(S("03"), S("INSERT INTO %1.Ganado (Codigo, NumAbre, IdExp, Macho) VALUES ('ANTES', 'ANTES', '03', 'M')")));
+        QProcess guarda;
+        guarda.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        guarda.start(QCoreApplication::applicationFilePath(), {S("--guarda"), fDatos(), S("03"), S("OTRO")});
+        QVERIFY(fEsperaLinea(&guarda, "listo"));
+        clsConexionBD bloqueo;
+        QVERIFY(bloqueo.fAbreBD(fRuta(S("Tablas.db"))));
+        QVERIFY(bloqueo.fIniciaTransaccion());
+        QVERIFY(bloqueo.fEjecuta(S("LOCK TABLE tablas.contadorhojas IN ACCESS EXCLUSIVE MODE")));
+        QProcess restaura;
+        restaura.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        restaura.start(QCoreApplication::applicationFilePath(), {S("--restaura-granja"), fDatos(), carpeta, S("03")});
+        QString error;
+        QVERIFY2(fEsperaBloqueos(gConEmpresas(), QString(), 1, restaura, error), qPrintable(error));
+        guarda.write("x");
+        QVERIFY(guarda.waitForBytesWritten(-1));
+        QVERIFY2(fEsperaBloqueos(gConEmpresas(), S("advisory"), 1, guarda, error), qPrintable(error));
+        QVERIFY(bloqueo.fAnulaTransaccion());
+        for (QProcess* p : {&restaura, &guarda}) {
+            QVERIFY(p->waitForFinished(120000));
+            QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p->exitCode(), 0);
+        }
+        QCOMPARE(fFilasTexto(gConEmpresas(), S("SELECT Codigo FROM f03.Ganado ORDER BY Codigo")),
+                 (QVector<QStringList>{{S("ES030")}, {S("ES031")}, {S("ES032")}, {S("OTRO")}}));
+    }
+
     void restauraNoSeConfirma() {
         const QString carpeta = fCopia();
         QVERIFY(gConTablas().fEjecuta(S("UPDATE ContadorHojas SET UltHoja = 9 WHERE Explotacion = '03'")));
@@ -954,6 +1022,8 @@ int main(int argc, char** argv) {
     const bool retenido = a.value(4) == QLatin1String("retenido");
     if (a.value(1) == QLatin1String("--restaura")) return fRestaurador(a.value(2), a.value(3), retenido);
     if (a.value(1) == QLatin1String("--copia")) return fCopiador(a.value(2), a.value(3), retenido);
+    if (a.value(1) == QLatin1String("--restaura-granja")) return fRestauradorGranja(a.value(2), a.value(3), a.value(4));
+    if (a.value(1) == QLatin1String("--guarda")) return fGuardaGranja(a.value(2), a.value(3), a.value(4));
     return fEjecutaEnMotores<tst_copias>(argc, argv);
 }
 

@@ -84,6 +84,8 @@ int fEntradaHijo(const QString& carpeta, const QString& codigo) {
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(carpeta, S("99"))) return 2;
+    clsConexionBD::sEsperaBloqueoMs = 120000;
+    pDiceEspera();
     UnidadTrabajo unidad(gConFiches());
     const bool ok = unidad.fValida() &&
                     gConFiches().fSentencia(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, FechaAlt, CausaAlt, "
@@ -289,11 +291,10 @@ private slots:
         QCOMPARE(fVolcado(), antes);
     }
 
-    // An entry saved by another user while a run has read the farm's codes (on the server, where
-    // the wait is seen in the lock table): the entry waits for the run, which adds nothing for
-    // it; its card and its line are there once each, beside what the run added.
+    // An entry saved by another user while a run has read the farm's codes: the entry waits for
+    // the run, which adds nothing for it; its card and its line are there once each, beside what
+    // the run added.
     void entradaDuranteRegeneracion() {
-        if (m_motor != MotorBD::PostgreSQL) QSKIP("the wait is read from the server's lock table");
         pFicha(S("F1"));
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);

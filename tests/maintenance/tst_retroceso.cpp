@@ -234,6 +234,8 @@ int fFilaHijo(const QString& carpeta, const QString& tabla, const QString& colum
     clsMensajesSilencio silencio;
     pInstalaMensajes(&silencio);
     if (!fAbreSesionHijo(carpeta, S("03"))) return 2;
+    clsConexionBD::sEsperaBloqueoMs = 120000;
+    pDiceEspera();
     UnidadTrabajo unidad(gConFiches());
     const bool ok = unidad.fValida() &&
                     fInsertaFila(gConFiches(), tabla, {{columna, QDate::fromString(fecha, Qt::ISODate)}, {S("IdExp"), S("03")}}) &&
@@ -654,11 +656,10 @@ private slots:
         QCOMPARE(QFileInfo(fCarpeta() + S("/") + copia.first()).size(), 66);
     }
 
-    // A row dated after the date saved by another user while a roll-back is half-way (on the
-    // server, where the wait is seen in the lock table): the save waits for the roll-back and
-    // its row is there afterwards, once; the roll-back's own rows after the date are gone.
+    // A row dated after the date saved by another user while a roll-back is half-way: the save
+    // waits for the roll-back and its row is there afterwards, once; the roll-back's own rows
+    // after the date are gone.
     void filaDuranteRetroceso() {
-        if (m_motor != MotorBD::PostgreSQL) QSKIP("the wait is read from the server's lock table");
         const QString tabla = S(fTablasFechadas().at(29).tabla), columna = S(fTablasFechadas().at(29).fecha);
         QVERIFY(fInsertaFila(gConFiches(), tabla, {{columna, fDia(130)}, {S("IdExp"), S("03")}}));
         QProcess hijo;

@@ -1,6 +1,8 @@
 #include "ProcesoHijo.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QThread>
 #include <cstdio>
@@ -58,8 +60,9 @@ bool fMataEscritorRetenido(const QString& carpeta, const QStringList& mas) {
     return p.waitForFinished(30000);
 }
 
-bool fEscritoresALaVez(const QString& carpeta, const QStringList& modos, QString& error) {
+bool fEscritoresALaVez(const QString& carpeta, const QStringList& modos, QString& error, QStringList* salidas) {
     error.clear();
+    if (salidas) salidas->clear();
     QObject padre;
     QList<QProcess*> hijos;
     for (const QString& modo : modos) {
@@ -86,6 +89,7 @@ bool fEscritoresALaVez(const QString& carpeta, const QStringList& modos, QString
             error = modos[i] + QStringLiteral(": ended with ") + QString::number(p->exitCode());
             return false;
         }
+        if (salidas) *salidas << QString::fromUtf8(p->readAllStandardOutput());
     }
     return true;
 }
@@ -114,6 +118,31 @@ bool fRetieneHastaSenal() {
     return std::fread(&c, 1, 1, stdin) == 1;
 }
 
+void pDiceEspera() {
+    std::fputs("espera\n", stdout);
+    std::fflush(stdout);
+}
+
+bool fEsperaBloqueos(clsConexionBD& servidor, const QString& tipo, int cuantos, QProcess& hijo, QString& error) {
+    // no clock: the requests are seen in the server's lock table, or the child ends
+    const QString espera = QStringLiteral("SELECT COUNT(*) FROM pg_locks l JOIN pg_database d ON d.oid = l.database "
+                                          "WHERE NOT l.granted AND d.datname = current_database()") +
+                           (tipo.isEmpty() ? QString() : QStringLiteral(" AND l.locktype = ?"));
+    const QVariantList valores = tipo.isEmpty() ? QVariantList() : QVariantList{tipo};
+    for (;;) {
+        QString n;
+        if (!servidor.fDameValor(espera, valores, n)) {
+            error = servidor.fUltimaDescripcion();
+            return false;
+        }
+        if (n.toInt() >= cuantos) return true;
+        if (hijo.state() == QProcess::NotRunning || hijo.waitForFinished(20)) {
+            error = QStringLiteral("the process did not wait (it ended with %1)").arg(hijo.exitCode());
+            return false;
+        }
+    }
+}
+
 bool fAltaDuranteReescritura(QProcess& reescritura, const QStringList& argumentos, clsConexionBD& servidor,
                              QString& error) {
     error.clear();
@@ -126,23 +155,17 @@ bool fAltaDuranteReescritura(QProcess& reescritura, const QStringList& argumento
     alta.start(QCoreApplication::applicationFilePath(), argumentos);
     alta.write("x");  // for a writer that waits to be let go (fEsperaSalidaHijo)
     alta.waitForBytesWritten(-1);
-    // no clock: the save waits for the lock (seen in the server's lock table) or ends
-    const QString espera = QStringLiteral(
-        "SELECT COUNT(*) FROM pg_locks l JOIN pg_database d ON d.oid = l.database "
-        "WHERE l.locktype = 'advisory' AND NOT l.granted AND d.datname = current_database()");
-    for (;;) {
-        QString n;
-        if (!servidor.fDameValor(espera, n)) {
-            error = servidor.fUltimaDescripcion();
-            return false;
-        }
-        if (n.toInt() > 0) break;
-        if (alta.state() == QProcess::NotRunning || alta.waitForFinished(20)) {
-            error = QStringLiteral("the save did not wait for the rewrite (it ended with %1)").arg(alta.exitCode());
-            reescritura.kill();
-            reescritura.waitForFinished(30000);
-            return false;
-        }
+    // the save waits for the lock: seen in the server's lock table; on the embedded back-end
+    // the save has said it begins its unit, and the rewrite's write lock keeps it out
+    const bool espera = servidor.fMotor() == MotorBD::PostgreSQL
+                            ? fEsperaBloqueos(servidor, QStringLiteral("advisory"), 1, alta, error)
+                            : fEsperaLinea(&alta, "espera");
+    if (!espera) {
+        if (error.isEmpty()) error = QStringLiteral("the save never began its unit");
+        error = QStringLiteral("the save did not wait for the rewrite: ") + error;
+        reescritura.kill();
+        reescritura.waitForFinished(30000);
+        return false;
     }
     reescritura.write("x");
     reescritura.waitForBytesWritten(-1);
@@ -154,4 +177,16 @@ bool fAltaDuranteReescritura(QProcess& reescritura, const QStringList& argumento
             return false;
         }
     return true;
+}
+
+bool fOtraRondaCarrera(int ronda) {
+    static const int segundos = qEnvironmentVariableIntValue("PRADOMAR_CARRERA_SEGUNDOS");
+    static const QDeadlineTimer plazo(qint64(qMax(segundos, 0)) * 1000);
+    return ronda == 0 || (segundos > 0 && !plazo.hasExpired());
+}
+
+int fNumeroImpreso(const QString& salida, const QString& rotulo) {
+    const QRegularExpression linea(QStringLiteral("^%1 (\\d+)$").arg(QRegularExpression::escape(rotulo)),
+                                   QRegularExpression::MultilineOption);
+    return linea.match(salida).captured(1).toInt();
 }

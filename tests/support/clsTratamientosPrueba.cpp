@@ -1,7 +1,9 @@
 #include "clsTratamientosPrueba.h"
 
 #include "clsFilasPrueba.h"
+#include "common/Enganches.h"
 #include "common/Globales.h"
+#include "health/prescriptions/Rutinas.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -63,4 +65,38 @@ bool fCreaRechazoPrueba(clsConexionBD& con, const QString& nombre, const QString
 bool fQuitaRechazoPrueba(clsConexionBD& con, const QString& nombre, const QString& tabla) {
     return con.fEjecuta(con.fMotor() == MotorBD::PostgreSQL ? QStringLiteral("DROP TRIGGER %1 ON %2").arg(nombre, tabla)
                                                             : QStringLiteral("DROP TRIGGER %1").arg(nombre));
+}
+
+clsDialogoLotes::clsDialogoLotes() {
+    m_repone = [antes = gEnganches().fCapCantiRecNew] { gEnganches().fCapCantiRecNew = antes; };
+    gEnganches().fCapCantiRecNew = [this](const QString& med, double& cantidad, QString& receta, const QString&,
+                                          QString& colegiado, QString& dps, QString&, QString& excep, QString& fin,
+                                          const QString& fecha, QString& adq, QString& prov, QString&, double& env,
+                                          const QString&, const QString& farm, QString&, bool& propuesta) {
+        abiertos << med + QLatin1Char('/') + farm;
+        bajoBloqueo |= gConFiches().fEnTransaccion();
+        const Lote l = cola.isEmpty() ? Lote{} : cola.takeFirst();
+        receta = l.receta;
+        colegiado = l.colegiado;
+        propuesta = false;
+        if (l.receta == QLatin1String("AUT")) {
+            receta = fNuevoNumReceta(l.colegiado, fecha);
+            propuesta = !receta.isEmpty();
+            propuestas << receta;
+            if (alProponer) alProponer(receta);
+        }
+        cantidad = l.receta.isEmpty() ? 0 : 2;
+        dps = S("dosis");
+        excep = S("N");
+        fin = fecha;
+        adq = fecha;
+        prov = S("P001");
+        env = 1;
+    };
+}
+
+clsDialogoLotes::~clsDialogoLotes() { m_repone(); }
+
+void clsDialogoLotes::pLotes(int n, const QString& prefijo) {
+    for (int i = 1; i <= n; ++i) cola << Lote{prefijo + QString::number(i), S("V001")};
 }

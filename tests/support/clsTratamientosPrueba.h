@@ -3,7 +3,10 @@
 // animals, treatment rows, batch lines of one animal each, and the treatment book's counters.
 
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class clsConexionBD;
 
@@ -25,3 +28,31 @@ QString fContadoresTratamientos();
 bool fCreaRechazoPrueba(clsConexionBD& con, const QString& nombre, const QString& tabla,
                         const QString& condicion = QString());
 bool fQuitaRechazoPrueba(clsConexionBD& con, const QString& nombre, const QString& tabla);
+
+// One answer of the batch dialog: a prescription number ("AUT": one made on screen, as the
+// dialog makes it for that veterinarian) and its veterinarian; empty: the dialog cancelled.
+struct Lote {
+    QString receta;
+    QString colegiado;
+};
+
+// The batch dialog's double, installed while it lives (the dialog it replaced put back after):
+// records the medicine and the farm of every opening and answers from the queue (a cancel when
+// it is empty), quantity 2.
+struct clsDialogoLotes {
+    QList<Lote> cola;
+    QStringList abiertos;    // "medicine/farm"
+    QStringList propuestas;  // the numbers made for "AUT", in order
+    bool bajoBloqueo = false;  // a dialog opened while a unit of work held the write lock
+    // runs once a number has been made, before the dialog closes (another user saving, say)
+    std::function<void(const QString& numero)> alProponer;
+    clsDialogoLotes();
+    ~clsDialogoLotes();
+    clsDialogoLotes(const clsDialogoLotes&) = delete;
+    clsDialogoLotes& operator=(const clsDialogoLotes&) = delete;
+    // `n` answers "<prefijo>1" ... "<prefijo>n", veterinarian V001.
+    void pLotes(int n, const QString& prefijo = QStringLiteral("R"));
+
+private:
+    std::function<void()> m_repone;  // puts back the dialog replaced
+};

@@ -274,16 +274,9 @@ bool fCompruebaFechasNacimiento(const clsCapturaMasiva& captura, bool& ok) {
     return ok;
 }
 
-namespace {
-
-// One batch: the treatment rows of the animals and the prescription of farm `explotacion`, in
-// one unit of work. A number the dialog made is drawn again under the unit's lock before any
-// row names it: taken by another user meanwhile, the batch gets the next one (told after the
-// commit) and never joins the other user's prescription. An animal already treated that day is
-// passed over; any other refusal undoes the batch. The messages raised inside the unit are
-// shown once it has ended.
-bool fEscribeLote(clsTratamientos& t, const QStringList& animales, const QString& explotacion, bool historico,
-                  const std::function<void(int, int)>& progreso) {
+bool fEscribeLoteTratamientos(clsTratamientos& t, const QStringList& animales, const QString& explotacion,
+                              bool mismaExplotacion, const std::function<void(int, int)>& progreso,
+                              const std::function<bool()>& ademas) {
     clsConexionBD& con = gConFiches();
     clsMensajesRetenidos retenidos;
     const QString propuesta = t.mReceta;
@@ -304,10 +297,14 @@ bool fEscribeLote(clsTratamientos& t, const QStringList& animales, const QString
         const int total = int(animales.size());
         for (int i = 0; ok && i < total; ++i) {
             t.mNumIden = animales[i];
-            if (!t.fAnadeTratam(historico) && !t.fRepetido()) ok = false;
+            if (!t.fAnadeTratam(mismaExplotacion) && !t.fRepetido()) ok = false;
             if (progreso && ok && (i + 1) % 200 == 0 && i + 1 < total) progreso(i + 1, total);
         }
         if (ok && !t.pAnadeReceta(explotacion)) ok = false;
+        if (ok && ademas && !ademas()) {
+            pMensajeErrorBD(con.fUltimoError(), S("pIniciaCaptura"), con.fUltimaDescripcion());
+            ok = false;
+        }
         // the whole batch written, its commit next
         if (progreso && ok) progreso(total, total);
         if (ok && !unidad.fConfirma()) {
@@ -320,8 +317,6 @@ bool fEscribeLote(clsTratamientos& t, const QStringList& animales, const QString
     if (ok && t.mReceta != propuesta) pAvisoRecetaRenumerada(propuesta, t.mReceta);
     return ok;
 }
-
-}  // namespace
 
 bool fCapturaMedicamento(const clsCapturaMasiva& captura, const QString& medicamento, bool& empezada, bool& fallo) {
     fallo = false;
@@ -337,7 +332,7 @@ bool fCapturaMedicamento(const clsCapturaMasiva& captura, const QString& medicam
         QStringList animales;
         for (const clsAnimalCaptura& a : captura.animales)
             if (a.marcado) animales << a.codigo.trimmed();
-        if (!fEscribeLote(t, animales, farm, captura.historico, captura.progreso)) {
+        if (!fEscribeLoteTratamientos(t, animales, farm, captura.historico, captura.progreso)) {
             fallo = true;
             return false;
         }
@@ -355,7 +350,7 @@ bool fCapturaMedicamento(const clsCapturaMasiva& captura, const QString& medicam
         QStringList animales;
         for (; i < copia.size() && copia[i].explotacion.trimmed() == farm; ++i) animales << copia[i].codigo.trimmed();
         if (!t.fPideCantiRece(farm)) return false;
-        if (!fEscribeLote(t, animales, farm, captura.historico, captura.progreso)) {
+        if (!fEscribeLoteTratamientos(t, animales, farm, captura.historico, captura.progreso)) {
             fallo = true;
             return false;
         }

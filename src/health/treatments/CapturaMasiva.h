@@ -13,6 +13,8 @@
 #include <QVector>
 #include <functional>
 
+class clsTratamientos;
+
 class clsCondicionesConsulta;
 class clsModeloReport;
 
@@ -109,6 +111,17 @@ bool fCompruebaFechasNacimiento(const clsCapturaMasiva& captura, bool& ok);
 // The run: every medicine in order; a cancelled batch dialog ends it silently, a refused row
 // or prescription undoes that batch, shows its error and ends it; at the end "Proceso
 // finalizado correctamente", or "Debe marcar un Medicamento" when nothing was captured.
+// One batch of a treatment capture: the treatment rows of `animales` and the prescription of
+// farm `explotacion` (t's batch data), in one unit of work. A number the dialog made is drawn
+// again under the unit's lock before any row names it: taken by another user meanwhile, the
+// batch gets the next one (told after the commit) and never joins the other user's
+// prescription. An animal already treated that day is passed over; any other refusal undoes
+// the batch. `ademas`, when given, writes in the same unit after the prescription (false undoes
+// the batch). The messages raised inside the unit are shown once it has ended. `progreso`
+// every 200 animals and once the batch is written, before its commit.
+bool fEscribeLoteTratamientos(clsTratamientos& t, const QStringList& animales, const QString& explotacion,
+                              bool mismaExplotacion, const std::function<void(int, int)>& progreso = {},
+                              const std::function<bool()>& ademas = {});
 void pIniciaCaptura(const clsCapturaMasiva& captura);
 // One medicine: false when the run ends (the dialog gave no batch, or the batch failed: fallo).
 bool fCapturaMedicamento(const clsCapturaMasiva& captura, const QString& medicamento, bool& empezada, bool& fallo);

@@ -1,6 +1,6 @@
 #include "health/treatments/ConsultaTratados.h"
 
-#include <QMap>
+#include <QSet>
 #include <unordered_map>
 
 #include "book/ServiciosLibro.h"
@@ -475,24 +475,22 @@ bool fCapturaTratamientos(const QString& fecha, const QString& medicamento, cons
     clsTratamientos t;
     t.mcodProd = medicamento.trimmed();
     t.mFecha = fecha.trimmed();
-    // every prescription named in the run, with the batch data of the last dialog that named it
-    QMap<QString, clsTratamientos> recetas;
-    const auto escribeRecetas = [&] {
-        for (auto it = recetas.begin(); it != recetas.end(); ++it) it.value().pAnadeReceta(farm);
-    };
+    // the prescriptions the run has made: each later animal under one of them is counted in it
+    QSet<QString> hechas;
+    const auto cuenta = [&] { return t.fRecetaNueva() || !hechas.contains(t.mReceta) || t.fCuentaAnimalesReceta(farm); };
     for (const tAnimalCaptura& a : animales) {
         if (!a.marcado) continue;
         if (!t.fPideCantiRece(farm)) {
-            escribeRecetas();
             fMuestraMensaje(S("Proceso realizado con errores"), S("ATENCIÓN"), Icono::Error, S("El proceso se abortará"),
                             QString(), Boton::Aceptar);
             return false;
         }
-        t.mNumIden = a.codigo.trimmed();
-        t.fAnadeTratam(true);
-        recetas.insert(t.mReceta, t);
+        // each animal saved with its prescription, the number the dialog made drawn again in
+        // the save: another user's prescription is never joined (a refused row is told and
+        // the run goes on)
+        if (fEscribeLoteTratamientos(t, {a.codigo.trimmed()}, farm, true, {}, cuenta) && t.fRecetaNueva())
+            hechas.insert(t.mReceta);
     }
-    escribeRecetas();
     fMuestraMensaje(S("Proceso finalizado correctamente"), S("ATENCIÓN"), Icono::Informacion, S(" "), QString(),
                     Boton::Aceptar);
     return true;

@@ -131,7 +131,9 @@ struct tAnimalCaptura {
 // The date and the medicine filled, no ticked animal born after the date nor gone before it
 // (the message shown otherwise).
 bool pValidaCaptura(const QString& fecha, const QString& medicamento, const QVector<tAnimalCaptura>& animales);
-// One treatment per ticked animal, each asked its batch through the batch dialog and written on
-// its own; each prescription named gets its row with the data of the last dialog that named it,
-// also when the run stops. True when every ticked animal was handled.
+// One treatment per ticked animal, each asked its batch through the batch dialog and saved on
+// its own with its prescription row (one unit, as a batch of the mass capture: a number made on
+// screen and taken meanwhile by another user is replaced by the next, told after the save); a
+// prescription the run made counts every animal the run puts under it. A cancelled dialog ends
+// the run with the animals saved so far kept. True when every ticked animal was handled.
 bool fCapturaTratamientos(const QString& fecha, const QString& medicamento, const QVector<tAnimalCaptura>& animales);

@@ -298,6 +298,7 @@ bool clsTratamientos::fReservaReceta(const QString& explotacion) {
 }
 
 bool clsTratamientos::pAnadeReceta(const QString& explotacion) {
+    m_recetaNueva = false;
     if (mColegiado.trimmed().isEmpty()) return true;
     const int animales = fDameNumAni(explotacion);
     if (animales == 0) return true;
@@ -327,9 +328,17 @@ bool clsTratamientos::pAnadeReceta(const QString& explotacion) {
             pError(S("No se pudo incluir el registro de Recetas") + fAnimalMedicamento(*this));
             return false;
         }
+        m_recetaNueva = true;
     }
     if (!unidad.fConfirma()) return falla();
     return true;
+}
+
+bool clsTratamientos::fCuentaAnimalesReceta(const QString& explotacion) {
+    const QString recetas = fTablaDeExplotacion(explotacion, S("Recetas"));
+    return !recetas.isEmpty() &&
+           gConFiches().fEjecuta(S("UPDATE %1 SET NumAnimales = ? WHERE NumReceta = ? AND IdExp = ?").arg(recetas),
+                                 {fDameNumAni(explotacion), mReceta, explotacion.trimmed()});
 }
 
 void clsTratamientos::pDamePoducFecTrat(bool& encontrado) {

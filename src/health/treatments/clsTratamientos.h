@@ -110,6 +110,11 @@ public:
     // Writes or refreshes the prescription row of mReceta in the farm. False when it could not
     // be stored (the message has been shown), so that a run rolls back.
     bool pAnadeReceta(const QString& explotacion);
+    // True when the last pAnadeReceta inserted the prescription row (it was not there).
+    bool fRecetaNueva() const { return m_recetaNueva; }
+    // Sets NumAnimales of mReceta in the farm to its treatment rows there, inside the
+    // caller's unit. False when the update is refused.
+    bool fCuentaAnimalesReceta(const QString& explotacion);
     // Medicine and date of the first treatment of mReceta in the working farm.
     void pDamePoducFecTrat(bool& encontrado);
     // Deletes the treatment of mNumIden, mcodProd and mReceta and recounts or deletes the
@@ -138,4 +143,5 @@ private:
     QStringList m_explotaciones;  // farms of the installation, read once
     bool m_explotacionesLeidas = false;
     bool m_repetido = false;
+    bool m_recetaNueva = false;
 };
