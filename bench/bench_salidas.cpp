@@ -27,6 +27,8 @@ std::unique_ptr<clsGranjaGastos>& fGranja() {
     return g;
 }
 
+// The farm's rows put in by the library's own prepared statements (kept by the connection's
+// cache, the table names qualified for the farm's file), in one transaction.
 bool fLlena(const QString& farm) {
     clsGranjaGastos& g = *fGranja();
     clsConexionBD propia;
@@ -36,22 +38,52 @@ bool fLlena(const QString& farm) {
         con = &propia;
     }
     UnidadTrabajo u(*con);
+    quint64 generacion = 0;
+    sqlite3_stmt* ficha = con->fSentenciaSqlite(
+        S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, FechaAlt, PesoCompra, Ganancia, PesoSalida, SerieLote, "
+          "RazaTrabajo) VALUES (?, ?, ?, ?, ?, 1.2, 550, ?, 'RT1')"),
+        generacion);
+    sqlite3_stmt* linea = con->fSentenciaSqlite(
+        S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, PesoCompra, Ganancia, "
+          "PesoSalida, SerieLote) VALUES (?, 1, ?, ?, 'A', ?, ?, 1.2, 550, ?)"),
+        generacion);
+    sqlite3_stmt* pesada = con->fSentenciaSqlite(
+        S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Lote) VALUES (?, ?, ?, ?, 'NO')"), generacion);
+    if (!u.fValida() || !ficha || !linea || !pesada) return false;
+    const QByteArray idExp = farm.toUtf8();
+    const auto fPaso = [](sqlite3_stmt* st) {
+        const bool bien = sqlite3_step(st) == SQLITE_DONE;
+        sqlite3_reset(st);
+        return bien;
+    };
     for (int i = 0; i < kAnimales; ++i) {
-        const QString codigo = S("ES") + farm + QString::number(i).rightJustified(8, QLatin1Char('0'));
+        const QByteArray codigo = (S("ES") + farm + QString::number(i).rightJustified(8, QLatin1Char('0'))).toUtf8();
+        const QByteArray numero = QByteArray::number(i), lote = "L" + QByteArray::number(i % 50);
         const QDate alta = QDate(2024, 1, 1).addDays(i % 200);
+        const QByteArray fecha = alta.toString(S("yyyy-MM-dd 00:00:00")).toUtf8();
         const double compra = 150 + (i % 300);
-        if (!con->fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, FechaAlt, PesoCompra, Ganancia, PesoSalida, "
-                             "SerieLote, RazaTrabajo) VALUES (?, ?, ?, ?, ?, 1.2, 550, ?, 'RT1')"),
-                           {codigo, QString::number(i), farm, alta, compra, S("L") + QString::number(i % 50)}) ||
-            !con->fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, PesoCompra, "
-                             "Ganancia, PesoSalida, SerieLote) VALUES (?, 1, ?, ?, 'A', ?, ?, 1.2, 550, ?)"),
-                           {i + 1, codigo, farm, alta, compra, S("L") + QString::number(i % 50)}))
-            return false;
+        sqlite3_bind_text(ficha, 1, codigo.constData(), codigo.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_text(ficha, 2, numero.constData(), numero.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_text(ficha, 3, idExp.constData(), idExp.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_text(ficha, 4, fecha.constData(), fecha.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_double(ficha, 5, compra);
+        sqlite3_bind_text(ficha, 6, lote.constData(), lote.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_int(linea, 1, i + 1);
+        sqlite3_bind_text(linea, 2, codigo.constData(), codigo.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_text(linea, 3, idExp.constData(), idExp.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_text(linea, 4, fecha.constData(), fecha.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_double(linea, 5, compra);
+        sqlite3_bind_text(linea, 6, lote.constData(), lote.size(), SQLITE_TRANSIENT);
+        if (!fPaso(ficha) || !fPaso(linea)) return false;
         if (farm == S("01"))
-            for (int k = 0; k < 2; ++k)
-                if (!con->fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Lote) VALUES (?, ?, ?, ?, 'NO')"),
-                                   {farm, codigo, alta.addDays(30 * k), compra + 30 * k}))
-                    return false;
+            for (int k = 0; k < 2; ++k) {
+                const QByteArray dia = alta.addDays(30 * k).toString(S("yyyy-MM-dd 00:00:00")).toUtf8();
+                sqlite3_bind_text(pesada, 1, idExp.constData(), idExp.size(), SQLITE_TRANSIENT);
+                sqlite3_bind_text(pesada, 2, codigo.constData(), codigo.size(), SQLITE_TRANSIENT);
+                sqlite3_bind_text(pesada, 3, dia.constData(), dia.size(), SQLITE_TRANSIENT);
+                sqlite3_bind_double(pesada, 4, compra + 30 * k);
+                if (!fPaso(pesada)) return false;
+            }
     }
     return u.fConfirma();
 }
