@@ -182,10 +182,18 @@ private:
         return true;
     }
 
-    // Runs one addition in a unit of its own: false (the code noted) when the database refuses it.
+    // Runs one addition alone, through the connection's cached statement: false (the code noted)
+    // when the database refuses it, and nothing of it is kept. The embedded back-end undoes a
+    // refused statement by itself and the run goes on; the server ends the whole transaction at
+    // a refusal, so there each addition is a unit of its own.
     bool fAnade(const QString& sql, const QVariantList& valores, const QString& codigo) {
+        if (m_fiches.fMotor() == MotorBD::SQLite) {
+            if (m_fiches.fEjecutaEnCache(sql, valores)) return true;
+            m_r.rechazados << codigo;
+            return false;
+        }
         UnidadTrabajo una(m_fiches);
-        if (una.fValida() && m_fiches.fSentencia(sql, valores) && una.fConfirma()) return true;
+        if (una.fValida() && m_fiches.fEjecutaEnCache(sql, valores) && una.fConfirma()) return true;
         if (una.fValida()) una.pAnula();
         m_r.rechazados << codigo;
         return false;
