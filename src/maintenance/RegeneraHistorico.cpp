@@ -218,9 +218,20 @@ private:
         return true;
     }
 
+    // The rows of a source, each in the columns of Col, read straight from the reader.
     bool fLee(const QString& sql, QVector<QVector<QVariant>>& filas) {
-        long n = 0;
-        return m_fiches.fDameMatriz(sql, {m_farm}, filas, n);
+        clsLectorFilas l(m_fiches, sql, {m_farm});
+        if (!l.fValida()) {
+            m_error = l.fError();
+            return false;
+        }
+        while (l.fSiguiente()) {
+            QVector<QVariant> f(cTotal);
+            for (int c = 0; c < cTotal; ++c) f[c] = l.fValor(c);
+            filas.append(std::move(f));
+        }
+        m_error = l.fError();
+        return m_error.isEmpty();
     }
 
     bool fPaseDocumentos() {
