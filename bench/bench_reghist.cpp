@@ -1,6 +1,7 @@
 // Cost of the history regeneration: its passes over a farm of 50,000 census cards and 100,000
 // history lines, of which 5,000 cards lack their entry line, beside the raw cost of storing those
-// 5,000 lines with one prepared statement of the sqlite3 library in one transaction.
+// 5,000 lines with one prepared statement of the sqlite3 library in one transaction, and beside
+// the same additions found and written by the library alone (one INSERT ... SELECT a pass).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

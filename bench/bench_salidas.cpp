@@ -1,7 +1,7 @@
 // Exit estimates over two farms of 20,000 census animals each (the work table of the listing)
 // and the exit weights of 20,000 animals with two weighings each, beside a raw pass of the
-// sqlite3 library over the same rows (read the census, write the same number of work rows).
-// Targets: under 2 s each.
+// sqlite3 library over the same rows (read the census, write the same number of work rows) and,
+// for the estimate, the same work rows made by the library alone. Targets: under 2 s each.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
