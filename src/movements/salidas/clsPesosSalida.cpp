@@ -285,23 +285,23 @@ void clsPesosSalida::pAnadeFilaPesada(const clsLecturaExplotacion& l, const QVec
     // the batch text
     const QString& agrupa = mFiltro.agrupa;
     QVariant valorGrupo;
-    if (agrupa == S("Fecha Alta"))
+    if (agrupa == QStringLiteral("Fecha Alta"))
         valorGrupo = r.at(cFechaAlt).isNull() ? QVariant() : QVariant(fFechaTexto(alta));
-    else if (agrupa == S("Guia Alta"))
+    else if (agrupa == QStringLiteral("Guia Alta"))
         valorGrupo = r.at(cGuiaAlta);
-    else if (agrupa == S("Corral"))
+    else if (agrupa == QStringLiteral("Corral"))
         valorGrupo = r.at(cLoteNombre);
-    else if (agrupa == S("Raza Trabajo"))
+    else if (agrupa == QStringLiteral("Raza Trabajo"))
         valorGrupo = r.at(cRazaTraNombre);
-    else if (agrupa == S("Tipo Canal"))
+    else if (agrupa == QStringLiteral("Tipo Canal"))
         valorGrupo = r.at(cTipoCanalNombre);
     else
         valorGrupo = r.at(cSerieLote);
     QString partida;
-    if (!valorGrupo.isNull()) partida = agrupa + QLatin1Char(' ') + valorGrupo.toString().trimmed() + S("   Fecha Alta: ");
-    partida += fFechaTexto(alta) + S("   Peso Compra: ") + fCStr(compra) + S("   Ganancia: ") +
+    if (!valorGrupo.isNull()) partida = agrupa + QLatin1Char(' ') + valorGrupo.toString().trimmed() + QStringLiteral("   Fecha Alta: ");
+    partida += fFechaTexto(alta) + QStringLiteral("   Peso Compra: ") + fCStr(compra) + QStringLiteral("   Ganancia: ") +
                (tipo == clsFilaPesoSalida::Pesada ? fNumero(ganancia) : fCStr(ganancia));
-    partida += S("   Peso Actual: ") + fNumero(actual) + S("   Fecha Salida: ") + fechaSalida + S("   Peso Salida: ") +
+    partida += QStringLiteral("   Peso Actual: ") + fNumero(actual) + QStringLiteral("   Fecha Salida: ") + fechaSalida + QStringLiteral("   Peso Salida: ") +
                fNumero(salida);
     fila.pPon(18, partida);
     fila.pPon(19, QString());
@@ -395,7 +395,7 @@ void clsPesosSalida::pCuentaPartidas() {
     for (const auto& f : mFilas) ++cuenta[fClave(f)];
     for (auto& f : mFilas) {
         const int n = cuenta.value(fClave(f));
-        f.pPon(18, QString::number(n) + S("   ") + f.texto.at(18));
+        f.pPon(18, QString::number(n) + QStringLiteral("   ") + f.texto.at(18));
         f.pPon(19, n, QString::number(n));
     }
 }
