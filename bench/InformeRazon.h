@@ -6,18 +6,27 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 class clsInformeRazon : public benchmark::ConsoleReporter {
 public:
     clsInformeRazon() = default;
     clsInformeRazon(std::string medido, std::string base) : m_medido(std::move(medido)), m_base(std::move(base)) {}
+    // A benchmark run several times (Repetitions) counts by the median of its runs.
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            t[r.run_name.function_name] = r.GetAdjustedRealTime();
-            if (r.run_name.function_name == m_medido) medido = r.GetAdjustedRealTime();
-            if (r.run_name.function_name == m_base) base = r.GetAdjustedRealTime();
+            const std::string& nombre = r.run_name.function_name;
+            if (r.run_type == Run::RT_Aggregate) {
+                if (r.aggregate_name != "median") continue;
+                mediana.insert(nombre);
+            } else if (mediana.count(nombre)) {
+                continue;
+            }
+            t[nombre] = r.GetAdjustedRealTime();
+            if (nombre == m_medido) medido = r.GetAdjustedRealTime();
+            if (nombre == m_base) base = r.GetAdjustedRealTime();
         }
     }
     // "<texto>: 1.23x (target <= <objetivo>x)" once both ran.
@@ -31,6 +40,7 @@ public:
     }
     double medido = 0, base = 0;
     std::map<std::string, double> t;
+    std::set<std::string> mediana;  // the benchmarks whose median has been reported
 
 private:
     std::string m_medido, m_base;

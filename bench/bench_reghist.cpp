@@ -1,6 +1,7 @@
 // Cost of the history regeneration: its passes over a farm of 50,000 census cards and 100,000
 // history lines, of which 5,000 cards lack their entry line, beside the raw cost of storing those
-// 5,000 lines with one prepared statement of the sqlite3 library in one transaction.
+// 5,000 lines with one prepared statement of the sqlite3 library in one transaction, and beside
+// the same additions found and written by the library alone (one INSERT ... SELECT a pass).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -10,46 +11,14 @@
 #include <cstdio>
 
 #include "InformeRazon.h"
+#include "GranjaHistorico.h"
 #include "SesionBench.h"
 #include "maintenance/RegeneraHistorico.h"
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
-
-constexpr int kFichas = 50000, kFaltan = 5000, kSalidos = 27500;
-
-QString fCodigo(const char* p, int i) { return QString::fromLatin1(p) + QStringLiteral("%1").arg(i, 12, 10, QLatin1Char('0')); }
-
-bool fPreparaGranja() {
-    static bool hecha = false, bien = false;
-    if (hecha) return bien;
-    hecha = true;
-    if (!fSesionBench()) return false;
-    clsConexionBD& f = gConFiches();
-    UnidadTrabajo unidad(f);
-    const QString ficha = QStringLiteral("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, FechaAlt, CausaAlt, GuiaAlta, "
-                                         "Provisional, NumHojCens) VALUES (?, ?, '99', 'M', '2024-01-01 00:00:00', 'C', 'G1', 'N', 1)");
-    const QString linea = QStringLiteral("INSERT INTO HistGana (Codigo, Alta_Baja, NumHoja, NumLinea, NumRegis, Sexo, "
-                                         "Fecha, FechaAlta, FechaBaja, GuiaAlta, IdExp, Explotacion, NumUltHoj) VALUES "
-                                         "(?, ?, ?, 1, ?, 'M', '2024-01-01 00:00:00', '2024-01-01 00:00:00', ?, 'G1', '99', '99', 0)");
-    int regis = 0;
-    bien = unidad.fValida();
-    for (int i = 0; bien && i < kFichas; ++i) {
-        const QString c = fCodigo("ES", i);
-        bien = f.fSentencia(ficha, {c, c.right(10)}) &&
-               (i < kFaltan || f.fSentencia(linea, {c, QStringLiteral("A"), 1 + regis / 20, ++regis, QVariant()}));
-    }
-    for (int i = 0; bien && i < kSalidos; ++i) {
-        const QString c = fCodigo("SA", i);
-        bien = f.fSentencia(linea, {c, QStringLiteral("A"), 1 + regis / 20, ++regis, QVariant()}) &&
-               f.fSentencia(linea, {c, QStringLiteral("B"), 1 + regis / 20, ++regis, QStringLiteral("2024-06-01 00:00:00")});
-    }
-    bien = bien && unidad.fConfirma();
-    return bien;
-}
-
-void pQuitaAnadidas() { gConFiches().fEjecuta(QStringLiteral("DELETE FROM HistGana WHERE NumHoja >= 9000")); }
+using namespace granjahistorico;
 
 void BM_Regeneracion(benchmark::State& estado) {
     if (!fPreparaGranja()) {
@@ -95,10 +64,63 @@ void BM_Directo(benchmark::State& estado) {
     }
 }
 
+
+// The raw way to the same additions, as one would write it with the library alone: each pass's
+// animals found and their lines or cards written by one INSERT ... SELECT (the lines numbered in
+// code order), in one transaction.
+void BM_DirectoPases(benchmark::State& estado) {
+    if (!fPreparaGranja()) {
+        estado.SkipWithError("no data folder");
+        return;
+    }
+    sqlite3* db = *static_cast<sqlite3**>(gConFiches().fBaseQt().driver()->handle().data());
+    const char* pases[] = {
+        // exit documents: none confirmed here, the query still runs
+        "INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, NumUltHoj, Machos, Hembras, Explotacion, Alta_Baja, "
+        "Codigo, FechaAlta, CausaAlta, Sexo, GuiaAlta, NumAbre, Fecha, IdExp) SELECT 9000, 15, 20000 + "
+        "row_number() OVER (ORDER BY L.NumProvi, L.Anio, L.Codigo), 1, 1, 1, '99', 'A', L.Codigo, L.FechaAlt, "
+        "L.CausaAlt, L.Sexo, L.GuiaAlta, L.NumAbre, L.FechaAlt, L.IdExp FROM CLineGan L WHERE L.IdExp = '99' AND "
+        "EXISTS (SELECT 1 FROM CCabeGan C WHERE C.NumProvi = L.NumProvi AND C.Anio = L.Anio AND C.IdExp = L.IdExp "
+        "AND C.Situacion = 'A') AND NOT EXISTS (SELECT 1 FROM HistGana A WHERE A.IdExp = L.IdExp AND "
+        "A.Codigo = L.Codigo)",
+        // census cards without their entry line
+        "INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, NumUltHoj, Machos, Hembras, Explotacion, Alta_Baja, "
+        "Codigo, FechaAlta, CausaAlta, Sexo, GuiaAlta, NumAbre, Fecha, IdExp) SELECT 9001, 15, 9999 + "
+        "row_number() OVER (ORDER BY G.Codigo), 1, 1, 1, '99', 'A', G.Codigo, G.FechaAlt, G.CausaAlt, G.Macho, "
+        "G.GuiaAlta, G.NumAbre, G.FechaAlt, G.IdExp FROM Ganado G WHERE G.IdExp = '99' AND (G.Provisional IS NULL "
+        "OR G.Provisional <> 'P') AND NOT EXISTS (SELECT 1 FROM HistGana A WHERE A.IdExp = G.IdExp AND "
+        "A.Codigo = G.Codigo AND A.Alta_Baja = 'A')",
+        // animals in the history without exit nor card
+        "INSERT INTO Ganado (Codigo, NumAbre, IdExp, FechaAlt, GuiaAlta, Provisional, NumHojCens) SELECT H.Codigo, "
+        "H.NumAbre, H.IdExp, H.FechaAlta, H.GuiaAlta, 'A', H.NumHoja FROM HistGana H WHERE H.IdExp = '99' AND "
+        "H.Alta_Baja = 'A' AND NOT EXISTS (SELECT 1 FROM HistGana B WHERE B.IdExp = H.IdExp AND B.Codigo = H.Codigo "
+        "AND B.Alta_Baja = 'B') AND NOT EXISTS (SELECT 1 FROM Ganado G WHERE G.IdExp = H.IdExp AND G.Codigo = H.Codigo)",
+        // exit lines without entry
+        "INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, NumUltHoj, Machos, Hembras, Explotacion, Alta_Baja, "
+        "Codigo, FechaAlta, Sexo, GuiaAlta, NumAbre, Fecha, IdExp) SELECT 9000, 15, 30000 + row_number() OVER "
+        "(ORDER BY H.NumHoja, H.NumRegis), 1, 1, 1, '99', 'A', H.Codigo, H.FechaAlta, H.Sexo, H.GuiaAlta, "
+        "H.NumAbre, H.FechaAlta, H.IdExp FROM HistGana H WHERE H.IdExp = '99' AND H.Alta_Baja = 'B' AND NOT EXISTS "
+        "(SELECT 1 FROM HistGana A WHERE A.IdExp = H.IdExp AND A.Codigo = H.Codigo AND A.Alta_Baja = 'A')"};
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pQuitaAnadidas();
+        estado.ResumeTiming();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        int anadidas = 0;
+        for (const char* sql : pases) {
+            if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) estado.SkipWithError(sqlite3_errmsg(db));
+            anadidas += sqlite3_changes(db);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (anadidas != kFaltan) estado.SkipWithError("the raw passes added other rows");
+    }
+}
 }  // namespace
 
-BENCHMARK(BM_Regeneracion)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3);
+// each the median of five runs of three
+BENCHMARK(BM_Regeneracion)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DirectoPases)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -108,5 +130,7 @@ int main(int argc, char** argv) {
     clsInformeRazon informe("BM_Regeneracion", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.pImprime("history regeneration (50,000 cards, 100,000 lines, 5,000 added) / raw prepared insert of the 5,000", 20);
+    std::printf("history regeneration / the same additions by raw INSERT ... SELECT passes: %.2fx\n",
+                informe.fRazon("BM_Regeneracion", "BM_DirectoPases"));
     return 0;
 }

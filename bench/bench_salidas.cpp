@@ -1,14 +1,18 @@
 // Exit estimates over two farms of 20,000 census animals each (the work table of the listing)
 // and the exit weights of 20,000 animals with two weighings each, beside a raw pass of the
-// sqlite3 library over the same rows (read the census, write the same number of work rows).
-// Targets: under 2 s each.
+// sqlite3 library over the same rows (read the census, write the same number of work rows) and,
+// for the estimate, the same work rows made by the library alone. Targets: under 2 s each.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QDate>
+#include <cmath>
 #include <cstdio>
+#include <string>
+#include <tuple>
+#include <unordered_map>
 
 #include "InformeRazon.h"
 #include "clsGranjaGastos.h"
@@ -27,6 +31,8 @@ std::unique_ptr<clsGranjaGastos>& fGranja() {
     return g;
 }
 
+// The farm's rows put in by the library's own prepared statements (kept by the connection's
+// cache, the table names qualified for the farm's file), in one transaction.
 bool fLlena(const QString& farm) {
     clsGranjaGastos& g = *fGranja();
     clsConexionBD propia;
@@ -36,22 +42,52 @@ bool fLlena(const QString& farm) {
         con = &propia;
     }
     UnidadTrabajo u(*con);
+    quint64 generacion = 0;
+    sqlite3_stmt* ficha = con->fSentenciaSqlite(
+        S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, FechaAlt, PesoCompra, Ganancia, PesoSalida, SerieLote, "
+          "RazaTrabajo) VALUES (?, ?, ?, ?, ?, 1.2, 550, ?, 'RT1')"),
+        generacion);
+    sqlite3_stmt* linea = con->fSentenciaSqlite(
+        S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, PesoCompra, Ganancia, "
+          "PesoSalida, SerieLote) VALUES (?, 1, ?, ?, 'A', ?, ?, 1.2, 550, ?)"),
+        generacion);
+    sqlite3_stmt* pesada = con->fSentenciaSqlite(
+        S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Lote) VALUES (?, ?, ?, ?, 'NO')"), generacion);
+    if (!u.fValida() || !ficha || !linea || !pesada) return false;
+    const QByteArray idExp = farm.toUtf8();
+    const auto fPaso = [](sqlite3_stmt* st) {
+        const bool bien = sqlite3_step(st) == SQLITE_DONE;
+        sqlite3_reset(st);
+        return bien;
+    };
     for (int i = 0; i < kAnimales; ++i) {
-        const QString codigo = S("ES") + farm + QString::number(i).rightJustified(8, QLatin1Char('0'));
+        const QByteArray codigo = (S("ES") + farm + QString::number(i).rightJustified(8, QLatin1Char('0'))).toUtf8();
+        const QByteArray numero = QByteArray::number(i), lote = "L" + QByteArray::number(i % 50);
         const QDate alta = QDate(2024, 1, 1).addDays(i % 200);
+        const QByteArray fecha = alta.toString(S("yyyy-MM-dd 00:00:00")).toUtf8();
         const double compra = 150 + (i % 300);
-        if (!con->fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, FechaAlt, PesoCompra, Ganancia, PesoSalida, "
-                             "SerieLote, RazaTrabajo) VALUES (?, ?, ?, ?, ?, 1.2, 550, ?, 'RT1')"),
-                           {codigo, QString::number(i), farm, alta, compra, S("L") + QString::number(i % 50)}) ||
-            !con->fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, PesoCompra, "
-                             "Ganancia, PesoSalida, SerieLote) VALUES (?, 1, ?, ?, 'A', ?, ?, 1.2, 550, ?)"),
-                           {i + 1, codigo, farm, alta, compra, S("L") + QString::number(i % 50)}))
-            return false;
+        sqlite3_bind_text(ficha, 1, codigo.constData(), codigo.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_text(ficha, 2, numero.constData(), numero.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_text(ficha, 3, idExp.constData(), idExp.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_text(ficha, 4, fecha.constData(), fecha.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_double(ficha, 5, compra);
+        sqlite3_bind_text(ficha, 6, lote.constData(), lote.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_int(linea, 1, i + 1);
+        sqlite3_bind_text(linea, 2, codigo.constData(), codigo.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_text(linea, 3, idExp.constData(), idExp.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_text(linea, 4, fecha.constData(), fecha.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_double(linea, 5, compra);
+        sqlite3_bind_text(linea, 6, lote.constData(), lote.size(), SQLITE_TRANSIENT);
+        if (!fPaso(ficha) || !fPaso(linea)) return false;
         if (farm == S("01"))
-            for (int k = 0; k < 2; ++k)
-                if (!con->fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Lote) VALUES (?, ?, ?, ?, 'NO')"),
-                                   {farm, codigo, alta.addDays(30 * k), compra + 30 * k}))
-                    return false;
+            for (int k = 0; k < 2; ++k) {
+                const QByteArray dia = alta.addDays(30 * k).toString(S("yyyy-MM-dd 00:00:00")).toUtf8();
+                sqlite3_bind_text(pesada, 1, idExp.constData(), idExp.size(), SQLITE_TRANSIENT);
+                sqlite3_bind_text(pesada, 2, codigo.constData(), codigo.size(), SQLITE_TRANSIENT);
+                sqlite3_bind_text(pesada, 3, dia.constData(), dia.size(), SQLITE_TRANSIENT);
+                sqlite3_bind_double(pesada, 4, compra + 30 * k);
+                if (!fPaso(pesada)) return false;
+            }
     }
     return u.fConfirma();
 }
@@ -119,11 +155,123 @@ void BM_Directo(benchmark::State& estado) {
         sqlite3_close(db);
     }
 }
+
+// The raw way to the estimate's own rows, as one would write it with the library alone: per farm
+// the entry lines counted by one grouped query, the census read with its names joined, each
+// animal's date and weights worked out and its 22 values written to a work table of the same
+// columns (the grouping by batch, every farm, today's range).
+qint64 fDiaJuliano(const unsigned char* t) {  // "yyyy-mm-dd..."
+    const int a = (t[0] - '0') * 1000 + (t[1] - '0') * 100 + (t[2] - '0') * 10 + (t[3] - '0');
+    const int m = (t[5] - '0') * 10 + (t[6] - '0'), d = (t[8] - '0') * 10 + (t[9] - '0');
+    return QDate(a, m, d).toJulianDay();
+}
+void pTextoDia(qint64 jd, char* t) {  // "yyyy-mm-dd 00:00:00"
+    int a, m, d;
+    QDate::fromJulianDay(jd).getDate(&a, &m, &d);
+    std::snprintf(t, 20, "%04d-%02d-%02d 00:00:00", a, m, d);
+}
+
+void BM_DirectoEstima(benchmark::State& estado) {
+    clsGranjaGastos& g = *fGranja();
+    const qint64 hoy = QDate::currentDate().toJulianDay(), desde = QDate(1990, 1, 1).toJulianDay(),
+                 hasta = QDate(QDate::currentDate().year(), 12, 31).toJulianDay();
+    int filas = 0;
+    for (auto _ : estado) {
+        sqlite3* db = nullptr;
+        sqlite3_open(g.fDatos().fRuta(S("Fiches01.db")).toUtf8().constData(), &db);
+        for (const auto& [fichero, alias] : {std::pair{"Fiches02.db", "f2"}, std::pair{"Tablas.db", "t"}})
+            sqlite3_exec(db, ("ATTACH '" + g.fDatos().fRuta(S(fichero)).toStdString() + "' AS " + alias).c_str(),
+                         nullptr, nullptr, nullptr);
+        sqlite3_exec(db,
+                     "CREATE TEMP TABLE e (Explotacion TEXT, Codigo TEXT, NumAbre TEXT, Raza TEXT, FechaNac TEXT, "
+                     "FechaAlta TEXT, Procedencia TEXT, Causa TEXT, Lote TEXT, Sexo TEXT, Fecha TEXT, Dias REAL, "
+                     "NumLote TEXT, RazaTra TEXT, GuiaAlta TEXT, NomExplotacion TEXT, NumAlta REAL, Edad INTEGER, "
+                     "PEntrada REAL, PAtual REAL, PSalida REAL, Ganancia REAL)",
+                     nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* ins = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO e VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                           -1, &ins, nullptr);
+        filas = 0;
+        for (const auto& [esquema, farm, nombre] : {std::tuple{"main", "01", "UNO"}, std::tuple{"f2", "02", "DOS"}}) {
+            const std::string e = esquema;
+            std::unordered_map<std::string, int> altas;
+            sqlite3_stmt* q = nullptr;
+            sqlite3_prepare_v2(db,
+                               ("SELECT substr(FechaAlta, 1, 10), PesoCompra, PesoSalida, Ganancia, upper(trim(SerieLote)), "
+                                "COUNT(*) FROM " + e + ".HistGana WHERE Alta_Baja = 'A' AND IdExp = ? GROUP BY 1, 2, 3, 4, 5")
+                                   .c_str(),
+                               -1, &q, nullptr);
+            sqlite3_bind_text(q, 1, farm, -1, SQLITE_STATIC);
+            char clave[128];
+            const auto fClave = [&](const unsigned char* f, double p, double t, double ga, const unsigned char* l) {
+                return std::string(clave, std::snprintf(clave, sizeof clave, "%.10s|%.15g|%.15g|%.15g|%s",
+                                                        f ? reinterpret_cast<const char*>(f) : "", p, t, ga,
+                                                        l ? reinterpret_cast<const char*>(l) : ""));
+            };
+            while (sqlite3_step(q) == SQLITE_ROW)
+                altas[fClave(sqlite3_column_text(q, 0), sqlite3_column_double(q, 1), sqlite3_column_double(q, 2),
+                             sqlite3_column_double(q, 3), sqlite3_column_text(q, 4))] = sqlite3_column_int(q, 5);
+            sqlite3_finalize(q);
+            sqlite3_prepare_v2(
+                db,
+                ("SELECT G.Codigo, G.NumAbre, R.Nombre, G.FechaNac, G.FechaAlt, P.Nombre, C.Nombre, L.Nombre, G.Macho, "
+                 "G.SerieLote, RT.Nombre, G.GuiaAlta, G.PesoCompra, G.PesoSalida, G.Ganancia, upper(trim(G.SerieLote)) "
+                 "FROM " + e + ".Ganado G LEFT JOIN t.Razas R ON R.Codigo = G.Raza "
+                 "LEFT JOIN t.Procedencias P ON P.Codigo = G.Procedencia LEFT JOIN t.Lotes L ON L.Codigo = G.NumLote "
+                 "LEFT JOIN t.Causas C ON C.Codigo = G.CausaAlt LEFT JOIN t.RazaTra RT ON RT.Codigo = G.RazaTrabajo "
+                 "WHERE G.Codigo IS NOT NULL AND G.IdExp = ? ORDER BY G.Codigo")
+                    .c_str(),
+                -1, &q, nullptr);
+            sqlite3_bind_text(q, 1, farm, -1, SQLITE_STATIC);
+            while (sqlite3_step(q) == SQLITE_ROW) {
+                const double p = sqlite3_column_double(q, 12), t = sqlite3_column_double(q, 13),
+                             ga = sqlite3_column_double(q, 14);
+                const unsigned char* alta = sqlite3_column_text(q, 4);
+                if (ga == 0 || t == 0 || !alta) continue;
+                const qint64 dAlta = fDiaJuliano(alta), fecha = dAlta + qint64(std::floor((t - p) / ga));
+                if (fecha < desde || fecha > hasta) continue;
+                const unsigned char* nac = sqlite3_column_text(q, 3);
+                const qint64 dNac = nac ? fDiaJuliano(nac) : 0;
+                char tFecha[20];
+                pTextoDia(fecha, tFecha);
+                sqlite3_bind_text(ins, 1, farm, -1, SQLITE_STATIC);
+                for (int c : {0, 1, 2})
+                    sqlite3_bind_text(ins, c + 2, reinterpret_cast<const char*>(sqlite3_column_text(q, c)), -1,
+                                      SQLITE_TRANSIENT);
+                sqlite3_bind_value(ins, 5, sqlite3_column_value(q, 3));
+                sqlite3_bind_value(ins, 6, sqlite3_column_value(q, 4));
+                for (int c : {5, 6, 7, 8}) sqlite3_bind_value(ins, c + 2, sqlite3_column_value(q, c));
+                sqlite3_bind_text(ins, 11, tFecha, 19, SQLITE_TRANSIENT);
+                sqlite3_bind_double(ins, 12, double(hoy - fecha));
+                for (int c : {9, 10, 11}) sqlite3_bind_value(ins, c + 4, sqlite3_column_value(q, c));
+                sqlite3_bind_text(ins, 16, nombre, -1, SQLITE_STATIC);
+                const auto a = altas.find(fClave(alta, p, t, ga, sqlite3_column_text(q, 15)));
+                sqlite3_bind_double(ins, 17, a == altas.end() ? 0 : a->second);
+                sqlite3_bind_int(ins, 18, nac ? int(std::nearbyint(std::fabs(double(hoy - dNac)) / 30.0)) : 0);
+                sqlite3_bind_double(ins, 19, p);
+                sqlite3_bind_double(ins, 20, p + double(std::max<qint64>(0, hoy - dAlta)) * ga);
+                sqlite3_bind_double(ins, 21, t);
+                sqlite3_bind_double(ins, 22, ga);
+                sqlite3_step(ins);
+                sqlite3_reset(ins);
+                ++filas;
+            }
+            sqlite3_finalize(q);
+        }
+        sqlite3_finalize(ins);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    if (filas != 2 * kAnimales) estado.SkipWithError("the raw estimate made other rows");
+}
 }  // namespace
 
-BENCHMARK(BM_EstimaSalida)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PesosSalida)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3);
+// each the median of five runs of three
+BENCHMARK(BM_EstimaSalida)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PesosSalida)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Directo)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DirectoEstima)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -136,6 +284,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&informe);
     std::printf("exit estimate, 2 x 20,000 animals: %.0f ms (target < 2000 ms), %.2fx the raw pass\n",
                 informe.t["BM_EstimaSalida"], informe.fRazon("BM_EstimaSalida", "BM_Directo"));
+    std::printf("exit estimate: %.2fx the raw estimate (the same rows by the library alone)\n",
+                informe.fRazon("BM_EstimaSalida", "BM_DirectoEstima"));
     std::printf("exit weights, 20,000 animals weighed twice: %.0f ms (target < 2000 ms), %.2fx the raw pass\n",
                 informe.t["BM_PesosSalida"], informe.fRazon("BM_PesosSalida", "BM_Directo"));
     return 0;

@@ -1,6 +1,7 @@
 #include "maintenance/RegeneraHistorico.h"
 
 #include <QSet>
+#include <algorithm>
 #include <QVariant>
 #include <QVector>
 
@@ -64,7 +65,7 @@ QString fListaHistorico() {
                   {"NumHoja", "CausaCerti", "FecCerti", "NumReg", "seCertifica"});
 }
 
-QString fClave(const QVariant& codigo) { return codigo.toString().trimmed().toUpper(); }
+QString fClave(const QString& codigo) { return codigo.trimmed().toUpper(); }
 
 QString fInsercion(const QString& tabla, const QStringList& columnas) {
     return S("INSERT INTO %1 (%2) VALUES (%3)")
@@ -123,6 +124,30 @@ private:
     QString m_error;
     // the codes that have an entry line, an exit line, a census card
     QSet<QString> m_altas, m_bajas, m_fichas;
+    // The same codes as the passes' queries compare them, so that a pass whose query would find
+    // nothing is not run: the exact codes of the lines certainly of a kind (exactly "A", "B") and
+    // of the cards, those of the lines that may be of a kind (in another case, with blanks), and
+    // whether a line of a kind has no code. An exact match is a match in any collation.
+    QSet<QString> m_exactasA, m_exactasB, m_exactasFichas, m_dudosasA, m_dudosasB;
+    bool m_nulaA = false, m_nulaB = false;
+
+    void pAnotaLinea(bool alta, bool segura, const QString& codigo) {
+        if (codigo.isNull()) (alta ? m_nulaA : m_nulaB) = true;
+        else if (segura) (alta ? m_exactasA : m_exactasB).insert(codigo);
+        else (alta ? m_dudosasA : m_dudosasB).insert(codigo);
+    }
+    // No entry line lacks both its exit line and its card: the query of pass 3 finds nothing.
+    bool fFichasCompletas() const {
+        const auto cubierta = [this](const QString& c) { return m_exactasB.contains(c) || m_exactasFichas.contains(c); };
+        return !m_nulaA && std::all_of(m_exactasA.begin(), m_exactasA.end(), cubierta) &&
+               std::all_of(m_dudosasA.begin(), m_dudosasA.end(), cubierta);
+    }
+    // No exit line lacks its entry line: the query of pass 4 finds nothing.
+    bool fEntradasCompletas() const {
+        const auto cubierta = [this](const QString& c) { return m_exactasA.contains(c); };
+        return !m_nulaB && std::all_of(m_exactasB.begin(), m_exactasB.end(), cubierta) &&
+               std::all_of(m_dudosasB.begin(), m_dudosasB.end(), cubierta);
+    }
 
     clsResultadoHistorico fFallo() {
         clsResultadoHistorico r;
@@ -144,19 +169,36 @@ private:
     }
 
     bool fCargaCodigos() {
+        // the sets made to their size at once
+        QString total;
+        if (!m_fiches.fDameValor(S("SELECT COUNT(*) FROM HistGana WHERE IdExp = ?"), {m_farm}, total)) return false;
+        const qsizetype lineas = total.toLongLong();
+        for (QSet<QString>* c : {&m_altas, &m_bajas, &m_exactasA, &m_exactasB}) c->reserve(lineas);
         {
             clsLectorFilas l(m_fiches, S("SELECT Codigo, Alta_Baja FROM HistGana WHERE IdExp = ?"), {m_farm});
             if (!l.fValida()) return false;
             while (l.fSiguiente()) {
-                const QString ab = l.fTextoComun(1).trimmed().toUpper();
-                if (ab == QLatin1String("A")) m_altas.insert(fClave(l.fTexto(0)));
-                else if (ab == QLatin1String("B")) m_bajas.insert(fClave(l.fTexto(0)));
+                const QString& tipo = l.fTextoComun(1);
+                const QString ab = tipo.trimmed().toUpper();
+                if (ab != QLatin1String("A") && ab != QLatin1String("B")) continue;
+                const bool alta = ab == QLatin1String("A");
+                const QString codigo = l.fNulo(0) ? QString() : l.fTexto(0);
+                (alta ? m_altas : m_bajas).insert(fClave(codigo));
+            pAnotaLinea(alta, true, codigo);
+                pAnotaLinea(alta, tipo == ab, codigo);
             }
             if (!l.fError().isEmpty()) return false;
         }
+        if (!m_fiches.fDameValor(S("SELECT COUNT(*) FROM Ganado WHERE IdExp = ?"), {m_farm}, total)) return false;
+        m_fichas.reserve(total.toLongLong());
+        m_exactasFichas.reserve(total.toLongLong());
         clsLectorFilas l(m_fiches, S("SELECT Codigo FROM Ganado WHERE IdExp = ?"), {m_farm});
         if (!l.fValida()) return false;
-        while (l.fSiguiente()) m_fichas.insert(fClave(l.fTexto(0)));
+        while (l.fSiguiente()) {
+            const QString codigo = l.fTexto(0);
+            m_fichas.insert(fClave(codigo));
+            if (!l.fNulo(0)) m_exactasFichas.insert(codigo);
+        }
         return l.fError().isEmpty();
     }
 
@@ -166,9 +208,22 @@ private:
                                      "ORDER BY Fecha, NumReg")
                                  : S("SELECT Fecha, NumReg, seCertifica FROM LineBajCerti WHERE Codigo = ? AND IdExp = ? "
                                      "ORDER BY Fecha, NumReg");
+        // the first row, read through the connection's cached statement
         QVector<QVariant> f;
         bool hay = false;
-        if (!m_fiches.fPrimeraFila(sql, {codigo, m_farm}, f, hay)) return false;
+        {
+            clsLectorFilas l(m_fiches, sql, {codigo, m_farm});
+            if (!l.fValida()) {
+                m_error = l.fError();
+                return false;
+            }
+            hay = l.fSiguiente();
+            if (hay) f = {l.fValor(0), l.fValor(1), l.fValor(2)};
+            else if (!l.fError().isEmpty()) {
+                m_error = l.fError();
+                return false;
+            }
+        }
         const int base = v.size() - 4;  // CausaCerti, FecCerti, NumReg, seCertifica
         v[base] = QString();
         v[base + 1] = QVariant();
@@ -182,10 +237,18 @@ private:
         return true;
     }
 
-    // Runs one addition in a unit of its own: false (the code noted) when the database refuses it.
+    // Runs one addition alone, through the connection's cached statement: false (the code noted)
+    // when the database refuses it, and nothing of it is kept. The embedded back-end undoes a
+    // refused statement by itself and the run goes on; the server ends the whole transaction at
+    // a refusal, so there each addition is a unit of its own.
     bool fAnade(const QString& sql, const QVariantList& valores, const QString& codigo) {
+        if (m_fiches.fMotor() == MotorBD::SQLite) {
+            if (m_fiches.fEjecutaEnCache(sql, valores)) return true;
+            m_r.rechazados << codigo;
+            return false;
+        }
         UnidadTrabajo una(m_fiches);
-        if (una.fValida() && m_fiches.fSentencia(sql, valores) && una.fConfirma()) return true;
+        if (una.fValida() && m_fiches.fEjecutaEnCache(sql, valores) && una.fConfirma()) return true;
         if (una.fValida()) una.pAnula();
         m_r.rechazados << codigo;
         return false;
@@ -210,9 +273,20 @@ private:
         return true;
     }
 
+    // The rows of a source, each in the columns of Col, read straight from the reader.
     bool fLee(const QString& sql, QVector<QVector<QVariant>>& filas) {
-        long n = 0;
-        return m_fiches.fDameMatriz(sql, {m_farm}, filas, n);
+        clsLectorFilas l(m_fiches, sql, {m_farm});
+        if (!l.fValida()) {
+            m_error = l.fError();
+            return false;
+        }
+        while (l.fSiguiente()) {
+            QVector<QVariant> f(cTotal);
+            for (int c = 0; c < cTotal; ++c) f[c] = l.fValor(c);
+            filas.append(std::move(f));
+        }
+        m_error = l.fError();
+        return m_error.isEmpty();
     }
 
     bool fPaseDocumentos() {
@@ -280,7 +354,7 @@ private:
 
     bool fPaseFichas() {
         QVector<QVector<QVariant>> filas;
-        if (!fLee(S("SELECT %1 FROM HistGana H WHERE H.IdExp = ? AND H.Alta_Baja = 'A' AND NOT EXISTS (SELECT 1 FROM "
+        if (!fFichasCompletas() && !fLee(S("SELECT %1 FROM HistGana H WHERE H.IdExp = ? AND H.Alta_Baja = 'A' AND NOT EXISTS (SELECT 1 FROM "
                     "HistGana B WHERE B.IdExp = H.IdExp AND B.Codigo = H.Codigo AND B.Alta_Baja = 'B') "
                     "AND NOT EXISTS (SELECT 1 FROM Ganado G WHERE G.IdExp = H.IdExp AND G.Codigo = H.Codigo) "
                     "ORDER BY H.NumHoja, H.NumRegis")
@@ -303,6 +377,7 @@ private:
                 anadida = fAnade(m_insertaFicha, v, codigo);
                 if (anadida) {
                     m_fichas.insert(fClave(codigo));
+                    if (!codigo.isNull()) m_exactasFichas.insert(codigo);
                     if (m_pases.cuentaFichas) ++m_r.anadidos;
                 }
             }
@@ -314,7 +389,7 @@ private:
 
     bool fPaseEntradas() {
         QVector<QVector<QVariant>> filas;
-        if (!fLee(S("SELECT %1 FROM HistGana H WHERE H.IdExp = ? AND H.Alta_Baja = 'B' AND NOT EXISTS (SELECT 1 FROM "
+        if (!fEntradasCompletas() && !fLee(S("SELECT %1 FROM HistGana H WHERE H.IdExp = ? AND H.Alta_Baja = 'B' AND NOT EXISTS (SELECT 1 FROM "
                     "HistGana A WHERE A.IdExp = H.IdExp AND A.Codigo = H.Codigo AND A.Alta_Baja = 'A') "
                     "ORDER BY H.NumHoja, H.NumRegis")
                       .arg(fListaHistorico()),

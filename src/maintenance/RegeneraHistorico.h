@@ -10,9 +10,10 @@
 // (entry lines made from census cards), line 15, order numbers 10000 on, until the book
 // generation renumbers them; added cards are marked "A" (not provisional).
 //
-// A run is one unit of work on the farm connection (it holds the write lock); each addition is
-// a unit inside it, so an addition the database refuses is left out alone and its code comes
-// back in `rechazados`. Any other failure undoes the whole run. The history regeneration window
+// A run is one unit of work on the farm connection (it holds the write lock); each addition
+// stands alone inside it (the embedded back-end undoes a refused statement by itself, on the
+// server each addition is a unit of its own), so an addition the database refuses is left out
+// alone and its code comes back in `rechazados`. Any other failure undoes the whole run. The history regeneration window
 // and the restructuring offered at shut-down both run it; it shows no dialog.
 
 #include <QString>

@@ -46,6 +46,31 @@ QStringList fVolcado() {
     return r;
 }
 
+// Every column of every row of both tables, as stored (a time of day kept), for comparing a
+// run with the reference.
+QString fVolcadoCompleto() {
+    QString r;
+    for (const char* sql : {"SELECT * FROM HistGana ORDER BY IdExp, Codigo, NumRegis, Alta_Baja",
+                            "SELECT * FROM Ganado ORDER BY IdExp, Codigo"}) {
+        QVector<QVector<QVariant>> m;
+        long n = 0;
+        if (!gConFiches().fDameMatriz(S(sql), {}, m, n)) return S("ERROR ") + gConFiches().fUltimaDescripcion();
+        for (const auto& f : m) {
+            QStringList c;
+            for (const QVariant& v : f) {
+                const int tipo = v.typeId();
+                if (v.isNull()) c << S("~");
+                else if (tipo == QMetaType::Double || tipo == QMetaType::Int || tipo == QMetaType::LongLong)
+                    c << QString::number(v.toDouble(), 'g', 17);
+                else if (tipo == QMetaType::QDateTime) c << v.toDateTime().toString(S("yyyy-MM-dd hh:mm:ss"));
+                else c << v.toString();
+            }
+            r += c.join(QLatin1Char('|')) + QLatin1Char('\n');
+        }
+    }
+    return r;
+}
+
 // The regenerating process: the census pass held (and killed there) once it has added lines.
 int fRegenerador(const QString& carpeta) {
     clsMensajesSilencio silencio;
@@ -249,6 +274,52 @@ private slots:
         ninguno.documentos = ninguno.censo = ninguno.fichas = ninguno.entradas = false;
         QCOMPARE(fCorre(ninguno).anadidos, 0);
         QCOMPARE(fCuentaConBlanco(0), S(" 0"));
+    }
+
+    // Every column of what the passes add, against the reference: lower-case codes against
+    // upper-case lines, an entry at a time of day, empty columns, an animal with two stays, exit
+    // lines repeated, certifications of another farm and another farm's rows in the same file.
+    void cifras() {
+        pDocumento(S("P5"), S("2024"), S("A"), S("doc5"));
+        pLinea(S("DOC5"), S("A"), 1, 3, D(3, 1));
+        pDocumento(S("P6"), S("2024"), S("A"), S("DOC6"));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO LineAltCerti (Fecha, NumReg, Codigo, IdExp, seCertifica) VALUES "
+                                        "(?, '00031', 'DOC6', '98', 'S'), (?, '00032', 'CEN5', '99', 'N')"),
+                                      {D(4, 1), D(6, 2)}));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO LineBajCerti (Fecha, NumReg, Codigo, IdExp, seCertifica) VALUES "
+                                        "(?, '00033', 'DOC6', '99', NULL)"),
+                                      {D(21, 5)}));
+        pFicha(S("CEN5"));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE Ganado SET FechaAlt = ?, PesoCompra = 212.5, Ganancia = 1.25, "
+                                        "SerieLote = 'l7', TipoAnimal = NULL WHERE Codigo = 'CEN5'"),
+                                      {QDateTime(QDate(2024, 2, 2), QTime(10, 30))}));
+        pFicha(S("cen6"));
+        pLinea(S("CEN6"), S("A"), 1, 4, D(2, 2));
+        pFicha(S("CEN7"));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE Ganado SET GuiaAlta = NULL, FechaAlt = NULL, Macho = NULL "
+                                        "WHERE Codigo = 'CEN7'")));
+        pLinea(S("HIS3"), S("A"), 1, 5, D(1, 1));
+        pLinea(S("HIS3"), S("B"), 1, 6, D(1, 2));
+        pLinea(S("HIS3"), S("A"), 2, 21, D(1, 3));
+        pLinea(S("HIS4"), S("B"), 3, 48, D(6, 4));
+        pLinea(S("HIS4"), S("B"), 3, 49, D(6, 4));
+        pLinea(S("HIS4"), S("B"), 3, 50, D(7, 4));
+        pFicha(S("OTRA4"), S("N"), S("98"));
+        pDocumento(S("P8"), S("2024"), S("A"), S("OTRA5"), S("98"));
+        const clsResultadoHistorico r = fCorre();
+        QVERIFY2(!r.error, qPrintable(r.descripcion));
+        QVERIFY(r.rechazados.isEmpty());
+        const QString texto = S("added ") + QString::number(r.anadidos) + QLatin1Char('\n') + fVolcadoCompleto();
+        QFile f(S(":/maintenance/RegHistCifras.txt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        if (texto != QString::fromUtf8(f.readAll())) {
+            QTemporaryDir salida;
+            salida.setAutoRemove(false);
+            QFile fuera(QDir(salida.path()).filePath(S("RegHistCifras.txt")));
+            QVERIFY(fuera.open(QIODevice::WriteOnly));
+            fuera.write(texto.toUtf8());
+            QFAIL(qPrintable(S("differs: ") + fuera.fileName()));
+        }
     }
 
     // A refused addition leaves that animal out; the others are stored.

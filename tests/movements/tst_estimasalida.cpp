@@ -32,6 +32,7 @@ private slots:
     void integracion();
     void errorDeTabla();
     void listados();
+    void cifras();
 
 private:
     clsEstimaSalida fEstima() {
@@ -363,6 +364,37 @@ void tst_estimasalida::listados() {
     QVERIFY2((e.pCreaTempSalidaIntegra(error) && e.pPreparaListadoIntegra(error)), qPrintable(error));
     QVERIFY2(e.fImprimeIntegra(ruta + S("i")), qPrintable(guion.textos().join(S("|"))));
     fCompara(S("LEstimaSalidaIntegra.txt"), clsFicherosInforme::fTextoPdf(ruta + S("i.pdf")));
+}
+
+// Every figure of every row of the work table, under each grouping, over the farms of the edge
+// cases, as the listing has always written them.
+void tst_estimasalida::cifras() {
+    QVERIFY(fGranjasBordes(*m_granja));
+    QString texto;
+    for (const char* grupo : {"*", "", "Guia", "Lote", "FAlta", "Edad", "FNac"}) {
+        for (const bool todas : {false, true}) {
+            clsEstimaSalida e = fEstima();
+            e.mGrupo = S(grupo);
+            e.mTodas = todas;
+            QString error;
+            QVERIFY2((e.pCreaTempEstimaSalida(error) && e.pPreparaListadoEstima(error)), qPrintable(error));
+            QVector<QVector<QVariant>> m;
+            long n = 0;
+            QVERIFY(gConFiches2().fDameMatriz(S("SELECT * FROM tempEstimaSalida"), {}, m, n));
+            QStringList filas;
+            for (const auto& f : m) {
+                QStringList c;
+                for (const auto& v : f) c << fTextoCifra(v);
+                filas << c.join(S("|"));
+            }
+            filas.sort();
+            texto += S("[") + S(grupo) + (todas ? S("] todas ") : S("] ")) + QString::number(e.mFilas) + S("\n") +
+                     filas.join(S("\n")) + S("\n");
+        }
+    }
+    // the work table holds each back-end's own forms (dates as text, empty texts or Null)
+    pComparaReferencia(m_motor == MotorBD::SQLite ? S("EstimaSalidaCifras-SQLite.txt") : S("EstimaSalidaCifras-PostgreSQL.txt"),
+                       texto);
 }
 
 int main(int argc, char** argv) {

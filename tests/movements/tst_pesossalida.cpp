@@ -33,6 +33,7 @@ private slots:
     void todasLasExplotaciones();
     void explotacionQueFalla();
     void tablaImpresion();
+    void cifras();
 
 private:
     const clsFilaPesoSalida* fFila(const clsPesosSalida& p, const QString& codigo, int* veces = nullptr) const {
@@ -277,6 +278,41 @@ void tst_pesossalida::tablaImpresion() {
     QVERIFY(texto.contains(S("Kilos entre 200 y 9999, Sin Fecha Determinada")));
     QVERIFY(texto.indexOf(S("ES0000000061")) >= 0);
     QVERIFY(texto.indexOf(S("ES0000000061")) < texto.indexOf(S("ES0000000062")));
+}
+
+// Every value and text of every row, for filters that reach each pass, over the farms of the
+// edge cases, as the window has always shown them.
+void tst_pesossalida::cifras() {
+    QVERIFY(fGranjasBordes(*m_granja));
+    struct Caso {
+        const char *nombre, *desde, *hasta, *fecha, *agrupa;
+        int mes;
+        bool todas;
+    };
+    const Caso casos[] = {{"banda", "200", "9999", "", "Lote", 0, false},
+                          {"con fecha", "200", "9999", "30/06/2024", "Fecha Alta", 0, true},
+                          {"fecha corta", "400", "9999", "15/03/2024", "Guia Alta", 0, true},
+                          {"mes", "290", "310", "", "Raza Trabajo", 3, true},
+                          {"canal", "0", "9999", "", "Tipo Canal", 0, true}};
+    QString texto;
+    for (const Caso& k : casos) {
+        clsPesosSalida p = fCalculo(S(k.desde), S(k.fecha));
+        p.mFiltro.kilosHasta = S(k.hasta);
+        p.mFiltro.agrupa = S(k.agrupa);
+        p.mFiltro.mes = k.mes;
+        p.mFiltro.todas = k.todas;
+        QVERIFY(p.pMuestraEstimaciones() && p.pMuestraPesadas());
+        QStringList filas;
+        for (const auto& f : p.mFilas) {
+            QStringList c{QString::number(f.tipo), f.idExp};
+            for (int i = 0; i < 20; ++i) c << fTextoCifra(f.valor.at(i)) + S("=") + f.texto.at(i);
+            filas << c.join(S("|"));
+        }
+        filas.sort();
+        texto += S("[") + S(k.nombre) + S("] ") + QString::number(p.mFilas.size()) + S("\n") + filas.join(S("\n")) +
+                 S("\n");
+    }
+    pComparaReferencia(S("PesosSalidaCifras.txt"), texto);
 }
 
 int main(int argc, char** argv) {

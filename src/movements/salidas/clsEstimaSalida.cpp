@@ -2,7 +2,10 @@
 
 #include <QHash>
 #include <QMap>
+#include <charconv>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "common/Globales.h"
 #include "common/Rutinas.h"
@@ -10,6 +13,7 @@
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
+#include "platform/clsLectorFilas.h"
 #include "reports/clsCrystal11.h"
 
 namespace {
@@ -391,7 +395,6 @@ bool clsEstimaSalida::pEstimaSalidaExplotaciones(const QString& consulta, const 
     for (const QString& farm : farms) {
         clsVisitaExplotacion visita;
         if (!visita.fAbre(farm)) continue;  // a farm without its file is passed over
-        clsConexionBD& con = visita.fConexion();
         QString sql = consulta;
         QVariantList valores{farm};
         if (!criterio.isEmpty()) {
@@ -399,76 +402,157 @@ bool clsEstimaSalida::pEstimaSalidaExplotaciones(const QString& consulta, const 
             valores += valoresCriterio;
         }
         sql += agrupacion;
-        QVector<QVector<QVariant>> m;
-        long n = 0;
-        if (!con.fDameMatriz(sql, valores, m, n)) {
-            error = con.fUltimaDescripcion();
+        if (!porExplotacion(farm, visita.fConexion(), sql, valores, error)) return false;
+    }
+    return true;
+}
+
+namespace {
+// What makes animals "entered together": the day of entry, the purchase and exit weights and the
+// gain, each compared as its text of 15 significant digits, and the value of the grouping.
+struct clsClaveAlta {
+    qint64 dia = 0;
+    quint64 compra = 0, salida = 0, ganancia = 0;
+    qint64 numero = 0;  // months of age (Edad), day of birth (FNac)
+    QString texto;      // guide (Guia) or batch (Lote), in capitals
+    bool operator==(const clsClaveAlta& o) const {
+        return dia == o.dia && compra == o.compra && salida == o.salida && ganancia == o.ganancia &&
+               numero == o.numero && texto == o.texto;
+    }
+};
+size_t qHash(const clsClaveAlta& k, size_t semilla = 0) {
+    return qHashMulti(semilla, k.dia, k.compra, k.salida, k.ganancia, k.numero, k.texto);
+}
+
+// A number as its text of 15 significant digits compares: the bits of the double nearest that
+// text, so that two numbers with the same text give the same bits (a number with fewer digits,
+// a whole number say, is its own).
+class clsNumeroClave {
+public:
+    quint64 operator()(double v) {
+        if (std::isnan(v)) return 0x7ff8000000000000ULL;
+        if (std::fabs(v) < 1e15 && v == std::floor(v)) return fBits(v);
+        const quint64 bits = fBits(v);
+        const auto it = m_hechos.constFind(bits);
+        if (it != m_hechos.constEnd()) return *it;
+        char t[40];
+        const auto fin = std::to_chars(t, t + sizeof t, v, std::chars_format::general, 15).ptr;
+        double c = v;
+        std::from_chars(t, fin, c);
+        const quint64 r = fBits(c);
+        m_hechos.insert(bits, r);
+        return r;
+    }
+
+private:
+    static quint64 fBits(double v) {
+        quint64 b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    }
+    QHash<quint64, quint64> m_hechos;
+};
+
+qint64 fDiaClave(const QDate& d) { return d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min(); }
+
+// One animal of the estimate query, read once.
+struct clsAnimalEstima {
+    QString codigo, numAbre, raza, procedencia, causa, lote, sexo, serie, razaTra, guia;
+    QDate nacimiento, alta;
+    double compra = 0, salida = 0, ganancia = 0;
+};
+}  // namespace
+
+bool clsEstimaSalida::fEstimaSalidaExplotacion(clsConexionBD& con, const QString& farm,
+                                               const QString& nombreExplotacion, const QString& sql,
+                                               const QVariantList& valores, QVector<QVector<QVariant>>& filas,
+                                               QString& error) const {
+    const QDate hoy = mCriterios.mHoy, desde = mCriterios.fDesde(), hasta = mCriterios.fHasta();
+    enum { Guia, Lote, Edad, FNac, Ninguno } grupo = Ninguno;
+    if (mGrupo == S("Guia")) grupo = Guia;
+    else if (mGrupo == S("Lote")) grupo = Lote;
+    else if (mGrupo == S("Edad")) grupo = Edad;
+    else if (mGrupo == S("FNac")) grupo = FNac;
+    clsNumeroClave numero;
+    const auto fClave = [&](const QDate& alta, double compra, double salida, double ganancia, const QString& guia,
+                            const QString& lote, const QDate& nacimiento) {
+        clsClaveAlta k;
+        k.dia = fDiaClave(alta);
+        k.compra = numero(compra);
+        k.salida = numero(salida);
+        k.ganancia = numero(ganancia);
+        if (grupo == Guia) k.texto = guia.toUpper();
+        else if (grupo == Lote) k.texto = lote.toUpper();
+        else if (grupo == Edad) k.numero = fEdadMeses(nacimiento, hoy);
+        else if (grupo == FNac) k.numero = fDiaClave(nacimiento);
+        return k;
+    };
+    // the animals
+    QVector<clsAnimalEstima> animales;
+    {
+        clsLectorFilas l(con, sql, valores);
+        if (!l.fValida()) {
+            error = l.fError();
             return false;
         }
-        if (!porExplotacion(farm, con, m, error)) return false;
+        if (l.fTotal() > 0) animales.reserve(l.fTotal());
+        while (l.fSiguiente()) {
+            clsAnimalEstima a;
+            a.codigo = l.fTexto(0).trimmed();
+            a.numAbre = l.fTexto(1).trimmed();
+            a.raza = l.fTextoComun(2).trimmed();
+            a.nacimiento = l.fFecha(3);
+            a.alta = l.fFecha(4);
+            a.procedencia = l.fTextoComun(5).trimmed();
+            a.causa = l.fTextoComun(6).trimmed();
+            a.lote = l.fTextoComun(7).trimmed();
+            a.sexo = l.fTextoComun(8).trimmed();
+            a.serie = l.fTextoComun(9).trimmed();
+            a.razaTra = l.fTextoComun(10).trimmed();
+            a.guia = l.fTextoComun(11).trimmed();
+            a.compra = l.fNumero(12);
+            a.salida = l.fNumero(13);
+            a.ganancia = l.fNumero(14);
+            animales.append(std::move(a));
+        }
+        if (!l.fError().isEmpty()) {
+            error = l.fError();
+            return false;
+        }
+    }
+    // the animals that entered together, counted once per farm from its entry lines (without a
+    // grouping the count is 0)
+    QHash<clsClaveAlta, int> altas;
+    if (!mGrupo.isEmpty()) {
+        clsLectorFilas h(con, S("SELECT FechaAlta, PesoCompra, PesoSalida, Ganancia, GuiaAlta, SerieLote, FecNac "
+                                "FROM HistGana WHERE Alta_Baja = 'A' AND IdExp = ?"),
+                         {farm});
+        bool bien = h.fValida();
+        while (bien && h.fSiguiente())
+            ++altas[fClave(h.fFecha(0), h.fNumero(1), h.fNumero(2), h.fNumero(3), h.fTextoComun(4).trimmed(),
+                           h.fTextoComun(5).trimmed(), h.fFecha(6))];
+        if (!bien || !h.fError().isEmpty()) {
+            error = S("No se pudo obtener los datos del historico de total de animales");
+            return false;
+        }
+    }
+    int hechas = 0;
+    for (const clsAnimalEstima& a : animales) {
+        if (pProgreso) pProgreso(++hechas, animales.size());
+        if (a.ganancia == 0 || a.salida == 0 || !a.alta.isValid()) continue;
+        const QDate fecha = a.alta.addDays(fDiasEstimaSalida(a.compra, a.salida, a.ganancia));
+        if (fecha < desde || fecha > hasta) continue;
+        const int numAlta =
+            mGrupo.isEmpty()
+                ? 0
+                : altas.value(fClave(a.alta, a.compra, a.salida, a.ganancia, a.guia, a.serie, a.nacimiento));
+        const double actual = a.compra + static_cast<double>(qMax<qint64>(0, a.alta.daysTo(hoy))) * a.ganancia;
+        filas.append({farm, a.codigo, a.numAbre, a.raza, a.nacimiento.isValid() ? QVariant(a.nacimiento) : QVariant(),
+                      a.alta, a.procedencia, a.causa, a.lote, a.sexo, fecha, static_cast<double>(fecha.daysTo(hoy)),
+                      a.serie, a.razaTra, a.guia, nombreExplotacion, static_cast<double>(numAlta),
+                      fEdadMeses(a.nacimiento, hoy), a.compra, actual, a.salida, a.ganancia});
     }
     return true;
-}
-
-QString clsEstimaSalida::fClaveAltaGrupo(const QDate& alta, double compra, double salida, double ganancia,
-                                         const QString& guia, const QString& lote, const QDate& nacimiento) const {
-    QString k = alta.toString(Qt::ISODate) + QChar(1) + fClaveNumero(compra) + QChar(1) + fClaveNumero(salida) +
-                QChar(1) + fClaveNumero(ganancia) + QChar(1);
-    if (mGrupo == S("Guia")) k += guia.toUpper();
-    else if (mGrupo == S("Lote")) k += lote.toUpper();
-    else if (mGrupo == S("Edad")) k += QString::number(fEdadMeses(nacimiento, mCriterios.mHoy));
-    else if (mGrupo == S("FNac")) k += nacimiento.toString(Qt::ISODate);
-    return k;
-}
-
-bool clsEstimaSalida::fLeeAltasExplotacion(clsConexionBD& con, const QString& farm, QHash<QString, int>& altas,
-                                           QString& error) const {
-    altas.clear();
-    if (mGrupo.isEmpty()) return true;  // without a grouping the count is 0
-    QVector<QVector<QVariant>> h;
-    long k = 0;
-    if (!con.fDameMatriz(S("SELECT FechaAlta, PesoCompra, PesoSalida, Ganancia, GuiaAlta, SerieLote, FecNac "
-                           "FROM HistGana WHERE Alta_Baja = 'A' AND IdExp = ?"),
-                         {farm}, h, k)) {
-        error = S("No se pudo obtener los datos del historico de total de animales");
-        return false;
-    }
-    for (const auto& r : h)
-        ++altas[fClaveAltaGrupo(fFechaDeValor(r.at(0)), r.at(1).toDouble(), r.at(2).toDouble(), r.at(3).toDouble(),
-                                fTexto(r.at(4)), fTexto(r.at(5)), fFechaDeValor(r.at(6)))];
-    return true;
-}
-
-int clsEstimaSalida::pCuentaAltasGrupo(const QHash<QString, int>& altas, const QVector<QVariant>& animal) const {
-    if (mGrupo.isEmpty()) return 0;
-    return altas.value(fClaveAltaGrupo(fFechaDeValor(animal.at(4)), animal.at(12).toDouble(), animal.at(13).toDouble(),
-                                       animal.at(14).toDouble(), fTexto(animal.at(11)), fTexto(animal.at(9)),
-                                       fFechaDeValor(animal.at(3))));
-}
-
-void clsEstimaSalida::pEstimaSalidaAnimal(const QVector<QVariant>& animal, const QString& farm,
-                                          const QString& nombreExplotacion, const QHash<QString, int>& altas,
-                                          QVector<QVector<QVariant>>& filas) const {
-    const double p = animal.at(12).toDouble(), t = animal.at(13).toDouble(), g = animal.at(14).toDouble();
-    const QDate alta = fFechaDeValor(animal.at(4));
-    if (g == 0 || t == 0 || !alta.isValid()) return;
-    const QDate fecha = alta.addDays(fDiasEstimaSalida(p, t, g));
-    if (fecha < mCriterios.fDesde() || fecha > mCriterios.fHasta()) return;
-    pRellenaEstimaSalida(animal, farm, nombreExplotacion, fecha, pCuentaAltasGrupo(altas, animal), filas);
-}
-
-void clsEstimaSalida::pRellenaEstimaSalida(const QVector<QVariant>& r, const QString& farm,
-                                           const QString& nombreExplotacion, const QDate& fecha, int numAlta,
-                                           QVector<QVector<QVariant>>& filas) const {
-    const QDate hoy = mCriterios.mHoy;
-    const double p = r.at(12).toDouble(), t = r.at(13).toDouble(), g = r.at(14).toDouble();
-    const QDate alta = fFechaDeValor(r.at(4)), nacimiento = fFechaDeValor(r.at(3));
-    const double actual = p + static_cast<double>(qMax<qint64>(0, alta.daysTo(hoy))) * g;
-    filas.append({farm, fTexto(r.at(0)), fTexto(r.at(1)), fTexto(r.at(2)),
-                  nacimiento.isValid() ? QVariant(nacimiento) : QVariant(), alta, fTexto(r.at(5)), fTexto(r.at(6)),
-                  fTexto(r.at(7)), fTexto(r.at(8)), fecha, static_cast<double>(fecha.daysTo(hoy)), fTexto(r.at(9)),
-                  fTexto(r.at(10)), fTexto(r.at(11)), nombreExplotacion, static_cast<double>(numAlta),
-                  fEdadMeses(nacimiento, hoy), p, actual, t, g});
 }
 
 bool clsEstimaSalida::pPreparaListadoEstima(QString& error) {
@@ -487,17 +571,8 @@ bool clsEstimaSalida::pPreparaListadoEstima(QString& error) {
           "WHERE Ganado.Codigo IS NOT NULL AND Ganado.IdExp = ?");
     const bool ok = pEstimaSalidaExplotaciones(
         consulta, S(" ORDER BY Ganado.Codigo"),
-        [&](const QString& farm, clsConexionBD& con, const QVector<QVector<QVariant>>& animales, QString& e) {
-            // the animals that entered together, counted once per farm from its entry lines
-            QHash<QString, int> altas;
-            if (!fLeeAltasExplotacion(con, farm, altas, e)) return false;
-            const QString nombre = datos.value(farm.toInt()).nombre;
-            int hechas = 0;
-            for (const auto& r : animales) {
-                if (pProgreso) pProgreso(++hechas, animales.size());
-                pEstimaSalidaAnimal(r, farm, nombre, altas, filas);
-            }
-            return true;
+        [&](const QString& farm, clsConexionBD& con, const QString& sql, const QVariantList& valores, QString& e) {
+            return fEstimaSalidaExplotacion(con, farm, datos.value(farm.toInt()).nombre, sql, valores, filas, e);
         },
         error);
     if (!ok) return false;
@@ -563,7 +638,13 @@ bool clsEstimaSalida::pPreparaListadoIntegra(QString& error) {
           "ORDER BY Ganado.SerieLote, Ganado.FechaAlt, Ganado.PesoSalida, Ganado.PesoCompra");
     const bool ok = pEstimaSalidaExplotaciones(
         consulta, agrupacion,
-        [&](const QString& farm, clsConexionBD& con, const QVector<QVector<QVariant>>& lotes, QString&) {
+        [&](const QString& farm, clsConexionBD& con, const QString& sql, const QVariantList& valores, QString& e) {
+            QVector<QVector<QVariant>> lotes;
+            long n = 0;
+            if (!con.fDameMatriz(sql, valores, lotes, n)) {
+                e = con.fUltimaDescripcion();
+                return false;
+            }
             const clsDatosExplotacion exp = datos.value(farm.toInt());
             clsLoteIntegracion lote{exp.provincia, exp.localidad, exp.titular, {}};
             QVector<QVector<QVariant>> h;

@@ -104,9 +104,10 @@ public:
     bool fImprimeIntegra(const QString& rutaExporta) const;
 
 private:
-    // Per farm: its code, its connection and the rows of its query. False with the error stops.
+    // Per farm: its code, its connection and its query with the values to bind. False with the
+    // error stops.
     using FnExplotacion =
-        std::function<bool(const QString&, clsConexionBD&, const QVector<QVector<QVariant>>&, QString&)>;
+        std::function<bool(const QString&, clsConexionBD&, const QString&, const QVariantList&, QString&)>;
     struct clsLoteIntegracion {
         QString provincia, localidad, titular;
         QHash<QString, int> altas;  // entry lines by batch
@@ -115,17 +116,11 @@ private:
     // criteria (`consulta` ends with the farm's condition; `agrupacion` follows the criteria).
     bool pEstimaSalidaExplotaciones(const QString& consulta, const QString& agrupacion,
                                     const FnExplotacion& porExplotacion, QString& error);
-    // One animal of the farm's query: listed when its estimated exit falls within the dates.
-    void pEstimaSalidaAnimal(const QVector<QVariant>& animal, const QString& farm, const QString& nombreExplotacion,
-                             const QHash<QString, int>& altas, QVector<QVector<QVariant>>& filas) const;
-    void pRellenaEstimaSalida(const QVector<QVariant>& animal, const QString& farm, const QString& nombreExplotacion,
-                              const QDate& fecha, int numAlta, QVector<QVector<QVariant>>& filas) const;
-    // The animals that entered with this one under the chosen grouping, from the farm's entry lines.
-    int pCuentaAltasGrupo(const QHash<QString, int>& altas, const QVector<QVariant>& animal) const;
-    bool fLeeAltasExplotacion(clsConexionBD& con, const QString& farm, QHash<QString, int>& altas,
-                              QString& error) const;
-    QString fClaveAltaGrupo(const QDate& alta, double compra, double salida, double ganancia, const QString& guia,
-                            const QString& lote, const QDate& nacimiento) const;
+    // The rows of one farm's animals whose estimated exit falls within the dates, each with the
+    // count of the animals that entered with it (from the farm's entry lines).
+    bool fEstimaSalidaExplotacion(clsConexionBD& con, const QString& farm, const QString& nombreExplotacion,
+                                  const QString& sql, const QVariantList& valores,
+                                  QVector<QVector<QVariant>>& filas, QString& error) const;
     // One batch of the grouped query: a new row, or its living animals added to the batch's row.
     // False when the row is left out (a value missing, the exit outside the dates).
     bool pAgrupaIntegracion(const QVector<QVariant>& fila, const clsLoteIntegracion& lote,

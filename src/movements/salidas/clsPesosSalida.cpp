@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QSet>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "common/DBAccess.h"
@@ -14,6 +15,7 @@
 #include "masters/Explotaciones.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/TiposBD.h"
+#include "platform/clsLectorFilas.h"
 #include "reports/clsCrystal11.h"
 
 namespace {
@@ -27,7 +29,17 @@ QString fUne(const QVariant& a, const QVariant& b) {
 }
 // A number as the report engine's CStr writes it: plain, with the decimal comma.
 QString fCStr(double v) { return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')); }
-QString fFechaTexto(const QDate& d) { return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString(); }
+QString fFechaTexto(const QDate& d) {
+    if (!d.isValid()) return QString();
+    int a = 0, m = 0, dia = 0;
+    d.getDate(&a, &m, &dia);
+    if (a < 1 || a > 9999) return d.toString(S("dd/MM/yyyy"));
+    // dd/mm/yyyy written by hand: the calendar's formatter costs more than the rest of a row
+    const char16_t t[10] = {char16_t(u'0' + dia / 10), char16_t(u'0' + dia % 10), u'/', char16_t(u'0' + m / 10),
+                            char16_t(u'0' + m % 10), u'/', char16_t(u'0' + a / 1000), char16_t(u'0' + a / 100 % 10),
+                            char16_t(u'0' + a / 10 % 10), char16_t(u'0' + a % 10)};
+    return QString(reinterpret_cast<const QChar*>(t), 10);
+}
 
 // Columns of the census query.
 enum Col {
@@ -87,8 +99,19 @@ QString clsPesosSalida::fCampoOrden(int posicion) {
 }
 
 QString clsPesosSalida::fNumero(double v) const {
-    const QString formato = gSesion().formatoCantidad.trimmed();
-    return fFormatoNumero(v, formato.isEmpty() ? S("#,##0.00") : formato);
+    QString formato = gSesion().formatoCantidad.trimmed();
+    if (formato.isEmpty()) formato = S("#,##0.00");
+    // the weights and gains of a farm repeat: each number is written once per format
+    if (formato != m_formatoNumeros) {
+        m_numeros.clear();
+        m_formatoNumeros = formato;
+    }
+    quint64 bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    const auto it = m_numeros.constFind(bits);
+    if (it != m_numeros.constEnd()) return *it;
+    if (m_numeros.size() >= 65536) m_numeros.clear();
+    return *m_numeros.insert(bits, fFormatoNumero(v, formato));
 }
 
 QString clsPesosSalida::fUneCriterios(QVariantList& valores) const {
@@ -165,11 +188,27 @@ bool clsPesosSalida::fLeeExplotacion(clsConexionBD& con, const QString& codigo, 
     pDameSQLPesosSalida(sql, valores);
     sql += S(" AND Ganado.IdExp = ? ORDER BY Ganado.Codigo");
     valores << codigo;
-    long n = 0;
-    if (!con.fDameMatriz(sql, valores, l.censo, n)) {
-        mErrores << con.fUltimaDescripcion();
-        fMuestraMensaje(con.fUltimaDescripcion(), S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    const auto fFalla = [&](const QString& e) {
+        mErrores << e;
+        fMuestraMensaje(e, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
         return false;
+    };
+    {
+        // the census read once, straight from the reader: the numbers as numbers, the texts that
+        // repeat down the rows shared
+        clsLectorFilas c(con, sql, valores);
+        if (!c.fValida()) return fFalla(c.fError());
+        constexpr int kColumnas = cRazaTraCodigo + 1;
+        while (c.fSiguiente()) {
+            QVector<QVariant> r(kColumnas);
+            for (int i = 0; i < kColumnas; ++i) {
+                if (i == cPesoCompra || i == cGanancia || i == cPesoSalida || i == cCodigo || i == cFechaAlt)
+                    r[i] = c.fValor(i);
+                else if (!c.fNulo(i)) r[i] = c.fTextoComun(i);
+            }
+            l.censo.append(std::move(r));
+        }
+        if (!c.fError().isEmpty()) return fFalla(c.fError());
     }
     // entry year and month of the filter
     if (f.mes > 0) {
@@ -188,26 +227,24 @@ bool clsPesosSalida::fLeeExplotacion(clsConexionBD& con, const QString& codigo, 
     if (gConEmpresas().fDameMatriz(S("SELECT Codigo, Nombre FROM Empresa"), {}, g, k))
         for (const auto& r : g) l.empresas.insert(fTexto(r.at(0)).toUpper(), fTexto(r.at(1)));
     // Weighings of the farm: earliest and latest of each animal.
-    QVector<QVector<QVariant>> p;
-    k = 0;
-    if (!con.fDameMatriz(S("SELECT CodAnimal, Fecha, Kilos FROM Pesadas WHERE IdExp = ? ORDER BY CodAnimal, Fecha"),
-                         {codigo}, p, k)) {
-        mErrores << con.fUltimaDescripcion();
-        fMuestraMensaje(con.fUltimaDescripcion(), S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);
-        return false;
-    }
-    for (const auto& r : p) {
-        const QString animal = fTexto(r.at(0)).toUpper();
-        const QDate d = fFechaDeValor(r.at(1));
+    clsLectorFilas p(con, S("SELECT CodAnimal, Fecha, Kilos FROM Pesadas WHERE IdExp = ? ORDER BY CodAnimal, Fecha"),
+                     {codigo});
+    if (!p.fValida()) return fFalla(p.fError());
+    while (p.fSiguiente()) {
+        // an animal's weighings follow one another: its code is made once
+        const QString animal = p.fTextoComun(0).trimmed().toUpper();
+        const QDate d = p.fFecha(1);
         if (!d.isValid()) continue;
+        const double kilos = p.fNumero(2);
         auto it = l.pesadas.find(animal);
         if (it == l.pesadas.end()) {
-            l.pesadas.insert(animal, {d, d, r.at(2).toDouble(), r.at(2).toDouble()});
+            l.pesadas.insert(animal, {d, d, kilos, kilos});
         } else if (d > it->ultima) {
             it->ultima = d;
-            it->kilosUltima = r.at(2).toDouble();
+            it->kilosUltima = kilos;
         }
     }
+    if (!p.fError().isEmpty()) return fFalla(p.fError());
     return true;
 }
 
@@ -248,23 +285,23 @@ void clsPesosSalida::pAnadeFilaPesada(const clsLecturaExplotacion& l, const QVec
     // the batch text
     const QString& agrupa = mFiltro.agrupa;
     QVariant valorGrupo;
-    if (agrupa == S("Fecha Alta"))
+    if (agrupa == QStringLiteral("Fecha Alta"))
         valorGrupo = r.at(cFechaAlt).isNull() ? QVariant() : QVariant(fFechaTexto(alta));
-    else if (agrupa == S("Guia Alta"))
+    else if (agrupa == QStringLiteral("Guia Alta"))
         valorGrupo = r.at(cGuiaAlta);
-    else if (agrupa == S("Corral"))
+    else if (agrupa == QStringLiteral("Corral"))
         valorGrupo = r.at(cLoteNombre);
-    else if (agrupa == S("Raza Trabajo"))
+    else if (agrupa == QStringLiteral("Raza Trabajo"))
         valorGrupo = r.at(cRazaTraNombre);
-    else if (agrupa == S("Tipo Canal"))
+    else if (agrupa == QStringLiteral("Tipo Canal"))
         valorGrupo = r.at(cTipoCanalNombre);
     else
         valorGrupo = r.at(cSerieLote);
     QString partida;
-    if (!valorGrupo.isNull()) partida = agrupa + QLatin1Char(' ') + valorGrupo.toString().trimmed() + S("   Fecha Alta: ");
-    partida += fFechaTexto(alta) + S("   Peso Compra: ") + fCStr(compra) + S("   Ganancia: ") +
+    if (!valorGrupo.isNull()) partida = agrupa + QLatin1Char(' ') + valorGrupo.toString().trimmed() + QStringLiteral("   Fecha Alta: ");
+    partida += fFechaTexto(alta) + QStringLiteral("   Peso Compra: ") + fCStr(compra) + QStringLiteral("   Ganancia: ") +
                (tipo == clsFilaPesoSalida::Pesada ? fNumero(ganancia) : fCStr(ganancia));
-    partida += S("   Peso Actual: ") + fNumero(actual) + S("   Fecha Salida: ") + fechaSalida + S("   Peso Salida: ") +
+    partida += QStringLiteral("   Peso Actual: ") + fNumero(actual) + QStringLiteral("   Fecha Salida: ") + fechaSalida + QStringLiteral("   Peso Salida: ") +
                fNumero(salida);
     fila.pPon(18, partida);
     fila.pPon(19, QString());
@@ -358,7 +395,7 @@ void clsPesosSalida::pCuentaPartidas() {
     for (const auto& f : mFilas) ++cuenta[fClave(f)];
     for (auto& f : mFilas) {
         const int n = cuenta.value(fClave(f));
-        f.pPon(18, QString::number(n) + S("   ") + f.texto.at(18));
+        f.pPon(18, QString::number(n) + QStringLiteral("   ") + f.texto.at(18));
         f.pPon(19, n, QString::number(n));
     }
 }

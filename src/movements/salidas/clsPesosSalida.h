@@ -124,4 +124,7 @@ private:
     void pAnadeFilaPesada(const clsLecturaExplotacion& l, const QVector<QVariant>& animal, clsFilaPesoSalida::Tipo tipo,
                           double ganancia, const QString& fechaSalida, double desviacion);
     QString fNumero(double v) const;
+    // the numbers fNumero has written, by their bits, in the format they were written in
+    mutable QHash<quint64, QString> m_numeros;
+    mutable QString m_formatoNumeros;
 };
