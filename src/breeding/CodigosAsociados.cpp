@@ -199,3 +199,7 @@ bool fGraba(const QStringList& campos, bool nueva, int& error, QString& descripc
 }
 
 }  // namespace CodigosAsociados
+
+QString fSqlAyudaHembras(const QString& idExp) {
+    return QStringLiteral("SELECT * FROM Ganado Where Macho = 'H' and idExp = ") + fEntreComillas(idExp);
+}

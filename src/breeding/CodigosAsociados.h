@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+// The look-up of the window's code: the females of a farm's census (the farm whose file the
+// window has open).
+QString fSqlAyudaHembras(const QString& idExp);
+
 namespace CodigosAsociados {
 
 constexpr int NumCampos = 17;

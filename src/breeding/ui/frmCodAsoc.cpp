@@ -183,7 +183,7 @@ clsConexionBD* frmCodAsoc::fConexionAyuda() { return m_visitaAbierta ? &m_visita
 
 bool frmCodAsoc::fAyudaCampo(int Index) {
     if (Index != 0) return false;
-    SQLAyuda = S("SELECT * FROM Ganado Where Macho = 'H' and idExp = ") + fEntreComillas(m_ayuda);
+    SQLAyuda = fSqlAyudaHembras(m_ayuda);
     TablaAyuda = S("Ganado");
     TipoHelp = 5;
     return true;

@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "breeding/BajasMadres.h"
 #include "breeding/ui/frmMantMadres.h"
 #include "common/Enganches.h"
@@ -269,17 +270,13 @@ void frmConsMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     if (t.isEmpty() && Index != 14) return;
     switch (Index) {
     case 0:
-        if (!gConFiches().fExiste(S("SELECT Codigo FROM CabMadres WHERE LOWER(Codigo) LIKE LOWER(?) ESCAPE '\\' AND "
-                                    "IdExp = ?"),
-                                  {fPatronContiene(t), farm}))
+        if (!fExisteEnFicheros({.valor = t, .idExp = farm, .contiene = true, .tabla = S("CabMadres")}))
             pFalla(S("Código Incorrecto"), Ack);
         return;
     case 4:
     case 19:
     case 8:
-        if (!gConTablas().fExiste(S("SELECT Codigo FROM ") + (Index == 8 ? S("Procedencias") : S("Razas")) +
-                                      S(" WHERE Codigo = ?"),
-                                  {t}))
+        if (!fExisteCodigo(gConTablas(), Index == 8 ? S("Procedencias") : S("Razas"), t))
             pFalla(S("Código no Existe"), Ack);
         return;
     case 13:
@@ -298,17 +295,15 @@ void frmConsMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         return;
     }
     case 15:
-        if (!gConFiches().fExiste(S("SELECT CodHijo FROM LinMadres WHERE CodHijo = ? AND IdExp = ?"), {t, farm}))
+        if (!fExisteEnFicheros({.columna = S("CodHijo"), .valor = t, .idExp = farm, .tabla = S("LinMadres")}))
             pFalla(S("Código Incorrecto"), Ack);
         return;
     case 24:
-        if (!gConTablas().fExiste(S("SELECT Descripcion FROM TipoCubricion WHERE Codigo = ?"), {t}))
+        if (!fExisteCodigo(gConTablas(), S("TipoCubricion"), t))
             pFalla(S("Código Incorrecto"), Ack);
         return;
     case 31:
-        if (!gConFiches().fExiste(S("SELECT SerieLote FROM HistGana WHERE SerieLote = ? AND Alta_Baja = 'A' AND "
-                                    "IdExp = ?"),
-                                  {t, farm}))
+        if (!fExisteEnFicheros({.columna = S("SerieLote"), .valor = t, .idExp = farm, .altaBaja = S("A")}))
             pFalla(S("Lote NO Existe"), Ack);
         return;
     default:

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "breeding/BajasMadres.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
@@ -313,9 +314,7 @@ void frmMantMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         QString lectura = t.trimmed(), codigo, fecha, sexo, raza, resto;
         fLeeCrotalLector(lectura, codigo, fecha, sexo, raza, false, resto);
         // each code field is looked for with its own text
-        if (!gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Alta_Baja = 'A' AND IdExp = ? AND "
-                                    "LOWER(Codigo) LIKE LOWER(?) ESCAPE '\\'"),
-                                  {farm, fPatronContiene(t)}))
+        if (!fExisteEnFicheros({.valor = t, .idExp = farm, .altaBaja = S("A"), .contiene = true}))
             pFalla(S("Código no exite"), Ack);
         return;
     }
@@ -327,16 +326,14 @@ void frmMantMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (k.campo != Index) continue;
         if (t.trimmed().isEmpty()) return;
         QVariant nombre;
-        if (!gConTablas().fDameValorV(S("SELECT ") + S(k.columna) + S(" FROM ") + S(k.tabla) + S(" WHERE Codigo = ?"),
-                                      {t.trimmed()}, nombre))
+        if (!fValorDeCodigo(gConTablas(), S(k.tabla), S(k.columna), t.trimmed(), nombre))
             pFalla(S(k.mensaje), Ack);
         return;
     }
     if (Index == 6 || Index == 28) {
         if (t.trimmed().isEmpty()) return;
         const QString columna = Index == 6 ? S("GuiaAlta") : S("SerieLote");
-        if (!gConFiches().fExiste(S("SELECT ") + columna + S(" FROM Ganado WHERE ") + columna + S(" = ? AND IdExp = ?"),
-                                  {t.trimmed(), farm}))
+        if (!fEnCenso(farm, t.trimmed(), columna))
             pFalla(Index == 6 ? S("Guia de Alta no exite") : S("Lote NO Existe"), Ack);
         return;
     }

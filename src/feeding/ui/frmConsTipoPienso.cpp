@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -165,16 +166,14 @@ void frmConsTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
         etiqueta->clear();
         const QString codigo = c->text().trimmed();
         if (codigo.isEmpty()) return;
-        QVector<QVariant> fila;
-        bool hay = false;
-        const QString sql = Index == kProveedor ? S("SELECT Nombre FROM Proveedor WHERE Codigo = ?")
-                                                : S("SELECT Descripcion FROM TipoPienso WHERE Codigo = ?");
-        gConTablas().fPrimeraFila(sql, {codigo}, fila, hay);
+        QVariant nombre;
+        const bool hay = Index == kProveedor ? fValorDeCodigo(gConTablas(), S("Proveedor"), S("Nombre"), codigo, nombre)
+                                             : fValorDeCodigo(gConTablas(), S("TipoPienso"), S("Descripcion"), codigo, nombre);
         if (!hay) {
             pError(Index == kProveedor ? S("Proveedor no Existe") : S("Tipode Pienso NO Existe"), Ack);
             return;
         }
-        etiqueta->setText(fila.value(0).toString().trimmed());
+        etiqueta->setText(nombre.toString().trimmed());
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -336,8 +337,7 @@ void frmConsRecetasIndv::pAbreFila(const QModelIndex& indice) {
     clsPeticionVentana p;
     p.leLlaman = true;
     p.fForm = this;
-    if (gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'B' AND IdExp = ?"),
-                             {animal, fExplotacionActual()})) {
+    if (fExisteEnFicheros({.valor = animal, .idExp = fExplotacionActual(), .altaBaja = S("B")})) {
         p.ventana = S("frmHistor");
         p.ElCodigo = S(" And codigo = ") + fEntreComillas(animal);
     } else {
