@@ -30,7 +30,8 @@
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
-constexpr int kCampos = clsFiltroMadres::kCampos;
+// Campo(0) ... Campo(33) of the filter panel
+constexpr int kCampos = frmConsMadres::kCampos;
 
 // The pictures of the tree and the calf list, by their index.
 enum Imagen { ImgMadre = 1, ImgFechas, ImgRaza, ImgAlta, ImgGuia, ImgParto, ImgRaiz, ImgCria, ImgCriaBaja, ImgMadreBaja };
@@ -315,7 +316,42 @@ void frmConsMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 
 clsFiltroMadres frmConsMadres::fFiltro() const {
     clsFiltroMadres f;
-    for (int i = 0; i < kCampos; ++i) f.campo[i] = Campo[i]->text();
+    const auto t = [this](int i) { return Campo[i]->text(); };
+    const auto dia = [this](int i) { return fFechaDeTexto(Campo[i]->text().trimmed()); };
+    f.codigo = t(0);
+    f.nacDesde = dia(1);
+    f.nacHasta = dia(2);
+    f.numAbre = t(3);
+    f.raza = t(4);
+    f.dsoa = t(5);
+    f.altaDesde = dia(6);
+    f.altaHasta = dia(7);
+    f.procedencia = t(8);
+    f.saneaDesde = dia(9);
+    f.saneaHasta = dia(10);
+    f.primaDesde = dia(11);
+    f.primaHasta = dia(12);
+    f.sinPartoDesde = fNumeroFiltro(t(13));
+    f.sinPartoHasta = fNumeroFiltro(t(14));
+    f.codHijo = t(15);
+    f.desteteDesde = dia(16);
+    f.desteteHasta = dia(17);
+    f.finCodHijo = t(18);
+    f.razaCria = t(19);
+    f.dsoaCria = t(20);
+    f.cubricionDesde = dia(21);
+    f.cubricionHasta = dia(22);
+    f.macho = t(23);
+    f.tipoCubricion = t(24);
+    f.controlDesde = dia(25);
+    f.controlHasta = dia(26);
+    f.partoDesde = dia(27);
+    f.partoHasta = dia(28);
+    f.abortoDesde = dia(29);
+    f.abortoHasta = dia(30);
+    f.serieLote = t(31);
+    f.razaTrabajo = t(32);
+    f.tipoAnimal = t(33);
     f.saneada = fElegido(chkSaneada);
     f.prima = fElegido(chkPrima);
     f.crias = fElegido(chkCrias);

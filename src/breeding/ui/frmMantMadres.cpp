@@ -34,7 +34,8 @@
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
-constexpr int kCampos = clsFiltroNodrizas::kCampos;
+// Campo(0) ... Campo(30) of the filter panel
+constexpr int kCampos = frmMantMadres::kCampos;
 
 const clsAyudaFiltro kAyudas[] = {
     {2, "Select * From Causas", "Causas", 2},        {3, "Select * From Razas", "Razas", 2},
@@ -351,7 +352,33 @@ void frmMantMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 
 clsFiltroNodrizas frmMantMadres::fFiltro() const {
     clsFiltroNodrizas f;
-    for (int i = 0; i < kCampos; ++i) f.campo[i] = Campo[i]->text();
+    const auto t = [this](int i) { return Campo[i]->text(); };
+    const auto dia = [this](int i) { return fFechaDeTexto(Campo[i]->text().trimmed()); };
+    f.codigo = t(0);
+    f.numAbre = t(1);
+    f.raza = t(3);
+    f.lote = t(4);
+    f.procedencia = t(5);
+    f.dsoa = t(6);
+    f.macho = t(7);
+    f.nacDesde = dia(9);
+    f.nacHasta = dia(10);
+    f.altaDesde = dia(11);
+    f.altaHasta = dia(12);
+    f.cubricionDesde = dia(17);
+    f.cubricionHasta = dia(18);
+    f.tipoCubricion = t(19);
+    f.abortoDesde = dia(20);
+    f.abortoHasta = dia(21);
+    f.controlDesde = dia(22);
+    f.controlHasta = dia(23);
+    f.partoDesde = dia(24);
+    f.partoHasta = dia(25);
+    f.codAsoc1 = t(26);
+    f.codAsoc2 = t(27);
+    f.serieLote = t(28);
+    f.razaTrabajo = t(29);
+    f.tipoAnimal = t(30);
     f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);
