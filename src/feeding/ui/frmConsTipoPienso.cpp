@@ -138,10 +138,11 @@ tFiltroTipoPienso frmConsTipoPienso::fFiltro() const {
     f.codigo = Campo[kCodigo]->text();
     f.lote = Campo[kLote]->text();
     f.corral = Campo[kCorral]->text();
-    f.fechaDesde = Campo[kFechaDesde]->text();
-    f.fechaHasta = Campo[kFechaHasta]->text();
-    f.docDesde = Campo[kDocDesde]->text();
-    f.docHasta = Campo[kDocHasta]->text();
+    const auto dia = [this](int i) { return fFechaDeTexto(Campo[i]->text().trimmed()); };
+    f.fechaDesde = dia(kFechaDesde);
+    f.fechaHasta = dia(kFechaHasta);
+    f.docDesde = dia(kDocDesde);
+    f.docHasta = dia(kDocHasta);
     f.documento = Campo[kDocumento]->text();
     f.proveedor = Campo[kProveedor]->text();
     f.tipo = Campo[kTipo]->text();

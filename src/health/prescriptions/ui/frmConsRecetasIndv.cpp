@@ -202,8 +202,8 @@ bool frmConsRecetasIndv::fVerificaTodos() { return fVerificaCamposConsulta(*this
 tFiltroRecetas frmConsRecetasIndv::fFiltro() const {
     tFiltroRecetas f;
     f.numero = Campo[kNumero]->text();
-    f.desde = Campo[kDesde]->text();
-    f.hasta = Campo[kHasta]->text();
+    f.desde = fFechaDeTexto(Campo[kDesde]->text().trimmed());
+    f.hasta = fFechaDeTexto(Campo[kHasta]->text().trimmed());
     f.medicamento = Campo[kMedicamento]->text();
     f.dps = Campo[kDps]->text();
     f.naturaleza = Campo[kNaturaleza]->text();

@@ -269,17 +269,17 @@ bool frmConsTratamIndiv::fVerificaTodos() { return fVerificaCamposConsulta(*this
 tFiltroTratamientos frmConsTratamIndiv::fFiltro() const {
     tFiltroTratamientos f;
     f.numIden = Campo[kAnimal]->text();
-    f.desde = Campo[kDesde]->text();
-    f.hasta = Campo[kHasta]->text();
+    f.desde = fFechaDeTexto(Campo[kDesde]->text().trimmed());
+    f.hasta = fFechaDeTexto(Campo[kHasta]->text().trimmed());
     f.receta = Campo[kReceta]->text();
     f.medicamento = Campo[kMedicamento]->text();
     f.naturaleza = Campo[kNaturaleza]->text();
     f.proveedor = Campo[kProveedor]->text();
     f.abreviado = Campo[kAbreviado]->text();
-    f.altaDesde = Campo[kAltaDesde]->text();
-    f.altaHasta = Campo[kAltaHasta]->text();
-    f.finDesde = Campo[kFinDesde]->text();
-    f.finHasta = Campo[kFinHasta]->text();
+    f.altaDesde = fFechaDeTexto(Campo[kAltaDesde]->text().trimmed());
+    f.altaHasta = fFechaDeTexto(Campo[kAltaHasta]->text().trimmed());
+    f.finDesde = fFechaDeTexto(Campo[kFinDesde]->text().trimmed());
+    f.finHasta = fFechaDeTexto(Campo[kFinHasta]->text().trimmed());
     return f;
 }
 
