@@ -137,8 +137,8 @@ void BM_MantenimientoCrudo(benchmark::State& estado) {
 clsFiltroMadres fFiltroArbol() {
     clsFiltroMadres f;
     f.hoy = kHoy;
-    f.campo[13] = S("6");
-    f.campo[14] = S("12");
+    f.sinPartoDesde = 6;
+    f.sinPartoHasta = 12;
     return f;
 }
 

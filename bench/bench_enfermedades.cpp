@@ -94,9 +94,9 @@ bool fPrepara() {
 
 tFiltroEnfermedades fFiltro() {
     tFiltroEnfermedades f;
-    f.campo[1] = S("01/01/2021");
-    f.campo[2] = S("31/12/2021");
-    f.campo[10] = S("02");
+    f.fechaDesde = QDate(2021, 1, 1);
+    f.fechaHasta = QDate(2021, 12, 31);
+    f.raza = S("02");
     f.infeciosa = S("I");
     return f;
 }

@@ -199,3 +199,16 @@ bool fGraba(const QStringList& campos, bool nueva, int& error, QString& descripc
 }
 
 }  // namespace CodigosAsociados
+
+QString fSqlAyudaHembras(const QString& idExp) {
+    return QStringLiteral("SELECT * FROM Ganado Where Macho = 'H' and idExp = ") + fEntreComillas(idExp);
+}
+
+QString fSeleccionCodAsoc(const QString& elCodigo) {
+    if (!elCodigo.contains(QStringLiteral("where"), Qt::CaseInsensitive)) return QStringLiteral(" Where Codigo Is NULL ");
+    return elCodigo;
+}
+
+QString fConsultaCodAsoc(const QString& elCodigo, const QString& idExp) {
+    return QStringLiteral("Select * From CodAsoc ") + elCodigo + QStringLiteral(" And IdExp = ") + fEntreComillas(idExp);
+}

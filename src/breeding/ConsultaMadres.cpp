@@ -18,9 +18,6 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 
-bool fNumero(const QString& texto, double& numero) {
-    return !texto.trimmed().isEmpty() && fNumeroTecleado(texto.trimmed(), numero);
-}
 bool fLleno(const QString& t) { return !t.trimmed().isEmpty(); }
 
 // The dam card with her premium and sanitation rows of the card's current dates, her services
@@ -74,71 +71,80 @@ void pOpcion(const Opcion (&opciones)[N], int elegida, clsCondicionesConsulta& c
     if (elegida >= 0 && elegida < N) c.pCondicion(S(opciones[elegida].sql));
 }
 
-// A filter field and the column it selects on: equal to it, containing it, or (dates) between
-// it and the next field.
+// A filter and the column it selects on: equal to its text, containing it, or (dates) between
+// its two days.
 enum class Forma { Igual, Contiene, Fechas };
+template <class F>
 struct CampoFiltro {
-    int campo;
     Forma forma;
     const char* columna;
+    QString F::*texto = nullptr;
+    QDate F::*desde = nullptr;
+    QDate F::*hasta = nullptr;
 };
+template <class F>
+constexpr CampoFiltro<F> fIgual(const char* columna, QString F::*texto) { return {Forma::Igual, columna, texto}; }
+template <class F>
+constexpr CampoFiltro<F> fContiene(const char* columna, QString F::*texto) { return {Forma::Contiene, columna, texto}; }
+template <class F>
+constexpr CampoFiltro<F> fFechas(const char* columna, QDate F::*desde, QDate F::*hasta) {
+    return {Forma::Fechas, columna, nullptr, desde, hasta};
+}
 
-void pCampos(const CampoFiltro* campos, int cuantos, const QStringList& v, clsCondicionesConsulta& c) {
-    for (int k = 0; k < cuantos; ++k) {
-        const CampoFiltro& e = campos[k];
+template <class F, int N>
+void pCampos(const CampoFiltro<F> (&campos)[N], const F& f, clsCondicionesConsulta& c) {
+    for (const CampoFiltro<F>& e : campos) {
         const QString columna = S(e.columna);
-        if (e.forma == Forma::Igual) c.pIgual(columna, v.value(e.campo));
-        else if (e.forma == Forma::Contiene) c.pContiene(columna, v.value(e.campo));
-        else c.pEntreFechas(columna, v.value(e.campo), v.value(e.campo + 1));
+        if (e.forma == Forma::Igual) c.pIgual(columna, f.*e.texto);
+        else if (e.forma == Forma::Contiene) c.pContiene(columna, f.*e.texto);
+        else c.pEntreFechas(columna, f.*e.desde, f.*e.hasta);
     }
 }
-template <int N>
-void pCampos(const CampoFiltro (&campos)[N], const QStringList& v, clsCondicionesConsulta& c) {
-    pCampos(campos, N, v, c);
-}
 
-// The fields both the suckler-cow list and its print select on.
-const CampoFiltro kCamposNodrizas[] = {
-    {1, Forma::Igual, "CabMadres.NumAbre"},
-    {3, Forma::Igual, "CabMadres.Raza"},
-    {5, Forma::Igual, "CabMadres.Procedencia"},
-    {6, Forma::Igual, "CabMadres.DSOA"},
-    {9, Forma::Fechas, "CabMadres.FechaNac"},
-    {11, Forma::Fechas, "CabMadres.FecAlta"},
-    {26, Forma::Igual, "CabMadres.CodAsoc1"},
-    {27, Forma::Igual, "CabMadres.CodAsoc2"},
-    {28, Forma::Igual, "CabMadres.SerieLote"},
-    {29, Forma::Igual, "CabMadres.RazaTrabajo"},
-    {30, Forma::Igual, "CabMadres.TipoAnimal"},
-    {17, Forma::Fechas, "HistPartos.FecCubricion"},
-    {20, Forma::Fechas, "HistPartos.FecAborto"},
-    {22, Forma::Fechas, "HistPartos.FecControl"},
-    {19, Forma::Igual, "HistPartos.TipoCubricion"},
-    {7, Forma::Contiene, "HistPartos.Macho"},
+// The filters both the suckler-cow list and its print select on.
+using N = clsFiltroNodrizas;
+const CampoFiltro<N> kCamposNodrizas[] = {
+    fIgual("CabMadres.NumAbre", &N::numAbre),
+    fIgual("CabMadres.Raza", &N::raza),
+    fIgual("CabMadres.Procedencia", &N::procedencia),
+    fIgual("CabMadres.DSOA", &N::dsoa),
+    fFechas("CabMadres.FechaNac", &N::nacDesde, &N::nacHasta),
+    fFechas("CabMadres.FecAlta", &N::altaDesde, &N::altaHasta),
+    fIgual("CabMadres.CodAsoc1", &N::codAsoc1),
+    fIgual("CabMadres.CodAsoc2", &N::codAsoc2),
+    fIgual("CabMadres.SerieLote", &N::serieLote),
+    fIgual("CabMadres.RazaTrabajo", &N::razaTrabajo),
+    fIgual("CabMadres.TipoAnimal", &N::tipoAnimal),
+    fFechas("HistPartos.FecCubricion", &N::cubricionDesde, &N::cubricionHasta),
+    fFechas("HistPartos.FecAborto", &N::abortoDesde, &N::abortoHasta),
+    fFechas("HistPartos.FecControl", &N::controlDesde, &N::controlHasta),
+    fIgual("HistPartos.TipoCubricion", &N::tipoCubricion),
+    fContiene("HistPartos.Macho", &N::macho),
 };
-// The fields both the dam tree and its prints select on.
-const CampoFiltro kCamposMadres[] = {
-    {0, Forma::Contiene, "CabMadres.Codigo"},
-    {1, Forma::Fechas, "CabMadres.FechaNac"},
-    {3, Forma::Igual, "CabMadres.NumAbre"},
-    {4, Forma::Igual, "CabMadres.Raza"},
-    {5, Forma::Igual, "CabMadres.DSOA"},
-    {6, Forma::Fechas, "CabMadres.FecAlta"},
-    {8, Forma::Igual, "CabMadres.Procedencia"},
-    {9, Forma::Fechas, "LinSanea.FecSanea"},
-    {11, Forma::Fechas, "LinPrima.FecPrima"},
-    {15, Forma::Igual, "LinMadres.CodHijo"},
-    {19, Forma::Igual, "LinMadres.Raza"},
-    {20, Forma::Igual, "LinMadres.DSOA"},
-    {21, Forma::Fechas, "HistPartos.FecCubricion"},
-    {29, Forma::Fechas, "HistPartos.FecAborto"},
-    {25, Forma::Fechas, "HistPartos.FecControl"},
-    {27, Forma::Fechas, "HistPartos.FecParto"},
-    {24, Forma::Igual, "HistPartos.TipoCubricion"},
-    {23, Forma::Contiene, "HistPartos.Macho"},
-    {31, Forma::Igual, "CabMadres.SerieLote"},
-    {32, Forma::Igual, "CabMadres.RazaTrabajo"},
-    {33, Forma::Igual, "CabMadres.TipoAnimal"},
+// The filters both the dam tree and its prints select on.
+using M = clsFiltroMadres;
+const CampoFiltro<M> kCamposMadres[] = {
+    fContiene("CabMadres.Codigo", &M::codigo),
+    fFechas("CabMadres.FechaNac", &M::nacDesde, &M::nacHasta),
+    fIgual("CabMadres.NumAbre", &M::numAbre),
+    fIgual("CabMadres.Raza", &M::raza),
+    fIgual("CabMadres.DSOA", &M::dsoa),
+    fFechas("CabMadres.FecAlta", &M::altaDesde, &M::altaHasta),
+    fIgual("CabMadres.Procedencia", &M::procedencia),
+    fFechas("LinSanea.FecSanea", &M::saneaDesde, &M::saneaHasta),
+    fFechas("LinPrima.FecPrima", &M::primaDesde, &M::primaHasta),
+    fIgual("LinMadres.CodHijo", &M::codHijo),
+    fIgual("LinMadres.Raza", &M::razaCria),
+    fIgual("LinMadres.DSOA", &M::dsoaCria),
+    fFechas("HistPartos.FecCubricion", &M::cubricionDesde, &M::cubricionHasta),
+    fFechas("HistPartos.FecAborto", &M::abortoDesde, &M::abortoHasta),
+    fFechas("HistPartos.FecControl", &M::controlDesde, &M::controlHasta),
+    fFechas("HistPartos.FecParto", &M::partoDesde, &M::partoHasta),
+    fIgual("HistPartos.TipoCubricion", &M::tipoCubricion),
+    fContiene("HistPartos.Macho", &M::macho),
+    fIgual("CabMadres.SerieLote", &M::serieLote),
+    fIgual("CabMadres.RazaTrabajo", &M::razaTrabajo),
+    fIgual("CabMadres.TipoAnimal", &M::tipoAnimal),
 };
 
 }  // namespace
@@ -154,8 +160,7 @@ public:
     void pContiene(const QString& campo, const QString& valor) {
         if (!valor.isEmpty()) m_partes << campo + S(" Like ") + fEntreComillas(S("*") + valor + S("*"));
     }
-    void pEntre(const QString& campo, const QString& desde, const QString& hasta) {
-        const QDate d = fFechaDeTexto(desde.trimmed()), h = fFechaDeTexto(hasta.trimmed());
+    void pEntre(const QString& campo, const QDate& d, const QDate& h) {
         if (!d.isValid() || !h.isValid()) return;
         m_partes << S("(") + campo + S(" >= ") + fFechaCrystal(d) + S(" And ") + campo + S(" <= ") + fFechaCrystal(h) +
                         S(")");
@@ -175,13 +180,13 @@ template <int N>
 void pOpcion(const Opcion (&opciones)[N], int elegida, clsFormula& r) {
     if (elegida >= 0 && elegida < N) r.pCondicion(S(opciones[elegida].formula));
 }
-template <int N>
-void pCampos(const CampoFiltro (&campos)[N], const QStringList& v, clsFormula& r) {
-    for (const CampoFiltro& e : campos) {
+template <class F, int N>
+void pCampos(const CampoFiltro<F> (&campos)[N], const F& f, clsFormula& r) {
+    for (const CampoFiltro<F>& e : campos) {
         const QString columna = S("{") + S(e.columna) + S("}");
-        if (e.forma == Forma::Igual) r.pIgual(columna, v.value(e.campo));
-        else if (e.forma == Forma::Contiene) r.pContiene(columna, v.value(e.campo).trimmed());
-        else r.pEntre(columna, v.value(e.campo), v.value(e.campo + 1));
+        if (e.forma == Forma::Igual) r.pIgual(columna, f.*e.texto);
+        else if (e.forma == Forma::Contiene) r.pContiene(columna, (f.*e.texto).trimmed());
+        else r.pEntre(columna, f.*e.desde, f.*e.hasta);
     }
 }
 
@@ -223,18 +228,18 @@ void pUneCondiciones(const QStringList& condiciones, QString& unidas) {
 }
 
 bool fPeriodoCalculo(const clsFiltroNodrizas& f) {
-    return f.soloCalculo && fLleno(f.campo.value(24)) && fLleno(f.campo.value(25));
+    return f.soloCalculo && f.partoDesde.isValid() && f.partoHasta.isValid();
 }
 
 void pCondicionesNodrizas(const clsFiltroNodrizas& f, clsCondicionesConsulta& c) {
     c.mHoy = f.hoy;
-    c.pContiene(S("CabMadres.Codigo"), f.campo.value(0));
-    c.pIgual(S("CabMadres.Lote"), f.campo.value(4));
-    pCampos(kCamposNodrizas, f.campo, c);
+    c.pContiene(S("CabMadres.Codigo"), f.codigo);
+    c.pIgual(S("CabMadres.Lote"), f.lote);
+    pCampos(kCamposNodrizas, f, c);
     if (f.sexo == S("M") || f.sexo == S("H")) c.pCondicion(S(" CabMadres.Sexo = ? "), {f.sexo});
     c.pAnio(S("CabMadres.FecAlta"), f.anio);
     c.pMes(S("CabMadres.FecAlta"), f.mes);
-    if (!fPeriodoCalculo(f)) c.pEntreFechas(S("HistPartos.FecParto"), f.campo.value(24), f.campo.value(25));
+    if (!fPeriodoCalculo(f)) c.pEntreFechas(S("HistPartos.FecParto"), f.partoDesde, f.partoHasta);
     pOpcion(kCrias, f.crias, c);
     pOpcion(kPartos, f.partos, c);
     pOpcion(kCubri, f.cubri, c);
@@ -256,7 +261,7 @@ void pDameSQLNodrizas(const clsFiltroNodrizas& f, QString& sqlMadres, QVariantLi
     QVariantList valoresPresencia, valoresParto;
     QString parto;
     if (fPeriodoCalculo(f)) {
-        const QDate d = fFechaDeTexto(f.campo.value(24).trimmed()), h = fFechaDeTexto(f.campo.value(25).trimmed());
+        const QDate d = f.partoDesde, h = f.partoHasta;
         if (d.isValid() && h.isValid()) {
             presencia = S(" AND CabMadres.FecAlta < ? AND (CabMadres.FechaBaja >= ? OR CabMadres.FechaBaja Is Null)");
             valoresPresencia = {h.addDays(1), d};
@@ -333,12 +338,12 @@ void pTextosFertilidad(int madres, int nacidos, QString& indice, QString& textoN
 QString fFormulaNodrizas(const clsFiltroNodrizas& f) {
     clsFormula r;
     // the print takes the dam whose code equals the field
-    r.pIgual(S("{CabMadres.Codigo}"), f.campo.value(0));
-    pCampos(kCamposNodrizas, f.campo, r);
+    r.pIgual(S("{CabMadres.Codigo}"), f.codigo);
+    pCampos(kCamposNodrizas, f, r);
     if (f.sexo == S("M") || f.sexo == S("H")) r.pIgual(S("{CabMadres.Sexo}"), f.sexo);
     if (f.anio > 0) r.pCondicion(S("Year({CabMadres.FecAlta}) = ") + QString::number(f.anio));
     if (f.mes > 0) r.pCondicion(S("Month({CabMadres.FecAlta}) = ") + QString::number(f.mes));
-    if (!fPeriodoCalculo(f)) r.pEntre(S("{HistPartos.FecParto}"), f.campo.value(24), f.campo.value(25));
+    if (!fPeriodoCalculo(f)) r.pEntre(S("{HistPartos.FecParto}"), f.partoDesde, f.partoHasta);
     pOpcion(kCrias, f.crias, r);
     pOpcion(kPartos, f.partos, r);
     pOpcion(kCubri, f.cubri, r);
@@ -433,11 +438,10 @@ bool fGeneraSaneamientos(const QVector<QPair<QString, QString>>& madres, const Q
 // ---- dam query ----
 
 void pCondicionesMadres(const clsFiltroMadres& f, clsCondicionesConsulta& c) {
-    const auto t = [&](int i) { return f.campo.value(i); };
     c.mHoy = f.hoy;
-    pCampos(kCamposMadres, f.campo, c);
-    c.pEntreFechas(S("LinMadres.FecDestete"), t(16), t(17));
-    c.pIgual(fDerecha4(S("LinMadres.CodHijo")), t(18));
+    pCampos(kCamposMadres, f, c);
+    c.pEntreFechas(S("LinMadres.FecDestete"), f.desteteDesde, f.desteteHasta);
+    c.pIgual(fDerecha4(S("LinMadres.CodHijo")), f.finCodHijo);
     if (f.saneada == 0 || f.saneada == 1)
         c.pCondicion(S(" CabMadres.SaneamientoSN = ? "), {f.saneada == 0 ? S("S") : S("N")});
     if (f.prima == 0 || f.prima == 1) c.pCondicion(S(" CabMadres.PrimaSN = ? "), {f.prima == 0 ? S("S") : S("N")});
@@ -450,12 +454,11 @@ void pCondicionesMadres(const clsFiltroMadres& f, clsCondicionesConsulta& c) {
 }
 
 QString fFormulaMadres(const clsFiltroMadres& f) {
-    const auto t = [&](int i) { return f.campo.value(i); };
     clsFormula r;
-    pCampos(kCamposMadres, f.campo, r);
+    pCampos(kCamposMadres, f, r);
     // the calf dates select on the calves' birth dates in print
-    r.pEntre(S("{LinMadres.FecNac}"), t(16), t(17));
-    r.pIgual(S("Right({LinMadres.CodHijo},4)"), t(18));
+    r.pEntre(S("{LinMadres.FecNac}"), f.desteteDesde, f.desteteHasta);
+    r.pIgual(S("Right({LinMadres.CodHijo},4)"), f.finCodHijo);
     if (f.saneada == 0 || f.saneada == 1) r.pIgual(S("{CabMadres.SaneamientoSN}"), f.saneada == 0 ? S("S") : S("N"));
     if (f.prima == 0 || f.prima == 1) r.pIgual(S("{CabMadres.PrimaSN}"), f.prima == 0 ? S("S") : S("N"));
     if (f.sexo == 0 || f.sexo == 1) r.pIgual(S("{LinMadres.Sexo}"), f.sexo == 0 ? S("M") : S("H"));
@@ -468,7 +471,10 @@ QString fFormulaMadres(const clsFiltroMadres& f) {
 }
 
 bool fMesesSinParto(const clsFiltroMadres& f, double& desde, double& hasta) {
-    return fNumero(f.campo.value(13), desde) && fNumero(f.campo.value(14), hasta);
+    if (!f.sinPartoDesde || !f.sinPartoHasta) return false;
+    desde = *f.sinPartoDesde;
+    hasta = *f.sinPartoHasta;
+    return true;
 }
 
 void pDameSQLArbolMadres(const clsFiltroMadres& f, QString& sql, QVariantList& valores) {

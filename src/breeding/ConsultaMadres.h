@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
+#include <optional>
 #include <functional>
 
 class clsCondicionesConsulta;
@@ -26,9 +27,15 @@ class clsModeloReport;
 void pUneCondiciones(const QStringList& condiciones, QString& unidas);
 
 // The filter panel of the maintenance window as the user left it.
+// Texts as typed (a blank one adds nothing); a date range adds nothing unless both ends are dates.
 struct clsFiltroNodrizas {
-    static constexpr int kCampos = 31;
-    QStringList campo = QStringList(QVector<QString>(kCampos).toList());
+    QString codigo;  // the dam: held anywhere in her code (the print: her code)
+    QString numAbre, raza, lote, procedencia, dsoa, tipoCubricion, codAsoc1, codAsoc2, serieLote, razaTrabajo,
+        tipoAnimal;
+    QString macho;  // the service's bull, held anywhere in its code
+    QDate nacDesde, nacHasta, altaDesde, altaHasta;
+    QDate cubricionDesde, cubricionHasta, abortoDesde, abortoHasta, controlDesde, controlHasta;
+    QDate partoDesde, partoHasta;
     QString sexo;        // "M" Machos, "H" Hembra, "" Todos
     int anio = 0;        // entry year, 0 every year
     int mes = 0;         // entry month, 0 every month
@@ -93,9 +100,18 @@ bool fGeneraSaneamientos(const QVector<QPair<QString, QString>>& madres, const Q
 
 // ---- dam query ----
 
+// Texts as typed (a blank one adds nothing); a range adds nothing unless both ends are given.
 struct clsFiltroMadres {
-    static constexpr int kCampos = 34;
-    QStringList campo = QStringList(QVector<QString>(kCampos).toList());
+    QString codigo;  // the dam: held anywhere in her code
+    QString numAbre, raza, dsoa, procedencia, serieLote, razaTrabajo, tipoAnimal;
+    QString codHijo, razaCria, dsoaCria;
+    QString finCodHijo;  // the last four characters of the calf's code
+    QString tipoCubricion;
+    QString macho;  // the service's bull, held anywhere in its code
+    QDate nacDesde, nacHasta, altaDesde, altaHasta, saneaDesde, saneaHasta, primaDesde, primaHasta;
+    QDate desteteDesde, desteteHasta;  // the calves' weaning (the prints: their birth)
+    QDate cubricionDesde, cubricionHasta, controlDesde, controlHasta, partoDesde, partoHasta, abortoDesde, abortoHasta;
+    std::optional<double> sinPartoDesde, sinPartoHasta;  // the months without calving
     int saneada = 2, prima = 2, crias = 2, sexo = 2, vida = 2, cubri = 2;  // the last choice: all
     int partos = 4;
     int tipo = 3;
@@ -106,7 +122,7 @@ struct clsFiltroMadres {
 void pCondicionesMadres(const clsFiltroMadres& f, clsCondicionesConsulta& c);
 // The same as a report formula (the calf dates on the calves' birth dates).
 QString fFormulaMadres(const clsFiltroMadres& f);
-// The months without calving asked: both fields numbers.
+// The months without calving asked: both given.
 bool fMesesSinParto(const clsFiltroMadres& f, double& desde, double& hasta);
 
 // One dam of the tree.

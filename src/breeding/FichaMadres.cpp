@@ -6,6 +6,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "masters/Explotaciones.h"
 #include "masters/Fichas.h"
 #include "platform/TiposBD.h"
 #include "platform/clsModeloReport.h"
@@ -338,6 +339,22 @@ bool fBorra(const QString& madre) {
     if (!ok)
         pMensajeError(S("Se ha producido un error al borrar la ficha de la madre. La actualización no se llevará a cabo"));
     return ok;
+}
+
+
+QString fSqlAyudaMadres(const QString& idExp) {
+    return QStringLiteral("SELECT * FROM Ganado  wHERE IdExp = ") + fEntreComillas(idExp);
+}
+
+void pTitularExplotacion(const QString& idExp, QString& titular, QString& oficial) {
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    if (gConEmpresas().fDameMatriz(QStringLiteral("SELECT NombreTitular, Codigo_oficial FROM Explotaciones WHERE Id = ?"),
+                                   {fIdExplotacion(idExp)}, m, n) &&
+        !m.isEmpty()) {
+        titular = m[0].value(0).toString().trimmed();
+        oficial = m[0].value(1).toString().trimmed();
+    }
 }
 
 }  // namespace FichaMadres

@@ -36,6 +36,10 @@ const QVector<clsCampo>& fCampos();
 
 // The SELECT of the card: the dam of the working farm, or every dam of the farm for a new one.
 QString fConsulta(const QString& madre, QVariantList& valores);
+// The look-up of the card's code: the farm's census.
+QString fSqlAyudaMadres(const QString& idExp);
+// The holder's name and the official code of the farm, for the card's print ("" when not read).
+void pTitularExplotacion(const QString& idExp, QString& titular, QString& oficial);
 
 // ---- what the card shows ----
 

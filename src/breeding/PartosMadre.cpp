@@ -442,3 +442,9 @@ bool fBorraParto(const QString& madre, const QDate& cubricion, const QDate& part
 }
 
 }  // namespace PartosMadre
+
+QString fConsultaPartos(const QString& madre, const QDate& cubricion, bool nueva, const QString& idExp,
+                        QVariantList& valores) {
+    valores = {madre.trimmed(), nueva ? fFechaBD(QDate()) : fFechaBD(cubricion), idExp};
+    return QStringLiteral("SELECT * FROM HistPartos WHERE NumMadre = ? AND FecCubricion = ? AND IdExp = ?");
+}

@@ -16,10 +16,16 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <QVariantList>
 
 #include "breeding/FichaMadres.h"
 
 class clsConexionBD;
+
+// The SELECT of the calving window: the service of the dam on that date in the farm's history of
+// calvings (a new service: none).
+QString fConsultaPartos(const QString& madre, const QDate& cubricion, bool nueva, const QString& idExp,
+                        QVariantList& valores);
 
 namespace PartosMadre {
 

@@ -309,3 +309,11 @@ bool fCambiaCertificacionCodigos(QChar tipo, const QStringList& codigos, const Q
     if (!ok) pErrorAccion("La Actualización no ha sido posible");
     return ok;
 }
+
+QString fSqlAyudaCerti(QChar tipo) {
+    const QString farm = fEntreComillas(gConfiguracion().Explotacion.trimmed());
+    return tipo == QLatin1Char('B')
+               ? QStringLiteral("SELECT DISTINCT Codigo, FechaAlta, FecNac, FechaBaja FROM HistGana WHERE Alta_Baja = 'B' AND "
+                                "IdExp = ") + farm
+               : QStringLiteral("SELECT DISTINCT Codigo, FechaAlta, FecNac FROM HistGana WHERE IdExp = ") + farm;
+}

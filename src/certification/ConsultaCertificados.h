@@ -42,6 +42,10 @@ bool fRegistrosCerti(QChar tipo, QVector<tRegistroCerti>& registros);
 // The animals of a registration, by code.
 bool fLineasRegistroCerti(QChar tipo, const tRegistroCerti& r, QVector<tLineaConsultaCerti>& lineas);
 
+// The look-up of the code field: the farm's animals of the history (exits: their exit rows),
+// each once, with their entry and birth dates (and exit date).
+QString fSqlAyudaCerti(QChar tipo);
+
 // ---- checks of the panels ----
 // The animal has a row in the farm's history (exits: an exit row).
 bool fEnHistoricoCerti(QChar tipo, const QString& codigo);

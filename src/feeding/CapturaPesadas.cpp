@@ -44,24 +44,16 @@ QString fDesdeEstancia(const QDate& dia, QVariantList& valores) {
 }  // namespace
 
 bool clsFiltroCaptura::fEstancia() const {
-    return !campo.value(15).trimmed().isEmpty() && !campo.value(16).trimmed().isEmpty();
+    return estanciaDesde.isValid() && estanciaHasta.isValid();
 }
 
 void pCondicionesCaptura(const clsFiltroCaptura& f, clsCondicionesConsulta& c) {
-    const auto t = [&](int i) { return f.campo.value(i).trimmed(); };
     c.mHoy = f.hoy;
-    c.pContiene(S("H.Codigo"), t(0));
-    c.pIgual(S("H.NumAbre"), t(1));
-    c.pIgual(S("H.CausaAlta"), t(2));
-    c.pIgual(S("H.Raza"), t(3));
-    c.pIgual(f.fEstancia() ? S("C.Lote") : S("H.NumLote"), t(4));
-    c.pIgual(S("H.Procedencia"), t(5));
-    c.pIgual(S("H.GuiaAlta"), t(6));
-    c.pIgual(S("H.ClavControl"), t(8));
-    c.pEntreFechas(S("H.FecNac"), t(9), t(10));
-    c.pEntreFechas(S("H.FechaAlta"), t(11), t(12));
-    c.pIgual(S("H.SerieLote"), t(13));
-    c.pIgual(S("L.Tolva"), t(14));
+    pCondicionesLineas(f, S("H"), f.fEstancia() ? S("C.Lote") : S("H.NumLote"), c);
+    c.pIgual(S("H.NumAbre"), f.numAbre.trimmed());
+    c.pIgual(S("H.CausaAlta"), f.causaAlta.trimmed());
+    c.pIgual(S("H.SerieLote"), f.serieLote.trimmed());
+    c.pIgual(S("L.Tolva"), f.tolva.trimmed());
     if (f.sexo == QLatin1String("M") || f.sexo == QLatin1String("H")) c.pCondicion(S(" H.Sexo = ? "), {f.sexo});
     c.pAnio(S("H.FechaAlta"), f.anio);
     c.pMes(S("H.FechaAlta"), f.mes);
@@ -79,7 +71,7 @@ void pCargaAnimalesCaptura(const clsFiltroCaptura& f, const clsConexionBD& con, 
     valores.clear();
     criterio = clsCriterioCaptura();
     if (f.fEstancia()) {
-        const QDate dia = fFecha(f.campo.value(15));
+        const QDate dia = f.estanciaDesde;
         QVariantList estancia;
         const QString desde = fDesdeEstancia(dia, estancia);
         const QString granja = f.todaLaGranja ? QString() : S(" AND H.IdExp = ?");

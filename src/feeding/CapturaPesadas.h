@@ -13,6 +13,7 @@
 #include <QVector>
 #include <functional>
 
+#include "feeding/ConsultaPesadas.h"
 #include "feeding/clsPesadas.h"
 
 class clsCondicionesConsulta;
@@ -21,17 +22,16 @@ class clsModeloReport;
 class clsGranjasUnidad;
 
 // The filter panel of the capture window as the user left it.
-struct clsFiltroCaptura {
-    static constexpr int kCampos = 17;
-    // The texts of Campo(0) ... Campo(16) (Campo(7) is not used).
-    QStringList campo = QStringList(QVector<QString>(kCampos).toList());
+struct clsFiltroCaptura : clsFiltroLineasPesadas {
+    QString numAbre, causaAlta, serieLote, tolva;
+    QDate estanciaDesde, estanciaHasta;  // the pen-stay form: the animals in their pen on the first day
     QString sexo;                 // "M" Machos, "H" Hembras, "" Todos
     int anio = 0;                 // entry year, 0 every year
     int mes = 0;                  // entry month, 0 every month
     QString modo = QStringLiteral("T");  // "A" Solo Altas, "B" Solo Bajas, "T" Todos
     bool todaLaGranja = false;
     QDate hoy = QDate::currentDate();  // the day ages are counted to
-    // Both pen-stay dates (fields 15 and 16) are filled: the pen-stay form of the query.
+    // Both pen-stay dates are given: the pen-stay form of the query.
     bool fEstancia() const;
 };
 

@@ -13,54 +13,61 @@ QString fCodigoNombre(const clsConexionBD& con, const char* codigo, const char* 
     return fConcatenaSQL(con, {S("COALESCE(%1, '')").arg(S(codigo)), S("' '"), S("COALESCE(%1, '')").arg(S(nombre))});
 }
 
-// A range of typed numbers, both filled: from and to, both included.
-void pEntreNumeros(clsCondicionesConsulta& c, const QString& columna, const QString& desde, const QString& hasta) {
-    if (desde.isEmpty() || hasta.isEmpty()) return;
-    c.pCondicion(S(" ") + columna + S(" >= ? And ") + columna + S(" <= ? "), {fValorNumero(desde), fValorNumero(hasta)});
+// A range of numbers, both given: from and to, both included.
+void pEntreNumeros(clsCondicionesConsulta& c, const QString& columna, const std::optional<double>& desde,
+                   const std::optional<double>& hasta) {
+    if (!desde || !hasta) return;
+    c.pCondicion(S(" ") + columna + S(" >= ? And ") + columna + S(" <= ? "), {*desde, *hasta});
 }
 
 void pCondicionesMovimientos(const clsFiltroPesadas& f, clsCondicionesConsulta& c) {
     const bool pienso = f.vista == VistaPesadas::Piensos;
-    c.pContiene(S("HistGana.Codigo"), f.fCampo(0));
-    c.pIgual(S("HistGana.Raza"), f.fCampo(3));
-    c.pIgual(S("HistGana.NumLote"), f.fCampo(4));
-    c.pIgual(S("HistGana.Procedencia"), f.fCampo(5));
-    c.pIgual(S("HistGana.GuiaAlta"), f.fCampo(6));
-    c.pIgual(S("HistGana.ClavControl"), f.fCampo(8));
-    c.pEntreFechas(S("HistGana.FecNac"), f.fCampo(9), f.fCampo(10));
-    c.pEntreFechas(S("HistGana.FechaAlta"), f.fCampo(11), f.fCampo(12));
-    c.pIgual(S("HistGana.SerieLote"), f.fCampo(19));
+    pCondicionesLineas(f, S("HistGana"), S("HistGana.NumLote"), c);
+    c.pIgual(S("HistGana.SerieLote"), f.serieLote.trimmed());
     if (f.sexo == QLatin1String("M") || f.sexo == QLatin1String("H")) c.pCondicion(S(" HistGana.Sexo = ? "), {f.sexo});
     c.pAnio(S("HistGana.FechaAlta"), f.anio);
     c.pMes(S("HistGana.FechaAlta"), f.mes);
     if (pienso) {
-        pEntreNumeros(c, S("Piensos.Acumulado"), f.fCampo(17), f.fCampo(18));
-        pEntreNumeros(c, S("Piensos.Pienso"), f.fCampo(15), f.fCampo(16));
-        c.pEntreFechas(S("Piensos.Fecha"), f.fCampo(1), f.fCampo(2));
+        pEntreNumeros(c, S("Piensos.Acumulado"), f.acumuladoDesde, f.acumuladoHasta);
+        pEntreNumeros(c, S("Piensos.Pienso"), f.piensoDesde, f.piensoHasta);
+        c.pEntreFechas(S("Piensos.Fecha"), f.desde, f.hasta);
     } else {
-        pEntreNumeros(c, S("Pesadas.Kilos"), f.fCampo(13), f.fCampo(14));
-        c.pEntreFechas(S("Pesadas.Fecha"), f.fCampo(1), f.fCampo(2));
+        pEntreNumeros(c, S("Pesadas.Kilos"), f.kilosDesde, f.kilosHasta);
+        c.pEntreFechas(S("Pesadas.Fecha"), f.desde, f.hasta);
     }
 }
 
 void pCondicionesIndices(const clsFiltroPesadas& f, clsCondicionesConsulta& c) {
-    c.pIgual(S("IndiceTransf.CodAnimal"), f.fCampo(0));
-    c.pIgual(S("IndiceTransf.Lote"), f.fCampo(4));
+    c.pIgual(S("IndiceTransf.CodAnimal"), f.codigo.trimmed());
+    c.pIgual(S("IndiceTransf.Lote"), f.corral.trimmed());
     c.pAnio(S("IndiceTransf.Fecha"), f.anio);
     c.pMes(S("IndiceTransf.Fecha"), f.mes);
     if (f.fHayFechas())
         c.pCondicion(S(" ((IndiceTransf.Fecha >= ? And IndiceTransf.Fecha < ?) Or IndiceTransf.Fecha = ?) "),
                      {f.fDesde(), f.fHasta().addDays(1), fFechaResumen()});
-    c.pIgual(S("HistGana.SerieLote"), f.fCampo(19));
+    c.pIgual(S("HistGana.SerieLote"), f.serieLote.trimmed());
 }
 
 }  // namespace
 
+void pCondicionesLineas(const clsFiltroLineasPesadas& f, const QString& linea, const QString& corral,
+                        clsCondicionesConsulta& c) {
+    using F = clsFiltroLineasPesadas;
+    static const std::pair<const char*, QString F::*> iguales[] = {
+        {".Raza", &F::raza}, {".Procedencia", &F::procedencia}, {".GuiaAlta", &F::guiaAlta},
+        {".ClavControl", &F::clavControl}};
+    c.pContiene(linea + S(".Codigo"), f.codigo.trimmed());
+    c.pIgual(corral, f.corral.trimmed());
+    for (const auto& [columna, campo] : iguales) c.pIgual(linea + S(columna), (f.*campo).trimmed());
+    c.pEntreFechas(linea + S(".FecNac"), f.nacDesde, f.nacHasta);
+    c.pEntreFechas(linea + S(".FechaAlta"), f.altaDesde, f.altaHasta);
+}
+
 bool fEsVistaIndice(int vista) { return vista >= VistaPesadas::Indices && vista <= VistaPesadas::Lote; }
 
-bool clsFiltroPesadas::fHayFechas() const { return fDesde().isValid() && fHasta().isValid(); }
-QDate clsFiltroPesadas::fDesde() const { return fFechaDeTexto(fCampo(1)); }
-QDate clsFiltroPesadas::fHasta() const { return fFechaDeTexto(fCampo(2)); }
+bool clsFiltroPesadas::fHayFechas() const { return desde.isValid() && hasta.isValid(); }
+QDate clsFiltroPesadas::fDesde() const { return desde; }
+QDate clsFiltroPesadas::fHasta() const { return hasta; }
 
 QDate fFechaResumen() { return QDate(9999, 12, 12); }
 
@@ -110,7 +117,7 @@ void fDameCriterioPesadas(const clsFiltroPesadas& f, const clsConexionBD& con, c
     }
     // the treatments of the medicine (within the dates when both are filled) join first
     QString tratamientos;
-    const QString medicamento = f.fCampo(20);
+    const QString medicamento = f.medicamento.trimmed();
     const bool conMedicamento = !medicamento.isEmpty();
     if (conMedicamento) {
         tratamientos = S(" INNER JOIN Tratamientos ON Tratamientos.NumIden = IndiceTransf.CodAnimal"

@@ -11,6 +11,9 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
+#include <optional>
+
+class clsCondicionesConsulta;
 
 class clsConexionBD;
 
@@ -27,20 +30,33 @@ constexpr int Lote = 5;      // "Indice Transf. Lote" (optLote)
 bool fEsVistaIndice(int vista);
 
 // The filter panel of the consultation as the user left it.
-struct clsFiltroPesadas {
-    static constexpr int kCampos = 21;
-    // The texts of Campo(0) ... Campo(20): 0 code, 1-2 weighing or feed dates, 3 breed, 4 pen,
-    // 5 origin, 6 entry guide, 8 control key, 9-10 birth dates, 11-12 entry dates, 13-14 kilos,
-    // 15-16 feed, 17-18 accumulated, 19 entry lot, 20 medicine (7 is not used).
-    QStringList campo = QStringList(QVector<QString>(kCampos).toList());
+// The history-line filters both weighing windows (the capture and the consultation) offer. A
+// text blank adds nothing (texts are compared trimmed); a range adds nothing unless both ends
+// are given.
+struct clsFiltroLineasPesadas {
+    QString codigo;  // the animal: held anywhere in the code (the index views: the code)
+    QString raza, corral, procedencia, guiaAlta, clavControl;
+    QDate nacDesde, nacHasta, altaDesde, altaHasta;
+};
+
+// The conditions of those filters on the history lines `linea` (an alias or a table name; the
+// pen on `corral`, a column of its own).
+void pCondicionesLineas(const clsFiltroLineasPesadas& f, const QString& linea, const QString& corral,
+                        clsCondicionesConsulta& c);
+
+struct clsFiltroPesadas : clsFiltroLineasPesadas {
+    QDate desde, hasta;    // the weighing or feed dates
+    QString serieLote;     // the entry lot
+    QString medicamento;   // the index views: the animals treated with it
+    std::optional<double> kilosDesde, kilosHasta;          // the weighing's kilos
+    std::optional<double> piensoDesde, piensoHasta;        // the feed's kilos
+    std::optional<double> acumuladoDesde, acumuladoHasta;  // the feed accumulated
     QString sexo;             // "M" Machos, "H" Hembras, "" Todos
     int anio = 0;             // 0 "Todos los Años"
     int mes = 0;              // 0 "Todos los Meses"
     bool soloBajas = false;   // chkPesada: the exit lines ('B') instead of the entry lines ('A')
     int vista = VistaPesadas::Pesadas;
 
-    // A field's text trimmed (a field counts as filled when it is not blank).
-    QString fCampo(int i) const { return campo.value(i).trimmed(); }
     // The history lines' kind, the window's exit flag: "B" or "A".
     QString fAltaBaja() const { return soloBajas ? QStringLiteral("B") : QStringLiteral("A"); }
     // Both weighing or feed dates filled (and dates): the date range applies.

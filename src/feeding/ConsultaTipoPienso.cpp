@@ -41,8 +41,8 @@ void pDameSQLTipoPienso(const clsConexionBD& con, const tFiltroTipoPienso& f, QS
     c.pIgual(S("DatosTipoPienso.Documento"), f.documento.trimmed());
     c.pIgual(S("DatosTipoPienso.Proveedor"), f.proveedor.trimmed());
     c.pIgual(S("DatosTipoPienso.TipoPienso"), f.tipo.trimmed());
-    c.pEntreFechas(S("DatosTipoPienso.Fecha"), f.fechaDesde.trimmed(), f.fechaHasta.trimmed());
-    c.pEntreFechas(S("DatosTipoPienso.FechaDocu"), f.docDesde.trimmed(), f.docHasta.trimmed());
+    c.pEntreFechas(S("DatosTipoPienso.Fecha"), f.fechaDesde, f.fechaHasta);
+    c.pEntreFechas(S("DatosTipoPienso.FechaDocu"), f.docDesde, f.docHasta);
     QString unidas;
     c.pUneCondiciones(unidas);
     sql = S("SELECT DatosTipoPienso.idExp, DatosTipoPienso.CodAnimal, DatosTipoPienso.Fecha, DatosTipoPienso.Corral, "

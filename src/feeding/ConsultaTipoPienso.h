@@ -4,6 +4,7 @@
 // feed type (the count of rows, kilos, feed and transport amounts of that date and type over the
 // whole farm, whatever the other filters).
 
+#include <QDate>
 #include <QString>
 #include <QVariantList>
 #include <functional>
@@ -11,9 +12,11 @@
 class clsConexionBD;
 class clsModeloReport;
 
-// The filters as the window's fields hold them (dates as dd/mm/yyyy).
+// The filters as the window's fields hold them (a date range counts when both ends are dates).
 struct tFiltroTipoPienso {
-    QString codigo, lote, corral, fechaDesde, fechaHasta, docDesde, docHasta, documento, proveedor, tipo;
+    QString codigo, lote, corral, documento, proveedor, tipo;
+    QDate fechaDesde, fechaHasta;  // the feed's date
+    QDate docDesde, docHasta;      // the document's date
 };
 
 // The grid's cells.

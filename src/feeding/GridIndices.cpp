@@ -249,7 +249,7 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
     double pesoInicial = 0, ganancia = 0, consumo = 0;
     const bool lote = f.vista == Lote;
     const int d = lote ? 3 : 0;  // the lot view's three cells after the first
-    const bool conMedicamento = !f.fCampo(20).isEmpty();
+    const bool conMedicamento = !f.medicamento.trimmed().isEmpty();
     const int campoSerie = f.vista == Indices && conMedicamento ? 12 : 11;
     const int ancho = movimientos ? CeldaPesada::Total : lote ? CeldaLote::Total : CeldaIndice::Total;
     while (q.fSiguiente()) {

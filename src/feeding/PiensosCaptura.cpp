@@ -4,7 +4,9 @@
 #include "common/modConexiones.h"
 #include "platform/UnidadTrabajo.h"
 #include "feeding/ModExplotaciones.h"
+#include "masters/Comprobaciones.h"
 #include "masters/Explotaciones.h"
+#include "masters/Fichas.h"
 #include "masters/clsVisitaExplotacion.h"
 #include "platform/clsConexionBD.h"
 
@@ -214,4 +216,14 @@ bool fEscribePiensosTolva(const QVector<clsPiensos>& elementos, bool escribeProp
             return true;
         },
         error, antesDeConfirmar);
+}
+
+bool fParametroTickPieso() {
+    return fExisteCodigo(gConEmpresas(), QStringLiteral("Parametro"), QStringLiteral("TickPieso"));
+}
+
+QString fRotuloCorral(const QString& corral) {
+    bool hay = false;
+    const QString nombre = fNombreMaestro(QStringLiteral("Lotes"), corral, hay);
+    return QStringLiteral("Corral: ") + corral.trimmed() + QStringLiteral(" | ") + (hay ? nombre.trimmed() : QString());
 }

@@ -62,6 +62,11 @@ struct clsEntregaTolva {
 bool fCuentaTolvaGranja(clsConexionBD& con, const QString& farm, const clsEntregaTolva& entrega,
                         QVector<clsPiensos>& elementos, int& filas, int& contados);
 
+// Whether the farms file's Parametro holds the row "TickPieso" (the feed-type box then starts unticked).
+bool fParametroTickPieso();
+// The heading of a pen in the feed dialogs: "Corral: " code " | " name (no name for an unknown pen).
+QString fRotuloCorral(const QString& corral);
+
 // The hopper feed of every farm: the first pass dates and counts each farm's animals (the
 // elements of a farm without a file get none); `sinAnimales` lists the farms whose hopper query
 // found nothing. The total counted; -1 when a read fails (error's text).

@@ -174,3 +174,26 @@ double fAjustaPesoMaximo(double peso, int cabezas) {
     if (media - maximo > 0) return (media - (media - maximo) / 2) * cabezas;
     return peso;
 }
+
+bool fExistePesoMaximo(const QString& codigo, const QString& id) {
+    return gConTablas().fExiste(QStringLiteral("SELECT Explotacion FROM PesoMaximo WHERE Explotacion = ? OR Explotacion = ?"),
+                                {codigo, id});
+}
+
+bool fGuardaPesoMaximo(const QString& elCodigo, const QString& codigo, const QString& id, double peso, int& error,
+                       QString& descripcion) {
+    clsConexionBD& con = gConTablas();
+    error = 0;
+    descripcion.clear();
+    UnidadTrabajo unidad(con);
+    bool ok = unidad.fValida();
+    if (ok && !elCodigo.trimmed().isEmpty())
+        ok = con.fEjecuta(QStringLiteral("DELETE FROM PesoMaximo ") + elCodigo) &&
+             con.fEjecuta(QStringLiteral("DELETE FROM PesoMaximo WHERE Explotacion = ? OR Explotacion = ?"), {codigo, id});
+    ok = ok && con.fEjecuta(QStringLiteral("INSERT INTO PesoMaximo (Explotacion, PesoMax) VALUES (?, ?)"), {codigo, peso});
+    if (!ok) {
+        error = con.fUltimoError();
+        descripcion = con.fUltimaDescripcion();
+    }
+    return ok && unidad.fConfirma();
+}

@@ -39,3 +39,12 @@ public:
 // heads, the weight comes back unchanged; a failed read shows the database error and gives
 // the weight unchanged.
 double fAjustaPesoMaximo(double peso, int cabezas);
+
+// The maximum weight rows of PesoMaximo, keyed by the farm under either of its two forms (the
+// farm's file code and its number). Whether a row of `codigo` or `id` is there.
+bool fExistePesoMaximo(const QString& codigo, const QString& id);
+// Stores the farm's maximum in one unit: the shown row (`elCodigo`, its record selection, empty
+// for a new row) and any row of the farm under its other form are replaced by (codigo, peso).
+// False with the back-end's error number and text, nothing stored then.
+bool fGuardaPesoMaximo(const QString& elCodigo, const QString& codigo, const QString& id, double peso, int& error,
+                       QString& descripcion);

@@ -29,9 +29,12 @@ void clsCondicionesConsulta::pContiene(const QString& columna, const QString& te
 
 void clsCondicionesConsulta::pEntreFechas(const QString& columna, const QString& desde, const QString& hasta,
                                           bool fuera) {
-    const QDate d = fFechaDeTexto(desde.trimmed()), h = fFechaDeTexto(hasta.trimmed());
-    if (!d.isValid() || !h.isValid()) return;
-    pCondicion(S(fuera ? " Not (" : " (") + columna + S(" >= ? And ") + columna + S(" < ?) "), {d, h.addDays(1)});
+    pEntreFechas(columna, fFechaDeTexto(desde.trimmed()), fFechaDeTexto(hasta.trimmed()), fuera);
+}
+
+void clsCondicionesConsulta::pEntreFechas(const QString& columna, const QDate& desde, const QDate& hasta, bool fuera) {
+    if (!desde.isValid() || !hasta.isValid()) return;
+    pCondicion(S(fuera ? " Not (" : " (") + columna + S(" >= ? And ") + columna + S(" < ?) "), {desde, hasta.addDays(1)});
 }
 
 void clsCondicionesConsulta::pEntreMeses(const QString& columnaDesde, double minimo, double maximo,

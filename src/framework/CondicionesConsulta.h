@@ -31,6 +31,8 @@ public:
     // `columna` lies between two days given as dd/mm/yyyy, both included (the whole of the last
     // day, whatever the time stored); nothing unless both are dates. fuera: the rows outside.
     void pEntreFechas(const QString& columna, const QString& desde, const QString& hasta, bool fuera = false);
+    // The same between two days given as dates; nothing unless both are valid.
+    void pEntreFechas(const QString& columna, const QDate& desde, const QDate& hasta, bool fuera = false);
     // The whole months Meses(columnaDesde, columnaHasta) lie between two numbers, both included;
     // an empty columnaHasta counts to mHoy (an age, the months on the farm). A row whose date is
     // Null gives no months and is left out.

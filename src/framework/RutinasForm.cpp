@@ -1,6 +1,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/NumeroLlano.h"
 #include "platform/clsConexionBD.h"
+#include "common/Rutinas.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -106,6 +107,13 @@ QString fTablaDeConsulta(const QString& consulta) {
 
 QString fTituloAyuda(const QString& consulta) {
     return QStringLiteral("AYUDA DE ...........") + QLatin1Char(' ') + fTablaDeConsulta(consulta).toUpper();
+}
+
+std::optional<double> fNumeroFiltro(const QString& texto) {
+    double numero = 0;
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || !fNumeroTecleado(t, numero)) return std::nullopt;
+    return numero;
 }
 
 QString fPatronContiene(const QString& texto) {

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVector>
+#include <optional>
 
 class clsConexionBD;
 
@@ -75,6 +76,9 @@ inline long fTwips(int pixeles) { return static_cast<long>(pixeles) * 15; }
 QString fTablaDeConsulta(const QString& consulta);
 // Caption of the lookup list.
 QString fTituloAyuda(const QString& consulta);
+// A number typed in a filter's field (as fNumeroTecleado reads it, the text trimmed): none when
+// the field is blank or holds no number.
+std::optional<double> fNumeroFiltro(const QString& texto);
 // A typed text as the pattern of a LIKE ... ESCAPE '\' search for "contains".
 QString fPatronContiene(const QString& texto);
 // The query with the search condition on `columna` (a bound parameter, appended to `valores`)

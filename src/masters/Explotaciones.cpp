@@ -345,3 +345,8 @@ bool pBorraExplotacion(const QString& id, const QString& codigoOficial) {
     if (fallo) pError(S("Error al Borrar la Base de Datos Fiches") + codigo);
     return true;
 }
+
+bool fLeeExplotaciones(QVector<QVector<QVariant>>& filas) {
+    long n = 0;
+    return gConEmpresas().fDameMatriz(QStringLiteral("SELECT Id, Nombre FROM Explotaciones ORDER BY Id"), {}, filas, n);
+}

@@ -15,6 +15,10 @@ class QAbstractItemModel;
 extern const char* const kOpcionesSexoExplotacion;      // field 34
 extern const char* const kOpcionesCertificacion;        // field 16
 
+// The farms of the farms file as stored, by their number: the Id and Nombre of each row.
+// False when the read failed.
+bool fLeeExplotaciones(QVector<QVector<QVariant>>& filas);
+
 // ---- farm code ----
 // The two-character code of a farm number ("7" and "07" give "07", "12" gives "12"); empty
 // when the text is not a farm number from 1 to 99.

@@ -319,3 +319,8 @@ void pFormulaHojasExpediente(const clsTablasPrima& tablas, QString& formula, con
         }
     formula = S("({HistGana.NumHoja}=") + hojas.join(S(" OR {HistGana.NumHoja}=")) + S(")");
 }
+
+bool fExisteGrupoPrimaSacri(const QString& codigo, const QString& empresa) {
+    return gConTablas().fExiste(QStringLiteral("SELECT Codigo FROM GrupoPrimaSacri WHERE Codigo = ? And Empresa = ?"),
+                                {codigo, empresa});
+}

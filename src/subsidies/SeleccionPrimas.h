@@ -50,6 +50,9 @@ struct clsBandaPrima {
     int retencion = 0;
 };
 
+// Whether a farm (`empresa`, as typed in the group's window) already has the age group `codigo`.
+bool fExisteGrupoPrimaSacri(const QString& codigo, const QString& empresa);
+
 // The retention bands and the working farm's age groups, read once for a load.
 struct clsBandasPrima {
     QVector<clsBandaPrima> retencion;

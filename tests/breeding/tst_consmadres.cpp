@@ -272,20 +272,20 @@ private slots:
         };
         const QVector<Caso> casos = {
             {"nada", [](clsFiltroMadres&) {}, {S("ES%02"), S("ES'01"), S("ESX03")}},
-            {"comilla", [](clsFiltroMadres& f) { f.campo[0] = S("'"); }, {S("ES'01")}},
-            {"por ciento", [](clsFiltroMadres& f) { f.campo[0] = S("%"); }, {S("ES%02")}},
-            {"cuatro últimos", [](clsFiltroMadres& f) { f.campo[18] = S("0002"); }, {S("ES%02")}},
+            {"comilla", [](clsFiltroMadres& f) { f.codigo = S("'"); }, {S("ES'01")}},
+            {"por ciento", [](clsFiltroMadres& f) { f.codigo = S("%"); }, {S("ES%02")}},
+            {"cuatro últimos", [](clsFiltroMadres& f) { f.finCodHijo = S("0002"); }, {S("ES%02")}},
             {"sexo cría", [](clsFiltroMadres& f) { f.sexo = 1; }, {S("ES%02")}},
-            {"macho", [](clsFiltroMadres& f) { f.campo[23] = S("RO7"); }, {S("ES'01")}},
+            {"macho", [](clsFiltroMadres& f) { f.macho = S("RO7"); }, {S("ES'01")}},
             {"saneada", [](clsFiltroMadres& f) { f.saneada = 1; }, {S("ESX03")}},
             {"sin crías", [](clsFiltroMadres& f) { f.crias = 0; }, {S("ESX03")}},
             {"novilla", [](clsFiltroMadres& f) { f.tipo = 0; }, {S("ESX03")}},
             {"vaca", [](clsFiltroMadres& f) { f.tipo = 2; }, {S("ES%02"), S("ES'01")}},
-            {"destete", [](clsFiltroMadres& f) { f.campo[16] = S("01/10/2020"); f.campo[17] = S("31/12/2020"); },
+            {"destete", [](clsFiltroMadres& f) { f.desteteDesde = QDate(2020, 10, 1); f.desteteHasta = QDate(2020, 12, 31); },
              {S("ES'01")}},
-            {"parto", [](clsFiltroMadres& f) { f.campo[27] = S("01/01/2021"); f.campo[28] = S("31/12/2021"); },
+            {"parto", [](clsFiltroMadres& f) { f.partoDesde = QDate(2021, 1, 1); f.partoHasta = QDate(2021, 12, 31); },
              {S("ES%02")}},
-            {"una fecha sola", [](clsFiltroMadres& f) { f.campo[27] = S("01/01/2021"); },
+            {"una fecha sola", [](clsFiltroMadres& f) { f.partoDesde = QDate(2021, 1, 1); },
              {S("ES%02"), S("ES'01"), S("ESX03")}},
         };
         for (const Caso& c : casos) {
@@ -304,9 +304,9 @@ private slots:
         // the formula: the quote doubled, the calf dates on the calves' birth dates
         clsFiltroMadres f;
         QCOMPARE(fFormulaConGranja(fFormulaMadres(f)), S("{CabMadres.IdExp} = '99'"));
-        f.campo[0] = S("ES'01");
-        f.campo[16] = S("01/06/2020");
-        f.campo[17] = S("01/06/2020");
+        f.codigo = S("ES'01");
+        f.desteteDesde = QDate(2020, 6, 1);
+        f.desteteHasta = QDate(2020, 6, 1);
         QCOMPARE(fFormulaConGranja(fFormulaMadres(f)),
                  S("{CabMadres.Codigo} Like '*ES''01*' And ({LinMadres.FecNac} >= Datetime(Date(2020,06,01)) And "
                    "{LinMadres.FecNac} <= Datetime(Date(2020,06,01))) And {CabMadres.IdExp} = '99'"));

@@ -392,13 +392,27 @@ private slots:
         // year, the same month:
         clsFiltroNodrizas f;
         f.hoy = kHoy;
-        const QVector<QPair<int, const char*>> textos = {
-            {0, "SOK"},          {1, "0001"},         {3, "R1"},           {4, "L1"},           {5, "P1"},
-            {6, "G1"},           {9, "01/01/2015"},   {10, "31/12/2015"},  {11, "01/03/2018"},  {12, "31/03/2018"},
-            {26, "A1"},          {27, "A2"},          {28, "S1"},          {29, "RT"},          {30, "TA"},
-            {17, "01/09/2019"},  {18, "01/09/2019"},  {20, "01/10/2019"},  {21, "01/10/2019"},  {22, "20/11/2019"},
-            {23, "20/11/2019"},  {24, "01/06/2020"},  {25, "01/06/2020"},  {19, "01"},          {7, "ORO7"}};
-        for (const auto& [c, t] : textos) f.campo[c] = S(t);
+        f.codigo = S("SOK");
+        f.numAbre = S("0001");
+        f.raza = S("R1");
+        f.lote = S("L1");
+        f.procedencia = S("P1");
+        f.dsoa = S("G1");
+        f.nacDesde = QDate(2015, 1, 1);
+        f.nacHasta = QDate(2015, 12, 31);
+        f.altaDesde = QDate(2018, 3, 1);
+        f.altaHasta = QDate(2018, 3, 31);
+        f.codAsoc1 = S("A1");
+        f.codAsoc2 = S("A2");
+        f.serieLote = S("S1");
+        f.razaTrabajo = S("RT");
+        f.tipoAnimal = S("TA");
+        f.cubricionDesde = f.cubricionHasta = QDate(2019, 9, 1);
+        f.abortoDesde = f.abortoHasta = QDate(2019, 10, 1);
+        f.controlDesde = f.controlHasta = QDate(2019, 11, 20);
+        f.partoDesde = f.partoHasta = QDate(2020, 6, 1);
+        f.tipoCubricion = S("01");
+        f.macho = S("ORO7");
         f.crias = 1;
         f.sexo = S("H");
         f.anio = 2018;
@@ -455,19 +469,19 @@ private slots:
         int nacidos = -1;
         QCOMPARE(fCodigosFiltro(f, &nacidos), (QStringList{S("A"), S("B"), S("C"), S("D")}));
         QCOMPARE(nacidos, 4);
-        f.campo[24] = S("01/01/2020");
-        f.campo[25] = S("31/12/2020");
+        f.partoDesde = QDate(2020, 1, 1);
+        f.partoHasta = QDate(2020, 12, 31);
         QCOMPARE(fCodigosFiltro(f, &nacidos), (QStringList{S("A"), S("D")}));
         QCOMPARE(nacidos, 3);
         f.soloCalculo = true;
         QCOMPARE(fCodigosFiltro(f, &nacidos), (QStringList{S("A"), S("D")}));
         QCOMPARE(nacidos, 3);
-        f.campo[24] = S("01/01/2019");
-        f.campo[25] = S("31/12/2019");
+        f.partoDesde = QDate(2019, 1, 1);
+        f.partoHasta = QDate(2019, 12, 31);
         QCOMPARE(fCodigosFiltro(f, &nacidos), (QStringList{S("A"), S("C"), S("D")}));
         QCOMPARE(nacidos, 1);
         // without both dates it changes nothing
-        f.campo[25].clear();
+        f.partoHasta = QDate();
         QCOMPARE(fCodigosFiltro(f).size(), 4);
 
         // in the window: the option reloads and the labels follow
@@ -697,11 +711,11 @@ private slots:
         const QVector<QPair<const char*, QStringList>> casos = {
             {"'", {S("ES'01")}}, {"%", {S("ES%02")}}, {"_", {S("ES_03")}}, {"X0", {S("ESX03"), S("ESXX04")}}};
         for (const auto& [texto, esperadas] : casos) {
-            f.campo[0] = S(texto);
+            f.codigo = S(texto);
             QCOMPARE(fCodigosFiltro(f), esperadas);
         }
         // the print keeps the quote doubled in its literal
-        f.campo[0] = S("ES'01");
+        f.codigo = S("ES'01");
         QCOMPARE(fFormulaConGranja(fFormulaNodrizas(f)), S("{CabMadres.Codigo} = 'ES''01' And {CabMadres.IdExp} = '99'"));
     }
 

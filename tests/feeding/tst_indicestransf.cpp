@@ -148,7 +148,7 @@ int fHijo(const QStringList& a) {
     if (!fAbreSesionHijo(a.value(2), S("01"))) return 3;
     QTextStream salida(stdout);
     clsFiltroPesadas f = fFiltro(VistaPesadas::Indices);
-    f.campo[0] = a.value(3);
+    f.codigo = a.value(3);
     for (int i = 0; i < 30; ++i) {
         if (!pGeneraIndiceTransf(f)) return 4;
         const QVector<QStringList> filas = fFilasTexto(gConFiches(), S("SELECT DISTINCT CodAnimal FROM IndiceTransf"));
@@ -270,10 +270,10 @@ void tst_indicestransf::tablaVacia() {
     // a table of an earlier generation is emptied too
     QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
     clsFiltroPesadas f = fFiltro(VistaPesadas::Indices);
-    f.campo[0] = S("NADIE");
+    f.codigo = S("NADIE");
     QVERIFY(pGeneraIndiceTransf(f));
     QCOMPARE(fFilas(), QStringList());
-    f.campo[0].clear();
+    f.codigo.clear();
     f.soloBajas = true;  // A has no exit line
     QVERIFY(pGeneraIndiceTransf(f));
     QCOMPARE(fFilas(), QStringList());
@@ -451,7 +451,7 @@ void tst_indicestransf::consultaCodigo() {
     }
     QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
     clsFiltroPesadas f = fFiltro(vista);
-    f.campo[0] = codigo;
+    f.codigo = codigo;
     QStringList hallados;
     if (vista == VistaPesadas::Indices) {
         QString sql;
@@ -476,8 +476,8 @@ void tst_indicestransf::consultaFechas() {
     QVERIFY(fPesada(S("B"), D("01/01/2024"), 100) && fPesada(S("B"), D("31/01/2024"), 120));
     QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Agrupado)));
     clsFiltroPesadas f = fFiltro(VistaPesadas::Agrupado);
-    f.campo[1] = S("01/01/2024");
-    f.campo[2] = S("01/01/2024");
+    f.desde = QDate(2024, 1, 1);
+    f.hasta = QDate(2024, 1, 1);
     QCOMPARE(fPrimeraColumna(f), (QStringList{"01/01/2024", "12/12/9999"}));
     f = fFiltro(VistaPesadas::Agrupado);
     f.mes = 1;
@@ -496,10 +496,10 @@ void tst_indicestransf::consultaFechas() {
     QCOMPARE(fPrimeraColumna(f), (QStringList{"A", "A"}));
     // weighing dates and kilos
     f = fFiltro(VistaPesadas::Pesadas);
-    f.campo[1] = S("31/01/2024");
-    f.campo[2] = S("31/01/2024");
-    f.campo[13] = S("125");
-    f.campo[14] = S("400");
+    f.desde = QDate(2024, 1, 31);
+    f.hasta = QDate(2024, 1, 31);
+    f.kilosDesde = 125;
+    f.kilosHasta = 400;
     QCOMPARE(fPrimeraColumna(f), QStringList{"A"});
 }
 
@@ -513,7 +513,7 @@ void tst_indicestransf::consultaMedicamento() {
                                   {D("05/01/2024"), D("08/01/2024")}));
     QVERIFY(pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices)));
     clsFiltroPesadas f = fFiltro(VistaPesadas::Indices);
-    f.campo[20] = S("M1");
+    f.medicamento = S("M1");
     QString sql;
     QVariantList v;
     fDameCriterioPesadas(f, gConFiches(), S("01"), sql, v);
@@ -523,12 +523,12 @@ void tst_indicestransf::consultaMedicamento() {
     for (const QStringList& fila : filas) orden << fila[0] + S(" ") + fila[10] + S(" ") + fila[11] + S(" ") + fila[12];
     QCOMPARE(orden, (QStringList{"01/01/2024 N M1 L1", "31/01/2024 N M1 L1", "31/01/2024 S M1 L1"}));
     // outside the treatment's dates
-    f.campo[1] = S("01/02/2024");
-    f.campo[2] = S("28/02/2024");
+    f.desde = QDate(2024, 2, 1);
+    f.hasta = QDate(2024, 2, 28);
     fDameCriterioPesadas(f, gConFiches(), S("01"), sql, v);
     QCOMPARE(fFilasTexto(gConFiches(), sql, v).size(), 0);
-    f.campo[1] = S("01/01/2024");
-    f.campo[2] = S("31/01/2024");
+    f.desde = QDate(2024, 1, 1);
+    f.hasta = QDate(2024, 1, 31);
     f.vista = VistaPesadas::Lote;
     fDameCriterioPesadas(f, gConFiches(), S("01"), sql, v);
     const QVector<QStringList> lote = fFilasTexto(gConFiches(), sql, v);

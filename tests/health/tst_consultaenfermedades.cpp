@@ -164,7 +164,7 @@ int fHijo(const QStringList& a) {
                 return 4;
         } else {
             tFiltroEnfermedades f;
-            f.campo[0] = S("ES0");
+            f.codigo = S("ES0");
             QString error;
             if (!fImprimeListadoEnfermedades(f, S("HIJO"), error, a.value(3))) return 4;
         }
@@ -875,7 +875,7 @@ private slots:
                 QVERIFY(fImprimeLibroEnfermedades(QDate(2024, 1, 1), QDate(2024, 12, 31), mia));
             } else {
                 tFiltroEnfermedades f;
-                f.campo[0] = S("XS");
+                f.codigo = S("XS");
                 QString error;
                 QVERIFY2(fImprimeListadoEnfermedades(f, S("PADRE"), error, mia), qPrintable(error));
             }

@@ -118,12 +118,12 @@ frmCodAsoc::~frmCodAsoc() = default;
 
 void frmCodAsoc::pCarga() {
     // a window opened without a row names a new one
-    if (!ElCodigo.contains(S("where"), Qt::CaseInsensitive)) ElCodigo = S(" Where Codigo Is NULL ");
+    ElCodigo = fSeleccionCodAsoc(ElCodigo);
     m_tabla = std::make_unique<clsTablaBD>();
     m_tabla->mBaseDatos = &gConDatos();
     m_tabla->mBaseDatosEmpresas = &gConEmpresas();
     m_tabla->mTabla = S("CodAsoc");
-    m_tabla->mSQL = S("Select * From CodAsoc ") + ElCodigo + S(" And IdExp = ") + fEntreComillas(fExplotacion());
+    m_tabla->mSQL = fConsultaCodAsoc(ElCodigo, fExplotacion());
     m_tabla->mModoApertura = 0;
     if (m_tabla->fAbre()) {
         ElUltimo->move(ElUltimo->x(), fPixeles(99999));
@@ -132,9 +132,8 @@ void frmCodAsoc::pCarga() {
         // the farms of the installation, the working farm's entry chosen: its census is the
         // lookup's at first
         QVector<QVector<QVariant>> filas;
-        long n = 0;
         QStringList entradas;
-        if (gConEmpresas().fDameMatriz(S("Select Id, Nombre From Explotaciones "), {}, filas, n))
+        if (fLeeExplotaciones(filas))
             for (const auto& f : filas) {
                 if (f.value(0).isNull() || f.value(1).isNull()) continue;
                 const QString id = f.value(0).toString().trimmed();
@@ -183,7 +182,7 @@ clsConexionBD* frmCodAsoc::fConexionAyuda() { return m_visitaAbierta ? &m_visita
 
 bool frmCodAsoc::fAyudaCampo(int Index) {
     if (Index != 0) return false;
-    SQLAyuda = S("SELECT * FROM Ganado Where Macho = 'H' and idExp = ") + fEntreComillas(m_ayuda);
+    SQLAyuda = fSqlAyudaHembras(m_ayuda);
     TablaAyuda = S("Ganado");
     TipoHelp = 5;
     return true;

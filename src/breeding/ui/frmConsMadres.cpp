@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "breeding/BajasMadres.h"
 #include "breeding/ui/frmMantMadres.h"
 #include "common/Enganches.h"
@@ -29,7 +30,8 @@
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
-constexpr int kCampos = clsFiltroMadres::kCampos;
+// Campo(0) ... Campo(33) of the filter panel
+constexpr int kCampos = frmConsMadres::kCampos;
 
 // The pictures of the tree and the calf list, by their index.
 enum Imagen { ImgMadre = 1, ImgFechas, ImgRaza, ImgAlta, ImgGuia, ImgParto, ImgRaiz, ImgCria, ImgCriaBaja, ImgMadreBaja };
@@ -269,17 +271,13 @@ void frmConsMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     if (t.isEmpty() && Index != 14) return;
     switch (Index) {
     case 0:
-        if (!gConFiches().fExiste(S("SELECT Codigo FROM CabMadres WHERE LOWER(Codigo) LIKE LOWER(?) ESCAPE '\\' AND "
-                                    "IdExp = ?"),
-                                  {fPatronContiene(t), farm}))
+        if (!fExisteEnFicheros({.valor = t, .idExp = farm, .contiene = true, .tabla = S("CabMadres")}))
             pFalla(S("Código Incorrecto"), Ack);
         return;
     case 4:
     case 19:
     case 8:
-        if (!gConTablas().fExiste(S("SELECT Codigo FROM ") + (Index == 8 ? S("Procedencias") : S("Razas")) +
-                                      S(" WHERE Codigo = ?"),
-                                  {t}))
+        if (!fExisteCodigo(gConTablas(), Index == 8 ? S("Procedencias") : S("Razas"), t))
             pFalla(S("Código no Existe"), Ack);
         return;
     case 13:
@@ -298,17 +296,15 @@ void frmConsMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         return;
     }
     case 15:
-        if (!gConFiches().fExiste(S("SELECT CodHijo FROM LinMadres WHERE CodHijo = ? AND IdExp = ?"), {t, farm}))
+        if (!fExisteEnFicheros({.columna = S("CodHijo"), .valor = t, .idExp = farm, .tabla = S("LinMadres")}))
             pFalla(S("Código Incorrecto"), Ack);
         return;
     case 24:
-        if (!gConTablas().fExiste(S("SELECT Descripcion FROM TipoCubricion WHERE Codigo = ?"), {t}))
+        if (!fExisteCodigo(gConTablas(), S("TipoCubricion"), t))
             pFalla(S("Código Incorrecto"), Ack);
         return;
     case 31:
-        if (!gConFiches().fExiste(S("SELECT SerieLote FROM HistGana WHERE SerieLote = ? AND Alta_Baja = 'A' AND "
-                                    "IdExp = ?"),
-                                  {t, farm}))
+        if (!fExisteEnFicheros({.columna = S("SerieLote"), .valor = t, .idExp = farm, .altaBaja = S("A")}))
             pFalla(S("Lote NO Existe"), Ack);
         return;
     default:
@@ -320,7 +316,42 @@ void frmConsMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 
 clsFiltroMadres frmConsMadres::fFiltro() const {
     clsFiltroMadres f;
-    for (int i = 0; i < kCampos; ++i) f.campo[i] = Campo[i]->text();
+    const auto t = [this](int i) { return Campo[i]->text(); };
+    const auto dia = [this](int i) { return fFechaDeTexto(Campo[i]->text().trimmed()); };
+    f.codigo = t(0);
+    f.nacDesde = dia(1);
+    f.nacHasta = dia(2);
+    f.numAbre = t(3);
+    f.raza = t(4);
+    f.dsoa = t(5);
+    f.altaDesde = dia(6);
+    f.altaHasta = dia(7);
+    f.procedencia = t(8);
+    f.saneaDesde = dia(9);
+    f.saneaHasta = dia(10);
+    f.primaDesde = dia(11);
+    f.primaHasta = dia(12);
+    f.sinPartoDesde = fNumeroFiltro(t(13));
+    f.sinPartoHasta = fNumeroFiltro(t(14));
+    f.codHijo = t(15);
+    f.desteteDesde = dia(16);
+    f.desteteHasta = dia(17);
+    f.finCodHijo = t(18);
+    f.razaCria = t(19);
+    f.dsoaCria = t(20);
+    f.cubricionDesde = dia(21);
+    f.cubricionHasta = dia(22);
+    f.macho = t(23);
+    f.tipoCubricion = t(24);
+    f.controlDesde = dia(25);
+    f.controlHasta = dia(26);
+    f.partoDesde = dia(27);
+    f.partoHasta = dia(28);
+    f.abortoDesde = dia(29);
+    f.abortoHasta = dia(30);
+    f.serieLote = t(31);
+    f.razaTrabajo = t(32);
+    f.tipoAnimal = t(33);
     f.saneada = fElegido(chkSaneada);
     f.prima = fElegido(chkPrima);
     f.crias = fElegido(chkCrias);

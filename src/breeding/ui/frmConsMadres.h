@@ -30,7 +30,8 @@ public:
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     bool LPDataMov(int) override { return false; }
     bool fAyudaCampo(int Index) override;
-    int fUltimoCampo() const override { return clsFiltroMadres::kCampos - 1; }
+    static constexpr int kCampos = 34;  // the filter panel's fields
+    int fUltimoCampo() const override { return kCampos - 1; }
 
     // The criteria checked ("Actua" on every field, stopping at the first refusal) and turned
     // into the filter; false after a refusal. Unless printing or detail, the tree is loaded.

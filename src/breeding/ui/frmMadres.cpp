@@ -542,14 +542,15 @@ bool frmMadres::fAyudaCampo(int Index) {
     static const QHash<int, const char*> tablas{
         {3, "Razas"}, {6, "Procedencias"}, {7, "Lotes"}, {19, "RazaTra"}, {20, "TipoAnimal"}};
     if (Index == 0) {
-        SQLAyuda = S("SELECT * FROM Ganado  wHERE IdExp = ") + fEntreComillas(fFarm());
+        SQLAyuda = fSqlAyudaMadres(fFarm());
         TablaAyuda = S("Ganado");
         TipoHelp = 5;
         return true;
     }
     if (!tablas.contains(Index)) return false;
     TablaAyuda = S(tablas.value(Index));
-    SQLAyuda = S("SELECT * FROM ") + TablaAyuda;
+    // the look-up reads every row of the table
+    SQLAyuda = TablaAyuda;
     TipoHelp = 2;
     return true;
 }
@@ -713,15 +714,8 @@ void frmMadres::pCargaImagenMadre(const QString& ruta) {
 void frmMadres::pImprimeFichaMadre() {
     clsCrystal11 informe;
     informe.mListado = fCarpetaPrograma().trimmed() + S("\\LFicMadres.RPT");
-    QVector<QVector<QVariant>> m;
-    long n = 1;
     QString titular, oficial;
-    if (gConEmpresas().fDameMatriz(S("SELECT NombreTitular, Codigo_oficial FROM Explotaciones WHERE Id = ?"),
-                                   {fIdExplotacion(fFarm())}, m, n) &&
-        !m.isEmpty()) {
-        titular = m[0].value(0).toString().trimmed();
-        oficial = m[0].value(1).toString().trimmed();
-    }
+    pTitularExplotacion(fFarm(), titular, oficial);
     informe.mFormula = S("{CabMadres.Codigo} = ") + fEntreComillas(fT(0).trimmed()) + S(" AND {CabMadres.IdExp} = ") +
                        fEntreComillas(fFarm());
     informe.mNomSubInf1 = S("Saneamientos - 01");

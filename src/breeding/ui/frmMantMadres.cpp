@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "breeding/BajasMadres.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
@@ -33,7 +34,8 @@
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
-constexpr int kCampos = clsFiltroNodrizas::kCampos;
+// Campo(0) ... Campo(30) of the filter panel
+constexpr int kCampos = frmMantMadres::kCampos;
 
 const clsAyudaFiltro kAyudas[] = {
     {2, "Select * From Causas", "Causas", 2},        {3, "Select * From Razas", "Razas", 2},
@@ -313,9 +315,7 @@ void frmMantMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         QString lectura = t.trimmed(), codigo, fecha, sexo, raza, resto;
         fLeeCrotalLector(lectura, codigo, fecha, sexo, raza, false, resto);
         // each code field is looked for with its own text
-        if (!gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Alta_Baja = 'A' AND IdExp = ? AND "
-                                    "LOWER(Codigo) LIKE LOWER(?) ESCAPE '\\'"),
-                                  {farm, fPatronContiene(t)}))
+        if (!fExisteEnFicheros({.valor = t, .idExp = farm, .altaBaja = S("A"), .contiene = true}))
             pFalla(S("Código no exite"), Ack);
         return;
     }
@@ -327,16 +327,14 @@ void frmMantMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (k.campo != Index) continue;
         if (t.trimmed().isEmpty()) return;
         QVariant nombre;
-        if (!gConTablas().fDameValorV(S("SELECT ") + S(k.columna) + S(" FROM ") + S(k.tabla) + S(" WHERE Codigo = ?"),
-                                      {t.trimmed()}, nombre))
+        if (!fValorDeCodigo(gConTablas(), S(k.tabla), S(k.columna), t.trimmed(), nombre))
             pFalla(S(k.mensaje), Ack);
         return;
     }
     if (Index == 6 || Index == 28) {
         if (t.trimmed().isEmpty()) return;
         const QString columna = Index == 6 ? S("GuiaAlta") : S("SerieLote");
-        if (!gConFiches().fExiste(S("SELECT ") + columna + S(" FROM Ganado WHERE ") + columna + S(" = ? AND IdExp = ?"),
-                                  {t.trimmed(), farm}))
+        if (!fEnCenso(farm, t.trimmed(), columna))
             pFalla(Index == 6 ? S("Guia de Alta no exite") : S("Lote NO Existe"), Ack);
         return;
     }
@@ -354,7 +352,33 @@ void frmMantMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 
 clsFiltroNodrizas frmMantMadres::fFiltro() const {
     clsFiltroNodrizas f;
-    for (int i = 0; i < kCampos; ++i) f.campo[i] = Campo[i]->text();
+    const auto t = [this](int i) { return Campo[i]->text(); };
+    const auto dia = [this](int i) { return fFechaDeTexto(Campo[i]->text().trimmed()); };
+    f.codigo = t(0);
+    f.numAbre = t(1);
+    f.raza = t(3);
+    f.lote = t(4);
+    f.procedencia = t(5);
+    f.dsoa = t(6);
+    f.macho = t(7);
+    f.nacDesde = dia(9);
+    f.nacHasta = dia(10);
+    f.altaDesde = dia(11);
+    f.altaHasta = dia(12);
+    f.cubricionDesde = dia(17);
+    f.cubricionHasta = dia(18);
+    f.tipoCubricion = t(19);
+    f.abortoDesde = dia(20);
+    f.abortoHasta = dia(21);
+    f.controlDesde = dia(22);
+    f.controlHasta = dia(23);
+    f.partoDesde = dia(24);
+    f.partoHasta = dia(25);
+    f.codAsoc1 = t(26);
+    f.codAsoc2 = t(27);
+    f.serieLote = t(28);
+    f.razaTrabajo = t(29);
+    f.tipoAnimal = t(30);
     f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);

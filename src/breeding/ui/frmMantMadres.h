@@ -36,7 +36,8 @@ public:
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
     bool LPDataMov(int) override { return false; }
     bool fAyudaCampo(int Index) override;
-    int fUltimoCampo() const override { return clsFiltroNodrizas::kCampos - 1; }
+    static constexpr int kCampos = 31;  // the filter panel's fields
+    int fUltimoCampo() const override { return kCampos - 1; }
     void pActualizaGrid() override { pCargaGridNodrizas(); }
 
     // The task panel (the arguments are not used).

@@ -172,9 +172,9 @@ void frmPartos::pCarga() {
     // the service of the dam on that date (none for a new one); values bound
     const QDate cubricion = fFechaDeTexto(LaFecha);
     const bool nueva = ElCodigo.contains(QLatin1String("NULL"), Qt::CaseInsensitive);
-    if (!fAbreTablaBD(m_tabla, gConFiches(), gConEmpresas(),
-                      S("SELECT * FROM HistPartos WHERE NumMadre = ? AND FecCubricion = ? AND IdExp = ?"),
-                      S("HistPartos"), {laMadre.trimmed(), nueva ? fFechaBD(QDate()) : fFechaBD(cubricion), fFarm()}))
+    QVariantList valores;
+    const QString sql = fConsultaPartos(laMadre, cubricion, nueva, fFarm(), valores);
+    if (!fAbreTablaBD(m_tabla, gConFiches(), gConEmpresas(), sql, S("HistPartos"), valores))
         pMensajeErrorBD(m_tabla ? m_tabla->fUltimoError() : 0, S("Historico Partos"),
                         m_tabla ? m_tabla->fUltimaDescripcion() : QString());
     pPon(0, laMadre);

@@ -236,11 +236,7 @@ void frmConsCertAlt::pCargaLineas(const tRegistroCerti& r) {
 
 bool frmConsCertAlt::fAyudaCampo(int Index) {
     if (Index != 0) return false;
-    const QString farm = fEntreComillas(gConfiguracion().Explotacion.trimmed());
-    SQLAyuda = m_tipo == QLatin1Char('B')
-                   ? S("SELECT DISTINCT Codigo, FechaAlta, FecNac, FechaBaja FROM HistGana WHERE Alta_Baja = 'B' AND "
-                       "IdExp = ") + farm
-                   : S("SELECT DISTINCT Codigo, FechaAlta, FecNac FROM HistGana WHERE IdExp = ") + farm;
+    SQLAyuda = fSqlAyudaCerti(m_tipo);
     TablaAyuda = S("HistGana");
     TipoHelp = 3;
     return true;

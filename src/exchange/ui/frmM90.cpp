@@ -25,6 +25,7 @@
 #include "exchange/RecepcionTerminal.h"
 #include "exchange/ui/VentanaLector.h"
 #include "framework/ui/Formularios.h"
+#include "masters/Explotaciones.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -108,8 +109,7 @@ void frmM90::pCarga() {
         }
     }
     QVector<QVector<QVariant>> filas;
-    long n = 0;
-    if (!gConEmpresas().fDameMatriz(S("SELECT Id, Nombre FROM Explotaciones ORDER BY Id"), {}, filas, n)) {
+    if (!fLeeExplotaciones(filas)) {
         m_sigue = false;
         pError(S("Error.- ") + S(" 3011") + S(" Ha ocurrido un error el proceso de comunicación de Datos.") +
                S("\r\n") + S("Este Proceso se Abortará."));

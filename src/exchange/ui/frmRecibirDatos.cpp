@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "masters/Explotaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/clsRegistroVentanas.h"
@@ -118,8 +119,7 @@ void frmRecibirDatos::pCarga() {
 // replace them.
 void frmRecibirDatos::pPreguntaPendientes() {
     QVector<QVector<QVariant>> filas;
-    long n = 0;
-    if (m_carpeta.isEmpty() || !gConEmpresas().fDameMatriz(S("Select Id From Explotaciones Order by ID"), filas, n)) return;
+    if (m_carpeta.isEmpty() || !fLeeExplotaciones(filas)) return;
     const QChar cr(QLatin1Char('\r'));
     for (const QVector<QVariant>& fila : filas) {
         if (fila.value(0).isNull()) continue;

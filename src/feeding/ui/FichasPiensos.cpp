@@ -34,7 +34,6 @@ clsDefFicha frmTipoPienso::fDefinicion() {
     d.caption = S("Tipo de Piensos");
     d.titulo = S("Mantenimiento Tipo de Piensos");
     d.tabla = S("TipoPienso");
-    d.select = S("SELECT * FROM TipoPienso ");
     d.listado = S("LTipPienso");
     d.contexto = S("Mantenimiento Tipo de Piensos");
     d.alto = 3390;
@@ -78,7 +77,6 @@ clsDefFicha frmTolvas::fDefinicion() {
     d.titulo = S("Mantenimiento de Tolvas");
     d.comentario = S("Introduzca los datos de las Tolvas");
     d.tabla = S("Tolvas");
-    d.select = S("SELECT * FROM Tolvas ");
     d.listado = S("LTolvas");
     d.contexto = S("Mantenimiento Tolvas");
     d.alto = 3060;

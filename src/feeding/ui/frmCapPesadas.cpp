@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -29,6 +30,8 @@
 #include "platform/ui/clsTaskPanel.h"
 
 namespace {
+// Campo(0) ... Campo(16) of the filter panel (7 is not used)
+constexpr int kCampos = 17;
 QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 
@@ -65,7 +68,7 @@ frmCapPesadas::frmCapPesadas(QWidget* parent) : clsVentanaDatos(S("frmCapPesadas
 void frmCapPesadas::pConstruye() {
     setWindowTitle(S("Captura de Pesadas y Piensos Masivas"));
     auto* raiz = new QVBoxLayout(this);
-    const int longitudes[clsFiltroCaptura::kCampos] = {20, 10, 4, 4, 4, 4, 18, 0, 4, 10, 10, 10, 10, 20, 4, 10, 10};
+    const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 18, 0, 4, 10, 10, 10, 10, 20, 4, 10, 10};
     const clsPanelCriterios criterios = fPanelCriterios(*this, longitudes);
     QWidget* filtro = criterios.panel;
     QGridLayout* rejilla = criterios.rejilla;
@@ -204,8 +207,7 @@ void frmCapPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 5: fExisteTablas("Procedencias", "Código de Procedencia no Existe"); return;
     case 6:
         if (!t.isEmpty() &&
-            !gConFiches().fExiste(S("SELECT GuiaAlta FROM HistGana WHERE GuiaAlta = ? AND Alta_Baja = 'A' AND IdExp = ?"),
-                                  {t, fFarm()}))
+            !fExisteEnFicheros({S("GuiaAlta"), t, fFarm(), S("A")}))
             pFalla(S("Guia de Alta no exite"), Ack);
         return;
     case 8: fExisteTablas("Claves", "Clave no Existe"); return;
@@ -265,7 +267,15 @@ void frmCapPesadas::pAccion(int grupo, int posicion) {
 
 clsFiltroCaptura frmCapPesadas::fFiltro() const {
     clsFiltroCaptura f;
-    for (int i = 0; i < clsFiltroCaptura::kCampos; ++i) f.campo[i] = Campo[i]->text();
+    const auto t = [this](int i) { return Campo[i]->text(); };
+    const auto dia = [this](int i) { return fFechaDeTexto(Campo[i]->text().trimmed()); };
+    pLeeFiltroLineas(Campo, f);
+    f.numAbre = t(1);
+    f.causaAlta = t(2);
+    f.serieLote = t(13);
+    f.tolva = t(14);
+    f.estanciaDesde = dia(15);
+    f.estanciaHasta = dia(16);
     f.sexo = optMachos->isChecked() ? S("M") : optHembras->isChecked() ? S("H") : QString();
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);
@@ -504,7 +514,7 @@ void frmCapPesadas::pAbreAnimal(int fila) {
     const QString farm = m->fTexto(fila, CeldaCaptura::Explotacion).trimmed();
     const QString codigo = m->fTexto(fila, CeldaCaptura::Codigo).trimmed();
     if (codigo.isEmpty() || farm != fFarm()) return;
-    if (gConFiches().fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, farm}))
+    if (fEnCenso(farm, codigo))
         fAbreVentanaRegistrada(S("fGanado"),
                      S(" where Codigo = ") + fEntreComillas(codigo) + S(" and IdExp = ") + fEntreComillas(farm), this);
     else

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -35,6 +36,8 @@
 #include "platform/ui/clsTaskPanel.h"
 
 namespace {
+// Campo(0) ... Campo(20) of the filter panel (7 is not used)
+constexpr int kCampos = 21;
 QString S(const char* t) { return QString::fromUtf8(t); }
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 
@@ -75,10 +78,10 @@ void frmConsPesadas::pConstruye() {
     filtro->setObjectName(S("ctlFlatBtn1"));
     auto* rejilla = new QGridLayout(filtro);
     rejilla->setContentsMargins(2, 2, 2, 2);
-    for (int i = 0; i < clsFiltroPesadas::kCampos; ++i) fAnadeCampo();
-    const int longitudes[clsFiltroPesadas::kCampos] = {20, 10, 10, 4, 4, 4, 18, 0, 4, 10, 10,
+    for (int i = 0; i < kCampos; ++i) fAnadeCampo();
+    const int longitudes[kCampos] = {20, 10, 10, 4, 4, 4, 18, 0, 4, 10, 10,
                                                        10, 10, 12, 12, 12, 12, 12, 12, 20, 10};
-    for (int i = 0; i < clsFiltroPesadas::kCampos; ++i)
+    for (int i = 0; i < kCampos; ++i)
         if (longitudes[i]) Campo[i]->setMaxLength(longitudes[i]);
     const auto fPon = [&](int fila, int col, const char* rotulo, QWidget* w, QWidget* w2 = nullptr) {
         pPonFiltro(rejilla, fila, col, S(rotulo), w, w2);
@@ -232,7 +235,25 @@ int frmConsPesadas::fVista() const {
 
 clsFiltroPesadas frmConsPesadas::fFiltro() const {
     clsFiltroPesadas f;
-    for (int i = 0; i < clsFiltroPesadas::kCampos; ++i) f.campo[i] = Campo[i]->text();
+    const auto t = [this](int i) { return Campo[i]->text(); };
+    const auto dia = [this](int i) { return fFechaDeTexto(Campo[i]->text().trimmed()); };
+    // a range's end as the person typed it
+    const auto numero = [this](int i) -> std::optional<double> {
+        const QString texto = Campo[i]->text().trimmed();
+        if (texto.isEmpty()) return std::nullopt;
+        return fValorNumero(texto);
+    };
+    pLeeFiltroLineas(Campo, f);
+    f.desde = dia(1);
+    f.hasta = dia(2);
+    f.kilosDesde = numero(13);
+    f.kilosHasta = numero(14);
+    f.piensoDesde = numero(15);
+    f.piensoHasta = numero(16);
+    f.acumuladoDesde = numero(17);
+    f.acumuladoHasta = numero(18);
+    f.serieLote = t(19);
+    f.medicamento = t(20);
     f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);
@@ -465,8 +486,7 @@ void frmConsPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     switch (Index) {
     case 6:
         if (t.isEmpty()) return;
-        if (!gConFiches().fExiste(S("SELECT GuiaAlta FROM HistGana WHERE GuiaAlta = ? AND Alta_Baja = 'A' AND IdExp = ?"),
-                                  {t, fFarm()})) {
+        if (!fExisteEnFicheros({S("GuiaAlta"), t, fFarm(), S("A")})) {
             Desc->clear();
             pFalla(S("Guia de Alta no exite"), Ack);
             return;
@@ -476,7 +496,7 @@ void frmConsPesadas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 20: {
         if (t.isEmpty()) return;
         QVariant v;
-        if (!gConTablas().fDameValorV(S("SELECT Descripcion FROM Medicamentos WHERE Codigo = ?"), {t}, v) || v.isNull()) {
+        if (!fValorDeCodigo(gConTablas(), S("Medicamentos"), S("Descripcion"), t, v) || v.isNull()) {
             DescMed->clear();
             pFalla(S("Medicamento NO Existe"), Ack);
             return;

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -137,10 +138,11 @@ tFiltroTipoPienso frmConsTipoPienso::fFiltro() const {
     f.codigo = Campo[kCodigo]->text();
     f.lote = Campo[kLote]->text();
     f.corral = Campo[kCorral]->text();
-    f.fechaDesde = Campo[kFechaDesde]->text();
-    f.fechaHasta = Campo[kFechaHasta]->text();
-    f.docDesde = Campo[kDocDesde]->text();
-    f.docHasta = Campo[kDocHasta]->text();
+    const auto dia = [this](int i) { return fFechaDeTexto(Campo[i]->text().trimmed()); };
+    f.fechaDesde = dia(kFechaDesde);
+    f.fechaHasta = dia(kFechaHasta);
+    f.docDesde = dia(kDocDesde);
+    f.docHasta = dia(kDocHasta);
     f.documento = Campo[kDocumento]->text();
     f.proveedor = Campo[kProveedor]->text();
     f.tipo = Campo[kTipo]->text();
@@ -165,16 +167,14 @@ void frmConsTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
         etiqueta->clear();
         const QString codigo = c->text().trimmed();
         if (codigo.isEmpty()) return;
-        QVector<QVariant> fila;
-        bool hay = false;
-        const QString sql = Index == kProveedor ? S("SELECT Nombre FROM Proveedor WHERE Codigo = ?")
-                                                : S("SELECT Descripcion FROM TipoPienso WHERE Codigo = ?");
-        gConTablas().fPrimeraFila(sql, {codigo}, fila, hay);
+        QVariant nombre;
+        const bool hay = Index == kProveedor ? fValorDeCodigo(gConTablas(), S("Proveedor"), S("Nombre"), codigo, nombre)
+                                             : fValorDeCodigo(gConTablas(), S("TipoPienso"), S("Descripcion"), codigo, nombre);
         if (!hay) {
             pError(Index == kProveedor ? S("Proveedor no Existe") : S("Tipode Pienso NO Existe"), Ack);
             return;
         }
-        etiqueta->setText(fila.value(0).toString().trimmed());
+        etiqueta->setText(nombre.toString().trimmed());
     }
 }
 

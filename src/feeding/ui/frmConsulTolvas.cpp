@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -123,14 +124,12 @@ void frmConsulTolvas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         c->setText(t);
         CampoLabel2->clear();
         if (t.isEmpty()) return;
-        QVector<QVariant> fila;
-        bool hay = false;
-        gConTablas().fPrimeraFila(S("SELECT Descripcion FROM Tolvas WHERE Codigo = ?"), {t}, fila, hay);
-        if (!hay) {
+        QVariant nombre;
+        if (!fValorDeCodigo(gConTablas(), S("Tolvas"), S("Descripcion"), t, nombre)) {
             pFalla(S("Tolva NO Existe"), Ack);
             return;
         }
-        CampoLabel2->setText(fila.value(0).toString().trimmed().toUpper());
+        CampoLabel2->setText(nombre.toString().trimmed().toUpper());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -114,16 +115,14 @@ void frmDatosTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
     if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents();
     const QString t = c->text().trimmed();
 
-    const auto nombre = [&](const char* sql, QLabel* etiqueta, const char* noExiste) {
+    const auto nombre = [&](const char* tabla, const char* columna, QLabel* etiqueta, const char* noExiste) {
         etiqueta->clear();
-        QVector<QVariant> fila;
-        bool hay = false;
-        gConTablas().fPrimeraFila(S(sql), {t}, fila, hay);
-        if (!hay) {
+        QVariant valor;
+        if (!fValorDeCodigo(gConTablas(), S(tabla), S(columna), t, valor)) {
             pFalla(S(noExiste), Ack);
             return;
         }
-        etiqueta->setText(fila.value(0).toString().trimmed().toUpper());
+        etiqueta->setText(valor.toString().trimmed().toUpper());
     };
     switch (Index) {
     case 0:
@@ -156,7 +155,7 @@ void frmDatosTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
             CampoLabel4->clear();
             return;
         }
-        nombre("SELECT Nombre FROM Proveedor WHERE Codigo = ?", CampoLabel4, "Proveedor no existe");
+        nombre("Proveedor", "Nombre", CampoLabel4, "Proveedor no existe");
         return;
     case 5:
         if (t.isEmpty()) {
@@ -164,7 +163,7 @@ void frmDatosTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
             pFalla(S("El campo Tipo de Pienso es Obligatorio"), Ack);
             return;
         }
-        nombre("SELECT Descripcion FROM TipoPienso WHERE Codigo = ?", CampoLabel5, "Tipo Pienso no existe");
+        nombre("TipoPienso", "Descripcion", CampoLabel5, "Tipo Pienso no existe");
         return;
     case 7:
         if (!t.isEmpty() && !fFechaCampo(c)) pFalla(S("Formato de Fecha no válido"), Ack);

@@ -349,3 +349,18 @@ bool fLeePesos(QTableWidget* grid, const QVector<clsPesadas>& elementos, QVector
     }
     return true;
 }
+
+void pLeeFiltroLineas(const QVector<QLineEdit*>& campo, clsFiltroLineasPesadas& f) {
+    const auto t = [&](int i) { return campo.value(i) ? campo[i]->text() : QString(); };
+    const auto dia = [&](int i) { return fFechaDeTexto(t(i).trimmed()); };
+    f.codigo = t(0);
+    f.raza = t(3);
+    f.corral = t(4);
+    f.procedencia = t(5);
+    f.guiaAlta = t(6);
+    f.clavControl = t(8);
+    f.nacDesde = dia(9);
+    f.nacHasta = dia(10);
+    f.altaDesde = dia(11);
+    f.altaHasta = dia(12);
+}

@@ -13,7 +13,12 @@
 #include "framework/ui/clsVentanaDatos.h"
 
 class QLabel;
+class QLineEdit;
 class QTableWidget;
+
+// The history-line filters of the two weighing windows' panels: Campo(0), Campo(3) ... Campo(6)
+// and Campo(8) ... Campo(12), which both lay out alike.
+void pLeeFiltroLineas(const QVector<QLineEdit*>& campo, clsFiltroLineasPesadas& f);
 
 class frmPesadas : public clsVentanaDatos {
     Q_OBJECT

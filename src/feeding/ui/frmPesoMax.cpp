@@ -18,7 +18,8 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Explotaciones.h"
-#include "platform/UnidadTrabajo.h"
+#include "feeding/clsPesos.h"
+#include "masters/Comprobaciones.h"
 
 namespace {
 
@@ -42,7 +43,6 @@ clsDefFicha frmPesoMax::fDefinicion() {
     d.titulo = S("Peso Máximo Admitido");
     d.comentario = S("Introduzca los datos del peso");
     d.tabla = S("PesoMaximo");
-    d.select = S("SELECT * FROM PesoMaximo ");
     d.contexto = S("Pesos Máximos(Form Load)");
     d.alto = 2835;
     d.ancho = 5250;
@@ -70,23 +70,18 @@ void frmPesoMax::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
         const QString codigo = fCodigo(c->text());
         c->setText(c->text().toUpper());
         if (Tipo == QLatin1String("LostFocus") && c->isEnabled() &&
-            gConTablas().fExiste(S("SELECT Explotacion FROM PesoMaximo WHERE Explotacion = ? OR Explotacion = ?"),
-                                 {codigo, fIdExplotacion(codigo)})) {
+            fExistePesoMaximo(codigo, fIdExplotacion(codigo))) {
             pPonTexto(1, QString());
             pFalla(Tipo, Index, S("Este código ya existe"), Ack);
             return;
         }
         const QString id = fIdExplotacion(codigo);
-        QVector<QVector<QVariant>> filas;
-        long n = 1;
-        if (id.isEmpty() ||
-            !gConEmpresas().fDameMatriz(S("SELECT Nombre FROM Explotaciones WHERE Id = ?"), {id.toInt()}, filas, n) ||
-            filas.isEmpty()) {
+        QString nombre;
+        if (id.isEmpty() || !fValorDeCodigo(gConEmpresas(), S("Explotaciones"), S("Nombre"), id.toInt(), nombre, S("Id"))) {
             pPonTexto(1, QString());
             pFalla(Tipo, Index, S("Este código no existe"), Ack);
             return;
         }
-        const QString nombre = filas.first().value(0).toString();
         pPonTexto(1, nombre.toUpper());
         if (c->isEnabled()) c->setText(codigo);
         return;
@@ -121,28 +116,11 @@ void frmPesoMax::LPBoton(int Index) {
         if (!ack) return;
     }
     const QString codigo = fCodigo(fTexto(0));
-    clsConexionBD& con = gConTablas();
     int error = 0;
     QString descripcion;
-    bool ok = false;
-    {
-        UnidadTrabajo unidad(con);
-        ok = unidad.fValida();
-        const bool existente = !fTieneBit(Tag, EstadoTag::Alta) && !ElCodigo.trimmed().isEmpty();
-        if (ok && existente)
-            ok = con.fEjecuta(S("DELETE FROM PesoMaximo ") + ElCodigo) &&
-                 con.fEjecuta(S("DELETE FROM PesoMaximo WHERE Explotacion = ? OR Explotacion = ?"),
-                              {codigo, fIdExplotacion(codigo)});
-        ok = ok &&
-             con.fEjecuta(S("INSERT INTO PesoMaximo (Explotacion, PesoMax) VALUES (?, ?)"),
-                          {codigo, fNumeroDeTexto(fTexto(2))});
-        if (!ok) {
-            error = con.fUltimoError();
-            descripcion = con.fUltimaDescripcion();
-        }
-        ok = ok && unidad.fConfirma();
-    }
-    if (!ok) {
+    const bool existente = !fTieneBit(Tag, EstadoTag::Alta) && !ElCodigo.trimmed().isEmpty();
+    if (!fGuardaPesoMaximo(existente ? ElCodigo : QString(), codigo, fIdExplotacion(codigo), fNumeroDeTexto(fTexto(2)),
+                           error, descripcion)) {
         pMensajeErrorBD(error ? error : ErrorBD::Desconocido, S("Mantenimiento PesoMaximo"), descripcion);
         return;
     }

@@ -58,10 +58,6 @@ GrabacionPiensos fGrabaEntradaPiensos(const QVector<clsPiensos>& elementos, bool
                : GrabacionPiensos::Fallida;
 }
 
-bool fParametroTickPieso() {
-    return gConEmpresas().fExiste(S("SELECT Codigo FROM Parametro WHERE Codigo = ?"), {S("TickPieso")});
-}
-
 // ------------------------------------------------------------------ the shared part
 
 clsDialogoPiensos::clsDialogoPiensos(const QString& nombre, const QString& cabecera, const QStringList& etiquetas,
@@ -110,10 +106,7 @@ clsDialogoPiensos::clsDialogoPiensos(const QString& nombre, const QString& cabec
 }
 
 void clsDialogoPiensos::pPonCorral(const QString& corral) {
-    QVector<QVariant> fila;
-    bool hay = false;
-    gConTablas().fPrimeraFila(S("SELECT Nombre FROM Lotes WHERE Codigo = ?"), {corral.trimmed()}, fila, hay);
-    lblLote->setText(S("Corral: ") + corral.trimmed() + S(" | ") + (hay ? fila.value(0).toString().trimmed() : QString()));
+    lblLote->setText(fRotuloCorral(corral));
 }
 
 void clsDialogoPiensos::pPonTotal(int n) { lblTotal->setText(S("Número Total de Animales: ") + QString::number(n)); }

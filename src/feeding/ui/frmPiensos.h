@@ -70,9 +70,6 @@ public:
     QVector<clsPesadas> mPesadas;
 };
 
-// Whether the farms file's Parametro holds the row "TickPieso" (the feed-type box then starts unticked).
-bool fParametroTickPieso();
-
 // What the feed dialogs share: the feed-type box ("  Introducción del Tipo de Pienso", ticked),
 // the question whether to replace an entry of that date (true: Yes), the completion message and
 // the lack of animals.

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -112,14 +113,12 @@ void frmPiensosTolva::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             falla("Este campo no puede estar vacio");
             return;
         }
-        QVector<QVariant> fila;
-        bool hay = false;
-        gConTablas().fPrimeraFila(S("SELECT Descripcion FROM Tolvas WHERE Codigo = ?"), {t}, fila, hay);
-        if (!hay) {
+        QVariant nombre;
+        if (!fValorDeCodigo(gConTablas(), S("Tolvas"), S("Descripcion"), t, nombre)) {
             falla("Tolva NO Existe");
             return;
         }
-        CampoLabel3->setText(fila.value(0).toString().trimmed().toUpper());
+        CampoLabel3->setText(nombre.toString().trimmed().toUpper());
     }
 }
 

@@ -13,6 +13,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "feeding/PiensosCaptura.h"
 #include "feeding/PiensosTraspaso.h"
 #include "feeding/ui/frmPesosDialogos.h"
 #include "framework/RutinasForm.h"
@@ -24,14 +25,6 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 
 QString fFormatoImporte() {
     return gSesion().formatoImporte.isEmpty() ? S("###,###,##0.00") : gSesion().formatoImporte;
-}
-
-// "Corral: " code " | " name.
-QString fRotuloCorral(const QString& corral) {
-    QVector<QVariant> fila;
-    bool hay = false;
-    gConTablas().fPrimeraFila(S("SELECT Nombre FROM Lotes WHERE Codigo = ?"), {corral.trimmed()}, fila, hay);
-    return S("Corral: ") + corral.trimmed() + S(" | ") + (hay ? fila.value(0).toString().trimmed() : QString());
 }
 
 double fValor(const QLineEdit* c) { return fNumeroDeTexto(c->text()); }

@@ -22,10 +22,6 @@ namespace C = CeldaEnfermedad;
 const QString kSeparador = S(" | ");
 constexpr long kMaxFilas = 500000;
 
-bool fNumero(const QString& texto, double& numero) {
-    return !texto.trimmed().isEmpty() && fNumeroTecleado(texto.trimmed(), numero);
-}
-
 // The columns of tmpEnfermedades, as the query gives them.
 const clsCampoTrabajo kTmpEnfermedades[] = {
     {"codigo", TipoJet::Texto, 20},    {"sexo", TipoJet::Texto, 1},      {"FechaAlta", TipoJet::Fecha, 0},
@@ -37,47 +33,48 @@ constexpr int kCamposTmp = int(sizeof(kTmpEnfermedades) / sizeof(kTmpEnfermedade
 
 // The conditions of the filter, in the order the window gathers them.
 void pCondiciones(const tFiltroEnfermedades& f, clsCondicionesConsulta& c) {
-    const auto t = [&](int i) { return f.campo.value(i).trimmed(); };
-    const auto rango = [&](int desde, int hasta, double& a, double& b) { return fNumero(t(desde), a) && fNumero(t(hasta), b); };
-    c.pContiene(S("M.Codigo"), t(0));
-    c.pEntreFechas(S("M.Fecha"), t(1), t(2));
-    c.pIgual(S("M.TipEnfermedad"), t(4));
-    c.pContiene(S("M.Medidas"), t(6));
-    c.pContiene(S("M.Sintomas"), t(3));
-    c.pIgual(S("M.Veterinario"), t(7));
+    using F = tFiltroEnfermedades;
+    // the text filters: the column, the field, and whether the column holds the text anywhere
+    struct Texto {
+        const char* columna;
+        QString F::*campo;
+        bool contiene;
+    };
+    static const Texto textos[] = {
+        {"M.Codigo", &F::codigo, true},          {"M.TipEnfermedad", &F::tipo, false},
+        {"M.Medidas", &F::medidas, true},        {"M.Sintomas", &F::sintomas, true},
+        {"M.Veterinario", &F::veterinario, false}, {"H.NumAbre", &F::numAbre, false},
+        {"H.CausaAlta", &F::causaAlta, false},   {"H.Raza", &F::raza, false},
+        {"H.NumLote", &F::corral, false},        {"H.Procedencia", &F::procedencia, false},
+        {"H.GuiaAlta", &F::guiaAlta, false},     {"H.ClavControl", &F::clavControl, false},
+        {"H.CausaBaja", &F::causaBaja, false},   {"H.Destino", &F::destino, false},
+        {"H.GuiaBaja", &F::guiaBaja, false},     {"H.NumLidia", &F::numLidia, false},
+        {"H.CodAsoc1", &F::codAsoc1, true},      {"H.CodAsoc2", &F::codAsoc2, true},
+        {"H.ExplotaOrigen", &F::explotaOrigen, true}, {"H.SerieLote", &F::serieLote, true},
+        {"H.Granja", &F::granja, false},         {"H.RazaTrabajo", &F::razaTrabajo, false},
+        {"H.TipoAnimal", &F::tipoAnimal, false}};
+    for (const Texto& e : textos) {
+        const QString texto = (f.*e.campo).trimmed();
+        if (e.contiene)
+            c.pContiene(S(e.columna), texto);
+        else
+            c.pIgual(S(e.columna), texto);
+    }
     if (!f.infeciosa.isEmpty()) c.pCondicion(S(" M.Infeciosa = ? "), {f.infeciosa});
-    c.pIgual(S("H.NumAbre"), t(26));
-    c.pIgual(S("H.CausaAlta"), t(24));
-    c.pIgual(S("H.Raza"), t(10));
-    c.pIgual(S("H.NumLote"), t(25));
-    c.pIgual(S("H.Procedencia"), t(5));
-    c.pIgual(S("H.GuiaAlta"), t(30));
-    c.pIgual(S("H.ClavControl"), t(11));
-    c.pEntreFechas(S("H.FecNac"), t(12), t(13));
-    c.pEntreFechas(S("H.FechaAlta"), t(14), t(15));
-    c.pIgual(S("H.CausaBaja"), t(18));
-    c.pIgual(S("H.Destino"), t(22));
-    c.pEntreFechas(S("H.FechaBaja"), t(19), t(20), f.notFecBaja);
-    c.pIgual(S("H.GuiaBaja"), t(21));
-    c.pIgual(S("H.NumLidia"), t(31));
-    c.pContiene(S("H.CodAsoc1"), t(32));
-    c.pContiene(S("H.CodAsoc2"), t(33));
-    c.pContiene(S("H.ExplotaOrigen"), t(23));
-    c.pContiene(S("H.SerieLote"), t(27));
-    double a = 0, b = 0;
+    c.pEntreFechas(S("M.Fecha"), f.fechaDesde, f.fechaHasta);
+    c.pEntreFechas(S("H.FecNac"), f.nacDesde, f.nacHasta);
+    c.pEntreFechas(S("H.FechaAlta"), f.altaDesde, f.altaHasta);
+    c.pEntreFechas(S("H.FechaBaja"), f.bajaDesde, f.bajaHasta, f.notFecBaja);
     // the age at the exit, in whole months, on a line with an exit date (an entry line keeps the
     // column's default day): an animal without exit meets no age nor months on the farm
     const auto conBaja = [&] { c.pCondicion(S(" H.FechaBaja > ? "), {QDate(1900, 1, 1)}); };
-    if (rango(16, 17, a, b)) {
+    if (f.edadDesde && f.edadHasta) {
         conBaja();
-        c.pEntreMeses(S("H.FecNac"), a, b, S("H.FechaBaja"));
+        c.pEntreMeses(S("H.FecNac"), *f.edadDesde, *f.edadHasta, S("H.FechaBaja"));
     }
-    c.pIgual(S("H.Granja"), t(9));
-    c.pIgual(S("H.RazaTrabajo"), t(34));
-    c.pIgual(S("H.TipoAnimal"), t(35));
-    if (rango(28, 29, a, b)) {
+    if (f.estanciaDesde && f.estanciaHasta) {
         conBaja();
-        c.pEntreMeses(S("H.FechaAlta"), a, b, S("H.FechaBaja"));
+        c.pEntreMeses(S("H.FechaAlta"), *f.estanciaDesde, *f.estanciaHasta, S("H.FechaBaja"));
     }
     if (!f.sexo.isEmpty()) c.pCondicion(S(" H.Sexo = ? "), {f.sexo});
     c.pAnio(S("H.FechaAlta"), f.anioAlta);
@@ -272,4 +269,20 @@ bool fImprimeListadoEnfermedades(const tFiltroEnfermedades& filtro, const QStrin
     }
     return informe.fnCRView({S("Explotcion"), S("CodigoExp"), S("Responsable"), S("Titulo")},
                             {QString(gConfiguracion().NombreExplotacion).trimmed(), oficial, responsable, titulo});
+}
+
+QString fSeleccionEnfermedad(const tClaveEnfermedad& clave, const QString& idExp) {
+    if (!clave.fValida()) return QStringLiteral(" WHERE CODIGO IS NULL");
+    return QStringLiteral(" Where Codigo = ") + fEntreComillas(clave.codigo) + QStringLiteral(" and Fecha = ") +
+           gConFiches().fFechaSQL(clave.fecha) + QStringLiteral(" And TipEnfermedad = ") + fEntreComillas(clave.tipo) +
+           QStringLiteral(" and IdExp = ") + fEntreComillas(idExp);
+}
+
+QString fConsultaEnfermedad(const tClaveEnfermedad& clave, const QString& idExp, QVariantList& valores) {
+    if (!clave.fValida()) {
+        valores.clear();
+        return QStringLiteral("SELECT * FROM MantEnferme WHERE Codigo IS NULL");
+    }
+    valores = fValoresClave(clave, idExp);
+    return QStringLiteral("SELECT * FROM MantEnferme") + fCondicionClave();
 }

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 class clsModeloReport;
 
@@ -22,11 +23,27 @@ struct tClaveEnfermedad {
     bool fValida() const { return !codigo.trimmed().isEmpty() && fecha.isValid(); }
 };
 
-// The filter panel as the user left it.
+// The record window of one disease record: its record selection (" Where ...", as the window
+// keeps it), and the SELECT that reads it by its key with its values bound (a new record: none).
+QString fSeleccionEnfermedad(const tClaveEnfermedad& clave, const QString& idExp);
+QString fConsultaEnfermedad(const tClaveEnfermedad& clave, const QString& idExp, QVariantList& valores);
+
+// The filter panel as the user left it. A text blank adds nothing; a range adds nothing unless
+// both ends are given.
 struct tFiltroEnfermedades {
-    static constexpr int kCampos = 36;
-    // Campo(0) ... Campo(35), as typed (Campo(8), the mass change's value, takes no part).
-    QStringList campo = QStringList(QVector<QString>(kCampos).toList());
+    // the disease record
+    QString codigo;  // the animal's code, held anywhere in it
+    QDate fechaDesde, fechaHasta;
+    QString sintomas, medidas;  // held anywhere in the text
+    QString tipo;               // TipEnfermedad
+    QString veterinario;
+    // the animal's history line
+    QString granja, raza, clavControl, procedencia, causaAlta, corral, numAbre, guiaAlta;
+    QString causaBaja, destino, guiaBaja, numLidia, razaTrabajo, tipoAnimal;
+    QString explotaOrigen, serieLote, codAsoc1, codAsoc2;  // held anywhere in the text
+    QDate nacDesde, nacHasta, altaDesde, altaHasta, bajaDesde, bajaHasta;
+    std::optional<double> edadDesde, edadHasta;          // whole months of age at the exit
+    std::optional<double> estanciaDesde, estanciaHasta;  // whole months on the farm at the exit
     QString infeciosa;        // "I", "P", "N", "" every kind (also none)
     QString sexo;             // "M", "H", "" every one
     QString muerte;           // "S" deaths, "N" no deaths, "" every one

@@ -165,3 +165,21 @@ bool fBorraGrupoMed(const QString& codigo, int& error, QString& descripcionError
         return fError(con, error, descripcionError);
     return true;
 }
+
+bool fLeeMedicamento(const QString& codigo, tDatosMedicamento& m) {
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!gConTablas().fPrimeraFila(
+            QStringLiteral("SELECT Medicamentos.Descripcion, Medicamentos.Naturaleza, Medicamentos.Proveedor, "
+                           "Medicamentos.DiasEspera, ViasAdmin.Nombre FROM Medicamentos LEFT OUTER JOIN "
+                           "ViasAdmin ON ViasAdmin.Codigo = Medicamentos.Via WHERE Medicamentos.Codigo = ?"),
+            {codigo}, fila, hay) ||
+        !hay)
+        return false;
+    m.descripcion = fila.value(0).toString();
+    m.naturaleza = fila.value(1).toString();
+    m.proveedor = fila.value(2).toString();
+    m.diasEspera = fila.value(3).toDouble();
+    m.via = fila.value(4);
+    return true;
+}

@@ -35,6 +35,18 @@ bool fExisteMovMedicamento(const QString& columna, const QString& codigo, const 
 // description (second text "ExisteMov") when the test failed; true for both.
 bool fMuestraUso(UsoMaestro uso, const QString& mensaje, const QString& error);
 
+// What the treatment and prescription records take from a medicine: its description, nature,
+// supplier, withdrawal days and the name of its route (null when it has none).
+struct tDatosMedicamento {
+    QString descripcion;
+    QString naturaleza;
+    QString proveedor;
+    double diasEspera = 0;
+    QVariant via;
+};
+// False when the medicine does not exist or the read failed.
+bool fLeeMedicamento(const QString& codigo, tDatosMedicamento& m);
+
 // One line of a medicine group: the medicine's code, description, nature ("code | name") and
 // withdrawal days. False when the medicine, or its nature, does not exist.
 struct clsLineaGrupoMed {

@@ -108,7 +108,7 @@ QString fFormulaConsRecetas(const tFiltroConsRecetas& f) {
         if (!v.trimmed().isEmpty()) c << S(" ") + S(campo) + S("=") + fEntreComillas(v.trimmed());
     };
     igual("{Tratamientos.NumIden}", f.numIden);
-    const QDate d = fFechaDeTexto(f.desde), h = fFechaDeTexto(f.hasta);
+    const QDate d = f.desde, h = f.hasta;
     if (d.isValid() && h.isValid())
         c << S(" ( {Tratamientos.FechaTratamiento} >= %1 And {Tratamientos.FechaTratamiento} <= %2)")
                  .arg(fFechaCrystal(d), fFechaCrystal(h));

@@ -4,6 +4,7 @@
 // and prescription; its filter as bound SQL and as the listing's formula, and the listing's
 // orders.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -11,9 +12,11 @@
 class clsConexionBD;
 class clsModeloReport;
 
-// The filter fields, as typed (dates dd/mm/yyyy; a range counts only when both ends are given).
+// The filter fields: texts as typed; a date range counts only when both ends are dates.
 struct tFiltroConsRecetas {
-    QString numIden, desde, hasta, colegiado, medicamento, numero, compraDesde, compraHasta;
+    QString numIden, colegiado, medicamento, numero;
+    QDate desde, hasta;              // the treatment's date
+    QDate compraDesde, compraHasta;  // the purchase's date
 };
 
 // The grid's columns.

@@ -5,6 +5,7 @@
 // prescriptions to print, and the average number of animals present on the farm over an
 // interval. Everything keeps to the working farm.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -13,9 +14,10 @@
 class clsConexionBD;
 class clsModeloReport;
 
-// The filter fields, as typed (dates dd/mm/yyyy; a range counts only when both ends are given).
+// The filter fields: texts as typed; the date range counts only when both ends are dates.
 struct tFiltroRecetas {
-    QString numero, desde, hasta, medicamento, dps, naturaleza, proveedor, laboratorio, colegiado, observaciones,
+    QDate desde, hasta;
+    QString numero, medicamento, dps, naturaleza, proveedor, laboratorio, colegiado, observaciones,
         categoria;
 };
 

@@ -71,3 +71,62 @@ bool fNuevaCompraReceta(clsConexionBD& f, const QString& receta, const QVariant&
                           .arg(compras),
                       {double(id), fecha, receta, medicamento, farm});
 }
+
+bool fExisteTratamiento(const QString& animal, const QString& fecha, const QString& medicamento, const QString& idExp) {
+    return gConFiches().fExiste(QStringLiteral("SELECT NumIden FROM Tratamientos WHERE NumIden = ? AND FechaTratamiento = ? "
+                                               "AND Medicamento = ? AND IdExp = ?"),
+                                {animal, fFechaParaBD(fecha), medicamento, idExp});
+}
+
+bool fNacimientoEntrada(const QString& animal, const QString& idExp, QVariant& nacimiento) {
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!gConFiches().fPrimeraFila(QStringLiteral("SELECT FecNac FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ?"),
+                                   {animal, idExp}, fila, hay) ||
+        !hay)
+        return false;
+    nacimiento = fila.value(0);
+    return true;
+}
+
+bool fRecetasRecientes(const QString& idExp, const QString& medicamento, const QDate& tratamiento,
+                       QVector<QVector<QVariant>>& filas) {
+    filas.clear();
+    const QString recetas = fTablaDeExplotacion(idExp, QStringLiteral("Recetas"));
+    if (recetas.isEmpty() || !tratamiento.isValid()) return false;
+    long n = 30;
+    return gConFiches().fDameMatriz(QStringLiteral("SELECT NumReceta, FecCompra FROM %1 WHERE Medicamento = ? AND FecCompra < ? "
+                                                   "AND IdExp = ? ORDER BY Fecha DESC, NumReceta LIMIT 30")
+                                        .arg(recetas),
+                                    {medicamento, tratamiento.addDays(1), idExp.trimmed()}, filas, n);
+}
+
+bool fLeeCabeceraReceta(const QString& idExp, const QString& numero, tCabeceraReceta& r, bool& hay, QString& error) {
+    hay = false;
+    error.clear();
+    const QString recetas = fTablaDeExplotacion(idExp, QStringLiteral("Recetas"));
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    clsConexionBD& f = gConFiches();
+    if (recetas.isEmpty() ||
+        !f.fDameMatriz(QStringLiteral("SELECT Dps, Observaciones, Colegiado, Excepcional, Fecha, Proveedor FROM %1 "
+                                      "WHERE NumReceta = ?")
+                           .arg(recetas),
+                       {numero}, filas, n)) {
+        error = f.fUltimaDescripcion();
+        return false;
+    }
+    if (filas.isEmpty()) return true;
+    const auto& v = filas[0];
+    hay = true;
+    r = {v.value(0), v.value(1), v.value(2), v.value(3), v.value(4), v.value(5)};
+    return true;
+}
+
+double fDosisMedicamento(const QString& medicamento) {
+    QVariant administrar;
+    if (gConTablas().fDameValorV(QStringLiteral("SELECT Administrar FROM Medicamentos WHERE Codigo = ?"), {medicamento},
+                                 administrar))
+        return administrar.toDouble();
+    return 0;
+}

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 #include "platform/clsConexionBD.h"  // fFechaDeTexto
 
@@ -27,6 +28,26 @@ void pOficialResponsable(QString& oficial, QString& responsable);
 QString fTextoDeFechaBD(const QVariant& valor);
 // A date for binding: Null when the text is not a date.
 QVariant fFechaParaBD(const QString& texto);
+
+// The farm's last 30 prescriptions of a medicine bought before the day after the treatment
+// (its file's Recetas): NumReceta and FecCompra of each, the newest first. False when the read failed.
+bool fRecetasRecientes(const QString& idExp, const QString& medicamento, const QDate& tratamiento,
+                       QVector<QVector<QVariant>>& filas);
+// What a capture takes from a prescription of the farm (its file's Recetas), null where the
+// row holds none.
+struct tCabeceraReceta {
+    QVariant dps, observaciones, colegiado, excepcional, fecha, proveedor;
+};
+// False with the back-end's text in `error` when the read failed; `hay` whether the row is there.
+bool fLeeCabeceraReceta(const QString& idExp, const QString& numero, tCabeceraReceta& r, bool& hay, QString& error);
+// The dose a medicine gives to administer (0 when it has none, or the read failed).
+double fDosisMedicamento(const QString& medicamento);
+
+// Whether the farm already holds the treatment of that animal, date (dd/mm/yyyy) and medicine.
+bool fExisteTratamiento(const QString& animal, const QString& fecha, const QString& medicamento, const QString& idExp);
+// The birth date of the animal's entry line in the farm's history (null when it holds none);
+// false when there is no such line or the read failed.
+bool fNacimientoEntrada(const QString& animal, const QString& idExp, QVariant& nacimiento);
 
 // SQL expression, on the connection's back-end, of the day `columnaFecha` plus the whole days
 // of `columnaDias` (the fraction dropped), comparable with fDiaSQL.

@@ -152,8 +152,7 @@ QString fFormulaTratamientos(const tFiltroTratamientos& f) {
     const auto igual = [&](const char* campo, const QString& v) {
         if (!v.trimmed().isEmpty()) c << S(campo) + S(" = ") + fEntreComillas(v.trimmed());
     };
-    const auto rango = [&](const char* campo, const QString& desde, const QString& hasta) {
-        const QDate d = fFechaDeTexto(desde), h = fFechaDeTexto(hasta);
+    const auto rango = [&](const char* campo, const QDate& d, const QDate& h) {
         if (d.isValid() && h.isValid())
             c << S("( %1 >= %2 And %1 <= %3 )").arg(S(campo), fFechaCrystal(d), fFechaCrystal(h));
     };

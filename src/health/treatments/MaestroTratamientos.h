@@ -13,10 +13,12 @@
 
 class clsModeloReport;
 
-// The filter fields, as typed (dates dd/mm/yyyy; a range counts only when both ends are given).
+// The filter fields: texts as typed; a date range counts only when both ends are dates.
 struct tFiltroTratamientos {
-    QString numIden, desde, hasta, receta, medicamento, naturaleza, proveedor, abreviado;
-    QString altaDesde, altaHasta, finDesde, finHasta;
+    QString numIden, receta, medicamento, naturaleza, proveedor, abreviado;
+    QDate desde, hasta;          // the treatment's date
+    QDate altaDesde, altaHasta;  // the animal's entry
+    QDate finDesde, finHasta;    // the treatment's end
 };
 
 // The grid's columns.

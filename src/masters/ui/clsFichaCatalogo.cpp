@@ -101,7 +101,9 @@ void clsFichaCatalogo::pNotaDeCampo(int i, QLineEdit* c) {
 clsConexionBD& clsFichaCatalogo::fConexionFicha() const { return m_def.deLaExplotacion ? gConFiches() : gConTablas(); }
 
 void clsFichaCatalogo::pCarga() {
-    QString sql = m_def.select + ElCodigo;
+    // without a selection of its own the window reads its table's rows
+    QString sql = (m_def.select.isEmpty() ? QStringLiteral("SELECT * FROM ") + m_def.tabla + QLatin1Char(' ') : m_def.select) +
+                  ElCodigo;
     if (m_def.deLaExplotacion) {
         // the farm code is checked when the session opens: two digits
         const QString farm = fEntreComillas(gConfiguracion().Explotacion.trimmed());

@@ -46,7 +46,7 @@ struct clsDefFicha {
     QString titulo;        // the two headings
     QString comentario;
     QString tabla;
-    QString select;        // "SELECT * FROM Causas "
+    QString select;        // "SELECT * FROM Causas "; empty: every row of `tabla`
     QString listado;
     QString contexto;      // context of the database error reporter
     long alto = 3285;

@@ -25,7 +25,6 @@ clsDefFicha fGrupoRe::fDefinicion() {
                      "Hasta.\nEl Nombre del primer grupo es el punto 4 de \"DECLARA:\" de la solicitud de ayuda "
                      "por sacrificio.");
     d.tabla = S("GrupoRetencion");
-    d.select = S("SELECT * FROM GrupoRetencion ");
     d.listado = S("LGruRete");
     d.contexto = S("Grupos de Retención");
     d.alto = 4455;

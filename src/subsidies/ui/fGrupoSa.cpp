@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "subsidies/SeleccionPrimas.h"
+#include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 
@@ -32,7 +34,6 @@ clsDefFicha fGrupoSa::fDefinicion() {
                      "después poder ver ordenados los distintos grupos en el Listado Global de Primas por "
                      "Sacrificio(Ejemplo: 01-->1-4meses; 02-->5-6 meses; 03-->8-999");
     d.tabla = S("GrupoPrimaSacri");
-    d.select = S("SELECT * FROM GrupoPrimaSacri ");
     d.listado = S("LGrupoSa");
     d.contexto = S("Grupos de sacrifio");
     d.alto = 4455;
@@ -67,7 +68,7 @@ void fGrupoSa::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
         const int id = codigo.toInt(&numero);
         QString nombre;
         if (!numero ||
-            !gConEmpresas().fDameValor(S("SELECT Nombre FROM Explotaciones WHERE Id = ?"), {QString::number(id)}, nombre)) {
+            !fValorDeCodigo(gConEmpresas(), S("Explotaciones"), S("Nombre"), QString::number(id), nombre, S("Id"))) {
             pPonTexto(6, QString());
             pFalla(Tipo, Index, S("Este código no existe"), Ack);
             return;
@@ -77,8 +78,7 @@ void fGrupoSa::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     }
     case 1:
         if (Tipo == QLatin1String("LostFocus") && Campo[1]->isEnabled() &&
-            gConTablas().fExiste(S("SELECT Codigo FROM GrupoPrimaSacri WHERE Codigo = ? And Empresa = ?"),
-                                 {fTexto(1), fTexto(0).trimmed()}))
+            fExisteGrupoPrimaSacri(fTexto(1), fTexto(0).trimmed()))
             pFalla(Tipo, Index, S("Este código ya existe"), Ack);
         return;
     case 3:

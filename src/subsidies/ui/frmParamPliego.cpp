@@ -17,7 +17,6 @@ clsDefFicha frmParamPliego::fDefinicion() {
     d.titulo = S("Mantenimiento de Parámetros.");
     d.comentario = S("Introduzca los datos de los Parámetros");
     d.tabla = S("ParamPliego");
-    d.select = S("SELECT * FROM ParamPliego ");
     d.contexto = S("Parametros Pliego");
     d.alto = 3870;
     d.ancho = 5895;

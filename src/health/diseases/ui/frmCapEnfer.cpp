@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
@@ -105,10 +106,7 @@ void frmCapEnfer::pInicia(const QString& nombreEnfermedad) {
         QSignalBlocker bloqueo(cmbColegiados);
         cmbColegiados->clear();
         cmbColegiados->addItem(QString());
-        QVector<QVector<QVariant>> filas;
-        long n = 0;
-        if (gConTablas().fDameMatriz(S("SELECT Codigo, Nombre FROM Veterinarios"), filas, n))
-            for (const auto& f : filas) cmbColegiados->addItem(f[0].toString() + kSeparador + f[1].toString());
+        for (const auto& f : fListaCodigos(gConTablas(), S("Veterinarios"))) cmbColegiados->addItem(f.first + kSeparador + f.second);
         cmbColegiados->setCurrentIndex(0);
     }
     for (QRadioButton* b : lblEnferme) {
@@ -152,7 +150,7 @@ void frmCapEnfer::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         const QString codigo = Campo[2]->text();
         QString nombre;
         if (!codigo.isEmpty() &&
-            !gConTablas().fDameValor(S("SELECT Nombre FROM Veterinarios WHERE Codigo = ?"), {codigo}, nombre))
+            !fValorDeCodigo(gConTablas(), S("Veterinarios"), S("Nombre"), codigo, nombre))
             mensaje = S("Colegiado no exite en la tabla");
     }
     if (mensaje.isEmpty()) return;

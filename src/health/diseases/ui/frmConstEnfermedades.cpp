@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -37,7 +38,8 @@
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 namespace C = CeldaEnfermedad;
-constexpr int kCampos = tFiltroEnfermedades::kCampos;
+// Campo(0) ... Campo(35); Campo(8) holds the mass change's value
+constexpr int kCampos = 36;
 constexpr int kValor = 8;  // the mass change's value
 
 const clsAyudaFiltro kAyudas[] = {
@@ -299,7 +301,7 @@ void frmConstEnfermedades::LPVerifCampo(const QString& Tipo, int Index, bool& Ac
         return;
     case 30:
         if (t.isEmpty()) return;
-        if (!gConFiches().fExiste(S("SELECT GuiaAlta FROM HistGana WHERE GuiaAlta = ?"), {t})) return falla(S("Guia de Alta no exite"));
+        if (!fExisteEnFicheros({.columna = S("GuiaAlta"), .valor = t})) return falla(S("Guia de Alta no exite"));
         Desc->setText(t.toUpper());
         return;
     case kValor:
@@ -334,7 +336,44 @@ bool frmConstEnfermedades::fVerificaTodos() { return fVerificaCamposConsulta(*th
 
 tFiltroEnfermedades frmConstEnfermedades::fFiltro() const {
     tFiltroEnfermedades f;
-    for (int i = 0; i < kCampos; ++i) f.campo[i] = Campo[i]->text();
+    const auto t = [this](int i) { return Campo[i]->text(); };
+    const auto dia = [this](int i) { return fFechaDeTexto(Campo[i]->text().trimmed()); };
+    const auto meses = [this](int i) { return fNumeroFiltro(Campo[i]->text()); };
+    f.codigo = t(0);
+    f.fechaDesde = dia(1);
+    f.fechaHasta = dia(2);
+    f.sintomas = t(3);
+    f.tipo = t(4);
+    f.procedencia = t(5);
+    f.medidas = t(6);
+    f.veterinario = t(7);
+    f.granja = t(9);
+    f.raza = t(10);
+    f.clavControl = t(11);
+    f.nacDesde = dia(12);
+    f.nacHasta = dia(13);
+    f.altaDesde = dia(14);
+    f.altaHasta = dia(15);
+    f.edadDesde = meses(16);
+    f.edadHasta = meses(17);
+    f.causaBaja = t(18);
+    f.bajaDesde = dia(19);
+    f.bajaHasta = dia(20);
+    f.guiaBaja = t(21);
+    f.destino = t(22);
+    f.explotaOrigen = t(23);
+    f.causaAlta = t(24);
+    f.corral = t(25);
+    f.numAbre = t(26);
+    f.serieLote = t(27);
+    f.estanciaDesde = meses(28);
+    f.estanciaHasta = meses(29);
+    f.guiaAlta = t(30);
+    f.numLidia = t(31);
+    f.codAsoc1 = t(32);
+    f.codAsoc2 = t(33);
+    f.razaTrabajo = t(34);
+    f.tipoAnimal = t(35);
     f.infeciosa = lblEnferme[0]->isChecked() ? S("I") : lblEnferme[1]->isChecked() ? S("P")
                                                : lblEnferme[3]->isChecked() ? S("N")
                                                                             : QString();
@@ -451,7 +490,7 @@ void frmConstEnfermedades::pFichaAnimal() {
     const QString codigo = m->fTexto(fila, C::Codigo).trimmed();
     if (codigo.isEmpty()) return;
     const QString farm = fExplotacionActual();
-    if (gConFiches().fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, farm})) {
+    if (fEnCenso(farm, codigo)) {
         fAbreVentanaRegistrada(S("fGanado"), S(" Where codigo = ") + fEntreComillas(codigo) + S(" and IdExp = ") +
                                                  fEntreComillas(farm),
                                this);

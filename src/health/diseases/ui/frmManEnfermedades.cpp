@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -92,16 +93,10 @@ frmManEnfermedades::~frmManEnfermedades() {
 clsTablaBD* frmManEnfermedades::fTablaDatos() { return m_registros.get(); }
 
 void frmManEnfermedades::pCarga() {
-    const bool nueva = !mClave.fValida();
-    ElCodigo = nueva ? S(" WHERE CODIGO IS NULL")
-                     : S(" Where Codigo = ") + fEntreComillas(mClave.codigo) + S(" and Fecha = ") +
-                           gConFiches().fFechaSQL(mClave.fecha) + S(" And TipEnfermedad = ") + fEntreComillas(mClave.tipo) +
-                           S(" and IdExp = ") + fEntreComillas(fExplotacionActual());
+    ElCodigo = fSeleccionEnfermedad(mClave, fExplotacionActual());
     // the record read by its key, every value bound
-    const QString sql = nueva ? S("SELECT * FROM MantEnferme WHERE Codigo IS NULL")
-                              : S("SELECT * FROM MantEnferme WHERE Codigo = ? AND Fecha = ? AND TipEnfermedad = ? AND IdExp = ?");
-    const QVariantList valores =
-        nueva ? QVariantList{} : QVariantList{mClave.codigo.trimmed(), mClave.fecha, mClave.tipo.trimmed(), fExplotacionActual()};
+    QVariantList valores;
+    const QString sql = fConsultaEnfermedad(mClave, fExplotacionActual(), valores);
     if (!fAbreTablaBD(m_registros, gConFiches(), gConEmpresas(), sql, S("MantEnferme"), valores)) {
         pMensajeErrorBD(m_registros ? m_registros->fUltimoError() : gConFiches().fUltimoError(),
                         S("Enfermedades (Form Load)"),
@@ -153,17 +148,16 @@ void frmManEnfermedades::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
         Ack = false;
         if (Tipo == QLatin1String("Actua") && c->isEnabled()) c->setFocus(Qt::OtherFocusReason);
     };
-    const auto nombre = [](const char* sql, const QString& codigo, QString& valor) {
-        QVector<QVariant> fila;
-        bool hay = false;
-        if (!gConTablas().fPrimeraFila(S(sql), {codigo}, fila, hay) || !hay) return false;
-        valor = fila.value(0).toString().trimmed();
+    const auto nombre = [](const char* tabla, const QString& codigo, QString& valor) {
+        QVariant v;
+        if (!fValorDeCodigo(gConTablas(), S(tabla), S("Nombre"), codigo, v)) return false;
+        valor = v.toString().trimmed();
         return true;
     };
     switch (Index) {
     case kCodigo:
         if (t.isEmpty()) return falla(S("Este campo no puede ser vacio"));
-        if (!gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND IdExp = ?"), {t, fExplotacionActual()}))
+        if (!fExisteEnFicheros({.valor = t, .idExp = fExplotacionActual()}))
             falla(S("Este codigo no existe"));
         return;
     case kFecha: {
@@ -177,7 +171,7 @@ void frmManEnfermedades::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
     case kTipo: {
         if (t.isEmpty()) return falla(S("Este dato es obligatorio"));
         QString valor;
-        if (!nombre("SELECT Nombre FROM TipEnfermedades WHERE Codigo = ?", t, valor)) {
+        if (!nombre("TipEnfermedades", t, valor)) {
             lblTipenfer->clear();
             return falla(S("Este Tipo de Enfermedad no existe"));
         }
@@ -190,7 +184,7 @@ void frmManEnfermedades::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
             return;
         }
         QString valor;
-        if (!nombre("SELECT Nombre FROM Veterinarios WHERE Codigo = ?", t, valor)) {
+        if (!nombre("Veterinarios", t, valor)) {
             lblVeter->clear();
             return falla(S("Este codigo no existe"));
         }

@@ -11,7 +11,6 @@ clsDefFicha frmCategoriaMedica::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Categorías Medicamento");
     d.comentario.clear();
     d.tabla = QStringLiteral("CategoriaMed");
-    d.select = QStringLiteral("Select * From CategoriaMed ");
     d.listado.clear();
     d.contexto = QStringLiteral("Mantenimiento Categorías");
     d.campos = {fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código...............:"), 4),

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -98,7 +99,7 @@ frmGrupoMedicamentos::~frmGrupoMedicamentos() {
 }
 
 void frmGrupoMedicamentos::pCarga() {
-    if (!fAbreTablaBD(m_registros, gConTablas(), gConEmpresas(), S("SELECT * FROM GrupoMed ") + ElCodigo, S("GrupoMed"))) {
+    if (!fAbreFilasTabla(m_registros, gConTablas(), S("GrupoMed"), ElCodigo)) {
         pMensajeErrorBD(m_registros ? m_registros->fUltimoError() : gConTablas().fUltimoError(), S("GrupoMed (Form Load)"),
                         m_registros ? m_registros->fUltimaDescripcion() : gConTablas().fUltimaDescripcion());
         return;
@@ -221,7 +222,7 @@ void frmGrupoMedicamentos::LPVerifCampo(const QString& Tipo, int Index, bool& Ac
             return;
         }
         QString descripcion;
-        if (!gConTablas().fDameValor(S("SELECT Descripcion FROM Medicamentos WHERE Codigo = ?"), {codigo}, descripcion)) {
+        if (!fValorDeCodigo(gConTablas(), S("Medicamentos"), S("Descripcion"), codigo, descripcion)) {
             CampoLabel2->clear();
             pFalla(S("Medicamento NO Existe"), Ack);
             return;
@@ -241,7 +242,7 @@ void frmGrupoMedicamentos::LPVerifCampo(const QString& Tipo, int Index, bool& Ac
             Campo[0]->setText(fPrimerCodigoLibre(S("GrupoMed"), 4, false));
         } else if (Tipo == QLatin1String("LostFocus")) {
             Campo[0]->setText(Campo[0]->text().toUpper());
-            if (gConTablas().fExiste(S("SELECT Codigo FROM GrupoMed WHERE Codigo = ?"), {Campo[0]->text()}))
+            if (fExisteCodigo(gConTablas(), S("GrupoMed"), Campo[0]->text()))
                 pFalla(S("Este código ya existe"), Ack);
         }
     }

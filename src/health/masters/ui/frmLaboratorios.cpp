@@ -13,7 +13,6 @@ clsDefFicha frmLaboratorios::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Laboratorios");
     d.comentario.clear();
     d.tabla = QStringLiteral("Laboratorios");
-    d.select = QStringLiteral("Select * From Laboratorios ");
     d.listado = QStringLiteral("LLaboratorios");
     d.contexto = QStringLiteral("Mantenimiento Laboratorios");
     return d;

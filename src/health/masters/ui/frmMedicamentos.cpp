@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "framework/RutinasForm.h"
 #include "health/masters/MaestrosSanidad.h"
@@ -49,7 +50,6 @@ clsDefFicha frmMedicamentos::fDefinicion() {
     d.titulo = S("Mantenimiento de medicamentos");
     d.comentario = S("Introduzca los datos de los medicamentos");
     d.tabla = S("Medicamentos");
-    d.select = S("SELECT * FROM Medicamentos ");
     d.listado = S("LMedica");
     d.contexto = S("Mantenimiento Medicamentos");
     d.alto = 5280;
@@ -107,10 +107,10 @@ void frmMedicamentos::pCargaExtra() {
     pMarcaOpcion();
 }
 
-void frmMedicamentos::pBusca(const QString& Tipo, int Index, const char* sql, QLineEdit* etiqueta,
+void frmMedicamentos::pBusca(const QString& Tipo, int Index, const char* tabla, const char* columna, QLineEdit* etiqueta,
                              const char* noExiste, bool& Ack) {
     QString nombre;
-    if (gConTablas().fDameValor(S(sql), {fTexto(Index)}, nombre)) {
+    if (fValorDeCodigo(gConTablas(), S(tabla), S(columna), fTexto(Index), nombre)) {
         etiqueta->setText(nombre.trimmed().toUpper());
         return;
     }
@@ -139,18 +139,18 @@ void frmMedicamentos::pVerificaPropio(const QString& Tipo, int Index, bool& Ack)
             return;
         }
         if (Index == 3)
-            pBusca(Tipo, Index, "SELECT Nombre FROM Proveedor WHERE Codigo = ?", lblProvee, "Proveedor no existe", Ack);
+            pBusca(Tipo, Index, "Proveedor", "Nombre", lblProvee, "Proveedor no existe", Ack);
         else
-            pBusca(Tipo, Index, "SELECT Descripcion FROM Naturaleza WHERE Codigo = ?", lblNaturaleza,
+            pBusca(Tipo, Index, "Naturaleza", "Descripcion", lblNaturaleza,
                    "Naturaleza no existe", Ack);
         return;
     case 8:
         // an empty laboratory or route finds no row and is refused the same way
-        pBusca(Tipo, Index, "SELECT Nombre FROM Laboratorios WHERE Codigo = ?", lblLaboratorio, "Laboratorio no existe",
+        pBusca(Tipo, Index, "Laboratorios", "Nombre", lblLaboratorio, "Laboratorio no existe",
                Ack);
         return;
     case 9:
-        pBusca(Tipo, Index, "SELECT Nombre FROM ViasAdmin WHERE Codigo = ?", lblAdminstracion,
+        pBusca(Tipo, Index, "ViasAdmin", "Nombre", lblAdminstracion,
                "Vía de administración no existe", Ack);
         return;
     case 10:
@@ -158,7 +158,7 @@ void frmMedicamentos::pVerificaPropio(const QString& Tipo, int Index, bool& Ack)
             lblCategoria->clear();
             return;
         }
-        pBusca(Tipo, Index, "SELECT Descripcion FROM CategoriaMed WHERE Codigo = ?", lblCategoria, "Categoría no existe",
+        pBusca(Tipo, Index, "CategoriaMed", "Descripcion", lblCategoria, "Categoría no existe",
                Ack);
         return;
     default:

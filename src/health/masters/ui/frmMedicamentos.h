@@ -33,7 +33,7 @@ protected:
 private:
     QLineEdit* fEtiqueta(int campo, const char* nombre);
     // A looked-up name: shown in capitals when the code is found, else emptied and refused.
-    void pBusca(const QString& Tipo, int Index, const char* sql, QLineEdit* etiqueta, const char* noExiste,
-                bool& Ack);
+    void pBusca(const QString& Tipo, int Index, const char* tabla, const char* columna, QLineEdit* etiqueta,
+                const char* noExiste, bool& Ack);
     void pMarcaOpcion();
 };

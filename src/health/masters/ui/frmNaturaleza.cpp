@@ -12,7 +12,6 @@ clsDefFicha frmNaturaleza::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Naturalezas");
     d.comentario = QStringLiteral("Introduzca los Datos de las Naturalezas");
     d.tabla = QStringLiteral("Naturaleza");
-    d.select = QStringLiteral("Select * From Naturaleza ");
     d.listado = QStringLiteral("LNaturaleza");
     d.contexto = QStringLiteral("Mantenimiento naturaleza");
     d.alto = 3000;

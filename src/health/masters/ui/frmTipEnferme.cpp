@@ -9,7 +9,6 @@ clsDefFicha frmTipEnferme::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Tipo de Enfermedades");
     d.comentario = QStringLiteral("Introduzca las diferentes Enfermedades");
     d.tabla = QStringLiteral("TipEnfermedades");
-    d.select = QStringLiteral("SELECT * FROM TipEnfermedades ");
     d.listado = QStringLiteral("LTipEnferme");
     d.contexto = QStringLiteral("Mantenimiento Tipo de Enfermedades");
     d.alto = 3285;

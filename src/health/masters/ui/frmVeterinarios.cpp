@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "health/masters/MaestrosSanidad.h"
@@ -35,7 +36,6 @@ clsDefFicha frmVeterinarios::fDefinicion() {
     d.titulo = S("Mantenimiento de Veterinarios");
     d.comentario = S("Introduzca los datos de los Veterinarios");
     d.tabla = S("Veterinarios");
-    d.select = S("SELECT * FROM Veterinarios ");
     d.listado = S("LVeter");
     d.contexto = S("Mantenimiento Veterinarios");
     d.alto = 5340;
@@ -63,7 +63,7 @@ void frmVeterinarios::pVerificaPropio(const QString& Tipo, int Index, bool& Ack)
     switch (Index) {
     case 2:
         if (!fTexto(2).trimmed().isEmpty() &&
-            !gConTablas().fExiste(S("SELECT Codigo FROM AbrePost WHERE Codigo = ?"), {fTexto(2)}))
+            !fExisteCodigo(gConTablas(), S("AbrePost"), fTexto(2)))
             pFalla(Tipo, Index, S("Abreviatura postal incorrecta"), Ack);
         return;
     case 5:

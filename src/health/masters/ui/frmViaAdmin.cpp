@@ -11,7 +11,6 @@ clsDefFicha frmViaAdmin::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento Vías Administración");
     d.comentario = QStringLiteral("Introduzca los Datos de las Vías");
     d.tabla = QStringLiteral("ViasAdmin");
-    d.select = QStringLiteral("Select * From ViasAdmin ");
     d.listado = QStringLiteral("LViasAdmin");
     d.contexto = QStringLiteral("Mantenimiento ViasAdmin");
     d.alto = 3000;

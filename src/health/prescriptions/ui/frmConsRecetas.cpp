@@ -194,13 +194,13 @@ bool frmConsRecetas::fVerificaTodos() { return fVerificaCamposConsulta(*this, kC
 tFiltroConsRecetas frmConsRecetas::fFiltro() const {
     tFiltroConsRecetas f;
     f.numIden = Campo[kAnimal]->text();
-    f.desde = Campo[kDesde]->text();
-    f.hasta = Campo[kHasta]->text();
+    f.desde = fFechaDeTexto(Campo[kDesde]->text().trimmed());
+    f.hasta = fFechaDeTexto(Campo[kHasta]->text().trimmed());
     f.colegiado = Campo[kColegiado]->text();
     f.medicamento = Campo[kMedicamento]->text();
     f.numero = Campo[kNumero]->text();
-    f.compraDesde = Campo[kCompraDesde]->text();
-    f.compraHasta = Campo[kCompraHasta]->text();
+    f.compraDesde = fFechaDeTexto(Campo[kCompraDesde]->text().trimmed());
+    f.compraHasta = fFechaDeTexto(Campo[kCompraHasta]->text().trimmed());
     return f;
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -201,8 +202,8 @@ bool frmConsRecetasIndv::fVerificaTodos() { return fVerificaCamposConsulta(*this
 tFiltroRecetas frmConsRecetasIndv::fFiltro() const {
     tFiltroRecetas f;
     f.numero = Campo[kNumero]->text();
-    f.desde = Campo[kDesde]->text();
-    f.hasta = Campo[kHasta]->text();
+    f.desde = fFechaDeTexto(Campo[kDesde]->text().trimmed());
+    f.hasta = fFechaDeTexto(Campo[kHasta]->text().trimmed());
     f.medicamento = Campo[kMedicamento]->text();
     f.dps = Campo[kDps]->text();
     f.naturaleza = Campo[kNaturaleza]->text();
@@ -336,8 +337,7 @@ void frmConsRecetasIndv::pAbreFila(const QModelIndex& indice) {
     clsPeticionVentana p;
     p.leLlaman = true;
     p.fForm = this;
-    if (gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'B' AND IdExp = ?"),
-                             {animal, fExplotacionActual()})) {
+    if (fExisteEnFicheros({.valor = animal, .idExp = fExplotacionActual(), .altaBaja = S("B")})) {
         p.ventana = S("frmHistor");
         p.ElCodigo = S(" And codigo = ") + fEntreComillas(animal);
     } else {

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "health/masters/MaestrosSanidad.h"
+#include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -135,14 +137,13 @@ void frmManRecetas::pRechazo(const QString& mensaje) {
     fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
-bool frmManRecetas::fNombre(const QString& sql, const QString& codigo, QLabel* etiqueta) {
-    QVector<QVariant> fila;
-    bool hay = false;
-    if (!gConTablas().fPrimeraFila(sql, {codigo}, fila, hay) || !hay) {
+bool frmManRecetas::fNombre(const QString& tabla, const QString& codigo, QLabel* etiqueta) {
+    QVariant nombre;
+    if (!fValorDeCodigo(gConTablas(), tabla, S("Nombre"), codigo, nombre)) {
         etiqueta->clear();
         return false;
     }
-    etiqueta->setText(fila.value(0).toString().trimmed());
+    etiqueta->setText(nombre.toString().trimmed());
     return true;
 }
 
@@ -192,22 +193,17 @@ void frmManRecetas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     }
     case kMedicamento: {
         if (t.isEmpty()) return falla(S("Este dato es obligatorio"));
-        QVector<QVariant> fila;
-        bool hay = false;
-        if (!gConTablas().fPrimeraFila(S("SELECT Medicamentos.Descripcion, Medicamentos.Naturaleza, Medicamentos.Proveedor, "
-                                         "Medicamentos.DiasEspera, ViasAdmin.Nombre FROM Medicamentos LEFT OUTER JOIN "
-                                         "ViasAdmin ON ViasAdmin.Codigo = Medicamentos.Via WHERE Medicamentos.Codigo = ?"),
-                                       {t}, fila, hay) ||
-            !hay) {
+        tDatosMedicamento med;
+        if (!fLeeMedicamento(t, med)) {
             lblProducto->clear();
             return falla(S("Este producto no existe"));
         }
-        lblProducto->setText(fila[0].toString().trimmed());
-        lblNaturaleza->setText(fila[1].toString().trimmed());
-        if (Campo[kProveedor]->text().trimmed().isEmpty()) Campo[kProveedor]->setText(fila[2].toString().trimmed());
-        const double espera = fila[3].toDouble();
+        lblProducto->setText(med.descripcion.trimmed());
+        lblNaturaleza->setText(med.naturaleza.trimmed());
+        if (Campo[kProveedor]->text().trimmed().isEmpty()) Campo[kProveedor]->setText(med.proveedor.trimmed());
+        const double espera = med.diasEspera;
         if (Campo[kDias]->text().trimmed().isEmpty()) Campo[kDias]->setText(fFormatoNumero(espera, kEntero));
-        if (!fila[4].isNull() && !fila[4].toString().trimmed().isEmpty()) lblViaAdmin->setText(fila[4].toString().trimmed());
+        if (!med.via.isNull() && !med.via.toString().trimmed().isEmpty()) lblViaAdmin->setText(med.via.toString().trimmed());
         pFechaSupresion(espera);
         return;
     }
@@ -221,12 +217,12 @@ void frmManRecetas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     }
     case kProveedor:
         if (t.isEmpty()) return falla(S("Este dato es obligatorio"));
-        if (!fNombre(S("SELECT Nombre FROM Proveedor WHERE Codigo = ?"), t, lblProveedor))
+        if (!fNombre(S("Proveedor"), t, lblProveedor))
             return falla(S("Este codigo no existe"));
         return;
     case kColegiado: {
         if (t.isEmpty()) return falla(S("El colegiado es un dato obligatorio"));
-        const bool existe = fNombre(S("SELECT Nombre FROM Veterinarios WHERE Codigo = ?"), t, lblVeter);
+        const bool existe = fNombre(S("Veterinarios"), t, lblVeter);
         if (!carga && Campo[kNumero]->text() == kAut) {
             m_propuesta = fNuevoNumReceta(t, Campo[kFecha]->text().trimmed());
             Campo[kNumero]->setText(m_propuesta);

@@ -39,7 +39,7 @@ public:
 
 private:
     void pRechazo(const QString& mensaje);
-    bool fNombre(const QString& sql, const QString& codigo, QLabel* etiqueta);
+    bool fNombre(const QString& tabla, const QString& codigo, QLabel* etiqueta);
     void pFechaSupresion(double dias);
     bool m_nueva = true;
     QString m_propuesta;  // the number made for "AUT": the save draws it again under its lock

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
@@ -239,7 +240,7 @@ void clsPanelCapturaAnimales::pVerificaCampo(const QString& Tipo, int Index, boo
         // the reading rules, for their own messages only
         QString lectura = t.trimmed(), codigo = t.trimmed(), fechaNac, sexo, raza, resto;
         fLeeCrotalLector(lectura, codigo, fechaNac, sexo, raza, false, resto);
-        if (!gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND IdExp = ?"), {t, farm}))
+        if (!fExisteEnFicheros({.valor = t, .idExp = farm}))
             pFalla(S("Código no exite"), Ack);
         return;
     }
@@ -252,9 +253,7 @@ void clsPanelCapturaAnimales::pVerificaCampo(const QString& Tipo, int Index, boo
         if (t.trimmed().isEmpty()) return;
         const QString columna = Index == 6 ? S("GuiaAlta") : Index == 16 ? S("GuiaBaja") : S("SerieLote");
         const QString tipo = Index == 16 ? S("B") : S("A");
-        if (!gConFiches().fExiste(S("SELECT ") + columna + S(" FROM HistGana WHERE ") + columna +
-                                      S(" = ? AND Alta_Baja = ? AND IdExp = ?"),
-                                  {t.trimmed(), tipo, farm}))
+        if (!fExisteEnFicheros({.columna = columna, .valor = t.trimmed(), .idExp = farm, .altaBaja = tipo}))
             pFalla(Index == 17 ? S("Lote NO Existe") : S("Guia de Alta no exite"), Ack);
         return;
     }

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -38,9 +39,12 @@ QString fCodigoEntrada(const QString& texto) {
     return (i < 0 ? texto : texto.left(i)).trimmed();
 }
 
-void pLlenaLista(QComboBox* lista, const QVector<QVector<QVariant>>& filas, bool fecha) {
-    for (const auto& f : filas)
-        lista->addItem(f[0].toString() + kSeparador + (fecha ? fTextoDeFechaBD(f[1]) : f[1].toString()));
+void pLlenaLista(QComboBox* lista, const QVector<QVector<QVariant>>& filas) {
+    for (const auto& f : filas) lista->addItem(f[0].toString() + kSeparador + fTextoDeFechaBD(f[1]));
+}
+
+void pLlenaLista(QComboBox* lista, const QVector<QPair<QString, QString>>& filas) {
+    for (const auto& f : filas) lista->addItem(f.first + kSeparador + f.second);
 }
 
 }  // namespace
@@ -146,36 +150,24 @@ void frmCapCantiRecNew::pInicia(const QString& codProduc, const QString& desProd
     CheckBox1->setChecked(false);
     GroupBox1->setEnabled(false);
 
-    clsConexionBD& tablas = gConTablas();
-    QVector<QVector<QVariant>> filas;
-    long n = 0;
     for (QComboBox* l : {cbRecetas, cmbColegiados, cmbProveedor}) {
         l->clear();
         l->addItem(QString());
     }
-    if (tablas.fDameMatriz(S("SELECT Codigo, Nombre FROM Veterinarios ORDER BY Codigo"), filas, n)) {
-        pLlenaLista(cmbColegiados, filas, false);
-        n = 0;
-        if (tablas.fDameMatriz(S("SELECT Codigo, Nombre FROM Proveedor ORDER BY Codigo"), filas, n))
-            pLlenaLista(cmbProveedor, filas, false);
+    bool leidos = false;
+    const auto veterinarios = fListaCodigos(gConTablas(), S("Veterinarios"), true, S("Nombre"), &leidos);
+    if (leidos) {
+        pLlenaLista(cmbColegiados, veterinarios);
+        const auto proveedores = fListaCodigos(gConTablas(), S("Proveedor"), true, S("Nombre"), &leidos);
+        if (leidos) pLlenaLista(cmbProveedor, proveedores);
     }
     // the farm's recent prescriptions of the medicine (the farm file's Recetas)
-    const QString recetas = fTablaDeExplotacion(explotacion, S("Recetas"));
-    const QDate tratamiento = fFechaDeTexto(fecha);
-    n = 30;
-    if (!recetas.isEmpty() && tratamiento.isValid() &&
-        gConFiches().fDameMatriz(S("SELECT NumReceta, FecCompra FROM %1 WHERE Medicamento = ? AND FecCompra < ? "
-                                   "AND IdExp = ? ORDER BY Fecha DESC, NumReceta LIMIT 30")
-                                     .arg(recetas),
-                                 {codProduc, tratamiento.addDays(1), explotacion.trimmed()}, filas, n))
-        pLlenaLista(cbRecetas, filas, true);
+    QVector<QVector<QVariant>> filas;
+    if (fRecetasRecientes(explotacion, codProduc, fFechaDeTexto(fecha), filas)) pLlenaLista(cbRecetas, filas);
     for (QComboBox* l : {cbRecetas, cmbColegiados, cmbProveedor}) l->setCurrentIndex(0);
 
     lblAviso->setText(S("--- PRODUCTO ") + desProduc.toUpper() + S(" --- IdExp: ") + explotacion);
-    QVariant administrar;
-    double dosis = 0;
-    if (tablas.fDameValorV(S("SELECT Administrar FROM Medicamentos WHERE Codigo = ?"), {codProduc}, administrar))
-        dosis = administrar.toDouble();
+    const double dosis = fDosisMedicamento(codProduc);
     Campo[0]->setText(QLocale().toString(dosis, 'g', 15));
     PrimeraVez = true;
     m_cargando = false;
@@ -290,7 +282,7 @@ void frmCapCantiRecNew::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
         const QString codigo = c->text().trimmed();
         if (codigo.isEmpty()) return;
         QString nombre;
-        if (!gConTablas().fDameValor(S("SELECT Nombre FROM Veterinarios WHERE Codigo = ?"), {codigo}, nombre)) {
+        if (!fValorDeCodigo(gConTablas(), S("Veterinarios"), S("Nombre"), codigo, nombre)) {
             pRechazo(S("Colegiado no exite en la tabla"));
             Ack = false;
             return;
@@ -312,7 +304,7 @@ void frmCapCantiRecNew::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
         QString nombre;
         const QString codigo = c->text().trimmed();
         if (codigo.isEmpty() ||
-            !gConTablas().fDameValor(S("SELECT Nombre FROM Proveedor WHERE Codigo = ?"), {codigo}, nombre)) {
+            !fValorDeCodigo(gConTablas(), S("Proveedor"), S("Nombre"), codigo, nombre)) {
             pRechazo(S("Proveedor no exite en la tabla"));
             Ack = false;
         }
@@ -336,30 +328,24 @@ void frmCapCantiRecNew::pCargaReceta() {
         const QSignalBlocker bloqueo(chkExcep);
         chkExcep->setChecked(false);
     }
-    const QString recetas = fTablaDeExplotacion(m_explotacion, S("Recetas"));
-    QVector<QVector<QVariant>> filas;
-    long n = 1;
-    clsConexionBD& f = gConFiches();
-    if (recetas.isEmpty() ||
-        !f.fDameMatriz(S("SELECT Dps, Observaciones, Colegiado, Excepcional, Fecha, Proveedor FROM %1 "
-                         "WHERE NumReceta = ?")
-                           .arg(recetas),
-                       {Campo[1]->text().trimmed()}, filas, n)) {
-        fMuestraMensaje(f.fUltimaDescripcion(), S("Atención"), Icono::Aviso, QString(), QString(), Boton::Aceptar);
+    tCabeceraReceta r;
+    bool hay = false;
+    QString error;
+    if (!fLeeCabeceraReceta(m_explotacion, Campo[1]->text().trimmed(), r, hay, error)) {
+        fMuestraMensaje(error, S("Atención"), Icono::Aviso, QString(), QString(), Boton::Aceptar);
         return;
     }
-    if (filas.isEmpty()) return;
-    const auto& r = filas[0];
-    if (!r[0].isNull()) Campo[3]->setText(r[0].toString());
-    if (!r[1].isNull()) Campo[4]->setText(r[1].toString());
-    if (!r[2].isNull()) {
-        Campo[2]->setText(r[2].toString());
+    if (!hay) return;
+    if (!r.dps.isNull()) Campo[3]->setText(r.dps.toString());
+    if (!r.observaciones.isNull()) Campo[4]->setText(r.observaciones.toString());
+    if (!r.colegiado.isNull()) {
+        Campo[2]->setText(r.colegiado.toString());
         pSeleccionaEnLista(cmbColegiados, 2);
     }
-    if (!r[3].isNull()) Campo[5]->setText(r[3].toString());
-    if (!r[4].isNull()) Campo[9]->setText(fTextoDeFechaBD(r[4]));
-    if (!r[5].isNull()) {
-        Campo[8]->setText(r[5].toString());
+    if (!r.excepcional.isNull()) Campo[5]->setText(r.excepcional.toString());
+    if (!r.fecha.isNull()) Campo[9]->setText(fTextoDeFechaBD(r.fecha));
+    if (!r.proveedor.isNull()) {
+        Campo[8]->setText(r.proveedor.toString());
         pSeleccionaEnLista(cmbProveedor, 8);
     }
     {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -190,7 +191,7 @@ void frmConsTratamIndiv::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
         Ack = false;
     };
     const auto existe = [](const char* tabla, const QString& codigo) {
-        return gConTablas().fExiste(S("SELECT Codigo FROM ") + S(tabla) + S(" WHERE Codigo = ?"), {codigo});
+        return fExisteCodigo(gConTablas(), S(tabla), codigo);
     };
     const auto fecha = [&](QLineEdit* campo, const QString& mensaje) {
         QString texto = campo->text().trimmed();
@@ -205,9 +206,7 @@ void frmConsTratamIndiv::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
     };
     switch (Index) {
     case kAnimal:
-        if (!t.isEmpty() && !gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' "
-                                                    "AND IdExp = ?"),
-                                                  {t, fExplotacionActual()}))
+        if (!t.isEmpty() && !fExisteEnFicheros({.valor = t, .idExp = fExplotacionActual(), .altaBaja = S("A")}))
             falla(S("Código no existe"));
         return;
     case kDesde:
@@ -270,17 +269,17 @@ bool frmConsTratamIndiv::fVerificaTodos() { return fVerificaCamposConsulta(*this
 tFiltroTratamientos frmConsTratamIndiv::fFiltro() const {
     tFiltroTratamientos f;
     f.numIden = Campo[kAnimal]->text();
-    f.desde = Campo[kDesde]->text();
-    f.hasta = Campo[kHasta]->text();
+    f.desde = fFechaDeTexto(Campo[kDesde]->text().trimmed());
+    f.hasta = fFechaDeTexto(Campo[kHasta]->text().trimmed());
     f.receta = Campo[kReceta]->text();
     f.medicamento = Campo[kMedicamento]->text();
     f.naturaleza = Campo[kNaturaleza]->text();
     f.proveedor = Campo[kProveedor]->text();
     f.abreviado = Campo[kAbreviado]->text();
-    f.altaDesde = Campo[kAltaDesde]->text();
-    f.altaHasta = Campo[kAltaHasta]->text();
-    f.finDesde = Campo[kFinDesde]->text();
-    f.finHasta = Campo[kFinHasta]->text();
+    f.altaDesde = fFechaDeTexto(Campo[kAltaDesde]->text().trimmed());
+    f.altaHasta = fFechaDeTexto(Campo[kAltaHasta]->text().trimmed());
+    f.finDesde = fFechaDeTexto(Campo[kFinDesde]->text().trimmed());
+    f.finHasta = fFechaDeTexto(Campo[kFinHasta]->text().trimmed());
     return f;
 }
 

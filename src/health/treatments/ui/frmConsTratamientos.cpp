@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
 #include "common/Mensajes.h"
@@ -291,12 +292,7 @@ void frmConsTratamientos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack
         QString lectura = t, codigo = t, fechaNac, sexo, raza, resto;
         fLeeCrotalLector(lectura, codigo, fechaNac, sexo, raza, false, resto);
         // only animals with an exit line in the farm; the typed text taken literally
-        clsCondicionesConsulta cc(gConFiches());
-        cc.pContiene(S("Codigo"), t);
-        QString condicion;
-        cc.pUneCondiciones(condicion);
-        if (!gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Alta_Baja = 'B' AND IdExp = ?") + condicion,
-                                  QVariantList{fExplotacionActual()} + cc.fValores()))
+        if (!fExisteEnFicheros({.valor = t, .idExp = fExplotacionActual(), .altaBaja = S("B"), .contiene = true}))
             falla(S("Código no exite"));
         return;
     }
@@ -305,7 +301,7 @@ void frmConsTratamientos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack
         return;
     case 6:
         if (t.isEmpty()) return;
-        if (!gConFiches().fExiste(S("SELECT GuiaAlta FROM HistGana WHERE GuiaAlta = ?"), {t})) {
+        if (!fExisteEnFicheros({.columna = S("GuiaAlta"), .valor = t})) {
             Desc->clear();
             falla(S("Guia de Alta no exite"));
         } else {
@@ -316,7 +312,7 @@ void frmConsTratamientos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack
     case 31: {
         if (t.isEmpty()) return;
         QString nombre;
-        if (!gConTablas().fDameValor(S("SELECT Descripcion FROM Medicamentos WHERE Codigo = ?"), {t}, nombre)) {
+        if (!fValorDeCodigo(gConTablas(), S("Medicamentos"), S("Descripcion"), t, nombre)) {
             Desc->clear();
             falla(S("Medicamento no Existe"));
             return;
@@ -417,10 +413,8 @@ void frmConsTratamientos::pAbreFicha(int fila) {
     const QString codigo = m->fTexto(fila, cCodigo).trimmed();
     if (codigo.isEmpty()) return;
     const QString farm = fExplotacionActual();
-    if (gConFiches().fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, farm})) {
-        fAbreVentanaRegistrada(S("fGanado"), S(" WHERE Codigo = ") + fEntreComillas(codigo) + S(" and IdExp = ") +
-                                                 fEntreComillas(farm),
-                               this);
+    if (fEnCenso(farm, codigo)) {
+        fAbreVentanaRegistrada(S("fGanado"), fSeleccionCenso(codigo, farm), this);
         return;
     }
     const QDate baja = m->fValor(fila, cFechaBaja).toDate();

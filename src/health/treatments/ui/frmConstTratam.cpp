@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "masters/Comprobaciones.h"
 #include "common/Enganches.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
@@ -317,8 +318,7 @@ void frmConstTratam::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         return;
     }
     const auto existeLinea = [&](const char* columna, const char* altaBaja) {
-        return gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE ") + S(columna) + S(" = ? AND Alta_Baja = ?"),
-                                    {t, S(altaBaja)});
+        return fExisteEnFicheros({.columna = S(columna), .valor = t, .altaBaja = S(altaBaja)});
     };
     QString mensaje;
     switch (Index) {
@@ -333,7 +333,7 @@ void frmConstTratam::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         // the reading rules, for their own messages only
         QString lectura = t, codigo = t, fechaNac, sexo, raza, resto;
         fLeeCrotalLector(lectura, codigo, fechaNac, sexo, raza, false, resto);
-        if (!gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ?"), {t})) falla(S("Código no exite"));
+        if (!fExisteEnFicheros({.valor = t})) falla(S("Código no exite"));
         return;
     }
     case 1:

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "health/masters/MaestrosSanidad.h"
+#include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
@@ -153,11 +155,11 @@ void frmManTratamiento::pRechazo(const QString& mensaje) {
     fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
-bool frmManTratamiento::fNombreCatalogo(const QString& sql, const QString& codigo, QLabel* etiqueta) {
-    QVector<QVariant> fila;
-    bool hay = false;
-    if (!gConTablas().fPrimeraFila(sql, {codigo}, fila, hay) || !hay) return false;
-    etiqueta->setText(fila.value(0).toString().trimmed());
+bool frmManTratamiento::fNombreCatalogo(const QString& tabla, const QString& columna, const QString& codigo,
+                                        QLabel* etiqueta) {
+    QVariant nombre;
+    if (!fValorDeCodigo(gConTablas(), tabla, columna, codigo, nombre)) return false;
+    etiqueta->setText(nombre.toString().trimmed());
     return true;
 }
 
@@ -189,7 +191,6 @@ void frmManTratamiento::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
     if (!c->isEnabled() && !carga) return;
     const QString t = c->text().trimmed();
     const QString farm = fExplotacionActual();
-    clsConexionBD& fiches = gConFiches();
     const auto falla = [&](const QString& m) {
         pRechazo(m);
         Ack = false;
@@ -198,7 +199,7 @@ void frmManTratamiento::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
     case kAnimal:
         if (!c->isEnabled()) return;
         if (t.isEmpty()) return falla(S("Este campo no puede ser vacio"));
-        if (!fiches.fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND IdExp = ?"), {t, farm}))
+        if (!fExisteEnFicheros({.valor = t, .idExp = farm}))
             falla(S("Este codigo no existe"));
         return;
     case kFecha: {
@@ -207,52 +208,42 @@ void frmManTratamiento::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
         pValidaFecha(texto, correcto);
         if (!correcto || !fFechaDeTexto(texto).isValid()) return falla(S("Formato de Fecha no válido"));
         c->setText(texto);
-        QVector<QVariant> fila;
-        bool hay = false;
-        if (!fiches.fPrimeraFila(S("SELECT FecNac FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ?"),
-                                 {Campo[kAnimal]->text().trimmed(), farm}, fila, hay) ||
-            !hay) {
+        QVariant nacido;
+        if (!fNacimientoEntrada(Campo[kAnimal]->text().trimmed(), farm, nacido)) {
             fMuestraMensaje(S("No se pudo obtener la ficha del animal por no encontrar los datos en esta explotación"),
                             S("Atención"), Icono::Aviso, S("Compruebe la ficha del mismo o cantacte con su poroveedor"),
                             QString(), Boton::Aceptar);
             Ack = false;
             return;
         }
-        const QDate nacimiento = fFechaPuesta(fila.value(0).toDate());
+        const QDate nacimiento = fFechaPuesta(nacido.toDate());
         if (nacimiento.isValid() && nacimiento > fFechaDeTexto(texto))
             falla(S("Fecha de nacimiento mayor que la fecha de tratamiento"));
         return;
     }
     case kProducto: {
         if (t.isEmpty()) return falla(S("Este dato es obligatorio"));
-        QVector<QVariant> fila;
-        bool hay = false;
-        if (!gConTablas().fPrimeraFila(S("SELECT Descripcion, Naturaleza, Proveedor, DiasEspera FROM Medicamentos "
-                                         "WHERE Codigo = ?"),
-                                       {t}, fila, hay) ||
-            !hay) {
+        tDatosMedicamento med;
+        if (!fLeeMedicamento(t, med)) {
             lblProducto->clear();
             return falla(S("Este producto no existe"));
         }
-        lblProducto->setText(fila[0].toString().trimmed());
-        Campo[kNaturaleza]->setText(fila[1].toString().trimmed());
-        Campo[kProveedor]->setText(fila[2].toString().trimmed());
-        Campo[kDiasCampo]->setText(fFormatoNumero(fila[3].toDouble(), kDias));
-        if (c->isEnabled() &&
-            fiches.fExiste(S("SELECT NumIden FROM Tratamientos WHERE NumIden = ? AND FechaTratamiento = ? "
-                             "AND Medicamento = ? AND IdExp = ?"),
-                           {Campo[kAnimal]->text().trimmed(), fFechaParaBD(Campo[kFecha]->text()), t, farm}))
+        lblProducto->setText(med.descripcion.trimmed());
+        Campo[kNaturaleza]->setText(med.naturaleza.trimmed());
+        Campo[kProveedor]->setText(med.proveedor.trimmed());
+        Campo[kDiasCampo]->setText(fFormatoNumero(med.diasEspera, kDias));
+        if (c->isEnabled() && fExisteTratamiento(Campo[kAnimal]->text().trimmed(), Campo[kFecha]->text(), t, farm))
             falla(S("Este Registro ya existe"));
         return;
     }
     case kNaturaleza:
         if (t.isEmpty()) return falla(S("Este dato es obligatorio"));
-        if (!fNombreCatalogo(S("SELECT Descripcion FROM Naturaleza WHERE Codigo = ?"), t, lblNaturaleza))
+        if (!fNombreCatalogo(S("Naturaleza"), S("Descripcion"), t, lblNaturaleza))
             falla(S("Este codigo no existe"));
         return;
     case kProveedor:
         if (t.isEmpty()) return falla(S("Este dato es obligatorio"));
-        if (!fNombreCatalogo(S("SELECT Nombre FROM Proveedor WHERE Codigo = ?"), t, lblProveedor))
+        if (!fNombreCatalogo(S("Proveedor"), S("Nombre"), t, lblProveedor))
             falla(S("Este codigo no existe"));
         return;
     case kCantidadCampo: {
@@ -275,7 +266,7 @@ void frmManTratamiento::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) 
     }
     case kColegiado:
         if (t.isEmpty()) return;
-        if (!fNombreCatalogo(S("SELECT Nombre FROM Veterinarios WHERE Codigo = ?"), t, lblVeter))
+        if (!fNombreCatalogo(S("Veterinarios"), S("Nombre"), t, lblVeter))
             return falla(S("Este codigo no existe"));
         if (Campo[kReceta]->text().trimmed().isEmpty()) {
             m_propuesta = fNuevoNumReceta(t, Campo[kFecha]->text().trimmed());

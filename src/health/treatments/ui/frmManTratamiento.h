@@ -44,7 +44,7 @@ public:
 
 private:
     bool fCompruebaFecha(int Index, bool posterior, const QString& mensaje);
-    bool fNombreCatalogo(const QString& sql, const QString& codigo, QLabel* etiqueta);
+    bool fNombreCatalogo(const QString& tabla, const QString& columna, const QString& codigo, QLabel* etiqueta);
     void pRechazo(const QString& mensaje);
     tFichaTratamiento fFicha() const;
     bool m_nueva = true;
