@@ -31,7 +31,6 @@ clsDefFicha frmClientes::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Clientes");
     d.comentario = QStringLiteral("Introduzca los datos de los Clientes");
     d.tabla = QStringLiteral("Clientes");
-    d.select = QStringLiteral("SELECT * FROM Clientes ");
     d.listado = QStringLiteral("LCliente");
     d.contexto = QStringLiteral("Mantenimiento Clientes");
     d.alto = 5850;

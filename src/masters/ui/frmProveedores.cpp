@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "framework/ConsultasCatalogo.h"
+#include "masters/Fichas.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 
@@ -21,7 +23,6 @@ clsDefFicha frmProveedores::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Proveedores");
     d.comentario = QStringLiteral("Introduzca los datos de los Proveedores");
     d.tabla = QStringLiteral("Proveedor");
-    d.select = QStringLiteral("SELECT * FROM Proveedor ");
     d.listado = QStringLiteral("LProvee");
     d.contexto = QStringLiteral("Mantenimiento Proveedores");
     d.alto = 5010;
@@ -61,7 +62,7 @@ void frmProveedores::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) 
     switch (Index) {
     case 2:
         if (!fTexto(2).trimmed().isEmpty() &&
-            !gConTablas().fExiste(QStringLiteral("SELECT Codigo FROM AbrePost WHERE Codigo = ?"), {fTexto(2)}))
+            !fExisteCatalogo(QStringLiteral("AbrePost"), fTexto(2)))
             pFalla(Tipo, Index, QStringLiteral("Abreviatura postal incorrecta"), Ack);
         return;
     case 5:
@@ -74,8 +75,7 @@ void frmProveedores::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) 
             return;
         }
         QString descripcion;
-        if (!gConTablas().fDameValor(QStringLiteral("SELECT Descripcion FROM TipoProv WHERE Codigo = ?"), {fTexto(13)},
-                                     descripcion)) {
+        if (!fTextoCatalogo(QStringLiteral("TipoProv"), QStringLiteral("Descripcion"), fTexto(13), descripcion)) {
             txtTipo->clear();
             pFalla(Tipo, Index, QStringLiteral("Tipo de Proveedor Incorrecto"), Ack);
             return;

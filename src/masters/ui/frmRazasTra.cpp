@@ -19,7 +19,6 @@ clsDefFicha frmRazasTra::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Razas de Trabajo");
     d.comentario = QStringLiteral("Introduzca los datos de los Claves");
     d.tabla = QStringLiteral("RazaTra");
-    d.select = QStringLiteral("SELECT * FROM RazaTra ");
     d.listado = QStringLiteral("LRazasTra");
     d.contexto = QStringLiteral("Mantenimiento Razas de trabajo");
     d.alto = 4545;
