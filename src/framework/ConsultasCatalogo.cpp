@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "common/Globales.h"
+#include "common/Rutinas.h"
 #include "platform/clsConexionBD.h"
 
 bool fExisteCodigo(clsConexionBD& con, const QString& tabla, const QString& codigo) {
@@ -40,3 +41,20 @@ QString fConsultaAyuda(const QString& ayuda) {
 }
 
 QString fSeleccionSinRegistro() { return QStringLiteral(" WHERE CODIGO IS NULL "); }
+
+QString fSeleccionCodigo(const QString& tabla, const QString& codigo) {
+    return (tabla.compare(QLatin1String("HistGana"), Qt::CaseInsensitive) == 0 ? QStringLiteral(" And codigo=")
+                                                                                 : QStringLiteral(" where codigo=")) +
+           fEntreComillas(codigo);
+}
+
+bool fCodigosYNombres(const QString& tabla, QVector<QPair<QString, QString>>& filas) {
+    filas.clear();
+    QVector<QVector<QVariant>> matriz;
+    long n = 0;
+    if (!gConTablas().fDameMatriz(QStringLiteral("Select Codigo, Nombre From ") + tabla + QStringLiteral(" Order by Codigo"),
+                                  {}, matriz, n))
+        return false;
+    for (const auto& f : matriz) filas.append({f.value(0).toString(), f.value(1).toString()});
+    return true;
+}

@@ -3,7 +3,9 @@
 // name or another column of its row, the quick-search column of a lookup list, and the query a
 // lookup list runs. The table and column names come from the program's own descriptions.
 
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 class clsConexionBD;
 
@@ -24,3 +26,8 @@ bool fCampoRapido(const QString& tabla, QString& campo);
 QString fConsultaAyuda(const QString& ayuda);
 // The record selection of a window opened on a new row (no row has a null code).
 QString fSeleccionSinRegistro();
+// The record selection of the row of `codigo` (a value quoted into the text) for the
+// maintenance window of `tabla`: added to the selection the farm's history rows already have.
+QString fSeleccionCodigo(const QString& tabla, const QString& codigo);
+// The codes and names of the shared table `tabla` in code order; false when it could not be read.
+bool fCodigosYNombres(const QString& tabla, QVector<QPair<QString, QString>>& filas);

@@ -349,6 +349,10 @@ bool pBorraExplotacion(const QString& id, const QString& codigoOficial) {
 
 // ---------------------------------------------------------------- the farm rows the windows read
 
+QString fSqlListaExplotaciones() {
+    return QStringLiteral("Select ID,Codigo_oficial, Nombre, Direccion_1, Localidad, Provincia, Telefono_1 From Explotaciones");
+}
+
 bool fAbreFichaExplotacion(clsTablaBD& tabla, const QString& id) {
     tabla.mBaseDatos = &gConEmpresas();
     tabla.mBaseDatosEmpresas = &gConEmpresas();

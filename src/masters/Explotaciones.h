@@ -55,6 +55,8 @@ bool pBorraCarpeta(const QString& relativa);
 bool pBorraExplotacion(const QString& id, const QString& codigoOficial);
 
 // ---- the farm rows the windows read ----
+// The query of the farms' list: Id, official code, name, address, town, province and telephone.
+QString fSqlListaExplotaciones();
 // Opens `tabla` on the farm's row of Explotaciones (`id` as stored), for the farm window.
 bool fAbreFichaExplotacion(clsTablaBD& tabla, const QString& id);
 // A farm row stored under either form of its number ("7" or "07").

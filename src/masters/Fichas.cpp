@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSqlQuery>
 
 #include "platform/Cp1252.h"
 #include "platform/UnidadTrabajo.h"
@@ -290,6 +291,11 @@ bool fPoblacionCodPos(const QString& pais, const QString& codigo, const QString&
         {pais, codigo, subCodigo}, p);
 }
 
+bool fPoblacionDeCodigo(const QString& codigo, clsPoblacionCodPos& p) {
+    p = {codigo, {}, {}, {}};
+    return fPoblacionDe(QStringLiteral("Select Poblacion, Provincia From CodPos Where Codigo = ?"), {codigo}, p);
+}
+
 bool fPrimeraPoblacionCodPos(const QString& pais, const QString& codigo, clsPoblacionCodPos& p) {
     p = {codigo, {}, {}, {}};
     return fPoblacionDe(QStringLiteral("SELECT Poblacion, Provincia FROM CodPos WHERE Pais = ? AND Codigo = ?"),
@@ -305,4 +311,54 @@ bool fOtraPoblacionIgual(const QString& pais, const QString& codigo, const QStri
     return gConTablas().fExiste(QStringLiteral("SELECT Codigo FROM CodPos WHERE Pais = ? AND Codigo = ? AND "
                                                "Poblacion = ? AND SubCodPos <> ?"),
                                 {pais, codigo, poblacion, subCodigo});
+}
+
+bool fMedicamentoDeProveedor(const QString& proveedor, bool& hay, QString& medicamento, QString& error) {
+    hay = false;
+    bool ok = false;
+    QSqlQuery q = gConTablas().fConsulta(QStringLiteral("Select Descripcion From Medicamentos Where Proveedor = ?"),
+                                         {proveedor}, ok);
+    if (!ok) {
+        error = gConTablas().fUltimaDescripcion();
+        return false;
+    }
+    hay = q.next();
+    if (hay) medicamento = q.value(0).toString();
+    return true;
+}
+
+bool fActualizaPesosRaza(const QString& columnaAnimal, const QString& codigo, double gananciaM, double pesoM,
+                         double gananciaH, double pesoH, bool soloSinPeso, int& error, QString& descripcion) {
+    clsConexionBD& con = gConFiches();
+    const QString sinPeso = soloSinPeso ? QStringLiteral(" and Ganancia=0 and PesoSalida=0") : QString();
+    const QString raza = QStringLiteral(" and ") + columnaAnimal + QStringLiteral("=?");
+    struct Paso {
+        const char* tabla;
+        const char* sexo;
+        const char* valor;
+        double ganancia, peso;
+    };
+    const Paso pasos[] = {{"Ganado", "Macho", "M", gananciaM, pesoM},
+                          {"HistGana", "Sexo", "M", gananciaM, pesoM},
+                          {"Ganado", "Macho", "H", gananciaH, pesoH},
+                          {"HistGana", "Sexo", "H", gananciaH, pesoH}};
+    const auto falla = [&] {
+        error = con.fUltimoError();
+        descripcion = con.fUltimaDescripcion();
+        return false;
+    };
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) return falla();
+    for (const Paso& p : pasos) {
+        const QString sql = QStringLiteral("Update ") + QString::fromLatin1(p.tabla) +
+                            QStringLiteral(" Set Ganancia=?, PesoSalida=? where ") + QString::fromLatin1(p.sexo) +
+                            QStringLiteral("='") + QString::fromLatin1(p.valor) + QLatin1Char('\'') + sinPeso + raza;
+        if (!con.fEjecuta(sql, {p.ganancia, p.peso, codigo})) {
+            falla();
+            unidad.pAnula();
+            return false;
+        }
+    }
+    if (!unidad.fConfirma()) return falla();
+    return true;
 }

@@ -60,8 +60,19 @@ struct clsPoblacionCodPos {
 QVector<clsPoblacionCodPos> fPoblacionesCodPos(const QString& pais, const QString& codigo, long maximo = 0);
 // The town of a postcode with that sub-code; false when there is none.
 bool fPoblacionCodPos(const QString& pais, const QString& codigo, const QString& subCodigo, clsPoblacionCodPos& p);
+// The first town the file holds for a postcode of any country; false when there is none.
+bool fPoblacionDeCodigo(const QString& codigo, clsPoblacionCodPos& p);
 // The first town the file holds for a postcode, whatever its sub-code; false when there is none.
 bool fPrimeraPoblacionCodPos(const QString& pais, const QString& codigo, clsPoblacionCodPos& p);
+// A medicine whose supplier is `proveedor` (its description in `medicamento`): `hay` tells whether
+// there is one; false, with the back-end's text in `error`, when the medicines could not be read.
+bool fMedicamentoDeProveedor(const QString& proveedor, bool& hay, QString& medicamento, QString& error);
+// Sets the daily gain and the exit weight of the animals of the breed `codigo` (`columnaAnimal`
+// of Ganado and HistGana), males and females apart, in one unit of work on the farm file; with
+// `soloSinPeso` only those that have neither. False with the Jet error number and the back-end's
+// text; nothing is changed then.
+bool fActualizaPesosRaza(const QString& columnaAnimal, const QString& codigo, double gananciaM, double pesoM,
+                         double gananciaH, double pesoH, bool soloSinPeso, int& error, QString& descripcion);
 // The lookup list of the postcodes of a country (a code of the program's own).
 QString fConsultaAyudaCodPos(const QString& pais);
 // Another town of that name for the country and postcode (the one of `subCodigo` does not count).

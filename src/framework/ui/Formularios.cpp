@@ -801,10 +801,7 @@ void pTeclaEstandar(clsVentanaDatos* f, int tecla) {
         if (auto* c = qobject_cast<QLineEdit*>(QApplication::focusWidget()); c && f->isAncestorOf(c)) texto = c->text();
         else if (QLineEdit* c2 = f->Campo.value(f->IndexAyu.value(0, -1), nullptr)) texto = c2->text();
         if (fExisteCodigoAyuda(f, texto)) {
-            QString condicion = (f->TablaAyuda.compare(QLatin1String("HistGana"), Qt::CaseInsensitive) == 0
-                                     ? QStringLiteral(" And codigo=")
-                                     : QStringLiteral(" where codigo=")) +
-                                fEntreComillas(texto);
+            QString condicion = fSeleccionCodigo(f->TablaAyuda, texto);
             pAbreMantenimiento(f->TablaAyuda, condicion, f, texto);
         } else {
             const int r = fMuestraMensaje(QStringLiteral("El código no existe. ¿Desea crear uno nuevo?"),

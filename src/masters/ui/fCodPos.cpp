@@ -31,10 +31,10 @@ clsDefFicha fCodPos::fDefinicion() {
     d.alto = 3555;
     d.ancho = 5835;
     clsDefCampo pais = fDefCampo(QStringLiteral("Pais"), QStringLiteral("Pais...................:"), 2, false, true);
-    pais.sqlAyuda = QStringLiteral("Select * From Paises");
+    pais.sqlAyuda = QStringLiteral("Paises");
     pais.tablaAyuda = QStringLiteral("Paises");
     clsDefCampo codigo = fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código..............:"), 12, true);
-    codigo.sqlAyuda = QStringLiteral("Select * From CodPos");
+    codigo.sqlAyuda = QStringLiteral("CodPos");
     codigo.tablaAyuda = QStringLiteral("CodPos");
     clsDefCampo subcodigo = fDefCampo(QStringLiteral("SubCodPos"), QString(), 5);
     subcodigo.oculto = true;

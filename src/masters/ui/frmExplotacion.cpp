@@ -416,7 +416,7 @@ void frmExplotacion::pMuestraPagina(int pagina) {
 bool frmExplotacion::fAyudaCampo(int Index) {
     if (Index == 0 || Index == 5) mTipoFiltro = S("N");
     if (Index == 43) {
-        SQLAyuda = S("Select * From Granjas");
+        SQLAyuda = S("Granjas");
         TablaAyuda = S("Granjas");
         TipoHelp = 2;
         return true;

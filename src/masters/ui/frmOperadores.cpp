@@ -26,8 +26,8 @@ clsDefFicha frmOperadores::fDefinicion() {
              << fCamposDomicilio(50, 10, 1, {5, 5, 7})
              << fDefCampo(QStringLiteral("Telefono"), QStringLiteral("Teléfono......................:"), 25)
              << fDefCampo(QStringLiteral("CIF"), QStringLiteral("CIF/NIF.......................:"), 18, true)
-             << fConAyuda(fDefCampo(QStringLiteral("Pais"), QStringLiteral("País...........................:"), 2, false, true),
-                      "Select * FROM Paises", "Paises")
+             << fConAyudaTabla(fDefCampo(QStringLiteral("Pais"), QStringLiteral("País...........................:"), 2, false, true),
+                               QStringLiteral("Paises"))
              << fDefCampo(QStringLiteral("Municipio"), QStringLiteral("Municipio....................:"), 50);
     d.codigoSiempre = true;
     d.saltaDeshabilitados = true;

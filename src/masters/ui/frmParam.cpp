@@ -22,7 +22,7 @@ clsDefFicha frmParam::fDefinicion() {
     d.alto = 4335;
     d.ancho = 5895;
     clsDefCampo codigo = fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Cód. Explotación:"), 2);
-    codigo.sqlAyuda = QStringLiteral("Select * From Explotaciones");
+    codigo.sqlAyuda = QStringLiteral("Explotaciones");
     codigo.tablaAyuda = QStringLiteral("Explotaciones");
     codigo.tipoHelp = 1;
     d.campos << codigo << fDefCampo(QStringLiteral("Responsable"), QStringLiteral("Responsable......:"), 40, true)

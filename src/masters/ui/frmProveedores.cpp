@@ -34,8 +34,8 @@ clsDefFicha frmProveedores::fDefinicion() {
              << fDefCampo(QStringLiteral("CIF"), QStringLiteral("CIF/NIF.......................:"), 11, true)
              << fDefCampo(QStringLiteral("Movil"), QStringLiteral("Movil.......:"), 12)
              << fDefCampo(QStringLiteral("Mail"), QStringLiteral("Mail.............................:"), 50)
-             << fConAyuda(fDefCampo(QStringLiteral("Tipo"), QStringLiteral("Tipo de Proveedor......:"), 12, false, true),
-                      "Select * FROM TipoProv", "TipoProv");
+             << fConAyudaTabla(fDefCampo(QStringLiteral("Tipo"), QStringLiteral("Tipo de Proveedor......:"), 12, false, true),
+                               QStringLiteral("TipoProv"));
     d.codigoSiempre = true;
     d.saltaDeshabilitados = true;
     d.focoAlFallar = true;
@@ -89,17 +89,16 @@ void frmProveedores::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) 
 }
 
 bool frmProveedores::fProveedorEnMedicamentos() {
-    bool ok = false;
-    QSqlQuery q = gConTablas().fConsulta(QStringLiteral("Select Descripcion From Medicamentos Where Proveedor = ?"),
-                                         {fTexto(0)}, ok);
-    if (!ok) {
-        fMuestraMensaje(gConTablas().fUltimaDescripcion(), QStringLiteral("Atención"), Icono::Error,
-                        QStringLiteral("ExisteMov"), QString(), Boton::Aceptar);
+    bool hay = false;
+    QString medicamento, error;
+    if (!fMedicamentoDeProveedor(fTexto(0), hay, medicamento, error)) {
+        fMuestraMensaje(error, QStringLiteral("Atención"), Icono::Error, QStringLiteral("ExisteMov"), QString(),
+                        Boton::Aceptar);
         return true;
     }
-    if (!q.next()) return false;
+    if (!hay) return false;
     fMuestraMensaje(QStringLiteral("Código de Proveedor se encuentra dado de alta en ficha del medicamento ") +
-                        q.value(0).toString().trimmed() +
+                        medicamento.trimmed() +
                         QStringLiteral(", Cambie este dato en la ficha del mismo y vuelva a intentarlo"),
                     QStringLiteral("Atención"), Icono::Error, QString(), QString(), Boton::Aceptar);
     return true;

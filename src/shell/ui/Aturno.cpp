@@ -214,7 +214,7 @@ void Aturno::pLlenaExplotacion(const QString& id, bool conCarpeta) {
 
 bool Aturno::fAyudaCampo(int Index) {
     if (Index != 0) return false;
-    SQLAyuda = QStringLiteral("Select * From Explotaciones");
+    SQLAyuda = QStringLiteral("Explotaciones");
     TablaAyuda = QStringLiteral("Explotaciones");
     TipoHelp = 1;
     return true;
