@@ -131,8 +131,9 @@ public:
     QString fSumaDias(const QString& expresion, int dias) const;
 
     // The error of the last call that failed on this handle, as a Jet number with the back-end's
-    // own text (0 after a call that did its work). Each call makes its error inside the layer and
-    // leaves it here for the many callers that read it after a false answer.
+    // own text; a call that runs a statement clears it when the statement runs. The layer's inner
+    // calls give their error back (clsErrorBD); it is kept here for the many callers that read it
+    // after a false answer.
     int fUltimoError() const { return m_ultimo.numero; }
     QString fUltimaDescripcion() const { return m_ultimo.descripcion; }
     void pLimpiaError();
