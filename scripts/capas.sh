@@ -67,7 +67,6 @@ done < <(find src -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 
 # Circles between files still to break: one set per line; a circle within one set is accepted.
 CIRCULOS_CONOCIDOS='
-platform/DialectoSQL platform/EnlaceSqlite platform/TiposBD platform/UnidadTrabajo platform/clsConexionBD
 common/ReparaConfiguracion common/tConfiguracion
 schema/DeclaracionGrupos schema/Esquema schema/TablasAnexos schema/TablasBase schema/TablasCadenaAlimentaria schema/TablasCertificacion schema/TablasCostes schema/TablasDocumentos schema/TablasExplotacion schema/TablasGastos schema/TablasMadres schema/TablasMaestros schema/TablasOpciones schema/TablasPesadas schema/TablasPrimas schema/TablasRegistros schema/TablasSistema schema/TablasTrabajo schema/TablasTratamientos schema/TablasVarias
 schema/ActualizaCertificados schema/ActualizaEstructura schema/PasosGrupos

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "platform/UnidadTrabajo.h"
+#include "platform/clsTablaBD.h"
 #include "platform/clsConexionBD.h"
 #include "schema/ActualizaEstructura.h"
 #include "schema/CreaInstalacion.h"
@@ -349,4 +350,59 @@ bool pBorraExplotacion(const QString& id, const QString& codigoOficial) {
 bool fLeeExplotaciones(QVector<QVector<QVariant>>& filas) {
     long n = 0;
     return gConEmpresas().fDameMatriz(QStringLiteral("SELECT Id, Nombre FROM Explotaciones ORDER BY Id"), {}, filas, n);
+}
+
+// ---------------------------------------------------------------- the farm rows the windows read
+
+QString fSqlListaExplotaciones() {
+    return QStringLiteral("Select ID,Codigo_oficial, Nombre, Direccion_1, Localidad, Provincia, Telefono_1 From Explotaciones");
+}
+
+bool fAbreFichaExplotacion(clsTablaBD& tabla, const QString& id) {
+    tabla.mBaseDatos = &gConEmpresas();
+    tabla.mBaseDatosEmpresas = &gConEmpresas();
+    tabla.mTabla = QStringLiteral("Explotaciones");
+    tabla.mSQL = QStringLiteral("SELECT * FROM Explotaciones WHERE Id = ?");
+    tabla.mParametros = {id};
+    tabla.mModoApertura = 2;
+    return tabla.fAbre();
+}
+
+bool fExisteIdExplotacion(const QString& id, const QString& codigo) {
+    return gConEmpresas().fExiste(QStringLiteral("SELECT Id FROM Explotaciones WHERE Id = ? OR Id = ?"), {id, codigo});
+}
+
+bool fExisteCodigoOficial(const QString& codigoOficial) {
+    return gConEmpresas().fExiste(QStringLiteral("SELECT Id FROM Explotaciones WHERE Codigo_oficial = ?"), {codigoOficial});
+}
+
+bool fNombreYCodigoOficial(int id, QString& nombre, QString& codigoOficial) {
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    gConEmpresas().fDameMatriz(QStringLiteral("SELECT Nombre, Codigo_oficial FROM Explotaciones WHERE ID = ?"), {id},
+                               filas, n);
+    if (n <= 0 || filas.isEmpty()) return false;
+    nombre = filas[0].value(0).toString();
+    codigoOficial = filas[0].value(1).toString();
+    return true;
+}
+
+bool fCodigoOficialExplotacion(clsConexionBD& empresas, const QString& id, QString& codigoOficial) {
+    return empresas.fDameValor(QStringLiteral("SELECT Codigo_Oficial FROM Explotaciones WHERE Id = ?"), {id},
+                               codigoOficial);
+}
+
+bool fColumnasExplotacion(clsConexionBD& empresas, const QString& id, const QStringList& columnas, QVector<QVariant>& fila) {
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    if (!empresas.fDameMatriz(QStringLiteral("Select %1 From Explotaciones Where Id = ?").arg(columnas.join(", ")), {id},
+                              filas, n) ||
+        filas.isEmpty())
+        return false;
+    fila = filas[0];
+    return true;
+}
+
+bool fExisteExplotacionEn(clsConexionBD& empresas, const QString& id) {
+    return empresas.fExiste(QStringLiteral("Select Id From Explotaciones Where Id = ?"), {id});
 }

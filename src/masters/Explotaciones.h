@@ -10,6 +10,8 @@
 #include <QVector>
 
 class QAbstractItemModel;
+class clsConexionBD;
+class clsTablaBD;
 
 // Options of the farm window's fixed-option fields.
 extern const char* const kOpcionesSexoExplotacion;      // field 34
@@ -55,3 +57,22 @@ bool pBorraCarpeta(const QString& relativa);
 // checks that it is not the working farm, asks again, and only then removes the row, the
 // farm's counter rows, its premium folders and its database file. True when it was deleted.
 bool pBorraExplotacion(const QString& id, const QString& codigoOficial);
+
+// ---- the farm rows the windows read ----
+// The query of the farms' list: Id, official code, name, address, town, province and telephone.
+QString fSqlListaExplotaciones();
+// Opens `tabla` on the farm's row of Explotaciones (`id` as stored), for the farm window.
+bool fAbreFichaExplotacion(clsTablaBD& tabla, const QString& id);
+// A farm row stored under either form of its number ("7" or "07").
+bool fExisteIdExplotacion(const QString& id, const QString& codigo);
+// A farm row with that official code.
+bool fExisteCodigoOficial(const QString& codigoOficial);
+// The name and official code of the farm `id`; false when there is no such row.
+bool fNombreYCodigoOficial(int id, QString& nombre, QString& codigoOficial);
+// The official code of the farm `id` in the companies file `empresas`; false when there is no such row.
+bool fCodigoOficialExplotacion(clsConexionBD& empresas, const QString& id, QString& codigoOficial);
+// The columns `columnas` (names of the program's own) of the farm `id`'s row in `empresas`;
+// false when there is no such row or it could not be read.
+bool fColumnasExplotacion(clsConexionBD& empresas, const QString& id, const QStringList& columnas, QVector<QVariant>& fila);
+// A farm row under `id` in `empresas`.
+bool fExisteExplotacionEn(clsConexionBD& empresas, const QString& id);

@@ -1,9 +1,12 @@
 #include "masters/Fichas.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSqlQuery>
 
 #include "platform/Cp1252.h"
 #include "platform/UnidadTrabajo.h"
@@ -226,4 +229,136 @@ QString fNombreMaestro(const QString& tabla, const QString& codigo, bool& encont
                                return false;
                            });
     return nombre;
+}
+
+// ---------------------------------------------------------------- the rows a catalogue window reads
+
+QString fConsultaFicha(const QString& select, const QString& tabla, const QString& elCodigo, bool deLaExplotacion,
+                       const QString& idExp) {
+    QString sql = (select.isEmpty() ? QStringLiteral("SELECT * FROM ") + tabla + QLatin1Char(' ') : select) + elCodigo;
+    if (deLaExplotacion) {
+        // the farm code is checked when the session opens: two digits
+        const QString farm = fEntreComillas(idExp);
+        sql += elCodigo.trimmed().isEmpty() ? QStringLiteral(" Where IdExp = ") + farm : QStringLiteral(" And IdExp = ") + farm;
+    }
+    return sql;
+}
+
+bool fExisteEnFicha(clsConexionBD& con, const QString& tabla, const QString& columna, const QString& valor,
+                    bool deLaExplotacion, const QString& idExp) {
+    const QString sql = QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM ") + tabla + QStringLiteral(" WHERE ") +
+                        columna + QStringLiteral(" = ?");
+    if (deLaExplotacion) return con.fExiste(sql + QStringLiteral(" AND IdExp = ?"), {valor, idExp});
+    return con.fExiste(sql, {valor});
+}
+
+bool fExisteTipoImpuesto(const QString& codigo, const QDate& desde) {
+    return gConTablas().fExiste(QStringLiteral("SELECT Codigo FROM TipoImp WHERE Codigo = ? AND FecIniVig = ?"),
+                                {codigo, QDateTime(desde, QTime(0, 0))});
+}
+
+// ---------------------------------------------------------------- postcodes
+
+QVector<clsPoblacionCodPos> fPoblacionesCodPos(const QString& pais, const QString& codigo, long maximo) {
+    QVector<QVector<QVariant>> filas;
+    long n = maximo;
+    gConTablas().fDameMatriz(QStringLiteral("SELECT Codigo, SubCodPos, Poblacion, Provincia FROM CodPos WHERE Pais = ? AND "
+                                            "Codigo = ? ORDER BY SubCodPos"),
+                             {pais, codigo}, filas, n);
+    QVector<clsPoblacionCodPos> r;
+    r.reserve(filas.size());
+    for (const auto& f : filas)
+        r.append({f.value(0).toString(), f.value(1).toString(), f.value(2).toString(), f.value(3).toString()});
+    return r;
+}
+
+namespace {
+bool fPoblacionDe(const QString& sql, const QVariantList& valores, clsPoblacionCodPos& p) {
+    QVector<QVector<QVariant>> filas;
+    long n = 1;
+    gConTablas().fDameMatriz(sql, valores, filas, n);
+    if (n <= 0 || filas.isEmpty()) return false;
+    p.poblacion = filas[0].value(0).toString();
+    p.provincia = filas[0].value(1).toString();
+    return true;
+}
+}  // namespace
+
+bool fPoblacionCodPos(const QString& pais, const QString& codigo, const QString& subCodigo, clsPoblacionCodPos& p) {
+    p = {codigo, subCodigo, {}, {}};
+    return fPoblacionDe(
+        QStringLiteral("SELECT Poblacion, Provincia FROM CodPos WHERE Pais = ? AND Codigo = ? AND SubCodPos = ?"),
+        {pais, codigo, subCodigo}, p);
+}
+
+bool fPoblacionDeCodigo(const QString& codigo, clsPoblacionCodPos& p) {
+    p = {codigo, {}, {}, {}};
+    return fPoblacionDe(QStringLiteral("Select Poblacion, Provincia From CodPos Where Codigo = ?"), {codigo}, p);
+}
+
+bool fPrimeraPoblacionCodPos(const QString& pais, const QString& codigo, clsPoblacionCodPos& p) {
+    p = {codigo, {}, {}, {}};
+    return fPoblacionDe(QStringLiteral("SELECT Poblacion, Provincia FROM CodPos WHERE Pais = ? AND Codigo = ?"),
+                        {pais, codigo}, p);
+}
+
+QString fConsultaAyudaCodPos(const QString& pais) {
+    return QStringLiteral("Select * FROM CodPos WHERE Pais = ") + fEntreComillas(pais);
+}
+
+bool fOtraPoblacionIgual(const QString& pais, const QString& codigo, const QString& poblacion,
+                         const QString& subCodigo) {
+    return gConTablas().fExiste(QStringLiteral("SELECT Codigo FROM CodPos WHERE Pais = ? AND Codigo = ? AND "
+                                               "Poblacion = ? AND SubCodPos <> ?"),
+                                {pais, codigo, poblacion, subCodigo});
+}
+
+bool fMedicamentoDeProveedor(const QString& proveedor, bool& hay, QString& medicamento, QString& error) {
+    hay = false;
+    bool ok = false;
+    QSqlQuery q = gConTablas().fConsulta(QStringLiteral("Select Descripcion From Medicamentos Where Proveedor = ?"),
+                                         {proveedor}, ok);
+    if (!ok) {
+        error = gConTablas().fUltimaDescripcion();
+        return false;
+    }
+    hay = q.next();
+    if (hay) medicamento = q.value(0).toString();
+    return true;
+}
+
+bool fActualizaPesosRaza(const QString& columnaAnimal, const QString& codigo, double gananciaM, double pesoM,
+                         double gananciaH, double pesoH, bool soloSinPeso, int& error, QString& descripcion) {
+    clsConexionBD& con = gConFiches();
+    const QString sinPeso = soloSinPeso ? QStringLiteral(" and Ganancia=0 and PesoSalida=0") : QString();
+    const QString raza = QStringLiteral(" and ") + columnaAnimal + QStringLiteral("=?");
+    struct Paso {
+        const char* tabla;
+        const char* sexo;
+        const char* valor;
+        double ganancia, peso;
+    };
+    const Paso pasos[] = {{"Ganado", "Macho", "M", gananciaM, pesoM},
+                          {"HistGana", "Sexo", "M", gananciaM, pesoM},
+                          {"Ganado", "Macho", "H", gananciaH, pesoH},
+                          {"HistGana", "Sexo", "H", gananciaH, pesoH}};
+    const auto falla = [&] {
+        error = con.fUltimoError();
+        descripcion = con.fUltimaDescripcion();
+        return false;
+    };
+    UnidadTrabajo unidad(con);
+    if (!unidad.fValida()) return falla();
+    for (const Paso& p : pasos) {
+        const QString sql = QStringLiteral("Update ") + QString::fromLatin1(p.tabla) +
+                            QStringLiteral(" Set Ganancia=?, PesoSalida=? where ") + QString::fromLatin1(p.sexo) +
+                            QStringLiteral("='") + QString::fromLatin1(p.valor) + QLatin1Char('\'') + sinPeso + raza;
+        if (!con.fEjecuta(sql, {p.ganancia, p.peso, codigo})) {
+            falla();
+            unidad.pAnula();
+            return false;
+        }
+    }
+    if (!unidad.fConfirma()) return falla();
+    return true;
 }

@@ -7,8 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVector>
 
 class clsConexionBD;
+class clsTablaBD;
 
 // The name of a code in one of the master tables the cards and lines show (Procedencias,
 // Causas, Razas, Lotes, Claves, TipoAnimal, RazaTra, Granjas); "" with encontrado false when
@@ -37,6 +39,45 @@ bool fReemplazaFicha(clsConexionBD& con, const QString& tabla, const QString& el
 bool fGuardaFichaExplotacion(clsConexionBD& con, const QString& tabla, const QString& elCodigo, const QString& idExp,
                              const QStringList& columnas, const QVariantList& valores, int& error,
                              QString& descripcion);
+
+// ---- the rows a catalogue window reads ----
+// The query a catalogue window opens its rows with: `select` (every column of `tabla` when
+// empty) and the record selection `elCodigo` (" Where ..."); for a farm table (`deLaExplotacion`),
+// the rows of the farm `idExp` only.
+QString fConsultaFicha(const QString& select, const QString& tabla, const QString& elCodigo, bool deLaExplotacion,
+                       const QString& idExp);
+// True when a row of `tabla` on `con` holds `valor` in `columna` (of the farm `idExp` for a farm table).
+bool fExisteEnFicha(clsConexionBD& con, const QString& tabla, const QString& columna, const QString& valor,
+                    bool deLaExplotacion, const QString& idExp);
+// A type of tax (TipoImp) with that code already in force from that day.
+bool fExisteTipoImpuesto(const QString& codigo, const QDate& desde);
+
+// ---- postcodes (CodPos of the shared tables) ----
+struct clsPoblacionCodPos {
+    QString codigo, subCodigo, poblacion, provincia;
+};
+// The towns of a country's postcode in the order of their sub-codes; at most `maximo` (0 all).
+QVector<clsPoblacionCodPos> fPoblacionesCodPos(const QString& pais, const QString& codigo, long maximo = 0);
+// The town of a postcode with that sub-code; false when there is none.
+bool fPoblacionCodPos(const QString& pais, const QString& codigo, const QString& subCodigo, clsPoblacionCodPos& p);
+// The first town the file holds for a postcode of any country; false when there is none.
+bool fPoblacionDeCodigo(const QString& codigo, clsPoblacionCodPos& p);
+// The first town the file holds for a postcode, whatever its sub-code; false when there is none.
+bool fPrimeraPoblacionCodPos(const QString& pais, const QString& codigo, clsPoblacionCodPos& p);
+// A medicine whose supplier is `proveedor` (its description in `medicamento`): `hay` tells whether
+// there is one; false, with the back-end's text in `error`, when the medicines could not be read.
+bool fMedicamentoDeProveedor(const QString& proveedor, bool& hay, QString& medicamento, QString& error);
+// Sets the daily gain and the exit weight of the animals of the breed `codigo` (`columnaAnimal`
+// of Ganado and HistGana), males and females apart, in one unit of work on the farm file; with
+// `soloSinPeso` only those that have neither. False with the Jet error number and the back-end's
+// text; nothing is changed then.
+bool fActualizaPesosRaza(const QString& columnaAnimal, const QString& codigo, double gananciaM, double pesoM,
+                         double gananciaH, double pesoH, bool soloSinPeso, int& error, QString& descripcion);
+// The lookup list of the postcodes of a country (a code of the program's own).
+QString fConsultaAyudaCodPos(const QString& pais);
+// Another town of that name for the country and postcode (the one of `subCodigo` does not count).
+bool fOtraPoblacionIgual(const QString& pais, const QString& codigo, const QString& poblacion,
+                         const QString& subCodigo);
 
 // The sub-code that follows the highest one stored for a postcode: "0" to "9", then "A", "B"
 // and onward by character code. agotado is true (and the result empty) after "z".

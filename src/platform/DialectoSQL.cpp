@@ -6,13 +6,6 @@
 #include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
-bool fEsNombreSQL(const QString& s) {
-    if (s.isEmpty() || !(s.at(0).isLetter() || s.at(0) == QLatin1Char('_'))) return false;
-    for (QChar c : s)
-        if (!(c.isLetterOrNumber() || c == QLatin1Char('_'))) return false;
-    return true;
-}
-
 QString fAnioSQL(const clsConexionBD& con, const QString& expresion) {
     if (con.fMotor() == MotorBD::PostgreSQL) return QStringLiteral("CAST(EXTRACT(YEAR FROM %1) AS INTEGER)").arg(expresion);
     return QStringLiteral("CAST(strftime('%Y', %1) AS INTEGER)").arg(expresion);
@@ -33,16 +26,6 @@ QString fFechaTextoSQL(const clsConexionBD& con, const QString& expresion) {
     return QStringLiteral("strftime('%d/%m/%Y', %1)").arg(expresion);
 }
 
-int fMeses(const QDate& desde, const QDate& hasta) {
-    if (!desde.isValid() || !hasta.isValid() || hasta < desde) return 0;
-    // each date's parts taken at once (year(), month() and day() would each work out the date)
-    int a1 = 0, m1 = 0, d1 = 0, a2 = 0, m2 = 0, d2 = 0;
-    desde.getDate(&a1, &m1, &d1);
-    hasta.getDate(&a2, &m2, &d2);
-    int meses = (a2 - a1) * 12 + m2 - m1;
-    if (d2 < d1) --meses;
-    return meses;
-}
 
 QString fDerechaSQL(const clsConexionBD& con, const QString& expresion, int n) {
     if (con.fMotor() == MotorBD::PostgreSQL)

@@ -9,10 +9,10 @@
 #include <QStringList>
 #include <QVariantList>
 
-class clsConexionBD;
+#include "platform/EsquemaBD.h"
+#include "platform/ValoresBD.h"
 
-// A plain SQL name: a letter or "_", then letters, digits and "_".
-bool fEsNombreSQL(const QString& s);
+class clsConexionBD;
 
 // SQL text of the year (a whole number) of the date expression `expresion`.
 QString fAnioSQL(const clsConexionBD& con, const QString& expresion);
@@ -37,12 +37,7 @@ bool fSiguienteMayorNumerico(clsConexionBD& con, const QString& tabla, const QSt
                              const QString& condicion, const QVariantList& valores, qint64& numero,
                              const QString& sqlBloqueo = QString(), const QVariantList& valoresBloqueo = {});
 
-// The whole months from `desde` to `hasta`: the difference of the years times 12 plus the
-// difference of the months, one less when the day of `hasta` is smaller than the day of
-// `desde`; 0 when `hasta` is earlier. The SQL function Meses(desde, hasta) of both back-ends
-// (the embedded one registers it on each connection, the server gets it from the upgrade) and
-// the report formula Meses compute the same.
-int fMeses(const QDate& desde, const QDate& hasta);
+// fEsNombreSQL (EsquemaBD.h) and fMeses, the rule of the function Meses (ValoresBD.h), come with this header.
 
 // SQL text of the whole days from the date expression `desde` to `hasta` (negative when
 // `hasta` is earlier), the time of day left out.

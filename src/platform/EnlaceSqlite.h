@@ -5,6 +5,8 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QVariant>
 #include <sqlite3.h>
@@ -67,4 +69,13 @@ inline QSqlError fErrorDeSqlite(sqlite3_stmt* stmt, int codigo) {
     return QSqlError(QStringLiteral("No se puede ejecutar la sentencia"),
                      QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt))), QSqlError::StatementError,
                      QString::number(codigo));
+}
+
+// The embedded back-end's own handle under QtSql's connection, or nullptr.
+inline sqlite3* fManejadorSqlite(const QSqlDatabase& base) {
+    if (QSqlDriver* d = base.driver()) {
+        const QVariant h = d->handle();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) return *static_cast<sqlite3* const*>(h.constData());
+    }
+    return nullptr;
 }

@@ -94,31 +94,3 @@ int fTipoJetDeDeclarado(MotorBD motor, const QString& declarado) {
     return TipoJet::Texto;
 }
 
-int fTextoFechaBD(const QDate& fecha, const QTime& hora, char (&texto)[20]) {
-    int anio = 0, mes = 0, dia = 0;
-    fecha.getDate(&anio, &mes, &dia);
-    if (!fecha.isValid() || anio < 0 || anio > 9999) {
-        texto[0] = 0;
-        return 0;
-    }
-    const int h = hora.isValid() ? hora.hour() : 0, mi = hora.isValid() ? hora.minute() : 0,
-              s = hora.isValid() ? hora.second() : 0;
-    auto dos = [&](int pos, int v) {
-        texto[pos] = char('0' + v / 10);
-        texto[pos + 1] = char('0' + v % 10);
-    };
-    dos(0, anio / 100);
-    dos(2, anio % 100);
-    texto[4] = '-';
-    dos(5, mes);
-    texto[7] = '-';
-    dos(8, dia);
-    texto[10] = ' ';
-    dos(11, h);
-    texto[13] = ':';
-    dos(14, mi);
-    texto[16] = ':';
-    dos(17, s);
-    texto[19] = 0;
-    return 19;
-}

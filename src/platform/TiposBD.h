@@ -7,7 +7,7 @@
 #include <QString>
 #include <QTime>
 
-#include "platform/clsConexionBD.h"
+#include "platform/ValoresBD.h"
 
 namespace TipoJet {
 constexpr int SiNo = 1;
@@ -37,7 +37,4 @@ QString fDefectoDeTipo(MotorBD motor, int tipo);
 // (01/01/1900), which stands in a row that never had the date written.
 QDate fFechaPuesta(const QDate& fecha);
 
-// The stored text of a date and time on the embedded back-end ("yyyy-MM-dd HH:mm:ss"), written
-// from the calendar fields as they are: no time zone is applied. Writes 19 characters and a
-// terminating zero into `texto` and answers the length (0 for an invalid date).
-int fTextoFechaBD(const QDate& fecha, const QTime& hora, char (&texto)[20]);
+// fTextoFechaBD, the stored text of a date, is in ValoresBD.h.

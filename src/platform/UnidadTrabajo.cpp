@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "platform/DialectoSQL.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -59,20 +58,6 @@ bool fLeeBloqueando(clsConexionBD& con, const QString& sql, const QVariantList& 
     if (con.fMotor() == MotorBD::PostgreSQL) texto += QStringLiteral(" FOR UPDATE");
     long n = 0;
     return con.fDameMatriz(texto, valores, filas, n);
-}
-
-bool fEsFicheroExplotacion(const QString& esquema) {
-    static const QRegularExpression kExplotacion(QStringLiteral("^f[0-9]{2}$"), QRegularExpression::CaseInsensitiveOption);
-    return kExplotacion.match(esquema.trimmed()).hasMatch();
-}
-
-QString fSqlBloqueoFichero(const QString& esquema) {
-    // keyed by the schema's name, not its oid: a schema made again by a restore keeps its key;
-    // the seed keeps the program's keys apart from other users of such locks
-    const QString nombre = esquema.isEmpty() || !fEsNombreSQL(esquema)
-                               ? QStringLiteral("?")
-                               : QLatin1Char('\'') + esquema.toLower() + QLatin1Char('\'');
-    return QStringLiteral("SELECT pg_advisory_xact_lock(hashtextextended(lower(%1), 1347568964))").arg(nombre);
 }
 
 bool fBloqueaFichero(clsConexionBD& con, const QString& tablaOEsquema) {

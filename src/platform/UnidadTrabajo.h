@@ -27,6 +27,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include "platform/EsquemaBD.h"
+
 class clsConexionBD;
 
 class UnidadTrabajo {
@@ -103,11 +105,7 @@ bool fLeeBloqueando(clsConexionBD& con, const QString& sql, const QVariantList& 
 // unit's BEGIN IMMEDIATE holds every attached file); false when no unit is open or the lock
 // could not be had within the wait (3260: the unit is refused and must roll back).
 bool fBloqueaFichero(clsConexionBD& con, const QString& tablaOEsquema);
-// A farm file's schema on the server ("f07"), the files whose units take the write lock at once.
-bool fEsFicheroExplotacion(const QString& esquema);
-// The server's statement that takes the write lock of a schema: the one bound to it, or for a
-// script the one named (a checked schema name, written in as a literal).
-QString fSqlBloqueoFichero(const QString& esquema = QString());
+// fEsFicheroExplotacion and fSqlBloqueoFichero, the farm files and their lock, are in EsquemaBD.h.
 
 // Removes the super-journals beside this connection's files that no journal names (left by a
 // crash in the middle of a commit over several files); SQLite only, outside a unit. It works

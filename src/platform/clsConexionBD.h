@@ -2,7 +2,9 @@
 // Connection to one database file (embedded back-end, SQLite) or one schema of the
 // server database (PostgreSQL). Several handles can share one physical connection:
 // the working farm's file is opened once and the shared files are attached to it, so a
-// single transaction covers all of them.
+// single transaction covers all of them. What it keeps of each physical connection lives below
+// it: the statements kept prepared (CacheSentencias.h) and what is known of the files' layout
+// (EsquemaBD.h); the value conversions are in ValoresBD.h, the errors in ErroresBD.h.
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -14,69 +16,13 @@
 #include <functional>
 #include <memory>
 
+#include "platform/ErroresBD.h"
+#include "platform/EsquemaBD.h"
+#include "platform/ValoresBD.h"
+#include "platform/clsFilaLeida.h"
+
 struct sqlite3_stmt;
-
-enum class MotorBD { SQLite, PostgreSQL };
-
-// Jet error numbers that callers test.
-namespace ErrorBD {
-constexpr int Ninguno = 0;
-constexpr int TablaYaExiste = 3010;
-constexpr int TablaErronea = 3011;     // unknown table
-constexpr int ClaveDuplicada = 3022;
-constexpr int ClaveNula = 3058;
-constexpr int CampoPequeno = 3163;     // value longer than the column
-constexpr int Bloqueado = 3260;
-constexpr int CampoNoDefinido = 3265;
-constexpr int FormatoNoReconocido = 3343; // not a database file
-constexpr int NoSePuedeAbrir = 3044;   // path or server not reachable
-constexpr int SoloLectura = 3051;      // file or folder is read-only
-constexpr int RegistroBorrado = 3167;  // the row is no longer there
-constexpr int Sintaxis = 3075;
-constexpr int Desconocido = 3146;
-}  // namespace ErrorBD
-
 struct NucleoBD;
-
-// Column description used by the introspection calls.
-struct clsInfoCampo {
-    QString nombre;
-    QString tipoDeclarado;  // the back-end's declared type
-    bool esClave = false;
-};
-
-struct clsInfoIndice {
-    QString nombre;
-    QStringList campos;
-    bool unico = false;
-};
-
-// A row of a query walked by fLeeFilas or fCopiaFilas, its values read as the back-end holds
-// them (on the embedded back-end straight from its own library, without a QVariant per value).
-class clsFilaLeida {
-public:
-    bool fNula(int columna) const;
-    QString fTexto(int columna) const;
-    qint64 fEntero(int columna) const;
-    // The day of a date column, as fFechaDeValor reads it.
-    QDate fFecha(int columna) const;
-
-protected:
-    friend class clsConexionBD;
-    sqlite3_stmt* m_lectura = nullptr;       // embedded back-end
-    const QSqlQuery* m_consulta = nullptr;   // server
-};
-
-// The row fCopiaFilas is about to write: what was read, and the numbers put in its place.
-class clsFilaCopia : public clsFilaLeida {
-public:
-    void pFijaNumero(int columna, double valor);
-
-private:
-    friend class clsConexionBD;
-    QVector<char> m_fijada;
-    QVector<double> m_numero;
-};
 
 class clsConexionBD {
 public:
@@ -184,9 +130,12 @@ public:
     // this handle's dialect; the result is a date of the back-end's own form.
     QString fSumaDias(const QString& expresion, int dias) const;
 
-    // Last error of this handle, as a Jet number, with the back-end's own text.
-    int fUltimoError() const { return m_error; }
-    QString fUltimaDescripcion() const { return m_descripcion; }
+    // The error of the last call that failed on this handle, as a Jet number with the back-end's
+    // own text; a call that runs a statement clears it when the statement runs. The layer's inner
+    // calls give their error back (clsErrorBD); it is kept here for the many callers that read it
+    // after a false answer.
+    int fUltimoError() const { return m_ultimo.numero; }
+    QString fUltimaDescripcion() const { return m_ultimo.descripcion; }
     void pLimpiaError();
 
     // Introspection of the file this handle addresses; names compared without regard to case.
@@ -233,31 +182,23 @@ public:
 
 private:
     friend class clsTablaBD;
-    bool fPrepara(QSqlQuery& q, const QString& sql, const QVariantList& valores);
-    bool fEjecutaInterno(QSqlQuery& q, const QString& sql, const QVariantList& valores);
+    clsErrorBD fEjecutaInterno(QSqlQuery& q, const QString& sql, const QVariantList& valores);
     // The savepoint of depth `nivel` opened (or released): kept prepared on the embedded
     // back-end (batch jobs nest a unit per animal), run as text on the server.
     bool fEjecutaPuntoGuardado(bool liberar, int nivel);
     void pAnotaError(const class QSqlError& e);
-    bool fAbreFisica(const QString& ruta, bool crear);
-    bool fAdjuntaFichero(const QString& ruta, QString* alias, bool soloLectura);
+    // Keeps the error a call gave back for fUltimoError; true when there was none.
+    bool fAnota(const clsErrorBD& error);
+    clsErrorBD fAbreFisica(const QString& ruta, bool crear);
+    clsErrorBD fAdjuntaFichero(const QString& ruta, QString* alias, bool soloLectura);
     QString fEsquemaConsultas() const;  // schema used to qualify names ("" when main)
-    QString fEsquemaDe(const QString& tabla) const;  // the schema introspection reads for `tabla`
 
     std::shared_ptr<NucleoBD> m_nucleo;
     QString m_ruta;
     QString m_esquema;
-    int m_error = 0;
-    QString m_descripcion;
+    clsErrorBD m_ultimo;
     int m_filasAfectadas = 0;
 };
 
-// Binds one value: dates become the back-end's date form, booleans Jet's 0/-1.
-QVariant fValorParaBD(MotorBD motor, const QVariant& v);
-// The day of a date value the back-end gave back (a date, a timestamp or its ISO text); a null
-// date for an empty or unreadable value.
-QDate fFechaDeValor(const QVariant& v);
-// dd/mm/yyyy (also d/m/yyyy) as a date, the form the windows write; null when no such date.
-QDate fFechaDeTexto(const QString& texto);
-// Maps a back-end error onto a Jet number.
-int fNumeroErrorJet(MotorBD motor, const class QSqlError& e);
+// The value conversions (fValorParaBD, fFechaDeValor, fFechaDeTexto) are in ValoresBD.h, the Jet
+// numbers (fNumeroErrorJet) in ErroresBD.h; both come with this header.

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "platform/clsConexionBD.h"
+#include "platform/clsTablaBD.h"
 #include "common/ClavesUsuario.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
@@ -48,6 +49,35 @@ bool fHayUsuarios(clsConexionBD& empresas, bool* error) {
     const bool hay = empresas.fExiste(QStringLiteral("SELECT Login FROM Usuarios"));
     if (error) *error = !empresas.fEstaAbierta() || empresas.fUltimoError() != 0;
     return hay;
+}
+
+QString fPrimerUsuario(clsConexionBD& empresas) {
+    QString primero;
+    empresas.fDameValor(QStringLiteral("SELECT Login FROM Usuarios"), primero);
+    return primero;
+}
+
+bool fExisteUsuario(const QString& login) {
+    return gConEmpresas().fExiste(QStringLiteral("Select Nombre FROM Usuarios WHERE Login = ?"), {login});
+}
+
+bool fUsuarioGuardado(const QString& login, const QString& resumenClave) {
+    return gConEmpresas().fExiste(QStringLiteral("SELECT Login FROM Usuarios WHERE Login = ? AND Reserva2 = ?"),
+                                  {login, resumenClave});
+}
+
+void pRegistraTablaUsuarios(clsConexionBD& e) {
+    if (!e.fExiste(QStringLiteral("Select Nombre From Tablas Where Nombre = 'Usuarios'")) && e.fUltimoError() == 0)
+        e.fEjecuta(QStringLiteral("INSERT INTO Tablas (Nombre, Fichero, PK, CampoRapido, CamposIndice) "
+                                  "VALUES ('Usuarios', 'E', 'Login', 'Nombre', ';Login')"));
+}
+
+bool fAbreUsuarios(clsTablaBD& tabla, clsConexionBD& empresas, const QString& elCodigo) {
+    tabla.mBaseDatos = &empresas;
+    tabla.mBaseDatosEmpresas = &empresas;
+    tabla.mTabla = QStringLiteral("Usuarios");
+    tabla.mSQL = QStringLiteral("SELECT * FROM Usuarios ") + elCodigo;
+    return tabla.fAbre();
 }
 
 bool fCreaPrimerUsuario(clsConexionBD& empresas, const QString& loginDado, const QString& clave,

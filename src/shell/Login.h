@@ -8,6 +8,7 @@
 #include <functional>
 
 class clsConexionBD;
+class clsTablaBD;
 
 enum class ResultadoUsuario { Correcto, NoExiste, ClaveIncorrecta, Error };
 
@@ -17,6 +18,16 @@ ResultadoUsuario fCompruebaUsuario(clsConexionBD& empresas, const QString& login
                                    QString& nivel);
 // True when Usuarios has a row; error set when the table could not be read.
 bool fHayUsuarios(clsConexionBD& empresas, bool* error = nullptr);
+// The login of the first row of Usuarios ("" when it has none).
+QString fPrimerUsuario(clsConexionBD& empresas);
+// A user stored under that login (table Usuarios of the farms file).
+bool fExisteUsuario(const QString& login);
+// The user's row holds that password digest: its save went through.
+bool fUsuarioGuardado(const QString& login, const QString& resumenClave);
+// The users' window: table Usuarios in the tables' register of `empresas` (added when missing),
+// and `tabla` opened on the users of the record selection `elCodigo` (" Where ...").
+void pRegistraTablaUsuarios(clsConexionBD& empresas);
+bool fAbreUsuarios(clsTablaBD& tabla, clsConexionBD& empresas, const QString& elCodigo);
 // Creates the first user of an installation whose Usuarios is empty: group "00", the password
 // typed twice. Shows why when it refuses; false when nothing was written.
 bool fCreaPrimerUsuario(clsConexionBD& empresas, const QString& login, const QString& clave,

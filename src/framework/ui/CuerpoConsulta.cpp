@@ -305,11 +305,6 @@ const clsCatalogoFiltro* fCatalogoFiltro(int indice, std::span<const clsCatalogo
     return nullptr;
 }
 
-bool fExisteCatalogo(const QString& tabla, const QString& codigo) {
-    return gConTablas().fExiste(QStringLiteral("SELECT Codigo FROM ") + tabla + QStringLiteral(" WHERE Codigo = ?"),
-                                {codigo});
-}
-
 void pBotonesMarca(QWidget* padre, QBoxLayout* fila, QPushButton*& todos, QPushButton*& ninguno) {
     todos = new QPushButton(QStringLiteral("Seleccionar Todas"), padre);
     todos->setObjectName(QStringLiteral("cmdTodos"));
@@ -372,16 +367,6 @@ bool fEjecutaTablaCaptura(int posicion) {
     static const long comandos[] = {1057, 1059, 1060, 1056, 1058, 1169, 1170, 1171};
     if (posicion < 1 || posicion > 8) return false;
     if (gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(comandos[posicion - 1]);
-    return true;
-}
-
-bool fNombreCatalogo(const QString& tabla, const QString& codigo, QString& nombre) {
-    QVariant v;
-    if (!gConTablas().fDameValorV(QStringLiteral("SELECT Nombre FROM ") + tabla + QStringLiteral(" WHERE Codigo = ?"),
-                                  {codigo}, v) ||
-        v.isNull())
-        return false;
-    nombre = v.toString();
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <span>
 
+#include "framework/ConsultasCatalogo.h"
+
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
@@ -187,7 +189,4 @@ struct clsCatalogoFiltro {
     const char* mensaje;
 };
 const clsCatalogoFiltro* fCatalogoFiltro(int indice, std::span<const clsCatalogoFiltro> catalogos);
-// Whether the shared table `tabla` has a row under `codigo`.
-bool fExisteCatalogo(const QString& tabla, const QString& codigo);
-// The name of `codigo` in the shared table `tabla`; false when it has none.
-bool fNombreCatalogo(const QString& tabla, const QString& codigo, QString& nombre);
+// fExisteCatalogo and fNombreCatalogo, the catalogue rows by code, are in framework/ConsultasCatalogo.h.

@@ -25,6 +25,7 @@
 #include <QXmlStreamReader>
 #include <memory>
 
+#include "framework/ConsultasCatalogo.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/FFechas.h"
 #include "framework/ui/TeclasAcceso.h"
@@ -315,9 +316,7 @@ bool fExisteCodigoAyuda(clsVentanaDatos* f, const QString& texto) {
     if (!identificador.match(f->TablaAyuda.trimmed()).hasMatch()) return false;
     clsConexionBD& con = f->TipoHelp == 3 ? gConFiches() : gConTablas();
     if (!con.fEstaAbierta()) return false;
-    return con.fExiste(QStringLiteral("SELECT codigo FROM ") + f->TablaAyuda.trimmed() +
-                           QStringLiteral(" where codigo=?"),
-                       {texto});
+    return fExisteCodigo(con, f->TablaAyuda.trimmed(), texto);
 }
 
 // ---- toolbar modes ----
@@ -721,9 +720,7 @@ void pBotonEstandar(clsVentanaDatos* f, clsTablaBD* tabla, int Index, int ultimo
             ayuda->strForm = f->objectName().trimmed();
             ayuda->mVentana = f;
             ayuda->inCampo = f->IndexAyu.value(0, 0);
-            ayuda->stQuery = f->SQLAyuda.trimmed().left(6).compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0
-                                 ? f->SQLAyuda
-                                 : QStringLiteral("SELECT * FROM ") + f->SQLAyuda;
+            ayuda->stQuery = fConsultaAyuda(f->SQLAyuda);
             ayuda->inTipoAyu = f->TipoHelp;
             ayuda->mConexion = f->fConexionAyuda();
             if (ayuda->hayReg()) {
@@ -804,10 +801,7 @@ void pTeclaEstandar(clsVentanaDatos* f, int tecla) {
         if (auto* c = qobject_cast<QLineEdit*>(QApplication::focusWidget()); c && f->isAncestorOf(c)) texto = c->text();
         else if (QLineEdit* c2 = f->Campo.value(f->IndexAyu.value(0, -1), nullptr)) texto = c2->text();
         if (fExisteCodigoAyuda(f, texto)) {
-            QString condicion = (f->TablaAyuda.compare(QLatin1String("HistGana"), Qt::CaseInsensitive) == 0
-                                     ? QStringLiteral(" And codigo=")
-                                     : QStringLiteral(" where codigo=")) +
-                                fEntreComillas(texto);
+            QString condicion = fSeleccionCodigo(f->TablaAyuda, texto);
             pAbreMantenimiento(f->TablaAyuda, condicion, f, texto);
         } else {
             const int r = fMuestraMensaje(QStringLiteral("El código no existe. ¿Desea crear uno nuevo?"),
@@ -1019,7 +1013,7 @@ void pAbreMantenimiento(const QString& tabla, QString& condicion, QWidget* venta
     const QString nombre = fVentanaDeTabla(tabla, true);
     if (nombre.isEmpty()) return;
     if (tabla.trimmed().compare(QLatin1String("HistGana"), Qt::CaseInsensitive) == 0 && condicion.isEmpty()) return;
-    if (condicion.isEmpty()) condicion = QStringLiteral(" WHERE CODIGO IS NULL ");
+    if (condicion.isEmpty()) condicion = fSeleccionSinRegistro();
     const auto it = fFabricas().constFind(nombre.toLower());
     if (it == fFabricas().constEnd()) return;
     clsVentanaDatos* v = (*it)();

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "framework/ConsultasCatalogo.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/ColoresCampo.h"
 #include "framework/ui/clsVentanaDatos.h"
@@ -123,14 +124,10 @@ void frmHelp::pMuestra() {
     setWindowTitle(fTituloAyuda(stQuery));
     // the quick-search column of the catalogue
     const QString tabla = fTablaDeConsulta(stQuery).trimmed();
-    if (gConEmpresas().fEstaAbierta()) {
-        QString rapido;
-        if (gConEmpresas().fDameValor(QStringLiteral("SELECT CampoRapido FROM Tablas WHERE Nombre = ?"), {tabla},
-                                      rapido) &&
-            !rapido.trimmed().isEmpty()) {
-            m_rapido = rapido.trimmed();
-            Label1->setText(m_rapido + QStringLiteral(".....: "));
-        }
+    QString rapido;
+    if (fCampoRapido(tabla, rapido)) {
+        m_rapido = rapido.trimmed();
+        Label1->setText(m_rapido + QStringLiteral(".....: "));
     }
     m_enMemoria = 0;
     m_columnaBusqueda = -1;

@@ -16,7 +16,6 @@ clsDefFicha FCausas::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Causas");
     d.comentario = QStringLiteral("Introduzca las Causas Posibles");
     d.tabla = QStringLiteral("Causas");
-    d.select = QStringLiteral("SELECT * FROM Causas ");
     d.listado = QStringLiteral("LCausas");
     d.contexto = QStringLiteral("Mantenimiento Causas");
     d.alto = 3540;

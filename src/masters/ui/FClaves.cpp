@@ -9,7 +9,6 @@ clsDefFicha FClaves::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Claves");
     d.comentario = QStringLiteral("Introduzca los datos de los Claves");
     d.tabla = QStringLiteral("Claves");
-    d.select = QStringLiteral("SELECT * FROM Claves ");
     d.listado = QStringLiteral("LClaves");
     d.contexto = QStringLiteral("Mantenimiento Claves");
     d.alto = 3285;

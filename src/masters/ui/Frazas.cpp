@@ -9,7 +9,6 @@ clsDefFicha Frazas::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Razas");
     d.comentario = QStringLiteral("Introduzca los datos de las Razas");
     d.tabla = QStringLiteral("Razas");
-    d.select = QStringLiteral("SELECT * FROM Razas ");
     d.listado = QStringLiteral("LRazas");
     d.contexto = QStringLiteral("Mantenimiento Razas");
     d.alto = 4035;

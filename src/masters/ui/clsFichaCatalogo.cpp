@@ -101,14 +101,8 @@ void clsFichaCatalogo::pNotaDeCampo(int i, QLineEdit* c) {
 clsConexionBD& clsFichaCatalogo::fConexionFicha() const { return m_def.deLaExplotacion ? gConFiches() : gConTablas(); }
 
 void clsFichaCatalogo::pCarga() {
-    // without a selection of its own the window reads its table's rows
-    QString sql = (m_def.select.isEmpty() ? QStringLiteral("SELECT * FROM ") + m_def.tabla + QLatin1Char(' ') : m_def.select) +
-                  ElCodigo;
-    if (m_def.deLaExplotacion) {
-        // the farm code is checked when the session opens: two digits
-        const QString farm = fEntreComillas(gConfiguracion().Explotacion.trimmed());
-        sql += ElCodigo.trimmed().isEmpty() ? QStringLiteral(" Where IdExp = ") + farm : QStringLiteral(" And IdExp = ") + farm;
-    }
+    const QString sql =
+        fConsultaFicha(m_def.select, m_def.tabla, ElCodigo, m_def.deLaExplotacion, gConfiguracion().Explotacion.trimmed());
     clsConexionBD& con = fConexionFicha();
     if (!fAbreTablaBD(m_registros, con, gConEmpresas(), sql, m_def.tabla)) {
         pMensajeErrorBD(m_registros ? m_registros->fUltimoError() : con.fUltimoError(), m_def.contexto,
@@ -154,11 +148,8 @@ void clsFichaCatalogo::pFalla(const QString& Tipo, int Index, const QString& men
 }
 
 bool clsFichaCatalogo::fExisteEnTabla(const QString& columna, const QString& valor) const {
-    const QString sql = QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM ") + m_def.tabla +
-                        QStringLiteral(" WHERE ") + columna + QStringLiteral(" = ?");
-    if (m_def.deLaExplotacion)
-        return gConFiches().fExiste(sql + QStringLiteral(" AND IdExp = ?"), {valor, gConfiguracion().Explotacion.trimmed()});
-    return gConTablas().fExiste(sql, {valor});
+    return fExisteEnFicha(fConexionFicha(), m_def.tabla, columna, valor, m_def.deLaExplotacion,
+                          gConfiguracion().Explotacion.trimmed());
 }
 
 void clsFichaCatalogo::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
@@ -321,36 +312,26 @@ void clsFichaCatalogo::pVerificaCodigoPostal(const QString& Tipo, int Index, int
     if (codigo.isEmpty()) return;
     const QString incorrecto = QStringLiteral("Código postal incorrecto");
     if (buscar) {
-        QVector<QVector<QVariant>> filas;
-        long n = 0;
-        gConTablas().fDameMatriz(QStringLiteral("SELECT Codigo, SubCodPos, Poblacion FROM CodPos WHERE Pais = ? AND "
-                                                "Codigo = ? ORDER BY SubCodPos"),
-                                 {pais, codigo}, filas, n);
-        if (n <= 0) {
+        const QVector<clsPoblacionCodPos> filas = fPoblacionesCodPos(pais, codigo);
+        if (filas.isEmpty()) {
             pFalla(Tipo, Index, incorrecto, Ack);
             return;
         }
         int elegida = 0;
-        if (n >= 2) {
+        if (filas.size() >= 2) {
             QStringList textos;
-            for (const auto& f : filas)
-                textos << f.value(0).toString() + QStringLiteral(" | ") + f.value(1).toString() + QStringLiteral(" | ") +
-                              f.value(2).toString();
+            for (const auto& f : filas) textos << f.codigo + QStringLiteral(" | ") + f.subCodigo + QStringLiteral(" | ") + f.poblacion;
             elegida = fEligeRegistro ? fEligeRegistro(QStringLiteral("Poblaciones"), textos) : 0;
             if (elegida < 0 || elegida >= filas.size()) elegida = 0;
         }
-        pPonTexto(Index, filas[elegida].value(0).toString());
-        pPonTexto(subCodigo, filas[elegida].value(1).toString());
+        pPonTexto(Index, filas[elegida].codigo);
+        pPonTexto(subCodigo, filas[elegida].subCodigo);
     }
-    QVector<QVector<QVariant>> fila;
-    long n = 0;
-    gConTablas().fDameMatriz(QStringLiteral("SELECT Poblacion, Provincia FROM CodPos WHERE Pais = ? AND Codigo = ? AND "
-                                            "SubCodPos = ?"),
-                             {pais, fTexto(Index).trimmed(), fTexto(subCodigo)}, fila, n);
-    if (n <= 0) {
+    clsPoblacionCodPos fila;
+    if (!fPoblacionCodPos(pais, fTexto(Index).trimmed(), fTexto(subCodigo), fila)) {
         pFalla(Tipo, Index, incorrecto, Ack);
         return;
     }
-    pPonTexto(localidad, fila[0].value(0).toString().trimmed());
-    pPonTexto(provincia, fila[0].value(1).toString().trimmed());
+    pPonTexto(localidad, fila.poblacion.trimmed());
+    pPonTexto(provincia, fila.provincia.trimmed());
 }

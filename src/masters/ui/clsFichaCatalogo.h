@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "framework/ui/clsVentanaDatos.h"
+#include "masters/Fichas.h"
 #include "platform/clsTablaBD.h"
 
 class QGridLayout;
@@ -46,7 +47,7 @@ struct clsDefFicha {
     QString titulo;        // the two headings
     QString comentario;
     QString tabla;
-    QString select;        // "SELECT * FROM Causas "; empty: every row of `tabla`
+    QString select;        // the query of the rows; empty: every column of `tabla`
     QString listado;
     QString contexto;      // context of the database error reporter
     long alto = 3285;
@@ -166,12 +167,19 @@ inline clsDefCampo fDefCampo(const QString& columna, const QString& etiqueta, in
 }
 
 // The same field with a lookup list on the shared-tables file.
-inline clsDefCampo fConAyuda(clsDefCampo c, const char* sql, const char* tabla, const QList<int>& indices = {}) {
-    c.sqlAyuda = QString::fromLatin1(sql);
-    c.tablaAyuda = QString::fromLatin1(tabla);
+inline clsDefCampo fConAyuda(clsDefCampo c, const QString& sql, const QString& tabla, const QList<int>& indices = {}) {
+    c.sqlAyuda = sql;
+    c.tablaAyuda = tabla;
     c.tipoHelp = 2;
     c.indexAyu = indices;
     return c;
+}
+inline clsDefCampo fConAyuda(clsDefCampo c, const char* sql, const char* tabla, const QList<int>& indices = {}) {
+    return fConAyuda(std::move(c), QString::fromLatin1(sql), QString::fromLatin1(tabla), indices);
+}
+// The lookup list of every row of the shared table `tabla`.
+inline clsDefCampo fConAyudaTabla(clsDefCampo c, const QString& tabla, const QList<int>& indices = {}) {
+    return fConAyuda(std::move(c), tabla, tabla, indices);
 }
 
 // The address block of a party window: street type, street, number, postal code (with its
@@ -184,12 +192,12 @@ inline QList<clsDefCampo> fCamposDomicilio(int calle, int numero, int subcodigo,
     sub.oculto = true;
     clsDefCampo provincia = fDefCampo(QStringLiteral("Provincia"), QStringLiteral("Provincia.....................:"), 50);
     provincia.soloLectura = true;
-    return {fConAyuda(fDefCampo(QStringLiteral("AbrePostal"), QStringLiteral("Dirección....................:"), 2, false, true),
-                      "Select * FROM AbrePost", "AbrePost"),
+    return {fConAyudaTabla(fDefCampo(QStringLiteral("AbrePostal"), QStringLiteral("Dirección....................:"), 2, false, true),
+                           QStringLiteral("AbrePost")),
             fDefCampo(QStringLiteral("Direccion"), QStringLiteral("Calle..........................:"), calle),
             fDefCampo(QStringLiteral("Numero"), QStringLiteral("Número.......................:"), numero),
             fConAyuda(fDefCampo(QStringLiteral("CodPos"), QStringLiteral("Código Postal.............:"), 12),
-                      "Select * FROM CodPos WHERE Pais = 'ES'", "CodPos", indicesCodPos),
+                      fConsultaAyudaCodPos(QStringLiteral("ES")), QStringLiteral("CodPos"), indicesCodPos),
             localidad,
             sub,
             provincia};

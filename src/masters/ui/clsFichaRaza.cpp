@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "platform/UnidadTrabajo.h"
 #include "framework/RutinasForm.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -37,43 +36,12 @@ void clsFichaRaza::pDespuesDeGuardar() {
 }
 
 bool clsFichaRaza::fActualizaAnimales() {
-    clsConexionBD& con = gConFiches();
-    const QString codigo = fTexto(0);
     const double gananciaM = fNumeroDeTexto(fTexto(3)), pesoM = fNumeroDeTexto(fTexto(4));
     const double gananciaH = fNumeroDeTexto(fTexto(5)), pesoH = fNumeroDeTexto(fTexto(6));
-    const QString sinPeso = m_soloSinPeso ? QStringLiteral(" and Ganancia=0 and PesoSalida=0") : QString();
-    const QString raza = QStringLiteral(" and ") + m_columnaAnimal + QStringLiteral("=?");
-    struct Paso {
-        const char* tabla;
-        const char* sexo;
-        const char* valor;
-        double ganancia, peso;
-    };
-    const Paso pasos[] = {{"Ganado", "Macho", "M", gananciaM, pesoM},
-                          {"HistGana", "Sexo", "M", gananciaM, pesoM},
-                          {"Ganado", "Macho", "H", gananciaH, pesoH},
-                          {"HistGana", "Sexo", "H", gananciaH, pesoH}};
-    const QString contexto = m_def.contexto;
-    UnidadTrabajo unidad(con);
-    if (!unidad.fValida()) {
-        pMensajeErrorBD(con.fUltimoError(), contexto, con.fUltimaDescripcion());
-        return false;
-    }
-    for (const Paso& p : pasos) {
-        const QString sql = QStringLiteral("Update ") + QString::fromLatin1(p.tabla) +
-                            QStringLiteral(" Set Ganancia=?, PesoSalida=? where ") + QString::fromLatin1(p.sexo) +
-                            QStringLiteral("='") + QString::fromLatin1(p.valor) + QLatin1Char('\'') + sinPeso + raza;
-        if (!con.fEjecuta(sql, {p.ganancia, p.peso, codigo})) {
-            const int error = con.fUltimoError();
-            const QString texto = con.fUltimaDescripcion();
-            unidad.pAnula();
-            pMensajeErrorBD(error, contexto, texto);
-            return false;
-        }
-    }
-    if (!unidad.fConfirma()) {
-        pMensajeErrorBD(con.fUltimoError(), contexto, con.fUltimaDescripcion());
-        return false;
-    }
-    return true;
+    int error = 0;
+    QString texto;
+    if (fActualizaPesosRaza(m_columnaAnimal, fTexto(0), gananciaM, pesoM, gananciaH, pesoH, m_soloSinPeso, error, texto))
+        return true;
+    pMensajeErrorBD(error, m_def.contexto, texto);
+    return false;
 }

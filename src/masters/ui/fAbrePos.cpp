@@ -9,7 +9,6 @@ clsDefFicha fAbrePos::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Abreviaturas");
     d.comentario = QStringLiteral("Introduzca Abreviaturas Postales");
     d.tabla = QStringLiteral("AbrePost");
-    d.select = QStringLiteral("Select * From AbrePost ");
     d.listado = QStringLiteral("LAbrePost");
     d.contexto = QStringLiteral("Mantenimiento Abreviaturas Postales");
     d.alto = 3000;

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "masters/Fichas.h"
+#include "framework/ConsultasCatalogo.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 
@@ -25,16 +26,15 @@ clsDefFicha fCodPos::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento Codigos Postales");
     d.comentario = QStringLiteral("Introduzca los Codigos Postales");
     d.tabla = QStringLiteral("CodPos");
-    d.select = QStringLiteral("SELECT * FROM CodPos  ");
     d.listado = QStringLiteral("LCodPos");
     d.contexto = QStringLiteral("Mantenimiento Codigos Postales");
     d.alto = 3555;
     d.ancho = 5835;
     clsDefCampo pais = fDefCampo(QStringLiteral("Pais"), QStringLiteral("Pais...................:"), 2, false, true);
-    pais.sqlAyuda = QStringLiteral("Select * From Paises");
+    pais.sqlAyuda = QStringLiteral("Paises");
     pais.tablaAyuda = QStringLiteral("Paises");
     clsDefCampo codigo = fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Código..............:"), 12, true);
-    codigo.sqlAyuda = QStringLiteral("Select * From CodPos");
+    codigo.sqlAyuda = QStringLiteral("CodPos");
     codigo.tablaAyuda = QStringLiteral("CodPos");
     clsDefCampo subcodigo = fDefCampo(QStringLiteral("SubCodPos"), QString(), 5);
     subcodigo.oculto = true;
@@ -52,18 +52,14 @@ void fCodPos::pIniciaExtra() {
 }
 
 bool fCodPos::fProponeSubCodigo(const QString& Tipo, bool& Ack) {
-    QVector<QVector<QVariant>> filas;
-    long n = 500;
-    gConTablas().fDameMatriz(QStringLiteral("SELECT Poblacion, SubCodPos FROM CodPos WHERE Pais = ? AND Codigo = ? "
-                                            "ORDER BY SubCodPos"),
-                             {fTexto(0), fTexto(1)}, filas, n);
-    if (n <= 0) {
+    const QVector<clsPoblacionCodPos> filas = fPoblacionesCodPos(fTexto(0), fTexto(1), 500);
+    if (filas.isEmpty()) {
         pPonTexto(4, QStringLiteral("0"));
         return true;
     }
-    if (fTexto(2).trimmed().isEmpty()) pPonTexto(2, filas[0].value(0).toString().trimmed());
+    if (fTexto(2).trimmed().isEmpty()) pPonTexto(2, filas.first().poblacion.trimmed());
     bool agotado = false;
-    const QString siguiente = fSiguienteSubCodigo(filas[n - 1].value(1).toString().trimmed(), agotado);
+    const QString siguiente = fSiguienteSubCodigo(filas.last().subCodigo.trimmed(), agotado);
     if (agotado) {
         pFalla(Tipo, 1, QStringLiteral("No se pueden introducir más poblaciones con el mismo código postal"), Ack);
         return false;
@@ -79,7 +75,7 @@ void fCodPos::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
         if (fTexto(0).trimmed().isEmpty()) pPonTexto(0, QStringLiteral("ES"));
         pPonTexto(0, fTexto(0).trimmed().toUpper());
         QString nombre;
-        if (!gConTablas().fDameValor(QStringLiteral("SELECT Nombre FROM Paises WHERE Codigo = ?"), {fTexto(0)}, nombre)) {
+        if (!fTextoCatalogo(QStringLiteral("Paises"), QStringLiteral("Nombre"), fTexto(0), nombre)) {
             txtPais->clear();
             pFalla(Tipo, Index, QStringLiteral("Pais no codificado"), Ack);
             return;
@@ -93,8 +89,7 @@ void fCodPos::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
         if (Campo[1]->isEnabled() && (saliendo || fTexto(4).trimmed().isEmpty()))
             if (!fProponeSubCodigo(Tipo, Ack)) return;
         QString provincia;
-        if (gConTablas().fDameValor(QStringLiteral("SELECT Provincia FROM Provin WHERE Codigo = ?"), {fTexto(1).left(2)},
-                                    provincia)) {
+        if (fTextoCatalogo(QStringLiteral("Provin"), QStringLiteral("Provincia"), fTexto(1).left(2), provincia)) {
             txtProvincia->setText(provincia.trimmed());
             if (fTexto(3).trimmed().isEmpty()) pPonTexto(3, provincia.trimmed());
             return;
@@ -110,9 +105,7 @@ void fCodPos::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     }
     case 2:
         // another town of the same name for the country and postcode (the row itself does not count)
-        if (saliendo && gConTablas().fExiste(QStringLiteral("SELECT Codigo FROM CodPos WHERE Pais = ? AND Codigo = ? AND "
-                                                            "Poblacion = ? AND SubCodPos <> ?"),
-                                             {fTexto(0), fTexto(1), fTexto(2), fTexto(4)}))
+        if (saliendo && fOtraPoblacionIgual(fTexto(0), fTexto(1), fTexto(2), fTexto(4)))
             pFalla(Tipo, Index, QStringLiteral("Este código postal ciudad ya existe"), Ack);
         return;
     case 3:

@@ -9,7 +9,6 @@ clsDefFicha fPaises::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Paises");
     d.comentario = QStringLiteral("Introduzca los Datos de los Paises");
     d.tabla = QStringLiteral("Paises");
-    d.select = QStringLiteral("Select * From Paises ");
     d.listado = QStringLiteral("LPaises");
     d.contexto = QStringLiteral("Mantenimiento Paises");
     d.alto = 3000;

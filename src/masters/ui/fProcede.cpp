@@ -37,7 +37,6 @@ clsDefFicha fProcede::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Procedencias");
     d.comentario = QStringLiteral("Introduzca Procedencias \\ Destinos");
     d.tabla = QStringLiteral("Procedencias");
-    d.select = QStringLiteral("SELECT * FROM Procedencias ");
     d.listado = QStringLiteral("LProcede");
     d.contexto = QStringLiteral("Mantenimiento Procedencias");
     d.alto = 4245;

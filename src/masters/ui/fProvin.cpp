@@ -9,7 +9,6 @@ clsDefFicha fProvin::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Provincias");
     d.comentario = QStringLiteral("Introduzca los Datos de las Provincias");
     d.tabla = QStringLiteral("Provin");
-    d.select = QStringLiteral("Select * From Provin ");
     d.listado = QStringLiteral("LProvincias");
     d.contexto = QStringLiteral("Mantenimiento Provincias");
     d.alto = 3000;

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "framework/ConsultasCatalogo.h"
+#include "masters/Fichas.h"
 #include "common/Globales.h"
 
 frmClientes::frmClientes(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
@@ -31,13 +33,12 @@ clsDefFicha frmClientes::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Clientes");
     d.comentario = QStringLiteral("Introduzca los datos de los Clientes");
     d.tabla = QStringLiteral("Clientes");
-    d.select = QStringLiteral("SELECT * FROM Clientes ");
     d.listado = QStringLiteral("LCliente");
     d.contexto = QStringLiteral("Mantenimiento Clientes");
     d.alto = 5850;
     d.ancho = 6915;
     clsDefCampo postal = fDefCampo(QStringLiteral("C_Postal"), QStringLiteral("Codigo Postal.....:"), 35);
-    postal.sqlAyuda = QStringLiteral("Select * From CodPos ");
+    postal.sqlAyuda = QStringLiteral("CodPos ");  // the caption keeps its closing blank
     postal.tablaAyuda = QStringLiteral("CodPos");
     clsDefCampo idioma = fDefCampo(QStringLiteral("Idioma"), QString(), 3);
     idioma.oculto = true;
@@ -63,23 +64,19 @@ clsDefFicha frmClientes::fDefinicion() {
 
 void frmClientes::pCargaMonedas() {
     cmbMoneda->clear();
-    QVector<QVector<QVariant>> filas;
-    long n = 0;
-    if (gConTablas().fDameMatriz(QStringLiteral("Select Codigo, Nombre From Monedas Order by Codigo"), {}, filas, n))
-        for (const auto& f : filas)
-            cmbMoneda->addItem(f.value(0).toString().trimmed() + QLatin1Char(' ') + f.value(1).toString().trimmed());
+    QVector<QPair<QString, QString>> monedas;
+    if (fCodigosYNombres(QStringLiteral("Monedas"), monedas))
+        for (const auto& [codigo, nombre] : monedas) cmbMoneda->addItem(codigo.trimmed() + QLatin1Char(' ') + nombre.trimmed());
     if (cmbMoneda->count() > 0) cmbMoneda->setCurrentIndex(0);
 }
 
 void frmClientes::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     Q_UNUSED(Ack);
     if (Index != 4 || Tipo != QLatin1String("LostFocus") || fTexto(4).trimmed().isEmpty()) return;
-    QVector<QVector<QVariant>> filas;
-    long n = 1;
-    gConTablas().fDameMatriz(QStringLiteral("Select Poblacion, Provincia From CodPos Where Codigo = ?"), {fTexto(4)}, filas,
-                             n);
-    pPonTexto(5, n > 0 ? filas[0].value(0).toString().trimmed() : QString());
-    pPonTexto(6, n > 0 ? filas[0].value(1).toString().trimmed() : QString());
+    clsPoblacionCodPos p;
+    const bool hay = fPoblacionDeCodigo(fTexto(4), p);
+    pPonTexto(5, hay ? p.poblacion.trimmed() : QString());
+    pPonTexto(6, hay ? p.provincia.trimmed() : QString());
 }
 
 bool frmClientes::fAntesDeGuardar() {

@@ -100,8 +100,7 @@ void frmConsExplota::pCargaGridExplotaciones(const QString& sql) {
 }
 
 void frmConsExplota::pActualizaGrid() {
-    pCargaGridExplotaciones(
-        S("Select ID,Codigo_oficial, Nombre, Direccion_1, Localidad, Provincia, Telefono_1 From Explotaciones"));
+    pCargaGridExplotaciones(fSqlListaExplotaciones());
 }
 
 void frmConsExplota::pAbreFicha(const QString& id) {

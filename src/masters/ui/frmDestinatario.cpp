@@ -9,7 +9,6 @@ clsDefFicha frmDestinatario::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Destinatarios");
     d.comentario = QStringLiteral("Introduzca los Datos de los Destinatarios");
     d.tabla = QStringLiteral("Destinatario");
-    d.select = QStringLiteral("Select * From Destinatario ");
     d.listado = QStringLiteral("LDestinatario");
     d.contexto = QStringLiteral("Mantenimiento Destinatarios");
     d.alto = 3450;

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "framework/ConsultasCatalogo.h"
 #include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
@@ -322,13 +323,7 @@ void frmExplotacion::pCargaListas() {
 void frmExplotacion::pCarga() {
     Campo[0]->setEnabled(laExplo.trimmed().isEmpty());
     LaTabla = std::make_unique<clsTablaBD>();
-    LaTabla->mBaseDatos = &gConEmpresas();
-    LaTabla->mBaseDatosEmpresas = &gConEmpresas();
-    LaTabla->mTabla = S("Explotaciones");
-    LaTabla->mSQL = S("SELECT * FROM Explotaciones WHERE Id = ?");
-    LaTabla->mParametros = {laExplo.trimmed()};
-    LaTabla->mModoApertura = 2;
-    if (!LaTabla->fAbre())
+    if (!fAbreFichaExplotacion(*LaTabla, laExplo.trimmed()))
         pMensajeErrorBD(LaTabla->fUltimoError(), S("Explotacion Porcina (Form Load)"), LaTabla->fUltimaDescripcion());
     else if (LaTabla->fHayRegistros())
         LaTabla->pPrimero();
@@ -421,7 +416,7 @@ void frmExplotacion::pMuestraPagina(int pagina) {
 bool frmExplotacion::fAyudaCampo(int Index) {
     if (Index == 0 || Index == 5) mTipoFiltro = S("N");
     if (Index == 43) {
-        SQLAyuda = S("Select * From Granjas");
+        SQLAyuda = S("Granjas");
         TablaAyuda = S("Granjas");
         TipoHelp = 2;
         return true;
@@ -466,8 +461,7 @@ void frmExplotacion::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         }
         m_codigo = codigo;
         c->setText(fIdExplotacion(codigo));  // "07" is kept as 7
-        if (comprobando && gConEmpresas().fExiste(S("SELECT Id FROM Explotaciones WHERE Id = ? OR Id = ?"),
-                                                  {fIdExplotacion(codigo), codigo}))
+        if (comprobando && fExisteIdExplotacion(fIdExplotacion(codigo), codigo))
             pFalla(Index, S("Este código ya existe"), Ack);
         return;
     }
@@ -477,7 +471,7 @@ void frmExplotacion::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             pFalla(Index, S("Este campo no puede ser vacio"), Ack);
             return;
         }
-        if (nueva && gConEmpresas().fExiste(S("SELECT Id FROM Explotaciones WHERE Codigo_oficial = ?"), {t}) &&
+        if (nueva && fExisteCodigoOficial(t) &&
             fMuestraMensaje(S("Este código de Explotación ya existe. ¿Desea crear este con el mismo código (S/N)?"),
                             S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::SiNo) != Boton::Si)
             Ack = false;
@@ -524,7 +518,7 @@ void frmExplotacion::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         return;
     }
     case 43:
-        if (!t.isEmpty() && !gConTablas().fExiste(S("SELECT Codigo FROM Granjas WHERE Codigo = ?"), {t}))
+        if (!t.isEmpty() && !fExisteCatalogo(S("Granjas"), t))
             pFalla(Index, S("Esta Granja NO Existe"), Ack);
         return;
     default:

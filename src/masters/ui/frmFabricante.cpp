@@ -9,7 +9,6 @@ clsDefFicha frmFabricante::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Fabricantes");
     d.comentario = QStringLiteral("Introduzca los Datos de los Fabricantes");
     d.tabla = QStringLiteral("Fabricante");
-    d.select = QStringLiteral("Select * From Fabricante ");
     d.listado = QStringLiteral("LFabricante");
     d.contexto = QStringLiteral("Mantenimiento Fabricantes");
     d.alto = 3000;

@@ -9,7 +9,6 @@ clsDefFicha frmGranjas::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Granjas");
     d.comentario = QStringLiteral("Introduzca los Datos de las Granjas");
     d.tabla = QStringLiteral("Granjas");
-    d.select = QStringLiteral("SELECT * FROM Granjas ");
     d.listado = QStringLiteral("LGranjas");
     d.contexto = QStringLiteral("Mantenimiento Granjas");
     d.alto = 3000;

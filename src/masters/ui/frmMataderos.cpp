@@ -9,7 +9,6 @@ clsDefFicha frmMataderos::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Mataderos");
     d.comentario = QStringLiteral("Introduzca los datos de los Mataderos");
     d.tabla = QStringLiteral("Mataderos");
-    d.select = QStringLiteral("SELECT * FROM Mataderos ");
     d.listado = QStringLiteral("LMatader");
     d.contexto = QStringLiteral("Mantenimiento Mataderos");
     d.alto = 4860;

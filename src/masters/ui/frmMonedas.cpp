@@ -9,7 +9,6 @@ clsDefFicha frmMonedas::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Monedas");
     d.comentario = QStringLiteral("Introduzca los Datos de las Monedas");
     d.tabla = QStringLiteral("Monedas");
-    d.select = QStringLiteral("Select * From Monedas ");
     d.listado = QStringLiteral("LMonedas");
     d.contexto = QStringLiteral("Mantenimiento Monedas");
     d.alto = 3150;

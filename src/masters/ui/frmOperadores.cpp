@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "framework/ConsultasCatalogo.h"
+#include "masters/Fichas.h"
 #include "common/Globales.h"
 
 frmOperadores::frmOperadores(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
@@ -15,7 +17,6 @@ clsDefFicha frmOperadores::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Operadores Exportadores");
     d.comentario = QStringLiteral("Introduzca los datos de los Operadores Exportadores");
     d.tabla = QStringLiteral("Operador");
-    d.select = QStringLiteral("SELECT * FROM Operador ");
     d.listado = QStringLiteral("LOperador");
     d.contexto = QStringLiteral("Mantenimiento Operadores");
     d.alto = 4515;
@@ -25,8 +26,8 @@ clsDefFicha frmOperadores::fDefinicion() {
              << fCamposDomicilio(50, 10, 1, {5, 5, 7})
              << fDefCampo(QStringLiteral("Telefono"), QStringLiteral("Teléfono......................:"), 25)
              << fDefCampo(QStringLiteral("CIF"), QStringLiteral("CIF/NIF.......................:"), 18, true)
-             << fConAyuda(fDefCampo(QStringLiteral("Pais"), QStringLiteral("País...........................:"), 2, false, true),
-                      "Select * FROM Paises", "Paises")
+             << fConAyudaTabla(fDefCampo(QStringLiteral("Pais"), QStringLiteral("País...........................:"), 2, false, true),
+                               QStringLiteral("Paises"))
              << fDefCampo(QStringLiteral("Municipio"), QStringLiteral("Municipio....................:"), 50);
     d.codigoSiempre = true;
     d.saltaDeshabilitados = true;
@@ -38,7 +39,7 @@ void frmOperadores::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     switch (Index) {
     case 2:
         if (!fTexto(2).trimmed().isEmpty() &&
-            !gConTablas().fExiste(QStringLiteral("SELECT Codigo FROM AbrePost WHERE Codigo = ?"), {fTexto(2)}))
+            !fExisteCatalogo(QStringLiteral("AbrePost"), fTexto(2)))
             pFalla(Tipo, Index, QStringLiteral("Abreviatura postal incorrecta"), Ack);
         return;
     case 5: {
@@ -48,7 +49,7 @@ void frmOperadores::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     }
     case 11:
         if (fTexto(11).trimmed().isEmpty()) pPonTexto(11, QStringLiteral("ES"));
-        if (!gConTablas().fExiste(QStringLiteral("SELECT Codigo FROM Paises WHERE Codigo = ?"), {fTexto(11)}))
+        if (!fExisteCatalogo(QStringLiteral("Paises"), fTexto(11)))
             pFalla(Tipo, Index, QStringLiteral("País no Existe"), Ack);
         return;
     default:

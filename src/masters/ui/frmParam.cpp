@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "masters/Explotaciones.h"
 #include "common/Globales.h"
 
 frmParam::frmParam(QWidget* parent) : clsFichaCatalogo(fDefinicion(), parent) {
@@ -16,13 +17,12 @@ clsDefFicha frmParam::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Parámetros.");
     d.comentario = QStringLiteral("Introduzca los datos de los Parámetros");
     d.tabla = QStringLiteral("Parametros");
-    d.select = QStringLiteral("SELECT * FROM Parametros ");
     d.listado = QStringLiteral("LParametros");
     d.contexto = QStringLiteral("Mantenimiento Razas");
     d.alto = 4335;
     d.ancho = 5895;
     clsDefCampo codigo = fDefCampo(QStringLiteral("Codigo"), QStringLiteral("Cód. Explotación:"), 2);
-    codigo.sqlAyuda = QStringLiteral("Select * From Explotaciones");
+    codigo.sqlAyuda = QStringLiteral("Explotaciones");
     codigo.tablaAyuda = QStringLiteral("Explotaciones");
     codigo.tipoHelp = 1;
     d.campos << codigo << fDefCampo(QStringLiteral("Responsable"), QStringLiteral("Responsable......:"), 40, true)
@@ -45,20 +45,16 @@ void frmParam::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     }
     bool numero = false;
     const int id = fTexto(0).trimmed().toInt(&numero);
-    QVector<QVector<QVariant>> filas;
-    long n = 1;
-    if (numero)
-        gConEmpresas().fDameMatriz(QStringLiteral("SELECT Nombre, Codigo_oficial FROM Explotaciones WHERE ID = ?"), {id},
-                                   filas, n);
-    if (!numero || n <= 0) {
+    QString nombre, oficial;
+    if (!numero || !fNombreYCodigoOficial(id, nombre, oficial)) {
         pPonTexto(7, QString());
         if (Tipo == QLatin1String("LostFocus")) pPonTexto(6, QString());
         pFalla(Tipo, Index, QStringLiteral("Este código no existe"), Ack);
         return;
     }
-    pPonTexto(7, filas[0].value(0).toString().trimmed().toUpper());
+    pPonTexto(7, nombre.trimmed().toUpper());
     if (Tipo == QLatin1String("LostFocus")) {
-        pPonTexto(6, filas[0].value(1).toString().trimmed().toUpper());
+        pPonTexto(6, oficial.trimmed().toUpper());
         pPonTexto(0, QString::number(id).rightJustified(2, QLatin1Char('0')));
     }
 }

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "framework/ConsultasCatalogo.h"
+#include "masters/Fichas.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 
@@ -21,7 +23,6 @@ clsDefFicha frmProveedores::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Proveedores");
     d.comentario = QStringLiteral("Introduzca los datos de los Proveedores");
     d.tabla = QStringLiteral("Proveedor");
-    d.select = QStringLiteral("SELECT * FROM Proveedor ");
     d.listado = QStringLiteral("LProvee");
     d.contexto = QStringLiteral("Mantenimiento Proveedores");
     d.alto = 5010;
@@ -33,8 +34,8 @@ clsDefFicha frmProveedores::fDefinicion() {
              << fDefCampo(QStringLiteral("CIF"), QStringLiteral("CIF/NIF.......................:"), 11, true)
              << fDefCampo(QStringLiteral("Movil"), QStringLiteral("Movil.......:"), 12)
              << fDefCampo(QStringLiteral("Mail"), QStringLiteral("Mail.............................:"), 50)
-             << fConAyuda(fDefCampo(QStringLiteral("Tipo"), QStringLiteral("Tipo de Proveedor......:"), 12, false, true),
-                      "Select * FROM TipoProv", "TipoProv");
+             << fConAyudaTabla(fDefCampo(QStringLiteral("Tipo"), QStringLiteral("Tipo de Proveedor......:"), 12, false, true),
+                               QStringLiteral("TipoProv"));
     d.codigoSiempre = true;
     d.saltaDeshabilitados = true;
     d.focoAlFallar = true;
@@ -61,7 +62,7 @@ void frmProveedores::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) 
     switch (Index) {
     case 2:
         if (!fTexto(2).trimmed().isEmpty() &&
-            !gConTablas().fExiste(QStringLiteral("SELECT Codigo FROM AbrePost WHERE Codigo = ?"), {fTexto(2)}))
+            !fExisteCatalogo(QStringLiteral("AbrePost"), fTexto(2)))
             pFalla(Tipo, Index, QStringLiteral("Abreviatura postal incorrecta"), Ack);
         return;
     case 5:
@@ -74,8 +75,7 @@ void frmProveedores::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) 
             return;
         }
         QString descripcion;
-        if (!gConTablas().fDameValor(QStringLiteral("SELECT Descripcion FROM TipoProv WHERE Codigo = ?"), {fTexto(13)},
-                                     descripcion)) {
+        if (!fTextoCatalogo(QStringLiteral("TipoProv"), QStringLiteral("Descripcion"), fTexto(13), descripcion)) {
             txtTipo->clear();
             pFalla(Tipo, Index, QStringLiteral("Tipo de Proveedor Incorrecto"), Ack);
             return;
@@ -89,17 +89,16 @@ void frmProveedores::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) 
 }
 
 bool frmProveedores::fProveedorEnMedicamentos() {
-    bool ok = false;
-    QSqlQuery q = gConTablas().fConsulta(QStringLiteral("Select Descripcion From Medicamentos Where Proveedor = ?"),
-                                         {fTexto(0)}, ok);
-    if (!ok) {
-        fMuestraMensaje(gConTablas().fUltimaDescripcion(), QStringLiteral("Atención"), Icono::Error,
-                        QStringLiteral("ExisteMov"), QString(), Boton::Aceptar);
+    bool hay = false;
+    QString medicamento, error;
+    if (!fMedicamentoDeProveedor(fTexto(0), hay, medicamento, error)) {
+        fMuestraMensaje(error, QStringLiteral("Atención"), Icono::Error, QStringLiteral("ExisteMov"), QString(),
+                        Boton::Aceptar);
         return true;
     }
-    if (!q.next()) return false;
+    if (!hay) return false;
     fMuestraMensaje(QStringLiteral("Código de Proveedor se encuentra dado de alta en ficha del medicamento ") +
-                        q.value(0).toString().trimmed() +
+                        medicamento.trimmed() +
                         QStringLiteral(", Cambie este dato en la ficha del mismo y vuelva a intentarlo"),
                     QStringLiteral("Atención"), Icono::Error, QString(), QString(), Boton::Aceptar);
     return true;

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "framework/ConsultasCatalogo.h"
 #include "common/Globales.h"
 
 frmRazasTra::frmRazasTra(QWidget* parent) : clsFichaRaza(fDefinicion(), QStringLiteral("RazaTrabajo"), false, parent) {
@@ -19,14 +20,13 @@ clsDefFicha frmRazasTra::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Razas de Trabajo");
     d.comentario = QStringLiteral("Introduzca los datos de los Claves");
     d.tabla = QStringLiteral("RazaTra");
-    d.select = QStringLiteral("SELECT * FROM RazaTra ");
     d.listado = QStringLiteral("LRazasTra");
     d.contexto = QStringLiteral("Mantenimiento Razas de trabajo");
     d.alto = 4545;
     d.ancho = 6510;
     pCamposRaza(d, 4, 35, 12);
     clsDefCampo canal = fDefCampo(QStringLiteral("TipoCanal"), QStringLiteral("Tipo de Canal......:"), 4);
-    canal.sqlAyuda = QStringLiteral("Select * From TipoCanal ");
+    canal.sqlAyuda = QStringLiteral("TipoCanal ");  // the caption keeps its closing blank
     canal.tablaAyuda = QStringLiteral("TipoCanal");
     canal.tipoHelp = 2;
     d.campos << canal;
@@ -40,7 +40,7 @@ void frmRazasTra::pIniciaExtra() {
 void frmRazasTra::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     if (Index != 7 || fTexto(7).trimmed().isEmpty()) return;
     QString nombre;
-    if (!gConTablas().fDameValor(QStringLiteral("Select Nombre FROM TipoCanal Where Codigo = ?"), {fTexto(7)}, nombre)) {
+    if (!fTextoCatalogo(QStringLiteral("TipoCanal"), QStringLiteral("Nombre"), fTexto(7), nombre)) {
         pFalla(Tipo, Index, QStringLiteral("Tipo de canal incorrecto"), Ack);
         return;
     }

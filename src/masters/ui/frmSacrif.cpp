@@ -9,7 +9,6 @@ clsDefFicha frmSacrif::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Líneas de Sacrificio");
     d.comentario = QStringLiteral("Introduzca los Datos de Líneas de Sacrificio");
     d.tabla = QStringLiteral("Sacrificio");
-    d.select = QStringLiteral("SELECT * FROM Sacrificio ");
     d.listado = QStringLiteral("LLinSacr");
     d.contexto = QStringLiteral("Mantenimiento Lineas de Sacrificio");
     d.alto = 3000;

@@ -9,7 +9,6 @@ clsDefFicha frmTipAnimal::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Tipos de Animales");
     d.comentario = QStringLiteral("Introduzca los datos de los Claves");
     d.tabla = QStringLiteral("TipoAnimal");
-    d.select = QStringLiteral("SELECT * FROM TipoAnimal ");
     d.listado = QStringLiteral("LTipoAnimal");
     d.contexto = QStringLiteral("Mantenimiento Tipos de Animales");
     d.alto = 3285;

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 
 #include "framework/RutinasForm.h"
+#include "framework/ConsultasCatalogo.h"
+#include "masters/Fichas.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 
@@ -35,7 +37,6 @@ clsDefFicha frmTipImp::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Tipos Impuestos");
     d.comentario = QStringLiteral("Introduzca los Datos de los Impuestos");
     d.tabla = QStringLiteral("TipoImp");
-    d.select = QStringLiteral("Select * From TipoImp ");
     d.listado = QStringLiteral("LTipImp");
     d.contexto = QStringLiteral("Mantenimiento Provincias");
     d.alto = 3465;
@@ -94,8 +95,7 @@ void frmTipImp::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
         }
         pPonTexto(0, c.rightJustified(2, QLatin1Char('0')));
         QString descripcion;
-        if (gConTablas().fDameValor(QStringLiteral("SELECT Descripcion FROM TipoImp WHERE Codigo = ?"), {fTexto(0)},
-                                    descripcion))
+        if (fTextoCatalogo(QStringLiteral("TipoImp"), QStringLiteral("Descripcion"), fTexto(0), descripcion))
             pPonTexto(2, descripcion.trimmed());
         return;
     }
@@ -110,8 +110,7 @@ void frmTipImp::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
             return;
         }
         pPonTexto(1, f);
-        if (gConTablas().fExiste(QStringLiteral("SELECT Codigo FROM TipoImp WHERE Codigo = ? AND FecIniVig = ?"),
-                                 {fTexto(0), QDateTime(fecha, QTime(0, 0))}))
+        if (fExisteTipoImpuesto(fTexto(0), fecha))
             falla(QStringLiteral("Este Código de Impuesto ya existe para esta Fecha"));
         return;
     }

@@ -9,7 +9,6 @@ clsDefFicha frmTipoCanal::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Tipos de Canal");
     d.comentario = QStringLiteral("Introduzca los datos de los Tipos de Canal");
     d.tabla = QStringLiteral("TipoCanal");
-    d.select = QStringLiteral("SELECT * FROM TipoCanal ");
     d.listado = QStringLiteral("LTipoCanal");
     d.contexto = QStringLiteral("Mantenimiento Tipos de Canal");
     d.alto = 3285;

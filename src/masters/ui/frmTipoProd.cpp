@@ -9,7 +9,6 @@ clsDefFicha frmTipoProd::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de producción");
     d.comentario = QStringLiteral("Introduzca los Datos de la Producción");
     d.tabla = QStringLiteral("TipoProd");
-    d.select = QStringLiteral("Select * From TipoProd ");
     d.listado = QStringLiteral("LTipoProd");
     d.contexto = QStringLiteral("Mantenimiento Tipos de Produccion");
     d.alto = 3000;

@@ -9,7 +9,6 @@ clsDefFicha frmTipoProv::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Tipos de Proveedores");
     d.comentario = QStringLiteral("Introduzca los diferentes datos");
     d.tabla = QStringLiteral("TipoProv");
-    d.select = QStringLiteral("SELECT * FROM TipoProv ");
     d.listado = QStringLiteral("LTipoProv");
     d.contexto = QStringLiteral("Mantenimiento Tipos de Proveedores");
     d.alto = 3285;

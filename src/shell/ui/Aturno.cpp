@@ -16,7 +16,9 @@
 
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "masters/Explotaciones.h"
 #include "shell/CambioExplotacion.h"
+#include "shell/DatosTurno.h"
 #include "common/Enganches.h"
 #include "shell/Inicio.h"
 #include "common/Globales.h"
@@ -134,8 +136,7 @@ void Aturno::pCarga() {
     Boton[7]->setVisible(gConTablas().fEstaAbierta());
     if (!fTextoEnBlanco(m_cfg.Explotacion)) {
         QString oficial;
-        if (fEmpresas().fDameValor(QStringLiteral("SELECT Codigo_Oficial FROM Explotaciones WHERE Id = ?"),
-                                   {fNumeroExplotacion(m_cfg.Explotacion)}, oficial)) {
+        if (fCodigoOficialExplotacion(fEmpresas(), fNumeroExplotacion(m_cfg.Explotacion), oficial)) {
             Campo[0]->setText(m_cfg.Explotacion.trimmed());
             Campo[1]->setText(oficial);
         } else {
@@ -151,8 +152,7 @@ void Aturno::pCarga() {
     if (m_cfg.Explotacion.trimmed().toInt() != 0) {
         for (const auto& [indice, sexo] : {QPair<int, QString>{12, QStringLiteral("M")}, {13, QStringLiteral("H")}}) {
             QString cuenta;
-            if (gConFiches().fDameValor(QStringLiteral("SELECT Count(Codigo) AS Cuenta FROM Ganado Where Macho = ?"),
-                                        {sexo}, cuenta))
+            if (fCuentaAnimalesSexo(sexo, cuenta))
                 Campo[indice]->setText(cuenta);
         }
     }
@@ -200,25 +200,21 @@ void Aturno::pLlenaPagina() {
 }
 
 void Aturno::pLlenaExplotacion(const QString& id, bool conCarpeta) {
-    QVector<QVector<QVariant>> filas;
-    long n = 1;
     QStringList columnas;
     for (const char* c : kColumnasFicha)
         if (c) columnas << QString::fromLatin1(c);
-    if (!fEmpresas().fDameMatriz(QStringLiteral("Select %1 From Explotaciones Where Id = ?").arg(columnas.join(", ")),
-                                 {fNumeroExplotacion(id)}, filas, n) ||
-        filas.isEmpty())
-        return;
+    QVector<QVariant> fila;
+    if (!fColumnasExplotacion(fEmpresas(), fNumeroExplotacion(id), columnas, fila)) return;
     int k = 0;
     for (int i = 0; i < 14; ++i)
-        if (kColumnasFicha[i]) Campo[i]->setText(fTextoValor(filas[0].value(k++)));
+        if (kColumnasFicha[i]) Campo[i]->setText(fTextoValor(fila.value(k++)));
     if (conCarpeta && Campo[0]->text() == m_cfg.Explotacion.trimmed())
         Campo[10]->setText(fCaminoDatosCompleto(m_cfg));
 }
 
 bool Aturno::fAyudaCampo(int Index) {
     if (Index != 0) return false;
-    SQLAyuda = QStringLiteral("Select * From Explotaciones");
+    SQLAyuda = QStringLiteral("Explotaciones");
     TablaAyuda = QStringLiteral("Explotaciones");
     TipoHelp = 1;
     return true;
@@ -243,7 +239,7 @@ void Aturno::VerifCamp(int indice, bool& correcto, bool haciaBoton) {
     Campo[indice]->setText(Campo[indice]->text().toUpper());
     if (indice != 0) return;
     const QString codigo = Campo[0]->text().trimmed();
-    if (!fEmpresas().fExiste(QStringLiteral("Select Id From Explotaciones Where Id = ?"), {fNumeroExplotacion(codigo)})) {
+    if (!fExisteExplotacionEn(fEmpresas(), fNumeroExplotacion(codigo))) {
         correcto = false;
         fMuestraMensaje(QStringLiteral("Esta Empresa no existe"), QStringLiteral("ATENCIÓN"), Icono::Error, QString(),
                         QString(), Boton::Aceptar);

@@ -149,9 +149,7 @@ void PassUser::pPrimeraActivacion() {
     QString usuario = cfg.Usuario.trimmed();
     if (!fHayUsuarios(*m_empresas)) {
         if (!fAseguraUsuarios()) return;
-        QString primero;
-        m_empresas->fDameValor(QStringLiteral("SELECT Login FROM Usuarios"), primero);
-        usuario = primero.trimmed();
+        usuario = fPrimerUsuario(*m_empresas).trimmed();
     }
     txtDatos[0]->setText(fCaminoDatosCompleto(cfg));
     pCargaExplotacionesLogin();

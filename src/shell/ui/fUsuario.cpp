@@ -7,12 +7,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "framework/ConsultasCatalogo.h"
 #include "framework/ui/Formularios.h"
+#include "masters/Fichas.h"
 #include "platform/clsTablaBD.h"
 #include "common/ClavesUsuario.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "shell/Login.h"
 #include "shell/UsuariosServidor.h"
 
 namespace {
@@ -121,15 +124,9 @@ fUsuario::~fUsuario() = default;
 
 void fUsuario::pCarga() {
     clsConexionBD& e = gConEmpresas();
-    if (!e.fExiste(QStringLiteral("Select Nombre From Tablas Where Nombre = 'Usuarios'")) && e.fUltimoError() == 0)
-        e.fEjecuta(QStringLiteral("INSERT INTO Tablas (Nombre, Fichero, PK, CampoRapido, CamposIndice) "
-                                  "VALUES ('Usuarios', 'E', 'Login', 'Nombre', ';Login')"));
+    pRegistraTablaUsuarios(e);
     m_usuarios = std::make_unique<clsTablaBD>();
-    m_usuarios->mBaseDatos = &e;
-    m_usuarios->mBaseDatosEmpresas = &e;
-    m_usuarios->mTabla = QStringLiteral("Usuarios");
-    m_usuarios->mSQL = QStringLiteral("SELECT * FROM Usuarios ") + ElCodigo;
-    if (m_usuarios->fAbre()) {
+    if (fAbreUsuarios(*m_usuarios, e, ElCodigo)) {
         mTabla = m_usuarios.get();
     } else {
         fMuestraMensaje(QStringLiteral("No se han podido recuperar los datos de los usuarios"), QStringLiteral("ERROR"),
@@ -160,15 +157,15 @@ bool fUsuario::fAyudaCampo(int Index) {
     TipoHelp = 2;
     switch (Index) {
     case 3:
-        SQLAyuda = QStringLiteral("SELECT * FROM AbrePost");
+        SQLAyuda = QStringLiteral("AbrePost");
         TablaAyuda = QStringLiteral("AbrePost");
         return true;
     case 6:
-        SQLAyuda = QStringLiteral("SELECT * FROM CodPos");
+        SQLAyuda = QStringLiteral("CodPos");
         TablaAyuda = QStringLiteral("CodPos");
         return true;
     case 14:
-        SQLAyuda = QStringLiteral("SELECT * FROM Paises");
+        SQLAyuda = QStringLiteral("Paises");
         TablaAyuda = QStringLiteral("Paises");
         return true;
     case 5: case 8: case 12: case 13:
@@ -198,7 +195,7 @@ void fUsuario::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 0:
         if (Tipo != QLatin1String("LostFocus")) return;
         if (texto.isEmpty()) return rechaza(QStringLiteral("Este campo no puede ser vacío"));
-        if (gConEmpresas().fExiste(QStringLiteral("Select Nombre FROM Usuarios WHERE Login = ?"), {texto}))
+        if (fExisteUsuario(texto))
             return rechaza(QStringLiteral("Código usuario ya existe"));
         return;
     case 2: {
@@ -214,7 +211,7 @@ void fUsuario::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (carga) return;
         c->setText(c->text().toUpper());
         if (!texto.isEmpty() &&
-            !gConTablas().fExiste(QStringLiteral("SELECT Codigo FROM AbrePost WHERE Codigo = ?"), {texto.toUpper()}))
+            !fExisteCatalogo(QStringLiteral("AbrePost"), texto.toUpper()))
             rechaza(QStringLiteral("Abreviatura Postal No Existente"));
         return;
     case 5: case 12: case 13:
@@ -226,13 +223,10 @@ void fUsuario::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         LabelPob->clear();
         LabelPro->clear();
         if (texto.isEmpty()) return;
-        QVector<QVector<QVariant>> filas;
-        long n = 1;
-        gConTablas().fDameMatriz(QStringLiteral("SELECT Poblacion, Provincia FROM CodPos WHERE Pais = ? AND Codigo = ?"),
-                                 {fPais(Campo[14]), texto}, filas, n);
-        if (!filas.isEmpty()) {
-            LabelPob->setText(filas[0].value(0).toString());
-            LabelPro->setText(filas[0].value(1).toString());
+        clsPoblacionCodPos poblacion;
+        if (fPrimeraPoblacionCodPos(fPais(Campo[14]), texto, poblacion)) {
+            LabelPob->setText(poblacion.poblacion);
+            LabelPro->setText(poblacion.provincia);
         } else if (!carga) {
             rechaza(QStringLiteral("Código postal incorrecto"));
         }
@@ -285,9 +279,7 @@ void fUsuario::LPBoton(int Index) {
         const QString codigo = Campo[9]->text();
         Campo[10]->setText(fSelloUsuario(login, codigo, Campo[8]->text()));
         pBotonEstandar(this, mTabla, 2, 14);
-        const bool guardado =
-            gConEmpresas().fExiste(QStringLiteral("SELECT Login FROM Usuarios WHERE Login = ? AND Reserva2 = ?"),
-                                   {login, codigo});
+        const bool guardado = fUsuarioGuardado(login, codigo);
         if (!guardado) return;
         pCreaIniSesion(login);
         m_claveTecleada = false;

@@ -15,6 +15,7 @@
 
 #include "platform/clsConexionBD.h"
 #include "shell/Comandos.h"
+#include "shell/DatosTurno.h"
 #include "common/Globales.h"
 #include "common/clsRegistroVentanas.h"
 #include "shell/IAnfitrionComandos.h"
@@ -86,10 +87,7 @@ QPixmap frmBack::LoadBitmap(const QString& ruta) {
 
 QDate frmBack::fUltimaCopia() {
     QString valor;
-    auto& con = gConTablas();
-    if (!con.fEstaAbierta() ||
-        !con.fDameValor(QStringLiteral("Select Fecha from Copias order by Fecha desc"), valor))
-        return QDate();
+    if (!fFechaUltimaCopia(valor)) return QDate();
     valor = valor.trimmed();
     if (valor.isEmpty()) return QDate();
     QDate d = QDate::fromString(valor.left(10), QStringLiteral("yyyy-MM-dd"));
