@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QSet>
 #include <algorithm>
+#include <string_view>
 
 #include "common/LecturaCrotal.h"
 #include "common/Rutinas.h"
@@ -21,31 +22,61 @@ QString fInvertida(const QString& t) {
 
 }  // namespace
 
+void clsTerminacionesHistorico::pAnade(const QString& invertida, const QString& codigo) {
+    m_entradas.append({qint32(m_textos.size()), qint32(invertida.size()), qint32(codigo.size())});
+    m_textos.append(reinterpret_cast<const char16_t*>(invertida.constData()), invertida.size());
+    m_textos.append(reinterpret_cast<const char16_t*>(codigo.constData()), codigo.size());
+}
+
 bool clsTerminacionesHistorico::fCarga(clsConexionBD& con, const QString& idExp) {
-    m_invertidos.clear();
+    m_textos.clear();
+    m_entradas.clear();
     // each tag once: the repeats are dropped here, on the tags as compared
     clsLectorFilas l(con, S("SELECT Codigo FROM HistGana WHERE Alta_Baja = 'A' AND IdExp = ?"), {idExp});
     if (!l.fValida()) return false;
-    if (l.fTotal() > 0) m_invertidos.reserve(l.fTotal());
+    if (l.fTotal() > 0) m_entradas.reserve(l.fTotal());
     while (l.fSiguiente()) {
         const QString c = l.fTexto(0).trimmed();
-        if (!c.isEmpty()) m_invertidos.append({fInvertida(c), c});
+        if (c.isEmpty()) continue;
+        bool ascii = true;
+        for (const QChar ch : c) ascii = ascii && ch.unicode() < 0x80;
+        if (!ascii) {
+            pAnade(fInvertida(c), c);
+            continue;
+        }
+        // a tag of plain letters and digits, turned in place
+        const qsizetype n = c.size();
+        m_entradas.append({qint32(m_textos.size()), qint32(n), qint32(n)});
+        m_textos.resize(m_textos.size() + 2 * n);
+        char16_t* clave = m_textos.data() + m_entradas.last().inicio;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t ch = c[n - 1 - i].unicode();
+            clave[i] = ch >= 'a' && ch <= 'z' ? char16_t(ch - 'a' + 'A') : ch;
+            clave[n + i] = c[i].unicode();
+        }
     }
     if (!l.fError().isEmpty()) return false;
-    std::sort(m_invertidos.begin(), m_invertidos.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    m_invertidos.erase(std::unique(m_invertidos.begin(), m_invertidos.end(),
-                                   [](const auto& a, const auto& b) { return a.first == b.first; }),
-                       m_invertidos.end());
+    const char16_t* textos = m_textos.data();
+    const auto clave = [textos](const Entrada& e) { return std::u16string_view(textos + e.inicio, size_t(e.largo)); };
+    // the first read of a tag stays among those compared equal
+    std::stable_sort(m_entradas.begin(), m_entradas.end(),
+                     [&](const Entrada& a, const Entrada& b) { return clave(a) < clave(b); });
+    m_entradas.erase(std::unique(m_entradas.begin(), m_entradas.end(),
+                                 [&](const Entrada& a, const Entrada& b) { return clave(a) == clave(b); }),
+                     m_entradas.end());
     return true;
 }
 
 QStringList clsTerminacionesHistorico::fTerminanEn(const QString& final, int maximo) const {
     QStringList r;
-    const QString p = fInvertida(final.trimmed());
-    auto it = std::lower_bound(m_invertidos.cbegin(), m_invertidos.cend(), p,
-                               [](const auto& e, const QString& v) { return e.first < v; });
-    for (; it != m_invertidos.cend() && it->first.startsWith(p) && r.size() < maximo; ++it) r << it->second;
+    const QString invertida = fInvertida(final.trimmed());
+    const std::u16string_view p(reinterpret_cast<const char16_t*>(invertida.constData()), size_t(invertida.size()));
+    const char16_t* textos = m_textos.data();
+    const auto clave = [textos](const Entrada& e) { return std::u16string_view(textos + e.inicio, size_t(e.largo)); };
+    auto it = std::lower_bound(m_entradas.cbegin(), m_entradas.cend(), p,
+                               [&](const Entrada& e, std::u16string_view v) { return clave(e) < v; });
+    for (; it != m_entradas.cend() && clave(*it).substr(0, p.size()) == p && r.size() < maximo; ++it)
+        r << QString(reinterpret_cast<const QChar*>(textos + it->inicio + it->largo), it->largoCodigo);
     return r;
 }
 
