@@ -58,12 +58,33 @@ bool clsTerminacionesHistorico::fCarga(clsConexionBD& con, const QString& idExp)
     if (!l.fError().isEmpty()) return false;
     const char16_t* textos = m_textos.data();
     const auto clave = [textos](const Entrada& e) { return std::u16string_view(textos + e.inicio, size_t(e.largo)); };
-    // the first read of a tag stays among those compared equal
-    std::stable_sort(m_entradas.begin(), m_entradas.end(),
-                     [&](const Entrada& a, const Entrada& b) { return clave(a) < clave(b); });
-    m_entradas.erase(std::unique(m_entradas.begin(), m_entradas.end(),
-                                 [&](const Entrada& a, const Entrada& b) { return clave(a) == clave(b); }),
-                     m_entradas.end());
+    // Sorted by the first eight characters of each key as two numbers (in the keys' own order:
+    // a shorter key's missing characters count as 0), the whole keys compared only when those
+    // are equal, and the first read of a tag first among those compared equal.
+    struct Orden {
+        quint64 prefijo[2];
+        qint32 indice;
+    };
+    QVector<Orden> orden(m_entradas.size());
+    for (qint32 i = 0; i < m_entradas.size(); ++i) {
+        const Entrada& e = m_entradas[i];
+        Orden o{{0, 0}, i};
+        for (int k = 0; k < 8; ++k) o.prefijo[k / 4] = (o.prefijo[k / 4] << 16) | (k < e.largo ? textos[e.inicio + k] : 0);
+        orden[i] = o;
+    }
+    std::sort(orden.begin(), orden.end(), [&](const Orden& a, const Orden& b) {
+        if (a.prefijo[0] != b.prefijo[0]) return a.prefijo[0] < b.prefijo[0];
+        if (a.prefijo[1] != b.prefijo[1]) return a.prefijo[1] < b.prefijo[1];
+        const int r = clave(m_entradas[a.indice]).compare(clave(m_entradas[b.indice]));
+        return r != 0 ? r < 0 : a.indice < b.indice;
+    });
+    QVector<Entrada> ordenadas;
+    ordenadas.reserve(orden.size());
+    for (const Orden& o : orden) {
+        const Entrada& e = m_entradas[o.indice];
+        if (ordenadas.isEmpty() || clave(ordenadas.last()) != clave(e)) ordenadas.append(e);
+    }
+    m_entradas = std::move(ordenadas);
     return true;
 }
 
