@@ -187,7 +187,7 @@ QByteArray fVersion(sqlite3* o) {
 // library's own handle of it (under its lock, the file is one commit's). Only for a file with a
 // rollback journal, whose file alone is the database: SQLITE_NOTFOUND for any other, copied by
 // the library.
-int fCopiaBytes(sqlite3* o, const char* esquema, const QString& destino, QByteArray& sha256) {
+int fCopiaBytes(sqlite3* o, const char* esquema, const QString& destino, QByteArray* sha256) {
     sqlite3_file* fichero = nullptr;
     if (sqlite3_file_control(o, esquema, SQLITE_FCNTL_FILE_POINTER, &fichero) != SQLITE_OK || !fichero ||
         !fichero->pMethods)
@@ -207,7 +207,7 @@ int fCopiaBytes(sqlite3* o, const char* esquema, const QString& destino, QByteAr
         const int n = int(qMin<sqlite3_int64>(kTrozo, tamano - leido));
         const int rc = fichero->pMethods->xRead(fichero, trozo.data(), n, leido);
         if (rc != SQLITE_OK) return rc;
-        h.pAnade(trozo.constData(), n);
+        if (sha256) h.pAnade(trozo.constData(), n);
         if (d.write(trozo.constData(), n) != n) return SQLITE_IOERR_WRITE;
         leido += n;
     }
@@ -215,17 +215,17 @@ int fCopiaBytes(sqlite3* o, const char* esquema, const QString& destino, QByteAr
     // on the disk before the backup is called whole, as the library's own copy is
     static const bool sinEspera = qEnvironmentVariable("PRADOMAR_SQLITE_SYNC").toUpper() == QLatin1String("OFF");
     if (!sinEspera && ::fdatasync(d.handle()) != 0) return SQLITE_IOERR_FSYNC;
-    sha256 = h.fHex();
+    if (sha256) *sha256 = h.fHex();
     return SQLITE_OK;
 }
 
-// Copies `esquema` of `o`, whose read lock the caller holds, onto `destino`; with `sha256`, onto
-// a file of the caller's own, its digest given.
-int fCopiaEsquema(sqlite3* o, const char* esquema, const QString& destino, QByteArray* sha256, sqlite3*& d) {
+// Copies `esquema` of `o`, whose read lock the caller holds, onto `destino`; `propio`, onto a
+// file of the caller's own, and with `sha256` its digest given.
+int fCopiaEsquema(sqlite3* o, const char* esquema, const QString& destino, bool propio, QByteArray* sha256, sqlite3*& d) {
     d = nullptr;
-    if (sha256) {
-        sha256->clear();
-        const int rc = fCopiaBytes(o, esquema, destino, *sha256);
+    if (sha256) sha256->clear();
+    if (propio) {
+        const int rc = fCopiaBytes(o, esquema, destino, sha256);
         if (rc != SQLITE_NOTFOUND) return rc;
     }
     int rc = fAbre(destino, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, d);
@@ -242,9 +242,10 @@ int fCopiaEsquema(sqlite3* o, const char* esquema, const QString& destino, QByte
 }
 
 // Copies from `o`, whose read lock the caller holds, onto `destino`.
-bool fCopiaDesde(sqlite3* o, const QString& destino, clsErrorCopia& error, QByteArray* sha256 = nullptr) {
+bool fCopiaDesde(sqlite3* o, const QString& destino, clsErrorCopia& error, bool propio = false,
+                 QByteArray* sha256 = nullptr) {
     sqlite3* d = nullptr;
-    const int rc = fCopiaEsquema(o, "main", destino, sha256, d);
+    const int rc = fCopiaEsquema(o, "main", destino, propio, sha256, d);
     if (rc != SQLITE_OK) fFalla(error, rc, destino, d);
     pCierra(d);
     return rc == SQLITE_OK;
@@ -274,7 +275,16 @@ bool fCopiaEnLinea(const QString& origen, const QString& destino, clsErrorCopia&
     sqlite3* o = nullptr;
     if (!fAbreLeyendo(origen, o, error)) return false;
     if (version) *version = fVersion(o);
-    const bool bien = fCopiaDesde(o, destino, error, sha256);
+    const bool bien = fCopiaDesde(o, destino, error, sha256 != nullptr, sha256);
+    pSuelta(o);
+    return bien;
+}
+
+bool fCopiaAparte(const QString& origen, const QString& destino, clsErrorCopia& error) {
+    error = clsErrorCopia();
+    sqlite3* o = nullptr;
+    if (!fAbreLeyendo(origen, o, error)) return false;
+    const bool bien = fCopiaDesde(o, destino, error, true);
     pSuelta(o);
     return bien;
 }
@@ -287,7 +297,7 @@ bool fActualizaCopia(const QString& origen, const QString& destino, const QByteA
     if (!fAbreLeyendo(origen, o, error)) return false;
     bool bien = true;
     if (version.isEmpty() || fVersion(o) != version) {
-        bien = fCopiaDesde(o, destino, error, sha256);
+        bien = fCopiaDesde(o, destino, error, sha256 != nullptr, sha256);
         recopiado = bien;
     }
     pSuelta(o);
@@ -350,7 +360,7 @@ bool clsInstantaneaBD::fCopia(int indice, const QString& destino, clsErrorCopia&
         return false;
     }
     sqlite3* d = nullptr;
-    const int rc = fCopiaEsquema(m_bd, fEsquema(indice).toUtf8().constData(), destino, sha256, d);
+    const int rc = fCopiaEsquema(m_bd, fEsquema(indice).toUtf8().constData(), destino, sha256 != nullptr, sha256, d);
     const bool bien = rc == SQLITE_OK;
     if (!bien) fFalla(error, rc, destino, d);
     ::pCierra(d);

@@ -34,6 +34,10 @@ struct clsErrorCopia {
 bool fCopiaEnLinea(const QString& origen, const QString& destino, clsErrorCopia& error, QByteArray* version = nullptr,
                    QByteArray* sha256 = nullptr);
 
+// The same onto a file of the caller's own that no connection has open (a safety copy): the
+// source's bytes written whole, without a digest.
+bool fCopiaAparte(const QString& origen, const QString& destino, clsErrorCopia& error);
+
 // Brings `destino`, a copy of `origen` taken at `version`, up to it: under the read lock of
 // `origen` its version is compared with `version`, and the file is copied again only when they
 // differ (always for a file in write-ahead-log mode, which does not keep the counter).

@@ -128,7 +128,7 @@ bool fRestauraFicheros(const QString& copia, const QStringList& nombres, const s
         const QString nombre = QFileInfo(vivo).fileName();
         vivos << fUnir(datos, nombre);
         if (QFileInfo(vivo).isFile()) {
-            if (!fCopiaEnLinea(vivo, fUnir(carpeta, nombre), error)) {
+            if (!fCopiaAparte(vivo, fUnir(carpeta, nombre), error)) {
                 limpia();
                 return false;
             }
