@@ -36,23 +36,25 @@ bool clsTerminacionesHistorico::fCarga(clsConexionBD& con, const QString& idExp)
     if (!l.fValida()) return false;
     if (l.fTotal() > 0) m_entradas.reserve(l.fTotal());
     while (l.fSiguiente()) {
-        const QString c = l.fTexto(0).trimmed();
-        if (c.isEmpty()) continue;
+        const QByteArrayView bytes = l.fUtf8(0);
         bool ascii = true;
-        for (const QChar ch : c) ascii = ascii && ch.unicode() < 0x80;
+        for (const char b : bytes) ascii = ascii && static_cast<unsigned char>(b) < 0x80;
         if (!ascii) {
-            pAnade(fInvertida(c), c);
+            const QString c = QString::fromUtf8(bytes).trimmed();
+            if (!c.isEmpty()) pAnade(fInvertida(c), c);
             continue;
         }
-        // a tag of plain letters and digits, turned in place
+        // a tag of plain letters and digits, trimmed and turned in place
+        const QByteArrayView c = bytes.trimmed();
         const qsizetype n = c.size();
+        if (n == 0) continue;
         m_entradas.append({qint32(m_textos.size()), qint32(n), qint32(n)});
         m_textos.resize(m_textos.size() + 2 * n);
         char16_t* clave = m_textos.data() + m_entradas.last().inicio;
         for (qsizetype i = 0; i < n; ++i) {
-            const char16_t ch = c[n - 1 - i].unicode();
+            const char16_t ch = char16_t(c[n - 1 - i]);
             clave[i] = ch >= 'a' && ch <= 'z' ? char16_t(ch - 'a' + 'A') : ch;
-            clave[n + i] = c[i].unicode();
+            clave[n + i] = char16_t(c[i]);
         }
     }
     if (!l.fError().isEmpty()) return false;

@@ -216,9 +216,22 @@ void clsModeloReport::pEstiloCompacta(int r, int c, int estilo) {
     k.estilos[r] = static_cast<quint16>(estilo);
 }
 
+namespace {
+// A column grown by an eighth when full (not doubled): a grid of a million records holds little
+// room it does not use.
+template <typename T>
+void pCrece(QVector<T>& v) {
+    if (v.size() == v.capacity()) v.reserve(v.size() + v.size() / 8 + 1024);
+}
+}  // namespace
+
 clsModeloReport::CeldasCompactas clsModeloReport::fNuevaFilaCompacta(int ancho) {
     pEnsancha(ancho);
     for (ColumnaCompacta& k : m_compactas) {
+        pCrece(k.datos);
+        pCrece(k.clases);
+        if (!k.textos.isEmpty()) pCrece(k.textos);
+        if (!k.estilos.isEmpty()) pCrece(k.estilos);
         k.datos.append(0);
         k.clases.append(kNada);
         if (!k.textos.isEmpty()) k.textos.append(0);
