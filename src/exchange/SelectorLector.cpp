@@ -35,6 +35,7 @@ bool clsTerminacionesHistorico::fCarga(clsConexionBD& con, const QString& idExp)
     clsLectorFilas l(con, S("SELECT Codigo FROM HistGana WHERE Alta_Baja = 'A' AND IdExp = ?"), {idExp});
     if (!l.fValida()) return false;
     if (l.fTotal() > 0) m_entradas.reserve(l.fTotal());
+    m_textos.reserve(1 << 18);
     while (l.fSiguiente()) {
         const QByteArrayView bytes = l.fUtf8(0);
         bool ascii = true;
