@@ -1,7 +1,9 @@
 // Cost of the backup and of the restore of every farm: an installation with 20 farm files of
 // about 50 MB each, backed up while the session is open (one moment of every file, checksums,
 // manifest) and restored from that backup (every file checked first, the live files kept aside
-// until the end), beside plain QFile::copy of the same database files each way. Also printed: how
+// until the end), beside plain QFile::copy of the same database files each way and beside the
+// database library's own online backup of each file (what its shell's .backup and .restore do:
+// the backup onto new files, the restore into the live ones under their journal). Also printed: how
 // long the backup held the shared-tables file read-locked, the time other processes wait at most
 // to write it while a backup runs.
 
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <sqlite3.h>
 
 #include "common/Globales.h"
 #include "maintenance/copias/CopiaSeguridad.h"
@@ -95,6 +98,43 @@ void BM_CopiaFicheros(benchmark::State& estado) {
     }
 }
 
+// One file copied by the library's online backup, as its shell's .backup / .restore.
+bool fCopiaLibreria(const QString& origen, const QString& destino) {
+    sqlite3 *o = nullptr, *d = nullptr;
+    bool bien = sqlite3_open_v2(QFile::encodeName(origen).constData(), &o, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+                sqlite3_open(QFile::encodeName(destino).constData(), &d) == SQLITE_OK;
+    if (bien) {
+        sqlite3_backup* b = sqlite3_backup_init(d, "main", o, "main");
+        bien = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
+        bien = sqlite3_backup_finish(b) == SQLITE_OK && bien;
+    }
+    sqlite3_close(o);
+    sqlite3_close(d);
+    return bien;
+}
+
+void BM_CopiaLibreria(benchmark::State& estado) {
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        QTemporaryDir ubicacion;
+        estado.ResumeTiming();
+        for (const QString& n : fFicherosBD())
+            if (!fCopiaLibreria(fDatos() + QLatin1Char('/') + n, ubicacion.filePath(n))) {
+                estado.SkipWithError("backup failed");
+                break;
+            }
+    }
+}
+
+void BM_RestauracionLibreria(benchmark::State& estado) {
+    for (auto _ : estado)
+        for (const QString& n : fFicherosBD())
+            if (!fCopiaLibreria(gCopia + QLatin1Char('/') + n, fDatos() + QLatin1Char('/') + n)) {
+                estado.SkipWithError("restore failed");
+                break;
+            }
+}
+
 void BM_Restauracion(benchmark::State& estado) {
     for (auto _ : estado) {
         clsManifiestoCopia m;
@@ -144,8 +184,11 @@ int main(int argc, char** argv) {
     }
     benchmark::RegisterBenchmark("BM_Copia", BM_Copia)->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::RegisterBenchmark("BM_CopiaFicheros", BM_CopiaFicheros)->Unit(benchmark::kMillisecond)->Iterations(2);
+    benchmark::RegisterBenchmark("BM_CopiaLibreria", BM_CopiaLibreria)->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::RegisterBenchmark("BM_Restauracion", BM_Restauracion)->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::RegisterBenchmark("BM_RestauracionFicheros", BM_RestauracionFicheros)
+        ->Unit(benchmark::kMillisecond)->Iterations(2);
+    benchmark::RegisterBenchmark("BM_RestauracionLibreria", BM_RestauracionLibreria)
         ->Unit(benchmark::kMillisecond)->Iterations(2);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe;
@@ -153,6 +196,10 @@ int main(int argc, char** argv) {
     std::printf("backup / QFile::copy of the database files: %.2fx\n", informe.fRazon("BM_Copia", "BM_CopiaFicheros"));
     std::printf("restore / QFile::copy of the database files: %.2fx\n",
                 informe.fRazon("BM_Restauracion", "BM_RestauracionFicheros"));
+    std::printf("backup / the library's online backup of each file: %.2fx\n",
+                informe.fRazon("BM_Copia", "BM_CopiaLibreria"));
+    std::printf("restore / the library's online backup into each live file: %.2fx\n",
+                informe.fRazon("BM_Restauracion", "BM_RestauracionLibreria"));
     std::printf("shared-tables file read-locked during a backup: %lld ms at most\n", gMsBloqueo);
     gSesion().con = clsConexionesExplotacion();
     return 0;

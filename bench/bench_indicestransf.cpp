@@ -12,7 +12,10 @@
 // - the peak memory of the generation in the detailed view at 10,000 and at 100,000 animals,
 //   each measured in a child process of its own beside the raw reads and inserts of the same
 //   rows in another (target at most 3x the raw peak, and at most 1 KB per animal over the
-//   memory held before it).
+//   memory held before it);
+// - the peak memory of the detailed view's grid filled from that table at 10,000 and at 100,000
+//   animals, beside its query stepped raw, each in a child of its own (target at most 1 KB per
+//   animal over the memory held before it).
 
 #include <benchmark/benchmark.h>
 
@@ -197,18 +200,42 @@ void pGeneraCruda(benchmark::State& estado, int vista) {
         if (!fPasadaCruda(vista, filas)) return estado.SkipWithError("raw pass");
 }
 
-// The memory child: `animales` animals, then (the peak reset to what the process holds) the
-// generation of the detailed view, or the raw pass over `filas` rows. Prints the peak, the
-// memory held before and the table's rows.
-int fHijoMemoria(int animales, bool crudo, int filas) {
-    gAnimales = animales;
-    if (!fPrepara()) return 2;
-    if (crudo) pCreaCrudo();
+// The peak of the process reset to what it holds now.
+void pReiniciaPico() {
     QFile reinicio(S("/proc/self/clear_refs"));
     if (reinicio.open(QIODevice::WriteOnly)) {
         reinicio.write("5");
         reinicio.close();
     }
+}
+
+// The memory child: `animales` animals, then (the peak reset to what the process holds) the
+// generation of the detailed view, or the raw pass over `filas` rows. Prints the peak, the
+// memory held before and the table's rows. With `rejilla`, the table is made first and what is
+// measured is the detailed grid's fill from it (or, raw, its query stepped).
+int fHijoMemoria(int animales, bool crudo, int filas, bool rejilla) {
+    gAnimales = animales;
+    if (!fPrepara()) return 2;
+    if (rejilla) {
+        if (!pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices))) return 3;
+        clsModeloReport modelo;
+        clsGridIndices grid(modelo);
+        QString sql, total;
+        QVariantList valores;
+        fDameCriterioPesadas(fFiltro(VistaPesadas::Indices), gConFiches(), S("01"), sql, valores);
+        pReiniciaPico();
+        const double base = fPicoMB();
+        bool bien = true;
+        const long long leidas = crudo ? fPasaCruda(gConFiches(), sql, valores, bien) : 0;
+        if (!crudo) bien = grid.pCargaGridIndices(fFiltro(VistaPesadas::Indices), total);
+        if (!bien) return 3;
+        std::printf("pico_mb=%.1f base_mb=%.1f filas=%d\n", fPicoMB(), base, crudo ? int(leidas) : modelo.fNumFilas());
+        std::fflush(stdout);
+        gDatos.reset();
+        return 0;
+    }
+    if (crudo) pCreaCrudo();
+    pReiniciaPico();
     const double base = fPicoMB();
     const bool bien = crudo ? fPasadaCruda(VistaPesadas::Indices, filas) : pGeneraIndiceTransf(fFiltro(VistaPesadas::Indices));
     if (!bien) return 3;
@@ -223,11 +250,12 @@ struct clsMedida {
     int filas = 0;
 };
 
-clsMedida fMideHijo(int animales, bool crudo, int filas) {
+clsMedida fMideHijo(int animales, bool crudo, int filas, bool rejilla = false) {
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QCoreApplication::applicationFilePath(),
-            {S("--memoria"), QString::number(animales), crudo ? S("cruda") : S("generacion"), QString::number(filas)});
+            {S("--memoria"), QString::number(animales), crudo ? S("cruda") : S("generacion"), QString::number(filas),
+             rejilla ? S("rejilla") : S("tabla")});
     clsMedida m;
     if (!p.waitForFinished(-1) || p.exitCode() != 0) return m;
     for (const QByteArray& l : p.readAllStandardOutput().split(' ')) {
@@ -251,6 +279,18 @@ void pInformeMemoria() {
         std::printf("peak memory, %d animals: generation %.1f MB (%.2f KB per animal over %.1f MB held before), "
                     "raw %.1f MB: %.2fx (target <= 3x, <= 1 KB per animal)\n",
                     animales, g.pico, (g.pico - g.base) * 1024.0 / animales, g.base, c.pico, g.pico / c.pico);
+    }
+    for (int animales : {10000, 100000}) {
+        const clsMedida g = fMideHijo(animales, false, 0, true);
+        const clsMedida c = fMideHijo(animales, true, 0, true);
+        if (g.pico < 0 || c.pico < 0) {
+            std::printf("peak memory, %d animals, detailed grid: not measured\n", animales);
+            continue;
+        }
+        std::printf("peak memory, %d animals: detailed grid of %d records %.1f MB (%.2f KB per animal over %.1f MB held "
+                    "before), raw query %.1f MB (%.2f KB per animal) (target <= 1 KB per animal)\n",
+                    animales, g.filas, g.pico, (g.pico - g.base) * 1024.0 / animales, g.base, c.pico,
+                    (c.pico - c.base) * 1024.0 / animales);
     }
 }
 
@@ -298,8 +338,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     clsSinDialogos sin;
     pInstalaMensajes(&sin);
-    if (argc == 5 && QByteArray(argv[1]) == "--memoria")
-        return fHijoMemoria(QByteArray(argv[2]).toInt(), QByteArray(argv[3]) == "cruda", QByteArray(argv[4]).toInt());
+    if (argc == 6 && QByteArray(argv[1]) == "--memoria")
+        return fHijoMemoria(QByteArray(argv[2]).toInt(), QByteArray(argv[3]) == "cruda", QByteArray(argv[4]).toInt(),
+                            QByteArray(argv[5]) == "rejilla");
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe;
     benchmark::RunSpecifiedBenchmarks(&informe);

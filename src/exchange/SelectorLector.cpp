@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QSet>
 #include <algorithm>
+#include <string_view>
 
 #include "common/LecturaCrotal.h"
 #include "common/Rutinas.h"
@@ -21,31 +22,85 @@ QString fInvertida(const QString& t) {
 
 }  // namespace
 
+void clsTerminacionesHistorico::pAnade(const QString& invertida, const QString& codigo) {
+    m_entradas.append({qint32(m_textos.size()), qint32(invertida.size()), qint32(codigo.size())});
+    m_textos.append(reinterpret_cast<const char16_t*>(invertida.constData()), invertida.size());
+    m_textos.append(reinterpret_cast<const char16_t*>(codigo.constData()), codigo.size());
+}
+
 bool clsTerminacionesHistorico::fCarga(clsConexionBD& con, const QString& idExp) {
-    m_invertidos.clear();
+    m_textos.clear();
+    m_entradas.clear();
     // each tag once: the repeats are dropped here, on the tags as compared
     clsLectorFilas l(con, S("SELECT Codigo FROM HistGana WHERE Alta_Baja = 'A' AND IdExp = ?"), {idExp});
     if (!l.fValida()) return false;
-    if (l.fTotal() > 0) m_invertidos.reserve(l.fTotal());
+    if (l.fTotal() > 0) m_entradas.reserve(l.fTotal());
+    m_textos.reserve(1 << 18);
     while (l.fSiguiente()) {
-        const QString c = l.fTexto(0).trimmed();
-        if (!c.isEmpty()) m_invertidos.append({fInvertida(c), c});
+        const QByteArrayView bytes = l.fUtf8(0);
+        bool ascii = true;
+        for (const char b : bytes) ascii = ascii && static_cast<unsigned char>(b) < 0x80;
+        if (!ascii) {
+            const QString c = QString::fromUtf8(bytes).trimmed();
+            if (!c.isEmpty()) pAnade(fInvertida(c), c);
+            continue;
+        }
+        // a tag of plain letters and digits, trimmed and turned in place
+        const QByteArrayView c = bytes.trimmed();
+        const qsizetype n = c.size();
+        if (n == 0) continue;
+        m_entradas.append({qint32(m_textos.size()), qint32(n), qint32(n)});
+        m_textos.resize(m_textos.size() + 2 * n);
+        char16_t* clave = m_textos.data() + m_entradas.last().inicio;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t ch = char16_t(c[n - 1 - i]);
+            clave[i] = ch >= 'a' && ch <= 'z' ? char16_t(ch - 'a' + 'A') : ch;
+            clave[n + i] = char16_t(c[i]);
+        }
     }
     if (!l.fError().isEmpty()) return false;
-    std::sort(m_invertidos.begin(), m_invertidos.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    m_invertidos.erase(std::unique(m_invertidos.begin(), m_invertidos.end(),
-                                   [](const auto& a, const auto& b) { return a.first == b.first; }),
-                       m_invertidos.end());
+    const char16_t* textos = m_textos.data();
+    const auto clave = [textos](const Entrada& e) { return std::u16string_view(textos + e.inicio, size_t(e.largo)); };
+    // Sorted by the first eight characters of each key as two numbers (in the keys' own order:
+    // a shorter key's missing characters count as 0), the whole keys compared only when those
+    // are equal, and the first read of a tag first among those compared equal.
+    struct Orden {
+        quint64 prefijo[2];
+        qint32 indice;
+    };
+    QVector<Orden> orden(m_entradas.size());
+    for (qint32 i = 0; i < m_entradas.size(); ++i) {
+        const Entrada& e = m_entradas[i];
+        Orden o{{0, 0}, i};
+        for (int k = 0; k < 8; ++k) o.prefijo[k / 4] = (o.prefijo[k / 4] << 16) | (k < e.largo ? textos[e.inicio + k] : 0);
+        orden[i] = o;
+    }
+    std::sort(orden.begin(), orden.end(), [&](const Orden& a, const Orden& b) {
+        if (a.prefijo[0] != b.prefijo[0]) return a.prefijo[0] < b.prefijo[0];
+        if (a.prefijo[1] != b.prefijo[1]) return a.prefijo[1] < b.prefijo[1];
+        const int r = clave(m_entradas[a.indice]).compare(clave(m_entradas[b.indice]));
+        return r != 0 ? r < 0 : a.indice < b.indice;
+    });
+    QVector<Entrada> ordenadas;
+    ordenadas.reserve(orden.size());
+    for (const Orden& o : orden) {
+        const Entrada& e = m_entradas[o.indice];
+        if (ordenadas.isEmpty() || clave(ordenadas.last()) != clave(e)) ordenadas.append(e);
+    }
+    m_entradas = std::move(ordenadas);
     return true;
 }
 
 QStringList clsTerminacionesHistorico::fTerminanEn(const QString& final, int maximo) const {
     QStringList r;
-    const QString p = fInvertida(final.trimmed());
-    auto it = std::lower_bound(m_invertidos.cbegin(), m_invertidos.cend(), p,
-                               [](const auto& e, const QString& v) { return e.first < v; });
-    for (; it != m_invertidos.cend() && it->first.startsWith(p) && r.size() < maximo; ++it) r << it->second;
+    const QString invertida = fInvertida(final.trimmed());
+    const std::u16string_view p(reinterpret_cast<const char16_t*>(invertida.constData()), size_t(invertida.size()));
+    const char16_t* textos = m_textos.data();
+    const auto clave = [textos](const Entrada& e) { return std::u16string_view(textos + e.inicio, size_t(e.largo)); };
+    auto it = std::lower_bound(m_entradas.cbegin(), m_entradas.cend(), p,
+                               [&](const Entrada& e, std::u16string_view v) { return clave(e) < v; });
+    for (; it != m_entradas.cend() && clave(*it).substr(0, p.size()) == p && r.size() < maximo; ++it)
+        r << QString(reinterpret_cast<const QChar*>(textos + it->inicio + it->largo), it->largoCodigo);
     return r;
 }
 

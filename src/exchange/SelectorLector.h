@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <string>
 
 #include "common/clsColeccion.h"
 #include "exchange/clsM90.h"
@@ -22,11 +23,19 @@ public:
     bool fCarga(clsConexionBD& con, const QString& idExp);
     // The tags that end with `final` (compared without regard to case), at most `maximo`.
     QStringList fTerminanEn(const QString& final, int maximo = 2) const;
-    int fNumero() const { return static_cast<int>(m_invertidos.size()); }
+    int fNumero() const { return static_cast<int>(m_entradas.size()); }
 
 private:
-    // each tag reversed and in capitals, sorted, beside the tag as stored
-    QVector<QPair<QString, QString>> m_invertidos;
+    // Every tag's two texts one after the other in one block: reversed and in capitals (the
+    // key), then as stored; the entries sorted by their keys. No allocation per tag.
+    struct Entrada {
+        qint32 inicio = 0;  // the key's first character in the block; the tag follows it
+        qint32 largo = 0;   // the key's characters
+        qint32 largoCodigo = 0;
+    };
+    std::u16string m_textos;
+    QVector<Entrada> m_entradas;
+    void pAnade(const QString& invertida, const QString& codigo);
 };
 
 // One line of the picker's code list: the code as read and the animal it stands for.

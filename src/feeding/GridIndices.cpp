@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <memory>
 
 #include "common/Globales.h"
 #include "common/Rutinas.h"
@@ -235,6 +236,21 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
         if (i == dias.constEnd()) i = dias.insert(d.toJulianDay(), fTextoFecha(d));
         return i.value();
     };
+    // the records held compactly: numbers and days as such, their texts made when shown
+    m_modelo.pCompacta(true);
+    const auto textosImporte = std::make_shared<clsTextosNumero>(gSesion().formatoImporte);
+    const auto textosGeneral = std::make_shared<clsTextosNumero>(QString());
+    const auto textosDia = std::make_shared<QHash<qint64, QString>>();
+    const int fImporte = m_modelo.fFormato([textosImporte](const QVariant& v) { return textosImporte->fTexto(v.toDouble()); });
+    const int fPlano = m_modelo.fFormato([textosGeneral](const QVariant& v) { return textosGeneral->fTexto(v.toDouble()); });
+    const int fDia = m_modelo.fFormato([textosDia](const QVariant& v) {
+        const QDate d = v.toDate();
+        if (!d.isValid()) return QString();
+        auto i = textosDia->constFind(d.toJulianDay());
+        if (i == textosDia->constEnd()) i = textosDia->insert(d.toJulianDay(), fTextoFecha(d));
+        return i.value();
+    });
+    const int fVacio = m_modelo.fFormato([](const QVariant&) { return S(""); });
     const int color = m_modelo.fEstilo(clsEstiloCelda{false, fColorCalculado(), {}});
     const int negrita = m_modelo.fEstilo(clsEstiloCelda{true, QColor(), kIzquierda});
     const int izquierda = m_modelo.fEstilo(clsEstiloCelda{false, QColor(), kIzquierda});
@@ -257,19 +273,14 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
         if (progreso && leidas % 2000 == 0) progreso(leidas, qMax(filas, leidas));
         if (q.fNulo(0)) continue;
         if (movimientos) {
-            const clsModeloReport::Celdas c = m_modelo.fNuevaFila(ancho);
+            const clsModeloReport::CeldasCompactas c = m_modelo.fNuevaFilaCompacta(ancho);
             m_tipos.append('D');
             c.pValor(CeldaPesada::Codigo, q.fTexto(0));
             const QDate fecha = q.fFecha(1);
-            c.pValor(CeldaPesada::Fecha, fecha);
-            c.pTexto(CeldaPesada::Fecha, textoDia(fecha));
-            const double kilos = q.fNumero(2);
-            c.pValor(CeldaPesada::Kilos, kilos);
-            c.pTexto(CeldaPesada::Kilos, q.fNulo(2) ? S("") : general.fTexto(kilos));
+            c.pValor(CeldaPesada::Fecha, fecha, fDia);
+            c.pValor(CeldaPesada::Kilos, q.fNumero(2), q.fNulo(2) ? fVacio : fPlano);
             if (f.vista == Piensos) {
-                const double pienso = q.fNumero(3);
-                c.pValor(CeldaPesada::Descripcion, pienso);
-                c.pTexto(CeldaPesada::Descripcion, q.fNulo(3) ? S("") : importe.fTexto(pienso));
+                c.pValor(CeldaPesada::Descripcion, q.fNumero(3), q.fNulo(3) ? fVacio : fImporte);
             } else {
                 c.pValor(CeldaPesada::Descripcion, q.fNulo(3) ? S("") : q.fTextoComun(3));
             }
@@ -289,7 +300,8 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
                 ultimoTotal = serie.isNull() ? QString() : totales.value(fClaveTotal(corral, fecha, serie));
             }
             const QString& totalFecha = ultimoTotal;
-            c.pTexto(CeldaPesada::FechaGrupo, totalFecha.isEmpty() ? textoDia(fecha) : totalFecha);
+            if (totalFecha.isEmpty()) c.pValor(CeldaPesada::FechaGrupo, fecha, fDia);
+            else c.pTexto(CeldaPesada::FechaGrupo, totalFecha);
             c.pValor(CeldaPesada::NumLote, serie.isNull() ? S("") : serie);
             continue;
         }
@@ -320,17 +332,18 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
         const QString serie = f.vista == Indices || porFecha ? (q.fNulo(campoSerie) ? S("") : q.fTextoComun(campoSerie))
                                                              : grupoTexto;
         const bool grupoOculto = f.vista == Agrupado || lote;
-        const auto comunes = [&](const clsModeloReport::Celdas& c) {
+        // the group's value, shown as its text (a day as the day)
+        const int formatoGrupo = porFecha ? fDia : 0;
+        const auto comunes = [&](const clsModeloReport::CeldasCompactas& c) {
             c.pValor(CeldaIndice::Corral + d, corral);
-            c.pValor(CeldaIndice::FechaOculta + d, fecha8);
-            c.pTexto(CeldaIndice::FechaOculta + d, textoDia(fecha8));
+            c.pValor(CeldaIndice::FechaOculta + d, fecha8, fDia);
             c.pValor(CeldaIndice::NumLote + (lote ? 3 : 0), serie);
         };
         if (resumen) {
             primeraFecha = QDate();
             pesoInicial = ganancia = consumo = 0;
             // the label record, in the summary's groups
-            const clsModeloReport::Celdas l = m_modelo.fNuevaFila(ancho);
+            const clsModeloReport::CeldasCompactas l = m_modelo.fNuevaFilaCompacta(ancho);
             m_tipos.append('L');
             const auto rotulo = [&](int celda, const QString& texto) {
                 l.pValor(celda, texto);
@@ -347,13 +360,13 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
             rotulo(CeldaIndice::IT + d, S("I.T."));
             rotulo(CeldaIndice::GMD + d, S("G.M.D."));
             comunes(l);
-            l.pValor(CeldaIndice::Grupo + d, grupoOculto ? QVariant(S("")) : grupoValor);
-            if (!grupoOculto) l.pTexto(CeldaIndice::Grupo + d, grupoTexto);
+            if (grupoOculto) l.pValor(CeldaIndice::Grupo + d, S(""));
+            else l.pValor(CeldaIndice::Grupo + d, grupoValor, formatoGrupo);
             rotulo(CeldaIndice::ConsumoAnimal + d, S("Cons. Med. Animal"));
             rotulo(CeldaIndice::ConsumoCorral + d, S("Cons. Med. Corral"));
             // the summary record
             const int fila = m_modelo.fNumFilas();
-            const clsModeloReport::Celdas c = m_modelo.fNuevaFila(ancho);
+            const clsModeloReport::CeldasCompactas c = m_modelo.fNuevaFilaCompacta(ancho);
             m_tipos.append('S');
             // the first cell's value is its text (what a double click reads)
             c.pValor(0, general.fTexto(n[4]));
@@ -362,8 +375,7 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
                 c.pEstilo(k, izquierda);
             }
             const auto numero = [&](int celda, double v, bool calculado) {
-                c.pValor(celda, v);
-                c.pTexto(celda, importe.fTexto(v));
+                c.pValor(celda, v, fImporte);
                 if (calculado) c.pEstilo(celda, color);
             };
             numero(CeldaIndice::PesoAnimales + d, n[1], false);
@@ -374,9 +386,8 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
             c.pEstilo(CeldaIndice::AcumPienso + d, izquierda);
             numero(CeldaIndice::IT + d, n[5], true);
             comunes(c);
-            const bool vacio = f.vista == Agrupado;
-            c.pValor(CeldaIndice::Grupo + d, vacio ? QVariant(S("")) : grupoValor);
-            if (!vacio) c.pTexto(CeldaIndice::Grupo + d, grupoTexto);
+            if (f.vista == Agrupado) c.pValor(CeldaIndice::Grupo + d, S(""));
+            else c.pValor(CeldaIndice::Grupo + d, grupoValor, formatoGrupo);
             const double diasResumen = n[4];
             if (lote) {
                 double gmd = n[6];
@@ -385,9 +396,7 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
                 // the feed per animal as shown, per day; empty for 0 days
                 c.pEstilo(CeldaLote::ConsumoAnimal, color);
                 if (diasResumen != 0) {
-                    const double v = importe.fComoSeMuestra(n[3]) / diasResumen;
-                    c.pValor(CeldaLote::ConsumoAnimal, v);
-                    c.pTexto(CeldaLote::ConsumoAnimal, importe.fTexto(v));
+                    c.pValor(CeldaLote::ConsumoAnimal, importe.fComoSeMuestra(n[3]) / diasResumen, fImporte);
                 } else {
                     c.pValor(CeldaLote::ConsumoAnimal, S(""));
                 }
@@ -401,9 +410,9 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
             if (diasResumen != 0) numero(CeldaIndice::ConsumoAnimal, n[3] / diasResumen, true);
             else c.pValor(CeldaIndice::ConsumoAnimal, S(""));
             if (diasResumen != 0) {
-                const double animales = n[2] != 0 ? n[2] : 1;
-                c.pValor(CeldaIndice::ConsumoCorral, n[2] * n[3] / diasResumen);
-                c.pTexto(CeldaIndice::ConsumoCorral, importe.fTexto(animales * n[3] / diasResumen));
+                // no animals: the value 0, shown as for one animal
+                c.pValor(CeldaIndice::ConsumoCorral, n[2] * n[3] / diasResumen, fImporte);
+                if (n[2] == 0) c.pTexto(CeldaIndice::ConsumoCorral, importe.fTexto(n[3] / diasResumen));
             } else {
                 c.pValor(CeldaIndice::ConsumoCorral, S(""));
             }
@@ -411,17 +420,15 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
         }
         // a detail record
         const int fila = m_modelo.fNumFilas();
-        const clsModeloReport::Celdas c = m_modelo.fNuevaFila(ancho);
+        const clsModeloReport::CeldasCompactas c = m_modelo.fNuevaFilaCompacta(ancho);
         m_tipos.append('D');
         c.pValor(0, porFecha ? q.fTexto(0) : textoDia(fecha0));
         const auto numero = [&](int celda, double v, bool calculado) {
-            c.pValor(celda, v);
-            c.pTexto(celda, importe.fTexto(v));
+            c.pValor(celda, v, fImporte);
             if (calculado) c.pEstilo(celda, color);
         };
         const auto plano = [&](int celda, double v, bool calculado) {
-            c.pValor(celda, v);
-            c.pTexto(celda, general.fTexto(v));
+            c.pValor(celda, v, fPlano);
             if (calculado) c.pEstilo(celda, color);
         };
         // a null of the query shows nothing
@@ -435,8 +442,8 @@ bool clsGridIndices::pCargaGridIndices(const clsFiltroPesadas& f, QString& total
         campo(CeldaIndice::KilosPienso + d, 3, true);
         campo(CeldaIndice::AcumPienso + d, 4, false);
         comunes(c);
-        c.pValor(CeldaIndice::Grupo + d, grupoOculto && !lote ? QVariant(S("")) : grupoValor);
-        if (!(grupoOculto && !lote)) c.pTexto(CeldaIndice::Grupo + d, grupoTexto);
+        if (grupoOculto && !lote) c.pValor(CeldaIndice::Grupo + d, S(""));
+        else c.pValor(CeldaIndice::Grupo + d, grupoValor, formatoGrupo);
         if (lote) {
             // the days, weight and feed of the entry lot up to this row
             if (!primeraFecha.isValid()) primeraFecha = fecha0;

@@ -100,6 +100,21 @@ QString clsLectorFilas::fTexto(int c) const {
     return fTextoValor(sqlite3_column_value(m_stmt, c));
 }
 
+QByteArrayView clsLectorFilas::fUtf8(int c) const {
+    if (!m_stmt) {
+        const QVariant v = m_q.value(c);
+        m_utf8 = v.isNull() ? QByteArray() : v.toString().toUtf8();
+        return m_utf8;
+    }
+    sqlite3_value* v = sqlite3_column_value(m_stmt, c);
+    if (sqlite3_value_type(v) != SQLITE_TEXT) {
+        m_utf8 = fTextoValor(v).toUtf8();
+        return m_utf8;
+    }
+    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return QByteArrayView(t, sqlite3_value_bytes(v));
+}
+
 const QString& clsLectorFilas::fTextoComun(int c) const {
     if (c < 0) {
         static const QString nada;

@@ -5,6 +5,7 @@
 // open on the connection).
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QHash>
 #include <QVector>
@@ -37,6 +38,9 @@ public:
     // distinct text is made once and shared by the rows that hold it (no allocation per row).
     // Valid until the next read of that column.
     const QString& fTextoComun(int c) const;
+    // The column's text as UTF-8 bytes, without a QString made (empty for Null); valid until the
+    // next row or the next call.
+    QByteArrayView fUtf8(int c) const;
     QDate fFecha(int c) const;    // invalid for Null or what is no date
     double fNumero(int c) const;  // 0 for Null
     QVariant fValor(int c) const;
@@ -58,4 +62,5 @@ private:
         QHash<QByteArray, QString> hechos;
     };
     mutable QVector<Comunes> m_comunes;
+    mutable QByteArray m_utf8;  // the server's text of fUtf8
 };

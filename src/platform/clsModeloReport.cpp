@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHash>
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // Internal ids: 0 a top-level row; g + 1 a row of group g.
@@ -40,6 +41,11 @@ void clsModeloReport::pBorraColumnas() {
     beginResetModel();
     m_columnas.clear();
     m_ancho = m_numFilas = 0;
+    m_compacta = false;
+    m_compactas.clear();
+    m_cadenas.clear();
+    m_otros.clear();
+    m_formatos.clear();
     m_valores.clear();
     m_textos.clear();
     m_colores.clear();
@@ -72,6 +78,15 @@ void clsModeloReport::pPuebla() {
 void clsModeloReport::pEnsancha(int ancho) {
     if (ancho <= m_ancho) return;
     const int filas = fNumFilas();
+    if (m_compacta) {
+        m_compactas.resize(ancho);
+        for (int c = m_ancho; c < ancho; ++c) {
+            m_compactas[c].datos.resize(filas, 0);
+            m_compactas[c].clases.resize(filas, 0);
+        }
+        m_ancho = ancho;
+        return;
+    }
     if (filas > 0) {
         QVector<QVariant> valores(qsizetype(filas) * ancho);
         QVector<QString> textos(qsizetype(filas) * ancho);
@@ -93,19 +108,165 @@ void clsModeloReport::pEnsancha(int ancho) {
     m_ancho = ancho;
 }
 
-const QVariant& clsModeloReport::fCelda(int r, int c) const {
+const QVariant& clsModeloReport::fCeldaPlana(int r, int c) const {
     static const QVariant nada;
-    if (r < 0 || r >= fNumFilas() || c < 0 || c >= m_ancho) return nada;
+    if (m_compacta || r < 0 || r >= fNumFilas() || c < 0 || c >= m_ancho) return nada;
     return m_valores[qsizetype(r) * m_ancho + c];
 }
 
+QVariant clsModeloReport::fCelda(int r, int c) const {
+    if (!m_compacta) return fCeldaPlana(r, c);
+    if (r < 0 || r >= fNumFilas() || c < 0 || c >= m_ancho) return QVariant();
+    const ColumnaCompacta& k = m_compactas[c];
+    const quint64 dato = k.datos[r];
+    switch (k.clases[r] & 0x0f) {
+    case kNumero: {
+        double v;
+        std::memcpy(&v, &dato, sizeof v);
+        return QVariant(v);
+    }
+    case kDia: return QVariant(QDate::fromJulianDay(qint64(dato)));
+    case kCadena: return QVariant(m_cadenas[qsizetype(dato)]);
+    case kOtro: return m_otros[qsizetype(dato)];
+    default: return QVariant();
+    }
+}
+
+QString clsModeloReport::fTextoCompacta(int r, int c) const {
+    const ColumnaCompacta& k = m_compactas[c];
+    if (!k.textos.isEmpty() && k.textos[r] != 0) return m_cadenas[qsizetype(k.textos[r]) - 1];
+    const int formato = k.clases[r] >> 4;
+    if (formato > 0 && formato <= m_formatos.size()) return m_formatos[formato - 1](fCelda(r, c));
+    if ((k.clases[r] & 0x0f) == kCadena) return m_cadenas[qsizetype(k.datos[r])];
+    return fCelda(r, c).toString();
+}
+
+void clsModeloReport::pCompacta(bool compacta) {
+    if (compacta == m_compacta || m_numFilas > 0) return;
+    m_compacta = compacta;
+    const int ancho = m_ancho;
+    m_ancho = 0;
+    m_valores.clear();
+    m_textos.clear();
+    m_estilos.clear();
+    m_compactas.clear();
+    pEnsancha(ancho);
+}
+
+int clsModeloReport::fFormato(std::function<QString(const QVariant&)> formato) {
+    if (m_formatos.size() >= 15) return 0;
+    m_formatos.append(std::move(formato));
+    return static_cast<int>(m_formatos.size());
+}
+
+quint32 clsModeloReport::fCadena(ColumnaCompacta& k, const QString& t) {
+    for (const quint32 r : k.recientes)
+        if (r != 0) {
+            const QString& hecha = m_cadenas[qsizetype(r) - 1];
+            if (hecha.isNull() == t.isNull() && hecha == t) return r - 1;
+        }
+    m_cadenas.append(t);
+    const quint32 i = quint32(m_cadenas.size() - 1);
+    k.recientes[k.siguiente] = i + 1;
+    k.siguiente = (k.siguiente + 1) % 8;
+    return i;
+}
+
+void clsModeloReport::pPonCompacta(int r, int c, quint8 clase, quint64 dato, int formato) {
+    ColumnaCompacta& k = m_compactas[c];
+    k.datos[r] = dato;
+    k.clases[r] = quint8(clase | (qBound(0, formato, 15) << 4));
+}
+
+void clsModeloReport::pPonValorCompacta(int r, int c, const QVariant& v, int formato) {
+    switch (v.typeId()) {
+    case QMetaType::UnknownType: pPonCompacta(r, c, kNada, 0, formato); return;
+    case QMetaType::Double: {
+        const double d = v.toDouble();
+        quint64 dato;
+        std::memcpy(&dato, &d, sizeof dato);
+        pPonCompacta(r, c, kNumero, dato, formato);
+        return;
+    }
+    case QMetaType::QDate: pPonCompacta(r, c, kDia, quint64(v.toDate().toJulianDay()), formato); return;
+    case QMetaType::QString: pPonCompacta(r, c, kCadena, fCadena(m_compactas[c], v.toString()), formato); return;
+    default:
+        m_otros.append(v);
+        pPonCompacta(r, c, kOtro, quint64(m_otros.size() - 1), formato);
+    }
+}
+
+void clsModeloReport::pTextoCompacta(int r, int c, const QString& t) {
+    ColumnaCompacta& k = m_compactas[c];
+    if (t.isNull()) {
+        if (!k.textos.isEmpty()) k.textos[r] = 0;
+        return;
+    }
+    if (k.textos.isEmpty()) k.textos.resize(m_numFilas, 0);
+    k.textos[r] = fCadena(k, t) + 1;
+}
+
+void clsModeloReport::pEstiloCompacta(int r, int c, int estilo) {
+    if (estilo < 0 || estilo >= m_tablaEstilos.size()) return;
+    ColumnaCompacta& k = m_compactas[c];
+    if (k.estilos.isEmpty()) {
+        if (estilo == 0) return;
+        k.estilos.resize(m_numFilas, 0);
+    }
+    k.estilos[r] = static_cast<quint16>(estilo);
+}
+
+namespace {
+// A column grown by an eighth when full (not doubled): a grid of a million records holds little
+// room it does not use.
+template <typename T>
+void pCrece(QVector<T>& v) {
+    if (v.size() == v.capacity()) v.reserve(v.size() + v.size() / 8 + 1024);
+}
+}  // namespace
+
+clsModeloReport::CeldasCompactas clsModeloReport::fNuevaFilaCompacta(int ancho) {
+    pEnsancha(ancho);
+    for (ColumnaCompacta& k : m_compactas) {
+        pCrece(k.datos);
+        pCrece(k.clases);
+        if (!k.textos.isEmpty()) pCrece(k.textos);
+        if (!k.estilos.isEmpty()) pCrece(k.estilos);
+        k.datos.append(0);
+        k.clases.append(kNada);
+        if (!k.textos.isEmpty()) k.textos.append(0);
+        if (!k.estilos.isEmpty()) k.estilos.append(0);
+    }
+    ++m_numFilas;
+    return CeldasCompactas{this, m_numFilas - 1};
+}
+
+void clsModeloReport::CeldasCompactas::pValor(int c, double v, int formato) const {
+    quint64 dato;
+    std::memcpy(&dato, &v, sizeof dato);
+    modelo->pPonCompacta(fila, c, kNumero, dato, formato);
+}
+void clsModeloReport::CeldasCompactas::pValor(int c, const QDate& v, int formato) const {
+    modelo->pPonCompacta(fila, c, kDia, quint64(v.toJulianDay()), formato);
+}
+void clsModeloReport::CeldasCompactas::pValor(int c, const QString& v, int formato) const {
+    modelo->pPonCompacta(fila, c, kCadena, modelo->fCadena(modelo->m_compactas[c], v), formato);
+}
+void clsModeloReport::CeldasCompactas::pValor(int c, const QVariant& v, int formato) const {
+    modelo->pPonValorCompacta(fila, c, v, formato);
+}
+void clsModeloReport::CeldasCompactas::pTexto(int c, const QString& t) const { modelo->pTextoCompacta(fila, c, t); }
+void clsModeloReport::CeldasCompactas::pEstilo(int c, int estilo) const { modelo->pEstiloCompacta(fila, c, estilo); }
+
 QString clsModeloReport::fTextoCelda(int r, int c) const {
     if (r < 0 || r >= fNumFilas() || c < 0 || c >= m_ancho) return QString();
+    if (m_compacta) return fTextoCompacta(r, c);
     const qsizetype i = qsizetype(r) * m_ancho + c;
     return m_textos[i].isNull() ? m_valores[i].toString() : m_textos[i];
 }
 
 clsModeloReport::Celdas clsModeloReport::fNuevaFila(int ancho) {
+    Q_ASSERT(!m_compacta);
     pEnsancha(ancho);
     const qsizetype inicio = qsizetype(m_numFilas) * m_ancho;
     m_valores.resize(inicio + m_ancho);
@@ -119,9 +280,17 @@ void clsModeloReport::pDescarta() {
     m_enCarga = false;
     if (m_inicioCarga >= m_numFilas) return;
     m_numFilas = m_inicioCarga;
-    m_valores.resize(qsizetype(m_numFilas) * m_ancho);
-    m_textos.resize(qsizetype(m_numFilas) * m_ancho);
-    if (!m_estilos.isEmpty()) m_estilos.resize(qsizetype(m_numFilas) * m_ancho);
+    for (ColumnaCompacta& k : m_compactas) {
+        k.datos.resize(m_numFilas);
+        k.clases.resize(m_numFilas);
+        if (!k.textos.isEmpty()) k.textos.resize(m_numFilas);
+        if (!k.estilos.isEmpty()) k.estilos.resize(m_numFilas);
+    }
+    if (!m_compacta) {
+        m_valores.resize(qsizetype(m_numFilas) * m_ancho);
+        m_textos.resize(qsizetype(m_numFilas) * m_ancho);
+        if (!m_estilos.isEmpty()) m_estilos.resize(qsizetype(m_numFilas) * m_ancho);
+    }
     for (auto i = m_colores.begin(); i != m_colores.end();)
         i = i.key() >= m_numFilas ? m_colores.erase(i) : std::next(i);
     for (auto i = m_previas.begin(); i != m_previas.end();)
@@ -132,11 +301,19 @@ void clsModeloReport::pDescarta() {
 
 int clsModeloReport::fAnadeFila(const QVector<QVariant>& valores, const QVector<QString>& textos) {
     pEnsancha(qMax(static_cast<int>(valores.size()), static_cast<int>(m_columnas.size())));
-    const Celdas f = fNuevaFila(m_ancho);
-    for (int c = 0; c < m_ancho; ++c) {
-        f.valores[c] = valores.value(c);
-        // a text given null shows nothing (a null cell text would show the value's)
-        if (c < textos.size()) f.textos[c] = textos[c].isNull() ? QStringLiteral("") : textos[c];
+    if (m_compacta) {
+        const CeldasCompactas f = fNuevaFilaCompacta(m_ancho);
+        for (int c = 0; c < m_ancho; ++c) {
+            f.pValor(c, valores.value(c));
+            if (c < textos.size()) f.pTexto(c, textos[c].isNull() ? QStringLiteral("") : textos[c]);
+        }
+    } else {
+        const Celdas f = fNuevaFila(m_ancho);
+        for (int c = 0; c < m_ancho; ++c) {
+            f.valores[c] = valores.value(c);
+            // a text given null shows nothing (a null cell text would show the value's)
+            if (c < textos.size()) f.textos[c] = textos[c].isNull() ? QStringLiteral("") : textos[c];
+        }
     }
     const int n = m_numFilas - 1;
     if (!m_enCarga) {
@@ -156,6 +333,15 @@ void clsModeloReport::pBorraFilas() {
     beginResetModel();
     // the cells' memory stays for the next load (no fresh memory to fetch)
     m_numFilas = 0;
+    for (ColumnaCompacta& k : m_compactas) {
+        k.datos.resize(0);
+        k.clases.resize(0);
+        k.textos.clear();
+        k.estilos.clear();
+        std::fill(std::begin(k.recientes), std::end(k.recientes), 0u);
+    }
+    m_cadenas.clear();
+    m_otros.clear();
     m_valores.resize(0);
     m_textos.resize(0);
     m_estilos.clear();
@@ -172,8 +358,16 @@ void clsModeloReport::pBorraFilas() {
 
 void clsModeloReport::pBorraFila(int fila) {
     if (fila < 0 || fila >= fNumFilas()) return;
-    m_valores.remove(qsizetype(fila) * m_ancho, m_ancho);
-    m_textos.remove(qsizetype(fila) * m_ancho, m_ancho);
+    for (ColumnaCompacta& k : m_compactas) {
+        k.datos.remove(fila);
+        k.clases.remove(fila);
+        if (!k.textos.isEmpty()) k.textos.remove(fila);
+        if (!k.estilos.isEmpty()) k.estilos.remove(fila);
+    }
+    if (!m_compacta) {
+        m_valores.remove(qsizetype(fila) * m_ancho, m_ancho);
+        m_textos.remove(qsizetype(fila) * m_ancho, m_ancho);
+    }
     if (!m_estilos.isEmpty()) m_estilos.remove(qsizetype(fila) * m_ancho, m_ancho);
     --m_numFilas;
     QHash<int, Colores> colores;
@@ -223,7 +417,12 @@ QString clsModeloReport::fTextoHija(int fila, int hija, int columna) const {
 clsFilaReport clsModeloReport::fFila(int fila) const {
     clsFilaReport f;
     if (fila < 0 || fila >= fNumFilas()) return f;
-    f.valores = m_valores.mid(qsizetype(fila) * m_ancho, m_ancho);
+    if (m_compacta) {
+        f.valores.resize(m_ancho);
+        for (int c = 0; c < m_ancho; ++c) f.valores[c] = fCelda(fila, c);
+    } else {
+        f.valores = m_valores.mid(qsizetype(fila) * m_ancho, m_ancho);
+    }
     f.textos.resize(m_ancho);
     for (int c = 0; c < m_ancho; ++c) f.textos[c] = fTextoCelda(fila, c);
     const Colores colores = m_colores.value(fila);
@@ -239,8 +438,13 @@ QString clsModeloReport::fTexto(int fila, int columna) const { return fTextoCeld
 void clsModeloReport::pPonValor(int fila, int columna, const QVariant& valor, const QString& texto) {
     if (fila < 0 || fila >= fNumFilas() || columna < 0) return;
     pEnsancha(columna + 1);
-    m_valores[qsizetype(fila) * m_ancho + columna] = valor;
-    m_textos[qsizetype(fila) * m_ancho + columna] = texto.isNull() ? valor.toString() : texto;
+    if (m_compacta) {
+        pPonValorCompacta(fila, columna, valor, 0);
+        pTextoCompacta(fila, columna, texto);
+    } else {
+        m_valores[qsizetype(fila) * m_ancho + columna] = valor;
+        m_textos[qsizetype(fila) * m_ancho + columna] = texto.isNull() ? valor.toString() : texto;
+    }
     const QModelIndex i = fIndiceDe(fila, columna);
     if (i.isValid()) emit dataChanged(i, i);
 }
@@ -274,13 +478,19 @@ void clsModeloReport::pEstiloEn(qsizetype celda, int estilo) {
 void clsModeloReport::pEstiloCelda(int fila, int columna, int estilo) {
     if (fila < 0 || fila >= fNumFilas() || columna < 0) return;
     pEnsancha(columna + 1);
-    pEstiloEn(qsizetype(fila) * m_ancho + columna, estilo);
+    if (m_compacta) pEstiloCompacta(fila, columna, estilo);
+    else pEstiloEn(qsizetype(fila) * m_ancho + columna, estilo);
     const QModelIndex i = fIndiceDe(fila, columna);
     if (i.isValid()) emit dataChanged(i, i);
 }
 
 clsEstiloCelda clsModeloReport::fEstiloCelda(int fila, int columna) const {
-    if (m_estilos.isEmpty() || fila < 0 || fila >= fNumFilas() || columna < 0 || columna >= m_ancho) return {};
+    if (fila < 0 || fila >= fNumFilas() || columna < 0 || columna >= m_ancho) return {};
+    if (m_compacta) {
+        const QVector<quint16>& estilos = m_compactas[columna].estilos;
+        return estilos.isEmpty() ? clsEstiloCelda() : m_tablaEstilos.value(estilos[fila]);
+    }
+    if (m_estilos.isEmpty()) return {};
     return m_tablaEstilos.value(m_estilos[qsizetype(fila) * m_ancho + columna]);
 }
 
@@ -403,10 +613,16 @@ void clsModeloReport::pReconstruye() {
     if (m_orden >= 0) {
         const int c = m_orden;
         const bool asc = m_sentido == Qt::AscendingOrder;
-        std::stable_sort(m_vista.begin(), m_vista.end(), [&](int x, int y) {
-            const int r = fCompara(fCelda(x, c), fCelda(y, c));
-            return asc ? r < 0 : r > 0;
-        });
+        if (m_compacta)
+            std::stable_sort(m_vista.begin(), m_vista.end(), [&](int x, int y) {
+                const int r = fCompara(fCelda(x, c), fCelda(y, c));
+                return asc ? r < 0 : r > 0;
+            });
+        else
+            std::stable_sort(m_vista.begin(), m_vista.end(), [&](int x, int y) {
+                const int r = fCompara(fCeldaPlana(x, c), fCeldaPlana(y, c));
+                return asc ? r < 0 : r > 0;
+            });
     }
     m_grupos.clear();
     m_raiz.clear();

@@ -108,6 +108,31 @@ public:
     Celdas fNuevaFila(int ancho);
     void pDescarta();
 
+    // Compact records, for grids of hundreds of thousands: the cells held column by column, a
+    // number or a day in eight bytes, a text value stored once while it repeats down its
+    // column, and the text shown made when it is asked for (by a format of fFormato, else the
+    // value's own) unless the record gives one of its own. Chosen on a model without records
+    // (pBorraColumnas goes back to plain records); its records are written by
+    // fNuevaFilaCompacta, not fNuevaFila.
+    void pCompacta(bool compacta);
+    bool fCompacta() const { return m_compacta; }
+    // A format for the texts of compact cells, made from the cell's value each time it is shown:
+    // its number (1 to 15), or 0 when there is no room left. Formats go with the columns.
+    int fFormato(std::function<QString(const QVariant&)> formato);
+    struct CeldasCompactas {
+        clsModeloReport* modelo;
+        int fila;
+        // A cell's value and the format of its text (0: the value's own text).
+        void pValor(int c, double v, int formato = 0) const;
+        void pValor(int c, const QDate& v, int formato = 0) const;
+        void pValor(int c, const QString& v, int formato = 0) const;
+        void pValor(int c, const QVariant& v, int formato = 0) const;
+        // The text shown in place of the one its value or format makes.
+        void pTexto(int c, const QString& t) const;
+        void pEstilo(int c, int estilo) const;
+    };
+    CeldasCompactas fNuevaFilaCompacta(int ancho);
+
     // Grouping by one column (-1 none), or by several, the outermost first: each group of a
     // level holds the groups of the next one, the innermost the records. The footer of an
     // innermost group comes from the records it holds.
@@ -183,7 +208,8 @@ private:
     QString fCaption(int grupo) const;
     static int fCompara(const QVariant& a, const QVariant& b);
     // record r's cell c
-    const QVariant& fCelda(int r, int c) const;
+    QVariant fCelda(int r, int c) const;
+    const QVariant& fCeldaPlana(int r, int c) const;
     QString fTextoCelda(int r, int c) const;
     // every record `ancho` cells wide (never narrower)
     void pEnsancha(int ancho);
@@ -226,4 +252,29 @@ private:
         QString tip;
     };
     QVector<Marca> m_marcas;
+
+    // The compact records: per column, each record's value (a number, a day, or the place of
+    // its text in m_cadenas or of another value in m_otros) and kind and format; its own texts
+    // (their place + 1 in m_cadenas) and looks only once a record gives one.
+    enum ClaseCompacta : quint8 { kNada = 0, kNumero = 1, kDia = 2, kCadena = 3, kOtro = 4 };
+    struct ColumnaCompacta {
+        QVector<quint64> datos;
+        QVector<quint8> clases;  // kind | format << 4
+        QVector<quint32> textos;
+        QVector<quint16> estilos;
+        // the texts stored last: one that repeats is stored once
+        quint32 recientes[8] = {};
+        int siguiente = 0;
+    };
+    bool m_compacta = false;
+    QVector<ColumnaCompacta> m_compactas;
+    QVector<QString> m_cadenas;
+    QVector<QVariant> m_otros;
+    QVector<std::function<QString(const QVariant&)>> m_formatos;
+    quint32 fCadena(ColumnaCompacta& columna, const QString& t);
+    void pPonCompacta(int r, int c, quint8 clase, quint64 dato, int formato);
+    void pPonValorCompacta(int r, int c, const QVariant& v, int formato);
+    void pTextoCompacta(int r, int c, const QString& t);
+    QString fTextoCompacta(int r, int c) const;
+    void pEstiloCompacta(int r, int c, int estilo);
 };

@@ -233,6 +233,35 @@ private slots:
         QVERIFY(guion.textos().isEmpty());
     }
 
+    // The tags searched by their endings: trimmed, each once whatever its case, compared in
+    // capitals (a letter that grows in capitals too), given as stored, in the order of their
+    // reversed capitals, at most as many as asked.
+    void terminaciones_data() {
+        QTest::addColumn<QString>("final");
+        QTest::addColumn<int>("maximo");
+        QTest::addColumn<QStringList>("tags");
+        QTest::newRow("uno") << S("123") << 2 << QStringList{S("ES0000000123")};
+        QTest::newRow("dos, en orden") << S("23") << 2 << QStringList{S("ES0000000123"), S("es0000000223")};
+        QTest::newRow("a lo más uno") << S("23") << 1 << QStringList{S("ES0000000123")};
+        QTest::newRow("minúsculas") << S(" s0000000223 ") << 2 << QStringList{S("es0000000223")};
+        QTest::newRow("letra que crece") << S("sse9") << 2 << QStringList{S("straße9")};
+        QTest::newRow("eñe") << S("ñu0456") << 2 << QStringList{S("ÑU0456")};
+        QTest::newRow("de otra granja no") << S("777") << 2 << QStringList{};
+        QTest::newRow("ninguno") << S("999") << 2 << QStringList{};
+    }
+    void terminaciones() {
+        QFETCH(QString, final);
+        QFETCH(int, maximo);
+        QFETCH(QStringList, tags);
+        for (const char* c : {"ES0000000123", " es0000000223 ", "ES0000000123", "FR1230", "ÑU0456", "straße9", "   "})
+            QVERIFY(fHistorico(S(c)));
+        QVERIFY(fHistorico(S("ES0000000777"), S("02")));
+        clsTerminacionesHistorico h;
+        QVERIFY(h.fCarga(gConFiches(), S("99")));
+        QCOMPARE(h.fNumero(), 5);
+        QCOMPARE(h.fTerminanEn(final, maximo), tags);
+    }
+
     // The matching rule, read by read, through the hook.
     void emparejado_data() {
         QTest::addColumn<QStringList>("historia");  // "code" or "code@farm"

@@ -231,6 +231,7 @@ private slots:
     void apertura();
     void mesesDelSistema();
     void vistas();
+    void celdasDeCadaVista();
     void camposCantidad();
     void filtrosSexoAnio();
     void camposMaestros();
@@ -480,6 +481,54 @@ void tst_consultapesadas::vistas() {
     QVERIFY(fPesada(S("A"), D("15/02/2024"), 350));
     usuario::pClic(f->optLote);
     QCOMPARE(fCuentaFilas(gConFiches(), S("IndiceTransf")), antes + 1);
+    QVERIFY(guion.dialogos().isEmpty());
+}
+
+// Every view's grid, cell by cell (the value with its type, the text shown, the looks), the
+// records in the order shown and the group rows, as the reference beside this test holds them.
+void tst_consultapesadas::celdasDeCadaVista() {
+    QVERIFY(fGranjaIndices());
+    clsMensajesGuion guion;
+    QPointer<frmConsPesadas> f = fAbre();
+    QVERIFY(f);
+    QString volcado;
+    QTextStream o(&volcado);
+    const QList<QPair<QRadioButton*, const char*>> vistas = {{f->optPesada, "pesadas"}, {f->optPienso, "piensos"},
+                                                             {f->optIndices, "detallado"}, {f->optFecha, "fecha"},
+                                                             {f->optAgrupado, "agrupado"}, {f->optLote, "lote"}};
+    for (const auto& [opcion, nombre] : vistas) {
+        usuario::pClic(opcion);
+        pPulsa(f, 0, 1);
+        const clsModeloReport* m = f->elGrid->fModelo();
+        o << "[" << nombre << "] " << m->fNumFilas() << " records, " << m->fNumGruposTodos() << " groups\n";
+        for (int r = 0; r < m->fNumFilas(); ++r) {
+            o << r << ":";
+            for (int c = 0; c < m->fColumnas().size(); ++c) {
+                const QVariant v = m->fValor(r, c);
+                const clsEstiloCelda e = m->fEstiloCelda(r, c);
+                o << " " << (v.isValid() ? v.typeName() : "-") << "=" << v.toString() << "|" << m->fTexto(r, c);
+                if (e.negrita || e.fondo.isValid() || e.alineacion) o << "|" << e.negrita << e.fondo.name() << int(e.alineacion);
+            }
+            o << "\n";
+        }
+        QStringList orden;
+        for (int r : m->fFilasOrdenadas()) orden << QString::number(r);
+        o << "order " << orden.join(S(",")) << "\n";
+        for (int g = 0; g < m->fNumGrupos(); ++g) o << "group " << m->fCaptionGrupo(g) << "\n";
+    }
+    o.flush();
+    const QString ruta = fCarpetaReferencias() + S("/Celdas.txt");
+    if (qEnvironmentVariableIsSet("PRADOMAR_ESCRIBE_REFERENCIAS") && m_motor == MotorBD::SQLite) {
+        QFile w(ruta);
+        QVERIFY(w.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        w.write(volcado.toUtf8());
+    }
+    QFile r(ruta);
+    QVERIFY2(r.open(QIODevice::ReadOnly), qPrintable(ruta));
+    const QStringList esperadas = QString::fromUtf8(r.readAll()).split(QLatin1Char('\n'));
+    const QStringList lineas = volcado.split(QLatin1Char('\n'));
+    for (int i = 0; i < qMin(lineas.size(), esperadas.size()); ++i) QCOMPARE(lineas[i], esperadas[i]);
+    QCOMPARE(lineas.size(), esperadas.size());
     QVERIFY(guion.dialogos().isEmpty());
 }
 

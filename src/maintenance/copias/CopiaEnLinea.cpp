@@ -7,7 +7,9 @@
 #include <QRandomGenerator>
 #include <QThread>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include "maintenance/copias/ManifiestoCopia.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -180,14 +182,70 @@ QByteArray fVersion(sqlite3* o) {
     return QByteArray(cabecera + 24, 4);
 }
 
-// Copies from `o`, whose read lock the caller holds, onto `destino`.
-bool fCopiaDesde(sqlite3* o, const QString& destino, clsErrorCopia& error) {
-    sqlite3* d = nullptr;
+// The bytes of `esquema` of `o`, whose read lock the caller holds, written whole onto a file of
+// the caller's own and digested as they are written: one read of the file, through the
+// library's own handle of it (under its lock, the file is one commit's). Only for a file with a
+// rollback journal, whose file alone is the database: SQLITE_NOTFOUND for any other, copied by
+// the library.
+int fCopiaBytes(sqlite3* o, const char* esquema, const QString& destino, QByteArray* sha256) {
+    sqlite3_file* fichero = nullptr;
+    if (sqlite3_file_control(o, esquema, SQLITE_FCNTL_FILE_POINTER, &fichero) != SQLITE_OK || !fichero ||
+        !fichero->pMethods)
+        return SQLITE_NOTFOUND;
+    char cabecera[100];
+    sqlite3_int64 tamano = 0;
+    if (fichero->pMethods->xFileSize(fichero, &tamano) != SQLITE_OK || tamano < qint64(sizeof cabecera) ||
+        fichero->pMethods->xRead(fichero, cabecera, int(sizeof cabecera), 0) != SQLITE_OK || cabecera[18] != 1 ||
+        cabecera[19] != 1)
+        return SQLITE_NOTFOUND;
+    QFile d(destino);
+    if (!d.open(QIODevice::WriteOnly | QIODevice::Truncate)) return SQLITE_CANTOPEN;
+    clsResumenSha256 h;
+    constexpr int kTrozo = 1 << 20;
+    QByteArray trozo(kTrozo, Qt::Uninitialized);
+    for (sqlite3_int64 leido = 0; leido < tamano;) {
+        const int n = int(qMin<sqlite3_int64>(kTrozo, tamano - leido));
+        const int rc = fichero->pMethods->xRead(fichero, trozo.data(), n, leido);
+        if (rc != SQLITE_OK) return rc;
+        if (sha256) h.pAnade(trozo.constData(), n);
+        if (d.write(trozo.constData(), n) != n) return SQLITE_IOERR_WRITE;
+        leido += n;
+    }
+    if (!d.flush()) return SQLITE_IOERR_WRITE;
+    // on the disk before the backup is called whole, as the library's own copy is
+    static const bool sinEspera = qEnvironmentVariable("PRADOMAR_SQLITE_SYNC").toUpper() == QLatin1String("OFF");
+    if (!sinEspera && ::fdatasync(d.handle()) != 0) return SQLITE_IOERR_FSYNC;
+    if (sha256) *sha256 = h.fHex();
+    return SQLITE_OK;
+}
+
+// Copies `esquema` of `o`, whose read lock the caller holds, onto `destino`; `propio`, onto a
+// file of the caller's own, and with `sha256` its digest given.
+int fCopiaEsquema(sqlite3* o, const char* esquema, const QString& destino, bool propio, QByteArray* sha256, sqlite3*& d) {
+    d = nullptr;
+    if (sha256) sha256->clear();
+    if (propio) {
+        const int rc = fCopiaBytes(o, esquema, destino, sha256);
+        if (rc != SQLITE_NOTFOUND) return rc;
+    }
     int rc = fAbre(destino, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, d);
     if (rc == SQLITE_OK) {
         pSincronia(d);
-        rc = fPasoCopia(d, o, "main");
+        rc = fPasoCopia(d, o, esquema);
     }
+    if (rc == SQLITE_OK && sha256) {
+        pCierra(d);
+        *sha256 = fSha256Fichero(destino);
+        if (sha256->isEmpty()) rc = SQLITE_IOERR_READ;
+    }
+    return rc;
+}
+
+// Copies from `o`, whose read lock the caller holds, onto `destino`.
+bool fCopiaDesde(sqlite3* o, const QString& destino, clsErrorCopia& error, bool propio = false,
+                 QByteArray* sha256 = nullptr) {
+    sqlite3* d = nullptr;
+    const int rc = fCopiaEsquema(o, "main", destino, propio, sha256, d);
     if (rc != SQLITE_OK) fFalla(error, rc, destino, d);
     pCierra(d);
     return rc == SQLITE_OK;
@@ -211,25 +269,35 @@ void pSuelta(sqlite3*& o) {
 }
 }  // namespace
 
-bool fCopiaEnLinea(const QString& origen, const QString& destino, clsErrorCopia& error, QByteArray* version) {
+bool fCopiaEnLinea(const QString& origen, const QString& destino, clsErrorCopia& error, QByteArray* version,
+                   QByteArray* sha256) {
     error = clsErrorCopia();
     sqlite3* o = nullptr;
     if (!fAbreLeyendo(origen, o, error)) return false;
     if (version) *version = fVersion(o);
-    const bool bien = fCopiaDesde(o, destino, error);
+    const bool bien = fCopiaDesde(o, destino, error, sha256 != nullptr, sha256);
+    pSuelta(o);
+    return bien;
+}
+
+bool fCopiaAparte(const QString& origen, const QString& destino, clsErrorCopia& error) {
+    error = clsErrorCopia();
+    sqlite3* o = nullptr;
+    if (!fAbreLeyendo(origen, o, error)) return false;
+    const bool bien = fCopiaDesde(o, destino, error, true);
     pSuelta(o);
     return bien;
 }
 
 bool fActualizaCopia(const QString& origen, const QString& destino, const QByteArray& version, bool& recopiado,
-                     clsErrorCopia& error) {
+                     clsErrorCopia& error, QByteArray* sha256) {
     error = clsErrorCopia();
     recopiado = false;
     sqlite3* o = nullptr;
     if (!fAbreLeyendo(origen, o, error)) return false;
     bool bien = true;
     if (version.isEmpty() || fVersion(o) != version) {
-        bien = fCopiaDesde(o, destino, error);
+        bien = fCopiaDesde(o, destino, error, sha256 != nullptr, sha256);
         recopiado = bien;
     }
     pSuelta(o);
@@ -284,7 +352,7 @@ bool clsInstantaneaBD::fAbre(const QStringList& rutas, clsErrorCopia& error) {
     return true;
 }
 
-bool clsInstantaneaBD::fCopia(int indice, const QString& destino, clsErrorCopia& error) {
+bool clsInstantaneaBD::fCopia(int indice, const QString& destino, clsErrorCopia& error, QByteArray* sha256) {
     error = clsErrorCopia();
     if (!m_bd || indice < 0 || indice >= m_ficheros) {
         error.numero = ErrorBD::NoSePuedeAbrir;
@@ -292,11 +360,7 @@ bool clsInstantaneaBD::fCopia(int indice, const QString& destino, clsErrorCopia&
         return false;
     }
     sqlite3* d = nullptr;
-    int rc = ::fAbre(destino, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, d);
-    if (rc == SQLITE_OK) {
-        pSincronia(d);
-        rc = fPasoCopia(d, m_bd, fEsquema(indice).toUtf8().constData());
-    }
+    const int rc = fCopiaEsquema(m_bd, fEsquema(indice).toUtf8().constData(), destino, sha256 != nullptr, sha256, d);
     const bool bien = rc == SQLITE_OK;
     if (!bien) fFalla(error, rc, destino, d);
     ::pCierra(d);

@@ -28,15 +28,22 @@ struct clsErrorCopia {
 // exists) in one step. The source is read under its read lock; a writer of either file that
 // keeps its lock longer than the data layer's wait makes it fail with 3260. `version`, when
 // given, receives the source's version as copied (its header's change counter, raised by every
-// commit to the file), for fActualizaCopia.
-bool fCopiaEnLinea(const QString& origen, const QString& destino, clsErrorCopia& error, QByteArray* version = nullptr);
+// commit to the file), for fActualizaCopia. With `sha256`, `destino` is a file of the caller's
+// own that no connection has open (a new backup's): the source's bytes are written whole onto it
+// and digested as they are read, and `sha256` receives the digest (hexadecimal).
+bool fCopiaEnLinea(const QString& origen, const QString& destino, clsErrorCopia& error, QByteArray* version = nullptr,
+                   QByteArray* sha256 = nullptr);
+
+// The same onto a file of the caller's own that no connection has open (a safety copy): the
+// source's bytes written whole, without a digest.
+bool fCopiaAparte(const QString& origen, const QString& destino, clsErrorCopia& error);
 
 // Brings `destino`, a copy of `origen` taken at `version`, up to it: under the read lock of
 // `origen` its version is compared with `version`, and the file is copied again only when they
 // differ (always for a file in write-ahead-log mode, which does not keep the counter).
-// `recopiado` tells which.
+// `recopiado` tells which; `sha256` as for fCopiaEnLinea, given only when it copied again.
 bool fActualizaCopia(const QString& origen, const QString& destino, const QByteArray& version, bool& recopiado,
-                     clsErrorCopia& error);
+                     clsErrorCopia& error, QByteArray* sha256 = nullptr);
 
 // A read transaction held over several files (the first opened, the others attached) from
 // fAbre until pCierra: no unit of work can commit to any of them meanwhile, so copies taken
@@ -51,8 +58,8 @@ public:
     bool fAbre(const QStringList& rutas, clsErrorCopia& error);
     // The schema name of file i in the statements of fFilas ("main", "b1", "b2" ...).
     QString fEsquema(int indice) const;
-    // Copies file i as it stands in the transaction.
-    bool fCopia(int indice, const QString& destino, clsErrorCopia& error);
+    // Copies file i as it stands in the transaction (`sha256` as for fCopiaEnLinea).
+    bool fCopia(int indice, const QString& destino, clsErrorCopia& error, QByteArray* sha256 = nullptr);
     // Rows of a query (values bound in order), read in the transaction.
     bool fFilas(const QString& sql, const QVariantList& valores, QVector<QVector<QVariant>>& filas,
                 clsErrorCopia& error);

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -348,6 +349,8 @@ bool fGeneraCopia(const clsPlanCopia& plan, const QString& usuario, const std::f
     const auto avanza = [&] {
         if (progreso) progreso(++hechos, total);
     };
+    // each file's digest, taken as it is copied
+    QHash<QString, QByteArray> resumenes;
 
     if (plan.servidor) {
         if (!fVolcadoServidor(plan, temporal + QLatin1Char('/') + fNombreVolcado(), m, error)) return falla();
@@ -368,7 +371,8 @@ bool fGeneraCopia(const clsPlanCopia& plan, const QString& usuario, const std::f
             nombres << p.nombre;
             if (p.origen == empresas || p.origen == tablas) continue;
             QByteArray version;
-            if (!fCopiaEnLinea(p.origen, temporal + QLatin1Char('/') + p.nombre, error, &version)) return falla();
+            if (!fCopiaEnLinea(p.origen, temporal + QLatin1Char('/') + p.nombre, error, &version, &resumenes[p.nombre]))
+                return falla();
             granjas.append({&p, version});
             avanza();
         }
@@ -376,12 +380,17 @@ bool fGeneraCopia(const clsPlanCopia& plan, const QString& usuario, const std::f
         if (!foto.fAbre({empresas, tablas}, error)) return falla();
         for (const clsPiezaCopia& p : plan.piezas) {
             if (!p.baseDatos || (p.origen != empresas && p.origen != tablas)) continue;
-            if (!foto.fCopia(p.origen == empresas ? 0 : 1, temporal + QLatin1Char('/') + p.nombre, error)) return falla();
+            if (!foto.fCopia(p.origen == empresas ? 0 : 1, temporal + QLatin1Char('/') + p.nombre, error,
+                             &resumenes[p.nombre]))
+                return falla();
             avanza();
         }
         for (const auto& [p, version] : granjas) {
             bool recopiado = false;
-            if (!fActualizaCopia(p->origen, temporal + QLatin1Char('/') + p->nombre, version, recopiado, error)) return falla();
+            QByteArray resumen;
+            if (!fActualizaCopia(p->origen, temporal + QLatin1Char('/') + p->nombre, version, recopiado, error, &resumen))
+                return falla();
+            if (recopiado) resumenes[p->nombre] = resumen;
         }
         for (const QString& codigo : fExplotacionesFicheros(nombres)) m.contadores.append(fContadoresInstantanea(foto, codigo));
         foto.pCierra();
@@ -391,7 +400,8 @@ bool fGeneraCopia(const clsPlanCopia& plan, const QString& usuario, const std::f
     for (const clsPiezaCopia& p : plan.piezas) {
         if (p.baseDatos) continue;
         const QString destino = temporal + QLatin1Char('/') + p.nombre;
-        if (!QDir().mkpath(QFileInfo(destino).absolutePath()) || !QFile::copy(p.origen, destino)) {
+        if (!QDir().mkpath(QFileInfo(destino).absolutePath()) || QFileInfo::exists(destino) ||
+            !fCopiaConResumen(p.origen, destino, resumenes[p.nombre])) {
             fFallaRuta(error, QStringLiteral("No se puede copiar el fichero ") + fNativo(p.origen));
             return falla();
         }
@@ -403,7 +413,9 @@ bool fGeneraCopia(const clsPlanCopia& plan, const QString& usuario, const std::f
         f.nombre = p.nombre;
         f.origen = p.destino;
         f.tamano = QFileInfo(ruta).size();
-        f.sha256 = fSha256Fichero(ruta);
+        // the dump of the server is digested here, once it is whole
+        f.sha256 = resumenes.value(p.nombre);
+        if (f.sha256.isEmpty()) f.sha256 = fSha256Fichero(ruta);
         if (f.sha256.isEmpty()) {
             fFallaRuta(error, QStringLiteral("No se puede leer el fichero ") + fNativo(ruta));
             return falla();

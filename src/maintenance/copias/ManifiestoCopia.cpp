@@ -1,11 +1,11 @@
 #include "maintenance/copias/ManifiestoCopia.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <openssl/evp.h>
 
 namespace {
 
@@ -209,12 +209,59 @@ bool fLeeManifiesto(const QString& ruta, clsManifiestoCopia& m, QString& error) 
     return true;
 }
 
+clsResumenSha256::clsResumenSha256() : m_contexto(EVP_MD_CTX_new()) {
+    EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(m_contexto), EVP_sha256(), nullptr);
+}
+
+clsResumenSha256::~clsResumenSha256() { EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(m_contexto)); }
+
+void clsResumenSha256::pAnade(const char* datos, qint64 bytes) {
+    if (bytes > 0) EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(m_contexto), datos, size_t(bytes));
+}
+
+QByteArray clsResumenSha256::fHex() {
+    unsigned char resumen[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    auto* c = static_cast<EVP_MD_CTX*>(m_contexto);
+    EVP_DigestFinal_ex(c, resumen, &n);
+    EVP_DigestInit_ex(c, EVP_sha256(), nullptr);
+    return QByteArray(reinterpret_cast<const char*>(resumen), int(n)).toHex();
+}
+
+namespace {
+constexpr qint64 kTrozoCopia = 1 << 20;
+}
+
 QByteArray fSha256Fichero(const QString& ruta) {
     QFile f(ruta);
     if (!f.open(QIODevice::ReadOnly)) return {};
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    if (!h.addData(&f)) return {};
-    return h.result().toHex();
+    clsResumenSha256 h;
+    QByteArray trozo(kTrozoCopia, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = f.read(trozo.data(), trozo.size());
+        if (n < 0) return {};
+        if (n == 0) break;
+        h.pAnade(trozo.constData(), n);
+    }
+    return h.fHex();
+}
+
+bool fCopiaConResumen(const QString& origen, const QString& destino, QByteArray& sha256) {
+    sha256.clear();
+    QFile o(origen), d(destino);
+    if (!o.open(QIODevice::ReadOnly) || !d.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    clsResumenSha256 h;
+    QByteArray trozo(kTrozoCopia, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = o.read(trozo.data(), trozo.size());
+        if (n < 0) return false;
+        if (n == 0) break;
+        h.pAnade(trozo.constData(), n);
+        if (d.write(trozo.constData(), n) != n) return false;
+    }
+    if (!d.flush()) return false;
+    sha256 = h.fHex();
+    return true;
 }
 
 bool fNombreCopiaValido(const QString& nombre) {

@@ -59,8 +59,27 @@ bool fLeeManifiesto(const QString& ruta, clsManifiestoCopia& m, QString& error);
 void pGrabaContadores(QSettings& s, const clsContadoresExplotacion& c);
 clsContadoresExplotacion fLeeContadores(QSettings& s);
 
+// The SHA-256 of bytes given piece by piece (the system's crypto library, which uses the
+// processor's own instructions), so that a file is digested while it is copied.
+class clsResumenSha256 {
+public:
+    clsResumenSha256();
+    ~clsResumenSha256();
+    clsResumenSha256(const clsResumenSha256&) = delete;
+    clsResumenSha256& operator=(const clsResumenSha256&) = delete;
+    void pAnade(const char* datos, qint64 bytes);
+    // The digest of the bytes given, hexadecimal; the digest starts again afterwards.
+    QByteArray fHex();
+
+private:
+    void* m_contexto;
+};
+
 // SHA-256 of a file, hexadecimal; empty when it cannot be read.
 QByteArray fSha256Fichero(const QString& ruta);
+// Copies the file `origen` whole onto `destino` (made, or overwritten), giving the SHA-256 of
+// the bytes written, read once; false when either cannot be opened, read or written whole.
+bool fCopiaConResumen(const QString& origen, const QString& destino, QByteArray& sha256);
 // A path inside a backup: relative, with "/" between parts, none of them empty, "." or "..".
 bool fNombreCopiaValido(const QString& nombre);
 

@@ -7,7 +7,11 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "common/Enganches.h"
 #include "common/Globales.h"
@@ -128,7 +132,7 @@ bool fRestauraFicheros(const QString& copia, const QStringList& nombres, const s
         const QString nombre = QFileInfo(vivo).fileName();
         vivos << fUnir(datos, nombre);
         if (QFileInfo(vivo).isFile()) {
-            if (!fCopiaEnLinea(vivo, fUnir(carpeta, nombre), error)) {
+            if (!fCopiaAparte(vivo, fUnir(carpeta, nombre), error)) {
                 limpia();
                 return false;
             }
@@ -321,21 +325,44 @@ bool fVerificaCopia(const QString& carpeta, const QString& explotacion, clsManif
         esquemas = {QLatin1Char('f') + explotacion};
     }
     const QVector<clsFicheroCopia> usados = fFicherosRestauracion(m, explotacion);
-    for (const clsFicheroCopia& f : usados) {
-        fichero = f.nombre;
+    const auto comprueba = [&](const clsFicheroCopia& f) {
         const QString ruta = fUnir(carpeta, f.nombre);
         const QFileInfo info(ruta);
         if (!info.isFile() || info.size() != f.tamano || fSha256Fichero(ruta) != f.sha256) return false;
-        if (servidor && f.nombre == fNombreVolcado()) {
-            if (!fVolcadoTieneEsquemas(ruta, esquemas)) return false;
-        } else if (!servidor && fEsBaseDatos(f)) {
+        if (servidor && f.nombre == fNombreVolcado()) return fVolcadoTieneEsquemas(ruta, esquemas);
+        if (!servidor && fEsBaseDatos(f)) {
             QString resultado;
             QStringList tablas;
             if (!fIntegridadBD(ruta, resultado, &tablas)) return false;
             const QString clase = fTablaDeSuClase(f.nombre);
             if (!clase.isEmpty() && !tablas.contains(clase, Qt::CaseInsensitive)) return false;
         }
+        return true;
+    };
+    // The embedded files are checked side by side, each on connections of its own (the server's
+    // dump, whose check runs a tool, alone); the first at fault in the manifest's order is told.
+    QVector<char> bien(usados.size(), 0);
+    if (servidor) {
+        for (int i = 0; i < usados.size(); ++i) {
+            bien[i] = comprueba(usados[i]);
+            if (!bien[i]) break;
+        }
+    } else {
+        std::atomic<int> siguiente{0};
+        const auto trabajo = [&] {
+            for (int i; (i = siguiente++) < usados.size();) bien[i] = comprueba(usados[i]);
+        };
+        std::vector<std::thread> hilos;
+        const int n = qBound(1, QThread::idealThreadCount(), 4);
+        for (int h = 1; h < n; ++h) hilos.emplace_back(trabajo);
+        trabajo();
+        for (std::thread& h : hilos) h.join();
     }
+    for (int i = 0; i < usados.size(); ++i)
+        if (!bien[i]) {
+            fichero = usados[i].nombre;
+            return false;
+        }
     if (servidor && !m.fFichero(fNombreVolcado())) {
         fichero = fNombreVolcado();
         return false;
