@@ -15,7 +15,9 @@
 #include <string>
 
 #include "InformeRazon.h"
+#include "LecturaCruda.h"
 #include "SesionBench.h"
+#include "TrazaSentencias.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -153,6 +155,7 @@ void pMideAltas(benchmark::State& estado, int previos) {
         estado.PauseTiming();
         pVacia();
         estado.ResumeTiming();
+        clsTrazaSentencias traza(fSqliteDe(gConFiches()));
         if (!pGrabaAltas(fCabecera(), lineas, kAnimales, gastos)) {
             estado.SkipWithError("pGrabaAltas failed");
             break;

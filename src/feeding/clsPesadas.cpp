@@ -1,5 +1,7 @@
 #include "feeding/clsPesadas.h"
 
+#include <algorithm>
+
 #include <QHash>
 #include <QSet>
 
@@ -31,16 +33,25 @@ bool clsPesadas::fEsPrimera(const QString& descripcion) { return descripcion.toU
 bool clsPesadas::fEsUltima(const QString& descripcion) { return descripcion.toUpper().contains(S("ULTIMA")); }
 
 bool clsPesadas::fDameCodPesada(clsConexionBD& con, QString& codigo) {
+    bool sigue = false;
+    return fDameCodPesada(con, codigo, sigue);
+}
+
+bool clsPesadas::fDameCodPesada(clsConexionBD& con, QString& codigo, bool& sigue) {
     codigo.clear();
+    sigue = false;
     if (!con.fEnTransaccion()) return false;
     // the unit holds the farm file's write lock: no other writer draws a code until it ends
     if (!fBloqueaFichero(con, con.mEsquema())) return false;
     QVector<QVariant> mayor;
     bool hay = false;
     if (!con.fPrimeraFila(S("SELECT MAX(Cod) FROM Pesadas"), {}, mayor, hay)) return false;
-    const int ultimo = mayor.value(0).toString().trimmed().toInt();
+    const QString texto = mayor.value(0).toString();
+    const int ultimo = texto.trimmed().toInt();
     if (ultimo < 9999) {
         codigo = QStringLiteral("%1").arg(ultimo + 1, 4, 10, QLatin1Char('0'));
+        // after a four-digit largest code (or none) the new one is the largest
+        sigue = texto.isEmpty() || (texto.size() == 4 && texto == QStringLiteral("%1").arg(ultimo, 4, 10, QLatin1Char('0')));
         return true;
     }
     // every four-digit code was given: the lowest one not in use
@@ -134,17 +145,42 @@ bool clsPesadas::pInsertaPesada(const QString& explotacion, const QString& anima
     return false;
 }
 
-bool clsPesadas::fGrabaPesada(clsConexionBD& con, UnidadTrabajo& unidad, const QString& explotacion,
-                              const QString& animal, const QString& fecha, double kilos, const QString& descripcion,
-                              const QString& codigo, QString& lote) {
+bool clsPesadas::pInsertaPesadaEnLote(clsCodigosPesada& codigos, const QString& explotacion, const QString& animal,
+                                      const QString& fecha, double kilos, const QString& descripcion, QString& lote) {
+    clsConexionBD& con = gConFiches();
+    QString codigo;
+    return con.fEnTransaccion() && codigos.fSiguiente(con, codigo) &&
+           fEscribePesada(con, explotacion, animal, fecha, kilos, descripcion, codigo, lote);
+}
+
+bool clsCodigosPesada::fSiguiente(clsConexionBD& con, QString& codigo) {
+    auto u = std::find_if(m_ultimos.begin(), m_ultimos.end(), [&](const tUltimo& x) { return x.con == &con; });
+    if (u != m_ultimos.end() && u->codigo > 0 && u->codigo < clsPesadas::kCodigosPesada) {
+        codigo = QStringLiteral("%1").arg(++u->codigo, 4, 10, QLatin1Char('0'));
+        return true;
+    }
+    bool sigue = false;
+    if (!clsPesadas::fDameCodPesada(con, codigo, sigue)) return false;
+    const int dado = sigue ? codigo.toInt() : 0;
+    if (u == m_ultimos.end()) m_ultimos.push_back({&con, dado});
+    else u->codigo = dado;
+    return true;
+}
+
+bool clsPesadas::fEscribePesada(clsConexionBD& con, const QString& explotacion, const QString& animal,
+                                const QString& fecha, double kilos, const QString& descripcion, const QString& codigo,
+                                QString& lote) {
     if (lote.trimmed().isEmpty()) lote = QStringLiteral("NO");
     if (!con.fEjecutaEnCache(S(kInserta),
                              {explotacion, animal, fValorFecha(fFecha(fecha)), kilos, T(descripcion), codigo, lote}))
         return false;
-    if (fEsPrimera(descripcion) &&
-        !fActualizaPesoCompra(con, explotacion, animal, kilos, fFecha(mFecAlta), mGuiaAlta))
-        return false;
-    return unidad.fConfirma();
+    return !fEsPrimera(descripcion) || fActualizaPesoCompra(con, explotacion, animal, kilos, fFecha(mFecAlta), mGuiaAlta);
+}
+
+bool clsPesadas::fGrabaPesada(clsConexionBD& con, UnidadTrabajo& unidad, const QString& explotacion,
+                              const QString& animal, const QString& fecha, double kilos, const QString& descripcion,
+                              const QString& codigo, QString& lote) {
+    return fEscribePesada(con, explotacion, animal, fecha, kilos, descripcion, codigo, lote) && unidad.fConfirma();
 }
 
 bool clsPesadas::pModificaPesada(const QString& explotacion, const QString& animal, const QString& fecha, double kilos,
