@@ -189,17 +189,18 @@ bool clsPesadas::pModificaPesada(const QString& explotacion, const QString& anim
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) return false;
     const QVariantList clave{explotacion, animal, fValorFecha(fFecha(fecha)), lote};
-    QVector<QVector<QVariant>> filas;
-    long n = 1;
-    if (!con.fDameMatriz(S("SELECT Descripcion FROM Pesadas WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? AND Lote = ?"),
-                         clave, filas, n))
+    // (kept prepared: an exit document runs them once per animal)
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!con.fPrimeraFila(S("SELECT Descripcion FROM Pesadas WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? AND Lote = ?"),
+                          clave, fila, hay))
         return false;
-    const QString guardada = filas.isEmpty() ? QString() : filas.first().value(0).toString();
+    const QString guardada = hay ? fila.value(0).toString() : QString();
     const bool conserva = fEsPrimera(guardada) || fEsUltima(guardada);
-    const bool ok = conserva ? con.fEjecuta(S("UPDATE Pesadas SET Kilos = ? WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? "
+    const bool ok = conserva ? con.fEjecutaEnCache(S("UPDATE Pesadas SET Kilos = ? WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? "
                                               "AND Lote = ?"),
                                             QVariantList{kilos} + clave)
-                             : con.fEjecuta(S("UPDATE Pesadas SET Kilos = ?, Descripcion = ? WHERE IdExp = ? AND "
+                             : con.fEjecutaEnCache(S("UPDATE Pesadas SET Kilos = ?, Descripcion = ? WHERE IdExp = ? AND "
                                               "CodAnimal = ? AND Fecha = ? AND Lote = ?"),
                                             QVariantList{kilos, T(descripcion)} + clave);
     if (!ok) return false;

@@ -54,7 +54,7 @@ bool clsBajas::pRellenaLineasBaja(QString& error) {
     for (const auto& l : m) {
         const double propio = l[1].toDouble();
         const double w = dPeso == 0 ? propio : clsPesos::fReparte(dPeso, lineas);
-        if (!gConFiches().fEjecuta(S("UPDATE CLineGan SET Peso = ?, NumSacrif = '', PtsKilo = ?, Situacion = 'A', "
+        if (!gConFiches().fEjecutaEnCache(S("UPDATE CLineGan SET Peso = ?, NumSacrif = '', PtsKilo = ?, Situacion = 'A', "
                                      "seCertifica = 'N' WHERE Codigo = ? AND TRIM(NumProvi) = ? AND IdExp = ?"),
                                    {bPesoAnimal ? propio : w, m_precio, l[0], mNumBajas.trimmed(), fExplo()})) {
             error = gConFiches().fUltimaDescripcion() + S("\r") + m_etiqueta;
