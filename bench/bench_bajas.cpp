@@ -1,6 +1,7 @@
 // Cost of the definitive exit (fBajaDefi) and of the sale completion (fGrabaVenta, per-animal
 // mode) on a document of 1,000 animals (target under 1 s each), beside the same rows written by
-// raw prepared statements in one transaction.
+// raw prepared statements in one transaction. With PRADOMAR_BENCH_PG the definitive exit again on
+// a server, beside the same rows written by raw libpq statements.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"
 #include "common/DBAccess.h"
@@ -25,8 +27,10 @@ namespace {
 constexpr int kAnimales = 1000;
 const QString kNumero = QStringLiteral("000000000000000001");
 
+bool gServidor = false;  // the session on the server data folder
+
 bool fPreparaSesion() {
-    if (!fSesionBench()) return false;
+    if (gServidor ? !fSesionServidorBench() : !fSesionBench()) return false;
     clsBajas::sRutaExporta() = fCarpetaPrograma() + QStringLiteral("/LSaliAct");
     return true;
 }
@@ -152,6 +156,34 @@ void BM_Directo(benchmark::State& estado) {
     }
 }
 
+// The same rows as BM_Directo by raw libpq statements on the server.
+void BM_CrudoPg(benchmark::State& estado) {
+    pCrudoPg(estado, pDocumento, [](clsCrudoPg& pg) {
+        const int linea = pg.fPrepara(fSqlPg("UPDATE CLineGan SET Peso = $1, PtsKilo = $2, Situacion = 'A', "
+                                             "seCertifica = 'N' WHERE Codigo = $3 AND NumProvi = $4 AND IdExp = '99'"));
+        const int pesos = pg.fPrepara(fSqlPg("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, "
+                                             "NumSacri, IdExp, PrecioKiloC) VALUES ($1, $2, 0, $3, 2, '', '99', 0)"));
+        const int pesada = pg.fPrepara(fSqlPg("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, "
+                                              "Lote) VALUES ('99', $1, '2024-05-10 00:00:00', $2, 'Ultima Pesada', "
+                                              "'0001', 'L1')"));
+        const int hist = pg.fPrepara(fSqlPg("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, "
+                                            "FechaBaja, Fecha, GuiaBaja, IdExp) VALUES ($1, $2, $3, $4, 'B', "
+                                            "'2024-05-10 00:00:00', '2024-05-10 00:00:00', $5, '99')"));
+        const int borra = pg.fPrepara(fSqlPg("DELETE FROM Ganado WHERE Codigo = $1 AND IdExp = '99'"));
+        const std::string numero = kNumero.toStdString();
+        for (int i = 0; pg.fBien() && i < kAnimales; ++i) {
+            const std::string c = QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')).toStdString();
+            const std::string h = std::to_string(1 + i / 20), l = std::to_string(1 + i % 20), r = std::to_string(1 + i);
+            pg.fPaso(linea, {"450", "2", c.c_str(), numero.c_str()});
+            pg.fPaso(pesos, {c.c_str(), numero.c_str(), "450"});
+            pg.fPaso(pesada, {c.c_str(), "450"});
+            pg.fPaso(hist, {h.c_str(), l.c_str(), r.c_str(), c.c_str(), numero.c_str()});
+            pg.fPaso(borra, {c.c_str()});
+        }
+        pg.fEjecuta(fSqlPg("UPDATE CCabeGan SET Situacion = 'A', TotPeso = 450000 WHERE IdExp = '99'").c_str());
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_BajaDefinitiva)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -162,6 +194,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
+    if (fHayServidorBench()) {
+        // after the embedded back-end: the session moves to the server's farm
+        benchmark::RegisterBenchmark("BM_BajaDefinitivaServidor",
+                                     [](benchmark::State& e) {
+                                         gServidor = true;
+                                         BM_BajaDefinitiva(e);
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+        benchmark::RegisterBenchmark("BM_CrudoPg", BM_CrudoPg)->Unit(benchmark::kMillisecond)->Iterations(3);
+    }
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_BajaDefinitiva", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
@@ -172,5 +215,10 @@ int main(int argc, char** argv) {
         std::printf("sale completion of 1,000 animals / raw prepared statements: %.2fx (target <= 10.0x)\n", venta);
         std::printf("sale completion of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.t["BM_Venta"]);
     }
+    const double servidor = informe.fRazon("BM_BajaDefinitivaServidor", "BM_CrudoPg");
+    if (servidor > 0)
+        std::printf("definitive exit of 1,000 animals on the server / raw libpq statements: %.2fx (target <= 4.0x)\n",
+                    servidor);
+    pCierraServidorBench();
     return 0;
 }
