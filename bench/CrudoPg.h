@@ -97,12 +97,12 @@ private:
     std::string m_error;
 };
 
-// The loop of a raw server baseline: `prepara` before each pass (not timed), then `escribe`
-// with the statements it prepares, between BEGIN and COMMIT on the farm connection's libpq
-// connection.
+// The loop of a raw server baseline, once the session is on the server: `prepara` before each
+// pass (not timed), then `escribe` with the statements it prepares, between BEGIN and COMMIT on
+// the farm connection's libpq connection.
 inline void pCrudoPg(benchmark::State& estado, const std::function<void()>& prepara,
                      const std::function<void(clsCrudoPg&)>& escribe) {
-    if (!fSesionServidorBench()) return estado.SkipWithError("no server data folder");
+    if (gConFiches().fMotor() != MotorBD::PostgreSQL) return estado.SkipWithError("no server session");
     for (auto _ : estado) {
         estado.PauseTiming();
         prepara();

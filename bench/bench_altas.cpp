@@ -243,6 +243,8 @@ void BM_Directo(benchmark::State& estado) {
 
 // The same rows as BM_Directo by raw libpq statements on the server.
 void BM_CrudoPg(benchmark::State& estado) {
+    gServidor = true;
+    if (!fPreparaSesion()) return estado.SkipWithError("no server data folder");
     pCrudoPg(estado, pVacia, [](clsCrudoPg& pg) {
         const int ganado = pg.fPrepara(fSqlPg(
             "INSERT INTO Ganado (Codigo, FechaNac, Macho, Raza, NumLote, FechaLote, NumAbre, GuiaAlta, FechaAlt, "

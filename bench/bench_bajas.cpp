@@ -158,6 +158,8 @@ void BM_Directo(benchmark::State& estado) {
 
 // The same rows as BM_Directo by raw libpq statements on the server.
 void BM_CrudoPg(benchmark::State& estado) {
+    gServidor = true;
+    if (!fPreparaSesion()) return estado.SkipWithError("no server data folder");
     pCrudoPg(estado, pDocumento, [](clsCrudoPg& pg) {
         const int linea = pg.fPrepara(fSqlPg("UPDATE CLineGan SET Peso = $1, PtsKilo = $2, Situacion = 'A', "
                                              "seCertifica = 'N' WHERE Codigo = $3 AND NumProvi = $4 AND IdExp = '99'"));

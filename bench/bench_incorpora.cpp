@@ -118,6 +118,8 @@ void BM_Directo(benchmark::State& estado) {
 
 // The same rows as BM_Directo by raw libpq statements on the server.
 void BM_CrudoPg(benchmark::State& estado) {
+    gServidor = true;
+    if (!fPreparaSesion()) return estado.SkipWithError("no server data folder");
     pCrudoPg(estado, pGuia, [](clsCrudoPg& pg) {
         const int actualiza = pg.fPrepara(fSqlPg(
             "UPDATE Ganado SET Provisional = 'A', FechaLote = '2024-03-05 00:00:00', seCertifica = 'N', NumHojCens = $1 "

@@ -190,49 +190,46 @@ void BM_Directo(benchmark::State& estado) {
 
 // The same rows as BM_Directo by raw libpq statements on the server, over both farm schemas.
 void BM_CrudoPg(benchmark::State& estado) {
+    gServidor = true;
     if (!fPrepara()) return estado.SkipWithError("no server data folder");
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        pDocumento();
-        auto otra = fOtra();
-        estado.ResumeTiming();
-        const auto a = [](const char* t) { return gConFiches().fCalifica(S(t)).toStdString(); };
-        const auto d = [&](const char* t) { return otra->fCalifica(S(t)).toStdString(); };
-        clsCrudoPg pg(fPgDe(gConFiches()));
-        pg.fEjecuta("BEGIN");
-        const int ganado = pg.fPrepara("INSERT INTO " + d("Ganado") + " (Codigo, NumAbre, FechaNac, Macho, Raza, FechaAlt, "
-                                       "GuiaAlta, NumLote, FechaLote, Provisional, IdExp) SELECT Codigo, NumAbre, FechaNac, "
-                                       "Macho, Raza, '2024-05-10 00:00:00', 'GT-1', 'L2', '2024-05-10 00:00:00', 'A', '02' "
-                                       "FROM " + a("Ganado") + " WHERE Codigo = $1 AND IdExp = '01'");
-        const int alta = pg.fPrepara("INSERT INTO " + d("HistGana") + " (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, "
-                                     "FechaAlta, Fecha, GuiaAlta, IdExp) VALUES ($1, $2, $3, $4, 'A', "
-                                     "'2024-05-10 00:00:00', '2024-05-10 00:00:00', 'GT-1', '02')");
-        const int baja = pg.fPrepara("INSERT INTO " + a("HistGana") + " (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, "
-                                     "FechaBaja, Fecha, GuiaBaja, IdExp) VALUES ($1, $2, $3, $4, 'B', "
-                                     "'2024-05-10 00:00:00', '2024-05-10 00:00:00', 'GT-1', '01')");
-        const int corral = pg.fPrepara("INSERT INTO " + d("Corrales") + " (Codigo, Lote, FecAlta, IdExp) "
-                                       "VALUES ($1, 'L2', '2024-05-10 00:00:00', '02')");
-        const int pesadas = pg.fPrepara("INSERT INTO " + d("Pesadas") + " (IdExp, CodAnimal, Fecha, Kilos, Descripcion, "
-                                        "Cod, Lote) SELECT '02', CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote FROM " +
-                                        a("Pesadas") + " WHERE IdExp = '01' AND CodAnimal = $1");
-        const int piensos = pg.fPrepara("INSERT INTO " + d("Piensos") + " (IdExp, CodAnimal, Fecha, Acumulado, Pienso, "
-                                        "Cod) SELECT '02', CodAnimal, Fecha, Acumulado, Pienso, Cod FROM " + a("Piensos") +
-                                        " WHERE IdExp = '01' AND CodAnimal = $1");
-        const int borra = pg.fPrepara("DELETE FROM " + a("Ganado") + " WHERE Codigo = $1 AND IdExp = '01'");
-        const int linea = pg.fPrepara("UPDATE " + a("CLineGan") + " SET NumProvi = 'GT-1', GuiaBaja = 'GT-1', "
-                                      "Situacion = 'A' WHERE Codigo = $1");
-        for (int i = 0; pg.fBien() && i < kAnimales; ++i) {
-            const std::string c = fCodigo(i).toStdString(), h = std::to_string(1 + i / 20),
-                              l = std::to_string(1 + i % 20), r = std::to_string(1001 + i);
-            for (int s : {ganado, corral, pesadas, piensos, borra, linea}) pg.fPaso(s, {c.c_str()});
-            for (int s : {alta, baja}) pg.fPaso(s, {h.c_str(), l.c_str(), r.c_str(), c.c_str()});
-        }
-        if (!pg.fBien()) {
-            pg.fEjecuta("ROLLBACK");
-            return estado.SkipWithError(pg.fError().c_str());
-        }
-        pg.fEjecuta("COMMIT");
-    }
+    std::unique_ptr<clsConexionBD> otra;
+    pCrudoPg(
+        estado,
+        [&] {
+            pDocumento();
+            otra = fOtra();
+        },
+        [&](clsCrudoPg& pg) {
+            const auto a = [](const char* t) { return gConFiches().fCalifica(S(t)).toStdString(); };
+            const auto d = [&](const char* t) { return otra->fCalifica(S(t)).toStdString(); };
+            const int ganado = pg.fPrepara("INSERT INTO " + d("Ganado") + " (Codigo, NumAbre, FechaNac, Macho, Raza, FechaAlt, "
+                                           "GuiaAlta, NumLote, FechaLote, Provisional, IdExp) SELECT Codigo, NumAbre, FechaNac, "
+                                           "Macho, Raza, '2024-05-10 00:00:00', 'GT-1', 'L2', '2024-05-10 00:00:00', 'A', '02' "
+                                           "FROM " + a("Ganado") + " WHERE Codigo = $1 AND IdExp = '01'");
+            const int alta = pg.fPrepara("INSERT INTO " + d("HistGana") + " (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, "
+                                         "FechaAlta, Fecha, GuiaAlta, IdExp) VALUES ($1, $2, $3, $4, 'A', "
+                                         "'2024-05-10 00:00:00', '2024-05-10 00:00:00', 'GT-1', '02')");
+            const int baja = pg.fPrepara("INSERT INTO " + a("HistGana") + " (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, "
+                                         "FechaBaja, Fecha, GuiaBaja, IdExp) VALUES ($1, $2, $3, $4, 'B', "
+                                         "'2024-05-10 00:00:00', '2024-05-10 00:00:00', 'GT-1', '01')");
+            const int corral = pg.fPrepara("INSERT INTO " + d("Corrales") + " (Codigo, Lote, FecAlta, IdExp) "
+                                           "VALUES ($1, 'L2', '2024-05-10 00:00:00', '02')");
+            const int pesadas = pg.fPrepara("INSERT INTO " + d("Pesadas") + " (IdExp, CodAnimal, Fecha, Kilos, Descripcion, "
+                                            "Cod, Lote) SELECT '02', CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote FROM " +
+                                            a("Pesadas") + " WHERE IdExp = '01' AND CodAnimal = $1");
+            const int piensos = pg.fPrepara("INSERT INTO " + d("Piensos") + " (IdExp, CodAnimal, Fecha, Acumulado, Pienso, "
+                                            "Cod) SELECT '02', CodAnimal, Fecha, Acumulado, Pienso, Cod FROM " + a("Piensos") +
+                                            " WHERE IdExp = '01' AND CodAnimal = $1");
+            const int borra = pg.fPrepara("DELETE FROM " + a("Ganado") + " WHERE Codigo = $1 AND IdExp = '01'");
+            const int linea = pg.fPrepara("UPDATE " + a("CLineGan") + " SET NumProvi = 'GT-1', GuiaBaja = 'GT-1', "
+                                          "Situacion = 'A' WHERE Codigo = $1");
+            for (int i = 0; pg.fBien() && i < kAnimales; ++i) {
+                const std::string c = fCodigo(i).toStdString(), h = std::to_string(1 + i / 20),
+                                  l = std::to_string(1 + i % 20), r = std::to_string(1001 + i);
+                for (int s : {ganado, corral, pesadas, piensos, borra, linea}) pg.fPaso(s, {c.c_str()});
+                for (int s : {alta, baja}) pg.fPaso(s, {h.c_str(), l.c_str(), r.c_str(), c.c_str()});
+            }
+        });
 }
 
 }  // namespace
