@@ -120,3 +120,13 @@ inline void pCrudoPg(benchmark::State& estado, const std::function<void()>& prep
 
 // A text of the program's statement with its table names qualified for the farm connection.
 inline std::string fSqlPg(const char* sql) { return gConFiches().fCalifica(QString::fromUtf8(sql)).toStdString(); }
+
+// With a server named, the server run of a path registered after the embedded back-end's
+// benchmarks (`medida`: the session moved to the server before it measures) and its raw
+// baseline `BM_CrudoPg`, three passes each.
+inline void pRegistraServidor(const char* nombre, const std::function<void(benchmark::State&)>& medida,
+                              void (*crudo)(benchmark::State&)) {
+    if (!fHayServidorBench()) return;
+    benchmark::RegisterBenchmark(nombre, medida)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("BM_CrudoPg", crudo)->Unit(benchmark::kMillisecond)->Iterations(3);
+}

@@ -301,19 +301,15 @@ int main(int argc, char** argv) {
                                      [previos](benchmark::State& e) { pMideAltas(e, previos); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
-    if (fHayServidorBench()) {
-        // after the embedded back-end: the session moves to the server's empty farm
-        benchmark::RegisterBenchmark("BM_GrabaAltasServidor",
-                                     [](benchmark::State& e) {
-                                         gServidor = true;
-                                         gPrevios = 0;
-                                         gHoja = 1, gLinea = 0, gOrden = 0;
-                                         pMideAltas(e, 0);
-                                     })
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
-        benchmark::RegisterBenchmark("BM_CrudoPg", BM_CrudoPg)->Unit(benchmark::kMillisecond)->Iterations(3);
-    }
+    // after the embedded back-end: the session moves to the server's empty farm
+    pRegistraServidor("BM_GrabaAltasServidor",
+                      [](benchmark::State& e) {
+                          gServidor = true;
+                          gPrevios = 0;
+                          gHoja = 1, gLinea = 0, gOrden = 0;
+                          pMideAltas(e, 0);
+                      },
+                      BM_CrudoPg);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_GrabaAltas", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);

@@ -196,17 +196,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
-    if (fHayServidorBench()) {
-        // after the embedded back-end: the session moves to the server's farm
-        benchmark::RegisterBenchmark("BM_BajaDefinitivaServidor",
-                                     [](benchmark::State& e) {
-                                         gServidor = true;
-                                         BM_BajaDefinitiva(e);
-                                     })
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
-        benchmark::RegisterBenchmark("BM_CrudoPg", BM_CrudoPg)->Unit(benchmark::kMillisecond)->Iterations(3);
-    }
+    // after the embedded back-end: the session moves to the server's farm
+    pRegistraServidor("BM_BajaDefinitivaServidor",
+                      [](benchmark::State& e) {
+                          gServidor = true;
+                          BM_BajaDefinitiva(e);
+                      },
+                      BM_CrudoPg);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_BajaDefinitiva", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);

@@ -146,17 +146,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
-    if (fHayServidorBench()) {
-        // after the embedded back-end: the session moves to the server's farm
-        benchmark::RegisterBenchmark("BM_IncorporaServidor",
-                                     [](benchmark::State& e) {
-                                         gServidor = true;
-                                         BM_Incorpora(e);
-                                     })
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
-        benchmark::RegisterBenchmark("BM_CrudoPg", BM_CrudoPg)->Unit(benchmark::kMillisecond)->Iterations(3);
-    }
+    // after the embedded back-end: the session moves to the server's farm
+    pRegistraServidor("BM_IncorporaServidor",
+                      [](benchmark::State& e) {
+                          gServidor = true;
+                          BM_Incorpora(e);
+                      },
+                      BM_CrudoPg);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_Incorpora", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);

@@ -161,17 +161,13 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
-    if (fHayServidorBench()) {
-        // after the embedded back-end: the session moves to the server's farm
-        benchmark::RegisterBenchmark("BM_RegeneracionServidor",
-                                     [](benchmark::State& e) {
-                                         gServidor = true;
-                                         BM_Regeneracion(e);
-                                     })
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
-        benchmark::RegisterBenchmark("BM_CrudoPg", BM_CrudoPg)->Unit(benchmark::kMillisecond)->Iterations(3);
-    }
+    // after the embedded back-end: the session moves to the server's farm
+    pRegistraServidor("BM_RegeneracionServidor",
+                      [](benchmark::State& e) {
+                          gServidor = true;
+                          BM_Regeneracion(e);
+                      },
+                      BM_CrudoPg);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_Regeneracion", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);

@@ -241,17 +241,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
-    if (fHayServidorBench()) {
-        // after the embedded back-end: the session moves to the server's farms
-        benchmark::RegisterBenchmark("BM_TraspasoServidor",
-                                     [](benchmark::State& e) {
-                                         gServidor = true;
-                                         BM_Traspaso(e);
-                                     })
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
-        benchmark::RegisterBenchmark("BM_CrudoPg", BM_CrudoPg)->Unit(benchmark::kMillisecond)->Iterations(3);
-    }
+    // after the embedded back-end: the session moves to the server's farms
+    pRegistraServidor("BM_TraspasoServidor",
+                      [](benchmark::State& e) {
+                          gServidor = true;
+                          BM_Traspaso(e);
+                      },
+                      BM_CrudoPg);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_Traspaso", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
