@@ -1,7 +1,7 @@
 // Cost of saving an entry guide: pGrabaAltas of a definitive guide of 1,000 purchased animals
 // (census rows, pen periods, register-book lines, first weighings, guide and farm totals, the
-// entry costs; target under 0.5 s), beside the same rows written by raw prepared statements in
-// one transaction; and the same save on a farm that already holds 10,000 and 100,000 animals
+// entry costs; target under 0.5 s), beside the same rows written by raw prepared statements of
+// the sqlite3 library in one transaction; and the same save on a farm that already holds 10,000 and 100,000 animals
 // (each with its census row, book line, pen period, weighing and cost), whose time should not
 // grow with the farm (target: 100,000 within 1.5x of the empty farm). With PRADOMAR_BENCH_PG the
 // empty-farm save again on a server, beside the same rows written by raw libpq statements.
@@ -16,6 +16,7 @@
 #include <string>
 
 #include "CrudoPg.h"
+#include "CrudoSqlite.h"
 #include "InformeRazon.h"
 #include "LecturaCruda.h"
 #include "SesionBench.h"
@@ -181,63 +182,47 @@ void BM_Directo(benchmark::State& estado) {
         estado.SkipWithError("no data folder");
         return;
     }
-    clsConexionBD& f = gConFiches();
     for (auto _ : estado) {
         estado.PauseTiming();
         pVacia();
         estado.ResumeTiming();
-        f.fIniciaTransaccion();
-        QSqlQuery ganado(f.fBaseQt()), corral(f.fBaseQt()), hist(f.fBaseQt()), hoja(f.fBaseQt()),
-            pesada(f.fBaseQt()), gasto(f.fBaseQt());
-        ganado.prepare(QStringLiteral(
+        clsCrudoSqlite db(fSqliteDe(gConFiches()));
+        db.fEjecuta("BEGIN IMMEDIATE");
+        const int ganado = db.fPrepara(
             "INSERT INTO Ganado (Codigo, FechaNac, Macho, Raza, NumLote, FechaLote, NumAbre, GuiaAlta, FechaAlt, "
             "CausaAlt, Procedencia, Provisional, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, IdExp, SerieLote, "
             "Granja) VALUES (?, '2024-01-01 00:00:00', ?, '01', 'L1', '2024-03-06 00:00:00', ?, 'GUIA1', "
-            "'2024-03-05 00:00:00', '01', '01', 'A', 300, 600, ?, ?, '99', 'G001/05-03-24/0001', 'G001')"));
-        corral.prepare(QStringLiteral("INSERT INTO Corrales (Codigo, Lote, FecAlta, IdExp) VALUES (?, 'L1', "
-                                      "'2024-03-06 00:00:00', '99')"));
-        hist.prepare(QStringLiteral(
+            "'2024-03-05 00:00:00', '01', '01', 'A', 300, 600, ?, ?, '99', 'G001/05-03-24/0001', 'G001')");
+        const int corral = db.fPrepara("INSERT INTO Corrales (Codigo, Lote, FecAlta, IdExp) VALUES (?, 'L1', "
+                                       "'2024-03-06 00:00:00', '99')");
+        const int hist = db.fPrepara(
             "INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaAlta, Fecha, GuiaAlta, Sexo, "
             "FecNac, Raza, NumLote, NumAbre, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, SerieLote, IdExp, Granja) "
             "VALUES (?, ?, ?, ?, 'A', '2024-03-05 00:00:00', '2024-03-05 00:00:00', 'GUIA1', ?, "
-            "'2024-01-01 00:00:00', '01', 'L1', ?, 300, 600, ?, ?, 'G001/05-03-24/0001', '99', 'G001')"));
-        hoja.prepare(QStringLiteral("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = '99'"));
-        pesada.prepare(QStringLiteral("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
-                                      "VALUES ('99', ?, '2024-03-05 00:00:00', 300, 'Primera Pesada', ?, 'L1')"));
-        gasto.prepare(QStringLiteral("INSERT INTO ImpGastComun (NumIden, codigo, Importe, Observaciones, IdExp) "
-                                     "VALUES (?, 'GC1', 5, '', '99')"));
+            "'2024-01-01 00:00:00', '01', 'L1', ?, 300, 600, ?, ?, 'G001/05-03-24/0001', '99', 'G001')");
+        const int hoja = db.fPrepara("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = '99'");
+        const int pesada = db.fPrepara("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                                       "VALUES ('99', ?, '2024-03-05 00:00:00', 300, 'Primera Pesada', ?, 'L1')");
+        const int gasto = db.fPrepara("INSERT INTO ImpGastComun (NumIden, codigo, Importe, Observaciones, IdExp) "
+                                      "VALUES (?, 'GC1', 5, '', '99')");
         const double total = 300.0 * kAnimales, importe = 600.0 * kAnimales;
-        for (int i = kAnimales - 1, n = 0; i >= 0; --i, ++n) {
-            const QString c = fCodigo(i), sexo = i % 2 ? QStringLiteral("H") : QStringLiteral("M");
-            ganado.addBindValue(c);
-            ganado.addBindValue(sexo);
-            ganado.addBindValue(c.right(4));
-            ganado.addBindValue(total);
-            ganado.addBindValue(importe);
-            corral.addBindValue(c);
-            hist.addBindValue(1.0 + n / 20);
-            hist.addBindValue(1.0 + n % 20);
-            hist.addBindValue(1.0 + n);
-            hist.addBindValue(c);
-            hist.addBindValue(sexo);
-            hist.addBindValue(c.right(4));
-            hist.addBindValue(total);
-            hist.addBindValue(importe);
-            hoja.addBindValue(1.0 + n / 20);
-            hoja.addBindValue(c);
-            pesada.addBindValue(c);
-            pesada.addBindValue(QStringLiteral("%1").arg(n + 1, 4, 10, QLatin1Char('0')));
-            gasto.addBindValue(c);
-            if (!ganado.exec() || !corral.exec() || !hist.exec() || !hoja.exec() || !pesada.exec() || !gasto.exec())
-                estado.SkipWithError("statement failed");
+        for (int i = kAnimales - 1, n = 0; db.fBien() && i >= 0; --i, ++n) {
+            const std::string c = fCodigo(i).toStdString(), sexo = i % 2 ? "H" : "M", abre = c.substr(c.size() - 4);
+            const std::string cod = QStringLiteral("%1").arg(n + 1, 4, 10, QLatin1Char('0')).toStdString();
+            const double h = 1.0 + n / 20;
+            db.fPaso(ganado, {c, sexo, abre, total, importe});
+            db.fPaso(corral, {c});
+            db.fPaso(hist, {h, 1.0 + n % 20, 1.0 + n, c, sexo, abre, total, importe});
+            db.fPaso(hoja, {h, c});
+            db.fPaso(pesada, {c, cod});
+            db.fPaso(gasto, {c});
         }
-        QSqlQuery(f.fBaseQt()).exec(QStringLiteral("UPDATE HistGana SET TotalPeso = 300000, TotalImpor = 600000 "
-                                                   "WHERE Alta_Baja = 'A' AND GuiaAlta = 'GUIA1' AND IdExp = '99'"));
-        QSqlQuery(f.fBaseQt()).exec(QStringLiteral("UPDATE ContadorHojas SET UltHoja = 50, NumLinea = 20, NumOrden = 1000 "
-                                                   "WHERE Explotacion = '99'"));
-        QSqlQuery(f.fBaseQt()).exec(QStringLiteral("UPDATE Explotaciones SET TotalMachos = 500, TotalHembras = 500 "
-                                                   "WHERE Id = '99'"));
-        f.fConfirmaTransaccion();
+        db.fEjecuta("UPDATE HistGana SET TotalPeso = 300000, TotalImpor = 600000 WHERE Alta_Baja = 'A' AND "
+                    "GuiaAlta = 'GUIA1' AND IdExp = '99'");
+        db.fEjecuta("UPDATE ContadorHojas SET UltHoja = 50, NumLinea = 20, NumOrden = 1000 WHERE Explotacion = '99'");
+        db.fEjecuta("UPDATE Explotaciones SET TotalMachos = 500, TotalHembras = 500 WHERE Id = '99'");
+        db.pTermina(estado);
+        if (!db.fBien()) return;
     }
 }
 

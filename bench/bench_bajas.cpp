@@ -1,6 +1,6 @@
 // Cost of the definitive exit (fBajaDefi) and of the sale completion (fGrabaVenta, per-animal
 // mode) on a document of 1,000 animals (target under 1 s each), beside the same rows written by
-// raw prepared statements in one transaction. With PRADOMAR_BENCH_PG the definitive exit again on
+// raw prepared statements of the sqlite3 library in one transaction. With PRADOMAR_BENCH_PG the definitive exit again on
 // a server, beside the same rows written by raw libpq statements.
 
 #include <benchmark/benchmark.h>
@@ -12,6 +12,8 @@
 #include <cstdio>
 
 #include "CrudoPg.h"
+#include "CrudoSqlite.h"
+#include "LecturaCruda.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"
 #include "common/DBAccess.h"
@@ -114,45 +116,34 @@ void BM_Directo(benchmark::State& estado) {
         estado.SkipWithError("no data folder");
         return;
     }
-    clsConexionBD& f = gConFiches();
+    const std::string numero = kNumero.toStdString();
     for (auto _ : estado) {
         estado.PauseTiming();
         pDocumento();
         estado.ResumeTiming();
-        f.fIniciaTransaccion();
-        QSqlQuery linea(f.fBaseQt()), pesos(f.fBaseQt()), pesada(f.fBaseQt()), hist(f.fBaseQt()), borra(f.fBaseQt());
-        linea.prepare(QStringLiteral("UPDATE CLineGan SET Peso = ?, PtsKilo = ?, Situacion = 'A', seCertifica = 'N' "
-                                     "WHERE Codigo = ? AND NumProvi = ? AND IdExp = '99'"));
-        pesos.prepare(QStringLiteral("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, "
-                                     "NumSacri, IdExp, PrecioKiloC) VALUES (?, ?, 0, ?, 2, '', '99', 0)"));
-        pesada.prepare(QStringLiteral("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
-                                      "VALUES ('99', ?, '2024-05-10 00:00:00', ?, 'Ultima Pesada', '0001', 'L1')"));
-        hist.prepare(QStringLiteral("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaBaja, "
-                                    "Fecha, GuiaBaja, IdExp) VALUES (?, ?, ?, ?, 'B', '2024-05-10 00:00:00', "
-                                    "'2024-05-10 00:00:00', ?, '99')"));
-        borra.prepare(QStringLiteral("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = '99'"));
-        for (int i = 0; i < kAnimales; ++i) {
-            const QString c = QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0'));
-            linea.addBindValue(450.0);
-            linea.addBindValue(2.0);
-            linea.addBindValue(c);
-            linea.addBindValue(kNumero);
-            pesos.addBindValue(c);
-            pesos.addBindValue(kNumero);
-            pesos.addBindValue(450.0);
-            pesada.addBindValue(c);
-            pesada.addBindValue(450.0);
-            hist.addBindValue(1.0 + i / 20);
-            hist.addBindValue(1.0 + i % 20);
-            hist.addBindValue(1.0 + i);
-            hist.addBindValue(c);
-            hist.addBindValue(kNumero);
-            borra.addBindValue(c);
-            if (!linea.exec() || !pesos.exec() || !pesada.exec() || !hist.exec() || !borra.exec())
-                estado.SkipWithError("statement failed");
+        clsCrudoSqlite db(fSqliteDe(gConFiches()));
+        db.fEjecuta("BEGIN IMMEDIATE");
+        const int linea = db.fPrepara("UPDATE CLineGan SET Peso = ?, PtsKilo = ?, Situacion = 'A', seCertifica = 'N' "
+                                      "WHERE Codigo = ? AND NumProvi = ? AND IdExp = '99'");
+        const int pesos = db.fPrepara("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, "
+                                      "NumSacri, IdExp, PrecioKiloC) VALUES (?, ?, 0, ?, 2, '', '99', 0)");
+        const int pesada = db.fPrepara("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                                       "VALUES ('99', ?, '2024-05-10 00:00:00', ?, 'Ultima Pesada', '0001', 'L1')");
+        const int hist = db.fPrepara("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaBaja, "
+                                     "Fecha, GuiaBaja, IdExp) VALUES (?, ?, ?, ?, 'B', '2024-05-10 00:00:00', "
+                                     "'2024-05-10 00:00:00', ?, '99')");
+        const int borra = db.fPrepara("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = '99'");
+        for (int i = 0; db.fBien() && i < kAnimales; ++i) {
+            const std::string c = QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')).toStdString();
+            db.fPaso(linea, {450.0, 2.0, c, numero});
+            db.fPaso(pesos, {c, numero, 450.0});
+            db.fPaso(pesada, {c, 450.0});
+            db.fPaso(hist, {1.0 + i / 20, 1.0 + i % 20, 1.0 + i, c, numero});
+            db.fPaso(borra, {c});
         }
-        QSqlQuery(f.fBaseQt()).exec(QStringLiteral("UPDATE CCabeGan SET Situacion = 'A', TotPeso = 450000 WHERE IdExp = '99'"));
-        f.fConfirmaTransaccion();
+        db.fEjecuta("UPDATE CCabeGan SET Situacion = 'A', TotPeso = 450000 WHERE IdExp = '99'");
+        db.pTermina(estado);
+        if (!db.fBien()) return;
     }
 }
 
