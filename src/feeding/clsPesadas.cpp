@@ -103,10 +103,14 @@ void clsPesadas::pAvisoSinCodigos(int libres, int necesarios) {
 
 bool clsPesadas::fActualizaPesoCompra(clsConexionBD& con, const QString& explotacion, const QString& animal,
                                       double kilos, const QDate& fecAlta, const QString& guiaAlta) {
-    // kept prepared: a guide runs them once per animal
+    // kept prepared: a guide runs them once per animal. The animal's lines are found by its
+    // code: on the embedded back-end the entry date is kept off its index (a guide's animals
+    // share that day, and its index would read every line of the day for each animal).
+    const QString fecha = con.fMotor() == MotorBD::SQLite ? S("+FechaAlta") : S("FechaAlta");
     bool ok = fecAlta.isValid()
                   ? con.fEjecutaEnCache(S("UPDATE HistGana SET PesoCompra = ? WHERE Codigo = ? AND IdExp = ? AND "
-                                          "GuiaAlta = ? AND FechaAlta = ?"),
+                                          "GuiaAlta = ? AND %1 = ?")
+                                            .arg(fecha),
                                         {kilos, animal, explotacion, guiaAlta, fecAlta})
                   : con.fEjecutaEnCache(S("UPDATE HistGana SET PesoCompra = ? WHERE Codigo = ? AND IdExp = ?"),
                                         {kilos, animal, explotacion});
