@@ -1,9 +1,10 @@
 // Cost of saving an entry guide: pGrabaAltas of a definitive guide of 1,000 purchased animals
 // (census rows, pen periods, register-book lines, first weighings, guide and farm totals, the
-// entry costs; target under 0.5 s), beside the same rows written by raw prepared statements in
-// one transaction; and the same save on a farm that already holds 10,000 and 100,000 animals
+// entry costs; target under 0.5 s), beside the same rows written by raw prepared statements of
+// the sqlite3 library in one transaction; and the same save on a farm that already holds 10,000 and 100,000 animals
 // (each with its census row, book line, pen period, weighing and cost), whose time should not
-// grow with the farm (target: 100,000 within 1.5x of the empty farm).
+// grow with the farm (target: 100,000 within 1.5x of the empty farm). With PRADOMAR_BENCH_PG the
+// empty-farm save again on a server, beside the same rows written by raw libpq statements.
 
 #include <benchmark/benchmark.h>
 
@@ -14,8 +15,12 @@
 #include <cstdio>
 #include <string>
 
+#include "CrudoPg.h"
+#include "CrudoSqlite.h"
 #include "InformeRazon.h"
+#include "LecturaCruda.h"
 #include "SesionBench.h"
+#include "TrazaSentencias.h"
 #include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
@@ -28,12 +33,18 @@ namespace {
 
 constexpr int kAnimales = 1000;
 
+bool gServidor = false;  // the session on the server data folder
+long long gSentencias = 0;  // statements of the last save on the embedded back-end
+
 bool fPreparaSesion() {
-    if (!fSesionBench()) return false;
-    static bool concepto = gConFiches().fEjecuta(QStringLiteral("DELETE FROM GastoComun")) &&
-                           gConFiches().fEjecuta(QStringLiteral(
-                               "INSERT INTO GastoComun (Codigo, Nombre, IdExp) VALUES ('GC1', 'TRANSPORTE', '99')"));
-    return concepto;
+    if (gServidor ? !fSesionServidorBench() : !fSesionBench()) return false;
+    static bool concepto[2] = {false, false};
+    bool& hecho = concepto[gServidor ? 1 : 0];
+    if (!hecho)
+        hecho = gConFiches().fEjecuta(QStringLiteral("DELETE FROM GastoComun")) &&
+                gConFiches().fEjecuta(
+                    QStringLiteral("INSERT INTO GastoComun (Codigo, Nombre, IdExp) VALUES ('GC1', 'TRANSPORTE', '99')"));
+    return hecho;
 }
 
 QString fCodigo(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
@@ -153,10 +164,12 @@ void pMideAltas(benchmark::State& estado, int previos) {
         estado.PauseTiming();
         pVacia();
         estado.ResumeTiming();
+        clsTrazaSentencias traza(gServidor ? nullptr : fSqliteDe(gConFiches()));
         if (!pGrabaAltas(fCabecera(), lineas, kAnimales, gastos)) {
             estado.SkipWithError("pGrabaAltas failed");
             break;
         }
+        if (!gServidor) gSentencias = traza.fSentencias();
     }
 }
 
@@ -169,64 +182,93 @@ void BM_Directo(benchmark::State& estado) {
         estado.SkipWithError("no data folder");
         return;
     }
-    clsConexionBD& f = gConFiches();
     for (auto _ : estado) {
         estado.PauseTiming();
         pVacia();
         estado.ResumeTiming();
-        f.fIniciaTransaccion();
-        QSqlQuery ganado(f.fBaseQt()), corral(f.fBaseQt()), hist(f.fBaseQt()), hoja(f.fBaseQt()),
-            pesada(f.fBaseQt()), gasto(f.fBaseQt());
-        ganado.prepare(QStringLiteral(
+        clsCrudoSqlite db(fSqliteDe(gConFiches()));
+        db.fEjecuta("BEGIN IMMEDIATE");
+        const int ganado = db.fPrepara(
             "INSERT INTO Ganado (Codigo, FechaNac, Macho, Raza, NumLote, FechaLote, NumAbre, GuiaAlta, FechaAlt, "
             "CausaAlt, Procedencia, Provisional, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, IdExp, SerieLote, "
             "Granja) VALUES (?, '2024-01-01 00:00:00', ?, '01', 'L1', '2024-03-06 00:00:00', ?, 'GUIA1', "
-            "'2024-03-05 00:00:00', '01', '01', 'A', 300, 600, ?, ?, '99', 'G001/05-03-24/0001', 'G001')"));
-        corral.prepare(QStringLiteral("INSERT INTO Corrales (Codigo, Lote, FecAlta, IdExp) VALUES (?, 'L1', "
-                                      "'2024-03-06 00:00:00', '99')"));
-        hist.prepare(QStringLiteral(
+            "'2024-03-05 00:00:00', '01', '01', 'A', 300, 600, ?, ?, '99', 'G001/05-03-24/0001', 'G001')");
+        const int corral = db.fPrepara("INSERT INTO Corrales (Codigo, Lote, FecAlta, IdExp) VALUES (?, 'L1', "
+                                       "'2024-03-06 00:00:00', '99')");
+        const int hist = db.fPrepara(
             "INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaAlta, Fecha, GuiaAlta, Sexo, "
             "FecNac, Raza, NumLote, NumAbre, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, SerieLote, IdExp, Granja) "
             "VALUES (?, ?, ?, ?, 'A', '2024-03-05 00:00:00', '2024-03-05 00:00:00', 'GUIA1', ?, "
-            "'2024-01-01 00:00:00', '01', 'L1', ?, 300, 600, ?, ?, 'G001/05-03-24/0001', '99', 'G001')"));
-        hoja.prepare(QStringLiteral("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = '99'"));
-        pesada.prepare(QStringLiteral("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
-                                      "VALUES ('99', ?, '2024-03-05 00:00:00', 300, 'Primera Pesada', ?, 'L1')"));
-        gasto.prepare(QStringLiteral("INSERT INTO ImpGastComun (NumIden, codigo, Importe, Observaciones, IdExp) "
-                                     "VALUES (?, 'GC1', 5, '', '99')"));
+            "'2024-01-01 00:00:00', '01', 'L1', ?, 300, 600, ?, ?, 'G001/05-03-24/0001', '99', 'G001')");
+        const int hoja = db.fPrepara("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = '99'");
+        const int pesada = db.fPrepara("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                                       "VALUES ('99', ?, '2024-03-05 00:00:00', 300, 'Primera Pesada', ?, 'L1')");
+        const int gasto = db.fPrepara("INSERT INTO ImpGastComun (NumIden, codigo, Importe, Observaciones, IdExp) "
+                                      "VALUES (?, 'GC1', 5, '', '99')");
         const double total = 300.0 * kAnimales, importe = 600.0 * kAnimales;
-        for (int i = kAnimales - 1, n = 0; i >= 0; --i, ++n) {
-            const QString c = fCodigo(i), sexo = i % 2 ? QStringLiteral("H") : QStringLiteral("M");
-            ganado.addBindValue(c);
-            ganado.addBindValue(sexo);
-            ganado.addBindValue(c.right(4));
-            ganado.addBindValue(total);
-            ganado.addBindValue(importe);
-            corral.addBindValue(c);
-            hist.addBindValue(1.0 + n / 20);
-            hist.addBindValue(1.0 + n % 20);
-            hist.addBindValue(1.0 + n);
-            hist.addBindValue(c);
-            hist.addBindValue(sexo);
-            hist.addBindValue(c.right(4));
-            hist.addBindValue(total);
-            hist.addBindValue(importe);
-            hoja.addBindValue(1.0 + n / 20);
-            hoja.addBindValue(c);
-            pesada.addBindValue(c);
-            pesada.addBindValue(QStringLiteral("%1").arg(n + 1, 4, 10, QLatin1Char('0')));
-            gasto.addBindValue(c);
-            if (!ganado.exec() || !corral.exec() || !hist.exec() || !hoja.exec() || !pesada.exec() || !gasto.exec())
-                estado.SkipWithError("statement failed");
+        for (int i = kAnimales - 1, n = 0; db.fBien() && i >= 0; --i, ++n) {
+            const std::string c = fCodigo(i).toStdString(), sexo = i % 2 ? "H" : "M", abre = c.substr(c.size() - 4);
+            const std::string cod = QStringLiteral("%1").arg(n + 1, 4, 10, QLatin1Char('0')).toStdString();
+            const double h = 1.0 + n / 20;
+            db.fPaso(ganado, {c, sexo, abre, total, importe});
+            db.fPaso(corral, {c});
+            db.fPaso(hist, {h, 1.0 + n % 20, 1.0 + n, c, sexo, abre, total, importe});
+            db.fPaso(hoja, {h, c});
+            db.fPaso(pesada, {c, cod});
+            db.fPaso(gasto, {c});
         }
-        QSqlQuery(f.fBaseQt()).exec(QStringLiteral("UPDATE HistGana SET TotalPeso = 300000, TotalImpor = 600000 "
-                                                   "WHERE Alta_Baja = 'A' AND GuiaAlta = 'GUIA1' AND IdExp = '99'"));
-        QSqlQuery(f.fBaseQt()).exec(QStringLiteral("UPDATE ContadorHojas SET UltHoja = 50, NumLinea = 20, NumOrden = 1000 "
-                                                   "WHERE Explotacion = '99'"));
-        QSqlQuery(f.fBaseQt()).exec(QStringLiteral("UPDATE Explotaciones SET TotalMachos = 500, TotalHembras = 500 "
-                                                   "WHERE Id = '99'"));
-        f.fConfirmaTransaccion();
+        db.fEjecuta("UPDATE HistGana SET TotalPeso = 300000, TotalImpor = 600000 WHERE Alta_Baja = 'A' AND "
+                    "GuiaAlta = 'GUIA1' AND IdExp = '99'");
+        db.fEjecuta("UPDATE ContadorHojas SET UltHoja = 50, NumLinea = 20, NumOrden = 1000 WHERE Explotacion = '99'");
+        db.fEjecuta("UPDATE Explotaciones SET TotalMachos = 500, TotalHembras = 500 WHERE Id = '99'");
+        db.pTermina(estado);
+        if (!db.fBien()) return;
     }
+}
+
+// The same rows as BM_Directo by raw libpq statements on the server.
+void BM_CrudoPg(benchmark::State& estado) {
+    gServidor = true;
+    if (!fPreparaSesion()) return estado.SkipWithError("no server data folder");
+    pCrudoPg(estado, pVacia, [](clsCrudoPg& pg) {
+        const int ganado = pg.fPrepara(fSqlPg(
+            "INSERT INTO Ganado (Codigo, FechaNac, Macho, Raza, NumLote, FechaLote, NumAbre, GuiaAlta, FechaAlt, "
+            "CausaAlt, Procedencia, Provisional, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, IdExp, SerieLote, "
+            "Granja) VALUES ($1, '2024-01-01 00:00:00', $2, '01', 'L1', '2024-03-06 00:00:00', $3, 'GUIA1', "
+            "'2024-03-05 00:00:00', '01', '01', 'A', 300, 600, $4, $5, '99', 'G001/05-03-24/0001', 'G001')"));
+        const int corral = pg.fPrepara(fSqlPg("INSERT INTO Corrales (Codigo, Lote, FecAlta, IdExp) VALUES ($1, 'L1', "
+                                              "'2024-03-06 00:00:00', '99')"));
+        const int hist = pg.fPrepara(fSqlPg(
+            "INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaAlta, Fecha, GuiaAlta, Sexo, "
+            "FecNac, Raza, NumLote, NumAbre, PesoCompra, PrecioCompra, TotalPeso, TotalImpor, SerieLote, IdExp, Granja) "
+            "VALUES ($1, $2, $3, $4, 'A', '2024-03-05 00:00:00', '2024-03-05 00:00:00', 'GUIA1', $5, "
+            "'2024-01-01 00:00:00', '01', 'L1', $6, 300, 600, $7, $8, 'G001/05-03-24/0001', '99', 'G001')"));
+        const int hoja = pg.fPrepara(fSqlPg("UPDATE Ganado SET NumHojCens = $1 WHERE Codigo = $2 AND IdExp = '99'"));
+        const int pesada = pg.fPrepara(fSqlPg("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, "
+                                              "Lote) VALUES ('99', $1, '2024-03-05 00:00:00', 300, 'Primera Pesada', "
+                                              "$2, 'L1')"));
+        const int gasto = pg.fPrepara(fSqlPg("INSERT INTO ImpGastComun (NumIden, codigo, Importe, Observaciones, IdExp) "
+                                             "VALUES ($1, 'GC1', 5, '', '99')"));
+        const std::string total = std::to_string(300.0 * kAnimales), importe = std::to_string(600.0 * kAnimales);
+        for (int i = kAnimales - 1, n = 0; pg.fBien() && i >= 0; --i, ++n) {
+            const std::string c = fCodigo(i).toStdString(), sexo = i % 2 ? "H" : "M", abre = c.substr(c.size() - 4);
+            const std::string h = std::to_string(1 + n / 20), l = std::to_string(1 + n % 20), r = std::to_string(1 + n);
+            const std::string cod = QStringLiteral("%1").arg(n + 1, 4, 10, QLatin1Char('0')).toStdString();
+            pg.fPaso(ganado, {c.c_str(), sexo.c_str(), abre.c_str(), total.c_str(), importe.c_str()});
+            pg.fPaso(corral, {c.c_str()});
+            pg.fPaso(hist, {h.c_str(), l.c_str(), r.c_str(), c.c_str(), sexo.c_str(), abre.c_str(), total.c_str(),
+                            importe.c_str()});
+            pg.fPaso(hoja, {h.c_str(), c.c_str()});
+            pg.fPaso(pesada, {c.c_str(), cod.c_str()});
+            pg.fPaso(gasto, {c.c_str()});
+        }
+        pg.fEjecuta(fSqlPg("UPDATE HistGana SET TotalPeso = 300000, TotalImpor = 600000 WHERE Alta_Baja = 'A' AND "
+                           "GuiaAlta = 'GUIA1' AND IdExp = '99'").c_str());
+        pg.fEjecuta(gConTablas().fCalifica(QStringLiteral("UPDATE ContadorHojas SET UltHoja = 50, NumLinea = 20, "
+                                                          "NumOrden = 1000 WHERE Explotacion = '99'")).toUtf8().constData());
+        pg.fEjecuta(gConEmpresas().fCalifica(QStringLiteral("UPDATE Explotaciones SET TotalMachos = 500, TotalHembras = "
+                                                            "500 WHERE Id = '99'")).toUtf8().constData());
+    });
 }
 
 }  // namespace
@@ -244,11 +286,25 @@ int main(int argc, char** argv) {
                                      [previos](benchmark::State& e) { pMideAltas(e, previos); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
+    // after the embedded back-end: the session moves to the server's empty farm
+    pRegistraServidor("BM_GrabaAltasServidor",
+                      [](benchmark::State& e) {
+                          gServidor = true;
+                          gPrevios = 0;
+                          gHoja = 1, gLinea = 0, gOrden = 0;
+                          pMideAltas(e, 0);
+                      },
+                      BM_CrudoPg);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_GrabaAltas", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.pImprime("entry guide of 1,000 animals / raw prepared statements", 10);
     if (informe.medido > 0) std::printf("entry guide of 1,000 animals: %.0f ms (target < 500 ms)\n", informe.medido);
+    if (gSentencias > 0) std::printf("entry guide of 1,000 animals: %.1f statements per animal\n", gSentencias / double(kAnimales));
+    const double servidor = informe.fRazon("BM_GrabaAltasServidor", "BM_CrudoPg");
+    if (servidor > 0)
+        std::printf("entry guide of 1,000 animals on the server / raw libpq statements: %.2fx (target <= 4.0x)\n", servidor);
+    pCierraServidorBench();
     for (const char* n : {"10000", "100000"})
         std::printf("entry guide on a farm of %s animals / on an empty farm: %.2fx (target <= 1.5x)\n", n,
                     informe.fRazon(std::string("BM_GrabaAltas/") + n, "BM_GrabaAltas"));

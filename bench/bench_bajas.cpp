@@ -1,6 +1,7 @@
 // Cost of the definitive exit (fBajaDefi) and of the sale completion (fGrabaVenta, per-animal
 // mode) on a document of 1,000 animals (target under 1 s each), beside the same rows written by
-// raw prepared statements in one transaction.
+// raw prepared statements of the sqlite3 library in one transaction. With PRADOMAR_BENCH_PG the definitive exit again on
+// a server, beside the same rows written by raw libpq statements.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,9 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "CrudoPg.h"
+#include "CrudoSqlite.h"
+#include "LecturaCruda.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"
 #include "common/DBAccess.h"
@@ -25,8 +29,10 @@ namespace {
 constexpr int kAnimales = 1000;
 const QString kNumero = QStringLiteral("000000000000000001");
 
+bool gServidor = false;  // the session on the server data folder
+
 bool fPreparaSesion() {
-    if (!fSesionBench()) return false;
+    if (gServidor ? !fSesionServidorBench() : !fSesionBench()) return false;
     clsBajas::sRutaExporta() = fCarpetaPrograma() + QStringLiteral("/LSaliAct");
     return true;
 }
@@ -110,46 +116,65 @@ void BM_Directo(benchmark::State& estado) {
         estado.SkipWithError("no data folder");
         return;
     }
-    clsConexionBD& f = gConFiches();
+    const std::string numero = kNumero.toStdString();
     for (auto _ : estado) {
         estado.PauseTiming();
         pDocumento();
         estado.ResumeTiming();
-        f.fIniciaTransaccion();
-        QSqlQuery linea(f.fBaseQt()), pesos(f.fBaseQt()), pesada(f.fBaseQt()), hist(f.fBaseQt()), borra(f.fBaseQt());
-        linea.prepare(QStringLiteral("UPDATE CLineGan SET Peso = ?, PtsKilo = ?, Situacion = 'A', seCertifica = 'N' "
-                                     "WHERE Codigo = ? AND NumProvi = ? AND IdExp = '99'"));
-        pesos.prepare(QStringLiteral("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, "
-                                     "NumSacri, IdExp, PrecioKiloC) VALUES (?, ?, 0, ?, 2, '', '99', 0)"));
-        pesada.prepare(QStringLiteral("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
-                                      "VALUES ('99', ?, '2024-05-10 00:00:00', ?, 'Ultima Pesada', '0001', 'L1')"));
-        hist.prepare(QStringLiteral("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaBaja, "
-                                    "Fecha, GuiaBaja, IdExp) VALUES (?, ?, ?, ?, 'B', '2024-05-10 00:00:00', "
-                                    "'2024-05-10 00:00:00', ?, '99')"));
-        borra.prepare(QStringLiteral("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = '99'"));
-        for (int i = 0; i < kAnimales; ++i) {
-            const QString c = QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0'));
-            linea.addBindValue(450.0);
-            linea.addBindValue(2.0);
-            linea.addBindValue(c);
-            linea.addBindValue(kNumero);
-            pesos.addBindValue(c);
-            pesos.addBindValue(kNumero);
-            pesos.addBindValue(450.0);
-            pesada.addBindValue(c);
-            pesada.addBindValue(450.0);
-            hist.addBindValue(1.0 + i / 20);
-            hist.addBindValue(1.0 + i % 20);
-            hist.addBindValue(1.0 + i);
-            hist.addBindValue(c);
-            hist.addBindValue(kNumero);
-            borra.addBindValue(c);
-            if (!linea.exec() || !pesos.exec() || !pesada.exec() || !hist.exec() || !borra.exec())
-                estado.SkipWithError("statement failed");
+        clsCrudoSqlite db(fSqliteDe(gConFiches()));
+        db.fEjecuta("BEGIN IMMEDIATE");
+        const int linea = db.fPrepara("UPDATE CLineGan SET Peso = ?, PtsKilo = ?, Situacion = 'A', seCertifica = 'N' "
+                                      "WHERE Codigo = ? AND NumProvi = ? AND IdExp = '99'");
+        const int pesos = db.fPrepara("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, "
+                                      "NumSacri, IdExp, PrecioKiloC) VALUES (?, ?, 0, ?, 2, '', '99', 0)");
+        const int pesada = db.fPrepara("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                                       "VALUES ('99', ?, '2024-05-10 00:00:00', ?, 'Ultima Pesada', '0001', 'L1')");
+        const int hist = db.fPrepara("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaBaja, "
+                                     "Fecha, GuiaBaja, IdExp) VALUES (?, ?, ?, ?, 'B', '2024-05-10 00:00:00', "
+                                     "'2024-05-10 00:00:00', ?, '99')");
+        const int borra = db.fPrepara("DELETE FROM Ganado WHERE Codigo = ? AND IdExp = '99'");
+        for (int i = 0; db.fBien() && i < kAnimales; ++i) {
+            const std::string c = QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')).toStdString();
+            db.fPaso(linea, {450.0, 2.0, c, numero});
+            db.fPaso(pesos, {c, numero, 450.0});
+            db.fPaso(pesada, {c, 450.0});
+            db.fPaso(hist, {1.0 + i / 20, 1.0 + i % 20, 1.0 + i, c, numero});
+            db.fPaso(borra, {c});
         }
-        QSqlQuery(f.fBaseQt()).exec(QStringLiteral("UPDATE CCabeGan SET Situacion = 'A', TotPeso = 450000 WHERE IdExp = '99'"));
-        f.fConfirmaTransaccion();
+        db.fEjecuta("UPDATE CCabeGan SET Situacion = 'A', TotPeso = 450000 WHERE IdExp = '99'");
+        db.pTermina(estado);
+        if (!db.fBien()) return;
     }
+}
+
+// The same rows as BM_Directo by raw libpq statements on the server.
+void BM_CrudoPg(benchmark::State& estado) {
+    gServidor = true;
+    if (!fPreparaSesion()) return estado.SkipWithError("no server data folder");
+    pCrudoPg(estado, pDocumento, [](clsCrudoPg& pg) {
+        const int linea = pg.fPrepara(fSqlPg("UPDATE CLineGan SET Peso = $1, PtsKilo = $2, Situacion = 'A', "
+                                             "seCertifica = 'N' WHERE Codigo = $3 AND NumProvi = $4 AND IdExp = '99'"));
+        const int pesos = pg.fPrepara(fSqlPg("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, "
+                                             "NumSacri, IdExp, PrecioKiloC) VALUES ($1, $2, 0, $3, 2, '', '99', 0)"));
+        const int pesada = pg.fPrepara(fSqlPg("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, "
+                                              "Lote) VALUES ('99', $1, '2024-05-10 00:00:00', $2, 'Ultima Pesada', "
+                                              "'0001', 'L1')"));
+        const int hist = pg.fPrepara(fSqlPg("INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, "
+                                            "FechaBaja, Fecha, GuiaBaja, IdExp) VALUES ($1, $2, $3, $4, 'B', "
+                                            "'2024-05-10 00:00:00', '2024-05-10 00:00:00', $5, '99')"));
+        const int borra = pg.fPrepara(fSqlPg("DELETE FROM Ganado WHERE Codigo = $1 AND IdExp = '99'"));
+        const std::string numero = kNumero.toStdString();
+        for (int i = 0; pg.fBien() && i < kAnimales; ++i) {
+            const std::string c = QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')).toStdString();
+            const std::string h = std::to_string(1 + i / 20), l = std::to_string(1 + i % 20), r = std::to_string(1 + i);
+            pg.fPaso(linea, {"450", "2", c.c_str(), numero.c_str()});
+            pg.fPaso(pesos, {c.c_str(), numero.c_str(), "450"});
+            pg.fPaso(pesada, {c.c_str(), "450"});
+            pg.fPaso(hist, {h.c_str(), l.c_str(), r.c_str(), c.c_str(), numero.c_str()});
+            pg.fPaso(borra, {c.c_str()});
+        }
+        pg.fEjecuta(fSqlPg("UPDATE CCabeGan SET Situacion = 'A', TotPeso = 450000 WHERE IdExp = '99'").c_str());
+    });
 }
 
 }  // namespace
@@ -162,6 +187,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
+    // after the embedded back-end: the session moves to the server's farm
+    pRegistraServidor("BM_BajaDefinitivaServidor",
+                      [](benchmark::State& e) {
+                          gServidor = true;
+                          BM_BajaDefinitiva(e);
+                      },
+                      BM_CrudoPg);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_BajaDefinitiva", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
@@ -172,5 +204,10 @@ int main(int argc, char** argv) {
         std::printf("sale completion of 1,000 animals / raw prepared statements: %.2fx (target <= 10.0x)\n", venta);
         std::printf("sale completion of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.t["BM_Venta"]);
     }
+    const double servidor = informe.fRazon("BM_BajaDefinitivaServidor", "BM_CrudoPg");
+    if (servidor > 0)
+        std::printf("definitive exit of 1,000 animals on the server / raw libpq statements: %.2fx (target <= 4.0x)\n",
+                    servidor);
+    pCierraServidorBench();
     return 0;
 }

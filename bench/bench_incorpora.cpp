@@ -1,7 +1,8 @@
 // Cost of incorporating a provisional guide of 1,000 animals (every animal definitive, its pen
 // period, register-book line and census sheet, then the farm's totals, in one unit; target
 // under 0.5 s), beside raw updates of the same census rows and inserts of their book lines
-// through the sqlite3 C API in one transaction.
+// through the sqlite3 C API in one transaction. With PRADOMAR_BENCH_PG the same on a server,
+// beside raw libpq statements.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "SesionBench.h"
 #include "common/DBAccess.h"
@@ -26,8 +28,10 @@ namespace {
 
 constexpr int kAnimales = 1000;
 
+bool gServidor = false;  // the session on the server data folder
+
 bool fPreparaSesion() {
-    return fSesionBench();
+    return gServidor ? fSesionServidorBench() : fSesionBench();
 }
 
 QString fCodigo(int i) { return QStringLiteral("ES%1").arg(i, 12, 10, QLatin1Char('0')); }
@@ -112,6 +116,27 @@ void BM_Directo(benchmark::State& estado) {
     }
 }
 
+// The same rows as BM_Directo by raw libpq statements on the server.
+void BM_CrudoPg(benchmark::State& estado) {
+    gServidor = true;
+    if (!fPreparaSesion()) return estado.SkipWithError("no server data folder");
+    pCrudoPg(estado, pGuia, [](clsCrudoPg& pg) {
+        const int actualiza = pg.fPrepara(fSqlPg(
+            "UPDATE Ganado SET Provisional = 'A', FechaLote = '2024-03-05 00:00:00', seCertifica = 'N', NumHojCens = $1 "
+            "WHERE Codigo = $2 AND IdExp = '99' AND Provisional = 'P'"));
+        const int linea = pg.fPrepara(fSqlPg(
+            "INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, FechaAlta, Fecha, GuiaAlta, Sexo, Raza, "
+            "NumLote, IdExp) VALUES ($1, $2, $3, $4, 'A', '2024-03-05 00:00:00', '2024-03-05 00:00:00', 'GB', 'M', '01', "
+            "'L1', '99')"));
+        for (int i = 0; pg.fBien() && i < kAnimales; ++i) {
+            const std::string c = fCodigo(i).toStdString(), h = std::to_string(1 + i / 20),
+                              l = std::to_string(1 + i % 20), r = std::to_string(1 + i);
+            pg.fPaso(actualiza, {h.c_str(), c.c_str()});
+            pg.fPaso(linea, {h.c_str(), l.c_str(), r.c_str(), c.c_str()});
+        }
+    });
+}
+
 }  // namespace
 
 BENCHMARK(BM_Incorpora)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -121,11 +146,23 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
+    // after the embedded back-end: the session moves to the server's farm
+    pRegistraServidor("BM_IncorporaServidor",
+                      [](benchmark::State& e) {
+                          gServidor = true;
+                          BM_Incorpora(e);
+                      },
+                      BM_CrudoPg);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_Incorpora", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.pImprime("incorporation of a 1,000-animal provisional guide / raw sqlite3 statements", 10);
     if (informe.medido > 0)
         std::printf("incorporation of a 1,000-animal guide: %.0f ms (target < 500 ms)\n", informe.medido);
+    const double servidor = informe.fRazon("BM_IncorporaServidor", "BM_CrudoPg");
+    if (servidor > 0)
+        std::printf("incorporation of a 1,000-animal guide on the server / raw libpq statements: %.2fx (target <= 4.0x)\n",
+                    servidor);
+    pCierraServidorBench();
     return 0;
 }

@@ -62,9 +62,10 @@ void BM_CargaMovimiento(benchmark::State& estado) {
             estado.SkipWithError("the document did not load");
             return;
         }
-        clsCostesMovimiento c;
-        for (const clsLineaMovimiento& l : d.lineas) c.pSuma(fCostesAnimalMovimiento(l.crotal, d.fecha));
-        if (c.compra != kLineas * 420.0) estado.SkipWithError("wrong costs");
+        QStringList crotales;
+        for (const clsLineaMovimiento& l : d.lineas) crotales << l.crotal;
+        const clsCostesMovimiento c = fCostesLineasMovimiento(crotales, d.fecha);
+        if (c.compra != kLineas * 420.0 || c.comunes != kLineas * 15.0) estado.SkipWithError("wrong costs");
     }
 }
 

@@ -1,7 +1,9 @@
 // Cost of the history regeneration: its passes over a farm of 50,000 census cards and 100,000
 // history lines, of which 5,000 cards lack their entry line, beside the raw cost of storing those
 // 5,000 lines with one prepared statement of the sqlite3 library in one transaction, and beside
-// the same additions found and written by the library alone (one INSERT ... SELECT a pass).
+// the same additions found and written by the library alone (one INSERT ... SELECT a pass). With
+// PRADOMAR_BENCH_PG the same farm on a server, beside the 5,000 lines stored by one prepared
+// libpq statement in one transaction.
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -10,6 +12,7 @@
 #include <QSqlDriver>
 #include <cstdio>
 
+#include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "GranjaHistorico.h"
 #include "SesionBench.h"
@@ -115,6 +118,73 @@ void BM_DirectoPases(benchmark::State& estado) {
         if (anadidas != kFaltan) estado.SkipWithError("the raw passes added other rows");
     }
 }
+
+// The same farm on the server, written by set statements (one a table and kind of line).
+bool fPreparaServidor() {
+    clsConexionBD& f = gConFiches();
+    UnidadTrabajo unidad(f);
+    const QString codigo = QStringLiteral("'%1' || lpad(i::text, 12, '0')");
+    const QString linea = QStringLiteral(
+        "INSERT INTO HistGana (Codigo, Alta_Baja, NumHoja, NumLinea, NumRegis, Sexo, Fecha, FechaAlta, FechaBaja, "
+        "GuiaAlta, IdExp, Explotacion, NumUltHoj) SELECT %1, '%2', 1 + (%3 - 1) / 20, 1, %3, 'M', "
+        "'2024-01-01 00:00:00', '2024-01-01 00:00:00', %4, 'G1', '99', '99', 0 FROM generate_series(%5, %6) AS i");
+    const int fichas = kFichas - kFaltan;  // entry lines of the cards, register numbers 1..fichas
+    return unidad.fValida() &&
+           f.fEjecuta(QStringLiteral("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, FechaAlt, CausaAlt, GuiaAlta, "
+                                     "Provisional, NumHojCens) SELECT %1, lpad(i::text, 10, '0'), '99', 'M', "
+                                     "'2024-01-01 00:00:00', 'C', 'G1', 'N', 1 FROM generate_series(0, %2) AS i")
+                          .arg(codigo.arg(QStringLiteral("ES")))
+                          .arg(kFichas - 1)) &&
+           f.fEjecuta(linea.arg(codigo.arg(QStringLiteral("ES")), QStringLiteral("A"),
+                                QStringLiteral("(i - %1 + 1)").arg(kFaltan), QStringLiteral("NULL"))
+                          .arg(kFaltan)
+                          .arg(kFichas - 1)) &&
+           f.fEjecuta(linea.arg(codigo.arg(QStringLiteral("SA")), QStringLiteral("A"),
+                                QStringLiteral("(%1 + 2 * i + 1)").arg(fichas), QStringLiteral("NULL"))
+                          .arg(0)
+                          .arg(kSalidos - 1)) &&
+           f.fEjecuta(linea.arg(codigo.arg(QStringLiteral("SA")), QStringLiteral("B"),
+                                QStringLiteral("(%1 + 2 * i + 2)").arg(fichas), QStringLiteral("'2024-06-01 00:00:00'"))
+                          .arg(0)
+                          .arg(kSalidos - 1)) &&
+           unidad.fConfirma();
+}
+
+// The server's farm, made once (the session moves to the server's data folder).
+bool fPreparaGranjaServidor() {
+    static bool hecha = false, bien = false;
+    if (hecha) return bien;
+    hecha = true;
+    bien = fSesionServidorBench() && fPreparaServidor();
+    return bien;
+}
+
+void BM_RegeneracionServidor(benchmark::State& estado) {
+    if (!fPreparaGranjaServidor()) return estado.SkipWithError("no server data folder");
+    for (auto _ : estado) {
+        estado.PauseTiming();
+        pQuitaAnadidas();
+        estado.ResumeTiming();
+        const clsResultadoHistorico r = fRegeneraHistorico(clsPasesHistorico(), {});
+        if (r.error || r.anadidos != kFaltan) estado.SkipWithError("regeneration failed");
+    }
+}
+
+// The 5,000 lines by one prepared libpq statement on the server.
+void BM_CrudoPg(benchmark::State& estado) {
+    if (!fPreparaGranjaServidor()) return estado.SkipWithError("no server data folder");
+    pCrudoPg(estado, pQuitaAnadidas, [](clsCrudoPg& pg) {
+        const int st = pg.fPrepara(fSqlPg(
+            "INSERT INTO HistGana (NumHoja, NumLinea, NumRegis, NumUltHoj, Machos, Hembras, Explotacion, Alta_Baja, "
+            "Codigo, FechaAlta, CausaAlta, Sexo, GuiaAlta, NumAbre, Fecha, IdExp) VALUES (9001, 15, $1, 1, 1, 1, '99', "
+            "'A', $2, '2024-01-01 00:00:00', 'C', 'M', 'G1', $3, '2024-01-01 00:00:00', '99')"));
+        for (int i = 0; pg.fBien() && i < kFaltan; ++i) {
+            const std::string c = fCodigo("ES", i).toStdString(), r = std::to_string(10000 + i);
+            pg.fPaso(st, {r.c_str(), c.c_str(), c.c_str() + c.size() - 10});
+        }
+    });
+}
+
 }  // namespace
 
 // each the median of five runs of three
@@ -126,11 +196,18 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
+    // after the embedded back-end: the session moves to the server's farm
+    pRegistraServidor("BM_RegeneracionServidor", BM_RegeneracionServidor, BM_CrudoPg);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_Regeneracion", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.pImprime("history regeneration (50,000 cards, 100,000 lines, 5,000 added) / raw prepared insert of the 5,000", 20);
     std::printf("history regeneration / the same additions by raw INSERT ... SELECT passes: %.2fx\n",
                 informe.fRazon("BM_Regeneracion", "BM_DirectoPases"));
+    const double servidor = informe.fRazon("BM_RegeneracionServidor", "BM_CrudoPg");
+    if (servidor > 0)
+        std::printf("history regeneration on the server / raw libpq insert of the 5,000: %.2fx (target <= 4.0x)\n",
+                    servidor);
+    pCierraServidorBench();
     return 0;
 }

@@ -1,6 +1,8 @@
 // Cost of a transfer between farms: fTraspasaExplotacion of a document of 1,000 animals, each
 // with two weighings, two feed rows and a pen period (target under 1 s), beside the same rows
 // copied by raw prepared statements of the sqlite3 library in one transaction over both files.
+// With PRADOMAR_BENCH_PG the same transfer between two farms of a server, beside raw libpq
+// statements over both farm schemas.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <sqlite3.h>
 
+#include "CrudoPg.h"
 #include "InformeRazon.h"
 #include "clsGranjaGastos.h"
 #include "common/Globales.h"
@@ -30,14 +33,21 @@ public:
     int fMuestra(const clsDialogo&) override { return Boton::Aceptar; }
 };
 
-clsGranjaGastos* gGranja = nullptr;
+clsGranjaGastos* gGranjas[2] = {nullptr, nullptr};  // the data folders, embedded and on the server
+bool gServidor = false;                              // the session on the server's farms
+clsGranjaGastos* fGranja() { return gGranjas[gServidor ? 1 : 0]; }
 
 bool fPrepara() {
-    static bool hecha = false, bien = false;
+    static bool hechas[2] = {false, false}, bienes[2] = {false, false};
+    bool &hecha = hechas[gServidor ? 1 : 0], &bien = bienes[gServidor ? 1 : 0];
     if (hecha) return bien;
     hecha = true;
-    gGranja = new clsGranjaGastos(MotorBD::SQLite);
-    if (!gGranja->fValida()) return false;
+    if (gServidor) {
+        if (!fHayServidorBench()) return false;
+        qputenv("PRADOMAR_TEST_PG", qgetenv("PRADOMAR_BENCH_PG"));
+    }
+    gGranjas[gServidor ? 1 : 0] = new clsGranjaGastos(gServidor ? MotorBD::PostgreSQL : MotorBD::SQLite);
+    if (!fGranja()->fValida()) return false;
     clsConexionBD& e = gConEmpresas();
     e.fEjecuta(S("DELETE FROM Explotaciones WHERE Id IN ('1', '2')"));
     bien = e.fEjecuta(S("INSERT INTO Explotaciones (Id, Codigo_oficial, Nombre, TipoLibro, UltimoNumeroPagina, TotalMachos, "
@@ -48,7 +58,7 @@ bool fPrepara() {
 // The other farm's file on the working connection.
 std::unique_ptr<clsConexionBD> fOtra() {
     auto c = std::make_unique<clsConexionBD>();
-    c->fAbreBDSobre(gConFiches(), gGranja->fDatos().fRuta(S("Fiches02.db")));
+    c->fAbreBDSobre(gConFiches(), fGranja()->fDatos().fRuta(S("Fiches02.db")));
     return c;
 }
 
@@ -178,6 +188,50 @@ void BM_Directo(benchmark::State& estado) {
     }
 }
 
+// The same rows as BM_Directo by raw libpq statements on the server, over both farm schemas.
+void BM_CrudoPg(benchmark::State& estado) {
+    gServidor = true;
+    if (!fPrepara()) return estado.SkipWithError("no server data folder");
+    std::unique_ptr<clsConexionBD> otra;
+    pCrudoPg(
+        estado,
+        [&] {
+            pDocumento();
+            otra = fOtra();
+        },
+        [&](clsCrudoPg& pg) {
+            const auto a = [](const char* t) { return gConFiches().fCalifica(S(t)).toStdString(); };
+            const auto d = [&](const char* t) { return otra->fCalifica(S(t)).toStdString(); };
+            const int ganado = pg.fPrepara("INSERT INTO " + d("Ganado") + " (Codigo, NumAbre, FechaNac, Macho, Raza, FechaAlt, "
+                                           "GuiaAlta, NumLote, FechaLote, Provisional, IdExp) SELECT Codigo, NumAbre, FechaNac, "
+                                           "Macho, Raza, '2024-05-10 00:00:00', 'GT-1', 'L2', '2024-05-10 00:00:00', 'A', '02' "
+                                           "FROM " + a("Ganado") + " WHERE Codigo = $1 AND IdExp = '01'");
+            const int alta = pg.fPrepara("INSERT INTO " + d("HistGana") + " (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, "
+                                         "FechaAlta, Fecha, GuiaAlta, IdExp) VALUES ($1, $2, $3, $4, 'A', "
+                                         "'2024-05-10 00:00:00', '2024-05-10 00:00:00', 'GT-1', '02')");
+            const int baja = pg.fPrepara("INSERT INTO " + a("HistGana") + " (NumHoja, NumLinea, NumRegis, Codigo, Alta_Baja, "
+                                         "FechaBaja, Fecha, GuiaBaja, IdExp) VALUES ($1, $2, $3, $4, 'B', "
+                                         "'2024-05-10 00:00:00', '2024-05-10 00:00:00', 'GT-1', '01')");
+            const int corral = pg.fPrepara("INSERT INTO " + d("Corrales") + " (Codigo, Lote, FecAlta, IdExp) "
+                                           "VALUES ($1, 'L2', '2024-05-10 00:00:00', '02')");
+            const int pesadas = pg.fPrepara("INSERT INTO " + d("Pesadas") + " (IdExp, CodAnimal, Fecha, Kilos, Descripcion, "
+                                            "Cod, Lote) SELECT '02', CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote FROM " +
+                                            a("Pesadas") + " WHERE IdExp = '01' AND CodAnimal = $1");
+            const int piensos = pg.fPrepara("INSERT INTO " + d("Piensos") + " (IdExp, CodAnimal, Fecha, Acumulado, Pienso, "
+                                            "Cod) SELECT '02', CodAnimal, Fecha, Acumulado, Pienso, Cod FROM " + a("Piensos") +
+                                            " WHERE IdExp = '01' AND CodAnimal = $1");
+            const int borra = pg.fPrepara("DELETE FROM " + a("Ganado") + " WHERE Codigo = $1 AND IdExp = '01'");
+            const int linea = pg.fPrepara("UPDATE " + a("CLineGan") + " SET NumProvi = 'GT-1', GuiaBaja = 'GT-1', "
+                                          "Situacion = 'A' WHERE Codigo = $1");
+            for (int i = 0; pg.fBien() && i < kAnimales; ++i) {
+                const std::string c = fCodigo(i).toStdString(), h = std::to_string(1 + i / 20),
+                                  l = std::to_string(1 + i % 20), r = std::to_string(1001 + i);
+                for (int s : {ganado, corral, pesadas, piensos, borra, linea}) pg.fPaso(s, {c.c_str()});
+                for (int s : {alta, baja}) pg.fPaso(s, {h.c_str(), l.c_str(), r.c_str(), c.c_str()});
+            }
+        });
+}
+
 }  // namespace
 
 BENCHMARK(BM_Traspaso)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -187,10 +241,26 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     clsSinDialogos sinDialogos;
     pInstalaMensajes(&sinDialogos);
+    // after the embedded back-end: the session moves to the server's farms
+    pRegistraServidor("BM_TraspasoServidor",
+                      [](benchmark::State& e) {
+                          gServidor = true;
+                          BM_Traspaso(e);
+                      },
+                      BM_CrudoPg);
     benchmark::Initialize(&argc, argv);
     clsInformeRazon informe("BM_Traspaso", "BM_Directo");
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.pImprime("transfer of 1,000 animals between two farms / raw prepared statements", 10);
     if (informe.medido > 0) std::printf("transfer of 1,000 animals: %.0f ms (target < 1000 ms)\n", informe.medido);
+    const double servidor = informe.fRazon("BM_TraspasoServidor", "BM_CrudoPg");
+    if (servidor > 0)
+        std::printf("transfer of 1,000 animals on the server / raw libpq statements: %.2fx (target <= 4.0x)\n", servidor);
+    if (gGranjas[1]) {
+        // the server database dropped while the data layer still works
+        pCierraSesionPrueba();
+        delete gGranjas[1];
+        gGranjas[1] = nullptr;
+    }
     return 0;
 }

@@ -9,7 +9,7 @@ PACKAGES=(cmake ninja-build ccache g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql qt6-charts-dev
   qt6-serialport-dev qt6-translations-l10n libgl-dev lld
   libxlsxwriter-dev libminizip-dev libfreexl-dev mdbtools-dev libcurl4-openssl-dev libssl-dev
-  libbenchmark-dev libsqlite3-dev poppler-utils fonts-dejavu-core postgresql xvfb xauth xdotool imagemagick
+  libbenchmark-dev libsqlite3-dev poppler-utils fonts-dejavu-core postgresql libpq-dev xvfb xauth xdotool imagemagick
   sqlite3 openbox ckermit socat python3-aiosmtpd python3-pyftpdlib desktop-file-utils appstream dpkg-dev file librsvg2-bin)
 
 missing=()

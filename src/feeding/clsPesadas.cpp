@@ -1,5 +1,7 @@
 #include "feeding/clsPesadas.h"
 
+#include <algorithm>
+
 #include <QHash>
 #include <QSet>
 
@@ -31,16 +33,25 @@ bool clsPesadas::fEsPrimera(const QString& descripcion) { return descripcion.toU
 bool clsPesadas::fEsUltima(const QString& descripcion) { return descripcion.toUpper().contains(S("ULTIMA")); }
 
 bool clsPesadas::fDameCodPesada(clsConexionBD& con, QString& codigo) {
+    bool sigue = false;
+    return fDameCodPesada(con, codigo, sigue);
+}
+
+bool clsPesadas::fDameCodPesada(clsConexionBD& con, QString& codigo, bool& sigue) {
     codigo.clear();
+    sigue = false;
     if (!con.fEnTransaccion()) return false;
     // the unit holds the farm file's write lock: no other writer draws a code until it ends
     if (!fBloqueaFichero(con, con.mEsquema())) return false;
     QVector<QVariant> mayor;
     bool hay = false;
     if (!con.fPrimeraFila(S("SELECT MAX(Cod) FROM Pesadas"), {}, mayor, hay)) return false;
-    const int ultimo = mayor.value(0).toString().trimmed().toInt();
+    const QString texto = mayor.value(0).toString();
+    const int ultimo = texto.trimmed().toInt();
     if (ultimo < 9999) {
         codigo = QStringLiteral("%1").arg(ultimo + 1, 4, 10, QLatin1Char('0'));
+        // after a four-digit largest code (or none) the new one is the largest
+        sigue = texto.isEmpty() || (texto.size() == 4 && texto == QStringLiteral("%1").arg(ultimo, 4, 10, QLatin1Char('0')));
         return true;
     }
     // every four-digit code was given: the lowest one not in use
@@ -92,10 +103,14 @@ void clsPesadas::pAvisoSinCodigos(int libres, int necesarios) {
 
 bool clsPesadas::fActualizaPesoCompra(clsConexionBD& con, const QString& explotacion, const QString& animal,
                                       double kilos, const QDate& fecAlta, const QString& guiaAlta) {
-    // kept prepared: a guide runs them once per animal
+    // kept prepared: a guide runs them once per animal. The animal's lines are found by its
+    // code: on the embedded back-end the entry date is kept off its index (a guide's animals
+    // share that day, and its index would read every line of the day for each animal).
+    const QString fecha = con.fMotor() == MotorBD::SQLite ? S("+FechaAlta") : S("FechaAlta");
     bool ok = fecAlta.isValid()
                   ? con.fEjecutaEnCache(S("UPDATE HistGana SET PesoCompra = ? WHERE Codigo = ? AND IdExp = ? AND "
-                                          "GuiaAlta = ? AND FechaAlta = ?"),
+                                          "GuiaAlta = ? AND %1 = ?")
+                                            .arg(fecha),
                                         {kilos, animal, explotacion, guiaAlta, fecAlta})
                   : con.fEjecutaEnCache(S("UPDATE HistGana SET PesoCompra = ? WHERE Codigo = ? AND IdExp = ?"),
                                         {kilos, animal, explotacion});
@@ -134,17 +149,42 @@ bool clsPesadas::pInsertaPesada(const QString& explotacion, const QString& anima
     return false;
 }
 
-bool clsPesadas::fGrabaPesada(clsConexionBD& con, UnidadTrabajo& unidad, const QString& explotacion,
-                              const QString& animal, const QString& fecha, double kilos, const QString& descripcion,
-                              const QString& codigo, QString& lote) {
+bool clsPesadas::pInsertaPesadaEnLote(clsCodigosPesada& codigos, const QString& explotacion, const QString& animal,
+                                      const QString& fecha, double kilos, const QString& descripcion, QString& lote) {
+    clsConexionBD& con = gConFiches();
+    QString codigo;
+    return con.fEnTransaccion() && codigos.fSiguiente(con, codigo) &&
+           fEscribePesada(con, explotacion, animal, fecha, kilos, descripcion, codigo, lote);
+}
+
+bool clsCodigosPesada::fSiguiente(clsConexionBD& con, QString& codigo) {
+    auto u = std::find_if(m_ultimos.begin(), m_ultimos.end(), [&](const tUltimo& x) { return x.con == &con; });
+    if (u != m_ultimos.end() && u->codigo > 0 && u->codigo < clsPesadas::kCodigosPesada) {
+        codigo = QStringLiteral("%1").arg(++u->codigo, 4, 10, QLatin1Char('0'));
+        return true;
+    }
+    bool sigue = false;
+    if (!clsPesadas::fDameCodPesada(con, codigo, sigue)) return false;
+    const int dado = sigue ? codigo.toInt() : 0;
+    if (u == m_ultimos.end()) m_ultimos.push_back({&con, dado});
+    else u->codigo = dado;
+    return true;
+}
+
+bool clsPesadas::fEscribePesada(clsConexionBD& con, const QString& explotacion, const QString& animal,
+                                const QString& fecha, double kilos, const QString& descripcion, const QString& codigo,
+                                QString& lote) {
     if (lote.trimmed().isEmpty()) lote = QStringLiteral("NO");
     if (!con.fEjecutaEnCache(S(kInserta),
                              {explotacion, animal, fValorFecha(fFecha(fecha)), kilos, T(descripcion), codigo, lote}))
         return false;
-    if (fEsPrimera(descripcion) &&
-        !fActualizaPesoCompra(con, explotacion, animal, kilos, fFecha(mFecAlta), mGuiaAlta))
-        return false;
-    return unidad.fConfirma();
+    return !fEsPrimera(descripcion) || fActualizaPesoCompra(con, explotacion, animal, kilos, fFecha(mFecAlta), mGuiaAlta);
+}
+
+bool clsPesadas::fGrabaPesada(clsConexionBD& con, UnidadTrabajo& unidad, const QString& explotacion,
+                              const QString& animal, const QString& fecha, double kilos, const QString& descripcion,
+                              const QString& codigo, QString& lote) {
+    return fEscribePesada(con, explotacion, animal, fecha, kilos, descripcion, codigo, lote) && unidad.fConfirma();
 }
 
 bool clsPesadas::pModificaPesada(const QString& explotacion, const QString& animal, const QString& fecha, double kilos,
@@ -153,17 +193,18 @@ bool clsPesadas::pModificaPesada(const QString& explotacion, const QString& anim
     UnidadTrabajo unidad(con);
     if (!unidad.fValida()) return false;
     const QVariantList clave{explotacion, animal, fValorFecha(fFecha(fecha)), lote};
-    QVector<QVector<QVariant>> filas;
-    long n = 1;
-    if (!con.fDameMatriz(S("SELECT Descripcion FROM Pesadas WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? AND Lote = ?"),
-                         clave, filas, n))
+    // (kept prepared: an exit document runs them once per animal)
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!con.fPrimeraFila(S("SELECT Descripcion FROM Pesadas WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? AND Lote = ?"),
+                          clave, fila, hay))
         return false;
-    const QString guardada = filas.isEmpty() ? QString() : filas.first().value(0).toString();
+    const QString guardada = hay ? fila.value(0).toString() : QString();
     const bool conserva = fEsPrimera(guardada) || fEsUltima(guardada);
-    const bool ok = conserva ? con.fEjecuta(S("UPDATE Pesadas SET Kilos = ? WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? "
+    const bool ok = conserva ? con.fEjecutaEnCache(S("UPDATE Pesadas SET Kilos = ? WHERE IdExp = ? AND CodAnimal = ? AND Fecha = ? "
                                               "AND Lote = ?"),
                                             QVariantList{kilos} + clave)
-                             : con.fEjecuta(S("UPDATE Pesadas SET Kilos = ?, Descripcion = ? WHERE IdExp = ? AND "
+                             : con.fEjecutaEnCache(S("UPDATE Pesadas SET Kilos = ?, Descripcion = ? WHERE IdExp = ? AND "
                                               "CodAnimal = ? AND Fecha = ? AND Lote = ?"),
                                             QVariantList{kilos, T(descripcion)} + clave);
     if (!ok) return false;

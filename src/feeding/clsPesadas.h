@@ -13,6 +13,23 @@
 class clsConexionBD;
 class UnidadTrabajo;
 
+// The weighing codes of a save that writes one weighing per animal inside its own unit: the
+// first of each connection drawn as clsPesadas::fDameCodPesada draws it, the next ones numbered
+// in memory (the largest plus one, as a new read would give) while the codes stay four-digit
+// and under the last one; past it, or after a largest code of another shape, each one is drawn
+// again.
+class clsCodigosPesada {
+public:
+    bool fSiguiente(clsConexionBD& con, QString& codigo);
+
+private:
+    struct tUltimo {
+        clsConexionBD* con;
+        int codigo;  // the last code given; 0 when the next one is drawn again
+    };
+    QVector<tUltimo> m_ultimos;
+};
+
 class clsPesadas {
 public:
     QString mFecAlta;      // entry date of the stay (dd/mm/yyyy), empty when not known
@@ -31,6 +48,12 @@ public:
     // description, when it runs inside the caller's unit).
     bool pInsertaPesada(const QString& explotacion, const QString& animal, const QString& fecha, double kilos,
                         const QString& descripcion, QString& lote);
+    // The same inside the caller's unit (which undoes it on a refusal), without a unit of its
+    // own, the code taken from `codigos`: for a save that writes a weighing per animal. False
+    // when no unit is open, the code cannot be drawn or a statement fails (the connection keeps
+    // the description, the caller tells it).
+    bool pInsertaPesadaEnLote(clsCodigosPesada& codigos, const QString& explotacion, const QString& animal,
+                              const QString& fecha, double kilos, const QString& descripcion, QString& lote);
     // The kilos of the weighing of that farm, animal, date and pen; a stored first or last
     // weighing keeps its description, a first one moves the purchase weight. False, showing
     // nothing, when a statement fails.
@@ -60,6 +83,9 @@ public:
     // code plus one ("0001" on an empty table); after "9999" the lowest code not in use. False
     // when no unit is open, the read fails or no code is left.
     static bool fDameCodPesada(clsConexionBD& con, QString& codigo);
+    // The same; `sigue` tells whether the largest code read was four digits under the last one,
+    // so that the next code is this one plus one.
+    static bool fDameCodPesada(clsConexionBD& con, QString& codigo, bool& sigue);
     // The code has four digits: a file holds weighings under 9,999 codes at most.
     static constexpr int kCodigosPesada = 9999;
     // Whether the connection's file has `necesarios` codes left; `libres` is what is left (exact
@@ -81,6 +107,8 @@ public:
     static void pAvisoCodPesada(const QString& descripcion);
 
 private:
+    bool fEscribePesada(clsConexionBD& con, const QString& explotacion, const QString& animal, const QString& fecha,
+                        double kilos, const QString& descripcion, const QString& codigo, QString& lote);
     bool fGrabaPesada(clsConexionBD& con, UnidadTrabajo& unidad, const QString& explotacion, const QString& animal,
                       const QString& fecha, double kilos, const QString& descripcion, const QString& codigo,
                       QString& lote);

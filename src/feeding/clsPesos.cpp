@@ -28,19 +28,20 @@ QString fFarm() { return gConfiguracion().Explotacion; }
 // date, code and pen; else a new one on `fecha` (none written without a date).
 bool fAjustaPesada(clsConexionBD& con, const QString& animal, const QString& descripcion, double kilos,
                    const QString& fecha, const QString& corral) {
-    QVector<QVector<QVariant>> filas;
-    long n = 1;
-    if (!con.fDameMatriz(S("SELECT Fecha FROM Pesadas WHERE CodAnimal = ? AND IdExp = ? AND Descripcion = ?"),
-                         {animal, fFarm(), descripcion}, filas, n))
+    // (kept prepared: an exit document runs them once per animal)
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!con.fPrimeraFila(S("SELECT Fecha FROM Pesadas WHERE CodAnimal = ? AND IdExp = ? AND Descripcion = ?"),
+                          {animal, fFarm(), descripcion}, fila, hay))
         return false;
-    if (!filas.isEmpty() && fFechaDeValor(filas.first().value(0)).isValid())
-        return con.fEjecuta(S("UPDATE Pesadas SET Kilos = ? WHERE CodAnimal = ? AND IdExp = ? AND Descripcion = ?"),
+    if (hay && fFechaDeValor(fila.value(0)).isValid())
+        return con.fEjecutaEnCache(S("UPDATE Pesadas SET Kilos = ? WHERE CodAnimal = ? AND IdExp = ? AND Descripcion = ?"),
                             {kilos, animal, fFarm(), descripcion});
     const QDate dia = fFecha(fecha);
     if (!dia.isValid()) return true;
     QString codigo;
     if (!clsPesadas::fDameCodPesada(con, codigo)) return false;
-    return con.fEjecuta(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+    return con.fEjecutaEnCache(S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
                         {fFarm(), animal, dia, kilos, descripcion, codigo, corral.isNull() ? QStringLiteral("") : corral});
 }
@@ -62,11 +63,11 @@ bool clsPesos::fAnadePesos() {
         UnidadTrabajo unidad(con);
         ok = unidad.fValida();
         if (ok && (dPesoCanal != 0 || dPesoVivo != 0) && !mGuiaB.trimmed().isEmpty()) {
-            if (!con.fEjecuta(S("DELETE FROM PesosSalida WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
+            if (!con.fEjecutaEnCache(S("DELETE FROM PesosSalida WHERE Codigo = ? AND GuiaBaja = ? AND IdExp = ?"),
                               {mCodigo, mGuiaB, fFarm()})) {
                 ok = false;
                 mensaje = S("1º. Ocurrió un error en la insercion de pesos");
-            } else if (!con.fEjecuta(S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, NumSacri, "
+            } else if (!con.fEjecutaEnCache(S("INSERT INTO PesosSalida (Codigo, GuiaBaja, PesoCanal, PesoVivo, PrecioKilo, NumSacri, "
                                        "PrecioKiloC, IdExp) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                                      {mCodigo, mGuiaB, dPesoCanal, dPesoVivo, dPrecioK,
                                       mNumsacri.isNull() ? QStringLiteral("") : mNumsacri, dPrecioKC, fFarm()})) {
@@ -75,9 +76,9 @@ bool clsPesos::fAnadePesos() {
             }
         }
         if (ok && dPesoCompra != 0) {
-            if (!con.fEjecuta(S("UPDATE HistGana SET PesoCompra = ? WHERE Codigo = ? AND IdExp = ?"),
+            if (!con.fEjecutaEnCache(S("UPDATE HistGana SET PesoCompra = ? WHERE Codigo = ? AND IdExp = ?"),
                               {dPesoCompra, mCodigo, fFarm()}) ||
-                !con.fEjecuta(S("UPDATE Ganado SET PesoCompra = ? WHERE Codigo = ? AND IdExp = ?"),
+                !con.fEjecutaEnCache(S("UPDATE Ganado SET PesoCompra = ? WHERE Codigo = ? AND IdExp = ?"),
                               {dPesoCompra, mCodigo, fFarm()})) {
                 ok = false;
                 mensaje = S("3º. Ocurrió un error en la Modificación Peso de Compra");

@@ -108,10 +108,30 @@ bool clsCorrales::pBorraCorral(const QString& lote, const QString& codigo, const
 }
 
 bool clsCorrales::fActuLote(const QString& lote, const QString& codigo, const QString& fecAlta, clsConexionBD& con) {
-    m_lote = fDameLoteAnt(codigo, con);
-    m_fecAlta = fDameFecAnt(codigo, con);
-    m_finAnt = fDameFinAnt(codigo, con);
     const QString nuevo = lote.trimmed();
+    QVector<QVariant> fila;
+    bool hay = false;
+    if (!con.fPrimeraFila(S("SELECT Lote FROM Corrales WHERE Codigo = ? ORDER BY FecAlta DESC"), {codigo}, fila, hay))
+        hay = false;
+    m_lote = hay ? fila.value(0).toString().trimmed() : QString();
+    if (!hay) {
+        // No period of the animal in the file (an animal that enters): nothing to close, and
+        // the opening is one statement, so a refusal leaves nothing.
+        m_fecAlta.clear();
+        m_finAnt.clear();
+        if (nuevo.isEmpty()) return true;
+        clsMensajesRetenidos retenidos;
+        return fAbrePrimerLote(lote, codigo, fecAlta, con);
+    }
+    // the start and end of its latest period in this farm, read together
+    m_fecAlta.clear();
+    m_finAnt.clear();
+    if (con.fPrimeraFila(S("SELECT FecAlta, FecBaja FROM Corrales WHERE Codigo = ? AND IdExp = ? ORDER BY FecAlta DESC"),
+                         {codigo, m_explo}, fila, hay) &&
+        hay) {
+        m_fecAlta = fTextoFecha(fFechaDeValor(fila.value(0)));
+        m_finAnt = fTextoFecha(fFechaDeValor(fila.value(1)));
+    }
     if (m_lote.isEmpty() && nuevo.isEmpty()) return true;
     const bool cambia = !fMismaFecha(fecAlta, m_fecAlta) || nuevo != m_lote;
 

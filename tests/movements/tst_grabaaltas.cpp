@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "ProcesoHijo.h"
+#include "RutasPrueba.h"
 #include "clsEscriturasPrueba.h"
 #include "clsGranjaGastos.h"
 #include "clsMensajesGuion.h"
@@ -81,7 +82,7 @@ QStringList fVolcado(clsConexionBD& f01, clsConexionBD& f02) {
     QStringList r;
     auto vuelca = [&](clsConexionBD& con, const QString& nombre, const QString& tabla) {
         QSqlQuery q(con.fBaseQt());
-        q.exec(S("SELECT * FROM ") + con.fCalifica(tabla));
+        q.exec(con.fCalifica(S("SELECT * FROM ") + tabla));  // (the statement qualified: a joined file's own table)
         QStringList filas;
         while (q.next()) {
             QStringList celdas;
@@ -250,6 +251,51 @@ private slots:
         QCOMPARE(fLineaContador(S("01")), 3.0);
         QCOMPARE(fValor(gConEmpresas(), S("SELECT TotalMachos FROM Explotaciones WHERE Id = '1'")).toInt(), 2);
         QCOMPARE(fValor(gConEmpresas(), S("SELECT TotalHembras FROM Explotaciones WHERE Id = '1'")).toInt(), 1);
+    }
+
+    // Every row a definitive guide writes, over the cases where each animal's steps differ: an
+    // animal that enters again (its period in the file closed), one whose period in the file is
+    // still open, one with no pen, one with a dam, lines of a second farm, first weighings after
+    // a four-digit largest code in one file and after a code of another shape in the other. The
+    // rows are those of the stored dump of the same save (today's date written as HOY);
+    // PRADOMAR_ESCRIBE_FILAS=1 writes that dump again.
+    void filasDeUnaGuiaComoLasGuardadas() {
+        clsConexionBD& f = gConFiches();
+        QVERIFY(f.fEjecuta(S("INSERT INTO Ganado (Codigo, NumAbre, IdExp, Macho, Provisional, FechaNac) "
+                             "VALUES ('ESMADRE00001', '0001', '01', 'H', 'A', ?)"),
+                           {QDate(2018, 1, 1)}));
+        QVERIFY(f.fEjecuta(S("INSERT INTO Corrales (Lote, Codigo, FecAlta, FecBaja, IdExp) VALUES "
+                             "('L9', 'ESREENTRA001', ?, ?, '01'), ('L8', 'ESABIERTO001', ?, NULL, '01')"),
+                           {QDate(2023, 1, 1), QDate(2023, 6, 1), QDate(2023, 2, 1)}));
+        const QString pesada = S("INSERT INTO Pesadas (IdExp, CodAnimal, Fecha, Kilos, Descripcion, Cod, Lote) "
+                                 "VALUES (?, 'ESVIEJO', ?, 250, 'Control', ?, 'NO')");
+        QVERIFY(f.fEjecuta(pesada, {S("01"), QDate(2023, 1, 1), S("0041")}));
+        QVERIFY(f02().fEjecuta(pesada, {S("02"), QDate(2023, 1, 1), S("7")}));
+        tCabeceraAlta c = fCabecera(true);
+        c.PesoTotal = 1200;
+        c.Importe = 2400;
+        c.Transporte = 60;
+        c.PrimeraPesada = true;
+        tLineaAlta hija = fLinea(S("ES0000000011"), S("01"), S("L1"), S("HEMBRA"));
+        hija.CodMadre = S("ESMADRE00001");
+        const QVector<tLineaAlta> v{fLinea(S("ESREENTRA001"), S("01"), S("L1")), fLinea(S("ESABIERTO001"), S("01"), S("L1")),
+                                    fLinea(S("ES0000000010"), S("01")), hija, fLinea(S("ES0000000020"), S("02"), S("L1")),
+                                    fLinea(S("ES0000000021"), S("02"), S("L2"), S("HEMBRA"))};
+        QVERIFY(pGrabaAltas(c, v, int(v.size()), {}));
+        const QString hoy = QDate::currentDate().toString(Qt::ISODate);
+        const QString filas = fVolcado(f, f02()).join(QLatin1Char('\n')).replace(hoy, S("HOY")) + QLatin1Char('\n');
+        QFile guardadas(fRutaPrueba(S("movements/altas/filas-guia-%1.txt")
+                                        .arg(m_motor == MotorBD::SQLite ? S("sqlite") : S("servidor"))));
+        if (qEnvironmentVariableIsSet("PRADOMAR_ESCRIBE_FILAS")) {
+            QVERIFY(guardadas.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            guardadas.write(filas.toUtf8());
+            return;
+        }
+        QVERIFY2(guardadas.open(QIODevice::ReadOnly), qPrintable(guardadas.fileName()));
+        const QStringList esperadas = QString::fromUtf8(guardadas.readAll()).split(QLatin1Char('\n'));
+        const QStringList escritas = filas.split(QLatin1Char('\n'));
+        for (int i = 0; i < qMax(esperadas.size(), escritas.size()); ++i)
+            QCOMPARE(escritas.value(i), esperadas.value(i));
     }
 
     void provisionalConMadreYPesada() {

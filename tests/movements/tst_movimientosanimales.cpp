@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QtTest>
+#include <tuple>
 
 #include "clsEscriturasPrueba.h"
 #include "clsMensajesGuion.h"
@@ -173,6 +174,35 @@ private slots:
         suma.pSuma(c);
         suma.pSuma(c, -1);
         QCOMPARE(suma.compra, 425.0);
+    }
+
+    // The costs of a document's lines read in one pass are the sum of each animal's own: an
+    // animal with purchase and transport, one with entry costs, one that entered twice (the
+    // census entry's line counts), one with no census row, and a code given twice.
+    void costesDeLasLineas() {
+        QVERIFY(fAnimal(S("ES0100000021"), QDate(2023, 3, 15), S("M"), 400, 25));
+        QVERIFY(fAnimal(S("ES0100000022"), QDate(2023, 3, 15), S("H"), 310.5, 0));
+        QVERIFY(fAnimal(S("ES0100000023"), QDate(2023, 3, 15), S("M"), 280, 12.25));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO HistGana (NumHoja, NumRegis, Codigo, IdExp, Alta_Baja, FechaAlta, "
+                                        "PrecioCompra, Transporte) VALUES (90, 90, 'ES0100000023', '99', 'A', ?, 150, 5)"),
+                                      {QDate(2022, 5, 1)}));
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM ImpGastComun")));
+        for (const auto& [codigo, gasto, importe] : {std::tuple{"ES0100000022", "G1", 17.5},
+                                                     std::tuple{"ES0100000022", "G2", 2.25},
+                                                     std::tuple{"ES0100000023", "G1", 9.0}})
+            QVERIFY(gConFiches().fEjecuta(
+                S("INSERT INTO ImpGastComun (NumIden, codigo, Importe, Observaciones, IdExp) VALUES (?, ?, ?, '', '99')"),
+                {S(codigo), S(gasto), importe}));
+        const QStringList crotales{S("ES0100000021"), S(" ES0100000022 "), S("ES0100000023"), S("ES0199999999"),
+                                   S("ES0100000021")};
+        clsCostesMovimiento uno;
+        for (const QString& c : crotales) uno.pSuma(fCostesAnimalMovimiento(c, S("14/06/2024")));
+        const clsCostesMovimiento todos = fCostesLineasMovimiento(crotales, S("14/06/2024"));
+        QVERIFY(uno.fTotal() > 0);
+        QCOMPARE(todos.compra, uno.compra);
+        QCOMPARE(todos.comunes, uno.comunes);
+        QCOMPARE(todos.variables, uno.variables);
+        QCOMPARE(todos.extra, uno.extra);
     }
 
     void grabaYBorra() {

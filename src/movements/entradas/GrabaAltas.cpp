@@ -178,6 +178,7 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
     const QString provisional = c.Definitiva ? S("A") : S("P");
     QList<QPair<QString, QString>> guias;  // guide and farm of the definitive lines
     clsLoteHistorico libro;                 // the book's counters taken once for the guide
+    clsCodigosPesada codigosPesada;         // each farm's weighing code read once, then numbered
 
     for (int i = 0; i < lineas.size(); ++i) {
         const tLineaAlta& l = lineas[i];
@@ -217,8 +218,8 @@ bool pGrabaAltas(const tCabeceraAlta& c, const QVector<tLineaAlta>& lineas, int 
             pesada.mGuiaAlta = l.GuiaAlta.trimmed();
             pesada.mIdExp = granja;
             QString lotePesada = lote;
-            if (!pesada.pInsertaPesada(granja, codigo, c.FechaAlt.trimmed(), c.PesoTotal / lineas.size(),
-                                       S("Primera Pesada"), lotePesada)) {
+            if (!pesada.pInsertaPesadaEnLote(codigosPesada, granja, codigo, c.FechaAlt.trimmed(),
+                                             c.PesoTotal / lineas.size(), S("Primera Pesada"), lotePesada)) {
                 const QString d = con.fUltimaDescripcion();
                 const QString texto = S("Se Produjo un error en la Insercion de Pesadas");
                 if (!d.isEmpty()) return falla(d, texto);

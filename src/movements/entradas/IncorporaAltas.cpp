@@ -145,12 +145,11 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
     const QString conLote =
         S("UPDATE Ganado SET FechaNac = ?, Macho = ?, Raza = ?, NumLote = ?, FechaLote = ?, GuiaAlta = ?, FechaAlt = ?, "
           "CausaAlt = ?, Procedencia = ?, Observa = ?, Provisional = 'A', seCertifica = 'N', CausaCerti = '', "
-          "NumReg = '', FecCerti = NULL WHERE Codigo = ? AND IdExp = ? AND Provisional = 'P'");
+          "NumReg = '', FecCerti = NULL, NumHojCens = ? WHERE Codigo = ? AND IdExp = ? AND Provisional = 'P'");
     const QString sinLote =
         S("UPDATE Ganado SET FechaNac = ?, Macho = ?, Raza = ?, NumLote = ?, GuiaAlta = ?, FechaAlt = ?, "
           "CausaAlt = ?, Procedencia = ?, Observa = ?, Provisional = 'A', seCertifica = 'N', CausaCerti = '', "
-          "NumReg = '', FecCerti = NULL WHERE Codigo = ? AND IdExp = ? AND Provisional = 'P'");
-    const QString hoja = S("UPDATE Ganado SET NumHojCens = ? WHERE Codigo = ? AND IdExp = ?");
+          "NumReg = '', FecCerti = NULL, NumHojCens = ? WHERE Codigo = ? AND IdExp = ? AND Provisional = 'P'");
 
     int hechos = 0;
     clsLoteHistorico libro;  // the book's counters taken once for the guide
@@ -174,13 +173,6 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
                 return falla(con.fUltimaDescripcion().isEmpty() ? S("Error en el alta del corral") : con.fUltimaDescripcion(),
                              codigo);
         }
-        QVariantList v{fFechaONulo(a.FechaNac), sexo, a.Raza.trimmed(), lote};
-        if (!lote.isEmpty()) v << hoy;
-        v << guia << (alta.isValid() ? QVariant(alta) : QVariant()) << causa << procedencia << observa << codigo << granja;
-        if (!con.fSentencia(lote.isEmpty() ? sinLote : conLote, v) || con.fFilasAfectadas() != 1)
-            return falla(con.fUltimaDescripcion().isEmpty() ? S("Error en fichero de Ganado") : con.fUltimaDescripcion(),
-                         codigo);
-
         tLineaHistorico h;
         h.Codigo = codigo;
         h.FechaAlta = alta;
@@ -223,8 +215,14 @@ bool pIncorporaProvisionales(const tGuiaProvisional& c, const QVector<tAnimalPro
         bool ok = false;
         libro.pRellena(h, ok);
         if (!ok) return falla(QString());  // the writer has shown its message
-        if (!con.fEjecutaEnCache(hoja, {h.NumHoja, codigo, granja}) || con.fFilasAfectadas() < 1)
-            return falla(S("error en adaptación de NUm. Hoja de censo"), codigo);
+        // the census row made definitive with its sheet (a refusal undoes the line too)
+        QVariantList v{fFechaONulo(a.FechaNac), sexo, a.Raza.trimmed(), lote};
+        if (!lote.isEmpty()) v << hoy;
+        v << guia << (alta.isValid() ? QVariant(alta) : QVariant()) << causa << procedencia << observa << h.NumHoja
+          << codigo << granja;
+        if (!con.fEjecutaEnCache(lote.isEmpty() ? sinLote : conLote, v) || con.fFilasAfectadas() != 1)
+            return falla(con.fUltimaDescripcion().isEmpty() ? S("Error en fichero de Ganado") : con.fUltimaDescripcion(),
+                         codigo);
         ++hechos;
         if (progreso) progreso(hechos);
     }

@@ -51,15 +51,24 @@ bool clsBajas::pRellenaLineasBaja(QString& error) {
         return false;
     }
     const int lineas = m.isEmpty() ? 1 : m.size();
+    m_pesosLinea.clear();
+    // Every line of the document at once: its own weight, or the batch's share of the weight.
+    const bool propios = bPesoAnimal || dPeso == 0;
+    const QString lineasBaja = S(" NumSacrif = '', PtsKilo = ?, Situacion = 'A', seCertifica = 'N' WHERE "
+                                 "TRIM(NumProvi) = ? AND IdExp = ?");
+    if (!(propios ? gConFiches().fEjecuta(S("UPDATE CLineGan SET Peso = COALESCE(Peso, 0),") + lineasBaja,
+                                          {m_precio, mNumBajas.trimmed(), fExplo()})
+                  : gConFiches().fEjecuta(S("UPDATE CLineGan SET Peso = ?,") + lineasBaja,
+                                          {clsPesos::fReparte(dPeso, lineas), m_precio, mNumBajas.trimmed(), fExplo()}))) {
+        error = gConFiches().fUltimaDescripcion() + S("\r") + m_etiqueta;
+        return false;
+    }
     for (const auto& l : m) {
         const double propio = l[1].toDouble();
         const double w = dPeso == 0 ? propio : clsPesos::fReparte(dPeso, lineas);
-        if (!gConFiches().fEjecuta(S("UPDATE CLineGan SET Peso = ?, NumSacrif = '', PtsKilo = ?, Situacion = 'A', "
-                                     "seCertifica = 'N' WHERE Codigo = ? AND TRIM(NumProvi) = ? AND IdExp = ?"),
-                                   {bPesoAnimal ? propio : w, m_precio, l[0], mNumBajas.trimmed(), fExplo()})) {
-            error = gConFiches().fUltimaDescripcion() + S("\r") + m_etiqueta;
-            return false;
-        }
+        // the weight each line now holds, for the book's pass (the code as the data layer compares it)
+        const QString clave = l[0].toString().toUpper();
+        if (!m_pesosLinea.contains(clave)) m_pesosLinea.insert(clave, propios ? propio : clsPesos::fReparte(dPeso, lineas));
         clsPesos p;
         p.mCodigo = l[0].toString().trimmed();
         p.mGuiaB = l[2].toString();
@@ -117,12 +126,8 @@ bool clsBajas::pRellenaHistoricoBaja(QString& error) {
         // exit kilos: the line's own weight, else the batch share
         double kilos = iNumAni > 0 ? dPeso / iNumAni : 0;
         // (the statements of the loop stay prepared on the connection, animal after animal)
-        QVector<QVariant> peso;
-        bool hayPeso = false;
-        if (f.fPrimeraFila(S("SELECT Peso FROM CLineGan WHERE Codigo = ? AND TRIM(NumProvi) = ? AND IdExp = ?"),
-                           {codigo, mNumBajas.trimmed(), fExplo()}, peso, hayPeso) &&
-            hayPeso && !peso.value(0).isNull())
-            kilos = peso.value(0).toDouble();
+        const auto peso = m_pesosLinea.constFind(codigo.toUpper());
+        if (peso != m_pesosLinea.constEnd()) kilos = *peso;
         clsPesadas pesada;
         pesada.mFecAlta = fTexto(g.f("FechaAlt"));
         pesada.mGuiaAlta = g.t("GuiaAlta");

@@ -6,6 +6,7 @@
 // weights dialog is asked first; the rest is one unit of work, and the exit document prints
 // after the commit.
 
+#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -38,6 +39,7 @@ private:
     double m_precio = 0, m_canal = 0, m_precioCanal = 0;
     QString m_fechaDocumento;
     QString m_etiqueta;
+    QHash<QString, double> m_pesosLinea;  // each line's exit weight by code, once the lines are filled
     bool pRellenaLineasBaja(QString& error);
     bool pRellenaCabeceraBaja(QString& error);
     bool pRellenaHistoricoBaja(QString& error);

@@ -62,6 +62,34 @@ clsCostesMovimiento fCostesAnimalMovimiento(const QString& crotal, const QString
     return c;
 }
 
+clsCostesMovimiento fCostesLineasMovimiento(const QStringList& crotales, const QString& fechaMovimiento) {
+    clsCostesMovimiento c;
+    QStringList codigos;
+    codigos.reserve(crotales.size());
+    for (const QString& crotal : crotales) codigos << crotal.trimmed();
+    clsCifrasAnimales cifras;
+    QString error;
+    if (!cifras.fLee(codigos, clsCifrasAnimales::Compra | clsCifrasAnimales::Comun | clsCifrasAnimales::Diarios |
+                                  clsCifrasAnimales::Extra,
+                     error))
+        return c;
+    const QString fin = fechaMovimiento.trimmed();
+    for (const QString& codigo : codigos) {
+        // each animal's stay from its census entry date, as for one animal
+        QVector<QVariant> fila;
+        bool hay = false;
+        if (!gConFiches().fPrimeraFila(S("SELECT FechaAlt FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()},
+                                       fila, hay))
+            continue;
+        const clsCifrasAnimal a = cifras.fCifras(codigo, hay ? fTextoFecha(fila.value(0)) : QString(), fin, false);
+        c.compra += a.compra + a.transporte;
+        c.comunes += a.comun;
+        c.variables += a.variable;
+        c.extra += a.extra;
+    }
+    return c;
+}
+
 clsMargenesMovimiento fMargenesMovimiento(double peso, double precio, int lineas, double totalCostes) {
     clsMargenesMovimiento m;
     if (lineas <= 0) return m;

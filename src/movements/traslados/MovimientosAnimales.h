@@ -6,6 +6,7 @@
 // farm connection.
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // One animal of a document, as the window's list shows it.
@@ -40,6 +41,8 @@ struct clsCostesMovimiento {
 
 // The costs of one census animal from its entry date up to the movement date (dd/mm/yyyy).
 clsCostesMovimiento fCostesAnimalMovimiento(const QString& crotal, const QString& fechaMovimiento);
+// The same summed over the animals of a document's lines, their figures read in one pass.
+clsCostesMovimiento fCostesLineasMovimiento(const QStringList& crotales, const QString& fechaMovimiento);
 
 // The batch at a total weight and price per kilo over n lines.
 struct clsMargenesMovimiento {

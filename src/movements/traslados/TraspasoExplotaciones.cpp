@@ -82,13 +82,6 @@ bool pRellenaLineasTraspaso(const tTraspaso& t, clsFallo& fallo) {
     const double w = t.PesoTotal != 0 ? t.PesoTotal / n : 0;
     for (const clsFilaCenso& l : lineas) {
         const QString codigo = l.t("Codigo").trimmed();
-        // each line shows its own share of the weight and the price of the document
-        if (!f.fSentencia(S("UPDATE CLineGan SET Peso = ?, CausaBaj = ?, Destino = ?, GuiaBaja = ?, NumSacrif = '', "
-                            "PtsKilo = ?, Situacion = 'A', seCertifica = 'N', IdExp = ? "
-                            "WHERE NumProvi = ? AND Codigo = ? AND IdExp = ?"),
-                          {w, t.CausaBaja.trimmed(), t.Destino.trimmed(), guia, t.PrecioKilo, fExplo(), numero,
-                           l.t("Codigo"), fExplo()}))
-            return fallo.fPon(f.fUltimaDescripcion(), S("Actualizando líneas de origen"));
         clsPesos p;
         p.mCodigo = codigo;
         p.mGuiaB = guia;
@@ -112,10 +105,14 @@ bool pRellenaLineasTraspaso(const tTraspaso& t, clsFallo& fallo) {
                                 : pesada.pInsertaPesada(l.t("IdExp"), codigo, fecha, w, S("Cambio de Explotacion"), lote);
             if (!ok) return fallo.fPon(S("Se Produjo un error en la Insercion de Pesadas"), codigo);
         }
-        if (!f.fSentencia(S("UPDATE CLineGan SET NumProvi = ? WHERE NumProvi = ? AND Codigo = ? AND IdExp = ?"),
-                          {guia, numero, l.t("Codigo"), fExplo()}))
-            return fallo.fPon(f.fUltimaDescripcion(), S("Actualizando líneas de origen"));
     }
+    // Every line of the document (each with its code) at once: the same share of the weight and
+    // the document's price on each, moved under the guide.
+    if (!f.fEjecuta(S("UPDATE CLineGan SET Peso = ?, CausaBaj = ?, Destino = ?, GuiaBaja = ?, NumSacrif = '', "
+                      "PtsKilo = ?, Situacion = 'A', seCertifica = 'N', IdExp = ?, NumProvi = ? "
+                      "WHERE NumProvi = ? AND IdExp = ? AND Codigo IS NOT NULL"),
+                    {w, t.CausaBaja.trimmed(), t.Destino.trimmed(), guia, t.PrecioKilo, fExplo(), guia, numero, fExplo()}))
+        return fallo.fPon(f.fUltimaDescripcion(), S("Actualizando líneas de origen"));
     return true;
 }
 

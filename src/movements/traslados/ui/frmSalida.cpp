@@ -204,11 +204,13 @@ void frmSalida::LPCargaDatos() {
     // a stored price comes back as it was typed, whatever the decimals of the amounts
     if (fNumeroDeTexto(Campo[4]->text()) != d.precio) Campo[4]->setText(QLocale().toString(d.precio, 'f', QLocale::FloatingPointShortest));
     elGrid->setUpdatesEnabled(false);
+    QStringList crotales;
     for (const clsLineaMovimiento& l : d.lineas) {
         pAnadeLineaMovimiento(l);
-        m_costes.pSuma(fCostesAnimalMovimiento(l.crotal, d.fecha));
+        crotales << l.crotal;
     }
     elGrid->setUpdatesEnabled(true);
+    m_costes.pSuma(fCostesLineasMovimiento(crotales, d.fecha));
     pMuestraCostes();
     pMargenesMovimiento();
     pPrecioMinimoMovimiento();
