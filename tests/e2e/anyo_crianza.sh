@@ -151,12 +151,7 @@ captura medicamento
 tecla alt+a; sleep 1
 captura medicamentos
 enfoca "$principal"; tecla Escape
-responde '^ATENCIÓN$' Return            # "¿Desea Salir (S/N)?"
-# the medicine tree is read as the window opens: closed and opened again
-clic "$principal" 58 447
-cerrada "mass treatment"
-menu 574 600 161
-abierta "mass treatment"
+responde '^ATENCIÓN$' Return            # "¿Desea Salir (S/N)?": the tree has the medicine
 sleep 1
 clic "$principal" 710 120; teclea GA2025002; tecla Tab   # the purchase's guide
 clic "$principal" 86 331                # "Mostrar Datos"
@@ -186,6 +181,10 @@ cerrada "mass treatment"
 menu 574 600 293
 esperaFoco si 100 || sleep 1
 captura libro-tratamientos
+# a line per animal, 17 to a sheet (the boxes start ticked on the server, unticked on the files)
+if [ "$MOTOR" = pg ]; then clic "$principal" 20 180; else clic "$principal" 20 206; fi
+sleep 0.3
+captura libro-tratamientos-casillas
 clic "$principal" 132 308               # "Generar"
 responde '^ATENCIÓN$' Return            # "¿Desea Imprimir el Libro (S/N)?"
 espera '^Visor de Listados$' 60; visor=$ID
@@ -243,12 +242,7 @@ clic "$principal" 277 554; teclea 06-1234   # "Nº Colegiado"
 captura veterinario
 tecla alt+a; sleep 1
 enfoca "$principal"; tecla Escape
-responde '^ATENCIÓN$' Return            # "¿Desea Salir (S/N)?"
-# the disease tree is read as the window opens: closed and opened again
-clic "$principal" 58 447
-cerrada "disease capture"
-menu 574 600 317 400 339
-abierta "disease capture"
+responde '^ATENCIÓN$' Return            # "¿Desea Salir (S/N)?": the tree has the disease
 sleep 1
 clic "$principal" 221 96; teclea ES071111111102; tecla Tab
 clic "$principal" 86 331                # "Mostrar Datos"
@@ -490,9 +484,9 @@ compara "the medicine and its supplier" \
 compara "the treatments, their withdrawal and book sheet" \
   "$(sql Fiches07 "SELECT NumIden, Medicamento, date(FechaTratamiento), date(FechaFintrata), DiasSupresion, date(FecSupresion), Cantidad, NumReceta, NumHoja, NumOrden, IdExp FROM Tratamientos ORDER BY NumIden")" \
 "ES071111111101|M01|2025-04-15|2025-04-17|28.0|2025-05-13|2.5|R0001|1.0|1.0|07
-ES071111111102|M01|2025-04-15|2025-04-17|28.0|2025-05-13|2.5|R0001|1.0|1.0|07
-ES071111111103|M01|2025-04-15|2025-04-17|28.0|2025-05-13|2.5|R0001|1.0|1.0|07
-ES071111111104|M01|2025-04-15|2025-04-17|28.0|2025-05-13|2.5|R0001|1.0|1.0|07"
+ES071111111102|M01|2025-04-15|2025-04-17|28.0|2025-05-13|2.5|R0001|1.0|2.0|07
+ES071111111103|M01|2025-04-15|2025-04-17|28.0|2025-05-13|2.5|R0001|1.0|3.0|07
+ES071111111104|M01|2025-04-15|2025-04-17|28.0|2025-05-13|2.5|R0001|1.0|4.0|07"
 compara "the disease" \
   "$(sql Fiches07 "SELECT Codigo, TipEnfermedad, date(Fecha), Sintomas, Medidas, Veterinario, Infeciosa, IdExp FROM MantEnferme")" \
   "ES071111111102|E01|2025-04-20|Tos y fiebre|Aislada en L1|V01|I|07"
