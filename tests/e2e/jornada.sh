@@ -196,6 +196,9 @@ if [ -n "${PRADOMAR_E2E_DESDE:-}" ]; then
   [ "$MOTOR" = sqlite ] || falla "PRADOMAR_E2E_DESDE is for the embedded files only"
   cp -a "$PRADOMAR_E2E_DESDE"/programa/. "$PRADOMAR_HOME"/ && cp -a "$PRADOMAR_E2E_DESDE"/casa/. "$HOME"/ ||
     falla "no program folder in $PRADOMAR_E2E_DESDE"
+  # the saved record names the data folder of the run that saved it
+  "$BUILD/tests/e2e_ubicacion" "$PRADOMAR_HOME" "$DATOS" || falla "the configuration record was not moved"
+  sed -i "s|/tmp/pradomar-e2e\.[A-Za-z0-9]*/|$TRABAJO/|g" "$HOME"/.config/Pradomar/Pradomar.conf "$HOME"/.config/QtProject.conf 2>/dev/null
 else
   source "$DIR_E2E/dia.sh"
   if [ -n "${PRADOMAR_E2E_GUARDA:-}" ] && [ "$MOTOR" = sqlite ]; then

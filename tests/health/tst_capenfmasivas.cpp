@@ -256,6 +256,28 @@ private slots:
 
     // ---- the batch dialog ----
 
+    // "Enfermedades" of "Tablas Asociadas": a disease type made in the table it opens is in the
+    // tree once that table closes, and what was ticked stays ticked.
+    void tablaEnfermedades() {
+        clsMensajesGuion guion;
+        QPointer<frmCapEnfMasivas> w = fAbre();
+        QVERIFY(w);
+        pMarcaNodo(w, S("ME002"));
+        QVERIFY(!w->fNodo(S("ME004")));
+        QList<long> comandos;
+        QPointer<clsVentanaDatos> tabla = fVentanaDeComando([&] { pMenu(w, 1, 1); }, comandos);
+        QCOMPARE(comandos, QList<long>{1225});
+        QVERIFY(tabla);
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO TipEnfermedades (Codigo, Nombre) VALUES ('E004', 'Tos')")));
+        tabla->close();
+        QTRY_VERIFY(w->fNodo(S("ME004")));
+        QStringList marcadas;
+        for (const clsNodoEnfermedad& n : w->fNodos())
+            if (n.marcado) marcadas << n.clave;
+        QCOMPARE(marcadas, QStringList{S("ME002")});
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
     // The kind clicked gives its letter; none chosen and "Otras" give "N"; the heading names
     // the disease in capitals, an unknown one nothing between the dashes.
     void dialogoClase_data() {

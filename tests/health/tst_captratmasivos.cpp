@@ -589,6 +589,28 @@ private slots:
         QVERIFY(guion.dialogos().isEmpty());
     }
 
+    // "Medicamentos" of "Tablas Asociadas": a medicine made in the table it opens is in the tree
+    // once that table closes, and what was ticked stays ticked.
+    void tablaMedicamentos() {
+        clsMensajesGuion guion;
+        QPointer<frmCapTratMasivos> w = fAbre();
+        QVERIFY(w);
+        pMarcaNodo(w, S("M0007"));
+        QVERIFY(!w->fNodo(S("M0011")));
+        QList<long> comandos;
+        QPointer<clsVentanaDatos> tabla = fVentanaDeComando([&] { pMenu(w, 1, 1); }, comandos);
+        QCOMPARE(comandos, QList<long>{1084});
+        QVERIFY(tabla);
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Medicamentos (Codigo, Descripcion, DiasEspera, Proveedor, Naturaleza) "
+                                        "VALUES ('0011', 'Once', 2, 'P001', 'N001')")));
+        tabla->close();
+        QTRY_VERIFY(w->fNodo(S("M0011")));
+        QCOMPARE(w->fNodo(S("M0011"))->text(0), S("0011 Once"));
+        QCOMPARE(fMarcados(w), QStringList{S("M0007")});
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Medicamentos WHERE Codigo = '0011'")));
+        QVERIFY(guion.dialogos().isEmpty());
+    }
+
     // A reader file: its animals (every other filter applied), its date and its medicine or
     // group ticked; a code without date keeps the date. On the server an animal that stood in
     // farm 02 on the treatment date comes with farm 02.

@@ -10,7 +10,10 @@
 #include <QTimer>
 #include <memory>
 #include <QWidget>
+#include <functional>
 
+#include "common/Enganches.h"
+#include "framework/ui/clsVentanaDatos.h"
 #include "shell/Comandos.h"
 #include "shell/IAnfitrionComandos.h"
 
@@ -77,4 +80,21 @@ void pCierraVentanas(clsAnfitrionPrueba& anfitrion) {
         }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     anfitrion.ventanas.clear();
+}
+
+// What `pulsa` opens through the menu dispatcher, each command stood in for by an empty data
+// window shown at once (the last one returned, to be closed by the test); the commands sent
+// are added to `comandos`. The dispatcher is put back afterwards.
+inline QPointer<clsVentanaDatos> fVentanaDeComando(const std::function<void()>& pulsa, QList<long>& comandos) {
+    const auto antes = gEnganches().pEjecutaOpcion;
+    QPointer<clsVentanaDatos> abierta;
+    gEnganches().pEjecutaOpcion = [&comandos, &abierta](long c) {
+        comandos << c;
+        abierta = new clsVentanaDatos(QStringLiteral("frmGenerico"));
+        abierta->setAttribute(Qt::WA_DeleteOnClose);
+        abierta->show();
+    };
+    pulsa();
+    gEnganches().pEjecutaOpcion = antes;
+    return abierta;
 }

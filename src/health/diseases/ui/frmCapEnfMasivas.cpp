@@ -89,7 +89,7 @@ void frmCapEnfMasivas::pAccion(int grupo, int posicion) {
     }
     const auto& ejecuta = gEnganches().pEjecutaOpcion;
     switch (posicion) {
-    case 1: if (ejecuta) ejecuta(1225); break;
+    case 1: m_panel.pAbreTabla(1225, [this] { pRecargaArbol(); }); break;
     case 2: if (ejecuta) ejecuta(1124); break;
     case 3: m_panel.pIrFicha(); break;
     default: break;
@@ -167,6 +167,18 @@ void frmCapEnfMasivas::pCargaArbolEnfermedades() {
         item->setIcon(0, fImagenArbol(kLibre));
     }
     if (raiz) raiz->setExpanded(true);
+}
+
+void frmCapEnfMasivas::pRecargaArbol() {
+    QStringList marcados;
+    for (const clsNodoEnfermedad& n : fNodos())
+        if (n.marcado) marcados << n.clave;
+    pCargaArbolEnfermedades();
+    for (const QString& clave : marcados)
+        if (QTreeWidgetItem* n = fNodo(clave)) {
+            n->setData(0, kRolImagen, kMarcada);
+            n->setIcon(0, fImagenArbol(kMarcada));
+        }
 }
 
 void frmCapEnfMasivas::pClickNodo(QTreeWidgetItem* item) {

@@ -43,5 +43,7 @@ public:
 private:
     void pPreparaPanelTareas();
     void pCargaArbolEnfermedades();
+    // The tree read again, the ticked diseases that are still there ticked.
+    void pRecargaArbol();
     void pAccion(int grupo, int posicion);
 };

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "common/Enganches.h"
 #include "masters/Comprobaciones.h"
 #include "common/Globales.h"
 #include "common/LecturaCrotal.h"
@@ -329,6 +330,18 @@ void clsPanelCapturaAnimales::pCambiaMarca(int fila) {
     if (fila < 0 || fila >= m->fNumFilas()) return;
     const bool marcado = m->fTexto(fila, CeldaTrat::Marca) == fMarcado();
     m->pPonValor(fila, CeldaTrat::Marca, marcado ? fDesmarcado() : fMarcado(), marcado ? fDesmarcado() : fMarcado());
+}
+
+void clsPanelCapturaAnimales::pAbreTabla(long comando, std::function<void()> recarga) {
+    const auto& ejecuta = gEnganches().pEjecutaOpcion;
+    if (!ejecuta) return;
+    QSet<clsVentanaDatos*> antes;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* v = qobject_cast<clsVentanaDatos*>(w)) antes.insert(v);
+    ejecuta(comando);
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* v = qobject_cast<clsVentanaDatos*>(w); v && v != ventana && !antes.contains(v))
+            QObject::connect(v, &clsVentanaDatos::cerrada, ventana, recarga);
 }
 
 void clsPanelCapturaAnimales::pIrFicha() {

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <span>
 
 #include "health/treatments/CapturaMasiva.h"
@@ -72,6 +73,9 @@ struct clsPanelCapturaAnimales {
     void pCambiaMarca(int fila);
     // The history card of the focused row's animal.
     void pIrFicha();
+    // A table of "Tablas Asociadas" opened through its menu command: when the window it opens
+    // closes, `recarga` runs, so that the codes made there reach the window's tree.
+    void pAbreTabla(long comando, std::function<void()> recarga);
     void pTotal();
     QVector<clsAnimalCaptura> fAnimales() const;
 };

@@ -158,7 +158,7 @@ void frmCapTratMasivos::pAccion(int grupo, int posicion) {
     }
     const auto& ejecuta = gEnganches().pEjecutaOpcion;
     switch (posicion) {
-    case 1: if (ejecuta) ejecuta(1084); break;
+    case 1: m_panel.pAbreTabla(1084, [this] { pRecargaArbol(); }); break;
     case 2: if (ejecuta) ejecuta(1085); break;
     case 3: if (ejecuta) ejecuta(1061); break;
     case 4: m_panel.pIrFicha(); break;
@@ -294,6 +294,15 @@ void frmCapTratMasivos::pCargaArbolMedicamentos() {
         if (!porClave.contains(n.clave)) porClave.insert(n.clave, item);
         if (n.padre.isEmpty()) item->setExpanded(true);
     }
+}
+
+void frmCapTratMasivos::pRecargaArbol() {
+    QStringList marcados;
+    for (QTreeWidgetItemIterator it(treLista); *it; ++it)
+        if (fImagen(*it) == 8) marcados << fClave(*it);
+    pCargaArbolMedicamentos();
+    for (const QString& clave : marcados)
+        if (QTreeWidgetItem* n = fNodo(clave)) pPonImagen(n, 8);
 }
 
 QVector<clsNodoMedicamento> frmCapTratMasivos::fNodos() const {

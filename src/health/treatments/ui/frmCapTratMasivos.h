@@ -55,6 +55,8 @@ public:
 
     // ---- the medicine tree ----
     void pCargaArbolMedicamentos();
+    // The tree read again, the ticked nodes that are still there ticked.
+    void pRecargaArbol();
     void pClickNodo(QTreeWidgetItem* item);
     void pDesmarcaArbol();
     void pMarcaNodoFichero(const QString& codigoFichero);
