@@ -196,6 +196,9 @@ if [ -n "${PRADOMAR_E2E_DESDE:-}" ]; then
   [ "$MOTOR" = sqlite ] || falla "PRADOMAR_E2E_DESDE is for the embedded files only"
   cp -a "$PRADOMAR_E2E_DESDE"/programa/. "$PRADOMAR_HOME"/ && cp -a "$PRADOMAR_E2E_DESDE"/casa/. "$HOME"/ ||
     falla "no program folder in $PRADOMAR_E2E_DESDE"
+  # the saved record and settings name the folders of the run that saved them
+  "$BUILD/tests/e2e_ubicacion" --conserva "$PRADOMAR_HOME" "$DATOS" || falla "the saved record was not moved"
+  sed -i "s|^Exportacion=.*|Exportacion=$EXPORTA|" "$HOME/.config/Pradomar/Pradomar.conf" 2>/dev/null
 else
   source "$DIR_E2E/dia.sh"
   if [ -n "${PRADOMAR_E2E_GUARDA:-}" ] && [ "$MOTOR" = sqlite ]; then
