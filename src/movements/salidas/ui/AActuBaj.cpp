@@ -64,7 +64,7 @@ void pAnchoFijo(QLineEdit* c, const QString& muestra) {
     c->setFixedWidth(c->style()->sizeFromContents(QStyle::CT_LineEdit, &opcion, texto, c).width() + 4);
 }
 // a name's room: about 18 characters of the font; a longer name is shortened with "…"
-const char* const kMuestraNombre = "CARNES DEL SUR S";
+const char* const kMuestraNombre = "CARNES DEL SUR, S";
 const char* const kMuestraCifra = "-9.999.999,99";
 
 enum Col { cTick, cCodigo, cNac, cSexo, cRaza, cLote, cPeso, cSacrif, cPrecio, cVivo, cCerti };
@@ -138,9 +138,8 @@ void AActuBaj::pConstruye() {
             pg->addWidget(*nombres[i], i, 2);
         }
     }
-    // the code fields as wide as a date, the document number as its 18 digits
-    pAnchoFijo(Campo[0], S("000000000000000000"));
-    for (int i = 1; i <= 7; ++i) pAnchoFijo(Campo[i], S("00/00/00000"));
+    // the fields as wide as a date (the document's whole number is in the list beside it)
+    for (int i = 0; i <= 7; ++i) pAnchoFijo(Campo[i], S("00/00/00000"));
     arriba->addWidget(provisionales, 1);
     auto* derecha = new QGridLayout;
     arriba->addLayout(derecha);
