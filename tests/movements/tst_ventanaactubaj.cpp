@@ -640,6 +640,8 @@ private slots:
         for (QLabel* l : {v->lblRecti, v->lbl2Por, v->lblIden, v->lblMatadero}) QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName()));
         QVERIFY(!v->BotonDesel->isEnabled());
         QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(v->CombGuia));
+        for (QLineEdit* c : v->Campo)
+            QCOMPARE(c->palette().color(QPalette::Base), v->Campo[0]->palette().color(QPalette::Base));
         QCOMPARE(geometrias(), antes);
     }
 

@@ -26,6 +26,7 @@
 #include "economics/clsConsulGastos.h"
 #include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/ColoresCampo.h"
 #include "framework/ui/Formularios.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/ui/CamposSalida.h"
@@ -996,6 +997,8 @@ void AActuBaj::LPBoton(int Index) {
     // back to the opening state: no row to remove, the next document chosen from the list
     m_fila = -1;
     BotonDesel->setEnabled(false);
+    // the print took the focus from the last field: no field stays painted as focused
+    for (QLineEdit* c : Campo) pColorCampo(c);
     CombGuia->setFocus(Qt::OtherFocusReason);
 }
 
