@@ -6,6 +6,9 @@
 # references.
 ESCENARIO_DIA=$ESCENARIO
 ESCENARIO=$ESCENARIO_DIA-salidas
+# PRADOMAR_E2E_ANYO=servidor: only what the server does apart, the backup and its restore
+ANYO_ENTERO=1
+[ "${PRADOMAR_E2E_ANYO:-1}" = servidor ] && ANYO_ENTERO=0
 
 # A listing viewer on top exported as $EXPORTA/$1.pdf, then closed (a print of several papers
 # opens one viewer each, one above the other: the top one is the last paper).
@@ -59,6 +62,7 @@ vuelve
 espera 'Explotación: FINCA LA DEHESA  ES990000000001$' 20
 cerrada "farm switch"
 
+if [ "$ANYO_ENTERO" = 1 ]; then
 # ---- the farm's first certification registration (1181): its census of two animals ----
 # generar: the certification generation with the date range $1-$2 ("" for the initial
 # registration of the census, its box ticked), answered Yes, its print exported as $3
@@ -304,6 +308,8 @@ compara "farm 99 in the certification programme" \
   "$(sql Empresas "SELECT Id, CertificaSN FROM Explotaciones ORDER BY Id")" "7|N
 99|S"
 
+
+fi
 # ---- a backup of every farm (1116), a change (a pen), the restore (1198): the change gone,
 # every other row as it was ----
 # every row of every table of a data file, sorted (the backups' log apart: it records the
@@ -356,7 +362,9 @@ espera 'Explotación: FINCA LA DEHESA  ES990000000001$' 20
 captura segundo-arranque
 sal "the second start"
 
-for pdf in CadenaAlimentaria SalidaSacrificio PrimaRelacion PrimaSolicitud0 Certificaciones; do
-  comparaPdf "$pdf" "$EXPORTA/$pdf.pdf"
-done
+if [ "$ANYO_ENTERO" = 1 ]; then
+  for pdf in CadenaAlimentaria SalidaSacrificio PrimaRelacion PrimaSolicitud0 Certificaciones; do
+    comparaPdf "$pdf" "$EXPORTA/$pdf.pdf"
+  done
+fi
 ESCENARIO=$ESCENARIO_DIA

@@ -208,10 +208,13 @@ else
 fi
 
 # ---- the rest of the year: each part starts the program again on the same data and ends
-# with Salir ----
-if [ "${PRADOMAR_E2E_ANYO:-1}" = 1 ]; then
-  for parte in crianza salidas; do
-    [ -f "$DIR_E2E/anyo_$parte.sh" ] && source "$DIR_E2E/anyo_$parte.sh"
-  done
-fi
+# with Salir; PRADOMAR_E2E_ANYO=servidor runs only the backup and restore of the exits' part ----
+case "${PRADOMAR_E2E_ANYO:-1}" in
+  1) PARTES="crianza salidas" ;;
+  servidor) PARTES="salidas" ;;
+  *) PARTES="" ;;
+esac
+for parte in $PARTES; do
+  [ -f "$DIR_E2E/anyo_$parte.sh" ] && source "$DIR_E2E/anyo_$parte.sh"
+done
 echo "PASS: a farm's working day through the windows"
