@@ -50,6 +50,22 @@ altaF5() {
   esperaFoco si 50 || falla "the field of $1 did not get the focus back"
 }
 
+# every row of every table of a data file, sorted (the backups' log apart: it records the
+# backup after the copy is made, so the copy never holds its own row)
+volcado() {
+  local tabla
+  if [ "$MOTOR" = pg ]; then
+    local esquema=${1,,}; esquema=${esquema/#fiches/f}
+    for tabla in $(psql "$CONEXION" -qAt -c "SELECT table_name FROM information_schema.tables WHERE table_schema = '$esquema' AND table_type = 'BASE TABLE' AND lower(table_name) <> 'copias' ORDER BY 1"); do
+      echo "== $tabla"; sql "$1" "SELECT * FROM \"$tabla\"" | sort
+    done
+  else
+    for tabla in $(sqlite3 "$DATOS/$1.db" "SELECT name FROM sqlite_master WHERE type = 'table' AND lower(name) <> 'copias' ORDER BY 1"); do
+      echo "== $tabla"; sql "$1" "SELECT * FROM \"$tabla\"" | sort
+    done
+  fi
+}
+
 # ---- the program again on the data of the day; farm 99 the working farm (1074) ----
 entraRecordado "the year's exits"
 menu 185 215 139
@@ -183,8 +199,8 @@ compara "the masters made through F5" \
 S|S1|LINEA UNO"
 
 # ---- the slaughter-premium application (1130) with carcass weights typed with decimals ----
-# The farm's age groups (Fichas > Fichas Auxiliares > Grupos para Primas, 1207): group 02, the
-# one that takes a carcass weight, made to hold the animals' 15 months, group 03 from 19.
+# The farm's age groups (Fichas > Fichas Auxiliares > Grupos para Primas, 1207): group 03 from
+# 19 months, group 02, the one that takes a carcass weight, up to 18 to hold the animals' 15.
 grupo() {
   clic "$principal" 300 "$1"; sleep 0.3
   clic "$principal" 53 158                # "Modificar": the focus in "Mes Desde"
@@ -198,8 +214,10 @@ grupo() {
 menu 93 150 97 380 163
 clic "$principal" 700 187; sleep 0.6      # "Grupos para Primas por Sacrificio"
 esperaColor "$principal" 100 400 '#CDDEF5' 300 || falla "the premium age groups did not open"
-grupo 218 hasta 18
+# (the list follows the table's order: on the server an edited row goes last, so the last
+# row, 03, is edited first)
 grupo 248 desde 19
+grupo 218 hasta 18
 captura grupos-prima
 enfoca "$principal"; tecla Escape
 responde '^ATENCIÓN$' Return              # "¿Desea Salir (S/N)?"
@@ -309,24 +327,45 @@ compara "farm 99 in the certification programme" \
 99|S"
 
 
+# ---- a roll-back of farm 99 to 01/06/2025 (1199): the slaughter undone; then its safety copy
+# put back from the window's restore panel: the farm as before the roll-back ----
+volcado Fiches99 >"$TRABAJO/antes-retroceso.txt"
+CONTADORES="SELECT Explotacion, UltHoja, NumLinea, NumOrden FROM ContadorHojas WHERE Explotacion = '99'"
+contadores=$(sql Tablas "$CONTADORES")
+menu 944 975 95
+esperaFoco si 100 || falla "the roll-back window did not open"
+teclea 01/06/2025
+captura retroceso
+clic "$principal" 276 191                 # "Retroceder"
+responde '^ATENCIÓN$' Return              # "Se Creará un copia de la base de datos a fecha actual"
+responde '^ATENCIÓN$' Return              # "Proceso Finalizado correctamente"
+abierta "register book after the roll-back"
+sleep 1
+captura retroceso-libro
+clic "$principal" 245 369                 # the register book's "Salir"
+ventana '^ATENCIÓN$' 3 && { enfoca "$ID"; tecla Escape; desaparece '^ATENCIÓN$'; vuelve; }
+cerrada "register book after the roll-back"
+compara "census of farm 99 after the roll-back" "$(sql Fiches99 "SELECT Codigo FROM Ganado ORDER BY Codigo")" \
+"ES041234567803
+ES041234567805"
+compara "history of farm 99 after the roll-back" "$(sql Fiches99 "SELECT count(*), max(date(FechaBaja)) FROM HistGana")" "8|2025-03-15"
+menu 944 975 95
+esperaFoco si 100 || falla "the roll-back window did not open"
+clic "$principal" 364 191                 # " Restaurar": the panel of the safety copies
+sleep 1
+captura retroceso-copias
+clic "$principal" 350 418                 # the panel's "Restaurar", on the newest copy
+responde '^ATENCIÓN$' Tab space           # "Se sustituirán los datos actuales de la explotación 99 ...": Yes
+responde '^ATENCIÓN$' Return              # "Proceso Finalizado correctamente"
+clic "$principal" 448 458                 # "Salir"
+cerrada "roll-back"
+diff -u "$TRABAJO/antes-retroceso.txt" <(volcado Fiches99) >"$TRABAJO/retroceso.diff" ||
+  falla "farm 99 after the restore of its safety copy:
+$(head -30 "$TRABAJO/retroceso.diff")"
+compara "farm 99's book counters after the restore" "$(sql Tablas "$CONTADORES")" "$contadores"
 fi
 # ---- a backup of every farm (1116), a change (a pen), the restore (1198): the change gone,
 # every other row as it was ----
-# every row of every table of a data file, sorted (the backups' log apart: it records the
-# backup after the copy is made, so the copy never holds its own row)
-volcado() {
-  local tabla
-  if [ "$MOTOR" = pg ]; then
-    local esquema=${1,,}; esquema=${esquema/#fiches/f}
-    for tabla in $(psql "$CONEXION" -qAt -c "SELECT table_name FROM information_schema.tables WHERE table_schema = '$esquema' AND table_type = 'BASE TABLE' AND lower(table_name) <> 'copias' ORDER BY 1"); do
-      echo "== $tabla"; sql "$1" "SELECT * FROM \"$tabla\"" | sort
-    done
-  else
-    for tabla in $(sqlite3 "$DATOS/$1.db" "SELECT name FROM sqlite_master WHERE type = 'table' AND lower(name) <> 'copias' ORDER BY 1"); do
-      echo "== $tabla"; sql "$1" "SELECT * FROM \"$tabla\"" | sort
-    done
-  fi
-}
 menu 944 975 29
 esperaFoco si 100 || falla "the backup window did not open"
 captura copia
