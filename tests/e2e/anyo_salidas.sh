@@ -290,7 +290,9 @@ responde '^ATENCIÓN$' Return              # "¿Desea Salir (S/N)?"
 esperaColor "$principal" 100 400 '#FFFFFF' 100 || falla "the certification parameters stayed open"
 menu 93 150 29
 esperaColor "$principal" 100 400 "#CFE1F8" 300 || falla "the farm list did not open"
-dobleClic "$principal" 380 168            # farm 99
+# farm 99's row: the list follows the table's order, which the server keeps its own way
+fila=$(sql Empresas "SELECT * FROM Explotaciones" | cut -d"|" -f1 | grep -n "^99$" | cut -d: -f1)
+dobleClic "$principal" 380 $((168 + (fila - 1) * 14))
 esperaFoco si 100 || falla "the farm window did not open"
 clic "$principal" 31 644                  # "Certifica(S/N)"
 captura certifica-explotacion
@@ -326,6 +328,55 @@ compara "farm 99 in the certification programme" \
   "$(sql Empresas "SELECT Id, CertificaSN FROM Explotaciones ORDER BY Id")" "7|N
 99|S"
 
+
+# ---- a workbook of the farm's folder mailed (1206) through an SMTP server of this machine: the
+# attachment arrives whole ----
+# the workbook the user keeps in the program's workbook folder (XLS), a small .xlsx
+mkdir -p "$PRADOMAR_HOME/XLS"
+python3 - "$PRADOMAR_HOME/XLS/Censo99.xlsx" <<'PYEOF'
+import sys, zipfile
+x = 'xmlns="http://schemas.openxmlformats.org/'
+with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:
+    z.writestr('[Content_Types].xml', '<?xml version="1.0"?><Types ' + x + 'package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/><Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/></Types>')
+    z.writestr('_rels/.rels', '<?xml version="1.0"?><Relationships ' + x + 'package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>')
+    z.writestr('xl/workbook.xml', '<?xml version="1.0"?><workbook ' + x + 'spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Censo" sheetId="1" r:id="rId1"/></sheets></workbook>')
+    z.writestr('xl/_rels/workbook.xml.rels', '<?xml version="1.0"?><Relationships ' + x + 'package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>')
+    z.writestr('xl/worksheets/sheet1.xml', '<?xml version="1.0"?><worksheet ' + x + 'spreadsheetml/2006/main"><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>ES041234567803</t></is></c></row></sheetData></worksheet>')
+PYEOF
+rm -f "$TRABAJO/smtp.puerto" "$TRABAJO/correo.eml"
+python3 "$DIR_E2E/sumidero_smtp.py" "$TRABAJO/smtp.puerto" "$TRABAJO/correo.eml" >"$TRABAJO/smtp.log" 2>&1 &
+SUMIDERO=$!
+FINALES+=("kill $SUMIDERO 2>/dev/null")
+for ((i = 0; i < 50; i++)); do [ -s "$TRABAJO/smtp.puerto" ] && break; sleep 0.1; done
+[ -s "$TRABAJO/smtp.puerto" ] || falla "the SMTP sink did not start"
+menu 944 975 249
+# (the window's message box is white where other windows are not: it is seen beside its list)
+esperaOtroColor "$principal" 100 450 '#FFFFFF' 150 || falla "the mail window did not open"
+sleep 0.5
+teclea "veterinario@example.com"; tecla Tab; teclea "Censo de la Dehesa"; tecla Tab; teclea "Adjunto el censo."
+clic "$principal" 110 482                 # the workbook in "Ficheros Adjuntos", chosen
+captura correo
+clic "$principal" 174 685                 # "Enviar": no account yet, its dialog first
+espera '^Cuenta de correo$' 20
+enfoca "$ID"
+teclea "127.0.0.1:$(cat "$TRABAJO/smtp.puerto")"; tecla Tab; teclea "dehesa@example.com"; tecla Tab
+captura correo-cuenta
+tecla Tab space                           # no user: "Aceptar"
+desaparece '^Cuenta de correo$'
+responde '^ATENCIÓN$' Return              # "Proceso Finalizado"
+esperaColor "$principal" 100 450 '#FFFFFF' 100 || falla "the mail window stayed open"
+wait "$SUMIDERO"
+compara "the message received" "$(python3 - "$TRABAJO/correo.eml" "$PRADOMAR_HOME/XLS/Censo99.xlsx" <<'PYEOF'
+import email, sys
+m = email.message_from_bytes(open(sys.argv[1], 'rb').read())
+print(m['From'], m['To'], m['Subject'], sep='|')
+libro = open(sys.argv[2], 'rb').read()
+for p in m.walk():
+    if p.get_filename():
+        print(p.get_filename(), 'whole' if p.get_payload(decode=True) == libro else 'differs', sep='|')
+PYEOF
+)" "dehesa@example.com|veterinario@example.com|Censo de la Dehesa
+Censo99.xlsx|whole"
 
 # ---- a roll-back of farm 99 to 01/06/2025 (1199): the slaughter undone; then its safety copy
 # put back from the window's restore panel: the farm as before the roll-back ----
