@@ -196,9 +196,10 @@ if [ -n "${PRADOMAR_E2E_DESDE:-}" ]; then
   [ "$MOTOR" = sqlite ] || falla "PRADOMAR_E2E_DESDE is for the embedded files only"
   cp -a "$PRADOMAR_E2E_DESDE"/programa/. "$PRADOMAR_HOME"/ && cp -a "$PRADOMAR_E2E_DESDE"/casa/. "$HOME"/ ||
     falla "no program folder in $PRADOMAR_E2E_DESDE"
-  # the saved record names the data folder of the run that saved it
-  "$BUILD/tests/e2e_ubicacion" "$PRADOMAR_HOME" "$DATOS" || falla "the configuration record was not moved"
+  # the saved record and settings name the folders of the run that saved them
+  "$BUILD/tests/e2e_ubicacion" --conserva "$PRADOMAR_HOME" "$DATOS" || falla "the saved record was not moved"
   sed -i "s|/tmp/pradomar-e2e\.[A-Za-z0-9]*/|$TRABAJO/|g" "$HOME"/.config/Pradomar/Pradomar.conf "$HOME"/.config/QtProject.conf 2>/dev/null
+  sed -i "s|^Exportacion=.*|Exportacion=$EXPORTA|" "$HOME/.config/Pradomar/Pradomar.conf" 2>/dev/null
 else
   source "$DIR_E2E/dia.sh"
   if [ -n "${PRADOMAR_E2E_GUARDA:-}" ] && [ "$MOTOR" = sqlite ]; then
@@ -208,10 +209,13 @@ else
 fi
 
 # ---- the rest of the year: each part starts the program again on the same data and ends
-# with Salir ----
-if [ "${PRADOMAR_E2E_ANYO:-1}" = 1 ]; then
-  for parte in crianza salidas; do
-    [ -f "$DIR_E2E/anyo_$parte.sh" ] && source "$DIR_E2E/anyo_$parte.sh"
-  done
-fi
+# with Salir; PRADOMAR_E2E_ANYO=servidor runs only the backup and restore of the exits' part ----
+case "${PRADOMAR_E2E_ANYO:-1}" in
+  1) PARTES="crianza salidas" ;;
+  servidor) PARTES="salidas" ;;
+  *) PARTES="" ;;
+esac
+for parte in $PARTES; do
+  [ -f "$DIR_E2E/anyo_$parte.sh" ] && source "$DIR_E2E/anyo_$parte.sh"
+done
 echo "PASS: a farm's working day through the windows"

@@ -574,6 +574,77 @@ private slots:
         QCOMPARE(fCuentaFilas(gConFiches(), S("Ganado")), 0);
     }
 
+    // A slaughter sale typed in a window of the main window's width: no control moves sideways
+    // nor changes its width as names, weights, prices and panel figures appear and grow, the
+    // design fits 1024 pixels, and after the save every figure of the sale is gone (minimum
+    // price, rectified weight) and the focus waits in the document list.
+    void anchoEstable() {
+        clsMensajesGuion mensajes;
+        usuario::clsTeclaFinal teclaFinal;
+        QVERIFY(gConTablas().fEjecuta(S("INSERT INTO Mataderos (Codigo, Nombre) VALUES "
+                                        "('M9', 'mataderos reunidos del norte y del sur')")));
+        QPointer<AActuBaj> v;
+        pAbrePorRaton(v);
+        QVERIFY(v);
+        v->resize(1000, 720);
+        QList<QWidget*> vigilados{v->Grid, v->lblIden, v->lbl2Por, v->lblRecti, v->lblMatadero, v->lblPrecMin,
+                                  v->lblTotMargen, v->lblTotal, v->Label3[2], v->CombGuia, v->cmbOperador};
+        for (int k : {1, 5, 8, 9, 10, 11, 14}) vigilados << v->Campo[k];
+        auto geometrias = [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QApplication::processEvents();
+            QStringList g;
+            for (QWidget* w : vigilados) {
+                const QRect r(w->mapTo(v, QPoint(0, 0)), w->size());
+                g << S("%1: x %2 w %3").arg(w->objectName()).arg(r.x()).arg(r.width());
+            }
+            return g;
+        };
+        const QStringList antes = geometrias();
+        // every control inside the window's 1000 pixels
+        for (QWidget* w : vigilados)
+            QVERIFY2(w->mapTo(v, QPoint(w->width(), 0)).x() <= v->width(), qPrintable(w->objectName()));
+        auto foco = [&](int campo) { return usuario::fFoco() == v->Campo[campo]; };
+        usuario::pClic(v->Campo[5]);
+        QTRY_VERIFY(foco(5));
+        usuario::pTeclea(S("M9"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(v->lblMatadero->text(), S("MATADEROS REUNIDOS DEL NORTE Y DEL SUR"));
+        QCOMPARE(geometrias(), antes);
+        usuario::pClic(v->Campo[8]);
+        QTRY_VERIFY(foco(8));
+        usuario::pTeclea(S("G-11"));
+        usuario::pTecla(Qt::Key_Tab);
+        const char* valores[] = {"123456,789", "98765", "654321,25", "999,999"};
+        for (int fila = 0; fila < 2; ++fila) {
+            QVERIFY(usuario::fClicCasilla(v->Grid, fila, 0));
+            QTRY_VERIFY(foco(9));
+            QCOMPARE(geometrias(), antes);
+            for (int i = 0; i < 3; ++i) {
+                usuario::pTeclea(S(valores[i]));
+                usuario::pTecla(Qt::Key_Tab);
+                QCOMPARE(geometrias(), antes);
+            }
+            usuario::pTeclea(S(valores[3]));
+            mensajes.pEncola(Boton::No);
+            usuario::pTecla(Qt::Key_Tab);
+            QCOMPARE(geometrias(), antes);
+        }
+        QVERIFY(v->lblPrecMin->text() != S("0"));
+        QVERIFY(!v->lblRecti->text().isEmpty());
+        usuario::pClic(v->Boton[2]);
+        QCOMPARE(fFilasTexto(gConFiches(), S("SELECT Situacion, NumProvi FROM CCabeGan")),
+                 (QVector<QStringList>{{S("A"), S("G-11")}}));
+        for (QLabel* l : {v->lblPeso, v->lblPrecio, v->lblTotMargen, v->lblPrecMin, v->lblUni, v->lblMarTotal})
+            QCOMPARE(l->text(), S("0"));
+        for (QLabel* l : {v->lblRecti, v->lbl2Por, v->lblIden, v->lblMatadero}) QVERIFY2(l->text().isEmpty(), qPrintable(l->objectName()));
+        QVERIFY(!v->BotonDesel->isEnabled());
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(v->CombGuia));
+        for (QLineEdit* c : v->Campo)
+            QCOMPARE(c->palette().color(QPalette::Base), v->Campo[0]->palette().color(QPalette::Base));
+        QCOMPARE(geometrias(), antes);
+    }
+
     // A live sale's weight typed for an animal goes to the file as typed and comes back on the
     // exit document written after the save, in its two decimals.
     void pesoTecleado_data() { importes::pTablaImportes(2); }

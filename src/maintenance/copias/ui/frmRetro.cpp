@@ -23,6 +23,7 @@
 #include "framework/ui/Formularios.h"
 #include "maintenance/copias/RetrocesoLibro.h"
 #include "platform/clsConexionBD.h"
+#include "platform/ui/Medidas.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -76,6 +77,8 @@ frmRetro::frmRetro(QWidget* parent) : clsVentanaDatos(S("frmRetro"), parent) {
     Lista->setObjectName(S("Lista"));
     Lista->setHeaderHidden(true);
     Lista->setColumnCount(1);
+    // room for a few copies: the panel never shows as a bare title
+    Lista->setMinimumHeight(fPixeles(1500));
     restaura->addWidget(Lista, 1);
     auto* comandos = new QHBoxLayout;
     comandos->addStretch();
@@ -170,6 +173,7 @@ void frmRetro::pRetrocedeExplotacion(int indice) {
     case 2:
         pCargaCopiasLibro();
         ssRestaura->setVisible(true);
+        pCabePanel();
         return;
     default:
         return;
@@ -237,6 +241,19 @@ void frmRetro::pRetrocede() {
     // the window closes and the register book of the farm's region opens
     if (QWidget* m = fMarco()) m->close();
     if (gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(1138);
+}
+
+void frmRetro::pCabePanel() {
+    // The window's frame in the main window was made to the window without the panel: it grows
+    // to hold the list of copies and the panel's buttons, inside the main window's area.
+    if (layout()) layout()->activate();
+    QWidget* marco = fMarco();
+    if (!marco || marco == this) {
+        resize(size().expandedTo(sizeHint()));
+        return;
+    }
+    marco->resize(marco->size().expandedTo(marco->sizeHint()));
+    pAjustaAlArea(marco);
 }
 
 void frmRetro::pCargaCopiasLibro() {

@@ -26,6 +26,8 @@ public:
     void pRetrocedeExplotacion(int indice);
     // The restore panel's list of copies.
     void pCargaCopiasLibro();
+    // The frame grows to the restore panel when it shows.
+    void pCabePanel();
     // The copy selected put back (the panel's "Restaurar").
     void pRestauraCopiaLibro();
     bool fTrabajando() const { return m_trabajando; }

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTime>
 #include <QVBoxLayout>
@@ -24,9 +26,12 @@
 #include "economics/clsConsulGastos.h"
 #include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/ColoresCampo.h"
 #include "framework/ui/Formularios.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/ui/CamposSalida.h"
+#include "platform/ui/Medidas.h"
+#include "platform/ui/clsEtiquetaNombre.h"
 
 namespace {
 
@@ -48,6 +53,20 @@ QString fPlano(double v) {
     pRedondea(v, qMax<int>(0, gConfiguracion().DecimalesCantidad));
     return fNumeroLlano(v);
 }
+
+// The window's width never follows the values it shows: every field, name and figure that
+// changes while the user works keeps the room of its widest value, given here as a sample.
+int fAnchoTexto(const QWidget* w, const QString& muestra) { return w->fontMetrics().horizontalAdvance(muestra) + 8; }
+void pAnchoFijo(QLabel* l, const QString& muestra) { l->setFixedWidth(fAnchoTexto(l, muestra)); }
+void pAnchoFijo(QLineEdit* c, const QString& muestra) {
+    QStyleOptionFrame opcion;
+    opcion.initFrom(c);
+    const QSize texto(c->fontMetrics().horizontalAdvance(muestra), c->fontMetrics().height());
+    c->setFixedWidth(c->style()->sizeFromContents(QStyle::CT_LineEdit, &opcion, texto, c).width() + 4);
+}
+// a name's room: about 18 characters of the font; a longer name is shortened with "…"
+const char* const kMuestraNombre = "CARNES DEL SUR, S";
+const char* const kMuestraCifra = "-9.999.999,99";
 
 enum Col { cTick, cCodigo, cNac, cSexo, cRaza, cLote, cPeso, cSacrif, cPrecio, cVivo, cCerti };
 
@@ -84,6 +103,7 @@ void AActuBaj::pConstruye() {
     pCreaBarras({0, 2, 7}, false);
     auto* raiz = new QHBoxLayout(Fondo);
     auto* izquierda = new QVBoxLayout;
+    izquierda->setSpacing(4);
     raiz->addLayout(izquierda, 1);
     auto* titulo = new QLabel(S("Actualización de Salidas"), Fondo);
     QFont f = titulo->font();
@@ -113,11 +133,14 @@ void AActuBaj::pConstruye() {
         pg->addWidget(Label[i], i, 0);
         pg->addWidget(Campo[i], i, 1);
         if (nombres[i]) {
-            *nombres[i] = new QLabel(provisionales);
+            *nombres[i] = new clsEtiquetaNombre(provisionales);
             (*nombres[i])->setObjectName(S(objetos[i]));
+            pAnchoFijo(*nombres[i], S(kMuestraNombre));
             pg->addWidget(*nombres[i], i, 2);
         }
     }
+    // the fields as wide as a date (the document's whole number is in the list beside it)
+    for (int i = 0; i <= 7; ++i) pAnchoFijo(Campo[i], S("00/00/00000"));
     arriba->addWidget(provisionales, 1);
     auto* derecha = new QGridLayout;
     arriba->addLayout(derecha);
@@ -132,10 +155,10 @@ void AActuBaj::pConstruye() {
     derecha->addWidget(Campo[13], 2, 1);
     CheckPeso = new QCheckBox(S("Peso total."), Fondo);
     CheckPeso->setObjectName(S("CheckPeso"));
-    derecha->addWidget(CheckPeso, 3, 0);
     chkPesada = new QCheckBox(S("Incluir Pesos como \"Ultima Pesada\""), Fondo);
     chkPesada->setObjectName(S("chkPesada"));
-    derecha->addWidget(chkPesada, 3, 1);
+    derecha->addWidget(CheckPeso, 3, 0, 1, 2);
+    derecha->addWidget(chkPesada, 4, 0, 1, 2);
     GroupBox1 = new QGroupBox(S(" Operador Exportador"), Fondo);
     GroupBox1->setObjectName(S("GroupBox1"));
     auto* og = new QGridLayout(GroupBox1);
@@ -148,28 +171,36 @@ void AActuBaj::pConstruye() {
         og->addWidget(Campo[k], r, 1);
         ++r;
     }
-    derecha->addWidget(GroupBox1, 4, 0, 1, 2);
+    derecha->addWidget(GroupBox1, 5, 0, 1, 2);
     // the official data of the animal being edited
     auto* oficiales = new QGroupBox(S("Datos Oficiales: "), Fondo);
     auto* og2 = new QGridLayout(oficiales);
-    lblIden = new QLabel(oficiales);
+    lblIden = new clsEtiquetaNombre(oficiales);
     lblIden->setObjectName(S("lblIden"));
+    pAnchoFijo(lblIden, S("ES012345678901"));
+    // three pairs a row: the animal, its weight and slaughter number; the 2 per cent weight,
+    // live weight and price; the rectified weight
     og2->addWidget(new QLabel(S("Nº. Identificativo:"), oficiales), 0, 0);
     og2->addWidget(lblIden, 0, 1);
-    int col = 2;
+    const int sitio[4][2] = {{0, 2}, {0, 4}, {1, 2}, {1, 4}};
+    int n = 0;
     for (int k : {9, 10, 14, 11}) {
-        og2->addWidget(Label[k], 0, col);
-        og2->addWidget(Campo[k], 0, col + 1);
-        col += 2;
+        pAnchoFijo(Campo[k], S("99.999,999"));
+        og2->addWidget(Label[k], sitio[n][0], sitio[n][1]);
+        og2->addWidget(Campo[k], sitio[n][0], sitio[n][1] + 1);
+        ++n;
     }
     lbl2Por = new QLabel(oficiales);
     lbl2Por->setObjectName(S("lbl2Por"));
     lblRecti = new QLabel(oficiales);
     lblRecti->setObjectName(S("lblRecti"));
-    og2->addWidget(new QLabel(S("2 %:"), oficiales), 1, 2);
-    og2->addWidget(lbl2Por, 1, 3);
-    og2->addWidget(new QLabel(S("Rectif."), oficiales), 1, 4);
-    og2->addWidget(lblRecti, 1, 5);
+    pAnchoFijo(lbl2Por, S(kMuestraCifra));
+    pAnchoFijo(lblRecti, S(kMuestraCifra));
+    og2->addWidget(new QLabel(S("2 %:"), oficiales), 1, 0);
+    og2->addWidget(lbl2Por, 1, 1);
+    og2->addWidget(new QLabel(S("Rectif."), oficiales), 2, 0);
+    og2->addWidget(lblRecti, 2, 1);
+    og2->setColumnStretch(6, 1);
     izquierda->addWidget(oficiales);
     // the grid
     Grid = new QTableWidget(0, 11, Fondo);
@@ -183,6 +214,7 @@ void AActuBaj::pConstruye() {
         pie->addWidget(new QLabel(S(cuentas[i]), Fondo));
         Label3[i] = new QLabel(S("0"), Fondo);
         Label3[i]->setObjectName(S("Label3_%1").arg(i));
+        pAnchoFijo(Label3[i], S("99999"));
         pie->addWidget(Label3[i]);
     }
     BotonDesel = new QPushButton(S("Borrar"), Fondo);
@@ -212,6 +244,7 @@ void AActuBaj::pConstruye() {
             *p.label = new QLabel(S("0"), g);
             (*p.label)->setObjectName(S(p.nombre));
             (*p.label)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            pAnchoFijo(*p.label, S(kMuestraCifra));
             gl->addWidget(*p.label, i++, 1);
         }
         lado->addWidget(g);
@@ -384,8 +417,10 @@ void AActuBaj::pVaciaPaneles() {
     Grid->setEnabled(true);
     for (double& g : m_gastos) g = 0;
     pMuestraGastos();
-    for (QLabel* l : {lblPeso, lblPrecio, lblTotMargen, lblUni, lblMarTotal}) l->setText(S("0"));
+    for (QLabel* l : {lblPeso, lblPrecio, lblTotMargen, lblUni, lblMarTotal, lblPrecMin}) l->setText(S("0"));
     lblTotMargen->setStyleSheet(QString());
+    // the rectified weight belongs to the animal that was being edited
+    lblRecti->clear();
 }
 
 void AActuBaj::pLimpiaDocumento() {
@@ -710,7 +745,9 @@ void AActuBaj::pSalidaDeCampo(int i, QWidget* ahora) {
 }
 
 void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    if (Tipo == S("LostFocus")) QCoreApplication::processEvents();
+    // The window paints what is pending; the user's own input waits: a click that moved the focus
+    // here (a tick box of the grid) must reach its target after the press that began it.
+    if (Tipo == S("LostFocus")) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Ack = true;
     QLineEdit* c = Campo.value(Index, nullptr);
     if (!c) return;
@@ -957,6 +994,12 @@ void AActuBaj::LPBoton(int Index) {
     if (r.resultado != ResultadoVenta::Hecha) return;
     pInicializaPantalla();
     Grid->setRowCount(0);
+    // back to the opening state: no row to remove, the next document chosen from the list
+    m_fila = -1;
+    BotonDesel->setEnabled(false);
+    // the print took the focus from the last field: no field stays painted as focused
+    for (QLineEdit* c : Campo) pColorCampo(c);
+    CombGuia->setFocus(Qt::OtherFocusReason);
 }
 
 void pRegistraVentanaActuBaj() {
