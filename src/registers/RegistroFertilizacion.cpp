@@ -152,6 +152,8 @@ clsClaveRegFerti fClaveFilaRegFerti(const clsModeloReport& m, int fila) {
     return k;
 }
 
+QString fElCodigoNuevoRegFerti() { return S(" WHERE FECHASIE IS NULL"); }
+
 QString fElCodigoRegFerti(const clsClaveRegFerti& clave) {
     static const char* const uniones[] = {" and Prov = ", " And Mun = ",  " And Agre = ", " And Zona = ",
                                           " And Pol = ",  " And Par = ",  " And Rec = ",  " And Cultivo = "};

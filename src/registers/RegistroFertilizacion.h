@@ -56,6 +56,8 @@ bool fCargaRegFerti(clsModeloReport& m, const clsFiltroRegFerti& f, int& n, QStr
 clsClaveRegFerti fClaveFilaRegFerti(const clsModeloReport& m, int fila);
 // The record selection of a line for its record form: " Where Fechasie = ... and Prov = ... And Cultivo = ...".
 QString fElCodigoRegFerti(const clsClaveRegFerti& clave);
+// The record selection of a new line (no line has a null sowing date).
+QString fElCodigoNuevoRegFerti();
 // Deletes the working farm's lines of that identification in one unit of work. False with
 // the Jet error number and the back-end's text.
 bool fBorraRegFerti(const clsClaveRegFerti& clave, int& error, QString& descripcion);

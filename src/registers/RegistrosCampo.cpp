@@ -274,6 +274,8 @@ clsClaveRegProBio fClaveFilaRegProBio(const clsModeloReport& m, int fila) {
             m.fTexto(fila, RegProBio::CComposicion)};
 }
 
+QString fElCodigoNuevoRegProBio() { return S(" WHERE FINALIDAD IS NULL"); }
+
 QString fElCodigoRegProBio(const clsClaveRegProBio& k) {
     return S(" Where RegProBio.Codigo = ") + fEntreComillas(k.codigo) + S("  And Finalidad = ") +
            fEntreComillas(k.finalidad) + S(" And Composicion = ") + fEntreComillas(k.composicion);

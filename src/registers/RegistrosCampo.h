@@ -63,6 +63,8 @@ bool pRefrescaRegProBio(clsModeloReport& m, const clsFiltroRegistroCampo& f, int
 clsClaveRegProBio fClaveFilaRegProBio(const clsModeloReport& m, int fila);
 // " Where RegProBio.Codigo = '...'  And Finalidad = '...' And Composicion = '...'"
 QString fElCodigoRegProBio(const clsClaveRegProBio& k);
+// The record selection of a new line (no line has a null purpose).
+QString fElCodigoNuevoRegProBio();
 bool fBorraRegProBio(const clsClaveRegProBio& k, int& error, QString& descripcion);
 bool pImprimeSeleccionRegProBio(const clsFiltroRegistroCampo& f, const QString& titulo, const QString& rutaExporta = {});
 // The book covers the farm's whole register.

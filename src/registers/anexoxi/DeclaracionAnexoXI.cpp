@@ -1,5 +1,6 @@
 #include "registers/anexoxi/DeclaracionAnexoXI.h"
 
+#include "common/DBAccess.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
 #include "platform/UnidadTrabajo.h"
@@ -188,6 +189,13 @@ bool fAnimalEnSalidaAnexoXI(const QString& numero, const QString& codigo, bool& 
         return fFallaAnexo(con, error);
     esta = n > 0;
     return true;
+}
+
+bool fAbreDeclaracionAnexoXI(std::unique_ptr<clsTablaBD>& tabla, const QString& numero, const QDate& baja,
+                             const QString& idExp) {
+    return fAbreTablaBD(tabla, gConFiches(), gConEmpresas(),
+                        S("SELECT * FROM HistAnexoXI WHERE NumProvi = ? AND FechBaj = ? AND IdExp = ?"), S("HistAnexoXI"),
+                        {numero, baja, idExp});
 }
 
 bool fQuitaTratamientosAjenosAnexoXI(const QString& numero, const QString& fecha, clsErrorAnexo& error) {

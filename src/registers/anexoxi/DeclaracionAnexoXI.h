@@ -23,7 +23,11 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 #include "registers/LineasAnexo.h"
+
+class clsTablaBD;
 
 // The header's columns that the declaration window edits (every one but the key).
 const QStringList& fColumnasAnexoXI();
@@ -78,6 +82,11 @@ bool fAnimalEnSalidaAnexoXI(const QString& numero, const QString& codigo, bool& 
 // Deletes, in a unit of its own, the treatment lines of the declaration whose animal has no
 // exit line of that number and date any more.
 bool fQuitaTratamientosAjenosAnexoXI(const QString& numero, const QString& fecha, clsErrorAnexo& error);
+
+// Opens, for the declaration window, the header rows of that number and exit date of the farm
+// `idExp` (as fAbreTablaBD: false when the read failed).
+bool fAbreDeclaracionAnexoXI(std::unique_ptr<clsTablaBD>& tabla, const QString& numero, const QDate& baja,
+                             const QString& idExp);
 
 // ---- stored ----
 // The stored lines of the declaration, in the order of their positions: treatments (the five

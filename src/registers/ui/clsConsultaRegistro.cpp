@@ -17,6 +17,7 @@
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/FFechas.h"
 #include "framework/ui/Formularios.h"
+#include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
@@ -118,9 +119,10 @@ void clsConsultaRegistro::pActivacion() {
     if (mCargaAlActivar) pRefresca();
 }
 
-void clsConsultaRegistro::pVerificaExiste(int Index, const QString& sql, const QString& mensaje, bool& Ack) {
+void clsConsultaRegistro::pVerificaExiste(int Index, const QString& tabla, const QString& columna, const QString& mensaje,
+                                          bool& Ack) {
     const QString t = Campo[Index]->text().trimmed();
-    if (!t.isEmpty() && !gConTablas().fExiste(sql, {t})) pFalla(mensaje, Ack);
+    if (!t.isEmpty() && !fExisteCodigo(gConTablas(), tabla, t, columna)) pFalla(mensaje, Ack);
 }
 
 bool clsConsultaRegistro::fPidePeriodo(QDate& desde, QDate& hasta) {

@@ -78,7 +78,7 @@ protected:
                           const QString& rotuloMes = QStringLiteral("Meses de Siembra"));
     // A filter field that, filled (trimmed), must be found by `sql` (one '?', the text) on the
     // shared-tables file, or is refused with `mensaje`.
-    void pVerificaExiste(int Index, const QString& sql, const QString& mensaje, bool& Ack);
+    void pVerificaExiste(int Index, const QString& tabla, const QString& columna, const QString& mensaje, bool& Ack);
     // The register book's period from the prompt (the current year and month proposed); false
     // when the prompt was closed without one.
     bool fPidePeriodo(QDate& desde, QDate& hasta);

@@ -18,6 +18,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "masters/Comprobaciones.h"
 #include "masters/ui/PiezasFicha.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
@@ -75,9 +76,8 @@ void clsFichaRegistro::pMonta(QWidget* cuerpo) {
 }
 
 void clsFichaRegistro::pCarga() {
-    const QString sql = S("SELECT * FROM ") + m_def.tabla + S(" ") + ElCodigo + S(" And IdExp = ") +
-                        fEntreComillas(gConfiguracion().Explotacion.trimmed());
-    if (!fAbreTablaBD(m_registros, gConFiches(), gConEmpresas(), sql, m_def.tabla))
+    const QString seleccion = ElCodigo + S(" And IdExp = ") + fEntreComillas(gConfiguracion().Explotacion.trimmed());
+    if (!fAbreFilasTabla(m_registros, gConFiches(), m_def.tabla, seleccion))
         pMensajeErrorBD(m_registros ? m_registros->fUltimoError() : gConFiches().fUltimoError(), m_def.contexto,
                         m_registros ? m_registros->fUltimaDescripcion() : gConFiches().fUltimaDescripcion());
     if (m_registros && m_registros->fHayRegistros()) m_registros->pPrimero();

@@ -114,8 +114,7 @@ void frmConsRegFerti::pVerificaFiltro(const QString&, int Index, bool& Ack) {
         return;
     case F::Tiseao:
     case F::Ticoao:
-        pVerificaExiste(Index, S("SELECT Codigo FROM AbOrganico WHERE Codigo = ?"), S("Código de Abono Orgánico no Existe"),
-                        Ack);
+        pVerificaExiste(Index, S("AbOrganico"), S("Codigo"), S("Código de Abono Orgánico no Existe"), Ack);
         return;
     default:
         return;
@@ -124,7 +123,7 @@ void frmConsRegFerti::pVerificaFiltro(const QString&, int Index, bool& Ack) {
 
 clsFichaRegistro* frmConsRegFerti::fNuevaFicha() { return new frmRegFerti; }
 
-QString frmConsRegFerti::fElCodigoNuevo() const { return S(" WHERE FECHASIE IS NULL"); }
+QString frmConsRegFerti::fElCodigoNuevo() const { return fElCodigoNuevoRegFerti(); }
 
 QString frmConsRegFerti::fElCodigoFila(int fila) const {
     return fElCodigoRegFerti(fClaveFilaRegFerti(*elGrid->fModelo(), fila));

@@ -69,14 +69,13 @@ bool frmConsRegProBio::fAyudaCampo(int Index) {
 
 void frmConsRegProBio::pVerificaFiltro(const QString&, int Index, bool& Ack) {
     if (Index == RegProBio::Codigo)
-        pVerificaExiste(Index, S("SELECT Codigo FROM Biocida WHERE Codigo = ?"), S("Código de Biocida no Existe"), Ack);
+        pVerificaExiste(Index, S("Biocida"), S("Codigo"), S("Código de Biocida no Existe"), Ack);
     else if (Index == RegProBio::Nombre)
-        pVerificaExiste(Index, S("SELECT Codigo FROM Biocida WHERE Descripcion = ?"), S("Código de Biocida no Existe"),
-                        Ack);
+        pVerificaExiste(Index, S("Biocida"), S("Descripcion"), S("Código de Biocida no Existe"), Ack);
 }
 
 clsFichaRegistro* frmConsRegProBio::fNuevaFicha() { return new frmRegProBio; }
-QString frmConsRegProBio::fElCodigoNuevo() const { return S(" WHERE FINALIDAD IS NULL"); }
+QString frmConsRegProBio::fElCodigoNuevo() const { return fElCodigoNuevoRegProBio(); }
 QString frmConsRegProBio::fElCodigoFila(int fila) const {
     return fElCodigoRegProBio(fClaveFilaRegProBio(*elGrid->fModelo(), fila));
 }
@@ -144,7 +143,7 @@ void clsConsultaMovimiento::pVerificaFiltro(const QString&, int Index, bool& Ack
         return;
     }
     for (const auto& m : m_def.maestros)
-        if (m.campo == Index) pVerificaExiste(Index, m.existe, m.mensaje, Ack);
+        if (m.campo == Index) pVerificaExiste(Index, m.tabla, m.columna, m.mensaje, Ack);
 }
 
 QString clsConsultaMovimiento::fElCodigoFila(int fila) const {
@@ -173,16 +172,16 @@ clsDefConsultaMovimiento fDefConsOriMed() {
     d.rotulos = {S("Orden..:"), S("Producto..:"), S("Cantidad..:"), S("Fabricante..:"), S("Proveedor..:"),
                  S("CIF Proveedor..:")};
     d.maestros = {
-        {OriMed::Producto, S("Select * From Producto"), S("Producto"), S("SELECT Codigo FROM Producto WHERE Codigo = ?"),
+        {OriMed::Producto, S("Select * From Producto"), S("Producto"), S("Codigo"),
          S("Código de Producto no Existe")},
         {OriMed::Fabricante, S("Select * From Fabricante"), S("Fabricante"),
-         S("SELECT Codigo FROM Fabricante WHERE Codigo = ?"), S("Código de Fabricante no Existe")},
-        {OriMed::Proveedor, S("Select * From Proveedor"), S("Proveedor"), S("SELECT Codigo FROM Proveedor WHERE Codigo = ?"),
+         S("Codigo"), S("Código de Fabricante no Existe")},
+        {OriMed::Proveedor, S("Select * From Proveedor"), S("Proveedor"), S("Codigo"),
          S("Código de Proveedor no Existe")},
         {OriMed::CIF,
          S("Select Codigo, CIF, Nombre, AbrePostal, Direccion, Numero, CodPos, SubCodPos, Localidad, Provincia, "
            "Telefono  From Proveedor"),
-         S("Proveedor"), S("SELECT Codigo FROM Proveedor WHERE CIF = ?"), S("CIF de Proveedor no Existe")}};
+         S("Proveedor"), S("CIF"), S("CIF de Proveedor no Existe")}};
     // a point or a comma stays as typed
     d.filtraTeclas = false;
     d.cabeceras = pPonCabecerasOriMed;
@@ -206,12 +205,12 @@ clsDefConsultaMovimiento fDefConsDesPro() {
     d.rotulos = {S("Orden..:"), S("Tipo producción..:"), S("Producción Total (tm)..:"), S("Destinatario"),
                  S("CIF Destinatario..:")};
     d.maestros = {
-        {DesPro::TipoProd, S("Select * From TipoProd"), S("TipoProd"), S("SELECT Codigo FROM TipoProd WHERE Codigo = ?"),
+        {DesPro::TipoProd, S("Select * From TipoProd"), S("TipoProd"), S("Codigo"),
          S("Código de Tipo de Producto no Existe")},
         {DesPro::Destinatario, S("Select * From Destinatario"), S("Destinatario"),
-         S("SELECT Codigo FROM Destinatario WHERE Codigo = ?"), S("Código de Destinatario no Existe")},
+         S("Codigo"), S("Código de Destinatario no Existe")},
         {DesPro::CIF, S("Select CIF, Codigo, Descripcion From Destinatario"), S("Destinatario"),
-         S("SELECT Codigo FROM Destinatario WHERE CIF = ?"), S("CIF de Destinatario no Existe")}};
+         S("CIF"), S("CIF de Destinatario no Existe")}};
     d.cabeceras = pPonCabecerasDesPro;
     d.refresca = pRefrescaDesPro;
     d.clave = fClaveFilaDesPro;

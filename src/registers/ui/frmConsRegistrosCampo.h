@@ -42,7 +42,7 @@ struct clsDefConsultaMovimiento {
     // the lookups and checks of the code fields: the master's list, and the existence test
     struct Maestro {
         int campo;
-        QString ayuda, tabla, existe, mensaje;
+        QString ayuda, tabla, columna, mensaje;  // columna: where the typed value must be found
     };
     QVector<Maestro> maestros;
     bool filtraTeclas = true;  // a typed point or comma goes through the key filter

@@ -21,8 +21,10 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "framework/ConsultasCatalogo.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "masters/Fichas.h"
 #include "platform/clsConexionBD.h"
 #include "registers/MaestrosRegistros.h"
 #include "reports/clsCrystal11.h"
@@ -198,7 +200,6 @@ clsDefFicha frmCentros::fDefinicion() {
                                  "Mantenimiento de Centro de Aplicaciones",
                                  "Introduzca los datos de los Centro de Aplicaciones ", "CentrosApli", "LCentros", 7950,
                                  8220);
-    d.select = S("SELECT * FROM CentrosApli ");
     d.codigoSiempre = true;
     d.conImprimir = true;
     // every field is placed on its page by the window itself
@@ -208,8 +209,8 @@ clsDefFicha frmCentros::fDefinicion() {
         fConAyuda(fCampo("AbrePostal", "Dirección....................:", 2), "Select * FROM AbrePost", "AbrePost"),
         fCampo("Direccion", "", 60),
         fCampo("Numero", "", 4),
-        fConAyuda(fCampo("CodPos", "Código Postal..............:", 12), "Select * FROM CodPos WHERE Pais = 'ES'",
-                  "CodPos"),
+        fConAyuda(fCampo("CodPos", "Código Postal..............:", 12), fConsultaAyudaCodPos(S("ES")),
+                  S("CodPos")),
         fBloqueado(fCampo("Localidad", "", 12)),
         fOculto(fCampo("SubCodPos", "", 1)),
         fBloqueado(fCampo("Provincia", "Provincia.....................:", 12)),
@@ -222,8 +223,8 @@ clsDefFicha frmCentros::fDefinicion() {
         fOculto(fCampo("Inyeccion", "", 1)),
         fCampo("Parcela", "Parcela.......................:", 10),
         fCampo("Poligono", "Polígono......:", 10),
-        fConAyuda(fCampo("CodPosUbi", "Código Postal..............:", 12), "Select * FROM CodPos WHERE Pais = 'ES'",
-                  "CodPos"),
+        fConAyuda(fCampo("CodPosUbi", "Código Postal..............:", 12), fConsultaAyudaCodPos(S("ES")),
+                  S("CodPos")),
         fOculto(fCampo("SubCodPosUbi", "", 1)),
         fBloqueado(fCampo("MunicipiUbi", "", 12)),
         fBloqueado(fCampo("ProvinciaUbi", "Provincia.....................:", 12)),
@@ -411,7 +412,7 @@ void frmCentros::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     case kAbrePostal: {
         const QString t = fTexto(kAbrePostal).toUpper();
         pPonTexto(kAbrePostal, t);
-        if (!t.trimmed().isEmpty() && !gConTablas().fExiste(S("SELECT Codigo FROM AbrePost WHERE Codigo = ?"), {t}))
+        if (!t.trimmed().isEmpty() && !fExisteCatalogo(S("AbrePost"), t))
             pFalla(Tipo, Index, S("Abreviatura postal incorrecta"), Ack);
         return;
     }
@@ -481,14 +482,13 @@ clsDefFicha frmTiposDisponibilidad::fDefinicion() {
                                  "Mantenimiento de Tipos de disponibilidad",
                                  "Introduzca los datos de los Tipos de disponibilidad", "TiposDisponibilidad",
                                  "LAnexoIII", 6030, 4710);
-    d.select = S("SELECT * FROM TiposDisponibilidad ");
     d.codigoVacio = clsDefFicha::CodigoVacio::Propio;
     d.deLaExplotacion = true;
     d.cierraTrasGuardar = true;
     d.campos << fBloqueado(fCampo("Numero", "Número......................:", 4))
              << fCampo("Parcela", "Parcela.......................:", 10)
-             << fConAyuda(fCampo("CodPos", "Código Postal..............:", 12), "Select * FROM CodPos WHERE Pais = 'ES'",
-                          "CodPos")
+             << fConAyuda(fCampo("CodPos", "Código Postal..............:", 12), fConsultaAyudaCodPos(S("ES")),
+                          S("CodPos"))
              << fBloqueado(fCampo("Municipio", "", 50)) << fOculto(fCampo("SubCodPos", "", 1))
              << fBloqueado(fCampo("Provincia", "Provincia.....................:", 50))
              << fCampo("SAU", "S.A.U. (Has)................:", 12) << fCampo("Poligono", "Poligono.....................:", 10)

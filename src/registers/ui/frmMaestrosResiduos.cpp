@@ -11,8 +11,10 @@
 
 #include "common/Globales.h"
 #include "common/Rutinas.h"
+#include "framework/ConsultasCatalogo.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "masters/Fichas.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
 #include "registers/ui/frmMaestrosRegistros.h"
@@ -51,7 +53,6 @@ clsDefFicha frmGestorPunto::fDefinicion() {
     d.titulo = S("Mantenimiento de Gestores de Residuos");
     d.comentario = S("Introduzca los datos de los Gestores de Residuos");
     d.tabla = S("GestorResi");
-    d.select = S("SELECT * FROM GestorResi ");
     d.listado = S("LProvee");
     d.contexto = S("Mantenimiento Gestores de Residuos");
     d.alto = 5970;
@@ -68,8 +69,8 @@ clsDefFicha frmGestorPunto::fDefinicion() {
                           "AbrePost"),
                 fCampo("Direccion", "", 50),
                 fCampo("Numero", "", 4),
-                fConAyuda(fCampo("CodPos", "Código Postal..............:", 12), "Select * FROM CodPos WHERE Pais = 'ES'",
-                          "CodPos", {kCodPos, kCodPos, kSubCodPos}),
+                fConAyuda(fCampo("CodPos", "Código Postal..............:", 12), fConsultaAyudaCodPos(S("ES")),
+                          S("CodPos"), {kCodPos, kCodPos, kSubCodPos}),
                 fLectura(fCampo("Localidad", "", 50)),
                 fCampo("SubCodPos", "", 2),
                 fLectura(fCampo("Provincia", "Provincia.....................:", 50)),
@@ -166,7 +167,7 @@ void frmGestorPunto::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) 
     if (Index == kAbrePostal) {
         const QString t = fTexto(kAbrePostal).toUpper();
         pPonTexto(kAbrePostal, t);
-        if (!t.trimmed().isEmpty() && !gConTablas().fExiste(S("SELECT Codigo FROM AbrePost WHERE Codigo = ?"), {t}))
+        if (!t.trimmed().isEmpty() && !fExisteCatalogo(S("AbrePost"), t))
             pFalla(Tipo, Index, S("Abreviatura postal incorrecta"), Ack);
         return;
     }
@@ -196,7 +197,6 @@ clsDefFicha frmNaturalezaSali::fDefinicion() {
     d.titulo = S("Mantenimiento Naturaleza de Salidas");
     d.comentario = S("Introduzca las diferentes Naturalezas");
     d.tabla = S("NaturalezaSalidas");
-    d.select = S("SELECT * FROM NaturalezaSalidas ");
     d.listado = S("LTipEnferme");
     d.contexto = S("Mantenimiento Naturaleza de Salida de Productos no Destinados a Consumo Humano");
     d.alto = 3285;

@@ -424,9 +424,7 @@ void frmAnexoXI::pCarga() {
     clsErrorAnexo error;
     // the treatment lines of animals no longer on the exit go before anything is shown
     if (!fQuitaTratamientosAjenosAnexoXI(mNumProvi, mFechaBaja, error)) pErrorCarga(error);
-    if (!fAbreTablaBD(m_tabla, gConFiches(), gConEmpresas(),
-                      S("SELECT * FROM HistAnexoXI WHERE NumProvi = ? AND FechBaj = ? AND IdExp = ?"), S("HistAnexoXI"),
-                      {mNumProvi, baja, fExplo()}))
+    if (!fAbreDeclaracionAnexoXI(m_tabla, mNumProvi, baja, fExplo()))
         pErrorCarga({m_tabla ? m_tabla->fUltimoError() : -1, m_tabla ? m_tabla->fUltimaDescripcion() : QString()});
     NomListado = S("LHistAnexoXI");
     elGrid->pVacia();
