@@ -1,6 +1,8 @@
 #include "herd/FichaGanado.h"
 
 #include <QList>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 #include <cmath>
 
@@ -673,4 +675,37 @@ clsResultadoBorrado fBorraGanado(const clsFichaGanado& f, const std::function<vo
     clsResultadoBorrado r = b.fEjecuta();
     pMuestra(b.avisos);
     return r;
+}
+
+QString fSeleccionGanadoNuevo() { return QStringLiteral(" WHERE CODIGO IS NULL"); }
+
+bool fLeeFilaGanado(const QString& elCodigo, QVector<QVariant>& fila, QStringList& columnas) {
+    bool ok = false;
+    QSqlQuery q = gConFiches().fConsulta(QStringLiteral("SELECT * FROM Ganado ") + elCodigo, {}, ok);
+    if (!ok || !q.next()) return false;
+    const QSqlRecord r = q.record();
+    for (int i = 0; i < r.count(); ++i) {
+        columnas << r.fieldName(i).toLower();
+        fila << r.value(i);
+    }
+    return true;
+}
+
+bool fNumeroBajaUsado(const QString& numero, const QString& idExp) {
+    return gConFiches().fExiste(
+        QStringLiteral("SELECT NumProvi FROM CCabeGan WHERE NumProvi = ? AND Situacion = 'A' AND IdExp = ?"), {numero, idExp});
+}
+
+bool fPesadasFicha(const QString& codigo, const QString& idExp, QVector<QVector<QVariant>>& filas) {
+    long n = 0;
+    return gConFiches().fDameMatriz(
+        QStringLiteral("SELECT IdExp, CodAnimal, Fecha, Kilos, Descripcion FROM Pesadas WHERE CodAnimal = ? AND IdExp = ?"),
+        {codigo, idExp}, filas, n);
+}
+
+bool fPiensosFicha(const QString& codigo, const QString& idExp, QVector<QVector<QVariant>>& filas) {
+    long n = 0;
+    return gConFiches().fDameMatriz(
+        QStringLiteral("SELECT IdExp, Cod, CodAnimal, Fecha, Acumulado, Pienso FROM Piensos WHERE CodAnimal = ? AND IdExp = ?"),
+        {codigo, idExp}, filas, n);
 }

@@ -10,6 +10,8 @@
 #include "herd/GananciasAnimal.h"
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QVector>
 #include <functional>
 
@@ -67,6 +69,22 @@ struct clsResultadoBorrado {
 // winding the book back and rebuilding it. `progreso` follows the rebuild.
 clsResultadoBorrado fBorraGanado(const clsFichaGanado& f, const std::function<void(int, int)>& progreso);
 
+
+// The census row of the card's record selection `elCodigo` (" WHERE ..."): its values and its
+// column names in lower case, in the table's order; false when there is none or the read failed.
+bool fLeeFilaGanado(const QString& elCodigo, QVector<QVariant>& fila, QStringList& columnas);
+
+// The record selection that opens the card on a new animal (no census row has a null code).
+QString fSeleccionGanadoNuevo();
+
+// Whether an exit document of that number already stands (situation "A") in the farm `idExp`.
+bool fNumeroBajaUsado(const QString& numero, const QString& idExp);
+
+// The animal's weighings in the farm `idExp` as the card's grid shows them: IdExp, CodAnimal,
+// Fecha, Kilos, Descripcion. And its feed lines: IdExp, Cod, CodAnimal, Fecha, Acumulado, Pienso.
+// False when the read failed.
+bool fPesadasFicha(const QString& codigo, const QString& idExp, QVector<QVector<QVariant>>& filas);
+bool fPiensosFicha(const QString& codigo, const QString& idExp, QVector<QVector<QVariant>>& filas);
 
 // The farm totals of males and females in the census recounted into Explotaciones (inside the
 // caller's unit). False with `mensaje` when a count or the update failed.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "breeding/clsMadres.h"
+#include "common/DBAccess.h"
 #include "common/Mensajes.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
@@ -115,6 +116,10 @@ const QVector<clsCampo>& fCampos() {
 
 QStringList fPaginas() {
     return {S("Datos Alta"), S("Nacimiento / Lote"), S("Ganancias y Pesos"), S("Datos Baja"), S("Romaneo")};
+}
+
+bool fAbreRazas(std::unique_ptr<clsTablaBD>& razas) {
+    return fAbreTablaBDModo2(razas, gConTablas(), gConEmpresas(), S("SELECT * FROM Razas"), S("Razas"));
 }
 
 QString fConsulta(const QString& elCodigo, const QString& guiaAltaCons) {

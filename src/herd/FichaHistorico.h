@@ -12,10 +12,12 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 #include "common/Enganches.h"
 
 class clsConexionBD;
+class clsTablaBD;
 
 namespace FichaHistor {
 
@@ -36,6 +38,8 @@ QStringList fPaginas();
 // The SELECT of the card and its values: a condition holding "WHERE" stands on its own, else the
 // exit line of the farm, or the entry line when the animal has no exit line.
 QString fConsulta(const QString& elCodigo, const QString& guiaAltaCons);
+// Opens the breeds table the card keeps at hand while it is open (as fAbreTablaBDModo2).
+bool fAbreRazas(std::unique_ptr<clsTablaBD>& razas);
 
 
 // The line shown as it was read: its key and the values a save compares.

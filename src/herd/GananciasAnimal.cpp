@@ -27,3 +27,32 @@ QDate fFechaEstimadaBaja(const QDate& fechaAlta, double pesoCompra, double ganan
     if (!std::isfinite(dias)) return QDate();
     return fechaAlta.addDays(static_cast<qint64>(dias));
 }
+
+bool fGananciaPesoRaza(const QString& tabla, const QString& codigo, const QString& sexo, double& ganancia,
+                       double& pesoSalida) {
+    if ((sexo != QLatin1String("M") && sexo != QLatin1String("H")) ||
+        (tabla != QLatin1String("Razas") && tabla != QLatin1String("RazaTra")))
+        return false;
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    if (!gConTablas().fDameMatriz(QStringLiteral("SELECT Ganancia%1, PesoSalida%1 FROM %2 WHERE Codigo = ?").arg(sexo, tabla),
+                                  {codigo}, m, n) ||
+        m.isEmpty())
+        return false;
+    ganancia = m[0].value(0).toDouble();
+    pesoSalida = m[0].value(1).toDouble();
+    return true;
+}
+
+bool fCertificadoEntrada(const QString& codigo, const QString& idExp, QDate& fecha, QVariant& numero) {
+    QVector<QVector<QVariant>> m;
+    long n = 1;
+    if (!gConFiches().fDameMatriz(
+            QStringLiteral("SELECT FecCerti, NumReg FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ?"),
+            {codigo, idExp}, m, n) ||
+        m.isEmpty())
+        return false;
+    fecha = fFechaDeValor(m[0].value(0));
+    numero = m[0].value(1);
+    return true;
+}

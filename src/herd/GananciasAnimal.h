@@ -1,9 +1,11 @@
 #pragma once
-// The gains both animal cards show: the real daily gain from the weighings and the day the
-// animal should reach its exit weight.
+// The gains both animal cards show: the real daily gain from the weighings, the breed's expected
+// gain and exit weight, and the day the animal should reach its exit weight; and the entry line's
+// certification both cards show when the certification body has no batch line of the animal.
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 // The real daily gain from the animal's earliest and latest weighings (any farm); false when
 // there are not two weighing dates.
@@ -12,3 +14,13 @@ bool fGananciaReal(const QString& codigo, double& ganancia);
 // The estimated exit date: entry date + the whole part, rounded down, of (exit weight − purchase
 // weight) / gain days; null when the entry date is missing or the gain is 0.
 QDate fFechaEstimadaBaja(const QDate& fechaAlta, double pesoCompra, double ganancia, double pesoSalida);
+
+// The expected daily gain and exit weight of a sex ("M" or "H") in the row of `codigo` of the
+// breeds table `tabla` (Razas, or RazaTra of the working breeds); false when there is no such
+// row, the sex is neither or the read failed.
+bool fGananciaPesoRaza(const QString& tabla, const QString& codigo, const QString& sexo, double& ganancia,
+                       double& pesoSalida);
+
+// The certification date and number (FecCerti, NumReg, as stored) of the animal's entry line in
+// the farm's history; false when it has none or the read failed.
+bool fCertificadoEntrada(const QString& codigo, const QString& idExp, QDate& fecha, QVariant& numero);

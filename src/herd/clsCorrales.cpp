@@ -145,3 +145,16 @@ bool clsCorrales::fActuLote(const QString& lote, const QString& codigo, const QS
     if (!cerrado && !pBorraCorral(m_lote, codigo, m_fecAlta, fecAlta, con)) return false;
     return unidad.fConfirma();
 }
+
+bool fPeriodosCorral(const QString& codigo, const QString& idExp, QVector<tPeriodoCorral>& periodos,
+                     clsConexionBD& con) {
+    periodos.clear();
+    QVector<QVector<QVariant>> filas;
+    long n = 0;
+    if (!con.fDameMatriz(S("SELECT Lote, FecAlta, FecBaja FROM Corrales WHERE Codigo = ? AND IdExp = ? ORDER BY FecAlta"),
+                         {codigo, idExp}, filas, n))
+        return false;
+    for (const QVector<QVariant>& f : filas)
+        periodos.append({f.value(0).toString(), fFechaDeValor(f.value(1)), fFechaDeValor(f.value(2))});
+    return true;
+}

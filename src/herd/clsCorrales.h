@@ -4,7 +4,9 @@
 // dd/mm/yyyy texts; every operation takes the connection of the farm file that holds the
 // periods as its last argument.
 
+#include <QDate>
 #include <QString>
+#include <QVector>
 
 class clsConexionBD;
 
@@ -46,3 +48,12 @@ private:
     QString fDameFechaAnt(const char* columna, const QString& codigo, clsConexionBD& con) const;
     QString m_codigo, m_explo, m_lote, m_fecAlta, m_finAnt;
 };
+
+// One stay of an animal in a pen, as the follow-up of its pens shows it.
+struct tPeriodoCorral {
+    QString lote;
+    QDate alta, baja;  // baja null while the stay is open
+};
+// The animal's stays in the farm `idExp` in the order it entered them; false when the read failed.
+bool fPeriodosCorral(const QString& codigo, const QString& idExp, QVector<tPeriodoCorral>& periodos,
+                     clsConexionBD& con);

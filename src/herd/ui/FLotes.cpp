@@ -4,6 +4,7 @@
 
 #include "common/Globales.h"
 #include "common/Rutinas.h"
+#include "framework/ConsultasCatalogo.h"
 #include "framework/ui/Formularios.h"
 #include "herd/Lotes.h"
 
@@ -16,7 +17,6 @@ clsDefFicha FLotes::fDefinicion() {
     d.titulo = QStringLiteral("Mantenimiento de Corrales");
     d.comentario = QStringLiteral("Introduzca los datos de los Corrales");
     d.tabla = QStringLiteral("Lotes");
-    d.select = QStringLiteral("SELECT * FROM Lotes ");
     d.listado = QStringLiteral("LLotes");
     d.contexto = QStringLiteral("Mantenimiento Corrales");
     d.alto = 3285;
@@ -35,7 +35,7 @@ void FLotes::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     const QString tolva = fTexto(3).trimmed().toUpper();
     pPonTexto(3, tolva);
     if (tolva.isEmpty()) return;
-    if (!gConTablas().fExiste(QStringLiteral("SELECT Codigo FROM Tolvas WHERE Codigo = ?"), {tolva}))
+    if (!fExisteCatalogo(QStringLiteral("Tolvas"), tolva))
         pFalla(Tipo, Index, QStringLiteral("Este código NO existe"), Ack);
 }
 

@@ -11,6 +11,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "framework/ConsultasCatalogo.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "herd/ListadosCriterios.h"
@@ -33,11 +34,9 @@ void pBotones(clsVentanaDatos* w, QBoxLayout* fila) {
 
 // The name of a code of a master table (shared tables), upper-cased; false when it is none.
 bool fNombreMaestro(const QString& tabla, const QString& codigo, QString& nombre) {
-    QVariant v;
-    if (!gConTablas().fDameValorV(S("SELECT Nombre FROM ") + tabla + S(" WHERE Codigo = ?"), {codigo.trimmed()}, v) ||
-        v.isNull())
-        return false;
-    nombre = v.toString().trimmed().toUpper();
+    QString leido;
+    if (!fNombreCatalogo(tabla, codigo.trimmed(), leido)) return false;
+    nombre = leido.trimmed().toUpper();
     return true;
 }
 

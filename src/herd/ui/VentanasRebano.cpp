@@ -23,7 +23,7 @@ void pRegistraVentanasRebano() {
     // The census animal card (command 1075 opens it on no animal).
     clsRegistroVentanas::pRegistra(QStringLiteral("fGanado"), [](const clsPeticionVentana& p) -> QObject* {
         auto* v = new fGanado;
-        v->ElCodigo = p.ElCodigo.isEmpty() ? QStringLiteral(" WHERE CODIGO IS NULL") : p.ElCodigo;
+        v->ElCodigo = p.ElCodigo.isEmpty() ? fSeleccionGanadoNuevo() : p.ElCodigo;
         // the opener that waits for the card, set before the card loads
         v->fForm = qobject_cast<QWidget*>(p.fForm.data());
         v->leLlaman = p.leLlaman;

@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSqlRecord>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -32,6 +31,7 @@
 #include "feeding/clsPesos.h"
 #include "common/NumeroGeneral.h"
 #include "framework/RutinasForm.h"
+#include "masters/Comprobaciones.h"
 #include "framework/ui/Formularios.h"
 #include "book/ServiciosLibro.h"
 #include "herd/TramosAltBaja.h"
@@ -67,13 +67,10 @@ const char* const kEtiquetas[kCamposGanado] = {
 
 // The name of a master row, upper case and cut to 29 characters; false when there is none.
 bool fNombreMaestro(const char* tabla, const QString& codigo, QString& nombre) {
-    QVector<QVector<QVariant>> m;
-    long n = 1;
     nombre.clear();
-    if (!gConTablas().fDameMatriz(S("SELECT Nombre FROM %1 WHERE Codigo = ?").arg(S(tabla)), {codigo.toUpper()}, m, n) ||
-        m.isEmpty())
-        return false;
-    nombre = m[0][0].toString().toUpper().left(29);
+    QString leido;
+    if (!fValorDeCodigo(gConTablas(), S(tabla), S("Nombre"), codigo.toUpper(), leido)) return false;
+    nombre = leido.toUpper().left(29);
     return true;
 }
 
@@ -323,8 +320,7 @@ void fGanado::pConstruye() {
     for (int k = 0; k < 2; ++k)
         connect(btExplotacion[k], &QPushButton::clicked, this, [this, k] {
             QString oficial;
-            gConEmpresas().fDameValor(S("SELECT codigo_Oficial FROM Explotaciones WHERE Id = ?"),
-                                      {fIdExplotacion(fFarm())}, oficial);
+            fCodigoOficialExplotacion(gConEmpresas(), fIdExplotacion(fFarm()), oficial);
             pPon(k == 0 ? 30 : 37, oficial);
         });
     connect(BotLinea, &QPushButton::clicked, this, &fGanado::pBotLinea);
@@ -417,15 +413,7 @@ void fGanado::LPIniciaTodo() {
 }
 
 bool fGanado::fLeeFila(QVector<QVariant>& fila, QStringList& columnas) {
-    bool ok = false;
-    QSqlQuery q = gConFiches().fConsulta(S("SELECT * FROM Ganado ") + ElCodigo, {}, ok);
-    if (!ok || !q.next()) return false;
-    const QSqlRecord r = q.record();
-    for (int i = 0; i < r.count(); ++i) {
-        columnas << r.fieldName(i).toLower();
-        fila << r.value(i);
-    }
-    return true;
+    return fLeeFilaGanado(ElCodigo, fila, columnas);
 }
 
 void fGanado::LPCargaDatos() {
@@ -483,16 +471,13 @@ void fGanado::LPCargaDatos() {
         pPon(20, certifica.fDameNumTramel());
         pPon(21, certifica.fDameFechaAlta());
     } else {
-        QVector<QVector<QVariant>> m;
-        long n = 1;
+        QDate fecCerti;
+        QVariant numReg;
         pPon(20, QString());
         pPon(21, QString());
-        if (gConFiches().fDameMatriz(S("SELECT FecCerti, NumReg FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND "
-                                       "IdExp = ?"),
-                                     {fT(0).trimmed(), fFarm()}, m, n) &&
-            !m.isEmpty()) {
-            pPon(20, m[0][1].toString().trimmed());
-            pPon(21, fTextoFecha(fFechaDeValor(m[0][0])));
+        if (fCertificadoEntrada(fT(0).trimmed(), fFarm(), fecCerti, numReg)) {
+            pPon(20, numReg.toString().trimmed());
+            pPon(21, fTextoFecha(fecCerti));
         }
     }
     bSalidaTecleada = false;
@@ -674,29 +659,18 @@ bool fGanado::fCompruebaSexo(const QString& titulo) {
 
 void fGanado::pValoresGanancia() {
     const QString sexo = fT(16).trimmed().toUpper();
-    const char* ganancia = nullptr;
-    const char* peso = nullptr;
-    if (sexo == QLatin1String("M")) {
-        ganancia = "GananciaM";
-        peso = "PesoSalidaM";
-    } else if (sexo == QLatin1String("H")) {
-        ganancia = "GananciaH";
-        peso = "PesoSalidaH";
-    } else {
+    if (sexo != QLatin1String("M") && sexo != QLatin1String("H")) {
         bRecalculaGanancia = false;
         return;
     }
-    QVector<QVector<QVariant>> m;
-    long n = 1;
+    // the working breed's figures when it has a gain, else the breed's
     const QString trabajo = fT(45).trimmed();
-    const bool deTrabajo =
-        !trabajo.isEmpty() &&
-        gConTablas().fExiste(S("SELECT %1 FROM RazaTra WHERE Codigo = ? AND %1 <> 0").arg(S(ganancia)), {trabajo});
-    const QString sql = S("SELECT %1, %2 FROM %3 WHERE Codigo = ?").arg(S(ganancia), S(peso),
-                                                                       deTrabajo ? S("RazaTra") : S("Razas"));
-    if (gConTablas().fDameMatriz(sql, {deTrabajo ? trabajo : fT(3).trimmed()}, m, n) && !m.isEmpty()) {
-        pPon(32, fNumeroGeneral(m[0][0].toDouble()));
-        pPon(33, fNumeroGeneral(m[0][1].toDouble()));
+    double gananciaRaza = 0, pesoRaza = 0;
+    const bool deTrabajo = !trabajo.isEmpty() && fGananciaPesoRaza(S("RazaTra"), trabajo, sexo, gananciaRaza, pesoRaza) &&
+                           gananciaRaza != 0;
+    if (deTrabajo || fGananciaPesoRaza(S("Razas"), fT(3).trimmed(), sexo, gananciaRaza, pesoRaza)) {
+        pPon(32, fNumeroGeneral(gananciaRaza));
+        pPon(33, fNumeroGeneral(pesoRaza));
         pFechaEstimada();
     }
     bRecalculaGanancia = false;
@@ -788,7 +762,7 @@ void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (!nuevo || carga) break;
         QString lectura = t, codigo = t, fecha, sexo, raza, resto;
         fLeeCrotalLector(lectura, codigo, fecha, sexo, raza, false, resto);
-        if (gConFiches().fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fFarm()})) {
+        if (fEnCenso(fFarm(), codigo)) {
             falla(S("Este código ya existe"));
             break;
         }
@@ -913,9 +887,7 @@ void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         } else if (!t.isEmpty() && !hayFecha) {
             falla(S("Campo fecha de Baja no introducido"));
         } else if (!t.isEmpty() &&
-                   gConFiches().fExiste(S("SELECT NumProvi FROM CCabeGan WHERE NumProvi = ? AND Situacion = 'A' AND "
-                                          "IdExp = ?"),
-                                        {t, fFarm()})) {
+                   fNumeroBajaUsado(t, fFarm())) {
             alInstante(S("Numero ya ha sido utilizado anteriormente.\rUtilice Otro....."));
             return;
         }
@@ -996,7 +968,7 @@ void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     }
     case 24: {
         if (!saliendo || t.isEmpty()) break;
-        if (!gConFiches().fExiste(S("SELECT FechaNac FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {t, fFarm()})) break;
+        if (!fEnCenso(fFarm(), t)) break;
         if (t == m_codMadreAnt.trimmed()) break;
         clsMadres madres;
         madres.mCodMadre = t;
@@ -1083,11 +1055,7 @@ void fGanado::LPPreparaGridPiensos() {
 
 void fGanado::BDatosGrid() {
     QVector<QVector<QVariant>> m;
-    long n = 0;
-    if (!gConFiches().fDameMatriz(S("SELECT IdExp, CodAnimal, Fecha, Kilos, Descripcion FROM Pesadas WHERE CodAnimal = ? "
-                                    "AND IdExp = ?"),
-                                  {fT(0).trimmed(), fFarm()}, m, n))
-        return;
+    if (!fPesadasFicha(fT(0).trimmed(), fFarm(), m)) return;
     for (const auto& r : m) {
         QVector<QVariant> v;
         QVector<QString> textos;
@@ -1105,11 +1073,7 @@ void fGanado::BDatosGrid() {
 
 void fGanado::BDatosGridPiensos() {
     QVector<QVector<QVariant>> m;
-    long n = 0;
-    if (!gConFiches().fDameMatriz(S("SELECT IdExp, Cod, CodAnimal, Fecha, Acumulado, Pienso FROM Piensos WHERE "
-                                    "CodAnimal = ? AND IdExp = ?"),
-                                  {fT(0).trimmed(), fFarm()}, m, n))
-        return;
+    if (!fPiensosFicha(fT(0).trimmed(), fFarm(), m)) return;
     for (const auto& r : m) {
         QVector<QVariant> v;
         QVector<QString> textos;

@@ -26,7 +26,9 @@
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/FFechas.h"
 #include "framework/ui/Formularios.h"
+#include "herd/FichaGanado.h"
 #include "herd/ui/frmConsultaCenso.h"
+#include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/Medidas.h"
@@ -246,8 +248,7 @@ void frmConsCenso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 17: {
         if (t.trimmed().isEmpty()) return;
         const QString columna = Index == 6 ? S("GuiaAlta") : S("SerieLote");
-        if (gConFiches().fExiste(S("SELECT ") + columna + S(" FROM Ganado WHERE ") + columna + S(" = ? AND IdExp = ?"),
-                                 {t.trimmed(), farm}))
+        if (fEnCenso(farm, t.trimmed(), columna))
             Desc->setText(t.trimmed());
         else
             pFalla(Index == 6 ? S("Guia de Alta no exite") : S("Lote NO Existe"), Ack);
@@ -344,7 +345,7 @@ void frmConsCenso::pAbreFicha(int fila, bool nuevo) {
     p.leLlaman = true;
     p.fForm = this;
     if (nuevo) {
-        p.ElCodigo = S(" WHERE CODIGO IS NULL");
+        p.ElCodigo = fSeleccionGanadoNuevo();
     } else {
         const clsModeloReport* m = elGrid->fModelo();
         if (fila < 0 || fila >= m->fNumFilas()) return;

@@ -20,6 +20,7 @@
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
+#include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/Medidas.h"
@@ -297,20 +298,18 @@ void frmConsExistencias::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
         }
         QString lectura = t, codigo = t, fecha, sexo, raza, resto;
         if (fLeeCrotalLector(lectura, codigo, fecha, sexo, raza, false, resto)) c->setText(codigo);
-        if (!gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND IdExp = ?"),
-                                  {c->text().trimmed(), farm}))
+        if (!fExisteEnFicheros({.valor = c->text().trimmed(), .idExp = farm}))
             pFalla(S("Código no exite"), Ack);
         return;
     }
     case 1:
         if (t.isEmpty()) return;
-        if (!gConFiches().fExiste(S("SELECT GuiaAlta FROM HistGana WHERE GuiaAlta = ? AND Alta_Baja = 'A' AND IdExp = ?"),
-                                  {t, farm}))
+        if (!fExisteEnFicheros({.columna = S("GuiaAlta"), .valor = t, .idExp = farm, .altaBaja = S("A")}))
             pFalla(S("Guia de Alta no exite"), Ack);
         return;
     case 13:
         if (t.isEmpty()) return;
-        if (!gConFiches().fExiste(S("SELECT SerieLote FROM HistGana WHERE Alta_Baja = 'A' AND SerieLote = ?"), {t}))
+        if (!fExisteEnFicheros({.columna = S("SerieLote"), .valor = t, .altaBaja = S("A")}))
             pFalla(S("Numero Lote NO Existe"), Ack);
         return;
     case 6:

@@ -21,7 +21,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
-#include "framework/CondicionesConsulta.h"
+#include "masters/Comprobaciones.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
@@ -252,12 +252,8 @@ void frmConsHist::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             pFalla(S("Crotal Incorrecto, compruebe el D.I.B. antes de continuar"), Ack);
             return;
         }
-        clsCondicionesConsulta codigo(gConFiches());
-        codigo.pContiene(S("Codigo"), t);
-        QString condicion;
-        codigo.pUneCondiciones(condicion);
-        if (!gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Alta_Baja = 'B' AND IdExp = ?") + condicion,
-                                  QVariantList{fFarm()} + codigo.fValores()))
+        // an exit line of the farm whose code holds the text typed, whatever its case
+        if (!fExisteEnFicheros({.valor = t, .idExp = fFarm(), .altaBaja = S("B"), .contiene = true}))
             pFalla(S("Código no exite"), Ack);
         return;
     }
@@ -266,7 +262,7 @@ void frmConsHist::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         return;
     case 6:
         if (t.trimmed().isEmpty()) return;
-        if (gConFiches().fExiste(S("SELECT GuiaAlta FROM HistGana WHERE GuiaAlta = ?"), {t.trimmed()}))
+        if (fExisteEnFicheros({.columna = S("GuiaAlta"), .valor = t.trimmed()}))
             Desc->setText(t.trimmed());
         else
             pFalla(S("Guia de Alta no exite"), Ack);

@@ -24,11 +24,13 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "feeding/clsPesos.h"
+#include "framework/ConsultasCatalogo.h"
 #include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "book/ServiciosLibro.h"
 #include "herd/ui/frmVerCorral.h"
+#include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
 #include "platform/ui/Medidas.h"
@@ -236,7 +238,7 @@ void frmHistor::pPon(int i, const QString& t) {
 void frmHistor::pCarga() {
     fMarco()->resize(fPixeles(12405), fPixeles(9930));
     pCentraForm(this);
-    fAbreTablaBDModo2(m_ayuda, gConTablas(), gConEmpresas(), S("SELECT * FROM Razas"), S("Razas"));
+    fAbreRazas(m_ayuda);
     const QString sql = fConsulta(ElCodigo, GuiaAltaCons);
     if (!fAbreTablaBD(m_tabla, gConFiches(), gConEmpresas(), sql, S("HistGana")))
         pMensajeErrorBD(m_tabla ? m_tabla->fUltimoError() : 0, S("Maestro Control Histórico"),
@@ -321,20 +323,17 @@ void frmHistor::LPCargaDatos() {
     // the entry line's date and number
     clsCertifica certifica;
     certifica.mCodigo = fT(0);
-    QVector<QVector<QVariant>> m;
-    long n = 1;
+    QDate fecCerti;
+    QVariant numReg;
     if (certifica.fHayCertVald()) {
         const QString numero = certifica.fDameNumTramel();
         pPon(23, numero);
         pPon(22, certifica.fDameFechaAlta());
         pPon(20, numero);
         pPon(21, certifica.fDameFechaBaja());
-    } else if (gConFiches().fDameMatriz(S("SELECT FecCerti, NumReg FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'A' AND IdExp = ?"),
-                                        {fT(0), fFarm()}, m, n) &&
-               !m.isEmpty()) {
-        const QDate d = fFechaDeValor(m[0].value(0));
-        if (d.isValid()) pPon(22, d.toString(S("dd/MM/yyyy")));
-        if (!m[0].value(1).isNull()) pPon(23, m[0].value(1).toString());
+    } else if (fCertificadoEntrada(fT(0), fFarm(), fecCerti, numReg)) {
+        if (fecCerti.isValid()) pPon(22, fecCerti.toString(S("dd/MM/yyyy")));
+        if (!numReg.isNull()) pPon(23, numReg.toString());
     }
     const QDate alta = fFechaDeTexto(fT(5));
     if (alta.isValid())
@@ -357,9 +356,8 @@ void frmHistor::LPCargaDatos() {
 
 bool frmHistor::fDescripcion(const char* tabla, const QString& codigo, QLabel* destino) {
     QString nombre;
-    const bool hay = !codigo.isEmpty() &&
-                     gConTablas().fExiste(S("SELECT Codigo FROM ") + S(tabla) + S(" WHERE Codigo = ?"), {codigo});
-    if (hay) gConTablas().fDameValor(S("SELECT Nombre FROM ") + S(tabla) + S(" WHERE Codigo = ?"), {codigo}, nombre);
+    const bool hay = !codigo.isEmpty() && fExisteCatalogo(S(tabla), codigo);
+    if (hay) fNombreCatalogo(S(tabla), codigo, nombre);
     if (destino) destino->setText(hay ? nombre.left(29).toUpper() : QString());
     return hay;
 }
@@ -545,9 +543,7 @@ void frmHistor::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 27: {
         const QString t = mayus();
         if (!sale || t.isEmpty()) break;
-        QString hay;
-        if (!gConFiches().fDameValor(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {t, fFarm()}, hay) ||
-            hay.isEmpty()) {
+        if (!fEnCenso(fFarm(), t)) {
             falla("CÓDIGO NO EXISTE");
             break;
         }
@@ -625,21 +621,13 @@ void frmHistor::pGananciaLookup() {
                         Boton::Aceptar);
         return;
     }
-    const QString columnas = S("Ganancia") + sexo + S(", PesoSalida") + sexo;
-    QVector<QVector<QVariant>> m;
-    long n = 1;
-    bool hay = !fT(39).trimmed().isEmpty() &&
-               gConTablas().fDameMatriz(S("SELECT ") + columnas + S(" FROM RazaTra WHERE Codigo = ?"), {fT(39).trimmed()},
-                                        m, n) &&
-               !m.isEmpty() && m[0].value(0).toDouble() != 0;
-    if (!hay) {
-        m.clear();
-        n = 1;
-        gConTablas().fDameMatriz(S("SELECT ") + columnas + S(" FROM Razas WHERE Codigo = ?"), {fT(3).trimmed()}, m, n);
-    }
-    if (m.isEmpty()) return;
-    pPon(34, fLlano(m[0].value(0).toDouble()));
-    pPon(35, fLlano(m[0].value(1).toDouble()));
+    // the working breed's figures when it has a gain, else the breed's
+    double ganancia = 0, pesoSalida = 0;
+    const bool hay = !fT(39).trimmed().isEmpty() &&
+                     fGananciaPesoRaza(S("RazaTra"), fT(39).trimmed(), sexo, ganancia, pesoSalida) && ganancia != 0;
+    if (!hay && !fGananciaPesoRaza(S("Razas"), fT(3).trimmed(), sexo, ganancia, pesoSalida)) return;
+    pPon(34, fLlano(ganancia));
+    pPon(35, fLlano(pesoSalida));
     m_refrescoGanancia = false;
     pFechaEstimadaBaja();
 }

@@ -12,7 +12,9 @@
 
 #include "common/Globales.h"
 #include "book/ValoresHistorico.h"
-#include "platform/clsConexionBD.h"
+#include "framework/ConsultasCatalogo.h"
+#include "herd/clsCorrales.h"
+#include "masters/Comprobaciones.h"
 
 namespace {
 // Twips to pixels at the usual 15 twips a pixel.
@@ -51,10 +53,10 @@ void frmVerCorral::showEvent(QShowEvent* e) {
 
 void frmVerCorral::pTomaCrie(const QString& codigo, const QString& lote) {
     const QString explotacion = gConfiguracion().Explotacion.trimmed();
-    clsConexionBD& fiches = gConFiches();
-    if (!fiches.fExiste(QStringLiteral("SELECT Codigo FROM HistGana WHERE Codigo = ? AND IdExp = ?"),
-                        {codigo, explotacion}))
-        return;
+    tBuscaFicheros linea;
+    linea.valor = codigo;
+    linea.idExp = explotacion;
+    if (!fExisteEnFicheros(linea)) return;
     setWindowTitle(QStringLiteral("Seguimiento de Corrales del Crotal :   ") + codigo);
 
     m_rejilla->clear();
@@ -69,25 +71,20 @@ void frmVerCorral::pTomaCrie(const QString& codigo, const QString& lote) {
     const int anchos[4] = {1000, 4000, 1200, 1200};
     for (int i = 0; i < 4; ++i) m_rejilla->setColumnWidth(i, fPixeles(anchos[i]));
 
-    QVector<QVector<QVariant>> periodos;
-    long n = 0;
+    QVector<tPeriodoCorral> periodos;
     m_filaArriba = -1;
-    if (!fiches.fDameMatriz(QStringLiteral("SELECT Lote, FecAlta, FecBaja FROM Corrales WHERE Codigo = ? AND "
-                                           "IdExp = ? ORDER BY FecAlta"),
-                            {codigo, explotacion}, periodos, n))
+    if (!fPeriodosCorral(codigo, explotacion, periodos, gConFiches()))
         return;  // the grid stays hidden as the filling did not end
     m_rejilla->hide();
     const QColor fondo = palette().color(QPalette::Window), alterno(235, 240, 240);
     const QColor rojo(255, 0, 0), normal = palette().color(QPalette::ButtonText);
-    for (const QVector<QVariant>& p : periodos) {
+    for (const tPeriodoCorral& p : periodos) {
         const int fila = m_rejilla->rowCount();
         m_rejilla->insertRow(fila);
-        const QString pen = p.value(0).toString().trimmed();
+        const QString pen = p.lote.trimmed();
         QString nombre;
-        if (!gConTablas().fDameValor(QStringLiteral("SELECT Nombre FROM Lotes WHERE Codigo = ?"), {pen}, nombre))
-            nombre.clear();
-        const QStringList textos = {pen, nombre.trimmed(), fTextoFecha(fFechaDeValor(p.value(1))),
-                                    fTextoFecha(fFechaDeValor(p.value(2)))};
+        if (!fNombreCatalogo(QStringLiteral("Lotes"), pen, nombre)) nombre.clear();
+        const QStringList textos = {pen, nombre.trimmed(), fTextoFecha(p.alta), fTextoFecha(p.baja)};
         const bool actual = pen == lote.trimmed();
         if (actual) m_filaArriba = fila;
         for (int c = 0; c < 4; ++c) {
