@@ -152,6 +152,35 @@ bool fGrabaOperador(const clsSalidaProvisional& doc) {
 
 }  // namespace
 
+void pRegistraTablaContadorBaja() {
+    clsConexionBD& e = gConEmpresas();
+    UnidadTrabajo unidad(e);
+    if (unidad.fValida() && !e.fExiste(S("SELECT Nombre FROM Tablas WHERE Nombre = 'ContadorBaja'")) &&
+        e.fEjecuta(S("INSERT INTO Tablas (Nombre, Fichero, PK, CampoRapido, CamposIndice) VALUES "
+                     "('ContadorBaja', 'T', 'Explotacion', 'Explotacion', 'Explotacion')")))
+        unidad.fConfirma();
+}
+
+bool fGuardaContadorBaja(const tContadorBaja& c, bool nuevo, const QString& anioAnterior, int& error,
+                         QString& descripcion) {
+    clsConexionBD& con = gConTablas();
+    error = 0;
+    descripcion.clear();
+    UnidadTrabajo unidad(con);
+    const bool ok =
+        unidad.fValida() &&
+        (nuevo ? con.fEjecuta(S("INSERT INTO ContadorBaja (Explotacion, Anio, UltGuiaBaj) VALUES (?, ?, ?)"),
+                              {c.explotacion, c.anio, c.ultGuiaBaj})
+               : con.fEjecuta(S("UPDATE ContadorBaja SET Anio = ?, UltGuiaBaj = ? WHERE Explotacion = ? AND Anio = ?"),
+                              {c.anio, c.ultGuiaBaj, c.explotacion, anioAnterior}));
+    if (!ok) {
+        error = con.fUltimoError();
+        descripcion = con.fUltimaDescripcion();
+        return false;
+    }
+    return unidad.fConfirma();
+}
+
 qint64 fContadorBajaBloqueado(bool& ok) {
     QVector<QVector<QVariant>> filas;
     ok = fLeeBloqueando(gConTablas(), S("SELECT UltGuiaBaj FROM ContadorBaja WHERE Explotacion = ?"), {fExplo()},

@@ -61,6 +61,17 @@ QString fCodigoOperador(const QString& item);
 // the guide has no detail or its operator is gone.
 bool pCargaOperadorGuia(const QString& guia, int& indice, QString& dua, QString& fecha, QString& hora);
 
+// The counters' table in the companies file's register of tables (added when missing, in a unit
+// of its own: a failure leaves the register as it was).
+void pRegistraTablaContadorBaja();
+// The counter row of a farm saved in one unit on the shared tables: a new row, or the row of the
+// year `anioAnterior` given its year and last number. On a failure, the error and its text.
+struct tContadorBaja {
+    QString explotacion, anio, ultGuiaBaj;
+};
+bool fGuardaContadorBaja(const tContadorBaja& c, bool nuevo, const QString& anioAnterior, int& error,
+                         QString& descripcion);
+
 // Inside a unit: the farm's counter rows locked until the unit ends, and the highest value
 // (-1 without a row).
 qint64 fContadorBajaBloqueado(bool& ok);
