@@ -152,6 +152,29 @@ bool fGrabaOperador(const clsSalidaProvisional& doc) {
 
 }  // namespace
 
+bool fCensoLineaSalida(const QString& codigo, QVector<QVariant>& fila) {
+    QVector<QVector<QVariant>> g;
+    long n = 0;
+    gConFiches().fDameMatriz(S("SELECT FechaNac, Macho, Raza, NumLote, FechaAlt, Provisional, GuiaAlta FROM Ganado "
+                               "WHERE Codigo = ? AND IdExp = ?"),
+                             {codigo, fExplo()}, g, n);
+    if (g.isEmpty()) return false;
+    fila = g[0];
+    return true;
+}
+
+bool fSalidaProvisionalDelAnimal(const QString& codigo, QString& numProvi) {
+    QString guiaAlta;
+    gConFiches().fDameValor(S("SELECT GuiaAlta FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()}, guiaAlta);
+    QVector<QVector<QVariant>> otra;
+    long n = 0;
+    gConFiches().fDameMatriz(S("SELECT NumProvi FROM CLineGan WHERE Codigo = ? AND GuiaAlta = ? AND IdExp = ?"),
+                             {codigo, guiaAlta, fExplo()}, otra, n);
+    if (otra.isEmpty()) return false;
+    numProvi = otra[0].value(0).toString();
+    return true;
+}
+
 void pRegistraTablaContadorBaja() {
     clsConexionBD& e = gConEmpresas();
     UnidadTrabajo unidad(e);

@@ -72,6 +72,13 @@ struct tContadorBaja {
 bool fGuardaContadorBaja(const tContadorBaja& c, bool nuevo, const QString& anioAnterior, int& error,
                          QString& descripcion);
 
+// The census row of the working farm's animal `codigo` that an exit line takes: FechaNac, Macho,
+// Raza, NumLote, FechaAlt, Provisional, GuiaAlta; false when it has none (or it could not be read).
+bool fCensoLineaSalida(const QString& codigo, QVector<QVariant>& fila);
+// The provisional document already holding the working farm's animal `codigo` from its census
+// entry guide: its number; false when none does.
+bool fSalidaProvisionalDelAnimal(const QString& codigo, QString& numProvi);
+
 // Inside a unit: the farm's counter rows locked until the unit ends, and the highest value
 // (-1 without a row).
 qint64 fContadorBajaBloqueado(bool& ok);
