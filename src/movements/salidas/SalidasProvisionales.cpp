@@ -495,14 +495,33 @@ bool fAnulaDocumentoSalida(const QString& numero, const QString& fecha) {
     return ok;
 }
 
-QStringList fSalidasPendientes() {
+QStringList fSalidasPendientes(bool recortados) {
     QVector<QVector<QVariant>> m;
     long n = 0;
     QStringList r;
     if (gConFiches().fDameMatriz(S("SELECT NumProvi FROM CCabeGan WHERE Situacion = 'P' AND IdExp = ? ORDER BY NumProvi"),
                                  {fExplo()}, m, n = 0))
-        for (const auto& f : m) r << f.value(0).toString().trimmed();
+        for (const auto& f : m) r << (recortados ? f.value(0).toString().trimmed() : f.value(0).toString());
     return r;
+}
+
+bool fCabeceraSalidaProvisional(const QString& numero, QVector<QVariant>& fila) {
+    QVector<QVector<QVariant>> cab;
+    long n = 1;
+    if (!gConFiches().fDameMatriz(S("SELECT Fecha, Causa, Destino, Cliente, Matadero, Observa FROM CCabeGan "
+                                    "WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
+                                  {numero, fExplo()}, cab, n) ||
+        cab.isEmpty())
+        return false;
+    fila = cab[0];
+    return true;
+}
+
+bool fLineasSalidaProvisional(const QString& numero, QVector<QVector<QVariant>>& lineas) {
+    long n = 0;
+    return gConFiches().fDameMatriz(S("SELECT Codigo, FechaNac, Sexo, Raza, NumLote, Peso, seCertifica, FechaAlt "
+                                      "FROM CLineGan WHERE TRIM(NumProvi) = ? AND IdExp = ? ORDER BY Codigo"),
+                                    {numero, fExplo()}, lineas, n);
 }
 
 void pCreaTablaLinGanTemp(const QString& numero) {

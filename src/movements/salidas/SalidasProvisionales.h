@@ -79,6 +79,12 @@ bool fCensoLineaSalida(const QString& codigo, QVector<QVariant>& fila);
 // entry guide: its number; false when none does.
 bool fSalidaProvisionalDelAnimal(const QString& codigo, QString& numProvi);
 
+// The header of the working farm's provisional document `numero` (Fecha, Causa, Destino, Cliente,
+// Matadero, Observa) and its lines in code order (Codigo, FechaNac, Sexo, Raza, NumLote, Peso,
+// seCertifica, FechaAlt), as the document's window shows them; false when none could be read.
+bool fCabeceraSalidaProvisional(const QString& numero, QVector<QVariant>& fila);
+bool fLineasSalidaProvisional(const QString& numero, QVector<QVector<QVariant>>& lineas);
+
 // Inside a unit: the farm's counter rows locked until the unit ends, and the highest value
 // (-1 without a row).
 qint64 fContadorBajaBloqueado(bool& ok);
@@ -113,8 +119,8 @@ bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia);
 // food-chain rows of the number and exit date, in one unit; the operator detail stays.
 bool fAnulaDocumentoSalida(const QString& numero, const QString& fecha);
 
-// The numbers of the farm's provisional documents.
-QStringList fSalidasPendientes();
+// The numbers of the farm's pending provisional documents, in order (trimmed unless told not to).
+QStringList fSalidasPendientes(bool recortados = true);
 
 // The print's work table LinGanTemp (the session's own): made or emptied, then filled from the
 // document's lines in one unit, with its counts. lleno false: the fill was refused and undone
