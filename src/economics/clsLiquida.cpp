@@ -638,3 +638,16 @@ void clsLiquida::pDamePoncenBeneficio(clsModeloReport& grid, const QString&) {
     pCentrada(grid, 2);
     pColorFondoCeldas(grid, 1, 3, fSigno(dBeneficioAnimal));
 }
+
+QStringList fLotesLiquidables(const QString& idExp) {
+    QStringList lotes;
+    QSqlQuery* q = gConFiches().fSentencia(
+        QStringLiteral("SELECT HistGana.SerieLote FROM HistGana LEFT JOIN Causas ON Causas.Codigo = HistGana.CausaBaja"
+                       " WHERE HistGana.Alta_Baja = 'B' AND HistGana.IdExp = ? AND Causas.EsMuerte = 'N'"
+                       " GROUP BY HistGana.SerieLote ORDER BY HistGana.SerieLote"),
+        {idExp});
+    if (!q) return lotes;
+    while (q->next()) lotes << q->value(0).toString();
+    q->finish();
+    return lotes;
+}

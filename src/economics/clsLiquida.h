@@ -13,6 +13,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 class clsConsulGastos;
 class clsModeloReport;
@@ -30,6 +31,10 @@ constexpr int Rojo = 255;
 // A colour number as the grid shows it, and back.
 QColor fColorLiquida(int numero);
 int fNumeroColor(const QColor& color);
+
+// The batches of the farm that can be settled: those with exit lines not by death, in order;
+// a failure gives the ones read so far.
+QStringList fLotesLiquidables(const QString& idExp);
 
 class clsLiquida {
 public:

@@ -6,6 +6,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "platform/UnidadTrabajo.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -37,6 +38,24 @@ bool fLeeTramosAltBaja(const QString& explotacion, tTramosAltBaja& t) {
     t.MesesMinAlta = fTexto(f.value(4));
     t.MesesMinBaja = fTexto(f.value(5));
     return true;
+}
+
+bool fGuardaTramosAltBaja(const QString& elCodigo, const QVariantList& valores, int& error, QString& descripcion) {
+    clsConexionBD& con = gConTablas();
+    error = 0;
+    descripcion.clear();
+    UnidadTrabajo unidad(con);
+    bool ok = unidad.fValida();
+    if (ok && !elCodigo.trimmed().isEmpty()) ok = con.fEjecuta(QStringLiteral("DELETE FROM TramosAltBaja ") + elCodigo);
+    ok = ok && con.fEjecuta(QStringLiteral("INSERT INTO TramosAltBaja (Explotacion, ContaAlta, ContaBaja, ContaReten, "
+                                           "ContaCerti, MesesMinAlta, MesesMinBaja) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                            valores);
+    if (!ok) {
+        error = con.fUltimoError();
+        descripcion = con.fUltimaDescripcion();
+        return false;
+    }
+    return unidad.fConfirma();
 }
 
 bool fSuperaMaximoAlta(const tTramosAltBaja& t, double edad) { return edad >= t.fContaAlta(); }

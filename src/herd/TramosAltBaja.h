@@ -5,6 +5,7 @@
 // no limits, and a minimum of 0 never warns.
 
 #include <QString>
+#include <QVariantList>
 
 struct tTramosAltBaja {
     // the texts as stored (trimmed), for the wording of the warnings
@@ -20,6 +21,11 @@ struct tTramosAltBaja {
 // The limits of the farm (two-character code, "07"); false when the farm has no row (or the
 // row cannot be read): then no check applies.
 bool fLeeTramosAltBaja(const QString& explotacion, tTramosAltBaja& tramos);
+
+// The limits' row of a farm saved in one unit on the shared tables: the row of the record
+// selection `elCodigo` (" WHERE ...", empty for a new row) deleted and `valores` (the farm and
+// the six limits, in the table's order) inserted. On a failure, the error and its text.
+bool fGuardaTramosAltBaja(const QString& elCodigo, const QVariantList& valores, int& error, QString& descripcion);
 
 // The two entry checks of an animal `edad` months old at its entry date: at or above the
 // maximum, and (only a minimum above 0) below the minimum.

@@ -14,6 +14,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "economics/ConceptosGastos.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsTablaBD.h"
@@ -79,11 +80,7 @@ const char* const kObtiene = "NABPEF";
 bool fVerificaOrden(const QString& tabla, QString& texto) {
     const QString t = texto.trimmed();
     if (t.isEmpty()) {
-        QVector<QVector<QVariant>> filas;
-        long n = 0;
-        double mayor = 0;
-        if (gConFiches().fDameMatriz(S("SELECT Orden FROM ") + tabla + S(" WHERE IdExp = ?"), {fFarm()}, filas, n))
-            for (const auto& f : filas) mayor = qMax(mayor, fValorInicioTexto(f.value(0).toString()));
+        const double mayor = fMayorOrdenGastos(tabla, fFarm());
         texto = QString::number(qint64(mayor) + 1).rightJustified(2, QLatin1Char('0'));
         return true;
     }
@@ -99,8 +96,7 @@ bool fVerificaOrden(const QString& tabla, QString& texto) {
 bool fNombreSubgrupo(const QString& subcodigo, QString& nombre) {
     QVariant v;
     nombre.clear();
-    if (!gConFiches().fDameValorV(S("SELECT Descripcion FROM SubGrupoGastos WHERE SubCodigo = ? AND IdExp = ?"),
-                                  {subcodigo.trimmed(), fFarm()}, v))
+    if (!fDescripcionSubGrupoGastos(subcodigo.trimmed(), fFarm(), v))
         return false;
     nombre = v.toString().trimmed();
     return true;
@@ -118,7 +114,6 @@ clsDefFicha frmGrupoGasto::fDefinicion() {
     d.caption = S("Grupos de Gastos");
     d.titulo = S("Mantenimiento Grupos de Gastos");
     d.tabla = S("GrupoGastos");
-    d.select = S("SELECT * FROM GrupoGastos ");
     d.listado = S("LGrupoGasto");
     d.contexto = S("Mantenimiento Grupos de Gastos");
     d.alto = 3645;
@@ -168,7 +163,6 @@ clsDefFicha frmSubGrupoGasto::fDefinicion() {
     d.caption = S("Subgrupo de Gastos");
     d.titulo = S("Mantenimiento Subgrupo de Gastos");
     d.tabla = S("SubGrupoGastos");
-    d.select = S("SELECT * FROM SubGrupoGastos ");
     d.listado = S("LSubGrupoGasto");
     d.contexto = S("Mantenimiento Subgrupo de Gastos");
     d.alto = 4230;
@@ -200,8 +194,7 @@ void frmSubGrupoGasto::pVerificaPropio(const QString& Tipo, int Index, bool& Ack
         }
         lblGrupo->clear();
         QVariant nombre;
-        if (!gConFiches().fDameValorV(S("SELECT Descripcion FROM GrupoGastos WHERE Codigo = ? AND IdExp = ?"),
-                                      {t, fFarm()}, nombre)) {
+        if (!fDescripcionGrupoGastos(t, fFarm(), nombre)) {
             pFalla(Tipo, Index, S("Grupo de Gasto no existe"), Ack);
             return;
         }

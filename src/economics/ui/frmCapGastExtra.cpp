@@ -29,6 +29,7 @@
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
+#include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
@@ -201,9 +202,7 @@ void frmCapGastExtra::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (!fExisteCatalogo(S(tabla), t)) pFalla(S(mensaje), Ack);
     };
     const auto fExisteLinea = [&](const char* columna, const char* altaBaja, const char* mensaje) {
-        if (!gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE ") + S(columna) +
-                                      S(" = ? AND Alta_Baja = '") + S(altaBaja) + S("' AND IdExp = ?"),
-                                  {t, fFarm()}))
+        if (!fExisteEnFicheros({.columna = S(columna), .valor = t, .idExp = fFarm(), .altaBaja = S(altaBaja)}))
             pFalla(S(mensaje), Ack);
     };
     QString mensaje;
@@ -216,7 +215,7 @@ void frmCapGastExtra::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         // a reading of the bar-code reader: its own messages may show; its outputs are not used
         QString lectura = t, codigo = t, nac, sexo, raza, resto;
         fLeeCrotalLector(lectura, codigo, nac, sexo, raza, false, resto);
-        if (!gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND IdExp = ?"), {t, fFarm()}))
+        if (!fExisteEnFicheros({.valor = t, .idExp = fFarm()}))
             pFalla(S("Código no exite"), Ack);
         return;
     }
@@ -470,7 +469,7 @@ void frmCapGastExtra::pAbreAnimal(int fila) {
     if (fila < 0 || fila >= m->fNumFilas()) return;
     const QString codigo = m->fTexto(fila, CeldaGastos::Codigo).trimmed();
     if (codigo.isEmpty()) return;
-    if (gConFiches().fExiste(S("SELECT Codigo FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fFarm()}))
+    if (fEnCenso(fFarm(), codigo))
         fAbreVentanaRegistrada(S("fGanado"), S(" Where Codigo = ") + fEntreComillas(codigo), this);
     else
         fAbreVentanaRegistrada(S("frmHistor"), S(" and Codigo = ") + fEntreComillas(codigo), this);

@@ -3,15 +3,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 #include "common/Globales.h"
 #include "common/Rutinas.h"
+#include "economics/ConceptosGastos.h"
 #include "economics/RegistrosGastos.h"
 #include "economics/clsConsulGastos.h"
 #include "economics/ui/clsRejillaGastos.h"
-#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -57,24 +57,14 @@ void frmConsGastComunes::pPreparaGrid() {
 
 void frmConsGastComunes::pCargaGastos() {
     pPreparaGrid();
-    clsConexionBD& con = gConFiches();
-    const QString farm = mIdExp.trimmed();
-    bool ok = false;
-    QSqlQuery q = con.fConsulta(S("SELECT Codigo, Nombre FROM GastoComun WHERE IdExp = ? ORDER BY Codigo"), {farm}, ok);
-    while (ok && q.next())
-        m_rejilla->pAnadeFila({q.value(0).toString(), q.value(1).toString(), clsRejillaGastos::fFormatoImporte(0), QString()});
-    if (ok && esUno) {
-        for (int f = 0; ok && f < m_rejilla->rowCount(); ++f) {
-            QSqlQuery r = con.fConsulta(
-                S("SELECT Importe, Observaciones FROM ImpGastComun WHERE NumIden = ? AND codigo = ? AND IdExp = ?"),
-                {mCodigo.trimmed(), m_rejilla->fTexto(f, 0), farm}, ok);
-            if (ok && r.next()) {
-                if (!r.value(0).isNull()) m_rejilla->pPonTexto(f, 2, clsRejillaGastos::fFormatoImporte(r.value(0).toDouble()));
-                if (!r.value(1).isNull()) m_rejilla->pPonTexto(f, 3, r.value(1).toString());
-            }
-        }
-    }
-    if (!ok) pMensajeErrorBD(con.fUltimoError(), QString(), con.fUltimaDescripcion());
+    const QString animal = mCodigo.trimmed();
+    QVector<tConceptoGasto> conceptos;
+    const bool ok = fLeeGastosComunes(mIdExp.trimmed(), esUno ? &animal : nullptr, conceptos);
+    for (const tConceptoGasto& c : conceptos)
+        m_rejilla->pAnadeFila({c.codigo, c.nombre,
+                               clsRejillaGastos::fFormatoImporte(c.importe.isNull() ? 0 : c.importe.toDouble()),
+                               c.observaciones.isNull() ? QString() : c.observaciones.toString()});
+    if (!ok) pMensajeErrorBD(gConFiches().fUltimoError(), QString(), gConFiches().fUltimaDescripcion());
     setWindowTitle(S("Gastos de Entrada") + (esUno ? S(" Num...: ") + mCodigo : S(" Guia...: ") + m_guia));
     if (m_rejilla->rowCount() > 0) m_rejilla->setCurrentCell(0, 2);
     m_rejilla->setFocus();
@@ -99,17 +89,10 @@ int frmConsGastComunes::fMuestra() {
 bool frmConsGastComunes::pGrabaGastosEntrada(clsColeccion<clsGastosComunes>& nueva) {
     if (esUno) {
         // the animal's rows replaced by one per concept, amount 0 too
-        clsConexionBD& con = gConFiches();
-        const QString farm = mIdExp.trimmed(), animal = mCodigo.trimmed();
-        UnidadTrabajo u(con);
-        bool ok = u.fValida() && con.fEjecuta(S("DELETE FROM ImpGastComun WHERE NumIden = ? AND IdExp = ?"), {animal, farm});
-        for (int f = 0; ok && f < m_rejilla->rowCount(); ++f)
-            ok = con.fEjecuta(
-                S("INSERT INTO ImpGastComun (NumIden, codigo, Importe, Observaciones, IdExp) VALUES (?, ?, ?, ?, ?)"),
-                {animal, m_rejilla->fTexto(f, 0), m_rejilla->fImporte(f, 2), m_rejilla->fTexto(f, 3), farm});
-        if (ok) ok = u.fConfirma();
-        if (!ok) pAnulaEInforma(u, con);
-        return ok;
+        QVector<tConceptoGasto> lineas;
+        for (int f = 0; f < m_rejilla->rowCount(); ++f)
+            lineas.append({m_rejilla->fTexto(f, 0), QString(), m_rejilla->fImporte(f, 2), m_rejilla->fTexto(f, 3)});
+        return fGrabaGastosComunesAnimal(mIdExp.trimmed(), mCodigo.trimmed(), lineas);
     }
     // one item per animal and concept, with the batch's total
     nueva.pVacia();

@@ -18,6 +18,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "economics/ConceptosGastos.h"
 #include "economics/GastosTemporales.h"
 #include "economics/RegistrosGastos.h"
 #include "economics/ui/frmMantGastoTemporal.h"
@@ -25,6 +26,7 @@
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/FFechas.h"
 #include "framework/ui/Formularios.h"
+#include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
@@ -165,13 +167,9 @@ void frmConsGastosTemporales::pIniciaGrid() {
     for (int c : {C::NumReg, C::Grupo, C::SubGrupo, C::ImpSubG, C::ImpGrupo}) elGrid->setColumnHidden(c, true);
     // the per-day items of the farm, the destinations of an imputation
     cmbGasto->clear();
-    QVector<QVector<QVariant>> filas;
-    long n = 0;
     const QString destino = m_clase.ingresos ? S("IngresoConstante") : S("GastoVariable");
-    if (gConFiches().fDameMatriz(S("SELECT Codigo, Nombre FROM ") + destino + S(" WHERE IdExp = ? ORDER BY Codigo"),
-                                 {fFarm()}, filas, n))
-        for (const auto& f : filas)
-            cmbGasto->addItem(f.value(0).toString().trimmed() + S("| ") + f.value(1).toString().trimmed());
+    for (const auto& [codigo, nombre] : fConceptosGranja(destino, fFarm()))
+        cmbGasto->addItem(codigo.trimmed() + S("| ") + nombre.trimmed());
     cmbGasto->setCurrentIndex(-1);
 }
 
@@ -268,10 +266,9 @@ void frmConsGastosTemporales::LPVerifCampo(const QString& Tipo, int Index, bool&
         fMuestraMensaje(S(mensaje), S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
         Ack = false;
     };
-    clsConexionBD& con = gConFiches();
     switch (Index) {
     case kConcepto:
-        if (!con.fExiste(S("SELECT Codigo FROM ") + m_clase.conceptos + S(" WHERE Codigo = ? AND IdExp = ?"), {t, fFarm()}))
+        if (!fExisteEnFicheros({.valor = t, .idExp = fFarm(), .tabla = m_clase.conceptos}))
             falla("Código no existe");
         return;
     case kDesde:
@@ -285,10 +282,10 @@ void frmConsGastosTemporales::LPVerifCampo(const QString& Tipo, int Index, bool&
         return;
     }
     case kGrupo:
-        if (!con.fExiste(S("SELECT Codigo FROM GrupoGastos WHERE Codigo = ?"), {t})) falla("Grupo de Gastos no existe");
+        if (!fExisteEnFicheros({.valor = t, .tabla = S("GrupoGastos")})) falla("Grupo de Gastos no existe");
         return;
     case kSubGrupo:
-        if (!con.fExiste(S("SELECT SubCodigo FROM SubGrupoGastos WHERE SubCodigo = ?"), {t}))
+        if (!fExisteEnFicheros({.columna = S("SubCodigo"), .valor = t, .tabla = S("SubGrupoGastos")}))
             falla("Sub Grupo de Gastos no existe");
         return;
     default:

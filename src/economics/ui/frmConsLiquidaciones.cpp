@@ -12,7 +12,6 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSqlQuery>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -116,18 +115,9 @@ void frmConsLiquidaciones::pCarga() {
 
 void frmConsLiquidaciones::pCargaLotesLiquidables() {
     cmbLote->clear();
-    QSqlQuery* q = gConFiches().fSentencia(
-        S("SELECT HistGana.SerieLote FROM HistGana LEFT JOIN Causas ON Causas.Codigo = HistGana.CausaBaja"
-          " WHERE HistGana.Alta_Baja = 'B' AND HistGana.IdExp = ? AND Causas.EsMuerte = 'N'"
-          " GROUP BY HistGana.SerieLote ORDER BY HistGana.SerieLote"),
-        {fExplotacionGastos()});
     // a failure ends the list where it got
-    if (!q) return;
-    while (q->next()) {
-        const QString lote = q->value(0).toString();
+    for (const QString& lote : fLotesLiquidables(fExplotacionGastos()))
         if (!lote.trimmed().isEmpty()) cmbLote->addItem(lote);
-    }
-    q->finish();
     cmbLote->setCurrentIndex(-1);
 }
 

@@ -23,6 +23,7 @@
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
+#include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
@@ -134,7 +135,7 @@ void clsVentanaConsultaGastos::LPVerifCampo(const QString& Tipo, int Index, bool
         // a reading of the bar-code reader: its own messages may show; its outputs are not used
         QString lectura = t, codigo = t, nac, sexo, raza, resto;
         fLeeCrotalLector(lectura, codigo, nac, sexo, raza, false, resto);
-        if (!gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND IdExp = ?"), {t, fFarm()}))
+        if (!fExisteEnFicheros({.valor = t, .idExp = fFarm()}))
             pFalla(S("Código no exite"), Ack);
     } else if (Index == k.numAbre) {
         if (t.isEmpty()) c->setText(Campo[k.codigo]->text().trimmed().right(4));
@@ -149,8 +150,7 @@ void clsVentanaConsultaGastos::LPVerifCampo(const QString& Tipo, int Index, bool
     } else if (Index == k.clave) {
         fExisteTablas("Claves", "Clave no Existe");
     } else if (Index == k.lote) {
-        if (!gConFiches().fExiste(
-                S("SELECT Codigo FROM HistGana WHERE SerieLote = ? AND Alta_Baja = 'A' AND IdExp = ?"), {t, fFarm()}))
+        if (!fExisteEnFicheros({.columna = S("SerieLote"), .valor = t, .idExp = fFarm(), .altaBaja = S("A")}))
             pFalla(S("Lote NO Existe"), Ack);
     } else {
         for (const auto& r : k.fechas) {
@@ -389,8 +389,7 @@ void frmConsModiGastos::pAbreAnimal(int fila) {
     if (m->fTexto(fila, 0).trimmed().isEmpty()) return;
     const QString codigo = m->fTexto(fila, CeldaDetalle::Codigo).trimmed();
     if (codigo.isEmpty()) return;
-    if (gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'B' AND IdExp = ?"),
-                             {codigo, fFarm()}))
+    if (fExisteEnFicheros({.valor = codigo, .idExp = fFarm(), .altaBaja = S("B")}))
         fAbreVentanaRegistrada(S("frmHistor"), S(" and Codigo = ") + fEntreComillas(codigo), this);
     else
         fAbreVentanaRegistrada(S("fGanado"), S(" Where Codigo = ") + fEntreComillas(codigo), this);

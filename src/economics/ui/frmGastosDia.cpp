@@ -3,16 +3,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QVBoxLayout>
 
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "economics/ConceptosGastos.h"
 #include "economics/RegistrosGastos.h"
 #include "economics/clsConsulGastos.h"
 #include "economics/ui/clsRejillaGastos.h"
-#include "platform/UnidadTrabajo.h"
+#include "platform/clsConexionBD.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -62,16 +62,14 @@ void clsVentanaGastosDia::pPreparaGrid() {
 
 void clsVentanaGastosDia::pCarga(bool conTasas) {
     pPreparaGrid();
-    clsConexionBD& con = gConFiches();
-    bool ok = false;
-    QSqlQuery q = con.fConsulta(S("SELECT Codigo, Nombre, Importe FROM GastoVariable WHERE IdExp = ? ORDER BY Codigo"),
-                                {fExplotacionGastos()}, ok);
-    while (ok && q.next()) {
+    QVector<tConceptoGasto> conceptos;
+    const bool ok = fLeeGastosVariables(fExplotacionGastos(), conceptos);
+    for (const tConceptoGasto& c : conceptos) {
         QString importe = clsRejillaGastos::fFormatoImporte(0);
-        if (conTasas) importe = q.value(2).isNull() ? QString() : clsRejillaGastos::fFormatoImporte(q.value(2).toDouble());
-        m_rejilla->pAnadeFila({q.value(0).toString(), q.value(1).toString(), importe});
+        if (conTasas) importe = c.importe.isNull() ? QString() : clsRejillaGastos::fFormatoImporte(c.importe.toDouble());
+        m_rejilla->pAnadeFila({c.codigo, c.nombre, importe});
     }
-    if (!ok) pMensajeErrorBD(con.fUltimoError(), QString(), con.fUltimaDescripcion());
+    if (!ok) pMensajeErrorBD(gConFiches().fUltimoError(), QString(), gConFiches().fUltimaDescripcion());
     if (m_rejilla->rowCount() > 0) m_rejilla->setCurrentCell(0, 2);
     m_rejilla->setFocus();
 }
@@ -93,18 +91,12 @@ void frmCapGastVariables::pGuarda() {
         accept();
         return;
     }
-    clsConexionBD& con = gConFiches();
     bool errores = false;
     for (const clsGastoVariable& animal : m_animales) {
         const QString codigo = animal.mNumIden.trimmed();
-        QVector<QVector<QVariant>> m;
-        long filas = 1;
-        if (!con.fDameMatriz(S("SELECT FechaAlta, FechaBaja FROM HistGana WHERE Codigo = ? AND Alta_Baja = 'B' AND IdExp = ?"),
-                             {codigo, fExplotacionGastos()}, m, filas)) {
-            if (con.fUltimoError()) errores = true;
-            continue;  // no exit line: the animal is still in the census
-        }
-        if (m.isEmpty() || m[0].size() < 2 || m[0][0].isNull() || m[0][1].isNull()) continue;
+        QVariant alta, baja;
+        // no exit line: the animal is still in the census
+        if (!fFechasLineaBaja(codigo, fExplotacionGastos(), alta, baja, errores)) continue;
         clsColeccion<clsGastoVariable> items;
         for (int f = 0; f < m_rejilla->rowCount(); ++f) {
             if (m_rejilla->fTexto(f, 2).trimmed().isEmpty()) m_rejilla->pPonTexto(f, 2, S("0"));
@@ -140,16 +132,8 @@ int frmConsGastVariables::fMuestra() {
 }
 
 void frmConsGastVariables::pGuarda() {
-    clsConexionBD& con = gConFiches();
-    UnidadTrabajo u(con);
-    bool ok = u.fValida();
-    for (int f = 0; ok && f < m_rejilla->rowCount(); ++f)
-        ok = con.fEjecuta(S("UPDATE GastoVariable SET Importe = ? WHERE Codigo = ? AND IdExp = ?"),
-                          {m_rejilla->fImporte(f, 2), m_rejilla->fTexto(f, 0), fExplotacionGastos()});
-    if (ok) ok = u.fConfirma();
-    if (!ok) {
-        pAnulaEInforma(u, con);
-        return;  // no rate changed; the window stays open
-    }
+    QVector<tConceptoGasto> tasas;
+    for (int f = 0; f < m_rejilla->rowCount(); ++f) tasas.append({m_rejilla->fTexto(f, 0), QString(), m_rejilla->fImporte(f, 2), {}});
+    if (!fGrabaTasasGastosVariables(fExplotacionGastos(), tasas)) return;  // no rate changed; the window stays open
     accept();
 }

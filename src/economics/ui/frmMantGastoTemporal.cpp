@@ -8,6 +8,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "economics/ConceptosGastos.h"
 #include "economics/GastosTemporales.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
@@ -43,7 +44,6 @@ clsDefFicha frmMantGastoTemporal::fDefinicion(bool ingresos) {
     d.titulo = ingresos ? S("Mantenimiento de Ingresos Temporales") : S("Mantenimiento de Gastos Temporales");
     d.comentario = ingresos ? S("Introduzca los Datos de los Ingresos") : S("Introduzca los Datos de los Gastos ");
     d.tabla = fClaseTemporal(ingresos).tabla;
-    d.select = S("SELECT * FROM ") + d.tabla + QLatin1Char(' ');
     d.contexto = d.caption;
     d.alto = 4050;
     d.ancho = 5400;
@@ -96,32 +96,24 @@ void frmMantGastoTemporal::LPVerifCampo(const QString& Tipo, int Index, bool& Ac
     Ack = true;
     QLineEdit* c = Campo.value(Index, nullptr);
     if (!c) return;
-    clsConexionBD& con = gConFiches();
     const QString farm = fFarm();
     switch (Index) {
     case kCodigo: {
         c->setText(c->text().toUpper());
-        QVector<QVariant> fila;
-        bool hay = false;
-        con.fPrimeraFila(S("SELECT Nombre, Grupo FROM ") + m_clase.conceptos + S(" WHERE Codigo = ? AND IdExp = ?"),
-                         {c->text().trimmed(), farm}, fila, hay);
-        if (!hay) {
+        QString nombre, grupo;
+        if (!fConceptoConGrupo(m_clase.conceptos, c->text().trimmed(), farm, nombre, grupo)) {
             lblGasto->clear();
             pFalla(Tipo, Index, S("Codigo no existe"), Ack);
             return;
         }
-        lblGasto->setText(fila.value(0).toString().trimmed().toUpper());
-        pPonTexto(kSubGrupo, fila.value(1).toString().trimmed());
+        lblGasto->setText(nombre.trimmed().toUpper());
+        pPonTexto(kSubGrupo, grupo.trimmed());
         // the subgroup's group, among the farm's rows
-        QVector<QVariant> sub;
-        bool haySub = false;
-        con.fPrimeraFila(S("SELECT S.Descripcion, G.Descripcion, G.Codigo FROM SubGrupoGastos S INNER JOIN GrupoGastos G "
-                           "ON G.Codigo = S.Codigo AND G.IdExp = S.IdExp WHERE S.SubCodigo = ? AND S.IdExp = ?"),
-                         {fTexto(kSubGrupo), farm}, sub, haySub);
-        if (haySub) {
-            lblSubGrupo->setText(sub.value(0).toString().trimmed());
-            lblGrupo->setText(sub.value(1).toString().trimmed());
-            pPonTexto(kGrupo, sub.value(2).toString().trimmed());
+        tSubgrupoGasto sub;
+        if (fSubgrupoConGrupo(fTexto(kSubGrupo), farm, sub)) {
+            lblSubGrupo->setText(sub.descripcion.trimmed());
+            lblGrupo->setText(sub.descripcionGrupo.trimmed());
+            pPonTexto(kGrupo, sub.grupo.trimmed());
         }
         return;
     }
@@ -151,11 +143,7 @@ void frmMantGastoTemporal::LPVerifCampo(const QString& Tipo, int Index, bool& Ac
         c->setText(t);
         if (t.isEmpty()) return;
         QVariant v;
-        const bool hay =
-            Index == kGrupo
-                ? con.fDameValorV(S("SELECT Descripcion FROM GrupoGastos WHERE Codigo = ? AND IdExp = ?"), {t, farm}, v)
-                : con.fDameValorV(S("SELECT Descripcion FROM SubGrupoGastos WHERE SubCodigo = ? AND IdExp = ?"), {t, farm},
-                                  v);
+        const bool hay = Index == kGrupo ? fDescripcionGrupoGastos(t, farm, v) : fDescripcionSubGrupoGastos(t, farm, v);
         if (!hay) {
             pFalla(Tipo, Index, S("Subgrupo de gastos no existe"), Ack);
             return;

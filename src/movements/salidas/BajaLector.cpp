@@ -30,13 +30,6 @@ QVariant fFechaBD(const QString& texto) {
     return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
 }
 
-// Whether exits to the destination certify (Procedencias.seCertifica "S").
-bool fDestinoCertifica(const QString& destino) {
-    QString s;
-    gConTablas().fDameValor(S("SELECT seCertifica FROM Procedencias WHERE Codigo = ?"), {destino.trimmed()}, s);
-    return s.trimmed() == S("S");
-}
-
 const char* kColumnasCenso =
     "FechaNac, FechaAlt, FechaLote, Procedencia, CausaAlt, NumLote, Granja, RazaTrabajo, TipoAnimal, GuiaAlta, "
     "SerieLote, ClavControl, NumAbre, CodMadre, CodPadre, NumLidia, CodAsoc1, CodAsoc2, ExplotaOrigen, "
@@ -144,6 +137,12 @@ QString fTextoLector() {
 bool fEsNumeroLector(const QString& numero) {
     static const QRegularExpression re(S("^[0-9]{1,18}$"));
     return re.match(numero.trimmed()).hasMatch();
+}
+
+bool fDestinoCertifica(const QString& destino) {
+    QString s;
+    gConTablas().fDameValor(S("SELECT seCertifica FROM Procedencias WHERE Codigo = ?"), {destino.trimmed()}, s);
+    return s.trimmed() == S("S");
 }
 
 bool fPreCompruebaBajaLector(QVector<tCodigoLeido>& filas) {

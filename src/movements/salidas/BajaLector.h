@@ -30,6 +30,8 @@ QString fTextoLector();
 // A number the panel accepts: 1 to 18 digits (it names the filed reader file).
 bool fEsNumeroLector(const QString& numero);
 
+// Whether exits to the destination certify (its seCertifica "S").
+bool fDestinoCertifica(const QString& destino);
 // The pre-check of "Incorporar", from the last row up: a row whose animal is already on an exit
 // line of its stay is removed with its notice. True when a remaining row has a census row;
 // else "No existe ningún crotal en la Base de Datos".

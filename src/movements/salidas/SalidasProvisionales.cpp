@@ -152,6 +152,58 @@ bool fGrabaOperador(const clsSalidaProvisional& doc) {
 
 }  // namespace
 
+bool fCensoLineaSalida(const QString& codigo, QVector<QVariant>& fila) {
+    QVector<QVector<QVariant>> g;
+    long n = 0;
+    gConFiches().fDameMatriz(S("SELECT FechaNac, Macho, Raza, NumLote, FechaAlt, Provisional, GuiaAlta FROM Ganado "
+                               "WHERE Codigo = ? AND IdExp = ?"),
+                             {codigo, fExplo()}, g, n);
+    if (g.isEmpty()) return false;
+    fila = g[0];
+    return true;
+}
+
+bool fSalidaProvisionalDelAnimal(const QString& codigo, QString& numProvi) {
+    QString guiaAlta;
+    gConFiches().fDameValor(S("SELECT GuiaAlta FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {codigo, fExplo()}, guiaAlta);
+    QVector<QVector<QVariant>> otra;
+    long n = 0;
+    gConFiches().fDameMatriz(S("SELECT NumProvi FROM CLineGan WHERE Codigo = ? AND GuiaAlta = ? AND IdExp = ?"),
+                             {codigo, guiaAlta, fExplo()}, otra, n);
+    if (otra.isEmpty()) return false;
+    numProvi = otra[0].value(0).toString();
+    return true;
+}
+
+void pRegistraTablaContadorBaja() {
+    clsConexionBD& e = gConEmpresas();
+    UnidadTrabajo unidad(e);
+    if (unidad.fValida() && !e.fExiste(S("SELECT Nombre FROM Tablas WHERE Nombre = 'ContadorBaja'")) &&
+        e.fEjecuta(S("INSERT INTO Tablas (Nombre, Fichero, PK, CampoRapido, CamposIndice) VALUES "
+                     "('ContadorBaja', 'T', 'Explotacion', 'Explotacion', 'Explotacion')")))
+        unidad.fConfirma();
+}
+
+bool fGuardaContadorBaja(const tContadorBaja& c, bool nuevo, const QString& anioAnterior, int& error,
+                         QString& descripcion) {
+    clsConexionBD& con = gConTablas();
+    error = 0;
+    descripcion.clear();
+    UnidadTrabajo unidad(con);
+    const bool ok =
+        unidad.fValida() &&
+        (nuevo ? con.fEjecuta(S("INSERT INTO ContadorBaja (Explotacion, Anio, UltGuiaBaj) VALUES (?, ?, ?)"),
+                              {c.explotacion, c.anio, c.ultGuiaBaj})
+               : con.fEjecuta(S("UPDATE ContadorBaja SET Anio = ?, UltGuiaBaj = ? WHERE Explotacion = ? AND Anio = ?"),
+                              {c.anio, c.ultGuiaBaj, c.explotacion, anioAnterior}));
+    if (!ok) {
+        error = con.fUltimoError();
+        descripcion = con.fUltimaDescripcion();
+        return false;
+    }
+    return unidad.fConfirma();
+}
+
 qint64 fContadorBajaBloqueado(bool& ok) {
     QVector<QVector<QVariant>> filas;
     ok = fLeeBloqueando(gConTablas(), S("SELECT UltGuiaBaj FROM ContadorBaja WHERE Explotacion = ?"), {fExplo()},
@@ -443,14 +495,33 @@ bool fAnulaDocumentoSalida(const QString& numero, const QString& fecha) {
     return ok;
 }
 
-QStringList fSalidasPendientes() {
+QStringList fSalidasPendientes(bool recortados) {
     QVector<QVector<QVariant>> m;
     long n = 0;
     QStringList r;
     if (gConFiches().fDameMatriz(S("SELECT NumProvi FROM CCabeGan WHERE Situacion = 'P' AND IdExp = ? ORDER BY NumProvi"),
                                  {fExplo()}, m, n = 0))
-        for (const auto& f : m) r << f.value(0).toString().trimmed();
+        for (const auto& f : m) r << (recortados ? f.value(0).toString().trimmed() : f.value(0).toString());
     return r;
+}
+
+bool fCabeceraSalidaProvisional(const QString& numero, QVector<QVariant>& fila) {
+    QVector<QVector<QVariant>> cab;
+    long n = 1;
+    if (!gConFiches().fDameMatriz(S("SELECT Fecha, Causa, Destino, Cliente, Matadero, Observa FROM CCabeGan "
+                                    "WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
+                                  {numero, fExplo()}, cab, n) ||
+        cab.isEmpty())
+        return false;
+    fila = cab[0];
+    return true;
+}
+
+bool fLineasSalidaProvisional(const QString& numero, QVector<QVector<QVariant>>& lineas) {
+    long n = 0;
+    return gConFiches().fDameMatriz(S("SELECT Codigo, FechaNac, Sexo, Raza, NumLote, Peso, seCertifica, FechaAlt "
+                                      "FROM CLineGan WHERE TRIM(NumProvi) = ? AND IdExp = ? ORDER BY Codigo"),
+                                    {numero, fExplo()}, lineas, n);
 }
 
 void pCreaTablaLinGanTemp(const QString& numero) {

@@ -61,6 +61,30 @@ QString fCodigoOperador(const QString& item);
 // the guide has no detail or its operator is gone.
 bool pCargaOperadorGuia(const QString& guia, int& indice, QString& dua, QString& fecha, QString& hora);
 
+// The counters' table in the companies file's register of tables (added when missing, in a unit
+// of its own: a failure leaves the register as it was).
+void pRegistraTablaContadorBaja();
+// The counter row of a farm saved in one unit on the shared tables: a new row, or the row of the
+// year `anioAnterior` given its year and last number. On a failure, the error and its text.
+struct tContadorBaja {
+    QString explotacion, anio, ultGuiaBaj;
+};
+bool fGuardaContadorBaja(const tContadorBaja& c, bool nuevo, const QString& anioAnterior, int& error,
+                         QString& descripcion);
+
+// The census row of the working farm's animal `codigo` that an exit line takes: FechaNac, Macho,
+// Raza, NumLote, FechaAlt, Provisional, GuiaAlta; false when it has none (or it could not be read).
+bool fCensoLineaSalida(const QString& codigo, QVector<QVariant>& fila);
+// The provisional document already holding the working farm's animal `codigo` from its census
+// entry guide: its number; false when none does.
+bool fSalidaProvisionalDelAnimal(const QString& codigo, QString& numProvi);
+
+// The header of the working farm's provisional document `numero` (Fecha, Causa, Destino, Cliente,
+// Matadero, Observa) and its lines in code order (Codigo, FechaNac, Sexo, Raza, NumLote, Peso,
+// seCertifica, FechaAlt), as the document's window shows them; false when none could be read.
+bool fCabeceraSalidaProvisional(const QString& numero, QVector<QVariant>& fila);
+bool fLineasSalidaProvisional(const QString& numero, QVector<QVector<QVariant>>& lineas);
+
 // Inside a unit: the farm's counter rows locked until the unit ends, and the highest value
 // (-1 without a row).
 qint64 fContadorBajaBloqueado(bool& ok);
@@ -95,8 +119,8 @@ bool fGrabaSalidaProvisional(clsSalidaProvisional& doc, int& edadMedia);
 // food-chain rows of the number and exit date, in one unit; the operator detail stays.
 bool fAnulaDocumentoSalida(const QString& numero, const QString& fecha);
 
-// The numbers of the farm's provisional documents.
-QStringList fSalidasPendientes();
+// The numbers of the farm's pending provisional documents, in order (trimmed unless told not to).
+QStringList fSalidasPendientes(bool recortados = true);
 
 // The print's work table LinGanTemp (the session's own): made or emptied, then filled from the
 // document's lines in one unit, with its counts. lleno false: the fill was refused and undone

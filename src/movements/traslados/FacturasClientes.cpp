@@ -335,3 +335,5 @@ QString fCabeceraDocumento(const QString& anio, const QString& numero, const QSt
     return S("Factura..: ") + anio.trimmed() + S("/") + numero.trimmed() + S(" Cliente....: ") + nombre.trimmed() +
            S("  Fecha..: ") + (fecha.isValid() ? fecha.toString(S("dd/MM/yyyy")) : QString());
 }
+
+QString fSqlAyudaClientes() { return QStringLiteral("SELECT Codigo, Nombre  FROM Clientes"); }

@@ -72,6 +72,8 @@ struct clsFiltroFacturas {
     int anio = 0;           // year of the document date; 0 every year
     QDate dia;              // a calendar day
 };
+// The query of the customers' lookup list (code and name).
+QString fSqlAyudaClientes();
 // The customers with documents of the working farm whose lines meet the filters (code, name).
 bool fClientesConFacturas(const clsFiltroFacturas& f, QVector<QPair<QString, QString>>& clientes);
 // The lines of one customer's documents under the filters: Documento, Anio, NroFactura,

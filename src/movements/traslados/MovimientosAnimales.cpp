@@ -182,6 +182,18 @@ bool fExisteMovimiento(const QString& codigo) {
                                {codigo.trimmed(), fExplo()});
 }
 
+QStringList fCodigosMovimientos() {
+    QStringList codigos;
+    QVector<QVector<QVariant>> m;
+    long n = 0;
+    if (!gConDatos().fDameMatriz(S("SELECT Codigo FROM CabeSali WHERE IdExp = ? ORDER BY Codigo"), {fExplo()}, m, n))
+        return codigos;
+    for (const auto& f : m) codigos << f.value(0).toString().trimmed();
+    return codigos;
+}
+
+QString fSqlAyudaCensoMovimiento() { return S("SELECT * FROM Ganado  Where IdExp = ") + fEntreComillas(fExplo()); }
+
 bool fRegistraTablasMovimiento() {
     clsConexionBD& e = gConEmpresas();
     if (e.fExiste(S("SELECT Nombre FROM Tablas WHERE Nombre = 'CabeSali'"))) return true;

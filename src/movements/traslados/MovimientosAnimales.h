@@ -78,6 +78,11 @@ QString fNombreRazaMovimiento(const QString& codigo, bool& existe);
 QString fFormatoMovimiento(const QString& texto);
 QString fSiguienteMovimiento();
 bool fExisteMovimiento(const QString& codigo);
+// The numbers of the working farm's documents in order, as the window walks them; none when
+// they could not be read.
+QStringList fCodigosMovimientos();
+// The query of the lookup list of the working farm's census animals.
+QString fSqlAyudaCensoMovimiento();
 
 // The catalogue rows of the two tables: inserted when missing; false after its message.
 bool fRegistraTablasMovimiento();

@@ -8,8 +8,9 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "herd/TramosAltBaja.h"
+#include "masters/Comprobaciones.h"
 #include "masters/Explotaciones.h"
-#include "platform/UnidadTrabajo.h"
 
 namespace {
 
@@ -41,7 +42,6 @@ clsDefFicha frmTramos::fDefinicion() {
     d.titulo = S("Mantenimiento de Tramos Verificación");
     d.comentario = S("Introduzca los datos de los tramos");
     d.tabla = S("TramosAltBaja");
-    d.select = S("SELECT * FROM TramosAltBaja ");
     d.listado = S("LTramos");
     d.contexto = S("Tramos (Form Load)");
     d.alto = 4710;
@@ -77,7 +77,7 @@ void frmTramos::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     const QString codigo = fCodigo(texto);
     if (Tipo == QLatin1String("LostFocus") && c->isEnabled()) {
         c->setText(codigo);
-        if (gConTablas().fExiste(S("SELECT Explotacion FROM TramosAltBaja WHERE Explotacion = ?"), {codigo})) {
+        if (fExisteCodigo(gConTablas(), S("TramosAltBaja"), codigo, S("Explotacion"))) {
             lblExplota->clear();
             pFalla(Tipo, Index, S("Este código ya existe"), Ack);
             return;
@@ -86,7 +86,7 @@ void frmTramos::pVerificaPropio(const QString& Tipo, int Index, bool& Ack) {
     const QString id = fIdExplotacion(codigo);
     QString nombre;
     if (id.isEmpty() || fCodigoFicheroExplotacion(codigo).isEmpty() ||
-        !gConEmpresas().fDameValor(S("SELECT Nombre FROM Explotaciones WHERE Id = ?"), {id}, nombre)) {
+        !fValorDeCodigo(gConEmpresas(), S("Explotaciones"), S("Nombre"), id, nombre, S("Id"))) {
         lblExplota->clear();
         pFalla(Tipo, Index, S("Explotación no codificado"), Ack);
         return;
@@ -107,25 +107,10 @@ void frmTramos::LPBoton(int Index) {
     }
     QVariantList valores{fCodigo(fTexto(0))};
     for (int i = 1; i <= 6; ++i) valores << fTexto(i).trimmed();
-    clsConexionBD& con = gConTablas();
     int error = 0;
     QString descripcion;
-    bool ok = false;
-    {
-        UnidadTrabajo unidad(con);
-        ok = unidad.fValida();
-        const bool existente = !fTieneBit(Tag, EstadoTag::Alta) && !ElCodigo.trimmed().isEmpty();
-        if (ok && existente) ok = con.fEjecuta(S("DELETE FROM TramosAltBaja ") + ElCodigo);
-        ok = ok && con.fEjecuta(S("INSERT INTO TramosAltBaja (Explotacion, ContaAlta, ContaBaja, ContaReten, ContaCerti, "
-                                  "MesesMinAlta, MesesMinBaja) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                                valores);
-        if (!ok) {
-            error = con.fUltimoError();
-            descripcion = con.fUltimaDescripcion();
-        }
-        ok = ok && unidad.fConfirma();
-    }
-    if (!ok) {
+    const bool existente = !fTieneBit(Tag, EstadoTag::Alta) && !ElCodigo.trimmed().isEmpty();
+    if (!fGuardaTramosAltBaja(existente ? ElCodigo : QString(), valores, error, descripcion)) {
         pMensajeErrorBD(error ? error : ErrorBD::Desconocido, S("Mantenimiento TramosAltBaja"), descripcion);
         return;
     }

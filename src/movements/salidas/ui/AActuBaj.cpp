@@ -28,6 +28,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/ColoresCampo.h"
 #include "framework/ui/Formularios.h"
+#include "masters/Comprobaciones.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/ui/CamposSalida.h"
 #include "platform/ui/Medidas.h"
@@ -387,11 +388,7 @@ void AActuBaj::pCargaLista() {
     const bool antes = m_cargando;
     m_cargando = true;
     CombGuia->clear();
-    QVector<QVector<QVariant>> m;
-    long n = 0;
-    if (gConFiches().fDameMatriz(S("SELECT NumProvi FROM CCabeGan WHERE Situacion = 'P' AND IdExp = ? ORDER BY NumProvi"),
-                                 {fExplo()}, m, n))
-        for (const auto& f : m) CombGuia->addItem(f[0].toString());
+    for (const QString& numero : fSalidasPendientes(false)) CombGuia->addItem(numero);
     CombGuia->setCurrentIndex(-1);
     CombGuia->setEditText(QString());
     m_cargando = antes;
@@ -470,24 +467,17 @@ void AActuBaj::pEligeDocumento(const QString& numero) {
         Campo[15]->setText(fecha);
         Campo[17]->setText(hora);
     }
-    QVector<QVector<QVariant>> cab;
-    long n = 1;
-    if (gConFiches().fDameMatriz(S("SELECT Fecha, Causa, Destino, Cliente, Matadero, Observa FROM CCabeGan "
-                                   "WHERE TRIM(NumProvi) = ? AND IdExp = ?"),
-                                 {elegido, fExplo()}, cab, n) &&
-        !cab.isEmpty()) {
+    QVector<QVariant> cab;
+    if (fCabeceraSalidaProvisional(elegido, cab)) {
         for (int i = 1; i <= 9; ++i) Campo[i]->setEnabled(true);
-        const QDate f = fFechaDeValor(cab[0][0]);
+        const QDate f = fFechaDeValor(cab[0]);
         Campo[1]->setText(f.isValid() ? f.toString(S("dd/MM/yyyy")) : QString());
-        for (int i = 2; i <= 5; ++i) Campo[i]->setText(cab[0][i - 1].toString().trimmed());
-        Campo[13]->setText(cab[0][5].toString());
+        for (int i = 2; i <= 5; ++i) Campo[i]->setText(cab[i - 1].toString().trimmed());
+        Campo[13]->setText(cab[5].toString());
     }
     QVector<QVector<QVariant>> lineas;
-    n = 0;
     m_machos = m_hembras = 0;
-    if (!gConFiches().fDameMatriz(S("SELECT Codigo, FechaNac, Sexo, Raza, NumLote, Peso, seCertifica, FechaAlt "
-                                    "FROM CLineGan WHERE TRIM(NumProvi) = ? AND IdExp = ? ORDER BY Codigo"),
-                                  {elegido, fExplo()}, lineas, n)) {
+    if (!fLineasSalidaProvisional(elegido, lineas)) {
         fMuestraMensaje(S("Error al Abrir Fichero de Lineas de Ganado"), S("ERROR"), Icono::Error, QString(), QString(),
                         Boton::Aceptar);
     } else {
@@ -710,12 +700,10 @@ bool AActuBaj::fAyudaCampo(int Index) {
     return false;
 }
 
-bool AActuBaj::fNombre(const QString& sql, const QString& codigo, QString& nombre) {
-    QVector<QVector<QVariant>> m;
-    long n = 1;
+bool AActuBaj::fNombre(const QString& tabla, const QString& codigo, QString& nombre, const QString& columna) {
     nombre.clear();
-    if (!gConTablas().fDameMatriz(sql, {codigo}, m, n) || m.isEmpty()) return false;
-    nombre = m[0][0].toString().toUpper();
+    if (!fValorDeCodigo(gConTablas(), tabla, columna, codigo, nombre)) return false;
+    nombre = nombre.toUpper();
     return true;
 }
 
@@ -773,7 +761,7 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     }
     case 2: {
         QString n;
-        if (t.isEmpty() || !fNombre(S("SELECT Nombre FROM Causas WHERE Codigo = ?"), t, n)) {
+        if (t.isEmpty() || !fNombre(S("Causas"), t, n)) {
             Ack = false;
             mensaje = S("Código de Causa Incorrecta");
         }
@@ -782,7 +770,7 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     }
     case 3: {
         QString n;
-        if (t.isEmpty() || !fNombre(S("SELECT Nombre, Ubicacion FROM Procedencias WHERE Codigo = ?"), t, n)) {
+        if (t.isEmpty() || !fNombre(S("Procedencias"), t, n)) {
             Ack = false;
             mensaje = S("Código de Procedencia Incorrecta");
         } else {
@@ -797,7 +785,7 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             break;
         }
         QString n;
-        if (!fNombre(S("SELECT Nombre FROM Clientes WHERE Codigo = ?"), t, n)) {
+        if (!fNombre(S("Clientes"), t, n)) {
             Ack = false;
             mensaje = S("Código de Cliente Incorrecto");
         }
@@ -810,7 +798,7 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             lblMatadero->clear();
         } else {
             QString n;
-            if (!fNombre(S("SELECT Nombre FROM Mataderos WHERE Codigo = ?"), t, n)) {
+            if (!fNombre(S("Mataderos"), t, n)) {
                 Ack = false;
                 mensaje = S("Código de Matadoer Incorrecto");
             }
@@ -826,7 +814,7 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 6: {
         if (Tipo == S("Combo") || t.isEmpty()) break;
         QString n;
-        if (!fNombre(S("SELECT Nombre FROM Sacrificio WHERE Codigo = ?"), c->text(), n)) {
+        if (!fNombre(S("Sacrificio"), c->text(), n)) {
             Ack = false;
             mensaje = S("Codigo Erróneo");
         }
@@ -840,7 +828,7 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             break;
         }
         QString n;
-        if (!fNombre(S("SELECT Descripcion FROM TipoImp WHERE Codigo = ?"), t, n)) {
+        if (!fNombre(S("TipoImp"), t, n, S("Descripcion"))) {
             Ack = false;
             mensaje = S("Código de Impuesto Incorrecto");
             lblTipoImp->clear();

@@ -87,7 +87,8 @@ private:
     void pCargaFilaEnCampos(int fila);
     QString fTexto(int fila, int col) const;
     void pPonTexto(int fila, int col, const QString& t);
-    bool fNombre(const QString& sql, const QString& codigo, QString& nombre);
+    bool fNombre(const QString& tabla, const QString& codigo, QString& nombre,
+                 const QString& columna = QStringLiteral("Nombre"));
     clsVentaDefinitiva fVenta() const;
 
     bool m_cerrar = false;

@@ -28,6 +28,9 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "herd/TramosAltBaja.h"
+#include "masters/Comprobaciones.h"
+#include "movements/salidas/BajaLector.h"
+#include "movements/salidas/SalidasProvisionales.h"
 #include "movements/salidas/clsBajas.h"
 #include "movements/salidas/ui/AActuBaj.h"
 #include "movements/salidas/ui/CamposSalida.h"
@@ -334,13 +337,9 @@ void ABajas::pCostes(const QString& codigo, const QString& fechaAlta, double sig
 }
 
 QString ABajas::fNombre(const QString& tabla, const QString& codigo, bool& existe) {
-    QVector<QVector<QVariant>> m;
-    long n = 0;
-    existe = !codigo.trimmed().isEmpty() &&
-             gConTablas().fDameMatriz(S("SELECT Nombre FROM ") + tabla + S(" WHERE Codigo = ?"), {codigo.trimmed()}, m,
-                                      n) &&
-             !m.isEmpty();
-    return existe ? m[0][0].toString().toUpper().left(29) : QString();
+    QString nombre;
+    existe = !codigo.trimmed().isEmpty() && fValorDeCodigo(gConTablas(), tabla, S("Nombre"), codigo.trimmed(), nombre);
+    return existe ? nombre.toUpper().left(29) : QString();
 }
 
 bool ABajas::fAyudaCampo(int Index) {
@@ -510,28 +509,20 @@ bool ABajas::fCompruebaAnimal(const QString& Tipo, bool& Ack) {
         codigo = texto;
     codigo = codigo.trimmed();
     // 3, 4. the census
-    QVector<QVector<QVariant>> g;
-    long n = 0;
-    gConFiches().fDameMatriz(S("SELECT FechaNac, Macho, Raza, NumLote, FechaAlt, Provisional, GuiaAlta FROM Ganado "
-                               "WHERE Codigo = ? AND IdExp = ?"),
-                             {codigo, fExplo()}, g, n = 0);
-    if (g.isEmpty())
+    QVector<QVariant> censo;
+    if (!fCensoLineaSalida(codigo, censo))
         return falla(S("¡¡Error!!. Codigo no Existe.- ") + codigo +
                      S("\r\n Si el código tiene espacios o símbolos distintos de caracteres \r\n elija el Check de no "
                        "suprimir símbolos."));
-    if (g[0][5].toString().trimmed() == S("P"))
+    if (censo[5].toString().trimmed() == S("P"))
         return falla(S("Nº de Identificación en estado Provisional\r\nActualice la entrada y vuelva a intentarlo"));
     // 5, 6. already in the grid, or on another document (this one wins)
     bool enRejilla = false;
     for (int r = 0; r < Grid->rowCount(); ++r)
         if (Grid->item(r, cCodigo)->text().trimmed().toUpper() == codigo.toUpper()) enRejilla = true;
-    QString guiaAlta;
-    gConFiches().fDameValor(S("SELECT GuiaAlta FROM Ganado WHERE Codigo = ? AND IdExp = ?"), {texto, fExplo()}, guiaAlta);
-    QVector<QVector<QVariant>> otra;
-    gConFiches().fDameMatriz(S("SELECT NumProvi FROM CLineGan WHERE Codigo = ? AND GuiaAlta = ? AND IdExp = ?"),
-                             {texto, guiaAlta, fExplo()}, otra, n = 0);
-    if (!otra.isEmpty())
-        return falla(S("¡¡Codigo ya Introducido en la guia....") + otra[0][0].toString().trimmed() +
+    QString otra;
+    if (fSalidaProvisionalDelAnimal(texto, otra))
+        return falla(S("¡¡Codigo ya Introducido en la guia....") + otra.trimmed() +
                      S("\r\nInserte otro denuevo."));
     if (enRejilla) return falla(S("¡¡Codigo ya Introducido en la salida!!.\r\nInserte otro denuevo."));
     // 7. the census data
@@ -540,14 +531,14 @@ bool ABajas::fCompruebaAnimal(const QString& Tipo, bool& Ack) {
         const QDate d = fFechaDeValor(v);
         return d.isValid() ? d.toString(S("dd/MM/yyyy")) : QString();
     };
-    Campo[6]->setText(fecha(g[0][0]));
-    Campo[7]->setText(g[0][1].toString().trimmed() == S("H") ? S("HEMBRA") : S("MACHO"));
-    Campo[8]->setText(g[0][2].toString());
-    Campo[9]->setText(g[0][3].toString());
-    Campo[5]->setText(fecha(g[0][4]));
+    Campo[6]->setText(fecha(censo[0]));
+    Campo[7]->setText(censo[1].toString().trimmed() == S("H") ? S("HEMBRA") : S("MACHO"));
+    Campo[8]->setText(censo[2].toString());
+    Campo[9]->setText(censo[3].toString());
+    Campo[5]->setText(fecha(censo[4]));
     const QDate salida = fFechaDeTexto(Campo[1]->text().trimmed());
-    const double edad = fMesesEntre(salida, fFechaDeValor(g[0][0]));
-    const double estancia = fMesesEntre(salida, fFechaDeValor(g[0][4]));
+    const double edad = fMesesEntre(salida, fFechaDeValor(censo[0]));
+    const double estancia = fMesesEntre(salida, fFechaDeValor(censo[4]));
     m_edad = QString::number(static_cast<int>(edad));
     auto vuelve = [&]() {
         Ack = false;
@@ -577,10 +568,7 @@ bool ABajas::fCompruebaAnimal(const QString& Tipo, bool& Ack) {
             return vuelve();
     }
     // 10. certification mark
-    QString certifica;
-    gConTablas().fDameValor(S("SELECT seCertifica FROM Procedencias WHERE Codigo = ?"), {Campo[3]->text().trimmed()},
-                            certifica);
-    if (certifica.trimmed() != S("S")) {
+    if (!fDestinoCertifica(Campo[3]->text().trimmed())) {
         m_certi = S("N");
     } else if (conTramos) {
         if (fBajoRetencionCerti(lim, estancia)) {

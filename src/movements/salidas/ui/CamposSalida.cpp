@@ -9,6 +9,7 @@
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
+#include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -42,10 +43,8 @@ bool fVerificaCodigoSalida(CodigoSalida tipo, QLineEdit* campo, QLabel* nombre) 
     const int i = static_cast<int>(tipo);
     const QString t = campo->text().trimmed();
     QString texto;
-    const bool existe = !t.isEmpty() && gConTablas().fDameValor(QStringLiteral("SELECT Nombre FROM ") +
-                                                                    QString::fromLatin1(tablas[i]) +
-                                                                    QStringLiteral(" WHERE Codigo = ?"),
-                                                                {t}, texto);
+    const bool existe =
+        !t.isEmpty() && fValorDeCodigo(gConTablas(), QString::fromLatin1(tablas[i]), S("Nombre"), t, texto);
     if (nombre) nombre->setText(existe ? texto.toUpper().left(29) : QString());
     if (tipo == CodigoSalida::Cliente && t.isEmpty()) return true;
     if (!existe) pError(QString::fromUtf8(mensajes[i]));
@@ -54,12 +53,11 @@ bool fVerificaCodigoSalida(CodigoSalida tipo, QLineEdit* campo, QLabel* nombre) 
 
 void pCargaComboOperadores(QComboBox* combo) {
     combo->clear();
-    QVector<QVector<QVariant>> m;
-    long n = 0;
-    if (!gConTablas().fDameMatriz(S("SELECT Codigo, Nombre FROM Operador ORDER BY Codigo"), {}, m, n) || m.isEmpty())
-        return;
+    bool ok = false;
+    const auto operadores = fListaCodigos(gConTablas(), S("Operador"), true, S("Nombre"), &ok);
+    if (!ok || operadores.isEmpty()) return;
     combo->addItem(QString());
-    for (const auto& f : m) combo->addItem(f.value(0).toString() + S(" | ") + f.value(1).toString());
+    for (const auto& [codigo, nombre] : operadores) combo->addItem(codigo + S(" | ") + nombre);
     combo->setCurrentIndex(0);
 }
 

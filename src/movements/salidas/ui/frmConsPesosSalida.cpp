@@ -22,6 +22,7 @@
 #include "framework/ui/CombosAnioMes.h"
 #include "framework/ui/CuerpoConsulta.h"
 #include "framework/ui/Formularios.h"
+#include "masters/Comprobaciones.h"
 #include "platform/ui/clsReportControl.h"
 #include "platform/ui/clsTaskPanel.h"
 
@@ -163,7 +164,7 @@ void frmConsPesosSalida::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
     const QString farm = gConfiguracion().Explotacion.trimmed();
     const auto fExisteTablas = [&](const char* tabla, const char* mensaje) {
         if (t.trimmed().isEmpty()) return;
-        if (!gConTablas().fExiste(S("SELECT Nombre FROM ") + S(tabla) + S(" WHERE Codigo = ?"), {t.trimmed()}))
+        if (!fExisteCodigo(gConTablas(), S(tabla), t.trimmed()))
             pFalla(S(mensaje), Ack);
     };
     QString mensaje;
@@ -182,13 +183,12 @@ void frmConsPesosSalida::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
             return;
         }
         if (!t.isEmpty() &&
-            !gConFiches().fExiste(S("SELECT Codigo FROM HistGana WHERE Codigo = ? AND IdExp = ?"), {t, farm}))
+            !fExisteEnFicheros({.valor = t, .idExp = farm}))
             pFalla(S("Código no exite"), Ack);
         return;
     case 1:
         if (!t.trimmed().isEmpty() &&
-            !gConFiches().fExiste(S("SELECT GuiaAlta FROM HistGana WHERE GuiaAlta = ? AND Alta_Baja = 'A' AND IdExp = ?"),
-                                  {t, farm}))
+            !fExisteEnFicheros({.columna = S("GuiaAlta"), .valor = t, .idExp = farm, .altaBaja = S("A")}))
             pFalla(S("Guia de Alta no exite"), Ack);
         return;
     case 2: fExisteTablas("Razas", "Código de Raza no Existe"); return;
@@ -228,7 +228,7 @@ void frmConsPesosSalida::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
         return;
     case 13:
         if (!t.trimmed().isEmpty() &&
-            !gConFiches().fExiste(S("SELECT SerieLote FROM HistGana WHERE Alta_Baja = 'A' AND SerieLote = ?"), {t}))
+            !fExisteEnFicheros({.columna = S("SerieLote"), .valor = t, .altaBaja = S("A")}))
             pFalla(S("Numero Lote NO Existe"), Ack);
         return;
     default: return;

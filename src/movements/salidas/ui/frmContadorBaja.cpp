@@ -7,7 +7,8 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
-#include "platform/UnidadTrabajo.h"
+#include "masters/Comprobaciones.h"
+#include "movements/salidas/SalidasProvisionales.h"
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
@@ -22,7 +23,6 @@ clsDefFicha frmContadorBaja::fDefinicion() {
     d.titulo = S("Mantenimiento de Contadores");
     d.comentario = S("Introduzca los datos de los Contadores");
     d.tabla = S("ContadorBaja");
-    d.select = S("SELECT * FROM ContadorBaja ");
     d.contexto = S("Tabla de Contadores Salidas Provisionales (Form Load)");
     d.alto = 3150;
     d.ancho = 4710;
@@ -35,13 +35,7 @@ clsDefFicha frmContadorBaja::fDefinicion() {
 }
 
 void frmContadorBaja::pCarga() {
-    {
-        UnidadTrabajo unidad(gConEmpresas());
-        if (unidad.fValida() && !gConEmpresas().fExiste(S("SELECT Nombre FROM Tablas WHERE Nombre = 'ContadorBaja'")) &&
-            gConEmpresas().fEjecuta(S("INSERT INTO Tablas (Nombre, Fichero, PK, CampoRapido, CamposIndice) VALUES "
-                                      "('ContadorBaja', 'T', 'Explotacion', 'Explotacion', 'Explotacion')")))
-            unidad.fConfirma();
-    }
+    pRegistraTablaContadorBaja();
     clsFichaCatalogo::pCarga();
     // a farm without counter rows starts a new one
     if (!m_registros || !m_registros->fHayRegistros()) {
@@ -68,7 +62,7 @@ void frmContadorBaja::pVerificaPropio(const QString& Tipo, int Index, bool& Ack)
         const int id = t.toInt(&numero);
         if (numero) t = QString::number(id).rightJustified(2, QLatin1Char('0'));
         c->setText(t);
-        if (!numero || !gConEmpresas().fExiste(S("SELECT Id FROM Explotaciones WHERE Id = ?"), {QString::number(id)}))
+        if (!numero || !fExisteCodigo(gConEmpresas(), S("Explotaciones"), QString::number(id), S("Id")))
             pFalla(Tipo, Index, S("Esta Explotacion no existe"), Ack);
     } else if (Index == 1) {
         const double anio = fValorNumero(c->text().trimmed());
@@ -90,24 +84,10 @@ void frmContadorBaja::LPBoton(int Index) {
         if (!ack) return;
     }
     const bool nuevo = fTieneBit(Tag, EstadoTag::Alta);
-    clsConexionBD& con = gConTablas();
-    bool ok = false;
     int error = 0;
     QString descripcion;
-    {
-        UnidadTrabajo unidad(con);
-        ok = unidad.fValida() &&
-             (nuevo ? con.fEjecuta(S("INSERT INTO ContadorBaja (Explotacion, Anio, UltGuiaBaj) VALUES (?, ?, ?)"),
-                                   {fTexto(0).trimmed(), fTexto(1).trimmed(), fTexto(2).trimmed()})
-                    : con.fEjecuta(S("UPDATE ContadorBaja SET Anio = ?, UltGuiaBaj = ? WHERE Explotacion = ? AND Anio = ?"),
-                                   {fTexto(1).trimmed(), fTexto(2).trimmed(), fTexto(0).trimmed(), m_anio}));
-        if (!ok) {
-            error = con.fUltimoError();
-            descripcion = con.fUltimaDescripcion();
-        }
-        ok = ok && unidad.fConfirma();
-    }
-    if (!ok) {
+    const tContadorBaja c{fTexto(0).trimmed(), fTexto(1).trimmed(), fTexto(2).trimmed()};
+    if (!fGuardaContadorBaja(c, nuevo, m_anio, error, descripcion)) {
         pMensajeErrorBD(error ? error : ErrorBD::Desconocido, windowTitle(), descripcion);
         return;
     }

@@ -15,6 +15,8 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "masters/Comprobaciones.h"
+#include "masters/Explotaciones.h"
 #include "movements/salidas/VentaDefinitiva.h"
 #include "movements/traslados/TraspasoExplotaciones.h"
 #include "platform/clsConexionBD.h"
@@ -42,14 +44,10 @@ void pError(const QString& mensaje, const QString& texto = QString()) {
 // description); empty when the code is not there.
 bool fNombreMaestro(const QString& tabla, const QString& codigo, QString& nombre) {
     const bool impuesto = tabla == QLatin1String("TipoImp");
-    QVector<QVector<QVariant>> m;
-    long n = 1;
     if (codigo.trimmed().isEmpty() ||
-        !gConTablas().fDameMatriz(S("SELECT %1 FROM %2 WHERE Codigo = ?").arg(impuesto ? S("Descripcion") : S("Nombre"), tabla),
-                                  {codigo.trimmed()}, m, n) ||
-        m.isEmpty())
+        !fValorDeCodigo(gConTablas(), tabla, impuesto ? S("Descripcion") : S("Nombre"), codigo.trimmed(), nombre))
         return false;
-    nombre = m[0].value(0).toString().trimmed().toUpper();
+    nombre = nombre.trimmed().toUpper();
     if (!impuesto) nombre = nombre.left(29);
     return true;
 }
@@ -207,14 +205,12 @@ void ATrasExp::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 0: {
         bool numero = false;
         const int n = t.toInt(&numero);
-        QVector<QVector<QVariant>> m;
-        long filas = 1;
-        if (!numero || !gConEmpresas().fDameMatriz(S("SELECT Codigo_oficial, Nombre FROM Explotaciones WHERE Id = ?"),
-                                                   {QString::number(n)}, m, filas) ||
-            m.isEmpty())
+        QVector<QVariant> fila;
+        if (!numero ||
+            !fColumnasExplotacion(gConEmpresas(), QString::number(n), {S("Codigo_oficial"), S("Nombre")}, fila))
             return falla(S("Código de Explotación Incorrecto"));
         c->setText(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
-        Label2[0]->setText((m[0].value(0).toString().trimmed() + S(" ") + m[0].value(1).toString().trimmed()).toUpper());
+        Label2[0]->setText((fila.value(0).toString().trimmed() + S(" ") + fila.value(1).toString().trimmed()).toUpper());
         break;
     }
     case 1:

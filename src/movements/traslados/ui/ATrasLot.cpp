@@ -19,6 +19,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
 
 namespace {
@@ -236,7 +237,7 @@ void ATrasLot::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             return;
         }
         QString nombre;
-        if (!gConTablas().fDameValor(S("SELECT Nombre FROM Razas WHERE Codigo = ?"), {t}, nombre)) {
+        if (!fValorDeCodigo(gConTablas(), S("Razas"), S("Nombre"), t, nombre)) {
             fFalla(S("Código de Raza Incorrecta"), Ack);
             return;
         }

@@ -19,6 +19,7 @@
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "movements/traslados/FacturasClientes.h"
 #include "movements/traslados/MovimientosAnimales.h"
 #include "movements/traslados/ui/fFacClie.h"
 #include "platform/ui/clsReportControl.h"
@@ -135,7 +136,7 @@ bool frmConsFactura::fAyudaCampo(int Index) {
     TipoAyuda.clear();
     mTipoFiltro.clear();
     if (Index != 2) return false;
-    SQLAyuda = S("SELECT Codigo, Nombre  FROM Clientes");
+    SQLAyuda = fSqlAyudaClientes();
     TablaAyuda = S("Clientes");
     TipoHelp = 2;
     return true;

@@ -221,13 +221,13 @@ bool frmSalida::fAyudaCampo(int Index) {
     IndexAyu = {Index};
     TipoAyuda.clear();
     if (Index == 5) {
-        SQLAyuda = S("SELECT * FROM Ganado  Where IdExp = ") + fEntreComillas(fExplo());
+        SQLAyuda = fSqlAyudaCensoMovimiento();
         TablaAyuda = S("Ganado");
         TipoHelp = 3;
         return true;
     }
     if (Index == 8) {
-        SQLAyuda = S("SELECT * FROM Razas");
+        SQLAyuda = S("Razas");
         TablaAyuda = S("Razas");
         TipoHelp = 2;
         return true;
@@ -540,13 +540,8 @@ void frmSalida::pImprime() {
 
 bool frmSalida::LPDataMov(int Index) {
     if (Index != 0 && Index != 1 && Index != 4 && Index != 5) return true;
-    QVector<QVector<QVariant>> m;
-    long n = 0;
-    if (!gConDatos().fDameMatriz(S("SELECT Codigo FROM CabeSali WHERE IdExp = ? ORDER BY Codigo"), {fExplo()}, m, n) ||
-        m.isEmpty())
-        return true;
-    QStringList codigos;
-    for (const auto& f : m) codigos << f.value(0).toString().trimmed();
+    const QStringList codigos = fCodigosMovimientos();
+    if (codigos.isEmpty()) return true;
     int i = static_cast<int>(codigos.indexOf(Campo[0]->text().trimmed()));
     switch (Index) {
     case 0: i = 0; break;
