@@ -23,11 +23,8 @@
 namespace {
 using namespace granjahistorico;
 
-void BM_Regeneracion(benchmark::State& estado) {
-    if (!fPreparaGranja()) {
-        estado.SkipWithError("no data folder");
-        return;
-    }
+// The regeneration timed on the farm of the session, its additions taken away before each run.
+void pMideRegeneracion(benchmark::State& estado) {
     for (auto _ : estado) {
         estado.PauseTiming();
         pQuitaAnadidas();
@@ -35,6 +32,14 @@ void BM_Regeneracion(benchmark::State& estado) {
         const clsResultadoHistorico r = fRegeneraHistorico(clsPasesHistorico(), {});
         if (r.error || r.anadidos != kFaltan) estado.SkipWithError("regeneration failed");
     }
+}
+
+void BM_Regeneracion(benchmark::State& estado) {
+    if (!fPreparaGranja()) {
+        estado.SkipWithError("no data folder");
+        return;
+    }
+    pMideRegeneracion(estado);
 }
 
 void BM_Directo(benchmark::State& estado) {
@@ -161,13 +166,7 @@ bool fPreparaGranjaServidor() {
 
 void BM_RegeneracionServidor(benchmark::State& estado) {
     if (!fPreparaGranjaServidor()) return estado.SkipWithError("no server data folder");
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        pQuitaAnadidas();
-        estado.ResumeTiming();
-        const clsResultadoHistorico r = fRegeneraHistorico(clsPasesHistorico(), {});
-        if (r.error || r.anadidos != kFaltan) estado.SkipWithError("regeneration failed");
-    }
+    pMideRegeneracion(estado);
 }
 
 // The 5,000 lines by one prepared libpq statement on the server.
