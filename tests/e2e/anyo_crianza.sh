@@ -57,21 +57,12 @@ teclea 90; tecla Tab                    # transport
 teclea GA2025002; tecla Tab             # entry guide
 teclea 07; tecla Tab                    # farm of the lines
 captura compra-cabecera
-pesosLinea() {
-  espera '^Captura Pesos$' 20
-  enfoca "$ID"
-  captura pesos
-  tecla Tab Tab
-  responde '^ATENCIÓN$' Return          # "¿Conforme con los datos (S/N)?"
-  desaparece '^Captura Pesos$'
-  vuelve
-}
 # the first line typed whole; the next ones carry its data over, each field selected as it is
 # reached, so that what is typed replaces it
 teclea ES071111111101; tecla Tab; teclea 10/01/2025; tecla Tab; teclea M; tecla Tab; teclea LI; tecla Tab
 teclea L2; tecla Tab Tab Tab Tab Tab Tab
 teclea ES450000000001; tecla Tab
-pesosLinea
+pesos
 # a female of a breed not in the table yet: Charolesa made through F5 from the breed field
 teclea ES071111111102; tecla Tab; sleep 0.3
 teclea 20/06/2024; tecla Tab; teclea H; tecla Tab
@@ -90,13 +81,13 @@ sleep 0.5
 captura raza-devuelta
 [ "$(textoCampo)" = CH ] || falla "the new breed was not handed back to the line"
 tecla Tab Tab Tab Tab Tab Tab Tab Tab
-pesosLinea
+pesos
 teclea ES071111111103; tecla Tab; sleep 0.3
 teclea 05/09/2024; tecla Tab; teclea M; tecla Tab Tab Tab Tab Tab Tab Tab Tab Tab
-pesosLinea
+pesos
 teclea ES071111111104; tecla Tab; sleep 0.3
 teclea 12/11/2024; tecla Tab; teclea H; tecla Tab; teclea LI; tecla Tab Tab Tab Tab Tab Tab Tab Tab
-pesosLinea
+pesos
 captura compra-lineas
 clic "$principal" 97 99
 responde '^ATENCIÓN$' Return            # "Va a incorporar en el Censo 4 Animales"

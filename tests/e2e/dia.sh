@@ -59,16 +59,6 @@ teclea 150; tecla Tab                   # transport
 teclea GA2025001; tecla Tab             # entry guide
 teclea 99; tecla Tab                    # farm of the lines
 captura entrada-cabecera
-# the weights prompt of each line: the breed's gain and weight proposed, accepted
-pesos() {
-  espera '^Captura Pesos$' 20
-  enfoca "$ID"
-  captura pesos
-  tecla Tab Tab
-  responde '^ATENCIÓN$' Return          # "¿Conforme con los datos (S/N)?"
-  desaparece '^Captura Pesos$'
-  vuelve
-}
 # the first animal typed whole: ear tag, birth, sex, breed, pen, then up to the farm of origin
 teclea ES041234567801; tecla Tab; teclea 15/03/2024; tecla Tab; teclea M; tecla Tab; teclea LI; tecla Tab
 teclea L1; tecla Tab Tab Tab Tab Tab Tab

@@ -187,6 +187,17 @@ maestro() {
   esperaColor "$principal" 100 400 '#FFFFFF' 100 || falla "the $nombre window stayed open"
 }
 
+# The weights prompt of a purchase line: the breed's gain and weight proposed, accepted
+pesos() {
+  espera '^Captura Pesos$' 20
+  enfoca "$ID"
+  captura pesos
+  tecla Tab Tab
+  responde '^ATENCIÓN$' Return          # "¿Conforme con los datos (S/N)?"
+  desaparece '^Captura Pesos$'
+  vuelve
+}
+
 # ---- the day, or a program folder saved after it ----
 # PRADOMAR_E2E_DESDE=DIR (embedded files only) starts from the program folder and home that an earlier run
 # saved with PRADOMAR_E2E_GUARDA=DIR at the end of the day, so that the year's parts can be
