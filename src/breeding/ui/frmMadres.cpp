@@ -1,4 +1,5 @@
 #include "breeding/ui/frmMadres.h"
+#include "breeding/ui/AyudasMadres.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -24,6 +25,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
+#include "framework/ui/TitulosBarra.h"
 #include "masters/Explotaciones.h"
 #include "masters/Fichas.h"
 #include "platform/TiposBD.h"
@@ -50,13 +52,8 @@ enum GrupoPanel { Opciones = 1, Acciones = 2 };
 frmMadres::frmMadres(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmMadres"), parent) {
     setWindowTitle(S("Maestro de Madres."));
     pCreaBarras({0, 2, 3, 6, 7}, false);
-    auto* titulo = new QLabel(S("Mantenimiento de Madres"), BarraSup);
-    titulo->setObjectName(S("lblTitulo"));
     // past the bar's last button on the left (print)
-    titulo->move(fPixeles(4000), fPixeles(60));
-    auto* subtitulo = new QLabel(S("Introduzca los Datos de la ficha"), BarraSup);
-    subtitulo->setObjectName(S("lblSubtitulo"));
-    subtitulo->move(fPixeles(4000), fPixeles(300));
+    pTitulosBarra(BarraSup, 4000, S("Mantenimiento de Madres"), S("Introduzca los Datos de la ficha"), S("lblSubtitulo"));
 
     // the card's data on the left with the task panel beside them; under both, the days of
     // stay and the calvings grid, across the whole card so that its ten columns show whole
@@ -223,12 +220,7 @@ void frmMadres::pCarga() {
     if (fMarco() != this)
         pFijaTamano(fMarco(), QSize(fPixeles(kAncho), fPixeles(kAlto)), Qt::WindowMaximized | Qt::WindowMinimized);
     // the lookups' record sets, on the shared tables and on the farm file
-    m_ayudaTablas = std::make_unique<clsTablaBD>();
-    m_ayudaTablas->mBaseDatos = &gConTablas();
-    m_ayudaTablas->mBaseDatosEmpresas = &gConEmpresas();
-    m_ayudaFiches = std::make_unique<clsTablaBD>();
-    m_ayudaFiches->mBaseDatos = &gConFiches();
-    m_ayudaFiches->mBaseDatosEmpresas = &gConEmpresas();
+    m_ayudas = std::make_unique<clsAyudasMadres>();
     QVariantList valores;
     const QString sql = fConsulta(mCodMad, valores);
     if (fAbreTablaBD(m_tabla, gConDatos(), gConEmpresas(), sql, S("CabMadres"), valores)) {
@@ -570,8 +562,7 @@ void frmMadres::LPBoton(int Index) {
         pImprimeFichaMadre();
         return;
     case 7:
-        if (TipoHelp == 2) pBotonEstandar(this, m_ayudaTablas.get(), 7, UltimoCampo);
-        else if (TipoHelp == 5) pBotonEstandar(this, m_ayudaFiches.get(), 7, UltimoCampo);
+        if (TipoHelp == 2 || TipoHelp == 5) pBotonEstandar(this, m_ayudas->fDeTipo(TipoHelp), 7, UltimoCampo);
         return;
     default:
         pBotonEstandar(this, m_tabla.get(), Index, UltimoCampo);

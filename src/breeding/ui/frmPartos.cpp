@@ -1,4 +1,5 @@
 #include "breeding/ui/frmPartos.h"
+#include "breeding/ui/AyudasMadres.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -25,6 +26,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
+#include "framework/ui/TitulosBarra.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
@@ -49,12 +51,8 @@ constexpr int kColumnas = 6;
 frmPartos::frmPartos(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmPartos"), parent) {
     setWindowTitle(S("Historico Partos"));
     pCreaBarras({0, 2, 3, 7}, false);
-    auto* titulo = new QLabel(S("Historico Partos"), BarraSup);
-    titulo->setObjectName(S("lblTitulo"));
-    titulo->move(fPixeles(3000), fPixeles(60));
-    auto* subtitulo = new QLabel(S("Introduzca los datos correspondientes para el Historico"), BarraSup);
-    subtitulo->setObjectName(S("lblSubtitulo"));
-    subtitulo->move(fPixeles(3000), fPixeles(300));
+    pTitulosBarra(BarraSup, 3000, S("Historico Partos"), S("Introduzca los datos correspondientes para el Historico"),
+                  S("lblSubtitulo"));
 
     for (const clsCampo& c : fCampos()) {
         QLineEdit* e = fAnadeCampo(S(c.columna));
@@ -162,12 +160,7 @@ void frmPartos::pError(const QString& mensaje) {
 }
 
 void frmPartos::pCarga() {
-    m_ayudaTablas = std::make_unique<clsTablaBD>();
-    m_ayudaTablas->mBaseDatos = &gConTablas();
-    m_ayudaTablas->mBaseDatosEmpresas = &gConEmpresas();
-    m_ayudaFiches = std::make_unique<clsTablaBD>();
-    m_ayudaFiches->mBaseDatos = &gConFiches();
-    m_ayudaFiches->mBaseDatosEmpresas = &gConEmpresas();
+    m_ayudas = std::make_unique<clsAyudasMadres>();
     pCreaColumnasCrias();
     // the service of the dam on that date (none for a new one); values bound
     const QDate cubricion = fFechaDeTexto(LaFecha);
@@ -664,8 +657,7 @@ void frmPartos::LPBoton(int Index) {
         pBorra();
         return;
     case 7:
-        if (TipoHelp == 2) pBotonEstandar(this, m_ayudaTablas.get(), 7, UltimoServicio);
-        else pBotonEstandar(this, m_ayudaFiches.get(), 7, UltimoServicio);
+        pBotonEstandar(this, m_ayudas->fDeTipo(TipoHelp), 7, UltimoServicio);
         return;
     default:
         pBotonEstandar(this, m_tabla.get(), Index, UltimoServicio);

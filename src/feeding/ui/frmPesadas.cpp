@@ -35,21 +35,9 @@ frmPesadas::frmPesadas() : clsVentanaDatos(S("frmPesadas")) {
     setAttribute(Qt::WA_DeleteOnClose);
     pCreaBarras({0, 2}, false);
     auto* raiz = new QVBoxLayout(Fondo);
-    raiz->addWidget(fRotuloDialogo(S("Imputación Masiva de Pesadas"), Fondo, true));
-    raiz->addWidget(fRotuloDialogo(S("Introduzca los diferentes datos"), Fondo, false));
-    auto* rejilla = new QGridLayout;
-    raiz->addLayout(rejilla);
-    const char* const etiquetas[] = {"Fecha Pesada...............................:",
-                                     "Peso Total Animales......................:"};
-    for (int i = 0; i < 2; ++i) {
-        auto* l = new QLabel(S(etiquetas[i]), Fondo);
-        Label.append(l);
-        QLineEdit* c = fAnadeCampo();
-        c->setMaxLength(i == 0 ? 10 : 20);
-        l->setBuddy(c);
-        rejilla->addWidget(l, i, 0);
-        rejilla->addWidget(c, i, 1);
-    }
+    fCamposDialogo(this, raiz, S("Imputación Masiva de Pesadas"), S("Introduzca los diferentes datos"),
+                   {{"Fecha Pesada...............................:", 10},
+                    {"Peso Total Animales......................:", 20}});
     lblTotal = new QLabel(S("Número Total de Animales: 0"), Fondo);
     lblTotal->setObjectName(S("lblTotal"));
     raiz->addWidget(lblTotal);

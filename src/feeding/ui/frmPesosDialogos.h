@@ -5,13 +5,16 @@
 
 #include <QDialog>
 #include <QVector>
+#include <initializer_list>
 
 #include "feeding/clsPesos.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/clsVentanaDatos.h"
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 
 // The numeric fields of a weights capture: captions, headings, the check "Dato no numérico",
 // Enter and the arrows between fields, and the accept key from the last one.
@@ -77,6 +80,16 @@ public:
 
 // A heading of the weighing dialogs (bold for the first one).
 QLabel* fRotuloDialogo(const QString& texto, QWidget* padre, bool negrita);
+
+// The head of a weighing or feed dialog in its field panel: the title (bold) and the hint below
+// it, then the fields one a row, each after its caption and at its length; returns the fields'
+// grid (a third column is free for names).
+struct clsCampoDialogo {
+    const char* etiqueta;
+    int longitud;
+};
+QGridLayout* fCamposDialogo(clsVentanaDatos* v, QVBoxLayout* raiz, const QString& titulo, const QString& pista,
+                            std::initializer_list<clsCampoDialogo> campos);
 
 // The fields of the weighing and feed dialogs: a date completed (today when empty; false when it
 // is no date), an amount in the amount format (0 when empty; false when it is no number).

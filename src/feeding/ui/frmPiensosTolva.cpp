@@ -42,21 +42,12 @@ frmPiensosTolva::frmPiensosTolva() : clsVentanaDatos(S("frmPiensosTolva")) {
     setAttribute(Qt::WA_DeleteOnClose);
     pCreaBarras({0, 2, 7}, false);
     auto* raiz = new QVBoxLayout(Fondo);
-    raiz->addWidget(fRotuloDialogo(S("Imputación Piensos por Tolva"), Fondo, true));
-    raiz->addWidget(fRotuloDialogo(S("Introduzca los diferentes datos"), Fondo, false));
-    auto* rejilla = new QGridLayout;
-    raiz->addLayout(rejilla);
-    const char* const etiquetas[] = {"Fecha Introduce Pienso................:", "Kilos Pienso Acumulado Tolva......:",
-                                     "Kilos Pienso...................................:", "Tolva..:"};
-    for (int i = 0; i < 4; ++i) {
-        auto* l = new QLabel(S(etiquetas[i]), Fondo);
-        Label.append(l);
-        QLineEdit* c = fAnadeCampo();
-        c->setMaxLength(i == 0 ? 10 : i == 3 ? 4 : 20);
-        l->setBuddy(c);
-        rejilla->addWidget(l, i, 0);
-        rejilla->addWidget(c, i, 1);
-    }
+    QGridLayout* rejilla =
+        fCamposDialogo(this, raiz, S("Imputación Piensos por Tolva"), S("Introduzca los diferentes datos"),
+                       {{"Fecha Introduce Pienso................:", 10},
+                        {"Kilos Pienso Acumulado Tolva......:", 20},
+                        {"Kilos Pienso...................................:", 20},
+                        {"Tolva..:", 4}});
     CampoLabel3 = new QLabel(Fondo);
     CampoLabel3->setObjectName(S("CampoLabel3"));
     rejilla->addWidget(CampoLabel3, 3, 2);
@@ -224,22 +215,11 @@ frmPesoPiensoIndiv::frmPesoPiensoIndiv() : clsVentanaDatos(S("frmPesoPiensoIndiv
     setAttribute(Qt::WA_DeleteOnClose);
     pCreaBarras({0, 2}, false);
     auto* raiz = new QVBoxLayout(Fondo);
-    raiz->addWidget(fRotuloDialogo(S("Piensos Colectivo y Pesada Individual"), Fondo, true));
-    raiz->addWidget(fRotuloDialogo(S("Haga Click en la celda para editar los pesos"), Fondo, false));
-    auto* rejilla = new QGridLayout;
-    raiz->addLayout(rejilla);
-    const char* const etiquetas[] = {"Fecha .........................................:",
-                                     "Kilos Pienso Acumulado Tolva......:",
-                                     "Kilos Pienso...................................:"};
-    for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(S(etiquetas[i]), Fondo);
-        Label.append(l);
-        QLineEdit* c = fAnadeCampo();
-        c->setMaxLength(i == 0 ? 10 : 20);
-        l->setBuddy(c);
-        rejilla->addWidget(l, i, 0);
-        rejilla->addWidget(c, i, 1);
-    }
+    QGridLayout* rejilla = fCamposDialogo(this, raiz, S("Piensos Colectivo y Pesada Individual"),
+                                          S("Haga Click en la celda para editar los pesos"),
+                                          {{"Fecha .........................................:", 10},
+                                           {"Kilos Pienso Acumulado Tolva......:", 20},
+                                           {"Kilos Pienso...................................:", 20}});
     // the field that leads the focus into the grid
     QLineEdit* paso = fAnadeCampo();
     paso->setFixedSize(1, 1);
