@@ -1,9 +1,12 @@
 #include "breeding/ui/AyudasMadres.h"
 
 #include "common/Globales.h"
+#include "framework/ui/Formularios.h"
+#include "framework/ui/clsVentanaDatos.h"
 #include "platform/clsTablaBD.h"
 
-clsAyudasMadres::clsAyudasMadres() : m_tablas(std::make_unique<clsTablaBD>()), m_fiches(std::make_unique<clsTablaBD>()) {
+clsAyudasMadres::clsAyudasMadres(int tipoFiches)
+    : m_tipoFiches(tipoFiches), m_tablas(std::make_unique<clsTablaBD>()), m_fiches(std::make_unique<clsTablaBD>()) {
     m_tablas->mBaseDatos = &gConTablas();
     m_tablas->mBaseDatosEmpresas = &gConEmpresas();
     m_fiches->mBaseDatos = &gConFiches();
@@ -12,4 +15,28 @@ clsAyudasMadres::clsAyudasMadres() : m_tablas(std::make_unique<clsTablaBD>()), m
 
 clsAyudasMadres::~clsAyudasMadres() = default;
 
-clsTablaBD* clsAyudasMadres::fDeTipo(int tipoHelp) const { return tipoHelp == 2 ? m_tablas.get() : m_fiches.get(); }
+clsTablaBD* clsAyudasMadres::fDeTipo(int tipoHelp) const {
+    if (tipoHelp == 2) return m_tablas.get();
+    return tipoHelp == m_tipoFiches ? m_fiches.get() : nullptr;
+}
+
+void pBotonMadres(clsVentanaDatos* v, const clsAyudasMadres* ayudas, int Index, const clsBarraMadres& barra) {
+    switch (Index) {
+    case 0:
+        v->fMarco()->close();
+        return;
+    case 2:
+        barra.graba();
+        return;
+    case 3:
+        barra.borra();
+        return;
+    case 7:
+        if (clsTablaBD* t = ayudas ? ayudas->fDeTipo(v->TipoHelp) : nullptr) pBotonEstandar(v, t, 7, barra.ultimo);
+        return;
+    default:
+        if (Index == 6 && barra.imprime) barra.imprime();
+        else pBotonEstandar(v, barra.tabla, Index, barra.ultimo);
+        return;
+    }
+}

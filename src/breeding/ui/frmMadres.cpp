@@ -220,7 +220,7 @@ void frmMadres::pCarga() {
     if (fMarco() != this)
         pFijaTamano(fMarco(), QSize(fPixeles(kAncho), fPixeles(kAlto)), Qt::WindowMaximized | Qt::WindowMinimized);
     // the lookups' record sets, on the shared tables and on the farm file
-    m_ayudas = std::make_unique<clsAyudasMadres>();
+    m_ayudas = std::make_unique<clsAyudasMadres>(5);
     QVariantList valores;
     const QString sql = fConsulta(mCodMad, valores);
     if (fAbreTablaBD(m_tabla, gConDatos(), gConEmpresas(), sql, S("CabMadres"), valores)) {
@@ -548,26 +548,8 @@ bool frmMadres::fAyudaCampo(int Index) {
 }
 
 void frmMadres::LPBoton(int Index) {
-    switch (Index) {
-    case 0:
-        fMarco()->close();
-        return;
-    case 2:
-        pGraba();
-        return;
-    case 3:
-        pBorra();
-        return;
-    case 6:
-        pImprimeFichaMadre();
-        return;
-    case 7:
-        if (TipoHelp == 2 || TipoHelp == 5) pBotonEstandar(this, m_ayudas->fDeTipo(TipoHelp), 7, UltimoCampo);
-        return;
-    default:
-        pBotonEstandar(this, m_tabla.get(), Index, UltimoCampo);
-        return;
-    }
+    pBotonMadres(this, m_ayudas.get(), Index,
+                 {[this] { pGraba(); }, [this] { pBorra(); }, [this] { pImprimeFichaMadre(); }, m_tabla.get(), UltimoCampo});
 }
 
 void frmMadres::pGraba() {

@@ -160,7 +160,7 @@ void frmPartos::pError(const QString& mensaje) {
 }
 
 void frmPartos::pCarga() {
-    m_ayudas = std::make_unique<clsAyudasMadres>();
+    m_ayudas = std::make_unique<clsAyudasMadres>(3);
     pCreaColumnasCrias();
     // the service of the dam on that date (none for a new one); values bound
     const QDate cubricion = fFechaDeTexto(LaFecha);
@@ -646,23 +646,7 @@ void frmPartos::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 }
 
 void frmPartos::LPBoton(int Index) {
-    switch (Index) {
-    case 0:
-        fMarco()->close();
-        return;
-    case 2:
-        pGraba();
-        return;
-    case 3:
-        pBorra();
-        return;
-    case 7:
-        pBotonEstandar(this, m_ayudas->fDeTipo(TipoHelp), 7, UltimoServicio);
-        return;
-    default:
-        pBotonEstandar(this, m_tabla.get(), Index, UltimoServicio);
-        return;
-    }
+    pBotonMadres(this, m_ayudas.get(), Index, {[this] { pGraba(); }, [this] { pBorra(); }, nullptr, m_tabla.get(), UltimoServicio});
 }
 
 void frmPartos::pGraba() {

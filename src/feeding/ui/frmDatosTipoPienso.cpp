@@ -162,15 +162,7 @@ void frmDatosTipoPienso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
 }
 
 void frmDatosTipoPienso::LPBoton(int Index) {
-    if (Index == 0) {
-        fMarco()->close();
-        return;
-    }
-    if (Index != 2) {
-        clsVentanaDatos::LPBoton(Index);
-        return;
-    }
-    if (!fVerificaCampos(this, 0, 7)) return;
+    if (!fBotonGrabaDialogo(this, Index, 0, 7)) return;
     clsGrabacionTipoPienso g;
     g.coleccion = mColeccion;
     g.kilos = fNumeroDeTexto(Campo[1]->text());

@@ -205,11 +205,7 @@ frmPesadaIndiv::frmPesadaIndiv() : clsVentanaDatos(S("frmPesadaIndiv")) {
     l->setBuddy(fecha);
     fila->addWidget(l);
     fila->addWidget(fecha);
-    // the field that leads the focus into the grid
-    QLineEdit* paso = fAnadeCampo();
-    paso->setFixedSize(1, 1);
-    paso->installEventFilter(this);
-    fila->addWidget(paso);
+    fila->addWidget(fCampoPaso(this));
     fila->addStretch(1);
     elGrid = fRejillaPesos(Fondo, [this](int paso) { pEditaFila(elGrid->currentRow() + paso); });
     raiz->addWidget(elGrid, 1);
@@ -229,10 +225,7 @@ void frmPesadaIndiv::pLlenaGrid() { pLlenaRejillaPesos(elGrid, mColeccion); }
 void frmPesadaIndiv::pEditaFila(int fila) { pEditaFilaPeso(elGrid, fila); }
 
 bool frmPesadaIndiv::eventFilter(QObject* obj, QEvent* ev) {
-    if (obj == Campo.value(1) && ev->type() == QEvent::FocusIn) {
-        QTimer::singleShot(0, this, [this] { pEditaFila(0); });
-        return false;
-    }
+    if (fEntraEnRejilla(obj, ev, Campo.value(1), elGrid)) return false;
     return clsVentanaDatos::eventFilter(obj, ev);
 }
 
@@ -306,6 +299,19 @@ void pLlenaRejillaPesos(QTableWidget* grid, const QVector<clsPesadas>& elementos
         peso->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->setItem(i, 1, peso);
     }
+}
+
+QLineEdit* fCampoPaso(clsVentanaDatos* v) {
+    QLineEdit* paso = v->fAnadeCampo();
+    paso->setFixedSize(1, 1);
+    paso->installEventFilter(v);
+    return paso;
+}
+
+bool fEntraEnRejilla(QObject* obj, QEvent* ev, QLineEdit* paso, QTableWidget* grid) {
+    if (!paso || obj != paso || ev->type() != QEvent::FocusIn) return false;
+    QTimer::singleShot(0, grid, [grid] { pEditaFilaPeso(grid, 0); });
+    return true;
 }
 
 void pEditaFilaPeso(QTableWidget* grid, int fila) {

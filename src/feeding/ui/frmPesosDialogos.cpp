@@ -59,6 +59,18 @@ QGridLayout* fCamposDialogo(clsVentanaDatos* v, QVBoxLayout* raiz, const QString
     return rejilla;
 }
 
+bool fBotonGrabaDialogo(clsVentanaDatos* v, int Index, int desde, int hasta) {
+    if (Index == 0) {
+        v->fMarco()->close();
+        return false;
+    }
+    if (Index != 2) {
+        v->clsVentanaDatos::LPBoton(Index);
+        return false;
+    }
+    return fVerificaCampos(v, desde, hasta);
+}
+
 bool fFechaCampo(QLineEdit* c) {
     QString t = c->text().trimmed();
     if (t.isEmpty()) t = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));

@@ -98,6 +98,9 @@ bool fImporteCampo(QLineEdit* c);
 // Checks the window's fields desde .. hasta with "Actua"; false at the first refusal, its field
 // focused.
 bool fVerificaCampos(clsVentanaDatos* v, int desde, int hasta);
+// The toolbar of a capture dialog: close (0) and the save (2), which goes on (true) once fields
+// desde .. hasta pass their checks; any other button the standard one.
+bool fBotonGrabaDialogo(clsVentanaDatos* v, int Index, int desde, int hasta);
 // Shows a dialog at its size in twips (never smaller than its controls need), centred, and keeps
 // it at that size.
 void pMuestraFijo(clsVentanaDatos* v, long alto, long ancho);

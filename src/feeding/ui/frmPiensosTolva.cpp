@@ -114,15 +114,7 @@ void frmPiensosTolva::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 }
 
 void frmPiensosTolva::LPBoton(int Index) {
-    if (Index == 0) {
-        fMarco()->close();
-        return;
-    }
-    if (Index != 2) {
-        clsVentanaDatos::LPBoton(Index);
-        return;
-    }
-    if (!fVerificaCampos(this, 0, 3)) return;
+    if (!fBotonGrabaDialogo(this, Index, 0, 3)) return;
     if (bTodasExplo)
         pGrabaTodas();
     else
@@ -220,11 +212,7 @@ frmPesoPiensoIndiv::frmPesoPiensoIndiv() : clsVentanaDatos(S("frmPesoPiensoIndiv
                                           {{"Fecha .........................................:", 10},
                                            {"Kilos Pienso Acumulado Tolva......:", 20},
                                            {"Kilos Pienso...................................:", 20}});
-    // the field that leads the focus into the grid
-    QLineEdit* paso = fAnadeCampo();
-    paso->setFixedSize(1, 1);
-    paso->installEventFilter(this);
-    rejilla->addWidget(paso, 3, 1);
+    rejilla->addWidget(fCampoPaso(this), 3, 1);
     elGrid = fRejillaPesos(Fondo, [this](int paso) { pEditaFila(elGrid->currentRow() + paso); });
     raiz->addWidget(elGrid, 1);
     chkTipo = fCasillaTipoPienso(Fondo);
@@ -248,10 +236,7 @@ bool frmPesoPiensoIndiv::fAyudaCampo(int Index) {
 void frmPesoPiensoIndiv::pEditaFila(int fila) { pEditaFilaPeso(elGrid, fila); }
 
 bool frmPesoPiensoIndiv::eventFilter(QObject* obj, QEvent* ev) {
-    if (obj == Campo.value(3) && ev->type() == QEvent::FocusIn) {
-        QTimer::singleShot(0, this, [this] { pEditaFila(0); });
-        return false;
-    }
+    if (fEntraEnRejilla(obj, ev, Campo.value(3), elGrid)) return false;
     return clsVentanaDatos::eventFilter(obj, ev);
 }
 

@@ -60,6 +60,21 @@ void clsCuerpoFicha::pColumnas(clsReportControl* grid, std::initializer_list<cls
     pFormateaGrid(grid);
 }
 
+void clsCuerpoFicha::pAnadeFilas(clsReportControl* grid, const QVector<QVector<QVariant>>& filas,
+                                 const std::function<QString(int, const QVariant&)>& texto) {
+    for (const auto& r : filas) {
+        QVector<QVariant> v;
+        QVector<QString> textos;
+        for (int k = 0; k < r.size(); ++k) {
+            const QString t = texto(k, r[k]);
+            v << t;
+            textos << t;
+        }
+        grid->fAnadeFila(v, textos);
+    }
+    grid->pRedibuja();
+}
+
 void clsCuerpoFicha::pColumnasPesadas(clsReportControl* grid) {
     pColumnas(grid, {{"IdExp", 0}, {"Codigo", 0}, {"Fecha Pesada", 150 * 15}, {"Kilos", 150 * 15}, {"Pesada", 200 * 15}});
 }

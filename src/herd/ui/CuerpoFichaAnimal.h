@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 #include <functional>
 #include <initializer_list>
@@ -56,6 +57,10 @@ public:
         int ancho;
     };
     static void pColumnas(clsReportControl* grid, std::initializer_list<clsColumna> columnas);
+    // Appends the rows read to the grid, each cell's text (its value too) from `texto` (column
+    // and value read), then redraws it.
+    static void pAnadeFilas(clsReportControl* grid, const QVector<QVector<QVariant>>& filas,
+                            const std::function<QString(int, const QVariant&)>& texto);
     // The selected row of the grid once the user said Yes to `pregunta` (its date and kilos as the
     // second text); -1 without a selection or on No.
     static int fConfirmaLinea(clsReportControl* grid, const QString& pregunta, const QString& titulo);

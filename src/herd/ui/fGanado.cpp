@@ -967,37 +967,21 @@ void fGanado::LPPreparaGridPiensos() {
 void fGanado::BDatosGrid() {
     QVector<QVector<QVariant>> m;
     if (!fPesadasFicha(fT(0).trimmed(), fFarm(), m)) return;
-    for (const auto& r : m) {
-        QVector<QVariant> v;
-        QVector<QString> textos;
-        for (int k = 0; k < r.size(); ++k) {
-            QString tx = r[k].isNull() ? QString() : r[k].toString();
-            if (k == 2) tx = fTextoFecha(fFechaDeValor(r[k]));
-            if (k == 3 && !r[k].isNull()) tx = fFormatoNumero(r[k].toDouble(), S("###,###,##0.000"));
-            v << tx;
-            textos << tx;
-        }
-        elGrid->fAnadeFila(v, textos);
-    }
-    elGrid->pRedibuja();
+    clsCuerpoFicha::pAnadeFilas(elGrid, m, [](int k, const QVariant& v) {
+        if (k == 2) return fTextoFecha(fFechaDeValor(v));
+        if (v.isNull()) return QString();
+        return k == 3 ? fFormatoNumero(v.toDouble(), S("###,###,##0.000")) : v.toString();
+    });
 }
 
 void fGanado::BDatosGridPiensos() {
     QVector<QVector<QVariant>> m;
     if (!fPiensosFicha(fT(0).trimmed(), fFarm(), m)) return;
-    for (const auto& r : m) {
-        QVector<QVariant> v;
-        QVector<QString> textos;
-        for (int k = 0; k < r.size(); ++k) {
-            QString tx = r[k].isNull() ? QString() : r[k].toString();
-            if (k == 3) tx = fTextoFecha(fFechaDeValor(r[k]));
-            if (k >= 4 && !r[k].isNull()) tx = fNumeroGeneral(r[k].toDouble());
-            v << tx;
-            textos << tx;
-        }
-        elGridPiensos->fAnadeFila(v, textos);
-    }
-    elGridPiensos->pRedibuja();
+    clsCuerpoFicha::pAnadeFilas(elGridPiensos, m, [](int k, const QVariant& v) {
+        if (k == 3) return fTextoFecha(fFechaDeValor(v));
+        if (v.isNull()) return QString();
+        return k >= 4 ? fNumeroGeneral(v.toDouble()) : v.toString();
+    });
 }
 
 void fGanado::LPCargaGrid() {
