@@ -26,6 +26,7 @@
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
 #include "framework/ui/TitulosBarra.h"
+#include "framework/ui/VerificaCampo.h"
 #include "masters/Explotaciones.h"
 #include "masters/Fichas.h"
 #include "platform/TiposBD.h"
@@ -385,19 +386,12 @@ QStringList frmMadres::fLista(QComboBox* lista) const {
 }
 
 void frmMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    Ack = true;
-    QLineEdit* campo = Campo.value(Index);
+    clsVerificaCampo v(Campo.value(Index), Ack);
+    QLineEdit* campo = v.fCampo();
     if (!campo) return;
     const bool carga = Tipo == QLatin1String("Carga");
-    QString mensaje;
-    auto falla = [&](const char* m) {
-        Ack = false;
-        mensaje = S(m);
-    };
-    auto mayus = [&] {
-        pPon(Index, fT(Index).toUpper());
-        return fT(Index).trimmed();
-    };
+    auto falla = [&](const char* m) { v.pFalla(S(m)); };
+    auto mayus = [&] { return v.fMayus(); };
     // a date completed in place; false when it is not one
     auto fecha = [&](QString t) {
         bool ok = true;
@@ -499,9 +493,7 @@ void frmMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     default:
         break;
     }
-    if (Ack || mensaje.isEmpty()) return;
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-    if (Tipo == QLatin1String("Actua") && campo->isEnabled()) campo->setFocus(Qt::OtherFocusReason);
+    if (v.pMuestra() && Tipo == QLatin1String("Actua") && campo->isEnabled()) campo->setFocus(Qt::OtherFocusReason);
 }
 
 bool frmMadres::pCargaDatosCenso() {

@@ -34,10 +34,7 @@ const double kTolerancia = 1e-9;
 }  // namespace
 
 frmDatosTipoPienso::frmDatosTipoPienso() : clsVentanaDatos(S("frmDatosTipoPienso")) {
-    setWindowTitle(S("Captura de Tipos Piensos"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    pCreaBarras({0, 2, 7}, false);
-    auto* raiz = new QVBoxLayout(Fondo);
+    QVBoxLayout* raiz = fDialogoCaptura(this, S("Captura de Tipos Piensos"), {0, 2, 7});
     QGridLayout* rejilla = fCamposDialogo(
         this, raiz, S("Divida los Kilos de Pienso entre los Tipos de Pienso"),
         S("Esta Pantalla aparecera mientras queden Kilos a Asignar"),

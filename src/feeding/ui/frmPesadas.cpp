@@ -31,10 +31,7 @@ void pError(const QString& mensaje, const QString& texto = QString()) {
 // ------------------------------------------------------------------ frmPesadas
 
 frmPesadas::frmPesadas() : clsVentanaDatos(S("frmPesadas")) {
-    setWindowTitle(S("Captura de Pesadas"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    pCreaBarras({0, 2}, false);
-    auto* raiz = new QVBoxLayout(Fondo);
+    QVBoxLayout* raiz = fDialogoCaptura(this, S("Captura de Pesadas"), {0, 2});
     fCamposDialogo(this, raiz, S("Imputación Masiva de Pesadas"), S("Introduzca los diferentes datos"),
                    {{"Fecha Pesada...............................:", 10},
                     {"Peso Total Animales......................:", 20}});
@@ -190,10 +187,7 @@ bool clsEditorPeso::eventFilter(QObject* editor, QEvent* event) {
 // ------------------------------------------------------------------ frmPesadaIndiv
 
 frmPesadaIndiv::frmPesadaIndiv() : clsVentanaDatos(S("frmPesadaIndiv")) {
-    setWindowTitle(S("Captura de Pesadas Individuales"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    pCreaBarras({0, 2}, false);
-    auto* raiz = new QVBoxLayout(Fondo);
+    QVBoxLayout* raiz = fDialogoCaptura(this, S("Captura de Pesadas Individuales"), {0, 2});
     raiz->addWidget(fRotuloDialogo(S("Pesadas Individuales"), Fondo, true));
     raiz->addWidget(fRotuloDialogo(S("Haga Click en la celda para editar los pesos"), Fondo, false));
     auto* fila = new QHBoxLayout;

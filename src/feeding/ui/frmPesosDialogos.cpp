@@ -39,6 +39,13 @@ QLabel* fRotuloDialogo(const QString& texto, QWidget* padre, bool negrita) {
     return l;
 }
 
+QVBoxLayout* fDialogoCaptura(clsVentanaDatos* v, const QString& titulo, const QList<int>& botones) {
+    v->setWindowTitle(titulo);
+    v->setAttribute(Qt::WA_DeleteOnClose);
+    v->pCreaBarras(botones, false);
+    return new QVBoxLayout(v->Fondo);
+}
+
 QGridLayout* fCamposDialogo(clsVentanaDatos* v, QVBoxLayout* raiz, const QString& titulo, const QString& pista,
                             std::initializer_list<clsCampoDialogo> campos) {
     raiz->addWidget(fRotuloDialogo(titulo, v->Fondo, true));

@@ -81,6 +81,9 @@ public:
 // A heading of the weighing dialogs (bold for the first one).
 QLabel* fRotuloDialogo(const QString& texto, QWidget* padre, bool negrita);
 
+// A weighing or feed dialog: its caption, closed for good when it closes, its bar with those
+// buttons; returns the layout of its field panel.
+QVBoxLayout* fDialogoCaptura(clsVentanaDatos* v, const QString& titulo, const QList<int>& botones);
 // The head of a weighing or feed dialog in its field panel: the title (bold) and the hint below
 // it, then the fields one a row, each after its caption and at its length; returns the fields'
 // grid (a third column is free for names).

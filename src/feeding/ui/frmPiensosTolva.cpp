@@ -38,10 +38,7 @@ constexpr int kTeclaFin = 35;  // End
 // ------------------------------------------------------------------ frmPiensosTolva
 
 frmPiensosTolva::frmPiensosTolva() : clsVentanaDatos(S("frmPiensosTolva")) {
-    setWindowTitle(S("Captura de Piensos por Tolva"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    pCreaBarras({0, 2, 7}, false);
-    auto* raiz = new QVBoxLayout(Fondo);
+    QVBoxLayout* raiz = fDialogoCaptura(this, S("Captura de Piensos por Tolva"), {0, 2, 7});
     QGridLayout* rejilla =
         fCamposDialogo(this, raiz, S("Imputación Piensos por Tolva"), S("Introduzca los diferentes datos"),
                        {{"Fecha Introduce Pienso................:", 10},
@@ -203,10 +200,7 @@ void frmPiensosTolva::pGrabaTodas() {
 // ------------------------------------------------------------------ frmPesoPiensoIndiv
 
 frmPesoPiensoIndiv::frmPesoPiensoIndiv() : clsVentanaDatos(S("frmPesoPiensoIndiv")) {
-    setWindowTitle(S("Captura de Pesadas Individuales"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    pCreaBarras({0, 2}, false);
-    auto* raiz = new QVBoxLayout(Fondo);
+    QVBoxLayout* raiz = fDialogoCaptura(this, S("Captura de Pesadas Individuales"), {0, 2});
     QGridLayout* rejilla = fCamposDialogo(this, raiz, S("Piensos Colectivo y Pesada Individual"),
                                           S("Haga Click en la celda para editar los pesos"),
                                           {{"Fecha .........................................:", 10},

@@ -86,6 +86,29 @@ void clsVentanaCriterios::pCreaBotones(QBoxLayout* fila, const QString& imprimir
     }
 }
 
+QVBoxLayout* clsVentanaCriterios::fCabeceraCriterios(const QString& titulo, const QString& segunda,
+                                                     const QVector<clsFilaCriterio>& filas) {
+    QVBoxLayout* raiz = fCabecera(titulo, segunda);
+    fRejillaCriterios(raiz, filas);
+    pOrdenCriterios();
+    raiz->addWidget(NomGen);
+    return raiz;
+}
+
+void clsVentanaCriterios::pPieBotones(QVBoxLayout* raiz, const QString& imprimir) {
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    raiz->addLayout(botones);
+    pCreaBotones(botones, imprimir);
+}
+
+void clsVentanaCriterios::pCargaFija(long alto, long ancho) {
+    PrimeraVez = true;
+    pIniciaCriterios();
+    pFijaTamanoForm(this, alto, ancho);
+    pCentraForm(this);
+}
+
 QVBoxLayout* clsVentanaCriterios::fCabecera(const QString& titulo, const QString& segunda) {
     auto* raiz = new QVBoxLayout(this);
     auto* linea = new QLabel(titulo, this);

@@ -33,10 +33,8 @@ const QVector<clsFilaCriterio> kFilas = {{0, "Raza.....................:"},   {5
 ALisHist::ALisHist(QWidget* parent)
     : clsVentanaCriterios(S("ALisHist"), fGruposListadoHistorico(), kCamposListadoHistorico, parent) {
     setWindowTitle(S("Listados Varios de Histórico de Ganado"));
-    QVBoxLayout* raiz = fCabecera(S("Listados Varios Histórico de Ganado"));
-    fRejillaCriterios(raiz, kFilas);
-    pOrdenCriterios();
-    raiz->addWidget(NomGen);
+    QVBoxLayout* raiz =
+        fCabeceraCriterios(S("Listados Varios Histórico de Ganado"), S("Seleccione los criterios a Imprimir"), kFilas);
 
     auto* opciones = new QHBoxLayout;
     raiz->addLayout(opciones);
@@ -47,17 +45,11 @@ ALisHist::ALisHist(QWidget* parent)
     chkGraficos = new QCheckBox(S("Imprimir Gráficos"), this);
     derecha->addWidget(chkGraficos);
     derecha->addStretch(1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    raiz->addLayout(botones);
-    pCreaBotones(botones, S("Aceptar"));
+    pPieBotones(raiz, S("Aceptar"));
 }
 
 void ALisHist::pCarga() {
-    PrimeraVez = true;
-    pIniciaCriterios();
-    pFijaTamanoForm(this, kAlto, kAncho);
-    pCentraForm(this);
+    pCargaFija(kAlto, kAncho);
     fMarco()->installEventFilter(this);
 }
 

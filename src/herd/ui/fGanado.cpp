@@ -34,6 +34,7 @@
 #include "framework/RutinasForm.h"
 #include "masters/Comprobaciones.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/VerificaCampo.h"
 #include "book/ServiciosLibro.h"
 #include "herd/TramosAltBaja.h"
 #include "book/ValoresHistorico.h"
@@ -636,14 +637,10 @@ void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     const bool carga = Tipo == QLatin1String("Carga");
     const bool saliendo = Tipo == QLatin1String("LostFocus");
     const bool nuevo = fTieneBit(Tag, EstadoTag::Alta);
-    Ack = true;
-    QLineEdit* c = Campo[Index];
-    c->setText(c->text().toUpper());
-    QString mensaje;
-    auto falla = [&](const QString& m) {
-        Ack = false;
-        mensaje = m;
-    };
+    clsVerificaCampo v(Campo[Index], Ack);
+    QLineEdit* c = v.fCampo();
+    v.fMayus();
+    auto falla = [&](const QString& m) { v.pFalla(m); };
     auto alInstante = [&](const QString& m) {
         Ack = false;
         fMuestraMensaje(m, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
@@ -947,8 +944,7 @@ void fGanado::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     default:
         break;
     }
-    if (!Ack && !mensaje.isEmpty())
-        fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    v.pMuestra();
 }
 
 // ---- grids ----
@@ -964,24 +960,31 @@ void fGanado::LPPreparaGridPiensos() {
                                               {"Pienso", 200 * 15}});
 }
 
+namespace {
+
+// The text of a cell of the card's grids: the column `fecha` a date, the columns from `numeros`
+// on numbers (up to `hasta`), the rest as stored.
+QString fCeldaGrid(int k, const QVariant& v, int fecha, int numeros, int hasta, QString (*numero)(double)) {
+    if (k == fecha) return fTextoFecha(fFechaDeValor(v));
+    if (v.isNull()) return QString();
+    return k >= numeros && k <= hasta ? numero(v.toDouble()) : v.toString();
+}
+
+QString fKilos(double v) { return fFormatoNumero(v, S("###,###,##0.000")); }
+
+}  // namespace
+
 void fGanado::BDatosGrid() {
     QVector<QVector<QVariant>> m;
     if (!fPesadasFicha(fT(0).trimmed(), fFarm(), m)) return;
-    clsCuerpoFicha::pAnadeFilas(elGrid, m, [](int k, const QVariant& v) {
-        if (k == 2) return fTextoFecha(fFechaDeValor(v));
-        if (v.isNull()) return QString();
-        return k == 3 ? fFormatoNumero(v.toDouble(), S("###,###,##0.000")) : v.toString();
-    });
+    clsCuerpoFicha::pAnadeFilas(elGrid, m, [](int k, const QVariant& v) { return fCeldaGrid(k, v, 2, 3, 3, fKilos); });
 }
 
 void fGanado::BDatosGridPiensos() {
     QVector<QVector<QVariant>> m;
     if (!fPiensosFicha(fT(0).trimmed(), fFarm(), m)) return;
-    clsCuerpoFicha::pAnadeFilas(elGridPiensos, m, [](int k, const QVariant& v) {
-        if (k == 3) return fTextoFecha(fFechaDeValor(v));
-        if (v.isNull()) return QString();
-        return k >= 4 ? fNumeroGeneral(v.toDouble()) : v.toString();
-    });
+    clsCuerpoFicha::pAnadeFilas(elGridPiensos, m,
+                                [](int k, const QVariant& v) { return fCeldaGrid(k, v, 3, 4, 99, fNumeroGeneral); });
 }
 
 void fGanado::LPCargaGrid() {

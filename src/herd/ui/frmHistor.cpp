@@ -30,6 +30,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TitulosBarra.h"
+#include "framework/ui/VerificaCampo.h"
 #include "book/ServiciosLibro.h"
 #include "masters/Comprobaciones.h"
 #include "platform/clsConexionBD.h"
@@ -362,19 +363,12 @@ bool frmHistor::fDescripcion(const char* tabla, const QString& codigo, QLabel* d
 }
 
 void frmHistor::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    Ack = true;
-    if (!Campo.value(Index)) return;
+    clsVerificaCampo v(Campo.value(Index), Ack);
+    if (!v.fCampo()) return;
     const bool carga = Tipo == QLatin1String("Carga");
     const bool sale = Tipo == QLatin1String("LostFocus");
-    QString mensaje;
-    auto falla = [&](const char* m) {
-        Ack = false;
-        mensaje = S(m);
-    };
-    auto mayus = [&] {
-        pPon(Index, fT(Index).toUpper());
-        return fT(Index).trimmed();
-    };
+    auto falla = [&](const char* m) { v.pFalla(S(m)); };
+    auto mayus = [&] { return v.fMayus(); };
     auto fecha = [&](const char* m) {
         QString t = fT(Index).trimmed();
         bool ok = true;
@@ -497,10 +491,7 @@ void frmHistor::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         bool correcto = true;
         QString m;
         pCompruebaSexoLibro(antes, correcto, m);
-        if (!correcto) {
-            Ack = false;
-            mensaje = m;
-        }
+        if (!correcto) v.pFalla(m);
         break;
     }
     case 19: {
@@ -601,8 +592,7 @@ void frmHistor::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     default:
         break;
     }
-    if (!Ack && !mensaje.isEmpty())
-        fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
+    v.pMuestra();
 }
 
 void frmHistor::pGananciaLookup() {

@@ -31,10 +31,7 @@ const QVector<clsFilaCriterio> kFilas = {{0, "Explotacion Origen..:"},  {5, "Raz
 frmLisMuertes::frmLisMuertes(QWidget* parent)
     : clsVentanaCriterios(S("frmLisMuertes"), fGruposMuertes(), kCamposMuertes, parent) {
     setWindowTitle(S("Listado de Bajas"));
-    QVBoxLayout* raiz = fCabecera(S("Listado de Bajas"), S("Introduzca los criterios a mostrar"));
-    fRejillaCriterios(raiz, kFilas);
-    pOrdenCriterios();
-    raiz->addWidget(NomGen);
+    QVBoxLayout* raiz = fCabeceraCriterios(S("Listado de Bajas"), S("Introduzca los criterios a mostrar"), kFilas);
 
     auto* opciones = new QHBoxLayout;
     raiz->addLayout(opciones);
@@ -68,18 +65,10 @@ frmLisMuertes::frmLisMuertes(QWidget* parent)
     Prog->setMaximumHeight(12);
     raiz->addWidget(Prog);
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    raiz->addLayout(botones);
-    pCreaBotones(botones, S("Aceptar"));
+    pPieBotones(raiz, S("Aceptar"));
 }
 
-void frmLisMuertes::pCarga() {
-    PrimeraVez = true;
-    pIniciaCriterios();
-    pFijaTamanoForm(this, kAlto, kAncho);
-    pCentraForm(this);
-}
+void frmLisMuertes::pCarga() { pCargaFija(kAlto, kAncho); }
 
 void frmLisMuertes::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     // the origin farms: a value must stand on an entry line of some farm
