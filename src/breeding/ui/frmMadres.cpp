@@ -25,6 +25,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
+#include "framework/ui/PiezasFicha.h"
 #include "framework/ui/TitulosBarra.h"
 #include "framework/ui/VerificaCampo.h"
 #include "masters/Explotaciones.h"
@@ -70,11 +71,7 @@ frmMadres::frmMadres(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmMadre
     auto nombre = [this](const char* n) {
         auto* l = new QLabel(Fondo);
         l->setObjectName(S(n));
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        // a name never widens the card: what does not fit its box is not shown
-        l->setMinimumWidth(fPixeles(1500));
-        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        pCajaHundida(l, 1500, true);
         return l;
     };
     lblRaza = nombre("lblRaza");
@@ -208,11 +205,9 @@ frmMadres::~frmMadres() = default;
 
 int frmMadres::fUltimoCampo() const { return UltimoCampo; }
 
-QString frmMadres::fT(int i) const { return Campo.value(i) ? Campo[i]->text() : QString(); }
+QString frmMadres::fT(int i) const { return fTextoCampo(Campo, i); }
 
-void frmMadres::pPon(int i, const QString& t) {
-    if (Campo.value(i)) Campo[i]->setText(t);
-}
+void frmMadres::pPon(int i, const QString& t) { pPonCampo(Campo, i, t); }
 
 void frmMadres::pCarga() {
     fMarco()->resize(fPixeles(kAncho), fPixeles(kAlto));

@@ -26,6 +26,7 @@
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
 #include "framework/ui/TamanoFijo.h"
+#include "framework/ui/PiezasFicha.h"
 #include "framework/ui/TitulosBarra.h"
 #include "platform/TiposBD.h"
 #include "platform/clsConexionBD.h"
@@ -65,12 +66,7 @@ frmPartos::frmPartos(QWidget* parent) : clsVentanaDatos(QStringLiteral("frmParto
     LabelTipo->setObjectName(S("LabelTipo"));
     lblRaza = new QLabel(Fondo);
     lblRaza->setObjectName(S("lblRaza"));
-    for (QLabel* l : {LabelTipo, lblRaza}) {
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        l->setMinimumWidth(fPixeles(1500));
-    }
+    for (QLabel* l : {LabelTipo, lblRaza}) pCajaHundida(l, 1500, true);
 
     auto* raiz = new QVBoxLayout(Fondo);
     auto* datos = new QGridLayout;
@@ -149,11 +145,9 @@ frmPartos::~frmPartos() = default;
 
 int frmPartos::fUltimoCampo() const { return UltimoCampo; }
 
-QString frmPartos::fT(int i) const { return Campo.value(i) ? Campo[i]->text() : QString(); }
+QString frmPartos::fT(int i) const { return fTextoCampo(Campo, i); }
 
-void frmPartos::pPon(int i, const QString& t) {
-    if (Campo.value(i)) Campo[i]->setText(t);
-}
+void frmPartos::pPon(int i, const QString& t) { pPonCampo(Campo, i, t); }
 
 void frmPartos::pError(const QString& mensaje) {
     fMuestraMensaje(mensaje, S("Error"), Icono::Error, QString(), QString(), Boton::Aceptar);

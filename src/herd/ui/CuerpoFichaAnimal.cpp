@@ -11,6 +11,7 @@
 #include "feeding/clsPesos.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/PiezasFicha.h"
 #include "herd/GananciasAnimal.h"
 #include "herd/ui/frmVerCorral.h"
 #include "platform/ui/clsReportControl.h"
@@ -45,11 +46,9 @@ constexpr int kNumTablas = static_cast<int>(sizeof(kTablas) / sizeof(kTablas[0])
 
 }  // namespace
 
-QString clsCuerpoFicha::fT(int i) const { return m_campos.value(i) ? m_campos[i]->text() : QString(); }
+QString clsCuerpoFicha::fT(int i) const { return fTextoCampo(m_campos, i); }
 
-void clsCuerpoFicha::pPon(int i, const QString& t) const {
-    if (m_campos.value(i)) m_campos[i]->setText(t);
-}
+void clsCuerpoFicha::pPon(int i, const QString& t) const { pPonCampo(m_campos, i, t); }
 
 // ---- the weighing grid ----
 

@@ -34,6 +34,7 @@
 #include "framework/RutinasForm.h"
 #include "masters/Comprobaciones.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/PiezasFicha.h"
 #include "framework/ui/VerificaCampo.h"
 #include "book/ServiciosLibro.h"
 #include "herd/TramosAltBaja.h"
@@ -354,11 +355,9 @@ void fGanado::pCreaPanel() {
     chkPiensos->setEnabled(static_cast<bool>(gEnganches().pPiensosTraspaso));
 }
 
-QString fGanado::fT(int i) const { return Campo.value(i) ? Campo[i]->text() : QString(); }
+QString fGanado::fT(int i) const { return fTextoCampo(Campo, i); }
 
-void fGanado::pPon(int i, const QString& texto) {
-    if (Campo.value(i)) Campo[i]->setText(texto);
-}
+void fGanado::pPon(int i, const QString& texto) { pPonCampo(Campo, i, texto); }
 
 void fGanado::LPIniciaTodo() {
     for (int i = 0; i < kCamposGanado; ++i) Campo[i]->clear();

@@ -29,6 +29,7 @@
 #include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/Formularios.h"
+#include "framework/ui/PiezasFicha.h"
 #include "framework/ui/TitulosBarra.h"
 #include "framework/ui/VerificaCampo.h"
 #include "book/ServiciosLibro.h"
@@ -94,9 +95,7 @@ frmHistor::frmHistor(QWidget* parent)
     auto descripcion = [this](const char* nombre) {
         QLabel* l = new clsEtiquetaNombre(Fondo);
         l->setObjectName(S(nombre));
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setMinimumWidth(fPixeles(1800));
+        pCajaHundida(l, 1800, false);
         return l;
     };
     lblRaza = descripcion("lblRaza");
@@ -230,10 +229,8 @@ frmHistor::frmHistor(QWidget* parent)
 
 frmHistor::~frmHistor() = default;
 
-QString frmHistor::fT(int i) const { return Campo.value(i) ? Campo[i]->text() : QString(); }
-void frmHistor::pPon(int i, const QString& t) {
-    if (Campo.value(i)) Campo[i]->setText(t);
-}
+QString frmHistor::fT(int i) const { return fTextoCampo(Campo, i); }
+void frmHistor::pPon(int i, const QString& t) { pPonCampo(Campo, i, t); }
 
 void frmHistor::pCarga() {
     fMarco()->resize(fPixeles(12405), fPixeles(9930));
