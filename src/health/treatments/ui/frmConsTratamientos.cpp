@@ -68,7 +68,7 @@ constexpr const char* kTituloNo = "Consulta de Tratamientos no Administrados";
 void pRechazo(const QString& m) { fMuestraMensaje(m, S("ATENCIÓN"), Icono::Error, QString(), QString(), Boton::Aceptar); }
 }  // namespace
 
-frmConsTratamientos::frmConsTratamientos(QWidget* parent) : clsVentanaDatos(S("frmConsTratamientos"), parent) {
+frmConsTratamientos::frmConsTratamientos(QWidget* parent) : clsConsultaSanidad(S("frmConsTratamientos"), parent) {
     setWindowTitle(S(kTitulo));
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(2, 2, 2, 2);
@@ -124,10 +124,7 @@ frmConsTratamientos::frmConsTratamientos(QWidget* parent) : clsVentanaDatos(S("f
     pEstrechaListas(p.panel);
     raiz->addWidget(p.panel);
 
-    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S(kTitulo));
-    TaskPanel = cuerpo.TaskPanel;
-    captionTitle = cuerpo.captionTitle;
-    elGrid = cuerpo.elGrid;
+    pPonCuerpo(raiz, S(kTitulo), false);
 
     // the listing panel
     m_panelListado = new QWidget(this);
@@ -163,7 +160,6 @@ frmConsTratamientos::frmConsTratamientos(QWidget* parent) : clsVentanaDatos(S("f
                   27, 7, 28, 29, 30, 31});
 
     pAjustaOpciones(this);
-    connect(TaskPanel, &clsTaskPanel::ItemClick, this, [this](int g, int pos) { pAccion(g, pos); });
     connect(PushButton1, &QPushButton::clicked, this, [this] { pIniciaCaptura(); });
     for (int i = 0; i < 3; ++i)
         connect(chkRagistros[i], &QRadioButton::clicked, this, [this, i] { m_tipo = QLatin1Char("ABT"[i]); });
@@ -184,8 +180,7 @@ frmConsTratamientos::frmConsTratamientos(QWidget* parent) : clsVentanaDatos(S("f
         const int fila = elGrid->fModelo()->fFilaDe(i);
         if (fila >= 0) pAbreFicha(fila);
     });
-    pMenuImprimirGrid(this, elGrid, [this] { pImprimeGridConsulta(elGrid, windowTitle(), mRutaGrid, this); },
-                      S("Impresion"));
+    pMenuImprimirGrid(this, elGrid, [this] { pImprimeGrid(); }, S("Impresion"));
 }
 
 void frmConsTratamientos::pCarga() {
@@ -199,44 +194,21 @@ void frmConsTratamientos::pCarga() {
     pCreaPanel(this, QString());
     m_tipo = QLatin1Char('T');
     pPonCabeceraGrid(elGrid, kColumnas, cMarca);
-    elGrid->fModelo()->pBorraFilas();
-    elGrid->pRedibuja();
+    pVaciaGrid();
     pMaximizaForm(this);
 }
 
 void frmConsTratamientos::pCreaPanel(QWidget*, const QString&) {
-    TaskPanel->pBorra();
+    pBorraPanel();
     const int g = TaskPanel->fAnadeGrupo(S("Acciones"), S("Acciones a realizar"));
-    TaskPanel->fAnadeEnlace(g, S("Mostrar Datos"), fIconoRecurso(S("COMPUTER_16")));
-    TaskPanel->fAnadeEnlace(g, S("Eliminar Todo"), fIconoRecurso(S("CANCELA_16_2")));
-    TaskPanel->fAnadeEnlace(g, S("Imprimir"), fIconoRecurso(S("PRINT_16")));
-    TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
+    fPonEnlace(g, S("Mostrar Datos"), S("COMPUTER_16"), [this] { pMuestraTratados(); });
+    fPonEnlace(g, S("Eliminar Todo"), S("CANCELA_16_2"), [this] { pVaciaGrid(); });
+    fPonEnlace(g, S("Imprimir"), S("PRINT_16"), [this] { pImprimeTratados(); });
+    fPonEnlace(g, S("Salir"), S("CANCELA_16"), [this] { pSalir(); });
     TaskPanel->fAnadeControl(g, m_panelListado);
     const int c = TaskPanel->fAnadeGrupo(S("Capturar tratamientos"), S("Capturar tratamientos"));
     TaskPanel->fAnadeControl(c, panelTratam);
     TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
-}
-
-void frmConsTratamientos::pPrimeraActivacion() {
-    pMaximizaForm(this);
-    PrimeraVez = false;
-    Campo[0]->setFocus(Qt::OtherFocusReason);
-}
-
-void frmConsTratamientos::pAccion(int grupo, int posicion) {
-    if (grupo != 0) return;
-    switch (posicion) {
-    case 1: pMuestraTratados(); break;
-    case 2:
-        elGrid->fModelo()->pBorraFilas();
-        elGrid->pRedibuja();
-        break;
-    case 3: pImprimeTratados(); break;
-    case 4:
-        if (QWidget* m = fMarco()) m->close();
-        break;
-    default: break;
-    }
 }
 
 void frmConsTratamientos::LPBoton(int Index) {
