@@ -169,6 +169,11 @@ void clsConsultaSanidad::pError(const QString& mensaje) {
     fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
+void clsConsultaSanidad::pRechaza(bool& Ack, const QString& mensaje) {
+    pError(mensaje);
+    Ack = false;
+}
+
 void clsConsultaSanidad::pErrorTemporal(const QString& error) {
     pError(S("Ha ocurrido un error al General el Temporal.") + QLatin1Char('\r') + S("Error Nº..: ") +
            QString::number(gConFiches2().fUltimoError()) + QLatin1Char(' ') + error);

@@ -109,6 +109,8 @@ protected:
     static void pAvisoFinalizado(const QString& texto = QStringLiteral("Proceso Finalizado"));
     // A refusal or an error, titled "ERROR".
     static void pError(const QString& mensaje);
+    // A field refused by its check: the refusal shown, `Ack` false.
+    static void pRechaza(bool& Ack, const QString& mensaje);
     // The work table of a print could not be filled: the error, and the print goes on.
     static void pErrorTemporal(const QString& error);
     // The listing `plantilla` of the program folder under `formula`, to the PDF file `ruta`

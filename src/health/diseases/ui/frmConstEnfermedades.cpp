@@ -115,32 +115,15 @@ frmConstEnfermedades::frmConstEnfermedades(QWidget* parent) : clsConsultaSanidad
     p.rejilla->addWidget(chNotFecBaja, 8, 4, 1, 2);
 
     // the kind of disease
-    auto* clase = new QGroupBox(p.panel);
-    clase->setObjectName(S("fraEnfermedad"));
-    auto* capaClase = new QHBoxLayout(clase);
-    capaClase->setContentsMargins(4, 0, 4, 0);
-    static const char* const clases[4] = {"Enfermedad infecciosa", "Enfermedad Parasitaria", "Todas", "Otra Enfermedad"};
-    for (int i = 0; i < 4; ++i) {
-        lblEnferme[i] = new QRadioButton(S(clases[i]), clase);
-        lblEnferme[i]->setObjectName(S("lblEnferme") + QString::number(i));
-        capaClase->addWidget(lblEnferme[i]);
-    }
-    p.rejilla->addWidget(clase, 8, 0, 1, 4);
+    p.rejilla->addWidget(fGrupoOpciones(p.panel, "", "fraEnfermedad",
+                                        {"Enfermedad infecciosa", "Enfermedad Parasitaria", "Todas", "Otra Enfermedad"},
+                                        lblEnferme, "lblEnferme"),
+                         8, 0, 1, 4);
     p.rejilla->addWidget(fGrupoSexo(p.panel, chkMacho, chkHembras, chkTodos, false), 9, 0, 1, 2);
-    auto* muertes = new QGroupBox(p.panel);
-    muertes->setObjectName(S("fraMuertes"));
-    auto* capaMuertes = new QHBoxLayout(muertes);
-    capaMuertes->setContentsMargins(4, 0, 4, 0);
-    static const char* const textosMuerte[3] = {"Muertes", "No Muertes", "Todos"};
-    for (int i = 0; i < 3; ++i) {
-        rdoMuertes[i] = new QRadioButton(S(textosMuerte[i]), muertes);
-        rdoMuertes[i]->setObjectName(S("rdoMuertes") + QString::number(i));
-        capaMuertes->addWidget(rdoMuertes[i]);
-    }
-    p.rejilla->addWidget(muertes, 9, 2, 1, 2);
-    Desc = new QLabel(p.panel);
-    Desc->setObjectName(S("Desc"));
-    p.rejilla->addWidget(Desc, 9, 4, 1, 2);
+    p.rejilla->addWidget(fGrupoOpciones(p.panel, "", "fraMuertes", {"Muertes", "No Muertes", "Todos"}, rdoMuertes,
+                                        "rdoMuertes"),
+                         9, 2, 1, 2);
+    Desc = fPonDesc(p.rejilla, 9, 4);
     pPonTotalProgreso(p.panel, p.rejilla, 9, 6, 2, lblTotal, Progreso);
     pEstrechaListas(p.panel);
     raiz->addWidget(p.panel);
@@ -217,10 +200,7 @@ void frmConstEnfermedades::LPVerifCampo(const QString& Tipo, int Index, bool& Ac
     if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (fMayusculas(Index)) c->setText(c->text().toUpper());
     const QString t = c->text().trimmed();
-    const auto falla = [&](const QString& m) {
-        pError(m);
-        Ack = false;
-    };
+    const auto falla = [&](const QString& m) { pRechaza(Ack, m); };
     QString mensaje;
     switch (Index) {
     case 1:
@@ -320,10 +300,7 @@ tFiltroEnfermedades frmConstEnfermedades::fFiltro() const {
     f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
     f.muerte = rdoMuertes[0]->isChecked() ? S("S") : rdoMuertes[1]->isChecked() ? S("N") : QString();
     f.notFecBaja = chNotFecBaja->isChecked();
-    f.anioAlta = fAnioElegido(CmbAnio);
-    f.mesAlta = fMesElegido(CmbMes);
-    f.anioBaja = fAnioElegido(cmbAnioBaj);
-    f.mesBaja = fMesElegido(cmbMesBaj);
+    pPonAniosMeses(f, CmbAnio, CmbMes, cmbAnioBaj, cmbMesBaj);
     return f;
 }
 

@@ -116,10 +116,7 @@ void frmConsRecetas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     QLineEdit* c = fCampoMayusculas(*this, Tipo, Index);
     if (!c) return;
     const QString t = c->text().trimmed();
-    const auto falla = [&](const QString& m) {
-        pError(m);
-        Ack = false;
-    };
+    const auto falla = [&](const QString& m) { pRechaza(Ack, m); };
     QString mensaje;
     switch (Index) {
     case kDesde:

@@ -111,10 +111,7 @@ void frmConsTratamIndiv::LPVerifCampo(const QString& Tipo, int Index, bool& Ack)
     if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     c->setText(c->text().toUpper());
     const QString t = c->text().trimmed();
-    const auto falla = [&](const QString& m) {
-        pError(m);
-        Ack = false;
-    };
+    const auto falla = [&](const QString& m) { pRechaza(Ack, m); };
     const auto existe = [](const char* tabla, const QString& codigo) {
         return fExisteCodigo(gConTablas(), S(tabla), codigo);
     };

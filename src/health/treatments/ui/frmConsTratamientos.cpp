@@ -105,21 +105,12 @@ frmConsTratamientos::frmConsTratamientos(QWidget* parent) : clsConsultaSanidad(S
     chkNot->setObjectName(S("chkNot"));
     rTrat->addWidget(chkNot, 0, 5);
     p.rejilla->addWidget(grupoTrat, 7, 0, 1, 8);
-    auto* registros = new QGroupBox(S("Animales a procesar "), p.panel);
-    auto* capaReg = new QHBoxLayout(registros);
-    capaReg->setContentsMargins(4, 0, 4, 0);
-    const char* tipos[3] = {"Solo Altas", "Solo Bajas", "Todos"};
-    for (int i = 0; i < 3; ++i) {
-        chkRagistros[i] = new QRadioButton(S(tipos[i]), registros);
-        chkRagistros[i]->setObjectName(S("chkRagistros") + QString::number(i));
-        capaReg->addWidget(chkRagistros[i]);
-    }
-    p.rejilla->addWidget(registros, 8, 0, 1, 3);
+    p.rejilla->addWidget(fGrupoOpciones(p.panel, "Animales a procesar ", "", {"Solo Altas", "Solo Bajas", "Todos"},
+                                        chkRagistros, "chkRagistros"),
+                         8, 0, 1, 3);
     p.rejilla->addWidget(fGrupoSexo(p.panel, chkMacho, chkHembras, chkTodos, false), 8, 3, 1, 2);
     chkHembras->setText(S("Hembras"));
-    Desc = new QLabel(p.panel);
-    Desc->setObjectName(S("Desc"));
-    p.rejilla->addWidget(Desc, 8, 5, 1, 2);
+    Desc = fPonDesc(p.rejilla, 8, 5);
     pPonTotalProgreso(p.panel, p.rejilla, 9, 0, 5, lblTotal, Progreso);
     pEstrechaListas(p.panel);
     raiz->addWidget(p.panel);
@@ -319,10 +310,7 @@ tFiltroTratados frmConsTratamientos::fFiltro() const {
     f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
     f.medicacion = rdoMedicacion[0]->isChecked() ? 0 : rdoMedicacion[1]->isChecked() ? 1 : 2;
     f.no = chkNot->isChecked();
-    f.anioAlta = fAnioElegido(CmbAnio);
-    f.mesAlta = fMesElegido(CmbMes);
-    f.anioBaja = fAnioElegido(cmbAnioBaj);
-    f.mesBaja = fMesElegido(cmbMesBaj);
+    pPonAniosMeses(f, CmbAnio, CmbMes, cmbAnioBaj, cmbMesBaj);
     return f;
 }
 
