@@ -169,6 +169,28 @@ void clsConsultaSanidad::pError(const QString& mensaje) {
     fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 
+QLineEdit* clsConsultaSanidad::fCampoConsulta(const QString& Tipo, int Index, bool& Ack) {
+    Ack = true;
+    return fCampoMayusculas(*this, Tipo, Index);
+}
+
+bool clsConsultaSanidad::fVerificaRango(int Index, std::initializer_list<int> desdes, bool& Ack) {
+    QString mensaje;
+    for (const int desde : desdes) {
+        if (Index == desde) {
+            if (!fVerificaFechaDesde(Campo[desde], mensaje)) pRechaza(Ack, mensaje);
+            return true;
+        }
+        if (Index == desde + 1) {
+            QLineEdit* hasta = Campo[Index];
+            if (!hasta->text().trimmed().isEmpty() && !fVerificaFechaHasta(Campo[desde], hasta, mensaje))
+                pRechaza(Ack, mensaje);
+            return true;
+        }
+    }
+    return false;
+}
+
 void clsConsultaSanidad::pRechaza(bool& Ack, const QString& mensaje) {
     pError(mensaje);
     Ack = false;

@@ -109,6 +109,13 @@ protected:
     static void pAvisoFinalizado(const QString& texto = QStringLiteral("Proceso Finalizado"));
     // A refusal or an error, titled "ERROR".
     static void pError(const QString& mensaje);
+    // The field a check works on (`Ack` true to begin with), nullptr when `Index` has none: on
+    // "LostFocus" the pending events run first; its text is put in upper case.
+    QLineEdit* fCampoConsulta(const QString& Tipo, int Index, bool& Ack);
+    // The date ranges of the filter, each a "from" field in `desdes` and the "to" field after it:
+    // a "from" must be a date, a "to" typed a date not before its "from". True when `Index` is
+    // one of them, `Ack` false with the refusal shown when it is refused.
+    bool fVerificaRango(int Index, std::initializer_list<int> desdes, bool& Ack);
     // A field refused by its check: the refusal shown, `Ack` false.
     static void pRechaza(bool& Ack, const QString& mensaje);
     // The work table of a print could not be filled: the error, and the print goes on.

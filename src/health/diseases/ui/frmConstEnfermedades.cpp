@@ -199,23 +199,17 @@ void frmConstEnfermedades::LPVerifCampo(const QString& Tipo, int Index, bool& Ac
     if (!c) return;
     if (Tipo == QLatin1String("LostFocus")) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (fMayusculas(Index)) c->setText(c->text().toUpper());
+    // the record's dates: a "to" left empty stays empty
+    if (fVerificaRango(Index, {1}, Ack)) return;
     const QString t = c->text().trimmed();
     const auto falla = [&](const QString& m) { pRechaza(Ack, m); };
     QString mensaje;
     switch (Index) {
-    case 1:
     case 12:
     case 14:
     case 19:
         if (!fVerificaFechaDesde(c, mensaje)) falla(mensaje);
         return;
-    case 2: {
-        if (t.isEmpty()) return;
-        if (!fCompletaFechaCampo(c)) return falla(S("Formato de Fecha no Válido"));
-        const QDate desde = fFechaDeTexto(Campo[1]->text());
-        if (desde.isValid() && fFechaDeTexto(c->text()) < desde) falla(S("Fecha desde debe ser menor o igual que fecha hasta"));
-        return;
-    }
     case 13:
     case 15:
     case 20:

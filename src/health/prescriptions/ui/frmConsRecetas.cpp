@@ -112,21 +112,11 @@ bool frmConsRecetas::fAyudaCampo(int Index) {
 }
 
 void frmConsRecetas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    Ack = true;
-    QLineEdit* c = fCampoMayusculas(*this, Tipo, Index);
-    if (!c) return;
+    QLineEdit* c = fCampoConsulta(Tipo, Index, Ack);
+    if (!c || fVerificaRango(Index, {kDesde, kCompraDesde}, Ack)) return;
     const QString t = c->text().trimmed();
     const auto falla = [&](const QString& m) { pRechaza(Ack, m); };
-    QString mensaje;
     switch (Index) {
-    case kDesde:
-    case kCompraDesde:
-        if (!fVerificaFechaDesde(c, mensaje)) falla(mensaje);
-        return;
-    case kHasta:
-    case kCompraHasta:
-        if (!t.isEmpty() && !fVerificaFechaHasta(Campo[Index - 1], c, mensaje)) falla(mensaje);
-        return;
     case kColegiado:
         if (!t.isEmpty() && !fExisteCatalogo(S("Veterinarios"), t)) falla(S("Código de Colegiado no existe"));
         return;

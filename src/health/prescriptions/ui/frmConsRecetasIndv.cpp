@@ -116,24 +116,11 @@ bool frmConsRecetasIndv::fAyudaCampo(int Index) {
 }
 
 void frmConsRecetasIndv::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
-    Ack = true;
-    QLineEdit* c = fCampoMayusculas(*this, Tipo, Index);
-    if (!c) return;
+    QLineEdit* c = fCampoConsulta(Tipo, Index, Ack);
+    if (!c || fVerificaRango(Index, {kDesde}, Ack)) return;
     const QString t = c->text().trimmed();
-    const auto falla = [&](const QString& m) { pRechaza(Ack, m); };
-    QString mensaje;
-    switch (Index) {
-    case kDesde:
-        if (!fVerificaFechaDesde(c, mensaje)) falla(mensaje);
-        return;
-    case kHasta:
-        if (!t.isEmpty() && !fVerificaFechaHasta(Campo[kDesde], c, mensaje)) falla(mensaje);
-        return;
-    default:
-        if (const clsCatalogoFiltro* k = fCatalogoFiltro(Index, kCatalogos))
-            if (!t.isEmpty() && !fExisteCatalogo(S(k->tabla), t)) falla(S(k->mensaje));
-        return;
-    }
+    if (const clsCatalogoFiltro* k = fCatalogoFiltro(Index, kCatalogos))
+        if (!t.isEmpty() && !fExisteCatalogo(S(k->tabla), t)) pRechaza(Ack, S(k->mensaje));
 }
 
 tFiltroRecetas frmConsRecetasIndv::fFiltro() const {
