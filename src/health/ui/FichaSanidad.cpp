@@ -81,6 +81,25 @@ bool clsFichaSanidad::fFechaFicha(QLineEdit* c) {
     return true;
 }
 
+bool clsFichaSanidad::fFechaTratamiento(QLineEdit* c, const QString& tratamiento, bool posterior, const QString& mensaje) {
+    if (c->text().trimmed().isEmpty()) c->setText(tratamiento);
+    QString texto = c->text().trimmed();
+    bool correcto = false;
+    pValidaFecha(texto, correcto);
+    const QDate d = fFechaDeTexto(texto);
+    if (!correcto || !d.isValid()) {
+        pRechazo(S("Formato de Fecha no válido"));
+        return false;
+    }
+    c->setText(texto);
+    const QDate t = fFechaDeTexto(tratamiento);
+    if (t.isValid() && (posterior ? d > t : d < t)) {
+        pRechazo(mensaje);
+        return false;
+    }
+    return true;
+}
+
 bool clsFichaSanidad::fNumeroFicha(QLineEdit* c, const QString& vacio, const QString& formato, double& v) {
     if (c->text().trimmed().isEmpty()) c->setText(vacio);
     if (!fNumeroTecleado(c->text(), v)) return false;

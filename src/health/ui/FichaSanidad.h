@@ -31,6 +31,12 @@ public:
     QLabel* lblVeter = nullptr;
     QCheckBox* chkExcep = nullptr;  // "Excepcional"
 
+    // A date of the treatment's course: empty takes the treatment's date `tratamiento`; false,
+    // the refusal shown, when it is no date, or when it falls after the treatment (`posterior`)
+    // or before it (without), refused with `mensaje`; else completed in place. The dialog of a
+    // treatment's quantities checks its dates so too.
+    static bool fFechaTratamiento(QLineEdit* c, const QString& tratamiento, bool posterior, const QString& mensaje);
+
 protected:
     // A line of the record: its caption, its field (or a label) and the label beside it that
     // names the code typed.

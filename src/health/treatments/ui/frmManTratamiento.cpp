@@ -136,23 +136,7 @@ void frmManTratamiento::LPCargaDatos() {
 }
 
 bool frmManTratamiento::fCompruebaFecha(int Index, bool posterior, const QString& mensaje) {
-    QLineEdit* c = Campo[Index];
-    if (c->text().trimmed().isEmpty()) c->setText(Campo[kFecha]->text());
-    QString texto = c->text().trimmed();
-    bool correcto = false;
-    pValidaFecha(texto, correcto);
-    const QDate d = fFechaDeTexto(texto);
-    if (!correcto || !d.isValid()) {
-        pRechazo(S("Formato de Fecha no válido"));
-        return false;
-    }
-    c->setText(texto);
-    const QDate tratamiento = fFechaDeTexto(Campo[kFecha]->text());
-    if (tratamiento.isValid() && (posterior ? d > tratamiento : d < tratamiento)) {
-        pRechazo(mensaje);
-        return false;
-    }
-    return true;
+    return fFechaTratamiento(Campo[Index], Campo[kFecha]->text(), posterior, mensaje);
 }
 
 void frmManTratamiento::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
