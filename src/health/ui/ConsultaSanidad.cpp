@@ -63,7 +63,8 @@ void clsConsultaSanidad::pPonProgreso(QGridLayout* rejilla, int fila, int anchoP
     rejilla->addWidget(lblTotal, fila, anchoProgreso, 1, anchoTotal);
 }
 
-QWidget* clsConsultaSanidad::fPonCambio(const char* nombre, const QStringList& columnas, int campoValor) {
+QWidget* clsConsultaSanidad::fPonCambio(const char* nombre, const QStringList& columnas, int campoValor,
+                                        std::function<void()> inicia) {
     auto* panel = new QWidget(this);
     panel->setObjectName(S(nombre));
     auto* capa = new QVBoxLayout(panel);
@@ -79,7 +80,14 @@ QWidget* clsConsultaSanidad::fPonCambio(const char* nombre, const QStringList& c
     Command1 = new QPushButton(S("Iniciar"), panel);
     Command1->setObjectName(S("Command1"));
     capa->addWidget(Command1);
+    connect(Command1, &QPushButton::clicked, this, std::move(inicia));
     return panel;
+}
+
+void clsConsultaSanidad::pAbreAlDobleClic(std::function<void(int)> abre) {
+    connect(elGrid, &QAbstractItemView::doubleClicked, this, [this, abre = std::move(abre)](const QModelIndex& i) {
+        if (const int fila = elGrid->fModelo()->fFilaDe(i); fila >= 0) abre(fila);
+    });
 }
 
 void clsConsultaSanidad::pBorraPanel() {

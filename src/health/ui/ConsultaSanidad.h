@@ -71,8 +71,11 @@ protected:
     // side, each over its number of columns.
     void pPonProgreso(QGridLayout* rejilla, int fila, int anchoProgreso, int anchoTotal);
     // The panel of the mass change (named `nombre`): "Modificación Masiva", the list of the
-    // columns (cmdCambio, none chosen), the value's field Campo(campoValor) and "Iniciar".
-    QWidget* fPonCambio(const char* nombre, const QStringList& columnas, int campoValor);
+    // columns (cmdCambio, none chosen), the value's field Campo(campoValor) and "Iniciar"
+    // (Command1), which runs `inicia`.
+    QWidget* fPonCambio(const char* nombre, const QStringList& columnas, int campoValor, std::function<void()> inicia);
+    // A double click on a row of the grid runs `abre` on it.
+    void pAbreAlDobleClic(std::function<void(int)> abre);
     // The task panel cleared, with no actions.
     void pBorraPanel();
     // A link of the group `grupo` with the icon named `icono`, which runs `accion`; returns its

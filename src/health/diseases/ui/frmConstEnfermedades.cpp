@@ -131,7 +131,7 @@ frmConstEnfermedades::frmConstEnfermedades(QWidget* parent) : clsConsultaSanidad
     pPonCuerpo(raiz, S("Consulta de Enfermedades"));
     elgrid->setObjectName(S("elgrid"));
     // the mass change: the column, the value (Campo(8)) and "Iniciar"
-    panelModif = fPonCambio("panelModif", fTextosCambioEnfermedad(), kValor);
+    panelModif = fPonCambio("panelModif", fTextosCambioEnfermedad(), kValor, [this] { pCambioMasivoEnfermedades(); });
 
     pBotonesOcultosConsulta(this, p.rejilla, 9, 8, p.panel);
     QVector<int> orden;
@@ -142,11 +142,7 @@ frmConstEnfermedades::frmConstEnfermedades(QWidget* parent) : clsConsultaSanidad
     pAjustaOpciones(this);
 
     pMenuImprimirGrid(this, elgrid, [this] { pImprimeGrid(); });
-    connect(elgrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
-        const int fila = elgrid->fModelo()->fFilaDe(i);
-        if (fila >= 0) pAbreFicha(fila);
-    });
-    connect(Command1, &QPushButton::clicked, this, [this] { pCambioMasivoEnfermedades(); });
+    pAbreAlDobleClic([this](int fila) { pAbreFicha(fila); });
 }
 
 void frmConstEnfermedades::pCarga() {

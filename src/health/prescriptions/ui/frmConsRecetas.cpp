@@ -69,12 +69,10 @@ frmConsRecetas::frmConsRecetas(QWidget* parent) : clsConsultaSanidad(S("frmConsR
     pBotonesOcultosConsulta(this, p.rejilla, 2, 5, p.panel);
     pOrdenCampos({kAnimal, kDesde, kHasta, kColegiado, kMedicamento, kNumero, kCompraDesde, kCompraHasta});
 
-    connect(elGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
-        const clsModeloReport* m = elGrid->fModelo();
-        const int fila = m->fFilaDe(i);
+    pAbreAlDobleClic([this](int fila) {
         // the row's prescription (the grid holds no animal to open a treatment on)
-        if (fila >= 0 && !m->fTexto(fila, C::Numero).trimmed().isEmpty())
-            frmManRecetas::fAbre(this, m->fTexto(fila, C::Numero).trimmed());
+        const QString numero = elGrid->fModelo()->fTexto(fila, C::Numero).trimmed();
+        if (!numero.isEmpty()) frmManRecetas::fAbre(this, numero);
     });
 }
 

@@ -50,18 +50,14 @@ frmConsTratamIndiv::frmConsTratamIndiv(QWidget* parent) : clsConsultaSanidad(S("
     raiz->addWidget(p.panel);
     pPonCuerpo(raiz, S("Maestro de Tratamientos (individual)"));
     // the mass change: the column, the value (Campo(8)) and "Iniciar"
-    m_panelCambio = fPonCambio("panelCambio", fTextosCambioTratamiento(), kValor);
+    m_panelCambio = fPonCambio("panelCambio", fTextosCambioTratamiento(), kValor, [this] { pCambioMasivoTratamientos(); });
 
     pBotonesOcultosConsulta(this, p.rejilla, 3, 5, p.panel);
     pOrdenCampos({kAnimal, kDesde, kHasta, kReceta, kMedicamento, kNaturaleza, kProveedor, kAbreviado, kAltaDesde,
                   kAltaHasta, kFinDesde, kFinHasta, kValor});
 
     pMenuImprimirGrid(this, elGrid, [this] { pImprimeGrid(); });
-    connect(elGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
-        const int fila = elGrid->fModelo()->fFilaDe(i);
-        if (fila >= 0) pAbreFicha(fila);
-    });
-    connect(Command1, &QPushButton::clicked, this, [this] { pCambioMasivoTratamientos(); });
+    pAbreAlDobleClic([this](int fila) { pAbreFicha(fila); });
 }
 
 void frmConsTratamIndiv::pCarga() {

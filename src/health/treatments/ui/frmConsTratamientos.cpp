@@ -167,10 +167,7 @@ frmConsTratamientos::frmConsTratamientos(QWidget* parent) : clsConsultaSanidad(S
         if (QWidget* m = fMarco(); m && m != this) m->setWindowTitle(windowTitle());
         captionTitle->setText(windowTitle());
     });
-    connect(elGrid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
-        const int fila = elGrid->fModelo()->fFilaDe(i);
-        if (fila >= 0) pAbreFicha(fila);
-    });
+    pAbreAlDobleClic([this](int fila) { pAbreFicha(fila); });
     pMenuImprimirGrid(this, elGrid, [this] { pImprimeGrid(); }, S("Impresion"));
 }
 
