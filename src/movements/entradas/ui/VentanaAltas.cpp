@@ -20,6 +20,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/TituloVentana.h"
 #include "herd/TramosAltBaja.h"
 #include "movements/entradas/EntradaCompra.h"
 #include "platform/ui/Medidas.h"
@@ -38,12 +39,7 @@ QDate fFecha(const QString& t) { return QDate::fromString(t.trimmed(), S("dd/MM/
 }  // namespace
 
 void pTituloAltas(QVBoxLayout* fondo, QWidget* padre) {
-    auto* titulo = new QLabel(S("Entrada Masiva de Animales"), padre);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    fondo->addWidget(titulo);
-    fondo->addWidget(new QLabel(S("Introduzca los Datos de la entrada"), padre));
+    fTituloVentana(fondo, padre, S("Entrada Masiva de Animales"), S("Introduzca los Datos de la entrada"));
 }
 
 QVBoxLayout* fColumnaAltas(QHBoxLayout* raiz, QWidget* padre) {

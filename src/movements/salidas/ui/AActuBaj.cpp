@@ -106,18 +106,7 @@ void AActuBaj::pConstruye() {
     auto* izquierda = new QVBoxLayout;
     izquierda->setSpacing(4);
     raiz->addLayout(izquierda, 1);
-    auto* titulo = new QLabel(S("Actualización de Salidas"), Fondo);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    izquierda->addWidget(titulo);
-    izquierda->addWidget(new QLabel(S("Introduzca los Datos de la salida"), Fondo));
-    for (int i = 0; i < 18; ++i) {
-        QLineEdit* c = fAnadeCampo();
-        auto* l = new QLabel(S(kEtiquetas[i]), Fondo);
-        l->setBuddy(c);
-        Label.append(l);
-    }
+    pCabezaSalida(*this, izquierda, S("Actualización de Salidas"), kEtiquetas, 18);
     // the observation field holds several lines
     Campo[13]->setProperty("multilinea", true);
     auto* arriba = new QHBoxLayout;
@@ -459,14 +448,7 @@ void AActuBaj::pEligeDocumento(const QString& numero) {
     else CombGuia->setEditText(elegido);
     m_cargando = false;
     Campo[0]->setText(elegido);
-    int indice = 0;
-    QString dua, fecha, hora;
-    if (pCargaOperadorGuia(elegido, indice, dua, fecha, hora)) {
-        cmbOperador->setCurrentIndex(indice);
-        Campo[16]->setText(dua);
-        Campo[15]->setText(fecha);
-        Campo[17]->setText(hora);
-    }
+    pMuestraOperadorGuia(elegido, cmbOperador, Campo[16], Campo[15], Campo[17]);
     QVector<QVariant> cab;
     if (fCabeceraSalidaProvisional(elegido, cab)) {
         for (int i = 1; i <= 9; ++i) Campo[i]->setEnabled(true);
@@ -934,20 +916,7 @@ void AActuBaj::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 }
 
 void AActuBaj::LPBoton(int Index) {
-    if (Index == 0) {
-        fMarco()->close();
-        return;
-    }
-    if (Index == 7) {
-        clsVentanaDatos::LPBoton(Index);
-        return;
-    }
-    if (Index != 2) return;
-    for (int i = 0; i <= 8; ++i) {
-        bool ack = true;
-        LPVerifCampo(S("Actua"), i, ack);
-        if (!ack) return;
-    }
+    if (!fBotonSalida(*this, Index, S("Actua"), 0, 8)) return;
     for (int k : {12, 9, 11})
         if (Campo[k]->text().trimmed().isEmpty()) Campo[k]->setText(S("0"));
     pDesmarcaLineas();

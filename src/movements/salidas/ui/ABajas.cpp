@@ -90,20 +90,9 @@ void ABajas::pConstruye() {
     auto* raiz = new QHBoxLayout(Fondo);
     auto* izquierda = new QVBoxLayout;
     raiz->addLayout(izquierda, 1);
-    auto* titulo = new QLabel(S("Salidas por D.S.O.A."), Fondo);
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    izquierda->addWidget(titulo);
-    izquierda->addWidget(new QLabel(S("Introduzca los Datos de la salida"), Fondo));
+    pCabezaSalida(*this, izquierda, S("Salidas por D.S.O.A."), kEtiquetas, 17);
     auto* rejilla = new QGridLayout;
     izquierda->addLayout(rejilla);
-    for (int i = 0; i < 17; ++i) {
-        QLineEdit* c = fAnadeCampo();
-        auto* l = new QLabel(S(kEtiquetas[i]), Fondo);
-        l->setBuddy(c);
-        Label.append(l);
-    }
     auto fila = [&](int r, int campo, int col = 0) {
         rejilla->addWidget(Label[campo], r, col);
         rejilla->addWidget(Campo[campo], r, col + 1);
@@ -657,14 +646,7 @@ void ABajas::pReabre(const QString& numero) {
     }
     BotonDesel->setEnabled(Grid->rowCount() > 0);
     m_reabierta = true;
-    int indice = 0;
-    QString dua, fecha, hora;
-    if (pCargaOperadorGuia(numero, indice, dua, fecha, hora)) {
-        cmbOperador->setCurrentIndex(indice);
-        Campo[13]->setText(dua);
-        Campo[14]->setText(fecha);
-        Campo[15]->setText(hora);
-    }
+    pMuestraOperadorGuia(numero, cmbOperador, Campo[13], Campo[14], Campo[15]);
     if (!fPregunta(S("¡¡Número Provisional Existe!!. Si desea Eliminar Nº Provisional pulse SI, si desea Modificar "
                      "pulse No")))
         return;
@@ -759,20 +741,7 @@ void ABajas::ImprimeAnexoXI(int edadMedia, int numAnimales) {
 }
 
 void ABajas::LPBoton(int Index) {
-    if (Index == 0) {
-        fMarco()->close();
-        return;
-    }
-    if (Index == 7) {
-        clsVentanaDatos::LPBoton(Index);
-        return;
-    }
-    if (Index != 2) return;
-    for (int i = 1; i <= 3; ++i) {
-        bool ack = true;
-        LPVerifCampo(QString(), i, ack);
-        if (!ack) return;
-    }
+    if (!fBotonSalida(*this, Index, QString(), 1, 3)) return;
     Boton[2]->setEnabled(false);
     clsSalidaProvisional d = fDocumento();
     const int animales = d.lineas.size();

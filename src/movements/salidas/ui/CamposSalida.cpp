@@ -7,6 +7,9 @@
 #include <QTableWidget>
 
 #include "common/Globales.h"
+#include "framework/ui/TituloVentana.h"
+#include "framework/ui/clsVentanaDatos.h"
+#include "movements/salidas/SalidasProvisionales.h"
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "masters/Comprobaciones.h"
@@ -18,6 +21,45 @@ void pError(const QString& m) {
     fMuestraMensaje(m, QStringLiteral("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
 }
 }  // namespace
+
+void pCabezaSalida(clsVentanaDatos& ventana, QVBoxLayout* columna, const QString& titulo, const char* const etiquetas[],
+                   int n) {
+    fTituloVentana(columna, ventana.Fondo, titulo, S("Introduzca los Datos de la salida"));
+    for (int i = 0; i < n; ++i) {
+        QLineEdit* c = ventana.fAnadeCampo();
+        auto* l = new QLabel(S(etiquetas[i]), ventana.Fondo);
+        l->setBuddy(c);
+        ventana.Label.append(l);
+    }
+}
+
+bool fBotonSalida(clsVentanaDatos& ventana, int Index, const QString& tipo, int desde, int hasta) {
+    if (Index == 0) {
+        ventana.fMarco()->close();
+        return false;
+    }
+    if (Index == 7) {
+        ventana.clsVentanaDatos::LPBoton(Index);
+        return false;
+    }
+    if (Index != 2) return false;
+    for (int i = desde; i <= hasta; ++i) {
+        bool ack = true;
+        ventana.LPVerifCampo(tipo, i, ack);
+        if (!ack) return false;
+    }
+    return true;
+}
+
+void pMuestraOperadorGuia(const QString& numero, QComboBox* combo, QLineEdit* dua, QLineEdit* fecha, QLineEdit* hora) {
+    int indice = 0;
+    QString d, f, h;
+    if (!pCargaOperadorGuia(numero, indice, d, f, h)) return;
+    combo->setCurrentIndex(indice);
+    dua->setText(d);
+    fecha->setText(f);
+    hora->setText(h);
+}
 
 bool fVerificaFechaSalida(QLineEdit* campo) {
     const QString t = campo->text().trimmed();
