@@ -137,12 +137,7 @@ void AActuBaj::pConstruye() {
     QPalette pal = Label[8]->palette();
     pal.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
     Label[8]->setPalette(pal);
-    derecha->addWidget(Label[8], 0, 0);
-    derecha->addWidget(Campo[8], 0, 1);
-    derecha->addWidget(Label[12], 1, 0);
-    derecha->addWidget(Campo[12], 1, 1);
-    derecha->addWidget(Label[13], 2, 0);
-    derecha->addWidget(Campo[13], 2, 1);
+    pRotulaCamposSalida(derecha, *this, {8, 12, 13}, 0);
     CheckPeso = new QCheckBox(S("Peso total."), Fondo);
     CheckPeso->setObjectName(S("CheckPeso"));
     chkPesada = new QCheckBox(S("Incluir Pesos como \"Ultima Pesada\""), Fondo);

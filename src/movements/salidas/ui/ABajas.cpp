@@ -124,12 +124,7 @@ void ABajas::pConstruye() {
         Campo[13 + k]->setParent(operador);
         Label[13 + k]->setParent(operador);
     }
-    og->addWidget(Label[13], 1, 0);
-    og->addWidget(Campo[13], 1, 1);
-    og->addWidget(Label[14], 2, 0);
-    og->addWidget(Campo[14], 2, 1);
-    og->addWidget(Label[15], 3, 0);
-    og->addWidget(Campo[15], 3, 1);
+    pRotulaCamposSalida(og, *this, {13, 14, 15}, 1);
     operador->setEnabled(false);
     rejilla->addWidget(operador, 7, 0, 1, 4);
     // the animal being entered
@@ -401,15 +396,7 @@ void ABajas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             pError(S("La Fecha de Nacimiento es un campo Obligatorio"));
             return;
         }
-        QString f = t;
-        bool ok = false;
-        pValidaFecha(f, ok);
-        if (!ok) {
-            Ack = false;
-            pError(S("Formato de Fecha Invalido"));
-        } else {
-            c->setText(f);
-        }
+        if (!fCompletaFechaSalida(c)) Ack = false;
         return;
     }
     case 7: {
@@ -445,15 +432,7 @@ void ABajas::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
             return;
         }
         if (t.isEmpty()) return;
-        QString f = t;
-        bool ok = false;
-        pValidaFecha(f, ok);
-        if (!ok) {
-            Ack = false;
-            pError(S("Formato de Fecha Invalido"));
-        } else {
-            c->setText(f);
-        }
+        if (!fCompletaFechaSalida(c)) Ack = false;
         return;
     }
     case 15:

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -30,6 +31,13 @@ void pCabezaSalida(clsVentanaDatos& ventana, QVBoxLayout* columna, const QString
         auto* l = new QLabel(S(etiquetas[i]), ventana.Fondo);
         l->setBuddy(c);
         ventana.Label.append(l);
+    }
+}
+
+void pRotulaCamposSalida(QGridLayout* rejilla, clsVentanaDatos& ventana, const QVector<int>& campos, int fila) {
+    for (int c : campos) {
+        rejilla->addWidget(ventana.Label[c], fila, 0);
+        rejilla->addWidget(ventana.Campo[c], fila++, 1);
     }
 }
 
@@ -62,12 +70,15 @@ void pMuestraOperadorGuia(const QString& numero, QComboBox* combo, QLineEdit* du
 }
 
 bool fVerificaFechaSalida(QLineEdit* campo) {
-    const QString t = campo->text().trimmed();
-    if (t.isEmpty()) {
+    if (campo->text().trimmed().isEmpty()) {
         campo->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         return true;
     }
-    QString f = t;
+    return fCompletaFechaSalida(campo);
+}
+
+bool fCompletaFechaSalida(QLineEdit* campo) {
+    QString f = campo->text().trimmed();
     bool ok = false;
     pValidaFecha(f, ok);
     if (!ok) {
