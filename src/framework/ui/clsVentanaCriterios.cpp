@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "framework/ui/CabezaVentana.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
@@ -88,12 +89,7 @@ void clsVentanaCriterios::pCreaBotones(QBoxLayout* fila, const QString& imprimir
 
 QVBoxLayout* clsVentanaCriterios::fCabecera(const QString& titulo, const QString& segunda) {
     auto* raiz = new QVBoxLayout(this);
-    auto* linea = new QLabel(titulo, this);
-    QFont f = linea->font();
-    f.setBold(true);
-    linea->setFont(f);
-    raiz->addWidget(linea);
-    raiz->addWidget(new QLabel(segunda, this));
+    fTituloVentana(raiz, this, titulo, segunda);
     return raiz;
 }
 

@@ -20,7 +20,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
-#include "framework/ui/TituloVentana.h"
+#include "framework/ui/CabezaVentana.h"
 #include "herd/TramosAltBaja.h"
 #include "movements/entradas/EntradaCompra.h"
 #include "platform/ui/Medidas.h"

@@ -8,7 +8,7 @@
 #include <QTableWidget>
 
 #include "common/Globales.h"
-#include "framework/ui/TituloVentana.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "movements/salidas/SalidasProvisionales.h"
 #include "common/Mensajes.h"
@@ -26,12 +26,7 @@ void pError(const QString& m) {
 void pCabezaSalida(clsVentanaDatos& ventana, QVBoxLayout* columna, const QString& titulo, const char* const etiquetas[],
                    int n) {
     fTituloVentana(columna, ventana.Fondo, titulo, S("Introduzca los Datos de la salida"));
-    for (int i = 0; i < n; ++i) {
-        QLineEdit* c = ventana.fAnadeCampo();
-        auto* l = new QLabel(S(etiquetas[i]), ventana.Fondo);
-        l->setBuddy(c);
-        ventana.Label.append(l);
-    }
+    pCamposRotulados(ventana, etiquetas, n);
 }
 
 void pRotulaCamposSalida(QGridLayout* rejilla, clsVentanaDatos& ventana, const QVector<int>& campos, int fila) {
@@ -70,11 +65,9 @@ void pMuestraOperadorGuia(const QString& numero, QComboBox* combo, QLineEdit* du
 }
 
 bool fVerificaFechaSalida(QLineEdit* campo) {
-    if (campo->text().trimmed().isEmpty()) {
-        campo->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-        return true;
-    }
-    return fCompletaFechaSalida(campo);
+    if (fFechaOHoy(campo)) return true;
+    pError(QStringLiteral("Formato de Fecha Invalido"));
+    return false;
 }
 
 bool fCompletaFechaSalida(QLineEdit* campo) {
