@@ -3,8 +3,10 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/Enganches.h"
 #include "common/Rutinas.h"
 #include "framework/ui/clsVentanaDatos.h"
 
@@ -38,4 +40,21 @@ bool fFechaOHoy(QLineEdit* campo) {
     pValidaFecha(f, ok);
     if (ok) campo->setText(f);
     return ok;
+}
+
+QPushButton* fEnlacePanel(QVBoxLayout* lado, QWidget* padre, const QString& texto) {
+    auto* b = new QPushButton(texto, padre);
+    b->setFlat(true);
+    b->setObjectName(QStringLiteral("tarea_") + texto);
+    lado->addWidget(b);
+    return b;
+}
+
+void pEnlacesComandos(QVBoxLayout* lado, QWidget* padre, const QVector<QPair<const char*, long>>& comandos) {
+    for (const auto& c : comandos) {
+        const long id = c.second;
+        QObject::connect(fEnlacePanel(lado, padre, QString::fromUtf8(c.first)), &QPushButton::clicked, padre, [id] {
+            if (gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(id);
+        });
+    }
 }

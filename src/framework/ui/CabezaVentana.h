@@ -1,8 +1,13 @@
 #pragma once
-// The head of a window's body: its title in bold over the line that says what to type, and the
-// window's fields with their captions; and the date a field is given.
+// The common pieces of a window's body: its title in bold over the line that says what to type,
+// the window's fields with their captions, the date a field is given, and the links of a side
+// panel.
+
+#include <QPair>
+#include <QVector>
 
 class QLabel;
+class QPushButton;
 class QLineEdit;
 class QString;
 class QVBoxLayout;
@@ -18,3 +23,7 @@ void pCamposRotulados(clsVentanaDatos& ventana, const char* const etiquetas[], i
 // A date field: empty, today; else completed by pValidaFecha and written back as dd/mm/yyyy.
 // False (the text left as typed) when it is refused.
 bool fFechaOHoy(QLineEdit* campo);
+// A link of a side panel: a flat button named "tarea_" and its text, added to `lado`.
+QPushButton* fEnlacePanel(QVBoxLayout* lado, QWidget* padre, const QString& texto);
+// The links that open those commands of the menu (when the menu is there to run them).
+void pEnlacesComandos(QVBoxLayout* lado, QWidget* padre, const QVector<QPair<const char*, long>>& comandos);

@@ -18,6 +18,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "movements/entradas/EntradaCompra.h"
 #include "movements/entradas/ImprimeAltas.h"
@@ -83,18 +84,7 @@ AActComp::AActComp(QWidget* parent) : clsVentanaDatos(S("AActComp"), parent) {
     auto* lado = new QVBoxLayout;
     raiz->addLayout(lado);
     lado->addWidget(new QLabel(S("Tablas Asociadas"), Fondo));
-    const QPair<const char*, long> tablas[] = {
-        {"Corrales/Lotes", 1057}, {"Causas", 1059}, {"Procedencias", 1060}, {"Razas", 1056}};
-    for (const auto& t : tablas) {
-        auto* b = new QPushButton(S(t.first), Fondo);
-        b->setFlat(true);
-        b->setObjectName(S("tarea_") + S(t.first));
-        const long id = t.second;
-        connect(b, &QPushButton::clicked, this, [id] {
-            if (gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(id);
-        });
-        lado->addWidget(b);
-    }
+    pEnlacesComandos(lado, Fondo, {{"Corrales/Lotes", 1057}, {"Causas", 1059}, {"Procedencias", 1060}, {"Razas", 1056}});
     lado->addStretch(1);
 
     connect(cmdAnula, &QPushButton::clicked, this, &AActComp::pAnulaAnimal);

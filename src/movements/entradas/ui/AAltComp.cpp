@@ -24,6 +24,7 @@
 #include "common/Rutinas.h"
 #include "feeding/clsPesos.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "herd/TramosAltBaja.h"
 #include "movements/entradas/EntradaCompra.h"
@@ -121,28 +122,16 @@ AAltComp::AAltComp(QWidget* parent) : clsVentanaAltas(S("AAltComp"), kCampos, pa
     // task panel
     auto* lado = new QVBoxLayout;
     raiz->addLayout(lado);
-    auto enlace = [&](const QString& texto) {
-        auto* b = new QPushButton(texto, Fondo);
-        b->setFlat(true);
-        b->setObjectName(S("tarea_") + texto);
-        lado->addWidget(b);
-        return b;
-    };
     lado->addWidget(new QLabel(S("Opciones"), Fondo));
-    tareaM90 = enlace(S("Verificación Mediante Ficheros M90"));
+    tareaM90 = fEnlacePanel(lado, Fondo, S("Verificación Mediante Ficheros M90"));
     tareaM90->setEnabled(bool(gEnganches().frmCompM90));  // until the reader-file picker is installed
     connect(tareaM90, &QPushButton::clicked, this, &AAltComp::pVerificacionM90);
-    tareaGastos = enlace(S("Imputación Gast. Entrada"));
+    tareaGastos = fEnlacePanel(lado, Fondo, S("Imputación Gast. Entrada"));
     connect(tareaGastos, &QPushButton::clicked, this, &AAltComp::pGastosEntrada);
     lado->addWidget(new QLabel(S("Tablas Asociadas"), Fondo));
-    const QPair<const char*, long> tablas[] = {
-        {"Corrales/Lotes", 1057}, {"Causas", 1059}, {"Procedencias", 1060}, {"Razas", 1056}, {"Gastos Entrada", 1169}};
-    for (const auto& t : tablas) {
-        const long id = t.second;
-        connect(enlace(S(t.first)), &QPushButton::clicked, this, [id] {
-            if (gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(id);
-        });
-    }
+    pEnlacesComandos(lado, Fondo,
+                     {{"Corrales/Lotes", 1057}, {"Causas", 1059}, {"Procedencias", 1060}, {"Razas", 1056},
+                      {"Gastos Entrada", 1169}});
     lado->addWidget(new QLabel(S("Pesos"), Fondo));
     for (QWidget* w : std::initializer_list<QWidget*>{optPesos0, optPesos1, chkPesada}) lado->addWidget(w);
     lado->addStretch(1);

@@ -27,6 +27,7 @@
 #include "framework/NumeroLlano.h"
 #include "framework/RutinasForm.h"
 #include "framework/ui/ColoresCampo.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "masters/Comprobaciones.h"
 #include "movements/salidas/SalidasProvisionales.h"
@@ -312,18 +313,9 @@ void AActuBaj::pPreparaGrid() {
 
 void AActuBaj::pCreaPanelTablas(QVBoxLayout* lado) {
     lado->addWidget(new QLabel(S("Tablas Asociadas"), Fondo));
-    const QPair<const char*, long> tablas[] = {
-        {"Matadero", 1055}, {"Causas", 1059}, {"Procedencias", 1060}, {"Lineas Sacrificio", 1042}, {"Cientes", 1054}};
-    for (const auto& t : tablas) {
-        auto* b = new QPushButton(S(t.first), Fondo);
-        b->setFlat(true);
-        b->setObjectName(S("tarea_") + S(t.first));
-        const long id = t.second;
-        connect(b, &QPushButton::clicked, this, [id] {
-            if (gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(id);
-        });
-        lado->addWidget(b);
-    }
+    pEnlacesComandos(lado, Fondo,
+                     {{"Matadero", 1055}, {"Causas", 1059}, {"Procedencias", 1060}, {"Lineas Sacrificio", 1042},
+                      {"Cientes", 1054}});
 }
 
 QString AActuBaj::fTexto(int fila, int col) const {

@@ -26,6 +26,7 @@
 #include "common/modConverNumLetra.h"
 #include "economics/clsConsulGastos.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/CabezaVentana.h"
 #include "framework/ui/Formularios.h"
 #include "herd/TramosAltBaja.h"
 #include "masters/Comprobaciones.h"
@@ -208,23 +209,14 @@ void ABajas::pConstruye() {
     }
     lado->addWidget(gastos);
     auto enlace = [&](const QString& texto, std::function<void()> accion) {
-        auto* b = new QPushButton(texto, Fondo);
-        b->setFlat(true);
-        b->setObjectName(S("tarea_") + texto);
-        connect(b, &QPushButton::clicked, this, std::move(accion));
-        lado->addWidget(b);
+        connect(fEnlacePanel(lado, Fondo, texto), &QPushButton::clicked, this, std::move(accion));
     };
     lado->addWidget(new QLabel(S("Opciones"), Fondo));
     enlace(S("Importar fichero Excel"), [this] { pPideExcel(); });
     lado->addWidget(new QLabel(S("Tablas Asociadas"), Fondo));
-    const QPair<const char*, long> tablas[] = {
-        {"Corrales/Lotes", 1057}, {"Causas", 1059}, {"Procedencias", 1060}, {"Razas", 1056}, {"Cientes", 1054}};
-    for (const auto& t : tablas) {
-        const long id = t.second;
-        enlace(S(t.first), [id] {
-            if (gEnganches().pEjecutaOpcion) gEnganches().pEjecutaOpcion(id);
-        });
-    }
+    pEnlacesComandos(lado, Fondo,
+                     {{"Corrales/Lotes", 1057}, {"Causas", 1059}, {"Procedencias", 1060}, {"Razas", 1056},
+                      {"Cientes", 1054}});
     enlace(S("Contadores"), [this] { pAbreContadores(); });
     lado->addStretch(1);
     pCierraCampos();
