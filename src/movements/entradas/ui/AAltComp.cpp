@@ -176,18 +176,13 @@ void AAltComp::pSalidaDeCampo(int i, QWidget* ahora) {
 }
 
 void AAltComp::LPBoton(int Index) {
-    if (Index == 0) fMarco()->close();
-    else if (Index == 2) pGraba();
-    else if (Index == 7) pBotonEstandar(this, nullptr, 7, 18);
+    if (fBotonAltas(Index)) pGraba();
 }
 
 void AAltComp::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
     const bool alSalir = Tipo == QLatin1String("LostFocus");
     const QString texto = fTexto(Index).trimmed();
-    auto maestro = [&](const char* tabla, QLabel* etiqueta, const char* mensaje, bool obligatorio) {
-        pVerificaMaestro(tabla, texto, etiqueta, mensaje, obligatorio, Ack);
-    };
     auto numero = [&](const char* formato) { return fVerificaNumero(Index, S(formato), S(formato), Ack); };
     switch (Index) {
     case 0:
@@ -196,10 +191,6 @@ void AAltComp::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     case 1:
         fVerificaFechaAlta(Ack);
         return;
-    case 2:
-        return maestro("Causas", CampoLabel2, "Código de Causa Incorrecta", true);
-    case 3:
-        return maestro("Procedencias", CampoLabel3, "Código de Procedencia Incorrecta", true);
     case 4:
         if (alSalir)
             for (int i = 0; i <= 3; ++i) {
@@ -217,7 +208,7 @@ void AAltComp::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         return pVerificaNacimiento(gConfiguracion().Explotacion, Ack);
     }
     case 10:
-        fVerificaLinea(Index, Ack);
+        fVerificaComun(Index, CampoLabel2, CampoLabel3, Ack);
         if (Ack && alSalir && !texto.isEmpty() && fTexto(6).trimmed().isEmpty())
             pAviso(S("El Campo Sexo no puede estar vacío"));
         return;
@@ -240,7 +231,7 @@ void AAltComp::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (alSalir) pAnadeLineaAlta();
         return;
     default:
-        fVerificaLinea(Index, Ack);
+        fVerificaComun(Index, CampoLabel2, CampoLabel3, Ack);
         return;
     }
 }

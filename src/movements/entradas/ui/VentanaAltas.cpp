@@ -20,6 +20,7 @@
 #include "common/Mensajes.h"
 #include "common/Rutinas.h"
 #include "framework/RutinasForm.h"
+#include "framework/ui/Formularios.h"
 #include "framework/ui/CabezaVentana.h"
 #include "herd/TramosAltBaja.h"
 #include "movements/entradas/EntradaCompra.h"
@@ -233,9 +234,12 @@ void clsVentanaAltas::pVerificaSexo(bool& Ack) {
     if (!admitido) pFalla(mensaje, Ack);
 }
 
-bool clsVentanaAltas::fVerificaLinea(int Index, bool& Ack) {
+bool clsVentanaAltas::fVerificaComun(int Index, QLabel* causa, QLabel* procedencia, bool& Ack) {
     const QString texto = fTexto(Index).trimmed();
-    if (Index == m_campos.Sexo) pVerificaSexo(Ack);
+    if (Index == m_campos.CausaAlt) pVerificaMaestro("Causas", texto, causa, "Código de Causa Incorrecta", true, Ack);
+    else if (Index == m_campos.Procedencia)
+        pVerificaMaestro("Procedencias", texto, procedencia, "Código de Procedencia Incorrecta", true, Ack);
+    else if (Index == m_campos.Sexo) pVerificaSexo(Ack);
     else if (Index == m_campos.Raza)
         pVerificaMaestro("Razas", texto, Label3, "Código de Raza Incorrecta", m_campos.razaObligatoria, Ack);
     else if (Index == m_campos.NumLote) pVerificaMaestro("Lotes", texto, Label3, m_campos.loteIncorrecto, false, Ack);
@@ -243,9 +247,19 @@ bool clsVentanaAltas::fVerificaLinea(int Index, bool& Ack) {
         if (texto.isEmpty()) pPonTexto(Index, fTexto(m_campos.Codigo).trimmed().right(4));
     } else if (Index == m_campos.ClavControl)
         pVerificaMaestro("Claves", texto, Label3, "Código de Clave de Control Incorrecta", false, Ack);
+    else if (Index == m_campos.TipoAnimal)
+        pVerificaMaestro("TipoAnimal", texto, Label3, "Tipo de Animal Incorrecta", false, Ack);
+    else if (Index == m_campos.RazaTrabajo)
+        pVerificaMaestro("RazaTra", texto, Label3, "Código de Raza de Trabajo Incorrecta", false, Ack);
     else
         return false;
     return true;
+}
+
+bool clsVentanaAltas::fBotonAltas(int Index) {
+    if (Index == 0) fMarco()->close();
+    else if (Index == 7) pBotonEstandar(this, nullptr, 7, m_campos.ultimo);
+    return Index == 2;
 }
 
 bool clsVentanaAltas::fCompruebaMadre(const QString& codigo, const QString& granja) {

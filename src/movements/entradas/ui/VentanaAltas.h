@@ -136,9 +136,13 @@ protected:
     void pVerificaNacimiento(const QString& granja, bool& Ack);
     // The sex field: "M" and "H" in full, then the farm book's sex.
     void pVerificaSexo(bool& Ack);
-    // The checks of the line's sex, breed, pen, short number and control key; false when the
-    // field is none of them.
-    bool fVerificaLinea(int Index, bool& Ack);
+    // The checks of the header's cause and origin (their names shown in `causa` and
+    // `procedencia`) and of the line's sex, breed, pen, short number, control key, animal type and
+    // working breed; false when the field is none of them.
+    bool fVerificaComun(int Index, QLabel* causa, QLabel* procedencia, bool& Ack);
+    // The buttons: 0 closes the window, 7 opens the lookup of the field in focus; true for the
+    // save (2).
+    bool fBotonAltas(int Index);
     // A dam of the census of that farm, checked against the entry date; false when refused.
     bool fCompruebaMadre(const QString& madre, const QString& granja);
     // Age at the entry date and the farm's entry limits; false when the user stops.

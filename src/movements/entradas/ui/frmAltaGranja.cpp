@@ -217,9 +217,7 @@ bool frmAltaGranja::fAyudaCampo(int Index) {
 }
 
 void frmAltaGranja::LPBoton(int Index) {
-    if (Index == 0) fMarco()->close();
-    else if (Index == 2) pGrabaAltas();
-    else if (Index == 7) pBotonEstandar(this, nullptr, 7, 24);
+    if (fBotonAltas(Index)) pGrabaAltas();
 }
 
 void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
@@ -233,9 +231,6 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         }
     }
     const QString texto = fTexto(Index).trimmed();
-    auto maestro = [&](const char* tabla, QLabel* etiqueta, const char* mensaje, bool obligatorio) {
-        pVerificaMaestro(tabla, texto, etiqueta, mensaje, obligatorio, Ack);
-    };
     auto numero = [&](int decimales) {
         return fVerificaNumero(Index, decimales == 3 ? S("###,###,##0.000") : S("###,###,##0.00"), S("0"), Ack);
     };
@@ -262,10 +257,6 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (fTexto(0).trimmed().isEmpty()) return pFalla(S("Para Asignar el Lote necesita una Granja"), Ack);
         pSiguienteSerieLote();
         return;
-    case 3:
-        return maestro("Procedencias", CampoLabel3, "Código de Procedencia Incorrecta", true);
-    case 4:
-        return maestro("Causas", CampoLabel4, "Código de Causa Incorrecta", true);
     case 6:
     case 9:
         numero(Index == 6 ? 3 : 2);
@@ -348,12 +339,8 @@ void frmAltaGranja::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
         if (granja != fTexto(0).trimmed()) pFalla(S("Explotación no pertenece a esta granja"), Ack);
         return;
     }
-    case 23:
-        return maestro("TipoAnimal", Label3, "Tipo de Animal Incorrecta", false);
-    case 24:
-        return maestro("RazaTra", Label3, "Código de Raza de Trabajo Incorrecta", false);
     default:
-        fVerificaLinea(Index, Ack);
+        fVerificaComun(Index, CampoLabel4, CampoLabel3, Ack);
         return;
     }
 }
