@@ -89,9 +89,7 @@ AAltComp::AAltComp(QWidget* parent) : clsVentanaAltas(S("AAltComp"), kCampos, pa
                          {"Cod. Explot. Origen", 18, 2, 3}});
     pOrdenTab(kOrden);
 
-    auto* opciones = new QHBoxLayout;
-    SSCheckValidLin = new QCheckBox(S("Validación de Líneas"), Fondo);
-    SSCheckValidLin->setChecked(true);
+    QHBoxLayout* opciones = fFilaOpciones();
     optPesos0 = new QRadioButton(S("Mostrar Pantalla Pesos"), Fondo);
     optPesos1 = new QRadioButton(S("Insertar Pesos de la Raza"), Fondo);
     optPesos0->setChecked(true);

@@ -139,6 +139,13 @@ void clsVentanaAltas::pOrdenTab(const QVector<int>& orden) {
     setTabOrder(Campo[orden.last()], ElUltimo);
 }
 
+QHBoxLayout* clsVentanaAltas::fFilaOpciones() {
+    auto* opciones = new QHBoxLayout;
+    SSCheckValidLin = new QCheckBox(S("Validación de Líneas"), Fondo);
+    SSCheckValidLin->setChecked(true);
+    return opciones;
+}
+
 void clsVentanaAltas::pCreaGrid(const QVector<const char*>& columnas, const QVector<int>& anchos) {
     Grid = new clsReportControl(Fondo);
     Grid->setObjectName(S("Grid"));

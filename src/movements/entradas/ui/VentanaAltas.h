@@ -113,6 +113,8 @@ protected:
     void pCamposLinea(QVBoxLayout* fondo, const QVector<tRotuloCampo>& rotulos);
     // The hidden last field first, then the order the user goes through the fields.
     void pOrdenTab(const QVector<int>& orden);
+    // The row of the options, beginning with "Validación de Líneas" (ticked).
+    QHBoxLayout* fFilaOpciones();
     // The grid of the lines with its columns (captions, widths in pixels at 15 twips).
     void pCreaGrid(const QVector<const char*>& columnas, const QVector<int>& anchos);
     // The footer: the three counters under their captions, "Borrar", `otros`, the progress bar.

@@ -107,9 +107,7 @@ frmAltaGranja::frmAltaGranja(QWidget* parent) : clsVentanaAltas(S("frmAltaGranja
     // tab order: header, guide, then the line fields, then ElUltimo
     pOrdenTab(kOrdenTab);
 
-    auto* opciones = new QHBoxLayout;
-    SSCheckValidLin = new QCheckBox(S("Validación de Líneas"), Fondo);
-    SSCheckValidLin->setChecked(true);
+    QHBoxLayout* opciones = fFilaOpciones();
     chkCambio = new QCheckBox(S("Cambio de Datos"), Fondo);
     chkHistor = new QCheckBox(S("Incluir en el Histórico"), Fondo);
     chkDocCompra = new QCheckBox(S("Imprimir Documento de Compra"), Fondo);
