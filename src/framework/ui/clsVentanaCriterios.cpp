@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "framework/ui/CabezaVentana.h"
 #include "common/Globales.h"
 #include "common/Mensajes.h"
 #include "framework/RutinasForm.h"
@@ -111,12 +112,7 @@ void clsVentanaCriterios::pCargaFija(long alto, long ancho) {
 
 QVBoxLayout* clsVentanaCriterios::fCabecera(const QString& titulo, const QString& segunda) {
     auto* raiz = new QVBoxLayout(this);
-    auto* linea = new QLabel(titulo, this);
-    QFont f = linea->font();
-    f.setBold(true);
-    linea->setFont(f);
-    raiz->addWidget(linea);
-    raiz->addWidget(new QLabel(segunda, this));
+    fTituloVentana(raiz, this, titulo, segunda);
     return raiz;
 }
 
