@@ -141,7 +141,9 @@ void pAjustaAlArea(QWidget* marco) {
         QScreen* pantalla = marco->screen() ? marco->screen() : QGuiApplication::primaryScreen();
         if (!pantalla) return;
         zona = pantalla->availableGeometry();
-        pCabenCamposCortos(marco);
+        // a window not shown yet may still go into the work area (a window sized as it loads):
+        // its short fields are decided when it shows
+        if (marco->isVisible()) pCabenCamposCortos(marco);
     } else {
         return;
     }
@@ -249,6 +251,8 @@ void pCabenCamposCortos(QWidget* ventana) {
     }
     for (QLineEdit* campo : campos) {
         if (devuelve) campo->setMinimumWidth(campo->property("anchoCortoAntes").toInt());
+        // told for the fit checks: this field may cut its value
+        campo->setProperty("anchoCortoDevuelto", devuelve);
         campo->setProperty("anchoCortoAntes", QVariant());
         if (!devuelve) continue;
         // the sizes the layouts keep, from the field up to the window, measured again (a
