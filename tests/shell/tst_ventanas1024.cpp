@@ -280,8 +280,8 @@ class tst_ventanas1024 : public QObject {
             }
         QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char('\n'))));
         static const QStringList pendientes = {S("frmCapGastExtra"), S("frmConsGastosEstruc"), S("frmConsGastos"),
-                                               S("frmConsMadres"),   S("frmConstTratam"),
-                                               S("frmCapPesadas"),   S("frmConstEnfermedades"), S("frmConsModiGastos")};
+                                               S("frmConsModiGastos"), S("frmCapPesadas"), S("frmConstTratam"),
+                                               S("frmConstEnfermedades")};
         if (pendientes.contains(clase, Qt::CaseInsensitive))
             QEXPECT_FAIL("", "its criteria do not yet fit the width with whole dates", Continue);
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
