@@ -141,9 +141,7 @@ void pAjustaAlArea(QWidget* marco) {
         QScreen* pantalla = marco->screen() ? marco->screen() : QGuiApplication::primaryScreen();
         if (!pantalla) return;
         zona = pantalla->availableGeometry();
-        // a window not shown yet may still go into the work area (a window sized as it loads):
-        // its short fields are decided when it shows
-        if (marco->isVisible()) pCabenCamposCortos(marco);
+        pCabenCamposCortos(marco);
     } else {
         return;
     }
