@@ -8,6 +8,7 @@
 #include "platform/clsTablaBD.h"
 #include "common/DBAccess.h"
 #include "common/Rutinas.h"
+#include "schema/NombresColumnas.h"
 
 QStringList fOperadoresGenerico() {
     return {QStringLiteral("Igual que..."),        QStringLiteral("Contiene..."),
@@ -173,6 +174,21 @@ QString fConsultaFiltrada(const QString& elCrite, const QString& tabla, const QS
     return elCrite + QStringLiteral(" where ") + condicion;
 }
 
+QString fConsultaEnOrden(const QString& consulta, const QStringList& clave, const QVector<clsCampoGenerico>& campos) {
+    static const QRegularExpression ordena(QStringLiteral("\\bORDER\\s+BY\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (consulta.trimmed().isEmpty() || campos.isEmpty() || ordena.match(consulta).hasMatch()) return consulta;
+    QStringList orden;
+    for (const QString& c : clave)
+        for (int i = 0; i < campos.size(); ++i)
+            if (campos[i].nombre.compare(c, Qt::CaseInsensitive) == 0) {
+                // by position: the list's own column, whatever the query names it
+                orden << QString::number(i + 1);
+                break;
+            }
+    if (orden.isEmpty()) orden << QStringLiteral("1");
+    return consulta + QStringLiteral(" ORDER BY ") + orden.join(QStringLiteral(", "));
+}
+
 QStringList fClaveTabla(clsConexionBD& empresas, const QString& tabla) {
     QString pk;
     if (!empresas.fEstaAbierta()) return {};
@@ -245,10 +261,14 @@ QVector<clsCampoGenerico> fCamposGenerico(clsConexionBD& con, clsConexionBD& emp
     if (!fAbreTablaBDModo2(registros, con, empresas, elCrite, tabla) || !registros) return campos;
     QHash<QString, int> tamanos;
     for (const clsInfoCampo& c : con.fCampos(tabla)) tamanos.insert(c.nombre.toLower(), fTamanoDeclarado(c.tipoDeclarado));
+    QStringList nombres;
+    for (int i = 1; i <= registros->fNumCampos(); ++i) nombres << registros->fDameCampo(i).mNombreCampo();
+    // the headings and the field list read alike on both back-ends
+    nombres = fNombresColumnas(con, elCrite, nombres);
     for (int i = 1; i <= registros->fNumCampos(); ++i) {
         const clsCampoBD& c = registros->fDameCampo(i);
         clsCampoGenerico g;
-        g.nombre = c.mNombreCampo();
+        g.nombre = nombres.value(i - 1);
         g.tipo = c.mTipoCampo();
         g.tamano = tamanos.value(g.nombre.toLower(), 0);
         if (g.tamano == 0) {

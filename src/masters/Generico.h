@@ -58,6 +58,11 @@ bool fCompilaFiltro(const QString& tabla, const QVector<clsCondicionGenerica>& c
 // (GROUP BY) is read as a sub-query named after the table, so the condition can follow it.
 QString fConsultaFiltrada(const QString& elCrite, const QString& tabla, const QString& condicion);
 
+// The list query in code order, the same on every back-end: ordered by the table's key columns
+// that the list shows (by its first column when it shows none of them). A query that gives
+// its own ORDER BY keeps it.
+QString fConsultaEnOrden(const QString& consulta, const QStringList& clave, const QVector<clsCampoGenerico>& campos);
+
 // The key of a table in the catalogue Tablas (read on `empresas`), its columns in order;
 // empty when the table has no row there or its key is blank.
 QStringList fClaveTabla(clsConexionBD& empresas, const QString& tabla);

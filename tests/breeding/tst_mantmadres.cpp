@@ -3,7 +3,8 @@
 // typed and left (refusals, completions, reloads), every condition of the list at once, "Solo
 // Calculo", the fertility index and the mean number of dams per day, the bulk sanitation date
 // (its questions, a second run, all or nothing under a refused insert and a killed process),
-// quotes and LIKE wildcards in the code, and the print LNodrizas with its formula and orders.
+// quotes and LIKE wildcards in the code, the print LNodrizas with its formula and orders, and
+// the list read again as the dam card opened from it saves or deletes a dam.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTemporaryDir>
@@ -26,9 +28,11 @@
 #include "clsEscriturasPrueba.h"
 #include "clsFicherosInforme.h"
 #include "clsFilasPrueba.h"
+#include "UsuarioPrueba.h"
 #include "clsMensajesGuion.h"
 #include "breeding/ConsultaMadres.h"
 #include "breeding/ui/VentanasCria.h"
+#include "breeding/ui/frmMadres.h"
 #include "breeding/ui/frmMantMadres.h"
 #include "common/Globales.h"
 #include "common/Rutinas.h"
@@ -804,6 +808,69 @@ private slots:
         QTest::mouseClick(w->TaskPanel->fWidgetItem(0, 2), Qt::LeftButton);
         QCOMPARE(pedidas, 3);
         QCOMPARE(pedida.ElCodigo, S("ES01"));
+    }
+
+    // The real card opened from the list: a dam typed in it and saved with F4 is in the list at
+    // once, behind the card still open for the next dam; a dam deleted in it leaves the list.
+    void fichaRefrescaLista() {
+        QVERIFY(fMadre(S("ES01"), {{S("RazaTrabajo"), QString()}, {S("TipoAnimal"), QString()}}));
+        QVERIFY(fCenso(S("ES02")));
+        QVERIFY(gConFiches().fEjecuta(S("UPDATE Ganado SET Raza = 'R1' WHERE Codigo = 'ES02'")));
+        auto cierra = qScopeGuard([] {
+            for (QWidget* v : QApplication::topLevelWidgets())
+                if (qobject_cast<frmMadres*>(v)) {
+                    v->close();
+                    delete v;
+                }
+        });
+        QVERIFY(gConFiches().fEjecuta(
+            S("INSERT INTO HistGana (Codigo, Alta_Baja, FechaAlta, FecNac, Sexo, Raza, NumHoja, NumLinea, NumRegis, "
+              "IdExp, Fecha, Observa) VALUES ('ES02', 'A', ?, ?, 'H', 'R1', 1, 2, 2, '99', ?, '')"),
+            {D("10/03/2018"), D("01/05/2015"), D("10/03/2018")}));
+        QVERIFY(gConFiches().fEjecuta(S("DELETE FROM ParamMadres")));
+        QVERIFY(gConFiches().fEjecuta(S("INSERT INTO ParamMadres (codigo, EdadMadre, FecSanea, FecPrima, EdadParto, IdExp) "
+                                        "VALUES ('99', 24, ?, ?, 10, '99')"),
+                                      {D("01/01/2024"), D("01/02/2024")}));
+        usuario::clsTeclaFinal f4;
+        clsMensajesGuion guion;
+        QPointer<frmMantMadres> w = fAbre();
+        QVERIFY(w);
+        QCOMPARE(fCodigosGrid(w), QStringList{S("ES01")});
+        // "Nuevo": the card for new dams, ES02 typed and saved
+        QTest::mouseClick(w->TaskPanel->fWidgetItem(0, 1), Qt::LeftButton);
+        QPointer<frmMadres> ficha = fVentanaAbierta<frmMadres>();
+        QVERIFY(ficha);
+        ficha->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ficha));
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(ficha->Campo[0]));
+        usuario::pTeclea(S("es02"));
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(ficha->Campo[1]->text(), S("01/05/2015"));
+        guion.pEncola(Boton::Si);
+        usuario::pTecla(Qt::Key_F4);
+        QCOMPARE(guion.textos(), QStringList{S("¿Conforme con los datos (S/N)?")});
+        QCOMPARE(fCelda(S("SELECT Codigo FROM CabMadres WHERE Codigo = 'ES02'")), S("ES02"));
+        QVERIFY(ficha && ficha->isVisible());
+        QCOMPARE(fCodigosGrid(w), (QStringList{S("ES01"), S("ES02")}));
+        QCOMPARE(w->lblTotal->text(), S("Total 2"));
+        ficha->fMarco()->close();
+        QTRY_VERIFY(w->isEnabled());
+
+        // a double click on ES01's row, the card's delete button, Yes
+        const QPoint p = w->elGrid->visualRect(w->elGrid->fModelo()->fIndiceDe(0, CeldaNodriza::Codigo)).center();
+        QTest::mouseClick(w->elGrid->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(w->elGrid->viewport(), Qt::LeftButton, {}, p);
+        ficha = fVentanaAbierta<frmMadres>();
+        QVERIFY(ficha);
+        QCOMPARE(ficha->Campo[0]->text(), S("ES01"));
+        QVERIFY(ficha->Boton.value(3));
+        guion.pLimpia();
+        guion.pEncola(Boton::Si);
+        usuario::pClic(ficha->Boton[3]);
+        QCOMPARE(guion.textos(), QStringList{S(" ¿Desea Borrar esta Ficha ? ")});
+        QTRY_VERIFY(!ficha || !ficha->isVisible());
+        QCOMPARE(fCodigosGrid(w), QStringList{S("ES02")});
+        QCOMPARE(w->lblTotal->text(), S("Total 1"));
     }
 };
 

@@ -135,23 +135,6 @@ int fFilaTabla(QTableWidget* t, int columna, const QString& texto) {
 }
 QString fCeldaTabla(QTableWidget* t, int f, int c) { return t->item(f, c) ? t->item(f, c)->text() : QString(); }
 
-// The main window as the program has it: the windows a command shows become children of an
-// MDI area, the new one active.
-class clsAnfitrionArea : public clsAnfitrionPrueba {
-public:
-    QMdiArea area;
-    void pMuestraVentana(QObject* v, bool) override {
-        ventanas << v;
-        auto* w = qobject_cast<QWidget*>(v);
-        if (!w) return;
-        QMdiSubWindow* s = area.addSubWindow(w);
-        w->show();
-        s->show();
-        pAjustaAlArea(s);
-        area.setActiveSubWindow(s);
-    }
-};
-
 // The child windows of an area stand tiled one above the other across its whole width.
 bool fEnMosaicoHorizontal(QMdiArea& area, QString& error) {
     const QSize zona = area.viewport()->size();

@@ -297,6 +297,51 @@ private slots:
         QCOMPARE(f->Campo[1]->text(), QString());
     }
 
+    // F5 in a new concept's "Grupo Gasto": the subgroup window for a new row; the subgroup typed
+    // and saved there closes it and its code lands in the concept's field, saved with the concept.
+    void subgrupoDesdeConcepto_data() {
+        QTest::addColumn<int>("comando");
+        QTest::newRow("by date") << 1171;
+        QTest::newRow("entry") << 1169;
+    }
+    void subgrupoDesdeConcepto() {
+        QFETCH(int, comando);
+        QVERIFY(fEjecuta("INSERT INTO GrupoGastos (Codigo, Descripcion, Orden, IdExp, GastoIngreso) "
+                         "VALUES ('0001', 'ALIMENTACION', '01', '01', 'G')"));
+        clsMensajesGuion guion;
+        usuario::clsTeclaFinal f4;
+        QPointer<clsFichaConcepto> f = fFicha<clsFichaConcepto>(comando);
+        QVERIFY(f);
+        f->Campo[0]->setFocus();
+        usuario::pTecla(Qt::Key_Tab);
+        usuario::pTeclea(S("pienso"));
+        QLineEdit* grupo = f->Campo.last();
+        usuario::pClic(grupo);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(grupo));
+        usuario::pTecla(Qt::Key_F5);
+        QPointer<frmSubGrupoGasto> s = fVentanaAbierta<frmSubGrupoGasto>();
+        QVERIFY(s);
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(s->Campo[0]));
+        usuario::pTecleaCampos({S("0001"), S("0007")});
+        usuario::pTeclea(S("PIENSO DE ARRANQUE"));
+        guion.pEncola(Boton::Si);
+        usuario::pTecla(Qt::Key_F4);
+        QTRY_VERIFY2(!s || !s->isVisible(), qPrintable(guion.textos().join(S(" / "))));
+        QCOMPARE(fFilas("SELECT Codigo, SubCodigo, Descripcion FROM SubGrupoGastos WHERE IdExp = '01'"),
+                 (QVector<QStringList>{{S("0001"), S("0007"), S("PIENSO DE ARRANQUE")}}));
+        QTRY_COMPARE(grupo->text(), S("0007"));
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(grupo));
+        // Tab past it: the concept saved with it
+        guion.pEncola(Boton::Si);
+        usuario::pTecla(Qt::Key_Tab);
+        QCOMPARE(guion.textos(), (QStringList{S("¿Conforme con los datos (S/N)?"), S("¿Conforme con los datos (S/N)?")}));
+        QCOMPARE(fFilas(comando == 1171 ? "SELECT Nombre, Grupo FROM GastoExtraordinario WHERE IdExp = '01'"
+                                        : "SELECT Nombre, Grupo FROM GastoComun WHERE IdExp = '01'"),
+                 (QVector<QStringList>{{S("PIENSO"), S("0007")}}));
+    }
+
     // A stored concept whose subgroup is gone says so on load and cannot be saved until fixed;
     // the columns the window does not show survive its save; an amount that is no number.
     void conceptoExistente_data() {

@@ -175,6 +175,43 @@ private slots:
         QCOMPARE(fColumna(h, 0), codigos);
     }
 
+    // The list's headings read as on the embedded files on both back-ends (the server folds
+    // unquoted names): an alias as written, a column as its table declares it, in any case named.
+    void encabezados_data() {
+        QTest::addColumn<bool>("servidor");
+        QTest::addColumn<QString>("consulta");
+        QTest::addColumn<QStringList>("encabezados");
+        for (bool servidor : {false, true}) {
+            const QByteArray m = servidor ? "postgresql " : "sqlite ";
+            QTest::newRow(QByteArray(m).append("todas")) << servidor << QStringLiteral("SELECT * FROM Razas ORDER BY Codigo")
+                                                         << QStringList{QStringLiteral("Codigo"), QStringLiteral("Nombre")};
+            QTest::newRow(QByteArray(m).append("alias")) << servidor
+                                                         << QStringLiteral("SELECT Nombre AS NombreRaza, Codigo FROM Razas")
+                                                         << QStringList{QStringLiteral("NombreRaza"), QStringLiteral("Codigo")};
+            QTest::newRow(QByteArray(m).append("una y todas"))
+                << servidor << QStringLiteral("Select codigo,* From Razas Where Nombre <> 'x'")
+                << QStringList{QStringLiteral("Codigo"), QStringLiteral("Codigo"), QStringLiteral("Nombre")};
+        }
+    }
+    void encabezados() {
+        QFETCH(bool, servidor);
+        QFETCH(QString, consulta);
+        QFETCH(QStringList, encabezados);
+        if (servidor) {
+            if (!clsDatosPrueba::fHayServidor()) QSKIP("no PostgreSQL test server (PRADOMAR_TEST_PG not set)");
+            pPrepara(MotorBD::PostgreSQL);
+        }
+        clsVentanaPrueba* v = fAbreVentana(consulta);
+        v->Campo[1]->setFocus();
+        QTest::keyClick(v->Campo[1], Qt::Key_F1);
+        frmHelp* h = fAyudaAbierta();
+        QVERIFY(h);
+        QStringList vistos;
+        for (int c = 0; c < h->linAyu->model()->columnCount(); ++c)
+            vistos << h->linAyu->model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(vistos, encabezados);
+    }
+
     // The list read once and narrowed as the user types keeps the rows, and their order, that the
     // search query over the same list keeps on the same engine: letters of either case, accented
     // and not, and rows whose searched column is empty.

@@ -1,7 +1,8 @@
 // The mass treatment capture window driven offscreen from its command on both back-ends: the
 // filters and their checks, the grid and its marks, the reader file of treated animals, the
 // medicine tree, and the run with scripted batch dialogs (the batch per medicine and farm, the
-// refusals, the cancelled dialog, the batch undone by a refused row) and the withdrawal it leaves.
+// refusals, the cancelled dialog, the batch undone by a refused row) and the withdrawal it leaves;
+// the windows of its medicine table stacked in the work area as the user goes through them.
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -9,10 +10,13 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QProcess>
 #include <QTableWidget>
 #include <QTextStream>
@@ -32,18 +36,21 @@
 #include "common/Globales.h"
 #include "common/clsRegistroVentanas.h"
 #include "framework/CondicionesConsulta.h"
+#include "health/masters/ui/VentanasMaestrosSanidad.h"
 #include "health/prescriptions/Rutinas.h"
 #include "health/treatments/CapturaMasiva.h"
 #include "health/treatments/ui/VentanasTratamientos.h"
 #include "health/treatments/ui/frmCapCantiRecNew.h"
 #include "health/treatments/ui/frmCapTratMasivos.h"
 #include "masters/ui/VentanasMaestros.h"
+#include "masters/ui/frmGenerico.h"
 #include "movements/salidas/ui/ABajas.h"
 #include "platform/UnidadTrabajo.h"
 #include "shell/Comandos.h"
 #include "platform/clsConexionBD.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
+#include "platform/ui/Medidas.h"
 #include "platform/ui/clsTaskPanel.h"
 
 namespace {
@@ -212,6 +219,7 @@ private slots:
         QVERIFY2(m_datos->fValida(), qPrintable(m_datos->fError()));
         pInstalaAnfitrion(&m_anfitrion);
         pRegistraVentanasMaestros();
+        pRegistraVentanasMaestrosSanidad();
         pRegistraVentanasSalidas();
         pRegistraVentanasTratamientos();
         gEnganches().fCapCantiRecNew = nullptr;
@@ -609,6 +617,76 @@ private slots:
         QCOMPARE(fMarcados(w), QStringList{S("M0007")});
         QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Medicamentos WHERE Codigo = '0011'")));
         QVERIFY(guion.dialogos().isEmpty());
+    }
+
+    // In the main window's work area: the medicine list opened from "Tablas Asociadas", a new
+    // medicine's card, F5 in its supplier field and the new supplier saved there. The card comes
+    // back in front with the code in the field, and the list that waits for it just under it,
+    // not behind the capture window.
+    void proveedorDesdeLaTabla() {
+        clsMensajesGuion guion;
+        usuario::clsTeclaFinal f4;
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Proveedor WHERE Codigo = 'P777'")));
+        clsAnfitrionArea principal;
+        principal.area.resize(1000, 700);
+        principal.area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&principal.area));
+        pInstalaAnfitrion(&principal);
+        const auto ejecuta = gEnganches().pEjecutaOpcion;
+        gEnganches().pEjecutaOpcion = [](long c) { pEjecutaOpcion(c); };
+        auto vuelve = qScopeGuard([&] {
+            gEnganches().pEjecutaOpcion = ejecuta;
+            pInstalaAnfitrion(&m_anfitrion);
+            principal.area.closeAllSubWindows();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        QPointer<frmCapTratMasivos> w = fAbreComando<frmCapTratMasivos>(principal, 1086, false);
+        QVERIFY(w);
+        QMdiSubWindow* marcoCaptura = fMarcoMdi(w);
+        QVERIFY(marcoCaptura);
+        principal.ventanas.clear();
+        pMenu(w, 1, 1);
+        QCOMPARE(principal.ventanas.size(), 1);
+        QPointer<frmGenerico> lista = qobject_cast<frmGenerico*>(principal.ventanas.first().data());
+        QVERIFY(lista);
+        QCOMPARE(lista->LaTabla, S("Medicamentos"));
+        usuario::pClic(lista->mAcciones.value(1));
+        auto fFicha = [&](const char* nombre) -> clsVentanaDatos* {
+            for (QMdiSubWindow* s : principal.area.subWindowList())
+                if (auto* d = qobject_cast<clsVentanaDatos*>(s->widget()); d && d->objectName() == QLatin1String(nombre))
+                    return d;
+            return nullptr;
+        };
+        QPointer<clsVentanaDatos> medicamento = fFicha("frmMedicamentos");
+        QVERIFY(medicamento);
+        QTRY_COMPARE(principal.area.activeSubWindow(), fMarcoMdi(medicamento));
+        usuario::pClic(medicamento->Campo[3]);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(medicamento->Campo[3]));
+        usuario::pTecla(Qt::Key_F5);
+        QPointer<clsVentanaDatos> proveedor = fFicha("frmProveedores");
+        QVERIFY(proveedor);
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(proveedor->Campo[0]));
+        usuario::pTeclea(S("P777"));
+        for (const auto& [campo, texto] : {std::pair{1, "SUMINISTROS"}, std::pair{10, "B12345678"}}) {
+            usuario::pClic(proveedor->Campo[campo]);
+            QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(proveedor->Campo[campo]));
+            usuario::pTeclea(S(texto));
+        }
+        guion.pEncola(Boton::Si);
+        usuario::pTecla(Qt::Key_F4);
+        QTRY_VERIFY2(!proveedor, qPrintable(guion.textos().join(S("|"))));
+        QString nombre;
+        QVERIFY(gConTablas().fDameValor(S("SELECT Nombre FROM Proveedor WHERE Codigo = 'P777'"), nombre));
+        QCOMPARE(nombre, S("SUMINISTROS"));
+        QTRY_COMPARE(medicamento->Campo[3]->text(), S("P777"));
+        QTRY_COMPARE(usuario::fFoco(), static_cast<QWidget*>(medicamento->Campo[3]));
+        QCOMPARE(principal.area.activeSubWindow(), fMarcoMdi(medicamento));
+        const QList<QMdiSubWindow*> pila = principal.area.subWindowList(QMdiArea::StackingOrder);
+        QCOMPARE(pila.size(), 3);
+        QCOMPARE(pila.at(2), fMarcoMdi(medicamento));
+        QCOMPARE(pila.at(1), fMarcoMdi(lista));
+        QCOMPARE(pila.at(0), marcoCaptura);
+        QVERIFY(gConTablas().fEjecuta(S("DELETE FROM Proveedor WHERE Codigo = 'P777'")));
     }
 
     // A reader file: its animals (every other filter applied), its date and its medicine or

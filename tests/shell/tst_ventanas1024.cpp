@@ -67,6 +67,9 @@ QString fNombre(const QWidget* w) {
 
 QString fTextoVisible(QString t) { return t.remove(QLatin1Char('&')).trimmed(); }
 
+// What a field given back its former width says when that width cuts its value.
+const QString kDevuelto = QStringLiteral("given back a width that cuts its value");
+
 // The width of a caption as drawn: its widest line.
 int fAnchoTexto(const QFontMetrics& fm, const QString& texto) {
     int ancho = 0;
@@ -148,6 +151,10 @@ QStringList fDefectos(QWidget* ventana) {
                 c->width() + 1 < fAnchoParaCaracteres(c, c->maxLength()))
                 d << S("field %1 cuts its value (%2 of %3 px for %4 characters)").arg(fNombre(c)).arg(c->width())
                          .arg(fAnchoParaCaracteres(c, c->maxLength())).arg(c->maxLength());
+            // one given back its former width because the window would not have fitted with it
+            else if (c->property("anchoCortoDevuelto").toBool() && c->width() + 1 < fAnchoParaCaracteres(c, c->maxLength()))
+                d << S("field %1 %2 (%3 of %4 px for %5 characters)").arg(fNombre(c), kDevuelto)
+                         .arg(c->width()).arg(fAnchoParaCaracteres(c, c->maxLength())).arg(c->maxLength());
             // a field shows a whole line of its text
             if (c->height() + 1 < fm.height())
                 d << S("field %1 squashed (%2 of %3 px high)").arg(fNombre(c)).arg(c->height()).arg(fm.height());
@@ -213,7 +220,9 @@ class tst_ventanas1024 : public QObject {
             sub->resize(sub->minimumSizeHint().expandedTo(sub->minimumSize()).width(), antes.height());
             pAsienta();
             for (const QString& d : fDefectos(ventana))
-                defectos << S("at the narrowest frame (%1 px): %2").arg(sub->width()).arg(d);
+                // a field given back its former width has no floor of its own: a frame the user
+                // narrows squeezes it; the window as it opens is where it must show its value
+                if (!d.contains(kDevuelto)) defectos << S("at the narrowest frame (%1 px): %2").arg(sub->width()).arg(d);
             sub->resize(antes);
             pAsienta();
         }
@@ -256,6 +265,30 @@ class tst_ventanas1024 : public QObject {
             if (!antes.contains(s)) s->close();
         QTest::qWait(20);
         return defectos;
+    }
+
+    // No defect in what was looked at. The short criteria that cut their value are told apart:
+    // the filter panels named here are still to be laid out again for their dates to show whole.
+    void pSinDefectos(QStringList d, const QString& clase) {
+        QStringList cortados;
+        for (auto it = d.begin(); it != d.end();)
+            if (it->contains(kDevuelto)) {
+                cortados << *it;
+                it = d.erase(it);
+            } else {
+                ++it;
+            }
+        QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char('\n'))));
+        // (a window sized while it loads, before it is in the work area, decides there as a window
+        // of its own: frmConsMadres, frmCapPesadas, frmConsRecetasIndv, frmConsTratamientos and
+        // frmConsGastosEstruc give their fields back whatever their panel)
+        static const QStringList pendientes = {
+            S("frmCapGastExtra"), S("frmConsGastos"),  S("frmConsModiGastos"),    S("frmConsGastosEstruc"),
+            S("frmCapPesadas"),   S("frmConstTratam"), S("frmConstEnfermedades"), S("frmConsMadres"),
+            S("frmConsRecetasIndv"), S("frmConsTratamientos")};
+        if (pendientes.contains(clase, Qt::CaseInsensitive))
+            QEXPECT_FAIL("", "its criteria do not yet fit the width with whole dates", Continue);
+        QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QLatin1Char('\n'))));
     }
 
 private slots:
@@ -338,8 +371,7 @@ private slots:
         QVERIFY(c);
         m_vistas.insert(c->ventana.toLower());
         const QString nombre = QString::number(id) + QLatin1Char('_') + (c->tipo == TipoComando::Generico ? c->tabla : c->ventana);
-        const QStringList d = fAbreYMira(nombre, [id] { pEjecutaOpcion(id); });
-        QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char('\n'))));
+        pSinDefectos(fAbreYMira(nombre, [id] { pEjecutaOpcion(id); }), c->ventana);
     }
 
     // The farm window, which the farm list opens for a new farm.
@@ -356,7 +388,7 @@ private slots:
             QTest::qWait(30);
             QVERIFY(listas.first()->fFicha());
         });
-        QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char('\n'))));
+        pSinDefectos(d, S("frmExplotacion"));
     }
 
     // A breed made through F5 from the entry window's breed field: the breed window comes in
@@ -436,7 +468,7 @@ private slots:
             QString condicion;
             pAbreMantenimiento(tabla, condicion, nullptr, QString());
         });
-        QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char('\n'))));
+        pSinDefectos(d, fVentanaDeTabla(tabla, true));
     }
 
     // The dialogs the windows open as they work (a batch of a mass capture, the weights of an
@@ -491,7 +523,7 @@ private slots:
                 break;
             }
         });
-        QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char('\n'))));
+        pSinDefectos(d, QString());
     }
 
     // The other registered windows (those that other windows open), each on its own as the
@@ -511,7 +543,7 @@ private slots:
             p.ElCodigo = S(" WHERE CODIGO IS NULL");
             m_principal->pMuestraVentana(clsRegistroVentanas::fCrea(p), true);
         });
-        QVERIFY2(d.isEmpty(), qPrintable(d.join(QLatin1Char('\n'))));
+        pSinDefectos(d, ventana);
     }
 };
 

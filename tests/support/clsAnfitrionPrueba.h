@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QList>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include "common/Enganches.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "shell/Comandos.h"
+#include "platform/ui/Medidas.h"
 #include "shell/IAnfitrionComandos.h"
 
 class clsAnfitrionPrueba : public IAnfitrionComandos {
@@ -30,6 +33,23 @@ public:
     bool fAbreEnShell(const QUrl&) override { return true; }
     bool fEjecutaPrograma(const QString&) override { return true; }
     void pDescargaPrincipal() override {}
+};
+
+// The main window as the program has it: the windows a command shows become children of an
+// MDI area, the new one active.
+class clsAnfitrionArea : public clsAnfitrionPrueba {
+public:
+    QMdiArea area;
+    void pMuestraVentana(QObject* v, bool) override {
+        ventanas << v;
+        auto* w = qobject_cast<QWidget*>(v);
+        if (!w) return;
+        QMdiSubWindow* s = area.addSubWindow(w);
+        w->show();
+        s->show();
+        pAjustaAlArea(s);
+        area.setActiveSubWindow(s);
+    }
 };
 
 template <class T>

@@ -90,14 +90,16 @@ void frmConsMadres::pConstruye() {
     fPon(rm, 1, 0, "Guia Alt.:", 5);
     fPon(rm, 1, 2, "Fecha Alt. D/H", 6, 7);
     fPon(rm, 1, 4, "Procedencia..:", 8);
-    fPon(rm, 1, 6, "Fec Sanea D/H", 9, 10);
+    // the date pairs in the first three columns, so that each shows its whole dates in a
+    // screen's width
+    fPon(rm, 1, 6, "Macho..:", 23);
     fPon(rm, 2, 0, "Fec Prima D/H", 11, 12);
     fPon(rm, 2, 2, "Meses sin Parto D/H..:", 13, 14);
     fPon(rm, 2, 4, "Lote..:", 31);
     fPon(rm, 2, 6, "Raza de Trabajo..:", 32);
     fPon(rm, 3, 0, "Tipo Animal....:", 33);
     fPon(rm, 3, 2, "Fecha Cubrición..:", 21, 22);
-    fPon(rm, 3, 4, "Macho..:", 23);
+    fPon(rm, 3, 4, "Fec Sanea D/H", 9, 10);
     fPon(rm, 3, 6, "Tipo de Cubrición..:", 24);
     fPon(rm, 4, 0, "Fecha Control..:", 25, 26);
     fPon(rm, 4, 2, "Fecha Parto...:", 27, 28);

@@ -551,6 +551,7 @@ void frmMadres::pGraba() {
     f.primas = fLista(cmbPrimas);
     f.saneamientos = fLista(cmbSanea);
     if (!fGraba(f)) return;
+    pRefrescaLlamador();
     QVariantList valores;
     const QString sql = fConsulta(f.nueva ? QString() : f.campos.value(0), valores);
     fAbreTablaBD(m_tabla, gConDatos(), gConEmpresas(), sql, S("CabMadres"), valores);
@@ -568,7 +569,14 @@ void frmMadres::pBorra() {
                         Boton::SiNo) != Boton::Si)
         return;
     if (!fBorra(fT(0))) return;
+    pRefrescaLlamador();
     fMarco()->close();
+}
+
+// The list that opened the card shows the dam as saved (or no longer, once deleted).
+void frmMadres::pRefrescaLlamador() {
+    if (!leLlaman) return;
+    if (auto* lista = qobject_cast<clsVentanaDatos*>(fForm.data())) lista->pActualizaGrid();
 }
 
 void frmMadres::pCreaPanelFicha() {

@@ -80,6 +80,7 @@ private:
     void pAnadeFecha(QComboBox* lista, const QString& fecha);
     void pGraba();
     void pBorra();
+    void pRefrescaLlamador();
     void pHabilitaPartos();
     QStringList fLista(QComboBox* lista) const;
     bool fNombre(const char* tabla, const QString& codigo, QLabel* destino, int largo = -1);

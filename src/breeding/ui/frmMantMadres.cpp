@@ -99,11 +99,13 @@ void frmMantMadres::pConstruye() {
     fPon(2, 0, "Clav. Control...:", 8);
     fPon(2, 2, "Fecha Nacimiento D/H", 9, 10);
     fPon(2, 4, "Fecha Alta D/H", 11, 12);
-    fPon(2, 6, "Fec Sanea D/H", 13, 14);
+    // the date pairs in the first three columns only, so that each shows its whole dates in a
+    // screen's width; the short service type in the fourth
+    fPon(6, 4, "Fec Sanea D/H", 13, 14);
     fPon(3, 0, "Fec Prima D/H", 15, 16);
     fPon(3, 2, "Fecha Cubrición..:", 17, 18);
-    fPon(3, 4, "Tipo de Cubrición..:", 19);
-    fPon(3, 6, "Fecha Aborto..:", 20, 21);
+    fPon(3, 6, "Tipo de Cubrición..:", 19);
+    fPon(3, 4, "Fecha Aborto..:", 20, 21);
     fPon(4, 0, "Fecha Control..:", 22, 23);
     fPon(4, 2, "Fecha Parto...:", 24, 25);
     fPon(4, 4, "Cod. Asoc. 1.:", 26);

@@ -170,6 +170,8 @@ clsDefFicha frmSubGrupoGasto::fDefinicion() {
     d.deLaExplotacion = true;
     d.codigoVacio = clsDefFicha::CodigoVacio::Propio;
     d.camposClave = 2;
+    // the concepts name a subgroup by its own code
+    d.campoDevuelto = 1;
     d.campos << fDefCampo(S("Codigo"), S("Grupo"), 4) << fDefCampo(S("SubCodigo"), S("Código"), 4)
              << fDefCampo(S("Descripcion"), S("Nombre"), 40, true) << fDefCampo(S("Orden"), S("Orden"), 15);
     return d;

@@ -173,7 +173,8 @@ QList<QPointer<QWidget>> fMarcosAbiertos() {
 
 // The window that opened a record window: on top again and active once the closing window has
 // gone; opened from one of its fields, the focus in that field, which takes the code saved.
-// Opened from elsewhere it gives way to a window the user has opened since.
+// Opened from elsewhere it gives way to a window the user has opened since. The windows that
+// wait for it in turn (the list that opened it, and so on) come back with it, just under it.
 void pVuelveAlLlamador(clsVentanaDatos* llama, int campo, const QString& codigo) {
     QPointer<clsVentanaDatos> v(llama);
     const QList<QPointer<QWidget>> abiertos = fMarcosAbiertos();
@@ -185,6 +186,17 @@ void pVuelveAlLlamador(clsVentanaDatos* llama, int campo, const QString& codigo)
                 if (m && m->windowType() != Qt::ToolTip && m->windowType() != Qt::Popup && !abiertos.contains(m)) return;
         if (QMdiSubWindow* sub = fMarcoMdi(v); sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
         marco->raise();
+        // each window that waits for the one above it goes just under that one
+        QWidget* encima = marco;
+        QList<QWidget*> puestos{marco};
+        for (clsVentanaDatos* w = v; w->leLlaman;) {
+            auto* abre = qobject_cast<clsVentanaDatos*>(w->fForm.data());
+            if (!abre || abre->isEnabled() || puestos.contains(abre->fMarco())) break;
+            puestos << abre->fMarco();
+            abre->fMarco()->stackUnder(encima);
+            encima = abre->fMarco();
+            w = abre;
+        }
         marco->activateWindow();
         if (campo < 0) return;
         QLineEdit* c = v->Campo.value(campo, nullptr);

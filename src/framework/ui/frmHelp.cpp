@@ -24,6 +24,7 @@
 #include "framework/ui/ColoresCampo.h"
 #include "framework/ui/clsVentanaDatos.h"
 #include "common/Globales.h"
+#include "schema/NombresColumnas.h"
 
 frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
@@ -101,7 +102,10 @@ bool frmHelp::fCargaFilas(const QString& sql, const QVariantList& valores) {
     if (!ok) return false;
     const QSqlRecord rec = q.record();
     m_modelo->pBorraColumnas();
-    for (int c = 0; c < rec.count(); ++c) m_modelo->fAnadeColumna(rec.fieldName(c), 1500);
+    QStringList nombres;
+    for (int c = 0; c < rec.count(); ++c) nombres << rec.fieldName(c);
+    // the headings read alike on both back-ends
+    for (const QString& n : fNombresColumnas(*con, sql, nombres)) m_modelo->fAnadeColumna(n, 1500);
     m_modelo->pInicia();
     // each cell's text is its value's own, made when it is shown
     const int columnas = rec.count();

@@ -240,7 +240,7 @@ void clsFichaCatalogo::LPBoton(int Index) {
         pMensajeErrorBD(error, m_def.contexto, descripcion);
         return;
     }
-    pRegistroGrabado(Campo.value(0) ? Campo[0]->text() : QString());
+    pRegistroGrabado(Campo.value(m_def.campoDevuelto) ? Campo[m_def.campoDevuelto]->text() : QString());
     pDespuesDeGuardar();
     if (m_def.deLaExplotacion && !m_def.cierraTrasGuardar && fAbiertaEnNuevo() && mCampoLlamada < 0) {
         // ready for the next row

@@ -62,6 +62,7 @@ struct clsDefFicha {
     QString mensajeDuplicado = QStringLiteral("Este código ya existe");
     QString tituloError = QStringLiteral("ERROR");
     int camposClave = 1;               // fields 0.. that identify the row (disabled on a shown row)
+    int campoDevuelto = 0;             // the field whose code a save hands back to the field that opened it (F5)
     bool conBorrar = true;
     bool conImprimir = false;          // the button "Imprimir" (6) after "Borrar"
     bool conDataMov = false;           // after a delete the window stays open for a new row

@@ -212,6 +212,7 @@ void frmGenerico::pPrimeraActivacion() {
 void frmGenerico::pPreparaColumnas() {
     m_campos.clear();
     if (DBAux && DBAux->fEstaAbierta()) m_campos = fCamposGenerico(*DBAux, gConEmpresas(), elCrite, LaTabla);
+    m_clave = fClaveTabla(gConEmpresas(), LaTabla);
     cmbCampos->clear();
     elGrid->clear();
     elGrid->setColumnCount(m_campos.size());
@@ -240,7 +241,7 @@ void frmGenerico::pCargaGridGenerico(const QString& sql, const QVariantList& val
     if (!DBAux || !DBAux->fEstaAbierta()) return;
     QVector<QVector<QVariant>> matriz;
     long filas = 0;
-    if (!DBAux->fDameMatriz(sql, valores, matriz, filas) || filas <= 0) {
+    if (!DBAux->fDameMatriz(fConsultaEnOrden(sql, m_clave, m_campos), valores, matriz, filas) || filas <= 0) {
         pFijaAnchos();
         return;
     }

@@ -88,6 +88,7 @@ private:
     const clsCampoGenerico* fCampo(const QString& nombre) const;
 
     QVector<clsCampoGenerico> m_campos;
+    QStringList m_clave;  // the table's key: the list's order
     QString m_formula;
     bool m_anchosFijados = false;
     QString m_ultimaConsulta;

@@ -249,6 +249,8 @@ void pCabenCamposCortos(QWidget* ventana) {
     }
     for (QLineEdit* campo : campos) {
         if (devuelve) campo->setMinimumWidth(campo->property("anchoCortoAntes").toInt());
+        // told for the fit checks: this field may cut its value
+        campo->setProperty("anchoCortoDevuelto", devuelve);
         campo->setProperty("anchoCortoAntes", QVariant());
         if (!devuelve) continue;
         // the sizes the layouts keep, from the field up to the window, measured again (a
