@@ -55,17 +55,11 @@ public:
     // The key of the node remembered.
     QString mClave;
 
-    QString mRutaExporta;
     QDate mHoy = QDate::currentDate();
 
     QVector<QRadioButton*> chkSaneada, chkPrima, chkCrias, chkVida, chkSexo, chkPartos, chkCubri, rdoTipo;
     QTreeWidget* treLista = nullptr;
     QTreeWidget* lLista = nullptr;
-    clsTaskPanel* TaskPanel = nullptr;
-    QLabel* lblTotal = nullptr;
-    QLabel* lblDias = nullptr;
-    QPushButton* XpGraphicalPButton1 = nullptr;
-    QProgressBar* Progreso = nullptr;
 
 private:
     void pConstruye();

@@ -69,8 +69,7 @@ const clsColumnaConsulta kColumnas[CeldaNodriza::Total] = {
 
 }  // namespace
 
-frmMantMadres::frmMantMadres(QWidget* parent) : clsVentanaMadres(S("frmMantMadres"), parent) {
-    m_botonFalla = Boton::No;
+frmMantMadres::frmMantMadres(QWidget* parent) : clsVentanaMadres(S("frmMantMadres"), parent, Boton::No) {
     pConstruye();
 }
 
@@ -158,16 +157,10 @@ void frmMantMadres::pConstruye() {
     lblDiasExplo = fPonMediaDia(indicadores, capaInd, XpGraphicalPButton1, lblDias);
     lblDiasExplo->setObjectName(S("lblDiasExplo"));
     pPonProgreso(indicadores, capaInd, Progreso);
-    lblTotal = new QLabel(S("Total 0"), indicadores);
-    lblTotal->setObjectName(S("lblTotal"));
-    lblTotal->setMinimumWidth(90);
-    capaInd->addWidget(lblTotal);
+    pPonTotal(indicadores, capaInd, 90);
     raiz->addWidget(indicadores);
 
-    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, S("Mantenimiento de Vacas Nodrizas"));
-    TaskPanel = cuerpo.TaskPanel;
-    captionTitle = cuerpo.captionTitle;
-    elGrid = cuerpo.elGrid;
+    fPonCuerpo(raiz, S("Mantenimiento de Vacas Nodrizas"));
 
     // the detail panel the task panel hosts
     panelDetalle = new QWidget(this);
@@ -229,6 +222,7 @@ void frmMantMadres::pConstruye() {
     for (const auto* grupo : {&chkCrias, &chkCubri, &chkPartos, &chkVida, &rdoTipo})
         for (QRadioButton* b : *grupo) recargan << b;
     for (QAbstractButton* b : recargan) connect(b, &QAbstractButton::clicked, this, [this] { pCargaGridNodrizas(); });
+    pEnlazaFiltro();
 }
 
 void frmMantMadres::pCarga() {
@@ -350,44 +344,33 @@ void frmMantMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 
 // ---- the grid ----
 
+void frmMantMadres::pEnlazaFiltro() {
+    using F = clsFiltroNodrizas;
+    const std::pair<QString F::*, int> textos[] = {
+        {&F::codigo, 0},       {&F::numAbre, 1},    {&F::raza, 3},           {&F::lote, 4},
+        {&F::procedencia, 5},  {&F::dsoa, 6},       {&F::macho, 7},          {&F::tipoCubricion, 19},
+        {&F::codAsoc1, 26},    {&F::codAsoc2, 27},  {&F::serieLote, 28},     {&F::razaTrabajo, 29},
+        {&F::tipoAnimal, 30}};
+    for (const auto& [campo, i] : textos) m_enlaceFiltro.texto(campo, Campo[i]);
+    const std::pair<QDate F::*, int> fechas[] = {
+        {&F::nacDesde, 9},        {&F::nacHasta, 10},       {&F::altaDesde, 11},   {&F::altaHasta, 12},
+        {&F::cubricionDesde, 17}, {&F::cubricionHasta, 18}, {&F::abortoDesde, 20}, {&F::abortoHasta, 21},
+        {&F::controlDesde, 22},   {&F::controlHasta, 23},   {&F::partoDesde, 24},  {&F::partoHasta, 25}};
+    for (const auto& [campo, i] : fechas) m_enlaceFiltro.fecha(campo, Campo[i]);
+    m_enlaceFiltro.opcion(&F::crias, chkCrias)
+        .opcion(&F::cubri, chkCubri)
+        .opcion(&F::partos, chkPartos)
+        .opcion(&F::vida, chkVida)
+        .opcion(&F::tipo, rdoTipo)
+        .marca(&F::soloCalculo, chkCalc);
+}
+
 clsFiltroNodrizas frmMantMadres::fFiltro() const {
     clsFiltroNodrizas f;
-    const auto t = [this](int i) { return Campo[i]->text(); };
-    const auto dia = [this](int i) { return fFechaDeTexto(Campo[i]->text().trimmed()); };
-    f.codigo = t(0);
-    f.numAbre = t(1);
-    f.raza = t(3);
-    f.lote = t(4);
-    f.procedencia = t(5);
-    f.dsoa = t(6);
-    f.macho = t(7);
-    f.nacDesde = dia(9);
-    f.nacHasta = dia(10);
-    f.altaDesde = dia(11);
-    f.altaHasta = dia(12);
-    f.cubricionDesde = dia(17);
-    f.cubricionHasta = dia(18);
-    f.tipoCubricion = t(19);
-    f.abortoDesde = dia(20);
-    f.abortoHasta = dia(21);
-    f.controlDesde = dia(22);
-    f.controlHasta = dia(23);
-    f.partoDesde = dia(24);
-    f.partoHasta = dia(25);
-    f.codAsoc1 = t(26);
-    f.codAsoc2 = t(27);
-    f.serieLote = t(28);
-    f.razaTrabajo = t(29);
-    f.tipoAnimal = t(30);
-    f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
+    m_enlaceFiltro.pLeeDeVentana(f);
+    f.sexo = fSexoElegido();
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);
-    f.crias = fElegido(chkCrias);
-    f.cubri = fElegido(chkCubri);
-    f.partos = fElegido(chkPartos);
-    f.vida = fElegido(chkVida);
-    f.tipo = fElegido(rdoTipo);
-    f.soloCalculo = chkCalc->isChecked();
     f.hoy = mHoy;
     return f;
 }
@@ -414,14 +397,9 @@ void frmMantMadres::pCargaGridNodrizas() {
     clsModeloReport* m = elGrid->fModelo();
     m->pBorraFilas();
     QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = fLeeGridNodrizas(sqlMadres, valoresMadres, mHoy, *m, error, [this](int hechas, int total) {
-        Progreso->setMaximum(qMax(total, hechas));
-        Progreso->setValue(hechas);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const bool ok = fLeeConProgreso([&](const std::function<void(int, int)>& progreso) {
+        return fLeeGridNodrizas(sqlMadres, valoresMadres, mHoy, *m, error, progreso);
     });
-    QApplication::restoreOverrideCursor();
-    Progreso->setValue(0);
     // a failed reload leaves no rows that do not answer the filter
     if (!ok) m->pBorraFilas();
     elGrid->pRedibuja();
@@ -476,20 +454,6 @@ void pMediaMadres(QWidget* ventana, QLabel* lblDias, QProgressBar* progreso, QSt
     if (ok) lblDias->setText(fFormatoNumero(media, S("###,##0.00")));
 }
 
-void frmMantMadres::pMarcaTodas(bool marca) {
-    pMarcaFilas(elGrid, CeldaNodriza::Marca, CeldaNodriza::Codigo, marca);
-}
-
-QStringList frmMantMadres::fCodigosMarcados() const {
-    const clsModeloReport* m = elGrid->fModelo();
-    QStringList r;
-    for (int f = 0; f < m->fNumFilas(); ++f) {
-        const QString codigo = m->fTexto(f, CeldaNodriza::Codigo).trimmed();
-        if (!codigo.isEmpty() && m->fValor(f, CeldaNodriza::Marca).toBool()) r << codigo;
-    }
-    return r;
-}
-
 // ---- the bulk sanitation date ----
 
 void frmMantMadres::pSaneamientos() {
@@ -519,11 +483,8 @@ void frmMantMadres::pGeneraSaneamientos() {
     const QDate fecha = fFechaDeTexto(teSaneamientos->text().trimmed());
     const clsModeloReport* m = elGrid->fModelo();
     QVector<QPair<QString, QString>> madres;
-    for (int f = 0; f < m->fNumFilas(); ++f) {
-        const QString codigo = m->fTexto(f, CeldaNodriza::Codigo).trimmed();
-        if (codigo.isEmpty() || !m->fValor(f, CeldaNodriza::Marca).toBool()) continue;
-        madres.append({codigo, m->fTexto(f, CeldaNodriza::NumAbre).trimmed()});
-    }
+    for (int f : fFilasMarcadas())
+        madres.append({m->fTexto(f, CeldaNodriza::Codigo).trimmed(), m->fTexto(f, CeldaNodriza::NumAbre).trimmed()});
     QString error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = fGeneraSaneamientos(madres, fecha, error);

@@ -30,17 +30,22 @@
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
-// The cells of a row both grids share: the selection mark and the code.
-constexpr int kCeldaMarca = 0, kCeldaCodigo = 1;
 }  // namespace
+
+namespace {
+clsDisenoConsulta fDisenoConsulta(const char* tituloFalla, int iconoFalla) {
+    clsDisenoConsulta d;
+    d.tituloFalla = tituloFalla;
+    d.iconoFalla = iconoFalla;
+    return d;
+}
+}  // namespace
+
+clsVentanaConsulta::clsVentanaConsulta(const QString& nombre, QWidget* parent, const char* tituloFalla, int iconoFalla)
+    : clsVentanaConsultaBase(nombre, fDisenoConsulta(tituloFalla, iconoFalla), parent) {}
 
 void clsVentanaConsulta::LPBoton(int Index) {
     if (Index == 7) pBotonEstandar(this, nullptr, 7, 9);
-}
-
-void clsVentanaConsulta::LPTecla(int tecla) {
-    if (fTeclaSalida(*this, tecla)) return;
-    pTeclaEstandar(this, tecla);
 }
 
 void clsVentanaConsulta::pConstruyeCuerpo(QVBoxLayout* raiz, QWidget* padreDesc, const QString& titulo,
@@ -50,16 +55,10 @@ void clsVentanaConsulta::pConstruyeCuerpo(QVBoxLayout* raiz, QWidget* padreDesc,
     Desc->setObjectName(S("Desc"));
     estado->addWidget(Desc, 1);
     pPonProgreso(this, estado, Progreso, 1);
-    lblTotal = new QLabel(S("Total 0"), this);
-    lblTotal->setObjectName(S("lblTotal"));
-    lblTotal->setMinimumWidth(90);
-    estado->addWidget(lblTotal);
+    pPonTotal(this, estado, 90);
     raiz->addLayout(estado);
 
-    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, titulo);
-    TaskPanel = cuerpo.TaskPanel;
-    captionTitle = cuerpo.captionTitle;
-    elGrid = cuerpo.elGrid;
+    fPonCuerpo(raiz, titulo);
 
     panelDetalle = new QWidget(this);
     panelDetalle->setObjectName(S("panelDetalle"));
@@ -114,20 +113,13 @@ int clsVentanaConsulta::fOrdenTab(const QWidget* w) const {
     return i < 0 ? -1 : int(m_ordenTab.indexOf(i));
 }
 
-void clsVentanaConsulta::pSalidaDeCampo(int i, QWidget* ahora) {
-    if (!ahora || !isAncestorOf(ahora)) return;
-    QLineEdit* campo = Campo[i];
-    pColorCampo(campo);
-    if (!campo->isEnabled()) return;
-    const bool alUltimo = ahora == ElUltimo;
+bool clsVentanaConsulta::fAdelante(int i, QWidget* ahora) const {
     const int destino = fOrdenTab(ahora);
-    if (!alUltimo && (destino < 0 || destino <= fOrdenTab(campo))) return;
-    bool ack = true;
-    QPointer<QLineEdit> vuelta(campo);
-    LPVerifCampo(S("LostFocus"), i, ack);
-    if (!vuelta) return;
-    if (!ack || alUltimo) campo->setFocus(Qt::OtherFocusReason);
-    if (ack && fRecargaTrasCampo(i)) pRecargaGrid();
+    return destino >= 0 && destino > fOrdenTab(Campo[i]);
+}
+
+void clsVentanaConsulta::pTrasCampo(int i) {
+    if (fRecargaTrasCampo(i)) pRecargaGrid();
 }
 
 bool clsVentanaConsulta::eventFilter(QObject* obj, QEvent* ev) {
@@ -146,7 +138,7 @@ bool clsVentanaConsulta::eventFilter(QObject* obj, QEvent* ev) {
             return true;
         }
     }
-    return clsVentanaDatos::eventFilter(obj, ev);
+    return clsVentanaConsultaBase::eventFilter(obj, ev);
 }
 
 clsVentanaConsulta::clsFilasOpciones clsVentanaConsulta::fPanelOpciones() {
@@ -240,8 +232,6 @@ bool clsVentanaConsulta::fAyudaCambio(QString (*ayuda)(int entrada, QString& tab
     const QString consulta = ayuda(cmdCambio->currentIndex(), tabla);
     return !consulta.isEmpty() && fPonAyuda(*this, consulta, tabla, 2);
 }
-
-void clsVentanaConsulta::pMarcaTodas(bool marca) { pMarcaFilas(elGrid, kCeldaMarca, kCeldaCodigo, marca); }
 
 void clsVentanaConsulta::pMediaDia() {
     lblDias->setText(S("0,00"));

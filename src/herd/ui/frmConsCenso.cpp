@@ -76,7 +76,7 @@ const clsColumnaConsulta kColumnas[CeldaCenso::Total] = {
 QIcon fIconoBaja() { return fIconoRecurso(S("GuiaBaja")); }
 }  // namespace
 
-frmConsCenso::frmConsCenso(QWidget* parent) : clsVentanaConsulta(S("frmConsCenso"), parent) { pConstruye(); }
+frmConsCenso::frmConsCenso(QWidget* parent) : clsVentanaConsulta(S("frmConsCenso"), parent, "ERROR", Icono::Error) { pConstruye(); }
 
 void frmConsCenso::pConstruye() {
     setWindowTitle(S("Consultas de Censo Actual."));
@@ -225,11 +225,6 @@ bool frmConsCenso::fAyudaCampo(int Index) {
     return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 
-void frmConsCenso::pFalla(const QString& mensaje, bool& Ack) {
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-    Ack = false;
-}
-
 void frmConsCenso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Q_UNUSED(Tipo);
     Ack = true;
@@ -291,7 +286,7 @@ void frmConsCenso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 clsFiltroCenso frmConsCenso::fFiltro() const {
     clsFiltroCenso f;
     for (int i = 0; i < kCampos; ++i) f.campo[i] = i == kValorCambio ? QString() : Campo[i]->text();
-    f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
+    f.sexo = fSexoElegido();
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);
     f.hoy = mHoy;
@@ -314,29 +309,14 @@ void frmConsCenso::pCargaGridCenso() {
     if (sql.isEmpty()) return;
     QString error;
     int leidas = 0;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = fLeeGridCenso(sql, valores, mHoy, *m, leidas, error, [this](int hechas, int total) {
-        Progreso->setMaximum(qMax(total, hechas));
-        Progreso->setValue(hechas);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const bool ok = fLeeConProgreso([&](const std::function<void(int, int)>& progreso) {
+        return fLeeGridCenso(sql, valores, mHoy, *m, leidas, error, progreso);
     });
-    QApplication::restoreOverrideCursor();
-    Progreso->setValue(0);
     elGrid->pRedibuja();
     lblTotal->setText(S("Total ") + QString::number(m->fNumFilas()));
     if (!ok)
         fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("ERROR"), Icono::Error, error, QString(),
                         Boton::Aceptar);
-}
-
-QStringList frmConsCenso::fCodigosMarcados() const {
-    const clsModeloReport* m = elGrid->fModelo();
-    QStringList r;
-    for (int f = 0; f < m->fNumFilas(); ++f) {
-        const QString codigo = m->fTexto(f, CeldaCenso::Codigo).trimmed();
-        if (!codigo.isEmpty() && m->fValor(f, CeldaCenso::Marca).toBool()) r << codigo;
-    }
-    return r;
 }
 
 void frmConsCenso::pAbreFicha(int fila, bool nuevo) {

@@ -54,11 +54,7 @@ public:
     void pConsultaSexoRaza();
     // The filter panel as it stands.
     clsFiltroCenso fFiltro() const;
-    // The codes of the grid's ticked records with a code.
-    QStringList fCodigosMarcados() const;
 
-    // The print goes to this PDF (path without extension) instead of the viewer when it is set.
-    QString mRutaExporta;
     // The day the ages and months count to (today).
     QDate mHoy = QDate::currentDate();
     // The query builders give nothing until the window has loaded.
@@ -77,5 +73,4 @@ protected:
 
 private:
     void pConstruye();
-    void pFalla(const QString& mensaje, bool& Ack) override;
 };

@@ -77,7 +77,7 @@ const clsColumnaConsulta kColumnas[CeldaHist::Total] = {
 QString fFarm() { return gConfiguracion().Explotacion.trimmed(); }
 }  // namespace
 
-frmConsHist::frmConsHist(QWidget* parent) : clsVentanaConsulta(S("frmConsHist"), parent) { pConstruye(); }
+frmConsHist::frmConsHist(QWidget* parent) : clsVentanaConsulta(S("frmConsHist"), parent, "ATENCIÓN", Icono::Aviso) { pConstruye(); }
 
 void frmConsHist::pConstruye() {
     setWindowTitle(S("Consultas de Historico."));
@@ -232,11 +232,6 @@ bool frmConsHist::fAyudaCampo(int Index) {
     return fPonAyudaFiltro(*this, Index, kAyudas);
 }
 
-void frmConsHist::pFalla(const QString& mensaje, bool& Ack) {
-    fMuestraMensaje(mensaje, S("ATENCIÓN"), Icono::Aviso, QString(), QString(), Boton::Aceptar);
-    Ack = false;
-}
-
 void frmConsHist::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     if (Tipo == S("LostFocus")) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Ack = true;
@@ -302,7 +297,7 @@ clsFiltroHistorico frmConsHist::fFiltro() const {
     clsFiltroHistorico f;
     for (int i = 0; i < kCampos; ++i) f.campo[i] = i == kValorCambio ? QString() : Campo[i]->text();
     f.notFecBaja = chNotFecBaja->isChecked();
-    f.sexo = chkMacho->isChecked() ? S("M") : chkHembras->isChecked() ? S("H") : QString();
+    f.sexo = fSexoElegido();
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);
     f.anioBaja = fAnioElegido(cmbAnioBaj);
@@ -327,14 +322,9 @@ void frmConsHist::pCargaGridHistorico() {
     if (!chkMantaner->isChecked()) m->pBorraFilas();
     QString error;
     int leidas = 0;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = fLeeGridHistorico(sql, valores, *m, leidas, error, [this](int hechas, int total) {
-        Progreso->setMaximum(qMax(total, hechas));
-        Progreso->setValue(hechas);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const bool ok = fLeeConProgreso([&](const std::function<void(int, int)>& progreso) {
+        return fLeeGridHistorico(sql, valores, *m, leidas, error, progreso);
     });
-    QApplication::restoreOverrideCursor();
-    Progreso->setValue(0);
     if (!ok) {
         // a failed reload leaves no half list behind
         m->pBorraFilas();
@@ -377,11 +367,9 @@ void frmConsHist::pAccion(int posicion) {
 QVector<clsLineaCambioHist> frmConsHist::fLineasMarcadas() const {
     const clsModeloReport* m = elGrid->fModelo();
     QVector<clsLineaCambioHist> r;
-    for (int f = 0; f < m->fNumFilas(); ++f) {
-        const QString codigo = m->fTexto(f, CeldaHist::Codigo).trimmed();
-        if (codigo.isEmpty() || !m->fValor(f, CeldaHist::Marca).toBool()) continue;
-        r.append({codigo, m->fValor(f, CeldaHist::FechaAlta).toDate(), m->fTexto(f, CeldaHist::GuiaBaja)});
-    }
+    for (int f : fFilasMarcadas())
+        r.append({m->fTexto(f, CeldaHist::Codigo).trimmed(), m->fValor(f, CeldaHist::FechaAlta).toDate(),
+                  m->fTexto(f, CeldaHist::GuiaBaja)});
     return r;
 }
 

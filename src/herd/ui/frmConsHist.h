@@ -55,8 +55,6 @@ public:
     clsFiltroHistorico fFiltro() const;
 
     bool bListo = false;
-    // Where the listing is exported as PDF instead of shown (empty: the preview).
-    QString mRutaExporta;
 
     QComboBox* CmbAnio = nullptr;
     QComboBox* CmbMes = nullptr;
@@ -73,5 +71,4 @@ protected:
 
 private:
     void pConstruye();
-    void pFalla(const QString& mensaje, bool& Ack) override;
 };

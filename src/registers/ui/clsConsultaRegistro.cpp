@@ -26,11 +26,19 @@
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
+
+clsDisenoConsulta fDisenoRegistro() {
+    clsDisenoConsulta d;
+    d.trasCampoPrimero = true;
+    d.preguntaSalir = false;
+    d.avisaActivacion = true;
+    return d;
+}
 }  // namespace
 
 clsConsultaRegistro::clsConsultaRegistro(const QString& nombre, const QString& caption, const QString& titulo,
                                          int campos, const QString& accion, QWidget* parent)
-    : clsHistorialAnexo(nombre, parent), m_accion(accion) {
+    : clsHistorialAnexo(nombre, parent, fDisenoRegistro()), m_accion(accion) {
     setWindowTitle(caption);
     // every typed character of a filter passes the key filter
     mFiltroTipoVacio = true;
@@ -47,20 +55,11 @@ void clsConsultaRegistro::pConstruye(const QString& titulo, int campos) {
     for (int i = 0; i < campos; ++i) fAnadeCampo()->setParent(SSPanel1);
     raiz->addWidget(SSPanel1);
     auto* estado = new QHBoxLayout;
-    Progreso = new QProgressBar(this);
-    Progreso->setObjectName(S("Progreso"));
-    Progreso->setValue(0);
-    Progreso->setMaximumHeight(14);
-    estado->addWidget(Progreso, 1);
-    lblTotal = new QLabel(S("Total 0"), this);
-    lblTotal->setObjectName(S("lblTotal"));
-    estado->addWidget(lblTotal);
+    pPonProgreso(this, estado, Progreso, 1);
+    pPonTotal(this, estado);
     raiz->addLayout(estado);
 
-    const clsCuerpoConsulta cuerpo = fCuerpoConsulta(this, raiz, titulo);
-    TaskPanel = cuerpo.TaskPanel;
-    captionTitle = cuerpo.captionTitle;
-    elGrid = cuerpo.elGrid;
+    fPonCuerpo(raiz, titulo);
     panelDetalle = fPanelTitulo(this, txtTitulo);
 
     // the standard keys' buttons and the end of the fields, out of sight
@@ -134,17 +133,6 @@ bool clsConsultaRegistro::fPidePeriodo(QDate& desde, QDate& hasta) {
     desde = fFechaDeTexto(d.replace(QLatin1Char('-'), QLatin1Char('/')));
     hasta = fFechaDeTexto(h.replace(QLatin1Char('-'), QLatin1Char('/')));
     return desde.isValid() && hasta.isValid();
-}
-
-bool clsConsultaRegistro::fCargaConProgreso(const std::function<bool(const std::function<void(int, int)>&)>& carga) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = carga([this](int hechas, int total) {
-        Progreso->setMaximum(qMax(1, total));
-        Progreso->setValue(qMin(hechas, qMax(1, total)));
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    QApplication::restoreOverrideCursor();
-    return ok;
 }
 
 void clsConsultaRegistro::pFinCarga(bool ok, int n, const QString& error) {
@@ -221,11 +209,6 @@ void clsConsultaRegistro::LPBoton(int Index) {
     pBotonEstandar(this, nullptr, Index, fUltimoCampo());
 }
 
-void clsConsultaRegistro::pFalla(const QString& mensaje, bool& Ack) {
-    Ack = false;
-    fMuestraMensaje(mensaje, S("ERROR"), Icono::Error, QString(), QString(), Boton::Aceptar);
-}
-
 void clsConsultaRegistro::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
     QLineEdit* c = Campo.value(Index, nullptr);
@@ -235,22 +218,10 @@ void clsConsultaRegistro::LPVerifCampo(const QString& Tipo, int Index, bool& Ack
     pVerificaFiltro(Tipo, Index, Ack);
 }
 
-void clsConsultaRegistro::pSalidaDeCampo(int i, QWidget* ahora) {
-    // only while this window is the active one
-    if (!ahora || !isAncestorOf(ahora)) return;
-    QLineEdit* campo = Campo.value(i, nullptr);
-    if (!campo) return;
-    pColorCampo(campo);
-    const int destino = fIndiceCampo(ahora);
-    const bool alUltimo = ahora == ElUltimo;
-    // without a month list, the title box counts as the way forward
-    const bool adelante = (destino >= 0 && fPosicionTab(destino) >= fPosicionTab(i)) || alUltimo ||
-                          (CmbMes ? ahora == CmbMes : ahora == txtTitulo);
-    if (!adelante) return;
-    bool ack = true;
-    QPointer<QLineEdit> vuelta(campo);
-    LPVerifCampo(S("LostFocus"), i, ack);
-    if (!vuelta) return;
-    if (ack && !fSinRecarga(i)) pRefresca();
-    if (!ack || alUltimo) campo->setFocus(Qt::OtherFocusReason);
+bool clsConsultaRegistro::fAdelante(int i, QWidget* ahora) const {
+    return clsHistorialAnexo::fAdelante(i, ahora) || (CmbMes ? ahora == CmbMes : ahora == txtTitulo);
+}
+
+void clsConsultaRegistro::pTrasCampo(int i) {
+    if (!fSinRecarga(i)) pRefresca();
 }

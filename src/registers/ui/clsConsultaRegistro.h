@@ -17,10 +17,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QWidget;
-class clsReportControl;
-class clsTaskPanel;
 class clsFichaRegistro;
 
 class clsConsultaRegistro : public clsHistorialAnexo {
@@ -44,20 +41,11 @@ public:
     // The grid's focused row, -1 when the grid has none.
     int fFilaFocal() const;
 
-    // Prints go to these PDF files (without ".pdf") instead of the viewer when set.
-    QString mRutaExporta;
 
     QWidget* SSPanel1 = nullptr;
     QGridLayout* mRejillaFiltros = nullptr;
     QComboBox* CmbAnio = nullptr;
     QComboBox* CmbMes = nullptr;
-    QProgressBar* Progreso = nullptr;
-    QLabel* lblTotal = nullptr;
-    clsTaskPanel* TaskPanel = nullptr;
-    QLabel* captionTitle = nullptr;
-    clsReportControl* elGrid = nullptr;
-    QWidget* panelDetalle = nullptr;
-    QLineEdit* txtTitulo = nullptr;
 
 protected:
     // The record form for a new line or the line of a row (not loaded, not shown).
@@ -84,13 +72,12 @@ protected:
     bool fPidePeriodo(QDate& desde, QDate& hasta);
     // Every activation reloads the grid (false: only a filter, a month or a delete reloads it).
     bool mCargaAlActivar = true;
-    // Shows a check's refusal ("ERROR").
-    void pFalla(const QString& mensaje, bool& Ack);
-    // A grid load under the wait cursor, its progress (rows read, rows in all) on the bar.
-    bool fCargaConProgreso(const std::function<bool(const std::function<void(int, int)>&)>& carga);
     // The grid loaded: the total, and the progress back to 0.
     void pFinCarga(bool ok, int n, const QString& error);
-    void pSalidaDeCampo(int i, QWidget* ahora) override;
+    // Leaving a filter forward reloads, unless fSinRecarga says not; without a month list, the
+    // title box counts as the way forward, else the month list.
+    bool fAdelante(int i, QWidget* ahora) const override;
+    void pTrasCampo(int i) override;
     void pPrimeraActivacion() override;
 
     // "Borrar" opens the record form on the focused row, which deletes it (instead of the

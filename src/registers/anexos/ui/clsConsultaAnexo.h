@@ -29,7 +29,6 @@ public:
     clsFiltroHoja fFiltro() const;
     const clsDefHojaAnexo& fHoja() const { return m_hoja; }
 
-    QComboBox* cmbOrden = nullptr;
     QLabel* Desc = nullptr;
     QVector<QRadioButton*> RadioButton1;
 
