@@ -75,41 +75,23 @@ frmMantMadres::frmMantMadres(QWidget* parent) : clsVentanaMadres(S("frmMantMadre
 
 void frmMantMadres::pConstruye() {
     setWindowTitle(S("Mantenimiento de Vacas Nodrizas"));
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(2, 2, 2, 2);
-
+    static const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 20, 20, 4, 10, 10, 10, 10, 10, 10, 10,
+                                            10, 10, 10, 3, 10, 10, 10, 10, 10, 10, 20, 20, 18, 4, 4};
+    QVBoxLayout* raiz = nullptr;
     QWidget* SSPanel1 = nullptr;
-    auto* rejilla = fRejillaFiltros(this, SSPanel1);
-    for (int i = 0; i < kCampos; ++i) fAnadeCampo();
-    const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 20, 20, 4, 10, 10, 10, 10, 10, 10, 10,
-                                     10, 10, 10, 3, 10, 10, 10, 10, 10, 10, 20, 20, 18, 4, 4};
-    for (int i = 0; i < kCampos; ++i) Campo[i]->setMaxLength(longitudes[i]);
-    const auto fPon = [&](int fila, int col, const char* rotulo, int campo, int campo2 = -1) {
-        pPonFiltro(rejilla, fila, col, S(rotulo), Campo[campo], campo2 >= 0 ? Campo[campo2] : nullptr);
-    };
-    fPon(0, 0, "Código..:", 0);
-    fPon(0, 2, "Num Abre..:", 1);
-    fPon(0, 4, "Causas....:", 2);
-    fPon(0, 6, "Raza..:", 3);
-    fPon(1, 0, "Corral....:", 4);
-    fPon(1, 2, "Procedencia..:", 5);
-    fPon(1, 4, "Guia Alta......:", 6);
-    fPon(1, 6, "Macho..:", 7);
-    fPon(2, 0, "Clav. Control...:", 8);
-    fPon(2, 2, "Fecha Nacimiento D/H", 9, 10);
-    fPon(2, 4, "Fecha Alta D/H", 11, 12);
-    fPon(2, 6, "Fec Sanea D/H", 13, 14);
-    fPon(3, 0, "Fec Prima D/H", 15, 16);
-    fPon(3, 2, "Fecha Cubrición..:", 17, 18);
-    fPon(3, 4, "Tipo de Cubrición..:", 19);
-    fPon(3, 6, "Fecha Aborto..:", 20, 21);
-    fPon(4, 0, "Fecha Control..:", 22, 23);
-    fPon(4, 2, "Fecha Parto...:", 24, 25);
-    fPon(4, 4, "Cod. Asoc. 1.:", 26);
-    fPon(4, 6, "Cod. Asoc. 2.:", 27);
-    fPon(5, 0, "Lote..:", 28);
-    fPon(5, 2, "Raza de Trabajo..:", 29);
-    fPon(5, 4, "Tipo Animal..........:", 30);
+    QGridLayout* rejilla = fPonPanelFiltros(raiz, SSPanel1, longitudes);
+    // the criteria of the panel, a row of the panel a line
+    static const clsCriterioFiltro criterios[] = {
+        {0, 0, "Código..:", 0}, {0, 2, "Num Abre..:", 1}, {0, 4, "Causas....:", 2}, {0, 6, "Raza..:", 3},
+        {1, 0, "Corral....:", 4}, {1, 2, "Procedencia..:", 5}, {1, 4, "Guia Alta......:", 6}, {1, 6, "Macho..:", 7},
+        {2, 0, "Clav. Control...:", 8}, {2, 2, "Fecha Nacimiento D/H", 9, 10}, {2, 4, "Fecha Alta D/H", 11, 12},
+        {2, 6, "Fec Sanea D/H", 13, 14},
+        {3, 0, "Fec Prima D/H", 15, 16}, {3, 2, "Fecha Cubrición..:", 17, 18}, {3, 4, "Tipo de Cubrición..:", 19},
+        {3, 6, "Fecha Aborto..:", 20, 21},
+        {4, 0, "Fecha Control..:", 22, 23}, {4, 2, "Fecha Parto...:", 24, 25}, {4, 4, "Cod. Asoc. 1.:", 26},
+        {4, 6, "Cod. Asoc. 2.:", 27},
+        {5, 0, "Lote..:", 28}, {5, 2, "Raza de Trabajo..:", 29}, {5, 4, "Tipo Animal..........:", 30}};
+    clsPanelCriterios{this, SSPanel1, rejilla}.pPonCampos(criterios);
     CmbAnio = new QComboBox(SSPanel1);
     CmbAnio->setObjectName(S("CmbAnio"));
     pPonFiltro(rejilla, 6, 0, S("Año de Alta...:"), CmbAnio);
@@ -292,10 +274,8 @@ void frmMantMadres::pTrasCampo(int i) {
 
 void frmMantMadres::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     if (Tipo == S("LostFocus")) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
+    QLineEdit* c = fCampoVerificado(Index, Ack);
     if (!c) return;
-    c->setText(c->text().toUpper());
     const QString t = c->text();
     const QString farm = gConfiguracion().Explotacion.trimmed();
     if (Index == 0 || Index == 7) {
@@ -501,20 +481,14 @@ void frmMantMadres::pGeneraSaneamientos() {
 // ---- the card and the print ----
 
 void frmMantMadres::pAbreFicha(int fila) {
-    clsPeticionVentana p;
-    p.ventana = S("frmMadres");
-    p.leLlaman = true;
-    p.fForm = this;
+    QString codigo;
     if (fila >= 0) {
         const clsModeloReport* m = elGrid->fModelo();
         if (fila >= m->fNumFilas()) return;
-        const QString codigo = m->fTexto(fila, CeldaNodriza::Codigo).trimmed();
+        codigo = m->fTexto(fila, CeldaNodriza::Codigo).trimmed();
         if (codigo.isEmpty()) return;
-        p.ElCodigo = codigo;
     }
-    QObject* o = clsRegistroVentanas::fCrea(p);
-    if (auto* v = qobject_cast<clsVentanaDatos*>(o)) v->pMuestra();
-    else if (auto* w = qobject_cast<QWidget*>(o)) w->show();
+    pAbreVentana(S("frmMadres"), codigo);
 }
 
 void frmMantMadres::pAccion(int posicion) {

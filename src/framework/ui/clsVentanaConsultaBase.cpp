@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "common/clsRegistroVentanas.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
@@ -22,6 +24,14 @@ clsVentanaConsultaBase::clsVentanaConsultaBase(const QString& nombre, const clsD
 void clsVentanaConsultaBase::LPTecla(int tecla) {
     if (mDiseno.preguntaSalir && fTeclaSalida(*this, tecla)) return;
     clsVentanaDatos::LPTecla(tecla);
+}
+
+QGridLayout* clsVentanaConsultaBase::fPonPanelFiltros(QVBoxLayout*& raiz, QWidget*& panel, std::span<const int> longitudes) {
+    raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(2, 2, 2, 2);
+    QGridLayout* rejilla = fRejillaFiltros(this, panel);
+    for (int largo : longitudes) fAnadeCampo()->setMaxLength(largo);
+    return rejilla;
 }
 
 clsCuerpoConsulta clsVentanaConsultaBase::fPonCuerpo(QBoxLayout* raiz, const QString& titulo) {
@@ -37,6 +47,13 @@ void clsVentanaConsultaBase::pPonTotal(QWidget* padre, QBoxLayout* capa, int anc
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
     if (ancho > 0) lblTotal->setMinimumWidth(ancho);
     capa->addWidget(lblTotal);
+}
+
+QLineEdit* clsVentanaConsultaBase::fCampoVerificado(int Index, bool& Ack) {
+    Ack = true;
+    QLineEdit* c = Campo.value(Index, nullptr);
+    if (c) c->setText(c->text().toUpper());
+    return c;
 }
 
 void clsVentanaConsultaBase::pFalla(const QString& mensaje, bool& Ack, const QString& segundo) {
@@ -130,6 +147,15 @@ void clsVentanaConsultaBase::pPideActivacion() {
         yo->m_pendiente = false;
         if (!yo->mCerrando) yo->pActivacion();
     });
+}
+
+void clsVentanaConsultaBase::pAbreVentana(const QString& ventana, const QString& elCodigo) {
+    clsPeticionVentana p;
+    p.ventana = ventana;
+    p.leLlaman = true;
+    p.fForm = this;
+    p.ElCodigo = elCodigo;
+    fAbreVentanaRegistrada(p);
 }
 
 QString clsVentanaConsultaBase::fSexoElegido() const {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <span>
 
 #include "common/Mensajes.h"
 #include "framework/ui/CuerpoConsulta.h"
@@ -17,6 +18,7 @@
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QEvent;
 class QLabel;
 class QLineEdit;
@@ -24,6 +26,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QShowEvent;
+class QVBoxLayout;
 class QWidget;
 class clsReportControl;
 class clsTaskPanel;
@@ -63,6 +66,8 @@ public:
     QString fSexoElegido() const;
     // "Seleccionar Todas" / "Deseleccionar Todas": the mark of every row with a code.
     void pMarcaTodas(bool marca);
+    // The window `ventana` opened on the record selection `elCodigo`, this one waiting for it.
+    void pAbreVentana(const QString& ventana, const QString& elCodigo);
     // The grid's rows ticked that have a code, in their order, and their codes (trimmed).
     QVector<int> fFilasMarcadas() const;
     QStringList fCodigosMarcados() const;
@@ -90,10 +95,15 @@ public:
     QString mRutaExporta;
 
 protected:
+    // The window's layout `raiz` and its filter panel "SSPanel1" (not yet added to it), with the
+    // window's fields made, one a length in `longitudes`; the panel's grid.
+    QGridLayout* fPonPanelFiltros(QVBoxLayout*& raiz, QWidget*& panel, std::span<const int> longitudes);
     // The task panel and the caption bar over the grid (titled `titulo`) added to `raiz`.
     clsCuerpoConsulta fPonCuerpo(QBoxLayout* raiz, const QString& titulo);
     // The label "Total 0" added to `capa` (at least `ancho` pixels wide when given).
     void pPonTotal(QWidget* padre, QBoxLayout* capa, int ancho = 0);
+    // The start of LPVerifCampo: Ack true, the field (nullptr for none) with its text upper-cased.
+    QLineEdit* fCampoVerificado(int Index, bool& Ack);
     // A refusal shown as the table says; Ack false.
     void pFalla(const QString& mensaje, bool& Ack, const QString& segundo = QString());
     // A load's progress (done of total) on the bar, the pending events run.

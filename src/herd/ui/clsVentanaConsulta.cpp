@@ -196,6 +196,50 @@ bool clsVentanaConsulta::fEjecutaCambio(int total, const fnCambio& cambio) {
     return ok;
 }
 
+void clsVentanaConsulta::pVerificaFechaDesde(QLineEdit* campo, bool& Ack) {
+    if (!campo->text().isEmpty() && !fCompletaFechaCampo(campo)) pFalla(S("Formato de Fecha no Válido"), Ack);
+}
+
+void clsVentanaConsulta::pVerificaFechaHasta(QLineEdit* desde, QLineEdit* campo, bool desdeHoy, bool& Ack) {
+    if (desdeHoy && desde->text().isEmpty()) desde->setText(QDate::currentDate().toString(S("dd/MM/yyyy")));
+    if (campo->text().isEmpty()) {
+        if (desde->text().isEmpty()) return;
+        campo->setText(desde->text());
+    }
+    if (!fCompletaFechaCampo(campo)) {
+        pFalla(S("Formato de Fecha no Válido"), Ack);
+        return;
+    }
+    if (desde->text().isEmpty()) desde->setText(campo->text());
+    if (fFechaDeTexto(campo->text()) < fFechaDeTexto(desde->text()))
+        pFalla(S("Fecha desde debe ser menor o igual que fecha hasta"), Ack);
+}
+
+void clsVentanaConsulta::pLeeCamposFiltro(QStringList& campos, int n) const {
+    for (int i = 0; i < n; ++i) campos[i] = i == kCampoCambio ? QString() : Campo[i]->text();
+}
+
+bool clsVentanaConsulta::fCambioAceptado() {
+    bool ack = true;
+    LPVerifCampo(S("Actua"), kCampoCambio, ack);
+    return ack && elGrid->fModelo()->fNumFilas() > 0;
+}
+
+void clsVentanaConsulta::pRellenaTemp(bool& ok, const std::function<void(bool& ok, QString& error)>& llena) {
+    Progreso->setMaximum(qMax(1, elGrid->fModelo()->fNumFilas()));
+    QString error;
+    llena(ok, error);
+    Progreso->setValue(0);
+    if (!ok)
+        fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("Atención"), Icono::Error, error, QString(),
+                        Boton::Aceptar);
+}
+
+void clsVentanaConsulta::pImprimeListado(fnImprimeListado imprime) {
+    imprime(chkCodBarras->isChecked(), cmbOrden->currentIndex(), txtTitulo->text(), chkGraficos->isChecked(),
+            mRutaExporta);
+}
+
 void clsVentanaConsulta::pVerificaNumero(const QString& texto, bool& Ack) {
     double numero = 0;
     if (!texto.trimmed().isEmpty() && !fNumeroTecleado(texto.trimmed(), numero))

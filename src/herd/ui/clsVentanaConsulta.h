@@ -71,6 +71,24 @@ protected:
     // bar; its failure told ("Error en fichero de Ganado" first when the book's count failed).
     using fnCambio = std::function<bool(bool& cuentaFallida, QString& error, const std::function<void(int)>& hechos)>;
     bool fEjecutaCambio(int total, const fnCambio& cambio);
+    // A "from" date: empty, or completed to a date. A "to" date: empty takes the "from" date, and
+    // an empty "from" takes the "to" date (today first with `desdeHoy`); it must be a date not
+    // before the "from".
+    void pVerificaFechaDesde(QLineEdit* campo, bool& Ack);
+    void pVerificaFechaHasta(QLineEdit* desde, QLineEdit* campo, bool desdeHoy, bool& Ack);
+    // The filter fields' texts as typed (the bulk change's value left empty).
+    void pLeeCamposFiltro(QStringList& campos, int n) const;
+    // The bulk change's value accepted as on accepting ("Actua") and a grid with rows to change.
+    bool fCambioAceptado();
+    // The listing's work table filled by `llena` (ok false on failure, told "Ocurrió un error en
+    // la carga de Datos"), the progress bar over the grid's rows meanwhile.
+    void pRellenaTemp(bool& ok, const std::function<void(bool& ok, QString& error)>& llena);
+    // The listing printed by `imprime` with the listing details: bar codes, order, title, graphics.
+    using fnImprimeListado = bool (*)(bool codigosBarras, int orden, const QString& titulo, bool graficos,
+                                      const QString& rutaExporta);
+    void pImprimeListado(fnImprimeListado imprime);
+    // The query builders give nothing until the window has loaded.
+    bool bListo = false;
     // The checks of LPVerifCampo both windows share: a number field (empty or a number), and
     // the bulk change's value through `valida` (written back as it returns it).
     void pVerificaNumero(const QString& texto, bool& Ack);

@@ -80,15 +80,11 @@ frmConsCenso::frmConsCenso(QWidget* parent) : clsVentanaConsulta(S("frmConsCenso
 
 void frmConsCenso::pConstruye() {
     setWindowTitle(S("Consultas de Censo Actual."));
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(2, 2, 2, 2);
-
+    static const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 18, 100, 10, 10, 10, 10, 10, 20,
+                                            20, 20, 20, 18, 4, 4, 4, 4, 4, 10, 10, 100, 4, 4};
+    QVBoxLayout* raiz = nullptr;
     QWidget* SSPanel1 = nullptr;
-    auto* rejilla = fRejillaFiltros(this, SSPanel1);
-    for (int i = 0; i < kCampos; ++i) fAnadeCampo();
-    const int longitudes[kCampos] = {20, 10, 4, 4, 4, 4, 18, 100, 10, 10, 10, 10, 10, 20,
-                                     20, 20, 20, 18, 4, 4, 4, 4, 4, 10, 10, 100, 4, 4};
-    for (int i = 0; i < kCampos; ++i) Campo[i]->setMaxLength(longitudes[i]);
+    QGridLayout* rejilla = fPonPanelFiltros(raiz, SSPanel1, longitudes);
     const auto fPon = [&](int fila, int col, const char* rotulo, int campo, int campo2 = -1, bool etiqueta2 = false) {
         auto* l = new QLabel(S(rotulo), SSPanel1);
         l->setObjectName(S("Label1"));
@@ -227,10 +223,8 @@ bool frmConsCenso::fAyudaCampo(int Index) {
 
 void frmConsCenso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Q_UNUSED(Tipo);
-    Ack = true;
-    QLineEdit* c = Campo.value(Index, nullptr);
+    QLineEdit* c = fCampoVerificado(Index, Ack);
     if (!c) return;
-    c->setText(c->text().toUpper());
     const QString t = c->text();
     const QString farm = gConfiguracion().Explotacion.trimmed();
     if (Index == 1) {
@@ -251,26 +245,10 @@ void frmConsCenso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     }
     case 9:
     case 11:
-    case 23:
-        if (!t.isEmpty() && !fCompletaFechaCampo(c)) pFalla(S("Formato de Fecha no Válido"), Ack);
-        return;
+    case 23: pVerificaFechaDesde(c, Ack); return;
     case 10:
     case 12:
-    case 24: {
-        QLineEdit* desde = Campo[Index - 1];
-        if (t.isEmpty()) {
-            if (desde->text().isEmpty()) return;
-            c->setText(desde->text());
-        }
-        if (!fCompletaFechaCampo(c)) {
-            pFalla(S("Formato de Fecha no Válido"), Ack);
-            return;
-        }
-        if (desde->text().isEmpty()) desde->setText(c->text());
-        if (fFechaDeTexto(c->text()) < fFechaDeTexto(desde->text()))
-            pFalla(S("Fecha desde debe ser menor o igual que fecha hasta"), Ack);
-        return;
-    }
+    case 24: pVerificaFechaHasta(Campo[Index - 1], c, false, Ack); return;
     case 20:
     case 21:
     case 26:
@@ -285,7 +263,7 @@ void frmConsCenso::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
 
 clsFiltroCenso frmConsCenso::fFiltro() const {
     clsFiltroCenso f;
-    for (int i = 0; i < kCampos; ++i) f.campo[i] = i == kValorCambio ? QString() : Campo[i]->text();
+    pLeeCamposFiltro(f.campo, kCampos);
     f.sexo = fSexoElegido();
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);
@@ -320,21 +298,18 @@ void frmConsCenso::pCargaGridCenso() {
 }
 
 void frmConsCenso::pAbreFicha(int fila, bool nuevo) {
-    clsPeticionVentana p;
-    p.ventana = S("fGanado");
-    p.leLlaman = true;
-    p.fForm = this;
+    QString elCodigo;
     if (nuevo) {
-        p.ElCodigo = fSeleccionGanadoNuevo();
+        elCodigo = fSeleccionGanadoNuevo();
     } else {
         const clsModeloReport* m = elGrid->fModelo();
         if (fila < 0 || fila >= m->fNumFilas()) return;
         const QString codigo = m->fTexto(fila, CeldaCenso::Codigo).trimmed();
         if (codigo.isEmpty()) return;
         const QDate alta = m->fValor(fila, CeldaCenso::FechaAlta).toDate();
-        p.ElCodigo = S(" Where Codigo = ") + fEntreComillas(codigo) + S(" And FechaAlt = ") + gConFiches().fFechaSQL(alta);
+        elCodigo = S(" Where Codigo = ") + fEntreComillas(codigo) + S(" And FechaAlt = ") + gConFiches().fFechaSQL(alta);
     }
-    fAbreVentanaRegistrada(p);
+    pAbreVentana(S("fGanado"), elCodigo);
 }
 
 void frmConsCenso::pAccion(int posicion) {
@@ -354,11 +329,7 @@ void frmConsCenso::pAccion(int posicion) {
 // ---- bulk modification ----
 
 void frmConsCenso::pModificacionMasivaCenso() {
-    if (Campo[kValorCambio]->text().isEmpty()) return;
-    bool ack = true;
-    LPVerifCampo(S("Actua"), kValorCambio, ack);
-    if (!ack) return;
-    if (elGrid->fModelo()->fNumFilas() == 0) return;
+    if (Campo[kValorCambio]->text().isEmpty() || !fCambioAceptado()) return;
     const int entrada = cmdCambio->currentIndex();
     const QStringList codigos = fCodigosMarcados();
     const QString valor = Campo[kValorCambio]->text();
@@ -377,23 +348,17 @@ void frmConsCenso::pModificacionMasivaCenso() {
 // ---- printing ----
 
 void frmConsCenso::pRellenaTempCensoGana(bool& ok) {
-    const clsModeloReport* m = elGrid->fModelo();
-    Progreso->setMaximum(qMax(1, m->fNumFilas()));
-    const QStringList codigos = fCodigosMarcados();
-    QString error;
-    pCreaTempCensoGana(S("TempCensoGana"), ok, codigos, &error);
-    Progreso->setValue(0);
-    if (!ok)
-        fMuestraMensaje(S("Ocurrió un error en la carga de Datos"), S("Atención"), Icono::Error, error, QString(),
-                        Boton::Aceptar);
+    pRellenaTemp(ok, [this](bool& hecho, QString& error) {
+        pCreaTempCensoGana(S("TempCensoGana"), hecho, fCodigosMarcados(), &error);
+    });
 }
 
 void frmConsCenso::pImprimeCenso() {
     bool ok = true;
     pRellenaTempCensoGana(ok);
-    if (!ok) return;
-    fImprimeCenso(chkCodBarras->isChecked(), cmbOrden->currentIndex(), txtTitulo->text(), chkGraficos->isChecked(),
-                  mRutaExporta);
+    if (ok) pImprimeListado([](bool barras, int orden, const QString& titulo, bool graficos, const QString& ruta) {
+        return fImprimeCenso(barras, orden, titulo, graficos, ruta);
+    });
 }
 
 // ---- summaries ----

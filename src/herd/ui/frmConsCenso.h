@@ -57,8 +57,6 @@ public:
 
     // The day the ages and months count to (today).
     QDate mHoy = QDate::currentDate();
-    // The query builders give nothing until the window has loaded.
-    bool bListo = false;
 
     QComboBox* CmbAnio = nullptr;
     QComboBox* CmbMes = nullptr;

@@ -54,7 +54,6 @@ public:
     // The filter panel as it stands.
     clsFiltroHistorico fFiltro() const;
 
-    bool bListo = false;
 
     QComboBox* CmbAnio = nullptr;
     QComboBox* CmbMes = nullptr;
