@@ -156,14 +156,20 @@ void clsConsultaRegistro::pAccion(int posicion) {
         if (const int fila = fFilaFocal(); fila >= 0) pAbreFicha(fila);
         break;
     case 3:
-        if (!mBorraEnFicha) pBorra();
+        if (mAcciones.borraFila) pBorra();
         else if (const int fila = fFilaFocal(); fila >= 0) pAbreFicha(fila);
         break;
     case 4:
-        pImprimeSeleccion();
+        if (mAcciones.imprimeSeleccion) mAcciones.imprimeSeleccion();
         break;
     case 7:
-        pAccionPropia();
+        if (mAcciones.libroPeriodo) {
+            QDate desde, hasta;
+            // a prompt closed without a period prints nothing
+            if (fPidePeriodo(desde, hasta)) mAcciones.libroPeriodo(desde, hasta);
+        } else if (mAcciones.libro) {
+            mAcciones.libro();
+        }
         break;
     case 8:
         fMarco()->close();
@@ -175,12 +181,12 @@ void clsConsultaRegistro::pAccion(int posicion) {
 
 void clsConsultaRegistro::pAbreFicha(int fila) {
     if (fila >= elGrid->fModelo()->fNumFilas()) return;
-    clsFichaRegistro* v = fNuevaFicha();
+    clsFichaRegistro* v = mAcciones.ficha();
     // reloaded with its filters once the form is gone (the close releases it)
     connect(v, &clsFichaRegistro::sCerrada, this, &clsConsultaRegistro::pRefresca, Qt::QueuedConnection);
     v->fForm = this;
     v->leLlaman = true;
-    v->ElCodigo = fila < 0 ? fElCodigoNuevo() : fElCodigoFila(fila);
+    v->ElCodigo = fila < 0 ? mAcciones.elCodigoNuevo() : mAcciones.elCodigoFila(fila);
     v->pColocaEnArea();
     v->pCarga();
     v->pMuestra();
@@ -197,7 +203,7 @@ void clsConsultaRegistro::pBorra() {
         return;
     int error = 0;
     QString descripcion;
-    if (!fBorraFila(fila, error, descripcion)) pMensajeErrorBD(error, windowTitle(), descripcion);
+    if (!mAcciones.borraFila(fila, error, descripcion)) pMensajeErrorBD(error, windowTitle(), descripcion);
     pRefresca();
 }
 
@@ -223,5 +229,5 @@ bool clsConsultaRegistro::fAdelante(int i, QWidget* ahora) const {
 }
 
 void clsConsultaRegistro::pTrasCampo(int i) {
-    if (!fSinRecarga(i)) pRefresca();
+    if (i != mAcciones.campoSinRecarga) pRefresca();
 }

@@ -71,6 +71,14 @@ frmConsRegFerti::frmConsRegFerti(QWidget* parent)
     pFormateaGrid(elGrid);
     // the fields moved into their frames: Tab goes through them in their order again
     pCierraCampos();
+    mAcciones.ficha = [] { return new frmRegFerti; };
+    mAcciones.elCodigoNuevo = [] { return fElCodigoNuevoRegFerti(); };
+    pAccionesPorClave(fClaveFilaRegFerti, fElCodigoRegFerti, fBorraRegFerti);
+    mAcciones.imprimeSeleccion = [this] { fImprimeSeleccionRegFerti(fFiltro(), txtTitulo->text(), mRutaExporta); };
+    mAcciones.libroPeriodo = [this](const QDate& desde, const QDate& hasta) {
+        fImprimeLibroRegFerti(desde, hasta, mRutaExporta);
+    };
+    mAcciones.campoSinRecarga = F::FechaDesde;
 }
 
 clsFiltroRegFerti frmConsRegFerti::fFiltro() const {
@@ -119,26 +127,4 @@ void frmConsRegFerti::pVerificaFiltro(const QString&, int Index, bool& Ack) {
     default:
         return;
     }
-}
-
-clsFichaRegistro* frmConsRegFerti::fNuevaFicha() { return new frmRegFerti; }
-
-QString frmConsRegFerti::fElCodigoNuevo() const { return fElCodigoNuevoRegFerti(); }
-
-QString frmConsRegFerti::fElCodigoFila(int fila) const {
-    return fElCodigoRegFerti(fClaveFilaRegFerti(*elGrid->fModelo(), fila));
-}
-
-bool frmConsRegFerti::fBorraFila(int fila, int& error, QString& descripcion) {
-    return fBorraRegFerti(fClaveFilaRegFerti(*elGrid->fModelo(), fila), error, descripcion);
-}
-
-void frmConsRegFerti::pImprimeSeleccion() {
-    fImprimeSeleccionRegFerti(fFiltro(), txtTitulo->text(), mRutaExporta);
-}
-
-void frmConsRegFerti::pAccionPropia() {
-    QDate desde, hasta;
-    // a prompt closed without a period prints nothing
-    if (fPidePeriodo(desde, hasta)) fImprimeLibroRegFerti(desde, hasta, mRutaExporta);
 }

@@ -17,12 +17,5 @@ public:
     clsFiltroRegFerti fFiltro() const;
 
 protected:
-    clsFichaRegistro* fNuevaFicha() override;
-    QString fElCodigoNuevo() const override;
-    QString fElCodigoFila(int fila) const override;
-    bool fBorraFila(int fila, int& error, QString& descripcion) override;
-    void pImprimeSeleccion() override;
-    void pAccionPropia() override;
     void pVerificaFiltro(const QString& Tipo, int Index, bool& Ack) override;
-    bool fSinRecarga(int Index) const override { return Index == RegFerti::FechaDesde; }
 };

@@ -42,6 +42,11 @@ frmConsRegProBio::frmConsRegProBio(QWidget* parent)
     elGrid->pRedibuja();
     pFormateaGrid(elGrid);
     pCierraCampos();
+    mAcciones.ficha = [] { return new frmRegProBio; };
+    mAcciones.elCodigoNuevo = [] { return fElCodigoNuevoRegProBio(); };
+    pAccionesPorClave(fClaveFilaRegProBio, fElCodigoRegProBio, fBorraRegProBio);
+    mAcciones.imprimeSeleccion = [this] { pImprimeSeleccionRegProBio(fFiltro(), txtTitulo->text(), mRutaExporta); };
+    mAcciones.libro = [this] { pImprimeLibroRegProBio(mRutaExporta); };
 }
 
 clsFiltroRegistroCampo frmConsRegProBio::fFiltro() const {
@@ -74,17 +79,6 @@ void frmConsRegProBio::pVerificaFiltro(const QString&, int Index, bool& Ack) {
         pVerificaExiste(Index, S("Biocida"), S("Descripcion"), S("Código de Biocida no Existe"), Ack);
 }
 
-clsFichaRegistro* frmConsRegProBio::fNuevaFicha() { return new frmRegProBio; }
-QString frmConsRegProBio::fElCodigoNuevo() const { return fElCodigoNuevoRegProBio(); }
-QString frmConsRegProBio::fElCodigoFila(int fila) const {
-    return fElCodigoRegProBio(fClaveFilaRegProBio(*elGrid->fModelo(), fila));
-}
-bool frmConsRegProBio::fBorraFila(int fila, int& error, QString& descripcion) {
-    return fBorraRegProBio(fClaveFilaRegProBio(*elGrid->fModelo(), fila), error, descripcion);
-}
-void frmConsRegProBio::pImprimeSeleccion() { pImprimeSeleccionRegProBio(fFiltro(), txtTitulo->text(), mRutaExporta); }
-void frmConsRegProBio::pAccionPropia() { pImprimeLibroRegProBio(mRutaExporta); }
-
 // ---- origin and destination ------------------------------------------------------------------
 
 clsConsultaMovimiento::clsConsultaMovimiento(const clsDefConsultaMovimiento& def, QWidget* parent)
@@ -105,6 +99,12 @@ clsConsultaMovimiento::clsConsultaMovimiento(const clsDefConsultaMovimiento& def
     elGrid->pRedibuja();
     pFormateaGrid(elGrid);
     pCierraCampos();
+    mAcciones.ficha = m_def.ficha;
+    mAcciones.elCodigoNuevo = [] { return QStringLiteral(" where FECHA IS NULL"); };
+    pAccionesPorClave(m_def.clave, m_def.elCodigo, m_def.borra);
+    mAcciones.imprimeSeleccion = [this] { m_def.seleccion(fFiltro(), txtTitulo->text(), mRutaExporta); };
+    mAcciones.libroPeriodo = [this](const QDate& desde, const QDate& hasta) { m_def.libro(desde, hasta, mRutaExporta); };
+    mAcciones.campoSinRecarga = 0;
 }
 
 clsFiltroRegistroCampo clsConsultaMovimiento::fFiltro() const {
@@ -144,21 +144,6 @@ void clsConsultaMovimiento::pVerificaFiltro(const QString&, int Index, bool& Ack
     }
     for (const auto& m : m_def.maestros)
         if (m.campo == Index) pVerificaExiste(Index, m.tabla, m.columna, m.mensaje, Ack);
-}
-
-QString clsConsultaMovimiento::fElCodigoFila(int fila) const {
-    return m_def.elCodigo(m_def.clave(*elGrid->fModelo(), fila));
-}
-
-bool clsConsultaMovimiento::fBorraFila(int fila, int& error, QString& descripcion) {
-    return m_def.borra(m_def.clave(*elGrid->fModelo(), fila), error, descripcion);
-}
-
-void clsConsultaMovimiento::pImprimeSeleccion() { m_def.seleccion(fFiltro(), txtTitulo->text(), mRutaExporta); }
-
-void clsConsultaMovimiento::pAccionPropia() {
-    QDate desde, hasta;
-    if (fPidePeriodo(desde, hasta)) m_def.libro(desde, hasta, mRutaExporta);
 }
 
 namespace {

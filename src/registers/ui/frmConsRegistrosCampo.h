@@ -25,12 +25,6 @@ public:
     clsFiltroRegistroCampo fFiltro() const;
 
 protected:
-    clsFichaRegistro* fNuevaFicha() override;
-    QString fElCodigoNuevo() const override;
-    QString fElCodigoFila(int fila) const override;
-    bool fBorraFila(int fila, int& error, QString& descripcion) override;
-    void pImprimeSeleccion() override;
-    void pAccionPropia() override;
     void pVerificaFiltro(const QString& Tipo, int Index, bool& Ack) override;
 };
 
@@ -66,14 +60,7 @@ public:
     clsFiltroRegistroCampo fFiltro() const;
 
 protected:
-    clsFichaRegistro* fNuevaFicha() override { return m_def.ficha(); }
-    QString fElCodigoNuevo() const override { return QStringLiteral(" where FECHA IS NULL"); }
-    QString fElCodigoFila(int fila) const override;
-    bool fBorraFila(int fila, int& error, QString& descripcion) override;
-    void pImprimeSeleccion() override;
-    void pAccionPropia() override;
     void pVerificaFiltro(const QString& Tipo, int Index, bool& Ack) override;
-    bool fSinRecarga(int Index) const override { return Index == 0; }
 
     clsDefConsultaMovimiento m_def;
 };
