@@ -12,13 +12,8 @@
 #include "breeding/ConsultaMadres.h"
 #include "breeding/ui/clsVentanaMadres.h"
 
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class clsTaskPanel;
 
 class frmConsMadres : public clsVentanaMadres {
     Q_OBJECT

@@ -51,12 +51,9 @@ struct Catalogo {
     const char* mensaje;
 };
 const Catalogo kCatalogos[] = {
-    {2, "Causas", "Nombre", "Código de Causa no Existe"},
-    {3, "Razas", "Nombre", "Código de Raza no Existe"},
-    {4, "Lotes", "Nombre", "Código de Lote no Existe"},
-    {5, "Procedencias", "Nombre", "Código de Procedencia no Existe"},
-    {8, "Claves", "Nombre", "Clave no Existe"},
-    {19, "TipoCubricion", "Descripcion", "Tipo de Cubrición no existe"},
+    {2, "Causas", "Nombre", "Código de Causa no Existe"},   {3, "Razas", "Nombre", "Código de Raza no Existe"},
+    {4, "Lotes", "Nombre", "Código de Lote no Existe"},     {5, "Procedencias", "Nombre", "Código de Procedencia no Existe"},
+    {8, "Claves", "Nombre", "Clave no Existe"},             {19, "TipoCubricion", "Descripcion", "Tipo de Cubrición no existe"},
 };
 
 const clsColumnaConsulta kColumnas[CeldaNodriza::Total] = {
@@ -234,11 +231,9 @@ void frmMantMadres::pPrimeraActivacion() {
 void frmMantMadres::pCreaPanel(QWidget* elform, const QString& mTituAux) {
     Q_UNUSED(elform);
     Q_UNUSED(mTituAux);
-    TaskPanel->pBorra();
-    const int g = fAnadeGrupoAcciones(TaskPanel);
-    TaskPanel->fAnadeTexto(g, S("Detales del Listado:"));
-    TaskPanel->fAnadeControl(g, panelDetalle);
-    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    const int g = fNuevoGrupoAcciones();
+    pPonGrupoDetalles(g);
+    pColoresPanel();
 }
 
 void frmMantMadres::pCabeceraGridNodrizas() {

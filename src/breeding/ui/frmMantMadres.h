@@ -12,16 +12,7 @@
 #include "breeding/ui/clsVentanaMadres.h"
 #include "framework/ui/clsEnlaceRegistro.h"
 
-class QCheckBox;
-class QComboBox;
 class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class clsReportControl;
-class clsTaskPanel;
 
 // The mean number of dams per day shown in `lblDias`: over the period given, or (both empty)
 // over the period asked with the period prompt; its days advance `progreso`.

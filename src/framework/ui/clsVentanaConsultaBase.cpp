@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QColor>
 #include <QGridLayout>
 #include <QEvent>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "framework/ui/Formularios.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
+#include "platform/ui/clsTaskPanel.h"
 
 clsVentanaConsultaBase::clsVentanaConsultaBase(const QString& nombre, const clsDisenoConsulta& diseno, QWidget* parent)
     : clsVentanaDatos(nombre, parent), mDiseno(diseno) {}
@@ -32,6 +34,20 @@ QGridLayout* clsVentanaConsultaBase::fPonPanelFiltros(QVBoxLayout*& raiz, QWidge
     QGridLayout* rejilla = fRejillaFiltros(this, panel);
     for (int largo : longitudes) fAnadeCampo()->setMaxLength(largo);
     return rejilla;
+}
+
+int clsVentanaConsultaBase::fNuevoGrupoAcciones() {
+    TaskPanel->pBorra();
+    return fAnadeGrupoAcciones(TaskPanel);
+}
+
+void clsVentanaConsultaBase::pPonGrupoDetalles(int g) {
+    TaskPanel->fAnadeTexto(g, QStringLiteral("Detales del Listado:"));
+    TaskPanel->fAnadeControl(g, panelDetalle);
+}
+
+void clsVentanaConsultaBase::pColoresPanel() {
+    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
 }
 
 clsCuerpoConsulta clsVentanaConsultaBase::fPonCuerpo(QBoxLayout* raiz, const QString& titulo) {

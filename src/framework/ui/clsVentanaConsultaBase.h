@@ -95,6 +95,12 @@ public:
     QString mRutaExporta;
 
 protected:
+    // The task panel emptied and its group of actions added anew; the group.
+    int fNuevoGrupoAcciones();
+    // The listing details ("Detales del Listado:" over panelDetalle) added to the task panel's
+    // group `g`; the task panel's colours once its groups are added.
+    void pPonGrupoDetalles(int g);
+    void pColoresPanel();
     // The window's layout `raiz` and its filter panel "SSPanel1" (not yet added to it), with the
     // window's fields made, one a length in `longitudes`; the panel's grid.
     QGridLayout* fPonPanelFiltros(QVBoxLayout*& raiz, QWidget*& panel, std::span<const int> longitudes);

@@ -255,12 +255,11 @@ void clsVentanaConsulta::pVerificaCambio(bool (*valida)(int entrada, QString& va
 }
 
 void clsVentanaConsulta::pCierraPanelAcciones(int g) {
-    TaskPanel->fAnadeTexto(g, S("Detales del Listado:"));
-    TaskPanel->fAnadeControl(g, panelDetalle);
+    pPonGrupoDetalles(g);
     TaskPanel->fAnadeTexto(g, S("Modificaciones Masivas:"));
     TaskPanel->fAnadeControl(g, panelModif);
     TaskPanel->fAnadeEnlace(g, S("Salir"), fIconoRecurso(S("CANCELA_16")));
-    TaskPanel->pColores(QColor(207, 225, 248), Qt::white, QColor(112, 135, 169));
+    pColoresPanel();
 }
 
 void clsVentanaConsulta::pCargaListas(const QStringList& cambios, const QStringList& ordenes) {

@@ -12,17 +12,7 @@
 
 #include "framework/ui/clsVentanaConsultaBase.h"
 
-class QCheckBox;
-class QComboBox;
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class QVBoxLayout;
-class clsReportControl;
-class clsTaskPanel;
 
 class clsVentanaConsulta : public clsVentanaConsultaBase {
     Q_OBJECT

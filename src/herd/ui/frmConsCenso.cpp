@@ -184,8 +184,7 @@ void frmConsCenso::pCarga() {
 void frmConsCenso::pCreaPanel(QWidget* elform, const QString& mTituAux) {
     Q_UNUSED(elform);
     Q_UNUSED(mTituAux);
-    TaskPanel->pBorra();
-    const int g = fAnadeGrupoAcciones(TaskPanel);
+    const int g = fNuevoGrupoAcciones();
     TaskPanel->fAnadeEnlace(g, S("Consulta por Sexo y Razas"), fIconoRecurso(S("GRUPOSEXO")));
     pCierraPanelAcciones(g);
 }

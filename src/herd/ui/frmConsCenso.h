@@ -11,15 +11,6 @@
 #include "herd/ui/clsVentanaConsulta.h"
 #include "herd/ConsultaCenso.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class clsReportControl;
-class clsTaskPanel;
-
 class frmConsCenso : public clsVentanaConsulta {
     Q_OBJECT
 public:

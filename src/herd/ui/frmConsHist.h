@@ -10,16 +10,6 @@
 #include "herd/ui/clsVentanaConsulta.h"
 #include "herd/ConsultaHistorico.h"
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QRadioButton;
-class clsReportControl;
-class clsTaskPanel;
-
 class frmConsHist : public clsVentanaConsulta {
     Q_OBJECT
 public:
@@ -53,7 +43,6 @@ public:
     void pImprimeHistorico();
     // The filter panel as it stands.
     clsFiltroHistorico fFiltro() const;
-
 
     QComboBox* CmbAnio = nullptr;
     QComboBox* CmbMes = nullptr;
