@@ -443,13 +443,7 @@ void frmMantMadres::pSaneamientos() {
         return;
     }
     QString fecha = teSaneamientos->text().trimmed();
-    bool bien = false;
-    pValidaFecha(fecha, bien);
-    if (!bien || !fFechaDeTexto(fecha).isValid()) {
-        fMuestraMensaje(S("Formato de fecha no válido"), S("Atención"), Icono::Aviso, QString(), QString(),
-                        Boton::Aceptar);
-        return;
-    }
+    if (!fFechaValida(fecha, "Formato de fecha no válido", "Atención")) return;
     teSaneamientos->setText(fecha);
     pGeneraSaneamientos();
 }

@@ -14,7 +14,9 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "common/Rutinas.h"
 #include "common/clsRegistroVentanas.h"
+#include "platform/ValoresBD.h"
 #include "framework/ui/Formularios.h"
 #include "platform/clsModeloReport.h"
 #include "platform/ui/clsReportControl.h"
@@ -70,6 +72,15 @@ QLineEdit* clsVentanaConsultaBase::fCampoVerificado(int Index, bool& Ack) {
     QLineEdit* c = Campo.value(Index, nullptr);
     if (c) c->setText(c->text().toUpper());
     return c;
+}
+
+bool clsVentanaConsultaBase::fFechaValida(QString& fecha, const char* mensaje, const char* titulo) {
+    bool bien = false;
+    pValidaFecha(fecha, bien);
+    if (bien && fFechaDeTexto(fecha).isValid()) return true;
+    fMuestraMensaje(QString::fromUtf8(mensaje), QString::fromUtf8(titulo), Icono::Aviso, QString(), QString(),
+                    Boton::Aceptar);
+    return false;
 }
 
 void clsVentanaConsultaBase::pFalla(const QString& mensaje, bool& Ack, const QString& segundo) {

@@ -110,6 +110,9 @@ protected:
     void pPonTotal(QWidget* padre, QBoxLayout* capa, int ancho = 0);
     // The start of LPVerifCampo: Ack true, the field (nullptr for none) with its text upper-cased.
     QLineEdit* fCampoVerificado(int Index, bool& Ack);
+    // A typed date completed (written back to `fecha`); when it is no date, false after the
+    // message `mensaje` under `titulo`.
+    bool fFechaValida(QString& fecha, const char* mensaje, const char* titulo);
     // A refusal shown as the table says; Ack false.
     void pFalla(const QString& mensaje, bool& Ack, const QString& segundo = QString());
     // A load's progress (done of total) on the bar, the pending events run.

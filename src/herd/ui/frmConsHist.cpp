@@ -357,13 +357,7 @@ void frmConsHist::pModificacionMasivaHistorico() {
     if (valor->text().isEmpty()) return;
     if (fEsFechaCambioHistorico(entrada)) {
         QString f = valor->text();
-        bool bien = false;
-        pValidaFecha(f, bien);
-        if (!bien || !fFechaDeTexto(f).isValid()) {
-            fMuestraMensaje(S("Formato de Fecha Incorrecto"), S("ATENCIÓN"), Icono::Aviso, QString(), QString(),
-                            Boton::Aceptar);
-            return;
-        }
+        if (!fFechaValida(f, "Formato de Fecha Incorrecto", "ATENCIÓN")) return;
         valor->setText(f);
     }
     if (!fCambioAceptado()) return;
