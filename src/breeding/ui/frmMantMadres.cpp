@@ -228,9 +228,7 @@ void frmMantMadres::pPrimeraActivacion() {
     pMaximizaForm(this);
 }
 
-void frmMantMadres::pCreaPanel(QWidget* elform, const QString& mTituAux) {
-    Q_UNUSED(elform);
-    Q_UNUSED(mTituAux);
+void frmMantMadres::pCreaPanel(QWidget*, const QString&) {
     const int g = fNuevoGrupoAcciones();
     pPonGrupoDetalles(g);
     pColoresPanel();

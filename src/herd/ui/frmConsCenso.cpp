@@ -181,9 +181,7 @@ void frmConsCenso::pCarga() {
     pMaximizaForm(this);
 }
 
-void frmConsCenso::pCreaPanel(QWidget* elform, const QString& mTituAux) {
-    Q_UNUSED(elform);
-    Q_UNUSED(mTituAux);
+void frmConsCenso::pCreaPanel(QWidget*, const QString&) {
     const int g = fNuevoGrupoAcciones();
     TaskPanel->fAnadeEnlace(g, S("Consulta por Sexo y Razas"), fIconoRecurso(S("GRUPOSEXO")));
     pCierraPanelAcciones(g);

@@ -193,9 +193,7 @@ void frmConsHist::pCarga() {
     pMaximizaForm(this);
 }
 
-void frmConsHist::pCreaPanel(QWidget* elform, const QString& mTituAux) {
-    Q_UNUSED(elform);
-    Q_UNUSED(mTituAux);
+void frmConsHist::pCreaPanel(QWidget*, const QString&) {
     TaskPanel->pBorra();
     const int g = TaskPanel->fAnadeGrupo(S("Acciones"), S("Acciones a realizar"));
     TaskPanel->fAnadeEnlace(g, S("Modificar"), fIconoRecurso(S("MDF_NDF_DBFILES")));

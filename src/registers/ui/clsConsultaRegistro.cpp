@@ -135,6 +135,16 @@ bool clsConsultaRegistro::fPidePeriodo(QDate& desde, QDate& hasta) {
     return desde.isValid() && hasta.isValid();
 }
 
+void clsConsultaRegistro::pRefresca() {
+    if (!mAcciones.carga) return;
+    int n = 0;
+    QString error;
+    const bool ok = fCargaConProgreso([&](const std::function<void(int, int)>& progreso) {
+        return mAcciones.carga(*elGrid->fModelo(), n, error, progreso);
+    });
+    pFinCarga(ok, n, error);
+}
+
 void clsConsultaRegistro::pFinCarga(bool ok, int n, const QString& error) {
     (void)error;
     lblTotal->setText(S("Total ") + QString::number(ok ? n : 0));

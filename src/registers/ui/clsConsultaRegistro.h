@@ -24,6 +24,10 @@ class clsFichaRegistro;
 
 // What a register consultation does with its lines, given by the register's own routines.
 struct clsAccionesRegistro {
+    // The grid's load from the filters: its lines (n), the error's text on failure, the progress
+    // (rows read, rows in all).
+    std::function<bool(clsModeloReport& modelo, int& n, QString& error, const std::function<void(int, int)>& progreso)>
+        carga;
     // The record form (not loaded, not shown) and its selection for a new line or a row's line.
     std::function<clsFichaRegistro*()> ficha;
     std::function<QString()> elCodigoNuevo;
@@ -55,8 +59,8 @@ public:
 
     // The task panel's items by position (1 first).
     void pAccion(int posicion);
-    // Empties and reloads the grid.
-    virtual void pRefresca() = 0;
+    // Empties and reloads the grid (through mAcciones.carga unless a window says otherwise).
+    virtual void pRefresca();
     // Opens the record form on a grid row (-1: a new line).
     void pAbreFicha(int fila);
     // The grid's focused row, -1 when the grid has none.

@@ -71,6 +71,9 @@ frmConsRegFerti::frmConsRegFerti(QWidget* parent)
     pFormateaGrid(elGrid);
     // the fields moved into their frames: Tab goes through them in their order again
     pCierraCampos();
+    mAcciones.carga = [this](clsModeloReport& modelo, int& n, QString& error, const std::function<void(int, int)>& p) {
+        return fCargaRegFerti(modelo, fFiltro(), n, error, p);
+    };
     mAcciones.ficha = [] { return new frmRegFerti; };
     mAcciones.elCodigoNuevo = [] { return fElCodigoNuevoRegFerti(); };
     pAccionesPorClave(fClaveFilaRegFerti, fElCodigoRegFerti, fBorraRegFerti);
@@ -87,15 +90,6 @@ clsFiltroRegFerti frmConsRegFerti::fFiltro() const {
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);
     return f;
-}
-
-void frmConsRegFerti::pRefresca() {
-    int n = 0;
-    QString error;
-    const bool ok = fCargaConProgreso([&](const std::function<void(int, int)>& progreso) {
-        return fCargaRegFerti(*elGrid->fModelo(), fFiltro(), n, error, progreso);
-    });
-    pFinCarga(ok, n, error);
 }
 
 bool frmConsRegFerti::fAyudaCampo(int Index) {

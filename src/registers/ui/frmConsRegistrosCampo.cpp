@@ -42,6 +42,9 @@ frmConsRegProBio::frmConsRegProBio(QWidget* parent)
     elGrid->pRedibuja();
     pFormateaGrid(elGrid);
     pCierraCampos();
+    mAcciones.carga = [this](clsModeloReport& modelo, int& n, QString& error, const ProgresoCarga& p) {
+        return pRefrescaRegProBio(modelo, fFiltro(), n, error, p);
+    };
     mAcciones.ficha = [] { return new frmRegProBio; };
     mAcciones.elCodigoNuevo = [] { return fElCodigoNuevoRegProBio(); };
     pAccionesPorClave(fClaveFilaRegProBio, fElCodigoRegProBio, fBorraRegProBio);
@@ -53,15 +56,6 @@ clsFiltroRegistroCampo frmConsRegProBio::fFiltro() const {
     clsFiltroRegistroCampo f;
     for (int i = 0; i < RegProBio::NumFiltros; ++i) f.campos << Campo[i]->text();
     return f;
-}
-
-void frmConsRegProBio::pRefresca() {
-    int n = 0;
-    QString error;
-    const bool ok = fCargaConProgreso([&](const ProgresoCarga& p) {
-        return pRefrescaRegProBio(*elGrid->fModelo(), fFiltro(), n, error, p);
-    });
-    pFinCarga(ok, n, error);
 }
 
 bool frmConsRegProBio::fAyudaCampo(int Index) {
@@ -99,6 +93,9 @@ clsConsultaMovimiento::clsConsultaMovimiento(const clsDefConsultaMovimiento& def
     elGrid->pRedibuja();
     pFormateaGrid(elGrid);
     pCierraCampos();
+    mAcciones.carga = [this](clsModeloReport& modelo, int& n, QString& error, const ProgresoCarga& p) {
+        return m_def.refresca(modelo, fFiltro(), n, error, p);
+    };
     mAcciones.ficha = m_def.ficha;
     mAcciones.elCodigoNuevo = [] { return QStringLiteral(" where FECHA IS NULL"); };
     pAccionesPorClave(m_def.clave, m_def.elCodigo, m_def.borra);
@@ -113,15 +110,6 @@ clsFiltroRegistroCampo clsConsultaMovimiento::fFiltro() const {
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);
     return f;
-}
-
-void clsConsultaMovimiento::pRefresca() {
-    int n = 0;
-    QString error;
-    const bool ok = fCargaConProgreso([&](const ProgresoCarga& p) {
-        return m_def.refresca(*elGrid->fModelo(), fFiltro(), n, error, p);
-    });
-    pFinCarga(ok, n, error);
 }
 
 bool clsConsultaMovimiento::fAyudaCampo(int Index) {

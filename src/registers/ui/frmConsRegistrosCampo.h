@@ -20,7 +20,6 @@ class frmConsRegProBio : public clsConsultaRegistro {
 public:
     explicit frmConsRegProBio(QWidget* parent = nullptr);
 
-    void pRefresca() override;
     bool fAyudaCampo(int Index) override;
     clsFiltroRegistroCampo fFiltro() const;
 
@@ -55,7 +54,6 @@ class clsConsultaMovimiento : public clsConsultaRegistro {
 public:
     explicit clsConsultaMovimiento(const clsDefConsultaMovimiento& def, QWidget* parent = nullptr);
 
-    void pRefresca() override;
     bool fAyudaCampo(int Index) override;
     clsFiltroRegistroCampo fFiltro() const;
 
