@@ -225,6 +225,14 @@ void clsConsultaRegistro::LPBoton(int Index) {
     pBotonEstandar(this, nullptr, Index, fUltimoCampo());
 }
 
+bool clsConsultaRegistro::fAyudaCampo(int Index) {
+    TipoAyuda.clear();
+    mTipoFiltro.clear();
+    for (const clsAccionesRegistro::clsAyuda& a : mAcciones.ayudas)
+        if (a.campo == Index) return fPonAyuda(*this, a.consulta, a.tabla, 2);
+    return false;
+}
+
 void clsConsultaRegistro::LPVerifCampo(const QString& Tipo, int Index, bool& Ack) {
     Ack = true;
     QLineEdit* c = Campo.value(Index, nullptr);

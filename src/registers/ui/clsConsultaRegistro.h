@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVector>
 #include <functional>
 
 #include "platform/clsModeloReport.h"
@@ -43,6 +44,12 @@ struct clsAccionesRegistro {
     std::function<void()> libro;
     // Leaving this filter forward reloads nothing (-1: none).
     int campoSinRecarga = -1;
+    // The lookups of the filter fields: the list's query over a shared table.
+    struct clsAyuda {
+        int campo;
+        QString consulta, tabla;
+    };
+    QVector<clsAyuda> ayudas;
 };
 
 class clsConsultaRegistro : public clsHistorialAnexo {
@@ -56,6 +63,8 @@ public:
     void pActivacion() override;
     void LPBoton(int Index) override;
     void LPVerifCampo(const QString& Tipo, int Index, bool& Ack) override;
+    // The lookup of a filter field from mAcciones.ayudas (none for another field).
+    bool fAyudaCampo(int Index) override;
 
     // The task panel's items by position (1 first).
     void pAccion(int posicion);

@@ -82,6 +82,8 @@ frmConsRegFerti::frmConsRegFerti(QWidget* parent)
         fImprimeLibroRegFerti(desde, hasta, mRutaExporta);
     };
     mAcciones.campoSinRecarga = F::FechaDesde;
+    mAcciones.ayudas = {{F::Tiseao, S("Select * From AbOrganico"), S("AbOrganico")},
+                        {F::Ticoao, S("Select * From AbOrganico"), S("AbOrganico")}};
 }
 
 clsFiltroRegFerti frmConsRegFerti::fFiltro() const {
@@ -90,18 +92,6 @@ clsFiltroRegFerti frmConsRegFerti::fFiltro() const {
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);
     return f;
-}
-
-bool frmConsRegFerti::fAyudaCampo(int Index) {
-    TipoAyuda.clear();
-    mTipoFiltro.clear();
-    if (Index == F::Tiseao || Index == F::Ticoao) {
-        SQLAyuda = S("Select * From AbOrganico");
-        TablaAyuda = S("AbOrganico");
-        TipoHelp = 2;
-        return true;
-    }
-    return false;
 }
 
 void frmConsRegFerti::pVerificaFiltro(const QString&, int Index, bool& Ack) {

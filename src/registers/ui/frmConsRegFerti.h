@@ -12,7 +12,6 @@ class frmConsRegFerti : public clsConsultaRegistro {
 public:
     explicit frmConsRegFerti(QWidget* parent = nullptr);
 
-    bool fAyudaCampo(int Index) override;
     clsFiltroRegFerti fFiltro() const;
 
 protected:

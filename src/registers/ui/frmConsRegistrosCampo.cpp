@@ -14,13 +14,6 @@
 
 namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
-
-bool fAyudaLista(clsVentanaDatos* v, const QString& sql, const QString& tabla) {
-    v->SQLAyuda = sql;
-    v->TablaAyuda = tabla;
-    v->TipoHelp = 2;
-    return true;
-}
 }  // namespace
 
 // ---- biocides --------------------------------------------------------------------------------
@@ -50,20 +43,14 @@ frmConsRegProBio::frmConsRegProBio(QWidget* parent)
     pAccionesPorClave(fClaveFilaRegProBio, fElCodigoRegProBio, fBorraRegProBio);
     mAcciones.imprimeSeleccion = [this] { pImprimeSeleccionRegProBio(fFiltro(), txtTitulo->text(), mRutaExporta); };
     mAcciones.libro = [this] { pImprimeLibroRegProBio(mRutaExporta); };
+    mAcciones.ayudas = {{RegProBio::Codigo, S("Select * From Biocida"), S("Biocida")},
+                        {RegProBio::Nombre, S("Select descripcion, codigo From Biocida"), S("Biocida")}};
 }
 
 clsFiltroRegistroCampo frmConsRegProBio::fFiltro() const {
     clsFiltroRegistroCampo f;
     for (int i = 0; i < RegProBio::NumFiltros; ++i) f.campos << Campo[i]->text();
     return f;
-}
-
-bool frmConsRegProBio::fAyudaCampo(int Index) {
-    TipoAyuda.clear();
-    mTipoFiltro.clear();
-    if (Index == RegProBio::Codigo) return fAyudaLista(this, S("Select * From Biocida"), S("Biocida"));
-    if (Index == RegProBio::Nombre) return fAyudaLista(this, S("Select descripcion, codigo From Biocida"), S("Biocida"));
-    return false;
 }
 
 void frmConsRegProBio::pVerificaFiltro(const QString&, int Index, bool& Ack) {
@@ -102,6 +89,7 @@ clsConsultaMovimiento::clsConsultaMovimiento(const clsDefConsultaMovimiento& def
     mAcciones.imprimeSeleccion = [this] { m_def.seleccion(fFiltro(), txtTitulo->text(), mRutaExporta); };
     mAcciones.libroPeriodo = [this](const QDate& desde, const QDate& hasta) { m_def.libro(desde, hasta, mRutaExporta); };
     mAcciones.campoSinRecarga = 0;
+    for (const auto& m : m_def.maestros) mAcciones.ayudas.append({m.campo, m.ayuda, m.tabla});
 }
 
 clsFiltroRegistroCampo clsConsultaMovimiento::fFiltro() const {
@@ -110,14 +98,6 @@ clsFiltroRegistroCampo clsConsultaMovimiento::fFiltro() const {
     f.anio = fAnioElegido(CmbAnio);
     f.mes = fMesElegido(CmbMes);
     return f;
-}
-
-bool clsConsultaMovimiento::fAyudaCampo(int Index) {
-    TipoAyuda.clear();
-    mTipoFiltro.clear();
-    for (const auto& m : m_def.maestros)
-        if (m.campo == Index) return fAyudaLista(this, m.ayuda, m.tabla);
-    return false;
 }
 
 void clsConsultaMovimiento::pVerificaFiltro(const QString&, int Index, bool& Ack) {

@@ -20,7 +20,6 @@ class frmConsRegProBio : public clsConsultaRegistro {
 public:
     explicit frmConsRegProBio(QWidget* parent = nullptr);
 
-    bool fAyudaCampo(int Index) override;
     clsFiltroRegistroCampo fFiltro() const;
 
 protected:
@@ -54,7 +53,6 @@ class clsConsultaMovimiento : public clsConsultaRegistro {
 public:
     explicit clsConsultaMovimiento(const clsDefConsultaMovimiento& def, QWidget* parent = nullptr);
 
-    bool fAyudaCampo(int Index) override;
     clsFiltroRegistroCampo fFiltro() const;
 
 protected:
