@@ -82,17 +82,21 @@ bool fFiltraDestete(const clsFiltroCenso& f) {
     return !f.campo.value(23).trimmed().isEmpty() && !f.campo.value(24).trimmed().isEmpty();
 }
 
+void pCondicionesAnimal(clsCondicionesConsulta& c, const QStringList& campos, const QString& tabla,
+                        const QString& causa) {
+    const auto columna = [&](const QString& nombre) { return tabla + QLatin1Char('.') + nombre; };
+    c.pContiene(columna(S("Codigo")), campos.value(0));
+    c.pIgual(columna(S("NumAbre")), campos.value(1));
+    c.pIgual(columna(causa), campos.value(2));
+    static const std::pair<const char*, int> iguales[] = {
+        {"Raza", 3}, {"NumLote", 4}, {"Procedencia", 5}, {"GuiaAlta", 6}, {"ClavControl", 8}};
+    for (const auto& [nombre, i] : iguales) c.pIgual(columna(S(nombre)), campos.value(i));
+}
+
 void pCondicionesCenso(const clsFiltroCenso& f, clsCondicionesConsulta& c) {
     const auto t = [&](int i) { return f.campo.value(i); };
     c.mHoy = f.hoy;
-    c.pContiene(S("Ganado.Codigo"), t(0));
-    c.pIgual(S("Ganado.NumAbre"), t(1));
-    c.pIgual(S("Ganado.CausaAlt"), t(2));
-    c.pIgual(S("Ganado.Raza"), t(3));
-    c.pIgual(S("Ganado.NumLote"), t(4));
-    c.pIgual(S("Ganado.Procedencia"), t(5));
-    c.pIgual(S("Ganado.GuiaAlta"), t(6));
-    c.pIgual(S("Ganado.ClavControl"), t(8));
+    pCondicionesAnimal(c, f.campo, S("Ganado"), S("CausaAlt"));
     c.pEntreFechas(S("Ganado.FechaNac"), t(9), t(10));
     c.pEntreFechas(S("Ganado.FechaAlt"), t(11), t(12));
     if (fFiltraDestete(f)) c.pEntreFechas(S("LinMadres.FecDestete"), t(23), t(24));

@@ -37,6 +37,11 @@ struct clsFiltroCenso {
 void pCondicionesCenso(const clsFiltroCenso& filtro, clsCondicionesConsulta& c);
 // True when the weaning dates are filled, so that the query joins LinMadres.
 bool fFiltraDestete(const clsFiltroCenso& filtro);
+// The conditions of the first filter fields both herd queries share, on the columns of `tabla`:
+// the code (held in it, Campo 0), the short number (1), the entry cause (2, its column `causa`),
+// the breed (3), the pen (4), the origin (5), the entry guide (6) and the control key (8).
+void pCondicionesAnimal(clsCondicionesConsulta& c, const QStringList& campos, const QString& tabla,
+                        const QString& causa);
 // The conditions `pon` adds, united as the WHERE's tail: their text, and in `valores` the working
 // farm then their values.
 QString fUneCondicionesGanado(const std::function<void(clsCondicionesConsulta&)>& pon, QVariantList& valores);

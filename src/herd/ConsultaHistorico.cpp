@@ -64,14 +64,7 @@ constexpr int kCambioFechaLote = 7, kCambioFechaAlta = 9, kCambioFechaBaja = 10;
 
 void pCondicionesHistorico(const clsFiltroHistorico& f, clsCondicionesConsulta& c) {
     const auto t = [&](int i) { return f.campo.value(i); };
-    c.pContiene(S("HistGana.Codigo"), t(0));
-    c.pIgual(S("HistGana.NumAbre"), t(1));
-    c.pIgual(S("HistGana.CausaAlta"), t(2));
-    c.pIgual(S("HistGana.Raza"), t(3));
-    c.pIgual(S("HistGana.NumLote"), t(4));
-    c.pIgual(S("HistGana.Procedencia"), t(5));
-    c.pIgual(S("HistGana.GuiaAlta"), t(6));
-    c.pIgual(S("HistGana.ClavControl"), t(8));
+    pCondicionesAnimal(c, f.campo, S("HistGana"), S("CausaAlta"));
     c.pEntreFechas(S("HistGana.FecNac"), t(16), t(17));
     c.pEntreFechas(S("HistGana.FechaAlta"), t(14), t(15));
     c.pIgual(S("HistGana.CausaBaja"), t(12));
